@@ -1,0 +1,54 @@
+// Every test program runs with HOME (and so every user folder the program derives
+// from it) pointed at a fresh temporary folder, removed again at exit.
+#include "test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+namespace
+{
+std::string g_home;
+int g_counter = 0;
+} // namespace
+
+namespace kwel_test
+{
+const std::string& home_folder() { return g_home; }
+
+std::string make_temp_folder(const char* tag)
+{
+    std::string path = g_home + "/tmp_" + tag + "_" + std::to_string(++g_counter);
+    std::filesystem::create_directories(path);
+    return path;
+}
+
+std::string source_folder()
+{
+    const char* s = std::getenv("KWEL_SOURCE_DIR");
+    return s ? s : ".";
+}
+} // namespace kwel_test
+
+int main(int argc, char** argv)
+{
+    char pattern[] = "/tmp/kwel_test_home_XXXXXX";
+    const char* made = mkdtemp(pattern);
+    if (made == nullptr)
+    {
+        perror("mkdtemp");
+        return 2;
+    }
+    g_home = made;
+    setenv("HOME", made, 1);
+    unsetenv("XDG_CONFIG_HOME");
+    unsetenv("XDG_DATA_HOME");
+    ::testing::InitGoogleTest(&argc, argv);
+    int rc = RUN_ALL_TESTS();
+    std::error_code ec;
+    std::filesystem::remove_all(g_home, ec);
+    return rc;
+}
