@@ -60,6 +60,6 @@ endfunction()
 
 function(kwel_add_test_support)
   add_library(kwel_testsupport STATIC ${CMAKE_SOURCE_DIR}/tests/common/test_main.cpp)
-  target_link_libraries(kwel_testsupport PUBLIC GTest::gtest)
+  target_link_libraries(kwel_testsupport PUBLIC kwel_platform GTest::gtest)
   target_include_directories(kwel_testsupport PUBLIC ${CMAKE_SOURCE_DIR}/tests)
 endfunction()

@@ -1,9 +1,85 @@
-// Program entry. The window and main loop arrive with the platform's window work;
-// until then the program only reports what it is.
+// Program entry. The platform runs the process (start-up, main loop, shutdown); the
+// application plugs into it through its callbacks. Until the application framework
+// takes over, a small application object opens the window, shows a screen and ends on
+// the close request.
+#include "platform/image.h"
+#include "platform/platform_poll.h"
+#include "platform/program_entry.h"
+#include "platform/window.h"
+
 #include <cstdio>
 
-int main(int, char**)
+namespace main_impl
 {
-    std::puts("Vorn Baseball");
-    return 0;
+volatile bool quit_requested = false;
+
+// The small application has nothing to save, so it agrees to every close request.
+bool on_close_request(int)
+{
+    quit_requested = true;
+    return true;
+}
+
+class STARTER_APPLICATION final : public APPLICATION_CALLBACKS
+{
+  public:
+    void init_application(int16_t, char**) override
+    {
+        set_idle_wait(20);
+        set_close_request_handler(on_close_request);
+        WINDOW_DESCRIPTION description;
+        description.title = "Vorn Baseball";
+        description.width = 1024;
+        description.height = 728;
+        description.min_width = 0;
+        description.min_height = 728;
+        window_ok_ = open_window(description, 0);
+        if (!window_ok_)
+        {
+            std::fprintf(stderr, "Vorn Baseball: the window could not be opened\n");
+            return;
+        }
+        draw_start_screen();
+    }
+
+    bool main_loop_step() override
+    {
+        if (!window_ok_ || quit_requested)
+            return false;
+        present_screen(0);
+        return true;
+    }
+
+    void shutdown_application() override {}
+
+  private:
+    void draw_start_screen()
+    {
+        IMAGE* screen = get_screen_image(0);
+        if (screen == nullptr || !screen->has_pixels())
+            return;
+        const int16_t w = screen->get_width();
+        const int16_t h = screen->get_height();
+        const COLOUR top = make_colour(255, 16, 60, 32);
+        const COLOUR bottom = make_colour(255, 4, 20, 10);
+        screen->fill_vertical_gradient(0, 0, static_cast<int16_t>(w - 1), static_cast<int16_t>(h - 1), top, bottom,
+                                       false);
+        const COLOUR infield = make_colour(255, 150, 105, 60);
+        const int16_t side = static_cast<int16_t>(h / 3);
+        screen->fill_rect(static_cast<int16_t>(w / 2 - side / 2), static_cast<int16_t>(h / 2 - side / 2),
+                          static_cast<int16_t>(w / 2 + side / 2), static_cast<int16_t>(h / 2 + side / 2), infield,
+                          false);
+    }
+
+    bool window_ok_ = false;
+};
+} // namespace main_impl
+
+int main(int argc, char** argv, char** envp)
+{
+    main_impl::STARTER_APPLICATION application;
+    install_application_callbacks(&application);
+    int rc = platform_main(argc, argv, envp);
+    install_application_callbacks(nullptr);
+    return rc;
 }

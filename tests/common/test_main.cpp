@@ -2,8 +2,11 @@
 // from it) pointed at a fresh temporary folder, removed again at exit.
 #include "test_support.h"
 
+#include "platform/fatal_error.h"
+
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -11,6 +14,21 @@
 
 namespace
 {
+// No test may open a real message window and wait for somebody to close it.
+void print_system_message(const char* title, const char* message)
+{
+    std::fprintf(stderr, "[system message] %s: %s\n", title ? title : "", message ? message : "");
+}
+
+class QUIET_SYSTEM_MESSAGES : public ::testing::EmptyTestEventListener
+{
+    void OnTestStart(const ::testing::TestInfo&) override
+    {
+        if (fatal_error_hooks().show_message == nullptr)
+            fatal_error_hooks().show_message = print_system_message;
+    }
+};
+
 std::string g_home;
 int g_counter = 0;
 } // namespace
@@ -47,6 +65,8 @@ int main(int argc, char** argv)
     unsetenv("XDG_CONFIG_HOME");
     unsetenv("XDG_DATA_HOME");
     ::testing::InitGoogleTest(&argc, argv);
+    fatal_error_hooks().show_message = print_system_message;
+    ::testing::UnitTest::GetInstance()->listeners().Append(new QUIET_SYSTEM_MESSAGES);
     int rc = RUN_ALL_TESTS();
     std::error_code ec;
     std::filesystem::remove_all(g_home, ec);

@@ -1,0 +1,44 @@
+#pragma once
+// The in-game browser: its number, its own list of style rules, and the module lists
+// shared by every browser (the browsers that exist and the linked style sheet's rules).
+#include "platform/ptrarray.h"
+
+#include <cstdint>
+
+class HTML_STYLE_SET;
+class WM_SCREEN_OBJECT;
+
+class BROWSER
+{
+  public:
+    // id: the number asked for (a page rebuilt from its history entry asks for the
+    // entry's number); a negative one takes the next value of the shared counter.
+    explicit BROWSER(int32_t id = -1);
+    BROWSER(const BROWSER&) = delete;
+    BROWSER& operator=(const BROWSER&) = delete;
+    // Deletes its style rules and leaves open_browsers.
+    virtual ~BROWSER();
+
+    // The style rule at the index of the browser's own list, or null. Index 0 is the
+    // default body rule made by the constructor.
+    HTML_STYLE_SET* get_style(int16_t index);
+    // The click callback of the browser's background: no command.
+    static int32_t empty_callback(WM_SCREEN_OBJECT* object, intptr_t user_data_1, intptr_t user_data_2);
+    int32_t get_id() const { return id; }
+
+  protected:
+    int32_t id = 0;
+    PTRARRAY style_rules;  // HTML_STYLE_SET records of the page's own style elements, owned
+};
+
+// The browsers that exist, in the order of their creation (the browser panel appends).
+extern PTRARRAY open_browsers;
+// The rules of the linked style sheet, shared by all browsers.
+extern PTRARRAY html_style_cache;
+
+// The most recently created browser that still exists, or null.
+BROWSER* get_newest_open_browser();
+// Deletes the records of html_style_cache and empties it.
+void free_html_style_cache();
+// Sets the next number the shared browser counter hands out (tests; 0 at start).
+void reset_browser_id_counter(int32_t next = 0);

@@ -1,0 +1,48 @@
+#pragma once
+// The style record of the HTML engine: the CSS values of one drawn element or of one
+// style rule (a rule also carries its selector: element, class and pseudo-class).
+#include "platform/kwel_string.h"
+
+#include <cstdint>
+
+// Element kinds the record's initial values depend on.
+constexpr int32_t HTML_STYLE_ELEMENT_BODY = 4;
+constexpr int32_t HTML_STYLE_ELEMENT_TD = 7;
+constexpr int32_t HTML_STYLE_ELEMENT_LI = 30;
+constexpr int32_t HTML_STYLE_ELEMENT_RULE = 34;
+
+class HTML_STYLE_SET
+{
+  public:
+    explicit HTML_STYLE_SET(int32_t element_type);
+
+    KWEL_STRING element;       // rules: the selector's element ("" for a class-only rule)
+    KWEL_STRING class_name;    // rules: the selector's class
+    KWEL_STRING pseudo_class;  // rules: the text after ':' ("link", "hover" ...)
+    bool background_unset = true;
+    bool text_align_unset = true;
+    bool vertical_align_unset = true;
+    int16_t pixel_width = -1;
+    int16_t padding_top = -1, padding_bottom = -1, padding_left = -1, padding_right = -1;
+    int16_t margin_top = -1, margin_bottom = -1, margin_left = -1, margin_right = -1;
+    int16_t cell_spacing = -1;
+    int16_t cell_padding = -1;
+    int16_t list_indent = 0;
+    bool border_solid_top = false, border_solid_bottom = false, border_solid_left = false,
+         border_solid_right = false;
+    uint32_t border_colour_top = 0xFFECE9D8, border_colour_bottom = 0xFFECE9D8,
+             border_colour_left = 0xFFECE9D8, border_colour_right = 0xFFECE9D8;
+    int16_t border_width_top = 0, border_width_bottom = 0, border_width_left = 0, border_width_right = 0;
+    bool border_unset = true;
+    bool bold = false;
+    int32_t text_alignment = 0;      // 0 not given, 1 left, 2 right, 3 center
+    int32_t vertical_alignment = 0;  // 0 not given, 4 top, 5 bottom, 6 middle
+    KWEL_STRING background_picture;
+    bool repeat_x = true, repeat_y = true;
+    uint8_t font = 0;
+    uint32_t text_colour = 0xFF000000;
+    uint32_t background_colour = 0x00000000;
+    uint32_t hover_colour = 0;
+    int16_t font_x_size = 12, font_y_size = 12;
+    int16_t sort_kind = 0;
+};

@@ -1,0 +1,3 @@
+#include "platform/data_device.h"
+
+DATA_DEVICE::~DATA_DEVICE() = default;

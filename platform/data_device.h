@@ -1,0 +1,129 @@
+#pragma once
+// An abstract byte stream with a position, and the fixed-width field operations through
+// which every record moves its fields. Multi-byte values travel in the machine's own
+// (little-endian) order unless the swap flag is set, in which case each 2-, 4- and
+// 8-byte value is byte-reversed on its way to and from the stream.
+//
+// The failed flag is sticky: any transfer that falls short sets it, and only
+// clear_failed() resets it. A save can therefore write hundreds of fields and look at
+// the flag once at the end (and close_data_file() does that for files), and a full disk
+// met half-way through is never mistaken for success.
+#include <cstdint>
+#include <cstring>
+
+class DATA_DEVICE
+{
+  public:
+    DATA_DEVICE() = default;
+    virtual ~DATA_DEVICE();
+
+    // Logical position of the next byte, counted from 0.
+    virtual int32_t get_position() const = 0;
+    // Moves to offset, or to the logical size plus offset when from_end is set.
+    virtual void set_position(int32_t offset, bool from_end) = 0;
+    // Copies up to length bytes into buffer; answers how many (0 at the end or on error).
+    virtual int32_t read(void* buffer, int32_t length) = 0;
+    // Copies length bytes from buffer; answers how many were accepted (0 on error).
+    virtual int32_t write(const void* buffer, int32_t length) = 0;
+
+    // --- state ---
+    bool has_failed() const { return failed; }
+    void clear_failed() { failed = false; }
+    void mark_failed() { failed = true; }
+    int32_t get_swap() const { return swap; }
+    void set_swap(int32_t value) { swap = value; }
+
+    // For client code that moves a block with read() or write() itself: records a
+    // transfer of count bytes out of the expected number and answers whether it was
+    // whole. A short transfer sets the failed flag.
+    bool check_transfer(int32_t count, int32_t expected)
+    {
+        if (count != expected || count < 0)
+        {
+            failed = true;
+            return false;
+        }
+        return true;
+    }
+
+    // --- fixed-width fields ---
+    // Each makes exactly one read() or write() call of its width and answers whether the
+    // whole value moved; a short transfer sets the failed flag. Signed and unsigned
+    // fields of one width share an operation. Writing never changes the caller's value.
+    bool read_byte(uint8_t* value) { return check_transfer(read(value, 1), 1); }
+    bool read_byte(int8_t* value) { return check_transfer(read(value, 1), 1); }
+    bool read_byte(char* value) { return check_transfer(read(value, 1), 1); }
+    // A stored flag byte: any non-zero byte reads as true.
+    bool read_byte(bool* value)
+    {
+        uint8_t byte = 0;
+        bool ok = read_byte(&byte);
+        *value = ok && byte != 0;
+        return ok;
+    }
+    bool read_short(uint16_t* value) { return read_swapped(value); }
+    bool read_short(int16_t* value) { return read_swapped(value); }
+    bool read_long(uint32_t* value) { return read_swapped(value); }
+    bool read_long(int32_t* value) { return read_swapped(value); }
+    bool read_int64(uint64_t* value) { return read_swapped(value); }
+    bool read_int64(int64_t* value) { return read_swapped(value); }
+    bool read_double(double* value) { return read_swapped(value); }
+
+    bool write_byte(uint8_t value) { return check_transfer(write(&value, 1), 1); }
+    bool write_short(uint16_t value) { return write_swapped(value); }
+    bool write_long(uint32_t value) { return write_swapped(value); }
+    bool write_int64(uint64_t value) { return write_swapped(value); }
+    bool write_double(double value) { return write_swapped(value); }
+
+    // Byte reversal of any 1-, 2-, 4- or 8-byte value (doubles as raw bytes).
+    template <typename T> static T reverse_bytes(T value)
+    {
+        static_assert(sizeof(T) == 1 || sizeof(T) == 2 || sizeof(T) == 4 || sizeof(T) == 8);
+        if constexpr (sizeof(T) == 1)
+            return value;
+        else if constexpr (sizeof(T) == 2)
+        {
+            uint16_t raw;
+            std::memcpy(&raw, &value, 2);
+            raw = __builtin_bswap16(raw);
+            std::memcpy(&value, &raw, 2);
+            return value;
+        }
+        else if constexpr (sizeof(T) == 4)
+        {
+            uint32_t raw;
+            std::memcpy(&raw, &value, 4);
+            raw = __builtin_bswap32(raw);
+            std::memcpy(&value, &raw, 4);
+            return value;
+        }
+        else
+        {
+            uint64_t raw;
+            std::memcpy(&raw, &value, 8);
+            raw = __builtin_bswap64(raw);
+            std::memcpy(&value, &raw, 8);
+            return value;
+        }
+    }
+
+  protected:
+    bool failed = false;
+    int32_t swap = 0;
+
+  private:
+    template <typename T> bool read_swapped(T* value)
+    {
+        if (!check_transfer(read(value, sizeof(T)), sizeof(T)))
+            return false;
+        if (swap)
+            *value = reverse_bytes(*value);
+        return true;
+    }
+    template <typename T> bool write_swapped(T value)
+    {
+        if (swap)
+            value = reverse_bytes(value);
+        return check_transfer(write(&value, sizeof(T)), sizeof(T));
+    }
+};

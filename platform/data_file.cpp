@@ -1,0 +1,444 @@
+#include "platform/data_file.h"
+
+#include <unistd.h>
+#include <zlib.h>
+
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/fatal_error.h"
+
+namespace data_file_impl
+{
+constexpr int32_t error_read_from_write_file = 0x0E;
+constexpr int32_t error_write_to_read_file = 0x0F;
+constexpr int32_t error_no_cache_memory = 0x15;
+} // namespace data_file_impl
+
+const char* get_data_file_stdio_mode(int32_t mode)
+{
+    switch (mode)
+    {
+    case DATA_FILE_READ:
+        return "rb";
+    case DATA_FILE_CREATE:
+        return "wb";
+    case DATA_FILE_UPDATE:
+        return "r+b";
+    default:
+        return nullptr;
+    }
+}
+
+DATA_FILE::DATA_FILE(int32_t size)
+{
+    if (size == -1)
+        size = DATA_FILE_DEFAULT_BUFFER_SIZE;
+    if (size < DATA_FILE_MIN_BUFFER_SIZE)
+        size = DATA_FILE_MIN_BUFFER_SIZE;
+    if (size > DATA_FILE_MAX_BUFFER_SIZE)
+        size = DATA_FILE_MAX_BUFFER_SIZE;
+    buffer_size = size;
+    buffer = static_cast<uint8_t*>(std::malloc(static_cast<size_t>(buffer_size)));
+    if (!buffer)
+        report_fatal_error(data_file_impl::error_no_cache_memory, nullptr);
+}
+
+DATA_FILE::~DATA_FILE()
+{
+    // Leaving the stream open would leak the descriptor and lose buffered bytes.
+    if (file)
+        close();
+    std::free(buffer);
+}
+
+// ---------------------------------------------------------------- stream helpers
+
+int32_t DATA_FILE::read_stream(void* destination, int32_t length)
+{
+    if (gzip)
+    {
+        int got = gzread(gzip, destination, static_cast<unsigned>(length));
+        return got > 0 ? got : 0;
+    }
+    // stdio needs a positioning call between output and input on one stream.
+    if (last_op_was_write)
+    {
+        std::fseek(file, 0, SEEK_CUR);
+        last_op_was_write = false;
+    }
+    return static_cast<int32_t>(std::fread(destination, 1, static_cast<size_t>(length), file));
+}
+
+int32_t DATA_FILE::write_stream(const void* source, int32_t length)
+{
+    int32_t written;
+    if (gzip)
+    {
+        int count = gzwrite(gzip, source, static_cast<unsigned>(length));
+        written = count > 0 ? count : 0;
+    }
+    else
+    {
+        if (!last_op_was_write)
+        {
+            std::fseek(file, 0, SEEK_CUR);
+            last_op_was_write = true;
+        }
+        written = static_cast<int32_t>(std::fwrite(source, 1, static_cast<size_t>(length), file));
+    }
+    if (written != length)
+    {
+        stream_error = true;
+        failed = true;
+    }
+    return written;
+}
+
+bool DATA_FILE::seek_stream(int64_t raw_offset)
+{
+    bool ok;
+    if (gzip)
+        ok = raw_offset >= 0 && gzseek(gzip, static_cast<z_off_t>(raw_offset), SEEK_SET) >= 0;
+    else
+        ok = raw_offset >= 0 && fseeko(file, static_cast<off_t>(raw_offset), SEEK_SET) == 0;
+    if (!ok)
+        failed = true;
+    return ok;
+}
+
+int64_t DATA_FILE::get_logical_size() const
+{
+    int64_t end = file_offset + fill;
+    if (high_water > end)
+        end = high_water;
+    if (has_marker)
+        --end;
+    return end < 0 ? 0 : end;
+}
+
+// ---------------------------------------------------------------- opening
+
+bool DATA_FILE::open_stream(FILE* stream, int32_t open_mode, int32_t byte_order, bool use_gzip)
+{
+    if (!stream)
+        return false;
+    bool marker = byte_order == DATA_FILE_MARKER;
+    // gzip exists only over marker files; an update cannot go through a one-way stream.
+    if (file || !get_data_file_stdio_mode(open_mode) || (marker && use_gzip && open_mode == DATA_FILE_UPDATE))
+    {
+        std::fclose(stream);
+        return false;
+    }
+    file = stream;
+    mode = open_mode;
+    has_marker = marker;
+    last_op_was_write = false;
+    stream_error = false;
+    cursor = 0;
+    fill = 0;
+    dirty = false;
+    bool ok = true;
+
+    if (marker && use_gzip)
+    {
+        int descriptor = dup(fileno(stream));
+        gzip = descriptor < 0 ? nullptr : gzdopen(descriptor, open_mode == DATA_FILE_CREATE ? "wb" : "rb");
+        if (!gzip)
+        {
+            if (descriptor >= 0)
+                ::close(descriptor);
+            ok = false;
+        }
+    }
+
+    if (ok && marker)
+    {
+        uint8_t byte = 0;
+        switch (open_mode)
+        {
+        case DATA_FILE_CREATE:
+            ok = write_stream(&byte, 1) == 1;
+            swap = 0;
+            file_offset = 1;
+            high_water = 1;
+            break;
+        case DATA_FILE_UPDATE:
+            ok = seek_stream(0);
+            if (ok && read_stream(&byte, 1) == 1)
+            {
+                swap = byte;
+                ok = fseeko(file, 0, SEEK_END) == 0;
+                high_water = ftello(file);
+            }
+            else if (ok)
+            {
+                // A new (empty) file gets its marker.
+                ok = seek_stream(0) && write_stream(&byte, 1) == 1;
+                swap = 0;
+                high_water = 1;
+            }
+            file_offset = ok ? ftello(file) : 0;
+            break;
+        default:
+            if (!gzip)
+            {
+                ok = fseeko(file, 0, SEEK_END) == 0;
+                high_water = ok ? ftello(file) : 0;
+                ok = ok && seek_stream(0);
+            }
+            // A file without its marker byte is not a data file of ours.
+            ok = ok && read_stream(&byte, 1) == 1;
+            if (gzip)
+                high_water = 1;
+            swap = byte;
+            file_offset = 1;
+            break;
+        }
+    }
+    else if (ok)
+    {
+        swap = byte_order;
+        switch (open_mode)
+        {
+        case DATA_FILE_CREATE:
+            high_water = 0;
+            file_offset = 0;
+            break;
+        case DATA_FILE_UPDATE:
+            ok = fseeko(file, 0, SEEK_END) == 0;
+            high_water = file_offset = ok ? ftello(file) : 0;
+            break;
+        default:
+            ok = fseeko(file, 0, SEEK_END) == 0;
+            high_water = ok ? ftello(file) : 0;
+            ok = ok && seek_stream(0);
+            file_offset = 0;
+            break;
+        }
+    }
+    if (high_water < 0 || file_offset < 0)
+        ok = false;
+
+    if (!ok)
+    {
+        if (gzip)
+            gzclose(gzip);
+        gzip = nullptr;
+        std::fclose(file);
+        file = nullptr;
+        high_water = 0;
+        file_offset = 0;
+        swap = 0;
+        has_marker = false;
+        return false;
+    }
+    failed = false;
+    return true;
+}
+
+// ---------------------------------------------------------------- device
+
+int32_t DATA_FILE::get_position() const
+{
+    return static_cast<int32_t>(file_offset + cursor - (has_marker ? 1 : 0));
+}
+
+int32_t DATA_FILE::get_size() const
+{
+    if (!file)
+        return 0;
+    int64_t size = get_logical_size();
+    return size > INT32_MAX ? INT32_MAX : static_cast<int32_t>(size);
+}
+
+bool DATA_FILE::is_end_of_file() const
+{
+    if (!file)
+        return true;
+    if (cursor < fill)
+        return false;
+    return gzip ? gzeof(gzip) != 0 : std::feof(file) != 0;
+}
+
+void DATA_FILE::set_position(int32_t offset, bool from_end)
+{
+    if (!file)
+        return;
+    int64_t target = offset;
+    if (from_end)
+        target += get_logical_size();
+    if (has_marker)
+        ++target;
+    if (target == file_offset + cursor)
+        return;
+    if (target >= file_offset && target <= file_offset + fill)
+    {
+        cursor = static_cast<int32_t>(target - file_offset);
+        return;
+    }
+    flush();
+    // A refused seek (before the start, or backwards in a gzip stream being written)
+    // leaves the position where the flush put it and marks the device failed.
+    if (seek_stream(target))
+        file_offset = target;
+}
+
+int32_t DATA_FILE::read(void* destination, int32_t length)
+{
+    if (!file)
+        return 0;
+    if (mode == DATA_FILE_CREATE)
+        report_fatal_error(data_file_impl::error_read_from_write_file, nullptr);
+    if (length <= 0)
+        return 0;
+    uint8_t* out = static_cast<uint8_t*>(destination);
+    int32_t total = 0;
+    for (;;)
+    {
+        int32_t available = fill - cursor;
+        if (available >= length)
+        {
+            std::memcpy(out, buffer + cursor, static_cast<size_t>(length));
+            cursor += length;
+            return total + length;
+        }
+        if (available > 0)
+        {
+            std::memcpy(out, buffer + cursor, static_cast<size_t>(available));
+            out += available;
+            length -= available;
+            total += available;
+            cursor = fill;
+        }
+        if (dirty)
+            flush();
+        else
+        {
+            file_offset += fill;
+            fill = 0;
+            cursor = 0;
+        }
+        fill = read_stream(buffer, buffer_size);
+        cursor = 0;
+        if (gzip && file_offset + fill > high_water)
+            high_water = file_offset + fill;
+        if (fill <= 0)
+        {
+            fill = 0;
+            return total;
+        }
+    }
+}
+
+int32_t DATA_FILE::write(const void* source, int32_t length)
+{
+    if (!file || length <= 0)
+        return 0;
+    if (mode == DATA_FILE_READ)
+        report_fatal_error(data_file_impl::error_write_to_read_file, nullptr);
+    // A write that would exactly fill the buffer flushes first.
+    if (cursor + length >= buffer_size)
+        flush();
+    if (length < buffer_size)
+    {
+        std::memcpy(buffer + cursor, source, static_cast<size_t>(length));
+        cursor += length;
+        if (fill < cursor)
+            fill = cursor;
+        dirty = true;
+        return length;
+    }
+    // Blocks as large as the buffer go straight to the stream, and on to the system,
+    // so that a refusal is seen by this call.
+    int32_t written = write_stream(source, length);
+    if (written == length && !gzip && std::fflush(file) != 0)
+    {
+        stream_error = true;
+        failed = true;
+        written = 0;
+    }
+    if (written > 0)
+    {
+        file_offset += written;
+        if (high_water < file_offset)
+            high_water = file_offset;
+    }
+    return written;
+}
+
+bool DATA_FILE::flush()
+{
+    if (!file)
+        return true;
+    bool ok = true;
+    int64_t old_offset = file_offset;
+    if (dirty && fill > 0)
+    {
+        if (file_offset < high_water)
+            ok = seek_stream(file_offset);
+        if (ok)
+            ok = write_stream(buffer, fill) == fill;
+        // Hand the bytes to the system now, so a full disk shows up here and not
+        // only when the file is closed.
+        if (ok && !gzip && std::fflush(file) != 0)
+            ok = false;
+        if (!ok)
+        {
+            stream_error = true;
+            failed = true;
+        }
+    }
+    file_offset += fill;
+    if (high_water < file_offset)
+        high_water = file_offset;
+    if (cursor < fill)
+    {
+        file_offset = old_offset + cursor;
+        seek_stream(file_offset);
+    }
+    fill = 0;
+    cursor = 0;
+    dirty = false;
+    return ok;
+}
+
+bool DATA_FILE::close()
+{
+    if (!file)
+        return false;
+    bool ok = flush();
+    if (gzip)
+    {
+        if (gzclose(gzip) != Z_OK)
+            ok = false;
+        gzip = nullptr;
+    }
+    else if (mode != DATA_FILE_READ && std::fflush(file) != 0)
+        ok = false;
+    if (std::ferror(file))
+        ok = false;
+    if (std::fclose(file) != 0)
+        ok = false;
+    file = nullptr;
+    if (!ok)
+    {
+        stream_error = true;
+        failed = true;
+    }
+    // A file that was written answers for every byte; one that was only read answers
+    // for the close itself (a reader may well have read up to the end on purpose).
+    if (mode == DATA_FILE_READ)
+        return ok;
+    return ok && !failed && !stream_error;
+}
+
+bool close_data_file(DATA_FILE*& file)
+{
+    if (!file)
+        return false;
+    bool ok = file->close();
+    delete file;
+    file = nullptr;
+    return ok;
+}

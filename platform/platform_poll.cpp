@@ -1,0 +1,201 @@
+#include "platform/platform_poll.h"
+
+#include "platform/clipboard.h"
+#include "platform/event_client.h"
+#include "platform/image.h"
+#include "platform/keyboard_handler.h"
+#include "platform/mouse_handler.h"
+#include "platform/program_entry.h"
+#include "platform/sound.h"
+#include "platform/window.h"
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <sys/select.h>
+
+namespace platform_poll_impl
+{
+int32_t idle_wait_ms = 50;
+bool skip_idle_wait = false;
+
+// Rests until the X connection has something to read or the idle wait is over. A
+// signal also ends the rest early.
+void wait_on_connection(Display* display, int32_t wait_ms)
+{
+    const int fd = ConnectionNumber(display);
+    fd_set readable;
+    FD_ZERO(&readable);
+    FD_SET(fd, &readable);
+    timeval timeout{};
+    timeout.tv_sec = wait_ms / 1000;
+    timeout.tv_usec = (wait_ms % 1000) * 1000;
+    select(fd + 1, &readable, nullptr, nullptr, &timeout);
+}
+
+void handle_key_press(XKeyEvent* key)
+{
+    // Control+letter types the plain letter.
+    key->state &= ~static_cast<unsigned int>(ControlMask);
+    char text[8] = {};
+    KeySym keysym = NoSymbol;
+    int count = XLookupString(key, text, sizeof text, &keysym, nullptr);
+    uint8_t typed = count > 0 ? static_cast<uint8_t>(text[0]) : 0;
+    if (typed == '\r')
+        typed = '\n';
+    set_last_key(translate_server_key_code(key->keycode));
+    if (count > 0)
+        push_typed_char(typed);
+}
+
+// X buttons 1, 2, 3 are the left, middle and right buttons; the platform numbers
+// them 1 left, 2 right, 3 middle.
+int16_t platform_button_of(unsigned int x_button)
+{
+    switch (x_button)
+    {
+    case 1:
+        return MOUSE_BUTTON_LEFT;
+    case 2:
+        return MOUSE_BUTTON_MIDDLE;
+    case 3:
+        return MOUSE_BUTTON_RIGHT;
+    default:
+        return 0;
+    }
+}
+} // namespace platform_poll_impl
+
+namespace pp = platform_poll_impl;
+
+void platform_poll()
+{
+    // Termination signals noted since the last step get their question now.
+    serve_pending_signals();
+    dispatch_events();
+    Display* display = get_x_display();
+    if (display != nullptr && get_x_window() != 0)
+    {
+        XEvent event;
+        while (XCheckIfEvent(display, &event, accept_any_event, nullptr))
+            handle_x_event(&event);
+        if (pp::idle_wait_ms != 0 && !pp::skip_idle_wait)
+            pp::wait_on_connection(display, pp::idle_wait_ms);
+        read_key_state_map();
+        pp::skip_idle_wait = false;
+    }
+    service_sound_buffers();
+}
+
+int accept_any_event(Display*, XEvent*, char*) { return True; }
+
+bool handle_x_event(XEvent* event)
+{
+    if (event == nullptr)
+        return false;
+    if (event->type == MappingNotify)
+    {
+        // A new keyboard layout: the key codes translate differently from now on.
+        XRefreshKeyboardMapping(&event->xmapping);
+        if (event->xmapping.request == MappingKeyboard)
+            build_key_code_translation(get_x_display());
+        return false;
+    }
+    if (event->xany.window == 0 || event->type > 33)
+        return false;
+    Display* display = get_x_display();
+    const Window window = get_x_window();
+    switch (event->type)
+    {
+    case KeyPress:
+        pp::handle_key_press(&event->xkey);
+        return true;
+    case ButtonPress:
+    {
+        const XButtonEvent& b = event->xbutton;
+        set_mouse_position(static_cast<int16_t>(b.x), static_cast<int16_t>(b.y));
+        if (b.button == 4)
+            add_mouse_wheel(1);
+        else if (b.button == 5)
+            add_mouse_wheel(-1);
+        else if (int16_t button = pp::platform_button_of(b.button); button != 0)
+            set_mouse_button_state(button, true);
+        return true;
+    }
+    case ButtonRelease:
+    {
+        const XButtonEvent& b = event->xbutton;
+        set_mouse_position(static_cast<int16_t>(b.x), static_cast<int16_t>(b.y));
+        if (int16_t button = pp::platform_button_of(b.button); button != 0)
+            set_mouse_button_state(button, false);
+        return false;
+    }
+    case MotionNotify:
+    {
+        const XMotionEvent& m = event->xmotion;
+        if (m.x >= 0 && m.x < get_screen_width(0) && m.y >= 0 && m.y < get_screen_height(0))
+            set_mouse_position(static_cast<int16_t>(m.x), static_cast<int16_t>(m.y));
+        else
+            set_mouse_outside();
+        return true;
+    }
+    case FocusIn:
+        if (event->xfocus.display == display && event->xfocus.window == window && is_full_screen())
+            grab_window_input();
+        return false;
+    case FocusOut:
+        if (event->xfocus.display == display && event->xfocus.window == window && is_full_screen())
+            release_window_input();
+        return false;
+    case Expose:
+    {
+        const XExposeEvent& e = event->xexpose;
+        IMAGE* image = get_screen_image(0);
+        if (image != nullptr)
+            image->add_dirty_rect(static_cast<int16_t>(e.x), static_cast<int16_t>(e.y),
+                                  static_cast<int16_t>(e.x + e.width - 1), static_cast<int16_t>(e.y + e.height - 1));
+        return true;
+    }
+    case SelectionClear:
+        handle_selection_clear(event);
+        return false;
+    case SelectionRequest:
+        handle_selection_request(event);
+        return false;
+    case ClientMessage:
+    {
+        if (display == nullptr)
+            return false;
+        const XClientMessageEvent& c = event->xclient;
+        const Atom protocols = XInternAtom(display, "WM_PROTOCOLS", True);
+        const Atom delete_window = XInternAtom(display, "WM_DELETE_WINDOW", True);
+        if (protocols != None && c.message_type == protocols && static_cast<Atom>(c.data.l[0]) == delete_window)
+        {
+            // The window manager's close button: the application decides; the window
+            // comes to the front so that any question it asks is seen.
+            ask_close_request_handler();
+            if (window != 0)
+                XRaiseWindow(display, window);
+        }
+        return false;
+    }
+    default:
+        return false;
+    }
+}
+
+int32_t get_idle_wait() { return pp::idle_wait_ms; }
+
+void set_idle_wait(int32_t milliseconds) { pp::idle_wait_ms = milliseconds < 0 ? 0 : milliseconds; }
+
+void set_skip_idle_wait() { pp::skip_idle_wait = true; }
+
+bool get_skip_idle_wait() { return pp::skip_idle_wait; }
+
+void clear_skip_idle_wait() { pp::skip_idle_wait = false; }
+
+void reset_platform_poll_state()
+{
+    pp::idle_wait_ms = 50;
+    pp::skip_idle_wait = false;
+}

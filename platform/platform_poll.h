@@ -1,0 +1,34 @@
+#pragma once
+// The platform's half of every main-loop turn. Besides the main loop, every long
+// operation (loading, saving, simulating, modal boxes, transfers) calls
+// `platform_poll` in its own loop so the window stays alive and Escape and the close
+// button keep working.
+#include <cstdint>
+
+typedef union _XEvent XEvent;
+typedef struct _XDisplay Display;
+
+// One platform step: delivers queued platform events, moves pending X events into
+// the input state, rests on the X connection for the idle wait unless something was
+// just shown, reads the key-state map and services the sound channels.
+void platform_poll();
+
+// Translates one X event into the input state; true for key presses, button presses,
+// pointer motion and exposure.
+bool handle_x_event(XEvent* event);
+// The predicate for the X library's conditional event check: takes every event.
+int accept_any_event(Display* display, XEvent* event, char* argument);
+
+// The longest rest of one step, in milliseconds (50 until the application sets its
+// own; 0 switches the rest off).
+int32_t get_idle_wait();
+void set_idle_wait(int32_t milliseconds);
+
+// Set by whatever just produced visible activity (a presentation, a pointer change,
+// network traffic): the next step does not rest, and clears the flag.
+void set_skip_idle_wait();
+bool get_skip_idle_wait();
+void clear_skip_idle_wait();
+
+// Tests: idle wait 50, flag clear.
+void reset_platform_poll_state();

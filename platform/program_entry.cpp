@@ -1,0 +1,191 @@
+#include "platform/program_entry.h"
+
+#include "platform/clipboard.h"
+#include "platform/font.h"
+#include "platform/joystick.h"
+#include "platform/mouse_handler.h"
+#include "platform/platform_poll.h"
+#include "platform/sound.h"
+#include "platform/window.h"
+
+#include <X11/Xlib.h>
+
+#include <csignal>
+#include <initializer_list>
+#include <cstdio>
+
+EXIT_HOOK exit_hook = nullptr;
+
+namespace program_entry_impl
+{
+// Until the application installs its own: starts nothing and asks to quit at once.
+class DEFAULT_APPLICATION final : public APPLICATION_CALLBACKS
+{
+  public:
+    void init_application(int16_t, char**) override {}
+    bool main_loop_step() override { return false; }
+    void shutdown_application() override {}
+};
+
+DEFAULT_APPLICATION default_application;
+APPLICATION_CALLBACKS* application = nullptr;
+
+volatile bool stop_requested = false;
+CLOSE_REQUEST_HANDLER close_request_handler = nullptr;
+// Written only by the signal handler (and cleared by the main thread).
+volatile sig_atomic_t pending_close_signal = 0;
+char** kept_argv = nullptr;
+char** kept_envp = nullptr;
+bool gl_context_mismatch = false;
+int (*previous_x_error_handler)(Display*, XErrorEvent*) = nullptr;
+bool x_error_handler_installed = false;
+
+// SIGHUP, SIGINT, SIGQUIT, SIGPIPE and SIGTERM as bits over signal numbers 0 to 15.
+constexpr unsigned close_signal_mask = 0xA00Eu;
+
+// Async-signal-safe: only notes the request. The main thread asks the close-request
+// handler at its next loop turn or platform step. A broken pipe is a request to quit
+// too, never the end of the process.
+void on_signal(int signal_number)
+{
+    if (signal_number >= 0 && signal_number < 16 && (close_signal_mask & (1u << signal_number)) != 0)
+        pending_close_signal = 1;
+}
+
+int x_error_handler(Display* display, XErrorEvent* error)
+{
+    // The GLX make-current request refused with BadMatch: remembered, not fatal.
+    if (error != nullptr && error->error_code == BadMatch && error->request_code == 143 && error->minor_code == 5)
+    {
+        gl_context_mismatch = true;
+        std::printf("OpenGL Context does not match!\n");
+        std::fflush(stdout);
+        return 0;
+    }
+    if (previous_x_error_handler != nullptr)
+        return previous_x_error_handler(display, error);
+    return 0;
+}
+} // namespace program_entry_impl
+
+namespace pe = program_entry_impl;
+
+APPLICATION_CALLBACKS* install_application_callbacks(APPLICATION_CALLBACKS* callbacks)
+{
+    APPLICATION_CALLBACKS* before = pe::application;
+    pe::application = callbacks;
+    return before;
+}
+
+void set_close_request_handler(CLOSE_REQUEST_HANDLER handler) { pe::close_request_handler = handler; }
+
+CLOSE_REQUEST_HANDLER get_close_request_handler() { return pe::close_request_handler; }
+
+void ask_close_request_handler()
+{
+    CLOSE_REQUEST_HANDLER handler = pe::close_request_handler;
+    pe::stop_requested = handler != nullptr && handler(0);
+}
+
+bool serve_pending_signals()
+{
+    if (pe::pending_close_signal == 0)
+        return false;
+    pe::pending_close_signal = 0;
+    ask_close_request_handler();
+    return true;
+}
+
+bool is_stop_requested() { return pe::stop_requested; }
+
+void set_stop_requested(bool stop) { pe::stop_requested = stop; }
+
+char** get_kept_argv() { return pe::kept_argv; }
+
+char** get_kept_envp() { return pe::kept_envp; }
+
+bool is_gl_context_mismatch() { return pe::gl_context_mismatch; }
+
+void install_signal_handlers()
+{
+    struct sigaction action{};
+    action.sa_handler = pe::on_signal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (int signal_number : {SIGHUP, SIGINT, SIGQUIT, SIGPIPE, SIGTERM, SIGWINCH})
+        sigaction(signal_number, &action, nullptr);
+}
+
+void install_x_error_handler()
+{
+    if (pe::x_error_handler_installed)
+        return;
+    pe::previous_x_error_handler = XSetErrorHandler(pe::x_error_handler);
+    pe::x_error_handler_installed = true;
+}
+
+void restore_x_error_handler()
+{
+    if (!pe::x_error_handler_installed)
+        return;
+    XSetErrorHandler(pe::previous_x_error_handler);
+    pe::previous_x_error_handler = nullptr;
+    pe::x_error_handler_installed = false;
+}
+
+int platform_main(int argc, char** argv, char** envp)
+{
+    APPLICATION_CALLBACKS& app = pe::application != nullptr ? *pe::application : pe::default_application;
+
+    // Start-up.
+    install_x_error_handler();
+    pe::kept_argv = argv;
+    pe::kept_envp = envp;
+    install_signal_handlers();
+    init_font_system();
+    app.init_application(static_cast<int16_t>(argc), argv);
+
+    // The loop: the application's step first, then platform step and application step
+    // in turn, until the application quits or a close request was answered with yes.
+    bool running = app.main_loop_step();
+    while (running)
+    {
+        serve_pending_signals();
+        if (pe::stop_requested)
+            break;
+        platform_poll();
+        running = app.main_loop_step();
+    }
+
+    // Shutdown, in this order.
+    if (exit_hook != nullptr)
+    {
+        EXIT_HOOK hook = exit_hook;
+        exit_hook = nullptr;
+        hook();
+    }
+    app.shutdown_application();
+    close_window(-1);
+    close_font_system();
+    stop_sound_mixer();
+    if (requested_pointer_kind != 255)
+    {
+        requested_pointer_kind = 255;
+        set_mouse_cursor(255, false);
+    }
+    close_display();
+    free_clipboard_text();
+    close_joystick_devices();
+    restore_x_error_handler();
+    return 0;
+}
+
+void reset_program_entry_state()
+{
+    pe::application = nullptr;
+    pe::stop_requested = false;
+    pe::close_request_handler = nullptr;
+    pe::pending_close_signal = 0;
+    pe::gl_context_mismatch = false;
+    exit_hook = nullptr;
+}

@@ -1,0 +1,148 @@
+#include "platform/ptrarray.h"
+
+#include "platform/kwel_string.h"
+
+#include <cstdlib>
+
+namespace ptrarray_impl
+{
+// The comparator of the sort or search under way, for compare_thunk. Saved and put
+// back around each call, so a comparator that itself sorts another array does no harm.
+PTRARRAY_COMPARATOR g_comparator = nullptr;
+int32_t g_extra = 0;
+
+struct SCOPED_COMPARATOR
+{
+    PTRARRAY_COMPARATOR saved_comparator;
+    int32_t saved_extra;
+    SCOPED_COMPARATOR(PTRARRAY_COMPARATOR comparator, int32_t extra)
+        : saved_comparator(g_comparator), saved_extra(g_extra)
+    {
+        g_comparator = comparator;
+        g_extra = extra;
+    }
+    ~SCOPED_COMPARATOR()
+    {
+        g_comparator = saved_comparator;
+        g_extra = saved_extra;
+    }
+};
+} // namespace ptrarray_impl
+
+PTRARRAY::PTRARRAY(int32_t step, int32_t initial)
+{
+    int16_t s = static_cast<int16_t>(step);
+    grow_step = (s >= 1 && s <= 1024) ? s : 10;
+    initial_size = initial > 0 ? initial : 0;
+}
+
+PTRARRAY::~PTRARRAY()
+{
+    // Only the slots: a derived delete_item is gone by now, and the callback (if any)
+    // is told through this class's delete_item.
+    free_all();
+}
+
+bool PTRARRAY::add(void* item)
+{
+    if (count == capacity)
+    {
+        int32_t extra = grow_step;
+        if (items == nullptr && initial_size > extra)
+            extra = initial_size;
+        if (extra > INT32_MAX - capacity)
+            return false;
+        const int32_t new_capacity = capacity + extra;
+        void** grown = static_cast<void**>(std::realloc(items, sizeof(void*) * static_cast<size_t>(new_capacity)));
+        if (grown == nullptr)
+            return false;
+        for (int32_t i = capacity; i < new_capacity; ++i)
+            grown[i] = nullptr;
+        items = grown;
+        capacity = new_capacity;
+    }
+    items[count++] = item;
+    return true;
+}
+
+bool PTRARRAY::remove_at(int32_t index)
+{
+    if (index < 0 || index >= count)
+        return false;
+    delete_item(index);
+    for (int32_t i = index + 1; i < count; ++i)
+        items[i - 1] = items[i];
+    --count;
+    return true;
+}
+
+bool PTRARRAY::remove_fast(int32_t index)
+{
+    if (index < 0 || index >= count)
+        return false;
+    delete_item(index);
+    items[index] = items[count - 1];
+    --count;
+    return true;
+}
+
+void PTRARRAY::clear()
+{
+    if (delete_callback != nullptr)
+        for (int32_t i = 0; i < count; ++i)
+            delete_item(i);
+    count = 0;
+}
+
+void PTRARRAY::free_all()
+{
+    clear();
+    std::free(items);
+    items = nullptr;
+    capacity = 0;
+}
+
+void PTRARRAY::delete_item(int32_t index)
+{
+    if (delete_callback != nullptr)
+        delete_callback(items[index], index);
+}
+
+int PTRARRAY::compare_thunk(const void* a, const void* b)
+{
+    // Only the sign is used, taken from the whole result: a comparator returning the
+    // difference of two salaries must not see it cut to 16 bits.
+    const int32_t result = ptrarray_impl::g_comparator(*static_cast<void* const*>(a), *static_cast<void* const*>(b),
+                                                       ptrarray_impl::g_extra);
+    return (result > 0) - (result < 0);
+}
+
+void PTRARRAY::sort(PTRARRAY_COMPARATOR comparator, int32_t extra)
+{
+    if (comparator == nullptr || count < 2)
+        return;
+    ptrarray_impl::SCOPED_COMPARATOR scope(comparator, extra);
+    std::qsort(items, static_cast<size_t>(count), sizeof(void*), &PTRARRAY::compare_thunk);
+}
+
+int32_t PTRARRAY::binary_search(const void* key, PTRARRAY_COMPARATOR comparator, int32_t extra) const
+{
+    if (comparator == nullptr || count <= 0)
+        return -1;
+    ptrarray_impl::SCOPED_COMPARATOR scope(comparator, extra);
+    const void* found = std::bsearch(&key, items, static_cast<size_t>(count), sizeof(void*), &PTRARRAY::compare_thunk);
+    if (found == nullptr)
+        return -1;
+    return static_cast<int32_t>(static_cast<void* const*>(found) - items);
+}
+
+KWEL_STRING& PTRARRAY::get_string(int32_t index) const
+{
+    if (index < 0 || index >= count || items[index] == nullptr)
+    {
+        // One string without a buffer, made on first use and destroyed at exit.
+        static KWEL_STRING empty_string;
+        return empty_string;
+    }
+    return *static_cast<KWEL_STRING*>(items[index]);
+}

@@ -1,0 +1,59 @@
+#pragma once
+// The system's growable container: an array of untyped pointers with a count, a
+// capacity that grows by a fixed step, an optional per-item delete callback, and
+// sorting and bisection through a comparator. Owners walk items[0 .. count - 1]
+// directly; most free the items themselves and leave delete_callback unset, so the
+// array frees only its slot storage.
+#include <cstdint>
+
+class KWEL_STRING;
+
+// Below 0: a goes first; 0: equal; above 0: b goes first. The whole int counts, so a
+// comparator may return a difference of two large values.
+typedef int32_t (*PTRARRAY_COMPARATOR)(const void* a, const void* b, int32_t extra);
+// Told about each item the array drops, with the index it had.
+typedef void (*PTRARRAY_DELETE_CALLBACK)(void* item, int32_t index);
+
+class PTRARRAY
+{
+  public:
+    void** items = nullptr;    // the slots; absent until the first add
+    int32_t capacity = 0;      // slots allocated
+    int32_t count = 0;         // slots in use
+    int16_t grow_step = 10;    // slots added when a full array grows; 1 to 1024
+    int32_t initial_size = 0;  // least number of slots of the first allocation
+    PTRARRAY_DELETE_CALLBACK delete_callback = nullptr;
+
+    // The grow step is taken as a 16-bit number and kept from 1 to 1024, else 10; an
+    // initial size of 0 or less gives 0.
+    explicit PTRARRAY(int32_t grow_step = 10, int32_t initial_size = 0);
+    virtual ~PTRARRAY();
+    PTRARRAY(const PTRARRAY&) = delete;
+    PTRARRAY& operator=(const PTRARRAY&) = delete;
+
+    // Appends at index count; false (array unchanged) when memory fails.
+    bool add(void* item);
+    // Drops the item and moves the later ones down (order kept). False for a bad index.
+    bool remove_at(int32_t index);
+    // Drops the item and moves the last one into its place. False for a bad index.
+    bool remove_fast(int32_t index);
+    // Drops every item; the slot storage stays.
+    void clear();
+    // Drops every item and frees the slot storage; step, initial size and callback stay.
+    void free_all();
+    // Calls delete_callback (item, index) when one is set.
+    virtual void delete_item(int32_t index);
+
+    // Quicksort (not stable) through the comparator.
+    void sort(PTRARRAY_COMPARATOR comparator, int32_t extra);
+    // Bisection over a sorted array; the key goes in the place of the comparator's
+    // first item. The index of a matching item, or -1.
+    int32_t binary_search(const void* key, PTRARRAY_COMPARATOR comparator, int32_t extra) const;
+
+    // For arrays of KWEL_STRINGs: the item at the index, or for a bad index a shared
+    // empty string (no buffer) that callers must not change.
+    KWEL_STRING& get_string(int32_t index) const;
+
+  private:
+    static int compare_thunk(const void* a, const void* b);
+};

@@ -1,0 +1,100 @@
+#include "html/browser.h"
+#include "html/html_style_set.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+
+namespace
+{
+class BrowserTest : public ::testing::Test
+{
+  protected:
+    void SetUp() override
+    {
+        reset_browser_id_counter();
+        open_browsers.clear();
+    }
+    void TearDown() override
+    {
+        open_browsers.clear();
+        free_html_style_cache();
+    }
+};
+} // namespace
+
+TEST_F(BrowserTest, DefaultBodyRuleAtIndexZero)
+{
+    BROWSER browser;
+    HTML_STYLE_SET* body = browser.get_style(0);
+    ASSERT_NE(body, nullptr);
+    EXPECT_STREQ(body->element.c_str(), "body");
+    EXPECT_STREQ(body->class_name.c_str(), "");
+    EXPECT_EQ(browser.get_style(-1), nullptr);
+    EXPECT_EQ(browser.get_style(1), nullptr);
+    EXPECT_EQ(BROWSER::empty_callback(nullptr, 1, 2), 0);
+}
+
+TEST_F(BrowserTest, IdsComeFromTheRequestOrTheSharedCounter)
+{
+    BROWSER first;
+    BROWSER asked(42);
+    BROWSER second;
+    EXPECT_EQ(first.get_id(), 0);
+    EXPECT_EQ(asked.get_id(), 42);
+    EXPECT_EQ(second.get_id(), 1);
+    reset_browser_id_counter(INT32_MAX);
+    BROWSER last(-5);
+    BROWSER wrapped;
+    EXPECT_EQ(last.get_id(), INT32_MAX);
+    EXPECT_EQ(wrapped.get_id(), 0);
+}
+
+TEST_F(BrowserTest, DestroyedBrowserLeavesTheListInOrder)
+{
+    BROWSER* a = new BROWSER();
+    BROWSER* b = new BROWSER();
+    BROWSER* c = new BROWSER();
+    open_browsers.add(a);
+    open_browsers.add(b);
+    open_browsers.add(c);
+    EXPECT_EQ(get_newest_open_browser(), c);
+    delete b;
+    ASSERT_EQ(open_browsers.count, 2);
+    EXPECT_EQ(open_browsers.items[0], a);
+    EXPECT_EQ(open_browsers.items[1], c);
+    delete c;
+    EXPECT_EQ(get_newest_open_browser(), a);
+    open_browsers.add(nullptr);
+    EXPECT_EQ(get_newest_open_browser(), a);  // null entries are passed over
+    delete a;
+    open_browsers.clear();
+    EXPECT_EQ(get_newest_open_browser(), nullptr);
+    open_browsers.add(nullptr);
+    EXPECT_EQ(get_newest_open_browser(), nullptr);
+}
+
+TEST_F(BrowserTest, StyleCacheIsFreedAndEmptied)
+{
+    html_style_cache.add(new HTML_STYLE_SET(HTML_STYLE_ELEMENT_RULE));
+    html_style_cache.add(new HTML_STYLE_SET(HTML_STYLE_ELEMENT_RULE));
+    free_html_style_cache();  // the leak checker sees the records freed
+    EXPECT_EQ(html_style_cache.count, 0);
+    EXPECT_EQ(html_style_cache.grow_step, 1000);
+    EXPECT_EQ(open_browsers.grow_step, 10);
+}
+
+TEST(BrowserStyleSet, InitialValuesByElement)
+{
+    HTML_STYLE_SET body(HTML_STYLE_ELEMENT_BODY);
+    HTML_STYLE_SET cell(HTML_STYLE_ELEMENT_TD);
+    HTML_STYLE_SET item(HTML_STYLE_ELEMENT_LI);
+    HTML_STYLE_SET rule(HTML_STYLE_ELEMENT_RULE);
+    EXPECT_EQ(body.background_colour, 0xFFFFFFFFu);
+    EXPECT_EQ(rule.background_colour, 0u);
+    EXPECT_EQ(cell.vertical_alignment, 6);
+    EXPECT_TRUE(cell.vertical_align_unset);
+    EXPECT_EQ(item.list_indent, 12);
+    EXPECT_EQ(rule.list_indent, 0);
+    EXPECT_EQ(rule.padding_left, -1);
+}

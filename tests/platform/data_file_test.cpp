@@ -1,0 +1,457 @@
+#include "platform/data_file.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "common/test_support.h"
+#include "platform/fatal_error.h"
+#include "platform/folder.h"
+#include "platform/kwel_string.h"
+
+namespace
+{
+class DataFileTest : public ::testing::Test
+{
+  protected:
+    std::string folder = kwel_test::make_temp_folder("data_file");
+
+    std::string path(const char* name) const { return folder + "/" + name; }
+
+    // Opens the way FOLDER::open_data_file does: the stdio mode of the data-file mode,
+    // an update of a missing file creating it.
+    static DATA_FILE* open(const std::string& file_path, int32_t mode, int32_t byte_order, bool gzip = false,
+                           int32_t buffer_size = -1)
+    {
+        FILE* stream = std::fopen(file_path.c_str(), get_data_file_stdio_mode(mode));
+        if (!stream && mode == DATA_FILE_UPDATE)
+            stream = std::fopen(file_path.c_str(), "w+b");
+        if (!stream)
+            return nullptr;
+        DATA_FILE* file = new DATA_FILE(buffer_size);
+        if (!file->open_stream(stream, mode, byte_order, gzip))
+        {
+            delete file;
+            return nullptr;
+        }
+        return file;
+    }
+
+    static std::vector<uint8_t> read_bytes(const std::string& file_path)
+    {
+        std::ifstream in(file_path, std::ios::binary);
+        return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
+    }
+
+    static void write_bytes(const std::string& file_path, const std::vector<uint8_t>& bytes)
+    {
+        std::ofstream out(file_path, std::ios::binary);
+        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
+
+    static off_t disk_size(const std::string& file_path)
+    {
+        struct stat info;
+        return stat(file_path.c_str(), &info) == 0 ? info.st_size : -1;
+    }
+};
+
+// One record of every field width, as a save writes it.
+void write_record(DATA_DEVICE* device)
+{
+    ASSERT_TRUE(device->write_byte(0x7F));
+    ASSERT_TRUE(device->write_short(0x1234));
+    ASSERT_TRUE(device->write_long(0xA1B2C3D4u));
+    ASSERT_TRUE(device->write_int64(0x0102030405060708ull));
+    ASSERT_TRUE(device->write_double(1.0));
+    ASSERT_TRUE(KWEL_STRING("Vorn").put_to_data_device(device));
+}
+
+void check_record(DATA_DEVICE* device)
+{
+    uint8_t byte = 0;
+    uint16_t half = 0;
+    uint32_t word = 0;
+    uint64_t wide = 0;
+    double real = 0;
+    KWEL_STRING text;
+    ASSERT_TRUE(device->read_byte(&byte));
+    ASSERT_TRUE(device->read_short(&half));
+    ASSERT_TRUE(device->read_long(&word));
+    ASSERT_TRUE(device->read_int64(&wide));
+    ASSERT_TRUE(device->read_double(&real));
+    ASSERT_TRUE(text.get_from_data_device(device));
+    EXPECT_EQ(byte, 0x7F);
+    EXPECT_EQ(half, 0x1234);
+    EXPECT_EQ(word, 0xA1B2C3D4u);
+    EXPECT_EQ(wide, 0x0102030405060708ull);
+    EXPECT_EQ(real, 1.0);
+    EXPECT_STREQ(text.c_str(), "Vorn");
+}
+
+// The record above in a marker file written on this machine.
+const std::vector<uint8_t> golden_little = {
+    0x00,                                           // byte-order marker
+    0x7F,                                           // byte
+    0x34, 0x12,                                     // short
+    0xD4, 0xC3, 0xB2, 0xA1,                         // long
+    0x08, 0x07, 0x06, 0x05, 0x04, 0x03, 0x02, 0x01, // int64
+    0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xF0, 0x3F, // double 1.0
+    0x04, 0x00, 0x00, 0x00, 'V',  'o',  'r',  'n',  // text
+};
+// The same record as a byte-swapping writer leaves it.
+const std::vector<uint8_t> golden_big = {
+    0x01, 0x7F, 0x12, 0x34, 0xA1, 0xB2, 0xC3, 0xD4, 0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07, 0x08,
+    0x3F, 0xF0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x04, 'V',  'o',  'r',  'n',
+};
+} // namespace
+
+TEST_F(DataFileTest, MarkerFileHasGoldenBytesAndRoundTripsByteForByte)
+{
+    DATA_FILE* file = open(path("record.dat"), DATA_FILE_CREATE, DATA_FILE_MARKER);
+    ASSERT_NE(file, nullptr);
+    write_record(file);
+    EXPECT_EQ(file->get_size(), static_cast<int32_t>(golden_little.size()) - 1);
+    ASSERT_TRUE(close_data_file(file));
+    EXPECT_EQ(file, nullptr);
+    EXPECT_EQ(read_bytes(path("record.dat")), golden_little);
+
+    // Read it, write it again: the copy is the same file.
+    DATA_FILE* in = open(path("record.dat"), DATA_FILE_READ, DATA_FILE_MARKER);
+    ASSERT_NE(in, nullptr);
+    EXPECT_EQ(in->get_swap(), 0);
+    EXPECT_EQ(in->get_position(), 0);
+    check_record(in);
+    uint8_t extra;
+    EXPECT_FALSE(in->read_byte(&extra));
+    EXPECT_TRUE(in->is_end_of_file());
+    EXPECT_TRUE(close_data_file(in));
+}
+
+TEST_F(DataFileTest, SwappedMarkerFileReadsTheSameValues)
+{
+    write_bytes(path("big.dat"), golden_big);
+    DATA_FILE* in = open(path("big.dat"), DATA_FILE_READ, DATA_FILE_MARKER);
+    ASSERT_NE(in, nullptr);
+    EXPECT_EQ(in->get_swap(), 1);
+    check_record(in);
+    EXPECT_TRUE(close_data_file(in));
+
+    // Without marker mode the marker is the first data byte and the order is the caller's.
+    DATA_FILE* raw = open(path("big.dat"), DATA_FILE_READ, 1);
+    ASSERT_NE(raw, nullptr);
+    uint8_t marker = 0;
+    uint32_t five = 0;
+    ASSERT_TRUE(raw->read_byte(&marker));
+    EXPECT_EQ(marker, 1);
+    EXPECT_EQ(raw->get_size(), static_cast<int32_t>(golden_big.size()));
+    close_data_file(raw);
+
+    write_bytes(path("five.dat"), {0x01, 0x00, 0x00, 0x00, 0x05});
+    in = open(path("five.dat"), DATA_FILE_READ, DATA_FILE_MARKER);
+    ASSERT_NE(in, nullptr);
+    ASSERT_TRUE(in->read_long(&five));
+    EXPECT_EQ(five, 5u);
+    close_data_file(in);
+}
+
+TEST_F(DataFileTest, EmptyMarkerFileAndMissingMarker)
+{
+    DATA_FILE* file = open(path("empty.dat"), DATA_FILE_CREATE, DATA_FILE_MARKER);
+    ASSERT_NE(file, nullptr);
+    ASSERT_TRUE(close_data_file(file));
+    EXPECT_EQ(read_bytes(path("empty.dat")), std::vector<uint8_t>{0x00});
+
+    DATA_FILE* in = open(path("empty.dat"), DATA_FILE_READ, DATA_FILE_MARKER);
+    ASSERT_NE(in, nullptr);
+    EXPECT_EQ(in->get_size(), 0);
+    EXPECT_EQ(in->get_position(), 0);
+    EXPECT_EQ(in->get_swap(), 0);
+    int32_t value = 0;
+    EXPECT_FALSE(in->read_long(&value));
+    close_data_file(in);
+
+    // A zero-byte file has no marker: it is not one of our data files.
+    write_bytes(path("zero.dat"), {});
+    EXPECT_EQ(open(path("zero.dat"), DATA_FILE_READ, DATA_FILE_MARKER), nullptr);
+}
+
+TEST_F(DataFileTest, UpdateModeCreatesOrAppendsAndOverwritesInPlace)
+{
+    DATA_FILE* file = open(path("update.dat"), DATA_FILE_UPDATE, DATA_FILE_MARKER);
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(file->get_position(), 0);
+    EXPECT_EQ(file->get_size(), 0);
+    ASSERT_TRUE(file->write_long(1));
+    ASSERT_TRUE(file->write_long(2));
+    ASSERT_TRUE(close_data_file(file));
+    EXPECT_EQ(read_bytes(path("update.dat")), (std::vector<uint8_t>{0, 1, 0, 0, 0, 2, 0, 0, 0}));
+
+    file = open(path("update.dat"), DATA_FILE_UPDATE, DATA_FILE_MARKER);
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(file->get_position(), 8);
+    EXPECT_EQ(file->get_position(), file->get_size());
+    ASSERT_TRUE(file->write_long(3));
+    file->set_position(4, false);
+    ASSERT_TRUE(file->write_long(0x22));
+    file->set_position(0, false);
+    int32_t first = 0, second = 0, third = 0;
+    ASSERT_TRUE(file->read_long(&first));
+    ASSERT_TRUE(file->read_long(&second));
+    ASSERT_TRUE(file->read_long(&third));
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(second, 0x22);
+    EXPECT_EQ(third, 3);
+    ASSERT_TRUE(close_data_file(file));
+    EXPECT_EQ(read_bytes(path("update.dat")),
+              (std::vector<uint8_t>{0, 1, 0, 0, 0, 0x22, 0, 0, 0, 3, 0, 0, 0}));
+}
+
+TEST_F(DataFileTest, FolderOpensAndClosesDataFiles)
+{
+    FOLDER place;
+    ASSERT_TRUE(place.set_from_absolute_path(folder.c_str()));
+    DATA_FILE* file = place.open_data_file("through_folder.dat", DATA_FILE_CREATE, DATA_FILE_MARKER);
+    ASSERT_NE(file, nullptr);
+    write_record(file);
+    ASSERT_TRUE(close_data_file(file));
+    EXPECT_EQ(read_bytes(path("through_folder.dat")), golden_little);
+
+    file = place.open_data_file("through_folder.dat", DATA_FILE_READ, DATA_FILE_MARKER);
+    ASSERT_NE(file, nullptr);
+    check_record(file);
+    EXPECT_TRUE(close_data_file(file));
+    EXPECT_EQ(place.open_data_file("missing.dat", DATA_FILE_READ, DATA_FILE_MARKER), nullptr);
+}
+
+TEST_F(DataFileTest, UpdateModeThroughAFolderCreatesAFileThatReadsBack)
+{
+    FOLDER place;
+    ASSERT_TRUE(place.set_from_absolute_path(folder.c_str()));
+    DATA_FILE* file = place.open_data_file("new_update.dat", DATA_FILE_UPDATE, DATA_FILE_MARKER);
+    ASSERT_NE(file, nullptr);
+    ASSERT_TRUE(file->write_long(77));
+    file->set_position(0, false);
+    int32_t value = 0;
+    EXPECT_TRUE(file->read_long(&value));
+    EXPECT_EQ(value, 77);
+    EXPECT_TRUE(close_data_file(file));
+}
+
+TEST_F(DataFileTest, BufferSizesAreClamped)
+{
+    EXPECT_EQ(DATA_FILE(-1).get_buffer_size(), 524288);
+    EXPECT_EQ(DATA_FILE(100).get_buffer_size(), 1024);
+    EXPECT_EQ(DATA_FILE(100000000).get_buffer_size(), 52428800);
+}
+
+TEST_F(DataFileTest, WritesThatFillTheBufferFlushFirstAndLargeBlocksBypassIt)
+{
+    DATA_FILE* file = open(path("buffer.dat"), DATA_FILE_CREATE, DATA_FILE_MARKER, false, 1024);
+    ASSERT_NE(file, nullptr);
+    std::vector<uint8_t> block(3000);
+    for (size_t i = 0; i < block.size(); ++i)
+        block[i] = static_cast<uint8_t>(i * 7);
+    ASSERT_EQ(file->write(block.data(), 1000), 1000);
+    EXPECT_LE(disk_size(path("buffer.dat")), 1); // at most the marker so far
+    // 1000 + 24 would fill the buffer exactly: the 1000 go out first.
+    ASSERT_EQ(file->write(block.data() + 1000, 24), 24);
+    EXPECT_EQ(disk_size(path("buffer.dat")), 1001);
+    // A block of the buffer's size or more goes to the file at once.
+    ASSERT_EQ(file->write(block.data() + 1024, 1976), 1976);
+    EXPECT_EQ(disk_size(path("buffer.dat")), 3001);
+    EXPECT_EQ(file->get_position(), 3000);
+    ASSERT_TRUE(close_data_file(file));
+
+    std::vector<uint8_t> expected = {0};
+    expected.insert(expected.end(), block.begin(), block.end());
+    EXPECT_EQ(read_bytes(path("buffer.dat")), expected);
+}
+
+TEST_F(DataFileTest, SeekingBackInsideTheBufferKeepsUnwrittenBytes)
+{
+    DATA_FILE* file = open(path("seek.dat"), DATA_FILE_CREATE, DATA_FILE_MARKER, false, 1024);
+    ASSERT_NE(file, nullptr);
+    for (int32_t i = 0; i < 10; ++i)
+        ASSERT_TRUE(file->write_long(static_cast<uint32_t>(i)));
+    file->set_position(8, false);
+    ASSERT_TRUE(file->write_long(99));
+    file->set_position(0, true);
+    EXPECT_EQ(file->get_position(), 40);
+    EXPECT_EQ(file->get_size(), 40);
+    ASSERT_TRUE(file->flush());
+    EXPECT_EQ(disk_size(path("seek.dat")), 41);
+    ASSERT_TRUE(close_data_file(file));
+
+    DATA_FILE* in = open(path("seek.dat"), DATA_FILE_READ, DATA_FILE_MARKER, false, 1024);
+    ASSERT_NE(in, nullptr);
+    for (int32_t i = 0; i < 10; ++i)
+    {
+        int32_t value = -1;
+        ASSERT_TRUE(in->read_long(&value));
+        EXPECT_EQ(value, i == 2 ? 99 : i);
+    }
+    close_data_file(in);
+}
+
+TEST_F(DataFileTest, ManyBuffersOfFieldsRoundTripThroughASmallBuffer)
+{
+    // Fields straddle buffer boundaries in both directions.
+    DATA_FILE* file = open(path("many.dat"), DATA_FILE_CREATE, DATA_FILE_MARKER, false, 1024);
+    ASSERT_NE(file, nullptr);
+    for (int32_t i = 0; i < 2000; ++i)
+    {
+        ASSERT_TRUE(file->write_byte(static_cast<uint8_t>(i)));
+        ASSERT_TRUE(file->write_long(static_cast<uint32_t>(i * 3)));
+        ASSERT_TRUE(file->write_double(i * 0.5));
+    }
+    ASSERT_TRUE(close_data_file(file));
+    EXPECT_EQ(disk_size(path("many.dat")), 1 + 2000 * 13);
+
+    DATA_FILE* in = open(path("many.dat"), DATA_FILE_READ, DATA_FILE_MARKER, false, 1024);
+    ASSERT_NE(in, nullptr);
+    for (int32_t i = 0; i < 2000; ++i)
+    {
+        uint8_t byte = 0;
+        int32_t word = 0;
+        double real = 0;
+        ASSERT_TRUE(in->read_byte(&byte) && in->read_long(&word) && in->read_double(&real)) << i;
+        ASSERT_EQ(byte, static_cast<uint8_t>(i));
+        ASSERT_EQ(word, i * 3);
+        ASSERT_EQ(real, i * 0.5);
+    }
+    EXPECT_FALSE(in->has_failed());
+    close_data_file(in);
+}
+
+TEST_F(DataFileTest, TruncatedFileFailsTheReadWithoutCrashing)
+{
+    std::vector<uint8_t> cut(golden_little.begin(), golden_little.end() - 2);
+    write_bytes(path("cut.dat"), cut);
+    DATA_FILE* in = open(path("cut.dat"), DATA_FILE_READ, DATA_FILE_MARKER);
+    ASSERT_NE(in, nullptr);
+    uint8_t byte;
+    uint16_t half;
+    uint32_t word;
+    uint64_t wide;
+    double real;
+    ASSERT_TRUE(in->read_byte(&byte) && in->read_short(&half) && in->read_long(&word) &&
+                in->read_int64(&wide) && in->read_double(&real));
+    KWEL_STRING text;
+    EXPECT_FALSE(text.get_from_data_device(in));
+    EXPECT_TRUE(in->has_failed());
+    close_data_file(in);
+}
+
+TEST_F(DataFileTest, AFullDiskIsReportedAndTheFailureSticks)
+{
+    FILE* stream = std::fopen("/dev/full", "wb");
+    ASSERT_NE(stream, nullptr);
+    DATA_FILE* file = new DATA_FILE(1024);
+    ASSERT_TRUE(file->open_stream(stream, DATA_FILE_CREATE, DATA_FILE_MARKER, false));
+    bool all_fields_accepted = true;
+    for (int32_t i = 0; i < 1000; ++i)
+        all_fields_accepted = file->write_long(static_cast<uint32_t>(i)) && all_fields_accepted;
+    // Buffered fields are accepted; the refusal shows when the buffer goes out...
+    EXPECT_TRUE(file->has_failed());
+    // ...and later successful operations do not hide it.
+    EXPECT_TRUE(file->write_byte(1));
+    EXPECT_TRUE(file->has_failed());
+    EXPECT_FALSE(file->flush() && !file->has_failed());
+    EXPECT_FALSE(close_data_file(file));
+    EXPECT_EQ(file, nullptr);
+}
+
+TEST_F(DataFileTest, AFullDiskAtCloseIsReported)
+{
+    // Fewer bytes than one buffer: nothing fails until the close.
+    FILE* stream = std::fopen("/dev/full", "wb");
+    ASSERT_NE(stream, nullptr);
+    DATA_FILE* file = new DATA_FILE(-1);
+    ASSERT_TRUE(file->open_stream(stream, DATA_FILE_CREATE, DATA_FILE_MARKER, false));
+    write_record(file);
+    EXPECT_FALSE(file->has_failed());
+    EXPECT_FALSE(close_data_file(file));
+}
+
+TEST_F(DataFileTest, AStreamThatRefusesWritesFailsTheSave)
+{
+    // A stream open only for reading refuses every write, as a file on a read-only
+    // place would; a large block goes straight to it and is refused at once.
+    write_bytes(path("readonly.dat"), {0});
+    FILE* stream = std::fopen(path("readonly.dat").c_str(), "rb");
+    ASSERT_NE(stream, nullptr);
+    DATA_FILE* file = new DATA_FILE(1024);
+    ASSERT_TRUE(file->open_stream(stream, DATA_FILE_UPDATE, 0, false));
+    std::vector<uint8_t> block(4096, 0xAB);
+    EXPECT_EQ(file->write(block.data(), 4096), 0);
+    EXPECT_TRUE(file->has_failed());
+    EXPECT_TRUE(file->write_long(5));
+    EXPECT_FALSE(close_data_file(file));
+    EXPECT_EQ(read_bytes(path("readonly.dat")), std::vector<uint8_t>{0});
+}
+
+TEST_F(DataFileTest, OpenRefusesBadArgumentsAndClosingNullIsHarmless)
+{
+    DATA_FILE file;
+    EXPECT_FALSE(file.open_stream(nullptr, DATA_FILE_READ, 0, false));
+    EXPECT_FALSE(file.open_stream(std::fopen(path("x").c_str(), "wb"), 3, 0, false));
+    EXPECT_FALSE(file.is_open());
+    EXPECT_EQ(get_data_file_stdio_mode(3), nullptr);
+    EXPECT_STREQ(get_data_file_stdio_mode(DATA_FILE_UPDATE), "r+b");
+    EXPECT_EQ(file.get_size(), 0);
+    EXPECT_TRUE(file.is_end_of_file());
+    EXPECT_EQ(file.read(nullptr, 4), 0);
+    DATA_FILE* none = nullptr;
+    EXPECT_FALSE(close_data_file(none));
+}
+
+TEST_F(DataFileTest, GzipMarkerFileRoundTrips)
+{
+    DATA_FILE* file = open(path("packed.dat"), DATA_FILE_CREATE, DATA_FILE_MARKER, true);
+    ASSERT_NE(file, nullptr);
+    for (int i = 0; i < 100; ++i)
+        write_record(file);
+    ASSERT_TRUE(close_data_file(file));
+    std::vector<uint8_t> bytes = read_bytes(path("packed.dat"));
+    ASSERT_GE(bytes.size(), 2u);
+    EXPECT_EQ(bytes[0], 0x1F); // gzip magic
+    EXPECT_EQ(bytes[1], 0x8B);
+
+    DATA_FILE* in = open(path("packed.dat"), DATA_FILE_READ, DATA_FILE_MARKER, true);
+    ASSERT_NE(in, nullptr);
+    EXPECT_EQ(in->get_swap(), 0);
+    for (int i = 0; i < 100; ++i)
+        check_record(in);
+    EXPECT_EQ(in->get_position(), 100 * static_cast<int32_t>(golden_little.size() - 1));
+    close_data_file(in);
+}
+
+TEST_F(DataFileTest, MisuseOfTheOpenModeEndsTheProgram)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    auto quiet = [] { fatal_error_hooks().show_message = [](const char*, const char*) {}; };
+    std::string written = path("misuse.dat");
+    EXPECT_EXIT(
+        {
+            quiet();
+            DATA_FILE* file = open(written, DATA_FILE_CREATE, DATA_FILE_MARKER);
+            int32_t value;
+            file->read_long(&value);
+        },
+        ::testing::ExitedWithCode(255), "");
+    write_bytes(path("misuse_read.dat"), {0});
+    std::string read_only = path("misuse_read.dat");
+    EXPECT_EXIT(
+        {
+            quiet();
+            DATA_FILE* file = open(read_only, DATA_FILE_READ, DATA_FILE_MARKER);
+            file->write_long(1);
+        },
+        ::testing::ExitedWithCode(255), "");
+}

@@ -1,0 +1,184 @@
+#include "platform/ptrarray.h"
+
+#include "platform/kwel_string.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace
+{
+std::vector<std::pair<void*, int32_t>> g_deleted;
+
+void record_delete(void* item, int32_t index) { g_deleted.emplace_back(item, index); }
+
+std::string letters(const PTRARRAY& a)
+{
+    std::string s;
+    for (int32_t i = 0; i < a.count; ++i)
+        s += *static_cast<const char*>(a.items[i]);
+    return s;
+}
+
+struct SALARY
+{
+    int32_t amount;
+};
+
+// Differences of millions: these only sort right when the whole int counts.
+int32_t compare_salaries(const void* a, const void* b, int32_t descending)
+{
+    int32_t d = static_cast<const SALARY*>(a)->amount - static_cast<const SALARY*>(b)->amount;
+    return descending ? -d : d;
+}
+
+int32_t return_fixed(const void*, const void*, int32_t value) { return value; }
+} // namespace
+
+TEST(PtrArray, GrowStepIsTakenAs16BitsAndKeptFrom1To1024)
+{
+    const std::pair<int32_t, int16_t> cases[] = {{0, 10}, {1025, 10}, {-5, 10}, {1, 1}, {1024, 1024}, {65537, 1}};
+    for (auto [given, kept] : cases)
+        EXPECT_EQ(PTRARRAY(given, 0).grow_step, kept) << given;
+    EXPECT_EQ(PTRARRAY(10, -3).initial_size, 0);
+}
+
+TEST(PtrArray, FirstAllocationTakesInitialSizeThenGrowsByStep)
+{
+    PTRARRAY a(10, 100);
+    char c = 'x';
+    a.add(&c);
+    EXPECT_EQ(a.capacity, 100);
+    for (int i = 1; i < 100; ++i)
+        a.add(&c);
+    EXPECT_EQ(a.capacity, 100);
+    a.add(&c);
+    EXPECT_EQ(a.capacity, 110);
+    EXPECT_EQ(a.count, 101);
+
+    PTRARRAY b(10, 0);
+    b.add(&c);
+    EXPECT_EQ(b.capacity, 10);
+    EXPECT_EQ(b.items[1], nullptr);  // new slots start null
+}
+
+TEST(PtrArray, RemoveKeepsOrderOrMovesTheLastItem)
+{
+    static char text[] = "abcd";
+    PTRARRAY kept, fast;
+    for (int i = 0; i < 4; ++i)
+    {
+        kept.add(&text[i]);
+        fast.add(&text[i]);
+    }
+    g_deleted.clear();
+    kept.delete_callback = record_delete;
+    EXPECT_TRUE(kept.remove_at(1));
+    EXPECT_TRUE(fast.remove_fast(1));
+    EXPECT_EQ(letters(kept), "acd");
+    EXPECT_EQ(letters(fast), "adc");
+    ASSERT_EQ(g_deleted.size(), 1u);
+    EXPECT_EQ(g_deleted[0], std::make_pair(static_cast<void*>(&text[1]), 1));
+
+    g_deleted.clear();
+    for (int32_t bad : {-1, 3, 4})
+    {
+        EXPECT_FALSE(kept.remove_at(bad));
+        EXPECT_FALSE(kept.remove_fast(bad));
+    }
+    EXPECT_TRUE(g_deleted.empty());
+    EXPECT_EQ(letters(kept), "acd");
+}
+
+TEST(PtrArray, ClearKeepsStorageFreeAllReleasesItAndBothTellTheCallback)
+{
+    static char text[] = "abc";
+    PTRARRAY a(5, 20);
+    a.delete_callback = record_delete;
+    for (int i = 0; i < 3; ++i)
+        a.add(&text[i]);
+    g_deleted.clear();
+    a.clear();
+    EXPECT_EQ(a.count, 0);
+    EXPECT_EQ(a.capacity, 20);
+    ASSERT_EQ(g_deleted.size(), 3u);
+    for (int32_t i = 0; i < 3; ++i)
+        EXPECT_EQ(g_deleted[i], std::make_pair(static_cast<void*>(&text[i]), i));
+
+    for (int i = 0; i < 3; ++i)
+        a.add(&text[i]);
+    g_deleted.clear();
+    a.free_all();
+    EXPECT_EQ(g_deleted.size(), 3u);
+    EXPECT_EQ(a.items, nullptr);
+    EXPECT_EQ(a.count, 0);
+    EXPECT_EQ(a.capacity, 0);
+    a.add(&text[0]);
+    EXPECT_EQ(a.capacity, 20);  // the first allocation again
+}
+
+TEST(PtrArray, SortUsesTheWholeComparatorResult)
+{
+    SALARY s[] = {{1500000}, {250000}, {98000000}, {65536}, {0}, {4200000}};
+    PTRARRAY a;
+    for (SALARY& x : s)
+        a.add(&x);
+    a.sort(compare_salaries, 0);
+    std::vector<int32_t> got;
+    for (int32_t i = 0; i < a.count; ++i)
+        got.push_back(static_cast<SALARY*>(a.items[i])->amount);
+    EXPECT_EQ(got, (std::vector<int32_t>{0, 65536, 250000, 1500000, 4200000, 98000000}));
+
+    a.sort(compare_salaries, 1);
+    EXPECT_EQ(static_cast<SALARY*>(a.items[0])->amount, 98000000);
+    EXPECT_EQ(static_cast<SALARY*>(a.items[5])->amount, 0);
+}
+
+TEST(PtrArray, BinarySearchFindsEveryItemAndMissesAbsentKeys)
+{
+    std::vector<SALARY> s;
+    for (int32_t i = 0; i < 50; ++i)
+        s.push_back({i * 100000 + 7});
+    PTRARRAY a(3, 0);
+    for (int32_t i = 49; i >= 0; --i)
+        a.add(&s[i]);
+    a.sort(compare_salaries, 0);
+    for (int32_t i = 0; i < 50; ++i)
+    {
+        SALARY key{i * 100000 + 7};
+        EXPECT_EQ(a.binary_search(&key, compare_salaries, 0), i);
+    }
+    for (int32_t absent : {-1, 8, 65543, 4900008, 2000000000})
+    {
+        SALARY key{absent};
+        EXPECT_EQ(a.binary_search(&key, compare_salaries, 0), -1) << absent;
+    }
+    PTRARRAY empty;
+    SALARY key{7};
+    EXPECT_EQ(empty.binary_search(&key, compare_salaries, 0), -1);
+}
+
+TEST(PtrArray, ComparatorResultCountsBySign)
+{
+    int x = 0;
+    PTRARRAY a;
+    a.add(&x);
+    // 65536 and -65535 are unequal results, whatever their low 16 bits say.
+    EXPECT_EQ(a.binary_search(&x, return_fixed, 0), 0);
+    EXPECT_EQ(a.binary_search(&x, return_fixed, 65536), -1);
+    EXPECT_EQ(a.binary_search(&x, return_fixed, -65535), -1);
+}
+
+TEST(PtrArray, GetStringGivesTheItemOrASharedEmptyString)
+{
+    KWEL_STRING first("first");
+    PTRARRAY a;
+    a.add(&first);
+    EXPECT_EQ(&a.get_string(0), &first);
+    KWEL_STRING& none = a.get_string(-1);
+    EXPECT_EQ(&a.get_string(1), &none);
+    EXPECT_FALSE(none.has_buffer());
+    EXPECT_EQ(none.length(), 0);
+}
