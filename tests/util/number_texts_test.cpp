@@ -1,0 +1,238 @@
+#include "util/number_texts.h"
+
+#include "common/recording_hooks.h"
+#include "platform/kwel_string.h"
+#include "platform/temp_string_ring.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cstring>
+#include <string>
+
+namespace
+{
+class NumberTexts : public ::testing::Test
+{
+  protected:
+    void SetUp() override
+    {
+        create_number_buffers();
+        reset_number_buffers();
+    }
+    void TearDown() override { reset_number_buffers(); }
+};
+
+using FORMATTER = const char* (*)(double);
+} // namespace
+
+TEST_F(NumberTexts, RotatingBuffersAreHandedOutInTurn)
+{
+    const char* first = long_to_string(1);
+    EXPECT_EQ(first, get_number_buffer(0));
+
+    // Ten results stay valid together.
+    const char* results[NUMBER_BUFFER_COUNT];
+    results[0] = first;
+    for (int32_t i = 1; i < NUMBER_BUFFER_COUNT; ++i)
+        results[i] = long_to_string(i + 1);
+    for (int32_t i = 0; i < NUMBER_BUFFER_COUNT; ++i)
+        EXPECT_EQ(std::string(results[i]), std::to_string(i + 1));
+
+    // The eleventh call takes the first buffer again and overwrites its text.
+    const char* eleventh = long_to_ordinal_string(11);
+    EXPECT_EQ(eleventh, first);
+    EXPECT_STREQ(first, "11th");
+
+    int32_t index = -5;
+    next_number_buffer_index(&index);
+    EXPECT_EQ(index, 1);
+}
+
+TEST_F(NumberTexts, IntegerFormatters)
+{
+    EXPECT_STREQ(long_to_string(-42), "-42");
+    EXPECT_STREQ(long_to_string(INT32_MIN), "-2147483648");
+    EXPECT_STREQ(ulong_to_string(4294967295u), "4294967295");
+    EXPECT_STREQ(short_to_string(-32768), "-32768");
+    EXPECT_STREQ(ushort_to_string(65535), "65535");
+    EXPECT_STREQ(char_to_string(static_cast<int8_t>(255)), "-1");
+    EXPECT_STREQ(uchar_to_string(255), "255");
+}
+
+TEST_F(NumberTexts, DoubleFormatters)
+{
+    struct CASE
+    {
+        FORMATTER format;
+        double x;
+        const char* expected;
+    } cases[] = {
+        {double_to_string_no_decimals, 3.7, "4"},
+        {double_to_string_1, 2.25, "2.2"},
+        {double_to_string_2, -1.5, "-1.50"},
+        {double_to_string_3, 0.3, "0.300"},
+        {double_to_string_4, 12.5, "12.5000"},
+        {double_to_string_1_no_lead_zero, 0.5, ".5"},
+        {double_to_string_1_no_lead_zero, 0.96, "1.0"},
+        {double_to_string_2_no_lead_zero, 0.25, ".25"},
+        {double_to_string_2_no_lead_zero, -0.25, "-0.25"},
+        {double_to_string_3_no_lead_zero, 0.0, ".000"},
+        {double_to_string_3_no_lead_zero, 0.3, ".300"},
+        {double_to_string_3_no_lead_zero, 0.9996, "1.000"},
+        {double_to_string_3_no_lead_zero, 1.25, "1.250"},
+        {double_to_string_4_no_lead_zero, 0.5, ".5000"},
+    };
+    for (const CASE& c : cases)
+        EXPECT_STREQ(c.format(c.x), c.expected) << c.x;
+}
+
+TEST_F(NumberTexts, OverlongTextIsCutToNineteenCharacters)
+{
+    const char* text = double_to_string_4(1e30);
+    EXPECT_EQ(std::strlen(text), 19u);
+    EXPECT_EQ(std::string(text), std::string("1000000000000000019884624838656.0000").substr(0, 19));
+}
+
+// Numbers ending in 11, 12 and 13 take "th" whatever comes before.
+TEST_F(NumberTexts, OrdinalSuffixes)
+{
+    struct CASE
+    {
+        int32_t n;
+        const char* expected;
+    } cases[] = {
+        {1, "1st"},     {2, "2nd"},     {3, "3rd"},     {4, "4th"},     {0, "0th"},     {10, "10th"},
+        {11, "11th"},   {12, "12th"},   {13, "13th"},   {19, "19th"},   {21, "21st"},   {22, "22nd"},
+        {23, "23rd"},   {101, "101st"}, {111, "111th"}, {112, "112th"}, {113, "113th"}, {121, "121st"},
+        {211, "211th"}, {1012, "1012th"}, {-1, "-1th"}, {-11, "-11th"},
+    };
+    for (const CASE& c : cases)
+        EXPECT_STREQ(long_to_ordinal_string(c.n), c.expected) << c.n;
+}
+
+TEST_F(NumberTexts, TempStringsRotateAndKeepTheirBuffers)
+{
+    KWEL_STRING& first = long_to_temp_string(-2147483647 - 1);
+    EXPECT_STREQ(first.c_str(), "-2147483648");
+    const char* storage = first.get_text();
+    for (int32_t i = 1; i < 10; ++i)
+    {
+        KWEL_STRING& s = long_to_temp_string(i);
+        EXPECT_NE(&s, &first);
+        EXPECT_STREQ(s.c_str(), std::to_string(i).c_str());
+    }
+    EXPECT_STREQ(first.c_str(), "-2147483648"); // still unchanged after nine more
+    KWEL_STRING& eleventh = long_to_temp_string(7);
+    EXPECT_EQ(&eleventh, &first);
+    EXPECT_STREQ(first.c_str(), "7");
+    // Reused, not reallocated, even for the longest text.
+    EXPECT_EQ(first.get_text(), storage);
+}
+
+TEST_F(NumberTexts, DoubleStringDropsTheLeadingZeroExceptWithTwoDecimals)
+{
+    struct CASE
+    {
+        double x;
+        int32_t precision;
+        const char* expected;
+    } cases[] = {
+        {0.5, 2, "0.50"}, {0.5, 3, ".500"}, {0.3, 3, ".300"}, {0.5, 1, ".5"},
+        {1.5, 1, "1.5"},  {-0.5, 1, "-0.5"},
+        // A whole zero stays a digit: nothing to show would be wrong.
+        {0.0, 0, "0"},    {0.4, 0, "0"},
+    };
+    for (const CASE& c : cases)
+        EXPECT_STREQ(get_double_string(c.x, c.precision).c_str(), c.expected) << c.x << " " << c.precision;
+}
+
+TEST_F(NumberTexts, StringToLong)
+{
+    EXPECT_EQ(string_to_long(KWEL_STRING()), 0);
+    EXPECT_EQ(string_to_long(KWEL_STRING("")), 0);
+    EXPECT_EQ(string_to_long(KWEL_STRING("12abc")), 12);
+    EXPECT_EQ(string_to_long(KWEL_STRING("  -7")), -7);
+    EXPECT_EQ(string_to_long(KWEL_STRING("99999999999")), INT32_MAX);
+    EXPECT_EQ(string_to_long(KWEL_STRING("-99999999999")), INT32_MIN);
+}
+
+TEST_F(NumberTexts, NumberAndHexValidators)
+{
+    struct CASE
+    {
+        const char* text;
+        bool number;
+        bool hex;
+    } cases[] = {
+        {nullptr, false, false}, {"", false, false},  {"0123", true, true}, {"-5", false, false},
+        {"1aF", false, true},    {"1 2", false, false}, {"1.5", false, false}, {"abcdefABCDEF", false, true},
+        {"g", false, false},
+    };
+    for (const CASE& c : cases)
+    {
+        EXPECT_EQ(is_number_string(c.text), c.number) << (c.text ? c.text : "(null)");
+        EXPECT_EQ(is_hex_string(c.text), c.hex) << (c.text ? c.text : "(null)");
+    }
+}
+
+TEST_F(NumberTexts, WorkBufferAndFormattersUsableBeforeCreateAndAfterFree)
+{
+    free_number_buffers();
+    ASSERT_NE(text_work_buffer, nullptr);
+    std::memset(text_work_buffer, 'x', TEXT_WORK_BUFFER_SIZE - 1);
+    text_work_buffer[TEXT_WORK_BUFFER_SIZE - 1] = '\0';
+    EXPECT_STREQ(long_to_string(5), "5");
+    create_number_buffers();
+    EXPECT_STREQ(text_work_buffer, "");
+}
+
+TEST_F(NumberTexts, OrderStringOfTheRing)
+{
+    RECORDING_HOOKS hooks;
+    TEMP_STRING_RING ring;
+    struct CASE
+    {
+        int32_t n;
+        const char* expected;
+    } cases[] = {
+        {1, "1st"},     {2, "2nd"},     {3, "3rd"},     {4, "4th"},     {11, "11th"},   {12, "12th"},
+        {13, "13th"},   {21, "21st"},   {22, "22nd"},   {23, "23rd"},   {101, "101st"}, {111, "111th"},
+        {112, "112th"}, {113, "113th"}, {211, "211th"}, {-2, "-2th"},
+    };
+    for (const CASE& c : cases)
+    {
+        EXPECT_STREQ(get_order_string(c.n, &ring), c.expected) << c.n;
+        EXPECT_STREQ(long_to_ordinal_string(c.n), c.expected) << c.n; // both agree
+    }
+    EXPECT_TRUE(hooks.errors.empty());
+
+    char* empty = get_order_string(0, &ring);
+    ASSERT_NE(empty, nullptr);
+    EXPECT_STREQ(empty, "");
+    ASSERT_EQ(hooks.errors.size(), 1u);
+    EXPECT_EQ(hooks.errors[0], "UTILITY_FUNCTIONS::get_order_string - invalid order");
+    EXPECT_STREQ(get_order_string(5, nullptr), "5th"); // the module's own ring
+}
+
+TEST_F(NumberTexts, NumberWords)
+{
+    RECORDING_HOOKS hooks;
+    TEMP_STRING_RING ring;
+    struct CASE
+    {
+        uint32_t n;
+        const char* expected;
+    } cases[] = {
+        {0, "zero"},   {1, "one"},         {13, "thirteen"}, {19, "nineteen"}, {20, "twenty"},
+        {21, "twenty-one"}, {45, "forty-five"}, {70, "seventy"}, {99, "ninety-nine"},
+    };
+    for (const CASE& c : cases)
+        EXPECT_STREQ(get_number_string(c.n, &ring), c.expected) << c.n;
+    EXPECT_TRUE(hooks.errors.empty());
+
+    EXPECT_STREQ(get_number_string(100, &ring), "");
+    EXPECT_STREQ(get_number_string(4000000000u, &ring), "");
+    ASSERT_EQ(hooks.errors.size(), 2u);
+    EXPECT_EQ(hooks.errors[0], "UTILITY_FUNCTIONS::get_number_string - invalid number");
+}

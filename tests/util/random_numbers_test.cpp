@@ -1,0 +1,176 @@
+#include "util/random_numbers.h"
+
+#include "platform/kwel_string.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+
+namespace
+{
+class RandomNumbers : public ::testing::Test
+{
+  protected:
+    void SetUp() override { reset_random_generator(); }
+    void TearDown() override { reset_random_generator(); }
+};
+} // namespace
+
+TEST_F(RandomNumbers, DrawsScaleTruncateAndClamp)
+{
+    struct Case
+    {
+        int32_t raw;
+        int32_t n;
+        int32_t expected;
+    } cases[] = {
+        {0, 10, 1}, {RANDOM_DRAW_MAX, 10, 10}, {RANDOM_DRAW_MAX / 2, 10, 5}, {RANDOM_DRAW_MAX, 1, 1},
+        {214748364, 10, 1}, {214748365, 10, 2},
+    };
+    for (const Case& c : cases)
+    {
+        script_random_draws({c.raw});
+        EXPECT_EQ(get_random_number(c.n), c.expected) << c.raw << " of " << c.n;
+    }
+    // No draw is consumed for an empty range.
+    script_random_draws({0});
+    EXPECT_EQ(get_random_number(0), 0);
+    EXPECT_EQ(get_random_number(-5), 0);
+    EXPECT_EQ(count_scripted_random_draws(), 1);
+}
+
+TEST_F(RandomNumbers, RangeStaysInsideBounds)
+{
+    script_random_draws({0, RANDOM_DRAW_MAX, RANDOM_DRAW_MAX});
+    EXPECT_EQ(get_random_number_in_range(3, 7), 3);
+    EXPECT_EQ(get_random_number_in_range(3, 7), 7);
+    EXPECT_EQ(get_random_number_in_range(5, 5), 5);
+    seed_random_generator(7);
+    for (int i = 0; i < 2000; ++i)
+    {
+        int32_t v = get_random_number_in_range(3, 7);
+        ASSERT_GE(v, 3);
+        ASSERT_LE(v, 7);
+    }
+}
+
+TEST_F(RandomNumbers, ChancesFollowTheirDefinitions)
+{
+    // check_percent_chance: percent >= min(trunc(100 f) + 1, 100)
+    script_random_draws({RANDOM_DRAW_MAX, 0});
+    EXPECT_TRUE(check_percent_chance(100));
+    EXPECT_FALSE(check_percent_chance(0));
+
+    struct Case
+    {
+        int32_t raw, range, chance, factor;
+        bool expected;
+        bool draws;
+    } cases[] = {
+        {0, 1000, 0, 100, false, false},            // chance below 1: no draw
+        {0, 0, 5, 100, true, false},                // empty range: d = 0
+        {0, 1000, 1, 100, true, true},              // d = 1
+        {RANDOM_DRAW_MAX, 1000, 999, 100, false, true},
+        {RANDOM_DRAW_MAX, 1000, 1000, 100, true, true},
+        {RANDOM_DRAW_MAX, 1000, 800, 125, true, true}, // 800 x 1.25 = 1000
+        {RANDOM_DRAW_MAX, 1000, 999, 50, false, true},
+        {1073741823, 100000, 50000, 100, true, true},  // d = 50000
+        {1073741824, 100000, 49999, 100, false, true},
+        {RANDOM_DRAW_MAX / 1000 * 4, 1000, 3, 100, false, true}, // d = 4 > 3
+        {RANDOM_DRAW_MAX / 1000 * 3, 1000, 3, 100, true, true},  // d = 3
+    };
+    for (const Case& c : cases)
+    {
+        reset_random_generator();
+        script_random_draws({c.raw});
+        EXPECT_EQ(check_chance(c.range, c.chance, c.factor), c.expected) << c.raw << "/" << c.range;
+        EXPECT_EQ(count_scripted_random_draws(), c.draws ? 0 : 1);
+    }
+}
+
+TEST_F(RandomNumbers, RoundToLongGoesAwayFromZeroOnHalves)
+{
+    struct Case
+    {
+        double x;
+        int32_t expected;
+    } cases[] = {{2.5, 3}, {-2.5, -3}, {0.5, 1}, {-0.5, -1}, {0.49, 0}, {1e-9, 0},
+                 {0, 0},   {-1e-9, 0}, {1.4999, 1}, {1e12, INT32_MAX}, {-1e12, INT32_MIN}};
+    for (const Case& c : cases)
+        EXPECT_EQ(round_to_long(&c.x), c.expected) << c.x;
+    double nan = std::nan("");
+    EXPECT_EQ(round_to_long(&nan), 0);
+}
+
+TEST_F(RandomNumbers, TidyNumbersAndPowers)
+{
+    struct Case
+    {
+        int32_t n, expected;
+    } tidy[] = {{9, 9},       {10, 10},     {12, 10},      {13, 15},    {99, 100}, {137, 125},
+                {138, 150},   {1000, 1000}, {1012, 1000},  {1025, 1050}, {-13, -15}, {-9, -9},
+                {123456, 123500}, {12345678, 12345000}};
+    for (const Case& c : tidy)
+        EXPECT_EQ(round_to_tidy_number(c.n), c.expected) << c.n;
+    EXPECT_EQ(power_of_two(0), 2);
+    EXPECT_EQ(power_of_two(3), 8);
+    EXPECT_TRUE(is_power_of_two(1));
+    EXPECT_FALSE(is_power_of_two(6));
+    EXPECT_FALSE(is_power_of_two(0));
+    EXPECT_FALSE(is_power_of_two(-4));
+    EXPECT_EQ(get_gap_to_next_power_of_two(5), 3);
+    EXPECT_EQ(get_gap_to_next_power_of_two(8), 8);
+    EXPECT_EQ(get_gap_to_next_power_of_two(0), 1);
+    EXPECT_EQ(get_log2(1), 0);
+    EXPECT_EQ(get_log2(1024), 10);
+    EXPECT_EQ(get_log2(1023), 9);
+    EXPECT_TRUE(is_blank_character(12));
+    EXPECT_FALSE(is_blank_character(11));
+    EXPECT_FALSE(is_blank_character(-32));
+    EXPECT_EQ(get_whole_part(-2.75), -2);
+    EXPECT_DOUBLE_EQ(get_fraction(-2.75), -0.75);
+}
+
+TEST_F(RandomNumbers, RealFunctions)
+{
+    EXPECT_EQ(get_pythagorean_win_pct(0, 0), 0);
+    EXPECT_EQ(get_pythagorean_win_pct(5, 0), 1);
+    EXPECT_DOUBLE_EQ(get_pythagorean_win_pct(100, 100), 0.5);
+    EXPECT_NEAR(get_distance_km(10, 20, 10, 20), 0, 0.01);
+    // A quarter of the way round the equator.
+    EXPECT_NEAR(get_distance_km(0, 0, 0, 90), 6370 * 3.14159265 / 2, 0.01);
+}
+
+TEST_F(RandomNumbers, RandomStringUsesLettersBToSmallX)
+{
+    seed_random_generator(3);
+    for (int i = 0; i < 200; ++i)
+    {
+        KWEL_STRING s = get_random_string();
+        const char* t = s.c_str();
+        size_t n = std::strlen(t);
+        ASSERT_GE(n, 21u);
+        ASSERT_LE(n, 30u);
+        for (size_t k = 0; k < n; ++k)
+        {
+            ASSERT_GE(t[k], 'B');
+            ASSERT_LE(t[k], 'x');
+        }
+    }
+}
+
+TEST_F(RandomNumbers, RatingFromWeightsPicksTheBandOfTheDraw)
+{
+    double weights[20] = {};
+    weights[5] = 1.0; // only band 51..60 has weight
+    // total = 100; r = trunc(100 f) + 1 = 1 falls in band 0 (0..0)? band 0 ends at 0, so
+    // bands 0 to 4 end at 0 and band 5 covers 0..100: the first band with s <= r <= e.
+    script_random_draws({0, 0});
+    EXPECT_EQ(get_random_rating_from_weights(weights), 51);
+    EXPECT_DOUBLE_EQ(weights[5], 100.0);
+
+    double none[20] = {};
+    script_random_draws({RANDOM_DRAW_MAX});
+    EXPECT_EQ(get_random_rating_from_weights(none), 10); // r = 0: band 0, one draw for the value
+}

@@ -1,0 +1,76 @@
+#include "util/tagged_text.h"
+
+#include "platform/kwel_string.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace
+{
+std::string to_html(const char* s)
+{
+    KWEL_STRING t(s);
+    convert_tagged_text_to_html(t);
+    return t.c_str();
+}
+
+std::string to_tagged(const std::string& s)
+{
+    KWEL_STRING t(s.c_str());
+    convert_html_links_to_tagged_text(t);
+    return t.c_str();
+}
+} // namespace
+
+TEST(TaggedText, ConvertsTagsAndLineBreaksToHtml)
+{
+    struct Case
+    {
+        const char* in;
+        const char* out;
+    } cases[] = {
+        {"a(nl)b\nc", "a<br>b<br>c"},
+        {"<Jo Doe:team#5> and <Al:coach#9>",
+         "<a href=\"../teams/team_5.html\">Jo Doe</a> and <a href=\"../coaches/coach_9.html\">Al</a>"},
+        {"<Name:player#1234>", "<a href=\"../players/player_1234.html\">Name</a>"},
+        {"<Name:manager#77>", "Name"},
+        {"<Guide:help#3>", "<a href=\"../../../../../help/help_3.html\">Guide</a>"},
+        // No ">" after the tag: unchanged.
+        {"x <b>y:player#3", "x <b>y:player#3"},
+        // No "<" before the tag: this kind stops, later player tags stay too.
+        {"Bob:player#3> <Al:player#4>", "Bob:player#3> <Al:player#4>"},
+        // ...but other kinds still convert.
+        {"Bob:player#3> <Al:team#4>", "Bob:player#3> <a href=\"../teams/team_4.html\">Al</a>"},
+        // Names are escaped; ids must be digits.
+        {"<O'Neil & \"Sons\":team#2>", "<a href=\"../teams/team_2.html\">O&#039;Neil &amp; &quot;Sons&quot;</a>"},
+        {"<x:player#1\" onclick=\"y>", "<x:player#1\" onclick=\"y>"},
+        {"<a>b:player#3>", "<a href=\"../players/player_3.html\">a&#062;b</a>"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(to_html(c.in), c.out) << c.in;
+}
+
+TEST(TaggedText, HtmlLinksComeBackAsTags)
+{
+    const char* tagged = "<Jo Doe:team#5>, <Al:coach#9>,<Bo:player#1>,<Cy:player#2> <Guide:help#3> <M:manager#4>";
+    std::string back = to_tagged(to_html(tagged));
+    EXPECT_EQ(back, "<Jo Doe:team#5>, <Al:coach#9>,<Bo:player#1>,<Cy:player#2> <Guide:help#3> M");
+    EXPECT_EQ(to_tagged(to_html("<O'Neil & Co:player#8>")), "<O'Neil & Co:player#8>");
+    // A link without its end stays.
+    std::string open = "<a href=\"../players/player_1.html\">Al";
+    EXPECT_EQ(to_tagged(open), open);
+}
+
+TEST(TaggedText, Escaping)
+{
+    EXPECT_STREQ(get_html_escaped_string(KWEL_STRING("a<b>c")).c_str(), "a&#060;b&#062;c");
+    EXPECT_STREQ(get_html_escaped_string(KWEL_STRING("a&\"b")).c_str(), "a&amp;&quot;b");
+    EXPECT_STREQ(get_html_escaped_string(KWEL_STRING()).c_str(), "");
+    EXPECT_STREQ(get_csv_safe_text(KWEL_STRING("say \"hi\"")).c_str(), "say 'hi'");
+
+    KWEL_STRING script("a\r\n\"b\"\t'c'\f\\");
+    KWEL_STRING copy = escape_quotes_for_script(script);
+    EXPECT_STREQ(script.c_str(), "a\\\"b\\\"\\'c\\'\\\\");
+    EXPECT_STREQ(copy.c_str(), script.c_str());
+}

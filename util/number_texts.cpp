@@ -1,0 +1,244 @@
+#include "util/number_texts.h"
+
+#include "platform/app_hooks.h"
+#include "platform/kwel_string.h"
+#include "platform/temp_string_ring.h"
+
+#include <cerrno>
+#include <cinttypes>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace number_texts_impl
+{
+// Static storage: a formatter called before start-up created the buffers (or after
+// shutdown freed them) must still write into memory that exists.
+char number_buffers[NUMBER_BUFFER_COUNT][NUMBER_BUFFER_SIZE];
+char work_buffer[TEXT_WORK_BUFFER_SIZE];
+int32_t buffer_index = -1;
+
+constexpr int32_t temp_string_count = 10;
+// Room for any 32-bit decimal text, so set_long never grows a temporary string.
+constexpr int32_t temp_string_capacity = 20;
+int16_t temp_string_counter = 0;
+
+void empty_all_buffers()
+{
+    for (auto& buffer : number_buffers)
+        buffer[0] = '\0';
+    work_buffer[0] = '\0';
+}
+
+char* next_buffer()
+{
+    int32_t index;
+    next_number_buffer_index(&index);
+    return number_buffers[index];
+}
+
+// snprintf cuts an overlong text to 19 characters and always terminates it.
+template <typename... ARGS> const char* format_number(const char* format, ARGS... args)
+{
+    char* buffer = next_buffer();
+    std::snprintf(buffer, NUMBER_BUFFER_SIZE, format, args...);
+    return buffer;
+}
+
+const char* format_no_lead_zero(double x, int32_t decimals)
+{
+    char* buffer = next_buffer();
+    std::snprintf(buffer, NUMBER_BUFFER_SIZE, "%.*f", static_cast<int>(decimals), x);
+    // Only a text that still reads "0." lost nothing by rounding; 0.96 at one decimal
+    // reads "1.0" and keeps its digit.
+    if (x >= 0.0 && x < 1.0 && buffer[0] == '0' && buffer[1] == '.')
+        std::memmove(buffer, buffer + 1, std::strlen(buffer));
+    return buffer;
+}
+
+const char* ordinal_suffix(int32_t n)
+{
+    const int32_t last_two = n % 100;
+    if (last_two >= 11 && last_two <= 13)
+        return "th";
+    switch (n % 10)
+    {
+    case 1:
+        return "st";
+    case 2:
+        return "nd";
+    case 3:
+        return "rd";
+    default:
+        return "th"; // 0, 4 to 9 and the negative remainders
+    }
+}
+
+constexpr const char* units[20] = {"zero",    "one",     "two",       "three",    "four",
+                                   "five",    "six",     "seven",     "eight",    "nine",
+                                   "ten",     "eleven",  "twelve",    "thirteen", "fourteen",
+                                   "fifteen", "sixteen", "seventeen", "eighteen", "nineteen"};
+constexpr const char* tens[10] = {"", "", "twenty", "thirty", "forty", "fifty", "sixty", "seventy", "eighty", "ninety"};
+
+// Buffer of the caller's ring, or of this module's own when it passes none.
+char* take_ring_buffer(TEMP_STRING_RING* ring)
+{
+    static TEMP_STRING_RING own_ring;
+    TEMP_STRING_RING* r = ring != nullptr ? ring : &own_ring;
+    return r->get_buffer(TEMP_STRING_RING_SMALL_SIZE);
+}
+
+KWEL_STRING* get_temp_strings()
+{
+    // Built on first use with the reserve size then in force, destroyed at exit.
+    static KWEL_STRING* strings = []() {
+        static KWEL_STRING storage[temp_string_count];
+        for (auto& s : storage)
+            s.reserve(temp_string_capacity);
+        return storage;
+    }();
+    return strings;
+}
+} // namespace number_texts_impl
+
+char* text_work_buffer = number_texts_impl::work_buffer;
+
+void create_number_buffers()
+{
+    number_texts_impl::empty_all_buffers();
+}
+
+void free_number_buffers()
+{
+    number_texts_impl::empty_all_buffers();
+}
+
+void reset_number_buffers()
+{
+    number_texts_impl::empty_all_buffers();
+    number_texts_impl::buffer_index = -1;
+    number_texts_impl::temp_string_counter = 0;
+}
+
+void next_number_buffer_index(int32_t* index_out)
+{
+    int32_t& index = number_texts_impl::buffer_index;
+    index = (index >= NUMBER_BUFFER_COUNT - 1 || index < 0) ? 0 : index + 1;
+    if (index_out != nullptr)
+        *index_out = index;
+}
+
+char* get_number_buffer(int32_t index)
+{
+    index %= NUMBER_BUFFER_COUNT;
+    if (index < 0)
+        index += NUMBER_BUFFER_COUNT;
+    return number_texts_impl::number_buffers[index];
+}
+
+const char* long_to_string(int32_t n) { return number_texts_impl::format_number("%" PRId32, n); }
+const char* ulong_to_string(uint32_t n) { return number_texts_impl::format_number("%" PRIu32, n); }
+const char* short_to_string(int16_t n) { return number_texts_impl::format_number("%hd", n); }
+const char* ushort_to_string(uint16_t n) { return number_texts_impl::format_number("%hu", n); }
+const char* char_to_string(int8_t n) { return number_texts_impl::format_number("%hd", static_cast<int16_t>(n)); }
+const char* uchar_to_string(uint8_t n) { return number_texts_impl::format_number("%hu", static_cast<uint16_t>(n)); }
+const char* double_to_string_no_decimals(double x) { return number_texts_impl::format_number("%.f", x); }
+const char* double_to_string_1(double x) { return number_texts_impl::format_number("%.1f", x); }
+const char* double_to_string_2(double x) { return number_texts_impl::format_number("%.2f", x); }
+const char* double_to_string_3(double x) { return number_texts_impl::format_number("%.3f", x); }
+const char* double_to_string_4(double x) { return number_texts_impl::format_number("%.4f", x); }
+const char* double_to_string_1_no_lead_zero(double x) { return number_texts_impl::format_no_lead_zero(x, 1); }
+const char* double_to_string_2_no_lead_zero(double x) { return number_texts_impl::format_no_lead_zero(x, 2); }
+const char* double_to_string_3_no_lead_zero(double x) { return number_texts_impl::format_no_lead_zero(x, 3); }
+const char* double_to_string_4_no_lead_zero(double x) { return number_texts_impl::format_no_lead_zero(x, 4); }
+
+const char* long_to_ordinal_string(int32_t n)
+{
+    return number_texts_impl::format_number("%" PRId32 "%s", n, number_texts_impl::ordinal_suffix(n));
+}
+
+KWEL_STRING& long_to_temp_string(int32_t n)
+{
+    int16_t& counter = number_texts_impl::temp_string_counter;
+    KWEL_STRING& s = number_texts_impl::get_temp_strings()[counter];
+    counter = static_cast<int16_t>(counter >= number_texts_impl::temp_string_count - 1 ? 0 : counter + 1);
+    s.set_long(n);
+    return s;
+}
+
+KWEL_STRING get_double_string(double x, int32_t precision)
+{
+    char text[NUMBER_BUFFER_SIZE];
+    std::snprintf(text, sizeof text, "%.*f", static_cast<int>(precision), x);
+    // Drop only the "0" of "0.xxx": a whole zero ("0" with no decimals) stays "0".
+    if (precision != 2 && text[0] == '0' && text[1] == '.')
+        return KWEL_STRING(text + 1);
+    return KWEL_STRING(text);
+}
+
+int32_t string_to_long(const KWEL_STRING& s)
+{
+    const char* text = s.get_text();
+    if (text == nullptr || text[0] == '\0')
+        return 0;
+    const long value = std::strtol(text, nullptr, 10);
+    if (value > INT32_MAX)
+        return INT32_MAX;
+    if (value < INT32_MIN)
+        return INT32_MIN;
+    return static_cast<int32_t>(value);
+}
+
+bool is_hex_string(const char* s)
+{
+    if (s == nullptr || s[0] == '\0')
+        return false;
+    for (; *s; ++s)
+    {
+        const char c = *s;
+        if (!((c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f')))
+            return false;
+    }
+    return true;
+}
+
+bool is_number_string(const char* s)
+{
+    if (s == nullptr || s[0] == '\0')
+        return false;
+    for (; *s; ++s)
+        if (*s < '0' || *s > '9')
+            return false;
+    return true;
+}
+
+char* get_order_string(int32_t n, TEMP_STRING_RING* ring)
+{
+    char* buffer = number_texts_impl::take_ring_buffer(ring);
+    if (n == 0)
+    {
+        error_msgbox("UTILITY_FUNCTIONS::get_order_string - invalid order");
+        return buffer;
+    }
+    std::snprintf(buffer, TEMP_STRING_RING_SMALL_SIZE, "%" PRId32 "%s", n, number_texts_impl::ordinal_suffix(n));
+    return buffer;
+}
+
+char* get_number_string(uint32_t n, TEMP_STRING_RING* ring)
+{
+    char* buffer = number_texts_impl::take_ring_buffer(ring);
+    if (n > 99)
+    {
+        error_msgbox("UTILITY_FUNCTIONS::get_number_string - invalid number");
+        return buffer;
+    }
+    if (n < 20)
+        std::snprintf(buffer, TEMP_STRING_RING_SMALL_SIZE, "%s", number_texts_impl::units[n]);
+    else if (n % 10 == 0)
+        std::snprintf(buffer, TEMP_STRING_RING_SMALL_SIZE, "%s", number_texts_impl::tens[n / 10]);
+    else
+        std::snprintf(buffer, TEMP_STRING_RING_SMALL_SIZE, "%s-%s", number_texts_impl::tens[n / 10],
+                      number_texts_impl::units[n % 10]);
+    return buffer;
+}

@@ -1,0 +1,228 @@
+#include "util/random_numbers.h"
+
+#include "platform/kwel_string.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <deque>
+
+namespace random_numbers_impl
+{
+std::deque<int32_t> scripted_draws;
+
+// One raw draw: a scripted value when a test queued one, else the library generator
+// (whose largest value on this platform is RANDOM_DRAW_MAX).
+int32_t next_raw_draw()
+{
+    if (!scripted_draws.empty())
+    {
+        int32_t d = scripted_draws.front();
+        scripted_draws.pop_front();
+        if (d < 0)
+            d = 0;
+        return d;
+    }
+    return static_cast<int32_t>(std::rand());
+}
+
+long double next_fraction() { return static_cast<long double>(next_raw_draw()) / 2147483647.0L; }
+
+// trunc(n * f) + 1, never above n: the shape of almost every draw here.
+int32_t draw_one_to(int32_t n)
+{
+    long double v = std::trunc(static_cast<long double>(n) * next_fraction()) + 1;
+    if (v > n)
+        return n;
+    return static_cast<int32_t>(v);
+}
+} // namespace random_numbers_impl
+
+void seed_random_generator(uint32_t seed) { std::srand(seed); }
+
+void script_random_draws(const std::vector<int32_t>& draws)
+{
+    random_numbers_impl::scripted_draws.insert(random_numbers_impl::scripted_draws.end(), draws.begin(),
+                                               draws.end());
+}
+
+void reset_random_generator()
+{
+    random_numbers_impl::scripted_draws.clear();
+    std::srand(1);
+}
+
+int32_t count_scripted_random_draws() { return static_cast<int32_t>(random_numbers_impl::scripted_draws.size()); }
+
+int32_t get_random_number(int32_t n)
+{
+    if (n <= 0)
+        return 0;
+    return random_numbers_impl::draw_one_to(n);
+}
+
+int32_t get_random_number_in_range(int32_t low, int32_t high)
+{
+    long double span = static_cast<long double>(high) - low + 1;
+    long double v = low + std::trunc(span * random_numbers_impl::next_fraction());
+    if (v < low)
+        return low;
+    if (v > high)
+        return high;
+    return static_cast<int32_t>(v);
+}
+
+bool get_random_bool() { return random_numbers_impl::draw_one_to(2) == 1; }
+
+int32_t get_random_sign() { return get_random_bool() ? 1 : -1; }
+
+bool check_percent_chance(int16_t percent) { return percent >= random_numbers_impl::draw_one_to(100); }
+
+bool check_chance(int32_t range, int32_t chance, int32_t factor_percent)
+{
+    if (chance < 1)
+        return false;
+    int32_t d = range > 0 ? random_numbers_impl::draw_one_to(range) : 0;
+    int32_t t = round_to_long(static_cast<double>(chance) * factor_percent / 100.0);
+    return t >= d;
+}
+
+KWEL_STRING get_random_string()
+{
+    int32_t length = 20 + random_numbers_impl::draw_one_to(10);
+    char text[32];
+    for (int32_t i = 0; i < length; ++i)
+        text[i] = static_cast<char>(65 + random_numbers_impl::draw_one_to(55));
+    text[length] = '\0';
+    return KWEL_STRING(text);
+}
+
+int32_t get_random_rating_from_weights(double weights[20])
+{
+    int64_t total = 0;
+    for (int i = 0; i < 20; ++i)
+    {
+        weights[i] *= 100;
+        total += round_to_long(&weights[i]);
+    }
+    int64_t r = 0;
+    if (total > 0)
+        r = random_numbers_impl::draw_one_to(static_cast<int32_t>(total > INT32_MAX ? INT32_MAX : total));
+    int64_t s = 0;
+    for (int i = 0; i < 20; ++i)
+    {
+        int64_t e = s + round_to_long(&weights[i]);
+        if (s <= r && r <= e)
+            return i * 10 + random_numbers_impl::draw_one_to(10);
+        s = e;
+    }
+    return 1;
+}
+
+int32_t round_to_long(const double* x)
+{
+    double v = *x;
+    if (std::isnan(v) || v == 0)
+        return 0;
+    double r = v > 0 ? std::trunc(v + 0.5) : std::trunc(v - 0.5);
+    // Values beyond 32 bits saturate rather than being undefined.
+    if (r >= 2147483647.0)
+        return INT32_MAX;
+    if (r <= -2147483648.0)
+        return INT32_MIN;
+    return static_cast<int32_t>(r);
+}
+
+int32_t round_to_tidy_number(int32_t n)
+{
+    if (n >= -9 && n <= 9)
+        return n;
+    int64_t magnitude = n < 0 ? -static_cast<int64_t>(n) : n;
+    static constexpr struct
+    {
+        int64_t up_to;
+        int64_t step;
+    } steps[] = {{99, 5}, {999, 25}, {9999, 50}, {99999, 250}, {999999, 500}, {9999999, 2500}};
+    int64_t step = 5000;
+    for (const auto& s : steps)
+    {
+        if (magnitude <= s.up_to)
+        {
+            step = s.step;
+            break;
+        }
+    }
+    if (n > 0)
+        return static_cast<int32_t>(step * ((n + step / 2) / step));
+    return static_cast<int32_t>(-(step * ((step / 2 - static_cast<int64_t>(n)) / step)));
+}
+
+int32_t power_of_two(int32_t n)
+{
+    if (n <= 1)
+        return 2;
+    if (n >= 31)
+        return INT32_MAX;
+    return static_cast<int32_t>(1u << n);
+}
+
+bool is_power_of_two(int32_t n) { return n > 0 && (n & (n - 1)) == 0; }
+
+int32_t get_gap_to_next_power_of_two(int32_t n)
+{
+    int64_t p = 1;
+    while (p <= n)
+        p <<= 1;
+    return static_cast<int32_t>(p - n);
+}
+
+int32_t get_log2(int32_t n)
+{
+    int32_t count = 0;
+    while (n > 1)
+    {
+        n >>= 1;
+        ++count;
+    }
+    return count;
+}
+
+int16_t abs_short(int16_t n) { return static_cast<int16_t>(n < 0 ? -n : n); }
+
+bool is_blank_character(int32_t c) { return c == 9 || c == 10 || c == 12 || c == 13 || c == 32; }
+
+double get_fraction(double x)
+{
+    double whole;
+    return std::modf(x, &whole);
+}
+
+int32_t get_whole_part(double x)
+{
+    double whole;
+    std::modf(x, &whole);
+    return static_cast<int32_t>(whole);
+}
+
+double get_pythagorean_win_pct(int32_t runs_scored, int32_t runs_allowed)
+{
+    if (runs_scored == 0)
+        return 0;
+    if (runs_allowed == 0)
+        return 1;
+    double rs = std::pow(static_cast<double>(runs_scored), 1.83);
+    double ra = std::pow(static_cast<double>(runs_allowed), 1.83);
+    return rs / (rs + ra);
+}
+
+double get_distance_km(double lat1, double lon1, double lat2, double lon2)
+{
+    const double to_rad = 3.14159265 / 180;
+    double c = std::sin(lat1 * to_rad) * std::sin(lat2 * to_rad) +
+               std::cos(lat1 * to_rad) * std::cos(lat2 * to_rad) * std::cos((lon2 - lon1) * to_rad);
+    // Rounding can push identical points a hair past 1, where acos is undefined.
+    if (c > 1)
+        c = 1;
+    if (c < -1)
+        c = -1;
+    return std::acos(c) * 6370;
+}

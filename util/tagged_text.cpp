@@ -1,0 +1,178 @@
+#include "util/tagged_text.h"
+
+#include "platform/kwel_string.h"
+
+#include <string>
+
+namespace tagged_text_impl
+{
+struct LINK_KIND
+{
+    const char* tag;
+    const char* link_start; // null: no link, the bare name
+};
+
+constexpr LINK_KIND link_kinds[] = {
+    {":player#", "<a href=\"../players/player_"},
+    {":team#", "<a href=\"../teams/team_"},
+    {":coach#", "<a href=\"../coaches/coach_"},
+    {":manager#", nullptr},
+    {":help#", "<a href=\"../../../../../help/help_"},
+};
+
+constexpr const char* link_middle = ".html\">";
+constexpr const char* link_end = "</a>";
+
+void replace_all(std::string& s, const std::string& from, const std::string& to)
+{
+    for (size_t pos = s.find(from); pos != std::string::npos; pos = s.find(from, pos + to.size()))
+        s.replace(pos, from.size(), to);
+}
+
+// Names come from exchanged team files and imports and end up on public pages.
+std::string escape_name(const std::string& name)
+{
+    std::string out;
+    out.reserve(name.size());
+    for (char c : name)
+    {
+        switch (c)
+        {
+        case '&': out += "&amp;"; break;
+        case '<': out += "&#060;"; break;
+        case '>': out += "&#062;"; break;
+        case '"': out += "&quot;"; break;
+        case '\'': out += "&#039;"; break;
+        default: out += c;
+        }
+    }
+    return out;
+}
+
+std::string unescape_name(std::string name)
+{
+    replace_all(name, "&#060;", "<");
+    replace_all(name, "&#062;", ">");
+    replace_all(name, "&quot;", "\"");
+    replace_all(name, "&#039;", "'");
+    replace_all(name, "&amp;", "&");
+    return name;
+}
+
+bool is_all_digits(const std::string& s)
+{
+    if (s.empty())
+        return false;
+    for (char c : s)
+        if (c < '0' || c > '9')
+            return false;
+    return true;
+}
+} // namespace tagged_text_impl
+
+void convert_tagged_text_to_html(KWEL_STRING& text)
+{
+    using namespace tagged_text_impl;
+    std::string s = text.c_str();
+    replace_all(s, "\n", "<br>");
+    replace_all(s, "(nl)", "<br>");
+
+    for (const LINK_KIND& kind : link_kinds)
+    {
+        const std::string tag = kind.tag;
+        size_t search = 0;
+        for (;;)
+        {
+            size_t tag_pos = s.find(tag, search);
+            if (tag_pos == std::string::npos)
+                break;
+            size_t open = tag_pos == 0 ? std::string::npos : s.rfind('<', tag_pos - 1);
+            if (open == std::string::npos)
+                break;
+            size_t close = s.find('>', tag_pos + tag.size());
+            std::string id =
+                close == std::string::npos ? std::string() : s.substr(tag_pos + tag.size(), close - tag_pos - tag.size());
+            if (close == std::string::npos || !is_all_digits(id))
+            {
+                search = tag_pos + tag.size();
+                continue;
+            }
+            std::string name = escape_name(s.substr(open + 1, tag_pos - open - 1));
+            std::string replacement =
+                kind.link_start ? std::string(kind.link_start) + id + link_middle + name + link_end : name;
+            s.replace(open, close - open + 1, replacement);
+            search = open;
+        }
+    }
+    text.assign(s.c_str());
+}
+
+void convert_html_links_to_tagged_text(KWEL_STRING& text)
+{
+    using namespace tagged_text_impl;
+    std::string s = text.c_str();
+    for (const LINK_KIND& kind : link_kinds)
+    {
+        if (kind.link_start == nullptr)
+            continue;
+        const std::string start = kind.link_start;
+        size_t search = 0;
+        for (;;)
+        {
+            size_t begin = s.find(start, search);
+            if (begin == std::string::npos)
+                break;
+            size_t middle = s.find(link_middle, begin + start.size());
+            if (middle == std::string::npos)
+                break;
+            size_t middle_end = middle + std::char_traits<char>::length(link_middle);
+            size_t end = s.find(link_end, middle_end);
+            if (end == std::string::npos)
+            {
+                search = middle;
+                continue;
+            }
+            std::string id = s.substr(begin + start.size(), middle - begin - start.size());
+            std::string name = unescape_name(s.substr(middle_end, end - middle_end));
+            std::string tagged = "<" + name + kind.tag + id + ">";
+            s.replace(begin, end + std::char_traits<char>::length(link_end) - begin, tagged);
+            search = begin;
+        }
+    }
+    text.assign(s.c_str());
+}
+
+KWEL_STRING get_html_escaped_string(const KWEL_STRING& text)
+{
+    std::string s = text.c_str();
+    if (s.empty())
+        return KWEL_STRING("");
+    tagged_text_impl::replace_all(s, "&", "&amp;");
+    tagged_text_impl::replace_all(s, "<", "&#060;");
+    tagged_text_impl::replace_all(s, ">", "&#062;");
+    tagged_text_impl::replace_all(s, "\"", "&quot;");
+    return KWEL_STRING(s.c_str());
+}
+
+KWEL_STRING get_csv_safe_text(const KWEL_STRING& text)
+{
+    std::string s = text.c_str();
+    for (char& c : s)
+        if (c == '"')
+            c = '\'';
+    return KWEL_STRING(s.c_str());
+}
+
+KWEL_STRING escape_quotes_for_script(KWEL_STRING& text)
+{
+    std::string s;
+    for (const char* p = text.c_str(); *p; ++p)
+        if (*p != '\r' && *p != '\n' && *p != '\t' && *p != '\f')
+            s += *p;
+    // The backslash goes first, or a text ending in one would swallow the closing quote.
+    tagged_text_impl::replace_all(s, "\\", "\\\\");
+    tagged_text_impl::replace_all(s, "\"", "\\\"");
+    tagged_text_impl::replace_all(s, "'", "\\'");
+    text.assign(s.c_str());
+    return KWEL_STRING(text);
+}

@@ -1,0 +1,19 @@
+#pragma once
+// Tagged link text ("<Name:player#12>") and the escaping of texts that go into HTML
+// pages, CSV files and script strings.
+class KWEL_STRING;
+
+// In place: line breaks become "<br>" and tagged links become relative links into the
+// report site (players, teams, coaches one folder up; help five folders up); a manager
+// tag becomes the bare name. Shown names are HTML-escaped; a tag whose id is not all
+// digits stays as it is.
+void convert_tagged_text_to_html(KWEL_STRING& text);
+// In place: report links of the player, team, coach and help kinds back to tagged links.
+void convert_html_links_to_tagged_text(KWEL_STRING& text);
+// A copy with & < > and " written as entities.
+KWEL_STRING get_html_escaped_string(const KWEL_STRING& text);
+// A copy with every double quote replaced by a single quote.
+KWEL_STRING get_csv_safe_text(const KWEL_STRING& text);
+// In place: drops CR, LF, TAB and FF, then puts a backslash before every backslash,
+// double quote and single quote; answers a copy of the result.
+KWEL_STRING escape_quotes_for_script(KWEL_STRING& text);
