@@ -1,4 +1,5 @@
 // Building the data archives and installing an update at start-up.
+#include "common/test_files.h"
 #include "util/data_archive.h"
 
 #include "common/recording_hooks.h"
@@ -23,27 +24,9 @@
 namespace data_archive_test
 {
 namespace fs = std::filesystem;
-
-FOLDER folder_at(const std::string& path)
-{
-    fs::create_directories(path);
-    FOLDER f;
-    EXPECT_TRUE(f.set_from_absolute_path(path.c_str())) << path;
-    return f;
-}
-
-void write_file(const std::string& path, const std::string& bytes)
-{
-    fs::create_directories(fs::path(path).parent_path());
-    std::ofstream out(path, std::ios::binary);
-    out << bytes;
-}
-
-std::string read_file(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+using kwel_test::folder_at;
+using kwel_test::write_file;
+using kwel_test::read_file;
 
 std::string tar_entry(const std::string& name, const std::string& data)
 {

@@ -1,5 +1,6 @@
 // Folder copies, renames, file cycling, path splitting, report files, picture imports
 // and player history texts.
+#include "common/test_files.h"
 #include "util/folder_utilities.h"
 
 #include "common/recording_hooks.h"
@@ -24,27 +25,9 @@
 namespace folder_utilities_test
 {
 namespace fs = std::filesystem;
-
-FOLDER folder_at(const std::string& path)
-{
-    fs::create_directories(path);
-    FOLDER f;
-    EXPECT_TRUE(f.set_from_absolute_path(path.c_str())) << path;
-    return f;
-}
-
-void write_file(const std::string& path, const std::string& bytes)
-{
-    fs::create_directories(fs::path(path).parent_path());
-    std::ofstream out(path, std::ios::binary);
-    out << bytes;
-}
-
-std::string read_file(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+using kwel_test::folder_at;
+using kwel_test::write_file;
+using kwel_test::read_file;
 
 TEST(FolderUtilities, CopyFolderCopiesTheTreeIncludingEmptySubFolders)
 {

@@ -1,4 +1,5 @@
 // The file choosers' standard folders and the deletion of whole folders.
+#include "common/test_files.h"
 #include "util/standard_folders.h"
 
 #include "common/recording_hooks.h"
@@ -16,21 +17,8 @@
 namespace standard_folders_test
 {
 namespace fs = std::filesystem;
-
-FOLDER folder_at(const std::string& path)
-{
-    fs::create_directories(path);
-    FOLDER f;
-    EXPECT_TRUE(f.set_from_absolute_path(path.c_str())) << path;
-    return f;
-}
-
-void write_file(const std::string& path, const std::string& bytes)
-{
-    fs::create_directories(fs::path(path).parent_path());
-    std::ofstream out(path, std::ios::binary);
-    out << bytes;
-}
+using kwel_test::folder_at;
+using kwel_test::write_file;
 
 class PROGRESS_HOOKS : public RECORDING_HOOKS
 {
