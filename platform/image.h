@@ -283,6 +283,9 @@ class IMAGE : public DATA_DEVICE_CLIENT
     // Ends the program (fatal error 0x02) when the image has no pixels; answers false
     // when the clip is empty and nothing is to be drawn.
     bool check_drawable() const;
+    // Puts the corners of a filled area in order and cuts it to the clip rectangle,
+    // growing the changed rectangle by what is left; false when nothing is left.
+    bool clip_and_mark_area(int32_t& x1, int32_t& y1, int32_t& x2, int32_t& y2);
     void release_pixels();
 
     int16_t height = 0;

@@ -46,21 +46,28 @@ inline void put_pixel(COLOUR* p, COLOUR colour, bool blend)
 }
 } // namespace image_draw_impl
 
-void IMAGE::fill_rect(int16_t x1_, int16_t y1_, int16_t x2_, int16_t y2_, const COLOUR& colour, bool blend)
+bool IMAGE::clip_and_mark_area(int32_t& x1, int32_t& y1, int32_t& x2, int32_t& y2)
 {
-    if (!check_drawable())
-        return;
-    int32_t x1 = x1_, y1 = y1_, x2 = x2_, y2 = y2_;
     image_draw_impl::order(x1, x2);
     image_draw_impl::order(y1, y2);
     if (x2 < clip_left || x1 > clip_right || y2 < clip_top || y1 > clip_bottom)
-        return;
+        return false;
     x1 = std::max<int32_t>(x1, clip_left);
     x2 = std::min<int32_t>(x2, clip_right);
     y1 = std::max<int32_t>(y1, clip_top);
     y2 = std::min<int32_t>(y2, clip_bottom);
     add_dirty_rect(static_cast<int16_t>(x1), static_cast<int16_t>(y1), static_cast<int16_t>(x2),
                    static_cast<int16_t>(y2));
+    return true;
+}
+
+void IMAGE::fill_rect(int16_t x1_, int16_t y1_, int16_t x2_, int16_t y2_, const COLOUR& colour, bool blend)
+{
+    if (!check_drawable())
+        return;
+    int32_t x1 = x1_, y1 = y1_, x2 = x2_, y2 = y2_;
+    if (!clip_and_mark_area(x1, y1, x2, y2))
+        return;
     const COLOUR c = colour;
     const uint32_t a = c >> 24;
     if (blend && a == 0)
@@ -649,16 +656,8 @@ void IMAGE::darken_rect(int16_t x1_, int16_t y1_, int16_t x2_, int16_t y2_, int1
         return;
     const int32_t p = percent > 100 ? 100 : percent;
     int32_t x1 = x1_, y1 = y1_, x2 = x2_, y2 = y2_;
-    image_draw_impl::order(x1, x2);
-    image_draw_impl::order(y1, y2);
-    if (x2 < clip_left || x1 > clip_right || y2 < clip_top || y1 > clip_bottom)
+    if (!clip_and_mark_area(x1, y1, x2, y2))
         return;
-    x1 = std::max<int32_t>(x1, clip_left);
-    x2 = std::min<int32_t>(x2, clip_right);
-    y1 = std::max<int32_t>(y1, clip_top);
-    y2 = std::min<int32_t>(y2, clip_bottom);
-    add_dirty_rect(static_cast<int16_t>(x1), static_cast<int16_t>(y1), static_cast<int16_t>(x2),
-                   static_cast<int16_t>(y2));
     const uint32_t keep = static_cast<uint32_t>(100 - p);
     for (int32_t y = y1; y <= y2; ++y)
     {
