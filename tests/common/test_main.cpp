@@ -46,8 +46,9 @@ std::string make_temp_folder(const char* tag)
 
 std::string source_folder()
 {
+    // CTest passes the folder; a test program started by hand knows where it was built from.
     const char* s = std::getenv("KWEL_SOURCE_DIR");
-    return s ? s : ".";
+    return s ? s : KWEL_SOURCE_DIR_DEFAULT;
 }
 } // namespace kwel_test
 

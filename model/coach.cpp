@@ -1,0 +1,6 @@
+#include "model/coach.h"
+
+COACH::COACH()
+{
+    person_type = PERSON_TYPE_STAFF;
+}

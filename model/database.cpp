@@ -1,0 +1,328 @@
+#include "model/database.h"
+
+#include <cstring>
+
+#include "model/coach.h"
+#include "model/contract_offer.h"
+#include "model/human_manager.h"
+#include "model/injury.h"
+#include "model/league.h"
+#include "model/mail_message.h"
+#include "model/message_recipient.h"
+#include "model/off_field_injury.h"
+#include "model/park.h"
+#include "model/person_ethnicity.h"
+#include "model/person_face.h"
+#include "model/person_name.h"
+#include "model/player.h"
+#include "model/scouting_report.h"
+#include "model/scouting_set.h"
+#include "model/team.h"
+#include "model/trade.h"
+#include "model/weather.h"
+#include "model/world.h"
+#include "platform/data_file.h"
+#include "util/safe_file_name.h"
+
+DATABASE* db = nullptr;
+DATABASE* db_new = nullptr;
+
+namespace database_container_impl
+{
+bool save_nothing(DATABASE*, int32_t)
+{
+    return false;
+}
+DATABASE_SAVE_HOOK save_hook = save_nothing;
+
+// Deletes every item of an owned array as its class and frees the storage.
+template <typename T> void delete_all_items(PTRARRAY& array)
+{
+    for (int32_t i = 0; i < array.count; ++i)
+        delete static_cast<T*>(array.items[i]);
+    array.free_all();
+}
+} // namespace database_container_impl
+
+DATABASE_SAVE_HOOK install_database_save_hook(DATABASE_SAVE_HOOK hook)
+{
+    DATABASE_SAVE_HOOK before = database_container_impl::save_hook;
+    database_container_impl::save_hook = hook != nullptr ? hook : database_container_impl::save_nothing;
+    return before;
+}
+
+void reset_databases()
+{
+    // Tests must not write a game while tearing down.
+    if (db != nullptr)
+        db->game_loaded = 0;
+    if (db_new != nullptr)
+        db_new->game_loaded = 0;
+    delete db_new;
+    db_new = nullptr;
+    delete db;
+    db = nullptr;
+}
+
+DATABASE::DATABASE(const char* name) : game_name(name)
+{
+    for (PTRARRAY& list : last_names_by_language)
+        list.grow_step = 1000;
+    for (PTRARRAY& list : first_names_by_language)
+        list.grow_step = 1000;
+    // The custom data's stats folder wins over the shipped one.
+    if (!stats_folder.set_from_path("$MYCUSTDATA") || !stats_folder.enter("stats"))
+    {
+        if (stats_folder.set_from_path("$MYBASEDATA"))
+            stats_folder.enter("stats");
+    }
+}
+
+DATABASE::~DATABASE()
+{
+    free_almanac_list();
+    if (game_loaded)
+        database_container_impl::save_hook(this, 1);
+    close_database();
+    for (int32_t i = -1; i < 24; ++i)
+    {
+        FOLDER** slot = i < 0 ? &game_folder : get_sub_folder_slot(i);
+        delete *slot;
+        *slot = nullptr;
+    }
+}
+
+bool DATABASE::get_from_data_device(DATA_DEVICE*)
+{
+    return false;
+}
+
+bool DATABASE::put_to_data_device(DATA_DEVICE*)
+{
+    return false;
+}
+
+FOLDER** DATABASE::get_sub_folder_slot(int32_t index)
+{
+    FOLDER** slots[24] = {&news_folder,         &html_images_folder,    &html_scripts_folder,
+                          &photos_folder,       &html_folder,           &html_players_folder,
+                          &html_leagues_folder, &html_box_scores_folder, &replays_folder,
+                          &html_teams_folder,   &html_coaches_folder,   &html_reports_folder,
+                          &html_temp_folder,    &html_history_folder,   &html_game_logs_folder,
+                          &txt_teams_folder,    &txt_players_folder,    &txt_leagues_folder,
+                          &import_export_folder, &messages_folder,      &temp_folder,
+                          &ballcaps_folder,     &jerseys_folder,        &settings_folder};
+    return slots[index];
+}
+
+void DATABASE::close_database()
+{
+    // Faces are freed through faces; nobody may keep pointing at them.
+    for (int32_t i = 0; i < players.count; ++i)
+        if (PLAYER* player = static_cast<PLAYER*>(players.items[i]))
+            player->face = nullptr;
+    for (int32_t i = 0; i < coaches.count; ++i)
+        if (COACH* coach = static_cast<COACH*>(coaches.items[i]))
+            coach->face = nullptr;
+    free_faces();
+    free_players();
+    free_teams();
+    free_coaches();
+    free_human_managers();
+    // The selected manager is borrowed from the list just freed.
+    selected_manager = nullptr;
+    free_contract_offers();
+    free_trades();
+    clear_name_pool();
+    free_ethnicities();
+    free_parks();
+    free_weather();
+    free_injuries();
+    free_scouting_sets();
+    free_messages();
+    delete world;
+    world = nullptr;
+    close_data_file(retired_file);
+    game_loaded = 0;
+    clear_league_cache();
+    free_off_field_injuries();
+    invalidate_free_slot_hints();
+}
+
+void DATABASE::clear_league_cache()
+{
+    for (LEAGUE*& entry : league_cache)
+        entry = nullptr;
+}
+
+void DATABASE::rebuild_active_players()
+{
+    invalidate_free_slot_hints();
+    active_players.free_all();
+    for (int32_t i = 0; i < players.count; ++i)
+    {
+        PLAYER* player = static_cast<PLAYER*>(players.items[i]);
+        if (player != nullptr && !player->retired && !player->is_deleted())
+            active_players.add(player);
+    }
+}
+
+void DATABASE::remove_active_player(PLAYER* player)
+{
+    for (int32_t i = active_players.count - 1; i >= 0; --i)
+    {
+        if (active_players.items[i] == player)
+        {
+            active_players.remove_at(i);
+            return;
+        }
+    }
+}
+
+void DATABASE::free_players()
+{
+    database_container_impl::delete_all_items<PLAYER>(players);
+    active_players.free_all();
+    invalidate_free_slot_hints();
+    // Lists elsewhere that borrow players must not outlive them.
+    if (world != nullptr)
+    {
+        world->coach_candidates.free_all();
+        for (int32_t i = 0; i < world->leagues.count; ++i)
+            if (LEAGUE* league = static_cast<LEAGUE*>(world->leagues.items[i]))
+            {
+                league->waiver_wire.free_all();
+                league->free_agents.free_all();
+            }
+    }
+}
+
+void DATABASE::free_teams()
+{
+    database_container_impl::delete_all_items<TEAM>(teams);
+}
+
+void DATABASE::free_coaches()
+{
+    database_container_impl::delete_all_items<COACH>(coaches);
+    if (world != nullptr)
+        for (int32_t i = 0; i < world->leagues.count; ++i)
+            if (LEAGUE* league = static_cast<LEAGUE*>(world->leagues.items[i]))
+                league->free_agent_coaches.free_all();
+}
+
+void DATABASE::free_faces()
+{
+    for (int32_t i = 0; i < players.count; ++i)
+        if (PLAYER* player = static_cast<PLAYER*>(players.items[i]))
+            player->face = nullptr;
+    for (int32_t i = 0; i < coaches.count; ++i)
+        if (COACH* coach = static_cast<COACH*>(coaches.items[i]))
+            coach->face = nullptr;
+    for (int32_t i = 0; i < human_managers.count; ++i)
+        if (HUMAN_MANAGER* manager = static_cast<HUMAN_MANAGER*>(human_managers.items[i]))
+            manager->face = nullptr;
+    database_container_impl::delete_all_items<PERSON_FACE>(faces);
+}
+
+void DATABASE::free_human_managers()
+{
+    database_container_impl::delete_all_items<HUMAN_MANAGER>(human_managers);
+    current_manager = nullptr;
+    selected_manager = nullptr;
+}
+
+void DATABASE::free_parks()
+{
+    database_container_impl::delete_all_items<PARK>(parks);
+}
+
+void DATABASE::free_messages()
+{
+    database_container_impl::delete_all_items<MAIL_MESSAGE>(messages);
+    database_container_impl::delete_all_items<MESSAGE_RECIPIENT>(message_recipients);
+}
+
+void DATABASE::free_scouting_sets()
+{
+    // The set's destructor frees its reports.
+    database_container_impl::delete_all_items<SCOUTING_SET>(scouting_sets);
+}
+
+void DATABASE::free_contract_offers()
+{
+    // Players keep borrowed pointers to their offers.
+    for (int32_t i = 0; i < players.count; ++i)
+        if (PLAYER* player = static_cast<PLAYER*>(players.items[i]))
+            player->contract_offers.free_all();
+    database_container_impl::delete_all_items<CONTRACT_OFFER>(contract_offers);
+}
+
+void DATABASE::free_trades()
+{
+    database_container_impl::delete_all_items<TRADE>(trades);
+}
+
+void DATABASE::free_ethnicities()
+{
+    database_container_impl::delete_all_items<PERSON_ETHNICITY>(ethnicities);
+}
+
+void DATABASE::free_injuries()
+{
+    database_container_impl::delete_all_items<INJURY>(injuries);
+}
+
+void DATABASE::free_off_field_injuries()
+{
+    database_container_impl::delete_all_items<OFF_FIELD_INJURY>(off_field_injuries);
+}
+
+void DATABASE::free_weather()
+{
+    database_container_impl::delete_all_items<WEATHER>(weather);
+}
+
+void DATABASE::free_almanac_list()
+{
+    database_container_impl::delete_all_items<KWEL_STRING>(almanac_files);
+}
+
+void DATABASE::clear_name_pool()
+{
+    // Persons point at pool entries; they must not keep dangling ones.
+    PTRARRAY* person_lists[3] = {&players, &coaches, &human_managers};
+    for (PTRARRAY* list : person_lists)
+        for (int32_t i = 0; i < list->count; ++i)
+            if (PERSON* person = static_cast<PERSON*>(list->items[i]))
+            {
+                person->first_name = nullptr;
+                person->last_name = nullptr;
+                person->nick_name = nullptr;
+            }
+    for (PTRARRAY& list : last_names_by_language)
+        list.free_all();
+    for (PTRARRAY& list : first_names_by_language)
+        list.free_all();
+    database_container_impl::delete_all_items<PERSON_NAME>(names);
+    for (int32_t i = 0; i < DATABASE_NAME_LANGUAGES; ++i)
+    {
+        last_name_weights[i] = 0;
+        first_name_weights[i] = 0;
+    }
+}
+
+KWEL_STRING DATABASE::make_game_folder_name(const char* title)
+{
+    KWEL_STRING name = make_safe_file_name(title);
+    name.append(".lg");
+    return name;
+}
+
+void DATABASE::set_game_title(const char* title)
+{
+    std::memset(game_title, 0, sizeof(game_title));
+    if (title != nullptr)
+        std::strncpy(game_title, title, DATABASE_MAX_TITLE_LENGTH);
+    game_name = make_game_folder_name(game_title);
+}

@@ -1,0 +1,620 @@
+// The changing side of the database: adding objects under their ids with reuse of the
+// slots of deleted ones, and taking players and leagues out of the game.
+#include <climits>
+
+#include "model/coach.h"
+#include "model/contract_offer.h"
+#include "model/database.h"
+#include "model/human_manager.h"
+#include "model/injury.h"
+#include "model/league.h"
+#include "model/league_event.h"
+#include "model/message_recipient.h"
+#include "model/park.h"
+#include "model/person_face.h"
+#include "model/person_name.h"
+#include "model/player.h"
+#include "model/scheduled_game.h"
+#include "model/scouting_report.h"
+#include "model/scouting_set.h"
+#include "model/team.h"
+#include "model/trade.h"
+#include "model/weather.h"
+#include "model/world.h"
+#include "util/txt_file_cache.h"
+
+namespace database_objects_impl
+{
+// Removes every entry that is the item, keeping the order of the others.
+void remove_pointer(PTRARRAY& list, const void* item)
+{
+    for (int32_t i = list.count - 1; i >= 0; --i)
+        if (list.items[i] == item)
+            list.remove_at(i);
+}
+
+// Slot of the first item from the start for which deleted() holds, or -1.
+template <typename T, typename F> int32_t find_first_deleted(const PTRARRAY& array, F deleted)
+{
+    for (int32_t i = 0; i < array.count; ++i)
+    {
+        T* item = static_cast<T*>(array.items[i]);
+        if (item != nullptr && deleted(item))
+            return i;
+    }
+    return -1;
+}
+
+int32_t compare_persons_by_id(const void* a, const void* b, int32_t)
+{
+    int32_t id_a = static_cast<const PERSON*>(a)->id;
+    int32_t id_b = static_cast<const PERSON*>(b)->id;
+    return id_a < id_b ? -1 : (id_a > id_b ? 1 : 0);
+}
+
+PERSON_NAME* make_name(const char* text, bool first, bool nick)
+{
+    PERSON_NAME* entry = new PERSON_NAME();
+    entry->text.assign(text);
+    entry->weight = 1;
+    entry->name_group = 0;
+    entry->is_first_name = first ? 1 : 0;
+    entry->is_nick_name = nick ? 1 : 0;
+    return entry;
+}
+} // namespace database_objects_impl
+
+void DATABASE::invalidate_free_slot_hints()
+{
+    deleted_player_ceiling = INT32_MAX;
+}
+
+void DATABASE::forget_player(PLAYER* player)
+{
+    remove_active_player(player);
+    if (world == nullptr)
+        return;
+    database_objects_impl::remove_pointer(world->coach_candidates, player);
+    for (int32_t i = 0; i < world->leagues.count; ++i)
+        if (LEAGUE* league = static_cast<LEAGUE*>(world->leagues.items[i]))
+        {
+            database_objects_impl::remove_pointer(league->waiver_wire, player);
+            database_objects_impl::remove_pointer(league->free_agents, player);
+        }
+}
+
+void DATABASE::forget_coach(COACH* coach)
+{
+    if (world == nullptr)
+        return;
+    for (int32_t i = 0; i < world->leagues.count; ++i)
+        if (LEAGUE* league = static_cast<LEAGUE*>(world->leagues.items[i]))
+            database_objects_impl::remove_pointer(league->free_agent_coaches, coach);
+}
+
+// --- adding with slot reuse ---
+
+int32_t DATABASE::add_player(PLAYER* player)
+{
+    if (player == nullptr)
+        return 0;
+    if (!player->retired)
+        active_players.add(player);
+    // Search from the end, but never above the highest slot that may hold a deleted
+    // player: everything above it is known to be live.
+    int32_t start = deleted_player_ceiling < players.count ? deleted_player_ceiling : players.count - 1;
+    for (int32_t i = start; i >= 0; --i)
+    {
+        PLAYER* old = static_cast<PLAYER*>(players.items[i]);
+        if (old == nullptr || !old->is_deleted())
+            continue;
+        // The face stays owned by faces, which drops deleted faces when it saves.
+        if (old->face != nullptr)
+        {
+            old->face->set_deleted(true);
+            old->face = nullptr;
+        }
+        forget_player(old);
+        delete old;
+        players.items[i] = player;
+        player->id = i + 1;
+        deleted_player_ceiling = i - 1;
+        return player->id;
+    }
+    deleted_player_ceiling = -1;
+    if (!players.add(player))
+    {
+        if (!player->retired)
+            remove_active_player(player);
+        return 0;
+    }
+    player->id = players.count;
+    return player->id;
+}
+
+int32_t DATABASE::add_coach(COACH* coach)
+{
+    if (coach == nullptr)
+        return 0;
+    int32_t slot = database_objects_impl::find_first_deleted<COACH>(coaches, [](COACH* c) { return c->is_deleted(); });
+    if (slot >= 0)
+    {
+        COACH* old = static_cast<COACH*>(coaches.items[slot]);
+        forget_coach(old);
+        delete old;
+        coaches.items[slot] = coach;
+        coach->id = slot + 1;
+        return coach->id;
+    }
+    if (!coaches.add(coach))
+        return 0;
+    coach->id = coaches.count;
+    return coach->id;
+}
+
+int32_t DATABASE::add_human_manager(HUMAN_MANAGER* manager)
+{
+    if (manager == nullptr)
+        return 0;
+    int32_t slot = database_objects_impl::find_first_deleted<HUMAN_MANAGER>(
+        human_managers, [](HUMAN_MANAGER* m) { return m->is_deleted(); });
+    if (slot >= 0)
+    {
+        HUMAN_MANAGER* old = static_cast<HUMAN_MANAGER*>(human_managers.items[slot]);
+        // Neither borrowed pointer may name the manager being freed.
+        if (current_manager == old)
+            current_manager = nullptr;
+        if (selected_manager == old)
+            selected_manager = nullptr;
+        delete old;
+        human_managers.items[slot] = manager;
+        manager->id = slot + 1;
+        return manager->id;
+    }
+    if (!human_managers.add(manager))
+        return 0;
+    manager->id = human_managers.count;
+    if (current_manager == nullptr)
+        current_manager = manager;
+    return manager->id;
+}
+
+int32_t DATABASE::add_team(TEAM* team, bool reuse_deleted)
+{
+    if (team == nullptr)
+        return 0;
+    if (reuse_deleted)
+    {
+        int32_t slot = database_objects_impl::find_first_deleted<TEAM>(teams, [](TEAM* t) { return t->deleted != 0; });
+        if (slot >= 0)
+        {
+            delete static_cast<TEAM*>(teams.items[slot]);
+            teams.items[slot] = team;
+            team->team_id = slot + 1;
+            return team->team_id;
+        }
+    }
+    if (!teams.add(team))
+        return 0;
+    team->team_id = teams.count;
+    return team->team_id;
+}
+
+int32_t DATABASE::add_park(PARK* park)
+{
+    if (park == nullptr)
+        return 0;
+    int32_t slot = database_objects_impl::find_first_deleted<PARK>(parks, [](PARK* p) { return p->deleted != 0; });
+    if (slot >= 0)
+    {
+        delete static_cast<PARK*>(parks.items[slot]);
+        parks.items[slot] = park;
+        park->park_id = slot + 1;
+        return park->park_id;
+    }
+    if (!parks.add(park))
+        return 0;
+    park->park_id = parks.count;
+    return park->park_id;
+}
+
+int32_t DATABASE::add_weather(WEATHER* record)
+{
+    if (record == nullptr)
+        return 0;
+    int32_t slot = database_objects_impl::find_first_deleted<WEATHER>(weather, [](WEATHER* w) { return w->deleted; });
+    if (slot >= 0)
+    {
+        delete static_cast<WEATHER*>(weather.items[slot]);
+        weather.items[slot] = record;
+        record->weather_id = slot + 1;
+        return record->weather_id;
+    }
+    if (!weather.add(record))
+        return 0;
+    record->weather_id = weather.count;
+    return record->weather_id;
+}
+
+int32_t DATABASE::add_contract_offer(CONTRACT_OFFER* offer)
+{
+    if (offer == nullptr)
+        return 0;
+    int32_t slot = database_objects_impl::find_first_deleted<CONTRACT_OFFER>(
+        contract_offers, [](CONTRACT_OFFER* o) { return o->withdrawn != 0; });
+    if (slot >= 0)
+    {
+        CONTRACT_OFFER* old = static_cast<CONTRACT_OFFER*>(contract_offers.items[slot]);
+        // Players borrow their offers; none may keep the one being freed.
+        for (int32_t i = 0; i < players.count; ++i)
+            if (PLAYER* player = static_cast<PLAYER*>(players.items[i]))
+                database_objects_impl::remove_pointer(player->contract_offers, old);
+        delete old;
+        contract_offers.items[slot] = offer;
+        offer->offer_id = slot + 1;
+        return offer->offer_id;
+    }
+    if (!contract_offers.add(offer))
+        return 0;
+    offer->offer_id = contract_offers.count;
+    return offer->offer_id;
+}
+
+int32_t DATABASE::add_trade(TRADE* trade)
+{
+    if (trade == nullptr)
+        return 0;
+    int32_t slot = database_objects_impl::find_first_deleted<TRADE>(
+        trades, [](TRADE* t) { return t->deleted != 0 && t->computer_suggestion == 0; });
+    if (slot >= 0)
+    {
+        delete static_cast<TRADE*>(trades.items[slot]);
+        trades.items[slot] = trade;
+        trade->trade_id = slot + 1;
+        return trade->trade_id;
+    }
+    if (!trades.add(trade))
+        return 0;
+    trade->trade_id = trades.count;
+    return trade->trade_id;
+}
+
+int32_t DATABASE::add_message_recipient(MESSAGE_RECIPIENT* recipient)
+{
+    if (recipient == nullptr)
+        return 0;
+    int32_t slot = database_objects_impl::find_first_deleted<MESSAGE_RECIPIENT>(
+        message_recipients, [](MESSAGE_RECIPIENT* r) { return r->is_deleted != 0; });
+    if (slot >= 0)
+    {
+        delete static_cast<MESSAGE_RECIPIENT*>(message_recipients.items[slot]);
+        message_recipients.items[slot] = recipient;
+        recipient->id = slot + 1;
+        return recipient->id;
+    }
+    if (!message_recipients.add(recipient))
+        return 0;
+    recipient->id = message_recipients.count;
+    return recipient->id;
+}
+
+namespace database_objects_impl
+{
+// Into the list: reuse the first deleted report from the start, else append.
+int32_t put_report_into(PTRARRAY& list, SCOUTING_REPORT* report)
+{
+    int32_t slot = find_first_deleted<SCOUTING_REPORT>(list, [](SCOUTING_REPORT* r) { return r->is_deleted(); });
+    if (slot >= 0)
+    {
+        delete static_cast<SCOUTING_REPORT*>(list.items[slot]);
+        list.items[slot] = report;
+        report->report_id = slot + 1;
+        return report->report_id;
+    }
+    if (!list.add(report))
+        return 0;
+    report->report_id = list.count;
+    return report->report_id;
+}
+} // namespace database_objects_impl
+
+int32_t DATABASE::add_scouting_report(SCOUTING_REPORT* report)
+{
+    if (report == nullptr)
+        return 0;
+    if (report->scout_id > 0)
+    {
+        // Scouts and their teams belong to the open game.
+        DATABASE* open = db != nullptr ? db : this;
+        COACH* scout = open->get_coach(report->scout_id);
+        TEAM* team = scout != nullptr ? open->get_team(scout->team_id) : nullptr;
+        if (team != nullptr && team->parent_team_id > 0)
+            team = open->get_team(team->parent_team_id);
+        if (team != nullptr)
+            return database_objects_impl::put_report_into(team->scouting_reports, report);
+    }
+    SCOUTING_SET* target = nullptr;
+    for (int32_t i = 0; i < scouting_sets.count && target == nullptr; ++i)
+    {
+        SCOUTING_SET* set = static_cast<SCOUTING_SET*>(scouting_sets.items[i]);
+        if (set != nullptr && !set->deleted && set->owner_id == report->scout_id)
+            target = set;
+    }
+    if (target != nullptr)
+        return database_objects_impl::put_report_into(target->reports, report);
+    for (int32_t i = 0; i < scouting_sets.count && target == nullptr; ++i)
+    {
+        SCOUTING_SET* set = static_cast<SCOUTING_SET*>(scouting_sets.items[i]);
+        if (set != nullptr && set->deleted)
+        {
+            for (int32_t k = 0; k < set->reports.count; ++k)
+                delete static_cast<SCOUTING_REPORT*>(set->reports.items[k]);
+            set->reports.free_all();
+            set->deleted = 0;
+            target = set;
+        }
+    }
+    if (target == nullptr)
+    {
+        target = new SCOUTING_SET();
+        if (!scouting_sets.add(target))
+        {
+            delete target;
+            return 0;
+        }
+    }
+    target->owner_id = report->scout_id;
+    if (!target->reports.add(report))
+        return 0;
+    report->report_id = target->reports.count;
+    return report->report_id;
+}
+
+// --- adding without reuse ---
+
+int32_t DATABASE::add_injury(INJURY* injury)
+{
+    if (injury == nullptr || !injuries.add(injury))
+        return 0;
+    injury->injury_id = injuries.count;
+    return injury->injury_id;
+}
+
+PERSON_NAME* DATABASE::add_nick_name(const char* text)
+{
+    PERSON_NAME* entry = database_objects_impl::make_name(text, false, true);
+    if (!names.add(entry))
+    {
+        delete entry;
+        return nullptr;
+    }
+    entry->id = names.count;
+    return entry;
+}
+
+PERSON_NAME* DATABASE::add_first_name(const char* text)
+{
+    PERSON_NAME* entry = database_objects_impl::make_name(text, true, false);
+    if (!names.add(entry))
+    {
+        delete entry;
+        return nullptr;
+    }
+    entry->id = names.count;
+    first_names_by_language[0].add(entry);
+    first_name_weights[0] += 1;
+    return entry;
+}
+
+PERSON_NAME* DATABASE::add_last_name(const char* text)
+{
+    PERSON_NAME* entry = database_objects_impl::make_name(text, false, false);
+    if (!names.add(entry))
+    {
+        delete entry;
+        return nullptr;
+    }
+    entry->id = names.count;
+    last_names_by_language[0].add(entry);
+    last_name_weights[0] += 1;
+    return entry;
+}
+
+// --- trades ---
+
+TRADE* DATABASE::get_or_create_trade(int32_t first_team_id, int32_t second_team_id)
+{
+    if (second_team_id == 0)
+        return nullptr;
+    for (int32_t i = 0; i < trades.count; ++i)
+    {
+        TRADE* trade = static_cast<TRADE*>(trades.items[i]);
+        if (trade != nullptr && !trade->deleted && !trade->computer_suggestion && !trade->offered &&
+            trade->team_ids[0] == first_team_id && trade->team_ids[1] == second_team_id)
+            return trade;
+    }
+    TRADE* trade = new TRADE(first_team_id, second_team_id);
+    if (world != nullptr)
+        trade->date = world->date;
+    if (add_trade(trade) == 0)
+    {
+        delete trade;
+        return nullptr;
+    }
+    return trade;
+}
+
+void DATABASE::cancel_conflicting_trades(const TRADE* executed)
+{
+    if (executed == nullptr)
+        return;
+    for (const auto& side : executed->player_ids)
+        for (int32_t player_id : side)
+        {
+            if (player_id <= 0)
+                continue;
+            for (int32_t i = 0; i < trades.count; ++i)
+            {
+                TRADE* trade = static_cast<TRADE*>(trades.items[i]);
+                if (trade != nullptr && !trade->deleted && trade->trade_id != executed->trade_id &&
+                    trade->lists_player(player_id))
+                    trade->deleted = 1;
+            }
+        }
+}
+
+// --- removing ---
+
+void DATABASE::delete_player(PLAYER* player)
+{
+    if (player == nullptr)
+        return;
+    flush_txt_file_cache();
+    // A later player with this id starts with an empty history.
+    add_line_to_txt_file(TXT_FILE_PLAYER_HISTORY, player->id, 0);
+    player->set_deleted(true);
+    remove_active_player(player);
+    int32_t slot = player->id - 1;
+    if (deleted_player_ceiling != INT32_MAX && slot > deleted_player_ceiling)
+        deleted_player_ceiling = slot;
+}
+
+void DATABASE::remove_league(int32_t league_id, bool delete_league)
+{
+    if (world == nullptr)
+        return;
+    for (int32_t i = 0; i < world->scheduled_games.count; ++i)
+    {
+        SCHEDULED_GAME* game = static_cast<SCHEDULED_GAME*>(world->scheduled_games.items[i]);
+        if (game != nullptr && game->league_id == league_id)
+            game->deleted = 1;
+    }
+    for (int32_t i = 0; i < world->events.count; ++i)
+    {
+        LEAGUE_EVENT* event = static_cast<LEAGUE_EVENT*>(world->events.items[i]);
+        if (event != nullptr && event->league_id == league_id)
+            event->deleted = true;
+    }
+    bool creating = this == db_new;
+    for (int32_t i = 0; i < players.count; ++i)
+    {
+        PLAYER* player = static_cast<PLAYER*>(players.items[i]);
+        if (player == nullptr)
+            continue;
+        if (player->league_id == league_id)
+        {
+            if (player->organization_id != 0 && player->organization_id != player->team_id)
+                if (TEAM* organization = get_team(player->organization_id))
+                    organization->remove_player_from_rosters(player->id);
+            player->team_id = 0;
+            player->league_id = 0;
+            player->organization_id = 0;
+            player->free_agent = 1;
+            // His offers are withdrawn; they stay owned by contract_offers.
+            for (int32_t k = 0; k < player->contract_offers.count; ++k)
+                if (CONTRACT_OFFER* offer = static_cast<CONTRACT_OFFER*>(player->contract_offers.items[k]))
+                    offer->withdrawn = 1;
+            player->contract_offers.free_all();
+            if (creating)
+            {
+                player->set_deleted(true);
+                remove_active_player(player);
+                invalidate_free_slot_hints();
+            }
+        }
+        if (player->last_league_id == league_id)
+            player->last_league_id = 0;
+    }
+    for (int32_t i = 0; i < coaches.count; ++i)
+    {
+        COACH* coach = static_cast<COACH*>(coaches.items[i]);
+        if (coach == nullptr)
+            continue;
+        if (coach->league_id == league_id)
+        {
+            coach->team_id = 0;
+            coach->league_id = 0;
+            coach->organization_id = 0;
+            coach->free_agent = 1;
+        }
+        if (coach->last_league_id == league_id)
+            coach->last_league_id = 0;
+    }
+    for (int32_t i = 0; i < teams.count; ++i)
+    {
+        TEAM* team = static_cast<TEAM*>(teams.items[i]);
+        if (team == nullptr || team->league_id != league_id)
+            continue;
+        team->deleted = 1;
+        for (int32_t k = 0; k < teams.count; ++k)
+        {
+            TEAM* other = static_cast<TEAM*>(teams.items[k]);
+            if (other == nullptr)
+                continue;
+            if (other->parent_team_id == team->team_id)
+            {
+                // The affiliate becomes its own organisation.
+                other->parent_team_id = 0;
+                for (int32_t r = 0; r < TEAM_ROSTER_SIZE; ++r)
+                    if (PLAYER* player = get_player(other->roster[r]))
+                        player->organization_id = other->team_id;
+            }
+            for (int32_t& affiliate : other->affiliates)
+                if (affiliate == team->team_id)
+                    affiliate = 0;
+        }
+    }
+    for (int32_t i = world->leagues.count - 1; i >= 0; --i)
+    {
+        LEAGUE* league = static_cast<LEAGUE*>(world->leagues.items[i]);
+        if (league == nullptr || league->league_id != league_id)
+            continue;
+        if (delete_league)
+        {
+            delete league;
+            world->leagues.remove_at(i);
+            clear_league_cache();
+        }
+        else
+        {
+            league->deleted = true;
+            // Its players were released above; its lists of borrowed people go too.
+            league->waiver_wire.free_all();
+            league->free_agents.free_all();
+        }
+    }
+    for (int32_t i = 0; i < world->leagues.count; ++i)
+    {
+        LEAGUE* league = static_cast<LEAGUE*>(world->leagues.items[i]);
+        if (league == nullptr)
+            continue;
+        if (league->parent_league_id == league_id)
+            league->parent_league_id = 0;
+        if (league->feeder_league_id == league_id)
+            league->feeder_league_id = 0;
+    }
+}
+
+void DATABASE::fill_player_id_gaps()
+{
+    for (int32_t i = 1; i <= players.count; ++i)
+    {
+        PLAYER* player = static_cast<PLAYER*>(players.items[i - 1]);
+        if (player == nullptr || player->id <= i)
+            continue;
+        int32_t missing_to = player->id;
+        for (int32_t id = i; id < missing_to; ++id)
+        {
+            PLAYER* blank = new PLAYER();
+            blank->id = id;
+            if (!players.add(blank))
+            {
+                delete blank;
+                break;
+            }
+        }
+        players.sort(database_objects_impl::compare_persons_by_id, 1);
+        i = missing_to - 1;
+    }
+    invalidate_free_slot_hints();
+}

@@ -1,0 +1,57 @@
+#pragma once
+// The state of one league's player draft: kind, rounds, pick order, the pick on the
+// clock, the pool still to be taken and the picks that changed hands. Every league
+// embeds two: the first-year player draft and the inaugural or expansion draft.
+#include <cstdint>
+
+#include "platform/data_device_client.h"
+#include "platform/kwel_string.h"
+#include "platform/ptrarray.h"
+
+constexpr int32_t DRAFT_RESERVED_ROWS = 200;
+constexpr int32_t DRAFT_RESERVED_A_COLUMNS = 300;
+constexpr int32_t DRAFT_RESERVED_B_COLUMNS = 10;
+// Sane maxima of the stored lists.
+constexpr int32_t DRAFT_MAX_STORED_PICKS = 1000000;
+constexpr int32_t DRAFT_MAX_STORED_TRADED_PICKS = 100000;
+
+class DRAFT final : public DATA_DEVICE_CLIENT
+{
+  public:
+    KWEL_STRING reserved_text; // always empty; stored
+    int16_t current_round = 0;
+    int16_t rounds = 0;
+    int16_t reserved_a = 0;
+    int16_t reserved_b = 0;
+    int16_t current_pick = 0;
+    uint8_t started = 0;
+    uint8_t finished = 0;
+    int32_t type = 0; // 0 first-year player draft, 1 inaugural, 2 expansion
+    int32_t mode = 0; // 1 serpentine, else straight
+    int32_t reserved_table_a[DRAFT_RESERVED_ROWS][DRAFT_RESERVED_A_COLUMNS] = {};
+    int32_t reserved_table_b[DRAFT_RESERVED_ROWS][DRAFT_RESERVED_B_COLUMNS] = {};
+    int32_t league_id = 0;
+    int32_t last_drafted_player_id = 0;
+    PTRARRAY pool{10};         // PLAYER*, borrowed
+    PTRARRAY traded_picks{10}; // TRADED_PICK*, owned
+    PTRARRAY picks{10};        // DRAFT_PICK*, owned
+
+    DRAFT() = default;
+    ~DRAFT();
+    DRAFT(const DRAFT&) = delete;
+    DRAFT& operator=(const DRAFT&) = delete;
+
+    // Deletes every pick and traded pick and empties both lists.
+    void free_picks();
+
+    bool get_from_data_device(DATA_DEVICE* device) override;
+    bool put_to_data_device(DATA_DEVICE* device) override;
+};
+
+// Shared by DRAFT and RULE5_DRAFT: a count of picks then round, pick, team id each.
+bool read_draft_pick_list(DATA_DEVICE* device, PTRARRAY* picks);
+bool write_draft_pick_list(DATA_DEVICE* device, const PTRARRAY* picks);
+void free_draft_pick_list(PTRARRAY* picks);
+// The two reserved tables, row by row.
+bool read_draft_reserved_table(DATA_DEVICE* device, int32_t* table, int32_t count);
+bool write_draft_reserved_table(DATA_DEVICE* device, const int32_t* table, int32_t count);

@@ -1,0 +1,359 @@
+#pragma once
+// One league of the world: identity, structure (sub-leagues, divisions, team ids), rules,
+// strategy, calendar, drafts, playoff settings and series, statistical reference values
+// and modifiers, season totals and history. Leagues are large (three draft records, the
+// playoff tables, arrays of statistics records): always created with new and held by
+// pointer. Every subsystem reads and writes the fields directly.
+//
+// A league is stored inside world.dat; its stored record is described once, as a field
+// table, in league_serialisation.cpp.
+#include <cstdint>
+
+#include "model/batting_stats.h"
+#include "model/draft.h"
+#include "model/fielding_stats.h"
+#include "model/league_playoffs.h"
+#include "model/pitching_stats.h"
+#include "model/rule5_draft.h"
+#include "platform/calendar_date.h"
+#include "platform/data_device_client.h"
+#include "platform/image.h"
+#include "platform/kwel_string.h"
+#include "platform/ptrarray.h"
+
+class SUB_LEAGUE;
+
+// The league data version this program writes (the 16th entry of world.dat's list).
+constexpr int32_t LEAGUE_DATA_VERSION = 11;
+
+// Sane maxima for the counted lists of a stored league; a larger count is corruption.
+constexpr int32_t LEAGUE_MAX_STORED_VALUES = 100000;
+constexpr int32_t LEAGUE_MAX_STORED_ACCOMPLISHMENTS = 1000000;
+constexpr int32_t LEAGUE_MAX_STORED_HISTORY = 10000;
+
+constexpr int32_t LEAGUE_POSITION_CODES = 14;
+constexpr int32_t LEAGUE_STORED_POSITION_TOTALS = 13;
+constexpr int32_t LEAGUE_FIELDING_POSITIONS = 10;
+
+class LEAGUE final : public DATA_DEVICE_CLIENT
+{
+  public:
+    // --- identity ---
+    int32_t nation_id = 0;
+    int32_t language_id = 0;
+    int32_t gender = 0;
+    bool historical_league = false;
+    int8_t working_byte0 = 0; // scratch of world creation and the historical import
+    int8_t working_byte1 = 0;
+    bool deleted = false;
+    KWEL_STRING name;
+    KWEL_STRING abbr;
+    KWEL_STRING logo_file;    // not stored
+    KWEL_STRING players_path; // not stored
+    CALENDAR_DATE start_date; // start of the regular season
+    CALENDAR_DATE preferred_start_date;
+    IMAGE logo_image; // not stored
+
+    // --- award names and season flags ---
+    KWEL_STRING pitcher_award_name;
+    KWEL_STRING hitter_award_name;
+    KWEL_STRING rookie_award_name;
+    KWEL_STRING defense_award_name;
+    KWEL_STRING reserved_text;
+    bool fictional_players = false; // not stored in world.dat
+    bool start_fantasy_draft = false;
+    bool trading_deadline = false;
+    bool winter_meetings = false;
+    bool arbitration_offering = false;
+    bool show_draft_pool = false;
+    bool rosters_expanded = false;
+    uint8_t contracts_processed = 0;
+    bool awards_given = false;
+
+    // --- rules (clear_rules clears rules_rule_5 .. rules_foreigner_limit_by_team) ---
+    bool rules_rule_5 = true;
+    bool rules_minor_league_options = true;
+    bool rules_trading = true;
+    bool rules_draft_pick_trading = false;
+    bool rules_financials = true;
+    bool rules_amateur_draft = true;
+    bool rules_fa_compensation = true;
+    bool rules_schedule_balanced = false;
+    bool rules_schedule_inter_league = false;
+    bool rules_schedule_force_start_day = false;
+    bool rules_trades_other_leagues = true;
+    bool rules_free_agents_from_other_leagues = true;
+    bool rules_free_agents_leave_other_leagues = true;
+    uint8_t rules_reserved_byte = 0;
+    bool rules_spring_training = false;
+    uint8_t rules_draft_feeding_mode = 0;
+    uint16_t rules_active_roster_limit = 25;
+    uint16_t rules_secondary_roster_limit = 40;
+    uint16_t rules_expanded_roster_limit = 40;
+    uint16_t rules_min_service_days = 172;
+    uint16_t rules_waiver_period_length = 3;
+    uint16_t rules_dfa_period_length = 10;
+    uint16_t rules_fa_minimum_years = 6;
+    uint16_t rules_salary_arbitration_minimum_years = 3;
+    uint16_t rules_minor_league_fa_minimum_years = 6;
+    uint16_t rules_foreigner_pitcher_limit = 0;
+    uint16_t rules_foreigner_hitter_limit = 0;
+    uint16_t rules_schedule_games_per_team = 0;
+    uint16_t rules_schedule_typical_series = 0;
+    uint16_t rules_schedule_preferred_start_day = 2;
+    uint16_t rules_amateur_draft_rounds = 0;
+    uint8_t rules_draft_pool_rounds = 0;
+    uint8_t rules_disabled_list_days = 15;
+    int16_t rules_foreigner_limit = 0;
+    uint32_t rules_minimum_salary = 390000;
+    uint32_t rules_salary_cap = 0;
+    uint32_t rules_player_salary0 = 450000;
+    uint32_t rules_player_salary1 = 600000;
+    uint32_t rules_player_salary2 = 1000000;
+    uint32_t rules_player_salary3 = 1500000;
+    uint32_t rules_player_salary4 = 3500000;
+    uint32_t rules_player_salary5 = 6000000;
+    uint32_t rules_player_salary6 = 10000000;
+    uint32_t rules_player_salary7 = 15000000;
+    uint32_t rules_average_coach_salary = 200000;
+    uint32_t rules_average_scouting_budget = 2000000;
+    uint32_t rules_average_attendance = 30000;
+    uint32_t rules_average_media_contract = 25000000;
+    uint32_t rules_cash_maximum = 10000000;
+    double rules_average_ticket_price = 15.0;
+    bool rules_media_contract_fixed = false;
+    bool rules_owner_decides_budget = true;
+    bool rules_schedule_auto_adjust_dates = true;
+    bool rules_disable_playoffs = false;
+    bool rules_historical_import_rookies = false;
+    bool rules_historical_progressing = false;
+    bool rules_import_creation_modifiers = false;
+    bool rules_adjust_totals_modifiers = false;
+    bool rules_allow_ghost_players = false;
+    bool rules_block_fictional_players = false;
+    bool rules_recalc_ratings = false;
+    bool rules_expansion_draft_locked = false;
+    bool rules_auto_expand = false;
+    bool rules_hold_expansion_draft = false;
+    bool rules_auto_adjust_strategy = false;
+    bool rules_import_financials = false;
+    bool rules_ratings_on_neutralized_stats = false;
+    bool rules_roles_from_real_stats = false;
+    bool rules_double_weight_current_year = false;
+    bool rules_trade_recent_draftees = false;
+    uint8_t rules_protected_players = 25;
+    uint8_t rules_created_age_min = 0;
+    uint8_t rules_created_age_max = 0;
+    uint8_t rules_age_maximum = 0;
+    uint8_t rules_age_minimum = 0;
+    uint8_t rules_recalc_years = 0; // 0 one year, 1 three years, 2 five years
+    uint8_t rules_draft_pool_reveal_days = 30;
+    uint8_t rules_visitor_gate_share = 20;
+    uint8_t rules_revenue_sharing = 1; // 0 none, 1 luxury tax, 2 share of income
+    uint8_t rules_soft_cap_percent = 120;
+    uint8_t rules_revenue_share_percent = 20;
+    uint8_t rules_rookie_fielding_base = 1;
+    bool rules_refuse_assignment_disabled = false;
+    bool rules_retire_by_history = false;
+    uint8_t rules_foreigner_limit_by_team = 1;
+
+    // --- league strategy (-2 very rarely .. 2 very often) ---
+    int16_t strategy_relievers = 2;
+    int16_t strategy_closers = 2;
+    int16_t strategy_pitcher_endurance = -1;
+    int16_t strategy_pinch_hit_pitchers = 2;
+    int16_t strategy_pinch_hit_position_players = -1;
+    int16_t strategy_stealing = 0;
+    int16_t strategy_hit_and_run = -1;
+    int16_t strategy_bunting = -1;
+    int16_t strategy_defensive_substitutions = 0;
+    int16_t strategy_reserved[2] = {};
+    int16_t strategy_rotation_size = 5;
+
+    // --- player-creation modifiers (1.0 = modern-day performance) ---
+    double player_creation_modifier_contact = 1.0;
+    double player_creation_modifier_gap = 1.0;
+    double player_creation_modifier_power = 1.0;
+    double player_creation_modifier_eye = 1.0;
+    double player_creation_modifier_strikeouts = 1.0;
+    double player_creation_modifier_stuff = 1.0;
+    double player_creation_modifier_movement = 1.0;
+    double player_creation_modifier_control = 1.0;
+    double player_creation_modifier_speed = 1.0;
+    double player_creation_modifier_fielding = 1.0;
+    double player_creation_modifier_endurance = 1.0;
+
+    // --- playoffs ---
+    LEAGUE_PLAYOFFS playoffs;
+
+    // --- equivalencies, reference totals and modifiers ---
+    double ml_equivalencies_avg = 1.0;
+    double ml_equivalencies_hr = 1.0;
+    double ml_equivalencies_eb = 1.0;
+    double ml_equivalencies_bb = 1.0;
+    double ml_equivalencies_k = 1.0;
+    double ml_equivalencies_hp = 1.0;
+    int32_t league_totals_ab = 0;
+    int32_t league_totals_h = 0;
+    int32_t league_totals_d = 0;
+    int32_t league_totals_t = 0;
+    int32_t league_totals_hr = 0;
+    int32_t league_totals_bb = 0;
+    int32_t league_totals_hp = 0;
+    int32_t league_totals_k = 0;
+    int32_t league_totals_pa = 0;
+    double league_totals_babip = 0.0;
+    double league_totals_mod_h = 1.0;
+    double league_totals_mod_d = 1.0;
+    double league_totals_mod_t = 1.0;
+    double league_totals_mod_hr = 1.0;
+    double league_totals_mod_bb = 1.0;
+    double league_totals_mod_hp = 1.0;
+    double league_totals_mod_k = 1.0;
+    double league_totals_mod_babip = 1.0;
+    double league_totals_mod_errors = 1.0;
+    double league_totals_mod_sp_endurance = 1.0;
+    double league_totals_mod_rp_endurance = 1.0;
+    double league_totals_mod_groundballs = 1.0;
+    double league_totals_mod_wild_pitches = 1.0;
+    double league_totals_mod_passed_balls = 1.0;
+    double league_totals_mod_balks = 1.0;
+    double league_totals_mod_sac_bunts = 1.0;
+    double league_totals_mod_sac_flies = 1.0;
+    double league_totals_mod_sb_attempts = 1.0;
+    double league_totals_mod_sb_success = 1.0;
+    double league_totals_mod_double_plays = 1.0;
+
+    // --- calendar and drafts ---
+    CALENDAR_DATE draft_date;
+    CALENDAR_DATE rule_5_draft_date;
+    CALENDAR_DATE roster_expand_date;
+    CALENDAR_DATE trade_deadline_date;
+    CALENDAR_DATE allstar_date;
+    int32_t days_until_deadline = -1;
+    int32_t next_draft_type = 0;
+    DRAFT expansion_draft; // inaugural (type 1) and expansion (type 2) drafts
+    DRAFT draft;           // the amateur draft, always type 0
+    RULE5_DRAFT rule_5_draft;
+
+    // --- Hall of Fame, averages and value scale ---
+    int16_t hof_hits = 3000;
+    int16_t hof_homeruns = 500;
+    int16_t hof_wins = 300;
+    int16_t hof_saves = 500;
+    int16_t hof_vorp = 750;
+    int16_t hof_era_wins = 200;
+    int16_t hof_avg_hits = 2000;
+    double hof_era = 3.5;
+    double hof_avg = 0.3;
+    double salary_scale = 1.0;
+    int32_t avg_rating_contact = 0;
+    int32_t avg_rating_gap = 0;
+    int32_t avg_rating_power = 0;
+    int32_t avg_rating_eye = 0;
+    int32_t avg_rating_strikeouts = 0;
+    int32_t avg_rating_stuff = 0;
+    int32_t avg_rating_movement = 0;
+    int32_t avg_rating_control = 0;
+    int32_t avg_rating_fielding0 = 0; // per position code 0..9
+    int32_t avg_rating_fielding1 = 0;
+    int32_t avg_rating_fielding2 = 0;
+    int32_t avg_rating_fielding3 = 0;
+    int32_t avg_rating_fielding4 = 0;
+    int32_t avg_rating_fielding5 = 0;
+    int32_t avg_rating_fielding6 = 0;
+    int32_t avg_rating_fielding7 = 0;
+    int32_t avg_rating_fielding8 = 0;
+    int32_t avg_rating_fielding9 = 0;
+    int32_t avg_rating_overall = 0;
+    double avg_rating_age = 0.0;
+    uint8_t avg_rating_babip = 0;
+    int16_t position_value_avg[LEAGUE_POSITION_CODES] = {};
+    int16_t position_value_second[LEAGUE_POSITION_CODES] = {}; // not stored
+    int16_t position_value_third[LEAGUE_POSITION_CODES] = {};
+
+    // --- season totals records ---
+    BATTING_STATS position_batting_totals[LEAGUE_POSITION_CODES]; // the first 13 stored
+    PITCHING_STATS league_pitching_totals;
+    PITCHING_STATS working_pitching_totals;                          // not stored
+    FIELDING_STATS working_fielding_totals;                          // not stored
+    FIELDING_STATS position_fielding_totals[LEAGUE_FIELDING_POSITIONS]; // not stored
+    BATTING_STATS working_batting_totals;                            // not stored
+
+    // --- structure, state and identity ---
+    int32_t parent_league_id = 0;
+    int16_t feeder_league_id = 0;
+    uint8_t league_state = 0; // LEAGUE_STATE
+    int32_t season_year = 0;
+    int16_t historical_year = 2008;
+    uint8_t league_level = 0; // LEAGUE_LEVEL, set by every creator
+    int32_t stats_detail = 3;
+    KWEL_STRING historical_import_path;
+    int16_t foreigner_percentage = 30;
+    int32_t money_step = 100; // derived from rules_minimum_salary on reading
+    bool was_vorn6 = false;
+    bool was_65 = false;
+    bool schedule_created = false;     // not stored
+    bool schedule_regenerated = false; // not stored
+    bool schedule_generated = false;
+    bool allstar_game = true;
+    bool auto_schedule_allstar = true;
+    int32_t allstar_team_id0 = 0;
+    int32_t allstar_team_id1 = 0;
+    KWEL_STRING schedule_file_1;
+    KWEL_STRING schedule_file_2;
+    KWEL_STRING allstar_text0; // not stored
+    KWEL_STRING allstar_text1; // not stored
+    PTRARRAY sub_leagues{10};         // SUB_LEAGUE*, owned
+    PTRARRAY waiver_wire{500};        // PLAYER*, borrowed
+    PTRARRAY free_agents{1000};       // PLAYER*, borrowed
+    PTRARRAY free_agent_coaches{500}; // COACH*, borrowed
+    PTRARRAY history{10};             // LEAGUE_HISTORY*, owned
+    PTRARRAY playoff_fixtures{10};    // PLAYOFF_FIXTURE*, owned
+    PTRARRAY accomplishments{10};     // LEAGUE_ACCOMPLISHMENT*, owned
+    PTRARRAY league_values{10};       // LEAGUE_VALUE*, owned
+    int32_t league_id = 0;
+
+    LEAGUE();
+    // Not virtual: whoever deletes a league deletes it as a LEAGUE.
+    ~LEAGUE();
+    LEAGUE(const LEAGUE&) = delete;
+    LEAGUE& operator=(const LEAGUE&) = delete;
+
+    // The stored record inside world.dat, under the league data version and the reading
+    // flags of the world being read (league_serialisation.cpp).
+    bool get_from_data_device(DATA_DEVICE* device) override;
+    bool put_to_data_device(DATA_DEVICE* device) override;
+    // The same with the version and flags given (world readers and tests).
+    bool read_record(DATA_DEVICE* device, int32_t version, bool old_data_format,
+                     bool check_historical_database);
+    // Writes the layout of an older league data version (and of old-format worlds, which
+    // end after the history): the writer of old files that tests and converters need.
+    bool write_record(DATA_DEVICE* device, int32_t version, bool old_data_format);
+
+    // Deletes every history entry and accomplishment and frees both lists.
+    void free_history();
+    // The sub-league at the index, or null.
+    SUB_LEAGUE* get_sub_league(int32_t index) const;
+
+    // Free agency: the player has at least rules_fa_minimum_years of major-league
+    // service (never when that rule is 0). False for an unknown player.
+    bool is_free_agency_eligible(int32_t player_id) const;
+    bool is_free_agency_eligible_with_service(int32_t service_years) const;
+
+    // Corrections made while a stored league is read (old and foreign files).
+    void correct_revenue_sharing();
+    void derive_money_step();
+};
+
+// Program-wide reading state of the league records in the world being read: the league
+// data version, the old-format flag (world format 3 and lower, old templates) and the
+// historical-database check flag (cleared while a template's world record is read).
+int32_t get_league_data_version();
+void set_league_data_version(int32_t version);
+bool is_old_data_format();
+void set_old_data_format(bool value);
+bool get_check_historical_database();
+void set_check_historical_database(bool value);
+// Back to the start values (version 11, both flags clear); tests call it.
+void reset_league_reading_state();

@@ -1,0 +1,1 @@
+#include "model/message_recipient.h"

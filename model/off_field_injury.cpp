@@ -1,0 +1,1 @@
+#include "model/off_field_injury.h"

@@ -1,0 +1,459 @@
+#pragma once
+// One ballplayer, active or retired: the PERSON part plus injury, fatigue and roster
+// state, contracts, true and shown ratings, values, draft and career data, morale,
+// strategy and the lists of records that make up his statistical history.
+//
+// The game database owns every PLAYER. A player owns his statistics records, awards,
+// streaks, events, league-leader places and scouting reports; he only borrows the
+// contract offers made to him (the database owns those) and the plate appearances of
+// the game in progress (they live in his plate-appearance records).
+//
+// Fields that other subsystems know under other names, and where they live:
+//   - development's four hidden rolls: hidden_roll_a/b are hidden_value_1/2 (drawn
+//     once, fixed), hidden_roll_c and hidden_roll_d are the two progression values
+//     (development may draw them again); all four are stored.
+//   - recently_signed_days is signing_hold_days (stored).
+//   - fixed_position lives in the first position reserve byte (stored);
+//     exclusive_days and retiring in the first two bytes of the record's reserved
+//     block (stored); waiver_recall in roster reserve 1 (stored in players.dat).
+//   - temporary_player, keep_factor, selected_for_40_man, best_position_work and
+//     judged_overall_before_adjustment are working fields, kept in memory only;
+//     judged_values is team_values.
+//   - suspension_games and suspension_count are games_suspended and
+//     failed_drug_tests; is_hot and is_cold are hot and cold.
+#include <cstdint>
+
+#include "model/batting_stats.h"
+#include "model/fielding_stats.h"
+#include "model/person.h"
+#include "model/pitching_stats.h"
+#include "model/player_contract.h"
+#include "model/player_ratings.h"
+#include "model/player_values.h"
+#include "platform/kwel_string.h"
+#include "platform/ptrarray.h"
+
+class DATA_DEVICE;
+class BASIC_BATTING_STATS;
+class BASIC_PITCHING_STATS;
+class BASIC_FIELDING_STATS;
+class SHORT_BATTING_STATS;
+class PLAYER_STREAK;
+class SCHEDULED_GAME;
+
+// Newest players data version; the writer always writes it.
+constexpr int32_t PLAYER_DATA_VERSION = 6;
+// The players data version of the files being read (header of players.dat and
+// retired.dat, else world.dat's list, else 1). The loader sets it before reading.
+extern int32_t player_data_version;
+// Back to PLAYER_DATA_VERSION (tests, and a new or closed game).
+void reset_player_data_version();
+
+// Readiness of a player (PLAYER::get_fatigue).
+struct PLAYER_FATIGUE
+{
+    int32_t current = 50;   // readiness points
+    double percent = 100.0; // 100 = fully rested
+    int32_t maximum = 0;    // readiness points when fully rested
+    bool tired = false;
+};
+
+// Status codes of the player lists (status_code).
+constexpr uint16_t PLAYER_STATUS_NONE = 0;
+constexpr uint16_t PLAYER_STATUS_HOT = 1;
+constexpr uint16_t PLAYER_STATUS_COLD = 2;
+constexpr uint16_t PLAYER_STATUS_TIRED = 3;
+constexpr uint16_t PLAYER_STATUS_VERY_TIRED = 4;
+constexpr uint16_t PLAYER_STATUS_INJURED = 5;
+constexpr uint16_t PLAYER_STATUS_INJURED_DTD = 6;
+constexpr uint16_t PLAYER_STATUS_DRAFT_RESERVE = 7;
+
+// What the fatigue of a pitcher needs of his club and league. By default it comes
+// from the open game (his club's league, or its parent); without a game, club or
+// league the defaults hold (no league: tendency -1, full rest quality).
+struct PLAYER_FATIGUE_CONTEXT
+{
+    bool has_league = false;
+    int32_t endurance_tendency = -1; // the league's pitcher endurance, -2..2
+    int32_t rest_quality = 100;      // the club doctor's rest rating with complete coaching
+};
+
+// The lookup the fatigue model uses (tests and callers with their own facts may
+// install one). Null restores the default lookup through the open game.
+using PLAYER_FATIGUE_LOOKUP = PLAYER_FATIGUE_CONTEXT (*)(const class PLAYER* player);
+PLAYER_FATIGUE_LOOKUP install_player_fatigue_lookup(PLAYER_FATIGUE_LOOKUP lookup);
+
+// The player's state in the game being played. The game engine owns its meaning;
+// it is zeroed at construction and at the end of every game.
+struct PLAYER_GAME_BLOCK
+{
+    uint8_t game_position = 0;      // position held now, 0 = none
+    uint8_t in_starting_lineup = 0;
+    uint8_t game_positions[10] = {}; // positions held in this game, in order; 0 = free
+    uint8_t used_in_current_game = 0;
+    uint8_t injured_today = 0;
+};
+
+class PLAYER : public PERSON
+{
+  public:
+    PLAYER();
+    // Frees everything the player owns (not the contract offers).
+    ~PLAYER();
+    PLAYER(const PLAYER&) = delete;
+    PLAYER& operator=(const PLAYER&) = delete;
+
+    // --- records (stored form) ---
+    // Reads under player_data_version. False at the first failed read or a bad count;
+    // fields and records read before stay.
+    bool get_from_data_device(DATA_DEVICE* device) override;
+    // Always the newest form. False at the first failed write.
+    bool put_to_data_device(DATA_DEVICE* device) override;
+    bool get_from_data_device_version(DATA_DEVICE* device, int32_t version);
+
+    // --- owned lists ---
+    void free_stats_records();
+    void free_scouting_reports();
+    void free_game_pitches();
+
+    // --- small operations of the record ---
+    // Records the position the player now holds in the game.
+    void add_game_position(uint8_t position_code);
+    // 0 when he pitched today ... 5 five days ago, 6 when not in the last six days.
+    int32_t days_since_last_pitched() const;
+    // Year of the last yearly pitching (pitcher) or batting record; 0 without one.
+    int32_t get_last_season_year() const;
+
+    // --- ratings, positions and conversions ---
+    // Defence at a position from the true fielding ratings (may exceed 200).
+    int16_t get_fielding_rating_at(int16_t position, bool scale_by_experience) const;
+    // The same from the shown ratings; floors always count.
+    int16_t get_shown_fielding_rating_at(int16_t position, bool scale_by_experience) const;
+    // Best fielding position (1 to 9) or the stored one; cached until the daily update.
+    int32_t get_best_position();
+    // Fills the rates from the set; a missing babip rating is written into the set.
+    void batting_ratings_to_rates(BATTING_RATES* rates, BATTING_RATINGS* ratings,
+                                  int32_t at_bats, bool fixed_triples_share) const;
+    // From counts per 550 at-bats back to a set; writes the BABIP into the rates.
+    static void batting_rates_to_ratings(BATTING_RATES* rates, BATTING_RATINGS* ratings);
+    // Fills the rates; answers the innings.
+    int32_t pitching_ratings_to_rates(PITCHING_RATES* rates, const PITCHING_RATINGS* ratings,
+                                      double base_babip, int32_t at_bats,
+                                      bool skip_personal_adjustments) const;
+    static void pitching_rates_to_ratings(const PITCHING_RATES* rates, PITCHING_RATINGS* ratings);
+    void store_rating_ratios();
+    void apply_rating_ratios();
+    void derive_overall_ratings();
+    void reset_shown_ratings();
+    int32_t get_double_play_rating(bool scale_by_experience) const;
+    // The position of the most games in that year's fielding records, else the best one.
+    int32_t get_main_position_in_year(int32_t year);
+    // Working batting total := the expected line of a set (0 overall, 1 vs right, 2 vs
+    // left, 3 talent), the platoon sets optionally blended with the other side.
+    void set_expected_batting_line(int32_t set_kind, bool blend_splits);
+    // Working fielding total := the yearly fielding records of a team (0 all) at a
+    // position (0 all), newest first.
+    void total_fielding_stats_for_team(int32_t team, int32_t at_position);
+    // The same for a league (0 all) at a position (1 to 10; any other value all),
+    // oldest first; notes the first and last year taken in the working years.
+    void total_fielding_stats_for_league(int32_t league, int32_t at_position);
+
+    // --- fatigue and availability ---
+    PLAYER_FATIGUE get_fatigue(bool force_starter_model) const;
+    // The same with the club and league facts given (tests, and callers that have them).
+    PLAYER_FATIGUE get_fatigue_in(const PLAYER_FATIGUE_CONTEXT& context,
+                                  bool force_starter_model) const;
+    bool is_tired() const;
+    bool is_available_to_play(bool check_fatigue) const;
+    void update_list_status();
+
+    // --- fields, in the order of the record ---
+    // Working statistics totals: each totalling operation clears one, fills it and
+    // leaves the result for its caller. Not stored.
+    BATTING_STATS batting_stats;
+    PITCHING_STATS pitching_stats;
+    FIELDING_STATS fielding_stats;
+
+    // Injury and fatigue.
+    uint8_t injury_is_injured = 0;
+    uint8_t injury_dtd_injury = 0;
+    uint8_t injury_career_ending = 0;
+    uint8_t injury_dl_left = 0;
+    int16_t injury_left = 0;
+    int16_t dtd_injury_effect = 0;
+    int32_t injury_id = 0;
+    uint8_t prone_overall = 0;
+    uint8_t prone_leg = 0;
+    uint8_t prone_back = 0;
+    uint8_t prone_arm = 0;
+    uint16_t fatigue_pitches[6] = {}; // fatigue_pitches0 .. fatigue_pitches5 (most recent)
+    uint16_t fatigue_reserve = 0;
+    uint16_t fatigue_points = 0;
+    uint8_t fatigue_played_today = 0;
+
+    // Roster status.
+    uint8_t roster_uniform_number = 0;
+    uint8_t playing_level = 0;
+    uint8_t is_active = 0;
+    uint8_t is_on_secondary = 0;
+    uint8_t is_on_dl = 0;
+    uint8_t is_on_dl60 = 0;
+    uint8_t must_be_active = 0;
+    uint8_t just_signed = 0;
+    uint8_t was_on_active = 0;
+    uint8_t was_on_secondary = 0;
+    uint8_t was_on_dl = 0;
+    uint8_t mlb_service_years = 0;
+    uint8_t secondary_service_years = 0;
+    uint8_t pro_service_years = 0;
+    int16_t mlb_service_days = 0;
+    int16_t secondary_service_days = 0;
+    int16_t pro_service_days = 0;
+    int16_t mlb_service_days_this_year = 0;
+    int16_t secondary_service_days_this_year = 0;
+    int16_t pro_service_days_this_year = 0;
+    int16_t dl_days_this_year = 0;
+    int16_t years_protected_from_rule_5 = 0;
+    uint8_t is_on_waivers = 0;
+    uint8_t designated_for_assignment = 0;
+    uint8_t irrevocable_waivers = 0;
+    uint8_t days_on_waivers = 0;
+    uint8_t days_on_waivers_left = 0;
+    uint8_t days_on_dfa_left = 0;
+    uint8_t trade_status = 0;
+    int32_t claimed_team_id = 0;
+    int16_t last_day_on_waivers = 0;
+    int16_t options_used = 0;
+    uint8_t option_used_this_year = 0;
+    uint8_t has_received_arbitration = 0;
+    uint8_t was_traded = 0;
+    uint8_t waiver_recall = 0;      // roster reserve 1
+    uint8_t roster_reserve_2 = 0;
+    uint8_t signing_hold_days = 0;  // the roster code's recently_signed_days
+    uint8_t suspended = 0;
+    int16_t games_suspended = 0;
+    uint16_t failed_drug_tests = 0;
+
+    // Contracts.
+    PLAYER_CONTRACT contract;
+    PLAYER_CONTRACT contract_extension;
+
+    // Ratings: shown (scouted) copies first, then the true sets.
+    BATTING_RATINGS shown_batting_overall;
+    BATTING_RATINGS shown_batting_vsr;
+    BATTING_RATINGS shown_batting_vsl;
+    BATTING_RATINGS batting_ratings_overall;
+    BATTING_RATINGS batting_ratings_vsr;
+    BATTING_RATINGS batting_ratings_vsl;
+    BATTING_RATINGS shown_batting_talent;
+    BATTING_RATINGS batting_ratings_talent;
+    BATTING_RATINGS batting_talent_target; // its hp is not stored
+    BATTING_MISC_RATINGS batting_ratings_misc;
+    BATTING_MISC_RATINGS shown_batting_misc;
+    PITCHING_RATINGS shown_pitching_overall;
+    PITCHING_RATINGS shown_pitching_vsr;
+    PITCHING_RATINGS shown_pitching_vsl;
+    PITCHING_RATINGS pitching_ratings_overall;
+    PITCHING_RATINGS pitching_ratings_vsr;
+    PITCHING_RATINGS pitching_ratings_vsl;
+    PITCHING_RATINGS shown_pitching_talent;
+    PITCHING_RATINGS pitching_ratings_talent;
+    PITCHING_TALENT_TARGET pitching_talent_target;
+    PITCHING_MISC_RATINGS pitching_ratings_misc;
+    PITCHING_MISC_RATINGS shown_pitching_misc; // the shown cutter is not stored
+    FIELDING_RATINGS shown_fielding_ratings;
+    FIELDING_RATINGS fielding_ratings;
+    uint8_t fielding_experience[10] = {}; // fielding_experience0 .. 9; 200 = full
+    RUNNING_RATINGS shown_running_ratings;
+    RUNNING_RATINGS running_ratings;
+    // vs-right rating / vs-left rating, kept through development.
+    double ratio_contact = 1.0;
+    double ratio_power = 1.0;
+    double ratio_babip = 1.0;
+    double ratio_strikeouts = 1.0;
+    double ratio_gap = 1.0;
+    double ratio_eye = 1.0;
+    double ratio_stuff = 1.0;
+    double ratio_movement = 1.0;
+    double ratio_control = 1.0;
+    uint8_t position = 0;
+    uint8_t role = 0;
+    uint8_t fixed_position = 0; // position reserve byte 1: a position fixed by the user, 0 none
+    uint8_t position_reserve = 0;
+
+    // Values.
+    PLAYER_VALUES values;
+    PLAYER_VALUES team_values; // judged values of a team's evaluation; not stored
+
+    // Draft, career, popularity and morale.
+    uint8_t college = 0;
+    uint16_t draft_year = 0;
+    uint8_t draft_round = 0;
+    uint8_t draft_pick = 0;
+    uint8_t draft_eligible = 0;
+    uint8_t hidden = 0;
+    uint8_t hot = 0;
+    uint8_t cold = 0;
+    int32_t draft_league_id = 0;
+    int32_t draft_team_id = 0;
+    int16_t draft_reserve = 0;
+    int32_t hidden_roll_c = 0; // progression value 1
+    int32_t hidden_roll_d = 0; // progression value 2
+    int32_t fa_compensation_class = 0;
+    uint8_t turned_coach = 0;
+    uint8_t game_flag_1 = 0;
+    uint8_t game_flag_2 = 0;
+    uint8_t hall_of_fame = 0;
+    uint8_t draft_protected = 0;
+    int16_t rust = 0;
+    int16_t inducted = 0;
+    uint8_t local_pop = 0;
+    uint8_t national_pop = 0;
+    uint8_t expectation = 0;
+    int16_t morale = 0;
+    int16_t morale_player_performance = 0;
+    int16_t morale_team_performance = 0;
+    int16_t morale_team_transactions = 0;
+    int16_t morale_player_role = 0;
+    uint8_t popularity_locked = 0;
+    uint16_t prospect_rank = 0;
+    uint8_t free_agent_wait_days = 0;
+    uint8_t exclusive_days = 0; // reserved block byte 1: only the discovering club may sign
+    uint8_t retiring = 0;       // reserved block byte 2: retires at the end of the season
+
+    // Current game (transient).
+    PLAYER_GAME_BLOCK game;
+    PTRARRAY game_plate_appearances{10}; // borrowed SHORT_BATTING_STATS
+
+    // Strategy.
+    uint8_t strategy_override_team = 0;
+    int32_t strategy_stealing = 0;
+    int32_t strategy_running = 0;
+    int32_t strategy_bunt_for_hit = 0;
+    int32_t strategy_sac_bunt = 0;
+    int32_t strategy_hit_run = 0;
+    int32_t strategy_hook_start = 0;
+    int32_t strategy_hook_relief = 0;
+    int32_t strategy_pitch_count = 0;
+    uint8_t strategy_only_allow_single_inning_saves = 0;
+    int32_t strategy_pitch_around = 0;
+    uint8_t strategy_sticky_lineup = 0;
+    uint8_t strategy_sticky_position = 0;
+    uint8_t strategy_no_pinch_if_rested = 0;
+    uint8_t strategy_never_pinch_hit = 0;
+    uint8_t strategy_defensive_sub = 0;
+    uint8_t strategy_never_defensive_sub_for = 0;
+    uint8_t strategy_extra = 0;
+
+    // Hidden values and working fields.
+    int32_t hidden_value_1 = 0; // development's hidden_roll_a
+    int32_t hidden_value_2 = 0; // development's hidden_roll_b
+    int32_t working_first_year = 0;
+    int32_t working_last_year = 0;
+    int32_t working_season_count = 0;
+    int32_t working_integer = 0;
+    int32_t list_scratch_1 = 0;
+    int32_t list_scratch_2 = 0;
+    uint8_t working_flag = 0;
+    int32_t ranking_score = 0;
+    uint8_t working_bytes[2] = {};
+    uint8_t stats_value_cached = 0;
+    uint8_t stats_value2_cached = 0;
+    double vote_score = 0.0;
+    uint16_t status_code = 0;
+    int32_t retired_record_offset = 0;
+    uint8_t records_loaded = 1;
+    uint8_t unavailable_for_draft_lists = 0;
+    KWEL_STRING historical_id;
+    KWEL_STRING historical_team_id;
+    KWEL_STRING third_text;
+    // Working fields of the roster code (memory only).
+    uint8_t temporary_player = 0; // generated for a single game
+    uint8_t selected_for_40_man = 0;
+    int32_t best_position_work = 0;
+    int16_t judged_overall_before_adjustment = 0;
+    double keep_factor = 0.0;
+
+    // Lists (items owned unless said).
+    PTRARRAY yearly_batting_records{32};     // BASIC_BATTING_STATS, year order
+    PTRARRAY real_batting_records{10};       // BASIC_BATTING_STATS
+    PTRARRAY neutral_batting_records{10};    // BASIC_BATTING_STATS
+    PTRARRAY game_batting_lines{64};         // BASIC_BATTING_STATS with a game id
+    PTRARRAY batter_vs_pitcher_records{32};  // INDIVIDUAL_BATTING_STATS
+    PTRARRAY plate_appearance_records{32};   // SHORT_BATTING_STATS
+    PTRARRAY yearly_pitching_records{32};    // BASIC_PITCHING_STATS, year order
+    PTRARRAY real_pitching_records{10};      // BASIC_PITCHING_STATS
+    PTRARRAY neutral_pitching_records{10};   // BASIC_PITCHING_STATS
+    PTRARRAY game_pitching_lines{32};        // BASIC_PITCHING_STATS with a game id
+    PTRARRAY yearly_fielding_records{32};    // BASIC_FIELDING_STATS, year order
+    PTRARRAY real_fielding_records{10};      // BASIC_FIELDING_STATS
+    PTRARRAY neutral_fielding_records{10};   // BASIC_FIELDING_STATS
+    PTRARRAY awards{10};                     // PLAYER_AWARD
+    PTRARRAY streaks{10};                    // PLAYER_STREAK
+    PTRARRAY league_leaders{10};             // PLAYER_LEAGUE_LEADER
+    PTRARRAY events{10};                     // PLAYER_EVENT
+    PTRARRAY scouting_reports{10};           // SCOUTING_REPORT
+    PTRARRAY game_pitches{10};               // the game engine's pitch repertoire items
+    PTRARRAY contract_offers{10};            // CONTRACT_OFFER, owned by the database
+
+    int32_t best_contract_offer_id = 0;
+    uint8_t retired_load = 0; // set only while the database reads him from retired.dat
+    int32_t cached_main_position = 0;
+
+    // --- recording game statistics (player_game_recording.cpp) ---
+    // The game engine sets game.game_position and game.in_starting_lineup first.
+    void enter_game_as_batter(const SCHEDULED_GAME* game, bool started);
+    void enter_game_as_pitcher(const SCHEDULED_GAME* game, bool started);
+    void enter_game_as_fielder(const SCHEDULED_GAME* game, bool started);
+    // Files one event's counts into the season records and the game line.
+    void record_game_batting(const BASIC_BATTING_STATS* line, const SCHEDULED_GAME* game);
+    void record_game_pitching(const BASIC_PITCHING_STATS* line, const SCHEDULED_GAME* game,
+                              bool batter_bats_left);
+    // A copy of the plate appearance, kept in the player's records when `keep` is set and
+    // always in this game's list; the engine remembers it as last_plate_appearance.
+    SHORT_BATTING_STATS* add_plate_appearance(const SHORT_BATTING_STATS* plate_appearance,
+                                              bool keep);
+    void record_batting_vs_pitcher(const SCHEDULED_GAME* game, int32_t pitcher_id, int32_t result,
+                                   bool sacrifice);
+    // The newest yearly record of the league's current season with that key; null when none.
+    BASIC_BATTING_STATS* find_batting_record(int32_t league_id, int32_t level, int32_t team,
+                                             int32_t split) const;
+    BASIC_PITCHING_STATS* find_pitching_record(int32_t league_id, int32_t level, int32_t team,
+                                               int32_t split) const;
+    BASIC_FIELDING_STATS* find_fielding_record(int32_t league_id, int32_t level, int32_t team,
+                                               int32_t at_position) const;
+    // Fills `list` with the ids (intptr_t) of the clubs he met this season.
+    void list_opponent_teams_this_season(PTRARRAY* list) const;
+    bool played_in_spring_training(int32_t league_id) const;
+    // League 0 means every league.
+    void clear_game_logs(int32_t league_id);
+    void clear_league_statistics(int32_t league_id);
+    // Forgets the per-game links and deletes the game fielding line (around every game).
+    void clear_game_links();
+    // Streak queries over the streak list.
+    int32_t get_current_streak(int32_t league_id) const;
+    int32_t get_best_streak(int32_t league_id, int32_t kind, int32_t first_year);
+    PLAYER_STREAK* find_best_streak(int32_t league_id, int32_t kind, int32_t first_year) const;
+
+    // Per-game links of the game being played (not stored). The records belong to the
+    // lists above; a game line the league does not keep belongs to the game engine.
+    BASIC_BATTING_STATS* game_batting_record = nullptr;
+    BASIC_BATTING_STATS* game_batting_vs_left_record = nullptr;
+    BASIC_BATTING_STATS* game_batting_vs_right_record = nullptr;
+    BASIC_BATTING_STATS* game_batting_line = nullptr;
+    SHORT_BATTING_STATS* last_plate_appearance = nullptr;
+    BASIC_PITCHING_STATS* game_pitching_record = nullptr;
+    BASIC_PITCHING_STATS* game_pitching_vs_left_record = nullptr;
+    BASIC_PITCHING_STATS* game_pitching_vs_right_record = nullptr;
+    BASIC_PITCHING_STATS* game_pitching_line = nullptr;
+    BASIC_FIELDING_STATS* game_fielding_record = nullptr;
+    BASIC_FIELDING_STATS* game_fielding_line = nullptr; // owned; in no list
+    uint8_t best_streak_running = 0; // set by get_best_streak
+
+  private:
+    // The counted lists of the stored record (player_lists.cpp). The lazy form reads a
+    // retired player's events and scouting reports and skips every other list.
+    bool read_lists(DATA_DEVICE* device, int32_t version, bool lazy);
+    bool write_lists(DATA_DEVICE* device);
+    void delete_owned_lists();
+};

@@ -1,0 +1,646 @@
+// How a simulated game files its events into a player's statistics records.
+#include <limits>
+#include <new>
+
+#include "model/basic_batting_stats.h"
+#include "model/basic_fielding_stats.h"
+#include "model/basic_pitching_stats.h"
+#include "model/game_recording_lookup.h"
+#include "model/individual_batting_stats.h"
+#include "model/player.h"
+#include "model/player_award.h"
+#include "model/player_league_leader.h"
+#include "model/player_streak.h"
+#include "model/scheduled_game.h"
+#include "model/short_batting_stats.h"
+#include "util/random_numbers.h"
+
+namespace player_game_recording_impl
+{
+constexpr int32_t GAME_TYPE_REGULAR = 0;
+constexpr int32_t GAME_TYPE_SPRING = 2;
+constexpr int32_t GAME_TYPE_PLAYOFF = 3;
+constexpr int32_t SPLIT_OVERALL = 1;
+constexpr int32_t SPLIT_VS_LEFT = 2;
+constexpr int32_t SPLIT_VS_RIGHT = 3;
+constexpr int32_t SPLIT_PLAYOFFS = 21;
+constexpr int32_t POSITION_PINCH_HITTER = 11;
+constexpr int32_t MAJOR_LEAGUE_LEVEL = 1;
+
+// The key of a yearly record: the season of the game's league, for the player's club.
+struct RECORD_KEY
+{
+    int32_t year;
+    int32_t league_id;
+    int32_t level_id;
+    int32_t team_id;
+};
+
+RECORD_KEY key_for(const PLAYER* player, int32_t league_id)
+{
+    return RECORD_KEY{game_recording::get_league_season_year(league_id), league_id,
+                      game_recording::get_league_level(league_id), player->team_id};
+}
+
+template <typename RECORD> bool matches(const RECORD* record, const RECORD_KEY& key)
+{
+    return record->year == key.year && record->league_id == key.league_id &&
+           record->level_id == key.level_id && record->team_id == key.team_id;
+}
+
+// Newest first: the latest record of a key wins.
+template <typename RECORD> RECORD* find_split(const PTRARRAY& list, const RECORD_KEY& key, int32_t split)
+{
+    for (int32_t i = list.count - 1; i >= 0; i--)
+    {
+        auto record = static_cast<RECORD*>(list.items[i]);
+        if (matches(record, key) && record->split_id == split)
+            return record;
+    }
+    return nullptr;
+}
+
+BASIC_FIELDING_STATS* find_position(const PTRARRAY& list, const RECORD_KEY& key, int32_t position)
+{
+    for (int32_t i = list.count - 1; i >= 0; i--)
+    {
+        auto record = static_cast<BASIC_FIELDING_STATS*>(list.items[i]);
+        if (matches(record, key) && record->position == position)
+            return record;
+    }
+    return nullptr;
+}
+
+template <typename RECORD> void set_key(RECORD* record, const RECORD_KEY& key)
+{
+    record->year = static_cast<int16_t>(key.year);
+    record->league_id = key.league_id;
+    record->level_id = static_cast<uint8_t>(key.level_id);
+    record->team_id = key.team_id;
+}
+
+// Appends a zeroed record with the key; null when memory fails.
+template <typename RECORD> RECORD* append_record(PTRARRAY& list, const RECORD_KEY& key, int32_t split)
+{
+    RECORD* record = new (std::nothrow) RECORD();
+    if (!record)
+        return nullptr;
+    set_key(record, key);
+    record->split_id = static_cast<uint8_t>(split);
+    if (!list.add(record))
+    {
+        delete record;
+        return nullptr;
+    }
+    return record;
+}
+
+// Finds the yearly record of a split or appends one; `created` tells which.
+template <typename RECORD>
+RECORD* find_or_append(PTRARRAY& list, const RECORD_KEY& key, int32_t split, bool* created)
+{
+    *created = false;
+    RECORD* record = find_split<RECORD>(list, key, split);
+    if (record)
+        return record;
+    record = append_record<RECORD>(list, key, split);
+    *created = record != nullptr;
+    return record;
+}
+
+template <typename COUNT> void count_one(COUNT& count)
+{
+    if (count < std::numeric_limits<COUNT>::max())
+        count++;
+}
+
+bool list_holds(const PTRARRAY& list, const void* item)
+{
+    for (int32_t i = list.count - 1; i >= 0; i--)
+        if (list.items[i] == item)
+            return true;
+    return false;
+}
+
+// Deletes the items of `list` that `keep` says go, and closes the gaps.
+template <typename RECORD, typename PREDICATE> void delete_where(PTRARRAY& list, PREDICATE goes)
+{
+    int32_t kept = 0;
+    for (int32_t i = 0; i < list.count; i++)
+    {
+        auto record = static_cast<RECORD*>(list.items[i]);
+        if (goes(record))
+            delete record;
+        else
+            list.items[kept++] = record;
+    }
+    list.count = kept;
+}
+
+// The pitch repertoire in the order the engine picks from: the code's rating by the
+// order of the twelve pitch ratings (1 fastball .. 12 knucklecurve).
+constexpr int32_t repertoire_order[] = {9, 1, 6, 3, 2, 8, 7, 4, 11, 5, 10, 12};
+
+int32_t get_pitch_rating(const PITCHING_MISC_RATINGS& misc, int32_t code)
+{
+    const uint8_t ratings[12] = {misc.fastball, misc.slider,      misc.curveball,   misc.screwball,
+                                 misc.forkball, misc.changeup,    misc.sinker,      misc.splitter,
+                                 misc.knuckleball, misc.cutter,   misc.circlechange, misc.knucklecurve};
+    return code >= 1 && code <= 12 ? ratings[code - 1] : 0;
+}
+
+// Whether a streak counts for a best-streak question.
+bool streak_counts(const PLAYER_STREAK* streak, int32_t league_id, int32_t kind, int32_t first_year)
+{
+    if (streak->league_id != league_id || streak->kind != kind)
+        return false;
+    return !streak->ended || streak->end_date.get_year() >= first_year;
+}
+
+// Makes this game's line (the batting or pitching side) when there is none yet; the line
+// joins the player's game lines when the league keeps them.
+template <typename RECORD>
+RECORD* make_game_line(PTRARRAY& list, const RECORD_KEY& key, const SCHEDULED_GAME* scheduled)
+{
+    RECORD* line = new (std::nothrow) RECORD();
+    if (!line)
+        return nullptr;
+    set_key(line, key);
+    line->game_id = scheduled->game_id;
+    if (game_recording::get_stats_detail(scheduled->league_id) > 0 && !list.add(line))
+    {
+        delete line;
+        return nullptr;
+    }
+    return line;
+}
+} // namespace player_game_recording_impl
+
+void PLAYER::enter_game_as_batter(const SCHEDULED_GAME* scheduled, bool started)
+{
+    using namespace player_game_recording_impl;
+    if (!scheduled)
+        return;
+    RECORD_KEY key = key_for(this, scheduled->league_id);
+    if (scheduled->game_type == GAME_TYPE_REGULAR || scheduled->game_type == GAME_TYPE_PLAYOFF)
+    {
+        int32_t split = scheduled->game_type == GAME_TYPE_PLAYOFF ? SPLIT_PLAYOFFS : SPLIT_OVERALL;
+        bool created = false;
+        game_batting_record =
+            find_or_append<BASIC_BATTING_STATS>(yearly_batting_records, key, split, &created);
+        if (game_batting_record)
+        {
+            count_one(game_batting_record->g);
+            if (started)
+                count_one(game_batting_record->gs);
+        }
+    }
+    if (!game_batting_line)
+    {
+        game_batting_line = make_game_line<BASIC_BATTING_STATS>(game_batting_lines, key, scheduled);
+        if (!game_batting_line)
+            return;
+        game_batting_line->position = game.game_position <= 10 ? game.game_position : 0;
+        count_one(game_batting_line->g);
+        if (started)
+            count_one(game_batting_line->gs);
+    }
+}
+
+void PLAYER::enter_game_as_pitcher(const SCHEDULED_GAME* scheduled, bool started)
+{
+    using namespace player_game_recording_impl;
+    if (!scheduled)
+        return;
+    // The repertoire holds pitch codes as pointer-sized words, not allocated items.
+    game_pitches.free_all();
+    for (int32_t code : repertoire_order)
+        if (get_pitch_rating(pitching_ratings_misc, code) != 0)
+            game_pitches.add(reinterpret_cast<void*>(static_cast<intptr_t>(code)));
+
+    RECORD_KEY key = key_for(this, scheduled->league_id);
+    if (scheduled->game_type == GAME_TYPE_REGULAR || scheduled->game_type == GAME_TYPE_PLAYOFF)
+    {
+        int32_t split = scheduled->game_type == GAME_TYPE_PLAYOFF ? SPLIT_PLAYOFFS : SPLIT_OVERALL;
+        bool created = false;
+        game_pitching_record =
+            find_or_append<BASIC_PITCHING_STATS>(yearly_pitching_records, key, split, &created);
+        if (game_pitching_record)
+        {
+            count_one(game_pitching_record->g);
+            count_one(started ? game_pitching_record->gs : game_pitching_record->ra);
+        }
+    }
+    if (!game_pitching_line)
+    {
+        game_pitching_line =
+            make_game_line<BASIC_PITCHING_STATS>(game_pitching_lines, key, scheduled);
+        if (!game_pitching_line)
+            return;
+        count_one(game_pitching_line->g);
+        count_one(started ? game_pitching_line->gs : game_pitching_line->ra);
+    }
+}
+
+void PLAYER::enter_game_as_fielder(const SCHEDULED_GAME* scheduled, bool started)
+{
+    using namespace player_game_recording_impl;
+    if (!scheduled)
+        return;
+    if (!game_fielding_line)
+        game_fielding_line = new (std::nothrow) BASIC_FIELDING_STATS();
+    const int32_t at = game.game_position;
+    if (scheduled->game_type == GAME_TYPE_REGULAR)
+    {
+        RECORD_KEY key = key_for(this, scheduled->league_id);
+        BASIC_FIELDING_STATS* record = find_position(yearly_fielding_records, key, at);
+        if (!record)
+        {
+            record = append_record<BASIC_FIELDING_STATS>(yearly_fielding_records, key, 0);
+            if (record)
+                record->position = static_cast<int16_t>(at);
+        }
+        game_fielding_record = record;
+        if (record)
+        {
+            count_one(record->g);
+            if (started)
+                count_one(record->gs);
+        }
+    }
+
+    // Experience at the position; the array has a byte for each fielding position.
+    constexpr int32_t slots = static_cast<int32_t>(sizeof(fielding_experience));
+    if (at < 1 || at >= slots || fielding_experience[at] >= 200)
+        return;
+    if (at == 1 && position != 1)
+        return;
+    const int32_t draw_range = age > 18 ? 600 : 12000 - 600 * age;
+    const int32_t bound = personality_work_ethic + personality_intelligence + 200;
+    uint8_t& experience_at = fielding_experience[at];
+    if (experience_at < 50 || get_random_number(draw_range) < bound)
+        experience_at++;
+    if (scheduled->game_type == GAME_TYPE_SPRING && get_random_number(draw_range) < bound)
+        experience_at = static_cast<uint8_t>(experience_at + 2 > 255 ? 255 : experience_at + 2);
+}
+
+void PLAYER::record_game_batting(const BASIC_BATTING_STATS* line, const SCHEDULED_GAME* scheduled)
+{
+    using namespace player_game_recording_impl;
+    if (!line || !scheduled)
+        return;
+    RECORD_KEY key = key_for(this, scheduled->league_id);
+    auto file_into = [&](BASIC_BATTING_STATS*& link, int32_t split) {
+        // The first filing of this game into a record (the link still none) is a game
+        // played in it, whether the record was found or made.
+        bool created = false;
+        bool first_this_game = !link;
+        if (!link)
+        {
+            link = find_or_append<BASIC_BATTING_STATS>(yearly_batting_records, key, split, &created);
+            if (!link)
+                return;
+        }
+        link->add(line);
+        if (first_this_game)
+        {
+            count_one(link->g);
+            if (game.in_starting_lineup)
+                count_one(link->gs);
+        }
+    };
+    if (scheduled->game_type == GAME_TYPE_REGULAR)
+    {
+        file_into(game_batting_record, SPLIT_OVERALL);
+        int32_t throws = game_recording::get_opposing_pitcher_throws(this);
+        if (throws == 2)
+            file_into(game_batting_vs_left_record, SPLIT_VS_LEFT);
+        else if (throws == 1)
+            file_into(game_batting_vs_right_record, SPLIT_VS_RIGHT);
+    }
+    else if (scheduled->game_type == GAME_TYPE_PLAYOFF)
+        file_into(game_batting_record, SPLIT_PLAYOFFS);
+    if (game_batting_line)
+        game_batting_line->add(line);
+}
+
+void PLAYER::record_game_pitching(const BASIC_PITCHING_STATS* line, const SCHEDULED_GAME* scheduled,
+                                  bool batter_bats_left)
+{
+    using namespace player_game_recording_impl;
+    if (!line || !scheduled)
+        return;
+    RECORD_KEY key = key_for(this, scheduled->league_id);
+    auto file_into = [&](BASIC_PITCHING_STATS*& link, int32_t split) {
+        bool created = false;
+        bool first_this_game = !link;
+        if (!link)
+        {
+            link = find_or_append<BASIC_PITCHING_STATS>(yearly_pitching_records, key, split, &created);
+            if (!link)
+                return;
+        }
+        link->add(line);
+        if (first_this_game)
+        {
+            count_one(link->g);
+            count_one(game.in_starting_lineup ? link->gs : link->ra);
+        }
+    };
+    if (scheduled->game_type == GAME_TYPE_REGULAR)
+    {
+        file_into(game_pitching_record, SPLIT_OVERALL);
+        if (batter_bats_left)
+            file_into(game_pitching_vs_left_record, SPLIT_VS_LEFT);
+        else
+            file_into(game_pitching_vs_right_record, SPLIT_VS_RIGHT);
+    }
+    else if (scheduled->game_type == GAME_TYPE_PLAYOFF)
+        file_into(game_pitching_record, SPLIT_PLAYOFFS);
+    if (game_pitching_line)
+        game_pitching_line->add(line);
+}
+
+SHORT_BATTING_STATS* PLAYER::add_plate_appearance(const SHORT_BATTING_STATS* plate_appearance,
+                                                  bool keep)
+{
+    if (!plate_appearance)
+        return nullptr;
+    auto record = new (std::nothrow) SHORT_BATTING_STATS(*plate_appearance);
+    if (!record)
+        return nullptr;
+    if (game.game_position == player_game_recording_impl::POSITION_PINCH_HITTER)
+        record->pinch_hit = 1;
+    if (keep && !plate_appearance_records.add(record))
+    {
+        delete record;
+        return nullptr;
+    }
+    if (!game_plate_appearances.add(record))
+    {
+        // Not in this game's list: only a kept record survives, owned by the records.
+        if (!keep)
+            delete record;
+        return keep ? record : nullptr;
+    }
+    return record;
+}
+
+void PLAYER::record_batting_vs_pitcher(const SCHEDULED_GAME* scheduled, int32_t pitcher_id,
+                                       int32_t result, bool sacrifice)
+{
+    if (!scheduled || scheduled->game_type != player_game_recording_impl::GAME_TYPE_REGULAR)
+        return;
+    bool at_bat = false;
+    bool hit = false;
+    switch (result)
+    {
+    case PA_RESULT_STRIKEOUT:
+    case PA_RESULT_OTHER_OUT:
+    case PA_RESULT_GROUND_OUT:
+    case PA_RESULT_FLY_OUT:
+        at_bat = !sacrifice;
+        break;
+    case PA_RESULT_SINGLE:
+    case PA_RESULT_DOUBLE:
+    case PA_RESULT_TRIPLE:
+    case PA_RESULT_HOME_RUN:
+        at_bat = hit = true;
+        break;
+    default:
+        break;
+    }
+    if (!at_bat)
+        return;
+    INDIVIDUAL_BATTING_STATS* record = nullptr;
+    for (int32_t i = batter_vs_pitcher_records.count - 1; i >= 0 && !record; i--)
+    {
+        auto candidate = static_cast<INDIVIDUAL_BATTING_STATS*>(batter_vs_pitcher_records.items[i]);
+        if (candidate->opponent_id == pitcher_id)
+            record = candidate;
+    }
+    if (!record)
+    {
+        record = new (std::nothrow) INDIVIDUAL_BATTING_STATS();
+        if (!record)
+            return;
+        record->opponent_id = pitcher_id;
+        if (!batter_vs_pitcher_records.add(record))
+        {
+            delete record;
+            return;
+        }
+    }
+    player_game_recording_impl::count_one(record->ab);
+    if (hit)
+        player_game_recording_impl::count_one(record->h);
+    if (result == PA_RESULT_HOME_RUN)
+        player_game_recording_impl::count_one(record->hr);
+}
+
+BASIC_BATTING_STATS* PLAYER::find_batting_record(int32_t league_id, int32_t level, int32_t team,
+                                                 int32_t split) const
+{
+    using namespace player_game_recording_impl;
+    RECORD_KEY key{game_recording::get_league_season_year(league_id), league_id, level, team};
+    return find_split<BASIC_BATTING_STATS>(yearly_batting_records, key, split);
+}
+
+BASIC_PITCHING_STATS* PLAYER::find_pitching_record(int32_t league_id, int32_t level, int32_t team,
+                                                   int32_t split) const
+{
+    using namespace player_game_recording_impl;
+    RECORD_KEY key{game_recording::get_league_season_year(league_id), league_id, level, team};
+    return find_split<BASIC_PITCHING_STATS>(yearly_pitching_records, key, split);
+}
+
+BASIC_FIELDING_STATS* PLAYER::find_fielding_record(int32_t league_id, int32_t level, int32_t team,
+                                                   int32_t at_position) const
+{
+    using namespace player_game_recording_impl;
+    RECORD_KEY key{game_recording::get_league_season_year(league_id), league_id, level, team};
+    return find_position(yearly_fielding_records, key, at_position);
+}
+
+void PLAYER::list_opponent_teams_this_season(PTRARRAY* list) const
+{
+    if (!list)
+        return;
+    list->free_all();
+    auto consider = [list](int32_t game_id, int32_t team, int32_t year) {
+        const SCHEDULED_GAME* scheduled = game_recording::get_scheduled_game(game_id);
+        // A game taken out of the schedule, or a club that is gone, names no opponent.
+        if (!scheduled || scheduled->deleted)
+            return;
+        int32_t opponent = scheduled->home_team == team ? scheduled->away_team : scheduled->home_team;
+        int32_t opponent_league = game_recording::get_team_league_id(opponent);
+        if (opponent_league == 0)
+            return;
+        if (year != game_recording::get_league_season_year(opponent_league))
+            return;
+        void* word = reinterpret_cast<void*>(static_cast<intptr_t>(opponent));
+        if (!player_game_recording_impl::list_holds(*list, word))
+            list->add(word);
+    };
+    for (int32_t i = 0; i < game_batting_lines.count; i++)
+    {
+        auto line = static_cast<const BASIC_BATTING_STATS*>(game_batting_lines.items[i]);
+        consider(line->game_id, line->team_id, line->year);
+    }
+    for (int32_t i = 0; i < game_pitching_lines.count; i++)
+    {
+        auto line = static_cast<const BASIC_PITCHING_STATS*>(game_pitching_lines.items[i]);
+        consider(line->game_id, line->team_id, line->year);
+    }
+}
+
+bool PLAYER::played_in_spring_training(int32_t league_id) const
+{
+    auto spring = [league_id](int32_t line_league, int32_t game_id) {
+        if (line_league != league_id)
+            return false;
+        const SCHEDULED_GAME* scheduled = game_recording::get_scheduled_game(game_id);
+        return scheduled && scheduled->game_type == player_game_recording_impl::GAME_TYPE_SPRING;
+    };
+    for (int32_t i = 0; i < game_batting_lines.count; i++)
+    {
+        auto line = static_cast<const BASIC_BATTING_STATS*>(game_batting_lines.items[i]);
+        if (spring(line->league_id, line->game_id))
+            return true;
+    }
+    for (int32_t i = 0; i < game_pitching_lines.count; i++)
+    {
+        auto line = static_cast<const BASIC_PITCHING_STATS*>(game_pitching_lines.items[i]);
+        if (spring(line->league_id, line->game_id))
+            return true;
+    }
+    return false;
+}
+
+void PLAYER::clear_game_logs(int32_t league_id)
+{
+    using namespace player_game_recording_impl;
+    const bool all = league_id == 0;
+    auto in_league = [all, league_id](int32_t line_league) { return all || line_league == league_id; };
+    delete_where<BASIC_BATTING_STATS>(game_batting_lines,
+                                      [&](const BASIC_BATTING_STATS* r) { return in_league(r->league_id); });
+    delete_where<BASIC_PITCHING_STATS>(game_pitching_lines,
+                                       [&](const BASIC_PITCHING_STATS* r) { return in_league(r->league_id); });
+    delete_where<SHORT_BATTING_STATS>(plate_appearance_records, [&](const SHORT_BATTING_STATS* r) {
+        if (all)
+            return true;
+        const SCHEDULED_GAME* scheduled = game_recording::get_scheduled_game(r->game_id);
+        return !scheduled || scheduled->league_id == league_id;
+    });
+    if (all)
+        delete_where<INDIVIDUAL_BATTING_STATS>(batter_vs_pitcher_records,
+                                               [](const INDIVIDUAL_BATTING_STATS*) { return true; });
+
+    // Trim this season's detailed yearly records as the world settings say.
+    const bool league_known = !all && game_recording::league_exists(league_id);
+    const int32_t season = league_known ? game_recording::get_league_season_year(league_id) : 0;
+    auto trimmed = [&](int32_t setting, int32_t record_league, int32_t year, int32_t level) {
+        if (setting == CAREER_KEEP_ALL || !in_league(record_league))
+            return false;
+        if (league_known && year != season)
+            return false;
+        return !(setting == CAREER_KEEP_MAJOR_LEAGUES && level == MAJOR_LEAGUE_LEVEL);
+    };
+    const int32_t keep_splits = game_recording::get_career_stats_setting(CAREER_KEEP_SPLITS);
+    const int32_t keep_post = game_recording::get_career_stats_setting(CAREER_KEEP_POSTSEASON);
+    const int32_t keep_fielding = game_recording::get_career_stats_setting(CAREER_KEEP_FIELDING);
+    auto split_goes = [&](int32_t split, int32_t record_league, int32_t year, int32_t level) {
+        if (split == SPLIT_VS_LEFT || split == SPLIT_VS_RIGHT)
+            return trimmed(keep_splits, record_league, year, level);
+        if (split == SPLIT_PLAYOFFS)
+            return trimmed(keep_post, record_league, year, level);
+        return false;
+    };
+    delete_where<BASIC_BATTING_STATS>(yearly_batting_records, [&](const BASIC_BATTING_STATS* r) {
+        return split_goes(r->split_id, r->league_id, r->year, r->level_id);
+    });
+    delete_where<BASIC_PITCHING_STATS>(yearly_pitching_records, [&](const BASIC_PITCHING_STATS* r) {
+        return split_goes(r->split_id, r->league_id, r->year, r->level_id);
+    });
+    delete_where<BASIC_FIELDING_STATS>(yearly_fielding_records, [&](const BASIC_FIELDING_STATS* r) {
+        return trimmed(keep_fielding, r->league_id, r->year, r->level_id);
+    });
+}
+
+void PLAYER::clear_league_statistics(int32_t league_id)
+{
+    using namespace player_game_recording_impl;
+    clear_game_logs(league_id);
+    auto in_league = [league_id](int32_t record_league) {
+        return league_id == 0 || record_league == league_id;
+    };
+    delete_where<BASIC_BATTING_STATS>(yearly_batting_records,
+                                      [&](const BASIC_BATTING_STATS* r) { return in_league(r->league_id); });
+    delete_where<BASIC_PITCHING_STATS>(yearly_pitching_records,
+                                       [&](const BASIC_PITCHING_STATS* r) { return in_league(r->league_id); });
+    delete_where<BASIC_FIELDING_STATS>(yearly_fielding_records,
+                                       [&](const BASIC_FIELDING_STATS* r) { return in_league(r->league_id); });
+    delete_where<PLAYER_AWARD>(awards, [&](const PLAYER_AWARD* r) { return in_league(r->league_id); });
+    delete_where<PLAYER_STREAK>(streaks, [&](const PLAYER_STREAK* r) { return in_league(r->league_id); });
+    // Leader places are recomputed from the boards, whatever league they came from.
+    delete_where<PLAYER_LEAGUE_LEADER>(league_leaders, [](const PLAYER_LEAGUE_LEADER*) { return true; });
+}
+
+void PLAYER::clear_game_links()
+{
+    using player_game_recording_impl::list_holds;
+    // Game lines the league does not keep, and plate appearances not kept, belong to no
+    // list and end with the game.
+    if (game_batting_line && !list_holds(game_batting_lines, game_batting_line))
+        delete game_batting_line;
+    if (game_pitching_line && !list_holds(game_pitching_lines, game_pitching_line))
+        delete game_pitching_line;
+    for (int32_t i = 0; i < game_plate_appearances.count; i++)
+        if (!list_holds(plate_appearance_records, game_plate_appearances.items[i]))
+            delete static_cast<SHORT_BATTING_STATS*>(game_plate_appearances.items[i]);
+    game_plate_appearances.free_all();
+    delete game_fielding_line;
+    game_batting_record = nullptr;
+    game_batting_vs_left_record = nullptr;
+    game_batting_vs_right_record = nullptr;
+    game_batting_line = nullptr;
+    last_plate_appearance = nullptr;
+    game_pitching_record = nullptr;
+    game_pitching_vs_left_record = nullptr;
+    game_pitching_vs_right_record = nullptr;
+    game_pitching_line = nullptr;
+    game_fielding_record = nullptr;
+    game_fielding_line = nullptr;
+}
+
+int32_t PLAYER::get_current_streak(int32_t league_id) const
+{
+    for (int32_t i = 0; i < streaks.count; i++)
+    {
+        auto streak = static_cast<const PLAYER_STREAK*>(streaks.items[i]);
+        if (streak->league_id == league_id && streak->kind == STREAK_HITTING && !streak->ended)
+            return streak->length;
+    }
+    return 0;
+}
+
+PLAYER_STREAK* PLAYER::find_best_streak(int32_t league_id, int32_t kind, int32_t first_year) const
+{
+    PLAYER_STREAK* best = nullptr;
+    for (int32_t i = 0; i < streaks.count; i++)
+    {
+        auto streak = static_cast<PLAYER_STREAK*>(streaks.items[i]);
+        // On equal length the later one wins.
+        if (player_game_recording_impl::streak_counts(streak, league_id, kind, first_year) &&
+            (!best || streak->length >= best->length))
+            best = streak;
+    }
+    return best;
+}
+
+int32_t PLAYER::get_best_streak(int32_t league_id, int32_t kind, int32_t first_year)
+{
+    PLAYER_STREAK* best = find_best_streak(league_id, kind, first_year);
+    best_streak_running = best && !best->ended ? 1 : 0;
+    return best ? best->length : 0;
+}

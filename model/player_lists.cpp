@@ -1,0 +1,254 @@
+// The counted lists of a player's stored record: his scouting reports, events,
+// statistics records, awards, streaks and league-leader places.
+#include <cstdint>
+#include <new>
+
+#include "model/basic_batting_stats.h"
+#include "model/basic_fielding_stats.h"
+#include "model/basic_pitching_stats.h"
+#include "model/data_client_io.h"
+#include "model/individual_batting_stats.h"
+#include "model/player.h"
+#include "model/player_award.h"
+#include "model/player_event.h"
+#include "model/player_league_leader.h"
+#include "model/player_streak.h"
+#include "model/short_batting_stats.h"
+#include "model/record_table.h"
+#include "model/scouting_report.h"
+#include "platform/data_device.h"
+
+namespace player_lists_impl
+{
+// No list of one player comes near this; a larger count is a corrupt file.
+constexpr int32_t MAX_LIST_COUNT = 100000;
+// The neutralized lists exist from this data version on.
+constexpr int32_t NEUTRAL_LISTS_VERSION = 3;
+
+// How one list's records are made, moved and freed.
+struct LIST_IO
+{
+    PTRARRAY PLAYER::*list;
+    int32_t first_version;
+    int32_t min_record_bytes;
+    bool kept_when_lazy; // a retired player loaded lazily keeps this list in memory
+    void* (*create)();
+    void (*destroy)(void* item);
+    DATA_DEVICE_CLIENT* (*as_client)(void* item);
+};
+
+template <typename T> void* create_item()
+{
+    return new (std::nothrow) T();
+}
+
+// Every item is exactly a T (made by create_item), so destroying it as a T is complete
+// even where T's destructor is not virtual.
+template <typename T> void destroy_item(void* item)
+{
+    if (!item)
+        return;
+    static_cast<T*>(item)->~T();
+    ::operator delete(item);
+}
+
+template <typename T> DATA_DEVICE_CLIENT* as_client(void* item)
+{
+    return static_cast<T*>(item);
+}
+
+template <typename T>
+constexpr LIST_IO list_io(PTRARRAY PLAYER::*list, int32_t min_record_bytes,
+                          bool kept_when_lazy = false, int32_t first_version = 0)
+{
+    return LIST_IO{list,           first_version,   min_record_bytes, kept_when_lazy,
+                   &create_item<T>, &destroy_item<T>, &as_client<T>};
+}
+
+// The stored order of the lists; the least bytes a record takes bound each count.
+constexpr LIST_IO stored_lists[] = {
+    list_io<SCOUTING_REPORT>(&PLAYER::scouting_reports, 124, true),
+    list_io<PLAYER_EVENT>(&PLAYER::events, 10, true),
+    list_io<BASIC_BATTING_STATS>(&PLAYER::real_batting_records, 57),
+    list_io<BASIC_PITCHING_STATS>(&PLAYER::real_pitching_records, 78),
+    list_io<BASIC_FIELDING_STATS>(&PLAYER::real_fielding_records, 42),
+    list_io<BASIC_BATTING_STATS>(&PLAYER::yearly_batting_records, 57),
+    list_io<BASIC_BATTING_STATS>(&PLAYER::game_batting_lines, 57),
+    list_io<SHORT_BATTING_STATS>(&PLAYER::plate_appearance_records, 26),
+    list_io<INDIVIDUAL_BATTING_STATS>(&PLAYER::batter_vs_pitcher_records, 7),
+    list_io<BASIC_PITCHING_STATS>(&PLAYER::yearly_pitching_records, 78),
+    list_io<BASIC_PITCHING_STATS>(&PLAYER::game_pitching_lines, 78),
+    list_io<BASIC_FIELDING_STATS>(&PLAYER::yearly_fielding_records, 42),
+    list_io<PLAYER_AWARD>(&PLAYER::awards, 18),
+    list_io<PLAYER_STREAK>(&PLAYER::streaks, 21),
+    list_io<PLAYER_LEAGUE_LEADER>(&PLAYER::league_leaders, 17),
+    list_io<BASIC_BATTING_STATS>(&PLAYER::neutral_batting_records, 57, false,
+                                 NEUTRAL_LISTS_VERSION),
+    list_io<BASIC_PITCHING_STATS>(&PLAYER::neutral_pitching_records, 78, false,
+                                  NEUTRAL_LISTS_VERSION),
+    list_io<BASIC_FIELDING_STATS>(&PLAYER::neutral_fielding_records, 42, false,
+                                  NEUTRAL_LISTS_VERSION),
+};
+
+// Yearly records by year; within a year higher levels, then higher league ids first.
+template <typename T> int32_t compare_yearly_lines(const void* a, const void* b, int32_t)
+{
+    const T* x = static_cast<const T*>(a);
+    const T* y = static_cast<const T*>(b);
+    if (x->year != y->year)
+        return x->year - y->year;
+    if (x->level_id != y->level_id)
+        return y->level_id - x->level_id;
+    if (x->league_id != y->league_id)
+        return y->league_id < x->league_id ? -1 : 1;
+    if (x->team_id != y->team_id)
+        return x->team_id < y->team_id ? -1 : 1;
+    return x->split_id - y->split_id;
+}
+
+// Fielding records by year and position; the rest only makes the order repeatable.
+int32_t compare_fielding_lines(const void* a, const void* b, int32_t)
+{
+    const BASIC_FIELDING_STATS* x = static_cast<const BASIC_FIELDING_STATS*>(a);
+    const BASIC_FIELDING_STATS* y = static_cast<const BASIC_FIELDING_STATS*>(b);
+    if (x->year != y->year)
+        return x->year - y->year;
+    if (x->position != y->position)
+        return x->position - y->position;
+    if (x->level_id != y->level_id)
+        return y->level_id - x->level_id;
+    if (x->league_id != y->league_id)
+        return y->league_id < x->league_id ? -1 : 1;
+    if (x->team_id != y->team_id)
+        return x->team_id < y->team_id ? -1 : 1;
+    return x->split_id - y->split_id;
+}
+
+void delete_items(PTRARRAY* list, void (*destroy)(void* item))
+{
+    for (int32_t i = 0; i < list->count; i++)
+        destroy(list->items[i]);
+    list->free_all();
+}
+
+// Reads one counted list; with `keep` false the records are read into one scratch
+// record and dropped.
+bool read_list(DATA_DEVICE* device, PLAYER* player, const LIST_IO& io, bool keep)
+{
+    int32_t count = 0;
+    if (!read_record_count(device, &count, MAX_LIST_COUNT, io.min_record_bytes))
+        return false;
+    PTRARRAY& list = player->*io.list;
+    void* scratch = nullptr;
+    for (int32_t i = 0; i < count; i++)
+    {
+        void* item = keep ? io.create() : (scratch ? scratch : (scratch = io.create()));
+        if (!item)
+        {
+            device->mark_failed();
+            return false;
+        }
+        if (!read_client(device, io.as_client(item)))
+        {
+            if (keep)
+                io.destroy(item);
+            else
+                io.destroy(scratch);
+            return false;
+        }
+        if (keep && !list.add(item))
+        {
+            io.destroy(item);
+            device->mark_failed();
+            return false;
+        }
+    }
+    if (scratch)
+        io.destroy(scratch);
+    return true;
+}
+
+bool write_list(DATA_DEVICE* device, PLAYER* player, const LIST_IO& io)
+{
+    PTRARRAY& list = player->*io.list;
+    if (!device->write_long(list.count))
+        return false;
+    for (int32_t i = 0; i < list.count; i++)
+        if (!write_client(device, io.as_client(list.items[i])))
+            return false;
+    return true;
+}
+
+bool is_scouting_list(const LIST_IO& io)
+{
+    return io.list == &PLAYER::scouting_reports;
+}
+} // namespace player_lists_impl
+
+bool PLAYER::read_lists(DATA_DEVICE* device, int32_t version, bool lazy)
+{
+    using namespace player_lists_impl;
+    free_scouting_reports();
+    for (const LIST_IO& io : stored_lists)
+    {
+        if (version < io.first_version)
+            continue;
+        const bool keep = !lazy || io.kept_when_lazy;
+        // A record read twice replaces what the player held.
+        if (keep && !is_scouting_list(io))
+            delete_items(&(this->*io.list), io.destroy);
+        if (!read_list(device, this, io, keep))
+            return false;
+    }
+    if (!lazy)
+    {
+        using player_lists_impl::compare_yearly_lines;
+        yearly_batting_records.sort(&compare_yearly_lines<BASIC_BATTING_STATS>, 0);
+        yearly_pitching_records.sort(&compare_yearly_lines<BASIC_PITCHING_STATS>, 0);
+        yearly_fielding_records.sort(&player_lists_impl::compare_fielding_lines, 0);
+    }
+    records_loaded = lazy ? 0 : 1;
+    return true;
+}
+
+bool PLAYER::write_lists(DATA_DEVICE* device)
+{
+    using namespace player_lists_impl;
+    for (const LIST_IO& io : stored_lists)
+        if (!write_list(device, this, io))
+            return false;
+    return true;
+}
+
+void PLAYER::delete_owned_lists()
+{
+    using namespace player_lists_impl;
+    for (const LIST_IO& io : stored_lists)
+        if (!is_scouting_list(io))
+            delete_items(&(this->*io.list), io.destroy);
+}
+
+void PLAYER::free_stats_records()
+{
+    delete_owned_lists();
+    contract_offers.free_all(); // the database owns the offers
+    free_game_pitches();
+    records_loaded = 0;
+}
+
+void PLAYER::free_scouting_reports()
+{
+    player_lists_impl::delete_items(&scouting_reports,
+                                    &player_lists_impl::destroy_item<SCOUTING_REPORT>);
+}
+
+int32_t PLAYER::get_last_season_year() const
+{
+    const PTRARRAY& list = position == POSITION_PITCHER ? yearly_pitching_records
+                                                        : yearly_batting_records;
+    if (list.count == 0)
+        return 0;
+    if (position == POSITION_PITCHER)
+        return static_cast<const BASIC_PITCHING_STATS*>(list.items[list.count - 1])->year;
+    return static_cast<const BASIC_BATTING_STATS*>(list.items[list.count - 1])->year;
+}

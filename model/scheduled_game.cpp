@@ -1,0 +1,1 @@
+#include "model/scheduled_game.h"

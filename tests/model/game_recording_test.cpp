@@ -1,0 +1,540 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <map>
+#include <set>
+
+#include "model/basic_batting_stats.h"
+#include "model/basic_fielding_stats.h"
+#include "model/basic_pitching_stats.h"
+#include "model/game_recording_lookup.h"
+#include "model/individual_batting_stats.h"
+#include "model/player.h"
+#include "model/player_award.h"
+#include "model/player_league_leader.h"
+#include "model/player_streak.h"
+#include "model/scheduled_game.h"
+#include "model/short_batting_stats.h"
+#include "util/random_numbers.h"
+
+namespace game_recording_test
+{
+// A small world: league 1 is a major league, league 7 a triple-A league; both play the
+// 2011 season. Clubs 10 and 11 play in league 1, 30 and 31 in league 7.
+constexpr int32_t MAJORS = 1;
+constexpr int32_t TRIPLE_A = 7;
+
+struct FAKE_WORLD
+{
+    std::map<int32_t, SCHEDULED_GAME> games;
+    std::map<int32_t, int32_t> team_leagues{{10, MAJORS}, {11, MAJORS}, {30, TRIPLE_A}, {31, TRIPLE_A}};
+    int32_t pitcher_throws = 1;
+    int32_t stats_detail = 3;
+    int32_t keep[3] = {CAREER_KEEP_ALL, CAREER_KEEP_ALL, CAREER_KEEP_ALL};
+};
+FAKE_WORLD* world = nullptr;
+
+GAME_RECORDING_LOOKUP fake_lookup()
+{
+    GAME_RECORDING_LOOKUP lookup;
+    lookup.get_league_season_year = [](int32_t league) { return league == MAJORS || league == TRIPLE_A ? 2011 : 0; };
+    lookup.get_league_level = [](int32_t league) { return league == MAJORS ? 1 : league == TRIPLE_A ? 2 : 0; };
+    lookup.league_exists = [](int32_t league) { return league == MAJORS || league == TRIPLE_A; };
+    lookup.get_stats_detail = [](int32_t) { return world->stats_detail; };
+    lookup.get_scheduled_game = [](int32_t id) -> const SCHEDULED_GAME* {
+        auto found = world->games.find(id);
+        return found == world->games.end() ? nullptr : &found->second;
+    };
+    lookup.get_team_league_id = [](int32_t team) {
+        auto found = world->team_leagues.find(team);
+        return found == world->team_leagues.end() ? 0 : found->second;
+    };
+    lookup.get_opposing_pitcher_throws = [](const PLAYER*) { return world->pitcher_throws; };
+    lookup.get_career_stats_setting = [](int32_t which) { return world->keep[which]; };
+    return lookup;
+}
+
+class GameRecording : public ::testing::Test
+{
+  protected:
+    FAKE_WORLD fake;
+    PLAYER batter;
+    PLAYER pitcher;
+
+    void SetUp() override
+    {
+        world = &fake;
+        install_game_recording_lookup(fake_lookup());
+        reset_random_generator();
+        batter.team_id = 30;
+        batter.league_id = TRIPLE_A;
+        pitcher.team_id = 31;
+        pitcher.league_id = TRIPLE_A;
+        pitcher.position = 1;
+    }
+    void TearDown() override
+    {
+        batter.clear_game_links();
+        pitcher.clear_game_links();
+        reset_game_recording_lookup();
+        reset_random_generator();
+        world = nullptr;
+    }
+
+    SCHEDULED_GAME* add_game(int32_t id, int32_t type, int32_t league = TRIPLE_A, int32_t home = 30,
+                             int32_t away = 31)
+    {
+        SCHEDULED_GAME& game = fake.games[id];
+        game.game_id = id;
+        game.league_id = league;
+        game.home_team = home;
+        game.away_team = away;
+        game.game_type = static_cast<uint8_t>(type);
+        return &game;
+    }
+
+    // One plate appearance of the batter as the engine reports it.
+    void bat(PLAYER& player, const SCHEDULED_GAME* game, int32_t result, int32_t rbi = 0)
+    {
+        BASIC_BATTING_STATS line;
+        line.pa = 1;
+        switch (result)
+        {
+        case PA_RESULT_STRIKEOUT:
+            line.ab = 1;
+            line.k = 1;
+            break;
+        case PA_RESULT_WALK:
+            line.bb = 1;
+            break;
+        case PA_RESULT_GROUND_OUT:
+        case PA_RESULT_FLY_OUT:
+            line.ab = 1;
+            break;
+        case PA_RESULT_SINGLE:
+            line.ab = line.h = 1;
+            break;
+        case PA_RESULT_DOUBLE:
+            line.ab = line.h = 1;
+            line.d = 1;
+            break;
+        case PA_RESULT_HOME_RUN:
+            line.ab = line.h = 1;
+            line.hr = 1;
+            line.r = 1;
+            break;
+        default:
+            break;
+        }
+        line.rbi = static_cast<int16_t>(rbi);
+        player.record_game_batting(&line, game);
+        SHORT_BATTING_STATS pa;
+        pa.game_id = game->game_id;
+        pa.result = static_cast<uint8_t>(result);
+        player.last_plate_appearance = player.add_plate_appearance(&pa, fake.stats_detail > 1);
+        player.record_batting_vs_pitcher(game, 900, result, false);
+    }
+
+    void new_game(PLAYER& player)
+    {
+        player.clear_game_links();
+        player.game = PLAYER_GAME_BLOCK{};
+    }
+};
+
+TEST_F(GameRecording, BatterLineMatchesTheBoxScore)
+{
+    const SCHEDULED_GAME* game = add_game(1, 0);
+    batter.game.game_position = 6;
+    batter.game.in_starting_lineup = 1;
+    batter.enter_game_as_batter(game, true);
+    batter.enter_game_as_fielder(game, true);
+
+    fake.pitcher_throws = 1; // the right-handed starter
+    bat(batter, game, PA_RESULT_SINGLE);
+    bat(batter, game, PA_RESULT_STRIKEOUT);
+    bat(batter, game, PA_RESULT_WALK);
+    fake.pitcher_throws = 2; // a left-handed reliever
+    bat(batter, game, PA_RESULT_HOME_RUN, 2);
+    // A later play: he scores from first on a teammate's double.
+    BASIC_BATTING_STATS run;
+    run.r = 1;
+    batter.record_game_batting(&run, game);
+
+    // The box score line: 3 AB, 2 R, 2 H, 1 HR, 2 RBI, 1 BB, 1 K.
+    const BASIC_BATTING_STATS* line = batter.game_batting_line;
+    ASSERT_NE(line, nullptr);
+    ASSERT_EQ(batter.game_batting_lines.count, 1);
+    EXPECT_EQ(line->game_id, 1);
+    EXPECT_EQ(line->position, 6);
+    EXPECT_EQ(line->year, 2011);
+    EXPECT_EQ(line->level_id, 2);
+    EXPECT_EQ(line->split_id, 0);
+    struct COUNTS
+    {
+        const char* name;
+        int32_t actual, expected;
+    };
+    const COUNTS counts[] = {{"ab", line->ab, 3}, {"r", line->r, 2},   {"h", line->h, 2},
+                             {"hr", line->hr, 1}, {"rbi", line->rbi, 2}, {"bb", line->bb, 1},
+                             {"k", line->k, 1},   {"pa", line->pa, 4},   {"g", line->g, 1},
+                             {"gs", line->gs, 1}};
+    for (const COUNTS& c : counts)
+        EXPECT_EQ(c.actual, c.expected) << c.name;
+
+    const BASIC_BATTING_STATS* season = batter.find_batting_record(TRIPLE_A, 2, 30, 1);
+    const BASIC_BATTING_STATS* vs_right = batter.find_batting_record(TRIPLE_A, 2, 30, 3);
+    const BASIC_BATTING_STATS* vs_left = batter.find_batting_record(TRIPLE_A, 2, 30, 2);
+    ASSERT_TRUE(season && vs_right && vs_left);
+    EXPECT_EQ(season->g, 1);
+    EXPECT_EQ(season->gs, 1);
+    EXPECT_EQ(season->h, 2);
+    EXPECT_EQ(season->rbi, 2);
+    EXPECT_EQ(vs_right->g, 1);
+    EXPECT_EQ(vs_right->gs, 1);
+    EXPECT_EQ(vs_right->ab, 2);
+    EXPECT_EQ(vs_left->g, 1);
+    EXPECT_EQ(vs_left->ab, 1);
+    EXPECT_EQ(vs_left->r, 2); // the run scored later counts against the pitcher then on
+    EXPECT_EQ(batter.yearly_batting_records.count, 3);
+
+    // Against the pitcher: single, strikeout, home run are at-bats; the walk is not.
+    ASSERT_EQ(batter.batter_vs_pitcher_records.count, 1);
+    auto vs = static_cast<const INDIVIDUAL_BATTING_STATS*>(batter.batter_vs_pitcher_records.items[0]);
+    EXPECT_EQ(vs->ab, 3);
+    EXPECT_EQ(vs->h, 2);
+    EXPECT_EQ(vs->hr, 1);
+    EXPECT_EQ(batter.plate_appearance_records.count, 4);
+    EXPECT_EQ(batter.game_plate_appearances.count, 4);
+
+    const BASIC_FIELDING_STATS* fielding = batter.find_fielding_record(TRIPLE_A, 2, 30, 6);
+    ASSERT_NE(fielding, nullptr);
+    EXPECT_EQ(fielding->g, 1);
+    EXPECT_EQ(fielding->gs, 1);
+    ASSERT_NE(batter.game_fielding_line, nullptr);
+
+    // A second game finds the same season records.
+    new_game(batter);
+    const SCHEDULED_GAME* second = add_game(2, 0);
+    batter.game.game_position = 6;
+    batter.enter_game_as_batter(second, false);
+    fake.pitcher_throws = 1;
+    bat(batter, second, PA_RESULT_DOUBLE);
+    EXPECT_EQ(batter.yearly_batting_records.count, 3);
+    EXPECT_EQ(season->g, 2);
+    EXPECT_EQ(season->gs, 1);
+    EXPECT_EQ(vs_right->g, 2);
+    EXPECT_EQ(vs_right->gs, 1);
+    EXPECT_EQ(vs_left->g, 1);
+    EXPECT_EQ(batter.game_batting_lines.count, 2);
+}
+
+TEST_F(GameRecording, PitcherLineCarriesOutsIntoInnings)
+{
+    const SCHEDULED_GAME* game = add_game(1, 0);
+    pitcher.game.game_position = 1;
+    pitcher.game.in_starting_lineup = 1;
+    pitcher.pitching_ratings_misc.fastball = 60;
+    pitcher.pitching_ratings_misc.knuckleball = 40;
+    pitcher.pitching_ratings_misc.curveball = 50;
+    pitcher.enter_game_as_pitcher(game, true);
+    // Codes follow the pitch ratings (1 fastball .. 12 knucklecurve); the repertoire
+    // lists the knuckleball (9) first, then the fastball (1) and the curveball (3).
+    ASSERT_EQ(pitcher.game_pitches.count, 3);
+    EXPECT_EQ(reinterpret_cast<intptr_t>(pitcher.game_pitches.items[0]), 9);
+    EXPECT_EQ(reinterpret_cast<intptr_t>(pitcher.game_pitches.items[1]), 1);
+    EXPECT_EQ(reinterpret_cast<intptr_t>(pitcher.game_pitches.items[2]), 3);
+
+    for (int32_t out = 0; out < 16; out++)
+    {
+        BASIC_PITCHING_STATS event;
+        event.ipf = 1;
+        event.bf = 1;
+        event.ab = 1;
+        pitcher.record_game_pitching(&event, game, out % 2 == 0);
+    }
+    BASIC_PITCHING_STATS homer;
+    homer.ha = 1;
+    homer.hra = 1;
+    homer.r = 1;
+    homer.er = 1;
+    homer.bf = 1;
+    homer.ab = 1;
+    pitcher.record_game_pitching(&homer, game, false);
+
+    const BASIC_PITCHING_STATS* line = pitcher.game_pitching_line;
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->ip, 5);
+    EXPECT_EQ(line->ipf, 1);
+    EXPECT_EQ(line->ha, 1);
+    EXPECT_EQ(line->er, 1);
+    EXPECT_EQ(line->bf, 17);
+    EXPECT_EQ(line->g, 1);
+    EXPECT_EQ(line->gs, 1);
+    EXPECT_EQ(line->ra, 0);
+
+    const BASIC_PITCHING_STATS* season = pitcher.find_pitching_record(TRIPLE_A, 2, 31, 1);
+    const BASIC_PITCHING_STATS* vs_left = pitcher.find_pitching_record(TRIPLE_A, 2, 31, 2);
+    const BASIC_PITCHING_STATS* vs_right = pitcher.find_pitching_record(TRIPLE_A, 2, 31, 3);
+    ASSERT_TRUE(season && vs_left && vs_right);
+    EXPECT_EQ(season->ip, 5);
+    EXPECT_EQ(season->ipf, 1);
+    EXPECT_EQ(season->g, 1);
+    EXPECT_EQ(season->gs, 1);
+    EXPECT_EQ(vs_left->ip, 2); // 8 outs
+    EXPECT_EQ(vs_left->ipf, 2);
+    EXPECT_EQ(vs_right->ip, 2); // 8 outs and the homer
+    EXPECT_EQ(vs_right->ipf, 2);
+    EXPECT_EQ(vs_right->hra, 1);
+    EXPECT_EQ(vs_left->g, 1);
+    EXPECT_EQ(vs_right->gs, 1);
+
+    // A relief appearance in the next game counts as one, not as a start.
+    new_game(pitcher);
+    const SCHEDULED_GAME* second = add_game(2, 0);
+    pitcher.game.game_position = 1;
+    pitcher.enter_game_as_pitcher(second, false);
+    EXPECT_EQ(season->g, 2);
+    EXPECT_EQ(season->gs, 1);
+    EXPECT_EQ(season->ra, 1);
+    EXPECT_EQ(pitcher.game_pitching_line->ra, 1);
+}
+
+TEST_F(GameRecording, GameTypesChooseTheirRecords)
+{
+    // Playoffs: split 21 only, found again by the next playoff game.
+    for (int32_t id : {1, 2})
+    {
+        new_game(batter);
+        const SCHEDULED_GAME* game = add_game(id, 3);
+        batter.game.in_starting_lineup = 1;
+        batter.enter_game_as_batter(game, true);
+        fake.pitcher_throws = 2;
+        bat(batter, game, PA_RESULT_SINGLE);
+    }
+    ASSERT_EQ(batter.yearly_batting_records.count, 1);
+    const BASIC_BATTING_STATS* playoffs = batter.find_batting_record(TRIPLE_A, 2, 30, 21);
+    ASSERT_NE(playoffs, nullptr);
+    EXPECT_EQ(playoffs->g, 2);
+    EXPECT_EQ(playoffs->h, 2);
+    EXPECT_EQ(batter.find_batting_record(TRIPLE_A, 2, 30, 2), nullptr);
+    // Playoff at-bats are not career totals against a pitcher.
+    EXPECT_EQ(batter.batter_vs_pitcher_records.count, 0);
+
+    // Exhibition (1), spring training (2) and all-star (4) games fill only the game line.
+    for (int32_t type : {1, 2, 4})
+    {
+        new_game(batter);
+        const SCHEDULED_GAME* game = add_game(10 + type, type);
+        batter.enter_game_as_batter(game, true);
+        bat(batter, game, PA_RESULT_HOME_RUN);
+        EXPECT_EQ(batter.game_batting_line->hr, 1) << type;
+    }
+    EXPECT_EQ(batter.yearly_batting_records.count, 1);
+    EXPECT_EQ(batter.game_batting_lines.count, 5);
+    EXPECT_TRUE(batter.played_in_spring_training(TRIPLE_A));
+    EXPECT_FALSE(batter.played_in_spring_training(MAJORS));
+}
+
+TEST_F(GameRecording, OnlyRealAtBatsCountAgainstAPitcher)
+{
+    const SCHEDULED_GAME* game = add_game(1, 0);
+    struct CASE
+    {
+        int32_t result;
+        bool sacrifice;
+        int32_t ab, h, hr;
+    };
+    const CASE cases[] = {
+        {PA_RESULT_WALK, false, 0, 0, 0},           {PA_RESULT_HIT_BY_PITCH, false, 0, 0, 0},
+        {PA_RESULT_CATCHER_INTERFERENCE, false, 0, 0, 0}, {PA_RESULT_FLY_OUT, true, 0, 0, 0},
+        {PA_RESULT_GROUND_OUT, false, 1, 0, 0},     {PA_RESULT_STRIKEOUT, false, 1, 0, 0},
+        {PA_RESULT_TRIPLE, false, 1, 1, 0},         {PA_RESULT_HOME_RUN, false, 1, 1, 1},
+    };
+    for (const CASE& c : cases)
+    {
+        PLAYER player;
+        player.record_batting_vs_pitcher(game, 77, c.result, c.sacrifice);
+        int32_t ab = 0, h = 0, hr = 0;
+        if (player.batter_vs_pitcher_records.count == 1)
+        {
+            auto record = static_cast<const INDIVIDUAL_BATTING_STATS*>(
+                player.batter_vs_pitcher_records.items[0]);
+            EXPECT_EQ(record->opponent_id, 77);
+            ab = record->ab;
+            h = record->h;
+            hr = record->hr;
+        }
+        EXPECT_EQ(ab, c.ab) << c.result;
+        EXPECT_EQ(h, c.h) << c.result;
+        EXPECT_EQ(hr, c.hr) << c.result;
+    }
+}
+
+TEST_F(GameRecording, UnkeptLinesAndPinchHits)
+{
+    fake.stats_detail = 0;
+    const SCHEDULED_GAME* game = add_game(1, 0);
+    batter.game.game_position = 11; // pinch hitter
+    batter.enter_game_as_batter(game, false);
+    bat(batter, game, PA_RESULT_SINGLE);
+    EXPECT_EQ(batter.game_batting_lines.count, 0);
+    ASSERT_NE(batter.game_batting_line, nullptr);
+    EXPECT_EQ(batter.game_batting_line->position, 0);
+    EXPECT_EQ(batter.game_batting_line->h, 1);
+    EXPECT_EQ(batter.plate_appearance_records.count, 0);
+    ASSERT_EQ(batter.game_plate_appearances.count, 1);
+    EXPECT_EQ(batter.last_plate_appearance->pinch_hit, 1);
+    // The links are released at the end of the game (the sanitizer sees any leak).
+    batter.clear_game_links();
+    EXPECT_EQ(batter.game_batting_line, nullptr);
+    EXPECT_EQ(batter.game_plate_appearances.count, 0);
+}
+
+TEST_F(GameRecording, OpponentsSkipDeletedGamesAndMissingClubs)
+{
+    add_game(1, 0, TRIPLE_A, 30, 31);     // batted at home against 31
+    add_game(2, 0, TRIPLE_A, 32, 30);     // club 32 no longer exists
+    add_game(3, 0, TRIPLE_A, 30, 31)->deleted = 1;
+    add_game(4, 0, MAJORS, 11, 10);       // pitched for 10 (a call-up) against 11
+    for (int32_t id : {1, 2, 3})
+    {
+        auto line = new BASIC_BATTING_STATS();
+        line->game_id = id;
+        line->team_id = 30;
+        line->year = 2011;
+        batter.game_batting_lines.add(line);
+    }
+    auto pitched = new BASIC_PITCHING_STATS();
+    pitched->game_id = 4;
+    pitched->team_id = 10;
+    pitched->year = 2011;
+    batter.game_pitching_lines.add(pitched);
+    auto old_season = new BASIC_PITCHING_STATS();
+    old_season->game_id = 1;
+    old_season->team_id = 30;
+    old_season->year = 2010;
+    batter.game_pitching_lines.add(old_season);
+
+    PTRARRAY opponents;
+    batter.list_opponent_teams_this_season(&opponents);
+    std::set<intptr_t> ids;
+    for (int32_t i = 0; i < opponents.count; i++)
+        ids.insert(reinterpret_cast<intptr_t>(opponents.items[i]));
+    EXPECT_EQ(opponents.count, 2);
+    EXPECT_EQ(ids, (std::set<intptr_t>{31, 11}));
+}
+
+TEST_F(GameRecording, ClearingTrimsByTheCareerSettings)
+{
+    struct SEED
+    {
+        int32_t league, level, split, year;
+    };
+    const SEED seeds[] = {
+        {TRIPLE_A, 2, 1, 2011}, {TRIPLE_A, 2, 2, 2011}, {TRIPLE_A, 2, 3, 2011},
+        {TRIPLE_A, 2, 2, 2010}, {TRIPLE_A, 2, 21, 2011}, {MAJORS, 1, 2, 2011},
+    };
+    for (const SEED& s : seeds)
+    {
+        auto record = new BASIC_BATTING_STATS();
+        record->league_id = s.league;
+        record->level_id = static_cast<uint8_t>(s.level);
+        record->split_id = static_cast<uint8_t>(s.split);
+        record->year = static_cast<int16_t>(s.year);
+        batter.yearly_batting_records.add(record);
+    }
+    auto fielding = new BASIC_FIELDING_STATS();
+    fielding->league_id = TRIPLE_A;
+    fielding->level_id = 2;
+    fielding->year = 2011;
+    batter.yearly_fielding_records.add(fielding);
+    auto leader = new PLAYER_LEAGUE_LEADER();
+    leader->league_id = 3;
+    batter.league_leaders.add(leader);
+
+    fake.keep[CAREER_KEEP_SPLITS] = CAREER_KEEP_MAJOR_LEAGUES;
+    batter.clear_game_logs(TRIPLE_A);
+    // This season's triple-A splits go; last season's, the overall and playoff lines and
+    // the major-league split stay.
+    ASSERT_EQ(batter.yearly_batting_records.count, 4);
+    auto record = [&](int32_t i) { return static_cast<const BASIC_BATTING_STATS*>(batter.yearly_batting_records.items[i]); };
+    EXPECT_EQ(record(0)->split_id, 1);
+    EXPECT_EQ(record(1)->year, 2010);
+    EXPECT_EQ(record(2)->split_id, 21);
+    EXPECT_EQ(record(3)->league_id, MAJORS);
+    EXPECT_EQ(batter.yearly_fielding_records.count, 1);
+    EXPECT_EQ(batter.league_leaders.count, 1);
+
+    // Clearing the statistics of league 7 also drops the leader place of league 3.
+    batter.clear_league_statistics(TRIPLE_A);
+    EXPECT_EQ(batter.yearly_batting_records.count, 1);
+    EXPECT_EQ(batter.yearly_fielding_records.count, 0);
+    EXPECT_EQ(batter.league_leaders.count, 0);
+}
+
+TEST_F(GameRecording, FieldingExperienceGrowsByDraws)
+{
+    const SCHEDULED_GAME* regular = add_game(1, 0);
+    const SCHEDULED_GAME* spring = add_game(2, 2);
+    batter.age = 25;
+    batter.game.game_position = 4;
+    struct CASE
+    {
+        const SCHEDULED_GAME* game;
+        int32_t before;
+        std::vector<int32_t> draws;
+        int32_t after;
+    };
+    const CASE cases[] = {
+        {regular, 10, {}, 11},                                   // under 50: always
+        {regular, 60, {0}, 61},                                  // a low draw
+        {regular, 60, {RANDOM_DRAW_MAX}, 60},                    // a high draw
+        {spring, 60, {0, 0}, 63},                                // spring adds two more
+        {regular, 200, {0, 0}, 200},                             // full
+    };
+    for (const CASE& c : cases)
+    {
+        reset_random_generator();
+        batter.fielding_experience[4] = static_cast<uint8_t>(c.before);
+        if (!c.draws.empty())
+            script_random_draws(c.draws);
+        batter.enter_game_as_fielder(c.game, true);
+        EXPECT_EQ(batter.fielding_experience[4], c.after) << c.before;
+        batter.clear_game_links();
+    }
+    // A position player pitching gains nothing at the mound.
+    batter.position = 4;
+    batter.game.game_position = 1;
+    batter.fielding_experience[1] = 10;
+    batter.enter_game_as_fielder(regular, false);
+    EXPECT_EQ(batter.fielding_experience[1], 10);
+}
+
+TEST_F(GameRecording, StreakQueries)
+{
+    auto add_streak = [&](int32_t league, int32_t kind, int32_t length, bool ended, int32_t end_year) {
+        auto streak = new PLAYER_STREAK();
+        streak->league_id = league;
+        streak->kind = static_cast<uint8_t>(kind);
+        streak->length = static_cast<uint8_t>(length);
+        streak->ended = ended ? 1 : 0;
+        if (ended)
+            streak->end_date.set_date(1, 6, static_cast<int16_t>(end_year));
+        batter.streaks.add(streak);
+        return streak;
+    };
+    add_streak(TRIPLE_A, STREAK_HITTING, 30, true, 2009);
+    add_streak(TRIPLE_A, STREAK_SCORING, 9, false, 0);
+    add_streak(TRIPLE_A, STREAK_HITTING, 12, true, 2011);
+    PLAYER_STREAK* later = add_streak(TRIPLE_A, STREAK_HITTING, 12, true, 2011);
+    EXPECT_EQ(batter.get_current_streak(TRIPLE_A), 0);
+    EXPECT_EQ(batter.find_best_streak(TRIPLE_A, STREAK_HITTING, 2011), later);
+    EXPECT_EQ(batter.get_best_streak(TRIPLE_A, STREAK_HITTING, 0), 30);
+    PLAYER_STREAK* running = add_streak(TRIPLE_A, STREAK_HITTING, 4, false, 0);
+    EXPECT_EQ(batter.get_current_streak(TRIPLE_A), 4);
+    EXPECT_EQ(batter.find_best_streak(TRIPLE_A, STREAK_HITTING, 2012), running);
+    EXPECT_EQ(batter.get_best_streak(TRIPLE_A, STREAK_HITTING, 2012), 4);
+    EXPECT_EQ(batter.best_streak_running, 1);
+}
+} // namespace game_recording_test

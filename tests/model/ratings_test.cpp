@@ -1,0 +1,305 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+#include "model/player.h"
+
+namespace ratings_test
+{
+void set_infield(PLAYER* p, uint8_t range, uint8_t arm, uint8_t error, uint8_t doubleplay)
+{
+    p->fielding_ratings.infield_range = range;
+    p->fielding_ratings.infield_arm = arm;
+    p->fielding_ratings.infield_error = error;
+    p->fielding_ratings.turn_doubleplay = doubleplay;
+}
+
+struct DEFENCE_CASE
+{
+    const char* name;
+    FIELDING_RATINGS ratings;
+    int16_t position;
+    uint8_t experience;
+    bool scaled;
+    int16_t expected;
+};
+
+// Field order: infield_range, infield_arm, turn_doubleplay, outfield_range,
+// outfield_arm, catcher_arm, catcher_ability, infield_error, outfield_error.
+const DEFENCE_CASE defence_cases[] = {
+    {"pitcher all 200", {200, 200, 200, 0, 0, 0, 0, 200, 0}, 1, 0, false, 500},
+    {"first base all 100", {100, 100, 100, 0, 0, 0, 0, 100, 0}, 3, 0, false, 182},
+    {"catcher 100", {0, 0, 0, 0, 0, 100, 100, 100, 0}, 2, 0, false, 119},
+    {"center field 100", {0, 0, 0, 100, 100, 0, 0, 0, 100}, 8, 0, false, 30},
+    {"shortstop 100", {100, 100, 100, 0, 0, 0, 0, 100, 0}, 6, 0, false, 59},
+    {"shortstop at floors, exp 99", {70, 60, 60, 0, 0, 0, 0, 50, 0}, 6, 99, false, 0},
+    {"shortstop at floors, exp 100", {70, 60, 60, 0, 0, 0, 0, 50, 0}, 6, 100, false, 1},
+    {"shortstop short range, exp 99", {60, 100, 100, 0, 0, 0, 0, 100, 0}, 6, 99, false, 0},
+    {"shortstop short range, exp 100", {60, 100, 100, 0, 0, 0, 0, 100, 0}, 6, 100, false, 21},
+    {"shortstop all 20, exp 100", {20, 20, 20, 0, 0, 0, 0, 20, 0}, 6, 100, false, 1},
+    {"scaled with no experience", {200, 200, 200, 0, 0, 0, 0, 200, 0}, 1, 0, true, 0},
+    {"scaled at full experience", {200, 200, 200, 0, 0, 0, 0, 200, 0}, 1, 200, true, 500},
+    {"position 0 with experience", {}, 0, 100, false, 1},
+    {"position 0 without experience", {}, 0, 99, false, 0},
+    {"designated hitter", {200, 200, 200, 200, 200, 200, 200, 200, 200}, 10, 200, false, 0},
+    {"beyond the table", {200, 200, 200, 200, 200, 200, 200, 200, 200}, 200, 200, false, 0},
+    {"negative position", {200, 200, 200, 200, 200, 200, 200, 200, 200}, -1, 200, false, 0},
+};
+
+TEST(RatingsDefence, TableOfPositions)
+{
+    for (const DEFENCE_CASE& c : defence_cases)
+    {
+        PLAYER p;
+        p.fielding_ratings = c.ratings;
+        if (c.position >= 0 && c.position <= 9)
+            p.fielding_experience[c.position] = c.experience;
+        EXPECT_EQ(p.get_fielding_rating_at(c.position, c.scaled), c.expected) << c.name;
+    }
+}
+
+TEST(RatingsDefence, ShownFormAlwaysTestsFloors)
+{
+    PLAYER p;
+    set_infield(&p, 60, 100, 100, 100);
+    p.fielding_experience[6] = 100;
+    p.shown_fielding_ratings = p.fielding_ratings;
+    EXPECT_EQ(p.get_fielding_rating_at(6, false), 21);
+    EXPECT_EQ(p.get_shown_fielding_rating_at(6, false), 0);
+    // The shown form reads the shown ratings, not the true ones.
+    p.shown_fielding_ratings.infield_range = 100;
+    p.fielding_ratings.infield_range = 1;
+    EXPECT_EQ(p.get_shown_fielding_rating_at(6, false), 59);
+}
+
+TEST(RatingsBestPosition, PriorityBonusDecides)
+{
+    // Catcher 60 and first base 150: catcher scores 220, first base only 150.
+    PLAYER p;
+    p.position = POSITION_FIRST_BASE;
+    for (uint8_t& e : p.fielding_experience)
+        e = 200;
+    // catcher: ability and arm r, infield_error 0 at full experience gives r * 0.95 / 0.8
+    p.fielding_ratings.catcher_arm = 60;
+    p.fielding_ratings.catcher_ability = 60;
+    p.fielding_ratings.infield_range = 138;
+    ASSERT_GT(p.get_fielding_rating_at(2, true), 50);
+    ASSERT_GT(p.get_fielding_rating_at(3, true), p.get_fielding_rating_at(2, true));
+    EXPECT_EQ(p.get_best_position(), POSITION_CATCHER);
+    EXPECT_EQ(p.cached_main_position, POSITION_CATCHER);
+}
+
+TEST(RatingsBestPosition, StoredPositionZeroBecomesFirstBaseAndPitcherStays)
+{
+    PLAYER pitcher;
+    pitcher.position = POSITION_PITCHER;
+    EXPECT_EQ(pitcher.get_best_position(), POSITION_PITCHER);
+
+    PLAYER nobody;
+    EXPECT_EQ(nobody.get_best_position(), POSITION_FIRST_BASE);
+    EXPECT_EQ(nobody.position, POSITION_FIRST_BASE);
+}
+
+TEST(RatingsBestPosition, HigherScoreBeatsPriorityAndCacheHolds)
+{
+    PLAYER p;
+    p.position = POSITION_FIRST_BASE;
+    p.fielding_experience[4] = 200;
+    p.fielding_experience[6] = 200;
+    set_infield(&p, 200, 200, 200, 200);
+    // Shortstop (222) comes first in the priority list, but second base rates 250 and
+    // scores 370 against the shortstop's 362.
+    EXPECT_EQ(p.get_fielding_rating_at(6, true), 222);
+    EXPECT_EQ(p.get_fielding_rating_at(4, true), 250);
+    EXPECT_EQ(p.get_best_position(), POSITION_SECOND_BASE);
+    set_infield(&p, 0, 0, 0, 0);
+    EXPECT_EQ(p.get_best_position(), POSITION_SECOND_BASE); // cached for the day
+}
+
+TEST(RatingsConversion, BattingExampleLine)
+{
+    PLAYER p;
+    p.running_ratings.speed = 50;
+    BATTING_RATINGS r;
+    r.contact = 100;
+    r.gap = 70;
+    r.eye = 100;
+    r.strikeouts = 100;
+    r.hp = 5;
+    r.babip = 0;
+    r.power = 100;
+    BATTING_RATES rates;
+    p.batting_ratings_to_rates(&rates, &r, 550, false);
+    EXPECT_EQ(r.babip, 99);
+    EXPECT_NEAR(rates.average, 0.2642, 0.00005);
+    EXPECT_NEAR(rates.on_base, 0.3311, 0.00005);
+    EXPECT_NEAR(rates.slugging, 0.3907, 0.00005);
+    EXPECT_NEAR(rates.hits, 145.33, 0.005);
+    EXPECT_NEAR(rates.doubles, 18.46, 0.005);
+    EXPECT_NEAR(rates.triples, 1.538, 0.0005);
+    EXPECT_DOUBLE_EQ(rates.home_runs, 16.0);
+    EXPECT_DOUBLE_EQ(rates.walks, 50.0);
+    EXPECT_DOUBLE_EQ(rates.strikeouts, 100.0);
+    EXPECT_DOUBLE_EQ(rates.plate_appearances, 605.0);
+
+    // And straight back to the same set.
+    BATTING_RATINGS back;
+    PLAYER::batting_rates_to_ratings(&rates, &back);
+    EXPECT_EQ(back.contact, 100);
+    EXPECT_EQ(back.gap, 70);
+    EXPECT_EQ(back.eye, 100);
+    EXPECT_EQ(back.strikeouts, 100);
+    EXPECT_EQ(back.babip, 99);
+    EXPECT_EQ(back.power, 100);
+    EXPECT_EQ(back.hp, 5);
+}
+
+TEST(RatingsConversion, PitchingExampleLine)
+{
+    PLAYER p;
+    PITCHING_RATINGS r;
+    r.stuff = 100;
+    r.control = 100;
+    r.movement = 100;
+    r.hp = 5;
+    PITCHING_RATES rates;
+    EXPECT_EQ(p.pitching_ratings_to_rates(&rates, &r, 0.298, 550, true), 138);
+    EXPECT_DOUBLE_EQ(rates.walks, 50.0);
+    EXPECT_DOUBLE_EQ(rates.home_runs, 20.0);
+    EXPECT_DOUBLE_EQ(rates.strikeouts, 105.0);
+    EXPECT_DOUBLE_EQ(rates.babip, 0.298);
+    EXPECT_NEAR(rates.hits, 146.65, 0.005);
+    EXPECT_DOUBLE_EQ(rates.innings, 138.0);
+    EXPECT_NEAR(rates.era, 4.631, 0.0005);
+
+    PITCHING_RATINGS back;
+    PLAYER::pitching_rates_to_ratings(&rates, &back);
+    EXPECT_EQ(back.stuff, 100);
+    EXPECT_EQ(back.control, 100);
+    EXPECT_EQ(back.movement, 100);
+    EXPECT_EQ(back.hp, 5);
+}
+
+TEST(RatingsConversion, FloorsAndExtremes)
+{
+    PLAYER p;
+    BATTING_RATINGS b;
+    b.strikeouts = 255;
+    b.power = 350;
+    b.babip = 100;
+    BATTING_RATES br;
+    p.batting_ratings_to_rates(&br, &b, 550, true);
+    EXPECT_DOUBLE_EQ(br.strikeouts, 10.0);
+    EXPECT_DOUBLE_EQ(br.home_runs, 101.0);
+
+    BATTING_RATES hr_line;
+    hr_line.at_bats = 550;
+    hr_line.home_runs = 101;
+    hr_line.hits = 150;
+    hr_line.strikeouts = 100;
+    BATTING_RATINGS back;
+    PLAYER::batting_rates_to_ratings(&hr_line, &back);
+    EXPECT_EQ(back.power, 350);
+
+    PITCHING_RATINGS pr;
+    pr.control = 255;
+    pr.movement = 255;
+    PITCHING_RATES rates;
+    p.pitching_ratings_to_rates(&rates, &pr, 0.3, 550, true);
+    EXPECT_DOUBLE_EQ(rates.walks, 5.0);
+    EXPECT_DOUBLE_EQ(rates.home_runs, 2.0);
+}
+
+TEST(RatingsConversion, DegenerateLinesStayFiniteAndClamped)
+{
+    // Nothing in play: the BABIP keeps its previous value instead of dividing by 0.
+    BATTING_RATES line;
+    line.at_bats = 0; // read as 550
+    line.strikeouts = 500;
+    line.home_runs = 50;
+    line.babip = 0.3;
+    line.hits = 60;
+    line.average = 5.0;
+    line.walks = -40;
+    line.doubles = 1000;
+    BATTING_RATINGS r;
+    PLAYER::batting_rates_to_ratings(&line, &r);
+    EXPECT_DOUBLE_EQ(line.at_bats, 550.0);
+    EXPECT_DOUBLE_EQ(line.babip, 0.3);
+    EXPECT_EQ(r.babip, 100);
+    EXPECT_EQ(r.contact, 250);
+    EXPECT_EQ(r.eye, 1);
+    EXPECT_EQ(r.gap, 255);
+
+    // No at-bats asked for: still a finite line.
+    PLAYER p;
+    PITCHING_RATINGS pr;
+    pr.stuff = pr.control = pr.movement = 100;
+    PITCHING_RATES rates;
+    p.pitching_ratings_to_rates(&rates, &pr, 0.3, 0, true);
+    EXPECT_TRUE(rates.era == rates.era);
+    EXPECT_DOUBLE_EQ(rates.at_bats, 1.0);
+}
+
+TEST(RatingsSplits, RatiosDragVsRightAndOverall)
+{
+    PLAYER p;
+    p.throws = 1;
+    p.batting_ratings_vsl = {100, 70, 100, 100, 5, 99, 100};
+    p.batting_ratings_vsr = {100, 70, 100, 100, 5, 99, 100};
+    p.pitching_ratings_vsl = {80, 100, 60, 0, 0, 0};
+    p.pitching_ratings_vsr = {120, 100, 90, 0, 0, 0};
+    p.store_rating_ratios();
+    EXPECT_DOUBLE_EQ(p.ratio_stuff, 1.5);
+    EXPECT_DOUBLE_EQ(p.ratio_movement, 1.5);
+
+    p.pitching_ratings_vsl.stuff = 100;
+    p.apply_rating_ratios();
+    EXPECT_EQ(p.pitching_ratings_vsr.stuff, 150);
+    EXPECT_EQ(p.pitching_ratings_overall.stuff, 128); // 0.45 * 100 + 0.55 * 150 = 127.5
+    EXPECT_EQ(p.batting_ratings_overall.contact, 100);
+
+    p.throws = 2;
+    p.derive_overall_ratings();
+    EXPECT_EQ(p.pitching_ratings_overall.stuff, 138); // 25 + 112.5 = 137.5
+}
+
+TEST(RatingsSplits, ZeroVsLeftKeepsOldRatio)
+{
+    PLAYER p;
+    p.ratio_contact = 1.2;
+    p.batting_ratings_vsr.contact = 90;
+    p.store_rating_ratios();
+    EXPECT_DOUBLE_EQ(p.ratio_contact, 1.2);
+}
+
+TEST(RatingsShown, ResetCopiesEveryTrueGroup)
+{
+    PLAYER p;
+    p.batting_ratings_talent.power = 222;
+    p.pitching_ratings_vsl.wild_pitch = 7;
+    p.pitching_ratings_misc.cutter = 9;
+    p.batting_ratings_misc.bunt = 3;
+    p.fielding_ratings.catcher_arm = 44;
+    p.running_ratings.baserunning = 55;
+    p.reset_shown_ratings();
+    EXPECT_EQ(p.shown_batting_talent.power, 222);
+    EXPECT_EQ(p.shown_pitching_vsl.wild_pitch, 7);
+    EXPECT_EQ(p.shown_pitching_misc.cutter, 9);
+    EXPECT_EQ(p.shown_batting_misc.bunt, 3);
+    EXPECT_EQ(p.shown_fielding_ratings.catcher_arm, 44);
+    EXPECT_EQ(p.shown_running_ratings.baserunning, 55);
+}
+
+TEST(RatingsDoublePlay, ScalesByExperienceAtGamePosition)
+{
+    PLAYER p;
+    p.fielding_ratings.turn_doubleplay = 150;
+    p.game.game_position = POSITION_SECOND_BASE;
+    p.fielding_experience[POSITION_SECOND_BASE] = 100;
+    EXPECT_EQ(p.get_double_play_rating(true), 75);
+    EXPECT_EQ(p.get_double_play_rating(false), 150);
+    p.game.game_position = POSITION_DESIGNATED_HITTER;
+    EXPECT_EQ(p.get_double_play_rating(true), 150);
+}
+} // namespace ratings_test

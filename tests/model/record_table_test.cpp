@@ -1,0 +1,182 @@
+#include "model/record_table.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/byte_buffer_device.h"
+
+namespace record_table_test
+{
+struct SAMPLE
+{
+    int32_t id = 0;
+    int32_t level = 0; // stored as one byte
+    uint16_t rounds[3] = {};
+    double scale = 1.0;
+    KWEL_STRING name;
+    CALENDAR_DATE date;
+    int16_t newer = 0;     // version 3 on
+    uint8_t dropped = 0;   // versions 1 and 2 only
+    uint8_t defaulted = 7; // version 5 on; older files mean 15
+    int32_t custom = 0;
+};
+
+bool read_custom(DATA_DEVICE* device, void* record, int32_t version)
+{
+    int32_t value = 0;
+    if (!device->read_long(&value))
+        return false;
+    static_cast<SAMPLE*>(record)->custom = value + version * 1000;
+    return true;
+}
+
+bool write_custom(DATA_DEVICE* device, const void* record, int32_t)
+{
+    return device->write_long(static_cast<uint32_t>(static_cast<const SAMPLE*>(record)->custom));
+}
+
+constexpr RECORD_FIELD sample_fields[] = {
+    record_field<&SAMPLE::id>(),
+    record_field<&SAMPLE::level, uint8_t>(),
+    record_field<&SAMPLE::rounds>(),
+    record_padding<3>("reserved"),
+    record_field<&SAMPLE::scale>(),
+    record_field<&SAMPLE::name>(),
+    record_field<&SAMPLE::date>(),
+    record_field<&SAMPLE::newer>(3),
+    record_field<&SAMPLE::dropped>(1, 2),
+    record_field<&SAMPLE::defaulted>(5, RECORD_VERSION_MAX,
+                                      [](void* r) { static_cast<SAMPLE*>(r)->defaulted = 15; }),
+    record_custom("custom", read_custom, write_custom),
+};
+
+SAMPLE make_sample()
+{
+    SAMPLE s;
+    s.id = 77;
+    s.level = 300; // does not fit a byte: stored as 44
+    s.rounds[0] = 5;
+    s.rounds[1] = 7;
+    s.rounds[2] = 65535;
+    s.scale = 2.5;
+    s.name = "North";
+    s.date.set_date(3, 4, 2009);
+    s.newer = -9;
+    s.dropped = 4;
+    s.defaulted = 9;
+    s.custom = 12;
+    return s;
+}
+
+TEST(LeagueRecordTable, RoundTripsByVersion)
+{
+    struct CASE
+    {
+        int32_t version;
+        int32_t size;
+        int16_t newer;
+        uint8_t dropped;
+        uint8_t defaulted;
+    };
+    // id 4, level 1, rounds 6, pad 3, scale 8, string 4+5, date 7, custom 4 = 42
+    const CASE cases[] = {
+        {1, 42 + 1, 0, 4, 15},
+        {3, 42 + 2, -9, 0, 15},
+        {5, 42 + 2 + 1, -9, 0, 9},
+    };
+    for (const CASE& c : cases)
+    {
+        SCOPED_TRACE(c.version);
+        SAMPLE source = make_sample();
+        kwel_test::BYTE_BUFFER_DEVICE device;
+        ASSERT_TRUE(write_record_fields(&device, &source, sample_fields, c.version));
+        EXPECT_EQ(static_cast<int32_t>(device.bytes.size()), c.size);
+        device.position = 0;
+        SAMPLE target;
+        ASSERT_TRUE(read_record_fields(&device, &target, sample_fields, c.version));
+        EXPECT_EQ(device.position, c.size);
+        EXPECT_EQ(target.id, 77);
+        EXPECT_EQ(target.level, 44);
+        EXPECT_EQ(target.rounds[2], 65535);
+        EXPECT_EQ(target.scale, 2.5);
+        EXPECT_STREQ(target.name.c_str(), "North");
+        EXPECT_EQ(target.date.get_year(), 2009);
+        EXPECT_EQ(target.newer, c.newer);
+        EXPECT_EQ(target.dropped, c.dropped);
+        EXPECT_EQ(target.defaulted, c.defaulted);
+        EXPECT_EQ(target.custom, 12 + c.version * 1000);
+    }
+}
+
+TEST(LeagueRecordTable, PaddingIsZeroAndSkipped)
+{
+    SAMPLE source = make_sample();
+    kwel_test::BYTE_BUFFER_DEVICE device;
+    ASSERT_TRUE(write_record_fields(&device, &source, sample_fields, 1));
+    EXPECT_EQ(device.bytes[11], 0);
+    EXPECT_EQ(device.bytes[12], 0);
+    EXPECT_EQ(device.bytes[13], 0);
+    device.bytes[12] = 0xFF; // anything there is ignored on reading
+    device.position = 0;
+    SAMPLE target;
+    EXPECT_TRUE(read_record_fields(&device, &target, sample_fields, 1));
+    EXPECT_EQ(target.scale, 2.5);
+}
+
+TEST(LeagueRecordTable, TruncatedInputFailsAtEveryCut)
+{
+    SAMPLE source = make_sample();
+    kwel_test::BYTE_BUFFER_DEVICE full;
+    ASSERT_TRUE(write_record_fields(&full, &source, sample_fields, 5));
+    for (size_t cut = 0; cut < full.bytes.size(); cut++)
+    {
+        SCOPED_TRACE(cut);
+        kwel_test::BYTE_BUFFER_DEVICE device(
+            std::vector<uint8_t>(full.bytes.begin(), full.bytes.begin() + static_cast<long>(cut)));
+        SAMPLE target;
+        EXPECT_FALSE(read_record_fields(&device, &target, sample_fields, 5));
+        EXPECT_TRUE(device.has_failed());
+    }
+}
+
+TEST(LeagueRecordTable, WriteStopsOnFullDevice)
+{
+    SAMPLE source = make_sample();
+    kwel_test::BYTE_BUFFER_DEVICE device;
+    device.limit = 20;
+    EXPECT_FALSE(write_record_fields(&device, &source, sample_fields, 5));
+    EXPECT_TRUE(device.has_failed());
+}
+
+TEST(LeagueRecordTable, FixedSizeCountsWidths)
+{
+    EXPECT_EQ(get_record_fixed_size(sample_fields, 1), 4 + 1 + 6 + 3 + 8 + 7 + 1);
+    EXPECT_EQ(get_record_fixed_size(sample_fields, 5), 4 + 1 + 6 + 3 + 8 + 7 + 2 + 1);
+}
+
+TEST(LeagueRecordTable, CountsAreBoundedByBytesLeftAndMaximum)
+{
+    struct CASE
+    {
+        int32_t stored;
+        int32_t extra_bytes;
+        bool ok;
+    };
+    const CASE cases[] = {
+        {0, 0, true},   {3, 15, true},  {4, 15, false}, {-1, 100, false},
+        {101, 1000, false}, {100, 500, true}, {INT32_MAX, 0, false},
+    };
+    for (const CASE& c : cases)
+    {
+        SCOPED_TRACE(c.stored);
+        kwel_test::BYTE_BUFFER_DEVICE device;
+        device.write_long(static_cast<uint32_t>(c.stored));
+        device.bytes.resize(device.bytes.size() + static_cast<size_t>(c.extra_bytes));
+        device.position = 0;
+        int32_t count = -5;
+        EXPECT_EQ(read_record_count(&device, &count, 100, 5), c.ok);
+        EXPECT_EQ(count, c.ok ? c.stored : 0);
+        EXPECT_EQ(device.has_failed(), !c.ok);
+        EXPECT_EQ(device.position, 4); // the position is kept after measuring
+    }
+}
+} // namespace record_table_test

@@ -1,0 +1,351 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+#include "model/basic_batting_stats.h"
+#include "model/basic_fielding_stats.h"
+#include "model/basic_pitching_stats.h"
+#include "model/batting_stats.h"
+#include "model/fielding_stats.h"
+#include "model/pitching_stats.h"
+#include "model/statistics_league_lookup.h"
+
+namespace statistics_arithmetic_test
+{
+// A value that no formula produces, to see which rates were left alone.
+constexpr double UNTOUCHED = 0.777;
+
+BATTING_STATS batting_of(const BASIC_BATTING_STATS& line)
+{
+    BATTING_STATS total;
+    total.add_basic(&line);
+    return total;
+}
+
+BASIC_BATTING_STATS season_line()
+{
+    BASIC_BATTING_STATS line;
+    line.ab = 550;
+    line.h = 145;
+    line.d = 18;
+    line.t = 2;
+    line.hr = 16;
+    line.bb = 50;
+    line.hp = 5;
+    line.pa = 605;
+    return line;
+}
+
+TEST(StatisticsArithmetic, WorkedExamples)
+{
+    // A 550 at-bat season close to the rating conversion's example line; its counts are
+    // whole, so the rates agree with .2642/.3311/.3907 to the third decimal.
+    BATTING_STATS season = batting_of(season_line());
+
+    PITCHING_STATS starter;
+    BASIC_PITCHING_STATS starter_line;
+    starter_line.ip = 138;
+    starter_line.er = 71;
+    starter.add_basic(&starter_line);
+
+    PITCHING_STATS carried;
+    BASIC_PITCHING_STATS ten_two;
+    ten_two.ip = 10;
+    ten_two.ipf = 2;
+    BASIC_PITCHING_STATS five_two;
+    five_two.ip = 5;
+    five_two.ipf = 2;
+    carried.add_basic(&ten_two)->add_basic(&five_two);
+
+    PITCHING_STATS one_out;
+    BASIC_PITCHING_STATS one_out_line;
+    one_out_line.ipf = 1;
+    one_out_line.er = 1;
+    one_out.add_basic(&one_out_line);
+
+    FIELDING_STATS one_out_field;
+    BASIC_FIELDING_STATS one_out_putout;
+    one_out_putout.ipf = 1;
+    one_out_putout.po = 1;
+    one_out_field.add_basic(&one_out_putout);
+
+    PITCHING_STATS component;
+    BASIC_PITCHING_STATS component_line;
+    component_line.ip = 9;
+    component_line.ha = 10;
+    component_line.hra = 1;
+    component_line.bb = 3;
+    component_line.bf = 40;
+    component.add_basic(&component_line);
+
+    struct CASE
+    {
+        const char* name;
+        double actual;
+        double expected;
+        double tolerance;
+    };
+    const CASE cases[] = {
+        {"avg", season.avg, 0.2642, 0.001},
+        {"obp", season.obp, 0.3311, 0.001},
+        {"slg", season.slg, 0.3907, 0.001},
+        {"tb", static_cast<double>(season.tb), 215, 0},
+        {"singles", static_cast<double>(season.s), 109, 0},
+        {"extra-base hits", static_cast<double>(season.ebh), 36, 0},
+        {"runs created", season.rc, 200.0 * (215 + 0.26 * 55) / 605, 1e-9},
+        {"iso", season.iso, season.slg - season.avg, 1e-12},
+        {"138 innings era", starter.era, 4.631, 0.001},
+        {"carried ip", static_cast<double>(carried.ip), 16, 0},
+        {"carried ipf", static_cast<double>(carried.ipf), 1, 0},
+        {"one out era uses .333", one_out.era, 9.0 / 0.333, 1e-9},
+        {"one out range uses thirds", one_out_field.range, 27.0, 0},
+        {"component era", component.cera,
+         (0.89 * (1.255 * 9 + 4) + 0.475 * 3) * 13.0 / 40.0 - 0.56, 1e-9},
+        {"whip", component.whip, 13.0 / 9.0, 1e-12},
+        {"tb allowed from hits", static_cast<double>(component.tb), 13, 0},
+    };
+    for (const CASE& c : cases)
+        EXPECT_NEAR(c.actual, c.expected, c.tolerance) << c.name;
+}
+
+TEST(StatisticsArithmetic, BasicLineAdditionCarriesInningsOnce)
+{
+    BASIC_PITCHING_STATS total;
+    total.ip = 10;
+    total.ipf = 2;
+    total.year = 2010;
+    BASIC_PITCHING_STATS line;
+    line.ip = 5;
+    line.ipf = 2;
+    line.year = 2011;
+    line.vorp = 1.5;
+    total.add(&line);
+    EXPECT_EQ(total.ip, 16);
+    EXPECT_EQ(total.ipf, 1);
+    EXPECT_EQ(total.year, 2010); // keys untouched
+    EXPECT_DOUBLE_EQ(total.vorp, 1.5);
+
+    BASIC_FIELDING_STATS field;
+    field.ipf = 2;
+    BASIC_FIELDING_STATS more;
+    more.ipf = 1;
+    field.add(&more);
+    EXPECT_EQ(field.ip, 1);
+    EXPECT_EQ(field.ipf, 0);
+}
+
+TEST(StatisticsArithmetic, BatterWithoutOutsKeepsOutBasedRates)
+{
+    BATTING_STATS total;
+    total.rc27 = UNTOUCHED;
+    total.tavg = UNTOUCHED;
+    BASIC_BATTING_STATS line;
+    line.ab = 4;
+    line.h = 4;
+    line.d = 1;
+    line.g = 1;
+    total.add_basic(&line);
+    EXPECT_DOUBLE_EQ(total.avg, 1.0);
+    EXPECT_DOUBLE_EQ(total.slg, 5.0 / 4.0);
+    EXPECT_DOUBLE_EQ(total.rc27, UNTOUCHED);
+    EXPECT_DOUBLE_EQ(total.tavg, UNTOUCHED);
+
+    BATTING_STATS full;
+    full.rc27 = UNTOUCHED;
+    full.tavg = UNTOUCHED;
+    total.scale_to_162_games(&full);
+    EXPECT_EQ(full.ab, 648);
+    EXPECT_DOUBLE_EQ(full.rc27, UNTOUCHED);
+    EXPECT_DOUBLE_EQ(full.tavg, UNTOUCHED);
+}
+
+TEST(StatisticsArithmetic, WalksOnlyKeepAtBatRates)
+{
+    BATTING_STATS total;
+    total.avg = 0.25;
+    total.slg = 0.5;
+    total.rc = UNTOUCHED;
+    total.rc27 = UNTOUCHED;
+    total.tavg = UNTOUCHED;
+    BASIC_BATTING_STATS walks;
+    walks.bb = 2;
+    walks.pa = 2;
+    total.add_basic(&walks);
+    EXPECT_DOUBLE_EQ(total.avg, 0.25);
+    EXPECT_DOUBLE_EQ(total.slg, 0.5);
+    EXPECT_DOUBLE_EQ(total.rc, UNTOUCHED);
+    EXPECT_DOUBLE_EQ(total.rc27, UNTOUCHED);
+    EXPECT_DOUBLE_EQ(total.tavg, UNTOUCHED);
+    EXPECT_DOUBLE_EQ(total.obp, 1.0);
+    EXPECT_DOUBLE_EQ(total.iso, 0.25);
+    EXPECT_DOUBLE_EQ(total.ops, 1.5);
+}
+
+TEST(StatisticsArithmetic, PitchingZeroDenominatorsKeepTheirRates)
+{
+    PITCHING_STATS total;
+    total.avg = UNTOUCHED;
+    total.slg = 0.5;
+    total.babip = UNTOUCHED;
+    total.cera = UNTOUCHED;
+    total.era = UNTOUCHED;
+    BASIC_PITCHING_STATS walks;
+    walks.bb = 1;
+    walks.bf = 2;
+    walks.sf = 1;
+    total.add_basic(&walks);
+    EXPECT_DOUBLE_EQ(total.avg, UNTOUCHED);
+    EXPECT_DOUBLE_EQ(total.babip, UNTOUCHED);
+    EXPECT_DOUBLE_EQ(total.era, UNTOUCHED); // no innings
+    EXPECT_DOUBLE_EQ(total.obp, 0.5);
+    EXPECT_DOUBLE_EQ(total.ops, 1.0); // recomputed from the kept slg
+
+    // Innings with no batter faced: the component ERA is not defined and stays.
+    PITCHING_STATS innings_only;
+    innings_only.cera = UNTOUCHED;
+    BASIC_PITCHING_STATS inning;
+    inning.ip = 1;
+    innings_only.add_basic(&inning);
+    EXPECT_DOUBLE_EQ(innings_only.cera, UNTOUCHED);
+    EXPECT_DOUBLE_EQ(innings_only.era, 0.0);
+}
+
+TEST(StatisticsArithmetic, RunSupportOnlyFromAddition)
+{
+    PITCHING_STATS total;
+    BASIC_PITCHING_STATS start;
+    start.gs = 2;
+    start.g = 2;
+    start.rs = 9;
+    start.qs = 1;
+    total.add_basic(&start);
+    EXPECT_DOUBLE_EQ(total.rsg, 4.5);
+    EXPECT_DOUBLE_EQ(total.qsp, 0.5);
+    total.rs = 20;
+    total.qs = 2;
+    total.calculate_derived();
+    EXPECT_DOUBLE_EQ(total.rsg, 4.5);
+    EXPECT_DOUBLE_EQ(total.qsp, 1.0);
+
+    PITCHING_STATS sum;
+    sum.add(&total)->add(&total);
+    EXPECT_EQ(sum.gs, 4);
+    EXPECT_DOUBLE_EQ(sum.rsg, 10.0);
+}
+
+TEST(StatisticsArithmetic, ScaleTo162Games)
+{
+    BATTING_STATS half = batting_of(season_line());
+    half.g = 81;
+    BATTING_STATS full;
+    full.year = 1999;
+    full.vorp = 3.0;
+    half.scale_to_162_games(&full);
+    EXPECT_EQ(full.g, 162);
+    EXPECT_EQ(full.ab, 1100);
+    EXPECT_EQ(full.h, 290);
+    EXPECT_EQ(full.tb, 430);
+    EXPECT_EQ(full.year, 1999);
+    EXPECT_DOUBLE_EQ(full.vorp, 3.0);
+    EXPECT_NEAR(full.avg, half.avg, 1e-12);
+
+    BATTING_STATS none;
+    BATTING_STATS out;
+    out.ab = 12;
+    none.scale_to_162_games(&out);
+    EXPECT_EQ(out.ab, 12);
+}
+
+int32_t games_162(int32_t league_id)
+{
+    return league_id == 5 ? 162 : 0;
+}
+
+class StatisticsBestValues : public ::testing::Test
+{
+  protected:
+    void SetUp() override
+    {
+        STATISTICS_LEAGUE_LOOKUP lookup;
+        lookup.get_games_per_team = &games_162;
+        install_statistics_league_lookup(lookup);
+    }
+    void TearDown() override { reset_statistics_league_lookup(); }
+};
+
+TEST_F(StatisticsBestValues, PitchersQualifyByInningsForTheirRole)
+{
+    struct CASE
+    {
+        int32_t g, gs, ip;
+        bool qualifies;
+    };
+    const CASE cases[] = {
+        {12, 2, 40, true},    // reliever: 162 / 4
+        {12, 2, 39, false},
+        {30, 30, 161, false}, // starter: the full 162
+        {30, 30, 162, true},
+    };
+    for (const CASE& c : cases)
+    {
+        PITCHING_STATS total;
+        total.league_id = 5;
+        total.g = c.g;
+        total.gs = c.gs;
+        total.ip = c.ip;
+        total.era = 6.5;
+        total.k9 = 7.0;
+        total.r9 = 11.0;
+        PITCHING_STATS best;
+        best.era = 7.0;
+        total.update_best_values(&best);
+        EXPECT_DOUBLE_EQ(best.era, c.qualifies ? 6.5 : 7.0) << c.g << "/" << c.ip;
+        EXPECT_DOUBLE_EQ(best.k9, c.qualifies ? 7.0 : 0.0) << c.g << "/" << c.ip;
+        EXPECT_DOUBLE_EQ(best.r9, 11.0); // no condition
+        EXPECT_EQ(best.ip, c.ip);
+        EXPECT_EQ(best.g, c.g);
+    }
+
+    // An era still 0 takes the first qualifying one, however high; lower ones follow.
+    PITCHING_STATS best;
+    PITCHING_STATS bad;
+    bad.league_id = 5;
+    bad.g = bad.gs = 30;
+    bad.ip = 170;
+    bad.era = 9.9;
+    bad.update_best_values(&best);
+    EXPECT_DOUBLE_EQ(best.era, 9.9);
+    PITCHING_STATS good = bad;
+    good.era = 3.1;
+    good.ip = 165;
+    good.ipf = 2;
+    good.update_best_values(&best);
+    EXPECT_DOUBLE_EQ(best.era, 3.1);
+    EXPECT_EQ(best.ip, 170); // 170.0 beats 165.2
+    EXPECT_EQ(best.ipf, 0);
+
+    // Without a league nothing qualifies.
+    PITCHING_STATS no_league = good;
+    no_league.league_id = 0;
+    no_league.era = 1.0;
+    no_league.update_best_values(&best);
+    EXPECT_DOUBLE_EQ(best.era, 3.1);
+}
+
+TEST_F(StatisticsBestValues, BattingRatesNeedQualifyingPlateAppearances)
+{
+    // 162 games x 3.1 = 502.2, rounded 502; more than that qualifies.
+    for (int32_t pa : {502, 503})
+    {
+        BATTING_STATS total = batting_of(season_line());
+        total.league_id = 5;
+        total.pa = pa;
+        BATTING_STATS best;
+        total.update_best_values(&best);
+        EXPECT_EQ(best.h, 145);
+        EXPECT_EQ(best.tb, 215);
+        EXPECT_DOUBLE_EQ(best.rc, total.rc);
+        EXPECT_DOUBLE_EQ(best.avg, pa > 502 ? total.avg : 0.0) << pa;
+    }
+}
+} // namespace statistics_arithmetic_test
