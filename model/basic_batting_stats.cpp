@@ -43,28 +43,6 @@ BASIC_BATTING_STATS* BASIC_BATTING_STATS::add(const BASIC_BATTING_STATS* line)
 {
     if (!line)
         return this;
-    using statistics_counts::add_count;
-    add_count(ab, line->ab);
-    add_count(h, line->h);
-    add_count(k, line->k);
-    add_count(pa, line->pa);
-    add_count(pitches_seen, line->pitches_seen);
-    add_count(r, line->r);
-    add_count(rbi, line->rbi);
-    add_count(bb, line->bb);
-    add_count(sb, line->sb);
-    add_count(g, line->g);
-    add_count(gs, line->gs);
-    add_count(d, line->d);
-    add_count(t, line->t);
-    add_count(hr, line->hr);
-    add_count(cs, line->cs);
-    add_count(ibb, line->ibb);
-    add_count(gdp, line->gdp);
-    add_count(sh, line->sh);
-    add_count(sf, line->sf);
-    add_count(hp, line->hp);
-    add_count(ci, line->ci);
-    vorp += line->vorp;
+    statistics_counts::add_batting_counts(*this, *line);
     return this;
 }

@@ -34,19 +34,6 @@ BASIC_FIELDING_STATS* BASIC_FIELDING_STATS::add(const BASIC_FIELDING_STATS* line
 {
     if (!line)
         return this;
-    using statistics_counts::add_count;
-    add_count(g, line->g);
-    add_count(gs, line->gs);
-    add_count(tc, line->tc);
-    add_count(a, line->a);
-    add_count(po, line->po);
-    add_count(e, line->e);
-    add_count(dp, line->dp);
-    add_count(tp, line->tp);
-    add_count(pb, line->pb);
-    add_count(sba, line->sba);
-    add_count(rto, line->rto);
-    add_count(er, line->er);
-    statistics_counts::add_innings(ip, ipf, line->ip, line->ipf);
+    statistics_counts::add_fielding_counts(*this, *line);
     return this;
 }

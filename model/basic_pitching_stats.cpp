@@ -41,47 +41,6 @@ BASIC_PITCHING_STATS* BASIC_PITCHING_STATS::add(const BASIC_PITCHING_STATS* line
 {
     if (!line)
         return this;
-    using statistics_counts::add_count;
-    add_count(ab, line->ab);
-    add_count(tb, line->tb);
-    add_count(ha, line->ha);
-    add_count(k, line->k);
-    add_count(bf, line->bf);
-    add_count(rs, line->rs);
-    add_count(bb, line->bb);
-    add_count(r, line->r);
-    add_count(er, line->er);
-    add_count(gb, line->gb);
-    add_count(fb, line->fb);
-    add_count(pi, line->pi);
-    add_count(g, line->g);
-    add_count(gs, line->gs);
-    add_count(w, line->w);
-    add_count(l, line->l);
-    add_count(s, line->s);
-    add_count(sa, line->sa);
-    add_count(da, line->da);
-    add_count(sh, line->sh);
-    add_count(sf, line->sf);
-    add_count(ta, line->ta);
-    add_count(hra, line->hra);
-    add_count(bk, line->bk);
-    add_count(ci, line->ci);
-    add_count(iw, line->iw);
-    add_count(wp, line->wp);
-    add_count(hp, line->hp);
-    add_count(gf, line->gf);
-    add_count(dp, line->dp);
-    add_count(qs, line->qs);
-    add_count(svo, line->svo);
-    add_count(bs, line->bs);
-    add_count(ra, line->ra);
-    add_count(cg, line->cg);
-    add_count(sho, line->sho);
-    add_count(sb, line->sb);
-    add_count(cs, line->cs);
-    add_count(hld, line->hld);
-    statistics_counts::add_innings(ip, ipf, line->ip, line->ipf);
-    vorp += line->vorp;
+    statistics_counts::add_pitching_counts(*this, *line);
     return this;
 }

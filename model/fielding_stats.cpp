@@ -42,20 +42,7 @@ FIELDING_STATS* FIELDING_STATS::add_basic(const BASIC_FIELDING_STATS* line)
     level_id = line->level_id;
     split_id = line->split_id;
     position = line->position;
-    using statistics_counts::add_count;
-    add_count(g, line->g);
-    add_count(gs, line->gs);
-    add_count(tc, line->tc);
-    add_count(a, line->a);
-    add_count(po, line->po);
-    add_count(e, line->e);
-    add_count(dp, line->dp);
-    add_count(tp, line->tp);
-    add_count(pb, line->pb);
-    add_count(sba, line->sba);
-    add_count(rto, line->rto);
-    add_count(er, line->er);
-    statistics_counts::add_innings(ip, ipf, line->ip, line->ipf);
+    statistics_counts::add_fielding_counts(*this, *line);
 
     if (int64_t{ip} + ipf > 0)
     {

@@ -35,4 +35,94 @@ inline void add_innings(I& ip, F& ipf, int64_t add_ip, int64_t add_ipf)
     add_count(ip, whole);
     add_count(ipf, thirds);
 }
+
+// The counts of a basic line added into a line that holds them (the basic line itself or a
+// full record of the same kind), each capped at its type's limits.
+template <typename TO, typename FROM> inline void add_batting_counts(TO& to, const FROM& from)
+{
+    add_count(to.ab, from.ab);
+    add_count(to.h, from.h);
+    add_count(to.k, from.k);
+    add_count(to.pa, from.pa);
+    add_count(to.pitches_seen, from.pitches_seen);
+    add_count(to.r, from.r);
+    add_count(to.rbi, from.rbi);
+    add_count(to.bb, from.bb);
+    add_count(to.sb, from.sb);
+    add_count(to.g, from.g);
+    add_count(to.gs, from.gs);
+    add_count(to.d, from.d);
+    add_count(to.t, from.t);
+    add_count(to.hr, from.hr);
+    add_count(to.cs, from.cs);
+    add_count(to.ibb, from.ibb);
+    add_count(to.gdp, from.gdp);
+    add_count(to.sh, from.sh);
+    add_count(to.sf, from.sf);
+    add_count(to.hp, from.hp);
+    add_count(to.ci, from.ci);
+    to.vorp += from.vorp;
+}
+
+template <typename TO, typename FROM> inline void add_pitching_counts(TO& to, const FROM& from)
+{
+    add_count(to.ab, from.ab);
+    add_count(to.tb, from.tb);
+    add_count(to.ha, from.ha);
+    add_count(to.k, from.k);
+    add_count(to.bf, from.bf);
+    add_count(to.rs, from.rs);
+    add_count(to.bb, from.bb);
+    add_count(to.r, from.r);
+    add_count(to.er, from.er);
+    add_count(to.gb, from.gb);
+    add_count(to.fb, from.fb);
+    add_count(to.pi, from.pi);
+    add_count(to.g, from.g);
+    add_count(to.gs, from.gs);
+    add_count(to.w, from.w);
+    add_count(to.l, from.l);
+    add_count(to.s, from.s);
+    add_count(to.sa, from.sa);
+    add_count(to.da, from.da);
+    add_count(to.sh, from.sh);
+    add_count(to.sf, from.sf);
+    add_count(to.ta, from.ta);
+    add_count(to.hra, from.hra);
+    add_count(to.bk, from.bk);
+    add_count(to.ci, from.ci);
+    add_count(to.iw, from.iw);
+    add_count(to.wp, from.wp);
+    add_count(to.hp, from.hp);
+    add_count(to.gf, from.gf);
+    add_count(to.dp, from.dp);
+    add_count(to.qs, from.qs);
+    add_count(to.svo, from.svo);
+    add_count(to.bs, from.bs);
+    add_count(to.ra, from.ra);
+    add_count(to.cg, from.cg);
+    add_count(to.sho, from.sho);
+    add_count(to.sb, from.sb);
+    add_count(to.cs, from.cs);
+    add_count(to.hld, from.hld);
+    add_innings(to.ip, to.ipf, from.ip, from.ipf);
+    to.vorp += from.vorp;
+}
+
+template <typename TO, typename FROM> inline void add_fielding_counts(TO& to, const FROM& from)
+{
+    add_count(to.g, from.g);
+    add_count(to.gs, from.gs);
+    add_count(to.tc, from.tc);
+    add_count(to.a, from.a);
+    add_count(to.po, from.po);
+    add_count(to.e, from.e);
+    add_count(to.dp, from.dp);
+    add_count(to.tp, from.tp);
+    add_count(to.pb, from.pb);
+    add_count(to.sba, from.sba);
+    add_count(to.rto, from.rto);
+    add_count(to.er, from.er);
+    add_innings(to.ip, to.ipf, from.ip, from.ipf);
+}
 } // namespace statistics_counts
