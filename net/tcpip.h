@@ -1,6 +1,8 @@
 #pragma once
 // The socket table: TCP connection slots (each with its own receive buffer), listening
 // slots and datagram slots. Every table counts as one user of the socket layer.
+// A broken pipe is one of the program's quit requests, so every send on a socket must
+// pass MSG_NOSIGNAL: a peer that hangs up is a failed send, not a quit.
 #include <cstdint>
 
 class TCPIP
