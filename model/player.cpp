@@ -350,6 +350,8 @@ PLAYER::PLAYER()
 
 PLAYER::~PLAYER()
 {
+    // A player who goes while a game is under way still holds the game's own lines.
+    clear_game_links();
     free_stats_records();
     free_scouting_reports();
     contract_offers.free_all();

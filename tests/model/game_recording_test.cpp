@@ -391,6 +391,22 @@ TEST_F(GameRecording, UnkeptLinesAndPinchHits)
     EXPECT_EQ(batter.game_plate_appearances.count, 0);
 }
 
+TEST_F(GameRecording, APlayerDestroyedDuringAGameFreesItsGameLines)
+{
+    fake.stats_detail = 0;
+    const SCHEDULED_GAME* game = add_game(1, 0);
+    auto* substitute = new PLAYER;
+    substitute->team_id = 30;
+    substitute->league_id = TRIPLE_A;
+    substitute->game.game_position = 11;
+    substitute->enter_game_as_batter(game, false);
+    bat(*substitute, game, PA_RESULT_SINGLE);
+    ASSERT_NE(substitute->game_batting_line, nullptr);
+    ASSERT_EQ(substitute->game_plate_appearances.count, 1);
+    // The leak checker fails the test if the unkept lines outlive the player.
+    delete substitute;
+}
+
 TEST_F(GameRecording, OpponentsSkipDeletedGamesAndMissingClubs)
 {
     add_game(1, 0, TRIPLE_A, 30, 31);     // batted at home against 31
