@@ -206,12 +206,16 @@ LEAGUE* DATABASE::get_primary_league() const
     return nullptr;
 }
 
-int32_t DATABASE::get_team_sub_league_index(int32_t team_id)
+namespace database_lookup_impl
 {
-    TEAM* team = get_team(team_id);
-    LEAGUE* league = team != nullptr ? get_league(team->league_id) : nullptr;
+// The sub-league and division indexes of the division that lists the team in its own
+// league; false when the team, its league or such a division is not there.
+bool find_team_place(DATABASE& database, int32_t team_id, int32_t* sub_index, int32_t* division_index)
+{
+    TEAM* team = database.get_team(team_id);
+    LEAGUE* league = team != nullptr ? database.get_league(team->league_id) : nullptr;
     if (league == nullptr)
-        return -1;
+        return false;
     for (int32_t s = 0; s < league->sub_leagues.count; ++s)
     {
         SUB_LEAGUE* sub = static_cast<SUB_LEAGUE*>(league->sub_leagues.items[s]);
@@ -220,32 +224,28 @@ int32_t DATABASE::get_team_sub_league_index(int32_t team_id)
         for (int32_t d = 0; d < sub->divisions.count; ++d)
         {
             DIVISION* division = static_cast<DIVISION*>(sub->divisions.items[d]);
-            if (division != nullptr && database_lookup_impl::division_holds(division, team_id))
-                return s;
+            if (division != nullptr && division_holds(division, team_id))
+            {
+                *sub_index = s;
+                *division_index = d;
+                return true;
+            }
         }
     }
-    return -1;
+    return false;
+}
+} // namespace database_lookup_impl
+
+int32_t DATABASE::get_team_sub_league_index(int32_t team_id)
+{
+    int32_t s = -1, d = -1;
+    return database_lookup_impl::find_team_place(*this, team_id, &s, &d) ? s : -1;
 }
 
 int32_t DATABASE::get_team_division_index(int32_t team_id)
 {
-    TEAM* team = get_team(team_id);
-    LEAGUE* league = team != nullptr ? get_league(team->league_id) : nullptr;
-    if (league == nullptr)
-        return -1;
-    for (int32_t s = 0; s < league->sub_leagues.count; ++s)
-    {
-        SUB_LEAGUE* sub = static_cast<SUB_LEAGUE*>(league->sub_leagues.items[s]);
-        if (sub == nullptr)
-            continue;
-        for (int32_t d = 0; d < sub->divisions.count; ++d)
-        {
-            DIVISION* division = static_cast<DIVISION*>(sub->divisions.items[d]);
-            if (division != nullptr && database_lookup_impl::division_holds(division, team_id))
-                return d;
-        }
-    }
-    return -1;
+    int32_t s = -1, d = -1;
+    return database_lookup_impl::find_team_place(*this, team_id, &s, &d) ? d : -1;
 }
 
 int32_t get_free_league_id(const WORLD* world)

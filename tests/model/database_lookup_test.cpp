@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "model/database.h"
+#include "model/division.h"
 #include "model/injury.h"
 #include "model/league.h"
 #include "model/nation.h"
 #include "model/person_ethnicity.h"
 #include "model/player.h"
+#include "model/sub_league.h"
 #include "model/team.h"
 #include "model/trade.h"
 #include "model/world.h"
@@ -198,5 +200,39 @@ TEST_F(DatabaseLookupTest, TeamFindersSearchFromTheEnd)
     second->deleted = 1;
     EXPECT_EQ(database.find_team_by_historical_id(KWEL_STRING("NYA"), 100, false), nullptr);
     EXPECT_EQ(database.find_team_by_historical_id(KWEL_STRING("NYA"), 100, true), second);
+}
+} // namespace database_lookup_test
+
+namespace database_lookup_test
+{
+TEST_F(DatabaseLookupTest, TeamPlaceIsFoundInItsOwnLeagueStructure)
+{
+    LEAGUE* league = add_league(database.world, 100, 1, 50);
+    for (int s = 0; s < 2; ++s)
+    {
+        auto* sub = new SUB_LEAGUE();
+        for (int d = 0; d < 3; ++d)
+        {
+            auto* division = new DIVISION();
+            division->add_team_id(1 + s * 10 + d); // teams 1, 2, 3, 11, 12, 13
+            sub->divisions.add(division);
+        }
+        league->sub_leagues.add(sub);
+    }
+    for (int i = 0; i < 13; ++i)
+    {
+        TEAM* team = new TEAM();
+        team->league_id = i == 12 ? 999 : 100; // team 13 points at an unknown league
+        database.add_team(team, false);
+    }
+    struct
+    {
+        int32_t team_id, sub, division;
+    } cases[] = {{1, 0, 0}, {3, 0, 2}, {11, 1, 0}, {12, 1, 1}, {13, -1, -1}, {5, -1, -1}, {99, -1, -1}};
+    for (const auto& c : cases)
+    {
+        EXPECT_EQ(database.get_team_sub_league_index(c.team_id), c.sub) << c.team_id;
+        EXPECT_EQ(database.get_team_division_index(c.team_id), c.division) << c.team_id;
+    }
 }
 } // namespace database_lookup_test
