@@ -2,6 +2,8 @@
 
 #include "util/number_texts.h"
 
+#include "common/code_text_cases.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -10,22 +12,9 @@
 
 namespace
 {
-using CODE_TEXT = std::function<KWEL_STRING(int64_t)>;
-
-struct CODE_CASE
-{
-    const char* function;
-    CODE_TEXT text;
-    int64_t code;
-    const char* expected;
-};
-
-void check_cases(const CODE_CASE* cases, size_t count)
-{
-    for (size_t i = 0; i < count; ++i)
-        EXPECT_STREQ(cases[i].text(cases[i].code).c_str(), cases[i].expected)
-            << cases[i].function << " " << cases[i].code;
-}
+using kwel_test::CODE_CASE;
+using kwel_test::CODE_TEXT;
+using kwel_test::check_cases;
 
 int count_occurrences(const std::string& text, const std::string& pattern)
 {
