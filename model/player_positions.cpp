@@ -8,49 +8,8 @@
 
 namespace player_positions_impl
 {
-void refresh_fielding_rates(FIELDING_STATS* f)
-{
-    const double innings = f->ip + f->ipf / 3.0;
-    if (innings > 0.0)
-    {
-        f->range = (f->po + f->a) * 9.0 / innings;
-        f->cera = f->er * 9.0 / (f->ip + f->ipf * 0.333);
-    }
-    if (f->tc > 0)
-        f->pct = static_cast<double>(f->tc - f->e) / f->tc;
-    if (f->sba > 0)
-        f->rtop = static_cast<double>(f->rto) / f->sba;
-}
-
-void take_fielding_line(FIELDING_STATS* f, const BASIC_FIELDING_STATS* line)
-{
-    f->year = line->year;
-    f->team_id = line->team_id;
-    f->league_id = line->league_id;
-    f->level_id = line->level_id;
-    f->split_id = line->split_id;
-    f->position = line->position;
-    f->g += line->g;
-    f->gs += line->gs;
-    f->tc += line->tc;
-    f->a += line->a;
-    f->po += line->po;
-    f->e += line->e;
-    f->dp += line->dp;
-    f->tp += line->tp;
-    f->pb += line->pb;
-    f->sba += line->sba;
-    f->rto += line->rto;
-    f->er += line->er;
-    f->ip += line->ip;
-    f->ipf += line->ipf;
-    if (f->ipf > 2)
-    {
-        f->ip += 1;
-        f->ipf -= 3;
-    }
-    refresh_fielding_rates(f);
-}
+// The same sum as any total of fielding lines: capped counts, carried innings, rates.
+void take_fielding_line(FIELDING_STATS* f, const BASIC_FIELDING_STATS* line) { f->add_basic(line); }
 
 int32_t blend(int32_t left, int32_t right, int32_t right_weight)
 {
