@@ -25,6 +25,9 @@ class DATA_DEVICE
     virtual int32_t read(void* buffer, int32_t length) = 0;
     // Copies length bytes from buffer; answers how many were accepted (0 on error).
     virtual int32_t write(const void* buffer, int32_t length) = 0;
+    // Bytes between the position and the logical end; readers bound stored counts by
+    // it. The default finds the end by seeking there and back.
+    virtual int32_t get_bytes_left();
 
     // --- state ---
     bool has_failed() const { return failed; }

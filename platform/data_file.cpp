@@ -244,6 +244,18 @@ int32_t DATA_FILE::get_position() const
     return static_cast<int32_t>(file_offset + cursor - (has_marker ? 1 : 0));
 }
 
+int32_t DATA_FILE::get_bytes_left()
+{
+    if (!file)
+        return 0;
+    if (gzip && mode != DATA_FILE_CREATE)
+        return INT32_MAX;
+    int64_t left = get_logical_size() - get_position();
+    if (left < 0)
+        return 0;
+    return left > INT32_MAX ? INT32_MAX : static_cast<int32_t>(left);
+}
+
 int32_t DATA_FILE::get_size() const
 {
     if (!file)

@@ -54,6 +54,10 @@ class DATA_FILE : public DATA_DEVICE
     void set_position(int32_t offset, bool from_end) override;
     int32_t read(void* buffer, int32_t length) override;
     int32_t write(const void* buffer, int32_t length) override;
+    // Without a seek, so a reader bounding every list does not reload the buffer. A
+    // gzip stream being read does not know its length: it answers INT32_MAX and a
+    // short file shows as a short read instead.
+    int32_t get_bytes_left() override;
 
     // Writes buffered bytes to the stream. False (and the failed flag set) when the
     // stream refused any of them.

@@ -151,6 +151,8 @@ KWEL_STRING get_html_escaped_string(const KWEL_STRING& text)
     tagged_text_impl::replace_all(s, "<", "&#060;");
     tagged_text_impl::replace_all(s, ">", "&#062;");
     tagged_text_impl::replace_all(s, "\"", "&quot;");
+    // Apostrophes too: the text may land inside a single-quoted attribute.
+    tagged_text_impl::replace_all(s, "'", "&#039;");
     return KWEL_STRING(s.c_str());
 }
 

@@ -329,6 +329,28 @@ TEST_F(DataFileTest, ManyBuffersOfFieldsRoundTripThroughASmallBuffer)
     close_data_file(in);
 }
 
+TEST_F(DataFileTest, BytesLeftFollowsTheReadAcrossBuffersAndAgreesWithTheSeekingDefault)
+{
+    DATA_FILE* file = open(path("left.dat"), DATA_FILE_CREATE, DATA_FILE_MARKER, false, 1024);
+    ASSERT_NE(file, nullptr);
+    for (int32_t i = 0; i < 1000; ++i)
+        ASSERT_TRUE(file->write_long(static_cast<uint32_t>(i)));
+    EXPECT_EQ(file->get_bytes_left(), 0);
+    ASSERT_TRUE(close_data_file(file));
+
+    DATA_FILE* in = open(path("left.dat"), DATA_FILE_READ, DATA_FILE_MARKER, false, 1024);
+    ASSERT_NE(in, nullptr);
+    for (int32_t i = 0; i < 1000; ++i)
+    {
+        ASSERT_EQ(in->get_bytes_left(), (1000 - i) * 4) << i;
+        ASSERT_EQ(in->DATA_DEVICE::get_bytes_left(), (1000 - i) * 4) << i;
+        int32_t word = 0;
+        ASSERT_TRUE(in->read_long(&word));
+    }
+    EXPECT_EQ(in->get_bytes_left(), 0);
+    close_data_file(in);
+}
+
 TEST_F(DataFileTest, TruncatedFileFailsTheReadWithoutCrashing)
 {
     std::vector<uint8_t> cut(golden_little.begin(), golden_little.end() - 2);

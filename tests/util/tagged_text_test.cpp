@@ -66,6 +66,7 @@ TEST(TaggedText, Escaping)
 {
     EXPECT_STREQ(get_html_escaped_string(KWEL_STRING("a<b>c")).c_str(), "a&#060;b&#062;c");
     EXPECT_STREQ(get_html_escaped_string(KWEL_STRING("a&\"b")).c_str(), "a&amp;&quot;b");
+    EXPECT_STREQ(get_html_escaped_string(KWEL_STRING("O'Neil")).c_str(), "O&#039;Neil");
     EXPECT_STREQ(get_html_escaped_string(KWEL_STRING()).c_str(), "");
     EXPECT_STREQ(get_csv_safe_text(KWEL_STRING("say \"hi\"")).c_str(), "say 'hi'");
 
