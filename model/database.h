@@ -10,6 +10,7 @@
 // Two instances live at once: `db`, the open game, and `db_new`, the game the new-game
 // wizard is building.
 #include <cstdint>
+#include <memory>
 
 #include "platform/data_device_client.h"
 #include "platform/folder.h"
@@ -261,6 +262,150 @@ class DATABASE : public DATA_DEVICE_CLIENT
     uint8_t copy_report_files = 0;
     int32_t file_byte_order = 0;
 
+    // --- data-file header (every data file of a saved game but world.dat) ---
+    // Writes the 172-byte header at the file's position (straight after the marker).
+    // False when the file or name is missing or the name is longer than 49 bytes
+    // (nothing written then), and when the file's failed flag is set afterwards: a
+    // write that fell short anywhere before must fail the save.
+    bool write_dat_header(DATA_FILE* file, const char* name, int32_t data_version, int32_t record_count);
+    // Reads the header at the file's position. True only when the stored name equals
+    // expected_name, the end marker is 1234, nothing fell short and the version and
+    // count are not negative; any other outcome is reported in an error box. The
+    // version and count are -1 until they are read; byte_order may be null.
+    bool read_dat_header(DATA_FILE* file, const char* expected_name, int32_t* data_version,
+                         int32_t* record_count, int16_t* byte_order);
+
+    // --- text databases ($MYCUSTDATA/database) ---
+    // Rebuilds the name pool from first_names.txt, names.txt and nick_names.txt, then
+    // reads ethnicities.txt. False when one of the name files cannot be opened.
+    bool load_name_files();
+    // Merges the three name files into the pool, keeping every entry in its slot.
+    bool import_name_files();
+    // Replaces the ethnicity records; false (table empty) when the file cannot be opened.
+    bool load_ethnicities_txt();
+    // Adds new injury types from injuries.txt and updates known ones by name; false when
+    // the folder or file is missing.
+    bool load_injuries_txt();
+    // Appends the entries of off_field_injuries.txt; true when the file does not exist.
+    bool load_off_field_injuries_txt();
+    // Gives the league's teams cities of their nation, names and abbreviations.
+    void assign_team_cities(int32_t league_id);
+    // Gives the league's teams nicknames from team_nick_names.txt and clears their
+    // keep-identity marks.
+    void assign_random_nicknames(int32_t league_id);
+    // Marks every weather record deleted and adds one per line of weather.txt; a missing
+    // file changes nothing (false).
+    bool load_weather_txt();
+
+    // --- fictional player generation (player_generation.cpp, database_birthplace.cpp) ---
+    // A new fictional player, not yet in the database (the caller owns him until
+    // add_player). position_request: 0 random, 1 pitcher with a random role, 2..9 that
+    // position, 11..13 pitcher in that role. generation_type: PLAYER_GENERATION_TYPE 0..3.
+    // Null without a league and a nation, and for type 0 without a league.
+    PLAYER* generate_player(uint8_t position_request, uint8_t generation_type, LEAGUE* league,
+                            NATION* nation, uint8_t plain_tier, uint8_t temporary_player);
+    // Nation, languages, names, ethnicity and city of birth of a person; nation_id is
+    // the league's nation when a league is given. Nothing for a null person.
+    void generate_birthplace(class PERSON* person, int32_t nation_id, LEAGUE* league);
+    // Random first and last names from the pools of the two languages (0..39; any other
+    // value draws from every name); a missing name becomes "Joe" or "Nobody".
+    void assign_random_name(class PERSON* person, uint32_t first_name_language,
+                            uint32_t last_name_language, bool with_nick_name);
+    // The placeholder names "Joe" and "Unknown" (their pool ids are kept once found).
+    void assign_unknown_name(class PERSON* person);
+
+    // --- game folder, saving, loading and the check (database_save*.cpp,
+    // database_load*.cpp, database_check.cpp) ---
+    // Builds game_folder and its 24 sub-folders, creating what is missing, and puts
+    // the report start files in place. Always true.
+    bool create_folder_tree();
+    // game_folder := $SAVEDGAMES/<game_name>, created when missing.
+    bool create_game_folder();
+    // Writes the loaded game into its folder. Every file goes to a temporary name
+    // first and is renamed into place only when every file was written whole; a
+    // failure leaves the previous save and the game in memory as they were, says so
+    // in an error box and answers false. False without a message for a game that is
+    // not loaded (nothing is written then).
+    bool save_database(bool close_after_saving);
+    // The per-file savers. Inside save_database they add to its set of files; called
+    // on their own they write and rename their own files.
+    bool save_names();
+    bool save_ethnicities();
+    bool save_players();
+    bool save_coaches();
+    bool save_teams();
+    bool save_weather();
+    bool save_parks();
+    bool save_nations();
+    bool save_world();
+    bool save_scouting_sets();
+    bool save_contract_offers();
+    bool save_trades();
+    bool save_messages();
+    bool save_human_managers();
+    bool save_faces();
+    // Builds the folder tree and loads the game named by game_name; an old-format
+    // game is then rewritten in the current format (into a copy that replaces the
+    // original only once it is saved whole) and opened again.
+    bool open_database();
+    // Reads every data file; at the first file that fails, an error box and false
+    // (game_loaded stays clear, so nothing saves over the files).
+    bool load_database();
+    bool load_nations();
+    bool load_names();
+    bool load_ethnicities();
+    bool load_teams();
+    bool load_parks();
+    bool load_weather();
+    bool load_coaches();
+    bool load_players();
+    bool load_scouting_sets();
+    bool load_human_managers();
+    bool load_contract_offers();
+    bool load_trades();
+    bool load_messages();
+    bool load_faces();
+    // Reads the record lists of a retired player kept as a summary from retired.dat;
+    // his other fields stay as they are in memory. A failed read leaves him a summary
+    // and marks his record unreadable (a later save then fails instead of writing the
+    // summary over his full record).
+    bool load_retired_player(PLAYER* player);
+    // The player's full name (" " for an unknown id), reading a retired player first.
+    KWEL_STRING get_player_name(int32_t id, bool with_nick_name);
+    // Reads world.dat into the world and loads the league logos.
+    bool load_world();
+    // Rewrites a game just opened from an older format: saved into a copy of its
+    // folder, which takes the original's place only once the save succeeded; then the
+    // game is opened again from it.
+    bool convert_old_game();
+    // Repairs the links between teams, players, leagues and nations. Never fails.
+    void check_database();
+    // What the loader learnt about the files it read (retired.dat's layout and the
+    // summary each retired player had, so a save copies unchanged records as bytes).
+    std::shared_ptr<struct DATABASE_LOAD_STATE> load_state;
+
+    // --- world look-ups (database_lookup_world.cpp) ---
+    // The newest undeleted message, searched from the end, of that owner whose first
+    // or second league link is link_id and whose category fits the folder code (15
+    // category 3, 14 category 2, 13 category 0, 12 category 1, other codes any).
+    MAIL_MESSAGE* find_latest_message(int32_t owner_id, int32_t link_id, int32_t folder_code) const;
+    // Last to first: a team of the league whose abbreviation in that year is the text
+    // (deleted teams only with the flag); failing that, an undeleted team of the league
+    // whose historical id is the text. Null for an empty text.
+    TEAM* find_team_by_abbr_in_year(const KWEL_STRING& text, int32_t league_id, int32_t year,
+                                    bool include_deleted) const;
+    // Last to first: a team of the league whose second historical key is the text.
+    TEAM* find_team_by_historical_key(const KWEL_STRING& text, int32_t league_id, bool include_deleted) const;
+    // The flag of the nation with that id, else the first nation's; null without nations.
+    class IMAGE* get_nation_flag(int32_t nation_id) const;
+    // Empties the list and appends the world's nations of the continent, in world order.
+    void get_nations_of_continent(PTRARRAY* list, int32_t continent_id) const;
+    // Binary search by nation id; the world's nation list must be sorted with
+    // compare_nations_by_id in mode 0.
+    NATION* search_nation(const NATION* key) const;
+    // New birthplaces, names and nicknames for every player.
+    void randomize_player_names();
+
   private:
     // The 24 sub-folder pointers, in declaration order.
     FOLDER** get_sub_folder_slot(int32_t index);
@@ -273,6 +418,10 @@ class DATABASE : public DATA_DEVICE_CLIENT
     int32_t deleted_player_ceiling = INT32_MAX;
     friend class DATABASE_TEST_ACCESS;
 };
+
+// world look-ups: orders NATION pointers by nation id, ascending in mode 0 and
+// descending in any other mode.
+int32_t compare_nations_by_id(const void* a, const void* b, int32_t mode);
 
 // The first league id from 100 upward that no league of the world uses.
 int32_t get_free_league_id(const WORLD* world);
@@ -290,3 +439,47 @@ void install_database_open_game_hooks();
 // default saves nothing and answers false. The destructor calls it for a loaded game.
 typedef bool (*DATABASE_SAVE_HOOK)(DATABASE* database, int32_t mode);
 DATABASE_SAVE_HOOK install_database_save_hook(DATABASE_SAVE_HOOK hook);
+
+// --- game folder, saving and loading: seams to the layers above ---
+// How the saver opens each file it writes, under its temporary name in the game
+// folder (create mode, byte-order marker). Tests install one that fails on purpose;
+// null restores the plain opener.
+typedef DATA_FILE* (*DATABASE_SAVE_FILE_OPENER)(const FOLDER& folder, const char* temporary_name);
+DATABASE_SAVE_FILE_OPENER install_database_save_file_opener(DATABASE_SAVE_FILE_OPENER opener);
+
+// What opening and saving a game need of the interface layers (page-link lists, the
+// league the interface shows, caches of pages, the local user's profile). The
+// application installs its own at start-up; the defaults do nothing and keep the shown
+// league in the database's options_league_id.
+class DATABASE_PERSISTENCE_HOOKS
+{
+  public:
+    virtual ~DATABASE_PERSISTENCE_HOOKS() = default;
+    // The program-wide id of the league the interface shows (0 none).
+    virtual int32_t get_current_league_id(const DATABASE* database);
+    virtual void set_current_league_id(DATABASE* database, int32_t league_id);
+    // Writes page_links/recent_page_links and page_links/bookmark_page_links.
+    virtual void save_page_links(DATABASE*) {}
+    // Before a load: pages forget lists built for the game shown before.
+    virtual void prepare_load(DATABASE*) {}
+    // After a successful load: page lists, nation flags, template and style caches,
+    // the current game name and the bottom bar.
+    virtual void finish_open(DATABASE*) {}
+    // The "Finalizing" step of loading (default names, name links).
+    virtual void finalize_load(DATABASE*) {}
+    // The world's nations from nations.txt when a game has no nations2.dat.
+    virtual bool load_nations_txt(DATABASE*) { return true; }
+    // A manager made from the local user's profile when the game has none (null: none).
+    virtual HUMAN_MANAGER* make_default_manager(DATABASE*) { return nullptr; }
+    // Services the database check calls: a league's all-star pair made anew, a
+    // player's popularity computed, and a new hidden pool player generated for a
+    // nation whose pool named a player who is not hidden.
+    virtual void create_allstar_teams(DATABASE*, LEAGUE*) {}
+    virtual void update_popularity(DATABASE*, PLAYER*) {}
+    virtual void add_generated_pool_player(DATABASE*, NATION*) {}
+};
+// Installs hooks (null restores the defaults); answers the ones installed before.
+DATABASE_PERSISTENCE_HOOKS* install_database_persistence_hooks(DATABASE_PERSISTENCE_HOOKS* hooks);
+DATABASE_PERSISTENCE_HOOKS& database_persistence_hooks();
+// Installs the saver the DATABASE destructor calls for a loaded game (save and close).
+void install_database_saver();

@@ -76,7 +76,12 @@ LEAGUE* find_league_in(const WORLD* world, int32_t id)
 
 PLAYER* DATABASE::get_player(int32_t id) const
 {
-    return static_cast<PLAYER*>(database_lookup_impl::get_slot(players, id));
+    PLAYER* player = static_cast<PLAYER*>(database_lookup_impl::get_slot(players, id));
+    // A retired player stays a summary until someone asks for him; a read that fails
+    // leaves him a summary (load_retired_player notes it).
+    if (player != nullptr && player->retired && !player->records_loaded && player->retired_record_offset != 0)
+        const_cast<DATABASE*>(this)->load_retired_player(player);
+    return player;
 }
 
 TEAM* DATABASE::get_team(int32_t id) const

@@ -21,6 +21,8 @@
 #include "platform/kwel_string.h"
 #include "platform/ptrarray.h"
 
+class DATABASE;
+class PLAYOFF_FIXTURE;
 class SUB_LEAGUE;
 
 // The league data version this program writes (the 16th entry of world.dat's list).
@@ -344,7 +346,106 @@ class LEAGUE final : public DATA_DEVICE_CLIENT
     // Corrections made while a stored league is read (old and foreign files).
     void correct_revenue_sharing();
     void derive_money_step();
+    // A preferred start weekday outside 1 (Sunday) .. 7 (Saturday) is pulled to the
+    // nearest end of that range, so the weekday search of align_start_date ends.
+    void correct_preferred_start_day();
+
+    // --- calendar (league_calendar.cpp) ---
+    // start_date := preferred_start_date (with its time); with a forced start day,
+    // moved forward to the first rules_schedule_preferred_start_day on or after it. A
+    // weekday outside 1..7 forces nothing.
+    void align_start_date();
+    // The date of the league's last regular-season game that is not deleted (at
+    // 00:00:00), or start_date when it has none or it lies later. Reads the world of
+    // the open game.
+    CALENDAR_DATE get_last_regular_season_date() const;
+    // The code that names pre-defined schedule files for this league's structure, e.g.
+    // "ILN_BGY_G162_T30_C_"; -1 describes the whole league.
+    KWEL_STRING get_schedule_file_code(int32_t sub_league_index) const;
+    // Lower-cases the file name in place; the part up to and including its first "_c_",
+    // or an empty text when it holds none.
+    static KWEL_STRING get_schedule_file_prefix(KWEL_STRING& file_name);
+
+    // --- structure queries (league_structure.cpp) ---
+    // Each list is emptied, then filled with TEAM pointers in structure order; ids that
+    // resolve to no team are skipped. Sub-league index -1 means all.
+    void get_teams(PTRARRAY* list) const;
+    // The same, resolved in the game under creation (db_new).
+    void fill_team_list(PTRARRAY* list) const;
+    void get_sub_league_teams(PTRARRAY* list, int32_t sub_league_index) const;
+    // Nothing for an index out of range.
+    void get_division_teams(PTRARRAY* list, int32_t sub_league_index, int32_t division_index) const;
+    void get_division_team_list(PTRARRAY* list, int32_t sub_league_index, int32_t division_index) const;
+    // No "all" form: nothing for an index out of range, -1 included.
+    void get_sub_league_team_list(PTRARRAY* list, int32_t sub_league_index) const;
+    // Index of the first division of the sub-league that holds the team; 0 also when
+    // none does or the index is out of range.
+    int32_t get_division_of_team(int32_t team_id, int32_t sub_league_index) const;
+    // Team ids in the divisions, resolving or not.
+    int32_t count_teams(int32_t sub_league_index) const;
+    bool sub_league_uses_dh(int32_t sub_league_id) const;
+    // The division's name, or its sub-league's when empty; empty for bad indexes.
+    KWEL_STRING get_division_name(int32_t division_index, int32_t sub_league_index) const;
+    // A league of the open game's world (of the game under creation) that is not
+    // deleted has this one as parent and feeds no league.
+    bool has_child_leagues() const;
+    bool has_child_leagues_during_creation() const;
+    bool is_feeder_league(const DATABASE* database) const;
+    int32_t get_season_year() const;
+    // The year of the first history entry, else season_year.
+    int32_t get_first_season_year() const;
+    int32_t get_champion_of_year(int32_t year) const;
+    int32_t get_sub_league_champion_of_year(int32_t year, int32_t sub_league_id) const;
+    // Every coach of the open game who is neither retired nor deleted and is a free agent.
+    void get_free_agent_coaches(PTRARRAY* list) const;
+    // True within a week before a deadline that has not passed yet.
+    bool is_trade_deadline_near() const;
+    // Lines for the league's history text files, dated with the world's date (the
+    // draft log undated). A null or empty text succeeds without writing.
+    bool add_to_transactions_log(const char* text) const;
+    bool add_to_all_transactions_log(const char* text) const;
+    bool add_to_news_log(const char* text) const;
+    bool add_to_injury_log(const char* text) const;
+    bool add_to_draft_log(const char* text) const;
+
+    // --- playoff format and series (league_structure.cpp) ---
+    // split_season, play_off_mode, num_wild_cards and max_round from the structure; a
+    // league without sub-leagues gets 0 rounds and no wild cards.
+    void get_playoff_rounds();
+    // Clears the custom playoff tables, then get_playoff_rounds.
+    void reset_playoffs();
+    // Non-zero entries of custom_playoff_slots in table 0, 1, or both (-1).
+    int32_t count_custom_playoff_slots(int32_t table) const;
+    // The first series between the two teams, in either order; null when none.
+    PLAYOFF_FIXTURE* find_team_relation(int32_t team_a, int32_t team_b) const;
+    // When one side has won more than half of best_of: marks the series finished with
+    // its winner, drops its unplayed games and answers true.
+    bool check_series_decided(PLAYOFF_FIXTURE* fixture);
+    // Deletes this league's unplayed playoff games between the two teams.
+    void delete_unplayed_series_games(int32_t team_a, int32_t team_b);
+
+    // --- standings (league_standings.cpp) ---
+    // Division standings (gb, pos, magic_number) of every division, and the matching
+    // season history entries of the clubs' managers.
+    void compute_games_behind();
+    // Division standings, then the wild-card race of each sub-league written over
+    // every team that does not lead its division outright (an outright leader gets
+    // pos 0). Does nothing at all when num_wild_cards is 0.
+    void update_standings();
 };
+
+// The managers' season histories belong to the people records, whose code installs
+// the writer here: it sets gb and pos of the history entry of the person (PERSON_TYPE
+// 1 coach, 2 human manager) for the team and season, creating the entry when missing.
+// The default writes nothing. Answers the writer it replaced.
+typedef void (*LEAGUE_STANDING_HISTORY_WRITER)(int32_t person_type, int32_t person_id, int32_t team_id,
+                                               int32_t season_year, double gb, int16_t pos);
+LEAGUE_STANDING_HISTORY_WRITER install_league_standing_history_writer(LEAGUE_STANDING_HISTORY_WRITER writer);
+
+// The number of halvings of n until it is at most 1 (0 for 1, 1 for 3, 2 for 6).
+int32_t count_playoff_halvings(int32_t n);
+// The smallest power of two above n, minus n (1 for 1, 2 for 2, 1 for 3, 4 for 4).
+int32_t get_playoff_bracket_gap(int32_t n);
 
 // Program-wide reading state of the league records in the world being read: the league
 // data version, the old-format flag (world format 3 and lower, old templates) and the

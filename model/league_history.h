@@ -50,4 +50,8 @@ class LEAGUE_HISTORY final : public DATA_DEVICE_CLIENT
 
     bool get_from_data_device(DATA_DEVICE* device) override;
     bool put_to_data_device(DATA_DEVICE* device) override;
+
+    // Standings (league_standings.cpp): gb and pos of the season's TEAM_HISTORY entry
+    // of every team of each division of this season's structure.
+    void compute_games_behind();
 };

@@ -589,6 +589,7 @@ bool LEAGUE::read_record(DATA_DEVICE* device, int32_t version, bool old_format,
     if (salary_scale == 0.0)
         salary_scale = 1.0;
     correct_revenue_sharing();
+    correct_preferred_start_day();
     if (rules_draft_pool_rounds == 0)
         rules_draft_pool_rounds = static_cast<uint8_t>(rules_amateur_draft_rounds & 0xFF);
     derive_money_step();

@@ -387,6 +387,15 @@ bool PLAYER::get_from_data_device_version(DATA_DEVICE* device, int32_t version)
 
     draw_missing_hidden_value(&hidden_value_1);
     draw_missing_hidden_value(&hidden_value_2);
+
+    if (!read_lists(device, version, retired && retired_load))
+        return false;
+    derive_overall_ratings();
+
+    // A missing talent target is the talent the player ends up with, so it is taken
+    // only once the talent set has been rebuilt above (as a generated player's is).
+    // Taken from the talent as stored, it would lag one load behind: the next save
+    // would write the old talent as the target and the next open would change it again.
     fill_missing_target(&pitching_talent_target.stuff, pitching_ratings_talent.stuff);
     fill_missing_target(&pitching_talent_target.control, pitching_ratings_talent.control);
     fill_missing_target(&pitching_talent_target.movement, pitching_ratings_talent.movement);
@@ -397,10 +406,6 @@ bool PLAYER::get_from_data_device_version(DATA_DEVICE* device, int32_t version)
     fill_missing_target(&batting_talent_target.eye, talent.eye);
     fill_missing_target(&batting_talent_target.strikeouts, talent.strikeouts);
     fill_missing_target(&batting_talent_target.babip, talent.babip);
-
-    if (!read_lists(device, version, retired && retired_load))
-        return false;
-    derive_overall_ratings();
     return true;
 }
 

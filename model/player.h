@@ -450,6 +450,56 @@ class PLAYER : public PERSON
     BASIC_FIELDING_STATS* game_fielding_line = nullptr; // owned; in no list
     uint8_t best_streak_running = 0; // set by get_best_streak
 
+    // --- park factors, league and team questions, remapping, team files ---
+    // Park factors on an expected line in a game (hits, doubles, triples, home runs of
+    // the batter's side), then average, slugging and on-base again.
+    void park_adjust_batting_rates(BATTING_RATES* rates, const class PARK* park, bool batter_bats_left) const;
+    // The pitcher's home runs halfway toward the park of the batter's side, hits rebuilt
+    // from the base BABIP; answers the innings.
+    int32_t park_adjust_pitching_rates(PITCHING_RATES* rates, const class PARK* park, bool batter_bats_left,
+                                       double base_babip) const;
+    // The park taken out of an expected line (softened factors of the player's side).
+    void remove_park_from_batting_rates(BATTING_RATES* rates, const class PARK* park) const;
+    void remove_park_from_pitching_rates(PITCHING_RATES* rates, const class PARK* park) const;
+    // The park taken out of a yearly record: hits, doubles, triples and home runs of a
+    // batting record; home runs and hits allowed and strikeouts of a pitching record.
+    void park_adjust_batting_line(BASIC_BATTING_STATS* record, const class PARK* park) const;
+    void park_adjust_pitching_line(BASIC_PITCHING_STATS* record, const class PARK* park) const;
+    // Whether he counts as a foreigner in the league (against the league's nation, or
+    // the team's when the league judges by team). No league or team: no.
+    bool is_foreigner_for(int32_t league_id, int32_t team_id) const;
+    // The team of the league (and level, -1 any) of his newest yearly record that names
+    // one; batting records first, then pitching. 0 when none.
+    int32_t find_team_in_league(int32_t league_id, int32_t level) const;
+    // Whether he can start games, judged by endurance and, between, by the starter
+    // threshold of the league's value scale (league 0: his own league).
+    bool is_starter_capable(int32_t league_id) const;
+    // True in the last year of a major-league contract without extension when his
+    // league (or its parent) gives free agency and he has the service years for it.
+    bool becomes_free_agent_after_contract() const;
+    // The symbols of the compact roster list: "*" secondary roster, "+" out of options,
+    // "#" open to the rule 5 draft, "\xA7" veteran of an organisation. "" without league.
+    KWEL_STRING get_roster_symbols() const;
+    // Yearly records whose league no longer exists are given league_id.
+    void reassign_missing_leagues(int32_t league_id);
+    // Rewrites every id he holds through the maps of a world-template load; the best
+    // offer id is always 0 afterwards.
+    void remap_ids(const struct TEMPLATE_ID_MAPS& maps);
+    // Extends (extend set) or breaks his running streak of a kind in a league, keeping
+    // at most one running and one ended (the longest) streak of each. Answers the
+    // length: the new length when extended, the broken one's when broken, 0 when
+    // nothing ran (a new streak of length 1 is started when extending).
+    uint8_t update_streak(uint8_t kind, int32_t league_id, bool extend);
+    // The player's block of a team file (true, or false at the first failed transfer).
+    // Reading overwrites the roster, strategy and contract-flag fields; a contract
+    // years byte of 0 keeps the contract's years, and a stored years above 10 reads
+    // as 10.
+    bool put_to_team_file(DATA_DEVICE* device);
+    bool get_from_team_file(DATA_DEVICE* device);
+    // A historical league that blocks fictional players takes only players with a
+    // historical id; every other league takes anyone.
+    bool is_eligible_in_league(const class LEAGUE* league) const;
+
   private:
     // The counted lists of the stored record (player_lists.cpp). The lazy form reads a
     // retired player's events and scouting reports and skips every other list.

@@ -70,15 +70,7 @@ bool write_padding(DATA_DEVICE* device, int32_t count)
 
 int32_t get_device_bytes_left(DATA_DEVICE* device)
 {
-    if (!device)
-        return 0;
-    int32_t position = device->get_position();
-    device->set_position(0, true);
-    int32_t end = device->get_position();
-    device->set_position(position, false);
-    if (end < position)
-        return 0;
-    return end - position;
+    return device ? device->get_bytes_left() : 0;
 }
 
 bool read_record_count(DATA_DEVICE* device, int32_t* count, int32_t maximum,

@@ -1,1 +1,92 @@
 #include "model/scheduled_game.h"
+
+#include "platform/data_device.h"
+
+namespace scheduled_game_impl
+{
+bool read_team_block(DATA_DEVICE* device, int32_t* starter, uint8_t* runs, uint8_t* hits, uint8_t* errors,
+                     uint8_t* reserved, uint8_t* line_score)
+{
+    bool ok = device->read_long(starter) && device->read_byte(runs) && device->read_byte(hits) &&
+              device->read_byte(errors) && device->read_byte(&reserved[0]) && device->read_byte(&reserved[1]);
+    for (int32_t i = 0; ok && i < SCHEDULED_GAME_LINE_SCORE_SIZE; ++i)
+        ok = device->read_byte(&line_score[i]);
+    return ok;
+}
+
+bool write_team_block(DATA_DEVICE* device, int32_t starter, uint8_t runs, uint8_t hits, uint8_t errors,
+                      const uint8_t* reserved, const uint8_t* line_score)
+{
+    bool ok = device->write_long(static_cast<uint32_t>(starter)) && device->write_byte(runs) &&
+              device->write_byte(hits) && device->write_byte(errors) && device->write_byte(reserved[0]) &&
+              device->write_byte(reserved[1]);
+    for (int32_t i = 0; ok && i < SCHEDULED_GAME_LINE_SCORE_SIZE; ++i)
+        ok = device->write_byte(line_score[i]);
+    return ok;
+}
+
+constexpr int32_t trailing_reserved_bytes = 5;
+} // namespace scheduled_game_impl
+
+bool SCHEDULED_GAME::get_from_data_device(DATA_DEVICE* device)
+{
+    using namespace scheduled_game_impl;
+    if (device == nullptr)
+        return false;
+    bool ok = device->read_long(&game_id) && device->read_long(&attendance) && device->read_long(&league_id) &&
+              device->read_long(&away_team) && device->read_long(&home_team) && device->read_byte(&day) &&
+              device->read_byte(&month) && device->read_short(&year) && device->read_short(&time) &&
+              device->read_long(&winning_pitcher) && device->read_long(&losing_pitcher) &&
+              device->read_long(&save_pitcher) && device->read_short(&game_type) && device->read_byte(&innings) &&
+              device->read_byte(&exhibition_flag0) && device->read_byte(&exhibition_flag1) &&
+              device->read_byte(&played) && device->read_byte(&dh) && device->read_byte(&deleted) &&
+              device->read_byte(&extra_game) &&
+              read_team_block(device, &starter0, &runs0, &hits0, &errors0, reserved0, line_score0) &&
+              read_team_block(device, &starter1, &runs1, &hits1, &errors1, reserved1, line_score1) &&
+              recap.get_from_data_device(device) && device->read_byte(&has_replay);
+    for (int32_t i = 0; ok && i < trailing_reserved_bytes; ++i)
+    {
+        uint8_t unused = 0;
+        ok = device->read_byte(&unused);
+    }
+    if (!ok)
+        return false;
+    if (home_team == 0 || away_team == 0)
+        deleted = 1;
+    return true;
+}
+
+bool SCHEDULED_GAME::put_to_data_device(DATA_DEVICE* device)
+{
+    using namespace scheduled_game_impl;
+    if (device == nullptr)
+        return false;
+    bool ok = device->write_long(static_cast<uint32_t>(game_id)) &&
+              device->write_long(static_cast<uint32_t>(attendance)) &&
+              device->write_long(static_cast<uint32_t>(league_id)) &&
+              device->write_long(static_cast<uint32_t>(away_team)) &&
+              device->write_long(static_cast<uint32_t>(home_team)) && device->write_byte(day) &&
+              device->write_byte(month) && device->write_short(static_cast<uint16_t>(year)) &&
+              device->write_short(static_cast<uint16_t>(time)) &&
+              device->write_long(static_cast<uint32_t>(winning_pitcher)) &&
+              device->write_long(static_cast<uint32_t>(losing_pitcher)) &&
+              device->write_long(static_cast<uint32_t>(save_pitcher)) &&
+              device->write_short(static_cast<uint16_t>(game_type)) && device->write_byte(innings) &&
+              device->write_byte(exhibition_flag0) && device->write_byte(exhibition_flag1) &&
+              device->write_byte(played) && device->write_byte(dh) && device->write_byte(deleted) &&
+              device->write_byte(extra_game) &&
+              write_team_block(device, starter0, runs0, hits0, errors0, reserved0, line_score0) &&
+              write_team_block(device, starter1, runs1, hits1, errors1, reserved1, line_score1) &&
+              recap.put_to_data_device(device) && device->write_byte(has_replay);
+    for (int32_t i = 0; ok && i < trailing_reserved_bytes; ++i)
+        ok = device->write_byte(0);
+    return ok;
+}
+
+CALENDAR_DATE SCHEDULED_GAME::get_date() const
+{
+    CALENDAR_DATE result;
+    if (day != 0 && month != 0 && year != 0)
+        result.set_date(static_cast<int8_t>(day), static_cast<int8_t>(month), year);
+    return result;
+}

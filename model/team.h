@@ -1,30 +1,391 @@
 #pragma once
-// One professional team: identity, its place in a league and in an organisation of
-// affiliated teams, its roster lists and its scouting reports.
+// One professional team: identity and colours, its place in a league and in an
+// organisation of affiliated teams, its four roster groups, lineups, depth charts and
+// pitching staff, the strategy its manager and general manager bring, its staff slots,
+// finances and record, and the lists of its past seasons, game results, scouting
+// reports and draft list.
+//
+// Every id slot holds 0 when empty. The team owns its TEAM_HISTORY, GAME_RESULT,
+// SCOUTING_REPORT and DRAFT_LIST objects and its two uniform image caches;
+// `player_list` only borrows players of the database.
 #include <cstdint>
 
+#include "model/batting_stats.h"
+#include "model/fielding_stats.h"
+#include "model/pitching_stats.h"
+#include "platform/calendar_date.h"
+#include "platform/data_device_client.h"
+#include "platform/image.h"
 #include "platform/kwel_string.h"
 #include "platform/ptrarray.h"
 
+class DATA_DEVICE;
+class DRAFT_LIST;
+class LEAGUE;
+class PLAYER;
+class TEAM_HISTORY;
+
 constexpr int32_t TEAM_MAX_AFFILIATES = 20;
 constexpr int32_t TEAM_ROSTER_SIZE = 200;
+// teams.dat keeps only the first 166 disabled-list slots, so no player may ever sit
+// in a slot beyond them.
+constexpr int32_t TEAM_STORED_DISABLED_LIST_SLOTS = 166;
+constexpr int32_t TEAM_CHART_COUNT = 4;          // vs RHP, vs LHP, vs RHP+DH, vs LHP+DH
+constexpr int32_t TEAM_DEPTH_CHART_ENTRIES = 13; // by position code 0..12
+constexpr int32_t TEAM_LINEUP_SPOTS = 9;
+constexpr int32_t TEAM_DAYS_PER_WEEK = 7;
+constexpr int32_t TEAM_INNING_GROUPS = 4; // innings 1-3, 4-6, 7-8, 9 and later
+constexpr int32_t TEAM_SCORE_SITUATIONS = 9;
+constexpr int32_t TEAM_SCOUT_SLOTS = 5;
+constexpr int32_t TEAM_RESERVED_VALUES = 5;
+constexpr int32_t TEAM_RESERVED_TEXTS = 2;
+// The value of keep_identity_mark that makes the random city and nickname passes of
+// world creation leave a team alone.
+constexpr int64_t TEAM_KEEP_IDENTITY = 100;
 
-class TEAM
+// Newest teams.dat data version; the writer always writes it.
+constexpr int32_t TEAM_DATA_VERSION = 4;
+// State of the teams.dat being read: its header's data version, and the reduced-load
+// flag (a game whose world.dat has format version 3 or lower, or a world template),
+// under which team records end after the team histories. The loader sets both before
+// it reads the team records; TEAM::get_from_data_device follows them.
+extern int32_t teams_data_version;
+extern bool teams_reduced_load;
+// Back to TEAM_DATA_VERSION and a full load (tests, and a new or closed game).
+void reset_team_reading_state();
+
+// Staff jobs (STAFF_JOB).
+enum STAFF_JOB : int32_t
+{
+    STAFF_JOB_NONE = 0,
+    STAFF_JOB_GENERAL_MANAGER = 1,
+    STAFF_JOB_MANAGER = 2,
+    STAFF_JOB_BENCH_COACH = 3,
+    STAFF_JOB_PITCHING_COACH = 4,
+    STAFF_JOB_HITTING_COACH = 5,
+    STAFF_JOB_SCOUTING_DIRECTOR = 6,
+    STAFF_JOB_SCOUT_1 = 7,
+    STAFF_JOB_SCOUT_5 = 11,
+    STAFF_JOB_TEAM_DOCTOR = 12,
+    STAFF_JOB_OWNER = 13,
+};
+
+// Pitching-staff role codes.
+enum TEAM_PITCHING_ROLE : int32_t
+{
+    TEAM_ROLE_NONE = 0,
+    TEAM_ROLE_ROTATION = 1,
+    TEAM_ROLE_SPOT_STARTER = 2,
+    TEAM_ROLE_MOP_UP = 3,
+    TEAM_ROLE_MIDDLE_RELIEF = 4,
+    TEAM_ROLE_SETUP = 5,
+    TEAM_ROLE_CLOSER = 6,
+};
+
+// A place of a depth-chart entry besides the starter.
+struct TEAM_DEPTH_PLACE
+{
+    int32_t player_id = 0;
+    int16_t starts = 0;   // how often a utility player starts; 0 elsewhere
+    int16_t reserved = 0; // kept 0, stored
+};
+
+// One position of a depth chart.
+struct TEAM_DEPTH_CHART_ENTRY
+{
+    int32_t starter = 0;
+    TEAM_DEPTH_PLACE utility1;
+    TEAM_DEPTH_PLACE utility2;
+    TEAM_DEPTH_PLACE defensive_sub;
+    TEAM_DEPTH_PLACE spare; // never set; stored
+};
+
+// One batting-order spot of a lineup.
+struct TEAM_LINEUP_SPOT
+{
+    int32_t player_id = 0;
+    uint8_t position = 0; // PLAYER_POSITION, 0 = none
+};
+
+struct TEAM_PITCHING_STAFF
+{
+    int32_t rotation[6] = {};
+    int32_t mop_up[2] = {};
+    int32_t middle_relief[4] = {};
+    int32_t setup[4] = {};
+    int32_t closers[2] = {};
+    int32_t spot_starters[2] = {};
+    uint8_t spot_start_pct[2] = {}; // 0..100: starts when at least a d100 draw
+    uint8_t rotation_size = 0;
+    uint8_t next_starter = 0;  // 1-based rotation slot
+    uint8_t rotation_mode = 0; // 1 "Strict Order", else "Start highest rested starter"
+};
+
+// The 23 in-game strategy settings of one inning group and score situation (the same
+// settings as a manager's).
+struct TEAM_STRATEGY
+{
+    int32_t stealing = 0;
+    int32_t running = 0;
+    int32_t pinchrun = 0;
+    int32_t pinchhit_pos = 0;
+    int32_t pinchhit_pitch = 0;
+    int32_t hook_start = 0;
+    int32_t hook_relief = 0;
+    int32_t closer = 0;
+    int32_t lr_matchup = 0;
+    int32_t bunt_hit = 0;
+    int32_t bunt = 0;
+    int32_t hit_run = 0;
+    int32_t run_hit = 0;
+    int32_t squeeze = 0;
+    int32_t pitch_around = 0;
+    int32_t intentional_walk = 0;
+    int32_t hold_runner = 0;
+    int32_t guard_lines = 0;
+    int32_t infield_in = 0;
+    int32_t outfield_in = 0;
+    int32_t corners_in = 0;
+    int32_t shift_if = 0;
+    int32_t shift_of = 0;
+};
+
+// Preferences copied from the general manager.
+struct TEAM_GM_PREFERENCES
+{
+    uint8_t num_pitchers = 0;
+    uint8_t num_hitters = 0;
+    int32_t favor_speed_to_power = 0;
+    int32_t favor_avg_to_obp = 0;
+    int32_t favor_defense_to_offense = 0;
+    int32_t favor_pitching_to_hitting = 0;
+    int32_t favor_veterans_to_prospects = 0;
+};
+
+// Won-lost record and standings values.
+struct TEAM_RECORD
+{
+    int16_t g = 0;
+    int16_t w = 0;
+    int16_t l = 0;
+    int16_t pos = 0;
+    double pct = 0.0;
+    double gb = 0.0;
+    int16_t streak = 0;
+    int16_t magic_number = 0;
+};
+
+// One season's finances (whole currency units).
+struct TEAM_FINANCES
+{
+    int32_t gate_revenue = 0;
+    int32_t media_revenue = 0;
+    int32_t merchandising_revenue = 0;
+    int32_t other_revenue = 0;
+    int32_t revenue_sharing = 0;
+    int32_t playoff_revenue = 0;
+    int32_t cash = 0;
+    int32_t player_expenses = 0;
+    int32_t staff_expenses = 0;
+    int32_t stadium_expenses = 0;
+    int32_t attendance = 0;
+    int16_t fan_interest = 0; // 1..100
+    int16_t fan_loyalty = 0;  // 0..10
+    int16_t fan_modifier = 0;
+    double ticket_price = 0.0;
+    int32_t media_contract = 0;
+    int32_t media_contract_expires = 0;
+    int32_t budget = 0;
+    int32_t previous_balance = 0;
+    int16_t market = 0;
+    int16_t owner_expectation = 0;
+    int32_t scouting_budget = 0;
+    int32_t scouting_amateur = 0;
+    int32_t scouting_major = 0;
+    int32_t scouting_minor = 0;
+    int32_t scouting_international = 0;
+};
+
+// A world template's id map: for each kind of object a list of (new id, old id) pairs.
+struct TEAM_ID_PAIR
+{
+    int32_t new_id = 0;
+    int32_t old_id = 0;
+};
+
+struct TEAM_ID_LIST
+{
+    const TEAM_ID_PAIR* pairs = nullptr; // null: the kind is not mapped
+    int32_t count = 0;
+};
+
+struct TEAM_ID_MAP
+{
+    TEAM_ID_LIST parks;
+    TEAM_ID_LIST teams;
+    TEAM_ID_LIST players;
+    TEAM_ID_LIST leagues;
+    TEAM_ID_LIST coaches;
+    TEAM_ID_LIST nations;
+};
+
+// The new id of the first pair whose old id is `id`; the id itself when it is 0, has
+// no pair, or the list is missing.
+int32_t translate_team_map_id(const TEAM_ID_LIST& list, int32_t id);
+
+// The team module's name buffer: the last page name or link written by
+// TEAM::get_html_file_name, TEAM::get_report_file_name or TEAM::make_html_link.
+const char* get_team_name_buffer();
+
+// True when one of the array's items is `item`.
+bool ptrarray_contains(const void* item, const PTRARRAY& array);
+
+class TEAM final : public DATA_DEVICE_CLIENT
 {
   public:
     TEAM(const char* name = nullptr, const char* abbr = nullptr, const char* nickname = nullptr);
-    // Not virtual: frees the team's scouting reports.
+    // Not virtual: the owner deletes teams as TEAM. Frees histories, game results,
+    // scouting reports, draft lists and the image caches.
     ~TEAM();
     TEAM(const TEAM&) = delete;
     TEAM& operator=(const TEAM&) = delete;
 
+    // --- teams.dat record (team_storage.cpp) ---
+    // Reads under teams_data_version and teams_reduced_load.
+    bool get_from_data_device(DATA_DEVICE* device) override;
+    // Always writes the newest form (TEAM_DATA_VERSION). The disabled list is compacted
+    // first, so no player is lost beyond the stored slots.
+    bool put_to_data_device(DATA_DEVICE* device) override;
+    // The same read with the version and the reduced-load flag given.
+    bool read_team_record(DATA_DEVICE* device, int32_t data_version, bool reduced_load);
+
+    // --- names and colours ---
+    // `name`, or `name` + " " + `nickname` when asked and the nickname is not empty;
+    // " " when the team has no name text.
+    KWEL_STRING get_name(bool with_nickname) const;
+    // The name of the first history entry of that year that has one, else get_name.
+    KWEL_STRING get_name_in_year(int32_t year, bool with_nickname) const;
+    int32_t get_background_color() const { return background_color; }
+    int32_t get_text_color() const { return text_color; }
+    void set_background_color(int32_t colour) { background_color = colour; }
+    void set_text_color(int32_t colour) { text_color = colour; }
+    // The uniform colours: when unset (0) they take the team colour named and keep it.
+    int32_t get_cap_main_color();
+    int32_t get_jersey_main_color();
+    int32_t get_jersey_secondary_color();
+    int32_t get_jersey_pin_stripes_color();
+    void set_cap_main_color(int32_t colour) { ballcaps_main_color = colour; }
+    void set_cap_visor_color(int32_t colour) { ballcaps_visor_color = colour; }
+    void set_jersey_main_color(int32_t colour) { jersey_main_color = colour; }
+    void set_jersey_secondary_color(int32_t colour) { jersey_secondary_color = colour; }
+    void set_jersey_pin_stripes_color(int32_t colour) { jersey_pin_stripes_color = colour; }
+    // As an unsigned 16-bit number: a team without a style reads 65535.
+    uint16_t get_jersey_id() const { return static_cast<uint16_t>(jersey_id); }
+    // Sets the style and drops the cached jersey image.
+    void set_jersey_id(int16_t style);
+
+    // --- roster groups ---
+    int16_t count_roster() const;
+    int16_t count_active_roster() const;
+    int16_t count_40_man_roster() const;
+    int16_t count_roster_players_not_active() const;
+    bool is_on_active_roster(int32_t player_id) const;
+    bool is_on_40_man_roster(int32_t player_id) const;
+    bool is_on_disabled_list(int32_t player_id) const;
+    // Puts the id into the first empty stored slot (0..165) of the disabled list; false
+    // when the id is not positive, is on the list already, or no stored slot is free.
+    bool add_to_disabled_list(int32_t player_id);
+    // Moves the disabled-list players to the front, in their order; empty slots after.
+    void compact_disabled_list();
+    // Zeroes every 40-man slot with his id and clears his is_on_secondary flag.
+    void remove_from_40_man_roster(PLAYER* player);
+    // Players of player_list at the position (for pitchers, `position` 1, the role).
+    int16_t count_players_at_position(int32_t position) const;
     // Takes the player off the team's four roster lists, closing the gaps so every
     // list keeps its players in order.
     void remove_player_from_rosters(int32_t player_id);
 
+    // --- pitching staff ---
+    int32_t get_pitching_staff_role(int32_t player_id) const;
+    void remove_from_pitching_staff(int32_t player_id);
+    void remove_from_pitching_role(int32_t role, int32_t player_id);
+
+    // --- depth charts, lineups, 7-day lineups and the game lineup (indexes outside
+    // chart 0..3, day 0..6, spot 0..8, entry 0..12 are ignored) ---
+    void remove_from_depth_chart_entry(int32_t chart, int32_t entry, int32_t player_id,
+                                       bool with_defensive_substitute);
+    // place: 0 starter, 1 utility 1, 2 utility 2, 3 defensive substitute.
+    void set_depth_chart_player(int32_t chart, int32_t entry, int32_t player_id, int32_t place);
+    void move_depth_chart_player(int32_t chart, int32_t target_entry, int32_t player_id, int32_t source_entry,
+                                 int32_t source_place);
+    void remove_from_lineup(int32_t lineup, int32_t player_id);
+    void swap_lineup_spot(int32_t lineup, int32_t player_id, int32_t spot);
+    void set_lineup_position(int32_t lineup, int32_t player_id, int32_t position);
+    void remove_from_seven_day_lineup(int32_t day, int32_t player_id);
+    void put_in_seven_day_lineup(int32_t day, int32_t player_id, int32_t spot);
+    void set_seven_day_starter(int32_t day, int32_t player_id);
+    void swap_seven_day_lineup_spot(int32_t day, int32_t player_id, int32_t spot);
+    void set_seven_day_lineup_position(int32_t day, int32_t player_id, int32_t position);
+    bool is_in_game_lineup(int32_t player_id) const;
+    void remove_from_game_lineup(int32_t player_id);
+    void put_in_game_lineup(int32_t player_id, int32_t spot, bool forced);
+    void swap_game_lineup_spot(int32_t player_id, int32_t spot);
+    void set_game_lineup_position(int32_t player_id, int32_t position);
+
+    // --- staff ---
+    bool has_staff_position(int32_t job) const;
+    int32_t get_staff_id(int32_t job) const;
+    int32_t get_staff_job(int32_t person_id) const;
+
+    // --- organisation ---
+    bool has_affiliates() const;
+    // With relink the affiliate's parent link and its players' and coaches'
+    // organisation ids follow (the open game's database).
+    void add_affiliate(int32_t team_id, bool relink);
+    void remove_affiliate(int32_t team_id, bool relink);
+
+    // --- finances, fans and history ---
+    int32_t get_fan_interest() const;
+    int32_t get_net_income() const;
+    int32_t compute_balance() const;
+    int32_t get_last_season_playoff_result() const;
+    int32_t count_championships() const;
+    int32_t get_history_sub_league_id(int32_t year) const;
+    bool has_played_in_league(int32_t league_id) const;
+
+    // --- draft list ---
+    DRAFT_LIST* find_draft_list(int32_t list_key, int32_t rank) const;
+    bool draft_list_reaches_rank(int32_t list_key, int32_t rank) const;
+    void swap_draft_list_players(int32_t player_a, int32_t player_b, int32_t list_key);
+    void renumber_draft_list(int32_t list_key);
+    void delete_draft_lists();
+    void delete_scouting_reports();
+
+    // --- names, links and page names (team_names.cpp) ---
+    // "team_<id>.html" in the team module's name buffer; the number of characters.
+    int32_t get_html_file_name() const;
+    KWEL_STRING get_report_file_name() const;
+    // <a href="../teams/team_<id>.html">Name Nickname</a>, the names HTML-escaped; in the
+    // team module's name buffer, valid until the next call of these two.
+    const char* make_html_link(bool with_nickname) const;
+    KWEL_STRING get_html_link(bool with_nickname) const;
+    // "<Name Nickname:team#id>", the display text escaped for the tag parser.
+    KWEL_STRING get_link_markup(bool with_nickname, bool only_nickname) const;
+    KWEL_STRING get_abbr_link_markup() const;
+    KWEL_STRING get_abbr_in_year(int32_t year) const;
+    // The team's former full names in its league, ", "-separated.
+    void get_former_names(KWEL_STRING& output) const;
+    // A file-name stem made from a text through the one file-name escaping function.
+    static KWEL_STRING make_logo_file_name(const KWEL_STRING& name, const KWEL_STRING& nickname);
+    // Translates every stored id through a world template's id map.
+    void reassign_ids(const TEAM_ID_MAP& map);
+
+    // --- fields, in record order ---
     KWEL_STRING name;
     KWEL_STRING abbr;
     KWEL_STRING nickname;
+    KWEL_STRING logo_file;
+    KWEL_STRING logo_path; // not stored
     int32_t city_id = 0;
     int32_t park_id = 0;
     int32_t league_id = 0;
@@ -32,18 +393,113 @@ class TEAM
     int32_t nation_id = 0;
     int32_t parent_team_id = 0; // the organisation's top team; 0 for a top team
     int32_t affiliates[TEAM_MAX_AFFILIATES] = {};
-    int32_t level = 0;
+    int32_t level = 0;                                 // LEAGUE_LEVEL
+    int32_t last_active_roster[TEAM_ROSTER_SIZE] = {}; // not stored
+    double power_points = 0.0;                         // not stored
+    uint8_t team_focus = 0;                            // 0 "Neutral", 1 "Win Now!", 2 "Rebuilding"
+    uint8_t team_focus_changed = 0;
+    uint8_t prevent_any_moves = 0;
     uint8_t human_team = 0;
     int32_t human_id = 0;
+    KWEL_STRING players_lost_text;     // not stored
+    KWEL_STRING players_received_text; // not stored
+    KWEL_STRING day_transactions_text;
+    KWEL_STRING day_all_transactions_text;
+    KWEL_STRING day_league_all_transactions_text;
+    KWEL_STRING day_league_transactions_text;
+    int32_t gender = 0;
+    IMAGE logo_image; // not stored
+    int32_t background_color = 1;
+    int32_t third_color = 2;
+    int32_t text_color = 0;
     uint8_t deleted = 0;
     uint8_t allstar_team = 0;
+    uint8_t protection_list_submitted = 0;
+    uint8_t protection_list_required = 0;
+    uint8_t pending_transactions_logged = 0;
+    TEAM_DEPTH_CHART_ENTRY depth_charts[TEAM_CHART_COUNT][TEAM_DEPTH_CHART_ENTRIES];
+    TEAM_LINEUP_SPOT lineups[TEAM_CHART_COUNT][TEAM_LINEUP_SPOTS];
+    TEAM_LINEUP_SPOT seven_day_lineups[TEAM_DAYS_PER_WEEK][TEAM_LINEUP_SPOTS];
+    int32_t seven_day_starters[TEAM_DAYS_PER_WEEK] = {};
+    uint8_t seven_day_sit_tired_starter = 0;
+    uint8_t use_seven_day_lineups = 0;
+    uint8_t seven_day_allow_alternative = 0;
+    uint8_t seven_day_allow_depth_chart = 0;
+    uint8_t seven_day_clear_after_use = 0;
+    uint8_t seven_day_game_flags[TEAM_DAYS_PER_WEEK] = {};
+    TEAM_PITCHING_STAFF pitching_staff;
+    TEAM_STRATEGY manager_strategies[TEAM_INNING_GROUPS][TEAM_SCORE_SITUATIONS];
+    TEAM_GM_PREFERENCES gm_preferences;
+    BATTING_STATS batting_stats;      // the season's team batting
+    PITCHING_STATS pitching_stats[3]; // the season's three team pitching totals
+    FIELDING_STATS fielding_stats;    // the season's team fielding
+    TEAM_RECORD record;
+    TEAM_FINANCES finances;      // this season
+    TEAM_FINANCES last_finances; // the previous season
     int32_t roster[TEAM_ROSTER_SIZE] = {};
     int32_t active_roster[TEAM_ROSTER_SIZE] = {};
     int32_t forty_man_roster[TEAM_ROSTER_SIZE] = {};
-    int32_t disabled_list[TEAM_ROSTER_SIZE] = {};
+    int32_t disabled_list[TEAM_ROSTER_SIZE] = {}; // slots 0..165 stored
+    int32_t head_scout = 0;
+    int32_t scouts0 = 0;
+    int32_t scouts1 = 0;
+    int32_t scouts2 = 0;
+    int32_t scouts3 = 0;
+    int32_t scouts4 = 0;
+    int32_t manager = 0;
+    int32_t general_manager = 0;
+    int32_t pitching_coach = 0;
+    int32_t hitting_coach = 0;
+    int32_t bench_coach = 0;
+    int32_t owner = 0;
+    int32_t doctor = 0;
+    int32_t reserved_values[TEAM_RESERVED_VALUES] = {};
+    uint8_t manager_fired = 0;
+    uint8_t general_manager_fired = 0;
+    uint8_t pitching_coach_fired = 0;
+    uint8_t hitting_coach_fired = 0;
+    PTRARRAY team_histories{10};   // TEAM_HISTORY*, owned
+    PTRARRAY game_results{200};    // GAME_RESULT*, owned
     PTRARRAY scouting_reports{10}; // SCOUTING_REPORT*, owned
+    PTRARRAY draft_lists{10};      // DRAFT_LIST*, owned
+    CALENDAR_DATE last_export_date;
+    uint8_t seven_day_dh_flags[TEAM_DAYS_PER_WEEK] = {}; // not stored
+    PTRARRAY player_list{200};                           // PLAYER*, borrowed scratch list; not stored
+    TEAM_LINEUP_SPOT game_lineup[TEAM_LINEUP_SPOTS];     // the game area; not stored
     KWEL_STRING historical_id;
-    int16_t jersey_id = -1;
-    int32_t team_id = 0;           // 1-based slot in the database
-    uint8_t allow_beards = 1;      // "Allow beards for team members" (faces of its people)
+    // reserved_texts[0] is the second historical key, stored after
+    // protection_list_submitted; [1] is stored before last_export_date.
+    KWEL_STRING reserved_texts[TEAM_RESERVED_TEXTS];
+    int16_t last_power_rank = 0;
+    // Scratch totals and record of the statistics queries; not stored.
+    BATTING_STATS work_batting_stats;
+    PITCHING_STATS work_pitching_stats;
+    FIELDING_STATS work_fielding_stats;
+    TEAM_RECORD work_record;
+    uint8_t allow_beards = 1;            // "Allow beards for team members" (faces of its people)
+    IMAGE* cap_image_cache = nullptr;    // owned; not stored
+    IMAGE* jersey_image_cache = nullptr; // owned; not stored
+    int32_t ballcaps_main_color = 0;
+    int32_t ballcaps_visor_color = 0;
+    int32_t jersey_main_color = 0;
+    int32_t jersey_secondary_color = 0;
+    int32_t jersey_pin_stripes_color = 0;
+    int16_t jersey_id = -1; // "Jersey style: "; -1 = none chosen
+    int32_t team_id = 0;    // 1-based slot in the database
+
+    // Kept in the twelve reserved bytes of the team record (int64 mark, then the flag).
+    // 100 makes the random city and nickname passes leave the team alone; the nickname
+    // pass clears it.
+    int64_t keep_identity_mark = 0;
+    // Set for the new teams of a league expansion until the expansion draft ends.
+    uint8_t expansion_team = 0;
+
+    // Scratch values of the standings, rankings and reports; not stored.
+    double sort_value = 0.0;
+    int64_t sort_key = 0;
+    double spring_gb = 0.0;
+    int64_t last_season_pct = 0;
+    // Set by the database when it adds a team outside the game under creation, until
+    // the logo pass has given it colours; not stored.
+    uint8_t new_team = 0;
 };

@@ -2,6 +2,7 @@
 // application plugs into it through its callbacks. Until the application framework
 // takes over, a small application object opens the window, shows a screen and ends on
 // the close request.
+#include "model/database.h"
 #include "platform/image.h"
 #include "platform/platform_poll.h"
 #include "platform/program_entry.h"
@@ -25,6 +26,8 @@ class STARTER_APPLICATION final : public APPLICATION_CALLBACKS
   public:
     void init_application(int16_t, char**) override
     {
+        // A game database closed while its game is loaded saves it first.
+        install_database_saver();
         set_idle_wait(20);
         set_close_request_handler(on_close_request);
         WINDOW_DESCRIPTION description;

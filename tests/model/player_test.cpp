@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstring>
 
 #include "model/basic_batting_stats.h"
 #include "model/basic_fielding_stats.h"
@@ -294,6 +295,60 @@ TEST(PlayerRecord, MissingHiddenValuesAndTargetsAreFilledOnReading)
     EXPECT_EQ(copy.hidden_value_2, 0);
     EXPECT_EQ(copy.pitching_talent_target.control, copy.pitching_ratings_talent.control);
     EXPECT_EQ(copy.batting_talent_target.power, copy.batting_ratings_talent.power);
+}
+
+// Missing talent targets (stored as 0) read as the talent set the reader ends with,
+// which it rebuilds from the stored one; a record read once is then saved and read back
+// unchanged. Each talent set here is changed by that rebuild.
+TEST(PlayerRecord, MissingTargetsTakeTheRebuiltTalentAndSettleAfterOneRead)
+{
+    const struct
+    {
+        const char* name;
+        BATTING_RATINGS talent;
+    } cases[] = {
+        {"all zero, as a record built in memory", {}},
+        {"babip missing", {100, 70, 100, 100, 5, 0, 100}},
+        {"contact out of line with babip", {60, 40, 80, 120, 3, 90, 50}},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        PLAYER original;
+        fill_player(&original);
+        original.batting_ratings_talent = c.talent;
+        original.batting_talent_target = {};
+        original.pitching_talent_target.stuff = 0;
+        original.pitching_talent_target.control = 0;
+        original.pitching_talent_target.movement = 0;
+        MESSAGE out;
+        ASSERT_TRUE(original.put_to_data_device(&out));
+        out.set_position(0, false);
+        PLAYER copy;
+        ASSERT_TRUE(copy.get_from_data_device(&out));
+
+        const BATTING_RATINGS& talent = copy.batting_ratings_talent;
+        const BATTING_RATINGS& target = copy.batting_talent_target;
+        EXPECT_NE(std::memcmp(&talent, &c.talent, sizeof talent), 0) << "the case must be rebuilt";
+        EXPECT_EQ(target.contact, talent.contact);
+        EXPECT_EQ(target.gap, talent.gap);
+        EXPECT_EQ(target.power, talent.power);
+        EXPECT_EQ(target.eye, talent.eye);
+        EXPECT_EQ(target.strikeouts, talent.strikeouts);
+        EXPECT_EQ(target.babip, talent.babip);
+        EXPECT_EQ(copy.pitching_talent_target.stuff, copy.pitching_ratings_talent.stuff);
+        EXPECT_EQ(copy.pitching_talent_target.control, copy.pitching_ratings_talent.control);
+        EXPECT_EQ(copy.pitching_talent_target.movement, copy.pitching_ratings_talent.movement);
+
+        MESSAGE first_save;
+        ASSERT_TRUE(copy.put_to_data_device(&first_save));
+        first_save.set_position(0, false);
+        PLAYER reopened;
+        ASSERT_TRUE(reopened.get_from_data_device(&first_save));
+        MESSAGE second_save;
+        ASSERT_TRUE(reopened.put_to_data_device(&second_save));
+        EXPECT_TRUE(second_save.equals(first_save));
+    }
 }
 
 TEST(PlayerRecord, TruncatedAndCorruptRecordsFail)

@@ -1,0 +1,183 @@
+// Saving, opening and checking a large game: 30 leagues, up to 60,000 players (two in
+// three retired) with 10 seasons of statistics each. Run with 15,000, 30,000 and 60,000
+// players: every operation should grow linearly. The second save of an unchanged game
+// must not read and rewrite the retired players.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <unistd.h>
+#include <string>
+
+#include "model/basic_batting_stats.h"
+#include "model/basic_fielding_stats.h"
+#include "model/basic_pitching_stats.h"
+#include "model/database.h"
+#include "model/league.h"
+#include "model/nation.h"
+#include "model/park.h"
+#include "model/player.h"
+#include "model/team.h"
+#include "model/world.h"
+#include "platform/folder.h"
+
+namespace database_save_bench_impl
+{
+constexpr int32_t league_count = 30;
+constexpr int32_t teams_per_league = 20;
+constexpr int32_t seasons = 10;
+
+std::string bench_root()
+{
+    static std::string root;
+    if (root.empty())
+    {
+        root = (std::filesystem::temp_directory_path() / ("database_save_bench." + std::to_string(getpid()))).string();
+        std::filesystem::create_directories(root + "/saved");
+        std::filesystem::create_directories(root + "/data/stats");
+        std::filesystem::create_directories(root + "/data/database");
+        FOLDER data;
+        data.set_from_absolute_path((root + "/data").c_str());
+        set_path_variable("$MYBASEDATA", data);
+        set_path_variable("$MYCUSTDATA", data);
+        FOLDER saved;
+        saved.set_from_absolute_path((root + "/saved").c_str());
+        set_path_variable("$SAVEDGAMES", saved);
+    }
+    return root;
+}
+
+DATABASE* build_game(int32_t player_count)
+{
+    bench_root();
+    DATABASE* game = new DATABASE("bench.lg");
+    db = game;
+    game->world = new WORLD();
+    game->world->date.set_date_and_time(1, 4, 2020, 12, 0, 0);
+    NATION* nation = new NATION();
+    nation->nation_id = 1;
+    nation->name = "The United States";
+    nation->abbreviation = "USA";
+    game->world->nations.add(nation);
+    game->add_park(new PARK());
+    for (int32_t l = 0; l < league_count; ++l)
+    {
+        LEAGUE* league = new LEAGUE();
+        league->league_id = 100 + l;
+        league->name = "League";
+        game->world->leagues.add(league);
+        for (int32_t t = 0; t < teams_per_league; ++t)
+        {
+            TEAM* team = new TEAM("Team", "TM", "Nick");
+            team->league_id = league->league_id;
+            team->park_id = 1;
+            game->add_team(team, false);
+        }
+    }
+    game->set_game_title("Bench");
+    for (int32_t i = 0; i < player_count; ++i)
+    {
+        PLAYER* player = new PLAYER();
+        player->set_first_name("Joe", game);
+        player->set_last_name("Player", game);
+        player->retired = i % 3 != 0 ? 1 : 0;
+        player->local_pop = 1;
+        player->hidden = 1;
+        for (int16_t s = 0; s < seasons; ++s)
+        {
+            BASIC_BATTING_STATS* batting = new BASIC_BATTING_STATS();
+            batting->year = static_cast<int16_t>(2010 + s);
+            batting->ab = 400;
+            batting->h = 110;
+            player->yearly_batting_records.add(batting);
+            BASIC_FIELDING_STATS* fielding = new BASIC_FIELDING_STATS();
+            fielding->year = static_cast<int16_t>(2010 + s);
+            player->yearly_fielding_records.add(fielding);
+            if (i % 2 == 0)
+            {
+                BASIC_PITCHING_STATS* pitching = new BASIC_PITCHING_STATS();
+                pitching->year = static_cast<int16_t>(2010 + s);
+                player->yearly_pitching_records.add(pitching);
+            }
+        }
+        const int32_t id = game->add_player(player);
+        if (!player->retired)
+        {
+            TEAM* team = game->get_team(1 + (id / 3) % (league_count * teams_per_league));
+            for (int32_t& slot : team->roster)
+                if (slot == 0)
+                {
+                    slot = id;
+                    break;
+                }
+        }
+    }
+    game->rebuild_active_players();
+    game->game_loaded = 1;
+    game->create_folder_tree();
+    return game;
+}
+
+void drop_game()
+{
+    reset_databases();
+    std::filesystem::remove_all(bench_root() + "/saved/Bench.lg");
+}
+
+void BM_save_new_game(benchmark::State& state)
+{
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        DATABASE* game = build_game(static_cast<int32_t>(state.range(0)));
+        state.ResumeTiming();
+        if (!game->save_database(false))
+            state.SkipWithError("save failed");
+        state.PauseTiming();
+        drop_game();
+        state.ResumeTiming();
+    }
+}
+
+void BM_open_game(benchmark::State& state)
+{
+    DATABASE* game = build_game(static_cast<int32_t>(state.range(0)));
+    game->save_database(true);
+    for (auto _ : state)
+    {
+        delete db;
+        db = new DATABASE("Bench.lg");
+        if (!db->open_database())
+            state.SkipWithError("open failed");
+    }
+    drop_game();
+}
+
+// The game as the player leaves it most days: opened, nothing retired touched, saved.
+void BM_save_opened_game(benchmark::State& state)
+{
+    DATABASE* game = build_game(static_cast<int32_t>(state.range(0)));
+    game->save_database(true);
+    delete db;
+    db = new DATABASE("Bench.lg");
+    db->open_database();
+    for (auto _ : state)
+        if (!db->save_database(false))
+            state.SkipWithError("save failed");
+    drop_game();
+}
+
+void BM_check_database(benchmark::State& state)
+{
+    DATABASE* game = build_game(static_cast<int32_t>(state.range(0)));
+    for (auto _ : state)
+        game->check_database();
+    game->game_loaded = 0;
+    drop_game();
+}
+} // namespace database_save_bench_impl
+
+BENCHMARK(database_save_bench_impl::BM_save_new_game)->Arg(15000)->Arg(30000)->Arg(60000)->Unit(benchmark::kMillisecond);
+BENCHMARK(database_save_bench_impl::BM_open_game)->Arg(15000)->Arg(30000)->Arg(60000)->Unit(benchmark::kMillisecond);
+BENCHMARK(database_save_bench_impl::BM_save_opened_game)->Arg(15000)->Arg(30000)->Arg(60000)->Unit(benchmark::kMillisecond);
+BENCHMARK(database_save_bench_impl::BM_check_database)->Arg(15000)->Arg(30000)->Arg(60000)->Unit(benchmark::kMillisecond);

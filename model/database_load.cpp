@@ -1,0 +1,640 @@
+// Opening a game: the folder tree, then every data file of the game folder read back
+// into the database. A load validates while it reads: counts are bounded by the bytes
+// left, and any record that fails makes the whole load fail with a clear error, so a
+// damaged game is never taken for a sound one. game_loaded stays clear after a failed
+// load, and nothing is then ever saved over the files that did not load.
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+#include "model/coach.h"
+#include "model/contract_offer.h"
+#include "model/database.h"
+#include "model/database_save_records.h"
+#include "model/database_save_set.h"
+#include "model/human_manager.h"
+#include "model/league.h"
+#include "model/mail_message.h"
+#include "model/message_recipient.h"
+#include "model/nation.h"
+#include "model/park.h"
+#include "model/person_ethnicity.h"
+#include "model/person_face.h"
+#include "model/person_name.h"
+#include "model/player.h"
+#include "model/scouting_set.h"
+#include "model/team.h"
+#include "model/trade.h"
+#include "model/weather.h"
+#include "model/world.h"
+#include "model/world_data_versions.h"
+#include "platform/app_hooks.h"
+#include "platform/data_file.h"
+#include "util/file_operations.h"
+#include "util/folder_utilities.h"
+
+namespace database_load_impl
+{
+// A record takes at least this many bytes, so no count can ask for more records than
+// the bytes left in the file could hold.
+constexpr int32_t smallest_record_size = 1;
+
+// Opens a data file of the game and reads its header (headed files) or its plain
+// count; the version in the header becomes the one in force for its kind (entry 0:
+// none). Null, with the file closed, when anything is wrong.
+DATA_FILE* open_game_file(DATABASE* database, const char* name, int32_t version_entry, int32_t* version,
+                          int32_t* count)
+{
+    *count = 0;
+    *version = version_entry > 0 ? get_data_version(version_entry) : 1;
+    if (database->game_folder == nullptr)
+        return nullptr;
+    DATA_FILE* file = database->game_folder->open_data_file(name, DATA_FILE_READ, DATA_FILE_MARKER);
+    if (file == nullptr)
+        return nullptr;
+    bool ok;
+    if (get_database_load_state(database).headed_files)
+    {
+        int16_t byte_order = 0;
+        ok = database->read_dat_header(file, name, version, count, &byte_order);
+        if (ok)
+        {
+            database->file_byte_order = byte_order;
+            if (version_entry > 0)
+                set_data_version(version_entry, *version);
+        }
+    }
+    else
+        ok = file->read_long(count);
+    if (ok && (*count < 0 || *count > (file->get_size() - file->get_position()) / smallest_record_size))
+        ok = false;
+    if (!ok)
+        close_data_file(file);
+    return file;
+}
+
+// The plain loader: every record of the file appended to the array. False at the first
+// record that cannot be read whole (the records read so far stay in the array).
+template <typename T, typename MAKE>
+bool load_records(DATABASE* database, const char* name, int32_t version_entry, bool optional, PTRARRAY& array,
+                  MAKE make)
+{
+    if (optional && (database->game_folder == nullptr || !does_file_exist(name, *database->game_folder)))
+        return true;
+    int32_t version = 0;
+    int32_t count = 0;
+    DATA_FILE* file = open_game_file(database, name, version_entry, &version, &count);
+    if (file == nullptr)
+        return false;
+    if (count > 0 && !has_database_stored_form<T>)
+    {
+        close_data_file(file);
+        return false;
+    }
+    bool ok = true;
+    for (int32_t i = 0; ok && i < count; ++i)
+    {
+        T* record = make();
+        if constexpr (has_database_stored_form<T>)
+            ok = record->get_from_data_device(file) && !file->has_failed();
+        if (!ok || !array.add(record))
+        {
+            delete record;
+            ok = false;
+        }
+    }
+    close_data_file(file);
+    return ok;
+}
+
+// One step of load_database.
+struct LOAD_STEP
+{
+    const char* progress_text; // null: no text and no step of its own
+    bool (DATABASE::*loader)();
+    const char* failure;
+};
+constexpr LOAD_STEP load_steps[] = {
+    {"Loading Nations", &DATABASE::load_nations, "DATABASE::load_database - could not load nations file"},
+    {"Loading Names", &DATABASE::load_names, "DATABASE::load_database - could not load names file"},
+    {nullptr, &DATABASE::load_ethnicities, "DATABASE::load_database - could not load ethnicities file"},
+    {"Loading Teams", &DATABASE::load_teams, "DATABASE::load_database - could not load teams file"},
+    {"Loading Ballparks", &DATABASE::load_parks, "DATABASE::load_database - could not load ballparks file"},
+    {"Loading Weather Data", &DATABASE::load_weather, "DATABASE::load_database - could not load weather file"},
+    {"Loading Injuries", &DATABASE::load_injuries_txt, nullptr},
+    {nullptr, &DATABASE::load_off_field_injuries_txt,
+     "DATABASE::load_database - could not load off-fields injuries file"},
+    {"Loading Coaches", &DATABASE::load_coaches, "DATABASE::load_database - could not load coaches file"},
+    {"Loading Players", &DATABASE::load_players, "DATABASE::load_database - could not load players file"},
+    {"Loading Scouting Sets", &DATABASE::load_scouting_sets,
+     "DATABASE::load_database - could not load scouting file"},
+    {"Loading Managers", &DATABASE::load_human_managers, "DATABASE::load_database - could not load managers file"},
+    {"Loading Contract Offers", &DATABASE::load_contract_offers,
+     "DATABASE::load_database - could not load offers file"},
+    {"Loading Trades", &DATABASE::load_trades, "DATABASE::load_database - could not load trades file"},
+    {"Loading Messages", &DATABASE::load_messages, "DATABASE::load_database - could not load messages file"},
+    {"Loading Faces", &DATABASE::load_faces, "DATABASE::load_database - could not load faces file"},
+};
+
+// Whether offer a was made after offer b (date, then time of day).
+bool is_later_offer(const CONTRACT_OFFER* a, const CONTRACT_OFFER* b)
+{
+    const CALENDAR_DATE& x = a->offer_date;
+    const CALENDAR_DATE& y = b->offer_date;
+    const int32_t keys_a[6] = {x.get_year(), x.get_month(), x.get_day(), x.get_hour(), x.get_minute(), x.get_second()};
+    const int32_t keys_b[6] = {y.get_year(), y.get_month(), y.get_day(), y.get_hour(), y.get_minute(), y.get_second()};
+    for (int32_t i = 0; i < 6; ++i)
+        if (keys_a[i] != keys_b[i])
+            return keys_a[i] > keys_b[i];
+    return false;
+}
+
+// The person a face belongs to: the first live one of the list with that id.
+PERSON* find_face_owner(const PTRARRAY& persons, int32_t id)
+{
+    for (int32_t i = 0; i < persons.count; ++i)
+    {
+        PERSON* person = static_cast<PERSON*>(persons.items[i]);
+        if (person != nullptr && !person->is_deleted() && person->id == id)
+            return person;
+    }
+    return nullptr;
+}
+
+// Resolves the name ids of every person into entries of the pool.
+void link_person_names(DATABASE* database, PTRARRAY& persons)
+{
+    for (int32_t i = 0; i < persons.count; ++i)
+        if (PERSON* person = static_cast<PERSON*>(persons.items[i]))
+        {
+            person->first_name = database->get_name_entry(person->first_name_id);
+            person->last_name = database->get_name_entry(person->last_name_id);
+            person->nick_name = database->get_name_entry(person->nick_name_id);
+        }
+}
+} // namespace database_load_impl
+
+// --- opening ---
+
+bool DATABASE::open_database()
+{
+    using namespace database_load_impl;
+    copy_report_files = is_old_data_format() ? 1 : 0;
+    set_old_data_format(false);
+    APP_HOOKS& bar = app_hooks();
+    bar.show_progress_bar("Please wait, loading database...", "Initializing", 18, false);
+    create_folder_tree();
+    DATABASE_PERSISTENCE_HOOKS& hooks = database_persistence_hooks();
+    hooks.prepare_load(this);
+    default_reserve_size = 1;
+    const bool loaded = load_database();
+    default_reserve_size = 50;
+    if (!loaded)
+    {
+        bar.close_progress_bar();
+        set_old_data_format(false);
+        return false;
+    }
+    const int32_t shown = hooks.get_current_league_id(this);
+    if ((shown == 0 || get_league(shown) == nullptr) && world->leagues.count > 0)
+        hooks.set_current_league_id(this, static_cast<LEAGUE*>(world->leagues.items[0])->league_id);
+    world->nations.sort(
+        [](const void* a, const void* b, int32_t) -> int32_t {
+            const NATION* x = static_cast<const NATION*>(a);
+            const NATION* y = static_cast<const NATION*>(b);
+            if (x == nullptr || y == nullptr || x->name.length() == 0 || y->name.length() == 0)
+                return 0;
+            return std::strcmp(x->name.c_str(), y->name.c_str());
+        },
+        0);
+    game_loaded = 1;
+    if (world->league_file_name.length() == 0)
+        world->league_file_name = game_name;
+    hooks.finish_open(this);
+    bar.close_progress_bar();
+
+    // A game of an older format is rewritten in the current one at once. It is saved
+    // into a copy of its folder that replaces the original only once the save went
+    // through, so a failure leaves the old game as it was.
+    const bool convert = is_old_data_format() || !get_database_load_state(this).headed_files;
+    set_old_data_format(false);
+    if (convert)
+        return convert_old_game();
+    return true;
+}
+
+bool DATABASE::load_database()
+{
+    using namespace database_load_impl;
+    game_loaded = 0;
+    APP_HOOKS& bar = app_hooks();
+    auto fail = [&bar](const char* text) {
+        bar.close_progress_bar();
+        error_msgbox(text);
+        return false;
+    };
+    DATABASE_LOAD_STATE& state = get_database_load_state(this);
+    state = DATABASE_LOAD_STATE();
+
+    bar.set_progress_bar_message("Loading Leagues");
+    bar.step_progress_bar();
+    if (!load_world())
+        return fail("DATABASE::load_database - could not load world file");
+    state.headed_files = world->get_format_version() >= 5;
+    if (!state.headed_files)
+        for (int32_t entry = 1; entry <= WORLD_DATA_VERSION_KEPT; ++entry)
+            set_data_version(entry, 1);
+
+    if (game_folder != nullptr && does_file_exist("options.dat", *game_folder))
+    {
+        DATABASE_PERSISTENCE_HOOKS& hooks = database_persistence_hooks();
+        hooks.set_current_league_id(this, 0);
+        int32_t version = 0;
+        int32_t count = 0;
+        DATA_FILE* file = open_game_file(this, "options.dat", 0, &version, &count);
+        int32_t league_id = 0;
+        const bool ok = file != nullptr && file->read_long(&league_id);
+        close_data_file(file);
+        if (!ok)
+            return fail("DATABASE::load_database - could not load options file");
+        options_league_id = league_id;
+        hooks.set_current_league_id(this, league_id);
+    }
+
+    for (const LOAD_STEP& step : load_steps)
+    {
+        if (step.progress_text != nullptr)
+        {
+            bar.set_progress_bar_message(step.progress_text);
+            bar.step_progress_bar();
+        }
+        if (!(this->*step.loader)() && step.failure != nullptr)
+            return fail(step.failure);
+    }
+    link_person_names(this, players);
+    link_person_names(this, coaches);
+    link_person_names(this, human_managers);
+
+    bar.set_progress_bar_message("Checking Database");
+    bar.step_progress_bar();
+    check_database();
+    bar.set_progress_bar_message("Finalizing");
+    bar.step_progress_bar();
+    database_persistence_hooks().finalize_load(this);
+    return true;
+}
+
+bool DATABASE::load_world()
+{
+    if (game_folder == nullptr)
+        return false;
+    DATA_FILE* file = game_folder->open_data_file("world.dat", DATA_FILE_READ, DATA_FILE_MARKER);
+    if (file == nullptr)
+        return false;
+    clear_league_cache();
+    delete world;
+    world = new WORLD();
+    const bool ok = world->get_from_data_device(file) && !file->has_failed();
+    close_data_file(file);
+    return ok;
+}
+
+// --- the loaders of the files ---
+
+bool DATABASE::load_nations()
+{
+    using namespace database_load_impl;
+    if (world == nullptr)
+        return false;
+    if (game_folder == nullptr || !does_file_exist("nations2.dat", *game_folder))
+        return database_persistence_hooks().load_nations_txt(this);
+    int32_t version = 0;
+    int32_t count = 0;
+    DATA_FILE* file = open_game_file(this, "nations2.dat", DATA_VERSION_NATIONS2, &version, &count);
+    if (file == nullptr)
+        return false;
+    get_database_load_state(this).nations2_version = version;
+    bool ok = count <= world->nations.count;
+    for (int32_t i = 0; ok && i < count; ++i)
+    {
+        NATION* nation = static_cast<NATION*>(world->nations.items[i]);
+        ok = nation != nullptr && nation->read_nations2_record(file) && !file->has_failed();
+        if (!ok)
+            break;
+        int32_t sum = 0;
+        for (int32_t share : nation->ethnicity_pct)
+            sum += share;
+        if (sum < 1000)
+            nation->ethnicity_pct[2] = 1000 - sum + nation->ethnicity_pct[2];
+    }
+    close_data_file(file);
+    return ok;
+}
+
+bool DATABASE::load_names()
+{
+    using namespace database_load_impl;
+    clear_name_pool();
+    // Thousands of short names: no spare room in their strings.
+    const int32_t reserve = default_reserve_size;
+    default_reserve_size = 0;
+    const bool ok = load_records<PERSON_NAME>(this, "names.dat", DATA_VERSION_NAMES, false, names,
+                                              [] { return new PERSON_NAME(); });
+    default_reserve_size = reserve > 0 ? reserve : 0;
+    for (int32_t i = 0; i < names.count; ++i)
+    {
+        PERSON_NAME* entry = static_cast<PERSON_NAME*>(names.items[i]);
+        if (entry->text.length() == 0)
+            entry->text = entry->is_first_name ? "Joe" : "Smith";
+        if (entry->name_group < 0 || entry->name_group >= DATABASE_NAME_LANGUAGES || entry->is_nick_name ||
+            entry->is_excluded)
+            continue;
+        if (entry->is_first_name)
+        {
+            first_names_by_language[entry->name_group].add(entry);
+            first_name_weights[entry->name_group] += entry->weight;
+        }
+        else
+        {
+            last_names_by_language[entry->name_group].add(entry);
+            last_name_weights[entry->name_group] += entry->weight;
+        }
+    }
+    return ok;
+}
+
+bool DATABASE::load_ethnicities()
+{
+    using namespace database_load_impl;
+    free_ethnicities();
+    if (game_folder == nullptr || !does_file_exist("ethnicities.dat", *game_folder))
+    {
+        load_ethnicities_txt();
+        return true;
+    }
+    const int32_t reserve = default_reserve_size;
+    default_reserve_size = 0;
+    const bool ok = load_records<PERSON_ETHNICITY>(this, "ethnicities.dat", DATA_VERSION_ETHNICITIES, false,
+                                                   ethnicities, [] { return new PERSON_ETHNICITY(); });
+    default_reserve_size = reserve > 0 ? reserve : 0;
+    return ok;
+}
+
+bool DATABASE::load_teams()
+{
+    using namespace database_load_impl;
+    free_teams();
+    int32_t version = 0;
+    int32_t count = 0;
+    DATA_FILE* file = open_game_file(this, "teams.dat", DATA_VERSION_TEAMS, &version, &count);
+    if (file == nullptr)
+        return false;
+    const bool reduced = world != nullptr && world->get_format_version() <= 3;
+    bool ok = true;
+    for (int32_t i = 0; ok && i < count; ++i)
+    {
+        TEAM* team = new TEAM("", "", "");
+        ok = team->read_team_record(file, version, reduced) && !file->has_failed() && teams.add(team);
+        if (!ok)
+            delete team;
+    }
+    close_data_file(file);
+    if (!ok)
+        return false;
+    for (int32_t i = 0; i < teams.count; ++i)
+    {
+        TEAM* team = static_cast<TEAM*>(teams.items[i]);
+        if (team->league_id > 0)
+            if (LEAGUE* league = get_league(team->league_id))
+                team->level = league->league_level;
+    }
+    return true;
+}
+
+bool DATABASE::load_parks()
+{
+    using namespace database_load_impl;
+    free_parks();
+    int32_t version = 0;
+    int32_t count = 0;
+    DATA_FILE* file = open_game_file(this, "parks.dat", DATA_VERSION_PARKS, &version, &count);
+    if (file == nullptr)
+        return false;
+    bool ok = true;
+    for (int32_t i = 0; ok && i < count; ++i)
+    {
+        PARK* park = new PARK();
+        ok = park->read_record(file, version) && !file->has_failed() && parks.add(park);
+        if (!ok)
+            delete park;
+        else if (park->temperature[0] == 0)
+            park->assign_weather(this);
+    }
+    close_data_file(file);
+    for (int32_t i = 0; i < teams.count; ++i)
+    {
+        TEAM* team = static_cast<TEAM*>(teams.items[i]);
+        if (team != nullptr && team->park_id > parks.count)
+            team->park_id = 1;
+    }
+    return ok;
+}
+
+bool DATABASE::load_weather()
+{
+    using namespace database_load_impl;
+    free_weather();
+    if (game_folder == nullptr || !does_file_exist("weather.dat", *game_folder))
+    {
+        load_weather_txt();
+        for (int32_t i = 0; i < parks.count; ++i)
+            if (PARK* park = static_cast<PARK*>(parks.items[i]))
+                park->assign_weather(this);
+        return true;
+    }
+    return load_records<WEATHER>(this, "weather.dat", DATA_VERSION_WEATHER, false, weather,
+                                 [] { return new WEATHER(); });
+}
+
+bool DATABASE::load_coaches()
+{
+    using namespace database_load_impl;
+    free_coaches();
+    return load_records<COACH>(this, "coaches.dat", DATA_VERSION_COACHES, false, coaches,
+                               [] { return new COACH(); });
+}
+
+bool DATABASE::load_scouting_sets()
+{
+    using namespace database_load_impl;
+    free_scouting_sets();
+    return load_records<SCOUTING_SET>(this, "scouting.dat", DATA_VERSION_SCOUTING, true, scouting_sets,
+                                      [] { return new SCOUTING_SET(); });
+}
+
+bool DATABASE::load_trades()
+{
+    using namespace database_load_impl;
+    free_trades();
+    return load_records<TRADE>(this, "trades.dat", DATA_VERSION_TRADES, true, trades, [] { return new TRADE(); });
+}
+
+bool DATABASE::load_human_managers()
+{
+    using namespace database_load_impl;
+    free_human_managers();
+    if (!load_records<HUMAN_MANAGER>(this, "human_managers.dat", DATA_VERSION_HUMAN_MANAGERS, true, human_managers,
+                                     [] { return new HUMAN_MANAGER(); }))
+        return false;
+    for (int32_t k = 1; k <= human_managers.count; ++k)
+    {
+        HUMAN_MANAGER* manager = static_cast<HUMAN_MANAGER*>(human_managers.items[k - 1]);
+        if (TEAM* team = get_team(manager->team_id))
+        {
+            if (manager->league_id == 0)
+                manager->league_id = team->league_id;
+            if (manager->organization_id == 0)
+                manager->organization_id = team->parent_team_id > 0 ? team->parent_team_id : team->team_id;
+        }
+        if (world != nullptr && k == world->current_manager_id)
+            current_manager = manager;
+    }
+    if (current_manager == nullptr && human_managers.count > 0)
+        current_manager = static_cast<HUMAN_MANAGER*>(human_managers.items[0]);
+    if (current_manager == nullptr)
+    {
+        if (HUMAN_MANAGER* manager = database_persistence_hooks().make_default_manager(this))
+        {
+            add_human_manager(manager);
+            current_manager = manager;
+        }
+    }
+    if (current_manager != nullptr && current_manager->league_id > 0)
+        database_persistence_hooks().set_current_league_id(this, current_manager->league_id);
+    return true;
+}
+
+bool DATABASE::load_contract_offers()
+{
+    using namespace database_load_impl;
+    free_contract_offers();
+    if (!load_records<CONTRACT_OFFER>(this, "offers.dat", DATA_VERSION_OFFERS, true, contract_offers,
+                                      [] { return new CONTRACT_OFFER(); }))
+        return false;
+    for (int32_t i = 0; i < contract_offers.count; ++i)
+    {
+        CONTRACT_OFFER* offer = static_cast<CONTRACT_OFFER*>(contract_offers.items[i]);
+        const int32_t age = world != nullptr ? world->date.get_days_since(offer->offer_date) : 0;
+        if (!offer->answered && age > 60)
+        {
+            offer->withdrawn = 1;
+            continue;
+        }
+        if (offer->withdrawn || age > 30)
+            continue;
+        if (offer->player_id <= 0 || offer->player_id > players.count)
+            continue;
+        PLAYER* player = get_player(offer->player_id);
+        if (player == nullptr || (!player->free_agent && offer->offer_kind == CONTRACT_OFFER_NEW_CONTRACT))
+            continue;
+        // Of one team's offers to one player only the newest stays attached.
+        bool attach = true;
+        for (int32_t j = 0; j < player->contract_offers.count;)
+        {
+            CONTRACT_OFFER* listed = static_cast<CONTRACT_OFFER*>(player->contract_offers.items[j]);
+            if (listed->contract_team_id != offer->contract_team_id)
+            {
+                ++j;
+                continue;
+            }
+            if (is_later_offer(listed, offer))
+            {
+                attach = false;
+                ++j;
+                continue;
+            }
+            player->contract_offers.remove_at(j);
+            listed->withdrawn = 1;
+        }
+        if (attach)
+            player->contract_offers.add(offer);
+        else
+            offer->withdrawn = 1;
+    }
+    return true;
+}
+
+bool DATABASE::load_messages()
+{
+    using namespace database_load_impl;
+    free_messages();
+    if (game_folder == nullptr || !does_file_exist("messages.dat", *game_folder))
+        return true;
+    // A messages.dat that cannot be read fails the load: taking it as empty would let
+    // the next save write the mail away.
+    int32_t version = 0;
+    int32_t count = 0;
+    DATA_FILE* file = open_game_file(this, "messages.dat", DATA_VERSION_MESSAGES, &version, &count);
+    if (file == nullptr)
+        return false;
+    bool ok = count == 0 || has_database_stored_form<MAIL_MESSAGE>;
+    for (int32_t i = 0; ok && i < count; ++i)
+    {
+        MAIL_MESSAGE* message = new MAIL_MESSAGE();
+        ok = read_database_record(message, file) && messages.add(message);
+        if (!ok)
+            delete message;
+    }
+    int32_t recipient_count = 0;
+    ok = ok && file->read_long(&recipient_count) && recipient_count >= 0 &&
+         recipient_count <= file->get_size() - file->get_position() &&
+         (recipient_count == 0 || has_database_stored_form<MESSAGE_RECIPIENT>);
+    for (int32_t i = 0; ok && i < recipient_count; ++i)
+    {
+        MESSAGE_RECIPIENT* recipient = new MESSAGE_RECIPIENT();
+        ok = read_database_record(recipient, file) && message_recipients.add(recipient);
+        if (!ok)
+            delete recipient;
+    }
+    close_data_file(file);
+    return ok;
+}
+
+bool DATABASE::load_faces()
+{
+    using namespace database_load_impl;
+    free_faces();
+    if (game_folder == nullptr || !does_file_exist("faces.dat", *game_folder))
+        return true;
+    int32_t version = 0;
+    int32_t count = 0;
+    DATA_FILE* file = open_game_file(this, "faces.dat", DATA_VERSION_FACES, &version, &count);
+    if (file == nullptr)
+        return false;
+    bool ok = true;
+    for (int32_t i = 0; ok && i < count; ++i)
+    {
+        PERSON_FACE* face = new PERSON_FACE(0, 0);
+        ok = face->get_from_data_device_version(file, version) && !file->has_failed();
+        PERSON* owner = nullptr;
+        if (ok && !face->is_deleted() && face->person_id >= 0)
+        {
+            if (face->person_type == 0)
+                owner = find_face_owner(players, face->person_id);
+            else if (face->person_type == 1)
+                owner = find_face_owner(coaches, face->person_id);
+            else if (face->person_type == 2)
+            {
+                owner = find_face_owner(human_managers, face->person_id);
+                if (owner == nullptr)
+                    owner = find_face_owner(coaches, face->person_id);
+            }
+        }
+        if (owner != nullptr && faces.add(face))
+            owner->face = face;
+        else
+            delete face;
+    }
+    close_data_file(file);
+    return ok;
+}

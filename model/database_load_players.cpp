@@ -1,0 +1,246 @@
+// players.dat and retired.dat, and the retired players' full records read on demand.
+// A retired player is loaded as a summary (his record lists are skipped) with the
+// offset of his record; the lists are read back when someone asks for him.
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "model/basic_batting_stats.h"
+#include "model/basic_fielding_stats.h"
+#include "model/basic_pitching_stats.h"
+#include "model/database.h"
+#include "model/database_save_records.h"
+#include "model/database_save_set.h"
+#include "model/player.h"
+#include "model/world_data_versions.h"
+#include "platform/app_hooks.h"
+#include "platform/data_file.h"
+#include "util/file_operations.h"
+#include "util/folder_utilities.h"
+
+namespace database_load_players_impl
+{
+// Player ids are slots + 1; a stored id beyond this many past the players read cannot
+// be genuine and would make the gap filling allocate without end.
+constexpr int32_t largest_id_gap = 1000000;
+
+int32_t compare_player_ids(const void* a, const void* b, int32_t)
+{
+    const int32_t x = static_cast<const PLAYER*>(a)->id;
+    const int32_t y = static_cast<const PLAYER*>(b)->id;
+    return (x > y) - (x < y);
+}
+
+// The record lists of a player, the ones the stored record holds.
+constexpr PTRARRAY PLAYER::*stored_lists[] = {
+    &PLAYER::yearly_batting_records,   &PLAYER::real_batting_records,     &PLAYER::neutral_batting_records,
+    &PLAYER::game_batting_lines,       &PLAYER::batter_vs_pitcher_records, &PLAYER::plate_appearance_records,
+    &PLAYER::yearly_pitching_records,  &PLAYER::real_pitching_records,    &PLAYER::neutral_pitching_records,
+    &PLAYER::game_pitching_lines,      &PLAYER::yearly_fielding_records,  &PLAYER::real_fielding_records,
+    &PLAYER::neutral_fielding_records, &PLAYER::awards,                   &PLAYER::streaks,
+    &PLAYER::league_leaders,           &PLAYER::events,                   &PLAYER::scouting_reports,
+};
+
+void swap_lists(PTRARRAY& a, PTRARRAY& b)
+{
+    std::swap(a.items, b.items);
+    std::swap(a.capacity, b.capacity);
+    std::swap(a.count, b.count);
+}
+
+struct RETIRED_READ
+{
+    PLAYER* player;
+    int32_t offset;
+    int32_t length;
+};
+
+// Opens a data file (marker mode) and reads its header or count as load_database does.
+DATA_FILE* open_players_file(DATABASE* database, const char* name, int32_t* version, int32_t* count)
+{
+    *count = 0;
+    *version = get_data_version(DATA_VERSION_PLAYERS);
+    DATA_FILE* file = database->game_folder->open_data_file(name, DATA_FILE_READ, DATA_FILE_MARKER);
+    if (file == nullptr)
+        return nullptr;
+    bool ok;
+    if (get_database_load_state(database).headed_files)
+    {
+        int16_t byte_order = 0;
+        ok = database->read_dat_header(file, name, version, count, &byte_order);
+        if (ok)
+            set_data_version(DATA_VERSION_PLAYERS, *version);
+    }
+    else
+        ok = file->read_long(count);
+    if (ok && (*count < 0 || *count > file->get_size() - file->get_position()))
+        ok = false;
+    if (!ok)
+        close_data_file(file);
+    return file;
+}
+} // namespace database_load_players_impl
+
+bool DATABASE::load_players()
+{
+    using namespace database_load_players_impl;
+    free_players();
+    close_data_file(retired_file);
+    DATABASE_LOAD_STATE& state = get_database_load_state(this);
+    state.retired.clear();
+    state.retired_file_current = false;
+    state.retired_file_count = 0;
+    if (game_folder == nullptr)
+        return false;
+
+    int32_t version = 0;
+    int32_t count = 0;
+    DATA_FILE* file = open_players_file(this, "players.dat", &version, &count);
+    if (file == nullptr)
+        return false;
+    bool ok = true;
+    for (int32_t i = 0; ok && i < count; ++i)
+    {
+        PLAYER* player = new PLAYER();
+        ok = player->get_from_data_device_version(file, version) && !file->has_failed() && players.add(player);
+        if (!ok)
+            delete player;
+    }
+    close_data_file(file);
+    if (!ok)
+        return false;
+    app_hooks().step_progress_bar();
+
+    std::vector<RETIRED_READ> retired_read;
+    int32_t retired_version = version;
+    if (does_file_exist("retired.dat", *game_folder))
+    {
+        file = open_players_file(this, "retired.dat", &retired_version, &count);
+        if (file == nullptr)
+            return false;
+        for (int32_t i = 0; ok && i < count; ++i)
+        {
+            PLAYER* player = new PLAYER();
+            const int32_t offset = file->get_position();
+            player->retired_load = 1;
+            ok = player->get_from_data_device_version(file, retired_version) && !file->has_failed();
+            player->retired_load = 0;
+            if (ok && player->retired)
+            {
+                player->retired_record_offset = offset;
+                player->contract_offers.free_all();
+            }
+            ok = ok && players.add(player);
+            if (!ok)
+                delete player;
+            else
+                retired_read.push_back({player, offset, file->get_position() - offset});
+        }
+        if (!ok)
+        {
+            close_data_file(file);
+            return false;
+        }
+        retired_file = file;
+        state.retired_version = retired_version;
+        state.retired_swap = file->get_swap();
+        state.retired_file_count = count;
+    }
+
+    // Slot = id - 1: sort by id and fill the gaps with blank players.
+    for (int32_t i = 0; i < players.count; ++i)
+    {
+        const int32_t id = static_cast<PLAYER*>(players.items[i])->id;
+        if (id <= 0 || id > players.count + largest_id_gap)
+            return false;
+    }
+    players.sort(compare_player_ids, 0);
+    fill_player_id_gaps();
+    for (int32_t i = 0; i < players.count; ++i)
+        if (static_cast<PLAYER*>(players.items[i])->id != i + 1)
+            return false; // two players with one id
+    rebuild_active_players();
+
+    state.retired.assign(static_cast<size_t>(players.count), DATABASE_RETIRED_ENTRY());
+    bool every_record_retired = true;
+    for (const RETIRED_READ& read : retired_read)
+    {
+        if (!read.player->retired)
+        {
+            every_record_retired = false;
+            continue;
+        }
+        DATABASE_RETIRED_ENTRY& entry = state.retired[read.player->id - 1];
+        entry.offset = read.offset;
+        entry.length = read.length;
+    }
+    state.retired_file_current = retired_file != nullptr && every_record_retired;
+    state.retired_folder = game_folder->path_text();
+    // Taken as read: whatever the rest of the load or the game changes in a retired
+    // player's summary from here on makes the next save write him anew.
+    note_retired_fingerprints(this);
+    return true;
+}
+
+bool DATABASE::load_retired_player(PLAYER* player)
+{
+    using namespace database_load_players_impl;
+    if (player == nullptr || player->retired_record_offset == 0 || game_folder == nullptr)
+        return false;
+    DATABASE_LOAD_STATE& state = get_database_load_state(this);
+    DATABASE_RETIRED_ENTRY* entry = nullptr;
+    const int32_t slot = player->id - 1;
+    if (slot >= 0 && slot < static_cast<int32_t>(state.retired.size()) &&
+        state.retired[slot].offset == player->retired_record_offset)
+        entry = &state.retired[slot];
+    // A record that failed once is not read again; the save refuses to replace it.
+    if (entry != nullptr && entry->unreadable)
+        return false;
+    if (retired_file == nullptr)
+    {
+        retired_file = game_folder->open_data_file("retired.dat", DATA_FILE_READ, DATA_FILE_MARKER);
+        if (retired_file == nullptr)
+            return false;
+    }
+    // Whether memory still holds him as he was read or last saved: only then is the
+    // full record the same as the bytes in the file.
+    const bool unchanged = entry != nullptr && fingerprint_player_record(player) == entry->fingerprint;
+    retired_file->clear_failed();
+    retired_file->set_position(player->retired_record_offset, false);
+    // The record goes into a scratch player first: only a whole read gives its lists
+    // to the player, and his other fields stay as memory has them (changes made since
+    // the game was loaded must not be undone).
+    PLAYER scratch;
+    const bool ok = retired_file->get_position() == player->retired_record_offset &&
+                    scratch.get_from_data_device_version(retired_file, state.retired_version) &&
+                    !retired_file->has_failed();
+    if (!ok)
+    {
+        retired_file->clear_failed();
+        if (entry != nullptr)
+            entry->unreadable = 1;
+        else if (slot >= 0)
+        {
+            if (slot >= static_cast<int32_t>(state.retired.size()))
+                state.retired.resize(static_cast<size_t>(slot) + 1);
+            state.retired[slot] = DATABASE_RETIRED_ENTRY();
+            state.retired[slot].offset = player->retired_record_offset;
+            state.retired[slot].unreadable = 1;
+        }
+        return false;
+    }
+    for (PTRARRAY PLAYER::*list : stored_lists)
+        swap_lists(player->*list, scratch.*list);
+    player->records_loaded = 1;
+    if (unchanged)
+        entry->fingerprint = fingerprint_player_record(player);
+    return true;
+}
+
+KWEL_STRING DATABASE::get_player_name(int32_t id, bool with_nick_name)
+{
+    PLAYER* player = get_player(id);
+    if (player == nullptr)
+        return KWEL_STRING(" ");
+    return player->get_full_name(with_nick_name);
+}

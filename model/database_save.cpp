@@ -1,0 +1,622 @@
+// The game folder and saving a game. A save never destroys the previous one: every file
+// goes to a temporary name in the game folder, and only when every file was written,
+// flushed and closed whole are they renamed into place. Until then the game in memory
+// is not changed by the save either (what the save learns is applied after the renames).
+#include <cstring>
+#include <functional>
+
+#include "model/coach.h"
+#include "model/contract_offer.h"
+#include "model/database.h"
+#include "model/database_save_records.h"
+#include "model/database_save_set.h"
+#include "model/human_manager.h"
+#include "model/mail_message.h"
+#include "model/message_recipient.h"
+#include "model/nation.h"
+#include "model/park.h"
+#include "model/person_ethnicity.h"
+#include "model/person_face.h"
+#include "model/person_name.h"
+#include "model/player.h"
+#include "model/scouting_set.h"
+#include "model/team.h"
+#include "model/trade.h"
+#include "model/weather.h"
+#include "model/world.h"
+#include "platform/app_hooks.h"
+#include "platform/data_file.h"
+#include "util/file_operations.h"
+#include "util/folder_utilities.h"
+#include "util/txt_file_cache.h"
+
+namespace database_save_impl
+{
+DATA_FILE* open_plain(const FOLDER& folder, const char* temporary_name)
+{
+    return folder.open_data_file(temporary_name, DATA_FILE_CREATE, DATA_FILE_MARKER);
+}
+DATABASE_SAVE_FILE_OPENER file_opener = open_plain;
+
+DATABASE_PERSISTENCE_HOOKS default_hooks;
+DATABASE_PERSISTENCE_HOOKS* hooks = &default_hooks;
+
+// One save at a time runs (main thread); it belongs to one database.
+const DATABASE* saving_database = nullptr;
+DATABASE_SAVE_SET* saving_set = nullptr;
+
+bool save_and_close(DATABASE* database, int32_t)
+{
+    return database->save_database(true);
+}
+
+// The sub-folders of a game, in the order of DATABASE's members, with their paths.
+struct SUB_FOLDER
+{
+    FOLDER* DATABASE::*member;
+    const char* path;
+};
+constexpr SUB_FOLDER sub_folders[] = {
+    {&DATABASE::news_folder, "news"},
+    {&DATABASE::html_folder, "news/html"},
+    {&DATABASE::html_players_folder, "news/html/players"},
+    {&DATABASE::html_teams_folder, "news/html/teams"},
+    {&DATABASE::html_coaches_folder, "news/html/coaches"},
+    {&DATABASE::html_leagues_folder, "news/html/leagues"},
+    {&DATABASE::html_box_scores_folder, "news/html/box_scores"},
+    {&DATABASE::html_game_logs_folder, "news/html/game_logs"},
+    {&DATABASE::html_reports_folder, "news/html/reports"},
+    {&DATABASE::html_temp_folder, "news/html/temp"},
+    {&DATABASE::html_history_folder, "news/html/history"},
+    {&DATABASE::html_images_folder, "news/html/images"},
+    {&DATABASE::html_scripts_folder, "news/html/scripts"},
+    {&DATABASE::txt_leagues_folder, "news/txt/leagues"},
+    {&DATABASE::txt_teams_folder, "news/txt/teams"},
+    {&DATABASE::txt_players_folder, "news/txt/players"},
+    {&DATABASE::replays_folder, "replays"},
+    {&DATABASE::messages_folder, "messages"},
+    {&DATABASE::import_export_folder, "import_export"},
+    {&DATABASE::temp_folder, "temp"},
+    {&DATABASE::ballcaps_folder, "ballcaps"},
+    {&DATABASE::jerseys_folder, "jerseys"},
+    {&DATABASE::settings_folder, "settings"},
+};
+
+// Enters each "/"-separated component, creating what is missing.
+bool enter_path(FOLDER& folder, const char* path)
+{
+    char component[FOLDER_PATH_SIZE];
+    const char* start = path;
+    while (*start)
+    {
+        const char* end = std::strchr(start, '/');
+        size_t length = end ? static_cast<size_t>(end - start) : std::strlen(start);
+        if (length >= sizeof(component))
+            return false;
+        std::memcpy(component, start, length);
+        component[length] = 0;
+        if (!folder.enter(component, true))
+            return false;
+        start += length;
+        if (*start == '/')
+            ++start;
+    }
+    return true;
+}
+
+void copy_when_missing(const FOLDER& source, const FOLDER& target, const char* name, bool always)
+{
+    if (always || !does_file_exist(name, target))
+        source.copy_file(name, target, name);
+}
+
+// One step of the saver table of save_database.
+struct SAVE_STEP
+{
+    const char* progress_text; // null: no text and no step of its own
+    bool (DATABASE::*saver)();
+    const char* failure;
+};
+constexpr SAVE_STEP save_steps[] = {
+    {"Saving Names", &DATABASE::save_names, "DATABASE::save_database - could not save names file"},
+    {nullptr, &DATABASE::save_ethnicities, "DATABASE::save_database - could not save ethnicities file"},
+    {"Saving Players", &DATABASE::save_players, "DATABASE::save_database - could not save players file"},
+    {"Saving Coaches", &DATABASE::save_coaches, "DATABASE::save_database - could not save coaches file"},
+    {"Saving Teams", &DATABASE::save_teams, "DATABASE::save_database - could not save teams file"},
+    {"Saving Weather", &DATABASE::save_weather, "DATABASE::save_database - could not save weather file"},
+    {"Saving Ballparks", &DATABASE::save_parks, "DATABASE::save_database - could not save ballparks file"},
+    {"Saving Nation Data", &DATABASE::save_nations, "DATABASE::save_database - could not save nations file"},
+    {"Saving Leagues", &DATABASE::save_world, "DATABASE::save_database - could not save leagues file"},
+    {"Saving Scouting Sets", &DATABASE::save_scouting_sets,
+     "DATABASE::save_database - could not save scouting file"},
+    {"Saving Contract Offers", &DATABASE::save_contract_offers,
+     "DATABASE::save_database - could not save offers file"},
+    {"Saving Trades", &DATABASE::save_trades, "DATABASE::save_database - could not save trades file"},
+    {"Saving Messages", &DATABASE::save_messages, "DATABASE::save_database - could not save messages file"},
+    {"Saving Managers", &DATABASE::save_human_managers,
+     "DATABASE::save_database - could not save managers file"},
+    {"Saving News", nullptr, nullptr},
+    {"Saving Faces", &DATABASE::save_faces, "DATABASE::save_database - could not save faces file"},
+};
+
+bool write_options(DATABASE* database, DATABASE_SAVE_SET& set)
+{
+    DATA_FILE* file = set.create("options.dat");
+    if (file == nullptr)
+        return false;
+    bool ok = database->write_dat_header(file, "options.dat", 2, 1) &&
+              file->write_long(hooks->get_current_league_id(database));
+    ok = set.finish(file) && ok;
+    if (!ok)
+        set.mark_failed();
+    return ok;
+}
+} // namespace database_save_impl
+
+// --- seams ---
+
+DATABASE_SAVE_FILE_OPENER install_database_save_file_opener(DATABASE_SAVE_FILE_OPENER opener)
+{
+    DATABASE_SAVE_FILE_OPENER before = database_save_impl::file_opener;
+    database_save_impl::file_opener = opener != nullptr ? opener : database_save_impl::open_plain;
+    return before;
+}
+
+int32_t DATABASE_PERSISTENCE_HOOKS::get_current_league_id(const DATABASE* database)
+{
+    return database != nullptr ? database->options_league_id : 0;
+}
+
+void DATABASE_PERSISTENCE_HOOKS::set_current_league_id(DATABASE* database, int32_t league_id)
+{
+    if (database != nullptr)
+        database->options_league_id = league_id;
+}
+
+DATABASE_PERSISTENCE_HOOKS* install_database_persistence_hooks(DATABASE_PERSISTENCE_HOOKS* hooks)
+{
+    DATABASE_PERSISTENCE_HOOKS* before = database_save_impl::hooks;
+    database_save_impl::hooks = hooks != nullptr ? hooks : &database_save_impl::default_hooks;
+    return before == &database_save_impl::default_hooks ? nullptr : before;
+}
+
+DATABASE_PERSISTENCE_HOOKS& database_persistence_hooks()
+{
+    return *database_save_impl::hooks;
+}
+
+void install_database_saver()
+{
+    install_database_save_hook(database_save_impl::save_and_close);
+}
+
+// --- the set of files of one save ---
+
+std::string make_database_temporary_name(const char* name)
+{
+    return std::string(name) + ".saving";
+}
+
+DATABASE_SAVE_SET::DATABASE_SAVE_SET(const FOLDER& target) : folder(target) {}
+
+DATABASE_SAVE_SET::~DATABASE_SAVE_SET()
+{
+    if (!committed)
+        abandon();
+}
+
+DATA_FILE* DATABASE_SAVE_SET::create(const char* name)
+{
+    std::string temporary = make_database_temporary_name(name);
+    // A temporary left by a crashed save (or a link planted under its name) goes
+    // first: the save never writes through an existing entry.
+    folder.delete_file(temporary.c_str());
+    DATA_FILE* file = database_save_impl::file_opener(folder, temporary.c_str());
+    if (file == nullptr)
+    {
+        failed = true;
+        return nullptr;
+    }
+    if (!holds(name))
+        names.emplace_back(name);
+    return file;
+}
+
+bool DATABASE_SAVE_SET::finish(DATA_FILE*& file)
+{
+    if (file == nullptr)
+        return false;
+    if (!close_data_file(file))
+    {
+        failed = true;
+        return false;
+    }
+    return true;
+}
+
+bool DATABASE_SAVE_SET::holds(const char* name) const
+{
+    for (const std::string& held : names)
+        if (held == name)
+            return true;
+    return false;
+}
+
+bool DATABASE_SAVE_SET::commit()
+{
+    if (failed || committed)
+        return false;
+    for (const std::string& name : names)
+    {
+        std::string temporary = make_database_temporary_name(name.c_str());
+        if (!folder.rename_file(temporary.c_str(), folder, name.c_str()))
+        {
+            failed = true;
+            return false;
+        }
+    }
+    committed = true;
+    for (std::function<void()>& action : after_commit)
+        action();
+    after_commit.clear();
+    return true;
+}
+
+void DATABASE_SAVE_SET::abandon()
+{
+    for (const std::string& name : names)
+    {
+        std::string temporary = make_database_temporary_name(name.c_str());
+        folder.delete_file(temporary.c_str());
+    }
+    names.clear();
+    after_commit.clear();
+}
+
+DATABASE_SAVE_SET* get_database_save_set(const DATABASE* database)
+{
+    return database_save_impl::saving_database == database ? database_save_impl::saving_set : nullptr;
+}
+
+void set_database_save_set(const DATABASE* database, DATABASE_SAVE_SET* set)
+{
+    database_save_impl::saving_database = set != nullptr ? database : nullptr;
+    database_save_impl::saving_set = set;
+}
+
+DATABASE_LOAD_STATE& get_database_load_state(DATABASE* database)
+{
+    if (!database->load_state)
+        database->load_state = std::make_shared<DATABASE_LOAD_STATE>();
+    return *database->load_state;
+}
+
+// --- SAVER_SCOPE ---
+
+DATABASE_SAVER_SCOPE::DATABASE_SAVER_SCOPE(DATABASE* database)
+{
+    set = get_database_save_set(database);
+    if (set == nullptr && database->game_folder != nullptr)
+    {
+        own = std::make_unique<DATABASE_SAVE_SET>(*database->game_folder);
+        set = own.get();
+    }
+}
+
+bool DATABASE_SAVER_SCOPE::end(bool ok)
+{
+    if (set == nullptr)
+        return false;
+    if (!ok)
+        set->mark_failed();
+    if (own)
+    {
+        if (ok && own->commit())
+            return true;
+        own->abandon();
+        return false;
+    }
+    return ok && !set->has_failed();
+}
+
+// --- folders ---
+
+bool DATABASE::create_game_folder()
+{
+    delete game_folder;
+    game_folder = new FOLDER();
+    if (!game_folder->set_from_path("$SAVEDGAMES", true))
+        return false;
+    return game_folder->enter(game_name.c_str(), true);
+}
+
+bool DATABASE::create_folder_tree()
+{
+    using namespace database_save_impl;
+    delete game_folder;
+    game_folder = new FOLDER();
+    bool have_game = game_folder->set_from_path("$SAVEDGAMES", true) && game_folder->enter(game_name.c_str(), true);
+    for (const SUB_FOLDER& sub : sub_folders)
+    {
+        FOLDER*& slot = this->*sub.member;
+        delete slot;
+        slot = new FOLDER(*game_folder);
+        if (have_game)
+            enter_path(*slot, sub.path);
+    }
+    delete photos_folder;
+    photos_folder = new FOLDER();
+    if (photos_folder->set_from_path("$MYCUSTDATA"))
+        photos_folder->enter("photos", true);
+    if (!have_game)
+        return true;
+
+    FOLDER custom;
+    if (!custom.set_from_path("$MYCUSTDATA"))
+        return true;
+    FOLDER ballcaps(custom);
+    if (ballcaps.enter("ballcaps"))
+    {
+        copy_when_missing(ballcaps, *ballcaps_folder, "default_ballcap_texture.png", false);
+        copy_when_missing(ballcaps, *ballcaps_folder, "readme.txt", false);
+    }
+    FOLDER templates(custom);
+    if (templates.enter("templates"))
+    {
+        copy_when_missing(templates, *html_folder, "styles.css", copy_report_files != 0);
+        FOLDER images(templates);
+        if (images.enter("images"))
+            copy_report_images(images, *html_images_folder, copy_report_files != 0);
+        FOLDER scripts(templates);
+        if (scripts.enter("scripts"))
+            copy_sorttable_js(scripts, *html_scripts_folder, copy_report_files != 0);
+    }
+    FOLDER pictures(custom);
+    if (pictures.enter("pictures"))
+        copy_when_missing(pictures, *html_images_folder, "default_player_photo.jpg", copy_report_files != 0);
+    return true;
+}
+
+// --- saving ---
+
+bool DATABASE::save_database(bool close_after_saving)
+{
+    using namespace database_save_impl;
+    // Nothing is written for a database without a loaded game: its files on disk (a
+    // game that failed to load, or none) must stay as they are.
+    if (!game_loaded)
+        return false;
+    if (game_folder == nullptr && !create_game_folder())
+    {
+        error_msgbox("DATABASE::save_database - could not create the game folder");
+        return false;
+    }
+    APP_HOOKS& bar = app_hooks();
+    bar.show_progress_bar("Please wait, saving database...", "Initializing", 19, false);
+
+    DATABASE_SAVE_SET set(*game_folder);
+    set_database_save_set(this, &set);
+    const char* failure = nullptr;
+    if (!write_options(this, set))
+        failure = "DATABASE::save_database - could not save options file";
+    else
+    {
+        hooks->save_page_links(this);
+        if (world != nullptr)
+            world->current_manager_id = current_manager != nullptr ? current_manager->id : 0;
+        check_database();
+        for (const SAVE_STEP& step : save_steps)
+        {
+            if (step.progress_text != nullptr)
+            {
+                bar.set_progress_bar_message(step.progress_text);
+                bar.step_progress_bar();
+            }
+            if (step.saver == nullptr)
+            {
+                flush_txt_file_cache();
+                continue;
+            }
+            if (!(this->*step.saver)() || set.has_failed())
+            {
+                failure = step.failure;
+                break;
+            }
+        }
+    }
+    set_database_save_set(this, nullptr);
+    if (failure == nullptr && !set.commit())
+        failure = "DATABASE::save_database - could not replace the saved files";
+    if (failure != nullptr)
+    {
+        set.abandon();
+        bar.close_progress_bar();
+        error_msgbox(failure, "The previous save of the game is unchanged.");
+        return false;
+    }
+    if (close_after_saving)
+    {
+        bar.set_progress_bar_message("Closing Database");
+        bar.step_progress_bar();
+        close_database();
+    }
+    bar.close_progress_bar();
+    return true;
+}
+
+bool DATABASE::save_names()
+{
+    return save_database_records<PERSON_NAME>(this, "names.dat", DATA_VERSION_NAMES, 2, names);
+}
+
+bool DATABASE::save_ethnicities()
+{
+    return save_database_records<PERSON_ETHNICITY>(this, "ethnicities.dat", DATA_VERSION_ETHNICITIES, 2, ethnicities);
+}
+
+bool DATABASE::save_coaches()
+{
+    return save_database_records<COACH>(this, "coaches.dat", DATA_VERSION_COACHES, 3, coaches);
+}
+
+bool DATABASE::save_teams()
+{
+    return save_database_records<TEAM>(this, "teams.dat", DATA_VERSION_TEAMS, TEAM_DATA_VERSION, teams);
+}
+
+bool DATABASE::save_weather()
+{
+    return save_database_records<WEATHER>(this, "weather.dat", DATA_VERSION_WEATHER, 2, weather);
+}
+
+bool DATABASE::save_parks()
+{
+    return save_database_records<PARK>(this, "parks.dat", DATA_VERSION_PARKS, PARK_DATA_VERSION, parks);
+}
+
+bool DATABASE::save_scouting_sets()
+{
+    return save_database_records<SCOUTING_SET>(this, "scouting.dat", DATA_VERSION_SCOUTING, 2, scouting_sets);
+}
+
+bool DATABASE::save_contract_offers()
+{
+    return save_database_records<CONTRACT_OFFER>(this, "offers.dat", DATA_VERSION_OFFERS, 2, contract_offers);
+}
+
+bool DATABASE::save_trades()
+{
+    return save_database_records<TRADE>(this, "trades.dat", DATA_VERSION_TRADES, 2, trades);
+}
+
+bool DATABASE::save_human_managers()
+{
+    return save_database_records<HUMAN_MANAGER>(this, "human_managers.dat", DATA_VERSION_HUMAN_MANAGERS, 4, human_managers);
+}
+
+bool DATABASE::save_nations()
+{
+    if (world == nullptr)
+        return false;
+    DATABASE_SAVER_SCOPE scope(this);
+    if (scope.set == nullptr)
+        return false;
+    DATA_FILE* file = scope.set->create("nations2.dat");
+    if (file == nullptr)
+        return scope.end(false);
+    const int32_t count = world->nations.count;
+    bool ok = write_dat_header(file, "nations2.dat", get_database_load_state(this).nations2_version, count);
+    for (int32_t i = 0; ok && i < count; ++i)
+    {
+        NATION* nation = static_cast<NATION*>(world->nations.items[i]);
+        ok = nation != nullptr && nation->write_nations2_record(file) && !file->has_failed();
+    }
+    ok = scope.set->finish(file) && ok;
+    return scope.end(ok);
+}
+
+bool DATABASE::save_world()
+{
+    if (world == nullptr)
+        return false;
+    DATABASE_SAVER_SCOPE scope(this);
+    if (scope.set == nullptr)
+        return false;
+    DATA_FILE* file = scope.set->create("world.dat");
+    if (file == nullptr)
+        return scope.end(false);
+    bool ok = write_database_record(world, file);
+    ok = scope.set->finish(file) && ok;
+    return scope.end(ok);
+}
+
+bool DATABASE::save_messages()
+{
+    DATABASE_SAVER_SCOPE scope(this);
+    if (scope.set == nullptr)
+        return false;
+    DATA_FILE* file = scope.set->create("messages.dat");
+    if (file == nullptr)
+        return scope.end(false);
+    const int32_t count = has_database_stored_form<MAIL_MESSAGE> ? messages.count : 0;
+    const int32_t recipient_count = has_database_stored_form<MESSAGE_RECIPIENT> ? message_recipients.count : 0;
+    set_data_version(DATA_VERSION_MESSAGES, 3);
+    bool ok = write_dat_header(file, "messages.dat", 3, count);
+    // Empty slots are written as placeholders so every id stays its record's place;
+    // they go into the array only once the save has succeeded.
+    std::vector<int32_t> filled_messages;
+    std::vector<int32_t> filled_recipients;
+    for (int32_t i = 0; ok && i < count; ++i)
+    {
+        MAIL_MESSAGE* message = static_cast<MAIL_MESSAGE*>(messages.items[i]);
+        if (message == nullptr)
+        {
+            MAIL_MESSAGE blank;
+            blank.message_id = i + 1;
+            ok = write_database_record(&blank, file);
+            filled_messages.push_back(i);
+        }
+        else
+            ok = write_database_record(message, file);
+    }
+    ok = ok && file->write_long(recipient_count);
+    for (int32_t i = 0; ok && i < recipient_count; ++i)
+    {
+        MESSAGE_RECIPIENT* recipient = static_cast<MESSAGE_RECIPIENT*>(message_recipients.items[i]);
+        if (recipient == nullptr)
+        {
+            MESSAGE_RECIPIENT blank;
+            set_database_record_id(&blank, i + 1);
+            ok = write_database_record(&blank, file);
+            filled_recipients.push_back(i);
+        }
+        else
+            ok = write_database_record(recipient, file);
+    }
+    ok = scope.set->finish(file) && ok;
+    if (ok && (!filled_messages.empty() || !filled_recipients.empty()))
+        scope.set->after_commit.push_back([this, filled_messages, filled_recipients]() {
+            for (int32_t i : filled_messages)
+                if (i < messages.count && messages.items[i] == nullptr)
+                {
+                    MAIL_MESSAGE* blank = new MAIL_MESSAGE();
+                    blank->message_id = i + 1;
+                    messages.items[i] = blank;
+                }
+            for (int32_t i : filled_recipients)
+                if (i < message_recipients.count && message_recipients.items[i] == nullptr)
+                {
+                    MESSAGE_RECIPIENT* blank = new MESSAGE_RECIPIENT();
+                    set_database_record_id(blank, i + 1);
+                    message_recipients.items[i] = blank;
+                }
+        });
+    return scope.end(ok);
+}
+
+bool DATABASE::save_faces()
+{
+    DATABASE_SAVER_SCOPE scope(this);
+    if (scope.set == nullptr)
+        return false;
+    DATA_FILE* file = scope.set->create("faces.dat");
+    if (file == nullptr)
+        return scope.end(false);
+    auto is_saved = [](const PERSON_FACE* face) {
+        return face != nullptr && !face->is_deleted() && face->person_id >= 0 && face->person_type <= 2;
+    };
+    int32_t count = 0;
+    for (int32_t i = 0; i < faces.count; ++i)
+        if (is_saved(static_cast<PERSON_FACE*>(faces.items[i])))
+            ++count;
+    set_data_version(DATA_VERSION_FACES, PERSON_FACE_DATA_VERSION);
+    bool ok = write_dat_header(file, "faces.dat", PERSON_FACE_DATA_VERSION, count);
+    for (int32_t i = 0; ok && i < faces.count; ++i)
+    {
+        PERSON_FACE* face = static_cast<PERSON_FACE*>(faces.items[i]);
+        if (is_saved(face))
+            ok = write_database_record(face, file);
+    }
+    ok = scope.set->finish(file) && ok;
+    return scope.end(ok);
+}

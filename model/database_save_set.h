@@ -1,0 +1,96 @@
+#pragma once
+// What saving and loading a game share inside the persistence code: the set of files a
+// save writes under temporary names, and what the loader learnt about the files it
+// read. Not for other code; it goes through DATABASE.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/folder.h"
+
+class DATA_FILE;
+class DATABASE;
+class PLAYER;
+
+// Where a retired player's full record lay in retired.dat when he was last loaded or
+// saved, and a fingerprint of what memory held of him then: a save copies the bytes of
+// a record whose summary has not changed instead of reading and rewriting it.
+struct DATABASE_RETIRED_ENTRY
+{
+    int32_t offset = 0;
+    int32_t length = 0;
+    uint64_t fingerprint = 0;
+    uint8_t unreadable = 0; // the last read of his record failed
+};
+
+struct DATABASE_LOAD_STATE
+{
+    // Headerless files (world format 4 and lower) carry a plain record count.
+    bool headed_files = true;
+    // Data version and swap flag of the retired.dat that retired_file reads.
+    int32_t retired_version = 0;
+    int32_t retired_swap = 0;
+    // By player slot; empty when nothing is known.
+    std::vector<DATABASE_RETIRED_ENTRY> retired;
+    // retired.dat in the game folder holds exactly the retired players of the array,
+    // in id order, each at his entry's offset, in the newest layout: a save that
+    // changes none of them leaves the file alone.
+    bool retired_file_current = false;
+    // The game folder that retired.dat lies in.
+    std::string retired_folder;
+    // Records in that retired.dat.
+    int32_t retired_file_count = 0;
+    // The nations2.dat version in force (the one last read; 1 for a game never loaded).
+    int32_t nations2_version = 1;
+};
+
+// The files of one save: each is written under a temporary name and renamed into
+// place by commit() only when every one of them was written, flushed and closed
+// whole. Destroying an uncommitted set removes its temporaries.
+class DATABASE_SAVE_SET
+{
+  public:
+    explicit DATABASE_SAVE_SET(const FOLDER& folder);
+    ~DATABASE_SAVE_SET();
+    DATABASE_SAVE_SET(const DATABASE_SAVE_SET&) = delete;
+    DATABASE_SAVE_SET& operator=(const DATABASE_SAVE_SET&) = delete;
+
+    // Creates the temporary file for name (marker mode); null (and the set failed)
+    // when it cannot be created.
+    DATA_FILE* create(const char* name);
+    // Closes and deletes the file; false (and the set failed) when anything written
+    // to it did not reach the disk.
+    bool finish(DATA_FILE*& file);
+    // Renames every temporary into place; false when the set failed or a rename did.
+    bool commit();
+    // Removes every temporary not yet renamed.
+    void abandon();
+    bool has_failed() const { return failed; }
+    void mark_failed() { failed = true; }
+    const FOLDER& get_folder() const { return folder; }
+    // Whether name is among the files of this set.
+    bool holds(const char* name) const;
+    // What the save changes in the game once its files are in place (offsets of
+    // retired players, placeholders of empty slots); dropped when the save fails.
+    std::vector<std::function<void()>> after_commit;
+
+  private:
+    FOLDER folder;
+    std::vector<std::string> names;
+    bool failed = false;
+    bool committed = false;
+};
+
+// The temporary name of a file while a save writes it.
+std::string make_database_temporary_name(const char* name);
+// The save set of the save_database in progress for this database, or null.
+DATABASE_SAVE_SET* get_database_save_set(const DATABASE* database);
+void set_database_save_set(const DATABASE* database, DATABASE_SAVE_SET* set);
+// The load state of a database (made when missing).
+DATABASE_LOAD_STATE& get_database_load_state(DATABASE* database);
+// A fingerprint of what a player's record would hold if written now.
+uint64_t fingerprint_player_record(PLAYER* player);
+// Takes the fingerprint of every retired player with a record in retired.dat, as memory
+// holds him now (after a load and after a save).
+void note_retired_fingerprints(DATABASE* database);

@@ -1,0 +1,314 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sys/stat.h>
+
+#include "model/database.h"
+#include "tests/model/database_game_fixture.h"
+
+namespace database_save_test
+{
+using database_game_fixture::Bytes;
+using database_game_fixture::BUDGET_DATA_FILE;
+using database_game_fixture::read_bytes;
+using database_game_fixture::without_save_time;
+using database_game_fixture::write_bytes;
+
+class DatabaseSaveTest : public database_game_fixture::DatabaseGameTest
+{
+  protected:
+    // Temporaries a save left behind in the game folder.
+    std::vector<std::string> leftover_temporaries() const
+    {
+        std::vector<std::string> found;
+        for (const auto& entry : std::filesystem::directory_iterator(game_path()))
+            if (entry.path().filename().string().find(".saving") != std::string::npos)
+                found.push_back(entry.path().filename().string());
+        return found;
+    }
+
+    void expect_files_unchanged(const std::map<std::string, Bytes>& before) const
+    {
+        std::map<std::string, Bytes> now = read_game_files();
+        EXPECT_EQ(now.size(), before.size());
+        for (const auto& [name, bytes] : before)
+            EXPECT_TRUE(now[name] == bytes) << name << " changed";
+    }
+
+    static ino_t inode_of(const std::string& path)
+    {
+        struct stat info = {};
+        stat(path.c_str(), &info);
+        return info.st_ino;
+    }
+
+    int64_t total_saved_bytes() const
+    {
+        int64_t total = 0;
+        for (const auto& [name, bytes] : read_game_files())
+            total += static_cast<int64_t>(bytes.size());
+        return total;
+    }
+};
+
+TEST_F(DatabaseSaveTest, SecondSaveAfterOpeningGivesTheSameBytes)
+{
+    // A game built in memory is settled by its first load (values its readers derive
+    // from others or fill in when missing, the league file name); from then on saving
+    // and opening must round-trip exactly.
+    ASSERT_TRUE(database->save_database(false));
+    ASSERT_TRUE(reopen()) << (hooks.errors.empty() ? "" : hooks.errors.back());
+    ASSERT_TRUE(database->save_database(false));
+    std::map<std::string, Bytes> first = read_game_files();
+    EXPECT_EQ(first.size(), database_game_fixture::game_file_names().size());
+    ASSERT_TRUE(reopen()) << (hooks.errors.empty() ? "" : hooks.errors.back());
+    ASSERT_TRUE(database->save_database(false));
+    std::map<std::string, Bytes> second = read_game_files();
+    ASSERT_EQ(second.size(), first.size());
+    for (const auto& [name, bytes] : first)
+        EXPECT_TRUE(without_save_time(bytes, name) == without_save_time(second[name], name)) << name;
+    EXPECT_TRUE(hooks.errors.empty());
+}
+
+TEST_F(DatabaseSaveTest, GameNotLoadedWritesNothing)
+{
+    database->game_loaded = 0;
+    EXPECT_FALSE(database->save_database(false));
+    EXPECT_TRUE(read_game_files().empty());
+    EXPECT_TRUE(hooks.errors.empty());
+}
+
+TEST_F(DatabaseSaveTest, EveryFileCarriesItsHeaderAndTheRecordsStartAfterIt)
+{
+    ASSERT_TRUE(database->save_database(false));
+    for (const auto& [name, bytes] : read_game_files())
+    {
+        if (name == "world.dat")
+            continue;
+        ASSERT_GE(bytes.size(), 173u) << name;
+        EXPECT_EQ(std::string(bytes.begin() + 1, bytes.begin() + 5), "VORN") << name;
+        EXPECT_EQ(std::string(reinterpret_cast<const char*>(bytes.data() + 25)), name);
+    }
+    // options.dat: the header (version 2, one record) and the shown league.
+    Bytes options = read_bytes(game_path("options.dat"));
+    EXPECT_EQ(options.size(), 177u);
+}
+
+TEST_F(DatabaseSaveTest, FailedWriteAnywhereKeepsThePreviousSaveAndTheGame)
+{
+    ASSERT_TRUE(database->save_database(false));
+    const std::map<std::string, Bytes> saved = read_game_files();
+    // What the next save writes: every file but retired.dat, whose players are unchanged.
+    const int64_t total = total_saved_bytes() - static_cast<int64_t>(saved.at("retired.dat").size()) -
+                          static_cast<int64_t>(saved.size());
+    // A change the failed saves must neither write nor undo.
+    database->get_team(1)->name = "Changed";
+    std::vector<int32_t> offsets;
+    for (int32_t i = 0; i < 3; ++i)
+        offsets.push_back(retired_player(i)->retired_record_offset);
+    install_database_save_file_opener(database_game_fixture::open_budget_file);
+
+    for (int64_t budget : {int64_t{0}, int64_t{100}, int64_t{2000}, total / 3, total / 2, total - 20})
+    {
+        SCOPED_TRACE(budget);
+        hooks.errors.clear();
+        BUDGET_DATA_FILE::arm(budget);
+        EXPECT_FALSE(database->save_database(false));
+        ASSERT_EQ(hooks.errors.size(), 1u);
+        EXPECT_EQ(hooks.errors[0].rfind("DATABASE::save_database - could not save ", 0), 0u) << hooks.errors[0];
+        expect_files_unchanged(saved);
+        EXPECT_TRUE(leftover_temporaries().empty());
+        EXPECT_STREQ(database->get_team(1)->name.c_str(), "Changed");
+        EXPECT_EQ(database->game_loaded, 1);
+        for (int32_t i = 0; i < 3; ++i)
+            EXPECT_EQ(retired_player(i)->retired_record_offset, offsets[i]);
+    }
+
+    BUDGET_DATA_FILE::arm(-1);
+    ASSERT_TRUE(database->save_database(false));
+    ASSERT_TRUE(reopen()) << (hooks.errors.empty() ? "" : hooks.errors.back());
+    EXPECT_STREQ(database->get_team(1)->name.c_str(), "Changed");
+}
+
+TEST_F(DatabaseSaveTest, FullDiskIsFoundAtFlushAndCloseForEveryFile)
+{
+    ASSERT_TRUE(database->save_database(false));
+    const std::map<std::string, Bytes> saved = read_game_files();
+    // A changed retired player makes the save write retired.dat as well.
+    retired_player(1)->hall_of_fame = 1;
+    install_database_save_file_opener(database_game_fixture::open_on_full_disk);
+    const struct
+    {
+        const char* file;
+        const char* message;
+    } cases[] = {
+        {"options.dat", "DATABASE::save_database - could not save options file"},
+        {"names.dat", "DATABASE::save_database - could not save names file"},
+        {"players.dat", "DATABASE::save_database - could not save players file"},
+        {"retired.dat", "DATABASE::save_database - could not save players file"},
+        {"teams.dat", "DATABASE::save_database - could not save teams file"},
+        {"world.dat", "DATABASE::save_database - could not save leagues file"},
+        {"faces.dat", "DATABASE::save_database - could not save faces file"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.file);
+        hooks.errors.clear();
+        database_game_fixture::full_disk_name = c.file;
+        EXPECT_FALSE(database->save_database(false));
+        ASSERT_EQ(hooks.errors.size(), 1u);
+        EXPECT_EQ(hooks.errors[0], c.message);
+        expect_files_unchanged(saved);
+        EXPECT_TRUE(leftover_temporaries().empty());
+        EXPECT_EQ(retired_player(1)->hall_of_fame, 1);
+    }
+}
+
+TEST_F(DatabaseSaveTest, UnchangedRetiredPlayersAreNeitherReadNorRewritten)
+{
+    ASSERT_TRUE(database->save_database(false));
+    ASSERT_TRUE(reopen()) << (hooks.errors.empty() ? "" : hooks.errors.back());
+    const ino_t before = inode_of(game_path("retired.dat"));
+    ASSERT_TRUE(database->save_database(false));
+    EXPECT_EQ(inode_of(game_path("retired.dat")), before);
+    for (int32_t i = 0; i < 3; ++i)
+        EXPECT_EQ(retired_player(i)->records_loaded, 0);
+
+    // Looking at a retired player does not make him changed either.
+    ASSERT_EQ(database->get_player(7)->yearly_batting_records.count, 2);
+    ASSERT_TRUE(database->save_database(false));
+    EXPECT_EQ(inode_of(game_path("retired.dat")), before);
+    EXPECT_EQ(retired_player(1)->records_loaded, 0);
+}
+
+TEST_F(DatabaseSaveTest, ChangedRetiredPlayerIsWrittenWithHisFullRecord)
+{
+    ASSERT_TRUE(database->save_database(false));
+    ASSERT_TRUE(reopen()) << (hooks.errors.empty() ? "" : hooks.errors.back());
+    retired_player(2)->hall_of_fame = 1; // a change to his summary only
+    const ino_t before = inode_of(game_path("retired.dat"));
+    ASSERT_TRUE(database->save_database(false));
+    EXPECT_NE(inode_of(game_path("retired.dat")), before);
+
+    ASSERT_TRUE(reopen()) << (hooks.errors.empty() ? "" : hooks.errors.back());
+    for (int32_t id = 6; id <= 8; ++id)
+    {
+        PLAYER* player = database->get_player(id);
+        ASSERT_NE(player, nullptr);
+        EXPECT_EQ(player->hall_of_fame, id == 8 ? 1 : 0);
+        ASSERT_EQ(player->yearly_batting_records.count, 2) << id;
+        EXPECT_EQ(static_cast<BASIC_BATTING_STATS*>(player->yearly_batting_records.items[1])->h, 120);
+    }
+    EXPECT_STREQ(database->get_player_name(8, false).c_str(), "Joe Hale");
+}
+
+TEST_F(DatabaseSaveTest, NewlyRetiredPlayerGoesToRetiredFileAndIsKeptAsSummary)
+{
+    ASSERT_TRUE(database->save_database(false));
+    ASSERT_TRUE(reopen()) << (hooks.errors.empty() ? "" : hooks.errors.back());
+    PLAYER* player = database->get_player(3);
+    player->retired = 1;
+    ASSERT_TRUE(database->save_database(false));
+    EXPECT_NE(player->retired_record_offset, 0);
+    EXPECT_EQ(player->records_loaded, 0);
+    EXPECT_EQ(player->yearly_batting_records.count, 0);
+    // His record is read back from where the save put it.
+    EXPECT_EQ(database->get_player(3)->yearly_batting_records.count, 2);
+    ASSERT_TRUE(reopen()) << (hooks.errors.empty() ? "" : hooks.errors.back());
+    EXPECT_EQ(database->get_player(3)->retired, 1);
+    EXPECT_EQ(database->get_player(3)->yearly_batting_records.count, 2);
+}
+
+TEST_F(DatabaseSaveTest, PlayerBackFromRetirementKeepsHisRecords)
+{
+    ASSERT_TRUE(database->save_database(false));
+    ASSERT_TRUE(reopen()) << (hooks.errors.empty() ? "" : hooks.errors.back());
+    PLAYER* summary = retired_player(0);
+    ASSERT_EQ(summary->records_loaded, 0);
+    summary->retired = 0;
+    ASSERT_TRUE(database->save_database(false));
+    ASSERT_TRUE(reopen()) << (hooks.errors.empty() ? "" : hooks.errors.back());
+    PLAYER* player = database->get_player(6);
+    EXPECT_EQ(player->retired, 0);
+    EXPECT_EQ(player->yearly_batting_records.count, 2);
+}
+
+TEST_F(DatabaseSaveTest, UnreadableRetiredFileFailsTheSaveAndStays)
+{
+    ASSERT_TRUE(database->save_database(false));
+    ASSERT_TRUE(reopen()) << (hooks.errors.empty() ? "" : hooks.errors.back());
+    // The last retired player's record is cut short on disk, and his summary changed:
+    // the save would have to write his summary where his full record belongs.
+    Bytes retired = read_bytes(game_path("retired.dat"));
+    retired.resize(retired.size() - 10);
+    write_bytes(game_path("retired.dat"), retired);
+    close_data_file(database->retired_file); // read it afresh
+    retired_player(2)->hall_of_fame = 1;
+    EXPECT_FALSE(database->save_database(false));
+    ASSERT_EQ(hooks.errors.size(), 1u);
+    EXPECT_EQ(hooks.errors[0], "DATABASE::save_database - could not save players file");
+    EXPECT_TRUE(read_bytes(game_path("retired.dat")) == retired);
+}
+
+TEST_F(DatabaseSaveTest, SaveNeverWritesThroughALinkUnderATemporaryName)
+{
+    ASSERT_TRUE(database->save_database(false));
+    const std::string outside = kwel_test::make_temp_folder("outside") + "/target";
+    write_bytes(outside, Bytes{1, 2, 3});
+    std::filesystem::create_symlink(outside, game_path("players.dat.saving"));
+    ASSERT_TRUE(database->save_database(false));
+    EXPECT_TRUE(read_bytes(outside) == (Bytes{1, 2, 3}));
+    EXPECT_TRUE(leftover_temporaries().empty());
+    EXPECT_FALSE(std::filesystem::is_symlink(game_path("players.dat")));
+}
+
+TEST_F(DatabaseSaveTest, FacesOfNobodyAreLeftOut)
+{
+    const struct
+    {
+        int32_t owner;
+        uint8_t type;
+        bool deleted;
+    } dropped[] = {{2, 0, true}, {-1, 0, false}, {3, 3, false}};
+    for (const auto& d : dropped)
+    {
+        PERSON_FACE* face = new PERSON_FACE(d.owner, d.type);
+        face->set_deleted(d.deleted);
+        database->faces.add(face);
+    }
+    ASSERT_TRUE(database->save_database(false));
+    Bytes faces = read_bytes(game_path("faces.dat"));
+    int32_t count = 0;
+    std::memcpy(&count, faces.data() + 1 + 114, 4);
+    EXPECT_EQ(count, 1);
+    ASSERT_TRUE(reopen()) << (hooks.errors.empty() ? "" : hooks.errors.back());
+    EXPECT_EQ(database->faces.count, 1);
+    EXPECT_NE(database->get_player(1)->face, nullptr);
+}
+
+TEST_F(DatabaseSaveTest, SaverCalledOnItsOwnReplacesOnlyItsFiles)
+{
+    ASSERT_TRUE(database->save_database(false));
+    const std::map<std::string, Bytes> saved = read_game_files();
+    database->get_team(2)->name = "Renamed";
+    ASSERT_TRUE(database->save_teams());
+    std::map<std::string, Bytes> now = read_game_files();
+    for (const auto& [name, bytes] : saved)
+        EXPECT_EQ(now[name] == bytes, name != "teams.dat") << name;
+    EXPECT_TRUE(leftover_temporaries().empty());
+}
+
+TEST_F(DatabaseSaveTest, GameFolderNameComesFromTheTitleMadeSafe)
+{
+    reset_databases();
+    database = new DATABASE("x.lg");
+    db = database;
+    build_game(*database);
+    database->set_game_title("../../Escape/Here");
+    database->game_loaded = 1;
+    ASSERT_TRUE(database->save_database(false));
+    const std::string folder = database->game_folder->path_text();
+    EXPECT_EQ(std::filesystem::path(folder).parent_path(), std::filesystem::path(saved_games));
+    EXPECT_TRUE(database_game_fixture::file_exists(folder + "/world.dat"));
+}
+} // namespace database_save_test

@@ -1,0 +1,459 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "model/player.h"
+#include "model/rating_generation.h"
+#include "util/random_numbers.h"
+
+namespace rating_generation_test
+{
+// The raw draw that makes get_random_number(n) answer v.
+int32_t raw_for(int32_t v, int32_t n)
+{
+    return static_cast<int32_t>((v - 1 + 0.5) * static_cast<double>(RANDOM_DRAW_MAX) / n);
+}
+constexpr int32_t LOWEST = 0;                // any d(n) gives 1, a coin comes up
+constexpr int32_t HIGHEST = RANDOM_DRAW_MAX; // any d(n) gives n, a coin does not
+
+class RatingGenerationTest : public ::testing::Test
+{
+  protected:
+    void SetUp() override
+    {
+        reset_random_generator();
+        reset_generation_tier();
+    }
+    void TearDown() override
+    {
+        reset_random_generator();
+        reset_generation_tier();
+    }
+};
+
+// Every band edge the tables are known for: the band a draw lands in, checked at both
+// ends of the in-band draw.
+TEST_F(RatingGenerationTest, BandEdgesOfTheRatingTables)
+{
+    using DRAW = std::function<int32_t(int32_t)>;
+    auto average = [](int32_t position)
+    { return DRAW([=](int32_t d) { return draw_batting_average_band(position, d); }); };
+    auto doubles = [](int32_t position)
+    { return DRAW([=](int32_t d) { return draw_batting_doubles_band(position, d); }); };
+    auto homers = [](int32_t position)
+    { return DRAW([=](int32_t d) { return draw_batting_home_runs_band(position, d); }); };
+    auto p_strikeouts = [](int32_t role)
+    { return DRAW([=](int32_t d) { return draw_pitching_strikeouts_band(role, d); }); };
+    auto p_walks = [](int32_t role)
+    { return DRAW([=](int32_t d) { return draw_pitching_walks_band(role, d); }); };
+    auto p_homers = [](int32_t role)
+    { return DRAW([=](int32_t d) { return draw_pitching_home_runs_band(role, d); }); };
+    const DRAW walks = draw_batting_walks_band;
+    const DRAW strikeouts = draw_batting_strikeouts_band;
+    const DRAW hit_by_pitch = pick_batting_hit_by_pitch_band;
+    const DRAW hit_batsmen = pick_pitching_hit_batsmen_band;
+    struct CASE
+    {
+        const char* name;
+        DRAW draw;
+        int32_t band_draw;
+        int32_t low;
+        int32_t high;
+    } cases[] = {
+        {"1B avg 300", average(POSITION_FIRST_BASE), 300, 200, 209},
+        {"1B avg 301", average(POSITION_FIRST_BASE), 301, 210, 219},
+        {"C avg 1", average(POSITION_CATCHER), 1, 200, 209},
+        {"C avg 10000", average(POSITION_CATCHER), 10000, 350, 359},
+        {"LF avg 9998", average(POSITION_LEFT_FIELD), 9998, 340, 349},
+        {"LF avg 9999", average(POSITION_LEFT_FIELD), 9999, 350, 359},
+        {"DH uses 1B avg", average(POSITION_DESIGNATED_HITTER), 301, 210, 219},
+        {"RF doubles 16", doubles(POSITION_RIGHT_FIELD), 16, 10, 12},
+        {"RF doubles 17", doubles(POSITION_RIGHT_FIELD), 17, 13, 15},
+        {"2B doubles 9998", doubles(POSITION_SECOND_BASE), 9998, 52, 54},
+        {"2B doubles 9999", doubles(POSITION_SECOND_BASE), 9999, 55, 57},
+        {"SS doubles 10000", doubles(POSITION_SHORTSTOP), 10000, 55, 57},
+        {"2B homers 9983", homers(POSITION_SECOND_BASE), 9983, 33, 35},
+        {"2B homers 9984", homers(POSITION_SECOND_BASE), 9984, 36, 38},
+        {"2B homers 9999", homers(POSITION_SECOND_BASE), 9999, 36, 38},
+        {"2B homers 10000 skip the gap", homers(POSITION_SECOND_BASE), 10000, 45, 47},
+        {"C homers 9892", homers(POSITION_CATCHER), 9892, 42, 44},
+        {"C homers 10000", homers(POSITION_CATCHER), 10000, 45, 47},
+        {"1B homers 47", homers(POSITION_FIRST_BASE), 47, 0, 2},
+        {"walks below 1", walks, -300, 10, 19},
+        {"walks 84", walks, 84, 10, 19},
+        {"walks 85", walks, 85, 20, 29},
+        {"walks 10000", walks, 10000, 150, 159},
+        {"walks above 10000", walks, 12000, 140, 149},
+        {"strikeouts below 1", strikeouts, 0, 20, 29},
+        {"strikeouts 10000", strikeouts, 10000, 150, 159},
+        {"strikeouts above 10000", strikeouts, 10400, 140, 149},
+        {"hit by pitch 1108", hit_by_pitch, 1108, 1, 1},
+        {"hit by pitch 1109", hit_by_pitch, 1109, 2, 2},
+        {"hit by pitch 10000", hit_by_pitch, 10000, 15, 15},
+        {"starter strikeouts 1", p_strikeouts(ROLE_STARTER), 1, 50, 59},
+        {"closer strikeouts 1 has no fifties", p_strikeouts(ROLE_CLOSER), 1, 60, 69},
+        {"reliever strikeouts 10000", p_strikeouts(ROLE_RELIEVER), 10000, 190, 199},
+        {"closer walks 23", p_walks(ROLE_CLOSER), 23, 0, 6},
+        {"starter walks 1", p_walks(ROLE_STARTER), 1, 7, 13},
+        {"reliever walks 10000", p_walks(ROLE_RELIEVER), 10000, 98, 104},
+        {"starter homers 1", p_homers(ROLE_STARTER), 1, 4, 5},
+        {"reliever homers 100", p_homers(ROLE_RELIEVER), 100, 2, 3},
+        {"closer homers 10000", p_homers(ROLE_CLOSER), 10000, 28, 29},
+        {"hit batsmen below 1", hit_batsmen, -5, 1, 1},
+        {"hit batsmen 7831", hit_batsmen, 7831, 7, 7},
+        {"hit batsmen above 10000", hit_batsmen, 10500, 10, 10},
+    };
+    for (const CASE& c : cases)
+    {
+        script_random_draws({LOWEST});
+        EXPECT_EQ(c.draw(c.band_draw), c.low) << c.name;
+        reset_random_generator();
+        script_random_draws({HIGHEST});
+        EXPECT_EQ(c.draw(c.band_draw), c.high) << c.name;
+        reset_random_generator();
+    }
+}
+
+std::string tier_text(const GENERATION_TIER& t)
+{
+    std::string s;
+    s += t.star ? "star " : "";
+    s += t.tier_top ? "top " : "";
+    s += t.tier_elite ? "elite " : "";
+    s += t.tier_high ? "high " : "";
+    s += t.tier_low ? "low " : "";
+    s += t.tier_speed ? "speed " : "";
+    return s;
+}
+
+TEST_F(RatingGenerationTest, TierDrawsOfHittersAndPitchers)
+{
+    struct CASE
+    {
+        uint8_t position;
+        uint8_t role;
+        std::vector<int32_t> draws; // the tier draw and, for a high pitcher, the star draw
+        const char* expected;
+    } cases[] = {
+        {POSITION_SHORTSTOP, 0, {raw_for(10, 1000)}, "star elite "},
+        {POSITION_SHORTSTOP, 0, {raw_for(11, 1000)}, "high "},
+        {POSITION_SHORTSTOP, 0, {raw_for(46, 1000)}, "speed "},
+        {POSITION_CENTER_FIELD, 0, {raw_for(60, 1000)}, "speed "},
+        {POSITION_CATCHER, 0, {raw_for(46, 1000)}, "low "},
+        {POSITION_FIRST_BASE, 0, {raw_for(60, 1000)}, "low "},
+        {POSITION_SHORTSTOP, 0, {raw_for(61, 1000)}, "low "},
+        {POSITION_SHORTSTOP, 0, {raw_for(300, 1000)}, "low "},
+        {POSITION_SHORTSTOP, 0, {raw_for(301, 1000)}, ""},
+        {POSITION_PITCHER, ROLE_STARTER, {raw_for(2, 1000)}, "star top "},
+        {POSITION_PITCHER, ROLE_STARTER, {raw_for(3, 1000)}, "star elite "},
+        {POSITION_PITCHER, ROLE_RELIEVER, {raw_for(21, 1000), raw_for(1, 5)}, "star high "},
+        {POSITION_PITCHER, ROLE_RELIEVER, {raw_for(100, 1000), raw_for(2, 5)}, "high "},
+        {POSITION_PITCHER, ROLE_CLOSER, {raw_for(101, 1000)}, "low "},
+        {POSITION_PITCHER, ROLE_CLOSER, {raw_for(401, 1000)}, ""},
+    };
+    const CREATION_MODIFIERS modifiers;
+    const LEVEL_EQUIVALENCIES level;
+    for (const CASE& c : cases)
+    {
+        // A stale tier of another player must never survive the draw.
+        generation_tier.tier_top = true;
+        generation_tier.star = true;
+        PLAYER player;
+        player.position = c.position;
+        player.role = c.role;
+        player.bats = 1;
+        script_random_draws(c.draws);
+        if (c.position == POSITION_PITCHER)
+            generate_pitching_ratings(&player, modifiers, level, level, PITCHING_RATING_TARGETS(), false);
+        else
+            generate_batting_ratings(&player, modifiers, level, level, BATTING_RATING_TARGETS(), false);
+        EXPECT_EQ(tier_text(generation_tier), c.expected) << int(c.position) << " " << c.draws[0];
+        reset_random_generator();
+    }
+}
+
+TEST_F(RatingGenerationTest, PlainTierIsLowOnlyAndCapsTheAverageDraw)
+{
+    const CREATION_MODIFIERS modifiers;
+    const LEVEL_EQUIVALENCIES level;
+    seed_random_generator(77);
+    for (int i = 0; i < 300; ++i)
+    {
+        generation_tier.tier_elite = true;
+        generation_tier.star = true;
+        PLAYER player;
+        player.position = POSITION_CATCHER;
+        player.bats = 1;
+        generate_batting_ratings(&player, modifiers, level, level, BATTING_RATING_TARGETS(), true);
+        ASSERT_EQ(tier_text(generation_tier), "low ");
+        // The average draw is at most 4000: a catcher's drawn average stays below .250, and
+        // after the adjustments the contact stays in the matching range.
+        EXPECT_LE(player.batting_ratings_overall.contact, 95) << i;
+    }
+}
+
+// Whatever the draws, generated blocks stay on the rating scale and the talent exists.
+TEST_F(RatingGenerationTest, GeneratedBlocksStayOnTheScale)
+{
+    const CREATION_MODIFIERS modifiers;
+    LEVEL_EQUIVALENCIES current;
+    current.avg = 0.8;
+    current.hr = 0.6;
+    current.eb = 0.8;
+    current.bb = 0.8;
+    current.k = 0.8;
+    current.hp = 0.9;
+    const LEVEL_EQUIVALENCIES talent;
+    seed_random_generator(5);
+    for (int i = 0; i < 2000; ++i)
+    {
+        PLAYER player;
+        player.position = static_cast<uint8_t>(1 + i % 9);
+        player.role = player.position == 1 ? static_cast<uint8_t>(11 + i % 3) : 0;
+        player.bats = static_cast<int8_t>(1 + i % 3);
+        player.throws = static_cast<int8_t>(1 + i % 2);
+        player.age = static_cast<int16_t>(17 + i % 25);
+        generate_fielding_ratings(&player, modifiers);
+        generate_running_ratings(&player, modifiers);
+        generate_batting_ratings(&player, modifiers, current, talent, BATTING_RATING_TARGETS(), false);
+        generate_pitching_ratings(&player, modifiers, current, talent, PITCHING_RATING_TARGETS(), false);
+        generate_pitch_repertoire(&player, true, modifiers);
+        const BATTING_RATINGS& b = player.batting_ratings_overall;
+        for (int32_t value : {int(b.contact), int(b.gap), int(b.eye), int(b.strikeouts), int(b.babip)})
+            ASSERT_GE(value, 1) << i;
+        ASSERT_GE(b.power, 1);
+        ASSERT_LE(b.power, 255);
+        ASSERT_GE(player.batting_ratings_talent.contact, 1);
+        const PITCHING_RATINGS& p = player.pitching_ratings_overall;
+        ASSERT_GE(p.stuff, 1);
+        ASSERT_GE(p.control, 1);
+        ASSERT_GE(p.movement, 1);
+        const PITCHING_MISC_RATINGS& m = player.pitching_ratings_misc;
+        ASSERT_GE(m.velocity, player.position == 1 ? 1 : 0);
+        ASSERT_LE(m.velocity, 20);
+        if (player.position != 1)
+        {
+            ASSERT_LE(m.endurance, 10);
+            ASSERT_EQ(m.ground_fly, 40);
+        }
+        else if (player.role != ROLE_STARTER)
+        {
+            ASSERT_LE(m.endurance, 119) << i; // 99 plus a knuckleballer's 20
+        }
+        // Every pitcher throws something.
+        ASSERT_TRUE(m.fastball != 0 || m.knuckleball != 0) << i;
+        ASSERT_GE(player.running_ratings.baserunning, 1);
+        ASSERT_LE(player.running_ratings.baserunning, 200);
+    }
+}
+
+TEST_F(RatingGenerationTest, PitcherHomeRunsNeverBelowFourBeforeTheLevel)
+{
+    // A top-tier pitcher draws home runs from 1..300: the fewest the tables give, which
+    // the adjustment lifts to at least 4 (x 1.1 in the line, so movement is capped).
+    const CREATION_MODIFIERS modifiers;
+    const LEVEL_EQUIVALENCIES level;
+    seed_random_generator(11);
+    int32_t highest = 0;
+    for (int i = 0; i < 500; ++i)
+    {
+        PLAYER player;
+        player.position = POSITION_PITCHER;
+        player.role = ROLE_RELIEVER;
+        script_random_draws({raw_for(1, 1000)}); // tier_top
+        generate_pitching_ratings(&player, modifiers, level, level, PITCHING_RATING_TARGETS(), false);
+        ASSERT_TRUE(generation_tier.tier_top);
+        highest = std::max<int32_t>(highest, player.pitching_ratings_overall.movement);
+    }
+    // At least 4 home runs x 1.1 = 4.4 per 550 batters: h = 22, so with the fewest
+    // walks' control (158 for 27 walks) movement is at most 180; 2 home runs would allow
+    // 192.
+    EXPECT_LE(highest, 180);
+    EXPECT_GE(highest, 170);
+}
+
+TEST_F(RatingGenerationTest, SplitsWithoutRandomiseEqualTheOverallBlock)
+{
+    PLAYER player;
+    player.bats = 2;
+    player.throws = 2;
+    player.batting_ratings_overall = {90, 80, 70, 60, 5, 100, 120};
+    player.pitching_ratings_overall = {150, 90, 110, 2, 3, 4};
+    player.batting_ratings_talent.babip = 200;
+    player.pitching_ratings_talent.stuff = 200;
+    set_batting_split_ratings(&player, false, true);
+    set_pitching_split_ratings(&player, false, true);
+    for (const BATTING_RATINGS* split : {&player.batting_ratings_vsr, &player.batting_ratings_vsl})
+    {
+        EXPECT_EQ(split->gap, 80);
+        EXPECT_EQ(split->eye, 70);
+        EXPECT_EQ(split->strikeouts, 60);
+        EXPECT_EQ(split->hp, 5);
+        EXPECT_EQ(split->babip, 100);
+        EXPECT_EQ(split->power, 120);
+        EXPECT_EQ(split->contact, 0); // contact comes from the recomputation
+    }
+    for (const PITCHING_RATINGS* split : {&player.pitching_ratings_vsr, &player.pitching_ratings_vsl})
+    {
+        EXPECT_EQ(split->stuff, 150);
+        EXPECT_EQ(split->control, 90);
+        EXPECT_EQ(split->movement, 110);
+        EXPECT_EQ(split->wild_pitch, 4);
+    }
+    // Talent above 0.9 x overall is not replaced.
+    EXPECT_EQ(player.batting_ratings_talent.babip, 200);
+    EXPECT_EQ(player.pitching_ratings_talent.stuff, 200);
+    // Talent at or below 0.9 x overall becomes the overall block.
+    player.batting_ratings_talent.babip = 90;
+    player.pitching_ratings_talent.stuff = 135;
+    set_batting_split_ratings(&player, false, true);
+    set_pitching_split_ratings(&player, false, true);
+    EXPECT_EQ(player.batting_ratings_talent.gap, 80);
+    EXPECT_EQ(player.pitching_ratings_talent.control, 90);
+}
+
+TEST_F(RatingGenerationTest, PlatoonFactorsFollowTheHand)
+{
+    PLAYER player;
+    player.throws = 1;
+    player.pitching_ratings_overall = {100, 100, 100, 0, 0, 0};
+    // Right-hander: F = 100 + d(4) = 104, no coin: vR 1.04, vL 0.90.
+    script_random_draws({raw_for(4, 4), HIGHEST});
+    set_pitching_split_ratings(&player, true, false);
+    EXPECT_EQ(player.pitching_ratings_vsr.stuff, 104);
+    EXPECT_EQ(player.pitching_ratings_vsl.stuff, 90);
+
+    player.throws = 2;
+    // Left-hander: F = 100 + 6 - d(3) = 103: vR 0.982, vL 1.03.
+    script_random_draws({raw_for(6, 6), LOWEST, raw_for(3, 3)});
+    set_pitching_split_ratings(&player, true, false);
+    EXPECT_EQ(player.pitching_ratings_vsr.stuff, 98);
+    EXPECT_EQ(player.pitching_ratings_vsl.stuff, 103);
+
+    // A right-handed batter: F = 100 + d(12) = 112, no coin: vR 0.868, vL 1.12.
+    player.bats = 1;
+    player.batting_ratings_overall = {0, 100, 100, 100, 0, 100, 100};
+    script_random_draws({raw_for(12, 12), HIGHEST});
+    set_batting_split_ratings(&player, true, false);
+    EXPECT_EQ(player.batting_ratings_vsr.power, 87);
+    EXPECT_EQ(player.batting_ratings_vsl.power, 112);
+    EXPECT_EQ(player.batting_ratings_vsr.babip, 93); // (0.868 + 1) / 2
+}
+
+TEST_F(RatingGenerationTest, TargetsCapOnlyAboveTheScaledTarget)
+{
+    LEVEL_EQUIVALENCIES level;
+    level.avg = 0.555;
+    level.hr = 0.5;
+    BATTING_RATING_TARGETS targets;
+    targets.contact = 100; // 55.5 rounds to 56
+    targets.power = 100;   // 50
+    BATTING_RATINGS block = {60, 200, 200, 200, 0, 50, 49};
+    cap_batting_ratings_to_targets(&block, level, targets);
+    EXPECT_EQ(block.contact, 56);
+    EXPECT_EQ(block.power, 49);
+    EXPECT_EQ(block.babip, 50);
+    EXPECT_EQ(block.gap, 200); // 255 x 1.0: no cap
+    PITCHING_RATINGS pitching = {200, 200, 200, 0, 0, 0};
+    PITCHING_RATING_TARGETS pitching_targets;
+    pitching_targets.stuff = 100;
+    cap_pitching_ratings_to_targets(&pitching, level, pitching_targets);
+    EXPECT_EQ(pitching.stuff, 56);
+    EXPECT_EQ(pitching.movement, 128); // 255 x 0.5
+    EXPECT_EQ(pitching.control, 200);
+}
+
+TEST_F(RatingGenerationTest, FieldingShapesByPosition)
+{
+    const CREATION_MODIFIERS modifiers;
+    seed_random_generator(21);
+    for (int i = 0; i < 600; ++i)
+    {
+        PLAYER outfielder;
+        outfielder.position = static_cast<uint8_t>(POSITION_LEFT_FIELD + i % 3);
+        generate_fielding_ratings(&outfielder, modifiers);
+        const FIELDING_RATINGS& f = outfielder.fielding_ratings;
+        ASSERT_EQ(f.infield_range, 1);
+        // 1..5, perhaps x 0.89, then x 1.1: never above 6.
+        ASSERT_LE(f.infield_error, 6);
+        ASSERT_LE(f.turn_doubleplay, 5);
+        ASSERT_LE(f.infield_arm, 6);
+        ASSERT_LE(f.catcher_arm, 11);
+
+        PLAYER catcher;
+        catcher.position = POSITION_CATCHER;
+        generate_fielding_ratings(&catcher, modifiers);
+        ASSERT_LE(catcher.fielding_ratings.catcher_ability, 225);
+        ASSERT_GE(catcher.fielding_ratings.catcher_ability, 23); // 26 x 0.89
+        ASSERT_LE(catcher.fielding_ratings.catcher_arm, 220);    // 200 x 1.1
+    }
+}
+
+TEST_F(RatingGenerationTest, FieldingExperienceByTypeAndAge)
+{
+    const CREATION_MODIFIERS modifiers;
+    seed_random_generator(8);
+    int type1_full = 0;
+    for (int i = 0; i < 400; ++i)
+    {
+        PLAYER pitcher;
+        pitcher.position = POSITION_PITCHER;
+        pitcher.age = 25;
+        generate_fielding_ratings(&pitcher, modifiers);
+        generate_fielding_experience(&pitcher, 0);
+        ASSERT_GE(pitcher.fielding_experience[1], 151);
+        for (int k = 2; k <= 9; ++k)
+            ASSERT_EQ(pitcher.fielding_experience[k], 0) << k;
+
+        PLAYER veteran;
+        veteran.position = POSITION_SHORTSTOP;
+        veteran.age = 30;
+        generate_fielding_ratings(&veteran, modifiers);
+        generate_fielding_experience(&veteran, 2 + i % 2);
+        ASSERT_EQ(veteran.fielding_experience[POSITION_SHORTSTOP], 200);
+
+        PLAYER young;
+        young.position = POSITION_SHORTSTOP;
+        young.age = 25;
+        generate_fielding_ratings(&young, modifiers);
+        generate_fielding_experience(&young, 1);
+        type1_full += young.fielding_experience[POSITION_SHORTSTOP] == 200;
+    }
+    EXPECT_NEAR(type1_full / 400.0, 0.5 + 0.5 / 50, 0.1);
+
+    struct
+    {
+        int16_t age;
+        int32_t expected;
+    } ages[] = {{18, 160}, {15, 40}, {12, 20}, {19, 200}};
+    for (const auto& c : ages)
+    {
+        PLAYER player;
+        player.position = POSITION_SECOND_BASE;
+        player.age = c.age;
+        generate_fielding_experience(&player, 2); // no fielding ratings: only the own position
+        EXPECT_EQ(player.fielding_experience[POSITION_SECOND_BASE], c.expected) << c.age;
+    }
+}
+
+TEST_F(RatingGenerationTest, OldPlayersLoseTheirSpeed)
+{
+    const CREATION_MODIFIERS modifiers;
+    seed_random_generator(3);
+    int slow = 0;
+    const int count = 2000;
+    for (int i = 0; i < count; ++i)
+    {
+        PLAYER player;
+        player.position = POSITION_SHORTSTOP;
+        player.age = 40;
+        generate_running_ratings(&player, modifiers);
+        slow += player.running_ratings.speed == 1;
+    }
+    // (380 - 400) x speed is below 1 three times in four.
+    EXPECT_NEAR(slow / double(count), 0.75, 0.04);
+}
+} // namespace rating_generation_test
