@@ -22,6 +22,7 @@
 #include "model/person_face.h"
 #include "model/person_name.h"
 #include "model/player.h"
+#include "model/record_table.h"
 #include "model/scouting_set.h"
 #include "model/team.h"
 #include "model/trade.h"
@@ -38,6 +39,8 @@ namespace database_load_impl
 // A record takes at least this many bytes, so no count can ask for more records than
 // the bytes left in the file could hold.
 constexpr int32_t smallest_record_size = 1;
+// More delivery records than any game could hold: a count above it is a damaged file.
+constexpr int32_t max_stored_recipients = 1 << 24;
 
 // Opens a data file of the game and reads its header (headed files) or its plain
 // count; the version in the header becomes the one in force for its kind (entry 0:
@@ -577,7 +580,10 @@ bool DATABASE::load_messages()
     DATA_FILE* file = open_game_file(this, "messages.dat", DATA_VERSION_MESSAGES, &version, &count);
     if (file == nullptr)
         return false;
-    bool ok = count == 0 || has_database_stored_form<MAIL_MESSAGE>;
+    const int32_t message_size =
+        MAIL_MESSAGE_STORED_SIZE - (version >= MAIL_MESSAGE_TEXT_CHANGED_VERSION ? 0 : 1);
+    // The load step reports the failure; a count the bytes left cannot hold is one.
+    bool ok = count <= get_device_bytes_left(file) / message_size;
     for (int32_t i = 0; ok && i < count; ++i)
     {
         MAIL_MESSAGE* message = new MAIL_MESSAGE();
@@ -586,9 +592,8 @@ bool DATABASE::load_messages()
             delete message;
     }
     int32_t recipient_count = 0;
-    ok = ok && file->read_long(&recipient_count) && recipient_count >= 0 &&
-         recipient_count <= file->get_size() - file->get_position() &&
-         (recipient_count == 0 || has_database_stored_form<MESSAGE_RECIPIENT>);
+    ok = ok &&
+         read_record_count(file, &recipient_count, max_stored_recipients, MESSAGE_RECIPIENT_STORED_SIZE);
     for (int32_t i = 0; ok && i < recipient_count; ++i)
     {
         MESSAGE_RECIPIENT* recipient = new MESSAGE_RECIPIENT();
@@ -597,7 +602,16 @@ bool DATABASE::load_messages()
             delete recipient;
     }
     close_data_file(file);
-    return ok;
+    if (!ok)
+        return false;
+    // Subjects and bodies: a message without its text file keeps empty texts.
+    FOLDER texts(*game_folder);
+    if (!texts.enter("messages", true))
+        return false;
+    for (int32_t i = 0; i < messages.count; ++i)
+        if (MAIL_MESSAGE* message = static_cast<MAIL_MESSAGE*>(messages.items[i]))
+            message->load_text_file(texts);
+    return true;
 }
 
 bool DATABASE::load_faces()

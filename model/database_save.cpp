@@ -4,6 +4,9 @@
 // is not changed by the save either (what the save learns is applied after the renames).
 #include <cstring>
 #include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "model/coach.h"
 #include "model/contract_offer.h"
@@ -242,6 +245,17 @@ bool DATABASE_SAVE_SET::holds(const char* name) const
     return false;
 }
 
+std::string DATABASE_SAVE_SET::add_folder_file(const FOLDER& other_folder, const char* name)
+{
+    std::string temporary = make_database_temporary_name(name);
+    other_folder.delete_file(temporary.c_str());
+    for (const FOLDER_FILE& held : folder_files)
+        if (held.name == name && held.folder.is_same_folder(other_folder))
+            return temporary;
+    folder_files.push_back({other_folder, name});
+    return temporary;
+}
+
 bool DATABASE_SAVE_SET::commit()
 {
     if (failed || committed)
@@ -250,6 +264,15 @@ bool DATABASE_SAVE_SET::commit()
     {
         std::string temporary = make_database_temporary_name(name.c_str());
         if (!folder.rename_file(temporary.c_str(), folder, name.c_str()))
+        {
+            failed = true;
+            return false;
+        }
+    }
+    for (const FOLDER_FILE& file : folder_files)
+    {
+        std::string temporary = make_database_temporary_name(file.name.c_str());
+        if (!file.folder.rename_file(temporary.c_str(), file.folder, file.name.c_str()))
         {
             failed = true;
             return false;
@@ -269,7 +292,10 @@ void DATABASE_SAVE_SET::abandon()
         std::string temporary = make_database_temporary_name(name.c_str());
         folder.delete_file(temporary.c_str());
     }
+    for (const FOLDER_FILE& file : folder_files)
+        file.folder.delete_file(make_database_temporary_name(file.name.c_str()).c_str());
     names.clear();
+    folder_files.clear();
     after_commit.clear();
 }
 
@@ -535,38 +561,57 @@ bool DATABASE::save_messages()
     DATABASE_SAVER_SCOPE scope(this);
     if (scope.set == nullptr)
         return false;
+    // The text files go beside messages.dat's temporary under temporary names of their
+    // own, so they are replaced together with it or not at all.
+    FOLDER texts(scope.set->get_folder());
+    if (!texts.enter("messages", true))
+        return scope.end(false);
     DATA_FILE* file = scope.set->create("messages.dat");
     if (file == nullptr)
         return scope.end(false);
-    const int32_t count = has_database_stored_form<MAIL_MESSAGE> ? messages.count : 0;
-    const int32_t recipient_count = has_database_stored_form<MESSAGE_RECIPIENT> ? message_recipients.count : 0;
-    set_data_version(DATA_VERSION_MESSAGES, 3);
-    bool ok = write_dat_header(file, "messages.dat", 3, count);
+    const int32_t count = messages.count;
+    const int32_t recipient_count = message_recipients.count;
+    set_data_version(DATA_VERSION_MESSAGES, MAIL_MESSAGE_TEXT_CHANGED_VERSION);
+    bool ok = write_dat_header(file, "messages.dat", MAIL_MESSAGE_TEXT_CHANGED_VERSION, count);
     // Empty slots are written as placeholders so every id stays its record's place;
     // they go into the array only once the save has succeeded.
     std::vector<int32_t> filled_messages;
     std::vector<int32_t> filled_recipients;
+    // Messages whose text file this save writes: their flag is stored as it will stand
+    // once the files are in place (clear), so a save of an unchanged game repeats
+    // messages.dat byte for byte.
+    std::vector<std::pair<int32_t, MAIL_MESSAGE*>> texts_written;
     for (int32_t i = 0; ok && i < count; ++i)
     {
         MAIL_MESSAGE* message = static_cast<MAIL_MESSAGE*>(messages.items[i]);
+        MAIL_MESSAGE blank;
         if (message == nullptr)
         {
-            MAIL_MESSAGE blank;
             blank.message_id = i + 1;
-            ok = write_database_record(&blank, file);
             filled_messages.push_back(i);
         }
-        else
-            ok = write_database_record(message, file);
+        const MAIL_MESSAGE& record = message != nullptr ? *message : blank;
+        uint8_t stored_text_changed = record.text_changed;
+        if (record.text_changed)
+        {
+            const std::string name = record.get_text_file_name();
+            const std::string temporary = scope.set->add_folder_file(texts, name.c_str());
+            ok = record.write_text_file(texts, temporary.c_str());
+            if (!ok)
+                break;
+            stored_text_changed = 0;
+            texts_written.emplace_back(i, message);
+        }
+        ok = record.put_record(file, stored_text_changed) && !file->has_failed();
     }
-    ok = ok && file->write_long(recipient_count);
+    ok = ok && file->write_long(static_cast<uint32_t>(recipient_count));
     for (int32_t i = 0; ok && i < recipient_count; ++i)
     {
         MESSAGE_RECIPIENT* recipient = static_cast<MESSAGE_RECIPIENT*>(message_recipients.items[i]);
         if (recipient == nullptr)
         {
             MESSAGE_RECIPIENT blank;
-            set_database_record_id(&blank, i + 1);
+            blank.id = i + 1;
             ok = write_database_record(&blank, file);
             filled_recipients.push_back(i);
         }
@@ -574,8 +619,8 @@ bool DATABASE::save_messages()
             ok = write_database_record(recipient, file);
     }
     ok = scope.set->finish(file) && ok;
-    if (ok && (!filled_messages.empty() || !filled_recipients.empty()))
-        scope.set->after_commit.push_back([this, filled_messages, filled_recipients]() {
+    if (ok)
+        scope.set->after_commit.push_back([this, filled_messages, filled_recipients, texts_written]() {
             for (int32_t i : filled_messages)
                 if (i < messages.count && messages.items[i] == nullptr)
                 {
@@ -583,11 +628,15 @@ bool DATABASE::save_messages()
                     blank->message_id = i + 1;
                     messages.items[i] = blank;
                 }
+            for (const auto& [i, message] : texts_written)
+                if (i < messages.count && messages.items[i] != nullptr &&
+                    (message == nullptr || messages.items[i] == message))
+                    static_cast<MAIL_MESSAGE*>(messages.items[i])->text_changed = 0;
             for (int32_t i : filled_recipients)
                 if (i < message_recipients.count && message_recipients.items[i] == nullptr)
                 {
                     MESSAGE_RECIPIENT* blank = new MESSAGE_RECIPIENT();
-                    set_database_record_id(blank, i + 1);
+                    blank->id = i + 1;
                     message_recipients.items[i] = blank;
                 }
         });

@@ -71,6 +71,10 @@ class DATABASE_SAVE_SET
     const FOLDER& get_folder() const { return folder; }
     // Whether name is among the files of this set.
     bool holds(const char* name) const;
+    // Takes a file in another folder of the game (a message text file) into the set:
+    // removes what lies under its temporary name there and answers that name, which
+    // the caller writes; commit() renames it into place with the others.
+    std::string add_folder_file(const FOLDER& other_folder, const char* name);
     // What the save changes in the game once its files are in place (offsets of
     // retired players, placeholders of empty slots); dropped when the save fails.
     std::vector<std::function<void()>> after_commit;
@@ -78,6 +82,12 @@ class DATABASE_SAVE_SET
   private:
     FOLDER folder;
     std::vector<std::string> names;
+    struct FOLDER_FILE
+    {
+        FOLDER folder;
+        std::string name;
+    };
+    std::vector<FOLDER_FILE> folder_files;
     bool failed = false;
     bool committed = false;
 };

@@ -432,12 +432,29 @@ class LEAGUE final : public DATA_DEVICE_CLIENT
     // every team that does not lead its division outright (an outright leader gets
     // pos 0). Does nothing at all when num_wild_cards is 0.
     void update_standings();
+
+    // --- spring training standings and league player lists (league_spring_standings.cpp,
+    // league_players.cpp) ---
+    // Spring training standings per division from spring training games only, written
+    // into the teams' scratch sort_value (the spring pct) and spring_gb; the season's
+    // standings fields stay untouched.
+    void compute_spring_standings();
+    // Empties the list and adds every player of the open game (retired ones included)
+    // whose last name starts with the first letter of `text` (accents folded; an empty
+    // text matches all): with current_only those whose league_id is this league, else
+    // those who have played in it. `text` is lower-cased in place.
+    void search_players(PTRARRAY* list, bool current_only, char* text) const;
+    // Recomputes the popularity of every player of the open game who is neither retired
+    // nor deleted, whatever his league (once a week, on Mondays, by the season engine).
+    void update_all_player_popularity() const;
 };
 
 // The managers' season histories belong to the people records, whose code installs
 // the writer here: it sets gb and pos of the history entry of the person (PERSON_TYPE
 // 1 coach, 2 human manager) for the team and season, creating the entry when missing.
-// The default writes nothing. Answers the writer it replaced.
+// The default writes into COACH::find_or_add_history and
+// HUMAN_MANAGER::find_or_add_history; null writes nothing. Answers the writer it
+// replaced.
 typedef void (*LEAGUE_STANDING_HISTORY_WRITER)(int32_t person_type, int32_t person_id, int32_t team_id,
                                                int32_t season_year, double gb, int16_t pos);
 LEAGUE_STANDING_HISTORY_WRITER install_league_standing_history_writer(LEAGUE_STANDING_HISTORY_WRITER writer);

@@ -20,7 +20,33 @@ constexpr int16_t NO_MAGIC_NUMBER = 1000;
 constexpr int32_t PERSON_TYPE_COACH = 1;
 constexpr int32_t PERSON_TYPE_HUMAN_MANAGER = 2;
 
-LEAGUE_STANDING_HISTORY_WRITER g_history_writer = nullptr;
+// The standing of a season goes into the manager's own history entry of that club
+// and year, which is made when missing.
+void write_standing_to_manager_history(int32_t person_type, int32_t person_id, int32_t team_id, int32_t season_year,
+                                       double gb, int16_t pos)
+{
+    if (db == nullptr)
+        return;
+    TEAM_HISTORY* season = nullptr;
+    if (person_type == PERSON_TYPE_HUMAN_MANAGER)
+    {
+        HUMAN_MANAGER* manager = db->get_human_manager(person_id);
+        if (manager != nullptr)
+            season = manager->find_or_add_history(team_id, season_year, true);
+    }
+    else if (person_type == PERSON_TYPE_COACH)
+    {
+        COACH* coach = db->get_coach(person_id);
+        if (coach != nullptr)
+            season = coach->find_or_add_history(team_id, season_year, true);
+    }
+    if (season == nullptr)
+        return;
+    season->record.gb = gb;
+    season->record.pos = pos;
+}
+
+LEAGUE_STANDING_HISTORY_WRITER g_history_writer = write_standing_to_manager_history;
 
 // One line of a standings table: the record it reads and writes, and the team's name
 // and id that break ties.

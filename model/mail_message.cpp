@@ -1,1 +1,267 @@
 #include "model/mail_message.h"
+
+#include <string>
+
+#include "model/database.h"
+#include "model/human_manager.h"
+#include "model/league.h"
+#include "model/player.h"
+#include "model/team.h"
+#include "model/world_data_versions.h"
+#include "platform/data_device.h"
+#include "platform/folder.h"
+#include "platform/text_file.h"
+#include "platform/translation.h"
+#include "util/list_texts.h"
+#include "util/tagged_text.h"
+
+namespace mail_message_impl
+{
+// Bytes per read of a text file line; longer lines arrive in pieces that are joined.
+constexpr int16_t text_line_buffer = 1024;
+
+int32_t get_messages_version()
+{
+    return get_data_version(DATA_VERSION_MESSAGES);
+}
+
+// Reads one whole line (pieces of an overlong line joined); false at the end.
+bool read_whole_line(TEXT_FILE* file, std::string& line)
+{
+    char buffer[text_line_buffer];
+    line.clear();
+    if (!file->read_line(buffer))
+        return false;
+    line += buffer;
+    while (!file->line_was_complete() && file->read_line(buffer))
+        line += buffer;
+    return true;
+}
+
+// The tag of a link the composers write: "<" shown name ":kind#" digits ">".
+bool is_link_tag(const std::string& tag)
+{
+    static const char* const kinds[] = {":player#", ":team#", ":coach#", ":manager#", ":help#"};
+    for (const char* kind : kinds)
+    {
+        size_t at = tag.find(kind);
+        if (at == std::string::npos)
+            continue;
+        size_t digits = at + std::char_traits<char>::length(kind);
+        if (digits + 1 >= tag.size())
+            continue;
+        bool all_digits = true;
+        for (size_t i = digits; i + 1 < tag.size(); ++i)
+            if (tag[i] < '0' || tag[i] > '9')
+                all_digits = false;
+        if (all_digits)
+            return true;
+    }
+    return false;
+}
+
+void append_plain_html(std::string& out, const std::string& plain)
+{
+    if (plain.empty())
+        return;
+    std::string escaped = get_html_escaped_string(KWEL_STRING(plain.c_str())).c_str();
+    for (const char* line_break : {"\n", "(nl)"})
+    {
+        const std::string from = line_break;
+        for (size_t at = escaped.find(from); at != std::string::npos; at = escaped.find(from, at + 4))
+            escaped.replace(at, from.size(), "<br>");
+    }
+    out += escaped;
+}
+
+// Message texts come from names and exchanged files: only the link tags become markup,
+// every other character reaches the page escaped.
+KWEL_STRING make_html(const KWEL_STRING& text)
+{
+    const std::string source = text.c_str();
+    std::string out;
+    std::string plain;
+    size_t i = 0;
+    while (i < source.size())
+    {
+        if (source[i] == '<')
+        {
+            size_t close = source.find('>', i + 1);
+            size_t next_open = source.find('<', i + 1);
+            if (close != std::string::npos && (next_open == std::string::npos || next_open > close))
+            {
+                std::string tag = source.substr(i, close - i + 1);
+                if (is_link_tag(tag))
+                {
+                    append_plain_html(out, plain);
+                    plain.clear();
+                    KWEL_STRING link(tag.c_str());
+                    convert_tagged_text_to_html(link);
+                    out += link.c_str();
+                    i = close + 1;
+                    continue;
+                }
+            }
+        }
+        plain += source[i];
+        ++i;
+    }
+    append_plain_html(out, plain);
+    return KWEL_STRING(out.c_str());
+}
+} // namespace mail_message_impl
+
+bool MAIL_MESSAGE::get_from_data_device(DATA_DEVICE* device)
+{
+    using namespace mail_message_impl;
+    if (device == nullptr)
+        return false;
+    if (!device->read_long(&message_id) || !device->read_longs(player_ids, MAIL_MESSAGE_LINKS) ||
+        !device->read_longs(team_ids, MAIL_MESSAGE_LINKS) || !device->read_longs(league_ids, 2) ||
+        !device->read_long(&distribution) || !device->read_long(&category) ||
+        !device->read_long(&sender_type) || !device->read_long(&owner_id) ||
+        !device->read_long(&human_manager_id) || !device->read_long(&action_id) ||
+        !date.get_from_data_device(device) || !device->read_byte(&deleted))
+        return false;
+    if (get_messages_version() >= MAIL_MESSAGE_TEXT_CHANGED_VERSION && !device->read_byte(&text_changed))
+        return false;
+    return true;
+}
+
+bool MAIL_MESSAGE::put_to_data_device(DATA_DEVICE* device)
+{
+    return put_record(device, text_changed);
+}
+
+bool MAIL_MESSAGE::put_record(DATA_DEVICE* device, uint8_t stored_text_changed) const
+{
+    using namespace mail_message_impl;
+    if (device == nullptr)
+        return false;
+    // The date's device operations are not const; writing does not change it.
+    CALENDAR_DATE stored_date = date;
+    if (!device->write_long(static_cast<uint32_t>(message_id)) ||
+        !device->write_longs(player_ids, MAIL_MESSAGE_LINKS) ||
+        !device->write_longs(team_ids, MAIL_MESSAGE_LINKS) || !device->write_longs(league_ids, 2) ||
+        !device->write_long(static_cast<uint32_t>(distribution)) ||
+        !device->write_long(static_cast<uint32_t>(category)) ||
+        !device->write_long(static_cast<uint32_t>(sender_type)) ||
+        !device->write_long(static_cast<uint32_t>(owner_id)) ||
+        !device->write_long(static_cast<uint32_t>(human_manager_id)) ||
+        !device->write_long(static_cast<uint32_t>(action_id)) || !stored_date.put_to_data_device(device) ||
+        !device->write_byte(deleted))
+        return false;
+    if (get_messages_version() >= MAIL_MESSAGE_TEXT_CHANGED_VERSION &&
+        !device->write_byte(stored_text_changed))
+        return false;
+    return true;
+}
+
+std::string MAIL_MESSAGE::get_text_file_name() const
+{
+    return "message" + std::to_string(message_id) + ".txt";
+}
+
+bool MAIL_MESSAGE::write_text_file(const FOLDER& folder, const char* file_name) const
+{
+    TEXT_FILE* file = open_text_file(folder, file_name, 1, false);
+    if (file == nullptr)
+        return false;
+    bool ok = file->write_text(subject.c_str()) && file->write_text("\n") && file->write_text(body.c_str());
+    ok = close_text_file(file) && ok;
+    return ok;
+}
+
+bool MAIL_MESSAGE::save_text_file(const FOLDER& folder)
+{
+    if (!write_text_file(folder, get_text_file_name().c_str()))
+        return false;
+    text_changed = 0;
+    return true;
+}
+
+bool MAIL_MESSAGE::load_text_file(const FOLDER& folder)
+{
+    using namespace mail_message_impl;
+    subject = "";
+    body = "";
+    TEXT_FILE* file = open_text_file(folder, get_text_file_name().c_str(), 0, false);
+    if (file == nullptr)
+        return false;
+    file->line_limit = text_line_buffer;
+    std::string line;
+    std::string text;
+    if (read_whole_line(file, line))
+        subject = line.c_str();
+    while (read_whole_line(file, line))
+    {
+        text += line;
+        text += '\n';
+    }
+    body = text.c_str();
+    close_text_file(file);
+    text_changed = 0;
+    return true;
+}
+
+KWEL_STRING MAIL_MESSAGE::get_subject_html() const
+{
+    return mail_message_impl::make_html(subject);
+}
+
+KWEL_STRING MAIL_MESSAGE::get_body_html() const
+{
+    return mail_message_impl::make_html(body);
+}
+
+KWEL_STRING MAIL_MESSAGE::get_person_picture_name() const
+{
+    static const char* const default_photo = "default_player_photo.jpg";
+    if (db == nullptr)
+        return KWEL_STRING("");
+    if (player_ids[0] != 0)
+    {
+        PLAYER* player = db->get_player(player_ids[0]);
+        KWEL_STRING picture = player != nullptr ? player->get_picture_path() : KWEL_STRING("");
+        if (picture.length() > 0 && std::string(picture.c_str()) != default_photo)
+            return picture;
+        TEAM* team = player != nullptr ? db->get_team(player->team_id) : nullptr;
+        if (team != nullptr && team->logo_file.length() > 0)
+            return team->logo_file;
+        return KWEL_STRING(default_photo);
+    }
+    if (team_ids[0] != 0)
+        if (TEAM* team = db->get_team(team_ids[0]); team != nullptr && team->logo_file.length() > 0)
+            return team->logo_file;
+    const int32_t tag = body.find(KWEL_STRING(":manager#"));
+    if (tag >= 0)
+    {
+        int32_t manager_id = -1;
+        get_ids_from_string(KWEL_STRING(body.c_str() + tag), &manager_id, nullptr, nullptr, nullptr);
+        if (HUMAN_MANAGER* manager = manager_id > 0 ? db->get_human_manager(manager_id) : nullptr)
+        {
+            KWEL_STRING picture = manager->get_picture_path();
+            if (picture.length() > 0)
+                return picture;
+        }
+    }
+    if (league_ids[0] != 0)
+        if (LEAGUE* league = db->get_league(league_ids[0]);
+            league != nullptr && league->logo_file.length() > 0)
+            return league->logo_file;
+    return KWEL_STRING("");
+}
+
+KWEL_STRING MAIL_MESSAGE::get_picture_name() const
+{
+    KWEL_STRING name = get_person_picture_name();
+    return name.length() > 0 ? name : KWEL_STRING("pixel.gif");
+}
+
+const char* get_news_category_name(int32_t category)
+{
+    static const char* const names[] = {"General News", "Transactions", "Contracts", "RVX Network News"};
+    if (category < 0 || category > NEWS_CATEGORY_NETWORK)
+        return "";
+    return translate(names[category]);
+}

@@ -95,26 +95,6 @@ const char* name_text(const PERSON_NAME* entry)
     return entry != nullptr ? entry->text.c_str() : "";
 }
 
-// The tag parser of the link markup takes everything between "<" and the kind tag as
-// the name, and the next ">" as its end, so a name must not carry either character.
-KWEL_STRING escape_markup_name(const KWEL_STRING& name)
-{
-    KWEL_STRING out("");
-    for (const char* p = name.c_str(); *p != '\0'; p++)
-    {
-        if (*p == '<')
-            out.append("&#060;");
-        else if (*p == '>')
-            out.append("&#062;");
-        else
-        {
-            char one[2] = {*p, '\0'};
-            out.append(one);
-        }
-    }
-    return out;
-}
-
 const char* link_tag(PERSON_TYPE type)
 {
     if (type == PERSON_TYPE_PLAYER)
@@ -127,7 +107,7 @@ const char* link_tag(PERSON_TYPE type)
 KWEL_STRING make_markup(const KWEL_STRING& name, PERSON_TYPE type, int32_t id)
 {
     KWEL_STRING out("<");
-    out.append(escape_markup_name(name));
+    out.append(get_link_markup_escaped_string(name));
     out.append(link_tag(type));
     out.append_long(id);
     out.append(">");

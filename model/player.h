@@ -500,6 +500,20 @@ class PLAYER : public PERSON
     // historical id; every other league takes anyone.
     bool is_eligible_in_league(const class LEAGUE* league) const;
 
+    // --- league history and popularity (player_league_history.cpp,
+    // player_popularity.cpp) ---
+    // A yearly batting or pitching record has that league_id. A retired player's
+    // records are read from retired.dat first when they are not in memory.
+    bool has_played_in_league(int32_t league_id);
+    // Recomputes national_pop, then local_pop from it; a locked player is left alone.
+    void update_popularity();
+    // Recomputes national_pop (0..6, 7 "Disliked" while suspended).
+    void update_national_popularity();
+    // How far his regular-season hitting of a year (level 0 any) stood above the
+    // league's average OPS at his best position, park taken out: about -25 .. 25.
+    // Always 0 for a pitcher.
+    double calculate_season_performance(int32_t year, int32_t level);
+
   private:
     // The counted lists of the stored record (player_lists.cpp). The lazy form reads a
     // retired player's events and scouting reports and skips every other list.
@@ -507,3 +521,17 @@ class PLAYER : public PERSON
     bool write_lists(DATA_DEVICE* device);
     void delete_owned_lists();
 };
+
+// --- grades of a value within a league (player_popularity.cpp) ---
+// A grade as a whole step 0..7 and a fraction in twentieths of a step.
+struct PLAYER_GRADE
+{
+    int32_t whole = 0;
+    int32_t fraction = 0;
+};
+// The value against the league's sampled values of the position code (code 1 all
+// pitchers, 2..9 fielders, 10 all hitters, 11..13 pitcher roles); with five samples
+// or fewer against the league's value level of the code. No league: (4, 10).
+PLAYER_GRADE value_to_league_grade(int32_t value, int32_t code, int32_t league_id);
+// The value in the bands of a value level (1200 when the level is 0).
+PLAYER_GRADE value_to_level_grade(int32_t value, int32_t level);

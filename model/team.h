@@ -353,6 +353,15 @@ class TEAM final : public DATA_DEVICE_CLIENT
     int32_t get_history_sub_league_id(int32_t year) const;
     bool has_played_in_league(int32_t league_id) const;
 
+    // --- record splits (team_record_split.cpp) ---
+    // The won-lost record over the team's played games of one game type (GAME_TYPE) in
+    // its league, newest first, limited by a split code: 0 all, 1 home, 2 away, 3 extra
+    // innings, 4 one-run games, 5..16 the months January..December, 19 / 20 against a
+    // left / right-handed starter, 21 the last ten games, 22 the last game; 17, 18 and
+    // any other code count nothing. Opponent 0 means any. A tie counts as a loss; only
+    // g, w, l and pct are set, every other field is zeroed.
+    void compute_record_split(TEAM_RECORD* out, int32_t game_type, int32_t split, int32_t opponent_id) const;
+
     // --- draft list ---
     DRAFT_LIST* find_draft_list(int32_t list_key, int32_t rank) const;
     bool draft_list_reaches_rank(int32_t list_key, int32_t rank) const;

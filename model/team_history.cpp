@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "model/database.h"
+#include "model/league.h"
 #include "model/record_table.h"
 #include "model/team_record_io.h"
 #include "platform/app_hooks.h"
@@ -149,4 +151,47 @@ bool TEAM_HISTORY::get_from_data_device(DATA_DEVICE* device)
         add_value(value);
     }
     return team_history_impl::move_tail(io, *this);
+}
+
+TEAM_HISTORY* find_history_season(const PTRARRAY& seasons, int32_t team_id, int32_t year, bool* has_year)
+{
+    *has_year = false;
+    for (int32_t i = seasons.count - 1; i >= 0; --i)
+    {
+        auto* season = static_cast<TEAM_HISTORY*>(seasons.items[i]);
+        if (season == nullptr)
+            continue;
+        if (season->team_id == team_id && season->year == year)
+            return season;
+        *has_year = *has_year || season->year == year;
+    }
+    return nullptr;
+}
+
+TEAM_HISTORY* add_history_season(PTRARRAY* seasons, int32_t team_id, int32_t year, const TEAM* club)
+{
+    auto* season = new TEAM_HISTORY();
+    season->team_id = team_id;
+    season->year = year;
+    if (club != nullptr)
+    {
+        season->league_id = club->league_id;
+        season->sub_league_id = club->sub_league_id;
+        const LEAGUE* league = db != nullptr ? db->get_league(club->league_id) : nullptr;
+        if (league != nullptr)
+            season->division_id = league->get_division_of_team(club->team_id, club->sub_league_id);
+    }
+    if (!seasons->add(season))
+    {
+        delete season;
+        return nullptr;
+    }
+    return season;
+}
+
+void free_history_seasons(PTRARRAY* seasons)
+{
+    for (int32_t i = 0; i < seasons->count; ++i)
+        delete static_cast<TEAM_HISTORY*>(seasons->items[i]);
+    seasons->clear();
 }

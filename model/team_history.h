@@ -71,3 +71,14 @@ class TEAM_HISTORY final : public DATA_DEVICE_CLIENT
     uint8_t score_flag = 0;
     TEAM_HISTORY_TABLE_ENTRY value_table[TEAM_HISTORY_TABLE_SIZE];
 };
+
+// Career seasons of a coach or human manager: a list of owned TEAM_HISTORY entries.
+// The entry of a club in a year (newest first); has_year tells whether any entry of
+// that year exists.
+TEAM_HISTORY* find_history_season(const PTRARRAY& seasons, int32_t team_id, int32_t year, bool* has_year);
+// A new entry of the club and year added to the list, with the club's league,
+// sub-league and division as it stands now (a null club: no league links). Null when
+// the list is full.
+TEAM_HISTORY* add_history_season(PTRARRAY* seasons, int32_t team_id, int32_t year, const TEAM* club);
+void free_history_seasons(PTRARRAY* seasons);
+

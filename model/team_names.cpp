@@ -18,35 +18,10 @@ namespace team_names_impl
 // The team module's name buffer: holds the last page name or link until the next call.
 KWEL_STRING name_buffer("");
 
-KWEL_STRING escape_html(const KWEL_STRING& text)
-{
-    return get_html_escaped_string(text);
-}
-
-// The tag parser takes everything between "<" and the kind tag as the shown text and the
-// next ">" as the end, so the shown text must carry neither.
-KWEL_STRING escape_markup_text(const KWEL_STRING& text)
-{
-    KWEL_STRING out("");
-    for (const char* p = text.c_str(); *p != '\0'; p++)
-    {
-        if (*p == '<')
-            out.append("&#060;");
-        else if (*p == '>')
-            out.append("&#062;");
-        else
-        {
-            char one[2] = {*p, '\0'};
-            out.append(one);
-        }
-    }
-    return out;
-}
-
 KWEL_STRING make_tag(const KWEL_STRING& shown, int32_t team_id)
 {
     KWEL_STRING tag("<");
-    tag.append(escape_markup_text(shown));
+    tag.append(get_link_markup_escaped_string(shown));
     tag.append(":team#");
     tag.append_long(team_id);
     tag.append(">");
@@ -104,11 +79,11 @@ KWEL_STRING TEAM::get_html_link(bool with_nickname) const
     get_html_file_name();
     link.append(team_names_impl::name_buffer.c_str());
     link.append("\">");
-    link.append(team_names_impl::escape_html(name));
+    link.append(get_html_escaped_string(name));
     if (with_nickname && nickname.length() > 0)
     {
         link.append(" ");
-        link.append(team_names_impl::escape_html(nickname));
+        link.append(get_html_escaped_string(nickname));
     }
     link.append("</a>");
     return link;

@@ -78,6 +78,22 @@ class DATA_DEVICE
     bool write_int64(uint64_t value) { return write_swapped(value); }
     bool write_double(double value) { return write_swapped(value); }
 
+    // A run of 32-bit fields, one transfer each; false at the first short one.
+    bool read_longs(int32_t* values, int32_t count)
+    {
+        for (int32_t i = 0; i < count; ++i)
+            if (!read_long(&values[i]))
+                return false;
+        return true;
+    }
+    bool write_longs(const int32_t* values, int32_t count)
+    {
+        for (int32_t i = 0; i < count; ++i)
+            if (!write_long(static_cast<uint32_t>(values[i])))
+                return false;
+        return true;
+    }
+
     // Byte reversal of any 1-, 2-, 4- or 8-byte value (doubles as raw bytes).
     template <typename T> static T reverse_bytes(T value)
     {

@@ -142,6 +142,14 @@ void convert_html_links_to_tagged_text(KWEL_STRING& text)
     text.assign(s.c_str());
 }
 
+KWEL_STRING get_link_markup_escaped_string(const KWEL_STRING& text)
+{
+    std::string s = text.c_str();
+    tagged_text_impl::replace_all(s, "<", "&#060;");
+    tagged_text_impl::replace_all(s, ">", "&#062;");
+    return KWEL_STRING(s.c_str());
+}
+
 KWEL_STRING get_html_escaped_string(const KWEL_STRING& text)
 {
     std::string s = text.c_str();

@@ -10,7 +10,10 @@ class KWEL_STRING;
 void convert_tagged_text_to_html(KWEL_STRING& text);
 // In place: report links of the player, team, coach and help kinds back to tagged links.
 void convert_html_links_to_tagged_text(KWEL_STRING& text);
-// A copy with & < > and " written as entities.
+// The shown text of a tagged link: the tag runs from "<" to the next ">", so a name
+// carrying either would break it; both become entities.
+KWEL_STRING get_link_markup_escaped_string(const KWEL_STRING& text);
+// A copy with & < > " and ' written as entities.
 KWEL_STRING get_html_escaped_string(const KWEL_STRING& text);
 // A copy with every double quote replaced by a single quote.
 KWEL_STRING get_csv_safe_text(const KWEL_STRING& text);

@@ -16,6 +16,8 @@
 #include "model/contract_offer.h"
 #include "model/database.h"
 #include "model/human_manager.h"
+#include "model/mail_message.h"
+#include "model/message_recipient.h"
 #include "model/nation.h"
 #include "model/park.h"
 #include "model/person_face.h"
@@ -23,6 +25,7 @@
 #include "model/player.h"
 #include "model/player_event.h"
 #include "model/team.h"
+#include "model/trade.h"
 #include "model/weather.h"
 #include "model/world.h"
 #include "model/world_data_versions.h"
@@ -249,6 +252,53 @@ class DatabaseGameTest : public ::testing::Test
         PERSON_FACE* face = new PERSON_FACE(1, 0);
         game.faces.add(face);
         game.rebuild_active_players();
+    }
+
+    // Two trades (one with players, picks and cash on both sides), three message slots of
+    // which the second is empty, and two recipient slots of which the first is empty.
+    static void add_trades_and_messages(DATABASE& game)
+    {
+        TRADE* trade = new TRADE(1, 2);
+        trade->player_ids[0][0] = 1;
+        trade->player_ids[1][3] = 2;
+        trade->draft_pick_rounds[0][1] = 2;
+        trade->cash[1] = 50000;
+        trade->offered = 1;
+        trade->days_pending = 3;
+        trade->date = game.world->date;
+        game.add_trade(trade);
+        TRADE* closed = new TRADE(2, 1);
+        closed->deleted = 1;
+        closed->computer_suggestion = 1;
+        game.add_trade(closed);
+
+        MAIL_MESSAGE* first = new MAIL_MESSAGE();
+        first->subject = "Trade Proposal from Beta";
+        first->body = "Beta offers <Joe Baker:player#2>.\nYou have 14 days.";
+        first->player_ids[0] = 2;
+        first->team_ids[0] = 2;
+        first->league_ids[0] = 1;
+        first->action_id = 1;
+        first->human_manager_id = 1;
+        first->date = game.world->date;
+        first->message_id = 1;
+        game.messages.add(first);
+        game.messages.add(nullptr);
+        MAIL_MESSAGE* third = new MAIL_MESSAGE();
+        third->subject = "League News";
+        third->body = "";
+        third->distribution = MAIL_DISTRIBUTION_NEWS;
+        third->category = NEWS_CATEGORY_TRANSACTIONS;
+        third->message_id = 3;
+        game.messages.add(third);
+
+        game.message_recipients.add(nullptr);
+        MESSAGE_RECIPIENT* recipient = new MESSAGE_RECIPIENT();
+        recipient->id = 2;
+        recipient->message_id = 1;
+        recipient->manager_id = 1;
+        recipient->high_priority = 1;
+        game.message_recipients.add(recipient);
     }
 
     // The retired players of the game (ids 6 to 8).

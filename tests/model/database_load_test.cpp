@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 
 #include "model/database.h"
@@ -332,4 +333,68 @@ TEST_P(DatabaseLoadOldFormatTest, FailedConversionLeavesTheOldGameWhole)
 }
 
 INSTANTIATE_TEST_SUITE_P(DatabaseLoadOldFormats, DatabaseLoadOldFormatTest, ::testing::Values(3, 4));
+// --- trades and messages ---
+
+TEST_F(DatabaseLoadTest, DamagedTradesOrMessagesFailTheLoad)
+{
+    add_trades_and_messages(*database);
+    ASSERT_TRUE(database->save_database(false));
+    const std::map<std::string, Bytes> whole = read_game_files();
+    const size_t records = 173; // after the marker and the header
+    const size_t recipient_count = records + 3 * MAIL_MESSAGE_STORED_SIZE;
+    const char* trades_failure = "DATABASE::load_database - could not load trades file";
+    const char* messages_failure = "DATABASE::load_database - could not load messages file";
+    const struct
+    {
+        const char* name;
+        const char* file;
+        size_t keep;           // bytes kept (whole file: its size)
+        int64_t patched_count; // written over the recipient count when not -2
+        const char* message;
+    } cases[] = {
+        {"trade cut short", "trades.dat", records + TRADE_STORED_SIZE + 50, -2, trades_failure},
+        {"message cut short", "messages.dat", records + MAIL_MESSAGE_STORED_SIZE + 40, -2, messages_failure},
+        {"no recipient count", "messages.dat", recipient_count + 2, -2, messages_failure},
+        {"recipient cut short", "messages.dat", whole.at("messages.dat").size() - 5, -2, messages_failure},
+        {"recipient count past the end", "messages.dat", whole.at("messages.dat").size(), 3, messages_failure},
+        {"huge recipient count", "messages.dat", whole.at("messages.dat").size(), 0x7FFFFFFF, messages_failure},
+        {"negative recipient count", "messages.dat", whole.at("messages.dat").size(), -1, messages_failure},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Bytes damaged = whole.at(c.file);
+        damaged.resize(c.keep);
+        if (c.patched_count != -2)
+        {
+            const int32_t count = static_cast<int32_t>(c.patched_count);
+            std::memcpy(damaged.data() + recipient_count, &count, 4);
+        }
+        write_bytes(game_path(c.file), damaged);
+        const std::map<std::string, Bytes> on_disk = read_game_files();
+        hooks.errors.clear();
+        EXPECT_FALSE(reopen());
+        ASSERT_FALSE(hooks.errors.empty());
+        EXPECT_EQ(hooks.errors.back(), c.message);
+        EXPECT_FALSE(database->save_database(false));
+        EXPECT_TRUE(read_game_files() == on_disk);
+        write_bytes(game_path(c.file), whole.at(c.file));
+    }
+    hooks.errors.clear();
+    EXPECT_TRUE(reopen());
+    EXPECT_EQ(database->messages.count, 3);
+    EXPECT_TRUE(hooks.errors.empty());
+}
+
+TEST_F(DatabaseLoadTest, MessageWithoutItsTextFileHasEmptyTexts)
+{
+    add_trades_and_messages(*database);
+    ASSERT_TRUE(database->save_database(false));
+    std::filesystem::remove(game_path("messages/message1.txt"));
+    ASSERT_TRUE(reopen()) << (hooks.errors.empty() ? "" : hooks.errors.back());
+    EXPECT_STREQ(database->get_message(1)->subject.c_str(), "");
+    EXPECT_STREQ(database->get_message(1)->body.c_str(), "");
+    EXPECT_STREQ(database->get_message(3)->subject.c_str(), "League News");
+    EXPECT_TRUE(hooks.errors.empty());
+}
 } // namespace database_load_test

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <sys/stat.h>
 
@@ -310,5 +311,140 @@ TEST_F(DatabaseSaveTest, GameFolderNameComesFromTheTitleMadeSafe)
     const std::string folder = database->game_folder->path_text();
     EXPECT_EQ(std::filesystem::path(folder).parent_path(), std::filesystem::path(saved_games));
     EXPECT_TRUE(database_game_fixture::file_exists(folder + "/world.dat"));
+}
+// --- trades and messages ---
+
+namespace trades_and_messages
+{
+// Records start after the byte-order marker and the 172-byte header.
+constexpr size_t first_record = 173;
+
+int32_t long_at(const Bytes& bytes, size_t offset)
+{
+    int32_t value = 0;
+    std::memcpy(&value, bytes.data() + offset, 4);
+    return value;
+}
+
+std::string text_of(const std::string& path)
+{
+    Bytes bytes = read_bytes(path);
+    return std::string(bytes.begin(), bytes.end());
+}
+
+std::vector<std::string> temporaries_in(const std::string& folder)
+{
+    std::vector<std::string> found;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        if (entry.path().filename().string().find(".saving") != std::string::npos)
+            found.push_back(entry.path().filename().string());
+    return found;
+}
+} // namespace trades_and_messages
+
+TEST_F(DatabaseSaveTest, TradesAndMessagesRoundTripByteForByte)
+{
+    using namespace trades_and_messages;
+    add_trades_and_messages(*database);
+    ASSERT_TRUE(database->save_database(false));
+
+    const Bytes trades = read_bytes(game_path("trades.dat"));
+    ASSERT_EQ(trades.size(), first_record + 2 * TRADE_STORED_SIZE);
+    EXPECT_EQ(long_at(trades, 1 + 114), 2); // header record count
+    EXPECT_EQ(long_at(trades, first_record + TRADE_STORED_SIZE), 2);
+
+    const Bytes messages = read_bytes(game_path("messages.dat"));
+    ASSERT_EQ(messages.size(),
+              first_record + 3 * MAIL_MESSAGE_STORED_SIZE + 4 + 2 * MESSAGE_RECIPIENT_STORED_SIZE);
+    EXPECT_EQ(long_at(messages, 1 + 114), 3);
+    // The empty message slot is a placeholder with its slot's id, and it now holds one.
+    const size_t placeholder = first_record + MAIL_MESSAGE_STORED_SIZE;
+    EXPECT_EQ(long_at(messages, placeholder), 2);
+    EXPECT_EQ(long_at(messages, placeholder + 4), 0);
+    ASSERT_NE(database->get_message(2), nullptr);
+    EXPECT_EQ(database->get_message(2)->message_id, 2);
+    const size_t recipients = first_record + 3 * MAIL_MESSAGE_STORED_SIZE;
+    EXPECT_EQ(long_at(messages, recipients), 2);
+    EXPECT_EQ(long_at(messages, recipients + 4), 1);
+    ASSERT_NE(database->get_message_recipient(1), nullptr);
+    EXPECT_EQ(database->get_message_recipient(1)->id, 1);
+
+    // Every message got its text file, and no temporary stayed behind.
+    const std::string texts = game_path("messages");
+    EXPECT_EQ(text_of(texts + "/message1.txt"),
+              "Trade Proposal from Beta\nBeta offers <Joe Baker:player#2>.\nYou have 14 days.");
+    EXPECT_EQ(text_of(texts + "/message2.txt"), "\n");
+    EXPECT_EQ(text_of(texts + "/message3.txt"), "League News\n");
+    EXPECT_TRUE(temporaries_in(texts).empty());
+    for (int32_t id = 1; id <= 3; ++id)
+        EXPECT_EQ(database->get_message(id)->text_changed, 0) << id;
+
+    ASSERT_TRUE(reopen()) << (hooks.errors.empty() ? "" : hooks.errors.back());
+    ASSERT_EQ(database->trades.count, 2);
+    TRADE* trade = database->get_trade(1);
+    EXPECT_EQ(trade->player_ids[1][3], 2);
+    EXPECT_EQ(trade->draft_pick_rounds[0][1], 2);
+    EXPECT_EQ(trade->cash[1], 50000);
+    EXPECT_EQ(trade->days_pending, 3);
+    EXPECT_EQ(database->get_trade(2)->computer_suggestion, 1);
+    ASSERT_EQ(database->messages.count, 3);
+    MAIL_MESSAGE* first = database->get_message(1);
+    EXPECT_STREQ(first->subject.c_str(), "Trade Proposal from Beta");
+    EXPECT_STREQ(first->body.c_str(), "Beta offers <Joe Baker:player#2>.\nYou have 14 days.\n");
+    EXPECT_EQ(first->action_id, 1);
+    EXPECT_EQ(first->notify, 1);
+    EXPECT_EQ(database->message_recipients.count, 2);
+    EXPECT_EQ(database->get_message_recipient(2)->high_priority, 1);
+
+    ASSERT_TRUE(database->save_database(false));
+    EXPECT_TRUE(without_save_time(read_bytes(game_path("trades.dat")), "trades.dat") ==
+                without_save_time(trades, "trades.dat"));
+    EXPECT_TRUE(without_save_time(read_bytes(game_path("messages.dat")), "messages.dat") ==
+                without_save_time(messages, "messages.dat"));
+    EXPECT_EQ(text_of(texts + "/message1.txt"),
+              "Trade Proposal from Beta\nBeta offers <Joe Baker:player#2>.\nYou have 14 days.");
+    EXPECT_TRUE(hooks.errors.empty());
+}
+
+TEST_F(DatabaseSaveTest, FailedMessageSaveKeepsTheOldMessagesAndTheirTexts)
+{
+    using namespace trades_and_messages;
+    add_trades_and_messages(*database);
+    ASSERT_TRUE(database->save_database(false));
+    const std::map<std::string, Bytes> saved = read_game_files();
+    const std::string texts = game_path("messages");
+    const std::string old_text = text_of(texts + "/message1.txt");
+    MAIL_MESSAGE* first = database->get_message(1);
+    first->subject = "Changed";
+    first->text_changed = 1;
+    // Two ways to fail: the text file cannot be written (a folder that cannot be removed
+    // lies under its temporary name), and messages.dat meets a full disk.
+    for (bool text_fails : {true, false})
+    {
+        SCOPED_TRACE(text_fails);
+        hooks.errors.clear();
+        if (text_fails)
+            std::filesystem::create_directories(texts + "/message1.txt.saving/blocker");
+        else
+        {
+            database_game_fixture::full_disk_name = "messages.dat";
+            install_database_save_file_opener(database_game_fixture::open_on_full_disk);
+        }
+        EXPECT_FALSE(database->save_database(false));
+        ASSERT_EQ(hooks.errors.size(), 1u);
+        EXPECT_EQ(hooks.errors[0], "DATABASE::save_database - could not save messages file");
+        expect_files_unchanged(saved);
+        EXPECT_TRUE(leftover_temporaries().empty());
+        EXPECT_EQ(text_of(texts + "/message1.txt"), old_text);
+        EXPECT_EQ(first->text_changed, 1);
+        if (text_fails)
+            std::filesystem::remove_all(texts + "/message1.txt.saving");
+        else
+            install_database_save_file_opener(nullptr);
+        EXPECT_TRUE(temporaries_in(texts).empty());
+    }
+    ASSERT_TRUE(database->save_database(false));
+    EXPECT_EQ(text_of(texts + "/message1.txt").rfind("Changed\n", 0), 0u);
+    EXPECT_EQ(first->text_changed, 0);
 }
 } // namespace database_save_test

@@ -9,6 +9,7 @@
 #include "model/human_manager.h"
 #include "model/league.h"
 #include "model/league_history.h"
+#include "model/scheduled_game.h"
 #include "model/sub_league.h"
 #include "model/team.h"
 #include "model/team_history.h"
@@ -331,5 +332,152 @@ TEST_F(LeagueStandingsTest, PastSeasonStandingsUseThatYearsEntries)
         EXPECT_EQ(seasons[i]->record.pos, cases[i].pos) << cases[i].name;
     }
     EXPECT_TRUE(g_history_writes.empty());
+}
+// Spring training standings: spring games only, written to the scratch fields.
+TEST_F(LeagueStandingsTest, SpringStandingsCountOnlySpringGames)
+{
+    // Regular-season records and standings that the spring table must not touch.
+    std::vector<TEAM*> teams = add_division(add_sub_league(), {{"X", 50, 40}, {"Y", 40, 50}, {"Z", 45, 45}});
+    for (TEAM* team : teams)
+    {
+        team->league_id = league->league_id;
+        team->record.gb = 3.5;
+        team->record.pos = 2;
+    }
+    static_cast<DIVISION*>(static_cast<SUB_LEAGUE*>(league->sub_leagues.items[0])->divisions.items[0])
+        ->add_team_id(77); // resolves to no team
+    const int32_t x = teams[0]->team_id, y = teams[1]->team_id, z = teams[2]->team_id;
+    auto add_game = [&](int32_t winner, int32_t loser, int16_t game_type) {
+        auto* game = new SCHEDULED_GAME();
+        game->league_id = league->league_id;
+        game->home_team = winner;
+        game->away_team = loser;
+        game->runs1 = 5;
+        game->runs0 = 2;
+        game->played = 1;
+        game->game_type = game_type;
+        db->world->scheduled_games.add(game);
+    };
+    // Spring: X 4-1 (.800), Y 1-0 (1.000), Z 1-3 (.250). X has the lower percentage
+    // but the better win-loss difference, so it ends on top at 0 games behind.
+    for (int i = 0; i < 3; ++i)
+        add_game(x, z, 2);
+    add_game(x, 0, 2);
+    add_game(y, x, 2);
+    add_game(z, 0, 2);
+    // Regular-season games in plenty that must not count.
+    for (int i = 0; i < 5; ++i)
+        add_game(z, y, 0);
+    league->compute_spring_standings();
+    EXPECT_DOUBLE_EQ(teams[0]->sort_value, 0.8);
+    EXPECT_DOUBLE_EQ(teams[1]->sort_value, 1.0);
+    EXPECT_DOUBLE_EQ(teams[2]->sort_value, 0.25);
+    EXPECT_DOUBLE_EQ(teams[0]->spring_gb, 0.0);
+    EXPECT_DOUBLE_EQ(teams[1]->spring_gb, 1.0);
+    EXPECT_DOUBLE_EQ(teams[2]->spring_gb, 2.5);
+    for (TEAM* team : teams)
+    {
+        EXPECT_DOUBLE_EQ(team->record.gb, 3.5) << team->name.c_str();
+        EXPECT_EQ(team->record.pos, 2) << team->name.c_str();
+        EXPECT_EQ(team->record.w + team->record.l, 90) << team->name.c_str();
+    }
+    EXPECT_TRUE(g_history_writes.empty());
+}
+
+TEST_F(LeagueStandingsTest, SpringStandingsOfALoneTeamKeepItsGamesBehind)
+{
+    std::vector<TEAM*> alone = add_division(add_sub_league(), {{"Alone", 0, 0}});
+    alone[0]->league_id = league->league_id;
+    alone[0]->spring_gb = 4.0;
+    alone[0]->sort_value = 0.7;
+    league->compute_spring_standings();
+    EXPECT_DOUBLE_EQ(alone[0]->spring_gb, 4.0);
+    EXPECT_DOUBLE_EQ(alone[0]->sort_value, 0.0); // no spring games: pct 0
+}
+// Without an installed writer the standings go into the managers' own histories.
+TEST_F(LeagueStandingsTest, DefaultWriterFillsTheManagersHistories)
+{
+    install_league_standing_history_writer(saved_writer);
+    auto* human = new HUMAN_MANAGER();
+    db->add_human_manager(human);
+    auto* coach = new COACH();
+    db->add_coach(coach);
+    std::vector<TEAM*> teams = add_division(add_sub_league(), {{"Leader", 10, 5}, {"Other", 5, 10}});
+    for (TEAM* team : teams)
+        team->league_id = league->league_id;
+    TEAM* other = teams[1];
+    other->human_team = 1;
+    other->human_id = human->id;
+    other->manager = coach->id;
+    league->compute_games_behind();
+    ASSERT_EQ(human->history.count, 1);
+    ASSERT_EQ(coach->history.count, 1);
+    for (PTRARRAY* history : {&human->history, &coach->history})
+    {
+        const auto* season = static_cast<const TEAM_HISTORY*>(history->items[0]);
+        EXPECT_EQ(season->team_id, other->team_id);
+        EXPECT_EQ(season->year, 2012);
+        EXPECT_EQ(season->league_id, 100);
+        EXPECT_DOUBLE_EQ(season->record.gb, 5.0);
+        EXPECT_EQ(season->record.pos, 2);
+    }
+    // Recomputing the next day updates the same entries.
+    set_record(other->record, 7, 10);
+    league->compute_games_behind();
+    EXPECT_EQ(human->history.count, 1);
+    EXPECT_EQ(coach->history.count, 1);
+    EXPECT_DOUBLE_EQ(static_cast<const TEAM_HISTORY*>(coach->history.items[0])->record.gb, 4.0);
+    EXPECT_EQ(human->seasons_managed, 1);
+    EXPECT_EQ(coach->experience, 1);
+}
+
+TEST_F(LeagueStandingsTest, FindOrAddHistoryCountsEachYearOnce)
+{
+    std::vector<TEAM*> teams = add_division(add_sub_league(), {{"A", 0, 0}, {"B", 0, 0}});
+    for (TEAM* team : teams)
+        team->league_id = league->league_id;
+    const int32_t a = teams[0]->team_id, b = teams[1]->team_id;
+    auto* human = new HUMAN_MANAGER();
+    db->add_human_manager(human);
+    auto* coach = new COACH();
+    db->add_coach(coach);
+    struct
+    {
+        const char* what;
+        int32_t team_id, year;
+        bool create;
+        bool found;
+        int32_t entries;  // afterwards
+        int32_t seasons;  // seasons managed / years of experience afterwards
+    } cases[] = {
+        {"look only", a, 2010, false, false, 0, 0},
+        {"first season", a, 2010, true, true, 1, 1},
+        {"same season again", a, 2010, true, true, 1, 1},
+        {"another club that year", b, 2010, true, true, 2, 1},
+        {"next year", b, 2011, true, true, 3, 2},
+        {"look up an old one", a, 2010, false, true, 3, 2},
+    };
+    for (const auto& c : cases)
+    {
+        TEAM_HISTORY* of_human = human->find_or_add_history(c.team_id, c.year, c.create);
+        TEAM_HISTORY* of_coach = coach->find_or_add_history(c.team_id, c.year, c.create);
+        EXPECT_EQ(of_human != nullptr, c.found) << c.what;
+        EXPECT_EQ(of_coach != nullptr, c.found) << c.what;
+        if (of_human != nullptr)
+        {
+            EXPECT_EQ(of_human->team_id, c.team_id) << c.what;
+            EXPECT_EQ(of_human->year, c.year) << c.what;
+        }
+        EXPECT_EQ(human->history.count, c.entries) << c.what;
+        EXPECT_EQ(coach->history.count, c.entries) << c.what;
+        EXPECT_EQ(human->seasons_managed, c.seasons) << c.what;
+        EXPECT_EQ(coach->experience, c.seasons) << c.what;
+    }
+    // A club that does not exist: the human manager gets no entry; the coach's
+    // entry keeps the id without league links.
+    EXPECT_EQ(human->find_or_add_history(55, 2012, true), nullptr);
+    TEAM_HISTORY* unknown = coach->find_or_add_history(55, 2012, true);
+    ASSERT_NE(unknown, nullptr);
+    EXPECT_EQ(unknown->league_id, 0);
 }
 } // namespace league_standings_test

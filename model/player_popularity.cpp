@@ -1,0 +1,529 @@
+// A player's standing with the public: national popularity from his grade in the
+// primary league, his career and his awards; local popularity from that, his season
+// and his years and awards with his present club. Each player's two fixed hidden
+// values give him quirks that stay the same from one week to the next.
+#include <algorithm>
+#include <vector>
+
+#include "model/basic_batting_stats.h"
+#include "model/basic_fielding_stats.h"
+#include "model/basic_pitching_stats.h"
+#include "model/database.h"
+#include "model/league.h"
+#include "model/league_value.h"
+#include "model/park.h"
+#include "model/player.h"
+#include "model/player_award.h"
+#include "model/team.h"
+#include "util/random_numbers.h"
+
+namespace player_popularity_impl
+{
+constexpr uint8_t POP_SPLIT_REGULAR_SEASON = 1;
+constexpr int32_t POP_CODE_STARTER = 11;
+constexpr int32_t POP_CODE_RELIEVER = 12;
+constexpr int32_t POP_CODE_CLOSER = 13;
+constexpr int32_t POP_CODE_ALL_HITTERS = 10;
+constexpr int32_t POP_POSITION_PITCHER = 1;
+constexpr int32_t POP_POSITION_DH = 10;
+constexpr int32_t POP_POPULARITY_MAX = 6;
+constexpr int32_t POP_POPULARITY_DISLIKED = 7;
+constexpr double POP_DEFAULT_AVERAGE_OPS = 0.74;
+constexpr int32_t POP_DEFAULT_QUALIFYING_PA = 502;
+constexpr int32_t POP_DEFAULT_VALUE_LEVEL = 1200;
+
+enum POP_AWARD_KIND : uint8_t
+{
+    POP_AWARD_PITCHER = 4,
+    POP_AWARD_HITTER = 5,
+    POP_AWARD_ROOKIE = 6,
+    POP_AWARD_DEFENSE = 7,
+    POP_AWARD_ALL_STAR = 9,
+};
+
+bool is_regular_season(uint8_t split_id)
+{
+    return split_id == POP_SPLIT_REGULAR_SEASON;
+}
+
+double clamp_popularity(double p)
+{
+    return std::clamp(p, 0.0, static_cast<double>(POP_POPULARITY_MAX));
+}
+
+int16_t get_value_level(const LEAGUE* league, int32_t code)
+{
+    if (league == nullptr || code < 0 || code >= LEAGUE_POSITION_CODES)
+        return 0;
+    return league->position_value_avg[code];
+}
+
+struct PITCHING_YEAR
+{
+    int32_t g = 0;
+    int32_t gs = 0;
+    int32_t s = 0;
+};
+
+PITCHING_YEAR total_pitching_year(const PLAYER& player, int32_t year)
+{
+    PITCHING_YEAR total;
+    for (int32_t i = 0; i < player.yearly_pitching_records.count; ++i)
+    {
+        const auto* record = static_cast<const BASIC_PITCHING_STATS*>(player.yearly_pitching_records.items[i]);
+        if (record == nullptr || record->year != year || !is_regular_season(record->split_id))
+            continue;
+        total.g += record->g;
+        total.gs += record->gs;
+        total.s += record->s;
+    }
+    return total;
+}
+
+// The class a pitcher is graded in: starter, reliever or closer, by his recent use.
+int32_t get_pitcher_code(const PLAYER& player, const LEAGUE& league)
+{
+    PITCHING_YEAR year = total_pitching_year(player, league.season_year);
+    if (year.g == 0)
+        year = total_pitching_year(player, league.season_year - 1);
+    if (year.g > 0)
+    {
+        if (year.gs * 2 > year.g)
+            return POP_CODE_STARTER;
+        return static_cast<double>(year.s) / year.g > 0.3 ? POP_CODE_CLOSER : POP_CODE_RELIEVER;
+    }
+    if (player.is_starter_capable(league.league_id))
+        return POP_CODE_STARTER;
+    return player.role == POP_CODE_CLOSER ? POP_CODE_CLOSER : POP_CODE_RELIEVER;
+}
+
+// The fielding position 2..9 he played most in the year (the lower number wins a
+// tie); without any, his stored position with the designated hitter read as 1B.
+int32_t get_hitter_code(const PLAYER& player, int32_t year)
+{
+    int32_t games[10] = {};
+    for (int32_t i = 0; i < player.yearly_fielding_records.count; ++i)
+    {
+        const auto* record = static_cast<const BASIC_FIELDING_STATS*>(player.yearly_fielding_records.items[i]);
+        if (record != nullptr && record->year == year && record->position >= 2 && record->position <= 9)
+            games[record->position] += record->g;
+    }
+    int32_t best = 0;
+    for (int32_t position = 2; position <= 9; ++position)
+        if (games[position] > 0 && (best == 0 || games[position] > games[best]))
+            best = position;
+    if (best != 0)
+        return best;
+    return player.position == POP_POSITION_DH ? 3 : player.position;
+}
+
+bool is_major_league_level(int32_t level)
+{
+    return level == 1 || level == 7;
+}
+
+bool has_major_league_games(const PLAYER& player, bool as_pitcher)
+{
+    if (as_pitcher)
+    {
+        for (int32_t i = 0; i < player.yearly_pitching_records.count; ++i)
+        {
+            const auto* record = static_cast<const BASIC_PITCHING_STATS*>(player.yearly_pitching_records.items[i]);
+            if (record != nullptr && is_regular_season(record->split_id) && is_major_league_level(record->level_id) &&
+                record->g > 0)
+                return true;
+        }
+        return false;
+    }
+    for (int32_t i = 0; i < player.yearly_batting_records.count; ++i)
+    {
+        const auto* record = static_cast<const BASIC_BATTING_STATS*>(player.yearly_batting_records.items[i]);
+        if (record != nullptr && is_regular_season(record->split_id) && is_major_league_level(record->level_id) &&
+            record->g > 0)
+            return true;
+    }
+    return false;
+}
+
+// A prospect without major-league time is known by where he was drafted.
+int32_t get_draft_popularity(const PLAYER& player)
+{
+    if (player.draft_round != 1)
+        return 0;
+    if (player.draft_pick == 1)
+        return 4;
+    if (player.draft_pick >= 2 && player.draft_pick <= 10)
+        return 3;
+    if (player.draft_pick >= 11 && player.draft_pick <= 20)
+        return 2;
+    return 1;
+}
+
+// The first step of a ladder of (threshold, bonus) that the total exceeds.
+struct MILESTONE
+{
+    int32_t above;
+    double bonus;
+};
+
+template <size_t N> double get_milestone_bonus(int32_t total, const MILESTONE (&ladder)[N])
+{
+    for (const MILESTONE& step : ladder)
+        if (total > step.above)
+            return step.bonus;
+    return 0.0;
+}
+
+constexpr MILESTONE WIN_MILESTONES[] = {{300, 1.5}, {250, 1.0}, {200, 0.5}, {150, 0.3}};
+constexpr MILESTONE SAVE_MILESTONES[] = {{600, 1.5}, {500, 1.0}, {400, 0.5}};
+constexpr MILESTONE HIT_MILESTONES[] = {{3000, 1.0}, {2500, 0.5}, {2000, 0.3}};
+constexpr MILESTONE HOME_RUN_MILESTONES[] = {{600, 1.5}, {500, 1.0}, {400, 0.5}, {300, 0.3}};
+
+double get_career_bonus(const PLAYER& player, bool as_pitcher)
+{
+    int32_t first = 0;
+    int32_t second = 0;
+    if (as_pitcher)
+    {
+        for (int32_t i = 0; i < player.yearly_pitching_records.count; ++i)
+        {
+            const auto* record = static_cast<const BASIC_PITCHING_STATS*>(player.yearly_pitching_records.items[i]);
+            if (record != nullptr && is_regular_season(record->split_id) && record->level_id == 1)
+            {
+                first += record->w;
+                second += record->s;
+            }
+        }
+        return get_milestone_bonus(first, WIN_MILESTONES) + get_milestone_bonus(second, SAVE_MILESTONES);
+    }
+    for (int32_t i = 0; i < player.yearly_batting_records.count; ++i)
+    {
+        const auto* record = static_cast<const BASIC_BATTING_STATS*>(player.yearly_batting_records.items[i]);
+        if (record != nullptr && is_regular_season(record->split_id) && record->level_id == 1)
+        {
+            first += record->h;
+            second += record->hr;
+        }
+    }
+    return get_milestone_bonus(first, HIT_MILESTONES) + get_milestone_bonus(second, HOME_RUN_MILESTONES);
+}
+
+double get_national_award_bonus(const PLAYER& player)
+{
+    double bonus = 0.0;
+    for (int32_t i = 0; i < player.awards.count; ++i)
+    {
+        const auto* award = static_cast<const PLAYER_AWARD*>(player.awards.items[i]);
+        const LEAGUE* league = award != nullptr && db != nullptr ? db->get_league(award->league_id) : nullptr;
+        if (league == nullptr || !is_major_league_level(league->league_level))
+            continue;
+        switch (award->award_id)
+        {
+        case POP_AWARD_PITCHER:
+        case POP_AWARD_HITTER:
+            bonus += 0.4;
+            break;
+        case POP_AWARD_ROOKIE:
+        case POP_AWARD_ALL_STAR:
+            bonus += 0.3;
+            break;
+        case POP_AWARD_DEFENSE:
+            bonus += 0.2;
+            break;
+        default:
+            break;
+        }
+    }
+    return bonus;
+}
+
+double get_local_award_bonus(const PLAYER& player)
+{
+    const double loyalty_share = player.personality_loyalty / 200.0;
+    double bonus = 0.0;
+    for (int32_t i = 0; i < player.awards.count; ++i)
+    {
+        const auto* award = static_cast<const PLAYER_AWARD*>(player.awards.items[i]);
+        if (award == nullptr || award->team_id != player.team_id)
+            continue;
+        switch (award->award_id)
+        {
+        case POP_AWARD_PITCHER:
+        case POP_AWARD_HITTER:
+            bonus += loyalty_share + 0.2;
+            break;
+        case POP_AWARD_DEFENSE:
+        case POP_AWARD_ALL_STAR:
+            bonus += loyalty_share + 0.1;
+            break;
+        case POP_AWARD_ROOKIE:
+            bonus += loyalty_share;
+            break;
+        default:
+            break;
+        }
+    }
+    return bonus;
+}
+
+int32_t count_seasons_with_team(const PLAYER& player)
+{
+    int32_t seasons = 0;
+    if (player.position == POP_POSITION_PITCHER)
+    {
+        for (int32_t i = 0; i < player.yearly_pitching_records.count; ++i)
+        {
+            const auto* record = static_cast<const BASIC_PITCHING_STATS*>(player.yearly_pitching_records.items[i]);
+            if (record != nullptr && is_regular_season(record->split_id) && record->team_id == player.team_id)
+                ++seasons;
+        }
+        return seasons;
+    }
+    for (int32_t i = 0; i < player.yearly_batting_records.count; ++i)
+    {
+        const auto* record = static_cast<const BASIC_BATTING_STATS*>(player.yearly_batting_records.items[i]);
+        if (record != nullptr && is_regular_season(record->split_id) && record->team_id == player.team_id)
+            ++seasons;
+    }
+    return seasons;
+}
+
+bool is_odd(int32_t value)
+{
+    return value % 2 != 0;
+}
+} // namespace player_popularity_impl
+
+PLAYER_GRADE value_to_level_grade(int32_t value, int32_t level)
+{
+    static constexpr double BAND_BOUNDS[] = {0.0, 0.7, 0.8, 0.9, 0.96, 1.07, 1.2, 1.32, 1.4};
+    if (value < 0)
+        value = 0;
+    if (level == 0)
+        level = player_popularity_impl::POP_DEFAULT_VALUE_LEVEL;
+    PLAYER_GRADE grade;
+    for (int32_t band = 0; band < 8; ++band)
+    {
+        const int32_t lower = round_to_long(BAND_BOUNDS[band] * level);
+        const int32_t upper = round_to_long(BAND_BOUNDS[band + 1] * level);
+        if (value < lower || value > upper)
+            continue;
+        grade.whole = band;
+        const double step = (upper - lower) / 20.0;
+        grade.fraction = step > 0.0 ? round_to_long((value - lower) / step) : 0;
+        return grade;
+    }
+    grade.whole = 7;
+    grade.fraction = (value - round_to_long(1.32 * level)) / 200;
+    return grade;
+}
+
+PLAYER_GRADE value_to_league_grade(int32_t value, int32_t code, int32_t league_id)
+{
+    PLAYER_GRADE grade;
+    LEAGUE* league = db != nullptr ? db->get_league(league_id) : nullptr;
+    if (league == nullptr)
+    {
+        grade.whole = 4;
+        grade.fraction = 10;
+        return grade;
+    }
+    std::vector<int32_t> samples;
+    for (int32_t i = 0; i < league->league_values.count; ++i)
+    {
+        const auto* sample = static_cast<const LEAGUE_VALUE*>(league->league_values.items[i]);
+        if (sample != nullptr && sample->code == code)
+            samples.push_back(sample->value);
+    }
+    if (samples.size() <= 5)
+        return value_to_level_grade(value, player_popularity_impl::get_value_level(league, code));
+
+    std::sort(samples.begin(), samples.end());
+    const double n = static_cast<double>(samples.size());
+    const int32_t top = samples.back();
+    double share = 0.0;
+    if (value < samples.front())
+    {
+        share = samples.front() > 0 ? static_cast<double>(value) / samples.front() / n : 0.0;
+    }
+    else if (value >= top)
+    {
+        const int32_t headroom = round_to_long(1.1 * top) - top;
+        share = 1.0 + (headroom > 0 ? static_cast<double>(value - top) / headroom / n : 0.0);
+    }
+    else
+    {
+        size_t j = 0;
+        while (j + 1 < samples.size() && samples[j + 1] <= value)
+            ++j;
+        share = (j + 1) / n + static_cast<double>(value - samples[j]) / (samples[j + 1] - samples[j]) / n;
+    }
+    double percentile = 100.0 * share;
+    if (percentile < 100.0)
+        percentile -= 7.0;
+    else if (code <= player_popularity_impl::POP_CODE_STARTER)
+    {
+        // Far above the best sampled player: the level of the class says by how much.
+        const int32_t level = player_popularity_impl::get_value_level(
+            league, code < player_popularity_impl::POP_CODE_ALL_HITTERS ? player_popularity_impl::POP_CODE_ALL_HITTERS : code);
+        if (level > 0)
+        {
+            const double ratio = static_cast<double>(value) / level;
+            if (ratio > 1.4)
+                percentile += (ratio - 1.4) * 50.0;
+        }
+    }
+    constexpr double STEP = 100.0 / 7.0;
+    grade.whole = round_to_long(percentile / STEP);
+    grade.fraction = round_to_long((percentile + 7.0 - grade.whole * STEP) / STEP * 20.0);
+    if (grade.whole > 7)
+    {
+        grade.whole = 7;
+        grade.fraction += 20;
+    }
+    return grade;
+}
+
+double PLAYER::calculate_season_performance(int32_t year, int32_t level)
+{
+    using namespace player_popularity_impl;
+    if (position == POP_POSITION_PITCHER || db == nullptr)
+        return 0.0;
+    double score = 0.0;
+    double share_sum = 0.0;
+    double average_ops = POP_DEFAULT_AVERAGE_OPS;
+    for (int32_t i = yearly_batting_records.count - 1; i >= 0; --i)
+    {
+        const auto* record = static_cast<const BASIC_BATTING_STATS*>(yearly_batting_records.items[i]);
+        if (record == nullptr)
+            continue;
+        if (record->year < year)
+            break;
+        if (record->year != year || !is_regular_season(record->split_id) || (level != 0 && record->level_id != level))
+            continue;
+        // A league that no longer exists keeps the figure of the record before.
+        const LEAGUE* league = db->get_league(record->league_id);
+        if (league != nullptr)
+        {
+            const int32_t best = get_best_position();
+            const double ops = best >= 0 && best < LEAGUE_POSITION_CODES ? league->position_batting_totals[best].ops : 0.0;
+            average_ops = ops != 0.0 ? ops : POP_DEFAULT_AVERAGE_OPS;
+        }
+        if (record->pa <= 0)
+            continue;
+        BATTING_RATES rates;
+        rates.at_bats = record->ab;
+        rates.plate_appearances = record->pa;
+        rates.hits = record->h;
+        rates.doubles = record->d;
+        rates.triples = record->t;
+        rates.home_runs = record->hr;
+        rates.walks = record->bb;
+        rates.strikeouts = record->k;
+        rates.hit_by_pitch = record->hp;
+        if (rates.at_bats > 0.0)
+        {
+            rates.average = rates.hits / rates.at_bats;
+            rates.slugging = (rates.hits + rates.doubles + 2.0 * rates.triples + 3.0 * rates.home_runs) / rates.at_bats;
+        }
+        rates.on_base = (rates.hits + rates.walks + rates.hit_by_pitch) / rates.plate_appearances;
+        const TEAM* team = db->get_team(record->team_id);
+        if (team != nullptr)
+            remove_park_from_batting_rates(&rates, db->get_park(team->park_id));
+        int32_t qualifying = POP_DEFAULT_QUALIFYING_PA;
+        if (league != nullptr && league->rules_schedule_games_per_team > 0)
+            qualifying = round_to_long(3.1 * league->rules_schedule_games_per_team);
+        const double over = std::clamp((rates.slugging + rates.on_base - average_ops) * 75.0, -25.0, 25.0);
+        const double share = static_cast<double>(record->pa) / qualifying;
+        share_sum += share;
+        score += std::min(share, 1.0) * over;
+    }
+    if (share_sum > 1.0)
+        score /= share_sum;
+    return score;
+}
+
+void PLAYER::update_national_popularity()
+{
+    using namespace player_popularity_impl;
+    if (popularity_locked != 0)
+        return;
+    if (games_suspended != 0)
+    {
+        national_pop = POP_POPULARITY_DISLIKED;
+        return;
+    }
+    const LEAGUE* league = db != nullptr ? db->get_primary_league() : nullptr;
+    if (league == nullptr)
+        return;
+    const bool as_pitcher = position == POP_POSITION_PITCHER;
+    const int32_t code = as_pitcher ? get_pitcher_code(*this, *league) : get_hitter_code(*this, league->season_year);
+    if (mlb_service_days == 0 && !has_major_league_games(*this, as_pitcher))
+    {
+        national_pop = static_cast<uint8_t>(get_draft_popularity(*this));
+        return;
+    }
+    const PLAYER_GRADE grade = value_to_league_grade(values.overall_value, code, league->league_id);
+    double p = grade.whole - 1 + grade.fraction / 20.0;
+    if (code == POP_CODE_STARTER && hidden_value_1 % 4 != 3)
+        p -= 1.5;
+    else if (code == POP_CODE_CLOSER && hidden_value_1 % 4 != 3)
+        p -= 1.0;
+    else if (code == POP_CODE_RELIEVER && hidden_value_1 % 11 != 2)
+        p -= 1.5;
+    p -= 1.5 + (is_odd(hidden_value_2) ? 0.5 : 0.0);
+    if (grade.whole > 5 && is_odd(hidden_value_1))
+        p += 1.0;
+    p += (personality_work_ethic - 100) / 100.0 + (personality_intelligence - 100) / 300.0 +
+         (personality_leader - 100) / 300.0 - (personality_greed - 100) / 200.0;
+    p += get_career_bonus(*this, as_pitcher);
+    p += get_national_award_bonus(*this);
+    national_pop = static_cast<uint8_t>(round_to_long(clamp_popularity(p)));
+}
+
+void PLAYER::update_popularity()
+{
+    using namespace player_popularity_impl;
+    if (popularity_locked != 0)
+        return;
+    update_national_popularity();
+    const TEAM* team = db != nullptr && team_id > 0 ? db->get_team(team_id) : nullptr;
+    if (team == nullptr || games_suspended != 0)
+    {
+        local_pop = national_pop;
+        return;
+    }
+    double p = national_pop;
+    const LEAGUE* league = db->get_league(team->league_id);
+    if (league != nullptr)
+        p += calculate_season_performance(league->season_year, league->league_level) / 10.0;
+
+    const int32_t h1 = hidden_value_1;
+    const int32_t h2 = hidden_value_2;
+    if (is_odd(h2))
+        p += personality_loyalty / 200.0;
+    else if (personality_loyalty < 50 && h1 % 4 != 0)
+        p -= 1.5;
+    p += personality_leader / 100.0 - 1.5;
+    if (h1 % 9 == 1)
+        p += 1.0;
+    else if (h2 % 9 == 2)
+        p -= 1.0;
+    if (h1 % 13 == 1)
+        p -= 1.5;
+    if (h2 % 13 == 0)
+        p += 1.5;
+    if (h1 % 41 == 0)
+        p += 3.5;
+    if (!is_odd(h2))
+        p -= 0.5;
+    p += 0.1 * count_seasons_with_team(*this);
+    p += get_local_award_bonus(*this);
+
+    const int32_t local = round_to_long(clamp_popularity(p));
+    // Most players are at least as well known at home as in the nation.
+    if (local < national_pop && h1 % 50 != 1)
+        local_pop = national_pop;
+    else
+        local_pop = static_cast<uint8_t>(local);
+}

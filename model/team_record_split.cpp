@@ -1,0 +1,102 @@
+// A team's won-lost record in one split of its games, recounted from the world's
+// schedule every time: the splits are shown rarely and the schedule is the only place
+// that knows dates, innings and starters of past games.
+#include "model/database.h"
+#include "model/player.h"
+#include "model/scheduled_game.h"
+#include "model/team.h"
+#include "model/world.h"
+
+namespace team_record_split_impl
+{
+constexpr int32_t SPLIT_ALL = 0;
+constexpr int32_t SPLIT_HOME = 1;
+constexpr int32_t SPLIT_AWAY = 2;
+constexpr int32_t SPLIT_EXTRA_INNINGS = 3;
+constexpr int32_t SPLIT_ONE_RUN = 4;
+constexpr int32_t SPLIT_FIRST_MONTH = 5;  // January
+constexpr int32_t SPLIT_LAST_MONTH = 16;  // December
+constexpr int32_t SPLIT_VS_LEFT_STARTER = 19;
+constexpr int32_t SPLIT_VS_RIGHT_STARTER = 20;
+constexpr int32_t SPLIT_LAST_TEN = 21;
+constexpr int32_t SPLIT_LAST_GAME = 22;
+constexpr int32_t THROWS_RIGHT = 1;
+constexpr int32_t THROWS_LEFT = 2;
+
+int32_t get_starter_throws(int32_t starter_id)
+{
+    if (starter_id <= 0 || db == nullptr)
+        return 0;
+    const PLAYER* starter = db->get_player(starter_id);
+    return starter != nullptr ? starter->throws : 0;
+}
+
+// k counts the team's games seen before this one, newest first.
+bool is_counted_in_split(const SCHEDULED_GAME& game, bool at_home, int32_t split, int32_t k)
+{
+    if (split >= SPLIT_FIRST_MONTH && split <= SPLIT_LAST_MONTH)
+        return game.month == split - (SPLIT_FIRST_MONTH - 1);
+    switch (split)
+    {
+    case SPLIT_ALL:
+        return true;
+    case SPLIT_HOME:
+        return at_home;
+    case SPLIT_AWAY:
+        return !at_home;
+    case SPLIT_EXTRA_INNINGS:
+        return game.innings > 9;
+    case SPLIT_ONE_RUN:
+        return game.runs0 - game.runs1 == 1 || game.runs1 - game.runs0 == 1;
+    case SPLIT_VS_LEFT_STARTER:
+        return get_starter_throws(at_home ? game.starter0 : game.starter1) == THROWS_LEFT;
+    case SPLIT_VS_RIGHT_STARTER:
+        return get_starter_throws(at_home ? game.starter0 : game.starter1) == THROWS_RIGHT;
+    case SPLIT_LAST_TEN:
+        return k < 10;
+    case SPLIT_LAST_GAME:
+        return k == 0;
+    default:
+        return false;
+    }
+}
+} // namespace team_record_split_impl
+
+void TEAM::compute_record_split(TEAM_RECORD* out, int32_t game_type, int32_t split, int32_t opponent_id) const
+{
+    if (out == nullptr)
+        return;
+    *out = TEAM_RECORD();
+    if (db == nullptr || db->world == nullptr)
+        return;
+    const PTRARRAY& games = db->world->scheduled_games;
+    int32_t k = 0;
+    for (int32_t i = games.count - 1; i >= 0; --i)
+    {
+        const SCHEDULED_GAME* game = static_cast<const SCHEDULED_GAME*>(games.items[i]);
+        if (game == nullptr || game->played == 0 || game->deleted != 0 || game->league_id != league_id ||
+            game->game_type != game_type)
+            continue;
+        const bool at_home = game->home_team == team_id;
+        if (!at_home && game->away_team != team_id)
+            continue;
+        const int32_t other_team = at_home ? game->away_team : game->home_team;
+        if ((opponent_id == 0 || other_team == opponent_id) &&
+            team_record_split_impl::is_counted_in_split(*game, at_home, split, k))
+        {
+            ++out->g;
+            const int32_t own_runs = at_home ? game->runs1 : game->runs0;
+            const int32_t other_runs = at_home ? game->runs0 : game->runs1;
+            if (own_runs > other_runs)
+                ++out->w;
+            else
+                ++out->l;
+            if (split == team_record_split_impl::SPLIT_LAST_GAME)
+                break;
+        }
+        ++k;
+    }
+    const int32_t decided = out->w + out->l;
+    if (decided > 0)
+        out->pct = static_cast<double>(out->w) / decided;
+}

@@ -1,0 +1,422 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "model/basic_batting_stats.h"
+#include "model/basic_pitching_stats.h"
+#include "model/database.h"
+#include "model/league.h"
+#include "model/league_value.h"
+#include "model/player.h"
+#include "model/player_award.h"
+#include "model/team.h"
+#include "model/world.h"
+#include "tests/model/database_test_paths.h"
+
+namespace league_players_test
+{
+constexpr int32_t LEAGUE_ID = 100;
+constexpr int32_t OTHER_LEAGUE_ID = 200;
+constexpr int32_t YEAR = 2012;
+
+BASIC_BATTING_STATS* add_batting(PLAYER* player, int32_t league_id, int32_t team_id, int16_t year, uint8_t level,
+                                 int16_t g)
+{
+    auto* record = new BASIC_BATTING_STATS();
+    record->league_id = league_id;
+    record->team_id = team_id;
+    record->year = year;
+    record->level_id = level;
+    record->split_id = 1;
+    record->g = g;
+    player->yearly_batting_records.add(record);
+    return record;
+}
+
+// The open game with a major league 100 (the primary league, season 2012) and a minor
+// league 200, and team 1 in league 100.
+class LeaguePlayersTest : public ::testing::Test
+{
+  protected:
+    database_test_paths::DATABASE_TEST_PATHS paths = database_test_paths::register_database_test_paths();
+    DATABASE* saved = db;
+    LEAGUE* league = nullptr;
+    LEAGUE* minor = nullptr;
+    TEAM* team = nullptr;
+
+    void SetUp() override
+    {
+        db = new DATABASE("players.lg");
+        db->world = new WORLD();
+        league = new LEAGUE();
+        league->league_id = LEAGUE_ID;
+        league->season_year = YEAR;
+        league->league_level = 1;
+        league->rules_schedule_games_per_team = 162;
+        db->world->leagues.add(league);
+        minor = new LEAGUE();
+        minor->league_id = OTHER_LEAGUE_ID;
+        minor->season_year = YEAR;
+        minor->league_level = 2;
+        db->world->leagues.add(minor);
+        team = new TEAM("Home");
+        team->league_id = LEAGUE_ID;
+        db->add_team(team, false);
+    }
+    void TearDown() override
+    {
+        delete db;
+        db = saved;
+        database_test_paths::remove_database_test_paths();
+    }
+    PLAYER* add_player(const char* last_name, int32_t league_id)
+    {
+        auto* player = new PLAYER();
+        player->set_last_name(last_name, db);
+        player->league_id = league_id;
+        db->add_player(player);
+        return player;
+    }
+};
+
+std::vector<std::string> last_names(const PTRARRAY& list)
+{
+    std::vector<std::string> names;
+    for (int32_t i = 0; i < list.count; ++i)
+        names.push_back(static_cast<PLAYER*>(list.items[i])->get_last_name());
+    return names;
+}
+
+TEST_F(LeaguePlayersTest, SearchPlayersByInitial)
+{
+    // Current players of league 100.
+    add_player("Adams", LEAGUE_ID);
+    add_player("\xC9mile", LEAGUE_ID); // accented capital E
+    add_player("eaton", LEAGUE_ID);
+    add_player("Baker", LEAGUE_ID);
+    // Played in league 100 before, now in league 200.
+    PLAYER* moved = add_player("Evans", OTHER_LEAGUE_ID);
+    add_batting(moved, LEAGUE_ID, 1, 2010, 1, 20);
+    // A pitcher who played in league 100, now retired.
+    PLAYER* retired = add_player("Ellis", 0);
+    retired->retired = 1;
+    auto* pitching = new BASIC_PITCHING_STATS();
+    pitching->league_id = LEAGUE_ID;
+    retired->yearly_pitching_records.add(pitching);
+    // Never in league 100.
+    PLAYER* stranger = add_player("Ewing", OTHER_LEAGUE_ID);
+    add_batting(stranger, OTHER_LEAGUE_ID, 0, 2011, 2, 30);
+    // Deleted: in no list.
+    add_player("Edwards", LEAGUE_ID)->set_deleted(true);
+    // Current players of league 100 without records there yet.
+
+    struct
+    {
+        const char* text;
+        bool current_only;
+        std::vector<std::string> expected;
+    } cases[] = {
+        {"e", true, {"\xC9mile", "eaton"}},
+        {"E", true, {"\xC9mile", "eaton"}},
+        {"\xE9", true, {"\xC9mile", "eaton"}}, // an accented page letter counts as its plain letter
+        {"eXTRA", true, {"\xC9mile", "eaton"}}, // only the first letter counts
+        {"e", false, {"Evans", "Ellis"}},
+        {"b", true, {"Baker"}},
+        {"z", true, {}},
+        {"", true, {"Adams", "\xC9mile", "eaton", "Baker"}},
+        {"", false, {"Evans", "Ellis"}},
+    };
+    PTRARRAY list(10);
+    list.add(team); // stale content is dropped
+    for (const auto& c : cases)
+    {
+        std::string text = c.text;
+        league->search_players(&list, c.current_only, text.data());
+        EXPECT_EQ(last_names(list), c.expected) << "'" << c.text << "' current " << c.current_only;
+    }
+    std::string upper = "ABC";
+    league->search_players(&list, true, upper.data());
+    EXPECT_EQ(upper, "abc"); // lower-cased in place
+    league->search_players(&list, true, nullptr);
+    EXPECT_EQ(list.count, 4);
+}
+
+TEST_F(LeaguePlayersTest, HasPlayedInLeagueLooksAtBattingAndPitchingRecords)
+{
+    PLAYER* hitter = add_player("Hitter", LEAGUE_ID);
+    add_batting(hitter, OTHER_LEAGUE_ID, 0, 2011, 2, 10);
+    EXPECT_FALSE(hitter->has_played_in_league(LEAGUE_ID)); // his league_id alone does not count
+    EXPECT_TRUE(hitter->has_played_in_league(OTHER_LEAGUE_ID));
+    PLAYER* pitcher = add_player("Pitcher", 0);
+    auto* record = new BASIC_PITCHING_STATS();
+    record->league_id = LEAGUE_ID;
+    pitcher->yearly_pitching_records.add(record);
+    EXPECT_TRUE(pitcher->has_played_in_league(LEAGUE_ID));
+    EXPECT_FALSE(pitcher->has_played_in_league(OTHER_LEAGUE_ID));
+}
+
+TEST_F(LeaguePlayersTest, WeeklyPopularityPassSkipsRetiredAndDeletedPlayers)
+{
+    PLAYER* active = add_player("Active", LEAGUE_ID);
+    PLAYER* retired = add_player("Retired", 0);
+    retired->retired = 1;
+    PLAYER* deleted = add_player("Deleted", LEAGUE_ID);
+    deleted->set_deleted(true);
+    PLAYER* locked = add_player("Locked", LEAGUE_ID);
+    locked->popularity_locked = 1;
+    locked->local_pop = 3;
+    locked->national_pop = 2;
+    PLAYER* elsewhere = add_player("Elsewhere", OTHER_LEAGUE_ID);
+    // A suspension makes every recomputed player "Disliked" at once.
+    for (PLAYER* player : {active, retired, deleted, locked, elsewhere})
+        player->games_suspended = 3;
+    league->update_all_player_popularity();
+    EXPECT_EQ(active->national_pop, 7);
+    EXPECT_EQ(active->local_pop, 7);
+    EXPECT_EQ(elsewhere->national_pop, 7);
+    EXPECT_EQ(retired->national_pop, 0);
+    EXPECT_EQ(deleted->national_pop, 0);
+    EXPECT_EQ(locked->national_pop, 2);
+    EXPECT_EQ(locked->local_pop, 3);
+}
+
+TEST(ValueGradeTest, LevelBands)
+{
+    struct
+    {
+        int32_t value, level, whole, fraction;
+    } cases[] = {
+        {0, 1200, 0, 0},    {600, 1200, 0, 14}, {900, 1200, 1, 10}, {1200, 1200, 4, 7},
+        {1500, 1200, 6, 8}, {1700, 1200, 7, 0}, {2000, 1200, 7, 2},  {1200, 0, 4, 7},
+        {-50, 1200, 0, 0},  {840, 1200, 0, 20}, {500, 500, 4, 7},
+    };
+    for (const auto& c : cases)
+    {
+        const PLAYER_GRADE grade = value_to_level_grade(c.value, c.level);
+        EXPECT_EQ(grade.whole, c.whole) << c.value << " at " << c.level;
+        EXPECT_EQ(grade.fraction, c.fraction) << c.value << " at " << c.level;
+    }
+}
+
+TEST_F(LeaguePlayersTest, LeagueGradeUsesTheSampledValuesOfTheCode)
+{
+    // No such league.
+    PLAYER_GRADE grade = value_to_league_grade(1000, 5, 999);
+    EXPECT_EQ(grade.whole, 4);
+    EXPECT_EQ(grade.fraction, 10);
+
+    league->position_value_avg[5] = 1200;
+    auto add_sample = [&](uint8_t code, int32_t value) {
+        auto* sample = new LEAGUE_VALUE();
+        sample->code = code;
+        sample->value = value;
+        league->league_values.add(sample);
+    };
+    for (int32_t value : {500, 100, 300, 200, 400})
+        add_sample(5, value);
+    add_sample(6, 50); // another code's sample does not count
+    // Five samples: the level bands decide.
+    grade = value_to_league_grade(1200, 5, LEAGUE_ID);
+    EXPECT_EQ(grade.whole, 4);
+    EXPECT_EQ(grade.fraction, 7);
+
+    add_sample(5, 600);
+    struct
+    {
+        int32_t value, whole, fraction;
+    } cases[] = {
+        {350, 4, 2},  // between the third and fourth sample
+        {50, 0, 12},  // below the lowest
+        {600, 7, 10}, // the top sample is the 100th percentile
+        {660, 7, 33}, // above the top
+    };
+    for (const auto& c : cases)
+    {
+        grade = value_to_league_grade(c.value, 5, LEAGUE_ID);
+        EXPECT_EQ(grade.whole, c.whole) << c.value;
+        EXPECT_EQ(grade.fraction, c.fraction) << c.value;
+    }
+}
+
+TEST_F(LeaguePlayersTest, SeasonPerformanceAgainstTheLeagueAverage)
+{
+    for (BATTING_STATS& totals : league->position_batting_totals)
+        totals.ops = 0.55;
+    PLAYER* hitter = add_player("Hitter", LEAGUE_ID);
+    hitter->position = 6;
+    // Other years and other splits do not count (the records are in year order).
+    add_batting(hitter, LEAGUE_ID, 1, YEAR - 1, 1, 150)->pa = 600;
+    BASIC_BATTING_STATS* season = add_batting(hitter, LEAGUE_ID, 1, YEAR, 1, 120);
+    season->pa = 502;
+    season->ab = 402;
+    season->h = 100;
+    season->bb = 100;
+    BASIC_BATTING_STATS* playoffs = add_batting(hitter, LEAGUE_ID, 1, YEAR, 1, 10);
+    playoffs->split_id = 21;
+    playoffs->pa = 40;
+    // (.3984 + .2488 - .55) x 75 over a full season.
+    EXPECT_NEAR(hitter->calculate_season_performance(YEAR, 0), 7.288, 0.01);
+    EXPECT_NEAR(hitter->calculate_season_performance(YEAR, 1), 7.288, 0.01);
+    EXPECT_EQ(hitter->calculate_season_performance(YEAR, 2), 0.0);
+
+    // A league average of 0 is read as .740.
+    for (BATTING_STATS& totals : league->position_batting_totals)
+        totals.ops = 0.0;
+    EXPECT_NEAR(hitter->calculate_season_performance(YEAR, 0), (0.39841 + 0.24876 - 0.74) * 75, 0.01);
+
+    // Half a season of hitting far above the average counts half of the cap of 25.
+    season->pa = 251;
+    season->ab = 151;
+    season->h = 151;
+    EXPECT_NEAR(hitter->calculate_season_performance(YEAR, 0), 12.5, 0.01);
+
+    hitter->position = 1;
+    EXPECT_EQ(hitter->calculate_season_performance(YEAR, 0), 0.0);
+}
+
+// A shortstop graded 1200 at a level of 1200, (4, 7): national p = 3.35 - 1.5 = 1.85
+// before his personality, career and awards.
+class PopularityTest : public LeaguePlayersTest
+{
+  public: // the case table's functions change the fixture
+    PLAYER* player = nullptr;
+    BASIC_BATTING_STATS* season = nullptr;
+
+    void SetUp() override
+    {
+        LeaguePlayersTest::SetUp();
+        league->position_value_avg[6] = 1200;
+        make_star();
+    }
+    // A fresh player for each case.
+    void make_star()
+    {
+        player = add_player("Star", LEAGUE_ID);
+        player->position = 6;
+        player->values.overall_value = 1200;
+        player->hidden_value_1 = 4;
+        player->hidden_value_2 = 4;
+        player->personality_work_ethic = 100;
+        player->personality_intelligence = 100;
+        player->personality_leader = 100;
+        player->personality_greed = 100;
+        player->personality_loyalty = 100;
+        season = add_batting(player, LEAGUE_ID, 0, YEAR, 1, 100); // no plate appearances
+    }
+    void add_award(uint8_t kind, int32_t league_id)
+    {
+        auto* award = new PLAYER_AWARD();
+        award->award_id = kind;
+        award->league_id = league_id;
+        award->team_id = player->team_id;
+        player->awards.add(award);
+    }
+};
+
+TEST_F(PopularityTest, NationalPopularity)
+{
+    struct
+    {
+        const char* what;
+        void (*change)(PLAYER*, PopularityTest*);
+        int32_t expected;
+    } cases[] = {
+        {"plain", [](PLAYER*, PopularityTest*) {}, 2},
+        {"odd second hidden value", [](PLAYER* p, PopularityTest*) { p->hidden_value_2 = 5; }, 1},
+        {"hard worker", [](PLAYER* p, PopularityTest*) { p->personality_work_ethic = 200; }, 3},
+        {"greedy", [](PLAYER* p, PopularityTest*) { p->personality_greed = 200; }, 1},
+        {"3001 major-league hits", [](PLAYER*, PopularityTest* t) { t->season->h = 3001; }, 3},
+        {"3001 hits in the minors",
+         [](PLAYER* p, PopularityTest* t) {
+             t->season->level_id = 2;
+             t->season->h = 3001;
+             p->mlb_service_days = 10;
+         },
+         2},
+        {"two season awards",
+         [](PLAYER*, PopularityTest* t) {
+             t->add_award(4, LEAGUE_ID);
+             t->add_award(5, LEAGUE_ID);
+         },
+         3},
+        {"awards of a minor league",
+         [](PLAYER*, PopularityTest* t) {
+             t->add_award(4, OTHER_LEAGUE_ID);
+             t->add_award(5, OTHER_LEAGUE_ID);
+         },
+         2},
+        {"graded far above the level", [](PLAYER* p, PopularityTest*) { p->values.overall_value = 2500; }, 5},
+        {"suspended", [](PLAYER* p, PopularityTest*) { p->games_suspended = 1; }, 7},
+    };
+    for (const auto& c : cases)
+    {
+        make_star();
+        c.change(player, this);
+        player->update_national_popularity();
+        EXPECT_EQ(player->national_pop, c.expected) << c.what;
+    }
+}
+
+TEST_F(PopularityTest, ProspectsAreKnownByTheirDraft)
+{
+    struct
+    {
+        uint8_t round, pick;
+        int32_t expected;
+    } cases[] = {{1, 1, 4}, {1, 2, 3}, {1, 10, 3}, {1, 11, 2}, {1, 20, 2}, {1, 21, 1}, {2, 1, 0}, {0, 0, 0}};
+    season->league_id = OTHER_LEAGUE_ID;
+    season->level_id = 2; // minor-league games only
+    for (const auto& c : cases)
+    {
+        player->draft_round = c.round;
+        player->draft_pick = c.pick;
+        player->update_popularity();
+        EXPECT_EQ(player->national_pop, c.expected) << int(c.round) << "/" << int(c.pick);
+        EXPECT_EQ(player->local_pop, c.expected) << "without a team local follows national";
+    }
+    // Major-league service time ends the draft rating.
+    player->mlb_service_days = 30;
+    player->update_popularity();
+    EXPECT_EQ(player->national_pop, 2);
+}
+
+TEST_F(PopularityTest, NoPrimaryLeagueLeavesNationalPopularityAlone)
+{
+    league->deleted = true;
+    minor->deleted = true;
+    player->national_pop = 5;
+    player->update_popularity();
+    EXPECT_EQ(player->national_pop, 5);
+    EXPECT_EQ(player->local_pop, 5);
+}
+
+TEST_F(PopularityTest, LocalPopularity)
+{
+    // With his club: national 2, then 2 - 0.5 (leader) - 0.5 (even second value)
+    // + 0.1 (one season with the club) = 1.1.
+    player->team_id = team->team_id;
+    season->team_id = team->team_id;
+    struct
+    {
+        const char* what;
+        int32_t hidden_value_1;
+        int32_t expected;
+    } cases[] = {
+        {"below national is raised to it", 4, 2},
+        {"unless the first value says otherwise", 51, 1},
+        {"a local favourite", 41, 5},
+    };
+    for (const auto& c : cases)
+    {
+        player->hidden_value_1 = c.hidden_value_1;
+        player->update_popularity();
+        EXPECT_EQ(player->national_pop, 2) << c.what;
+        EXPECT_EQ(player->local_pop, c.expected) << c.what;
+    }
+    player->popularity_locked = 1;
+    player->hidden_value_1 = 4;
+    player->update_popularity();
+    EXPECT_EQ(player->local_pop, 5) << "locked";
+}
+} // namespace league_players_test
