@@ -171,3 +171,8 @@ void DATABASE::check_database()
             }
         }
 }
+
+void DATABASE_PERSISTENCE_HOOKS::update_popularity(DATABASE*, PLAYER* player)
+{
+    player->update_popularity();
+}
