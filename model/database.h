@@ -348,6 +348,15 @@ class DATABASE : public DATA_DEVICE_CLIENT
     // game is then rewritten in the current format (into a copy that replaces the
     // original only once it is saved whole) and opened again.
     bool open_database();
+    // Rebuilds almanac_files from the "almanac_" folders of the game's news folder,
+    // lower-cased, in the order of the listing (empty without a news folder).
+    void load_almanac_list();
+    // The "enable_performance_tests" application setting is 1.
+    static bool are_performance_tests_enabled();
+    // Appends the loading time to the log file under "Performance Test".
+    static void log_load_time(uint32_t elapsed_msec);
+    // Draws an ethnic group from his nation's shares for every player without one.
+    void pick_missing_ethnicities();
     // Reads every data file; at the first file that fails, an error box and false
     // (game_loaded stays clear, so nothing saves over the files).
     bool load_database();

@@ -31,6 +31,7 @@
 #include "model/world_data_versions.h"
 #include "platform/app_hooks.h"
 #include "platform/data_file.h"
+#include "platform/platform_clock.h"
 #include "util/file_operations.h"
 #include "util/folder_utilities.h"
 
@@ -184,6 +185,8 @@ bool DATABASE::open_database()
     using namespace database_load_impl;
     copy_report_files = is_old_data_format() ? 1 : 0;
     set_old_data_format(false);
+    const bool timed = are_performance_tests_enabled();
+    const uint32_t started_msec = timed ? get_milliseconds() : 0;
     APP_HOOKS& bar = app_hooks();
     bar.show_progress_bar("Please wait, loading database...", "Initializing", 18, false);
     create_folder_tree();
@@ -211,9 +214,12 @@ bool DATABASE::open_database()
         },
         0);
     game_loaded = 1;
+    load_almanac_list();
     if (world->league_file_name.length() == 0)
         world->league_file_name = game_name;
     hooks.finish_open(this);
+    if (timed)
+        log_load_time(get_milliseconds() - started_msec);
     bar.close_progress_bar();
 
     // A game of an older format is rewritten in the current one at once. It is saved

@@ -160,6 +160,7 @@ bool DATABASE::load_players()
         if (static_cast<PLAYER*>(players.items[i])->id != i + 1)
             return false; // two players with one id
     rebuild_active_players();
+    pick_missing_ethnicities();
 
     state.retired.assign(static_cast<size_t>(players.count), DATABASE_RETIRED_ENTRY());
     bool every_record_retired = true;

@@ -36,9 +36,12 @@ class DATABASE_OPEN_GAME_HOOKS final : public OPEN_GAME_HOOKS
         }
     }
 
-    // The almanac list is rebuilt by the persistence code once it exists; until then
-    // there is nothing to refresh.
-    void load_almanac_list() override {}
+    // A new almanac written into the game's news folder joins the open game's list.
+    void load_almanac_list() override
+    {
+        if (db != nullptr)
+            db->load_almanac_list();
+    }
 };
 
 DATABASE_OPEN_GAME_HOOKS hooks;
