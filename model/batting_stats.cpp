@@ -111,12 +111,7 @@ BATTING_STATS* BATTING_STATS::add_basic(const BASIC_BATTING_STATS* line)
 {
     if (!line)
         return this;
-    year = line->year;
-    team_id = line->team_id;
-    game_id = line->game_id;
-    league_id = line->league_id;
-    level_id = line->level_id;
-    split_id = line->split_id;
+    statistics_counts::take_line_keys(*this, *line);
     statistics_counts::add_batting_counts(*this, *line);
     batting_stats_impl::derive_after_adding(this);
     return this;
@@ -126,12 +121,7 @@ BATTING_STATS* BATTING_STATS::add(const BATTING_STATS* total)
 {
     if (!total)
         return this;
-    year = total->year;
-    team_id = total->team_id;
-    game_id = total->game_id;
-    league_id = total->league_id;
-    level_id = total->level_id;
-    split_id = total->split_id;
+    statistics_counts::take_line_keys(*this, *total);
     for (auto member : batting_stats_impl::summed_counts)
         statistics_counts::add_count(this->*member, total->*member);
     vorp += total->vorp;

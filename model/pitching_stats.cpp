@@ -131,12 +131,7 @@ PITCHING_STATS* PITCHING_STATS::add_basic(const BASIC_PITCHING_STATS* line)
 {
     if (!line)
         return this;
-    year = line->year;
-    team_id = line->team_id;
-    game_id = line->game_id;
-    league_id = line->league_id;
-    level_id = line->level_id;
-    split_id = line->split_id;
+    statistics_counts::take_line_keys(*this, *line);
     statistics_counts::add_pitching_counts(*this, *line);
     pitching_stats_impl::derive_after_adding(this);
     return this;
@@ -146,12 +141,7 @@ PITCHING_STATS* PITCHING_STATS::add(const PITCHING_STATS* total)
 {
     if (!total)
         return this;
-    year = total->year;
-    team_id = total->team_id;
-    game_id = total->game_id;
-    league_id = total->league_id;
-    level_id = total->level_id;
-    split_id = total->split_id;
+    statistics_counts::take_line_keys(*this, *total);
     for (auto member : pitching_stats_impl::summed_counts)
         statistics_counts::add_count(this->*member, total->*member);
     statistics_counts::add_innings(ip, ipf, total->ip, total->ipf);

@@ -17,6 +17,17 @@ template <typename T> inline void add_count(T& target, int64_t amount)
     target = static_cast<T>(sum);
 }
 
+// A batting or pitching total takes the keys of the line last added into it.
+template <typename T, typename S> inline void take_line_keys(T& total, const S& line)
+{
+    total.year = line.year;
+    total.team_id = line.team_id;
+    total.game_id = line.game_id;
+    total.league_id = line.league_id;
+    total.level_id = line.level_id;
+    total.split_id = line.split_id;
+}
+
 // Adds innings held as whole innings plus thirds; three thirds carry into one inning.
 template <typename I, typename F>
 inline void add_innings(I& ip, F& ipf, int64_t add_ip, int64_t add_ipf)
@@ -28,10 +39,8 @@ inline void add_innings(I& ip, F& ipf, int64_t add_ip, int64_t add_ipf)
         whole += 1;
         thirds -= 3;
     }
-    I old_ip = 0;
-    F old_ipf = 0;
-    ip = old_ip;
-    ipf = old_ipf;
+    ip = 0;
+    ipf = 0;
     add_count(ip, whole);
     add_count(ipf, thirds);
 }

@@ -18,9 +18,26 @@ constexpr int32_t table_line_limit = 255;
 constexpr int32_t injury_fields = 13;
 constexpr int32_t off_field_fields = 4;
 
-bool is_comment_fields(const std::vector<std::string>& fields)
+// The fields of a table line into fields; false for a line to skip: a comment, or a
+// broken line (too long, too few fields), which is noted.
+bool take_table_fields(const TEXT_DATABASE_LINE& line, int32_t min_fields, TEXT_DATABASE_PROBLEMS* problems,
+                       std::vector<std::string>* fields)
 {
-    return fields[0].empty() || fields[0][0] == '/';
+    if (line.too_long)
+    {
+        problems->note(line.number, "line too long");
+        return false;
+    }
+    *fields = split_text_database_fields(line.text, true);
+    if ((*fields)[0].empty() || (*fields)[0][0] == '/')
+        return false;
+    if (static_cast<int32_t>(fields->size()) < min_fields)
+    {
+        const std::string problem = "fewer than " + std::to_string(min_fields) + " fields";
+        problems->note(line.number, problem.c_str());
+        return false;
+    }
+    return true;
 }
 
 // Fills an injury type from the 13 fields of an injuries.txt line; the problem of a
@@ -68,19 +85,9 @@ bool DATABASE::load_injuries_txt()
     TEXT_DATABASE_PROBLEMS problems("load_injuries_txt", "injuries.txt");
     for (const TEXT_DATABASE_LINE& line : lines)
     {
-        if (line.too_long)
-        {
-            problems.note(line.number, "line too long");
+        std::vector<std::string> fields;
+        if (!take_table_fields(line, injury_fields, &problems, &fields))
             continue;
-        }
-        std::vector<std::string> fields = split_text_database_fields(line.text, true);
-        if (is_comment_fields(fields))
-            continue;
-        if (static_cast<int32_t>(fields.size()) < injury_fields)
-        {
-            problems.note(line.number, "fewer than 13 fields");
-            continue;
-        }
         INJURY* fresh = new INJURY;
         if (const char* problem = fill_injury(fresh, fields))
         {
@@ -131,19 +138,9 @@ bool DATABASE::load_off_field_injuries_txt()
     TEXT_DATABASE_PROBLEMS problems("load_off_field_injuries_txt", "off_field_injuries.txt");
     for (const TEXT_DATABASE_LINE& line : lines)
     {
-        if (line.too_long)
-        {
-            problems.note(line.number, "line too long");
+        std::vector<std::string> fields;
+        if (!take_table_fields(line, off_field_fields, &problems, &fields))
             continue;
-        }
-        std::vector<std::string> fields = split_text_database_fields(line.text, true);
-        if (is_comment_fields(fields))
-            continue;
-        if (static_cast<int32_t>(fields.size()) < off_field_fields)
-        {
-            problems.note(line.number, "fewer than 4 fields");
-            continue;
-        }
         const int32_t kind = read_text_database_number(fields[0].c_str());
         const int32_t first_year = read_text_database_number(fields[2].c_str());
         const char* problem = nullptr;
@@ -185,19 +182,9 @@ bool DATABASE::load_weather_txt()
     TEXT_DATABASE_PROBLEMS problems("load_weather_txt", "weather.txt");
     for (const TEXT_DATABASE_LINE& line : lines)
     {
-        if (line.too_long)
-        {
-            problems.note(line.number, "line too long");
+        std::vector<std::string> fields;
+        if (!take_table_fields(line, WEATHER_TEXT_FIELDS, &problems, &fields))
             continue;
-        }
-        std::vector<std::string> fields = split_text_database_fields(line.text, true);
-        if (is_comment_fields(fields))
-            continue;
-        if (static_cast<int32_t>(fields.size()) < WEATHER_TEXT_FIELDS)
-        {
-            problems.note(line.number, "fewer than 28 fields");
-            continue;
-        }
         WEATHER* record = new WEATHER;
         if (!record->set_from_text_line(line.text.c_str()))
         {
