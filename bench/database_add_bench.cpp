@@ -4,8 +4,8 @@
 // choose the same slot.
 #include <benchmark/benchmark.h>
 
-#include "model/database.h"
-#include "model/player.h"
+#include "model/database/database.h"
+#include "model/players/player.h"
 #include "platform/folder.h"
 
 namespace

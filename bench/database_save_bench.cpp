@@ -9,16 +9,16 @@
 #include <unistd.h>
 #include <string>
 
-#include "model/basic_batting_stats.h"
-#include "model/basic_fielding_stats.h"
-#include "model/basic_pitching_stats.h"
-#include "model/database.h"
-#include "model/league.h"
-#include "model/nation.h"
-#include "model/park.h"
-#include "model/player.h"
-#include "model/team.h"
-#include "model/world.h"
+#include "model/players/basic_batting_stats.h"
+#include "model/players/basic_fielding_stats.h"
+#include "model/players/basic_pitching_stats.h"
+#include "model/database/database.h"
+#include "model/world/league.h"
+#include "model/world/nation.h"
+#include "model/world/park.h"
+#include "model/players/player.h"
+#include "model/teams/team.h"
+#include "model/world/world.h"
 #include "platform/folder.h"
 
 namespace database_save_bench_impl

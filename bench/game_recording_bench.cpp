@@ -11,14 +11,14 @@
 #include <memory>
 #include <vector>
 
-#include "model/basic_batting_stats.h"
-#include "model/basic_pitching_stats.h"
-#include "model/batting_stats.h"
-#include "model/game_recording_lookup.h"
-#include "model/pitching_stats.h"
-#include "model/player.h"
-#include "model/scheduled_game.h"
-#include "model/short_batting_stats.h"
+#include "model/players/basic_batting_stats.h"
+#include "model/players/basic_pitching_stats.h"
+#include "model/players/batting_stats.h"
+#include "model/players/game_recording_lookup.h"
+#include "model/players/pitching_stats.h"
+#include "model/players/player.h"
+#include "model/world/scheduled_game.h"
+#include "model/players/short_batting_stats.h"
 
 namespace game_recording_bench
 {

@@ -6,14 +6,14 @@
 #include <memory>
 #include <string>
 
-#include "model/city.h"
-#include "model/database.h"
-#include "model/league.h"
-#include "model/nation.h"
-#include "model/person_name.h"
-#include "model/player.h"
-#include "model/player_generation.h"
-#include "model/world.h"
+#include "model/world/city.h"
+#include "model/database/database.h"
+#include "model/world/league.h"
+#include "model/world/nation.h"
+#include "model/database/person_name.h"
+#include "model/players/player.h"
+#include "model/generation/player_generation.h"
+#include "model/world/world.h"
 #include "platform/folder.h"
 #include "util/random_numbers.h"
 

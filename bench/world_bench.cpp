@@ -9,10 +9,10 @@
 #include <memory>
 #include <string>
 
-#include "model/league.h"
-#include "model/league_history.h"
-#include "model/nation.h"
-#include "model/world.h"
+#include "model/world/league.h"
+#include "model/world/league_history.h"
+#include "model/world/nation.h"
+#include "model/world/world.h"
 #include "platform/data_file.h"
 #include "platform/folder.h"
 

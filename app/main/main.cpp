@@ -2,7 +2,7 @@
 // application plugs into it through its callbacks. Until the application framework
 // takes over, a small application object opens the window, shows a screen and ends on
 // the close request.
-#include "model/database.h"
+#include "model/database/database.h"
 #include "platform/image.h"
 #include "platform/platform_poll.h"
 #include "platform/program_entry.h"

@@ -1,11 +1,11 @@
 // The common header of a saved game's data files; see model/data_file_header.h.
-#include "model/data_file_header.h"
+#include "model/database/data_file_header.h"
 
 #include <cstdio>
 #include <cstring>
 
-#include "model/database.h"
-#include "model/world.h"
+#include "model/database/database.h"
+#include "model/world/world.h"
 #include "platform/app_hooks.h"
 #include "platform/calendar_date.h"
 #include "platform/data_file.h"

@@ -2,15 +2,15 @@
 // city of birth; and the random and placeholder names the generators give people.
 #include <cstring>
 
-#include "model/city.h"
-#include "model/database.h"
-#include "model/league.h"
-#include "model/nation.h"
-#include "model/person.h"
-#include "model/person_name.h"
-#include "model/player_generation.h"
-#include "model/team.h"
-#include "model/world.h"
+#include "model/world/city.h"
+#include "model/database/database.h"
+#include "model/world/league.h"
+#include "model/world/nation.h"
+#include "model/people/person.h"
+#include "model/database/person_name.h"
+#include "model/generation/player_generation.h"
+#include "model/teams/team.h"
+#include "model/world/world.h"
 #include "util/random_numbers.h"
 
 namespace database_birthplace_impl

@@ -3,12 +3,12 @@
 // It never fails and reports nothing.
 #include <vector>
 
-#include "model/database.h"
-#include "model/league.h"
-#include "model/nation.h"
-#include "model/player.h"
-#include "model/team.h"
-#include "model/world.h"
+#include "model/database/database.h"
+#include "model/world/league.h"
+#include "model/world/nation.h"
+#include "model/players/player.h"
+#include "model/teams/team.h"
+#include "model/world/world.h"
 
 namespace database_check_impl
 {

@@ -4,7 +4,7 @@
 // copy of its folder, and the copy takes the original's place only once it is whole.
 #include <string>
 
-#include "model/database.h"
+#include "model/database/database.h"
 #include "platform/app_hooks.h"
 #include "platform/folder.h"
 #include "util/file_operations.h"

@@ -5,14 +5,14 @@
 #include <utility>
 #include <vector>
 
-#include "model/basic_batting_stats.h"
-#include "model/basic_fielding_stats.h"
-#include "model/basic_pitching_stats.h"
-#include "model/database.h"
-#include "model/database_save_records.h"
-#include "model/database_save_set.h"
-#include "model/player.h"
-#include "model/world_data_versions.h"
+#include "model/players/basic_batting_stats.h"
+#include "model/players/basic_fielding_stats.h"
+#include "model/players/basic_pitching_stats.h"
+#include "model/database/database.h"
+#include "model/database/database_save_records.h"
+#include "model/database/database_save_set.h"
+#include "model/players/player.h"
+#include "model/world/world_data_versions.h"
 #include "platform/app_hooks.h"
 #include "platform/data_file.h"
 #include "util/file_operations.h"

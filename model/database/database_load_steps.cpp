@@ -3,8 +3,8 @@
 // for players stored without one.
 #include <cstring>
 
-#include "model/database.h"
-#include "model/player.h"
+#include "model/database/database.h"
+#include "model/players/player.h"
 #include "platform/folder.h"
 #include "platform/folder_scan.h"
 #include "platform/kwel_string.h"

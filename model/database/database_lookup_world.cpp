@@ -1,11 +1,11 @@
 // Look-ups over the world's nations, the message store and the teams by their
 // historical keys, and the renaming of every player.
-#include "model/database.h"
-#include "model/mail_message.h"
-#include "model/nation.h"
-#include "model/player.h"
-#include "model/team.h"
-#include "model/world.h"
+#include "model/database/database.h"
+#include "model/mail/mail_message.h"
+#include "model/world/nation.h"
+#include "model/players/player.h"
+#include "model/teams/team.h"
+#include "model/world/world.h"
 
 namespace database_lookup_world_impl
 {

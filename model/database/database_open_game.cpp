@@ -1,6 +1,6 @@
 // What the lower layers see of the open game: the game `db` holds, through the hooks
 // of util/open_game.h.
-#include "model/database.h"
+#include "model/database/database.h"
 #include "util/open_game.h"
 
 namespace database_open_game_impl

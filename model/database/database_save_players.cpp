@@ -6,11 +6,11 @@
 #include <algorithm>
 #include <vector>
 
-#include "model/database.h"
-#include "model/database_save_records.h"
-#include "model/database_save_set.h"
-#include "model/player.h"
-#include "model/world_data_versions.h"
+#include "model/database/database.h"
+#include "model/database/database_save_records.h"
+#include "model/database/database_save_set.h"
+#include "model/players/player.h"
+#include "model/world/world_data_versions.h"
 #include "platform/app_hooks.h"
 #include "platform/data_file.h"
 

@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <memory>
 
-#include "model/database.h"
-#include "model/database_save_set.h"
-#include "model/world_data_versions.h"
+#include "model/database/database.h"
+#include "model/database/database_save_set.h"
+#include "model/world/world_data_versions.h"
 #include "platform/data_file.h"
 #include "platform/ptrarray.h"
 

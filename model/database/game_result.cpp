@@ -1,4 +1,4 @@
-#include "model/game_result.h"
+#include "model/database/game_result.h"
 
 #include "platform/data_device.h"
 

@@ -1,4 +1,4 @@
-#include "model/injury.h"
+#include "model/database/injury.h"
 
 #include "platform/data_device.h"
 

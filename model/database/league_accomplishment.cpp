@@ -1,4 +1,4 @@
-#include "model/league_accomplishment.h"
+#include "model/database/league_accomplishment.h"
 
 #include "platform/data_device.h"
 

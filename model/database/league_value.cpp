@@ -1,4 +1,4 @@
-#include "model/league_value.h"
+#include "model/database/league_value.h"
 
 #include "platform/data_device.h"
 

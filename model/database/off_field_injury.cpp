@@ -1,1 +1,1 @@
-#include "model/off_field_injury.h"
+#include "model/database/off_field_injury.h"

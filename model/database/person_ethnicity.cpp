@@ -1,4 +1,4 @@
-#include "model/person_ethnicity.h"
+#include "model/database/person_ethnicity.h"
 
 #include "platform/data_device.h"
 

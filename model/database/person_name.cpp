@@ -1,4 +1,4 @@
-#include "model/person_name.h"
+#include "model/database/person_name.h"
 
 #include "platform/data_device.h"
 

@@ -1,4 +1,4 @@
-#include "model/player_award.h"
+#include "model/database/player_award.h"
 
 #include "platform/data_device.h"
 

@@ -1,4 +1,4 @@
-#include "model/player_league_leader.h"
+#include "model/database/player_league_leader.h"
 
 #include "platform/data_device.h"
 

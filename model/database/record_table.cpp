@@ -1,4 +1,4 @@
-#include "model/record_table.h"
+#include "model/database/record_table.h"
 
 bool read_record_fields(DATA_DEVICE* device, void* record, std::span<const RECORD_FIELD> table,
                         int32_t version)

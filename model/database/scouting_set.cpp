@@ -1,10 +1,10 @@
-#include "model/scouting_set.h"
+#include "model/database/scouting_set.h"
 
 #include <memory>
 #include <new>
 
-#include "model/record_table.h"
-#include "model/scouting_report.h"
+#include "model/database/record_table.h"
+#include "model/people/scouting_report.h"
 #include "platform/data_device.h"
 
 SCOUTING_SET::~SCOUTING_SET()

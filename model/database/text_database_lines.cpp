@@ -1,4 +1,4 @@
-#include "model/text_database_lines.h"
+#include "model/database/text_database_lines.h"
 
 #include <cstdio>
 

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "model/database.h"
-#include "model/injury.h"
-#include "model/off_field_injury.h"
-#include "model/text_database_lines.h"
-#include "model/weather.h"
+#include "model/database/database.h"
+#include "model/database/injury.h"
+#include "model/database/off_field_injury.h"
+#include "model/database/text_database_lines.h"
+#include "model/database/weather.h"
 #include "platform/folder.h"
 
 namespace text_database_tables_impl

@@ -4,15 +4,15 @@
 #include <string>
 #include <vector>
 
-#include "model/city.h"
-#include "model/database.h"
-#include "model/division.h"
-#include "model/league.h"
-#include "model/nation.h"
-#include "model/sub_league.h"
-#include "model/team.h"
-#include "model/text_database_lines.h"
-#include "model/world.h"
+#include "model/world/city.h"
+#include "model/database/database.h"
+#include "model/world/division.h"
+#include "model/world/league.h"
+#include "model/world/nation.h"
+#include "model/world/sub_league.h"
+#include "model/teams/team.h"
+#include "model/database/text_database_lines.h"
+#include "model/world/world.h"
 #include "platform/folder.h"
 #include "util/random_numbers.h"
 

@@ -4,10 +4,10 @@
 #include <unordered_map>
 #include <vector>
 
-#include "model/database.h"
-#include "model/person_ethnicity.h"
-#include "model/person_name.h"
-#include "model/text_database_lines.h"
+#include "model/database/database.h"
+#include "model/database/person_ethnicity.h"
+#include "model/database/person_name.h"
+#include "model/database/text_database_lines.h"
 #include "platform/app_hooks.h"
 #include "platform/folder.h"
 #include "platform/translation.h"

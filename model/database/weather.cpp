@@ -1,4 +1,4 @@
-#include "model/weather.h"
+#include "model/database/weather.h"
 
 #include <cstring>
 

@@ -1,15 +1,15 @@
 // The fictional player generator: DATABASE::generate_player and the small generators
 // it runs besides the rating steps.
-#include "model/player_generation.h"
+#include "model/generation/player_generation.h"
 
 #include <algorithm>
 
-#include "model/database.h"
-#include "model/league.h"
-#include "model/nation.h"
-#include "model/person_name.h"
-#include "model/player.h"
-#include "model/world.h"
+#include "model/database/database.h"
+#include "model/world/league.h"
+#include "model/world/nation.h"
+#include "model/database/person_name.h"
+#include "model/players/player.h"
+#include "model/world/world.h"
 #include "platform/calendar_date.h"
 #include "util/random_numbers.h"
 

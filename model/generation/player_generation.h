@@ -7,7 +7,7 @@
 // draws reproduces a player exactly.
 #include <cstdint>
 
-#include "model/rating_generation.h"
+#include "model/generation/rating_generation.h"
 
 class LEAGUE;
 class NATION;

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <type_traits>
 
-#include "model/player.h"
-#include "model/rating_generation.h"
-#include "model/rating_generation_bands.h"
+#include "model/players/player.h"
+#include "model/generation/rating_generation.h"
+#include "model/generation/rating_generation_bands.h"
 #include "util/random_numbers.h"
 
 GENERATION_TIER generation_tier;

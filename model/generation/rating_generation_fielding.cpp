@@ -3,8 +3,8 @@
 // modifiers and the player's age.
 #include <algorithm>
 
-#include "model/player.h"
-#include "model/rating_generation.h"
+#include "model/players/player.h"
+#include "model/generation/rating_generation.h"
 #include "util/random_numbers.h"
 
 namespace rating_generation_fielding_impl

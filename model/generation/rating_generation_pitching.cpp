@@ -3,9 +3,9 @@
 // hold rating and platoon splits.
 #include <algorithm>
 
-#include "model/player.h"
-#include "model/rating_generation.h"
-#include "model/rating_generation_bands.h"
+#include "model/players/player.h"
+#include "model/generation/rating_generation.h"
+#include "model/generation/rating_generation_bands.h"
 #include "util/random_numbers.h"
 
 namespace rating_generation_pitching_impl

@@ -1,13 +1,13 @@
-#include "model/mail_message.h"
+#include "model/mail/mail_message.h"
 
 #include <string>
 
-#include "model/database.h"
-#include "model/human_manager.h"
-#include "model/league.h"
-#include "model/player.h"
-#include "model/team.h"
-#include "model/world_data_versions.h"
+#include "model/database/database.h"
+#include "model/people/human_manager.h"
+#include "model/world/league.h"
+#include "model/players/player.h"
+#include "model/teams/team.h"
+#include "model/world/world_data_versions.h"
 #include "platform/data_device.h"
 #include "platform/folder.h"
 #include "platform/text_file.h"

@@ -1,4 +1,4 @@
-#include "model/message_recipient.h"
+#include "model/mail/message_recipient.h"
 
 #include "platform/data_device.h"
 

@@ -1,9 +1,9 @@
-#include "model/coach.h"
+#include "model/people/coach.h"
 
-#include "model/database.h"
-#include "model/league.h"
-#include "model/team.h"
-#include "model/team_history.h"
+#include "model/database/database.h"
+#include "model/world/league.h"
+#include "model/teams/team.h"
+#include "model/teams/team_history.h"
 
 COACH::COACH()
 {

@@ -2,7 +2,7 @@
 // A staff member: manager, coach, scout, general manager, doctor or owner.
 #include <cstdint>
 
-#include "model/person.h"
+#include "model/people/person.h"
 #include "platform/ptrarray.h"
 
 class TEAM_HISTORY;

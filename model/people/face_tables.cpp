@@ -1,4 +1,4 @@
-#include "model/face_tables.h"
+#include "model/people/face_tables.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,9 +1,9 @@
-#include "model/human_manager.h"
+#include "model/people/human_manager.h"
 
-#include "model/database.h"
-#include "model/league.h"
-#include "model/team.h"
-#include "model/team_history.h"
+#include "model/database/database.h"
+#include "model/world/league.h"
+#include "model/teams/team.h"
+#include "model/teams/team_history.h"
 
 HUMAN_MANAGER::HUMAN_MANAGER()
 {

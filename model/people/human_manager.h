@@ -2,7 +2,7 @@
 // A human player of the game, who runs a team as its manager.
 #include <cstdint>
 
-#include "model/person.h"
+#include "model/people/person.h"
 #include "platform/ptrarray.h"
 
 class TEAM_HISTORY;

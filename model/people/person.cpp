@@ -1,16 +1,16 @@
-#include "model/person.h"
+#include "model/people/person.h"
 
 #include <cstdio>
 #include <iterator>
 
-#include "model/city.h"
-#include "model/database.h"
-#include "model/face_tables.h"
-#include "model/person_face.h"
-#include "model/person_name.h"
-#include "model/record_table.h"
-#include "model/team.h"
-#include "model/world.h"
+#include "model/world/city.h"
+#include "model/database/database.h"
+#include "model/people/face_tables.h"
+#include "model/people/person_face.h"
+#include "model/database/person_name.h"
+#include "model/database/record_table.h"
+#include "model/teams/team.h"
+#include "model/world/world.h"
 #include "platform/data_device.h"
 #include "util/random_numbers.h"
 #include "util/open_game.h"

@@ -1,4 +1,4 @@
-#include "model/person_face.h"
+#include "model/people/person_face.h"
 
 #include <cstring>
 #include <new>

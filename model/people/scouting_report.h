@@ -15,7 +15,7 @@
 // id (int32).
 #include <cstdint>
 
-#include "model/player_ratings.h"
+#include "model/players/player_ratings.h"
 #include "platform/calendar_date.h"
 #include "platform/data_device_client.h"
 

@@ -1,7 +1,7 @@
-#include "model/basic_batting_stats.h"
+#include "model/players/basic_batting_stats.h"
 
-#include "model/record_table.h"
-#include "model/statistics_counts.h"
+#include "model/database/record_table.h"
+#include "model/players/statistics_counts.h"
 
 namespace basic_batting_stats_impl
 {

@@ -1,9 +1,9 @@
-#include "model/batting_stats.h"
+#include "model/players/batting_stats.h"
 
-#include "model/basic_batting_stats.h"
-#include "model/record_table.h"
-#include "model/statistics_counts.h"
-#include "model/statistics_league_lookup.h"
+#include "model/players/basic_batting_stats.h"
+#include "model/database/record_table.h"
+#include "model/players/statistics_counts.h"
+#include "model/players/statistics_league_lookup.h"
 #include "util/random_numbers.h"
 
 namespace batting_stats_impl

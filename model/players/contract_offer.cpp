@@ -1,7 +1,7 @@
-#include "model/contract_offer.h"
+#include "model/players/contract_offer.h"
 
-#include "model/database.h"
-#include "model/world.h"
+#include "model/database/database.h"
+#include "model/world/world.h"
 #include "platform/data_device.h"
 
 bool CONTRACT_OFFER::get_from_data_device(DATA_DEVICE* device)

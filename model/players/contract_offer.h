@@ -11,7 +11,7 @@
 // reply_length_wish, reply_salary_verdict (int16), offer_date (7 bytes).
 #include <cstdint>
 
-#include "model/player_contract.h"
+#include "model/players/player_contract.h"
 #include "platform/calendar_date.h"
 
 constexpr int32_t CONTRACT_OFFER_STORED_SIZE = 105;

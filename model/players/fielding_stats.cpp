@@ -1,8 +1,8 @@
-#include "model/fielding_stats.h"
+#include "model/players/fielding_stats.h"
 
-#include "model/basic_fielding_stats.h"
-#include "model/record_table.h"
-#include "model/statistics_counts.h"
+#include "model/players/basic_fielding_stats.h"
+#include "model/database/record_table.h"
+#include "model/players/statistics_counts.h"
 
 namespace fielding_stats_impl
 {

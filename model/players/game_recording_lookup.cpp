@@ -1,4 +1,4 @@
-#include "model/game_recording_lookup.h"
+#include "model/players/game_recording_lookup.h"
 
 namespace game_recording_lookup_impl
 {

@@ -1,4 +1,4 @@
-#include "model/individual_batting_stats.h"
+#include "model/players/individual_batting_stats.h"
 
 #include "platform/data_device.h"
 

@@ -1,9 +1,9 @@
-#include "model/pitching_stats.h"
+#include "model/players/pitching_stats.h"
 
-#include "model/basic_pitching_stats.h"
-#include "model/record_table.h"
-#include "model/statistics_counts.h"
-#include "model/statistics_league_lookup.h"
+#include "model/players/basic_pitching_stats.h"
+#include "model/database/record_table.h"
+#include "model/players/statistics_counts.h"
+#include "model/players/statistics_league_lookup.h"
 
 namespace pitching_stats_impl
 {

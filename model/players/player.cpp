@@ -1,11 +1,11 @@
 // The player record: construction, destruction, the stored form of its fixed part and
 // the small operations on the record itself.
-#include "model/player.h"
+#include "model/players/player.h"
 
 #include <cstdint>
 #include <span>
 
-#include "model/record_table.h"
+#include "model/database/record_table.h"
 #include "platform/data_device.h"
 #include "util/random_numbers.h"
 

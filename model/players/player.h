@@ -23,13 +23,13 @@
 //     failed_drug_tests; is_hot and is_cold are hot and cold.
 #include <cstdint>
 
-#include "model/batting_stats.h"
-#include "model/fielding_stats.h"
-#include "model/person.h"
-#include "model/pitching_stats.h"
-#include "model/player_contract.h"
-#include "model/player_ratings.h"
-#include "model/player_values.h"
+#include "model/players/batting_stats.h"
+#include "model/players/fielding_stats.h"
+#include "model/people/person.h"
+#include "model/players/pitching_stats.h"
+#include "model/players/player_contract.h"
+#include "model/players/player_ratings.h"
+#include "model/players/player_values.h"
 #include "platform/kwel_string.h"
 #include "platform/ptrarray.h"
 

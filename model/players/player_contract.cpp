@@ -1,4 +1,4 @@
-#include "model/player_contract.h"
+#include "model/players/player_contract.h"
 
 #include "platform/data_device.h"
 

@@ -1,4 +1,4 @@
-#include "model/player_event.h"
+#include "model/players/player_event.h"
 
 #include "platform/data_device.h"
 

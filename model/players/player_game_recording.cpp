@@ -2,17 +2,17 @@
 #include <limits>
 #include <new>
 
-#include "model/basic_batting_stats.h"
-#include "model/basic_fielding_stats.h"
-#include "model/basic_pitching_stats.h"
-#include "model/game_recording_lookup.h"
-#include "model/individual_batting_stats.h"
-#include "model/player.h"
-#include "model/player_award.h"
-#include "model/player_league_leader.h"
-#include "model/player_streak.h"
-#include "model/scheduled_game.h"
-#include "model/short_batting_stats.h"
+#include "model/players/basic_batting_stats.h"
+#include "model/players/basic_fielding_stats.h"
+#include "model/players/basic_pitching_stats.h"
+#include "model/players/game_recording_lookup.h"
+#include "model/players/individual_batting_stats.h"
+#include "model/players/player.h"
+#include "model/database/player_award.h"
+#include "model/database/player_league_leader.h"
+#include "model/players/player_streak.h"
+#include "model/world/scheduled_game.h"
+#include "model/players/short_batting_stats.h"
 #include "util/random_numbers.h"
 
 namespace player_game_recording_impl

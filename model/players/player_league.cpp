@@ -3,15 +3,15 @@
 // yearly records whose league has gone.
 #include <cstdint>
 
-#include "model/basic_batting_stats.h"
-#include "model/basic_fielding_stats.h"
-#include "model/basic_pitching_stats.h"
-#include "model/database.h"
-#include "model/league.h"
-#include "model/player.h"
-#include "model/player_streak.h"
-#include "model/team.h"
-#include "model/world.h"
+#include "model/players/basic_batting_stats.h"
+#include "model/players/basic_fielding_stats.h"
+#include "model/players/basic_pitching_stats.h"
+#include "model/database/database.h"
+#include "model/world/league.h"
+#include "model/players/player.h"
+#include "model/players/player_streak.h"
+#include "model/teams/team.h"
+#include "model/world/world.h"
 
 namespace player_league_impl
 {

@@ -1,8 +1,8 @@
 // Questions about the leagues a player's statistical history passes through.
-#include "model/basic_batting_stats.h"
-#include "model/basic_pitching_stats.h"
-#include "model/database.h"
-#include "model/player.h"
+#include "model/players/basic_batting_stats.h"
+#include "model/players/basic_pitching_stats.h"
+#include "model/database/database.h"
+#include "model/players/player.h"
 
 bool PLAYER::has_played_in_league(int32_t league_id)
 {

@@ -3,10 +3,10 @@
 // line that a park has coloured.
 #include <cstdint>
 
-#include "model/basic_batting_stats.h"
-#include "model/basic_pitching_stats.h"
-#include "model/park.h"
-#include "model/player.h"
+#include "model/players/basic_batting_stats.h"
+#include "model/players/basic_pitching_stats.h"
+#include "model/world/park.h"
+#include "model/players/player.h"
 #include "util/random_numbers.h"
 
 namespace player_park_impl

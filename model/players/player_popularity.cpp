@@ -5,16 +5,16 @@
 #include <algorithm>
 #include <vector>
 
-#include "model/basic_batting_stats.h"
-#include "model/basic_fielding_stats.h"
-#include "model/basic_pitching_stats.h"
-#include "model/database.h"
-#include "model/league.h"
-#include "model/league_value.h"
-#include "model/park.h"
-#include "model/player.h"
-#include "model/player_award.h"
-#include "model/team.h"
+#include "model/players/basic_batting_stats.h"
+#include "model/players/basic_fielding_stats.h"
+#include "model/players/basic_pitching_stats.h"
+#include "model/database/database.h"
+#include "model/world/league.h"
+#include "model/database/league_value.h"
+#include "model/world/park.h"
+#include "model/players/player.h"
+#include "model/database/player_award.h"
+#include "model/teams/team.h"
 #include "util/random_numbers.h"
 
 namespace player_popularity_impl

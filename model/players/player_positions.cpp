@@ -2,8 +2,8 @@
 // fielding totals at a position.
 #include <cstdint>
 
-#include "model/basic_fielding_stats.h"
-#include "model/player.h"
+#include "model/players/basic_fielding_stats.h"
+#include "model/players/player.h"
 #include "util/random_numbers.h"
 
 namespace player_positions_impl

@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "model/player.h"
+#include "model/players/player.h"
 #include "util/random_numbers.h"
 
 namespace player_ratings_impl

@@ -1,16 +1,16 @@
 // A player of a world template given the ids of the game the template is loaded into.
 #include <cstdint>
 
-#include "model/basic_batting_stats.h"
-#include "model/basic_fielding_stats.h"
-#include "model/basic_pitching_stats.h"
-#include "model/individual_batting_stats.h"
-#include "model/player.h"
-#include "model/player_award.h"
-#include "model/player_league_leader.h"
-#include "model/player_streak.h"
-#include "model/short_batting_stats.h"
-#include "model/template_id_map.h"
+#include "model/players/basic_batting_stats.h"
+#include "model/players/basic_fielding_stats.h"
+#include "model/players/basic_pitching_stats.h"
+#include "model/players/individual_batting_stats.h"
+#include "model/players/player.h"
+#include "model/database/player_award.h"
+#include "model/database/player_league_leader.h"
+#include "model/players/player_streak.h"
+#include "model/players/short_batting_stats.h"
+#include "model/world/template_id_map.h"
 
 namespace player_remap_impl
 {

@@ -2,10 +2,10 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "model/database.h"
-#include "model/league.h"
-#include "model/player.h"
-#include "model/team.h"
+#include "model/database/database.h"
+#include "model/world/league.h"
+#include "model/players/player.h"
+#include "model/teams/team.h"
 #include "util/random_numbers.h"
 
 namespace player_status_impl

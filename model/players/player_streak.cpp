@@ -1,4 +1,4 @@
-#include "model/player_streak.h"
+#include "model/players/player_streak.h"
 
 #include "platform/data_device.h"
 

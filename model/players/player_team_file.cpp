@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <span>
 
-#include "model/player.h"
-#include "model/record_table.h"
+#include "model/players/player.h"
+#include "model/database/record_table.h"
 #include "platform/data_device.h"
 
 namespace player_team_file_impl

@@ -1,6 +1,6 @@
-#include "model/short_batting_stats.h"
+#include "model/players/short_batting_stats.h"
 
-#include "model/record_table.h"
+#include "model/database/record_table.h"
 
 namespace short_batting_stats_impl
 {

@@ -1,4 +1,4 @@
-#include "model/statistics_league_lookup.h"
+#include "model/players/statistics_league_lookup.h"
 
 namespace statistics_league_lookup_impl
 {

@@ -1,4 +1,4 @@
-#include "model/draft_list.h"
+#include "model/teams/draft_list.h"
 
 #include "platform/data_device.h"
 

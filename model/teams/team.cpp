@@ -1,13 +1,13 @@
-#include "model/team.h"
+#include "model/teams/team.h"
 
-#include "model/coach.h"
-#include "model/database.h"
-#include "model/draft_list.h"
-#include "model/game_result.h"
-#include "model/player.h"
-#include "model/scouting_report.h"
-#include "model/team_history.h"
-#include "model/world.h"
+#include "model/people/coach.h"
+#include "model/database/database.h"
+#include "model/teams/draft_list.h"
+#include "model/database/game_result.h"
+#include "model/players/player.h"
+#include "model/people/scouting_report.h"
+#include "model/teams/team_history.h"
+#include "model/world/world.h"
 #include "util/safe_file_name.h"
 
 namespace team_impl

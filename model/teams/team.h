@@ -10,9 +10,9 @@
 // `player_list` only borrows players of the database.
 #include <cstdint>
 
-#include "model/batting_stats.h"
-#include "model/fielding_stats.h"
-#include "model/pitching_stats.h"
+#include "model/players/batting_stats.h"
+#include "model/players/fielding_stats.h"
+#include "model/players/pitching_stats.h"
 #include "platform/calendar_date.h"
 #include "platform/data_device_client.h"
 #include "platform/image.h"

@@ -1,11 +1,11 @@
-#include "model/team_history.h"
+#include "model/teams/team_history.h"
 
 #include <string>
 
-#include "model/database.h"
-#include "model/league.h"
-#include "model/record_table.h"
-#include "model/team_record_io.h"
+#include "model/database/database.h"
+#include "model/world/league.h"
+#include "model/database/record_table.h"
+#include "model/teams/team_record_io.h"
 #include "platform/app_hooks.h"
 #include "platform/data_device.h"
 

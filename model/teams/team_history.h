@@ -4,10 +4,10 @@
 // league links that season, its best players and the season's outcome.
 #include <cstdint>
 
-#include "model/batting_stats.h"
-#include "model/fielding_stats.h"
-#include "model/pitching_stats.h"
-#include "model/team.h"
+#include "model/players/batting_stats.h"
+#include "model/players/fielding_stats.h"
+#include "model/players/pitching_stats.h"
+#include "model/teams/team.h"
 #include "platform/data_device_client.h"
 #include "platform/kwel_string.h"
 #include "platform/ptrarray.h"

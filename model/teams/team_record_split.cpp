@@ -1,11 +1,11 @@
 // A team's won-lost record in one split of its games, recounted from the world's
 // schedule every time: the splits are shown rarely and the schedule is the only place
 // that knows dates, innings and starters of past games.
-#include "model/database.h"
-#include "model/player.h"
-#include "model/scheduled_game.h"
-#include "model/team.h"
-#include "model/world.h"
+#include "model/database/database.h"
+#include "model/players/player.h"
+#include "model/world/scheduled_game.h"
+#include "model/teams/team.h"
+#include "model/world/world.h"
 
 namespace team_record_split_impl
 {

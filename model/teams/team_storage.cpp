@@ -8,13 +8,13 @@
 // writer share.
 #include <string>
 
-#include "model/draft_list.h"
-#include "model/game_result.h"
-#include "model/record_table.h"
-#include "model/scouting_report.h"
-#include "model/team.h"
-#include "model/team_history.h"
-#include "model/team_record_io.h"
+#include "model/teams/draft_list.h"
+#include "model/database/game_result.h"
+#include "model/database/record_table.h"
+#include "model/people/scouting_report.h"
+#include "model/teams/team.h"
+#include "model/teams/team_history.h"
+#include "model/teams/team_record_io.h"
 #include "platform/data_device.h"
 
 int32_t teams_data_version = TEAM_DATA_VERSION;

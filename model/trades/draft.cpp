@@ -1,11 +1,11 @@
-#include "model/draft.h"
+#include "model/trades/draft.h"
 
 #include <memory>
 #include <new>
 
-#include "model/draft_pick.h"
-#include "model/traded_pick.h"
-#include "model/record_table.h"
+#include "model/trades/draft_pick.h"
+#include "model/trades/traded_pick.h"
+#include "model/database/record_table.h"
 #include "platform/data_device.h"
 
 DRAFT::~DRAFT()

@@ -1,4 +1,4 @@
-#include "model/rule5_draft.h"
+#include "model/trades/rule5_draft.h"
 
 #include "platform/data_device.h"
 

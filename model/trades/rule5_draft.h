@@ -3,7 +3,7 @@
 // that may be taken. Embedded in every league after its two drafts.
 #include <cstdint>
 
-#include "model/draft.h"
+#include "model/trades/draft.h"
 #include "platform/data_device_client.h"
 #include "platform/kwel_string.h"
 #include "platform/ptrarray.h"

@@ -1,4 +1,4 @@
-#include "model/trade.h"
+#include "model/trades/trade.h"
 
 #include "platform/data_device.h"
 

@@ -1,4 +1,4 @@
-#include "model/city.h"
+#include "model/world/city.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "model/division.h"
+#include "model/world/division.h"
 
 #include <new>
 

@@ -1,12 +1,12 @@
-#include "model/league.h"
+#include "model/world/league.h"
 
-#include "model/database.h"
-#include "model/league_accomplishment.h"
-#include "model/league_history.h"
-#include "model/league_value.h"
-#include "model/player.h"
-#include "model/playoff_fixture.h"
-#include "model/sub_league.h"
+#include "model/database/database.h"
+#include "model/database/league_accomplishment.h"
+#include "model/world/league_history.h"
+#include "model/database/league_value.h"
+#include "model/players/player.h"
+#include "model/world/playoff_fixture.h"
+#include "model/world/sub_league.h"
 #include "platform/translation.h"
 
 LEAGUE::LEAGUE()

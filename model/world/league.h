@@ -9,12 +9,12 @@
 // table, in league_serialisation.cpp.
 #include <cstdint>
 
-#include "model/batting_stats.h"
-#include "model/draft.h"
-#include "model/fielding_stats.h"
-#include "model/league_playoffs.h"
-#include "model/pitching_stats.h"
-#include "model/rule5_draft.h"
+#include "model/players/batting_stats.h"
+#include "model/trades/draft.h"
+#include "model/players/fielding_stats.h"
+#include "model/world/league_playoffs.h"
+#include "model/players/pitching_stats.h"
+#include "model/trades/rule5_draft.h"
 #include "platform/calendar_date.h"
 #include "platform/data_device_client.h"
 #include "platform/image.h"

@@ -1,11 +1,11 @@
 // The league's season calendar: the start date, the end of the regular season, and
 // the code by which pre-defined schedule files are matched to the league's structure.
-#include "model/database.h"
-#include "model/division.h"
-#include "model/league.h"
-#include "model/scheduled_game.h"
-#include "model/sub_league.h"
-#include "model/world.h"
+#include "model/database/database.h"
+#include "model/world/division.h"
+#include "model/world/league.h"
+#include "model/world/scheduled_game.h"
+#include "model/world/sub_league.h"
+#include "model/world/world.h"
 
 namespace league_calendar_impl
 {

@@ -1,4 +1,4 @@
-#include "model/league_event.h"
+#include "model/world/league_event.h"
 
 #include "platform/data_device.h"
 

@@ -1,10 +1,10 @@
-#include "model/league_history.h"
+#include "model/world/league_history.h"
 
-#include "model/database.h"
-#include "model/league.h"
-#include "model/playoff_fixture.h"
-#include "model/record_table.h"
-#include "model/sub_league.h"
+#include "model/database/database.h"
+#include "model/world/league.h"
+#include "model/world/playoff_fixture.h"
+#include "model/database/record_table.h"
+#include "model/world/sub_league.h"
 #include "platform/data_device.h"
 
 namespace league_history_io

@@ -4,10 +4,10 @@
 // history keeps per-sub-league totals and awards for two sub-leagues.
 #include <cstdint>
 
-#include "model/batting_stats.h"
-#include "model/fielding_stats.h"
-#include "model/league_playoffs.h"
-#include "model/pitching_stats.h"
+#include "model/players/batting_stats.h"
+#include "model/players/fielding_stats.h"
+#include "model/world/league_playoffs.h"
+#include "model/players/pitching_stats.h"
 #include "platform/data_device_client.h"
 #include "platform/ptrarray.h"
 

@@ -3,9 +3,9 @@
 #include <cctype>
 #include <cstdint>
 
-#include "model/database.h"
-#include "model/league.h"
-#include "model/player.h"
+#include "model/database/database.h"
+#include "model/world/league.h"
+#include "model/players/player.h"
 #include "platform/text_codecs.h"
 
 namespace league_players_impl

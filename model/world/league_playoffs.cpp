@@ -1,4 +1,4 @@
-#include "model/league_playoffs.h"
+#include "model/world/league_playoffs.h"
 
 #include "platform/translation.h"
 

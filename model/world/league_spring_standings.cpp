@@ -4,11 +4,11 @@
 #include <algorithm>
 #include <vector>
 
-#include "model/database.h"
-#include "model/division.h"
-#include "model/league.h"
-#include "model/sub_league.h"
-#include "model/team.h"
+#include "model/database/database.h"
+#include "model/world/division.h"
+#include "model/world/league.h"
+#include "model/world/sub_league.h"
+#include "model/teams/team.h"
 
 namespace league_spring_standings_impl
 {

@@ -4,15 +4,15 @@
 #include <cstring>
 #include <vector>
 
-#include "model/coach.h"
-#include "model/database.h"
-#include "model/division.h"
-#include "model/human_manager.h"
-#include "model/league.h"
-#include "model/league_history.h"
-#include "model/sub_league.h"
-#include "model/team.h"
-#include "model/team_history.h"
+#include "model/people/coach.h"
+#include "model/database/database.h"
+#include "model/world/division.h"
+#include "model/people/human_manager.h"
+#include "model/world/league.h"
+#include "model/world/league_history.h"
+#include "model/world/sub_league.h"
+#include "model/teams/team.h"
+#include "model/teams/team_history.h"
 
 namespace league_standings_impl
 {

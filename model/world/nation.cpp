@@ -1,7 +1,7 @@
-#include "model/nation.h"
+#include "model/world/nation.h"
 
-#include "model/city.h"
-#include "model/record_table.h"
+#include "model/world/city.h"
+#include "model/database/record_table.h"
 #include "platform/app_hooks.h"
 #include "platform/data_device.h"
 #include "platform/folder.h"

@@ -1,4 +1,4 @@
-#include "model/park.h"
+#include "model/world/park.h"
 
 #include <cstring>
 

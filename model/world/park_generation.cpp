@@ -1,12 +1,12 @@
 // Filling a park: the default park of a team, a random park and its climate.
 #include <cstring>
 
-#include "model/city.h"
-#include "model/database.h"
-#include "model/league.h"
-#include "model/park.h"
-#include "model/team.h"
-#include "model/weather.h"
+#include "model/world/city.h"
+#include "model/database/database.h"
+#include "model/world/league.h"
+#include "model/world/park.h"
+#include "model/teams/team.h"
+#include "model/database/weather.h"
 #include "platform/translation.h"
 #include "util/random_numbers.h"
 

@@ -1,9 +1,9 @@
-#include "model/playoff_fixture.h"
+#include "model/world/playoff_fixture.h"
 
 #include <memory>
 #include <new>
 
-#include "model/record_table.h"
+#include "model/database/record_table.h"
 #include "platform/data_device.h"
 
 bool PLAYOFF_FIXTURE::read(DATA_DEVICE* device)

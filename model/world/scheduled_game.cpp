@@ -1,4 +1,4 @@
-#include "model/scheduled_game.h"
+#include "model/world/scheduled_game.h"
 
 #include "platform/data_device.h"
 

@@ -1,10 +1,10 @@
-#include "model/sub_league.h"
+#include "model/world/sub_league.h"
 
 #include <memory>
 #include <new>
 
-#include "model/division.h"
-#include "model/record_table.h"
+#include "model/world/division.h"
+#include "model/database/record_table.h"
 #include "platform/data_device.h"
 
 SUB_LEAGUE::~SUB_LEAGUE()

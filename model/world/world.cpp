@@ -1,11 +1,11 @@
-#include "model/world.h"
+#include "model/world/world.h"
 
 #include <utility>
 
-#include "model/league.h"
-#include "model/league_event.h"
-#include "model/nation.h"
-#include "model/scheduled_game.h"
+#include "model/world/league.h"
+#include "model/world/league_event.h"
+#include "model/world/nation.h"
+#include "model/world/scheduled_game.h"
 #include "platform/kwel_string.h"
 #include "util/password_hash.h"
 #include "util/random_numbers.h"

@@ -1,8 +1,8 @@
-#include "model/world_data_versions.h"
+#include "model/world/world_data_versions.h"
 
-#include "model/league.h"
-#include "model/person.h"
-#include "model/player.h"
+#include "model/world/league.h"
+#include "model/people/person.h"
+#include "model/players/player.h"
 
 namespace world_data_versions_impl
 {

@@ -3,11 +3,11 @@
 // still written to world.dat) until the next addition of the same kind takes the slot.
 #include <new>
 
-#include "model/database.h"
-#include "model/league_event.h"
-#include "model/scheduled_game.h"
-#include "model/team.h"
-#include "model/world.h"
+#include "model/database/database.h"
+#include "model/world/league_event.h"
+#include "model/world/scheduled_game.h"
+#include "model/teams/team.h"
+#include "model/world/world.h"
 #include "platform/data_file.h"
 #include "platform/kwel_string.h"
 #include "util/file_operations.h"

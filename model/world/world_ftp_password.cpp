@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "code/config_file.h"
-#include "model/world.h"
+#include "model/world/world.h"
 #include "platform/folder.h"
 
 namespace world_ftp_password_impl

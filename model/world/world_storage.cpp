@@ -3,14 +3,14 @@
 // league events that follow it.
 #include <memory>
 
-#include "model/league.h"
-#include "model/league_event.h"
-#include "model/nation.h"
-#include "model/record_table.h"
-#include "model/scheduled_game.h"
-#include "model/scouting_report.h"
-#include "model/world.h"
-#include "model/world_data_versions.h"
+#include "model/world/league.h"
+#include "model/world/league_event.h"
+#include "model/world/nation.h"
+#include "model/database/record_table.h"
+#include "model/world/scheduled_game.h"
+#include "model/people/scouting_report.h"
+#include "model/world/world.h"
+#include "model/world/world_data_versions.h"
 #include "platform/app_hooks.h"
 #include "platform/data_device.h"
 #include "platform/folder.h"

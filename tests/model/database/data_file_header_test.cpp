@@ -4,15 +4,15 @@
 #include <cstring>
 #include <string>
 
-#include "model/data_file_header.h"
-#include "model/database.h"
-#include "model/world.h"
+#include "model/database/data_file_header.h"
+#include "model/database/database.h"
+#include "model/world/world.h"
 #include "platform/data_file.h"
 #include "platform/folder.h"
 #include "tests/common/recording_hooks.h"
 #include "tests/common/test_files.h"
 #include "tests/common/test_support.h"
-#include "tests/model/database_test_paths.h"
+#include "tests/model/fixtures/database_test_paths.h"
 
 namespace data_file_header_test
 {

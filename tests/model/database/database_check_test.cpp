@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <vector>
 
-#include "model/database.h"
-#include "model/league.h"
-#include "model/nation.h"
-#include "model/player.h"
-#include "model/sub_league.h"
-#include "model/team.h"
-#include "model/world.h"
-#include "tests/model/database_test_paths.h"
+#include "model/database/database.h"
+#include "model/world/league.h"
+#include "model/world/nation.h"
+#include "model/players/player.h"
+#include "model/world/sub_league.h"
+#include "model/teams/team.h"
+#include "model/world/world.h"
+#include "tests/model/fixtures/database_test_paths.h"
 
 namespace database_check_test
 {

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "model/database.h"
-#include "model/nation.h"
-#include "model/player.h"
-#include "tests/model/database_game_fixture.h"
+#include "model/database/database.h"
+#include "model/world/nation.h"
+#include "model/players/player.h"
+#include "tests/model/fixtures/database_game_fixture.h"
 #include "util/app_config_hooks.h"
 #include "util/log_file.h"
 #include "util/random_numbers.h"

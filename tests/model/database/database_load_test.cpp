@@ -3,9 +3,9 @@
 #include <cstring>
 #include <filesystem>
 
-#include "model/database.h"
-#include "model/league.h"
-#include "tests/model/database_game_fixture.h"
+#include "model/database/database.h"
+#include "model/world/league.h"
+#include "tests/model/fixtures/database_game_fixture.h"
 
 namespace database_load_test
 {

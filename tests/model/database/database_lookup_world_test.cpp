@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "model/database.h"
-#include "model/mail_message.h"
-#include "model/nation.h"
-#include "model/person_name.h"
-#include "model/player.h"
-#include "model/team.h"
-#include "model/world.h"
-#include "tests/model/database_test_paths.h"
+#include "model/database/database.h"
+#include "model/mail/mail_message.h"
+#include "model/world/nation.h"
+#include "model/database/person_name.h"
+#include "model/players/player.h"
+#include "model/teams/team.h"
+#include "model/world/world.h"
+#include "tests/model/fixtures/database_test_paths.h"
 #include "util/random_numbers.h"
 
 namespace database_lookup_world_test

@@ -1,19 +1,19 @@
 #include <gtest/gtest.h>
 
-#include "model/coach.h"
-#include "model/contract_offer.h"
-#include "model/database.h"
-#include "model/human_manager.h"
-#include "model/league.h"
-#include "model/person_face.h"
-#include "model/person_name.h"
-#include "model/player.h"
-#include "model/scouting_report.h"
-#include "model/scouting_set.h"
-#include "model/team.h"
-#include "model/trade.h"
-#include "model/world.h"
-#include "tests/model/database_test_paths.h"
+#include "model/people/coach.h"
+#include "model/players/contract_offer.h"
+#include "model/database/database.h"
+#include "model/people/human_manager.h"
+#include "model/world/league.h"
+#include "model/people/person_face.h"
+#include "model/database/person_name.h"
+#include "model/players/player.h"
+#include "model/people/scouting_report.h"
+#include "model/database/scouting_set.h"
+#include "model/teams/team.h"
+#include "model/trades/trade.h"
+#include "model/world/world.h"
+#include "tests/model/fixtures/database_test_paths.h"
 
 namespace database_objects_test
 {

@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <sys/stat.h>
 
-#include "model/database.h"
-#include "tests/model/database_game_fixture.h"
+#include "model/database/database.h"
+#include "tests/model/fixtures/database_game_fixture.h"
 
 namespace database_save_test
 {

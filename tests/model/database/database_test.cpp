@@ -1,18 +1,18 @@
-#include "model/database.h"
+#include "model/database/database.h"
 
 #include <cstring>
 #include <string>
 
 #include <gtest/gtest.h>
 
-#include "model/coach.h"
-#include "model/human_manager.h"
-#include "model/league.h"
-#include "model/person_face.h"
-#include "model/player.h"
-#include "model/team.h"
-#include "model/world.h"
-#include "tests/model/database_test_paths.h"
+#include "model/people/coach.h"
+#include "model/people/human_manager.h"
+#include "model/world/league.h"
+#include "model/people/person_face.h"
+#include "model/players/player.h"
+#include "model/teams/team.h"
+#include "model/world/world.h"
+#include "tests/model/fixtures/database_test_paths.h"
 
 namespace database_test
 {

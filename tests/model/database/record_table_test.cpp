@@ -1,4 +1,4 @@
-#include "model/record_table.h"
+#include "model/database/record_table.h"
 
 #include <gtest/gtest.h>
 

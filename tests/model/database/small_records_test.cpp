@@ -2,16 +2,16 @@
 
 #include <vector>
 
-#include "model/data_client_io.h"
-#include "model/game_result.h"
-#include "model/injury.h"
-#include "model/league_accomplishment.h"
-#include "model/league_event.h"
-#include "model/league_value.h"
-#include "model/player_award.h"
-#include "model/player_league_leader.h"
-#include "model/scouting_report.h"
-#include "model/scouting_set.h"
+#include "model/database/data_client_io.h"
+#include "model/database/game_result.h"
+#include "model/database/injury.h"
+#include "model/database/league_accomplishment.h"
+#include "model/world/league_event.h"
+#include "model/database/league_value.h"
+#include "model/database/player_award.h"
+#include "model/database/player_league_leader.h"
+#include "model/people/scouting_report.h"
+#include "model/database/scouting_set.h"
 #include "platform/byte_buffer_device.h"
 
 namespace small_records_test

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <string>
 
-#include "model/weather.h"
+#include "model/database/weather.h"
 #include "platform/folder.h"
 #include "platform/message.h"
 #include "platform/ptrarray.h"

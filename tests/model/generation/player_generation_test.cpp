@@ -6,18 +6,18 @@
 #include <string>
 #include <vector>
 
-#include "model/city.h"
-#include "model/database.h"
-#include "model/division.h"
-#include "model/league.h"
-#include "model/nation.h"
-#include "model/person_name.h"
-#include "model/player.h"
-#include "model/player_generation.h"
-#include "model/sub_league.h"
-#include "model/team.h"
-#include "model/world.h"
-#include "tests/model/database_test_paths.h"
+#include "model/world/city.h"
+#include "model/database/database.h"
+#include "model/world/division.h"
+#include "model/world/league.h"
+#include "model/world/nation.h"
+#include "model/database/person_name.h"
+#include "model/players/player.h"
+#include "model/generation/player_generation.h"
+#include "model/world/sub_league.h"
+#include "model/teams/team.h"
+#include "model/world/world.h"
+#include "tests/model/fixtures/database_test_paths.h"
 #include "util/random_numbers.h"
 
 namespace player_generation_test

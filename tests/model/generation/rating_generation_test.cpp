@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "model/player.h"
-#include "model/rating_generation.h"
+#include "model/players/player.h"
+#include "model/generation/rating_generation.h"
 #include "util/random_numbers.h"
 
 namespace rating_generation_test

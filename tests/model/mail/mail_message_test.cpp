@@ -6,16 +6,16 @@
 #include <string>
 #include <vector>
 
-#include "model/database.h"
-#include "model/mail_message.h"
-#include "model/message_recipient.h"
-#include "model/player.h"
-#include "model/team.h"
-#include "model/world.h"
-#include "model/world_data_versions.h"
+#include "model/database/database.h"
+#include "model/mail/mail_message.h"
+#include "model/mail/message_recipient.h"
+#include "model/players/player.h"
+#include "model/teams/team.h"
+#include "model/world/world.h"
+#include "model/world/world_data_versions.h"
 #include "platform/folder.h"
 #include "tests/common/test_support.h"
-#include "tests/model/database_test_paths.h"
+#include "tests/model/fixtures/database_test_paths.h"
 #include "tests/platform/byte_buffer_device.h"
 
 namespace mail_message_test

@@ -1,4 +1,4 @@
-#include "model/person.h"
+#include "model/people/person.h"
 
 #include <gtest/gtest.h>
 
@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "model/database.h" // db, the open game
-#include "model/face_tables.h"
-#include "model/person_ethnicity.h"
-#include "model/person_face.h"
-#include "model/person_name.h"
-#include "model/team.h"
+#include "model/database/database.h" // db, the open game
+#include "model/people/face_tables.h"
+#include "model/database/person_ethnicity.h"
+#include "model/people/person_face.h"
+#include "model/database/person_name.h"
+#include "model/teams/team.h"
 #include "platform/message.h"
 #include "tests/common/recording_hooks.h"
 #include "tests/common/test_support.h"

@@ -1,4 +1,4 @@
-#include "model/scouting_report.h"
+#include "model/people/scouting_report.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "model/contract_offer.h"
-#include "model/player_contract.h"
+#include "model/players/contract_offer.h"
+#include "model/players/player_contract.h"
 
 #include <gtest/gtest.h>
 

@@ -3,17 +3,17 @@
 #include <cstdint>
 #include <cstring>
 
-#include "model/basic_batting_stats.h"
-#include "model/basic_fielding_stats.h"
-#include "model/basic_pitching_stats.h"
-#include "model/individual_batting_stats.h"
-#include "model/player.h"
-#include "model/player_award.h"
-#include "model/player_event.h"
-#include "model/player_league_leader.h"
-#include "model/player_streak.h"
-#include "model/short_batting_stats.h"
-#include "model/scouting_report.h"
+#include "model/players/basic_batting_stats.h"
+#include "model/players/basic_fielding_stats.h"
+#include "model/players/basic_pitching_stats.h"
+#include "model/players/individual_batting_stats.h"
+#include "model/players/player.h"
+#include "model/database/player_award.h"
+#include "model/players/player_event.h"
+#include "model/database/player_league_leader.h"
+#include "model/players/player_streak.h"
+#include "model/players/short_batting_stats.h"
+#include "model/people/scouting_report.h"
 #include "platform/message.h"
 #include "util/random_numbers.h"
 

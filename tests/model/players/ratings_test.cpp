@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "model/player.h"
+#include "model/players/player.h"
 
 namespace ratings_test
 {

@@ -2,13 +2,13 @@
 
 #include <cstdint>
 
-#include "model/basic_batting_stats.h"
-#include "model/basic_fielding_stats.h"
-#include "model/basic_pitching_stats.h"
-#include "model/batting_stats.h"
-#include "model/fielding_stats.h"
-#include "model/pitching_stats.h"
-#include "model/statistics_league_lookup.h"
+#include "model/players/basic_batting_stats.h"
+#include "model/players/basic_fielding_stats.h"
+#include "model/players/basic_pitching_stats.h"
+#include "model/players/batting_stats.h"
+#include "model/players/fielding_stats.h"
+#include "model/players/pitching_stats.h"
+#include "model/players/statistics_league_lookup.h"
 
 namespace statistics_arithmetic_test
 {

@@ -3,16 +3,16 @@
 #include <cstdint>
 #include <vector>
 
-#include "model/basic_batting_stats.h"
-#include "model/basic_fielding_stats.h"
-#include "model/basic_pitching_stats.h"
-#include "model/batting_stats.h"
-#include "model/fielding_stats.h"
-#include "model/individual_batting_stats.h"
-#include "model/pitching_stats.h"
-#include "model/player_event.h"
-#include "model/player_streak.h"
-#include "model/short_batting_stats.h"
+#include "model/players/basic_batting_stats.h"
+#include "model/players/basic_fielding_stats.h"
+#include "model/players/basic_pitching_stats.h"
+#include "model/players/batting_stats.h"
+#include "model/players/fielding_stats.h"
+#include "model/players/individual_batting_stats.h"
+#include "model/players/pitching_stats.h"
+#include "model/players/player_event.h"
+#include "model/players/player_streak.h"
+#include "model/players/short_batting_stats.h"
 #include "platform/message.h"
 
 namespace statistics_records_test

@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "model/game_result.h"
-#include "model/league.h"
-#include "model/player.h"
-#include "model/team.h"
-#include "model/team_history.h"
+#include "model/database/game_result.h"
+#include "model/world/league.h"
+#include "model/players/player.h"
+#include "model/teams/team.h"
+#include "model/teams/team_history.h"
 #include "util/tagged_text.h"
 
 namespace team_names_test

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "model/database.h"
-#include "model/player.h"
-#include "model/scheduled_game.h"
-#include "model/team.h"
-#include "model/world.h"
-#include "tests/model/database_test_paths.h"
+#include "model/database/database.h"
+#include "model/players/player.h"
+#include "model/world/scheduled_game.h"
+#include "model/teams/team.h"
+#include "model/world/world.h"
+#include "tests/model/fixtures/database_test_paths.h"
 
 namespace team_record_split_test
 {

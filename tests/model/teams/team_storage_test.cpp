@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "model/draft_list.h"
-#include "model/game_result.h"
-#include "model/scouting_report.h"
-#include "model/team.h"
-#include "model/team_history.h"
+#include "model/teams/draft_list.h"
+#include "model/database/game_result.h"
+#include "model/people/scouting_report.h"
+#include "model/teams/team.h"
+#include "model/teams/team_history.h"
 #include "tests/common/recording_hooks.h"
 #include "tests/common/test_files.h"
 #include "tests/common/test_support.h"
@@ -481,7 +481,7 @@ TEST_F(TeamStorageTest, SmallTeamMatchesGoldenBytes)
     team.game_results.add(result);
     std::vector<uint8_t> bytes = write_team(team);
 
-    const std::string path = kwel_test::source_folder() + "/tests/model/data/team_small.dat";
+    const std::string path = kwel_test::source_folder() + "/tests/model/fixtures/team_small.dat";
     const char* rewrite = std::getenv("KWEL_WRITE_GOLDEN");
     if (rewrite != nullptr && std::string(rewrite) == "1")
         kwel_test::write_file(path, std::string(bytes.begin(), bytes.end()));

@@ -3,14 +3,14 @@
 #include <string>
 #include <vector>
 
-#include "model/coach.h"
-#include "model/database.h"
-#include "model/draft_list.h"
-#include "model/player.h"
-#include "model/team.h"
-#include "model/team_history.h"
-#include "model/world.h"
-#include "tests/model/database_test_paths.h"
+#include "model/people/coach.h"
+#include "model/database/database.h"
+#include "model/teams/draft_list.h"
+#include "model/players/player.h"
+#include "model/teams/team.h"
+#include "model/teams/team_history.h"
+#include "model/world/world.h"
+#include "tests/model/fixtures/database_test_paths.h"
 
 namespace team_test
 {

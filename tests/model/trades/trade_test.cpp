@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "model/trade.h"
+#include "model/trades/trade.h"
 #include "tests/platform/byte_buffer_device.h"
 
 namespace trade_test

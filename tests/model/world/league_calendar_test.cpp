@@ -3,16 +3,16 @@
 #include <cstdio>
 #include <string>
 
-#include "model/database.h"
-#include "model/division.h"
-#include "model/league.h"
-#include "model/league_event.h"
-#include "model/scheduled_game.h"
-#include "model/sub_league.h"
-#include "model/team.h"
-#include "model/world.h"
+#include "model/database/database.h"
+#include "model/world/division.h"
+#include "model/world/league.h"
+#include "model/world/league_event.h"
+#include "model/world/scheduled_game.h"
+#include "model/world/sub_league.h"
+#include "model/teams/team.h"
+#include "model/world/world.h"
 #include "platform/byte_buffer_device.h"
-#include "tests/model/database_test_paths.h"
+#include "tests/model/fixtures/database_test_paths.h"
 
 namespace league_calendar_test
 {

@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "model/division.h"
-#include "model/league_history.h"
-#include "model/playoff_fixture.h"
-#include "model/sub_league.h"
+#include "model/world/division.h"
+#include "model/world/league_history.h"
+#include "model/world/playoff_fixture.h"
+#include "model/world/sub_league.h"
 #include "platform/byte_buffer_device.h"
 
 namespace league_history_test

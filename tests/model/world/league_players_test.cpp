@@ -3,16 +3,16 @@
 #include <string>
 #include <vector>
 
-#include "model/basic_batting_stats.h"
-#include "model/basic_pitching_stats.h"
-#include "model/database.h"
-#include "model/league.h"
-#include "model/league_value.h"
-#include "model/player.h"
-#include "model/player_award.h"
-#include "model/team.h"
-#include "model/world.h"
-#include "tests/model/database_test_paths.h"
+#include "model/players/basic_batting_stats.h"
+#include "model/players/basic_pitching_stats.h"
+#include "model/database/database.h"
+#include "model/world/league.h"
+#include "model/database/league_value.h"
+#include "model/players/player.h"
+#include "model/database/player_award.h"
+#include "model/teams/team.h"
+#include "model/world/world.h"
+#include "tests/model/fixtures/database_test_paths.h"
 
 namespace league_players_test
 {

@@ -4,15 +4,15 @@
 #include <vector>
 
 #include "app/pending_alert.h"
-#include "model/division.h"
-#include "model/draft_pick.h"
-#include "model/traded_pick.h"
-#include "model/league.h"
-#include "model/league_accomplishment.h"
-#include "model/league_history.h"
-#include "model/league_value.h"
-#include "model/playoff_fixture.h"
-#include "model/sub_league.h"
+#include "model/world/division.h"
+#include "model/trades/draft_pick.h"
+#include "model/trades/traded_pick.h"
+#include "model/world/league.h"
+#include "model/database/league_accomplishment.h"
+#include "model/world/league_history.h"
+#include "model/database/league_value.h"
+#include "model/world/playoff_fixture.h"
+#include "model/world/sub_league.h"
 #include "platform/byte_buffer_device.h"
 
 namespace league_serialisation_test

@@ -1,17 +1,17 @@
 #include <gtest/gtest.h>
 
-#include "model/coach.h"
-#include "model/database.h"
-#include "model/division.h"
-#include "model/league.h"
-#include "model/league_history.h"
-#include "model/playoff_fixture.h"
-#include "model/scheduled_game.h"
-#include "model/sub_league.h"
-#include "model/team.h"
-#include "model/team_history.h"
-#include "model/world.h"
-#include "tests/model/database_test_paths.h"
+#include "model/people/coach.h"
+#include "model/database/database.h"
+#include "model/world/division.h"
+#include "model/world/league.h"
+#include "model/world/league_history.h"
+#include "model/world/playoff_fixture.h"
+#include "model/world/scheduled_game.h"
+#include "model/world/sub_league.h"
+#include "model/teams/team.h"
+#include "model/teams/team_history.h"
+#include "model/world/world.h"
+#include "tests/model/fixtures/database_test_paths.h"
 
 namespace league_structure_test
 {

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "model/division.h"
-#include "model/league.h"
-#include "model/league_accomplishment.h"
-#include "model/league_history.h"
-#include "model/league_value.h"
-#include "model/playoff_fixture.h"
-#include "model/sub_league.h"
+#include "model/world/division.h"
+#include "model/world/league.h"
+#include "model/database/league_accomplishment.h"
+#include "model/world/league_history.h"
+#include "model/database/league_value.h"
+#include "model/world/playoff_fixture.h"
+#include "model/world/sub_league.h"
 
 namespace league_test
 {

@@ -3,8 +3,8 @@
 #include <cstring>
 #include <string>
 
-#include "model/city.h"
-#include "model/nation.h"
+#include "model/world/city.h"
+#include "model/world/nation.h"
 #include "platform/folder.h"
 #include "platform/message.h"
 #include "platform/text_file.h"

@@ -5,18 +5,18 @@
 #include <string>
 #include <vector>
 
-#include "model/city.h"
-#include "model/database.h"
-#include "model/league.h"
-#include "model/nation.h"
-#include "model/park.h"
-#include "model/team.h"
-#include "model/weather.h"
-#include "model/world.h"
+#include "model/world/city.h"
+#include "model/database/database.h"
+#include "model/world/league.h"
+#include "model/world/nation.h"
+#include "model/world/park.h"
+#include "model/teams/team.h"
+#include "model/database/weather.h"
+#include "model/world/world.h"
 #include "platform/data_file.h"
 #include "platform/image.h"
 #include "tests/common/test_files.h"
-#include "tests/model/database_test_paths.h"
+#include "tests/model/fixtures/database_test_paths.h"
 #include "tests/platform/byte_buffer_device.h"
 #include "util/random_numbers.h"
 

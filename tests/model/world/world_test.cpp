@@ -5,11 +5,11 @@
 #include <set>
 #include <string>
 
-#include "model/database.h"
-#include "model/human_manager.h"
-#include "model/player.h"
-#include "model/world.h"
-#include "tests/model/database_test_paths.h"
+#include "model/database/database.h"
+#include "model/people/human_manager.h"
+#include "model/players/player.h"
+#include "model/world/world.h"
+#include "tests/model/fixtures/database_test_paths.h"
 #include "util/password_hash.h"
 #include "util/random_numbers.h"
 #include "util/rating_scales.h"
