@@ -1,0 +1,43 @@
+#include "sim/engine/fielder_table.h"
+
+#include "sim/engine/table_draw.h"
+
+int32_t count_fielder_row_shares(const FIELDER_ROW& row)
+{
+    int32_t count = 0;
+    while (count < FIELDER_ROW_SHARES && row.positions[count] != 0)
+        count++;
+    return count;
+}
+
+const FIELDER_ROW* find_fielder_row(bool batter_bats_left, int32_t ball_type, int32_t code, bool infield_in,
+                                    bool bases_loaded)
+{
+    if (ball_type < 0 || ball_type >= BALL_TYPES || code < 0 || code > HIT_LOCATION_LAST_IN_PLAY)
+        return nullptr;
+    const int16_t* rows = fielder_table_impl::lookup.rows[batter_bats_left ? 1 : 0][ball_type][code];
+    // Most particular first; a situation that does not hold is never tried.
+    const int32_t order[FIELDER_SITUATIONS] = {FIELDER_SITUATION_INFIELD_IN_BASES_LOADED,
+                                               FIELDER_SITUATION_INFIELD_IN, FIELDER_SITUATION_BASES_LOADED,
+                                               FIELDER_SITUATION_NORMAL};
+    for (int32_t situation : order)
+    {
+        if ((situation & FIELDER_SITUATION_INFIELD_IN) && !infield_in)
+            continue;
+        if ((situation & FIELDER_SITUATION_BASES_LOADED) && !bases_loaded)
+            continue;
+        if (rows[situation] >= 0)
+            return &fielder_rows[rows[situation]];
+    }
+    return nullptr;
+}
+
+int32_t draw_fielder(const FIELDER_ROW* row)
+{
+    if (row == nullptr)
+        return 0;
+    const int32_t count = count_fielder_row_shares(*row);
+    if (count <= 1)
+        return row->positions[0];
+    return row->positions[draw_bound_index(row->bounds, count, row->bounds[count - 1])];
+}

@@ -1,0 +1,25 @@
+#include "sim/engine/hit_location_tables.h"
+
+const HIT_LOCATION_TABLE* get_hit_location_table(int32_t outcome, int32_t side, int32_t ball_type)
+{
+    if (outcome < 0 || outcome >= HIT_TABLE_OUTCOMES || side < 0 || side >= BATTER_SIDES || ball_type < 0 ||
+        ball_type >= BALL_TYPES)
+        return nullptr;
+    const HIT_LOCATION_TABLE* table = &hit_location_tables.tables[outcome][side][ball_type];
+    return table->count > 0 ? table : nullptr;
+}
+
+int32_t draw_hit_location(const HIT_LOCATION_TABLE* table)
+{
+    if (table == nullptr || table->count <= 0)
+        return -1;
+    return table->codes[draw_bound_index(table->bounds, table->count, table->bounds[table->count - 1])];
+}
+
+int32_t draw_ball_type(int32_t outcome)
+{
+    if (outcome < 0 || outcome >= HIT_TABLE_OUTCOMES)
+        return BALL_TYPE_NONE;
+    const BALL_TYPE_ROW& row = ball_type_rows[outcome];
+    return row.types[draw_bound_index(row.bounds, row.count, HIT_TABLE_RANGE)];
+}

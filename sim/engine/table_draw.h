@@ -1,0 +1,29 @@
+#pragma once
+// The one draw every frequency table of the game engine goes through: a table is a row
+// of cumulative upper bounds, and a uniform draw 1..last bound picks the first entry
+// whose bound is at least the draw. Two equal bounds in a row mean the second entry
+// cannot be drawn, which is how the pitch tables switch a result off for a count.
+#include <cstdint>
+
+// Index of the first of count non-decreasing bounds that is at least r; count - 1 when
+// r lies above the last bound (callers draw 1..last, so that only guards bad input).
+// A binary search: the tables are drawn once per pitch and once per ball in play.
+constexpr int32_t find_bound_index(const int32_t* bounds, int32_t count, int32_t r)
+{
+    int32_t low = 0;
+    int32_t high = count - 1;
+    while (low < high)
+    {
+        const int32_t middle = low + (high - low) / 2;
+        if (bounds[middle] >= r)
+            high = middle;
+        else
+            low = middle + 1;
+    }
+    return low;
+}
+
+// Draws r = get_random_number(range) and answers find_bound_index for it. range is the
+// table's last bound, or a wider range where a caller's rule stretches the last entry
+// (a draw above every bound then gives the last entry). -1 for an empty table.
+int32_t draw_bound_index(const int32_t* bounds, int32_t count, int32_t range);

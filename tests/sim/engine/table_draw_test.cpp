@@ -1,0 +1,167 @@
+// The shared draw over cumulative bounds, and every compiled-in table drawn 100,000
+// times from a seeded generator: each entry must come up as often as its weight says.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <map>
+#include <vector>
+
+#include "sim/engine/fielder_table.h"
+#include "sim/engine/hit_location_tables.h"
+#include "sim/engine/pitch_result_tables.h"
+#include "sim/engine/table_draw.h"
+#include "util/random_numbers.h"
+
+namespace table_draw_test
+{
+constexpr int32_t draws = 100000;
+
+class seeded_draws : public testing::Test
+{
+  protected:
+    void SetUp() override { seed_random_generator(20050403); }
+    void TearDown() override { reset_random_generator(); }
+};
+
+// counts[k] against the share (bound[k] - bound[k-1]) / range of draws; five standard
+// deviations of the binomial count, so that a seeded run fails only on a real fault.
+void expect_counts_match(const std::vector<int64_t>& counts, const int32_t* bounds, int32_t count, int32_t range,
+                         const char* what)
+{
+    int64_t total = 0;
+    for (int32_t i = 0; i < count; i++)
+    {
+        const double width = bounds[i] - (i == 0 ? 0 : bounds[i - 1]) + (i == count - 1 ? range - bounds[i] : 0);
+        const double p = width / range;
+        const double expected = p * draws;
+        const double tolerance = 5.0 * std::sqrt(draws * p * (1.0 - p)) + 1.0;
+        EXPECT_NEAR(static_cast<double>(counts[i]), expected, tolerance) << what << " entry " << i;
+        total += counts[i];
+    }
+    EXPECT_EQ(total, draws) << what;
+}
+
+TEST(find_bound_index, first_bound_at_least_the_draw)
+{
+    static constexpr int32_t bounds[] = {0, 25, 1413, 1493, 1493};
+    struct CASE
+    {
+        int32_t r;
+        int32_t index;
+    };
+    // A zero first bound is never drawn, and the second of two equal bounds neither.
+    const CASE cases[] = {{1, 1}, {25, 1}, {26, 2}, {1413, 2}, {1414, 3}, {1493, 3}, {1494, 4}, {2000, 4}};
+    for (const CASE& c : cases)
+        EXPECT_EQ(find_bound_index(bounds, 5, c.r), c.index) << c.r;
+    const int32_t one[] = {7};
+    EXPECT_EQ(find_bound_index(one, 1, 1), 0);
+    EXPECT_EQ(find_bound_index(one, 1, 7), 0);
+    static_assert(find_bound_index(bounds, 5, 26) == 2);
+}
+
+TEST_F(seeded_draws, draw_bound_index_uses_one_draw_over_the_range)
+{
+    const int32_t bounds[] = {1, 3};
+    script_random_draws({0, RANDOM_DRAW_MAX});
+    EXPECT_EQ(draw_bound_index(bounds, 2, 3), 0);
+    EXPECT_EQ(draw_bound_index(bounds, 2, 3), 1);
+    EXPECT_EQ(count_scripted_random_draws(), 0);
+    EXPECT_EQ(draw_bound_index(bounds, 0, 3), -1);
+}
+
+TEST_F(seeded_draws, hit_location_tables_reproduce_their_weights)
+{
+    for (int32_t outcome = 0; outcome < HIT_TABLE_OUTCOMES; outcome++)
+        for (int32_t side = 0; side < BATTER_SIDES; side++)
+            for (int32_t type = 0; type < BALL_TYPES; type++)
+            {
+                const HIT_LOCATION_TABLE* table = get_hit_location_table(outcome, side, type);
+                if (table == nullptr)
+                    continue;
+                std::map<int32_t, int32_t> slot;
+                for (int32_t i = 0; i < table->count; i++)
+                    slot[table->codes[i]] = i;
+                std::vector<int64_t> counts(table->count, 0);
+                for (int32_t n = 0; n < draws; n++)
+                {
+                    auto found = slot.find(draw_hit_location(table));
+                    ASSERT_NE(found, slot.end());
+                    counts[found->second]++;
+                }
+                std::string what = "location table " + std::to_string(outcome) + "/" + std::to_string(side) + "/" +
+                                   std::to_string(type);
+                expect_counts_match(counts, table->bounds, table->count, HIT_TABLE_RANGE, what.c_str());
+            }
+}
+
+TEST_F(seeded_draws, ball_type_rows_reproduce_their_weights)
+{
+    for (int32_t outcome = 0; outcome < HIT_TABLE_OUTCOMES; outcome++)
+    {
+        const BALL_TYPE_ROW& row = ball_type_rows[outcome];
+        std::vector<int64_t> counts(row.count, 0);
+        for (int32_t n = 0; n < draws; n++)
+        {
+            int32_t type = draw_ball_type(outcome);
+            int32_t i = 0;
+            while (i < row.count && row.types[i] != type)
+                i++;
+            ASSERT_LT(i, row.count);
+            counts[i]++;
+        }
+        expect_counts_match(counts, row.bounds, row.count, HIT_TABLE_RANGE, "ball types");
+    }
+}
+
+TEST_F(seeded_draws, pitch_result_rows_reproduce_their_weights)
+{
+    // A strong hitter's 3-0 range puts the widened share on the last result.
+    for (int32_t group = 0; group < PITCH_RESULT_GROUPS; group++)
+        for (int32_t count = 0; count < PITCH_COUNTS; count++)
+            for (int32_t power : {0, 200})
+            {
+                const int32_t balls = count / 3;
+                const int32_t strikes = count % 3;
+                const int32_t range = get_pitch_result_range(group, balls, strikes, power, 0);
+                std::vector<int64_t> counts(PITCH_RESULTS, 0);
+                for (int32_t n = 0; n < draws; n++)
+                {
+                    int32_t result = draw_pitch_result(group, balls, strikes, power, 0);
+                    ASSERT_GE(result, 0);
+                    ASSERT_LT(result, PITCH_RESULTS);
+                    counts[result]++;
+                }
+                std::string what = "pitch group " + std::to_string(group) + " count " + std::to_string(count);
+                expect_counts_match(counts, pitch_result_rows[group][count].bounds, PITCH_RESULTS, range,
+                                    what.c_str());
+                if (count != 9)
+                    break; // only 3-0 depends on the batter
+            }
+}
+
+TEST_F(seeded_draws, fielder_rows_reproduce_their_shares)
+{
+    for (const FIELDER_ROW& row : fielder_rows)
+    {
+        const int32_t count = count_fielder_row_shares(row);
+        if (count == 1)
+        {
+            // A fixed fielder takes no draw.
+            EXPECT_EQ(draw_fielder(&row), row.positions[0]);
+            continue;
+        }
+        std::vector<int64_t> counts(count, 0);
+        for (int32_t n = 0; n < draws; n++)
+        {
+            const int32_t fielder = draw_fielder(&row);
+            int32_t i = 0;
+            while (i < count && row.positions[i] != fielder)
+                i++;
+            ASSERT_LT(i, count);
+            counts[i]++;
+        }
+        expect_counts_match(counts, row.bounds, count, row.bounds[count - 1], hit_location_info[row.code].text);
+    }
+}
+} // namespace table_draw_test
