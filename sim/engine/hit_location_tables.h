@@ -14,8 +14,8 @@
 // extra-deep codes, and hits never a foul code.
 //
 // A left-handed hitter's table is the right-handed one mirrored code by code
-// (mirror_hit_location): the chooser mirrors for batters on the left side, so the two
-// sides differ only where the ratings make them differ.
+// (mirror_hit_location), built here once: a batter on the left side draws from his own
+// side's table, which is already mirrored, and nothing mirrors it again.
 //
 // Open choices these tables and the engine around them keep:
 // - The computer manager never sets "Guard Lines" or "Outfield Deep", but a human may set
@@ -140,12 +140,12 @@ inline constexpr HIT_LOCATION_WEIGHT out_pop[] = {
 
 // Single, ground ball.
 inline constexpr HIT_LOCATION_WEIGHT single_ground[] = {
-    {HL_13, 2225}, {HL_13S, 2002}, {HL_15, 2225}, {HL_15S, 2002}, {HL_23, 890}, {HL_25, 1112}, {HL_2L, 667},
-    {HL_2R, 556}, {HL_3, 890}, {HL_34, 8899}, {HL_34D, 1112}, {HL_34S, 1669}, {HL_3D, 667}, {HL_3L, 1669},
-    {HL_3S, 890}, {HL_4, 1669}, {HL_4D, 667}, {HL_4M, 7786}, {HL_4MD, 1668}, {HL_4MS, 1335}, {HL_4S, 1112},
-    {HL_5, 1668}, {HL_56, 17798}, {HL_56D, 2781}, {HL_56S, 2781}, {HL_5D, 1335}, {HL_5L, 3893},
-    {HL_5S, 2781}, {HL_6, 2781}, {HL_6D, 1335}, {HL_6M, 13348}, {HL_6MD, 2781}, {HL_6MS, 2225},
-    {HL_6S, 2781},
+    {HL_13, 938}, {HL_13S, 1172}, {HL_15, 938}, {HL_15S, 1407}, {HL_23, 586}, {HL_25, 703}, {HL_2L, 469},
+    {HL_2R, 352}, {HL_3, 586}, {HL_34, 9965}, {HL_34D, 1407}, {HL_34S, 1759}, {HL_3D, 938}, {HL_3L, 1758},
+    {HL_3S, 938}, {HL_4, 938}, {HL_4D, 703}, {HL_4M, 9379}, {HL_4MD, 2110}, {HL_4MS, 1758}, {HL_4S, 1407},
+    {HL_5, 938}, {HL_56, 19930}, {HL_56D, 3517}, {HL_56S, 3517}, {HL_5D, 1758}, {HL_5L, 4103},
+    {HL_5S, 2345}, {HL_6, 1172}, {HL_6D, 1172}, {HL_6M, 14068}, {HL_6MD, 3517}, {HL_6MS, 2345},
+    {HL_6S, 1407},
 };
 
 // Single, line drive.

@@ -7,20 +7,20 @@
 
 // Index of the first of count non-decreasing bounds that is at least r; count - 1 when
 // r lies above the last bound (callers draw 1..last, so that only guards bad input).
-// A binary search: the tables are drawn once per pitch and once per ball in play.
+// A binary search without branches on the data: the tables are drawn once per pitch and
+// once per ball in play with random draws, which a branching search would mispredict at
+// every step.
 constexpr int32_t find_bound_index(const int32_t* bounds, int32_t count, int32_t r)
 {
-    int32_t low = 0;
-    int32_t high = count - 1;
-    while (low < high)
+    int32_t first = 0;
+    int32_t length = count;
+    while (length > 1)
     {
-        const int32_t middle = low + (high - low) / 2;
-        if (bounds[middle] >= r)
-            high = middle;
-        else
-            low = middle + 1;
+        const int32_t half = length / 2;
+        first = bounds[first + half - 1] < r ? first + half : first;
+        length -= half;
     }
-    return low;
+    return first;
 }
 
 // Draws r = get_random_number(range) and answers find_bound_index for it. range is the

@@ -60,6 +60,25 @@ TEST(find_bound_index, first_bound_at_least_the_draw)
     static_assert(find_bound_index(bounds, 5, 26) == 2);
 }
 
+// The search answers what a plain scan answers, for every draw over every pitch row (rows
+// with zero-width entries and repeated bounds among them) and a little beyond the range.
+TEST(find_bound_index, agrees_with_a_scan)
+{
+    for (const auto& group : pitch_result_rows)
+        for (const PITCH_RESULT_ROW& row : group)
+            for (int32_t r = 0; r <= row.bounds[PITCH_RESULTS - 1] + 2; r++)
+            {
+                int32_t scanned = PITCH_RESULTS - 1;
+                for (int32_t i = 0; i < PITCH_RESULTS; i++)
+                    if (row.bounds[i] >= r)
+                    {
+                        scanned = i;
+                        break;
+                    }
+                ASSERT_EQ(find_bound_index(row.bounds, PITCH_RESULTS, r), scanned) << r;
+            }
+}
+
 TEST_F(seeded_draws, draw_bound_index_uses_one_draw_over_the_range)
 {
     const int32_t bounds[] = {1, 3};
