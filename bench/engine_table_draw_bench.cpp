@@ -28,14 +28,16 @@ BENCHMARK(random_number_alone);
 void hit_location_search_alone(benchmark::State& state)
 {
     seed_random_generator(6);
-    const HIT_LOCATION_TABLE* table = get_hit_location_table(HIT_TABLE_OUT, BATTER_SIDE_RIGHT, BALL_TYPE_FLY_BALL);
+    const HIT_LOCATION_TABLE* table =
+        get_hit_location_table(HIT_TABLE_OUT, BATTER_SIDE_RIGHT, BALL_TYPE_FLY_BALL);
     int32_t draws[1024];
     for (int32_t& r : draws)
         r = get_random_number(HIT_TABLE_RANGE);
     int32_t n = 0;
     for (auto _ : state)
     {
-        benchmark::DoNotOptimize(table->codes[find_bound_index(table->bounds, table->count, draws[n & 1023])]);
+        benchmark::DoNotOptimize(
+            table->codes[find_bound_index(table->bounds, table->count, draws[n & 1023])]);
         n++;
     }
 }
@@ -45,7 +47,8 @@ BENCHMARK(hit_location_search_alone);
 void hit_location_draw(benchmark::State& state)
 {
     seed_random_generator(1);
-    const HIT_LOCATION_TABLE* table = get_hit_location_table(HIT_TABLE_OUT, BATTER_SIDE_RIGHT, BALL_TYPE_FLY_BALL);
+    const HIT_LOCATION_TABLE* table =
+        get_hit_location_table(HIT_TABLE_OUT, BATTER_SIDE_RIGHT, BALL_TYPE_FLY_BALL);
     for (auto _ : state)
         benchmark::DoNotOptimize(draw_hit_location(table));
 }

@@ -28,7 +28,7 @@
 enum FIELDER_SITUATION : int8_t
 {
     FIELDER_SITUATION_NORMAL = 0,
-    FIELDER_SITUATION_INFIELD_IN = 1,    // infield_positioning 2: all four infielders in
+    FIELDER_SITUATION_INFIELD_IN = 1, // infield_positioning 2: all four infielders in
     FIELDER_SITUATION_BASES_LOADED = 2,
     FIELDER_SITUATION_INFIELD_IN_BASES_LOADED = 3,
 };
@@ -37,10 +37,10 @@ constexpr int32_t FIELDER_ROW_SHARES = 5;
 
 struct FIELDER_ROW
 {
-    int8_t side;      // 0 right-side batter, 1 left-side batter (batter_bats_left)
-    int8_t ball_type; // BALL_TYPE
-    int8_t code;      // HIT_LOCATION 0..77
-    int8_t situation; // FIELDER_SITUATION
+    int8_t side;                          // 0 right-side batter, 1 left-side batter (batter_bats_left)
+    int8_t ball_type;                     // BALL_TYPE
+    int8_t code;                          // HIT_LOCATION 0..77
+    int8_t situation;                     // FIELDER_SITUATION
     int32_t bounds[FIELDER_ROW_SHARES];   // on a draw 1..N, N the last bound in use
     int8_t positions[FIELDER_ROW_SHARES]; // fielder 1..9 for each bound; 0 after the last
 };
@@ -84,6 +84,7 @@ constexpr int8_t LF = 7;
 constexpr int8_t CF = 8;
 constexpr int8_t RF = 9;
 
+// clang-format off
 inline constexpr FIELDER_ROW fielder_rows[] = {
     // A left-side batter's fly balls.
     {L, FLY, HL_34D, NORMAL, {10, 70, 100}, {B1, B2, RF}},
@@ -531,10 +532,12 @@ inline constexpr FIELDER_ROW fielder_rows[] = {
     {R, GROUND, HL_6MS, NORMAL, {20, 35, 100}, {P, B2, SS}},
     {R, GROUND, HL_6S, NORMAL, {10, 30, 100}, {P, B3, SS}},
 };
+// clang-format on
 
 // --- Range classes ----------------------------------------------------------------------
 
 // Every fielder and code not listed is class 4.
+// clang-format off
 inline constexpr RANGE_CLASS_ENTRY range_class_entries[] = {
     {P, 0, HL_13}, {P, 0, HL_15}, {P, 1, HL_13S}, {P, 1, HL_15S}, {P, 2, HL_23}, {P, 2, HL_25},
     {P, 3, HL_2L}, {P, 3, HL_2R}, {P, 3, HL_34S},
@@ -555,10 +558,12 @@ inline constexpr RANGE_CLASS_ENTRY range_class_entries[] = {
     {RF, 0, HL_9M}, {RF, 1, HL_89S}, {RF, 1, HL_9S}, {RF, 2, HL_89M}, {RF, 2, HL_9D}, {RF, 2, HL_9LM},
     {RF, 2, HL_9LMF}, {RF, 3, HL_9LD}, {RF, 3, HL_9LS},
 };
+// clang-format on
 
 // --- The shifted infield ----------------------------------------------------------------
 
 // Codes not listed are left to the fielder rows.
+// clang-format off
 inline constexpr SHIFT_ENTRY shift_entries[] = {
     {7, B1, HL_3, HL_4D}, {7, B1, HL_4S, HL_4S}, {7, B1, HL_89S, HL_89S}, {7, B1, HL_9LS, HL_9LSF},
     {7, B1, HL_9S, HL_9S},
@@ -572,6 +577,7 @@ inline constexpr SHIFT_ENTRY shift_entries[] = {
     {8, SS, HL_4M, HL_4MS}, {8, SS, HL_6M, HL_6S}, {8, SS, HL_8LS, HL_8LS},
     {8, B3, HL_5, HL_6D}, {8, B3, HL_78S, HL_78S}, {8, B3, HL_7LS, HL_7LSF}, {8, B3, HL_7S, HL_7S},
 };
+// clang-format on
 } // namespace fielder_table_names
 
 using fielder_table_names::fielder_rows;

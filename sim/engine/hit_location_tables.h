@@ -91,6 +91,7 @@ struct HIT_LOCATION_WEIGHT
     int32_t weight;
 };
 
+// clang-format off
 namespace hit_location_weights
 {
 // Out in play, ground ball (observed shares).
@@ -238,6 +239,36 @@ inline constexpr HIT_LOCATION_WEIGHT home_run_fly[] = {
     {HL_8LD, 7000}, {HL_8LXD, 7000}, {HL_8RD, 5000}, {HL_8RXD, 5000}, {HL_9D, 9000}, {HL_9LD, 7000},
 };
 } // namespace hit_location_weights
+// clang-format on
+
+// A table's weights, as the draw tables are built from them.
+struct HIT_LOCATION_WEIGHTS
+{
+    const HIT_LOCATION_WEIGHT* weights = nullptr;
+    int32_t count = 0;
+};
+
+template <int32_t N> constexpr HIT_LOCATION_WEIGHTS list_weights(const HIT_LOCATION_WEIGHT (&weights)[N])
+{
+    return {weights, N};
+}
+
+// A right-handed hitter's weights by HIT_TABLE_OUTCOME and BALL_TYPE (ground ball, line
+// drive, fly ball, pop-up); empty where the outcome has no such ball.
+inline constexpr HIT_LOCATION_WEIGHTS right_hand_weights[HIT_TABLE_OUTCOMES][BALL_TYPES] = {
+    {list_weights(hit_location_weights::out_ground), list_weights(hit_location_weights::out_line),
+     list_weights(hit_location_weights::out_fly), list_weights(hit_location_weights::out_pop)},
+    {list_weights(hit_location_weights::single_ground), list_weights(hit_location_weights::single_line),
+     list_weights(hit_location_weights::single_fly), list_weights(hit_location_weights::single_pop)},
+    {list_weights(hit_location_weights::double_ground), list_weights(hit_location_weights::double_line),
+     list_weights(hit_location_weights::double_fly), list_weights(hit_location_weights::double_pop)},
+    {list_weights(hit_location_weights::triple_ground), list_weights(hit_location_weights::triple_line),
+     list_weights(hit_location_weights::triple_fly), list_weights(hit_location_weights::triple_pop)},
+    {{},
+     list_weights(hit_location_weights::home_run_line),
+     list_weights(hit_location_weights::home_run_fly),
+     {}},
+};
 
 // --- Draw tables -----------------------------------------------------------------------
 
@@ -249,61 +280,25 @@ struct HIT_LOCATION_TABLE
     int8_t codes[HIT_LOCATION_LAST_IN_PLAY + 1] = {};
 };
 
-// Builds a draw table from weights, for a left-handed hitter with every code mirrored.
-template <int32_t N>
-constexpr HIT_LOCATION_TABLE make_hit_location_table(const HIT_LOCATION_WEIGHT (&weights)[N], bool mirrored)
+// Builds a draw table from weights; for a left-handed hitter every code is mirrored. A
+// list longer than the codes there are stops the build (it cannot list each code once).
+constexpr HIT_LOCATION_TABLE make_hit_location_table(const HIT_LOCATION_WEIGHTS& list, bool mirrored)
 {
-    static_assert(N <= HIT_LOCATION_LAST_IN_PLAY + 1, "a location table lists each code once");
     HIT_LOCATION_TABLE table;
     int32_t total = 0;
-    for (int32_t i = 0; i < N; i++)
+    for (int32_t i = 0; i < list.count; i++)
     {
-        total += weights[i].weight;
+        const HIT_LOCATION_WEIGHT& entry = list.weights[i];
+        total += entry.weight;
         table.bounds[i] = total;
-        table.codes[i] = static_cast<int8_t>(mirrored ? mirror_hit_location(weights[i].code) : weights[i].code);
+        table.codes[i] = static_cast<int8_t>(mirrored ? mirror_hit_location(entry.code) : entry.code);
     }
-    table.count = N;
+    table.count = list.count;
     return table;
 }
 
 namespace hit_location_tables_impl
 {
-using namespace hit_location_weights;
-
-constexpr HIT_LOCATION_TABLE none{};
-
-template <int32_t N>
-constexpr HIT_LOCATION_TABLE for_side(const HIT_LOCATION_WEIGHT (&weights)[N], int32_t side)
-{
-    return make_hit_location_table(weights, side == BATTER_SIDE_LEFT);
-}
-
-constexpr HIT_LOCATION_TABLE side_row(int32_t outcome, int32_t side, int32_t type)
-{
-    switch (outcome * BALL_TYPES + type)
-    {
-    case HIT_TABLE_OUT * BALL_TYPES + BALL_TYPE_GROUND_BALL: return for_side(out_ground, side);
-    case HIT_TABLE_OUT * BALL_TYPES + BALL_TYPE_LINE_DRIVE: return for_side(out_line, side);
-    case HIT_TABLE_OUT * BALL_TYPES + BALL_TYPE_FLY_BALL: return for_side(out_fly, side);
-    case HIT_TABLE_OUT * BALL_TYPES + BALL_TYPE_POP_UP: return for_side(out_pop, side);
-    case HIT_TABLE_SINGLE * BALL_TYPES + BALL_TYPE_GROUND_BALL: return for_side(single_ground, side);
-    case HIT_TABLE_SINGLE * BALL_TYPES + BALL_TYPE_LINE_DRIVE: return for_side(single_line, side);
-    case HIT_TABLE_SINGLE * BALL_TYPES + BALL_TYPE_FLY_BALL: return for_side(single_fly, side);
-    case HIT_TABLE_SINGLE * BALL_TYPES + BALL_TYPE_POP_UP: return for_side(single_pop, side);
-    case HIT_TABLE_DOUBLE * BALL_TYPES + BALL_TYPE_GROUND_BALL: return for_side(double_ground, side);
-    case HIT_TABLE_DOUBLE * BALL_TYPES + BALL_TYPE_LINE_DRIVE: return for_side(double_line, side);
-    case HIT_TABLE_DOUBLE * BALL_TYPES + BALL_TYPE_FLY_BALL: return for_side(double_fly, side);
-    case HIT_TABLE_DOUBLE * BALL_TYPES + BALL_TYPE_POP_UP: return for_side(double_pop, side);
-    case HIT_TABLE_TRIPLE * BALL_TYPES + BALL_TYPE_GROUND_BALL: return for_side(triple_ground, side);
-    case HIT_TABLE_TRIPLE * BALL_TYPES + BALL_TYPE_LINE_DRIVE: return for_side(triple_line, side);
-    case HIT_TABLE_TRIPLE * BALL_TYPES + BALL_TYPE_FLY_BALL: return for_side(triple_fly, side);
-    case HIT_TABLE_TRIPLE * BALL_TYPES + BALL_TYPE_POP_UP: return for_side(triple_pop, side);
-    case HIT_TABLE_HOME_RUN * BALL_TYPES + BALL_TYPE_LINE_DRIVE: return for_side(home_run_line, side);
-    case HIT_TABLE_HOME_RUN * BALL_TYPES + BALL_TYPE_FLY_BALL: return for_side(home_run_fly, side);
-    default: return none;
-    }
-}
-
 struct ALL_TABLES
 {
     HIT_LOCATION_TABLE tables[HIT_TABLE_OUTCOMES][BATTER_SIDES][BALL_TYPES];
@@ -315,14 +310,16 @@ constexpr ALL_TABLES build_all()
     for (int32_t outcome = 0; outcome < HIT_TABLE_OUTCOMES; outcome++)
         for (int32_t side = 0; side < BATTER_SIDES; side++)
             for (int32_t type = 0; type < BALL_TYPES; type++)
-                all.tables[outcome][side][type] = side_row(outcome, side, type);
+                all.tables[outcome][side][type] =
+                    make_hit_location_table(right_hand_weights[outcome][type], side == BATTER_SIDE_LEFT);
     return all;
 }
 } // namespace hit_location_tables_impl
 
 // Indexed by HIT_TABLE_OUTCOME, batter side and BALL_TYPE; a table with count 0 does not
 // exist (a ground-ball or pop-up home run).
-inline constexpr hit_location_tables_impl::ALL_TABLES hit_location_tables = hit_location_tables_impl::build_all();
+inline constexpr hit_location_tables_impl::ALL_TABLES hit_location_tables =
+    hit_location_tables_impl::build_all();
 
 // The table for an outcome, side and type; null where there is none.
 const HIT_LOCATION_TABLE* get_hit_location_table(int32_t outcome, int32_t side, int32_t ball_type);

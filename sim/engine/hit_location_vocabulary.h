@@ -21,6 +21,7 @@ enum BALL_TYPE : int32_t
 constexpr int32_t BALL_TYPES = 4;
 
 // HIT_LOCATION codes, named after their texts ("56S" is HL_56S, "W LC" is HL_W_LC).
+// clang-format off
 enum HIT_LOCATION_CODE : int32_t
 {
     HL_13 = 0, HL_13S, HL_15, HL_15S, HL_23, HL_23F, HL_25, HL_25F, HL_2L, HL_2LF, HL_2R,
@@ -32,6 +33,7 @@ enum HIT_LOCATION_CODE : int32_t
     HL_8RXD, HL_9D, HL_9LD, HL_9LDF, HL_9LM, HL_9LMF, HL_9LS, HL_9LSF, HL_9M, HL_9S, HL_HP,
     HL_W_LL, HL_W_L, HL_W_LC, HL_W_C, HL_W_RC, HL_W_R, HL_W_RL, HL_2F,
 };
+// clang-format on
 constexpr int32_t HIT_LOCATION_CODES = 87;
 // The chooser draws balls in play from codes 0..77; 0..43 are the infield codes.
 constexpr int32_t HIT_LOCATION_LAST_IN_PLAY = HL_9S;
@@ -43,16 +45,17 @@ constexpr int8_t DEPTH_CLASS_DEEP_OR_FENCE = 34;
 
 struct HIT_LOCATION_INFO
 {
-    const char* text;      // as the scoring log writes it
-    int8_t sector;         // FIELD_SECTOR 0 left-field line .. 6 right-field line; -1 none
-    int8_t depth_class;    // 0 infield .. 4 at the fence, or DEPTH_CLASS_DEEP_OR_FENCE
-    int8_t lane;           // 1 third-base line .. 5 up the middle .. 9 first-base line; 0 none
-    int8_t infield_depth;  // 0 in front of the plate .. 2 baselines .. 4 back of the dirt
+    const char* text;     // as the scoring log writes it
+    int8_t sector;        // FIELD_SECTOR 0 left-field line .. 6 right-field line; -1 none
+    int8_t depth_class;   // 0 infield .. 4 at the fence, or DEPTH_CLASS_DEEP_OR_FENCE
+    int8_t lane;          // 1 third-base line .. 5 up the middle .. 9 first-base line; 0 none
+    int8_t infield_depth; // 0 in front of the plate .. 2 baselines .. 4 back of the dirt
     bool foul;
-    int8_t mirror;         // the code across the home-to-second line; -1 for itself
+    int8_t mirror; // the code across the home-to-second line; -1 for itself
 };
 
 // Indexed by code.
+// clang-format off
 inline constexpr HIT_LOCATION_INFO hit_location_info[HIT_LOCATION_CODES] = {
     {"13", 5, 0, 7, 1, false, -1}, // 0
     {"13S", 5, 0, 7, 0, false, -1}, // 1
@@ -142,6 +145,7 @@ inline constexpr HIT_LOCATION_INFO hit_location_info[HIT_LOCATION_CODES] = {
     {"W RL", -1, 0, 0, 2, false, -1}, // 85
     {"2F", -1, 0, 0, 2, false, -1}, // 86
 };
+// clang-format on
 
 // The mirror image of a code across the line from home plate to second base, which the
 // batted-ball chooser applies for batters on the left side: first-base-side codes become

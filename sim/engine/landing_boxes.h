@@ -43,7 +43,8 @@ struct LANDING_BOX
 // True for the kinds that name a neighbouring code.
 constexpr bool box_edge_names_code(int8_t kind)
 {
-    return kind == BOX_EDGE_HALF || kind == BOX_EDGE_THIRD || kind == BOX_EDGE_TWO_THIRDS || kind == BOX_EDGE_AT;
+    return kind == BOX_EDGE_HALF || kind == BOX_EDGE_THIRD || kind == BOX_EDGE_TWO_THIRDS ||
+           kind == BOX_EDGE_AT;
 }
 
 // The edge's coordinate from P's coordinate p on the same axis and the neighbour's q
@@ -52,25 +53,53 @@ constexpr int32_t resolve_box_edge(const BOX_EDGE& edge, int32_t p, int32_t q)
 {
     switch (edge.kind)
     {
-    case BOX_EDGE_HALF: return p + (q - p) / 2;
-    case BOX_EDGE_THIRD: return p + (q - p) / 3;
-    case BOX_EDGE_TWO_THIRDS: return static_cast<int32_t>(p + (q - p) / 1.5);
-    case BOX_EDGE_AT: return q;
-    case BOX_EDGE_BELOW: return p + edge.value;
-    case BOX_EDGE_HALF_TO_Y: return p + (edge.value - p) / 2;
-    default: return p;
+    case BOX_EDGE_HALF:
+        return p + (q - p) / 2;
+    case BOX_EDGE_THIRD:
+        return p + (q - p) / 3;
+    case BOX_EDGE_TWO_THIRDS:
+        return static_cast<int32_t>(p + (q - p) / 1.5);
+    case BOX_EDGE_AT:
+        return q;
+    case BOX_EDGE_BELOW:
+        return p + edge.value;
+    case BOX_EDGE_HALF_TO_Y:
+        return p + (edge.value - p) / 2;
+    default:
+        return p;
     }
 }
 
 namespace landing_box_edges
 {
-constexpr BOX_EDGE point() { return {BOX_EDGE_POINT, 0}; }
-constexpr BOX_EDGE half(int32_t code) { return {BOX_EDGE_HALF, static_cast<int16_t>(code)}; }
-constexpr BOX_EDGE third(int32_t code) { return {BOX_EDGE_THIRD, static_cast<int16_t>(code)}; }
-constexpr BOX_EDGE two_thirds(int32_t code) { return {BOX_EDGE_TWO_THIRDS, static_cast<int16_t>(code)}; }
-constexpr BOX_EDGE at(int32_t code) { return {BOX_EDGE_AT, static_cast<int16_t>(code)}; }
-constexpr BOX_EDGE below(int32_t pixels) { return {BOX_EDGE_BELOW, static_cast<int16_t>(pixels)}; }
-constexpr BOX_EDGE half_to_y(int32_t row) { return {BOX_EDGE_HALF_TO_Y, static_cast<int16_t>(row)}; }
+constexpr BOX_EDGE point()
+{
+    return {BOX_EDGE_POINT, 0};
+}
+constexpr BOX_EDGE half(int32_t code)
+{
+    return {BOX_EDGE_HALF, static_cast<int16_t>(code)};
+}
+constexpr BOX_EDGE third(int32_t code)
+{
+    return {BOX_EDGE_THIRD, static_cast<int16_t>(code)};
+}
+constexpr BOX_EDGE two_thirds(int32_t code)
+{
+    return {BOX_EDGE_TWO_THIRDS, static_cast<int16_t>(code)};
+}
+constexpr BOX_EDGE at(int32_t code)
+{
+    return {BOX_EDGE_AT, static_cast<int16_t>(code)};
+}
+constexpr BOX_EDGE below(int32_t pixels)
+{
+    return {BOX_EDGE_BELOW, static_cast<int16_t>(pixels)};
+}
+constexpr BOX_EDGE half_to_y(int32_t row)
+{
+    return {BOX_EDGE_HALF_TO_Y, static_cast<int16_t>(row)};
+}
 } // namespace landing_box_edges
 
 // Indexed by code: x from, x to, y from, y to. Home plate and the fence points (78 to 85)
@@ -79,6 +108,7 @@ namespace landing_box_table
 {
 using namespace landing_box_edges;
 
+// clang-format off
 inline constexpr LANDING_BOX landing_boxes[HIT_LOCATION_CODES] = {
     {half(HL_15), half(HL_3S), half(HL_34S), half(HL_13S)}, // 0 "13"
     {half(HL_15S), half(HL_13), half(HL_13), half(HL_2R)}, // 1 "13S"
@@ -168,5 +198,6 @@ inline constexpr LANDING_BOX landing_boxes[HIT_LOCATION_CODES] = {
     {point(), point(), point(), point()}, // 85 "W RL"
     {half(HL_2LF), half(HL_2RF), point(), half_to_y(480)}, // 86 "2F"
 };
+// clang-format on
 } // namespace landing_box_table
 using landing_box_table::landing_boxes;

@@ -24,11 +24,11 @@ constexpr int32_t PITCH_RESULTS = 5;
 // The outcome groups the tables are kept for.
 enum PITCH_RESULT_GROUP : int32_t
 {
-    PITCH_GROUP_OUT_IN_PLAY = 0, // PA_OUTCOME 3, 4, 5
-    PITCH_GROUP_STRIKEOUT = 1,   // 1
-    PITCH_GROUP_WALK = 2,        // 2
+    PITCH_GROUP_OUT_IN_PLAY = 0,  // PA_OUTCOME 3, 4, 5
+    PITCH_GROUP_STRIKEOUT = 1,    // 1
+    PITCH_GROUP_WALK = 2,         // 2
     PITCH_GROUP_HIT_BY_PITCH = 3, // 10 and 11 (catcher's interference)
-    PITCH_GROUP_HIT = 4,         // 6 to 9
+    PITCH_GROUP_HIT = 4,          // 6 to 9
 };
 constexpr int32_t PITCH_RESULT_GROUPS = 5;
 // Rows by count: balls * 3 + strikes, 0-0 to 3-2.
@@ -39,18 +39,24 @@ constexpr int32_t get_pitch_result_group(int32_t pa_outcome)
 {
     switch (pa_outcome)
     {
-    case 1: return PITCH_GROUP_STRIKEOUT;
-    case 2: return PITCH_GROUP_WALK;
+    case 1:
+        return PITCH_GROUP_STRIKEOUT;
+    case 2:
+        return PITCH_GROUP_WALK;
     case 3:
     case 4:
-    case 5: return PITCH_GROUP_OUT_IN_PLAY;
+    case 5:
+        return PITCH_GROUP_OUT_IN_PLAY;
     case 6:
     case 7:
     case 8:
-    case 9: return PITCH_GROUP_HIT;
+    case 9:
+        return PITCH_GROUP_HIT;
     case 10:
-    case 11: return PITCH_GROUP_HIT_BY_PITCH;
-    default: return -1;
+    case 11:
+        return PITCH_GROUP_HIT_BY_PITCH;
+    default:
+        return -1;
     }
 }
 
@@ -61,6 +67,7 @@ struct PITCH_RESULT_ROW
 
 // Indexed by PITCH_RESULT_GROUP and count. The strikeout and walk groups never put the
 // ball in play: their last bound repeats the foul bound.
+// clang-format off
 inline constexpr PITCH_RESULT_ROW pitch_result_rows[PITCH_RESULT_GROUPS][PITCH_COUNTS] = {
     // Outs in play (ground out or out in the air)
     {
@@ -138,6 +145,7 @@ inline constexpr PITCH_RESULT_ROW pitch_result_rows[PITCH_RESULT_GROUPS][PITCH_C
         {{     0,      0,      0,   1082,   3820}}, // 3-2
     },
 };
+// clang-format on
 
 // The widened range at 3-0 of the groups whose batter may swing away: a weak hitter
 // (power and contact both below the marks) keeps the row's own range, in which a ball in
@@ -162,7 +170,8 @@ inline constexpr THREE_BALL_RANGE three_ball_ranges[PITCH_RESULT_GROUPS] = {
 
 // The range of the draw for a group and count, given the batter's overall power and
 // contact; 0 outside the tables.
-constexpr int32_t get_pitch_result_range(int32_t group, int32_t balls, int32_t strikes, int32_t power, int32_t contact)
+constexpr int32_t get_pitch_result_range(int32_t group, int32_t balls, int32_t strikes, int32_t power,
+                                         int32_t contact)
 {
     if (group < 0 || group >= PITCH_RESULT_GROUPS || balls < 0 || balls > 3 || strikes < 0 || strikes > 2)
         return 0;

@@ -166,8 +166,14 @@ const char* const ball_type_text = R"table(
 )table";
 
 // Weights of a right-handed hitter, in the order of the codes.
-const char* const observed_out_ground = "13 2686, 13S 2327, 15 2207, 15S 2105, 23 1789, 25 1191, 2L 465, 2R 576, 3 1277, 34 3343, 34D 26, 34S 948, 3F 13, 3L 589, 3S 1277, 4 9384, 4D 30, 4M 4918, 4MD 21, 4MS 307, 4S 337, 5 6259, 56 11754, 56D 9, 56S 4167, 5F 13, 5L 3048, 5S 5815, 6 21510, 6D 30, 6M 9999, 6MD 26, 6MS 679, 6S 875";
-const char* const observed_single_fly = "15 193, 34D 769, 3D 385, 3L 192, 4 192, 4D 1923, 4MD 1154, 56 385, 56D 577, 6MD 2307, 78M 2115, 78S 10385, 7LM 1731, 7LS 1346, 7M 1346, 7S 7500, 89M 2885, 89S 13462, 8LM 2692, 8LS 11923, 8RM 3269, 8RS 14808, 9LM 2308, 9LS 7115, 9M 1538, 9S 7500";
+const char* const observed_out_ground =
+    "13 2686, 13S 2327, 15 2207, 15S 2105, 23 1789, 25 1191, 2L 465, 2R 576, 3 1277, 34 3343, 34D 26, 34S "
+    "948, 3F 13, 3L 589, 3S 1277, 4 9384, 4D 30, 4M 4918, 4MD 21, 4MS 307, 4S 337, 5 6259, 56 11754, 56D 9, "
+    "56S 4167, 5F 13, 5L 3048, 5S 5815, 6 21510, 6D 30, 6M 9999, 6MD 26, 6MS 679, 6S 875";
+const char* const observed_single_fly =
+    "15 193, 34D 769, 3D 385, 3L 192, 4 192, 4D 1923, 4MD 1154, 56 385, 56D 577, 6MD 2307, 78M 2115, 78S "
+    "10385, 7LM 1731, 7LS 1346, 7M 1346, 7S 7500, 89M 2885, 89S 13462, 8LM 2692, 8LS 11923, 8RM 3269, 8RS "
+    "14808, 9LM 2308, 9LS 7115, 9M 1538, 9S 7500";
 const char* const observed_double_ground = "3D 4045, 3L 7929, 5D 3578, 5L 84448";
 const char* const observed_triple_ground = "3L 61111, 5D 5556, 5L 33333";
 
@@ -374,7 +380,8 @@ TEST(hit_location_vocabulary, equals_the_scoring_diagram)
         SCOPED_TRACE(row[1]);
         EXPECT_EQ("\"" + std::string(info.text) + "\"", row[1]);
         EXPECT_EQ(info.sector, row[2] == "-" ? -1 : std::atoi(row[2].c_str()));
-        EXPECT_EQ(info.depth_class, row[3] == "3 or 4" ? DEPTH_CLASS_DEEP_OR_FENCE : std::atoi(row[3].c_str()));
+        EXPECT_EQ(info.depth_class,
+                  row[3] == "3 or 4" ? DEPTH_CLASS_DEEP_OR_FENCE : std::atoi(row[3].c_str()));
         EXPECT_EQ(info.lane, std::atoi(row[4].c_str()));
         EXPECT_EQ(info.infield_depth, std::atoi(row[5].c_str()));
         EXPECT_EQ(info.foul, row[6] == "yes");
@@ -465,7 +472,8 @@ TEST(hit_location_tables, every_table_keeps_its_shape)
                 const HIT_LOCATION_TABLE& table = hit_location_tables.tables[outcome][side][type];
                 bool exists = outcome != HIT_TABLE_HOME_RUN ||
                               (type == BALL_TYPE_FLY_BALL || type == BALL_TYPE_LINE_DRIVE);
-                SCOPED_TRACE(testing::Message() << "outcome " << outcome << " side " << side << " type " << type);
+                SCOPED_TRACE(testing::Message()
+                             << "outcome " << outcome << " side " << side << " type " << type);
                 ASSERT_EQ(table.count > 0, exists);
                 EXPECT_EQ(get_hit_location_table(outcome, side, type) != nullptr, exists);
                 if (!exists)
@@ -533,8 +541,9 @@ TEST(fielder_rows, every_row_is_a_valid_draw)
     std::set<std::vector<int32_t>> keys;
     for (const FIELDER_ROW& row : fielder_rows)
     {
-        SCOPED_TRACE(testing::Message() << "side " << int(row.side) << " type " << int(row.ball_type) << " code "
-                                        << hit_location_info[row.code].text << " situation " << int(row.situation));
+        SCOPED_TRACE(testing::Message()
+                     << "side " << int(row.side) << " type " << int(row.ball_type) << " code "
+                     << hit_location_info[row.code].text << " situation " << int(row.situation));
         EXPECT_TRUE(keys.insert({row.side, row.ball_type, row.code, row.situation}).second) << "a second row";
         ASSERT_GE(row.code, 0);
         ASSERT_LE(row.code, HIT_LOCATION_LAST_IN_PLAY);
@@ -657,11 +666,11 @@ TEST(fielder_rows, observed_rows_give_the_observed_shares)
 {
     for (const EXPECTED_ROW& expected : observed_rows())
     {
-        SCOPED_TRACE(testing::Message() << "side " << int(expected.side) << " type " << int(expected.type) << " "
-                                        << hit_location_info[expected.code].text << " in " << expected.infield_in
-                                        << " loaded " << expected.bases_loaded);
-        const FIELDER_ROW* row =
-            find_fielder_row(expected.side == 1, expected.type, expected.code, expected.infield_in, expected.bases_loaded);
+        SCOPED_TRACE(testing::Message() << "side " << int(expected.side) << " type " << int(expected.type)
+                                        << " " << hit_location_info[expected.code].text << " in "
+                                        << expected.infield_in << " loaded " << expected.bases_loaded);
+        const FIELDER_ROW* row = find_fielder_row(expected.side == 1, expected.type, expected.code,
+                                                  expected.infield_in, expected.bases_loaded);
         ASSERT_NE(row, nullptr);
         int32_t count = count_fielder_row_shares(*row);
         int64_t range = row->bounds[count - 1];
@@ -679,8 +688,8 @@ TEST(fielder_rows, rows_of_our_own_include_the_zone_fielder)
     std::set<std::vector<int32_t>> observed;
     for (const EXPECTED_ROW& expected : observed_rows())
     {
-        const FIELDER_ROW* row =
-            find_fielder_row(expected.side == 1, expected.type, expected.code, expected.infield_in, expected.bases_loaded);
+        const FIELDER_ROW* row = find_fielder_row(expected.side == 1, expected.type, expected.code,
+                                                  expected.infield_in, expected.bases_loaded);
         if (row != nullptr)
             observed.insert({row->side, row->ball_type, row->code, row->situation});
     }
@@ -691,8 +700,8 @@ TEST(fielder_rows, rows_of_our_own_include_the_zone_fielder)
         bool has_zone_fielder = false;
         for (int32_t i = 0; i < count_fielder_row_shares(row); i++)
             has_zone_fielder = has_zone_fielder || row.positions[i] == zone_fielder(row.code);
-        EXPECT_TRUE(has_zone_fielder) << int(row.side) << " " << int(row.ball_type) << " "
-                                      << hit_location_info[row.code].text;
+        EXPECT_TRUE(has_zone_fielder)
+            << int(row.side) << " " << int(row.ball_type) << " " << hit_location_info[row.code].text;
     }
 }
 
@@ -710,11 +719,11 @@ TEST(fielder_rows, the_situation_picks_the_most_particular_row)
     };
     const CASE cases[] = {
         {true, GROUND, HL_25, true, true, IN_LOADED},
-        {true, GROUND, HL_23, true, true, IN},  // no catcher in the infield-in row
+        {true, GROUND, HL_23, true, true, IN}, // no catcher in the infield-in row
         {true, GROUND, HL_13S, true, true, LOADED},
         {true, GROUND, HL_13S, true, false, NORMAL},
         {false, GROUND, HL_13S, false, true, NORMAL}, // a right-side batter's row holds
-        {true, POP, HL_2L, true, true, LOADED},     // the infield alignment leaves pop-ups alone
+        {true, POP, HL_2L, true, true, LOADED},       // the infield alignment leaves pop-ups alone
         {false, FLY, HL_7D, true, true, NORMAL},
         {false, GROUND, HL_5D, false, false, -1}, // no row: the zone fielder plays it
         {false, GROUND, HL_2F, false, false, -1},
@@ -751,7 +760,8 @@ TEST(range_classes, equal_the_observed_table)
                 expected[fielder][code] = range_class;
     for (int32_t fielder = 1; fielder <= 9; fielder++)
         for (int32_t code = 0; code <= HIT_LOCATION_LAST_IN_PLAY; code++)
-            EXPECT_EQ(get_table_range_class(fielder, code), expected[fielder][code]) << fielder << " " << code;
+            EXPECT_EQ(get_table_range_class(fielder, code), expected[fielder][code])
+                << fielder << " " << code;
     EXPECT_EQ(get_table_range_class(0, HL_6), 4);
 }
 
@@ -780,7 +790,8 @@ TEST(shift_fielders, equal_the_observed_alignment)
 // One edge as written down: "halfway to \"15\"", "P.y + 50", "home plate x" and so on.
 BOX_EDGE read_box_edge(const std::string& text)
 {
-    auto quoted = [&](size_t from) {
+    auto quoted = [&](size_t from)
+    {
         size_t open = text.find('"', from);
         size_t close = text.find('"', open + 1);
         return code_of_text(text.substr(open + 1, close - open - 1));
@@ -863,13 +874,15 @@ TEST(landing_boxes, boxes_open_the_right_way_on_the_default_pictures)
         {
             if (code > HIT_LOCATION_LAST_IN_PLAY && code != HL_2F)
                 continue;
-            auto point = [&](int32_t at, bool x_axis) {
+            auto point = [&](int32_t at, bool x_axis)
+            {
                 int16_t x = 0;
                 int16_t y = 0;
                 EXPECT_TRUE(PARK::get_default_ball_location(at, turf, &x, &y));
                 return x_axis ? x : y;
             };
-            auto resolve = [&](const BOX_EDGE& edge, bool x_axis) {
+            auto resolve = [&](const BOX_EDGE& edge, bool x_axis)
+            {
                 int32_t q = box_edge_names_code(edge.kind) ? point(edge.value, x_axis) : 0;
                 return resolve_box_edge(edge, point(code, x_axis), q);
             };

@@ -26,13 +26,14 @@ class seeded_draws : public testing::Test
 
 // counts[k] against the share (bound[k] - bound[k-1]) / range of draws; five standard
 // deviations of the binomial count, so that a seeded run fails only on a real fault.
-void expect_counts_match(const std::vector<int64_t>& counts, const int32_t* bounds, int32_t count, int32_t range,
-                         const char* what)
+void expect_counts_match(const std::vector<int64_t>& counts, const int32_t* bounds, int32_t count,
+                         int32_t range, const char* what)
 {
     int64_t total = 0;
     for (int32_t i = 0; i < count; i++)
     {
-        const double width = bounds[i] - (i == 0 ? 0 : bounds[i - 1]) + (i == count - 1 ? range - bounds[i] : 0);
+        const double width =
+            bounds[i] - (i == 0 ? 0 : bounds[i - 1]) + (i == count - 1 ? range - bounds[i] : 0);
         const double p = width / range;
         const double expected = p * draws;
         const double tolerance = 5.0 * std::sqrt(draws * p * (1.0 - p)) + 1.0;
@@ -108,8 +109,8 @@ TEST_F(seeded_draws, hit_location_tables_reproduce_their_weights)
                     ASSERT_NE(found, slot.end());
                     counts[found->second]++;
                 }
-                std::string what = "location table " + std::to_string(outcome) + "/" + std::to_string(side) + "/" +
-                                   std::to_string(type);
+                std::string what = "location table " + std::to_string(outcome) + "/" + std::to_string(side) +
+                                   "/" + std::to_string(type);
                 expect_counts_match(counts, table->bounds, table->count, HIT_TABLE_RANGE, what.c_str());
             }
 }
@@ -180,7 +181,8 @@ TEST_F(seeded_draws, fielder_rows_reproduce_their_shares)
             ASSERT_LT(i, count);
             counts[i]++;
         }
-        expect_counts_match(counts, row.bounds, count, row.bounds[count - 1], hit_location_info[row.code].text);
+        expect_counts_match(counts, row.bounds, count, row.bounds[count - 1],
+                            hit_location_info[row.code].text);
     }
 }
 } // namespace table_draw_test
