@@ -17,7 +17,7 @@
 
 class TEXT_TEST : public ::testing::Test
 {
-  protected:
+  public:
     std::string custom;
     RECORDING_HOOKS hooks;
 
