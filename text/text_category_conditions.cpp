@@ -86,7 +86,6 @@ int8_t check_person_condition(int32_t id, double v, const PERSON* p)
         return CONDITION_UNKNOWN;
     if (!p)
         return CONDITION_FAILS;
-    const PLAYER* pl = as_player(p);
     switch (id)
     {
     case 7: return at_least(p->age, v);
@@ -108,6 +107,7 @@ int8_t check_person_condition(int32_t id, double v, const PERSON* p)
     default: break;
     }
     // The rest read the person as a player.
+    const PLAYER* pl = as_player(p);
     if (!pl)
         return CONDITION_FAILS;
     switch (id)
