@@ -96,7 +96,7 @@ KWEL_STRING DATABASE::get_league_abbr(int32_t league_id)
 KWEL_STRING DATABASE::get_team_abbr(int32_t team_id) const
 {
     const TEAM* team = get_team(team_id);
-    if (!team || !team->abbr.has_buffer())
+    if (!team || team->abbr.length() == 0)
         return KWEL_STRING("-");
     return KWEL_STRING(team->abbr.c_str());
 }
