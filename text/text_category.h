@@ -95,3 +95,7 @@ class TEXT_CATEGORY
 // Texts from data (names of persons, teams, leagues, parks, injuries) never open a
 // token: every "[%" in them becomes "[ %".
 void neutralise_token_openers(KWEL_STRING& text);
+// The result becomes a text read from data, neutralised as above.
+void assign_data_text(KWEL_STRING& result, const char* text);
+// The person as a player, or null when the person is a coach or manager.
+const PLAYER* get_player_of(const PERSON* person);

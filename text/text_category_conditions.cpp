@@ -60,10 +60,6 @@ bool flag_matches(bool state, double v)
     return false;
 }
 
-const PLAYER* as_player(const PERSON* person)
-{
-    return person && person->person_type == PERSON_TYPE_PLAYER ? static_cast<const PLAYER*>(person) : nullptr;
-}
 
 LEAGUE* league_of(const PERSON* person)
 {
@@ -107,7 +103,7 @@ int8_t check_person_condition(int32_t id, double v, const PERSON* p)
     default: break;
     }
     // The rest read the person as a player.
-    const PLAYER* pl = as_player(p);
+    const PLAYER* pl = get_player_of(p);
     if (!pl)
         return CONDITION_FAILS;
     switch (id)

@@ -2,6 +2,8 @@
 #include <cstring>
 #include <string>
 
+#include "model/people/person.h"
+#include "model/players/player.h"
 #include "text/text_category.h"
 #include "text/text_game_hooks.h"
 
@@ -30,6 +32,18 @@ void neutralise_token_openers(KWEL_STRING& text)
         pos += 3;
     }
     text.assign(s.c_str());
+}
+
+void assign_data_text(KWEL_STRING& result, const char* text)
+{
+    result.assign(text ? text : "");
+    neutralise_token_openers(result);
+}
+
+const PLAYER* get_player_of(const PERSON* person)
+{
+    // Players are the only persons of that type, so the cast is sound.
+    return person && person->person_type == PERSON_TYPE_PLAYER ? static_cast<const PLAYER*>(person) : nullptr;
 }
 
 void TEXT_CATEGORY::dispatch_token(const char* token, KWEL_STRING& result)

@@ -26,11 +26,6 @@ bool is(const char* token, const char* text)
     return std::strcmp(token, text) == 0;
 }
 
-void set_data_text(KWEL_STRING& result, const char* text)
-{
-    result.assign(text ? text : "");
-    neutralise_token_openers(result);
-}
 
 // Every character at the start or after a blank in upper case.
 KWEL_STRING word_capitals(const char* text)
@@ -57,10 +52,6 @@ int32_t get_string_number(const char* token)
     return 0;
 }
 
-const PLAYER* as_player(const PERSON* person)
-{
-    return person && person->person_type == PERSON_TYPE_PLAYER ? static_cast<const PLAYER*>(person) : nullptr;
-}
 
 bool is_award_token(const char* token)
 {
@@ -82,7 +73,7 @@ void TEXT_CATEGORY::expand_other_token(const char* token, KWEL_STRING& result)
 
     if (is(token, "velocity"))
     {
-        const PLAYER* player = as_player(get_person_object());
+        const PLAYER* player = get_player_of(get_person_object());
         if (player)
             result = get_velocity_range_text(player->pitching_ratings_misc.velocity);
         else
@@ -103,7 +94,7 @@ void TEXT_CATEGORY::expand_other_token(const char* token, KWEL_STRING& result)
                                   : is(token, "pitcheraward") ? league->pitcher_award_name
                                   : is(token, "rookieaward")  ? league->rookie_award_name
                                                               : league->defense_award_name;
-        set_data_text(result, name.c_str());
+        assign_data_text(result, name.c_str());
         return;
     }
     if (is(token, "ballpark"))
@@ -115,7 +106,7 @@ void TEXT_CATEGORY::expand_other_token(const char* token, KWEL_STRING& result)
             return;
         }
         if (const PARK* park = db ? db->get_park(team->park_id) : nullptr)
-            set_data_text(result, park->name.c_str());
+            assign_data_text(result, park->name.c_str());
         return;
     }
     if (const int32_t n = get_string_number(token))
@@ -130,7 +121,7 @@ void TEXT_CATEGORY::expand_other_token(const char* token, KWEL_STRING& result)
         if (!league)
             result.assign(" ");
         else
-            set_data_text(result, (token[6] == 'a' || token[7] == 'a' ? league->abbr : league->name).c_str());
+            assign_data_text(result, (token[6] == 'a' || token[7] == 'a' ? league->abbr : league->name).c_str());
         return;
     }
     if (is(token, "leagueyear"))
@@ -145,7 +136,7 @@ void TEXT_CATEGORY::expand_other_token(const char* token, KWEL_STRING& result)
             return;
         const int32_t rounds = league->playoffs.max_round;
         if (rounds >= 1 && rounds <= PLAYOFF_ROUNDS)
-            set_data_text(result, league->playoffs.round_names[rounds - 1].c_str());
+            assign_data_text(result, league->playoffs.round_names[rounds - 1].c_str());
         return;
     }
     if (is(token, "leaguenation"))
@@ -156,7 +147,7 @@ void TEXT_CATEGORY::expand_other_token(const char* token, KWEL_STRING& result)
             return;
         }
         if (const NATION* nation = db ? db->find_nation(league->nation_id) : nullptr)
-            set_data_text(result, nation->name.c_str());
+            assign_data_text(result, nation->name.c_str());
         return;
     }
     if (is_subleague_token(token))
@@ -174,7 +165,7 @@ void TEXT_CATEGORY::expand_other_token(const char* token, KWEL_STRING& result)
             text.assign(abbreviation ? league->abbr.c_str() : league->name.c_str());
         if (text.length() == 0 && sub_league->divisions.count > 0 && sub_league->divisions.items[0])
             text.assign(static_cast<const DIVISION*>(sub_league->divisions.items[0])->name.c_str());
-        set_data_text(result, text.c_str());
+        assign_data_text(result, text.c_str());
         return;
     }
     if (std::strncmp(token, "contract ", 9) == 0)
@@ -226,7 +217,7 @@ void TEXT_CATEGORY::expand_injury_token(const char* token, KWEL_STRING& result)
         TEXT_GAME_FACTS facts;
         const void* game = get_game_object();
         if (game && text_game_hooks().read_game(game, facts))
-            set_data_text(result, facts.injury_text.c_str());
+            assign_data_text(result, facts.injury_text.c_str());
         else
             result.assign(" ");
         return;
@@ -239,7 +230,7 @@ void TEXT_CATEGORY::expand_injury_token(const char* token, KWEL_STRING& result)
         result.assign(token);
         return;
     }
-    const PLAYER* player = as_player(get_person_object());
+    const PLAYER* player = get_player_of(get_person_object());
     if (!player)
         return;
     if (is(token, "injurytime") || is(token, "injurytime capital"))

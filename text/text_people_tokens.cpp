@@ -33,10 +33,6 @@ bool is_one_of(const char* token, std::initializer_list<const char*> texts)
     return false;
 }
 
-const PLAYER* as_player(const PERSON* person)
-{
-    return person && person->person_type == PERSON_TYPE_PLAYER ? static_cast<const PLAYER*>(person) : nullptr;
-}
 
 // A pitcher is named by his role.
 uint8_t get_named_position(const PLAYER* player)
@@ -46,7 +42,7 @@ uint8_t get_named_position(const PLAYER* player)
 
 KWEL_STRING get_position_name(const PERSON* person)
 {
-    const PLAYER* player = as_player(person);
+    const PLAYER* player = get_player_of(person);
     return player ? get_position_name_string(get_named_position(player), false, false) : KWEL_STRING("");
 }
 
@@ -55,18 +51,7 @@ void lower_case(KWEL_STRING& text)
     text.to_lower();
 }
 
-// Inserts a text read from data: it must never open a token.
-void set_data_text(KWEL_STRING& result, const KWEL_STRING& text)
-{
-    result.assign(text.c_str());
-    neutralise_token_openers(result);
-}
 
-void set_data_text(KWEL_STRING& result, const char* text)
-{
-    result.assign(text ? text : "");
-    neutralise_token_openers(result);
-}
 
 KWEL_STRING get_team_full_name(const TEAM* team)
 {
@@ -181,11 +166,11 @@ void TEXT_CATEGORY::expand_player_token(const char* token, KWEL_STRING& result)
 {
     using namespace text_people_tokens_impl;
     const PERSON* person = get_person_object();
-    const PLAYER* player = as_player(person);
+    const PLAYER* player = get_player_of(person);
     if (is(token, "playerlink"))
     {
         if (person)
-            set_data_text(result, person->get_link_markup(true));
+            assign_data_text(result, person->get_link_markup(true).c_str());
         return;
     }
     const bool known = is_one_of(token, {"playerposition", "playerposition abbr", "playerposition capital",
@@ -249,7 +234,7 @@ void TEXT_CATEGORY::expand_person_token(const char* token, KWEL_STRING& result)
         if (!rest && bare)
         {
             if (person)
-                set_data_text(result, draw_person_name(person));
+                assign_data_text(result, draw_person_name(person).c_str());
             return;
         }
         const char* form = rest ? rest : "";
@@ -277,7 +262,7 @@ void TEXT_CATEGORY::expand_person_token(const char* token, KWEL_STRING& result)
             name.append(", ");
             name.append(person->get_first_name());
         }
-        set_data_text(result, name);
+        assign_data_text(result, name.c_str());
         return;
     }
     if (word.equals("personage") && bare && !rest)
@@ -297,11 +282,11 @@ void TEXT_CATEGORY::expand_person_token(const char* token, KWEL_STRING& result)
         if (!person)
             return;
         if (is(form, "l"))
-            set_data_text(result, person->get_last_name_link_markup());
+            assign_data_text(result, person->get_last_name_link_markup().c_str());
         else if (is(form, "f"))
-            set_data_text(result, person->get_first_name_link_markup());
+            assign_data_text(result, person->get_first_name_link_markup().c_str());
         else
-            set_data_text(result, person->get_link_markup(true));
+            assign_data_text(result, person->get_link_markup(true).c_str());
         return;
     }
     result.assign(token);
@@ -331,7 +316,7 @@ void TEXT_CATEGORY::expand_team_token(const char* token, KWEL_STRING& result)
             }
             return;
         }
-        set_data_text(result, link ? team->get_link_markup(true, false) : team->get_name(true));
+        assign_data_text(result, (link ? team->get_link_markup(true, false) : team->get_name(true)).c_str());
         if (with_position)
         {
             result.append(get_possessive_suffix(team));
@@ -385,25 +370,25 @@ void TEXT_CATEGORY::expand_team_token(const char* token, KWEL_STRING& result)
     else if (is(name, "teamlevel short"))
         result = get_league_level_string(static_cast<uint32_t>(team->level), false);
     else if (is(name, "teamlink"))
-        set_data_text(result, team->get_link_markup(false, false));
+        assign_data_text(result, team->get_link_markup(false, false).c_str());
     else if (is(name, "teamlink nickname") || is(name, "teamlink nick"))
-        set_data_text(result, team->get_link_markup(true, false));
+        assign_data_text(result, team->get_link_markup(true, false).c_str());
     else if (is(name, "teamlink nickonly"))
-        set_data_text(result, team->get_link_markup(false, true));
+        assign_data_text(result, team->get_link_markup(false, true).c_str());
     else if (is(name, "teamlink abbr"))
-        set_data_text(result, team->get_abbr_link_markup());
+        assign_data_text(result, team->get_abbr_link_markup().c_str());
     else if (is(name, "teamname"))
-        set_data_text(result, team->name);
+        assign_data_text(result, team->name.c_str());
     else if (is(name, "teamname nick") || is(name, "teamname nickname"))
-        set_data_text(result, team->get_name(true));
+        assign_data_text(result, team->get_name(true).c_str());
     else if (is(name, "teamnickname"))
-        set_data_text(result, team->nickname.length() > 0 ? team->nickname : team->name);
+        assign_data_text(result, (team->nickname.length() > 0 ? team->nickname : team->name).c_str());
     else if (is(name, "team record num"))
         result = get_record_text(team);
     else if (is(name, "team record pct"))
         result = get_double_string(team->record.pct, 3);
     else if (is(name, "team division"))
-        set_data_text(result, get_division_text(team));
+        assign_data_text(result, get_division_text(team).c_str());
     else if (is(name, "team division position"))
         result = get_place_text(team);
     else
