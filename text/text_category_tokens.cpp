@@ -120,23 +120,6 @@ void TEXT_CATEGORY::expand_game_token(const char* token, KWEL_STRING& result)
     text_game_hooks().expand_game_token(*this, token, result);
 }
 
-// Statistics tokens need the statistics totals of the players; until they are read
-// here, a statistics token shows its own text like any token no vocabulary knows.
-void TEXT_CATEGORY::expand_batting_token(const char* token, KWEL_STRING& result)
-{
-    result.assign(token);
-}
-
-void TEXT_CATEGORY::expand_fielding_token(const char* token, KWEL_STRING& result)
-{
-    result.assign(token);
-}
-
-void TEXT_CATEGORY::expand_pitching_token(const char* token, KWEL_STRING& result)
-{
-    result.assign(token);
-}
-
 void TEXT_CATEGORY::expand_help_token(const char* token, KWEL_STRING& result)
 {
     const char* first = std::strchr(token, '=');

@@ -201,4 +201,69 @@ TEST_F(TokenTest, OtherAndInjuryTokensTable)
     game.facts.injury_text.assign("pulled up lame");
     EXPECT_EQ(produce("[%injuryevent]", {{&game, GAME_OBJECT}}), "pulled up lame");
 }
+TEST_F(TokenTest, StatisticsTokensTable)
+{
+    BATTING_STATS& b = pitcher->batting_stats;
+    b.hr = 30;
+    b.bb = 0;
+    b.gs = 1;
+    b.ab = 1;
+    b.d = 0;
+    b.avg = 0.3;
+    b.obp = 0.0;
+    b.rc = 0.0;
+    b.sbp = 0.0;
+    b.pitches_seen = 1;
+    b.sh = 2;
+    PITCHING_STATS& p = pitcher->pitching_stats;
+    p.l = 2;
+    p.wp = 0;
+    p.hp = 2;
+    p.sh = 2;
+    p.ip = 45;
+    p.ipf = 1;
+    p.era = 3.5;
+    p.svp = 0.875;
+    FIELDING_STATS& f = pitcher->fielding_stats;
+    f.rto = 1;
+    f.ip = 12;
+    f.ipf = 0;
+    const std::vector<TOKEN_CASE> cases = {
+        {"[%batting hr]", "30"},
+        {"[%batting hr word]", "30 home runs"},
+        {"[%batting bb word]", "no walks"},
+        {"[%batting gs word]", "1 game started"},
+        {"[%batting ab word]", "1 at-bat"},
+        {"[%batting d word]", "no doubles"},
+        {"[%batting pitches word]", "1 pitche seen"},
+        {"[%batting sh word]", "2 sacrifice hits"},
+        {"[%batting avg]", ".300"},
+        {"[%batting obp]", ".000"},
+        {"[%batting rc]", "0.00"},
+        {"[%batting sbp]", ".0"},
+        {"[%batting avg word]", "batting avg word"},
+        {"[%batting zzz]", "batting zzz"},
+        {"[%pitching l word]", "2 losses"},
+        {"[%pitching wp word]", "no wild pitches"},
+        {"[%pitching hp word]", "2 hit batsmen"},
+        {"[%pitching sh word]", "2 sacrifice hits"},
+        {"[%pitching ip]", "45.1"},
+        {"[%pitching ip word]", "45.1 innings"},
+        {"[%pitching era]", "3.50"},
+        {"[%pitching svp]", "87.5"},
+        {"[%fielding rto word]", "1 runners thrown out"},
+        {"[%fielding ip]", "12"},
+        {"[%fielding ip word]", "12 innings played"},
+    };
+    for (const TOKEN_CASE& c : cases)
+        EXPECT_EQ(produce(c.text, {{pitcher, PERSON_OBJECT}}), c.expected) << c.text;
+    b.hr = 1;
+    EXPECT_EQ(produce("[%batting hr word]", {{pitcher, PERSON_OBJECT}}), "1 home run");
+    b.ab = 0;
+    EXPECT_EQ(produce("[%batting ab word]", {{pitcher, PERSON_OBJECT}}), "no at-bats");
+    b.rbi = 0;
+    const std::string rbi = produce("[%batting rbi word]", {{pitcher, PERSON_OBJECT}});
+    EXPECT_TRUE(rbi == "no runs batted in" || rbi == "no RBI") << rbi;
+    EXPECT_EQ(produce("[%batting hr]"), " ");
+}
 }  // namespace
