@@ -99,3 +99,11 @@ void neutralise_token_openers(KWEL_STRING& text);
 void assign_data_text(KWEL_STRING& result, const char* text);
 // The person as a player, or null when the person is a coach or manager.
 const PLAYER* get_player_of(const PERSON* person);
+
+class DATABASE;
+// What commentary calls a person: the last name, or now and then (one draw in 15) the
+// nickname when he has one. Answers 1.
+int32_t get_person_call_name(const PERSON* person, KWEL_STRING& out);
+// Name and description of an injury type; " " for an unknown id.
+KWEL_STRING get_injury_name_text(const DATABASE* database, int32_t injury_id);
+KWEL_STRING get_injury_description_text(const DATABASE* database, int32_t injury_id);

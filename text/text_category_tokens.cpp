@@ -2,10 +2,13 @@
 #include <cstring>
 #include <string>
 
+#include "model/database/database.h"
+#include "model/database/injury.h"
 #include "model/people/person.h"
 #include "model/players/player.h"
 #include "text/text_category.h"
 #include "text/text_game_hooks.h"
+#include "util/random_numbers.h"
 
 namespace text_tokens_impl
 {
@@ -44,6 +47,26 @@ const PLAYER* get_player_of(const PERSON* person)
 {
     // Players are the only persons of that type, so the cast is sound.
     return person && person->person_type == PERSON_TYPE_PLAYER ? static_cast<const PLAYER*>(person) : nullptr;
+}
+
+int32_t get_person_call_name(const PERSON* person, KWEL_STRING& out)
+{
+    out.assign(person ? person->get_last_name() : "");
+    if (person && get_random_number(15) == 1 && person->get_nick_name()[0])
+        out.assign(person->get_nick_name());
+    return 1;
+}
+
+KWEL_STRING get_injury_name_text(const DATABASE* database, int32_t injury_id)
+{
+    const INJURY* injury = database ? database->get_injury(injury_id) : nullptr;
+    return KWEL_STRING(injury ? injury->name.c_str() : " ");
+}
+
+KWEL_STRING get_injury_description_text(const DATABASE* database, int32_t injury_id)
+{
+    const INJURY* injury = database ? database->get_injury(injury_id) : nullptr;
+    return KWEL_STRING(injury ? injury->description.c_str() : " ");
 }
 
 void TEXT_CATEGORY::dispatch_token(const char* token, KWEL_STRING& result)

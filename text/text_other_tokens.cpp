@@ -238,14 +238,14 @@ void TEXT_CATEGORY::expand_injury_token(const char* token, KWEL_STRING& result)
         result = get_duration_string(player->injury_left, is(token, "injurytime capital"));
         return;
     }
-    const INJURY* injury = db ? db->get_injury(player->injury_id) : nullptr;
     const bool description = std::strncmp(token, "injurydescription", 17) == 0;
-    const char* text = injury ? (description ? injury->description.c_str() : injury->name.c_str()) : " ";
+    const KWEL_STRING text = description ? get_injury_description_text(db, player->injury_id)
+                                         : get_injury_name_text(db, player->injury_id);
     if (std::strstr(token, " capital"))
-        result = word_capitals(text);
+        result = word_capitals(text.c_str());
     else
     {
-        result.assign(text);
+        result.assign(text.c_str());
         result.to_lower();
     }
     neutralise_token_openers(result);

@@ -92,4 +92,23 @@ TEST_F(TextProduceTest, DebugLogCountsUses)
     EXPECT_EQ(kwel_test::read_file(custom + "/text_engine.log"),
               "Cat.ID.\tObj.ID.\tCond.#\tCounter\n3\t4\t0\t1\n9\t1\t0\t1\n9\t2\t1\t2\n");
 }
+TEST_F(TextProduceTest, SharedLookups)
+{
+    KWEL_STRING name;
+    int nicknames = 0;
+    for (int i = 0; i < 300; ++i)
+    {
+        EXPECT_EQ(get_person_call_name(pitcher, name), 1);
+        nicknames += name.equals("Flash") ? 1 : 0;
+        EXPECT_TRUE(name.equals("Flash") || name.equals("Smith")) << name.c_str();
+    }
+    EXPECT_GT(nicknames, 0);
+    EXPECT_LT(nicknames, 60); // about one call in 15
+    get_person_call_name(hitter, name);
+    EXPECT_STREQ(name.c_str(), "Lee");
+    EXPECT_STREQ(get_injury_name_text(db, 1).c_str(), "Torn Elbow Ligament");
+    EXPECT_STREQ(get_injury_description_text(db, 1).c_str(), "a tear in the elbow");
+    EXPECT_STREQ(get_injury_name_text(db, 9).c_str(), " ");
+    EXPECT_STREQ(get_injury_description_text(nullptr, 1).c_str(), " ");
+}
 }  // namespace
