@@ -276,10 +276,12 @@ bool TEMPLATES_ENGINE::load_template_file(const char* file_name, TEMPLATE_KIND k
         KWEL_STRING message("TEMPLATES_ENGINE::load_template_file - cannot open template file ");
         message.append(file_name);
         free_template_text();
-        log_error(message);
-        // Shown once per name and run: the same page asks for it on every row.
+        // Logged and shown once per name and run: the same page asks for it on every row.
         if (templates_engine_impl::reported_missing().insert(templates_engine_impl::lower_case(file_name)).second)
+        {
+            log_error(message);
             error_msgbox(message.c_str());
+        }
         return false;
     }
     const bool read = read_template_text(file);
