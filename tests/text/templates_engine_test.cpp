@@ -2,6 +2,7 @@
 
 #include "platform/data_file.h"
 #include "text_test_support.h"
+#include "util/fake_open_game.h"
 
 namespace
 {
@@ -201,6 +202,26 @@ TEST_F(TemplatesEngineTest, TargetFileNamesCarryTheTime)
     EXPECT_EQ(name.size() > 9 && name.substr(name.size() - 9) == "page.html", true) << name;
     EXPECT_NE(name.find('_'), std::string::npos);
     EXPECT_NE(std::string(engine.get_target_path()).find("/htmltemp"), std::string::npos);
+}
+
+TEST_F(TemplatesEngineTest, TemporaryFilesGoToTheGamesTempFolder)
+{
+    write_template("line.tpl", "[%v]");
+    TEMPLATES_ENGINE engine;
+    ASSERT_TRUE(engine.load_template_file("line.tpl", TEMPLATE_KIND_REPORT));
+    EXPECT_EQ(engine.open_temp_target_file("x.html", "html"), nullptr); // no game open
+    FAKE_OPEN_GAME game("tempgame");
+    DATA_FILE* file = engine.open_temp_target_file("x.html", "html");
+    ASSERT_NE(file, nullptr);
+    engine.set_value("v", "page");
+    EXPECT_TRUE(engine.write_buffer_to_target_file(file));
+    engine.close_target_file(file);
+    EXPECT_EQ(kwel_test::read_file(game.path("news/html/temp/x.html")), "page");
+    DATA_FILE* stamped = engine.open_temp_target_file(nullptr, "html");
+    ASSERT_NE(stamped, nullptr);
+    engine.close_target_file(stamped);
+    const std::string name = engine.get_target_file_name();
+    EXPECT_EQ(name.size(), std::string("2012-04-07-09-05-03.html").size()) << name;
 }
 
 TEST(HtmlColour, LowTwentyFourBitsInUpperCase)
