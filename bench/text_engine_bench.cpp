@@ -54,12 +54,12 @@ std::string category_xml(int32_t id, int32_t texts)
     return xml + "</TEXT_CATEGORY>\n";
 }
 
-void write_text_file(int32_t categories)
+void write_text_file(int32_t categories, int32_t texts_per_category = 20)
 {
     std::ofstream out(custom_path() + "/text/bench.xml");
     out << "<?xml version=\"1.0\"?>\n<TEXT_FILE>\n";
     for (int32_t c = 0; c < categories; ++c)
-        out << category_xml(c + 1, 20);
+        out << category_xml(c + 1, texts_per_category);
     out << "</TEXT_FILE>\n";
 }
 
@@ -86,8 +86,9 @@ BENCHMARK(BM_get_text)->Unit(benchmark::kMicrosecond);
 void BM_load_text_file_600_categories(benchmark::State& state)
 {
     register_custom_folder();
-    write_text_file(600);
-    // 12,000 texts with two word groups each; freeing the model is not part of loading.
+    write_text_file(600, static_cast<int32_t>(state.range(0)));
+    // 600 categories of 8 or 20 texts with two word groups each; freeing the model is not
+    // part of loading.
     for (auto _ : state)
     {
         auto* engine = new TEXT_ENGINE();
@@ -99,7 +100,7 @@ void BM_load_text_file_600_categories(benchmark::State& state)
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_load_text_file_600_categories)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_load_text_file_600_categories)->Arg(8)->Arg(20)->Unit(benchmark::kMillisecond);
 
 void BM_page_of_10000_rows(benchmark::State& state)
 {
