@@ -310,6 +310,9 @@ void DATABASE::clear_name_pool()
         last_name_weights[i] = 0;
         first_name_weights[i] = 0;
     }
+    // The placeholder names are looked up again in the new pool.
+    default_first_name_id = -1;
+    default_last_name_id = -1;
 }
 
 KWEL_STRING DATABASE::make_game_folder_name(const char* title)

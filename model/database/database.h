@@ -314,6 +314,31 @@ class DATABASE : public DATA_DEVICE_CLIENT
     // The placeholder names "Joe" and "Unknown" (their pool ids are kept once found).
     void assign_unknown_name(class PERSON* person);
 
+    // --- id-to-text look-ups and money texts (database_texts.cpp) ---
+    // Each answers a new text; an unknown league gives " ", an unknown team "-", an
+    // unknown nation "" (" " for get_nation_name_or_blank).
+    KWEL_STRING get_league_name(int32_t league_id);
+    KWEL_STRING get_league_abbr(int32_t league_id);
+    KWEL_STRING get_team_abbr(int32_t team_id) const;
+    KWEL_STRING get_team_full_name(int32_t team_id, bool with_nickname) const;
+    KWEL_STRING get_nation_name(int32_t nation_id) const;
+    KWEL_STRING get_nation_name_or_blank(int32_t nation_id) const;
+    KWEL_STRING get_nation_abbr(int32_t nation_id) const;
+    KWEL_STRING get_nationality_name(int32_t nation_id) const;
+    // The amount times the world's financial coefficient, grouped by "," and with "$"
+    // in front when asked ("$-1,234"); the decimal form keeps two decimals.
+    KWEL_STRING format_money(int32_t amount, bool with_dollar) const;
+    KWEL_STRING format_money_decimal(double amount, bool with_dollar) const;
+    // The amount a money text shows, divided by the financial coefficient. The text
+    // loses its first "$" and every ","; a point is the decimal point. The result is
+    // rounded and kept within 32 bits. An empty text gives 0.
+    int32_t parse_money(KWEL_STRING& text) const;
+    // The same unrounded.
+    double parse_money_value(KWEL_STRING& text) const;
+    // The world's financial coefficient; 1 without a world, and for 0, which would
+    // make every amount vanish or divide by zero.
+    double get_financial_coefficient() const;
+
     // --- game folder, saving, loading and the check (database_save*.cpp,
     // database_load*.cpp, database_check.cpp) ---
     // Builds game_folder and its 24 sub-folders, creating what is missing, and puts

@@ -1,0 +1,233 @@
+#include <string>
+
+#include "platform/data_file.h"
+#include "text_test_support.h"
+#include "util/fake_open_game.h"
+
+namespace
+{
+std::string fill(TEMPLATES_ENGINE& engine)
+{
+    return engine.get_work_buffer();
+}
+
+TEST(TemplateCompression, RulesTable)
+{
+    struct CASE
+    {
+        const char* source;
+        const char* expected;
+    };
+    const CASE cases[] = {
+        {"one \n\t two", "one two"},             // a mixed run becomes one blank
+        {"<b>\n   </b>", "<b></b>"},             // between two tags it disappears
+        {"<b> x </b>", "<b> x </b>"},            // next to text it stays one blank
+        {" lead", " lead"},                      // the first byte is kept
+        {"end \n\n", "end "},                    // a run at the end becomes one blank
+        {"\n\n", "\n "},                         // never shortened below two bytes
+        {"caf\xe9\xa0x", "caf\xe9\xa0x"},        // bytes from 0x80 are never white space
+        {"", ""},
+    };
+    for (const CASE& c : cases)
+    {
+        const std::string source(c.source);
+        std::string out(source.size() + 1, '\0');
+        const int32_t n = compress_template_text(source.data(), static_cast<int32_t>(source.size()), out.data());
+        EXPECT_EQ(std::string(out.data(), static_cast<size_t>(n)), c.expected) << c.source;
+    }
+}
+
+class TemplatesEngineTest : public TEXT_TEST
+{
+};
+
+TEST_F(TemplatesEngineTest, FillsPlaceholdersByNameInAnyCaseAndEveryPlace)
+{
+    write_template("row.tpl", "<tr>[%Name]|[%value / %]|[%NAME]</tr>");
+    TEMPLATES_ENGINE engine;
+    ASSERT_TRUE(engine.load_template_file("row.tpl", TEMPLATE_KIND_REPORT));
+    EXPECT_EQ(engine.get_placeholder_count(), 3);
+    EXPECT_STREQ(engine.get_placeholder_name(1), "value / %");
+    EXPECT_TRUE(engine.set_value("name", "Ann"));
+    EXPECT_TRUE(engine.set_value("VALUE / %", "7"));
+    EXPECT_TRUE(engine.set_value("missing", "x"));
+    EXPECT_FALSE(engine.set_value(nullptr, "x"));
+    EXPECT_FALSE(engine.set_value("name", nullptr));
+    EXPECT_EQ(fill(engine), "<tr>Ann|7|Ann</tr>");
+    engine.clear_values();
+    engine.set_value("name", "Bo");
+    EXPECT_EQ(fill(engine), "<tr>Bo||Bo</tr>");
+}
+
+TEST_F(TemplatesEngineTest, EscapedSetterWritesEntities)
+{
+    write_template("cell.tpl", "<td>[%v]</td>");
+    TEMPLATES_ENGINE engine;
+    ASSERT_TRUE(engine.load_template_file("cell.tpl", TEMPLATE_KIND_REPORT));
+    engine.set_escaped_value("v", "<b>O'Neil & \"Sons\"</b>");
+    EXPECT_EQ(fill(engine), "<td>&#060;b&#062;O&#039;Neil &amp; &quot;Sons&quot;&#060;/b&#062;</td>");
+}
+
+TEST_F(TemplatesEngineTest, PlaceholderEdges)
+{
+    struct CASE
+    {
+        const char* file;
+        int16_t placeholders;
+        const char* filled; // with every placeholder set to "V"
+    };
+    const CASE cases[] = {
+        {"plain text", 0, "plain text"},
+        {"", 0, ""},
+        {"abc[%", 0, "abc[%"},        // "[%" as the last two bytes stays literal
+        {"abc[%x", 1, "abcV"},        // a one-byte name running to the end
+        {"[%a][%b]end", 2, "VVend"},  // no segment between two placeholders
+        {"x[%]y", 1, "xVy"},          // an empty name
+        {"x[%a[%b]y", 1, "xVy"},      // "[%" inside a name belongs to it
+    };
+    for (const CASE& c : cases)
+    {
+        write_template("edge.tpl", c.file);
+        TEMPLATES_ENGINE engine;
+        text_settings.compress_html = false;
+        ASSERT_TRUE(engine.load_template_file("edge.tpl", TEMPLATE_KIND_REPORT)) << c.file;
+        EXPECT_EQ(engine.get_placeholder_count(), c.placeholders) << c.file;
+        for (int32_t i = 0; i < engine.get_placeholder_count(); ++i)
+            engine.set_value(engine.get_placeholder_name(i), "V");
+        EXPECT_EQ(fill(engine), c.filled) << c.file;
+    }
+}
+
+TEST_F(TemplatesEngineTest, SeventyFivePlaceholdersLoadAndSeventySixFail)
+{
+    std::string text;
+    for (int i = 0; i < 75; ++i)
+        text += "[%p" + std::to_string(i) + "] ";
+    write_template("full.tpl", text);
+    write_template("over.tpl", text + "[%one_more]");
+    TEMPLATES_ENGINE full;
+    EXPECT_TRUE(full.load_template_file("full.tpl", TEMPLATE_KIND_REPORT));
+    EXPECT_EQ(full.get_placeholder_count(), 75);
+    EXPECT_TRUE(hooks.errors.empty());
+
+    TEMPLATES_ENGINE over;
+    EXPECT_FALSE(over.load_template_file("over.tpl", TEMPLATE_KIND_REPORT));
+    ASSERT_EQ(hooks.errors.size(), 1u);
+    EXPECT_EQ(hooks.errors[0], "TEMPLATES_ENGINE::load_template_file - number of tokens exceeds array size in over.tpl");
+    EXPECT_EQ(over.get_placeholder_count(), 0);
+    EXPECT_EQ(fill(over), "");
+}
+
+TEST_F(TemplatesEngineTest, WorkBufferGrowsInWholeSteps)
+{
+    write_template("big.tpl", "<p>[%v]</p>");
+    TEMPLATES_ENGINE engine;
+    ASSERT_TRUE(engine.load_template_file("big.tpl", TEMPLATE_KIND_REPORT));
+    EXPECT_EQ(engine.get_work_buffer_capacity(), 1024);
+    const std::string value(3000, 'x');
+    engine.set_value("v", value.c_str());
+    EXPECT_EQ(engine.get_work_buffer_length(), 3007);
+    EXPECT_EQ(engine.get_work_buffer_capacity(), 3072);
+    EXPECT_EQ(fill(engine), "<p>" + value + "</p>");
+}
+
+TEST_F(TemplatesEngineTest, MissingTemplateIsReportedOncePerNameAndFillsEmpty)
+{
+    TEMPLATES_ENGINE first;
+    EXPECT_FALSE(first.load_template_file("gone.tpl", TEMPLATE_KIND_REPORT));
+    TEMPLATES_ENGINE second;
+    EXPECT_FALSE(second.load_template_file("GONE.tpl", TEMPLATE_KIND_REPORT));
+    ASSERT_EQ(hooks.errors.size(), 1u);
+    EXPECT_EQ(hooks.errors[0], "TEMPLATES_ENGINE::load_template_file - cannot open template file gone.tpl");
+    EXPECT_EQ(fill(second), "");
+    TEMPLATES_ENGINE other;
+    EXPECT_FALSE(other.load_template_file("other.tpl", TEMPLATE_KIND_REPORT));
+    EXPECT_EQ(hooks.errors.size(), 2u);
+}
+
+TEST_F(TemplatesEngineTest, LoadReadsCompressedTextWhenAsked)
+{
+    write_template("page.tpl", "<html>\n  <body>\n    Hello   [%who]\n  </body>\n</html>\n");
+    TEMPLATES_ENGINE engine;
+    ASSERT_TRUE(engine.load_template_file("page.tpl", TEMPLATE_KIND_REPORT));
+    engine.set_value("who", "you");
+    EXPECT_EQ(fill(engine), "<html><body> Hello you </body></html> ");
+}
+
+TEST_F(TemplatesEngineTest, HelpTemplatesComeFromTheHelpFolder)
+{
+    kwel_test::write_file(custom + "/help/templates/topic.tpl", "help [%x]");
+    TEMPLATES_ENGINE engine;
+    ASSERT_TRUE(engine.load_template_file("topic.tpl", TEMPLATE_KIND_HELP));
+    engine.set_value("x", "me");
+    EXPECT_EQ(fill(engine), "help me");
+}
+
+TEST_F(TemplatesEngineTest, WriteAtPositionAndAppendAtEnd)
+{
+    write_template("line.tpl", "[%v];");
+    TEMPLATES_ENGINE engine;
+    ASSERT_TRUE(engine.load_template_file("line.tpl", TEMPLATE_KIND_REPORT));
+    const FOLDER out = kwel_test::folder_at(custom + "/out");
+
+    DATA_FILE* file = engine.open_target_file(out, "a.txt");
+    ASSERT_NE(file, nullptr);
+    engine.set_value("v", "one");
+    EXPECT_TRUE(engine.write_buffer_to_target_file(file));
+    engine.set_value("v", "two");
+    EXPECT_TRUE(engine.write_buffer_to_target_file(file));
+    file->set_position(0, false);
+    engine.set_value("v", "ONE");
+    EXPECT_TRUE(engine.write_buffer_to_target_file(file)); // at the file's position
+    file->set_position(0, false);
+    engine.set_value("v", "end");
+    EXPECT_TRUE(engine.append_buffer_to_file(file));       // always at the end
+    EXPECT_TRUE(engine.close_target_file(file));
+    EXPECT_EQ(kwel_test::read_file(custom + "/out/a.txt"), "ONE;two;end;");
+    EXPECT_FALSE(engine.append_buffer_to_file(nullptr));
+
+    // Without a file the target file is appended to, or created.
+    engine.set_target(out, "b.txt");
+    engine.set_value("v", "x");
+    EXPECT_TRUE(engine.write_buffer_to_target_file(nullptr));
+    EXPECT_TRUE(engine.write_buffer_to_target_file(nullptr));
+    EXPECT_EQ(kwel_test::read_file(custom + "/out/b.txt"), "x;x;");
+}
+
+TEST_F(TemplatesEngineTest, TargetFileNamesCarryTheTime)
+{
+    TEMPLATES_ENGINE engine;
+    ASSERT_TRUE(engine.set_target_file("page.html"));
+    const std::string name = engine.get_target_file_name();
+    EXPECT_EQ(name.size() > 9 && name.substr(name.size() - 9) == "page.html", true) << name;
+    EXPECT_NE(name.find('_'), std::string::npos);
+    EXPECT_NE(std::string(engine.get_target_path()).find("/htmltemp"), std::string::npos);
+}
+
+TEST_F(TemplatesEngineTest, TemporaryFilesGoToTheGamesTempFolder)
+{
+    write_template("line.tpl", "[%v]");
+    TEMPLATES_ENGINE engine;
+    ASSERT_TRUE(engine.load_template_file("line.tpl", TEMPLATE_KIND_REPORT));
+    EXPECT_EQ(engine.open_temp_target_file("x.html", "html"), nullptr); // no game open
+    FAKE_OPEN_GAME game("tempgame");
+    DATA_FILE* file = engine.open_temp_target_file("x.html", "html");
+    ASSERT_NE(file, nullptr);
+    engine.set_value("v", "page");
+    EXPECT_TRUE(engine.write_buffer_to_target_file(file));
+    engine.close_target_file(file);
+    EXPECT_EQ(kwel_test::read_file(game.path("news/html/temp/x.html")), "page");
+    DATA_FILE* stamped = engine.open_temp_target_file(nullptr, "html");
+    ASSERT_NE(stamped, nullptr);
+    engine.close_target_file(stamped);
+    const std::string name = engine.get_target_file_name();
+    EXPECT_EQ(name.size(), std::string("2012-04-07-09-05-03.html").size()) << name;
+}
+
+TEST(HtmlColour, LowTwentyFourBitsInUpperCase)
+{
+    const COLOUR colour = 0xFF1A2B3Cu;
+    char buffer[8];
+    EXPECT_STREQ(get_html_colour_string(&colour, buffer), "#1A2B3C");
+}
+}  // namespace

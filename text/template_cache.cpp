@@ -1,0 +1,138 @@
+#include "text/template_cache.h"
+
+#include <cstdio>
+
+#include "platform/app_hooks.h"
+#include "platform/kwel_string.h"
+#include "util/log_file.h"
+
+PTRARRAY g_template_cache(500);
+PTRARRAY g_basic_templates(50);
+
+namespace template_cache_impl
+{
+constexpr const char* BASIC_TEMPLATE_FILES[BASIC_TEMPLATE_COUNT] = {
+    "boxscores_page.tpl",
+    "page_header_wide.tpl",
+    "page_footer.tpl",
+    "page_bottom_line.tpl",
+    "scoreboard.tpl",
+    "scoreboard_column_team_name_home.tpl",
+    "scoreboard_column_team_name_home_leading.tpl",
+    "scoreboard_column_team_name_visitor.tpl",
+    "scoreboard_column_team_name_visitor_leading.tpl",
+    "scoreboard_column_title.tpl",
+    "scoreboard_column_value_home.tpl",
+    "scoreboard_column_value_visitor.tpl",
+    "boxscores_recap.tpl",
+    "linescores_batting_header.tpl",
+    "linescores_batting_line.tpl",
+    "linescores_batting_totals.tpl",
+    "linescores_batting_footer.tpl",
+    "linescores_summary_title.tpl",
+    "linescores_summary_text.tpl",
+    "linescores_summary_player.tpl",
+    "linescores_summary_caption.tpl",
+    "linescores_pitching_header.tpl",
+    "linescores_pitching_line.tpl",
+    "linescores_pitching_footer.tpl",
+    "game_notes_title.tpl",
+    "game_notes_text.tpl",
+    "game_notes_playername.tpl",
+    "game_notes_caption.tpl",
+    "league_title_bar.tpl",
+    "league_title_bar_logo.tpl",
+};
+
+void delete_engines(PTRARRAY& list, const char* what)
+{
+    double total = 0.0;
+    const int32_t count = list.count;
+    for (int32_t i = 0; i < count; ++i)
+    {
+        auto* engine = static_cast<TEMPLATES_ENGINE*>(list.items[i]);
+        if (!engine)
+            continue;
+        total += engine->get_memory_size();
+        delete engine;
+    }
+    list.free_all();
+    char line[160];
+    std::snprintf(line, sizeof line, "%s Number of items: %ld. Total buffer size: %.0f", what,
+                  static_cast<long>(count), total);
+    add_to_log_file("clear_templates", line);
+}
+}  // namespace template_cache_impl
+
+const char* get_basic_template_file_name(int32_t number)
+{
+    if (number < 0 || number >= BASIC_TEMPLATE_COUNT)
+        return nullptr;
+    return template_cache_impl::BASIC_TEMPLATE_FILES[number];
+}
+
+TEMPLATES_ENGINE* get_template(const char* file_name, bool add_to_cache, TEMPLATE_KIND kind)
+{
+    if (!file_name)
+        return nullptr;
+    for (int32_t i = 0; i < g_template_cache.count; ++i)
+    {
+        auto* engine = static_cast<TEMPLATES_ENGINE*>(g_template_cache.items[i]);
+        if (compare_no_case(engine->get_template_file_name(), file_name) == 0)
+        {
+            engine->clear_values();
+            return engine;
+        }
+    }
+    auto* engine = new TEMPLATES_ENGINE();
+    engine->load_template_file(file_name, kind);
+    // A template that did not load is cached as well, so it is not read (and reported)
+    // again on every request.
+    if (add_to_cache)
+        g_template_cache.add(engine);
+    return engine;
+}
+
+bool load_templates()
+{
+    for (int32_t n = g_basic_templates.count; n < BASIC_TEMPLATE_COUNT; ++n)
+    {
+        auto* engine = new TEMPLATES_ENGINE();
+        if (!engine->load_template_file(template_cache_impl::BASIC_TEMPLATE_FILES[n], TEMPLATE_KIND_REPORT))
+        {
+            delete engine;
+            return false;
+        }
+        g_basic_templates.add(engine);
+    }
+    return true;
+}
+
+TEMPLATES_ENGINE* TEMPLATES_ENGINE::load_template_from_cache(int32_t number)
+{
+    if (number >= g_basic_templates.count)
+    {
+        if (g_basic_templates.count > 0)
+        {
+            error_msgbox("TEMPLATES_ENGINE::load_template_from_cache - invalid number of elements in g_basic_templates");
+            return nullptr;
+        }
+        if (!load_templates())
+        {
+            error_msgbox("TEMPLATES_ENGINE::load_template_from_cache - could not load templates");
+            return nullptr;
+        }
+    }
+    if (number < 0 || number >= g_basic_templates.count)
+        return nullptr;
+    auto* engine = static_cast<TEMPLATES_ENGINE*>(g_basic_templates.items[number]);
+    engine->clear_values();
+    return engine;
+}
+
+bool clear_templates()
+{
+    template_cache_impl::delete_engines(g_template_cache, "Deleting template objects.");
+    template_cache_impl::delete_engines(g_basic_templates, "Deleting basic template objects.");
+    return true;
+}

@@ -1,0 +1,28 @@
+#pragma once
+// The process-wide template cache: every loaded TEMPLATES_ENGINE kept by file name
+// (found again without regard to case), and the numbered list of the basic templates
+// that the box scores and page frames ask for by number.
+#include <cstdint>
+
+#include "platform/ptrarray.h"
+#include "text/templates_engine.h"
+
+constexpr int32_t BASIC_TEMPLATE_COUNT = 30;
+
+// Cached engines in the order first asked for, and basic template N at index N. Both
+// own their engines.
+extern PTRARRAY g_template_cache;
+extern PTRARRAY g_basic_templates;
+
+// File name of basic template N (null outside 0..29).
+const char* get_basic_template_file_name(int32_t number);
+
+// The cached engine of that name with its values cleared, or a newly loaded one (also
+// one whose file could not be read: it fills to an empty text). With add_to_cache the
+// new engine joins the cache; without it the caller deletes it. Null for a null name.
+TEMPLATES_ENGINE* get_template(const char* file_name, bool add_to_cache, TEMPLATE_KIND kind);
+// Loads the 30 basic templates in order; false at the first that cannot be read (those
+// before it stay).
+bool load_templates();
+// Deletes every engine of both lists and logs what was freed; answers true.
+bool clear_templates();

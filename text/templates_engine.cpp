@@ -1,0 +1,512 @@
+#include "text/templates_engine.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <set>
+#include <string>
+
+#include "platform/app_hooks.h"
+#include "platform/calendar_date.h"
+#include "platform/data_file.h"
+#include "util/file_operations.h"
+#include "util/log_file.h"
+#include "util/open_game.h"
+#include "util/tagged_text.h"
+#include "text/text_settings.h"
+
+namespace templates_engine_impl
+{
+// Names whose missing file was reported in this run, lower-cased: a report page asks
+// for the same template thousands of times, also with the cache switched off.
+std::set<std::string>& reported_missing()
+{
+    static std::set<std::string> names;
+    return names;
+}
+
+bool is_white_space(unsigned char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+std::string lower_case(const char* text)
+{
+    std::string s(text ? text : "");
+    for (char& c : s)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return s;
+}
+
+// Keeps value i's buffer at least length + 1 bytes, growing it to exactly that.
+bool ensure_capacity(char*& buffer, int32_t& capacity, int32_t needed)
+{
+    if (buffer && capacity >= needed)
+        return true;
+    char* grown = static_cast<char*>(std::realloc(buffer, static_cast<size_t>(needed)));
+    if (!grown)
+        return false;
+    buffer = grown;
+    capacity = needed;
+    return true;
+}
+
+bool write_all(DATA_FILE* file, const char* text, int32_t length)
+{
+    if (length <= 0)
+        return true;
+    return file->write(text, length) == length;
+}
+}  // namespace templates_engine_impl
+
+int32_t compress_template_text(const char* source, int32_t length, char* destination)
+{
+    using templates_engine_impl::is_white_space;
+    if (length <= 0)
+    {
+        destination[0] = '\0';
+        return 0;
+    }
+    int32_t out = 0;
+    destination[out++] = source[0];
+    int32_t i = 1;
+    while (i < length)
+    {
+        const unsigned char c = static_cast<unsigned char>(source[i]);
+        if (!is_white_space(c))
+        {
+            destination[out++] = source[i++];
+            continue;
+        }
+        int32_t end = i;
+        while (end < length && is_white_space(static_cast<unsigned char>(source[end])))
+            ++end;
+        // White space between two tags goes; every other run becomes one blank.
+        const bool between_tags = source[i - 1] == '>' && end < length && source[end] == '<';
+        if (!between_tags)
+            destination[out++] = ' ';
+        i = end;
+    }
+    while (out > 2 && is_white_space(static_cast<unsigned char>(destination[out - 1])) &&
+           is_white_space(static_cast<unsigned char>(destination[out - 2])))
+        --out;
+    destination[out] = '\0';
+    return out;
+}
+
+void reset_missing_template_reports()
+{
+    templates_engine_impl::reported_missing().clear();
+}
+
+char* get_html_colour_string(const COLOUR* colour, char* buffer)
+{
+    std::snprintf(buffer, 8, "#%06lX", static_cast<unsigned long>(*colour & 0xFFFFFFu));
+    return buffer;
+}
+
+TEMPLATES_ENGINE::TEMPLATES_ENGINE()
+{
+    reset_folders();
+    work_buffer = static_cast<char*>(std::malloc(TEMPLATE_WORK_BUFFER_STEP));
+    if (work_buffer)
+    {
+        work_buffer[0] = '\0';
+        work_buffer_capacity = TEMPLATE_WORK_BUFFER_STEP;
+    }
+}
+
+TEMPLATES_ENGINE::~TEMPLATES_ENGINE()
+{
+    free_template_text();
+    std::free(work_buffer);
+    for (char* value : values)
+        std::free(value);
+}
+
+void TEMPLATES_ENGINE::reset_folders()
+{
+    template_folder.set_from_path("$MYCUSTDATA");
+    target_folder = template_folder;
+    template_file_name.assign("");
+    target_file_name.assign("");
+}
+
+bool TEMPLATES_ENGINE::set_template(const FOLDER& folder, const char* file_name)
+{
+    template_folder = folder;
+    template_file_name.assign(file_name);
+    return true;
+}
+
+bool TEMPLATES_ENGINE::set_target(const FOLDER& folder, const char* file_name)
+{
+    target_folder = folder;
+    target_file_name.assign(file_name);
+    return true;
+}
+
+const char* TEMPLATES_ENGINE::get_placeholder_name(int32_t index) const
+{
+    return index >= 0 && index < placeholder_count ? placeholder_names[index] : nullptr;
+}
+
+void TEMPLATES_ENGINE::free_template_text()
+{
+    std::free(template_text);
+    template_text = nullptr;
+    template_text_size = 0;
+    leading_text = nullptr;
+    leading_length = 0;
+    placeholder_count = 0;
+    for (int32_t i = 0; i < TEMPLATE_MAX_PLACEHOLDERS; ++i)
+    {
+        placeholder_names[i] = nullptr;
+        segments[i] = nullptr;
+        segment_lengths[i] = 0;
+    }
+}
+
+bool TEMPLATES_ENGINE::fail_load(const KWEL_STRING& message)
+{
+    free_template_text();
+    needs_rebuild = 1;
+    error_msgbox(message.c_str());
+    return false;
+}
+
+bool TEMPLATES_ENGINE::find_template_folder(TEMPLATE_KIND kind)
+{
+    if (kind == TEMPLATE_KIND_HELP || kind == TEMPLATE_KIND_HELP_2)
+    {
+        template_folder.set_from_path("$MYCUSTDATA");
+        if (template_folder.enter("help"))
+            template_folder.enter("templates");
+        return true;
+    }
+    // A game may carry its own copy of any template.
+    if (const FOLDER* game = get_open_game_folder(OPEN_GAME_FOLDER_GAME))
+    {
+        FOLDER own = *game;
+        if (own.enter("templates"))
+        {
+            template_folder = own;
+            return true;
+        }
+    }
+    template_folder.set_from_path("$MYCUSTDATA");
+    return template_folder.enter("templates", true);
+}
+
+bool TEMPLATES_ENGINE::read_template_text(DATA_FILE* file)
+{
+    const int32_t size = file->get_size();
+    template_text_size = size + 1;
+    template_text = static_cast<char*>(std::malloc(static_cast<size_t>(template_text_size)));
+    if (!template_text)
+        return false;
+    if (!text_settings.compress_html)
+    {
+        const int32_t got = size > 0 ? file->read(template_text, size) : 0;
+        template_text[got > 0 ? got : 0] = '\0';
+        return got == size;
+    }
+    char* raw = static_cast<char*>(std::malloc(static_cast<size_t>(template_text_size)));
+    if (!raw)
+        return false;
+    const int32_t got = size > 0 ? file->read(raw, size) : 0;
+    compress_template_text(raw, got > 0 ? got : 0, template_text);
+    std::free(raw);
+    return got == size;
+}
+
+bool TEMPLATES_ENGINE::cut_at_placeholders()
+{
+    char* text = template_text;
+    const int32_t length = static_cast<int32_t>(std::strlen(text));
+    leading_text = text;
+    bool in_name = false;
+    for (int32_t i = 0; i < length; ++i)
+    {
+        if (in_name)
+        {
+            if (text[i] == ']')
+            {
+                text[i] = '\0';
+                in_name = false;
+                segments[placeholder_count - 1] = &text[i + 1];
+            }
+            continue;
+        }
+        if (text[i] == '[' && i + 2 < length && text[i + 1] == '%')
+        {
+            if (placeholder_count >= TEMPLATE_MAX_PLACEHOLDERS)
+                return false;
+            text[i] = '\0';
+            placeholder_names[placeholder_count] = &text[i + 2];
+            segments[placeholder_count] = nullptr;
+            ++placeholder_count;
+            in_name = true;
+            ++i;  // past the "%"
+        }
+    }
+    leading_length = static_cast<int32_t>(std::strlen(leading_text));
+    for (int32_t i = 0; i < placeholder_count; ++i)
+    {
+        segment_lengths[i] = segments[i] ? static_cast<int32_t>(std::strlen(segments[i])) : 0;
+        if (segment_lengths[i] == 0)
+            segments[i] = nullptr;
+    }
+    return true;
+}
+
+bool TEMPLATES_ENGINE::load_template_file(const char* file_name, TEMPLATE_KIND kind)
+{
+    free_template_text();
+    needs_rebuild = 1;
+    template_file_name.assign(file_name);
+    if (!file_name)
+        return fail_load(KWEL_STRING("TEMPLATES_ENGINE::load_template_file - cannot open template file "));
+    if (!find_template_folder(kind))
+        return fail_load(KWEL_STRING("TEMPLATES_ENGINE::load_template_file - cannot open templates folder"));
+    DATA_FILE* file = template_folder.open_data_file(file_name, 0, 0);
+    if (!file)
+    {
+        KWEL_STRING message("TEMPLATES_ENGINE::load_template_file - cannot open template file ");
+        message.append(file_name);
+        free_template_text();
+        // Logged and shown once per name and run: the same page asks for it on every row.
+        if (templates_engine_impl::reported_missing().insert(templates_engine_impl::lower_case(file_name)).second)
+        {
+            log_error(message);
+            error_msgbox(message.c_str());
+        }
+        return false;
+    }
+    const bool read = read_template_text(file);
+    close_data_file(file);
+    if (!read)
+    {
+        KWEL_STRING message("TEMPLATES_ENGINE::load_template_file - cannot open template file ");
+        message.append(file_name);
+        return fail_load(message);
+    }
+    if (!cut_at_placeholders())
+    {
+        KWEL_STRING message("TEMPLATES_ENGINE::load_template_file - number of tokens exceeds array size in ");
+        message.append(file_name);
+        return fail_load(message);
+    }
+    needs_rebuild = 1;
+    return true;
+}
+
+bool TEMPLATES_ENGINE::set_value(const char* name, const char* text)
+{
+    if (!name || !text)
+        return false;
+    const int32_t length = static_cast<int32_t>(std::strlen(text));
+    for (int32_t i = 0; i < placeholder_count; ++i)
+    {
+        if (compare_no_case(placeholder_names[i], name) != 0)
+            continue;
+        if (!templates_engine_impl::ensure_capacity(values[i], value_capacities[i], length + 1))
+        {
+            error_msgbox("TEMPLATES_ENGINE::set_value - could not allocate value buffer");
+            continue;
+        }
+        std::memcpy(values[i], text, static_cast<size_t>(length) + 1);
+        value_lengths[i] = length;
+        needs_rebuild = 1;
+    }
+    return true;
+}
+
+bool TEMPLATES_ENGINE::set_escaped_value(const char* name, const char* text)
+{
+    if (!name || !text)
+        return false;
+    const KWEL_STRING escaped = get_html_escaped_string(KWEL_STRING(text));
+    return set_value(name, escaped.c_str());
+}
+
+void TEMPLATES_ENGINE::clear_values()
+{
+    needs_rebuild = 1;
+    for (int32_t i = 0; i < TEMPLATE_MAX_PLACEHOLDERS; ++i)
+    {
+        if (values[i])
+            values[i][0] = '\0';
+        value_lengths[i] = 0;
+    }
+}
+
+void TEMPLATES_ENGINE::rebuild_work_buffer()
+{
+    int64_t needed = leading_length;
+    for (int32_t i = 0; i < placeholder_count; ++i)
+        needed += value_lengths[i] + segment_lengths[i];
+    if (needed >= work_buffer_capacity)
+    {
+        const int64_t grown = work_buffer_capacity +
+                              (needed - work_buffer_capacity) / TEMPLATE_WORK_BUFFER_STEP * TEMPLATE_WORK_BUFFER_STEP +
+                              TEMPLATE_WORK_BUFFER_STEP;
+        char* buffer = grown <= INT32_MAX ? static_cast<char*>(std::realloc(work_buffer, static_cast<size_t>(grown)))
+                                          : nullptr;
+        if (!buffer)
+        {
+            error_msgbox("TEMPLATES_ENGINE::rebuild_work_buffer - could not reallocate work buffer");
+            return;
+        }
+        work_buffer = buffer;
+        work_buffer_capacity = static_cast<int32_t>(grown);
+    }
+    char* out = work_buffer;
+    if (leading_length > 0)
+    {
+        std::memcpy(out, leading_text, static_cast<size_t>(leading_length));
+        out += leading_length;
+    }
+    for (int32_t i = 0; i < placeholder_count; ++i)
+    {
+        if (value_lengths[i] > 0)
+        {
+            std::memcpy(out, values[i], static_cast<size_t>(value_lengths[i]));
+            out += value_lengths[i];
+        }
+        if (segment_lengths[i] > 0)
+        {
+            std::memcpy(out, segments[i], static_cast<size_t>(segment_lengths[i]));
+            out += segment_lengths[i];
+        }
+    }
+    *out = '\0';
+    needs_rebuild = 0;
+}
+
+const char* TEMPLATES_ENGINE::get_work_buffer()
+{
+    if (needs_rebuild)
+        rebuild_work_buffer();
+    return work_buffer ? work_buffer : "";
+}
+
+int32_t TEMPLATES_ENGINE::get_work_buffer_length()
+{
+    return static_cast<int32_t>(std::strlen(get_work_buffer()));
+}
+
+DATA_FILE* TEMPLATES_ENGINE::open_target_file(const FOLDER& folder, const char* file_name)
+{
+    DATA_FILE* file = folder.open_data_file(file_name, 1, 0);
+    if (!file && file_name && does_file_exist(file_name, folder) && folder.delete_file(file_name))
+        file = folder.open_data_file(file_name, 1, 0);
+    if (!file)
+    {
+        KWEL_STRING message("TEMPLATES_ENGINE::open_target_file - could not create target file ");
+        message.append(file_name);
+        log_error(message);
+    }
+    return file;
+}
+
+bool TEMPLATES_ENGINE::close_target_file(DATA_FILE* file)
+{
+    if (file)
+        close_data_file(file);
+    return true;
+}
+
+bool TEMPLATES_ENGINE::write_buffer_to_target_file(DATA_FILE* file)
+{
+    const char* text = get_work_buffer();
+    const int32_t length = static_cast<int32_t>(std::strlen(text));
+    if (file)
+    {
+        if (templates_engine_impl::write_all(file, text, length))
+            return true;
+        KWEL_STRING message("TEMPLATES_ENGINE::write_buffer_to_target_file - could not write data to file ");
+        message.append(target_file_name);
+        log_error(message);
+        return false;
+    }
+    DATA_FILE* own = target_folder.open_data_file(target_file_name.c_str(), 2, 0);
+    if (!own)
+        own = target_folder.open_data_file(target_file_name.c_str(), 1, 0);
+    bool written = false;
+    if (own)
+    {
+        written = templates_engine_impl::write_all(own, text, length);
+        written = close_data_file(own) && written;
+    }
+    if (!written)
+    {
+        KWEL_STRING message("TEMPLATES_ENGINE::write_buffer_to_target_file - could not write data to file ");
+        message.append(target_file_name);
+        log_error(message);
+    }
+    return written;
+}
+
+bool TEMPLATES_ENGINE::append_buffer_to_file(DATA_FILE* file)
+{
+    if (!file)
+        return false;
+    const char* text = get_work_buffer();
+    file->set_position(0, true);
+    return templates_engine_impl::write_all(file, text, static_cast<int32_t>(std::strlen(text)));
+}
+
+bool TEMPLATES_ENGINE::set_target_file(const char* name)
+{
+    FOLDER folder("$MYCUSTDATA");
+    if (!folder.enter("htmltemp", true))
+    {
+        log_error(KWEL_STRING("TEMPLATES_ENGINE::set_target_file - could not open folder 'temp'"));
+        return false;
+    }
+    CALENDAR_DATE now;
+    now.set_to_now();
+    char stamp[64];
+    std::snprintf(stamp, sizeof stamp, "%d-%d-%d_%d-%d-%d", now.get_year(), now.get_month(), now.get_day(),
+                  now.get_hour(), now.get_minute(), now.get_second());
+    target_folder = folder;
+    target_file_name.assign(stamp);
+    target_file_name.append(name);
+    return true;
+}
+
+DATA_FILE* TEMPLATES_ENGINE::open_temp_target_file(const char* name, const char* extension)
+{
+    const FOLDER* html = get_open_game_folder(OPEN_GAME_FOLDER_HTML);
+    FOLDER folder = html ? *html : FOLDER("$MYCUSTDATA");
+    if (!html || !folder.enter("temp", true))
+    {
+        log_error(KWEL_STRING("TEMPLATES_ENGINE::open_temp_target_file - could not open folder 'temp'"));
+        return nullptr;
+    }
+    KWEL_STRING file_name;
+    if (name)
+        file_name.assign(name);
+    else
+    {
+        CALENDAR_DATE now;
+        now.set_to_now();
+        char stamp[96];
+        std::snprintf(stamp, sizeof stamp, "%d-%02d-%02d-%02d-%02d-%02d.%s", now.get_year(), now.get_month(),
+                      now.get_day(), now.get_hour(), now.get_minute(), now.get_second(), extension ? extension : "");
+        file_name.assign(stamp);
+    }
+    target_folder = folder;
+    target_file_name = file_name;
+    return open_target_file(folder, file_name.c_str());
+}
+
+int32_t TEMPLATES_ENGINE::get_memory_size() const
+{
+    int32_t size = work_buffer_capacity + template_text_size + leading_length;
+    for (int32_t capacity : value_capacities)
+        size += capacity;
+    return size;
+}

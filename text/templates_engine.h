@@ -1,0 +1,121 @@
+#pragma once
+// TEMPLATES_ENGINE fills one HTML template. A template is a ".tpl" text file in which
+// placeholders stand as "[%" name "]". The file is read and cut once; afterwards any
+// number of fills (clear_values, set_value, output) reuse the cut text, the value
+// buffers and the work buffer, so nothing is parsed at fill time.
+//
+// Placeholder names keep their case and may hold blanks, "%" and "/"; set_value finds
+// them without regard to case. At most TEMPLATE_MAX_PLACEHOLDERS per template.
+//
+// Main thread only.
+#include <cstdint>
+
+#include "platform/folder.h"
+#include "platform/include/colour.h"
+#include "platform/kwel_string.h"
+
+class DATA_FILE;
+
+constexpr int32_t TEMPLATE_MAX_PLACEHOLDERS = 75;
+// The work buffer's size at construction and its growth step.
+constexpr int32_t TEMPLATE_WORK_BUFFER_STEP = 1024;
+
+// Where a template is read from: 0 report templates; 1 and 2 help templates (both from
+// $MYCUSTDATA/help/templates).
+typedef int32_t TEMPLATE_KIND;
+constexpr TEMPLATE_KIND TEMPLATE_KIND_REPORT = 0;
+constexpr TEMPLATE_KIND TEMPLATE_KIND_HELP = 1;
+constexpr TEMPLATE_KIND TEMPLATE_KIND_HELP_2 = 2;
+
+class TEMPLATES_ENGINE
+{
+  public:
+    TEMPLATES_ENGINE();
+    ~TEMPLATES_ENGINE();
+    TEMPLATES_ENGINE(const TEMPLATES_ENGINE&) = delete;
+    TEMPLATES_ENGINE& operator=(const TEMPLATES_ENGINE&) = delete;
+
+    // Both folders to $MYCUSTDATA, both names empty.
+    void reset_folders();
+    bool set_template(const FOLDER& folder, const char* file_name);
+    bool set_target(const FOLDER& folder, const char* file_name);
+    FOLDER get_target_folder() const { return target_folder; }
+    const char* get_target_file_name() const { return target_file_name.c_str(); }
+    const char* get_target_path() const { return target_folder.get_path(); }
+    const char* get_template_file_name() const { return template_file_name.c_str(); }
+    int16_t get_placeholder_count() const { return placeholder_count; }
+    const char* get_placeholder_name(int32_t index) const;
+
+    // Reads and cuts the template; once, on a fresh engine. Every failure is shown in an
+    // error box (a missing file once per name and run) and leaves the engine empty.
+    bool load_template_file(const char* file_name, TEMPLATE_KIND kind);
+
+    // The value of every placeholder of that name (case ignored). False only for a null
+    // argument; a name no placeholder has changes nothing.
+    bool set_value(const char* name, const char* text);
+    // The same for plain text: & < > " ' are written as HTML entities first.
+    bool set_escaped_value(const char* name, const char* text);
+    // Every value empty; the buffers stay for the next fill.
+    void clear_values();
+
+    // Joins the leading text, values and segments into the work buffer.
+    void rebuild_work_buffer();
+    const char* get_work_buffer();
+    int32_t get_work_buffer_length();
+    int32_t get_work_buffer_capacity() const { return work_buffer_capacity; }
+
+    // Output. Failures are lines of the application log, never boxes.
+    DATA_FILE* open_target_file(const FOLDER& folder, const char* file_name);
+    bool close_target_file(DATA_FILE* file);
+    // With a file: writes at its position and leaves it open. With null: appends to
+    // (or creates) the target file and closes it.
+    bool write_buffer_to_target_file(DATA_FILE* file);
+    // Writes at the end of the file.
+    bool append_buffer_to_file(DATA_FILE* file);
+    // Target $MYCUSTDATA/htmltemp, named by the local date and time and the name.
+    bool set_target_file(const char* name);
+    // Opens a file in the open game's news/html/temp folder: the name, or for null one
+    // made from the local date and time and the extension.
+    DATA_FILE* open_temp_target_file(const char* name, const char* extension);
+
+    int32_t get_memory_size() const;
+
+    // Basic template number from the numbered list (see template_cache.h), values
+    // cleared; null for a number the list does not hold.
+    static TEMPLATES_ENGINE* load_template_from_cache(int32_t number);
+
+  private:
+    bool fail_load(const KWEL_STRING& message);
+    bool find_template_folder(TEMPLATE_KIND kind);
+    bool read_template_text(DATA_FILE* file);
+    bool cut_at_placeholders();
+    void free_template_text();
+
+    uint8_t needs_rebuild = 1;
+    KWEL_STRING template_file_name;
+    const char* leading_text = nullptr;
+    int32_t leading_length = 0;
+    char* placeholder_names[TEMPLATE_MAX_PLACEHOLDERS] = {};
+    char* values[TEMPLATE_MAX_PLACEHOLDERS] = {};
+    int32_t value_lengths[TEMPLATE_MAX_PLACEHOLDERS] = {};
+    int32_t value_capacities[TEMPLATE_MAX_PLACEHOLDERS] = {};
+    const char* segments[TEMPLATE_MAX_PLACEHOLDERS] = {};
+    int32_t segment_lengths[TEMPLATE_MAX_PLACEHOLDERS] = {};
+    int16_t placeholder_count = 0;
+    FOLDER template_folder;
+    FOLDER target_folder;
+    KWEL_STRING target_file_name;
+    char* template_text = nullptr;
+    int32_t template_text_size = 0;
+    char* work_buffer = nullptr;
+    int32_t work_buffer_capacity = 0;
+};
+
+// "#RRGGBB" of the colour's low 24 bits into the buffer (at least 8 bytes); answers it.
+char* get_html_colour_string(const COLOUR* colour, char* buffer);
+
+// Forgets which missing templates were already reported in this run (tests).
+void reset_missing_template_reports();
+// White-space compression of a loaded template; answers the new length (exposed for
+// tests and the benchmark).
+int32_t compress_template_text(const char* source, int32_t length, char* destination);
