@@ -473,3 +473,9 @@ bool IMAGE_CACHE::get_from_data_device(DATA_DEVICE* device)
             return false;
     return true;
 }
+
+IMAGE_CACHE& get_image_cache()
+{
+    static IMAGE_CACHE cache(false);
+    return cache;
+}
