@@ -19,32 +19,26 @@ int16_t saved_clip[4] = {-1, -1, -1, -1};
 
 bool is_set(const WM_DIRTY_RECTANGLE& r) { return r.top != -1 && r.left != -1 && r.right != -1 && r.bottom != -1; }
 
-struct CLIP
-{
-    int16_t left, top, right, bottom;
-    bool empty;
-};
+} // namespace wm_dirty_rectangles_impl
 
-CLIP save_clip(const IMAGE* image)
+namespace wdr = wm_dirty_rectangles_impl;
+
+WM_SAVED_CLIP::WM_SAVED_CLIP(IMAGE* target)
+    : image(target), left(target->get_clip_left()), top(target->get_clip_top()), right(target->get_clip_right()),
+      bottom(target->get_clip_bottom()), empty(target->is_clip_empty())
 {
-    return {image->get_clip_left(), image->get_clip_top(), image->get_clip_right(), image->get_clip_bottom(),
-            image->is_clip_empty()};
 }
 
-void restore_clip(IMAGE* image, const CLIP& c)
+void WM_SAVED_CLIP::restore() const
 {
-    if (c.empty)
+    if (empty)
     {
-        // An empty clip stays empty: narrow the whole image to nothing.
         image->reset_clip();
         image->intersect_clip(-2, -2, -1, -1);
         return;
     }
-    image->set_clip(c.left, c.top, c.right, c.bottom);
+    image->set_clip(left, top, right, bottom);
 }
-} // namespace wm_dirty_rectangles_impl
-
-namespace wdr = wm_dirty_rectangles_impl;
 
 void add_dirty_rectangle(int16_t left, int16_t top, int16_t right, int16_t bottom)
 {
@@ -171,10 +165,9 @@ void WM_SCREEN_OBJECT::draw()
         return;
     IMAGE* target = get_target_image();
     const bool outermost = !clip_set;
-    wdr::CLIP saved{};
+    const WM_SAVED_CLIP saved(target);
     if (outermost)
     {
-        saved = wdr::save_clip(target);
         target->intersect_clip(r->left, r->top, r->right, r->bottom);
         clip_set = true;
     }
@@ -197,7 +190,7 @@ void WM_SCREEN_OBJECT::draw()
     }
     if (outermost)
     {
-        wdr::restore_clip(target, saved);
+        saved.restore();
         clip_set = false;
     }
 }
@@ -270,7 +263,7 @@ void paint_now(const WM_DIRTY_RECTANGLE& rect, WM_SCREEN_OBJECT* object, bool pa
     const WM_DIRTY_RECTANGLE saved_entry = dirty_rectangles[0];
     dirty_rectangles[0] = rect;
     current_dirty_index = 0;
-    const CLIP saved = save_clip(target);
+    const WM_SAVED_CLIP saved(target);
     target->set_clip(rect.left, rect.top, rect.right, rect.bottom);
     const int16_t screen = static_cast<int16_t>(get_screen_index(rect.left, rect.top));
     IMAGE& background = manager->backgrounds[screen];
@@ -282,7 +275,7 @@ void paint_now(const WM_DIRTY_RECTANGLE& rect, WM_SCREEN_OBJECT* object, bool pa
         manager->get_area_container(0)->draw_top_level_objects();
     if (paint_lone_object && object != nullptr && object->area_id == -1)
         object->draw();
-    restore_clip(target, saved);
+    saved.restore();
     dirty_rectangles[0] = saved_entry;
     current_dirty_index = saved_index;
 }

@@ -10,7 +10,7 @@
 // Main thread only.
 #include <cstdint>
 
-#include "gui/core/wm_manager.h"
+#include "gui/widgets/wm_manager.h"
 #include "platform/image.h"
 
 class WM_PAGE_MANAGER;

@@ -570,6 +570,25 @@ WM_RESULT_CODE WM_SCREEN_OBJECT::monitor()
     return result;
 }
 
+// ---- Shaded boxes ------------------------------------------------------------------------
+
+void WM_SCREEN_OBJECT::draw_shaded_box(int16_t x1, int16_t y1, int16_t x2, int16_t y2, uint16_t border_flags,
+                                       const COLOUR& base_colour, WM_SHADING_TYPE type, int16_t corner_radius)
+{
+    ::draw_shaded_box(get_target_image(), x1, y1, x2, y2, border_flags, base_colour, type, corner_radius,
+                      shading_type, border_colour);
+}
+
+void WM_SCREEN_OBJECT::get_shading_colours(const COLOUR& base_colour, COLOUR* dark_out, COLOUR* light_out) const
+{
+    ::get_shading_colours(border_colour, base_colour, dark_out, light_out);
+}
+
+int16_t WM_SCREEN_OBJECT::get_border_width(WM_SHADING_TYPE type) const
+{
+    return get_shading_border_width(resolve_shading_type(type, shading_type));
+}
+
 // ---- Top-level list helpers --------------------------------------------------------------
 
 int16_t count_visible_top_level_objects()
@@ -603,6 +622,16 @@ WM_SCREEN_OBJECT* find_top_level_object(uint32_t kind_mask)
             return o;
     }
     return nullptr;
+}
+
+void take_out_of_top_level_list(WM_SCREEN_OBJECT* object)
+{
+    if (object == nullptr || !object->is_in_top_level_list())
+        return;
+    wso::erase_pointer(top_level_list, object);
+    set_top_level_membership(object, false);
+    if (object->area_id <= -2)
+        object->set_area_id(static_cast<WM_AREA_ID>(-object->area_id - 2));
 }
 
 void reset_toolkit_state()

@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "gui/core/shaded_box.h"
 #include "gui/core/wm_types.h"
 #include "platform/include/colour.h"
 
@@ -123,6 +124,20 @@ class WM_SCREEN_OBJECT
     bool in_top_level_list = false;
 };
 
+// An image's clip rectangle, kept to be put back after drawing with a narrower one
+// (an empty clip is put back empty).
+class WM_SAVED_CLIP
+{
+  public:
+    explicit WM_SAVED_CLIP(IMAGE* image);
+    void restore() const;
+
+  private:
+    IMAGE* image;
+    int16_t left, top, right, bottom;
+    bool empty;
+};
+
 // ---- Toolkit globals ---------------------------------------------------------------------
 // Open top-level objects, oldest first; removal through the toolkit decides ownership.
 extern std::vector<WM_SCREEN_OBJECT*> top_level_list;
@@ -145,6 +160,10 @@ int16_t count_visible_top_level_objects();
 WM_AREA_ID get_top_level_area();
 bool is_top_level_object(const WM_SCREEN_OBJECT* object);
 WM_SCREEN_OBJECT* find_top_level_object(uint32_t kind_mask);
+
+// Takes the object out of the top-level list without deleting it and without a
+// redraw; its area id is decoded again. Nothing when it is not there.
+void take_out_of_top_level_list(WM_SCREEN_OBJECT* object);
 
 // Sets frame_time from the clock and recomputes flash_bits.
 void update_frame_time();

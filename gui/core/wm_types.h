@@ -58,7 +58,3 @@ enum : uint32_t
     WM_KIND_ANIMATION = 0x80000,
     WM_KIND_FLOATING_MENU = 0x400000,
 };
-
-// Shading type of a box border: 1 means the object's own type, then the toolkit
-// default.
-typedef int32_t WM_SHADING_TYPE;

@@ -1,4 +1,4 @@
-#include "gui/core/wm_manager.h"
+#include "gui/widgets/wm_manager.h"
 
 #include "gui/core/wm_dirty_rectangles.h"
 #include "platform/image.h"
@@ -48,16 +48,8 @@ void WM_MANAGER::draw()
     IMAGE* target = get_target_image();
     if (target == nullptr || !visible || !is_dirty_rectangle_set())
         return;
-    const bool was_empty = target->is_clip_empty();
-    const int16_t l = target->get_clip_left(), t = target->get_clip_top();
-    const int16_t r = target->get_clip_right(), b = target->get_clip_bottom();
+    const WM_SAVED_CLIP saved(target);
     target->intersect_clip(x, y, static_cast<int16_t>(x + width - 1), static_cast<int16_t>(y + height - 1));
     WM_SCREEN_OBJECT::draw();
-    if (was_empty)
-    {
-        target->reset_clip();
-        target->intersect_clip(-2, -2, -1, -1);
-    }
-    else
-        target->set_clip(l, t, r, b);
+    saved.restore();
 }
