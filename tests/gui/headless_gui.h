@@ -9,6 +9,7 @@
 #include "gui/core/wm_dirty_rectangles.h"
 #include "gui/core/wm_page_manager.h"
 #include "gui/core/wm_screen_object.h"
+#include "platform/font.h"
 #include "platform/image.h"
 #include "platform/input_state.h"
 #include "platform/platform_clock.h"
@@ -29,6 +30,7 @@ class HEADLESS_GUI : public ::testing::Test
   protected:
     void SetUp() override
     {
+        init_font_system();
         reset_window_state();
         reset_toolkit_state();
         reset_headless_input();
@@ -49,6 +51,7 @@ class HEADLESS_GUI : public ::testing::Test
         reset_platform_clock();
         reset_window_state();
         reset_program_entry_state();
+        close_font_system();
     }
 
     // One frame after `ms` milliseconds.
