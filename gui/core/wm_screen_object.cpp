@@ -4,6 +4,7 @@
 
 #include "gui/core/wm_dirty_rectangles.h"
 #include "platform/image.h"
+#include "platform/image_frame_set.h"
 #include "platform/input_state.h"
 #include "platform/platform_clock.h"
 #include "platform/window.h"
@@ -264,6 +265,19 @@ bool WM_SCREEN_OBJECT::contains_point(int16_t px, int16_t py)
     if (is_inside_rectangle(px, py))
         return true;
     return is_inside_child(px, py);
+}
+
+bool WM_SCREEN_OBJECT::contains_point_masked(int16_t px, int16_t py, const IMAGE_FRAME_SET* mask)
+{
+    if (!visible)
+        return false;
+    if (is_inside_child(px, py))
+        return true;
+    if (!is_inside_rectangle(px, py))
+        return false;
+    if (mask != nullptr && mask->is_loaded())
+        return mask->is_opaque_at(static_cast<int16_t>(px - x), static_cast<int16_t>(py - y), width, height);
+    return true;
 }
 
 WM_SCREEN_OBJECT* WM_SCREEN_OBJECT::find_object_at(int16_t px, int16_t py)

@@ -22,6 +22,7 @@
 #include "platform/include/colour.h"
 
 class IMAGE;
+class IMAGE_FRAME_SET;
 
 class WM_SCREEN_OBJECT
 {
@@ -86,6 +87,11 @@ class WM_SCREEN_OBJECT
     void get_shading_colours(const COLOUR& base_colour, COLOUR* dark_out, COLOUR* light_out) const;
     // Border width of a shading type; 1 is the object's own type, then the default.
     int16_t get_border_width(WM_SHADING_TYPE type) const;
+
+    // The hit test of widgets with pictures: visible, and a child holds the point, or
+    // the rectangle does and (with a loaded mask) the mask drawn at the object's size
+    // shows a pixel there.
+    bool contains_point_masked(int16_t px, int16_t py, const IMAGE_FRAME_SET* mask);
 
     // Clears the focus (calling the focus callback) and the pressed object when they
     // name this object. Every derived destructor calls it first, so the focus callback

@@ -232,15 +232,7 @@ WM_RESULT_CODE WM_SCRIPT::monitor()
 
 bool WM_SCRIPT::contains_point(int16_t px, int16_t py)
 {
-    if (!visible)
-        return false;
-    if (is_inside_child(px, py))
-        return true;
-    if (!is_inside_rectangle(px, py))
-        return false;
-    if (images.is_loaded() && (label_flags & WM_LABEL_HIT_BY_RECTANGLE) == 0)
-        return images.is_opaque_at(static_cast<int16_t>(px - x), static_cast<int16_t>(py - y), width, height);
-    return true;
+    return contains_point_masked(px, py, (label_flags & WM_LABEL_HIT_BY_RECTANGLE) == 0 ? &images : nullptr);
 }
 
 void WM_SCRIPT::render()

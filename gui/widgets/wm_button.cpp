@@ -373,16 +373,9 @@ void WM_BUTTON::hide(bool hide_top_level, bool hide_children)
 
 bool WM_BUTTON::contains_point(int16_t px, int16_t py)
 {
-    if (!visible)
-        return false;
-    if (is_inside_child(px, py))
-        return true;
-    if (!is_inside_rectangle(px, py))
-        return false;
-    if (has_state_images() && (button_flags & WM_BUTTON_DONT_MASK_CLICK) == 0)
-        return state_frames[WM_BUTTON_FRAME_UP].is_opaque_at(static_cast<int16_t>(px - x),
-                                                             static_cast<int16_t>(py - y), width, height);
-    return true;
+    // Clicks on transparent parts of a shaped button fall through.
+    const bool masked = has_state_images() && (button_flags & WM_BUTTON_DONT_MASK_CLICK) == 0;
+    return contains_point_masked(px, py, masked ? &state_frames[WM_BUTTON_FRAME_UP] : nullptr);
 }
 
 bool WM_BUTTON::has_over_look() const

@@ -338,16 +338,7 @@ class InputOnDisplay : public ::testing::TestWithParam<int>
     }
     void send_button(int type, unsigned button, int x, int y)
     {
-        XEvent e{};
-        e.xbutton.type = type;
-        e.xbutton.display = peer_;
-        e.xbutton.window = window_;
-        e.xbutton.root = DefaultRootWindow(peer_);
-        e.xbutton.button = button;
-        e.xbutton.x = x;
-        e.xbutton.y = y;
-        e.xbutton.same_screen = True;
-        XSendEvent(peer_, window_, False, type == ButtonPress ? ButtonPressMask : ButtonReleaseMask, &e);
+        kwel_test::send_x_button_event(peer_, window_, type, button, x, y);
         deliver();
     }
     void send_motion(int x, int y)

@@ -135,6 +135,21 @@ inline bool use_display_of_depth(int depth, std::string* reason)
     return true;
 }
 
+// Sends a button press or release at (x, y) of the window from a second connection.
+inline void send_x_button_event(Display* peer, Window window, int type, unsigned button, int x, int y)
+{
+    XEvent e{};
+    e.xbutton.type = type;
+    e.xbutton.display = peer;
+    e.xbutton.window = window;
+    e.xbutton.root = DefaultRootWindow(peer);
+    e.xbutton.button = button;
+    e.xbutton.x = x;
+    e.xbutton.y = y;
+    e.xbutton.same_screen = True;
+    XSendEvent(peer, window, False, type == ButtonPress ? ButtonPressMask : ButtonReleaseMask, &e);
+}
+
 // Waits up to `ms` milliseconds for a condition, calling `step` between checks.
 template <typename CONDITION, typename STEP> bool wait_until(int ms, CONDITION condition, STEP step)
 {

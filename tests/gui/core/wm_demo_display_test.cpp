@@ -150,16 +150,7 @@ class DemoOnDisplay : public ::testing::Test
     }
     void send_button(int type, unsigned button, int px, int py)
     {
-        XEvent e{};
-        e.xbutton.type = type;
-        e.xbutton.display = peer_;
-        e.xbutton.window = window_;
-        e.xbutton.root = DefaultRootWindow(peer_);
-        e.xbutton.button = button;
-        e.xbutton.x = px;
-        e.xbutton.y = py;
-        e.xbutton.same_screen = True;
-        XSendEvent(peer_, window_, False, type == ButtonPress ? ButtonPressMask : ButtonReleaseMask, &e);
+        kwel_test::send_x_button_event(peer_, window_, type, button, px, py);
         XSync(peer_, False);
         XSync(get_x_display(), False);
         platform_poll();
