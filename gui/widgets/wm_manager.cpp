@@ -50,6 +50,9 @@ void WM_MANAGER::draw()
         return;
     const WM_SAVED_CLIP saved(target);
     target->intersect_clip(x, y, static_cast<int16_t>(x + width - 1), static_cast<int16_t>(y + height - 1));
-    WM_SCREEN_OBJECT::draw();
+    // Nothing of a container outside the rectangle being painted can show: its children
+    // are cut at its edges, so the walk skips the whole subtree.
+    if (!target->is_clip_empty())
+        WM_SCREEN_OBJECT::draw();
     saved.restore();
 }
