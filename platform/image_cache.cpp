@@ -476,6 +476,8 @@ bool IMAGE_CACHE::get_from_data_device(DATA_DEVICE* device)
 
 IMAGE_CACHE& get_image_cache()
 {
-    static IMAGE_CACHE cache(false);
-    return cache;
+    // Never destroyed: style sets and widgets held by other globals give their pictures
+    // back during exit, after a static cache would already be gone. free_all empties it.
+    static IMAGE_CACHE* cache = new IMAGE_CACHE(false);
+    return *cache;
 }

@@ -138,6 +138,6 @@ class IMAGE_CACHE : public DATA_DEVICE_CLIENT
 };
 
 // The program's one cache, shared by every frame set and widget picture. Made on first
-// use and destroyed at program exit; it keeps pictures nobody holds until the next
-// skin change.
+// use and alive until the process ends (the program empties it with free_all at
+// shutdown); it keeps pictures nobody holds until the next skin change.
 IMAGE_CACHE& get_image_cache();

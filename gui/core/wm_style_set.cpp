@@ -174,6 +174,14 @@ void WM_STYLE_SET::load_state_images()
         return;
     release_state_images();
     image_path[sizeof(image_path) - 1] = '\0';
+    // The path comes from a skin file: one that names no allowed folder loads nothing
+    // rather than reaching the folder code, which stops the program on unknown names.
+    FOLDER check;
+    if (!check.set_from_stored_expression(image_path))
+    {
+        state_images_loaded = true;
+        return;
+    }
     // One frame-set object goes from name to name until a picture is found for it.
     IMAGE_FRAME_SET* spare = nullptr;
     auto try_load = [&](const std::string& frame_name)

@@ -140,7 +140,7 @@ constexpr int32_t WM_STYLE_SET_PATH_SIZE = 2048;
 extern uint8_t style_set_image_load_mode;
 void reset_style_set_image_load_mode();
 
-class WM_STYLE_SET : public DATA_DEVICE_CLIENT
+class WM_STYLE_SET final : public DATA_DEVICE_CLIENT
 {
   public:
     WM_STYLE_SET();

@@ -290,7 +290,7 @@ void WM_VALUE::print_into(WM_VALUE_SLOT& slot, const char* format, ...)
     slot.text = text;
 }
 
-void WM_VALUE::set_long(WM_VALUE_SLOT& slot, int32_t number)
+void WM_VALUE::set_integer(WM_VALUE_SLOT& slot, int64_t number)
 {
     switch (type)
     {
@@ -298,10 +298,10 @@ void WM_VALUE::set_long(WM_VALUE_SLOT& slot, int32_t number)
         slot.f32 = static_cast<float>(number);
         break;
     case DOUBLE_TYPE:
-        slot.f64 = number;
+        slot.f64 = static_cast<double>(number);
         break;
     case STRING_TYPE:
-        print_into(slot, "%" PRId32, number);
+        print_into(slot, "%" PRId64, number);
         break;
     default:
         put_integer(type, slot, number);
@@ -310,24 +310,14 @@ void WM_VALUE::set_long(WM_VALUE_SLOT& slot, int32_t number)
     clamp();
 }
 
+void WM_VALUE::set_long(WM_VALUE_SLOT& slot, int32_t number)
+{
+    set_integer(slot, number);
+}
+
 void WM_VALUE::set_unsigned_long(WM_VALUE_SLOT& slot, uint32_t number)
 {
-    switch (type)
-    {
-    case FLOAT_TYPE:
-        slot.f32 = static_cast<float>(number);
-        break;
-    case DOUBLE_TYPE:
-        slot.f64 = number;
-        break;
-    case STRING_TYPE:
-        print_into(slot, "%" PRIu32, number);
-        break;
-    default:
-        put_integer(type, slot, number);
-        break;
-    }
-    clamp();
+    set_integer(slot, number);
 }
 
 void WM_VALUE::set_double(WM_VALUE_SLOT& slot, double number)

@@ -100,6 +100,9 @@ class WM_VALUE
     WM_VALUE_SLOT maximum = {};
 
   private:
+    // set_long and set_unsigned_long: both fit a signed 64-bit number, which converts
+    // and prints the same as the 32-bit one it came from.
+    void set_integer(WM_VALUE_SLOT& slot, int64_t number);
     // The slot's text is released and replaced by the number printed into a fresh
     // 50-byte buffer.
     void print_into(WM_VALUE_SLOT& slot, const char* format, ...) __attribute__((format(printf, 3, 4)));
