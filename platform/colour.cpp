@@ -394,3 +394,61 @@ COLOUR tint_colour(COLOUR pixel, COLOUR colour)
     return (pixel & 0xFF000000u) | make_colour(0, static_cast<uint32_t>(ch[0]), static_cast<uint32_t>(ch[1]),
                                                static_cast<uint32_t>(ch[2]));
 }
+
+void argb_to_acmyk(COLOUR colour, double* alpha, double* cyan, double* magenta, double* yellow, double* black)
+{
+    const double r = get_red(colour) / 255.0;
+    const double g = get_green(colour) / 255.0;
+    const double b = get_blue(colour) / 255.0;
+    const double k = std::fmin(1.0 - r, std::fmin(1.0 - g, 1.0 - b));
+    // Pure black would divide by zero below; it is all key and no colour.
+    const double rest = 1.0 - k;
+    auto part = [k, rest](double channel) { return rest > 0.0 ? (1.0 - channel - k) / rest : 0.0; };
+    if (alpha)
+        *alpha = get_alpha(colour) / 255.0;
+    if (cyan)
+        *cyan = part(r);
+    if (magenta)
+        *magenta = part(g);
+    if (yellow)
+        *yellow = part(b);
+    if (black)
+        *black = k;
+}
+
+bool make_colours_distinct(COLOUR* colour, COLOUR reference, bool test_only)
+{
+    double a = 0, h = 0, s = 0, l = 0;
+    double ra = 0, rh = 0, rs = 0, rl = 0;
+    argb_to_ahsl(*colour, &a, &h, &s, &l);
+    argb_to_ahsl(reference, &ra, &rh, &rs, &rl);
+    if (std::fabs(h - rh) >= 0.2 || std::fabs(s - rs) >= 0.2 || std::fabs(l - rl) >= 0.2)
+        return false;
+    if (!test_only)
+        ahsl_to_argb(colour, a, h, s, rl <= 0.5 ? rl + 0.2 : rl - 0.2);
+    return true;
+}
+
+COLOUR get_contrast_colour(COLOUR* out, COLOUR colour)
+{
+    const int32_t sum = get_red(colour) + get_green(colour) + get_blue(colour);
+    const COLOUR result = sum <= 383 ? COLOUR_WHITE : COLOUR_BLACK;
+    if (out)
+        *out = result;
+    return result;
+}
+
+COLOUR shift_lightness(COLOUR* out, COLOUR colour, double amount)
+{
+    double a = 0, h = 0, s = 0, l = 0;
+    argb_to_ahsl(colour, &a, &h, &s, &l);
+    if (amount >= 0.0)
+        l = l <= 1.0 - amount ? l + amount : l - amount;
+    else
+        l = l >= -amount ? l + amount : l - amount;
+    COLOUR result = colour;
+    ahsl_to_argb(&result, a, h, s, l);
+    if (out)
+        *out = result;
+    return result;
+}

@@ -150,6 +150,11 @@ class FOLDER : public DATA_DEVICE_CLIENT
     // The absolute path without a trailing "/" ("/" for the root).
     const char* path_text() const { return path[0] ? path : "/"; }
 
+    // Resolution with the outside-input rules of stored expressions (see
+    // get_from_data_device): unknown names and ".." steps are refused, not fatal. For
+    // any expression read from a file before it reaches set_from_path.
+    bool set_from_stored_expression(const char* expression);
+
   protected:
     // The absolute path, zero-terminated, without a trailing "/" (except the root "/");
     // empty stands for the root.
@@ -159,9 +164,6 @@ class FOLDER : public DATA_DEVICE_CLIENT
     friend bool get_drive_list_entry_path(FOLDER* folder, int16_t index);
     friend int16_t get_drive_list_index(FOLDER* folder);
     friend class FOLDER_SCAN;
-    // Resolution with the outside-input rules of stored expressions (see
-    // get_from_data_device): unknown names and ".." steps are refused, not fatal.
-    bool set_from_stored_expression(const char* expression);
     bool set_variable(const char* name, bool create, const FOLDER* here, bool no_fallback,
                       bool unknown_is_fatal, bool* known);
     void set_raw_path(const char* absolute_path);

@@ -473,3 +473,11 @@ bool IMAGE_CACHE::get_from_data_device(DATA_DEVICE* device)
             return false;
     return true;
 }
+
+IMAGE_CACHE& get_image_cache()
+{
+    // Never destroyed: style sets and widgets held by other globals give their pictures
+    // back during exit, after a static cache would already be gone. free_all empties it.
+    static IMAGE_CACHE* cache = new IMAGE_CACHE(false);
+    return *cache;
+}

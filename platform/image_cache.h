@@ -136,3 +136,8 @@ class IMAGE_CACHE : public DATA_DEVICE_CLIENT
     bool discard_when_released = false;
     uint32_t file_load_count = 0;
 };
+
+// The program's one cache, shared by every frame set and widget picture. Made on first
+// use and alive until the process ends (the program empties it with free_all at
+// shutdown); it keeps pictures nobody holds until the next skin change.
+IMAGE_CACHE& get_image_cache();

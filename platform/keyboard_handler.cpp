@@ -228,15 +228,29 @@ KEYBOARD_HANDLER program_keyboard_handler;
 
 bool is_key_down(int32_t key_code)
 {
-    if (key_code < 0 || key_code > 255 || get_x_window() == 0)
+    if (key_code < 0 || key_code > 255)
         return false;
-    if ((kh::key_state_map[key_code >> 3] & (1u << (key_code & 7))) == 0)
+    const bool held = (kh::key_state_map[key_code >> 3] & (1u << (key_code & 7))) != 0;
+    if (get_x_window() == 0)
+        return held && is_headless_screen_open();
+    if (!held)
         return false;
     // Only a held key costs a focus look-up, and only once per platform step.
     return kh::is_focus_ours();
 }
 
 const uint8_t* get_key_state_map() { return kh::key_state_map; }
+
+void set_key_held(int32_t key_code, bool held)
+{
+    if (key_code < 0 || key_code > 255)
+        return;
+    const uint8_t bit = static_cast<uint8_t>(1u << (key_code & 7));
+    if (held)
+        kh::key_state_map[key_code >> 3] |= bit;
+    else
+        kh::key_state_map[key_code >> 3] &= static_cast<uint8_t>(~bit);
+}
 
 void set_key_state_from_server_map(const char server_map[32])
 {

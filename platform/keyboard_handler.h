@@ -80,8 +80,12 @@ class KEYBOARD_HANDLER
 };
 
 // True while the key is held: false without a window or while the window does not
-// have the X input focus.
+// have the X input focus. On the headless screen the held keys are the ones set with
+// set_key_held.
 bool is_key_down(int32_t key_code);
+// Headless back end (and tests): marks the PC key code held or released in the
+// key-state map. The platform step leaves the map alone while no display is open.
+void set_key_held(int32_t key_code, bool held);
 // The key-state map: bit (k mod 8) of byte k / 8 set while PC key code k is held.
 const uint8_t* get_key_state_map();
 // Refreshes the map from the server (called by the platform step).

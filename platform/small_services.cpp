@@ -6,6 +6,7 @@
 #include "platform/clipboard.h"
 #include "platform/keyboard_handler.h"
 #include "platform/mouse_handler.h"
+#include "platform/platform_clock.h"
 #include "platform/random_generator.h"
 
 namespace small_services_impl
@@ -56,7 +57,7 @@ bool has_required_kinds(const char* text, int32_t flags)
 
 time_t get_unique_time_stamp()
 {
-    time_t now = time(nullptr);
+    time_t now = get_wall_clock_seconds();
     if (now <= small_services_impl::last_time_stamp)
         now = small_services_impl::last_time_stamp + 1;
     small_services_impl::last_time_stamp = now;

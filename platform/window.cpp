@@ -47,6 +47,7 @@ struct WINDOW_STATE
     bool force_redraw = false;
     const char* const* application_icon = nullptr;
     uint32_t presented_frames = 0;
+    bool headless = false;  // the screen image was sized without a window
 };
 
 WINDOW_STATE state;
@@ -690,11 +691,28 @@ void close_display()
     build_key_code_translation(nullptr);
 }
 
+bool open_headless_screen(int16_t width, int16_t height, int16_t screen)
+{
+    wi::WINDOW_STATE& s = wi::state;
+    if (screen != 0 || width <= 0 || height <= 0 || s.window != 0)
+        return false;
+    IMAGE& image = wi::screen_image();
+    image.set_size_locked(false);
+    image.set_size(width, height);
+    image.set_size_locked(true);
+    image.reset_clip();
+    s.headless = true;
+    return image.has_pixels();
+}
+
+bool is_headless_screen_open() { return wi::state.headless && wi::state.window == 0; }
+
 void reset_window_state()
 {
     close_window(-1);
     close_display();
     wi::WINDOW_STATE& s = wi::state;
+    s.headless = false;
     s.application_icon = nullptr;
     s.force_redraw = false;
     s.decorations_removed = false;

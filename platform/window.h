@@ -39,6 +39,13 @@ int16_t get_screen_width(int16_t screen);  // 0 for any screen but 0
 int16_t get_screen_height(int16_t screen);
 bool is_screen_open(int16_t screen);  // screen 0 and a window exists
 
+// Headless back end: gives the screen image of screen 0 that size without any window
+// (any size above 0 x 0); drawing, painting and presenting then work in memory only
+// (presenting does nothing), and held keys come from set_key_held. False for another
+// screen, a bad size, or while a real window is open.
+bool open_headless_screen(int16_t width, int16_t height, int16_t screen = 0);
+bool is_headless_screen_open();
+
 bool is_full_screen();   // a video-mode switch made by open_window is in force
 bool is_window_open();
 // The window is always presented through an X image; no GL context is ever made.

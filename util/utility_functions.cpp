@@ -672,8 +672,7 @@ int16_t count_character_occurrences(const KWEL_STRING& text, const KWEL_STRING& 
 
 COLOUR get_contrast_text_colour(COLOUR background)
 {
-    const int32_t sum = get_red(background) + get_green(background) + get_blue(background);
-    return sum > 383 ? COLOUR_BLACK : COLOUR_WHITE;
+    return get_contrast_colour(nullptr, background);
 }
 
 COLOUR get_shaded_colour(COLOUR colour)

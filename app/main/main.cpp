@@ -1,7 +1,8 @@
 // Program entry. The platform runs the process (start-up, main loop, shutdown); the
 // application plugs into it through its callbacks. Until the application framework
-// takes over, a small application object opens the window, shows a screen and ends on
-// the close request.
+// takes over, a small application object opens the window, shows a screen and runs one
+// interface frame per pass until the close request.
+#include "gui/core/wm_page_manager.h"
 #include "model/database/database.h"
 #include "platform/image.h"
 #include "platform/platform_poll.h"
@@ -9,6 +10,7 @@
 #include "platform/window.h"
 
 #include <cstdio>
+#include <memory>
 
 namespace main_impl
 {
@@ -42,20 +44,27 @@ class STARTER_APPLICATION final : public APPLICATION_CALLBACKS
             std::fprintf(stderr, "Vorn Baseball: the window could not be opened\n");
             return;
         }
+        // The interface runs in five screen areas; the start picture is the background
+        // every repaint starts from.
+        pages_ = std::make_unique<WM_PAGE_MANAGER>(5, -1);
         draw_start_screen();
+        if (IMAGE* screen = get_screen_image(0); screen != nullptr && screen->has_pixels())
+            pages_->backgrounds[0].copy_from(*screen);
     }
 
-    bool main_loop_step() override
-    {
-        if (!window_ok_ || quit_requested)
-            return false;
-        present_screen(0);
-        return true;
-    }
+    bool main_loop_step() override { return run_gui_frame(); }
 
-    void shutdown_application() override {}
+    void shutdown_application() override { pages_.reset(); }
 
   private:
+    // One interface frame per main-loop pass; a frame answering -1 ends the loop.
+    bool run_gui_frame()
+    {
+        if (!window_ok_ || quit_requested || pages_ == nullptr)
+            return false;
+        return pages_->run_frame(true) != WM_RESULT_QUIT;
+    }
+
     void draw_start_screen()
     {
         IMAGE* screen = get_screen_image(0);
@@ -75,6 +84,7 @@ class STARTER_APPLICATION final : public APPLICATION_CALLBACKS
     }
 
     bool window_ok_ = false;
+    std::unique_ptr<WM_PAGE_MANAGER> pages_;
 };
 } // namespace main_impl
 

@@ -91,6 +91,19 @@ void argb_to_ahsl(COLOUR colour, double* alpha, double* hue, double* saturation,
 // Hue, saturation and lightness are clamped to 0..1; alpha is not.
 void ahsl_to_argb(COLOUR* out, double alpha, double hue, double saturation, double lightness);
 void acmyk_to_argb(COLOUR* out, double alpha, double cyan, double magenta, double yellow, double black);
+// Alpha, cyan, magenta, yellow and black as reals from 0 to 1. Pure black has no
+// colour left to split: black 1 and the other three 0.
+void argb_to_acmyk(COLOUR colour, double* alpha, double* cyan, double* magenta, double* yellow, double* black);
+// True when the two colours are too alike to tell apart (hue, saturation and lightness
+// each within 0.2). Unless test_only, `colour` then takes a lightness 0.2 away from the
+// reference's, towards the middle. False leaves `colour` alone.
+bool make_colours_distinct(COLOUR* colour, COLOUR reference, bool test_only);
+// Opaque white on dark colours (red + green + blue at most 383), opaque black on light
+// ones. Stored in `out` when given, and returned.
+COLOUR get_contrast_colour(COLOUR* out, COLOUR colour);
+// The colour with its lightness moved by amount, or by -amount when moving by amount
+// would leave 0..1. Stored in `out` when given, and returned.
+COLOUR shift_lightness(COLOUR* out, COLOUR colour, double amount);
 // The pixel recoloured to the colour's hue at the pixel's own brightness; the pixel
 // keeps its alpha.
 COLOUR tint_colour(COLOUR pixel, COLOUR colour);

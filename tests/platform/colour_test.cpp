@@ -210,3 +210,108 @@ TEST(ColourBlend, BlendPixelRule)
     }
 }
 } // namespace
+
+TEST(ColourConversion, ToneKeepsThePixelsBrightness)
+{
+    const COLOUR tone = 0xFFCEBDA3u; // (206, 189, 163), average 186
+    EXPECT_EQ(tint_colour(0xFF5D5D5Du, tone), 0xFF675E51u); // grey 93 -> (103, 94, 81)
+    EXPECT_EQ(tint_colour(0xFFFFFFFFu, tone), 0xFFFFFFFFu);
+    EXPECT_EQ(tint_colour(0xFFBABABAu, tone), tone);        // the tone's own average
+    EXPECT_EQ(tint_colour(0x805D5D5Du, tone), 0x80675E51u);
+}
+
+TEST(ColourConversion, AcmykBothWays)
+{
+    const struct
+    {
+        COLOUR colour;
+        double alpha, cyan, magenta, yellow, key;
+    } cases[] = {
+        {0xFF000000u, 1.0, 0.0, 0.0, 0.0, 1.0}, // black: all key, nothing divided by zero
+        {0xFFFFFFFFu, 1.0, 0.0, 0.0, 0.0, 0.0},
+        {0xFFFF0000u, 1.0, 0.0, 1.0, 1.0, 0.0},
+        {0x00FF8000u, 0.0, 0.0, 0.5 - 0.5 / 255, 1.0, 0.0},
+        {0xFF808080u, 1.0, 0.0, 0.0, 0.0, 1.0 - 128 / 255.0},
+    };
+    for (const auto& c : cases)
+    {
+        double a = -1, cy = -1, m = -1, y = -1, k = -1;
+        argb_to_acmyk(c.colour, &a, &cy, &m, &y, &k);
+        EXPECT_NEAR(a, c.alpha, 1e-9) << std::hex << c.colour;
+        EXPECT_NEAR(cy, c.cyan, 1e-9) << std::hex << c.colour;
+        EXPECT_NEAR(m, c.magenta, 1e-9) << std::hex << c.colour;
+        EXPECT_NEAR(y, c.yellow, 1e-9) << std::hex << c.colour;
+        EXPECT_NEAR(k, c.key, 1e-9) << std::hex << c.colour;
+        COLOUR back = 0;
+        acmyk_to_argb(&back, a, cy, m, y, k);
+        EXPECT_EQ(get_alpha(back), get_alpha(c.colour));
+        EXPECT_LE(std::abs(get_red(back) - get_red(c.colour)), 1) << std::hex << c.colour;
+        EXPECT_LE(std::abs(get_green(back) - get_green(c.colour)), 1) << std::hex << c.colour;
+        EXPECT_LE(std::abs(get_blue(back) - get_blue(c.colour)), 1) << std::hex << c.colour;
+    }
+}
+
+TEST(ColourConversion, ContrastSwitchesBetween383And384)
+{
+    COLOUR out = 0;
+    EXPECT_EQ(get_contrast_colour(&out, 0xFF808080u), COLOUR_BLACK); // 384
+    EXPECT_EQ(out, COLOUR_BLACK);
+    EXPECT_EQ(get_contrast_colour(&out, 0xFF7F8080u), COLOUR_WHITE); // 383
+    EXPECT_EQ(out, COLOUR_WHITE);
+    EXPECT_EQ(get_contrast_colour(nullptr, 0x00FFFFFFu), COLOUR_BLACK); // alpha plays no part
+}
+
+TEST(ColourConversion, DistinctColoursMoveAwayFromTheReference)
+{
+    // Dark red against a dark red reference (lightness about 0.39): lifted to about 0.59.
+    COLOUR c = 0xFFC80000u;
+    EXPECT_TRUE(make_colours_distinct(&c, 0xFFC80000u, true));
+    EXPECT_EQ(c, 0xFFC80000u); // test only: unchanged
+    EXPECT_TRUE(make_colours_distinct(&c, 0xFFC80000u, false));
+    double a, h, s, l;
+    argb_to_ahsl(c, &a, &h, &s, &l);
+    EXPECT_NEAR(l, 200 / 510.0 + 0.2, 0.01);
+    EXPECT_NEAR(h, 0.0, 0.01);
+    EXPECT_EQ(get_alpha(c), 0xFFu);
+
+    // A light reference: the colour goes darker than it.
+    c = 0x80FFC0C0u;
+    EXPECT_TRUE(make_colours_distinct(&c, 0xFFFFC8C8u, false));
+    argb_to_ahsl(c, &a, &h, &s, &l);
+    double rl;
+    argb_to_ahsl(0xFFFFC8C8u, nullptr, nullptr, nullptr, &rl);
+    EXPECT_NEAR(l, rl - 0.2, 0.01);
+    EXPECT_EQ(get_alpha(c), 0x80u);
+
+    // Hues, saturations or lightnesses 0.2 apart are distinct already.
+    const COLOUR distinct[][2] = {{0xFFFF0000u, 0xFF00FF00u}, {0xFF808080u, 0xFFC04040u}, {0xFF202020u, 0xFF808080u}};
+    for (const auto& pair : distinct)
+    {
+        c = pair[0];
+        EXPECT_FALSE(make_colours_distinct(&c, pair[1], false)) << std::hex << pair[0];
+        EXPECT_EQ(c, pair[0]);
+    }
+}
+
+TEST(ColourConversion, ShiftLightnessTurnsBackAtTheEnds)
+{
+    const struct
+    {
+        COLOUR colour;
+        double amount;
+        double expected_lightness;
+    } cases[] = {
+        {0xFF808080u, 0.2, 128 / 255.0 + 0.2},
+        {0xFFF0F0F0u, 0.2, 240 / 255.0 - 0.2}, // would pass 1: goes down instead
+        {0xFF808080u, -0.2, 128 / 255.0 - 0.2},
+        {0xFF101010u, -0.2, 16 / 255.0 + 0.2}, // would pass 0: goes up instead
+    };
+    for (const auto& c : cases)
+    {
+        COLOUR out = 0;
+        EXPECT_EQ(shift_lightness(&out, c.colour, c.amount), out);
+        double l;
+        argb_to_ahsl(out, nullptr, nullptr, nullptr, &l);
+        EXPECT_NEAR(l, c.expected_lightness, 1.0 / 255) << std::hex << c.colour << " by " << c.amount;
+    }
+}

@@ -1,0 +1,150 @@
+// One interface frame (run_frame without presenting) over a headless 1280 x 1024 screen
+// holding a page of 2,000 objects: labels with text, bevelled boxes, buttons and nested
+// containers. Cases: one small dirty rectangle, 128 scattered rectangles that do not
+// merge, a full repaint and an idle frame.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+#include "gui/core/wm_dirty_rectangles.h"
+#include "gui/core/wm_page_manager.h"
+#include "gui/core/wm_script.h"
+#include "gui/core/wm_style_set.h"
+#include "gui/widgets/wm_button.h"
+#include "platform/font.h"
+#include "platform/window.h"
+
+namespace
+{
+constexpr int16_t screen_width = 1280, screen_height = 1024;
+
+struct GUI_PAGE
+{
+    GUI_PAGE()
+    {
+        init_font_system();
+        open_headless_screen(screen_width, screen_height);
+        manager = std::make_unique<WM_PAGE_MANAGER>(5, -1);
+        manager->backgrounds[0].set_size(screen_width, screen_height);
+        manager->backgrounds[0].clear(0xFF103020u, true);
+        WM_STYLE_SET text_style;
+        text_style.style_flags = 0;
+        text_style.bg_colour = 0xFF204060u;
+        text_style.font_x_sz = text_style.font_y_sz = 12;
+        WM_STYLE_SET box_style;
+        box_style.shading_type = 4;
+        box_style.style_flags = ssf_draw_border | ssf_outstanding_border;
+        box_style.shading_flags = 0x000F;
+        box_style.bg_colour = 0xFF808080u;
+        WM_STYLE_SET button_style;
+        button_style.font_x_sz = button_style.font_y_sz = 12;
+        WM_MANAGER* area = manager->get_area_container(2);
+        // 40 containers of 256 x 128, each holding a nested container of 49 objects.
+        int count = 0;
+        for (int cy = 0; cy < 8; ++cy)
+            for (int cx = 0; cx < 5; ++cx)
+            {
+                auto* outer = new WM_MANAGER(true);
+                outer->move_to(static_cast<int16_t>(cx * 256), static_cast<int16_t>(cy * 128));
+                outer->resize(256, 128, false);
+                area->add_object(outer, false);
+                auto* inner = new WM_SCREEN_OBJECT(true);
+                inner->x = outer->x;
+                inner->y = outer->y;
+                inner->width = 256;
+                inner->height = 128;
+                outer->add_object(inner, false);
+                count += 2;
+                for (int i = 0; i < 48 && count < 2000; ++i, ++count)
+                {
+                    const int16_t x = static_cast<int16_t>(outer->x + (i % 8) * 32);
+                    const int16_t y = static_cast<int16_t>(outer->y + (i / 8) * 21);
+                    WM_SCREEN_OBJECT* o = nullptr;
+                    switch (i % 3)
+                    {
+                    case 0:
+                        o = new WM_SCRIPT(x, y, static_cast<int16_t>(x + 30), static_cast<int16_t>(y + 19), text_style,
+                                          "Ab12");
+                        break;
+                    case 1:
+                        o = new WM_SCRIPT(x, y, static_cast<int16_t>(x + 30), static_cast<int16_t>(y + 19), box_style,
+                                          "");
+                        break;
+                    default:
+                        o = new WM_BUTTON(x, y, static_cast<int16_t>(x + 30), static_cast<int16_t>(y + 19),
+                                          button_style, "Go", nullptr, nullptr, 0, 0, 2);
+                        break;
+                    }
+                    inner->add_object(o, false);
+                    if (small == nullptr)
+                        small = o;
+                }
+            }
+        object_count = count;
+        manager->run_frame(false);
+        area->redraw_screen();
+        manager->run_frame(false);
+    }
+    ~GUI_PAGE()
+    {
+        manager.reset();
+        reset_toolkit_state();
+        reset_window_state();
+        close_font_system();
+    }
+    std::unique_ptr<WM_PAGE_MANAGER> manager;
+    WM_SCREEN_OBJECT* small = nullptr;
+    int object_count = 0;
+};
+
+void BM_OneSmallDirtyRectangle(benchmark::State& state)
+{
+    GUI_PAGE page;
+    for (auto _ : state)
+    {
+        page.small->redraw();
+        page.manager->run_frame(false);
+    }
+    state.counters["objects"] = page.object_count;
+}
+BENCHMARK(BM_OneSmallDirtyRectangle)->Unit(benchmark::kMicrosecond);
+
+void BM_ScatteredRectangles(benchmark::State& state)
+{
+    GUI_PAGE page;
+    for (auto _ : state)
+    {
+        // 16 x 8 rectangles of 10 x 10, 80 and 128 pixels apart: none merges.
+        for (int i = 0; i < 128; ++i)
+        {
+            const int16_t x = static_cast<int16_t>((i % 16) * 80);
+            const int16_t y = static_cast<int16_t>((i / 16) * 128);
+            add_dirty_rectangle(x, y, static_cast<int16_t>(x + 9), static_cast<int16_t>(y + 9));
+        }
+        if (dirty_rectangle_count != 128)
+            state.SkipWithError("the rectangles merged");
+        page.manager->run_frame(false);
+    }
+}
+BENCHMARK(BM_ScatteredRectangles)->Unit(benchmark::kMicrosecond);
+
+void BM_FullRepaint(benchmark::State& state)
+{
+    GUI_PAGE page;
+    for (auto _ : state)
+    {
+        page.manager->get_area_container(2)->redraw_screen();
+        page.manager->run_frame(false);
+    }
+}
+BENCHMARK(BM_FullRepaint)->Unit(benchmark::kMillisecond);
+
+void BM_IdleFrame(benchmark::State& state)
+{
+    GUI_PAGE page;
+    for (auto _ : state)
+        page.manager->run_frame(false);
+}
+BENCHMARK(BM_IdleFrame)->Unit(benchmark::kMicrosecond);
+} // namespace

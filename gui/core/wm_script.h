@@ -1,0 +1,121 @@
+#pragma once
+// WM_SCRIPT: the toolkit's label: one line (or a wrapped block) of text, optionally
+// with an icon, over a styled box. With an empty text it is a plain coloured panel.
+// It can flash between its normal look and another text and colours on the toolkit's
+// blink rhythm. FIXED_SIZE_WM_SCRIPT ignores resize requests.
+#include <cstdint>
+
+#include "gui/core/wm_screen_object.h"
+#include "gui/widgets/wm_value.h"
+#include "platform/image.h"
+#include "platform/image_frame_set.h"
+
+class FOLDER;
+class WM_STYLE_SET;
+
+// Bits of WM_SCRIPT::label_flags.
+enum : uint32_t
+{
+    WM_LABEL_INDENTED_BORDER = 0x1,
+    WM_LABEL_RAISED_BORDER = 0x2,
+    WM_LABEL_LEFT = 0x4,
+    WM_LABEL_RIGHT = 0x8,
+    WM_LABEL_TOP = 0x10,
+    WM_LABEL_BOTTOM = 0x20,
+    WM_LABEL_DARKENED = 0x40,
+    WM_LABEL_HFADING = 0x80,
+    WM_LABEL_VFADING = 0x100,
+    WM_LABEL_TEXT_OUTLINE = 0x200,
+    WM_LABEL_SHADOW_TEXT = 0x400,
+    WM_LABEL_INSET_TEXT = 0x800,
+    WM_LABEL_CHISELED_TEXT = 0x1000,
+    WM_LABEL_ICON_LEFT = 0x2000,
+    WM_LABEL_ICON_RIGHT = 0x4000,
+    WM_LABEL_ICON_TOP = 0x8000,
+    WM_LABEL_ICON_BOTTOM = 0x10000,
+    WM_LABEL_ICON_ATTACHED = 0x20000,
+    WM_LABEL_WRAP = 0x40000,
+    WM_LABEL_DONT_RESIZE_IMAGES = 0x80000,
+    WM_LABEL_HIT_BY_RECTANGLE = 0x1000000,
+};
+
+class WM_SCRIPT : public WM_SCREEN_OBJECT
+{
+  public:
+    // Inclusive corners; x2 < x1 fits the width to the text, y2 < y1 the height to the
+    // font. Null text is the empty text.
+    WM_SCRIPT(int16_t x1, int16_t y1, int16_t x2, int16_t y2, const WM_STYLE_SET& style, const char* text);
+    // A label without a style set: the caller calls initialise next.
+    explicit WM_SCRIPT(bool visible);
+    ~WM_SCRIPT() override;
+
+    // -1 (255 for the font) means the default. Sets geometry, font, gaps and colours.
+    void initialise(int16_t x1, int16_t y1, int16_t x2, int16_t y2, const char* text, uint8_t font, int16_t font_x,
+                    int16_t font_y, const COLOUR& text_colour, const COLOUR& bg_colour, int16_t left_gap,
+                    int16_t right_gap, int16_t top_gap, int16_t bottom_gap, int16_t icon_x, int16_t icon_y);
+
+    bool set_images(const char* folder_path, const char* name, const WM_STYLE_SET* style);
+    bool set_images_from_folder(const FOLDER* folder, const char* name, const WM_STYLE_SET* style);
+    void release_images();
+    bool has_images() const { return images.is_loaded(); }
+    void set_colours(const COLOUR& bg, const COLOUR& text, const COLOUR& third, bool recolour);
+    // Sets the text by the value's kind; with fit widens (never narrows) the label to
+    // the text in the screen's current font. Answers the width (0 without fit).
+    int16_t set_string_and_fit(const char* text, bool fit);
+
+    // Where the text starts (after any shift for an attached icon).
+    void get_text_origin(int16_t* tx, int16_t* ty);
+
+    WM_RESULT_CODE monitor() override;
+    WM_RESULT_CODE process(bool top_level) override;
+    bool contains_point(int16_t px, int16_t py) override;
+    bool can_take_focus() override { return false; }
+    void render() override;
+
+    WM_VALUE text;
+    WM_VALUE flashing_text;
+    bool flashing = false;
+    COLOUR text_colour = COLOUR_BLACK;
+    COLOUR underline_colour = COLOUR_INVISIBLE;
+    COLOUR bg_colour = COLOUR_INVISIBLE;
+    COLOUR fading_colour = COLOUR_BLACK;
+    COLOUR flashing_colour = COLOUR_INVISIBLE;
+    COLOUR flashing_text_colour = COLOUR_INVISIBLE;
+    bool draw_background = true;
+    uint8_t font_id = 255;
+    int16_t font_x_sz = -1;
+    int16_t font_y_sz = -1;
+    int16_t border_left_gap = 0;
+    int16_t border_right_gap = 0;
+    int16_t border_top_gap = 0;
+    int16_t border_bottom_gap = 0;
+    int16_t icon_x_gap = 0;
+    int16_t icon_y_gap = 0;
+    uint32_t label_flags = 0;
+    uint16_t shading_flags = 15;
+    bool enabled = true;
+    uint8_t flash_mask = 32;
+    WM_SCREEN_OBJECT* attached_object = nullptr;
+    IMAGE icon;
+    IMAGE_FRAME_SET images;
+    IMAGE_FRAME_SET flashing_images;
+
+  private:
+    // Where the text goes; an attached icon moves it. With draw_icon the icon is drawn.
+    void place_text(const char* shown, bool draw_icon, int16_t* tx, int16_t* ty, int16_t* tw, int16_t* th);
+};
+
+class FIXED_SIZE_WM_SCRIPT : public WM_SCRIPT
+{
+  public:
+    using WM_SCRIPT::WM_SCRIPT;
+    ~FIXED_SIZE_WM_SCRIPT() override = default;
+    void resize(int16_t, int16_t, bool) override {}
+};
+
+// Label flags and shading flags of a style (shared by every widget that builds labels
+// from a style).
+uint32_t get_label_flags_of_style(const WM_STYLE_SET& style);
+uint16_t get_label_shading_flags_of_style(const WM_STYLE_SET& style);
+// Corner radius of a widget's box: half the frame corner size, at most 20.
+int16_t get_widget_corner_radius(int16_t x, int16_t y, int16_t width, int16_t height);
