@@ -4,6 +4,7 @@
 // the close request.
 #include "model/database/database.h"
 #include "platform/image.h"
+#include "platform/keyboard_handler.h"
 #include "platform/platform_poll.h"
 #include "platform/program_entry.h"
 #include "platform/window.h"
@@ -47,7 +48,8 @@ class STARTER_APPLICATION final : public APPLICATION_CALLBACKS
 
     bool main_loop_step() override
     {
-        if (!window_ok_ || quit_requested)
+        // Escape, like the window's close button, ends the program: there is nothing to save.
+        if (!window_ok_ || quit_requested || get_last_key() == PC_KEY_ESCAPE)
             return false;
         present_screen(0);
         return true;
