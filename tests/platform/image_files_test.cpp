@@ -775,3 +775,21 @@ TEST_F(ImageFilesTest, PicturesExactly32767WideLoadInEveryFormat)
     }
     EXPECT_TRUE(hooks.errors.empty());
 }
+
+// The checks against the bytes a file needs are lower bounds: the most compressible
+// pictures (one flat colour) still load.
+TEST_F(ImageFilesTest, FlatPicturesAsSmallAsTheirFormatAllowsStillLoad)
+{
+    IMAGE flat(1000, 1000);
+    flat.clear(0xFF336699u, true);
+    ASSERT_TRUE(save_jpeg_file(flat, "flat.jpg", 75, true));
+    ASSERT_TRUE(flat.save_png_file(&folder, "flat.png"));
+    for (const char* name : {"flat.jpg", "flat.png"})
+    {
+        IMAGE loaded;
+        ASSERT_TRUE(loaded.load_file(&folder, name)) << name;
+        EXPECT_EQ(loaded.get_width(), 1000) << name;
+        EXPECT_EQ(loaded.get_height(), 1000) << name;
+    }
+    EXPECT_TRUE(hooks.errors.empty());
+}
