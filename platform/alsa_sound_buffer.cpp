@@ -1,10 +1,12 @@
 #include "platform/alsa_sound_buffer.h"
 
+#include "platform/app_hooks.h"
 #include "platform/data_file.h"
 #include "platform/sound.h"
 #include "platform/wav_file.h"
 
 #include <cstdint>
+#include <cstdio>
 #include <new>
 
 namespace alsa_sound_buffer_impl
@@ -107,8 +109,27 @@ bool ALSA_SOUND_BUFFER::load_data(DATA_FILE* file, bool new_loop)
     WAV_INFO info;
     if (!read_wav_info(file, &info))
         return false;
-    if (info.samples_per_second == 0 || info.samples_per_second > alsa_sound_buffer_impl::DEVICE_RATE)
+    char text[256];
+    // The rate decides how often each frame is repeated: a rate far below any real one
+    // would turn a small file into gigabytes.
+    if (info.samples_per_second < get_sound_min_rate() || info.samples_per_second > get_sound_max_rate())
+    {
+        std::snprintf(text, sizeof text,
+                      "ALSA_SOUND_BUFFER::load_data - the sample rate of %u Hz is outside %u to %u Hz",
+                      static_cast<unsigned>(info.samples_per_second), static_cast<unsigned>(get_sound_min_rate()),
+                      static_cast<unsigned>(get_sound_max_rate()));
+        error_msgbox(text);
         return false;
+    }
+    if (info.samples_per_second > alsa_sound_buffer_impl::DEVICE_RATE)
+    {
+        std::snprintf(text, sizeof text,
+                      "ALSA_SOUND_BUFFER::load_data - the sample rate of %u Hz is above the %u Hz the device plays",
+                      static_cast<unsigned>(info.samples_per_second),
+                      static_cast<unsigned>(alsa_sound_buffer_impl::DEVICE_RATE));
+        error_msgbox(text);
+        return false;
+    }
     if (info.bits_per_sample != 8 && info.bits_per_sample != 16)
         return false;
 
@@ -117,8 +138,16 @@ bool ALSA_SOUND_BUFFER::load_data(DATA_FILE* file, bool new_loop)
     int64_t frames = static_cast<int64_t>(info.data_size) / bytes_per_frame;
     // Sizes in 64 bits: a long file at a low rate must not wrap the channel's length.
     int64_t widened = frames * repeat * 4;
-    if (frames == 0 || repeat <= 0 || widened > INT32_MAX)
+    if (frames == 0 || repeat <= 0)
         return false;
+    if (widened > INT32_MAX || widened > get_sound_max_expanded_bytes())
+    {
+        std::snprintf(text, sizeof text,
+                      "ALSA_SOUND_BUFFER::load_data - the sound would take %lld bytes, more than the limit of %lld",
+                      static_cast<long long>(widened), static_cast<long long>(get_sound_max_expanded_bytes()));
+        error_msgbox(text);
+        return false;
+    }
     int64_t allocation = widened > info.data_size ? widened : info.data_size;
     uint8_t* buffer = new (std::nothrow) uint8_t[static_cast<size_t>(allocation)];
     if (buffer == nullptr)

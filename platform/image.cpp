@@ -98,25 +98,63 @@ void IMAGE::set_size(int16_t new_width, int16_t new_height)
         add_dirty_rect(0, 0, static_cast<int16_t>(width - 1), static_cast<int16_t>(height - 1));
     width = new_width;
     height = new_height;
-    stride = static_cast<int16_t>((static_cast<int32_t>(new_width) + 1) & ~1);
+    stride = (static_cast<int32_t>(new_width) + 1) & ~1;
     const size_t count = static_cast<size_t>(stride) * static_cast<size_t>(height);
     pixels = new (std::nothrow) COLOUR[count]();
     if (pixels == nullptr)
         report_fatal_error(0x20, nullptr);
-    // A size change can leave the old changed rectangle outside the new bounds.
-    if (changed_left != -1 && changed_right != -1 && changed_top != -1 && changed_bottom != -1)
-    {
-        if (changed_left >= width || changed_top >= height)
-            changed_left = changed_right = changed_top = changed_bottom = -1;
-        else
-        {
-            if (changed_right >= width)
-                changed_right = static_cast<int16_t>(width - 1);
-            if (changed_bottom >= height)
-                changed_bottom = static_cast<int16_t>(height - 1);
-        }
-    }
+    fit_changed_rect();
     reset_clip();
+}
+
+void IMAGE::fit_changed_rect()
+{
+    // A size change can leave the old changed rectangle outside the new bounds.
+    if (changed_left == -1 || changed_right == -1 || changed_top == -1 || changed_bottom == -1)
+        return;
+    if (changed_left >= width || changed_top >= height)
+        changed_left = changed_right = changed_top = changed_bottom = -1;
+    else
+    {
+        if (changed_right >= width)
+            changed_right = static_cast<int16_t>(width - 1);
+        if (changed_bottom >= height)
+            changed_bottom = static_cast<int16_t>(height - 1);
+    }
+}
+
+bool IMAGE::adopt_pixels(IMAGE& decoded)
+{
+    if (decoded.pixels == nullptr || decoded.width <= 0 || decoded.height <= 0)
+        return false;
+    if (size_locked)
+    {
+        if (pixels == nullptr || decoded.width != width || decoded.height != height)
+            return false;
+        for (int32_t y = 0; y < height; ++y)
+            std::memcpy(get_row(static_cast<int16_t>(y)), decoded.get_row(static_cast<int16_t>(y)),
+                        static_cast<size_t>(width) * sizeof(COLOUR));
+        add_dirty_rect(0, 0, static_cast<int16_t>(width - 1), static_cast<int16_t>(height - 1));
+        reset_clip();
+        return true;
+    }
+    maximum_width = 0;
+    maximum_height = 0;
+    // As set_size: the old area is to be shown again (all of it when the size stays).
+    if (width > 0 && height > 0)
+        add_dirty_rect(0, 0, static_cast<int16_t>(width - 1), static_cast<int16_t>(height - 1));
+    release_pixels();
+    width = decoded.width;
+    height = decoded.height;
+    stride = decoded.stride;
+    pixels = decoded.pixels;
+    decoded.pixels = nullptr;
+    decoded.width = decoded.height = 0;
+    decoded.stride = 0;
+    decoded.reset_clip();
+    fit_changed_rect();
+    reset_clip();
+    return true;
 }
 
 IMAGE& IMAGE::copy_from(const IMAGE& other)
@@ -283,31 +321,28 @@ bool IMAGE::get_from_data_device(DATA_DEVICE* device)
         set_size(w, h);
         return true;
     }
-    // A corrupt size must not turn into a huge allocation: the size must be one the
-    // picture readers accept, and the pixels have to be there.
-    if (!is_image_file_size_sane(w, h))
+    // A corrupt size must not turn into a huge allocation: the size must be within the
+    // pixel budget, and the pixels have to be there.
+    if (!check_image_file_size("IMAGE::get_from_data_device", w, h))
         return false;
-    const int32_t here = device->get_position();
-    device->set_position(0, true);
-    const int32_t end = device->get_position();
-    device->set_position(here, false);
-    if (static_cast<int64_t>(end) - here < static_cast<int64_t>(w) * h * 4)
+    if (get_bytes_left(device) < static_cast<int64_t>(w) * h * 4)
         return false;
-    set_size(w, h);
-    if (width != w || height != h)
+    if (size_locked && (w != width || h != height))
         return false; // a locked image keeps its size and cannot take the record
+    // Read aside: a record that breaks off leaves the picture as it was.
+    IMAGE decoded(w, h);
     const bool swap = device->get_swap() != 0;
-    const int32_t row_bytes = static_cast<int32_t>(width) * 4;
-    for (int32_t y = 0; y < height; ++y)
+    const int32_t row_bytes = static_cast<int32_t>(w) * 4;
+    for (int32_t y = 0; y < h; ++y)
     {
-        COLOUR* row = get_row(static_cast<int16_t>(y));
+        COLOUR* row = decoded.get_row(static_cast<int16_t>(y));
         if (!device->check_transfer(device->read(row, row_bytes), row_bytes))
             return false;
         if (swap)
-            for (int32_t x = 0; x < width; ++x)
+            for (int32_t x = 0; x < w; ++x)
                 row[x] = __builtin_bswap32(row[x]);
     }
-    return true;
+    return adopt_pixels(decoded);
 }
 
 int get_screen_index(int x, int y)

@@ -106,7 +106,8 @@ class IMAGE : public DATA_DEVICE_CLIENT
 
     int16_t get_width() const { return width; }
     int16_t get_height() const { return height; }
-    int16_t get_stride() const { return stride; }
+    // Pixels per stored row; 32-bit because a width of 32767 rounds up to 32768.
+    int32_t get_stride() const { return stride; }
     bool has_pixels() const { return pixels != nullptr; }
     COLOUR* get_pixels() { return pixels; }
     const COLOUR* get_pixels() const { return pixels; }
@@ -287,10 +288,17 @@ class IMAGE : public DATA_DEVICE_CLIENT
     // growing the changed rectangle by what is left; false when nothing is left.
     bool clip_and_mark_area(int32_t& x1, int32_t& y1, int32_t& x2, int32_t& y2);
     void release_pixels();
+    // Cuts the changed rectangle to the current size (empty when nothing of it is left).
+    void fit_changed_rect();
+    // Takes the pixels of a picture decoded aside as this image's own, the way
+    // set_size followed by a copy would, but without a second block; `decoded` is left
+    // empty. A size-locked image takes only a picture of its own size (copied); false
+    // when it cannot take it, and then nothing has changed.
+    bool adopt_pixels(IMAGE& decoded);
 
     int16_t height = 0;
     int16_t width = 0;
-    int16_t stride = 0;
+    int32_t stride = 0;
     COLOUR* pixels = nullptr;
     bool size_locked = false;
     int16_t clip_left = -1;

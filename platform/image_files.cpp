@@ -13,10 +13,50 @@
 #include "platform/image_file_limits.h"
 #include "platform/text_file.h"
 
+namespace image_files_impl
+{
+int64_t pixel_budget = DEFAULT_IMAGE_PIXEL_BUDGET;
+}
+
+void set_image_pixel_budget(int64_t budget)
+{
+    image_files_impl::pixel_budget = budget > 0 ? budget : DEFAULT_IMAGE_PIXEL_BUDGET;
+}
+
+int64_t get_image_pixel_budget()
+{
+    return image_files_impl::pixel_budget;
+}
+
 bool is_image_file_size_sane(int64_t width, int64_t height)
 {
     return width > 0 && height > 0 && width <= IMAGE_FILE_MAX_SIDE && height <= IMAGE_FILE_MAX_SIDE &&
-           width * height <= IMAGE_FILE_MAX_PIXELS;
+           width * height <= image_files_impl::pixel_budget;
+}
+
+bool check_image_file_size(const char* where, int64_t width, int64_t height)
+{
+    if (is_image_file_size_sane(width, height))
+        return true;
+    char text[256];
+    if (width > 0 && height > 0 && width <= IMAGE_FILE_MAX_SIDE && height <= IMAGE_FILE_MAX_SIDE)
+        std::snprintf(text, sizeof(text), "%s - the picture's %lld x %lld pixels are over the budget of %lld pixels",
+                      where, static_cast<long long>(width), static_cast<long long>(height),
+                      static_cast<long long>(image_files_impl::pixel_budget));
+    else
+        std::snprintf(text, sizeof(text), "%s - the file gives an impossible picture size (%lld x %lld)", where,
+                      static_cast<long long>(width), static_cast<long long>(height));
+    error_msgbox(text);
+    return false;
+}
+
+int64_t get_bytes_left(DATA_DEVICE* device)
+{
+    const int32_t here = device->get_position();
+    device->set_position(0, true);
+    const int32_t end = device->get_position();
+    device->set_position(here, false);
+    return end > here ? static_cast<int64_t>(end) - here : 0;
 }
 
 namespace image_files_impl
@@ -165,14 +205,26 @@ bool IMAGE::load_pcx(DATA_DEVICE* device)
         return false;
     const int32_t w = static_cast<int32_t>(x_max) - x_min + 1;
     const int32_t h = static_cast<int32_t>(y_max) - y_min + 1;
-    if (!is_image_file_size_sane(w, h) || bytes_per_line <= 0)
+    if (!check_image_file_size("IMAGE::load_pcx", w, h))
+        return false;
+    if (bytes_per_line <= 0)
     {
-        error_msgbox("IMAGE::load_pcx - the PCX file gives an impossible picture size");
+        error_msgbox("IMAGE::load_pcx - the PCX file gives an impossible line length");
         return false;
     }
-    set_size(static_cast<int16_t>(w), static_cast<int16_t>(h));
-    if (width != w || height != h)
+    // Two bytes code at most 63 pixels, so a header that asks for more pixels than the
+    // data could hold is refused before the picture is allocated.
+    const int32_t data_end = size - 769;
+    const int64_t positions = static_cast<int64_t>(h) * bytes_per_line;
+    if (static_cast<int64_t>(data_end - 128) < positions / 63 * 2)
+    {
+        error_msgbox("IMAGE::load_pcx - the PCX file is too short for the picture it declares");
         return false;
+    }
+    if (size_locked && (w != width || h != height))
+        return false;
+    // Decoded aside: a file that fails halfway leaves the picture as it was.
+    IMAGE decoded(static_cast<int16_t>(w), static_cast<int16_t>(h));
 
     COLOUR colours[256];
     for (int i = 0; i < 256; ++i)
@@ -185,7 +237,6 @@ bool IMAGE::load_pcx(DATA_DEVICE* device)
     // One run counter for the whole picture: a run may go on from one row to the next.
     // A run byte of 192 (length 0) is taken as a run of one. The pixel data ends where
     // the palette marker begins; a picture that needs more is cut short.
-    const int32_t data_end = size - 769;
     int32_t position = 128;
     const auto next_byte = [&](uint8_t* out) {
         if (position >= data_end || !device->read_byte(out))
@@ -197,7 +248,7 @@ bool IMAGE::load_pcx(DATA_DEVICE* device)
     uint8_t value = 0;
     for (int32_t y = 0; y < h; ++y)
     {
-        COLOUR* row = get_row(static_cast<int16_t>(y));
+        COLOUR* row = decoded.get_row(static_cast<int16_t>(y));
         for (int32_t i = 0; i < bytes_per_line; ++i)
         {
             if (run > 0)
@@ -230,7 +281,7 @@ bool IMAGE::load_pcx(DATA_DEVICE* device)
                 row[i] = colours[value];
         }
     }
-    return true;
+    return adopt_pixels(decoded);
 }
 
 bool IMAGE::save_pcx(DATA_DEVICE* device)

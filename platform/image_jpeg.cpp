@@ -23,6 +23,13 @@ namespace image_jpeg_impl
 {
 constexpr size_t io_buffer_size = 16384;
 
+// libjpeg's own memory for one picture: a progressive picture keeps every coefficient
+// (two bytes a sample, up to four samples a pixel) until its last scan.
+int64_t get_decoder_memory_limit()
+{
+    return get_image_pixel_budget() * 8 + (32 << 20);
+}
+
 struct JPEG_ERROR
 {
     jpeg_error_mgr manager;
@@ -55,6 +62,8 @@ struct JPEG_CONTEXT
     JPEG_SOURCE* source = nullptr;
     JPEG_DESTINATION* destination = nullptr;
     JSAMPLE* scanline = nullptr;
+    // The picture being read: decoded aside and handed over only when it is whole.
+    IMAGE* decoded = nullptr;
     bool cut_short = false;
 };
 
@@ -141,6 +150,8 @@ void free_context(JPEG_CONTEXT* ctx)
     ctx->compress_made = false;
     std::free(ctx->scanline);
     ctx->scanline = nullptr;
+    delete ctx->decoded;
+    ctx->decoded = nullptr;
     delete ctx->source;
     ctx->source = nullptr;
     delete ctx->destination;
@@ -180,6 +191,7 @@ bool read_jpeg(IMAGE& image, DATA_DEVICE* device, int16_t target_width, int16_t 
     }
     jpeg_create_decompress(cinfo);
     ctx->decompress_made = true;
+    cinfo->mem->max_memory_to_use = static_cast<long>(get_decoder_memory_limit());
 
     ctx->source = new JPEG_SOURCE();
     ctx->source->device = device;
@@ -205,18 +217,32 @@ bool read_jpeg(IMAGE& image, DATA_DEVICE* device, int16_t target_width, int16_t 
     const int components = cinfo->output_components;
     if (out_w == 0 || out_h == 0)
         return false;
-    if (!is_image_file_size_sane(out_w, out_h))
-    {
-        error_msgbox("IMAGE::load_jpeg - the JPEG file gives an impossible picture size");
+    if (!check_image_file_size("IMAGE::load_jpeg", out_w, out_h))
         return false;
-    }
     const int32_t tw = target_width < 1 ? static_cast<int32_t>(out_w) : target_width;
     const int32_t th = target_height < 1 ? static_cast<int32_t>(out_h) : target_height;
-    if (!is_image_file_size_sane(tw, th))
+    if (!check_image_file_size("IMAGE::load_jpeg", tw, th))
         return false;
-    image.set_size(static_cast<int16_t>(tw), static_cast<int16_t>(th));
-    if (image.get_width() != tw || image.get_height() != th)
+    // A progressive picture is held whole while its scans arrive, and that memory is
+    // taken when the decoder starts. Its first scans give every block at least one bit
+    // of Huffman code, so a file too short for that is refused before the start.
+    if (cinfo->progressive_mode && !cinfo->arith_code)
+    {
+        int64_t blocks = 0;
+        for (int ci = 0; ci < cinfo->num_components; ++ci)
+            blocks += static_cast<int64_t>(cinfo->comp_info[ci].width_in_blocks) *
+                      cinfo->comp_info[ci].height_in_blocks;
+        const int64_t bytes = get_bytes_left(device) + static_cast<int64_t>(ctx->source->manager.bytes_in_buffer);
+        if (bytes * 8 < blocks)
+        {
+            error_msgbox("IMAGE::load_jpeg - the JPEG file is too short for the picture it declares");
+            return false;
+        }
+    }
+    if (image.is_size_locked() && (image.get_width() != tw || image.get_height() != th))
         return false; // a size-locked image cannot take the picture
+    ctx->decoded = new IMAGE(static_cast<int16_t>(tw), static_cast<int16_t>(th));
+    IMAGE& target = *ctx->decoded;
 
     ctx->scanline = static_cast<JSAMPLE*>(std::malloc(static_cast<size_t>(out_w) * static_cast<size_t>(components)));
     if (!ctx->scanline)
@@ -230,7 +256,7 @@ bool read_jpeg(IMAGE& image, DATA_DEVICE* device, int16_t target_width, int16_t 
         {
             const int32_t y = static_cast<int32_t>(cinfo->output_scanline);
             jpeg_read_scanlines(cinfo, row_pointer, 1);
-            COLOUR* row = image.get_row(static_cast<int16_t>(y));
+            COLOUR* row = target.get_row(static_cast<int16_t>(y));
             for (uint32_t k = 0; k < out_w; ++k)
                 row[k] = make_pixel(ctx->scanline + static_cast<size_t>(k) * components, components, cmyk);
         }
@@ -250,13 +276,13 @@ bool read_jpeg(IMAGE& image, DATA_DEVICE* device, int16_t target_width, int16_t 
                 out_h > 1 ? static_cast<int32_t>(static_cast<uint32_t>(th - 1) * (s - 1) / (out_h - 1)) : 0;
             while (r < t)
             {
-                std::memcpy(image.get_row(static_cast<int16_t>(r)), image.get_row(static_cast<int16_t>(r - 1)),
+                std::memcpy(target.get_row(static_cast<int16_t>(r)), target.get_row(static_cast<int16_t>(r - 1)),
                             sizeof(COLOUR) * static_cast<size_t>(tw));
                 ++r;
             }
             if (r != t)
                 continue;
-            COLOUR* row = image.get_row(static_cast<int16_t>(r));
+            COLOUR* row = target.get_row(static_cast<int16_t>(r));
             int32_t c = 0;
             for (uint32_t k = 0; k < out_w; ++k)
             {
@@ -278,7 +304,7 @@ bool read_jpeg(IMAGE& image, DATA_DEVICE* device, int16_t target_width, int16_t 
             ++r;
         }
         for (; r < th; ++r)
-            std::memcpy(image.get_row(static_cast<int16_t>(r)), image.get_row(static_cast<int16_t>(r - 1)),
+            std::memcpy(target.get_row(static_cast<int16_t>(r)), target.get_row(static_cast<int16_t>(r - 1)),
                         sizeof(COLOUR) * static_cast<size_t>(tw));
     }
     jpeg_finish_decompress(cinfo);
@@ -349,7 +375,7 @@ bool IMAGE::load_jpeg(DATA_FILE* file, int16_t target_width, int16_t target_heig
     if (got != 2 || marker[0] != 0xFF || marker[1] != 0xD8)
         return false;
     JPEG_CONTEXT* ctx = new JPEG_CONTEXT();
-    const bool ok = read_jpeg(*this, file, target_width, target_height, ctx);
+    const bool ok = read_jpeg(*this, file, target_width, target_height, ctx) && adopt_pixels(*ctx->decoded);
     free_context(ctx);
     delete ctx;
     return ok;

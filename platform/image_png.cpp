@@ -21,6 +21,37 @@ namespace image_png_impl
 constexpr const char* png_author_text = "Vorn Baseball";
 constexpr const char* png_website_text = "https://www.vorn-baseball.example/";
 
+// Limits handed to libpng before it reads anything: the largest side an IMAGE can
+// have, the largest ancillary chunk (text, profile) it may allocate or inflate, and how
+// many ancillary chunks it may keep.
+constexpr png_alloc_size_t chunk_malloc_max = 4u << 20;
+constexpr png_uint_32 chunk_cache_max = 128;
+
+// Ancillary chunks the reader has no use for (texts, profiles, times, layout hints):
+// only the header, palette, transparency, gamma, sRGB and the data matter.
+constexpr png_byte ignored_chunks[] = "tEXt\0zTXt\0iTXt\0iCCP\0sPLT\0eXIf\0tIME\0pHYs\0hIST\0bKGD\0"
+                                      "cHRM\0oFFs\0pCAL\0sCAL\0sBIT";
+
+// Deflate codes at most 1032 bytes in one byte of input (a 258-byte match in two
+// bits), so fewer compressed bytes than this cannot hold the declared rows.
+constexpr int64_t deflate_max_ratio = 1032;
+
+// Samples per pixel of each PNG colour type as stored in the file.
+int png_channels_of(int colour_type)
+{
+    switch (colour_type)
+    {
+    case PNG_COLOR_TYPE_RGB:
+        return 3;
+    case PNG_COLOR_TYPE_GRAY_ALPHA:
+        return 2;
+    case PNG_COLOR_TYPE_RGB_ALPHA:
+        return 4;
+    default:
+        return 1; // grey, palette
+    }
+}
+
 // Gamma assumed for files that do not say (and for sRGB files), and the screen's.
 constexpr double default_file_gamma = 0.45455;
 constexpr double screen_gamma = 2.2;
@@ -31,6 +62,8 @@ struct PNG_CONTEXT
     png_infop info = nullptr;
     png_bytep* rows = nullptr;
     DATA_DEVICE* device = nullptr;
+    // The picture being read: decoded aside and handed over only when it is whole.
+    IMAGE* decoded = nullptr;
     bool short_read = false;
     bool write_failed = false;
 };
@@ -84,6 +117,8 @@ void free_read_context(PNG_CONTEXT* ctx)
 {
     std::free(ctx->rows);
     ctx->rows = nullptr;
+    delete ctx->decoded;
+    ctx->decoded = nullptr;
     if (ctx->png)
         png_destroy_read_struct(&ctx->png, ctx->info ? &ctx->info : nullptr, nullptr);
     ctx->png = nullptr;
@@ -117,14 +152,26 @@ bool read_png(IMAGE& image, PNG_CONTEXT* ctx)
     }
     png_set_read_fn(ctx->png, ctx, read_from_device);
     png_set_sig_bytes(ctx->png, 4);
+    png_set_user_limits(ctx->png, IMAGE_FILE_MAX_SIDE, IMAGE_FILE_MAX_SIDE);
+    png_set_chunk_malloc_max(ctx->png, chunk_malloc_max);
+    png_set_chunk_cache_max(ctx->png, chunk_cache_max);
+    // Chunks the picture does not need are passed over unread, whatever size they
+    // claim, rather than allocated and kept.
+    png_set_keep_unknown_chunks(ctx->png, PNG_HANDLE_CHUNK_NEVER, nullptr, 0);
+    png_set_keep_unknown_chunks(ctx->png, PNG_HANDLE_CHUNK_NEVER, ignored_chunks,
+                                static_cast<int>(sizeof(ignored_chunks) / 5));
     png_read_info(ctx->png, ctx->info);
 
     png_uint_32 w = 0, h = 0;
     int bit_depth = 0, colour_type = 0, interlace = 0;
     png_get_IHDR(ctx->png, ctx->info, &w, &h, &bit_depth, &colour_type, &interlace, nullptr, nullptr);
-    if (!is_image_file_size_sane(w, h))
+    if (!check_image_file_size("IMAGE::load_png", w, h))
+        return false;
+    const int64_t row_bytes =
+        (static_cast<int64_t>(w) * png_channels_of(colour_type) * bit_depth + 7) / 8 + 1; // with its filter byte
+    if (get_bytes_left(ctx->device) * deflate_max_ratio < row_bytes * h)
     {
-        error_msgbox("IMAGE::load_png - the PNG file gives an impossible picture size");
+        error_msgbox("IMAGE::load_png - the PNG file is too short for the picture it declares");
         return false;
     }
 
@@ -158,14 +205,15 @@ bool read_png(IMAGE& image, PNG_CONTEXT* ctx)
     if (png_get_rowbytes(ctx->png, ctx->info) != static_cast<size_t>(w) * 4)
         png_error(ctx->png, "unexpected row layout");
 
-    image.set_size(static_cast<int16_t>(w), static_cast<int16_t>(h));
-    if (image.get_width() != static_cast<int16_t>(w) || image.get_height() != static_cast<int16_t>(h))
+    if (image.is_size_locked() && (image.get_width() != static_cast<int32_t>(w) ||
+                                   image.get_height() != static_cast<int32_t>(h)))
         return false; // a size-locked image cannot take the picture
+    ctx->decoded = new IMAGE(static_cast<int16_t>(w), static_cast<int16_t>(h));
     ctx->rows = static_cast<png_bytep*>(std::malloc(sizeof(png_bytep) * h));
     if (!ctx->rows)
         png_error(ctx->png, "out of memory");
     for (png_uint_32 r = 0; r < h; ++r)
-        ctx->rows[r] = reinterpret_cast<png_bytep>(image.get_row(static_cast<int16_t>(r)));
+        ctx->rows[r] = reinterpret_cast<png_bytep>(ctx->decoded->get_row(static_cast<int16_t>(r)));
     png_read_image(ctx->png, ctx->rows);
     png_read_end(ctx->png, nullptr);
     return true;
@@ -223,7 +271,7 @@ bool IMAGE::load_png(DATA_FILE* file)
         return false;
     PNG_CONTEXT ctx;
     ctx.device = file;
-    const bool ok = read_png(*this, &ctx);
+    const bool ok = read_png(*this, &ctx) && adopt_pixels(*ctx.decoded);
     free_read_context(&ctx);
     return ok;
 }

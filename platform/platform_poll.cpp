@@ -156,6 +156,15 @@ bool handle_x_event(XEvent* event)
                                   static_cast<int16_t>(e.x + e.width - 1), static_cast<int16_t>(e.y + e.height - 1));
         return true;
     }
+    case DestroyNotify:
+        if (window != 0 && event->xdestroywindow.window == window)
+        {
+            // Destroyed by someone else: there is nothing left to show or to ask with,
+            // so the program ends through its normal shutdown.
+            forget_destroyed_window(window);
+            set_stop_requested(true);
+        }
+        return false;
     case SelectionClear:
         handle_selection_clear(event);
         return false;

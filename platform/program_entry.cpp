@@ -13,6 +13,7 @@
 #include <csignal>
 #include <initializer_list>
 #include <cstdio>
+#include <cstdlib>
 
 EXIT_HOOK exit_hook = nullptr;
 
@@ -38,6 +39,7 @@ char** kept_argv = nullptr;
 char** kept_envp = nullptr;
 bool gl_context_mismatch = false;
 int (*previous_x_error_handler)(Display*, XErrorEvent*) = nullptr;
+int (*previous_x_io_error_handler)(Display*) = nullptr;
 bool x_error_handler_installed = false;
 
 // SIGHUP, SIGINT, SIGQUIT, SIGPIPE and SIGTERM as bits over signal numbers 0 to 15.
@@ -62,9 +64,30 @@ int x_error_handler(Display* display, XErrorEvent* error)
         std::fflush(stdout);
         return 0;
     }
+    // A request for our window that was on its way when someone else destroyed the
+    // window: the program ends through its own shutdown, not through Xlib's exit.
+    if (error != nullptr && (error->error_code == BadWindow || error->error_code == BadDrawable) &&
+        error->resourceid != 0 && (error->resourceid == get_x_window() || error->resourceid == get_lost_x_window()))
+    {
+        stop_requested = true;
+        return 0;
+    }
     if (previous_x_error_handler != nullptr)
         return previous_x_error_handler(display, error);
     return 0;
+}
+
+int x_io_error_handler(Display*)
+{
+    // The display is gone (its server ended, or the window was killed together with our
+    // connection): nothing can be shown or asked any more and every X call would fail.
+    // The sound and the joysticks are let go and the process ends quietly, instead of
+    // Xlib's exit with its error text.
+    std::fputs("The connection to the X display was lost; the program ends.\n", stderr);
+    stop_sound_mixer();
+    close_joystick_devices();
+    std::fflush(nullptr);
+    std::_Exit(0);
 }
 } // namespace program_entry_impl
 
@@ -121,6 +144,7 @@ void install_x_error_handler()
     if (pe::x_error_handler_installed)
         return;
     pe::previous_x_error_handler = XSetErrorHandler(pe::x_error_handler);
+    pe::previous_x_io_error_handler = XSetIOErrorHandler(pe::x_io_error_handler);
     pe::x_error_handler_installed = true;
 }
 
@@ -129,7 +153,9 @@ void restore_x_error_handler()
     if (!pe::x_error_handler_installed)
         return;
     XSetErrorHandler(pe::previous_x_error_handler);
+    XSetIOErrorHandler(pe::previous_x_io_error_handler);
     pe::previous_x_error_handler = nullptr;
+    pe::previous_x_io_error_handler = nullptr;
     pe::x_error_handler_installed = false;
 }
 

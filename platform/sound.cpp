@@ -47,6 +47,10 @@ uint64_t wake_count = 0;
 
 char device_name[128] = "";
 
+uint32_t min_rate = DEFAULT_SOUND_MIN_RATE;
+uint32_t max_rate = DEFAULT_SOUND_MAX_RATE;
+int64_t max_expanded_bytes = DEFAULT_SOUND_MAX_EXPANDED_BYTES;
+
 const char* get_default_device()
 {
     const char* env = std::getenv("KWEL_ALSA_DEVICE");
@@ -179,6 +183,23 @@ const char* get_sound_device_name()
 {
     return sound_impl::device_name[0] ? sound_impl::device_name : sound_impl::get_default_device();
 }
+
+void set_sound_rate_limits(int64_t low, int64_t high)
+{
+    sound_impl::min_rate = low > 0 && low <= UINT32_MAX ? static_cast<uint32_t>(low) : DEFAULT_SOUND_MIN_RATE;
+    sound_impl::max_rate = high > 0 && high <= UINT32_MAX ? static_cast<uint32_t>(high) : DEFAULT_SOUND_MAX_RATE;
+}
+
+uint32_t get_sound_min_rate() { return sound_impl::min_rate; }
+
+uint32_t get_sound_max_rate() { return sound_impl::max_rate; }
+
+void set_sound_max_expanded_bytes(int64_t bytes)
+{
+    sound_impl::max_expanded_bytes = bytes > 0 ? bytes : DEFAULT_SOUND_MAX_EXPANDED_BYTES;
+}
+
+int64_t get_sound_max_expanded_bytes() { return sound_impl::max_expanded_bytes; }
 
 bool is_sound_device_open() { return sound_impl::running_flag.load() && sound_impl::device_open.load(); }
 

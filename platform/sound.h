@@ -47,6 +47,19 @@ void service_sound_buffers();
 void set_sound_device_name(const char* name);
 const char* get_sound_device_name();
 
+// Limits of a sound load (settings). A file whose sample rate lies outside the range
+// (default 4000 to 192000 Hz), or whose sound would take more than the largest expanded
+// size once widened to the device's format (default 64 MiB), is refused with an error
+// box. Values of 0 or less restore the defaults.
+constexpr uint32_t DEFAULT_SOUND_MIN_RATE = 4000;
+constexpr uint32_t DEFAULT_SOUND_MAX_RATE = 192000;
+constexpr int64_t DEFAULT_SOUND_MAX_EXPANDED_BYTES = 64LL << 20;
+void set_sound_rate_limits(int64_t min_rate, int64_t max_rate);
+uint32_t get_sound_min_rate();
+uint32_t get_sound_max_rate();
+void set_sound_max_expanded_bytes(int64_t bytes);
+int64_t get_sound_max_expanded_bytes();
+
 // True while the mixer thread runs with an open device; loads need it.
 bool is_sound_device_open();
 // A channel got a new sound: wakes the mixer thread when it waits for something to play.

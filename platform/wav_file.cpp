@@ -130,9 +130,9 @@ bool read_wav_info(DATA_FILE* file, WAV_INFO* info)
         if (got < 8)
         {
             log.printf("Incompete subchunk header (most likely trailing bytes at end of file)\n\t");
+            // The stray bytes go to the log with the rest, never to standard output.
             for (int32_t i = 0; i < got; ++i)
-                std::printf("0x%X ", chunk[i]);
-            std::fflush(stdout);
+                log.printf("0x%X ", chunk[i]);
             log.printf("\n");
             continue;
         }

@@ -48,6 +48,9 @@ struct WINDOW_STATE
     const char* const* application_icon = nullptr;
     uint32_t presented_frames = 0;
     bool headless = false;  // the screen image was sized without a window
+    // The window is already gone on the server: close_window sends it nothing.
+    bool destroyed = false;
+    Window lost_window = 0;
 };
 
 WINDOW_STATE state;
@@ -564,7 +567,8 @@ void close_window(int16_t screen)
     if (requested_pointer_kind != 255)
     {
         requested_pointer_kind = 255;
-        set_mouse_cursor(255, false);
+        if (!s.destroyed)
+            set_mouse_cursor(255, false);
     }
     if (s.blank_pointer != 0)
         XFreeCursor(s.display, s.blank_pointer);
@@ -579,13 +583,14 @@ void close_window(int16_t screen)
     }
     XUngrabPointer(s.display, CurrentTime);
     XUngrabKeyboard(s.display, CurrentTime);
-    XUnmapWindow(s.display, s.window);
-    if (s.decorations_removed)
+    if (!s.destroyed)
     {
-        wi::delete_decoration_properties();
-        s.decorations_removed = false;
+        XUnmapWindow(s.display, s.window);
+        if (s.decorations_removed)
+            wi::delete_decoration_properties();
+        XDestroyWindow(s.display, s.window);
     }
-    XDestroyWindow(s.display, s.window);
+    s.decorations_removed = false;
     s.window = 0;
     if (s.icon_pixmap != 0)
         XFreePixmap(s.display, s.icon_pixmap);
@@ -601,6 +606,19 @@ void close_window(int16_t screen)
     }
     XFlush(s.display);
 }
+
+void forget_destroyed_window(unsigned long window)
+{
+    wi::WINDOW_STATE& s = wi::state;
+    if (window == 0 || window != s.window)
+        return;
+    s.destroyed = true;
+    s.lost_window = window;
+    close_window(0);
+    s.destroyed = false;
+}
+
+unsigned long get_lost_x_window() { return wi::state.lost_window; }
 
 void present_screen(int16_t screen)
 {
@@ -714,6 +732,7 @@ void reset_window_state()
     wi::WINDOW_STATE& s = wi::state;
     s.headless = false;
     s.application_icon = nullptr;
+    s.lost_window = 0;
     s.force_redraw = false;
     s.decorations_removed = false;
     s.full_screen = false;

@@ -48,6 +48,13 @@ bool is_headless_screen_open();
 
 bool is_full_screen();   // a video-mode switch made by open_window is in force
 bool is_window_open();
+// Someone else destroyed the window (another client, the window manager): frees what
+// belonged to it without sending the window any further request, as close_window
+// would otherwise. Nothing happens for another window id.
+void forget_destroyed_window(unsigned long window);
+// The last window forget_destroyed_window let go of (0 when none): X errors about it
+// may still arrive.
+unsigned long get_lost_x_window();
 // The window is always presented through an X image; no GL context is ever made.
 bool has_gl_context();
 void force_screen_redraw(bool redraw);

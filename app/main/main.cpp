@@ -5,6 +5,7 @@
 #include "gui/core/wm_page_manager.h"
 #include "model/database/database.h"
 #include "platform/image.h"
+#include "platform/keyboard_handler.h"
 #include "platform/platform_poll.h"
 #include "platform/program_entry.h"
 #include "platform/window.h"
@@ -60,7 +61,8 @@ class STARTER_APPLICATION final : public APPLICATION_CALLBACKS
     // One interface frame per main-loop pass; a frame answering -1 ends the loop.
     bool run_gui_frame()
     {
-        if (!window_ok_ || quit_requested || pages_ == nullptr)
+        // Escape, like the window's close button, ends the program: there is nothing to save.
+        if (!window_ok_ || quit_requested || pages_ == nullptr || get_last_key() == PC_KEY_ESCAPE)
             return false;
         return pages_->run_frame(true) != WM_RESULT_QUIT;
     }

@@ -14,6 +14,10 @@
 #include <png.h>
 #include <zlib.h>
 
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -158,6 +162,45 @@ std::vector<uint8_t> png_claiming_size(uint32_t width, uint32_t height)
     return out;
 }
 
+// A PNG of one pixel whose text chunk claims `length` bytes and holds a few.
+std::vector<uint8_t> png_with_text_claiming(uint32_t length)
+{
+    std::vector<uint8_t> out = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    std::vector<uint8_t> ihdr;
+    put_be32(ihdr, 1);
+    put_be32(ihdr, 1);
+    ihdr.insert(ihdr.end(), {8, 6, 0, 0, 0});
+    put_chunk(out, "IHDR", ihdr);
+    put_be32(out, length);
+    for (char ch : std::string("tEXtComment"))
+        out.push_back(static_cast<uint8_t>(ch));
+    out.insert(out.end(), {0, 'h', 'i', '!', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+    return out;
+}
+
+// The frame header of a JPEG made to claim another size (its data stays as it was).
+std::vector<uint8_t> jpeg_claiming_size(std::vector<uint8_t> jpeg, uint16_t width, uint16_t height)
+{
+    for (size_t i = 0; i + 8 < jpeg.size(); ++i)
+        if (jpeg[i] == 0xFF && (jpeg[i + 1] == 0xC0 || jpeg[i + 1] == 0xC2))
+        {
+            jpeg[i + 5] = static_cast<uint8_t>(height >> 8);
+            jpeg[i + 6] = static_cast<uint8_t>(height);
+            jpeg[i + 7] = static_cast<uint8_t>(width >> 8);
+            jpeg[i + 8] = static_cast<uint8_t>(width);
+            break;
+        }
+    return jpeg;
+}
+
+// Peak memory of the process so far, in bytes.
+int64_t get_peak_memory()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<int64_t>(usage.ru_maxrss) * 1024;
+}
+
 // A minimal 8-bit PCX: header, run-length data as given, marker 12 and a palette whose
 // entry i is (i, 2i, 3i) except for the entries set.
 std::vector<uint8_t> make_pcx(int16_t x_max, int16_t y_max, int16_t bytes_per_line, const std::vector<uint8_t>& data,
@@ -202,11 +245,19 @@ TEST(ImageFilesLimits, SizesFromFileHeadersAreCheckedBeforeAnyAllocation)
         int64_t w, h;
         bool sane;
     };
-    const CASE cases[] = {{1, 1, true},          {32767, 2, true},      {8192, 8192, true}, {0, 10, false},
-                          {10, 0, false},        {-1, 10, false},       {32768, 1, false},  {1, 40000, false},
-                          {30000, 30000, false}, {8192, 8193, false}};
+    const CASE cases[] = {{1, 1, true},          {32767, 2, true},    {4000, 4000, true},  {0, 10, false},
+                          {10, 0, false},        {-1, 10, false},     {32768, 1, false},   {1, 40000, false},
+                          {30000, 30000, false}, {4000, 4001, false}, {32767, 488, true},  {32767, 489, false}};
     for (const CASE& c : cases)
         EXPECT_EQ(is_image_file_size_sane(c.w, c.h), c.sane) << c.w << " x " << c.h;
+
+    // The budget is a setting; 0 or less restores the default.
+    EXPECT_EQ(get_image_pixel_budget(), DEFAULT_IMAGE_PIXEL_BUDGET);
+    set_image_pixel_budget(100);
+    EXPECT_TRUE(is_image_file_size_sane(10, 10));
+    EXPECT_FALSE(is_image_file_size_sane(11, 10));
+    set_image_pixel_budget(0);
+    EXPECT_EQ(get_image_pixel_budget(), DEFAULT_IMAGE_PIXEL_BUDGET);
 }
 
 TEST_F(ImageFilesTest, PngRoundTripKeepsEveryPixelAndAlpha)
@@ -477,7 +528,7 @@ TEST_F(ImageFilesTest, DamagedFilesFailCleanlyWithAnError)
         {"cut_half.png", std::vector<uint8_t>(png.begin(), png.begin() + static_cast<long>(png.size() / 2)),
          "IMAGE::load_png"},
         {"cut_end.png", std::vector<uint8_t>(png.begin(), png.end() - 13), "IMAGE::load_png"},
-        {"huge.png", png_claiming_size(30000, 30000), "impossible picture size"},
+        {"huge.png", png_claiming_size(30000, 30000), "over the budget"},
         {"too_wide.png", png_claiming_size(40000, 2), "IMAGE::load_png"},
         {"zero.png", png_claiming_size(0, 5), "IMAGE::load_png"},
         {"cut_header.jpg", std::vector<uint8_t>(jpeg.begin(), jpeg.begin() + 40), "IMAGE::load_jpeg"},
@@ -623,5 +674,122 @@ TEST(ImageFilesDevice, PcxReadsThroughAnyDeviceAndRefusesShortFiles)
     ASSERT_TRUE(image.load_pcx(&pcx));
     EXPECT_EQ(pixel(image, 0, 0), make_colour(255, 3, 6, 9));
     EXPECT_EQ(pixel(image, 1, 0), make_colour(0, 139, 154, 37));
+    EXPECT_TRUE(hooks.errors.empty());
+}
+
+// Files crafted to make a reader allocate or work far beyond what they hold: each is
+// refused with an error box, fast and without the memory it claims, and the picture
+// that was loaded before stays as it was.
+TEST_F(ImageFilesTest, HostileFilesAreRefusedFastAndLeaveTheOldPicture)
+{
+    IMAGE small(64, 16);
+    fill_test_pattern(small, true);
+    ASSERT_TRUE(save_jpeg_file(small, "progressive.jpg", 90, true));
+    const std::vector<uint8_t> progressive = read_bytes("progressive.jpg");
+    ASSERT_LT(progressive.size(), 4096u);
+    ASSERT_TRUE(small.save_png_file(&folder, "good.png"));
+    const std::vector<uint8_t> good_png = read_bytes("good.png");
+
+    std::vector<uint8_t> png_60m = png_claiming_size(7746, 7746);
+    std::vector<uint8_t> padding(303 - png_60m.size() - 12, 'x');
+    std::vector<uint8_t> padded(png_60m.begin(), png_60m.end() - 12); // before IEND
+    put_chunk(padded, "zzZz", padding);
+    padded.insert(padded.end(), png_60m.end() - 12, png_60m.end());
+    ASSERT_EQ(padded.size(), 303u);
+
+    std::vector<uint8_t> raw = {0};
+    for (char ch : std::string("kwelrawimg"))
+        raw.push_back(static_cast<uint8_t>(ch));
+    raw.insert(raw.end(), {1, 0xA0, 0x0F, 0xA1, 0x0F, 1, 2, 3, 4}); // 4000 x 4001
+
+    struct CASE
+    {
+        const char* name;
+        std::vector<uint8_t> bytes;
+        const char* error; // part of the expected error text
+    };
+    const std::vector<CASE> cases = {
+        {"text_762mb.png", png_with_text_claiming(800000000u), "IMAGE::load_png"},
+        {"60m.png", padded, "over the budget"},
+        {"16m_in_100_bytes.png", png_claiming_size(4000, 4000), "too short for the picture"},
+        {"60m.pcx", make_pcx(7745, 7745, 7746, std::vector<uint8_t>(2000, 0xFF), {}), "over the budget"},
+        {"16m_in_2k.pcx", make_pcx(3999, 3999, 4000, std::vector<uint8_t>(2000, 0xFF), {}),
+         "too short for the picture"},
+        {"23153x2665.jpg", jpeg_claiming_size(progressive, 23153, 2665), "over the budget"},
+        {"3000x3000.jpg", jpeg_claiming_size(progressive, 3000, 3000), "too short for the picture"},
+        {"4000x4001.raw", raw, "over the budget"},
+        {"cut.png", std::vector<uint8_t>(good_png.begin(), good_png.end() - 30), "IMAGE::load_png"},
+        {"cut.jpg", std::vector<uint8_t>(progressive.begin(), progressive.begin() + 700), "IMAGE::load_jpeg"},
+    };
+    IMAGE before(5, 3);
+    fill_test_pattern(before, false);
+    const int64_t memory_at_start = get_peak_memory();
+    double slowest_ms = 0;
+    for (const CASE& c : cases)
+    {
+        write_bytes(c.name, c.bytes);
+        IMAGE image(5, 3);
+        image.copy_from(before);
+        hooks.errors.clear();
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_FALSE(image.load_file(&folder, c.name)) << c.name;
+        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        slowest_ms = std::max(slowest_ms, ms);
+        EXPECT_LT(ms, 1000.0) << c.name;
+        ASSERT_FALSE(hooks.errors.empty()) << c.name;
+        EXPECT_NE(hooks.errors[0].find(c.error), std::string::npos) << c.name << ": " << hooks.errors[0];
+        expect_same_pixels(before, image);
+    }
+    EXPECT_LT(get_peak_memory() - memory_at_start, 300LL << 20);
+    std::printf("slowest refusal: %.2f ms\n", slowest_ms);
+}
+
+// 32767 is the widest an IMAGE can be; its stored rows are 32768 pixels long.
+TEST_F(ImageFilesTest, PicturesExactly32767WideLoadInEveryFormat)
+{
+    IMAGE wide(32767, 2);
+    ASSERT_EQ(wide.get_stride(), 32768);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 32767; ++x)
+            wide.get_row(static_cast<int16_t>(y))[x] = make_colour(255, static_cast<uint32_t>(x % 4) * 60, 0,
+                                                                   static_cast<uint32_t>(y) * 200);
+    ASSERT_TRUE(wide.save_png_file(&folder, "wide.png"));
+    ASSERT_TRUE(save_jpeg_file(wide, "wide.jpg", 90));
+    DATA_FILE* file = folder.open_data_file("wide.pcx", DATA_FILE_CREATE, 0);
+    ASSERT_NE(file, nullptr);
+    ASSERT_TRUE(wide.save_pcx(file));
+    ASSERT_TRUE(close_data_file(file));
+    file = folder.open_data_file("wide.raw", DATA_FILE_CREATE, DATA_FILE_MARKER);
+    ASSERT_NE(file, nullptr);
+    ASSERT_TRUE(wide.put_to_data_device(file));
+    ASSERT_TRUE(close_data_file(file));
+
+    for (const char* name : {"wide.png", "wide.jpg", "wide.pcx", "wide.raw"})
+    {
+        IMAGE loaded;
+        ASSERT_TRUE(loaded.load_file(&folder, name)) << name;
+        EXPECT_EQ(loaded.get_width(), 32767) << name;
+        EXPECT_EQ(loaded.get_height(), 2) << name;
+        if (std::string(name) != "wide.jpg")
+            expect_same_pixels(wide, loaded);
+    }
+    EXPECT_TRUE(hooks.errors.empty());
+}
+
+// The checks against the bytes a file needs are lower bounds: the most compressible
+// pictures (one flat colour) still load.
+TEST_F(ImageFilesTest, FlatPicturesAsSmallAsTheirFormatAllowsStillLoad)
+{
+    IMAGE flat(1000, 1000);
+    flat.clear(0xFF336699u, true);
+    ASSERT_TRUE(save_jpeg_file(flat, "flat.jpg", 75, true));
+    ASSERT_TRUE(flat.save_png_file(&folder, "flat.png"));
+    for (const char* name : {"flat.jpg", "flat.png"})
+    {
+        IMAGE loaded;
+        ASSERT_TRUE(loaded.load_file(&folder, name)) << name;
+        EXPECT_EQ(loaded.get_width(), 1000) << name;
+        EXPECT_EQ(loaded.get_height(), 1000) << name;
+    }
     EXPECT_TRUE(hooks.errors.empty());
 }

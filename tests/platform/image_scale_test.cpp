@@ -26,26 +26,31 @@ std::vector<int> reds_of(const IMAGE& im, int16_t row = 0)
 
 TEST(ImageScale, SmoothMagnifiesWithTheTent)
 {
+    // Target pixels sample the source at their centres (-0.25, 0.25, 0.75, 1.25), so
+    // the result is symmetric and not shifted by half a pixel.
     IMAGE* im = row_of_reds({200, 100});
     im->resample(4, 1, true);
-    EXPECT_EQ(reds_of(*im), (std::vector<int>{200, 150, 100, 100}));
-    // Each term is truncated: two halves of 255 give 127 + 127.
-    EXPECT_EQ(get_alpha(im->get_row(0)[0]), 255);
-    EXPECT_EQ(get_alpha(im->get_row(0)[1]), 254);
+    EXPECT_EQ(reds_of(*im), (std::vector<int>{200, 175, 125, 100}));
+    for (int16_t x = 0; x < 4; ++x)
+        EXPECT_EQ(get_alpha(im->get_row(0)[x]), 255) << x;
     delete im;
 }
 
 TEST(ImageScale, SmoothMinifiesWithTheWideTent)
 {
+    // Centres 0.5 and 2.5 with reach 2: weights 3/7, 3/7, 1/7 (source 3 at the tent's
+    // zero) and 1/7, 3/7, 3/7.
     IMAGE* im = row_of_reds({0, 100, 200, 100});
     im->resample(2, 1, true);
-    EXPECT_EQ(reds_of(*im), (std::vector<int>{33, 150}));
+    EXPECT_EQ(reds_of(*im), (std::vector<int>{71, 143}));
     delete im;
 }
 
 TEST(ImageScale, AllFourChannelsAndBothPasses)
 {
-    // 2 x 2 to 3 x 3 (odd size): every channel goes through both passes.
+    // 2 x 2 to 3 x 3 (odd size): every channel goes through both passes. Weights
+    // (1, 0), (1/2, 1/2), (0, 1) both ways; colours are mixed by their alpha, so the
+    // invisible corner lends its neighbours no colour, only its lack of alpha.
     IMAGE im(2, 2);
     im.get_row(0)[0] = 0x00000000u;
     im.get_row(0)[1] = 0xC8C8C8C8u;
@@ -54,11 +59,9 @@ TEST(ImageScale, AllFourChannelsAndBothPasses)
     im.resample(3, 3, true);
     ASSERT_EQ(im.get_width(), 3);
     ASSERT_EQ(im.get_stride(), 4);
-    // Scale 1.5: centres 0, 2/3, 4/3 map onto weights (1, 0), (1/3, 2/3), (0, 1); rows
-    // first (0, 133, 200 and 100, 33 + 170, 255), then columns.
-    const COLOUR expected[3][3] = {{0x00000000u, 0x85858585u, 0xC8C8C8C8u},
-                                   {0x42424242u, 0xB3B3B3B3u, 0xECECECECu},
-                                   {0x64646464u, 0xCBCBCBCBu, 0xFFFFFFFFu}};
+    const COLOUR expected[3][3] = {{0x00000000u, 0x64C8C8C8u, 0xC8C8C8C8u},
+                                   {0x32646464u, 0x8BCFCFCFu, 0xE4E7E7E7u},
+                                   {0x64646464u, 0xB2D3D3D3u, 0xFFFFFFFFu}};
     for (int16_t y = 0; y < 3; ++y)
         for (int16_t x = 0; x < 3; ++x)
             EXPECT_EQ(im.get_row(y)[x], expected[y][x]) << x << "," << y;
@@ -70,13 +73,89 @@ TEST(ImageScale, WeightTableOfTheTent)
     const auto table = scaler.compute_weights(2, 4, 0.5);
     ASSERT_EQ(table.size(), 2u);
     EXPECT_EQ(table[0].left, 0);
-    EXPECT_EQ(table[0].right, 2);
-    EXPECT_NEAR(table[0].weights[0], 2.0 / 3, 1e-12);
-    EXPECT_NEAR(table[0].weights[1], 1.0 / 3, 1e-12);
-    EXPECT_NEAR(table[0].weights[2], 0.0, 1e-12);
+    EXPECT_EQ(table[0].right, 3);
+    EXPECT_NEAR(table[0].weights[0], 3.0 / 7, 1e-12);
+    EXPECT_NEAR(table[0].weights[1], 3.0 / 7, 1e-12);
+    EXPECT_NEAR(table[0].weights[2], 1.0 / 7, 1e-12);
+    EXPECT_NEAR(table[0].weights[3], 0.0, 1e-12);
     EXPECT_EQ(table[1].left, 0);
     EXPECT_EQ(table[1].right, 3);
-    EXPECT_NEAR(table[1].weights[2], 0.5, 1e-12);
+    EXPECT_NEAR(table[1].weights[0], 0.0, 1e-12);
+    EXPECT_NEAR(table[1].weights[3], 3.0 / 7, 1e-12);
+}
+
+// A flat picture scaled to any size keeps its colour within 1 per channel, and an
+// opaque one stays exactly opaque, whichever way each side goes.
+TEST(ImageScale, FlatColoursAndOpaquePicturesSurviveScaling)
+{
+    struct CASE
+    {
+        COLOUR colour;
+        int16_t w, h, to_w, to_h;
+    };
+    const CASE cases[] = {
+        {0xFF336699u, 100, 100, 10, 10}, {0xFF336699u, 7, 3, 100, 41}, {0xFF010203u, 640, 480, 33, 17},
+        {0xFFFFFFFFu, 5, 9, 6, 8},       {0x80336699u, 100, 100, 13, 7}, {0x01FEFDFCu, 31, 31, 4, 60},
+    };
+    for (const CASE& c : cases)
+    {
+        IMAGE im(c.w, c.h);
+        for (int16_t y = 0; y < c.h; ++y)
+            for (int16_t x = 0; x < c.w; ++x)
+                im.get_row(y)[x] = c.colour;
+        im.resample(c.to_w, c.to_h, true);
+        ASSERT_EQ(im.get_width(), c.to_w);
+        ASSERT_EQ(im.get_height(), c.to_h);
+        for (int16_t y = 0; y < c.to_h; ++y)
+            for (int16_t x = 0; x < c.to_w; ++x)
+            {
+                const COLOUR p = im.get_row(y)[x];
+                if (get_alpha(c.colour) == 255)
+                    ASSERT_EQ(get_alpha(p), 255) << std::hex << c.colour << " at " << x << "," << y;
+                ASSERT_NEAR(get_alpha(p), get_alpha(c.colour), 1) << std::hex << c.colour;
+                ASSERT_NEAR(get_red(p), get_red(c.colour), 1) << std::hex << c.colour;
+                ASSERT_NEAR(get_green(p), get_green(c.colour), 1) << std::hex << c.colour;
+                ASSERT_NEAR(get_blue(p), get_blue(c.colour), 1) << std::hex << c.colour;
+            }
+    }
+    // The case from the field: opaque #336699, 100 x 100 to 10 x 10, exactly.
+    IMAGE im(100, 100);
+    for (int16_t y = 0; y < 100; ++y)
+        for (int16_t x = 0; x < 100; ++x)
+            im.get_row(y)[x] = 0xFF336699u;
+    im.resample(10, 10, true);
+    for (int16_t y = 0; y < 10; ++y)
+        for (int16_t x = 0; x < 10; ++x)
+            ASSERT_EQ(im.get_row(y)[x], 0xFF336699u) << x << "," << y;
+}
+
+TEST(ImageScale, InvisiblePixelsLendNoColourAndMirrorImagesStayMirrored)
+{
+    // Red that cannot be seen beside visible blue: every visible result is pure blue.
+    IMAGE im(2, 1);
+    im.get_row(0)[0] = 0x00FF0000u;
+    im.get_row(0)[1] = 0xFF0000FFu;
+    im.resample(5, 3, true);
+    for (int16_t y = 0; y < 3; ++y)
+        for (int16_t x = 0; x < 5; ++x)
+        {
+            const COLOUR p = im.get_row(y)[x];
+            if (get_alpha(p) != 0)
+                EXPECT_EQ(p & 0x00FFFFFFu, 0x0000FFu) << x << "," << y;
+        }
+    // A picture symmetric left to right stays so at any size: no half-pixel shift.
+    IMAGE bar(9, 1);
+    const int reds[9] = {0, 10, 60, 200, 255, 200, 60, 10, 0};
+    for (int16_t x = 0; x < 9; ++x)
+        bar.get_row(0)[x] = make_colour(255, static_cast<uint32_t>(reds[x]), 0, 0);
+    for (int16_t to : {4, 5, 13, 20})
+    {
+        IMAGE copy(9, 1);
+        copy.copy_from(bar);
+        copy.resample(to, 1, true);
+        for (int16_t x = 0; x < to; ++x)
+            EXPECT_NEAR(get_red(copy.get_row(0)[x]), get_red(copy.get_row(0)[to - 1 - x]), 1) << to << ": " << x;
+    }
 }
 
 TEST(ImageScale, ProgressCallbackCanStop)
@@ -182,7 +261,7 @@ TEST(ImageScale, ResampleDefaultFollowsFastScaling)
     fast_image_scaling = false;
     IMAGE* smooth = row_of_reds({200, 100});
     smooth->resample_default(4, 1);
-    EXPECT_EQ(reds_of(*smooth), (std::vector<int>{200, 150, 100, 100}));
+    EXPECT_EQ(reds_of(*smooth), (std::vector<int>{200, 175, 125, 100}));
     delete smooth;
     fast_image_scaling = true;
     IMAGE* fast = row_of_reds({200, 100});

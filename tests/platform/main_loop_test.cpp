@@ -273,6 +273,17 @@ TEST_F(MainLoop, OnlyTheGlMakeCurrentMismatchIsKeptFromThePreviousHandler)
     EXPECT_EQ(previous_error_handler, XSetErrorHandler(outer));
 }
 
+// A lost display connection (its server ended, or a window killer closed it) ends the
+// process quietly with status 0 rather than through Xlib's exit with status 1.
+TEST(MainLoopDeathTest, LostDisplayConnectionEndsTheProcessQuietly)
+{
+    install_x_error_handler();
+    int (*ours)(Display*) = XSetIOErrorHandler(nullptr);
+    restore_x_error_handler();
+    ASSERT_NE(nullptr, ours);
+    EXPECT_EXIT(ours(nullptr), ::testing::ExitedWithCode(0), "connection to the X display was lost");
+}
+
 // ---- The platform step's rest --------------------------------------------------------
 
 class MainLoopIdle : public ::testing::Test

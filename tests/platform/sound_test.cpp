@@ -3,6 +3,7 @@
 #include "platform/folder.h"
 #include "platform/sound.h"
 
+#include "common/recording_hooks.h"
 #include "common/test_support.h"
 
 #include <gtest/gtest.h>
@@ -301,6 +302,61 @@ TEST_F(SoundDeviceTest, UnsupportedFormatsAreRefused)
     }
     write("notwav.wav", std::vector<uint8_t>(100, 'x'));
     EXPECT_EQ(play_sound(handler, 0, &folder, "notwav.wav", 100, 0, false), -1);
+}
+
+// Rates far from any real one and sounds that widen past the size limit are refused
+// with an error box before anything is allocated, and quickly.
+TEST_F(SoundDeviceTest, HostileSoundsAreRefusedFastWithAnError)
+{
+    RECORDING_HOOKS hooks;
+    init_sound(handler, 1);
+    ASSERT_TRUE(is_sound_device_open());
+    struct CASE
+    {
+        const char* what;
+        uint32_t rate;
+        uint16_t bits;
+        size_t bytes;
+        int64_t max_expanded; // 0: the default limit
+        const char* error;    // part of the expected error text, or null for a load
+    } cases[] = {
+        {"1 Hz, 12 KB", 1, 16, 12000, 0, "sample rate of 1 Hz is outside 4000 to 192000 Hz"},
+        {"3999 Hz", 3999, 16, 64, 0, "outside 4000 to 192000"},
+        {"192001 Hz", 192001, 16, 64, 0, "outside 4000 to 192000"},
+        {"48000 Hz", 48000, 16, 64, 0, "above the 44100 Hz the device plays"},
+        {"over the size limit", 4000, 8, 100, 4000, "more than the limit of 4000"},
+        {"4000 Hz", 4000, 8, 100, 0, nullptr},
+        {"at the size limit", 4000, 8, 100, 4400, nullptr},
+    };
+    for (const CASE& c : cases)
+    {
+        hooks.errors.clear();
+        set_sound_max_expanded_bytes(c.max_expanded);
+        write("s.wav", make_sound_wav(1, c.rate, c.bits, std::vector<uint8_t>(c.bytes, 0x80)));
+        const auto start = std::chrono::steady_clock::now();
+        const int32_t channel = play_sound(handler, 0, &folder, "s.wav", 100, 0, false);
+        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        EXPECT_LT(ms, 1000.0) << c.what;
+        if (c.error == nullptr)
+        {
+            EXPECT_EQ(channel, 0) << c.what;
+            EXPECT_TRUE(hooks.errors.empty()) << c.what;
+            continue;
+        }
+        EXPECT_EQ(channel, -1) << c.what;
+        ASSERT_EQ(hooks.errors.size(), 1u) << c.what;
+        EXPECT_NE(hooks.errors[0].find(c.error), std::string::npos) << c.what << ": " << hooks.errors[0];
+        EXPECT_NE(hooks.errors[0].find("ALSA_SOUND_BUFFER::load_data - "), std::string::npos);
+    }
+    set_sound_max_expanded_bytes(0);
+    EXPECT_EQ(get_sound_max_expanded_bytes(), DEFAULT_SOUND_MAX_EXPANDED_BYTES);
+    // The rate range is a setting too.
+    set_sound_rate_limits(1000, 8000);
+    write("s.wav", make_sound_wav(1, 2000, 8, std::vector<uint8_t>(16, 0x80)));
+    EXPECT_EQ(play_sound(handler, 0, &folder, "s.wav", 100, 0, false), 0);
+    set_sound_rate_limits(0, 0);
+    EXPECT_EQ(get_sound_min_rate(), DEFAULT_SOUND_MIN_RATE);
+    EXPECT_EQ(get_sound_max_rate(), DEFAULT_SOUND_MAX_RATE);
 }
 
 TEST_F(SoundDeviceTest, LoadsWidenToDeviceFormat)

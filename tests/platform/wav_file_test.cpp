@@ -183,6 +183,21 @@ TEST_F(WavFileTest, StepsAreLogged)
     EXPECT_NE(out.find("Complete"), std::string::npos) << out;
 }
 
+TEST_F(WavFileTest, StrayBytesReachOnlyTheLog)
+{
+    WAV_INFO info;
+    read_info(WAV_BUILDER().fmt(16).chunk("data", 4).bytes, &info); // makes the stream
+    DEBUG_STREAM* stream = find_debug_stream_name("WAV file loading debug");
+    ASSERT_NE(stream, nullptr);
+    const uint16_t flags = stream->flags;
+    stream->flags = 0; // the log switched off, as it is by default
+    testing::internal::CaptureStdout();
+    EXPECT_TRUE(read_info(WAV_BUILDER().fmt(16).chunk("data", 4).raw({0xAB, 2, 3}).bytes, &info));
+    const std::string out = testing::internal::GetCapturedStdout();
+    stream->flags = flags;
+    EXPECT_EQ(out, "");
+}
+
 TEST(WavFileTune, NotesOfTheTuneText)
 {
     struct CASE

@@ -4,6 +4,7 @@
 #include "platform/keyboard_handler.h"
 #include "platform/mouse_handler.h"
 #include "platform/platform_poll.h"
+#include "platform/program_entry.h"
 #include "platform/window.h"
 #include "platform/x_test_support.h"
 
@@ -332,6 +333,35 @@ TEST_P(WindowOnDisplay, TitleAndProtocolsAreSet)
     ASSERT_TRUE(XGetWMNormalHints(peer_, get_x_window(), &size, &supplied));
     EXPECT_EQ(100, size.min_width);
     EXPECT_EQ(100, size.max_width);
+}
+
+// Another client destroys the window while a presentation is on its way: the loop is
+// asked to stop, the X errors about the gone window end nothing, and closing sends the
+// window nothing more.
+TEST_P(WindowOnDisplay, DestroyedFromOutsideStopsTheLoopCleanly)
+{
+    reset_program_entry_state();
+    install_x_error_handler();
+    ASSERT_TRUE(open(120, 80));
+    const unsigned long id = get_x_window();
+    XDestroyWindow(peer_, id);
+    XSync(peer_, False);
+    IMAGE* screen = get_screen_image(0);
+    screen->fill_rect(0, 0, 10, 10, 0xFF00FF00u, false);
+    present_screen(0);
+    for (int i = 0; i < 50 && is_window_open(); ++i)
+    {
+        platform_poll();
+        XSync(get_x_display(), False);
+    }
+    EXPECT_FALSE(is_window_open());
+    EXPECT_TRUE(is_stop_requested());
+    EXPECT_EQ(id, get_lost_x_window());
+    close_window(-1);
+    present_screen(0);
+    XSync(get_x_display(), False);
+    restore_x_error_handler();
+    reset_program_entry_state();
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowDepths, WindowOnDisplay, ::testing::Values(24, 16),

@@ -65,8 +65,10 @@ class PRIVATE_XVFB
             }
             std::string fd_text = std::to_string(fds[1]);
             std::string screen = "1280x1024x" + std::to_string(depth);
+            // -noreset: a server that resets when its last client leaves refuses the
+            // next test's connection while it does.
             execlp("Xvfb", "Xvfb", "-displayfd", fd_text.c_str(), "-screen", "0", screen.c_str(), "-nolisten", "tcp",
-                   static_cast<char*>(nullptr));
+                   "-noreset", static_cast<char*>(nullptr));
             _exit(127);
         }
         close(fds[1]);
