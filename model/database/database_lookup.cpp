@@ -172,8 +172,8 @@ int32_t DATABASE::get_league_season_year(int32_t id)
         return league->season_year;
     if (LEAGUE* primary = get_primary_league())
         return primary->season_year;
-    // The interface's current league belongs to a higher layer; without a primary
-    // league the world's own year is the best answer.
+    if (LEAGUE* current = get_league(database_persistence_hooks().get_current_league_id(this)))
+        return current->season_year;
     if (world != nullptr)
         return world->date.get_year();
     return 0;
