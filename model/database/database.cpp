@@ -128,11 +128,6 @@ void DATABASE::close_database()
     free_players();
     free_teams();
     free_coaches();
-    // The selected manager stays unless he is one of the managers freed here: the
-    // pointer must never outlive the manager it names.
-    for (int32_t i = 0; selected_manager != nullptr && i < human_managers.count; ++i)
-        if (human_managers.items[i] == selected_manager)
-            selected_manager = nullptr;
     free_human_managers();
     free_contract_offers();
     free_trades();
@@ -231,9 +226,13 @@ void DATABASE::free_faces()
 
 void DATABASE::free_human_managers()
 {
+    // The selected manager stays unless he is one of the managers freed here: the
+    // pointer must never outlive the manager it names.
+    for (int32_t i = 0; selected_manager != nullptr && i < human_managers.count; ++i)
+        if (human_managers.items[i] == selected_manager)
+            selected_manager = nullptr;
     database_container_impl::delete_all_items<HUMAN_MANAGER>(human_managers);
     current_manager = nullptr;
-    selected_manager = nullptr;
 }
 
 void DATABASE::free_parks()
