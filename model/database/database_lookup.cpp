@@ -498,15 +498,7 @@ int32_t DATABASE::pick_random_nation(int32_t excluded_nation_id)
         NATION* nation = static_cast<NATION*>(world->nations.items[i]);
         if (nation == nullptr)
             continue;
-        int32_t level = nation->baseball_quality;
-        if (level > 4)
-            nation->quality_total = level * 100;
-        else if (level >= 3)
-            nation->quality_total = level * 30;
-        else if (level >= 1)
-            nation->quality_total = level;
-        else
-            nation->quality_total = get_random_number(1000) == 1 ? 1 : 0;
+        nation->quality_total = NATION::get_quality_weight(nation->baseball_quality);
         if (nation->nation_id != excluded_nation_id)
             sum += nation->quality_total;
     }

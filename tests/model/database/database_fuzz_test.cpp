@@ -3,7 +3,8 @@
 // must come with an error box in the program's form. The inputs that once went wrong
 // are kept in fuzz_corpus/ as "<file of the game>--<what>" and replayed here.
 //
-// KWEL_FUZZ_RUNS sets the mutations per file (default a few); with KWEL_FUZZ_OUT set to
+// KWEL_FUZZ_RUNS sets the mutations per file (default a few), KWEL_FUZZ_FILE limits the
+// run to one file of the game; with KWEL_FUZZ_OUT set to
 // a folder, each input is written there before it is opened (a crash leaves it behind
 // as "current.<file>") and the ones that failed without an error box or took too long
 // are kept.
@@ -141,8 +142,9 @@ TEST_F(DatabaseFuzzTest, MutatedFilesLoadOrFailWithAnError)
     const int32_t runs = runs_text != nullptr ? std::atoi(runs_text) : 6;
     const char* out = std::getenv("KWEL_FUZZ_OUT");
     std::mt19937 random(runs_text != nullptr ? static_cast<uint32_t>(std::random_device()()) : 33u);
+    const char* only = std::getenv("KWEL_FUZZ_FILE");
     for (const auto& [name, original] : settled)
-        for (int32_t run = 0; run < runs; ++run)
+        for (int32_t run = 0; run < runs && (only == nullptr || name == only); ++run)
         {
             const Bytes bytes = mutate(original, random);
             if (out != nullptr)
