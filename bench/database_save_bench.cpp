@@ -153,6 +153,16 @@ void BM_save_new_game(benchmark::State& state)
     report_sync(state, since, saves);
 }
 
+// A game built, saved, closed and opened again as db.
+void open_saved_game(int32_t player_count)
+{
+    DATABASE* game = build_game(player_count);
+    game->save_database(true);
+    delete db;
+    db = new DATABASE("Bench.lg");
+    db->open_database();
+}
+
 // What a day of a season changes: the date, a game line for every active player's
 // season totals, and the day's news.
 void simulate_day(DATABASE* game, int32_t day)
@@ -184,11 +194,7 @@ void simulate_day(DATABASE* game, int32_t day)
 // The daily automatic save: the game opened, one day played, saved.
 void BM_save_after_day(benchmark::State& state)
 {
-    DATABASE* game = build_game(static_cast<int32_t>(state.range(0)));
-    game->save_database(true);
-    delete db;
-    db = new DATABASE("Bench.lg");
-    db->open_database();
+    open_saved_game(static_cast<int32_t>(state.range(0)));
     const int64_t since = get_database_sync_nanoseconds();
     int64_t saves = 0;
     int32_t day = 0;
@@ -222,11 +228,7 @@ void BM_open_game(benchmark::State& state)
 // The game as the player leaves it most days: opened, nothing retired touched, saved.
 void BM_save_opened_game(benchmark::State& state)
 {
-    DATABASE* game = build_game(static_cast<int32_t>(state.range(0)));
-    game->save_database(true);
-    delete db;
-    db = new DATABASE("Bench.lg");
-    db->open_database();
+    open_saved_game(static_cast<int32_t>(state.range(0)));
     const int64_t since = get_database_sync_nanoseconds();
     int64_t saves = 0;
     for (auto _ : state)
