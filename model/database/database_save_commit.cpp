@@ -210,11 +210,6 @@ int64_t get_database_sync_nanoseconds()
     return database_save_commit_impl::sync_nanoseconds;
 }
 
-bool sync_database_file(const std::string& path)
-{
-    return database_save_commit_impl::sync_path(path, false);
-}
-
 bool commit_database_files(const std::string& game_folder, const std::vector<std::string>& entries,
                            bool& record_written)
 {

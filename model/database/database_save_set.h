@@ -104,8 +104,6 @@ using DATABASE_COMMIT_RENAME_HOOK = void (*)(int32_t renamed);
 DATABASE_COMMIT_RENAME_HOOK install_database_commit_rename_hook(DATABASE_COMMIT_RENAME_HOOK hook);
 // Time spent in fsync by saves since the program started.
 int64_t get_database_sync_nanoseconds();
-// fsync of one file by its path.
-bool sync_database_file(const std::string& path);
 // Syncs every temporary of entries (names relative to the game folder), writes and
 // syncs the commit record, renames, syncs the folders and removes the record.
 // record_written tells whether the save got as far as its record.
