@@ -1,7 +1,8 @@
 // Saving, opening and checking a large game: 30 leagues, up to 60,000 players (two in
 // three retired) with 10 seasons of statistics each. Run with 15,000, 30,000 and 60,000
 // players: every operation should grow linearly. The second save of an unchanged game
-// must not read and rewrite the retired players.
+// must not read and rewrite the retired players. Every save syncs its files to the disk:
+// the time spent in fsync is reported apart (fsync_ms, per save).
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -13,6 +14,8 @@
 #include "model/players/basic_fielding_stats.h"
 #include "model/players/basic_pitching_stats.h"
 #include "model/database/database.h"
+#include "model/database/database_save_set.h"
+#include "model/mail/mail_message.h"
 #include "model/world/league.h"
 #include "model/world/nation.h"
 #include "model/world/park.h"
@@ -124,8 +127,17 @@ void drop_game()
     std::filesystem::remove_all(bench_root() + "/saved/Bench.lg");
 }
 
+// Milliseconds spent in fsync since `since` (nanoseconds of the counter), per save.
+void report_sync(benchmark::State& state, int64_t since, int64_t saves)
+{
+    const double total = static_cast<double>(get_database_sync_nanoseconds() - since) / 1e6;
+    state.counters["fsync_ms"] = saves > 0 ? total / static_cast<double>(saves) : 0.0;
+}
+
 void BM_save_new_game(benchmark::State& state)
 {
+    const int64_t since = get_database_sync_nanoseconds();
+    int64_t saves = 0;
     for (auto _ : state)
     {
         state.PauseTiming();
@@ -133,10 +145,70 @@ void BM_save_new_game(benchmark::State& state)
         state.ResumeTiming();
         if (!game->save_database(false))
             state.SkipWithError("save failed");
+        ++saves;
         state.PauseTiming();
         drop_game();
         state.ResumeTiming();
     }
+    report_sync(state, since, saves);
+}
+
+// A game built, saved, closed and opened again as db.
+void open_saved_game(int32_t player_count)
+{
+    DATABASE* game = build_game(player_count);
+    game->save_database(true);
+    delete db;
+    db = new DATABASE("Bench.lg");
+    db->open_database();
+}
+
+// What a day of a season changes: the date, a game line for every active player's
+// season totals, and the day's news.
+void simulate_day(DATABASE* game, int32_t day)
+{
+    game->world->date.add_days(1);
+    for (int32_t i = 0; i < game->active_players.count; ++i)
+    {
+        PLAYER* player = static_cast<PLAYER*>(game->active_players.items[i]);
+        if (player->yearly_batting_records.count > 0)
+        {
+            BASIC_BATTING_STATS* season = static_cast<BASIC_BATTING_STATS*>(
+                player->yearly_batting_records.items[player->yearly_batting_records.count - 1]);
+            season->ab = static_cast<int16_t>(season->ab + 4);
+            season->h = static_cast<int16_t>(season->h + (day + i) % 3);
+        }
+    }
+    for (int32_t k = 0; k < 20; ++k)
+    {
+        MAIL_MESSAGE* message = new MAIL_MESSAGE();
+        message->subject = "Game Recap";
+        message->body = "The home team won again.";
+        message->date = game->world->date;
+        message->message_id = game->messages.count + 1;
+        message->text_changed = 1;
+        game->messages.add(message);
+    }
+}
+
+// The daily automatic save: the game opened, one day played, saved.
+void BM_save_after_day(benchmark::State& state)
+{
+    open_saved_game(static_cast<int32_t>(state.range(0)));
+    const int64_t since = get_database_sync_nanoseconds();
+    int64_t saves = 0;
+    int32_t day = 0;
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        simulate_day(db, ++day);
+        state.ResumeTiming();
+        if (!db->save_database(false))
+            state.SkipWithError("save failed");
+        ++saves;
+    }
+    report_sync(state, since, saves);
+    drop_game();
 }
 
 void BM_open_game(benchmark::State& state)
@@ -156,14 +228,16 @@ void BM_open_game(benchmark::State& state)
 // The game as the player leaves it most days: opened, nothing retired touched, saved.
 void BM_save_opened_game(benchmark::State& state)
 {
-    DATABASE* game = build_game(static_cast<int32_t>(state.range(0)));
-    game->save_database(true);
-    delete db;
-    db = new DATABASE("Bench.lg");
-    db->open_database();
+    open_saved_game(static_cast<int32_t>(state.range(0)));
+    const int64_t since = get_database_sync_nanoseconds();
+    int64_t saves = 0;
     for (auto _ : state)
+    {
         if (!db->save_database(false))
             state.SkipWithError("save failed");
+        ++saves;
+    }
+    report_sync(state, since, saves);
     drop_game();
 }
 
@@ -180,4 +254,5 @@ void BM_check_database(benchmark::State& state)
 BENCHMARK(database_save_bench_impl::BM_save_new_game)->Arg(15000)->Arg(30000)->Arg(60000)->Unit(benchmark::kMillisecond);
 BENCHMARK(database_save_bench_impl::BM_open_game)->Arg(15000)->Arg(30000)->Arg(60000)->Unit(benchmark::kMillisecond);
 BENCHMARK(database_save_bench_impl::BM_save_opened_game)->Arg(15000)->Arg(30000)->Arg(60000)->Unit(benchmark::kMillisecond);
+BENCHMARK(database_save_bench_impl::BM_save_after_day)->Arg(15000)->Arg(30000)->Arg(60000)->Unit(benchmark::kMillisecond);
 BENCHMARK(database_save_bench_impl::BM_check_database)->Arg(15000)->Arg(30000)->Arg(60000)->Unit(benchmark::kMillisecond);

@@ -129,8 +129,6 @@ void DATABASE::close_database()
     free_teams();
     free_coaches();
     free_human_managers();
-    // The selected manager is borrowed from the list just freed.
-    selected_manager = nullptr;
     free_contract_offers();
     free_trades();
     clear_name_pool();
@@ -140,6 +138,7 @@ void DATABASE::close_database()
     free_injuries();
     free_scouting_sets();
     free_messages();
+    database_persistence_hooks().free_page_links(this);
     delete world;
     world = nullptr;
     close_data_file(retired_file);
@@ -227,9 +226,13 @@ void DATABASE::free_faces()
 
 void DATABASE::free_human_managers()
 {
+    // The selected manager stays unless he is one of the managers freed here: the
+    // pointer must never outlive the manager it names.
+    for (int32_t i = 0; selected_manager != nullptr && i < human_managers.count; ++i)
+        if (human_managers.items[i] == selected_manager)
+            selected_manager = nullptr;
     database_container_impl::delete_all_items<HUMAN_MANAGER>(human_managers);
     current_manager = nullptr;
-    selected_manager = nullptr;
 }
 
 void DATABASE::free_parks()

@@ -369,6 +369,9 @@ class DATABASE : public DATA_DEVICE_CLIENT
     bool save_messages();
     bool save_human_managers();
     bool save_faces();
+    // injuries.dat: the injury types as an int32 count and their records, without the
+    // common header (nothing reads it back; injuries.txt is read at every load).
+    bool save_injuries();
     // Builds the folder tree and loads the game named by game_name; an old-format
     // game is then rewritten in the current format (into a copy that replaces the
     // original only once it is saved whole) and opened again.
@@ -494,6 +497,8 @@ class DATABASE_PERSISTENCE_HOOKS
     virtual void set_current_league_id(DATABASE* database, int32_t league_id);
     // Writes page_links/recent_page_links and page_links/bookmark_page_links.
     virtual void save_page_links(DATABASE*) {}
+    // Frees the program's bookmark and recent-page lists when a game closes.
+    virtual void free_page_links(DATABASE*) {}
     // Before a load: pages forget lists built for the game shown before.
     virtual void prepare_load(DATABASE*) {}
     // After a successful load: page lists, nation flags, template and style caches,

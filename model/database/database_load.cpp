@@ -29,6 +29,8 @@
 #include "model/database/weather.h"
 #include "model/world/world.h"
 #include "model/world/world_data_versions.h"
+#include "model/people/scouting_report.h"
+#include "util/rating_scales.h"
 #include "platform/app_hooks.h"
 #include "platform/data_file.h"
 #include "platform/platform_clock.h"
@@ -42,6 +44,42 @@ namespace database_load_impl
 constexpr int32_t smallest_record_size = 1;
 // More delivery records than any game could hold: a count above it is a damaged file.
 constexpr int32_t max_stored_recipients = 1 << 24;
+// The version of options.dat this program writes (it has no entry in world.dat's list).
+constexpr int32_t options_data_version = 2;
+
+// What a load changes of the program as a whole: the data versions every record
+// reader consults, the rating scales, the world format scouting reports are read with,
+// the old-format flag and the current league. Taken before a load and put back when it
+// fails, so a damaged game opened beside another leaves that one exactly as it was.
+class PROGRAM_STATE
+{
+  public:
+    explicit PROGRAM_STATE(DATABASE* database)
+        : database(database), ratings(rating_display_settings),
+          scouting_format(scouting_report_world_format_version), old_format(is_old_data_format()),
+          league_id(database_persistence_hooks().get_current_league_id(database))
+    {
+        for (int32_t entry = 1; entry <= WORLD_DATA_VERSION_KEPT; ++entry)
+            versions[entry] = get_data_version(entry);
+    }
+    void restore() const
+    {
+        for (int32_t entry = 1; entry <= WORLD_DATA_VERSION_KEPT; ++entry)
+            set_data_version(entry, versions[entry]);
+        rating_display_settings = ratings;
+        scouting_report_world_format_version = scouting_format;
+        set_old_data_format(old_format);
+        database_persistence_hooks().set_current_league_id(database, league_id);
+    }
+
+  private:
+    DATABASE* database;
+    int32_t versions[WORLD_DATA_VERSION_KEPT + 1] = {};
+    RATING_DISPLAY_SETTINGS ratings;
+    int32_t scouting_format;
+    bool old_format;
+    int32_t league_id;
+};
 
 // Opens a data file of the game and reads its header (headed files) or its plain
 // count; the version in the header becomes the one in force for its kind (entry 0:
@@ -60,7 +98,8 @@ DATA_FILE* open_game_file(DATABASE* database, const char* name, int32_t version_
     if (get_database_load_state(database).headed_files)
     {
         int16_t byte_order = 0;
-        ok = database->read_dat_header(file, name, version, count, &byte_order);
+        ok = database->read_dat_header(file, name, version, count, &byte_order) &&
+             *version <= (version_entry > 0 ? get_newest_data_version(version_entry) : options_data_version);
         if (ok)
         {
             database->file_byte_order = byte_order;
@@ -190,6 +229,13 @@ bool DATABASE::open_database()
     APP_HOOKS& bar = app_hooks();
     bar.show_progress_bar("Please wait, loading database...", "Initializing", 18, false);
     create_folder_tree();
+    // A save that was killed is finished or swept away before anything is read.
+    if (game_folder == nullptr || !finish_database_commit(game_folder->path_text()))
+    {
+        bar.close_progress_bar();
+        error_msgbox("DATABASE::open_database - could not finish the last save of the game");
+        return false;
+    }
     DATABASE_PERSISTENCE_HOOKS& hooks = database_persistence_hooks();
     hooks.prepare_load(this);
     default_reserve_size = 1;
@@ -237,7 +283,9 @@ bool DATABASE::load_database()
     using namespace database_load_impl;
     game_loaded = 0;
     APP_HOOKS& bar = app_hooks();
-    auto fail = [&bar](const char* text) {
+    const PROGRAM_STATE before(this);
+    auto fail = [&bar, &before](const char* text) {
+        before.restore();
         bar.close_progress_bar();
         error_msgbox(text);
         return false;
@@ -330,11 +378,18 @@ bool DATABASE::load_nations()
         ok = nation != nullptr && nation->read_nations2_record(file) && !file->has_failed();
         if (!ok)
             break;
-        int32_t sum = 0;
+        // Shares are per mille: one outside 0..1000 is a damaged record, and the sum
+        // is taken in 64 bits so no stored value can wrap it.
+        int64_t sum = 0;
         for (int32_t share : nation->ethnicity_pct)
+        {
+            ok = ok && share >= 0 && share <= 1000;
             sum += share;
+        }
+        if (!ok)
+            break;
         if (sum < 1000)
-            nation->ethnicity_pct[2] = 1000 - sum + nation->ethnicity_pct[2];
+            nation->ethnicity_pct[2] = static_cast<int32_t>(1000 - sum) + nation->ethnicity_pct[2];
     }
     close_data_file(file);
     return ok;

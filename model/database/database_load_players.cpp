@@ -67,7 +67,8 @@ DATA_FILE* open_players_file(DATABASE* database, const char* name, int32_t* vers
     if (get_database_load_state(database).headed_files)
     {
         int16_t byte_order = 0;
-        ok = database->read_dat_header(file, name, version, count, &byte_order);
+        ok = database->read_dat_header(file, name, version, count, &byte_order) &&
+             *version <= get_newest_data_version(DATA_VERSION_PLAYERS);
         if (ok)
             set_data_version(DATA_VERSION_PLAYERS, *version);
     }

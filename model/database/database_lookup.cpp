@@ -172,8 +172,8 @@ int32_t DATABASE::get_league_season_year(int32_t id)
         return league->season_year;
     if (LEAGUE* primary = get_primary_league())
         return primary->season_year;
-    // The interface's current league belongs to a higher layer; without a primary
-    // league the world's own year is the best answer.
+    if (LEAGUE* current = get_league(database_persistence_hooks().get_current_league_id(this)))
+        return current->season_year;
     if (world != nullptr)
         return world->date.get_year();
     return 0;
@@ -498,15 +498,7 @@ int32_t DATABASE::pick_random_nation(int32_t excluded_nation_id)
         NATION* nation = static_cast<NATION*>(world->nations.items[i]);
         if (nation == nullptr)
             continue;
-        int32_t level = nation->baseball_quality;
-        if (level > 4)
-            nation->quality_total = level * 100;
-        else if (level >= 3)
-            nation->quality_total = level * 30;
-        else if (level >= 1)
-            nation->quality_total = level;
-        else
-            nation->quality_total = get_random_number(1000) == 1 ? 1 : 0;
+        nation->quality_total = NATION::get_quality_weight(nation->baseball_quality);
         if (nation->nation_id != excluded_nation_id)
             sum += nation->quality_total;
     }

@@ -5,6 +5,7 @@
 #include "model/people/coach.h"
 #include "model/players/contract_offer.h"
 #include "model/database/database.h"
+#include "model/people/face_tables.h"
 #include "model/people/human_manager.h"
 #include "model/database/injury.h"
 #include "model/world/league.h"
@@ -197,6 +198,11 @@ int32_t DATABASE::add_team(TEAM* team, bool reuse_deleted)
     if (!teams.add(team))
         return 0;
     team->team_id = teams.count;
+    if (!face_tables().jersey_style_ids.empty())
+        team->set_jersey_id(static_cast<int16_t>(pick_random_jersey_style()));
+    // The logo pass gives a team new to a running game its colours, then clears this.
+    if (this != db_new)
+        team->new_team = 1;
     return team->team_id;
 }
 
@@ -578,6 +584,10 @@ void DATABASE::remove_league(int32_t league_id, bool delete_league)
         else
         {
             league->deleted = true;
+            // Everyone still listed with its organisations (affiliates in other
+            // leagues included) is released; the league works on the open game.
+            if (this == db)
+                league->release_all_players(false);
             // Its players were released above; its lists of borrowed people go too.
             league->waiver_wire.free_all();
             league->free_agents.free_all();

@@ -13,6 +13,7 @@
 #include "model/database/database.h"
 #include "model/database/database_save_records.h"
 #include "model/database/database_save_set.h"
+#include "model/database/injury.h"
 #include "model/people/human_manager.h"
 #include "model/mail/mail_message.h"
 #include "model/mail/message_recipient.h"
@@ -140,6 +141,7 @@ constexpr SAVE_STEP save_steps[] = {
      "DATABASE::save_database - could not save managers file"},
     {"Saving News", nullptr, nullptr},
     {"Saving Faces", &DATABASE::save_faces, "DATABASE::save_database - could not save faces file"},
+    {nullptr, &DATABASE::save_injuries, "DATABASE::save_database - could not save injuries file"},
 };
 
 bool write_options(DATABASE* database, DATABASE_SAVE_SET& set)
@@ -200,7 +202,13 @@ std::string make_database_temporary_name(const char* name)
     return std::string(name) + ".saving";
 }
 
-DATABASE_SAVE_SET::DATABASE_SAVE_SET(const FOLDER& target) : folder(target) {}
+DATABASE_SAVE_SET::DATABASE_SAVE_SET(const FOLDER& target) : folder(target)
+{
+    // A save this one would otherwise overwrite half-way is finished first: the
+    // temporaries of a committed save must never be replaced while its record stands.
+    if (!finish_database_commit(folder.path_text()))
+        failed = true;
+}
 
 DATABASE_SAVE_SET::~DATABASE_SAVE_SET()
 {
@@ -260,23 +268,23 @@ bool DATABASE_SAVE_SET::commit()
 {
     if (failed || committed)
         return false;
-    for (const std::string& name : names)
-    {
-        std::string temporary = make_database_temporary_name(name.c_str());
-        if (!folder.rename_file(temporary.c_str(), folder, name.c_str()))
-        {
-            failed = true;
-            return false;
-        }
-    }
+    const std::string game = folder.path_text();
+    std::vector<std::string> entries = names;
     for (const FOLDER_FILE& file : folder_files)
     {
-        std::string temporary = make_database_temporary_name(file.name.c_str());
-        if (!file.folder.rename_file(temporary.c_str(), file.folder, file.name.c_str()))
+        // Only files of the game's own sub-folders go with the commit.
+        const std::string path = file.folder.path_text();
+        if (path.size() <= game.size() + 1 || path.compare(0, game.size(), game) != 0 || path[game.size()] != '/')
         {
             failed = true;
             return false;
         }
+        entries.push_back(path.substr(game.size() + 1) + "/" + file.name);
+    }
+    if (!commit_database_files(game, entries, record_written))
+    {
+        failed = true;
+        return false;
     }
     committed = true;
     for (std::function<void()>& action : after_commit)
@@ -287,6 +295,14 @@ bool DATABASE_SAVE_SET::commit()
 
 void DATABASE_SAVE_SET::abandon()
 {
+    if (record_written)
+    {
+        // The record stands for these temporaries: the next open renames them.
+        names.clear();
+        folder_files.clear();
+        after_commit.clear();
+        return;
+    }
     for (const std::string& name : names)
     {
         std::string temporary = make_database_temporary_name(name.c_str());
@@ -455,9 +471,11 @@ bool DATABASE::save_database(bool close_after_saving)
         failure = "DATABASE::save_database - could not replace the saved files";
     if (failure != nullptr)
     {
+        const bool decided = set.is_record_written();
         set.abandon();
         bar.close_progress_bar();
-        error_msgbox(failure, "The previous save of the game is unchanged.");
+        error_msgbox(failure, decided ? "The save is completed when the game is next opened."
+                                      : "The previous save of the game is unchanged.");
         return false;
     }
     if (close_after_saving)
@@ -665,6 +683,26 @@ bool DATABASE::save_faces()
         PERSON_FACE* face = static_cast<PERSON_FACE*>(faces.items[i]);
         if (is_saved(face))
             ok = write_database_record(face, file);
+    }
+    ok = scope.set->finish(file) && ok;
+    return scope.end(ok);
+}
+
+bool DATABASE::save_injuries()
+{
+    if (game_folder == nullptr)
+        return false;
+    DATABASE_SAVER_SCOPE scope(this);
+    if (scope.set == nullptr)
+        return false;
+    DATA_FILE* file = scope.set->create("injuries.dat");
+    if (file == nullptr)
+        return scope.end(false);
+    bool ok = file->write_long(static_cast<uint32_t>(injuries.count));
+    for (int32_t i = 0; ok && i < injuries.count; ++i)
+    {
+        INJURY* injury = static_cast<INJURY*>(injuries.items[i]);
+        ok = injury != nullptr && injury->put_to_data_device(file) && !file->has_failed();
     }
     ok = scope.set->finish(file) && ok;
     return scope.end(ok);

@@ -74,7 +74,22 @@ struct RETIRED_PLAN
     const DATABASE_RETIRED_ENTRY* source = nullptr; // copy these bytes; null: write him
     int32_t offset = 0;                             // in the new file
     int32_t length = 0;
+    uint64_t fingerprint = 0; // of the player as memory holds him, when source is set
 };
+
+// After a save, each retired player's fingerprint as memory now holds him: the one
+// taken while planning when nothing of him changed since, else taken anew (his record
+// lists were just dropped). Fingerprinting tens of thousands of players twice per save
+// would cost more than writing them.
+void note_saved_fingerprints(DATABASE_LOAD_STATE& state, const std::vector<RETIRED_PLAN>& plans,
+                             const std::vector<uint8_t>& lists_dropped)
+{
+    for (size_t i = 0; i < plans.size(); ++i)
+        if (DATABASE_RETIRED_ENTRY* entry = find_entry(state, plans[i].player))
+            entry->fingerprint = plans[i].source != nullptr && !lists_dropped[i]
+                                     ? plans[i].fingerprint
+                                     : fingerprint_player_record(plans[i].player);
+}
 } // namespace database_save_players_impl
 
 uint64_t fingerprint_player_record(PLAYER* player)
@@ -144,10 +159,14 @@ bool DATABASE::save_players()
         const DATABASE_RETIRED_ENTRY* entry = find_entry(state, player);
         if (entry != nullptr && entry->unreadable)
             return scope.end(false);
-        if (entry != nullptr && bytes_reusable && fingerprint_player_record(player) == entry->fingerprint)
+        if (entry != nullptr && bytes_reusable)
         {
-            plan.source = entry;
-            continue;
+            plan.fingerprint = fingerprint_player_record(player);
+            if (plan.fingerprint == entry->fingerprint)
+            {
+                plan.source = entry;
+                continue;
+            }
         }
         keep_file = false;
         if (!player->records_loaded && player->retired_record_offset != 0 && !load_retired_player(player))
@@ -174,10 +193,14 @@ bool DATABASE::save_players()
         scope.set->after_commit.push_back([this, retired_plan, active]() {
             for (PLAYER* player : active)
                 player->retired_record_offset = 0;
-            for (const RETIRED_PLAN& plan : retired_plan)
-                if (plan.player->records_loaded)
-                    plan.player->free_stats_records();
-            note_retired_fingerprints(this);
+            std::vector<uint8_t> dropped(retired_plan.size(), 0);
+            for (size_t i = 0; i < retired_plan.size(); ++i)
+                if (retired_plan[i].player->records_loaded)
+                {
+                    retired_plan[i].player->free_stats_records();
+                    dropped[i] = 1;
+                }
+            note_saved_fingerprints(get_database_load_state(this), retired_plan, dropped);
         });
         return scope.end(true);
     }
@@ -216,8 +239,11 @@ bool DATABASE::save_players()
         for (PLAYER* player : active)
             player->retired_record_offset = 0;
         after.retired.assign(static_cast<size_t>(players.count), DATABASE_RETIRED_ENTRY());
-        for (const RETIRED_PLAN& plan : retired_plan)
+        std::vector<uint8_t> dropped(retired_plan.size(), 0);
+        for (size_t i = 0; i < retired_plan.size(); ++i)
         {
+            const RETIRED_PLAN& plan = retired_plan[i];
+            dropped[i] = plan.player->records_loaded || plan.player->contract_offers.count > 0 ? 1 : 0;
             plan.player->retired_record_offset = plan.offset;
             plan.player->free_stats_records();
             const int32_t slot = plan.player->id - 1;
@@ -232,7 +258,7 @@ bool DATABASE::save_players()
         after.retired_file_current = true;
         after.retired_file_count = static_cast<int32_t>(retired_plan.size());
         after.retired_folder = folder_path;
-        note_retired_fingerprints(this);
+        note_saved_fingerprints(after, retired_plan, dropped);
     });
     return scope.end(true);
 }

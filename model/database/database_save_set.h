@@ -67,6 +67,7 @@ class DATABASE_SAVE_SET
     // Removes every temporary not yet renamed.
     void abandon();
     bool has_failed() const { return failed; }
+    bool is_record_written() const { return record_written; }
     void mark_failed() { failed = true; }
     const FOLDER& get_folder() const { return folder; }
     // Whether name is among the files of this set.
@@ -90,7 +91,28 @@ class DATABASE_SAVE_SET
     std::vector<FOLDER_FILE> folder_files;
     bool failed = false;
     bool committed = false;
+    // The commit record is on disk: the temporaries belong to the new save now and are
+    // renamed by the next open when this process could not finish.
+    bool record_written = false;
 };
+
+// The commit record of a save in progress, in the game folder.
+constexpr const char* DATABASE_COMMIT_RECORD_NAME = "save.commit";
+// Called after each rename of a commit with the number of files renamed so far (tests
+// stop a save there); returns the hook it replaces.
+using DATABASE_COMMIT_RENAME_HOOK = void (*)(int32_t renamed);
+DATABASE_COMMIT_RENAME_HOOK install_database_commit_rename_hook(DATABASE_COMMIT_RENAME_HOOK hook);
+// Time spent in fsync by saves since the program started.
+int64_t get_database_sync_nanoseconds();
+// Syncs every temporary of entries (names relative to the game folder), writes and
+// syncs the commit record, renames, syncs the folders and removes the record.
+// record_written tells whether the save got as far as its record.
+bool commit_database_files(const std::string& game_folder, const std::vector<std::string>& entries,
+                           bool& record_written);
+// Opening a game (and each save, before it writes) first finishes a save the record
+// says was committed, then removes every temporary left in the game folder and its
+// messages folder. False when a listed rename could not be done.
+bool finish_database_commit(const std::string& game_folder);
 
 // The temporary name of a file while a save writes it.
 std::string make_database_temporary_name(const char* name);

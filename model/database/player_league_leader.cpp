@@ -1,6 +1,28 @@
 #include "model/database/player_league_leader.h"
 
+#include "model/database/database.h"
+#include "model/players/player.h"
 #include "platform/data_device.h"
+
+PLAYER_LEAGUE_LEADER* PLAYER_LEAGUE_LEADER::create(PLAYER* player, int32_t league_id, int32_t sub_league,
+                                                   int32_t category, int32_t place, double value)
+{
+    if (player == nullptr)
+        return nullptr;
+    PLAYER_LEAGUE_LEADER* leader = new PLAYER_LEAGUE_LEADER();
+    leader->league_id = league_id;
+    leader->sub_league_id = static_cast<uint8_t>(sub_league);
+    leader->category = static_cast<uint8_t>(category);
+    leader->place = static_cast<uint8_t>(place);
+    leader->amount = value;
+    leader->year = static_cast<int16_t>(db != nullptr ? db->get_league_season_year(league_id) : 0);
+    if (!player->league_leaders.add(leader))
+    {
+        delete leader;
+        return nullptr;
+    }
+    return leader;
+}
 
 bool PLAYER_LEAGUE_LEADER::get_from_data_device(DATA_DEVICE* device)
 {

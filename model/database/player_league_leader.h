@@ -5,6 +5,8 @@
 
 #include "platform/data_device_client.h"
 
+class PLAYER;
+
 class PLAYER_LEAGUE_LEADER : public DATA_DEVICE_CLIENT
 {
   public:
@@ -16,6 +18,10 @@ class PLAYER_LEAGUE_LEADER : public DATA_DEVICE_CLIENT
     double amount = 0.0;
 
     PLAYER_LEAGUE_LEADER() = default;
+    // A place on a board, dated with the league's current season year, appended to the
+    // player's league-leader list (which owns it).
+    static PLAYER_LEAGUE_LEADER* create(PLAYER* player, int32_t league_id, int32_t sub_league, int32_t category,
+                                        int32_t place, double value);
     virtual ~PLAYER_LEAGUE_LEADER() = default;
 
     // 17 bytes: league id, sub-league, category, year (int16), place, amount (double).

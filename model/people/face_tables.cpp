@@ -6,8 +6,10 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include "platform/app_hooks.h"
+#include "util/random_numbers.h"
 #include "platform/kwel_string.h"
 
 namespace face_tables_impl
@@ -49,6 +51,15 @@ void FACE_TABLES::clear()
     beard_table.clear();
     hair_style_count = 0;
     female_faces = 0;
+    jersey_style_ids.clear();
+}
+
+int32_t pick_random_jersey_style()
+{
+    const std::vector<int32_t>& styles = face_tables_impl::the_tables.jersey_style_ids;
+    if (styles.empty())
+        return -1;
+    return styles[static_cast<size_t>(get_random_number_in_range(0, static_cast<int32_t>(styles.size()) - 1))];
 }
 
 bool FACE_TABLES::load_from_text(const char* text)
@@ -97,7 +108,9 @@ bool FACE_TABLES::load_from_text(const char* text)
             return false;
         }
     }
-    *this = loaded;
+    // The jersey styles are the face generator's own, not the table file's.
+    loaded.jersey_style_ids = std::move(jersey_style_ids);
+    *this = std::move(loaded);
     return true;
 }
 

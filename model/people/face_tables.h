@@ -33,7 +33,12 @@ class FACE_TABLES
     std::vector<FACE_BEARD_ENTRY> beard_table; // in load order
     int16_t hair_style_count = 0;
     int32_t female_faces = 0; // new persons take it as their gender
+    // Ids of the jersey styles the face generator loaded; empty while it is not running.
+    std::vector<int32_t> jersey_style_ids;
 };
+
+// The id of a random jersey style of the face generator, -1 when it has none.
+int32_t pick_random_jersey_style();
 
 // The program's tables.
 FACE_TABLES& face_tables();

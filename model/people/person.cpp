@@ -564,6 +564,9 @@ int16_t PERSON::pick_new_beard() const
 
 int32_t person_impl::get_no_beard_weight()
 {
+    // The open world's "No beard" frequency; a negative one counts as none.
+    if (db != nullptr && db->world != nullptr)
+        return db->world->no_beard_share > 0 ? db->world->no_beard_share : 0;
     return default_no_beard_weight;
 }
 

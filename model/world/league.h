@@ -447,6 +447,11 @@ class LEAGUE final : public DATA_DEVICE_CLIENT
     // Recomputes the popularity of every player of the open game who is neither retired
     // nor deleted, whatever his league (once a week, on Mondays, by the season engine).
     void update_all_player_popularity() const;
+    // Every player of the organisations of the league's teams (their rosters and their
+    // affiliates' rosters, in the open game) comes off every roster and is released
+    // with his contract ended; with into_draft he is also entered for this league's
+    // coming draft.
+    void release_all_players(bool into_draft) const;
 };
 
 // The managers' season histories belong to the people records, whose code installs

@@ -2,10 +2,14 @@
 // weekly popularity pass.
 #include <cctype>
 #include <cstdint>
+#include <vector>
 
 #include "model/database/database.h"
 #include "model/world/league.h"
 #include "model/players/player.h"
+#include "model/teams/team.h"
+#include "model/world/division.h"
+#include "model/world/sub_league.h"
 #include "platform/text_codecs.h"
 
 namespace league_players_impl
@@ -66,5 +70,61 @@ void LEAGUE::update_all_player_popularity() const
         PLAYER* player = static_cast<PLAYER*>(db->players.items[i]);
         if (player != nullptr && player->retired == 0 && !player->is_deleted())
             player->update_popularity();
+    }
+}
+
+void LEAGUE::release_all_players(bool into_draft) const
+{
+    if (db == nullptr)
+        return;
+    for (int32_t s = 0; s < sub_leagues.count; ++s)
+    {
+        const SUB_LEAGUE* sub_league = get_sub_league(s);
+        for (int32_t d = 0; sub_league != nullptr && d < sub_league->divisions.count; ++d)
+        {
+            const DIVISION* division = sub_league->get_division(d);
+            for (int32_t t = 0; division != nullptr && t < division->teams.count; ++t)
+            {
+                TEAM* team = db->get_team(division->get_team_id(t));
+                if (team == nullptr)
+                    continue;
+                // The organisation's players, taken before anyone is moved.
+                std::vector<int32_t> ids;
+                auto take_roster = [&ids](const TEAM* club) {
+                    for (int32_t id : club->roster)
+                        if (id > 0)
+                            ids.push_back(id);
+                };
+                take_roster(team);
+                for (int32_t affiliate_id : team->affiliates)
+                    if (TEAM* affiliate = db->get_team(affiliate_id))
+                        take_roster(affiliate);
+                for (int32_t id : ids)
+                {
+                    PLAYER* player = db->get_player(id);
+                    if (player == nullptr)
+                        continue;
+                    if (player->organization_id != 0 && player->organization_id != team->team_id)
+                        if (TEAM* listed = db->get_team(player->organization_id))
+                            listed->remove_player_from_rosters(id);
+                    team->remove_player_from_rosters(id);
+                    if (player->team_id != team->team_id)
+                        if (TEAM* own = db->get_team(player->team_id))
+                            own->remove_player_from_rosters(id);
+                    player->contract.clear();
+                    player->is_on_waivers = 0;
+                    player->designated_for_assignment = 0;
+                    player->irrevocable_waivers = 0;
+                    player->days_on_waivers = 0;
+                    player->days_on_waivers_left = 0;
+                    player->release_to_free_agency();
+                    if (into_draft)
+                    {
+                        player->draft_eligible = 1;
+                        player->draft_league_id = league_id;
+                    }
+                }
+            }
+        }
     }
 }

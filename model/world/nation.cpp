@@ -115,6 +115,9 @@ bool NATION::import_flag_image()
 
 int32_t NATION::get_quality_weight(int32_t quality)
 {
+    // Bounded so the weight, and a world's sum of them, stays within 32 bits.
+    if (quality > max_stored_quality)
+        quality = max_stored_quality;
     if (quality > 4)
         return quality * 100;
     if (quality >= 3)
@@ -134,6 +137,9 @@ bool NATION::get_from_data_device(DATA_DEVICE* device)
         !abbreviation.get_from_data_device(device) || !name_nationality.get_from_data_device(device) ||
         !device->read_long(&continent_id) || !device->read_long(&gender) ||
         !device->read_long(&baseball_quality))
+        return false;
+    // Levels run 0 to 5; a value far outside is a damaged record, not a nation.
+    if (baseball_quality < -max_stored_quality || baseball_quality > max_stored_quality)
         return false;
     quality_total = get_quality_weight(baseball_quality);
     for (int32_t i = 0; i < NATION_LANGUAGES; i++)

@@ -37,6 +37,8 @@ class NATION : public DATA_DEVICE_CLIENT
     int32_t language_id = 0;
     IMAGE flag;                   // not stored; empty until loaded
     int32_t gender = 0;           // stored and dumped only
+    // Largest baseball_quality a stored nation may hold (levels run 0 to 5).
+    static constexpr int32_t max_stored_quality = 100;
     int32_t baseball_quality = 0; // 0 non-existent, 1 poor, 2 fair, 3 average, 4 good, 5 excellent
     int32_t population = 0;       // sum over the cities, recomputed on reading
     PTRARRAY cities{1000};        // CITY*, owned

@@ -94,6 +94,15 @@ bool read_data_versions(DATA_DEVICE* device, void*, int32_t)
         int32_t version = 0;
         if (!device->read_long(&version))
             return false;
+        // The league records and the person part of every person are read with the
+        // version this list gives (no file header of their own names it): one newer
+        // than this program writes means a game of a newer program.
+        if ((entry == DATA_VERSION_LEAGUES || entry == DATA_VERSION_PERSON) &&
+            version > get_newest_data_version(entry))
+        {
+            reading->problem = "WORLD::get_from_data_device - data version newer than this program can read";
+            return false;
+        }
         reading->versions[entry] = version;
     }
     return true;

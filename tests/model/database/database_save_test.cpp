@@ -84,7 +84,8 @@ TEST_F(DatabaseSaveTest, EveryFileCarriesItsHeaderAndTheRecordsStartAfterIt)
     ASSERT_TRUE(database->save_database(false));
     for (const auto& [name, bytes] : read_game_files())
     {
-        if (name == "world.dat")
+        // world.dat has a layout of its own; injuries.dat is a plain count and records.
+        if (name == "world.dat" || name == "injuries.dat")
             continue;
         ASSERT_GE(bytes.size(), 173u) << name;
         EXPECT_EQ(std::string(bytes.begin() + 1, bytes.begin() + 5), "VORN") << name;
