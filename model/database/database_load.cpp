@@ -222,6 +222,9 @@ void link_person_names(DATABASE* database, PTRARRAY& persons)
 bool DATABASE::open_database()
 {
     using namespace database_load_impl;
+    // A conversion that fails after the load went through must leave the program as
+    // it was, like a load that fails.
+    const PROGRAM_STATE before(this);
     copy_report_files = is_old_data_format() ? 1 : 0;
     set_old_data_format(false);
     const bool timed = are_performance_tests_enabled();
@@ -273,8 +276,11 @@ bool DATABASE::open_database()
     // through, so a failure leaves the old game as it was.
     const bool convert = is_old_data_format() || !get_database_load_state(this).headed_files;
     set_old_data_format(false);
-    if (convert)
-        return convert_old_game();
+    if (convert && !convert_old_game())
+    {
+        before.restore();
+        return false;
+    }
     return true;
 }
 

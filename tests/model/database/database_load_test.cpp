@@ -2,9 +2,11 @@
 
 #include <cstring>
 #include <filesystem>
+#include <vector>
 
 #include "model/database/database.h"
 #include "model/world/league.h"
+#include "model/world/world_data_versions.h"
 #include "tests/model/fixtures/database_game_fixture.h"
 
 namespace database_load_test
@@ -322,9 +324,17 @@ TEST_P(DatabaseLoadOldFormatTest, FailedConversionLeavesTheOldGameWhole)
 {
     build_old_game(GetParam());
     std::map<std::string, Bytes> before = read_game_files();
+    std::vector<int32_t> versions_before;
+    for (int32_t entry = 1; entry <= WORLD_DATA_VERSION_KEPT; ++entry)
+        versions_before.push_back(get_data_version(entry));
     install_database_save_file_opener(database_game_fixture::open_budget_file);
     BUDGET_DATA_FILE::arm(150);
     EXPECT_FALSE(reopen());
+    // The old game's data versions were in force while it loaded; they go with it.
+    std::vector<int32_t> versions_after;
+    for (int32_t entry = 1; entry <= WORLD_DATA_VERSION_KEPT; ++entry)
+        versions_after.push_back(get_data_version(entry));
+    EXPECT_EQ(versions_after, versions_before);
     EXPECT_FALSE(hooks.errors.empty());
     EXPECT_EQ(database->game_loaded, 0);
     EXPECT_TRUE(read_game_files() == before);
