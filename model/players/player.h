@@ -110,6 +110,9 @@ class PLAYER : public PERSON
     // Always the newest form. False at the first failed write.
     bool put_to_data_device(DATA_DEVICE* device) override;
     bool get_from_data_device_version(DATA_DEVICE* device, int32_t version);
+    // The record as an older data version (1..PLAYER_DATA_VERSION) held it: the tests
+    // make the files of older games with it. Fields newer than the version are left out.
+    bool put_to_data_device_version(DATA_DEVICE* device, int32_t version);
 
     // --- owned lists ---
     void free_stats_records();
@@ -493,9 +496,12 @@ class PLAYER : public PERSON
     // The player's block of a team file (true, or false at the first failed transfer).
     // Reading overwrites the roster, strategy and contract-flag fields; a contract
     // years byte of 0 keeps the contract's years, and a stored years above 10 reads
-    // as 10.
+    // as 10. A block is taken only when it belongs to the importing club: the player
+    // must be in the club's organisation here, and the block's team and organisation
+    // ids must be the club, one of its affiliates or 0; otherwise, or when the block is
+    // cut short, nothing changes and the answer is false.
     bool put_to_team_file(DATA_DEVICE* device);
-    bool get_from_team_file(DATA_DEVICE* device);
+    bool get_from_team_file(DATA_DEVICE* device, const class TEAM* importing_club);
     // A historical league that blocks fictional players takes only players with a
     // historical id; every other league takes anyone.
     bool is_eligible_in_league(const class LEAGUE* league) const;
@@ -514,11 +520,36 @@ class PLAYER : public PERSON
     // Always 0 for a pitcher.
     double calculate_season_performance(int32_t year, int32_t level);
 
+    // --- values and grades (player_values.cpp) ---
+    // Fills the target (null: his own values) from the true or shown ratings, judged by
+    // the coach's preferences when one is given. The statistics parts, stats_mod and the
+    // season performance of his own values are kept.
+    void calculate_values(const class COACH* coach, PLAYER_VALUES* target, bool use_shown, bool count_as_starter);
+    // The ratings value blended with his statistics of the last three seasons; kind 0
+    // pitching, 1 overall. The statistics part of each kind is computed once and kept
+    // (stats_value2, stats_value) until forced or the flag is cleared.
+    int32_t blend_value_with_stats(double ratings_value, bool force, int32_t kind);
+    // 20..80 within the league (0: the primary league); 0 without a league.
+    int32_t get_ability_grade(int32_t for_league_id);
+    int32_t get_potential_grade(int32_t for_league_id);
+    // 0.5..5 in halves; 0 without a grade.
+    double get_ability_stars(int32_t for_league_id);
+    double get_potential_stars(int32_t for_league_id);
+    // 1..7 by the ability stars in his league (3 without one).
+    int32_t get_ability_class();
+    // Sets expectation (1..9).
+    void calculate_expectation();
+    // A season of the last five with more than 4 saves in over 30% of his games.
+    bool was_recent_closer() const;
+    // The season's-end smoothing of the last two seasons' performance.
+    void update_season_performance();
+    double get_current_season_performance();
+
   private:
     // The counted lists of the stored record (player_lists.cpp). The lazy form reads a
     // retired player's events and scouting reports and skips every other list.
     bool read_lists(DATA_DEVICE* device, int32_t version, bool lazy);
-    bool write_lists(DATA_DEVICE* device);
+    bool write_lists(DATA_DEVICE* device, int32_t version);
     void delete_owned_lists();
 };
 

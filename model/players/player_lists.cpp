@@ -211,11 +211,11 @@ bool PLAYER::read_lists(DATA_DEVICE* device, int32_t version, bool lazy)
     return true;
 }
 
-bool PLAYER::write_lists(DATA_DEVICE* device)
+bool PLAYER::write_lists(DATA_DEVICE* device, int32_t version)
 {
     using namespace player_lists_impl;
     for (const LIST_IO& io : stored_lists)
-        if (!write_list(device, this, io))
+        if (version >= io.first_version && !write_list(device, this, io))
             return false;
     return true;
 }

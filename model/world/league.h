@@ -8,6 +8,7 @@
 // A league is stored inside world.dat; its stored record is described once, as a field
 // table, in league_serialisation.cpp.
 #include <cstdint>
+#include <vector>
 
 #include "model/players/batting_stats.h"
 #include "model/trades/draft.h"
@@ -315,6 +316,13 @@ class LEAGUE final : public DATA_DEVICE_CLIENT
     PTRARRAY accomplishments{10};     // LEAGUE_ACCOMPLISHMENT*, owned
     PTRARRAY league_values{10};       // LEAGUE_VALUE*, owned
     int32_t league_id = 0;
+    // The values of league_values of each position code, sorted, made on first use by
+    // the grades and kept until the scale changes: whoever changes league_values calls
+    // forget_value_samples(). Not stored.
+    const std::vector<int32_t>& get_sorted_value_samples(int32_t code);
+    void forget_value_samples();
+    std::vector<int32_t> sorted_value_samples[LEAGUE_POSITION_CODES];
+    int32_t value_samples_made_from = -1; // league_values.count when made; -1 not made
 
     LEAGUE();
     // Not virtual: whoever deletes a league deletes it as a LEAGUE.
