@@ -566,3 +566,15 @@ struct PLAYER_GRADE
 PLAYER_GRADE value_to_league_grade(int32_t value, int32_t code, int32_t league_id);
 // The value in the bands of a value level (1200 when the level is 0).
 PLAYER_GRADE value_to_level_grade(int32_t value, int32_t level);
+
+// --- the steps of a player's values (player_values.cpp) ---
+// What an expected pitching line is worth by its ERA (below 0 for ERAs above 16).
+double get_pitching_line_value(double era);
+// A pitcher's value after his endurance and role (a starter with an ERA below 4.5
+// gains, everyone else keeps a share, a tired arm at most 1300) plus hold and velocity.
+double apply_pitcher_endurance(double value, int32_t endurance, bool starts, double era, int32_t hold,
+                               int32_t velocity);
+// 20..80 from a league grade pair.
+int32_t get_scouting_grade(const PLAYER_GRADE& grade);
+// 1..7 from ability stars.
+int32_t get_ability_class_of_stars(double stars);

@@ -65,16 +65,6 @@ int32_t get_level(const LEAGUE* league, int32_t code)
     return league->position_value_avg[code];
 }
 
-// What an expected pitching line is worth, by its ERA.
-double get_pitching_line_value(double era)
-{
-    if (era < 1.0)
-        return 2400.0;
-    if (era < 5.0)
-        return 1100.0 + 250.0 * (5.0 - era);
-    return 1100.0 - 100.0 * (era - 5.0);
-}
-
 // One season's regular-season totals at each level.
 struct SEASON_TOTALS
 {
@@ -141,6 +131,46 @@ struct RUNNING
     int32_t caught = 0;
 };
 } // namespace player_values_impl
+
+double get_pitching_line_value(double era)
+{
+    if (era < 1.0)
+        return 2400.0;
+    if (era < 5.0)
+        return 1100.0 + 250.0 * (5.0 - era);
+    return 1100.0 - 100.0 * (era - 5.0);
+}
+
+double apply_pitcher_endurance(double value, int32_t endurance, bool starts, double era, int32_t hold, int32_t velocity)
+{
+    double v = value;
+    if (starts && era < 4.5)
+    {
+        const double bonus = era < 3.0 ? 120.0 : era < 3.5 ? 100.0 : era < 4.0 ? 70.0 : 50.0;
+        v += 0.5 * endurance + bonus;
+    }
+    else if (endurance > 110)
+        v *= 0.66;
+    else if (endurance > 50)
+        v *= 0.6 + 0.001 * (endurance - 50);
+    else
+        v = std::min(v * 0.6, 1300.0);
+    return round_to_long((hold / 10.0 + v + velocity / 7.5) * 0.95);
+}
+
+int32_t get_scouting_grade(const PLAYER_GRADE& grade)
+{
+    return std::clamp(round_to_long((grade.whole * 10 + grade.fraction / 2) * 0.85) + 20, 20, 80);
+}
+
+int32_t get_ability_class_of_stars(double stars)
+{
+    constexpr double class_tops[] = {1.0, 1.5, 2.0, 2.5, 3.5, 4.5};
+    for (int32_t i = 0; i < 6; ++i)
+        if (stars <= class_tops[i])
+            return i + 1;
+    return 7;
+}
 
 int32_t PLAYER::blend_value_with_stats(double ratings_value, bool force, int32_t kind)
 {
@@ -327,18 +357,8 @@ void PLAYER::calculate_values(const COACH* coach, PLAYER_VALUES* target, bool us
             if (set == 0 || set == 3)
             {
                 const bool starts = endurance > 99 || (count_as_starter && role == ROLE_STARTER);
-                if (starts && rates.era < 4.5)
-                {
-                    const double bonus = rates.era < 3.0 ? 120.0 : rates.era < 3.5 ? 100.0 : rates.era < 4.0 ? 70.0 : 50.0;
-                    v += 0.5 * endurance + bonus;
-                }
-                else if (endurance > 110)
-                    v *= 0.66;
-                else if (endurance > 50)
-                    v *= 0.6 + 0.001 * (endurance - 50);
-                else
-                    v = std::min(v * 0.6, 1300.0);
-                v = round_to_long((pitching_ratings_misc.hold / 10.0 + v + pitching_ratings_misc.velocity / 7.5) * 0.95);
+                v = apply_pitcher_endurance(v, endurance, starts, rates.era, pitching_ratings_misc.hold,
+                                            pitching_ratings_misc.velocity);
             }
             switch (set)
             {
@@ -482,11 +502,6 @@ void PLAYER::calculate_values(const COACH* coach, PLAYER_VALUES* target, bool us
 
 namespace player_values_impl
 {
-int32_t grade_from_pair(const PLAYER_GRADE& pair)
-{
-    return std::clamp(round_to_long((pair.whole * 10 + pair.fraction / 2) * 0.85) + 20, 20, 80);
-}
-
 // The grade of one of the scratch record's values: value_field for everyone, or the
 // pitching field under "Overall rating based on all players, not positions".
 int32_t grade_of(PLAYER& player, int32_t league_id, int16_t PLAYER_VALUES::*value_field,
@@ -514,7 +529,7 @@ int32_t grade_of(PLAYER& player, int32_t league_id, int16_t PLAYER_VALUES::*valu
             code = CODE_ALL_HITTERS;
     }
     const LEAGUE* graded = find_top_league(league->league_id);
-    return grade_from_pair(value_to_league_grade(value, code, graded != nullptr ? graded->league_id : 0));
+    return get_scouting_grade(value_to_league_grade(value, code, graded != nullptr ? graded->league_id : 0));
 }
 
 double stars_of(int32_t grade)
@@ -560,12 +575,7 @@ int32_t PLAYER::get_ability_class()
     if (league == nullptr)
         return 3;
     league = find_top_league(league->league_id);
-    const double stars = get_ability_stars(league->league_id);
-    constexpr double class_tops[] = {1.0, 1.5, 2.0, 2.5, 3.5, 4.5};
-    for (int32_t i = 0; i < 6; ++i)
-        if (stars <= class_tops[i])
-            return i + 1;
-    return 7;
+    return get_ability_class_of_stars(get_ability_stars(league->league_id));
 }
 
 bool PLAYER::was_recent_closer() const
