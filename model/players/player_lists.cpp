@@ -228,8 +228,17 @@ void PLAYER::delete_owned_lists()
             delete_items(&(this->*io.list), io.destroy);
 }
 
+namespace player_lists_impl
+{
+uint32_t stats_records_generation = 0;
+} // namespace player_lists_impl
+
+uint32_t get_stats_records_generation() { return player_lists_impl::stats_records_generation; }
+
 void PLAYER::free_stats_records()
 {
+    // Lists that borrowed pointers to these records must collect them again.
+    player_lists_impl::stats_records_generation++;
     delete_owned_lists();
     contract_offers.free_all(); // the database owns the offers
     free_game_pitches();
