@@ -361,6 +361,13 @@ class PLAYER : public PERSON
     int32_t list_scratch_2 = 0;
     uint8_t working_flag = 0;
     int32_t ranking_score = 0;
+    // Sort scratch: a caller stores its keys on every listed player and sorts at once
+    // (the scores and value of the decision orders, the streak of a streak leader list).
+    int32_t sort_score = 0;
+    int32_t sort_score2 = 0;
+    double sort_value = 0.0;
+    int32_t streak_length = 0;
+    int32_t streak_active = 0;
     uint8_t working_bytes[2] = {};
     uint8_t stats_value_cached = 0;
     uint8_t stats_value2_cached = 0;
