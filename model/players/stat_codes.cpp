@@ -2,6 +2,7 @@
 #include "model/players/stat_codes.h"
 
 #include <array>
+#include <cstddef>
 #include <utility>
 
 #include "model/people/person_comparators.h"

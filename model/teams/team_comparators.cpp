@@ -2,6 +2,7 @@
 #include "model/teams/team_comparators.h"
 
 #include <array>
+#include <cstddef>
 #include <cstring>
 #include <utility>
 

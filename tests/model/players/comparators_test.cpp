@@ -18,7 +18,12 @@
 #include "model/players/stat_codes.h"
 #include "model/teams/team.h"
 #include "model/teams/team_comparators.h"
+#include "model/mail/mail_comparators.h"
+#include "model/mail/mail_message.h"
+#include "model/world/league_event.h"
+#include "model/world/scheduled_game.h"
 #include "model/world/world.h"
+#include "model/world/world_comparators.h"
 #include "tests/model/fixtures/database_test_paths.h"
 #include "util/random_numbers.h"
 
@@ -395,6 +400,45 @@ TEST_F(Comparators, AffiliatesRunFromTheTopClubDown)
     EXPECT_EQ(parent->affiliates[2], rookie->team_id);
     EXPECT_EQ(parent->affiliates[3], 99);
     EXPECT_EQ(parent->affiliates[4], 0);
+}
+
+TEST_F(Comparators, CalendarOrders)
+{
+    SCHEDULED_GAME afternoon;
+    afternoon.day = 5;
+    afternoon.month = 6;
+    afternoon.year = 2012;
+    afternoon.time = 1305;
+    SCHEDULED_GAME night = afternoon;
+    night.time = 1905;
+    SCHEDULED_GAME undated = afternoon;
+    undated.year = 0;
+    EXPECT_EQ(compare_games_by_date(&afternoon, &night, 1), -1);
+    EXPECT_EQ(compare_games_by_date(&afternoon, &night, 0), 1);
+    EXPECT_EQ(compare_games_by_date(&undated, &night, 1), 0);
+    EXPECT_EQ(compare_games_by_day(&afternoon, &night, 0), 0);
+    night.day = 4;
+    EXPECT_EQ(compare_games_by_day(&afternoon, &night, 0), 1);
+
+    LEAGUE_EVENT morning;
+    morning.start_date.set_date_and_time(3, 4, 2012, 9, 0, 0);
+    LEAGUE_EVENT evening;
+    evening.start_date.set_date_and_time(3, 4, 2012, 21, 0, 0);
+    EXPECT_EQ(compare_events_by_date(&morning, &evening, 1), 0);
+    evening.start_date.set_date_and_time(4, 4, 2012, 21, 0, 0);
+    EXPECT_EQ(compare_events_by_date(&morning, &evening, 1), -1);
+    EXPECT_EQ(compare_events_by_date(&morning, &evening, 0), 1);
+
+    MAIL_MESSAGE older;
+    older.date.set_date(3, 4, 2012);
+    older.message_id = 10;
+    MAIL_MESSAGE newer = older;
+    newer.message_id = 12;
+    for (int32_t argument : {0, 1})
+        EXPECT_EQ(compare_messages_by_date(&newer, &older, argument), -1);
+    newer.date.set_date(4, 4, 2012);
+    EXPECT_EQ(compare_messages_by_date(&newer, &older, 0), -1);
+    EXPECT_EQ(compare_messages_by_date(&newer, &older, 1), 1);
 }
 
 // --- every family sorts random and degenerate items within bounds ---
