@@ -133,7 +133,7 @@ DATABASE* build_game(int32_t seasons, int32_t retired_players)
         game->world->leagues.add(league);
     }
     game->set_game_title("Bench");
-    const char* last_names[] = {"Smith", "Smithson", "M\xFCller", "Muller", "Garc\xEDa", "Lee", "Ng", "Brown"};
+    const char* last_names[] = {"Smith", "Smithson", "M\xFCller", "Muller", "Garc\xED" "a", "Lee", "Ng", "Brown"};
     for (int32_t i = 0; i < active_players + retired_players; ++i)
     {
         auto* player = new PLAYER();

@@ -28,6 +28,24 @@ template <typename PASSES> bool any_yearly_record(const PLAYER* player, PASSES p
     return false;
 }
 
+// Whether a record of the year passes. The lists are in year order, so the walk goes
+// from the newest record back and ends at the first of an earlier year: leader lists
+// ask this of every player for the current season.
+template <typename LINE, typename PASSES> bool any_record_of_year(const PTRARRAY& list, int32_t year, PASSES passes)
+{
+    for (int32_t i = list.count - 1; i >= 0; --i)
+    {
+        const auto* record = static_cast<const LINE*>(list.items[i]);
+        if (record == nullptr || record->year > year)
+            continue;
+        if (record->year < year)
+            break;
+        if (passes(record->team_id, record->league_id))
+            return true;
+    }
+    return false;
+}
+
 template <typename LINE> const LINE* first_with(const PTRARRAY& list, int32_t team, int32_t league)
 {
     for (int32_t i = 0; i < list.count; ++i)
@@ -140,16 +158,18 @@ bool PLAYER::has_played_for_league_this_season(int32_t league, bool with_affilia
 
 bool PLAYER::has_played_for_league_in_year(int32_t league, int32_t year, int32_t sub_league)
 {
+    using player_league_history_impl::any_record_of_year;
     load_records_if_needed();
-    return player_league_history_impl::any_yearly_record(this, [&](int32_t record_year, int32_t record_team,
-                                                                   int32_t record_league, int32_t) {
-        if (record_league != league || record_year != year)
+    const auto passes = [&](int32_t record_team, int32_t record_league) {
+        if (record_league != league)
             return false;
         if (sub_league == -1)
             return true;
         const TEAM* club = db != nullptr ? db->get_team(record_team) : nullptr;
         return club != nullptr && club->sub_league_id == sub_league;
-    });
+    };
+    return any_record_of_year<BASIC_BATTING_STATS>(yearly_batting_records, year, passes) ||
+           any_record_of_year<BASIC_PITCHING_STATS>(yearly_pitching_records, year, passes);
 }
 
 bool PLAYER::has_played_for_team_in_year(int32_t team, int32_t year)

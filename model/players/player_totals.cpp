@@ -120,9 +120,12 @@ struct YEAR_NOTES
     }
 };
 
-// Clears the total, then adds each passing record in the order asked.
+// Clears the total, then adds each passing record in the order asked. A backward
+// walk for one year ends at the first record of an earlier year: the lists are in year
+// order, and a league-wide pass asks this of every player.
 template <typename LINE, typename TOTAL, typename PASSES>
-void total_lines(const PTRARRAY& list, TOTAL* total, bool backward, const YEAR_NOTES& notes, PASSES passes)
+void total_lines(const PTRARRAY& list, TOTAL* total, bool backward, const YEAR_NOTES& notes, PASSES passes,
+                 int32_t only_year = ANY_YEAR)
 {
     *total = TOTAL{};
     notes.clear();
@@ -131,7 +134,11 @@ void total_lines(const PTRARRAY& list, TOTAL* total, bool backward, const YEAR_N
     {
         const int32_t i = backward ? list.count - 1 - k : k;
         const auto* line = static_cast<const LINE*>(list.items[i]);
-        if (line == nullptr || !passes(line))
+        if (line == nullptr)
+            continue;
+        if (backward && only_year != ANY_YEAR && line->year < only_year)
+            break;
+        if (!passes(line))
             continue;
         notes.note(line->year, first);
         first = false;
@@ -143,7 +150,8 @@ template <typename LINE, typename TOTAL>
 void total_filtered(const PTRARRAY& list, TOTAL* total, bool backward, const LINE_FILTER& filter,
                     const YEAR_NOTES& notes = YEAR_NOTES{})
 {
-    total_lines<LINE>(list, total, backward, notes, [&](const LINE* line) { return line_passes(line, filter); });
+    total_lines<LINE>(list, total, backward, notes, [&](const LINE* line) { return line_passes(line, filter); },
+                      filter.year);
 }
 
 // This season's filter: the league's season year; a team without a league names its
