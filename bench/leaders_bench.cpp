@@ -8,6 +8,8 @@
 //     first list after opening pays for those reads, the later ones do not.
 //   BM_sort_names: 50,000 players by name.
 #include <benchmark/benchmark.h>
+
+#include "bench/bench_game_root.h"
 #include <unistd.h>
 
 #include <filesystem>
@@ -37,25 +39,7 @@ constexpr int32_t clubs_per_league = 30;
 constexpr int32_t active_players = 6000;
 constexpr int32_t first_year = 2000;
 
-std::string bench_root()
-{
-    static std::string root;
-    if (root.empty())
-    {
-        root = (std::filesystem::temp_directory_path() / ("leaders_bench." + std::to_string(getpid()))).string();
-        std::filesystem::create_directories(root + "/saved");
-        std::filesystem::create_directories(root + "/data/stats");
-        std::filesystem::create_directories(root + "/data/database");
-        FOLDER data;
-        data.set_from_absolute_path((root + "/data").c_str());
-        set_path_variable("$MYBASEDATA", data);
-        set_path_variable("$MYCUSTDATA", data);
-        FOLDER saved;
-        saved.set_from_absolute_path((root + "/saved").c_str());
-        set_path_variable("$SAVEDGAMES", saved);
-    }
-    return root;
-}
+std::string bench_root() { return bench_game_root("leaders_bench"); }
 
 // A season's three batting records of a player (overall, against left, against
 // right), and the pitching ones for every other player.
@@ -133,7 +117,15 @@ DATABASE* build_game(int32_t seasons, int32_t retired_players)
         game->world->leagues.add(league);
     }
     game->set_game_title("Bench");
-    const char* last_names[] = {"Smith", "Smithson", "M\xFCller", "Muller", "Garc\xED" "a", "Lee", "Ng", "Brown"};
+    const char* last_names[] = {"Smith",
+                                "Smithson",
+                                "M\xFCller",
+                                "Muller",
+                                "Garc\xED"
+                                "a",
+                                "Lee",
+                                "Ng",
+                                "Brown"};
     for (int32_t i = 0; i < active_players + retired_players; ++i)
     {
         auto* player = new PLAYER();
@@ -142,7 +134,8 @@ DATABASE* build_game(int32_t seasons, int32_t retired_players)
         player->retired = i >= active_players ? 1 : 0;
         game->add_player(player);
         const int32_t league = 100 + i % league_count;
-        const int32_t team = 1 + (i % league_count) * clubs_per_league + (i / league_count) % clubs_per_league;
+        const int32_t team =
+            1 + (i % league_count) * clubs_per_league + (i / league_count) % clubs_per_league;
         player->team_id = team;
         for (int32_t s = 0; s < seasons; ++s)
             add_season(player, static_cast<int16_t>(first_year + s), team, league);
@@ -236,7 +229,8 @@ void BM_sort_names(benchmark::State& state)
     game->world = new WORLD();
     const int32_t count = static_cast<int32_t>(state.range(0));
     std::vector<PLAYER*> players;
-    const char* syllables[] = {"Ba", "ker", "Sm", "ith", "son", "M\xFC", "ll", "er", "Gar", "c\xED", "a", "Ng"};
+    const char* syllables[] = {"Ba", "ker", "Sm",  "ith",   "son", "M\xFC",
+                               "ll", "er",  "Gar", "c\xED", "a",   "Ng"};
     for (int32_t i = 0; i < count; ++i)
     {
         std::string last;

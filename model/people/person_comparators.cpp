@@ -8,7 +8,10 @@
 
 namespace person_comparators_impl
 {
-const char* text_or_empty(const char* text) { return text != nullptr ? text : ""; }
+const char* text_or_empty(const char* text)
+{
+    return text != nullptr ? text : "";
+}
 
 int32_t compare_names(const PERSON* a, const PERSON* b, int32_t ascending)
 {
@@ -16,11 +19,11 @@ int32_t compare_names(const PERSON* a, const PERSON* b, int32_t ascending)
         return 0;
     // The accent-folding comparison answers -1, 0 or 1 and puts a prefix first in both
     // operand orders, so the order is the same whichever item the sort hands first.
-    int32_t result = compare_ignoring_accents(text_or_empty(a->get_last_name()), text_or_empty(b->get_last_name()),
-                                              false);
+    int32_t result =
+        compare_ignoring_accents(text_or_empty(a->get_last_name()), text_or_empty(b->get_last_name()), false);
     if (result == 0)
-        result = compare_ignoring_accents(text_or_empty(a->get_first_name()), text_or_empty(b->get_first_name()),
-                                          false);
+        result = compare_ignoring_accents(text_or_empty(a->get_first_name()),
+                                          text_or_empty(b->get_first_name()), false);
     if (result != 0)
         return ascending != 0 ? -result : result;
     // The larger id first, under both arguments.
@@ -36,21 +39,21 @@ int32_t team_league(const PERSON* person)
 
 int32_t compare_players_by_name(const void* a, const void* b, int32_t ascending)
 {
-    return person_comparators_impl::compare_names(static_cast<const PERSON*>(a), static_cast<const PERSON*>(b),
-                                                  ascending);
+    return person_comparators_impl::compare_names(static_cast<const PERSON*>(a),
+                                                  static_cast<const PERSON*>(b), ascending);
 }
 
 int32_t compare_coaches_by_name(const void* a, const void* b, int32_t ascending)
 {
-    return person_comparators_impl::compare_names(static_cast<const PERSON*>(a), static_cast<const PERSON*>(b),
-                                                  ascending);
+    return person_comparators_impl::compare_names(static_cast<const PERSON*>(a),
+                                                  static_cast<const PERSON*>(b), ascending);
 }
 
 int32_t compare_persons_by_team_league(const void* a, const void* b, int32_t ascending)
 {
     using person_comparators_impl::team_league;
-    return compare_keys(team_league(static_cast<const PERSON*>(a)), team_league(static_cast<const PERSON*>(b)),
-                        ascending);
+    return compare_keys(team_league(static_cast<const PERSON*>(a)),
+                        team_league(static_cast<const PERSON*>(b)), ascending);
 }
 
 int32_t compare_persons_by_id(const void* a, const void* b, int32_t ascending)

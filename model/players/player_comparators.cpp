@@ -13,7 +13,10 @@
 
 namespace player_comparators_impl
 {
-const PLAYER* player_of(const void* item) { return static_cast<const PLAYER*>(item); }
+const PLAYER* player_of(const void* item)
+{
+    return static_cast<const PLAYER*>(item);
+}
 
 int32_t compare_ids(const void* a, const void* b, int32_t ascending)
 {
@@ -38,18 +41,18 @@ struct VALUE_COMPARATORS
     PLAYER_COMPARATOR team;
 };
 
-#define VALUE_ROW(member)                                                                                        \
-    {                                                                                                            \
-        &PLAYER_VALUES::member, &compare_value<&PLAYER_VALUES::member, false, true>,                             \
-            &compare_value<&PLAYER_VALUES::member, true, true>                                                   \
+#define VALUE_ROW(member)                                                                                    \
+    {                                                                                                        \
+        &PLAYER_VALUES::member, &compare_value<&PLAYER_VALUES::member, false, true>,                         \
+            &compare_value<&PLAYER_VALUES::member, true, true>                                               \
     }
 constexpr VALUE_COMPARATORS value_rows[] = {
-    VALUE_ROW(overall_value),      VALUE_ROW(overall_value_vsl),      VALUE_ROW(overall_value_vsr),
-    VALUE_ROW(talent_value),       VALUE_ROW(career_value),           VALUE_ROW(offensive_value),
-    VALUE_ROW(offensive_value_talent), VALUE_ROW(offensive_value_vsl), VALUE_ROW(offensive_value_vsr),
-    VALUE_ROW(pitching_value),     VALUE_ROW(pitching_value_talent),  VALUE_ROW(pitching_value_vsl),
-    VALUE_ROW(pitching_value_vsr), VALUE_ROW(leadoff_value_vsl),      VALUE_ROW(leadoff_value_vsr),
-    VALUE_ROW(running_value),      VALUE_ROW(stealing_value),
+    VALUE_ROW(overall_value),          VALUE_ROW(overall_value_vsl),     VALUE_ROW(overall_value_vsr),
+    VALUE_ROW(talent_value),           VALUE_ROW(career_value),          VALUE_ROW(offensive_value),
+    VALUE_ROW(offensive_value_talent), VALUE_ROW(offensive_value_vsl),   VALUE_ROW(offensive_value_vsr),
+    VALUE_ROW(pitching_value),         VALUE_ROW(pitching_value_talent), VALUE_ROW(pitching_value_vsl),
+    VALUE_ROW(pitching_value_vsr),     VALUE_ROW(leadoff_value_vsl),     VALUE_ROW(leadoff_value_vsr),
+    VALUE_ROW(running_value),          VALUE_ROW(stealing_value),
 };
 #undef VALUE_ROW
 
@@ -64,7 +67,8 @@ template <typename LINE> int32_t compare_by_level(const void* a, const void* b, 
 
 template <typename LINE> int32_t compare_by_year(const void* a, const void* b, int32_t ascending)
 {
-    const int32_t result = compare_keys(static_cast<const LINE*>(a)->year, static_cast<const LINE*>(b)->year, ascending);
+    const int32_t result =
+        compare_keys(static_cast<const LINE*>(a)->year, static_cast<const LINE*>(b)->year, ascending);
     // Within a year the largest level number first, whatever the caller asked.
     return result != 0 ? result : compare_by_level<LINE>(a, b, 0);
 }
@@ -72,7 +76,8 @@ template <typename LINE> int32_t compare_by_year(const void* a, const void* b, i
 
 int32_t compare_players_by_overall_value(const void* a, const void* b, int32_t ascending)
 {
-    return player_comparators_impl::compare_value<&PLAYER_VALUES::overall_value, false, true>(a, b, ascending);
+    return player_comparators_impl::compare_value<&PLAYER_VALUES::overall_value, false, true>(a, b,
+                                                                                              ascending);
 }
 
 int32_t compare_players_by_talent_value(const void* a, const void* b, int32_t ascending)
@@ -87,7 +92,8 @@ int32_t compare_players_by_career_value(const void* a, const void* b, int32_t as
 
 int32_t compare_players_by_overall_value_only(const void* a, const void* b, int32_t ascending)
 {
-    return player_comparators_impl::compare_value<&PLAYER_VALUES::overall_value, false, false>(a, b, ascending);
+    return player_comparators_impl::compare_value<&PLAYER_VALUES::overall_value, false, false>(a, b,
+                                                                                               ascending);
 }
 
 PLAYER_COMPARATOR get_player_value_comparator(int16_t PLAYER_VALUES::*member, bool team_values)
@@ -204,6 +210,6 @@ int32_t compare_draft_list_entries(const void* a, const void* b, int32_t ascendi
 
 int32_t compare_league_values(const void* a, const void* b, int32_t ascending)
 {
-    return compare_keys(static_cast<const LEAGUE_VALUE*>(a)->value, static_cast<const LEAGUE_VALUE*>(b)->value,
-                        ascending);
+    return compare_keys(static_cast<const LEAGUE_VALUE*>(a)->value,
+                        static_cast<const LEAGUE_VALUE*>(b)->value, ascending);
 }

@@ -21,7 +21,8 @@ template <typename PASSES> bool any_yearly_record(const PLAYER* player, PASSES p
     }
     for (int32_t i = 0; i < player->yearly_pitching_records.count; ++i)
     {
-        const auto* record = static_cast<const BASIC_PITCHING_STATS*>(player->yearly_pitching_records.items[i]);
+        const auto* record =
+            static_cast<const BASIC_PITCHING_STATS*>(player->yearly_pitching_records.items[i]);
         if (record != nullptr && passes(record->year, record->team_id, record->league_id, record->level_id))
             return true;
     }
@@ -31,7 +32,8 @@ template <typename PASSES> bool any_yearly_record(const PLAYER* player, PASSES p
 // Whether a record of the year passes. The lists are in year order, so the walk goes
 // from the newest record back and ends at the first of an earlier year: leader lists
 // ask this of every player for the current season.
-template <typename LINE, typename PASSES> bool any_record_of_year(const PTRARRAY& list, int32_t year, PASSES passes)
+template <typename LINE, typename PASSES>
+bool any_record_of_year(const PTRARRAY& list, int32_t year, PASSES passes)
 {
     for (int32_t i = list.count - 1; i >= 0; --i)
     {
@@ -97,17 +99,16 @@ bool PLAYER::has_stats_record_with_team(int32_t team)
 bool PLAYER::has_stats_record_with_team_in_year(int32_t team, int32_t year)
 {
     load_records_if_needed();
-    return player_league_history_impl::any_yearly_record(this, [&](int32_t record_year, int32_t record_team,
-                                                                   int32_t, int32_t) {
-        return record_team == team && record_year == year;
-    });
+    return player_league_history_impl::any_yearly_record(
+        this, [&](int32_t record_year, int32_t record_team, int32_t, int32_t)
+        { return record_team == team && record_year == year; });
 }
 
 bool PLAYER::has_major_league_record()
 {
     load_records_if_needed();
-    return player_league_history_impl::any_yearly_record(
-        this, [](int32_t, int32_t, int32_t, int32_t level) { return level == 1 || level == 7; });
+    return player_league_history_impl::any_yearly_record(this, [](int32_t, int32_t, int32_t, int32_t level)
+                                                         { return level == 1 || level == 7; });
 }
 
 bool PLAYER::has_real_stats_after_year(int32_t year)
@@ -131,10 +132,9 @@ bool PLAYER::has_real_stats_after_year(int32_t year)
 bool PLAYER::has_played_at_level(int32_t level, int32_t year)
 {
     load_records_if_needed();
-    return player_league_history_impl::any_yearly_record(this, [&](int32_t record_year, int32_t, int32_t,
-                                                                   int32_t record_level) {
-        return record_level == level && (year == 0 || record_year == year);
-    });
+    return player_league_history_impl::any_yearly_record(
+        this, [&](int32_t record_year, int32_t, int32_t, int32_t record_level)
+        { return record_level == level && (year == 0 || record_year == year); });
 }
 
 bool PLAYER::has_played_for_league_this_season(int32_t league, bool with_affiliates)
@@ -143,24 +143,27 @@ bool PLAYER::has_played_for_league_this_season(int32_t league, bool with_affilia
     if (db == nullptr)
         return false;
     const int32_t year = db->get_league_season_year(league);
-    return player_league_history_impl::any_yearly_record(this, [&](int32_t record_year, int32_t,
-                                                                   int32_t record_league, int32_t) {
-        if (record_year != year)
-            return false;
-        if (record_league == league)
-            return true;
-        if (!with_affiliates)
-            return false;
-        const LEAGUE* record_league_object = db->get_league(record_league);
-        return record_league_object != nullptr && record_league_object->parent_league_id == league;
-    });
+    return player_league_history_impl::any_yearly_record(
+        this,
+        [&](int32_t record_year, int32_t, int32_t record_league, int32_t)
+        {
+            if (record_year != year)
+                return false;
+            if (record_league == league)
+                return true;
+            if (!with_affiliates)
+                return false;
+            const LEAGUE* record_league_object = db->get_league(record_league);
+            return record_league_object != nullptr && record_league_object->parent_league_id == league;
+        });
 }
 
 bool PLAYER::has_played_for_league_in_year(int32_t league, int32_t year, int32_t sub_league)
 {
     using player_league_history_impl::any_record_of_year;
     load_records_if_needed();
-    const auto passes = [&](int32_t record_team, int32_t record_league) {
+    const auto passes = [&](int32_t record_team, int32_t record_league)
+    {
         if (record_league != league)
             return false;
         if (sub_league == -1)

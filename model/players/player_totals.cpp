@@ -150,8 +150,18 @@ template <typename LINE, typename TOTAL>
 void total_filtered(const PTRARRAY& list, TOTAL* total, bool backward, const LINE_FILTER& filter,
                     const YEAR_NOTES& notes = YEAR_NOTES{})
 {
-    total_lines<LINE>(list, total, backward, notes, [&](const LINE* line) { return line_passes(line, filter); },
-                      filter.year);
+    total_lines<LINE>(
+        list, total, backward, notes, [&](const LINE* line) { return line_passes(line, filter); },
+        filter.year);
+}
+
+// Reads a retired player's records first, then totals the list under the filter.
+template <typename LINE, typename TOTAL>
+void total_player_list(PLAYER* player, const PTRARRAY& list, TOTAL* total, bool backward,
+                       const LINE_FILTER& filter)
+{
+    player->load_records_if_needed();
+    total_filtered<LINE>(list, total, backward, filter);
 }
 
 // This season's filter: the league's season year; a team without a league names its
@@ -175,7 +185,8 @@ LINE_FILTER season_filter(int32_t league, int32_t level, int32_t team, int32_t s
     return filter;
 }
 
-LINE_FILTER year_filter(int32_t year, int32_t league, int32_t team, int32_t split, int32_t sub_league, int32_t level)
+LINE_FILTER year_filter(int32_t year, int32_t league, int32_t team, int32_t split, int32_t sub_league,
+                        int32_t level)
 {
     LINE_FILTER filter;
     filter.year = year == 0 ? ANY_YEAR : year;
@@ -210,7 +221,10 @@ const TEAM* projection_club(const PLAYER* player, int32_t league)
     return team;
 }
 
-int32_t scaled(int32_t value, double factor) { return round_to_long(value * factor); }
+int32_t scaled(int32_t value, double factor)
+{
+    return round_to_long(value * factor);
+}
 } // namespace player_totals_impl
 
 void PLAYER::load_records_if_needed()
@@ -224,36 +238,32 @@ void PLAYER::total_batting_stats_this_season(int32_t league, int32_t level, int3
                                              int32_t sub_league)
 {
     using namespace player_totals_impl;
-    load_records_if_needed();
-    total_filtered<BASIC_BATTING_STATS>(yearly_batting_records, &batting_stats, true,
-                                        season_filter(league, level, team, split, sub_league));
+    total_player_list<BASIC_BATTING_STATS>(this, yearly_batting_records, &batting_stats, true,
+                                           season_filter(league, level, team, split, sub_league));
 }
 
 void PLAYER::total_pitching_stats_this_season(int32_t league, int32_t level, int32_t team, int32_t split,
                                               int32_t sub_league)
 {
     using namespace player_totals_impl;
-    load_records_if_needed();
-    total_filtered<BASIC_PITCHING_STATS>(yearly_pitching_records, &pitching_stats, true,
-                                         season_filter(league, level, team, split, sub_league));
+    total_player_list<BASIC_PITCHING_STATS>(this, yearly_pitching_records, &pitching_stats, true,
+                                            season_filter(league, level, team, split, sub_league));
 }
 
 void PLAYER::total_real_batting_stats_this_season(int32_t league, int32_t level, int32_t team, int32_t split,
                                                   int32_t sub_league)
 {
     using namespace player_totals_impl;
-    load_records_if_needed();
-    total_filtered<BASIC_BATTING_STATS>(real_batting_records, &batting_stats, true,
-                                        season_filter(league, level, team, split, sub_league));
+    total_player_list<BASIC_BATTING_STATS>(this, real_batting_records, &batting_stats, true,
+                                           season_filter(league, level, team, split, sub_league));
 }
 
 void PLAYER::total_real_pitching_stats_this_season(int32_t league, int32_t level, int32_t team, int32_t split,
                                                    int32_t sub_league)
 {
     using namespace player_totals_impl;
-    load_records_if_needed();
-    total_filtered<BASIC_PITCHING_STATS>(real_pitching_records, &pitching_stats, true,
-                                         season_filter(league, level, team, split, sub_league));
+    total_player_list<BASIC_PITCHING_STATS>(this, real_pitching_records, &pitching_stats, true,
+                                            season_filter(league, level, team, split, sub_league));
 }
 
 void PLAYER::total_fielding_stats_this_season(int32_t league, int32_t level, int32_t team, int32_t position,
@@ -268,27 +278,24 @@ void PLAYER::total_fielding_stats_this_season(int32_t league, int32_t level, int
     filter.team = team;
     filter.sub_league = sub_league;
     total_lines<BASIC_FIELDING_STATS>(yearly_fielding_records, &fielding_stats, true, YEAR_NOTES{},
-                                      [&](const BASIC_FIELDING_STATS* line) {
-                                          return fielding_line_passes(line, filter, position);
-                                      });
+                                      [&](const BASIC_FIELDING_STATS* line)
+                                      { return fielding_line_passes(line, filter, position); });
 }
 
 void PLAYER::total_batting_stats_for_year(int32_t year, int32_t league, int32_t team, int32_t split,
                                           int32_t sub_league, int32_t level)
 {
     using namespace player_totals_impl;
-    load_records_if_needed();
-    total_filtered<BASIC_BATTING_STATS>(yearly_batting_records, &batting_stats, true,
-                                        year_filter(year, league, team, split, sub_league, level));
+    total_player_list<BASIC_BATTING_STATS>(this, yearly_batting_records, &batting_stats, true,
+                                           year_filter(year, league, team, split, sub_league, level));
 }
 
 void PLAYER::total_pitching_stats_for_year(int32_t year, int32_t league, int32_t team, int32_t split,
                                            int32_t sub_league, int32_t level)
 {
     using namespace player_totals_impl;
-    load_records_if_needed();
-    total_filtered<BASIC_PITCHING_STATS>(yearly_pitching_records, &pitching_stats, true,
-                                         year_filter(year, league, team, split, sub_league, level));
+    total_player_list<BASIC_PITCHING_STATS>(this, yearly_pitching_records, &pitching_stats, true,
+                                            year_filter(year, league, team, split, sub_league, level));
 }
 
 void PLAYER::total_fielding_stats_for_year(int32_t year, int32_t league, int32_t team, int32_t position,
@@ -302,9 +309,8 @@ void PLAYER::total_fielding_stats_for_year(int32_t year, int32_t league, int32_t
     filter.team = team;
     filter.sub_league = sub_league;
     total_lines<BASIC_FIELDING_STATS>(yearly_fielding_records, &fielding_stats, false, YEAR_NOTES{},
-                                      [&](const BASIC_FIELDING_STATS* line) {
-                                          return fielding_line_passes(line, filter, position);
-                                      });
+                                      [&](const BASIC_FIELDING_STATS* line)
+                                      { return fielding_line_passes(line, filter, position); });
 }
 
 void PLAYER::total_career_batting_stats(int32_t league, int32_t split, int32_t position, int32_t level)
@@ -313,12 +319,13 @@ void PLAYER::total_career_batting_stats(int32_t league, int32_t split, int32_t p
     load_records_if_needed();
     const LINE_FILTER filter = split_filter(league, 0, split, level);
     const YEAR_NOTES notes{this, true, false};
-    total_lines<BASIC_BATTING_STATS>(yearly_batting_records, &batting_stats, false, notes,
-                                     [&](const BASIC_BATTING_STATS* line) {
-                                         return line_passes(line, filter) &&
-                                                (position == 0 ||
-                                                 is_most_played_position_in_year(line->year, league, 0, position));
-                                     });
+    total_lines<BASIC_BATTING_STATS>(
+        yearly_batting_records, &batting_stats, false, notes,
+        [&](const BASIC_BATTING_STATS* line)
+        {
+            return line_passes(line, filter) &&
+                   (position == 0 || is_most_played_position_in_year(line->year, league, 0, position));
+        });
 }
 
 void PLAYER::total_career_pitching_stats(int32_t league, int32_t split, int32_t level)
@@ -326,7 +333,8 @@ void PLAYER::total_career_pitching_stats(int32_t league, int32_t split, int32_t 
     using namespace player_totals_impl;
     load_records_if_needed();
     total_filtered<BASIC_PITCHING_STATS>(yearly_pitching_records, &pitching_stats, false,
-                                         split_filter(league, 0, split, level), YEAR_NOTES{this, true, false});
+                                         split_filter(league, 0, split, level),
+                                         YEAR_NOTES{this, true, false});
 }
 
 void PLAYER::total_batting_stats_for_team(int32_t team, int32_t split, int32_t position)
@@ -335,12 +343,13 @@ void PLAYER::total_batting_stats_for_team(int32_t team, int32_t split, int32_t p
     load_records_if_needed();
     const LINE_FILTER filter = split_filter(0, team, split, 0);
     const YEAR_NOTES notes{this, true, true};
-    total_lines<BASIC_BATTING_STATS>(yearly_batting_records, &batting_stats, false, notes,
-                                     [&](const BASIC_BATTING_STATS* line) {
-                                         return line_passes(line, filter) &&
-                                                (position == 0 ||
-                                                 is_most_played_position_in_year(line->year, 0, team, position));
-                                     });
+    total_lines<BASIC_BATTING_STATS>(
+        yearly_batting_records, &batting_stats, false, notes,
+        [&](const BASIC_BATTING_STATS* line)
+        {
+            return line_passes(line, filter) &&
+                   (position == 0 || is_most_played_position_in_year(line->year, 0, team, position));
+        });
 }
 
 void PLAYER::total_pitching_stats_for_team(int32_t team, int32_t split)
@@ -357,7 +366,8 @@ void PLAYER::total_minor_league_batting_stats()
     load_records_if_needed();
     total_lines<BASIC_BATTING_STATS>(yearly_batting_records, &batting_stats, false, YEAR_NOTES{},
                                      [](const BASIC_BATTING_STATS* line) {
-                                         return line->level_id >= 2 && line->level_id <= 6 && line->split_id == 1;
+                                         return line->level_id >= 2 && line->level_id <= 6 &&
+                                                line->split_id == 1;
                                      });
 }
 
@@ -367,7 +377,8 @@ void PLAYER::total_minor_league_pitching_stats()
     load_records_if_needed();
     total_lines<BASIC_PITCHING_STATS>(yearly_pitching_records, &pitching_stats, false, YEAR_NOTES{},
                                       [](const BASIC_PITCHING_STATS* line) {
-                                          return line->level_id >= 2 && line->level_id <= 6 && line->split_id == 1;
+                                          return line->level_id >= 2 && line->level_id <= 6 &&
+                                                 line->split_id == 1;
                                       });
 }
 
@@ -482,8 +493,9 @@ void PLAYER::project_batting_stats_to_season_end(int32_t league_id_asked)
         return;
     const double factor = static_cast<double>(league->rules_schedule_games_per_team) / club->record.g;
     BATTING_STATS& b = batting_stats;
-    for (int32_t* count : {&b.pa, &b.ab, &b.h, &b.k, &b.tb, &b.s, &b.d, &b.t, &b.hr, &b.sb, &b.cs, &b.rbi, &b.r,
-                           &b.bb, &b.ibb, &b.hp, &b.sh, &b.sf, &b.ci, &b.gdp, &b.g, &b.gs, &b.ebh, &b.pitches_seen})
+    for (int32_t* count :
+         {&b.pa, &b.ab, &b.h,   &b.k,  &b.tb, &b.s,  &b.d,  &b.t,   &b.hr, &b.sb, &b.cs,  &b.rbi,
+          &b.r,  &b.bb, &b.ibb, &b.hp, &b.sh, &b.sf, &b.ci, &b.gdp, &b.g,  &b.gs, &b.ebh, &b.pitches_seen})
         *count = scaled(*count, factor);
     b.vorp *= factor;
     b.calculate_derived();
@@ -513,10 +525,10 @@ void PLAYER::project_pitching_stats_to_season_end(int32_t league_id_asked)
         p.ipf = 0;
         p.ip++;
     }
-    for (int32_t* count : {&p.ab, &p.bf, &p.tb, &p.ha, &p.k, &p.rs, &p.bb, &p.r, &p.er, &p.gb, &p.fb, &p.pi, &p.g,
-                           &p.gs, &p.w, &p.l, &p.s, &p.sa, &p.da, &p.sh, &p.sf, &p.ta, &p.hra, &p.bk, &p.ci, &p.iw,
-                           &p.wp, &p.hp, &p.gf, &p.dp, &p.qs, &p.svo, &p.bs, &p.ra, &p.cg, &p.sho, &p.sb, &p.cs,
-                           &p.hld})
+    for (int32_t* count :
+         {&p.ab, &p.bf, &p.tb, &p.ha, &p.k,  &p.rs,  &p.bb, &p.r,  &p.er, &p.gb,  &p.fb, &p.pi, &p.g,
+          &p.gs, &p.w,  &p.l,  &p.s,  &p.sa, &p.da,  &p.sh, &p.sf, &p.ta, &p.hra, &p.bk, &p.ci, &p.iw,
+          &p.wp, &p.hp, &p.gf, &p.dp, &p.qs, &p.svo, &p.bs, &p.ra, &p.cg, &p.sho, &p.sb, &p.cs, &p.hld})
         *count = scaled(*count, factor);
     p.vorp *= factor;
     p.calculate_derived();

@@ -14,9 +14,12 @@
 
 namespace stat_codes_impl
 {
-#define BAT(field) [](const void* total) { return static_cast<double>(static_cast<const BATTING_STATS*>(total)->field); }
-#define PIT(field) [](const void* total) { return static_cast<double>(static_cast<const PITCHING_STATS*>(total)->field); }
-#define FLD(field) [](const void* total) { return static_cast<double>(static_cast<const FIELDING_STATS*>(total)->field); }
+#define BAT(field)                                                                                           \
+    [](const void* total) { return static_cast<double>(static_cast<const BATTING_STATS*>(total)->field); }
+#define PIT(field)                                                                                           \
+    [](const void* total) { return static_cast<double>(static_cast<const PITCHING_STATS*>(total)->field); }
+#define FLD(field)                                                                                           \
+    [](const void* total) { return static_cast<double>(static_cast<const FIELDING_STATS*>(total)->field); }
 #define PIT_THIRDS [](const void* total) { return static_cast<const PITCHING_STATS*>(total)->ipf; }
 #define FLD_THIRDS [](const void* total) { return static_cast<const FIELDING_STATS*>(total)->ipf; }
 
@@ -193,7 +196,9 @@ const void* team_total(const TEAM* team, const STAT_CODE& row)
     case STAT_RECORD_BATTING:
         return &team->batting_stats;
     case STAT_RECORD_PITCHING:
-        return &team->pitching_stats[row.team_block == STAT_TEAM_BULLPEN ? 1 : row.team_block == STAT_TEAM_STARTERS ? 2 : 0];
+        return &team->pitching_stats[row.team_block == STAT_TEAM_BULLPEN    ? 1
+                                     : row.team_block == STAT_TEAM_STARTERS ? 2
+                                                                            : 0];
     default:
         return &team->fielding_stats;
     }
@@ -240,10 +245,22 @@ const STAT_CODE* get_stat_codes(int32_t* count)
     return stat_codes_impl::codes;
 }
 
-bool is_batting_stat_code(int32_t code) { return code >= 501 && code <= 536; }
-bool is_pitching_stat_code(int32_t code) { return code >= 601 && code <= 668; }
-bool is_fielding_stat_code(int32_t code) { return code >= 701 && code <= 717; }
-bool is_streak_stat_code(int32_t code) { return code >= 800 && code <= 809; }
+bool is_batting_stat_code(int32_t code)
+{
+    return code >= 501 && code <= 536;
+}
+bool is_pitching_stat_code(int32_t code)
+{
+    return code >= 601 && code <= 668;
+}
+bool is_fielding_stat_code(int32_t code)
+{
+    return code >= 701 && code <= 717;
+}
+bool is_streak_stat_code(int32_t code)
+{
+    return code >= 800 && code <= 809;
+}
 
 double get_player_stat_value(const PLAYER* player, int32_t code)
 {

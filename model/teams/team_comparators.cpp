@@ -12,7 +12,10 @@
 
 namespace team_comparators_impl
 {
-const TEAM* team_of(const void* item) { return static_cast<const TEAM*>(item); }
+const TEAM* team_of(const void* item)
+{
+    return static_cast<const TEAM*>(item);
+}
 
 // A club without a name text sorts before every named one.
 int32_t compare_names(const TEAM* a, const TEAM* b)
@@ -27,8 +30,8 @@ int32_t compare_names(const TEAM* a, const TEAM* b)
 
 int32_t stat_row_compare(const STAT_CODE& row, const void* a, const void* b, int32_t ascending)
 {
-    const int32_t result =
-        compare_keys(get_team_stat_value(team_of(a), row.code), get_team_stat_value(team_of(b), row.code), ascending);
+    const int32_t result = compare_keys(get_team_stat_value(team_of(a), row.code),
+                                        get_team_stat_value(team_of(b), row.code), ascending);
     return result != 0 ? result : compare_teams_by_name(a, b, ascending);
 }
 
@@ -70,7 +73,8 @@ int32_t compare_team_keys(double key_a, double key_b, const TEAM* a, const TEAM*
 int32_t compare_teams_by_pct(const void* a, const void* b, int32_t ascending)
 {
     using team_comparators_impl::team_of;
-    return compare_team_keys(team_of(a)->record.pct, team_of(b)->record.pct, team_of(a), team_of(b), ascending);
+    return compare_team_keys(team_of(a)->record.pct, team_of(b)->record.pct, team_of(a), team_of(b),
+                             ascending);
 }
 
 int32_t compare_teams_by_games_behind(const void* a, const void* b, int32_t ascending)

@@ -61,6 +61,16 @@ bool qualifies(const STAT_CODE* row, STAT_QUALIFICATION a, STAT_QUALIFICATION b 
     return row != nullptr && (row->qualification == a || (b != STAT_QUALIFY_NONE && row->qualification == b));
 }
 
+// Empties the caller's list and answers the players to walk; null when there is
+// nothing to do.
+const PTRARRAY* start_list(PTRARRAY* list, bool every_player)
+{
+    if (list == nullptr)
+        return nullptr;
+    list->clear();
+    return pool_of(every_player);
+}
+
 // A list that may hold most of the league's players grows in large steps.
 struct GROW_STEP_SCOPE
 {
@@ -74,8 +84,8 @@ struct GROW_STEP_SCOPE
 };
 } // namespace league_leaders_impl
 
-void LEAGUE::build_leader_list(PTRARRAY* list, int32_t code, int32_t sub_league, int32_t position, int32_t kind,
-                               int32_t year, bool projected) const
+void LEAGUE::build_leader_list(PTRARRAY* list, int32_t code, int32_t sub_league, int32_t position,
+                               int32_t kind, int32_t year, bool projected) const
 {
     using namespace league_leaders_impl;
     if (list == nullptr)
@@ -102,7 +112,8 @@ void LEAGUE::build_leader_list(PTRARRAY* list, int32_t code, int32_t sub_league,
             continue;
         if (streak)
         {
-            player->streak_length = player->get_best_streak(league, code - STREAK_CODE_BASE, year_given ? year : 0);
+            player->streak_length =
+                player->get_best_streak(league, code - STREAK_CODE_BASE, year_given ? year : 0);
             player->streak_active = player->best_streak_running;
             if (player->streak_length > 0)
                 list->add(player);
@@ -179,10 +190,7 @@ void LEAGUE::build_leader_list(PTRARRAY* list, int32_t code, int32_t sub_league,
 void LEAGUE::build_career_leader_list(PTRARRAY* list, int32_t code, int32_t position) const
 {
     using namespace league_leaders_impl;
-    if (list == nullptr)
-        return;
-    list->clear();
-    const PTRARRAY* pool = pool_of(true);
+    const PTRARRAY* pool = start_list(list, true);
     if (pool == nullptr)
         return;
     GROW_STEP_SCOPE step(list, CAREER_LIST_STEP);
@@ -196,8 +204,8 @@ void LEAGUE::build_career_leader_list(PTRARRAY* list, int32_t code, int32_t posi
     const bool pitcher = position == 1;
     const int32_t fielding_seasons = seasons > 0 ? seasons : 1;
     const int32_t least_fielding_innings = round_to_long(
-        0.5 * std::min(pitcher ? 1000 : 4000, round_to_long(static_cast<double>(fielding_seasons) * (pitcher ? 1 : 4) *
-                                                           games)));
+        0.5 * std::min(pitcher ? 1000 : 4000,
+                       round_to_long(static_cast<double>(fielding_seasons) * (pitcher ? 1 : 4) * games)));
     for (int32_t i = 0; i < pool->count; ++i)
     {
         PLAYER* player = player_at(*pool, i);
@@ -209,7 +217,8 @@ void LEAGUE::build_career_leader_list(PTRARRAY* list, int32_t code, int32_t posi
             player->total_career_batting_stats(league_id, 1, position, 0);
             if (player->batting_stats.g == 0)
                 continue;
-            if (qualifies(row, STAT_QUALIFY_PLATE_APPEARANCES) && player->batting_stats.pa < least_plate_appearances)
+            if (qualifies(row, STAT_QUALIFY_PLATE_APPEARANCES) &&
+                player->batting_stats.pa < least_plate_appearances)
                 continue;
         }
         else if (is_pitching_stat_code(code))
@@ -236,10 +245,7 @@ void LEAGUE::build_career_leader_list(PTRARRAY* list, int32_t code, int32_t posi
 void LEAGUE::build_qualified_player_list(PTRARRAY* list, int32_t type, bool rookies_only, int32_t split) const
 {
     using namespace league_leaders_impl;
-    if (list == nullptr)
-        return;
-    list->clear();
-    const PTRARRAY* pool = pool_of(true);
+    const PTRARRAY* pool = start_list(list, true);
     if (pool == nullptr)
         return;
     // "All splits" is the overall line: the split records would count twice.
@@ -301,7 +307,8 @@ int32_t LEAGUE::set_leader_sort_values(PTRARRAY* list, int32_t team_id, int32_t 
     for (int32_t i = 0; i < list->count; ++i)
     {
         const TEAM* team = static_cast<const TEAM*>(list->items[i]);
-        const bool shares_previous = i > 0 && static_cast<const TEAM*>(list->items[i - 1])->sort_value == team->sort_value;
+        const bool shares_previous =
+            i > 0 && static_cast<const TEAM*>(list->items[i - 1])->sort_value == team->sort_value;
         const bool shares_next = i + 1 < list->count &&
                                  static_cast<const TEAM*>(list->items[i + 1])->sort_value == team->sort_value;
         if (!shares_previous)
