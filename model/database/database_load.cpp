@@ -417,6 +417,9 @@ bool DATABASE::load_teams()
             if (LEAGUE* league = get_league(team->league_id))
                 team->level = league->league_level;
     }
+    // Organisations are walked from their top club down.
+    for (int32_t i = 0; i < teams.count; ++i)
+        static_cast<TEAM*>(teams.items[i])->sort_affiliates_by_level(this);
     return true;
 }
 

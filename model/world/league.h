@@ -374,6 +374,24 @@ class LEAGUE final : public DATA_DEVICE_CLIENT
     // or an empty text when it holds none.
     static KWEL_STRING get_schedule_file_prefix(KWEL_STRING& file_name);
 
+    // --- leader lists and team rankings (league_leaders.cpp) ---
+    // Each list is cleared and refilled with borrowed pointers, then sorted by the
+    // code's order. Kinds: 0 qualified; batting and fielding 1 rookies, 2 everybody who
+    // played; pitching 1 relievers, 2 rookies, 3 everybody who pitched. Year 0 is the
+    // current season; streak codes (800 to 809) read year 0 as all-time.
+    void build_leader_list(PTRARRAY* list, int32_t code, int32_t sub_league, int32_t position, int32_t kind,
+                           int32_t year, bool projected) const;
+    // Career totals in this league, retired players included (read on demand).
+    void build_career_leader_list(PTRARRAY* list, int32_t code, int32_t position) const;
+    // Type 1 batters, 2 pitchers, else everybody, of this season; not sorted.
+    void build_qualified_player_list(PTRARRAY* list, int32_t type, bool rookies_only, int32_t split) const;
+    // The clubs of a sub-league (-1 all) ranked best first by the code.
+    void sort_teams_by_stat(PTRARRAY* list, int32_t code, int32_t sub_league_index) const;
+    // Stores the code's value in every listed club's sort_value and answers the rank
+    // of the club (equal values share one; 0 when not listed); `tied` tells whether
+    // another club shares it.
+    int32_t set_leader_sort_values(PTRARRAY* list, int32_t team_id, int32_t code, bool* tied) const;
+
     // --- structure queries (league_structure.cpp) ---
     // Each list is emptied, then filled with TEAM pointers in structure order; ids that
     // resolve to no team are skipped. Sub-league index -1 means all.
