@@ -62,6 +62,9 @@ class COACH final : public PERSON
     // The counted task queue of both forms; reading empties the queue first.
     bool read_task_queue(DATA_DEVICE* device);
     bool write_task_queue(DATA_DEVICE* device) const;
+    // The same as fields of a record table (the record is a COACH).
+    static bool read_task_queue_field(DATA_DEVICE* device, void* record, int32_t version);
+    static bool write_task_queue_field(DATA_DEVICE* device, const void* record, int32_t version);
 
     // One row of the SQL dump's coaches table; false (with an error box) without a table.
     bool sqldb_copy_values_into_table_object(SQL_COLUMN_SETTER* table);

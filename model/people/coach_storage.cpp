@@ -56,16 +56,6 @@ constexpr int32_t MIN_HISTORY_BYTES = 64;
 COACH* as_coach(void* record) { return static_cast<COACH*>(record); }
 const COACH* as_coach(const void* record) { return static_cast<const COACH*>(record); }
 
-bool read_tasks(DATA_DEVICE* device, void* record, int32_t)
-{
-    return as_coach(record)->read_task_queue(device);
-}
-
-bool write_tasks(DATA_DEVICE* device, const void* record, int32_t)
-{
-    return as_coach(record)->write_task_queue(device);
-}
-
 bool read_history(DATA_DEVICE* device, void* record, int32_t)
 {
     COACH* coach = as_coach(record);
@@ -166,7 +156,7 @@ constexpr RECORD_FIELD coach_fields[] = {
     record_field<&C::decision_seed2>(),
     record_field<&C::quick_left>(),
     record_field<&C::former_player_id>(),
-    record_custom("task_queue", read_tasks, write_tasks),
+    record_custom("task_queue", &COACH::read_task_queue_field, &COACH::write_task_queue_field),
     record_field<&C::idle_task>(),
     record_field<&C::cycle_task_queue>(),
     record_field<&C::queue_position>(),
@@ -190,6 +180,16 @@ bool COACH::read_task_queue(DATA_DEVICE* device)
 bool COACH::write_task_queue(DATA_DEVICE* device) const
 {
     return write_owned_records<COACH_TASK>(device, task_queue);
+}
+
+bool COACH::read_task_queue_field(DATA_DEVICE* device, void* record, int32_t)
+{
+    return static_cast<COACH*>(record)->read_task_queue(device);
+}
+
+bool COACH::write_task_queue_field(DATA_DEVICE* device, const void* record, int32_t)
+{
+    return static_cast<const COACH*>(record)->write_task_queue(device);
 }
 
 bool COACH::get_from_data_device(DATA_DEVICE* device)

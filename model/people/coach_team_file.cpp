@@ -13,19 +13,6 @@ namespace coach_team_file_impl
 // The team-file block has no versions of its own.
 constexpr int32_t TEAM_FILE_BLOCK_VERSION = 1;
 
-COACH* as_coach(void* record) { return static_cast<COACH*>(record); }
-const COACH* as_coach(const void* record) { return static_cast<const COACH*>(record); }
-
-bool read_tasks(DATA_DEVICE* device, void* record, int32_t)
-{
-    return as_coach(record)->read_task_queue(device);
-}
-
-bool write_tasks(DATA_DEVICE* device, const void* record, int32_t)
-{
-    return as_coach(record)->write_task_queue(device);
-}
-
 using C = COACH;
 constexpr RECORD_FIELD team_file_fields[] = {
     record_field<&PERSON::team_id>(),
@@ -43,7 +30,7 @@ constexpr RECORD_FIELD team_file_fields[] = {
     record_field<&C::position>(),
     record_field<&C::occupation>(),
     record_field<&C::cycle_task_queue>(),
-    record_custom("task_queue", read_tasks, write_tasks),
+    record_custom("task_queue", &COACH::read_task_queue_field, &COACH::write_task_queue_field),
     record_field<&C::idle_task>(),
     record_field<&C::queue_position>(),
     record_field<&C::scout_next_opponent>(),

@@ -7,7 +7,6 @@
 
 #include "model/database/database.h"
 #include "model/people/coach.h"
-#include "model/players/basic_batting_stats.h"
 #include "model/players/basic_pitching_stats.h"
 #include "model/players/player.h"
 #include "model/world/league.h"
@@ -63,49 +62,6 @@ int32_t get_level(const LEAGUE* league, int32_t code)
     if (league == nullptr || code < 0 || code >= LEAGUE_POSITION_CODES)
         return 0;
     return league->position_value_avg[code];
-}
-
-// One season's regular-season totals at each level.
-struct SEASON_TOTALS
-{
-    BATTING_STATS batting[LEVELS + 1];
-    PITCHING_STATS pitching[LEVELS + 1];
-};
-
-// The batting or pitching records of the three seasons up to the latest, by level,
-// in one pass over the list.
-void total_recent_seasons(const PLAYER& player, bool pitching, int32_t latest_year, SEASON_TOTALS* seasons)
-{
-    const PTRARRAY& list = pitching ? player.yearly_pitching_records : player.yearly_batting_records;
-    for (int32_t i = list.count - 1; i >= 0; --i)
-    {
-        if (list.items[i] == nullptr)
-            continue;
-        int32_t year;
-        int32_t level;
-        int32_t split;
-        if (pitching)
-        {
-            const auto* record = static_cast<const BASIC_PITCHING_STATS*>(list.items[i]);
-            year = record->year;
-            level = record->level_id;
-            split = record->split_id;
-        }
-        else
-        {
-            const auto* record = static_cast<const BASIC_BATTING_STATS*>(list.items[i]);
-            year = record->year;
-            level = record->level_id;
-            split = record->split_id;
-        }
-        const int32_t j = latest_year - year;
-        if (j < 0 || j >= SEASONS || level < 1 || level > LEVELS || (split != SPLIT_REGULAR_SEASON && split != 0))
-            continue;
-        if (pitching)
-            seasons[j].pitching[level].add_basic(static_cast<const BASIC_PITCHING_STATS*>(list.items[i]));
-        else
-            seasons[j].batting[level].add_basic(static_cast<const BASIC_BATTING_STATS*>(list.items[i]));
-    }
 }
 
 // Runs above replacement per plate appearance of a batting total, estimated from its
@@ -223,8 +179,6 @@ int32_t PLAYER::blend_value_with_stats(double ratings_value, bool force, int32_t
     else
         threshold = league != nullptr ? 3 * games : PLATE_APPEARANCES_WITHOUT_LEAGUE;
 
-    SEASON_TOTALS seasons[SEASONS];
-    total_recent_seasons(*this, pitcher, latest_year, seasons);
     const int32_t hitter_code = pitcher ? 0 : get_best_position();
     int32_t stats_part = 0;
     for (int32_t j = 0; j < SEASONS; ++j)
@@ -244,7 +198,8 @@ int32_t PLAYER::blend_value_with_stats(double ratings_value, bool force, int32_t
             int32_t totals_league;
             if (pitcher)
             {
-                const PITCHING_STATS& p = seasons[j].pitching[k];
+                total_pitching_stats_for_year(latest_year - j, 0, 0, SPLIT_REGULAR_SEASON, -1, k);
+                const PITCHING_STATS& p = pitching_stats;
                 time = p.ip + p.ipf * 0.3333;
                 if (time <= 0.0)
                     continue;
@@ -255,7 +210,8 @@ int32_t PLAYER::blend_value_with_stats(double ratings_value, bool force, int32_t
             }
             else
             {
-                const BATTING_STATS& b = seasons[j].batting[k];
+                total_batting_stats_for_year(latest_year - j, 0, 0, SPLIT_REGULAR_SEASON, -1, k);
+                const BATTING_STATS& b = batting_stats;
                 time = b.pa;
                 if (time <= 0.0)
                     continue;
