@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "model/database/database.h"
@@ -248,10 +249,14 @@ TEST_F(PlayerValuesTest, ShortSeasonMovesWeightToTheOneBefore)
     PLAYER p;
     make_hitter(p, 100);
     p.league_id = LEAGUE_ID;
-    add_season(p, YEAR, 250, 5.0);
     add_season(p, YEAR - 1, 600, 20.0);
+    add_season(p, YEAR, 250, 5.0);
     p.blend_value_with_stats(1000, true, 1);
     EXPECT_EQ(p.values.stats_mod, 21 + 34);
+    // Without a value scale the major-league baseline is 1300: this season is worth
+    // round(975 x 1.12) = 1092 (rate 5 / 250 x 600 = 12), last season
+    // round(975 x 1.2) = 1170.
+    EXPECT_EQ(p.values.stats_value, 229 + 398);
 
     // All season weights at 0: the ratings alone.
     set_weights(0, 0, 0, 100);
@@ -338,6 +343,36 @@ TEST_F(PlayerValuesTest, PitcherSeasonPerformanceIsZero)
     EXPECT_EQ(p.get_current_season_performance(), 0.0);
     p.update_season_performance();
     EXPECT_EQ(p.values.season_performance, 0.0);
+}
+
+TEST_F(PlayerValuesTest, SeasonPerformanceIsSmoothedAroundZero)
+{
+    // A full season (502 plate appearances of 162 games) of singles and walks: the
+    // hits move his OPS against the 0.74 default, and the smoothed score keeps only
+    // what lies beyond 3 either way.
+    const struct
+    {
+        int16_t hits_this_year, hits_last_year;
+        int32_t sign; // of the stored performance: 0 inside -3 .. 3
+    } cases[] = {{150, 150, 0}, {200, 200, 1}, {90, 90, -1}, {175, 120, 0}};
+    for (const auto& c : cases)
+    {
+        PLAYER p;
+        make_hitter(p, 100);
+        p.league_id = LEAGUE_ID;
+        add_season(p, YEAR - 1, 502, 0.0)->h = c.hits_last_year; // the lists run in year order
+        add_season(p, YEAR, 502, 0.0)->h = c.hits_this_year;
+        const double smoothed =
+            (2.0 * p.calculate_season_performance(YEAR, 0) + p.calculate_season_performance(YEAR - 1, 0)) / 3.0;
+        p.update_season_performance();
+        const double stored = p.values.season_performance;
+        EXPECT_EQ((stored > 0) - (stored < 0), c.sign) << c.hits_this_year;
+        if (c.sign != 0)
+            EXPECT_DOUBLE_EQ(stored, smoothed - 3.0 * c.sign) << c.hits_this_year;
+        else
+            EXPECT_LE(std::abs(smoothed), 3.0) << c.hits_this_year;
+        EXPECT_DOUBLE_EQ(p.get_current_season_performance(), p.calculate_season_performance(YEAR, 0));
+    }
 }
 
 // --- players data versions 2 to 6 -------------------------------------------------------
