@@ -5,6 +5,8 @@
 // the time spent in fsync is reported apart (fsync_ms, per save).
 #include <benchmark/benchmark.h>
 
+#include "bench/bench_game_root.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <unistd.h>
@@ -30,25 +32,7 @@ constexpr int32_t league_count = 30;
 constexpr int32_t teams_per_league = 20;
 constexpr int32_t seasons = 10;
 
-std::string bench_root()
-{
-    static std::string root;
-    if (root.empty())
-    {
-        root = (std::filesystem::temp_directory_path() / ("database_save_bench." + std::to_string(getpid()))).string();
-        std::filesystem::create_directories(root + "/saved");
-        std::filesystem::create_directories(root + "/data/stats");
-        std::filesystem::create_directories(root + "/data/database");
-        FOLDER data;
-        data.set_from_absolute_path((root + "/data").c_str());
-        set_path_variable("$MYBASEDATA", data);
-        set_path_variable("$MYCUSTDATA", data);
-        FOLDER saved;
-        saved.set_from_absolute_path((root + "/saved").c_str());
-        set_path_variable("$SAVEDGAMES", saved);
-    }
-    return root;
-}
+std::string bench_root() { return bench_game_root("database_save_bench"); }
 
 DATABASE* build_game(int32_t player_count)
 {

@@ -3,6 +3,7 @@
 #include "platform/kwel_string.h"
 
 #include <cstdlib>
+#include <cstring>
 
 namespace ptrarray_impl
 {
@@ -121,8 +122,53 @@ void PTRARRAY::sort(PTRARRAY_COMPARATOR comparator, int32_t extra)
 {
     if (comparator == nullptr || count < 2)
         return;
-    ptrarray_impl::SCOPED_COMPARATOR scope(comparator, extra);
-    std::qsort(items, static_cast<size_t>(count), sizeof(void*), &PTRARRAY::compare_thunk);
+    // A merge sort: stable, and every index it touches comes from the counts alone, so a
+    // comparator that is not consistent (a missing name, a NaN) can only give an odd
+    // order, never a step outside the array as a partitioning sort may take.
+    const size_t n = static_cast<size_t>(count);
+    void** scratch = static_cast<void**>(std::malloc(n * sizeof(void*)));
+    if (scratch == nullptr)
+    {
+        // No memory for the merge: insertion sort in place, stable and in bounds too.
+        for (size_t i = 1; i < n; ++i)
+        {
+            void* item = items[i];
+            size_t j = i;
+            while (j > 0 && comparator(items[j - 1], item, extra) > 0)
+            {
+                items[j] = items[j - 1];
+                --j;
+            }
+            items[j] = item;
+        }
+        return;
+    }
+    void** from = items;
+    void** to = scratch;
+    for (size_t width = 1; width < n; width *= 2)
+    {
+        for (size_t left = 0; left < n; left += 2 * width)
+        {
+            const size_t middle = left + width < n ? left + width : n;
+            const size_t right = left + 2 * width < n ? left + 2 * width : n;
+            size_t i = left;
+            size_t j = middle;
+            size_t out = left;
+            // The left run wins ties, which keeps equal items in their order.
+            while (i < middle && j < right)
+                to[out++] = comparator(from[i], from[j], extra) > 0 ? from[j++] : from[i++];
+            while (i < middle)
+                to[out++] = from[i++];
+            while (j < right)
+                to[out++] = from[j++];
+        }
+        void** swap = from;
+        from = to;
+        to = swap;
+    }
+    if (from != items)
+        std::memcpy(items, from, n * sizeof(void*));
+    std::free(scratch);
 }
 
 int32_t PTRARRAY::binary_search(const void* key, PTRARRAY_COMPARATOR comparator, int32_t extra) const

@@ -44,7 +44,8 @@ class PTRARRAY
     // Calls delete_callback (item, index) when one is set.
     virtual void delete_item(int32_t index);
 
-    // Quicksort (not stable) through the comparator.
+    // Stable merge sort through the comparator; only the sign of its result counts, and
+    // it stays within the array whatever the comparator answers.
     void sort(PTRARRAY_COMPARATOR comparator, int32_t extra);
     // Bisection over a sorted array; the key goes in the place of the comparator's
     // first item. The index of a matching item, or -1.

@@ -395,6 +395,8 @@ class DATABASE : public DATA_DEVICE_CLIENT
     bool load_parks();
     bool load_weather();
     bool load_coaches();
+    // Values (and a missing expectation) of every player read, against the open game.
+    void compute_loaded_player_values();
     bool load_players();
     bool load_scouting_sets();
     bool load_human_managers();

@@ -478,6 +478,9 @@ bool DATABASE::load_teams()
             if (LEAGUE* league = get_league(team->league_id))
                 team->level = league->league_level;
     }
+    // Organisations are walked from their top club down.
+    for (int32_t i = 0; i < teams.count; ++i)
+        static_cast<TEAM*>(teams.items[i])->sort_affiliates_by_level(this);
     return true;
 }
 
@@ -530,8 +533,17 @@ bool DATABASE::load_coaches()
 {
     using namespace database_load_impl;
     free_coaches();
-    return load_records<COACH>(this, "coaches.dat", DATA_VERSION_COACHES, false, coaches,
-                               [] { return new COACH(); });
+    if (!load_records<COACH>(this, "coaches.dat", DATA_VERSION_COACHES, false, coaches, [] { return new COACH(); }))
+        return false;
+    // A coach without a club has no scouting work to carry on.
+    for (int32_t i = 0; i < coaches.count; ++i)
+        if (COACH* coach = static_cast<COACH*>(coaches.items[i]); coach != nullptr && coach->team_id == 0)
+        {
+            coach->current_task.busy = 0;
+            coach->current_task.type = 0;
+            coach->current_task.data = 0;
+        }
+    return true;
 }
 
 bool DATABASE::load_scouting_sets()

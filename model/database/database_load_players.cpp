@@ -162,6 +162,7 @@ bool DATABASE::load_players()
             return false; // two players with one id
     rebuild_active_players();
     pick_missing_ethnicities();
+    compute_loaded_player_values();
 
     state.retired.assign(static_cast<size_t>(players.count), DATABASE_RETIRED_ENTRY());
     bool every_record_retired = true;
@@ -182,6 +183,25 @@ bool DATABASE::load_players()
     // player's summary from here on makes the next save write him anew.
     note_retired_fingerprints(this);
     return true;
+}
+
+void DATABASE::compute_loaded_player_values()
+{
+    // Values read the open game's leagues and world settings; a game loaded aside keeps
+    // the values it was saved with until it is opened.
+    if (db != this)
+        return;
+    for (int32_t i = 0; i < players.count; ++i)
+    {
+        PLAYER* player = static_cast<PLAYER*>(players.items[i]);
+        // A retired player read as a summary keeps his stored values: his statistics
+        // are not in memory, and reading them all back would undo the lazy load.
+        if (player == nullptr || player->records_loaded == 0)
+            continue;
+        player->calculate_values(nullptr, nullptr, false, false);
+        if (player->expectation == 0)
+            player->calculate_expectation();
+    }
 }
 
 bool DATABASE::load_retired_player(PLAYER* player)

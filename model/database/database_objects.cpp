@@ -14,6 +14,7 @@
 #include "model/world/park.h"
 #include "model/people/person_face.h"
 #include "model/database/person_name.h"
+#include "model/people/person_comparators.h"
 #include "model/players/player.h"
 #include "model/world/scheduled_game.h"
 #include "model/people/scouting_report.h"
@@ -44,13 +45,6 @@ template <typename T, typename F> int32_t find_first_deleted(const PTRARRAY& arr
             return i;
     }
     return -1;
-}
-
-int32_t compare_persons_by_id(const void* a, const void* b, int32_t)
-{
-    int32_t id_a = static_cast<const PERSON*>(a)->id;
-    int32_t id_b = static_cast<const PERSON*>(b)->id;
-    return id_a < id_b ? -1 : (id_a > id_b ? 1 : 0);
 }
 
 PERSON_NAME* make_name(const char* text, bool first, bool nick)
@@ -623,7 +617,7 @@ void DATABASE::fill_player_id_gaps()
                 break;
             }
         }
-        players.sort(database_objects_impl::compare_persons_by_id, 1);
+        players.sort(&compare_persons_by_id, 1);
         i = missing_to - 1;
     }
     invalidate_free_slot_hints();

@@ -500,7 +500,7 @@ bool DATABASE::save_ethnicities()
 
 bool DATABASE::save_coaches()
 {
-    return save_database_records<COACH>(this, "coaches.dat", DATA_VERSION_COACHES, 3, coaches);
+    return save_database_records<COACH>(this, "coaches.dat", DATA_VERSION_COACHES, COACH_DATA_VERSION, coaches);
 }
 
 bool DATABASE::save_teams()

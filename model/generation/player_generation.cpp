@@ -901,6 +901,7 @@ PLAYER* DATABASE::generate_player(uint8_t position_request, uint8_t generation_t
     if (temporary_player == 0 &&
         (generation_type == GENERATION_YOUNG_ESTABLISHED || generation_type == GENERATION_ESTABLISHED))
         generate_service_time(player, league);
+    player->calculate_values(nullptr, nullptr, false, false);
 
     player->free_agent = 1;
     player->years_protected_from_rule_5 = static_cast<int16_t>(player->age < 19 ? 5 : 4);

@@ -411,14 +411,21 @@ bool PLAYER::get_from_data_device_version(DATA_DEVICE* device, int32_t version)
 
 bool PLAYER::put_to_data_device(DATA_DEVICE* device)
 {
+    return put_to_data_device_version(device, PLAYER_DATA_VERSION);
+}
+
+bool PLAYER::put_to_data_device_version(DATA_DEVICE* device, int32_t version)
+{
     using namespace player_record_impl;
-    if (!device || !PERSON::put_to_data_device(device))
+    if (!device || version < 1 || version > PLAYER_DATA_VERSION || !PERSON::put_to_data_device(device))
         return false;
-    if (!write_record_fields(device, this, status_fields, PLAYER_DATA_VERSION) ||
-        !write_record_fields(device, this, rating_fields, PLAYER_DATA_VERSION) ||
-        !write_record_fields(device, this, career_fields, PLAYER_DATA_VERSION))
+    if (!write_record_fields(device, this, status_fields, version))
         return false;
-    return write_lists(device);
+    if ((!retired || version >= RETIRED_RATINGS_VERSION) && !write_record_fields(device, this, rating_fields, version))
+        return false;
+    if (!write_record_fields(device, this, career_fields, version))
+        return false;
+    return write_lists(device, version);
 }
 
 void PLAYER::add_game_position(uint8_t position_code)

@@ -49,6 +49,11 @@ extern int32_t player_data_version;
 // Back to PLAYER_DATA_VERSION (tests, and a new or closed game).
 void reset_player_data_version();
 
+// Raised whenever a player's statistics records are freed (a save drops the lists of
+// retired players read meanwhile). A list that holds pointers to records compares the
+// figure it collected under with this one and collects again when they differ.
+uint32_t get_stats_records_generation();
+
 // Readiness of a player (PLAYER::get_fatigue).
 struct PLAYER_FATIGUE
 {
@@ -110,6 +115,9 @@ class PLAYER : public PERSON
     // Always the newest form. False at the first failed write.
     bool put_to_data_device(DATA_DEVICE* device) override;
     bool get_from_data_device_version(DATA_DEVICE* device, int32_t version);
+    // The record as an older data version (1..PLAYER_DATA_VERSION) held it: the tests
+    // make the files of older games with it. Fields newer than the version are left out.
+    bool put_to_data_device_version(DATA_DEVICE* device, int32_t version);
 
     // --- owned lists ---
     void free_stats_records();
@@ -356,6 +364,13 @@ class PLAYER : public PERSON
     int32_t list_scratch_2 = 0;
     uint8_t working_flag = 0;
     int32_t ranking_score = 0;
+    // Sort scratch: a caller stores its keys on every listed player and sorts at once
+    // (the scores and value of the decision orders, the streak of a streak leader list).
+    int32_t sort_score = 0;
+    int32_t sort_score2 = 0;
+    double sort_value = 0.0;
+    int32_t streak_length = 0;
+    int32_t streak_active = 0;
     uint8_t working_bytes[2] = {};
     uint8_t stats_value_cached = 0;
     uint8_t stats_value2_cached = 0;
@@ -493,12 +508,77 @@ class PLAYER : public PERSON
     // The player's block of a team file (true, or false at the first failed transfer).
     // Reading overwrites the roster, strategy and contract-flag fields; a contract
     // years byte of 0 keeps the contract's years, and a stored years above 10 reads
-    // as 10.
+    // as 10. A block is taken only when it belongs to the importing club: the player
+    // must be in the club's organisation here, and the block's team and organisation
+    // ids must be the club, one of its affiliates or 0; otherwise, or when the block is
+    // cut short, nothing changes and the answer is false.
     bool put_to_team_file(DATA_DEVICE* device);
-    bool get_from_team_file(DATA_DEVICE* device);
+    bool get_from_team_file(DATA_DEVICE* device, const class TEAM* importing_club);
     // A historical league that blocks fictional players takes only players with a
     // historical id; every other league takes anyone.
     bool is_eligible_in_league(const class LEAGUE* league) const;
+
+    // --- statistics totals (player_totals.cpp) ---
+    // Each clears one working total and sums the matching records into it; callers read
+    // it at once. A retired player's records are read from retired.dat first. A split
+    // matches records of that split or of split 0; league, level, team 0 and sub-league
+    // -1 mean any.
+    void total_batting_stats_this_season(int32_t league, int32_t level, int32_t team, int32_t split,
+                                         int32_t sub_league);
+    void total_pitching_stats_this_season(int32_t league, int32_t level, int32_t team, int32_t split,
+                                          int32_t sub_league);
+    void total_real_batting_stats_this_season(int32_t league, int32_t level, int32_t team, int32_t split,
+                                              int32_t sub_league);
+    void total_real_pitching_stats_this_season(int32_t league, int32_t level, int32_t team, int32_t split,
+                                               int32_t sub_league);
+    // Position 10 (designated hitter) never counts; 11 or more counts as 0 (every other).
+    void total_fielding_stats_this_season(int32_t league, int32_t level, int32_t team, int32_t position,
+                                          int32_t sub_league);
+    // Year 0 sums every year; the sub-league is the club's in the year asked.
+    void total_batting_stats_for_year(int32_t year, int32_t league, int32_t team, int32_t split,
+                                      int32_t sub_league, int32_t level);
+    void total_pitching_stats_for_year(int32_t year, int32_t league, int32_t team, int32_t split,
+                                       int32_t sub_league, int32_t level);
+    // Year 0 matches only records of year 0.
+    void total_fielding_stats_for_year(int32_t year, int32_t league, int32_t team, int32_t position,
+                                       int32_t sub_league);
+    // Career totals note the working first and last year; a position other than 0
+    // counts only the seasons in which it was the one played most.
+    void total_career_batting_stats(int32_t league, int32_t split, int32_t position, int32_t level);
+    void total_career_pitching_stats(int32_t league, int32_t split, int32_t level);
+    // Team totals also count the seasons (working_season_count).
+    void total_batting_stats_for_team(int32_t team, int32_t split, int32_t position);
+    void total_pitching_stats_for_team(int32_t team, int32_t split);
+    // Levels 2 to 6, split 1 only.
+    void total_minor_league_batting_stats();
+    void total_minor_league_pitching_stats();
+    // Whether he still counts as a rookie in the league; afterwards the working total
+    // of his role holds his totals of the league's current season.
+    bool is_rookie_in_league(int32_t league);
+    // The position (1 to 10) of the year's fielding record with the most games; on
+    // equal games the one stored first. 0 without one.
+    int32_t get_most_played_position_in_year(int32_t year, int32_t league, int32_t team);
+    bool is_most_played_position_in_year(int32_t year, int32_t league, int32_t team, int32_t position);
+    // The level of the year's split-1 record with the most innings (pitcher) or at-bats;
+    // without one his league's level, else 6.
+    int32_t get_main_level_in_year(int32_t year);
+    // The season total in the league scaled to a full schedule at his club's pace; the
+    // unscaled total when his club is missing, of another league or has not played.
+    void project_batting_stats_to_season_end(int32_t league);
+    void project_pitching_stats_to_season_end(int32_t league);
+    // Reads a retired player's lists from retired.dat when only his summary is held.
+    void load_records_if_needed();
+
+    // --- questions over the records (player_league_history.cpp) ---
+    bool is_first_season_with(int32_t year, int32_t team, int32_t league);
+    bool has_stats_record_with_team(int32_t team);
+    bool has_stats_record_with_team_in_year(int32_t team, int32_t year);
+    bool has_major_league_record();
+    bool has_real_stats_after_year(int32_t year);
+    bool has_played_at_level(int32_t level, int32_t year);
+    bool has_played_for_league_this_season(int32_t league, bool with_affiliates);
+    bool has_played_for_league_in_year(int32_t league, int32_t year, int32_t sub_league);
+    bool has_played_for_team_in_year(int32_t team, int32_t year);
 
     // --- league history and popularity (player_league_history.cpp,
     // player_popularity.cpp) ---
@@ -514,11 +594,36 @@ class PLAYER : public PERSON
     // Always 0 for a pitcher.
     double calculate_season_performance(int32_t year, int32_t level);
 
+    // --- values and grades (player_values.cpp) ---
+    // Fills the target (null: his own values) from the true or shown ratings, judged by
+    // the coach's preferences when one is given. The statistics parts, stats_mod and the
+    // season performance of his own values are kept.
+    void calculate_values(const class COACH* coach, PLAYER_VALUES* target, bool use_shown, bool count_as_starter);
+    // The ratings value blended with his statistics of the last three seasons; kind 0
+    // pitching, 1 overall. The statistics part of each kind is computed once and kept
+    // (stats_value2, stats_value) until forced or the flag is cleared.
+    int32_t blend_value_with_stats(double ratings_value, bool force, int32_t kind);
+    // 20..80 within the league (0: the primary league); 0 without a league.
+    int32_t get_ability_grade(int32_t for_league_id);
+    int32_t get_potential_grade(int32_t for_league_id);
+    // 0.5..5 in halves; 0 without a grade.
+    double get_ability_stars(int32_t for_league_id);
+    double get_potential_stars(int32_t for_league_id);
+    // 1..7 by the ability stars in his league (3 without one).
+    int32_t get_ability_class();
+    // Sets expectation (1..9).
+    void calculate_expectation();
+    // A season of the last five with more than 4 saves in over 30% of his games.
+    bool was_recent_closer() const;
+    // The season's-end smoothing of the last two seasons' performance.
+    void update_season_performance();
+    double get_current_season_performance();
+
   private:
     // The counted lists of the stored record (player_lists.cpp). The lazy form reads a
     // retired player's events and scouting reports and skips every other list.
     bool read_lists(DATA_DEVICE* device, int32_t version, bool lazy);
-    bool write_lists(DATA_DEVICE* device);
+    bool write_lists(DATA_DEVICE* device, int32_t version);
     void delete_owned_lists();
 };
 
@@ -535,3 +640,15 @@ struct PLAYER_GRADE
 PLAYER_GRADE value_to_league_grade(int32_t value, int32_t code, int32_t league_id);
 // The value in the bands of a value level (1200 when the level is 0).
 PLAYER_GRADE value_to_level_grade(int32_t value, int32_t level);
+
+// --- the steps of a player's values (player_values.cpp) ---
+// What an expected pitching line is worth by its ERA (below 0 for ERAs above 16).
+double get_pitching_line_value(double era);
+// A pitcher's value after his endurance and role (a starter with an ERA below 4.5
+// gains, everyone else keeps a share, a tired arm at most 1300) plus hold and velocity.
+double apply_pitcher_endurance(double value, int32_t endurance, bool starts, double era, int32_t hold,
+                               int32_t velocity);
+// 20..80 from a league grade pair.
+int32_t get_scouting_grade(const PLAYER_GRADE& grade);
+// 1..7 from ability stars.
+int32_t get_ability_class_of_stars(double stars);

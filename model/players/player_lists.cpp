@@ -9,6 +9,7 @@
 #include "model/database/data_client_io.h"
 #include "model/players/individual_batting_stats.h"
 #include "model/players/player.h"
+#include "model/players/player_comparators.h"
 #include "model/database/player_award.h"
 #include "model/players/player_event.h"
 #include "model/database/player_league_leader.h"
@@ -90,40 +91,6 @@ constexpr LIST_IO stored_lists[] = {
                                   NEUTRAL_LISTS_VERSION),
 };
 
-// Yearly records by year; within a year higher levels, then higher league ids first.
-template <typename T> int32_t compare_yearly_lines(const void* a, const void* b, int32_t)
-{
-    const T* x = static_cast<const T*>(a);
-    const T* y = static_cast<const T*>(b);
-    if (x->year != y->year)
-        return x->year - y->year;
-    if (x->level_id != y->level_id)
-        return y->level_id - x->level_id;
-    if (x->league_id != y->league_id)
-        return y->league_id < x->league_id ? -1 : 1;
-    if (x->team_id != y->team_id)
-        return x->team_id < y->team_id ? -1 : 1;
-    return x->split_id - y->split_id;
-}
-
-// Fielding records by year and position; the rest only makes the order repeatable.
-int32_t compare_fielding_lines(const void* a, const void* b, int32_t)
-{
-    const BASIC_FIELDING_STATS* x = static_cast<const BASIC_FIELDING_STATS*>(a);
-    const BASIC_FIELDING_STATS* y = static_cast<const BASIC_FIELDING_STATS*>(b);
-    if (x->year != y->year)
-        return x->year - y->year;
-    if (x->position != y->position)
-        return x->position - y->position;
-    if (x->level_id != y->level_id)
-        return y->level_id - x->level_id;
-    if (x->league_id != y->league_id)
-        return y->league_id < x->league_id ? -1 : 1;
-    if (x->team_id != y->team_id)
-        return x->team_id < y->team_id ? -1 : 1;
-    return x->split_id - y->split_id;
-}
-
 void delete_items(PTRARRAY* list, void (*destroy)(void* item))
 {
     for (int32_t i = 0; i < list->count; i++)
@@ -202,20 +169,21 @@ bool PLAYER::read_lists(DATA_DEVICE* device, int32_t version, bool lazy)
     }
     if (!lazy)
     {
-        using player_lists_impl::compare_yearly_lines;
-        yearly_batting_records.sort(&compare_yearly_lines<BASIC_BATTING_STATS>, 0);
-        yearly_pitching_records.sort(&compare_yearly_lines<BASIC_PITCHING_STATS>, 0);
-        yearly_fielding_records.sort(&player_lists_impl::compare_fielding_lines, 0);
+        // Every loaded player holds his yearly records in this order; the sort is
+        // stable, so records of one year, level and league keep their stored order.
+        yearly_batting_records.sort(&compare_batting_records_by_year, 1);
+        yearly_pitching_records.sort(&compare_pitching_records_by_year, 1);
+        yearly_fielding_records.sort(&compare_fielding_records_by_year, 1);
     }
     records_loaded = lazy ? 0 : 1;
     return true;
 }
 
-bool PLAYER::write_lists(DATA_DEVICE* device)
+bool PLAYER::write_lists(DATA_DEVICE* device, int32_t version)
 {
     using namespace player_lists_impl;
     for (const LIST_IO& io : stored_lists)
-        if (!write_list(device, this, io))
+        if (version >= io.first_version && !write_list(device, this, io))
             return false;
     return true;
 }
@@ -228,8 +196,17 @@ void PLAYER::delete_owned_lists()
             delete_items(&(this->*io.list), io.destroy);
 }
 
+namespace player_lists_impl
+{
+uint32_t stats_records_generation = 0;
+} // namespace player_lists_impl
+
+uint32_t get_stats_records_generation() { return player_lists_impl::stats_records_generation; }
+
 void PLAYER::free_stats_records()
 {
+    // Lists that borrowed pointers to these records must collect them again.
+    player_lists_impl::stats_records_generation++;
     delete_owned_lists();
     contract_offers.free_all(); // the database owns the offers
     free_game_pitches();

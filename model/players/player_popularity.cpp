@@ -328,17 +328,10 @@ PLAYER_GRADE value_to_league_grade(int32_t value, int32_t code, int32_t league_i
         grade.fraction = 10;
         return grade;
     }
-    std::vector<int32_t> samples;
-    for (int32_t i = 0; i < league->league_values.count; ++i)
-    {
-        const auto* sample = static_cast<const LEAGUE_VALUE*>(league->league_values.items[i]);
-        if (sample != nullptr && sample->code == code)
-            samples.push_back(sample->value);
-    }
+    const std::vector<int32_t>& samples = league->get_sorted_value_samples(code);
     if (samples.size() <= 5)
         return value_to_level_grade(value, player_popularity_impl::get_value_level(league, code));
 
-    std::sort(samples.begin(), samples.end());
     const double n = static_cast<double>(samples.size());
     const int32_t top = samples.back();
     double share = 0.0;
@@ -353,9 +346,8 @@ PLAYER_GRADE value_to_league_grade(int32_t value, int32_t code, int32_t league_i
     }
     else
     {
-        size_t j = 0;
-        while (j + 1 < samples.size() && samples[j + 1] <= value)
-            ++j;
+        // The highest entry not above the value (the samples are sorted).
+        const size_t j = static_cast<size_t>(std::upper_bound(samples.begin(), samples.end(), value) - samples.begin()) - 1;
         share = (j + 1) / n + static_cast<double>(value - samples[j]) / (samples[j + 1] - samples[j]) / n;
     }
     double percentile = 100.0 * share;

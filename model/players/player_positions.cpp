@@ -82,6 +82,7 @@ void PLAYER::set_expected_batting_line(int32_t set_kind, bool blend_splits)
 
 void PLAYER::total_fielding_stats_for_team(int32_t team, int32_t at_position)
 {
+    load_records_if_needed();
     fielding_stats = FIELDING_STATS{};
     for (int32_t i = yearly_fielding_records.count - 1; i >= 0; i--)
     {
@@ -96,6 +97,7 @@ void PLAYER::total_fielding_stats_for_team(int32_t team, int32_t at_position)
 
 void PLAYER::total_fielding_stats_for_league(int32_t league, int32_t at_position)
 {
+    load_records_if_needed();
     fielding_stats = FIELDING_STATS{};
     working_first_year = 0;
     working_last_year = 0;

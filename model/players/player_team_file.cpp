@@ -4,9 +4,11 @@
 #include <cstdint>
 #include <span>
 
+#include "model/people/team_file_ownership.h"
 #include "model/players/player.h"
 #include "model/database/record_table.h"
 #include "platform/data_device.h"
+#include "platform/message.h"
 
 namespace player_team_file_impl
 {
@@ -165,10 +167,24 @@ bool PLAYER::put_to_team_file(DATA_DEVICE* device)
     return write_record_fields(device, this, std::span<const RECORD_FIELD>(team_file_fields), TEAM_FILE_BLOCK_VERSION);
 }
 
-bool PLAYER::get_from_team_file(DATA_DEVICE* device)
+bool PLAYER::get_from_team_file(DATA_DEVICE* device, const TEAM* importing_club)
 {
     using namespace player_team_file_impl;
     if (device == nullptr)
         return false;
-    return read_record_fields(device, this, std::span<const RECORD_FIELD>(team_file_fields), TEAM_FILE_BLOCK_VERSION);
+    // The block goes into a scratch player first: only a whole block of one of the
+    // importing club's own players reaches this one. A years byte of 0 keeps his
+    // contract's years, so the scratch starts from them.
+    PLAYER scratch;
+    scratch.contract.years = contract.years;
+    const std::span<const RECORD_FIELD> table(team_file_fields);
+    if (!read_record_fields(device, &scratch, table, TEAM_FILE_BLOCK_VERSION) || device->has_failed())
+        return false;
+    if (!is_team_file_block_for_club(*this, scratch.team_id, scratch.organization_id, importing_club))
+        return false;
+    MESSAGE block;
+    if (!write_record_fields(&block, &scratch, table, TEAM_FILE_BLOCK_VERSION))
+        return false;
+    block.set_position(0, false);
+    return read_record_fields(&block, this, table, TEAM_FILE_BLOCK_VERSION) && !block.has_failed();
 }

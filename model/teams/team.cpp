@@ -1,4 +1,5 @@
 #include "model/teams/team.h"
+#include "model/teams/team_comparators.h"
 
 #include "model/people/coach.h"
 #include "model/database/database.h"
@@ -787,6 +788,33 @@ void TEAM::add_affiliate(int32_t affiliate_id, bool relink)
         }
     if (relink)
         team_impl::relink_organization(db, affiliate_id, team_id);
+}
+
+void TEAM::sort_affiliates_by_level(DATABASE* database)
+{
+    if (database == nullptr)
+        return;
+    PTRARRAY known(TEAM_MAX_AFFILIATES);
+    int32_t unknown[TEAM_MAX_AFFILIATES] = {};
+    int32_t unknown_count = 0;
+    for (int32_t id : affiliates)
+    {
+        if (id == 0)
+            continue;
+        TEAM* affiliate = database->get_team(id);
+        if (affiliate != nullptr)
+            known.add(affiliate);
+        else
+            unknown[unknown_count++] = id;
+    }
+    known.sort(&compare_teams_by_level, 1);
+    int32_t slot = 0;
+    for (int32_t i = 0; i < known.count; ++i)
+        affiliates[slot++] = static_cast<TEAM*>(known.items[i])->team_id;
+    for (int32_t i = 0; i < unknown_count; ++i)
+        affiliates[slot++] = unknown[i];
+    while (slot < TEAM_MAX_AFFILIATES)
+        affiliates[slot++] = 0;
 }
 
 void TEAM::remove_affiliate(int32_t affiliate_id, bool relink)

@@ -20,6 +20,7 @@
 #include "platform/ptrarray.h"
 
 class DATA_DEVICE;
+class DATABASE;
 class DRAFT_LIST;
 class LEAGUE;
 class PLAYER;
@@ -342,6 +343,9 @@ class TEAM final : public DATA_DEVICE_CLIENT
     // With relink the affiliate's parent link and its players' and coaches'
     // organisation ids follow (the open game's database).
     void add_affiliate(int32_t team_id, bool relink);
+    // Rewrites the affiliate slots from the top level down (stable among equal levels);
+    // ids that name no club in the database keep their order after the others.
+    void sort_affiliates_by_level(DATABASE* database);
     void remove_affiliate(int32_t team_id, bool relink);
 
     // --- finances, fans and history ---

@@ -1,5 +1,7 @@
 #include "model/world/league.h"
 
+#include <algorithm>
+
 #include "model/database/database.h"
 #include "model/database/league_accomplishment.h"
 #include "model/world/league_history.h"
@@ -23,6 +25,34 @@ LEAGUE::LEAGUE()
     roster_expand_date.set_date_and_time(1, 9, 2008, 0, 0, 0);
     expansion_draft.type = 1;
     expansion_draft.mode = 1;
+}
+
+const std::vector<int32_t>& LEAGUE::get_sorted_value_samples(int32_t code)
+{
+    static const std::vector<int32_t> none;
+    if (code < 0 || code >= LEAGUE_POSITION_CODES)
+        return none;
+    // A count that moved means the scale was rebuilt without a word: sort again.
+    if (value_samples_made_from != league_values.count)
+    {
+        for (std::vector<int32_t>& samples : sorted_value_samples)
+            samples.clear();
+        for (int32_t i = 0; i < league_values.count; i++)
+        {
+            const auto* sample = static_cast<const LEAGUE_VALUE*>(league_values.items[i]);
+            if (sample != nullptr && sample->code < LEAGUE_POSITION_CODES)
+                sorted_value_samples[sample->code].push_back(sample->value);
+        }
+        for (std::vector<int32_t>& samples : sorted_value_samples)
+            std::sort(samples.begin(), samples.end());
+        value_samples_made_from = league_values.count;
+    }
+    return sorted_value_samples[code];
+}
+
+void LEAGUE::forget_value_samples()
+{
+    value_samples_made_from = -1;
 }
 
 LEAGUE::~LEAGUE()

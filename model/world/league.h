@@ -8,6 +8,7 @@
 // A league is stored inside world.dat; its stored record is described once, as a field
 // table, in league_serialisation.cpp.
 #include <cstdint>
+#include <vector>
 
 #include "model/players/batting_stats.h"
 #include "model/trades/draft.h"
@@ -315,6 +316,13 @@ class LEAGUE final : public DATA_DEVICE_CLIENT
     PTRARRAY accomplishments{10};     // LEAGUE_ACCOMPLISHMENT*, owned
     PTRARRAY league_values{10};       // LEAGUE_VALUE*, owned
     int32_t league_id = 0;
+    // The values of league_values of each position code, sorted, made on first use by
+    // the grades and kept until the scale changes: whoever changes league_values calls
+    // forget_value_samples(). Not stored.
+    const std::vector<int32_t>& get_sorted_value_samples(int32_t code);
+    void forget_value_samples();
+    std::vector<int32_t> sorted_value_samples[LEAGUE_POSITION_CODES];
+    int32_t value_samples_made_from = -1; // league_values.count when made; -1 not made
 
     LEAGUE();
     // Not virtual: whoever deletes a league deletes it as a LEAGUE.
@@ -365,6 +373,24 @@ class LEAGUE final : public DATA_DEVICE_CLIENT
     // Lower-cases the file name in place; the part up to and including its first "_c_",
     // or an empty text when it holds none.
     static KWEL_STRING get_schedule_file_prefix(KWEL_STRING& file_name);
+
+    // --- leader lists and team rankings (league_leaders.cpp) ---
+    // Each list is cleared and refilled with borrowed pointers, then sorted by the
+    // code's order. Kinds: 0 qualified; batting and fielding 1 rookies, 2 everybody who
+    // played; pitching 1 relievers, 2 rookies, 3 everybody who pitched. Year 0 is the
+    // current season; streak codes (800 to 809) read year 0 as all-time.
+    void build_leader_list(PTRARRAY* list, int32_t code, int32_t sub_league, int32_t position, int32_t kind,
+                           int32_t year, bool projected) const;
+    // Career totals in this league, retired players included (read on demand).
+    void build_career_leader_list(PTRARRAY* list, int32_t code, int32_t position) const;
+    // Type 1 batters, 2 pitchers, else everybody, of this season; not sorted.
+    void build_qualified_player_list(PTRARRAY* list, int32_t type, bool rookies_only, int32_t split) const;
+    // The clubs of a sub-league (-1 all) ranked best first by the code.
+    void sort_teams_by_stat(PTRARRAY* list, int32_t code, int32_t sub_league_index) const;
+    // Stores the code's value in every listed club's sort_value and answers the rank
+    // of the club (equal values share one; 0 when not listed); `tied` tells whether
+    // another club shares it.
+    int32_t set_leader_sort_values(PTRARRAY* list, int32_t team_id, int32_t code, bool* tied) const;
 
     // --- structure queries (league_structure.cpp) ---
     // Each list is emptied, then filled with TEAM pointers in structure order; ids that

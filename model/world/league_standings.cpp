@@ -12,6 +12,7 @@
 #include "model/world/league_history.h"
 #include "model/world/sub_league.h"
 #include "model/teams/team.h"
+#include "model/teams/team_comparators.h"
 #include "model/teams/team_history.h"
 
 namespace league_standings_impl
@@ -73,23 +74,13 @@ STANDING make_standing(TEAM* team, TEAM_RECORD* record)
 // Highest pct first; equal values by name and then id, both descending.
 bool goes_before_by_pct(const STANDING& a, const STANDING& b)
 {
-    if (a.record->pct != b.record->pct)
-        return a.record->pct > b.record->pct;
-    int32_t by_name = std::strcmp(a.name, b.name);
-    if (by_name != 0)
-        return by_name > 0;
-    return a.team_id > b.team_id;
+    return compare_team_keys(a.record->pct, b.record->pct, a.team, b.team, 0) < 0;
 }
 
 // Lowest gb first; equal values by name and then id, both ascending.
 bool goes_before_by_gb(const STANDING& a, const STANDING& b)
 {
-    if (a.record->gb != b.record->gb)
-        return a.record->gb < b.record->gb;
-    int32_t by_name = std::strcmp(a.name, b.name);
-    if (by_name != 0)
-        return by_name < 0;
-    return a.team_id < b.team_id;
+    return compare_team_keys(a.record->gb, b.record->gb, a.team, b.team, 1) < 0;
 }
 
 void sort_by_gb(STANDING_LIST& list)

@@ -81,6 +81,8 @@ class WORLD final : public DATA_DEVICE_CLIENT
     double pitcher_development_speed = 1.0; // "Pitcher Dev. Speed"
     double pitcher_aging_speed = 1.0;       // "Pitcher Aging Speed"
     double financial_coefficient = 1.0;     // "Financial Coefficient"
+    // Money is multiplied by it for display and export; not stored yet.
+    double currency_factor = 1.0;
     uint8_t complete_scouting_system = 1;   // "Use Complete Scouting System"
     uint8_t complete_coaching_system = 1;   // "Use Complete Coaching System"
     uint8_t no_general_manager_firings = 0;

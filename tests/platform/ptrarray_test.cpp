@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -134,6 +135,62 @@ TEST(PtrArray, SortUsesTheWholeComparatorResult)
     a.sort(compare_salaries, 1);
     EXPECT_EQ(static_cast<SALARY*>(a.items[0])->amount, 98000000);
     EXPECT_EQ(static_cast<SALARY*>(a.items[5])->amount, 0);
+}
+
+struct KEYED
+{
+    int32_t key;
+    int32_t order;
+};
+
+int32_t compare_keys(const void* a, const void* b, int32_t)
+{
+    const int32_t x = static_cast<const KEYED*>(a)->key;
+    const int32_t y = static_cast<const KEYED*>(b)->key;
+    return (x > y) - (x < y);
+}
+
+// Answers at random, ignoring its items: no order exists, yet the sort must finish
+// within the array and keep every item.
+uint32_t chaos_state = 12345;
+int32_t compare_at_random(const void*, const void*, int32_t)
+{
+    chaos_state = chaos_state * 1103515245u + 12345u;
+    return static_cast<int32_t>((chaos_state >> 16) % 3) - 1;
+}
+
+TEST(PtrArray, SortKeepsEqualItemsInTheirOrder)
+{
+    std::vector<KEYED> items;
+    for (int32_t i = 0; i < 37; ++i)
+        items.push_back({(i * 7) % 5, i});
+    PTRARRAY a;
+    for (KEYED& item : items)
+        a.add(&item);
+    a.sort(compare_keys, 0);
+    for (int32_t i = 1; i < a.count; ++i)
+    {
+        const auto* before = static_cast<KEYED*>(a.items[i - 1]);
+        const auto* after = static_cast<KEYED*>(a.items[i]);
+        ASSERT_LE(before->key, after->key);
+        if (before->key == after->key)
+            EXPECT_LT(before->order, after->order);
+    }
+}
+
+TEST(PtrArray, SortWithAnInconsistentComparatorKeepsEveryItem)
+{
+    for (int32_t n : {2, 3, 17, 200, 1000})
+    {
+        std::vector<KEYED> items(static_cast<size_t>(n));
+        PTRARRAY a;
+        for (KEYED& item : items)
+            a.add(&item);
+        a.sort(compare_at_random, 0);
+        std::set<const void*> seen(a.items, a.items + a.count);
+        EXPECT_EQ(static_cast<int32_t>(seen.size()), n);
+        EXPECT_EQ(a.count, n);
+    }
 }
 
 TEST(PtrArray, BinarySearchFindsEveryItemAndMissesAbsentKeys)

@@ -96,6 +96,7 @@ TEST_F(DatabaseLoadTest, DamagedFileFailsTheLoadAndIsNeverSavedOver)
         {"teams.dat", 300, "DATABASE::load_database - could not load teams file"},
         {"parks.dat", 200, "DATABASE::load_database - could not load ballparks file"},
         {"coaches.dat", 0, "DATABASE::load_database - could not load coaches file"},
+        {"coaches.dat", 700, "DATABASE::load_database - could not load coaches file"},
         {"players.dat", 600, "DATABASE::load_database - could not load players file"},
         {"retired.dat", 600, "DATABASE::load_database - could not load players file"},
         {"offers.dat", 100, "DATABASE::load_database - could not load offers file"},

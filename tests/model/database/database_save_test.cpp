@@ -71,6 +71,35 @@ TEST_F(DatabaseSaveTest, SecondSaveAfterOpeningGivesTheSameBytes)
     EXPECT_TRUE(hooks.errors.empty());
 }
 
+TEST_F(DatabaseSaveTest, OpeningComputesValuesAndDropsTheWorkOfCoachesWithoutAClub)
+{
+    PLAYER* player = database->get_player(1);
+    player->values.overall_value = 12345; // stale: saving does not compute values
+    player->expectation = 0;
+    ASSERT_TRUE(database->save_database(false));
+    ASSERT_TRUE(reopen()) << (hooks.errors.empty() ? "" : hooks.errors.back());
+    player = database->get_player(1);
+    PLAYER_VALUES fresh;
+    player->calculate_values(nullptr, &fresh, false, false);
+    EXPECT_NE(player->values.overall_value, 12345);
+    EXPECT_EQ(player->values.overall_value, fresh.overall_value);
+    EXPECT_NE(player->expectation, 0);
+
+    const COACH* scout = database->get_coach(2);
+    ASSERT_NE(scout, nullptr);
+    EXPECT_EQ(scout->current_task.busy, 1);
+    EXPECT_EQ(scout->current_task.days_left, 9);
+    EXPECT_EQ(scout->task_queue.count, 2);
+    EXPECT_EQ(scout->queue_position, 1);
+    EXPECT_EQ(scout->history.count, 1);
+    EXPECT_NE(scout->find_contract_offer(2), nullptr);
+    const COACH* free_coach = database->get_coach(3);
+    ASSERT_NE(free_coach, nullptr);
+    EXPECT_EQ(free_coach->current_task.busy, 0);
+    EXPECT_EQ(free_coach->current_task.type, 0);
+    EXPECT_EQ(free_coach->current_task.data, 0);
+}
+
 TEST_F(DatabaseSaveTest, GameNotLoadedWritesNothing)
 {
     database->game_loaded = 0;

@@ -321,6 +321,13 @@ TEST_F(PlayerOperations, FreeAgentAfterContractCases)
 
 constexpr int32_t TEAM_FILE_BLOCK_SIZE = 144;
 
+// The club a team file is imported for: team 5 with the affiliate 3.
+void make_importing_club(TEAM& club)
+{
+    club.team_id = 5;
+    club.affiliates[0] = 3;
+}
+
 void fill_team_file_fields(PLAYER& p)
 {
     p.team_id = 3;
@@ -359,6 +366,8 @@ void fill_team_file_fields(PLAYER& p)
 
 TEST_F(PlayerOperations, TeamFileBlockRoundTripInBothByteOrders)
 {
+    TEAM club("Home", "HOM", "Homers");
+    make_importing_club(club);
     for (int32_t swap : {0, 1})
     {
         PLAYER written;
@@ -375,11 +384,12 @@ TEST_F(PlayerOperations, TeamFileBlockRoundTripInBothByteOrders)
         EXPECT_EQ(device.bytes[TEAM_FILE_BLOCK_SIZE - 19], 9);
 
         PLAYER read;
+        read.organization_id = 5; // one of the club's players here
         read.batting_ratings_vsl.contact = 77; // carried elsewhere in a team file
         read.first_name_id = 88;
         read.contract.salary2 = 5000;
         device.position = 0;
-        ASSERT_TRUE(read.get_from_team_file(&device));
+        ASSERT_TRUE(read.get_from_team_file(&device, &club));
         EXPECT_EQ(device.position, TEAM_FILE_BLOCK_SIZE);
         BYTE_BUFFER_DEVICE again;
         again.set_swap(swap);
@@ -396,6 +406,8 @@ TEST_F(PlayerOperations, TeamFileBlockRoundTripInBothByteOrders)
 
 TEST_F(PlayerOperations, TeamFileContractYearsByte)
 {
+    TEAM club("Home", "HOM", "Homers");
+    make_importing_club(club);
     const struct
     {
         uint8_t stored;
@@ -410,8 +422,9 @@ TEST_F(PlayerOperations, TeamFileContractYearsByte)
         ASSERT_TRUE(written.put_to_team_file(&device));
         device.position = 0;
         PLAYER read;
+        read.organization_id = 5;
         read.contract.years = 4;
-        ASSERT_TRUE(read.get_from_team_file(&device));
+        ASSERT_TRUE(read.get_from_team_file(&device, &club));
         EXPECT_EQ(read.contract.years, c.expected) << int(c.stored);
         EXPECT_EQ(read.contract.last_year_team_option, 1);
         // A salary loop over the years read never passes the last salary.
@@ -421,6 +434,8 @@ TEST_F(PlayerOperations, TeamFileContractYearsByte)
 
 TEST_F(PlayerOperations, TeamFileBlockCutShortFails)
 {
+    TEAM club("Home", "HOM", "Homers");
+    make_importing_club(club);
     PLAYER written;
     fill_team_file_fields(written);
     BYTE_BUFFER_DEVICE full;
@@ -429,11 +444,57 @@ TEST_F(PlayerOperations, TeamFileBlockCutShortFails)
     {
         BYTE_BUFFER_DEVICE device(std::vector<uint8_t>(full.bytes.begin(), full.bytes.begin() + cut));
         PLAYER read;
-        EXPECT_FALSE(read.get_from_team_file(&device)) << cut;
+        read.organization_id = 5;
+        read.claimed_team_id = 12;
+        EXPECT_FALSE(read.get_from_team_file(&device, &club)) << cut;
+        EXPECT_EQ(read.claimed_team_id, 12) << cut; // a block cut short changes nothing
         BYTE_BUFFER_DEVICE limited;
         limited.limit = cut;
         EXPECT_FALSE(written.put_to_team_file(&limited)) << cut;
     }
+}
+
+TEST_F(PlayerOperations, TeamFileBlockOfAnotherOrganisationIsRefused)
+{
+    TEAM club("Home", "HOM", "Homers");
+    make_importing_club(club);
+    struct
+    {
+        const char* what;
+        int32_t here_team, here_organization, block_team, block_organization;
+        bool taken;
+    } cases[] = {
+        {"own player to the affiliate", 5, 5, 3, 5, true},
+        {"own player released", 3, 5, 0, 0, true},
+        {"player of another organisation", 9, 9, 3, 5, false},
+        {"free agent here", 0, 0, 5, 5, false},
+        {"block sends him to another club", 5, 5, 9, 5, false},
+        {"block names another organisation", 5, 5, 5, 9, false},
+    };
+    for (const auto& c : cases)
+    {
+        PLAYER written;
+        fill_team_file_fields(written);
+        written.team_id = c.block_team;
+        written.organization_id = c.block_organization;
+        BYTE_BUFFER_DEVICE device;
+        ASSERT_TRUE(written.put_to_team_file(&device));
+        device.position = 0;
+        PLAYER here;
+        here.team_id = c.here_team;
+        here.organization_id = c.here_organization;
+        EXPECT_EQ(here.get_from_team_file(&device, &club), c.taken) << c.what;
+        EXPECT_EQ(here.claimed_team_id, c.taken ? 70000 : 0) << c.what;
+        EXPECT_EQ(here.team_id, c.taken ? c.block_team : c.here_team) << c.what;
+    }
+    PLAYER here;
+    here.organization_id = 5;
+    BYTE_BUFFER_DEVICE device;
+    PLAYER written;
+    fill_team_file_fields(written);
+    ASSERT_TRUE(written.put_to_team_file(&device));
+    device.position = 0;
+    EXPECT_FALSE(here.get_from_team_file(&device, nullptr));
 }
 
 // --- streaks ---------------------------------------------------------------------------

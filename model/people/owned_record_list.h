@@ -1,0 +1,44 @@
+#pragma once
+// Counted lists of owned records in a stored form: an int32 count, then each record.
+// The count is bounded (read_record_count) so a damaged or foreign file cannot make the
+// reader allocate without end.
+#include <cstdint>
+
+#include "model/database/record_table.h"
+#include "platform/data_device.h"
+#include "platform/ptrarray.h"
+
+// Appends the records read to the list (the caller empties it first). False at a bad
+// count or the first record that fails; the records read before stay in the list.
+template <typename T>
+bool read_owned_records(DATA_DEVICE* device, PTRARRAY& list, int32_t maximum, int32_t min_record_bytes)
+{
+    int32_t count = 0;
+    if (!read_record_count(device, &count, maximum, min_record_bytes))
+        return false;
+    for (int32_t i = 0; i < count; ++i)
+    {
+        T* item = new T();
+        if (!item->get_from_data_device(device) || !list.add(item))
+        {
+            delete item;
+            device->mark_failed();
+            return false;
+        }
+    }
+    return true;
+}
+
+// Empty slots are left out of the count and the records.
+template <typename T> bool write_owned_records(DATA_DEVICE* device, const PTRARRAY& list)
+{
+    int32_t count = 0;
+    for (int32_t i = 0; i < list.count; ++i)
+        count += list.items[i] != nullptr ? 1 : 0;
+    if (!device->write_long(static_cast<uint32_t>(count)))
+        return false;
+    for (int32_t i = 0; i < list.count; ++i)
+        if (list.items[i] != nullptr && !static_cast<T*>(list.items[i])->put_to_data_device(device))
+            return false;
+    return true;
+}

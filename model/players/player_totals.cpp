@@ -1,0 +1,535 @@
+// A player's statistics totals: the summing operations that fill his working batting,
+// pitching and fielding totals from his yearly records, the rookie test, the position
+// played most and the main level of a year, and the projection of this season's totals
+// to the end of the schedule. Nothing here is cached: every call rescans the records.
+#include <cstdint>
+
+#include "model/database/database.h"
+#include "model/players/basic_batting_stats.h"
+#include "model/players/basic_fielding_stats.h"
+#include "model/players/basic_pitching_stats.h"
+#include "model/players/player.h"
+#include "model/teams/team.h"
+#include "model/world/league.h"
+#include "util/random_numbers.h"
+
+namespace player_totals_impl
+{
+constexpr int32_t ANY_YEAR = -1;
+
+// Which yearly records a total takes. Every filter of 0 (and sub-league -1) admits all.
+struct LINE_FILTER
+{
+    int32_t year = ANY_YEAR;
+    int32_t league = 0;
+    int32_t level = 0;
+    int32_t team = 0;
+    bool test_split = false;
+    int32_t split = 0;
+    int32_t sub_league = -1;
+    // The club's sub-league in this year (its history) instead of its current one.
+    int32_t history_year = 0;
+    bool by_history = false;
+};
+
+bool sub_league_matches(int32_t team_id, const LINE_FILTER& filter, int32_t record_year)
+{
+    if (filter.sub_league == -1)
+        return true;
+    const TEAM* team = db != nullptr ? db->get_team(team_id) : nullptr;
+    if (team == nullptr)
+        return false;
+    if (!filter.by_history)
+        return team->sub_league_id == filter.sub_league;
+    const int32_t year = filter.history_year != 0 ? filter.history_year : record_year;
+    return team->get_history_sub_league_id(year) == filter.sub_league;
+}
+
+// Batting and pitching records share their keys.
+template <typename LINE> bool line_passes(const LINE* line, const LINE_FILTER& filter)
+{
+    if (filter.year != ANY_YEAR && line->year != filter.year)
+        return false;
+    if (filter.league != 0 && line->league_id != filter.league)
+        return false;
+    if (filter.level != 0 && line->level_id != filter.level)
+        return false;
+    if (filter.team != 0 && line->team_id != filter.team)
+        return false;
+    if (filter.test_split && line->split_id != filter.split && line->split_id != 0)
+        return false;
+    return sub_league_matches(line->team_id, filter, line->year);
+}
+
+// Designated-hitter lines never count; 11 and above asks for every other position.
+bool fielding_position_passes(int32_t line_position, int32_t position)
+{
+    if (line_position == 10)
+        return false;
+    if (position >= 11 || position == 0)
+        return true;
+    return line_position == position;
+}
+
+bool fielding_line_passes(const BASIC_FIELDING_STATS* line, const LINE_FILTER& filter, int32_t position)
+{
+    if (filter.year != ANY_YEAR && line->year != filter.year)
+        return false;
+    if (filter.league != 0 && line->league_id != filter.league)
+        return false;
+    if (filter.level != 0 && line->level_id != filter.level)
+        return false;
+    if (filter.team != 0 && line->team_id != filter.team)
+        return false;
+    if (!fielding_position_passes(line->position, position))
+        return false;
+    return sub_league_matches(line->team_id, filter, line->year);
+}
+
+// Where a total notes the years it spans.
+struct YEAR_NOTES
+{
+    PLAYER* player = nullptr;
+    bool years = false;
+    bool seasons = false;
+
+    void clear() const
+    {
+        if (years || seasons)
+        {
+            player->working_first_year = 0;
+            player->working_last_year = 0;
+        }
+        if (seasons)
+            player->working_season_count = 0;
+    }
+    void note(int32_t year, bool first) const
+    {
+        if (!years && !seasons)
+            return;
+        if (first)
+        {
+            player->working_first_year = year;
+            if (seasons)
+                player->working_season_count = 1;
+        }
+        else if (seasons && year > player->working_last_year)
+            player->working_season_count++;
+        if (first || year > player->working_last_year)
+            player->working_last_year = year;
+    }
+};
+
+// Clears the total, then adds each passing record in the order asked. A backward
+// walk for one year ends at the first record of an earlier year: the lists are in year
+// order, and a league-wide pass asks this of every player.
+template <typename LINE, typename TOTAL, typename PASSES>
+void total_lines(const PTRARRAY& list, TOTAL* total, bool backward, const YEAR_NOTES& notes, PASSES passes,
+                 int32_t only_year = ANY_YEAR)
+{
+    *total = TOTAL{};
+    notes.clear();
+    bool first = true;
+    for (int32_t k = 0; k < list.count; ++k)
+    {
+        const int32_t i = backward ? list.count - 1 - k : k;
+        const auto* line = static_cast<const LINE*>(list.items[i]);
+        if (line == nullptr)
+            continue;
+        if (backward && only_year != ANY_YEAR && line->year < only_year)
+            break;
+        if (!passes(line))
+            continue;
+        notes.note(line->year, first);
+        first = false;
+        total->add_basic(line);
+    }
+}
+
+template <typename LINE, typename TOTAL>
+void total_filtered(const PTRARRAY& list, TOTAL* total, bool backward, const LINE_FILTER& filter,
+                    const YEAR_NOTES& notes = YEAR_NOTES{})
+{
+    total_lines<LINE>(
+        list, total, backward, notes, [&](const LINE* line) { return line_passes(line, filter); },
+        filter.year);
+}
+
+// Reads a retired player's records first, then totals the list under the filter.
+template <typename LINE, typename TOTAL>
+void total_player_list(PLAYER* player, const PTRARRAY& list, TOTAL* total, bool backward,
+                       const LINE_FILTER& filter)
+{
+    player->load_records_if_needed();
+    total_filtered<LINE>(list, total, backward, filter);
+}
+
+// This season's filter: the league's season year; a team without a league names its
+// club's league.
+LINE_FILTER season_filter(int32_t league, int32_t level, int32_t team, int32_t split, int32_t sub_league)
+{
+    if (league == 0 && team != 0 && db != nullptr)
+    {
+        const TEAM* club = db->get_team(team);
+        if (club != nullptr)
+            league = club->league_id;
+    }
+    LINE_FILTER filter;
+    filter.year = db != nullptr ? db->get_league_season_year(league) : 0;
+    filter.league = league;
+    filter.level = level;
+    filter.team = team;
+    filter.test_split = true;
+    filter.split = split;
+    filter.sub_league = sub_league;
+    return filter;
+}
+
+LINE_FILTER year_filter(int32_t year, int32_t league, int32_t team, int32_t split, int32_t sub_league,
+                        int32_t level)
+{
+    LINE_FILTER filter;
+    filter.year = year == 0 ? ANY_YEAR : year;
+    filter.league = league;
+    filter.level = level;
+    filter.team = team;
+    filter.test_split = true;
+    filter.split = split;
+    filter.sub_league = sub_league;
+    filter.by_history = true;
+    filter.history_year = year;
+    return filter;
+}
+
+LINE_FILTER split_filter(int32_t league, int32_t team, int32_t split, int32_t level)
+{
+    LINE_FILTER filter;
+    filter.league = league;
+    filter.team = team;
+    filter.level = level;
+    filter.test_split = true;
+    filter.split = split;
+    return filter;
+}
+
+// The club a projection scales by: his own, in that league, with games played.
+const TEAM* projection_club(const PLAYER* player, int32_t league)
+{
+    const TEAM* team = db != nullptr ? db->get_team(player->team_id) : nullptr;
+    if (team == nullptr || team->league_id != league || team->record.g <= 0)
+        return nullptr;
+    return team;
+}
+
+int32_t scaled(int32_t value, double factor)
+{
+    return round_to_long(value * factor);
+}
+} // namespace player_totals_impl
+
+void PLAYER::load_records_if_needed()
+{
+    // A retired player kept as a summary has his records in retired.dat.
+    if (records_loaded == 0 && retired_record_offset != 0 && db != nullptr)
+        db->load_retired_player(this);
+}
+
+void PLAYER::total_batting_stats_this_season(int32_t league, int32_t level, int32_t team, int32_t split,
+                                             int32_t sub_league)
+{
+    using namespace player_totals_impl;
+    total_player_list<BASIC_BATTING_STATS>(this, yearly_batting_records, &batting_stats, true,
+                                           season_filter(league, level, team, split, sub_league));
+}
+
+void PLAYER::total_pitching_stats_this_season(int32_t league, int32_t level, int32_t team, int32_t split,
+                                              int32_t sub_league)
+{
+    using namespace player_totals_impl;
+    total_player_list<BASIC_PITCHING_STATS>(this, yearly_pitching_records, &pitching_stats, true,
+                                            season_filter(league, level, team, split, sub_league));
+}
+
+void PLAYER::total_real_batting_stats_this_season(int32_t league, int32_t level, int32_t team, int32_t split,
+                                                  int32_t sub_league)
+{
+    using namespace player_totals_impl;
+    total_player_list<BASIC_BATTING_STATS>(this, real_batting_records, &batting_stats, true,
+                                           season_filter(league, level, team, split, sub_league));
+}
+
+void PLAYER::total_real_pitching_stats_this_season(int32_t league, int32_t level, int32_t team, int32_t split,
+                                                   int32_t sub_league)
+{
+    using namespace player_totals_impl;
+    total_player_list<BASIC_PITCHING_STATS>(this, real_pitching_records, &pitching_stats, true,
+                                            season_filter(league, level, team, split, sub_league));
+}
+
+void PLAYER::total_fielding_stats_this_season(int32_t league, int32_t level, int32_t team, int32_t position,
+                                              int32_t sub_league)
+{
+    using namespace player_totals_impl;
+    load_records_if_needed();
+    LINE_FILTER filter;
+    filter.year = db != nullptr ? db->get_league_season_year(league) : 0;
+    filter.league = league;
+    filter.level = level;
+    filter.team = team;
+    filter.sub_league = sub_league;
+    total_lines<BASIC_FIELDING_STATS>(yearly_fielding_records, &fielding_stats, true, YEAR_NOTES{},
+                                      [&](const BASIC_FIELDING_STATS* line)
+                                      { return fielding_line_passes(line, filter, position); });
+}
+
+void PLAYER::total_batting_stats_for_year(int32_t year, int32_t league, int32_t team, int32_t split,
+                                          int32_t sub_league, int32_t level)
+{
+    using namespace player_totals_impl;
+    total_player_list<BASIC_BATTING_STATS>(this, yearly_batting_records, &batting_stats, true,
+                                           year_filter(year, league, team, split, sub_league, level));
+}
+
+void PLAYER::total_pitching_stats_for_year(int32_t year, int32_t league, int32_t team, int32_t split,
+                                           int32_t sub_league, int32_t level)
+{
+    using namespace player_totals_impl;
+    total_player_list<BASIC_PITCHING_STATS>(this, yearly_pitching_records, &pitching_stats, true,
+                                            year_filter(year, league, team, split, sub_league, level));
+}
+
+void PLAYER::total_fielding_stats_for_year(int32_t year, int32_t league, int32_t team, int32_t position,
+                                           int32_t sub_league)
+{
+    using namespace player_totals_impl;
+    load_records_if_needed();
+    LINE_FILTER filter;
+    filter.year = year;
+    filter.league = league;
+    filter.team = team;
+    filter.sub_league = sub_league;
+    total_lines<BASIC_FIELDING_STATS>(yearly_fielding_records, &fielding_stats, false, YEAR_NOTES{},
+                                      [&](const BASIC_FIELDING_STATS* line)
+                                      { return fielding_line_passes(line, filter, position); });
+}
+
+void PLAYER::total_career_batting_stats(int32_t league, int32_t split, int32_t position, int32_t level)
+{
+    using namespace player_totals_impl;
+    load_records_if_needed();
+    const LINE_FILTER filter = split_filter(league, 0, split, level);
+    const YEAR_NOTES notes{this, true, false};
+    total_lines<BASIC_BATTING_STATS>(
+        yearly_batting_records, &batting_stats, false, notes,
+        [&](const BASIC_BATTING_STATS* line)
+        {
+            return line_passes(line, filter) &&
+                   (position == 0 || is_most_played_position_in_year(line->year, league, 0, position));
+        });
+}
+
+void PLAYER::total_career_pitching_stats(int32_t league, int32_t split, int32_t level)
+{
+    using namespace player_totals_impl;
+    load_records_if_needed();
+    total_filtered<BASIC_PITCHING_STATS>(yearly_pitching_records, &pitching_stats, false,
+                                         split_filter(league, 0, split, level),
+                                         YEAR_NOTES{this, true, false});
+}
+
+void PLAYER::total_batting_stats_for_team(int32_t team, int32_t split, int32_t position)
+{
+    using namespace player_totals_impl;
+    load_records_if_needed();
+    const LINE_FILTER filter = split_filter(0, team, split, 0);
+    const YEAR_NOTES notes{this, true, true};
+    total_lines<BASIC_BATTING_STATS>(
+        yearly_batting_records, &batting_stats, false, notes,
+        [&](const BASIC_BATTING_STATS* line)
+        {
+            return line_passes(line, filter) &&
+                   (position == 0 || is_most_played_position_in_year(line->year, 0, team, position));
+        });
+}
+
+void PLAYER::total_pitching_stats_for_team(int32_t team, int32_t split)
+{
+    using namespace player_totals_impl;
+    load_records_if_needed();
+    total_filtered<BASIC_PITCHING_STATS>(yearly_pitching_records, &pitching_stats, false,
+                                         split_filter(0, team, split, 0), YEAR_NOTES{this, true, true});
+}
+
+void PLAYER::total_minor_league_batting_stats()
+{
+    using namespace player_totals_impl;
+    load_records_if_needed();
+    total_lines<BASIC_BATTING_STATS>(yearly_batting_records, &batting_stats, false, YEAR_NOTES{},
+                                     [](const BASIC_BATTING_STATS* line) {
+                                         return line->level_id >= 2 && line->level_id <= 6 &&
+                                                line->split_id == 1;
+                                     });
+}
+
+void PLAYER::total_minor_league_pitching_stats()
+{
+    using namespace player_totals_impl;
+    load_records_if_needed();
+    total_lines<BASIC_PITCHING_STATS>(yearly_pitching_records, &pitching_stats, false, YEAR_NOTES{},
+                                      [](const BASIC_PITCHING_STATS* line) {
+                                          return line->level_id >= 2 && line->level_id <= 6 &&
+                                                 line->split_id == 1;
+                                      });
+}
+
+bool PLAYER::is_rookie_in_league(int32_t league_id)
+{
+    using namespace player_totals_impl;
+    load_records_if_needed();
+    LEAGUE* league = db != nullptr ? db->get_league(league_id) : nullptr;
+    if (league == nullptr)
+        return false;
+    LINE_FILTER career;
+    career.league = league_id;
+    career.test_split = true;
+    career.split = 1;
+    const YEAR_NOTES notes{this, true, false};
+    if (position == 1)
+    {
+        total_filtered<BASIC_PITCHING_STATS>(yearly_pitching_records, &pitching_stats, false, career, notes);
+        const int32_t career_innings = pitching_stats.ip;
+        total_pitching_stats_for_year(league->season_year, league_id, 0, 1, -1, 0);
+        if (career_innings - pitching_stats.ip > 25)
+            return false;
+    }
+    else
+    {
+        total_filtered<BASIC_BATTING_STATS>(yearly_batting_records, &batting_stats, false, career, notes);
+        const int32_t career_at_bats = batting_stats.ab;
+        total_batting_stats_for_year(league->season_year, league_id, 0, 1, -1, 0);
+        if (career_at_bats - batting_stats.ab > 130)
+            return false;
+    }
+    return mlb_service_days - mlb_service_days_this_year < league->rules_min_service_days;
+}
+
+int32_t PLAYER::get_most_played_position_in_year(int32_t year, int32_t league, int32_t team)
+{
+    load_records_if_needed();
+    int32_t best_games = 0;
+    int32_t result = 0;
+    for (int32_t i = yearly_fielding_records.count - 1; i >= 0; --i)
+    {
+        const auto* line = static_cast<const BASIC_FIELDING_STATS*>(yearly_fielding_records.items[i]);
+        if (line == nullptr || line->year > year)
+            continue;
+        // The list is in year order: nothing earlier can be of this year.
+        if (line->year < year)
+            break;
+        if ((league != 0 && line->league_id != league) || (team != 0 && line->team_id != team))
+            continue;
+        // Ties go to the record met last in this backward walk, the one stored first.
+        if (line->g >= best_games)
+        {
+            best_games = line->g;
+            result = line->position;
+        }
+    }
+    return result;
+}
+
+bool PLAYER::is_most_played_position_in_year(int32_t year, int32_t league, int32_t team, int32_t at_position)
+{
+    return get_most_played_position_in_year(year, league, team) == at_position;
+}
+
+int32_t PLAYER::get_main_level_in_year(int32_t year)
+{
+    load_records_if_needed();
+    int32_t best = 0;
+    int32_t level = 0;
+    if (position == 1)
+    {
+        for (int32_t i = 0; i < yearly_pitching_records.count; ++i)
+        {
+            const auto* line = static_cast<const BASIC_PITCHING_STATS*>(yearly_pitching_records.items[i]);
+            if (line != nullptr && line->year == year && line->split_id == 1 && line->ip > best)
+            {
+                best = line->ip;
+                level = line->level_id;
+            }
+        }
+    }
+    else
+    {
+        for (int32_t i = 0; i < yearly_batting_records.count; ++i)
+        {
+            const auto* line = static_cast<const BASIC_BATTING_STATS*>(yearly_batting_records.items[i]);
+            if (line != nullptr && line->year == year && line->split_id == 1 && line->ab > best)
+            {
+                best = line->ab;
+                level = line->level_id;
+            }
+        }
+    }
+    if (level != 0)
+        return level;
+    if (league_id > 0 && db != nullptr)
+    {
+        const LEAGUE* league = db->get_league(league_id);
+        if (league != nullptr)
+            return league->league_level;
+    }
+    return 6;
+}
+
+void PLAYER::project_batting_stats_to_season_end(int32_t league_id_asked)
+{
+    using player_totals_impl::scaled;
+    total_batting_stats_this_season(league_id_asked, 0, 0, 1, -1);
+    const TEAM* club = player_totals_impl::projection_club(this, league_id_asked);
+    const LEAGUE* league = db != nullptr ? db->get_league(league_id_asked) : nullptr;
+    if (batting_stats.g == 0 || club == nullptr || league == nullptr)
+        return;
+    const double factor = static_cast<double>(league->rules_schedule_games_per_team) / club->record.g;
+    BATTING_STATS& b = batting_stats;
+    for (int32_t* count :
+         {&b.pa, &b.ab, &b.h,   &b.k,  &b.tb, &b.s,  &b.d,  &b.t,   &b.hr, &b.sb, &b.cs,  &b.rbi,
+          &b.r,  &b.bb, &b.ibb, &b.hp, &b.sh, &b.sf, &b.ci, &b.gdp, &b.g,  &b.gs, &b.ebh, &b.pitches_seen})
+        *count = scaled(*count, factor);
+    b.vorp *= factor;
+    b.calculate_derived();
+}
+
+void PLAYER::project_pitching_stats_to_season_end(int32_t league_id_asked)
+{
+    using player_totals_impl::scaled;
+    total_pitching_stats_this_season(league_id_asked, 0, 0, 1, -1);
+    const TEAM* club = player_totals_impl::projection_club(this, league_id_asked);
+    const LEAGUE* league = db != nullptr ? db->get_league(league_id_asked) : nullptr;
+    if (pitching_stats.g == 0 || club == nullptr || league == nullptr)
+        return;
+    PITCHING_STATS& p = pitching_stats;
+    const double games = league->rules_schedule_games_per_team;
+    double factor = games / club->record.g;
+    // Nobody starts more than a turn of the rotation allows.
+    const double rotation = club->pitching_staff.rotation_size > 0 ? club->pitching_staff.rotation_size : 5;
+    const double most_starts = games / (rotation - 0.5);
+    if (p.gs > 0 && round_to_long(p.gs * factor) > round_to_long(most_starts))
+        factor = most_starts / p.gs;
+    const double innings = (p.ip + p.ipf * 0.3333) * factor;
+    p.ip = static_cast<int32_t>(innings);
+    p.ipf = round_to_long((innings - p.ip) * 3);
+    if (p.ipf == 3)
+    {
+        p.ipf = 0;
+        p.ip++;
+    }
+    for (int32_t* count :
+         {&p.ab, &p.bf, &p.tb, &p.ha, &p.k,  &p.rs,  &p.bb, &p.r,  &p.er, &p.gb,  &p.fb, &p.pi, &p.g,
+          &p.gs, &p.w,  &p.l,  &p.s,  &p.sa, &p.da,  &p.sh, &p.sf, &p.ta, &p.hra, &p.bk, &p.ci, &p.iw,
+          &p.wp, &p.hp, &p.gf, &p.dp, &p.qs, &p.svo, &p.bs, &p.ra, &p.cg, &p.sho, &p.sb, &p.cs, &p.hld})
+        *count = scaled(*count, factor);
+    p.vorp *= factor;
+    p.calculate_derived();
+}

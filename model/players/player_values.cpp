@@ -1,0 +1,628 @@
+// A player's values: what his ratings are worth as a hitter or pitcher, blended with
+// his recent statistics, and the grades, stars, class and expectation made from them.
+// Every computer decision about a player starts here, so the calculation allocates
+// nothing and reads each statistics list once.
+#include <algorithm>
+#include <cmath>
+
+#include "model/database/database.h"
+#include "model/people/coach.h"
+#include "model/players/basic_pitching_stats.h"
+#include "model/players/player.h"
+#include "model/world/league.h"
+#include "model/world/world.h"
+#include "util/random_numbers.h"
+#include "util/rating_scales.h"
+
+namespace player_values_impl
+{
+constexpr int32_t VALUE_MAX = 2500;
+constexpr int32_t KIND_PITCHING = 0;
+constexpr int32_t KIND_OVERALL = 1;
+constexpr int32_t CODE_ALL_PITCHERS = 1;
+constexpr int32_t CODE_ALL_HITTERS = 10;
+constexpr uint8_t SPLIT_REGULAR_SEASON = 1;
+constexpr int32_t LEVELS = 9;
+constexpr int32_t SEASONS = 3;
+constexpr int32_t GAMES_WITHOUT_LEAGUE = 150;
+constexpr int32_t PLATE_APPEARANCES_WITHOUT_LEAGUE = 500;
+// The world's weights when no world is open: this year, last year, two years ago,
+// ratings.
+constexpr int32_t DEFAULT_WEIGHTS[4] = {50, 15, 5, 30};
+// Baselines of a level (1..9) when the league of the statistics is gone.
+constexpr int32_t DEFAULT_BASELINES[LEVELS + 1] = {0, 1300, 1100, 900, 750, 600, 500, 1000, 700, 0};
+
+int32_t clamp_value(int32_t v)
+{
+    return std::clamp(v, 0, VALUE_MAX);
+}
+
+int16_t to_int16(int32_t v)
+{
+    return static_cast<int16_t>(std::clamp(v, static_cast<int32_t>(INT16_MIN), static_cast<int32_t>(INT16_MAX)));
+}
+
+LEAGUE* find_league(int32_t league_id)
+{
+    return db != nullptr && league_id > 0 ? db->get_league(league_id) : nullptr;
+}
+
+// The league, replaced by its parent when it has one.
+LEAGUE* find_top_league(int32_t league_id)
+{
+    LEAGUE* league = find_league(league_id);
+    if (league != nullptr && league->parent_league_id > 0)
+        if (LEAGUE* parent = find_league(league->parent_league_id))
+            return parent;
+    return league;
+}
+
+int32_t get_level(const LEAGUE* league, int32_t code)
+{
+    if (league == nullptr || code < 0 || code >= LEAGUE_POSITION_CODES)
+        return 0;
+    return league->position_value_avg[code];
+}
+
+// Runs above replacement per plate appearance of a batting total, estimated from its
+// rates when the total carries none.
+double get_batting_runs(const BATTING_STATS& b)
+{
+    if (b.vorp != 0.0)
+        return b.vorp;
+    if (b.avg >= 1.0)
+        return 0.0;
+    const double obp = b.obp;
+    return b.pa / 650.0 *
+               (((obp + 2.64) / 9.0 / (6.36 - obp) * (b.slg * (1.0 - obp) / (1.0 - b.avg) + 3.0628571428571427) -
+                 0.18857142857142858) *
+                    4131.0 +
+                20.365388352373227) +
+           0.3 * (b.sb - 2.0 * b.cs);
+}
+
+struct RUNNING
+{
+    int32_t attempts = 0;
+    int32_t caught = 0;
+};
+} // namespace player_values_impl
+
+double get_pitching_line_value(double era)
+{
+    if (era < 1.0)
+        return 2400.0;
+    if (era < 5.0)
+        return 1100.0 + 250.0 * (5.0 - era);
+    return 1100.0 - 100.0 * (era - 5.0);
+}
+
+double apply_pitcher_endurance(double value, int32_t endurance, bool starts, double era, int32_t hold, int32_t velocity)
+{
+    double v = value;
+    if (starts && era < 4.5)
+    {
+        const double bonus = era < 3.0 ? 120.0 : era < 3.5 ? 100.0 : era < 4.0 ? 70.0 : 50.0;
+        v += 0.5 * endurance + bonus;
+    }
+    else if (endurance > 110)
+        v *= 0.66;
+    else if (endurance > 50)
+        v *= 0.6 + 0.001 * (endurance - 50);
+    else
+        v = std::min(v * 0.6, 1300.0);
+    return round_to_long((hold / 10.0 + v + velocity / 7.5) * 0.95);
+}
+
+int32_t get_scouting_grade(const PLAYER_GRADE& grade)
+{
+    return std::clamp(round_to_long((grade.whole * 10 + grade.fraction / 2) * 0.85) + 20, 20, 80);
+}
+
+int32_t get_ability_class_of_stars(double stars)
+{
+    constexpr double class_tops[] = {1.0, 1.5, 2.0, 2.5, 3.5, 4.5};
+    for (int32_t i = 0; i < 6; ++i)
+        if (stars <= class_tops[i])
+            return i + 1;
+    return 7;
+}
+
+int32_t PLAYER::blend_value_with_stats(double ratings_value, bool force, int32_t kind)
+{
+    using namespace player_values_impl;
+    const bool pitching_kind = kind == KIND_PITCHING;
+    uint8_t& cached = pitching_kind ? stats_value2_cached : stats_value_cached;
+    int16_t& part = pitching_kind ? values.stats_value2 : values.stats_value;
+    // The cached part is the statistics figure the computing call returned, so a
+    // cached call gives the same blended value as the call that computed it.
+    if (!force && cached != 0)
+        return part + round_to_long((100 - values.stats_mod) * ratings_value / 100.0);
+    cached = 1;
+
+    LEAGUE* league = find_top_league(league_id != 0 ? league_id : last_league_id);
+    int32_t latest_year;
+    int32_t games;
+    if (league != nullptr)
+    {
+        latest_year = league->season_year;
+        if (league->league_state == 0 || league->league_state == 1)
+            --latest_year; // preseason and spring training: last season is the latest
+        games = league->rules_schedule_games_per_team;
+    }
+    else
+    {
+        latest_year = db != nullptr && db->world != nullptr ? db->world->date.get_year() : 0;
+        games = GAMES_WITHOUT_LEAGUE;
+    }
+
+    int32_t w[4];
+    if (db != nullptr && db->world != nullptr)
+    {
+        db->world->normalize_evaluation_weights();
+        for (int32_t i = 0; i < 4; ++i)
+            w[i] = db->world->evaluation_weights[i];
+    }
+    else
+        std::copy(std::begin(DEFAULT_WEIGHTS), std::end(DEFAULT_WEIGHTS), w);
+    // Scaled weights may miss 100 by a rounding step; the ratings weight takes up the
+    // difference so that statistics and ratings always share exactly 100.
+    if (w[0] + w[1] + w[2] > 100)
+        w[0] = std::max(0, 100 - w[1] - w[2]);
+    w[3] = 100 - w[0] - w[1] - w[2];
+
+    const bool pitcher = position == POSITION_PITCHER;
+    const uint8_t endurance = pitching_ratings_misc.endurance;
+    int32_t threshold;
+    if (pitcher)
+        threshold = endurance >= 100 ? games : round_to_long(0.4 * games);
+    else
+        threshold = league != nullptr ? 3 * games : PLATE_APPEARANCES_WITHOUT_LEAGUE;
+
+    const int32_t hitter_code = pitcher ? 0 : get_best_position();
+    int32_t stats_part = 0;
+    for (int32_t j = 0; j < SEASONS; ++j)
+    {
+        if (w[j] <= 0)
+            continue;
+        double value_sum = 0.0;
+        double time_sum = 0.0;
+        double level_value[LEVELS + 1] = {};
+        double level_time[LEVELS + 1] = {};
+        for (int32_t k = 1; k <= LEVELS; ++k)
+        {
+            double time;
+            double runs;
+            double rate;
+            int32_t code;
+            int32_t totals_league;
+            if (pitcher)
+            {
+                total_pitching_stats_for_year(latest_year - j, 0, 0, SPLIT_REGULAR_SEASON, -1, k);
+                const PITCHING_STATS& p = pitching_stats;
+                time = p.ip + p.ipf * 0.3333;
+                if (time <= 0.0)
+                    continue;
+                runs = p.vorp != 0.0 ? p.vorp : (p.ip + p.ipf * 0.333) / 9.0 * (5.2 - p.era);
+                rate = runs / time * 250.0;
+                code = pitching_kind || endurance >= 100 ? ROLE_STARTER : ROLE_RELIEVER;
+                totals_league = p.league_id;
+            }
+            else
+            {
+                total_batting_stats_for_year(latest_year - j, 0, 0, SPLIT_REGULAR_SEASON, -1, k);
+                const BATTING_STATS& b = batting_stats;
+                time = b.pa;
+                if (time <= 0.0)
+                    continue;
+                runs = get_batting_runs(b);
+                rate = runs / time * 600.0;
+                code = hitter_code;
+                totals_league = b.league_id;
+            }
+            rate = std::clamp(rate, -50.0, 100.0);
+            const LEAGUE* stats_league = find_league(totals_league);
+            int32_t baseline = stats_league != nullptr && code >= 0 && code < LEAGUE_POSITION_CODES
+                                   ? stats_league->position_value_third[code]
+                                   : 0;
+            // A league whose value scale was never built has no baseline yet.
+            if (baseline <= 0)
+                baseline = code == ROLE_RELIEVER ? round_to_long(0.7 * DEFAULT_BASELINES[k]) : DEFAULT_BASELINES[k];
+            level_value[k] = round_to_long(round_to_long(0.75 * baseline) * (1.0 + rate / 100.0));
+            level_time[k] = time;
+            time_sum += time;
+        }
+        for (int32_t k = 1; k <= LEVELS; ++k)
+            if (level_time[k] > 0.0)
+                value_sum += round_to_long(level_value[k] * level_time[k] / time_sum);
+        // Too little playing time: part of the season's weight moves to the one before.
+        if (threshold > 0 && time_sum < threshold)
+        {
+            const int32_t moved = round_to_long(w[j] * (100.0 - 100.0 * time_sum / threshold) / 100.0);
+            w[j] -= moved;
+            w[j + 1] += moved;
+        }
+        stats_part += round_to_long(w[j] * value_sum / 100.0);
+    }
+    values.stats_mod = to_int16(w[0] + w[1] + w[2]);
+    part = to_int16(stats_part);
+    return part + round_to_long(w[3] * ratings_value / 100.0);
+}
+
+void PLAYER::calculate_values(const COACH* coach, PLAYER_VALUES* target, bool use_shown, bool count_as_starter)
+{
+    using namespace player_values_impl;
+    PLAYER_VALUES& out = target != nullptr ? *target : values;
+    {
+        // Everything but the statistics parts and the season performance starts anew.
+        PLAYER_VALUES fresh;
+        fresh.stats_value = values.stats_value;
+        fresh.stats_value2 = values.stats_value2;
+        fresh.stats_mod = values.stats_mod;
+        fresh.season_performance = values.season_performance;
+        out = fresh;
+    }
+    const double age_from_prime = age - 27.0;
+
+    if (position == POSITION_PITCHER)
+    {
+        const PITCHING_RATINGS* sets[4];
+        if (use_shown)
+        {
+            sets[0] = &shown_pitching_overall;
+            sets[1] = &shown_pitching_vsl;
+            sets[2] = &shown_pitching_vsr;
+            sets[3] = &shown_pitching_talent;
+        }
+        else
+        {
+            sets[0] = &pitching_ratings_overall;
+            sets[1] = &pitching_ratings_vsl;
+            sets[2] = &pitching_ratings_vsr;
+            sets[3] = &pitching_ratings_talent;
+        }
+        const int32_t endurance = pitching_ratings_misc.endurance;
+        for (int32_t set = 0; set < 4; ++set)
+        {
+            PITCHING_RATES rates;
+            pitching_ratings_to_rates(&rates, sets[set], 0.298, 550, false);
+            double v = get_pitching_line_value(rates.era);
+            switch (set)
+            {
+            case 0:
+                out.pitching_value = to_int16(blend_value_with_stats(std::max(v, 0.0), false, KIND_PITCHING));
+                break;
+            case 1:
+                out.pitching_value_vsl = to_int16(round_to_long(v));
+                break;
+            case 2:
+                out.pitching_value_vsr = to_int16(round_to_long(v));
+                break;
+            default:
+                out.pitching_value_talent = to_int16(round_to_long(v));
+                break;
+            }
+            if (coach != nullptr)
+            {
+                const int32_t w = round_to_long(-static_cast<double>(coach->favor_pitching_to_hitting));
+                v = round_to_long(v * (1.0 + w / 100.0));
+                const int32_t a = round_to_long(-age_from_prime * coach->favor_veterans_to_prospects / 5.0);
+                v = round_to_long(v * (1.0 + a / 100.0));
+            }
+            v = std::max(v, 0.0);
+            if (set == 0 || set == 3)
+            {
+                const bool starts = endurance > 99 || (count_as_starter && role == ROLE_STARTER);
+                v = apply_pitcher_endurance(v, endurance, starts, rates.era, pitching_ratings_misc.hold,
+                                            pitching_ratings_misc.velocity);
+            }
+            switch (set)
+            {
+            case 0:
+                out.overall_value = to_int16(blend_value_with_stats(v, false, KIND_OVERALL));
+                out.ratings_value = to_int16(round_to_long(v));
+                break;
+            case 1:
+                out.overall_value_vsl = to_int16(round_to_long(v));
+                break;
+            case 2:
+                out.overall_value_vsr = to_int16(round_to_long(v));
+                break;
+            default:
+            {
+                out.talent_value = to_int16(round_to_long(v));
+                const double t = age_from_prime < 0 ? v + round_to_long(v * -age_from_prime / 25.0)
+                                                    : std::max(0.0, v - round_to_long(v * age_from_prime / 15.0));
+                out.career_value = to_int16(clamp_value(round_to_long((t + out.overall_value) * 0.5)));
+                break;
+            }
+            }
+        }
+        return;
+    }
+
+    // Defence from the fielding ratings.
+    const FIELDING_RATINGS& f = use_shown ? shown_fielding_ratings : fielding_ratings;
+    const double infield =
+        0.7 * f.infield_range + 0.1 * f.infield_error + 0.1 * f.infield_arm + 0.1 * f.turn_doubleplay;
+    const double outfield = 0.8 * f.outfield_range + 0.12 * f.outfield_error + 0.08 * f.outfield_arm;
+    const double catcher = 0.75 * f.catcher_arm + 0.25 * f.catcher_ability;
+    double defence;
+    if (outfield <= infield && infield >= catcher)
+        defence = round_to_long(1.7 * infield);
+    else if (outfield <= catcher && infield <= catcher)
+        defence = round_to_long(2.0 * catcher + 5.0);
+    else
+        defence = round_to_long(1.3 * outfield);
+
+    // Running always from the true ratings.
+    const int32_t speed = running_ratings.speed;
+    const int32_t stealing = running_ratings.stealing;
+    int32_t attempts = speed < 100 ? round_to_long(0.12 * speed) : round_to_long((speed - 100) / 1.7 + 12.0);
+    int32_t caught = round_to_long((100.0 - ((stealing - 100) * 0.3 + 66.0)) * attempts / 100.0);
+    if (stealing <= 119)
+    {
+        attempts = round_to_long(stealing / 1.2 * attempts / 100.0);
+        caught = round_to_long(caught * (stealing / 1.2) / 100.0);
+    }
+    out.running_value = to_int16((running_ratings.baserunning + 2 * speed) / 3);
+    out.stealing_value = to_int16(std::max(0, round_to_long(attempts - 0.5 * caught)));
+    if (coach != nullptr)
+        attempts += round_to_long(round_to_long(-10.0 * coach->favor_speed_to_power) * attempts / 100.0);
+    const int32_t net_steals = attempts - caught;
+
+    const BATTING_RATINGS* sets[4];
+    if (use_shown)
+    {
+        sets[0] = &shown_batting_overall;
+        sets[1] = &shown_batting_vsl;
+        sets[2] = &shown_batting_vsr;
+        sets[3] = &shown_batting_talent;
+    }
+    else
+    {
+        sets[0] = &batting_ratings_overall;
+        sets[1] = &batting_ratings_vsl;
+        sets[2] = &batting_ratings_vsr;
+        sets[3] = &batting_ratings_talent;
+    }
+    for (int32_t set = 0; set < 4; ++set)
+    {
+        BATTING_RATINGS copy = *sets[set];
+        if (coach != nullptr)
+        {
+            auto shift = [](int32_t x, int32_t p) { return std::clamp(x + round_to_long(x * p / 100.0), 0, 250); };
+            copy.power = static_cast<int16_t>(shift(copy.power, round_to_long(1.25 * coach->favor_speed_to_power)));
+            copy.contact = static_cast<uint8_t>(shift(copy.contact, round_to_long(-1.25 * coach->favor_avg_to_obp)));
+            copy.eye = static_cast<uint8_t>(shift(copy.eye, round_to_long(1.25 * coach->favor_avg_to_obp)));
+        }
+        BATTING_RATES rates;
+        batting_ratings_to_rates(&rates, &copy, 550, false);
+        const double line = (attempts + 2.0 * rates.hits + rates.doubles + 3.0 * rates.home_runs +
+                             1.5 * (rates.walks + rates.hit_by_pitch)) /
+                            (rates.hit_by_pitch + rates.walks + rates.at_bats + caught + attempts / 3.0) * 2000.0;
+        double offence;
+        if (line > 2500.0)
+            offence = 2210.0;
+        else if (line < 0.0 || std::isnan(line))
+            offence = -1040.0;
+        else
+            offence = std::min((line - 800.0) * 1.3, 2500.0);
+        offence = std::max(offence, 0.0);
+        const int32_t leadoff = round_to_long((net_steals / 400.0 + rates.on_base) * 1000.0);
+
+        double total;
+        if (coach == nullptr)
+            total = round_to_long(defence + offence);
+        else
+        {
+            total = round_to_long(offence * (1.0 + round_to_long(coach->favor_pitching_to_hitting) / 100.0)) +
+                    round_to_long(defence * (1.0 + round_to_long(-5.0 * coach->favor_defense_to_offense) / 100.0));
+            total = round_to_long(
+                total * (1.0 + round_to_long(-age_from_prime * coach->favor_veterans_to_prospects / 5.0) / 100.0));
+        }
+        const int32_t t_value = clamp_value(round_to_long(total));
+
+        switch (set)
+        {
+        case 0:
+            out.offensive_value = to_int16(blend_value_with_stats(round_to_long(offence), false, KIND_OVERALL));
+            out.overall_value = to_int16(blend_value_with_stats(t_value, false, KIND_OVERALL));
+            out.ratings_value = to_int16(t_value);
+            break;
+        case 1:
+            out.offensive_value_vsl = to_int16(round_to_long(offence));
+            out.leadoff_value_vsl = to_int16(leadoff);
+            out.overall_value_vsl = to_int16(t_value);
+            break;
+        case 2:
+            out.offensive_value_vsr = to_int16(round_to_long(offence));
+            out.leadoff_value_vsr = to_int16(leadoff);
+            out.overall_value_vsr = to_int16(t_value);
+            break;
+        default:
+        {
+            out.offensive_value_talent = to_int16(round_to_long(offence));
+            out.talent_value = to_int16(t_value);
+            const double t = age_from_prime < 0
+                                 ? t_value + round_to_long(t_value * -age_from_prime / 20.0)
+                                 : std::max(0.0, t_value - static_cast<double>(round_to_long(t_value * age_from_prime / 10.0)));
+            out.career_value = to_int16(clamp_value(round_to_long((t + out.overall_value) / 2.0)));
+            break;
+        }
+        }
+    }
+}
+
+// --- grades, stars, class and expectation ---
+
+namespace player_values_impl
+{
+// The grade of one of the scratch record's values: value_field for everyone, or the
+// pitching field under "Overall rating based on all players, not positions".
+int32_t grade_of(PLAYER& player, int32_t league_id, int16_t PLAYER_VALUES::*value_field,
+                 int16_t PLAYER_VALUES::*pitching_field)
+{
+    LEAGUE* league = league_id != 0 ? find_league(league_id) : db != nullptr ? db->get_primary_league() : nullptr;
+    if (league == nullptr)
+        return 0;
+    const bool shown = db != nullptr && db->world != nullptr && db->world->complete_scouting_system != 0;
+    PLAYER_VALUES scratch;
+    player.calculate_values(nullptr, &scratch, shown, false);
+    int32_t value = scratch.*value_field;
+    const bool pitcher = player.position == POSITION_PITCHER;
+    int32_t code = pitcher ? player.role : player.position;
+    if (code > ROLE_STARTER && player.is_starter_capable(league_id))
+        code = ROLE_STARTER;
+    if (db != nullptr && db->world != nullptr && db->world->overall_rating_all_players != 0)
+    {
+        if (pitcher)
+        {
+            code = CODE_ALL_PITCHERS;
+            value = scratch.*pitching_field;
+        }
+        else
+            code = CODE_ALL_HITTERS;
+    }
+    const LEAGUE* graded = find_top_league(league->league_id);
+    return get_scouting_grade(value_to_league_grade(value, code, graded != nullptr ? graded->league_id : 0));
+}
+
+double stars_of(int32_t grade)
+{
+    return grade > 0 ? get_stars_from_rating(grade) : 0.0;
+}
+} // namespace player_values_impl
+
+int32_t PLAYER::get_ability_grade(int32_t for_league_id)
+{
+    using namespace player_values_impl;
+    return grade_of(*this, for_league_id, &PLAYER_VALUES::overall_value, &PLAYER_VALUES::pitching_value);
+}
+
+int32_t PLAYER::get_potential_grade(int32_t for_league_id)
+{
+    using namespace player_values_impl;
+    const int32_t current =
+        grade_of(*this, for_league_id, &PLAYER_VALUES::overall_value, &PLAYER_VALUES::pitching_value);
+    if (age >= 30)
+        return current;
+    const int32_t talent =
+        grade_of(*this, for_league_id, &PLAYER_VALUES::talent_value, &PLAYER_VALUES::pitching_value_talent);
+    return std::max(current, talent);
+}
+
+double PLAYER::get_ability_stars(int32_t for_league_id)
+{
+    return player_values_impl::stars_of(get_ability_grade(for_league_id));
+}
+
+double PLAYER::get_potential_stars(int32_t for_league_id)
+{
+    return player_values_impl::stars_of(get_potential_grade(for_league_id));
+}
+
+int32_t PLAYER::get_ability_class()
+{
+    using namespace player_values_impl;
+    const LEAGUE* league = find_league(league_id);
+    if (league == nullptr)
+        league = db != nullptr ? db->get_primary_league() : nullptr;
+    if (league == nullptr)
+        return 3;
+    league = find_top_league(league->league_id);
+    return get_ability_class_of_stars(get_ability_stars(league->league_id));
+}
+
+bool PLAYER::was_recent_closer() const
+{
+    const int32_t first_year = db != nullptr && db->world != nullptr ? db->world->date.get_year() - 4 : 0;
+    for (int32_t i = 0; i < yearly_pitching_records.count; ++i)
+    {
+        const auto* record = static_cast<const BASIC_PITCHING_STATS*>(yearly_pitching_records.items[i]);
+        if (record != nullptr && record->year >= first_year && record->split_id == 1 && record->g > 0 &&
+            record->s > 4 && static_cast<double>(record->s) / record->g > 0.3)
+            return true;
+    }
+    return false;
+}
+
+void PLAYER::calculate_expectation()
+{
+    using namespace player_values_impl;
+    constexpr uint8_t NONE = 1, STARTING_LINEUP = 2, ROTATION = 3, BULLPEN = 4, CLOSER = 5, BENCH = 6,
+                      TOP_OF_LINEUP = 7, MIDDLE_OF_LINEUP = 8, MAJORS = 9;
+    const LEAGUE* league = find_league(league_id != 0 ? league_id : last_league_id);
+    if (league == nullptr)
+    {
+        expectation = NONE;
+        return;
+    }
+    const bool pitcher = position == POSITION_PITCHER;
+    const int32_t code = pitcher ? role : position;
+    const int32_t value = values.overall_value;
+    if (league->parent_league_id > 0 && league->parent_league_id != league->league_id)
+    {
+        const int32_t parent_level = get_level(find_league(league->parent_league_id), code);
+        if (value > round_to_long(0.8 * parent_level))
+            expectation = MAJORS;
+        else if (mlb_service_years < 4)
+            expectation = NONE;
+        else if (value > round_to_long(0.65 * parent_level) || mlb_service_years > 5)
+            expectation = MAJORS;
+        else
+            expectation = NONE;
+        return;
+    }
+    const double service = std::min(1.1, 0.9 + 0.02 * mlb_service_years);
+    const int32_t judged = round_to_long(service * value);
+    if (pitcher)
+    {
+        const uint8_t endurance = pitching_ratings_misc.endurance;
+        if (endurance > 100 && judged > round_to_long(0.85 * get_level(league, ROLE_STARTER)))
+            expectation = ROTATION;
+        else if (endurance < 100 && judged > round_to_long(0.9 * get_level(league, ROLE_CLOSER)) &&
+                 was_recent_closer())
+            expectation = CLOSER;
+        else
+            expectation = BULLPEN;
+        return;
+    }
+    const int32_t level = get_level(league, code);
+    if (judged > round_to_long(1.25 * level))
+        expectation = MIDDLE_OF_LINEUP;
+    else if (judged > level && running_ratings.speed > 130 && running_ratings.stealing > 130)
+        expectation = TOP_OF_LINEUP;
+    else if (judged > round_to_long(0.9 * level))
+        expectation = STARTING_LINEUP;
+    else
+        expectation = BENCH;
+}
+
+void PLAYER::update_season_performance()
+{
+    using namespace player_values_impl;
+    const LEAGUE* league = find_league(league_id);
+    if (league == nullptr)
+        league = db != nullptr ? db->get_primary_league() : nullptr;
+    if (league != nullptr)
+        league = find_top_league(league->league_id);
+    const int32_t year = league != nullptr ? league->season_year
+                         : db != nullptr && db->world != nullptr ? db->world->date.get_year()
+                                                                 : 0;
+    const double p = (2.0 * calculate_season_performance(year, 0) + calculate_season_performance(year - 1, 0)) / 3.0;
+    if (p >= -3.0 && p <= 3.0)
+        values.season_performance = 0.0;
+    else
+        values.season_performance = p < 0.0 ? p + 3.0 : p - 3.0;
+}
+
+double PLAYER::get_current_season_performance()
+{
+    using namespace player_values_impl;
+    const LEAGUE* league = find_league(league_id);
+    const int32_t year = league != nullptr ? league->season_year
+                         : db != nullptr && db->world != nullptr ? db->world->date.get_year()
+                                                                 : 0;
+    return calculate_season_performance(year, 0);
+}

@@ -1,0 +1,324 @@
+// League leader lists and team rankings: every call walks the player array, totals
+// each player afresh into his working totals and sorts by the code's comparator.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "model/database/database.h"
+#include "model/players/player.h"
+#include "model/players/player_comparators.h"
+#include "model/players/stat_codes.h"
+#include "model/teams/team.h"
+#include "model/teams/team_comparators.h"
+#include "model/world/league.h"
+#include "util/random_numbers.h"
+
+namespace league_leaders_impl
+{
+constexpr int32_t STREAK_CODE_BASE = 800;
+constexpr int16_t CAREER_LIST_STEP = 1000;
+
+// The games a qualifying minimum is measured against: the club's games played this
+// season when asked and the club is found, else the schedule's games per team.
+int32_t games_for(const LEAGUE* league, const PLAYER* player, bool use_club)
+{
+    if (use_club && db != nullptr)
+    {
+        const TEAM* club = db->get_team(player->find_team_in_league(league->league_id, -1));
+        if (club != nullptr)
+            return club->record.g;
+    }
+    return league->rules_schedule_games_per_team;
+}
+
+const PTRARRAY* pool_of(bool every_player)
+{
+    if (db == nullptr)
+        return nullptr;
+    return every_player ? &db->players : &db->active_players;
+}
+
+PLAYER* player_at(const PTRARRAY& pool, int32_t i)
+{
+    PLAYER* player = static_cast<PLAYER*>(pool.items[i]);
+    return player != nullptr && !player->is_deleted() ? player : nullptr;
+}
+
+void sort_leaders(PTRARRAY* list, int32_t code)
+{
+    if (is_streak_stat_code(code))
+    {
+        list->sort(&compare_players_by_streak, 0);
+        return;
+    }
+    const STAT_COMPARATOR comparator = get_player_stat_comparator(code);
+    if (comparator != nullptr)
+        list->sort(comparator, get_leader_sort_argument(code));
+}
+
+bool qualifies(const STAT_CODE* row, STAT_QUALIFICATION a, STAT_QUALIFICATION b = STAT_QUALIFY_NONE)
+{
+    return row != nullptr && (row->qualification == a || (b != STAT_QUALIFY_NONE && row->qualification == b));
+}
+
+// Empties the caller's list and answers the players to walk; null when there is
+// nothing to do.
+const PTRARRAY* start_list(PTRARRAY* list, bool every_player)
+{
+    if (list == nullptr)
+        return nullptr;
+    list->clear();
+    return pool_of(every_player);
+}
+
+// A list that may hold most of the league's players grows in large steps.
+struct GROW_STEP_SCOPE
+{
+    PTRARRAY* list;
+    int16_t saved;
+    GROW_STEP_SCOPE(PTRARRAY* target, int16_t step) : list(target), saved(target->grow_step)
+    {
+        list->grow_step = step;
+    }
+    ~GROW_STEP_SCOPE() { list->grow_step = saved; }
+};
+} // namespace league_leaders_impl
+
+void LEAGUE::build_leader_list(PTRARRAY* list, int32_t code, int32_t sub_league, int32_t position,
+                               int32_t kind, int32_t year, bool projected) const
+{
+    using namespace league_leaders_impl;
+    if (list == nullptr)
+        return;
+    list->clear();
+    const bool streak = is_streak_stat_code(code);
+    const bool year_given = year != 0;
+    if (!streak && !year_given)
+        year = season_year;
+    // Streaks of a given year belong to the active players, all-time ones to everybody;
+    // statistics the other way round.
+    const PTRARRAY* pool = pool_of(streak ? !year_given : year_given);
+    if (pool == nullptr)
+        return;
+    const STAT_CODE* row = find_stat_code(code);
+    const bool current = year == season_year;
+    const int32_t league = league_id;
+    for (int32_t i = 0; i < pool->count; ++i)
+    {
+        PLAYER* player = player_at(*pool, i);
+        if (player == nullptr)
+            continue;
+        if (!(streak && !year_given) && !player->has_played_for_league_in_year(league, year, sub_league))
+            continue;
+        if (streak)
+        {
+            player->streak_length =
+                player->get_best_streak(league, code - STREAK_CODE_BASE, year_given ? year : 0);
+            player->streak_active = player->best_streak_running;
+            if (player->streak_length > 0)
+                list->add(player);
+            continue;
+        }
+        if (is_batting_stat_code(code))
+        {
+            // The rookie test totals too: it goes before the list's own total.
+            if (kind == 1 && !player->is_rookie_in_league(league))
+                continue;
+            if (position != 0 && player->get_most_played_position_in_year(year, league, 0) != position)
+                continue;
+            if (projected)
+                player->project_batting_stats_to_season_end(league);
+            else
+                player->total_batting_stats_for_year(year, league, 0, 1, sub_league, 0);
+            if (player->batting_stats.g == 0)
+                continue;
+            if (kind != 2 && qualifies(row, STAT_QUALIFY_PLATE_APPEARANCES))
+            {
+                const int32_t games = games_for(this, player, current && !projected);
+                if (player->batting_stats.pa < round_to_long(3.1 * games))
+                    continue;
+            }
+            list->add(player);
+        }
+        else if (is_pitching_stat_code(code))
+        {
+            if (kind == 2 && !player->is_rookie_in_league(league))
+                continue;
+            if (projected)
+                player->project_pitching_stats_to_season_end(league);
+            else
+                player->total_pitching_stats_for_year(year, league, 0, 1, sub_league, 0);
+            const PITCHING_STATS& pitching = player->pitching_stats;
+            if (pitching.g == 0)
+                continue;
+            if (kind != 3)
+            {
+                if (qualifies(row, STAT_QUALIFY_INNINGS, STAT_QUALIFY_SEASON_INNINGS))
+                {
+                    const int32_t games = games_for(this, player, current && !projected);
+                    if (pitching.ip < round_to_long(games * (kind == 1 ? 0.33 : 1.0)))
+                        continue;
+                }
+                if (kind == 1 && pitching.gs >= pitching.g / 2)
+                    continue;
+            }
+            list->add(player);
+        }
+        else if (is_fielding_stat_code(code))
+        {
+            const bool rookie = kind == 1 && player->is_rookie_in_league(league);
+            player->total_fielding_stats_for_year(year, league, 0, position, sub_league);
+            if (player->fielding_stats.g == 0)
+                continue;
+            if (kind != 2)
+            {
+                if (qualifies(row, STAT_QUALIFY_FIELDING_GAMES))
+                {
+                    const int32_t games = games_for(this, player, current);
+                    if (player->fielding_stats.g < round_to_long(games * (position == 1 ? 0.15 : 0.5)))
+                        continue;
+                }
+                if (kind == 1 && !rookie)
+                    continue;
+            }
+            list->add(player);
+        }
+    }
+    sort_leaders(list, code);
+}
+
+void LEAGUE::build_career_leader_list(PTRARRAY* list, int32_t code, int32_t position) const
+{
+    using namespace league_leaders_impl;
+    const PTRARRAY* pool = start_list(list, true);
+    if (pool == nullptr)
+        return;
+    GROW_STEP_SCOPE step(list, CAREER_LIST_STEP);
+    const STAT_CODE* row = find_stat_code(code);
+    const int32_t seasons = history.count;
+    const int32_t games = rules_schedule_games_per_team;
+    const int32_t quarter_seasons = std::max(seasons + 1, 1) * games / 4;
+    const int32_t least_plate_appearances =
+        std::max(std::min(3000, round_to_long(3.1 * quarter_seasons)), round_to_long(3.1 * games));
+    const int32_t least_innings = std::max(std::min(1000, quarter_seasons), games);
+    const bool pitcher = position == 1;
+    const int32_t fielding_seasons = seasons > 0 ? seasons : 1;
+    const int32_t least_fielding_innings = round_to_long(
+        0.5 * std::min(pitcher ? 1000 : 4000,
+                       round_to_long(static_cast<double>(fielding_seasons) * (pitcher ? 1 : 4) * games)));
+    for (int32_t i = 0; i < pool->count; ++i)
+    {
+        PLAYER* player = player_at(*pool, i);
+        // Asking reads a retired player's records from retired.dat when needed.
+        if (player == nullptr || !player->has_played_in_league(league_id))
+            continue;
+        if (is_batting_stat_code(code))
+        {
+            player->total_career_batting_stats(league_id, 1, position, 0);
+            if (player->batting_stats.g == 0)
+                continue;
+            if (qualifies(row, STAT_QUALIFY_PLATE_APPEARANCES) &&
+                player->batting_stats.pa < least_plate_appearances)
+                continue;
+        }
+        else if (is_pitching_stat_code(code))
+        {
+            player->total_career_pitching_stats(league_id, 1, 0);
+            if (player->pitching_stats.g == 0)
+                continue;
+            if (qualifies(row, STAT_QUALIFY_INNINGS) && player->pitching_stats.ip < least_innings)
+                continue;
+        }
+        else if (is_fielding_stat_code(code))
+        {
+            player->total_fielding_stats_for_league(league_id, position);
+            if (player->fielding_stats.g == 0 || player->fielding_stats.ip < least_fielding_innings)
+                continue;
+        }
+        else
+            continue;
+        list->add(player);
+    }
+    sort_leaders(list, code);
+}
+
+void LEAGUE::build_qualified_player_list(PTRARRAY* list, int32_t type, bool rookies_only, int32_t split) const
+{
+    using namespace league_leaders_impl;
+    const PTRARRAY* pool = start_list(list, true);
+    if (pool == nullptr)
+        return;
+    // "All splits" is the overall line: the split records would count twice.
+    const int32_t total_split = split == -1 ? 1 : split;
+    for (int32_t i = 0; i < pool->count; ++i)
+    {
+        PLAYER* player = player_at(*pool, i);
+        if (player == nullptr || !player->has_played_for_league_this_season(league_id, false))
+            continue;
+        if (rookies_only && !player->is_rookie_in_league(league_id))
+            continue;
+        const int32_t games = games_for(this, player, true);
+        if (type == 1)
+        {
+            player->total_batting_stats_this_season(league_id, 0, 0, total_split, -1);
+            if (player->batting_stats.pa < round_to_long(3.1 * games))
+                continue;
+        }
+        else if (type == 2)
+        {
+            player->total_pitching_stats_this_season(league_id, 0, 0, total_split, -1);
+            if (player->pitching_stats.ip < games)
+                continue;
+        }
+        if (split != -1)
+        {
+            player->total_batting_stats_this_season(league_id, 0, 0, split, -1);
+            player->total_pitching_stats_this_season(league_id, 0, 0, split, -1);
+            if (player->batting_stats.g == 0 && player->pitching_stats.g == 0)
+                continue;
+        }
+        list->add(player);
+    }
+}
+
+void LEAGUE::sort_teams_by_stat(PTRARRAY* list, int32_t code, int32_t sub_league_index) const
+{
+    if (list == nullptr)
+        return;
+    get_sub_league_teams(list, sub_league_index);
+    list->sort(get_team_stat_comparator(code), get_team_ranking_argument(code));
+}
+
+int32_t LEAGUE::set_leader_sort_values(PTRARRAY* list, int32_t team_id, int32_t code, bool* tied) const
+{
+    if (tied != nullptr)
+        *tied = false;
+    if (list == nullptr)
+        return 0;
+    for (int32_t i = 0; i < list->count; ++i)
+    {
+        TEAM* team = static_cast<TEAM*>(list->items[i]);
+        bool known = false;
+        const double value = get_team_stat_value(team, code, &known);
+        if (known)
+            team->sort_value = value;
+    }
+    int32_t rank = 0;
+    for (int32_t i = 0; i < list->count; ++i)
+    {
+        const TEAM* team = static_cast<const TEAM*>(list->items[i]);
+        const bool shares_previous =
+            i > 0 && static_cast<const TEAM*>(list->items[i - 1])->sort_value == team->sort_value;
+        const bool shares_next = i + 1 < list->count &&
+                                 static_cast<const TEAM*>(list->items[i + 1])->sort_value == team->sort_value;
+        if (!shares_previous)
+            rank = i + 1;
+        if (team->team_id == team_id)
+        {
+            if (tied != nullptr)
+                *tied = shares_previous || shares_next;
+            return rank;
+        }
+    }
+    return 0;
+}

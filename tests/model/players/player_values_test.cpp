@@ -1,0 +1,437 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "model/database/database.h"
+#include "model/database/league_value.h"
+#include "model/players/basic_batting_stats.h"
+#include "model/players/player.h"
+#include "model/world/league.h"
+#include "model/world/world.h"
+#include "tests/model/fixtures/database_test_paths.h"
+#include "tests/platform/byte_buffer_device.h"
+#include "util/random_numbers.h"
+#include "util/rating_scales.h"
+
+namespace player_values_test
+{
+using kwel_test::BYTE_BUFFER_DEVICE;
+
+constexpr int32_t LEAGUE_ID = 100;
+constexpr int32_t MINOR_ID = 200;
+constexpr int32_t YEAR = 2012;
+
+void set_batting(BATTING_RATINGS& r, uint8_t level)
+{
+    r.contact = r.gap = r.eye = r.strikeouts = r.babip = level;
+    r.power = level;
+}
+
+// A plain hitter at first base with middling ratings everywhere.
+void make_hitter(PLAYER& p, uint8_t level)
+{
+    p.position = POSITION_FIRST_BASE;
+    p.age = 27;
+    for (BATTING_RATINGS* set : {&p.batting_ratings_overall, &p.batting_ratings_vsl, &p.batting_ratings_vsr,
+                                 &p.batting_ratings_talent, &p.shown_batting_overall, &p.shown_batting_vsl,
+                                 &p.shown_batting_vsr, &p.shown_batting_talent})
+        set_batting(*set, level);
+    p.fielding_ratings.infield_range = p.fielding_ratings.infield_arm = 100;
+    p.fielding_ratings.infield_error = p.fielding_ratings.turn_doubleplay = 100;
+    p.running_ratings = {100, 100, 100};
+}
+
+BASIC_BATTING_STATS* add_season(PLAYER& p, int16_t year, int16_t pa, double vorp)
+{
+    auto* line = new BASIC_BATTING_STATS();
+    line->year = year;
+    line->league_id = LEAGUE_ID;
+    line->level_id = 1;
+    line->split_id = 1;
+    line->pa = pa;
+    line->ab = static_cast<int16_t>(pa * 9 / 10);
+    line->h = static_cast<int16_t>(line->ab / 4);
+    line->bb = static_cast<int16_t>(pa - line->ab);
+    line->g = 100;
+    line->vorp = vorp;
+    p.yearly_batting_records.add(line);
+    return line;
+}
+
+// The open game: major league 100 (162 games, season 2012, regular season) and its
+// minor league 200.
+class PlayerValuesTest : public ::testing::Test
+{
+  protected:
+    database_test_paths::DATABASE_TEST_PATHS paths = database_test_paths::register_database_test_paths();
+    DATABASE* saved = db;
+    LEAGUE* league = nullptr;
+    LEAGUE* minor = nullptr;
+
+    void SetUp() override
+    {
+        db = new DATABASE("values.lg");
+        db->world = new WORLD();
+        db->world->date.set_date_and_time(1, 7, YEAR, 0, 0, 0);
+        db->world->complete_scouting_system = 0;
+        league = new LEAGUE();
+        league->league_id = LEAGUE_ID;
+        league->season_year = YEAR;
+        league->league_level = 1;
+        league->league_state = 2;
+        league->rules_schedule_games_per_team = 162;
+        db->world->leagues.add(league);
+        minor = new LEAGUE();
+        minor->league_id = MINOR_ID;
+        minor->parent_league_id = LEAGUE_ID;
+        minor->season_year = YEAR;
+        minor->league_level = 2;
+        db->world->leagues.add(minor);
+    }
+    void TearDown() override
+    {
+        delete db;
+        db = saved;
+        database_test_paths::remove_database_test_paths();
+    }
+    void set_weights(uint8_t w0, uint8_t w1, uint8_t w2, uint8_t wr)
+    {
+        const uint8_t w[4] = {w0, w1, w2, wr};
+        std::copy(w, w + 4, db->world->evaluation_weights);
+    }
+};
+
+TEST(PlayerValueSteps, ErasGiveTheirValues)
+{
+    const struct
+    {
+        double era;
+        double value;
+    } cases[] = {{0.5, 2400}, {0.99, 2400}, {1.0, 2100}, {3.0, 1600}, {4.5, 1225}, {5.0, 1100}, {6.0, 1000},
+                 {17.0, -100}};
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(get_pitching_line_value(c.era), c.value) << c.era;
+}
+
+TEST(PlayerValueSteps, EnduranceAndRole)
+{
+    const struct
+    {
+        double value;
+        int32_t endurance;
+        bool starts;
+        double era;
+        int32_t hold, velocity;
+        double expected;
+    } cases[] = {
+        {2500, 40, false, 5.0, 0, 0, 1235},    // 0.6 x 2500 capped at 1300, then x 0.95
+        {2500, 40, false, 5.0, 50, 75, 1249},  // hold and velocity come after the cap
+        {2500, 51, false, 5.0, 0, 0, 1427},    // 2500 x 0.601 = 1502.5: no cap above 50
+        {1000, 120, true, 2.9, 0, 0, 1121},    // starter: + 60 + 120
+        {1000, 120, true, 3.2, 0, 0, 1102},    // + 60 + 100
+        {1000, 120, true, 3.9, 0, 0, 1074},    // + 60 + 70
+        {1000, 120, true, 4.4, 0, 0, 1055},    // + 60 + 50
+        {1000, 115, true, 4.6, 0, 0, 627},     // no bonus at 4.5 or worse: 0.66 above 110
+        {1000, 100, false, 2.0, 0, 0, 618},    // 0.6 + 0.05
+    };
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(apply_pitcher_endurance(c.value, c.endurance, c.starts, c.era, c.hold, c.velocity),
+                         c.expected)
+            << c.value << " " << c.endurance << " " << c.era;
+}
+
+TEST_F(PlayerValuesTest, RunningValues)
+{
+    const struct
+    {
+        uint8_t speed, stealing, baserunning;
+        int16_t stealing_value, running_value;
+    } cases[] = {
+        {150, 100, 120, 28, 140}, // 34 attempts, 12 caught
+        {80, 130, 100, 9, 86},    // 10 attempts, 3 caught: no shrinking above 119
+        {20, 20, 20, 0, 20},      // a slow runner steals nothing
+    };
+    for (const auto& c : cases)
+    {
+        PLAYER p;
+        make_hitter(p, 80);
+        p.running_ratings = {c.speed, c.stealing, c.baserunning};
+        p.calculate_values(nullptr, nullptr, false, false);
+        EXPECT_EQ(p.values.stealing_value, c.stealing_value) << int(c.speed);
+        EXPECT_EQ(p.values.running_value, c.running_value) << int(c.speed);
+    }
+}
+
+TEST_F(PlayerValuesTest, PercentileGrades)
+{
+    // A hundred reliever samples 10, 20 .. 1000: the value 10 x E is the E-th percentile.
+    for (int32_t i = 1; i <= 100; ++i)
+    {
+        auto* sample = new LEAGUE_VALUE();
+        sample->code = ROLE_RELIEVER;
+        sample->value = 10 * i;
+        league->league_values.add(sample);
+    }
+    const struct
+    {
+        int32_t e, whole, fraction, grade;
+    } cases[] = {{0, 0, 0, 20},  {10, 0, 14, 26}, {25, 1, 15, 34}, {50, 3, 10, 50},
+                 {75, 5, 5, 64}, {90, 6, 6, 74},  {99, 6, 19, 79}, {100, 7, 10, 80}};
+    for (const auto& c : cases)
+    {
+        const PLAYER_GRADE pair = value_to_league_grade(10 * c.e, ROLE_RELIEVER, LEAGUE_ID);
+        EXPECT_EQ(pair.whole, c.whole) << c.e;
+        EXPECT_EQ(pair.fraction, c.fraction) << c.e;
+        EXPECT_EQ(get_scouting_grade(pair), c.grade) << c.e;
+    }
+    // The sorted samples stay until the scale changes; a change in place is announced.
+    static_cast<LEAGUE_VALUE*>(league->league_values.items[0])->value = 2000;
+    league->forget_value_samples();
+    EXPECT_EQ(value_to_league_grade(1000, ROLE_RELIEVER, LEAGUE_ID).whole, 6);
+}
+
+TEST(PlayerValueSteps, LevelGradesStarsAndClasses)
+{
+    const struct
+    {
+        int32_t value, grade;
+    } levels[] = {{0, 20}, {600, 26}, {900, 33}, {1200, 57}, {1500, 74}, {1700, 80}, {2000, 80}};
+    for (const auto& c : levels)
+        EXPECT_EQ(get_scouting_grade(value_to_level_grade(c.value, 1200)), c.grade) << c.value;
+    for (int32_t grade = 60; grade <= 64; ++grade)
+    {
+        EXPECT_DOUBLE_EQ(get_stars_from_rating(grade), 3.5) << grade;
+        EXPECT_EQ(get_ability_class_of_stars(get_stars_from_rating(grade)), 5) << grade;
+    }
+    const struct
+    {
+        double stars;
+        int32_t expected;
+    } classes[] = {{0.5, 1}, {1.0, 1}, {1.5, 2}, {2.0, 3}, {2.5, 4}, {3.0, 5}, {3.5, 5}, {4.0, 6}, {4.5, 6}, {5.0, 7}};
+    for (const auto& c : classes)
+        EXPECT_EQ(get_ability_class_of_stars(c.stars), c.expected) << c.stars;
+}
+
+TEST_F(PlayerValuesTest, CachedBlendIsTheComputingCallsFigure)
+{
+    set_weights(40, 15, 5, 40);
+    PLAYER p;
+    make_hitter(p, 100);
+    p.league_id = LEAGUE_ID;
+    add_season(p, YEAR - 1, 600, 30.0);
+    add_season(p, YEAR, 400, 12.0);
+    for (double r : {0.0, 640.0, 1777.0, 2500.0})
+    {
+        const int32_t computed = p.blend_value_with_stats(r, true, 1);
+        EXPECT_EQ(p.stats_value_cached, 1);
+        const int32_t cached = p.blend_value_with_stats(r, false, 1);
+        EXPECT_EQ(cached, computed) << r;
+        EXPECT_EQ(p.values.stats_value, computed - round_to_long((100 - p.values.stats_mod) * r / 100.0)) << r;
+    }
+    // The whole record agrees too: a second calculation from the cache gives the same.
+    p.stats_value_cached = 0;
+    p.calculate_values(nullptr, nullptr, false, false);
+    const PLAYER_VALUES first = p.values;
+    p.calculate_values(nullptr, nullptr, false, false);
+    EXPECT_EQ(p.values.overall_value, first.overall_value);
+    EXPECT_EQ(p.values.offensive_value, first.offensive_value);
+    EXPECT_GT(first.overall_value, 0);
+}
+
+TEST_F(PlayerValuesTest, ShortSeasonMovesWeightToTheOneBefore)
+{
+    // 250 plate appearances of 486 move round(40 x (100 - 51.44) / 100) = 19 points
+    // from this season to the last, which had enough time of its own; two seasons ago
+    // had none and gives its weight to the ratings.
+    set_weights(40, 15, 5, 40);
+    PLAYER p;
+    make_hitter(p, 100);
+    p.league_id = LEAGUE_ID;
+    add_season(p, YEAR - 1, 600, 20.0);
+    add_season(p, YEAR, 250, 5.0);
+    p.blend_value_with_stats(1000, true, 1);
+    EXPECT_EQ(p.values.stats_mod, 21 + 34);
+    // Without a value scale the major-league baseline is 1300: this season is worth
+    // round(975 x 1.12) = 1092 (rate 5 / 250 x 600 = 12), last season
+    // round(975 x 1.2) = 1170.
+    EXPECT_EQ(p.values.stats_value, 229 + 398);
+
+    // All season weights at 0: the ratings alone.
+    set_weights(0, 0, 0, 100);
+    EXPECT_EQ(p.blend_value_with_stats(1234, true, 1), 1234);
+    EXPECT_EQ(p.values.stats_mod, 0);
+    // All weights at 0 are the world's defaults again.
+    set_weights(0, 0, 0, 0);
+    p.blend_value_with_stats(1000, true, 1);
+    const uint8_t defaults[4] = {50, 15, 5, 30};
+    EXPECT_TRUE(std::equal(defaults, defaults + 4, db->world->evaluation_weights));
+    // In preseason the latest season is last year's.
+    set_weights(40, 15, 5, 40);
+    league->league_state = 0;
+    p.blend_value_with_stats(1000, true, 1);
+    EXPECT_EQ(p.values.stats_mod, 40); // 2011 full, 2010 and 2009 empty
+}
+
+TEST_F(PlayerValuesTest, PotentialGradeBeforeAndFromThirty)
+{
+    league->position_value_avg[POSITION_FIRST_BASE] = 1200;
+    PLAYER p;
+    make_hitter(p, 60);
+    set_batting(p.batting_ratings_talent, 160);
+    p.league_id = LEAGUE_ID;
+    p.stats_value_cached = 1; // no statistics part
+    PLAYER_VALUES scratch;
+    p.calculate_values(nullptr, &scratch, false, false);
+    const int32_t current = get_scouting_grade(value_to_level_grade(scratch.overall_value, 1200));
+    const int32_t talent = get_scouting_grade(value_to_level_grade(scratch.talent_value, 1200));
+    ASSERT_GT(talent, current);
+    EXPECT_EQ(p.get_ability_grade(LEAGUE_ID), current);
+    p.age = 29;
+    EXPECT_EQ(p.get_potential_grade(LEAGUE_ID), talent);
+    p.age = 30;
+    EXPECT_EQ(p.get_potential_grade(LEAGUE_ID), current);
+    EXPECT_EQ(p.get_potential_grade(999), 0);
+    EXPECT_EQ(p.get_potential_stars(999), 0.0);
+}
+
+TEST_F(PlayerValuesTest, Expectations)
+{
+    league->position_value_avg[POSITION_FIRST_BASE] = 1000;
+    league->position_value_avg[ROLE_STARTER] = 1000;
+    league->position_value_avg[ROLE_CLOSER] = 1000;
+    const struct
+    {
+        const char* what;
+        int32_t league_id;
+        uint8_t position, role, endurance, speed;
+        int16_t overall;
+        uint8_t expected;
+    } cases[] = {
+        {"no league", 0, 3, 0, 0, 100, 2000, 1},
+        {"star hitter", LEAGUE_ID, 3, 0, 0, 100, 1500, 8},   // 1350 > 1250
+        {"fast hitter", LEAGUE_ID, 3, 0, 0, 140, 1200, 7},   // 1080 > 1000
+        {"regular", LEAGUE_ID, 3, 0, 0, 100, 1200, 2},       // 1080 > 900
+        {"bench", LEAGUE_ID, 3, 0, 0, 100, 900, 6},          // 810
+        {"rotation", LEAGUE_ID, 1, 11, 120, 0, 1000, 3},     // 900 > 850
+        {"bullpen", LEAGUE_ID, 1, 11, 120, 0, 900, 4},
+        {"minor star", MINOR_ID, 3, 0, 0, 100, 900, 9},      // above 0.8 of the parent's
+        {"minor prospect", MINOR_ID, 3, 0, 0, 100, 700, 1},  // and no service years
+    };
+    for (const auto& c : cases)
+    {
+        PLAYER p;
+        p.league_id = c.league_id;
+        p.position = c.position;
+        p.role = c.role;
+        p.pitching_ratings_misc.endurance = c.endurance;
+        p.running_ratings.speed = p.running_ratings.stealing = c.speed;
+        p.values.overall_value = c.overall;
+        p.calculate_expectation();
+        EXPECT_EQ(p.expectation, c.expected) << c.what;
+    }
+}
+
+TEST_F(PlayerValuesTest, PitcherSeasonPerformanceIsZero)
+{
+    PLAYER p;
+    p.position = POSITION_PITCHER;
+    p.league_id = LEAGUE_ID;
+    add_season(p, YEAR, 500, 40.0);
+    p.values.season_performance = 4.0;
+    EXPECT_EQ(p.get_current_season_performance(), 0.0);
+    p.update_season_performance();
+    EXPECT_EQ(p.values.season_performance, 0.0);
+}
+
+TEST_F(PlayerValuesTest, SeasonPerformanceIsSmoothedAroundZero)
+{
+    // A full season (502 plate appearances of 162 games) of singles and walks: the
+    // hits move his OPS against the 0.74 default, and the smoothed score keeps only
+    // what lies beyond 3 either way.
+    const struct
+    {
+        int16_t hits_this_year, hits_last_year;
+        int32_t sign; // of the stored performance: 0 inside -3 .. 3
+    } cases[] = {{150, 150, 0}, {200, 200, 1}, {90, 90, -1}, {175, 120, 0}};
+    for (const auto& c : cases)
+    {
+        PLAYER p;
+        make_hitter(p, 100);
+        p.league_id = LEAGUE_ID;
+        add_season(p, YEAR - 1, 502, 0.0)->h = c.hits_last_year; // the lists run in year order
+        add_season(p, YEAR, 502, 0.0)->h = c.hits_this_year;
+        const double smoothed =
+            (2.0 * p.calculate_season_performance(YEAR, 0) + p.calculate_season_performance(YEAR - 1, 0)) / 3.0;
+        p.update_season_performance();
+        const double stored = p.values.season_performance;
+        EXPECT_EQ((stored > 0) - (stored < 0), c.sign) << c.hits_this_year;
+        if (c.sign != 0)
+            EXPECT_DOUBLE_EQ(stored, smoothed - 3.0 * c.sign) << c.hits_this_year;
+        else
+            EXPECT_LE(std::abs(smoothed), 3.0) << c.hits_this_year;
+        EXPECT_DOUBLE_EQ(p.get_current_season_performance(), p.calculate_season_performance(YEAR, 0));
+    }
+}
+
+// --- players data versions 2 to 6 -------------------------------------------------------
+
+TEST(PlayerDataVersions, OlderFormsRoundTripAndLeaveOutNewerFields)
+{
+    auto write = [](PLAYER& p, int32_t version) {
+        BYTE_BUFFER_DEVICE device;
+        EXPECT_TRUE(p.put_to_data_device_version(&device, version)) << version;
+        return device.bytes;
+    };
+    for (int32_t version = 2; version <= PLAYER_DATA_VERSION; ++version)
+    {
+        PLAYER written;
+        make_hitter(written, 90);
+        written.id = 7;
+        written.values.stats_value2 = 321;
+        written.stats_value2_cached = 1;
+        auto* neutral = new BASIC_BATTING_STATS();
+        neutral->year = 1999;
+        neutral->pa = 10;
+        written.neutral_batting_records.add(neutral);
+        add_season(written, 2001, 300, 1.0);
+        BYTE_BUFFER_DEVICE device(write(written, version));
+        PLAYER read;
+        ASSERT_TRUE(read.get_from_data_device_version(&device, version)) << version;
+        EXPECT_EQ(device.position, static_cast<int32_t>(device.bytes.size())) << version;
+        EXPECT_EQ(read.values.stats_value2, version >= 6 ? 321 : 0) << version;
+        EXPECT_EQ(read.neutral_batting_records.count, version >= 3 ? 1 : 0) << version;
+        EXPECT_EQ(read.yearly_batting_records.count, 1) << version;
+        EXPECT_NE(read.batting_ratings_vsl.contact, 0) << version;
+        // Reading settles what it derives; from then on the form round-trips exactly.
+        const std::vector<uint8_t> settled = write(read, version);
+        BYTE_BUFFER_DEVICE again(settled);
+        PLAYER second;
+        ASSERT_TRUE(second.get_from_data_device_version(&again, version)) << version;
+        EXPECT_EQ(write(second, version), settled) << version;
+    }
+    // Retired players of versions before 4 carry no ratings.
+    for (int32_t version : {3, 4})
+    {
+        PLAYER written;
+        make_hitter(written, 90);
+        written.id = 8;
+        written.retired = 1;
+        const std::vector<uint8_t> bytes = write(written, version);
+        PLAYER current;
+        make_hitter(current, 90);
+        current.id = 8;
+        current.retired = 1;
+        EXPECT_EQ(bytes.size() < write(current, 4).size(), version < 4) << version;
+        BYTE_BUFFER_DEVICE device(bytes);
+        PLAYER read;
+        ASSERT_TRUE(read.get_from_data_device_version(&device, version));
+        EXPECT_EQ(device.position, static_cast<int32_t>(bytes.size()));
+        EXPECT_EQ(read.fielding_ratings.infield_range, version >= 4 ? 100 : 0) << version;
+    }
+    BYTE_BUFFER_DEVICE device;
+    PLAYER p;
+    EXPECT_FALSE(p.put_to_data_device_version(&device, PLAYER_DATA_VERSION + 1));
+}
+} // namespace player_values_test

@@ -1,0 +1,384 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+#include "model/database/database.h"
+#include "model/players/basic_batting_stats.h"
+#include "model/players/basic_fielding_stats.h"
+#include "model/players/basic_pitching_stats.h"
+#include "model/players/player.h"
+#include "model/teams/team.h"
+#include "model/teams/team_history.h"
+#include "model/world/league.h"
+#include "model/world/world.h"
+#include "tests/model/fixtures/database_game_fixture.h"
+#include "tests/model/fixtures/database_test_paths.h"
+#include "util/random_numbers.h"
+
+namespace statistics_totals_test
+{
+constexpr int32_t MAJORS = 100;
+constexpr int32_t MINORS = 200;
+constexpr int32_t YEAR = 2012;
+
+// The open game: a major league 100 in season 2012 (162 games, 172 service days), a
+// minor league 200 in season 2011; club 1 (sub-league 0) and club 2 (sub-league 1) in
+// the majors, club 3 in the minors.
+class StatisticsTotals : public ::testing::Test
+{
+  protected:
+    database_test_paths::DATABASE_TEST_PATHS paths = database_test_paths::register_database_test_paths();
+    DATABASE* saved = db;
+    PLAYER* player = nullptr;
+
+    void SetUp() override
+    {
+        db = new DATABASE("totals.lg");
+        db->world = new WORLD();
+        add_league(MAJORS, YEAR, 1);
+        add_league(MINORS, YEAR - 1, 4);
+        add_team("One", MAJORS, 0);
+        add_team("Two", MAJORS, 1);
+        add_team("Three", MINORS, 0);
+        player = new PLAYER();
+        db->add_player(player);
+    }
+    void TearDown() override
+    {
+        delete db;
+        db = saved;
+        database_test_paths::remove_database_test_paths();
+    }
+    static void add_league(int32_t id, int32_t year, uint8_t level)
+    {
+        auto* league = new LEAGUE();
+        league->league_id = id;
+        league->season_year = year;
+        league->league_level = level;
+        league->rules_schedule_games_per_team = 162;
+        league->rules_min_service_days = 172;
+        db->world->leagues.add(league);
+    }
+    static void add_team(const char* name, int32_t league, int32_t sub_league)
+    {
+        auto* team = new TEAM(name);
+        team->league_id = league;
+        team->sub_league_id = sub_league;
+        db->add_team(team, false);
+    }
+    BASIC_BATTING_STATS* bat(int16_t year, int32_t team, int32_t league, int16_t ab, uint8_t split = 1,
+                             uint8_t level = 1)
+    {
+        auto* line = new BASIC_BATTING_STATS();
+        line->year = year;
+        line->team_id = team;
+        line->league_id = league;
+        line->level_id = level;
+        line->split_id = split;
+        line->ab = ab;
+        line->h = static_cast<int16_t>(ab / 4);
+        line->g = 1;
+        player->yearly_batting_records.add(line);
+        return line;
+    }
+    BASIC_PITCHING_STATS* pitch(int16_t year, int32_t team, int32_t league, int16_t ip, uint8_t split = 1,
+                                uint8_t level = 1)
+    {
+        auto* line = new BASIC_PITCHING_STATS();
+        line->year = year;
+        line->team_id = team;
+        line->league_id = league;
+        line->level_id = level;
+        line->split_id = split;
+        line->ip = ip;
+        line->g = 1;
+        player->yearly_pitching_records.add(line);
+        return line;
+    }
+    BASIC_FIELDING_STATS* field(int16_t year, int32_t team, int32_t league, int16_t position, int16_t games)
+    {
+        auto* line = new BASIC_FIELDING_STATS();
+        line->year = year;
+        line->team_id = team;
+        line->league_id = league;
+        line->position = position;
+        line->g = games;
+        line->po = 1;
+        player->yearly_fielding_records.add(line);
+        return line;
+    }
+};
+
+TEST_F(StatisticsTotals, SplitZeroRecordsCountInEverySplit)
+{
+    bat(YEAR, 1, MAJORS, 10, 0);
+    bat(YEAR, 1, MAJORS, 20, 2);
+    bat(YEAR, 1, MAJORS, 40, 21);
+    const struct
+    {
+        int32_t split;
+        int32_t ab;
+    } cases[] = {{1, 10}, {2, 30}, {3, 10}, {21, 50}};
+    for (const auto& c : cases)
+    {
+        player->total_batting_stats_this_season(MAJORS, 0, 0, c.split, -1);
+        EXPECT_EQ(player->batting_stats.ab, c.ab) << "split " << c.split;
+    }
+}
+
+TEST_F(StatisticsTotals, SeasonTotalsFollowTheLeagueOfTheClubAndItsSubLeague)
+{
+    bat(YEAR - 1, 3, MINORS, 30);
+    bat(YEAR, 3, MINORS, 7);
+    bat(YEAR, 1, MAJORS, 11);
+    bat(YEAR, 2, MAJORS, 13);
+    // League 0 with a club: the club's league gives the season year (2011 for club 3).
+    player->total_batting_stats_this_season(0, 0, 3, 1, -1);
+    EXPECT_EQ(player->batting_stats.ab, 30);
+    player->total_batting_stats_this_season(MAJORS, 0, 0, 1, -1);
+    EXPECT_EQ(player->batting_stats.ab, 24);
+    // Visited backward: the identity is that of the matching record stored first.
+    EXPECT_EQ(player->batting_stats.team_id, 1);
+    player->total_batting_stats_this_season(MAJORS, 0, 0, 1, 1);
+    EXPECT_EQ(player->batting_stats.ab, 13);
+    // A record whose club is gone fails a sub-league test.
+    bat(YEAR, 99, MAJORS, 100);
+    player->total_batting_stats_this_season(MAJORS, 0, 0, 1, 0);
+    EXPECT_EQ(player->batting_stats.ab, 11);
+}
+
+TEST_F(StatisticsTotals, YearTotalsUseTheClubsSubLeagueOfThatYear)
+{
+    bat(YEAR - 1, 1, MAJORS, 5);
+    bat(YEAR, 1, MAJORS, 9);
+    auto* history = new TEAM_HISTORY();
+    history->year = YEAR - 1;
+    history->sub_league_id = 1;
+    db->get_team(1)->team_histories.add(history);
+    player->total_batting_stats_for_year(YEAR - 1, MAJORS, 0, 1, 1, 0);
+    EXPECT_EQ(player->batting_stats.ab, 5);
+    player->total_batting_stats_for_year(YEAR, MAJORS, 0, 1, 1, 0);
+    EXPECT_EQ(player->batting_stats.ab, 0);
+    player->total_batting_stats_for_year(0, 0, 0, 1, -1, 0);
+    EXPECT_EQ(player->batting_stats.ab, 14);
+}
+
+TEST_F(StatisticsTotals, FieldingPositionsAndYears)
+{
+    field(YEAR, 1, MAJORS, 6, 10);
+    field(YEAR, 1, MAJORS, 4, 5);
+    field(YEAR, 1, MAJORS, 10, 30);
+    field(0, 1, MAJORS, 6, 2);
+    const struct
+    {
+        int32_t year;
+        int32_t position;
+        int32_t games;
+    } cases[] = {{YEAR, 0, 15}, {YEAR, 6, 10}, {YEAR, 10, 0}, {YEAR, 12, 15}, {0, 0, 2}};
+    for (const auto& c : cases)
+    {
+        player->total_fielding_stats_for_year(c.year, MAJORS, 0, c.position, -1);
+        EXPECT_EQ(player->fielding_stats.g, c.games) << c.year << " at " << c.position;
+    }
+    player->total_fielding_stats_this_season(MAJORS, 0, 0, 12, -1);
+    EXPECT_EQ(player->fielding_stats.g, 15);
+}
+
+TEST_F(StatisticsTotals, CareerAndTeamTotalsNoteYearsAndSeasons)
+{
+    bat(2008, 1, MAJORS, 10);
+    bat(2009, 2, MAJORS, 20);
+    bat(2009, 1, MAJORS, 30);
+    bat(2011, 1, MAJORS, 40);
+    player->total_career_batting_stats(MAJORS, 1, 0, 0);
+    EXPECT_EQ(player->batting_stats.ab, 100);
+    EXPECT_EQ(player->batting_stats.team_id, 1); // stored last
+    EXPECT_EQ(player->working_first_year, 2008);
+    EXPECT_EQ(player->working_last_year, 2011);
+    player->total_batting_stats_for_team(1, 1, 0);
+    EXPECT_EQ(player->batting_stats.ab, 80);
+    EXPECT_EQ(player->working_season_count, 3);
+    // Only the seasons whose most-played position is shortstop.
+    field(2008, 1, MAJORS, 6, 30);
+    field(2009, 1, MAJORS, 4, 30);
+    field(2011, 1, MAJORS, 6, 30);
+    player->total_career_batting_stats(MAJORS, 1, 6, 0);
+    EXPECT_EQ(player->batting_stats.ab, 50);
+}
+
+TEST_F(StatisticsTotals, MinorLeagueTotalsTakeOnlyOverallSplitOfLowerLevels)
+{
+    bat(YEAR, 3, MINORS, 10, 1, 2);
+    bat(YEAR, 3, MINORS, 20, 0, 3);
+    bat(YEAR, 3, MINORS, 40, 1, 7);
+    pitch(YEAR, 3, MINORS, 15, 1, 6);
+    player->total_minor_league_batting_stats();
+    EXPECT_EQ(player->batting_stats.ab, 10);
+    player->total_minor_league_pitching_stats();
+    EXPECT_EQ(player->pitching_stats.ip, 15);
+}
+
+TEST_F(StatisticsTotals, RookieEdges)
+{
+    const struct
+    {
+        bool pitcher;
+        int16_t before;
+        int16_t now;
+        bool rookie;
+    } cases[] = {{true, 20, 10, true}, {true, 25, 5, true}, {true, 26, 5, false},
+                 {false, 130, 50, true}, {false, 131, 50, false}};
+    for (const auto& c : cases)
+    {
+        player->free_stats_records();
+        player->position = c.pitcher ? 1 : 6;
+        if (c.pitcher)
+        {
+            pitch(YEAR - 1, 1, MAJORS, c.before);
+            pitch(YEAR, 1, MAJORS, c.now);
+        }
+        else
+        {
+            bat(YEAR - 1, 1, MAJORS, c.before);
+            bat(YEAR, 1, MAJORS, c.now);
+        }
+        EXPECT_EQ(player->is_rookie_in_league(MAJORS), c.rookie) << c.before;
+        // The working total holds this season afterwards.
+        EXPECT_EQ(c.pitcher ? player->pitching_stats.ip : player->batting_stats.ab, c.now);
+    }
+    player->free_stats_records();
+    player->mlb_service_days = 200;
+    player->mlb_service_days_this_year = 20;
+    EXPECT_FALSE(player->is_rookie_in_league(MAJORS));
+    player->mlb_service_days_this_year = 40;
+    EXPECT_TRUE(player->is_rookie_in_league(MAJORS));
+}
+
+TEST_F(StatisticsTotals, MostPlayedPositionAndMainLevel)
+{
+    field(YEAR - 1, 1, MAJORS, 2, 90);
+    field(YEAR, 1, MAJORS, 4, 40);
+    field(YEAR, 1, MAJORS, 6, 40);
+    field(YEAR, 2, MAJORS, 8, 10);
+    field(YEAR + 1, 1, MAJORS, 9, 90);
+    EXPECT_EQ(player->get_most_played_position_in_year(YEAR, MAJORS, 0), 4);
+    EXPECT_EQ(player->get_most_played_position_in_year(YEAR, 0, 2), 8);
+    EXPECT_EQ(player->get_most_played_position_in_year(YEAR - 2, 0, 0), 0);
+    EXPECT_TRUE(player->is_most_played_position_in_year(YEAR - 1, 0, 0, 2));
+
+    bat(YEAR, 3, MINORS, 100, 1, 3);
+    bat(YEAR, 1, MAJORS, 100, 1, 1);
+    bat(YEAR, 1, MAJORS, 300, 2, 1);
+    EXPECT_EQ(player->get_main_level_in_year(YEAR), 3);
+    player->league_id = MINORS;
+    EXPECT_EQ(player->get_main_level_in_year(YEAR + 5), 4);
+    player->league_id = 0;
+    EXPECT_EQ(player->get_main_level_in_year(YEAR + 5), 6);
+}
+
+TEST_F(StatisticsTotals, Queries)
+{
+    bat(2005, 3, MINORS, 10, 1, 3);
+    bat(2009, 1, MAJORS, 10);
+    pitch(2010, 2, MAJORS, 5);
+    EXPECT_TRUE(player->is_first_season_with(2009, 1, MAJORS));
+    EXPECT_FALSE(player->is_first_season_with(2010, 1, MAJORS));
+    EXPECT_TRUE(player->is_first_season_with(2010, 2, MAJORS));
+    EXPECT_TRUE(player->has_stats_record_with_team(2));
+    EXPECT_TRUE(player->has_stats_record_with_team_in_year(3, 2005));
+    EXPECT_FALSE(player->has_stats_record_with_team_in_year(3, 2009));
+    EXPECT_TRUE(player->has_major_league_record());
+    EXPECT_TRUE(player->has_played_at_level(3, 0));
+    EXPECT_FALSE(player->has_played_at_level(3, 2006));
+    EXPECT_TRUE(player->has_played_for_league_in_year(MAJORS, 2010, 1));
+    EXPECT_FALSE(player->has_played_for_league_in_year(MAJORS, 2010, 0));
+    EXPECT_FALSE(player->has_played_for_league_this_season(MAJORS, false));
+    bat(YEAR - 1, 3, MINORS, 10);
+    db->get_league(MINORS)->parent_league_id = MAJORS;
+    db->get_league(MINORS)->season_year = YEAR;
+    EXPECT_FALSE(player->has_played_for_league_this_season(MAJORS, true));
+    bat(YEAR, 3, MINORS, 10);
+    EXPECT_TRUE(player->has_played_for_league_this_season(MAJORS, true));
+    EXPECT_FALSE(player->has_played_for_league_this_season(MAJORS, false));
+}
+
+TEST_F(StatisticsTotals, ThisSeasonsClubMayBeKnownOnlyFromGameLines)
+{
+    EXPECT_FALSE(player->has_played_for_team_in_year(1, 0));
+    auto* line = new BASIC_BATTING_STATS();
+    line->team_id = 1;
+    line->game_id = 5;
+    player->game_batting_lines.add(line);
+    EXPECT_TRUE(player->has_played_for_team_in_year(1, 0));
+    EXPECT_FALSE(player->has_played_for_team_in_year(1, YEAR));
+    EXPECT_FALSE(player->has_played_for_team_in_year(42, 0));
+}
+
+TEST_F(StatisticsTotals, ProjectionsScaleToTheSchedule)
+{
+    player->team_id = 1;
+    TEAM* club = db->get_team(1);
+    club->record.g = 20;
+    auto* line = bat(YEAR, 1, MAJORS, 35);
+    line->g = 10;
+    line->h = 9;
+    line->hr = 3;
+    player->project_batting_stats_to_season_end(MAJORS);
+    EXPECT_EQ(player->batting_stats.g, 81);
+    EXPECT_EQ(player->batting_stats.ab, 284); // 35 x 8.1 = 283.5
+    EXPECT_EQ(player->batting_stats.hr, 24);
+    EXPECT_NEAR(player->batting_stats.avg, 73.0 / 284, 1e-9);
+    // Another league's club: the plain season total.
+    club->league_id = MINORS;
+    player->project_batting_stats_to_season_end(MAJORS);
+    EXPECT_EQ(player->batting_stats.ab, 35);
+    club->league_id = MAJORS;
+
+    // Forty starts at this pace on a five-man rotation: capped at 36.
+    club->pitching_staff.rotation_size = 5;
+    auto* starts = pitch(YEAR, 1, MAJORS, 30);
+    starts->g = 5;
+    starts->gs = 5;
+    starts->w = 3;
+    club->record.g = 162 / 8;
+    player->project_pitching_stats_to_season_end(MAJORS);
+    EXPECT_EQ(player->pitching_stats.gs, 36);
+    const double factor = 162 / 4.5 / 5;
+    const double innings = 30 * factor;
+    EXPECT_EQ(player->pitching_stats.ip, static_cast<int32_t>(innings));
+    EXPECT_EQ(player->pitching_stats.w, round_to_long(3 * factor));
+}
+
+TEST_F(StatisticsTotals, FreeingRecordsRaisesTheGeneration)
+{
+    const uint32_t before = get_stats_records_generation();
+    player->free_stats_records();
+    EXPECT_NE(get_stats_records_generation(), before);
+}
+
+// A retired player held as a summary is read from retired.dat by every totalling entry.
+class RetiredTotals : public database_game_fixture::DatabaseGameTest
+{
+};
+
+TEST_F(RetiredTotals, TotalsReadARetiredPlayerFirstAndASaveFreesHimAgain)
+{
+    ASSERT_TRUE(database->save_database(false));
+    ASSERT_TRUE(reopen());
+    PLAYER* summary = retired_player(0);
+    ASSERT_EQ(summary->records_loaded, 0);
+    summary->total_career_batting_stats(0, 1, 0, 0);
+    EXPECT_EQ(summary->records_loaded, 1);
+    EXPECT_EQ(summary->batting_stats.h, 220);
+    EXPECT_EQ(summary->working_first_year, 2001);
+
+    PLAYER* other = retired_player(1);
+    other->total_batting_stats_for_year(2002, 0, 0, 1, -1, 0);
+    EXPECT_EQ(other->batting_stats.h, 120);
+
+    const uint32_t before = get_stats_records_generation();
+    ASSERT_TRUE(database->save_database(false));
+    EXPECT_EQ(summary->records_loaded, 0);
+    EXPECT_NE(get_stats_records_generation(), before);
+}
+} // namespace statistics_totals_test
