@@ -62,19 +62,15 @@ int32_t stat_row_compare(const STAT_CODE& row, const void* a, const void* b, int
 // One comparator per club ordering: the rows of the code table that have one.
 template <int32_t ROW> int32_t compare_row(const void* a, const void* b, int32_t ascending)
 {
-    int32_t count = 0;
-    const STAT_CODE* rows = get_stat_codes(&count);
-    return stat_row_compare(rows[ROW], a, b, ascending);
+    return stat_row_compare(get_stat_codes(nullptr)[ROW], a, b, ascending);
 }
-
-constexpr int32_t most_rows = 128;
 
 template <int32_t... ROWS> constexpr auto make_comparators(std::integer_sequence<int32_t, ROWS...>)
 {
     return std::array<TEAM_STAT_COMPARATOR, sizeof...(ROWS)>{&compare_row<ROWS>...};
 }
 
-constexpr auto comparators = make_comparators(std::make_integer_sequence<int32_t, most_rows>{});
+constexpr auto comparators = make_comparators(std::make_integer_sequence<int32_t, STAT_CODE_ROWS>{});
 } // namespace team_comparators_impl
 
 int32_t compare_teams_by_name(const void* a, const void* b, int32_t ascending)
@@ -139,10 +135,9 @@ int32_t compare_teams_by_level(const void* a, const void* b, int32_t ascending)
 
 TEAM_STAT_COMPARATOR get_team_stat_comparator(int32_t code)
 {
-    int32_t count = 0;
-    const STAT_CODE* rows = get_stat_codes(&count);
+    const STAT_CODE* rows = get_stat_codes(nullptr);
     const STAT_CODE* row = find_stat_code(code);
-    if (row == nullptr || row->team_block == STAT_TEAM_NONE || count > team_comparators_impl::most_rows)
+    if (row == nullptr || row->team_block == STAT_TEAM_NONE)
         return &compare_teams_by_sort_value;
     return team_comparators_impl::comparators[static_cast<size_t>(row - rows)];
 }
