@@ -379,6 +379,42 @@ int32_t KWEL_STRING::compare(const KWEL_STRING& other, bool ignore_case) const
     return ignore_case ? compare_no_case(text, other.text) : std::strcmp(text, other.text);
 }
 
+bool KWEL_STRING::is_greater_than(const KWEL_STRING& other) const
+{
+    if (!text)
+        return false;
+    if (!other.text)
+        return true;
+    return std::strcmp(text, other.text) > 0;
+}
+
+bool KWEL_STRING::is_less_than(const KWEL_STRING& other) const
+{
+    if (!other.text)
+        return false;
+    if (!text)
+        return true;
+    return std::strcmp(text, other.text) < 0;
+}
+
+const char* KWEL_STRING::get_char_pointer(int32_t index) const
+{
+    // Never null, so callers may read a character from any index they compute.
+    static const char no_text[1] = {'\0'};
+    if (text == nullptr || index < 0 || index >= length())
+        return no_text;
+    return text + index;
+}
+
+int32_t KWEL_STRING::compare_text(const char* other, bool ignore_case) const
+{
+    if (!text)
+        return other == nullptr ? 0 : -1;
+    if (other == nullptr)
+        return 1;
+    return ignore_case ? compare_no_case(text, other) : std::strcmp(text, other);
+}
+
 bool KWEL_STRING::equals(const char* other) const
 {
     if (!text)

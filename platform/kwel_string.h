@@ -102,6 +102,18 @@ class KWEL_STRING final : public DATA_DEVICE_CLIENT
     int32_t compare(const KWEL_STRING& other, bool ignore_case = false) const;
     // Equality with a text; a string without a buffer equals only a null text.
     bool equals(const char* text) const;
+    // Byte-wise order against another string for sorting: a string without a buffer is
+    // never greater and never the other's superior (is_greater_than is false for it;
+    // is_less_than true when only it lacks one).
+    bool is_greater_than(const KWEL_STRING& other) const;
+    bool is_less_than(const KWEL_STRING& other) const;
+    // The character at the index, or a shared empty text for an index outside the text
+    // (and for a string without a buffer).
+    const char* get_char_pointer(int32_t index) const;
+    // Order against a plain text: with a buffer, 1 against a null text, else the
+    // case-insensitive (-1, 0, 1) or byte-wise comparison; without one, 0 against a null
+    // text and -1 against any other, "" included.
+    int32_t compare_text(const char* other, bool ignore_case) const;
 
     // --- new strings (reserve size default_reserve_size) ---
     // Characters first..last, both included; last -1 means to the end. Empty text

@@ -1,6 +1,8 @@
 // The person-name order shared by every list of players, coaches and managers.
 #include "model/people/person_comparators.h"
 
+#include <cstring>
+
 #include "model/database/database.h"
 #include "model/people/person.h"
 #include "model/teams/team.h"
@@ -59,4 +61,16 @@ int32_t compare_persons_by_team_league(const void* a, const void* b, int32_t asc
 int32_t compare_persons_by_id(const void* a, const void* b, int32_t ascending)
 {
     return compare_keys(static_cast<const PERSON*>(a)->id, static_cast<const PERSON*>(b)->id, ascending);
+}
+
+int32_t compare_human_managers_by_last_name(const void* a, const void* b, int32_t ascending)
+{
+    if (a == b)
+        return 0;
+    const auto* x = static_cast<const PERSON*>(a);
+    const auto* y = static_cast<const PERSON*>(b);
+    const int32_t order = std::strcmp(person_comparators_impl::text_or_empty(x->get_last_name()),
+                                      person_comparators_impl::text_or_empty(y->get_last_name()));
+    const int32_t result = order != 0 ? (order > 0) - (order < 0) : compare_keys(x->id, y->id, 1);
+    return ascending != 0 ? result : -result;
 }

@@ -15,6 +15,11 @@ int32_t compare_persons_by_team_league(const void* a, const void* b, int32_t asc
 // Person ids, no tie-break.
 int32_t compare_persons_by_id(const void* a, const void* b, int32_t ascending);
 
+// Human managers by last-name text (byte-wise; a missing name first), then id: A to Z
+// and ascending ids with `ascending` nonzero, the reverse with 0; 0 only for the same
+// manager.
+int32_t compare_human_managers_by_last_name(const void* a, const void* b, int32_t ascending);
+
 // The integer and floating idioms every numeric comparator shares: `ascending` nonzero
 // puts the smallest first, 0 the largest; 0 for equal keys, and for a NaN.
 template <typename T> int32_t compare_keys(T a, T b, int32_t ascending)

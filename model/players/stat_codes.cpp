@@ -154,6 +154,7 @@ constexpr STAT_CODE codes[] = {
 #undef FLD_THIRDS
 
 constexpr int32_t code_count = static_cast<int32_t>(sizeof(codes) / sizeof(codes[0]));
+static_assert(code_count == STAT_CODE_ROWS, "the header's row count follows the table");
 constexpr int32_t first_code = 501;
 constexpr int32_t last_code = 717;
 

@@ -50,6 +50,9 @@ struct STAT_CODE
     STAT_QUALIFICATION qualification = STAT_QUALIFY_NONE;
 };
 
+// Rows of the table: the 117 player codes and the clubs' two pitching-staff ERAs.
+constexpr int32_t STAT_CODE_ROWS = 119;
+
 // The row of a code; null for a code without one (523, 621, outside the ranges).
 const STAT_CODE* find_stat_code(int32_t code);
 // Every row, in code order.

@@ -9,6 +9,7 @@
 #include "model/people/person_comparators.h"
 #include "model/players/stat_codes.h"
 #include "model/teams/team.h"
+#include "model/teams/team_history.h"
 
 namespace team_comparators_impl
 {
@@ -17,15 +18,38 @@ const TEAM* team_of(const void* item)
     return static_cast<const TEAM*>(item);
 }
 
-// A club without a name text sorts before every named one.
-int32_t compare_names(const TEAM* a, const TEAM* b)
+// A club without a name text sorts before every named one; equal names go by id.
+// `ascending` nonzero: A to Z and ascending ids; 0 the exact reverse.
+int32_t compare_names_then_ids(const KWEL_STRING& a_name, int32_t a_id, const KWEL_STRING& b_name,
+                               int32_t b_id, int32_t ascending)
 {
-    const bool a_named = a->name.length() > 0;
-    const bool b_named = b->name.length() > 0;
+    const bool a_named = a_name.length() > 0;
+    const bool b_named = b_name.length() > 0;
+    int32_t result = 0;
     if (a_named != b_named)
-        return a_named ? 1 : -1;
-    const int32_t result = std::strcmp(a->name.c_str(), b->name.c_str());
-    return (result > 0) - (result < 0);
+        result = a_named ? 1 : -1;
+    else
+    {
+        const int32_t order = std::strcmp(a_name.c_str(), b_name.c_str());
+        result = (order > 0) - (order < 0);
+    }
+    if (result == 0)
+        result = compare_keys(a_id, b_id, 1);
+    return ascending != 0 ? result : -result;
+}
+
+const TEAM_HISTORY* history_of(const void* item)
+{
+    return static_cast<const TEAM_HISTORY*>(item);
+}
+
+int32_t compare_history_keys(double key_a, double key_b, const TEAM_HISTORY* a, const TEAM_HISTORY* b,
+                             int32_t ascending)
+{
+    if (a == b)
+        return 0;
+    const int32_t result = compare_keys(key_a, key_b, ascending);
+    return result != 0 ? result : compare_names_then_ids(a->name, a->team_id, b->name, b->team_id, ascending);
 }
 
 int32_t stat_row_compare(const STAT_CODE& row, const void* a, const void* b, int32_t ascending)
@@ -38,19 +62,15 @@ int32_t stat_row_compare(const STAT_CODE& row, const void* a, const void* b, int
 // One comparator per club ordering: the rows of the code table that have one.
 template <int32_t ROW> int32_t compare_row(const void* a, const void* b, int32_t ascending)
 {
-    int32_t count = 0;
-    const STAT_CODE* rows = get_stat_codes(&count);
-    return stat_row_compare(rows[ROW], a, b, ascending);
+    return stat_row_compare(get_stat_codes(nullptr)[ROW], a, b, ascending);
 }
-
-constexpr int32_t most_rows = 128;
 
 template <int32_t... ROWS> constexpr auto make_comparators(std::integer_sequence<int32_t, ROWS...>)
 {
     return std::array<TEAM_STAT_COMPARATOR, sizeof...(ROWS)>{&compare_row<ROWS>...};
 }
 
-constexpr auto comparators = make_comparators(std::make_integer_sequence<int32_t, most_rows>{});
+constexpr auto comparators = make_comparators(std::make_integer_sequence<int32_t, STAT_CODE_ROWS>{});
 } // namespace team_comparators_impl
 
 int32_t compare_teams_by_name(const void* a, const void* b, int32_t ascending)
@@ -58,10 +78,22 @@ int32_t compare_teams_by_name(const void* a, const void* b, int32_t ascending)
     using team_comparators_impl::team_of;
     if (a == b)
         return 0;
-    int32_t result = team_comparators_impl::compare_names(team_of(a), team_of(b));
-    if (result == 0)
-        result = compare_keys(team_of(a)->team_id, team_of(b)->team_id, 1);
-    return ascending != 0 ? result : -result;
+    return team_comparators_impl::compare_names_then_ids(team_of(a)->name, team_of(a)->team_id,
+                                                         team_of(b)->name, team_of(b)->team_id, ascending);
+}
+
+int32_t compare_team_history_by_pct(const void* a, const void* b, int32_t ascending)
+{
+    using team_comparators_impl::history_of;
+    return team_comparators_impl::compare_history_keys(history_of(a)->record.pct, history_of(b)->record.pct,
+                                                       history_of(a), history_of(b), ascending);
+}
+
+int32_t compare_team_history_by_games_behind(const void* a, const void* b, int32_t ascending)
+{
+    using team_comparators_impl::history_of;
+    return team_comparators_impl::compare_history_keys(history_of(a)->record.gb, history_of(b)->record.gb,
+                                                       history_of(a), history_of(b), ascending);
 }
 
 int32_t compare_team_keys(double key_a, double key_b, const TEAM* a, const TEAM* b, int32_t ascending)
@@ -103,10 +135,9 @@ int32_t compare_teams_by_level(const void* a, const void* b, int32_t ascending)
 
 TEAM_STAT_COMPARATOR get_team_stat_comparator(int32_t code)
 {
-    int32_t count = 0;
-    const STAT_CODE* rows = get_stat_codes(&count);
+    const STAT_CODE* rows = get_stat_codes(nullptr);
     const STAT_CODE* row = find_stat_code(code);
-    if (row == nullptr || row->team_block == STAT_TEAM_NONE || count > team_comparators_impl::most_rows)
+    if (row == nullptr || row->team_block == STAT_TEAM_NONE)
         return &compare_teams_by_sort_value;
     return team_comparators_impl::comparators[static_cast<size_t>(row - rows)];
 }

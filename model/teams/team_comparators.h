@@ -11,6 +11,10 @@ int32_t compare_team_keys(double key_a, double key_b, const class TEAM* a, const
 // Winning percentage, then games behind, each then compare_teams_by_name.
 int32_t compare_teams_by_pct(const void* a, const void* b, int32_t ascending);
 int32_t compare_teams_by_games_behind(const void* a, const void* b, int32_t ascending);
+// TEAM_HISTORY entries of one past season: winning percentage or games behind, then
+// the entry's own season name and its team id in the manner of compare_teams_by_name.
+int32_t compare_team_history_by_pct(const void* a, const void* b, int32_t ascending);
+int32_t compare_team_history_by_games_behind(const void* a, const void* b, int32_t ascending);
 // Scratch keys, no tie-break.
 int32_t compare_teams_by_sort_key(const void* a, const void* b, int32_t ascending);
 int32_t compare_teams_by_sort_value(const void* a, const void* b, int32_t ascending);

@@ -286,3 +286,29 @@ TEST_F(KwelStringTest, TranslatedTextFallsBackToTheEnglish)
     EXPECT_FALSE(set_translated_text(text, "Save Game"));
     EXPECT_STREQ(text.c_str(), "Save Game");
 }
+
+TEST_F(KwelStringTest, SortingComparisonsTellAStringWithoutTextFromAnEmptyOne)
+{
+    const KWEL_STRING none;
+    const KWEL_STRING empty("");
+    const KWEL_STRING atlanta("Atlanta");
+    const KWEL_STRING boston("Boston");
+    EXPECT_TRUE(boston.is_greater_than(atlanta));
+    EXPECT_FALSE(atlanta.is_greater_than(boston));
+    EXPECT_FALSE(none.is_greater_than(atlanta));
+    EXPECT_TRUE(empty.is_greater_than(none));
+    EXPECT_TRUE(none.is_less_than(empty));
+    EXPECT_FALSE(atlanta.is_less_than(none));
+    EXPECT_TRUE(atlanta.is_less_than(boston));
+
+    for (int32_t index : {-1, 7})
+        EXPECT_STREQ(atlanta.get_char_pointer(index), "");
+    EXPECT_STREQ(none.get_char_pointer(0), "");
+    EXPECT_EQ(*atlanta.get_char_pointer(1), 't');
+
+    EXPECT_EQ(none.compare_text("", false), -1);
+    EXPECT_EQ(none.compare_text(nullptr, false), 0);
+    EXPECT_EQ(empty.compare_text(nullptr, false), 1);
+    EXPECT_EQ(atlanta.compare_text("ATLANTA", true), 0);
+    EXPECT_GT(boston.compare_text("Atlanta", false), 0);
+}

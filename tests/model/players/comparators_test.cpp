@@ -18,6 +18,8 @@
 #include "model/players/stat_codes.h"
 #include "model/teams/team.h"
 #include "model/teams/team_comparators.h"
+#include "model/teams/team_history.h"
+#include "model/people/human_manager.h"
 #include "model/mail/mail_comparators.h"
 #include "model/mail/mail_message.h"
 #include "model/world/league_event.h"
@@ -400,6 +402,37 @@ TEST_F(Comparators, AffiliatesRunFromTheTopClubDown)
     EXPECT_EQ(parent->affiliates[2], rookie->team_id);
     EXPECT_EQ(parent->affiliates[3], 99);
     EXPECT_EQ(parent->affiliates[4], 0);
+}
+
+TEST_F(Comparators, PastSeasonsAndManagers)
+{
+    // A past season's entries tie-break by the names they had that season.
+    TEAM_HISTORY renamed;
+    renamed.name = "Zephyrs";
+    renamed.team_id = 1;
+    TEAM_HISTORY other;
+    other.name = "Aces";
+    other.team_id = 2;
+    renamed.record.pct = other.record.pct = 0.5;
+    EXPECT_EQ(compare_team_history_by_pct(&renamed, &other, 0), -1);
+    EXPECT_EQ(compare_team_history_by_games_behind(&renamed, &other, 1), 1);
+    renamed.record.gb = 0.0;
+    other.record.gb = 3.0;
+    EXPECT_EQ(compare_team_history_by_games_behind(&renamed, &other, 1), -1);
+    EXPECT_EQ(compare_team_history_by_pct(&renamed, &renamed, 1), 0);
+
+    HUMAN_MANAGER nameless;
+    nameless.id = 4;
+    HUMAN_MANAGER brown;
+    brown.set_last_name("Brown", db);
+    brown.id = 2;
+    HUMAN_MANAGER brown_too;
+    brown_too.set_last_name("Brown", db);
+    brown_too.id = 3;
+    EXPECT_EQ(compare_human_managers_by_last_name(&nameless, &brown, 1), -1);
+    EXPECT_EQ(compare_human_managers_by_last_name(&brown, &brown_too, 1), -1);
+    EXPECT_EQ(compare_human_managers_by_last_name(&brown, &brown_too, 0), 1);
+    EXPECT_EQ(compare_human_managers_by_last_name(&brown, &brown, 0), 0);
 }
 
 TEST_F(Comparators, CalendarOrders)
