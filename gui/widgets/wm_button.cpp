@@ -384,9 +384,6 @@ bool WM_BUTTON::has_over_look() const
            get_alpha(mouse_over_text_colour) != 0;
 }
 
-// Drawn by the button renderer.
-void WM_BUTTON::render() {}
-
 // ---- Monitor -----------------------------------------------------------------------------
 
 WM_RESULT_CODE WM_BUTTON::run_drag(int16_t px, int16_t py, bool left, bool right, bool hover)
