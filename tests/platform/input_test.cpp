@@ -296,21 +296,8 @@ class InputOnDisplay : public ::testing::TestWithParam<int>
     void SetUp() override
     {
         KWEL_REQUIRE_DISPLAY(GetParam());
-        reset_window_state();
-        reset_keyboard_state();
-        reset_mouse_state();
-        reset_platform_poll_state();
-        reset_program_entry_state();
-        set_idle_wait(0);
-        WINDOW_DESCRIPTION d;
-        d.width = 300;
-        d.height = 200;
-        ASSERT_TRUE(open_window(d, 0));
-        peer_ = XOpenDisplay(nullptr);
-        ASSERT_NE(nullptr, peer_);
+        ASSERT_TRUE(kwel_test::open_window_with_peer(300, 200, &peer_));
         window_ = get_x_window();
-        XSync(get_x_display(), False);
-        platform_poll();
     }
     void TearDown() override
     {

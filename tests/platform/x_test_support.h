@@ -16,6 +16,11 @@
 
 #include <cstdlib>
 #include <cstring>
+
+#include "platform/input_state.h"
+#include "platform/platform_poll.h"
+#include "platform/program_entry.h"
+#include "platform/window.h"
 #include <map>
 #include <string>
 
@@ -132,6 +137,30 @@ inline bool use_display_of_depth(int depth, std::string* reason)
         return false;
     }
     setenv("DISPLAY", name.c_str(), 1);
+    return true;
+}
+
+// Fresh window, input, step and entry state, then a width x height window with no idle
+// wait, and a second connection to the same server for reading pixels and sending
+// events. False when either fails.
+inline bool open_window_with_peer(int16_t width, int16_t height, Display** peer)
+{
+    reset_window_state();
+    reset_keyboard_state();
+    reset_mouse_state();
+    reset_platform_poll_state();
+    reset_program_entry_state();
+    set_idle_wait(0);
+    WINDOW_DESCRIPTION d;
+    d.width = width;
+    d.height = height;
+    if (!open_window(d, 0))
+        return false;
+    *peer = XOpenDisplay(nullptr);
+    if (*peer == nullptr)
+        return false;
+    XSync(get_x_display(), False);
+    platform_poll();
     return true;
 }
 

@@ -100,21 +100,9 @@ class DemoOnDisplay : public ::testing::Test
     {
         KWEL_REQUIRE_DISPLAY(24);
         init_font_system();
-        reset_window_state();
         reset_toolkit_state();
-        reset_keyboard_state();
-        reset_mouse_state();
-        reset_platform_poll_state();
-        set_idle_wait(0);
-        WINDOW_DESCRIPTION d;
-        d.width = 320;
-        d.height = 240;
-        ASSERT_TRUE(open_window(d, 0));
-        peer_ = XOpenDisplay(nullptr);
-        ASSERT_NE(nullptr, peer_);
+        ASSERT_TRUE(kwel_test::open_window_with_peer(320, 240, &peer_));
         window_ = get_x_window();
-        XSync(get_x_display(), False);
-        platform_poll();
         manager_ = std::make_unique<WM_PAGE_MANAGER>(5, -1);
         manager_->backgrounds[0].set_size(320, 240);
         manager_->backgrounds[0].clear(COLOUR_BLACK, true);
