@@ -115,6 +115,8 @@ class WM_SCROLLBAR : public WM_SCREEN_OBJECT
     int32_t repeat_mode = 0;
     bool repeating = false;
     WM_STEP_CALLBACK step_callback = nullptr;
+    // The widget the bar belongs to (a grid), for its step callback; null for none.
+    WM_SCREEN_OBJECT* owner = nullptr;
     bool value_changed = false;
     int16_t wheel_step = 1;
     bool over_bar = false;
