@@ -113,6 +113,8 @@ class WM_BUTTON : public WM_SCREEN_OBJECT
                     int16_t spacing_x, int16_t spacing_y, uint8_t click_flags);
 
     bool set_text(const char* text, bool grow);
+    // The caption cut at its end to the button's inner width (null: empty).
+    void set_fitted_text(const char* text);
     const char* get_text() const { return caption.c_str(); }
     void set_hint_text(const char* text);
     WM_SCRIPT* get_hint_label() const { return hint_label; }

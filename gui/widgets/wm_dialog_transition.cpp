@@ -8,12 +8,16 @@
 
 WM_TRANSITION default_dialog_transition = {0x047C, 300, 1000, 192};
 WM_TRANSITION default_floating_menu_transition = {0x000F, 200, 200, 224};
+WM_TRANSITION default_drop_down_transition = {0x0060, 100, 200, 224};
+WM_TRANSITION default_list_box_transition = {0x0060, 100, 200, 224};
 bool (*focused_cell_check)(WM_SCREEN_OBJECT* menu) = nullptr;
 
 void reset_default_transitions()
 {
     default_dialog_transition = {0x047C, 300, 1000, 192};
     default_floating_menu_transition = {0x000F, 200, 200, 224};
+    default_drop_down_transition = {0x0060, 100, 200, 224};
+    default_list_box_transition = {0x0060, 100, 200, 224};
 }
 
 void WM_DIALOG::begin_fade(uint8_t target)

@@ -8,6 +8,7 @@
 #include "gui/core/wm_script.h"
 #include "gui/core/wm_scrollbar.h"
 #include "gui/widgets/wm_button.h"
+#include "gui/widgets/wm_list_box.h"
 #include "platform/folder.h"
 #include "platform/image.h"
 #include "platform/image_cache.h"
@@ -477,6 +478,18 @@ WM_BUTTON* WM_GRID::new_cell_text_button(int16_t column, int32_t row, const char
         b->highlight_colour = COLOUR_INVISIBLE;
         b->click_flags = click_flags;
         return b;
+    }));
+}
+
+WM_LIST_BOX* WM_GRID::new_cell_list_box(int16_t column, int32_t row, int16_t count, const char* const* texts,
+                                        int16_t initial_index, const WM_STYLE_SET& button_style,
+                                        const WM_STYLE_SET& list_style, const WM_STYLE_SET* item_style,
+                                        const WM_STYLE_SET* alternate_style, WM_CALLBACK cb, intptr_t data_1,
+                                        intptr_t data_2, const WM_TRANSITION* transition)
+{
+    return static_cast<WM_LIST_BOX*>(make_cell(column, row, [&](int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
+        return new WM_LIST_BOX(x1, y1, x2, y2, 0, count, texts, initial_index, button_style, list_style, 0,
+                               item_style, alternate_style, nullptr, nullptr, cb, data_1, data_2, transition);
     }));
 }
 

@@ -20,6 +20,8 @@
 
 class FOLDER;
 class WM_BUTTON;
+class WM_LIST_BOX;
+struct WM_TRANSITION;
 class WM_SCRIPT;
 class WM_SCROLLBAR;
 
@@ -69,6 +71,12 @@ class WM_GRID : public WM_SCREEN_OBJECT
     WM_BUTTON* new_cell_text_button(int16_t column, int32_t row, const char* text, const COLOUR& text_colour,
                                     const COLOUR& background, uint32_t button_flags, WM_CALLBACK callback,
                                     intptr_t user_data_1, intptr_t user_data_2, uint8_t click_flags);
+    // A list box (its first constructor form) in the cell.
+    WM_LIST_BOX* new_cell_list_box(int16_t column, int32_t row, int16_t count, const char* const* texts,
+                                   int16_t initial_index, const WM_STYLE_SET& button_style,
+                                   const WM_STYLE_SET& list_style, const WM_STYLE_SET* item_style,
+                                   const WM_STYLE_SET* alternate_style, WM_CALLBACK change_callback,
+                                   intptr_t user_data_1, intptr_t user_data_2, const WM_TRANSITION* transition);
     // The content edges of a cell for a new widget (from a temporary row when the row
     // does not exist yet).
     void get_new_cell_corners(int16_t column, int32_t row, int16_t* x1, int16_t* y1, int16_t* x2, int16_t* y2);

@@ -30,5 +30,7 @@ struct WM_TRANSITION
 // Built-in defaults; the application overrides them at start-up.
 extern WM_TRANSITION default_dialog_transition;
 extern WM_TRANSITION default_floating_menu_transition;
+extern WM_TRANSITION default_drop_down_transition;
+extern WM_TRANSITION default_list_box_transition;
 // Tests: the built-in values again.
 void reset_default_transitions();
