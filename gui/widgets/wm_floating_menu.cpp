@@ -127,6 +127,12 @@ WM_BUTTON* WM_FLOATING_MENU::make_line_button(const WM_STYLE_SET& style, const c
     return new WM_BUTTON(x1, y1, x2, y2, style, text, nullptr, cb, data_1, data_2, click_flags);
 }
 
+void WM_FLOATING_MENU::remember_line_width(WM_SCREEN_OBJECT* line)
+{
+    line_widths.resize(static_cast<size_t>(line_count));
+    line_widths.push_back(wfm::text_width_in(item_style, wfm::line_text(line)));
+}
+
 WM_SCREEN_OBJECT* WM_FLOATING_MENU::get_line(int32_t row) const
 {
     if (row < 0 || row >= line_count)
@@ -155,6 +161,7 @@ WM_BUTTON* WM_FLOATING_MENU::add_item(const char* text, WM_CALLBACK cb, intptr_t
         delete button;
         return nullptr;
     }
+    remember_line_width(button);
     ++line_count;
     ++alternation_count;
     fit_to_items();
@@ -185,7 +192,10 @@ void WM_FLOATING_MENU::add_separator()
         line->shading_type = 4;
     }
     if (grid->set_cell(0, line_count, line) != nullptr)
+    {
+        remember_line_width(line);
         ++line_count;
+    }
     else
         delete line;
     const int16_t restored = kept != 0 ? kept : static_cast<int16_t>(get_grid_row_height(grid->style, nullptr) - spacing);
@@ -220,6 +230,7 @@ WM_MENU* WM_FLOATING_MENU::add_submenu(const char* text, bool separator_before, 
         delete line;
         return nullptr;
     }
+    remember_line_width(line);
     ++line_count;
     ++alternation_count;
     if (line->popup_menu != nullptr)
@@ -272,7 +283,10 @@ void WM_FLOATING_MENU::fit_to_items()
         const WM_GRID_ROW* row = grid->get_row(r);
         const int32_t rh = row != nullptr ? row->height + spacing : 0;
         WM_SCREEN_OBJECT* line = get_line(r);
-        W = std::max(W, item_gaps + wfm::text_width_in(item_style, wfm::line_text(line)) + around);
+        const int32_t text_width = r < static_cast<int32_t>(line_widths.size())
+                                       ? line_widths[static_cast<size_t>(r)]
+                                       : wfm::text_width_in(item_style, wfm::line_text(line));
+        W = std::max(W, item_gaps + text_width + around);
         if (S > 0)
         {
             ++first_visible_row;

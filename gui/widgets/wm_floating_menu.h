@@ -7,6 +7,7 @@
 // (navigation keys and type-ahead), and closes, with the menus it cascades from, on
 // a click outside or Escape.
 #include <cstdint>
+#include <vector>
 
 #include "gui/widgets/wm_dialog.h"
 
@@ -88,6 +89,10 @@ class WM_FLOATING_MENU : public WM_DIALOG
     bool close_key_held = true;
 
   private:
+    // Text widths of the lines in the item style, measured once when each is added,
+    // so that fitting after every addition stays cheap.
+    std::vector<int16_t> line_widths;
+    void remember_line_width(WM_SCREEN_OBJECT* line);
     static WM_RESULT_CODE scroll_arrow_callback(WM_SCREEN_OBJECT* button, intptr_t menu, intptr_t up);
     WM_BUTTON* make_line_button(const WM_STYLE_SET& style, const char* text, WM_CALLBACK callback,
                                 intptr_t user_data_1, intptr_t user_data_2, uint8_t click_flags);

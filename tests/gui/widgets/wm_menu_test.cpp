@@ -102,6 +102,11 @@ TEST_F(Menu, TooLongMenuFitsThePopupBoundsWithArrows)
     EXPECT_EQ(m->saved_last_item, nullptr);
     EXPECT_EQ(m->get_grid()->get_cell(0, 19), m->get_item(19));
     EXPECT_LE(m->height, 120);
+    // Fitting again counts the rows above the view afresh.
+    const int16_t first = m->first_visible_row;
+    m->fit_to_items();
+    m->fit_to_items();
+    EXPECT_EQ(m->first_visible_row, first);
 }
 
 TEST_F(Menu, MenuMovesUpByItsOverlapWithTheBounds)
