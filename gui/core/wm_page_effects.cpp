@@ -194,28 +194,27 @@ void WM_PAGE_MANAGER::fade_to_grey()
     wpe::run_colour_steps(screen, T, [&](int32_t e) { wpe::write_grey_step(screen, old_screen, e, T, false); });
 }
 
-void WM_PAGE_MANAGER::show_areas_through_black(int16_t first_area)
+void WM_PAGE_MANAGER::show_areas_through(void (WM_PAGE_MANAGER::*fade_out)(),
+                                          void (WM_PAGE_MANAGER::*fade_in)(int16_t), int16_t first_area)
 {
     IMAGE* screen = wpe::screen_image();
     IMAGE kept;
     wpe::take_snapshot(screen, &kept);
     const int32_t full = transition_time;
     transition_time = full / 2;
-    fade_to_black();
+    (this->*fade_out)();
+    // Areas that get no new page show their old content again, not the fade's end.
     screen->blit(&kept, 0, 0, 0, 0, kept.get_width(), kept.get_height(), BLIT_MODE_COPY);
-    show_areas_fading_from_black(first_area);
+    (this->*fade_in)(first_area);
     transition_time = full;
+}
+
+void WM_PAGE_MANAGER::show_areas_through_black(int16_t first_area)
+{
+    show_areas_through(&WM_PAGE_MANAGER::fade_to_black, &WM_PAGE_MANAGER::show_areas_fading_from_black, first_area);
 }
 
 void WM_PAGE_MANAGER::show_areas_through_grey(int16_t first_area)
 {
-    IMAGE* screen = wpe::screen_image();
-    IMAGE kept;
-    wpe::take_snapshot(screen, &kept);
-    const int32_t full = transition_time;
-    transition_time = full / 2;
-    fade_to_grey();
-    screen->blit(&kept, 0, 0, 0, 0, kept.get_width(), kept.get_height(), BLIT_MODE_COPY);
-    show_areas_fading_from_grey(first_area);
-    transition_time = full;
+    show_areas_through(&WM_PAGE_MANAGER::fade_to_grey, &WM_PAGE_MANAGER::show_areas_fading_from_grey, first_area);
 }

@@ -74,6 +74,9 @@ class WM_PAGE_MANAGER
     void show_areas_through_grey(int16_t first_area);
     void fade_to_black();
     void fade_to_grey();
+    // Fades out over half the time, puts the old screen back, fades the new one in.
+    void show_areas_through(void (WM_PAGE_MANAGER::*fade_out)(), void (WM_PAGE_MANAGER::*fade_in)(int16_t),
+                            int16_t first_area);
 
     // ---- History (area -1: the current area) ---------------------------------------------
     void go_to_history_slot(int32_t slot, int16_t area);

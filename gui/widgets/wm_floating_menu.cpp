@@ -127,10 +127,20 @@ WM_BUTTON* WM_FLOATING_MENU::make_line_button(const WM_STYLE_SET& style, const c
     return new WM_BUTTON(x1, y1, x2, y2, style, text, nullptr, cb, data_1, data_2, click_flags);
 }
 
-void WM_FLOATING_MENU::remember_line_width(WM_SCREEN_OBJECT* line)
+bool WM_FLOATING_MENU::place_line(WM_SCREEN_OBJECT* line, bool counts_for_alternation)
 {
+    if (grid->set_cell(0, line_count, line) == nullptr)
+    {
+        // The grid's row limit: the line would belong to nobody.
+        delete line;
+        return false;
+    }
     line_widths.resize(static_cast<size_t>(line_count));
     line_widths.push_back(wfm::text_width_in(item_style, wfm::line_text(line)));
+    ++line_count;
+    if (counts_for_alternation)
+        ++alternation_count;
+    return true;
 }
 
 WM_SCREEN_OBJECT* WM_FLOATING_MENU::get_line(int32_t row) const
@@ -155,15 +165,8 @@ WM_BUTTON* WM_FLOATING_MENU::add_item(const char* text, WM_CALLBACK cb, intptr_t
     WM_BUTTON* button = make_line_button(style, text, cb, data_1, data_2, WM_CLICK_RELEASE);
     button->release_arms = true;
     button->focusable = false;
-    if (grid->set_cell(0, line_count, button) == nullptr)
-    {
-        // The grid's row limit: the line would belong to nobody.
-        delete button;
+    if (!place_line(button, true))
         return nullptr;
-    }
-    remember_line_width(button);
-    ++line_count;
-    ++alternation_count;
     fit_to_items();
     return button;
 }
@@ -191,13 +194,7 @@ void WM_FLOATING_MENU::add_separator()
         line->initialise(0, 0, -1, 2, "", 255, -1, -1, COLOUR_INVISIBLE, menu_style.bg_colour, -1, -1, -1, -1, -1, -1);
         line->shading_type = 4;
     }
-    if (grid->set_cell(0, line_count, line) != nullptr)
-    {
-        remember_line_width(line);
-        ++line_count;
-    }
-    else
-        delete line;
+    place_line(line, false);
     const int16_t restored = kept != 0 ? kept : static_cast<int16_t>(get_grid_row_height(grid->style, nullptr) - spacing);
     grid->row_height = std::max<int16_t>(1, restored);
 }
@@ -225,14 +222,8 @@ WM_MENU* WM_FLOATING_MENU::add_submenu(const char* text, bool separator_before, 
     if (line->popup_menu != nullptr)
         line->popup_menu->owner = line;
     line->click_mode = 2;
-    if (grid->set_cell(0, line_count, line) == nullptr)
-    {
-        delete line;
+    if (!place_line(line, true))
         return nullptr;
-    }
-    remember_line_width(line);
-    ++line_count;
-    ++alternation_count;
     if (line->popup_menu != nullptr)
     {
         line->popup_menu->minimum_width = grid->width;

@@ -92,7 +92,9 @@ class WM_FLOATING_MENU : public WM_DIALOG
     // Text widths of the lines in the item style, measured once when each is added,
     // so that fitting after every addition stays cheap.
     std::vector<int16_t> line_widths;
-    void remember_line_width(WM_SCREEN_OBJECT* line);
+    // Puts the line in the next row, measuring its text; false (the line deleted) when
+    // the grid refuses the row.
+    bool place_line(WM_SCREEN_OBJECT* line, bool counts_for_alternation);
     static WM_RESULT_CODE scroll_arrow_callback(WM_SCREEN_OBJECT* button, intptr_t menu, intptr_t up);
     WM_BUTTON* make_line_button(const WM_STYLE_SET& style, const char* text, WM_CALLBACK callback,
                                 intptr_t user_data_1, intptr_t user_data_2, uint8_t click_flags);

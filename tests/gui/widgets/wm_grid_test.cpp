@@ -239,7 +239,7 @@ TEST_F(Grid, FixedHeaderReachesOverTheBar)
     look.grid_scrollbar_width = 15;
     for (bool shorten : {true, false})
     {
-        look.extended_flags = ssef_grid_fix_top_row | (shorten ? 0 : ssef_grid_dont_shorten_scrollbar);
+        look.extended_flags = ssef_grid_fix_top_row | (shorten ? 0u : static_cast<uint32_t>(ssef_grid_dont_shorten_scrollbar));
         WM_GRID* g = add(200, 100, 20, 2);
         for (int32_t r = 0; r < 20; ++r)
             cell(g, 1, r);
