@@ -7,6 +7,7 @@
 
 #include "gui/core/wm_page_manager.h"
 #include "gui/core/wm_style_set.h"
+#include "gui/widgets/wm_dialog.h"
 #include "gui/widgets/wm_floating_menu.h"
 #include "gui/widgets/wm_grid.h"
 #include "platform/font.h"
@@ -131,4 +132,61 @@ BENCHMARK(BM_Effect11Crossfade)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_Effect13FromGrey(benchmark::State& state) { run_effect(state, 13); }
 BENCHMARK(BM_Effect13FromGrey)->Unit(benchmark::kMillisecond)->Iterations(3);
+} // namespace
+
+namespace
+{
+// A 1,000-row grid filling the screen with a dialog over it, dimmed to its drag
+// opacity (blended on every paint that reaches it).
+struct GRID_AND_DIALOG
+{
+    // rounded: the style's rounded band corners (darkened through styled boxes).
+    explicit GRID_AND_DIALOG(bool rounded)
+    {
+        WM_STYLE_SET look, bar;
+        look.extended_flags = ssef_grid_type_lines | ssef_grid_two_tone;
+        if (!rounded)
+            look.shading_flags = 0x000F;
+        grid = new WM_GRID(0, 0, 1279, 1023, 20, 10, nullptr, look, bar, nullptr, 0, 0);
+        grid->row_limit = -1;
+        screen.manager->get_area_container(2)->add_object(grid, false);
+        for (int32_t r = 0; r < 1000; ++r)
+            for (int16_t c = 0; c < 10; ++c)
+                grid->set_cell(c, r, new WM_SCREEN_OBJECT(true));
+        const WM_TRANSITION fades{tf_fade_down | tf_fade_up, 0, 0, 192};
+        dialog = new WM_DIALOG(-1, -1, 400, 300, "Trade", nullptr, nullptr, nullptr, &fades);
+        screen.manager->get_area_container(2)->add_top_level_object(dialog, false);
+        screen.manager->run_frame(false);
+        dialog->begin_fade(192);
+        screen.manager->run_frame(false);
+        screen.manager->run_frame(false);
+    }
+    SCREEN screen;
+    WM_GRID* grid = nullptr;
+    WM_DIALOG* dialog = nullptr;
+};
+
+void BM_FullRepaintGridAndDimmedDialog(benchmark::State& state)
+{
+    GRID_AND_DIALOG page(state.range(0) != 0);
+    for (auto _ : state)
+    {
+        page.grid->redraw_screen();
+        page.screen.manager->run_frame(false);
+    }
+    state.counters["opacity"] = page.dialog->opacity;
+}
+BENCHMARK(BM_FullRepaintGridAndDimmedDialog)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_SmallRectangleGridAndDimmedDialog(benchmark::State& state)
+{
+    GRID_AND_DIALOG page(state.range(0) != 0);
+    WM_SCREEN_OBJECT* cell = page.grid->get_cell(0, 2);
+    for (auto _ : state)
+    {
+        cell->redraw();
+        page.screen.manager->run_frame(false);
+    }
+}
+BENCHMARK(BM_SmallRectangleGridAndDimmedDialog)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 } // namespace

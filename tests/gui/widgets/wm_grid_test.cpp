@@ -343,6 +343,33 @@ TEST_F(Grid, CellCallbackRemovingItsOwnRowsRunsClean)
     EXPECT_EQ(g->row_count, 0);
 }
 
+TEST_F(Grid, FocusWalkEntersTheWhollyVisibleRows)
+{
+    look.extended_flags = ssef_grid_fix_top_row;
+    WM_GRID* g = add(100, 100, 20);
+    WM_BUTTON* buttons[10];
+    for (int32_t r = 0; r < 10; ++r)
+    {
+        buttons[r] = g->new_cell_text_button(0, r, "b", COLOUR_BLACK, COLOUR_WHITE, 0, nullptr, 0, 0, 2);
+        buttons[r]->focusable = true;
+    }
+    frame();
+    // The frame keeps a focus: the header row is never wholly visible, so row 1 has it.
+    EXPECT_EQ(focused_object, buttons[1]);
+    ASSERT_TRUE(manager->focus_next());
+    EXPECT_EQ(focused_object, buttons[2]);
+    ASSERT_TRUE(manager->focus_previous());
+    ASSERT_TRUE(manager->focus_previous());
+    EXPECT_NE(focused_object, buttons[0]);
+    for (int i = 0; i < 12; ++i)
+        manager->focus_next();
+    int16_t column;
+    int32_t row;
+    EXPECT_TRUE(g->find_focused_cell(&column, &row, false));
+    EXPECT_GE(row, 1);
+    EXPECT_LE(row, 4);
+}
+
 TEST_F(Grid, TinyGridWithoutSlotsRendersSafely)
 {
     look.extended_flags = ssef_grid_type_lines | ssef_grid_only_draw_used_lines;
