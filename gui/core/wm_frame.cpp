@@ -340,8 +340,10 @@ WM_RESULT_CODE WM_PAGE_MANAGER::run_frame(bool present)
         {
             focus_settled = true;
             set_pointer_shape(6);
-            // The transition effects draw over this; the areas come up the same way.
-            show_all_areas(result_area);
+            if (r == WM_RESULT_SHOW_AREAS)
+                show_all_areas(result_area);
+            else
+                show_areas_with_effect(r, result_area);
         }
         break;
     }

@@ -64,6 +64,19 @@ class WM_PAGE_MANAGER
                   WM_RESULT_CODE (*monitor)(), bool keep, int32_t page_id, void (*update_history)());
     void show_area(int16_t area);
     void show_all_areas(int16_t first_area);
+    // Page transition effects (result codes 11 to 17), each bound to the clock over
+    // transition_time; a time of 0 or less shows the end state at once.
+    void show_areas_with_effect(WM_RESULT_CODE code, int16_t first_area);
+    void show_areas_crossfading(int16_t first_area);
+    void show_areas_fading_from_black(int16_t first_area);
+    void show_areas_fading_from_grey(int16_t first_area);
+    void show_areas_through_black(int16_t first_area);
+    void show_areas_through_grey(int16_t first_area);
+    void fade_to_black();
+    void fade_to_grey();
+    // Fades out over half the time, puts the old screen back, fades the new one in.
+    void show_areas_through(void (WM_PAGE_MANAGER::*fade_out)(), void (WM_PAGE_MANAGER::*fade_in)(int16_t),
+                            int16_t first_area);
 
     // ---- History (area -1: the current area) ---------------------------------------------
     void go_to_history_slot(int32_t slot, int16_t area);
@@ -138,6 +151,10 @@ struct WM_POPUP_BOUNDS
 };
 extern WM_POPUP_BOUNDS popup_bounds;
 void get_popup_bounds(int16_t* left, int16_t* top, int16_t* right, int16_t* bottom);
+
+// Called after every drawn step of a page effect with its opacity (0 to 255) or its
+// elapsed time; tests and benchmarks count steps and move the clock through it.
+extern void (*page_effect_step_hook)(int32_t value);
 
 // The platform's exit hook: releases every area's page and all top-level objects.
 void release_all_pages();

@@ -308,9 +308,6 @@ void WM_SCROLLBAR::resize(int16_t new_width, int16_t new_height, bool resize_chi
     update_geometry();
 }
 
-// Drawn by the scroll-bar renderer.
-void WM_SCROLLBAR::render() {}
-
 // ---- Monitor -----------------------------------------------------------------------------
 
 void WM_SCROLLBAR::apply_step(int32_t mode)

@@ -7,7 +7,7 @@
 //
 // Getters are signed. A vertical bar has its maximum at the top (slider at the top,
 // top button adds, wheel up adds); a horizontal bar has its minimum at the left.
-// (Its drawing comes with the scroll-bar renderer.)
+// Drawing is in wm_scrollbar_render.cpp.
 #include <cstdint>
 
 #include "gui/core/wm_screen_object.h"
@@ -115,6 +115,8 @@ class WM_SCROLLBAR : public WM_SCREEN_OBJECT
     int32_t repeat_mode = 0;
     bool repeating = false;
     WM_STEP_CALLBACK step_callback = nullptr;
+    // The widget the bar belongs to (a grid), for its step callback; null for none.
+    WM_SCREEN_OBJECT* owner = nullptr;
     bool value_changed = false;
     int16_t wheel_step = 1;
     bool over_bar = false;
@@ -124,6 +126,8 @@ class WM_SCROLLBAR : public WM_SCREEN_OBJECT
     IMAGE_FRAME_SET images[WM_SB_IMAGE_COUNT];
 
   private:
+    void render_images(IMAGE* screen, int32_t P);
+    void render_painted(IMAGE* screen, int32_t P);
     void set_up(int16_t left, int16_t top, int16_t right, int16_t bottom, WM_VALUE* value, uint8_t flags);
     // Disables a bar whose value range or length leaves nothing to move.
     void disable_as_invalid(const char* problem);

@@ -405,3 +405,34 @@ bool WM_STYLE_SET::put_to_data_device(DATA_DEVICE* device)
             return false;
     return true;
 }
+
+// ---- Sizes around grids ------------------------------------------------------------------
+
+static int16_t cell_gap_or_zero(int16_t gap) { return gap < 0 ? 0 : gap; }
+
+int16_t WM_STYLE_SET::get_cell_gap_width() const
+{
+    return static_cast<int16_t>(cell_gap_or_zero(cell_left_gap) + cell_gap_or_zero(cell_right_gap));
+}
+
+int16_t WM_STYLE_SET::get_cell_gap_height() const
+{
+    return static_cast<int16_t>(cell_gap_or_zero(cell_top_gap) + cell_gap_or_zero(cell_bottom_gap));
+}
+
+static int16_t grid_border_gap(const WM_STYLE_SET& s, int16_t gap)
+{
+    if (gap >= 0)
+        return gap;
+    return (s.style_flags & ssf_draw_border) ? static_cast<int16_t>(get_shading_border_width(s.shading_type) + 1) : 1;
+}
+
+int16_t WM_STYLE_SET::get_grid_border_width() const
+{
+    return static_cast<int16_t>(grid_border_gap(*this, border_left_gap) + grid_border_gap(*this, border_right_gap));
+}
+
+int16_t WM_STYLE_SET::get_grid_border_height() const
+{
+    return static_cast<int16_t>(grid_border_gap(*this, border_top_gap) + grid_border_gap(*this, border_bottom_gap));
+}

@@ -190,6 +190,12 @@ class WM_STYLE_SET final : public DATA_DEVICE_CLIENT
     void get_vertical_gap(int16_t default_gap, int16_t* out) const;
     // Outer size of a one-line text drawn in this style (gaps and border included).
     void get_text_size(const char* text, int16_t* width_out, int16_t* height_out) const;
+    // Sizes around a grid drawn in this style: cell gaps (unset sides 0) and border
+    // gaps (an unset side 1, or the shading border + 1 with ssf_draw_border).
+    int16_t get_cell_gap_width() const;
+    int16_t get_cell_gap_height() const;
+    int16_t get_grid_border_width() const;
+    int16_t get_grid_border_height() const;
 
     char image_path[WM_STYLE_SET_PATH_SIZE] = {};
     WM_SHADING_TYPE shading_type = 1;

@@ -4,7 +4,7 @@
 // calls its click callback on press, release, auto-repeat or release outside as its
 // click flags ask. It also offers a hint label shown while the pointer rests on it,
 // drag and drop with a drag callback, a state callback that drives its active look,
-// and a request for the pointer shape. (Its drawing comes with the button renderer.)
+// and a request for the pointer shape. Drawing is in wm_button_render.cpp.
 #include <cstdint>
 #include <string>
 
@@ -113,6 +113,8 @@ class WM_BUTTON : public WM_SCREEN_OBJECT
                     int16_t spacing_x, int16_t spacing_y, uint8_t click_flags);
 
     bool set_text(const char* text, bool grow);
+    // The caption cut at its end to the button's inner width (null: empty).
+    void set_fitted_text(const char* text);
     const char* get_text() const { return caption.c_str(); }
     void set_hint_text(const char* text);
     WM_SCRIPT* get_hint_label() const { return hint_label; }
@@ -130,6 +132,12 @@ class WM_BUTTON : public WM_SCREEN_OBJECT
     bool can_take_focus() override { return enabled && focusable; }
     void render() override;
     virtual void set_shortcut_key(int32_t key_code) { shortcut_key = key_code; }
+
+    // Rendering helpers (wm_button_render.cpp). The caption's left edge before the
+    // pressed shift; the shift (0 or 1) a press moves caption and icon by.
+    int16_t get_corner_radius() const;
+    int32_t get_caption_x();
+    int16_t get_caption_shift() const;
 
     bool indent_when_active = false;
     uint16_t shading_flags = 15;
@@ -189,6 +197,10 @@ class WM_BUTTON : public WM_SCREEN_OBJECT
     IMAGE_FRAME_SET state_frames[WM_BUTTON_FRAME_COUNT];
 
   private:
+    void render_background(IMAGE* screen, const COLOUR& fill, bool over, bool indented, int16_t radius);
+    void render_icon(IMAGE* screen, int32_t& tx, int32_t& ty, int32_t W, int32_t H, int16_t shift);
+    void render_arrows(const COLOUR& dark, const COLOUR& light, const COLOUR& text, int16_t shift);
+    void render_drag_image(IMAGE* screen);
     void remove_hint_label();
     bool has_over_look() const;
     WM_RESULT_CODE run_drag(int16_t px, int16_t py, bool left, bool right, bool hover);

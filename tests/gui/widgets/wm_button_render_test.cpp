@@ -1,0 +1,162 @@
+#include "gui/headless_gui.h"
+
+#include "gui/core/shaded_box.h"
+#include "gui/widgets/wm_button.h"
+
+namespace
+{
+using kwel_test::HEADLESS_GUI;
+
+constexpr COLOUR fill = 0xFF3060A0u;
+constexpr COLOUR ink = 0xFFFFFFFFu;
+
+class ButtonRender : public HEADLESS_GUI
+{
+  protected:
+    WM_BUTTON* add(int16_t x1, int16_t y1, int16_t x2, int16_t y2, const char* caption, uint32_t look,
+                   uint16_t border = 15)
+    {
+        auto* b = new WM_BUTTON(x1, y1, x2, y2, fill, ink, caption, 0, look, border, nullptr, 0, 0, true, 2);
+        manager->get_area_container(2)->add_object(b, false);
+        return b;
+    }
+    void drop(WM_BUTTON* b) { manager->get_area_container(2)->remove_object(b, true, false); }
+    void paint(WM_BUTTON* b)
+    {
+        IMAGE* screen = get_screen_image(0);
+        screen->reset_clip();
+        screen->clear(COLOUR_BLACK, true);
+        b->render();
+    }
+};
+
+TEST_F(ButtonRender, CornerRadiusFollowsTheFrameCornerSize)
+{
+    struct CASE
+    {
+        int16_t w, h, radius;
+    } cases[] = {{100, 30, 5}, {150, 150, 20}, {120, 120, 20}, {60, 60, 10}};
+    for (const CASE& c : cases)
+    {
+        WM_BUTTON* b = add(10, 10, static_cast<int16_t>(10 + c.w - 1), static_cast<int16_t>(10 + c.h - 1), "", 0);
+        EXPECT_EQ(b->get_corner_radius(), c.radius) << c.w << " x " << c.h;
+        drop(b);
+    }
+}
+
+TEST_F(ButtonRender, RightJustifiedCaptionMovesOnePixelWhenPressed)
+{
+    WM_BUTTON* b = add(20, 20, 119, 49, "Roster", WM_BUTTON_RIGHT);
+    b->border_left_gap = b->border_right_gap = 4;
+    const int32_t W = get_screen_image(0)->get_text_width(b->font_id, b->font_x_sz, b->font_y_sz, "Roster");
+    // A 40-pixel caption starts at x + 55, one further when pressed.
+    EXPECT_EQ(b->get_caption_x(), 20 + 100 - 4 - W - 1);
+    EXPECT_EQ(b->get_caption_x() - 20 - (40 - W), 55);
+    paint(b);
+    EXPECT_EQ(b->get_caption_shift(), 0);
+    b->pressed = true;
+    paint(b);
+    EXPECT_EQ(b->get_caption_shift(), 1);
+    EXPECT_TRUE(b->shading_flags & WM_BORDER_INDENT);
+
+    // No border side: never shifts. A fixed border: shifts by its own indent only.
+    b->shading_flags = 0;
+    EXPECT_EQ(b->get_caption_shift(), 0);
+    b->shading_flags = 0x800F;
+    b->button_flags |= WM_BUTTON_FIXED_BORDER;
+    b->pressed = false;
+    paint(b);
+    EXPECT_EQ(b->get_caption_shift(), 1);
+    EXPECT_TRUE(b->shading_flags & WM_BORDER_INDENT);
+    b->shading_flags = 0x000F;
+    b->pressed = true;
+    paint(b);
+    EXPECT_EQ(b->get_caption_shift(), 0);
+    // Disabled: never shifts.
+    b->button_flags &= ~WM_BUTTON_FIXED_BORDER;
+    b->set_enabled(false);
+    EXPECT_EQ(b->get_caption_shift(), 0);
+}
+
+TEST_F(ButtonRender, FillColourByState)
+{
+    constexpr COLOUR over = 0xFF00A000u, active = 0xFFA0A000u, high = 0xFFA00000u;
+    struct CASE
+    {
+        bool hovered, focused, active, pressed;
+        uint32_t look;
+        COLOUR expected;
+    } cases[] = {
+        {false, false, false, false, 0, fill},
+        {true, false, false, false, 0, over},
+        {false, true, false, false, 0, over}, // focus looks like the pointer over it
+        {true, false, true, false, 0, active},
+        {true, false, true, true, 0, high},
+        // Pressed with a highlight colour: solid, although the style fades.
+        {false, false, false, true, WM_BUTTON_HFADING, high},
+    };
+    for (const CASE& c : cases)
+    {
+        WM_BUTTON* b = add(20, 20, 119, 49, "", c.look, 0);
+        b->mouse_over_colour = over;
+        b->active_colour = active;
+        b->highlight_colour = high;
+        b->fading_colour = 0xFF000010u;
+        b->hovered = c.hovered;
+        b->pressed = c.pressed;
+        b->state = c.active ? 1 : 0;
+        if (c.focused)
+            b->set_focus();
+        paint(b);
+        EXPECT_EQ(pixel(30, 35), c.expected & 0xFFFFFF);
+        EXPECT_EQ(pixel(110, 35), c.expected & 0xFFFFFF);
+        focused_object = nullptr;
+        drop(b);
+    }
+}
+
+TEST_F(ButtonRender, DisabledArrowsAreEmbossed)
+{
+    WM_BUTTON* b = add(20, 20, 119, 49, "", WM_BUTTON_DOWN_ARROW, 0);
+    COLOUR dark = 0, light = 0;
+    b->get_shading_colours(fill, &dark, &light);
+    ASSERT_NE(dark, light);
+    int enabled_dark = 0;
+    paint(b);
+    for (int16_t py = 20; py < 50; ++py)
+        for (int16_t px = 90; px < 120; ++px)
+            enabled_dark += pixel(px, py) == (dark & 0xFFFFFF);
+    EXPECT_EQ(enabled_dark, 0);
+    b->set_enabled(false);
+    paint(b);
+    int dark_count = 0, light_count = 0, light_below_dark = 0;
+    for (int16_t py = 20; py < 50; ++py)
+        for (int16_t px = 90; px < 120; ++px)
+        {
+            dark_count += pixel(px, py) == (dark & 0xFFFFFF);
+            light_count += pixel(px, py) == (light & 0xFFFFFF);
+            light_below_dark += pixel(px, py) == (dark & 0xFFFFFF) && pixel(px + 1, py + 1) == (light & 0xFFFFFF);
+        }
+    EXPECT_GT(dark_count, 10);
+    EXPECT_GT(light_count, 0);
+    EXPECT_GT(light_below_dark, 0);
+}
+
+TEST_F(ButtonRender, DraggedButtonDrawsOneGhost)
+{
+    WM_BUTTON* b = add(20, 20, 59, 39, "", 0, 0);
+    b->drag_started = true;
+    b->drag_pointer_x = 150;
+    b->drag_pointer_y = 100;
+    paint(b);
+    EXPECT_EQ(pixel(30, 30), fill & 0xFFFFFF);
+    // The ghost: the button at about three eighths over black.
+    const COLOUR ghost = pixel(160, 110);
+    EXPECT_NE(ghost, 0u);
+    EXPECT_NE(ghost, fill & 0xFFFFFF);
+    EXPECT_LT(ghost & 0xFF, fill & 0xFF);
+    // Nothing beyond the ghost's own rectangle.
+    EXPECT_EQ(pixel(200, 100), 0u);
+    b->drag_started = false;
+}
+} // namespace

@@ -1,0 +1,443 @@
+#include "gui/headless_gui.h"
+
+#include <string>
+
+#include "gui/core/wm_page_base.h"
+#include "gui/widgets/wm_floating_menu.h"
+#include "gui/widgets/wm_grid.h"
+#include "gui/widgets/wm_list_box.h"
+#include "gui/widgets/wm_menu.h"
+#include "platform/keyboard_handler.h"
+#include "platform/mouse_handler.h"
+
+namespace
+{
+using kwel_test::HEADLESS_GUI;
+
+const WM_TRANSITION still{};
+
+struct CALLS
+{
+    int count = 0;
+    intptr_t last = -1;
+};
+
+WM_RESULT_CODE count_call(WM_SCREEN_OBJECT*, intptr_t data, intptr_t value)
+{
+    auto* calls = reinterpret_cast<CALLS*>(data);
+    ++calls->count;
+    calls->last = value;
+    return 0;
+}
+
+class Menu : public HEADLESS_GUI
+{
+  protected:
+    void SetUp() override
+    {
+        HEADLESS_GUI::SetUp();
+        reset_default_transitions();
+        WM_DIALOG::reset_defaults();
+        popup_bounds = WM_POPUP_BOUNDS{};
+        menu_mode = 0;
+        reset_keyboard_state();
+        list.font_y_sz = 12;
+        list.cell_top_gap = list.cell_bottom_gap = 0;
+    }
+    void TearDown() override
+    {
+        popup_bounds = WM_POPUP_BOUNDS{};
+        HEADLESS_GUI::TearDown();
+    }
+    WM_FLOATING_MENU* popup(int16_t px, int16_t py)
+    {
+        auto* m = new WM_FLOATING_MENU(px, py, nullptr, &list, nullptr, &item, nullptr, false, false, nullptr,
+                                       nullptr, nullptr, &still, nullptr);
+        return m;
+    }
+    WM_MENU* drop_down(int16_t x1, int16_t y1, int32_t placement)
+    {
+        auto* d = new WM_MENU(x1, y1, static_cast<int16_t>(x1 + 59), static_cast<int16_t>(y1 + 19), "File", placement,
+                              button, list, &item, nullptr, nullptr, nullptr, nullptr, &still, nullptr);
+        manager->get_area_container(2)->add_object(d, false);
+        return d;
+    }
+    void click(int16_t px, int16_t py)
+    {
+        pointer(px, py);
+        frame();
+        left(true);
+        frame();
+        left(false);
+        frame();
+    }
+    WM_STYLE_SET list, item, button;
+};
+
+TEST_F(Menu, TooLongMenuFitsThePopupBoundsWithArrows)
+{
+    popup_bounds.top = 0;
+    popup_bounds.bottom = 119;
+    WM_FLOATING_MENU* m = popup(10, 10);
+    manager->get_area_container(2)->add_top_level_object(m, false);
+    CALLS calls;
+    for (int i = 0; i < 20; ++i)
+        m->add_item(("Item " + std::to_string(i)).c_str(), count_call, reinterpret_cast<intptr_t>(&calls), i, false);
+    EXPECT_LE(m->height, 120);
+    EXPECT_GE(m->y, 0);
+    EXPECT_EQ(m->first_visible_row, 0);
+    ASSERT_NE(m->down_arrow, nullptr);
+    EXPECT_EQ(m->up_arrow, nullptr);
+    EXPECT_STREQ(m->down_arrow->get_text(), "v");
+    EXPECT_EQ(m->get_grid()->get_cell(0, m->last_visible_row), m->down_arrow);
+    // The line the arrow stands in for is still the menu's item.
+    ASSERT_NE(m->get_item(m->last_visible_row), nullptr);
+    EXPECT_EQ(m->get_item(m->last_visible_row)->user_data_2, m->last_visible_row);
+
+    // Scrolling down by the arrow brings "^" in; at the bottom "v" goes.
+    for (int i = 0; i < 30; ++i)
+        m->down_arrow->callback(m->down_arrow, m->down_arrow->user_data_1, m->down_arrow->user_data_2);
+    EXPECT_NE(m->saved_first_item, nullptr);
+    EXPECT_EQ(m->get_grid()->get_cell(0, m->first_visible_row), m->up_arrow);
+    EXPECT_EQ(m->saved_last_item, nullptr);
+    EXPECT_EQ(m->get_grid()->get_cell(0, 19), m->get_item(19));
+    EXPECT_LE(m->height, 120);
+    // Fitting again counts the rows above the view afresh.
+    const int16_t first = m->first_visible_row;
+    m->fit_to_items();
+    m->fit_to_items();
+    EXPECT_EQ(m->first_visible_row, first);
+}
+
+TEST_F(Menu, MenuMovesUpByItsOverlapWithTheBounds)
+{
+    WM_FLOATING_MENU* m = popup(10, 230);
+    manager->get_area_container(2)->add_top_level_object(m, false);
+    m->add_item("Trade", nullptr, 0, 0, false);
+    m->add_item("Release", nullptr, 0, 0, true);
+    EXPECT_EQ(m->line_count, 3);
+    EXPECT_EQ(m->y + m->height - 1, 239);
+    // A separator does not change the alternation.
+    EXPECT_EQ(m->alternation_count, 2);
+}
+
+TEST_F(Menu, TypeAheadCyclesThroughMatchingItems)
+{
+    WM_FLOATING_MENU* m = popup(10, 10);
+    manager->get_area_container(2)->add_top_level_object(m, false);
+    const char* names[] = {"Sign", "Trade", "sell", "Release"};
+    WM_BUTTON* rows[4];
+    for (int i = 0; i < 4; ++i)
+        rows[i] = m->add_item(names[i], nullptr, 0, i, false);
+    frame();
+    for (int expected : {0, 2, 0})
+    {
+        push_typed_char('s');
+        frame();
+        EXPECT_EQ(focused_object, rows[expected]);
+    }
+    EXPECT_TRUE(m->is_keyboard_mode());
+}
+
+TEST_F(Menu, NavigationKeyFirstEntersKeyboardModeOnly)
+{
+    WM_FLOATING_MENU* m = popup(10, 10);
+    manager->get_area_container(2)->add_top_level_object(m, false);
+    m->add_item("One", nullptr, 0, 0, false);
+    m->add_item("Two", nullptr, 0, 0, false);
+    frame();
+    set_last_key(PC_KEY_DOWN);
+    frame();
+    EXPECT_TRUE(m->is_keyboard_mode());
+    EXPECT_EQ(get_last_key(), 0);
+}
+
+TEST_F(Menu, EscapeAndAStillHeldCloseKey)
+{
+    WM_MENU* d = drop_down(20, 20, WM_MENU_BELOW);
+    d->popup_menu->add_item("Open", nullptr, 0, 0, false);
+    d->set_shortcut_key(67);
+    EXPECT_EQ(d->popup_menu->close_key, 67);
+    set_key_held(67, true);
+    click(30, 25);
+    ASSERT_TRUE(d->open);
+    ASSERT_TRUE(d->popup_menu->visible);
+    frame();
+    set_key_held(67, false);
+    frame();
+    EXPECT_TRUE(d->popup_menu->visible); // the key that opened it does not close it
+    set_key_held(67, true);
+    frame();
+    set_key_held(67, false);
+    frame();
+    frame();
+    EXPECT_FALSE(d->popup_menu->visible);
+    frame();
+    EXPECT_FALSE(d->open);
+
+    click(30, 25);
+    ASSERT_TRUE(d->popup_menu->visible);
+    set_key_held(PC_KEY_ESCAPE, true);
+    frame();
+    set_key_held(PC_KEY_ESCAPE, false);
+    frame();
+    frame();
+    EXPECT_FALSE(d->popup_menu->visible);
+}
+
+TEST_F(Menu, OpeningPressDoesNotChooseAndAReleaseOnAnItemDoes)
+{
+    CALLS calls;
+    WM_MENU* d = drop_down(20, 20, WM_MENU_BELOW);
+    WM_BUTTON* first = d->popup_menu->add_item("Open", count_call, reinterpret_cast<intptr_t>(&calls), 1, false);
+    pointer(30, 25);
+    frame();
+    left(true);
+    frame();
+    ASSERT_TRUE(d->popup_menu->visible);
+    // Held down and released over the item: not chosen.
+    pointer(static_cast<int16_t>(first->x + 3), static_cast<int16_t>(first->y + 3));
+    frame();
+    left(false);
+    frame();
+    EXPECT_EQ(calls.count, 0);
+    EXPECT_TRUE(d->popup_menu->visible);
+    left(true);
+    frame();
+    left(false);
+    frame();
+    frame();
+    EXPECT_EQ(calls.count, 1);
+    EXPECT_FALSE(d->popup_menu->visible);
+    EXPECT_FALSE(d->pressed);
+}
+
+TEST_F(Menu, PlacementFlipsToTheSideThatFitsAndKeepsIt)
+{
+    popup_bounds.top = 0;
+    popup_bounds.bottom = 239;
+    WM_MENU* d = drop_down(20, 200, WM_MENU_BELOW);
+    for (int i = 0; i < 4; ++i)
+        d->add_command("Entry", nullptr, 1, i, false);
+    ASSERT_GT(d->popup_menu->height, 20);
+    EXPECT_EQ(d->placement, WM_MENU_ABOVE);
+    EXPECT_EQ(d->popup_menu->get_y() + d->popup_menu->height, 200 - d->menu_gap_y);
+    d->place_floating_menu();
+    EXPECT_EQ(d->placement, WM_MENU_ABOVE);
+
+    // Fits neither way: below stays below.
+    popup_bounds.top = 195;
+    WM_MENU* e = drop_down(100, 200, WM_MENU_BELOW);
+    for (int i = 0; i < 4; ++i)
+        e->add_command("Entry", nullptr, 1, i, false);
+    EXPECT_EQ(e->placement, WM_MENU_BELOW);
+}
+
+TEST_F(Menu, AddCommandWithoutAPopupAddsNothing)
+{
+    WM_MENU* d = drop_down(20, 20, WM_MENU_BELOW);
+    EXPECT_EQ(d->add_command(nullptr, nullptr, 1, 2, false), nullptr);
+    WM_BUTTON* entry = d->add_command("Draft", nullptr, 9, 4, true);
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->user_data_1, 9);
+    EXPECT_EQ(entry->user_data_2, 4);
+    EXPECT_EQ(d->popup_menu->line_count, 2);
+    WM_FLOATING_MENU* kept = d->popup_menu;
+    d->popup_menu = nullptr;
+    EXPECT_EQ(d->add_command("Draft", nullptr, 9, 4, false), nullptr);
+    d->popup_menu = kept;
+}
+
+TEST_F(Menu, MenuBarHandsTheOpenPopupOver)
+{
+    WM_MENU* a = drop_down(0, 0, WM_MENU_BELOW);
+    WM_MENU* b = drop_down(60, 0, WM_MENU_BELOW);
+    WM_MENU* c = drop_down(120, 0, WM_MENU_BELOW);
+    for (WM_MENU* m : {a, b, c})
+        m->popup_menu->add_item("Entry", nullptr, 0, 0, false);
+    b->join_menu_group(a);
+    c->join_menu_group(a);
+    EXPECT_EQ(a->find_group_member_at(130, 5), c);
+    c->set_enabled(false);
+    click(10, 5);
+    ASSERT_TRUE(a->open);
+    pointer(130, 5); // a disabled member changes nothing
+    frame();
+    frame();
+    EXPECT_TRUE(a->popup_menu->visible);
+    c->set_enabled(true);
+    frame();
+    frame();
+    EXPECT_TRUE(c->open);
+    EXPECT_TRUE(c->popup_menu->visible);
+    EXPECT_FALSE(a->popup_menu->visible);
+    // Leaving a group of two leaves the other member alone.
+    c->leave_menu_group();
+    b->leave_menu_group();
+    EXPECT_EQ(a->next_in_group, nullptr);
+}
+
+TEST_F(Menu, SubmenuOpensToTheRightAndAReleaseOutsideClosesTheChain)
+{
+    WM_MENU* d = drop_down(20, 20, WM_MENU_BELOW);
+    d->popup_menu->add_item("Open", nullptr, 0, 0, false);
+    WM_MENU* sub = d->popup_menu->add_submenu("Recent", false, true, nullptr, nullptr);
+    ASSERT_NE(sub, nullptr);
+    sub->popup_menu->add_item("Season 1", nullptr, 0, 0, false);
+    EXPECT_EQ(sub->owner, d);
+    EXPECT_EQ(sub->placement, WM_MENU_RIGHT);
+    click(30, 25);
+    ASSERT_TRUE(d->popup_menu->visible);
+    click(static_cast<int16_t>(sub->x + 3), static_cast<int16_t>(sub->y + 3));
+    ASSERT_TRUE(sub->popup_menu->visible);
+    EXPECT_GE(sub->popup_menu->x, sub->x + sub->width);
+    click(300, 230);
+    for (int i = 0; i < 10; ++i) // the sub-menu slides out over 100 ms
+        frame();
+    EXPECT_FALSE(sub->popup_menu->visible);
+    EXPECT_FALSE(d->popup_menu->visible);
+}
+
+// ---- List boxes ---------------------------------------------------------------------------
+
+class ListBox : public Menu
+{
+  protected:
+    WM_LIST_BOX* box(int16_t count, const char* const* texts, int16_t initial, CALLS* calls)
+    {
+        auto* b = new WM_LIST_BOX(20, 20, 119, 39, 0, count, texts, initial, button, list, 0, &item, nullptr,
+                                  nullptr, nullptr, count_call, reinterpret_cast<intptr_t>(calls), 0, &still);
+        manager->get_area_container(2)->add_object(b, false);
+        return b;
+    }
+};
+
+TEST_F(ListBox, SilentAgainstReportedChanges)
+{
+    const char* texts[] = {"Low", "Medium", "High"};
+    CALLS calls;
+    WM_LIST_BOX* b = box(3, texts, 7, &calls);
+    EXPECT_EQ(b->selected_index, 2);
+    EXPECT_STREQ(b->get_text(), "High");
+    frame();
+    frame();
+    EXPECT_EQ(calls.count, 0);
+    EXPECT_EQ(b->selected_value, 0);
+
+    b->select_index(-5, true);
+    EXPECT_EQ(b->selected_index, 0);
+    frame();
+    EXPECT_EQ(calls.count, 0);
+
+    b->add_item("Elite", 42);
+    b->select_value(42, false);
+    EXPECT_EQ(b->selected_index, 3);
+    EXPECT_EQ(calls.count, 0); // reported in the next pass
+    frame();
+    EXPECT_EQ(calls.count, 1);
+    EXPECT_EQ(b->selected_value, 42);
+    frame();
+    EXPECT_EQ(calls.count, 1);
+    b->select_value(99, false); // no row carries it
+    EXPECT_EQ(b->selected_index, 3);
+}
+
+TEST_F(ListBox, ChoosingARowInThePopupReportsOnce)
+{
+    const char* texts[] = {"Low", "Medium", "High"};
+    CALLS calls;
+    WM_LIST_BOX* b = box(3, texts, 0, &calls);
+    click(30, 25);
+    ASSERT_TRUE(b->popup_menu->visible);
+    WM_BUTTON* third = b->popup_menu->get_item(2);
+    click(static_cast<int16_t>(third->x + 3), static_cast<int16_t>(third->y + 3));
+    frame();
+    EXPECT_EQ(b->selected_index, 2);
+    EXPECT_STREQ(b->get_text(), "High");
+    EXPECT_EQ(calls.count, 1);
+    EXPECT_FALSE(b->popup_menu->visible);
+}
+
+TEST_F(ListBox, WheelCountsOnlyOnceArmed)
+{
+    const char* texts[] = {"a", "b", "c", "d", "e", "f"};
+    CALLS calls;
+    WM_LIST_BOX* b = box(6, texts, 4, &calls);
+    frame();
+    add_mouse_wheel(3); // turned elsewhere, then the pointer arrives
+    pointer(30, 25);
+    frame();
+    EXPECT_EQ(b->selected_index, 4);
+    add_mouse_wheel(2);
+    frame();
+    EXPECT_EQ(b->selected_index, 2);
+    frame();
+    EXPECT_EQ(calls.count, 1);
+}
+
+TEST_F(ListBox, LongCaptionIsCutToTheBox)
+{
+    const char* texts[] = {"An extremely long option text that cannot fit"};
+    CALLS calls;
+    WM_LIST_BOX* b = box(1, texts, 0, &calls);
+    const std::string caption = b->get_text();
+    EXPECT_LT(caption.size(), std::string(texts[0]).size());
+    EXPECT_EQ(std::string(texts[0]).rfind(caption, 0), 0u);
+    IMAGE* screen = get_screen_image(0);
+    EXPECT_LE(screen->get_text_width(b->font_id, b->font_x_sz, b->font_y_sz, caption.c_str()),
+              b->width - b->border_left_gap - b->border_right_gap);
+    b->resize(3000, 20, false);
+    frame();
+    EXPECT_STREQ(b->get_text(), texts[0]);
+}
+
+// ---- A menu item that closes the chain and replaces the page -------------------------------
+
+int g_pages = 0;
+
+class MENU_PAGE : public WM_PAGE_BASE
+{
+  public:
+    explicit MENU_PAGE(WM_PAGE_MANAGER* m) : WM_PAGE_BASE(2, m, false, true, 1) {}
+    void create(WM_PAGE_MANAGER*) override
+    {
+        ++g_pages;
+        WM_STYLE_SET look;
+        drop_down = new WM_MENU(20, 20, 79, 39, "Menu", WM_MENU_BELOW, look, look, nullptr, nullptr, nullptr,
+                                nullptr, nullptr, &still, nullptr);
+        add_object(drop_down, false);
+        WM_MENU* sub = drop_down->popup_menu->add_submenu("More", false, true, nullptr, nullptr);
+        sub->popup_menu->add_item("Replace", replace, reinterpret_cast<intptr_t>(this), 0, false);
+    }
+    static WM_RESULT_CODE replace(WM_SCREEN_OBJECT* item, intptr_t page, intptr_t)
+    {
+        auto* self = reinterpret_cast<MENU_PAGE*>(page);
+        // Close the chain of menus, then put a new page in this one's place.
+        static_cast<WM_BUTTON*>(item)->clear_press_state();
+        self->drop_down->popup_menu->hide_all();
+        new MENU_PAGE(self->manager);
+        self->manager->show_area(2);
+        return 1;
+    }
+    WM_MENU* drop_down = nullptr;
+};
+
+TEST_F(Menu, ItemThatClosesTheChainAndReplacesThePageRunsClean)
+{
+    g_pages = 0;
+    auto* page = new MENU_PAGE(manager.get());
+    frame();
+    ASSERT_EQ(g_pages, 1);
+    WM_MENU* d = page->drop_down;
+    click(30, 25);
+    ASSERT_TRUE(d->popup_menu->visible);
+    WM_MENU* sub = static_cast<WM_MENU*>(d->popup_menu->get_item(0));
+    click(static_cast<int16_t>(sub->x + 3), static_cast<int16_t>(sub->y + 3));
+    ASSERT_TRUE(sub->popup_menu->visible);
+    WM_BUTTON* item = sub->popup_menu->get_item(0);
+    click(static_cast<int16_t>(item->x + 3), static_cast<int16_t>(item->y + 3));
+    frame();
+    frame();
+    EXPECT_EQ(g_pages, 2);
+}
+} // namespace
