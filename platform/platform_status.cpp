@@ -48,7 +48,11 @@ void set_last_status(int16_t code, const char* text)
 {
     using namespace platform_status_impl;
     g_status_code = code;
-    std::snprintf(g_status_text, sizeof(g_status_text), "%s", text ? text : "");
+    // Pixel routines report success for every pixel: an empty text must cost nothing.
+    if (text == nullptr || text[0] == '\0')
+        g_status_text[0] = '\0';
+    else
+        std::snprintf(g_status_text, sizeof(g_status_text), "%s", text);
 }
 
 int16_t get_last_status_code()
