@@ -399,61 +399,97 @@ void IMAGE::draw_styled_box(int16_t x1_, int16_t y1_, int16_t x2_, int16_t y2_, 
     const int32_t py1 = std::max<int32_t>(y1, clip_top), py2 = std::min<int32_t>(y2, clip_bottom);
     const COLOUR c1 = colour1, c2 = colour2;
     const int32_t r2 = r * r;
-    for (int32_t y = py1; y <= py2; ++y)
+    const int32_t keep = 100 - percent;
+    if (kind == BOX_FILL_DARKEN && (percent < -100 || percent > 100))
     {
-        COLOUR* row = get_row(static_cast<int16_t>(y));
-        for (int32_t x = px1; x <= px2; ++x)
-        {
-            // The first rounded corner region that holds the pixel decides; a pixel is cut away
-            // when floor(distance) reaches the radius, which is distance squared >= r².
-            int32_t cx = 0, cy = 0;
-            bool in_corner = true;
-            if (x < x1 + r && y < y1 + r && (corners & CORNER_TOP_LEFT))
-            {
-                cx = x1 + r;
-                cy = y1 + r;
-            }
-            else if (x < x1 + r && y > y2 - r && (corners & CORNER_BOTTOM_LEFT))
-            {
-                cx = x1 + r;
-                cy = y2 - r;
-            }
-            else if (x > x2 - r && y < y1 + r && (corners & CORNER_TOP_RIGHT))
-            {
-                cx = x2 - r;
-                cy = y1 + r;
-            }
-            else if (x > x2 - r && y > y2 - r && (corners & CORNER_BOTTOM_RIGHT))
-            {
-                cx = x2 - r;
-                cy = y2 - r;
-            }
-            else
-                in_corner = false;
-            if (in_corner)
-            {
-                const int32_t dx = x - cx, dy = y - cy;
-                if (dx * dx + dy * dy >= r2)
-                    continue;
-            }
-            COLOUR* p = row + x;
-            switch (kind)
-            {
-            case BOX_FILL_SOLID:
-                blend_pixel(p, c1);
-                break;
-            case BOX_FILL_HORIZONTAL_GRADIENT:
-                *p = image_draw_impl::interpolate_colour(c1, c2, x - x1, x2 - x1, false);
-                break;
-            case BOX_FILL_VERTICAL_GRADIENT:
-                *p = image_draw_impl::interpolate_colour(c1, c2, y - y1, y2 - y1, false);
-                break;
-            default:
-                darken_colour(p, percent);
-                break;
-            }
-        }
+        COLOUR probe = c1;
+        darken_colour(&probe, percent); // reports the bad percentage once
+        return;
     }
+    auto darken = [keep](uint32_t v)
+    {
+        const int32_t d = keep * static_cast<int32_t>(v) / 100;
+        return static_cast<uint32_t>(d < 0 ? 0 : d > 255 ? 255 : d);
+    };
+    // Walks the pixels inside the box, row by row; op(pixel, x, y) colours one.
+    auto paint = [&](auto op)
+    {
+        // Boxes at least 2r wide have separate left and right corner zones and a middle
+        // that no corner touches.
+        const bool zoned = x2 - x1 + 1 >= 2 * r;
+        for (int32_t y = py1; y <= py2; ++y)
+        {
+            COLOUR* row = get_row(static_cast<int16_t>(y));
+            // The rounded corner that cuts this row on each side, if any: on the left the
+            // top corner is tried before the bottom one, and a pixel left of x1 + r is
+            // judged by the left corner before the right one is tried (narrow boxes hold
+            // both).
+            const bool top = y < y1 + r, bottom = y > y2 - r;
+            int32_t left_cy = 0, right_cy = 0;
+            bool left = false, right = false;
+            if (top && (corners & CORNER_TOP_LEFT))
+                left = true, left_cy = y1 + r;
+            else if (bottom && (corners & CORNER_BOTTOM_LEFT))
+                left = true, left_cy = y2 - r;
+            if (top && (corners & CORNER_TOP_RIGHT))
+                right = true, right_cy = y1 + r;
+            else if (bottom && (corners & CORNER_BOTTOM_RIGHT))
+                right = true, right_cy = y2 - r;
+            const int32_t left_dy2 = (y - left_cy) * (y - left_cy);
+            const int32_t right_dy2 = (y - right_cy) * (y - right_cy);
+            // A pixel is cut away when floor(distance) reaches the radius, which is
+            // distance squared >= r².
+            auto inside = [&](int32_t x)
+            {
+                if (left && x < x1 + r)
+                    return (x - (x1 + r)) * (x - (x1 + r)) + left_dy2 < r2;
+                if (right && x > x2 - r)
+                    return (x - (x2 - r)) * (x - (x2 - r)) + right_dy2 < r2;
+                return true;
+            };
+            if (!zoned)
+            {
+                for (int32_t x = px1; x <= px2; ++x)
+                    if (inside(x))
+                        op(row + x, x, y);
+                continue;
+            }
+            const int32_t middle_from = std::max(px1, x1 + r), middle_to = std::min(px2, x2 - r);
+            for (int32_t x = px1; x <= px2 && x < middle_from; ++x)
+                if (inside(x))
+                    op(row + x, x, y);
+            for (int32_t x = middle_from; x <= middle_to; ++x)
+                op(row + x, x, y);
+            for (int32_t x = std::max(px1, middle_to + 1); x <= px2; ++x)
+                if (inside(x))
+                    op(row + x, x, y);
+        }
+    };
+    switch (kind)
+    {
+    case BOX_FILL_SOLID:
+        paint([&](COLOUR* p, int32_t, int32_t) { blend_pixel(p, c1); });
+        break;
+    case BOX_FILL_HORIZONTAL_GRADIENT:
+        paint([&](COLOUR* p, int32_t x, int32_t)
+              { *p = image_draw_impl::interpolate_colour(c1, c2, x - x1, x2 - x1, false); });
+        break;
+    case BOX_FILL_VERTICAL_GRADIENT:
+        paint([&](COLOUR* p, int32_t, int32_t y)
+              { *p = image_draw_impl::interpolate_colour(c1, c2, y - y1, y2 - y1, false); });
+        break;
+    default:
+        paint(
+            [&](COLOUR* p, int32_t, int32_t)
+            {
+                const COLOUR c = *p;
+                *p = (c & 0xFF000000u) | (darken((c >> 16) & 0xFFu) << 16) | (darken((c >> 8) & 0xFFu) << 8) |
+                     darken(c & 0xFFu);
+            });
+        break;
+    }
+    if (kind == BOX_FILL_DARKEN)
+        set_last_status(STATUS_NO_ERROR, nullptr);
 }
 
 void IMAGE::draw_filled_circle(int16_t cx, int16_t cy, int16_t radius, const COLOUR& colour, int8_t percent,

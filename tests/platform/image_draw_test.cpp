@@ -283,6 +283,71 @@ TEST(ImageDrawBox, VerticalGradientDarkenAndEdgeCases)
     EXPECT_EQ(im.get_row(0)[2], 0xFF0A0B0Cu);
 }
 
+// The pixels a rounded box covers, by the plain rule: the first corner region (top left,
+// bottom left, top right, bottom right) that holds a pixel cuts it when its distance from
+// the corner's centre, squared, reaches r². Boxes narrower or lower than 2r included.
+bool is_inside_rounded_box(int x, int y, int x1, int y1, int x2, int y2, int r, int corners)
+{
+    int cx = 0, cy = 0;
+    if (x < x1 + r && y < y1 + r && (corners & CORNER_TOP_LEFT))
+        cx = x1 + r, cy = y1 + r;
+    else if (x < x1 + r && y > y2 - r && (corners & CORNER_BOTTOM_LEFT))
+        cx = x1 + r, cy = y2 - r;
+    else if (x > x2 - r && y < y1 + r && (corners & CORNER_TOP_RIGHT))
+        cx = x2 - r, cy = y1 + r;
+    else if (x > x2 - r && y > y2 - r && (corners & CORNER_BOTTOM_RIGHT))
+        cx = x2 - r, cy = y2 - r;
+    else
+        return true;
+    return (x - cx) * (x - cx) + (y - cy) * (y - cy) < r * r;
+}
+
+TEST(ImageDrawBox, RoundedBoxesCoverExactlyTheirPixelsUnderAnyClip)
+{
+    struct BOX_CASE
+    {
+        int x1, y1, x2, y2, r, corners;
+        int clip_x1, clip_y1, clip_x2, clip_y2;
+    };
+    const BOX_CASE cases[] = {
+        {2, 2, 25, 17, 5, CORNER_ALL, 0, 0, 29, 19},
+        {2, 2, 25, 17, 5, CORNER_TOP_LEFT | CORNER_BOTTOM_RIGHT, 0, 0, 29, 19},
+        {2, 2, 25, 17, 5, CORNER_TOP_RIGHT | CORNER_BOTTOM_LEFT, 0, 0, 29, 19},
+        {3, 1, 9, 18, 5, CORNER_ALL, 0, 0, 29, 19},  // narrower than 2r
+        {3, 1, 9, 18, 5, CORNER_TOP_RIGHT, 0, 0, 29, 19},
+        {1, 4, 27, 9, 4, CORNER_ALL, 0, 0, 29, 19},  // lower than 2r
+        {1, 4, 27, 9, 4, CORNER_BOTTOM_LEFT | CORNER_TOP_RIGHT, 0, 0, 29, 19},
+        {0, 0, 29, 19, 7, CORNER_ALL, 4, 3, 9, 15},  // clipped inside the left corners
+        {0, 0, 29, 19, 7, CORNER_ALL, 24, 0, 29, 19}, // clipped to the right corners
+        {0, 0, 29, 19, 7, CORNER_ALL, 9, 2, 20, 17},  // clipped to the middle
+        {5, 5, 11, 11, 3, CORNER_ALL, 0, 0, 29, 19},  // exactly 2r + 1 wide
+        {5, 5, 10, 10, 3, CORNER_ALL, 0, 0, 29, 19},  // exactly 2r wide
+    };
+    const int kinds[] = {BOX_FILL_SOLID, BOX_FILL_DARKEN};
+    for (const BOX_CASE& c : cases)
+        for (int kind : kinds)
+        {
+            IMAGE im(30, 20);
+            paint(im, white);
+            im.set_clip(static_cast<int16_t>(c.clip_x1), static_cast<int16_t>(c.clip_y1),
+                        static_cast<int16_t>(c.clip_x2), static_cast<int16_t>(c.clip_y2));
+            im.draw_styled_box(static_cast<int16_t>(c.x1), static_cast<int16_t>(c.y1), static_cast<int16_t>(c.x2),
+                               static_cast<int16_t>(c.y2), static_cast<int16_t>(c.r),
+                               static_cast<int16_t>(c.corners), ink, ink, 50, static_cast<int16_t>(kind));
+            const COLOUR expected_ink = kind == BOX_FILL_SOLID ? ink : 0xFF7F7F7Fu;
+            for (int y = 0; y < 20; ++y)
+                for (int x = 0; x < 30; ++x)
+                {
+                    const bool in = x >= c.x1 && x <= c.x2 && y >= c.y1 && y <= c.y2 && x >= c.clip_x1 &&
+                                    x <= c.clip_x2 && y >= c.clip_y1 && y <= c.clip_y2 &&
+                                    is_inside_rounded_box(x, y, c.x1, c.y1, c.x2, c.y2, c.r, c.corners);
+                    ASSERT_EQ(im.get_row(static_cast<int16_t>(y))[x], in ? expected_ink : white)
+                        << "box " << c.x1 << "," << c.y1 << "-" << c.x2 << "," << c.y2 << " r " << c.r << " corners "
+                        << c.corners << " kind " << kind << " at " << x << "," << y;
+                }
+        }
+}
+
 TEST(ImageDrawCircle, SizeLimitOfTheMask)
 {
     IMAGE im(600, 600);
