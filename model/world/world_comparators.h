@@ -33,7 +33,8 @@ struct TEAM_SLOT
 };
 // Sub-league, division, team id, always ascending.
 int32_t compare_team_slots(const void* a, const void* b, int32_t ascending);
-// Sub-league, division, then the club names without regard to case.
+// Sub-league, division, then the club names without regard to case (a listing in name
+// order; schedule files never number clubs this way).
 int32_t compare_team_slots_by_name(const void* a, const void* b, int32_t ascending);
 
 // The keys a schedule evaluation sorts by: each opponent entry of a club and each club's
