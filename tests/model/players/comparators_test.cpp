@@ -703,6 +703,14 @@ void check_sorts_in_bounds(std::vector<ITEM*> items, int32_t (*compare)(const vo
     }
 }
 
+template <typename ITEM> std::vector<ITEM*> pointers_to(std::vector<ITEM>& items)
+{
+    std::vector<ITEM*> pointers;
+    for (ITEM& item : items)
+        pointers.push_back(&item);
+    return pointers;
+}
+
 TEST_F(Comparators, EveryFamilySortsRandomAndDegenerateItemsWithinBounds)
 {
     reset_random_generator();
@@ -744,14 +752,12 @@ TEST_F(Comparators, EveryFamilySortsRandomAndDegenerateItemsWithinBounds)
 
     // Entries against pitchers of every kind of name, and against pitchers not in the game.
     std::vector<INDIVIDUAL_BATTING_STATS> against(200);
-    std::vector<INDIVIDUAL_BATTING_STATS*> against_items;
     for (auto& entry : against)
     {
         const int32_t pick = get_random_number(220) - 1;
         entry.opponent_id = pick < 200 ? players[static_cast<size_t>(pick)]->id : 5000 + pick;
-        against_items.push_back(&entry);
     }
-    check_sorts_in_bounds(against_items, &compare_batting_against_pitchers, "batting against pitchers");
+    check_sorts_in_bounds(pointers_to(against), &compare_batting_against_pitchers, "batting against pitchers");
 
     // A name that begins another sorts first, whichever operand it is.
     PLAYER* smith = add_player("Smith", "Al");
@@ -824,28 +830,23 @@ TEST_F(Comparators, EveryFamilySortsRandomAndDegenerateItemsWithinBounds)
 
     // Schedule slots and games over those clubs (and over ids that name none).
     std::vector<TEAM_SLOT> slots(200);
-    std::vector<TEAM_SLOT*> slot_items;
     std::vector<SCHEDULED_GAME> games(200);
-    std::vector<SCHEDULED_GAME*> game_items;
     for (size_t i = 0; i < slots.size(); ++i)
     {
         slots[i] = {static_cast<int16_t>(get_random_number(2) - 1), static_cast<int16_t>(get_random_number(2) - 1),
                     get_random_number(220)};
-        slot_items.push_back(&slots[i]);
         games[i].home_team = get_random_number(220);
         games[i].away_team = get_random_number(220);
         games[i].day = static_cast<uint8_t>(get_random_number(3) - 1); // 0: no day
         games[i].month = 6;
         games[i].year = 2012;
         games[i].time = static_cast<int16_t>(get_random_number(3) * 100);
-        game_items.push_back(&games[i]);
     }
-    check_sorts_in_bounds(slot_items, &compare_team_slots, "team slots");
-    check_sorts_in_bounds(slot_items, &compare_team_slots_by_name, "team slots by name");
-    check_sorts_in_bounds(game_items, &compare_games_for_schedule_page, "schedule page");
+    check_sorts_in_bounds(pointers_to(slots), &compare_team_slots, "team slots");
+    check_sorts_in_bounds(pointers_to(slots), &compare_team_slots_by_name, "team slots by name");
+    check_sorts_in_bounds(pointers_to(games), &compare_games_for_schedule_page, "schedule page");
 
     std::vector<PLAYOFF_PLACE> places(200);
-    std::vector<PLAYOFF_PLACE*> place_items;
     for (auto& place : places)
     {
         const bool wildcard = get_random_number(3) == 1;
@@ -853,51 +854,42 @@ TEST_F(Comparators, EveryFamilySortsRandomAndDegenerateItemsWithinBounds)
                  static_cast<uint8_t>(get_random_number(3) - 1),
                  static_cast<uint8_t>(wildcard ? PLAYOFF_PLACE_WILDCARD_POSITION : get_random_number(3)),
                  static_cast<uint8_t>(wildcard ? get_random_number(3) : 0)};
-        place_items.push_back(&place);
     }
-    check_sorts_in_bounds(place_items, &compare_playoff_places, "playoff places");
-    check_sorts_in_bounds(place_items, &compare_playoff_seeds, "playoff seeds");
+    check_sorts_in_bounds(pointers_to(places), &compare_playoff_places, "playoff places");
+    check_sorts_in_bounds(pointers_to(places), &compare_playoff_seeds, "playoff seeds");
 
     // Nations and cities named like the players, some without a name.
     std::vector<NATION> nations(200);
-    std::vector<NATION*> nation_items;
     std::vector<CITY> cities(200);
-    std::vector<CITY*> city_items;
     for (size_t i = 0; i < nations.size(); ++i)
     {
         nations[i].nation_id = get_random_number(50);
         nations[i].short_name = names[get_random_number(9) - 1];
         nations[i].name_nationality = names[get_random_number(9) - 1];
-        nation_items.push_back(&nations[i]);
         cities[i].name = names[get_random_number(9) - 1];
         cities[i].city_id = get_random_number(50);
         cities[i].population = get_random_number(3);
-        city_items.push_back(&cities[i]);
     }
-    check_sorts_in_bounds(nation_items, &compare_nations_by_id, "nations by id");
-    check_sorts_in_bounds(nation_items, &compare_nations_by_short_name, "nations by name");
-    check_sorts_in_bounds(nation_items, &compare_nations_by_nationality, "nationalities");
-    check_sorts_in_bounds(city_items, &compare_cities_by_population, "cities by population");
-    check_sorts_in_bounds(city_items, &compare_cities_by_name, "cities by name");
+    check_sorts_in_bounds(pointers_to(nations), &compare_nations_by_id, "nations by id");
+    check_sorts_in_bounds(pointers_to(nations), &compare_nations_by_short_name, "nations by name");
+    check_sorts_in_bounds(pointers_to(nations), &compare_nations_by_nationality, "nationalities");
+    check_sorts_in_bounds(pointers_to(cities), &compare_cities_by_population, "cities by population");
+    check_sorts_in_bounds(pointers_to(cities), &compare_cities_by_name, "cities by name");
 
     std::vector<COACH_CONTRACT> offers(200);
-    std::vector<COACH_CONTRACT*> offer_items;
     for (auto& offer : offers)
     {
         offer.offer_value = get_random_number(5) - 3;
-        offer_items.push_back(&offer);
     }
-    check_sorts_in_bounds(offer_items, &compare_contract_offers_by_value, "coach offers");
+    check_sorts_in_bounds(pointers_to(offers), &compare_contract_offers_by_value, "coach offers");
 
     std::vector<BASIC_BATTING_STATS> lines(200);
-    std::vector<BASIC_BATTING_STATS*> line_items;
     for (auto& line : lines)
     {
         line.year = static_cast<int16_t>(2000 + get_random_number(4));
         line.level_id = static_cast<uint8_t>(get_random_number(6));
         line.league_id = get_random_number(3);
-        line_items.push_back(&line);
     }
-    check_sorts_in_bounds(line_items, &compare_batting_records_by_year, "yearly records");
+    check_sorts_in_bounds(pointers_to(lines), &compare_batting_records_by_year, "yearly records");
 }
 } // namespace comparators_test
