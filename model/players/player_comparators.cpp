@@ -161,7 +161,8 @@ int32_t compare_players_by_organization(const void* a, const void* b, int32_t as
 int32_t compare_players_by_substitution_order(const void* a, const void* b, int32_t ascending)
 {
     using player_comparators_impl::player_of;
-    return compare_keys(player_of(a)->game.substitution_order, player_of(b)->game.substitution_order, ascending);
+    return compare_keys(player_of(a)->game.substitution_order, player_of(b)->game.substitution_order,
+                        ascending);
 }
 
 int32_t compare_batting_against_pitchers(const void* a, const void* b, int32_t ascending)

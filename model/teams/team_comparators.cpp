@@ -52,7 +52,8 @@ int32_t compare_history_keys(double key_a, double key_b, const TEAM_HISTORY* a, 
     return result != 0 ? result : compare_names_then_ids(a->name, a->team_id, b->name, b->team_id, ascending);
 }
 
-template <int16_t TEAM_RECORD::*FIELD> int32_t compare_record_field(const void* a, const void* b, int32_t ascending)
+template <int16_t TEAM_RECORD::*FIELD>
+int32_t compare_record_field(const void* a, const void* b, int32_t ascending)
 {
     return compare_team_keys(team_of(a)->record.*FIELD, team_of(b)->record.*FIELD, team_of(a), team_of(b),
                              ascending);

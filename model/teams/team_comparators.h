@@ -7,7 +7,8 @@
 int32_t compare_teams_by_name(const void* a, const void* b, int32_t ascending);
 // A key of each club (a standing read from wherever the caller keeps it), then
 // compare_teams_by_name: the shape of every standings order.
-int32_t compare_team_keys(double key_a, double key_b, const class TEAM* a, const class TEAM* b, int32_t ascending);
+int32_t compare_team_keys(double key_a, double key_b, const class TEAM* a, const class TEAM* b,
+                          int32_t ascending);
 // Winning percentage, then games behind, each then compare_teams_by_name.
 int32_t compare_teams_by_pct(const void* a, const void* b, int32_t ascending);
 int32_t compare_teams_by_games_behind(const void* a, const void* b, int32_t ascending);

@@ -2,11 +2,11 @@
 // and kept in the teams' scratch fields, so the regular season's standings stay as
 // they are while the spring page shows its own table.
 #include "model/database/database.h"
+#include "model/teams/team.h"
+#include "model/teams/team_comparators.h"
 #include "model/world/division.h"
 #include "model/world/league.h"
 #include "model/world/sub_league.h"
-#include "model/teams/team.h"
-#include "model/teams/team_comparators.h"
 #include "platform/ptrarray.h"
 
 namespace league_spring_standings_impl

@@ -155,8 +155,8 @@ int32_t compare_leagues_by_id(const void* a, const void* b, int32_t ascending)
 
 int32_t compare_league_history_by_year(const void* a, const void* b, int32_t ascending)
 {
-    return compare_keys(static_cast<const LEAGUE_HISTORY*>(a)->year, static_cast<const LEAGUE_HISTORY*>(b)->year,
-                        ascending);
+    return compare_keys(static_cast<const LEAGUE_HISTORY*>(a)->year,
+                        static_cast<const LEAGUE_HISTORY*>(b)->year, ascending);
 }
 
 int32_t compare_team_slots(const void* a, const void* b, int32_t)
@@ -194,14 +194,15 @@ int32_t compare_nations_by_id(const void* a, const void* b, int32_t ascending)
 int32_t compare_nations_by_short_name(const void* a, const void* b, int32_t ascending)
 {
     using world_comparators_impl::nation_of;
-    return world_comparators_impl::compare_texts(nation_of(a)->short_name, nation_of(b)->short_name, ascending);
+    return world_comparators_impl::compare_texts(nation_of(a)->short_name, nation_of(b)->short_name,
+                                                 ascending);
 }
 
 int32_t compare_nations_by_nationality(const void* a, const void* b, int32_t ascending)
 {
     using world_comparators_impl::nation_of;
-    return world_comparators_impl::compare_texts(nation_of(a)->name_nationality, nation_of(b)->name_nationality,
-                                                 ascending);
+    return world_comparators_impl::compare_texts(nation_of(a)->name_nationality,
+                                                 nation_of(b)->name_nationality, ascending);
 }
 
 int32_t compare_cities_by_population(const void* a, const void* b, int32_t ascending)
@@ -228,7 +229,8 @@ int32_t compare_cities_by_name(const void* a, const void* b, int32_t ascending)
 int32_t compare_playoff_seeds(const void* a, const void* b, int32_t ascending)
 {
     using world_comparators_impl::place_of;
-    const int32_t result = compare_keys(place_of(a)->sub_league_index, place_of(b)->sub_league_index, ascending);
+    const int32_t result =
+        compare_keys(place_of(a)->sub_league_index, place_of(b)->sub_league_index, ascending);
     return result != 0 ? result : compare_keys(place_of(a)->seed, place_of(b)->seed, ascending);
 }
 
