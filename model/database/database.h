@@ -440,7 +440,7 @@ class DATABASE : public DATA_DEVICE_CLIENT
     // Empties the list and appends the world's nations of the continent, in world order.
     void get_nations_of_continent(PTRARRAY* list, int32_t continent_id) const;
     // Binary search by nation id; the world's nation list must be sorted with
-    // compare_nations_by_id in mode 0.
+    // compare_nations_by_id and argument 0 (the largest id first).
     NATION* search_nation(const NATION* key) const;
     // New birthplaces, names and nicknames for every player.
     void randomize_player_names();
@@ -457,10 +457,6 @@ class DATABASE : public DATA_DEVICE_CLIENT
     int32_t deleted_player_ceiling = INT32_MAX;
     friend class DATABASE_TEST_ACCESS;
 };
-
-// world look-ups: orders NATION pointers by nation id, ascending in mode 0 and
-// descending in any other mode.
-int32_t compare_nations_by_id(const void* a, const void* b, int32_t mode);
 
 // The first league id from 100 upward that no league of the world uses.
 int32_t get_free_league_id(const WORLD* world);

@@ -28,6 +28,7 @@
 #include "model/trades/trade.h"
 #include "model/database/weather.h"
 #include "model/world/world.h"
+#include "model/world/world_comparators.h"
 #include "model/world/world_data_versions.h"
 #include "model/people/scouting_report.h"
 #include "util/rating_scales.h"
@@ -253,15 +254,7 @@ bool DATABASE::open_database()
     const int32_t shown = hooks.get_current_league_id(this);
     if ((shown == 0 || get_league(shown) == nullptr) && world->leagues.count > 0)
         hooks.set_current_league_id(this, static_cast<LEAGUE*>(world->leagues.items[0])->league_id);
-    world->nations.sort(
-        [](const void* a, const void* b, int32_t) -> int32_t {
-            const NATION* x = static_cast<const NATION*>(a);
-            const NATION* y = static_cast<const NATION*>(b);
-            if (x == nullptr || y == nullptr || x->name.length() == 0 || y->name.length() == 0)
-                return 0;
-            return std::strcmp(x->name.c_str(), y->name.c_str());
-        },
-        0);
+    world->nations.sort(&compare_nations_by_short_name, 0);
     game_loaded = 1;
     load_almanac_list();
     if (world->league_file_name.length() == 0)

@@ -11,6 +11,7 @@
 #include "model/database/database.h"
 #include "model/database/database_save_records.h"
 #include "model/database/database_save_set.h"
+#include "model/people/person_comparators.h"
 #include "model/players/player.h"
 #include "model/world/world_data_versions.h"
 #include "platform/app_hooks.h"
@@ -23,13 +24,6 @@ namespace database_load_players_impl
 // Player ids are slots + 1; a stored id beyond this many past the players read cannot
 // be genuine and would make the gap filling allocate without end.
 constexpr int32_t largest_id_gap = 1000000;
-
-int32_t compare_player_ids(const void* a, const void* b, int32_t)
-{
-    const int32_t x = static_cast<const PLAYER*>(a)->id;
-    const int32_t y = static_cast<const PLAYER*>(b)->id;
-    return (x > y) - (x < y);
-}
 
 // The record lists of a player, the ones the stored record holds.
 constexpr PTRARRAY PLAYER::*stored_lists[] = {
@@ -155,7 +149,7 @@ bool DATABASE::load_players()
         if (id <= 0 || id > players.count + largest_id_gap)
             return false;
     }
-    players.sort(compare_player_ids, 0);
+    players.sort(&compare_persons_by_id, 1);
     fill_player_id_gaps();
     for (int32_t i = 0; i < players.count; ++i)
         if (static_cast<PLAYER*>(players.items[i])->id != i + 1)

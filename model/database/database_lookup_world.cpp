@@ -6,6 +6,7 @@
 #include "model/players/player.h"
 #include "model/teams/team.h"
 #include "model/world/world.h"
+#include "model/world/world_comparators.h"
 
 namespace database_lookup_world_impl
 {
@@ -128,16 +129,6 @@ void DATABASE::get_nations_of_continent(PTRARRAY* list, int32_t continent_id) co
         if (nation != nullptr && nation->continent_id == continent_id)
             list->add(nation);
     }
-}
-
-int32_t compare_nations_by_id(const void* a, const void* b, int32_t mode)
-{
-    const NATION* first = static_cast<const NATION*>(a);
-    const NATION* second = static_cast<const NATION*>(b);
-    int32_t first_id = first != nullptr ? first->nation_id : 0;
-    int32_t second_id = second != nullptr ? second->nation_id : 0;
-    int32_t order = (first_id > second_id) - (first_id < second_id);
-    return mode == 0 ? order : -order;
 }
 
 NATION* DATABASE::search_nation(const NATION* key) const

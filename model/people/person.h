@@ -198,6 +198,9 @@ class PERSON : public DATA_DEVICE_CLIENT
     uint8_t personality_extra8 = 0;
     int32_t id = 0;
     uint8_t deleted = 0;
+    // Scratch figure the history pages store on coaches and managers just before they
+    // sort them (wins, winning percentage and the like); not stored.
+    double person_sort_value = 0.0;
 };
 
 // Hair style of a new face: 0 without styles, 1 with one, else one drawn at random.

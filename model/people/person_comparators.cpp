@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "model/database/database.h"
+#include "model/people/coach_contract.h"
 #include "model/people/person.h"
 #include "model/teams/team.h"
 #include "platform/text_codecs.h"
@@ -61,6 +62,23 @@ int32_t compare_persons_by_team_league(const void* a, const void* b, int32_t asc
 int32_t compare_persons_by_id(const void* a, const void* b, int32_t ascending)
 {
     return compare_keys(static_cast<const PERSON*>(a)->id, static_cast<const PERSON*>(b)->id, ascending);
+}
+
+int32_t compare_persons_by_sort_value(const void* a, const void* b, int32_t ascending)
+{
+    return compare_keys(static_cast<const PERSON*>(a)->person_sort_value,
+                        static_cast<const PERSON*>(b)->person_sort_value, ascending);
+}
+
+int32_t compare_human_managers_by_id(const void* a, const void* b, int32_t ascending)
+{
+    return compare_persons_by_id(a, b, ascending);
+}
+
+int32_t compare_contract_offers_by_value(const void* a, const void* b, int32_t ascending)
+{
+    return compare_keys(static_cast<const COACH_CONTRACT*>(a)->offer_value,
+                        static_cast<const COACH_CONTRACT*>(b)->offer_value, ascending);
 }
 
 int32_t compare_human_managers_by_last_name(const void* a, const void* b, int32_t ascending)

@@ -97,6 +97,7 @@ struct PLAYER_GAME_BLOCK
     uint8_t game_positions[10] = {}; // positions held in this game, in order; 0 = free
     uint8_t used_in_current_game = 0;
     uint8_t injured_today = 0;
+    int16_t substitution_order = 0; // 0 for a starter, else the order he came into the game
 };
 
 class PLAYER : public PERSON

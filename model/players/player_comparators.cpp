@@ -2,11 +2,13 @@
 // draft history, and the order of a player's yearly records.
 #include "model/players/player_comparators.h"
 
+#include "model/database/database.h"
 #include "model/database/league_value.h"
 #include "model/people/person_comparators.h"
 #include "model/players/basic_batting_stats.h"
 #include "model/players/basic_fielding_stats.h"
 #include "model/players/basic_pitching_stats.h"
+#include "model/players/individual_batting_stats.h"
 #include "model/players/player.h"
 #include "model/players/player_streak.h"
 #include "model/teams/draft_list.h"
@@ -148,6 +150,34 @@ int32_t compare_players_by_prospect_rank(const void* a, const void* b, int32_t a
 {
     using player_comparators_impl::player_of;
     return compare_keys(player_of(a)->prospect_rank, player_of(b)->prospect_rank, ascending);
+}
+
+int32_t compare_players_by_organization(const void* a, const void* b, int32_t ascending)
+{
+    using player_comparators_impl::player_of;
+    return compare_keys(player_of(a)->organization_id, player_of(b)->organization_id, ascending);
+}
+
+int32_t compare_players_by_substitution_order(const void* a, const void* b, int32_t ascending)
+{
+    using player_comparators_impl::player_of;
+    return compare_keys(player_of(a)->game.substitution_order, player_of(b)->game.substitution_order,
+                        ascending);
+}
+
+int32_t compare_batting_against_pitchers(const void* a, const void* b, int32_t ascending)
+{
+    const int32_t x_id = static_cast<const INDIVIDUAL_BATTING_STATS*>(a)->opponent_id;
+    const int32_t y_id = static_cast<const INDIVIDUAL_BATTING_STATS*>(b)->opponent_id;
+    if (x_id == y_id)
+        return 0;
+    const PLAYER* x = db != nullptr ? db->get_player(x_id) : nullptr;
+    const PLAYER* y = db != nullptr ? db->get_player(y_id) : nullptr;
+    // A pitcher gone from the game has no name to sort by: such entries go last, so the
+    // order stays the same whichever entry the sort hands first.
+    if (x == nullptr || y == nullptr)
+        return x != nullptr ? -1 : (y != nullptr ? 1 : compare_keys(x_id, y_id, 1));
+    return compare_players_by_name(x, y, ascending);
 }
 
 int32_t compare_batting_records_by_year(const void* a, const void* b, int32_t ascending)

@@ -31,6 +31,15 @@ int32_t compare_players_by_streak(const void* a, const void* b, int32_t ascendin
 int32_t compare_players_by_draft_slot(const void* a, const void* b, int32_t ascending);
 // prospect_rank, no tie-break.
 int32_t compare_players_by_prospect_rank(const void* a, const void* b, int32_t ascending);
+// organization_id, no tie-break (the trading block report).
+int32_t compare_players_by_organization(const void* a, const void* b, int32_t ascending);
+// The order a player came into the current game (starters, 0, first with argument 1),
+// no tie-break.
+int32_t compare_players_by_substitution_order(const void* a, const void* b, int32_t ascending);
+// INDIVIDUAL_BATTING_STATS by the opposing pitcher's name in the manner of
+// compare_players_by_name; an entry whose pitcher is not in the game sorts after every
+// other one (among themselves by pitcher id).
+int32_t compare_batting_against_pitchers(const void* a, const void* b, int32_t ascending);
 
 // --- a player's yearly records (the order every loaded player holds, argument 1) ---
 // Year; within a year the largest level number first, then the largest league id.

@@ -509,8 +509,9 @@ class TEAM final : public DATA_DEVICE_CLIENT
 
     // Scratch values of the standings, rankings and reports; not stored.
     double sort_value = 0.0;
+    double sort_value2 = 0.0; // the spring standings keep their games behind here
     int64_t sort_key = 0;
-    double spring_gb = 0.0;
+    int64_t sort_key2 = 0;
     int64_t last_season_pct = 0;
     // Set by the database when it adds a team outside the game under creation, until
     // the logo pass has given it colours; not stored.

@@ -52,6 +52,13 @@ int32_t compare_history_keys(double key_a, double key_b, const TEAM_HISTORY* a, 
     return result != 0 ? result : compare_names_then_ids(a->name, a->team_id, b->name, b->team_id, ascending);
 }
 
+template <int16_t TEAM_RECORD::*FIELD>
+int32_t compare_record_field(const void* a, const void* b, int32_t ascending)
+{
+    return compare_team_keys(team_of(a)->record.*FIELD, team_of(b)->record.*FIELD, team_of(a), team_of(b),
+                             ascending);
+}
+
 int32_t stat_row_compare(const STAT_CODE& row, const void* a, const void* b, int32_t ascending)
 {
     const int32_t result = compare_keys(get_team_stat_value(team_of(a), row.code),
@@ -96,6 +103,12 @@ int32_t compare_team_history_by_games_behind(const void* a, const void* b, int32
                                                        history_of(a), history_of(b), ascending);
 }
 
+int32_t compare_team_history_by_year(const void* a, const void* b, int32_t ascending)
+{
+    using team_comparators_impl::history_of;
+    return compare_keys(history_of(a)->year, history_of(b)->year, ascending);
+}
+
 int32_t compare_team_keys(double key_a, double key_b, const TEAM* a, const TEAM* b, int32_t ascending)
 {
     const int32_t result = compare_keys(key_a, key_b, ascending);
@@ -121,10 +134,58 @@ int32_t compare_teams_by_sort_key(const void* a, const void* b, int32_t ascendin
     return compare_keys(team_of(a)->sort_key, team_of(b)->sort_key, ascending);
 }
 
+int32_t compare_teams_by_sort_key2(const void* a, const void* b, int32_t ascending)
+{
+    using team_comparators_impl::team_of;
+    return compare_keys(team_of(a)->sort_key2, team_of(b)->sort_key2, ascending);
+}
+
 int32_t compare_teams_by_sort_value(const void* a, const void* b, int32_t ascending)
 {
     using team_comparators_impl::team_of;
     return compare_keys(team_of(a)->sort_value, team_of(b)->sort_value, ascending);
+}
+
+int32_t compare_teams_by_sort_value2(const void* a, const void* b, int32_t ascending)
+{
+    using team_comparators_impl::team_of;
+    return compare_keys(team_of(a)->sort_value2, team_of(b)->sort_value2, ascending);
+}
+
+int32_t compare_teams_by_games(const void* a, const void* b, int32_t ascending)
+{
+    return team_comparators_impl::compare_record_field<&TEAM_RECORD::g>(a, b, ascending);
+}
+
+int32_t compare_teams_by_wins(const void* a, const void* b, int32_t ascending)
+{
+    return team_comparators_impl::compare_record_field<&TEAM_RECORD::w>(a, b, ascending);
+}
+
+int32_t compare_teams_by_losses(const void* a, const void* b, int32_t ascending)
+{
+    return team_comparators_impl::compare_record_field<&TEAM_RECORD::l>(a, b, ascending);
+}
+
+int32_t compare_teams_by_position(const void* a, const void* b, int32_t ascending)
+{
+    return team_comparators_impl::compare_record_field<&TEAM_RECORD::pos>(a, b, ascending);
+}
+
+int32_t compare_teams_by_streak(const void* a, const void* b, int32_t ascending)
+{
+    return team_comparators_impl::compare_record_field<&TEAM_RECORD::streak>(a, b, ascending);
+}
+
+int32_t compare_teams_by_magic_number(const void* a, const void* b, int32_t ascending)
+{
+    return team_comparators_impl::compare_record_field<&TEAM_RECORD::magic_number>(a, b, ascending);
+}
+
+int32_t compare_teams_by_id(const void* a, const void* b, int32_t ascending)
+{
+    using team_comparators_impl::team_of;
+    return compare_keys(team_of(a)->team_id, team_of(b)->team_id, ascending);
 }
 
 int32_t compare_teams_by_level(const void* a, const void* b, int32_t ascending)

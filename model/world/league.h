@@ -462,7 +462,7 @@ class LEAGUE final : public DATA_DEVICE_CLIENT
     // --- spring training standings and league player lists (league_spring_standings.cpp,
     // league_players.cpp) ---
     // Spring training standings per division from spring training games only, written
-    // into the teams' scratch sort_value (the spring pct) and spring_gb; the season's
+    // into the teams' scratch sort_value (the spring pct) and sort_value2 (games behind); the season's
     // standings fields stay untouched.
     void compute_spring_standings();
     // Empties the list and adds every player of the open game (retired ones included)

@@ -1,14 +1,13 @@
 // Spring training standings: counted from the spring training games of the schedule
 // and kept in the teams' scratch fields, so the regular season's standings stay as
 // they are while the spring page shows its own table.
-#include <algorithm>
-#include <vector>
-
 #include "model/database/database.h"
+#include "model/teams/team.h"
+#include "model/teams/team_comparators.h"
 #include "model/world/division.h"
 #include "model/world/league.h"
 #include "model/world/sub_league.h"
-#include "model/teams/team.h"
+#include "platform/ptrarray.h"
 
 namespace league_spring_standings_impl
 {
@@ -25,35 +24,34 @@ TEAM_RECORD get_spring_record(const TEAM* team)
 
 void compute_division(const DIVISION* division)
 {
-    std::vector<TEAM*> teams;
+    PTRARRAY teams;
     for (int32_t k = 0; k < division->teams.count; ++k)
     {
         TEAM* team = db->get_team(division->get_team_id(k));
         if (team == nullptr)
             continue;
         team->sort_value = get_spring_record(team).pct;
-        teams.push_back(team);
+        teams.add(team);
     }
-    std::stable_sort(teams.begin(), teams.end(),
-                     [](const TEAM* a, const TEAM* b) { return a->sort_value > b->sort_value; });
-    if (teams.size() < 2)
+    teams.sort(&compare_teams_by_sort_value, 0);
+    if (teams.count < 2)
         return;
-    const TEAM_RECORD reference = get_spring_record(teams[0]);
-    teams[0]->spring_gb = 0.0;
-    for (size_t i = 1; i < teams.size(); ++i)
+    const auto team_at = [&teams](int32_t i) { return static_cast<TEAM*>(teams.items[i]); };
+    const TEAM_RECORD reference = get_spring_record(team_at(0));
+    team_at(0)->sort_value2 = 0.0;
+    for (int32_t i = 1; i < teams.count; ++i)
     {
-        const TEAM_RECORD record = get_spring_record(teams[i]);
-        teams[i]->spring_gb =
+        const TEAM_RECORD record = get_spring_record(team_at(i));
+        team_at(i)->sort_value2 =
             static_cast<double>(reference.w - record.w) + 0.5 * static_cast<double>(record.g - reference.g);
     }
-    std::stable_sort(teams.begin(), teams.end(),
-                     [](const TEAM* a, const TEAM* b) { return a->spring_gb < b->spring_gb; });
+    teams.sort(&compare_teams_by_sort_value2, 1);
     // A team with a lower percentage but a better win-loss difference (fewer games)
     // would otherwise stand below zero games behind.
-    const double lowest = teams[0]->spring_gb;
+    const double lowest = team_at(0)->sort_value2;
     if (lowest < 0.0)
-        for (TEAM* team : teams)
-            team->spring_gb -= lowest;
+        for (int32_t i = 0; i < teams.count; ++i)
+            team_at(i)->sort_value2 -= lowest;
 }
 } // namespace league_spring_standings_impl
 

@@ -172,6 +172,31 @@ TEST_F(DatabaseLoadTest, LoadingRepairsWhatItFinds)
     EXPECT_EQ(nation->ethnicity_pct[2], 200);
 }
 
+TEST_F(DatabaseLoadTest, OpeningOrdersTheNationsByShortName)
+{
+    // Full names and short names in opposite orders: the short names decide.
+    const char* rows[][3] = {{"Aland", "Zed", "ZED"}, {"Zanzibar", "Able", "ABL"}};
+    int32_t id = 900;
+    for (const auto& row : rows)
+    {
+        auto* nation = new NATION();
+        nation->name = row[0];
+        nation->short_name = row[1];
+        nation->abbreviation = row[2];
+        nation->nation_id = id++;
+        database->world->nations.add(nation);
+    }
+    ASSERT_NO_FATAL_FAILURE(save_and_reopen());
+    const PTRARRAY& nations = database->world->nations;
+    ASSERT_GE(nations.count, 3);
+    for (int32_t i = 1; i < nations.count; ++i)
+        EXPECT_LE(std::strcmp(static_cast<NATION*>(nations.items[i - 1])->short_name.c_str(),
+                              static_cast<NATION*>(nations.items[i])->short_name.c_str()),
+                  0)
+            << i;
+    EXPECT_STREQ(static_cast<NATION*>(nations.items[0])->short_name.c_str(), "Able");
+}
+
 TEST_F(DatabaseLoadTest, OnlyTheNewestOfferOfATeamToAPlayerStaysAttached)
 {
     database->get_player(2)->free_agent = 1;

@@ -3,6 +3,7 @@
 #include "model/database/database.h"
 #include "model/mail/mail_message.h"
 #include "model/world/nation.h"
+#include "model/world/world_comparators.h"
 #include "model/database/person_name.h"
 #include "model/players/player.h"
 #include "model/teams/team.h"
@@ -148,7 +149,7 @@ TEST_F(DatabaseLookupWorldTest, SearchNationFindsIdsInTheSortedList)
     for (int32_t id : {40, 7, 19, 3, 88})
         add_nation(id, 1);
     database.world->nations.sort(compare_nations_by_id, 0);
-    EXPECT_EQ(static_cast<NATION*>(database.world->nations.items[0])->nation_id, 3);
+    EXPECT_EQ(static_cast<NATION*>(database.world->nations.items[0])->nation_id, 88);
     for (int32_t id : {3, 7, 19, 40, 88})
     {
         NATION key;
@@ -162,7 +163,7 @@ TEST_F(DatabaseLookupWorldTest, SearchNationFindsIdsInTheSortedList)
     EXPECT_EQ(database.search_nation(&missing), nullptr);
 
     database.world->nations.sort(compare_nations_by_id, 1);
-    EXPECT_EQ(static_cast<NATION*>(database.world->nations.items[0])->nation_id, 88);
+    EXPECT_EQ(static_cast<NATION*>(database.world->nations.items[0])->nation_id, 3);
 }
 
 TEST_F(DatabaseLookupWorldTest, RandomizedNamesDrawNewNicknamesOnlyForPlayersWhoHadOne)

@@ -12,17 +12,22 @@
 #include "model/players/basic_batting_stats.h"
 #include "model/players/basic_fielding_stats.h"
 #include "model/players/basic_pitching_stats.h"
-#include "model/players/basic_pitching_stats.h"
+#include "model/players/individual_batting_stats.h"
 #include "model/players/player.h"
 #include "model/players/player_comparators.h"
 #include "model/players/stat_codes.h"
 #include "model/teams/team.h"
 #include "model/teams/team_comparators.h"
 #include "model/teams/team_history.h"
+#include "model/people/coach.h"
+#include "model/people/coach_contract.h"
 #include "model/people/human_manager.h"
 #include "model/mail/mail_comparators.h"
 #include "model/mail/mail_message.h"
+#include "model/world/city.h"
 #include "model/world/league_event.h"
+#include "model/world/league_history.h"
+#include "model/world/nation.h"
 #include "model/world/scheduled_game.h"
 #include "model/world/world.h"
 #include "model/world/world_comparators.h"
@@ -474,6 +479,209 @@ TEST_F(Comparators, CalendarOrders)
     EXPECT_EQ(compare_messages_by_date(&newer, &older, 1), 1);
 }
 
+// Orders of the decisions, pages and dialogs: each case sorts its items with the
+// comparator and argument its users pass and lists the expected order.
+struct ORDER_CASE
+{
+    const char* what;
+    int32_t (*compare)(const void*, const void*, int32_t);
+    int32_t argument;
+    std::vector<const void*> items;    // in the order they are handed to the sort
+    std::vector<const void*> expected; // the sorted order
+};
+
+void expect_order(const ORDER_CASE& c)
+{
+    SCOPED_TRACE(c.what);
+    PTRARRAY list;
+    for (const void* item : c.items)
+        list.add(const_cast<void*>(item));
+    list.sort(c.compare, c.argument);
+    ASSERT_EQ(list.count, static_cast<int32_t>(c.expected.size()));
+    for (size_t i = 0; i < c.expected.size(); ++i)
+        EXPECT_EQ(list.items[i], c.expected[i]) << "place " << i;
+}
+
+TEST_F(Comparators, ScheduleStandingsHistoryWorldAndDialogOrders)
+{
+    TEAM* boston = add_team("Boston");
+    TEAM* atlanta = add_team("atlanta");
+    TEAM* cleveland = add_team("Cleveland");
+    TEAM* farm = add_team("Farm");
+    farm->parent_team_id = cleveland->team_id;
+    cleveland->human_team = 1;
+
+    // Schedule files number clubs by id within each division; the import reads names
+    // without regard to case.
+    TEAM_SLOT slots[4];
+    slots[0] = {0, 1, boston->team_id};
+    slots[1] = {0, 1, atlanta->team_id};
+    slots[2] = {1, 0, cleveland->team_id};
+    slots[3] = {0, 0, farm->team_id};
+    SCHEDULE_EVALUATION_KEY keys[3];
+    keys[0] = {2, 0, 1};
+    keys[1] = {1, 3, 9};
+    keys[2] = {1, 3, 4};
+
+    // The schedule page: games of a human organisation (the farm club's parent is
+    // human-run) first, each group by date and time.
+    SCHEDULED_GAME night;
+    night.day = 5;
+    night.month = 6;
+    night.year = 2012;
+    night.time = 1905;
+    night.home_team = farm->team_id;
+    night.away_team = boston->team_id;
+    SCHEDULED_GAME afternoon = night;
+    afternoon.time = 1305;
+    afternoon.home_team = atlanta->team_id;
+    SCHEDULED_GAME early = night;
+    early.time = 1200;
+    early.away_team = cleveland->team_id;
+
+    // Playoff grid of two sub-leagues: division winners, a runner-up and wildcards.
+    PLAYOFF_PLACE places[5];
+    places[0] = {4, 0, 0, PLAYOFF_PLACE_WILDCARD_POSITION, 2};
+    places[1] = {1, 0, 1, 2, 0};
+    places[2] = {3, 1, 0, 1, 0};
+    places[3] = {2, 0, 0, PLAYOFF_PLACE_WILDCARD_POSITION, 1};
+    places[4] = {5, 0, 0, 1, 0};
+
+    NATION nations[3];
+    nations[0].nation_id = 7;
+    nations[0].short_name = "Cuba";
+    nations[0].name_nationality = "Cuban";
+    nations[1].nation_id = 40;
+    nations[1].short_name = "Canada";
+    nations[1].name_nationality = "Canadian";
+    nations[2].nation_id = 19;
+    nations[2].short_name = "Aruba";
+    nations[2].name_nationality = "Aruban";
+    CITY cities[3];
+    cities[0].name = "Z\xFCrich";
+    cities[0].city_id = 5;
+    cities[0].population = 400;
+    cities[1].name = "Zurich";
+    cities[1].city_id = 2;
+    cities[1].population = 900;
+    cities[2].name = "Bern";
+    cities[2].city_id = 9;
+    cities[2].population = 100;
+
+    // Past seasons of a club and of a league by year.
+    TEAM_HISTORY seasons[2];
+    seasons[0].year = 2011;
+    seasons[1].year = 2009;
+    LEAGUE_HISTORY league_2010;
+    league_2010.year = 2010;
+    LEAGUE_HISTORY league_2008;
+    league_2008.year = 2008;
+
+    // Scratch keys and the season record.
+    boston->sort_key2 = 5;
+    atlanta->sort_key2 = 9;
+    boston->sort_value2 = 1.5;
+    atlanta->sort_value2 = 0.5;
+    boston->record.w = atlanta->record.w = 80;
+    cleveland->record.w = 90;
+
+    HUMAN_MANAGER first;
+    first.id = 1;
+    HUMAN_MANAGER second;
+    second.id = 2;
+    COACH* manager = new COACH();
+    db->add_coach(manager);
+    manager->person_sort_value = 0.55;
+    first.person_sort_value = 0.61;
+    second.person_sort_value = 0.40;
+    COACH_CONTRACT low;
+    low.offer_value = 10;
+    COACH_CONTRACT high;
+    high.offer_value = 30;
+
+    const ORDER_CASE cases[] = {
+        {"team slots by id", &compare_team_slots, 0, {&slots[0], &slots[2], &slots[1], &slots[3]},
+         {&slots[3], &slots[0], &slots[1], &slots[2]}},
+        {"team slots by name", &compare_team_slots_by_name, 1, {&slots[0], &slots[2], &slots[1], &slots[3]},
+         {&slots[3], &slots[1], &slots[0], &slots[2]}},
+        {"evaluation keys", &compare_schedule_evaluation_keys, 0, {&keys[0], &keys[1], &keys[2]},
+         {&keys[2], &keys[1], &keys[0]}},
+        {"schedule page", &compare_games_for_schedule_page, 0, {&afternoon, &night, &early},
+         {&early, &night, &afternoon}},
+        {"schedule page, argument 1", &compare_games_for_schedule_page, 1, {&night, &early, &afternoon},
+         {&afternoon, &early, &night}},
+        {"playoff places", &compare_playoff_places, 1, {&places[0], &places[1], &places[2], &places[3], &places[4]},
+         {&places[4], &places[1], &places[3], &places[0], &places[2]}},
+        {"playoff seeds", &compare_playoff_seeds, 1, {&places[0], &places[1], &places[2], &places[3], &places[4]},
+         {&places[1], &places[3], &places[0], &places[4], &places[2]}},
+        {"nations by id", &compare_nations_by_id, 0, {&nations[0], &nations[1], &nations[2]},
+         {&nations[1], &nations[2], &nations[0]}},
+        {"nations by short name", &compare_nations_by_short_name, 0, {&nations[0], &nations[1], &nations[2]},
+         {&nations[2], &nations[1], &nations[0]}},
+        {"nations by nationality", &compare_nations_by_nationality, 1, {&nations[2], &nations[1], &nations[0]},
+         {&nations[0], &nations[1], &nations[2]}},
+        {"cities by population", &compare_cities_by_population, 0, {&cities[0], &cities[1], &cities[2]},
+         {&cities[1], &cities[0], &cities[2]}},
+        // Zürich and Zurich are one name: the city ids decide.
+        {"cities by name", &compare_cities_by_name, 1, {&cities[0], &cities[1], &cities[2]},
+         {&cities[1], &cities[0], &cities[2]}},
+        {"club seasons by year", &compare_team_history_by_year, 1, {&seasons[0], &seasons[1]},
+         {&seasons[1], &seasons[0]}},
+        {"league seasons by year", &compare_league_history_by_year, 1, {&league_2010, &league_2008},
+         {&league_2008, &league_2010}},
+        {"second scratch key", &compare_teams_by_sort_key2, 0, {boston, atlanta}, {atlanta, boston}},
+        {"second scratch value", &compare_teams_by_sort_value2, 1, {boston, atlanta}, {atlanta, boston}},
+        // Equal wins go to the names, A to Z with 1 (bytes: capitals first).
+        {"wins", &compare_teams_by_wins, 1, {cleveland, boston, atlanta}, {boston, atlanta, cleveland}},
+        {"managers by sort value", &compare_persons_by_sort_value, 0, {&second, manager, &first},
+         {&first, manager, &second}},
+        {"managers by id", &compare_human_managers_by_id, 1, {&second, &first}, {&first, &second}},
+        {"coach offers", &compare_contract_offers_by_value, 0, {&low, &high}, {&high, &low}},
+    };
+    for (const ORDER_CASE& c : cases)
+        expect_order(c);
+}
+
+TEST_F(Comparators, BoxScoreTradingBlockAndBattingAgainstPitchers)
+{
+    PLAYER* starter = add_player("Starter");
+    PLAYER* first_sub = add_player("Sub");
+    PLAYER* second_sub = add_player("Late");
+    first_sub->game.substitution_order = 1;
+    second_sub->game.substitution_order = 2;
+    starter->organization_id = 3;
+    first_sub->organization_id = 8;
+    second_sub->organization_id = 5;
+
+    // Pitchers: José Pérez (id 5) and Jose Perez (id 6) are one name; Smith begins
+    // Smithson.
+    PLAYER* perez = add_player("P\xE9rez", "Jos\xE9");
+    PLAYER* perez_too = add_player("Perez", "Jose");
+    PLAYER* smith = add_player("Smith", "Al");
+    PLAYER* smithson = add_player("Smithson", "Al");
+    INDIVIDUAL_BATTING_STATS against[5];
+    against[0].opponent_id = smithson->id;
+    against[1].opponent_id = 9999; // a pitcher no longer in the game
+    against[2].opponent_id = perez->id;
+    against[3].opponent_id = smith->id;
+    against[4].opponent_id = perez_too->id;
+
+    const ORDER_CASE cases[] = {
+        {"box score", &compare_players_by_substitution_order, 1, {second_sub, starter, first_sub},
+         {starter, first_sub, second_sub}},
+        {"trading block", &compare_players_by_organization, 0, {starter, first_sub, second_sub},
+         {first_sub, second_sub, starter}},
+        {"batting against pitchers", &compare_batting_against_pitchers, 1,
+         {&against[0], &against[1], &against[2], &against[3], &against[4]},
+         {&against[0], &against[3], &against[4], &against[2], &against[1]}},
+        {"batting against pitchers, argument 0", &compare_batting_against_pitchers, 0,
+         {&against[0], &against[1], &against[2], &against[3], &against[4]},
+         {&against[4], &against[2], &against[3], &against[0], &against[1]}},
+    };
+    for (const ORDER_CASE& c : cases)
+        expect_order(c);
+}
+
 // --- every family sorts random and degenerate items within bounds ---
 
 template <typename ITEM>
@@ -493,6 +701,14 @@ void check_sorts_in_bounds(std::vector<ITEM*> items, int32_t (*compare)(const vo
         for (ITEM* item : items)
             ASSERT_EQ(compare(item, item, argument), 0);
     }
+}
+
+template <typename ITEM> std::vector<ITEM*> pointers_to(std::vector<ITEM>& items)
+{
+    std::vector<ITEM*> pointers;
+    for (ITEM& item : items)
+        pointers.push_back(&item);
+    return pointers;
 }
 
 TEST_F(Comparators, EveryFamilySortsRandomAndDegenerateItemsWithinBounds)
@@ -517,6 +733,9 @@ TEST_F(Comparators, EveryFamilySortsRandomAndDegenerateItemsWithinBounds)
         player->sort_score = get_random_number(3);
         player->streak_length = get_random_number(3);
         player->streak_active = get_random_number(2) - 1;
+        player->person_sort_value = degenerate ? nan : get_random_number(5) / 4.0;
+        player->organization_id = get_random_number(4);
+        player->game.substitution_order = static_cast<int16_t>(get_random_number(4) - 1);
         players.push_back(player);
     }
     check_sorts_in_bounds(players, &compare_players_by_name, "names");
@@ -527,15 +746,61 @@ TEST_F(Comparators, EveryFamilySortsRandomAndDegenerateItemsWithinBounds)
     check_sorts_in_bounds(players, &compare_players_by_sort_value, "sort value");
     check_sorts_in_bounds(players, &compare_players_by_streak, "streaks");
     check_sorts_in_bounds(players, &compare_persons_by_team_league, "team league");
+    check_sorts_in_bounds(players, &compare_persons_by_sort_value, "person sort value");
+    check_sorts_in_bounds(players, &compare_players_by_organization, "organisations");
+    check_sorts_in_bounds(players, &compare_players_by_substitution_order, "box score");
+
+    // Entries against pitchers of every kind of name, and against pitchers not in the game.
+    std::vector<INDIVIDUAL_BATTING_STATS> against(200);
+    for (auto& entry : against)
+    {
+        const int32_t pick = get_random_number(220) - 1;
+        entry.opponent_id = pick < 200 ? players[static_cast<size_t>(pick)]->id : 5000 + pick;
+    }
+    check_sorts_in_bounds(pointers_to(against), &compare_batting_against_pitchers, "batting against pitchers");
 
     // A name that begins another sorts first, whichever operand it is.
     PLAYER* smith = add_player("Smith", "Al");
     PLAYER* smithson = add_player("Smithson", "Al");
-    for (int32_t argument : {0, 1})
+    INDIVIDUAL_BATTING_STATS against_smith;
+    against_smith.opponent_id = smith->id;
+    INDIVIDUAL_BATTING_STATS against_smithson;
+    against_smithson.opponent_id = smithson->id;
+    CITY smith_city;
+    smith_city.name = "Smith";
+    CITY smithson_city;
+    smithson_city.name = "Smithson";
+    TEAM* smith_club = add_team("Smith");
+    TEAM* smithson_club = add_team("smithson");
+    TEAM_SLOT smith_slot = {0, 0, smith_club->team_id};
+    TEAM_SLOT smithson_slot = {0, 0, smithson_club->team_id};
+    NATION smith_nation;
+    smith_nation.short_name = "Smith";
+    NATION smithson_nation;
+    smithson_nation.short_name = "Smithson";
+    struct PREFIX_CASE
     {
-        EXPECT_EQ(sign(compare_players_by_name(smith, smithson, argument)), argument != 0 ? 1 : -1);
-        EXPECT_EQ(sign(compare_players_by_name(smithson, smith, argument)), argument != 0 ? -1 : 1);
-    }
+        const char* what;
+        int32_t (*compare)(const void*, const void*, int32_t);
+        const void* prefix;
+        const void* longer;
+        bool argument_reverses;
+    };
+    const PREFIX_CASE prefix_cases[] = {
+        {"player names", &compare_players_by_name, smith, smithson, true},
+        {"batting against pitchers", &compare_batting_against_pitchers, &against_smith, &against_smithson, true},
+        {"city names", &compare_cities_by_name, &smith_city, &smithson_city, true},
+        {"nation names", &compare_nations_by_short_name, &smith_nation, &smithson_nation, true},
+        {"team slots by name", &compare_team_slots_by_name, &smith_slot, &smithson_slot, false},
+    };
+    for (const PREFIX_CASE& c : prefix_cases)
+        for (int32_t argument : {0, 1})
+        {
+            SCOPED_TRACE(c.what);
+            const int32_t before = c.argument_reverses && argument != 0 ? 1 : -1;
+            EXPECT_EQ(sign(c.compare(c.prefix, c.longer, argument)), before);
+            EXPECT_EQ(sign(c.compare(c.longer, c.prefix, argument)), -before);
+        }
 
     std::vector<TEAM*> teams;
     for (int32_t i = 0; i < 200; ++i)
@@ -546,6 +811,11 @@ TEST_F(Comparators, EveryFamilySortsRandomAndDegenerateItemsWithinBounds)
         team->level = get_random_number(6);
         team->sort_value = i % 5 == 0 ? nan : get_random_number(3);
         team->batting_stats.avg = i % 9 == 0 ? nan : get_random_number(3) / 10.0;
+        team->sort_value2 = i % 6 == 0 ? nan : get_random_number(3);
+        team->sort_key2 = get_random_number(3);
+        team->record.w = static_cast<int16_t>(get_random_number(3));
+        team->human_team = static_cast<uint8_t>(get_random_number(4) == 1 ? 1 : 0);
+        team->parent_team_id = get_random_number(4) == 1 ? get_random_number(250) : 0;
         teams.push_back(team);
     }
     check_sorts_in_bounds(teams, &compare_teams_by_name, "club names");
@@ -554,16 +824,72 @@ TEST_F(Comparators, EveryFamilySortsRandomAndDegenerateItemsWithinBounds)
     check_sorts_in_bounds(teams, &compare_teams_by_level, "levels");
     check_sorts_in_bounds(teams, &compare_teams_by_sort_value, "club sort value");
     check_sorts_in_bounds(teams, get_team_stat_comparator(526), "club statistics");
+    check_sorts_in_bounds(teams, &compare_teams_by_sort_value2, "club second sort value");
+    check_sorts_in_bounds(teams, &compare_teams_by_sort_key2, "club second sort key");
+    check_sorts_in_bounds(teams, &compare_teams_by_wins, "club record");
+
+    // Schedule slots and games over those clubs (and over ids that name none).
+    std::vector<TEAM_SLOT> slots(200);
+    std::vector<SCHEDULED_GAME> games(200);
+    for (size_t i = 0; i < slots.size(); ++i)
+    {
+        slots[i] = {static_cast<int16_t>(get_random_number(2) - 1), static_cast<int16_t>(get_random_number(2) - 1),
+                    get_random_number(220)};
+        games[i].home_team = get_random_number(220);
+        games[i].away_team = get_random_number(220);
+        games[i].day = static_cast<uint8_t>(get_random_number(3) - 1); // 0: no day
+        games[i].month = 6;
+        games[i].year = 2012;
+        games[i].time = static_cast<int16_t>(get_random_number(3) * 100);
+    }
+    check_sorts_in_bounds(pointers_to(slots), &compare_team_slots, "team slots");
+    check_sorts_in_bounds(pointers_to(slots), &compare_team_slots_by_name, "team slots by name");
+    check_sorts_in_bounds(pointers_to(games), &compare_games_for_schedule_page, "schedule page");
+
+    std::vector<PLAYOFF_PLACE> places(200);
+    for (auto& place : places)
+    {
+        const bool wildcard = get_random_number(3) == 1;
+        place = {static_cast<int16_t>(get_random_number(8)), static_cast<uint8_t>(get_random_number(2) - 1),
+                 static_cast<uint8_t>(get_random_number(3) - 1),
+                 static_cast<uint8_t>(wildcard ? PLAYOFF_PLACE_WILDCARD_POSITION : get_random_number(3)),
+                 static_cast<uint8_t>(wildcard ? get_random_number(3) : 0)};
+    }
+    check_sorts_in_bounds(pointers_to(places), &compare_playoff_places, "playoff places");
+    check_sorts_in_bounds(pointers_to(places), &compare_playoff_seeds, "playoff seeds");
+
+    // Nations and cities named like the players, some without a name.
+    std::vector<NATION> nations(200);
+    std::vector<CITY> cities(200);
+    for (size_t i = 0; i < nations.size(); ++i)
+    {
+        nations[i].nation_id = get_random_number(50);
+        nations[i].short_name = names[get_random_number(9) - 1];
+        nations[i].name_nationality = names[get_random_number(9) - 1];
+        cities[i].name = names[get_random_number(9) - 1];
+        cities[i].city_id = get_random_number(50);
+        cities[i].population = get_random_number(3);
+    }
+    check_sorts_in_bounds(pointers_to(nations), &compare_nations_by_id, "nations by id");
+    check_sorts_in_bounds(pointers_to(nations), &compare_nations_by_short_name, "nations by name");
+    check_sorts_in_bounds(pointers_to(nations), &compare_nations_by_nationality, "nationalities");
+    check_sorts_in_bounds(pointers_to(cities), &compare_cities_by_population, "cities by population");
+    check_sorts_in_bounds(pointers_to(cities), &compare_cities_by_name, "cities by name");
+
+    std::vector<COACH_CONTRACT> offers(200);
+    for (auto& offer : offers)
+    {
+        offer.offer_value = get_random_number(5) - 3;
+    }
+    check_sorts_in_bounds(pointers_to(offers), &compare_contract_offers_by_value, "coach offers");
 
     std::vector<BASIC_BATTING_STATS> lines(200);
-    std::vector<BASIC_BATTING_STATS*> line_items;
     for (auto& line : lines)
     {
         line.year = static_cast<int16_t>(2000 + get_random_number(4));
         line.level_id = static_cast<uint8_t>(get_random_number(6));
         line.league_id = get_random_number(3);
-        line_items.push_back(&line);
     }
-    check_sorts_in_bounds(line_items, &compare_batting_records_by_year, "yearly records");
+    check_sorts_in_bounds(pointers_to(lines), &compare_batting_records_by_year, "yearly records");
 }
 } // namespace comparators_test

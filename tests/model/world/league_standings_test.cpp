@@ -372,9 +372,9 @@ TEST_F(LeagueStandingsTest, SpringStandingsCountOnlySpringGames)
     EXPECT_DOUBLE_EQ(teams[0]->sort_value, 0.8);
     EXPECT_DOUBLE_EQ(teams[1]->sort_value, 1.0);
     EXPECT_DOUBLE_EQ(teams[2]->sort_value, 0.25);
-    EXPECT_DOUBLE_EQ(teams[0]->spring_gb, 0.0);
-    EXPECT_DOUBLE_EQ(teams[1]->spring_gb, 1.0);
-    EXPECT_DOUBLE_EQ(teams[2]->spring_gb, 2.5);
+    EXPECT_DOUBLE_EQ(teams[0]->sort_value2, 0.0);
+    EXPECT_DOUBLE_EQ(teams[1]->sort_value2, 1.0);
+    EXPECT_DOUBLE_EQ(teams[2]->sort_value2, 2.5);
     for (TEAM* team : teams)
     {
         EXPECT_DOUBLE_EQ(team->record.gb, 3.5) << team->name.c_str();
@@ -388,10 +388,10 @@ TEST_F(LeagueStandingsTest, SpringStandingsOfALoneTeamKeepItsGamesBehind)
 {
     std::vector<TEAM*> alone = add_division(add_sub_league(), {{"Alone", 0, 0}});
     alone[0]->league_id = league->league_id;
-    alone[0]->spring_gb = 4.0;
+    alone[0]->sort_value2 = 4.0;
     alone[0]->sort_value = 0.7;
     league->compute_spring_standings();
-    EXPECT_DOUBLE_EQ(alone[0]->spring_gb, 4.0);
+    EXPECT_DOUBLE_EQ(alone[0]->sort_value2, 4.0);
     EXPECT_DOUBLE_EQ(alone[0]->sort_value, 0.0); // no spring games: pct 0
 }
 // Without an installed writer the standings go into the managers' own histories.
