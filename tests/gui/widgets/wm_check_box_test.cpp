@@ -24,15 +24,6 @@ class CheckBox : public HEADLESS_GUI
         manager->get_area_container(2)->add_object(c, false);
         return c;
     }
-    void click(int16_t px, int16_t py)
-    {
-        pointer(px, py);
-        frame();
-        left(true);
-        frame();
-        left(false);
-        frame();
-    }
     WM_STYLE_SET style;
     int calls = 0;
 };
