@@ -121,6 +121,21 @@ TEST_F(ProgressBar, TitleMovesTheTroughAndVerticalBarsHaveNone)
     EXPECT_FALSE(upright->has_title);
 }
 
+TEST_F(ProgressBar, VerticalBarFillsFromTheBottom)
+{
+    style.extended_flags |= ssef_pb_vertical;
+    auto* b = new WM_PROGRESS_BAR(20, 30, 24, 104, nullptr, 100, style);
+    manager->get_area_container(2)->add_object(b, false);
+    b->set_text(" ", false);
+    // Trough 34 .. 129 high (th = 95); half way fills 95 / 2 + 1 = 48 rows up from its bottom.
+    b->position = 50;
+    b->redraw();
+    frame();
+    EXPECT_EQ(pixel(31, 129 - 2), fill & 0xFFFFFFu);
+    EXPECT_EQ(pixel(31, 129 - 48), fill & 0xFFFFFFu);
+    EXPECT_NE(pixel(31, 129 - 49), fill & 0xFFFFFFu);
+}
+
 TEST_F(ProgressBar, BarReachingPastTheScreenIsPulledOntoIt)
 {
     WM_PROGRESS_BAR* b = add_bar(300, 100);
