@@ -240,11 +240,14 @@ int16_t WM_TEXT_EDIT::char_index_at(int16_t px)
     const int32_t target = px - (x + left_gap);
     const int32_t count = length() - s;
     int32_t k = 0, previous = 0, w = 0;
+    // Glyph advances add up, so a running sum measures each prefix in one step
+    // instead of measuring every prefix again from its start.
+    const char* t = text.c_str() + s;
     while (k < count && w < target)
     {
-        ++k;
         previous = w;
-        w = text_width(text.c_str() + s, static_cast<int16_t>(k));
+        w += text_width(t + k, 1);
+        ++k;
     }
     if (k == 0 || w - target <= target - previous)
         return static_cast<int16_t>(s + k);

@@ -242,6 +242,30 @@ TEST_F(TextEdit, ClicksFocusSelectAllThenPlaceTheCursor)
     EXPECT_EQ(e->cursor, 2);
 }
 
+TEST_F(TextEdit, CharIndexAtPicksTheNearerBoundary)
+{
+    WM_TEXT_EDIT* e = add("Wimbledon");
+    IMAGE* screen = get_target_image();
+    auto prefix = [&](int n) {
+        return screen->get_text_width(e->font_id, e->font_x_size, e->font_y_size, "Wimbledon", static_cast<int16_t>(n));
+    };
+    const int16_t left = static_cast<int16_t>(e->x + e->left_gap);
+    for (int n = 1; n <= 9; ++n)
+    {
+        const int before = prefix(n - 1), after = prefix(n);
+        // Just right of the middle of character n - 1 belongs to boundary n, just left to n - 1.
+        const int mid = (before + after) / 2;
+        EXPECT_EQ(e->char_index_at(static_cast<int16_t>(left + after)), n) << n;
+        if (after - before >= 4)
+        {
+            EXPECT_EQ(e->char_index_at(static_cast<int16_t>(left + before + 1)), n - 1) << n;
+            EXPECT_EQ(e->char_index_at(static_cast<int16_t>(left + mid + 1)), n) << n;
+        }
+    }
+    EXPECT_EQ(e->char_index_at(static_cast<int16_t>(e->x)), 0);
+    EXPECT_EQ(e->char_index_at(static_cast<int16_t>(e->x + e->width - 1)), 9);
+}
+
 TEST_F(TextEdit, FiltersTable)
 {
     struct CASE
