@@ -1,6 +1,6 @@
 // One interface frame (run_frame without presenting) over a headless 1280 x 1024 screen
-// holding a page of 2,000 objects: labels with text, bevelled boxes, buttons and nested
-// containers. Cases: one small dirty rectangle, 128 scattered rectangles that do not
+// holding a page of 2,000 objects: labels with text, bevelled boxes, buttons, text
+// entry fields, progress bars and nested containers. Cases: one small dirty rectangle, 128 scattered rectangles that do not
 // merge, a full repaint and an idle frame.
 #include <benchmark/benchmark.h>
 
@@ -11,6 +11,8 @@
 #include "gui/core/wm_page_manager.h"
 #include "gui/core/wm_script.h"
 #include "gui/core/wm_style_set.h"
+#include "gui/core/wm_text_edit.h"
+#include "gui/widgets/wm_progress_bar.h"
 #include "gui/widgets/wm_button.h"
 #include "platform/font.h"
 #include "platform/window.h"
@@ -39,6 +41,15 @@ struct GUI_PAGE
         box_style.bg_colour = 0xFF808080u;
         WM_STYLE_SET button_style;
         button_style.font_x_sz = button_style.font_y_sz = 12;
+        WM_STYLE_SET entry_style;
+        entry_style.font_x_sz = entry_style.font_y_sz = 12;
+        entry_style.style_flags = ssf_draw_border | ssf_indent_border;
+        entry_style.bg_colour = 0xFFFFFFFFu;
+        entry_style.fg_colour = 0xFF000000u;
+        WM_STYLE_SET bar_style;
+        bar_style.font_x_sz = bar_style.font_y_sz = 10;
+        bar_style.highlight_colour = 0xFF20A040u;
+        bar_style.highlight_text_colour = 0xFFFFFFFFu;
         WM_MANAGER* area = manager->get_area_container(2);
         // 40 containers of 256 x 128, each holding a nested container of 49 objects.
         int count = 0;
@@ -61,7 +72,7 @@ struct GUI_PAGE
                     const int16_t x = static_cast<int16_t>(outer->x + (i % 8) * 32);
                     const int16_t y = static_cast<int16_t>(outer->y + (i / 8) * 21);
                     WM_SCREEN_OBJECT* o = nullptr;
-                    switch (i % 3)
+                    switch (i % 5)
                     {
                     case 0:
                         o = new WM_SCRIPT(x, y, static_cast<int16_t>(x + 30), static_cast<int16_t>(y + 19), text_style,
@@ -71,6 +82,16 @@ struct GUI_PAGE
                         o = new WM_SCRIPT(x, y, static_cast<int16_t>(x + 30), static_cast<int16_t>(y + 19), box_style,
                                           "");
                         break;
+                    case 3:
+                        o = new WM_TEXT_EDIT(x, y, 30, 20, "Name", entry_style, nullptr, 0, 0);
+                        break;
+                    case 4:
+                    {
+                        auto* bar = new WM_PROGRESS_BAR(x, y, 30, 20, nullptr, 100, bar_style);
+                        bar->position = (i * 7) % 101;
+                        o = bar;
+                        break;
+                    }
                     default:
                         o = new WM_BUTTON(x, y, static_cast<int16_t>(x + 30), static_cast<int16_t>(y + 19),
                                           button_style, "Go", nullptr, nullptr, 0, 0, 2);

@@ -314,6 +314,26 @@ bool CONFIG_FILE::get_number(const FOLDER& folder, const char* key, int32_t* out
     return true;
 }
 
+bool CONFIG_FILE::get_short(const FOLDER& folder, const char* key, int16_t* out, bool hex)
+{
+    int32_t number = out != nullptr ? *out : 0;
+    if (!get_number(folder, key, &number, hex))
+        return false;
+    if (out != nullptr)
+        *out = static_cast<int16_t>(static_cast<uint16_t>(number));
+    return true;
+}
+
+bool CONFIG_FILE::get_byte(const FOLDER& folder, const char* key, uint8_t* out, bool hex)
+{
+    int32_t number = out != nullptr ? *out : 0;
+    if (!get_number(folder, key, &number, hex))
+        return false;
+    if (out != nullptr)
+        *out = static_cast<uint8_t>(number);
+    return true;
+}
+
 bool CONFIG_FILE::set_number(const FOLDER& folder, const char* key, int32_t number, bool hex)
 {
     // Printed as the 32-bit value it is, so negative numbers keep their 32-bit digits.

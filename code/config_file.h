@@ -64,6 +64,14 @@ class CONFIG_FILE : public FOLDER
     // (4097), since it would change the file's other entries.
     bool set_value(const FOLDER& folder, const char* key, const char* value);
     bool set_number(const FOLDER& folder, const char* key, int32_t value, bool hex);
+    // get_number into the low 16 or 8 bits of out; false (out untouched) for a missing
+    // key. The forms without a folder read the file in this config file's own folder.
+    bool get_short(const FOLDER& folder, const char* key, int16_t* out, bool hex);
+    bool get_short(const char* key, int16_t* out, bool hex) { return get_short(*this, key, out, hex); }
+    bool get_byte(const FOLDER& folder, const char* key, uint8_t* out, bool hex);
+    bool get_byte(const char* key, uint8_t* out, bool hex) { return get_byte(*this, key, out, hex); }
+    // set_number of the value's low 8 bits, in this config file's own folder.
+    bool set_byte(const char* key, uint8_t value, bool hex) { return set_number(*this, key, value, hex); }
     // Reads every entry into the cache. A missing file is an error only when
     // report_missing is set (status 4098); otherwise the cache stays empty.
     bool load_all(const FOLDER& folder, bool report_missing);

@@ -129,6 +129,15 @@ bool IMAGE_FRAME_SET::load_from_folder(const FOLDER* folder, const char* name, i
 
 bool IMAGE_FRAME_SET::is_loaded() const { return pieces[MID_MID] != nullptr; }
 
+int16_t IMAGE_FRAME_SET::get_min_width() const
+{
+    int32_t w = 0;
+    for (int piece : {TOP_LEFT, TOP_MID, TOP_RIGHT})
+        if (pieces[piece] != nullptr)
+            w += pieces[piece]->get_width();
+    return static_cast<int16_t>(std::min<int32_t>(w, INT16_MAX));
+}
+
 void IMAGE_FRAME_SET::copy(const IMAGE_FRAME_SET& other)
 {
     if (&other == this)

@@ -57,6 +57,9 @@ class IMAGE_FRAME_SET
     bool load_from_folder(const FOLDER* folder, const char* name, int32_t flags = 0);
     // The middle piece is held.
     bool is_loaded() const;
+    // The widths of the top-left, top and top-right pieces added (0 for missing ones):
+    // the least width the set can be drawn at without overlapping itself.
+    int16_t get_min_width() const;
     // Releases all twelve pictures and deletes the pre-rendered copy.
     void release();
     // Releases, then shares each of the other set's twelve pictures.

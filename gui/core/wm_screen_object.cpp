@@ -15,6 +15,7 @@ WM_SCREEN_OBJECT* focused_object = nullptr;
 bool focus_settled = false;
 bool top_level_dispatch_enabled = true;
 uint32_t frame_time = 0;
+time_t keep_alive_second = 0;
 uint8_t flash_bits = 0;
 int32_t activation_key = PC_KEY_RETURN;
 
@@ -658,6 +659,7 @@ void reset_toolkit_state()
     focus_settled = false;
     top_level_dispatch_enabled = true;
     frame_time = 0;
+    keep_alive_second = 0;
     flash_bits = 0;
     activation_key = PC_KEY_RETURN;
     wso::target_image = nullptr;

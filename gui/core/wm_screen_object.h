@@ -15,6 +15,7 @@
 //
 // Main thread only.
 #include <cstdint>
+#include <ctime>
 #include <vector>
 
 #include "gui/core/shaded_box.h"
@@ -154,6 +155,9 @@ extern bool top_level_dispatch_enabled;
 // get_milliseconds of the current frame and its blink phases (bit 0: 50 ms halves;
 // bit k: 125 x 2^(k-1) ms halves).
 extern uint32_t frame_time;
+// The wall-clock second of the last main-loop step that a long operation ran through a
+// progress bar; one value for all bars so the step runs at most once a second.
+extern time_t keep_alive_second;
 extern uint8_t flash_bits;
 // The key that, with Control, clicks the focused object (Return).
 extern int32_t activation_key;

@@ -6,6 +6,7 @@
 #include "gui/core/shaded_box.h"
 #include "gui/core/wm_page_manager.h"
 #include "gui/core/wm_script.h"
+#include "gui/widgets/wm_image.h"
 #include "gui/core/wm_scrollbar.h"
 #include "gui/widgets/wm_button.h"
 #include "gui/widgets/wm_list_box.h"
@@ -478,6 +479,18 @@ WM_BUTTON* WM_GRID::new_cell_text_button(int16_t column, int32_t row, const char
         b->highlight_colour = COLOUR_INVISIBLE;
         b->click_flags = click_flags;
         return b;
+    }));
+}
+
+WM_IMAGE* WM_GRID::new_cell_image(int16_t column, int32_t row, FOLDER* folder, const char* image_name,
+                                  WM_CALLBACK cb, intptr_t data_1, intptr_t data_2)
+{
+    return static_cast<WM_IMAGE*>(make_cell(column, row, [&](int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
+        const auto w = static_cast<int16_t>(x2 - x1 + 1);
+        const auto h = static_cast<int16_t>(y2 - y1 + 1);
+        auto* picture = new WM_IMAGE(x1, y1, w, h, true, cb, data_1, data_2, 3);
+        picture->image.load_file(folder, image_name, w, h);
+        return picture;
     }));
 }
 

@@ -20,6 +20,7 @@
 
 class FOLDER;
 class WM_BUTTON;
+class WM_IMAGE;
 class WM_LIST_BOX;
 struct WM_TRANSITION;
 class WM_SCRIPT;
@@ -72,6 +73,9 @@ class WM_GRID : public WM_SCREEN_OBJECT
                                     const COLOUR& background, uint32_t button_flags, WM_CALLBACK callback,
                                     intptr_t user_data_1, intptr_t user_data_2, uint8_t click_flags);
     // A list box (its first constructor form) in the cell.
+    // A picture cell: loaded from folder by name at the cell's size; fires on press and release.
+    WM_IMAGE* new_cell_image(int16_t column, int32_t row, FOLDER* folder, const char* image_name, WM_CALLBACK cb,
+                             intptr_t data_1, intptr_t data_2);
     WM_LIST_BOX* new_cell_list_box(int16_t column, int32_t row, int16_t count, const char* const* texts,
                                    int16_t initial_index, const WM_STYLE_SET& button_style,
                                    const WM_STYLE_SET& list_style, const WM_STYLE_SET* item_style,

@@ -3,6 +3,7 @@
 #include "gui/core/wm_page_manager.h"
 #include "gui/core/wm_style_set.h"
 #include "gui/widgets/wm_floating_menu.h"
+#include "platform/input_state.h"
 
 int32_t menu_mode = 0;
 

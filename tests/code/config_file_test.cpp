@@ -146,6 +146,27 @@ TEST_F(ConfigFile, ConfigFileReadsAndWritesNumbers)
     EXPECT_EQ(number, 2147483647);
 }
 
+TEST_F(ConfigFile, ShortAndByteKeepTheLowBits)
+{
+    put("BIG\n\t70000\nNEG\n\t-2\nHEX\n\t1FF\nWORD\n\txyz\n");
+    int16_t s = 5;
+    uint8_t b = 9;
+    EXPECT_TRUE(config.get_short("BIG", &s, false));
+    EXPECT_EQ(s, static_cast<int16_t>(70000 & 0xFFFF));
+    EXPECT_TRUE(config.get_short(config, "NEG", &s, false));
+    EXPECT_EQ(s, -2);
+    EXPECT_TRUE(config.get_byte("HEX", &b, true));
+    EXPECT_EQ(b, 0xFF);
+    EXPECT_TRUE(config.get_byte(config, "WORD", &b, false));  // no number: unchanged
+    EXPECT_EQ(b, 0xFF);
+    EXPECT_FALSE(config.get_short("NONE", &s, false));
+    EXPECT_FALSE(config.get_byte("NONE", &b, false));
+    EXPECT_EQ(s, -2);
+    EXPECT_EQ(b, 0xFF);
+    ASSERT_TRUE(config.set_byte("BYTE", 200, true));
+    EXPECT_EQ(value_of("BYTE"), "C8");
+}
+
 TEST_F(ConfigFile, ConfigFileUncachedSetKeepsCommentsAndOrder)
 {
     put("# header\nA\n\t1\n\n# about B\nB\n\t2\nA\n\t3\n");

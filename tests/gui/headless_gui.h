@@ -63,6 +63,16 @@ class HEADLESS_GUI : public ::testing::Test
     void pointer(int16_t px, int16_t py) { set_mouse_position(px, py); }
     void left(bool down) { set_mouse_button_state(MOUSE_BUTTON_LEFT, down); }
     void right(bool down) { set_mouse_button_state(MOUSE_BUTTON_RIGHT, down); }
+    // A left click at (px, py): a frame to arrive, one pressed, one let go.
+    void click(int16_t px, int16_t py)
+    {
+        pointer(px, py);
+        frame();
+        left(true);
+        frame();
+        left(false);
+        frame();
+    }
     COLOUR pixel(int16_t px, int16_t py) { return get_screen_image(0)->get_pixel(px, py) & 0x00FFFFFFu; }
 
     bool with_manager = true;

@@ -1,10 +1,6 @@
 // The toolkit on a real X server: one frame shows a demo page in the program's window,
 // a second connection reads the window's pixels back and sends clicks and wheel notches.
-#include "platform/x_test_support.h"
-
-#include <X11/Xutil.h>
-
-#include <memory>
+#include "gui/display_gui.h"
 
 #include "gui/core/wm_page_base.h"
 #include "gui/core/wm_page_manager.h"
@@ -93,60 +89,18 @@ class DEMO_PAGE : public WM_PAGE_BASE
     WM_SCROLLBAR* bar = nullptr;
 };
 
-class DemoOnDisplay : public ::testing::Test
+class DemoOnDisplay : public kwel_test::DISPLAY_GUI
 {
   protected:
     void SetUp() override
     {
-        KWEL_REQUIRE_DISPLAY(24);
-        init_font_system();
-        reset_toolkit_state();
-        ASSERT_TRUE(kwel_test::open_window_with_peer(320, 240, &peer_));
-        window_ = get_x_window();
-        manager_ = std::make_unique<WM_PAGE_MANAGER>(5, -1);
-        manager_->backgrounds[0].set_size(320, 240);
-        manager_->backgrounds[0].clear(COLOUR_BLACK, true);
+        DISPLAY_GUI::SetUp();
+        if (!ready())
+            return;
         page_ = new DEMO_PAGE(manager_.get());
         g_clicks = 0;
     }
-    void TearDown() override
-    {
-        manager_.reset();
-        reset_toolkit_state();
-        reset_window_state();
-        reset_keyboard_state();
-        reset_mouse_state();
-        reset_program_entry_state();
-        reset_platform_poll_state();
-        if (peer_ != nullptr)
-            XCloseDisplay(peer_);
-        close_font_system();
-    }
-    void frame()
-    {
-        manager_->run_frame(true);
-        XSync(get_x_display(), False);
-    }
-    uint32_t read_pixel(int px, int py)
-    {
-        XImage* image = XGetImage(peer_, window_, px, py, 1, 1, AllPlanes, ZPixmap);
-        if (image == nullptr)
-            return 0xDEADBEEF;
-        const uint32_t p = static_cast<uint32_t>(XGetPixel(image, 0, 0)) & 0xFFFFFFu;
-        XDestroyImage(image);
-        return p;
-    }
-    void send_button(int type, unsigned button, int px, int py)
-    {
-        kwel_test::send_x_button_event(peer_, window_, type, button, px, py);
-        XSync(peer_, False);
-        XSync(get_x_display(), False);
-        platform_poll();
-    }
 
-    Display* peer_ = nullptr;
-    Window window_ = 0;
-    std::unique_ptr<WM_PAGE_MANAGER> manager_;
     DEMO_PAGE* page_ = nullptr;
 };
 

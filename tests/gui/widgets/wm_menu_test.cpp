@@ -62,15 +62,6 @@ class Menu : public HEADLESS_GUI
         manager->get_area_container(2)->add_object(d, false);
         return d;
     }
-    void click(int16_t px, int16_t py)
-    {
-        pointer(px, py);
-        frame();
-        left(true);
-        frame();
-        left(false);
-        frame();
-    }
     WM_STYLE_SET list, item, button;
 };
 

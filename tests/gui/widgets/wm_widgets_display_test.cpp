@@ -1,13 +1,8 @@
 // The widgets on a real X server: a page with a grid of buttons and labels holding a
 // list box, and a dialog, shown in the program's window; a second connection reads the
 // pixels back and sends clicks, motion and wheel notches.
-#include "platform/x_test_support.h"
+#include "gui/display_gui.h"
 
-#include <X11/Xutil.h>
-
-#include <memory>
-
-#include "gui/core/shaded_box.h"
 #include "gui/core/wm_page_base.h"
 #include "gui/core/wm_page_manager.h"
 #include "gui/core/wm_script.h"
@@ -78,90 +73,20 @@ class GRID_PAGE : public WM_PAGE_BASE
     WM_STYLE_SET button_style, list_style, item_style;
 };
 
-class WidgetsOnDisplay : public ::testing::Test
+class WidgetsOnDisplay : public kwel_test::DISPLAY_GUI
 {
   protected:
     void SetUp() override
     {
-        KWEL_REQUIRE_DISPLAY(24);
-        init_font_system();
-        reset_toolkit_state();
+        DISPLAY_GUI::SetUp();
+        if (!ready())
+            return;
         reset_default_transitions();
-        ASSERT_TRUE(kwel_test::open_window_with_peer(320, 240, &peer_));
-        window_ = get_x_window();
-        manager_ = std::make_unique<WM_PAGE_MANAGER>(5, -1);
-        manager_->backgrounds[0].set_size(320, 240);
-        manager_->backgrounds[0].clear(COLOUR_BLACK, true);
         page_ = new GRID_PAGE(manager_.get());
         g_changes = 0;
         shading_dark_colour = shading_light_colour = COLOUR_INVISIBLE;
     }
-    void TearDown() override
-    {
-        manager_.reset();
-        reset_shading_settings();
-        reset_toolkit_state();
-        reset_window_state();
-        reset_keyboard_state();
-        reset_mouse_state();
-        reset_program_entry_state();
-        reset_platform_poll_state();
-        if (peer_ != nullptr)
-            XCloseDisplay(peer_);
-        close_font_system();
-    }
-    void frame()
-    {
-        manager_->run_frame(true);
-        XSync(get_x_display(), False);
-    }
-    uint32_t read_pixel(int px, int py)
-    {
-        XImage* image = XGetImage(peer_, window_, px, py, 1, 1, AllPlanes, ZPixmap);
-        if (image == nullptr)
-            return 0xDEADBEEF;
-        const uint32_t p = static_cast<uint32_t>(XGetPixel(image, 0, 0)) & 0xFFFFFFu;
-        XDestroyImage(image);
-        return p;
-    }
-    void flush()
-    {
-        XSync(peer_, False);
-        XSync(get_x_display(), False);
-        platform_poll();
-    }
-    void send_button(int type, unsigned button, int px, int py)
-    {
-        kwel_test::send_x_button_event(peer_, window_, type, button, px, py);
-        flush();
-    }
-    void send_motion(int px, int py, bool left_held)
-    {
-        XEvent e{};
-        e.xmotion.type = MotionNotify;
-        e.xmotion.display = peer_;
-        e.xmotion.window = window_;
-        e.xmotion.root = DefaultRootWindow(peer_);
-        e.xmotion.x = px;
-        e.xmotion.y = py;
-        e.xmotion.state = left_held ? Button1Mask : 0;
-        e.xmotion.same_screen = True;
-        XSendEvent(peer_, window_, False, PointerMotionMask, &e);
-        flush();
-    }
-    void click(int px, int py)
-    {
-        send_motion(px, py, false);
-        frame();
-        send_button(ButtonPress, 1, px, py);
-        frame();
-        send_button(ButtonRelease, 1, px, py);
-        frame();
-    }
 
-    Display* peer_ = nullptr;
-    Window window_ = 0;
-    std::unique_ptr<WM_PAGE_MANAGER> manager_;
     GRID_PAGE* page_ = nullptr;
 };
 
