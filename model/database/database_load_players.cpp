@@ -1,6 +1,7 @@
 // players.dat and retired.dat, and the retired players' full records read on demand.
 // A retired player is loaded as a summary (his record lists are skipped) with the
 // offset of his record; the lists are read back when someone asks for him.
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -46,6 +47,30 @@ void swap_lists(PTRARRAY& a, PTRARRAY& b)
     std::swap(a.items, b.items);
     std::swap(a.capacity, b.capacity);
     std::swap(a.count, b.count);
+}
+
+// Sorts the players read by id, stably. Each file is written in id order, so the usual
+// case is two sorted runs (players.dat's, then retired.dat's), merged in one pass with
+// the result the stable sort gives.
+void sort_loaded_players(PTRARRAY& players, int32_t first_count)
+{
+    auto in_order = [&players](int32_t from, int32_t to) {
+        for (int32_t i = from + 1; i < to; ++i)
+            if (compare_player_ids(players.items[i - 1], players.items[i], 0) > 0)
+                return false;
+        return true;
+    };
+    if (first_count < 0 || first_count > players.count || !in_order(0, first_count) ||
+        !in_order(first_count, players.count))
+    {
+        players.sort(compare_player_ids, 0);
+        return;
+    }
+    std::vector<void*> merged(static_cast<size_t>(players.count));
+    std::merge(players.items, players.items + first_count, players.items + first_count,
+               players.items + players.count, merged.begin(),
+               [](const void* a, const void* b) { return compare_player_ids(a, b, 0) < 0; });
+    std::copy(merged.begin(), merged.end(), players.items);
 }
 
 struct RETIRED_READ
@@ -110,6 +135,7 @@ bool DATABASE::load_players()
     close_data_file(file);
     if (!ok)
         return false;
+    const int32_t active_count = players.count;
     app_hooks().step_progress_bar();
 
     std::vector<RETIRED_READ> retired_read;
@@ -155,7 +181,7 @@ bool DATABASE::load_players()
         if (id <= 0 || id > players.count + largest_id_gap)
             return false;
     }
-    players.sort(compare_player_ids, 0);
+    sort_loaded_players(players, active_count);
     fill_player_id_gaps();
     for (int32_t i = 0; i < players.count; ++i)
         if (static_cast<PLAYER*>(players.items[i])->id != i + 1)

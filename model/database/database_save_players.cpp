@@ -50,8 +50,9 @@ class FINGERPRINT_DEVICE final : public DATA_DEVICE
     uint64_t finish()
     {
         const int32_t pending = static_cast<int32_t>(window_next - block);
-        std::memset(window_next, 0, static_cast<size_t>(block_bytes - pending));
-        mix_words((pending + 7) / 8);
+        const int32_t words = (pending + 7) / 8;
+        std::memset(window_next, 0, static_cast<size_t>(words * 8 - pending));
+        mix_words(words);
         length += pending;
         open_block();
         return mix(hash, static_cast<uint64_t>(length));
