@@ -230,6 +230,23 @@ void DATABASE::compute_loaded_player_values()
     }
 }
 
+uint64_t fingerprint_player_summary(PLAYER* player)
+{
+    using namespace database_load_players_impl;
+    if (player == nullptr)
+        return 0;
+    // Lent to empty lists for the moment of the fingerprint, and given back whole.
+    PTRARRAY held[std::size(stored_lists)];
+    for (size_t i = 0; i < std::size(stored_lists); ++i)
+        if (stored_lists[i] != &PLAYER::scouting_reports)
+            swap_lists(player->*stored_lists[i], held[i]);
+    const uint64_t fingerprint = fingerprint_player_record(player);
+    for (size_t i = 0; i < std::size(stored_lists); ++i)
+        if (stored_lists[i] != &PLAYER::scouting_reports)
+            swap_lists(player->*stored_lists[i], held[i]);
+    return fingerprint;
+}
+
 bool DATABASE::load_retired_player(PLAYER* player)
 {
     using namespace database_load_players_impl;

@@ -128,6 +128,10 @@ struct RETIRED_PLAN
     int32_t offset = 0;                             // in the new file
     int32_t length = 0;
     uint64_t fingerprint = 0; // of the player as memory holds him, when source is set
+    // Of the player as the save leaves him (lists dropped), taken while he was written
+    // and still in the processor's cache; valid when summary_taken is set.
+    uint64_t summary_fingerprint = 0;
+    bool summary_taken = false;
 };
 
 // After a save, each retired player's fingerprint as memory now holds him: the one
@@ -139,9 +143,14 @@ void note_saved_fingerprints(DATABASE_LOAD_STATE& state, const std::vector<RETIR
 {
     for (size_t i = 0; i < plans.size(); ++i)
         if (DATABASE_RETIRED_ENTRY* entry = find_entry(state, plans[i].player))
-            entry->fingerprint = plans[i].source != nullptr && !lists_dropped[i]
-                                     ? plans[i].fingerprint
-                                     : fingerprint_player_record(plans[i].player);
+        {
+            if (plans[i].source != nullptr && !lists_dropped[i])
+                entry->fingerprint = plans[i].fingerprint;
+            else if (plans[i].summary_taken)
+                entry->fingerprint = plans[i].summary_fingerprint;
+            else
+                entry->fingerprint = fingerprint_player_record(plans[i].player);
+        }
 }
 } // namespace database_save_players_impl
 
@@ -277,6 +286,13 @@ bool DATABASE::save_players()
             ok = copy_record_bytes(retired_file, plan.source->offset, plan.source->length, file);
         else
             ok = write_database_record(plan.player, file);
+        // Nothing else of the save changes a player, and a change made after all the
+        // same would only make the next save write him anew.
+        if (ok && plan.player->records_loaded)
+        {
+            plan.summary_fingerprint = fingerprint_player_summary(plan.player);
+            plan.summary_taken = true;
+        }
         plan.length = file->get_position() - plan.offset;
     }
     ok = scope.set->finish(file) && ok;

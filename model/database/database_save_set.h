@@ -131,6 +131,9 @@ void set_database_save_set(const DATABASE* database, DATABASE_SAVE_SET* set);
 DATABASE_LOAD_STATE& get_database_load_state(DATABASE* database);
 // A fingerprint of what a player's record would hold if written now.
 uint64_t fingerprint_player_record(PLAYER* player);
+// The fingerprint a player will have once his record lists are dropped after a save
+// (his scouting reports stay), taken without dropping them.
+uint64_t fingerprint_player_summary(PLAYER* player);
 // Takes the fingerprint of every retired player with a record in retired.dat, as memory
 // holds him now (after a load and after a save).
 void note_retired_fingerprints(DATABASE* database);

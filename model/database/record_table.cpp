@@ -8,9 +8,11 @@
 
 // A player record has hundreds of fields, and a save or an open moves tens of thousands
 // of players: calling a function of its own for each field costs more than moving the
-// bytes. Plain members stored as themselves therefore go through one loop per table
-// that knows only where each member lies in the record (learnt from the first record
-// the table moves, the same for every record of its class) and how wide it is.
+// bytes. Plain members stored as themselves are therefore moved without those calls:
+// the table's plan knows where each member lies in the record (learnt from the first
+// record the table moves, the same for every record of its class) and how wide it is.
+// In the machine's byte order a run of them is gathered into one block and written
+// with one call (read likewise); a swapped device takes them one value at a time.
 namespace record_table_impl
 {
 enum QUICK_KIND : uint8_t
@@ -304,9 +306,9 @@ bool write_fields(DATA_DEVICE* device, const void* record, std::span<const RECOR
     return true;
 }
 
-// A whole run in one read. Should it fall short, the fields it holds whole keep what
-// was read, as field-by-field reading would have left them, and the rest is read one
-// field at a time to fail where that would have failed.
+// A whole run in one read. Should it fall short, the values it holds whole keep what
+// was read, element by element, as field-by-field reading would have left them, and
+// the read fails.
 bool read_run(DATA_DEVICE* device, void* record, std::span<const RECORD_FIELD> table, const QUICK_PLAN& plan,
               const QUICK_RUN& run, int32_t version)
 {
@@ -323,9 +325,10 @@ bool read_run(DATA_DEVICE* device, void* record, std::span<const RECORD_FIELD> t
             if (!table[i].is_stored_in(version))
                 continue;
             const int32_t width = get_step_bytes(step) / step.count;
-            for (int32_t element = 0; element < step.count && whole + width <= got; ++element)
+            int32_t element = 0;
+            for (; element < step.count && whole + width <= got; ++element)
                 whole += width;
-            if (whole + width > got)
+            if (element < step.count)
                 break;
         }
     }
