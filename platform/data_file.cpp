@@ -235,6 +235,9 @@ bool DATA_FILE::open_stream(FILE* stream, int32_t open_mode, int32_t byte_order,
         return false;
     }
     failed = false;
+    // A class made from this one may watch every read and write (a test's full disk):
+    // fields must then reach its overrides, so only a plain file lends its buffer.
+    plain = typeid(*this) == typeid(DATA_FILE);
     lend_window();
     return true;
 }
@@ -260,9 +263,7 @@ void DATA_FILE::take_window()
 
 void DATA_FILE::lend_window()
 {
-    // A class made from this one may watch every read and write (a test's full disk):
-    // fields must then reach its overrides, so only a plain file lends its buffer.
-    if (file == nullptr || buffer == nullptr || typeid(*this) != typeid(DATA_FILE))
+    if (file == nullptr || buffer == nullptr || !plain)
         return;
     window_next = buffer + cursor;
     // Closed directions point at the window's start; an update file lends none (its

@@ -105,6 +105,7 @@ class DATA_FILE : public DATA_DEVICE
     int64_t file_offset = 0;        // raw offset of buffer[0]
     bool stream_error = false;      // the stream refused a write, seek or close
     bool last_op_was_write = false; // stdio needs a seek between a write and a read
+    bool plain = false;             // no class made from this one watches reads and writes
 };
 
 // Does nothing for null. Otherwise flushes, ends the gzip stream, closes the file,
