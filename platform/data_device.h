@@ -8,6 +8,7 @@
 // clear_failed() resets it. A save can therefore write hundreds of fields and look at
 // the flag once at the end (and close_data_file() does that for files), and a full disk
 // met half-way through is never mistaken for success.
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 
@@ -50,12 +51,13 @@ class DATA_DEVICE
     }
 
     // --- fixed-width fields ---
-    // Each makes exactly one read() or write() call of its width and answers whether the
-    // whole value moved; a short transfer sets the failed flag. Signed and unsigned
+    // Each moves its width through the device's window when that has room, else makes
+    // exactly one read() or write() call of its width, and answers whether the whole
+    // value moved; a short transfer sets the failed flag. Signed and unsigned
     // fields of one width share an operation. Writing never changes the caller's value.
-    bool read_byte(uint8_t* value) { return check_transfer(read(value, 1), 1); }
-    bool read_byte(int8_t* value) { return check_transfer(read(value, 1), 1); }
-    bool read_byte(char* value) { return check_transfer(read(value, 1), 1); }
+    bool read_byte(uint8_t* value) { return read_swapped(value); }
+    bool read_byte(int8_t* value) { return read_swapped(value); }
+    bool read_byte(char* value) { return read_swapped(value); }
     // A stored flag byte: any non-zero byte reads as true.
     bool read_byte(bool* value)
     {
@@ -72,7 +74,7 @@ class DATA_DEVICE
     bool read_int64(int64_t* value) { return read_swapped(value); }
     bool read_double(double* value) { return read_swapped(value); }
 
-    bool write_byte(uint8_t value) { return check_transfer(write(&value, 1), 1); }
+    bool write_byte(uint8_t value) { return write_swapped(value); }
     bool write_short(uint16_t value) { return write_swapped(value); }
     bool write_long(uint32_t value) { return write_swapped(value); }
     bool write_int64(uint64_t value) { return write_swapped(value); }
@@ -129,11 +131,25 @@ class DATA_DEVICE
   protected:
     bool failed = false;
     int32_t swap = 0;
+    // A buffered device may lend fixed-width fields a window on its buffer, so that a
+    // record of hundreds of fields does not make a virtual call for each: bytes from
+    // window_next up to read_end may be read, up to write_end written, and window_next
+    // moves past them. Each limit is either null with the others or points into the
+    // same buffer (at or before window_next when that direction is closed). The
+    // device takes its position back from window_next before any operation of its own.
+    uint8_t* window_next = nullptr;
+    uint8_t* read_end = nullptr;
+    uint8_t* write_end = nullptr;
 
   private:
     template <typename T> bool read_swapped(T* value)
     {
-        if (!check_transfer(read(value, sizeof(T)), sizeof(T)))
+        if (read_end - window_next >= static_cast<std::ptrdiff_t>(sizeof(T)))
+        {
+            std::memcpy(value, window_next, sizeof(T));
+            window_next += sizeof(T);
+        }
+        else if (!check_transfer(read(value, sizeof(T)), sizeof(T)))
             return false;
         if (swap)
             *value = reverse_bytes(*value);
@@ -143,6 +159,12 @@ class DATA_DEVICE
     {
         if (swap)
             value = reverse_bytes(value);
+        if (write_end - window_next >= static_cast<std::ptrdiff_t>(sizeof(T)))
+        {
+            std::memcpy(window_next, &value, sizeof(T));
+            window_next += sizeof(T);
+            return true;
+        }
         return check_transfer(write(&value, sizeof(T)), sizeof(T));
     }
 };

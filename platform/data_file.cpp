@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <typeinfo>
 
 #include "platform/fatal_error.h"
 
@@ -109,7 +110,7 @@ bool DATA_FILE::seek_stream(int64_t raw_offset)
 
 int64_t DATA_FILE::get_logical_size() const
 {
-    int64_t end = file_offset + fill;
+    int64_t end = file_offset + get_fill();
     if (high_water > end)
         end = high_water;
     if (has_marker)
@@ -234,14 +235,100 @@ bool DATA_FILE::open_stream(FILE* stream, int32_t open_mode, int32_t byte_order,
         return false;
     }
     failed = false;
+    // A class made from this one may watch every read and write (a test's full disk):
+    // fields must then reach its overrides, so only a plain file lends its buffer.
+    plain = typeid(*this) == typeid(DATA_FILE);
+    lend_window();
     return true;
+}
+
+// ---------------------------------------------------------------- window
+
+void DATA_FILE::take_window()
+{
+    if (window_next == nullptr)
+        return;
+    cursor = static_cast<int32_t>(window_next - buffer);
+    // Only a file being written lends a window for writing; what went through it is
+    // buffered data like any other write.
+    if (cursor > fill)
+    {
+        fill = cursor;
+        dirty = true;
+    }
+    window_next = nullptr;
+    read_end = nullptr;
+    write_end = nullptr;
+}
+
+void DATA_FILE::lend_window()
+{
+    if (file == nullptr || buffer == nullptr || !plain)
+        return;
+    window_next = buffer + cursor;
+    // Closed directions point at the window's start; an update file lends none (its
+    // reads and writes mix in ways the buffer logic handles itself).
+    read_end = window_next;
+    write_end = window_next;
+    if (mode == DATA_FILE_READ && fill > cursor)
+        read_end = buffer + fill;
+    else if (mode == DATA_FILE_CREATE)
+        write_end = buffer + buffer_size - 1; // a write that would fill the buffer flushes first
+}
+
+int32_t DATA_FILE::get_cursor() const
+{
+    return window_next != nullptr ? static_cast<int32_t>(window_next - buffer) : cursor;
+}
+
+int32_t DATA_FILE::get_fill() const
+{
+    const int32_t at = get_cursor();
+    return at > fill ? at : fill;
+}
+
+void DATA_FILE::set_position(int32_t offset, bool from_end)
+{
+    take_window();
+    set_position_buffered(offset, from_end);
+    lend_window();
+}
+
+int32_t DATA_FILE::read(void* destination, int32_t length)
+{
+    take_window();
+    const int32_t got = read_buffered(destination, length);
+    lend_window();
+    return got;
+}
+
+int32_t DATA_FILE::write(const void* source, int32_t length)
+{
+    take_window();
+    const int32_t put = write_buffered(source, length);
+    lend_window();
+    return put;
+}
+
+bool DATA_FILE::flush()
+{
+    take_window();
+    const bool ok = flush_buffer();
+    lend_window();
+    return ok;
+}
+
+bool DATA_FILE::close()
+{
+    take_window();
+    return close_stream();
 }
 
 // ---------------------------------------------------------------- device
 
 int32_t DATA_FILE::get_position() const
 {
-    return static_cast<int32_t>(file_offset + cursor - (has_marker ? 1 : 0));
+    return static_cast<int32_t>(file_offset + get_cursor() - (has_marker ? 1 : 0));
 }
 
 int32_t DATA_FILE::get_bytes_left()
@@ -268,12 +355,12 @@ bool DATA_FILE::is_end_of_file() const
 {
     if (!file)
         return true;
-    if (cursor < fill)
+    if (get_cursor() < get_fill())
         return false;
     return gzip ? gzeof(gzip) != 0 : std::feof(file) != 0;
 }
 
-void DATA_FILE::set_position(int32_t offset, bool from_end)
+void DATA_FILE::set_position_buffered(int32_t offset, bool from_end)
 {
     if (!file)
         return;
@@ -289,14 +376,14 @@ void DATA_FILE::set_position(int32_t offset, bool from_end)
         cursor = static_cast<int32_t>(target - file_offset);
         return;
     }
-    flush();
+    flush_buffer();
     // A refused seek (before the start, or backwards in a gzip stream being written)
     // leaves the position where the flush put it and marks the device failed.
     if (seek_stream(target))
         file_offset = target;
 }
 
-int32_t DATA_FILE::read(void* destination, int32_t length)
+int32_t DATA_FILE::read_buffered(void* destination, int32_t length)
 {
     if (!file)
         return 0;
@@ -324,7 +411,7 @@ int32_t DATA_FILE::read(void* destination, int32_t length)
             cursor = fill;
         }
         if (dirty)
-            flush();
+            flush_buffer();
         else
         {
             file_offset += fill;
@@ -343,7 +430,7 @@ int32_t DATA_FILE::read(void* destination, int32_t length)
     }
 }
 
-int32_t DATA_FILE::write(const void* source, int32_t length)
+int32_t DATA_FILE::write_buffered(const void* source, int32_t length)
 {
     if (!file || length <= 0)
         return 0;
@@ -351,7 +438,7 @@ int32_t DATA_FILE::write(const void* source, int32_t length)
         report_fatal_error(data_file_impl::error_write_to_read_file, nullptr);
     // A write that would exactly fill the buffer flushes first.
     if (cursor + length >= buffer_size)
-        flush();
+        flush_buffer();
     if (length < buffer_size)
     {
         std::memcpy(buffer + cursor, source, static_cast<size_t>(length));
@@ -379,7 +466,7 @@ int32_t DATA_FILE::write(const void* source, int32_t length)
     return written;
 }
 
-bool DATA_FILE::flush()
+bool DATA_FILE::flush_buffer()
 {
     if (!file)
         return true;
@@ -415,11 +502,11 @@ bool DATA_FILE::flush()
     return ok;
 }
 
-bool DATA_FILE::close()
+bool DATA_FILE::close_stream()
 {
     if (!file)
         return false;
-    bool ok = flush();
+    bool ok = flush_buffer();
     if (gzip)
     {
         if (gzclose(gzip) != Z_OK)

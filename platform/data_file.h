@@ -76,6 +76,17 @@ class DATA_FILE : public DATA_DEVICE
     int32_t get_buffer_size() const { return buffer_size; }
 
   private:
+    // The fixed-width fields' window (see DATA_DEVICE): every operation of the file
+    // first takes back the position the window reached and lends it anew at its end.
+    void take_window();
+    void lend_window();
+    int32_t get_cursor() const;
+    int32_t get_fill() const;
+    void set_position_buffered(int32_t offset, bool from_end);
+    int32_t read_buffered(void* buffer, int32_t length);
+    int32_t write_buffered(const void* buffer, int32_t length);
+    bool flush_buffer();
+    bool close_stream();
     int32_t read_stream(void* destination, int32_t length);
     int32_t write_stream(const void* source, int32_t length);
     bool seek_stream(int64_t raw_offset);
@@ -94,6 +105,7 @@ class DATA_FILE : public DATA_DEVICE
     int64_t file_offset = 0;        // raw offset of buffer[0]
     bool stream_error = false;      // the stream refused a write, seek or close
     bool last_op_was_write = false; // stdio needs a seek between a write and a read
+    bool plain = false;             // no class made from this one watches reads and writes
 };
 
 // Does nothing for null. Otherwise flushes, ends the gzip stream, closes the file,

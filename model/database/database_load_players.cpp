@@ -1,6 +1,7 @@
 // players.dat and retired.dat, and the retired players' full records read on demand.
 // A retired player is loaded as a summary (his record lists are skipped) with the
 // offset of his record; the lists are read back when someone asks for him.
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -40,6 +41,30 @@ void swap_lists(PTRARRAY& a, PTRARRAY& b)
     std::swap(a.items, b.items);
     std::swap(a.capacity, b.capacity);
     std::swap(a.count, b.count);
+}
+
+// Sorts the players read by id, stably. Each file is written in id order, so the usual
+// case is two sorted runs (players.dat's, then retired.dat's), merged in one pass with
+// the result the stable sort gives.
+void sort_loaded_players(PTRARRAY& players, int32_t first_count)
+{
+    auto in_order = [&players](int32_t from, int32_t to) {
+        for (int32_t i = from + 1; i < to; ++i)
+            if (compare_persons_by_id(players.items[i - 1], players.items[i], 1) > 0)
+                return false;
+        return true;
+    };
+    if (first_count < 0 || first_count > players.count || !in_order(0, first_count) ||
+        !in_order(first_count, players.count))
+    {
+        players.sort(&compare_persons_by_id, 1);
+        return;
+    }
+    std::vector<void*> merged(static_cast<size_t>(players.count));
+    std::merge(players.items, players.items + first_count, players.items + first_count,
+               players.items + players.count, merged.begin(),
+               [](const void* a, const void* b) { return compare_persons_by_id(a, b, 1) < 0; });
+    std::copy(merged.begin(), merged.end(), players.items);
 }
 
 struct RETIRED_READ
@@ -104,6 +129,7 @@ bool DATABASE::load_players()
     close_data_file(file);
     if (!ok)
         return false;
+    const int32_t active_count = players.count;
     app_hooks().step_progress_bar();
 
     std::vector<RETIRED_READ> retired_read;
@@ -149,7 +175,7 @@ bool DATABASE::load_players()
         if (id <= 0 || id > players.count + largest_id_gap)
             return false;
     }
-    players.sort(&compare_persons_by_id, 1);
+    sort_loaded_players(players, active_count);
     fill_player_id_gaps();
     for (int32_t i = 0; i < players.count; ++i)
         if (static_cast<PLAYER*>(players.items[i])->id != i + 1)
@@ -196,6 +222,23 @@ void DATABASE::compute_loaded_player_values()
         if (player->expectation == 0)
             player->calculate_expectation();
     }
+}
+
+uint64_t fingerprint_player_summary(PLAYER* player)
+{
+    using namespace database_load_players_impl;
+    if (player == nullptr)
+        return 0;
+    // Lent to empty lists for the moment of the fingerprint, and given back whole.
+    PTRARRAY held[std::size(stored_lists)];
+    for (size_t i = 0; i < std::size(stored_lists); ++i)
+        if (stored_lists[i] != &PLAYER::scouting_reports)
+            swap_lists(player->*stored_lists[i], held[i]);
+    const uint64_t fingerprint = fingerprint_player_record(player);
+    for (size_t i = 0; i < std::size(stored_lists); ++i)
+        if (stored_lists[i] != &PLAYER::scouting_reports)
+            swap_lists(player->*stored_lists[i], held[i]);
+    return fingerprint;
 }
 
 bool DATABASE::load_retired_player(PLAYER* player)

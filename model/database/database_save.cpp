@@ -230,6 +230,9 @@ DATA_FILE* DATABASE_SAVE_SET::create(const char* name)
     }
     if (!holds(name))
         names.emplace_back(name);
+    // A file abandoned unfinished may have left its address behind.
+    std::erase_if(open_files, [file](const auto& entry) { return entry.first == file; });
+    open_files.emplace_back(file, temporary);
     return file;
 }
 
@@ -237,11 +240,21 @@ bool DATABASE_SAVE_SET::finish(DATA_FILE*& file)
 {
     if (file == nullptr)
         return false;
+    std::string temporary;
+    for (size_t i = 0; i < open_files.size(); ++i)
+        if (open_files[i].first == file)
+        {
+            temporary = open_files[i].second;
+            open_files.erase(open_files.begin() + static_cast<std::ptrdiff_t>(i));
+            break;
+        }
     if (!close_data_file(file))
     {
         failed = true;
         return false;
     }
+    if (!temporary.empty())
+        start_database_file_writeback(std::string(folder.path_text()) + "/" + temporary);
     return true;
 }
 

@@ -247,6 +247,20 @@ bool commit_database_files(const std::string& game_folder, const std::vector<std
     return true;
 }
 
+void start_database_file_writeback(const std::string& path)
+{
+    const auto started = std::chrono::steady_clock::now();
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd >= 0)
+    {
+        // Only a hint: whatever it does not write, the sync before the commit does.
+        ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+        ::close(fd);
+    }
+    database_save_commit_impl::sync_nanoseconds +=
+        std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - started).count();
+}
+
 bool finish_database_commit(const std::string& game_folder)
 {
     using namespace database_save_commit_impl;

@@ -4,6 +4,7 @@
 // retired players nobody touched: a retired player whose summary is unchanged since it
 // was read keeps his record's bytes, and when none changed retired.dat is left alone.
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 #include "model/database/database.h"
@@ -16,24 +17,76 @@
 
 namespace database_save_players_impl
 {
-// A device that keeps a 64-bit FNV-1a hash and the length of what is written to it.
+// A device that keeps a 64-bit hash and the length of what is written to it. Fields
+// go through the window into a block that is hashed a word at a time when full: every
+// retired player is fingerprinted at each open and save, so this must cost little more
+// than writing his fields. Each step of the mix is a bijection of the state for a given
+// word and one-to-one in the word for a given state, so two records of one length that
+// differ in a single word never share a fingerprint.
 class FINGERPRINT_DEVICE final : public DATA_DEVICE
 {
   public:
-    int32_t get_position() const override { return length; }
+    FINGERPRINT_DEVICE() { open_block(); }
+    int32_t get_position() const override { return length + static_cast<int32_t>(window_next - block); }
     void set_position(int32_t, bool) override {}
     int32_t read(void*, int32_t) override { return 0; }
     int32_t write(const void* buffer, int32_t count) override
     {
         const uint8_t* bytes = static_cast<const uint8_t*>(buffer);
-        for (int32_t i = 0; i < count; ++i)
+        int32_t left = count;
+        while (left > 0)
         {
-            hash ^= bytes[i];
-            hash *= 1099511628211ull;
+            const int32_t room = static_cast<int32_t>(write_end - window_next);
+            const int32_t part = left < room ? left : room;
+            std::memcpy(window_next, bytes, static_cast<size_t>(part));
+            window_next += part;
+            bytes += part;
+            left -= part;
+            if (window_next == write_end)
+                mix_block();
         }
-        length += count;
         return count;
     }
+    uint64_t finish()
+    {
+        const int32_t pending = static_cast<int32_t>(window_next - block);
+        const int32_t words = (pending + 7) / 8;
+        std::memset(window_next, 0, static_cast<size_t>(words * 8 - pending));
+        mix_words(words);
+        length += pending;
+        open_block();
+        return mix(hash, static_cast<uint64_t>(length));
+    }
+
+  private:
+    static constexpr int32_t block_bytes = 4096;
+    static uint64_t mix(uint64_t state, uint64_t word)
+    {
+        state = (state ^ word) * 0x9e3779b97f4a7c15ull;
+        return state ^ (state >> 29);
+    }
+    void mix_words(int32_t words)
+    {
+        for (int32_t i = 0; i < words; ++i)
+        {
+            uint64_t word;
+            std::memcpy(&word, block + i * 8, 8);
+            hash = mix(hash, word);
+        }
+    }
+    void mix_block()
+    {
+        mix_words(block_bytes / 8);
+        length += block_bytes;
+        open_block();
+    }
+    void open_block()
+    {
+        window_next = block;
+        write_end = block + block_bytes;
+        read_end = block;
+    }
+    alignas(8) uint8_t block[block_bytes];
     uint64_t hash = 1469598103934665603ull;
     int32_t length = 0;
 };
@@ -75,6 +128,10 @@ struct RETIRED_PLAN
     int32_t offset = 0;                             // in the new file
     int32_t length = 0;
     uint64_t fingerprint = 0; // of the player as memory holds him, when source is set
+    // Of the player as the save leaves him (lists dropped), taken while he was written
+    // and still in the processor's cache; valid when summary_taken is set.
+    uint64_t summary_fingerprint = 0;
+    bool summary_taken = false;
 };
 
 // After a save, each retired player's fingerprint as memory now holds him: the one
@@ -86,9 +143,14 @@ void note_saved_fingerprints(DATABASE_LOAD_STATE& state, const std::vector<RETIR
 {
     for (size_t i = 0; i < plans.size(); ++i)
         if (DATABASE_RETIRED_ENTRY* entry = find_entry(state, plans[i].player))
-            entry->fingerprint = plans[i].source != nullptr && !lists_dropped[i]
-                                     ? plans[i].fingerprint
-                                     : fingerprint_player_record(plans[i].player);
+        {
+            if (plans[i].source != nullptr && !lists_dropped[i])
+                entry->fingerprint = plans[i].fingerprint;
+            else if (plans[i].summary_taken)
+                entry->fingerprint = plans[i].summary_fingerprint;
+            else
+                entry->fingerprint = fingerprint_player_record(plans[i].player);
+        }
 }
 } // namespace database_save_players_impl
 
@@ -97,7 +159,7 @@ uint64_t fingerprint_player_record(PLAYER* player)
     database_save_players_impl::FINGERPRINT_DEVICE device;
     if (player == nullptr || !player->put_to_data_device(&device))
         return 0;
-    return device.hash ^ static_cast<uint64_t>(device.length);
+    return device.finish();
 }
 
 void note_retired_fingerprints(DATABASE* database)
@@ -224,6 +286,13 @@ bool DATABASE::save_players()
             ok = copy_record_bytes(retired_file, plan.source->offset, plan.source->length, file);
         else
             ok = write_database_record(plan.player, file);
+        // Nothing else of the save changes a player, and a change made after all the
+        // same would only make the next save write him anew.
+        if (ok && plan.player->records_loaded)
+        {
+            plan.summary_fingerprint = fingerprint_player_summary(plan.player);
+            plan.summary_taken = true;
+        }
         plan.length = file->get_position() - plan.offset;
     }
     ok = scope.set->finish(file) && ok;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/folder.h"
@@ -83,6 +84,9 @@ class DATABASE_SAVE_SET
   private:
     FOLDER folder;
     std::vector<std::string> names;
+    // The file each open temporary was created for, so that finish() can start its
+    // write to the disk while the rest of the save goes on.
+    std::vector<std::pair<const DATA_FILE*, std::string>> open_files;
     struct FOLDER_FILE
     {
         FOLDER folder;
@@ -109,6 +113,10 @@ int64_t get_database_sync_nanoseconds();
 // record_written tells whether the save got as far as its record.
 bool commit_database_files(const std::string& game_folder, const std::vector<std::string>& entries,
                            bool& record_written);
+// Starts writing a finished temporary (path) to the disk without waiting for it, so
+// that the sync of the commit finds less to wait for; the time is counted with the
+// syncs. Never a substitute for that sync.
+void start_database_file_writeback(const std::string& path);
 // Opening a game (and each save, before it writes) first finishes a save the record
 // says was committed, then removes every temporary left in the game folder and its
 // messages folder. False when a listed rename could not be done.
@@ -123,6 +131,9 @@ void set_database_save_set(const DATABASE* database, DATABASE_SAVE_SET* set);
 DATABASE_LOAD_STATE& get_database_load_state(DATABASE* database);
 // A fingerprint of what a player's record would hold if written now.
 uint64_t fingerprint_player_record(PLAYER* player);
+// The fingerprint a player will have once his record lists are dropped after a save
+// (his scouting reports stay), taken without dropping them.
+uint64_t fingerprint_player_summary(PLAYER* player);
 // Takes the fingerprint of every retired player with a record in retired.dat, as memory
 // holds him now (after a load and after a save).
 void note_retired_fingerprints(DATABASE* database);

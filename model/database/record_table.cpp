@@ -1,19 +1,284 @@
 #include "model/database/record_table.h"
 
-bool read_record_fields(DATA_DEVICE* device, void* record, std::span<const RECORD_FIELD> table,
-                        int32_t version)
+#include <cstring>
+#include <memory>
+#include <mutex>
+#include <unordered_map>
+#include <vector>
+
+// A player record has hundreds of fields, and a save or an open moves tens of thousands
+// of players: calling a function of its own for each field costs more than moving the
+// bytes. Plain members stored as themselves are therefore moved without those calls:
+// the table's plan knows where each member lies in the record (learnt from the first
+// record the table moves, the same for every record of its class) and how wide it is.
+// In the machine's byte order a run of them is gathered into one block and written
+// with one call (read likewise); a swapped device takes them one value at a time.
+namespace record_table_impl
 {
-    if (!device || !record)
-        return false;
-    for (const RECORD_FIELD& field : table)
+enum QUICK_KIND : uint8_t
+{
+    QUICK_NONE = 0, // through the field's own functions
+    QUICK_BOOL,
+    QUICK_1,
+    QUICK_2,
+    QUICK_4,
+    QUICK_8,
+};
+
+struct QUICK_STEP
+{
+    QUICK_KIND kind = QUICK_NONE;
+    int32_t offset = 0;
+    int32_t count = 0;
+};
+
+// Consecutive stored fields of a table under one version, moved as one block of bytes
+// when the device keeps the machine's byte order: byte i of the block is the byte at
+// byte_map[i] / 2 of the record, a flag byte when byte_map[i] is odd.
+struct QUICK_RUN
+{
+    int32_t first_field = 0;
+    int32_t end_field = 0;
+    int32_t first_byte = 0;
+    int32_t bytes = 0;
+};
+
+// How a table moves under one data version: per field its quick step, and the table
+// cut into runs (a field outside any run has first_field + 1 == end_field and bytes 0).
+struct QUICK_PLAN
+{
+    std::vector<QUICK_STEP> steps;
+    std::vector<QUICK_RUN> runs;
+    std::vector<int32_t> byte_map;
+};
+
+// A block never exceeds this; longer runs are cut at a field.
+constexpr int32_t max_run_bytes = 2048;
+
+QUICK_KIND get_quick_kind(const RECORD_FIELD& field)
+{
+    if (field.locate == nullptr)
+        return QUICK_NONE;
+    if (field.kind == RECORD_KIND_BOOL)
+        return QUICK_BOOL;
+    switch (field.stored_width)
     {
+    case 1: return QUICK_1;
+    case 2: return QUICK_2;
+    case 4: return QUICK_4;
+    case 8: return QUICK_8;
+    default: return QUICK_NONE;
+    }
+}
+
+int32_t get_step_bytes(const QUICK_STEP& step)
+{
+    static constexpr int32_t widths[] = {0, 1, 1, 2, 4, 8};
+    return widths[step.kind] * step.count;
+}
+
+QUICK_PLAN make_plan(std::span<const RECORD_FIELD> table, void* record, int32_t version)
+{
+    QUICK_PLAN plan;
+    plan.steps.resize(table.size());
+    for (size_t i = 0; i < table.size(); ++i)
+    {
+        QUICK_STEP& step = plan.steps[i];
+        step.kind = get_quick_kind(table[i]);
+        if (step.kind == QUICK_NONE)
+            continue;
+        step.offset = static_cast<int32_t>(static_cast<uint8_t*>(table[i].locate(record)) -
+                                           static_cast<uint8_t*>(record));
+        step.count = table[i].element_count;
+        if (get_step_bytes(step) > max_run_bytes)
+            step.kind = QUICK_NONE; // moved by its own functions
+    }
+    const int32_t fields = static_cast<int32_t>(table.size());
+    for (int32_t i = 0; i < fields;)
+    {
+        const RECORD_FIELD& field = table[i];
+        const QUICK_STEP& step = plan.steps[i];
+        if (!field.is_stored_in(version) || step.kind == QUICK_NONE)
+        {
+            // A field this version lacks does nothing unless it has an absent function.
+            if (field.is_stored_in(version) || field.absent != nullptr)
+                plan.runs.push_back({i, i + 1, 0, 0});
+            ++i;
+            continue;
+        }
+        QUICK_RUN run;
+        run.first_field = i;
+        run.first_byte = static_cast<int32_t>(plan.byte_map.size());
+        for (; i < fields; ++i)
+        {
+            const QUICK_STEP& next = plan.steps[i];
+            if (!table[i].is_stored_in(version))
+            {
+                if (table[i].absent != nullptr)
+                    break;
+                continue;
+            }
+            if (next.kind == QUICK_NONE || run.bytes + get_step_bytes(next) > max_run_bytes)
+                break;
+            const int32_t width = get_step_bytes(next) / next.count;
+            for (int32_t element = 0; element < next.count; ++element)
+                for (int32_t byte = 0; byte < width; ++byte)
+                    plan.byte_map.push_back((next.offset + element * width + byte) * 2 +
+                                            (next.kind == QUICK_BOOL ? 1 : 0));
+            run.bytes += get_step_bytes(next);
+        }
+        run.end_field = i;
+        plan.runs.push_back(run);
+    }
+    return plan;
+}
+
+// The plan of a table under a version, made on its first use. Tables are few and live
+// as long as the program; the last ones used are remembered per thread, so the lock is
+// rarely taken.
+const QUICK_PLAN* find_plan(std::span<const RECORD_FIELD> table, void* record, int32_t version)
+{
+    struct KEY
+    {
+        const RECORD_FIELD* table;
+        int32_t version;
+        bool operator==(const KEY&) const = default;
+    };
+    struct KEY_HASH
+    {
+        size_t operator()(const KEY& key) const
+        {
+            return std::hash<const void*>()(key.table) ^ (static_cast<size_t>(key.version) * 0x9e3779b97f4a7c15ull);
+        }
+    };
+    constexpr size_t remembered = 16;
+    thread_local KEY recent_keys[remembered] = {};
+    thread_local const QUICK_PLAN* recent_plans[remembered] = {};
+    const KEY key{table.data(), version};
+    const size_t slot = KEY_HASH()(key) / 8 % remembered;
+    if (recent_keys[slot] == key && recent_plans[slot] != nullptr)
+        return recent_plans[slot];
+    static std::mutex lock;
+    static std::unordered_map<KEY, std::unique_ptr<QUICK_PLAN>, KEY_HASH> plans;
+    std::lock_guard<std::mutex> guard(lock);
+    std::unique_ptr<QUICK_PLAN>& plan = plans[key];
+    if (!plan || plan->steps.size() != table.size())
+        plan = std::make_unique<QUICK_PLAN>(make_plan(table, record, version));
+    recent_keys[slot] = key;
+    recent_plans[slot] = plan.get();
+    return plan.get();
+}
+
+template <typename T> bool read_quick(DATA_DEVICE* device, uint8_t* at, int32_t count)
+{
+    for (int32_t i = 0; i < count; ++i, at += sizeof(T))
+    {
+        T value;
+        bool ok;
+        if constexpr (sizeof(T) == 1)
+            ok = device->read_byte(&value);
+        else if constexpr (sizeof(T) == 2)
+            ok = device->read_short(&value);
+        else if constexpr (sizeof(T) == 4)
+            ok = device->read_long(&value);
+        else
+            ok = device->read_int64(&value);
+        if (!ok)
+            return false;
+        std::memcpy(at, &value, sizeof(T));
+    }
+    return true;
+}
+
+template <typename T> bool write_quick(DATA_DEVICE* device, const uint8_t* at, int32_t count)
+{
+    for (int32_t i = 0; i < count; ++i, at += sizeof(T))
+    {
+        T value;
+        std::memcpy(&value, at, sizeof(T));
+        bool ok;
+        if constexpr (sizeof(T) == 1)
+            ok = device->write_byte(value);
+        else if constexpr (sizeof(T) == 2)
+            ok = device->write_short(value);
+        else if constexpr (sizeof(T) == 4)
+            ok = device->write_long(value);
+        else
+            ok = device->write_int64(value);
+        if (!ok)
+            return false;
+    }
+    return true;
+}
+
+// A stored flag byte: any non-zero byte reads as true, and true is written as 1.
+bool read_quick_bools(DATA_DEVICE* device, uint8_t* at, int32_t count)
+{
+    for (int32_t i = 0; i < count; ++i)
+    {
+        bool value = false;
+        if (!device->read_byte(&value))
+            return false;
+        reinterpret_cast<bool*>(at)[i] = value;
+    }
+    return true;
+}
+
+bool write_quick_bools(DATA_DEVICE* device, const uint8_t* at, int32_t count)
+{
+    for (int32_t i = 0; i < count; ++i)
+        if (!device->write_byte(static_cast<uint8_t>(reinterpret_cast<const bool*>(at)[i] ? 1 : 0)))
+            return false;
+    return true;
+}
+
+bool read_step(DATA_DEVICE* device, const QUICK_STEP& step, void* record)
+{
+    uint8_t* at = static_cast<uint8_t*>(record) + step.offset;
+    switch (step.kind)
+    {
+    case QUICK_BOOL: return read_quick_bools(device, at, step.count);
+    case QUICK_1: return read_quick<uint8_t>(device, at, step.count);
+    case QUICK_2: return read_quick<uint16_t>(device, at, step.count);
+    case QUICK_4: return read_quick<uint32_t>(device, at, step.count);
+    case QUICK_8: return read_quick<uint64_t>(device, at, step.count);
+    default: return false;
+    }
+}
+
+bool write_step(DATA_DEVICE* device, const QUICK_STEP& step, const void* record)
+{
+    const uint8_t* at = static_cast<const uint8_t*>(record) + step.offset;
+    switch (step.kind)
+    {
+    case QUICK_BOOL: return write_quick_bools(device, at, step.count);
+    case QUICK_1: return write_quick<uint8_t>(device, at, step.count);
+    case QUICK_2: return write_quick<uint16_t>(device, at, step.count);
+    case QUICK_4: return write_quick<uint32_t>(device, at, step.count);
+    case QUICK_8: return write_quick<uint64_t>(device, at, step.count);
+    default: return false;
+    }
+}
+} // namespace record_table_impl
+
+namespace record_table_impl
+{
+// Fields first_field .. end_field - 1 one at a time.
+bool read_fields(DATA_DEVICE* device, void* record, std::span<const RECORD_FIELD> table, const QUICK_PLAN& plan,
+                 int32_t first_field, int32_t end_field, int32_t version)
+{
+    for (int32_t i = first_field; i < end_field; ++i)
+    {
+        const RECORD_FIELD& field = table[i];
         if (!field.is_stored_in(version))
         {
             if (field.absent)
                 field.absent(record);
             continue;
         }
-        if (!field.read || !field.read(device, record, version))
+        const bool ok = plan.steps[i].kind != QUICK_NONE ? read_step(device, plan.steps[i], record)
+                                                         : field.read && field.read(device, record, version);
+        if (!ok)
         {
             device->mark_failed();
             return false;
@@ -22,16 +287,113 @@ bool read_record_fields(DATA_DEVICE* device, void* record, std::span<const RECOR
     return true;
 }
 
+bool write_fields(DATA_DEVICE* device, const void* record, std::span<const RECORD_FIELD> table,
+                  const QUICK_PLAN& plan, int32_t first_field, int32_t end_field, int32_t version)
+{
+    for (int32_t i = first_field; i < end_field; ++i)
+    {
+        const RECORD_FIELD& field = table[i];
+        if (!field.is_stored_in(version))
+            continue;
+        const bool ok = plan.steps[i].kind != QUICK_NONE ? write_step(device, plan.steps[i], record)
+                                                         : field.write && field.write(device, record, version);
+        if (!ok)
+        {
+            device->mark_failed();
+            return false;
+        }
+    }
+    return true;
+}
+
+// A whole run in one read. Should it fall short, the values it holds whole keep what
+// was read, element by element, as field-by-field reading would have left them, and
+// the read fails.
+bool read_run(DATA_DEVICE* device, void* record, std::span<const RECORD_FIELD> table, const QUICK_PLAN& plan,
+              const QUICK_RUN& run, int32_t version)
+{
+    uint8_t block[max_run_bytes];
+    const int32_t got = device->read(block, run.bytes);
+    int32_t whole = got;
+    if (got != run.bytes)
+    {
+        // Only the values read whole are taken, element by element.
+        whole = 0;
+        for (int32_t i = run.first_field; i < run.end_field; ++i)
+        {
+            const QUICK_STEP& step = plan.steps[i];
+            if (!table[i].is_stored_in(version))
+                continue;
+            const int32_t width = get_step_bytes(step) / step.count;
+            int32_t element = 0;
+            for (; element < step.count && whole + width <= got; ++element)
+                whole += width;
+            if (element < step.count)
+                break;
+        }
+    }
+    uint8_t* target = static_cast<uint8_t*>(record);
+    const int32_t* map = plan.byte_map.data() + run.first_byte;
+    for (int32_t i = 0; i < whole; ++i)
+    {
+        const int32_t at = map[i];
+        target[at >> 1] = (at & 1) != 0 ? static_cast<uint8_t>(block[i] != 0) : block[i];
+    }
+    if (got == run.bytes)
+        return true;
+    device->mark_failed();
+    return false;
+}
+
+bool write_run(DATA_DEVICE* device, const void* record, const QUICK_PLAN& plan, const QUICK_RUN& run)
+{
+    uint8_t block[max_run_bytes];
+    const uint8_t* source = static_cast<const uint8_t*>(record);
+    const int32_t* map = plan.byte_map.data() + run.first_byte;
+    for (int32_t i = 0; i < run.bytes; ++i)
+    {
+        const int32_t at = map[i];
+        block[i] = (at & 1) != 0 ? static_cast<uint8_t>(source[at >> 1] != 0) : source[at >> 1];
+    }
+    return device->check_transfer(device->write(block, run.bytes), run.bytes);
+}
+} // namespace record_table_impl
+
+bool read_record_fields(DATA_DEVICE* device, void* record, std::span<const RECORD_FIELD> table,
+                        int32_t version)
+{
+    using namespace record_table_impl;
+    if (!device || !record)
+        return false;
+    const QUICK_PLAN& plan = *find_plan(table, record, version);
+    // Blocks hold the machine's byte order; a swapped file goes field by field.
+    if (device->get_swap() != 0)
+        return read_fields(device, record, table, plan, 0, static_cast<int32_t>(table.size()), version);
+    for (const QUICK_RUN& run : plan.runs)
+    {
+        const bool ok = run.bytes > 0 ? read_run(device, record, table, plan, run, version)
+                                      : read_fields(device, record, table, plan, run.first_field, run.end_field, version);
+        if (!ok)
+            return false;
+    }
+    return true;
+}
+
 bool write_record_fields(DATA_DEVICE* device, const void* record,
                          std::span<const RECORD_FIELD> table, int32_t version)
 {
+    using namespace record_table_impl;
     if (!device || !record)
         return false;
-    for (const RECORD_FIELD& field : table)
+    // The plan is only read from: learning where members lie changes nothing.
+    const QUICK_PLAN& plan = *find_plan(table, const_cast<void*>(record), version);
+    if (device->get_swap() != 0)
+        return write_fields(device, record, table, plan, 0, static_cast<int32_t>(table.size()), version);
+    for (const QUICK_RUN& run : plan.runs)
     {
-        if (!field.is_stored_in(version))
-            continue;
-        if (!field.write || !field.write(device, record, version))
+        const bool ok = run.bytes > 0 ? write_run(device, record, plan, run)
+                                      : write_fields(device, record, table, plan, run.first_field, run.end_field, version);
+        if (!ok)
         {
             device->mark_failed();
             return false;

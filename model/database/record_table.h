@@ -76,6 +76,10 @@ struct RECORD_FIELD
     RECORD_READ_FUNCTION read = nullptr;
     RECORD_WRITE_FUNCTION write = nullptr;
     RECORD_ABSENT_FUNCTION absent = nullptr;
+    // For a plain member stored as itself (an integer, bool or double, or an array of
+    // them): its address in a record. The routines then move it without calling read
+    // or write; null for every other field.
+    void* (*locate)(void* record) = nullptr;
 
     constexpr bool is_stored_in(int32_t version) const
     {
@@ -258,6 +262,25 @@ bool write_nested(DATA_DEVICE* device, const void* record, int32_t version)
                                          version);
 }
 
+// Whether a member element of type E stored as S can take the quick path: stored as
+// itself and a plain integer, bool or double.
+template <typename E, typename S> constexpr bool is_quick_field()
+{
+    return std::is_same_v<E, S> && (std::is_integral_v<E> || std::is_same_v<E, double>);
+}
+
+template <auto Member> void* locate_member(void* record)
+{
+    using C = typename member_traits<decltype(Member)>::record_type;
+    return &(static_cast<C*>(record)->*Member);
+}
+
+template <auto Outer, auto Inner> void* locate_nested(void* record)
+{
+    using C = typename member_traits<decltype(Outer)>::record_type;
+    return &((static_cast<C*>(record)->*Outer).*Inner);
+}
+
 bool read_padding(DATA_DEVICE* device, int32_t count);
 bool write_padding(DATA_DEVICE* device, int32_t count);
 } // namespace record_table_impl
@@ -280,6 +303,8 @@ constexpr RECORD_FIELD record_field(int32_t first = 0, int32_t last = RECORD_VER
     field.read = &record_table_impl::read_member<Member, S>;
     field.write = &record_table_impl::write_member<Member, S>;
     field.absent = absent;
+    if constexpr (record_table_impl::is_quick_field<typename traits::element_type, S>())
+        field.locate = &record_table_impl::locate_member<Member>;
     return field;
 }
 
@@ -325,6 +350,8 @@ constexpr RECORD_FIELD record_nested_field(int32_t first = 0, int32_t last = REC
     field.read = &record_table_impl::read_nested<Outer, Inner, S, Count>;
     field.write = &record_table_impl::write_nested<Outer, Inner, S, Count>;
     field.absent = absent;
+    if constexpr (record_table_impl::is_quick_field<typename traits::element_type, S>())
+        field.locate = &record_table_impl::locate_nested<Outer, Inner>;
     return field;
 }
 

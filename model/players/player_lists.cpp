@@ -33,6 +33,9 @@ struct LIST_IO
     int32_t first_version;
     int32_t min_record_bytes;
     bool kept_when_lazy; // a retired player loaded lazily keeps this list in memory
+    // Every record takes exactly min_record_bytes: a list that is not kept is stepped
+    // over instead of being read record by record.
+    bool fixed_size;
     void* (*create)();
     void (*destroy)(void* item);
     DATA_DEVICE_CLIENT* (*as_client)(void* item);
@@ -62,7 +65,7 @@ template <typename T>
 constexpr LIST_IO list_io(PTRARRAY PLAYER::*list, int32_t min_record_bytes,
                           bool kept_when_lazy = false, int32_t first_version = 0)
 {
-    return LIST_IO{list,           first_version,   min_record_bytes, kept_when_lazy,
+    return LIST_IO{list,           first_version,   min_record_bytes, kept_when_lazy, !kept_when_lazy,
                    &create_item<T>, &destroy_item<T>, &as_client<T>};
 }
 
@@ -105,6 +108,18 @@ bool read_list(DATA_DEVICE* device, PLAYER* player, const LIST_IO& io, bool keep
     int32_t count = 0;
     if (!read_record_count(device, &count, MAX_LIST_COUNT, io.min_record_bytes))
         return false;
+    // The count was bounded by the bytes left, so the step stays inside the device.
+    if (!keep && io.fixed_size)
+    {
+        const int32_t target = device->get_position() + count * io.min_record_bytes;
+        device->set_position(target, false);
+        if (device->get_position() != target)
+        {
+            device->mark_failed();
+            return false;
+        }
+        return true;
+    }
     PTRARRAY& list = player->*io.list;
     void* scratch = nullptr;
     for (int32_t i = 0; i < count; i++)

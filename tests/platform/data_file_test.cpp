@@ -299,6 +299,44 @@ TEST_F(DataFileTest, SeekingBackInsideTheBufferKeepsUnwrittenBytes)
     close_data_file(in);
 }
 
+// Fields that moved only inside the buffer still count in the position, the size and
+// the end of the file.
+TEST_F(DataFileTest, FieldsInsideTheBufferCountInPositionSizeAndEnd)
+{
+    DATA_FILE* file = open(path("window.dat"), DATA_FILE_CREATE, DATA_FILE_MARKER);
+    ASSERT_NE(file, nullptr);
+    for (int32_t i = 0; i < 3; ++i)
+        ASSERT_TRUE(file->write_long(static_cast<uint32_t>(i + 1)));
+    EXPECT_EQ(file->get_position(), 12);
+    EXPECT_EQ(file->get_size(), 12);
+    EXPECT_EQ(file->get_bytes_left(), 0);
+    file->set_position(4, false);
+    ASSERT_TRUE(file->write_short(0x7777));
+    EXPECT_EQ(file->get_position(), 6);
+    EXPECT_EQ(file->get_size(), 12);
+    ASSERT_TRUE(close_data_file(file));
+    EXPECT_EQ(disk_size(path("window.dat")), 13);
+
+    DATA_FILE* in = open(path("window.dat"), DATA_FILE_READ, DATA_FILE_MARKER);
+    ASSERT_NE(in, nullptr);
+    int32_t first = 0;
+    int16_t patched = 0;
+    ASSERT_TRUE(in->read_long(&first) && in->read_short(&patched));
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(patched, 0x7777);
+    EXPECT_EQ(in->get_position(), 6);
+    EXPECT_EQ(in->get_bytes_left(), 6);
+    EXPECT_FALSE(in->is_end_of_file());
+    in->set_position(8, false);
+    int32_t last = 0;
+    ASSERT_TRUE(in->read_long(&last));
+    EXPECT_EQ(last, 3);
+    EXPECT_EQ(in->get_bytes_left(), 0);
+    EXPECT_FALSE(in->read_long(&last));
+    EXPECT_TRUE(in->has_failed());
+    close_data_file(in);
+}
+
 TEST_F(DataFileTest, ManyBuffersOfFieldsRoundTripThroughASmallBuffer)
 {
     // Fields straddle buffer boundaries in both directions.

@@ -153,6 +153,140 @@ TEST(LeagueRecordTable, FixedSizeCountsWidths)
     EXPECT_EQ(get_record_fixed_size(sample_fields, 5), 4 + 1 + 6 + 3 + 8 + 7 + 2 + 1);
 }
 
+// Plain members stored as themselves move in blocks; what reaches the device must be
+// what moving them one field at a time gives, in either byte order.
+struct PLAIN
+{
+    int32_t a = 0;
+    bool flag = false;
+    uint8_t bytes[3] = {};
+    int16_t small = 0;
+    double real = 0;
+    int64_t big = 0;
+    KWEL_STRING name; // not plain: cuts the block
+    int32_t after = 0;
+    int16_t late = 0; // version 2 on; older records mean 5
+};
+
+constexpr RECORD_FIELD plain_fields[] = {
+    record_field<&PLAIN::a>(),     record_field<&PLAIN::flag>(), record_field<&PLAIN::bytes>(),
+    record_field<&PLAIN::small>(), record_field<&PLAIN::real>(), record_field<&PLAIN::big>(),
+    record_field<&PLAIN::name>(),  record_field<&PLAIN::after>(),
+    record_field<&PLAIN::late>(2, RECORD_VERSION_MAX, [](void* r) { static_cast<PLAIN*>(r)->late = 5; }),
+};
+
+PLAIN make_plain()
+{
+    PLAIN p;
+    p.a = -123456;
+    p.flag = true;
+    p.bytes[0] = 1;
+    p.bytes[1] = 200;
+    p.bytes[2] = 3;
+    p.small = -2;
+    p.real = 0.25;
+    p.big = 0x0102030405060708LL;
+    p.name = "Ann";
+    p.after = 99;
+    p.late = 77;
+    return p;
+}
+
+void write_plain_by_hand(DATA_DEVICE* device, const PLAIN& p, int32_t version)
+{
+    device->write_long(static_cast<uint32_t>(p.a));
+    device->write_byte(p.flag ? 1 : 0);
+    for (uint8_t byte : p.bytes)
+        device->write_byte(byte);
+    device->write_short(static_cast<uint16_t>(p.small));
+    device->write_double(p.real);
+    device->write_int64(static_cast<uint64_t>(p.big));
+    KWEL_STRING name = p.name;
+    name.put_to_data_device(device);
+    device->write_long(static_cast<uint32_t>(p.after));
+    if (version >= 2)
+        device->write_short(static_cast<uint16_t>(p.late));
+}
+
+TEST(LeagueRecordTable, PlainFieldsMoveAsTheyWouldOneByOne)
+{
+    for (int32_t swap : {0, 1})
+        for (int32_t version : {1, 2})
+        {
+            SCOPED_TRACE(swap * 10 + version);
+            const PLAIN source = make_plain();
+            kwel_test::BYTE_BUFFER_DEVICE device({}, swap);
+            ASSERT_TRUE(write_record_fields(&device, &source, plain_fields, version));
+            kwel_test::BYTE_BUFFER_DEVICE expected({}, swap);
+            write_plain_by_hand(&expected, source, version);
+            EXPECT_EQ(device.bytes, expected.bytes);
+
+            device.position = 0;
+            PLAIN target;
+            ASSERT_TRUE(read_record_fields(&device, &target, plain_fields, version));
+            EXPECT_EQ(device.position, static_cast<int32_t>(device.bytes.size()));
+            EXPECT_EQ(target.a, -123456);
+            EXPECT_TRUE(target.flag);
+            EXPECT_EQ(target.bytes[1], 200);
+            EXPECT_EQ(target.small, -2);
+            EXPECT_EQ(target.real, 0.25);
+            EXPECT_EQ(target.big, 0x0102030405060708LL);
+            EXPECT_STREQ(target.name.c_str(), "Ann");
+            EXPECT_EQ(target.after, 99);
+            EXPECT_EQ(target.late, version >= 2 ? 77 : 5);
+        }
+}
+
+TEST(LeagueRecordTable, AnyNonZeroFlagByteReadsTrueAndIsWrittenAsOne)
+{
+    const PLAIN source = make_plain();
+    kwel_test::BYTE_BUFFER_DEVICE device;
+    ASSERT_TRUE(write_record_fields(&device, &source, plain_fields, 2));
+    device.bytes[4] = 0x80;
+    device.position = 0;
+    PLAIN target;
+    ASSERT_TRUE(read_record_fields(&device, &target, plain_fields, 2));
+    EXPECT_TRUE(target.flag);
+    kwel_test::BYTE_BUFFER_DEVICE again;
+    ASSERT_TRUE(write_record_fields(&again, &target, plain_fields, 2));
+    EXPECT_EQ(again.bytes[4], 1);
+}
+
+// A short block keeps the values read whole, element by element, and no more.
+TEST(LeagueRecordTable, ShortBlockKeepsOnlyTheValuesReadWhole)
+{
+    const PLAIN source = make_plain();
+    kwel_test::BYTE_BUFFER_DEVICE full;
+    ASSERT_TRUE(write_record_fields(&full, &source, plain_fields, 2));
+    struct CASE
+    {
+        int32_t cut;
+        bool a, flag;
+        int32_t bytes_read;
+        bool small;
+    };
+    const CASE cases[] = {
+        {3, false, false, 0, false}, {4, true, false, 0, false}, {6, true, true, 1, false},
+        {8, true, true, 3, false},   {9, true, true, 3, false},  {10, true, true, 3, true},
+    };
+    for (const CASE& c : cases)
+    {
+        SCOPED_TRACE(c.cut);
+        kwel_test::BYTE_BUFFER_DEVICE device(
+            std::vector<uint8_t>(full.bytes.begin(), full.bytes.begin() + c.cut));
+        PLAIN target;
+        target.a = 1;
+        target.small = 1;
+        EXPECT_FALSE(read_record_fields(&device, &target, plain_fields, 2));
+        EXPECT_TRUE(device.has_failed());
+        EXPECT_EQ(target.a, c.a ? -123456 : 1);
+        EXPECT_EQ(target.flag, c.flag);
+        for (int32_t i = 0; i < 3; ++i)
+            EXPECT_EQ(target.bytes[i], i < c.bytes_read ? source.bytes[i] : 0) << i;
+        EXPECT_EQ(target.small, c.small ? -2 : 1);
+    }
+}
+
 TEST(LeagueRecordTable, CountsAreBoundedByBytesLeftAndMaximum)
 {
     struct CASE

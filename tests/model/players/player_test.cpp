@@ -453,6 +453,64 @@ TEST(PlayerRecord, RetiredLoadKeepsOnlyEventsAndReports)
     EXPECT_EQ(lazy.scouting_reports.count, 1);
 }
 
+// A lazy read steps over the lists it does not keep by their record size: with one
+// record in every list (two in some), it must end exactly where the full read ends.
+TEST(PlayerRecord, RetiredLoadStepsOverEveryListExactly)
+{
+    PLAYER original;
+    fill_player(&original);
+    original.retired = 1;
+    original.real_batting_records.add(new BASIC_BATTING_STATS());
+    original.neutral_batting_records.add(new BASIC_BATTING_STATS());
+    original.game_batting_lines.add(new BASIC_BATTING_STATS());
+    original.yearly_batting_records.add(new BASIC_BATTING_STATS());
+    original.yearly_batting_records.add(new BASIC_BATTING_STATS());
+    original.real_pitching_records.add(new BASIC_PITCHING_STATS());
+    original.neutral_pitching_records.add(new BASIC_PITCHING_STATS());
+    original.game_pitching_lines.add(new BASIC_PITCHING_STATS());
+    original.yearly_pitching_records.add(new BASIC_PITCHING_STATS());
+    original.real_fielding_records.add(new BASIC_FIELDING_STATS());
+    original.neutral_fielding_records.add(new BASIC_FIELDING_STATS());
+    original.yearly_fielding_records.add(new BASIC_FIELDING_STATS());
+    original.plate_appearance_records.add(new SHORT_BATTING_STATS());
+    original.batter_vs_pitcher_records.add(new INDIVIDUAL_BATTING_STATS());
+    original.awards.add(new PLAYER_AWARD());
+    original.streaks.add(new PLAYER_STREAK());
+    original.streaks.add(new PLAYER_STREAK());
+    original.league_leaders.add(new PLAYER_LEAGUE_LEADER());
+    MESSAGE out;
+    ASSERT_TRUE(original.put_to_data_device(&out));
+    const int32_t record_end = out.get_position();
+    ASSERT_TRUE(out.write_long(0x5a5a1234));
+
+    out.set_position(0, false);
+    PLAYER lazy;
+    lazy.retired_load = 1;
+    ASSERT_TRUE(lazy.get_from_data_device(&out));
+    EXPECT_EQ(out.get_position(), record_end);
+    int32_t after = 0;
+    ASSERT_TRUE(out.read_long(&after));
+    EXPECT_EQ(after, 0x5a5a1234);
+    EXPECT_EQ(lazy.streaks.count, 0);
+
+    // One byte short of the last list: the lazy read fails as the full read does.
+    MESSAGE cut;
+    out.set_position(0, false);
+    for (int32_t i = 0; i < record_end - 1; ++i)
+    {
+        uint8_t byte = 0;
+        ASSERT_TRUE(out.read_byte(&byte));
+        ASSERT_TRUE(cut.write_byte(byte));
+    }
+    cut.set_position(0, false);
+    PLAYER short_lazy;
+    short_lazy.retired_load = 1;
+    EXPECT_FALSE(short_lazy.get_from_data_device(&cut));
+    cut.set_position(0, false);
+    PLAYER short_full;
+    EXPECT_FALSE(short_full.get_from_data_device(&cut));
+}
+
 TEST(PlayerRecord, MainPositionInYearAndFieldingTotals)
 {
     PLAYER p;
