@@ -429,22 +429,6 @@ int16_t TEAM::count_players_at_position(int32_t position) const
     return n;
 }
 
-void TEAM::remove_player_from_rosters(int32_t player_id)
-{
-    if (player_id <= 0)
-        return;
-    int32_t* lists[4] = {roster, active_roster, forty_man_roster, disabled_list};
-    for (int32_t* list : lists)
-    {
-        int32_t kept = 0;
-        for (int32_t i = 0; i < TEAM_ROSTER_SIZE; ++i)
-            if (list[i] != player_id)
-                list[kept++] = list[i];
-        while (kept < TEAM_ROSTER_SIZE)
-            list[kept++] = 0;
-    }
-}
-
 // ---------------------------------------------------------------------------------------
 // Pitching staff
 

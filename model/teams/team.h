@@ -302,9 +302,68 @@ class TEAM final : public DATA_DEVICE_CLIENT
     void remove_from_40_man_roster(PLAYER* player);
     // Players of player_list at the position (for pitchers, `position` 1, the role).
     int16_t count_players_at_position(int32_t position) const;
-    // Takes the player off the team's four roster lists, closing the gaps so every
-    // list keeps its players in order.
-    void remove_player_from_rosters(int32_t player_id);
+
+    // --- roster groups and the organisation (team_rosters.cpp) ---
+    // Takes the player off the active roster and disabled list (and off the roster and
+    // the 40-man roster when asked), leaving holes, and out of every lineup, depth
+    // chart, pitching-staff slot and seven-day entry; clears his mirrored flags unless
+    // this is an all-star team.
+    void remove_player_from_rosters(PLAYER* player, bool from_roster, bool from_forty_man);
+    // Off this team and his own team, to free agency with his roster state reset;
+    // full_reset also clears his contract, protection, claim and morale.
+    void remove_player_from_organization(PLAYER* player, bool full_reset, bool with_fan_reaction);
+    // Into the first free roster slot. False when the roster is full; nothing changes
+    // then (the caller refuses the move).
+    bool add_player_to_organization(PLAYER* player);
+    // Onto the roster and, when there is room, the active roster. False (nothing
+    // changed) for a full roster.
+    bool add_player_to_roster(PLAYER* player);
+    // Removes and deletes the single-game players of player_list.
+    void remove_temporary_players();
+    // Gives the player a number no other active player of the team wears, when his own
+    // is taken: the next free one up to 99, then from 1. Above 99 or none free: kept.
+    void fix_uniform_number(PLAYER* player);
+    bool is_uniform_number_free(int32_t number, const PLAYER* player) const;
+    // Top team only: sends stray free agents away, sets is_active and the contracts of
+    // active players, the 40-man and disabled flags and designations.
+    void check_organization_contracts();
+    // Top team only: the day's flags, service time, options and waiver counters.
+    void update_roster_status_daily();
+    // This team claims the waived player; true when the claim stands.
+    bool claim_player_off_waivers(PLAYER* player);
+
+    // player_list builders: each empties the list and adds the resolved players.
+    void build_roster_player_list();
+    void build_active_roster_player_list();
+    void build_40_man_player_list();
+    void build_disabled_list_player_list();
+    void build_reserve_player_list();
+    void build_organization_player_list();
+    void build_affiliates_player_list();
+
+    TEAM* get_parent_team(DATABASE* database = nullptr) const;
+    int32_t get_head_scout_id() const;
+    // The affiliate teams, lowest level number (the highest league) first.
+    void get_affiliates_sorted(PTRARRAY* list) const;
+    bool is_lowest_affiliate() const;
+    // Appends the staff's coaches (COACH*): head scout, manager, general manager,
+    // pitching coach, hitting coach, bench coach, doctor, scouts; not the owner.
+    void get_staff_members(PTRARRAY* list) const;
+    void get_organization_staff_members(PTRARRAY* list) const;
+    void apply_morale_event_to_all(int32_t kind);
+    void apply_fan_reaction_to_player_move(PLAYER* player, bool leaving, int32_t extension_flag);
+    bool uses_designated_hitter() const;
+    bool is_forty_man_roster_over_limit() const;
+    int16_t count_foreign_pitchers_on_active_roster() const;
+    int16_t count_foreign_hitters_on_active_roster() const;
+    bool can_add_foreigner(const PLAYER* player, const LEAGUE* league, int32_t pitchers, int32_t hitters) const;
+    bool is_organization_in_regular_season() const;
+    bool is_opening_day_in_organization() const;
+    bool has_just_signed_player();
+    int32_t count_protected_players();
+    // The last season's percentage times 1000 (the current record without history);
+    // also kept in last_season_pct.
+    int64_t compute_last_season_pct();
 
     // --- pitching staff ---
     int32_t get_pitching_staff_role(int32_t player_id) const;

@@ -88,42 +88,23 @@ void LEAGUE::release_all_players(bool into_draft) const
                 TEAM* team = db->get_team(division->get_team_id(t));
                 if (team == nullptr)
                     continue;
-                // The organisation's players, taken before anyone is moved.
-                std::vector<int32_t> ids;
-                auto take_roster = [&ids](const TEAM* club) {
-                    for (int32_t id : club->roster)
-                        if (id > 0)
-                            ids.push_back(id);
-                };
-                take_roster(team);
-                for (int32_t affiliate_id : team->affiliates)
-                    if (TEAM* affiliate = db->get_team(affiliate_id))
-                        take_roster(affiliate);
-                for (int32_t id : ids)
+                team->build_organization_player_list();
+                for (int32_t i = 0; i < team->player_list.count; ++i)
                 {
-                    PLAYER* player = db->get_player(id);
+                    PLAYER* player = static_cast<PLAYER*>(team->player_list.items[i]);
                     if (player == nullptr)
                         continue;
                     if (player->organization_id != 0 && player->organization_id != team->team_id)
                         if (TEAM* listed = db->get_team(player->organization_id))
-                            listed->remove_player_from_rosters(id);
-                    team->remove_player_from_rosters(id);
-                    if (player->team_id != team->team_id)
-                        if (TEAM* own = db->get_team(player->team_id))
-                            own->remove_player_from_rosters(id);
-                    player->contract.clear();
-                    player->is_on_waivers = 0;
-                    player->designated_for_assignment = 0;
-                    player->irrevocable_waivers = 0;
-                    player->days_on_waivers = 0;
-                    player->days_on_waivers_left = 0;
-                    player->release_to_free_agency();
+                            listed->remove_player_from_rosters(player, true, true);
+                    team->remove_player_from_organization(player, true, false);
                     if (into_draft)
                     {
                         player->draft_eligible = 1;
                         player->draft_league_id = league_id;
                     }
                 }
+                team->player_list.free_all();
             }
         }
     }
