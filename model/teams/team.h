@@ -365,6 +365,13 @@ class TEAM final : public DATA_DEVICE_CLIENT
     // also kept in last_season_pct.
     int64_t compute_last_season_pct();
 
+    // --- history lines (team_history_lines.cpp) ---
+    // Records a transaction in the team's files and day texts and, with to_league, in
+    // the league's; 0 (nothing recorded) while the database suppresses transaction lines.
+    int32_t add_transaction(const char* text, bool major, bool to_league);
+    int32_t add_team_news(const char* text, bool to_league);
+    int32_t add_injury_line(const char* text);
+
     // --- pitching staff ---
     int32_t get_pitching_staff_role(int32_t player_id) const;
     void remove_from_pitching_staff(int32_t player_id);
