@@ -414,6 +414,24 @@ class TEAM final : public DATA_DEVICE_CLIENT
     void sort_affiliates_by_level(DATABASE* database);
     void remove_affiliate(int32_t team_id, bool relink);
 
+    // --- payroll and budget (team_finances.cpp) ---
+    // The organisation's staff salaries under the world's coaching and scouting systems.
+    int32_t compute_staff_salaries() const;
+    // This season's salaries of the organisation (rebuilds player_list); with_offers adds
+    // the made offers to free agents that still stand.
+    int32_t compute_payroll(bool with_offers);
+    int32_t get_pending_free_agent_offers() const;
+    // The average current salary of the organisation's players under a major contract.
+    int32_t get_average_salary();
+    // Budget left for the rest of the season, the payroll of the given list (or of the
+    // organisation) charged for the share of the season still to play.
+    int32_t compute_available_budget(const PTRARRAY* list, bool with_offers);
+    // The projected balance of the season (the finances tab).
+    int32_t project_season_balance(const PTRARRAY* list);
+    // The share of the league's season still to play: 1 in the offseason or when the
+    // league schedules no games.
+    double get_remaining_season_share() const;
+
     // --- finances, fans and history ---
     int32_t get_fan_interest() const;
     int32_t get_net_income() const;
