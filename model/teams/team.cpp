@@ -9,6 +9,7 @@
 #include "model/people/scouting_report.h"
 #include "model/teams/team_history.h"
 #include "model/world/world.h"
+#include "util/random_numbers.h"
 #include "util/safe_file_name.h"
 
 namespace team_impl
@@ -304,6 +305,35 @@ KWEL_STRING TEAM::get_name_in_year(int32_t year, bool with_nickname) const
         return out;
     }
     return get_name(with_nickname);
+}
+
+int32_t TEAM::get_cap_visor_color()
+{
+    if (ballcaps_visor_color == 0)
+        ballcaps_visor_color = check_percent_chance(5) ? text_color : background_color;
+    return ballcaps_visor_color;
+}
+
+void TEAM::normalize_colors()
+{
+    constexpr uint32_t opaque = 0xFF000000u;
+    auto make_opaque = [](int32_t& colour) {
+        colour = static_cast<int32_t>(static_cast<uint32_t>(colour) | opaque);
+    };
+    make_opaque(background_color);
+    make_opaque(third_color);
+    make_opaque(text_color);
+    // The team colours first, so the uniform colours they fill in are opaque too.
+    get_cap_main_color();
+    get_cap_visor_color();
+    get_jersey_main_color();
+    get_jersey_secondary_color();
+    get_jersey_pin_stripes_color();
+    make_opaque(ballcaps_main_color);
+    make_opaque(ballcaps_visor_color);
+    make_opaque(jersey_main_color);
+    make_opaque(jersey_secondary_color);
+    make_opaque(jersey_pin_stripes_color);
 }
 
 int32_t TEAM::get_cap_main_color()

@@ -272,6 +272,11 @@ class TEAM final : public DATA_DEVICE_CLIENT
     void set_text_color(int32_t colour) { text_color = colour; }
     // The uniform colours: when unset (0) they take the team colour named and keep it.
     int32_t get_cap_main_color();
+    // Unset (0): chosen once, mostly the background colour, now and then the text colour.
+    int32_t get_cap_visor_color();
+    // After loading: every team and uniform colour opaque (top byte 0xFF), unset uniform
+    // colours taken from the team colours.
+    void normalize_colors();
     int32_t get_jersey_main_color();
     int32_t get_jersey_secondary_color();
     int32_t get_jersey_pin_stripes_color();
@@ -347,8 +352,9 @@ class TEAM final : public DATA_DEVICE_CLIENT
     void get_affiliates_sorted(PTRARRAY* list) const;
     bool is_lowest_affiliate() const;
     // Appends the staff's coaches (COACH*): head scout, manager, general manager,
-    // pitching coach, hitting coach, bench coach, doctor, scouts; not the owner.
-    void get_staff_members(PTRARRAY* list) const;
+    // pitching coach, hitting coach, bench coach, doctor, scouts; not the owner. The
+    // coaches of the given database (the open game's when none is given).
+    void get_staff_members(PTRARRAY* list, const DATABASE* database = nullptr) const;
     void get_organization_staff_members(PTRARRAY* list) const;
     void apply_morale_event_to_all(int32_t kind);
     void apply_fan_reaction_to_player_move(PLAYER* player, bool leaving, int32_t extension_flag);

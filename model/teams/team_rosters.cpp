@@ -586,15 +586,16 @@ bool TEAM::is_lowest_affiliate() const
     return sorted.count > 0 && sorted.items[sorted.count - 1] == this;
 }
 
-void TEAM::get_staff_members(PTRARRAY* list) const
+void TEAM::get_staff_members(PTRARRAY* list, const DATABASE* database) const
 {
-    if (list == nullptr || db == nullptr)
+    const DATABASE* source = database != nullptr ? database : db;
+    if (list == nullptr || source == nullptr)
         return;
     const int32_t ids[] = {head_scout,   manager, general_manager, pitching_coach, hitting_coach, bench_coach,
                            doctor,       scouts0, scouts1,         scouts2,        scouts3,       scouts4};
     for (int32_t id : ids)
         if (id > 0)
-            if (COACH* coach = db->get_coach(id))
+            if (COACH* coach = source->get_coach(id))
                 list->add(coach);
 }
 
