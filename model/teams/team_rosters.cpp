@@ -235,24 +235,17 @@ bool TEAM::add_player_to_organization(PLAYER* player)
 
 bool TEAM::add_player_to_roster(PLAYER* player)
 {
-    if (player == nullptr)
+    // The organisation add links him, clears his draft state and fixes his number;
+    // the number compares other players only, so the active slot may come after it.
+    if (!add_player_to_organization(player))
         return false;
-    const int32_t slot = first_free(roster);
-    if (slot < 0)
-        return false;
-    roster[slot] = player->id;
     const int32_t active_slot = first_free(active_roster);
     if (active_slot >= 0)
         active_roster[active_slot] = player->id;
-    player->assign_to_team(team_id, parent_team_id, league_id);
-    player->draft_eligible = 0;
     player->designated_for_assignment = 0;
     player->days_on_dfa_left = 0;
     player->is_on_dl = 0;
-    player->hidden = 0;
-    player->just_signed = 1;
     player->calculate_expectation();
-    fix_uniform_number(player);
     return true;
 }
 
