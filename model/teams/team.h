@@ -238,6 +238,9 @@ int32_t translate_team_map_id(const TEAM_ID_LIST& list, int32_t id);
 // TEAM::get_html_file_name, TEAM::get_report_file_name or TEAM::make_html_link.
 const char* get_team_name_buffer();
 
+// A player who can field no position from catcher to right field but his best one.
+bool is_single_position_player(const PLAYER* player);
+
 // True when one of the array's items is `item`.
 bool ptrarray_contains(const void* item, const PTRARRAY& array);
 
@@ -367,6 +370,18 @@ class TEAM final : public DATA_DEVICE_CLIENT
     bool is_opening_day_in_organization() const;
     bool has_just_signed_player();
     int32_t count_protected_players();
+    // Deletes the team's scouting reports, and its parent's unless a human runs it.
+    void clear_scouting_reports();
+    // The players' team_values as the coach judges them (the list defaults to player_list).
+    void calculate_player_value(int32_t coach_id, PLAYER* player, bool use_shown);
+    void calculate_player_values(int32_t coach_id, PTRARRAY* list, bool use_shown);
+    // For the trade code: sorts player_list by overall value and picks the first (or a
+    // later) player fitting a position or role code: 10 DH, 11 SP, 12 RP, 13 CL, else
+    // that position.
+    PLAYER* get_best_player_for_role(int32_t code);
+    PLAYER* get_second_best_player_for_role(int32_t code);
+    // More than two of the list's best six players (by overall value) are above 33.
+    static bool has_aging_core(PTRARRAY* list);
     // The last season's percentage times 1000 (the current record without history);
     // also kept in last_season_pct.
     int64_t compute_last_season_pct();

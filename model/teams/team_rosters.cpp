@@ -6,6 +6,7 @@
 #include "model/database/database.h"
 #include "model/people/coach.h"
 #include "model/players/player.h"
+#include "model/players/player_comparators.h"
 #include "model/players/player_event.h"
 #include "model/teams/team.h"
 #include "model/teams/team_history.h"
@@ -742,4 +743,100 @@ int32_t TEAM::count_protected_players()
             if (player->draft_protected)
                 ++n;
     return n;
+}
+
+// ---------------------------------------------------------------------------------------
+// Judging players
+
+void TEAM::clear_scouting_reports()
+{
+    delete_scouting_reports();
+    if (db == nullptr)
+        return;
+    if (TEAM* parent = get_parent_team())
+        if (!parent->human_team)
+            parent->delete_scouting_reports();
+}
+
+void TEAM::calculate_player_value(int32_t coach_id, PLAYER* player, bool use_shown)
+{
+    if (player == nullptr)
+        return;
+    const COACH* coach = db != nullptr && coach_id > 0 ? db->get_coach(coach_id) : nullptr;
+    player->calculate_values(coach, &player->team_values, use_shown, false);
+}
+
+void TEAM::calculate_player_values(int32_t coach_id, PTRARRAY* list, bool use_shown)
+{
+    PTRARRAY& players = list != nullptr ? *list : player_list;
+    for (int32_t i = 0; i < players.count; ++i)
+        calculate_player_value(coach_id, static_cast<PLAYER*>(players.items[i]), use_shown);
+}
+
+namespace team_rosters_impl
+{
+bool fits_role(const PLAYER* player, int32_t code, int32_t league_id)
+{
+    const bool pitcher = player->position == 1;
+    switch (code)
+    {
+    case 10:
+        return !pitcher || player->role == 10;
+    case 11:
+        return pitcher && player->is_starter_capable(league_id);
+    case 12:
+    case 13:
+        return pitcher && !player->is_starter_capable(league_id);
+    default:
+        return pitcher ? player->role == code : player->position == code;
+    }
+}
+
+PLAYER* find_nth_for_role(TEAM* team, int32_t code, int32_t n)
+{
+    team->player_list.sort(compare_players_by_overall_value, 0);
+    for (int32_t i = 0; i < team->player_list.count; ++i)
+    {
+        PLAYER* player = static_cast<PLAYER*>(team->player_list.items[i]);
+        if (player != nullptr && fits_role(player, code, team->league_id) && --n == 0)
+            return player;
+    }
+    return nullptr;
+}
+} // namespace team_rosters_impl
+
+PLAYER* TEAM::get_best_player_for_role(int32_t code)
+{
+    const int32_t n = code == 11 || code == 12 ? get_random_number(2) : 1;
+    return find_nth_for_role(this, code, n);
+}
+
+PLAYER* TEAM::get_second_best_player_for_role(int32_t code)
+{
+    const int32_t n = code == 11 || code == 12 ? 2 + get_random_number(2) : 2;
+    return find_nth_for_role(this, code, n);
+}
+
+bool TEAM::has_aging_core(PTRARRAY* list)
+{
+    if (list == nullptr)
+        return false;
+    list->sort(compare_players_by_overall_value, 0);
+    if (list->count < 3)
+        return false;
+    int32_t old = 0;
+    for (int32_t i = 0; i < list->count && i < 6; ++i)
+        if (const PLAYER* player = static_cast<const PLAYER*>(list->items[i]); player != nullptr && player->age > 33)
+            ++old;
+    return old > 2;
+}
+
+bool is_single_position_player(const PLAYER* player)
+{
+    if (player == nullptr)
+        return false;
+    for (int16_t position = 2; position <= 9; ++position)
+        if (position != player->best_position_work && player->get_fielding_rating_at(position, true) > 25)
+            return false;
+    return true;
 }

@@ -529,3 +529,75 @@ TEST(PlayerMoraleEventTest, RosterEventsMoveTheTransactionsComponentAndSaturate)
     EXPECT_EQ(player.morale_team_transactions, INT16_MAX);
 }
 } // namespace team_rosters_test
+
+namespace team_rosters_test
+{
+TEST_F(OrganizationTest, AgeingCoreCountsTheBestSixOnly)
+{
+    struct CASE
+    {
+        std::vector<int16_t> ages; // best player first
+        bool expected;
+    } cases[] = {
+        {{34, 35, 36}, true},
+        {{34, 35, 20}, false},
+        {{34, 35}, false},
+        {{20, 34, 35, 20, 36, 20, 40}, true},
+        {{20, 34, 35, 20, 20, 20, 40}, false},
+    };
+    for (const CASE& c : cases)
+    {
+        PTRARRAY list;
+        for (size_t i = 0; i < c.ages.size(); ++i)
+        {
+            PLAYER* player = database->get_player(top->roster[i]);
+            player->age = c.ages[i];
+            player->values.overall_value = static_cast<int16_t>(100 - i);
+            list.add(database->get_player(top->roster[c.ages.size() - 1 - i])); // given worst first
+        }
+        EXPECT_EQ(TEAM::has_aging_core(&list), c.expected) << c.ages.size();
+    }
+}
+
+TEST_F(OrganizationTest, BestPlayerForAPositionGoesByOverallValue)
+{
+    top->build_roster_player_list();
+    for (int32_t i = 0; i < top->player_list.count; ++i)
+        static_cast<PLAYER*>(top->player_list.items[i])->values.overall_value = 0;
+    std::vector<PLAYER*> shortstops;
+    for (int32_t k = 0; k < 40; ++k)
+        if (PLAYER* candidate = database->get_player(top->roster[k]); candidate->position == 6)
+            shortstops.push_back(candidate);
+    ASSERT_GE(shortstops.size(), 2u);
+    PLAYER* short_a = shortstops[0];
+    PLAYER* short_b = shortstops[1];
+    short_a->values.overall_value = 50;
+    short_b->values.overall_value = 70;
+    EXPECT_EQ(top->get_best_player_for_role(6), short_b);
+    EXPECT_EQ(top->get_second_best_player_for_role(6), short_a);
+    // A pitcher is never the designated hitter unless that is his role.
+    PLAYER* pitcher = nullptr;
+    for (int32_t k = 0; pitcher == nullptr && k < 40; ++k)
+        if (PLAYER* candidate = database->get_player(top->roster[k]); candidate->position == 1)
+            pitcher = candidate;
+    ASSERT_NE(pitcher, nullptr);
+    pitcher->values.overall_value = 99;
+    EXPECT_EQ(top->get_best_player_for_role(10), short_b);
+    pitcher->role = 10;
+    EXPECT_EQ(top->get_best_player_for_role(10), pitcher);
+}
+
+TEST_F(OrganizationTest, TemporaryPlayersLeaveAndAreDeleted)
+{
+    low_a->build_roster_player_list();
+    PLAYER* ghost = static_cast<PLAYER*>(low_a->player_list.items[3]);
+    const int32_t id = ghost->id;
+    ghost->temporary_player = 1;
+    static_cast<PLAYER*>(low_a->player_list.items[4])->temporary_player = 1;
+    low_a->remove_temporary_players();
+    EXPECT_EQ(low_a->player_list.count, 8);
+    EXPECT_EQ(count_id(low_a->roster, id), 0);
+    EXPECT_EQ(low_a->roster[3], 0);
+    EXPECT_EQ(low_a->count_roster(), 8);
+}
+} // namespace team_rosters_test
