@@ -251,6 +251,9 @@ class DATABASE : public DATA_DEVICE_CLIENT
     KWEL_STRING game_name;
     char game_title[DATABASE_MAX_TITLE_LENGTH + 1] = {};
     uint8_t game_loaded = 0;
+    // Set while world and roster generation, roster imports and end-of-draft runs work:
+    // their roster moves write no transaction lines. Not stored.
+    uint8_t suppress_transaction_lines = 0;
     uint8_t make_missing_team_logos = 1;
     int32_t default_first_name_id = -1;
     int32_t default_last_name_id = -1;

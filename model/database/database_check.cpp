@@ -77,12 +77,9 @@ void DATABASE::check_database()
             const int32_t id = team->roster[k];
             if (id <= 0 || id > player_count || !shared[id] || owner[id] == i)
                 continue;
-            team->remove_player_from_rosters(id);
-            // The removal closes the gap: look at this slot again.
-            if (team->roster[k] != id)
-                --k;
-            else
-                team->roster[k] = 0;
+            if (PLAYER* player = get_player(id))
+                team->remove_player_from_rosters(player, true, true);
+            team->roster[k] = 0;
         }
     }
     for (int32_t id = 1; id <= player_count; ++id)
@@ -120,12 +117,7 @@ void DATABASE::check_database()
             PLAYER* player = get_player(slot);
             if (player != nullptr && player->is_deleted())
             {
-                const int32_t id = slot;
-                team->remove_player_from_rosters(id);
-                if (team->roster[k] != id)
-                    --k;
-                else
-                    team->roster[k] = 0;
+                team->remove_player_from_rosters(player, true, true);
             }
         }
     }

@@ -460,6 +460,10 @@ bool DATABASE::load_teams()
         ok = team->read_team_record(file, version, reduced) && !file->has_failed() && teams.add(team);
         if (!ok)
             delete team;
+        // A team whose palette was never set keeps it unset for the logo pass.
+        else if (!team->deleted &&
+                 !(team->background_color == 1 && team->third_color == 2 && team->text_color == 0))
+            team->normalize_colors();
     }
     close_data_file(file);
     if (!ok)
@@ -536,6 +540,23 @@ bool DATABASE::load_coaches()
             coach->current_task.type = 0;
             coach->current_task.data = 0;
         }
+    // A club's staff belong to it, whatever the coach records say.
+    PTRARRAY staff(20);
+    for (int32_t i = 0; i < teams.count; ++i)
+    {
+        const TEAM* team = static_cast<const TEAM*>(teams.items[i]);
+        if (team == nullptr)
+            continue;
+        staff.clear();
+        team->get_staff_members(&staff, this);
+        for (int32_t k = 0; k < staff.count; ++k)
+        {
+            COACH* coach = static_cast<COACH*>(staff.items[k]);
+            coach->team_id = team->team_id;
+            coach->league_id = team->league_id;
+            coach->organization_id = team->parent_team_id != 0 ? team->parent_team_id : team->team_id;
+        }
+    }
     return true;
 }
 

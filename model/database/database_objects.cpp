@@ -505,7 +505,7 @@ void DATABASE::remove_league(int32_t league_id, bool delete_league)
         {
             if (player->organization_id != 0 && player->organization_id != player->team_id)
                 if (TEAM* organization = get_team(player->organization_id))
-                    organization->remove_player_from_rosters(player->id);
+                    organization->remove_player_from_rosters(player, true, true);
             player->team_id = 0;
             player->league_id = 0;
             player->organization_id = 0;

@@ -614,6 +614,14 @@ class PLAYER : public PERSON
     int32_t get_ability_class();
     // Sets expectation (1..9).
     void calculate_expectation();
+    // --- roster-move morale and offers (player_roster_moves.cpp) ---
+    // The team-transactions morale change of a roster event: 16 a popular player joins,
+    // 17 one leaves, 22 sent down from the major league club, 23 and 25 good moves, 24
+    // designation or a move within the minors, 26 put on waivers. Other kinds change
+    // nothing here. The component saturates at the 16-bit limits instead of wrapping.
+    void apply_morale_event(int32_t kind);
+    // Withdraws every offer made to him; the offers stay with the database.
+    void clear_contract_offers();
     // A season of the last five with more than 4 saves in over 30% of his games.
     bool was_recent_closer() const;
     // The season's-end smoothing of the last two seasons' performance.

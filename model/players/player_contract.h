@@ -77,3 +77,7 @@ inline constexpr int32_t PLAYER_CONTRACT::*player_contract_salary_members[PLAYER
     &PLAYER_CONTRACT::salary3, &PLAYER_CONTRACT::salary4, &PLAYER_CONTRACT::salary5,
     &PLAYER_CONTRACT::salary6, &PLAYER_CONTRACT::salary7, &PLAYER_CONTRACT::salary8,
     &PLAYER_CONTRACT::salary9};
+
+// The league's one-year major league contract at its minimum salary; a league that
+// does not exist gives a one-year contract without salary or league.
+PLAYER_CONTRACT make_default_contract(int32_t league_id);

@@ -9,6 +9,7 @@
 #include "model/people/scouting_report.h"
 #include "model/teams/team_history.h"
 #include "model/world/world.h"
+#include "util/random_numbers.h"
 #include "util/safe_file_name.h"
 
 namespace team_impl
@@ -306,6 +307,35 @@ KWEL_STRING TEAM::get_name_in_year(int32_t year, bool with_nickname) const
     return get_name(with_nickname);
 }
 
+int32_t TEAM::get_cap_visor_color()
+{
+    if (ballcaps_visor_color == 0)
+        ballcaps_visor_color = check_percent_chance(5) ? text_color : background_color;
+    return ballcaps_visor_color;
+}
+
+void TEAM::normalize_colors()
+{
+    constexpr uint32_t opaque = 0xFF000000u;
+    auto make_opaque = [](int32_t& colour) {
+        colour = static_cast<int32_t>(static_cast<uint32_t>(colour) | opaque);
+    };
+    make_opaque(background_color);
+    make_opaque(third_color);
+    make_opaque(text_color);
+    // The team colours first, so the uniform colours they fill in are opaque too.
+    get_cap_main_color();
+    get_cap_visor_color();
+    get_jersey_main_color();
+    get_jersey_secondary_color();
+    get_jersey_pin_stripes_color();
+    make_opaque(ballcaps_main_color);
+    make_opaque(ballcaps_visor_color);
+    make_opaque(jersey_main_color);
+    make_opaque(jersey_secondary_color);
+    make_opaque(jersey_pin_stripes_color);
+}
+
 int32_t TEAM::get_cap_main_color()
 {
     if (ballcaps_main_color == 0)
@@ -427,22 +457,6 @@ int16_t TEAM::count_players_at_position(int32_t position) const
             n++;
     }
     return n;
-}
-
-void TEAM::remove_player_from_rosters(int32_t player_id)
-{
-    if (player_id <= 0)
-        return;
-    int32_t* lists[4] = {roster, active_roster, forty_man_roster, disabled_list};
-    for (int32_t* list : lists)
-    {
-        int32_t kept = 0;
-        for (int32_t i = 0; i < TEAM_ROSTER_SIZE; ++i)
-            if (list[i] != player_id)
-                list[kept++] = list[i];
-        while (kept < TEAM_ROSTER_SIZE)
-            list[kept++] = 0;
-    }
 }
 
 // ---------------------------------------------------------------------------------------

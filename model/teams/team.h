@@ -238,6 +238,9 @@ int32_t translate_team_map_id(const TEAM_ID_LIST& list, int32_t id);
 // TEAM::get_html_file_name, TEAM::get_report_file_name or TEAM::make_html_link.
 const char* get_team_name_buffer();
 
+// A player who can field no position from catcher to right field but his best one.
+bool is_single_position_player(const PLAYER* player);
+
 // True when one of the array's items is `item`.
 bool ptrarray_contains(const void* item, const PTRARRAY& array);
 
@@ -272,6 +275,11 @@ class TEAM final : public DATA_DEVICE_CLIENT
     void set_text_color(int32_t colour) { text_color = colour; }
     // The uniform colours: when unset (0) they take the team colour named and keep it.
     int32_t get_cap_main_color();
+    // Unset (0): chosen once, mostly the background colour, now and then the text colour.
+    int32_t get_cap_visor_color();
+    // After loading: every team and uniform colour opaque (top byte 0xFF), unset uniform
+    // colours taken from the team colours.
+    void normalize_colors();
     int32_t get_jersey_main_color();
     int32_t get_jersey_secondary_color();
     int32_t get_jersey_pin_stripes_color();
@@ -302,9 +310,88 @@ class TEAM final : public DATA_DEVICE_CLIENT
     void remove_from_40_man_roster(PLAYER* player);
     // Players of player_list at the position (for pitchers, `position` 1, the role).
     int16_t count_players_at_position(int32_t position) const;
-    // Takes the player off the team's four roster lists, closing the gaps so every
-    // list keeps its players in order.
-    void remove_player_from_rosters(int32_t player_id);
+
+    // --- roster groups and the organisation (team_rosters.cpp) ---
+    // Takes the player off the active roster and disabled list (and off the roster and
+    // the 40-man roster when asked), leaving holes, and out of every lineup, depth
+    // chart, pitching-staff slot and seven-day entry; clears his mirrored flags unless
+    // this is an all-star team.
+    void remove_player_from_rosters(PLAYER* player, bool from_roster, bool from_forty_man);
+    // Off this team and his own team, to free agency with his roster state reset;
+    // full_reset also clears his contract, protection, claim and morale.
+    void remove_player_from_organization(PLAYER* player, bool full_reset, bool with_fan_reaction);
+    // Into the first free roster slot. False when the roster is full; nothing changes
+    // then (the caller refuses the move).
+    bool add_player_to_organization(PLAYER* player);
+    // Onto the roster and, when there is room, the active roster. False (nothing
+    // changed) for a full roster.
+    bool add_player_to_roster(PLAYER* player);
+    // Removes and deletes the single-game players of player_list.
+    void remove_temporary_players();
+    // Gives the player a number no other active player of the team wears, when his own
+    // is taken: the next free one up to 99, then from 1. Above 99 or none free: kept.
+    void fix_uniform_number(PLAYER* player);
+    bool is_uniform_number_free(int32_t number, const PLAYER* player) const;
+    // Top team only: sends stray free agents away, sets is_active and the contracts of
+    // active players, the 40-man and disabled flags and designations.
+    void check_organization_contracts();
+    // Top team only: the day's flags, service time, options and waiver counters.
+    void update_roster_status_daily();
+    // This team claims the waived player; true when the claim stands.
+    bool claim_player_off_waivers(PLAYER* player);
+
+    // player_list builders: each empties the list and adds the resolved players.
+    void build_roster_player_list();
+    void build_active_roster_player_list();
+    void build_40_man_player_list();
+    void build_disabled_list_player_list();
+    void build_reserve_player_list();
+    void build_organization_player_list();
+    void build_affiliates_player_list();
+
+    TEAM* get_parent_team(DATABASE* database = nullptr) const;
+    int32_t get_head_scout_id() const;
+    // The affiliate teams, lowest level number (the highest league) first.
+    void get_affiliates_sorted(PTRARRAY* list) const;
+    bool is_lowest_affiliate() const;
+    // Appends the staff's coaches (COACH*): head scout, manager, general manager,
+    // pitching coach, hitting coach, bench coach, doctor, scouts; not the owner. The
+    // coaches of the given database (the open game's when none is given).
+    void get_staff_members(PTRARRAY* list, const DATABASE* database = nullptr) const;
+    void get_organization_staff_members(PTRARRAY* list) const;
+    void apply_morale_event_to_all(int32_t kind);
+    void apply_fan_reaction_to_player_move(PLAYER* player, bool leaving, int32_t extension_flag);
+    bool uses_designated_hitter() const;
+    bool is_forty_man_roster_over_limit() const;
+    int16_t count_foreign_pitchers_on_active_roster() const;
+    int16_t count_foreign_hitters_on_active_roster() const;
+    bool can_add_foreigner(const PLAYER* player, const LEAGUE* league, int32_t pitchers, int32_t hitters) const;
+    bool is_organization_in_regular_season() const;
+    bool is_opening_day_in_organization() const;
+    bool has_just_signed_player();
+    int32_t count_protected_players();
+    // Deletes the team's scouting reports, and its parent's unless a human runs it.
+    void clear_scouting_reports();
+    // The players' team_values as the coach judges them (the list defaults to player_list).
+    void calculate_player_value(int32_t coach_id, PLAYER* player, bool use_shown);
+    void calculate_player_values(int32_t coach_id, PTRARRAY* list, bool use_shown);
+    // For the trade code: sorts player_list by overall value and picks the first (or a
+    // later) player fitting a position or role code: 10 DH, 11 SP, 12 RP, 13 CL, else
+    // that position.
+    PLAYER* get_best_player_for_role(int32_t code);
+    PLAYER* get_second_best_player_for_role(int32_t code);
+    // More than two of the list's best six players (by overall value) are above 33.
+    static bool has_aging_core(PTRARRAY* list);
+    // The last season's percentage times 1000 (the current record without history);
+    // also kept in last_season_pct.
+    int64_t compute_last_season_pct();
+
+    // --- history lines (team_history_lines.cpp) ---
+    // Records a transaction in the team's files and day texts and, with to_league, in
+    // the league's; 0 (nothing recorded) while the database suppresses transaction lines.
+    int32_t add_transaction(const char* text, bool major, bool to_league);
+    int32_t add_team_news(const char* text, bool to_league);
+    int32_t add_injury_line(const char* text);
 
     // --- pitching staff ---
     int32_t get_pitching_staff_role(int32_t player_id) const;
@@ -347,6 +434,24 @@ class TEAM final : public DATA_DEVICE_CLIENT
     // ids that name no club in the database keep their order after the others.
     void sort_affiliates_by_level(DATABASE* database);
     void remove_affiliate(int32_t team_id, bool relink);
+
+    // --- payroll and budget (team_finances.cpp) ---
+    // The organisation's staff salaries under the world's coaching and scouting systems.
+    int32_t compute_staff_salaries() const;
+    // This season's salaries of the organisation (rebuilds player_list); with_offers adds
+    // the made offers to free agents that still stand.
+    int32_t compute_payroll(bool with_offers);
+    int32_t get_pending_free_agent_offers() const;
+    // The average current salary of the organisation's players under a major contract.
+    int32_t get_average_salary();
+    // Budget left for the rest of the season, the payroll of the given list (or of the
+    // organisation) charged for the share of the season still to play.
+    int32_t compute_available_budget(const PTRARRAY* list, bool with_offers);
+    // The projected balance of the season (the finances tab).
+    int32_t project_season_balance(const PTRARRAY* list);
+    // The share of the league's season still to play: 1 in the offseason or when the
+    // league schedules no games.
+    double get_remaining_season_share() const;
 
     // --- finances, fans and history ---
     int32_t get_fan_interest() const;

@@ -350,6 +350,14 @@ class LEAGUE final : public DATA_DEVICE_CLIENT
     // service (never when that rule is 0). False for an unknown player.
     bool is_free_agency_eligible(int32_t player_id) const;
     bool is_free_agency_eligible_with_service(int32_t service_years) const;
+    // Below the arbitration years (below the free-agency years when the league has no
+    // arbitration); never in a league without free agency.
+    bool is_pre_arbitration(int32_t player_id) const;
+    // Between the arbitration and the free-agency years.
+    bool is_arbitration_eligible(int32_t player_id) const;
+    // Eligible now, or one service year short with enough of this regular season left
+    // to complete that year before the "Regular Season Ends" event.
+    bool will_be_free_agency_eligible(int32_t player_id) const;
 
     // Corrections made while a stored league is read (old and foreign files).
     void correct_revenue_sharing();

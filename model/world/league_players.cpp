@@ -2,14 +2,15 @@
 // weekly popularity pass.
 #include <cctype>
 #include <cstdint>
-#include <vector>
 
 #include "model/database/database.h"
 #include "model/world/league.h"
 #include "model/players/player.h"
 #include "model/teams/team.h"
 #include "model/world/division.h"
+#include "model/world/league_event.h"
 #include "model/world/sub_league.h"
+#include "model/world/world.h"
 #include "platform/text_codecs.h"
 
 namespace league_players_impl
@@ -88,43 +89,77 @@ void LEAGUE::release_all_players(bool into_draft) const
                 TEAM* team = db->get_team(division->get_team_id(t));
                 if (team == nullptr)
                     continue;
-                // The organisation's players, taken before anyone is moved.
-                std::vector<int32_t> ids;
-                auto take_roster = [&ids](const TEAM* club) {
-                    for (int32_t id : club->roster)
-                        if (id > 0)
-                            ids.push_back(id);
-                };
-                take_roster(team);
-                for (int32_t affiliate_id : team->affiliates)
-                    if (TEAM* affiliate = db->get_team(affiliate_id))
-                        take_roster(affiliate);
-                for (int32_t id : ids)
+                team->build_organization_player_list();
+                for (int32_t i = 0; i < team->player_list.count; ++i)
                 {
-                    PLAYER* player = db->get_player(id);
+                    PLAYER* player = static_cast<PLAYER*>(team->player_list.items[i]);
                     if (player == nullptr)
                         continue;
                     if (player->organization_id != 0 && player->organization_id != team->team_id)
                         if (TEAM* listed = db->get_team(player->organization_id))
-                            listed->remove_player_from_rosters(id);
-                    team->remove_player_from_rosters(id);
-                    if (player->team_id != team->team_id)
-                        if (TEAM* own = db->get_team(player->team_id))
-                            own->remove_player_from_rosters(id);
-                    player->contract.clear();
-                    player->is_on_waivers = 0;
-                    player->designated_for_assignment = 0;
-                    player->irrevocable_waivers = 0;
-                    player->days_on_waivers = 0;
-                    player->days_on_waivers_left = 0;
-                    player->release_to_free_agency();
+                            listed->remove_player_from_rosters(player, true, true);
+                    team->remove_player_from_organization(player, true, false);
                     if (into_draft)
                     {
                         player->draft_eligible = 1;
                         player->draft_league_id = league_id;
                     }
                 }
+                team->player_list.free_all();
             }
         }
     }
+}
+
+namespace league_players_impl
+{
+constexpr uint8_t REGULAR_SEASON = 2;
+constexpr int32_t REGULAR_SEASON_ENDS_EVENT = 13;
+
+const PLAYER* find_player(int32_t player_id)
+{
+    return db != nullptr ? db->get_player(player_id) : nullptr;
+}
+} // namespace league_players_impl
+
+bool LEAGUE::is_pre_arbitration(int32_t player_id) const
+{
+    const PLAYER* player = league_players_impl::find_player(player_id);
+    if (player == nullptr || rules_fa_minimum_years == 0)
+        return false;
+    const int32_t service = player->mlb_service_years;
+    if (rules_salary_arbitration_minimum_years == 0)
+        return service < rules_fa_minimum_years;
+    return service < rules_salary_arbitration_minimum_years;
+}
+
+bool LEAGUE::is_arbitration_eligible(int32_t player_id) const
+{
+    const PLAYER* player = league_players_impl::find_player(player_id);
+    if (player == nullptr || rules_fa_minimum_years == 0 || rules_salary_arbitration_minimum_years == 0)
+        return false;
+    const int32_t service = player->mlb_service_years;
+    return service >= rules_salary_arbitration_minimum_years && service < rules_fa_minimum_years;
+}
+
+bool LEAGUE::will_be_free_agency_eligible(int32_t player_id) const
+{
+    using namespace league_players_impl;
+    const PLAYER* player = find_player(player_id);
+    if (player == nullptr || rules_fa_minimum_years == 0)
+        return false;
+    const int32_t service = player->mlb_service_years;
+    if (service >= rules_fa_minimum_years)
+        return true;
+    const int32_t days_per_year = rules_min_service_days;
+    // Without a length of a service year nobody completes one during the season.
+    if (service != rules_fa_minimum_years - 1 || league_state > REGULAR_SEASON || days_per_year == 0)
+        return false;
+    const int32_t missing = days_per_year - player->mlb_service_days % days_per_year;
+    if (missing > days_per_year - player->mlb_service_days_this_year)
+        return false;
+    if (db->world == nullptr)
+        return false;
+    const LEAGUE_EVENT* season_end = db->world->find_event(REGULAR_SEASON_ENDS_EVENT, league_id);
+    return season_end != nullptr && season_end->start_date.get_days_since(db->world->date) >= missing;
 }

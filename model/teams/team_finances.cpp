@@ -1,0 +1,199 @@
+// The money figures the roster code and the computer general manager decide with: the
+// organisation's payroll and staff salaries, the budget left for the rest of the
+// season and the projected balance.
+#include <cstdint>
+
+#include "model/database/database.h"
+#include "model/people/coach.h"
+#include "model/players/contract_offer.h"
+#include "model/players/player.h"
+#include "model/teams/team.h"
+#include "model/world/league.h"
+#include "model/world/world.h"
+#include "util/random_numbers.h"
+
+namespace team_finances_impl
+{
+constexpr uint8_t OFFSEASON = 4;
+
+int32_t coach_salary(int32_t id)
+{
+    if (id <= 0 || db == nullptr)
+        return 0;
+    const COACH* coach = db->get_coach(id);
+    return coach != nullptr ? coach->contract_salary : 0;
+}
+
+bool is_under_major_contract(const PLAYER* player)
+{
+    return player->contract.is_major != 0;
+}
+
+int32_t current_salary(const PLAYER* player)
+{
+    return player->contract.get_salary(player->contract.current_year);
+}
+
+int32_t minimum_salary_of(const TEAM* team)
+{
+    const LEAGUE* league = db != nullptr ? db->get_league(team->league_id) : nullptr;
+    return league != nullptr ? static_cast<int32_t>(league->rules_minimum_salary) : 0;
+}
+
+// Charges a season's amount for the share of the season still to play.
+int32_t prorate(const TEAM* team, int64_t amount)
+{
+    return round_to_long(static_cast<double>(amount) * team->get_remaining_season_share());
+}
+} // namespace team_finances_impl
+
+using namespace team_finances_impl;
+
+double TEAM::get_remaining_season_share() const
+{
+    const LEAGUE* league = db != nullptr ? db->get_league(league_id) : nullptr;
+    if (league == nullptr)
+        return 1.0;
+    const int32_t games = league->rules_schedule_games_per_team;
+    // A league without a schedule would divide by zero: charge the whole season.
+    if (games == 0)
+        return 1.0;
+    const int32_t played = league->league_state == OFFSEASON ? 0 : record.g;
+    return static_cast<double>(games - played) / games;
+}
+
+int32_t TEAM::compute_staff_salaries() const
+{
+    const WORLD* world = db != nullptr ? db->world : nullptr;
+    if (world == nullptr || (!world->complete_coaching_system && !world->complete_scouting_system))
+        return 0;
+    int32_t total = 0;
+    if (world->complete_coaching_system)
+        for (int32_t id : {general_manager, manager, bench_coach, hitting_coach, pitching_coach, doctor})
+            total += coach_salary(id);
+    if (world->complete_scouting_system)
+        for (int32_t id : {head_scout, scouts0, scouts1, scouts2, scouts3, scouts4})
+            total += coach_salary(id);
+    for (int32_t affiliate_id : affiliates)
+        if (affiliate_id > 0)
+            if (const TEAM* affiliate = db->get_team(affiliate_id))
+                if (affiliate != this)
+                    total += affiliate->compute_staff_salaries();
+    return total;
+}
+
+int32_t TEAM::get_pending_free_agent_offers() const
+{
+    if (db == nullptr)
+        return 0;
+    int32_t total = 0;
+    for (int32_t i = 0; i < db->contract_offers.count; ++i)
+    {
+        const CONTRACT_OFFER* offer = static_cast<const CONTRACT_OFFER*>(db->contract_offers.items[i]);
+        if (offer == nullptr || offer->withdrawn || offer->contract_team_id != team_id || !offer->submitted ||
+            offer->offer_kind != 0)
+            continue;
+        const PLAYER* player = db->get_player(offer->player_id);
+        if (player == nullptr || !player->free_agent)
+            continue;
+        if (offer->answered && player->best_contract_offer_id != offer->offer_id)
+            continue;
+        total += offer->salary0;
+    }
+    return total;
+}
+
+int32_t TEAM::compute_payroll(bool with_offers)
+{
+    build_organization_player_list();
+    const int32_t minimum = minimum_salary_of(this);
+    int32_t total = 0;
+    for (int32_t i = 0; i < player_list.count; ++i)
+    {
+        const PLAYER* player = static_cast<const PLAYER*>(player_list.items[i]);
+        if (player == nullptr)
+            continue;
+        if (is_under_major_contract(player))
+        {
+            if (player->contract.years > 0)
+                total += current_salary(player);
+        }
+        else if (is_on_active_roster(player->id))
+            total += minimum;
+    }
+    if (with_offers)
+        total += get_pending_free_agent_offers();
+    return total;
+}
+
+int32_t TEAM::get_average_salary()
+{
+    build_organization_player_list();
+    int64_t sum = 0;
+    int32_t count = 0;
+    for (int32_t i = 0; i < player_list.count; ++i)
+    {
+        const PLAYER* player = static_cast<const PLAYER*>(player_list.items[i]);
+        if (player != nullptr && is_under_major_contract(player) && player->contract.years > 0)
+        {
+            sum += current_salary(player);
+            ++count;
+        }
+    }
+    return count == 0 ? 0 : round_to_long(static_cast<double>(sum) / count);
+}
+
+int32_t TEAM::compute_available_budget(const PTRARRAY* list, bool with_offers)
+{
+    int64_t payroll = 0;
+    if (list != nullptr)
+    {
+        const int32_t minimum = minimum_salary_of(this);
+        for (int32_t i = 0; i < list->count; ++i)
+        {
+            const PLAYER* player = static_cast<const PLAYER*>(list->items[i]);
+            if (player == nullptr)
+                continue;
+            if (is_under_major_contract(player))
+                payroll += current_salary(player);
+            else if (is_on_active_roster(player->id))
+                payroll += minimum;
+        }
+        if (with_offers)
+            payroll += get_pending_free_agent_offers();
+    }
+    else
+        payroll = compute_payroll(with_offers);
+    const int64_t staff = compute_staff_salaries();
+    return finances.budget - finances.staff_expenses - finances.player_expenses - finances.scouting_budget -
+           prorate(this, payroll + staff);
+}
+
+int32_t TEAM::project_season_balance(const PTRARRAY* list)
+{
+    const int64_t revenue = static_cast<int64_t>(finances.gate_revenue) + finances.playoff_revenue +
+                            finances.media_revenue + finances.merchandising_revenue + finances.cash;
+    const int64_t costs = static_cast<int64_t>(finances.scouting_budget) + finances.staff_expenses +
+                          finances.player_expenses + finances.stadium_expenses;
+    int64_t payroll = 0;
+    if (list != nullptr)
+    {
+        for (int32_t i = 0; i < list->count; ++i)
+        {
+            const PLAYER* player = static_cast<const PLAYER*>(list->items[i]);
+            if (player != nullptr && is_under_major_contract(player))
+                payroll += current_salary(player);
+        }
+    }
+    else
+        payroll = compute_payroll(true);
+    const int64_t staff = compute_staff_salaries();
+    const int64_t base = revenue - costs - prorate(this, payroll + staff);
+    const LEAGUE* league = db != nullptr ? db->get_league(league_id) : nullptr;
+    const bool played = league != nullptr && league->league_state != OFFSEASON && record.g != 0;
+    if (played && finances.gate_revenue != 0)
+        return static_cast<int32_t>(
+            base + prorate(this, static_cast<int64_t>(finances.gate_revenue) + finances.merchandising_revenue));
+    return static_cast<int32_t>(base + last_finances.playoff_revenue + last_finances.gate_revenue +
+                                last_finances.media_revenue);
+}

@@ -1,0 +1,23 @@
+#include "model/teams/team_news_hooks.h"
+
+void TEAM_NEWS_HOOKS::send_waiver_claim_message(TEAM*, TEAM*, PLAYER*) {}
+void TEAM_NEWS_HOOKS::send_waiver_claim_invalid_message(TEAM*, PLAYER*) {}
+void TEAM_NEWS_HOOKS::send_fan_reaction_message(TEAM*, PLAYER*, int32_t, bool, int32_t) {}
+
+namespace
+{
+TEAM_NEWS_HOOKS silent_hooks;
+TEAM_NEWS_HOOKS* installed_hooks = &silent_hooks;
+} // namespace
+
+TEAM_NEWS_HOOKS& team_news_hooks()
+{
+    return *installed_hooks;
+}
+
+TEAM_NEWS_HOOKS* install_team_news_hooks(TEAM_NEWS_HOOKS* hooks)
+{
+    TEAM_NEWS_HOOKS* before = installed_hooks == &silent_hooks ? nullptr : installed_hooks;
+    installed_hooks = hooks != nullptr ? hooks : &silent_hooks;
+    return before;
+}

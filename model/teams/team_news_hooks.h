@@ -1,0 +1,26 @@
+#pragma once
+// The mails that roster moves send to human managers. Writing them is the news and
+// mail code's work, which lives above the model; it installs its hooks at start-up.
+// Until then (and in tests without a recording fake) nothing is sent.
+#include <cstdint>
+
+class PLAYER;
+class TEAM;
+
+class TEAM_NEWS_HOOKS
+{
+  public:
+    virtual ~TEAM_NEWS_HOOKS() = default;
+    // Tells the owning team's manager that `claimer` has claimed his waived player.
+    virtual void send_waiver_claim_message(TEAM* owner, TEAM* claimer, PLAYER* player);
+    // Tells a displaced claimer that a team with a higher priority claimed the player.
+    virtual void send_waiver_claim_invalid_message(TEAM* displaced, PLAYER* player);
+    // The fans' reaction to a popular player joining or leaving (popularity 0..8).
+    virtual void send_fan_reaction_message(TEAM* team, PLAYER* player, int32_t popularity, bool leaving,
+                                           int32_t extension_flag);
+};
+
+// The installed hooks (never null).
+TEAM_NEWS_HOOKS& team_news_hooks();
+// Installs hooks (null restores the silent default); answers the ones installed before.
+TEAM_NEWS_HOOKS* install_team_news_hooks(TEAM_NEWS_HOOKS* hooks);

@@ -1,0 +1,842 @@
+// The four roster groups of a team and its organisation: adding and removing players,
+// the daily flags and service time, the working player lists, waiver claims and the
+// small questions the roster code asks about a team.
+#include <cstdint>
+
+#include "model/database/database.h"
+#include "model/people/coach.h"
+#include "model/players/player.h"
+#include "model/players/player_comparators.h"
+#include "model/players/player_event.h"
+#include "model/teams/team.h"
+#include "model/teams/team_history.h"
+#include "model/teams/team_news_hooks.h"
+#include "model/world/league.h"
+#include "model/world/world.h"
+#include "util/random_numbers.h"
+
+namespace team_rosters_impl
+{
+constexpr uint8_t REGULAR_SEASON = 2;
+constexpr uint8_t PLAYOFFS = 3;
+constexpr int32_t OPENING_DAY_EVENT = 12;
+
+bool holds_id(const int32_t* slots, int32_t id)
+{
+    for (int32_t i = 0; i < TEAM_ROSTER_SIZE; ++i)
+        if (slots[i] == id)
+            return true;
+    return false;
+}
+
+void clear_id(int32_t* slots, int32_t id)
+{
+    for (int32_t i = 0; i < TEAM_ROSTER_SIZE; ++i)
+        if (slots[i] == id)
+            slots[i] = 0;
+}
+
+int32_t first_free(const int32_t* slots)
+{
+    for (int32_t i = 0; i < TEAM_ROSTER_SIZE; ++i)
+        if (slots[i] == 0)
+            return i;
+    return -1;
+}
+
+void add_resolved(PTRARRAY& list, const int32_t* slots)
+{
+    if (db == nullptr)
+        return;
+    for (int32_t i = 0; i < TEAM_ROSTER_SIZE; ++i)
+        if (slots[i] > 0)
+            if (PLAYER* player = db->get_player(slots[i]))
+                list.add(player);
+}
+
+TEAM* resolve_team(int32_t id)
+{
+    return db != nullptr && id > 0 ? db->get_team(id) : nullptr;
+}
+
+LEAGUE* resolve_league(int32_t id)
+{
+    return db != nullptr && id > 0 ? db->get_league(id) : nullptr;
+}
+
+// The league whose rules the team follows: its own, or that league's parent.
+LEAGUE* top_league_of(const TEAM* team)
+{
+    LEAGUE* league = resolve_league(team->league_id);
+    if (league != nullptr && league->parent_league_id > 0)
+        if (LEAGUE* parent = resolve_league(league->parent_league_id))
+            return parent;
+    return league;
+}
+
+int32_t top_league_id_of(const TEAM* team)
+{
+    const LEAGUE* league = top_league_of(team);
+    return league != nullptr ? league->league_id : team->league_id;
+}
+
+bool is_same_day(const CALENDAR_DATE& a, const CALENDAR_DATE& b)
+{
+    return a.get_day() == b.get_day() && a.get_month() == b.get_month() && a.get_year() == b.get_year();
+}
+
+void reset_waiver_state(PLAYER* player)
+{
+    player->is_on_waivers = 0;
+    player->designated_for_assignment = 0;
+    player->claimed_team_id = 0;
+    player->days_on_waivers = 0;
+    player->days_on_waivers_left = 0;
+    player->days_on_dfa_left = 0;
+    player->irrevocable_waivers = 0;
+}
+
+void clear_strategy_settings(PLAYER* player)
+{
+    player->strategy_override_team = 0;
+    player->strategy_stealing = 0;
+    player->strategy_running = 0;
+    player->strategy_bunt_for_hit = 0;
+    player->strategy_sac_bunt = 0;
+    player->strategy_hit_run = 0;
+    player->strategy_hook_start = 0;
+    player->strategy_hook_relief = 0;
+    player->strategy_pitch_count = 0;
+    player->strategy_only_allow_single_inning_saves = 0;
+    player->strategy_pitch_around = 0;
+    player->strategy_sticky_lineup = 0;
+    player->strategy_sticky_position = 0;
+    player->strategy_no_pinch_if_rested = 0;
+    player->strategy_never_pinch_hit = 0;
+    player->strategy_defensive_sub = 0;
+    player->strategy_never_defensive_sub_for = 0;
+}
+
+// The players whose numbers a player's number is compared with: every active player
+// of the team but himself.
+bool number_is_worn(const TEAM* team, int32_t number, const PLAYER* player)
+{
+    if (db == nullptr)
+        return false;
+    for (int32_t i = 0; i < TEAM_ROSTER_SIZE; ++i)
+    {
+        const int32_t id = team->active_roster[i];
+        if (id <= 0 || (player != nullptr && id == player->id))
+            continue;
+        const PLAYER* other = db->get_player(id);
+        if (other != nullptr && other->roster_uniform_number == number)
+            return true;
+    }
+    return false;
+}
+
+int32_t compare_affiliate_level(const void* a, const void* b, int32_t)
+{
+    const TEAM* x = static_cast<const TEAM*>(a);
+    const TEAM* y = static_cast<const TEAM*>(b);
+    return (x->level > y->level) - (x->level < y->level);
+}
+} // namespace team_rosters_impl
+
+using namespace team_rosters_impl;
+
+// ---------------------------------------------------------------------------------------
+// Group maintenance
+
+void TEAM::remove_player_from_rosters(PLAYER* player, bool from_roster, bool from_forty_man)
+{
+    if (player == nullptr)
+        return;
+    const int32_t id = player->id;
+    clear_id(active_roster, id);
+    clear_id(disabled_list, id);
+    if (from_roster)
+        clear_id(roster, id);
+    if (from_forty_man)
+        clear_id(forty_man_roster, id);
+    for (int32_t chart = 0; chart < TEAM_CHART_COUNT; ++chart)
+    {
+        remove_from_lineup(chart, id);
+        for (int32_t entry = 2; entry <= 10; ++entry)
+            remove_from_depth_chart_entry(chart, entry, id, true);
+    }
+    remove_from_pitching_staff(id);
+    for (int32_t day = 0; day < TEAM_DAYS_PER_WEEK; ++day)
+        remove_from_seven_day_lineup(day, id);
+    if (allstar_team)
+        return;
+    player->is_active = 0;
+    player->is_on_dl = 0;
+    player->is_on_dl60 = 0;
+    if (from_forty_man)
+        player->is_on_secondary = 0;
+}
+
+void TEAM::remove_player_from_organization(PLAYER* player, bool full_reset, bool with_fan_reaction)
+{
+    if (player == nullptr)
+        return;
+    remove_player_from_rosters(player, true, true);
+    if (player->team_id > 0 && player->team_id != team_id)
+        if (TEAM* own = resolve_team(player->team_id))
+            own->remove_player_from_rosters(player, true, true);
+    if (with_fan_reaction && parent_team_id == 0 && player->injury_career_ending == 0 &&
+        player->team_id == team_id)
+        apply_fan_reaction_to_player_move(player, true, 0);
+    player->release_to_free_agency();
+    player->clear_contract_offers();
+    for (int32_t i = 0; i < player->events.count; ++i)
+        delete static_cast<PLAYER_EVENT*>(player->events.items[i]);
+    player->events.clear();
+    clear_strategy_settings(player);
+    player->is_on_waivers = 0;
+    player->designated_for_assignment = 0;
+    player->days_on_waivers = 0;
+    player->days_on_waivers_left = 0;
+    player->days_on_dfa_left = 0;
+    player->irrevocable_waivers = 0;
+    player->was_traded = 0;
+    player->trade_status = 0;
+    player->must_be_active = 0;
+    if (!full_reset)
+        return;
+    player->draft_protected = 0;
+    player->claimed_team_id = 0;
+    player->contract.clear();
+    player->contract.is_major = 0;
+    player->contract_extension.clear();
+    player->morale = 0;
+    player->morale_player_role = 0;
+    player->morale_team_performance = 0;
+    player->morale_team_transactions = 0;
+    player->morale_player_performance = 0;
+}
+
+bool TEAM::add_player_to_organization(PLAYER* player)
+{
+    if (player == nullptr)
+        return false;
+    // A player linked to a team without a slot on it would belong nowhere: refuse.
+    const int32_t slot = first_free(roster);
+    if (slot < 0)
+        return false;
+    roster[slot] = player->id;
+    player->assign_to_team(team_id, parent_team_id, league_id);
+    player->draft_eligible = 0;
+    player->just_signed = 1;
+    player->hidden = 0;
+    fix_uniform_number(player);
+    return true;
+}
+
+bool TEAM::add_player_to_roster(PLAYER* player)
+{
+    // The organisation add links him, clears his draft state and fixes his number;
+    // the number compares other players only, so the active slot may come after it.
+    if (!add_player_to_organization(player))
+        return false;
+    const int32_t active_slot = first_free(active_roster);
+    if (active_slot >= 0)
+        active_roster[active_slot] = player->id;
+    player->designated_for_assignment = 0;
+    player->days_on_dfa_left = 0;
+    player->is_on_dl = 0;
+    player->calculate_expectation();
+    return true;
+}
+
+void TEAM::remove_temporary_players()
+{
+    for (int32_t i = 0; i < player_list.count;)
+    {
+        PLAYER* player = static_cast<PLAYER*>(player_list.items[i]);
+        if (player == nullptr || !player->temporary_player)
+        {
+            ++i;
+            continue;
+        }
+        remove_player_from_rosters(player, true, true);
+        player_list.remove_at(i);
+        if (db != nullptr)
+            db->delete_player(player);
+    }
+}
+
+bool TEAM::is_uniform_number_free(int32_t number, const PLAYER* player) const
+{
+    return !number_is_worn(this, number, player);
+}
+
+void TEAM::fix_uniform_number(PLAYER* player)
+{
+    if (player == nullptr)
+        return;
+    const int32_t n = player->roster_uniform_number;
+    if (!number_is_worn(this, n, player) || n > 99)
+        return;
+    for (int32_t candidate = n + 1; candidate <= 99; ++candidate)
+        if (candidate > 0 && !number_is_worn(this, candidate, player))
+        {
+            player->roster_uniform_number = static_cast<uint8_t>(candidate);
+            return;
+        }
+    for (int32_t candidate = 1; candidate <= 99; ++candidate)
+        if (!number_is_worn(this, candidate, player))
+        {
+            player->roster_uniform_number = static_cast<uint8_t>(candidate);
+            return;
+        }
+}
+
+// ---------------------------------------------------------------------------------------
+// Daily bookkeeping
+
+void TEAM::check_organization_contracts()
+{
+    if (parent_team_id != 0)
+        return;
+    build_organization_player_list();
+    LEAGUE* league = resolve_league(league_id);
+    LEAGUE* top = top_league_of(this);
+    for (int32_t i = 0; i < player_list.count;)
+    {
+        PLAYER* player = static_cast<PLAYER*>(player_list.items[i]);
+        if (player == nullptr)
+        {
+            ++i;
+            continue;
+        }
+        if (player->free_agent)
+        {
+            // A stray free agent leaves every team of the organisation, not only this one.
+            remove_player_from_rosters(player, true, true);
+            for (int32_t affiliate_id : affiliates)
+                if (TEAM* affiliate = resolve_team(affiliate_id))
+                    affiliate->remove_player_from_rosters(player, true, true);
+            player->release_to_free_agency();
+            player_list.remove_at(i);
+            continue;
+        }
+        player->is_active = holds_id(active_roster, player->id) ? 1 : 0;
+        if (player->is_active && league != nullptr)
+        {
+            PLAYER_CONTRACT& contract = player->contract;
+            if (contract.is_major && contract.get_salary(contract.current_year) > 0)
+            {
+                if (league->rules_financials)
+                    for (int32_t year = 0; year < contract.get_years(); ++year)
+                        if (contract.get_salary(year) < static_cast<int64_t>(league->rules_minimum_salary))
+                            contract.set_salary(year, static_cast<int32_t>(league->rules_minimum_salary));
+            }
+            else if (league->rules_financials &&
+                     (league->league_state == REGULAR_SEASON || league->league_state == PLAYOFFS) &&
+                     db->world != nullptr && !is_same_day(db->world->date, league->start_date))
+            {
+                contract.clear();
+                contract.is_major = 1;
+                contract.contract_team_id = team_id;
+                contract.season_year = top != nullptr ? top->season_year : league->season_year;
+                contract.salary0 = static_cast<int32_t>(top != nullptr ? top->rules_minimum_salary
+                                                                       : league->rules_minimum_salary);
+                contract.years = 1;
+            }
+        }
+        player->is_on_secondary = holds_id(forty_man_roster, player->id) ? 1 : 0;
+        player->is_on_dl = holds_id(disabled_list, player->id) ? 1 : 0;
+        player->was_on_dl = 0;
+        if (player->designated_for_assignment &&
+            (player->team_id != team_id || holds_id(active_roster, player->id) ||
+             holds_id(disabled_list, player->id)))
+            player->designated_for_assignment = 0;
+        ++i;
+    }
+}
+
+void TEAM::update_roster_status_daily()
+{
+    if (parent_team_id != 0)
+        return;
+    const LEAGUE* league = resolve_league(league_id);
+    const int32_t d = league != nullptr ? league->rules_min_service_days : 0;
+    const bool in_season = league != nullptr && league->league_state == REGULAR_SEASON;
+    const bool professional = league != nullptr && league->feeder_league_id == 0;
+    check_organization_contracts();
+    for (int32_t i = 0; i < player_list.count; ++i)
+    {
+        PLAYER* player = static_cast<PLAYER*>(player_list.items[i]);
+        if (player == nullptr)
+            continue;
+        player->is_active = holds_id(active_roster, player->id) ? 1 : 0;
+        player->is_on_secondary = holds_id(forty_man_roster, player->id) ? 1 : 0;
+        player->is_on_dl = holds_id(disabled_list, player->id) ? 1 : 0;
+        if (in_season)
+        {
+            if (player->is_active)
+            {
+                player->mlb_service_days_this_year++;
+                if (player->must_be_active && player->mlb_service_days_this_year > 89)
+                    player->must_be_active = 0;
+                if (player->mlb_service_days_this_year <= d)
+                    player->mlb_service_days++;
+            }
+            if (player->is_on_secondary)
+            {
+                player->secondary_service_days_this_year++;
+                if (player->secondary_service_days_this_year <= d)
+                    player->secondary_service_days++;
+            }
+            if (player->is_on_dl)
+            {
+                player->mlb_service_days_this_year++;
+                if (player->mlb_service_days_this_year <= d)
+                    player->mlb_service_days++;
+                player->dl_days_this_year++;
+                if (player->is_on_dl60)
+                {
+                    player->secondary_service_days_this_year++;
+                    if (player->secondary_service_days_this_year <= d)
+                        player->secondary_service_days++;
+                }
+            }
+            if (d != 0)
+            {
+                player->mlb_service_years = static_cast<uint8_t>(player->mlb_service_days / d);
+                player->secondary_service_years = static_cast<uint8_t>(player->secondary_service_days / d);
+            }
+            if (player->is_on_secondary && player->team_id != team_id && !player->option_used_this_year &&
+                player->options_used <= 2)
+            {
+                player->option_used_this_year = 1;
+                player->options_used++;
+            }
+            if (professional)
+            {
+                player->pro_service_days++;
+                player->pro_service_days_this_year++;
+            }
+        }
+        if (player->is_on_waivers)
+        {
+            if (player->days_on_waivers_left > 0)
+                player->days_on_waivers_left--;
+            player->days_on_waivers++;
+        }
+        if (player->designated_for_assignment && player->days_on_dfa_left > 0)
+            player->days_on_dfa_left--;
+    }
+}
+
+bool TEAM::claim_player_off_waivers(PLAYER* player)
+{
+    if (player == nullptr)
+        return false;
+    TEAM* own = resolve_team(player->team_id);
+    if (own == nullptr)
+    {
+        reset_waiver_state(player);
+        player->just_signed = 1;
+        return false;
+    }
+    if (player->irrevocable_waivers == 0 && player->waiver_recall)
+    {
+        player->is_on_waivers = 0;
+        player->claimed_team_id = 0;
+        player->days_on_waivers = 0;
+        player->days_on_waivers_left = 0;
+        player->waiver_recall = 0;
+        return false;
+    }
+    TEAM* owner = own;
+    if (own->parent_team_id > 0)
+        if (TEAM* parent = resolve_team(own->parent_team_id))
+            owner = parent;
+    TEAM* claimer = resolve_team(player->claimed_team_id);
+    if (claimer == this)
+        return true;
+    if (claimer != nullptr)
+    {
+        if (top_league_id_of(claimer) != top_league_id_of(this))
+            return false;
+        if (record.pct > claimer->record.pct)
+            return false;
+        if (record.pct == claimer->record.pct && compute_last_season_pct() >= claimer->compute_last_season_pct())
+            return false;
+    }
+    if (!player->is_on_waivers)
+        return false;
+    if (claimer != nullptr && claimer->human_team)
+        team_news_hooks().send_waiver_claim_invalid_message(claimer, player);
+    player->claimed_team_id = team_id;
+    if (owner->human_team && owner->human_id > 0)
+        team_news_hooks().send_waiver_claim_message(owner, this, player);
+    return true;
+}
+
+int64_t TEAM::compute_last_season_pct()
+{
+    double pct = record.pct;
+    if (team_histories.count > 0)
+        if (const TEAM_HISTORY* last = static_cast<const TEAM_HISTORY*>(team_histories.items[team_histories.count - 1]))
+            pct = last->record.pct;
+    last_season_pct = round_to_long(pct * 1000.0);
+    return last_season_pct;
+}
+
+// ---------------------------------------------------------------------------------------
+// Player lists
+
+void TEAM::build_roster_player_list()
+{
+    player_list.clear();
+    add_resolved(player_list, roster);
+}
+
+void TEAM::build_active_roster_player_list()
+{
+    player_list.clear();
+    add_resolved(player_list, active_roster);
+}
+
+void TEAM::build_40_man_player_list()
+{
+    player_list.clear();
+    add_resolved(player_list, forty_man_roster);
+}
+
+void TEAM::build_disabled_list_player_list()
+{
+    player_list.clear();
+    add_resolved(player_list, disabled_list);
+}
+
+void TEAM::build_reserve_player_list()
+{
+    player_list.clear();
+    if (db == nullptr)
+        return;
+    for (int32_t id : roster)
+        if (id > 0 && !holds_id(active_roster, id) && !holds_id(disabled_list, id))
+            if (PLAYER* player = db->get_player(id))
+                player_list.add(player);
+}
+
+void TEAM::build_organization_player_list()
+{
+    player_list.clear();
+    add_resolved(player_list, roster);
+    for (int32_t affiliate_id : affiliates)
+        if (const TEAM* affiliate = resolve_team(affiliate_id))
+            add_resolved(player_list, affiliate->roster);
+}
+
+void TEAM::build_affiliates_player_list()
+{
+    player_list.clear();
+    for (int32_t affiliate_id : affiliates)
+        if (const TEAM* affiliate = resolve_team(affiliate_id))
+            add_resolved(player_list, affiliate->roster);
+}
+
+// ---------------------------------------------------------------------------------------
+// Queries
+
+TEAM* TEAM::get_parent_team(DATABASE* database) const
+{
+    DATABASE* source = database != nullptr ? database : db;
+    return source != nullptr && parent_team_id > 0 ? source->get_team(parent_team_id) : nullptr;
+}
+
+int32_t TEAM::get_head_scout_id() const
+{
+    if (parent_team_id != 0)
+        if (const TEAM* parent = get_parent_team())
+            return parent->head_scout;
+    return head_scout;
+}
+
+void TEAM::get_affiliates_sorted(PTRARRAY* list) const
+{
+    if (list == nullptr)
+        return;
+    list->clear();
+    for (int32_t affiliate_id : affiliates)
+        if (TEAM* affiliate = resolve_team(affiliate_id))
+            list->add(affiliate);
+    list->sort(compare_affiliate_level, 0);
+}
+
+bool TEAM::is_lowest_affiliate() const
+{
+    const TEAM* parent = get_parent_team();
+    if (parent == nullptr)
+        return false;
+    PTRARRAY sorted(TEAM_MAX_AFFILIATES);
+    parent->get_affiliates_sorted(&sorted);
+    return sorted.count > 0 && sorted.items[sorted.count - 1] == this;
+}
+
+void TEAM::get_staff_members(PTRARRAY* list, const DATABASE* database) const
+{
+    const DATABASE* source = database != nullptr ? database : db;
+    if (list == nullptr || source == nullptr)
+        return;
+    const int32_t ids[] = {head_scout,   manager, general_manager, pitching_coach, hitting_coach, bench_coach,
+                           doctor,       scouts0, scouts1,         scouts2,        scouts3,       scouts4};
+    for (int32_t id : ids)
+        if (id > 0)
+            if (COACH* coach = source->get_coach(id))
+                list->add(coach);
+}
+
+void TEAM::get_organization_staff_members(PTRARRAY* list) const
+{
+    get_staff_members(list);
+    for (int32_t affiliate_id : affiliates)
+        if (const TEAM* affiliate = resolve_team(affiliate_id))
+            affiliate->get_staff_members(list);
+}
+
+void TEAM::apply_morale_event_to_all(int32_t kind)
+{
+    if (db == nullptr || db->world == nullptr || !db->world->morale_system)
+        return;
+    for (int32_t id : roster)
+        if (id > 0)
+            if (PLAYER* player = db->get_player(id))
+                player->apply_morale_event(kind);
+}
+
+void TEAM::apply_fan_reaction_to_player_move(PLAYER* player, bool leaving, int32_t extension_flag)
+{
+    if (player == nullptr)
+        return;
+    int32_t popularity = player->local_pop;
+    if (!leaving)
+    {
+        player->update_popularity();
+        popularity = player->national_pop;
+    }
+    int32_t change = 0;
+    switch (popularity)
+    {
+    case 3:
+        change = leaving ? -1 : 2;
+        break;
+    case 4:
+        change = leaving ? -3 : 4;
+        break;
+    case 5:
+        change = leaving ? -(get_random_number(3) - finances.fan_loyalty / 3 + 6) : get_random_number(3) + 7;
+        break;
+    case 6:
+        change = leaving ? -(15 - finances.fan_loyalty) : 20 - finances.market;
+        break;
+    default:
+        break;
+    }
+    finances.fan_modifier = static_cast<int16_t>(finances.fan_modifier + change);
+    if (popularity == 5 || popularity == 6 || popularity >= 8)
+        apply_morale_event_to_all(leaving ? 17 : 16);
+    if (human_team)
+        team_news_hooks().send_fan_reaction_message(this, player, popularity, leaving, extension_flag);
+}
+
+bool TEAM::uses_designated_hitter() const
+{
+    const LEAGUE* league = resolve_league(league_id);
+    return league != nullptr && league->sub_league_uses_dh(sub_league_id);
+}
+
+bool TEAM::is_forty_man_roster_over_limit() const
+{
+    const LEAGUE* league = resolve_league(league_id);
+    if (league == nullptr || league->rules_secondary_roster_limit == 0)
+        return false;
+    return count_40_man_roster() > league->rules_secondary_roster_limit;
+}
+
+int16_t TEAM::count_foreign_pitchers_on_active_roster() const
+{
+    int16_t n = 0;
+    for (int32_t id : active_roster)
+        if (const PLAYER* player = id > 0 && db != nullptr ? db->get_player(id) : nullptr)
+            if (player->position == 1 && player->is_foreigner_for(league_id, team_id))
+                ++n;
+    return n;
+}
+
+int16_t TEAM::count_foreign_hitters_on_active_roster() const
+{
+    int16_t n = 0;
+    for (int32_t id : active_roster)
+        if (const PLAYER* player = id > 0 && db != nullptr ? db->get_player(id) : nullptr)
+            if (player->position != 1 && player->is_foreigner_for(league_id, team_id))
+                ++n;
+    return n;
+}
+
+bool TEAM::can_add_foreigner(const PLAYER* player, const LEAGUE* league, int32_t pitchers, int32_t hitters) const
+{
+    if (player == nullptr || league == nullptr || !player->is_foreigner_for(league->league_id, team_id))
+        return true;
+    const int32_t limit = league->rules_foreigner_limit;
+    if (limit == 0)
+        return true;
+    if (limit < 0)
+        return false;
+    if (player->position == 1 && league->rules_foreigner_pitcher_limit != 0)
+        return pitchers < league->rules_foreigner_pitcher_limit;
+    if (player->position != 1 && league->rules_foreigner_hitter_limit != 0)
+        return hitters < league->rules_foreigner_hitter_limit;
+    return pitchers + hitters < limit;
+}
+
+bool TEAM::is_organization_in_regular_season() const
+{
+    auto in_season = [](const TEAM* team) {
+        const LEAGUE* league = resolve_league(team->league_id);
+        return league != nullptr && league->league_state == REGULAR_SEASON;
+    };
+    if (in_season(this))
+        return true;
+    for (int32_t affiliate_id : affiliates)
+        if (const TEAM* affiliate = resolve_team(affiliate_id))
+            if (in_season(affiliate))
+                return true;
+    return false;
+}
+
+bool TEAM::is_opening_day_in_organization() const
+{
+    if (db == nullptr || db->world == nullptr)
+        return false;
+    if (db->world->has_event_today(OPENING_DAY_EVENT, league_id, false))
+        return true;
+    for (int32_t affiliate_id : affiliates)
+        if (const TEAM* affiliate = resolve_team(affiliate_id))
+            if (db->world->has_event_today(OPENING_DAY_EVENT, affiliate->league_id, false))
+                return true;
+    return false;
+}
+
+bool TEAM::has_just_signed_player()
+{
+    build_organization_player_list();
+    for (int32_t i = 0; i < player_list.count; ++i)
+        if (const PLAYER* player = static_cast<const PLAYER*>(player_list.items[i]))
+            if (player->just_signed)
+                return true;
+    return false;
+}
+
+int32_t TEAM::count_protected_players()
+{
+    build_organization_player_list();
+    int32_t n = 0;
+    for (int32_t i = 0; i < player_list.count; ++i)
+        if (const PLAYER* player = static_cast<const PLAYER*>(player_list.items[i]))
+            if (player->draft_protected)
+                ++n;
+    return n;
+}
+
+// ---------------------------------------------------------------------------------------
+// Judging players
+
+void TEAM::clear_scouting_reports()
+{
+    delete_scouting_reports();
+    if (db == nullptr)
+        return;
+    if (TEAM* parent = get_parent_team())
+        if (!parent->human_team)
+            parent->delete_scouting_reports();
+}
+
+void TEAM::calculate_player_value(int32_t coach_id, PLAYER* player, bool use_shown)
+{
+    if (player == nullptr)
+        return;
+    const COACH* coach = db != nullptr && coach_id > 0 ? db->get_coach(coach_id) : nullptr;
+    player->calculate_values(coach, &player->team_values, use_shown, false);
+}
+
+void TEAM::calculate_player_values(int32_t coach_id, PTRARRAY* list, bool use_shown)
+{
+    PTRARRAY& players = list != nullptr ? *list : player_list;
+    for (int32_t i = 0; i < players.count; ++i)
+        calculate_player_value(coach_id, static_cast<PLAYER*>(players.items[i]), use_shown);
+}
+
+namespace team_rosters_impl
+{
+bool fits_role(const PLAYER* player, int32_t code, int32_t league_id)
+{
+    const bool pitcher = player->position == 1;
+    switch (code)
+    {
+    case 10:
+        return !pitcher || player->role == 10;
+    case 11:
+        return pitcher && player->is_starter_capable(league_id);
+    case 12:
+    case 13:
+        return pitcher && !player->is_starter_capable(league_id);
+    default:
+        return pitcher ? player->role == code : player->position == code;
+    }
+}
+
+PLAYER* find_nth_for_role(TEAM* team, int32_t code, int32_t n)
+{
+    team->player_list.sort(compare_players_by_overall_value, 0);
+    for (int32_t i = 0; i < team->player_list.count; ++i)
+    {
+        PLAYER* player = static_cast<PLAYER*>(team->player_list.items[i]);
+        if (player != nullptr && fits_role(player, code, team->league_id) && --n == 0)
+            return player;
+    }
+    return nullptr;
+}
+} // namespace team_rosters_impl
+
+PLAYER* TEAM::get_best_player_for_role(int32_t code)
+{
+    const int32_t n = code == 11 || code == 12 ? get_random_number(2) : 1;
+    return find_nth_for_role(this, code, n);
+}
+
+PLAYER* TEAM::get_second_best_player_for_role(int32_t code)
+{
+    const int32_t n = code == 11 || code == 12 ? 2 + get_random_number(2) : 2;
+    return find_nth_for_role(this, code, n);
+}
+
+bool TEAM::has_aging_core(PTRARRAY* list)
+{
+    if (list == nullptr)
+        return false;
+    list->sort(compare_players_by_overall_value, 0);
+    if (list->count < 3)
+        return false;
+    int32_t old = 0;
+    for (int32_t i = 0; i < list->count && i < 6; ++i)
+        if (const PLAYER* player = static_cast<const PLAYER*>(list->items[i]); player != nullptr && player->age > 33)
+            ++old;
+    return old > 2;
+}
+
+bool is_single_position_player(const PLAYER* player)
+{
+    if (player == nullptr)
+        return false;
+    for (int16_t position = 2; position <= 9; ++position)
+        if (position != player->best_position_work && player->get_fielding_rating_at(position, true) > 25)
+            return false;
+    return true;
+}

@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+
+#include "model/people/coach.h"
+#include "model/players/contract_offer.h"
+#include "tests/model/teams/organization_fixture.h"
+
+namespace team_finances_test
+{
+class TeamFinancesTest : public organization_fixture::OrganizationTest
+{
+  protected:
+    void SetUp() override
+    {
+        OrganizationTest::SetUp();
+        league(1)->rules_minimum_salary = 400000;
+        league(1)->rules_schedule_games_per_team = 162;
+        // Nobody is under a major contract unless a test says so.
+        for (int32_t t = 1; t <= 4; ++t)
+            for (int32_t id : database->get_team(t)->roster)
+                if (PLAYER* player = database->get_player(id))
+                    player->contract.is_major = 0;
+    }
+
+    int32_t hire(int32_t* slot, int32_t salary)
+    {
+        COACH* coach = new COACH();
+        coach->contract_salary = salary;
+        database->add_coach(coach);
+        *slot = coach->id;
+        return coach->id;
+    }
+
+    void sign(PLAYER* player, int32_t salary, uint8_t years)
+    {
+        player->contract.is_major = 1;
+        player->contract.years = years;
+        player->contract.current_year = 0;
+        player->contract.salary0 = salary;
+    }
+};
+
+TEST_F(TeamFinancesTest, StaffSalariesFollowTheCoachingAndScoutingSystems)
+{
+    hire(&top->manager, 1000);
+    hire(&top->head_scout, 200);
+    hire(&top->owner, 99999);
+    hire(&low_a->pitching_coach, 30);
+    hire(&low_a->scouts4, 4);
+    struct CASE
+    {
+        uint8_t coaching;
+        uint8_t scouting;
+        int32_t expected;
+    } cases[] = {{0, 0, 0}, {1, 0, 1030}, {0, 1, 204}, {1, 1, 1234}};
+    for (const CASE& c : cases)
+    {
+        database->world->complete_coaching_system = c.coaching;
+        database->world->complete_scouting_system = c.scouting;
+        EXPECT_EQ(top->compute_staff_salaries(), c.expected) << int(c.coaching) << int(c.scouting);
+    }
+}
+
+TEST_F(TeamFinancesTest, PayrollPaysTheMinimumOnlyOnTheTopTeamsActiveRoster)
+{
+    // 25 active players on minor contracts on the top team cost the minimum each; the
+    // affiliates' active players cost nothing.
+    EXPECT_EQ(top->compute_payroll(false), 25 * 400000);
+    EXPECT_EQ(top->player_list.count, 60);
+    PLAYER* star = database->get_player(top->roster[30]);
+    sign(star, 5000000, 3);
+    PLAYER* expired = database->get_player(top->roster[31]);
+    sign(expired, 7000000, 0);
+    PLAYER* minor = database->get_player(low_a->roster[0]);
+    sign(minor, 600000, 1);
+    EXPECT_EQ(top->compute_payroll(false), 25 * 400000 + 5000000 + 600000);
+    EXPECT_EQ(top->get_average_salary(), 2800000);
+
+    // Offers to free agents count while they stand.
+    PLAYER* free_agent = add_player(rival, false);
+    rival->remove_player_from_organization(free_agent, true, false);
+    auto offer = [&](int32_t salary, uint8_t submitted, uint8_t answered, uint8_t withdrawn, uint8_t kind) {
+        CONTRACT_OFFER* o = new CONTRACT_OFFER();
+        o->contract_team_id = top->team_id;
+        o->player_id = free_agent->id;
+        o->salary0 = salary;
+        o->submitted = submitted;
+        o->answered = answered;
+        o->withdrawn = withdrawn;
+        o->offer_kind = kind;
+        database->add_contract_offer(o);
+        return o;
+    };
+    offer(1, 1, 0, 0, 0);
+    offer(10, 0, 0, 0, 0);   // not made
+    offer(100, 1, 0, 1, 0);  // withdrawn
+    offer(1000, 1, 0, 0, 1); // an extension
+    CONTRACT_OFFER* best = offer(10000, 1, 1, 0, 0);
+    offer(100000, 1, 1, 0, 0); // answered, not his best
+    free_agent->best_contract_offer_id = best->offer_id;
+    EXPECT_EQ(top->get_pending_free_agent_offers(), 10001);
+    EXPECT_EQ(top->compute_payroll(true) - top->compute_payroll(false), 10001);
+}
+
+TEST_F(TeamFinancesTest, BudgetChargesTheShareOfTheSeasonStillToPlay)
+{
+    database->world->complete_coaching_system = 1;
+    hire(&top->manager, 1000000);
+    top->finances.budget = 50000000;
+    top->finances.staff_expenses = 100;
+    top->finances.player_expenses = 20;
+    top->finances.scouting_budget = 3;
+    const int32_t payroll = 25 * 400000;
+    struct CASE
+    {
+        const char* what;
+        uint8_t state;
+        uint16_t games;
+        int16_t played;
+        int64_t charged;
+    } cases[] = {
+        {"offseason: the whole season", 4, 162, 81, payroll + 1000000},
+        {"half played: half", 2, 162, 81, (payroll + 1000000) / 2},
+        {"none played", 2, 162, 0, payroll + 1000000},
+        {"no schedule: the whole season, no division by zero", 2, 0, 10, payroll + 1000000},
+    };
+    for (const CASE& c : cases)
+    {
+        league(1)->league_state = c.state;
+        league(1)->rules_schedule_games_per_team = c.games;
+        top->record.g = c.played;
+        EXPECT_EQ(top->compute_available_budget(nullptr, false), 50000000 - 123 - c.charged) << c.what;
+    }
+    // A list stands for the organisation: only its players are charged.
+    league(1)->league_state = 4;
+    PTRARRAY list;
+    list.add(database->get_player(top->active_roster[0]));
+    list.add(database->get_player(low_a->active_roster[0]));
+    EXPECT_EQ(top->compute_available_budget(&list, false), 50000000 - 123 - 400000 - 1000000);
+}
+
+TEST_F(TeamFinancesTest, ProjectedBalance)
+{
+    top->finances.gate_revenue = 1000;
+    top->finances.playoff_revenue = 2;
+    top->finances.media_revenue = 30;
+    top->finances.merchandising_revenue = 400;
+    top->finances.cash = 5000;
+    top->finances.other_revenue = 777777;
+    top->finances.stadium_expenses = 60;
+    top->last_finances.gate_revenue = 100000;
+    top->last_finances.media_revenue = 20000;
+    top->last_finances.playoff_revenue = 3000;
+    PTRARRAY list;
+    PLAYER* star = database->get_player(top->roster[30]);
+    sign(star, 162000, 2);
+    list.add(star);
+    list.add(database->get_player(top->active_roster[0])); // minor contract: nothing here
+    league(1)->rules_schedule_games_per_team = 162;
+    top->record.g = 81;
+    league(1)->league_state = 2;
+    // base = 6432 - 60 - 81000; then half of gate and merchandise.
+    EXPECT_EQ(top->project_season_balance(&list), 6432 - 60 - 81000 + 700);
+    // Before the first game the last season stands in for this one's revenue.
+    top->record.g = 0;
+    EXPECT_EQ(top->project_season_balance(&list), 6432 - 60 - 162000 + 123000);
+}
+} // namespace team_finances_test

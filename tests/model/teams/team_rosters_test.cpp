@@ -1,0 +1,603 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "model/players/contract_offer.h"
+#include "model/players/player_event.h"
+#include "model/teams/team_history.h"
+#include "tests/model/teams/organization_fixture.h"
+
+namespace team_rosters_test
+{
+using organization_fixture::OrganizationTest;
+
+int32_t count_id(const int32_t* slots, int32_t id)
+{
+    return static_cast<int32_t>(std::count(slots, slots + TEAM_ROSTER_SIZE, id));
+}
+
+TEST_F(OrganizationTest, RemovalLeavesHolesAndClearsEveryPlacementOfThePlayer)
+{
+    PLAYER* player = database->get_player(top->active_roster[3]);
+    const int32_t id = player->id;
+    const int32_t next = top->active_roster[4];
+    top->disabled_list[0] = id;
+    for (int32_t chart = 0; chart < TEAM_CHART_COUNT; ++chart)
+    {
+        top->lineups[chart][chart].player_id = id;
+        top->lineups[chart][chart].position = 4;
+        top->depth_charts[chart][2 + chart].starter = id;
+        top->depth_charts[chart][10].utility1 = {id, 20, 0};
+        top->depth_charts[chart][9].utility2 = {id, 30, 0};
+        top->depth_charts[chart][5].defensive_sub = {id, 1, 1};
+    }
+    top->pitching_staff.rotation[2] = id;
+    top->pitching_staff.closers[0] = id;
+    top->pitching_staff.spot_starters[1] = id;
+    top->pitching_staff.spot_start_pct[1] = 40;
+    for (int32_t day = 0; day < TEAM_DAYS_PER_WEEK; ++day)
+    {
+        top->seven_day_lineups[day][8].player_id = id;
+        top->seven_day_starters[day] = id;
+    }
+    player->is_active = player->is_on_dl = player->is_on_dl60 = player->is_on_secondary = 1;
+
+    top->remove_player_from_rosters(player, false, false);
+
+    EXPECT_EQ(count_id(top->roster, id), 1);
+    EXPECT_EQ(count_id(top->forty_man_roster, id), 1);
+    EXPECT_EQ(top->active_roster[3], 0) << "a hole, not a closed gap";
+    EXPECT_EQ(top->active_roster[4], next);
+    EXPECT_EQ(count_id(top->disabled_list, id), 0);
+    for (int32_t chart = 0; chart < TEAM_CHART_COUNT; ++chart)
+    {
+        EXPECT_EQ(top->lineups[chart][chart].player_id, 0);
+        EXPECT_EQ(top->lineups[chart][chart].position, 0);
+        EXPECT_EQ(top->depth_charts[chart][2 + chart].starter, 0);
+        EXPECT_EQ(top->depth_charts[chart][10].utility1.player_id, 0);
+        EXPECT_EQ(top->depth_charts[chart][10].utility1.starts, 0);
+        EXPECT_EQ(top->depth_charts[chart][9].utility2.starts, 0);
+        EXPECT_EQ(top->depth_charts[chart][5].defensive_sub.player_id, 0);
+        EXPECT_EQ(top->depth_charts[chart][5].defensive_sub.reserved, 0);
+    }
+    EXPECT_EQ(top->pitching_staff.rotation[2], 0);
+    EXPECT_EQ(top->pitching_staff.closers[0], 0);
+    EXPECT_EQ(top->pitching_staff.spot_starters[1], 0);
+    EXPECT_EQ(top->pitching_staff.spot_start_pct[1], 0);
+    for (int32_t day = 0; day < TEAM_DAYS_PER_WEEK; ++day)
+    {
+        EXPECT_EQ(top->seven_day_lineups[day][8].player_id, 0);
+        EXPECT_EQ(top->seven_day_starters[day], 0);
+    }
+    EXPECT_EQ(player->is_active, 0);
+    EXPECT_EQ(player->is_on_dl, 0);
+    EXPECT_EQ(player->is_on_dl60, 0);
+    EXPECT_EQ(player->is_on_secondary, 1) << "still on the 40-man roster";
+
+    // An all-star team leaves the player's own flags alone.
+    player->is_active = 1;
+    top->allstar_team = 1;
+    top->remove_player_from_rosters(player, true, true);
+    EXPECT_EQ(player->is_active, 1);
+    EXPECT_EQ(count_id(top->roster, id), 0);
+}
+
+TEST_F(OrganizationTest, AddsRefuseAFullRosterWithoutChangingAnything)
+{
+    PLAYER* newcomer = add_player(rival, false);
+    const int32_t id = newcomer->id;
+    rival->remove_player_from_rosters(newcomer, true, true);
+    for (int32_t k = 0; k < TEAM_ROSTER_SIZE; ++k)
+        if (top->roster[k] == 0)
+            top->roster[k] = 10000 + k; // ids that name nobody fill the roster
+    int32_t before[TEAM_ROSTER_SIZE];
+    std::memcpy(before, top->roster, sizeof(before));
+
+    EXPECT_FALSE(top->add_player_to_organization(newcomer));
+    EXPECT_FALSE(top->add_player_to_roster(newcomer));
+    EXPECT_EQ(std::memcmp(before, top->roster, sizeof(before)), 0);
+    EXPECT_EQ(count_id(top->active_roster, id), 0);
+    EXPECT_EQ(newcomer->team_id, rival->team_id) << "not linked to a team he has no slot on";
+    EXPECT_EQ(newcomer->just_signed, 0);
+    EXPECT_FALSE(top->add_player_to_organization(nullptr));
+
+    // A free roster slot but a full active roster: on the roster only.
+    top->roster[150] = 0;
+    for (int32_t k = 0; k < TEAM_ROSTER_SIZE; ++k)
+        if (top->active_roster[k] == 0)
+            top->active_roster[k] = 20000 + k;
+    newcomer->designated_for_assignment = 1;
+    newcomer->hidden = 1;
+    EXPECT_TRUE(top->add_player_to_roster(newcomer));
+    EXPECT_EQ(top->roster[150], id);
+    EXPECT_EQ(count_id(top->active_roster, id), 0);
+    EXPECT_EQ(newcomer->team_id, top->team_id);
+    EXPECT_EQ(newcomer->organization_id, top->team_id);
+    EXPECT_EQ(newcomer->just_signed, 1);
+    EXPECT_EQ(newcomer->designated_for_assignment, 0);
+    EXPECT_EQ(newcomer->hidden, 0);
+}
+
+TEST_F(OrganizationTest, AddingToAnAffiliateLinksTheOrganisation)
+{
+    PLAYER* newcomer = add_player(rival, false);
+    rival->remove_player_from_organization(newcomer, true, false);
+    newcomer->draft_eligible = 1;
+    ASSERT_TRUE(low_a->add_player_to_organization(newcomer));
+    EXPECT_EQ(count_id(low_a->roster, newcomer->id), 1);
+    EXPECT_EQ(count_id(low_a->active_roster, newcomer->id), 0);
+    EXPECT_EQ(newcomer->team_id, low_a->team_id);
+    EXPECT_EQ(newcomer->organization_id, top->team_id);
+    EXPECT_EQ(newcomer->league_id, 3);
+    EXPECT_EQ(newcomer->draft_eligible, 0);
+    EXPECT_EQ(newcomer->free_agent, 0);
+    expect_invariants(false, "after the add");
+}
+
+TEST_F(OrganizationTest, UniformNumbersAvoidEveryActivePlayersNumber)
+{
+    struct CASE
+    {
+        std::vector<int32_t> worn;
+        int32_t own;
+        int32_t expected;
+    } cases[] = {
+        {{7}, 7, 8},
+        {{7, 8, 9}, 7, 10},
+        {{99}, 99, 1},
+        {{99, 1, 2}, 99, 3},
+        {{120}, 120, 120},
+        {{5}, 6, 6},
+        {{0}, 0, 1},
+    };
+    for (const CASE& c : cases)
+    {
+        for (int32_t i = 0; i < 25; ++i)
+            database->get_player(top->active_roster[i])->roster_uniform_number = 200;
+        // The wearers sit in active slots whose roster slot of the same index is empty,
+        // which a slot-by-slot pairing of the two groups would miss.
+        for (size_t i = 0; i < c.worn.size(); ++i)
+        {
+            PLAYER* wearer = database->get_player(top->active_roster[10 + i]);
+            wearer->roster_uniform_number = static_cast<uint8_t>(c.worn[i]);
+            top->roster[10 + i] = 0;
+            top->roster[100 + i] = wearer->id;
+        }
+        PLAYER* player = database->get_player(top->active_roster[0]);
+        player->roster_uniform_number = static_cast<uint8_t>(c.own);
+        top->fix_uniform_number(player);
+        EXPECT_EQ(player->roster_uniform_number, c.expected) << c.own;
+        EXPECT_EQ(top->is_uniform_number_free(c.expected, player), c.expected != c.own || c.own != 120);
+    }
+    // Every number taken: he keeps his own.
+    PLAYER* player = database->get_player(top->active_roster[0]);
+    for (int32_t n = 1; n <= 99; ++n)
+        top->active_roster[100 + n] = add_player(rival, false)->id,
+        database->get_player(top->active_roster[100 + n])->roster_uniform_number = static_cast<uint8_t>(n);
+    player->roster_uniform_number = 50;
+    top->fix_uniform_number(player);
+    EXPECT_EQ(player->roster_uniform_number, 50);
+}
+
+TEST_F(OrganizationTest, DailyServiceTimeOptionsAndWaiverCounters)
+{
+    LEAGUE* major = league(1);
+    struct CASE
+    {
+        const char* what;
+        int32_t min_service_days;
+        int16_t active_days_before;
+        uint8_t must_be_active;
+        int16_t expect_days_this_year;
+        int16_t expect_service_days;
+        uint8_t expect_must_be_active;
+        uint8_t expect_years;
+    } cases[] = {
+        {"89th day keeps the guarantee", 172, 88, 1, 89, 1, 1, 0},
+        {"90th day ends it", 172, 89, 1, 90, 1, 0, 0},
+        {"172nd day counts", 172, 171, 0, 172, 1, 0, 0},
+        {"173rd day adds nothing", 172, 172, 0, 173, 0, 0, 0},
+        {"no minimum: years left alone", 0, 10, 0, 11, 0, 0, 3},
+    };
+    for (const CASE& c : cases)
+    {
+        major->rules_min_service_days = static_cast<uint16_t>(c.min_service_days);
+        PLAYER* player = database->get_player(top->active_roster[0]);
+        player->mlb_service_days_this_year = c.active_days_before;
+        player->mlb_service_days = 0;
+        player->mlb_service_years = 3;
+        player->must_be_active = c.must_be_active;
+        top->update_roster_status_daily();
+        EXPECT_EQ(player->mlb_service_days_this_year, c.expect_days_this_year) << c.what;
+        EXPECT_EQ(player->mlb_service_days, c.expect_service_days) << c.what;
+        EXPECT_EQ(player->must_be_active, c.expect_must_be_active) << c.what;
+        EXPECT_EQ(player->mlb_service_years, c.expect_years) << c.what;
+    }
+
+    // A 40-man player optioned to an affiliate uses one option a season, never a fourth.
+    major->rules_min_service_days = 172;
+    PLAYER* optioned = database->get_player(top->forty_man_roster[30]);
+    top->remove_player_from_rosters(optioned, true, false);
+    ASSERT_TRUE(high_a->add_player_to_roster(optioned));
+    PLAYER* spent = database->get_player(top->forty_man_roster[31]);
+    top->remove_player_from_rosters(spent, true, false);
+    ASSERT_TRUE(high_a->add_player_to_roster(spent));
+    spent->options_used = 3;
+    optioned->is_on_waivers = 1;
+    optioned->days_on_waivers_left = 1;
+    optioned->designated_for_assignment = 1;
+    optioned->days_on_dfa_left = 0;
+    optioned->secondary_service_days_this_year = 0;
+    for (int32_t day = 0; day < 2; ++day)
+        top->update_roster_status_daily();
+    EXPECT_EQ(optioned->options_used, 1);
+    EXPECT_EQ(optioned->option_used_this_year, 1);
+    EXPECT_EQ(spent->options_used, 3);
+    EXPECT_EQ(spent->option_used_this_year, 0);
+    EXPECT_EQ(optioned->secondary_service_days_this_year, 2);
+    EXPECT_EQ(optioned->mlb_service_days_this_year, 0);
+    EXPECT_EQ(optioned->days_on_waivers_left, 0);
+    EXPECT_EQ(optioned->days_on_waivers, 2);
+    EXPECT_EQ(optioned->designated_for_assignment, 0) << "plays for another team of the organisation";
+    expect_invariants(true, "after two days");
+
+    // Outside the regular season only the waiver counters move.
+    major->league_state = 0;
+    const int16_t pro_days = optioned->pro_service_days;
+    top->update_roster_status_daily();
+    EXPECT_EQ(optioned->secondary_service_days_this_year, 2);
+    EXPECT_EQ(optioned->pro_service_days, pro_days);
+    EXPECT_EQ(optioned->days_on_waivers, 3);
+}
+
+TEST_F(OrganizationTest, ContractCheckSendsAStrayFreeAgentOffEveryTeamAndPaysTheMinimum)
+{
+    LEAGUE* major = league(1);
+    major->rules_minimum_salary = 500000;
+    PLAYER* stray = database->get_player(high_a->roster[2]);
+    stray->free_agent = 1;
+    // A paid active player below the minimum is raised to it, every year of his contract.
+    PLAYER* paid = database->get_player(top->active_roster[0]);
+    paid->contract.is_major = 1;
+    paid->contract.years = 2;
+    paid->contract.salary0 = 300000;
+    paid->contract.salary1 = 900000;
+    // An active player without a contract gets the league's one-year minimum.
+    PLAYER* unpaid = database->get_player(top->active_roster[1]);
+    unpaid->contract.is_major = 0;
+
+    top->check_organization_contracts();
+
+    EXPECT_EQ(count_id(high_a->roster, stray->id), 0);
+    EXPECT_EQ(stray->team_id, 0);
+    for (int32_t i = 0; i < top->player_list.count; ++i)
+        EXPECT_NE(top->player_list.items[i], stray);
+    EXPECT_EQ(top->player_list.count, 59);
+    EXPECT_EQ(paid->contract.salary0, 500000);
+    EXPECT_EQ(paid->contract.salary1, 900000);
+    EXPECT_EQ(unpaid->contract.is_major, 1);
+    EXPECT_EQ(unpaid->contract.years, 1);
+    EXPECT_EQ(unpaid->contract.salary0, 500000);
+    EXPECT_EQ(unpaid->contract.season_year, 2010);
+    EXPECT_EQ(unpaid->contract.contract_team_id, top->team_id);
+
+    // On the season's first day nobody's contract is replaced.
+    PLAYER* other = database->get_player(top->active_roster[2]);
+    other->contract.is_major = 0;
+    database->world->date.set_date_and_time(1, 4, 2010, 12, 0, 0);
+    top->check_organization_contracts();
+    EXPECT_EQ(other->contract.is_major, 0);
+    // Affiliates return at once.
+    high_a->check_organization_contracts();
+    EXPECT_EQ(high_a->player_list.count, 0);
+}
+
+TEST_F(OrganizationTest, RemovalFromTheOrganisationResetsThePlayer)
+{
+    PLAYER* player = database->get_player(low_a->roster[4]);
+    player->events.add(new PLAYER_EVENT());
+    CONTRACT_OFFER* offer = new CONTRACT_OFFER();
+    database->add_contract_offer(offer);
+    player->contract_offers.add(offer);
+    player->strategy_stealing = 3;
+    player->strategy_never_defensive_sub_for = 1;
+    player->is_on_waivers = 1;
+    player->trade_status = 2;
+    player->must_be_active = 1;
+    player->draft_protected = 1;
+    player->contract.salary0 = 700000;
+    player->contract.years = 2;
+    player->morale = 40;
+    player->morale_team_transactions = 100;
+
+    top->remove_player_from_organization(player, false, false);
+    EXPECT_EQ(count_id(low_a->roster, player->id), 0);
+    EXPECT_EQ(player->free_agent, 1);
+    EXPECT_EQ(player->last_team_id, low_a->team_id);
+    EXPECT_EQ(player->events.count, 0);
+    EXPECT_EQ(player->contract_offers.count, 0);
+    EXPECT_EQ(offer->withdrawn, 1);
+    EXPECT_EQ(player->strategy_stealing, 0);
+    EXPECT_EQ(player->strategy_never_defensive_sub_for, 0);
+    EXPECT_EQ(player->is_on_waivers, 0);
+    EXPECT_EQ(player->trade_status, 0);
+    EXPECT_EQ(player->must_be_active, 0);
+    EXPECT_EQ(player->draft_protected, 1) << "kept without the full reset";
+    EXPECT_EQ(player->contract.salary0, 700000);
+
+    top->remove_player_from_organization(player, true, false);
+    EXPECT_EQ(player->draft_protected, 0);
+    EXPECT_EQ(player->contract.is_major, 0);
+    EXPECT_EQ(player->contract.years, 0);
+    EXPECT_EQ(player->contract.salary0, 0);
+    EXPECT_EQ(player->contract_extension.is_major, 1);
+    EXPECT_EQ(player->morale, 0);
+    EXPECT_EQ(player->morale_team_transactions, 0);
+    expect_invariants(false, "after the release");
+}
+
+TEST_F(OrganizationTest, WaiverClaimsGoToTheWorseRecord)
+{
+    PLAYER* player = database->get_player(rival->roster[0]);
+    rival->human_team = 1;
+    rival->human_id = 1;
+    TEAM* third = add_team("Third", 1, 0, 1);
+    TEAM* foreign = add_team("Foreign", 4, 0, 1);
+    add_league(4, 0, 1);
+    struct CASE
+    {
+        const char* what;
+        double claimer_pct;
+        double this_pct;
+        double claimer_last;
+        double this_last;
+        bool expected;
+    } cases[] = {
+        {"worse record wins", 0.6, 0.4, 0.5, 0.5, true},
+        {"better record loses", 0.4, 0.6, 0.5, 0.5, false},
+        {"tie: lower last season wins", 0.5, 0.5, 0.6, 0.4, true},
+        {"tie twice: the earlier claimer keeps him", 0.5, 0.5, 0.5, 0.5, false},
+    };
+    auto drop_history = [](TEAM* team) {
+        for (int32_t i = 0; i < team->team_histories.count; ++i)
+            delete static_cast<TEAM_HISTORY*>(team->team_histories.items[i]);
+        team->team_histories.clear();
+    };
+    auto set_last_season = [&](TEAM* team, double pct) {
+        drop_history(team);
+        auto* season = new TEAM_HISTORY();
+        season->record.pct = pct;
+        team->team_histories.add(season);
+    };
+    for (const CASE& c : cases)
+    {
+        player->is_on_waivers = 1;
+        player->claimed_team_id = top->team_id;
+        top->record.pct = c.claimer_pct;
+        third->record.pct = c.this_pct;
+        set_last_season(top, c.claimer_last);
+        set_last_season(third, c.this_last);
+        news.mails.clear();
+        EXPECT_EQ(third->claim_player_off_waivers(player), c.expected) << c.what;
+        EXPECT_EQ(player->claimed_team_id, c.expected ? third->team_id : top->team_id) << c.what;
+        if (c.expected)
+            EXPECT_EQ(news.mails, std::vector<std::string>({"claim 4 5 " + std::to_string(player->id)})) << c.what;
+        else
+            EXPECT_TRUE(news.mails.empty()) << c.what;
+    }
+    // Without a history the current record stands for the last season.
+    drop_history(third);
+    third->record.pct = 0.4567;
+    EXPECT_EQ(third->compute_last_season_pct(), 457);
+    EXPECT_EQ(third->last_season_pct, 457);
+    player->claimed_team_id = third->team_id;
+    // The claimer itself: its claim stands. A team of another top league cannot displace it.
+    EXPECT_TRUE(third->claim_player_off_waivers(player));
+    foreign->record.pct = 0.0;
+    EXPECT_FALSE(foreign->claim_player_off_waivers(player));
+    // A displaced human claimer is told.
+    third->human_team = 1;
+    top->record.pct = 0.1;
+    third->record.pct = 0.9;
+    news.mails.clear();
+    EXPECT_TRUE(top->claim_player_off_waivers(player));
+    EXPECT_EQ(news.mails.front(), "invalid 5 " + std::to_string(player->id));
+    // Taken back by his team before the claim: the waiver ends.
+    player->waiver_recall = 1;
+    EXPECT_FALSE(third->claim_player_off_waivers(player));
+    EXPECT_EQ(player->is_on_waivers, 0);
+    EXPECT_EQ(player->claimed_team_id, 0);
+    // A player whose team is gone loses his waiver state.
+    player->is_on_waivers = 1;
+    player->team_id = 999;
+    EXPECT_FALSE(third->claim_player_off_waivers(player));
+    EXPECT_EQ(player->is_on_waivers, 0);
+    EXPECT_EQ(player->just_signed, 1);
+}
+
+TEST_F(OrganizationTest, ListsAffiliatesAndStaff)
+{
+    top->build_organization_player_list();
+    ASSERT_EQ(top->player_list.count, 60);
+    EXPECT_EQ(static_cast<PLAYER*>(top->player_list.items[40])->team_id, low_a->team_id)
+        << "affiliates in slot order";
+    top->build_affiliates_player_list();
+    EXPECT_EQ(top->player_list.count, 20);
+    top->build_reserve_player_list();
+    EXPECT_EQ(top->player_list.count, 15);
+    top->disabled_list[0] = top->roster[30];
+    top->build_reserve_player_list();
+    EXPECT_EQ(top->player_list.count, 14);
+    top->build_disabled_list_player_list();
+    EXPECT_EQ(top->player_list.count, 1);
+    top->build_40_man_player_list();
+    EXPECT_EQ(top->player_list.count, 40);
+
+    PTRARRAY sorted;
+    top->get_affiliates_sorted(&sorted);
+    ASSERT_EQ(sorted.count, 2);
+    EXPECT_EQ(sorted.items[0], high_a);
+    EXPECT_TRUE(low_a->is_lowest_affiliate());
+    EXPECT_FALSE(high_a->is_lowest_affiliate());
+    EXPECT_FALSE(top->is_lowest_affiliate());
+    EXPECT_EQ(low_a->get_parent_team(), top);
+
+    top->head_scout = 7;
+    EXPECT_EQ(low_a->get_head_scout_id(), 7);
+
+    league(1)->rules_secondary_roster_limit = 40;
+    EXPECT_FALSE(top->is_forty_man_roster_over_limit());
+    top->forty_man_roster[100] = top->roster[0];
+    league(1)->rules_secondary_roster_limit = 39;
+    EXPECT_TRUE(top->is_forty_man_roster_over_limit());
+    league(1)->rules_secondary_roster_limit = 0;
+    EXPECT_FALSE(top->is_forty_man_roster_over_limit());
+
+    EXPECT_TRUE(top->is_organization_in_regular_season());
+    league(1)->league_state = 0;
+    EXPECT_FALSE(top->is_organization_in_regular_season());
+    league(3)->league_state = 2;
+    EXPECT_TRUE(top->is_organization_in_regular_season());
+
+    EXPECT_EQ(top->count_protected_players(), 0);
+    database->get_player(low_a->roster[0])->draft_protected = 1;
+    EXPECT_EQ(top->count_protected_players(), 1);
+    EXPECT_FALSE(top->has_just_signed_player());
+    database->get_player(high_a->roster[0])->just_signed = 1;
+    EXPECT_TRUE(top->has_just_signed_player());
+}
+
+TEST_F(OrganizationTest, ForeignerLimits)
+{
+    struct CASE
+    {
+        int16_t limit;
+        uint16_t pitcher_limit;
+        uint16_t hitter_limit;
+        bool pitcher;
+        int32_t pitchers;
+        int32_t hitters;
+        bool expected;
+    } cases[] = {
+        {0, 0, 0, true, 9, 9, true},   {-1, 0, 0, true, 0, 0, false}, {3, 0, 0, true, 1, 1, true},
+        {3, 0, 0, false, 2, 1, false}, {3, 1, 0, true, 1, 0, false},  {3, 0, 2, false, 5, 1, true},
+    };
+    LEAGUE* major = league(1);
+    for (const CASE& c : cases)
+    {
+        major->rules_foreigner_limit = c.limit;
+        major->rules_foreigner_pitcher_limit = c.pitcher_limit;
+        major->rules_foreigner_hitter_limit = c.hitter_limit;
+        PLAYER stranger;
+        stranger.position = c.pitcher ? 1 : 6;
+        stranger.nation_id = 77;
+        major->nation_id = 1;
+        ASSERT_TRUE(stranger.is_foreigner_for(1, top->team_id));
+        EXPECT_EQ(top->can_add_foreigner(&stranger, major, c.pitchers, c.hitters), c.expected) << c.limit;
+    }
+}
+
+TEST(PlayerMoraleEventTest, RosterEventsMoveTheTransactionsComponentAndSaturate)
+{
+    struct CASE
+    {
+        int32_t kind;
+        int16_t age;
+        int32_t change;
+    } cases[] = {
+        {16, 30, 100 / 5 + 20}, {17, 30, -(100 / 5 + 20)},
+        {22, 23, 0},            {22, 28, -263},
+        {22, 25, -105},          {23, 30, 75 + 100},
+        {24, 30, -75 - 250},    {25, 30, 75 + 500},
+        {26, 30, -75 - 100},    {99, 30, 0},
+    };
+    for (const CASE& c : cases)
+    {
+        PLAYER player;
+        player.personality_play_for_winner = 100;
+        player.personality_loyalty = 50;
+        player.age = c.age;
+        player.apply_morale_event(c.kind);
+        EXPECT_EQ(player.morale_team_transactions, c.change) << c.kind << " at " << c.age;
+    }
+    PLAYER player;
+    player.morale_team_transactions = INT16_MIN + 10;
+    player.apply_morale_event(24);
+    EXPECT_EQ(player.morale_team_transactions, INT16_MIN);
+    player.morale_team_transactions = INT16_MAX - 10;
+    player.apply_morale_event(25);
+    EXPECT_EQ(player.morale_team_transactions, INT16_MAX);
+}
+} // namespace team_rosters_test
+
+namespace team_rosters_test
+{
+TEST_F(OrganizationTest, AgeingCoreCountsTheBestSixOnly)
+{
+    struct CASE
+    {
+        std::vector<int16_t> ages; // best player first
+        bool expected;
+    } cases[] = {
+        {{34, 35, 36}, true},
+        {{34, 35, 20}, false},
+        {{34, 35}, false},
+        {{20, 34, 35, 20, 36, 20, 40}, true},
+        {{20, 34, 35, 20, 20, 20, 40}, false},
+    };
+    for (const CASE& c : cases)
+    {
+        PTRARRAY list;
+        for (size_t i = 0; i < c.ages.size(); ++i)
+        {
+            PLAYER* player = database->get_player(top->roster[i]);
+            player->age = c.ages[i];
+            player->values.overall_value = static_cast<int16_t>(100 - i);
+            list.add(database->get_player(top->roster[c.ages.size() - 1 - i])); // given worst first
+        }
+        EXPECT_EQ(TEAM::has_aging_core(&list), c.expected) << c.ages.size();
+    }
+}
+
+TEST_F(OrganizationTest, BestPlayerForAPositionGoesByOverallValue)
+{
+    top->build_roster_player_list();
+    for (int32_t i = 0; i < top->player_list.count; ++i)
+        static_cast<PLAYER*>(top->player_list.items[i])->values.overall_value = 0;
+    std::vector<PLAYER*> shortstops;
+    for (int32_t k = 0; k < 40; ++k)
+        if (PLAYER* candidate = database->get_player(top->roster[k]); candidate->position == 6)
+            shortstops.push_back(candidate);
+    ASSERT_GE(shortstops.size(), 2u);
+    PLAYER* short_a = shortstops[0];
+    PLAYER* short_b = shortstops[1];
+    short_a->values.overall_value = 50;
+    short_b->values.overall_value = 70;
+    EXPECT_EQ(top->get_best_player_for_role(6), short_b);
+    EXPECT_EQ(top->get_second_best_player_for_role(6), short_a);
+    // A pitcher is never the designated hitter unless that is his role.
+    PLAYER* pitcher = nullptr;
+    for (int32_t k = 0; pitcher == nullptr && k < 40; ++k)
+        if (PLAYER* candidate = database->get_player(top->roster[k]); candidate->position == 1)
+            pitcher = candidate;
+    ASSERT_NE(pitcher, nullptr);
+    pitcher->values.overall_value = 99;
+    EXPECT_EQ(top->get_best_player_for_role(10), short_b);
+    pitcher->role = 10;
+    EXPECT_EQ(top->get_best_player_for_role(10), pitcher);
+}
+
+TEST_F(OrganizationTest, TemporaryPlayersLeaveAndAreDeleted)
+{
+    low_a->build_roster_player_list();
+    PLAYER* ghost = static_cast<PLAYER*>(low_a->player_list.items[3]);
+    const int32_t id = ghost->id;
+    ghost->temporary_player = 1;
+    static_cast<PLAYER*>(low_a->player_list.items[4])->temporary_player = 1;
+    low_a->remove_temporary_players();
+    EXPECT_EQ(low_a->player_list.count, 8);
+    EXPECT_EQ(count_id(low_a->roster, id), 0);
+    EXPECT_EQ(low_a->roster[3], 0);
+    EXPECT_EQ(low_a->count_roster(), 8);
+}
+} // namespace team_rosters_test
