@@ -224,18 +224,8 @@ COACH_CONTRACT* COACH::find_contract_offer(int32_t team_id) const
 
 void COACH::remap_ids(const TEMPLATE_ID_MAPS& maps)
 {
-    auto remap = [](const TEMPLATE_ID_MAP* map, int32_t* id) { *id = TEMPLATE_ID_MAPS::map_id(map, *id); };
-    remap(maps.names, &first_name_id);
-    remap(maps.names, &last_name_id);
-    remap(maps.names, &nick_name_id);
-    remap(maps.nations, &nation_id);
-    remap(maps.teams, &team_id);
-    remap(maps.teams, &last_team_id);
-    remap(maps.teams, &organization_id);
-    remap(maps.teams, &last_organization_id);
-    remap(maps.leagues, &league_id);
-    remap(maps.leagues, &last_league_id);
-    remap(maps.players, &former_player_id);
+    remap_person_ids(maps);
+    former_player_id = TEMPLATE_ID_MAPS::map_id(maps.players, former_player_id);
 }
 
 bool COACH::sqldb_copy_values_into_table_object(SQL_COLUMN_SETTER* table)

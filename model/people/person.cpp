@@ -10,6 +10,7 @@
 #include "model/database/person_name.h"
 #include "model/database/record_table.h"
 #include "model/teams/team.h"
+#include "model/world/template_id_map.h"
 #include "model/world/world.h"
 #include "platform/data_device.h"
 #include "util/random_numbers.h"
@@ -705,4 +706,19 @@ bool person_impl::team_allows_beards(int32_t team_id)
         return true;
     TEAM* team = db->get_team(team_id);
     return team == nullptr || team->allow_beards != 0;
+}
+
+void PERSON::remap_person_ids(const TEMPLATE_ID_MAPS& maps)
+{
+    auto remap = [](const TEMPLATE_ID_MAP* map, int32_t* id) { *id = TEMPLATE_ID_MAPS::map_id(map, *id); };
+    remap(maps.names, &first_name_id);
+    remap(maps.names, &last_name_id);
+    remap(maps.names, &nick_name_id);
+    remap(maps.nations, &nation_id);
+    remap(maps.teams, &team_id);
+    remap(maps.teams, &last_team_id);
+    remap(maps.teams, &organization_id);
+    remap(maps.teams, &last_organization_id);
+    remap(maps.leagues, &league_id);
+    remap(maps.leagues, &last_league_id);
 }

@@ -18,6 +18,7 @@ class DATA_DEVICE;
 class DATABASE;
 class PERSON_NAME;
 class PERSON_FACE;
+struct TEMPLATE_ID_MAPS;
 
 // What kind of person a record is.
 typedef uint8_t PERSON_TYPE;
@@ -127,6 +128,9 @@ class PERSON : public DATA_DEVICE_CLIENT
     void release_to_free_agency();
     // A zero organisation means the team is its own organisation.
     void assign_to_team(int32_t new_team_id, int32_t new_organization_id, int32_t new_league_id);
+    // Translates the name, nation, club and league ids every person holds from a world
+    // template's numbering into the game's.
+    void remap_person_ids(const TEMPLATE_ID_MAPS& maps);
     bool is_deleted() const { return deleted != 0; }
     // Marks the face too, so it is no longer saved.
     void set_deleted(bool flag);

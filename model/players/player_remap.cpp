@@ -37,17 +37,8 @@ void PLAYER::remap_ids(const TEMPLATE_ID_MAPS& maps)
     // Offers belong to the game the template came from.
     best_contract_offer_id = 0;
 
-    remap(maps.names, &first_name_id);
-    remap(maps.names, &last_name_id);
-    remap(maps.names, &nick_name_id);
-    remap(maps.nations, &nation_id);
-    remap(maps.teams, &team_id);
-    remap(maps.teams, &last_team_id);
-    remap(maps.teams, &organization_id);
-    remap(maps.teams, &last_organization_id);
+    remap_person_ids(maps);
     remap(maps.leagues, &draft_league_id);
-    remap(maps.leagues, &league_id);
-    remap(maps.leagues, &last_league_id);
     for (PLAYER_CONTRACT* terms : {&contract, &contract_extension})
     {
         remap(maps.teams, &terms->contract_team_id);
