@@ -334,6 +334,7 @@ bool DATABASE::load_database()
     bar.set_progress_bar_message("Checking Database");
     bar.step_progress_bar();
     check_database();
+    world->settle_ftp_password();
     bar.set_progress_bar_message("Finalizing");
     bar.step_progress_bar();
     database_persistence_hooks().finalize_load(this);

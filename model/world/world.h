@@ -205,6 +205,10 @@ class WORLD final : public DATA_DEVICE_CLIENT
     bool save_ftp_password() const;
     // Fetches ftp_password for ftp_user and ftp_host; false (unchanged) when none.
     bool load_ftp_password();
+    // Run once a whole game has opened: a password still found in an old world.dat
+    // moves to the private file unless that file already holds one for the account
+    // (the private one is the newer), else the private one is fetched.
+    void settle_ftp_password();
 
     // --- league events and scheduled games (world_events.cpp) ---
     // A league id of 0 means every league, except in delete_events. A new event or

@@ -69,3 +69,18 @@ bool WORLD::load_ftp_password()
     ftp_password = value;
     return true;
 }
+
+void WORLD::settle_ftp_password()
+{
+    if (ftp_host.length() == 0 && ftp_user.length() == 0 && ftp_password.length() == 0)
+        return;
+    // A password read from an old world.dat moves to the private file once (the next
+    // save writes the field empty); one already stored there for the account was set
+    // later, so it wins over the old file's.
+    const KWEL_STRING from_file = ftp_password;
+    if (load_ftp_password())
+        return;
+    ftp_password = from_file;
+    if (ftp_password.length() > 0)
+        save_ftp_password();
+}

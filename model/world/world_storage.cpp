@@ -525,11 +525,7 @@ bool WORLD::get_from_data_device(DATA_DEVICE* device)
     scouting_report_world_format_version = state.format;
     publish_rating_scales();
 
-    // An FTP password found in an old file moves to the user's private settings once;
-    // the next save writes the field empty.
-    if (ftp_password.length() > 0)
-        save_ftp_password();
-    else if (ftp_host.length() > 0 || ftp_user.length() > 0)
-        load_ftp_password();
+    // The private FTP password file is touched only once the whole game has opened
+    // (settle_ftp_password): a load that fails later must leave it as it was.
     return true;
 }

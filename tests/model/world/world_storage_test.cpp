@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -695,6 +696,7 @@ TEST_F(WorldStorageTest, FtpPasswordIsNeverWrittenAndComesBackFromThePrivateFile
 
     WORLD copy;
     ASSERT_TRUE(read_world(copy, bytes));
+    copy.settle_ftp_password();
     EXPECT_STREQ(copy.ftp_password.c_str(), "s3cret-ftp");
 
     struct stat info = {};
@@ -712,6 +714,10 @@ TEST_F(WorldStorageTest, LegacyFtpPasswordMovesToThePrivateFileOnce)
         WORLD loaded;
         ASSERT_TRUE(read_world(loaded, old_file)) << format;
         EXPECT_STREQ(loaded.ftp_password.c_str(), "old-ftp");
+        // Reading world.dat alone writes nothing: the rest of the game may still fail.
+        EXPECT_FALSE(std::filesystem::exists(private_password_file())) << format;
+        loaded.settle_ftp_password();
+        EXPECT_STREQ(loaded.ftp_password.c_str(), "old-ftp");
 
         std::string stored = kwel_test::read_file(private_password_file());
         EXPECT_NE(stored.find("old-ftp"), std::string::npos) << format;
@@ -725,8 +731,25 @@ TEST_F(WorldStorageTest, LegacyFtpPasswordMovesToThePrivateFileOnce)
         std::remove(private_password_file().c_str());
         WORLD again;
         ASSERT_TRUE(read_world(again, rewritten));
+        again.settle_ftp_password();
         EXPECT_STREQ(again.ftp_password.c_str(), "");
     }
+}
+
+TEST_F(WorldStorageTest, PrivateFtpPasswordWinsOverAnOldFilesOne)
+{
+    std::remove(private_password_file().c_str());
+    auto world = make_full_world();
+    world->ftp_password = "newer-ftp";
+    ASSERT_TRUE(world->save_ftp_password());
+    Bytes old_file = write_old_world(*world, 11, distinct_versions(), LEAGUE_DATA_VERSION, "", "old-ftp");
+    WORLD loaded;
+    ASSERT_TRUE(read_world(loaded, old_file));
+    loaded.settle_ftp_password();
+    EXPECT_STREQ(loaded.ftp_password.c_str(), "newer-ftp");
+    std::string stored = kwel_test::read_file(private_password_file());
+    EXPECT_EQ(stored.find("old-ftp"), std::string::npos);
+    EXPECT_NE(stored.find("newer-ftp"), std::string::npos);
 }
 
 TEST_F(WorldStorageTest, LegacyCommissionerPasswordIsHashedOnRead)
