@@ -121,6 +121,14 @@ int8_t check_person_condition(int32_t id, double v, const PERSON* p)
             round_to_long(const_cast<PLAYER*>(pl)->calculate_season_performance(year, 0) * 0.125);
         return id == 12 ? score == v : (id == 13 ? at_least(score, v) : at_most(score, v));
     }
+    case 15:
+    case 16:
+    case 17:
+    {
+        // Ability grades are computed on demand and cached by the player.
+        const int32_t ability = const_cast<PLAYER*>(pl)->get_ability_class();
+        return id == 15 ? ability == v : (id == 16 ? at_least(ability, v) : at_most(ability, v));
+    }
     case 18:
     case 19:
     {
@@ -160,8 +168,6 @@ int8_t check_person_condition(int32_t id, double v, const PERSON* p)
         return static_cast<uint8_t>(static_cast<int32_t>(v)) == (league->parent_league_id == 0 ? 1 : 0);
     }
     default:
-        // 15..17 need the player's ability class, which the player values do not give
-        // yet: such texts are not chosen.
         return CONDITION_FAILS;
     }
 }

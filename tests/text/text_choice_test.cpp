@@ -6,6 +6,7 @@
 
 #include "fake_text_game.h"
 #include "model/people/person.h"
+#include "model/players/player.h"
 #include "model/teams/team.h"
 #include "text/text_category.h"
 #include "text/text_object.h"
@@ -216,6 +217,27 @@ TEST_F(TextChoiceTest, GameConditionsTable)
                                 "'/></TEXT_OBJECT></TEXT_CATEGORY>";
         load(xml);
         const std::string text = g_text_engine->get_text(20, &game, GAME_OBJECT, &home, TEAM_OBJECT).c_str();
+        EXPECT_EQ(text == "yes", row.holds) << "condition " << row.id << " value " << row.value;
+    }
+    EXPECT_TRUE(hooks.errors.empty());
+}
+
+TEST_F(TextChoiceTest, AbilityClassConditionsReadThePlayersClass)
+{
+    // A player of no league is judged average: class 3.
+    PLAYER player;
+    ASSERT_EQ(player.get_ability_class(), 3);
+    const struct
+    {
+        int32_t id;
+        int32_t value;
+        bool holds;
+    } rows[] = {{15, 3, true}, {15, 4, false}, {16, 3, true}, {16, 4, false}, {17, 3, true}, {17, 2, false}};
+    for (const auto& row : rows)
+    {
+        load("<TEXT_CATEGORY id='21'><TEXT_OBJECT id='1' text='yes'><TEXT_CONDITION id='" + std::to_string(row.id) +
+             "' value='" + std::to_string(row.value) + "'/></TEXT_OBJECT></TEXT_CATEGORY>");
+        const std::string text = g_text_engine->get_text(21, static_cast<PERSON*>(&player), PERSON_OBJECT).c_str();
         EXPECT_EQ(text == "yes", row.holds) << "condition " << row.id << " value " << row.value;
     }
     EXPECT_TRUE(hooks.errors.empty());
