@@ -627,6 +627,10 @@ class PLAYER : public PERSON
     // The season's-end smoothing of the last two seasons' performance.
     void update_season_performance();
     double get_current_season_performance();
+    // --- development (model/generation/player_development.cpp) ---
+    // Sets up the development context for him; the curve and event routines and
+    // develop_current_player then work on him.
+    void develop();
 
   private:
     // The counted lists of the stored record (player_lists.cpp). The lazy form reads a
