@@ -627,6 +627,15 @@ class PLAYER : public PERSON
     // The season's-end smoothing of the last two seasons' performance.
     void update_season_performance();
     double get_current_season_performance();
+    // --- ranking lists ---
+    // The level at which he spent most of the year: of his overall lines of that year,
+    // the batting line with the most at-bats (a pitcher: the pitching line with the
+    // most innings; the first wins a tie); without one his league's level, 6 without a
+    // league.
+    int32_t get_level_played_most(int32_t year);
+    // Working fields of a ranking list: meaningful right after a ranking only.
+    int32_t list_score = 0;
+    int32_t list_level = 0;
     // --- development (model/generation/player_development.cpp) ---
     // Sets up the development context for him; the curve and event routines and
     // develop_current_player then work on him.

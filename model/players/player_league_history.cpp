@@ -191,3 +191,42 @@ bool PLAYER::has_played_for_team_in_year(int32_t team, int32_t year)
     return this_season && (has_game_line_with<BASIC_BATTING_STATS>(game_batting_lines, team) ||
                            has_game_line_with<BASIC_PITCHING_STATS>(game_pitching_lines, team));
 }
+
+int32_t PLAYER::get_level_played_most(int32_t year)
+{
+    load_records_if_needed();
+    int32_t level = -1;
+    if (position != 1)
+    {
+        int32_t most = -1;
+        for (int32_t i = 0; i < yearly_batting_records.count; ++i)
+        {
+            const auto* record = static_cast<const BASIC_BATTING_STATS*>(yearly_batting_records.items[i]);
+            if (record != nullptr && record->year == year && record->split_id == 1 && record->ab > most)
+            {
+                most = record->ab;
+                level = record->level_id;
+            }
+        }
+    }
+    else
+    {
+        int32_t most = -1;
+        for (int32_t i = 0; i < yearly_pitching_records.count; ++i)
+        {
+            const auto* record = static_cast<const BASIC_PITCHING_STATS*>(yearly_pitching_records.items[i]);
+            const int32_t thirds = record != nullptr ? record->ip * 3 + record->ipf : -1;
+            if (record != nullptr && record->year == year && record->split_id == 1 && thirds > most)
+            {
+                most = thirds;
+                level = record->level_id;
+            }
+        }
+    }
+    if (level >= 0)
+        return level;
+    if (league_id == 0)
+        return 6;
+    const LEAGUE* league = db != nullptr ? db->get_league(league_id) : nullptr;
+    return league != nullptr ? league->league_level : 6;
+}

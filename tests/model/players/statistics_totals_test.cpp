@@ -276,6 +276,27 @@ TEST_F(StatisticsTotals, MostPlayedPositionAndMainLevel)
     EXPECT_EQ(player->get_main_level_in_year(YEAR + 5), 6);
 }
 
+TEST_F(StatisticsTotals, LevelPlayedMostIsTheLevelOfTheLongestOverallLine)
+{
+    // No line of the year: the league's level, 6 without a league.
+    EXPECT_EQ(player->get_level_played_most(2010), 6);
+    player->league_id = MINORS;
+    EXPECT_EQ(player->get_level_played_most(2010), 4);
+    bat(2010, 3, MINORS, 120, 1, 3);
+    bat(2010, 1, MAJORS, 90, 1, 1);
+    bat(2010, 1, MAJORS, 500, 2, 1); // a split line never counts
+    bat(2009, 1, MAJORS, 600, 1, 1);
+    EXPECT_EQ(player->get_level_played_most(2010), 3);
+    bat(2010, 2, MAJORS, 120, 1, 2); // a tie: the first line wins
+    EXPECT_EQ(player->get_level_played_most(2010), 3);
+    // A pitcher's season is where he pitched most; his batting does not count.
+    player->position = 1;
+    pitch(2010, 3, MINORS, 20, 1, 5);
+    auto* longest = pitch(2010, 1, MAJORS, 20, 1, 2);
+    longest->ipf = 1;
+    EXPECT_EQ(player->get_level_played_most(2010), 2);
+}
+
 TEST_F(StatisticsTotals, Queries)
 {
     bat(2005, 3, MINORS, 10, 1, 3);

@@ -1,0 +1,107 @@
+// Ranking scores: a value lowered 4% for every step down the levels, raised or lowered
+// by the season's performance (and for prospects by how young they are for their
+// level), then sorted by score, level, talent and id.
+#include "reports/league/player_rankings.h"
+
+#include <cmath>
+
+#include "model/players/player.h"
+#include "platform/ptrarray.h"
+#include "util/random_numbers.h"
+
+namespace player_rankings_impl
+{
+// Performance points of one level; 0 without a record there.
+int32_t performance_points(PLAYER& player, int32_t level, int32_t year)
+{
+    if (!player.has_played_at_level(level, year))
+        return 0;
+    return get_performance_points(player.calculate_season_performance(year, level));
+}
+
+double level_reduced(double base, int32_t level) { return base + base * (level / -25.0); }
+
+void score_top_player(PLAYER& player, int32_t year, int32_t role)
+{
+    const double base = role > 11 ? player.values.pitching_value : player.values.overall_value;
+    player.list_level = player.get_level_played_most(year);
+    // Only the top two classifications count toward an established player's season.
+    const int32_t points = performance_points(player, 2, year) + performance_points(player, 1, year);
+    player.list_score = get_top_player_score(base, player.list_level, points);
+}
+
+// False when the player is no prospect (his score is written all the same).
+bool score_prospect(PLAYER& player, int32_t year, int32_t role)
+{
+    const double base = role > 11 ? player.values.pitching_value_talent : player.values.talent_value;
+    player.list_level = player.get_level_played_most(year);
+    int32_t points = 0;
+    for (int32_t level = 6; level >= 1; --level)
+        points += performance_points(player, level, year);
+    player.list_score = get_prospect_score(base, player.list_level, player.age, points, player.position == 1);
+    return player.age <= 25 && player.mlb_service_years == 0;
+}
+
+int32_t compare_ranked(const void* a, const void* b, int32_t)
+{
+    const PLAYER* x = static_cast<const PLAYER*>(a);
+    const PLAYER* y = static_cast<const PLAYER*>(b);
+    if (x == nullptr || y == nullptr)
+        return (x == nullptr) - (y == nullptr);
+    if (x->list_score != y->list_score)
+        return x->list_score > y->list_score ? -1 : 1;
+    // At equal scores a player from a lower classification (a higher level number)
+    // comes first: he reached the score against weaker play only nominally.
+    if (x->list_level != y->list_level)
+        return x->list_level > y->list_level ? -1 : 1;
+    if (x->values.talent_value != y->values.talent_value)
+        return x->values.talent_value > y->values.talent_value ? -1 : 1;
+    if (x->id != y->id)
+        return x->id > y->id ? -1 : 1;
+    return 0;
+}
+} // namespace player_rankings_impl
+
+int32_t get_top_player_score(double base, int32_t level, int32_t points)
+{
+    double v = player_rankings_impl::level_reduced(base, level);
+    v += v * (points / 100.0);
+    return round_to_long(v);
+}
+
+int32_t get_prospect_score(double base, int32_t level, int32_t age, int32_t points, bool pitcher)
+{
+    double v = player_rankings_impl::level_reduced(base, level);
+    // Young for his level gains, old for it loses: 5% a year from 26 - level.
+    const int32_t young_for_level = 26 - level - age;
+    v += v * (young_for_level / 20.0);
+    v += v * (points / 100.0);
+    if (pitcher)
+        v *= 0.95;
+    return round_to_long(v);
+}
+
+int32_t get_performance_points(double performance) { return static_cast<int32_t>(std::trunc(performance)); }
+
+void score_top_player_list(PTRARRAY& list, int32_t season_year, int32_t role)
+{
+    using namespace player_rankings_impl;
+    for (int32_t i = 0; i < list.count; ++i)
+        if (PLAYER* player = static_cast<PLAYER*>(list.items[i]))
+            score_top_player(*player, season_year, role);
+    list.sort(compare_ranked, 0);
+}
+
+void sort_prospect_list(PTRARRAY& list, int32_t season_year, int32_t role)
+{
+    using namespace player_rankings_impl;
+    for (int32_t i = 0; i < list.count;)
+    {
+        PLAYER* player = static_cast<PLAYER*>(list.items[i]);
+        if (player == nullptr || !score_prospect(*player, season_year, role))
+            list.remove_at(i);
+        else
+            ++i;
+    }
+    list.sort(compare_ranked, 0);
+}
