@@ -398,8 +398,15 @@ void record_positions(CHART_BUILD& b)
     if (is_human_run(b.team) || b.team->allstar_team != 0)
         return;
     for (int32_t position = FIRST_FIELD; position <= LAST_FIELD; ++position)
-        if (b.starter[position] != nullptr)
-            b.starter[position]->position = static_cast<uint8_t>(position);
+    {
+        PLAYER* p = b.starter[position];
+        if (p == nullptr || p->position == position)
+            continue;
+        p->position = static_cast<uint8_t>(position);
+        // His values are worth what he is worth at his new position; left stale they
+        // would change under him at the next opening of the game.
+        p->calculate_values(nullptr, nullptr, false, false);
+    }
 }
 } // namespace team_depth_charts_impl
 

@@ -9,6 +9,7 @@
 #include "model/players/player.h"
 #include "model/teams/draft_list.h"
 #include "model/teams/team.h"
+#include "model/teams/team_pitching_slots.h"
 #include "model/world/world.h"
 
 namespace team_editing_impl
@@ -23,34 +24,7 @@ bool valid_index(int32_t index, int32_t count)
     return index >= 0 && index < count;
 }
 
-// The slots of a pitching-staff role and how many it has; null for a role outside 1..6.
-int32_t* role_slots(TEAM_PITCHING_STAFF& staff, int32_t role, int32_t* count)
-{
-    switch (role)
-    {
-    case TEAM_ROLE_ROTATION:
-        *count = 6;
-        return staff.rotation;
-    case TEAM_ROLE_SPOT_STARTER:
-        *count = 2;
-        return staff.spot_starters;
-    case TEAM_ROLE_MOP_UP:
-        *count = 2;
-        return staff.mop_up;
-    case TEAM_ROLE_MIDDLE_RELIEF:
-        *count = 4;
-        return staff.middle_relief;
-    case TEAM_ROLE_SETUP:
-        *count = 4;
-        return staff.setup;
-    case TEAM_ROLE_CLOSER:
-        *count = 2;
-        return staff.closers;
-    default:
-        *count = 0;
-        return nullptr;
-    }
-}
+using team_pitching_slots::role_slots;
 
 // The staff slot of a job 1..12, the scouts' five included; null for any other job.
 int32_t* staff_slot(TEAM& team, int32_t job)

@@ -114,36 +114,40 @@ bool TEAM::build_lineup(int32_t lineup, bool rebuild_list, bool traditional)
         batters.push_back(b);
     }
 
-    TEAM_LINEUP_SPOT* spots = lineups[lineup];
-    BATTER* third = take_best(batters, better_by_value);
-    if (third == nullptr)
-        return false;
-    put(spots[2], third);
-    BATTER* fourth = take_best(batters, better_rate<&BATTING_STATS::ops>);
-    if (fourth == nullptr)
-        return false;
-    put(spots[3], fourth);
-    // The cleanup hitter is the one with the power; the better average bats third.
-    if (fourth->player->batting_stats.hr < third->player->batting_stats.hr &&
-        fourth->player->batting_stats.avg > third->player->batting_stats.avg)
+    // The heart of the order first: third, cleanup, leadoff, fifth, second. The leadoff
+    // and second batters' values are recomputed from their true ratings.
+    struct STEP
     {
-        put(spots[2], fourth);
-        put(spots[3], third);
+        int32_t spot;
+        BETTER better;
+        bool recompute_values;
+    };
+    static constexpr STEP steps[] = {{2, better_by_value, false},
+                                     {3, better_rate<&BATTING_STATS::ops>, false},
+                                     {0, better_leadoff, true},
+                                     {4, better_rate<&BATTING_STATS::slg>, false},
+                                     {1, better_rate<&BATTING_STATS::avg>, true}};
+    TEAM_LINEUP_SPOT* spots = lineups[lineup];
+    BATTER* third = nullptr;
+    for (const STEP& step : steps)
+    {
+        BATTER* batter = take_best(batters, step.better);
+        if (batter == nullptr)
+            return false;
+        put(spots[step.spot], batter);
+        if (step.recompute_values)
+            batter->player->calculate_values(nullptr, nullptr, false, false);
+        if (step.spot == 2)
+            third = batter;
+        // The cleanup hitter is the one with the power; the better average bats third.
+        const BATTING_STATS& cleanup = batter->player->batting_stats;
+        if (step.spot == 3 && cleanup.hr < third->player->batting_stats.hr &&
+            cleanup.avg > third->player->batting_stats.avg)
+        {
+            put(spots[2], batter);
+            put(spots[3], third);
+        }
     }
-    BATTER* first = take_best(batters, better_leadoff);
-    if (first == nullptr)
-        return false;
-    put(spots[0], first);
-    first->player->calculate_values(nullptr, nullptr, false, false);
-    BATTER* fifth = take_best(batters, better_rate<&BATTING_STATS::slg>);
-    if (fifth == nullptr)
-        return false;
-    put(spots[4], fifth);
-    BATTER* second = take_best(batters, better_rate<&BATTING_STATS::avg>);
-    if (second == nullptr)
-        return false;
-    put(spots[1], second);
-    second->player->calculate_values(nullptr, nullptr, false, false);
     // Eight batters before the pitcher's spot, nine with the designated hitter.
     for (int32_t spot = 5; spot < last - 1; ++spot)
     {
