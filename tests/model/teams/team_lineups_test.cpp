@@ -185,27 +185,30 @@ TEST_F(LineupTest, EdgeCasesOfChartsLineupsAndRotation)
                  EXPECT_EQ(t.starter(0, 2), catcher->id) << "position " << x;
              }
          }},
-        {"a utility better than the starter against that hand starts every second game",
+        {"a utility better than the starter against that hand starts every second game; at 95 per cent "
+         "every sixth; the companion chart's starter when the starter tires",
          [](LineupTest& t) {
-             std::vector<PLAYER*> r = t.regulars();
-             r[6]->fixed_position = 6;
-             PLAYER* utility = t.fielder(4, {{6, t.experience_for_rating(6, 5, 25)}}, 600);
-             utility->cached_main_position = 6;
-             t.club->build_depth_chart(0, true, false);
-             const TEAM_DEPTH_CHART_ENTRY& ss = t.club->depth_charts[0][6];
-             EXPECT_EQ(ss.starter, r[6]->id);
-             EXPECT_EQ(ss.utility1.player_id, utility->id);
-             EXPECT_EQ(ss.utility1.starts, 2);
-         }},
-        {"a utility at 95 per cent of the starter starts every sixth game",
-         [](LineupTest& t) {
-             std::vector<PLAYER*> r = t.regulars();
-             r[6]->fixed_position = 6;
-             PLAYER* utility = t.fielder(4, {{6, t.experience_for_rating(6, 5, 25)}}, 475);
-             utility->cached_main_position = 6;
-             t.club->build_depth_chart(0, true, false);
-             EXPECT_EQ(t.club->depth_charts[0][6].utility1.player_id, utility->id);
-             EXPECT_EQ(t.club->depth_charts[0][6].utility1.starts, 6);
+             struct UTILITY
+             {
+                 int16_t value;
+                 bool companion_starter;
+                 int16_t starts;
+             };
+             for (const UTILITY& u : {UTILITY{600, false, 2}, UTILITY{475, false, 6}, UTILITY{600, true, 1}})
+             {
+                 t.fresh_club();
+                 std::vector<PLAYER*> r = t.regulars();
+                 r[6]->fixed_position = 6;
+                 PLAYER* utility = t.fielder(4, {{6, t.experience_for_rating(6, 5, 25)}}, u.value);
+                 utility->cached_main_position = 6;
+                 if (u.companion_starter)
+                     t.club->depth_charts[1][6].starter = utility->id;
+                 t.club->build_depth_chart(0, true, false);
+                 const TEAM_DEPTH_CHART_ENTRY& ss = t.club->depth_charts[0][6];
+                 EXPECT_EQ(ss.starter, r[6]->id) << u.value;
+                 EXPECT_EQ(ss.utility1.player_id, utility->id) << u.value;
+                 EXPECT_EQ(ss.utility1.starts, u.starts) << u.value;
+             }
          }},
         {"eight position players: the designated-hitter charts keep their starters and get no bench",
          [](LineupTest& t) {
