@@ -1,7 +1,7 @@
 // One depth chart with the designated hitter: the starters at first base .. designated
-// hitter can each play every position, so the defence search walks all 8! = 40,320
-// assignments. The whole chart build (ratings read once per chart, the search, the
-// bench) should stay under a millisecond; the search alone is measured too.
+// hitter can each play every position, so the defence search chooses among all
+// 8! = 40,320 assignments. The whole chart build (ratings read once per chart, the
+// search, the bench) should stay under a millisecond; the search alone is measured too.
 #include <benchmark/benchmark.h>
 
 #include <memory>

@@ -1,8 +1,10 @@
 #pragma once
 // The search for the best defence of a depth chart: the starters other than the
 // catcher spread over first base .. the last position (right field, or the designated
-// hitter), one player a position. Every assignment is tried; the sum of the weighted
-// ratings at first base .. right field decides, and the first best one found wins.
+// hitter), one player a position. The sum of the weighted ratings at first base ..
+// right field decides; among equal sums the one met first when the players are taken
+// in order and positions tried in rising order wins, exactly as if every assignment
+// were tried.
 #include <cstdint>
 
 constexpr int32_t TEAM_DEFENCE_MAX_PLAYERS = 8; // first base .. designated hitter

@@ -4,6 +4,8 @@
 // and the choice of the next starting pitcher from the rotation.
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
+#include <limits>
 #include <vector>
 
 #include "model/database/database.h"
@@ -419,37 +421,45 @@ int32_t weigh_defence_rating(int32_t position, int32_t rating)
 
 namespace team_depth_charts_impl
 {
+// The players are placed in order, so the set of positions taken says whose turn it is.
+// best[taken] is the highest sum the players still to place can add (NO_ASSIGNMENT when
+// they cannot all be placed): each set is worked out once, 2^8 sets instead of 8!
+// assignments, with the same answer as trying them all.
+constexpr int32_t NO_ASSIGNMENT = std::numeric_limits<int32_t>::min();
+constexpr int32_t UNKNOWN = NO_ASSIGNMENT + 1;
+
 struct DEFENCE_SEARCH
 {
     const TEAM_DEFENCE_PROBLEM* problem = nullptr;
-    int32_t current[TEAM_DEFENCE_MAX_PLAYERS] = {};
-    int32_t best[TEAM_DEFENCE_MAX_PLAYERS] = {};
-    int32_t best_sum = -1;
-    uint32_t used = 0;
+    int32_t places = 0;                               // positions first base .. the last
+    int32_t best[1 << TEAM_DEFENCE_MAX_PLAYERS] = {}; // by the set of places taken
 };
 
-void search_defence(DEFENCE_SEARCH& s, int32_t k, int32_t sum)
+int32_t count_taken(uint32_t taken)
 {
+    return __builtin_popcount(taken);
+}
+
+int32_t best_rest(DEFENCE_SEARCH& s, uint32_t taken)
+{
+    int32_t& memo = s.best[taken];
+    if (memo != UNKNOWN)
+        return memo;
     const TEAM_DEFENCE_PROBLEM& p = *s.problem;
+    const int32_t k = count_taken(taken);
     if (k == p.count)
+        return memo = 0;
+    int32_t best = NO_ASSIGNMENT;
+    for (int32_t place = 0; place < s.places; ++place)
     {
-        if (sum > s.best_sum)
-        {
-            s.best_sum = sum;
-            std::copy(s.current, s.current + p.count, s.best);
-        }
-        return;
-    }
-    for (int32_t position = POSITION_FIRST_BASE; position <= p.last_position; ++position)
-    {
-        const uint32_t bit = 1u << position;
-        if ((s.used & bit) != 0 || !p.allowed[k][position])
+        const int32_t position = POSITION_FIRST_BASE + place;
+        if ((taken & (1u << place)) != 0 || !p.allowed[k][position])
             continue;
-        s.used |= bit;
-        s.current[k] = position;
-        search_defence(s, k + 1, sum + p.weighted[k][position]);
-        s.used &= ~bit;
+        const int32_t rest = best_rest(s, taken | (1u << place));
+        if (rest != NO_ASSIGNMENT)
+            best = std::max(best, p.weighted[k][position] + rest);
     }
+    return memo = best;
 }
 } // namespace team_depth_charts_impl
 
@@ -462,11 +472,32 @@ int32_t optimize_defence(const TEAM_DEFENCE_PROBLEM& problem, int32_t* assignmen
         return -1;
     DEFENCE_SEARCH s;
     s.problem = &problem;
-    search_defence(s, 0, 0);
-    if (s.best_sum < 0)
+    s.places = problem.last_position - POSITION_FIRST_BASE + 1;
+    std::fill(std::begin(s.best), std::end(s.best), UNKNOWN);
+    const int32_t total = best_rest(s, 0);
+    if (total == NO_ASSIGNMENT)
         return -1;
-    std::copy(s.best, s.best + problem.count, assignment);
-    return s.best_sum;
+    // Walk the best sums forward, each player taking the lowest position that still
+    // reaches the best: the first best assignment in the order of trying them all.
+    uint32_t taken = 0;
+    for (int32_t k = 0; k < problem.count; ++k)
+    {
+        const int32_t wanted = best_rest(s, taken);
+        for (int32_t place = 0; place < s.places; ++place)
+        {
+            const int32_t position = POSITION_FIRST_BASE + place;
+            if ((taken & (1u << place)) != 0 || !problem.allowed[k][position])
+                continue;
+            const int32_t rest = best_rest(s, taken | (1u << place));
+            if (rest != NO_ASSIGNMENT && problem.weighted[k][position] + rest == wanted)
+            {
+                assignment[k] = position;
+                taken |= 1u << place;
+                break;
+            }
+        }
+    }
+    return total;
 }
 
 void TEAM::build_depth_chart(int32_t chart, bool rebuild_list, bool from_lineup)
