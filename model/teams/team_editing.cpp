@@ -231,7 +231,7 @@ void TEAM::set_lineup_spot(int32_t lineup, int32_t player_id, int32_t spot)
 void TEAM::move_pitching_staff_player(int32_t from_role, int32_t from_slot, int32_t player_id, int32_t to_role,
                                       int32_t to_slot)
 {
-    if (from_role == to_role && from_slot == to_slot)
+    if (player_id <= 0 || (from_role == to_role && from_slot == to_slot))
         return;
     int32_t from_count = 0;
     int32_t to_count = 0;

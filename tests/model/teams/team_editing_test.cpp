@@ -144,6 +144,7 @@ TEST_F(TeamEditingTest, IndexesOutOfRangeChangeNothing)
     fill_lineup_zero();
     top->pitching_staff.rotation[0] = id(0);
     top->pitching_staff.closers[1] = id(1);
+    top->pitching_staff.spot_start_pct[1] = 30; // an empty slot keeps its percentage
     COACH* coach = add_coach(STAFF_JOB_MANAGER);
     top->manager = coach->id;
     top->put_player_on_draft_list(id(2), 1, 1, 0);
@@ -161,6 +162,7 @@ TEST_F(TeamEditingTest, IndexesOutOfRangeChangeNothing)
         [&] { top->set_pitching_staff_slot(1, id(1), 6); },
         [&] { top->set_pitching_staff_slot(3, id(0), 2); },
         [&] { top->set_pitching_staff_slot(1, 0, 1); },
+        [&] { top->move_pitching_staff_player(1, 1, 0, 2, 1); },
         [&] { top->assign_staff_job(coach->id, 0); },
         [&] { top->assign_staff_job(coach->id, 13); },
         [&] { top->assign_staff_job(9999, 1); },
