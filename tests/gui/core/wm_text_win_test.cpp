@@ -6,6 +6,12 @@
 #include "gui/core/wm_scrollbar.h"
 #include "gui/core/wm_style_set.h"
 #include "gui/core/wm_text_win.h"
+#include "platform/folder.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
 
 namespace
 {
@@ -372,5 +378,28 @@ TEST_F(TextWin, ClearEmptiesTheRingsAndDropsTheScrollBar)
     w->add_text("again", nullptr, ink, true, true);
     EXPECT_EQ(shown(w), std::vector<std::string>{"again"});
     frame();
+}
+
+TEST_F(TextWin, LoadsATextFileLineByLine)
+{
+    char pattern[] = "/tmp/text_win_XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const std::string path = std::string(pattern) + "/notes.txt";
+    FILE* f = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    std::fputs("first\r\nsecond\r\n\r\nlast", f);
+    std::fclose(f);
+    FOLDER folder;
+    ASSERT_TRUE(folder.set_from_absolute_path(pattern));
+
+    WM_TEXT_WIN* w = add(10, 10, 8);
+    EXPECT_TRUE(w->load_text_file(folder, "notes.txt", ink));
+    EXPECT_EQ(shown(w), (std::vector<std::string>{"first", "second", "", "last"}));
+    EXPECT_EQ(w->get_line_colour(w->get_line_index(0)), ink);
+    EXPECT_FALSE(w->load_text_file(folder, "missing.txt", ink));
+    EXPECT_EQ(w->get_paragraph_count(), 4);
+
+    std::remove(path.c_str());
+    rmdir(pattern);
 }
 } // namespace
