@@ -32,39 +32,14 @@ void WM_TEXT_WIN::render_background(IMAGE* screen)
         background.draw(x, y, x2, y2, true, screen, BLIT_MODE_BLEND);
         return;
     }
-    const auto corners = static_cast<int16_t>((shading_flags >> 4) & 0x0F);
+    uint32_t fill_flags = 0;
     if (text_flags & WM_TW_DARKENED)
-    {
-        if (corners == 0)
-            screen->darken_rect(x, y, x2, y2, 50);
-        else
-            screen->draw_styled_box(x, y, x2, y2, -1, corners, 0xFF000000u, 0xFF000000u, 50, BOX_FILL_DARKEN);
-    }
-    else if (get_alpha(bg_colour) != 0)
-    {
-        if (corners != 0)
-        {
-            int16_t kind = BOX_FILL_SOLID;
-            COLOUR second = 0xFF000000u;
-            if (text_flags & WM_TW_HFADING)
-            {
-                kind = BOX_FILL_HORIZONTAL_GRADIENT;
-                second = fading_colour;
-            }
-            else if (text_flags & WM_TW_VFADING)
-            {
-                kind = BOX_FILL_VERTICAL_GRADIENT;
-                second = fading_colour;
-            }
-            screen->draw_styled_box(x, y, x2, y2, -1, corners, bg_colour, second, 0, kind);
-        }
-        else if (text_flags & WM_TW_HFADING)
-            screen->fill_horizontal_gradient(x, y, x2, y2, bg_colour, fading_colour, true);
-        else if (text_flags & WM_TW_VFADING)
-            screen->fill_vertical_gradient(x, y, x2, y2, bg_colour, fading_colour, true);
-        else
-            screen->fill_rect(x, y, x2, y2, bg_colour, true);
-    }
+        fill_flags |= ssf_darkened_background;
+    if (text_flags & WM_TW_HFADING)
+        fill_flags |= ssf_hfading;
+    if (text_flags & WM_TW_VFADING)
+        fill_flags |= ssf_vfading;
+    fill_box_background(screen, x, y, x2, y2, nullptr, fill_flags, bg_colour, fading_colour, shading_flags, -1);
     if (text_flags & WM_TW_INDENTED_BORDER)
         draw_shaded_box(x, y, x2, y2, static_cast<uint16_t>(shading_flags | 0x8000), bg_colour, 1, -1);
     else if (text_flags & WM_TW_RAISED_BORDER)
