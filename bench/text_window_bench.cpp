@@ -4,25 +4,19 @@
 // (about 600 characters) so a layout that measured prefix after prefix would show.
 #include <benchmark/benchmark.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "gui/core/wm_page_manager.h"
+#include "bench/bench_gui_screen.h"
 #include "gui/core/wm_style_set.h"
 #include "gui/core/wm_text_win.h"
-#include "platform/font.h"
-#include "platform/window.h"
 
 namespace
 {
-struct SCREEN
+struct SCREEN : BENCH_GUI_SCREEN
 {
     SCREEN()
     {
-        init_font_system();
-        open_headless_screen(1280, 1024);
-        manager = std::make_unique<WM_PAGE_MANAGER>(5, -1);
         look.font_x_sz = look.font_y_sz = 12;
         look.bg_colour = 0xFF203040u;
         look.style_flags = ssf_draw_border | ssf_indent_border | ssf_left_justify_text;
@@ -37,13 +31,6 @@ struct SCREEN
             paragraphs.push_back(text);
         }
     }
-    ~SCREEN()
-    {
-        manager.reset();
-        reset_toolkit_state();
-        reset_window_state();
-        close_font_system();
-    }
     WM_TEXT_WIN* make_window(bool fill)
     {
         auto* window = new WM_TEXT_WIN(0, 0, 599, 799, look, bar, 2000, true, nullptr, 0, 0);
@@ -53,7 +40,6 @@ struct SCREEN
                 window->add_text(p.c_str(), "link", 0xFFFFFFFFu, false, true);
         return window;
     }
-    std::unique_ptr<WM_PAGE_MANAGER> manager;
     WM_STYLE_SET look, bar;
     std::vector<std::string> paragraphs;
 };

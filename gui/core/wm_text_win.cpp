@@ -461,26 +461,13 @@ char* WM_TEXT_WIN::get_selected_text(char* buffer, int32_t size) const
 
 bool WM_TEXT_WIN::set_background_image(const char* folder_path, const char* image_name, const WM_STYLE_SET* style)
 {
-    if (style != nullptr && style->are_state_images_loaded() && style->get_state_image(0) != nullptr)
-        background.copy(*style->get_state_image(0));
-    else if (image_name == nullptr)
-    {
-        background.release();
-        return false;
-    }
-    else
-        background.load(folder_path, image_name, 0);
-    return background.is_loaded();
+    return load_box_frames(&background, folder_path, image_name, style);
 }
 
 bool WM_TEXT_WIN::set_background_image_from_folder(const FOLDER* folder, const char* image_name,
                                                    const WM_STYLE_SET* style)
 {
-    if (folder == nullptr)
-        return set_background_image(nullptr, image_name, style);
-    char expression[FOLDER_PATH_SIZE];
-    folder->make_path_expression(expression);
-    return set_background_image(expression, image_name, style);
+    return load_box_frames_from_folder(&background, folder, image_name, style);
 }
 
 // ---- Line look-ups --------------------------------------------------------------------------
