@@ -125,7 +125,6 @@ void WM_TEXT_WIN::initialise(int16_t x1, int16_t y1, int16_t x2, int16_t y2, int
     paragraphs.reset(new (std::nothrow) PARAGRAPH[static_cast<size_t>(ring_size)]);
     if (!paragraphs)
         report_fatal_error(0x91, nullptr);
-    refresh_if_visible();
 
     x = x1;
     y = y1;
@@ -133,6 +132,7 @@ void WM_TEXT_WIN::initialise(int16_t x1, int16_t y1, int16_t x2, int16_t y2, int
     height = 0;
     update_page_last();
     resize(static_cast<int16_t>(x2 - x1 + 1), static_cast<int16_t>(y2 - y1 + 1), false);
+    refresh_if_visible();
 }
 
 WM_TEXT_WIN::~WM_TEXT_WIN()
