@@ -402,4 +402,53 @@ TEST_F(TextWin, LoadsATextFileLineByLine)
     std::remove(path.c_str());
     rmdir(pattern);
 }
+TEST_F(TextWin, TheColourFormBuildsItsScrollBarFromTheThreeColours)
+{
+    constexpr COLOUR active = 0xFF00C000u, back = 0xFF000040u, text = 0xFFE0E0E0u;
+    auto* w = new WM_TEXT_WIN(10, 10, 209, 49, 3, 20, 12, active, back, text, false, true, nullptr, 0, 0);
+    manager->get_area_container(2)->add_object(w, false);
+    const int16_t gap_expected = static_cast<int16_t>(3 + w->get_border_width(1));
+    EXPECT_EQ(w->gap_left, gap_expected);
+    EXPECT_EQ(w->gap_bottom, gap_expected);
+    EXPECT_EQ(w->text_flags, WM_TW_INDENTED_BORDER | WM_TW_LEFT_JUSTIFY);
+    EXPECT_EQ(w->bg_colour, COLOUR_INVISIBLE);
+    EXPECT_EQ(w->font_id, static_cast<uint8_t>(get_screen_image(0)->get_default_font_id()));
+    EXPECT_FALSE(w->can_take_focus());
+    for (int i = 0; i < 10; ++i)
+        w->add_text("line", nullptr, ink, false, true);
+    WM_SCROLLBAR* b = w->get_scroll_bar();
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->orientation, WM_SCROLLBAR_VERTICAL_BUTTONS);
+    EXPECT_EQ(b->button_length, 12);
+    EXPECT_EQ(b->bar_colour, back);
+    EXPECT_EQ(b->slider_colour, active);
+    EXPECT_EQ(b->arrow_colour, text);
+    frame();
+}
+
+TEST_F(TextWin, TheStyleFormTakesItsFlagsFromTheStyle)
+{
+    struct CASE
+    {
+        uint32_t style_flags;
+        uint16_t text_flags;
+        bool indent_bit;
+    } cases[] = {
+        {ssf_draw_border | ssf_indent_border, WM_TW_INDENTED_BORDER, true},
+        {ssf_draw_border | ssf_outstanding_border, WM_TW_RAISED_BORDER, false},
+        {ssf_indent_border, 0, false},  // no border drawn without ssf_draw_border
+        {ssf_hfading | ssf_darkened_background, WM_TW_HFADING | WM_TW_DARKENED, false},
+        {ssf_right_justify_text | ssf_bottom_align_text | ssf_shadow_text,
+         WM_TW_RIGHT_JUSTIFY | WM_TW_BOTTOM_ALIGN | WM_TW_SHADOW_TEXT, false},
+    };
+    for (const CASE& c : cases)
+    {
+        look.style_flags = c.style_flags;
+        look.shading_flags = 0x80FF;
+        WM_TEXT_WIN* w = add(10, 4, 8);
+        EXPECT_EQ(w->text_flags, c.text_flags) << c.style_flags;
+        EXPECT_EQ(w->shading_flags, c.indent_bit ? 0x80FF : 0x00FF) << c.style_flags;
+        manager->get_area_container(2)->remove_object(w, true, false);
+    }
+}
 } // namespace
