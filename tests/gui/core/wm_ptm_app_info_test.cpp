@@ -13,7 +13,11 @@
 #include "gui/core/wm_ptm_font_info.h"
 #include "gui/core/wm_ptm_image_info.h"
 #include "gui/core/wm_style_set.h"
+#include "gui/core/shaded_box.h"
 #include "gui/skin/test_skin.h"
+#include "gui/widgets/wm_button.h"
+#include "gui/widgets/wm_dialog.h"
+#include "gui/widgets/wm_menu.h"
 #include "platform/byte_buffer_device.h"
 #include "platform/data_client_io.h"
 #include "platform/font.h"
@@ -457,5 +461,47 @@ TEST_F(SKIN_DATABASE, StyleFoldersOutsideAppDataAreIgnored)
     EXPECT_EQ(app->find_image("LOGO")->get_image(), nullptr);
     EXPECT_NE(app->find_image("PANEL_MIDDLE")->get_image(), nullptr);
     remove_path_variable("$OUTSIDE");
+}
+} // namespace
+
+namespace
+{
+TEST_F(SKIN_DATABASE, SettingsAreCarriedAndHandedToTheToolkit)
+{
+    // The toolkit values apply_settings changes, kept to be put back.
+    const int32_t old_menu_mode = menu_mode;
+    const bool old_hint_filled = hint_style_filled;
+    WM_STYLE_SET old_hint, old_background, old_title, old_item;
+    old_hint.copy_from(get_hint_style_set());
+    old_background.copy_from(default_dialog_background_style);
+    old_title.copy_from(default_dialog_title_style);
+    old_item.copy_from(default_dialog_item_style);
+
+    EXPECT_EQ(app->apply_settings(nullptr), nullptr); // nothing read yet: nothing changes
+    EXPECT_EQ(menu_mode, old_menu_mode);
+
+    compile();
+    app->default_shading = 4;
+    app->shading_dark = 0xFF111111u;
+    app->menu_mode_setting = 2;
+    app->hint_style.bg_colour = 0xFF123456u;
+    app->dialog_title_style.fg_colour = 0xFF654321u;
+    const std::string bytes = write_bin(false);
+    ASSERT_TRUE(read_bytes(bytes));
+    EXPECT_EQ(app->apply_settings(nullptr), nullptr);
+    EXPECT_EQ(default_shading_type, 4);
+    EXPECT_EQ(shading_dark_colour, 0xFF111111u);
+    EXPECT_EQ(menu_mode, 2);
+    EXPECT_TRUE(hint_style_filled);
+    EXPECT_EQ(get_hint_style_set().bg_colour, 0xFF123456u);
+    EXPECT_EQ(default_dialog_title_style.fg_colour, 0xFF654321u);
+
+    reset_shading_settings();
+    menu_mode = old_menu_mode;
+    hint_style_filled = old_hint_filled;
+    get_hint_style_set().copy_from(old_hint);
+    default_dialog_background_style.copy_from(old_background);
+    default_dialog_title_style.copy_from(old_title);
+    default_dialog_item_style.copy_from(old_item);
 }
 } // namespace
