@@ -57,6 +57,11 @@ class EntryOnDisplay : public kwel_test::DISPLAY_GUI
         shading_dark_colour = shading_light_colour = COLOUR_INVISIBLE;
         reset_gui_skin();
         reset_skin_database_state();
+        // The skin sets the screen's default font and size; they outlive the window.
+        IMAGE* screen = get_screen_image(0);
+        saved_font = screen->get_default_font_id();
+        saved_glyph_width = screen->get_default_glyph_width();
+        saved_glyph_height = screen->get_default_glyph_height();
         kwel_test::install_test_skin(kwel_test::make_temp_folder("demo"));
         GUI_SKIN& skin = get_gui_skin();
         ASSERT_TRUE(skin.load("test", nullptr, false, nullptr, nullptr));
@@ -98,6 +103,11 @@ class EntryOnDisplay : public kwel_test::DISPLAY_GUI
     void TearDown() override
     {
         manager_.reset();
+        if (IMAGE* screen = get_screen_image(0))
+        {
+            screen->set_default_font_id(saved_font);
+            screen->set_default_glyph_size(saved_glyph_width, saved_glyph_height);
+        }
         reset_gui_skin();
         reset_skin_database_state();
         get_image_cache().free_all();
@@ -105,6 +115,9 @@ class EntryOnDisplay : public kwel_test::DISPLAY_GUI
         DISPLAY_GUI::TearDown();
     }
 
+    int8_t saved_font = DEFAULT_FONT_SLOT;
+    int16_t saved_glyph_width = 0;
+    int16_t saved_glyph_height = 0;
     const WM_STYLE_SET* label_style = nullptr;
     const WM_STYLE_SET* check_style = nullptr;
     const WM_STYLE_SET* bar_style = nullptr;
