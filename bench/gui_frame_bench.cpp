@@ -1,7 +1,9 @@
 // One interface frame (run_frame without presenting) over a headless 1280 x 1024 screen
 // holding a page of 2,000 objects: labels with text, bevelled boxes, buttons, text
-// entry fields, progress bars and nested containers. Cases: one small dirty rectangle, 128 scattered rectangles that do not
-// merge, a full repaint and an idle frame.
+// entry fields, progress bars, nested containers and a text window of 60 wrapped
+// paragraphs with its scroll bar. Cases: one small dirty rectangle (also one inside the
+// text window), 128 scattered rectangles that do not merge, a full repaint and an idle
+// frame.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -12,6 +14,7 @@
 #include "gui/core/wm_script.h"
 #include "gui/core/wm_style_set.h"
 #include "gui/core/wm_text_edit.h"
+#include "gui/core/wm_text_win.h"
 #include "gui/widgets/wm_progress_bar.h"
 #include "gui/widgets/wm_button.h"
 #include "platform/font.h"
@@ -67,6 +70,20 @@ struct GUI_PAGE
                 inner->height = 128;
                 outer->add_object(inner, false);
                 count += 2;
+                if (cx == 4 && cy == 7)
+                {
+                    // The last cell holds the text window instead of small objects.
+                    text_window = new WM_TEXT_WIN(outer->x, outer->y, static_cast<int16_t>(outer->x + 255),
+                                                  static_cast<int16_t>(outer->y + 127), entry_style, box_style, 200,
+                                                  true, nullptr, 0, 0);
+                    for (int p = 0; p < 60; ++p)
+                        text_window->add_text("Bottom of the 7th: a single up the middle, a walk, and a double "
+                                              "off the wall scores two.",
+                                              "game 12", 0xFF000000u, false, true);
+                    inner->add_object(text_window, false);
+                    ++count;
+                    continue;
+                }
                 for (int i = 0; i < 48 && count < 2000; ++i, ++count)
                 {
                     const int16_t x = static_cast<int16_t>(outer->x + (i % 8) * 32);
@@ -116,6 +133,7 @@ struct GUI_PAGE
     }
     std::unique_ptr<WM_PAGE_MANAGER> manager;
     WM_SCREEN_OBJECT* small = nullptr;
+    WM_TEXT_WIN* text_window = nullptr;
     int object_count = 0;
 };
 
@@ -130,6 +148,20 @@ void BM_OneSmallDirtyRectangle(benchmark::State& state)
     state.counters["objects"] = page.object_count;
 }
 BENCHMARK(BM_OneSmallDirtyRectangle)->Unit(benchmark::kMicrosecond);
+
+void BM_SmallRectangleInTextWindow(benchmark::State& state)
+{
+    GUI_PAGE page;
+    const WM_TEXT_WIN* w = page.text_window;
+    const auto x = static_cast<int16_t>(w->x + 40), y = static_cast<int16_t>(w->y + 40);
+    for (auto _ : state)
+    {
+        add_dirty_rectangle(x, y, static_cast<int16_t>(x + 19), static_cast<int16_t>(y + 19));
+        page.manager->run_frame(false);
+    }
+    state.counters["lines"] = w->get_line_count();
+}
+BENCHMARK(BM_SmallRectangleInTextWindow)->Unit(benchmark::kMicrosecond);
 
 void BM_ScatteredRectangles(benchmark::State& state)
 {

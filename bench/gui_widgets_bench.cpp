@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "bench/bench_gui_screen.h"
 #include "gui/core/wm_page_manager.h"
 #include "gui/core/wm_style_set.h"
 #include "gui/widgets/wm_dialog.h"
@@ -15,23 +16,7 @@
 
 namespace
 {
-struct SCREEN
-{
-    SCREEN()
-    {
-        init_font_system();
-        open_headless_screen(1280, 1024);
-        manager = std::make_unique<WM_PAGE_MANAGER>(5, -1);
-    }
-    ~SCREEN()
-    {
-        manager.reset();
-        reset_toolkit_state();
-        reset_window_state();
-        close_font_system();
-    }
-    std::unique_ptr<WM_PAGE_MANAGER> manager;
-};
+using SCREEN = BENCH_GUI_SCREEN;
 
 WM_GRID* make_grid(WM_PAGE_MANAGER* manager, int32_t rows)
 {

@@ -2,6 +2,7 @@
 #include "gui/core/shaded_box.h"
 
 #include "gui/core/wm_style_set.h"
+#include "platform/folder.h"
 #include "platform/image.h"
 #include "platform/image_frame_set.h"
 
@@ -276,4 +277,28 @@ bool get_style_border_flags(uint32_t style_flags, uint16_t border_flags, uint16_
     if (out)
         *out = flags;
     return true;
+}
+
+bool load_box_frames(IMAGE_FRAME_SET* frames, const char* folder_path, const char* name, const WM_STYLE_SET* style)
+{
+    if (style != nullptr && style->are_state_images_loaded() && style->get_state_image(0) != nullptr)
+        frames->copy(*style->get_state_image(0));
+    else if (name == nullptr)
+    {
+        frames->release();
+        return false;
+    }
+    else
+        frames->load(folder_path, name, 0);
+    return frames->is_loaded();
+}
+
+bool load_box_frames_from_folder(IMAGE_FRAME_SET* frames, const FOLDER* folder, const char* name,
+                                 const WM_STYLE_SET* style)
+{
+    if (folder == nullptr)
+        return load_box_frames(frames, nullptr, name, style);
+    char expression[FOLDER_PATH_SIZE];
+    folder->make_path_expression(expression);
+    return load_box_frames(frames, expression, name, style);
 }

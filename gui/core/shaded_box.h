@@ -12,8 +12,10 @@
 
 #include "platform/include/colour.h"
 
+class FOLDER;
 class IMAGE;
 class IMAGE_FRAME_SET;
+class WM_STYLE_SET;
 
 // The look of a box's border:
 //   0 nothing; 1 the object's own type, else the toolkit default;
@@ -83,3 +85,11 @@ void fill_box_background(IMAGE* target, int16_t x1, int16_t y1, int16_t x2, int1
 // The border flags a style's border is drawn with: indented adds WM_BORDER_INDENT,
 // outstanding clears it. False when the style asks for neither (no border).
 bool get_style_border_flags(uint32_t style_flags, uint16_t border_flags, uint16_t* out);
+
+// A widget's background frames: the style's own state-0 frames when its pictures are
+// loaded; else the named picture from the folder (a path expression); with neither, the
+// frames are released. True when frames are loaded afterwards.
+bool load_box_frames(IMAGE_FRAME_SET* frames, const char* folder_path, const char* name, const WM_STYLE_SET* style);
+// The same from a folder (null: no folder).
+bool load_box_frames_from_folder(IMAGE_FRAME_SET* frames, const FOLDER* folder, const char* name,
+                                 const WM_STYLE_SET* style);

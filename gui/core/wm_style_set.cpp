@@ -4,6 +4,8 @@
 #include <cstring>
 #include <string>
 
+#include "gui/core/wm_skin_folders.h"
+#include "gui/core/wm_stored_text.h"
 #include "platform/data_device.h"
 #include "platform/folder.h"
 #include "platform/image.h"
@@ -12,10 +14,12 @@
 #include "platform/window.h"
 
 uint8_t style_set_image_load_mode = 1;
+bool style_set_images_inside_app_data_only = false;
 
 void reset_style_set_image_load_mode()
 {
     style_set_image_load_mode = 1;
+    style_set_images_inside_app_data_only = false;
 }
 
 namespace
@@ -56,9 +60,6 @@ constexpr const char* state_suffixes[WM_STATE_COUNT] = {
     "_more_over",
 };
 constexpr const char* alternate_fallback_suffix = "_alt";
-
-// Stored texts are names; anything longer than this is a corrupt record.
-constexpr int32_t max_stored_text = 64 * 1024;
 
 // Half of a 16-bit gap total where one side is not set.
 int16_t total_gap(int16_t first, int16_t second, int16_t unset_both, int16_t unset_one)
@@ -177,7 +178,8 @@ void WM_STYLE_SET::load_state_images()
     // The path comes from a skin file: one that names no allowed folder loads nothing
     // rather than reaching the folder code, which stops the program on unknown names.
     FOLDER check;
-    if (!check.set_from_stored_expression(image_path))
+    if (!check.set_from_stored_expression(image_path) ||
+        (style_set_images_inside_app_data_only && !is_inside_app_data(check)))
     {
         state_images_loaded = true;
         return;
@@ -279,37 +281,6 @@ void WM_STYLE_SET::get_text_size(const char* text, int16_t* width_out, int16_t* 
 // ---------------------------------------------------------------------------------
 // Stored record
 
-bool WM_STYLE_SET::read_text(DATA_DEVICE* device, std::string* text)
-{
-    int32_t length = 0;
-    if (!device->read_long(&length))
-        return false;
-    // A length the record cannot hold is corruption, not a reason to allocate.
-    if (length < 0 || length > max_stored_text || length > device->get_bytes_left())
-    {
-        device->mark_failed();
-        return false;
-    }
-    text->clear();
-    if (length == 0)
-        return true;
-    std::string bytes(static_cast<size_t>(length), '\0');
-    if (!device->check_transfer(device->read(bytes.data(), length), length))
-        return false;
-    // Text ends at its first zero byte, as a C text would.
-    bytes.resize(std::strlen(bytes.c_str()));
-    *text = std::move(bytes);
-    return true;
-}
-
-bool WM_STYLE_SET::write_text(DATA_DEVICE* device, const std::string& text)
-{
-    const int32_t length = static_cast<int32_t>(text.size());
-    if (!device->write_long(static_cast<uint32_t>(length)))
-        return false;
-    return length == 0 || device->check_transfer(device->write(text.data(), length), length);
-}
-
 bool WM_STYLE_SET::get_from_data_device(DATA_DEVICE* device)
 {
     if (!device)
@@ -322,16 +293,8 @@ bool WM_STYLE_SET::get_from_data_device(DATA_DEVICE* device)
         device->mark_failed();
         return false;
     }
-    if (!read_text(device, &image_filename))
-    {
-        image_filename.clear();
+    if (!read_stored_text(device, &image_filename) || !read_stored_text(device, &name))
         return false;
-    }
-    if (!read_text(device, &name))
-    {
-        name.clear();
-        return false;
-    }
     if (version <= 5)
     {
         FOLDER folder;
@@ -346,12 +309,8 @@ bool WM_STYLE_SET::get_from_data_device(DATA_DEVICE* device)
     }
     else
     {
-        if (!device->check_transfer(device->read(image_path, WM_STYLE_SET_PATH_SIZE), WM_STYLE_SET_PATH_SIZE))
-        {
-            image_path[0] = '\0';
+        if (!read_stored_folder(device, image_path, WM_STYLE_SET_PATH_SIZE))
             return false;
-        }
-        image_path[WM_STYLE_SET_PATH_SIZE - 1] = '\0';
     }
     if (!device->read_long(&shading_type))
         return false;
@@ -384,13 +343,10 @@ bool WM_STYLE_SET::put_to_data_device(DATA_DEVICE* device)
 {
     if (!device)
         return false;
-    if (!device->write_long(static_cast<uint32_t>(WM_STYLE_SET_VERSION)) || !write_text(device, image_filename) ||
-        !write_text(device, name))
-        return false;
-    // The text, its zero and zero bytes to the end of the field.
-    char path[WM_STYLE_SET_PATH_SIZE] = {};
-    std::strncpy(path, image_path, sizeof(path) - 1);
-    if (!device->check_transfer(device->write(path, WM_STYLE_SET_PATH_SIZE), WM_STYLE_SET_PATH_SIZE))
+    // The path: the text, its zero and zero bytes to the end of the field.
+    if (!device->write_long(static_cast<uint32_t>(WM_STYLE_SET_VERSION)) ||
+        !write_stored_text(device, image_filename) || !write_stored_text(device, name) ||
+        !write_stored_folder(device, image_path, WM_STYLE_SET_PATH_SIZE))
         return false;
     if (!device->write_long(static_cast<uint32_t>(shading_type)))
         return false;

@@ -16,8 +16,16 @@
 #include "platform/data_device_client.h"
 #include "platform/include/colour.h"
 
+class CONFIG_FILE;
 class DATA_DEVICE;
+class FOLDER;
 class IMAGE_FRAME_SET;
+class WM_PTM_APP_INFO;
+
+// Font resolvers of the style-set file reader and writer: a font name to the skin's id
+// for it (-1 when the skin has none), and an id to the skin's name for it (or null).
+typedef int (*WM_FONT_ID_LOOKUP)(const char* name, WM_PTM_APP_INFO* skin);
+typedef const char* (*WM_FONT_NAME_LOOKUP)(int id, WM_PTM_APP_INFO* skin);
 
 // style_flags: the look of the box and its text.
 enum : uint32_t
@@ -138,6 +146,9 @@ constexpr int32_t WM_STYLE_SET_PATH_SIZE = 2048;
 // pictures from their folder; 8 only takes pictures the cache already holds (a
 // compiled skin that brought its pictures along).
 extern uint8_t style_set_image_load_mode;
+// While set (during the reading of a compiled skin), state pictures load only from
+// folders inside $APPDATA: skin files come from users and add-ons.
+extern bool style_set_images_inside_app_data_only;
 void reset_style_set_image_load_mode();
 
 class WM_STYLE_SET final : public DATA_DEVICE_CLIENT
@@ -156,6 +167,19 @@ class WM_STYLE_SET final : public DATA_DEVICE_CLIENT
     // before it keep their new values.
     bool get_from_data_device(DATA_DEVICE* device) override;
     bool put_to_data_device(DATA_DEVICE* device) override;
+
+    // The ".ss" text form, a settings file of one key per field (see
+    // wm_style_set_file.cpp for the keys). folder holds the file: the base of "$HERE"
+    // in image_path. Reading answers false at the first required key that is missing or
+    // not a number (the fields read before it keep their values); a present optional
+    // key that is not a number counts as missing. An image_path outside $APPDATA is
+    // ignored (no pictures). Without a look-up, "font_name" is not used.
+    bool read_from_config_file(CONFIG_FILE* file, WM_FONT_ID_LOOKUP lookup, WM_PTM_APP_INFO* skin,
+                               const FOLDER& folder);
+    // Writes every key (image_path relative to folder as "$HERE/.."); false at the first
+    // key that cannot be written.
+    bool write_to_config_file(CONFIG_FILE* file, WM_FONT_NAME_LOOKUP lookup, WM_PTM_APP_INFO* skin,
+                              const FOLDER& folder);
 
     // Null or empty clears the text. A new image file name does not reload pictures.
     void set_name(const char* text);
@@ -236,9 +260,6 @@ class WM_STYLE_SET final : public DATA_DEVICE_CLIENT
     int16_t grid_two_tone_value = 20;
 
   private:
-    bool read_text(DATA_DEVICE* device, std::string* text);
-    bool write_text(DATA_DEVICE* device, const std::string& text);
-
     IMAGE_FRAME_SET* state_images[WM_STATE_COUNT] = {};
     std::string image_filename;
     std::string name;

@@ -183,25 +183,12 @@ void WM_TEXT_EDIT::delete_selection()
 
 bool WM_TEXT_EDIT::load_image(const char* folder_path, const char* name, const WM_STYLE_SET* style)
 {
-    if (style != nullptr && style->are_state_images_loaded() && style->get_state_image(0) != nullptr)
-        background_image.copy(*style->get_state_image(0));
-    else if (name == nullptr)
-    {
-        background_image.release();
-        return false;
-    }
-    else
-        background_image.load(folder_path, name, 0);
-    return background_image.is_loaded();
+    return load_box_frames(&background_image, folder_path, name, style);
 }
 
 bool WM_TEXT_EDIT::load_image_from_folder(const FOLDER* folder, const char* name, const WM_STYLE_SET* style)
 {
-    if (folder == nullptr)
-        return load_image(nullptr, name, style);
-    char expression[FOLDER_PATH_SIZE];
-    folder->make_path_expression(expression);
-    return load_image(expression, name, style);
+    return load_box_frames_from_folder(&background_image, folder, name, style);
 }
 
 // ---- Measuring ----------------------------------------------------------------------------

@@ -6,7 +6,7 @@
 #include "model/players/basic_batting_stats.h"
 #include "model/players/basic_fielding_stats.h"
 #include "model/players/basic_pitching_stats.h"
-#include "model/database/data_client_io.h"
+#include "platform/data_client_io.h"
 #include "model/players/individual_batting_stats.h"
 #include "model/players/player.h"
 #include "model/players/player_comparators.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "model/database/data_client_io.h"
+#include "platform/data_client_io.h"
 #include "model/database/game_result.h"
 #include "model/database/injury.h"
 #include "model/database/league_accomplishment.h"

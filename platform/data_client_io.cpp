@@ -1,4 +1,4 @@
-#include "model/database/data_client_io.h"
+#include "platform/data_client_io.h"
 
 #include "platform/data_device.h"
 #include "platform/data_device_client.h"

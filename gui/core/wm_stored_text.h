@@ -1,0 +1,21 @@
+#pragma once
+// Counted texts of the skin's stored records: an int32 length and that many bytes, no
+// terminator; length 0 stands for "no text".
+#include <cstdint>
+#include <string>
+
+class DATA_DEVICE;
+
+// Longest text a stored skin record may carry; anything longer is a damaged file.
+constexpr int32_t WM_STORED_TEXT_LIMIT = 64 * 1024;
+
+// Reads one counted text into text (empty for length 0). A negative length, one above
+// the limit or above the bytes left, or a short read sets the device's failed flag and
+// answers false with text emptied. The text ends at its first zero byte.
+bool read_stored_text(DATA_DEVICE* device, std::string* text);
+bool write_stored_text(DATA_DEVICE* device, const std::string& text);
+
+// A fixed folder field of `size` bytes: the path expression, its zero and zero bytes to
+// the end. Reading refuses a field without a zero byte (failed flag set).
+bool read_stored_folder(DATA_DEVICE* device, char* field, int32_t size);
+bool write_stored_folder(DATA_DEVICE* device, const char* expression, int32_t size);

@@ -1,0 +1,63 @@
+# A box drawn with the nine-piece panel frame of the images folder.
+name
+	PANEL
+image_filename
+	panel
+image_path
+	$HERE/../images
+shading_type
+	0
+fg_colour
+	#FF000000
+bg_colour
+	#FFFFFFFF
+fading_colour
+	#00000000
+highlight_colour
+	#FF3060C0
+highlight_text_colour
+	#FFFFFFFF
+active_colour
+	#FF2060C0
+visible
+	1
+shading_flags
+	15
+font_id
+	-1
+font_x_sz
+	12
+font_y_sz
+	12
+font_name
+	DejaVuSans
+border_left_gap
+	2
+border_right_gap
+	2
+border_top_gap
+	2
+border_bottom_gap
+	2
+cell_left_gap
+	-1
+cell_right_gap
+	-1
+cell_top_gap
+	-1
+cell_bottom_gap
+	-1
+x_spacing
+	1
+y_spacing
+	1
+scrollbar_button_width
+	15
+scrollbar_slider_width
+	10
+grid_scrollbar_width
+	15
+grid_two_tone_value
+	20
+ssf_draw_border
+	0
