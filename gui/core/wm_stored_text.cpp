@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/data_device.h"
+#include "platform/folder.h"
 
 bool read_stored_text(DATA_DEVICE* device, std::string* text)
 {
@@ -60,4 +61,21 @@ bool write_stored_folder(DATA_DEVICE* device, const char* expression, int32_t si
     if (expression)
         std::strncpy(field.data(), expression, static_cast<size_t>(size) - 1);
     return device->check_transfer(device->write(field.data(), size), size);
+}
+
+bool read_versioned_folder(DATA_DEVICE* device, int16_t version, char* field, int32_t size)
+{
+    if (version >= 16)
+        return read_stored_folder(device, field, size);
+    if (version < 10)
+        return true;
+    FOLDER stored;
+    stored.get_from_data_device(device);
+    if (device->has_failed())
+        return false;
+    char expression[FOLDER_PATH_SIZE] = {};
+    stored.make_path_expression(expression);
+    std::memset(field, 0, static_cast<size_t>(size));
+    std::strncpy(field, expression, static_cast<size_t>(size) - 1);
+    return true;
 }
