@@ -27,9 +27,7 @@ WM_PTM_FONT_INFO::~WM_PTM_FONT_INFO()
 
 void WM_PTM_FONT_INFO::set_folder(const char* expression)
 {
-    std::memset(folder, 0, sizeof(folder));
-    if (expression)
-        std::strncpy(folder, expression, sizeof(folder) - 1);
+    set_folder_field(folder, sizeof(folder), expression);
 }
 
 void WM_PTM_FONT_INFO::clear()

@@ -15,6 +15,10 @@ constexpr int32_t WM_STORED_TEXT_LIMIT = 64 * 1024;
 bool read_stored_text(DATA_DEVICE* device, std::string* text);
 bool write_stored_text(DATA_DEVICE* device, const std::string& text);
 
+// Copies a path expression into a fixed field of `size` bytes: cut to size - 1
+// characters, zero bytes to the end. Null gives an empty field.
+void set_folder_field(char* field, int32_t size, const char* expression);
+
 // A fixed folder field of `size` bytes: the path expression, its zero and zero bytes to
 // the end. Reading refuses a field without a zero byte (failed flag set).
 bool read_stored_folder(DATA_DEVICE* device, char* field, int32_t size);
