@@ -27,9 +27,7 @@ WM_PTM_FONT_INFO::~WM_PTM_FONT_INFO()
 
 void WM_PTM_FONT_INFO::set_folder(const char* expression)
 {
-    std::memset(folder, 0, sizeof(folder));
-    if (expression)
-        std::strncpy(folder, expression, sizeof(folder) - 1);
+    set_folder_field(folder, sizeof(folder), expression);
 }
 
 void WM_PTM_FONT_INFO::clear()
@@ -60,21 +58,8 @@ bool WM_PTM_FONT_INFO::get_from_data_device(DATA_DEVICE* device)
     if (!device || !read_stored_text(device, &name) || !read_stored_text(device, &file_name))
         return false;
     const int16_t version = skin_file_version;
-    if (version >= 16)
-    {
-        if (!read_stored_folder(device, folder, FOLDER_PATH_SIZE))
-            return false;
-    }
-    else if (version >= 10)
-    {
-        FOLDER stored;
-        // A stored folder naming no allowed place lands at $APP, which the load below
-        // then refuses; only a short read fails the record.
-        stored.get_from_data_device(device);
-        if (device->has_failed())
-            return false;
-        stored.make_path_expression(folder);
-    }
+    if (!read_versioned_folder(device, version, folder, FOLDER_PATH_SIZE))
+        return false;
     if (version >= 14 && !device->read_byte(&font_id))
         return false;
     load();

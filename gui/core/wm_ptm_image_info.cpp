@@ -26,9 +26,7 @@ WM_PTM_IMAGE_INFO::~WM_PTM_IMAGE_INFO()
 
 void WM_PTM_IMAGE_INFO::set_folder(const char* expression)
 {
-    std::memset(folder, 0, sizeof(folder));
-    if (expression)
-        std::strncpy(folder, expression, sizeof(folder) - 1);
+    set_folder_field(folder, sizeof(folder), expression);
 }
 
 void WM_PTM_IMAGE_INFO::release_image()
@@ -61,20 +59,8 @@ bool WM_PTM_IMAGE_INFO::get_from_data_device(DATA_DEVICE* device)
     clear();
     if (!device || !read_stored_text(device, &name) || !read_stored_text(device, &file_name))
         return false;
-    const int16_t version = skin_file_version;
-    if (version >= 16)
-    {
-        if (!read_stored_folder(device, folder, FOLDER_PATH_SIZE))
-            return false;
-    }
-    else if (version >= 10)
-    {
-        FOLDER stored;
-        stored.get_from_data_device(device);
-        if (device->has_failed())
-            return false;
-        stored.make_path_expression(folder);
-    }
+    if (!read_versioned_folder(device, skin_file_version, folder, FOLDER_PATH_SIZE))
+        return false;
     load();
     return true;
 }

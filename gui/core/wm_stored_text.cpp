@@ -5,6 +5,14 @@
 #include <vector>
 
 #include "platform/data_device.h"
+#include "platform/folder.h"
+
+void set_folder_field(char* field, int32_t size, const char* expression)
+{
+    std::memset(field, 0, static_cast<size_t>(size));
+    if (expression)
+        std::memcpy(field, expression, strnlen(expression, static_cast<size_t>(size) - 1));
+}
 
 bool read_stored_text(DATA_DEVICE* device, std::string* text)
 {
@@ -56,8 +64,23 @@ bool read_stored_folder(DATA_DEVICE* device, char* field, int32_t size)
 
 bool write_stored_folder(DATA_DEVICE* device, const char* expression, int32_t size)
 {
-    std::vector<char> field(static_cast<size_t>(size), '\0');
-    if (expression)
-        std::strncpy(field.data(), expression, static_cast<size_t>(size) - 1);
+    std::vector<char> field(static_cast<size_t>(size));
+    set_folder_field(field.data(), size, expression);
     return device->check_transfer(device->write(field.data(), size), size);
+}
+
+bool read_versioned_folder(DATA_DEVICE* device, int16_t version, char* field, int32_t size)
+{
+    if (version >= 16)
+        return read_stored_folder(device, field, size);
+    if (version < 10)
+        return true;
+    FOLDER stored;
+    stored.get_from_data_device(device);
+    if (device->has_failed())
+        return false;
+    char expression[FOLDER_PATH_SIZE] = {};
+    stored.make_path_expression(expression);
+    set_folder_field(field, size, expression);
+    return true;
 }

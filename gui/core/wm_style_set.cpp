@@ -134,9 +134,7 @@ void WM_STYLE_SET::set_image_filename(const char* text)
 
 void WM_STYLE_SET::set_image_path(const char* expression)
 {
-    std::memset(image_path, 0, sizeof(image_path));
-    if (expression)
-        std::strncpy(image_path, expression, sizeof(image_path) - 1);
+    set_folder_field(image_path, sizeof(image_path), expression);
 }
 
 WM_STYLE_SET* WM_STYLE_SET::copy_from(const WM_STYLE_SET& other)

@@ -4,6 +4,7 @@
 
 #include "code/config_file.h"
 #include "gui/core/wm_skin_folders.h"
+#include "gui/core/wm_stored_text.h"
 #include "gui/core/wm_style_set.h"
 #include "platform/folder.h"
 
@@ -201,8 +202,7 @@ void resolve_image_path(const char* value, const FOLDER& here, char* out)
     }
     if (resolve_skin_folder(value, &folder))
     {
-        std::strncpy(out, value, FOLDER_PATH_SIZE - 1);
-        out[FOLDER_PATH_SIZE - 1] = '\0';
+        set_folder_field(out, FOLDER_PATH_SIZE, value);
     }
 }
 } // namespace
@@ -281,7 +281,7 @@ bool WM_STYLE_SET::write_to_config_file(CONFIG_FILE* file, WM_FONT_NAME_LOOKUP l
     if (image_path[0] && images.set_from_stored_expression(image_path))
         images.make_relative_path_expression(path, folder);
     else
-        std::strncpy(path, image_path, sizeof(path) - 1);
+        set_folder_field(path, sizeof(path), image_path);
     if (!text("image_path", path) || !number("shading_type", shading_type))
         return false;
     for (const COLOUR_KEY& c : colour_keys)

@@ -505,3 +505,40 @@ TEST_F(SKIN_DATABASE, SettingsAreCarriedAndHandedToTheToolkit)
     default_dialog_item_style.copy_from(old_item);
 }
 } // namespace
+
+namespace
+{
+TEST_F(SKIN_DATABASE, FontsOfBothKindsAndSubFoldersLoadInNameOrder)
+{
+    namespace fs = std::filesystem;
+    const std::string fonts = skin_path + "/fonts";
+    fs::remove_all(fonts);
+    const std::string sans = std::string(kwel_test::dejavu_font_folder()) + "/DejaVuSans.ttf";
+    for (const char* name : {"b.ttf", "a.otf", "sub/c.otf", "sub/d.ttf", "Vera Sans.ttf"})
+    {
+        fs::create_directories(fs::path(fonts + "/" + name).parent_path());
+        fs::copy_file(sans, fonts + "/" + name);
+    }
+    compile();
+    // Each file once (the sub-folder through the first pass only), ids in name order.
+    EXPECT_EQ(names_of(app->get_font_count(), [&](int32_t i) { return app->get_font(i)->get_name(); }),
+              (std::vector<std::string>{"Vera Sans", "a", "b", "c", "d"}));
+    for (int32_t i = 0; i < app->get_font_count(); ++i)
+        EXPECT_EQ(app->get_font(i)->font_id, 19 + i) << i;
+    EXPECT_STREQ(app->get_font(3)->folder, "$APPDATA/skins/test/fonts/sub");
+}
+
+TEST_F(SKIN_DATABASE, SkinOfDefaultsOnlyHasEmptyTables)
+{
+    std::filesystem::create_directories(app_data + "/skins/empty");
+    kwel_test::write_file(app_data + "/skins/empty/defaults.cfg", "skin_version\n\t3\n");
+    FOLDER folder = kwel_test::folder_at(app_data + "/skins/empty");
+    app->compile(folder);
+    EXPECT_EQ(app->get_style_set_count() + app->get_colour_count() + app->get_image_count() +
+                  app->get_constant_count(),
+              0);
+    ASSERT_TRUE(app->write_file(folder, "skin.bin", true));
+    ASSERT_TRUE(app->read_file(folder, "skin.bin"));
+    EXPECT_EQ(app->find_style_set("LABEL"), nullptr);
+}
+} // namespace

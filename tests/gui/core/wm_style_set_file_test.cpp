@@ -211,7 +211,7 @@ TEST_F(STYLE_SET_FILE, ImagePathMustLieInsideAppData)
     {
         SCOPED_TRACE(c.value);
         write_file(skin_path + "/style_sets/case.ss",
-                   style_text({{"image_path", c.value}, {"image_filename", "panel"}}));
+                   style_text({{"image_path", c.value}}));
         WM_STYLE_SET style;
         EXPECT_TRUE(read("case.ss", &style));
         EXPECT_STREQ(style.image_path, c.stored);
@@ -220,18 +220,21 @@ TEST_F(STYLE_SET_FILE, ImagePathMustLieInsideAppData)
 
 TEST_F(STYLE_SET_FILE, RewriteModeWritesTheNormalFormInPlace)
 {
-    write_file(skin_path + "/style_sets/old.ss",
+    // A folder of its own, one level down like the skin's, so "$HERE/../images" still
+    // names a folder of the skin.
+    const std::string folder = skin_path + "/rewrite";
+    write_file(folder + "/old.ss",
                style_text({{"name", "OLD"}, {"drawing_flags", "196613"}, {"ssf_left_arrow", "1"}}));
+    styles = kwel_test::folder_at(folder);
     WM_STYLE_SET before;
     ASSERT_TRUE(read("old.ss", &before));
 
-    WM_PTM_APP_INFO* keep = app.get();
-    keep->reset_style_sets(0);
-    keep->scan_style_sets(styles, true);
-    keep->sort_style_sets();
-    ASSERT_NE(keep->find_style_set("OLD"), nullptr);
+    app->reset_style_sets(0);
+    app->scan_style_sets(styles, true);
+    app->sort_style_sets();
+    ASSERT_NE(app->find_style_set("OLD"), nullptr);
 
-    const std::string text = read_file(skin_path + "/style_sets/old.ss");
+    const std::string text = read_file(folder + "/old.ss");
     // Every key the file had, with the writer's keys after them; comments go.
     EXPECT_EQ(text.find("# made by the test"), std::string::npos);
     EXPECT_LT(text.find("drawing_flags"), text.find("ssf_draw_border"));
@@ -240,7 +243,7 @@ TEST_F(STYLE_SET_FILE, RewriteModeWritesTheNormalFormInPlace)
     ASSERT_TRUE(read("old.ss", &after));
     EXPECT_EQ(record_of(after), record_of(before));
     // No temporary file is left behind.
-    for (const auto& entry : std::filesystem::directory_iterator(skin_path + "/style_sets"))
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
         EXPECT_NE(entry.path().extension(), ".tmp") << entry.path();
 }
 } // namespace

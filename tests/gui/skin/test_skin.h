@@ -13,7 +13,9 @@
 #include "gui/skin/gui_skin.h"
 #include "gui/headless_gui.h"
 #include "platform/folder.h"
+#include "platform/image.h"
 #include "platform/image_cache.h"
+#include "platform/window.h"
 
 namespace kwel_test
 {
@@ -44,15 +46,22 @@ class TEST_SKIN_GUI : public HEADLESS_GUI
   protected:
     void SetUp() override
     {
-        with_manager = false;
         HEADLESS_GUI::SetUp();
         reset_gui_skin();
         reset_skin_database_state();
         app_data = make_temp_folder("skin");
         skin_path = install_test_skin(app_data);
+        const IMAGE* screen = get_screen_image(0);
+        screen_font = screen->get_default_font_id();
+        screen_glyph_width = screen->get_default_glyph_width();
+        screen_glyph_height = screen->get_default_glyph_height();
     }
     void TearDown() override
     {
+        // A loaded skin sets the screen's default font; the screen outlives the test.
+        IMAGE* screen = get_screen_image(0);
+        screen->set_default_font_id(screen_font);
+        screen->set_default_glyph_size(screen_glyph_width, screen_glyph_height);
         reset_gui_skin();
         reset_skin_database_state();
         get_image_cache().free_all();
@@ -63,5 +72,8 @@ class TEST_SKIN_GUI : public HEADLESS_GUI
 
     std::string app_data;
     std::string skin_path;
+    int8_t screen_font = 0;
+    int16_t screen_glyph_width = 0;
+    int16_t screen_glyph_height = 0;
 };
 } // namespace kwel_test
