@@ -54,6 +54,9 @@ extern int32_t teams_data_version;
 extern bool teams_reduced_load;
 // Back to TEAM_DATA_VERSION and a full load (tests, and a new or closed game).
 void reset_team_reading_state();
+// Set only while a user-asked computer set-up of a club runs: a human-run club then
+// answers is_computer_controlled as a computer-run one would.
+extern bool computer_gm_forced;
 
 // Staff jobs (STAFF_JOB).
 enum STAFF_JOB : int32_t
@@ -497,6 +500,11 @@ class TEAM final : public DATA_DEVICE_CLIENT
     static KWEL_STRING make_logo_file_name(const KWEL_STRING& name, const KWEL_STRING& nickname);
     // Translates every stored id through a world template's id map.
     void reassign_ids(const TEAM_ID_MAP& map);
+
+    // --- who runs the club: is_computer_controlled (team_control.cpp) ---
+    // Whether an aspect (0..6) of running the club is left to the computer: a human-run
+    // club by its manager's control settings, an affiliate by its parent's.
+    bool is_computer_controlled(int32_t aspect) const;
 
     // --- fields, in record order ---
     KWEL_STRING name;
