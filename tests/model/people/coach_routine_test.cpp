@@ -179,6 +179,23 @@ TEST_F(CoachRoutineTest, BestOfferInTheRegularSeasonIsSignedTheSameDay)
     EXPECT_NE(std::find(staff_news.calls.begin(), staff_news.calls.end(), "reaction 4 2"), staff_news.calls.end());
 }
 
+TEST_F(CoachRoutineTest, OvertakenFavouriteHearsItWasDisplaced)
+{
+    rival->human_team = 1;
+    rival->human_id = user->id;
+    COACH* coach = add_coach(nullptr);
+    COACH_CONTRACT* old_favourite = add_offer(coach, top->team_id, 1, 1);
+    old_favourite->answered = 1;
+    old_favourite->offer_value = 100;
+    COACH_CONTRACT* better = add_offer(coach, rival->team_id, 5000000, 5);
+    better->hiring_team_id = 99; // a club that is gone: he cannot sign with it today
+    coach->handle_contract_offers();
+    ASSERT_EQ(coach->get_best_contract_offer(0), better);
+    EXPECT_EQ(coach->team_id, 0);
+    const std::vector<std::string> expected = {"reaction 4 5", "reaction 1 4"};
+    EXPECT_EQ(staff_news.calls, expected);
+}
+
 TEST_F(CoachRoutineTest, FavouriteExtensionIsSignedAndEndsEveryOffer)
 {
     COACH* coach = add_coach(top);
