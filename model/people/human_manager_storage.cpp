@@ -156,10 +156,7 @@ template <PTRARRAY M::*List, bool Coaches> bool read_shortlist(DATA_DEVICE* devi
 template <PTRARRAY M::*List> bool write_shortlist(DATA_DEVICE* device, const void* record, int32_t)
 {
     const PTRARRAY& list = as_manager(record)->*List;
-    int32_t count = 0;
-    for (int32_t i = 0; i < list.count; ++i)
-        count += list.items[i] != nullptr ? 1 : 0;
-    if (!device->write_long(static_cast<uint32_t>(count)))
+    if (!device->write_long(static_cast<uint32_t>(count_present_items(list))))
         return false;
     for (int32_t i = 0; i < list.count; ++i)
         if (const auto* person = static_cast<const PERSON*>(list.items[i]);
@@ -204,10 +201,7 @@ bool read_job_offers(DATA_DEVICE* device, void* record, int32_t)
 bool write_job_offers(DATA_DEVICE* device, const void* record, int32_t)
 {
     const PTRARRAY& offers = as_manager(record)->job_offers;
-    int32_t count = 0;
-    for (int32_t i = 0; i < offers.count; ++i)
-        count += offers.items[i] != nullptr ? 1 : 0;
-    if (!device->write_long(static_cast<uint32_t>(count)))
+    if (!device->write_long(static_cast<uint32_t>(count_present_items(offers))))
         return false;
     for (int32_t i = 0; i < offers.count; ++i)
     {
