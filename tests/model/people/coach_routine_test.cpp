@@ -10,6 +10,7 @@
 #include "model/people/scouting_tasks.h"
 #include "model/people/staff_news_hooks.h"
 #include "model/teams/team_history.h"
+#include "model/world/nation.h"
 #include "tests/model/teams/organization_fixture.h"
 #include "util/random_numbers.h"
 
@@ -36,6 +37,11 @@ class RECORDING_STAFF_NEWS final : public STAFF_NEWS_HOOKS
     {
         calls.push_back("opponent " + std::to_string(club->team_id));
     }
+    void post_scout_discovery_message(PLAYER* player, COACH*, NATION*, SCOUTING_REPORT* report) override
+    {
+        calls.push_back("discovery " + std::to_string(player->id) + (report != nullptr ? " report" : ""));
+    }
+    void add_generated_player(NATION*) override { calls.push_back("generated"); }
 };
 
 class CoachRoutineTest : public organization_fixture::OrganizationTest
@@ -330,5 +336,62 @@ TEST_F(CoachRoutineTest, WinningTermFollowsThePlayForWinnerTrait)
     }
     last_season->won_playoffs = 1;
     EXPECT_EQ(coach->get_team_attractiveness(rival->team_id), round_to_long((100 + 0 + 100 + 200) / 5.0));
+}
+TEST_F(CoachRoutineTest, NationScoutDiscoversAHiddenFreeAgentAndTheHeadScoutReportsOnOpponents)
+{
+    auto* nation = new NATION();
+    nation->nation_id = 1;
+    database->world->nations.add(nation);
+    PLAYER* hidden = new PLAYER();
+    database->add_player(hidden);
+    hidden->hidden = 1;
+    hidden->free_agent = 1;
+    nation->add_player_id(hidden->id);
+    COACH* scout = add_coach(top);
+    set_scouting(scout, 200);
+    top->head_scout = scout->id;
+    scout_nation(1, scout->id);
+    // 1 in 800 a day for a pool of one.
+    int32_t day = 0;
+    for (; day < 20000 && nation->get_pool_size() > 0; ++day)
+        scout->do_daily_update();
+    ASSERT_EQ(nation->get_pool_size(), 0) << "no discovery in " << day << " days";
+    EXPECT_EQ(hidden->free_agent, 1);
+    ASSERT_NE(database->find_scouting_report(hidden->id, scout->id), nullptr);
+    const std::vector<std::string> last = {staff_news.calls.end()[-3], staff_news.calls.end()[-2],
+                                           staff_news.calls.end()[-1]};
+    EXPECT_EQ(last[0], "opponent 1");
+    EXPECT_EQ(last[1], "generated");
+    EXPECT_EQ(last[2], "discovery " + std::to_string(hidden->id) + " report");
+    EXPECT_EQ(scout->current_task.busy, 1) << "a discovery does not end the task";
+    // Every day the head scout of a human-run club mails his report on the next opponent.
+    staff_news.calls.clear();
+    scout->do_daily_update();
+    EXPECT_EQ(staff_news.calls, std::vector<std::string>{"opponent 1"});
+    scout->send_opponent_report = 0;
+    staff_news.calls.clear();
+    scout->do_daily_update();
+    EXPECT_TRUE(staff_news.calls.empty());
+}
+TEST_F(CoachRoutineTest, LeagueTaskReportsOnEveryVisiblePlayerOfTheLeague)
+{
+    COACH* scout = add_coach(top);
+    set_scouting(scout, 100);
+    scout->cycle_task_queue = 0;
+    rival->build_roster_player_list();
+    auto* visible = static_cast<PLAYER*>(rival->player_list.items[0]);
+    auto* hidden = static_cast<PLAYER*>(rival->player_list.items[1]);
+    hidden->hidden = 1;
+    high_a->build_roster_player_list();
+    auto* elsewhere = static_cast<PLAYER*>(high_a->player_list.items[0]);
+    // A league without teams set up takes no time at all.
+    EXPECT_LE(scout_league(1, scout->id, true), 0);
+    scout->do_daily_update();
+    EXPECT_EQ(scout->current_task.busy, 0);
+    const SCOUTING_REPORT* report = database->find_scouting_report(visible->id, scout->id);
+    ASSERT_NE(report, nullptr);
+    EXPECT_EQ(report->quick, 1);
+    EXPECT_EQ(database->find_scouting_report(hidden->id, scout->id), nullptr);
+    EXPECT_EQ(database->find_scouting_report(elsewhere->id, scout->id), nullptr);
 }
 } // namespace coach_routine_test
