@@ -146,7 +146,8 @@ template <typename T> std::vector<int32_t> get_ids(const PTRARRAY& list)
 }
 
 // His recipient records of the game are replaced by those of the form with the same
-// record id; records of other managers, and records without a match, stay as they are.
+// record id and message; records of other managers, and records without a match, stay
+// as they are.
 void replace_recipients(FORM& form, int32_t manager_id)
 {
     for (auto& incoming : form.recipients)
@@ -154,7 +155,10 @@ void replace_recipients(FORM& form, int32_t manager_id)
         if (incoming->manager_id != manager_id || incoming->id <= 0 || incoming->id > db->message_recipients.count)
             continue;
         auto*& slot = reinterpret_cast<MESSAGE_RECIPIENT*&>(db->message_recipients.items[incoming->id - 1]);
-        if (slot == nullptr || slot->manager_id != manager_id || slot->id != incoming->id)
+        // The record may only carry his own reading state of the same message: a
+        // foreign file never hands him someone else's mail.
+        if (slot == nullptr || slot->manager_id != manager_id || slot->id != incoming->id ||
+            slot->message_id != incoming->message_id)
             continue;
         delete slot;
         slot = incoming.release();

@@ -478,6 +478,15 @@ TEST_F(HumanManagerTest, TeamFileFormReachesOnlyTheImportingClubsOwnManager)
         EXPECT_EQ(recipient_at(1)->message_id, 10);
         EXPECT_EQ(recipient_at(1)->manager_id, 99);
     }
+    // A record that would hand him another message is dropped.
+    reset();
+    exporter->commissioner_number = 20;
+    recipient_at(0)->message_id = 10;
+    form.position = 0;
+    ASSERT_TRUE(HUMAN_MANAGER::read_team_file_form(&form, exporter->id, game->get_team(1)));
+    EXPECT_EQ(recipient_at(0)->message_id, 10);
+    EXPECT_EQ(recipient_at(0)->is_read, 0);
+    recipient_at(0)->message_id = 9;
     // A cut form fails and changes nothing.
     reset();
     exporter->commissioner_number = 20;
