@@ -29,12 +29,19 @@ bool read_owned_records(DATA_DEVICE* device, PTRARRAY& list, int32_t maximum, in
     return true;
 }
 
-// Empty slots are left out of the count and the records.
-template <typename T> bool write_owned_records(DATA_DEVICE* device, const PTRARRAY& list)
+// The slots of the list that hold an item (what a stored count counts).
+inline int32_t count_present_items(const PTRARRAY& list)
 {
     int32_t count = 0;
     for (int32_t i = 0; i < list.count; ++i)
         count += list.items[i] != nullptr ? 1 : 0;
+    return count;
+}
+
+// Empty slots are left out of the count and the records.
+template <typename T> bool write_owned_records(DATA_DEVICE* device, const PTRARRAY& list)
+{
+    const int32_t count = count_present_items(list);
     if (!device->write_long(static_cast<uint32_t>(count)))
         return false;
     for (int32_t i = 0; i < list.count; ++i)
