@@ -621,4 +621,9 @@ class TEAM final : public DATA_DEVICE_CLIENT
     // Set by the database when it adds a team outside the game under creation, until
     // the logo pass has given it colours; not stored.
     uint8_t new_team = 0;
+    // The game engine's side of the game being played (game_lineup above holds its
+    // batting order): the player at each position code 1..10 (0 unused) and the chosen
+    // starting pitcher's id. Not stored.
+    PLAYER* game_position_player[11] = {};
+    int32_t game_starting_pitcher_id = 0;
 };
