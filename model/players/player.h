@@ -128,6 +128,7 @@ struct PLAYER_GAME_BLOCK
     uint8_t game_warmed_up = 0;
     uint8_t game_warm_up_count = 0; // 0..20
     uint8_t game_leader_rank[10] = {}; // 1..5 per leader category, 0 none
+    int16_t game_strikes_thrown = 0; // pitches but balls thrown in this game
 };
 
 class PLAYER : public PERSON

@@ -222,6 +222,67 @@ class GAME final : public DATA_DEVICE_CLIENT
     // condition modifiers, the computer manager's situation queries: declared here by
     // their own source files)
 
+    // --- field geometry (game_field_geometry.cpp) ---
+    // Mirror hit_location when the ball went to the side the batter does not pull
+    // (resp. does pull); a right-side batter pulls to the left side.
+    void turn_location_to_pull_side();
+    void turn_location_to_opposite_field();
+    // The depth class 0..4 of hit_location (a draw where it may be deep or at the fence).
+    int32_t get_depth_class() const;
+    void set_infield_lane_and_depth();
+    // hit_location is one of the foul codes.
+    bool is_foul_location() const;
+    // The fielder whose zone hit_location lies in, 0 outside the zones.
+    int32_t get_location_zone_fielder() const;
+    // A ground-ball single: does it stay in the infield? Sets ball_stays_infield.
+    bool decide_infield_hit();
+    // A ground-ball single that did not stay in the infield rolls behind the infielders.
+    void send_ground_ball_through();
+    void choose_bunt_fielder_and_location();
+    // Start and landing points of the current ball on the park picture; of code when
+    // use_given_code is set, else of hit_location (a home run is carried past the fence).
+    void compute_landing_point(bool use_given_code, int32_t code);
+
+    // --- fielder choice and the defence (game_fielder_choice.cpp) ---
+    void choose_fielder();
+    bool choose_shift_fielder();
+    void classify_ball_in_play();
+    void classify_fielder_range();
+    void assign_cover_and_relay();
+    bool is_fielder_drawn_in(int32_t position) const;
+    bool is_wind_blowing_in() const;
+    bool is_wind_blowing_out() const;
+    // The defence may turn the drawn outcome around; true when it changed anything.
+    bool apply_defense();
+    // The fielding side's player at position 1..10; null when nobody is there.
+    PLAYER* get_fielding_player(int32_t position) const;
+
+    // --- pitch location (game_pitch_location.cpp) ---
+    // Location class 0 (clearly outside) .. 4 (over the plate, aimed at the middle).
+    void choose_pitch_location(int32_t location_class);
+    // Files the pitch in flight into the count, the players' lines and pitches.
+    void count_finished_pitch();
+    void free_pitches();
+
+    // --- matchup odds and condition modifiers (game_matchup_odds.cpp) ---
+    void apply_batter_condition();
+    void apply_pitcher_condition();
+    int32_t get_pitcher_fatigue_grade() const;
+
+    // --- situation queries of the computer manager (game_situation.cpp) ---
+    bool is_leading_by_at_most(int32_t side, int32_t n) const;
+    bool is_save_situation(int32_t side, int32_t n) const;
+    bool is_closer_situation(int32_t side, bool home_flag) const;
+    bool is_pitcher_near_limit(const PLAYER* pitcher, int32_t n, int32_t inning) const;
+    SITUATION_STRATEGY* get_situation_strategy(int32_t side) const;
+    int32_t get_due_batter_side() const;
+    int32_t get_next_batters_side() const;
+    PLAYER* get_on_deck_batter(int32_t side) const;
+    bool is_batter_better_than_next(int32_t t) const;
+    // kind 0 any bench player, 1 a reliever, 2..10 a player for that position (10 the
+    // designated hitter).
+    bool is_substitute_available(int32_t side, int32_t kind) const;
+
     // ==== end of ball in play, pitch location, matchup odds, situation queries ====
 
     // --- fields, in the order of the record ---
