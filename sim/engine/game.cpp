@@ -140,11 +140,12 @@ GAME::GAME(SCHEDULED_GAME* scheduled, GAME_OPTIONS* game_options)
         TEAM* team = teams[side];
         if (team == nullptr)
             continue;
+        // The ghost fill builds the list of active players itself and adds its
+        // single-game players to it.
         if (parent_league != nullptr && parent_league->rules_allow_ghost_players)
-        {
-            // MERGE-PENDING: team->fill_with_ghost_players();
-        }
-        team->build_active_roster_player_list();
+            team->fill_with_ghost_players();
+        else
+            team->build_active_roster_player_list();
 
         for (int32_t i = 0; i < team->player_list.count; ++i)
         {

@@ -332,9 +332,11 @@ int32_t GAME::create_emergency_player(int32_t side, int32_t position)
         delete player;
         return -1;
     }
-    // MERGE-PENDING: team->sign_free_agent(player) once the roster moves are in.
-    team->add_player_to_roster(player);
-    team->player_list.add(player);
+    // He plays today whatever the roster limit says: a game must not be forfeited.
+    team->sign_free_agent(player, nullptr, 0, true, true, true);
+    PTRARRAY& active = team->player_list;
+    if (std::find(active.items, active.items + active.count, player) == active.items + active.count)
+        active.add(player);
     player->game = PLAYER_GAME_BLOCK{};
     player->game.game_readiness = 100.0;
     for (int16_t p = 1; p <= 9; ++p)

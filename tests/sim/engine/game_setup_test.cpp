@@ -165,6 +165,25 @@ const SETUP_CASE setup_cases[] = {
          EXPECT_TRUE(g.half_inning_start);
          EXPECT_EQ(t.teams[1]->player_list.count, 26);
      }},
+    {"GhostPlayersCompleteAMinorLeagueRoster", BUILT,
+     [](GameSetupTest& t) {
+         LEAGUE* parent = new LEAGUE();
+         parent->league_id = 2;
+         parent->league_level = 1;
+         parent->season_year = 2011;
+         parent->rules_allow_ghost_players = true;
+         t.database->world->leagues.add(parent);
+         t.league->parent_league_id = 2;
+         t.league->league_level = 2;
+         t.keep_active(0, t.regulars(0));
+     },
+     [](GameSetupTest& t, GAME& g) {
+         EXPECT_GT(t.teams[0]->player_list.count, 8);
+         EXPECT_GT(g.pitchers_on_roster[0], 0);
+         // Every player of the game, ghosts included, starts with a clean block.
+         for (int32_t i = 0; i < t.teams[0]->player_list.count; ++i)
+             EXPECT_FALSE(static_cast<PLAYER*>(t.teams[0]->player_list.items[i])->game.used_in_current_game);
+     }},
     {"MissingParkFallsBackToTheFirst", BUILT, [](GameSetupTest& t) { t.options.park_id = 77; },
      [](GameSetupTest& t, GAME& g) { EXPECT_EQ(g.park, t.park); }},
     {"LineupAgainstRightHander", PREPARED, nullptr,
