@@ -164,11 +164,7 @@ GAME::GAME(SCHEDULED_GAME* scheduled, GAME_OPTIONS* game_options)
             player->game.game_pitch_limit = static_cast<int16_t>(std::clamp(limit, 0, 32767));
             player->game.game_tired = fatigue.tired ? 1 : 0;
             player->game.game_readiness = fatigue.percent;
-            for (int16_t p = 1; p <= 9; ++p)
-            {
-                player->game.game_fielding_rating[p - 1] = player->get_fielding_rating_at(p, true);
-                player->game.game_fielding_rating_unscaled[p - 1] = player->get_fielding_rating_at(p, false);
-            }
+            game_helpers::take_fielding_ratings(player);
         }
 
         for (TEAM_LINEUP_SPOT& entry : team->game_lineup)
@@ -209,11 +205,7 @@ GAME::GAME(SCHEDULED_GAME* scheduled, GAME_OPTIONS* game_options)
 
 GAME::~GAME()
 {
-    for (int32_t i = 0; i < pitches.count; ++i)
-        delete static_cast<PITCH*>(pitches.items[i]);
-    pitches.clear();
-    delete current_pitch;
-    current_pitch = nullptr;
+    free_pitches();
 }
 
 void GAME::rank_league_leaders()

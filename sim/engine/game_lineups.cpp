@@ -339,11 +339,7 @@ int32_t GAME::create_emergency_player(int32_t side, int32_t position)
         active.add(player);
     player->game = PLAYER_GAME_BLOCK{};
     player->game.game_readiness = 100.0;
-    for (int16_t p = 1; p <= 9; ++p)
-    {
-        player->game.game_fielding_rating[p - 1] = player->get_fielding_rating_at(p, true);
-        player->game.game_fielding_rating_unscaled[p - 1] = player->get_fielding_rating_at(p, false);
-    }
+    game_helpers::take_fielding_ratings(player);
     return player->id;
 }
 

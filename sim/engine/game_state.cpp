@@ -73,12 +73,8 @@ void GAME::next_batter()
     wind_play = 0;
     balls = 0;
     strikes = 0;
-    if (current_pitch != nullptr)
-        pitches.add(current_pitch);
-    for (int32_t i = 0; i < pitches.count; ++i)
-        delete static_cast<PITCH*>(pitches.items[i]);
-    pitches.clear();
-    current_pitch = nullptr;
+    // The pitch in flight goes with the finished ones.
+    free_pitches();
 
     if (current_batter != nullptr && current_batter->game.game_plate_appearances < 255)
         ++current_batter->game.game_plate_appearances;

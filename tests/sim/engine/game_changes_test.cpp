@@ -397,6 +397,15 @@ TEST_F(GameChangesTest, NextBatterAndSwitchHitters)
     game->set_batter_side();
     EXPECT_FALSE(game->batter_bats_left);
 
+    // Finished pitches and one still in flight all go at the next batter.
+    game->current_pitch = new PITCH();
+    game->count_finished_pitch();
+    game->current_pitch = new PITCH();
+    game->next_batter();
+    EXPECT_EQ(game->pitches.count, 0);
+    EXPECT_EQ(game->current_pitch, nullptr);
+    EXPECT_EQ(game->balls, 0);
+
     EXPECT_EQ(GAME::add_batting_order_spots(8, 1), 0);
     EXPECT_EQ(GAME::add_batting_order_spots(7, 5), 3);
     EXPECT_EQ(GAME::get_batting_order_distance(7, 1), 3);
