@@ -82,7 +82,8 @@ void BM_PerGamePlayerStatePart(benchmark::State& state)
                     sum += player->get_fatigue(false).current;
                 else
                     for (int16_t p = 1; p <= 9; ++p)
-                        sum += player->get_fielding_rating_at(p, true) + player->get_fielding_rating_at(p, false);
+                        sum += player->get_fielding_rating_at(p, true) +
+                               player->get_fielding_rating_at(p, false);
             }
         benchmark::DoNotOptimize(sum);
     }
@@ -108,7 +109,8 @@ void BM_PerGamePlayerState(benchmark::State& state)
                 for (int16_t p = 1; p <= 9; ++p)
                 {
                     player->game.game_fielding_rating[p - 1] = player->get_fielding_rating_at(p, true);
-                    player->game.game_fielding_rating_unscaled[p - 1] = player->get_fielding_rating_at(p, false);
+                    player->game.game_fielding_rating_unscaled[p - 1] =
+                        player->get_fielding_rating_at(p, false);
                 }
             }
         }
