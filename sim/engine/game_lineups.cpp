@@ -628,7 +628,10 @@ void GAME::put_lineups_in_game()
         {
             TEAM_LINEUP_SPOT& entry = team->game_lineup[j];
             PLAYER* starter = team->game_position_player[POSITION_PITCHER];
-            if (entry.player_id == 0 && !dh_in_use && starter != nullptr)
+            // Only one entry takes him: a second empty entry is reported, not filled
+            // with the same man again.
+            if (entry.player_id == 0 && !dh_in_use && starter != nullptr &&
+                !team->is_in_game_lineup(starter->id))
             {
                 entry = TEAM_LINEUP_SPOT{starter->id, POSITION_PITCHER};
                 pitcher_spot[side] = static_cast<int16_t>(j);

@@ -255,6 +255,20 @@ const SETUP_CASE setup_cases[] = {
          ASSERT_EQ(t.hooks.errors.size(), 1U);
          EXPECT_EQ(t.hooks.errors[0], "EMPTY LINEUP SPOT!");
      }},
+    {"SecondEmptyEntryWithoutTheDesignatedHitterIsReported", STARTED,
+     [](GameSetupTest& t)
+     {
+         t.options.manual_lineup[0] = 1;
+         t.hitter(0, SHORTSTOP)->injury_is_injured = 1;
+     },
+     [](GameSetupTest& t, GAME& g)
+     {
+         EXPECT_EQ(t.lineup_id(0, 8), t.pitcher(0, FIRST_STARTER)->id);
+         EXPECT_EQ(g.pitcher_spot[0], 8);
+         EXPECT_EQ(t.lineup_id(0, 1), 0);
+         ASSERT_EQ(t.hooks.errors.size(), 1U);
+         EXPECT_EQ(t.hooks.errors[0], "EMPTY LINEUP SPOT!");
+     }},
     // Box scores: watched games and setting 0 always; 1 a league with a human team; 2
     // a human team or organisation; 3 a human team; leader ranks only with a box score.
     {"BoxScoreForAWatchedGame", BUILT,
