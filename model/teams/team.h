@@ -19,6 +19,7 @@
 #include "platform/kwel_string.h"
 #include "platform/ptrarray.h"
 
+class CONTRACT_OFFER;
 class DATA_DEVICE;
 class DATABASE;
 class DRAFT_LIST;
@@ -243,6 +244,8 @@ bool is_single_position_player(const PLAYER* player);
 
 // True when one of the array's items is `item`.
 bool ptrarray_contains(const void* item, const PTRARRAY& array);
+// Removes the first occurrence of the item, keeping the order; false when absent.
+bool ptrarray_remove_item(const void* item, PTRARRAY* list);
 
 class TEAM final : public DATA_DEVICE_CLIENT
 {
@@ -386,6 +389,47 @@ class TEAM final : public DATA_DEVICE_CLIENT
     // also kept in last_season_pct.
     int64_t compute_last_season_pct();
 
+    // --- roster moves, releases and waivers, roster cuts, the 40-man roster and the
+    // affiliates (team_roster_moves.cpp, team_releases.cpp, team_roster_cuts.cpp,
+    // team_affiliates.cpp). Each refusal answers false and changes nothing. ---
+    // Signs the player (a minor league signing of a top team may go to an affiliate with
+    // room); season year 0 is the league's. Writes no transaction line.
+    bool sign_free_agent(PLAYER* player, const CONTRACT_OFFER* offer, int32_t season_year, bool to_active_roster,
+                         bool ignore_roster_limit, bool no_redirect);
+    // Completes a minor league team's active roster with single-game players, and gives
+    // them pitching-staff slots and depth-chart places.
+    void fill_with_ghost_players();
+    void void_option_year(PLAYER* player, bool by_player);
+    void exercise_option_year(PLAYER* player, bool by_player);
+    bool activate_from_disabled_list(PLAYER* player);
+    bool place_on_disabled_list(PLAYER* player, bool sixty_day);
+    bool add_to_40_man_roster(PLAYER* player);
+    bool place_on_reserve_roster(PLAYER* player);
+    // Moves the player from his team to the target team (the team called on plays no part).
+    bool demote_player(PLAYER* player, int32_t target_team_id);
+    // Writes the lines of a move between two teams; changes nothing else.
+    void record_player_move(PLAYER* player, int32_t from_team_id, int32_t to_team_id);
+    bool add_to_active_roster(PLAYER* player);
+    void place_on_waivers(PLAYER* player, bool irrevocable);
+    void designate_for_assignment(PLAYER* player);
+    void designate_and_waive(PLAYER* player, bool irrevocable);
+    void make_free_agent(PLAYER* player);
+    // Releases him and charges the money still owed to the paying team.
+    void release_player(PLAYER* player, bool record);
+    void release_ineligible_players();
+    // The computer's disabled-list moves over player_list (the organisation's players).
+    int32_t update_disabled_list();
+    // Whether the computer may act in an aspect of running the team (0..6).
+    bool is_computer_controlled(int32_t aspect) const;
+    // Releases the least useful players of an organisation that holds too many; true
+    // when anyone was released.
+    bool manage_roster_changes();
+    // Rebuilds the 40-man roster from player_list (the organisation's players).
+    void manage_40_man_roster();
+    // Spreads the players over the affiliates, highest level first; the list is
+    // shortened by every player placed.
+    void assign_players_to_affiliates(PTRARRAY* players, bool redistribute_all);
+
     // --- history lines (team_history_lines.cpp) ---
     // Records a transaction in the team's files and day texts and, with to_league, in
     // the league's; 0 (nothing recorded) while the database suppresses transaction lines.
@@ -478,6 +522,52 @@ class TEAM final : public DATA_DEVICE_CLIENT
     void renumber_draft_list(int32_t list_key);
     void delete_draft_lists();
     void delete_scouting_reports();
+
+    // --- computer lineups, depth charts and the next starter (team_depth_charts.cpp,
+    // team_lineups.cpp); lineup, pitching staff, staff job and draft list editing
+    // (team_editing.cpp). Every index outside its range makes an editing call do nothing.
+    // Chart 0..3: who starts at each position, two utility players with their starts
+    // codes and a defensive substitute; rebuild_list refills player_list from the active
+    // roster; from_lineup takes the starters from the lineup of the same index.
+    void build_depth_chart(int32_t chart, bool rebuild_list, bool from_lineup);
+    // The batting order of the chart's starters. False for a bad index or when the
+    // starters run out (the spots set so far stay).
+    bool build_lineup(int32_t lineup, bool rebuild_list, bool traditional);
+    // All four lineups under the world's lineup selection; true when all four filled.
+    bool build_all_lineups(bool rebuild_list);
+    // The 1-based rotation slot of the next starter, also kept in pitching_staff.
+    int32_t choose_next_starter();
+    void clear_lineup(int32_t lineup);
+    void clear_depth_chart(int32_t chart);
+    // Every pitcher slot and both spot-start percentages; the rotation settings stay.
+    void clear_pitching_staff();
+    void clear_manager_strategies();
+    void clear_gm_preferences();
+    // Drops the player on a batting-order spot (the team page's drag and drop).
+    void set_lineup_spot(int32_t lineup, int32_t player_id, int32_t spot);
+    // Moves the pitcher from one role slot to another, swapping with its occupant.
+    void move_pitching_staff_player(int32_t from_role, int32_t from_slot, int32_t player_id, int32_t to_role,
+                                    int32_t to_slot);
+    // Puts the pitcher into a role slot; a rotation pitcher holds no other slot.
+    void set_pitching_staff_slot(int32_t role, int32_t player_id, int32_t slot);
+    // Appoints the coach (STAFF_JOB 1..12); the holder of that job takes the coach's old
+    // job, scout slots included, and the coach's tasks are dropped.
+    void assign_staff_job(int32_t coach_id, int32_t job);
+    // Appoints without a swap; the coach keeps his tasks.
+    void set_staff_job(int32_t coach_id, int32_t job);
+    // List key 0 puts him on every list 1..list_count that lacks him, at its lowest free rank.
+    void put_player_on_draft_list(int32_t player_id, int32_t list_key, int32_t rank, int32_t list_count);
+    void remove_draft_list_rank(int32_t list_key, int32_t rank);
+    void remove_player_from_draft_lists(int32_t player_id);
+    void clear_draft_list(int32_t list_key);
+    void copy_draft_list(int32_t from_key, int32_t to_key);
+    // Dated lines of the team's transactions, all-transactions and development files
+    // (team_history_lines.cpp); 1, and nothing added for a null text.
+    int32_t add_transactions_line(const char* text);
+    int32_t add_all_transactions_line(const char* text);
+    int32_t add_development_line(const char* text);
+    // Appends the team's standing offers that were made today (CONTRACT_OFFER*).
+    void collect_todays_contract_offers(PTRARRAY* list, int32_t for_team_id) const;
 
     // --- names, links and page names (team_names.cpp) ---
     // "team_<id>.html" in the team module's name buffer; the number of characters.

@@ -55,6 +55,9 @@ struct TEAM_STRATEGY;
 // The situation-strategy record of a team: 23 tendencies, -5 (never) upward.
 using SITUATION_STRATEGY = TEAM_STRATEGY;
 
+// The live screen's pitch-by-pitch switch; a new game starts in the mode it shows.
+extern uint8_t game_pitch_by_pitch_switch;
+
 constexpr int32_t GAME_SIDES = 2;
 constexpr int32_t GAME_LINEUP_SPOTS = 9;
 constexpr int32_t GAME_POSITION_CODES = 11; // game_position_player by code 0..10
@@ -181,6 +184,12 @@ class GAME final : public DATA_DEVICE_CLIENT
     // 0 vs a right-handed pitcher, 1 vs a left-hander, plus 2 with the designated hitter,
     // judged from the other side's current pitcher.
     int32_t get_lineup_kind(int32_t side) const;
+    // A generated player for a team that has nobody left for the position; his id, or
+    // -1 when none could be made.
+    int32_t create_emergency_player(int32_t side, int32_t position);
+    // A utility player of the depth chart starts in place of the regular of entry j when
+    // his start frequency says so (or the regular is tired); true when he did.
+    bool try_utility_start(int32_t side, int32_t j);
 
     // --- substitutions (game_substitutions.cpp) ---
     PLAYER* choose_substitute(int32_t side, int32_t position, bool allow_fallback);
