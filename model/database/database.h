@@ -264,6 +264,12 @@ class DATABASE : public DATA_DEVICE_CLIENT
     PTRARRAY almanac_files{10}; // KWEL_STRING*, owned
     uint8_t copy_report_files = 0;
     int32_t file_byte_order = 0;
+    // The defence's changes to balls in play, counted for tuning the engine; nothing
+    // reads them in the program. Not stored.
+    int32_t defense_outs_to_hits[5] = {}; // by range class 0..4
+    int32_t defense_hits_to_outs[5] = {}; // by range class 0..4
+    int32_t wind_home_runs = 0;           // fly outs the wind carried out
+    int32_t wind_held_balls = 0;          // home runs the wind held in the park
 
     // --- data-file header (every data file of a saved game but world.dat) ---
     // Writes the 172-byte header at the file's position (straight after the marker).

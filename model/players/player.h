@@ -90,6 +90,7 @@ PLAYER_FATIGUE_LOOKUP install_player_fatigue_lookup(PLAYER_FATIGUE_LOOKUP lookup
 
 // The player's state in the game being played. The game engine owns its meaning;
 // it is zeroed at construction and at the end of every game.
+class PLAYER;
 struct PLAYER_GAME_BLOCK
 {
     uint8_t game_position = 0;      // position held now, 0 = none
@@ -98,6 +99,36 @@ struct PLAYER_GAME_BLOCK
     uint8_t used_in_current_game = 0;
     uint8_t injured_today = 0;
     int16_t substitution_order = 0; // 0 for a starter, else the order he came into the game
+    // The game engine's state of the game being played: lineups, substitutions, pitching
+    // changes, warm-ups and leader ranks (in_starting_lineup is its game_started,
+    // used_in_current_game game_entered, game_positions game_positions_played and
+    // substitution_order game_entry_order).
+    PLAYER* game_responsible_pitcher = nullptr; // as a runner: charged if he scores
+    int16_t game_fielding_rating[9] = {};          // positions 1..9, scaled by experience
+    int16_t game_fielding_rating_unscaled[9] = {}; // the same without the scaling
+    int16_t game_entry_position = 0;
+    int16_t game_entry_inning = 0;
+    int32_t game_replaced_player = 0; // id of the player he replaced in the batting order
+    double game_readiness = 0.0;      // percent at construction, 100 fully rested
+    uint8_t game_tired = 0;
+    int16_t game_pitch_limit = 0;
+    int16_t game_pitches_thrown = 0;
+    uint8_t game_closer_situation = 0;
+    uint8_t game_save_opportunity[2] = {}; // [0] entered with one, [1] still holds it
+    uint8_t game_inherited_runners = 0;
+    uint8_t game_announce_entry = 0;
+    uint8_t game_first_at_bat = 0;
+    uint8_t game_took_over_from_injured = 0;
+    uint8_t game_injured = 0; // hurt in this game, still in the lineup awaiting replacement
+    uint8_t game_faced_current_pitcher = 0; // plate appearances against the current pitcher
+    uint8_t game_season_home_runs = 0;
+    uint8_t game_plate_appearances = 0;
+    uint8_t game_pa_flags[3] = {}; // per-plate-appearance flags, cleared for each batter
+    uint8_t game_warming_up = 0;
+    uint8_t game_warmed_up = 0;
+    uint8_t game_warm_up_count = 0; // 0..20
+    uint8_t game_leader_rank[10] = {}; // 1..5 per leader category, 0 none
+    int16_t game_strikes_thrown = 0; // pitches but balls thrown in this game
 };
 
 class PLAYER : public PERSON

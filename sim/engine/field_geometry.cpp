@@ -1,0 +1,244 @@
+#include "sim/engine/field_geometry.h"
+
+#include "model/world/park.h"
+#include "sim/engine/hit_location_vocabulary.h"
+#include "sim/engine/landing_boxes.h"
+#include "util/random_numbers.h"
+
+int32_t get_location_zone_fielder(int32_t code)
+{
+    // The first code of each fielder's zone, pitcher to right fielder.
+    constexpr int32_t zone_starts[9] = {HL_13, HL_23, HL_3, HL_4, HL_5, HL_6, HL_78D, HL_89D, HL_9D};
+    if (code == HL_2F)
+        return 2;
+    if (code < 0 || code > HIT_LOCATION_LAST_IN_PLAY)
+        return 0;
+    int32_t fielder = 1;
+    while (fielder < 9 && code >= zone_starts[fielder])
+        fielder++;
+    return fielder;
+}
+
+int32_t get_location_depth_class(int32_t code)
+{
+    if (code < 0 || code >= HIT_LOCATION_CODES)
+        return 0;
+    const int32_t depth = hit_location_info[code].depth_class;
+    if (depth == DEPTH_CLASS_DEEP_OR_FENCE)
+        return get_random_number(4) == 1 ? 3 : 4;
+    return depth;
+}
+
+bool is_foul_location(int32_t code)
+{
+    return code >= 0 && code < HIT_LOCATION_CODES && hit_location_info[code].foul;
+}
+
+bool is_left_side_location(int32_t code)
+{
+    return code == HL_15 || code == HL_15S || (code >= HL_5 && code <= HL_7S) || (code >= HL_8LD && code <= HL_8LXD);
+}
+
+bool is_right_side_location(int32_t code)
+{
+    return code == HL_13 || code == HL_13S || (code >= HL_3 && code <= HL_4S) || (code >= HL_89D && code <= HL_89XD) ||
+           (code >= HL_8RD && code <= HL_9S);
+}
+
+int32_t get_ground_ball_through_location(int32_t code)
+{
+    switch (code)
+    {
+    case HL_13:
+    case HL_13S:
+    case HL_23:
+    case HL_2LF:
+    case HL_2R:
+    case HL_2RF:
+    case HL_34S:
+        return HL_34D;
+    case HL_15:
+    case HL_15S:
+    case HL_25F:
+    case HL_56S:
+    case HL_5SF:
+        return HL_56D;
+    case HL_23F:
+    case HL_3S:
+    case HL_3SF:
+        return HL_3D;
+    case HL_25:
+    case HL_2L:
+    case HL_5S:
+        return HL_5D;
+    case HL_4MS:
+    case HL_4S:
+        return HL_4MD;
+    case HL_6MS:
+        return HL_6MD;
+    case HL_6S:
+        return HL_6D;
+    default:
+        return code;
+    }
+}
+
+int32_t get_infield_hit_chance(int32_t speed, bool batter_bats_left)
+{
+    const int32_t chance = 2 * speed + (batter_bats_left ? 40 : 0);
+    return chance < 10 ? 10 : chance;
+}
+
+BUNT_PLACEMENT draw_bunt_placement()
+{
+    struct BUNT_ROW
+    {
+        int32_t fielder;
+        int32_t count;
+        int32_t codes[4];
+    };
+    constexpr BUNT_ROW pitcher = {1, 4, {HL_13, HL_13S, HL_15, HL_15S}};
+    constexpr BUNT_ROW catcher = {2, 4, {HL_23, HL_25, HL_2L, HL_2R}};
+    constexpr BUNT_ROW first_base = {3, 3, {HL_34S, HL_3L, HL_3S}};
+    constexpr BUNT_ROW second_base = {4, 3, {HL_4MS, HL_4S, HL_34S}};
+    constexpr BUNT_ROW shortstop = {6, 3, {HL_56S, HL_6MS, HL_6S}};
+    constexpr BUNT_ROW third_base = {5, 3, {HL_56S, HL_5L, HL_5S}};
+    const int32_t r = get_random_number(1936);
+    const BUNT_ROW* row = &third_base;
+    if (r < 1037)
+        row = &pitcher;
+    else if (r < 1273)
+        row = &catcher;
+    else if (r < 1527)
+        row = &first_base;
+    else if (r < 1557)
+        row = &second_base;
+    else if (r > 1906)
+        row = &shortstop;
+    BUNT_PLACEMENT placement;
+    placement.fielder = row->fielder;
+    placement.code = row->codes[get_random_number(row->count) - 1];
+    return placement;
+}
+
+namespace field_geometry_impl
+{
+void start_at_home_plate(const PARK& park, BALL_FLIGHT* flight)
+{
+    flight->home_plate_x = park.ball_location_x[HL_HP];
+    flight->home_plate_y = park.ball_location_y[HL_HP];
+    flight->start_x = flight->home_plate_x;
+    flight->start_y = flight->home_plate_y;
+}
+
+// The drawn ball leaves the bat a little up and to the left of the plate's point.
+void lift_start(BALL_FLIGHT* flight)
+{
+    flight->start_x = static_cast<int16_t>(flight->start_x - 6);
+    flight->start_y = static_cast<int16_t>(flight->start_y - 6);
+}
+
+int32_t fence_x(const PARK& park, int32_t k)
+{
+    return park.ball_location_x[HL_W_LL + k];
+}
+
+int32_t fence_y(const PARK& park, int32_t k)
+{
+    return park.ball_location_y[HL_W_LL + k];
+}
+
+// Halfway from fence point a to fence point b, on the x axis.
+int32_t fence_halfway_x(const PARK& park, int32_t a, int32_t b)
+{
+    return fence_x(park, a) + (fence_x(park, b) - fence_x(park, a)) / 2;
+}
+} // namespace field_geometry_impl
+
+bool place_home_run(const PARK& park, int32_t sector, int32_t ball_distance, BALL_FLIGHT* flight)
+{
+    using namespace field_geometry_impl;
+    start_at_home_plate(park, flight);
+    if (sector < 0 || sector > 6)
+        return false;
+    // The fence stretch of the sector: from halfway to the fence point on its left to
+    // halfway to the one on its right (the lines end at their own fence points), and
+    // from the higher of the neighbouring fence points down to the lower.
+    const int32_t x_from = sector == 0 ? fence_x(park, 0) : fence_halfway_x(park, sector, sector - 1);
+    const int32_t x_to = sector == 6 ? fence_x(park, 6) : fence_halfway_x(park, sector, sector + 1);
+    int32_t y_from = 0;
+    int32_t y_extent = 0;
+    switch (sector)
+    {
+    case 0:
+        y_from = fence_y(park, 1);
+        break;
+    case 1:
+    case 2:
+        y_from = fence_y(park, sector + 1);
+        y_extent = fence_y(park, sector) - fence_y(park, sector + 1);
+        break;
+    case 3:
+        y_from = fence_y(park, 3);
+        break;
+    case 4:
+    case 5:
+        y_from = fence_y(park, sector - 1);
+        y_extent = fence_y(park, sector) - fence_y(park, sector - 1);
+        break;
+    default:
+        y_from = fence_y(park, 5);
+        break;
+    }
+    int32_t landing_x = x_from + get_random_number(x_to - x_from);
+    int32_t landing_y = y_from + get_random_number(y_extent);
+
+    // Carried past the fence: 2 pixels for a ball that just cleared it, a pixel more for
+    // every 4 feet beyond, along the line from home plate.
+    const int32_t a = (ball_distance - park.distances[sector]) / 4 + 2;
+    const double height = static_cast<double>(a) + flight->home_plate_y - landing_y;
+    const double d = height == 0.0 ? 0.0 : static_cast<double>(a) * (flight->home_plate_x - landing_x) / height;
+    landing_x += round_to_long(d);
+    landing_y -= a;
+    flight->landing_x = static_cast<int16_t>(landing_x);
+    flight->landing_y = static_cast<int16_t>(landing_y);
+    lift_start(flight);
+    return true;
+}
+
+bool place_batted_ball(const PARK& park, int32_t code, BALL_FLIGHT* flight)
+{
+    using namespace field_geometry_impl;
+    start_at_home_plate(park, flight);
+    if (code < 0 || code >= PARK_BALL_LOCATION_SLOTS)
+        return false;
+    const int32_t px = park.ball_location_x[code];
+    const int32_t py = park.ball_location_y[code];
+    flight->landing_x = static_cast<int16_t>(px);
+    flight->landing_y = static_cast<int16_t>(py);
+    if (code > 90)
+        return false;
+    if (code > HIT_LOCATION_LAST_IN_PLAY && code != HL_2F)
+    {
+        flight->landing_x = 0;
+        flight->landing_y = 0;
+    }
+    else
+    {
+        const LANDING_BOX& box = landing_boxes[code];
+        auto neighbour_x = [&](const BOX_EDGE& edge) {
+            return box_edge_names_code(edge.kind) ? park.ball_location_x[edge.value] : 0;
+        };
+        auto neighbour_y = [&](const BOX_EDGE& edge) {
+            return box_edge_names_code(edge.kind) ? park.ball_location_y[edge.value] : 0;
+        };
+        const int32_t x_from = resolve_box_edge(box.x_from, px, neighbour_x(box.x_from));
+        const int32_t x_to = resolve_box_edge(box.x_to, px, neighbour_x(box.x_to));
+        const int32_t y_from = resolve_box_edge(box.y_from, py, neighbour_y(box.y_from));
+        const int32_t y_to = resolve_box_edge(box.y_to, py, neighbour_y(box.y_to));
+        flight->landing_x = static_cast<int16_t>(x_from + get_random_number(x_to - x_from));
+        flight->landing_y = static_cast<int16_t>(y_from + get_random_number(y_to - y_from));
+    }
+    lift_start(flight);
+    return true;
+}

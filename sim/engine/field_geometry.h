@@ -1,0 +1,57 @@
+#pragma once
+// What the engine derives from a hit-location code without the game around it: the
+// fielder whose zone holds the code, its depth class, its foul flag and field side, the
+// spot behind the infielders a ground-ball single rolls to, a bunt's fielder and spot,
+// and the landing point of a ball on the park picture. The game's operations
+// (game_field_geometry.cpp) read and write their fields through these.
+#include <cstdint>
+
+class PARK;
+
+// The fielder (1..9) whose zone the code lies in; 0 for codes outside 0..77 and 86.
+int32_t get_location_zone_fielder(int32_t code);
+// The depth class of a code, drawing 3 (1 in 4) or 4 for the codes that may be either.
+int32_t get_location_depth_class(int32_t code);
+// One of the sixteen foul codes.
+bool is_foul_location(int32_t code);
+// The halves of the field a batter pulls to or hits away from: the left side holds the
+// third-base and left-field codes, the right side the first-base and right-field codes.
+// Codes around the plate and the mound (4 to 11) and above 77 belong to neither.
+bool is_left_side_location(int32_t code);
+bool is_right_side_location(int32_t code);
+// Where a ground-ball single that does not stay in the infield rolls to: the spot behind
+// the infielders in its line; codes already past them stay.
+int32_t get_ground_ball_through_location(int32_t code);
+// Out of 2000: the chance that a ground-ball single stays in the infield, from the
+// batter's speed; a batter on the left side starts a step nearer first base.
+int32_t get_infield_hit_chance(int32_t speed, bool batter_bats_left);
+
+// A bunt put in play: its fielder (1..6) and location, one draw 1..1936 and one more to
+// pick the spot among the fielder's three or four.
+struct BUNT_PLACEMENT
+{
+    int32_t fielder = 0;
+    int32_t code = 0;
+};
+BUNT_PLACEMENT draw_bunt_placement();
+
+// The points of a ball on the park picture (x to the right, y downward).
+struct BALL_FLIGHT
+{
+    int16_t home_plate_x = 0;
+    int16_t home_plate_y = 0;
+    int16_t start_x = 0; // where the drawn ball starts
+    int16_t start_y = 0;
+    int16_t landing_x = 0; // where it comes down
+    int16_t landing_y = 0;
+};
+
+// A home run: lands at a random spot of the fence stretch of its sector and is carried
+// past it by the feet it cleared the fence by. False (and only home plate and the start
+// point set) for a sector outside 0..6.
+bool place_home_run(const PARK& park, int32_t sector, int32_t ball_distance, BALL_FLIGHT* flight);
+// Any other ball: lands at a random spot of the box around its code's point. False for
+// a code the picture has no point for (below 0 or above 90): the landing point is then
+// left as it was. Home plate, the fence points and the unused codes 87 to 90 land at
+// (0, 0).
+bool place_batted_ball(const PARK& park, int32_t code, BALL_FLIGHT* flight);

@@ -1,0 +1,336 @@
+// Building a game: teams, league, park, weather, every active player's per-game state,
+// whether a box score is kept, and the league-leader ranks the commentary quotes.
+#include "sim/engine/game.h"
+
+#include <algorithm>
+
+#include "model/database/database.h"
+#include "model/players/player.h"
+#include "model/teams/team.h"
+#include "model/world/league.h"
+#include "model/world/park.h"
+#include "model/world/scheduled_game.h"
+#include "model/world/world.h"
+#include "sim/engine/game_helpers.h"
+#include "text/text_engine.h"
+#include "util/random_numbers.h"
+
+uint8_t game_pitch_by_pitch_switch = 0;
+
+namespace game_impl
+{
+// How the heat or cold of the day shortens a pitch limit; 1 between 40 and 90 degrees.
+double pitch_limit_temperature_factor(int32_t temperature)
+{
+    if (temperature > 100)
+        return 0.85;
+    if (temperature >= 96)
+        return 0.9;
+    if (temperature >= 91)
+        return 0.95;
+    if (temperature >= 40)
+        return 1.0;
+    return 0.95;
+}
+
+bool league_has_human_team(int32_t league_id)
+{
+    if (db == nullptr)
+        return false;
+    for (int32_t i = 0; i < db->teams.count; ++i)
+    {
+        const TEAM* team = static_cast<const TEAM*>(db->teams.items[i]);
+        if (team != nullptr && !team->deleted && team->league_id == league_id && team->human_team)
+            return true;
+    }
+    return false;
+}
+
+bool is_human_team(const TEAM* team)
+{
+    return team != nullptr && team->human_team != 0;
+}
+
+// A leader category: the statistic code and the value of a listed player's total.
+struct LEADER_CATEGORY
+{
+    int32_t code;
+    bool lower_is_better;
+    double (*value)(const PLAYER* player);
+};
+
+constexpr LEADER_CATEGORY leader_categories[GAME_LEADER_CATEGORIES] = {
+    {603, false, [](const PLAYER* p) { return static_cast<double>(p->pitching_stats.w); }},
+    {607, false, [](const PLAYER* p) { return static_cast<double>(p->pitching_stats.s); }},
+    {634, true, [](const PLAYER* p) { return p->pitching_stats.era; }},
+    {625, false, [](const PLAYER* p) { return static_cast<double>(p->pitching_stats.k); }},
+    {612, false, [](const PLAYER* p) { return p->pitching_stats.ip + 0.33 * p->pitching_stats.ipf; }},
+    {526, false, [](const PLAYER* p) { return p->batting_stats.avg; }},
+    {511, false, [](const PLAYER* p) { return static_cast<double>(p->batting_stats.hr); }},
+    {514, false, [](const PLAYER* p) { return static_cast<double>(p->batting_stats.rbi); }},
+    {515, false, [](const PLAYER* p) { return static_cast<double>(p->batting_stats.r); }},
+    {512, false, [](const PLAYER* p) { return static_cast<double>(p->batting_stats.sb); }},
+};
+} // namespace game_impl
+
+GAME::GAME(SCHEDULED_GAME* scheduled, GAME_OPTIONS* game_options)
+{
+    using namespace game_impl;
+    // Step 1: the lists and working lines are members, cleared by their initialisers.
+    scheduled_game = scheduled;
+    if (scheduled_game != nullptr)
+    {
+        scheduled_game->innings = 1;
+        const LEAGUE* game_league = db != nullptr ? db->get_league(scheduled_game->league_id) : nullptr;
+        league_game_logs = game_league != nullptr ? game_league->stats_detail : 0;
+    }
+
+    options = game_options;
+    if (options != nullptr)
+    {
+        dh_in_use = options->designated_hitter;
+        auto_play = options->auto_play;
+        for (int32_t side = 0; side < GAME_SIDES; ++side)
+        {
+            manual_batting[side] = options->manual_batting[side];
+            manual_positioning[side] = options->manual_positioning[side];
+            manual_pitching[side] = options->manual_pitching[side];
+            manual_substitutions[side] = options->manual_substitutions[side];
+        }
+    }
+    pitch_by_pitch_mode = game_pitch_by_pitch_switch;
+
+    if (db != nullptr && scheduled_game != nullptr)
+    {
+        teams[0] = db->get_team(scheduled_game->away_team);
+        teams[1] = db->get_team(scheduled_game->home_team);
+        if (teams[1] != nullptr)
+            league = db->get_league(teams[1]->league_id);
+    }
+
+    if (db != nullptr)
+    {
+        park = options != nullptr ? db->get_park(options->park_id) : nullptr;
+        if (park == nullptr && db->parks.count > 0)
+            park = static_cast<PARK*>(db->parks.items[0]);
+    }
+    if (park != nullptr && !auto_play)
+        park->load_picture(scheduled_game != nullptr && scheduled_game->time > 1899);
+
+    temperature = get_random_number(3) + 73;
+    compute_temperature();
+    attendance = 30000 + get_random_number(10000);
+
+    const LEAGUE* parent_league =
+        league != nullptr && league->parent_league_id != 0 && db != nullptr ? db->get_league(league->parent_league_id)
+                                                                            : nullptr;
+    const double relief_endurance = std::min(league != nullptr ? league->league_totals_mod_rp_endurance : 1.0, 4.0);
+    const double heat_factor = pitch_limit_temperature_factor(temperature);
+    const int32_t league_id = league != nullptr ? league->league_id : 0;
+
+    for (int32_t side = 0; side < GAME_SIDES; ++side)
+    {
+        seven_day_lineup_used[side] = 0;
+        pitchers_on_roster[side] = 0;
+        double_plays_turned[side] = 0;
+        pitcher_spot_hit_for[side] = 0;
+        warming_pitchers[side][0] = warming_pitchers[side][1] = 0;
+        pitcher_spot[side] = -1;
+
+        TEAM* team = teams[side];
+        if (team == nullptr)
+            continue;
+        if (parent_league != nullptr && parent_league->rules_allow_ghost_players)
+        {
+            // MERGE-PENDING: team->fill_with_ghost_players();
+        }
+        team->build_active_roster_player_list();
+
+        for (int32_t i = 0; i < team->player_list.count; ++i)
+        {
+            PLAYER* player = game_helpers::active_player(team, i);
+            if (player == nullptr)
+                continue;
+            player->game = PLAYER_GAME_BLOCK{};
+            if (player->position == POSITION_PITCHER)
+                ++pitchers_on_roster[side];
+            player->total_batting_stats_this_season(league_id, 0, 0, 1, -1);
+            player->game.game_season_home_runs = static_cast<uint8_t>(std::clamp(player->batting_stats.hr, 0, 255));
+            const PLAYER_FATIGUE fatigue = player->get_fatigue(false);
+            int32_t limit = round_to_long(relief_endurance * fatigue.current);
+            if (heat_factor != 1.0)
+                limit = round_to_long(heat_factor * limit);
+            player->game.game_pitch_limit = static_cast<int16_t>(std::clamp(limit, 0, 32767));
+            player->game.game_tired = fatigue.tired ? 1 : 0;
+            player->game.game_readiness = fatigue.percent;
+            for (int16_t p = 1; p <= 9; ++p)
+            {
+                player->game.game_fielding_rating[p - 1] = player->get_fielding_rating_at(p, true);
+                player->game.game_fielding_rating_unscaled[p - 1] = player->get_fielding_rating_at(p, false);
+            }
+        }
+
+        for (TEAM_LINEUP_SPOT& entry : team->game_lineup)
+            entry = TEAM_LINEUP_SPOT{};
+        std::fill(std::begin(team->game_position_player), std::end(team->game_position_player), nullptr);
+        team->game_starting_pitcher_id = 0;
+        substitution_count[side] = 0;
+    }
+
+    infield_positioning = outfield_positioning = 1;
+    pitching_decision = batting_decision = 1;
+    mound_visit_made[0] = mound_visit_made[1] = 0;
+    not_started = 1;
+
+    if (!auto_play && g_text_engine != nullptr)
+        g_text_engine->reset_text_usage();
+
+    // team_played_on starts clear (member initialiser).
+
+    const WORLD* world = db != nullptr ? db->world : nullptr;
+    const int32_t setting = world != nullptr ? world->box_scores_from : 0;
+    if (!auto_play || (scheduled_game != nullptr && scheduled_game->game_type == GAME_TYPE_ALL_STAR) || setting == 0)
+        box_score_wanted = 1;
+    else if (setting == 1)
+        box_score_wanted = league_has_human_team(league_id) ? 1 : 0;
+    else if (setting == 2)
+    {
+        for (const TEAM* team : teams)
+            if (team != nullptr && (is_human_team(team) || is_human_team(team->get_parent_team(db))))
+                box_score_wanted = 1;
+    }
+    else if (setting == 3)
+        box_score_wanted = is_human_team(teams[0]) || is_human_team(teams[1]) ? 1 : 0;
+
+    if (box_score_wanted)
+        rank_league_leaders();
+}
+
+GAME::~GAME()
+{
+    for (int32_t i = 0; i < pitches.count; ++i)
+        delete static_cast<PITCH*>(pitches.items[i]);
+    pitches.clear();
+    delete current_pitch;
+    current_pitch = nullptr;
+}
+
+void GAME::rank_league_leaders()
+{
+    using namespace game_impl;
+    if (league == nullptr || league->league_state < 2 || db == nullptr)
+        return;
+    int32_t first = 0;
+    int32_t last = 0;
+    bool any = false;
+    for (const TEAM* team : teams)
+    {
+        if (team == nullptr)
+            continue;
+        const int32_t index = db->get_team_sub_league_index(team->team_id);
+        first = any ? std::min(first, index) : index;
+        last = any ? std::max(last, index) : index;
+        any = true;
+    }
+    if (!any)
+        return;
+
+    PTRARRAY list;
+    for (int32_t sub_league = first; sub_league <= last; ++sub_league)
+    {
+        for (int32_t category = 0; category < GAME_LEADER_CATEGORIES; ++category)
+        {
+            const LEADER_CATEGORY& row = leader_categories[category];
+            league->build_leader_list(&list, row.code, sub_league, 0, 0, 0, false);
+            int32_t rank = 0;
+            double previous = row.lower_is_better ? 0.0 : 1000.0;
+            for (int32_t i = 0; i < list.count; ++i)
+            {
+                PLAYER* player = static_cast<PLAYER*>(list.items[i]);
+                player->sort_value = row.value(player);
+                const bool worse = row.lower_is_better ? player->sort_value > previous : player->sort_value < previous;
+                if (worse)
+                    ++rank;
+                previous = player->sort_value;
+                if (rank > 5)
+                    break;
+                player->game.game_leader_rank[category] = static_cast<uint8_t>(rank);
+            }
+        }
+    }
+}
+
+void GAME::compute_temperature()
+{
+    // No park to read, or a dome: room temperature and still air.
+    if (park == nullptr || park->type == PARK_TYPE_DOME)
+    {
+        temperature = 75;
+        wind_speed = 0;
+        wind_direction = 0;
+        weather = 0;
+        roof_closed = 0;
+        return;
+    }
+
+    int32_t month = 1;
+    int32_t day = 15;
+    if (db != nullptr && db->world != nullptr && db->world->date.is_set())
+    {
+        month = db->world->date.get_month();
+        day = db->world->date.get_day();
+    }
+    month = std::clamp(month, 1, 12);
+    const int32_t m = month - 1;
+    int32_t base = park->temperature[m];
+    if (day <= 5)
+        base = (park->temperature[(m + 11) % 12] + park->temperature[m]) / 2;
+    else if (day >= 25)
+        base = (park->temperature[m] + park->temperature[(m + 1) % 12]) / 2;
+    temperature = base - 6 + get_random_number(11);
+    if ((month <= 5 || month == 12) && get_random_number(3) == 1)
+        temperature -= get_random_number(5);
+    if (scheduled_game != nullptr && scheduled_game->time > 1899)
+        temperature -= 5 + get_random_number(3);
+
+    if (park->wind > 0)
+    {
+        wind_speed = park->wind - 2 + get_random_number(3);
+        if (get_random_number(4) == 1)
+            wind_speed += get_random_number(10);
+        if (get_random_number(3) == 1)
+            wind_direction = park->wind_direction;
+        else if (!get_random_bool())
+            wind_direction = get_random_number(8) - 1;
+        else
+            wind_direction = park->wind_direction - 2 + get_random_number(3);
+        if (wind_direction < 0)
+            wind_direction = 7;
+        else if (wind_direction > 7)
+            wind_direction = 0;
+    }
+
+    const int32_t rain_chance = park->rain[m];
+    const int32_t r = get_random_number(100);
+    if (r <= round_to_long(1.5 * rain_chance))
+        weather = 4;
+    else if (r <= 4 * rain_chance)
+        weather = 3;
+    else if (get_random_bool())
+        weather = 2;
+    else
+    {
+        weather = 1;
+        temperature += temperature / 10;
+    }
+    roof_closed = 0;
+
+    if (weather == 4 && park->type == PARK_TYPE_RETRACTABLE_ROOF)
+    {
+        roof_closed = 1;
+        wind_speed = 0;
+        wind_direction = 0;
+        weather = 0;
+        temperature = (temperature + 150) / 3;
+    }
+}

@@ -1,0 +1,415 @@
+#pragma once
+// One baseball game while it is simulated: the scheduled game it plays, its options,
+// both teams, the situation on the field, who played where, and the working values the
+// play engine passes between its steps. A GAME is never stored; what persists are the
+// statistics, the box score, the game log and the replay.
+//
+// Sides: every per-side array is indexed 0 the visitors, 1 the home team.
+// Positions are PLAYER_POSITION codes (1 pitcher .. 9 right field, 10 designated hitter);
+// in a lineup entry 11 is a pinch hitter and 12 a pinch runner without a defensive
+// position yet, 0 no position.
+//
+// The per-game state of the players and teams lives in PLAYER::game (PLAYER_GAME_BLOCK)
+// and in TEAM's game_lineup, game_position_player and game_starting_pitcher_id. A
+// game's players are the teams' working lists of active players (TEAM::player_list).
+//
+// Names used elsewhere for the same fields: pitcher is current_pitcher, batter is
+// current_batter, runner_on_first/second/third are runner_on[0..2],
+// pitcher_batting_slot is pitcher_spot, batting_order_spot is lineup_spot,
+// pending_pinch_hitter is chosen_substitute, pitcher_needed is pitcher_spot_hit_for,
+// ball_location is hit_location, ball_difficulty is range_class, fielder_position is
+// fielder, throw_target_position is second_fielder, converging_fielder_position is
+// backup_fielder, retrieving_fielder_position is retrieving_outfielder,
+// deflecting_fielder_position is beaten_infielder, field_direction is ball_sector,
+// flyball_depth is ball_depth, groundball_direction/depth are infield_lane/depth,
+// hr_distance is ball_distance, lead_state is lead_side, fielded_pa_outcome is
+// drawn_pa_outcome, borderline_pitch is pitch_on_edge, wind_effect is wind_play,
+// pitching_strategy/batting_strategy are pitching_decision/batting_decision,
+// double_plays is double_plays_turned, dh_used is dh_in_use, injury_activity is
+// injury_text, scored_runners is pending_runs, pending_sound_cues is pending_cues,
+// use_warmup_rule is GAME_OPTIONS::live_display; on the player, in_starting_lineup,
+// used_in_current_game and game_positions are game_started, game_entered and
+// game_positions_played, substitution_order is game_entry_order, times_faced_pitcher is
+// game_faced_current_pitcher, readiness/tired/pitch_limit/pitches_this_game are
+// game_readiness/game_tired/game_pitch_limit/game_pitches_thrown, warmed_up is
+// game_warmed_up, and matchup_seed and pitch_mix_number are hidden_value_1 and
+// hidden_value_2.
+#include <cstdint>
+
+#include "model/players/basic_batting_stats.h"
+#include "model/players/basic_fielding_stats.h"
+#include "model/players/basic_pitching_stats.h"
+#include "model/players/player_ratings.h"
+#include "model/players/short_batting_stats.h"
+#include "platform/data_device_client.h"
+#include "platform/kwel_string.h"
+#include "platform/ptrarray.h"
+
+class LEAGUE;
+class PARK;
+class PLAYER;
+class SCHEDULED_GAME;
+class TEAM;
+struct TEAM_STRATEGY;
+
+// The situation-strategy record of a team: 23 tendencies, -5 (never) upward.
+using SITUATION_STRATEGY = TEAM_STRATEGY;
+
+// The live screen's pitch-by-pitch switch; a new game starts in the mode it shows.
+extern uint8_t game_pitch_by_pitch_switch;
+
+constexpr int32_t GAME_SIDES = 2;
+constexpr int32_t GAME_LINEUP_SPOTS = 9;
+constexpr int32_t GAME_POSITION_CODES = 11; // game_position_player by code 0..10
+constexpr uint8_t GAME_POSITION_DH = 10;
+constexpr uint8_t GAME_POSITION_PINCH_HITTER = 11;
+constexpr uint8_t GAME_POSITION_PINCH_RUNNER = 12;
+constexpr int32_t GAME_LEADER_CATEGORIES = 10;
+
+// PA_OUTCOME, the outcome class of a plate appearance.
+enum PA_OUTCOME : int32_t
+{
+    PA_OUTCOME_NONE = -1,
+    PA_STRIKEOUT = 1,
+    PA_WALK = 2,
+    PA_OUT_IN_PLAY = 3,
+    PA_GROUND_OUT = 4,
+    PA_AIR_OUT = 5, // fly, line or pop out
+    PA_SINGLE = 6,
+    PA_DOUBLE = 7,
+    PA_TRIPLE = 8,
+    PA_HOME_RUN = 9,
+    PA_HIT_BY_PITCH = 10,
+    PA_CATCHERS_INTERFERENCE = 11,
+};
+
+// GAME_TYPE of the scheduled game.
+enum GAME_TYPE : int16_t
+{
+    GAME_TYPE_REGULAR_SEASON = 0,
+    GAME_TYPE_EXHIBITION = 1,
+    GAME_TYPE_SPRING_TRAINING = 2,
+    GAME_TYPE_PLAYOFF = 3,
+    GAME_TYPE_ALL_STAR = 4,
+};
+
+// RELIEVER_NEED: the kind of reliever the situation calls for.
+enum RELIEVER_NEED : int32_t
+{
+    RELIEVER_ANYONE = 0,
+    RELIEVER_MOP_UP = 1,
+    RELIEVER_MIDDLE = 2,
+    RELIEVER_SETUP = 3,
+    RELIEVER_CLOSER = 4,
+};
+
+// What the builder of a game decides about it. Never stored; owned by the builder.
+class GAME_OPTIONS final : public DATA_DEVICE_CLIENT
+{
+  public:
+    bool get_from_data_device(DATA_DEVICE*) override { return true; }
+    bool put_to_data_device(DATA_DEVICE*) override { return true; }
+
+    uint8_t manual_lineup[GAME_SIDES] = {};        // lineup and starter chosen by a human
+    uint8_t manual_batting[GAME_SIDES] = {};       // batting and running decisions by a human
+    uint8_t manual_positioning[GAME_SIDES] = {};   // defensive positioning by a human
+    uint8_t manual_pitching[GAME_SIDES] = {};      // pitching decisions by a human
+    uint8_t manual_substitutions[GAME_SIDES] = {}; // changes and substitutions by a human
+    uint8_t designated_hitter = 0;
+    uint8_t auto_play = 0;    // the computer manages both sides and nothing is shown
+    uint8_t live_display = 0; // shown on the live game screen (bullpens warm up visibly)
+    int32_t park_id = 0;
+};
+
+// One pitch. Never stored.
+class PITCH final : public DATA_DEVICE_CLIENT
+{
+  public:
+    bool get_from_data_device(DATA_DEVICE*) override { return true; }
+    bool put_to_data_device(DATA_DEVICE*) override { return false; }
+
+    // Places x and y inside the cell of row and column; true when it put the point on
+    // an edge of the strike zone.
+    bool set_location();
+
+    int32_t pitch_type = 1; // 1 fastball .. 12 knuckle curve
+    int32_t column = 3;     // 0..6 across the plate from a left-side batter's side
+    int32_t row = 4;        // 0 (in the dirt) .. 7 (highest)
+    int32_t x = 0;
+    int32_t y = 0;
+    uint8_t speed = 0; // miles per hour, 0 not set
+    uint8_t is_strike = 0;
+    int32_t result = 0; // 0 ball, 1 swinging strike, 2 called strike, 3 foul, 4 in play
+};
+
+// Pitch result codes.
+constexpr int32_t PITCH_BALL = 0;
+constexpr int32_t PITCH_SWINGING_STRIKE = 1;
+constexpr int32_t PITCH_CALLED_STRIKE = 2;
+constexpr int32_t PITCH_FOUL = 3;
+constexpr int32_t PITCH_IN_PLAY = 4;
+
+class GAME final : public DATA_DEVICE_CLIENT
+{
+  public:
+    // Builds the game of a scheduled game. Nothing fails: missing teams, league or park
+    // leave null pointers.
+    GAME(SCHEDULED_GAME* scheduled, GAME_OPTIONS* game_options);
+    // Deletes the pitches it owns.
+    ~GAME();
+    GAME(const GAME&) = delete;
+    GAME& operator=(const GAME&) = delete;
+
+    bool get_from_data_device(DATA_DEVICE*) override { return true; }
+    bool put_to_data_device(DATA_DEVICE*) override { return true; }
+
+    // --- construction (game.cpp) ---
+    // Ranks the players of the game's sub-leagues in the ten leader categories.
+    void rank_league_leaders();
+    // Temperature, wind and weather from the park, the date and the start time.
+    void compute_temperature();
+
+    // --- starting pitchers and lineups (game_lineups.cpp) ---
+    void choose_rotation_starter(int32_t side);
+    void choose_starting_pitcher(int32_t side);
+    // A player id for the position, -1 when the team has nobody at all; may create an
+    // emergency player.
+    int32_t choose_player_for_position(int32_t side, int32_t position);
+    void set_game_lineup(int32_t side);
+    void build_lineup(int32_t side);
+    void rest_regulars(int32_t side);
+    bool is_utility_start_due(int32_t side, PLAYER* player, int32_t position, int32_t n);
+    void put_in_starting_pitchers();
+    void put_lineups_in_game();
+    // 0 vs a right-handed pitcher, 1 vs a left-hander, plus 2 with the designated hitter,
+    // judged from the other side's current pitcher.
+    int32_t get_lineup_kind(int32_t side) const;
+    // A generated player for a team that has nobody left for the position; his id, or
+    // -1 when none could be made.
+    int32_t create_emergency_player(int32_t side, int32_t position);
+    // A utility player of the depth chart starts in place of the regular of entry j when
+    // his start frequency says so (or the regular is tired); true when he did.
+    bool try_utility_start(int32_t side, int32_t j);
+
+    // --- substitutions (game_substitutions.cpp) ---
+    PLAYER* choose_substitute(int32_t side, int32_t position, bool allow_fallback);
+    PLAYER* choose_pinch_hitter(int32_t side);
+    void make_defensive_replacements(int32_t side);
+
+    // --- pitching changes and injury replacements (game_pitching_changes.cpp) ---
+    void change_pitcher(int32_t side, PLAYER* pitcher, bool allow_double_switch);
+    PLAYER* choose_reliever(int32_t side);
+    int32_t get_reliever_role_needed(int32_t side);
+    PLAYER* choose_reliever_by_role(int32_t side, int32_t need);
+    PLAYER* choose_matchup_reliever(int32_t side);
+    bool try_double_switch(int32_t side, PLAYER* pitcher);
+    void replace_injured_player(int32_t side, PLAYER* player);
+    void replace_injured_pitcher(int32_t side);
+
+    // --- game state (game_state.cpp) ---
+    bool is_game_over() const;
+    bool check_game_over();
+    void next_batter();
+    bool validate_lineup(int32_t side, bool players_only);
+    int32_t find_uncovered_position(int32_t side) const;
+    void update_bullpen_warmup(bool six_steps);
+    void set_batter_side();
+    static int32_t get_batting_order_distance(int32_t from_spot, int32_t to_spot);
+    static int32_t add_batting_order_spots(int32_t spot, int32_t n);
+    void update_lead_and_pitchers_of_record();
+    // Runs of a side on the line score, and the side's lead over the other.
+    int32_t get_runs(int32_t side) const;
+    int32_t get_lead(int32_t side) const;
+    int32_t count_runners_on_base() const;
+    int32_t get_inning() const;
+    int16_t get_game_type() const;
+    // The player of a side's lineup entry (null when empty or unknown).
+    PLAYER* get_lineup_player(int32_t side, int32_t spot) const;
+
+    // ==== ball in play, pitch location, matchup odds, situation queries ====
+    // (field geometry, fielder choice and the defence, pitch location, matchup odds and
+    // condition modifiers, the computer manager's situation queries: declared here by
+    // their own source files)
+
+    // --- field geometry (game_field_geometry.cpp) ---
+    // Mirror hit_location when the ball went to the side the batter does not pull
+    // (resp. does pull); a right-side batter pulls to the left side.
+    void turn_location_to_pull_side();
+    void turn_location_to_opposite_field();
+    // The depth class 0..4 of hit_location (a draw where it may be deep or at the fence).
+    int32_t get_depth_class() const;
+    void set_infield_lane_and_depth();
+    // hit_location is one of the foul codes.
+    bool is_foul_location() const;
+    // The fielder whose zone hit_location lies in, 0 outside the zones.
+    int32_t get_location_zone_fielder() const;
+    // A ground-ball single: does it stay in the infield? Sets ball_stays_infield.
+    bool decide_infield_hit();
+    // A ground-ball single that did not stay in the infield rolls behind the infielders.
+    void send_ground_ball_through();
+    void choose_bunt_fielder_and_location();
+    // Start and landing points of the current ball on the park picture; of code when
+    // use_given_code is set, else of hit_location (a home run is carried past the fence).
+    void compute_landing_point(bool use_given_code, int32_t code);
+
+    // --- fielder choice and the defence (game_fielder_choice.cpp) ---
+    void choose_fielder();
+    bool choose_shift_fielder();
+    void classify_ball_in_play();
+    void classify_fielder_range();
+    void assign_cover_and_relay();
+    bool is_fielder_drawn_in(int32_t position) const;
+    bool is_wind_blowing_in() const;
+    bool is_wind_blowing_out() const;
+    // The defence may turn the drawn outcome around; true when it changed anything.
+    bool apply_defense();
+    // The fielding side's player at position 1..10; null when nobody is there.
+    PLAYER* get_fielding_player(int32_t position) const;
+
+    // --- pitch location (game_pitch_location.cpp) ---
+    // Location class 0 (clearly outside) .. 4 (over the plate, aimed at the middle).
+    void choose_pitch_location(int32_t location_class);
+    // Files the pitch in flight into the count, the players' lines and pitches.
+    void count_finished_pitch();
+    void free_pitches();
+
+    // --- matchup odds and condition modifiers (game_matchup_odds.cpp) ---
+    void apply_batter_condition();
+    void apply_pitcher_condition();
+    int32_t get_pitcher_fatigue_grade() const;
+
+    // --- situation queries of the computer manager (game_situation.cpp) ---
+    bool is_leading_by_at_most(int32_t side, int32_t n) const;
+    bool is_save_situation(int32_t side, int32_t n) const;
+    bool is_closer_situation(int32_t side, bool home_flag) const;
+    bool is_pitcher_near_limit(const PLAYER* pitcher, int32_t n, int32_t inning) const;
+    SITUATION_STRATEGY* get_situation_strategy(int32_t side) const;
+    int32_t get_due_batter_side() const;
+    int32_t get_next_batters_side() const;
+    PLAYER* get_on_deck_batter(int32_t side) const;
+    bool is_batter_better_than_next(int32_t t) const;
+    // kind 0 any bench player, 1 a reliever, 2..10 a player for that position (10 the
+    // designated hitter).
+    bool is_substitute_available(int32_t side, int32_t kind) const;
+
+    // ==== end of ball in play, pitch location, matchup odds, situation queries ====
+
+    // --- fields, in the order of the record ---
+    SCHEDULED_GAME* scheduled_game = nullptr;
+    GAME_OPTIONS* options = nullptr; // owned by the builder
+    uint8_t not_started = 1;         // lineup changes before the first pitch count nothing
+    TEAM* teams[GAME_SIDES] = {};
+    PTRARRAY pitchers_used[GAME_SIDES];                // PLAYER*, the starter first
+    PTRARRAY spot_history[GAME_SIDES][GAME_LINEUP_SPOTS]; // PLAYER*, holders of a spot
+    PTRARRAY pitches;                                  // PITCH*, owned
+    PTRARRAY pending_runs;                             // PLAYER* crossing the plate now
+    PTRARRAY pbp_lines;                                // GAME_PBP*, commentary
+    KWEL_STRING injury_text;
+    uint8_t box_score_wanted = 0;
+    uint8_t team_played_on[GAME_SIDES][32][13] = {}; // by day 0..31 and month 0..12
+    uint8_t dh_in_use = 0;
+    uint8_t dh_injured = 0;
+    uint8_t run_to_batter_end[2] = {};
+    uint8_t run_to_inning_end = 0;
+    uint8_t auto_play = 0;
+    uint8_t manual_batting[GAME_SIDES] = {};
+    uint8_t manual_positioning[GAME_SIDES] = {};
+    uint8_t manual_pitching[GAME_SIDES] = {};
+    uint8_t manual_substitutions[GAME_SIDES] = {};
+    uint8_t game_over = 0;
+    uint8_t ball_stays_infield = 0;
+    uint8_t pitcher_spot_hit_for[GAME_SIDES] = {};
+    uint8_t seven_day_lineup_used[GAME_SIDES] = {};
+    uint8_t series_sweep_pending = 0;
+    uint8_t roof_closed = 0;
+    uint8_t wind_play = 0;
+    int32_t weather = 0;        // 0 roof closed or dome, 1 clear, 2 partly cloudy, 3 cloudy, 4 rain
+    int32_t wind_speed = 0;     // mph
+    int32_t wind_direction = 0; // 0 out to left .. 7 right to left
+    int32_t temperature = 0;    // degrees Fahrenheit
+    int32_t delay_minutes = 0;
+    int32_t crowd_mood = 0;
+    int32_t crowd_mood_extra = 0;
+    int32_t crowd_level = 0;
+    PTRARRAY pending_cues;
+    uint8_t pitch_by_pitch_mode = 0;
+    uint8_t mound_visit_made[GAME_SIDES] = {};
+    PLAYER* current_pitcher = nullptr;
+    PLAYER* current_batter = nullptr;
+    PLAYER* runner_on[3] = {};
+    PLAYER* runners_before_pitch[3] = {};
+    PLAYER* winning_pitcher_candidate = nullptr;
+    PLAYER* losing_pitcher_candidate = nullptr;
+    PLAYER* chosen_substitute = nullptr;
+    LEAGUE* league = nullptr;
+    PARK* park = nullptr;
+    PITCH* current_pitch = nullptr;
+    int16_t ball_start_x = 0;
+    int16_t ball_start_y = 0;
+    int16_t home_plate_x = 0;
+    int16_t home_plate_y = 0;
+    int16_t landing_x = 0;
+    int16_t landing_y = 0;
+    KWEL_STRING double_play_text[GAME_SIDES];
+    KWEL_STRING triple_play_text[GAME_SIDES];
+    int16_t batting_side = 0;
+    int16_t fielding_side = 1;
+    int16_t pitcher_spot[GAME_SIDES] = {-1, -1}; // the pitcher's batting spot, -1 none
+    int16_t outs = 0;
+    int16_t lineup_spot[GAME_SIDES] = {};
+    int16_t balls = 0;
+    int16_t strikes = 0;
+    // Count and line snapshot taken before each pitch.
+    int16_t pitch_start_balls = 0;
+    int16_t pitch_start_strikes = 0;
+    int16_t pitch_start_hits[GAME_SIDES] = {};
+    int16_t pitch_start_errors[GAME_SIDES] = {};
+    int16_t lead_side = 2; // 0 visitors lead, 1 home leads, 2 tied
+    int16_t substitution_count[GAME_SIDES] = {};
+    int16_t pitchers_on_roster[GAME_SIDES] = {};
+    int32_t warming_pitchers[GAME_SIDES][2] = {}; // ids, 0 none
+    int32_t attendance = 0;
+    int32_t pa_outcome = PA_OUTCOME_NONE;
+    int32_t drawn_pa_outcome = 0; // pa_outcome before the defence changed it
+    int32_t pitch_result = -1;
+    int32_t league_game_logs = 0; // the league's game-log setting
+    uint8_t batter_bats_left = 0;
+    uint8_t half_inning_start = 1;
+    uint8_t runner_going[3] = {};
+    uint8_t pitch_on_edge = 0;
+    int32_t ball_type = -1;    // BALL_TYPE
+    int32_t hit_location = -1; // HIT_LOCATION code
+    int32_t range_class = 2;   // 0 right at the fielder .. 4 far away
+    int32_t fielder = 0;       // position 1..9 who plays the ball, 0 none
+    int32_t second_fielder = 0; // receiver of a throw or double-play pivot, 0 none
+    int32_t third_fielder = 0;
+    int32_t backup_fielder = -1;      // second outfielder converging, -1 none
+    int32_t retrieving_outfielder = 0;
+    int32_t beaten_infielder = 0;
+    int32_t ball_speed = 0;    // 0 soft, 1 normal, 2 hard
+    int32_t ball_sector = 0;   // FIELD_SECTOR 0..6
+    int32_t ball_depth = 0;    // depth class 0..4
+    int32_t infield_lane = 0;  // 1 third-base line .. 9 first-base line, 0 none
+    int32_t infield_depth = 0; // 0 in front of the plate .. 4 back of the dirt
+    int32_t ball_distance = 0; // feet of a home run
+    int32_t infield_positioning = 1;  // INFIELD_POSITIONING
+    int32_t outfield_positioning = 1; // OUTFIELD_POSITIONING
+    int32_t pitching_decision = 1;    // PITCHING_DECISION
+    int32_t batting_decision = 1;
+    int16_t double_plays_turned[GAME_SIDES] = {};
+    // Working statistics lines that carry single events into the players' statistics;
+    // out_credit also carries a save opportunity.
+    SHORT_BATTING_STATS work_short_batting;
+    BASIC_BATTING_STATS work_batting;
+    BASIC_PITCHING_STATS out_credit;
+    BASIC_FIELDING_STATS work_fielding;
+    // Working ratings of the plate appearance (copied for the pitcher's hand and the
+    // batter's side, then scaled by the condition modifiers).
+    BATTING_RATINGS batter_ratings;
+    PITCHING_RATINGS pitcher_ratings;
+};
+
+// Puts player into batting-order spot 0..8 of side at position (1..10, 11 pinch hitter,
+// 12 pinch runner, 0 none), with the bookkeeping of appearances, runners and the
+// pitcher's spot. A null player does nothing; a spot outside 0..8 is reported.
+void insert_player_lineup(GAME* game, int32_t side, PLAYER* player, int32_t spot, int32_t position);

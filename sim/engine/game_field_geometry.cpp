@@ -1,0 +1,95 @@
+// The GAME's side of the field geometry: the classifiers of the current ball's code,
+// the infield-hit decision, the bunt's fielder and spot, and the landing point.
+#include "model/players/player.h"
+#include "model/world/park.h"
+#include "sim/engine/field_geometry.h"
+#include "sim/engine/game.h"
+#include "sim/engine/hit_location_vocabulary.h"
+#include "util/random_numbers.h"
+
+void GAME::turn_location_to_pull_side()
+{
+    const bool away = batter_bats_left ? is_left_side_location(hit_location) : is_right_side_location(hit_location);
+    if (away)
+        hit_location = mirror_hit_location(hit_location);
+}
+
+void GAME::turn_location_to_opposite_field()
+{
+    const bool pulled = batter_bats_left ? is_right_side_location(hit_location) : is_left_side_location(hit_location);
+    if (pulled)
+        hit_location = mirror_hit_location(hit_location);
+}
+
+int32_t GAME::get_depth_class() const
+{
+    return get_location_depth_class(hit_location);
+}
+
+void GAME::set_infield_lane_and_depth()
+{
+    if (hit_location < 0 || hit_location >= HIT_LOCATION_CODES)
+    {
+        infield_lane = 0;
+        infield_depth = 2;
+        return;
+    }
+    infield_lane = hit_location_info[hit_location].lane;
+    infield_depth = hit_location_info[hit_location].infield_depth;
+}
+
+bool GAME::is_foul_location() const
+{
+    return ::is_foul_location(hit_location);
+}
+
+int32_t GAME::get_location_zone_fielder() const
+{
+    return ::get_location_zone_fielder(hit_location);
+}
+
+bool GAME::decide_infield_hit()
+{
+    const int32_t speed = current_batter != nullptr ? current_batter->running_ratings.speed : 0;
+    const int32_t chance = get_infield_hit_chance(speed, batter_bats_left != 0);
+    ball_stays_infield = get_random_number(2000) < chance ? 1 : 0;
+    // Around the plate and the mound nobody gets to the ball before the batter is safe.
+    if (hit_location >= HL_13 && hit_location <= HL_2RF)
+        ball_stays_infield = 1;
+    return ball_stays_infield != 0;
+}
+
+void GAME::send_ground_ball_through()
+{
+    hit_location = get_ground_ball_through_location(hit_location);
+    range_class = 4;
+}
+
+void GAME::choose_bunt_fielder_and_location()
+{
+    const BUNT_PLACEMENT placement = draw_bunt_placement();
+    fielder = placement.fielder;
+    hit_location = placement.code;
+    ball_speed = 0;
+    ball_type = BALL_TYPE_GROUND_BALL;
+    compute_landing_point(false, 0);
+}
+
+void GAME::compute_landing_point(bool use_given_code, int32_t code)
+{
+    if (park == nullptr)
+        return;
+    BALL_FLIGHT flight;
+    flight.landing_x = landing_x;
+    flight.landing_y = landing_y;
+    if (pa_outcome == PA_HOME_RUN && !use_given_code)
+        place_home_run(*park, ball_sector, ball_distance, &flight);
+    else
+        place_batted_ball(*park, use_given_code ? code : hit_location, &flight);
+    home_plate_x = flight.home_plate_x;
+    home_plate_y = flight.home_plate_y;
+    ball_start_x = flight.start_x;
+    ball_start_y = flight.start_y;
+    landing_x = flight.landing_x;
+    landing_y = flight.landing_y;
+}

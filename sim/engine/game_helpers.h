@@ -1,0 +1,43 @@
+#pragma once
+// Small look-ups the game's lineup, substitution and pitching-change code share.
+#include <cstdint>
+
+#include "model/database/database.h"
+#include "model/players/player.h"
+#include "model/teams/team.h"
+
+namespace game_helpers
+{
+// The player with that id in the open game's database; null for 0 or an unknown id.
+inline PLAYER* find_player(int32_t id)
+{
+    return id > 0 && db != nullptr ? db->get_player(id) : nullptr;
+}
+
+// Available to play: not in this game yet, not injured beyond day-to-day, not
+// suspended, and, when asked, not tired. Tiredness is the one read when the game was
+// built, so a decision never reads the fatigue model again.
+inline bool is_available(const PLAYER* player, bool check_tired)
+{
+    if (player == nullptr || !player->is_available_to_play(false))
+        return false;
+    return !check_tired || player->game.game_tired == 0;
+}
+
+// Available, but a tired player passes too.
+inline bool is_available_when_tired(const PLAYER* player)
+{
+    return is_available(player, false);
+}
+
+inline bool is_pitcher(const PLAYER* player)
+{
+    return player != nullptr && player->position == POSITION_PITCHER;
+}
+
+// A player on the team's working list of active players.
+inline PLAYER* active_player(const TEAM* team, int32_t index)
+{
+    return static_cast<PLAYER*>(team->player_list.items[index]);
+}
+} // namespace game_helpers

@@ -1,0 +1,83 @@
+// The condition modifiers of a plate appearance: the working ratings of the batter and
+// the pitcher scaled by their matchup, readiness, rust, morale and, for the pitcher,
+// the pitches beyond his limit; and the pitcher's fatigue grade.
+#include "model/database/database.h"
+#include "model/players/player.h"
+#include "model/world/world.h"
+#include "sim/engine/game.h"
+#include "sim/engine/matchup_odds.h"
+
+namespace game_matchup_odds_impl
+{
+// The morale a player brings to the plate appearance. The overall morale is the
+// players' own computation, not built yet; until it is, every player counts as
+// content (neither bonus nor penalty).
+int32_t get_condition_morale(const PLAYER* player)
+{
+    (void)player;
+    return 50;
+}
+
+PLAYER_CONDITION read_condition(const PLAYER* player, bool use_readiness)
+{
+    PLAYER_CONDITION condition;
+    if (player == nullptr)
+        return condition;
+    if (use_readiness)
+        condition.readiness = player->game.game_readiness;
+    condition.rust = player->rust;
+    condition.morale_on = db != nullptr && db->world != nullptr && db->world->morale_system != 0;
+    if (condition.morale_on)
+        condition.morale = get_condition_morale(player);
+    return condition;
+}
+
+uint8_t scale_byte_rating(uint8_t rating, float factor)
+{
+    return static_cast<uint8_t>(scale_condition_rating(rating, factor));
+}
+} // namespace game_matchup_odds_impl
+
+void GAME::apply_batter_condition()
+{
+    using namespace game_matchup_odds_impl;
+    if (current_batter == nullptr)
+        return;
+    const int64_t seed_sum = static_cast<int64_t>(current_batter->hidden_value_1) +
+                             (current_pitcher != nullptr ? current_pitcher->hidden_value_1 : 0);
+    const double m = compute_batter_condition_factor(seed_sum, read_condition(current_batter, true));
+    if (m == 1.0)
+        return;
+    batter_ratings.strikeouts = static_cast<uint8_t>(scale_condition_rating(batter_ratings.strikeouts, m));
+    batter_ratings.power = static_cast<int16_t>(scale_condition_rating(batter_ratings.power, m));
+}
+
+void GAME::apply_pitcher_condition()
+{
+    using namespace game_matchup_odds_impl;
+    PLAYER* pitcher = current_pitcher;
+    if (pitcher == nullptr)
+        return;
+    const float m = compute_pitcher_condition_factor(read_condition(pitcher, false), pitcher->game.game_pitches_thrown,
+                                                     pitcher->game.game_pitch_limit);
+    if (m != 1.0f)
+    {
+        pitcher_ratings.stuff = scale_byte_rating(pitcher_ratings.stuff, m);
+        pitcher_ratings.control = scale_byte_rating(pitcher_ratings.control, m);
+    }
+    const bool starter = fielding_side >= 0 && fielding_side < GAME_SIDES && pitchers_used[fielding_side].count > 0 &&
+                         pitchers_used[fielding_side].items[0] == pitcher;
+    if (starter && pitcher->pitching_ratings_misc.endurance < 100)
+    {
+        const float d = get_starter_stamina_factor(pitcher->pitching_ratings_misc.endurance);
+        pitcher_ratings.stuff = scale_byte_rating(pitcher_ratings.stuff, d);
+        pitcher_ratings.movement = scale_byte_rating(pitcher_ratings.movement, d);
+    }
+}
+
+int32_t GAME::get_pitcher_fatigue_grade() const
+{
+    if (current_pitcher == nullptr)
+        return 0;
+    return get_fatigue_grade(current_pitcher->game.game_pitch_limit, current_pitcher->game.game_pitches_thrown);
+}

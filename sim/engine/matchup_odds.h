@@ -1,0 +1,58 @@
+#pragma once
+// The arithmetic of a plate appearance's odds: the log5 combination of a batter's, a
+// pitcher's and the league's rate on the 100,000 scale, the scales an engine factor
+// turns into, and the condition factors that scale the working ratings of the batter
+// and the pitcher before the outcome is drawn. The game applies them to its players
+// (game_matchup_odds.cpp); everything here is plain arithmetic so that the draw of a
+// plate appearance costs no look-ups.
+#include <cstdint>
+
+// The odds scale most of the simulation draws on.
+constexpr int32_t ODDS_SCALE = 100000;
+constexpr int32_t CHANCE_SCALE = 1000;
+
+// log5: p = (a b / c) / (a b / c + (1 - a)(1 - b) / (1 - c)) as odds on 100,000.
+// A league rate of 0 or 1 has no odds ratio; the batter's and pitcher's rates are then
+// combined as if the league were at .5 rather than dividing by zero.
+int32_t compute_log5_odds(double a, double b, double c);
+
+// An engine factor f (percent, 100 normal) as the range of a draw: round((100 - f) /
+// 100 x base + base), at least 1. A draw 1..scale against a fixed threshold succeeds
+// more often the higher the factor: 100 gives the base, 0 twice the base, 200 or more 1.
+int32_t factor_to_odds_scale(int32_t factor);
+int32_t factor_to_chance_scale(int32_t factor);
+
+// How a player's condition reads for the factors below.
+struct PLAYER_CONDITION
+{
+    double readiness = 100.0; // percent, 100 rested
+    int32_t rust = 0;         // percent
+    bool morale_on = false;   // the world uses the morale system
+    int32_t morale = 50;      // 1..100
+};
+
+// The fixed factor of a batter and a pitcher whose matchup seeds add up to seed_sum:
+// some pairs go better or worse every time they meet.
+double get_matchup_factor(int64_t seed_sum);
+
+// The factor a condition can bring a rating down to and no further: without it a rusty,
+// unhappy or long-exhausted player's factor goes below zero, and his ratings with it.
+constexpr double CONDITION_FACTOR_FLOOR = 0.3;
+
+// The batter's factor: the matchup factor, less for readiness below 90, rust and low
+// morale, more for high morale; at least CONDITION_FACTOR_FLOOR.
+double compute_batter_condition_factor(int64_t seed_sum, const PLAYER_CONDITION& condition);
+// The pitcher's factor for stuff and control, in single precision: less for rust, for
+// every pitch beyond his limit plus 5 and for low morale; at least the floor.
+float compute_pitcher_condition_factor(const PLAYER_CONDITION& condition, int32_t pitches, int32_t limit);
+// A starter without a starter's stamina (endurance below 100) pitches worse: the factor
+// for his stuff and movement; 1 from endurance 100 on.
+float get_starter_stamina_factor(int32_t endurance);
+
+// Ratings are scaled the same way whatever the factor: round(rating x factor) when that
+// stays below 250 (a rating beyond the scale is left alone), never below 1.
+int32_t scale_condition_rating(int32_t rating, double factor);
+int32_t scale_condition_rating(int32_t rating, float factor);
+
+// The pitcher's fatigue grade 0..6 from his pitch limit and the pitches he has thrown.
+int32_t get_fatigue_grade(int32_t limit, int32_t pitches);

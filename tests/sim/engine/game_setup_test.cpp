@@ -1,0 +1,562 @@
+// Building a game and its lineups over the fixture league, as one table: each case
+// arranges the league, builds the game (and, when asked, prepares and starts it), and
+// checks what construction and the lineup code made of it.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "model/database/game_result.h"
+#include "model/players/basic_batting_stats.h"
+#include "tests/sim/engine/game_fixture.h"
+
+namespace game_setup_test
+{
+using namespace game_fixture;
+
+class GameSetupTest;
+
+enum SETUP_STAGE
+{
+    BUILT,    // constructed only
+    PREPARED, // starters and lineups chosen
+    STARTED,  // and put into the game
+};
+
+struct SETUP_CASE
+{
+    const char* name;
+    SETUP_STAGE stage;
+    std::function<void(GameSetupTest&)> arrange;
+    std::function<void(GameSetupTest&, GAME&)> check;
+};
+
+class GameSetupTest : public GameFixture, public ::testing::WithParamInterface<SETUP_CASE>
+{
+  public:
+    using GameFixture::hitter;
+    using GameFixture::pitcher;
+
+    // Scripts the constructor's draws: temperature, its spread, the weather (partly
+    // cloudy), the attendance; then any further draws.
+    void script_construction(int32_t spread, const std::vector<int32_t>& more = {})
+    {
+        std::vector<int32_t> draws = {raw_draw(1, 3), raw_draw(spread, 11), raw_draw(50, 100), raw_draw(1, 2),
+                                      raw_draw(5000, 10000)};
+        draws.insert(draws.end(), more.begin(), more.end());
+        script_random_draws(draws);
+    }
+
+    void set_park_temperature(int32_t degrees)
+    {
+        for (int16_t& t : park->temperature)
+            t = static_cast<int16_t>(degrees);
+    }
+
+    void expect_lineup(int32_t side, int32_t kind, int32_t pitcher_entry)
+    {
+        for (int32_t spot = 0; spot < 9; ++spot)
+        {
+            if (spot == pitcher_entry)
+                continue;
+            EXPECT_EQ(lineup_id(side, spot), teams[side]->lineups[kind][spot].player_id) << "spot " << spot;
+            EXPECT_EQ(lineup_position(side, spot), teams[side]->lineups[kind][spot].position) << "spot " << spot;
+        }
+    }
+
+    // A season line with home runs for the leader lists.
+    void give_home_runs(PLAYER* player, int32_t home_runs)
+    {
+        player->enter_game_as_batter(scheduled, true);
+        ASSERT_NE(player->game_batting_record, nullptr);
+        // Nothing here installs the recording's league lookups, so the season is set by hand.
+        player->game_batting_record->year = 2011;
+        player->game_batting_record->hr = static_cast<int16_t>(home_runs);
+        player->game_batting_record->pa = 100;
+        player->game_batting_record->ab = 90;
+        player->clear_game_links();
+    }
+
+    // A game the player started at a position on a day of June, with its line.
+    void give_start(PLAYER* player, int32_t day, int32_t position)
+    {
+        SCHEDULED_GAME* old = new SCHEDULED_GAME();
+        old->league_id = 1;
+        old->day = static_cast<uint8_t>(day);
+        old->month = 6;
+        old->year = 2011;
+        database->world->scheduled_games.add(old);
+        old->game_id = database->world->scheduled_games.count;
+        auto* line = new BASIC_BATTING_STATS();
+        line->game_id = old->game_id;
+        line->position = static_cast<uint8_t>(position);
+        line->gs = 1;
+        player->game_batting_lines.add(line);
+    }
+
+    void add_team_game_days(int32_t side, std::initializer_list<int32_t> days)
+    {
+        for (int32_t day : days)
+        {
+            auto* result = new GAME_RESULT();
+            result->day = static_cast<uint8_t>(day);
+            result->month = 6;
+            teams[side]->game_results.add(result);
+            ++teams[side]->record.g;
+        }
+    }
+
+    // Only these players stay on the team's active roster.
+    void keep_active(int32_t side, const std::vector<PLAYER*>& keep)
+    {
+        for (int32_t& slot : teams[side]->active_roster)
+            slot = 0;
+        for (size_t i = 0; i < keep.size(); ++i)
+            teams[side]->active_roster[i] = keep[i]->id;
+    }
+
+    std::vector<PLAYER*> regulars(int32_t side)
+    {
+        std::vector<PLAYER*> list;
+        for (int32_t i = CATCHER; i <= RIGHT_FIELD; ++i)
+            list.push_back(hitter(side, i));
+        return list;
+    }
+};
+
+TEST_P(GameSetupTest, BuildsTheGame)
+{
+    const SETUP_CASE& c = GetParam();
+    if (c.arrange)
+        c.arrange(*this);
+    std::unique_ptr<GAME> game = make_game();
+    if (c.stage >= PREPARED)
+        prepare_lineups(game.get());
+    if (c.stage >= STARTED)
+    {
+        game->put_in_starting_pitchers();
+        game->put_lineups_in_game();
+    }
+    c.check(*this, *game);
+}
+
+const SETUP_CASE setup_cases[] = {
+    {"ConstructionStateAndDrawOrder", BUILT,
+     [](GameSetupTest& t) { t.script_construction(6); },
+     [](GameSetupTest& t, GAME& g) {
+         EXPECT_EQ(count_scripted_random_draws(), 0);
+         EXPECT_EQ(g.teams[0], t.teams[0]);
+         EXPECT_EQ(g.teams[1], t.teams[1]);
+         EXPECT_EQ(g.league, t.league);
+         EXPECT_EQ(g.park, t.park);
+         EXPECT_EQ(t.scheduled->innings, 1);
+         EXPECT_EQ(g.temperature, 70);
+         EXPECT_EQ(g.weather, 2);
+         EXPECT_EQ(g.attendance, 35000);
+         EXPECT_EQ(g.pitchers_on_roster[0], 13);
+         EXPECT_EQ(g.pitchers_on_roster[1], 13);
+         EXPECT_EQ(g.lead_side, 2);
+         EXPECT_EQ(g.range_class, 2);
+         EXPECT_EQ(g.hit_location, -1);
+         EXPECT_EQ(g.pitcher_spot[0], -1);
+         EXPECT_TRUE(g.not_started);
+         EXPECT_TRUE(g.half_inning_start);
+         EXPECT_EQ(t.teams[1]->player_list.count, 26);
+     }},
+    {"MissingParkFallsBackToTheFirst", BUILT, [](GameSetupTest& t) { t.options.park_id = 77; },
+     [](GameSetupTest& t, GAME& g) { EXPECT_EQ(g.park, t.park); }},
+    {"LineupAgainstRightHander", PREPARED, nullptr,
+     [](GameSetupTest& t, GAME& g) {
+         EXPECT_EQ(g.get_lineup_kind(0), 0);
+         t.expect_lineup(0, 0, 8);
+         EXPECT_EQ(t.lineup_id(0, 8), 0);
+         EXPECT_EQ(g.pitcher_spot[0], 8);
+         EXPECT_EQ(t.teams[0]->game_starting_pitcher_id, t.pitcher(0, FIRST_STARTER)->id);
+     }},
+    {"LineupAgainstLeftHander", PREPARED, [](GameSetupTest& t) { t.pitcher(1, FIRST_STARTER)->throws = 2; },
+     [](GameSetupTest& t, GAME& g) {
+         EXPECT_EQ(g.get_lineup_kind(0), 1);
+         t.expect_lineup(0, 1, 8);
+         EXPECT_EQ(t.lineup_id(0, 2), t.hitter(0, DESIGNATED_HITTER)->id);
+         EXPECT_EQ(g.get_lineup_kind(1), 0);
+     }},
+    {"LineupAgainstRightHanderWithDesignatedHitter", PREPARED,
+     [](GameSetupTest& t) { t.options.designated_hitter = 1; },
+     [](GameSetupTest& t, GAME& g) {
+         EXPECT_EQ(g.get_lineup_kind(0), 2);
+         t.expect_lineup(0, 2, -1);
+         EXPECT_EQ(g.pitcher_spot[0], -1);
+         EXPECT_EQ(t.lineup_position(0, 8), GAME_POSITION_DH);
+     }},
+    {"LineupAgainstLeftHanderWithDesignatedHitter", PREPARED,
+     [](GameSetupTest& t) {
+         t.options.designated_hitter = 1;
+         t.pitcher(1, FIRST_STARTER)->throws = 2;
+     },
+     [](GameSetupTest& t, GAME& g) {
+         EXPECT_EQ(g.get_lineup_kind(0), 3);
+         t.expect_lineup(0, 3, -1);
+     }},
+    {"StartedLineupsFillPositionsAndThePitchersSpot", STARTED, nullptr,
+     [](GameSetupTest& t, GAME& g) {
+         EXPECT_TRUE(t.hooks.errors.empty());
+         EXPECT_EQ(t.lineup_id(0, 8), t.pitcher(0, FIRST_STARTER)->id);
+         EXPECT_EQ(t.lineup_position(0, 8), POSITION_PITCHER);
+         EXPECT_EQ(t.teams[0]->game_position_player[8], t.hitter(0, CENTER_FIELD));
+         EXPECT_EQ(t.scheduled->starter0, t.pitcher(0, FIRST_STARTER)->id);
+         EXPECT_EQ(t.scheduled->starter1, t.pitcher(1, FIRST_STARTER)->id);
+         EXPECT_EQ(g.current_pitcher, t.pitcher(1, FIRST_STARTER));
+         EXPECT_EQ(g.current_batter, t.hitter(0, CENTER_FIELD));
+         EXPECT_EQ(g.pitchers_used[0].count, 1);
+         EXPECT_TRUE(t.hitter(0, SHORTSTOP)->game.in_starting_lineup);
+         EXPECT_TRUE(t.hitter(0, SHORTSTOP)->game.used_in_current_game);
+         EXPECT_EQ(t.hitter(0, SHORTSTOP)->game.game_positions[0], 6);
+         EXPECT_EQ(g.spot_history[0][1].count, 1);
+     }},
+    {"EmptyEntryWithTheDesignatedHitterIsReported", STARTED,
+     [](GameSetupTest& t) {
+         t.options.designated_hitter = 1;
+         t.options.manual_lineup[0] = 1;
+         t.teams[0]->lineups[2][4] = TEAM_LINEUP_SPOT{};
+     },
+     [](GameSetupTest& t, GAME&) {
+         ASSERT_EQ(t.hooks.errors.size(), 1U);
+         EXPECT_EQ(t.hooks.errors[0], "EMPTY LINEUP SPOT!");
+     }},
+    // Box scores: watched games and setting 0 always; 1 a league with a human team; 2
+    // a human team or organisation; 3 a human team; leader ranks only with a box score.
+    {"BoxScoreForAWatchedGame", BUILT,
+     [](GameSetupTest& t) {
+         t.options.auto_play = 0;
+         t.database->world->box_scores_from = 3;
+     },
+     [](GameSetupTest&, GAME& g) { EXPECT_TRUE(g.box_score_wanted); }},
+    {"BoxScoreSetting0", BUILT, nullptr, [](GameSetupTest&, GAME& g) { EXPECT_TRUE(g.box_score_wanted); }},
+    {"BoxScoreSetting1WithAHumanTeamInTheLeague", BUILT,
+     [](GameSetupTest& t) {
+         t.database->world->box_scores_from = 1;
+         TEAM* other = new TEAM("Other", "OTH", "Other");
+         t.database->add_team(other, false);
+         other->league_id = 1;
+         other->human_team = 1;
+     },
+     [](GameSetupTest&, GAME& g) { EXPECT_TRUE(g.box_score_wanted); }},
+    {"BoxScoreSetting1WithoutHumans", BUILT, [](GameSetupTest& t) { t.database->world->box_scores_from = 1; },
+     [](GameSetupTest&, GAME& g) { EXPECT_FALSE(g.box_score_wanted); }},
+    {"BoxScoreSetting2ForAHumanOrganisation", BUILT,
+     [](GameSetupTest& t) {
+         t.database->world->box_scores_from = 2;
+         TEAM* parent = new TEAM("Parent", "PAR", "Parent");
+         t.database->add_team(parent, false);
+         parent->human_team = 1;
+         t.teams[1]->parent_team_id = parent->team_id;
+     },
+     [](GameSetupTest&, GAME& g) { EXPECT_TRUE(g.box_score_wanted); }},
+    {"BoxScoreSetting3WithoutHumansAndNoRanks", BUILT,
+     [](GameSetupTest& t) {
+         t.database->world->box_scores_from = 3;
+         t.give_home_runs(t.hitter(0, CATCHER), 30);
+     },
+     [](GameSetupTest& t, GAME& g) {
+         EXPECT_FALSE(g.box_score_wanted);
+         EXPECT_EQ(t.hitter(0, CATCHER)->game.game_leader_rank[6], 0);
+     }},
+    {"BoxScoreSetting3ForAHumanTeam", BUILT,
+     [](GameSetupTest& t) {
+         t.database->world->box_scores_from = 3;
+         t.teams[0]->human_team = 1;
+     },
+     [](GameSetupTest&, GAME& g) { EXPECT_TRUE(g.box_score_wanted); }},
+    {"BoxScoreForAnAllStarGame", BUILT,
+     [](GameSetupTest& t) {
+         t.database->world->box_scores_from = 3;
+         t.scheduled->game_type = GAME_TYPE_ALL_STAR;
+     },
+     [](GameSetupTest&, GAME& g) { EXPECT_TRUE(g.box_score_wanted); }},
+    {"SharedLeaderRanks", BUILT,
+     [](GameSetupTest& t) {
+         const int32_t home_runs[] = {30, 30, 25, 20, 18, 15, 10};
+         for (int32_t i = 0; i < 7; ++i)
+             t.give_home_runs(t.hitter(i % 2, i), home_runs[i]);
+     },
+     [](GameSetupTest& t, GAME&) {
+         const int32_t ranks[] = {1, 1, 2, 3, 4, 5, 0};
+         for (int32_t i = 0; i < 7; ++i)
+             EXPECT_EQ(t.hitter(i % 2, i)->game.game_leader_rank[6], ranks[i]) << "player " << i;
+     }},
+    // Pitch limits: a starter whose fatigue allows 100 pitches, league factor 1.
+    {"PitchLimitAt96Degrees", BUILT,
+     [](GameSetupTest& t) {
+         t.set_park_temperature(95);
+         t.script_construction(7);
+     },
+     [](GameSetupTest& t, GAME& g) {
+         EXPECT_EQ(g.temperature, 96);
+         EXPECT_EQ(t.pitcher(0, 1)->game.game_pitch_limit, 90);
+     }},
+    {"PitchLimitAt39Degrees", BUILT,
+     [](GameSetupTest& t) {
+         t.set_park_temperature(40);
+         t.script_construction(5);
+     },
+     [](GameSetupTest& t, GAME& g) {
+         EXPECT_EQ(g.temperature, 39);
+         EXPECT_EQ(t.pitcher(0, 1)->game.game_pitch_limit, 95);
+     }},
+    {"PitchLimitAt60DegreesWithTheFactorCappedAt4", BUILT,
+     [](GameSetupTest& t) {
+         t.set_park_temperature(60);
+         t.script_construction(6);
+         t.league->league_totals_mod_rp_endurance = 6.0;
+     },
+     [](GameSetupTest& t, GAME& g) {
+         EXPECT_EQ(g.temperature, 60);
+         EXPECT_EQ(t.pitcher(0, 1)->game.game_pitch_limit, 400);
+     }},
+    // Seven-day rules (the fixture's date is a Wednesday, weekday entry 3).
+    {"SevenDayLineupIsUsed", PREPARED,
+     [](GameSetupTest& t) {
+         TEAM* team = t.teams[0];
+         team->use_seven_day_lineups = 1;
+         for (int32_t spot = 0; spot < 8; ++spot)
+             team->seven_day_lineups[3][spot + 1] = team->lineups[1][spot];
+     },
+     [](GameSetupTest& t, GAME& g) {
+         EXPECT_TRUE(g.seven_day_lineup_used[0]);
+         EXPECT_EQ(g.pitcher_spot[0], 0);
+         EXPECT_EQ(t.lineup_id(0, 3), t.hitter(0, DESIGNATED_HITTER)->id);
+     }},
+    {"SevenDayLineupWithFourEmptyEntriesIsNotUsed", PREPARED,
+     [](GameSetupTest& t) {
+         TEAM* team = t.teams[0];
+         team->use_seven_day_lineups = 1;
+         for (int32_t spot = 0; spot < 5; ++spot)
+             team->seven_day_lineups[3][spot] = team->lineups[1][spot];
+     },
+     [](GameSetupTest& t, GAME& g) {
+         EXPECT_FALSE(g.seven_day_lineup_used[0]);
+         t.expect_lineup(0, 0, 8);
+     }},
+    {"SevenDayLineupWithADesignatedHitterIsNotUsedWithoutOne", PREPARED,
+     [](GameSetupTest& t) {
+         TEAM* team = t.teams[0];
+         team->use_seven_day_lineups = 1;
+         for (int32_t spot = 0; spot < 9; ++spot)
+             team->seven_day_lineups[3][spot] = team->lineups[3][spot];
+     },
+     [](GameSetupTest& t, GAME& g) {
+         EXPECT_FALSE(g.seven_day_lineup_used[0]);
+         t.expect_lineup(0, 0, 8);
+     }},
+    {"SevenDayLineupForTheOtherHandGivesWayToTheNormalOne", PREPARED,
+     [](GameSetupTest& t) {
+         TEAM* team = t.teams[0];
+         team->use_seven_day_lineups = 1;
+         team->seven_day_allow_alternative = 1;
+         team->seven_day_game_flags[3] = 1; // meant against a right-hander
+         t.pitcher(1, FIRST_STARTER)->throws = 2;
+         for (int32_t spot = 0; spot < 8; ++spot)
+             team->seven_day_lineups[3][spot] = team->lineups[0][spot];
+     },
+     [](GameSetupTest& t, GAME& g) {
+         EXPECT_FALSE(g.seven_day_lineup_used[0]);
+         t.expect_lineup(0, 1, 8);
+     }},
+    {"SevenDayStarterAndClearAfterUse", STARTED,
+     [](GameSetupTest& t) {
+         TEAM* team = t.teams[0];
+         team->use_seven_day_lineups = 1;
+         team->seven_day_clear_after_use = 1;
+         team->seven_day_starters[3] = t.pitcher(0, 3)->id;
+         for (int32_t spot = 0; spot < 8; ++spot)
+             team->seven_day_lineups[3][spot] = team->lineups[0][spot];
+     },
+     [](GameSetupTest& t, GAME& g) {
+         EXPECT_EQ(g.teams[0]->game_position_player[1], t.pitcher(0, 3));
+         EXPECT_EQ(t.lineup_id(0, 8), t.pitcher(0, 3)->id);
+         for (const TEAM_LINEUP_SPOT& entry : t.teams[0]->seven_day_lineups[3])
+             EXPECT_EQ(entry.player_id, 0);
+         EXPECT_EQ(t.teams[0]->seven_day_starters[3], t.pitcher(0, 3)->id);
+     }},
+    // A utility's "every nth game": the bench infielder at shortstop, "Ev. 5th Game".
+    {"UtilityStartsAfterFourTeamGameDays", PREPARED,
+     [](GameSetupTest& t) {
+         t.league->stats_detail = 1;
+         t.teams[0]->depth_charts[0][6].utility1.starts = 5;
+         t.give_start(t.hitter(0, BENCH_INFIELDER), 5, 6);
+         t.add_team_game_days(0, {5, 7, 9, 11, 13});
+     },
+     [](GameSetupTest& t, GAME&) {
+         // The shortstop batted second: the utility bats seventh and the second
+         // baseman moves up into the shortstop's place in the order.
+         EXPECT_EQ(t.lineup_id(0, 6), t.hitter(0, BENCH_INFIELDER)->id);
+         EXPECT_EQ(t.lineup_position(0, 6), 6);
+         EXPECT_EQ(t.lineup_id(0, 1), t.hitter(0, SECOND_BASE)->id);
+         EXPECT_EQ(t.lineup_position(0, 1), 4);
+     }},
+    {"UtilityWaitsWithThreeTeamGameDays", PREPARED,
+     [](GameSetupTest& t) {
+         t.league->stats_detail = 1;
+         t.teams[0]->depth_charts[0][6].utility1.starts = 5;
+         t.give_start(t.hitter(0, BENCH_INFIELDER), 5, 6);
+         t.add_team_game_days(0, {5, 7, 9, 11});
+     },
+     [](GameSetupTest& t, GAME&) { t.expect_lineup(0, 0, 8); }},
+    {"UtilityByChanceWithoutGameLogs", PREPARED,
+     [](GameSetupTest& t) {
+         t.teams[0]->depth_charts[0][6].utility1.starts = 2;
+         t.add_team_game_days(0, {13});
+         t.script_construction(6, {raw_draw(50, 100)});
+     },
+     [](GameSetupTest& t, GAME&) {
+         EXPECT_EQ(count_scripted_random_draws(), 0);
+         EXPECT_EQ(t.lineup_id(0, 6), t.hitter(0, BENCH_INFIELDER)->id);
+     }},
+    {"UtilityIfStarterTiredSitsBehindARestedRegular", PREPARED,
+     [](GameSetupTest& t) {
+         t.teams[0]->depth_charts[0][6].utility1.starts = 1;
+         t.add_team_game_days(0, {13});
+     },
+     [](GameSetupTest& t, GAME&) { t.expect_lineup(0, 0, 8); }},
+    // Spot starters: only on the last rotation spot's turn; when both pass, the second.
+    {"SpotStarterTwoWinsWhenBothPass", PREPARED,
+     [](GameSetupTest& t) {
+         TEAM_PITCHING_STAFF& staff = t.teams[0]->pitching_staff;
+         staff.next_starter = 5;
+         staff.spot_starters[0] = t.pitcher(0, FIRST_MOP_UP)->id;
+         staff.spot_starters[1] = t.pitcher(0, FIRST_MOP_UP + 1)->id;
+         staff.spot_start_pct[0] = 60;
+         staff.spot_start_pct[1] = 60;
+         t.script_construction(6, {raw_draw(60, 100), raw_draw(10, 100)});
+     },
+     [](GameSetupTest& t, GAME&) {
+         EXPECT_EQ(count_scripted_random_draws(), 0);
+         EXPECT_EQ(t.teams[0]->game_starting_pitcher_id, t.pitcher(0, FIRST_MOP_UP + 1)->id);
+     }},
+    {"SpotStarterFailsItsDraw", PREPARED,
+     [](GameSetupTest& t) {
+         TEAM_PITCHING_STAFF& staff = t.teams[0]->pitching_staff;
+         staff.next_starter = 5;
+         staff.spot_starters[0] = t.pitcher(0, FIRST_MOP_UP)->id;
+         staff.spot_start_pct[0] = 60;
+         t.script_construction(6, {raw_draw(61, 100)});
+     },
+     [](GameSetupTest& t, GAME&) {
+         EXPECT_EQ(t.teams[0]->game_starting_pitcher_id, t.pitcher(0, FIRST_STARTER + 4)->id);
+     }},
+    {"NoSpotStarterInThePlayoffs", PREPARED,
+     [](GameSetupTest& t) {
+         t.scheduled->game_type = GAME_TYPE_PLAYOFF;
+         TEAM_PITCHING_STAFF& staff = t.teams[0]->pitching_staff;
+         staff.next_starter = 5;
+         staff.spot_starters[0] = t.pitcher(0, FIRST_MOP_UP)->id;
+         staff.spot_start_pct[0] = 100;
+     },
+     [](GameSetupTest& t, GAME&) {
+         EXPECT_EQ(t.teams[0]->game_starting_pitcher_id, t.pitcher(0, FIRST_STARTER + 4)->id);
+     }},
+    {"InjuredStarterIsReplacedByTheNextRestedOne", PREPARED,
+     [](GameSetupTest& t) { t.pitcher(0, FIRST_STARTER)->injury_is_injured = 1; },
+     [](GameSetupTest& t, GAME&) {
+         EXPECT_EQ(t.teams[0]->game_starting_pitcher_id, t.pitcher(0, FIRST_STARTER + 1)->id);
+         EXPECT_EQ(t.pitcher(0, FIRST_STARTER + 1)->game.game_pitch_limit, 100);
+     }},
+    {"InjuredRegularIsReplacedFromTheBench", PREPARED,
+     [](GameSetupTest& t) { t.hitter(0, SHORTSTOP)->injury_is_injured = 1; },
+     [](GameSetupTest& t, GAME&) {
+         EXPECT_EQ(t.lineup_id(0, 1), t.hitter(0, BENCH_INFIELDER)->id);
+         EXPECT_EQ(t.lineup_position(0, 1), 6);
+     }},
+    {"ManualLineupLosesItsInjuredRegular", PREPARED,
+     [](GameSetupTest& t) {
+         t.options.manual_lineup[0] = 1;
+         t.hitter(0, SHORTSTOP)->injury_is_injured = 1;
+     },
+     [](GameSetupTest& t, GAME&) {
+         EXPECT_EQ(t.lineup_id(0, 1), 0);
+         EXPECT_EQ(t.lineup_position(0, 1), 0);
+     }},
+    // Nobody left for the designated hitter's place: an emergency player is signed.
+    {"EmergencyPlayerForAnUncoveredPosition", PREPARED,
+     [](GameSetupTest& t) {
+         t.options.designated_hitter = 1;
+         std::vector<PLAYER*> keep = t.regulars(0);
+         keep.push_back(t.pitcher(0, FIRST_STARTER));
+         t.keep_active(0, keep);
+         t.teams[0]->lineups[2][8] = TEAM_LINEUP_SPOT{};
+         t.teams[0]->depth_charts[2][10] = TEAM_DEPTH_CHART_ENTRY{};
+     },
+     [](GameSetupTest& t, GAME&) {
+         TEAM* team = t.teams[0];
+         const int32_t id = t.lineup_id(0, 8);
+         ASSERT_GT(id, 0);
+         EXPECT_EQ(t.lineup_position(0, 8), GAME_POSITION_DH);
+         EXPECT_TRUE(team->is_on_active_roster(id));
+         EXPECT_EQ(team->player_list.count, 10);
+         const PLAYER* emergency = t.database->get_player(id);
+         ASSERT_NE(emergency, nullptr);
+         EXPECT_NE(emergency->position, POSITION_PITCHER);
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, GameSetupTest, ::testing::ValuesIn(setup_cases),
+                         [](const ::testing::TestParamInfo<SETUP_CASE>& info) { return info.param.name; });
+
+// Temperature, wind and weather with every draw scripted.
+class GameWeatherTest : public GameFixture
+{
+};
+
+TEST_F(GameWeatherTest, DomeAndMissingParkGiveRoomTemperatureAndStillAir)
+{
+    park->type = PARK_TYPE_DOME;
+    park->wind = 15;
+    std::unique_ptr<GAME> game = make_game();
+    EXPECT_EQ(game->temperature, 75);
+    EXPECT_EQ(game->wind_speed, 0);
+    game->park = nullptr;
+    game->wind_speed = 9;
+    game->compute_temperature();
+    EXPECT_EQ(game->temperature, 75);
+    EXPECT_EQ(game->wind_speed, 0);
+}
+
+TEST_F(GameWeatherTest, RetractableRoofClosesInTheRain)
+{
+    std::unique_ptr<GAME> game = make_game();
+    park->type = PARK_TYPE_RETRACTABLE_ROOF;
+    park->rain[5] = 50;
+    for (int16_t& t : park->temperature)
+        t = 60;
+    park->wind = 10;
+    park->wind_direction = 2;
+    // spread 6 (60 degrees), wind 10 - 2 + 2, no gust, the park's direction, rain.
+    script_random_draws({raw_draw(6, 11), raw_draw(2, 3), raw_draw(2, 4), raw_draw(1, 3), raw_draw(10, 100)});
+    game->compute_temperature();
+    EXPECT_EQ(count_scripted_random_draws(), 0);
+    EXPECT_TRUE(game->roof_closed);
+    EXPECT_EQ(game->weather, 0);
+    EXPECT_EQ(game->temperature, 70);
+    EXPECT_EQ(game->wind_speed, 0);
+}
+
+TEST_F(GameWeatherTest, WindAndClearSkiesAtAnOpenParkAtNight)
+{
+    std::unique_ptr<GAME> game = make_game();
+    scheduled->time = 1935;
+    park->wind = 10;
+    park->wind_direction = 0;
+    // spread 11 (75), night -5 - 3, speed 10 - 2 + 3 = 11 plus a gust of 4, a direction
+    // near the park's: 0 - 2 + 1 wraps to 7, clear skies add a tenth.
+    script_random_draws({raw_draw(11, 11), raw_draw(3, 3), raw_draw(3, 3), raw_draw(1, 4), raw_draw(4, 10),
+                         raw_draw(2, 3), raw_draw(1, 2), raw_draw(1, 3), raw_draw(50, 100), raw_draw(2, 2)});
+    game->compute_temperature();
+    EXPECT_EQ(count_scripted_random_draws(), 0);
+    EXPECT_EQ(game->wind_speed, 15);
+    EXPECT_EQ(game->wind_direction, 7);
+    EXPECT_EQ(game->weather, 1);
+    EXPECT_EQ(game->temperature, 67 + 6);
+}
+} // namespace game_setup_test
