@@ -64,6 +64,36 @@ void BM_GameConstructionOnly(benchmark::State& state)
 }
 BENCHMARK(BM_GameConstructionOnly)->Unit(benchmark::kMicrosecond);
 
+// One part of the per-player work of construction for 52 players: 0 the season's
+// batting total (for the home runs), 1 the fatigue, 2 the eighteen fielding ratings.
+void BM_PerGamePlayerStatePart(benchmark::State& state)
+{
+    game_fixture::FIXTURE_LEAGUE& league = get_league();
+    const int64_t part = state.range(0);
+    for (auto _ : state)
+    {
+        int32_t sum = 0;
+        for (TEAM* team : league.teams)
+            for (int32_t i = 0; i < team->player_list.count; ++i)
+            {
+                PLAYER* player = static_cast<PLAYER*>(team->player_list.items[i]);
+                if (part == 0)
+                {
+                    player->total_batting_stats_this_season(1, 0, 0, 1, -1);
+                    sum += player->batting_stats.hr;
+                }
+                else if (part == 1)
+                    sum += player->get_fatigue(false).current;
+                else
+                    for (int16_t p = 1; p <= 9; ++p)
+                        sum += player->get_fielding_rating_at(p, true) +
+                               player->get_fielding_rating_at(p, false);
+            }
+        benchmark::DoNotOptimize(sum);
+    }
+}
+BENCHMARK(BM_PerGamePlayerStatePart)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+
 // The per-player work of construction on its own: 52 players.
 void BM_PerGamePlayerState(benchmark::State& state)
 {
@@ -83,7 +113,8 @@ void BM_PerGamePlayerState(benchmark::State& state)
                 for (int16_t p = 1; p <= 9; ++p)
                 {
                     player->game.game_fielding_rating[p - 1] = player->get_fielding_rating_at(p, true);
-                    player->game.game_fielding_rating_unscaled[p - 1] = player->get_fielding_rating_at(p, false);
+                    player->game.game_fielding_rating_unscaled[p - 1] =
+                        player->get_fielding_rating_at(p, false);
                 }
             }
         }

@@ -122,10 +122,11 @@ GAME::GAME(SCHEDULED_GAME* scheduled, GAME_OPTIONS* game_options)
     compute_temperature();
     attendance = 30000 + get_random_number(10000);
 
-    const LEAGUE* parent_league =
-        league != nullptr && league->parent_league_id != 0 && db != nullptr ? db->get_league(league->parent_league_id)
-                                                                            : nullptr;
-    const double relief_endurance = std::min(league != nullptr ? league->league_totals_mod_rp_endurance : 1.0, 4.0);
+    const LEAGUE* parent_league = league != nullptr && league->parent_league_id != 0 && db != nullptr
+                                      ? db->get_league(league->parent_league_id)
+                                      : nullptr;
+    const double relief_endurance =
+        std::min(league != nullptr ? league->league_totals_mod_rp_endurance : 1.0, 4.0);
     const double heat_factor = pitch_limit_temperature_factor(temperature);
     const int32_t league_id = league != nullptr ? league->league_id : 0;
 
@@ -141,11 +142,12 @@ GAME::GAME(SCHEDULED_GAME* scheduled, GAME_OPTIONS* game_options)
         TEAM* team = teams[side];
         if (team == nullptr)
             continue;
+        // The ghost fill builds the list of active players itself and adds its
+        // single-game players to it.
         if (parent_league != nullptr && parent_league->rules_allow_ghost_players)
-        {
-            // MERGE-PENDING: team->fill_with_ghost_players();
-        }
-        team->build_active_roster_player_list();
+            team->fill_with_ghost_players();
+        else
+            team->build_active_roster_player_list();
 
         for (int32_t i = 0; i < team->player_list.count; ++i)
         {
@@ -156,7 +158,8 @@ GAME::GAME(SCHEDULED_GAME* scheduled, GAME_OPTIONS* game_options)
             if (player->position == POSITION_PITCHER)
                 ++pitchers_on_roster[side];
             player->total_batting_stats_this_season(league_id, 0, 0, 1, -1);
-            player->game.game_season_home_runs = static_cast<uint8_t>(std::clamp(player->batting_stats.hr, 0, 255));
+            player->game.game_season_home_runs =
+                static_cast<uint8_t>(std::clamp(player->batting_stats.hr, 0, 255));
             const PLAYER_FATIGUE fatigue = player->get_fatigue(false);
             int32_t limit = round_to_long(relief_endurance * fatigue.current);
             if (heat_factor != 1.0)
@@ -164,11 +167,7 @@ GAME::GAME(SCHEDULED_GAME* scheduled, GAME_OPTIONS* game_options)
             player->game.game_pitch_limit = static_cast<int16_t>(std::clamp(limit, 0, 32767));
             player->game.game_tired = fatigue.tired ? 1 : 0;
             player->game.game_readiness = fatigue.percent;
-            for (int16_t p = 1; p <= 9; ++p)
-            {
-                player->game.game_fielding_rating[p - 1] = player->get_fielding_rating_at(p, true);
-                player->game.game_fielding_rating_unscaled[p - 1] = player->get_fielding_rating_at(p, false);
-            }
+            game_helpers::take_fielding_ratings(player);
         }
 
         for (TEAM_LINEUP_SPOT& entry : team->game_lineup)
@@ -193,7 +192,8 @@ GAME::GAME(SCHEDULED_GAME* scheduled, GAME_OPTIONS* game_options)
 
     const WORLD* world = db != nullptr ? db->world : nullptr;
     const int32_t setting = world != nullptr ? world->box_scores_from : 0;
-    if (!auto_play || (scheduled_game != nullptr && scheduled_game->game_type == GAME_TYPE_ALL_STAR) || setting == 0)
+    if (!auto_play || (scheduled_game != nullptr && scheduled_game->game_type == GAME_TYPE_ALL_STAR) ||
+        setting == 0)
         box_score_wanted = 1;
     else if (setting == 1)
         box_score_wanted = league_has_human_team(league_id) ? 1 : 0;
@@ -212,11 +212,7 @@ GAME::GAME(SCHEDULED_GAME* scheduled, GAME_OPTIONS* game_options)
 
 GAME::~GAME()
 {
-    for (int32_t i = 0; i < pitches.count; ++i)
-        delete static_cast<PITCH*>(pitches.items[i]);
-    pitches.clear();
-    delete current_pitch;
-    current_pitch = nullptr;
+    free_pitches();
 }
 
 void GAME::rank_league_leaders()
@@ -252,7 +248,8 @@ void GAME::rank_league_leaders()
             {
                 PLAYER* player = static_cast<PLAYER*>(list.items[i]);
                 player->sort_value = row.value(player);
-                const bool worse = row.lower_is_better ? player->sort_value > previous : player->sort_value < previous;
+                const bool worse =
+                    row.lower_is_better ? player->sort_value > previous : player->sort_value < previous;
                 if (worse)
                     ++rank;
                 previous = player->sort_value;

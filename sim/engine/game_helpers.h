@@ -35,6 +35,17 @@ inline bool is_pitcher(const PLAYER* player)
     return player != nullptr && player->position == POSITION_PITCHER;
 }
 
+// Takes the player's fielding ratings at positions 1..9 for the game, with and without
+// the scaling by his experience there.
+inline void take_fielding_ratings(PLAYER* player)
+{
+    for (int16_t p = 1; p <= 9; ++p)
+    {
+        player->game.game_fielding_rating[p - 1] = player->get_fielding_rating_at(p, true);
+        player->game.game_fielding_rating_unscaled[p - 1] = player->get_fielding_rating_at(p, false);
+    }
+}
+
 // A player on the team's working list of active players.
 inline PLAYER* active_player(const TEAM* team, int32_t index)
 {

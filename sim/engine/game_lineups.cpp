@@ -143,7 +143,8 @@ void GAME::choose_rotation_starter(int32_t side)
 
     TEAM_PITCHING_STAFF& staff = team->pitching_staff;
     int32_t turn = staff.next_starter;
-    const PLAYER* opponent = teams[1 - side] != nullptr ? teams[1 - side]->game_position_player[POSITION_PITCHER] : nullptr;
+    const PLAYER* opponent =
+        teams[1 - side] != nullptr ? teams[1 - side]->game_position_player[POSITION_PITCHER] : nullptr;
     const bool by_hand = team->seven_day_allow_alternative != 0;
     const bool hand_matches =
         opponent != nullptr && (opponent->throws == 1) == (team->seven_day_game_flags[day] != 0);
@@ -165,7 +166,8 @@ void GAME::choose_rotation_starter(int32_t side)
         for (int32_t k = 0; k < 2; ++k)
         {
             PLAYER* spot = find_player(staff.spot_starters[k]);
-            if (spot != nullptr && is_available(spot, true) && get_random_number(100) <= staff.spot_start_pct[k])
+            if (spot != nullptr && is_available(spot, true) &&
+                get_random_number(100) <= staff.spot_start_pct[k])
                 set_chosen_starter(team, spot);
         }
     }
@@ -237,9 +239,9 @@ int32_t GAME::choose_player_for_position(int32_t side, int32_t position)
                 player->pitching_ratings_misc.endurance > 50 && starter_readiness(player) > 90.0)
                 long_men.push_back(player);
         }
-        sort_by_key_descending(long_men, [](const PLAYER* p) {
-            return static_cast<int32_t>(p->pitching_ratings_misc.endurance) * p->values.pitching_value;
-        });
+        sort_by_key_descending(
+            long_men, [](const PLAYER* p)
+            { return static_cast<int32_t>(p->pitching_ratings_misc.endurance) * p->values.pitching_value; });
         for (PLAYER* player : long_men)
             if (is_available(player, true))
                 return player->id;
@@ -278,13 +280,14 @@ int32_t GAME::choose_player_for_position(int32_t side, int32_t position)
     // Tiers, each only when the ones before found nobody.
     const int32_t at = position >= 1 && position <= 9 ? position - 1 : -1;
     const auto scaled = [at](const PLAYER* p) { return at >= 0 && p->game.game_fielding_rating[at] > 0; };
-    const auto unscaled = [at](const PLAYER* p) { return at >= 0 && p->game.game_fielding_rating_unscaled[at] > 0; };
+    const auto unscaled = [at](const PLAYER* p)
+    { return at >= 0 && p->game.game_fielding_rating_unscaled[at] > 0; };
     static constexpr struct
     {
         bool non_pitcher;
         bool rested;
         int32_t rating; // 0 none, 1 scaled, 2 unscaled
-    } tiers[] = {{true, true, 1}, {true, true, 2}, {true, false, 1}, {true, false, 2},
+    } tiers[] = {{true, true, 1}, {true, true, 2},  {true, false, 1}, {true, false, 2},
                  {true, true, 0}, {true, false, 0}, {false, false, 0}};
     // The chosen starting pitcher is spoken for, even where the lineup has no entry for him.
     const PLAYER* starter = team->game_position_player[POSITION_PITCHER];
@@ -294,7 +297,8 @@ int32_t GAME::choose_player_for_position(int32_t side, int32_t position)
         candidates.clear();
         for (PLAYER* player : active)
         {
-            if (player == starter || team->is_in_game_lineup(player->id) || (tier.non_pitcher && is_pitcher(player)))
+            if (player == starter || team->is_in_game_lineup(player->id) ||
+                (tier.non_pitcher && is_pitcher(player)))
                 continue;
             if (!is_available(player, tier.rested))
                 continue;
@@ -332,16 +336,14 @@ int32_t GAME::create_emergency_player(int32_t side, int32_t position)
         delete player;
         return -1;
     }
-    // MERGE-PENDING: team->sign_free_agent(player) once the roster moves are in.
-    team->add_player_to_roster(player);
-    team->player_list.add(player);
+    // He plays today whatever the roster limit says: a game must not be forfeited.
+    team->sign_free_agent(player, nullptr, 0, true, true, true);
+    PTRARRAY& active = team->player_list;
+    if (std::find(active.items, active.items + active.count, player) == active.items + active.count)
+        active.add(player);
     player->game = PLAYER_GAME_BLOCK{};
     player->game.game_readiness = 100.0;
-    for (int16_t p = 1; p <= 9; ++p)
-    {
-        player->game.game_fielding_rating[p - 1] = player->get_fielding_rating_at(p, true);
-        player->game.game_fielding_rating_unscaled[p - 1] = player->get_fielding_rating_at(p, false);
-    }
+    game_helpers::take_fielding_ratings(player);
     return player->id;
 }
 
@@ -358,7 +360,8 @@ void GAME::set_game_lineup(int32_t side)
     if (!dh_in_use)
         pitcher_spot[side] = -1;
 
-    const PLAYER* opponent = teams[1 - side] != nullptr ? teams[1 - side]->game_position_player[POSITION_PITCHER] : nullptr;
+    const PLAYER* opponent =
+        teams[1 - side] != nullptr ? teams[1 - side]->game_position_player[POSITION_PITCHER] : nullptr;
     // Here every throwing hand but the right counts as left.
     int32_t kind = (opponent != nullptr && opponent->throws != 1 ? 1 : 0) + (dh_in_use ? 2 : 0);
     const TEAM_LINEUP_SPOT* source = team->lineups[kind];
@@ -451,7 +454,8 @@ void GAME::build_lineup(int32_t side)
         bool placed = false;
         for (TEAM_LINEUP_SPOT& entry : team->game_lineup)
         {
-            const PLAYER* player = entry.player_id != 0 && entry.position == 0 ? find_player(entry.player_id) : nullptr;
+            const PLAYER* player =
+                entry.player_id != 0 && entry.position == 0 ? find_player(entry.player_id) : nullptr;
             if (player != nullptr &&
                 (p == GAME_POSITION_DH || player->game.game_fielding_rating_unscaled[p - 1] >= 11))
             {
@@ -507,7 +511,8 @@ void GAME::rest_regulars(int32_t side)
     for (int32_t j = 0; j < GAME_LINEUP_SPOTS; ++j)
     {
         TEAM_LINEUP_SPOT& entry = team->game_lineup[j];
-        if (j != pitcher_spot[side] && entry.player_id != 0 && !is_available(find_player(entry.player_id), false))
+        if (j != pitcher_spot[side] && entry.player_id != 0 &&
+            !is_available(find_player(entry.player_id), false))
             entry = TEAM_LINEUP_SPOT{};
         if (!dh_in_use && entry.position == GAME_POSITION_DH)
             entry = TEAM_LINEUP_SPOT{};
@@ -557,7 +562,8 @@ bool GAME::is_utility_start_due(int32_t side, PLAYER* player, int32_t position, 
     bool passed_over = false;
     for (int32_t i = player->game_batting_lines.count - 1; i >= 0 && last_start == nullptr; --i)
     {
-        const BASIC_BATTING_STATS* line = static_cast<const BASIC_BATTING_STATS*>(player->game_batting_lines.items[i]);
+        const BASIC_BATTING_STATS* line =
+            static_cast<const BASIC_BATTING_STATS*>(player->game_batting_lines.items[i]);
         if (line == nullptr || line->position != position || line->gs < 1)
             continue;
         last_start = db != nullptr ? db->get_scheduled_game(line->game_id) : nullptr;

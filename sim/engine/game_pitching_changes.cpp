@@ -67,7 +67,8 @@ void GAME::change_pitcher(int32_t side, PLAYER* pitcher, bool allow_double_switc
     pitchers_used[side].add(pitcher);
     if (pitchers_used[side].count >= 2)
     {
-        const PLAYER* before = static_cast<const PLAYER*>(pitchers_used[side].items[pitchers_used[side].count - 2]);
+        const PLAYER* before =
+            static_cast<const PLAYER*>(pitchers_used[side].items[pitchers_used[side].count - 2]);
         if (before != nullptr && before->game.game_injured)
             pitcher->game.game_took_over_from_injured = 1;
     }
@@ -191,7 +192,8 @@ PLAYER* GAME::choose_reliever_by_role(int32_t side, int32_t need)
     const int32_t lead = get_lead(side);
     const bool blowout_late = inning >= 9 && lead > 4;
     std::vector<PLAYER*> candidates;
-    const auto active_pitchers = [&](auto accept) {
+    const auto active_pitchers = [&](auto accept)
+    {
         for (int32_t i = 0; i < team->player_list.count; ++i)
             if (PLAYER* player = game_helpers::active_player(team, i); is_pitcher(player) && accept(player))
                 candidates.push_back(player);
@@ -228,11 +230,14 @@ PLAYER* GAME::choose_reliever_by_role(int32_t side, int32_t need)
                 return closer;
         if (inning >= 8)
         {
-            active_pitchers([&](const PLAYER* p) {
-                return is_available(p, true) && role_of(p) != TEAM_ROLE_ROTATION && has_not_pitched_for(p, 5);
-            });
+            active_pitchers(
+                [&](const PLAYER* p) {
+                    return is_available(p, true) && role_of(p) != TEAM_ROLE_ROTATION &&
+                           has_not_pitched_for(p, 5);
+                });
             if (!candidates.empty())
-                return candidates[static_cast<size_t>(get_random_number(static_cast<int32_t>(candidates.size())) - 1)];
+                return candidates[static_cast<size_t>(
+                    get_random_number(static_cast<int32_t>(candidates.size())) - 1)];
         }
         add_available(candidates, staff.mop_up, 2);
         if (candidates.empty())
@@ -240,19 +245,23 @@ PLAYER* GAME::choose_reliever_by_role(int32_t side, int32_t need)
     }
     if (candidates.empty() && need == RELIEVER_ANYONE)
     {
-        active_pitchers([&](const PLAYER* p) {
-            const int32_t role = role_of(p);
-            return is_available(p, true) && role != TEAM_ROLE_ROTATION && role != TEAM_ROLE_CLOSER;
-        });
+        active_pitchers(
+            [&](const PLAYER* p)
+            {
+                const int32_t role = role_of(p);
+                return is_available(p, true) && role != TEAM_ROLE_ROTATION && role != TEAM_ROLE_CLOSER;
+            });
         if (candidates.empty())
-            active_pitchers([&](const PLAYER* p) { return is_available(p, false) && role_of(p) != TEAM_ROLE_ROTATION; });
+            active_pitchers([&](const PLAYER* p)
+                            { return is_available(p, false) && role_of(p) != TEAM_ROLE_ROTATION; });
         if (candidates.empty() && get_random_bool())
         {
             int32_t turn = staff.next_starter + 1;
             if (turn > staff.rotation_size)
                 turn = 1;
             if (turn >= 1 && turn <= 6)
-                if (PLAYER* next = find_player(staff.rotation[turn - 1]); next != nullptr && is_available(next, true))
+                if (PLAYER* next = find_player(staff.rotation[turn - 1]);
+                    next != nullptr && is_available(next, true))
                     candidates.push_back(next);
         }
         if (candidates.empty())
@@ -266,12 +275,15 @@ PLAYER* GAME::choose_reliever_by_role(int32_t side, int32_t need)
     if (candidates.size() == 1)
         return candidates[0];
     const bool lefties_due = get_next_batters_side() == 2;
-    std::stable_sort(candidates.begin(), candidates.end(), [lefties_due](const PLAYER* a, const PLAYER* b) {
-        return lefties_due ? a->values.pitching_value_vsl > b->values.pitching_value_vsl
-                           : a->values.pitching_value_vsr > b->values.pitching_value_vsr;
-    });
+    std::stable_sort(candidates.begin(), candidates.end(),
+                     [lefties_due](const PLAYER* a, const PLAYER* b)
+                     {
+                         return lefties_due ? a->values.pitching_value_vsl > b->values.pitching_value_vsl
+                                            : a->values.pitching_value_vsr > b->values.pitching_value_vsr;
+                     });
     if (std::abs(lead) > 3)
-        return candidates[static_cast<size_t>(get_random_number(static_cast<int32_t>(candidates.size())) - 1)];
+        return candidates[static_cast<size_t>(get_random_number(static_cast<int32_t>(candidates.size())) -
+                                              1)];
     return candidates[0];
 }
 
@@ -299,13 +311,15 @@ PLAYER* GAME::choose_matchup_reliever(int32_t side)
         return nullptr;
 
     const PLAYER* due = get_lineup_player(batting_side, lineup_spot[batting_side]);
-    const bool righty = due == nullptr || due->bats == 1 ||
-                        (due->bats == 3 && due->values.offensive_value_vsl >= due->values.offensive_value_vsr);
+    const bool righty =
+        due == nullptr || due->bats == 1 ||
+        (due->bats == 3 && due->values.offensive_value_vsl >= due->values.offensive_value_vsr);
     const int32_t h = righty ? 1 : 2;
     const SITUATION_STRATEGY* strategy = get_situation_strategy(side);
     const int32_t k = strategy != nullptr ? strategy->lr_matchup : 0;
     const int32_t bonus = h == 1 ? 20 * k + 130 : 30 * k + 180;
-    const auto value = [h, bonus](const PLAYER* p) {
+    const auto value = [h, bonus](const PLAYER* p)
+    {
         const int32_t base = h == 1 ? p->values.pitching_value_vsr : p->values.pitching_value_vsl;
         return p->throws == h ? base + bonus : base;
     };

@@ -33,7 +33,8 @@ int32_t GAME::get_inning() const
 
 int16_t GAME::get_game_type() const
 {
-    return scheduled_game != nullptr ? scheduled_game->game_type : static_cast<int16_t>(GAME_TYPE_REGULAR_SEASON);
+    return scheduled_game != nullptr ? scheduled_game->game_type
+                                     : static_cast<int16_t>(GAME_TYPE_REGULAR_SEASON);
 }
 
 PLAYER* GAME::get_lineup_player(int32_t side, int32_t spot) const
@@ -73,12 +74,8 @@ void GAME::next_batter()
     wind_play = 0;
     balls = 0;
     strikes = 0;
-    if (current_pitch != nullptr)
-        pitches.add(current_pitch);
-    for (int32_t i = 0; i < pitches.count; ++i)
-        delete static_cast<PITCH*>(pitches.items[i]);
-    pitches.clear();
-    current_pitch = nullptr;
+    // The pitch in flight goes with the finished ones.
+    free_pitches();
 
     if (current_batter != nullptr && current_batter->game.game_plate_appearances < 255)
         ++current_batter->game.game_plate_appearances;
@@ -93,7 +90,8 @@ void GAME::next_batter()
         else
         {
             current_batter->game.game_responsible_pitcher = current_pitcher;
-            std::fill(std::begin(current_batter->game.game_pa_flags), std::end(current_batter->game.game_pa_flags), 0);
+            std::fill(std::begin(current_batter->game.game_pa_flags),
+                      std::end(current_batter->game.game_pa_flags), 0);
         }
     }
 

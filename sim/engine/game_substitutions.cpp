@@ -111,7 +111,8 @@ void insert_player_lineup(GAME* game, int32_t side, PLAYER* player, int32_t spot
             player->game.substitution_order = ++game->substitution_count[side];
             player->game.game_entry_position = static_cast<int16_t>(position);
             player->game.game_entry_inning = static_cast<int16_t>(game->get_inning());
-            const PLAYER* replaced = history.count >= 2 ? static_cast<PLAYER*>(history.items[history.count - 2]) : nullptr;
+            const PLAYER* replaced =
+                history.count >= 2 ? static_cast<PLAYER*>(history.items[history.count - 2]) : nullptr;
             player->game.game_replaced_player = replaced != nullptr ? replaced->id : 0;
         }
     }
@@ -147,11 +148,13 @@ PLAYER* GAME::choose_substitute(int32_t side, int32_t position, bool allow_fallb
         bool rested;
         int32_t rating;
     };
-    const auto collect = [&](const TIER& tier) {
+    const auto collect = [&](const TIER& tier)
+    {
         for (int32_t i = 0; i < team->player_list.count; ++i)
         {
             PLAYER* player = game_helpers::active_player(team, i);
-            if (player == nullptr || (tier.non_pitcher && is_pitcher(player)) || !is_available(player, tier.rested))
+            if (player == nullptr || (tier.non_pitcher && is_pitcher(player)) ||
+                !is_available(player, tier.rested))
                 continue;
             if (tier.rating == 1 && (at < 0 || player->game.game_fielding_rating[at] <= 0))
                 continue;
@@ -176,13 +179,16 @@ PLAYER* GAME::choose_substitute(int32_t side, int32_t position, bool allow_fallb
     if (candidates.empty())
         return nullptr;
 
-    const PLAYER* opponent = teams[1 - side] != nullptr ? teams[1 - side]->game_position_player[POSITION_PITCHER] : nullptr;
+    const PLAYER* opponent =
+        teams[1 - side] != nullptr ? teams[1 - side]->game_position_player[POSITION_PITCHER] : nullptr;
     const bool against_left = opponent != nullptr && opponent->throws == 2;
-    std::stable_sort(candidates.begin(), candidates.end(), [against_left](const PLAYER* a, const PLAYER* b) {
-        const int32_t va = platoon_value(a, against_left);
-        const int32_t vb = platoon_value(b, against_left);
-        return va != vb ? va > vb : a->id > b->id;
-    });
+    std::stable_sort(candidates.begin(), candidates.end(),
+                     [against_left](const PLAYER* a, const PLAYER* b)
+                     {
+                         const int32_t va = platoon_value(a, against_left);
+                         const int32_t vb = platoon_value(b, against_left);
+                         return va != vb ? va > vb : a->id > b->id;
+                     });
     if (candidates.size() >= 2 && get_inning() <= 8)
     {
         const int32_t margin = std::abs(get_lead(side));
@@ -230,17 +236,20 @@ PLAYER* GAME::choose_pinch_hitter(int32_t side)
         return nullptr;
 
     const int32_t h = current_pitcher != nullptr ? current_pitcher->throws : 1;
-    const auto value_against = [h](const PLAYER* p) {
+    const auto value_against = [h](const PLAYER* p)
+    {
         const int32_t value = h == 2 ? p->values.offensive_value_vsl : p->values.offensive_value_vsr;
         return p->bats != h ? value + 15 : value;
     };
     const PLAYER* batter = get_lineup_player(side, lineup_spot[side]);
     const int32_t batter_value = batter != nullptr ? value_against(batter) : 0;
     const int32_t threshold = round_to_long(batter_value * (edge + 100) / 100.0);
-    std::stable_sort(candidates.begin(), candidates.end(), [h](const PLAYER* a, const PLAYER* b) {
-        return (h == 2 ? a->values.offensive_value_vsl : a->values.offensive_value_vsr) >
-               (h == 2 ? b->values.offensive_value_vsl : b->values.offensive_value_vsr);
-    });
+    std::stable_sort(candidates.begin(), candidates.end(),
+                     [h](const PLAYER* a, const PLAYER* b)
+                     {
+                         return (h == 2 ? a->values.offensive_value_vsl : a->values.offensive_value_vsr) >
+                                (h == 2 ? b->values.offensive_value_vsl : b->values.offensive_value_vsr);
+                     });
     const bool best_allowed = inning >= 9 || (std::abs(get_lead(side)) <= 3 && count_runners_on_base() > 0);
     const size_t first = candidates.size() > 1 && !best_allowed ? 1 : 0;
     const int32_t needed = round_to_long(threshold * 1.05);
@@ -272,7 +281,8 @@ void GAME::make_defensive_replacements(int32_t side)
         if (sub == nullptr || !is_available(sub, true))
             continue;
         const int32_t at = entry.position - 1;
-        if (sub->game.game_fielding_rating[at] > round_to_long(1.1 * fielder_now->game.game_fielding_rating[at]))
+        if (sub->game.game_fielding_rating[at] >
+            round_to_long(1.1 * fielder_now->game.game_fielding_rating[at]))
             insert_player_lineup(this, side, sub, j, entry.position);
     }
 }

@@ -253,10 +253,11 @@ TEST_F(GameChangesTest, RelieverRoleNeeded)
     {
         int32_t inning, lead, runners, outs, side, need;
     } rows[] = {
-        {9, 3, 0, 0, 1, RELIEVER_CLOSER},   {9, 5, 3, 0, 1, RELIEVER_CLOSER}, {9, 0, 0, 0, 0, RELIEVER_CLOSER},
-        {8, 2, 2, 2, 1, RELIEVER_CLOSER},   {10, -5, 0, 0, 1, RELIEVER_CLOSER}, {8, -2, 0, 0, 1, RELIEVER_SETUP},
-        {8, 5, 0, 0, 1, RELIEVER_SETUP},    {8, -3, 0, 0, 1, RELIEVER_MIDDLE}, {3, 0, 0, 0, 1, RELIEVER_MOP_UP},
-        {6, -7, 0, 0, 1, RELIEVER_MOP_UP},
+        {9, 3, 0, 0, 1, RELIEVER_CLOSER},   {9, 5, 3, 0, 1, RELIEVER_CLOSER},
+        {9, 0, 0, 0, 0, RELIEVER_CLOSER},   {8, 2, 2, 2, 1, RELIEVER_CLOSER},
+        {10, -5, 0, 0, 1, RELIEVER_CLOSER}, {8, -2, 0, 0, 1, RELIEVER_SETUP},
+        {8, 5, 0, 0, 1, RELIEVER_SETUP},    {8, -3, 0, 0, 1, RELIEVER_MIDDLE},
+        {3, 0, 0, 0, 1, RELIEVER_MOP_UP},   {6, -7, 0, 0, 1, RELIEVER_MOP_UP},
     };
     for (const ROW& row : rows)
     {
@@ -326,10 +327,10 @@ TEST_F(GameChangesTest, GameOver)
         int32_t inning, away, home, batting, outs, pending;
         bool over;
     } rows[] = {
-        {9, 3, 2, 1, 1, 2, true},   {9, 3, 2, 1, 1, 1, false}, {10, 3, 2, 1, 3, 0, true},
-        {10, 3, 2, 0, 3, 0, false}, // the home side still bats
-        {9, 2, 2, 0, 3, 0, false},  {9, 3, 2, 1, 3, 0, true},  {8, 1, 5, 0, 3, 0, false},
-        {9, 1, 5, 0, 3, 0, true},
+        {9, 3, 2, 1, 1, 2, true},  {9, 3, 2, 1, 1, 1, false},
+        {10, 3, 2, 1, 3, 0, true}, {10, 3, 2, 0, 3, 0, false}, // the home side still bats
+        {9, 2, 2, 0, 3, 0, false}, {9, 3, 2, 1, 3, 0, true},
+        {8, 1, 5, 0, 3, 0, false}, {9, 1, 5, 0, 3, 0, true},
     };
     for (const ROW& row : rows)
     {
@@ -339,7 +340,8 @@ TEST_F(GameChangesTest, GameOver)
         game->pending_runs.clear();
         for (int32_t i = 0; i < row.pending; ++i)
             game->pending_runs.add(hitter(row.batting, i));
-        EXPECT_EQ(game->is_game_over(), row.over) << "inning " << row.inning << " " << row.away << "-" << row.home;
+        EXPECT_EQ(game->is_game_over(), row.over)
+            << "inning " << row.inning << " " << row.away << "-" << row.home;
     }
     game->pending_runs.clear();
 }
@@ -396,6 +398,15 @@ TEST_F(GameChangesTest, NextBatterAndSwitchHitters)
     pitcher(1, FIRST_STARTER)->throws = 2;
     game->set_batter_side();
     EXPECT_FALSE(game->batter_bats_left);
+
+    // Finished pitches and one still in flight all go at the next batter.
+    game->current_pitch = new PITCH();
+    game->count_finished_pitch();
+    game->current_pitch = new PITCH();
+    game->next_batter();
+    EXPECT_EQ(game->pitches.count, 0);
+    EXPECT_EQ(game->current_pitch, nullptr);
+    EXPECT_EQ(game->balls, 0);
 
     EXPECT_EQ(GAME::add_batting_order_spots(8, 1), 0);
     EXPECT_EQ(GAME::add_batting_order_spots(7, 5), 3);

@@ -18,7 +18,10 @@ class RECORDING_HOOKS final : public APP_HOOKS
 {
   public:
     std::vector<std::string> errors;
-    void error_msgbox(const char* text, const char*) override { errors.emplace_back(text != nullptr ? text : ""); }
+    void error_msgbox(const char* text, const char*) override
+    {
+        errors.emplace_back(text != nullptr ? text : "");
+    }
     int msgbox(const char*, const char*, int) override { return 0; }
     void show_progress_bar(const char*, const char*, int32_t, bool) override {}
     void set_progress_bar_message(const char*) override {}

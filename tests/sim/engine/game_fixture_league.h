@@ -141,7 +141,8 @@ struct FIXTURE_LEAGUE
 
     void add_team(int32_t side)
     {
-        TEAM* team = new TEAM(side == 0 ? "Away" : "Home", side == 0 ? "AWY" : "HOM", side == 0 ? "Away" : "Home");
+        TEAM* team =
+            new TEAM(side == 0 ? "Away" : "Home", side == 0 ? "AWY" : "HOM", side == 0 ? "Away" : "Home");
         database->add_team(team, false);
         team->league_id = 1;
         team->park_id = 1;
@@ -183,7 +184,7 @@ struct FIXTURE_LEAGUE
 
         // Batting orders: against right-handers the first baseman bats third, against
         // left-handers the designated hitter plays first base in his place.
-        const int32_t order[8] = {CENTER_FIELD, SHORTSTOP, FIRST_BASE, RIGHT_FIELD,
+        const int32_t order[8] = {CENTER_FIELD, SHORTSTOP,  FIRST_BASE,  RIGHT_FIELD,
                                   THIRD_BASE,   LEFT_FIELD, SECOND_BASE, CATCHER};
         for (int32_t kind = 0; kind < TEAM_CHART_COUNT; ++kind)
         {
@@ -193,19 +194,20 @@ struct FIXTURE_LEAGUE
                 int32_t who = order[spot];
                 if (vs_left && who == FIRST_BASE)
                     who = DESIGNATED_HITTER;
-                team->lineups[kind][spot] = TEAM_LINEUP_SPOT{hitter(side, who)->id, static_cast<uint8_t>(order[spot] + 2)};
+                team->lineups[kind][spot] =
+                    TEAM_LINEUP_SPOT{hitter(side, who)->id, static_cast<uint8_t>(order[spot] + 2)};
             }
             if (kind >= 2)
-                team->lineups[kind][8] =
-                    TEAM_LINEUP_SPOT{hitter(side, vs_left ? FIRST_BASE : DESIGNATED_HITTER)->id, GAME_POSITION_DH};
+                team->lineups[kind][8] = TEAM_LINEUP_SPOT{
+                    hitter(side, vs_left ? FIRST_BASE : DESIGNATED_HITTER)->id, GAME_POSITION_DH};
             for (int32_t p = 2; p <= 9; ++p)
             {
                 TEAM_DEPTH_CHART_ENTRY& entry = team->depth_charts[kind][p];
                 entry.starter = hitter(side, p - 2)->id;
-                const int32_t bench = p == 2 ? BENCH_CATCHER
-                                    : p == 3 ? BENCH_FIRST_BASE
-                                    : p <= 6 ? BENCH_INFIELDER
-                                             : BENCH_OUTFIELDER;
+                const int32_t bench = p == 2   ? BENCH_CATCHER
+                                      : p == 3 ? BENCH_FIRST_BASE
+                                      : p <= 6 ? BENCH_INFIELDER
+                                               : BENCH_OUTFIELDER;
                 entry.utility1.player_id = hitter(side, bench)->id;
                 entry.defensive_sub.player_id = hitter(side, bench)->id;
             }
@@ -248,7 +250,10 @@ struct FIXTURE_LEAGUE
     }
 
     int32_t lineup_id(int32_t side, int32_t spot) const { return teams[side]->game_lineup[spot].player_id; }
-    int32_t lineup_position(int32_t side, int32_t spot) const { return teams[side]->game_lineup[spot].position; }
+    int32_t lineup_position(int32_t side, int32_t spot) const
+    {
+        return teams[side]->game_lineup[spot].position;
+    }
 };
 
 } // namespace game_fixture

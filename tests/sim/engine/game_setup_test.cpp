@@ -62,7 +62,8 @@ class GameSetupTest : public GameFixture, public ::testing::WithParamInterface<S
             if (spot == pitcher_entry)
                 continue;
             EXPECT_EQ(lineup_id(side, spot), teams[side]->lineups[kind][spot].player_id) << "spot " << spot;
-            EXPECT_EQ(lineup_position(side, spot), teams[side]->lineups[kind][spot].position) << "spot " << spot;
+            EXPECT_EQ(lineup_position(side, spot), teams[side]->lineups[kind][spot].position)
+                << "spot " << spot;
         }
     }
 
@@ -143,9 +144,9 @@ TEST_P(GameSetupTest, BuildsTheGame)
 }
 
 const SETUP_CASE setup_cases[] = {
-    {"ConstructionStateAndDrawOrder", BUILT,
-     [](GameSetupTest& t) { t.script_construction(6); },
-     [](GameSetupTest& t, GAME& g) {
+    {"ConstructionStateAndDrawOrder", BUILT, [](GameSetupTest& t) { t.script_construction(6); },
+     [](GameSetupTest& t, GAME& g)
+     {
          EXPECT_EQ(count_scripted_random_draws(), 0);
          EXPECT_EQ(g.teams[0], t.teams[0]);
          EXPECT_EQ(g.teams[1], t.teams[1]);
@@ -165,10 +166,32 @@ const SETUP_CASE setup_cases[] = {
          EXPECT_TRUE(g.half_inning_start);
          EXPECT_EQ(t.teams[1]->player_list.count, 26);
      }},
+    {"GhostPlayersCompleteAMinorLeagueRoster", BUILT,
+     [](GameSetupTest& t)
+     {
+         LEAGUE* parent = new LEAGUE();
+         parent->league_id = 2;
+         parent->league_level = 1;
+         parent->season_year = 2011;
+         parent->rules_allow_ghost_players = true;
+         t.database->world->leagues.add(parent);
+         t.league->parent_league_id = 2;
+         t.league->league_level = 2;
+         t.keep_active(0, t.regulars(0));
+     },
+     [](GameSetupTest& t, GAME& g)
+     {
+         EXPECT_GT(t.teams[0]->player_list.count, 8);
+         EXPECT_GT(g.pitchers_on_roster[0], 0);
+         // Every player of the game, ghosts included, starts with a clean block.
+         for (int32_t i = 0; i < t.teams[0]->player_list.count; ++i)
+             EXPECT_FALSE(static_cast<PLAYER*>(t.teams[0]->player_list.items[i])->game.used_in_current_game);
+     }},
     {"MissingParkFallsBackToTheFirst", BUILT, [](GameSetupTest& t) { t.options.park_id = 77; },
      [](GameSetupTest& t, GAME& g) { EXPECT_EQ(g.park, t.park); }},
     {"LineupAgainstRightHander", PREPARED, nullptr,
-     [](GameSetupTest& t, GAME& g) {
+     [](GameSetupTest& t, GAME& g)
+     {
          EXPECT_EQ(g.get_lineup_kind(0), 0);
          t.expect_lineup(0, 0, 8);
          EXPECT_EQ(t.lineup_id(0, 8), 0);
@@ -176,7 +199,8 @@ const SETUP_CASE setup_cases[] = {
          EXPECT_EQ(t.teams[0]->game_starting_pitcher_id, t.pitcher(0, FIRST_STARTER)->id);
      }},
     {"LineupAgainstLeftHander", PREPARED, [](GameSetupTest& t) { t.pitcher(1, FIRST_STARTER)->throws = 2; },
-     [](GameSetupTest& t, GAME& g) {
+     [](GameSetupTest& t, GAME& g)
+     {
          EXPECT_EQ(g.get_lineup_kind(0), 1);
          t.expect_lineup(0, 1, 8);
          EXPECT_EQ(t.lineup_id(0, 2), t.hitter(0, DESIGNATED_HITTER)->id);
@@ -184,23 +208,27 @@ const SETUP_CASE setup_cases[] = {
      }},
     {"LineupAgainstRightHanderWithDesignatedHitter", PREPARED,
      [](GameSetupTest& t) { t.options.designated_hitter = 1; },
-     [](GameSetupTest& t, GAME& g) {
+     [](GameSetupTest& t, GAME& g)
+     {
          EXPECT_EQ(g.get_lineup_kind(0), 2);
          t.expect_lineup(0, 2, -1);
          EXPECT_EQ(g.pitcher_spot[0], -1);
          EXPECT_EQ(t.lineup_position(0, 8), GAME_POSITION_DH);
      }},
     {"LineupAgainstLeftHanderWithDesignatedHitter", PREPARED,
-     [](GameSetupTest& t) {
+     [](GameSetupTest& t)
+     {
          t.options.designated_hitter = 1;
          t.pitcher(1, FIRST_STARTER)->throws = 2;
      },
-     [](GameSetupTest& t, GAME& g) {
+     [](GameSetupTest& t, GAME& g)
+     {
          EXPECT_EQ(g.get_lineup_kind(0), 3);
          t.expect_lineup(0, 3, -1);
      }},
     {"StartedLineupsFillPositionsAndThePitchersSpot", STARTED, nullptr,
-     [](GameSetupTest& t, GAME& g) {
+     [](GameSetupTest& t, GAME& g)
+     {
          EXPECT_TRUE(t.hooks.errors.empty());
          EXPECT_EQ(t.lineup_id(0, 8), t.pitcher(0, FIRST_STARTER)->id);
          EXPECT_EQ(t.lineup_position(0, 8), POSITION_PITCHER);
@@ -216,26 +244,30 @@ const SETUP_CASE setup_cases[] = {
          EXPECT_EQ(g.spot_history[0][1].count, 1);
      }},
     {"EmptyEntryWithTheDesignatedHitterIsReported", STARTED,
-     [](GameSetupTest& t) {
+     [](GameSetupTest& t)
+     {
          t.options.designated_hitter = 1;
          t.options.manual_lineup[0] = 1;
          t.teams[0]->lineups[2][4] = TEAM_LINEUP_SPOT{};
      },
-     [](GameSetupTest& t, GAME&) {
+     [](GameSetupTest& t, GAME&)
+     {
          ASSERT_EQ(t.hooks.errors.size(), 1U);
          EXPECT_EQ(t.hooks.errors[0], "EMPTY LINEUP SPOT!");
      }},
     // Box scores: watched games and setting 0 always; 1 a league with a human team; 2
     // a human team or organisation; 3 a human team; leader ranks only with a box score.
     {"BoxScoreForAWatchedGame", BUILT,
-     [](GameSetupTest& t) {
+     [](GameSetupTest& t)
+     {
          t.options.auto_play = 0;
          t.database->world->box_scores_from = 3;
      },
      [](GameSetupTest&, GAME& g) { EXPECT_TRUE(g.box_score_wanted); }},
     {"BoxScoreSetting0", BUILT, nullptr, [](GameSetupTest&, GAME& g) { EXPECT_TRUE(g.box_score_wanted); }},
     {"BoxScoreSetting1WithAHumanTeamInTheLeague", BUILT,
-     [](GameSetupTest& t) {
+     [](GameSetupTest& t)
+     {
          t.database->world->box_scores_from = 1;
          TEAM* other = new TEAM("Other", "OTH", "Other");
          t.database->add_team(other, false);
@@ -246,7 +278,8 @@ const SETUP_CASE setup_cases[] = {
     {"BoxScoreSetting1WithoutHumans", BUILT, [](GameSetupTest& t) { t.database->world->box_scores_from = 1; },
      [](GameSetupTest&, GAME& g) { EXPECT_FALSE(g.box_score_wanted); }},
     {"BoxScoreSetting2ForAHumanOrganisation", BUILT,
-     [](GameSetupTest& t) {
+     [](GameSetupTest& t)
+     {
          t.database->world->box_scores_from = 2;
          TEAM* parent = new TEAM("Parent", "PAR", "Parent");
          t.database->add_team(parent, false);
@@ -255,103 +288,122 @@ const SETUP_CASE setup_cases[] = {
      },
      [](GameSetupTest&, GAME& g) { EXPECT_TRUE(g.box_score_wanted); }},
     {"BoxScoreSetting3WithoutHumansAndNoRanks", BUILT,
-     [](GameSetupTest& t) {
+     [](GameSetupTest& t)
+     {
          t.database->world->box_scores_from = 3;
          t.give_home_runs(t.hitter(0, CATCHER), 30);
      },
-     [](GameSetupTest& t, GAME& g) {
+     [](GameSetupTest& t, GAME& g)
+     {
          EXPECT_FALSE(g.box_score_wanted);
          EXPECT_EQ(t.hitter(0, CATCHER)->game.game_leader_rank[6], 0);
      }},
     {"BoxScoreSetting3ForAHumanTeam", BUILT,
-     [](GameSetupTest& t) {
+     [](GameSetupTest& t)
+     {
          t.database->world->box_scores_from = 3;
          t.teams[0]->human_team = 1;
      },
      [](GameSetupTest&, GAME& g) { EXPECT_TRUE(g.box_score_wanted); }},
     {"BoxScoreForAnAllStarGame", BUILT,
-     [](GameSetupTest& t) {
+     [](GameSetupTest& t)
+     {
          t.database->world->box_scores_from = 3;
          t.scheduled->game_type = GAME_TYPE_ALL_STAR;
      },
      [](GameSetupTest&, GAME& g) { EXPECT_TRUE(g.box_score_wanted); }},
     {"SharedLeaderRanks", BUILT,
-     [](GameSetupTest& t) {
+     [](GameSetupTest& t)
+     {
          const int32_t home_runs[] = {30, 30, 25, 20, 18, 15, 10};
          for (int32_t i = 0; i < 7; ++i)
              t.give_home_runs(t.hitter(i % 2, i), home_runs[i]);
      },
-     [](GameSetupTest& t, GAME&) {
+     [](GameSetupTest& t, GAME&)
+     {
          const int32_t ranks[] = {1, 1, 2, 3, 4, 5, 0};
          for (int32_t i = 0; i < 7; ++i)
              EXPECT_EQ(t.hitter(i % 2, i)->game.game_leader_rank[6], ranks[i]) << "player " << i;
      }},
     // Pitch limits: a starter whose fatigue allows 100 pitches, league factor 1.
     {"PitchLimitAt96Degrees", BUILT,
-     [](GameSetupTest& t) {
+     [](GameSetupTest& t)
+     {
          t.set_park_temperature(95);
          t.script_construction(7);
      },
-     [](GameSetupTest& t, GAME& g) {
+     [](GameSetupTest& t, GAME& g)
+     {
          EXPECT_EQ(g.temperature, 96);
          EXPECT_EQ(t.pitcher(0, 1)->game.game_pitch_limit, 90);
      }},
     {"PitchLimitAt39Degrees", BUILT,
-     [](GameSetupTest& t) {
+     [](GameSetupTest& t)
+     {
          t.set_park_temperature(40);
          t.script_construction(5);
      },
-     [](GameSetupTest& t, GAME& g) {
+     [](GameSetupTest& t, GAME& g)
+     {
          EXPECT_EQ(g.temperature, 39);
          EXPECT_EQ(t.pitcher(0, 1)->game.game_pitch_limit, 95);
      }},
     {"PitchLimitAt60DegreesWithTheFactorCappedAt4", BUILT,
-     [](GameSetupTest& t) {
+     [](GameSetupTest& t)
+     {
          t.set_park_temperature(60);
          t.script_construction(6);
          t.league->league_totals_mod_rp_endurance = 6.0;
      },
-     [](GameSetupTest& t, GAME& g) {
+     [](GameSetupTest& t, GAME& g)
+     {
          EXPECT_EQ(g.temperature, 60);
          EXPECT_EQ(t.pitcher(0, 1)->game.game_pitch_limit, 400);
      }},
     // Seven-day rules (the fixture's date is a Wednesday, weekday entry 3).
     {"SevenDayLineupIsUsed", PREPARED,
-     [](GameSetupTest& t) {
+     [](GameSetupTest& t)
+     {
          TEAM* team = t.teams[0];
          team->use_seven_day_lineups = 1;
          for (int32_t spot = 0; spot < 8; ++spot)
              team->seven_day_lineups[3][spot + 1] = team->lineups[1][spot];
      },
-     [](GameSetupTest& t, GAME& g) {
+     [](GameSetupTest& t, GAME& g)
+     {
          EXPECT_TRUE(g.seven_day_lineup_used[0]);
          EXPECT_EQ(g.pitcher_spot[0], 0);
          EXPECT_EQ(t.lineup_id(0, 3), t.hitter(0, DESIGNATED_HITTER)->id);
      }},
     {"SevenDayLineupWithFourEmptyEntriesIsNotUsed", PREPARED,
-     [](GameSetupTest& t) {
+     [](GameSetupTest& t)
+     {
          TEAM* team = t.teams[0];
          team->use_seven_day_lineups = 1;
          for (int32_t spot = 0; spot < 5; ++spot)
              team->seven_day_lineups[3][spot] = team->lineups[1][spot];
      },
-     [](GameSetupTest& t, GAME& g) {
+     [](GameSetupTest& t, GAME& g)
+     {
          EXPECT_FALSE(g.seven_day_lineup_used[0]);
          t.expect_lineup(0, 0, 8);
      }},
     {"SevenDayLineupWithADesignatedHitterIsNotUsedWithoutOne", PREPARED,
-     [](GameSetupTest& t) {
+     [](GameSetupTest& t)
+     {
          TEAM* team = t.teams[0];
          team->use_seven_day_lineups = 1;
          for (int32_t spot = 0; spot < 9; ++spot)
              team->seven_day_lineups[3][spot] = team->lineups[3][spot];
      },
-     [](GameSetupTest& t, GAME& g) {
+     [](GameSetupTest& t, GAME& g)
+     {
          EXPECT_FALSE(g.seven_day_lineup_used[0]);
          t.expect_lineup(0, 0, 8);
      }},
     {"SevenDayLineupForTheOtherHandGivesWayToTheNormalOne", PREPARED,
-     [](GameSetupTest& t) {
+     [](GameSetupTest& t)
+     {
          TEAM* team = t.teams[0];
          team->use_seven_day_lineups = 1;
          team->seven_day_allow_alternative = 1;
@@ -360,12 +412,14 @@ const SETUP_CASE setup_cases[] = {
          for (int32_t spot = 0; spot < 8; ++spot)
              team->seven_day_lineups[3][spot] = team->lineups[0][spot];
      },
-     [](GameSetupTest& t, GAME& g) {
+     [](GameSetupTest& t, GAME& g)
+     {
          EXPECT_FALSE(g.seven_day_lineup_used[0]);
          t.expect_lineup(0, 1, 8);
      }},
     {"SevenDayStarterAndClearAfterUse", STARTED,
-     [](GameSetupTest& t) {
+     [](GameSetupTest& t)
+     {
          TEAM* team = t.teams[0];
          team->use_seven_day_lineups = 1;
          team->seven_day_clear_after_use = 1;
@@ -373,7 +427,8 @@ const SETUP_CASE setup_cases[] = {
          for (int32_t spot = 0; spot < 8; ++spot)
              team->seven_day_lineups[3][spot] = team->lineups[0][spot];
      },
-     [](GameSetupTest& t, GAME& g) {
+     [](GameSetupTest& t, GAME& g)
+     {
          EXPECT_EQ(g.teams[0]->game_position_player[1], t.pitcher(0, 3));
          EXPECT_EQ(t.lineup_id(0, 8), t.pitcher(0, 3)->id);
          for (const TEAM_LINEUP_SPOT& entry : t.teams[0]->seven_day_lineups[3])
@@ -382,13 +437,15 @@ const SETUP_CASE setup_cases[] = {
      }},
     // A utility's "every nth game": the bench infielder at shortstop, "Ev. 5th Game".
     {"UtilityStartsAfterFourTeamGameDays", PREPARED,
-     [](GameSetupTest& t) {
+     [](GameSetupTest& t)
+     {
          t.league->stats_detail = 1;
          t.teams[0]->depth_charts[0][6].utility1.starts = 5;
          t.give_start(t.hitter(0, BENCH_INFIELDER), 5, 6);
          t.add_team_game_days(0, {5, 7, 9, 11, 13});
      },
-     [](GameSetupTest& t, GAME&) {
+     [](GameSetupTest& t, GAME&)
+     {
          // The shortstop batted second: the utility bats seventh and the second
          // baseman moves up into the shortstop's place in the order.
          EXPECT_EQ(t.lineup_id(0, 6), t.hitter(0, BENCH_INFIELDER)->id);
@@ -397,7 +454,8 @@ const SETUP_CASE setup_cases[] = {
          EXPECT_EQ(t.lineup_position(0, 1), 4);
      }},
     {"UtilityWaitsWithThreeTeamGameDays", PREPARED,
-     [](GameSetupTest& t) {
+     [](GameSetupTest& t)
+     {
          t.league->stats_detail = 1;
          t.teams[0]->depth_charts[0][6].utility1.starts = 5;
          t.give_start(t.hitter(0, BENCH_INFIELDER), 5, 6);
@@ -405,24 +463,28 @@ const SETUP_CASE setup_cases[] = {
      },
      [](GameSetupTest& t, GAME&) { t.expect_lineup(0, 0, 8); }},
     {"UtilityByChanceWithoutGameLogs", PREPARED,
-     [](GameSetupTest& t) {
+     [](GameSetupTest& t)
+     {
          t.teams[0]->depth_charts[0][6].utility1.starts = 2;
          t.add_team_game_days(0, {13});
          t.script_construction(6, {raw_draw(50, 100)});
      },
-     [](GameSetupTest& t, GAME&) {
+     [](GameSetupTest& t, GAME&)
+     {
          EXPECT_EQ(count_scripted_random_draws(), 0);
          EXPECT_EQ(t.lineup_id(0, 6), t.hitter(0, BENCH_INFIELDER)->id);
      }},
     {"UtilityIfStarterTiredSitsBehindARestedRegular", PREPARED,
-     [](GameSetupTest& t) {
+     [](GameSetupTest& t)
+     {
          t.teams[0]->depth_charts[0][6].utility1.starts = 1;
          t.add_team_game_days(0, {13});
      },
      [](GameSetupTest& t, GAME&) { t.expect_lineup(0, 0, 8); }},
     // Spot starters: only on the last rotation spot's turn; when both pass, the second.
     {"SpotStarterTwoWinsWhenBothPass", PREPARED,
-     [](GameSetupTest& t) {
+     [](GameSetupTest& t)
+     {
          TEAM_PITCHING_STAFF& staff = t.teams[0]->pitching_staff;
          staff.next_starter = 5;
          staff.spot_starters[0] = t.pitcher(0, FIRST_MOP_UP)->id;
@@ -431,56 +493,62 @@ const SETUP_CASE setup_cases[] = {
          staff.spot_start_pct[1] = 60;
          t.script_construction(6, {raw_draw(60, 100), raw_draw(10, 100)});
      },
-     [](GameSetupTest& t, GAME&) {
+     [](GameSetupTest& t, GAME&)
+     {
          EXPECT_EQ(count_scripted_random_draws(), 0);
          EXPECT_EQ(t.teams[0]->game_starting_pitcher_id, t.pitcher(0, FIRST_MOP_UP + 1)->id);
      }},
     {"SpotStarterFailsItsDraw", PREPARED,
-     [](GameSetupTest& t) {
+     [](GameSetupTest& t)
+     {
          TEAM_PITCHING_STAFF& staff = t.teams[0]->pitching_staff;
          staff.next_starter = 5;
          staff.spot_starters[0] = t.pitcher(0, FIRST_MOP_UP)->id;
          staff.spot_start_pct[0] = 60;
          t.script_construction(6, {raw_draw(61, 100)});
      },
-     [](GameSetupTest& t, GAME&) {
-         EXPECT_EQ(t.teams[0]->game_starting_pitcher_id, t.pitcher(0, FIRST_STARTER + 4)->id);
-     }},
+     [](GameSetupTest& t, GAME&)
+     { EXPECT_EQ(t.teams[0]->game_starting_pitcher_id, t.pitcher(0, FIRST_STARTER + 4)->id); }},
     {"NoSpotStarterInThePlayoffs", PREPARED,
-     [](GameSetupTest& t) {
+     [](GameSetupTest& t)
+     {
          t.scheduled->game_type = GAME_TYPE_PLAYOFF;
          TEAM_PITCHING_STAFF& staff = t.teams[0]->pitching_staff;
          staff.next_starter = 5;
          staff.spot_starters[0] = t.pitcher(0, FIRST_MOP_UP)->id;
          staff.spot_start_pct[0] = 100;
      },
-     [](GameSetupTest& t, GAME&) {
-         EXPECT_EQ(t.teams[0]->game_starting_pitcher_id, t.pitcher(0, FIRST_STARTER + 4)->id);
-     }},
+     [](GameSetupTest& t, GAME&)
+     { EXPECT_EQ(t.teams[0]->game_starting_pitcher_id, t.pitcher(0, FIRST_STARTER + 4)->id); }},
     {"InjuredStarterIsReplacedByTheNextRestedOne", PREPARED,
      [](GameSetupTest& t) { t.pitcher(0, FIRST_STARTER)->injury_is_injured = 1; },
-     [](GameSetupTest& t, GAME&) {
+     [](GameSetupTest& t, GAME&)
+     {
          EXPECT_EQ(t.teams[0]->game_starting_pitcher_id, t.pitcher(0, FIRST_STARTER + 1)->id);
          EXPECT_EQ(t.pitcher(0, FIRST_STARTER + 1)->game.game_pitch_limit, 100);
      }},
     {"InjuredRegularIsReplacedFromTheBench", PREPARED,
      [](GameSetupTest& t) { t.hitter(0, SHORTSTOP)->injury_is_injured = 1; },
-     [](GameSetupTest& t, GAME&) {
+     [](GameSetupTest& t, GAME&)
+     {
          EXPECT_EQ(t.lineup_id(0, 1), t.hitter(0, BENCH_INFIELDER)->id);
          EXPECT_EQ(t.lineup_position(0, 1), 6);
      }},
     {"ManualLineupLosesItsInjuredRegular", PREPARED,
-     [](GameSetupTest& t) {
+     [](GameSetupTest& t)
+     {
          t.options.manual_lineup[0] = 1;
          t.hitter(0, SHORTSTOP)->injury_is_injured = 1;
      },
-     [](GameSetupTest& t, GAME&) {
+     [](GameSetupTest& t, GAME&)
+     {
          EXPECT_EQ(t.lineup_id(0, 1), 0);
          EXPECT_EQ(t.lineup_position(0, 1), 0);
      }},
     // Nobody left for the designated hitter's place: an emergency player is signed.
     {"EmergencyPlayerForAnUncoveredPosition", PREPARED,
-     [](GameSetupTest& t) {
+     [](GameSetupTest& t)
+     {
          t.options.designated_hitter = 1;
          std::vector<PLAYER*> keep = t.regulars(0);
          keep.push_back(t.pitcher(0, FIRST_STARTER));
@@ -488,7 +556,8 @@ const SETUP_CASE setup_cases[] = {
          t.teams[0]->lineups[2][8] = TEAM_LINEUP_SPOT{};
          t.teams[0]->depth_charts[2][10] = TEAM_DEPTH_CHART_ENTRY{};
      },
-     [](GameSetupTest& t, GAME&) {
+     [](GameSetupTest& t, GAME&)
+     {
          TEAM* team = t.teams[0];
          const int32_t id = t.lineup_id(0, 8);
          ASSERT_GT(id, 0);
