@@ -12,6 +12,7 @@
 #include "model/world/scheduled_game.h"
 #include "model/world/world.h"
 #include "sim/engine/game_helpers.h"
+#include "sim/engine/game_text_hooks.h"
 #include "text/text_engine.h"
 #include "util/random_numbers.h"
 
@@ -180,6 +181,9 @@ GAME::GAME(SCHEDULED_GAME* scheduled, GAME_OPTIONS* game_options)
     pitching_decision = batting_decision = 1;
     mound_visit_made[0] = mound_visit_made[1] = 0;
     not_started = 1;
+
+    // The text engine reads games through hooks that the first game puts in place.
+    install_game_text_hooks();
 
     if (!auto_play && g_text_engine != nullptr)
         g_text_engine->reset_text_usage();

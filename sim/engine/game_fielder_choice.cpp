@@ -251,14 +251,14 @@ bool GAME::is_wind_blowing_out() const
 
 namespace game_fielder_choice_impl
 {
-// A fielder's rating for the defence: his true rating at the position, a first
-// baseman's counted at 60 percent (his plays decide fewer hits).
+// A fielder's rating for the defence: his true rating at the position as the game took
+// it at its start, a first baseman's counted at 60 percent (his plays decide fewer hits).
 int32_t get_defense_rating(const GAME& game, int32_t position)
 {
     const PLAYER* player = game.get_fielding_player(position);
     if (player == nullptr || position < 1 || position > 9)
         return 0;
-    const int32_t rating = player->get_fielding_rating_at(static_cast<int16_t>(position), true);
+    const int32_t rating = player->game.game_fielding_rating[position - 1];
     return position == 3 ? round_to_long(0.6 * rating) : rating;
 }
 
@@ -313,7 +313,7 @@ bool GAME::apply_defense()
     int32_t scale = factor_to_chance_scale(get_engine_factors().GAME_DEFENSE_INFLUENCE);
     if (league != nullptr && league->historical_league && replays_statistics(league))
         scale *= 100;
-    int32_t range = range_class;
+    int32_t range = range_class < 0 ? 0 : range_class;
     const int32_t speed = current_batter != nullptr ? current_batter->running_ratings.speed : 0;
     DATABASE* database = db;
 
