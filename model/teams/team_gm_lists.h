@@ -1,0 +1,50 @@
+#pragma once
+// Local player lists of the computer general manager: built from roster slots, ordered
+// best first by one value with equal values by the higher player id first.
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+#include "model/database/database.h"
+#include "model/players/player.h"
+#include "model/teams/team.h"
+
+namespace team_gm_lists
+{
+using PLAYER_LIST = std::vector<PLAYER*>;
+
+// The players of the filled slots that resolve, in slot order.
+inline void append_slot_players(const int32_t* slots, PLAYER_LIST* list)
+{
+    if (db == nullptr)
+        return;
+    for (int32_t i = 0; i < TEAM_ROSTER_SIZE; ++i)
+        if (slots[i] != 0)
+            if (PLAYER* player = db->get_player(slots[i]); player != nullptr)
+                list->push_back(player);
+}
+
+inline PLAYER_LIST get_slot_players(const int32_t* slots)
+{
+    PLAYER_LIST list;
+    append_slot_players(slots, &list);
+    return list;
+}
+
+// Descending by key(player), equal keys by the higher id first.
+template <typename KEY> void sort_best_first(PLAYER_LIST* list, KEY key)
+{
+    std::sort(list->begin(), list->end(), [&key](const PLAYER* a, const PLAYER* b) {
+        const auto ka = key(a);
+        const auto kb = key(b);
+        if (ka != kb)
+            return ka > kb;
+        return a->id > b->id;
+    });
+}
+
+inline bool is_pitcher(const PLAYER* player)
+{
+    return player->position == POSITION_PITCHER;
+}
+} // namespace team_gm_lists
