@@ -22,15 +22,6 @@ constexpr size_t PROSPECTS_KEPT = 31;
 // The very best prospects are never offered: a band starts at place 3 at the earliest.
 constexpr int32_t FIRST_OFFERED_PLACE = 3;
 
-PLAYER_LIST copy_player_list(const PTRARRAY& list)
-{
-    PLAYER_LIST players;
-    for (int32_t i = 0; i < list.count; ++i)
-        if (PLAYER* p = static_cast<PLAYER*>(list.items[i]); p != nullptr)
-            players.push_back(p);
-    return players;
-}
-
 void add_count(int32_t* counts, int32_t index)
 {
     if (index >= 0 && index < COUNT_ENTRIES)
@@ -75,7 +66,7 @@ void TEAM::count_roster_places_by_position(int32_t* counts)
         bench_outfield = (planned - 22) / 2 + 1;
     }
 
-    PLAYER_LIST by_overall = copy_player_list(player_list);
+    PLAYER_LIST by_overall = get_listed_players(player_list);
     sort_best_first(&by_overall, [](const PLAYER* p) { return p->team_values.overall_value; });
     PLAYER_LIST by_pitching = by_overall;
     sort_best_first(&by_pitching, [](const PLAYER* p) { return p->team_values.pitching_value; });
@@ -175,7 +166,7 @@ void TEAM::count_roster_places_by_position(int32_t* counts)
 PLAYER* TEAM::pick_trading_block_player()
 {
     PLAYER_LIST block;
-    for (PLAYER* p : copy_player_list(player_list))
+    for (PLAYER* p : get_listed_players(player_list))
         if (p->trade_status == 2)
             block.push_back(p);
     if (block.empty())
@@ -189,7 +180,7 @@ PLAYER* TEAM::pick_prospect(int32_t band)
         return nullptr;
     const LEAGUE* league = db != nullptr ? db->get_league(league_id) : nullptr;
     PLAYER_LIST prospects;
-    for (PLAYER* p : copy_player_list(player_list))
+    for (PLAYER* p : get_listed_players(player_list))
     {
         if (p->age > PROSPECT_AGE_LIMIT || p->trade_status == 1)
             continue;

@@ -31,6 +31,23 @@ inline PLAYER_LIST get_slot_players(const int32_t* slots)
     return list;
 }
 
+// The players of a PTRARRAY of PLAYER*, in its order, and back.
+inline PLAYER_LIST get_listed_players(const PTRARRAY& array)
+{
+    PLAYER_LIST players;
+    for (int32_t i = 0; i < array.count; ++i)
+        if (PLAYER* p = static_cast<PLAYER*>(array.items[i]); p != nullptr)
+            players.push_back(p);
+    return players;
+}
+
+inline void fill_ptrarray(PTRARRAY* array, const PLAYER_LIST& players)
+{
+    array->clear();
+    for (PLAYER* p : players)
+        array->add(p);
+}
+
 // Descending by key(player), equal keys by the higher id first.
 template <typename KEY> void sort_best_first(PLAYER_LIST* list, KEY key)
 {

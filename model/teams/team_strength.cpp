@@ -509,10 +509,7 @@ void TEAM::fill_protection_list()
     if (protection_list_required != 0 || c == 0 || protection_list_submitted != 0)
         return;
     build_organization_player_list();
-    PLAYER_LIST players;
-    for (int32_t i = 0; i < player_list.count; ++i)
-        if (PLAYER* p = static_cast<PLAYER*>(player_list.items[i]); p != nullptr)
-            players.push_back(p);
+    PLAYER_LIST players = get_listed_players(player_list);
     for (PLAYER* p : players)
         p->draft_protected = 0;
     calculate_player_values(human_team != 0 ? manager : general_manager, &player_list, false);
@@ -577,6 +574,30 @@ double TEAM::get_average_age()
     return total / static_cast<double>(players.size());
 }
 
+namespace team_strength_impl
+{
+// A strategy setting by the first threshold the value lies above, highest first; a
+// value at or below every threshold leaves the setting alone.
+struct STRATEGY_STEP
+{
+    int32_t above;
+    int32_t setting;
+};
+constexpr STRATEGY_STEP HISTORICAL_STEALING_STEPS[] = {{80, 5}, {65, 4}, {55, 3}, {50, 2}, {45, 1}};
+constexpr STRATEGY_STEP STEALING_STEPS[] = {{80, 2}, {65, 1}};
+constexpr STRATEGY_STEP RUNNING_STEPS[] = {{220, 4}, {200, 3}, {190, 2}, {170, 1}};
+
+template <size_t N> void apply_step(const STRATEGY_STEP (&steps)[N], int32_t value, int32_t* setting)
+{
+    for (const STRATEGY_STEP& step : steps)
+        if (value > step.above)
+        {
+            *setting = step.setting;
+            return;
+        }
+}
+} // namespace team_strength_impl
+
 void TEAM::set_player_running_strategies()
 {
     LEAGUE* league = db != nullptr ? db->get_league(league_id) : nullptr;
@@ -590,35 +611,15 @@ void TEAM::set_player_running_strategies()
         const int32_t stealing = p->values.stealing_value;
         if (league->historical_league)
         {
-            if (stealing > 80)
-                p->strategy_stealing = 5;
-            else if (stealing > 65)
-                p->strategy_stealing = 4;
-            else if (stealing > 55)
-                p->strategy_stealing = 3;
-            else if (stealing > 50)
-                p->strategy_stealing = 2;
-            else if (stealing > 45)
-                p->strategy_stealing = 1;
-            else if (stealing <= 0)
+            apply_step(HISTORICAL_STEALING_STEPS, stealing, &p->strategy_stealing);
+            if (stealing <= 0)
                 p->strategy_stealing = -2;
             if (stealing > 45)
                 p->strategy_override_team = 1;
         }
-        else if (stealing > 80)
-            p->strategy_stealing = 2;
-        else if (stealing > 65)
-            p->strategy_stealing = 1;
-
-        const int32_t running = p->values.running_value;
-        if (running > 220)
-            p->strategy_running = 4;
-        else if (running > 200)
-            p->strategy_running = 3;
-        else if (running > 190)
-            p->strategy_running = 2;
-        else if (running > 170)
-            p->strategy_running = 1;
+        else
+            apply_step(STEALING_STEPS, stealing, &p->strategy_stealing);
+        apply_step(RUNNING_STEPS, p->values.running_value, &p->strategy_running);
     }
 }
 

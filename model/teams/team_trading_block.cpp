@@ -42,22 +42,6 @@ PLAYER_LIST get_roster_copy(const TEAM& team)
     return get_slot_players(team.roster);
 }
 
-void fill_ptrarray(PTRARRAY* array, const PLAYER_LIST& players)
-{
-    array->clear();
-    for (PLAYER* p : players)
-        array->add(p);
-}
-
-PLAYER_LIST to_players(const PTRARRAY& array)
-{
-    PLAYER_LIST players;
-    for (int32_t i = 0; i < array.count; ++i)
-        if (PLAYER* p = static_cast<PLAYER*>(array.items[i]); p != nullptr)
-            players.push_back(p);
-    return players;
-}
-
 // The days of injury a disabled player may have left and still count as current.
 int32_t get_current_injury_allowance(uint8_t league_state)
 {
@@ -91,18 +75,18 @@ void build_strength_pool(TEAM* team, int32_t mode, int32_t code, bool keep_affil
                 players.push_back(p);
         fill_ptrarray(pool, players);
         get_team_ranking_hooks()->score_top_player_list(*pool, season_year, code);
-        players = to_players(*pool);
+        players = get_listed_players(*pool);
         sort_best_first(&players, [](const PLAYER* p) { return p->values.overall_value; });
     }
     else
     {
         team->build_organization_player_list();
-        for (PLAYER* p : to_players(team->player_list))
+        for (PLAYER* p : get_listed_players(team->player_list))
             if (p->age < PROSPECT_AGE || (keep_affiliates_older && p->team_id != team->team_id))
                 players.push_back(p);
         fill_ptrarray(pool, players);
         get_team_ranking_hooks()->sort_prospect_list(*pool, season_year, code);
-        players = to_players(*pool);
+        players = get_listed_players(*pool);
         sort_best_first(&players, [](const PLAYER* p) { return p->values.talent_value; });
     }
     fill_ptrarray(pool, players);
@@ -111,7 +95,7 @@ void build_strength_pool(TEAM* team, int32_t mode, int32_t code, bool keep_affil
 // The pool's players that fit the code, in pool order.
 PLAYER_LIST find_matching_players(const TEAM& team, const PTRARRAY& pool, int32_t code)
 {
-    PLAYER_LIST all = to_players(pool);
+    PLAYER_LIST all = get_listed_players(pool);
     PLAYER_LIST matches;
     if (code == 12 || code == 13)
     {
@@ -244,7 +228,7 @@ PLAYER* TEAM::build_sorted_player_list(int32_t mode, int32_t code)
         build_strength_pool(this, mode, code, false, &player_list);
     else
     {
-        PLAYER_LIST players = to_players(player_list);
+        PLAYER_LIST players = get_listed_players(player_list);
         sort_best_first(&players, [](const PLAYER* p) { return p->values.talent_value; });
         fill_ptrarray(&player_list, players);
     }

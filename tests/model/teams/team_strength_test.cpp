@@ -204,6 +204,36 @@ TEST_F(TeamStrengthTest, ProtectionListSharesAndHumanTeams)
     EXPECT_EQ(best_hitter->draft_protected, 0);
 }
 
+TEST_F(TeamStrengthTest, RunningStrategiesByStealingAndRunningValues)
+{
+    clear_groups(top);
+    PLAYER* runner = add_hitter(top, 8, 100);
+    struct CASE
+    {
+        bool historical;
+        int16_t stealing, running;
+        int32_t expected_stealing, expected_running;
+        uint8_t expected_override;
+    };
+    const CASE cases[] = {
+        {true, 45, 170, 9, 9, 0}, {true, 46, 171, 1, 1, 1}, {true, 81, 221, 5, 4, 1},
+        {true, 0, 200, -2, 2, 0}, {true, 60, 201, 3, 3, 1},  {false, 81, 191, 2, 2, 0},
+        {false, 66, 0, 1, 9, 0},  {false, 65, 0, 9, 9, 0},
+    };
+    for (const CASE& c : cases)
+    {
+        league(1)->historical_league = c.historical;
+        runner->strategy_stealing = runner->strategy_running = 9; // 9: left alone
+        runner->strategy_override_team = 0;
+        runner->values.stealing_value = c.stealing;
+        runner->values.running_value = c.running;
+        top->set_player_running_strategies();
+        EXPECT_EQ(runner->strategy_stealing, c.expected_stealing) << c.stealing;
+        EXPECT_EQ(runner->strategy_running, c.expected_running) << c.running;
+        EXPECT_EQ(runner->strategy_override_team, c.expected_override) << c.stealing;
+    }
+}
+
 TEST_F(TeamStrengthTest, ProbableStarterGuardsItsRotationAndLooksAhead)
 {
     clear_groups(top);
