@@ -35,7 +35,7 @@ void TEAM::count_roster_places_by_position(int32_t* counts)
 {
     if (counts == nullptr)
         return;
-    LEAGUE* league = db != nullptr ? db->get_league(league_id) : nullptr;
+    LEAGUE* league = find_team_league(*this);
     if (league == nullptr)
         return;
     const int32_t total = league->rules_active_roster_limit != 0 ? league->rules_active_roster_limit : 25;
@@ -74,10 +74,10 @@ void TEAM::count_roster_places_by_position(int32_t* counts)
     sort_best_first(&by_offense, [](const PLAYER* p) { return p->team_values.offensive_value; });
 
     std::vector<const PLAYER*> taken_players;
-    auto is_taken = [&](const PLAYER* p) {
-        return std::find(taken_players.begin(), taken_players.end(), p) != taken_players.end();
-    };
-    auto take = [&](const PLAYER* p, int32_t index) {
+    auto is_taken = [&](const PLAYER* p)
+    { return std::find(taken_players.begin(), taken_players.end(), p) != taken_players.end(); };
+    auto take = [&](const PLAYER* p, int32_t index)
+    {
         taken_players.push_back(p);
         add_count(counts, index);
     };
@@ -178,7 +178,7 @@ PLAYER* TEAM::pick_prospect(int32_t band)
 {
     if (band < 0 || band > 2)
         return nullptr;
-    const LEAGUE* league = db != nullptr ? db->get_league(league_id) : nullptr;
+    const LEAGUE* league = find_team_league(*this);
     PLAYER_LIST prospects;
     for (PLAYER* p : get_listed_players(player_list))
     {
@@ -207,13 +207,10 @@ PLAYER* TEAM::pick_prospect(int32_t band)
 
 bool TEAM::is_active_roster_over_limit() const
 {
-    LEAGUE* league = db != nullptr ? db->get_league(league_id) : nullptr;
-    if (league != nullptr && league->parent_league_id > 0)
-        if (LEAGUE* parent = db->get_league(league->parent_league_id); parent != nullptr)
-            league = parent;
+    const LEAGUE* league = find_rules_league(*this);
     if (league == nullptr)
         return false;
-    const int32_t limit = league->rosters_expanded ? league->rules_expanded_roster_limit
-                                                   : league->rules_active_roster_limit;
+    const int32_t limit =
+        league->rosters_expanded ? league->rules_expanded_roster_limit : league->rules_active_roster_limit;
     return limit != 0 && count_active_roster() > limit;
 }

@@ -8,6 +8,7 @@
 #include "model/database/database.h"
 #include "model/players/player.h"
 #include "model/teams/team.h"
+#include "model/world/league.h"
 
 namespace team_gm_lists
 {
@@ -31,6 +32,22 @@ inline PLAYER_LIST get_slot_players(const int32_t* slots)
     return list;
 }
 
+// The team's own league, or null.
+inline LEAGUE* find_team_league(const TEAM& team)
+{
+    return db != nullptr ? db->get_league(team.league_id) : nullptr;
+}
+
+// The league whose rules the team follows: its own, or that league's parent.
+inline LEAGUE* find_rules_league(const TEAM& team)
+{
+    LEAGUE* league = find_team_league(team);
+    if (league != nullptr && league->parent_league_id > 0)
+        if (LEAGUE* parent = db->get_league(league->parent_league_id); parent != nullptr)
+            return parent;
+    return league;
+}
+
 // The players of a PTRARRAY of PLAYER*, in its order, and back.
 inline PLAYER_LIST get_listed_players(const PTRARRAY& array)
 {
@@ -51,13 +68,15 @@ inline void fill_ptrarray(PTRARRAY* array, const PLAYER_LIST& players)
 // Descending by key(player), equal keys by the higher id first.
 template <typename KEY> void sort_best_first(PLAYER_LIST* list, KEY key)
 {
-    std::sort(list->begin(), list->end(), [&key](const PLAYER* a, const PLAYER* b) {
-        const auto ka = key(a);
-        const auto kb = key(b);
-        if (ka != kb)
-            return ka > kb;
-        return a->id > b->id;
-    });
+    std::sort(list->begin(), list->end(),
+              [&key](const PLAYER* a, const PLAYER* b)
+              {
+                  const auto ka = key(a);
+                  const auto kb = key(b);
+                  if (ka != kb)
+                      return ka > kb;
+                  return a->id > b->id;
+              });
 }
 
 inline bool is_pitcher(const PLAYER* player)

@@ -22,8 +22,8 @@ namespace team_strength_impl
 {
 int16_t clamp_value(int64_t value)
 {
-    return static_cast<int16_t>(std::clamp<int64_t>(value, std::numeric_limits<int16_t>::min(),
-                                                    std::numeric_limits<int16_t>::max()));
+    return static_cast<int16_t>(
+        std::clamp<int64_t>(value, std::numeric_limits<int16_t>::min(), std::numeric_limits<int16_t>::max()));
 }
 
 // The keep factor that lifts the judged values of a player the team already has.
@@ -33,8 +33,9 @@ double compute_keep_factor(const TEAM& team, const LEAGUE& league, PLAYER* playe
     if (league.rules_financials)
     {
         const int64_t salary = player->contract.get_salary(player->contract.current_year);
-        const uint32_t levels[] = {league.rules_player_salary7, league.rules_player_salary6, league.rules_player_salary5,
-                                   league.rules_player_salary4, league.rules_player_salary3, league.rules_player_salary2,
+        const uint32_t levels[] = {league.rules_player_salary7, league.rules_player_salary6,
+                                   league.rules_player_salary5, league.rules_player_salary4,
+                                   league.rules_player_salary3, league.rules_player_salary2,
                                    league.rules_player_salary1};
         const double factors[] = {1.0, 0.7, 0.35, 0.2, 0.1, 0.05, 0.02};
         for (int32_t k = 0; k < 7; ++k)
@@ -184,13 +185,15 @@ template <typename KEY> ENTRY_ORDER make_order(std::vector<STRENGTH_ENTRY>& entr
     ENTRY_ORDER order;
     for (STRENGTH_ENTRY& entry : entries)
         order.push_back(&entry);
-    std::sort(order.begin(), order.end(), [&key](const STRENGTH_ENTRY* a, const STRENGTH_ENTRY* b) {
-        const int32_t ka = key(a->player);
-        const int32_t kb = key(b->player);
-        if (ka != kb)
-            return ka > kb;
-        return a->player->id > b->player->id;
-    });
+    std::sort(order.begin(), order.end(),
+              [&key](const STRENGTH_ENTRY* a, const STRENGTH_ENTRY* b)
+              {
+                  const int32_t ka = key(a->player);
+                  const int32_t kb = key(b->player);
+                  if (ka != kb)
+                      return ka > kb;
+                  return a->player->id > b->player->id;
+              });
     return order;
 }
 
@@ -212,7 +215,7 @@ using namespace team_strength_impl;
 
 int32_t TEAM::compute_team_strength(PTRARRAY* list, int32_t kind)
 {
-    LEAGUE* league = db != nullptr ? db->get_league(league_id) : nullptr;
+    LEAGUE* league = find_team_league(*this);
     if (league == nullptr)
         return 0;
     const PTRARRAY& players = list != nullptr ? *list : player_list;
@@ -233,8 +236,9 @@ int32_t TEAM::compute_team_strength(PTRARRAY* list, int32_t kind)
         if (kind == 0)
             v = pitcher ? judged.pitching_value : judged.overall_value;
         else if (kind == 1)
-            v = std::max(0, pitcher ? round_to_long(0.5 * (judged.pitching_value_talent + judged.pitching_value))
-                                    : static_cast<int32_t>(judged.career_value));
+            v = std::max(0, pitcher
+                                ? round_to_long(0.5 * (judged.pitching_value_talent + judged.pitching_value))
+                                : static_cast<int32_t>(judged.career_value));
         else
         {
             v = pitcher ? judged.pitching_value_talent : judged.talent_value;
@@ -249,7 +253,8 @@ int32_t TEAM::compute_team_strength(PTRARRAY* list, int32_t kind)
 
         const double t = compute_keep_factor(*this, *league, p);
         judged.overall_value = clamp_value(judged.overall_value + round_to_long(judged.overall_value * t));
-        judged.offensive_value = clamp_value(judged.offensive_value + round_to_long(judged.offensive_value * t));
+        judged.offensive_value =
+            clamp_value(judged.offensive_value + round_to_long(judged.offensive_value * t));
         judged.pitching_value = clamp_value(judged.pitching_value + round_to_long(judged.pitching_value * t));
 
         if (std::max<int32_t>(p->injury_left, p->injury_dl_left) <= 29)
@@ -257,30 +262,40 @@ int32_t TEAM::compute_team_strength(PTRARRAY* list, int32_t kind)
     }
 
     STRENGTH_QUOTAS q = compute_strength_quotas(*this, *league);
-    const ENTRY_ORDER main = make_order(entries, [kind](const PLAYER* p) -> int32_t {
-        return kind == 0 ? p->team_values.overall_value
-                         : (kind == 1 ? p->team_values.career_value : p->team_values.talent_value);
-    });
-    const ENTRY_ORDER bullpen = make_order(entries, [kind](const PLAYER* p) -> int32_t {
-        return kind == 0 ? p->team_values.pitching_value
-                         : (kind == 1 ? p->team_values.career_value : p->team_values.pitching_value_talent);
-    });
-    const ENTRY_ORDER hitters = make_order(entries, [kind](const PLAYER* p) -> int32_t {
-        return kind == 0 ? p->team_values.offensive_value
-                         : (kind == 1 ? p->team_values.career_value : p->team_values.talent_value);
-    });
+    const ENTRY_ORDER main = make_order(entries,
+                                        [kind](const PLAYER* p) -> int32_t
+                                        {
+                                            return kind == 0 ? p->team_values.overall_value
+                                                             : (kind == 1 ? p->team_values.career_value
+                                                                          : p->team_values.talent_value);
+                                        });
+    const ENTRY_ORDER bullpen =
+        make_order(entries,
+                   [kind](const PLAYER* p) -> int32_t
+                   {
+                       return kind == 0 ? p->team_values.pitching_value
+                                        : (kind == 1 ? p->team_values.career_value
+                                                     : p->team_values.pitching_value_talent);
+                   });
+    const ENTRY_ORDER hitters = make_order(entries,
+                                           [kind](const PLAYER* p) -> int32_t
+                                           {
+                                               return kind == 0 ? p->team_values.offensive_value
+                                                                : (kind == 1 ? p->team_values.career_value
+                                                                             : p->team_values.talent_value);
+                                           });
 
     int64_t strength = 0;
     int32_t chosen = 0;
     FOREIGNER_COUNT foreigners;
-    auto choose = [&](STRENGTH_ENTRY* entry) {
+    auto choose = [&](STRENGTH_ENTRY* entry)
+    {
         entry->chosen = true;
         ++chosen;
         foreigners.add(*this, *league, entry->player);
     };
-    auto open = [&](const STRENGTH_ENTRY* entry) {
-        return !entry->chosen && foreigners.admits(*this, *league, entry->player);
-    };
+    auto open = [&](const STRENGTH_ENTRY* entry)
+    { return !entry->chosen && foreigners.admits(*this, *league, entry->player); };
 
     int32_t taken = 0;
     for (STRENGTH_ENTRY* e : main)
@@ -316,7 +331,8 @@ int32_t TEAM::compute_team_strength(PTRARRAY* list, int32_t kind)
                 break;
             PLAYER* p = e->player;
             if (open(e) && !is_pitcher(p) &&
-                (p->best_position_work == position || p->get_fielding_rating_at(static_cast<int16_t>(position), true) > 20))
+                (p->best_position_work == position ||
+                 p->get_fielding_rating_at(static_cast<int16_t>(position), true) > 20))
             {
                 choose(e);
                 strength += filled == 0 ? e->value : round_to_long(0.3 * e->value);
@@ -383,7 +399,7 @@ void TEAM::rate_position_needs(TEAM_NEEDS* needs)
     if (needs == nullptr)
         return;
     *needs = TEAM_NEEDS{};
-    LEAGUE* league = db != nullptr ? db->get_league(league_id) : nullptr;
+    LEAGUE* league = find_team_league(*this);
     PLAYER_LIST players = get_slot_players(active_roster);
     for (PLAYER* p : players)
         p->calculate_values(nullptr, nullptr, false, false);
@@ -482,7 +498,8 @@ int32_t TEAM::compute_roster_strength()
     for (PLAYER* p : players)
         (is_pitcher(p) ? pitchers : fielders).push_back(p);
     int64_t sum = 0;
-    auto add = [&](int32_t index, int32_t value) {
+    auto add = [&](int32_t index, int32_t value)
+    {
         if (index >= 0 && index < TEAM_NEEDS_ENTRIES && quota[index] > 0)
         {
             --quota[index];
@@ -502,7 +519,7 @@ int32_t TEAM::compute_roster_strength()
 
 void TEAM::fill_protection_list()
 {
-    LEAGUE* league = db != nullptr ? db->get_league(league_id) : nullptr;
+    LEAGUE* league = find_team_league(*this);
     if (league == nullptr)
         return;
     const int32_t c = league->rules_protected_players;
@@ -534,7 +551,8 @@ void TEAM::fill_protection_list()
     }
 
     int32_t chosen = 0;
-    auto pass = [&](auto key, auto fits, int32_t places) {
+    auto pass = [&](auto key, auto fits, int32_t places)
+    {
         PLAYER_LIST order = players;
         sort_best_first(&order, key);
         for (PLAYER* p : order)
@@ -552,11 +570,17 @@ void TEAM::fill_protection_list()
     auto by_overall = [](const PLAYER* p) { return p->team_values.overall_value; };
     auto by_pitching = [](const PLAYER* p) { return p->team_values.pitching_value; };
     auto by_talent = [](const PLAYER* p) { return p->team_values.talent_value; };
-    pass(by_overall, [](const PLAYER* p) { return p->position >= 2; }, hitters);
-    pass(by_pitching, [](const PLAYER* p) { return is_pitcher(p) && p->role == 11; }, starters);
-    pass(by_pitching, [](const PLAYER* p) { return is_pitcher(p) && (p->role == 12 || p->role == 13); }, relievers);
-    pass(by_talent, [](const PLAYER* p) { return p->age <= 25; }, young);
-    pass(by_overall, [](const PLAYER*) { return true; }, c);
+    pass(
+        by_overall, [](const PLAYER* p) { return p->position >= 2; }, hitters);
+    pass(
+        by_pitching, [](const PLAYER* p) { return is_pitcher(p) && p->role == 11; }, starters);
+    pass(
+        by_pitching, [](const PLAYER* p) { return is_pitcher(p) && (p->role == 12 || p->role == 13); },
+        relievers);
+    pass(
+        by_talent, [](const PLAYER* p) { return p->age <= 25; }, young);
+    pass(
+        by_overall, [](const PLAYER*) { return true; }, c);
     if (human_team == 0)
         protection_list_submitted = 1;
 }
@@ -600,10 +624,7 @@ template <size_t N> void apply_step(const STRATEGY_STEP (&steps)[N], int32_t val
 
 void TEAM::set_player_running_strategies()
 {
-    LEAGUE* league = db != nullptr ? db->get_league(league_id) : nullptr;
-    if (league != nullptr && league->parent_league_id > 0)
-        if (LEAGUE* parent = db->get_league(league->parent_league_id); parent != nullptr)
-            league = parent;
+    const LEAGUE* league = find_rules_league(*this);
     if (league == nullptr)
         return;
     for (PLAYER* p : get_slot_players(active_roster))

@@ -22,11 +22,6 @@ constexpr uint8_t STATE_REGULAR_SEASON = 2;
 constexpr uint8_t STATE_PLAYOFFS = 3;
 constexpr int32_t PROSPECT_AGE = 26;
 
-LEAGUE* find_team_league(const TEAM& team)
-{
-    return db != nullptr ? db->get_league(team.league_id) : nullptr;
-}
-
 // A translated news text with its "%n" replaced by the link, written as team and league news.
 void add_focus_news(TEAM* team, const char* english, const KWEL_STRING& link)
 {
@@ -69,7 +64,8 @@ void build_strength_pool(TEAM* team, int32_t mode, int32_t code, bool keep_affil
     if (mode == 0)
     {
         players = get_slot_players(team->active_roster);
-        const int32_t allowance = get_current_injury_allowance(league != nullptr ? league->league_state : STATE_PRESEASON);
+        const int32_t allowance =
+            get_current_injury_allowance(league != nullptr ? league->league_state : STATE_PRESEASON);
         for (PLAYER* p : get_slot_players(team->disabled_list))
             if (p->injury_left <= allowance)
                 players.push_back(p);
@@ -128,8 +124,10 @@ using namespace team_trading_block_impl;
 void TEAM::update_team_focus()
 {
     const LEAGUE* league = find_team_league(*this);
-    if (human_team != 0 || league == nullptr || !league->rules_financials || league->league_state != STATE_REGULAR_SEASON ||
-        record.g < league->rules_schedule_games_per_team / 3 || league->trading_deadline || team_focus_changed != 0)
+    if (human_team != 0 || league == nullptr || !league->rules_financials ||
+        league->league_state != STATE_REGULAR_SEASON ||
+        record.g < league->rules_schedule_games_per_team / 3 || league->trading_deadline ||
+        team_focus_changed != 0)
         return;
     const double average_age = get_average_age();
     const double league_age = league->avg_rating_age;
@@ -164,7 +162,8 @@ void TEAM::update_team_focus()
             {
                 team_focus = 1;
                 team_focus_changed = 1;
-                add_focus_news(this, "The %n have announced that they set their team focus to 'Win Now'", link);
+                add_focus_news(this, "The %n have announced that they set their team focus to 'Win Now'",
+                               link);
             }
         }
     }
@@ -174,7 +173,8 @@ void TEAM::update_team_focus()
         {
             team_focus = 0;
             team_focus_changed = 1;
-            add_focus_news(this, "The %n have announced that they set their team focus from 'Win Now' to 'Neutral'",
+            add_focus_news(this,
+                           "The %n have announced that they set their team focus from 'Win Now' to 'Neutral'",
                            link);
         }
     }
@@ -182,7 +182,8 @@ void TEAM::update_team_focus()
     {
         team_focus = 0;
         team_focus_changed = 1;
-        add_focus_news(this, "The %n have announced that they set their team focus from 'Rebuilding' to 'Neutral'",
+        add_focus_news(this,
+                       "The %n have announced that they set their team focus from 'Rebuilding' to 'Neutral'",
                        link);
         clear_trading_block();
     }
@@ -202,7 +203,8 @@ void TEAM::put_expiring_contracts_on_block()
         bool affordable = true;
         if (!get_team_ranking_hooks()->get_team_contract_offer(this, p, &salary, &affordable))
             continue;
-        if (!affordable || (finances.market <= 4 && static_cast<int64_t>(salary) >= league->rules_player_salary6))
+        if (!affordable ||
+            (finances.market <= 4 && static_cast<int64_t>(salary) >= league->rules_player_salary6))
         {
             p->trade_status = 2;
             add_focus_news(this, "Put %n on the trading block.", p->get_html_link_string());

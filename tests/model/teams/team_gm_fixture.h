@@ -63,7 +63,8 @@ class TeamGmTest : public organization_fixture::OrganizationTest
         ratings.stuff = static_cast<uint8_t>(quality);
         ratings.control = static_cast<uint8_t>(quality);
         ratings.movement = static_cast<uint8_t>(quality);
-        player->pitching_ratings_overall = player->pitching_ratings_vsl = player->pitching_ratings_vsr = ratings;
+        player->pitching_ratings_overall = player->pitching_ratings_vsl = player->pitching_ratings_vsr =
+            ratings;
         player->pitching_ratings_talent = ratings;
         player->pitching_ratings_misc.endurance = role == 11 ? 100 : 0;
         player->calculate_values(nullptr, nullptr, false, false);
@@ -95,7 +96,8 @@ class TeamGmTest : public organization_fixture::OrganizationTest
             }
         }
         for (int32_t code = 0; code < LEAGUE_POSITION_CODES; ++code)
-            target->position_value_avg[code] = counts[code] != 0 ? static_cast<int16_t>(sums[code] / counts[code]) : 0;
+            target->position_value_avg[code] =
+                counts[code] != 0 ? static_cast<int16_t>(sums[code] / counts[code]) : 0;
     }
 };
 } // namespace team_gm_fixture

@@ -71,13 +71,14 @@ TEST_F(TeamStrengthTest, NeedsFollowTheBandsOfEachPlaceAgainstItsOwnLevel)
         int16_t expected;
     };
     const CASE cases[] = {
-        {2, 0.60, -3}, {3, 0.80, -2}, {4, 0.90, -1}, {5, 1.00, 0}, {6, 1.10, 1},
-        {7, 1.20, 2},  {8, 1.30, 3},  {9, 0.96, 0},  {11, 0.85, -3}, {11, 1.10, 2},
-        {12, 0.91, -2}, {12, 1.20, 3}, {13, 0.60, -3}, {13, 1.00, 0}, {12, 1.0, 0},
+        {2, 0.60, -3},  {3, 0.80, -2}, {4, 0.90, -1},  {5, 1.00, 0},   {6, 1.10, 1},
+        {7, 1.20, 2},   {8, 1.30, 3},  {9, 0.96, 0},   {11, 0.85, -3}, {11, 1.10, 2},
+        {12, 0.91, -2}, {12, 1.20, 3}, {13, 0.60, -3}, {13, 1.00, 0},  {12, 1.0, 0},
     };
     for (const CASE& c : cases)
     {
-        const int32_t average = c.index == 11 ? starter_value : (c.index >= 12 ? reliever_value : hitter_value);
+        const int32_t average =
+            c.index == 11 ? starter_value : (c.index >= 12 ? reliever_value : hitter_value);
         for (int16_t& level : major->position_value_avg)
             level = 0;
         // Every place at its average except the one under test; entry 1 stays 0.
@@ -217,7 +218,7 @@ TEST_F(TeamStrengthTest, RunningStrategiesByStealingAndRunningValues)
     };
     const CASE cases[] = {
         {true, 45, 170, 9, 9, 0}, {true, 46, 171, 1, 1, 1}, {true, 81, 221, 5, 4, 1},
-        {true, 0, 200, -2, 2, 0}, {true, 60, 201, 3, 3, 1},  {false, 81, 191, 2, 2, 0},
+        {true, 0, 200, -2, 2, 0}, {true, 60, 201, 3, 3, 1}, {false, 81, 191, 2, 2, 0},
         {false, 66, 0, 1, 9, 0},  {false, 65, 0, 9, 9, 0},
     };
     for (const CASE& c : cases)
@@ -250,14 +251,12 @@ TEST_F(TeamStrengthTest, ProbableStarterGuardsItsRotationAndLooksAhead)
         int32_t expected_slot; // 0: no starter
     };
     const CASE cases[] = {
-        {0, 1, 0, 1, 0},  // no rotation
-        {0, 1, 3, 0, 0},
-        {5, 0, 0, 1, 1},  // next starter 0 reads as the first slot
-        {5, 9, 0, 1, 1},  // outside the rotation too
-        {9, 6, 0, 1, 6},  // size read as six
-        {5, 3, -1, 1, 0}, // no day behind today
-        {5, 3, 0, 1, 3},
-        {5, 3, 4, 1, 3},  // strict order, no games: the rotation does not move
+        {0, 1, 0, 1, 0},                   // no rotation
+        {0, 1, 3, 0, 0},  {5, 0, 0, 1, 1}, // next starter 0 reads as the first slot
+        {5, 9, 0, 1, 1},                   // outside the rotation too
+        {9, 6, 0, 1, 6},                   // size read as six
+        {5, 3, -1, 1, 0},                  // no day behind today
+        {5, 3, 0, 1, 3},  {5, 3, 4, 1, 3}, // strict order, no games: the rotation does not move
     };
     for (const CASE& c : cases)
     {

@@ -32,7 +32,8 @@ class FAKE_RANKING_HOOKS final : public TEAM_RANKING_HOOKS
     void score_top_player_list(PTRARRAY& list, int32_t, int32_t) override
     {
         for (int32_t i = 0; i < list.count; ++i)
-            static_cast<PLAYER*>(list.items[i])->list_score = static_cast<PLAYER*>(list.items[i])->values.overall_value;
+            static_cast<PLAYER*>(list.items[i])->list_score =
+                static_cast<PLAYER*>(list.items[i])->values.overall_value;
     }
     void sort_prospect_list(PTRARRAY& list, int32_t, int32_t) override
     {
@@ -205,12 +206,13 @@ TEST_F(TeamTradingBlockTest, ExpiringContractsGoOnTheBlockWhenTooDear)
         p->mlb_service_years = 7;
         expiring.push_back(p);
     }
-    expiring[3]->contract_extension.years = 2; // extended: stays
-    expiring[4]->mlb_service_years = 5;        // not eligible: stays
-    expiring[5]->trade_status = 2;             // already there
-    hooks.offers[expiring[0]->id] = {1000000, false};                     // unaffordable
-    hooks.offers[expiring[1]->id] = {static_cast<int32_t>(major->rules_player_salary6), true}; // small market, dear
-    hooks.offers[expiring[2]->id] = {5000000, true};                      // affordable
+    expiring[3]->contract_extension.years = 2;        // extended: stays
+    expiring[4]->mlb_service_years = 5;               // not eligible: stays
+    expiring[5]->trade_status = 2;                    // already there
+    hooks.offers[expiring[0]->id] = {1000000, false}; // unaffordable
+    hooks.offers[expiring[1]->id] = {static_cast<int32_t>(major->rules_player_salary6),
+                                     true};          // small market, dear
+    hooks.offers[expiring[2]->id] = {5000000, true}; // affordable
     top->put_expiring_contracts_on_block();
 
     // Every candidate was asked although each offer refilled player_list.
@@ -221,7 +223,8 @@ TEST_F(TeamTradingBlockTest, ExpiringContractsGoOnTheBlockWhenTooDear)
     EXPECT_EQ(expiring[3]->trade_status, 0);
     EXPECT_EQ(expiring[4]->trade_status, 0);
     const std::string news = read_news();
-    EXPECT_NE(news.find("Put " + std::string(expiring[0]->get_html_link_string().c_str()) + " on the trading block."),
+    EXPECT_NE(news.find("Put " + std::string(expiring[0]->get_html_link_string().c_str()) +
+                        " on the trading block."),
               std::string::npos);
 
     // A bigger market keeps the dear but affordable one.
@@ -265,7 +268,8 @@ TEST_F(TeamTradingBlockTest, StrengthScoresCountTheBestOfEachRole)
     // 10 - 5 = 5 wanted: the reliever, the closer, and too few more.
     EXPECT_EQ(top->get_strength_score(0, 12), 0.0);
     major->strategy_rotation_size = 8;
-    EXPECT_DOUBLE_EQ(top->get_strength_score(0, 12), reliever->values.overall_value + closer->values.overall_value);
+    EXPECT_DOUBLE_EQ(top->get_strength_score(0, 12),
+                     reliever->values.overall_value + closer->values.overall_value);
 
     // An injured starter counts only while his injury fits the season's allowance.
     PLAYER* hurt = add_hitter(top, 6, 150, false);
@@ -295,7 +299,6 @@ TEST_F(TeamTradingBlockTest, StrengthScoresCountTheBestOfEachRole)
     const double prospects = own_young->values.talent_value + farm_young->values.talent_value;
     EXPECT_DOUBLE_EQ(top->get_strength_score(1, 8), prospects);
     major->league_state = 2;
-    EXPECT_DOUBLE_EQ(top->get_strength_score(2, 8),
-                     top->get_strength_score(0, 8) + 0.5 * prospects);
+    EXPECT_DOUBLE_EQ(top->get_strength_score(2, 8), top->get_strength_score(0, 8) + 0.5 * prospects);
 }
 } // namespace team_trading_block_test
