@@ -205,6 +205,27 @@ TEST_F(TeamStrengthTest, ProtectionListSharesAndHumanTeams)
     EXPECT_EQ(best_hitter->draft_protected, 0);
 }
 
+// Within each place's quota a player counts in full, past it by half: one per
+// position, the rotation less one (at least one), four relievers and one closer.
+TEST_F(TeamStrengthTest, RosterStrengthHalvesPlayersPastTheirQuota)
+{
+    clear_groups(top);
+    PLAYER* shortstop = add_hitter(top, 6, 150);
+    PLAYER* backup = add_hitter(top, 6, 100);
+    PLAYER* ace = add_pitcher(top, 11, 150);
+    PLAYER* second = add_pitcher(top, 11, 120);
+    PLAYER* closer = add_pitcher(top, 13, 110);
+    const int32_t fielders = shortstop->values.overall_value + backup->values.overall_value / 2;
+    top->pitching_staff.rotation_size = 1;
+    EXPECT_EQ(top->compute_roster_strength(), fielders + ace->values.pitching_value +
+                                                  second->values.pitching_value / 2 +
+                                                  closer->values.pitching_value);
+    top->pitching_staff.rotation_size = 3;
+    EXPECT_EQ(top->compute_roster_strength(), fielders + ace->values.pitching_value +
+                                                  second->values.pitching_value +
+                                                  closer->values.pitching_value);
+}
+
 TEST_F(TeamStrengthTest, RunningStrategiesByStealingAndRunningValues)
 {
     clear_groups(top);
