@@ -598,6 +598,40 @@ class TEAM final : public DATA_DEVICE_CLIENT
     // the build counter of the club's reports (team_staff_hiring.cpp, model/people).
     void hire_staff_member(class COACH* coach, int32_t job, int32_t salary, int32_t years);
 
+    // --- computer general manager: team strength, needs, protection list, rotation
+    // look-ahead, evaluation lists, team focus and the trading block (team_strength.cpp,
+    // team_evaluation_lists.cpp, team_trading_block.cpp). These work on lists of their own;
+    // only build_sorted_player_list and rebuild_depth_charts leave player_list filled. ---
+    // The list (null: player_list) fielded as the team would, kind 0 now, 1 career, 2
+    // potential; writes the listed players' judged values and working fields.
+    int32_t compute_team_strength(PTRARRAY* list, int32_t kind);
+    // Rates the active roster against the league's value levels, -3 .. 3 per position
+    // code 2..9 and role 11..13; the caller sets team_id.
+    void rate_position_needs(struct TEAM_NEEDS* needs);
+    int32_t compute_roster_strength();
+    // Marks the players protected from an expansion draft (draft_protected).
+    void fill_protection_list();
+    // The mean age, with fractions of a year, of the active roster and disabled list.
+    double get_average_age();
+    void set_player_running_strategies();
+    // The rotation's starter n days ahead (0 today); 0 when none.
+    int32_t get_probable_starter(int32_t days_ahead);
+    // Adds to counts[2..13] the places of the model active roster built from player_list.
+    void count_roster_places_by_position(int32_t* counts);
+    PLAYER* pick_trading_block_player();
+    // Band 0 top, 1 middle, 2 bottom third of the young prospects; none when too few.
+    PLAYER* pick_prospect(int32_t band);
+    bool is_active_roster_over_limit() const;
+    void update_team_focus();
+    void put_expiring_contracts_on_block();
+    void clear_trading_block();
+    // Mode 0 current players, 1 prospects; code 1..9 position, 10 DH, 11 SP, 12 RP, 13 CL.
+    // The ordered pool stays in player_list; answers its first player fitting the code.
+    PLAYER* build_sorted_player_list(int32_t mode, int32_t code);
+    // Mode 0, 1, or 2 (current plus half the prospects' score).
+    double get_strength_score(int32_t mode, int32_t code);
+    void rebuild_depth_charts(bool refill);
+
     // --- fields, in record order ---
     KWEL_STRING name;
     KWEL_STRING abbr;

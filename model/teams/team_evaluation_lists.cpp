@@ -1,0 +1,216 @@
+// Small queries of the computer general manager over player_list and the rosters: the
+// places of a model active roster by position and role, a random player off the trading
+// block or from a band of the young prospects, and whether the active roster is over its
+// limit. None of them changes player_list.
+#include <algorithm>
+#include <cstdint>
+
+#include "model/database/database.h"
+#include "model/players/player.h"
+#include "model/teams/team.h"
+#include "model/teams/team_gm_lists.h"
+#include "model/world/league.h"
+#include "util/random_numbers.h"
+
+using namespace team_gm_lists;
+
+namespace team_evaluation_lists_impl
+{
+constexpr int32_t COUNT_ENTRIES = 14;
+constexpr int32_t PROSPECT_AGE_LIMIT = 24;
+constexpr size_t PROSPECTS_KEPT = 31;
+// The very best prospects are never offered: a band starts at place 3 at the earliest.
+constexpr int32_t FIRST_OFFERED_PLACE = 3;
+
+void add_count(int32_t* counts, int32_t index)
+{
+    if (index >= 0 && index < COUNT_ENTRIES)
+        ++counts[index];
+}
+} // namespace team_evaluation_lists_impl
+
+using namespace team_evaluation_lists_impl;
+
+void TEAM::count_roster_places_by_position(int32_t* counts)
+{
+    if (counts == nullptr)
+        return;
+    LEAGUE* league = find_team_league(*this);
+    if (league == nullptr)
+        return;
+    const int32_t total = league->rules_active_roster_limit != 0 ? league->rules_active_roster_limit : 25;
+    int32_t need[COUNT_ENTRIES] = {};
+    need[2] = 2;
+    for (int32_t p = 3; p <= 9; ++p)
+        need[p] = 1;
+    const bool dh = league->sub_league_uses_dh(sub_league_id);
+    need[10] = dh ? 1 : 0;
+    const int32_t starters = league->strategy_rotation_size;
+    int32_t relievers = (dh ? 11 : 12) - starters;
+    const int32_t relief_use = league->strategy_relievers;
+    const int32_t endurance = league->strategy_pitcher_endurance;
+    int32_t extra = 0;
+    if (relief_use < 2)
+        extra = endurance < 0 ? 2 - relief_use : 3 - relief_use + endurance;
+    if (total <= 23)
+        ++extra;
+    relievers -= extra;
+    const int32_t planned = total + extra;
+    int32_t bench_infield = 0;
+    int32_t bench_outfield = 0;
+    if (planned <= 22)
+        relievers = total + relievers - 22;
+    else
+    {
+        bench_infield = (planned - 22) / 2 + planned % 2;
+        bench_outfield = (planned - 22) / 2 + 1;
+    }
+
+    PLAYER_LIST by_overall = get_listed_players(player_list);
+    sort_best_first(&by_overall, [](const PLAYER* p) { return p->team_values.overall_value; });
+    PLAYER_LIST by_pitching = by_overall;
+    sort_best_first(&by_pitching, [](const PLAYER* p) { return p->team_values.pitching_value; });
+    PLAYER_LIST by_offense = by_overall;
+    sort_best_first(&by_offense, [](const PLAYER* p) { return p->team_values.offensive_value; });
+
+    std::vector<const PLAYER*> taken_players;
+    auto is_taken = [&](const PLAYER* p)
+    { return std::find(taken_players.begin(), taken_players.end(), p) != taken_players.end(); };
+    auto take = [&](const PLAYER* p, int32_t index)
+    {
+        taken_players.push_back(p);
+        add_count(counts, index);
+    };
+
+    int32_t taken = 0;
+    for (PLAYER* p : by_overall)
+        if (taken < starters && is_pitcher(p) && p->is_starter_capable(league_id))
+        {
+            take(p, 11);
+            ++taken;
+        }
+    taken = 0;
+    for (PLAYER* p : by_pitching)
+        if (taken < relievers && is_pitcher(p) && !is_taken(p))
+        {
+            take(p, 12);
+            ++taken;
+        }
+    const bool with_experience = parent_team_id == 0;
+    for (int32_t position = 2; position <= 9; ++position)
+    {
+        int32_t filled = 0;
+        for (PLAYER* p : by_overall)
+        {
+            if (filled >= need[position])
+                break;
+            if (!is_pitcher(p) && !is_taken(p) &&
+                (p->best_position_work == position ||
+                 p->get_fielding_rating_at(static_cast<int16_t>(position), with_experience) > 20))
+            {
+                take(p, position);
+                ++filled;
+            }
+        }
+    }
+    int32_t designated = 0;
+    int32_t designated_outfielders = 0;
+    for (PLAYER* p : by_offense)
+    {
+        if (designated >= need[10])
+            break;
+        if (!is_pitcher(p) && !is_taken(p))
+        {
+            take(p, 10);
+            ++designated;
+            if (p->best_position_work >= 7 && p->best_position_work <= 9)
+                ++designated_outfielders;
+        }
+    }
+    if (designated_outfielders == 1 && bench_outfield > 0)
+    {
+        --bench_outfield;
+        ++bench_infield;
+    }
+    int32_t infielders = 0;
+    int32_t outfielders = 0;
+    for (PLAYER* p : by_overall)
+    {
+        if (static_cast<int32_t>(taken_players.size()) >= total)
+            break;
+        if (is_pitcher(p) || is_taken(p))
+            continue;
+        const int32_t best = p->best_position_work;
+        if (best >= 3 && best <= 6 && infielders < bench_infield)
+        {
+            take(p, best);
+            ++infielders;
+        }
+        else if (best >= 7 && best <= 9 && outfielders < bench_outfield)
+        {
+            take(p, best);
+            ++outfielders;
+        }
+        else if (infielders >= bench_infield && outfielders >= bench_outfield)
+            break;
+    }
+    for (PLAYER* p : by_overall)
+    {
+        if (static_cast<int32_t>(taken_players.size()) >= total)
+            break;
+        if (!is_taken(p))
+            take(p, is_pitcher(p) ? p->role : p->position);
+    }
+}
+
+PLAYER* TEAM::pick_trading_block_player()
+{
+    PLAYER_LIST block;
+    for (PLAYER* p : get_listed_players(player_list))
+        if (p->trade_status == 2)
+            block.push_back(p);
+    if (block.empty())
+        return nullptr;
+    return block[get_random_number(static_cast<int32_t>(block.size())) - 1];
+}
+
+PLAYER* TEAM::pick_prospect(int32_t band)
+{
+    if (band < 0 || band > 2)
+        return nullptr;
+    const LEAGUE* league = find_team_league(*this);
+    PLAYER_LIST prospects;
+    for (PLAYER* p : get_listed_players(player_list))
+    {
+        if (p->age > PROSPECT_AGE_LIMIT || p->trade_status == 1)
+            continue;
+        const int32_t overall = p->values.overall_value;
+        bool far = overall < round_to_long(0.6 * p->values.talent_value);
+        const int32_t code = is_pitcher(p) ? p->role : p->position;
+        if (!far && league != nullptr && code >= 0 && code < LEAGUE_POSITION_CODES)
+            far = 0.7 * league->position_value_avg[code] > overall;
+        if (far)
+            prospects.push_back(p);
+    }
+    if (prospects.size() < 5)
+        return nullptr;
+    sort_best_first(&prospects, [](const PLAYER* p) { return p->values.talent_value; });
+    if (prospects.size() > PROSPECTS_KEPT)
+        prospects.resize(PROSPECTS_KEPT);
+    const int32_t n = static_cast<int32_t>(prospects.size());
+    const int32_t first = std::max(band * n / 3, FIRST_OFFERED_PLACE);
+    const int32_t end = (band + 1) * n / 3;
+    if (first >= end)
+        return nullptr;
+    return prospects[first + get_random_number(end - first) - 1];
+}
+
+bool TEAM::is_active_roster_over_limit() const
+{
+    const LEAGUE* league = find_rules_league(*this);
+    if (league == nullptr)
+        return false;
+    const int32_t limit =
+        league->rosters_expanded ? league->rules_expanded_roster_limit : league->rules_active_roster_limit;
+    return limit != 0 && count_active_roster() > limit;
+}

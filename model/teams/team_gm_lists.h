@@ -1,0 +1,86 @@
+#pragma once
+// Local player lists of the computer general manager: built from roster slots, ordered
+// best first by one value with equal values by the higher player id first.
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+#include "model/database/database.h"
+#include "model/players/player.h"
+#include "model/teams/team.h"
+#include "model/world/league.h"
+
+namespace team_gm_lists
+{
+using PLAYER_LIST = std::vector<PLAYER*>;
+
+// The players of the filled slots that resolve, in slot order.
+inline void append_slot_players(const int32_t* slots, PLAYER_LIST* list)
+{
+    if (db == nullptr)
+        return;
+    for (int32_t i = 0; i < TEAM_ROSTER_SIZE; ++i)
+        if (slots[i] != 0)
+            if (PLAYER* player = db->get_player(slots[i]); player != nullptr)
+                list->push_back(player);
+}
+
+inline PLAYER_LIST get_slot_players(const int32_t* slots)
+{
+    PLAYER_LIST list;
+    append_slot_players(slots, &list);
+    return list;
+}
+
+// The team's own league, or null.
+inline LEAGUE* find_team_league(const TEAM& team)
+{
+    return db != nullptr ? db->get_league(team.league_id) : nullptr;
+}
+
+// The league whose rules the team follows: its own, or that league's parent.
+inline LEAGUE* find_rules_league(const TEAM& team)
+{
+    LEAGUE* league = find_team_league(team);
+    if (league != nullptr && league->parent_league_id > 0)
+        if (LEAGUE* parent = db->get_league(league->parent_league_id); parent != nullptr)
+            return parent;
+    return league;
+}
+
+// The players of a PTRARRAY of PLAYER*, in its order, and back.
+inline PLAYER_LIST get_listed_players(const PTRARRAY& array)
+{
+    PLAYER_LIST players;
+    for (int32_t i = 0; i < array.count; ++i)
+        if (PLAYER* p = static_cast<PLAYER*>(array.items[i]); p != nullptr)
+            players.push_back(p);
+    return players;
+}
+
+inline void fill_ptrarray(PTRARRAY* array, const PLAYER_LIST& players)
+{
+    array->clear();
+    for (PLAYER* p : players)
+        array->add(p);
+}
+
+// Descending by key(player), equal keys by the higher id first.
+template <typename KEY> void sort_best_first(PLAYER_LIST* list, KEY key)
+{
+    std::sort(list->begin(), list->end(),
+              [&key](const PLAYER* a, const PLAYER* b)
+              {
+                  const auto ka = key(a);
+                  const auto kb = key(b);
+                  if (ka != kb)
+                      return ka > kb;
+                  return a->id > b->id;
+              });
+}
+
+inline bool is_pitcher(const PLAYER* player)
+{
+    return player->position == POSITION_PITCHER;
+}
+} // namespace team_gm_lists

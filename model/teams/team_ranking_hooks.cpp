@@ -1,0 +1,49 @@
+#include "model/teams/team_ranking_hooks.h"
+
+#include "model/players/player.h"
+#include "platform/ptrarray.h"
+
+namespace team_ranking_hooks_impl
+{
+TEAM_RANKING_HOOKS default_ranking_hooks;
+TEAM_RANKING_HOOKS* installed_ranking_hooks = &default_ranking_hooks;
+
+// Without the reports nobody has a score; a stale one from an earlier ranking must not
+// count.
+void clear_scores(PTRARRAY& list)
+{
+    for (int32_t i = 0; i < list.count; ++i)
+        if (PLAYER* player = static_cast<PLAYER*>(list.items[i]); player != nullptr)
+        {
+            player->list_score = 0;
+            player->list_level = 0;
+        }
+}
+} // namespace team_ranking_hooks_impl
+
+using namespace team_ranking_hooks_impl;
+
+void TEAM_RANKING_HOOKS::score_top_player_list(PTRARRAY& list, int32_t, int32_t)
+{
+    clear_scores(list);
+}
+
+void TEAM_RANKING_HOOKS::sort_prospect_list(PTRARRAY& list, int32_t, int32_t)
+{
+    clear_scores(list);
+}
+
+bool TEAM_RANKING_HOOKS::get_team_contract_offer(TEAM*, PLAYER*, int32_t*, bool*)
+{
+    return false;
+}
+
+void install_team_ranking_hooks(TEAM_RANKING_HOOKS* hooks)
+{
+    installed_ranking_hooks = hooks != nullptr ? hooks : &default_ranking_hooks;
+}
+
+TEAM_RANKING_HOOKS* get_team_ranking_hooks()
+{
+    return installed_ranking_hooks;
+}

@@ -1,0 +1,29 @@
+#pragma once
+// Services the computer general manager needs from layers above the model: the ranking
+// lists of the league reports (their scores feed the positional strength) and the
+// contract offer a team would make a player. The application installs the real ones at
+// start-up; until then the defaults below answer (no scores, no offer).
+#include <cstdint>
+
+class PLAYER;
+class PTRARRAY;
+class TEAM;
+
+class TEAM_RANKING_HOOKS
+{
+  public:
+    virtual ~TEAM_RANKING_HOOKS() = default;
+    // Scores every listed player (list_score) as an established player and sorts the list.
+    virtual void score_top_player_list(PTRARRAY& list, int32_t season_year, int32_t code);
+    // Scores the prospects (list_score), drops those who are none, sorts the rest.
+    virtual void sort_prospect_list(PTRARRAY& list, int32_t season_year, int32_t code);
+    // The first-year salary of the offer the team would make the player and whether it
+    // can afford it; false when no offer can be made (the player is then left alone).
+    virtual bool get_team_contract_offer(TEAM* team, PLAYER* player, int32_t* first_year_salary,
+                                         bool* affordable);
+};
+
+// Null puts the defaults back.
+void install_team_ranking_hooks(TEAM_RANKING_HOOKS* hooks);
+// Never null.
+TEAM_RANKING_HOOKS* get_team_ranking_hooks();

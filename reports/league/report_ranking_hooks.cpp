@@ -1,0 +1,19 @@
+#include "reports/league/report_ranking_hooks.h"
+
+#include "reports/league/player_rankings.h"
+
+void REPORT_RANKING_HOOKS::score_top_player_list(PTRARRAY& list, int32_t season_year, int32_t code)
+{
+    ::score_top_player_list(list, season_year, code);
+}
+
+void REPORT_RANKING_HOOKS::sort_prospect_list(PTRARRAY& list, int32_t season_year, int32_t code)
+{
+    ::sort_prospect_list(list, season_year, code);
+}
+
+void install_report_ranking_hooks()
+{
+    static REPORT_RANKING_HOOKS hooks;
+    install_team_ranking_hooks(&hooks);
+}

@@ -1,0 +1,318 @@
+// The computer general manager's team evaluations: the needs of the active roster as
+// one table against the league's levels (the bullpen and closer against their own
+// levels), the strength of a list with its quotas, trading-block discount and injured
+// players, the protection list's shares, and the rotation's look-ahead at its edges.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "model/teams/team_needs.h"
+#include "model/world/scheduled_game.h"
+#include "tests/model/teams/team_gm_fixture.h"
+#include "util/random_numbers.h"
+
+namespace team_strength_test
+{
+using team_gm_fixture::TeamGmTest;
+
+class TeamStrengthTest : public TeamGmTest
+{
+  protected:
+    std::vector<PLAYER*> fielders;  // positions 2..10, index position - 2
+    std::vector<PLAYER*> starters;  // five, equal
+    std::vector<PLAYER*> relievers; // six, equal (one becomes the closer)
+
+    // An active roster of one equal hitter per position code 2..10, five starters and six relievers.
+    void build_needs_roster()
+    {
+        clear_groups(top);
+        for (int32_t position = 2; position <= 10; ++position)
+            fielders.push_back(add_hitter(top, position, 120));
+        for (int32_t k = 0; k < 5; ++k)
+            starters.push_back(add_pitcher(top, 11, 120));
+        for (int32_t k = 0; k < 6; ++k)
+            relievers.push_back(add_pitcher(top, k == 5 ? 13 : 12, 100));
+        top->pitching_staff.rotation_size = 5;
+    }
+
+    void add_game(int32_t team_id, const CALENDAR_DATE& date)
+    {
+        SCHEDULED_GAME* game = new SCHEDULED_GAME();
+        game->league_id = 1;
+        game->home_team = team_id;
+        game->away_team = rival->team_id;
+        game->day = static_cast<uint8_t>(date.get_day());
+        game->month = static_cast<uint8_t>(date.get_month());
+        game->year = date.get_year();
+        database->world->add_scheduled_game(game);
+    }
+};
+
+// Each rated place's level set so its average sits at a chosen share of it; the
+// rating must follow the place's band table.
+TEST_F(TeamStrengthTest, NeedsFollowTheBandsOfEachPlaceAgainstItsOwnLevel)
+{
+    build_needs_roster();
+    LEAGUE* major = league(1);
+    const int32_t hitter_value = fielders[0]->values.overall_value;
+    const int32_t starter_value = starters[0]->values.overall_value;
+    const int32_t reliever_value = relievers[0]->values.pitching_value;
+    ASSERT_GT(hitter_value, 0);
+    ASSERT_GT(starter_value, 0);
+    ASSERT_GT(reliever_value, 0);
+    ASSERT_TRUE(starters[0]->is_starter_capable(1));
+    ASSERT_FALSE(relievers[0]->is_starter_capable(1));
+
+    struct CASE
+    {
+        int32_t index;
+        double share; // the place's average over its level
+        int16_t expected;
+    };
+    const CASE cases[] = {
+        {2, 0.60, -3},  {3, 0.80, -2}, {4, 0.90, -1},  {5, 1.00, 0},   {6, 1.10, 1},
+        {7, 1.20, 2},   {8, 1.30, 3},  {9, 0.96, 0},   {11, 0.85, -3}, {11, 1.10, 2},
+        {12, 0.91, -2}, {12, 1.20, 3}, {13, 0.60, -3}, {13, 1.00, 0},  {12, 1.0, 0},
+    };
+    for (const CASE& c : cases)
+    {
+        const int32_t average =
+            c.index == 11 ? starter_value : (c.index >= 12 ? reliever_value : hitter_value);
+        for (int16_t& level : major->position_value_avg)
+            level = 0;
+        // Every place at its average except the one under test; entry 1 stays 0.
+        for (int32_t k = 2; k <= 13; ++k)
+            major->position_value_avg[k] =
+                static_cast<int16_t>(k == 11 ? starter_value : (k >= 12 ? reliever_value : hitter_value));
+        major->position_value_avg[c.index] = static_cast<int16_t>(average / c.share + 0.5);
+        TEAM_NEEDS needs;
+        needs.team_id = 99;
+        top->rate_position_needs(&needs);
+        EXPECT_EQ(needs.ratings[c.index], c.expected) << "index " << c.index << " share " << c.share;
+        EXPECT_EQ(needs.team_id, 0);
+        for (int32_t k : {0, 1, 10})
+            EXPECT_EQ(needs.ratings[k], 0) << k;
+    }
+}
+
+TEST_F(TeamStrengthTest, NeedsRateAnUncoveredPositionAndSurviveOddRotationSizes)
+{
+    build_needs_roster();
+    clear_groups(rival);
+    LEAGUE* major = league(1);
+    fill_levels_from_players(major);
+    // The shortstop leaves: his place averages 0 against a level above 0.
+    top->active_roster[4] = 0;
+    TEAM_NEEDS needs;
+    top->rate_position_needs(&needs);
+    EXPECT_EQ(needs.ratings[6], -3);
+    EXPECT_EQ(needs.ratings[5], 0);
+    EXPECT_EQ(needs.ratings[12], 0);
+    EXPECT_EQ(needs.ratings[13], 0);
+
+    top->pitching_staff.rotation_size = 0;
+    top->rate_position_needs(&needs);
+    EXPECT_EQ(needs.ratings[11], 0);
+    // A stored size past the six slots counts six places: five starters fill five of them.
+    top->pitching_staff.rotation_size = 9;
+    top->rate_position_needs(&needs);
+    EXPECT_EQ(needs.ratings[11], -3); // 5/6 of the level
+}
+
+TEST_F(TeamStrengthTest, StrengthOfEmptyInjuredAndBlockedLists)
+{
+    PTRARRAY list;
+    EXPECT_EQ(top->compute_team_strength(&list, 0), 0);
+    clear_groups(top);
+    PLAYER* catcher = add_hitter(top, 2, 120);
+    list.add(catcher);
+    const int32_t full = top->compute_team_strength(&list, 0);
+    EXPECT_EQ(full, catcher->judged_overall_before_adjustment);
+    EXPECT_GT(full, 0);
+    EXPECT_EQ(catcher->was_on_active, 1);
+
+    catcher->trade_status = 2;
+    EXPECT_EQ(top->compute_team_strength(&list, 0), round_to_long(0.7 * full));
+    // On another organisation's block he counts in full.
+    catcher->organization_id = rival->team_id;
+    EXPECT_EQ(top->compute_team_strength(&list, 0), full);
+
+    catcher->injury_left = 30;
+    EXPECT_EQ(top->compute_team_strength(&list, 0), 0);
+    catcher->injury_left = 29;
+    EXPECT_EQ(top->compute_team_strength(&list, 0), full);
+}
+
+// 40 equal first basemen: one regular, one designated hitter when the sub-league uses
+// one, four bench infielders, and the fill up to 27 places; the rest count nothing.
+TEST_F(TeamStrengthTest, StrengthCountsTheQuotaPlacesOnly)
+{
+    clear_groups(top);
+    PTRARRAY list;
+    for (int32_t k = 0; k < 40; ++k)
+        list.add(add_hitter(top, 3, 120));
+    LEAGUE* major = league(1);
+    major->strategy_rotation_size = 5;
+    major->strategy_relievers = 0;
+    major->strategy_pitcher_endurance = 0;
+    major->rules_active_roster_limit = 25;
+    const int32_t strength = top->compute_team_strength(&list, 0);
+    const int32_t v = static_cast<PLAYER*>(list.items[0])->judged_overall_before_adjustment;
+    ASSERT_GT(v, 0);
+    // No sub-league here: no designated hitter, 26 more by the bench and the fill.
+    EXPECT_EQ(strength, v + 26 * (v / 4));
+}
+
+TEST_F(TeamStrengthTest, ProtectionListSharesAndHumanTeams)
+{
+    LEAGUE* major = league(1);
+    clear_groups(top);
+    clear_groups(high_a);
+    clear_groups(low_a);
+    PLAYER* best_hitter = add_hitter(top, 6, 150);
+    PLAYER* other_hitter = add_hitter(top, 7, 100);
+    PLAYER* starter = add_pitcher(high_a, 11, 150);
+    PLAYER* reliever = add_pitcher(low_a, 12, 150);
+    PLAYER* young = add_hitter(low_a, 8, 60);
+    young->age = 20;
+    young->batting_ratings_talent.contact = 200;
+    for (PLAYER* p : {best_hitter, other_hitter, starter, reliever, young})
+        p->draft_protected = 1; // stale marks are cleared first
+
+    major->rules_protected_players = 1;
+    top->fill_protection_list();
+    EXPECT_EQ(best_hitter->draft_protected, 1);
+    for (PLAYER* p : {other_hitter, starter, reliever, young})
+        EXPECT_EQ(p->draft_protected, 0);
+    EXPECT_EQ(top->protection_list_submitted, 1);
+    // Handed in: a second call changes nothing.
+    major->rules_protected_players = 5;
+    top->fill_protection_list();
+    EXPECT_EQ(starter->draft_protected, 0);
+
+    // c = 5: hitters 2, starters 1, relievers 1, young 1 - everyone here.
+    top->protection_list_submitted = 0;
+    top->human_team = 1;
+    top->fill_protection_list();
+    for (PLAYER* p : {best_hitter, other_hitter, starter, reliever, young})
+        EXPECT_EQ(p->draft_protected, 1);
+    EXPECT_EQ(top->protection_list_submitted, 0);
+
+    top->protection_list_required = 1;
+    best_hitter->draft_protected = 0;
+    top->fill_protection_list();
+    EXPECT_EQ(best_hitter->draft_protected, 0);
+}
+
+// Within each place's quota a player counts in full, past it by half: one per
+// position, the rotation less one (at least one), four relievers and one closer.
+TEST_F(TeamStrengthTest, RosterStrengthHalvesPlayersPastTheirQuota)
+{
+    clear_groups(top);
+    PLAYER* shortstop = add_hitter(top, 6, 150);
+    PLAYER* backup = add_hitter(top, 6, 100);
+    PLAYER* ace = add_pitcher(top, 11, 150);
+    PLAYER* second = add_pitcher(top, 11, 120);
+    PLAYER* closer = add_pitcher(top, 13, 110);
+    const int32_t fielders = shortstop->values.overall_value + backup->values.overall_value / 2;
+    top->pitching_staff.rotation_size = 1;
+    EXPECT_EQ(top->compute_roster_strength(), fielders + ace->values.pitching_value +
+                                                  second->values.pitching_value / 2 +
+                                                  closer->values.pitching_value);
+    top->pitching_staff.rotation_size = 3;
+    EXPECT_EQ(top->compute_roster_strength(), fielders + ace->values.pitching_value +
+                                                  second->values.pitching_value +
+                                                  closer->values.pitching_value);
+}
+
+TEST_F(TeamStrengthTest, RunningStrategiesByStealingAndRunningValues)
+{
+    clear_groups(top);
+    PLAYER* runner = add_hitter(top, 8, 100);
+    struct CASE
+    {
+        bool historical;
+        int16_t stealing, running;
+        int32_t expected_stealing, expected_running;
+        uint8_t expected_override;
+    };
+    const CASE cases[] = {
+        {true, 45, 170, 9, 9, 0}, {true, 46, 171, 1, 1, 1}, {true, 81, 221, 5, 4, 1},
+        {true, 0, 200, -2, 2, 0}, {true, 60, 201, 3, 3, 1}, {false, 81, 191, 2, 2, 0},
+        {false, 66, 0, 1, 9, 0},  {false, 65, 0, 9, 9, 0},
+    };
+    for (const CASE& c : cases)
+    {
+        league(1)->historical_league = c.historical;
+        runner->strategy_stealing = runner->strategy_running = 9; // 9: left alone
+        runner->strategy_override_team = 0;
+        runner->values.stealing_value = c.stealing;
+        runner->values.running_value = c.running;
+        top->set_player_running_strategies();
+        EXPECT_EQ(runner->strategy_stealing, c.expected_stealing) << c.stealing;
+        EXPECT_EQ(runner->strategy_running, c.expected_running) << c.running;
+        EXPECT_EQ(runner->strategy_override_team, c.expected_override) << c.stealing;
+    }
+}
+
+TEST_F(TeamStrengthTest, ProbableStarterGuardsItsRotationAndLooksAhead)
+{
+    clear_groups(top);
+    std::vector<PLAYER*> rotation;
+    for (int32_t k = 0; k < 6; ++k)
+    {
+        rotation.push_back(add_pitcher(top, 11, 120));
+        top->pitching_staff.rotation[k] = rotation[k]->id;
+    }
+    TEAM_PITCHING_STAFF& staff = top->pitching_staff;
+    struct CASE
+    {
+        int32_t size, next, days, mode;
+        int32_t expected_slot; // 0: no starter
+    };
+    const CASE cases[] = {
+        {0, 1, 0, 1, 0},                   // no rotation
+        {0, 1, 3, 0, 0},  {5, 0, 0, 1, 1}, // next starter 0 reads as the first slot
+        {5, 9, 0, 1, 1},                   // outside the rotation too
+        {9, 6, 0, 1, 6},                   // size read as six
+        {5, 3, -1, 1, 0},                  // no day behind today
+        {5, 3, 0, 1, 3},  {5, 3, 4, 1, 3}, // strict order, no games: the rotation does not move
+    };
+    for (const CASE& c : cases)
+    {
+        staff.rotation_size = static_cast<uint8_t>(c.size);
+        staff.next_starter = static_cast<uint8_t>(c.next);
+        staff.rotation_mode = static_cast<uint8_t>(c.mode);
+        const int32_t expected = c.expected_slot == 0 ? 0 : rotation[c.expected_slot - 1]->id;
+        EXPECT_EQ(top->get_probable_starter(c.days), expected)
+            << "size " << c.size << " next " << c.next << " days " << c.days << " mode " << c.mode;
+    }
+
+    // Strict order with games today and the day after tomorrow: two turns in three days.
+    CALENDAR_DATE day = database->world->date;
+    add_game(top->team_id, day);
+    day.add_days(2);
+    add_game(top->team_id, day);
+    staff.rotation_size = 5;
+    staff.next_starter = 5;
+    staff.rotation_mode = 1;
+    EXPECT_EQ(top->get_probable_starter(3), rotation[1]->id);
+    EXPECT_EQ(staff.next_starter, 5); // a look-ahead changes nothing
+
+    // Most rested: today's starter (slot 1) pitches, slot 2 threw two days ago and slot
+    // 3 is hurt, so tomorrow the first slot rested since entry 1 is slot 4.
+    staff.rotation_mode = 0;
+    staff.next_starter = 1;
+    rotation[1]->fatigue_pitches[4] = 90;
+    rotation[2]->injury_is_injured = 1;
+    EXPECT_EQ(top->get_probable_starter(1), rotation[3]->id);
+    EXPECT_EQ(rotation[1]->fatigue_pitches[4], 90);
+    // A day-to-day injury leaves him available.
+    rotation[2]->injury_dtd_injury = 1;
+    EXPECT_EQ(top->get_probable_starter(1), rotation[2]->id);
+    // A one-man rotation rests nobody: its only slot starts every day.
+    staff.rotation_size = 1;
+    EXPECT_EQ(top->get_probable_starter(2), rotation[0]->id);
+}
+} // namespace team_strength_test
