@@ -10,11 +10,57 @@ namespace random_numbers_impl
 {
 std::deque<int32_t> scripted_draws;
 
-// One raw draw: a scripted value when a test queued one, else the library generator
-// (whose largest value on this platform is RANDOM_DRAW_MAX).
+// The additive feedback generator of the C library's rand() (31 words, taps 3 and 0,
+// seeded by the minimal standard generator, 310 outputs discarded), kept here so that
+// a seed gives the very sequence it always gave, without the library's lock and call.
+class ADDITIVE_GENERATOR
+{
+  public:
+    ADDITIVE_GENERATOR() { seed(1); }
+    void seed(uint32_t value)
+    {
+        if (value == 0)
+            value = 1;
+        state[0] = static_cast<int32_t>(value);
+        int32_t word = state[0];
+        for (int32_t i = 1; i < 31; ++i)
+        {
+            const int64_t hi = word / 127773;
+            const int64_t lo = word % 127773;
+            word = static_cast<int32_t>(16807 * lo - 2836 * hi);
+            if (word < 0)
+                word += 2147483647;
+            state[i] = word;
+        }
+        front = 3;
+        rear = 0;
+        for (int32_t i = 0; i < 310; ++i)
+            next();
+    }
+    int32_t next()
+    {
+        const uint32_t value = static_cast<uint32_t>(state[front]) + static_cast<uint32_t>(state[rear]);
+        state[front] = static_cast<int32_t>(value);
+        if (++front == 31)
+            front = 0;
+        if (++rear == 31)
+            rear = 0;
+        return static_cast<int32_t>(value >> 1);
+    }
+
+  private:
+    int32_t state[31] = {};
+    int32_t front = 3;
+    int32_t rear = 0;
+};
+
+ADDITIVE_GENERATOR generator;
+
+// One raw draw: a scripted value when a test queued one, else the generator (whose
+// largest value is RANDOM_DRAW_MAX).
 int32_t next_raw_draw()
 {
-    if (!scripted_draws.empty())
+    if (!scripted_draws.empty()) [[unlikely]]
     {
         int32_t d = scripted_draws.front();
         scripted_draws.pop_front();
@@ -22,14 +68,21 @@ int32_t next_raw_draw()
             d = 0;
         return d;
     }
-    return static_cast<int32_t>(std::rand());
+    return generator.next();
 }
 
 long double next_fraction() { return static_cast<long double>(next_raw_draw()) / 2147483647.0L; }
 
-// trunc(n * f) + 1, never above n: the shape of almost every draw here.
+// trunc(n * f) + 1, never above n: the shape of almost every draw here. For n above 0
+// the product is taken in whole numbers: n * raw / RANDOM_DRAW_MAX is never a whole
+// number (the divisor is prime), so it truncates exactly as the fraction does.
 int32_t draw_one_to(int32_t n)
 {
+    if (n > 0)
+    {
+        const int64_t v = static_cast<int64_t>(n) * next_raw_draw() / RANDOM_DRAW_MAX + 1;
+        return v > n ? n : static_cast<int32_t>(v);
+    }
     long double v = std::trunc(static_cast<long double>(n) * next_fraction()) + 1;
     if (v > n)
         return n;
@@ -37,7 +90,7 @@ int32_t draw_one_to(int32_t n)
 }
 } // namespace random_numbers_impl
 
-void seed_random_generator(uint32_t seed) { std::srand(seed); }
+void seed_random_generator(uint32_t seed) { random_numbers_impl::generator.seed(seed); }
 
 void script_random_draws(const std::vector<int32_t>& draws)
 {
@@ -48,7 +101,7 @@ void script_random_draws(const std::vector<int32_t>& draws)
 void reset_random_generator()
 {
     random_numbers_impl::scripted_draws.clear();
-    std::srand(1);
+    random_numbers_impl::generator.seed(1);
 }
 
 int32_t count_scripted_random_draws() { return static_cast<int32_t>(random_numbers_impl::scripted_draws.size()); }
