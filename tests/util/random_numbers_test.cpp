@@ -174,3 +174,29 @@ TEST_F(RandomNumbers, RatingFromWeightsPicksTheBandOfTheDraw)
     script_random_draws({RANDOM_DRAW_MAX});
     EXPECT_EQ(get_random_rating_from_weights(none), 10); // r = 0: band 0, one draw for the value
 }
+
+TEST_F(RandomNumbers, ASeedGivesTheSequenceItAlwaysGave)
+{
+    // Saved games and tests depend on a seed's sequence: these are the raw draws of the
+    // C library's generator, which the generator keeps (a draw of 1..RANDOM_DRAW_MAX
+    // gives raw + 1).
+    const struct
+    {
+        uint32_t seed;
+        int32_t first[3];
+        int32_t ten_thousandth;
+    } rows[] = {{1, {1804289383, 846930886, 1681692777}, 1908609430},
+                {2024, {742133555, 1180362363, 1165600424}, 842290546}};
+    for (const auto& row : rows)
+    {
+        seed_random_generator(row.seed);
+        for (int32_t raw : row.first)
+            EXPECT_EQ(get_random_number(RANDOM_DRAW_MAX), raw + 1) << row.seed;
+        for (int32_t i = 3; i < 9999; ++i)
+            get_random_number(RANDOM_DRAW_MAX);
+        EXPECT_EQ(get_random_number(RANDOM_DRAW_MAX), row.ten_thousandth + 1) << row.seed;
+    }
+    // An unseeded generator runs as if seeded with 1.
+    reset_random_generator();
+    EXPECT_EQ(get_random_number(RANDOM_DRAW_MAX), 1804289384);
+}
