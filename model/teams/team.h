@@ -417,8 +417,6 @@ class TEAM final : public DATA_DEVICE_CLIENT
     void release_ineligible_players();
     // The computer's disabled-list moves over player_list (the organisation's players).
     int32_t update_disabled_list();
-    // Whether the computer may act in an aspect of running the team (0..6).
-    bool is_computer_controlled(int32_t aspect) const;
     // Releases the least useful players of an organisation that holds too many; true
     // when anyone was released.
     bool manage_roster_changes();
