@@ -8,6 +8,7 @@
 #include "model/players/player.h"
 #include "model/people/scouting_report.h"
 #include "model/teams/team_history.h"
+#include "model/teams/team_pitching_slots.h"
 #include "model/world/world.h"
 #include "util/random_numbers.h"
 #include "util/safe_file_name.h"
@@ -132,35 +133,7 @@ int32_t count_empty_spots(const TEAM_LINEUP_SPOT* spots)
     return n;
 }
 
-// The pitching-staff slots by role, in the order a role is looked up.
-template <typename STAFF>
-auto role_slots(STAFF& staff, int32_t role, int32_t* count) -> decltype(&staff.rotation[0])
-{
-    switch (role)
-    {
-    case TEAM_ROLE_ROTATION:
-        *count = 6;
-        return staff.rotation;
-    case TEAM_ROLE_MOP_UP:
-        *count = 2;
-        return staff.mop_up;
-    case TEAM_ROLE_MIDDLE_RELIEF:
-        *count = 4;
-        return staff.middle_relief;
-    case TEAM_ROLE_SETUP:
-        *count = 4;
-        return staff.setup;
-    case TEAM_ROLE_CLOSER:
-        *count = 2;
-        return staff.closers;
-    case TEAM_ROLE_SPOT_STARTER:
-        *count = 2;
-        return staff.spot_starters;
-    default:
-        *count = 0;
-        return nullptr;
-    }
-}
+using team_pitching_slots::role_slots;
 
 constexpr int32_t role_lookup_order[] = {TEAM_ROLE_ROTATION, TEAM_ROLE_MOP_UP, TEAM_ROLE_MIDDLE_RELIEF,
                                          TEAM_ROLE_SETUP,    TEAM_ROLE_CLOSER, TEAM_ROLE_SPOT_STARTER};

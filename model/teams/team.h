@@ -247,6 +247,8 @@ bool is_single_position_player(const PLAYER* player);
 
 // True when one of the array's items is `item`.
 bool ptrarray_contains(const void* item, const PTRARRAY& array);
+// Removes the first occurrence of the item, keeping the order; false when absent.
+bool ptrarray_remove_item(const void* item, PTRARRAY* list);
 
 class TEAM final : public DATA_DEVICE_CLIENT
 {
@@ -521,6 +523,52 @@ class TEAM final : public DATA_DEVICE_CLIENT
     void renumber_draft_list(int32_t list_key);
     void delete_draft_lists();
     void delete_scouting_reports();
+
+    // --- computer lineups, depth charts and the next starter (team_depth_charts.cpp,
+    // team_lineups.cpp); lineup, pitching staff, staff job and draft list editing
+    // (team_editing.cpp). Every index outside its range makes an editing call do nothing.
+    // Chart 0..3: who starts at each position, two utility players with their starts
+    // codes and a defensive substitute; rebuild_list refills player_list from the active
+    // roster; from_lineup takes the starters from the lineup of the same index.
+    void build_depth_chart(int32_t chart, bool rebuild_list, bool from_lineup);
+    // The batting order of the chart's starters. False for a bad index or when the
+    // starters run out (the spots set so far stay).
+    bool build_lineup(int32_t lineup, bool rebuild_list, bool traditional);
+    // All four lineups under the world's lineup selection; true when all four filled.
+    bool build_all_lineups(bool rebuild_list);
+    // The 1-based rotation slot of the next starter, also kept in pitching_staff.
+    int32_t choose_next_starter();
+    void clear_lineup(int32_t lineup);
+    void clear_depth_chart(int32_t chart);
+    // Every pitcher slot and both spot-start percentages; the rotation settings stay.
+    void clear_pitching_staff();
+    void clear_manager_strategies();
+    void clear_gm_preferences();
+    // Drops the player on a batting-order spot (the team page's drag and drop).
+    void set_lineup_spot(int32_t lineup, int32_t player_id, int32_t spot);
+    // Moves the pitcher from one role slot to another, swapping with its occupant.
+    void move_pitching_staff_player(int32_t from_role, int32_t from_slot, int32_t player_id, int32_t to_role,
+                                    int32_t to_slot);
+    // Puts the pitcher into a role slot; a rotation pitcher holds no other slot.
+    void set_pitching_staff_slot(int32_t role, int32_t player_id, int32_t slot);
+    // Appoints the coach (STAFF_JOB 1..12); the holder of that job takes the coach's old
+    // job, scout slots included, and the coach's tasks are dropped.
+    void assign_staff_job(int32_t coach_id, int32_t job);
+    // Appoints without a swap; the coach keeps his tasks.
+    void set_staff_job(int32_t coach_id, int32_t job);
+    // List key 0 puts him on every list 1..list_count that lacks him, at its lowest free rank.
+    void put_player_on_draft_list(int32_t player_id, int32_t list_key, int32_t rank, int32_t list_count);
+    void remove_draft_list_rank(int32_t list_key, int32_t rank);
+    void remove_player_from_draft_lists(int32_t player_id);
+    void clear_draft_list(int32_t list_key);
+    void copy_draft_list(int32_t from_key, int32_t to_key);
+    // Dated lines of the team's transactions, all-transactions and development files
+    // (team_history_lines.cpp); 1, and nothing added for a null text.
+    int32_t add_transactions_line(const char* text);
+    int32_t add_all_transactions_line(const char* text);
+    int32_t add_development_line(const char* text);
+    // Appends the team's standing offers that were made today (CONTRACT_OFFER*).
+    void collect_todays_contract_offers(PTRARRAY* list, int32_t for_team_id) const;
 
     // --- names, links and page names (team_names.cpp) ---
     // "team_<id>.html" in the team module's name buffer; the number of characters.

@@ -90,3 +90,21 @@ int32_t TEAM::add_injury_line(const char* text)
         league->add_to_injury_log(make_league_form(this, text).c_str());
     return 1;
 }
+
+int32_t TEAM::add_transactions_line(const char* text)
+{
+    queue_line(TXT_FILE_TEAM_TRANSACTIONS, team_id, text);
+    return 1;
+}
+
+int32_t TEAM::add_all_transactions_line(const char* text)
+{
+    queue_line(TXT_FILE_TEAM_ALL_TRANSACTIONS, team_id, text);
+    return 1;
+}
+
+int32_t TEAM::add_development_line(const char* text)
+{
+    queue_line(TXT_FILE_TEAM_DEVELOPMENT, team_id, text);
+    return 1;
+}

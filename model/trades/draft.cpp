@@ -157,3 +157,32 @@ bool DRAFT::put_to_data_device(DATA_DEVICE* device)
     }
     return true;
 }
+
+int32_t DRAFT::count_picks_owned(int32_t team_id, int32_t round) const
+{
+    if (round < 1 || round > rounds)
+        return 0;
+    int32_t owned = 1;
+    for (int32_t i = 0; i < traded_picks.count; i++)
+    {
+        const TRADED_PICK* pick = static_cast<const TRADED_PICK*>(traded_picks.items[i]);
+        if (pick == nullptr || pick->round != round)
+            continue;
+        if (pick->from_team_id == team_id)
+            owned--;
+        else if (pick->to_team_id == team_id)
+            owned++;
+    }
+    return owned;
+}
+
+void DRAFT::add_traded_pick(int32_t from_team_id, int32_t to_team_id, int32_t round, bool unprotected)
+{
+    TRADED_PICK* pick = new TRADED_PICK();
+    pick->from_team_id = from_team_id;
+    pick->to_team_id = to_team_id;
+    pick->round = static_cast<int16_t>(round);
+    pick->unprotected = unprotected ? 1 : 0;
+    if (!traded_picks.add(pick))
+        delete pick;
+}

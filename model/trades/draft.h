@@ -46,6 +46,15 @@ class DRAFT final : public DATA_DEVICE_CLIENT
 
     bool get_from_data_device(DATA_DEVICE* device) override;
     bool put_to_data_device(DATA_DEVICE* device) override;
+
+    // --- traded picks ---
+    // The team's picks in the round (1..rounds; 0 outside): its own one, less each one
+    // traded away, plus each one received. A record naming the team on both sides
+    // counts as given away.
+    int32_t count_picks_owned(int32_t team_id, int32_t round) const;
+    // Records a pick that changes hands. Trades pass unprotected 1; a free-agent
+    // compensation pick passes 0 (a first-round pick in the first half stays put).
+    void add_traded_pick(int32_t from_team_id, int32_t to_team_id, int32_t round, bool unprotected);
 };
 
 // Shared by DRAFT and RULE5_DRAFT: a count of picks then round, pick, team id each.

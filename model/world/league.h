@@ -496,6 +496,12 @@ class LEAGUE final : public DATA_DEVICE_CLIENT
     // with his contract ended; with into_draft he is also entered for this league's
     // coming draft.
     void release_all_players(bool into_draft) const;
+
+    // --- Hall of Fame standards (league_hall_of_fame.cpp) ---
+    // The player's career in this league passes one of its Hall of Fame thresholds (a
+    // threshold of 0 or less is no test); never in a league with a parent league, nor
+    // for a player who has not played here. Fills his working career totals.
+    bool meets_hall_of_fame_standards(class PLAYER* player) const;
 };
 
 // The managers' season histories belong to the people records, whose code installs

@@ -86,4 +86,15 @@ TEST_F(TeamHistoryLinesTest, SuppressedTransactionsRecordNothingButNewsAndInjuri
     EXPECT_EQ(read_history("teams/team_4_news.txt"), "20100615\tRival news.\n");
     EXPECT_EQ(read_history("teams/team_4_injuries.txt"), "");
 }
+TEST_F(TeamHistoryLinesTest, TheTeamPagesLinesReachOneFileEachAndANullTextNone)
+{
+    EXPECT_EQ(top->add_transactions_line("Signed C Al."), 1);
+    EXPECT_EQ(top->add_all_transactions_line("Optioned C Al to High."), 1);
+    EXPECT_EQ(top->add_development_line("Al gained power."), 1);
+    EXPECT_EQ(top->add_development_line(nullptr), 1);
+    EXPECT_EQ(read_history("teams/team_1_transactions.txt"), "20100615\tSigned C Al.\n");
+    EXPECT_EQ(read_history("teams/team_1_all_transactions.txt"), "20100615\tOptioned C Al to High.\n");
+    EXPECT_EQ(read_history("teams/team_1_development.txt"), "20100615\tAl gained power.\n");
+    EXPECT_STREQ(top->day_all_transactions_text.c_str(), "");
+}
 } // namespace team_history_lines_test

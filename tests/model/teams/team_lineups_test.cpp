@@ -1,0 +1,424 @@
+// The computer's depth charts, batting orders and next starter: the defence search
+// against brute force, the edge cases of the chart and lineup builds as one table, the
+// rest days of the rotation, and the organisation left whole by the builds.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <initializer_list>
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "model/teams/team_defence.h"
+#include "tests/model/teams/organization_fixture.h"
+
+namespace team_lineups_test
+{
+using organization_fixture::OrganizationTest;
+
+// The best sum over every assignment in lexicographic order, the first best kept.
+int32_t brute_force(const TEAM_DEFENCE_PROBLEM& problem, std::vector<int32_t>* best)
+{
+    std::vector<int32_t> positions;
+    for (int32_t p = 3; p <= problem.last_position; ++p)
+        positions.push_back(p);
+    int32_t best_sum = -1;
+    // Every way to give `count` players distinct positions, in lexicographic order:
+    // permute all positions and keep the prefixes, skipping repeated prefixes.
+    std::vector<int32_t> last_prefix;
+    do
+    {
+        std::vector<int32_t> prefix(positions.begin(), positions.begin() + problem.count);
+        if (prefix == last_prefix)
+            continue;
+        last_prefix = prefix;
+        int32_t sum = 0;
+        bool allowed = true;
+        for (int32_t k = 0; k < problem.count && allowed; ++k)
+        {
+            allowed = problem.allowed[k][prefix[k]];
+            sum += problem.weighted[k][prefix[k]];
+        }
+        if (allowed && sum > best_sum)
+        {
+            best_sum = sum;
+            *best = prefix;
+        }
+    } while (std::next_permutation(positions.begin(), positions.end()));
+    return best_sum;
+}
+
+TEST(DefenceSearchTest, EqualsBruteForceOnSmallRosters)
+{
+    std::mt19937 generator(20101);
+    for (int32_t round = 0; round < 60; ++round)
+    {
+        TEAM_DEFENCE_PROBLEM problem;
+        problem.last_position = round % 2 == 0 ? 9 : 10;
+        const int32_t positions = problem.last_position - 2;
+        problem.count = 1 + static_cast<int32_t>(generator() % positions);
+        // Few distinct ratings, so equal sums are common and the first one must win.
+        for (int32_t k = 0; k < problem.count; ++k)
+            for (int32_t p = 3; p <= problem.last_position; ++p)
+            {
+                const int32_t rating = static_cast<int32_t>(generator() % 4) * 20;
+                problem.weighted[k][p] = weigh_defence_rating(p, rating);
+                problem.allowed[k][p] = p == 10 || rating >= 1 || generator() % 3 == 0;
+            }
+        std::vector<int32_t> expected;
+        const int32_t expected_sum = brute_force(problem, &expected);
+        int32_t assignment[TEAM_DEFENCE_MAX_PLAYERS] = {};
+        const int32_t sum = optimize_defence(problem, assignment);
+        ASSERT_EQ(sum, expected_sum) << "round " << round;
+        if (sum >= 0)
+        {
+            EXPECT_EQ(std::vector<int32_t>(assignment, assignment + problem.count), expected) << "round " << round;
+        }
+    }
+}
+
+TEST(DefenceSearchTest, WeightsAndMalformedProblems)
+{
+    EXPECT_EQ(weigh_defence_rating(3, 100), 60);
+    EXPECT_EQ(weigh_defence_rating(5, 100), 200);
+    EXPECT_EQ(weigh_defence_rating(8, 3), 4); // 3.75 rounds up
+    EXPECT_EQ(weigh_defence_rating(10, 100), 0);
+    EXPECT_EQ(weigh_defence_rating(2, 100), 0);
+    TEAM_DEFENCE_PROBLEM problem;
+    int32_t assignment[TEAM_DEFENCE_MAX_PLAYERS] = {7, 7};
+    problem.count = 0;
+    EXPECT_EQ(optimize_defence(problem, assignment), -1);
+    problem.count = 8; // more players than right field leaves places
+    EXPECT_EQ(optimize_defence(problem, assignment), -1);
+    problem.count = 2; // nobody may play anywhere
+    EXPECT_EQ(optimize_defence(problem, assignment), -1);
+    EXPECT_EQ(assignment[0], 7);
+}
+
+class LineupTest : public OrganizationTest
+{
+  public: // the cases of a table reach the helpers through a reference
+    TEAM* club = nullptr;
+
+    void SetUp() override
+    {
+        OrganizationTest::SetUp();
+        fresh_club();
+    }
+
+    // A new empty club of the major league; the cases of a table each build their own.
+    void fresh_club() { club = add_team("Club", 1, 0, 1); }
+
+    // A position player who fields the positions given with the experience given (the
+    // rest 0), with a fixed working position and a value against both hands.
+    PLAYER* fielder(int32_t position, std::initializer_list<std::pair<int32_t, int32_t>> experience, int16_t value,
+                    uint8_t skill = 150)
+    {
+        PLAYER* p = add_player(club, true);
+        p->position = static_cast<uint8_t>(position);
+        p->cached_main_position = position;
+        p->fielding_ratings = FIELDING_RATINGS{skill, skill, skill, skill, skill, skill, skill, skill, skill};
+        std::fill(std::begin(p->fielding_experience), std::end(p->fielding_experience), uint8_t{0});
+        for (const auto& [at, years] : experience)
+            p->fielding_experience[at] = static_cast<uint8_t>(years);
+        for (PLAYER_VALUES* v : {&p->values})
+        {
+            v->overall_value = v->overall_value_vsr = v->overall_value_vsl = value;
+            v->talent_value = value;
+            v->offensive_value_vsr = v->offensive_value_vsl = value;
+            v->leadoff_value_vsr = v->leadoff_value_vsl = value;
+        }
+        return p;
+    }
+
+    // The experience at a position that makes a skill-150 fielder rate `low`..`high` there.
+    int32_t experience_for_rating(int32_t position, int32_t low, int32_t high)
+    {
+        PLAYER probe;
+        probe.fielding_ratings = FIELDING_RATINGS{150, 150, 150, 150, 150, 150, 150, 150, 150};
+        for (int32_t e = 1; e <= 99; ++e)
+        {
+            probe.fielding_experience[position] = static_cast<uint8_t>(e);
+            const int32_t r = probe.get_fielding_rating_at(static_cast<int16_t>(position), true);
+            if (r >= low && r <= high)
+                return e;
+        }
+        ADD_FAILURE() << "no experience gives a rating " << low << ".." << high << " at " << position;
+        return 0;
+    }
+
+    // One regular for each position 2..9, each fielding only his own.
+    std::vector<PLAYER*> regulars(int16_t value = 500)
+    {
+        std::vector<PLAYER*> list(10, nullptr);
+        for (int32_t p = 2; p <= 9; ++p)
+            list[p] = fielder(p, {{p, 200}}, value);
+        return list;
+    }
+
+    int32_t starter(int32_t chart, int32_t position) const { return club->depth_charts[chart][position].starter; }
+};
+
+TEST_F(LineupTest, EdgeCasesOfChartsLineupsAndRotation)
+{
+    struct CASE
+    {
+        const char* name;
+        std::function<void(LineupTest&)> check;
+    };
+    const CASE cases[] = {
+        {"a bench catcher is passed over by the position order at 1B, 2B, 3B, LF and RF",
+         [](LineupTest& t) {
+             for (int32_t x : {3, 4, 5, 7, 9})
+             {
+                 t.fresh_club();
+                 std::vector<PLAYER*> r = t.regulars();
+                 // The regular at x also catches, so he is no single-position player.
+                 r[x]->fielding_experience[2] = 200;
+                 PLAYER* catcher = t.fielder(2, {{2, 200}, {x, t.experience_for_rating(x, 5, 25)}}, 900);
+                 catcher->cached_main_position = x;
+                 t.club->build_depth_chart(0, true, false);
+                 EXPECT_EQ(t.starter(0, x), r[x]->id) << "position " << x;
+                 // He still replaces the weaker catcher when better players are let in.
+                 EXPECT_EQ(t.starter(0, 2), catcher->id) << "position " << x;
+             }
+         }},
+        {"a utility better than the starter against that hand starts every second game; at 95 per cent "
+         "every sixth; the companion chart's starter when the starter tires",
+         [](LineupTest& t) {
+             struct UTILITY
+             {
+                 int16_t value;
+                 bool companion_starter;
+                 int16_t starts;
+             };
+             for (const UTILITY& u : {UTILITY{600, false, 2}, UTILITY{475, false, 6}, UTILITY{600, true, 1}})
+             {
+                 t.fresh_club();
+                 std::vector<PLAYER*> r = t.regulars();
+                 r[6]->fixed_position = 6;
+                 PLAYER* utility = t.fielder(4, {{6, t.experience_for_rating(6, 5, 25)}}, u.value);
+                 utility->cached_main_position = 6;
+                 if (u.companion_starter)
+                     t.club->depth_charts[1][6].starter = utility->id;
+                 t.club->build_depth_chart(0, true, false);
+                 const TEAM_DEPTH_CHART_ENTRY& ss = t.club->depth_charts[0][6];
+                 EXPECT_EQ(ss.starter, r[6]->id) << u.value;
+                 EXPECT_EQ(ss.utility1.player_id, utility->id) << u.value;
+                 EXPECT_EQ(ss.utility1.starts, u.starts) << u.value;
+             }
+         }},
+        {"eight position players: the designated-hitter charts keep their starters and get no bench",
+         [](LineupTest& t) {
+             std::vector<PLAYER*> r = t.regulars();
+             for (int32_t chart : {2, 3})
+             {
+                 t.club->build_depth_chart(chart, true, false);
+                 for (int32_t p = 2; p <= 9; ++p)
+                     EXPECT_EQ(t.starter(chart, p), r[p]->id) << chart << " " << p;
+                 EXPECT_EQ(t.starter(chart, 10), 0);
+                 for (const TEAM_DEPTH_CHART_ENTRY& e : t.club->depth_charts[chart])
+                     EXPECT_EQ(e.utility1.player_id + e.utility2.player_id + e.defensive_sub.player_id, 0);
+                 EXPECT_FALSE(t.club->build_lineup(chart, false, false));
+             }
+         }},
+        {"lineup 0 leaves the pitcher's spot empty; lineup 2 fills all nine",
+         [](LineupTest& t) {
+             t.regulars();
+             t.fielder(3, {{3, 100}}, 300); // the designated hitter
+             t.club->build_depth_chart(0, true, false);
+             t.club->build_depth_chart(2, false, false);
+             EXPECT_TRUE(t.club->build_lineup(0, false, false));
+             EXPECT_TRUE(t.club->build_lineup(2, false, false));
+             EXPECT_EQ(t.club->lineups[0][8].player_id, 0);
+             EXPECT_NE(t.club->lineups[2][8].player_id, 0);
+             std::vector<int32_t> positions;
+             for (const TEAM_LINEUP_SPOT& spot : t.club->lineups[2])
+                 positions.push_back(spot.position);
+             std::sort(positions.begin(), positions.end());
+             EXPECT_EQ(positions, (std::vector<int32_t>{2, 3, 4, 5, 6, 7, 8, 9, 10}));
+         }},
+        {"sabermetric orders by the split alone, traditional weighs it three to one",
+         [](LineupTest& t) {
+             std::vector<PLAYER*> r = t.regulars(100);
+             r[4]->values.offensive_value_vsr = 800;
+             r[4]->values.offensive_value_vsl = 100; // 625 traditional
+             r[5]->values.offensive_value_vsr = 700;
+             r[5]->values.offensive_value_vsl = 1100; // 800 traditional
+             t.club->build_depth_chart(0, true, false);
+             ASSERT_TRUE(t.club->build_lineup(0, false, false));
+             EXPECT_EQ(t.club->lineups[0][2].player_id, r[4]->id);
+             ASSERT_TRUE(t.club->build_lineup(0, false, true));
+             EXPECT_EQ(t.club->lineups[0][2].player_id, r[5]->id);
+         }},
+    };
+    for (const CASE& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        fresh_club();
+        c.check(*this);
+    }
+}
+
+TEST_F(LineupTest, TheDefenceSearchOfAChartEqualsBruteForce)
+{
+    std::mt19937 generator(7);
+    int32_t compared = 0;
+    for (int32_t round = 0; round < 40; ++round)
+    {
+        fresh_club();
+        // A catcher and seven fielders of one to three positions each: exactly the
+        // starters, so no one from the bench changes the search's result.
+        fielder(2, {{2, 200}}, 900);
+        for (int32_t k = 0; k < 7; ++k)
+        {
+            PLAYER* p = fielder(3 + k, {}, static_cast<int16_t>(800 - k * 10),
+                                static_cast<uint8_t>(60 + generator() % 140));
+            const int32_t spots = 1 + static_cast<int32_t>(generator() % 3);
+            for (int32_t s = 0; s < spots; ++s)
+                p->fielding_experience[3 + generator() % 7] = static_cast<uint8_t>(100 + generator() % 101);
+            p->fielding_experience[3 + k] = static_cast<uint8_t>(100 + generator() % 101);
+        }
+        club->build_depth_chart(0, true, false);
+        TEAM_DEFENCE_PROBLEM problem;
+        problem.last_position = 9;
+        std::vector<PLAYER*> starters;
+        int32_t chart_sum = 0;
+        for (int32_t p = 3; p <= 9; ++p)
+        {
+            PLAYER* s = database->get_player(starter(0, p));
+            ASSERT_NE(s, nullptr);
+            chart_sum += weigh_defence_rating(p, s->get_fielding_rating_at(static_cast<int16_t>(p), true));
+            const int32_t k = problem.count++;
+            for (int32_t q = 3; q <= 9; ++q)
+            {
+                const int32_t rating = s->get_fielding_rating_at(static_cast<int16_t>(q), true);
+                problem.weighted[k][q] = weigh_defence_rating(q, rating);
+                problem.allowed[k][q] = rating >= 1;
+            }
+        }
+        std::vector<int32_t> best;
+        const int32_t best_sum = brute_force(problem, &best);
+        if (best_sum < 0)
+            continue; // no assignment lets everyone play a position he can field
+        ++compared;
+        EXPECT_EQ(chart_sum, best_sum) << "round " << round;
+    }
+    EXPECT_GT(compared, 20);
+}
+
+TEST_F(LineupTest, ChartsFromTheLineupAndAllLineupsTogether)
+{
+    std::vector<PLAYER*> r = regulars();
+    PLAYER* dh = fielder(3, {{3, 100}}, 300);
+    // From the lineup: its players start where the lineup puts them, with no search.
+    club->lineups[0][0] = TEAM_LINEUP_SPOT{r[3]->id, 4};
+    club->lineups[0][1] = TEAM_LINEUP_SPOT{r[4]->id, 3};
+    club->build_depth_chart(0, true, true);
+    EXPECT_EQ(starter(0, 4), r[3]->id);
+    EXPECT_EQ(starter(0, 3), r[4]->id);
+    for (int32_t chart = 0; chart < TEAM_CHART_COUNT; ++chart)
+        club->build_depth_chart(chart, chart == 0, false);
+    EXPECT_EQ(starter(2, 10), dh->id);
+    database->world->sabermetric_lineups = 0;
+    EXPECT_TRUE(club->build_all_lineups(true));
+    EXPECT_FALSE(club->build_lineup(4, false, false));
+    EXPECT_FALSE(club->build_lineup(-1, false, false));
+    // Each batter is a starter of the chart, at the chart's position.
+    for (int32_t lineup = 0; lineup < TEAM_CHART_COUNT; ++lineup)
+        for (const TEAM_LINEUP_SPOT& spot : club->lineups[lineup])
+        {
+            if (spot.player_id != 0)
+            {
+                EXPECT_EQ(club->depth_charts[lineup][spot.position].starter, spot.player_id);
+            }
+        }
+    // The chart of the games played most records the fielders' positions.
+    EXPECT_EQ(database->get_player(starter(0, 6))->position, 6);
+}
+
+class RotationTest : public LineupTest
+{
+  protected:
+    // A rotation of n; the first pitched `rest - 1` days ago, the second `rest` days ago,
+    // the others today.
+    void set_rotation(int32_t size, int32_t rest)
+    {
+        club->pitching_staff = TEAM_PITCHING_STAFF{};
+        club->pitching_staff.rotation_size = static_cast<uint8_t>(size);
+        for (int32_t slot = 0; slot < size; ++slot)
+        {
+            PLAYER* p = add_player(club, true);
+            p->position = POSITION_PITCHER;
+            p->role = ROLE_STARTER;
+            p->pitching_ratings_misc.endurance = 150;
+            const int32_t days = slot == 0 ? rest - 1 : slot == 1 ? rest : 0;
+            p->fatigue_pitches[5 - days] = 15;
+            club->pitching_staff.rotation[slot] = p->id;
+        }
+    }
+};
+
+TEST_F(RotationTest, RestDaysFiveFiveFourAndOneLessInThePlayoffs)
+{
+    struct CASE
+    {
+        int32_t size;
+        int32_t rest;
+    };
+    for (const CASE& c : {CASE{6, 5}, CASE{5, 5}, CASE{4, 4}})
+        for (bool playoffs : {false, true})
+        {
+            SCOPED_TRACE(std::to_string(c.size) + (playoffs ? " playoffs" : ""));
+            league(1)->league_state = playoffs ? 3 : 2;
+            set_rotation(c.size, c.rest);
+            for (int32_t slot = 0; slot < 2; ++slot)
+                ASSERT_GE(database->get_player(club->pitching_staff.rotation[slot])->get_fatigue(true).percent, 85.0);
+            EXPECT_EQ(club->choose_next_starter(), playoffs ? 1 : 2);
+            EXPECT_EQ(club->pitching_staff.next_starter, playoffs ? 1 : 2);
+        }
+}
+
+TEST_F(RotationTest, InjuriesTirednessStrictOrderAndAnEmptyRotation)
+{
+    set_rotation(5, 5);
+    PLAYER* rested = database->get_player(club->pitching_staff.rotation[1]);
+    rested->injury_is_injured = 1;
+    rested->injury_left = 10;
+    // No one is rested enough: the most ready healthy one, the first on equal readiness.
+    const int32_t chosen = club->choose_next_starter();
+    EXPECT_NE(chosen, 2);
+    EXPECT_EQ(chosen, 1);
+    rested->injury_dtd_injury = 1; // only day to day: he may start
+    EXPECT_EQ(club->choose_next_starter(), 2);
+    club->pitching_staff.rotation_mode = 1;
+    club->pitching_staff.next_starter = 4;
+    EXPECT_EQ(club->choose_next_starter(), 4);
+    club->pitching_staff = TEAM_PITCHING_STAFF{};
+    club->pitching_staff.next_starter = 3;
+    EXPECT_EQ(club->choose_next_starter(), 1);
+    EXPECT_EQ(club->pitching_staff.next_starter, 1);
+}
+
+TEST_F(OrganizationTest, BuildsKeepTheOrganisationWholeAndUseOnlyActivePlayers)
+{
+    for (TEAM* team : {top, high_a, low_a})
+    {
+        for (int32_t chart = 0; chart < TEAM_CHART_COUNT; ++chart)
+            team->build_depth_chart(chart, true, false);
+        team->build_all_lineups(true);
+        team->choose_next_starter();
+        expect_invariants(false, team->name.c_str());
+        for (int32_t chart = 0; chart < TEAM_CHART_COUNT; ++chart)
+        {
+            for (const TEAM_DEPTH_CHART_ENTRY& e : team->depth_charts[chart])
+                for (int32_t id : {e.starter, e.utility1.player_id, e.utility2.player_id, e.defensive_sub.player_id})
+                    EXPECT_TRUE(id == 0 || team->is_on_active_roster(id)) << team->name.c_str() << " " << id;
+            for (const TEAM_LINEUP_SPOT& spot : team->lineups[chart])
+                EXPECT_TRUE(spot.player_id == 0 || team->is_on_active_roster(spot.player_id));
+        }
+    }
+}
+} // namespace team_lineups_test
