@@ -154,6 +154,33 @@ void set_signed_contract(TEAM* team, PLAYER* player, const CONTRACT_OFFER* offer
         contract.season_year = league->season_year;
     }
 }
+// A free agent who signs with another organisation of his league costs the signing
+// organisation its first pick still owned from the round his class asks, which goes to
+// the organisation he left.
+void charge_free_agent_compensation(TEAM* team, PLAYER* player, const CONTRACT_OFFER* offer)
+{
+    TEAM* signer = team->parent_team_id != 0 ? resolve_team(team->parent_team_id) : team;
+    TEAM* previous = resolve_team(player->last_organization_id);
+    if (!player->free_agent || offer == nullptr || signer == nullptr || previous == nullptr || previous == signer ||
+        previous->league_id != signer->league_id || player->fa_compensation_class <= 0)
+        return;
+    LEAGUE* league = resolve_league(signer->league_id);
+    if (league == nullptr || !league->rules_amateur_draft || !league->rules_fa_compensation)
+        return;
+    const int32_t first_round = player->fa_compensation_class == 3 ? 1 : player->fa_compensation_class == 2 ? 2 : 3;
+    for (int32_t round = first_round; round <= league->draft.rounds; ++round)
+    {
+        if (league->draft.count_picks_owned(signer->team_id, round) <= 0)
+            continue;
+        league->draft.add_traded_pick(signer->team_id, previous->team_id, round, false);
+        if (signer->human_team)
+            team_news_hooks().send_compensation_pick_lost_message(signer, previous, player, round);
+        if (previous->human_team)
+            team_news_hooks().send_compensation_pick_received_message(previous, signer, player, round);
+        break;
+    }
+    player->fa_compensation_class = 0;
+}
 } // namespace team_roster_moves_impl
 
 bool TEAM::sign_free_agent(PLAYER* player, const CONTRACT_OFFER* offer, int32_t season_year, bool to_active_roster,
@@ -199,6 +226,7 @@ bool TEAM::sign_free_agent(PLAYER* player, const CONTRACT_OFFER* offer, int32_t 
     if (placed && league != nullptr && league->rules_secondary_roster_limit != 0)
         put_in_group(forty_man_roster, id);
 
+    charge_free_agent_compensation(this, player, offer);
     clear_strategy_settings(player);
     player->assign_to_team(team_id, parent_team_id, league_id);
     player->clear_contract_offers();
@@ -431,6 +459,8 @@ void TEAM::fill_with_ghost_players()
                   0);
     fill_ghost_pitching_staff(this, pitchers, league_id);
     fill_ghost_depth_charts(this, hitters);
+    // The lineup builder orders the charts' starters, so it runs once the charts hold them.
+    build_all_lineups(true);
 }
 
 // ---------------------------------------------------------------------------------------

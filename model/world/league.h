@@ -364,10 +364,6 @@ class LEAGUE final : public DATA_DEVICE_CLIENT
     // Foreigner limits per 25 roster places counted on the team's roster (with a team
     // and check_foreigners), natives only, and the age range. No player: false.
     bool is_player_allowed(int32_t player_id, int32_t team_id, bool check_foreigners) const;
-    // Whether his career totals in this league pass one of its Hall of Fame thresholds
-    // (every comparison strict); never in a league with a parent league. Fills his
-    // working career totals.
-    bool meets_hall_of_fame_standards(PLAYER* player) const;
 
     // Corrections made while a stored league is read (old and foreign files).
     void correct_revenue_sharing();

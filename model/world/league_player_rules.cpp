@@ -64,16 +64,3 @@ bool LEAGUE::is_player_allowed(int32_t player_id, int32_t team_id, bool check_fo
         return false;
     return true;
 }
-
-bool LEAGUE::meets_hall_of_fame_standards(PLAYER* player) const
-{
-    if (player == nullptr || parent_league_id > 0 || !player->has_played_in_league(league_id))
-        return false;
-    player->total_career_batting_stats(league_id, 1, 0, 0);
-    player->total_career_pitching_stats(league_id, 1, 0);
-    const BATTING_STATS& batting = player->batting_stats;
-    const PITCHING_STATS& pitching = player->pitching_stats;
-    return batting.vorp > hof_vorp || pitching.vorp > hof_vorp || batting.hr > hof_homeruns || batting.h > hof_hits ||
-           (batting.avg > hof_avg && batting.h > hof_avg_hits) || pitching.w > hof_wins || pitching.s > hof_saves ||
-           (pitching.era < hof_era && pitching.w > hof_era_wins);
-}

@@ -619,3 +619,41 @@ TEST_F(MoveLinesTest, ActiveRosterPullsBackAClaimAndGivesTheMinimumContract)
     expect_invariants(true, "after the active moves");
 }
 } // namespace team_roster_moves_test
+
+namespace team_roster_moves_test
+{
+TEST_F(RosterMovesTest, FreeAgentCompensationCostsTheFirstPickStillOwned)
+{
+    LEAGUE* major = league(1);
+    major->draft.rounds = 3;
+    major->draft.add_traded_pick(top->team_id, rival->team_id, 1, false); // first-rounder gone
+    CONTRACT_OFFER offer;
+    offer.is_major = 1;
+    offer.years = 1;
+    PLAYER* star = add_free_agent(6);
+    star->last_organization_id = rival->team_id;
+    star->fa_compensation_class = 3;
+    ASSERT_TRUE(top->sign_free_agent(star, &offer, 0, true, true, false));
+    EXPECT_EQ(major->draft.count_picks_owned(top->team_id, 2), 0);
+    EXPECT_EQ(major->draft.count_picks_owned(rival->team_id, 2), 2);
+    EXPECT_EQ(star->fa_compensation_class, 0);
+
+    // Nothing left from the second round on: nothing moves, the class is cleared all the same.
+    major->draft.add_traded_pick(top->team_id, rival->team_id, 3, false);
+    PLAYER* other = add_free_agent(7);
+    other->last_organization_id = rival->team_id;
+    other->fa_compensation_class = 2;
+    const int32_t traded = major->draft.traded_picks.count;
+    ASSERT_TRUE(top->sign_free_agent(other, &offer, 0, true, true, false));
+    EXPECT_EQ(major->draft.traded_picks.count, traded);
+    EXPECT_EQ(other->fa_compensation_class, 0);
+
+    // Without the compensation rule the class stays.
+    major->rules_fa_compensation = false;
+    PLAYER* third = add_free_agent(8);
+    third->last_organization_id = rival->team_id;
+    third->fa_compensation_class = 1;
+    ASSERT_TRUE(top->sign_free_agent(third, &offer, 0, true, true, false));
+    EXPECT_EQ(third->fa_compensation_class, 1);
+}
+} // namespace team_roster_moves_test
