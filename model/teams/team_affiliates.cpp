@@ -35,18 +35,12 @@ void remove_from(PTRARRAY& list, const PLAYER* player)
         }
 }
 
-int16_t grown(int16_t value, double factor)
-{
-    const int64_t result = value + static_cast<int64_t>(round_to_long(value * factor));
-    return static_cast<int16_t>(result > INT16_MAX ? INT16_MAX : result < INT16_MIN ? INT16_MIN : result);
-}
-
 void grow_judged(PLAYER* player, double factor)
 {
     PLAYER_VALUES& v = player->team_values;
-    v.overall_value = grown(v.overall_value, factor);
-    v.offensive_value = grown(v.offensive_value, factor);
-    v.pitching_value = grown(v.pitching_value, factor);
+    v.overall_value = raise_judged_value(v.overall_value, factor);
+    v.offensive_value = raise_judged_value(v.offensive_value, factor);
+    v.pitching_value = raise_judged_value(v.pitching_value, factor);
 }
 
 int32_t world_year()

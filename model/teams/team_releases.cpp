@@ -20,11 +20,6 @@ namespace team_releases_impl
 constexpr uint8_t LEAGUE_OFFSEASON = 4;
 constexpr int32_t FILING_EVENT = 17; // arbitration and free-agency filing
 
-uint8_t period_days(int32_t days)
-{
-    return static_cast<uint8_t>(days < 0 ? 0 : days > 255 ? 255 : days);
-}
-
 int32_t waiver_period_of(const TEAM* team)
 {
     const LEAGUE* rules = top_league_of(team);
@@ -79,7 +74,7 @@ void TEAM::place_on_waivers(PLAYER* player, bool irrevocable)
         return;
     const bool on_active = holds_id(active_roster, player->id);
     player->is_on_waivers = 1;
-    player->days_on_waivers_left = period_days(waiver_period_of(this));
+    player->days_on_waivers_left = clamp_to_byte(waiver_period_of(this));
     player->days_on_waivers = 0;
     player->claimed_team_id = 0;
     player->irrevocable_waivers = irrevocable ? 1 : 0;
@@ -117,7 +112,7 @@ void TEAM::designate_for_assignment(PLAYER* player)
     }
     put_on_roster(this, player);
     player->designated_for_assignment = 1;
-    player->days_on_dfa_left = period_days(designation_period_of(this));
+    player->days_on_dfa_left = clamp_to_byte(designation_period_of(this));
     add_transaction(roster_move_line("Designated ", player, " for assignment.").c_str(), on_active, true);
     player->apply_morale_event(24);
 }
@@ -147,8 +142,8 @@ void TEAM::designate_and_waive(PLAYER* player, bool irrevocable)
     player->designated_for_assignment = 1;
     player->claimed_team_id = 0;
     player->is_on_waivers = 1;
-    player->days_on_dfa_left = period_days(designation_period_of(this));
-    player->days_on_waivers_left = period_days(waiver_period_of(this));
+    player->days_on_dfa_left = clamp_to_byte(designation_period_of(this));
+    player->days_on_waivers_left = clamp_to_byte(waiver_period_of(this));
     player->days_on_waivers = 0;
     player->irrevocable_waivers = irrevocable ? 1 : 0;
     player->apply_morale_event(24);

@@ -51,13 +51,6 @@ double focus_term(const TEAM* team, const PLAYER* player)
     return 0.0;
 }
 
-int16_t raised(int16_t value, double factor)
-{
-    // A player who must be active is raised about a hundredfold: keep within the field.
-    const int64_t result = value + static_cast<int64_t>(round_to_long(value * factor));
-    return static_cast<int16_t>(result > INT16_MAX ? INT16_MAX : result < INT16_MIN ? INT16_MIN : result);
-}
-
 bool is_rule_5_eligible(const PLAYER* player)
 {
     return player->pro_service_years >= player->years_protected_from_rule_5;
@@ -186,7 +179,7 @@ bool TEAM::manage_roster_changes()
              {&PLAYER_VALUES::overall_value, &PLAYER_VALUES::talent_value, &PLAYER_VALUES::offensive_value,
               &PLAYER_VALUES::offensive_value_talent, &PLAYER_VALUES::pitching_value,
               &PLAYER_VALUES::pitching_value_talent})
-            v.*member = raised(v.*member, k);
+            v.*member = raise_judged_value(v.*member, k);
         player->keep_factor = k;
         player->working_flag = 0; // kept
     }
@@ -543,9 +536,9 @@ void TEAM::manage_40_man_roster()
         if (present != nullptr && present->level >= 4 && present->level <= 6)
             k -= 0.15;
         PLAYER_VALUES& v = player->team_values;
-        v.overall_value = raised(v.overall_value, k);
-        v.offensive_value = raised(v.offensive_value, k);
-        v.pitching_value = raised(v.pitching_value, k);
+        v.overall_value = raise_judged_value(v.overall_value, k);
+        v.offensive_value = raise_judged_value(v.offensive_value, k);
+        v.pitching_value = raise_judged_value(v.pitching_value, k);
 
         const bool claimed_or_waiting = player->designated_for_assignment && player->is_on_waivers &&
                                         (player->claimed_team_id > 0 || player->days_on_waivers_left > 0);

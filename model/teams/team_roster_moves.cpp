@@ -87,17 +87,19 @@ TEAM_ROSTER_SHAPE make_roster_shape(const LEAGUE* league, int32_t size, bool des
     return shape;
 }
 
+int16_t raise_judged_value(int16_t value, double factor)
+{
+    // A player who must be active is raised about a hundredfold: keep within the field.
+    const int64_t result = value + static_cast<int64_t>(round_to_long(value * factor));
+    return static_cast<int16_t>(result > INT16_MAX ? INT16_MAX : result < INT16_MIN ? INT16_MIN : result);
+}
+
 // ---------------------------------------------------------------------------------------
 // Signing
 
 namespace team_roster_moves_impl
 {
 constexpr uint8_t SIGNING_HOLD_DAYS = 90;
-
-uint8_t clamp_to_byte(int32_t value)
-{
-    return static_cast<uint8_t>(value < 0 ? 0 : value > 255 ? 255 : value);
-}
 
 int32_t active_roster_limit_of(const TEAM* team)
 {

@@ -55,6 +55,12 @@ class GROUP_INDEX
     int32_t count = 0;
 };
 
+// A day count from a league rule, kept within the player's byte counters.
+inline uint8_t clamp_to_byte(int32_t value)
+{
+    return static_cast<uint8_t>(value < 0 ? 0 : value > 255 ? 255 : value);
+}
+
 inline TEAM* resolve_team(int32_t id)
 {
     return db != nullptr && id > 0 ? db->get_team(id) : nullptr;

@@ -19,10 +19,17 @@
 #include "model/world/league.h"
 #include "model/world/world.h"
 #include "platform/message.h"
+#include "util/random_numbers.h"
 #include "tests/model/fixtures/database_test_paths.h"
 
 namespace organization_fixture
 {
+// How often the id stands in a roster group.
+inline int32_t count_id(const int32_t* slots, int32_t id)
+{
+    return static_cast<int32_t>(std::count(slots, slots + TEAM_ROSTER_SIZE, id));
+}
+
 // Every mail a roster operation sends, as one line each.
 class RECORDING_TEAM_NEWS final : public TEAM_NEWS_HOOKS
 {
@@ -251,6 +258,23 @@ class OrganizationTest : public ::testing::Test
         player->roster_uniform_number = static_cast<uint8_t>(player->id % 99 + 1);
         player->release_to_free_agency();
         return player;
+    }
+};
+
+// The organisation with the generator seeded, for the decisions that draw.
+class SeededOrganizationTest : public OrganizationTest
+{
+  protected:
+    void SetUp() override
+    {
+        OrganizationTest::SetUp();
+        reset_random_generator();
+        seed_random_generator(7);
+    }
+    void TearDown() override
+    {
+        reset_random_generator();
+        OrganizationTest::TearDown();
     }
 };
 } // namespace organization_fixture

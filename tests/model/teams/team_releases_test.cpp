@@ -8,12 +8,8 @@
 
 namespace team_releases_test
 {
+using organization_fixture::count_id;
 using organization_fixture::OrganizationTest;
-
-int32_t count_id(const int32_t* slots, int32_t id)
-{
-    return static_cast<int32_t>(std::count(slots, slots + TEAM_ROSTER_SIZE, id));
-}
 
 class ReleasesTest : public OrganizationTest
 {

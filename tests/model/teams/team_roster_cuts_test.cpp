@@ -9,28 +9,12 @@
 
 namespace team_roster_cuts_test
 {
+using organization_fixture::count_id;
 using organization_fixture::OrganizationTest;
 
-int32_t count_id(const int32_t* slots, int32_t id)
-{
-    return static_cast<int32_t>(std::count(slots, slots + TEAM_ROSTER_SIZE, id));
-}
-
-class RosterCutsTest : public OrganizationTest
+class RosterCutsTest : public organization_fixture::SeededOrganizationTest
 {
   protected:
-    void SetUp() override
-    {
-        OrganizationTest::SetUp();
-        reset_random_generator();
-        seed_random_generator(11);
-    }
-    void TearDown() override
-    {
-        reset_random_generator();
-        OrganizationTest::TearDown();
-    }
-
     // A spare player of the top team (on its roster only), given a shape by his index:
     // starters, relievers and every fielding position in turn.
     PLAYER* add_spare(int32_t index)

@@ -13,29 +13,13 @@
 
 namespace team_roster_moves_test
 {
+using organization_fixture::count_id;
 using organization_fixture::OrganizationTest;
 using organization_fixture::RECORDING_TEAM_NEWS_REVOKES;
 
-int32_t count_id(const int32_t* slots, int32_t id)
-{
-    return static_cast<int32_t>(std::count(slots, slots + TEAM_ROSTER_SIZE, id));
-}
-
-class RosterMovesTest : public OrganizationTest
+class RosterMovesTest : public organization_fixture::SeededOrganizationTest
 {
   protected:
-    void SetUp() override
-    {
-        OrganizationTest::SetUp();
-        reset_random_generator();
-        seed_random_generator(7);
-    }
-    void TearDown() override
-    {
-        reset_random_generator();
-        OrganizationTest::TearDown();
-    }
-
     // Fills the team's active roster (and roster) up to `count` players.
     void fill_active(TEAM* team, int32_t count)
     {
