@@ -240,6 +240,17 @@ class OrganizationTest : public ::testing::Test
         }
     }
 
+    // The top team's player of a roster slot, given a position (a pitcher the role).
+    PLAYER* top_player(int32_t slot, uint8_t position, uint8_t pitcher_role = 13)
+    {
+        PLAYER* player = database->get_player(top->roster[slot]);
+        player->position = position;
+        player->role = position == 1 ? pitcher_role : 0;
+        return player;
+    }
+
+    static std::string link(const PLAYER* player) { return player->get_html_link_string().c_str(); }
+
     // The stored bytes of a record: a refused move must leave them as they were.
     static std::vector<uint8_t> bytes_of(DATA_DEVICE_CLIENT* record)
     {

@@ -14,16 +14,6 @@ using organization_fixture::OrganizationTest;
 class ReleasesTest : public OrganizationTest
 {
   protected:
-    PLAYER* top_player(int32_t slot, uint8_t position)
-    {
-        PLAYER* player = database->get_player(top->roster[slot]);
-        player->position = position;
-        player->role = position == 1 ? 11 : 0;
-        return player;
-    }
-
-    static std::string link(const PLAYER* player) { return player->get_html_link_string().c_str(); }
-
     void add_filing_event()
     {
         LEAGUE_EVENT* event = new LEAGUE_EVENT();

@@ -337,15 +337,6 @@ namespace team_roster_moves_test
 class MoveLinesTest : public RosterMovesTest
 {
   protected:
-    PLAYER* top_player(int32_t slot, uint8_t position)
-    {
-        PLAYER* player = database->get_player(top->roster[slot]);
-        player->position = position;
-        player->role = position == 1 ? 13 : 0;
-        return player;
-    }
-
-    static std::string link(const PLAYER* player) { return player->get_html_link_string().c_str(); }
     static std::string team_link(int32_t id) { return "<a href=\"../teams/team_" + std::to_string(id) + ".html\">"; }
 };
 
