@@ -255,3 +255,29 @@ TEST_F(RosterCutsTest, AnUnlimitedLowestLevelSendsThoseBeyondItsSlotsThroughTheL
     expect_invariants(true, "after the spread over an unlimited level");
 }
 } // namespace team_roster_cuts_test
+
+namespace team_roster_cuts_test
+{
+TEST_F(RosterCutsTest, AMustBeActivePlayerJoinsThe40ManRosterWithHisLine)
+{
+    league(1)->rules_waiver_period_length = 0; // no waivers: those who drop off are removed
+    PLAYER* prospect = database->get_player(low_a->roster[0]);
+    prospect->must_be_active = 1;
+    prospect->position = 6;
+    top->build_organization_player_list();
+    top->calculate_player_values(0, nullptr, false);
+    top->manage_40_man_roster();
+    EXPECT_EQ(count_id(top->forty_man_roster, prospect->id), 1);
+    EXPECT_EQ(prospect->is_on_secondary, 1);
+    EXPECT_LE(top->count_40_man_roster(), 40);
+    const std::string lines = top->day_all_transactions_text.c_str();
+    EXPECT_NE(lines.find("SS " + link(prospect) + " was placed on the 40-man roster.\n"), std::string::npos);
+    // Whoever dropped off is only removed, never designated, without a waiver period.
+    for (int32_t id : top->roster)
+        if (const PLAYER* player = id > 0 ? database->get_player(id) : nullptr)
+            EXPECT_EQ(player->is_on_waivers, 0) << id;
+    EXPECT_STREQ(top->day_transactions_text.c_str(), "") << "40-man lines are minor ones";
+    top->update_roster_status_daily();
+    expect_invariants(true, "after the 40-man rebuild");
+}
+} // namespace team_roster_cuts_test
