@@ -22,3 +22,6 @@ struct TEAM_ROSTER_SHAPE
 // active-roster moves and roster cuts use (0, 1); the spread over the affiliates (1, 2).
 TEAM_ROSTER_SHAPE make_roster_shape(const LEAGUE* league, int32_t size, bool designated_hitter,
                                     int32_t reliever_threshold, int32_t reduction_base);
+
+// v + round(v x factor), kept within the 16-bit value fields.
+int16_t raise_judged_value(int16_t value, double factor);

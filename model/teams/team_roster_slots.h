@@ -2,6 +2,7 @@
 // Small helpers of the roster code: the 200-slot id arrays of a team's roster groups,
 // the look-ups of teams and leagues by id in the open game, and the reset of a
 // player's strategy settings. Shared by the team's roster, move and release files.
+#include <algorithm>
 #include <cstdint>
 
 #include "model/database/database.h"
@@ -33,6 +34,31 @@ inline int32_t first_free(const int32_t* slots)
         if (slots[i] == 0)
             return i;
     return -1;
+}
+
+// A sorted copy of one roster group, for membership tests over a whole organisation
+// without scanning the 200 slots for every player.
+class GROUP_INDEX
+{
+  public:
+    explicit GROUP_INDEX(const int32_t* slots)
+    {
+        for (int32_t i = 0; i < TEAM_ROSTER_SIZE; ++i)
+            if (slots[i] != 0)
+                ids[count++] = slots[i];
+        std::sort(ids, ids + count);
+    }
+    bool contains(int32_t id) const { return std::binary_search(ids, ids + count, id); }
+
+  private:
+    int32_t ids[TEAM_ROSTER_SIZE];
+    int32_t count = 0;
+};
+
+// A day count from a league rule, kept within the player's byte counters.
+inline uint8_t clamp_to_byte(int32_t value)
+{
+    return static_cast<uint8_t>(value < 0 ? 0 : value > 255 ? 255 : value);
 }
 
 inline TEAM* resolve_team(int32_t id)

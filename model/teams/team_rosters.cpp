@@ -240,6 +240,11 @@ void TEAM::check_organization_contracts()
     build_organization_player_list();
     LEAGUE* league = resolve_league(league_id);
     LEAGUE* top = top_league_of(this);
+    // A stray free agent taken off the groups below leaves the list at once, so the
+    // indexes built here stay right for every player still asked about.
+    const GROUP_INDEX active(active_roster);
+    const GROUP_INDEX forty_man(forty_man_roster);
+    const GROUP_INDEX disabled(disabled_list);
     for (int32_t i = 0; i < player_list.count;)
     {
         PLAYER* player = static_cast<PLAYER*>(player_list.items[i]);
@@ -259,7 +264,7 @@ void TEAM::check_organization_contracts()
             player_list.remove_at(i);
             continue;
         }
-        player->is_active = holds_id(active_roster, player->id) ? 1 : 0;
+        player->is_active = active.contains(player->id) ? 1 : 0;
         if (player->is_active && league != nullptr)
         {
             PLAYER_CONTRACT& contract = player->contract;
@@ -283,12 +288,11 @@ void TEAM::check_organization_contracts()
                 contract.years = 1;
             }
         }
-        player->is_on_secondary = holds_id(forty_man_roster, player->id) ? 1 : 0;
-        player->is_on_dl = holds_id(disabled_list, player->id) ? 1 : 0;
+        player->is_on_secondary = forty_man.contains(player->id) ? 1 : 0;
+        player->is_on_dl = disabled.contains(player->id) ? 1 : 0;
         player->was_on_dl = 0;
         if (player->designated_for_assignment &&
-            (player->team_id != team_id || holds_id(active_roster, player->id) ||
-             holds_id(disabled_list, player->id)))
+            (player->team_id != team_id || active.contains(player->id) || disabled.contains(player->id)))
             player->designated_for_assignment = 0;
         ++i;
     }
@@ -303,14 +307,17 @@ void TEAM::update_roster_status_daily()
     const bool in_season = league != nullptr && league->league_state == REGULAR_SEASON;
     const bool professional = league != nullptr && league->feeder_league_id == 0;
     check_organization_contracts();
+    const GROUP_INDEX active(active_roster);
+    const GROUP_INDEX forty_man(forty_man_roster);
+    const GROUP_INDEX disabled(disabled_list);
     for (int32_t i = 0; i < player_list.count; ++i)
     {
         PLAYER* player = static_cast<PLAYER*>(player_list.items[i]);
         if (player == nullptr)
             continue;
-        player->is_active = holds_id(active_roster, player->id) ? 1 : 0;
-        player->is_on_secondary = holds_id(forty_man_roster, player->id) ? 1 : 0;
-        player->is_on_dl = holds_id(disabled_list, player->id) ? 1 : 0;
+        player->is_active = active.contains(player->id) ? 1 : 0;
+        player->is_on_secondary = forty_man.contains(player->id) ? 1 : 0;
+        player->is_on_dl = disabled.contains(player->id) ? 1 : 0;
         if (in_season)
         {
             if (player->is_active)

@@ -19,10 +19,17 @@
 #include "model/world/league.h"
 #include "model/world/world.h"
 #include "platform/message.h"
+#include "util/random_numbers.h"
 #include "tests/model/fixtures/database_test_paths.h"
 
 namespace organization_fixture
 {
+// How often the id stands in a roster group.
+inline int32_t count_id(const int32_t* slots, int32_t id)
+{
+    return static_cast<int32_t>(std::count(slots, slots + TEAM_ROSTER_SIZE, id));
+}
+
 // Every mail a roster operation sends, as one line each.
 class RECORDING_TEAM_NEWS final : public TEAM_NEWS_HOOKS
 {
@@ -42,6 +49,18 @@ class RECORDING_TEAM_NEWS final : public TEAM_NEWS_HOOKS
     {
         mails.push_back("fans " + std::to_string(team->team_id) + " " + std::to_string(player->id) + " " +
                         std::to_string(popularity) + (leaving ? " leaving" : " joining"));
+    }
+};
+
+// The mails of pulled-back waiver claims.
+class RECORDING_TEAM_NEWS_REVOKES final : public TEAM_NEWS_HOOKS
+{
+  public:
+    std::vector<std::string> mails;
+    void send_waiver_claim_revoked_message(TEAM* organization, TEAM* claimer, PLAYER* player) override
+    {
+        mails.push_back("revoked " + std::to_string(organization->team_id) + " " + std::to_string(claimer->team_id) +
+                        " " + std::to_string(player->id));
     }
 };
 
@@ -221,6 +240,17 @@ class OrganizationTest : public ::testing::Test
         }
     }
 
+    // The top team's player of a roster slot, given a position (a pitcher the role).
+    PLAYER* top_player(int32_t slot, uint8_t position, uint8_t pitcher_role = 13)
+    {
+        PLAYER* player = database->get_player(top->roster[slot]);
+        player->position = position;
+        player->role = position == 1 ? pitcher_role : 0;
+        return player;
+    }
+
+    static std::string link(const PLAYER* player) { return player->get_html_link_string().c_str(); }
+
     // The stored bytes of a record: a refused move must leave them as they were.
     static std::vector<uint8_t> bytes_of(DATA_DEVICE_CLIENT* record)
     {
@@ -239,6 +269,23 @@ class OrganizationTest : public ::testing::Test
         player->roster_uniform_number = static_cast<uint8_t>(player->id % 99 + 1);
         player->release_to_free_agency();
         return player;
+    }
+};
+
+// The organisation with the generator seeded, for the decisions that draw.
+class SeededOrganizationTest : public OrganizationTest
+{
+  protected:
+    void SetUp() override
+    {
+        OrganizationTest::SetUp();
+        reset_random_generator();
+        seed_random_generator(7);
+    }
+    void TearDown() override
+    {
+        reset_random_generator();
+        OrganizationTest::TearDown();
     }
 };
 } // namespace organization_fixture
