@@ -486,6 +486,13 @@ class LEAGUE final : public DATA_DEVICE_CLIENT
     // with his contract ended; with into_draft he is also entered for this league's
     // coming draft.
     void release_all_players(bool into_draft) const;
+
+    // --- contract renewal (league_renewal_contract.cpp) ---
+    // Fills the contract with the one-year renewal the league gives the player for its
+    // next season: a share of his market salary by its band plus 3% of it per major
+    // league service year, at least the minimum salary and 80% of his current
+    // first-year salary; no options. Nothing changes for a null player or contract.
+    void make_renewal_contract(const class PLAYER* player, class PLAYER_CONTRACT* contract) const;
 };
 
 // The managers' season histories belong to the people records, whose code installs
