@@ -278,15 +278,25 @@ void raise_to_minimum(PLAYER_CONTRACT& c, const LEAGUE& league)
         c.set_salary(k, std::max<int32_t>(c.get_salary(k), static_cast<int32_t>(league.rules_minimum_salary)));
 }
 
-// The fields the valuation borrows, put back whatever path it leaves by.
+// The fields the valuation borrows (position and role for the class he is paid as,
+// the working totals that values and season performances fill), put back whatever path
+// it leaves by: a caller between two other operations finds the player as he was.
 struct SAVED_PLAYER_STATE
 {
     PLAYER& player;
     uint8_t position;
     uint8_t role;
     int32_t cached_main_position;
+    BATTING_STATS batting;
+    PITCHING_STATS pitching;
+    FIELDING_STATS fielding;
+    int32_t first_year;
+    int32_t last_year;
+    int32_t season_count;
     explicit SAVED_PLAYER_STATE(PLAYER& p)
-        : player(p), position(p.position), role(p.role), cached_main_position(p.cached_main_position)
+        : player(p), position(p.position), role(p.role), cached_main_position(p.cached_main_position),
+          batting(p.batting_stats), pitching(p.pitching_stats), fielding(p.fielding_stats),
+          first_year(p.working_first_year), last_year(p.working_last_year), season_count(p.working_season_count)
     {
     }
     ~SAVED_PLAYER_STATE()
@@ -294,6 +304,12 @@ struct SAVED_PLAYER_STATE
         player.position = position;
         player.role = role;
         player.cached_main_position = cached_main_position;
+        player.batting_stats = batting;
+        player.pitching_stats = pitching;
+        player.fielding_stats = fielding;
+        player.working_first_year = first_year;
+        player.working_last_year = last_year;
+        player.working_season_count = season_count;
     }
     SAVED_PLAYER_STATE(const SAVED_PLAYER_STATE&) = delete;
     SAVED_PLAYER_STATE& operator=(const SAVED_PLAYER_STATE&) = delete;
@@ -315,11 +331,10 @@ PLAYER_CONTRACT calculate_market_contract(int32_t player_id, int32_t league_id, 
     c.contract_league_id = league->league_id;
 
     const std::vector<LEAGUE*> bidders = list_bidding_leagues(*player, league, own_league_only);
-    int32_t market_class = 0;
+    SAVED_PLAYER_STATE saved(*player);
+    const int32_t market_class = set_market_class(*player, *league);
     VALUATION v;
     {
-        SAVED_PLAYER_STATE saved(*player);
-        market_class = set_market_class(*player, *league);
         PLAYER_VALUES values = player->values;
         player->calculate_values(nullptr, &values, false, true);
         v.value = values.overall_value;
