@@ -19,6 +19,7 @@
 #include "platform/kwel_string.h"
 #include "platform/ptrarray.h"
 
+class CONTRACT_OFFER;
 class DATA_DEVICE;
 class DATABASE;
 class DRAFT_LIST;
@@ -385,6 +386,47 @@ class TEAM final : public DATA_DEVICE_CLIENT
     // The last season's percentage times 1000 (the current record without history);
     // also kept in last_season_pct.
     int64_t compute_last_season_pct();
+
+    // --- roster moves, releases and waivers, roster cuts, the 40-man roster and the
+    // affiliates (team_roster_moves.cpp, team_releases.cpp, team_roster_cuts.cpp,
+    // team_affiliates.cpp). Each refusal answers false and changes nothing. ---
+    // Signs the player (a minor league signing of a top team may go to an affiliate with
+    // room); season year 0 is the league's. Writes no transaction line.
+    bool sign_free_agent(PLAYER* player, const CONTRACT_OFFER* offer, int32_t season_year, bool to_active_roster,
+                         bool ignore_roster_limit, bool no_redirect);
+    // Completes a minor league team's active roster with single-game players, and gives
+    // them pitching-staff slots and depth-chart places.
+    void fill_with_ghost_players();
+    void void_option_year(PLAYER* player, bool by_player);
+    void exercise_option_year(PLAYER* player, bool by_player);
+    bool activate_from_disabled_list(PLAYER* player);
+    bool place_on_disabled_list(PLAYER* player, bool sixty_day);
+    bool add_to_40_man_roster(PLAYER* player);
+    bool place_on_reserve_roster(PLAYER* player);
+    // Moves the player from his team to the target team (the team called on plays no part).
+    bool demote_player(PLAYER* player, int32_t target_team_id);
+    // Writes the lines of a move between two teams; changes nothing else.
+    void record_player_move(PLAYER* player, int32_t from_team_id, int32_t to_team_id);
+    bool add_to_active_roster(PLAYER* player);
+    void place_on_waivers(PLAYER* player, bool irrevocable);
+    void designate_for_assignment(PLAYER* player);
+    void designate_and_waive(PLAYER* player, bool irrevocable);
+    void make_free_agent(PLAYER* player);
+    // Releases him and charges the money still owed to the paying team.
+    void release_player(PLAYER* player, bool record);
+    void release_ineligible_players();
+    // The computer's disabled-list moves over player_list (the organisation's players).
+    int32_t update_disabled_list();
+    // Whether the computer may act in an aspect of running the team (0..6).
+    bool is_computer_controlled(int32_t aspect) const;
+    // Releases the least useful players of an organisation that holds too many; true
+    // when anyone was released.
+    bool manage_roster_changes();
+    // Rebuilds the 40-man roster from player_list (the organisation's players).
+    void manage_40_man_roster();
+    // Spreads the players over the affiliates, highest level first; the list is
+    // shortened by every player placed.
+    void assign_players_to_affiliates(PTRARRAY* players, bool redistribute_all);
 
     // --- history lines (team_history_lines.cpp) ---
     // Records a transaction in the team's files and day texts and, with to_league, in

@@ -11,6 +11,7 @@
 #include "model/teams/team.h"
 #include "model/teams/team_history.h"
 #include "model/teams/team_news_hooks.h"
+#include "model/teams/team_roster_slots.h"
 #include "model/world/league.h"
 #include "model/world/world.h"
 #include "util/random_numbers.h"
@@ -21,29 +22,6 @@ constexpr uint8_t REGULAR_SEASON = 2;
 constexpr uint8_t PLAYOFFS = 3;
 constexpr int32_t OPENING_DAY_EVENT = 12;
 
-bool holds_id(const int32_t* slots, int32_t id)
-{
-    for (int32_t i = 0; i < TEAM_ROSTER_SIZE; ++i)
-        if (slots[i] == id)
-            return true;
-    return false;
-}
-
-void clear_id(int32_t* slots, int32_t id)
-{
-    for (int32_t i = 0; i < TEAM_ROSTER_SIZE; ++i)
-        if (slots[i] == id)
-            slots[i] = 0;
-}
-
-int32_t first_free(const int32_t* slots)
-{
-    for (int32_t i = 0; i < TEAM_ROSTER_SIZE; ++i)
-        if (slots[i] == 0)
-            return i;
-    return -1;
-}
-
 void add_resolved(PTRARRAY& list, const int32_t* slots)
 {
     if (db == nullptr)
@@ -52,26 +30,6 @@ void add_resolved(PTRARRAY& list, const int32_t* slots)
         if (slots[i] > 0)
             if (PLAYER* player = db->get_player(slots[i]))
                 list.add(player);
-}
-
-TEAM* resolve_team(int32_t id)
-{
-    return db != nullptr && id > 0 ? db->get_team(id) : nullptr;
-}
-
-LEAGUE* resolve_league(int32_t id)
-{
-    return db != nullptr && id > 0 ? db->get_league(id) : nullptr;
-}
-
-// The league whose rules the team follows: its own, or that league's parent.
-LEAGUE* top_league_of(const TEAM* team)
-{
-    LEAGUE* league = resolve_league(team->league_id);
-    if (league != nullptr && league->parent_league_id > 0)
-        if (LEAGUE* parent = resolve_league(league->parent_league_id))
-            return parent;
-    return league;
 }
 
 int32_t top_league_id_of(const TEAM* team)
@@ -94,27 +52,6 @@ void reset_waiver_state(PLAYER* player)
     player->days_on_waivers_left = 0;
     player->days_on_dfa_left = 0;
     player->irrevocable_waivers = 0;
-}
-
-void clear_strategy_settings(PLAYER* player)
-{
-    player->strategy_override_team = 0;
-    player->strategy_stealing = 0;
-    player->strategy_running = 0;
-    player->strategy_bunt_for_hit = 0;
-    player->strategy_sac_bunt = 0;
-    player->strategy_hit_run = 0;
-    player->strategy_hook_start = 0;
-    player->strategy_hook_relief = 0;
-    player->strategy_pitch_count = 0;
-    player->strategy_only_allow_single_inning_saves = 0;
-    player->strategy_pitch_around = 0;
-    player->strategy_sticky_lineup = 0;
-    player->strategy_sticky_position = 0;
-    player->strategy_no_pinch_if_rested = 0;
-    player->strategy_never_pinch_hit = 0;
-    player->strategy_defensive_sub = 0;
-    player->strategy_never_defensive_sub_for = 0;
 }
 
 // The players whose numbers a player's number is compared with: every active player

@@ -18,6 +18,7 @@
 #include "model/teams/team_news_hooks.h"
 #include "model/world/league.h"
 #include "model/world/world.h"
+#include "platform/message.h"
 #include "tests/model/fixtures/database_test_paths.h"
 
 namespace organization_fixture
@@ -195,7 +196,49 @@ class OrganizationTest : public ::testing::Test
                     EXPECT_EQ(player->is_on_dl != 0, org->is_on_disabled_list(id)) << where << ": id " << id;
                 }
             }
+            // A 40-man place belongs to a player of the organisation, and no one sits in
+            // a disabled-list slot that teams.dat does not keep.
+            for (int32_t id : team->forty_man_roster)
+                if (id != 0)
+                {
+                    const PLAYER* player = database->get_player(id);
+                    ASSERT_NE(player, nullptr) << where;
+                    EXPECT_TRUE(player->organization_id == organization) << where << ": 40-man id " << id;
+                }
+            for (int32_t k = TEAM_STORED_DISABLED_LIST_SLOTS; k < TEAM_ROSTER_SIZE; ++k)
+                EXPECT_EQ(team->disabled_list[k], 0) << where << ": team " << t;
         }
+        // Every player linked to a team holds a place on its roster.
+        for (int32_t i = 0; i < database->players.count; ++i)
+        {
+            const PLAYER* player = static_cast<const PLAYER*>(database->players.items[i]);
+            if (player == nullptr || player->is_deleted() || player->team_id <= 0)
+                continue;
+            const TEAM* team = database->get_team(player->team_id);
+            ASSERT_NE(team, nullptr) << where;
+            EXPECT_EQ(std::count(team->roster, team->roster + TEAM_ROSTER_SIZE, player->id), 1)
+                << where << ": id " << player->id << " linked to team " << team->team_id << " without a place";
+        }
+    }
+
+    // The stored bytes of a record: a refused move must leave them as they were.
+    static std::vector<uint8_t> bytes_of(DATA_DEVICE_CLIENT* record)
+    {
+        MESSAGE message;
+        EXPECT_TRUE(record->put_to_data_device(&message));
+        return std::vector<uint8_t>(message.get_data(), message.get_data() + message.get_size());
+    }
+
+    // A free agent who last played for the given team (none: 0).
+    PLAYER* add_free_agent(int32_t position)
+    {
+        PLAYER* player = new PLAYER();
+        database->add_player(player);
+        player->position = static_cast<uint8_t>(position);
+        player->role = position == 1 ? 11 : 0;
+        player->roster_uniform_number = static_cast<uint8_t>(player->id % 99 + 1);
+        player->release_to_free_agency();
+        return player;
     }
 };
 } // namespace organization_fixture

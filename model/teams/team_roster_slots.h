@@ -1,0 +1,78 @@
+#pragma once
+// Small helpers of the roster code: the 200-slot id arrays of a team's roster groups,
+// the look-ups of teams and leagues by id in the open game, and the reset of a
+// player's strategy settings. Shared by the team's roster, move and release files.
+#include <cstdint>
+
+#include "model/database/database.h"
+#include "model/players/player.h"
+#include "model/teams/team.h"
+#include "model/world/league.h"
+
+namespace team_rosters_impl
+{
+inline bool holds_id(const int32_t* slots, int32_t id)
+{
+    for (int32_t i = 0; i < TEAM_ROSTER_SIZE; ++i)
+        if (slots[i] == id)
+            return true;
+    return false;
+}
+
+inline void clear_id(int32_t* slots, int32_t id)
+{
+    for (int32_t i = 0; i < TEAM_ROSTER_SIZE; ++i)
+        if (slots[i] == id)
+            slots[i] = 0;
+}
+
+// The first empty slot, or -1 when every slot is taken.
+inline int32_t first_free(const int32_t* slots)
+{
+    for (int32_t i = 0; i < TEAM_ROSTER_SIZE; ++i)
+        if (slots[i] == 0)
+            return i;
+    return -1;
+}
+
+inline TEAM* resolve_team(int32_t id)
+{
+    return db != nullptr && id > 0 ? db->get_team(id) : nullptr;
+}
+
+inline LEAGUE* resolve_league(int32_t id)
+{
+    return db != nullptr && id > 0 ? db->get_league(id) : nullptr;
+}
+
+// The league whose rules the team follows: its own, or that league's parent.
+inline LEAGUE* top_league_of(const TEAM* team)
+{
+    LEAGUE* league = resolve_league(team->league_id);
+    if (league != nullptr && league->parent_league_id > 0)
+        if (LEAGUE* parent = resolve_league(league->parent_league_id))
+            return parent;
+    return league;
+}
+
+inline void clear_strategy_settings(PLAYER* player)
+{
+    player->strategy_override_team = 0;
+    player->strategy_stealing = 0;
+    player->strategy_running = 0;
+    player->strategy_bunt_for_hit = 0;
+    player->strategy_sac_bunt = 0;
+    player->strategy_hit_run = 0;
+    player->strategy_hook_start = 0;
+    player->strategy_hook_relief = 0;
+    player->strategy_pitch_count = 0;
+    player->strategy_only_allow_single_inning_saves = 0;
+    player->strategy_pitch_around = 0;
+    player->strategy_sticky_lineup = 0;
+    player->strategy_sticky_position = 0;
+    player->strategy_no_pinch_if_rested = 0;
+    player->strategy_never_pinch_hit = 0;
+    player->strategy_defensive_sub = 0;
+    player->strategy_never_defensive_sub_for = 0;
+}
+} // namespace team_rosters_impl

@@ -1,0 +1,343 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+
+#include "model/players/contract_offer.h"
+#include "model/teams/team_roster_shape.h"
+#include "model/world/sub_league.h"
+#include "tests/model/teams/organization_fixture.h"
+#include "util/random_numbers.h"
+
+namespace team_roster_moves_test
+{
+using organization_fixture::OrganizationTest;
+
+int32_t count_id(const int32_t* slots, int32_t id)
+{
+    return static_cast<int32_t>(std::count(slots, slots + TEAM_ROSTER_SIZE, id));
+}
+
+class RosterMovesTest : public OrganizationTest
+{
+  protected:
+    void SetUp() override
+    {
+        OrganizationTest::SetUp();
+        reset_random_generator();
+        seed_random_generator(7);
+    }
+    void TearDown() override
+    {
+        reset_random_generator();
+        OrganizationTest::TearDown();
+    }
+
+    // Fills the team's active roster (and roster) up to `count` players.
+    void fill_active(TEAM* team, int32_t count)
+    {
+        while (team->count_active_roster() < count)
+            add_player(team, true);
+    }
+};
+
+TEST_F(RosterMovesTest, MinorLeagueSigningGoesToTheLastAffiliateSlotWithRoom)
+{
+    // Slot 1 (High) comes last in the slots; it is taken while it has room.
+    PLAYER* first = add_free_agent(4);
+    first->contract.is_major = 0;
+    first->contract.years = 1;
+    EXPECT_TRUE(top->sign_free_agent(first, nullptr, 0, false, false, false));
+    EXPECT_EQ(first->team_id, high_a->team_id);
+    EXPECT_EQ(first->organization_id, top->team_id);
+    EXPECT_EQ(count_id(high_a->roster, first->id), 1);
+    EXPECT_EQ(count_id(high_a->active_roster, first->id), 1);
+
+    // High full: the next slot down (Low).
+    fill_active(high_a, 25);
+    PLAYER* second = add_free_agent(5);
+    second->contract.is_major = 0;
+    EXPECT_TRUE(top->sign_free_agent(second, nullptr, 0, false, false, false));
+    EXPECT_EQ(second->team_id, low_a->team_id);
+
+    // Every affiliate full: the top team signs him itself, and with designation in the
+    // league he sits on its roster only, designated for the league's period.
+    fill_active(low_a, 25);
+    PLAYER* third = add_free_agent(6);
+    third->contract.is_major = 0;
+    league(1)->rules_dfa_period_length = 12;
+    EXPECT_TRUE(top->sign_free_agent(third, nullptr, 0, false, false, false));
+    EXPECT_EQ(third->team_id, top->team_id);
+    EXPECT_EQ(count_id(top->roster, third->id), 1);
+    EXPECT_EQ(count_id(top->active_roster, third->id), 0);
+    EXPECT_EQ(third->designated_for_assignment, 1);
+    EXPECT_EQ(third->days_on_dfa_left, 12);
+    top->update_roster_status_daily();
+    expect_invariants(true, "after the signings");
+}
+
+TEST_F(RosterMovesTest, SigningResetsThePlayerAndTakesTheOffer)
+{
+    PLAYER* player = add_free_agent(1);
+    player->trade_status = 2;
+    player->was_traded = 1;
+    player->draft_eligible = 1;
+    player->strategy_stealing = 3;
+    player->is_on_waivers = 1;
+    player->claimed_team_id = 4;
+    player->hidden = 1;
+    player->morale_team_transactions = -40;
+    player->roster_uniform_number = database->get_player(top->active_roster[0])->roster_uniform_number;
+    CONTRACT_OFFER offer;
+    offer.is_major = 1;
+    offer.years = 3;
+    offer.salary0 = offer.salary1 = offer.salary2 = 2000000;
+    EXPECT_FALSE(top->sign_free_agent(nullptr, &offer, 0, true, false, false));
+
+    ASSERT_TRUE(top->sign_free_agent(player, &offer, 0, true, false, false));
+    EXPECT_EQ(player->team_id, top->team_id);
+    EXPECT_EQ(player->free_agent, 0);
+    // Full at 25, but a team with affiliates places every signing.
+    EXPECT_EQ(count_id(top->active_roster, player->id), 1);
+    EXPECT_EQ(player->trade_status, 0);
+    EXPECT_EQ(player->was_traded, 0);
+    EXPECT_EQ(player->draft_eligible, 0);
+    EXPECT_EQ(player->strategy_stealing, 0);
+    EXPECT_EQ(player->is_on_waivers, 0);
+    EXPECT_EQ(player->claimed_team_id, 0);
+    EXPECT_EQ(player->hidden, 0);
+    EXPECT_EQ(player->just_signed, 1);
+    EXPECT_EQ(player->signing_hold_days, 90);
+    EXPECT_EQ(player->draft_league_id, 1);
+    EXPECT_EQ(player->morale, 100);
+    EXPECT_EQ(player->morale_team_transactions, 0);
+    EXPECT_EQ(player->contract.years, 3);
+    EXPECT_EQ(player->contract.salary1, 2000000);
+    EXPECT_EQ(player->contract.season_year, 2010);
+    EXPECT_EQ(player->contract.contract_team_id, top->team_id);
+    EXPECT_TRUE(top->is_uniform_number_free(player->roster_uniform_number, player));
+    const std::string received = top->players_received_text.c_str();
+    EXPECT_EQ(received, "Received SP " + std::string(player->get_link_markup(true).c_str()) + " (signed FA).\n");
+    // A pitcher with room on the active roster joins it and the 40-man roster too.
+    top->active_roster[0] = 0;
+    top->forty_man_roster[0] = 0;
+    PLAYER* reliever = add_free_agent(1);
+    ASSERT_TRUE(top->sign_free_agent(reliever, &offer, 2011, true, false, false));
+    EXPECT_EQ(count_id(top->active_roster, reliever->id), 1);
+    EXPECT_EQ(count_id(top->forty_man_roster, reliever->id), 1);
+    EXPECT_EQ(reliever->contract.season_year, 2011);
+    top->update_roster_status_daily();
+    expect_invariants(true, "after the signings");
+}
+
+TEST_F(RosterMovesTest, SigningAtAnAffiliateNamesTheParentOnTheContractAndFixesLowSalaries)
+{
+    CONTRACT_OFFER offer;
+    offer.is_major = 0;
+    offer.years = 1;
+    PLAYER* player = add_free_agent(3);
+    ASSERT_TRUE(high_a->sign_free_agent(player, &offer, 0, false, false, false));
+    EXPECT_EQ(player->contract.contract_team_id, top->team_id);
+    EXPECT_EQ(player->organization_id, top->team_id);
+
+    // No offer: a major contract below the minimum becomes the league's default one; a
+    // contract of no years loses its major flag.
+    PLAYER* cheap = add_free_agent(3);
+    cheap->contract.is_major = 1;
+    cheap->contract.years = 2;
+    cheap->contract.salary0 = 1000;
+    ASSERT_TRUE(top->sign_free_agent(cheap, nullptr, 0, true, true, false));
+    EXPECT_EQ(cheap->contract.salary0, 390000);
+    EXPECT_EQ(cheap->contract.years, 1);
+    EXPECT_EQ(cheap->contract.contract_team_id, top->team_id);
+    EXPECT_EQ(cheap->contract.player_id, cheap->id);
+    EXPECT_EQ(cheap->contract.season_year, 2010);
+    PLAYER* none = add_free_agent(3);
+    none->contract.is_major = 1;
+    none->contract.years = 0;
+    ASSERT_TRUE(top->sign_free_agent(none, nullptr, 0, true, true, false));
+    EXPECT_EQ(none->contract.is_major, 0);
+    top->update_roster_status_daily();
+    expect_invariants(true, "after the signings");
+}
+
+TEST_F(RosterMovesTest, ASigningThatFindsNoRosterPlaceChangesNothing)
+{
+    for (int32_t& slot : rival->roster)
+        if (slot == 0)
+            slot = 9999; // ids no player holds: the roster is full
+    PLAYER* player = add_free_agent(2);
+    const auto team_before = bytes_of(rival);
+    const auto player_before = bytes_of(player);
+    EXPECT_FALSE(rival->sign_free_agent(player, nullptr, 0, true, true, true));
+    EXPECT_EQ(bytes_of(rival), team_before);
+    EXPECT_EQ(bytes_of(player), player_before);
+    EXPECT_STREQ(rival->players_received_text.c_str(), "");
+}
+
+// ---------------------------------------------------------------------------------------
+// Ghost players
+
+class GhostPlayersTest : public RosterMovesTest
+{
+  protected:
+    TEAM* ghosts = nullptr;
+
+    void SetUp() override
+    {
+        RosterMovesTest::SetUp();
+        LEAGUE* minor = league(3);
+        SUB_LEAGUE* sub = new SUB_LEAGUE();
+        sub->sub_league_id = 0;
+        sub->designated_hitter = true;
+        minor->sub_leagues.add(sub);
+        minor->rules_active_roster_limit = 25;
+        minor->strategy_rotation_size = 5;
+        minor->strategy_relievers = 0;
+        minor->strategy_pitcher_endurance = 0;
+        ghosts = add_team("Ghosts", 3, 1, 4);
+        top->affiliates[2] = ghosts->team_id;
+    }
+
+    std::map<int32_t, int32_t> count_kinds() const
+    {
+        std::map<int32_t, int32_t> kinds;
+        for (int32_t id : ghosts->active_roster)
+            if (const PLAYER* player = id > 0 ? database->get_player(id) : nullptr)
+                kinds[player->position == 1 ? player->role : player->position]++;
+        return kinds;
+    }
+};
+
+TEST_F(GhostPlayersTest, AnEmptyTeamGetsTheWholeShape)
+{
+    ghosts->fill_with_ghost_players();
+    EXPECT_EQ(ghosts->count_active_roster(), 25);
+    EXPECT_EQ(ghosts->count_roster(), 25);
+    std::map<int32_t, int32_t> kinds = count_kinds();
+    EXPECT_EQ(kinds[11], 5);
+    EXPECT_EQ(kinds[12], 4);
+    EXPECT_GE(kinds[2], 2);
+    int32_t infielders = 0;
+    int32_t outfielders = 0;
+    for (int32_t position = 3; position <= 6; ++position)
+        infielders += kinds[position];
+    for (int32_t position = 7; position <= 9; ++position)
+        outfielders += kinds[position];
+    // Each position once, three extra infielders and outfielders, and one designated
+    // hitter of any position from 2 to 9.
+    EXPECT_EQ(kinds[2] + infielders + outfielders, 16);
+    EXPECT_GE(infielders, 4 + 3);
+    EXPECT_GE(outfielders, 3 + 3);
+    for (int32_t id : ghosts->roster)
+        if (const PLAYER* player = id > 0 ? database->get_player(id) : nullptr)
+        {
+            EXPECT_EQ(player->temporary_player, 1);
+            EXPECT_EQ(player->team_id, ghosts->team_id);
+        }
+    EXPECT_STREQ(ghosts->players_received_text.c_str(), "") << "ghosts leave no signing text";
+    expect_invariants(false, "after the ghost fill");
+
+    // Pitching staff: five starters in the rotation, every relief slot but the spares
+    // filled from the four relievers and no pitcher twice.
+    EXPECT_EQ(ghosts->pitching_staff.rotation_size, 5);
+    std::map<int32_t, int32_t> uses;
+    const TEAM_PITCHING_STAFF& staff = ghosts->pitching_staff;
+    for (int32_t i = 0; i < 5; ++i)
+        if (staff.rotation[i] != 0)
+            uses[staff.rotation[i]]++;
+    const int32_t relief[] = {staff.closers[0],       staff.setup[0],         staff.setup[1],
+                              staff.middle_relief[0], staff.middle_relief[1], staff.middle_relief[2],
+                              staff.middle_relief[3], staff.mop_up[0],        staff.mop_up[1]};
+    for (int32_t id : relief)
+        if (id != 0)
+            uses[id]++;
+    for (const auto& [id, n] : uses)
+        EXPECT_EQ(n, 1) << "pitcher " << id << " holds two staff slots";
+    EXPECT_NE(staff.closers[0], 0);
+
+    // Depth charts: a starter at every position where a ghost of it fields above 0.
+    for (int32_t chart = 0; chart < TEAM_CHART_COUNT; ++chart)
+        for (int32_t position = 2; position <= 9; ++position)
+        {
+            const int32_t starter = ghosts->depth_charts[chart][position].starter;
+            if (starter == 0)
+                continue;
+            const PLAYER* player = database->get_player(starter);
+            EXPECT_EQ(player->position, position);
+            const int32_t backup = ghosts->depth_charts[chart][position].utility1.player_id;
+            if (backup != 0)
+            {
+                EXPECT_NE(backup, starter);
+                EXPECT_EQ(ghosts->depth_charts[chart][position].utility1.starts, 1);
+            }
+        }
+
+    // The game is over: the ghosts leave and are deleted.
+    ghosts->build_roster_player_list();
+    ghosts->remove_temporary_players();
+    EXPECT_EQ(ghosts->count_roster(), 0);
+    expect_invariants(false, "after the ghosts left");
+}
+
+TEST_F(GhostPlayersTest, PresentPlayersTakeTheirPlacesAndPitchersAreJudgedHigher)
+{
+    // 20 players of low_a's kind are already there: only the missing places are made.
+    for (int32_t i = 0; i < 20; ++i)
+        add_player(ghosts, true);
+    ghosts->fill_with_ghost_players();
+    // Players beyond their kind's places take none, so the ghosts may bring the count
+    // above 25; but fewer ghosts come than for an empty team.
+    int32_t made = 0;
+    for (int32_t id : ghosts->active_roster)
+        if (const PLAYER* player = id > 0 ? database->get_player(id) : nullptr)
+            made += player->temporary_player;
+    EXPECT_GE(ghosts->count_active_roster(), 25);
+    EXPECT_GT(made, 0);
+    EXPECT_LT(made, 25);
+    for (int32_t id : ghosts->active_roster)
+    {
+        const PLAYER* player = id > 0 ? database->get_player(id) : nullptr;
+        if (player == nullptr || !player->temporary_player || player->position != 1)
+            continue;
+        const double raise = player->role == 11 ? 1.08 : player->role == 13 ? 1.05 : 1.0;
+        EXPECT_EQ(player->team_values.pitching_value, round_to_long(player->values.pitching_value * raise));
+        EXPECT_EQ(player->team_values.pitching_value_talent,
+                  round_to_long(player->values.pitching_value_talent * raise));
+    }
+    expect_invariants(false, "after the ghost fill");
+}
+
+TEST(RosterShapeTest, ShapesOfTheRosterModels)
+{
+    LEAGUE league;
+    league.strategy_rotation_size = 5;
+    struct CASE
+    {
+        int32_t size, relievers_use, endurance, threshold, base;
+        bool dh;
+        int32_t starters, relievers, extra_if, extra_of;
+    };
+    const CASE cases[] = {
+        {25, 0, 0, 0, 1, true, 5, 4, 3, 3},    // the 25-man ghost shape
+        {25, 0, 0, 0, 1, false, 5, 5, 3, 3},   // no designated hitter: one reliever more
+        {25, 1, 0, 0, 1, true, 5, 6, 2, 2},    // relievers used often: no reduction
+        {25, -2, 2, 0, 1, true, 5, 0, 5, 5},   // rarely used, high endurance: x = 6
+        {23, 0, -1, 0, 1, true, 5, 4, 2, 2},   // a small roster: x = 1 + 1
+        {20, 2, 0, 0, 1, true, 5, 3, 0, 0},    // T = 21: relievers 20 + 5 - 22
+        {25, 1, 0, 1, 2, true, 5, 4, 3, 3},    // the affiliates' shape reduces at 1
+    };
+    for (const CASE& c : cases)
+    {
+        league.strategy_relievers = static_cast<int16_t>(c.relievers_use);
+        league.strategy_pitcher_endurance = static_cast<int16_t>(c.endurance);
+        const TEAM_ROSTER_SHAPE shape = make_roster_shape(&league, c.size, c.dh, c.threshold, c.base);
+        EXPECT_EQ(shape.starters, c.starters) << c.size << " " << c.relievers_use;
+        EXPECT_EQ(shape.relievers, c.relievers) << c.size << " " << c.relievers_use;
+        EXPECT_EQ(shape.extra_infielders, c.extra_if) << c.size << " " << c.relievers_use;
+        EXPECT_EQ(shape.extra_outfielders, c.extra_of) << c.size << " " << c.relievers_use;
+        EXPECT_EQ(shape.at_position[2], 2);
+        EXPECT_EQ(shape.designated_hitters, c.dh ? 1 : 0);
+    }
+}
+} // namespace team_roster_moves_test
