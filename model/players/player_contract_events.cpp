@@ -201,14 +201,6 @@ void sign_extension(PLAYER& player, CONTRACT_OFFER& best, TEAM& team, LEAGUE& le
     player.clear_contract_offers();
 }
 
-// Puts the free agent on the club's organisation under the offer.
-bool join_club(PLAYER& player, TEAM& team)
-{
-    if (!team.add_player_to_organization(&player))
-        return false;
-    player.signing_hold_days = 90;
-    return true;
-}
 
 void sign_free_agent(PLAYER& player, CONTRACT_OFFER& best, TEAM& team, LEAGUE& league, int32_t ability_class,
                      const CALENDAR_DATE& now)
@@ -254,7 +246,7 @@ void sign_free_agent(PLAYER& player, CONTRACT_OFFER& best, TEAM& team, LEAGUE& l
             ++j;
         }
     }
-    if (team.deleted || !join_club(player, team))
+    if (team.deleted || !team.sign_free_agent(&player, &best, 0, false, false, false))
     {
         player.best_contract_offer_id = 0;
         return;
