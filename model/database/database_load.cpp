@@ -532,6 +532,10 @@ bool DATABASE::load_coaches()
     free_coaches();
     if (!load_records<COACH>(this, "coaches.dat", DATA_VERSION_COACHES, false, coaches, [] { return new COACH(); }))
         return false;
+    // Offers are ranked by a value computed from the clubs as they stand, not stored.
+    for (int32_t i = 0; i < coaches.count; ++i)
+        if (COACH* coach = static_cast<COACH*>(coaches.items[i]))
+            coach->rank_contract_offers();
     // A coach without a club has no scouting work to carry on.
     for (int32_t i = 0; i < coaches.count; ++i)
         if (COACH* coach = static_cast<COACH*>(coaches.items[i]); coach != nullptr && coach->team_id == 0)

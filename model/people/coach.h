@@ -12,6 +12,7 @@
 
 #include "model/people/coach_task.h"
 #include "model/people/person.h"
+#include "platform/kwel_string.h"
 #include "platform/ptrarray.h"
 
 class COACH_CONTRACT;
@@ -28,6 +29,14 @@ constexpr int32_t COACH_DATA_VERSION = 3;
 constexpr int32_t COACH_MAX_STORED_TASKS = 10000;
 constexpr int32_t COACH_MAX_STORED_SEASONS = 1000;
 constexpr int32_t COACH_MAX_STORED_OFFERS = 10000;
+
+// What a coach asks of a club: salary per year in the league's money units, and years
+// (1..5); both 0 when the league plays without financial rules.
+struct COACH_CONTRACT_DEMAND
+{
+    int32_t salary = 0;
+    uint8_t years = 0;
+};
 
 // Totals of a coach's seasons (COACH::sum_history_record).
 struct COACH_HISTORY_TOTALS
@@ -91,6 +100,26 @@ class COACH final : public PERSON
     void free_contract_offers();
     // Rewrites the ids he holds through a world template's maps.
     void remap_ids(const TEMPLATE_ID_MAPS& maps);
+
+    // --- daily routine, offers and scouting tasks (coach_routine.cpp) ---
+    // Once a day: age and job ratings, quick reports, the task queue, the next
+    // opponent, the current task's progress, growth on the job and his offers.
+    void do_daily_update();
+    // Makes the next queued task, or the idle task, the current one.
+    void start_next_task();
+    // The sentence the pages show about a busy scout; " " when he is not busy.
+    KWEL_STRING get_task_description() const;
+    // 0..100: how much the club appeals to him.
+    int32_t get_team_attractiveness(int32_t club_id) const;
+    bool would_talk_to_team(int32_t club_id) const;
+    // What he asks of the club; both 0 without financial rules or without the club.
+    COACH_CONTRACT_DEMAND get_contract_demand(int32_t club_id, bool keep_salary) const;
+    // Kind 0: the best answered, acceptable offer; kind 1: unanswered ones count too.
+    COACH_CONTRACT* get_best_contract_offer(int32_t kind) const;
+    // Answers today's offers; may sign an extension or join a club.
+    void handle_contract_offers();
+    // Sets each offer's ranking value (after loading).
+    void rank_contract_offers();
 
     // --- fields, in declaration order ---
     int32_t contract_salary = 0;

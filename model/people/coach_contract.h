@@ -20,6 +20,9 @@ class COACH_CONTRACT final : public DATA_DEVICE_CLIENT
     // offer_date (7 bytes), job int32, hiring_team_id int32. offer_value is not stored.
     bool get_from_data_device(DATA_DEVICE* device) override;
     bool put_to_data_device(DATA_DEVICE* device) override;
+    // The ranking value of the offer for the coach: salary over the years, the club's
+    // appeal to him and the rank of the job (coach_routine.cpp).
+    int32_t get_offer_value(const class COACH& coach) const;
 
     int32_t salary = 0; // per year
     uint8_t years = 0;

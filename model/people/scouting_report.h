@@ -55,6 +55,15 @@ class SCOUTING_REPORT final : public DATA_DEVICE_CLIENT
 
     bool is_deleted() const { return deleted != 0; }
 
+    // --- building (scouting_report_build.cpp) ---
+    // Fills the report with the scout's view of the player (scout id -1: the VSA) and
+    // grades it; a quick report uses up one of the scout's quick reports. The player's
+    // shown ratings, values, position, role and working totals are left as they were.
+    void build(int32_t for_player_id, int32_t for_scout_id, bool is_quick);
+    // Keeps a yearly copy in the player's report history, hands the report to the
+    // team's current head scout and builds it again.
+    void refresh(bool is_quick);
+
     int32_t player_id = 0;
     int32_t scout_id = 0; // -1 for the VSA
     int32_t team_id = 0;  // the scout's team when built (0 for the VSA)

@@ -55,6 +55,9 @@ extern int32_t teams_data_version;
 extern bool teams_reduced_load;
 // Back to TEAM_DATA_VERSION and a full load (tests, and a new or closed game).
 void reset_team_reading_state();
+// Set only while a user-asked computer set-up of a club runs: a human-run club then
+// answers is_computer_controlled as a computer-run one would.
+extern bool computer_gm_forced;
 
 // Staff jobs (STAFF_JOB).
 enum STAFF_JOB : int32_t
@@ -417,8 +420,6 @@ class TEAM final : public DATA_DEVICE_CLIENT
     void release_ineligible_players();
     // The computer's disabled-list moves over player_list (the organisation's players).
     int32_t update_disabled_list();
-    // Whether the computer may act in an aspect of running the team (0..6).
-    bool is_computer_controlled(int32_t aspect) const;
     // Releases the least useful players of an organisation that holds too many; true
     // when anyone was released.
     bool manage_roster_changes();
@@ -539,6 +540,15 @@ class TEAM final : public DATA_DEVICE_CLIENT
     static KWEL_STRING make_logo_file_name(const KWEL_STRING& name, const KWEL_STRING& nickname);
     // Translates every stored id through a world template's id map.
     void reassign_ids(const TEAM_ID_MAP& map);
+
+    // --- who runs the club and hiring: is_computer_controlled, hire_staff_member ---
+    // Whether an aspect (0..6) of running the club is left to the computer: a human-run
+    // club by its manager's control settings, an affiliate by its parent's.
+    bool is_computer_controlled(int32_t aspect) const;
+    // Puts the coach on the staff in the job's slot with that contract (his offers go),
+    // assigns him to the club and records the signing; a new scouting director halves
+    // the build counter of the club's reports (team_staff_hiring.cpp, model/people).
+    void hire_staff_member(class COACH* coach, int32_t job, int32_t salary, int32_t years);
 
     // --- fields, in record order ---
     KWEL_STRING name;
