@@ -5,6 +5,7 @@
 #include "model/database/database.h"
 #include "model/people/human_manager.h"
 #include "model/players/basic_batting_stats.h"
+#include "model/players/basic_fielding_stats.h"
 #include "model/players/basic_pitching_stats.h"
 #include "model/players/player.h"
 #include "model/teams/team.h"
@@ -112,6 +113,22 @@ int32_t get_pitcher_class(const PLAYER& player, const LEAGUE& league)
     if (player.is_starter_capable(league.league_id))
         return ROLE_STARTER;
     return player.role == ROLE_CLOSER ? ROLE_CLOSER : ROLE_RELIEVER;
+}
+
+int32_t get_most_fielded_position(const PLAYER& player, int32_t year)
+{
+    int32_t games[10] = {};
+    for (int32_t i = 0; i < player.yearly_fielding_records.count; ++i)
+    {
+        const auto* record = static_cast<const BASIC_FIELDING_STATS*>(player.yearly_fielding_records.items[i]);
+        if (record != nullptr && record->year == year && record->position >= 2 && record->position <= 9)
+            games[record->position] += record->g;
+    }
+    int32_t best = 0;
+    for (int32_t position = 2; position <= 9; ++position)
+        if (games[position] > 0 && (best == 0 || games[position] > games[best]))
+            best = position;
+    return best;
 }
 
 bool is_rated_as_pitcher(const PLAYER& player)

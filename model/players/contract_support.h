@@ -28,6 +28,9 @@ int32_t get_current_salary(const PLAYER& player);
 // Starter 11, reliever 12 or closer 13 by his use in the league's season (or the one
 // before); without games by his endurance and role.
 int32_t get_pitcher_class(const PLAYER& player, const LEAGUE& league);
+// The fielding position 2..9 of the most games in the year's records (ties to the
+// lower number); 0 without fielding games.
+int32_t get_most_fielded_position(const PLAYER& player, int32_t year);
 // Whether he is paid and judged as a pitcher.
 bool is_rated_as_pitcher(const PLAYER& player);
 // A club whose mail a person reads: run by a person, or the current manager's club.

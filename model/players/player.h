@@ -616,12 +616,15 @@ class PLAYER : public PERSON
     // Sets expectation (1..9).
     void calculate_expectation();
     // --- roster-move morale and offers (player_roster_moves.cpp) ---
-    // The team-transactions morale change of a roster event: 16 a popular player joins,
-    // 17 one leaves, 22 sent down from the major league club, 23 and 25 good moves, 24
-    // designation or a move within the minors, 26 put on waivers. Other kinds change
-    // nothing here. The component saturates at the 16-bit limits instead of wrapping.
+    // A morale event (player_morale.cpp): kinds 1..6 are dated events, 7..15 move the
+    // team-performance component (7 and 13 may end in a trade demand), 16..28 the
+    // team-transactions one (16 a popular player joins, 17 one leaves, 22 sent down,
+    // 23 and 25 good moves, 24 designation or a move within the minors, 26 put on
+    // waivers ...), 29..32 the player-performance one. Every write keeps the component
+    // within its range. Other kinds change nothing.
     void apply_morale_event(int32_t kind);
-    // Withdraws every offer made to him; the offers stay with the database.
+    // Withdraws every offer made to him and forgets the best one; the offers stay with
+    // the database.
     void clear_contract_offers();
     // A season of the last five with more than 4 saves in over 30% of his games.
     bool was_recent_closer() const;

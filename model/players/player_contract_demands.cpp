@@ -70,6 +70,27 @@ void set_length(PLAYER_CONTRACT& c, int32_t years)
     c.years = static_cast<uint8_t>(years);
 }
 
+// The time of year: cheaper outside the off-season, and during the season a one-year
+// deal without options that costs less the more of the season is gone.
+double adjust_for_season_state(double e, PLAYER_CONTRACT& r, const LEAGUE& league, const TEAM& team)
+{
+    switch (league.league_state)
+    {
+    case 0: return e - 0.2;
+    case 1: return e - 0.6;
+    case 2:
+    case 3:
+        e -= 0.5;
+        if (league.rules_schedule_games_per_team > 0)
+            e -= 0.3 * team.record.g / league.rules_schedule_games_per_team;
+        set_length(r, 1);
+        r.last_year_team_option = 0;
+        r.last_year_player_option = 0;
+        return e;
+    default: return e;
+    }
+}
+
 double get_band_factor(int64_t salary, const LEAGUE& league, const double (&factors)[8])
 {
     for (int32_t band = 7; band >= 1; --band)
@@ -88,21 +109,7 @@ CONTRACT_OFFER make_new_contract_demand(PLAYER& player, int32_t team_id, bool mi
     r = make_demand_base(player, team_id, *league, CONTRACT_OFFER_NEW_CONTRACT, true);
     const int32_t a = player.rate_team_attractiveness(team_id, true);
     double e = (minimum ? 0.9 : 1.1) - a / 500.0;
-    switch (league->league_state)
-    {
-    case 0: e -= 0.2; break;
-    case 1: e -= 0.6; break;
-    case 2:
-    case 3:
-        e -= 0.5;
-        if (league->rules_schedule_games_per_team > 0)
-            e -= 0.3 * team->record.g / league->rules_schedule_games_per_team;
-        set_length(r, 1);
-        r.last_year_team_option = 0;
-        r.last_year_player_option = 0;
-        break;
-    default: break;
-    }
+    e = adjust_for_season_state(e, r, *league, *team);
     const double f = std::max(e, minimum ? 0.18 : 0.2) * league->salary_scale;
     scale_salaries(r, f, *league);
     r.last_year_team_option = 0;
@@ -219,21 +226,7 @@ CONTRACT_OFFER PLAYER::get_negotiation_demand(int32_t team_id)
     const int32_t a = rate_team_attractiveness(team_id, true);
     const int32_t g = personality_greed / 2;
     double e = 1.1 - a / 500.0 + g / 500.0;
-    switch (league->league_state)
-    {
-    case 0: e -= 0.2; break;
-    case 1: e -= 0.6; break;
-    case 2:
-    case 3:
-        e -= 0.5;
-        if (league->rules_schedule_games_per_team > 0)
-            e -= 0.3 * team->record.g / league->rules_schedule_games_per_team;
-        set_length(r, 1);
-        r.last_year_team_option = 0;
-        r.last_year_player_option = 0;
-        break;
-    default: break;
-    }
+    e = adjust_for_season_state(e, r, *league, *team);
     static constexpr double GREED_FACTORS[8] = {0.003, 0.004, 0.005, 0.006, 0.008, 0.01, 0.012, 0.015};
     e += get_band_factor(r.salary0, *league, GREED_FACTORS) * g + 0.1;
     if (e > 1.5)

@@ -24,24 +24,6 @@ constexpr int32_t CODE_FIRST_BASE = 3;
 constexpr uint8_t AWARD_PITCHER = 4;
 constexpr uint8_t AWARD_HITTER = 5;
 
-// The fielding position 2..9 of the most games in the year (ties to the lower number);
-// 0 without fielding games.
-int32_t get_most_fielded_position(const PLAYER& player, int32_t year)
-{
-    int32_t games[10] = {};
-    for (int32_t i = 0; i < player.yearly_fielding_records.count; ++i)
-    {
-        const auto* record = static_cast<const BASIC_FIELDING_STATS*>(player.yearly_fielding_records.items[i]);
-        if (record != nullptr && record->year == year && record->position >= 2 && record->position <= 9)
-            games[record->position] += record->g;
-    }
-    int32_t best = 0;
-    for (int32_t position = 2; position <= 9; ++position)
-        if (games[position] > 0 && (best == 0 || games[position] > games[best]))
-            best = position;
-    return best;
-}
-
 // The market class; may change position (and role) for the valuation that follows.
 int32_t set_market_class(PLAYER& player, const LEAGUE& league)
 {

@@ -359,5 +359,17 @@ TEST_F(ContractTest, WillingnessJudgements)
     EXPECT_TRUE(fa->would_accept_minor_league_contract(top->team_id, true));
     fa->values.overall_value = 800; // at 0.8 of it he never takes a minor league deal
     EXPECT_FALSE(fa->would_accept_minor_league_contract(top->team_id, true));
+
+    // In the last year of his contract with morale 19 he tests free agency.
+    PLAYER* veteran = database->get_player(9);
+    veteran->contract.is_major = 1;
+    veteran->contract.years = 3;
+    veteran->contract.current_year = 2;
+    veteran->contract_extension.years = 0;
+    veteran->mlb_service_years = 7;
+    veteran->morale = -310; // sum 190: morale 19
+    EXPECT_TRUE(veteran->will_test_free_agency(top->team_id));
+    veteran->contract_extension.years = 2;
+    EXPECT_FALSE(veteran->will_test_free_agency(top->team_id));
 }
 } // namespace player_contracts_test
