@@ -99,12 +99,10 @@ void expect_day_invariants(DATABASE* database, const LEAGUE& league, int32_t day
 
 TEST_F(PlayerDaysTest, SixtyDaysAcrossTheOffSeasonKeepTheirInvariants)
 {
-    contract_world::WORLD_SIZE size;
-    size.teams = 12;
-    size.free_agents = 120;
+    contract_world::WORLD_SIZE size; // 30 clubs of 40 and 200 free agents
     LEAGUE* league = contract_world::build(database, size);
     // Some players start the run hurt, for a few days to several weeks.
-    for (int32_t id = 5; id <= 200; id += 20)
+    for (int32_t id = 5; id <= 400; id += 20)
     {
         PLAYER* p = database->get_player(id);
         p->injury_is_injured = 1;
@@ -130,7 +128,7 @@ TEST_F(PlayerDaysTest, SixtyDaysAcrossTheOffSeasonKeepTheirInvariants)
             answered_before += static_cast<CONTRACT_OFFER*>(database->contract_offers.items[i])->answered;
         for (int32_t i = 0; i < database->players.count; ++i)
             on_dl_before += static_cast<PLAYER*>(database->players.items[i])->is_on_dl;
-        contract_world::run_day(database, 12);
+        contract_world::run_day(database, 25);
         ASSERT_NO_FATAL_FAILURE(expect_day_invariants(database, *league, day, &counts));
         int32_t answered_after = 0;
         int32_t on_dl_after = 0;
