@@ -43,6 +43,25 @@ CONTRACT_OFFER make_demand_base(PLAYER& player, int32_t team_id, const LEAGUE& l
     return offer;
 }
 
+// The club and its league (with parent) a demand is priced for, and the demand base;
+// false (and a fresh offer) without a league.
+struct DEMAND_START
+{
+    TEAM* team = nullptr;
+    const LEAGUE* league = nullptr;
+};
+
+bool start_demand(PLAYER& player, int32_t team_id, uint8_t kind, bool with_last_league, CONTRACT_OFFER* r,
+                  DEMAND_START* start)
+{
+    start->team = find_team(team_id);
+    start->league = find_club_league(start->team);
+    if (start->league == nullptr)
+        return false;
+    *r = make_demand_base(player, team_id, *start->league, kind, with_last_league);
+    return true;
+}
+
 // Each salary of the length times the factor, cut to the salary step, at least the
 // league minimum; the rest 0.
 void scale_salaries(PLAYER_CONTRACT& c, double factor, const LEAGUE& league)
@@ -101,12 +120,12 @@ double get_band_factor(int64_t salary, const LEAGUE& league, const double (&fact
 
 CONTRACT_OFFER make_new_contract_demand(PLAYER& player, int32_t team_id, bool minimum)
 {
-    TEAM* team = find_team(team_id);
-    const LEAGUE* league = find_club_league(team);
     CONTRACT_OFFER r;
-    if (league == nullptr)
+    DEMAND_START start;
+    if (!start_demand(player, team_id, CONTRACT_OFFER_NEW_CONTRACT, true, &r, &start))
         return r;
-    r = make_demand_base(player, team_id, *league, CONTRACT_OFFER_NEW_CONTRACT, true);
+    TEAM* team = start.team;
+    const LEAGUE* league = start.league;
     const int32_t a = player.rate_team_attractiveness(team_id, true);
     double e = (minimum ? 0.9 : 1.1) - a / 500.0;
     e = adjust_for_season_state(e, r, *league, *team);
@@ -217,12 +236,12 @@ CONTRACT_OFFER PLAYER::get_minimum_contract_demand(int32_t team_id)
 CONTRACT_OFFER PLAYER::get_negotiation_demand(int32_t team_id)
 {
     using namespace player_contract_demands_impl;
-    TEAM* team = find_team(team_id);
-    const LEAGUE* league = find_club_league(team);
     CONTRACT_OFFER r;
-    if (league == nullptr)
+    DEMAND_START start;
+    if (!start_demand(*this, team_id, CONTRACT_OFFER_NEW_CONTRACT, true, &r, &start))
         return r;
-    r = make_demand_base(*this, team_id, *league, CONTRACT_OFFER_NEW_CONTRACT, true);
+    TEAM* team = start.team;
+    const LEAGUE* league = start.league;
     const int32_t a = rate_team_attractiveness(team_id, true);
     const int32_t g = personality_greed / 2;
     double e = 1.1 - a / 500.0 + g / 500.0;
@@ -257,12 +276,11 @@ CONTRACT_OFFER PLAYER::get_negotiation_demand(int32_t team_id)
 CONTRACT_OFFER PLAYER::make_contract_offer_for_team(int32_t team_id)
 {
     using namespace player_contract_demands_impl;
-    TEAM* team = find_team(team_id);
-    const LEAGUE* league = find_club_league(team);
     CONTRACT_OFFER r;
-    if (league == nullptr)
+    DEMAND_START start;
+    if (!start_demand(*this, team_id, CONTRACT_OFFER_EXTENSION, false, &r, &start))
         return r;
-    r = make_demand_base(*this, team_id, *league, CONTRACT_OFFER_EXTENSION, false);
+    const LEAGUE* league = start.league;
     r.season_year = league->season_year;
     const int32_t a = rate_team_attractiveness(team_id, true);
     const int32_t b = get_team_attachment(team_id);
@@ -278,12 +296,11 @@ CONTRACT_OFFER PLAYER::make_contract_offer_for_team(int32_t team_id)
 CONTRACT_OFFER PLAYER::get_extension_demand(int32_t team_id)
 {
     using namespace player_contract_demands_impl;
-    TEAM* team = find_team(team_id);
-    const LEAGUE* league = find_club_league(team);
     CONTRACT_OFFER r;
-    if (league == nullptr)
+    DEMAND_START start;
+    if (!start_demand(*this, team_id, CONTRACT_OFFER_EXTENSION, false, &r, &start))
         return r;
-    r = make_demand_base(*this, team_id, *league, CONTRACT_OFFER_EXTENSION, false);
+    const LEAGUE* league = start.league;
     const int32_t current = get_current_salary(*this);
     hold_current_salary(r, current, false);
     const int32_t a = rate_team_attractiveness(team_id, true);
