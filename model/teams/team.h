@@ -497,6 +497,22 @@ class TEAM final : public DATA_DEVICE_CLIENT
     // The share of the league's season still to play: 1 in the offseason or when the
     // league schedules no games.
     double get_remaining_season_share() const;
+    // --- next season and affordability (team_affordability.cpp) ---
+    // Next season's salaries: contracts running on, extensions, the renewals of players
+    // going to arbitration, and the offers that stand (rebuilds player_list).
+    int32_t compute_next_season_payroll();
+    // Money the club may still spend this season or next, never below 0 and within the
+    // salary cap's room.
+    int32_t get_money_available(bool for_next_season);
+    int32_t get_money_available_now();
+    // Whether the budget and the salary cap hold the offer; a computer-run club also
+    // needs it within its own valuation of the player.
+    bool can_afford_contract(const class CONTRACT_OFFER& offer);
+    bool can_afford_player_contract(const class PLAYER_CONTRACT& contract);
+    // The contract page's check of an offer of more than one year.
+    bool can_budget_multi_year_offer(const class CONTRACT_OFFER& offer);
+    // At most twice the yearly average the club would offer the player itself.
+    bool is_offer_within_valuation(const class CONTRACT_OFFER& offer);
 
     // --- finances, fans and history ---
     int32_t get_fan_interest() const;

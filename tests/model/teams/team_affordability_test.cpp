@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include "model/players/contract_offer.h"
+#include "tests/model/teams/organization_fixture.h"
+
+namespace team_affordability_test
+{
+class TeamAffordabilityTest : public organization_fixture::OrganizationTest
+{
+  protected:
+    void SetUp() override
+    {
+        OrganizationTest::SetUp();
+        LEAGUE* major = league(1);
+        major->rules_minimum_salary = 400000;
+        major->rules_schedule_games_per_team = 162;
+        major->rules_financials = true;
+        major->rules_owner_decides_budget = true;
+        for (int32_t t = 1; t <= 4; ++t)
+            for (int32_t id : database->get_team(t)->roster)
+                if (PLAYER* player = database->get_player(id))
+                    player->contract.is_major = 0;
+        top->finances.budget = 100000000;
+        top->human_team = 1; // the valuation check is tested on its own
+    }
+
+    static void sign(PLAYER* player, int32_t salary, uint8_t years, uint8_t current_year = 0)
+    {
+        player->contract.is_major = 1;
+        player->contract.years = years;
+        player->contract.current_year = current_year;
+        for (int32_t year = 0; year < years; ++year)
+            player->contract.set_salary(year, salary);
+    }
+
+    static CONTRACT_OFFER offer_of(int32_t player_id, int32_t salary, uint8_t years, uint8_t kind = 0)
+    {
+        CONTRACT_OFFER offer;
+        offer.player_id = player_id;
+        offer.is_major = 1;
+        offer.years = years;
+        offer.offer_kind = kind;
+        for (int32_t year = 0; year < years; ++year)
+            offer.set_salary(year, salary);
+        return offer;
+    }
+};
+
+TEST_F(TeamAffordabilityTest, NextSeasonCountsRunningContractsExtensionsAndRenewals)
+{
+    const int32_t base = top->compute_next_season_payroll();
+    EXPECT_EQ(base, 0); // minor contracts cost nothing next season
+    PLAYER* running = database->get_player(top->roster[0]);
+    sign(running, 2000000, 3);
+    running->contract.set_salary(1, 2500000);
+    EXPECT_EQ(top->compute_next_season_payroll(), 2500000);
+    // In his last year with a signed extension: the extension's first salary.
+    PLAYER* extended = database->get_player(top->roster[1]);
+    sign(extended, 1000000, 2, 1);
+    extended->contract_extension.salary0 = 3000000;
+    EXPECT_EQ(top->compute_next_season_payroll(), 2500000 + 3000000);
+    // In his last year without one and bound for free agency: nothing.
+    PLAYER* leaving = database->get_player(top->roster[2]);
+    sign(leaving, 9000000, 1);
+    leaving->mlb_service_days = 0;
+    leaving->mlb_service_years = 12;
+    league(1)->rules_fa_minimum_years = 6;
+    league(1)->rules_salary_arbitration_minimum_years = 3;
+    EXPECT_EQ(top->compute_next_season_payroll(), 5500000);
+    // Going to arbitration: his renewal, at least the league minimum.
+    PLAYER* arbitration = database->get_player(top->roster[3]);
+    sign(arbitration, 800000, 1);
+    arbitration->mlb_service_years = 4;
+    PLAYER_CONTRACT renewal;
+    league(1)->make_renewal_contract(arbitration, &renewal);
+    EXPECT_GE(renewal.salary0, 400000);
+    EXPECT_EQ(top->compute_next_season_payroll(), 5500000 + renewal.salary0);
+}
+
+TEST_F(TeamAffordabilityTest, SalaryCapShareHoldsComputerClubsOnly)
+{
+    league(1)->rules_minimum_salary = 0; // an empty payroll: only the share decides
+    PLAYER* free_agent = add_player(rival, false);
+    rival->remove_player_from_organization(free_agent, true, false);
+    const CONTRACT_OFFER own = free_agent->make_contract_offer_for_team(top->team_id);
+    ASSERT_GT(own.get_years(), 0);
+    const int32_t twice = 2 * round_to_long(static_cast<double>(own.get_total_value()) / own.get_years());
+    ASSERT_GT(twice, 0);
+    // The most the club's valuation allows is 36% of the cap.
+    const int32_t cap = static_cast<int32_t>(static_cast<int64_t>(twice) * 100 / 36);
+    league(1)->rules_salary_cap = static_cast<uint32_t>(cap);
+    const CONTRACT_OFFER big = offer_of(free_agent->id, twice, 1);
+    const CONTRACT_OFFER fair = offer_of(free_agent->id, static_cast<int32_t>(cap * 0.35), 1);
+    EXPECT_TRUE(top->can_afford_contract(big)); // a human-run club may
+    top->human_team = 0;
+    EXPECT_FALSE(top->can_afford_contract(big));
+    EXPECT_TRUE(top->can_afford_contract(fair));
+}
+
+TEST_F(TeamAffordabilityTest, WithoutFinancesEveryOfferIsAffordableButTheValuationStillHolds)
+{
+    league(1)->rules_financials = false;
+    top->finances.budget = 0;
+    PLAYER* free_agent = add_player(rival, false);
+    rival->remove_player_from_organization(free_agent, true, false);
+    EXPECT_TRUE(top->can_afford_contract(offer_of(free_agent->id, 50000000, 5)));
+    top->human_team = 0;
+    const CONTRACT_OFFER own = free_agent->make_contract_offer_for_team(top->team_id);
+    ASSERT_GT(own.get_years(), 0);
+    const int32_t twice = 2 * round_to_long(static_cast<double>(own.get_total_value()) / own.get_years());
+    // Exactly twice the club's own yearly average passes; one unit more does not.
+    EXPECT_TRUE(top->is_offer_within_valuation(offer_of(free_agent->id, twice, 1)));
+    EXPECT_FALSE(top->is_offer_within_valuation(offer_of(free_agent->id, twice + 1, 1)));
+    EXPECT_TRUE(top->can_afford_contract(offer_of(free_agent->id, twice, 1)));
+    EXPECT_FALSE(top->can_afford_contract(offer_of(free_agent->id, twice + 1, 1)));
+    EXPECT_FALSE(top->is_offer_within_valuation(offer_of(987654, 1, 1)));
+}
+
+TEST_F(TeamAffordabilityTest, MoneyAvailableIsNeverNegativeAndStaysUnderTheCap)
+{
+    // This season's minimum salaries already exceed a budget of 1,000; next season
+    // nobody is under contract yet.
+    top->finances.budget = 1000;
+    EXPECT_EQ(top->get_money_available(false), 0);
+    EXPECT_EQ(top->get_money_available(true), 1000);
+    top->finances.budget = 100000000;
+    top->finances.cash = 5000000;
+    const int32_t now = top->get_money_available_now();
+    EXPECT_GT(now, 0);
+    league(1)->rules_salary_cap = 5000000; // 25 minimum salaries already exceed it
+    EXPECT_EQ(top->get_money_available(false), 0);
+    EXPECT_EQ(top->get_money_available(true), 5000000);
+    // The owner's own money counts for next season only when he does not set the budget.
+    league(1)->rules_salary_cap = 0;
+    const int32_t owner_sets = top->get_money_available(true);
+    league(1)->rules_owner_decides_budget = false;
+    EXPECT_EQ(top->get_money_available(true), owner_sets + 5000000);
+}
+
+TEST_F(TeamAffordabilityTest, MultiYearBudgetCheckReadsTheLargestSalary)
+{
+    PLAYER* free_agent = add_player(rival, false);
+    CONTRACT_OFFER rising = offer_of(free_agent->id, 1000000, 3);
+    rising.set_salary(2, 60000000);
+    top->finances.budget = 50000000;
+    EXPECT_FALSE(top->can_budget_multi_year_offer(rising));
+    EXPECT_TRUE(top->can_budget_multi_year_offer(offer_of(free_agent->id, 60000000, 1)));
+    top->finances.budget = 70000000;
+    EXPECT_TRUE(top->can_budget_multi_year_offer(rising));
+}
+} // namespace team_affordability_test
