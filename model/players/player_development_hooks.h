@@ -1,7 +1,7 @@
 #pragma once
 // What an injury or a suspension hands to player development: a sudden decline of his
-// ratings and a step of ageing of his running ratings. Development lives in its own
-// subsystem, which installs these hooks; until then nothing changes.
+// ratings and a step of ageing of his running ratings. The default runs development's
+// own routines; tests install others to keep a player's ratings still.
 class PLAYER;
 
 class PLAYER_DEVELOPMENT_HOOKS

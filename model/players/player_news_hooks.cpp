@@ -28,10 +28,26 @@ PLAYER_NEWS_HOOKS* install_player_news_hooks(PLAYER_NEWS_HOOKS* hooks)
     return before;
 }
 
+#include "model/generation/player_development.h"
 #include "model/players/player_development_hooks.h"
 
-void PLAYER_DEVELOPMENT_HOOKS::apply_sudden_decline(PLAYER*, bool) {}
-void PLAYER_DEVELOPMENT_HOOKS::age_running_ratings(PLAYER*) {}
+// Injuries and suspensions never cost a batter his eye, and their running-rating
+// steps are forced.
+void PLAYER_DEVELOPMENT_HOOKS::apply_sudden_decline(PLAYER* player, bool strong)
+{
+    if (player == nullptr)
+        return;
+    player->develop();
+    ::apply_sudden_decline(strong, true);
+}
+
+void PLAYER_DEVELOPMENT_HOOKS::age_running_ratings(PLAYER* player)
+{
+    if (player == nullptr)
+        return;
+    player->develop();
+    ::age_running_ratings(true);
+}
 
 namespace
 {
