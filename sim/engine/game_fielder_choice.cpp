@@ -231,22 +231,26 @@ bool GAME::is_fielder_drawn_in(int32_t position) const
     }
 }
 
+namespace game_fielder_choice_impl
+{
+// Whether the wind blows from one of the two directions for the ball's sector.
+bool is_wind_from(int32_t wind_speed, int32_t sector, int32_t direction, bool against)
+{
+    if (wind_speed <= 0 || sector < 0 || sector > 6)
+        return false;
+    const int8_t* directions = against ? sector_winds[sector].in : sector_winds[sector].out;
+    return direction == directions[0] || direction == directions[1];
+}
+} // namespace game_fielder_choice_impl
+
 bool GAME::is_wind_blowing_in() const
 {
-    using namespace game_fielder_choice_impl;
-    if (wind_speed <= 0 || ball_sector < 0 || ball_sector > 6)
-        return false;
-    const SECTOR_WIND& wind = sector_winds[ball_sector];
-    return wind_direction == wind.in[0] || wind_direction == wind.in[1];
+    return game_fielder_choice_impl::is_wind_from(wind_speed, ball_sector, wind_direction, true);
 }
 
 bool GAME::is_wind_blowing_out() const
 {
-    using namespace game_fielder_choice_impl;
-    if (wind_speed <= 0 || ball_sector < 0 || ball_sector > 6)
-        return false;
-    const SECTOR_WIND& wind = sector_winds[ball_sector];
-    return wind_direction == wind.out[0] || wind_direction == wind.out[1];
+    return game_fielder_choice_impl::is_wind_from(wind_speed, ball_sector, wind_direction, false);
 }
 
 namespace game_fielder_choice_impl

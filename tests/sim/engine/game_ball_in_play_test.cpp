@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "app/engine.h"
 #include "sim/engine/fielder_table.h"
@@ -322,18 +323,21 @@ TEST_F(BallInPlay, DeepFlyTurnedIntoAHitGrows)
     set_rating(7, 0);
     game->current_batter->running_ratings.speed = 120;
     // A fast batter: a home run on 1 of 2000, else a triple below his speed of 1500.
-    set_ball(PA_AIR_OUT, BALL_TYPE_FLY_BALL, HL_7LD, 7, 3);
-    script_random_draws({raw_draw(1, 1), raw_draw(1, 2000)});
-    game->apply_defense();
-    EXPECT_EQ(game->pa_outcome, PA_HOME_RUN);
-    set_ball(PA_AIR_OUT, BALL_TYPE_FLY_BALL, HL_7LD, 7, 3);
-    script_random_draws({raw_draw(1, 1), raw_draw(2, 2000), raw_draw(119, 1500)});
-    game->apply_defense();
-    EXPECT_EQ(game->pa_outcome, PA_TRIPLE);
-    set_ball(PA_AIR_OUT, BALL_TYPE_FLY_BALL, HL_7LD, 7, 3);
-    script_random_draws({raw_draw(1, 1), raw_draw(2, 2000), raw_draw(120, 1500)});
-    game->apply_defense();
-    EXPECT_EQ(game->pa_outcome, PA_DOUBLE);
+    struct CASE
+    {
+        std::vector<int32_t> draws;
+        int32_t outcome;
+    };
+    const CASE cases[] = {{{raw_draw(1, 1), raw_draw(1, 2000)}, PA_HOME_RUN},
+                          {{raw_draw(1, 1), raw_draw(2, 2000), raw_draw(119, 1500)}, PA_TRIPLE},
+                          {{raw_draw(1, 1), raw_draw(2, 2000), raw_draw(120, 1500)}, PA_DOUBLE}};
+    for (const CASE& c : cases)
+    {
+        set_ball(PA_AIR_OUT, BALL_TYPE_FLY_BALL, HL_7LD, 7, 3);
+        script_random_draws(c.draws);
+        game->apply_defense();
+        EXPECT_EQ(game->pa_outcome, c.outcome);
+    }
     EXPECT_EQ(count_scripted_random_draws(), 0);
 }
 
