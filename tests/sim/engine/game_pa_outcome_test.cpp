@@ -241,3 +241,66 @@ TEST_F(PaOutcome, GameEndingHit)
     }
 }
 } // namespace game_pa_outcome_test
+
+namespace game_pa_outcome_test
+{
+// A league-average batter against a league-average pitcher in a neutral park, home and
+// away and through the order, comes out near the league's own line.
+TEST_F(PaOutcome, AveragePlayersReproduceTheLeague)
+{
+    BATTING_RATES line;
+    line.at_bats = 550;
+    line.hits = 140;
+    line.doubles = 28;
+    line.triples = 3;
+    line.home_runs = 18;
+    line.walks = 50;
+    line.strikeouts = 120;
+    line.hit_by_pitch = 6;
+    BATTING_RATINGS hitting;
+    PLAYER::batting_rates_to_ratings(&line, &hitting);
+    batter->batting_ratings_vsr = hitting;
+    PITCHING_RATES against;
+    against.at_bats = 550;
+    against.hits = 140;
+    against.home_runs = 18;
+    against.walks = 50;
+    against.strikeouts = 120;
+    against.hit_batters = 6;
+    against.babip = game->league_babip;
+    PITCHING_RATINGS pitching;
+    PLAYER::pitching_rates_to_ratings(&against, &pitching);
+    pitcher->pitching_ratings_vsr = pitching;
+    pitcher->height = 183;
+    // No matchup edge (seeds adding up to 2), and a starter with a starter's stamina.
+    batter->hidden_value_1 = 1;
+    pitcher->hidden_value_1 = 1;
+    pitcher->pitching_ratings_misc.endurance = 100;
+
+    seed_random_generator(2011);
+    int32_t counts[12] = {};
+    const int32_t n = 120000;
+    for (int32_t i = 0; i < n; ++i)
+    {
+        game->batting_side = static_cast<int16_t>(i % 2);
+        game->fielding_side = static_cast<int16_t>(1 - i % 2);
+        game->pitchers_used[game->fielding_side].add(pitcher);
+        batter->game.game_faced_current_pitcher = static_cast<uint8_t>(i / 2 % 3);
+        counts[game->draw_pa_outcome()]++;
+        game->pitchers_used[game->fielding_side].clear();
+    }
+    const double walks = counts[PA_WALK];
+    const double hbp = counts[PA_HIT_BY_PITCH];
+    const double at_bats = n - walks - hbp - counts[PA_CATCHERS_INTERFERENCE];
+    const double hits = counts[PA_SINGLE] + counts[PA_DOUBLE] + counts[PA_TRIPLE] + counts[PA_HOME_RUN];
+    // Per 550 at-bats, with the league line's own.
+    EXPECT_NEAR(hits / at_bats * 550, 140, 7);
+    EXPECT_NEAR(counts[PA_HOME_RUN] / at_bats * 550, 18, 2.5);
+    EXPECT_NEAR(counts[PA_STRIKEOUT] / at_bats * 550, 120, 8);
+    EXPECT_NEAR(counts[PA_DOUBLE] / at_bats * 550, 28, 3);
+    EXPECT_NEAR(counts[PA_TRIPLE] / at_bats * 550, 3, 1);
+    EXPECT_NEAR(walks / at_bats * 550, 50, 4);
+    EXPECT_NEAR(hbp / at_bats * 550, 6, 1.5);
+    EXPECT_EQ(counts[PA_GROUND_OUT] + counts[PA_AIR_OUT], 0);
+}
+} // namespace game_pa_outcome_test
