@@ -434,6 +434,13 @@ class GAME final : public DATA_DEVICE_CLIENT
     double babip_scale = 1.0;
     uint8_t pbp_on = 0;        // the game makes play-by-play, cues and a replay
     uint8_t human_decided = 0; // the user committed the decisions of the coming pitch
+    // The one dispatcher of game events (game_event_dispatch.cpp): code GAME_EVENT and
+    // its details, 0 where the code takes none.
+    void add_pbp_event(int32_t code, int32_t a1 = 0, int32_t a2 = 0, int32_t a3 = 0, int32_t a4 = 0,
+                       int32_t a5 = 0);
+    uint8_t scoring_log_on = 0;    // the game keeps a scoring log
+    uint8_t short_pbp_active = 0;  // the scoring-log writer narrates instead of logging
+    int16_t half_inning_runs = 0;  // runs of the current half-inning, for its summary
     // ==== end of plate-appearance outcome, pitches and batted balls ====
 };
 

@@ -8,6 +8,7 @@
 #include "model/players/player.h"
 #include "platform/app_hooks.h"
 #include "sim/engine/game.h"
+#include "sim/engine/game_event_dispatch.h"
 #include "sim/engine/pitch_result_tables.h"
 #include "util/random_numbers.h"
 
@@ -164,7 +165,7 @@ void GAME::throw_pitch()
     const bool pitchers_count = is_pitchers_count(balls, strikes);
 
     // Step 5: location, only for a pitch somebody sees.
-    if (!auto_play || human_decided || pbp_on)
+    if (!auto_play || human_decided || pbp_on || game_dump_commentary_switch)
     {
         if (pitching_decision == PITCHING_DECISION_PITCH_OUT)
         {
