@@ -1,6 +1,8 @@
 // The outcome of a plate appearance, decided before its first pitch: the batter's and
 // the pitcher's ratings become expected lines per 550 at-bats, the game situation tilts
 // them, and log5 against the league's reference line gives the odds of each class.
+#include <algorithm>
+
 #include "model/players/player.h"
 #include "model/world/league.h"
 #include "platform/app_hooks.h"
@@ -32,6 +34,17 @@ double ratio(double part, double whole)
 {
     return whole > 0.0 ? part / whole : 0.0;
 }
+
+// The situation's tilt of a batter's home runs, strikeouts and walks.
+void tilt_batter_rates(BATTING_RATES& rates, double home_runs, double strikeouts, double walks)
+{
+    rates.home_runs *= home_runs;
+    rates.strikeouts *= strikeouts;
+    rates.walks *= walks;
+}
+
+// Times through the order against this pitcher: 0, 1, 2 or more.
+constexpr double times_faced_tilt[3][3] = {{0.97, 1.05, 1.05}, {1.01, 0.98, 1.0}, {1.03, 0.93, 0.95}};
 
 constexpr int32_t LEVEL_COLLEGE = 9;
 constexpr int32_t LEVEL_HIGH_SCHOOL = 10;
@@ -174,26 +187,13 @@ int32_t GAME::draw_pa_outcome()
     }
 
     // Home field.
-    if (batting_side == 0)
-    {
-        batter_rates.strikeouts *= 1.03;
-        batter_rates.home_runs *= 0.96;
-        pitcher_rates.strikeouts *= 1.03;
-    }
-    else
-    {
-        batter_rates.strikeouts *= 0.96;
-        batter_rates.home_runs *= 1.03;
-        pitcher_rates.strikeouts *= 0.96;
-    }
+    const bool visitors = batting_side == 0;
+    tilt_batter_rates(batter_rates, visitors ? 0.96 : 1.03, visitors ? 1.03 : 0.96, 1.0);
+    pitcher_rates.strikeouts *= visitors ? 1.03 : 0.96;
 
     // A pitcher thrown in without warming up.
     if (options != nullptr && options->live_display && !pitcher->game.game_warmed_up)
-    {
-        batter_rates.strikeouts *= 0.6;
-        batter_rates.home_runs *= 1.3;
-        batter_rates.walks *= 2.0;
-    }
+        tilt_batter_rates(batter_rates, 1.3, 0.6, 2.0);
 
     if (pitching_decision == PITCHING_DECISION_HOLD_RUNNERS)
     {
@@ -214,36 +214,14 @@ int32_t GAME::draw_pa_outcome()
     if (const BASIC_BATTING_STATS* line = batter->game_batting_line; line != nullptr)
     {
         if (line->hr > 1)
-        {
-            batter_rates.home_runs *= 0.85;
-            batter_rates.walks *= 2.5;
-        }
+            tilt_batter_rates(batter_rates, 0.85, 1.0, 2.5);
         if (line->h > 3)
-        {
-            batter_rates.home_runs *= 0.7;
-            batter_rates.walks *= 2.5;
-        }
+            tilt_batter_rates(batter_rates, 0.7, 1.0, 2.5);
     }
 
     // The first time through the order belongs to the pitcher, later ones to the batter.
-    const int32_t times = batter->game.game_faced_current_pitcher;
-    if (times == 0)
-    {
-        batter_rates.home_runs *= 0.97;
-        batter_rates.strikeouts *= 1.05;
-        batter_rates.walks *= 1.05;
-    }
-    else if (times == 1)
-    {
-        batter_rates.home_runs *= 1.01;
-        batter_rates.strikeouts *= 0.98;
-    }
-    else
-    {
-        batter_rates.home_runs *= 1.03;
-        batter_rates.strikeouts *= 0.93;
-        batter_rates.walks *= 0.95;
-    }
+    const double* times = times_faced_tilt[std::min<int32_t>(batter->game.game_faced_current_pitcher, 2)];
+    tilt_batter_rates(batter_rates, times[0], times[1], times[2]);
 
     const BATTING_RATES& b = batter_rates;
     const PITCHING_RATES& p = pitcher_rates;

@@ -9,49 +9,31 @@
 #include "app/engine.h"
 #include "sim/engine/field_geometry.h"
 #include "sim/engine/hit_location_vocabulary.h"
-#include "tests/sim/engine/game_fixture.h"
+#include "tests/sim/engine/plate_appearance_fixture.h"
 
 namespace game_batted_ball_test
 {
 using game_fixture::raw_draw;
 
-class BattedBall : public game_fixture::GameFixture
+class BattedBall : public game_fixture::PlateAppearanceFixture
 {
   protected:
-    std::unique_ptr<GAME> game;
-    PLAYER* batter = nullptr;
-    PLAYER* pitcher = nullptr;
-
     void SetUp() override
     {
-        GameFixture::SetUp();
-        game = start_game();
-        game->batting_side = 0;
-        game->fielding_side = 1;
-        batter = hitter(0, game_fixture::CENTER_FIELD);
-        pitcher = static_cast<PLAYER*>(game->pitchers_used[1].items[0]);
-        game->current_batter = batter;
-        game->current_pitcher = pitcher;
+        PlateAppearanceFixture::SetUp();
         pitcher->pitching_ratings_misc.ground_fly = 54;
         batter->batting_ratings_misc.hitter_type = 0;
         batter->running_ratings.speed = 5;
     }
-
-    void TearDown() override
-    {
-        game.reset();
-        reset_engine_factors();
-        GameFixture::TearDown();
-    }
-
-    static void script(const std::vector<std::pair<int32_t, int32_t>>& draws)
-    {
-        std::vector<int32_t> raw;
-        for (const auto& [k, n] : draws)
-            raw.push_back(raw_draw(k, n));
-        script_random_draws(raw);
-    }
 };
+
+bool is_one_of(int32_t code, std::initializer_list<int32_t> list)
+{
+    for (const int32_t c : list)
+        if (c == code)
+            return true;
+    return false;
+}
 
 // An out in play is on the ground when g = factor x ground/fly x modifier / 100 reaches
 // the draw: 54 in 100, or 54 in 125 with a runner on third.
@@ -89,7 +71,9 @@ TEST_F(BattedBall, GroundOrAir)
             EXPECT_LE(game->hit_location, HIT_LOCATION_LAST_INFIELD);
         }
         else
+        {
             EXPECT_NE(game->ball_type, BALL_TYPE_GROUND_BALL);
+        }
     }
 }
 
@@ -185,13 +169,7 @@ TEST_F(BattedBall, GivenLocations)
 {
     auto sector_of = [](int32_t code)
     {
-        auto in = [code](std::initializer_list<int32_t> list)
-        {
-            for (int32_t c : list)
-                if (c == code)
-                    return true;
-            return false;
-        };
+        auto in = [code](std::initializer_list<int32_t> list) { return is_one_of(code, list); };
         auto between = [code](int32_t a, int32_t b) { return code >= a && code <= b; };
         if (code == 28 || between(32, 37) || between(49, 54))
             return 0;
@@ -209,13 +187,7 @@ TEST_F(BattedBall, GivenLocations)
     };
     auto depth_of = [](int32_t code)
     {
-        auto in = [code](std::initializer_list<int32_t> list)
-        {
-            for (int32_t c : list)
-                if (c == code)
-                    return true;
-            return false;
-        };
+        auto in = [code](std::initializer_list<int32_t> list) { return is_one_of(code, list); };
         if (code < 44)
             return 0;
         if (in({45, 51, 52, 55, 58, 62, 66, 72, 73, 76}))
@@ -296,9 +268,13 @@ TEST_F(BattedBall, ResolveBallInPlay)
         EXPECT_GE(game->hit_location, 0);
         EXPECT_LE(game->hit_location, HIT_LOCATION_LAST_IN_PLAY);
         if (game->pa_outcome == PA_HOME_RUN)
+        {
             EXPECT_GE(game->ball_depth, 3) << game->hit_location;
+        }
         if (game->pa_outcome == PA_GROUND_OUT)
+        {
             EXPECT_LE(game->hit_location, HIT_LOCATION_LAST_INFIELD);
+        }
     }
     EXPECT_TRUE(hooks.errors.empty()) << hooks.errors.front();
 }

@@ -6,39 +6,22 @@
 #include <vector>
 
 #include "sim/engine/matchup_odds.h"
-#include "tests/sim/engine/game_fixture.h"
+#include "tests/sim/engine/plate_appearance_fixture.h"
 
 namespace game_pa_outcome_test
 {
 using game_fixture::raw_draw;
 
-class PaOutcome : public game_fixture::GameFixture
+class PaOutcome : public game_fixture::PlateAppearanceFixture
 {
   protected:
-    std::unique_ptr<GAME> game;
-    PLAYER* batter = nullptr;
-    PLAYER* pitcher = nullptr;
-
     void SetUp() override
     {
-        GameFixture::SetUp();
+        PlateAppearanceFixture::SetUp();
         park->avg = park->avg_l = park->avg_r = park->d = park->t = 1.0;
         park->hr = park->hr_l = park->hr_r = 1.0;
-        game = start_game();
-        game->batting_side = 0;
-        game->fielding_side = 1;
-        batter = hitter(0, game_fixture::CENTER_FIELD);
-        pitcher = static_cast<PLAYER*>(game->pitchers_used[1].items[0]);
-        game->current_batter = batter;
-        game->current_pitcher = pitcher;
         set_average(batter, pitcher);
         game->set_league_reference_rates();
-    }
-
-    void TearDown() override
-    {
-        game.reset();
-        GameFixture::TearDown();
     }
 
     static void set_average(PLAYER* b, PLAYER* p)
@@ -48,15 +31,6 @@ class PaOutcome : public game_fixture::GameFixture
         const PITCHING_RATINGS pitching{100, 100, 100, 5, 6, 5};
         p->pitching_ratings_vsr = p->pitching_ratings_vsl = p->pitching_ratings_talent = pitching;
         p->pitching_ratings_misc.ground_fly = 54;
-    }
-
-    // Scripts k out of n for each draw, in order.
-    static void script(const std::vector<std::pair<int32_t, int32_t>>& draws)
-    {
-        std::vector<int32_t> raw;
-        for (const auto& [k, n] : draws)
-            raw.push_back(raw_draw(k, n));
-        script_random_draws(raw);
     }
 };
 

@@ -7,29 +7,18 @@
 #include <vector>
 
 #include "sim/engine/pitch_result_tables.h"
-#include "tests/sim/engine/game_fixture.h"
+#include "tests/sim/engine/plate_appearance_fixture.h"
 
 namespace game_pitch_test
 {
 using game_fixture::raw_draw;
 
-class Pitches : public game_fixture::GameFixture
+class Pitches : public game_fixture::PlateAppearanceFixture
 {
   protected:
-    std::unique_ptr<GAME> game;
-    PLAYER* batter = nullptr;
-    PLAYER* pitcher = nullptr;
-
     void SetUp() override
     {
-        GameFixture::SetUp();
-        game = start_game();
-        game->batting_side = 0;
-        game->fielding_side = 1;
-        batter = hitter(0, game_fixture::CENTER_FIELD);
-        pitcher = static_cast<PLAYER*>(game->pitchers_used[1].items[0]);
-        game->current_batter = batter;
-        game->current_pitcher = pitcher;
+        PlateAppearanceFixture::SetUp();
         batter->batting_ratings_overall = BATTING_RATINGS{100, 100, 100, 100, 6, 100, 100};
         pitcher->pitching_ratings_overall = PITCHING_RATINGS{100, 100, 100, 5, 6, 5};
         pitcher->pitching_ratings_misc = PITCHING_MISC_RATINGS{};
@@ -39,20 +28,6 @@ class Pitches : public game_fixture::GameFixture
         pitcher->game.game_pitches_thrown = 0;
         game->auto_play = 1;
         game->pbp_on = 0;
-    }
-
-    void TearDown() override
-    {
-        game.reset();
-        GameFixture::TearDown();
-    }
-
-    static void script(const std::vector<std::pair<int32_t, int32_t>>& draws)
-    {
-        std::vector<int32_t> raw;
-        for (const auto& [k, n] : draws)
-            raw.push_back(raw_draw(k, n));
-        script_random_draws(raw);
     }
 
     // The pitcher comes in from the bullpen: no starter's speed cut.
@@ -219,5 +194,55 @@ TEST_F(Pitches, SecondaryPitches)
     script({{1, 10135}, {77, 100}});
     game->throw_pitch();
     EXPECT_EQ(game->current_pitch->pitch_type, 1);
+}
+} // namespace game_pitch_test
+
+namespace game_pitch_test
+{
+// Over many seeded plate appearances the pitches lead to the outcome: ball four only for
+// a walk, strike three only for a strikeout, the ending pitch only for the others: never
+// a ball at three balls on the way to a strikeout, never a strike at two strikes on the
+// way to a walk or a ball in play.
+TEST_F(Pitches, SequencesEndInTheOutcome)
+{
+    const int32_t outcomes[] = {PA_STRIKEOUT, PA_WALK,     PA_OUT_IN_PLAY,  PA_SINGLE,
+                                PA_DOUBLE,    PA_HOME_RUN, PA_HIT_BY_PITCH, PA_CATCHERS_INTERFERENCE};
+    seed_random_generator(29);
+    int32_t wrong_end = 0;
+    int32_t endless = 0;
+    for (int32_t i = 0; i < 16000; ++i)
+    {
+        const int32_t outcome = outcomes[i % 8];
+        game->pa_outcome = outcome;
+        game->balls = 0;
+        game->strikes = 0;
+        bool ended = false;
+        for (int32_t n = 0; n < 60 && !ended; ++n)
+        {
+            game->throw_pitch();
+            const int32_t r = game->current_pitch->result;
+            const bool strike = r == PITCH_SWINGING_STRIKE || r == PITCH_CALLED_STRIKE;
+            if (game->balls == 3 && r == PITCH_BALL)
+            {
+                ended = true;
+                wrong_end += outcome != PA_WALK;
+            }
+            else if (game->strikes == 2 && strike)
+            {
+                ended = true;
+                wrong_end += outcome != PA_STRIKEOUT;
+            }
+            else if (r == PITCH_IN_PLAY)
+            {
+                ended = true;
+                wrong_end += outcome == PA_STRIKEOUT || outcome == PA_WALK;
+            }
+            game->count_finished_pitch();
+        }
+        endless += !ended;
+        game->free_pitches();
+    }
+    EXPECT_EQ(wrong_end, 0);
+    EXPECT_EQ(endless, 0);
 }
 } // namespace game_pitch_test
