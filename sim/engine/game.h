@@ -407,6 +407,41 @@ class GAME final : public DATA_DEVICE_CLIENT
     // batter's side, then scaled by the condition modifiers).
     BATTING_RATINGS batter_ratings;
     PITCHING_RATINGS pitcher_ratings;
+
+    // ==== plate-appearance outcome, pitches and batted balls ====
+    // (game_pa_outcome.cpp, game_pitch.cpp, game_batted_ball.cpp)
+    // The league's reference line for the outcome draws, its BABIP and the scale between
+    // the two; set once when the game starts. A league without at-bats, plate
+    // appearances or hits plays against the built-in reference line.
+    void set_league_reference_rates();
+    // The plate appearance's PA_OUTCOME (1..11, never 4 or 5), drawn before its first
+    // pitch; rebuilds the working ratings and rates of batter and pitcher.
+    int32_t draw_pa_outcome();
+    // The next pitch of the plate appearance, into current_pitch; may turn pa_outcome
+    // into a strikeout, a walk or a hit-and-run result.
+    void throw_pitch();
+    // Ball type, location, direction and depth of the ball in play; code 0 draws the
+    // location, any other code is taken as it is. skip_landing_point leaves the landing
+    // point alone.
+    void choose_batted_ball(int32_t code, bool skip_landing_point);
+    // The whole set-up of a ball in play: the batted ball, its fielder, speed, range
+    // class, cover and relay. Nothing for outcomes that put no ball in play.
+    void resolve_ball_in_play();
+    BATTING_RATES batter_rates;
+    PITCHING_RATES pitcher_rates;
+    BATTING_RATES league_rates;
+    double league_babip = 0.0;
+    double babip_scale = 1.0;
+    uint8_t pbp_on = 0;        // the game makes play-by-play, cues and a replay
+    uint8_t human_decided = 0; // the user committed the decisions of the coming pitch
+    // The one dispatcher of game events (game_event_dispatch.cpp): code GAME_EVENT and
+    // its details, 0 where the code takes none.
+    void add_pbp_event(int32_t code, int32_t a1 = 0, int32_t a2 = 0, int32_t a3 = 0, int32_t a4 = 0,
+                       int32_t a5 = 0);
+    uint8_t scoring_log_on = 0;    // the game keeps a scoring log
+    uint8_t short_pbp_active = 0;  // the scoring-log writer narrates instead of logging
+    int16_t half_inning_runs = 0;  // runs of the current half-inning, for its summary
+    // ==== end of plate-appearance outcome, pitches and batted balls ====
 };
 
 // Puts player into batting-order spot 0..8 of side at position (1..10, 11 pinch hitter,

@@ -4,8 +4,14 @@
 
 int32_t compute_log5_odds(double a, double b, double c)
 {
-    if (c <= 0.0 || c >= 1.0)
-        c = 0.5;
+    // A side that never does it makes it impossible; rates past certainty are certainty,
+    // and a league rate at 0 or 1 is held just inside so that the odds ratio exists.
+    if (!(a > 0.0) || !(b > 0.0))
+        return 0;
+    a = a > 1.0 ? 1.0 : a;
+    b = b > 1.0 ? 1.0 : b;
+    constexpr double edge = 1e-6;
+    c = c < edge ? edge : (c > 1.0 - edge ? 1.0 - edge : c);
     const double x = a * b / c;
     const double y = (1.0 - a) * (1.0 - b) / (1.0 - c);
     if (!(x + y > 0.0))

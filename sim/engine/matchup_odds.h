@@ -12,8 +12,8 @@ constexpr int32_t ODDS_SCALE = 100000;
 constexpr int32_t CHANCE_SCALE = 1000;
 
 // log5: p = (a b / c) / (a b / c + (1 - a)(1 - b) / (1 - c)) as odds on 100,000.
-// A league rate of 0 or 1 has no odds ratio; the batter's and pitcher's rates are then
-// combined as if the league were at .5 rather than dividing by zero.
+// A batter's or pitcher's rate of 0 or less gives 0 and one above 1 counts as 1; a
+// league rate is held inside (1e-6, 1 - 1e-6) so that the odds ratio always exists.
 int32_t compute_log5_odds(double a, double b, double c);
 
 // An engine factor f (percent, 100 normal) as the range of a draw: round((100 - f) /

@@ -14,8 +14,15 @@ TEST(MatchupOdds, Log5)
     EXPECT_EQ(compute_log5_odds(0.3, 0.3, 0.25), 35526);
     EXPECT_EQ(compute_log5_odds(0.0, 0.3, 0.25), 0);
     EXPECT_EQ(compute_log5_odds(1.0, 0.3, 0.25), 100000);
-    // No league rate to compare with: no division by zero.
-    EXPECT_EQ(compute_log5_odds(0.3, 0.3, 0.0), compute_log5_odds(0.3, 0.3, 0.5));
+    // No league rate to compare with: no division by zero; the league rate is held just
+    // inside 0 and 1.
+    EXPECT_EQ(compute_log5_odds(0.3, 0.3, 0.0), compute_log5_odds(0.3, 0.3, 1e-6));
+    EXPECT_EQ(compute_log5_odds(0.3, 0.3, 1.0), compute_log5_odds(0.3, 0.3, 1.0 - 1e-6));
+    EXPECT_EQ(compute_log5_odds(0.3, 0.3, 1.0), 0);
+    // Rates at or below 0 give 0, rates above 1 count as 1.
+    EXPECT_EQ(compute_log5_odds(-0.2, 0.9, 0.25), 0);
+    EXPECT_EQ(compute_log5_odds(1.7, 0.3, 0.25), 100000);
+    EXPECT_EQ(compute_log5_odds(0.3, 1.5, 0.25), compute_log5_odds(0.3, 1.0, 0.25));
     EXPECT_EQ(compute_log5_odds(0.0, 1.0, 0.5), 0);
 }
 

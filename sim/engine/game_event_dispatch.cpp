@@ -1,0 +1,100 @@
+// The game-event dispatcher: the scoring-log line first, then a gate that spares games
+// nobody reads from every bit of commentary, then the event's narrator in the mode the
+// live screen asks for.
+#include "sim/engine/game_event_dispatch.h"
+
+#include "sim/engine/game.h"
+
+uint8_t game_dump_commentary_switch = 0;
+uint8_t game_short_pbp_switch = 0;
+
+void GAME_EVENT_OUTLETS::write_scoring_log_line(GAME*, int32_t, const int32_t*) {}
+void GAME_EVENT_OUTLETS::append_to_in_game_log(GAME*, const char*) {}
+void GAME_EVENT_OUTLETS::narrate(GAME*, int32_t, const int32_t*) {}
+void GAME_EVENT_OUTLETS::narrate_half_inning_summary(GAME*) {}
+void GAME_EVENT_OUTLETS::narrate_end_of_game(GAME*) {}
+void GAME_EVENT_OUTLETS::narrate_playoff_series(GAME*) {}
+void GAME_EVENT_OUTLETS::clear_pbp_lists(GAME*) {}
+
+namespace game_event_dispatch_impl
+{
+GAME_EVENT_OUTLETS silent_outlets;
+GAME_EVENT_OUTLETS* installed_outlets = &silent_outlets;
+
+// The announcements the at-bat header writes into the scoring log itself.
+bool is_announcement(int32_t code)
+{
+    return code >= GAME_EVENT_PLAYER_ENTERS && code <= GAME_EVENT_INTRODUCTION;
+}
+
+// The codes that keep their own narrator in the short mode.
+bool keeps_narrator_when_short(int32_t code)
+{
+    return is_announcement(code) || code == GAME_EVENT_HALF_INNING_OVER || code == GAME_EVENT_PA_FINISHED;
+}
+
+void narrate_half_inning_end(GAME* game, GAME_EVENT_OUTLETS* outlets)
+{
+    if (game->is_game_over())
+    {
+        outlets->narrate_end_of_game(game);
+        if (game->get_game_type() == GAME_TYPE_PLAYOFF)
+            outlets->narrate_playoff_series(game);
+    }
+    else
+        outlets->narrate_half_inning_summary(game);
+}
+} // namespace game_event_dispatch_impl
+
+GAME_EVENT_OUTLETS* install_game_event_outlets(GAME_EVENT_OUTLETS* outlets)
+{
+    using namespace game_event_dispatch_impl;
+    GAME_EVENT_OUTLETS* before = installed_outlets == &silent_outlets ? nullptr : installed_outlets;
+    installed_outlets = outlets != nullptr ? outlets : &silent_outlets;
+    return before;
+}
+
+void GAME::add_pbp_event(int32_t code, int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5)
+{
+    using namespace game_event_dispatch_impl;
+    GAME_EVENT_OUTLETS* outlets = installed_outlets;
+    const int32_t details[GAME_EVENT_DETAILS] = {a1, a2, a3, a4, a5};
+
+    // The runs of the third-out play cross the plate after this event; the summary
+    // written now counts them already.
+    if (code == GAME_EVENT_HALF_INNING_OVER)
+        half_inning_runs = static_cast<int16_t>(half_inning_runs + pending_runs.count);
+
+    if (scoring_log_on && !is_announcement(code))
+        outlets->write_scoring_log_line(this, code, details);
+
+    // Commentary only for a game somebody watches, hears, replays or reads the box score
+    // of, or while every line is dumped to the in-game log.
+    const bool dump = game_dump_commentary_switch != 0;
+    if (dump)
+        outlets->append_to_in_game_log(this, "-----------");
+    else if (auto_play && !pbp_on && !box_score_wanted)
+        return;
+
+    if (code >= GAME_EVENT_FIRST && code <= GAME_EVENT_LAST)
+    {
+        if (game_short_pbp_switch)
+        {
+            short_pbp_active = 1;
+            if (code == GAME_EVENT_HALF_INNING_OVER)
+                narrate_half_inning_end(this, outlets);
+            else if (keeps_narrator_when_short(code))
+                outlets->narrate(this, code, details);
+            else if (code != GAME_EVENT_HALF_INNING_STARTS)
+                outlets->write_scoring_log_line(this, code, details);
+            short_pbp_active = 0;
+        }
+        else if (code == GAME_EVENT_HALF_INNING_OVER)
+            narrate_half_inning_end(this, outlets);
+        else if (code != GAME_EVENT_GAME_OVER && code != GAME_EVENT_HALF_INNING_STARTS)
+            outlets->narrate(this, code, details);
+    }
+
+    if (dump)
+        outlets->clear_pbp_lists(this);
+}

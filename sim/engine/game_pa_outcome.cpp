@@ -1,0 +1,282 @@
+// The outcome of a plate appearance, decided before its first pitch: the batter's and
+// the pitcher's ratings become expected lines per 550 at-bats, the game situation tilts
+// them, and log5 against the league's reference line gives the odds of each class.
+#include <algorithm>
+
+#include "model/players/player.h"
+#include "model/world/league.h"
+#include "platform/app_hooks.h"
+#include "sim/engine/game.h"
+#include "sim/engine/matchup_odds.h"
+#include "util/random_numbers.h"
+
+namespace game_pa_outcome_impl
+{
+// A league's reference counts (or the built-in ones).
+struct REFERENCE_TOTALS
+{
+    int32_t ab, pa, h, d, t, hr, bb, hp, k;
+    double babip;
+};
+
+// The line a league without totals plays against: a typical modern major-league season
+// (.255 average, 18 home runs, 50 walks and 120 strikeouts per 550 at-bats).
+constexpr REFERENCE_TOTALS built_in_totals = {165000, 183600, 42000, 8400, 900, 5400, 15000, 1800, 36000, 0.0};
+
+// A count divided by its modifier, rounded; the count itself when the modifier is not
+// above 0.
+double unmodify(int32_t count, double modifier)
+{
+    return modifier > 0.0 ? round_to_long(count / modifier) : count;
+}
+
+double ratio(double part, double whole)
+{
+    return whole > 0.0 ? part / whole : 0.0;
+}
+
+// The situation's tilt of a batter's home runs, strikeouts and walks.
+void tilt_batter_rates(BATTING_RATES& rates, double home_runs, double strikeouts, double walks)
+{
+    rates.home_runs *= home_runs;
+    rates.strikeouts *= strikeouts;
+    rates.walks *= walks;
+}
+
+// Times through the order against this pitcher: 0, 1, 2 or more.
+constexpr double times_faced_tilt[3][3] = {{0.97, 1.05, 1.05}, {1.01, 0.98, 1.0}, {1.03, 0.93, 0.95}};
+
+constexpr int32_t LEVEL_COLLEGE = 9;
+constexpr int32_t LEVEL_HIGH_SCHOOL = 10;
+constexpr int32_t PITCHING_DECISION_PITCH_AROUND = 2;
+constexpr int32_t PITCHING_DECISION_HOLD_RUNNERS = 3;
+constexpr int32_t PITCHING_DECISION_HIT_BATTER = 8;
+} // namespace game_pa_outcome_impl
+
+void GAME::set_league_reference_rates()
+{
+    using namespace game_pa_outcome_impl;
+    REFERENCE_TOTALS totals = built_in_totals;
+    double mod_h = 1.0, mod_d = 1.0, mod_t = 1.0, mod_hr = 1.0, mod_bb = 1.0, mod_hp = 1.0, mod_k = 1.0;
+    const bool usable =
+        league != nullptr && league->league_totals_ab > 0 && league->league_totals_pa > 0 && league->league_totals_h > 0;
+    if (usable)
+    {
+        totals = {league->league_totals_ab, league->league_totals_pa, league->league_totals_h,
+                  league->league_totals_d,  league->league_totals_t,  league->league_totals_hr,
+                  league->league_totals_bb, league->league_totals_hp, league->league_totals_k,
+                  league->league_totals_babip};
+        mod_h = league->league_totals_mod_h;
+        mod_d = league->league_totals_mod_d;
+        mod_t = league->league_totals_mod_t;
+        mod_hr = league->league_totals_mod_hr;
+        mod_bb = league->league_totals_mod_bb;
+        mod_hp = league->league_totals_mod_hp;
+        mod_k = league->league_totals_mod_k;
+    }
+    league_rates = BATTING_RATES{};
+    league_rates.at_bats = totals.ab;
+    league_rates.plate_appearances = totals.pa;
+    league_rates.hits = unmodify(totals.h, mod_h);
+    league_rates.doubles = unmodify(totals.d, mod_d);
+    league_rates.triples = unmodify(totals.t, mod_t);
+    league_rates.home_runs = unmodify(totals.hr, mod_hr);
+    league_rates.walks = unmodify(totals.bb, mod_bb);
+    league_rates.hit_by_pitch = unmodify(totals.hp, mod_hp);
+    league_rates.strikeouts = unmodify(totals.k, mod_k);
+
+    const double in_play = static_cast<double>(totals.ab) - totals.hr - totals.k;
+    const double reference_babip = in_play > 0.0 ? (totals.h - totals.hr) / in_play : 0.0;
+    // A league that keeps totals but no BABIP plays at the BABIP of its own totals.
+    league_babip = totals.babip > 0.0 ? totals.babip : reference_babip;
+    babip_scale = reference_babip > 0.0 ? league_babip / reference_babip : 1.0;
+    league_rates.babip = league_babip;
+}
+
+int32_t GAME::draw_pa_outcome()
+{
+    using namespace game_pa_outcome_impl;
+    if (pitching_decision == PITCHING_DECISION_HIT_BATTER)
+        return PA_HIT_BY_PITCH;
+    if (get_random_number(60000) < 10)
+        return PA_CATCHERS_INTERFERENCE;
+
+    PLAYER* batter = current_batter;
+    PLAYER* pitcher = current_pitcher;
+    if (batter == nullptr || pitcher == nullptr)
+    {
+        error_msgbox("GAME::draw_pa_outcome - no batter or no pitcher");
+        return PA_OUT_IN_PLAY;
+    }
+
+    // Rating blocks: amateur leagues have no platoon split.
+    const bool amateur = league != nullptr &&
+                         (league->league_level == LEVEL_COLLEGE || league->league_level == LEVEL_HIGH_SCHOOL);
+    if (amateur)
+    {
+        batter_ratings = batter->batting_ratings_talent;
+        pitcher_ratings = pitcher->pitching_ratings_talent;
+    }
+    else
+    {
+        batter_ratings = pitcher->throws == 2 ? batter->batting_ratings_vsl : batter->batting_ratings_vsr;
+        pitcher_ratings = batter_bats_left ? pitcher->pitching_ratings_vsl : pitcher->pitching_ratings_vsr;
+    }
+    apply_pitcher_condition();
+    apply_batter_condition();
+    batter->batting_ratings_to_rates(&batter_rates, &batter_ratings, 550, false);
+    pitcher->pitching_ratings_to_rates(&pitcher_rates, &pitcher_ratings, league_babip, 550, false);
+
+    const bool starter = fielding_side >= 0 && fielding_side < GAME_SIDES && pitchers_used[fielding_side].count > 0 &&
+                         pitchers_used[fielding_side].items[0] == pitcher;
+
+    // Nobody but a pitcher strikes out more than 150 times in 550 at-bats.
+    if (batter->position != POSITION_PITCHER && batter_rates.strikeouts > 150.0)
+        batter_rates.strikeouts = 150.0;
+
+    // Ground-ball pitchers give up fewer home runs; a starter is held to 22, everyone to 3
+    // at least.
+    pitcher_rates.home_runs += (pitcher->pitching_ratings_misc.ground_fly - 54) / -5;
+    if (pitcher_rates.home_runs > 22.0 && starter)
+        pitcher_rates.home_runs = 22.0;
+    if (pitcher_rates.home_runs < 3.0)
+        pitcher_rates.home_runs = 3.0;
+
+    // The league's home-run level bounds the pitcher's.
+    const double hr_per_ab = ratio(league_rates.home_runs, league_rates.at_bats);
+    const double league_hr = hr_per_ab * 550.0;
+    const bool historical =
+        league != nullptr && league->historical_league && starter && pitcher->historical_id.length() > 0;
+    bool capped = false;
+    if (historical)
+    {
+        if (pitcher_rates.home_runs > 1.3 * league_hr)
+        {
+            pitcher_rates.home_runs = 1.3 * league_hr;
+            capped = true;
+        }
+        else if (pitcher_rates.home_runs < 0.2 * league_hr)
+        {
+            pitcher_rates.home_runs = 0.2 * league_hr;
+            capped = true;
+        }
+    }
+    if (!capped)
+    {
+        const bool modified = league != nullptr && !league->rules_adjust_totals_modifiers;
+        const double expected = (modified ? league->league_totals_mod_hr : 1.0) * league_hr;
+        if (pitcher_rates.home_runs > 2.0 * expected && starter)
+            pitcher_rates.home_runs = 2.0 * league_hr;
+        else if (pitcher_rates.home_runs > 2.5 * expected)
+            pitcher_rates.home_runs = 2.5 * league_hr;
+    }
+
+    batter->park_adjust_batting_rates(&batter_rates, park, batter_bats_left != 0);
+    pitcher->park_adjust_pitching_rates(&pitcher_rates, park, batter_bats_left != 0, league_babip);
+
+    pitcher_rates.home_runs *= 0.97;
+    pitcher_rates.strikeouts *= 0.98;
+    if (batter_rates.doubles > 48.0)
+        batter_rates.doubles = 48.0;
+
+    if (dh_in_use)
+    {
+        pitcher_rates.strikeouts *= 1.03;
+        pitcher_rates.home_runs *= 0.97;
+        pitcher_rates.walks *= 0.97;
+    }
+
+    // Home field.
+    const bool visitors = batting_side == 0;
+    tilt_batter_rates(batter_rates, visitors ? 0.96 : 1.03, visitors ? 1.03 : 0.96, 1.0);
+    pitcher_rates.strikeouts *= visitors ? 1.03 : 0.96;
+
+    // A pitcher thrown in without warming up.
+    if (options != nullptr && options->live_display && !pitcher->game.game_warmed_up)
+        tilt_batter_rates(batter_rates, 1.3, 0.6, 2.0);
+
+    if (pitching_decision == PITCHING_DECISION_HOLD_RUNNERS)
+    {
+        batter_rates.home_runs *= 1.01;
+        pitcher_rates.strikeouts *= 0.98;
+    }
+    else if (pitching_decision == PITCHING_DECISION_PITCH_AROUND)
+    {
+        batter_rates.strikeouts *= 1.1;
+        batter_rates.home_runs *= 0.8;
+        batter_rates.hits *= 0.9;
+        batter_rates.walks *= 2.5;
+        if (batter_rates.walks < 120.0)
+            batter_rates.walks = 120.0;
+    }
+
+    // A batter who is hot today gets pitched around.
+    if (const BASIC_BATTING_STATS* line = batter->game_batting_line; line != nullptr)
+    {
+        if (line->hr > 1)
+            tilt_batter_rates(batter_rates, 0.85, 1.0, 2.5);
+        if (line->h > 3)
+            tilt_batter_rates(batter_rates, 0.7, 1.0, 2.5);
+    }
+
+    // The first time through the order belongs to the pitcher, later ones to the batter.
+    const double* times = times_faced_tilt[std::min<int32_t>(batter->game.game_faced_current_pitcher, 2)];
+    tilt_batter_rates(batter_rates, times[0], times[1], times[2]);
+
+    const BATTING_RATES& b = batter_rates;
+    const PITCHING_RATES& p = pitcher_rates;
+    const BATTING_RATES& l = league_rates;
+
+    // Walk and hit by pitch share one draw.
+    const int32_t walk = compute_log5_odds(ratio(b.walks, b.plate_appearances), ratio(p.walks, p.batters_faced),
+                                           ratio(l.walks, l.plate_appearances));
+    const int32_t hbp =
+        compute_log5_odds(ratio(b.hit_by_pitch, b.plate_appearances), ratio(p.hit_batters, p.batters_faced),
+                          ratio(l.hit_by_pitch, l.plate_appearances));
+    int32_t r = get_random_number(ODDS_SCALE);
+    if (r <= walk)
+        return PA_WALK;
+    if (r <= walk + hbp)
+        return PA_HIT_BY_PITCH;
+
+    // Strikeout and home run share the next.
+    const int32_t k = compute_log5_odds(ratio(b.strikeouts, b.at_bats), ratio(p.strikeouts, p.at_bats),
+                                        ratio(l.strikeouts, l.at_bats));
+    const double league_hr_rate = hr_per_ab > 0.2 ? 0.2 : hr_per_ab;
+    const int32_t hr =
+        compute_log5_odds(ratio(b.home_runs, b.at_bats), ratio(p.home_runs, p.at_bats), league_hr_rate);
+    r = get_random_number(ODDS_SCALE);
+    if (r <= k)
+        return PA_STRIKEOUT;
+    if (r <= k + hr)
+        return PA_HOME_RUN;
+
+    const double mod_h = league != nullptr ? league->league_totals_mod_h : 1.0;
+    const int32_t in_play = compute_log5_odds(b.babip * mod_h, p.babip * babip_scale, league_babip);
+    if (in_play < get_random_number(ODDS_SCALE))
+        return PA_OUT_IN_PLAY;
+
+    // The kind of hit depends on the batter and the league's modifiers only: with the
+    // league's rate as both other rates log5 gives the batter's own.
+    const double mod_d = league != nullptr ? league->league_totals_mod_d : 1.0;
+    const double mod_t = league != nullptr ? league->league_totals_mod_t : 1.0;
+    const double doubles_share = ratio(l.doubles, l.hits);
+    const double triples_share = ratio(l.triples, l.hits);
+    const int32_t d = compute_log5_odds(mod_d * ratio(b.doubles, b.hits), doubles_share, doubles_share);
+    const int32_t t = compute_log5_odds(mod_t * ratio(b.triples, b.hits), triples_share, triples_share);
+    r = get_random_number(ODDS_SCALE);
+    int32_t outcome = PA_SINGLE;
+    if (r <= d)
+        outcome = PA_DOUBLE;
+    else if (r <= d + t)
+        outcome = PA_TRIPLE;
+
+    // A hit that wins the game in the home half ends it with the batter on first.
+    if (outcome != PA_SINGLE && batting_side == 1 && get_inning() >= 9)
+    {
+        const int32_t deficit = get_runs(0) - get_runs(1);
+        if (count_runners_on_base() >= deficit + 2 || (runner_on[2] != nullptr && deficit == 0))
+            outcome = PA_SINGLE;
+    }
+    return outcome;
+}

@@ -1,0 +1,322 @@
+// One pitch of a plate appearance whose outcome is already decided: its result comes
+// from the tables of the outcome's group and the count, the decisions in force may
+// override it, and it gets a place in the zone (only when somebody sees it), a kind
+// from the pitcher's repertoire and a speed.
+#include <algorithm>
+
+#include "app/engine.h"
+#include "model/players/player.h"
+#include "platform/app_hooks.h"
+#include "sim/engine/game.h"
+#include "sim/engine/game_event_dispatch.h"
+#include "sim/engine/pitch_result_tables.h"
+#include "util/random_numbers.h"
+
+namespace game_pitch_impl
+{
+constexpr int32_t PITCHING_DECISION_PITCH_AROUND = 2;
+constexpr int32_t PITCHING_DECISION_HIT_BATTER = 8;
+constexpr int32_t PITCHING_DECISION_PITCH_OUT = 9;
+constexpr int32_t BATTING_DECISION_TAKE_PITCH = 2;
+constexpr int32_t BATTING_DECISION_FIRST_STEAL = 6; // 6..10: the steals, the batter takes
+constexpr int32_t BATTING_DECISION_LAST_STEAL = 10;
+constexpr int32_t BATTING_DECISION_HIT_AND_RUN = 12;
+
+constexpr int32_t PITCH_KINDS = 12;
+constexpr int32_t KIND_FASTBALL = 1;
+
+// The kinds a pitcher throws, primary first: a knuckleballer's knuckleball, else his
+// fastball. Kept on the stack: a pitch allocates nothing for it.
+struct PITCH_LIST
+{
+    int32_t kinds[PITCH_KINDS];
+    int32_t count = 0;
+};
+
+PITCH_LIST build_pitch_list(const PITCHING_MISC_RATINGS& m)
+{
+    const struct
+    {
+        uint8_t rating;
+        int32_t kind;
+    } order[PITCH_KINDS] = {{m.knuckleball, 9}, {m.fastball, 1},     {m.changeup, 6}, {m.curveball, 3},
+                            {m.slider, 2},      {m.splitter, 8},     {m.sinker, 7},   {m.screwball, 4},
+                            {m.circlechange, 11}, {m.forkball, 5}, {m.cutter, 10},  {m.knucklecurve, 12}};
+    PITCH_LIST list;
+    for (const auto& entry : order)
+        if (entry.rating != 0)
+            list.kinds[list.count++] = entry.kind;
+    return list;
+}
+
+// The breaking and off-speed pitches a pitcher mixes in as his second choice.
+constexpr bool is_group_a_kind(int32_t kind)
+{
+    return kind == 2 || kind == 3 || kind == 6 || kind == 7 || kind == 8 || kind == 10;
+}
+
+int32_t positive_mod(int32_t value, int32_t m)
+{
+    const int32_t r = value % m;
+    return r < 0 ? r + m : r;
+}
+
+// Base speed by velocity rating 0..20: the lowest reading less one and the spread.
+struct VELOCITY_BAND
+{
+    int32_t base;
+    int32_t spread;
+};
+constexpr VELOCITY_BAND velocity_bands[21] = {{70, 5}, {75, 5}, {79, 4}, {81, 3}, {82, 3}, {83, 3}, {84, 3},
+                                              {85, 3}, {86, 3}, {88, 2}, {89, 3}, {90, 3}, {91, 3}, {92, 3},
+                                              {93, 3}, {94, 3}, {95, 3}, {96, 3}, {97, 3}, {98, 3}, {100, 3}};
+
+bool is_hitters_count(int32_t balls, int32_t strikes)
+{
+    return (balls == 2 && strikes == 0) || balls == 3;
+}
+
+bool is_pitchers_count(int32_t balls, int32_t strikes)
+{
+    return strikes == 2 && balls < 3;
+}
+} // namespace game_pitch_impl
+
+void GAME::throw_pitch()
+{
+    using namespace game_pitch_impl;
+    PLAYER* batter = current_batter;
+    PLAYER* pitcher = current_pitcher;
+    const int32_t group = get_pitch_result_group(pa_outcome);
+    if (batter == nullptr || pitcher == nullptr || group < 0 || balls < 0 || balls > 3 || strikes < 0 || strikes > 2)
+    {
+        error_msgbox("GAME::throw_pitch - no batter, pitcher, outcome or count to pitch to");
+        return;
+    }
+    const int32_t contact = batter->batting_ratings_overall.contact;
+    const int32_t avoid_k = batter->batting_ratings_overall.strikeouts;
+    const int32_t power = batter->batting_ratings_overall.power;
+    const int32_t control = pitcher->pitching_ratings_overall.control;
+    const int32_t stuff = pitcher->pitching_ratings_overall.stuff;
+
+    // Step 1: the drawn result.
+    int32_t result = PITCH_IN_PLAY;
+    if (group != PITCH_GROUP_HIT_BY_PITCH || pitching_decision != PITCHING_DECISION_HIT_BATTER)
+        result = draw_pitch_result(group, balls, strikes, power, contact);
+
+    // Step 2: the decisions in force.
+    pitch_on_edge = 0;
+    if (batting_decision == BATTING_DECISION_HIT_AND_RUN)
+    {
+        int32_t u = avoid_k - stuff + 150 + 2 * contact - (result == PITCH_BALL ? 200 : 0);
+        if (pitching_decision == PITCHING_DECISION_PITCH_OUT)
+            u = 0;
+        if (get_random_number(600) < u)
+        {
+            if (pa_outcome < PA_OUT_IN_PLAY || pa_outcome > PA_HOME_RUN)
+            {
+                pa_outcome = check_chance(2500, u, get_engine_factors().GAME_HIT_RUN_SUCCESS) ? PA_SINGLE
+                                                                                                : PA_OUT_IN_PLAY;
+                resolve_ball_in_play();
+            }
+            result = PITCH_IN_PLAY;
+        }
+        else if (pitching_decision == PITCHING_DECISION_PITCH_OUT ||
+                 (get_random_number(contact + avoid_k) < 51 && get_random_number(5) != 1))
+        {
+            result = PITCH_SWINGING_STRIKE;
+            if (strikes == 2)
+                pa_outcome = PA_STRIKEOUT;
+        }
+        else
+            result = PITCH_FOUL;
+    }
+    else if (pitching_decision == PITCHING_DECISION_PITCH_OUT)
+    {
+        result = PITCH_BALL;
+        if (balls == 3)
+            pa_outcome = PA_WALK;
+    }
+    else if (batting_decision == BATTING_DECISION_TAKE_PITCH ||
+             (batting_decision >= BATTING_DECISION_FIRST_STEAL && batting_decision <= BATTING_DECISION_LAST_STEAL))
+    {
+        const bool hits_batter = result == PITCH_IN_PLAY && pa_outcome == PA_HIT_BY_PITCH;
+        if (result == PITCH_SWINGING_STRIKE || result == PITCH_CALLED_STRIKE)
+            result = PITCH_CALLED_STRIKE;
+        else if ((result == PITCH_FOUL || result == PITCH_IN_PLAY) && !hits_batter)
+            result = get_random_number(1000) <= 2 * control + 400 ? PITCH_CALLED_STRIKE : PITCH_BALL;
+        if (result == PITCH_CALLED_STRIKE && strikes == 2)
+            pa_outcome = PA_STRIKEOUT;
+        if (result == PITCH_BALL && balls == 3)
+            pa_outcome = PA_WALK;
+    }
+    pitch_result = result;
+
+    // Step 3: the pitch. A pitch never counted is not the game's any more.
+    if (current_pitch != nullptr &&
+        (pitches.count == 0 || static_cast<PITCH*>(pitches.items[pitches.count - 1]) != current_pitch))
+        delete current_pitch;
+    PITCH* pitch = new PITCH();
+    pitch->result = result;
+    current_pitch = pitch;
+
+    // Step 4: count class.
+    const bool hitters_count = is_hitters_count(balls, strikes);
+    const bool pitchers_count = is_pitchers_count(balls, strikes);
+
+    // Step 5: location, only for a pitch somebody sees.
+    if (!auto_play || human_decided || pbp_on || game_dump_commentary_switch)
+    {
+        if (pitching_decision == PITCHING_DECISION_PITCH_OUT)
+        {
+            pitch->row = 7;
+            pitch->column = batter_bats_left ? 6 : 0;
+            pitch_on_edge = pitch->set_location() ? 1 : 0;
+            if (runner_going[0] || runner_going[1] || runner_going[2])
+                pitch_on_edge = 0;
+        }
+        else if (balls == 3 && strikes == 0 && result != PITCH_BALL &&
+                 pitching_decision != PITCHING_DECISION_PITCH_AROUND)
+        {
+            pitch->row = 4;
+            pitch->column = 3;
+            pitch->set_location();
+        }
+        else
+        {
+            const int32_t r = get_random_number(100);
+            const int32_t c = 200 - control;
+            int32_t location_class = 3;
+            if (result == PITCH_BALL)
+            {
+                const int32_t e =
+                    std::max(0, pitcher->game.game_pitches_thrown + 5 - pitcher->game.game_pitch_limit);
+                if (pitchers_count)
+                    location_class = r < e + 20 + c / 10 ? 0 : (r >= e + 45 + c / 4 ? 2 : 1);
+                else
+                    location_class = r < e + 4 + c / 10 ? 0 : (r >= c / 4 + 25 + 2 * e ? 2 : 1);
+            }
+            else if (result == PITCH_SWINGING_STRIKE ||
+                     (result == PITCH_IN_PLAY && (pa_outcome <= PA_AIR_OUT || pa_outcome == PA_CATCHERS_INTERFERENCE)))
+                location_class = r < 4 ? 0 : r < 10 ? 1 : r < 45 ? 2 : r < 80 ? 3 : 4;
+            else if (result == PITCH_CALLED_STRIKE)
+            {
+                if (hitters_count)
+                    location_class = r > 59 ? 4 : 3;
+                else
+                    location_class = r > 79 && (strikes != 2 || get_random_number(20) == 1) ? 4 : 3;
+            }
+            else if (result == PITCH_FOUL || pa_outcome <= PA_TRIPLE)
+                location_class = r < 2 ? 0 : r < 6 ? 1 : r <= 14 ? 2 : (r >= 90 - c / 7 ? 4 : 3);
+            else if (pa_outcome == PA_HOME_RUN)
+                location_class = r < 6 ? 1 : r <= 14 ? 2 : (r >= 60 - c / 10 ? 4 : 3);
+            else
+                location_class = 0; // the pitch that hits the batter
+            choose_pitch_location(location_class);
+        }
+    }
+
+    // Step 6: kind of pitch.
+    const PITCH_LIST list = build_pitch_list(pitcher->pitching_ratings_misc);
+    const PTRARRAY& used = pitchers_used[fielding_side == 0 ? 0 : 1];
+    const bool starter_only = used.count <= 1;
+    if (list.count == 0 || pitching_decision == PITCHING_DECISION_PITCH_OUT)
+        pitch->pitch_type = KIND_FASTBALL;
+    else
+    {
+        const int32_t matchup = pitcher->hidden_value_1;
+        const int32_t mix = pitcher->hidden_value_2;
+        int32_t p;
+        if (pitcher->pitching_ratings_misc.knuckleball != 0 && positive_mod(matchup, 3) != 1)
+            p = 75;
+        else
+            p = round_to_long(pitcher->pitching_ratings_misc.velocity * 1.2) + (starter_only ? 45 : 55);
+        if (pitchers_count)
+            p -= 15;
+        const int32_t threshold = hitters_count ? p + 20 : p;
+        int32_t kind = list.kinds[0];
+        if (get_random_number(100) > threshold && list.count > 1)
+        {
+            if (pitch->row > 4 && get_random_number(4) != 1)
+                kind = list.kinds[0];
+            else if (list.count == 2)
+                kind = list.kinds[1];
+            else
+            {
+                int32_t group_a[PITCH_KINDS];
+                int32_t group_b[PITCH_KINDS];
+                int32_t count_a = 0;
+                int32_t count_b = 0;
+                for (int32_t i = 1; i < list.count; i++)
+                {
+                    if (is_group_a_kind(list.kinds[i]))
+                        group_a[count_a++] = list.kinds[i];
+                    else
+                        group_b[count_b++] = list.kinds[i];
+                }
+                const bool use_b = count_a == 0 || (count_b > 0 && get_random_number(4) != 1);
+                const int32_t* chosen = use_b ? group_b : group_a;
+                const int32_t size = use_b ? count_b : count_a;
+                if (!get_random_bool() && positive_mod(mix, 4) != 1)
+                    kind = chosen[positive_mod(matchup, size)];
+                else
+                    kind = chosen[get_random_number(size) - 1];
+            }
+        }
+        pitch->pitch_type = kind;
+    }
+
+    // Step 7: speed.
+    const int32_t velocity = pitcher->pitching_ratings_misc.velocity;
+    int32_t v = 75;
+    if (velocity <= 20)
+        v = velocity_bands[velocity].base + get_random_number(velocity_bands[velocity].spread);
+    if (v > 97 && get_random_bool())
+        v -= 2;
+    const bool starter = used.count > 0 && used.items[0] == pitcher;
+    if (starter && pitcher->pitching_ratings_misc.endurance < 100)
+        v = round_to_long(v * 0.94);
+    const int32_t late = round_to_long(pitcher->game.game_pitch_limit * 0.85);
+    if (pitcher->game.game_pitches_thrown > late)
+        v = v - 1 - (pitcher->game.game_pitches_thrown - late) / 5;
+    const int32_t n = pitcher->hidden_value_2;
+    int32_t w = v;
+    switch (pitch->pitch_type)
+    {
+    case 1:
+        w = get_random_bool() ? v - 2 + get_random_number(4) : v - 3 + get_random_number(2);
+        break;
+    case 9:
+        w = 64 + get_random_number(9);
+        break;
+    case 10:
+        w = get_random_bool() ? v - 2 - get_random_number(2) : v - 3 - get_random_number(2);
+        break;
+    default:
+    {
+        const int32_t kind = pitch->pitch_type;
+        if (kind == 2)
+            w = round_to_long((0.88 + positive_mod(n, 6) / 100.0) * v);
+        else if (kind == 3 || kind == 4)
+        {
+            w = round_to_long((0.72 + positive_mod(n, 8) / 100.0) * v);
+            if (w <= 64)
+                w = 65;
+        }
+        else if (kind == 5 || kind == 7 || kind == 8)
+            w = round_to_long((0.90 + positive_mod(n, 4) / 100.0) * v);
+        else
+        {
+            w = round_to_long((0.76 + positive_mod(n, 4) / 100.0) * v);
+            if (w <= 61)
+                w = 65;
+        }
+        w = get_random_bool() ? w - 2 + get_random_number(4) : w - 1 + get_random_number(2);
+        break;
+    }
+    }
+    pitch->speed = static_cast<uint8_t>(std::clamp(w, 0, 255));
+
+    // Step 8.
+    pitch->is_strike = result >= PITCH_SWINGING_STRIKE && result <= PITCH_FOUL ? 1 : 0;
+}

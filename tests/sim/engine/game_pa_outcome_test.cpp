@@ -1,0 +1,280 @@
+// The outcome of a plate appearance: the order of its draws, the shortcuts, the caps and
+// tilts on the expected lines, and the game-ending hit.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "sim/engine/matchup_odds.h"
+#include "tests/sim/engine/plate_appearance_fixture.h"
+
+namespace game_pa_outcome_test
+{
+using game_fixture::raw_draw;
+
+class PaOutcome : public game_fixture::PlateAppearanceFixture
+{
+  protected:
+    void SetUp() override
+    {
+        PlateAppearanceFixture::SetUp();
+        park->avg = park->avg_l = park->avg_r = park->d = park->t = 1.0;
+        park->hr = park->hr_l = park->hr_r = 1.0;
+        set_average(batter, pitcher);
+        game->set_league_reference_rates();
+    }
+
+    static void set_average(PLAYER* b, PLAYER* p)
+    {
+        const BATTING_RATINGS hitting{100, 100, 100, 100, 6, 100, 100};
+        b->batting_ratings_vsr = b->batting_ratings_vsl = b->batting_ratings_talent = hitting;
+        const PITCHING_RATINGS pitching{100, 100, 100, 5, 6, 5};
+        p->pitching_ratings_vsr = p->pitching_ratings_vsl = p->pitching_ratings_talent = pitching;
+        p->pitching_ratings_misc.ground_fly = 54;
+    }
+};
+
+constexpr int32_t S = 100000;
+
+// The draws come in their order: interference on 60000 first, then walk/hit batter,
+// strikeout/home run, in play, hit type; never more than four after the first.
+TEST_F(PaOutcome, DrawOrder)
+{
+    struct CASE
+    {
+        std::vector<std::pair<int32_t, int32_t>> draws;
+        int32_t outcome;
+    };
+    const std::vector<CASE> cases = {
+        {{{9, 60000}}, PA_CATCHERS_INTERFERENCE},
+        {{{10, 60000}, {1, S}}, PA_WALK},
+        {{{10, 60000}, {S, S}, {1, S}}, PA_STRIKEOUT},
+        {{{10, 60000}, {S, S}, {S, S}, {S, S}}, PA_OUT_IN_PLAY},
+        {{{10, 60000}, {S, S}, {S, S}, {1, S}, {S, S}}, PA_SINGLE},
+        {{{10, 60000}, {S, S}, {S, S}, {1, S}, {1, S}}, PA_DOUBLE},
+    };
+    for (const CASE& c : cases)
+    {
+        script(c.draws);
+        EXPECT_EQ(game->draw_pa_outcome(), c.outcome);
+        EXPECT_EQ(count_scripted_random_draws(), 0);
+        reset_random_generator();
+    }
+    EXPECT_TRUE(hooks.errors.empty());
+}
+
+// Hit Batter decides the outcome without a draw; any other decision, even the
+// intentional walk, still draws interference first.
+TEST_F(PaOutcome, HitBatterDrawsNothingAndInterferenceComesFirst)
+{
+    script({{1, 60000}});
+    game->pitching_decision = 8;
+    EXPECT_EQ(game->draw_pa_outcome(), PA_HIT_BY_PITCH);
+    EXPECT_EQ(count_scripted_random_draws(), 1);
+    game->pitching_decision = 7;
+    EXPECT_EQ(game->draw_pa_outcome(), PA_CATCHERS_INTERFERENCE);
+}
+
+// The walk and the hit batter share one draw, just past the walk odds.
+TEST_F(PaOutcome, WalkAndHitBatterShareOneDraw)
+{
+    batter->batting_ratings_vsr.hp = 200;
+    pitcher->pitching_ratings_vsr.hp = 200;
+    script({{10, 60000}, {1, S}});
+    game->draw_pa_outcome();
+    const BATTING_RATES& b = game->batter_rates;
+    const PITCHING_RATES& p = game->pitcher_rates;
+    const BATTING_RATES& l = game->league_rates;
+    const int32_t walk = compute_log5_odds(b.walks / b.plate_appearances, p.walks / p.batters_faced,
+                                           l.walks / l.plate_appearances);
+    ASSERT_GT(walk, 0);
+    script({{10, 60000}, {walk, S}});
+    EXPECT_EQ(game->draw_pa_outcome(), PA_WALK);
+    script({{10, 60000}, {walk + 1, S}});
+    EXPECT_EQ(game->draw_pa_outcome(), PA_HIT_BY_PITCH);
+    EXPECT_EQ(count_scripted_random_draws(), 0);
+}
+
+// Nobody but a pitcher is charged more than 150 strikeouts per 550 at-bats; the tilts
+// after the cap (visitors' 1.03, first time through 1.05) apply to both.
+TEST_F(PaOutcome, StrikeoutCapSparesPitchers)
+{
+    batter->batting_ratings_vsr.strikeouts = 1;
+    seed_random_generator(5);
+    game->draw_pa_outcome();
+    const double capped = game->batter_rates.strikeouts;
+    EXPECT_NEAR(capped, 150.0 * 1.03 * 1.05, 1e-9);
+    batter->position = POSITION_PITCHER;
+    game->draw_pa_outcome();
+    EXPECT_NEAR(game->batter_rates.strikeouts, 199.0 * 1.03 * 1.05, 1e-9);
+}
+
+// A starter's home runs are held to 22 after the ground/fly tilt, a reliever's are not.
+TEST_F(PaOutcome, StarterHomeRunCap)
+{
+    pitcher->pitching_ratings_vsr.movement = 1;
+    pitcher->pitching_ratings_vsr.control = 1;
+    pitcher->pitching_ratings_misc.ground_fly = 44; // +2 home runs
+    seed_random_generator(5);
+    game->draw_pa_outcome();
+    const double starter = game->pitcher_rates.home_runs;
+    game->pitchers_used[1].add(hitter(1, game_fixture::CATCHER)); // somebody else started
+    game->pitchers_used[1].items[0] = game->pitchers_used[1].items[1];
+    game->pitchers_used[1].items[1] = pitcher;
+    game->draw_pa_outcome();
+    const double reliever = game->pitcher_rates.home_runs;
+    // v = round(0.9 + 0.1) = 1: (200 - 1) / 5 + 2 = 41.8, under 2.5 x 18 of the league.
+    EXPECT_NEAR(starter / reliever, 22.0 / 41.8, 1e-9);
+}
+
+// Pitch Around gives even a batter who never walks 120 walks per 550 at-bats.
+TEST_F(PaOutcome, PitchAroundWalkFloor)
+{
+    batter->batting_ratings_vsr.eye = 1;
+    game->pitching_decision = 2;
+    seed_random_generator(5);
+    game->draw_pa_outcome();
+    EXPECT_NEAR(game->batter_rates.walks, 120.0 * 1.05, 1e-9);
+}
+
+// An amateur league uses the talent blocks and no platoon split.
+TEST_F(PaOutcome, AmateurLeaguesUseTalent)
+{
+    batter->batting_ratings_talent.eye = 177;
+    pitcher->pitching_ratings_talent.control = 33;
+    pitcher->throws = 2;
+    for (const int32_t level : {1, 9, 10})
+    {
+        league->league_level = static_cast<uint8_t>(level);
+        seed_random_generator(5);
+        game->draw_pa_outcome();
+        const bool amateur = level != 1;
+        EXPECT_EQ(game->batter_ratings.eye, amateur ? 177 : 100) << level;
+        EXPECT_EQ(game->pitcher_ratings.control, amateur ? 33 : 100) << level;
+    }
+}
+
+// A league without totals plays against the built-in line; one with totals against its
+// own, each count taken back out of its modifier.
+TEST_F(PaOutcome, LeagueReferenceRates)
+{
+    EXPECT_EQ(game->league_rates.at_bats, 165000.0);
+    EXPECT_GT(game->league_babip, 0.29);
+    EXPECT_NEAR(game->babip_scale, 1.0, 1e-12);
+
+    league->league_totals_ab = 5000;
+    league->league_totals_pa = 5600;
+    league->league_totals_h = 1300;
+    league->league_totals_hr = 150;
+    league->league_totals_k = 1000;
+    league->league_totals_d = 250;
+    league->league_totals_mod_d = 2.0;
+    league->league_totals_babip = 0.300;
+    game->set_league_reference_rates();
+    EXPECT_EQ(game->league_rates.at_bats, 5000.0);
+    EXPECT_EQ(game->league_rates.doubles, 125.0);
+    EXPECT_NEAR(game->babip_scale, 0.300 / (1150.0 / 3850.0), 1e-12);
+}
+
+// In the ninth or later, a home side's double or triple that brings home the winning run
+// is a single; otherwise it stands.
+TEST_F(PaOutcome, GameEndingHit)
+{
+    league->league_totals_mod_d = 0.0; // no doubles: the hit-type draw 1 gives a triple
+    struct CASE
+    {
+        int32_t inning;
+        int32_t batting_side;
+        int32_t away_runs;
+        int32_t home_runs;
+        bool on[3];
+        int32_t outcome;
+    };
+    const CASE cases[] = {
+        {9, 1, 3, 3, {false, false, true}, PA_SINGLE},  // tie, runner on third
+        {9, 1, 3, 3, {false, true, false}, PA_TRIPLE},  // tie, runner on second only
+        {10, 1, 3, 3, {true, false, false}, PA_TRIPLE}, // tie, runner on first: not enough
+        {9, 1, 4, 3, {true, true, true}, PA_SINGLE},    // down one, bases loaded
+        {9, 1, 5, 3, {true, true, true}, PA_TRIPLE},    // down two, bases loaded
+        {8, 1, 3, 3, {false, false, true}, PA_TRIPLE},  // too early
+        {9, 0, 3, 3, {false, false, true}, PA_TRIPLE},  // the visitors bat
+    };
+    for (const CASE& c : cases)
+    {
+        scheduled->innings = static_cast<uint8_t>(c.inning);
+        scheduled->runs0 = static_cast<uint8_t>(c.away_runs);
+        scheduled->runs1 = static_cast<uint8_t>(c.home_runs);
+        game->batting_side = static_cast<int16_t>(c.batting_side);
+        game->fielding_side = static_cast<int16_t>(1 - c.batting_side);
+        game->pitchers_used[game->fielding_side].add(pitcher);
+        for (int32_t base = 0; base < 3; ++base)
+            game->runner_on[base] = c.on[base] ? hitter(c.batting_side, base) : nullptr;
+        script({{10, 60000}, {S, S}, {S, S}, {1, S}, {1, S}});
+        EXPECT_EQ(game->draw_pa_outcome(), c.outcome) << c.inning << " " << c.away_runs << "-" << c.home_runs;
+        EXPECT_EQ(count_scripted_random_draws(), 0);
+    }
+}
+} // namespace game_pa_outcome_test
+
+namespace game_pa_outcome_test
+{
+// A league-average batter against a league-average pitcher in a neutral park, home and
+// away and through the order, comes out near the league's own line.
+TEST_F(PaOutcome, AveragePlayersReproduceTheLeague)
+{
+    BATTING_RATES line;
+    line.at_bats = 550;
+    line.hits = 140;
+    line.doubles = 28;
+    line.triples = 3;
+    line.home_runs = 18;
+    line.walks = 50;
+    line.strikeouts = 120;
+    line.hit_by_pitch = 6;
+    BATTING_RATINGS hitting;
+    PLAYER::batting_rates_to_ratings(&line, &hitting);
+    batter->batting_ratings_vsr = hitting;
+    PITCHING_RATES against;
+    against.at_bats = 550;
+    against.hits = 140;
+    against.home_runs = 18;
+    against.walks = 50;
+    against.strikeouts = 120;
+    against.hit_batters = 6;
+    against.babip = game->league_babip;
+    PITCHING_RATINGS pitching;
+    PLAYER::pitching_rates_to_ratings(&against, &pitching);
+    pitcher->pitching_ratings_vsr = pitching;
+    pitcher->height = 183;
+    // No matchup edge (seeds adding up to 2), and a starter with a starter's stamina.
+    batter->hidden_value_1 = 1;
+    pitcher->hidden_value_1 = 1;
+    pitcher->pitching_ratings_misc.endurance = 100;
+
+    seed_random_generator(2011);
+    int32_t counts[12] = {};
+    const int32_t n = 120000;
+    for (int32_t i = 0; i < n; ++i)
+    {
+        game->batting_side = static_cast<int16_t>(i % 2);
+        game->fielding_side = static_cast<int16_t>(1 - i % 2);
+        game->pitchers_used[game->fielding_side].add(pitcher);
+        batter->game.game_faced_current_pitcher = static_cast<uint8_t>(i / 2 % 3);
+        counts[game->draw_pa_outcome()]++;
+        game->pitchers_used[game->fielding_side].clear();
+    }
+    const double walks = counts[PA_WALK];
+    const double hbp = counts[PA_HIT_BY_PITCH];
+    const double at_bats = n - walks - hbp - counts[PA_CATCHERS_INTERFERENCE];
+    const double hits = counts[PA_SINGLE] + counts[PA_DOUBLE] + counts[PA_TRIPLE] + counts[PA_HOME_RUN];
+    // Per 550 at-bats, with the league line's own.
+    EXPECT_NEAR(hits / at_bats * 550, 140, 7);
+    EXPECT_NEAR(counts[PA_HOME_RUN] / at_bats * 550, 18, 2.5);
+    EXPECT_NEAR(counts[PA_STRIKEOUT] / at_bats * 550, 120, 8);
+    EXPECT_NEAR(counts[PA_DOUBLE] / at_bats * 550, 28, 3);
+    EXPECT_NEAR(counts[PA_TRIPLE] / at_bats * 550, 3, 1);
+    EXPECT_NEAR(walks / at_bats * 550, 50, 4);
+    EXPECT_NEAR(hbp / at_bats * 550, 6, 1.5);
+    EXPECT_EQ(counts[PA_GROUND_OUT] + counts[PA_AIR_OUT], 0);
+}
+} // namespace game_pa_outcome_test

@@ -1,0 +1,248 @@
+// Pitches: the drawn result and the decisions that override it, the location only for a
+// pitch somebody sees, the kind from the repertoire and the speed.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "sim/engine/pitch_result_tables.h"
+#include "tests/sim/engine/plate_appearance_fixture.h"
+
+namespace game_pitch_test
+{
+using game_fixture::raw_draw;
+
+class Pitches : public game_fixture::PlateAppearanceFixture
+{
+  protected:
+    void SetUp() override
+    {
+        PlateAppearanceFixture::SetUp();
+        batter->batting_ratings_overall = BATTING_RATINGS{100, 100, 100, 100, 6, 100, 100};
+        pitcher->pitching_ratings_overall = PITCHING_RATINGS{100, 100, 100, 5, 6, 5};
+        pitcher->pitching_ratings_misc = PITCHING_MISC_RATINGS{};
+        pitcher->pitching_ratings_misc.velocity = 10;
+        pitcher->pitching_ratings_misc.fastball = 100;
+        pitcher->game.game_pitch_limit = 100;
+        pitcher->game.game_pitches_thrown = 0;
+        game->auto_play = 1;
+        game->pbp_on = 0;
+    }
+
+    // The pitcher comes in from the bullpen: no starter's speed cut.
+    void make_reliever()
+    {
+        game->pitchers_used[1].items[0] = pitcher == pitcher_at(0) ? pitcher_at(1) : pitcher_at(0);
+        game->pitchers_used[1].add(pitcher);
+    }
+    PLAYER* pitcher_at(int32_t i) { return this->FIXTURE_LEAGUE::pitcher(1, i); }
+};
+
+// The drawn result, and the batting and pitching decisions that override it.
+TEST_F(Pitches, ResultsAndDecisions)
+{
+    struct CASE
+    {
+        const char* name;
+        int32_t outcome;
+        int32_t balls;
+        int32_t strikes;
+        int32_t pitching;
+        int32_t batting;
+        std::vector<std::pair<int32_t, int32_t>> draws; // from the result draw on
+        int32_t result;
+        int32_t outcome_after;
+    };
+    const std::vector<CASE> cases = {
+        {"out 0-0 ball", PA_OUT_IN_PLAY, 0, 0, 1, 1, {{1, 83581}}, PITCH_BALL, PA_OUT_IN_PLAY},
+        {"out 0-0 swinging", PA_OUT_IN_PLAY, 0, 0, 1, 1, {{34754, 83581}}, PITCH_SWINGING_STRIKE, PA_OUT_IN_PLAY},
+        {"out 0-0 in play", PA_OUT_IN_PLAY, 0, 0, 1, 1, {{83581, 83581}}, PITCH_IN_PLAY, PA_OUT_IN_PLAY},
+        {"strikeout 3-2 never a ball", PA_STRIKEOUT, 3, 2, 1, 1, {{1, 4719}}, PITCH_SWINGING_STRIKE, PA_STRIKEOUT},
+        {"walk 0-2 ball", PA_WALK, 0, 2, 1, 1, {{700, 817}}, PITCH_BALL, PA_WALK},
+        // Take Pitch at 3-2 on an out in play: a strikeout or a walk, by the control test.
+        {"take 3-2 strike", PA_OUT_IN_PLAY, 3, 2, 1, 2, {{8193, 8193}, {600, 1000}}, PITCH_CALLED_STRIKE,
+         PA_STRIKEOUT},
+        {"take 3-2 ball", PA_OUT_IN_PLAY, 3, 2, 1, 2, {{8193, 8193}, {601, 1000}}, PITCH_BALL, PA_WALK},
+        {"steal: take a swinging strike", PA_SINGLE, 0, 0, 1, 7, {{15616, 36533}}, PITCH_CALLED_STRIKE, PA_SINGLE},
+        {"take: the hit batter still hit", PA_HIT_BY_PITCH, 0, 0, 1, 2, {{979, 979}}, PITCH_IN_PLAY, PA_HIT_BY_PITCH},
+        {"hit batter draws no result", PA_HIT_BY_PITCH, 1, 1, 8, 1, {}, PITCH_IN_PLAY, PA_HIT_BY_PITCH},
+        {"pitch out at 3 balls", PA_OUT_IN_PLAY, 3, 1, 9, 1, {{4669, 4669}}, PITCH_BALL, PA_WALK},
+        // Hit & Run: u = 100 - 100 + 150 + 200 = 350 on 600.
+        {"hit and run against a pitch out", PA_SINGLE, 1, 2, 9, 12, {{1, 8548}, {1, 600}}, PITCH_SWINGING_STRIKE,
+         PA_STRIKEOUT},
+        {"hit and run misses", PA_OUT_IN_PLAY, 0, 1, 1, 12, {{1, 33036}, {350, 600}, {50, 200}, {2, 5}},
+         PITCH_SWINGING_STRIKE, PA_OUT_IN_PLAY},
+        {"hit and run fouls off", PA_OUT_IN_PLAY, 0, 2, 1, 12, {{1, 11503}, {350, 600}, {50, 200}, {1, 5}},
+         PITCH_FOUL, PA_OUT_IN_PLAY},
+        {"hit and run fouls off a ball", PA_WALK, 0, 2, 1, 12, {{1, 817}, {400, 600}, {51, 200}}, PITCH_FOUL,
+         PA_WALK},
+        {"hit and run contact: a planned double stays", PA_DOUBLE, 0, 0, 1, 12, {{36533, 36533}, {349, 600}},
+         PITCH_IN_PLAY, PA_DOUBLE},
+        {"hit and run contact on a strikeout: single", PA_STRIKEOUT, 0, 0, 1, 12,
+         {{23491, 23491}, {349, 600}, {350, 2500}}, PITCH_IN_PLAY, PA_SINGLE},
+    };
+    for (const CASE& c : cases)
+    {
+        reset_random_generator();
+        game->pa_outcome = c.outcome;
+        game->balls = static_cast<int16_t>(c.balls);
+        game->strikes = static_cast<int16_t>(c.strikes);
+        game->pitching_decision = c.pitching;
+        game->batting_decision = c.batting;
+        script(c.draws);
+        game->throw_pitch();
+        ASSERT_NE(game->current_pitch, nullptr) << c.name;
+        EXPECT_EQ(game->current_pitch->result, c.result) << c.name;
+        EXPECT_EQ(game->pa_outcome, c.outcome_after) << c.name;
+        EXPECT_EQ(game->current_pitch->is_strike, c.result >= 1 && c.result <= 3 ? 1 : 0) << c.name;
+        EXPECT_EQ(count_scripted_random_draws(), 0) << c.name;
+    }
+    EXPECT_TRUE(hooks.errors.empty());
+}
+
+// A hit-and-run contact on a strikeout that fails the success test is an out in play,
+// set up at once as a ground ball or a ball in the air.
+TEST_F(Pitches, HitAndRunContactOutIsSetUp)
+{
+    game->pa_outcome = PA_STRIKEOUT;
+    game->batting_decision = 12;
+    script({{23491, 23491}, {349, 600}, {351, 2500}});
+    game->throw_pitch();
+    EXPECT_EQ(game->current_pitch->result, PITCH_IN_PLAY);
+    EXPECT_TRUE(game->pa_outcome == PA_GROUND_OUT || game->pa_outcome == PA_AIR_OUT);
+    EXPECT_GE(game->hit_location, 0);
+    EXPECT_GT(game->fielder, 0);
+}
+
+// A pitch nobody sees stays in the middle cell; a watched game places it.
+TEST_F(Pitches, LocationOnlyWhenSeen)
+{
+    seed_random_generator(11);
+    bool moved = false;
+    for (int32_t i = 0; i < 200; ++i)
+    {
+        game->pa_outcome = PA_OUT_IN_PLAY;
+        game->throw_pitch();
+        EXPECT_EQ(game->current_pitch->row, 4);
+        EXPECT_EQ(game->current_pitch->column, 3);
+        EXPECT_EQ(game->pitch_on_edge, 0);
+    }
+    game->pbp_on = 1;
+    for (int32_t i = 0; i < 200; ++i)
+    {
+        game->pa_outcome = PA_OUT_IN_PLAY;
+        game->throw_pitch();
+        moved = moved || game->current_pitch->row != 4 || game->current_pitch->column != 3;
+    }
+    EXPECT_TRUE(moved);
+}
+
+// Velocity 20 out of the bullpen, fresh: a fastball reads 97 to 105, every reading seen.
+TEST_F(Pitches, TopVelocityFastballs)
+{
+    make_reliever();
+    pitcher->pitching_ratings_misc.velocity = 20;
+    seed_random_generator(3);
+    int32_t low = 1000;
+    int32_t high = 0;
+    for (int32_t i = 0; i < 3000; ++i)
+    {
+        game->pa_outcome = PA_OUT_IN_PLAY;
+        game->throw_pitch();
+        EXPECT_EQ(game->current_pitch->pitch_type, 1);
+        low = std::min<int32_t>(low, game->current_pitch->speed);
+        high = std::max<int32_t>(high, game->current_pitch->speed);
+    }
+    EXPECT_EQ(low, 97);
+    EXPECT_EQ(high, 105);
+}
+
+// A knuckleballer throws his knuckleball first, at 65 to 73.
+TEST_F(Pitches, Knuckleballer)
+{
+    pitcher->pitching_ratings_misc.knuckleball = 120;
+    pitcher->hidden_value_1 = 3; // mod 3 is not 1: the primary chance is 75
+    script({{1, 83581}, {75, 100}});
+    game->pa_outcome = PA_OUT_IN_PLAY;
+    game->throw_pitch();
+    EXPECT_EQ(game->current_pitch->pitch_type, 9);
+    EXPECT_GE(game->current_pitch->speed, 65);
+    EXPECT_LE(game->current_pitch->speed, 73);
+}
+
+// Past the primary pitch: with two pitches the second, with more a group and an item.
+TEST_F(Pitches, SecondaryPitches)
+{
+    // Velocity 10, still the starter: the primary chance is 12 + 45 = 57.
+    pitcher->pitching_ratings_misc.changeup = 90;
+    script({{1, 83581}, {58, 100}});
+    game->pa_outcome = PA_OUT_IN_PLAY;
+    game->throw_pitch();
+    EXPECT_EQ(game->current_pitch->pitch_type, 6);
+
+    // Changeup and curveball are both the breaking group; a pitch-mix number of 1 mod 4
+    // always picks at random.
+    pitcher->pitching_ratings_misc.curveball = 90;
+    pitcher->hidden_value_2 = 5;
+    script({{1, 83581}, {58, 100}, {1, 2}, {2, 2}});
+    game->throw_pitch();
+    EXPECT_EQ(game->current_pitch->pitch_type, 3);
+
+    // In a hitter's count the primary chance grows by 20.
+    game->balls = 2;
+    script({{1, 10135}, {77, 100}});
+    game->throw_pitch();
+    EXPECT_EQ(game->current_pitch->pitch_type, 1);
+}
+} // namespace game_pitch_test
+
+namespace game_pitch_test
+{
+// Over many seeded plate appearances the pitches lead to the outcome: ball four only for
+// a walk, strike three only for a strikeout, the ending pitch only for the others: never
+// a ball at three balls on the way to a strikeout, never a strike at two strikes on the
+// way to a walk or a ball in play.
+TEST_F(Pitches, SequencesEndInTheOutcome)
+{
+    const int32_t outcomes[] = {PA_STRIKEOUT, PA_WALK,     PA_OUT_IN_PLAY,  PA_SINGLE,
+                                PA_DOUBLE,    PA_HOME_RUN, PA_HIT_BY_PITCH, PA_CATCHERS_INTERFERENCE};
+    seed_random_generator(29);
+    int32_t wrong_end = 0;
+    int32_t endless = 0;
+    for (int32_t i = 0; i < 16000; ++i)
+    {
+        const int32_t outcome = outcomes[i % 8];
+        game->pa_outcome = outcome;
+        game->balls = 0;
+        game->strikes = 0;
+        bool ended = false;
+        for (int32_t n = 0; n < 60 && !ended; ++n)
+        {
+            game->throw_pitch();
+            const int32_t r = game->current_pitch->result;
+            const bool strike = r == PITCH_SWINGING_STRIKE || r == PITCH_CALLED_STRIKE;
+            if (game->balls == 3 && r == PITCH_BALL)
+            {
+                ended = true;
+                wrong_end += outcome != PA_WALK;
+            }
+            else if (game->strikes == 2 && strike)
+            {
+                ended = true;
+                wrong_end += outcome != PA_STRIKEOUT;
+            }
+            else if (r == PITCH_IN_PLAY)
+            {
+                ended = true;
+                wrong_end += outcome == PA_STRIKEOUT || outcome == PA_WALK;
+            }
+            game->count_finished_pitch();
+        }
+        endless += !ended;
+        game->free_pitches();
+    }
+    EXPECT_EQ(wrong_end, 0);
+    EXPECT_EQ(endless, 0);
+}
+} // namespace game_pitch_test
