@@ -461,8 +461,9 @@ void TEAM::fill_with_ghost_players()
                   0);
     fill_ghost_pitching_staff(this, pitchers, league_id);
     fill_ghost_depth_charts(this, hitters);
-    // The lineup builder orders the charts' starters, so it runs once the charts hold them.
-    build_all_lineups(true);
+    // The lineup builder orders the charts' starters, so it runs once the charts hold them,
+    // over this list: a ghost the stored active roster has no place for still plays.
+    build_all_lineups(false);
 }
 
 // ---------------------------------------------------------------------------------------
