@@ -9,13 +9,11 @@
 
 namespace game_matchup_odds_impl
 {
-// The morale a player brings to the plate appearance. The overall morale is the
-// players' own computation, not built yet; until it is, every player counts as
-// content (neither bonus nor penalty).
+// The morale a player brings to the plate appearance, 1..100 (50 content). Computing
+// it only clamps his stored components, so it is safe between pitches.
 int32_t get_condition_morale(const PLAYER* player)
 {
-    (void)player;
-    return 50;
+    return const_cast<PLAYER*>(player)->calculate_morale();
 }
 
 PLAYER_CONDITION read_condition(const PLAYER* player, bool use_readiness)

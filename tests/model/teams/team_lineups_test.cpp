@@ -346,6 +346,8 @@ class RotationTest : public LineupTest
     // the others today.
     void set_rotation(int32_t size, int32_t rest)
     {
+        // Arms recover at the neutral rate: no club doctor's rest rating counts.
+        database->world->complete_coaching_system = 0;
         club->pitching_staff = TEAM_PITCHING_STAFF{};
         club->pitching_staff.rotation_size = static_cast<uint8_t>(size);
         for (int32_t slot = 0; slot < size; ++slot)
