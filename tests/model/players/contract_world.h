@@ -102,6 +102,13 @@ inline LEAGUE* build(DATABASE* database, const WORLD_SIZE& size)
         doctor->heal_arms = doctor->heal_legs = doctor->heal_back = doctor->heal_other = 120;
         doctor->heal_rest = 100;
         team->doctor = doctor->id;
+        doctor->team_id = team->team_id;
+        // A scout too, so the staff's daily routine has work to do.
+        auto* scout = new COACH();
+        database->add_coach(scout);
+        scout->scout_major = scout->scout_minor = scout->scout_amateur = scout->scout_international = 120;
+        scout->team_id = team->team_id;
+        team->scouts0 = scout->id;
         for (int32_t i = 0; i < size.players_per_team; ++i)
         {
             auto* player = new PLAYER();
@@ -202,6 +209,12 @@ inline void run_day(DATABASE* database, int32_t bids)
         auto* player = static_cast<PLAYER*>(database->players.items[i]);
         if (player != nullptr && !player->retired && !player->deleted)
             player->do_daily_update();
+    }
+    for (int32_t i = 0; i < database->coaches.count; ++i)
+    {
+        auto* coach = static_cast<COACH*>(database->coaches.items[i]);
+        if (coach != nullptr && !coach->deleted)
+            coach->do_daily_update();
     }
     make_disabled_list_moves(database);
     make_offers(database, bids);
