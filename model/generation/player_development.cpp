@@ -142,33 +142,32 @@ int32_t get_growth_end_age()
     const int32_t d1 = -(total / 100);
     const int32_t d2 = -(total / 50);
     // Each band's lower bound is the previous band's lower bound plus its upper bound:
-    // the bands are meant to grow apart, and coaching and personality shrink them.
-    const int32_t a1 = 20 - we / 10 - in / 10 + d1;
-    if (r < a1)
-        return 18;
-    const int32_t b2 = a1 + 30 - we / 8 - in / 8 + d1;
-    if (r <= b2)
-        return 19;
-    const int32_t a3 = b2 + a1;
-    const int32_t b3 = a3 + 50 - we / 7 - in / 7 + d1;
-    if (a3 <= r && r <= b3)
-        return 20;
-    const int32_t a4 = b3 + a3;
-    const int32_t b4 = a4 + 80 - we / 6 - in / 6 + d1;
-    if (a4 <= r && r <= b4)
-        return 21;
-    const int32_t a5 = b4 + a4;
-    const int32_t b5 = a5 + 120 - we / 5 - in / 5 + d1;
-    if (a5 <= r && r <= b5)
-        return 22;
-    const int32_t a6 = b5 + a5;
-    const int32_t b6 = a6 + 160 - we / 5 - in / 5 + d1;
-    if (a6 <= r && r <= b6)
-        return 23;
-    const int32_t a7 = b6 + a6;
-    const int32_t b7 = a7 + 250 - we / 5 - in / 5 + d1;
-    if (a7 <= r && r <= b7)
-        return 24;
+    // the bands are meant to grow apart, and coaching and personality shrink them. The
+    // first band is below a1, the second up to b2 from anywhere.
+    static constexpr struct
+    {
+        int32_t width;
+        int32_t divisor;
+    } bands[] = {{20, 10}, {30, 8}, {50, 7}, {80, 6}, {120, 5}, {160, 5}, {250, 5}};
+    int32_t lower = 0;
+    int32_t upper = 0;
+    for (int32_t i = 0; i < 7; ++i)
+    {
+        const int32_t shrink = we / bands[i].divisor + in / bands[i].divisor - d1;
+        if (i == 0)
+        {
+            lower = bands[0].width - shrink; // a1
+            if (r < lower)
+                return 18;
+            continue;
+        }
+        const int32_t previous_lower = lower;
+        if (i >= 2)
+            lower = upper + lower; // a(i+1) = b(i) + a(i)
+        upper = (i == 1 ? previous_lower : lower) + bands[i].width - shrink;
+        if ((i == 1 || lower <= r) && r <= upper)
+            return 18 + i;
+    }
     const int32_t c1 = 280 + we / 5 + in / 5 + d2;
     if (q <= c1)
         return 25;

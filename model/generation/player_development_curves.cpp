@@ -162,6 +162,27 @@ int32_t decline_range(int32_t base, bool with_doctor)
 
 bool declines(int32_t limit, int32_t range, bool forced) { return limit_passes(limit, range) || (forced && coin()); }
 
+// One growth test of a rating below its ceiling; the forced second chance only up to a
+// rating of forced_up_to.
+bool try_growth(const RATING& rating, int32_t ceiling, int32_t k, int32_t limit, int32_t range, bool forced,
+                int32_t forced_up_to)
+{
+    if (!limit_passes(limit, range) && !(forced && rating.o.get() <= forced_up_to && coin()))
+        return false;
+    grow_sides(rating, k, ceiling);
+    return true;
+}
+
+// A rating far above its ceiling after a poor season falls back by 2 with the chance.
+bool fall_back_when_far_above(const RATING& rating, int32_t ceiling, int32_t chance)
+{
+    const DEVELOPMENT_CONTEXT& c = development_context();
+    if (rating.o.get() <= ceiling + 5 || c.season_performance > 0 || draw(20000) > chance)
+        return false;
+    lower_sides(rating, 2);
+    return true;
+}
+
 // Growth of one fielding rating: draw(2), or with a bonus 10 (and then 50) rarely.
 void grow_fielding(uint8_t& v, int32_t step, bool bonus)
 {
@@ -442,17 +463,10 @@ void develop_young_pitcher(bool forced)
             if (i == 2)
                 range += (o > 150 ? 20000 : 0) + (o > 175 ? 20000 : 0);
             const int32_t k = growth_step(t);
-            if (limit_passes(limit, range) || (forced && o <= rows[i].forced_up_to && coin()))
-            {
-                grow_sides(rating, k, t);
-                changed = true;
-            }
+            changed |= try_growth(rating, t, k, limit, range, forced, rows[i].forced_up_to);
         }
-        else if (o > t + 5 && c.season_performance <= 0 && draw(20000) <= 3700)
-        {
-            lower_sides(rating, 2);
-            changed = true;
-        }
+        else
+            changed |= fall_back_when_far_above(rating, t, 3700);
     }
     if (changed)
         p->apply_rating_ratios();
@@ -527,17 +541,10 @@ void develop_young_batter(bool forced)
             int32_t rating_limit = limit;
             if (i == STRIKEOUTS)
                 rating_limit = age <= 22 ? round_int(limit / 1.2) : round_int(limit * 1.15);
-            if (limit_passes(rating_limit, range) || (forced && o <= rows[i].forced_up_to && coin()))
-            {
-                grow_sides(rating, k, t);
-                changed = true;
-            }
+            changed |= try_growth(rating, t, k, rating_limit, range, forced, rows[i].forced_up_to);
         }
-        else if (o > t + 5 && c.season_performance <= 0 && draw(20000) <= 4200)
-        {
-            lower_sides(rating, 2);
-            changed = true;
-        }
+        else
+            changed |= fall_back_when_far_above(rating, t, 4200);
     }
     if (changed)
         p->apply_rating_ratios();

@@ -208,6 +208,22 @@ TEST_F(PlayerDevelopmentTest, CareerShapeFollowsRollsPersonalityAndCoaching)
     c.coaching_total = 500;
     p->hidden_roll_c = 7000000;
     EXPECT_EQ(get_growth_end_age(), 20);
+    // With nothing shrinking them the bands are 0-19, -50, 70-120, 190-270, ...; a
+    // remainder between two bands goes on to the second stage (q 0: 25).
+    p->personality_work_ethic = 0;
+    p->personality_intelligence = 0;
+    c.coaching_total = 0;
+    p->hidden_roll_d = 5000000;
+    const struct
+    {
+        int32_t r;
+        int32_t age;
+    } bands[] = {{0, 18}, {19, 18}, {20, 19}, {50, 19}, {51, 25}, {69, 25}, {70, 20}, {120, 20}, {190, 21}, {270, 21}};
+    for (const auto& band : bands)
+    {
+        p->hidden_roll_c = 3000000 + band.r;
+        EXPECT_EQ(get_growth_end_age(), band.age) << band.r;
+    }
     // At the top of both every first-stage band is empty: growth lasts at least to 25.
     p->personality_work_ethic = 199;
     p->personality_intelligence = 199;
