@@ -672,6 +672,16 @@ class PLAYER : public PERSON
     // develop_current_player then work on him.
     void develop();
 
+    // --- the roster code's judgement of a player (player_keep_weight.cpp) ---
+    // Too good for a level: his value above the parent league's value level of his
+    // position scaled by the league's level; always for a rookie league or a league
+    // without a parent.
+    bool is_above_league_level(const class LEAGUE* league);
+    // The contract and career share of an organisation's keep adjustment: by salary
+    // level, service time, Hall of Fame calibre and draft recency; 100 for a player who
+    // must be active.
+    double get_keep_weight(const class LEAGUE* league);
+
   private:
     // The counted lists of the stored record (player_lists.cpp). The lazy form reads a
     // retired player's events and scouting reports and skips every other list.

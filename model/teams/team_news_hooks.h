@@ -18,6 +18,13 @@ class TEAM_NEWS_HOOKS
     // The fans' reaction to a popular player joining or leaving (popularity 0..8).
     virtual void send_fan_reaction_message(TEAM* team, PLAYER* player, int32_t popularity, bool leaving,
                                            int32_t extension_flag);
+    // Tells a claimer that the organisation pulled its claimed player back off waivers.
+    virtual void send_waiver_claim_revoked_message(TEAM* organization, TEAM* claimer, PLAYER* player);
+    // Draft-pick compensation for a free agent: the signing team lost a pick of the round,
+    // the previous organisation received it.
+    virtual void send_compensation_pick_lost_message(TEAM* signer, TEAM* previous, PLAYER* player, int32_t round);
+    virtual void send_compensation_pick_received_message(TEAM* previous, TEAM* signer, PLAYER* player,
+                                                         int32_t round);
 };
 
 // The installed hooks (never null).

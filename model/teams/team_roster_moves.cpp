@@ -11,6 +11,7 @@
 #include "model/players/player_comparators.h"
 #include "model/teams/team.h"
 #include "model/teams/team_moves_text.h"
+#include "model/teams/team_news_hooks.h"
 #include "model/teams/team_roster_shape.h"
 #include "model/teams/team_roster_slots.h"
 #include "model/world/league.h"
@@ -153,6 +154,33 @@ void set_signed_contract(TEAM* team, PLAYER* player, const CONTRACT_OFFER* offer
         contract.season_year = league->season_year;
     }
 }
+// A free agent who signs with another organisation of his league costs the signing
+// organisation its first pick still owned from the round his class asks, which goes to
+// the organisation he left.
+void charge_free_agent_compensation(TEAM* team, PLAYER* player, const CONTRACT_OFFER* offer)
+{
+    TEAM* signer = team->parent_team_id != 0 ? resolve_team(team->parent_team_id) : team;
+    TEAM* previous = resolve_team(player->last_organization_id);
+    if (!player->free_agent || offer == nullptr || signer == nullptr || previous == nullptr || previous == signer ||
+        previous->league_id != signer->league_id || player->fa_compensation_class <= 0)
+        return;
+    LEAGUE* league = resolve_league(signer->league_id);
+    if (league == nullptr || !league->rules_amateur_draft || !league->rules_fa_compensation)
+        return;
+    const int32_t first_round = player->fa_compensation_class == 3 ? 1 : player->fa_compensation_class == 2 ? 2 : 3;
+    for (int32_t round = first_round; round <= league->draft.rounds; ++round)
+    {
+        if (league->draft.count_picks_owned(signer->team_id, round) <= 0)
+            continue;
+        league->draft.add_traded_pick(signer->team_id, previous->team_id, round, false);
+        if (signer->human_team)
+            team_news_hooks().send_compensation_pick_lost_message(signer, previous, player, round);
+        if (previous->human_team)
+            team_news_hooks().send_compensation_pick_received_message(previous, signer, player, round);
+        break;
+    }
+    player->fa_compensation_class = 0;
+}
 } // namespace team_roster_moves_impl
 
 bool TEAM::sign_free_agent(PLAYER* player, const CONTRACT_OFFER* offer, int32_t season_year, bool to_active_roster,
@@ -198,6 +226,7 @@ bool TEAM::sign_free_agent(PLAYER* player, const CONTRACT_OFFER* offer, int32_t 
     if (placed && league != nullptr && league->rules_secondary_roster_limit != 0)
         put_in_group(forty_man_roster, id);
 
+    charge_free_agent_compensation(this, player, offer);
     clear_strategy_settings(player);
     player->assign_to_team(team_id, parent_team_id, league_id);
     player->clear_contract_offers();
@@ -430,4 +459,333 @@ void TEAM::fill_with_ghost_players()
                   0);
     fill_ghost_pitching_staff(this, pitchers, league_id);
     fill_ghost_depth_charts(this, hitters);
+    // The lineup builder orders the charts' starters, so it runs once the charts hold them.
+    build_all_lineups(true);
+}
+
+// ---------------------------------------------------------------------------------------
+// Option years
+
+void TEAM::void_option_year(PLAYER* player, bool by_player)
+{
+    if (player == nullptr)
+        return;
+    PLAYER_CONTRACT& contract = player->contract;
+    if (contract.years > 0)
+        --contract.years;
+    contract.last_year_team_option = 0;
+    contract.last_year_player_option = 0;
+    const std::string line = by_player ? roster_move_line("", player, " voids his last optional contract year.")
+                                       : roster_move_line("Voided the team option year of ", player, ".");
+    add_transaction(line.c_str(), true, true);
+    add_team_news(line.c_str(), false);
+}
+
+void TEAM::exercise_option_year(PLAYER* player, bool by_player)
+{
+    if (player == nullptr)
+        return;
+    player->contract.last_year_team_option = 0;
+    player->contract.last_year_player_option = 0;
+    const std::string line =
+        by_player ? roster_move_line("", player, " has executed his last optional contract year.")
+                  : roster_move_line("Executed the last optional contract year of ", player, ".");
+    add_transaction(line.c_str(), true, true);
+    add_team_news(line.c_str(), false);
+}
+
+// ---------------------------------------------------------------------------------------
+// Disabled list, 40-man and reserve rosters
+
+bool TEAM::activate_from_disabled_list(PLAYER* player)
+{
+    if (player == nullptr || !holds_id(disabled_list, player->id))
+        return false;
+    clear_id(disabled_list, player->id);
+    player->is_on_dl = 0;
+    player->injury_dl_left = 0;
+    const std::string line = roster_move_line(
+        "Activated ", player,
+        player->is_on_dl60 ? " from the 60-day disabled list." : " from the disabled list.");
+    add_transaction(line.c_str(), true, true);
+    player->is_on_dl60 = 0;
+    player->was_on_dl = 1;
+    player->just_signed = 1;
+    return true;
+}
+
+bool TEAM::place_on_disabled_list(PLAYER* player, bool sixty_day)
+{
+    using namespace team_roster_moves_impl;
+    if (player == nullptr || holds_id(disabled_list, player->id) || player->team_id != team_id)
+        return false;
+    const LEAGUE* rules = top_league_of(this);
+    const bool has_40_man = rules != nullptr && rules->rules_secondary_roster_limit != 0;
+    const bool on_40_man = holds_id(forty_man_roster, player->id);
+    // A full 40-man roster (count equal to the limit) still takes a 15-day placement.
+    if (!on_40_man && has_40_man && !sixty_day && count_40_man_roster() > rules->rules_secondary_roster_limit)
+        return false;
+    // Room first: the player leaves his groups only when the list has a stored slot.
+    bool list_has_room = false;
+    for (int32_t slot = 0; slot < TEAM_STORED_DISABLED_LIST_SLOTS && !list_has_room; ++slot)
+        list_has_room = disabled_list[slot] == 0;
+    if (!list_has_room || (!sixty_day && has_40_man && !on_40_man && first_free(forty_man_roster) < 0))
+        return false;
+
+    remove_player_from_rosters(player, false, true);
+    if (!sixty_day && has_40_man)
+    {
+        put_in_group(forty_man_roster, player->id);
+        player->is_on_secondary = 1;
+    }
+    add_to_disabled_list(player->id);
+    player->is_on_dl = 1;
+    const LEAGUE* league = resolve_league(league_id);
+    if (sixty_day)
+    {
+        player->injury_dl_left = 60;
+        player->is_on_dl60 = 1;
+    }
+    else
+    {
+        player->injury_dl_left = league != nullptr ? league->rules_disabled_list_days : 15;
+        player->is_on_dl60 = 0;
+    }
+    const std::string line = roster_move_line(
+        "Placed ", player, sixty_day ? " on the 60-day disabled list." : " on the 15-day disabled list.");
+    add_transaction(line.c_str(), true, true);
+    player->designated_for_assignment = 0;
+    return true;
+}
+
+bool TEAM::add_to_40_man_roster(PLAYER* player)
+{
+    if (player == nullptr || holds_id(forty_man_roster, player->id))
+        return false;
+    const LEAGUE* rules = top_league_of(this);
+    if (rules != nullptr && rules->rules_secondary_roster_limit != 0 &&
+        count_40_man_roster() >= rules->rules_secondary_roster_limit)
+        return false;
+    const int32_t slot = first_free(forty_man_roster);
+    if (slot < 0)
+        return false;
+    forty_man_roster[slot] = player->id;
+    player->is_on_secondary = 1;
+    add_transaction(roster_move_line("Placed ", player, " on the 40-man roster.").c_str(), false, true);
+    return true;
+}
+
+bool TEAM::place_on_reserve_roster(PLAYER* player)
+{
+    if (player == nullptr)
+        return false;
+    add_transaction(roster_move_line("Placed ", player, " on the reserve roster.").c_str(), false, true);
+    player->apply_morale_event(24);
+    remove_player_from_rosters(player, false, true);
+    check_organization_contracts();
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------
+// Demotions and the lines of a move
+
+namespace team_roster_moves_impl
+{
+// A player coming to a team: the first free roster slot (unless he holds one) and the
+// first free active slot.
+void put_on_team(TEAM* team, PLAYER* player)
+{
+    put_in_group(team->roster, player->id);
+    put_in_group(team->active_roster, player->id);
+    player->assign_to_team(team->team_id, team->parent_team_id, team->league_id);
+    player->draft_eligible = 0;
+    player->just_signed = 1;
+    player->designated_for_assignment = 0;
+    player->days_on_dfa_left = 0;
+    player->is_on_dl = 0;
+    player->hidden = 0;
+    player->calculate_expectation();
+    team->fix_uniform_number(player);
+}
+
+std::string from_team_text(const TEAM* team)
+{
+    return " from " + roster_move_level_word(team) + " " + roster_move_team_link(team);
+}
+
+std::string to_team_text(const TEAM* team)
+{
+    return " to " + roster_move_level_word(team) + " " + roster_move_team_link(team);
+}
+} // namespace team_roster_moves_impl
+
+bool TEAM::demote_player(PLAYER* player, int32_t target_team_id)
+{
+    using namespace team_roster_moves_impl;
+    if (player == nullptr)
+        return false;
+    TEAM* from = resolve_team(player->team_id);
+    TEAM* to = resolve_team(target_team_id);
+    if (from == nullptr || to == nullptr || from == to)
+        return false;
+    // Room first: a full target refuses before any line is written or group touched.
+    if (!holds_id(to->roster, player->id) && first_free(to->roster) < 0)
+        return false;
+    if (!player->designated_for_assignment)
+        player->apply_morale_event(from->parent_team_id == 0 ? 22 : 24);
+    from->remove_player_from_rosters(player, true, false);
+    put_on_team(to, player);
+    const std::string lost = roster_move_line("Demoted ", player, (to_team_text(to) + ".").c_str());
+    from->add_transaction(lost.c_str(), true, true);
+    const std::string received = roster_move_line("Received ", player, (from_team_text(from) + ".").c_str());
+    to->add_transaction(received.c_str(), true, true);
+    return true;
+}
+
+void TEAM::record_player_move(PLAYER* player, int32_t from_team_id, int32_t to_team_id)
+{
+    using namespace team_roster_moves_impl;
+    TEAM* from = resolve_team(from_team_id);
+    TEAM* to = resolve_team(to_team_id);
+    if (player == nullptr || from == nullptr || to == nullptr)
+        return;
+    const std::string to_text = to_team_text(to) + ".";
+    const std::string from_text = from_team_text(from) + ".";
+    std::string from_line;
+    std::string to_line = roster_move_line("Received ", player, from_text.c_str());
+    const char* organization_verb = "Sent ";
+    if (from->level < to->level)
+    {
+        organization_verb = "Demoted ";
+        const char* verb = "Demoted ";
+        if (from->parent_team_id == 0)
+        {
+            const LEAGUE* league = resolve_league(from->league_id);
+            if (league != nullptr && league->rules_minor_league_options &&
+                (player->options_used != 3 || player->option_used_this_year))
+                verb = "Optioned ";
+            if (player->designated_for_assignment)
+                verb = "Assigned ";
+        }
+        from_line = roster_move_line(verb, player, to_text.c_str());
+    }
+    else if (from->level > to->level)
+    {
+        organization_verb = "Promoted ";
+        from_line = roster_move_line("Promoted ", player, to_text.c_str());
+        if (to->parent_team_id == 0)
+        {
+            const TEAM* present = resolve_team(player->team_id);
+            if (present == nullptr)
+                present = from;
+            to_line = roster_move_line(player->was_on_secondary ? "Recalled " : "Purchased the contract of ", player,
+                                       (from_team_text(present) + ".").c_str());
+        }
+    }
+    else
+        from_line = roster_move_line("Sent ", player, to_text.c_str());
+    from->add_transaction(from_line.c_str(), true, true);
+    to->add_transaction(to_line.c_str(), true, true);
+
+    const std::string tagged = roster_move_position_word(player) + " " + player->get_link_markup(true).c_str();
+    const std::string received = "Received " + tagged + " from " + roster_move_level_word(from) + " " +
+                                 from->get_link_markup(false, false).c_str() + ".\n";
+    to->players_received_text.append(received.c_str());
+    const std::string lost = "Lost " + tagged + " to " + roster_move_level_word(to) + " " +
+                             to->get_link_markup(false, false).c_str() + ".\n";
+    from->players_lost_text.append(lost.c_str());
+    if (from->parent_team_id == to->parent_team_id)
+        if (TEAM* organization = resolve_team(from->parent_team_id))
+        {
+            const std::string line =
+                roster_move_line(organization_verb, player, (from_team_text(from) + to_text).c_str());
+            organization->add_transaction(line.c_str(), false, false);
+        }
+}
+
+// ---------------------------------------------------------------------------------------
+// Active roster
+
+bool TEAM::add_to_active_roster(PLAYER* player)
+{
+    using namespace team_roster_moves_impl;
+    if (player == nullptr)
+        return false;
+    const int32_t id = player->id;
+    const LEAGUE* league = resolve_league(league_id);
+    if (!holds_id(active_roster, id))
+    {
+        if (parent_team_id == 0 && league != nullptr)
+        {
+            const int32_t limit =
+                league->rosters_expanded ? league->rules_expanded_roster_limit : league->rules_active_roster_limit;
+            if (limit != 0 && count_active_roster() >= limit)
+                return false;
+        }
+        // Room first: both places must be free before anything moves.
+        const bool needs_roster_place = player->team_id != team_id && !holds_id(roster, id);
+        if ((needs_roster_place && first_free(roster) < 0) || first_free(active_roster) < 0)
+            return false;
+        if (needs_roster_place)
+            put_in_group(roster, id);
+        put_in_group(active_roster, id);
+    }
+    TEAM* other = player->team_id != team_id ? resolve_team(player->team_id) : nullptr;
+    if (other != nullptr)
+    {
+        record_player_move(player, other->team_id, team_id);
+        other->remove_player_from_rosters(player, true, true);
+        player->assign_to_team(team_id, parent_team_id, league_id);
+        put_in_group(roster, id);
+    }
+    else
+    {
+        if (player->team_id != team_id)
+            player->assign_to_team(team_id, parent_team_id, league_id);
+        add_transaction(roster_move_line("Placed ", player, " on the active roster.").c_str(), true, true);
+    }
+    fix_uniform_number(player);
+    if (parent_team_id == 0 && !player->designated_for_assignment)
+        player->apply_morale_event(25);
+    player->calculate_expectation();
+    player->designated_for_assignment = 0;
+    player->days_on_dfa_left = 0;
+    player->injury_dl_left = 0;
+
+    if (player->is_on_waivers && player->claimed_team_id > 0 && !player->irrevocable_waivers)
+    {
+        TEAM* claimer = resolve_team(player->claimed_team_id);
+        if (claimer != nullptr && claimer->human_team)
+        {
+            TEAM* organization = parent_team_id != 0 ? resolve_team(parent_team_id) : this;
+            team_news_hooks().send_waiver_claim_revoked_message(organization != nullptr ? organization : this,
+                                                                claimer, player);
+        }
+        player->is_on_waivers = 0;
+        player->days_on_waivers_left = 0;
+        player->days_on_waivers = 0;
+        player->claimed_team_id = 0;
+        player->irrevocable_waivers = 0;
+    }
+    player->is_active = 1;
+
+    PLAYER_CONTRACT& contract = player->contract;
+    if (contract.is_major && contract.get_salary(contract.current_year) > 0)
+        return true;
+    const bool in_season = league != nullptr && (league->league_state == 2 || league->league_state == 3);
+    const bool opening_day = db != nullptr && db->world != nullptr && league != nullptr &&
+                             db->world->date.get_day() == league->start_date.get_day() &&
+                             db->world->date.get_month() == league->start_date.get_month() &&
+                             db->world->date.get_year() == league->start_date.get_year();
+    if (league != nullptr && league->feeder_league_id == 0 && league->rules_financials && in_season && !opening_day)
+    {
+        const LEAGUE* rules = top_league_of(this);
+        contract.clear();
+        contract.is_major = 1;
+        contract.contract_team_id = team_id;
+        contract.years = 1;
+        contract.salary0 = static_cast<int32_t>(rules->rules_minimum_salary);
+        contract.season_year = rules->season_year;
+    }
+    return true;
 }

@@ -23,6 +23,7 @@
 #include "platform/ptrarray.h"
 
 class DATABASE;
+class PLAYER;
 class PLAYOFF_FIXTURE;
 class SUB_LEAGUE;
 
@@ -358,6 +359,11 @@ class LEAGUE final : public DATA_DEVICE_CLIENT
     // Eligible now, or one service year short with enough of this regular season left
     // to complete that year before the "Regular Season Ends" event.
     bool will_be_free_agency_eligible(int32_t player_id) const;
+
+    // --- the rules a player joining a team must pass (league_player_rules.cpp) ---
+    // Foreigner limits per 25 roster places counted on the team's roster (with a team
+    // and check_foreigners), natives only, and the age range. No player: false.
+    bool is_player_allowed(int32_t player_id, int32_t team_id, bool check_foreigners) const;
 
     // Corrections made while a stored league is read (old and foreign files).
     void correct_revenue_sharing();

@@ -45,6 +45,18 @@ class RECORDING_TEAM_NEWS final : public TEAM_NEWS_HOOKS
     }
 };
 
+// The mails of pulled-back waiver claims.
+class RECORDING_TEAM_NEWS_REVOKES final : public TEAM_NEWS_HOOKS
+{
+  public:
+    std::vector<std::string> mails;
+    void send_waiver_claim_revoked_message(TEAM* organization, TEAM* claimer, PLAYER* player) override
+    {
+        mails.push_back("revoked " + std::to_string(organization->team_id) + " " + std::to_string(claimer->team_id) +
+                        " " + std::to_string(player->id));
+    }
+};
+
 class OrganizationTest : public ::testing::Test
 {
   protected:

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <string>
 #include <map>
 
 #include "model/players/contract_offer.h"
@@ -12,6 +14,7 @@
 namespace team_roster_moves_test
 {
 using organization_fixture::OrganizationTest;
+using organization_fixture::RECORDING_TEAM_NEWS_REVOKES;
 
 int32_t count_id(const int32_t* slots, int32_t id)
 {
@@ -339,5 +342,318 @@ TEST(RosterShapeTest, ShapesOfTheRosterModels)
         EXPECT_EQ(shape.at_position[2], 2);
         EXPECT_EQ(shape.designated_hitters, c.dh ? 1 : 0);
     }
+}
+} // namespace team_roster_moves_test
+
+// ---------------------------------------------------------------------------------------
+// Moves within and between the organisation's teams
+
+namespace team_roster_moves_test
+{
+class MoveLinesTest : public RosterMovesTest
+{
+  protected:
+    PLAYER* top_player(int32_t slot, uint8_t position)
+    {
+        PLAYER* player = database->get_player(top->roster[slot]);
+        player->position = position;
+        player->role = position == 1 ? 13 : 0;
+        return player;
+    }
+
+    static std::string link(const PLAYER* player) { return player->get_html_link_string().c_str(); }
+    static std::string team_link(int32_t id) { return "<a href=\"../teams/team_" + std::to_string(id) + ".html\">"; }
+};
+
+TEST_F(MoveLinesTest, AScriptedRunWritesExactlyTheseLines)
+{
+    top->nickname = "Tops";
+    PLAYER* second = top_player(0, 4);
+    PLAYER* closer = top_player(1, 1);
+    PLAYER* low_player = database->get_player(high_a->roster[0]);
+    low_player->position = 8;
+    const std::string top_a = team_link(1) + "Top</a>";
+    const std::string high = team_link(2) + "High</a>";
+    const std::string low = team_link(3) + "Low</a>";
+
+    ASSERT_TRUE(top->place_on_disabled_list(second, false));
+    ASSERT_TRUE(top->activate_from_disabled_list(second));
+    ASSERT_TRUE(top->demote_player(second, high_a->team_id));
+    ASSERT_TRUE(top->add_to_active_roster(second));
+    top->place_on_waivers(closer, true);
+    ASSERT_TRUE(low_a->add_to_active_roster(low_player));
+    ASSERT_TRUE(top->add_to_40_man_roster(low_player) == false); // the 40-man roster is full
+    top->exercise_option_year(closer, false);
+    top->void_option_year(closer, true);
+
+    const std::string s = link(second);
+    const std::string c = link(closer);
+    const std::string l = link(low_player);
+    EXPECT_EQ(std::string(top->day_transactions_text.c_str()),
+              "Placed 2B " + s + " on the 15-day disabled list.\n"
+              "Activated 2B " + s + " from the disabled list.\n"
+              "Demoted 2B " + s + " to Triple A " + high + ".\n"
+              "Purchased the contract of 2B " + s + " from Triple A " + high + ".\n"
+              "Placed CL " + c + " on irrevocable waivers.\n"
+              "Executed the last optional contract year of CL " + c + ".\n"
+              "CL " + c + " voids his last optional contract year.\n");
+    // The all-transactions text also holds the organisation's line of a move between
+    // two of its affiliates.
+    EXPECT_EQ(std::string(top->day_all_transactions_text.c_str()),
+              std::string(top->day_transactions_text.c_str()).insert(
+                  std::string(top->day_transactions_text.c_str()).find("Executed"),
+                  "Demoted CF " + l + " from Triple A " + high + " to Single A " + low + ".\n"));
+    const std::string tops = team_link(1) + "Top Tops</a>: ";
+    EXPECT_EQ(std::string(top->day_league_transactions_text.c_str()),
+              tops + "Placed 2B " + s + " on the 15-day disabled list.\n" +
+              tops + "Activated 2B " + s + " from the disabled list.\n" +
+              tops + "Demoted 2B " + s + " to Triple A " + high + ".\n" +
+              tops + "Purchased the contract of 2B " + s + " from Triple A " + high + ".\n" +
+              tops + "Placed CL " + c + " on irrevocable waivers.\n" +
+              tops + "Executed the last optional contract year of CL " + c + ".\n" +
+              tops + "CL " + c + " voids his last optional contract year.\n");
+    EXPECT_EQ(std::string(high_a->day_transactions_text.c_str()),
+              "Received 2B " + s + " from Major League Level " + top_a + ".\n"
+              "Promoted 2B " + s + " to Major League Level " + top_a + ".\n"
+              "Demoted CF " + l + " to Single A " + low + ".\n");
+    EXPECT_EQ(std::string(low_a->day_transactions_text.c_str()),
+              "Received CF " + l + " from Triple A " + high + ".\n");
+    EXPECT_EQ(std::string(high_a->players_lost_text.c_str()),
+              "Lost 2B " + std::string(second->get_link_markup(true).c_str()) + " to Major League Level " +
+                  top->get_link_markup(false, false).c_str() + ".\n" +
+              "Lost CF " + std::string(low_player->get_link_markup(true).c_str()) + " to Single A " +
+                  low_a->get_link_markup(false, false).c_str() + ".\n");
+    EXPECT_EQ(closer->contract.last_year_team_option, 0);
+    top->update_roster_status_daily();
+    expect_invariants(true, "after the scripted run");
+
+    // While lines are suppressed, moves write nothing.
+    top->day_transactions_text.clear();
+    database->suppress_transaction_lines = 1;
+    ASSERT_TRUE(top->place_on_disabled_list(second, true));
+    EXPECT_STREQ(top->day_transactions_text.c_str(), "");
+    EXPECT_EQ(second->injury_dl_left, 60);
+    EXPECT_EQ(second->is_on_dl60, 1);
+}
+
+TEST_F(MoveLinesTest, OptionsAndDesignationChooseTheDemotionVerb)
+{
+    struct CASE
+    {
+        int16_t options_used;
+        uint8_t used_this_year;
+        uint8_t designated;
+        bool options_rule;
+        const char* verb;
+    };
+    const CASE cases[] = {
+        {3, 0, 0, true, "Demoted "}, {2, 0, 0, true, "Optioned "}, {3, 1, 0, true, "Optioned "},
+        {0, 0, 0, false, "Demoted "}, {0, 0, 1, true, "Assigned "}, {3, 0, 1, false, "Assigned "},
+    };
+    PLAYER* player = top_player(2, 2);
+    for (const CASE& c : cases)
+    {
+        top->day_transactions_text.clear();
+        player->options_used = c.options_used;
+        player->option_used_this_year = c.used_this_year;
+        player->designated_for_assignment = c.designated;
+        league(1)->rules_minor_league_options = c.options_rule;
+        top->record_player_move(player, top->team_id, high_a->team_id);
+        EXPECT_EQ(std::string(top->day_transactions_text.c_str()),
+                  std::string(c.verb) + "C " + link(player) + " to Triple A " + team_link(2) + "High</a>.\n");
+    }
+    // A promotion to the top team of a player on the 40-man roster recalls him.
+    player->was_on_secondary = 1;
+    top->record_player_move(player, high_a->team_id, top->team_id);
+    EXPECT_NE(std::string(top->day_transactions_text.c_str()).find("Recalled C " + link(player) + " from Major League Level"),
+              std::string::npos)
+        << "his present team is still the top team";
+    // Equal levels: "Sent".
+    TEAM* other_high = add_team("Other", 2, 1, 2);
+    high_a->day_transactions_text.clear();
+    top->record_player_move(player, high_a->team_id, other_high->team_id);
+    EXPECT_EQ(std::string(high_a->day_transactions_text.c_str()),
+              "Sent C " + link(player) + " to Triple A " + team_link(other_high->team_id) + "Other</a>.\n");
+}
+
+// Each refusal on a fresh organisation: the stored bytes of the teams and the player stay.
+class RefusalTest : public MoveLinesTest, public ::testing::WithParamInterface<int32_t>
+{
+};
+
+TEST_P(RefusalTest, RefusalsChangeNothing)
+{
+    PLAYER* player = top_player(3, 5);
+    struct CASE
+    {
+        const char* what;
+        std::function<void()> arrange;
+        std::function<bool()> act;
+    };
+    const CASE cases[] = {
+        {"disabled list: 40-man roster above its limit",
+         [&] {
+             top->forty_man_roster[3] = 0;
+             player->is_on_secondary = 0;
+             for (int32_t i = 40; i < 42; ++i)
+                 top->forty_man_roster[i] = add_player(top, false)->id;
+         },
+         [&] { return top->place_on_disabled_list(player, false); }},
+        {"disabled list: no stored slot free",
+         [&] {
+             while (top->count_roster() < TEAM_STORED_DISABLED_LIST_SLOTS + 10)
+                 add_player(top, false);
+             for (int32_t i = 0; i < TEAM_STORED_DISABLED_LIST_SLOTS; ++i)
+                 top->disabled_list[i] = top->roster[i + 10];
+         },
+         [&] { return top->place_on_disabled_list(player, true); }},
+        {"disabled list: another team's player", [] {}, [&] { return rival->place_on_disabled_list(player, true); }},
+        {"40-man roster at its limit",
+         [&] {
+             top->forty_man_roster[3] = 0;
+             top->forty_man_roster[45] = top->roster[0];
+             top->forty_man_roster[0] = 0;
+             top->forty_man_roster[46] = add_player(top, false)->id;
+         },
+         [&] { return top->add_to_40_man_roster(player); }},
+        {"active roster at its limit", [&] { player = database->get_player(top->roster[30]); },
+         [&] { return top->add_to_active_roster(player); }},
+        {"demotion to a full roster",
+         [&] {
+             while (low_a->count_roster() < TEAM_ROSTER_SIZE)
+                 add_player(low_a, false);
+         },
+         [&] { return top->demote_player(player, low_a->team_id); }},
+        {"activation of a player off the list", [] {}, [&] { return top->activate_from_disabled_list(player); }},
+    };
+    const CASE& c = cases[GetParam()];
+    c.arrange();
+    top->day_transactions_text.clear();
+    const auto top_before = bytes_of(top);
+    const auto low_before = bytes_of(low_a);
+    const auto player_before = bytes_of(player);
+    EXPECT_FALSE(c.act()) << c.what;
+    EXPECT_EQ(bytes_of(top), top_before) << c.what;
+    EXPECT_EQ(bytes_of(low_a), low_before) << c.what;
+    EXPECT_EQ(bytes_of(player), player_before) << c.what;
+    EXPECT_STREQ(top->day_transactions_text.c_str(), "") << c.what;
+    expect_invariants(false, c.what);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryRefusal, RefusalTest, ::testing::Range(0, 7));
+
+TEST_F(MoveLinesTest, DisabledListKeepsThe40ManPlaceOfA15DayPlacement)
+{
+    PLAYER* player = top_player(4, 6);
+    // A full 40-man roster (count equal to the limit) takes a player who is not on it.
+    top->forty_man_roster[4] = 0;
+    top->forty_man_roster[50] = add_player(top, false)->id;
+    player->is_on_secondary = 0;
+    ASSERT_EQ(top->count_40_man_roster(), 40);
+    league(1)->rules_disabled_list_days = 10;
+    ASSERT_TRUE(top->place_on_disabled_list(player, false));
+    EXPECT_EQ(top->count_40_man_roster(), 41);
+    EXPECT_EQ(player->injury_dl_left, 10);
+    EXPECT_EQ(player->is_on_secondary, 1);
+    EXPECT_EQ(count_id(top->active_roster, player->id), 0);
+    EXPECT_EQ(count_id(top->disabled_list, player->id), 1);
+    // One more above the limit refuses.
+    PLAYER* next = top_player(5, 7);
+    top->forty_man_roster[5] = 0;
+    top->forty_man_roster[51] = add_player(top, false)->id;
+    EXPECT_FALSE(top->place_on_disabled_list(next, false));
+    top->update_roster_status_daily();
+    expect_invariants(true, "after the placements");
+
+    // Reserve roster: off the active and 40-man rosters, still in the organisation.
+    PLAYER* reserve = top_player(6, 8);
+    ASSERT_TRUE(top->place_on_reserve_roster(reserve));
+    EXPECT_EQ(count_id(top->roster, reserve->id), 1);
+    EXPECT_EQ(count_id(top->forty_man_roster, reserve->id), 0);
+    EXPECT_EQ(reserve->is_active, 0);
+    top->update_roster_status_daily();
+    expect_invariants(true, "after the reserve move");
+}
+
+TEST_F(MoveLinesTest, ActiveRosterPullsBackAClaimAndGivesTheMinimumContract)
+{
+    RECORDING_TEAM_NEWS_REVOKES revokes;
+    install_team_news_hooks(&revokes);
+    PLAYER* player = top_player(30, 2);
+    top->active_roster[0] = 0;
+    player->is_on_waivers = 1;
+    player->claimed_team_id = rival->team_id;
+    rival->human_team = 1;
+    player->contract.is_major = 0;
+    player->contract.years = 1;
+    database->world->date.set_date_and_time(20, 6, 2010, 12, 0, 0);
+    ASSERT_TRUE(top->add_to_active_roster(player));
+    EXPECT_EQ(player->is_on_waivers, 0);
+    EXPECT_EQ(player->claimed_team_id, 0);
+    EXPECT_EQ(player->is_active, 1);
+    ASSERT_EQ(revokes.mails.size(), 1U);
+    EXPECT_EQ(revokes.mails[0], "revoked 1 4 " + std::to_string(player->id));
+    EXPECT_EQ(player->contract.is_major, 1);
+    EXPECT_EQ(player->contract.salary0, 390000);
+    EXPECT_EQ(player->contract.contract_team_id, top->team_id);
+    EXPECT_EQ(player->contract.season_year, 2010);
+    // An irrevocable waiver stays.
+    PLAYER* other = top_player(31, 3);
+    top->active_roster[1] = 0;
+    other->is_on_waivers = 1;
+    other->claimed_team_id = rival->team_id;
+    other->irrevocable_waivers = 1;
+    ASSERT_TRUE(top->add_to_active_roster(other));
+    EXPECT_EQ(other->is_on_waivers, 1);
+    // An affiliate knows no limit.
+    fill_active(high_a, 30);
+    PLAYER* free_agent = add_free_agent(9);
+    ASSERT_TRUE(high_a->add_to_active_roster(free_agent));
+    EXPECT_EQ(free_agent->team_id, high_a->team_id);
+    // Expanded rosters raise the limit.
+    league(1)->rosters_expanded = true;
+    PLAYER* expanded = top_player(32, 4);
+    ASSERT_TRUE(top->add_to_active_roster(expanded));
+    install_team_news_hooks(&news);
+    top->update_roster_status_daily();
+    expect_invariants(true, "after the active moves");
+}
+} // namespace team_roster_moves_test
+
+namespace team_roster_moves_test
+{
+TEST_F(RosterMovesTest, FreeAgentCompensationCostsTheFirstPickStillOwned)
+{
+    LEAGUE* major = league(1);
+    major->draft.rounds = 3;
+    major->draft.add_traded_pick(top->team_id, rival->team_id, 1, false); // first-rounder gone
+    CONTRACT_OFFER offer;
+    offer.is_major = 1;
+    offer.years = 1;
+    PLAYER* star = add_free_agent(6);
+    star->last_organization_id = rival->team_id;
+    star->fa_compensation_class = 3;
+    ASSERT_TRUE(top->sign_free_agent(star, &offer, 0, true, true, false));
+    EXPECT_EQ(major->draft.count_picks_owned(top->team_id, 2), 0);
+    EXPECT_EQ(major->draft.count_picks_owned(rival->team_id, 2), 2);
+    EXPECT_EQ(star->fa_compensation_class, 0);
+
+    // Nothing left from the second round on: nothing moves, the class is cleared all the same.
+    major->draft.add_traded_pick(top->team_id, rival->team_id, 3, false);
+    PLAYER* other = add_free_agent(7);
+    other->last_organization_id = rival->team_id;
+    other->fa_compensation_class = 2;
+    const int32_t traded = major->draft.traded_picks.count;
+    ASSERT_TRUE(top->sign_free_agent(other, &offer, 0, true, true, false));
+    EXPECT_EQ(major->draft.traded_picks.count, traded);
+    EXPECT_EQ(other->fa_compensation_class, 0);
+
+    // Without the compensation rule the class stays.
+    major->rules_fa_compensation = false;
+    PLAYER* third = add_free_agent(8);
+    third->last_organization_id = rival->team_id;
+    third->fa_compensation_class = 1;
+    ASSERT_TRUE(top->sign_free_agent(third, &offer, 0, true, true, false));
+    EXPECT_EQ(third->fa_compensation_class, 1);
 }
 } // namespace team_roster_moves_test
