@@ -20,6 +20,17 @@ constexpr int32_t CONTRACT_OFFER_STORED_SIZE = 105;
 constexpr uint8_t CONTRACT_OFFER_NEW_CONTRACT = 0;
 constexpr uint8_t CONTRACT_OFFER_EXTENSION = 1;
 
+// A player's answer to an offer (CONTRACT_OFFER::evaluate_reply). Codes: 0 no verdict,
+// 1 accepted, 2 wants a better offer, 3 refused, 7 lacks the no-trade clause he insists
+// on, 8 will not negotiate with the club any longer, 10 tests free agency, 11 turns
+// the extension down.
+struct OFFER_REPLY
+{
+    int16_t reply_code = 0;
+    int16_t reply_salary_verdict = 0; // -3, -2, -1; 0 not compared
+    int16_t reply_length_wish = 0;    // -3..1; 2 he will not sign for that length
+};
+
 class CONTRACT_OFFER final : public PLAYER_CONTRACT
 {
   public:
@@ -34,6 +45,13 @@ class CONTRACT_OFFER final : public PLAYER_CONTRACT
     void stamp_date();
     // Sets offer_date to the given date and time.
     void stamp_date(const CALENDAR_DATE& now) { offer_date = now; }
+
+    // --- filling and judging (player_contract_offers.cpp, player_offer_replies.cpp) ---
+    // Player, club, kind and today's date; with one_year a one-year deal at the club's
+    // league minimum; the first season from the club's league.
+    void init(int32_t for_player_id, int32_t team_id, uint8_t kind, bool one_year);
+    // The player's answer to this offer measured against his best offer (null: none).
+    void evaluate_reply(const CONTRACT_OFFER* best, OFFER_REPLY* reply) const;
 
     bool is_open() const { return !withdrawn && !submitted && !answered; }
     bool is_pending() const { return !withdrawn && submitted && !answered; }

@@ -40,6 +40,7 @@ class BASIC_FIELDING_STATS;
 class SHORT_BATTING_STATS;
 class PLAYER_STREAK;
 class SCHEDULED_GAME;
+class CONTRACT_OFFER;
 
 // Newest players data version; the writer always writes it.
 constexpr int32_t PLAYER_DATA_VERSION = 6;
@@ -646,12 +647,15 @@ class PLAYER : public PERSON
     // Sets expectation (1..9).
     void calculate_expectation();
     // --- roster-move morale and offers (player_roster_moves.cpp) ---
-    // The team-transactions morale change of a roster event: 16 a popular player joins,
-    // 17 one leaves, 22 sent down from the major league club, 23 and 25 good moves, 24
-    // designation or a move within the minors, 26 put on waivers. Other kinds change
-    // nothing here. The component saturates at the 16-bit limits instead of wrapping.
+    // A morale event (player_morale.cpp): kinds 1..6 are dated events, 7..15 move the
+    // team-performance component (7 and 13 may end in a trade demand), 16..28 the
+    // team-transactions one (16 a popular player joins, 17 one leaves, 22 sent down,
+    // 23 and 25 good moves, 24 designation or a move within the minors, 26 put on
+    // waivers ...), 29..32 the player-performance one. Every write keeps the component
+    // within its range. Other kinds change nothing.
     void apply_morale_event(int32_t kind);
-    // Withdraws every offer made to him; the offers stay with the database.
+    // Withdraws every offer made to him and forgets the best one; the offers stay with
+    // the database.
     void clear_contract_offers();
     // A season of the last five with more than 4 saves in over 30% of his games.
     bool was_recent_closer() const;
@@ -681,6 +685,59 @@ class PLAYER : public PERSON
     // level, service time, Hall of Fame calibre and draft recency; 100 for a player who
     // must be active.
     double get_keep_weight(const class LEAGUE* league);
+
+
+    // --- contracts, offers, demands, morale, willingness, replies and the daily
+    // routine (player_contract_offers.cpp, player_contract_demands.cpp,
+    // player_morale.cpp, player_willingness.cpp, player_offer_replies.cpp,
+    // player_contract_events.cpp, player_daily_routine.cpp) ---
+    // A veteran star (30 or older, ability class 5 or more) whose personal quirks make
+    // him insist on a no-trade clause; fixed for a given player and age.
+    bool wants_no_trade_clause();
+    // The first open offer of the club and kind in his list, else a new one made with
+    // the one-year default, added to the database and to his list.
+    class CONTRACT_OFFER* get_or_create_offer(int32_t team_id, uint8_t offer_kind);
+    // Submits the offer: other submitted offers of the club are withdrawn.
+    void register_contract_offer(class CONTRACT_OFFER* offer);
+    class CONTRACT_OFFER* find_pending_offer_from(int32_t team_id, uint8_t offer_kind) const;
+    bool has_pending_offer_from(int32_t team_id, uint8_t offer_kind) const;
+    class CONTRACT_OFFER* find_accepted_offer_from(int32_t team_id, uint8_t offer_kind) const;
+    bool has_best_offer_from(int32_t team_id) const;
+    // The offer best_contract_offer_id names when it is a live, unwithdrawn offer of
+    // his own list; null otherwise.
+    class CONTRACT_OFFER* get_best_contract_offer() const;
+    // Demands and club offers, returned by value and registered nowhere.
+    class CONTRACT_OFFER get_contract_demand(int32_t team_id);
+    class CONTRACT_OFFER get_minimum_contract_demand(int32_t team_id);
+    class CONTRACT_OFFER get_negotiation_demand(int32_t team_id);
+    class CONTRACT_OFFER make_contract_offer_for_team(int32_t team_id);
+    class CONTRACT_OFFER get_extension_demand(int32_t team_id);
+    // How much he likes a club (0..100) and how attached he is to it (0..100).
+    int32_t rate_team_attractiveness(int32_t team_id, bool with_league_strength);
+    int32_t get_team_attachment(int32_t team_id) const;
+    // Morale 1..100; the components are clamped and written back.
+    int32_t calculate_morale();
+    bool has_recent_morale_event(int32_t kind) const;
+    void give_award(int32_t award_league_id, int32_t sub_league_index, int32_t kind, int32_t award_position);
+    // Yes-or-no judgements about his contract and place.
+    bool would_accept_minor_league_contract(int32_t team_id, bool forced);
+    bool refuses_offers_from(int32_t team_id);
+    bool refuses_demotion(int32_t team_id);
+    bool refuses_secondary_roster_removal();
+    bool is_trade_protected() const;
+    bool may_sign_with_league(int32_t league);
+    bool will_test_free_agency(int32_t team_id);
+    // Submissions of one club's offer he will hear before he stops negotiating.
+    int32_t get_offer_patience(int32_t team_id);
+    // The day's contract talks: answers, the best offer, signings.
+    void handle_contract_events();
+    // The daily routine: ageing, healing, rest, contract talks, illness and injuries,
+    // drug tests, suspensions served as a free agent.
+    void do_daily_update();
+    void check_dl_eligibility();
+    void check_injury();
+    void apply_injury(const char* description, bool illness);
+    void check_drug_suspension();
 
   private:
     // The counted lists of the stored record (player_lists.cpp). The lazy form reads a

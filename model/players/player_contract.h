@@ -38,6 +38,9 @@ class PLAYER_CONTRACT : public DATA_DEVICE_CLIENT
     void set_salary(int32_t year_index, int32_t amount);
     // years, bounded to 0..10.
     int32_t get_years() const;
+    // What the contract is worth to its player: later years count less, a club option
+    // costs, incentives count by his chance to earn them (player_offer_replies.cpp).
+    int32_t get_value_to_player() const;
 
     uint8_t is_major = 1;
     uint8_t no_trade = 0;
@@ -81,3 +84,14 @@ inline constexpr int32_t PLAYER_CONTRACT::*player_contract_salary_members[PLAYER
 // The league's one-year major league contract at its minimum salary; a league that
 // does not exist gives a one-year contract without salary or league.
 PLAYER_CONTRACT make_default_contract(int32_t league_id);
+
+// --- contract makers (player_contract_market.cpp) ---
+// What the player commands on the market of the league (or its parent); with
+// own_league_only no other league bids for him. A missing player or league gives a
+// fresh one-year contract.
+PLAYER_CONTRACT calculate_market_contract(int32_t player_id, int32_t league_id, bool own_league_only);
+// The contract he receives when a league's contracts are first made (length 0 when the
+// player or league is missing).
+PLAYER_CONTRACT make_initial_player_contract(int32_t player_id, int32_t league_id, bool own_league_only);
+// Scales an expensive contract down when he has played little (player_contract_demands.cpp).
+void adjust_contract_for_playing_time(PLAYER_CONTRACT* contract, int32_t player_id, int32_t league_id);

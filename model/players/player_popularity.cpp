@@ -12,6 +12,7 @@
 #include "model/world/league.h"
 #include "model/database/league_value.h"
 #include "model/world/park.h"
+#include "model/players/contract_support.h"
 #include "model/players/player.h"
 #include "model/database/player_award.h"
 #include "model/teams/team.h"
@@ -58,60 +59,11 @@ int16_t get_value_level(const LEAGUE* league, int32_t code)
     return league->position_value_avg[code];
 }
 
-struct PITCHING_YEAR
-{
-    int32_t g = 0;
-    int32_t gs = 0;
-    int32_t s = 0;
-};
-
-PITCHING_YEAR total_pitching_year(const PLAYER& player, int32_t year)
-{
-    PITCHING_YEAR total;
-    for (int32_t i = 0; i < player.yearly_pitching_records.count; ++i)
-    {
-        const auto* record = static_cast<const BASIC_PITCHING_STATS*>(player.yearly_pitching_records.items[i]);
-        if (record == nullptr || record->year != year || !is_regular_season(record->split_id))
-            continue;
-        total.g += record->g;
-        total.gs += record->gs;
-        total.s += record->s;
-    }
-    return total;
-}
-
-// The class a pitcher is graded in: starter, reliever or closer, by his recent use.
-int32_t get_pitcher_code(const PLAYER& player, const LEAGUE& league)
-{
-    PITCHING_YEAR year = total_pitching_year(player, league.season_year);
-    if (year.g == 0)
-        year = total_pitching_year(player, league.season_year - 1);
-    if (year.g > 0)
-    {
-        if (year.gs * 2 > year.g)
-            return POP_CODE_STARTER;
-        return static_cast<double>(year.s) / year.g > 0.3 ? POP_CODE_CLOSER : POP_CODE_RELIEVER;
-    }
-    if (player.is_starter_capable(league.league_id))
-        return POP_CODE_STARTER;
-    return player.role == POP_CODE_CLOSER ? POP_CODE_CLOSER : POP_CODE_RELIEVER;
-}
-
 // The fielding position 2..9 he played most in the year (the lower number wins a
 // tie); without any, his stored position with the designated hitter read as 1B.
 int32_t get_hitter_code(const PLAYER& player, int32_t year)
 {
-    int32_t games[10] = {};
-    for (int32_t i = 0; i < player.yearly_fielding_records.count; ++i)
-    {
-        const auto* record = static_cast<const BASIC_FIELDING_STATS*>(player.yearly_fielding_records.items[i]);
-        if (record != nullptr && record->year == year && record->position >= 2 && record->position <= 9)
-            games[record->position] += record->g;
-    }
-    int32_t best = 0;
-    for (int32_t position = 2; position <= 9; ++position)
-        if (games[position] > 0 && (best == 0 || games[position] > games[best]))
-            best = position;
+    const int32_t best = contract_support::get_most_fielded_position(player, year);
     if (best != 0)
         return best;
     return player.position == POP_POSITION_DH ? 3 : player.position;
@@ -449,7 +401,7 @@ void PLAYER::update_national_popularity()
     if (league == nullptr)
         return;
     const bool as_pitcher = position == POP_POSITION_PITCHER;
-    const int32_t code = as_pitcher ? get_pitcher_code(*this, *league) : get_hitter_code(*this, league->season_year);
+    const int32_t code = as_pitcher ? contract_support::get_pitcher_class(*this, *league) : get_hitter_code(*this, league->season_year);
     if (mlb_service_days == 0 && !has_major_league_games(*this, as_pitcher))
     {
         national_pop = static_cast<uint8_t>(get_draft_popularity(*this));

@@ -3,6 +3,8 @@
 #include <cstdint>
 
 #include "model/database/database.h"
+#include "model/people/coach.h"
+#include "model/world/world.h"
 #include "model/world/league.h"
 #include "model/players/player.h"
 #include "model/teams/team.h"
@@ -27,6 +29,13 @@ PLAYER_FATIGUE_CONTEXT find_club_league(const PLAYER* player)
         return context;
     context.has_league = true;
     context.endurance_tendency = league->strategy_pitcher_endurance;
+    // With the complete coaching system the club doctor sets how well arms recover.
+    if (db->world != nullptr && db->world->complete_coaching_system)
+    {
+        const TEAM* organization = player->organization_id > 0 ? db->get_team(player->organization_id) : team;
+        const COACH* doctor = organization != nullptr ? db->get_coach(organization->doctor) : nullptr;
+        context.rest_quality = doctor != nullptr ? doctor->heal_rest : 0;
+    }
     return context;
 }
 
