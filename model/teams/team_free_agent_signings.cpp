@@ -1,0 +1,103 @@
+// The computer general manager's roster fills from outside the organisation: a roster
+// completed with generated players in the shape of an active roster.
+#include <string>
+#include <vector>
+
+#include "model/database/database.h"
+#include "model/generation/player_generation.h"
+#include "model/players/player.h"
+#include "model/teams/team.h"
+#include "model/teams/team_gm_hooks.h"
+#include "model/teams/team_moves_text.h"
+#include "model/teams/team_roster_shape.h"
+#include "model/teams/team_roster_slots.h"
+#include "model/world/league.h"
+#include "util/random_numbers.h"
+
+namespace team_free_agent_signings_impl
+{
+using namespace team_rosters_impl;
+
+// The roster size the computer plans with: the league's active limit, 25 when unset.
+int32_t planned_roster_size(const LEAGUE* league)
+{
+    return league != nullptr && league->rules_active_roster_limit != 0 ? league->rules_active_roster_limit : 25;
+}
+
+// Takes the player's place out of the open ones of the shape, where one is left.
+void use_place(TEAM_ROSTER_SHAPE& open, PLAYER* player, int32_t league_id)
+{
+    if (player->position == 1)
+    {
+        if (open.starters > 0 && player->is_starter_capable(league_id))
+            --open.starters;
+        else if (open.relievers > 0)
+            --open.relievers;
+        return;
+    }
+    const int32_t position = player->position;
+    if (position >= 2 && position <= 9 && open.at_position[position] > 0)
+        --open.at_position[position];
+    else if (position >= 7 && position <= 9 && open.extra_outfielders > 0)
+        --open.extra_outfielders;
+    else if (position >= 3 && position <= 6 && open.extra_infielders > 0)
+        --open.extra_infielders;
+    else if (open.designated_hitters > 0)
+        --open.designated_hitters;
+}
+
+// The position kinds to generate for the open places, in signing order.
+std::vector<uint8_t> kinds_for_open_places(const TEAM_ROSTER_SHAPE& open)
+{
+    std::vector<uint8_t> kinds;
+    for (int32_t i = 0; i < open.starters; ++i)
+        kinds.push_back(11);
+    for (int32_t i = 0; i < open.relievers; ++i)
+        kinds.push_back(12);
+    for (int32_t position = 2; position <= 9; ++position)
+        for (int32_t i = 0; i < open.at_position[position]; ++i)
+            kinds.push_back(static_cast<uint8_t>(position));
+    for (int32_t i = 0; i < open.extra_infielders; ++i)
+        kinds.push_back(static_cast<uint8_t>(get_random_number(4) + 2));
+    for (int32_t i = 0; i < open.extra_outfielders; ++i)
+        kinds.push_back(static_cast<uint8_t>(get_random_number(3) + 6));
+    for (int32_t i = 0; i < open.designated_hitters; ++i)
+        kinds.push_back(static_cast<uint8_t>(get_random_number(8) + 1));
+    return kinds;
+}
+} // namespace team_free_agent_signings_impl
+
+void TEAM::fill_roster_with_generated_players()
+{
+    using namespace team_free_agent_signings_impl;
+    if (db == nullptr)
+        return;
+    LEAGUE* league = resolve_league(league_id);
+    TEAM_ROSTER_SHAPE open = make_roster_shape(league, planned_roster_size(league), uses_designated_hitter(), 0, 1);
+
+    // A local list: player_list belongs to the pages and other steps.
+    std::vector<PLAYER*> players;
+    for (int32_t id : roster)
+        if (id > 0)
+            if (PLAYER* player = db->get_player(id))
+                players.push_back(player);
+    for (PLAYER* player : players)
+        use_place(open, player, league_id);
+
+    const TEAM* organization = parent_team_id > 0 ? resolve_team(parent_team_id) : this;
+    if (organization == nullptr)
+        organization = this;
+    const std::string history = std::string("Joined the ") + organization->make_html_link(true) + ".";
+    for (uint8_t kind : kinds_for_open_places(open))
+    {
+        PLAYER* player = db->generate_player(kind, GENERATION_ESTABLISHED, league, nullptr, 0, 0);
+        if (player == nullptr)
+            continue;
+        db->add_player(player);
+        if (!sign_free_agent(player, nullptr, 0, false, false, false))
+            continue;
+        add_transaction(roster_move_line("", player, " joins the team.").c_str(), true, true);
+        player->add_history_line(history.c_str());
+    }
+    team_gm_hooks().run_computer_manager(this, true, false);
+}
