@@ -610,6 +610,9 @@ class TEAM final : public DATA_DEVICE_CLIENT
     // Creates and signs a generated player for every open place of the active-roster
     // shape.
     void fill_roster_with_generated_players();
+    // Signs young free agents at the league's level for their position as minor league
+    // depth; true when one signed.
+    bool sign_minor_league_prospects();
     // Replays the active roster build (to the 40-man limit in forty_man_mode) with the
     // player as one more candidate; true when he gets a place. Changes no roster.
     bool would_make_roster(PLAYER* player, bool rebuild_list, bool forty_man_mode, bool include_claims);

@@ -154,4 +154,37 @@ TEST_F(FreeAgentSigningsTest, EligibleFreeAgentsAreOrderedByValueThenId)
     EXPECT_EQ(ids, (std::vector<int32_t>{high->id, tie->id, low->id}));
     EXPECT_EQ(high->best_position_work, high->get_best_position());
 }
+TEST_F(FreeAgentSigningsTest, ProspectsSignMinorLeagueDealsOnlyWhenYoungAndGoodEnough)
+{
+    LEAGUE* major = league(1);
+    for (int16_t& level : major->position_value_avg)
+        level = 100;
+    PLAYER* prospect = add_free_agent(6);
+    prospect->age = 21;
+    prospect->values.talent_value = 400;
+    PLAYER* too_old = add_free_agent(6);
+    too_old->age = 27;
+    too_old->values.talent_value = 400;
+    PLAYER* short_of_level = add_free_agent(6);
+    short_of_level->age = 21;
+    short_of_level->values.talent_value = 99;
+    major->get_eligible_free_agents(nullptr);
+
+    // Each day's draw against his liking for the club decides; within a season of days
+    // he signs.
+    bool signed_any = false;
+    for (int32_t day = 0; day < 200 && prospect->free_agent; ++day)
+        signed_any = top->sign_minor_league_prospects() || signed_any;
+    EXPECT_TRUE(signed_any);
+    EXPECT_FALSE(prospect->free_agent);
+    EXPECT_EQ(prospect->organization_id, top->team_id);
+    EXPECT_EQ(prospect->contract.years, 1);
+    EXPECT_EQ(prospect->contract.is_major, 0);
+    EXPECT_TRUE(too_old->free_agent);
+    EXPECT_TRUE(short_of_level->free_agent);
+    expect_invariants(false, "prospect signing");
+
+    // Affiliates and clubs whose signings a human makes sign nobody.
+    EXPECT_FALSE(high_a->sign_minor_league_prospects());
+}
 } // namespace
