@@ -1,12 +1,6 @@
 #include "model/teams/team_gm_hooks.h"
 
 void TEAM_GM_HOOKS::run_computer_manager(TEAM*, bool, bool) {}
-bool TEAM_GM_HOOKS::scout_international_prospect(TEAM*)
-{
-    return false;
-}
-void TEAM_GM_HOOKS::offer_contract_extensions(TEAM*, bool) {}
-void TEAM_GM_HOOKS::update_player_roles_morale(TEAM*) {}
 
 namespace
 {

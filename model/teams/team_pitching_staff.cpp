@@ -15,6 +15,13 @@
 #include "model/world/league.h"
 #include "util/random_numbers.h"
 
+// The arrival of a moved player (team_roster_moves.cpp): first free roster and active
+// places, the link to the team and the reset of his signing state.
+namespace team_roster_moves_impl
+{
+void put_on_team(TEAM* team, PLAYER* player);
+}
+
 namespace team_pitching_staff_impl
 {
 using namespace team_rosters_impl;
@@ -270,21 +277,7 @@ bool TEAM::promote_player(PLAYER* player, int32_t target_team_id)
         return false;
 
     from->remove_player_from_rosters(player, true, true);
-    const int32_t roster_slot = first_free(lands->roster);
-    if (roster_slot >= 0)
-        lands->roster[roster_slot] = player->id;
-    const int32_t active_slot = first_free(lands->active_roster);
-    if (active_slot >= 0)
-        lands->active_roster[active_slot] = player->id;
-    player->assign_to_team(lands->team_id, lands->parent_team_id, lands->league_id);
-    player->draft_eligible = 0;
-    player->just_signed = 1;
-    player->designated_for_assignment = 0;
-    player->days_on_dfa_left = 0;
-    player->is_on_dl = 0;
-    player->hidden = 0;
-    player->calculate_expectation();
-    lands->fix_uniform_number(player);
+    team_roster_moves_impl::put_on_team(lands, player);
 
     if (lands == from)
     {

@@ -169,7 +169,7 @@ bool TEAM::would_make_roster(PLAYER* candidate, bool rebuild_list, bool forty_ma
     store_working_fields(candidate);
     double t = candidate_share(state, candidate->is_on_waivers != 0) + focus_share(team_focus, candidate);
     if (!candidate->is_on_waivers && !candidate->must_be_active)
-        t += contract_career_share(candidate, rules);
+        t += candidate->get_keep_weight(rules);
     apply_keep_factor(candidate, t);
     std::vector<PLAYER*> pool{candidate};
 
@@ -181,7 +181,7 @@ bool TEAM::would_make_roster(PLAYER* candidate, bool rebuild_list, bool forty_ma
         double share = 0.0;
         if (player->just_signed || (forty_man_mode ? player->was_on_secondary : player->was_on_active))
             share = incumbent_share(state, is_out_of_options(player, rules));
-        share += contract_career_share(player, rules) + focus_share(team_focus, player);
+        share += player->get_keep_weight(rules) + focus_share(team_focus, player);
         apply_keep_factor(player, share);
         if (std::max<int32_t>(player->injury_dl_left, player->injury_left) <= 29)
             pool.push_back(player);
