@@ -9,6 +9,7 @@
 #include "model/players/player.h"
 #include "model/teams/team.h"
 #include "model/teams/team_gm_hooks.h"
+#include "model/teams/team_keep_shares.h"
 #include "model/teams/team_moves_text.h"
 #include "model/teams/team_roster_selection.h"
 #include "model/teams/team_roster_shape.h"
@@ -19,12 +20,8 @@
 namespace team_free_agent_signings_impl
 {
 using namespace team_rosters_impl;
-
-// The roster size the computer plans with: the league's active limit, 25 when unset.
-int32_t planned_roster_size(const LEAGUE* league)
-{
-    return league != nullptr && league->rules_active_roster_limit != 0 ? league->rules_active_roster_limit : 25;
-}
+using team_keep_shares::planned_roster_size;
+using team_keep_shares::position_level;
 
 // Takes the player's place out of the open ones of the shape, where one is left.
 void use_place(TEAM_ROSTER_SHAPE& open, PLAYER* player, int32_t league_id)
@@ -66,16 +63,6 @@ std::vector<uint8_t> kinds_for_open_places(const TEAM_ROSTER_SHAPE& open)
     for (int32_t i = 0; i < open.designated_hitters; ++i)
         kinds.push_back(static_cast<uint8_t>(get_random_number(8) + 1));
     return kinds;
-}
-
-// The league's value level of a regular at the player's position (his role when he
-// pitches).
-int32_t position_level(const LEAGUE* league, const PLAYER* player)
-{
-    const int32_t code = player->position == 1 ? player->role : player->position;
-    if (league == nullptr || code < 0 || code >= LEAGUE_POSITION_CODES)
-        return 0;
-    return league->position_value_avg[code];
 }
 
 // A one-year minor league contract, with its lines: the transaction on the team, the

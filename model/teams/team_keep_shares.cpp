@@ -40,6 +40,19 @@ double focus_share(uint8_t team_focus, const PLAYER* player)
     return 0.0;
 }
 
+int32_t position_level(const LEAGUE* league, const PLAYER* player)
+{
+    const int32_t code = player->position == 1 ? player->role : player->position;
+    if (league == nullptr || code < 0 || code >= LEAGUE_POSITION_CODES)
+        return 0;
+    return league->position_value_avg[code];
+}
+
+int32_t planned_roster_size(const LEAGUE* league)
+{
+    return league != nullptr && league->rules_active_roster_limit != 0 ? league->rules_active_roster_limit : 25;
+}
+
 namespace
 {
 int16_t grown(int16_t value, double t)

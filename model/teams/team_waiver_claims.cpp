@@ -73,15 +73,6 @@ void store_working_fields(PLAYER* player)
     player->judged_overall_before_adjustment = player->team_values.overall_value;
 }
 
-// The league's value level of a regular at the player's position, or role for pitchers.
-int32_t position_level(const LEAGUE* league, const PLAYER* player)
-{
-    const int32_t code = player->position == 1 ? player->role : player->position;
-    if (league == nullptr || code < 0 || code >= LEAGUE_POSITION_CODES)
-        return 0;
-    return league->position_value_avg[code];
-}
-
 // The 40-man extension of the simulated roster: young players still protected from
 // the rule 5 draft need no place, the others fill the rotation, the bullpen, the
 // infield and outfield, a bat, then pitchers and a few hitters by talent.
@@ -192,7 +183,7 @@ bool TEAM::would_make_roster(PLAYER* candidate, bool rebuild_list, bool forty_ma
                 pool.push_back(claimed);
 
     ROSTER_SELECTION_RULES selection;
-    selection.size = rules != nullptr && rules->rules_active_roster_limit != 0 ? rules->rules_active_roster_limit : 25;
+    selection.size = planned_roster_size(rules);
     selection.shape = make_roster_shape(league, selection.size, uses_designated_hitter(), 0, 1);
     selection.league_id = league_id;
     selection.team_id = team_id;
