@@ -1,0 +1,171 @@
+// A scheduled game played headless from the roster check to its end, and the roster
+// checks that keep an illegal side from playing.
+#include <gtest/gtest.h>
+
+#include "app/pending_alert.h"
+#include "model/teams/team.h"
+#include "model/world/league.h"
+#include "model/world/scheduled_game.h"
+#include "sim/engine/game.h"
+#include "sim/engine/game_driver.h"
+#include "tests/sim/engine/game_fixture.h"
+
+namespace
+{
+using game_fixture::GameFixture;
+
+class GameDriver : public GameFixture
+{
+  protected:
+    void TearDown() override
+    {
+        reset_pending_alert();
+        GameFixture::TearDown();
+    }
+
+    // Every player of both teams league-average, in a neutral park.
+    void make_average()
+    {
+        park->avg = park->avg_l = park->avg_r = park->d = park->t = 1.0;
+        park->hr = park->hr_l = park->hr_r = 1.0;
+        const BATTING_RATINGS hitting{100, 100, 100, 100, 6, 100, 100};
+        const PITCHING_RATINGS pitching{100, 100, 100, 5, 6, 5};
+        for (int32_t side = 0; side < 2; ++side)
+        {
+            for (PLAYER* p : hitters[side])
+                p->batting_ratings_vsr = p->batting_ratings_vsl = p->batting_ratings_talent = hitting;
+            for (PLAYER* p : pitchers[side])
+            {
+                p->batting_ratings_vsr = p->batting_ratings_vsl = p->batting_ratings_talent = hitting;
+                p->pitching_ratings_vsr = p->pitching_ratings_vsl = p->pitching_ratings_talent = pitching;
+                p->pitching_ratings_overall = pitching;
+                p->pitching_ratings_misc.ground_fly = 54;
+            }
+        }
+    }
+
+    // The scheduled game as it was before it was played.
+    void unplay()
+    {
+        SCHEDULED_GAME& s = *scheduled;
+        s.played = 0;
+        s.innings = 0;
+        s.runs0 = s.runs1 = s.hits0 = s.hits1 = s.errors0 = s.errors1 = 0;
+        for (int32_t i = 0; i < SCHEDULED_GAME_LINE_SCORE_SIZE; ++i)
+            s.line_score0[i] = s.line_score1[i] = 0;
+        for (TEAM* team : teams)
+            team->pitching_staff.next_starter = 1;
+    }
+};
+
+TEST_F(GameDriver, CheckRoster)
+{
+    struct CASE
+    {
+        int16_t type;
+        uint16_t limit;
+        int32_t players; // players kept on the visitors' active list
+        bool strip_endurance;
+        bool passes;
+        const char* notice;
+    } const cases[] = {
+        {GAME_TYPE_REGULAR_SEASON, 25, 26, false, false,
+         "Away has an illegal number of players on the active roster! (26)"},
+        {GAME_TYPE_EXHIBITION, 25, 26, false, true, ""},
+        {GAME_TYPE_REGULAR_SEASON, 19, 26, false, true, ""}, // a limit under 20 is never enforced
+        {GAME_TYPE_REGULAR_SEASON, 26, 26, false, true, ""},
+        {GAME_TYPE_REGULAR_SEASON, 26, 8, false, false,
+         "Away has an illegal number of players on the active roster! (8)"},
+        {GAME_TYPE_REGULAR_SEASON, 26, 9, true, false, "Away has no pitchers on the active roster!(9)"},
+        {GAME_TYPE_ALL_STAR, 25, 8, true, true, ""},
+    };
+    for (const CASE& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << "type " << c.type << " limit " << c.limit << " players " << c.players);
+        reset_pending_alert();
+        scheduled->game_type = c.type;
+        league->rules_active_roster_limit = c.limit;
+        std::unique_ptr<GAME> game = make_game();
+        TEAM* team = teams[0];
+        while (team->player_list.count > c.players)
+            team->player_list.remove_at(0);
+        if (c.strip_endurance)
+            for (int32_t i = 0; i < team->player_list.count; ++i)
+                static_cast<PLAYER*>(team->player_list.items[i])->pitching_ratings_misc.endurance = 0;
+        EXPECT_EQ(game->check_roster(0), c.passes);
+        EXPECT_STREQ(get_pending_alert().text.c_str(), c.notice);
+        for (PLAYER* p : pitchers[0])
+            p->pitching_ratings_misc.endurance = 83;
+    }
+}
+
+TEST_F(GameDriver, TheFirstRosterNoticeSurvives)
+{
+    league->rules_active_roster_limit = 25;
+    std::unique_ptr<GAME> game = make_game();
+    EXPECT_FALSE(game->check_roster(0));
+    EXPECT_FALSE(game->check_roster(1));
+    EXPECT_STREQ(get_pending_alert().text.c_str(), "Away has an illegal number of players on the active roster! (26)");
+}
+
+TEST_F(GameDriver, SeededGamesEndWithAConsistentLineScore)
+{
+    make_average();
+    league->rules_active_roster_limit = 26;
+    int32_t hits = 0;
+    for (uint32_t seed = 1; seed <= 10; ++seed)
+    {
+        SCOPED_TRACE(testing::Message() << "seed " << seed);
+        unplay();
+        seed_random_generator(seed);
+        play_scheduled_game(scheduled);
+        EXPECT_EQ(scheduled->played, 1);
+        EXPECT_GE(scheduled->innings, 9);
+        int32_t line[2] = {};
+        for (int32_t i = 0; i < SCHEDULED_GAME_LINE_SCORE_SIZE; ++i)
+        {
+            line[0] += scheduled->line_score0[i];
+            line[1] += scheduled->line_score1[i];
+        }
+        EXPECT_EQ(line[0], scheduled->runs0);
+        EXPECT_EQ(line[1], scheduled->runs1);
+        EXPECT_NE(scheduled->runs0, scheduled->runs1);
+        EXPECT_TRUE(hooks.errors.empty()) << (hooks.errors.empty() ? "" : hooks.errors[0]);
+        // A home side that wins either needed no last at-bat or won it with a walk-off,
+        // which ends the game at once (by four runs at most).
+        const int32_t last_half = scheduled->line_score1[scheduled->innings];
+        if (scheduled->runs1 > scheduled->runs0 && last_half > 0)
+        {
+            EXPECT_LE(scheduled->runs1 - last_half, scheduled->runs0);
+            EXPECT_LE(scheduled->runs1 - scheduled->runs0, 4);
+        }
+        hits += scheduled->hits0 + scheduled->hits1;
+    }
+    EXPECT_GT(hits, 100);
+}
+
+TEST_F(GameDriver, ASeedReplaysItsGame)
+{
+    make_average();
+    league->rules_active_roster_limit = 26;
+    uint8_t first[2 * SCHEDULED_GAME_LINE_SCORE_SIZE];
+    for (int32_t round = 0; round < 2; ++round)
+    {
+        SCHEDULED_GAME& s = *scheduled;
+        unplay();
+        seed_random_generator(42);
+        play_scheduled_game(scheduled);
+        if (round == 0)
+        {
+            std::copy(std::begin(s.line_score0), std::end(s.line_score0), first);
+            std::copy(std::begin(s.line_score1), std::end(s.line_score1), first + SCHEDULED_GAME_LINE_SCORE_SIZE);
+        }
+        else
+        {
+            EXPECT_TRUE(std::equal(std::begin(s.line_score0), std::end(s.line_score0), first));
+            EXPECT_TRUE(std::equal(std::begin(s.line_score1), std::end(s.line_score1),
+                                   first + SCHEDULED_GAME_LINE_SCORE_SIZE));
+        }
+    }
+}
+} // namespace
