@@ -8,6 +8,7 @@
 #include "model/world/scheduled_game.h"
 #include "sim/engine/game.h"
 #include "sim/engine/game_driver.h"
+#include "tests/sim/engine/average_players.h"
 #include "tests/sim/engine/game_fixture.h"
 
 namespace
@@ -21,27 +22,6 @@ class GameDriver : public GameFixture
     {
         reset_pending_alert();
         GameFixture::TearDown();
-    }
-
-    // Every player of both teams league-average, in a neutral park.
-    void make_average()
-    {
-        park->avg = park->avg_l = park->avg_r = park->d = park->t = 1.0;
-        park->hr = park->hr_l = park->hr_r = 1.0;
-        const BATTING_RATINGS hitting{100, 100, 100, 100, 6, 100, 100};
-        const PITCHING_RATINGS pitching{100, 100, 100, 5, 6, 5};
-        for (int32_t side = 0; side < 2; ++side)
-        {
-            for (PLAYER* p : hitters[side])
-                p->batting_ratings_vsr = p->batting_ratings_vsl = p->batting_ratings_talent = hitting;
-            for (PLAYER* p : pitchers[side])
-            {
-                p->batting_ratings_vsr = p->batting_ratings_vsl = p->batting_ratings_talent = hitting;
-                p->pitching_ratings_vsr = p->pitching_ratings_vsl = p->pitching_ratings_talent = pitching;
-                p->pitching_ratings_overall = pitching;
-                p->pitching_ratings_misc.ground_fly = 54;
-            }
-        }
     }
 
     // The scheduled game as it was before it was played.
@@ -110,7 +90,7 @@ TEST_F(GameDriver, TheFirstRosterNoticeSurvives)
 
 TEST_F(GameDriver, SeededGamesEndWithAConsistentLineScore)
 {
-    make_average();
+    game_fixture::make_league_average(*this);
     league->rules_active_roster_limit = 26;
     int32_t hits = 0;
     for (uint32_t seed = 1; seed <= 10; ++seed)
@@ -146,7 +126,7 @@ TEST_F(GameDriver, SeededGamesEndWithAConsistentLineScore)
 
 TEST_F(GameDriver, ASeedReplaysItsGame)
 {
-    make_average();
+    game_fixture::make_league_average(*this);
     league->rules_active_roster_limit = 26;
     uint8_t first[2 * SCHEDULED_GAME_LINE_SCORE_SIZE];
     for (int32_t round = 0; round < 2; ++round)

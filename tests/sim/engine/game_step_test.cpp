@@ -4,6 +4,7 @@
 
 #include "model/world/scheduled_game.h"
 #include "sim/engine/game.h"
+#include "tests/sim/engine/average_players.h"
 #include "tests/sim/engine/plate_appearance_fixture.h"
 
 namespace
@@ -319,22 +320,7 @@ TEST_F(PitchStep, WildPitchesAndPassedBalls)
 // every pitch, and every game ends after nine innings or more.
 TEST_F(PitchStep, SeededGamesKeepTheirBooks)
 {
-    park->avg = park->avg_l = park->avg_r = park->d = park->t = 1.0;
-    park->hr = park->hr_l = park->hr_r = 1.0;
-    const BATTING_RATINGS hitting{100, 100, 100, 100, 6, 100, 100};
-    const PITCHING_RATINGS pitching{100, 100, 100, 5, 6, 5};
-    for (int32_t side = 0; side < 2; ++side)
-    {
-        for (PLAYER* p : hitters[side])
-            p->batting_ratings_vsr = p->batting_ratings_vsl = p->batting_ratings_talent = hitting;
-        for (PLAYER* p : pitchers[side])
-        {
-            p->batting_ratings_vsr = p->batting_ratings_vsl = p->batting_ratings_talent = hitting;
-            p->pitching_ratings_vsr = p->pitching_ratings_vsl = p->pitching_ratings_talent = pitching;
-            p->pitching_ratings_overall = pitching;
-            p->pitching_ratings_misc.ground_fly = 54;
-        }
-    }
+    game_fixture::make_league_average(*this);
     for (uint32_t seed = 1; seed <= 12; ++seed)
     {
         SCOPED_TRACE(testing::Message() << "seed " << seed);
