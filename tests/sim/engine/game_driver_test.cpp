@@ -93,7 +93,7 @@ TEST_F(GameDriver, SeededGamesEndWithAConsistentLineScore)
     game_fixture::make_league_average(*this);
     league->rules_active_roster_limit = 26;
     int32_t hits = 0;
-    for (uint32_t seed = 1; seed <= 10; ++seed)
+    for (uint32_t seed = 1; seed <= 1000; ++seed)
     {
         SCOPED_TRACE(testing::Message() << "seed " << seed);
         unplay();
@@ -121,7 +121,7 @@ TEST_F(GameDriver, SeededGamesEndWithAConsistentLineScore)
         }
         hits += scheduled->hits0 + scheduled->hits1;
     }
-    EXPECT_GT(hits, 100);
+    EXPECT_GT(hits, 10000);
 }
 
 TEST_F(GameDriver, ASeedReplaysItsGame)
