@@ -466,8 +466,8 @@ class GAME final : public DATA_DEVICE_CLIENT
     // After a ball or strike that does not end the plate appearance.
     bool try_wild_pitch_or_passed_ball();
     void end_half_inning();
-    // Statistics of single events on the players' game lines (and season lines in
-    // regular-season games).
+    // Statistics of single events on the players' game lines (and season lines and the
+    // league's totals in regular-season games).
     void credit_putout(int32_t position);
     void credit_assist(int32_t position);
     void credit_error(int32_t position);

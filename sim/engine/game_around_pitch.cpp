@@ -2,6 +2,7 @@
 // before it, a wild pitch, a passed ball or the catcher's throw to first after it, and
 // the statistics those plays credit.
 #include "app/engine.h"
+#include "model/players/pitching_stats.h"
 #include "model/players/player.h"
 #include "model/teams/team.h"
 #include "model/world/league.h"
@@ -253,9 +254,9 @@ void GAME::add_pitching_event(uint8_t BASIC_PITCHING_STATS::*counter)
     PLAYER* pitcher = current_pitcher;
     if (pitcher == nullptr)
         return;
-    if (pitcher->game_pitching_line != nullptr && pitcher->game_pitching_line->*counter < 255)
-        ++(pitcher->game_pitching_line->*counter);
-    if (get_game_type() == GAME_TYPE_REGULAR_SEASON && pitcher->game_pitching_record != nullptr &&
-        pitcher->game_pitching_record->*counter < 255)
-        ++(pitcher->game_pitching_record->*counter);
+    BASIC_PITCHING_STATS line;
+    line.*counter = 1;
+    pitcher->record_game_pitching(&line, scheduled_game, batter_bats_left != 0);
+    if (get_game_type() == GAME_TYPE_REGULAR_SEASON && league != nullptr)
+        league->league_pitching_totals.add_basic(&line);
 }

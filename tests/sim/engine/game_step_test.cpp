@@ -264,6 +264,7 @@ TEST_F(PitchStep, BalkWithTheBasesLoadedScoresTheRunnerFromThird)
     EXPECT_EQ(scheduled->runs0, 1);
     EXPECT_EQ(runner_mask(), 0b110);
     EXPECT_EQ(pitcher->game_pitching_line->bk, 1);
+    EXPECT_EQ(league->league_pitching_totals.bk, 1);
     EXPECT_EQ(game->current_batter, batter);
 }
 
