@@ -8,6 +8,7 @@
 #include "model/teams/team.h"
 #include "model/world/league.h"
 #include "model/world/scheduled_game.h"
+#include "model/world/world.h"
 #include "platform/app_hooks.h"
 #include "sim/engine/game.h"
 #include "sim/engine/game_event_dispatch.h"
@@ -24,6 +25,42 @@ void post_roster_notice(const TEAM* team, const char* problem, int32_t count)
     KWEL_STRING text = team->get_name(false);
     text.append(problem).append("(").append_long(count).append(")");
     raise_pending_alert(text.c_str(), 0);
+}
+
+bool is_human(const TEAM* team)
+{
+    return team != nullptr && team->human_team != 0;
+}
+
+// Whether a game nobody watches keeps a record by one of the world's "from" settings:
+// 0 all games, 1 games of leagues with a human team, 2 games of human organisations,
+// 3 games of human teams, anything else none.
+bool setting_covers_game(int32_t setting, const GAME& game)
+{
+    const TEAM* const* teams = game.teams;
+    switch (setting)
+    {
+    case 0:
+        return true;
+    case 1:
+        if (db != nullptr && game.league != nullptr)
+            for (int32_t i = 0; i < db->teams.count; ++i)
+            {
+                const TEAM* team = static_cast<const TEAM*>(db->teams.items[i]);
+                if (team != nullptr && !team->deleted && team->league_id == game.league->league_id && is_human(team))
+                    return true;
+            }
+        return false;
+    case 2:
+        for (int32_t side = 0; side < GAME_SIDES; ++side)
+            if (is_human(teams[side]) || (teams[side] != nullptr && is_human(teams[side]->get_parent_team(db))))
+                return true;
+        return false;
+    case 3:
+        return is_human(teams[0]) || is_human(teams[1]);
+    default:
+        return false;
+    }
 }
 } // namespace game_driver_impl
 
@@ -86,6 +123,7 @@ bool GAME::prepare_game()
 
 void GAME::start_game()
 {
+    using namespace game_driver_impl;
     if (!auto_play)
         for (int32_t side = 0; side < GAME_SIDES; ++side)
             if (!manual_substitutions[side])
@@ -105,6 +143,14 @@ void GAME::start_game()
     set_batter_side();
     set_league_reference_rates();
     new_pa_pending = 1;
+
+    // A watched game and an all-star game keep everything; a game nobody watches what
+    // the world's settings ask for.
+    const WORLD* world = db != nullptr ? db->world : nullptr;
+    const bool always = !auto_play || get_game_type() == GAME_TYPE_ALL_STAR;
+    if (always || (world != nullptr && setting_covers_game(world->replays_from, *this)))
+        pbp_on = 1;
+    scoring_log_on = always || (world != nullptr && setting_covers_game(world->game_logs_from, *this)) ? 1 : 0;
     add_pbp_event(GAME_EVENT_HALF_INNING_STARTS);
 }
 

@@ -88,6 +88,39 @@ TEST_F(GameDriver, TheFirstRosterNoticeSurvives)
     EXPECT_STREQ(get_pending_alert().text.c_str(), "Away has an illegal number of players on the active roster! (26)");
 }
 
+TEST_F(GameDriver, WhichGamesKeepAScoringLog)
+{
+    struct CASE
+    {
+        uint8_t setting;
+        int32_t human_side; // -1 nobody
+        int16_t type;
+        uint8_t auto_play;
+        bool kept;
+    } const cases[] = {
+        {0, -1, GAME_TYPE_REGULAR_SEASON, 1, true},  {3, -1, GAME_TYPE_REGULAR_SEASON, 1, false},
+        {3, 1, GAME_TYPE_REGULAR_SEASON, 1, true},   {1, 0, GAME_TYPE_REGULAR_SEASON, 1, true},
+        {2, 0, GAME_TYPE_REGULAR_SEASON, 1, true},   {4, 0, GAME_TYPE_REGULAR_SEASON, 1, false},
+        {4, -1, GAME_TYPE_ALL_STAR, 1, true},        {4, -1, GAME_TYPE_REGULAR_SEASON, 0, true},
+    };
+    league->rules_active_roster_limit = 26;
+    for (const CASE& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << "setting " << int(c.setting) << " human " << c.human_side);
+        database->world->game_logs_from = c.setting;
+        teams[0]->human_team = c.human_side == 0 ? 1 : 0;
+        teams[1]->human_team = c.human_side == 1 ? 1 : 0;
+        scheduled->game_type = c.type;
+        options.auto_play = c.auto_play;
+        std::unique_ptr<GAME> game = make_game();
+        ASSERT_TRUE(game->prepare_game());
+        game->start_game();
+        EXPECT_EQ(game->scoring_log_on != 0, c.kept);
+        EXPECT_NE(game->current_batter, nullptr);
+        EXPECT_EQ(game->current_pitcher, teams[1]->game_position_player[1]);
+    }
+}
+
 TEST_F(GameDriver, SeededGamesEndWithAConsistentLineScore)
 {
     game_fixture::make_league_average(*this);
