@@ -163,7 +163,26 @@ void GAME::finish_game()
             continue;
         TEAM_PITCHING_STAFF& staff = team->pitching_staff;
         if (staff.rotation_size > 0)
-            staff.next_starter = static_cast<uint8_t>(staff.next_starter >= staff.rotation_size ? 1 : staff.next_starter + 1);
+            staff.next_starter =
+                static_cast<uint8_t>(staff.next_starter >= staff.rotation_size ? 1 : staff.next_starter + 1);
+        // A game off for every suspended player; exhibitions do not count.
+        const int16_t type = get_game_type();
+        if (type == GAME_TYPE_EXHIBITION || type == GAME_TYPE_SPRING_TRAINING)
+            continue;
+        for (const int32_t id : team->roster)
+        {
+            PLAYER* player = game_helpers::find_player(id);
+            if (player == nullptr || !player->suspended)
+                continue;
+            if (player->games_suspended <= 0)
+            {
+                player->suspended = 0;
+                player->games_suspended = 0;
+            }
+            else
+                --player->games_suspended;
+        }
+        team->build_active_roster_player_list();
     }
     if (scheduled_game != nullptr)
     {

@@ -121,6 +121,44 @@ TEST_F(GameDriver, WhichGamesKeepAScoringLog)
     }
 }
 
+TEST_F(GameDriver, FinishingCountsSuspensionsAndTurnsTheRotation)
+{
+    struct CASE
+    {
+        int16_t type;
+        int16_t games_before;
+        uint8_t suspended_after;
+        int16_t games_after;
+    } const cases[] = {
+        {GAME_TYPE_REGULAR_SEASON, 2, 1, 1},
+        {GAME_TYPE_REGULAR_SEASON, 0, 0, 0}, // the last game served ends it
+        {GAME_TYPE_EXHIBITION, 2, 1, 2},
+    };
+    league->rules_active_roster_limit = 26;
+    PLAYER* bench = hitter(0, game_fixture::BENCH_OUTFIELDER);
+    for (const CASE& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << "type " << c.type << " games " << c.games_before);
+        scheduled->game_type = c.type;
+        scheduled->played = 0;
+        teams[0]->pitching_staff.next_starter = 5;
+        std::unique_ptr<GAME> game = make_game();
+        ASSERT_TRUE(game->prepare_game());
+        game->start_game();
+        bench->suspended = 1;
+        bench->games_suspended = c.games_before;
+        game->game_over = 1;
+        game->finish_game();
+        EXPECT_EQ(scheduled->played, 1);
+        EXPECT_EQ(scheduled->has_replay, 0);
+        EXPECT_EQ(teams[0]->pitching_staff.next_starter, 1);
+        EXPECT_EQ(bench->suspended, c.suspended_after);
+        EXPECT_EQ(bench->games_suspended, c.games_after);
+        bench->suspended = 0;
+        teams[0]->build_active_roster_player_list();
+    }
+}
+
 TEST_F(GameDriver, SeededGamesEndWithAConsistentLineScore)
 {
     game_fixture::make_league_average(*this);
