@@ -8,6 +8,7 @@
 #include "model/world/scheduled_game.h"
 #include "sim/engine/game.h"
 #include "sim/engine/game_driver.h"
+#include "sim/engine/game_event_dispatch.h"
 #include "tests/sim/engine/average_players.h"
 #include "tests/sim/engine/game_fixture.h"
 
@@ -193,6 +194,36 @@ TEST_F(GameDriver, SeededGamesEndWithAConsistentLineScore)
         hits += scheduled->hits0 + scheduled->hits1;
     }
     EXPECT_GT(hits, 10000);
+}
+
+// Every game event passes the dispatcher: the game ends with one game-over event and a
+// third-out event for every half-inning completed.
+TEST_F(GameDriver, EventsOfAWholeGame)
+{
+    struct COUNTING_OUTLETS final : GAME_EVENT_OUTLETS
+    {
+        int32_t counts[GAME_EVENT_LAST - GAME_EVENT_FIRST + 1] = {};
+        void write_scoring_log_line(GAME*, int32_t code, const int32_t*) override { ++counts[code - GAME_EVENT_FIRST]; }
+    } outlets;
+    game_fixture::make_league_average(*this);
+    league->rules_active_roster_limit = 26;
+    database->world->game_logs_from = 0;
+    GAME_EVENT_OUTLETS* before = install_game_event_outlets(&outlets);
+    for (uint32_t seed = 1; seed <= 20; ++seed)
+    {
+        SCOPED_TRACE(testing::Message() << "seed " << seed);
+        unplay();
+        for (int32_t& count : outlets.counts)
+            count = 0;
+        seed_random_generator(seed);
+        play_scheduled_game(scheduled);
+        const int32_t third_outs = outlets.counts[GAME_EVENT_HALF_INNING_OVER - GAME_EVENT_FIRST];
+        EXPECT_EQ(outlets.counts[GAME_EVENT_GAME_OVER - GAME_EVENT_FIRST], 1);
+        EXPECT_GE(third_outs, 17);
+        EXPECT_LE(third_outs, 2 * scheduled->innings);
+        EXPECT_GT(outlets.counts[GAME_EVENT_BALL - GAME_EVENT_FIRST], 0);
+    }
+    install_game_event_outlets(before);
 }
 
 TEST_F(GameDriver, ASeedReplaysItsGame)
