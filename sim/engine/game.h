@@ -442,6 +442,56 @@ class GAME final : public DATA_DEVICE_CLIENT
     uint8_t short_pbp_active = 0;  // the scoring-log writer narrates instead of logging
     int16_t half_inning_runs = 0;  // runs of the current half-inning, for its summary
     // ==== end of plate-appearance outcome, pitches and batted balls ====
+
+    // ==== pitch step, plays around the pitch, play settlement, driver ====
+    // (game_step.cpp, game_around_pitch.cpp, game_driver.cpp)
+    // One pitch (type 0) or one phase of it (1..6); true when the decision cycle ended.
+    bool step(int32_t type);
+    // Resolves current_pitch; true when the plate appearance ended or a runner play
+    // happened.
+    bool process_play();
+    // Settles the deciding pitch's outcome: outs, forced runners, hits by bases, runs.
+    void settle_outcome();
+    // Moves the runner on base 0..2 on by bases; one who crosses the plate joins
+    // pending_runs. Silent.
+    void advance_runner(int32_t base, int32_t bases);
+    // Every runner one base on, third first.
+    void advance_all_runners();
+    // The runners of pending_runs into the line score.
+    void score_runs();
+    void record_out();
+    // Before the pitch: a balk, or the pickoff throw pitching_decision orders; true when
+    // a play took place and no pitch follows.
+    bool try_pre_pitch_play();
+    // After a ball or strike that does not end the plate appearance.
+    bool try_wild_pitch_or_passed_ball();
+    void end_half_inning();
+    // Statistics of single events on the players' game lines (and season lines and the
+    // league's totals in regular-season games).
+    void credit_putout(int32_t position);
+    void credit_assist(int32_t position);
+    void credit_error(int32_t position);
+    void add_pitching_event(uint8_t BASIC_PITCHING_STATS::*counter);
+    // Roster check, starters and lineups; false when the game cannot be played.
+    bool prepare_game();
+    bool check_roster(int32_t side);
+    void start_game();
+    void finish_game();
+    uint8_t new_pa_pending = 1;
+    uint8_t pa_finished = 0;
+    uint8_t force_pa_end = 0;
+    uint8_t pa_ended_by_runner_play = 0;
+    uint8_t error_on_play = 0;
+    uint8_t error_in_half_inning = 0;
+    uint8_t runs_unearned_on_play = 0;
+    uint8_t post_game_done = 0;
+    int16_t pitch_start_outs = 0;
+    int16_t half_hits = 0;
+    int16_t half_errors = 0;
+    int16_t half_left_on_base = 0;
+    int32_t left_on_base[GAME_SIDES] = {};
+    uint8_t runner_stealing[3] = {};
+    // ==== end of pitch step, plays around the pitch, play settlement, driver ====
 };
 
 // Puts player into batting-order spot 0..8 of side at position (1..10, 11 pinch hitter,

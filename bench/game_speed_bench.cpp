@@ -1,0 +1,104 @@
+// Whole games nobody watches, played from the roster check to the end (no box score,
+// play-by-play or sound), on one core: the number the season's day loop lives by. The
+// target is 3,000 games a second, twice that while every play is settled plainly.
+//
+// The fixture league has one scheduled game between two 26-man teams of league-average
+// players; the game is replayed with a new seed each time. Parts of a game are timed on
+// their own to show where the time goes: building and preparing it, and one pitch.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+
+#include "bench/bench_game_root.h"
+#include "model/database/database.h"
+#include "model/players/player.h"
+#include "model/teams/team.h"
+#include "model/world/park.h"
+#include "model/world/scheduled_game.h"
+#include "sim/engine/game.h"
+#include "sim/engine/game_driver.h"
+#include "tests/sim/engine/average_players.h"
+#include "util/random_numbers.h"
+
+namespace game_speed_bench
+{
+game_fixture::FIXTURE_LEAGUE& get_league()
+{
+    static game_fixture::FIXTURE_LEAGUE* league = nullptr;
+    if (league == nullptr)
+    {
+        bench_game_root("game_speed_bench");
+        league = new game_fixture::FIXTURE_LEAGUE();
+        league->build(new DATABASE("bench.lg"));
+        league->database->world->box_scores_from = 4; // nobody gets a box score
+        league->league->rules_active_roster_limit = 26;
+        game_fixture::make_league_average(*league);
+        seed_random_generator(20110615);
+    }
+    return *league;
+}
+
+void unplay(SCHEDULED_GAME& s)
+{
+    s.played = 0;
+    s.runs0 = s.runs1 = s.hits0 = s.hits1 = s.errors0 = s.errors1 = 0;
+    for (int32_t i = 0; i < SCHEDULED_GAME_LINE_SCORE_SIZE; ++i)
+        s.line_score0[i] = s.line_score1[i] = 0;
+}
+
+void BM_WholeGame(benchmark::State& state)
+{
+    game_fixture::FIXTURE_LEAGUE& league = get_league();
+    int64_t games = 0;
+    for (auto _ : state)
+    {
+        unplay(*league.scheduled);
+        play_scheduled_game(league.scheduled);
+        benchmark::DoNotOptimize(league.scheduled->runs1);
+        ++games;
+    }
+    state.counters["games/s"] = benchmark::Counter(static_cast<double>(games), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_WholeGame)->Unit(benchmark::kMicrosecond);
+
+// Building, preparing and starting a game without playing it.
+void BM_GameBuildAndStart(benchmark::State& state)
+{
+    game_fixture::FIXTURE_LEAGUE& league = get_league();
+    for (auto _ : state)
+    {
+        unplay(*league.scheduled);
+        GAME game(league.scheduled, &league.options);
+        if (game.prepare_game())
+            game.start_game();
+        benchmark::DoNotOptimize(game.current_batter);
+    }
+}
+BENCHMARK(BM_GameBuildAndStart)->Unit(benchmark::kMicrosecond);
+
+// One pitch of a game in progress (a new game is started whenever one ends, outside the
+// timing).
+void BM_OnePitch(benchmark::State& state)
+{
+    game_fixture::FIXTURE_LEAGUE& league = get_league();
+    unplay(*league.scheduled);
+    auto game = std::make_unique<GAME>(league.scheduled, &league.options);
+    game->prepare_game();
+    game->start_game();
+    for (auto _ : state)
+    {
+        if (game->game_over)
+        {
+            state.PauseTiming();
+            game.reset();
+            unplay(*league.scheduled);
+            game = std::make_unique<GAME>(league.scheduled, &league.options);
+            game->prepare_game();
+            game->start_game();
+            state.ResumeTiming();
+        }
+        benchmark::DoNotOptimize(game->step(0));
+    }
+}
+BENCHMARK(BM_OnePitch);
+} // namespace game_speed_bench

@@ -1,0 +1,262 @@
+// What happens around the pitch rather than off the bat: a balk or a pickoff throw
+// before it, a wild pitch, a passed ball or the catcher's throw to first after it, and
+// the statistics those plays credit.
+#include "app/engine.h"
+#include "model/players/pitching_stats.h"
+#include "model/players/player.h"
+#include "model/teams/team.h"
+#include "model/world/league.h"
+#include "model/world/scheduled_game.h"
+#include "sim/engine/game.h"
+#include "sim/engine/game_event_dispatch.h"
+#include "util/random_numbers.h"
+
+namespace game_around_pitch_impl
+{
+constexpr int32_t POSITION_CATCHER_CODE = 2;
+constexpr int32_t POSITION_FIRST_BASE_CODE = 3;
+constexpr int32_t POSITION_THIRD_BASE_CODE = 5;
+constexpr int32_t POSITION_SHORTSTOP_CODE = 6;
+constexpr int32_t PITCHING_HOLD_RUNNERS = 3;
+constexpr int32_t PITCHING_THROW_TO_FIRST = 4;
+constexpr int32_t PITCHING_THROW_TO_THIRD = 6;
+
+// An engine factor times a league modifier, as the odds tests take it.
+int32_t scaled_factor(int32_t factor, double modifier)
+{
+    return round_to_long(factor * modifier);
+}
+
+double league_modifier(const LEAGUE* league, double LEAGUE::*modifier)
+{
+    return league != nullptr ? league->*modifier : 1.0;
+}
+
+// The pickoff chance of the runner on base 0..2 against the pitcher.
+int32_t pickoff_chance(const GAME& game, const PLAYER* pitcher, const PLAYER* runner, int32_t base)
+{
+    int32_t c = pitcher->pitching_ratings_misc.hold + 500 - runner->running_ratings.stealing;
+    const int32_t speed = runner->running_ratings.speed;
+    const double divisor = speed > 180   ? 10.0
+                           : speed > 160 ? 9.0
+                           : speed > 140 ? 7.0
+                           : speed > 120 ? 5.5
+                           : speed > 100 ? 3.5
+                           : speed > 80  ? 1.5
+                                         : 1.0;
+    c = round_to_long(c / divisor);
+    if (base == 0 && game.runner_on[1] != nullptr)
+        c = 5;
+    else if (base == 1)
+        c = game.runner_on[2] != nullptr ? 1 : c / 3;
+    else if (base == 2)
+        c = c / 5;
+    return c;
+}
+} // namespace game_around_pitch_impl
+
+bool GAME::try_pre_pitch_play()
+{
+    using namespace game_around_pitch_impl;
+    PLAYER* pitcher = current_pitcher;
+    if (pitcher == nullptr)
+        return false;
+    const ENGINE& engine = get_engine_factors();
+
+    // A balk, only with somebody to move up.
+    if (count_runners_on_base() > 0)
+    {
+        const int32_t chance = pitcher->pitching_ratings_overall.balk + (get_random_bool() ? 1 : 0);
+        const int32_t factor =
+            scaled_factor(engine.GAME_BALK_FREQUENCY, league_modifier(league, &LEAGUE::league_totals_mod_balks));
+        if (check_chance(2200, chance, factor))
+        {
+            add_pbp_event(GAME_EVENT_BALK);
+            advance_all_runners();
+            add_pitching_event(&BASIC_PITCHING_STATS::bk);
+            return true;
+        }
+    }
+
+    if (pitching_decision < PITCHING_THROW_TO_FIRST || pitching_decision > PITCHING_THROW_TO_THIRD)
+        return false;
+    const int32_t base = pitching_decision - PITCHING_THROW_TO_FIRST;
+    PLAYER* runner = runner_on[base];
+    // Nobody to throw at: no throw, and no draw either.
+    if (runner == nullptr)
+        return false;
+    const int32_t chance = pickoff_chance(*this, pitcher, runner, base);
+
+    if (check_chance(10 * pitcher->fielding_ratings.infield_error + 4000, 30, 100))
+    {
+        add_pbp_event(GAME_EVENT_PICKOFF, base, 2);
+        advance_all_runners();
+        runs_unearned_on_play = 1;
+        error_in_half_inning = 1;
+        credit_error(1);
+        return true;
+    }
+    if (check_chance(12000, chance, engine.GAME_PICKOFF_SUCCESS))
+    {
+        add_pbp_event(GAME_EVENT_PICKOFF, base, 1);
+        runner_on[base] = nullptr;
+        record_out();
+        credit_assist(1);
+        credit_putout(base == 0   ? POSITION_FIRST_BASE_CODE
+                      : base == 1 ? POSITION_SHORTSTOP_CODE
+                                  : POSITION_THIRD_BASE_CODE);
+        return true;
+    }
+    if (human_decided)
+    {
+        // The user's throw came to nothing: he holds the runner and pitches.
+        pitching_decision = PITCHING_HOLD_RUNNERS;
+        return false;
+    }
+    add_pbp_event(GAME_EVENT_PICKOFF, base, 0);
+    return true;
+}
+
+bool GAME::try_wild_pitch_or_passed_ball()
+{
+    using namespace game_around_pitch_impl;
+    if (outs >= 3 || current_pitch == nullptr || current_pitch->result == PITCH_FOUL ||
+        current_pitch->result == PITCH_IN_PLAY || count_runners_on_base() == 0 || current_pitcher == nullptr)
+        return false;
+    const ENGINE& engine = get_engine_factors();
+    const int32_t result = current_pitch->result;
+
+    int32_t w = current_pitcher->pitching_ratings_overall.wild_pitch;
+    if (w <= 4 && get_random_bool())
+        ++w;
+    if (w <= 2 && get_random_bool())
+        w += 2;
+    const int32_t wp_factor = scaled_factor(engine.GAME_WILD_PITCH_FREQUENCY,
+                                            league_modifier(league, &LEAGUE::league_totals_mod_wild_pitches));
+    if (result == PITCH_BALL && (check_chance(430, w, wp_factor) || check_chance(700, 2, wp_factor)))
+    {
+        if (pbp_on)
+            choose_pitch_location(0);
+        add_pbp_event(GAME_EVENT_WILD_PITCH);
+        advance_all_runners();
+        add_pitching_event(&BASIC_PITCHING_STATS::wp);
+        return true;
+    }
+
+    // A passed ball after a ball, a swinging strike, and now and then a called strike.
+    if (result != PITCH_CALLED_STRIKE || get_random_number(20) == 1)
+    {
+        PLAYER* catcher = get_fielding_player(POSITION_CATCHER_CODE);
+        const double pb_modifier = league_modifier(league, &LEAGUE::league_totals_mod_passed_balls);
+        const int32_t ability = catcher != nullptr ? catcher->fielding_ratings.catcher_ability : 0;
+        const int32_t rare = pb_modifier > 0.0 ? round_to_long(3000 / pb_modifier) : 0;
+        if (check_chance(95000, 300 - ability, scaled_factor(engine.GAME_PASSED_BALL_FREQUENCY, pb_modifier)) ||
+            (rare >= 1 && get_random_number(rare) == 1))
+        {
+            if (pbp_on)
+                choose_pitch_location(result == PITCH_CALLED_STRIKE ? 3 : 1);
+            add_pbp_event(GAME_EVENT_PASSED_BALL);
+            if (runner_on[2] != nullptr)
+                runs_unearned_on_play = 1;
+            advance_all_runners();
+            // Without a catcher the runners still moved, but nobody is charged.
+            if (catcher == nullptr)
+                return true;
+            if (catcher->game_fielding_line != nullptr)
+                ++catcher->game_fielding_line->pb;
+            if (get_game_type() == GAME_TYPE_REGULAR_SEASON && catcher->game_fielding_record != nullptr)
+                ++catcher->game_fielding_record->pb;
+            return true;
+        }
+    }
+
+    // The catcher's throw behind the runner on first.
+    PLAYER* runner = runner_on[0];
+    PLAYER* catcher = get_fielding_player(POSITION_CATCHER_CODE);
+    if (runner == nullptr || runner_going[0] || runner_on[1] != nullptr || catcher == nullptr)
+        return false;
+    if (get_random_number(200) >= runner->running_ratings.speed)
+        return false;
+    const int32_t f = (catcher->fielding_ratings.catcher_ability + 2 * catcher->fielding_ratings.catcher_arm) / 3;
+    if (!check_chance(250000, f * f / 10, 100))
+        return false;
+    if (check_chance(1000, 200 - catcher->fielding_ratings.catcher_ability, 100))
+    {
+        add_pbp_event(GAME_EVENT_CATCHER_PICKOFF, 0, 2);
+        advance_all_runners();
+        runs_unearned_on_play = 1;
+        error_in_half_inning = 1;
+        credit_error(POSITION_CATCHER_CODE);
+        return true;
+    }
+    if (check_chance(500, 200 - runner->running_ratings.baserunning, 100))
+    {
+        add_pbp_event(GAME_EVENT_CATCHER_PICKOFF, 0, 1);
+        if (current_pitcher != nullptr && current_pitcher->game_pitching_line != nullptr)
+            ++current_pitcher->game_pitching_line->cs;
+        runner_on[0] = nullptr;
+        record_out();
+        credit_assist(POSITION_CATCHER_CODE);
+        credit_putout(POSITION_FIRST_BASE_CODE);
+        return true;
+    }
+    add_pbp_event(GAME_EVENT_CATCHER_PICKOFF, 0, 0);
+    return true;
+}
+
+namespace game_around_pitch_impl
+{
+// One count on the fielding lines of the player at the position: the game's, and the
+// season's in regular-season games.
+void credit_fielding(GAME& game, int32_t position, int16_t BASIC_FIELDING_STATS::*counter)
+{
+    PLAYER* player = game.get_fielding_player(position);
+    if (player == nullptr)
+        return;
+    if (BASIC_FIELDING_STATS* line = player->game_fielding_line; line != nullptr)
+    {
+        ++(line->*counter);
+        ++line->tc;
+    }
+    if (game.get_game_type() == GAME_TYPE_REGULAR_SEASON)
+        if (BASIC_FIELDING_STATS* record = player->game_fielding_record; record != nullptr)
+        {
+            ++(record->*counter);
+            ++record->tc;
+        }
+}
+} // namespace game_around_pitch_impl
+
+void GAME::credit_putout(int32_t position)
+{
+    game_around_pitch_impl::credit_fielding(*this, position, &BASIC_FIELDING_STATS::po);
+}
+
+void GAME::credit_assist(int32_t position)
+{
+    game_around_pitch_impl::credit_fielding(*this, position, &BASIC_FIELDING_STATS::a);
+}
+
+void GAME::credit_error(int32_t position)
+{
+    game_around_pitch_impl::credit_fielding(*this, position, &BASIC_FIELDING_STATS::e);
+    ++half_errors;
+    if (scheduled_game != nullptr)
+    {
+        uint8_t& errors = fielding_side == 0 ? scheduled_game->errors0 : scheduled_game->errors1;
+        if (errors < 255)
+            ++errors;
+    }
+}
+
+void GAME::add_pitching_event(uint8_t BASIC_PITCHING_STATS::*counter)
+{
+    PLAYER* pitcher = current_pitcher;
+    if (pitcher == nullptr)
+        return;
+    BASIC_PITCHING_STATS line;
+    line.*counter = 1;
+    pitcher->record_game_pitching(&line, scheduled_game, batter_bats_left != 0);
+    if (get_game_type() == GAME_TYPE_REGULAR_SEASON && league != nullptr)
+        league->league_pitching_totals.add_basic(&line);
+}

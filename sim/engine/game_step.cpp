@@ -1,0 +1,440 @@
+// The pitch step: the one way a game moves forward. Each call draws the plate
+// appearance's outcome when a new batter is up, lets the decisions of the coming pitch
+// act, throws the pitch and resolves it, then scores the runs, tests for the end of the
+// game and moves on to the next batter or the next half-inning.
+//
+// Until the fielding plays exist the deciding pitch is settled plainly: outs, forced
+// runners on walks, hits move every runner by the hit's bases, runs go to the line score.
+#include "model/players/player.h"
+#include "model/teams/team.h"
+#include "model/world/scheduled_game.h"
+#include "platform/app_hooks.h"
+#include "sim/engine/game.h"
+#include "sim/engine/game_event_dispatch.h"
+
+namespace game_step_impl
+{
+constexpr int32_t PITCHING_PITCH_AROUND = 2;
+constexpr int32_t PITCHING_HOLD_RUNNERS = 3;
+constexpr int32_t PITCHING_INTENTIONAL_WALK = 7;
+constexpr int32_t PITCHING_HIT_BATTER = 8;
+
+constexpr int32_t BATTING_SEND_FORCED = 11;
+constexpr int32_t BATTING_STEAL_SECOND = 6;
+constexpr int32_t BATTING_STEAL_THIRD = 7;
+constexpr int32_t BATTING_STEAL_HOME = 8;
+constexpr int32_t BATTING_DOUBLE_STEAL = 9;
+constexpr int32_t BATTING_HIT_AND_RUN = 12;
+constexpr int32_t BATTING_RUN_AND_HIT = 13;
+
+bool puts_ball_in_play(int32_t outcome)
+{
+    return outcome != PA_STRIKEOUT && outcome != PA_WALK && outcome != PA_HIT_BY_PITCH &&
+           outcome != PA_CATCHERS_INTERFERENCE;
+}
+} // namespace game_step_impl
+
+bool GAME::step(int32_t type)
+{
+    using namespace game_step_impl;
+    bool result = false;
+
+    // 1. The outcome is drawn before the plate appearance's first pitch.
+    auto draw_outcome = [this]() {
+        pa_outcome = draw_pa_outcome();
+        if (puts_ball_in_play(pa_outcome))
+            resolve_ball_in_play();
+        new_pa_pending = 0;
+    };
+    if (new_pa_pending)
+        draw_outcome();
+
+    // 2. Snapshot of the situation before the pitch (phase 2).
+    if (type == 0 || type == 2)
+    {
+        pitch_start_outs = outs;
+        for (int32_t b = 0; b < 3; ++b)
+            runners_before_pitch[b] = runner_on[b];
+        pitch_start_balls = balls;
+        pitch_start_strikes = strikes;
+        if (scheduled_game != nullptr)
+        {
+            pitch_start_hits[0] = scheduled_game->hits0;
+            pitch_start_hits[1] = scheduled_game->hits1;
+            pitch_start_errors[0] = scheduled_game->errors0;
+            pitch_start_errors[1] = scheduled_game->errors1;
+        }
+    }
+
+    // 3. Pitching around, holding runners or hitting the batter change what the
+    // plate appearance comes to.
+    half_inning_start = 0;
+    if (pitching_decision == PITCHING_PITCH_AROUND || pitching_decision == PITCHING_HOLD_RUNNERS ||
+        pitching_decision == PITCHING_HIT_BATTER)
+        draw_outcome();
+
+    // 4. The pitch (phase 5).
+    if (type == 0 || type == 5)
+    {
+        if (try_pre_pitch_play())
+        {
+            if (outs >= 3)
+                add_pbp_event(GAME_EVENT_HALF_INNING_OVER);
+            pa_ended_by_runner_play = 1;
+            result = true;
+        }
+        else
+        {
+            throw_pitch();
+            result = process_play();
+            if (force_pa_end)
+            {
+                force_pa_end = 0;
+                result = true;
+            }
+            count_finished_pitch();
+        }
+    }
+
+    // 5. After the pitch (phase 6).
+    if (type == 0 || type == 6)
+    {
+        score_runs();
+        check_game_over();
+        if (game_over)
+            add_pbp_event(GAME_EVENT_GAME_OVER);
+        else
+        {
+            if (pa_finished)
+            {
+                next_batter();
+                pa_finished = 0;
+                new_pa_pending = 1;
+            }
+            if (outs >= 3)
+                end_half_inning();
+        }
+        // The state after the switch can end the game as well (the home side ahead
+        // after the top of an inning from the ninth on): no second game-over event.
+        if (!game_over)
+            check_game_over();
+        pitching_decision = 1;
+        batting_decision = 1;
+        error_on_play = 0;
+        update_bullpen_warmup(false);
+    }
+
+    if (game_over && !post_game_done)
+        post_game_done = 1;
+    return result;
+}
+
+bool GAME::process_play()
+{
+    using namespace game_step_impl;
+    if (current_pitch == nullptr)
+    {
+        error_msgbox("NO CURRENT PITCH IN PROCESS PLAY!");
+        return false;
+    }
+    for (int32_t b = 0; b < 3; ++b)
+        runner_going[b] = runner_stealing[b] = 0;
+
+    const int32_t pitch = current_pitch->result;
+    if (pitching_decision == PITCHING_INTENTIONAL_WALK)
+        pa_outcome = PA_WALK;
+    else
+    {
+        // The runners the batting decision sends.
+        const bool full_count_two_out = balls == 3 && strikes == 2 && outs == 2;
+        switch (batting_decision)
+        {
+        case BATTING_STEAL_SECOND:
+            runner_going[0] = runner_stealing[0] = 1;
+            break;
+        case BATTING_STEAL_THIRD:
+            runner_going[1] = runner_stealing[1] = 1;
+            break;
+        case BATTING_DOUBLE_STEAL:
+            runner_going[0] = runner_stealing[0] = runner_going[1] = runner_stealing[1] = 1;
+            break;
+        case BATTING_STEAL_HOME:
+            runner_going[2] = runner_stealing[2] = 1;
+            break;
+        case BATTING_HIT_AND_RUN:
+        case BATTING_RUN_AND_HIT:
+            runner_going[0] = runner_going[1] = runner_going[2] = 1;
+            // With first occupied and second empty the runner on third holds.
+            if (runner_on[1] == nullptr && runner_on[0] != nullptr)
+                runner_going[2] = 0;
+            break;
+        default:
+            if (batting_decision == BATTING_SEND_FORCED || full_count_two_out)
+            {
+                runner_going[0] = runner_on[0] != nullptr;
+                runner_going[1] = runner_on[0] != nullptr && runner_on[1] != nullptr;
+                runner_going[2] = runner_going[1] && runner_on[2] != nullptr;
+            }
+            break;
+        }
+        bool any_going = false;
+        for (int32_t b = 0; b < 3; ++b)
+        {
+            if (runner_on[b] == nullptr)
+                runner_going[b] = runner_stealing[b] = 0;
+            any_going = any_going || runner_going[b];
+        }
+        if (any_going)
+            pitch_on_edge = 0;
+
+        // Is this the pitch that decides the plate appearance?
+        bool deciding = false;
+        if (pa_outcome == PA_STRIKEOUT)
+            deciding = strikes == 2 && (pitch == PITCH_SWINGING_STRIKE || pitch == PITCH_CALLED_STRIKE);
+        else if (pa_outcome == PA_WALK)
+            deciding = balls == 3 && pitch == PITCH_BALL;
+        else if (pa_outcome <= 0)
+            deciding = true;
+        else
+            deciding = pitch == PITCH_IN_PLAY;
+
+        if (!deciding)
+        {
+            switch (pitch)
+            {
+            case PITCH_SWINGING_STRIKE:
+                add_pbp_event(GAME_EVENT_SWINGING_STRIKE);
+                break;
+            case PITCH_CALLED_STRIKE:
+                add_pbp_event(GAME_EVENT_CALLED_STRIKE);
+                break;
+            case PITCH_BALL:
+                add_pbp_event(GAME_EVENT_BALL);
+                break;
+            default:
+                add_pbp_event(GAME_EVENT_FOUL, 0);
+                break;
+            }
+            if (try_wild_pitch_or_passed_ball())
+            {
+                pa_ended_by_runner_play = 1;
+                if (outs >= 3)
+                    add_pbp_event(GAME_EVENT_HALF_INNING_OVER);
+                return true;
+            }
+            return false;
+        }
+    }
+
+    // The deciding pitch.
+    if (current_batter != nullptr)
+        current_batter->game.game_pa_flags[0] = static_cast<uint8_t>(count_runners_on_base());
+    settle_outcome();
+    if (outs >= 3)
+    {
+        const int32_t occupied = count_runners_on_base();
+        left_on_base[batting_side] += occupied;
+        half_left_on_base = static_cast<int16_t>(half_left_on_base + occupied);
+    }
+    pa_finished = 1;
+    wind_play = 0;
+    if (outs >= 3)
+        add_pbp_event(GAME_EVENT_HALF_INNING_OVER);
+    return true;
+}
+
+void GAME::settle_outcome()
+{
+    PLAYER* batter = current_batter;
+    switch (pa_outcome)
+    {
+    case PA_WALK:
+    case PA_HIT_BY_PITCH:
+    case PA_CATCHERS_INTERFERENCE:
+        add_pbp_event(pa_outcome == PA_WALK            ? GAME_EVENT_WALK
+                      : pa_outcome == PA_HIT_BY_PITCH ? GAME_EVENT_HIT_BY_PITCH
+                                                       : GAME_EVENT_CATCHERS_INTERFERENCE,
+                      pitching_decision == game_step_impl::PITCHING_INTENTIONAL_WALK ? 1 : 0);
+        // Only forced runners move.
+        if (runner_on[0] != nullptr)
+        {
+            if (runner_on[1] != nullptr)
+            {
+                if (runner_on[2] != nullptr)
+                    advance_runner(2, 1);
+                advance_runner(1, 1);
+            }
+            advance_runner(0, 1);
+        }
+        runner_on[0] = batter;
+        break;
+    case PA_SINGLE:
+    case PA_DOUBLE:
+    case PA_TRIPLE:
+    case PA_HOME_RUN:
+    {
+        const int32_t bases = pa_outcome - PA_SINGLE + 1;
+        const int32_t event = pa_outcome == PA_SINGLE   ? GAME_EVENT_SINGLE
+                              : pa_outcome == PA_DOUBLE ? GAME_EVENT_DOUBLE
+                              : pa_outcome == PA_TRIPLE ? GAME_EVENT_TRIPLE
+                                                        : GAME_EVENT_HOME_RUN;
+        add_pbp_event(event);
+        for (int32_t b = 2; b >= 0; --b)
+            advance_runner(b, bases);
+        if (bases == 4)
+        {
+            if (batter != nullptr)
+                pending_runs.add(batter);
+        }
+        else
+            runner_on[bases - 1] = batter;
+        ++half_hits;
+        if (scheduled_game != nullptr)
+        {
+            uint8_t& hits = batting_side == 0 ? scheduled_game->hits0 : scheduled_game->hits1;
+            if (hits < 255)
+                ++hits;
+        }
+        break;
+    }
+    case PA_STRIKEOUT:
+        add_pbp_event(GAME_EVENT_STRIKEOUT, 0);
+        record_out();
+        break;
+    default:
+        // Every out in play, and an outcome that was never drawn.
+        add_pbp_event(pa_outcome == PA_GROUND_OUT ? GAME_EVENT_GROUND_PLAY : GAME_EVENT_AIR_OUT);
+        record_out();
+        break;
+    }
+}
+
+void GAME::advance_runner(int32_t base, int32_t bases)
+{
+    if (base < 0 || base > 2 || runner_on[base] == nullptr || bases <= 0)
+        return;
+    PLAYER* runner = runner_on[base];
+    runner_on[base] = nullptr;
+    runner_going[base] = 0;
+    runner_stealing[base] = 0;
+    const int32_t to = base + bases;
+    if (to >= 3)
+        pending_runs.add(runner);
+    else if (runner_on[to] == nullptr)
+        runner_on[to] = runner;
+    else
+    {
+        // Never two runners on one base: the one ahead must move first.
+        error_msgbox("GAME::advance_runner - base already occupied");
+        runner_on[base] = runner;
+    }
+}
+
+void GAME::advance_all_runners()
+{
+    for (int32_t b = 2; b >= 0; --b)
+        advance_runner(b, 1);
+}
+
+void GAME::score_runs()
+{
+    if (pending_runs.count == 0)
+        return;
+    const int32_t runs = pending_runs.count;
+    if (scheduled_game != nullptr)
+    {
+        uint8_t& total = batting_side == 0 ? scheduled_game->runs0 : scheduled_game->runs1;
+        uint8_t* line = batting_side == 0 ? scheduled_game->line_score0 : scheduled_game->line_score1;
+        const int32_t inning = scheduled_game->innings;
+        for (int32_t i = 0; i < runs; ++i)
+        {
+            if (total < 255)
+                ++total;
+            if (inning >= 1 && inning < SCHEDULED_GAME_LINE_SCORE_SIZE && line[inning] < 255)
+                ++line[inning];
+        }
+    }
+    half_inning_runs = static_cast<int16_t>(half_inning_runs + runs);
+    update_lead_and_pitchers_of_record();
+    pending_runs.clear();
+    runs_unearned_on_play = 0;
+}
+
+void GAME::record_out()
+{
+    ++outs;
+    if (current_pitcher != nullptr && current_pitcher->game_pitching_line != nullptr)
+    {
+        BASIC_PITCHING_STATS* line = current_pitcher->game_pitching_line;
+        if (++line->ipf >= 3)
+        {
+            line->ipf = 0;
+            ++line->ip;
+        }
+    }
+}
+
+void GAME::end_half_inning()
+{
+    wind_play = 0;
+    half_inning_start = 1;
+    balls = 0;
+    strikes = 0;
+    free_pitches();
+
+    if (current_batter != nullptr && current_batter->game.game_faced_current_pitcher < 255)
+        ++current_batter->game.game_faced_current_pitcher;
+    if (batting_side == 1 && scheduled_game != nullptr && scheduled_game->innings < 255)
+        ++scheduled_game->innings;
+
+    fielding_side = batting_side;
+    batting_side = static_cast<int16_t>(1 - batting_side);
+
+    // Pinch hitters and runners of the side taking the field hold no position until the
+    // defence is set.
+    if (TEAM* team = teams[fielding_side]; team != nullptr)
+        for (TEAM_LINEUP_SPOT& entry : team->game_lineup)
+            if (entry.position < 1 || entry.position > GAME_POSITION_DH || entry.player_id == 0)
+                entry.position = 0;
+
+    current_pitcher = teams[fielding_side] != nullptr ? teams[fielding_side]->game_position_player[POSITION_PITCHER]
+                                                      : nullptr;
+    current_batter = get_lineup_player(batting_side, lineup_spot[batting_side]);
+    if (current_batter == nullptr)
+    {
+        PLAYER* sub = choose_substitute(batting_side, GAME_POSITION_PINCH_HITTER, true);
+        insert_player_lineup(this, batting_side, sub, lineup_spot[batting_side], GAME_POSITION_PINCH_HITTER);
+        current_batter = sub;
+    }
+    if (current_batter != nullptr)
+    {
+        current_batter->game.game_responsible_pitcher = current_pitcher;
+        for (uint8_t& flag : current_batter->game.game_pa_flags)
+            flag = 0;
+    }
+    add_pbp_event(GAME_EVENT_HALF_INNING_STARTS);
+
+    infield_positioning = outfield_positioning = 1;
+    pitching_decision = batting_decision = 1;
+    for (int32_t b = 0; b < 3; ++b)
+    {
+        runner_on[b] = nullptr;
+        runner_going[b] = runner_stealing[b] = 0;
+    }
+    ball_type = -1;
+    hit_location = -1;
+    fielder = second_fielder = third_fielder = 0;
+    backup_fielder = -1;
+    retrieving_outfielder = beaten_infielder = 0;
+    new_pa_pending = 1;
+    pa_finished = 0;
+    pa_outcome = PA_OUTCOME_NONE;
+    pitch_result = -1;
+    outs = 0;
+    half_inning_runs = half_hits = half_errors = half_left_on_base = 0;
+    error_in_half_inning = 0;
+    ball_stays_infield = 0;
+    mound_visit_made[0] = mound_visit_made[1] = 0;
+    set_batter_side();
+    update_bullpen_warmup(true);
+}

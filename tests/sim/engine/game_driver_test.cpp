@@ -1,0 +1,253 @@
+// A scheduled game played headless from the roster check to its end, and the roster
+// checks that keep an illegal side from playing.
+#include <gtest/gtest.h>
+
+#include "app/pending_alert.h"
+#include "model/teams/team.h"
+#include "model/world/league.h"
+#include "model/world/scheduled_game.h"
+#include "sim/engine/game.h"
+#include "sim/engine/game_driver.h"
+#include "sim/engine/game_event_dispatch.h"
+#include "tests/sim/engine/average_players.h"
+#include "tests/sim/engine/game_fixture.h"
+
+namespace
+{
+using game_fixture::GameFixture;
+
+class GameDriver : public GameFixture
+{
+  protected:
+    void TearDown() override
+    {
+        reset_pending_alert();
+        GameFixture::TearDown();
+    }
+
+    // The scheduled game as it was before it was played.
+    void unplay()
+    {
+        SCHEDULED_GAME& s = *scheduled;
+        s.played = 0;
+        s.innings = 0;
+        s.runs0 = s.runs1 = s.hits0 = s.hits1 = s.errors0 = s.errors1 = 0;
+        for (int32_t i = 0; i < SCHEDULED_GAME_LINE_SCORE_SIZE; ++i)
+            s.line_score0[i] = s.line_score1[i] = 0;
+        for (TEAM* team : teams)
+            team->pitching_staff.next_starter = 1;
+    }
+};
+
+TEST_F(GameDriver, CheckRoster)
+{
+    struct CASE
+    {
+        int16_t type;
+        uint16_t limit;
+        int32_t players; // players kept on the visitors' active list
+        bool strip_endurance;
+        bool passes;
+        const char* notice;
+    } const cases[] = {
+        {GAME_TYPE_REGULAR_SEASON, 25, 26, false, false,
+         "Away has an illegal number of players on the active roster! (26)"},
+        {GAME_TYPE_EXHIBITION, 25, 26, false, true, ""},
+        {GAME_TYPE_REGULAR_SEASON, 19, 26, false, true, ""}, // a limit under 20 is never enforced
+        {GAME_TYPE_REGULAR_SEASON, 26, 26, false, true, ""},
+        {GAME_TYPE_REGULAR_SEASON, 26, 8, false, false,
+         "Away has an illegal number of players on the active roster! (8)"},
+        {GAME_TYPE_REGULAR_SEASON, 26, 9, true, false, "Away has no pitchers on the active roster!(9)"},
+        {GAME_TYPE_ALL_STAR, 25, 8, true, true, ""},
+    };
+    for (const CASE& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << "type " << c.type << " limit " << c.limit << " players " << c.players);
+        reset_pending_alert();
+        scheduled->game_type = c.type;
+        league->rules_active_roster_limit = c.limit;
+        std::unique_ptr<GAME> game = make_game();
+        TEAM* team = teams[0];
+        while (team->player_list.count > c.players)
+            team->player_list.remove_at(0);
+        if (c.strip_endurance)
+            for (int32_t i = 0; i < team->player_list.count; ++i)
+                static_cast<PLAYER*>(team->player_list.items[i])->pitching_ratings_misc.endurance = 0;
+        EXPECT_EQ(game->check_roster(0), c.passes);
+        EXPECT_STREQ(get_pending_alert().text.c_str(), c.notice);
+        for (PLAYER* p : pitchers[0])
+            p->pitching_ratings_misc.endurance = 83;
+    }
+}
+
+TEST_F(GameDriver, TheFirstRosterNoticeSurvives)
+{
+    league->rules_active_roster_limit = 25;
+    std::unique_ptr<GAME> game = make_game();
+    EXPECT_FALSE(game->check_roster(0));
+    EXPECT_FALSE(game->check_roster(1));
+    EXPECT_STREQ(get_pending_alert().text.c_str(), "Away has an illegal number of players on the active roster! (26)");
+}
+
+TEST_F(GameDriver, WhichGamesKeepAScoringLog)
+{
+    struct CASE
+    {
+        uint8_t setting;
+        int32_t human_side; // -1 nobody
+        int16_t type;
+        uint8_t auto_play;
+        bool kept;
+    } const cases[] = {
+        {0, -1, GAME_TYPE_REGULAR_SEASON, 1, true},  {3, -1, GAME_TYPE_REGULAR_SEASON, 1, false},
+        {3, 1, GAME_TYPE_REGULAR_SEASON, 1, true},   {1, 0, GAME_TYPE_REGULAR_SEASON, 1, true},
+        {2, 0, GAME_TYPE_REGULAR_SEASON, 1, true},   {4, 0, GAME_TYPE_REGULAR_SEASON, 1, false},
+        {4, -1, GAME_TYPE_ALL_STAR, 1, true},        {4, -1, GAME_TYPE_REGULAR_SEASON, 0, true},
+    };
+    league->rules_active_roster_limit = 26;
+    for (const CASE& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << "setting " << int(c.setting) << " human " << c.human_side);
+        database->world->game_logs_from = c.setting;
+        teams[0]->human_team = c.human_side == 0 ? 1 : 0;
+        teams[1]->human_team = c.human_side == 1 ? 1 : 0;
+        scheduled->game_type = c.type;
+        options.auto_play = c.auto_play;
+        std::unique_ptr<GAME> game = make_game();
+        ASSERT_TRUE(game->prepare_game());
+        game->start_game();
+        EXPECT_EQ(game->scoring_log_on != 0, c.kept);
+        EXPECT_NE(game->current_batter, nullptr);
+        EXPECT_EQ(game->current_pitcher, teams[1]->game_position_player[1]);
+    }
+}
+
+TEST_F(GameDriver, FinishingCountsSuspensionsAndTurnsTheRotation)
+{
+    struct CASE
+    {
+        int16_t type;
+        int16_t games_before;
+        uint8_t suspended_after;
+        int16_t games_after;
+    } const cases[] = {
+        {GAME_TYPE_REGULAR_SEASON, 2, 1, 1},
+        {GAME_TYPE_REGULAR_SEASON, 0, 0, 0}, // the last game served ends it
+        {GAME_TYPE_EXHIBITION, 2, 1, 2},
+    };
+    league->rules_active_roster_limit = 26;
+    PLAYER* bench = hitter(0, game_fixture::BENCH_OUTFIELDER);
+    for (const CASE& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << "type " << c.type << " games " << c.games_before);
+        scheduled->game_type = c.type;
+        scheduled->played = 0;
+        teams[0]->pitching_staff.next_starter = 5;
+        std::unique_ptr<GAME> game = make_game();
+        ASSERT_TRUE(game->prepare_game());
+        game->start_game();
+        bench->suspended = 1;
+        bench->games_suspended = c.games_before;
+        game->game_over = 1;
+        game->finish_game();
+        EXPECT_EQ(scheduled->played, 1);
+        EXPECT_EQ(scheduled->has_replay, 0);
+        EXPECT_EQ(teams[0]->pitching_staff.next_starter, 1);
+        EXPECT_EQ(bench->suspended, c.suspended_after);
+        EXPECT_EQ(bench->games_suspended, c.games_after);
+        bench->suspended = 0;
+        teams[0]->build_active_roster_player_list();
+    }
+}
+
+TEST_F(GameDriver, SeededGamesEndWithAConsistentLineScore)
+{
+    game_fixture::make_league_average(*this);
+    league->rules_active_roster_limit = 26;
+    int32_t hits = 0;
+    for (uint32_t seed = 1; seed <= 1000; ++seed)
+    {
+        SCOPED_TRACE(testing::Message() << "seed " << seed);
+        unplay();
+        seed_random_generator(seed);
+        play_scheduled_game(scheduled);
+        EXPECT_EQ(scheduled->played, 1);
+        EXPECT_GE(scheduled->innings, 9);
+        int32_t line[2] = {};
+        for (int32_t i = 0; i < SCHEDULED_GAME_LINE_SCORE_SIZE; ++i)
+        {
+            line[0] += scheduled->line_score0[i];
+            line[1] += scheduled->line_score1[i];
+        }
+        EXPECT_EQ(line[0], scheduled->runs0);
+        EXPECT_EQ(line[1], scheduled->runs1);
+        EXPECT_NE(scheduled->runs0, scheduled->runs1);
+        EXPECT_TRUE(hooks.errors.empty()) << (hooks.errors.empty() ? "" : hooks.errors[0]);
+        // A home side that wins either needed no last at-bat or won it with a walk-off,
+        // which ends the game at once (by four runs at most).
+        const int32_t last_half = scheduled->line_score1[scheduled->innings];
+        if (scheduled->runs1 > scheduled->runs0 && last_half > 0)
+        {
+            EXPECT_LE(scheduled->runs1 - last_half, scheduled->runs0);
+            EXPECT_LE(scheduled->runs1 - scheduled->runs0, 4);
+        }
+        hits += scheduled->hits0 + scheduled->hits1;
+    }
+    EXPECT_GT(hits, 10000);
+}
+
+// Every game event passes the dispatcher: the game ends with one game-over event and a
+// third-out event for every half-inning completed.
+TEST_F(GameDriver, EventsOfAWholeGame)
+{
+    struct COUNTING_OUTLETS final : GAME_EVENT_OUTLETS
+    {
+        int32_t counts[GAME_EVENT_LAST - GAME_EVENT_FIRST + 1] = {};
+        void write_scoring_log_line(GAME*, int32_t code, const int32_t*) override { ++counts[code - GAME_EVENT_FIRST]; }
+    } outlets;
+    game_fixture::make_league_average(*this);
+    league->rules_active_roster_limit = 26;
+    database->world->game_logs_from = 0;
+    GAME_EVENT_OUTLETS* before = install_game_event_outlets(&outlets);
+    for (uint32_t seed = 1; seed <= 20; ++seed)
+    {
+        SCOPED_TRACE(testing::Message() << "seed " << seed);
+        unplay();
+        for (int32_t& count : outlets.counts)
+            count = 0;
+        seed_random_generator(seed);
+        play_scheduled_game(scheduled);
+        const int32_t third_outs = outlets.counts[GAME_EVENT_HALF_INNING_OVER - GAME_EVENT_FIRST];
+        EXPECT_EQ(outlets.counts[GAME_EVENT_GAME_OVER - GAME_EVENT_FIRST], 1);
+        EXPECT_GE(third_outs, 17);
+        EXPECT_LE(third_outs, 2 * scheduled->innings);
+        EXPECT_GT(outlets.counts[GAME_EVENT_BALL - GAME_EVENT_FIRST], 0);
+    }
+    install_game_event_outlets(before);
+}
+
+TEST_F(GameDriver, ASeedReplaysItsGame)
+{
+    game_fixture::make_league_average(*this);
+    league->rules_active_roster_limit = 26;
+    uint8_t first[2 * SCHEDULED_GAME_LINE_SCORE_SIZE];
+    for (int32_t round = 0; round < 2; ++round)
+    {
+        SCHEDULED_GAME& s = *scheduled;
+        unplay();
+        seed_random_generator(42);
+        play_scheduled_game(scheduled);
+        if (round == 0)
+        {
+            std::copy(std::begin(s.line_score0), std::end(s.line_score0), first);
+            std::copy(std::begin(s.line_score1), std::end(s.line_score1), first + SCHEDULED_GAME_LINE_SCORE_SIZE);
+        }
+        else
+        {
+            EXPECT_TRUE(std::equal(std::begin(s.line_score0), std::end(s.line_score0), first));
+            EXPECT_TRUE(std::equal(std::begin(s.line_score1), std::end(s.line_score1),
+                                   first + SCHEDULED_GAME_LINE_SCORE_SIZE));
+        }
+    }
+}
+} // namespace

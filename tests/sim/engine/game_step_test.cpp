@@ -1,0 +1,369 @@
+// The pitch step and the plays around the pitch: scripted draws for the branches,
+// seeded games for the bookkeeping that must agree after every pitch.
+#include <gtest/gtest.h>
+
+#include "model/world/scheduled_game.h"
+#include "sim/engine/game.h"
+#include "tests/sim/engine/average_players.h"
+#include "tests/sim/engine/plate_appearance_fixture.h"
+
+namespace
+{
+using game_fixture::PlateAppearanceFixture;
+
+class PitchStep : public PlateAppearanceFixture
+{
+  protected:
+    // Bases from a mask: 1 first, 2 second, 4 third, filled with bench players.
+    void put_runners(int32_t mask)
+    {
+        const int32_t who[3] = {game_fixture::BENCH_CATCHER, game_fixture::BENCH_INFIELDER,
+                                game_fixture::BENCH_OUTFIELDER};
+        for (int32_t b = 0; b < 3; ++b)
+            game->runner_on[b] = (mask & (1 << b)) != 0 ? hitter(0, who[b]) : nullptr;
+    }
+    int32_t runner_mask() const
+    {
+        int32_t mask = 0;
+        for (int32_t b = 0; b < 3; ++b)
+            if (game->runner_on[b] != nullptr)
+                mask |= 1 << b;
+        return mask;
+    }
+    int32_t line_total(int32_t side) const
+    {
+        int32_t sum = 0;
+        for (int32_t i = 0; i < SCHEDULED_GAME_LINE_SCORE_SIZE; ++i)
+            sum += side == 0 ? scheduled->line_score0[i] : scheduled->line_score1[i];
+        return sum;
+    }
+};
+
+TEST_F(PitchStep, SettlingMovesForcedRunnersAndScores)
+{
+    struct CASE
+    {
+        int32_t outcome;
+        int32_t before;
+        int32_t after;
+        int32_t runs;
+        int32_t outs;
+        int32_t hits;
+    } const cases[] = {
+        {PA_WALK, 0b101, 0b111, 0, 0, 0},          {PA_WALK, 0b111, 0b111, 1, 0, 0},
+        {PA_WALK, 0b010, 0b011, 0, 0, 0},          {PA_HIT_BY_PITCH, 0b100, 0b101, 0, 0, 0},
+        {PA_SINGLE, 0b111, 0b111, 1, 0, 1},        {PA_DOUBLE, 0b111, 0b110, 2, 0, 1},
+        {PA_TRIPLE, 0b011, 0b100, 2, 0, 1},        {PA_HOME_RUN, 0b111, 0b000, 4, 0, 1},
+        {PA_STRIKEOUT, 0b111, 0b111, 0, 1, 0},     {PA_OUT_IN_PLAY, 0b001, 0b001, 0, 1, 0},
+    };
+    for (const CASE& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << "outcome " << c.outcome << " bases " << c.before);
+        scheduled->runs0 = 0;
+        scheduled->hits0 = 0;
+        scheduled->line_score0[1] = 0;
+        game->outs = 0;
+        put_runners(c.before);
+        game->pa_outcome = c.outcome;
+        game->settle_outcome();
+        game->score_runs();
+        EXPECT_EQ(runner_mask(), c.after);
+        EXPECT_EQ(scheduled->runs0, c.runs);
+        EXPECT_EQ(scheduled->line_score0[1], c.runs);
+        EXPECT_EQ(game->outs, c.outs);
+        EXPECT_EQ(scheduled->hits0, c.hits);
+        if (c.after & 1 && c.outcome != PA_STRIKEOUT && c.outcome != PA_OUT_IN_PLAY)
+        {
+            EXPECT_EQ(game->runner_on[0] == batter, c.outcome != PA_DOUBLE && c.outcome != PA_TRIPLE);
+        }
+    }
+}
+
+TEST_F(PitchStep, NoPitchToProcessIsReported)
+{
+    EXPECT_FALSE(game->process_play());
+    ASSERT_EQ(hooks.errors.size(), 1u);
+    EXPECT_EQ(hooks.errors[0], "NO CURRENT PITCH IN PROCESS PLAY!");
+}
+
+TEST_F(PitchStep, OnlyTheDecidingPitchEndsThePlateAppearance)
+{
+    struct CASE
+    {
+        int32_t outcome;
+        int16_t balls, strikes;
+        int32_t pitch;
+        bool ends;
+    } const cases[] = {
+        {PA_WALK, 2, 0, PITCH_BALL, false},           {PA_WALK, 3, 1, PITCH_BALL, true},
+        {PA_WALK, 3, 1, PITCH_FOUL, false},           {PA_STRIKEOUT, 1, 1, PITCH_CALLED_STRIKE, false},
+        {PA_STRIKEOUT, 1, 2, PITCH_SWINGING_STRIKE, true}, {PA_STRIKEOUT, 1, 2, PITCH_FOUL, false},
+        {PA_SINGLE, 0, 2, PITCH_FOUL, false},         {PA_SINGLE, 0, 0, PITCH_IN_PLAY, true},
+    };
+    for (const CASE& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << "outcome " << c.outcome << " pitch " << c.pitch);
+        put_runners(0);
+        game->outs = 0;
+        game->pa_finished = 0;
+        game->pa_outcome = c.outcome;
+        game->balls = c.balls;
+        game->strikes = c.strikes;
+        PITCH pitch;
+        pitch.result = c.pitch;
+        game->current_pitch = &pitch;
+        EXPECT_EQ(game->process_play(), c.ends);
+        EXPECT_EQ(game->pa_finished != 0, c.ends);
+        game->current_pitch = nullptr;
+    }
+    EXPECT_TRUE(hooks.errors.empty());
+}
+
+TEST_F(PitchStep, RunnersTheBattingDecisionSends)
+{
+    struct CASE
+    {
+        int32_t decision;
+        int32_t bases;
+        int16_t balls, strikes, outs;
+        int32_t going; // mask of going runners
+    } const cases[] = {
+        {12, 0b101, 0, 0, 0, 0b001}, // hit and run, first and third: only first goes
+        {12, 0b100, 0, 0, 0, 0b100}, // third alone: he goes
+        {1, 0b101, 3, 2, 2, 0b001},  // full count, two out: the forced runner goes
+        {1, 0b011, 3, 2, 2, 0b011},
+        {1, 0b011, 3, 2, 1, 0b000},
+        {11, 0b110, 0, 0, 0, 0b000}, // nobody forced
+    };
+    for (const CASE& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << "decision " << c.decision << " bases " << c.bases);
+        put_runners(c.bases);
+        game->batting_decision = c.decision;
+        game->pa_outcome = PA_SINGLE;
+        game->balls = c.balls;
+        game->strikes = c.strikes;
+        game->outs = c.outs;
+        PITCH pitch;
+        pitch.result = PITCH_CALLED_STRIKE;
+        game->current_pitch = &pitch;
+        script({{2, 20}}); // no passed ball on the called strike
+        EXPECT_FALSE(game->process_play());
+        int32_t going = 0;
+        for (int32_t b = 0; b < 3; ++b)
+            going |= game->runner_going[b] ? 1 << b : 0;
+        EXPECT_EQ(going, c.going);
+        game->current_pitch = nullptr;
+        reset_random_generator();
+    }
+}
+
+// Walk-offs, the home side ahead after the top of the ninth, and ties going on.
+TEST_F(PitchStep, GameOverAtTheRightMoment)
+{
+    struct CASE
+    {
+        uint8_t inning;
+        int16_t batting;
+        uint8_t runs0, runs1;
+        int16_t outs;
+        int32_t outcome;
+        bool over;
+        uint8_t inning_after;
+    } const cases[] = {
+        {10, 1, 3, 3, 0, PA_HOME_RUN, true, 10}, // walk-off in the tenth ends at once
+        {8, 1, 3, 3, 0, PA_HOME_RUN, false, 8},  // in the eighth it does not
+        {9, 0, 0, 1, 2, PA_STRIKEOUT, true, 9},  // no bottom ninth with the home side ahead
+        {9, 1, 2, 2, 2, PA_STRIKEOUT, false, 10}, // a tie goes on
+        {10, 1, 3, 2, 2, PA_STRIKEOUT, true, 10}, // the visitors win after the home half
+    };
+    for (const CASE& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << "inning " << int(c.inning) << " outcome " << c.outcome);
+        seed_random_generator(7);
+        scheduled->innings = c.inning;
+        scheduled->runs0 = c.runs0;
+        scheduled->runs1 = c.runs1;
+        game->game_over = 0;
+        game->pa_finished = 0;
+        game->batting_side = c.batting;
+        game->fielding_side = static_cast<int16_t>(1 - c.batting);
+        game->current_batter = game->get_lineup_player(c.batting, 0);
+        game->current_pitcher = teams[1 - c.batting]->game_position_player[1];
+        put_runners(0);
+        game->outs = c.outs;
+        game->balls = game->strikes = 0;
+        game->new_pa_pending = 0;
+        game->pa_outcome = c.outcome;
+        const int32_t runs_before = c.runs0 + c.runs1;
+        for (int32_t i = 0; i < 50; ++i)
+            if (game->step(0) || game->game_over)
+                break;
+        EXPECT_EQ(game->game_over != 0, c.over);
+        EXPECT_EQ(scheduled->innings, c.inning_after);
+        if (c.outcome == PA_HOME_RUN)
+        {
+            EXPECT_EQ(scheduled->runs0 + scheduled->runs1, runs_before + 1);
+        }
+        if (c.over && c.outcome == PA_HOME_RUN)
+        {
+            EXPECT_EQ(game->outs, 0);
+        }
+    }
+}
+
+TEST_F(PitchStep, PickoffThrows)
+{
+    struct CASE
+    {
+        int32_t decision;
+        int32_t bases;
+        uint8_t human;
+        std::vector<std::pair<int32_t, int32_t>> draws;
+        bool played;
+        int32_t bases_after;
+        int16_t outs;
+        int32_t errors;
+        int32_t decision_after;
+    } const cases[] = {
+        {4, 0b010, 0, {}, false, 0b010, 0, 0, 4},                            // nobody on first: no throw, no draw
+        {4, 0b001, 0, {{2, 2}, {1, 4000}}, true, 0b010, 0, 1, 4},            // throwing error: runner to second
+        {4, 0b001, 0, {{2, 2}, {4000, 4000}, {1, 12000}}, true, 0, 1, 0, 4}, // picked off
+        {4, 0b001, 0, {{2, 2}, {4000, 4000}, {12000, 12000}}, true, 0b001, 0, 0, 4}, // back safely
+        {4, 0b001, 1, {{2, 2}, {4000, 4000}, {12000, 12000}}, false, 0b001, 0, 0, 3}, // user: hold, pitch
+    };
+    for (const CASE& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << "bases " << c.bases << " draws " << c.draws.size());
+        reset_random_generator();
+        scheduled->errors1 = 0;
+        put_runners(c.bases);
+        game->outs = 0;
+        game->pitching_decision = c.decision;
+        game->human_decided = c.human;
+        if (c.bases == 0b010)
+            script({{2, 2}}); // the balk's coin flip only
+        else
+            script(c.draws);
+        EXPECT_EQ(game->try_pre_pitch_play(), c.played);
+        EXPECT_EQ(count_scripted_random_draws(), 0);
+        EXPECT_EQ(runner_mask(), c.bases_after);
+        EXPECT_EQ(game->outs, c.outs);
+        EXPECT_EQ(scheduled->errors1, c.errors);
+        EXPECT_EQ(game->pitching_decision, c.decision_after);
+    }
+}
+
+TEST_F(PitchStep, BalkWithTheBasesLoadedScoresTheRunnerFromThird)
+{
+    pitcher->pitching_ratings_overall.balk = 50;
+    put_runners(0b111);
+    script({{2, 2}, {1, 2200}});
+    EXPECT_TRUE(game->try_pre_pitch_play());
+    game->score_runs();
+    EXPECT_EQ(scheduled->runs0, 1);
+    EXPECT_EQ(runner_mask(), 0b110);
+    EXPECT_EQ(pitcher->game_pitching_line->bk, 1);
+    EXPECT_EQ(league->league_pitching_totals.bk, 1);
+    EXPECT_EQ(game->current_batter, batter);
+}
+
+TEST_F(PitchStep, WildPitchesAndPassedBalls)
+{
+    PITCH pitch;
+    game->current_pitch = &pitch;
+
+    // Nothing with the bases empty or after a foul.
+    pitch.result = PITCH_BALL;
+    put_runners(0);
+    EXPECT_FALSE(game->try_wild_pitch_or_passed_ball());
+    put_runners(0b001);
+    pitch.result = PITCH_FOUL;
+    EXPECT_FALSE(game->try_wild_pitch_or_passed_ball());
+    EXPECT_EQ(count_scripted_random_draws(), 0);
+
+    // A wild pitch on a ball: everybody moves up.
+    pitch.result = PITCH_BALL;
+    put_runners(0b011);
+    script({{2, 2}, {2, 2}, {1, 700}});
+    EXPECT_TRUE(game->try_wild_pitch_or_passed_ball());
+    EXPECT_EQ(runner_mask(), 0b110);
+    EXPECT_EQ(pitcher->game_pitching_line->wp, 1);
+
+    // A passed ball with a runner on third: his run is unearned.
+    put_runners(0b100);
+    PLAYER* catcher = teams[1]->game_position_player[2];
+    script({{2, 2}, {2, 2}, {700, 700}, {1, 95000}});
+    EXPECT_TRUE(game->try_wild_pitch_or_passed_ball());
+    EXPECT_EQ(game->pending_runs.count, 1);
+    EXPECT_EQ(game->runs_unearned_on_play, 1);
+    EXPECT_EQ(catcher->game_fielding_line->pb, 1);
+    game->score_runs();
+
+    // Without a catcher the runners still move.
+    teams[1]->game_position_player[2] = nullptr;
+    put_runners(0b001);
+    pitch.result = PITCH_SWINGING_STRIKE;
+    script({{2, 2}, {2, 2}, {1, 95000}});
+    EXPECT_TRUE(game->try_wild_pitch_or_passed_ball());
+    EXPECT_EQ(runner_mask(), 0b010);
+    teams[1]->game_position_player[2] = catcher;
+
+    // The catcher never throws behind a runner while second is occupied.
+    put_runners(0b011);
+    script({{2, 2}, {2, 2}, {95000, 95000}, {3000, 3000}});
+    EXPECT_FALSE(game->try_wild_pitch_or_passed_ball());
+    EXPECT_EQ(count_scripted_random_draws(), 0);
+    game->current_pitch = nullptr;
+}
+
+// Seeded games from the first pitch: count, outs, bases and line score agree after
+// every pitch, and every game ends after nine innings or more.
+TEST_F(PitchStep, SeededGamesKeepTheirBooks)
+{
+    game_fixture::make_league_average(*this);
+    for (uint32_t seed = 1; seed <= 12; ++seed)
+    {
+        SCOPED_TRACE(testing::Message() << "seed " << seed);
+        game.reset();
+        scheduled->runs0 = scheduled->runs1 = scheduled->hits0 = scheduled->hits1 = 0;
+        scheduled->errors0 = scheduled->errors1 = 0;
+        for (int32_t i = 0; i < SCHEDULED_GAME_LINE_SCORE_SIZE; ++i)
+            scheduled->line_score0[i] = scheduled->line_score1[i] = 0;
+        game = start_game();
+        game->current_batter = game->get_lineup_player(0, 0);
+        game->current_pitcher = teams[1]->game_position_player[1];
+        game->set_league_reference_rates();
+        seed_random_generator(seed);
+        int32_t pitches = 0;
+        while (!game->game_over && pitches < 2000)
+        {
+            game->step(0);
+            ++pitches;
+            if (!game->game_over)
+            {
+                // The game's last pitch may leave a fourth ball or a third strike.
+                ASSERT_GE(game->balls, 0);
+                ASSERT_LE(game->balls, 3);
+                ASSERT_LE(game->strikes, 2);
+                ASSERT_LE(game->outs, 2);
+            }
+            ASSERT_EQ(scheduled->runs0, line_total(0));
+            ASSERT_EQ(scheduled->runs1, line_total(1));
+            for (int32_t b = 0; b < 3; ++b)
+                for (int32_t o = b + 1; o < 3; ++o)
+                    if (game->runner_on[b] != nullptr)
+                    {
+                        ASSERT_NE(game->runner_on[b], game->runner_on[o]);
+                    }
+        }
+        EXPECT_TRUE(game->game_over) << "inning " << int(scheduled->innings) << " outs " << game->outs << " outcome "
+                                     << game->pa_outcome << " balls " << game->balls << " strikes " << game->strikes
+                                     << " batter " << (game->current_batter != nullptr) << " pitcher "
+                                     << (game->current_pitcher != nullptr);
+        EXPECT_GE(scheduled->innings, 9);
+        EXPECT_NE(scheduled->runs0, scheduled->runs1);
+        EXPECT_TRUE(hooks.errors.empty()) << (hooks.errors.empty() ? "" : hooks.errors[0]);
+    }
+}
+} // namespace
