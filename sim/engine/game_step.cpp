@@ -11,6 +11,7 @@
 #include "platform/app_hooks.h"
 #include "sim/engine/game.h"
 #include "sim/engine/game_event_dispatch.h"
+#include "text/text_engine.h"
 
 namespace game_step_impl
 {
@@ -381,6 +382,9 @@ void GAME::end_half_inning()
     balls = 0;
     strikes = 0;
     free_pitches();
+    // Texts allowed once per half-inning become available again in a watched game.
+    if (!auto_play && g_text_engine != nullptr)
+        g_text_engine->clear_x1_usage();
 
     if (current_batter != nullptr && current_batter->game.game_faced_current_pitcher < 255)
         ++current_batter->game.game_faced_current_pitcher;

@@ -165,6 +165,26 @@ TEST_F(GameTextConditionsTest, AWatchedGameStartsTheCommentaryAfreshABackgroundG
     EXPECT_EQ(ask(3, {}), "once");
 }
 
+TEST_F(GameTextConditionsTest, AWatchedGamesHalfInningFreesItsOncePerInningTexts)
+{
+    options.auto_play = 0;
+    game = make_game();
+    TEXT_OBJECT* text = add_category(4, "once an inning", {});
+    text->only_once_per_x1 = 1;
+    EXPECT_EQ(ask(4, {}), "once an inning");
+    EXPECT_NE(ask(4, {}), "once an inning");
+    game->outs = 3;
+    game->end_half_inning();
+    EXPECT_EQ(ask(4, {}), "once an inning");
+
+    // A game played in the background leaves the commentary's state alone.
+    options.auto_play = 1;
+    game = make_game();
+    EXPECT_NE(ask(4, {}), "once an inning");
+    game->end_half_inning();
+    EXPECT_NE(ask(4, {}), "once an inning");
+}
+
 TEST_F(GameTextConditionsTest, TheFirstGameInstallsItsHooksButLeavesAFakeInPlace)
 {
     // The fixture has built a game: the real hooks are in.
