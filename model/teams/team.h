@@ -648,6 +648,27 @@ class TEAM final : public DATA_DEVICE_CLIENT
     double get_strength_score(int32_t mode, int32_t code);
     void rebuild_depth_charts(bool refill);
 
+    // --- computer general manager: pitching staff, promotions, waiver withdrawals and
+    // generated roster fills (team_pitching_staff.cpp, team_waiver_claims.cpp,
+    // team_free_agent_signings.cpp) ---
+    // Builds the staff from player_list (the active roster with rebuild_list); roles are
+    // reassigned unless a human runs the club, or always with force.
+    void build_pitching_staff(bool rebuild_list, bool force);
+    // Onto the target team's roster and active roster (onto this team's active roster
+    // when it is the target). False, nothing changed, when no roster has room.
+    bool promote_player(PLAYER* player, int32_t target_team_id);
+    // Creates and signs a generated player for every open place of the active-roster
+    // shape.
+    void fill_roster_with_generated_players();
+    // Signs young free agents at the league's level for their position as minor league
+    // depth; true when one signed.
+    bool sign_minor_league_prospects();
+    // Replays the active roster build (to the 40-man limit in forty_man_mode) with the
+    // player as one more candidate; true when he gets a place. Changes no roster.
+    bool would_make_roster(PLAYER* player, bool rebuild_list, bool forty_man_mode, bool include_claims);
+    // Takes back the organisation's claimed players it still wants; true when any.
+    bool withdraw_waived_players();
+
     // --- fields, in record order ---
     KWEL_STRING name;
     KWEL_STRING abbr;

@@ -498,12 +498,19 @@ class LEAGUE final : public DATA_DEVICE_CLIENT
     // threshold of 0 or less is no test); never in a league with a parent league, nor
     // for a player who has not played here. Fills his working career totals.
     bool meets_hall_of_fame_standards(class PLAYER* player) const;
+
     // --- contract renewal (league_renewal_contract.cpp) ---
     // Fills the contract with the one-year renewal the league gives the player for its
     // next season: a share of his market salary by its band plus 3% of it per major
     // league service year, at least the minimum salary and 80% of his current
     // first-year salary; no options. Nothing changes for a null player or contract.
     void make_renewal_contract(const class PLAYER* player, class PLAYER_CONTRACT* contract) const;
+
+    // --- free agents who may sign (league_eligible_free_agents.cpp) ---
+    // Refills the list (PLAYER*, borrowed; the league's free_agents when null) with the
+    // free agents free to sign with the league, highest overall value first (equal
+    // values: higher id first), and stores each one's best position as his work position.
+    void get_eligible_free_agents(PTRARRAY* list);
 };
 
 // The managers' season histories belong to the people records, whose code installs

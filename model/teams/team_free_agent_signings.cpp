@@ -1,0 +1,190 @@
+// The computer general manager's roster fills from outside the organisation: young
+// free agents signed as minor league depth, and a roster completed with generated
+// players in the shape of an active roster.
+#include <string>
+#include <vector>
+
+#include "model/database/database.h"
+#include "model/generation/player_generation.h"
+#include "model/players/player.h"
+#include "model/teams/team.h"
+#include "model/teams/team_gm_hooks.h"
+#include "model/teams/team_keep_shares.h"
+#include "model/teams/team_moves_text.h"
+#include "model/teams/team_roster_selection.h"
+#include "model/teams/team_roster_shape.h"
+#include "model/teams/team_roster_slots.h"
+#include "model/world/league.h"
+#include "util/random_numbers.h"
+
+namespace team_free_agent_signings_impl
+{
+using namespace team_rosters_impl;
+using team_keep_shares::planned_roster_size;
+using team_keep_shares::position_level;
+
+// Takes the player's place out of the open ones of the shape, where one is left.
+void use_place(TEAM_ROSTER_SHAPE& open, PLAYER* player, int32_t league_id)
+{
+    if (player->position == 1)
+    {
+        if (open.starters > 0 && player->is_starter_capable(league_id))
+            --open.starters;
+        else if (open.relievers > 0)
+            --open.relievers;
+        return;
+    }
+    const int32_t position = player->position;
+    if (position >= 2 && position <= 9 && open.at_position[position] > 0)
+        --open.at_position[position];
+    else if (position >= 7 && position <= 9 && open.extra_outfielders > 0)
+        --open.extra_outfielders;
+    else if (position >= 3 && position <= 6 && open.extra_infielders > 0)
+        --open.extra_infielders;
+    else if (open.designated_hitters > 0)
+        --open.designated_hitters;
+}
+
+// The position kinds to generate for the open places, in signing order.
+std::vector<uint8_t> kinds_for_open_places(const TEAM_ROSTER_SHAPE& open)
+{
+    std::vector<uint8_t> kinds;
+    for (int32_t i = 0; i < open.starters; ++i)
+        kinds.push_back(11);
+    for (int32_t i = 0; i < open.relievers; ++i)
+        kinds.push_back(12);
+    for (int32_t position = 2; position <= 9; ++position)
+        for (int32_t i = 0; i < open.at_position[position]; ++i)
+            kinds.push_back(static_cast<uint8_t>(position));
+    for (int32_t i = 0; i < open.extra_infielders; ++i)
+        kinds.push_back(static_cast<uint8_t>(get_random_number(4) + 2));
+    for (int32_t i = 0; i < open.extra_outfielders; ++i)
+        kinds.push_back(static_cast<uint8_t>(get_random_number(3) + 6));
+    for (int32_t i = 0; i < open.designated_hitters; ++i)
+        kinds.push_back(static_cast<uint8_t>(get_random_number(8) + 1));
+    return kinds;
+}
+
+// A one-year minor league contract, with its lines: the transaction on the team, the
+// history line on the player.
+void sign_to_minor_league_contract(TEAM* team, PLAYER* player)
+{
+    if (!team->sign_free_agent(player, nullptr, 0, false, false, false))
+        return;
+    team->apply_fan_reaction_to_player_move(player, false, 0);
+    player->contract.years = 1;
+    player->contract.is_major = 0;
+    const TEAM* organization = team->parent_team_id > 0 ? resolve_team(team->parent_team_id) : team;
+    if (organization == nullptr)
+        organization = team;
+    team->add_transaction(
+        roster_move_line("Signed free agent ", player, " to a minor league contract.").c_str(), false, true);
+    const std::string history = std::string("Signed a 1-year minor league contract with the ") +
+                                organization->make_html_link(true) + " organization.";
+    player->add_history_line(history.c_str());
+}
+} // namespace team_free_agent_signings_impl
+
+bool TEAM::sign_minor_league_prospects()
+{
+    using namespace team_free_agent_signings_impl;
+    if (db == nullptr || parent_team_id != 0 || !is_computer_controlled(3))
+        return false;
+    LEAGUE* league = resolve_league(league_id);
+    if (league == nullptr)
+        return false;
+
+    // The pool: young free agents at the league's level for their position, then the
+    // organisation's players below the active roster.
+    std::vector<PLAYER*> pool;
+    for (int32_t i = 0; i < league->free_agents.count; ++i)
+    {
+        PLAYER* player = static_cast<PLAYER*>(league->free_agents.items[i]);
+        if (player == nullptr || !player->free_agent || player->values.talent_value < position_level(league, player) ||
+            !league->is_player_allowed(player->id, team_id, true) || player->injury_left > 29 || player->age > 26 ||
+            !player->would_accept_minor_league_contract(team_id, true))
+            continue;
+        player->best_position_work = player->get_best_position();
+        player->team_values = player->values;
+        pool.push_back(player);
+    }
+    if (pool.empty())
+        return false;
+    const int32_t coach = human_team ? manager : general_manager;
+    std::vector<PLAYER*> organization;
+    for (int32_t id : roster)
+        if (id > 0)
+            if (PLAYER* player = db->get_player(id))
+                organization.push_back(player);
+    for (int32_t affiliate_id : affiliates)
+        if (const TEAM* affiliate = resolve_team(affiliate_id))
+            for (int32_t id : affiliate->roster)
+                if (id > 0)
+                    if (PLAYER* player = db->get_player(id))
+                        organization.push_back(player);
+    for (PLAYER* player : organization)
+    {
+        calculate_player_value(coach, player, false);
+        player->best_position_work = player->get_best_position();
+        if (!holds_id(active_roster, player->id) && player->injury_dl_left == 0)
+            pool.push_back(player);
+    }
+
+    ROSTER_SELECTION_RULES selection;
+    selection.size = planned_roster_size(league);
+    selection.shape = make_roster_shape(league, selection.size, uses_designated_hitter(), 0, 1);
+    selection.league_id = league_id;
+    selection.team_id = team_id;
+    selection.rules = top_league_of(this);
+    selection.by_talent = true;
+    selection.foreigner_rule_in_fill = false;
+    selection.is_keeper = [](const PLAYER* p) { return p->injury_is_injured && p->was_on_active; };
+    bool signed_any = false;
+    for (PLAYER* player : select_simulated_roster(pool, selection))
+    {
+        if (!player->free_agent)
+            continue;
+        const int32_t draw = get_random_number(500);
+        if (player->rate_team_attractiveness(team_id, false) < draw ||
+            !player->would_accept_minor_league_contract(team_id, true))
+            continue;
+        sign_to_minor_league_contract(this, player);
+        signed_any = signed_any || !player->free_agent;
+    }
+    return signed_any;
+}
+
+void TEAM::fill_roster_with_generated_players()
+{
+    using namespace team_free_agent_signings_impl;
+    if (db == nullptr)
+        return;
+    LEAGUE* league = resolve_league(league_id);
+    TEAM_ROSTER_SHAPE open = make_roster_shape(league, planned_roster_size(league), uses_designated_hitter(), 0, 1);
+
+    // A local list: player_list belongs to the pages and other steps.
+    std::vector<PLAYER*> players;
+    for (int32_t id : roster)
+        if (id > 0)
+            if (PLAYER* player = db->get_player(id))
+                players.push_back(player);
+    for (PLAYER* player : players)
+        use_place(open, player, league_id);
+
+    const TEAM* organization = parent_team_id > 0 ? resolve_team(parent_team_id) : this;
+    if (organization == nullptr)
+        organization = this;
+    const std::string history = std::string("Joined the ") + organization->make_html_link(true) + ".";
+    for (uint8_t kind : kinds_for_open_places(open))
+    {
+        PLAYER* player = db->generate_player(kind, GENERATION_ESTABLISHED, league, nullptr, 0, 0);
+        if (player == nullptr)
+            continue;
+        db->add_player(player);
+        if (!sign_free_agent(player, nullptr, 0, false, false, false))
+            continue;
+        add_transaction(roster_move_line("", player, " joins the team.").c_str(), true, true);
+        player->add_history_line(history.c_str());
+    }
+    team_gm_hooks().run_computer_manager(this, true, false);
+}

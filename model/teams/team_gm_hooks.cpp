@@ -1,0 +1,21 @@
+#include "model/teams/team_gm_hooks.h"
+
+void TEAM_GM_HOOKS::run_computer_manager(TEAM*, bool, bool) {}
+
+namespace
+{
+TEAM_GM_HOOKS silent_gm_hooks;
+TEAM_GM_HOOKS* installed_gm_hooks = &silent_gm_hooks;
+} // namespace
+
+TEAM_GM_HOOKS& team_gm_hooks()
+{
+    return *installed_gm_hooks;
+}
+
+TEAM_GM_HOOKS* install_team_gm_hooks(TEAM_GM_HOOKS* hooks)
+{
+    TEAM_GM_HOOKS* before = installed_gm_hooks == &silent_gm_hooks ? nullptr : installed_gm_hooks;
+    installed_gm_hooks = hooks != nullptr ? hooks : &silent_gm_hooks;
+    return before;
+}

@@ -1,0 +1,17 @@
+#pragma once
+// The computer general manager's daily run, which its roster fills start once the new
+// players are in. Until the daily run's code installs itself it does nothing; tests
+// install a recording fake.
+class TEAM;
+
+class TEAM_GM_HOOKS
+{
+  public:
+    virtual ~TEAM_GM_HOOKS() = default;
+    virtual void run_computer_manager(TEAM* team, bool respect_settings, bool light);
+};
+
+// The installed hooks (never null).
+TEAM_GM_HOOKS& team_gm_hooks();
+// Installs hooks (null restores the silent default); answers the ones installed before.
+TEAM_GM_HOOKS* install_team_gm_hooks(TEAM_GM_HOOKS* hooks);

@@ -1,0 +1,248 @@
+#include "model/teams/team_roster_selection.h"
+
+#include <algorithm>
+#include <set>
+
+#include "model/players/player.h"
+#include "model/world/league.h"
+
+void sort_players_by(std::vector<PLAYER*>& players, const std::function<int32_t(const PLAYER*)>& value)
+{
+    std::sort(players.begin(), players.end(), [&value](const PLAYER* a, const PLAYER* b) {
+        const int32_t va = value(a);
+        const int32_t vb = value(b);
+        return va != vb ? va > vb : a->id > b->id;
+    });
+}
+
+namespace team_roster_selection_impl
+{
+class SELECTION
+{
+  public:
+    SELECTION(const std::vector<PLAYER*>& pool, const ROSTER_SELECTION_RULES& rules)
+        : pool_(pool), rules_(rules), open_(rules.shape)
+    {
+    }
+
+    std::vector<PLAYER*> run()
+    {
+        keepers();
+        rotation();
+        bullpen();
+        fielders();
+        designated_hitters();
+        bench();
+        fill();
+        return chosen_;
+    }
+
+  private:
+    const std::vector<PLAYER*>& pool_;
+    const ROSTER_SELECTION_RULES& rules_;
+    TEAM_ROSTER_SHAPE open_;
+    std::vector<PLAYER*> chosen_;
+    std::set<int32_t> taken_;
+    int32_t foreign_pitchers_ = 0;
+    int32_t foreign_hitters_ = 0;
+
+    int32_t value_a(const PLAYER* p) const
+    {
+        return rules_.by_talent ? p->team_values.talent_value : p->team_values.overall_value;
+    }
+    int32_t value_b(const PLAYER* p) const
+    {
+        return rules_.by_talent ? p->team_values.pitching_value_talent : p->team_values.pitching_value;
+    }
+    int32_t value_c(const PLAYER* p) const
+    {
+        return rules_.by_talent ? p->values.offensive_value_talent : p->team_values.offensive_value;
+    }
+
+    std::vector<PLAYER*> ordered(int32_t (SELECTION::*value)(const PLAYER*) const) const
+    {
+        std::vector<PLAYER*> list;
+        for (PLAYER* p : pool_)
+            if (taken_.count(p->id) == 0)
+                list.push_back(p);
+        sort_players_by(list, [this, value](const PLAYER* p) { return (this->*value)(p); });
+        return list;
+    }
+
+    bool is_starter(const PLAYER* p) const
+    {
+        return p->is_starter_capable(rules_.league_id) || (rules_.role_makes_starter && p->role == 11);
+    }
+
+    bool foreigner_allowed(const PLAYER* p) const
+    {
+        if (rules_.rules == nullptr || !p->is_foreigner_for(rules_.league_id, rules_.team_id))
+            return true;
+        const LEAGUE& l = *rules_.rules;
+        if (l.rules_foreigner_limit == 0)
+            return true;
+        if (l.rules_foreigner_limit < 0)
+            return false;
+        if (p->position == 1 && l.rules_foreigner_pitcher_limit != 0)
+            return foreign_pitchers_ < l.rules_foreigner_pitcher_limit;
+        if (p->position != 1 && l.rules_foreigner_hitter_limit != 0)
+            return foreign_hitters_ < l.rules_foreigner_hitter_limit;
+        return foreign_pitchers_ + foreign_hitters_ < l.rules_foreigner_limit;
+    }
+
+    void take(PLAYER* p)
+    {
+        taken_.insert(p->id);
+        chosen_.push_back(p);
+        if (rules_.rules != nullptr && p->is_foreigner_for(rules_.league_id, rules_.team_id))
+            ++(p->position == 1 ? foreign_pitchers_ : foreign_hitters_);
+    }
+
+    // The open place a keeper would use, or null when none is left for him.
+    int32_t* keeper_place(const PLAYER* p)
+    {
+        if (p->position == 1)
+        {
+            if (is_starter(p))
+                return open_.starters > 0 ? &open_.starters : nullptr;
+            return open_.relievers > 0 ? &open_.relievers : nullptr;
+        }
+        const int32_t work = p->best_position_work;
+        if (work >= 2 && work <= 9 && open_.at_position[work] > 0)
+            return &open_.at_position[work];
+        if (open_.designated_hitters > 0)
+            return &open_.designated_hitters;
+        int32_t* bench = work <= 6 ? &open_.extra_infielders : &open_.extra_outfielders;
+        return *bench > 0 ? bench : nullptr;
+    }
+
+    void keepers()
+    {
+        if (!rules_.is_keeper)
+            return;
+        for (PLAYER* p : ordered(&SELECTION::value_a))
+        {
+            if (!rules_.is_keeper(p))
+                continue;
+            int32_t* place = keeper_place(p);
+            if (place == nullptr)
+                continue;
+            if (!(rules_.keeps_place_free && rules_.keeps_place_free(p)))
+                --*place;
+            take(p);
+        }
+    }
+
+    void rotation()
+    {
+        for (PLAYER* p : ordered(&SELECTION::value_a))
+        {
+            if (open_.starters <= 0)
+                return;
+            if (p->position == 1 && is_starter(p) && foreigner_allowed(p))
+            {
+                take(p);
+                --open_.starters;
+            }
+        }
+    }
+
+    void bullpen()
+    {
+        for (PLAYER* p : ordered(&SELECTION::value_b))
+        {
+            if (open_.relievers <= 0)
+                return;
+            if (p->position == 1 && foreigner_allowed(p))
+            {
+                take(p);
+                --open_.relievers;
+            }
+        }
+    }
+
+    void fielders()
+    {
+        for (int32_t position = 2; position <= 9; ++position)
+            for (PLAYER* p : ordered(&SELECTION::value_a))
+            {
+                if (open_.at_position[position] <= 0)
+                    break;
+                if (p->position == 1 || !foreigner_allowed(p))
+                    continue;
+                if (p->best_position_work == position ||
+                    p->get_fielding_rating_at(static_cast<int16_t>(position), true) > 20)
+                {
+                    take(p);
+                    --open_.at_position[position];
+                }
+            }
+    }
+
+    void designated_hitters()
+    {
+        int32_t outfielders = 0;
+        int32_t taken = 0;
+        for (PLAYER* p : ordered(&SELECTION::value_c))
+        {
+            if (open_.designated_hitters <= 0)
+                break;
+            if (p->position == 1 || !foreigner_allowed(p))
+                continue;
+            take(p);
+            --open_.designated_hitters;
+            ++taken;
+            if (p->best_position_work >= 7 && p->best_position_work <= 9)
+                ++outfielders;
+        }
+        // An outfielder at designated hitter already covers the outfield bench once.
+        if (taken > 0 && outfielders == 1 && open_.extra_outfielders > 0)
+        {
+            --open_.extra_outfielders;
+            ++open_.extra_infielders;
+        }
+    }
+
+    void bench()
+    {
+        bool first_baseman_taken = false;
+        for (PLAYER* p : ordered(&SELECTION::value_a))
+        {
+            if (open_.extra_infielders <= 0 && open_.extra_outfielders <= 0)
+                return;
+            if (p->position == 1 || !foreigner_allowed(p))
+                continue;
+            const int32_t work = p->best_position_work;
+            if (work >= 3 && work <= 6 && open_.extra_infielders > 0 && !(work == 3 && first_baseman_taken))
+            {
+                first_baseman_taken = first_baseman_taken || work == 3;
+                take(p);
+                --open_.extra_infielders;
+            }
+            else if (work >= 7 && work <= 9 && open_.extra_outfielders > 0)
+            {
+                take(p);
+                --open_.extra_outfielders;
+            }
+        }
+    }
+
+    void fill()
+    {
+        for (PLAYER* p : ordered(&SELECTION::value_a))
+        {
+            if (static_cast<int32_t>(chosen_.size()) >= rules_.size)
+                return;
+            if (rules_.foreigner_rule_in_fill && !foreigner_allowed(p))
+                continue;
+            take(p);
+        }
+    }
+};
+} // namespace team_roster_selection_impl
+
+std::vector<PLAYER*> select_simulated_roster(const std::vector<PLAYER*>& pool, const ROSTER_SELECTION_RULES& rules)
+{
+    team_roster_selection_impl::SELECTION selection(pool, rules);
+    return selection.run();
+}

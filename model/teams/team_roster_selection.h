@@ -1,0 +1,40 @@
+#pragma once
+// The computer general manager's simulated active roster: from a pool of players whose
+// judged values are already set (keep adjustments included), seven passes fill the
+// places of a roster shape: keepers, rotation, bullpen, fielders, designated hitter,
+// bench and a final fill by overall value. Used to ask whether one more player would
+// make a roster and to pick the free agents worth signing. Nothing here changes a
+// roster; the pool's members keep their judged values.
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "model/teams/team_roster_shape.h"
+
+class LEAGUE;
+class PLAYER;
+class TEAM;
+
+struct ROSTER_SELECTION_RULES
+{
+    TEAM_ROSTER_SHAPE shape;
+    int32_t size = 25;             // the roster's places, for the fill pass
+    int32_t league_id = 0;         // starter capability and foreign status are judged for it
+    int32_t team_id = 0;           // ... and for this team
+    const LEAGUE* rules = nullptr; // foreigner limits; null: none apply
+    bool role_makes_starter = true; // a pitcher of role 11 counts as able to start
+    bool foreigner_rule_in_fill = true;
+    // Orders by talent (prospects): overall talent, pitching talent and the player's own
+    // offensive talent instead of the judged present values.
+    bool by_talent = false;
+    // Pass 1's keepers; a keeper for whom keeps_place_free answers true is taken
+    // without using up a place.
+    std::function<bool(const PLAYER*)> is_keeper;
+    std::function<bool(const PLAYER*)> keeps_place_free;
+};
+
+// The selection, in the order the passes took the players.
+std::vector<PLAYER*> select_simulated_roster(const std::vector<PLAYER*>& pool, const ROSTER_SELECTION_RULES& rules);
+
+// Descending by the value, equal values by the higher player id first.
+void sort_players_by(std::vector<PLAYER*>& players, const std::function<int32_t(const PLAYER*)>& value);

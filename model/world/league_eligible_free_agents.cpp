@@ -1,0 +1,37 @@
+// The league's list of free agents who may sign now. The daily signing step fills it
+// once and every club's computer general manager reads it, so no club walks the whole
+// player list on its own.
+#include <algorithm>
+#include <vector>
+
+#include "model/database/database.h"
+#include "model/players/player.h"
+#include "model/world/league.h"
+
+void LEAGUE::get_eligible_free_agents(PTRARRAY* list)
+{
+    if (list == nullptr)
+        list = &free_agents;
+    list->clear();
+    if (db == nullptr)
+        return;
+    std::vector<PLAYER*> eligible;
+    for (int32_t i = 0; i < db->players.count; ++i)
+    {
+        PLAYER* player = static_cast<PLAYER*>(db->players.items[i]);
+        if (player == nullptr || player->is_deleted() || player->retired || player->temporary_player ||
+            player->draft_eligible || player->hidden || player->free_agent_wait_days != 0 || !player->free_agent ||
+            player->injury_career_ending)
+            continue;
+        if (!player->may_sign_with_league(league_id) || !is_player_allowed(player->id, 0, false))
+            continue;
+        player->best_position_work = player->get_best_position();
+        eligible.push_back(player);
+    }
+    std::sort(eligible.begin(), eligible.end(), [](const PLAYER* a, const PLAYER* b) {
+        return a->values.overall_value != b->values.overall_value ? a->values.overall_value > b->values.overall_value
+                                                                  : a->id > b->id;
+    });
+    for (PLAYER* player : eligible)
+        list->add(player);
+}

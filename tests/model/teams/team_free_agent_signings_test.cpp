@@ -1,0 +1,190 @@
+// Roster fills with generated players, and the league's list of eligible free agents,
+// over the organisation fixture.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "model/database/person_name.h"
+#include "model/generation/rating_generation.h"
+#include "model/teams/team_gm_hooks.h"
+#include "model/world/city.h"
+#include "model/world/nation.h"
+#include "tests/model/teams/organization_fixture.h"
+#include "util/random_numbers.h"
+
+namespace
+{
+using organization_fixture::OrganizationTest;
+
+class RECORDING_GM_HOOKS final : public TEAM_GM_HOOKS
+{
+  public:
+    std::vector<int32_t> runs;
+    void run_computer_manager(TEAM* team, bool respect_settings, bool light) override
+    {
+        EXPECT_TRUE(respect_settings);
+        EXPECT_FALSE(light);
+        runs.push_back(team->team_id);
+    }
+};
+
+class FreeAgentSigningsTest : public OrganizationTest
+{
+  protected:
+    RECORDING_GM_HOOKS gm_hooks;
+
+    void SetUp() override
+    {
+        OrganizationTest::SetUp();
+        seed_random_generator(20100615);
+        reset_generation_tier();
+        install_team_gm_hooks(&gm_hooks);
+        ASSERT_NE(database->add_first_name("Ned"), nullptr);
+        ASSERT_NE(database->add_last_name("Stone"), nullptr);
+        ASSERT_NE(database->add_nick_name("Ace"), nullptr);
+        NATION* nation = new NATION();
+        nation->nation_id = 1;
+        nation->name = "Home";
+        nation->baseball_quality = 4;
+        nation->language_ids_pct[0] = 100;
+        nation->language_pct_total = 100;
+        CITY* city = new CITY();
+        city->city_id = 101;
+        city->population = 1000;
+        nation->add_city(city);
+        database->world->nations.add(nation);
+        for (int32_t id = 1; id <= 3; ++id)
+            league(id)->nation_id = 1;
+    }
+
+    void TearDown() override
+    {
+        install_team_gm_hooks(nullptr);
+        reset_generation_tier();
+        reset_random_generator();
+        OrganizationTest::TearDown();
+    }
+
+    void empty_roster(TEAM* team)
+    {
+        for (int32_t id : team->roster)
+            if (id != 0)
+                team->remove_player_from_organization(database->get_player(id), true, false);
+    }
+
+    std::map<int32_t, int32_t> positions_of(const TEAM* team) const
+    {
+        std::map<int32_t, int32_t> counts;
+        for (int32_t id : team->roster)
+            if (id != 0)
+                ++counts[database->get_player(id)->position];
+        return counts;
+    }
+};
+
+TEST_F(FreeAgentSigningsTest, EmptyRosterIsFilledInTheActiveRosterShape)
+{
+    empty_roster(rival);
+    ASSERT_EQ(rival->count_roster(), 0);
+    rival->fill_roster_with_generated_players();
+
+    // 25 places without the designated hitter: 12 pitchers, two catchers, one of every
+    // other fielder and two extra infielders and outfielders.
+    EXPECT_EQ(rival->count_roster(), 25);
+    const std::map<int32_t, int32_t> counts = positions_of(rival);
+    EXPECT_EQ(counts.at(1), 12);
+    EXPECT_EQ(counts.at(2), 2);
+    int32_t infielders = 0;
+    int32_t outfielders = 0;
+    for (int32_t position = 3; position <= 9; ++position)
+    {
+        EXPECT_GE(counts.count(position) ? counts.at(position) : 0, 1) << position;
+        (position <= 6 ? infielders : outfielders) += counts.count(position) ? counts.at(position) : 0;
+    }
+    EXPECT_EQ(infielders, 6);
+    EXPECT_EQ(outfielders, 5);
+    for (int32_t id : rival->roster)
+        if (id != 0)
+        {
+            const PLAYER* player = database->get_player(id);
+            EXPECT_EQ(player->team_id, rival->team_id);
+            EXPECT_FALSE(player->free_agent);
+        }
+    EXPECT_EQ(gm_hooks.runs, std::vector<int32_t>{rival->team_id});
+    expect_invariants(false, "generated fill");
+
+    // A full roster gets nobody more.
+    rival->fill_roster_with_generated_players();
+    EXPECT_EQ(rival->count_roster(), 25);
+}
+
+TEST_F(FreeAgentSigningsTest, PartlyFilledRosterGetsOnlyTheOpenPlaces)
+{
+    // The rival keeps its five players; with the designated hitter 20 more come.
+    league(1)->rules_active_roster_limit = 0; // read as 25
+    const std::map<int32_t, int32_t> before = positions_of(rival);
+    rival->fill_roster_with_generated_players();
+    EXPECT_EQ(rival->count_roster(), 25);
+    const std::map<int32_t, int32_t> after = positions_of(rival);
+    for (const auto& [position, count] : before)
+        EXPECT_GE(after.at(position), count);
+    expect_invariants(false, "partial fill");
+}
+
+TEST_F(FreeAgentSigningsTest, EligibleFreeAgentsAreOrderedByValueThenId)
+{
+    PLAYER* low = add_free_agent(6);
+    PLAYER* high = add_free_agent(2);
+    PLAYER* tie = add_free_agent(1);
+    PLAYER* waiting = add_free_agent(3);
+    PLAYER* hidden = add_free_agent(4);
+    low->values.overall_value = 100;
+    high->values.overall_value = 300;
+    tie->values.overall_value = 100;
+    waiting->values.overall_value = 500;
+    waiting->free_agent_wait_days = 3;
+    hidden->values.overall_value = 500;
+    hidden->hidden = 1;
+    LEAGUE* major = league(1);
+    major->get_eligible_free_agents(nullptr);
+    std::vector<int32_t> ids;
+    for (int32_t i = 0; i < major->free_agents.count; ++i)
+        ids.push_back(static_cast<PLAYER*>(major->free_agents.items[i])->id);
+    EXPECT_EQ(ids, (std::vector<int32_t>{high->id, tie->id, low->id}));
+    EXPECT_EQ(high->best_position_work, high->get_best_position());
+}
+TEST_F(FreeAgentSigningsTest, ProspectsSignMinorLeagueDealsOnlyWhenYoungAndGoodEnough)
+{
+    LEAGUE* major = league(1);
+    for (int16_t& level : major->position_value_avg)
+        level = 100;
+    PLAYER* prospect = add_free_agent(6);
+    prospect->age = 21;
+    prospect->values.talent_value = 400;
+    PLAYER* too_old = add_free_agent(6);
+    too_old->age = 27;
+    too_old->values.talent_value = 400;
+    PLAYER* short_of_level = add_free_agent(6);
+    short_of_level->age = 21;
+    short_of_level->values.talent_value = 99;
+    major->get_eligible_free_agents(nullptr);
+
+    // Each day's draw against his liking for the club decides; within a season of days
+    // he signs.
+    bool signed_any = false;
+    for (int32_t day = 0; day < 200 && prospect->free_agent; ++day)
+        signed_any = top->sign_minor_league_prospects() || signed_any;
+    EXPECT_TRUE(signed_any);
+    EXPECT_FALSE(prospect->free_agent);
+    EXPECT_EQ(prospect->organization_id, top->team_id);
+    EXPECT_EQ(prospect->contract.years, 1);
+    EXPECT_EQ(prospect->contract.is_major, 0);
+    EXPECT_TRUE(too_old->free_agent);
+    EXPECT_TRUE(short_of_level->free_agent);
+    expect_invariants(false, "prospect signing");
+
+    // Affiliates and clubs whose signings a human makes sign nobody.
+    EXPECT_FALSE(high_a->sign_minor_league_prospects());
+}
+} // namespace
