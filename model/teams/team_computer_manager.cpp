@@ -220,12 +220,7 @@ void TEAM::run_computer_manager(bool respect_settings, bool light)
         if (parent_team_id == 0 && league != nullptr && league->feeder_league_id == 0)
             update_disabled_list();
         if (!light || has_just_signed_player() || is_opening_day_in_organization())
-        {
-            // The disabled-list moves may have changed who is where.
-            if (parent_team_id == 0)
-                build_organization_player_list();
             build_active_roster(!respect_settings);
-        }
     }
     check_organization_contracts();
     ensure_minimum_contracts();
@@ -302,7 +297,9 @@ void TEAM::build_active_roster(bool always_assign)
         return;
     }
 
-    // The players of the organisation, before anything moves.
+    // The players of the organisation, before anything moves (the disabled-list moves
+    // may have changed who is where since the run listed them).
+    build_organization_player_list();
     PLAYER_LIST before = team_gm_lists::get_listed_players(player_list);
     for (PLAYER* player : before)
     {

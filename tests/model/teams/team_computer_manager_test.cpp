@@ -9,6 +9,7 @@
 #include <string>
 #include <tuple>
 
+#include "model/people/human_manager.h"
 #include "model/players/player_contract.h"
 #include "model/world/sub_league.h"
 #include "model/world/world.h"
@@ -327,5 +328,77 @@ TEST_F(ComputerManagerTest, OneClubsRunLeavesAnothersResultAlone)
     EXPECT_EQ(std::set<int32_t>(std::begin(top->active_roster), std::end(top->active_roster)), first);
     run_computer_managers(true);
     expect_invariants(false, "all clubs");
+}
+} // namespace
+
+namespace
+{
+// A human organisation whose manager keeps the roster moves but leaves the lineups to
+// the computer: the daily run never touches the active roster, and rebuilds the
+// lineups only on a Monday in season (or after the active roster changed).
+TEST_F(ComputerManagerTest, AHumanClubIsRunOnlyInTheAspectsItLeavesToTheComputer)
+{
+    empty_organization();
+    set_affiliates(1);
+    stock_top();
+    auto* manager = new HUMAN_MANAGER();
+    database->add_human_manager(manager);
+    manager->computer_control[1] = 1;
+    top->human_team = 1;
+    top->human_id = manager->id;
+    int32_t before[TEAM_ROSTER_SIZE];
+    std::copy(std::begin(top->active_roster), std::end(top->active_roster), before);
+
+    database->world->date.set_date_and_time(15, 6, 2010, 12, 0, 0); // a Tuesday
+    top->run_computer_manager(true, true);
+    EXPECT_TRUE(std::equal(std::begin(before), std::end(before), top->active_roster));
+    EXPECT_EQ(top->lineups[0][0].player_id, 0);
+
+    database->world->date.set_date_and_time(14, 6, 2010, 12, 0, 0); // a Monday
+    top->run_computer_manager(true, true);
+    EXPECT_TRUE(std::equal(std::begin(before), std::end(before), top->active_roster));
+    EXPECT_NE(top->lineups[0][0].player_id, 0);
+    expect_invariants(false, "human");
+}
+} // namespace
+
+namespace
+{
+// A short run of days: the date moves on, every player's daily routine runs, run-out
+// designations go, and every club's computer manager runs (light except on the first
+// of the month); the organisations keep their invariants after every day.
+TEST_F(ComputerManagerTest, AFewDaysKeepTheOrganisationsWhole)
+{
+    empty_organization();
+    set_affiliates(3);
+    stock_top();
+    for (int32_t i = 0; i < 8; ++i)
+    {
+        add_pitcher(rival, i < 4 ? 11 : 12, 50 + i);
+        add_hitter(rival, 2 + i, 70 + i);
+        add_hitter(high_a, 2 + i, 40 + i, false);
+        add_pitcher(low_a, 12, 30 + i, false);
+    }
+    for (int32_t i = 0; i < 6; ++i)
+        add_hitter(rival, 2 + i, 60 + i, false);
+    database->world->date.set_date_and_time(27, 6, 2010, 12, 0, 0);
+    for (int32_t day = 1; day <= 8; ++day)
+    {
+        database->world->date.add_days(1);
+        for (int32_t i = 0; i < database->players.count; ++i)
+            if (auto* player = static_cast<PLAYER*>(database->players.items[i]);
+                player != nullptr && !player->retired && !player->deleted)
+                player->do_daily_update();
+        for (TEAM* team : {top, rival})
+            team->release_expired_designations();
+        const bool first_of_month = database->world->date.get_day() == 1;
+        for (int32_t t = 1; t <= database->teams.count; ++t)
+            if (TEAM* team = database->get_team(t); team != nullptr && !team->deleted && !team->allstar_team)
+                team->run_computer_manager(true, !first_of_month);
+        const std::string where = "day " + std::to_string(day);
+        expect_invariants(false, where);
+        for (TEAM* team : {top, rival})
+            EXPECT_LE(team->count_active_roster(), 25) << where;
+    }
 }
 } // namespace
