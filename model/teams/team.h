@@ -682,6 +682,9 @@ class TEAM final : public DATA_DEVICE_CLIENT
     // True when a player whose designation ran out was released.
     bool release_expired_designations();
     void ensure_minimum_contracts();
+    // The city's name, with "(region)" after it when the city has a region; the
+    // translated "Unknown" when the city does not exist.
+    KWEL_STRING get_city_text() const;
 
     // --- fields, in record order ---
     KWEL_STRING name;

@@ -19,6 +19,7 @@
 #include "model/teams/team_roster_selection.h"
 #include "model/teams/team_roster_shape.h"
 #include "model/teams/team_roster_slots.h"
+#include "model/world/city.h"
 #include "model/world/league.h"
 #include "model/world/world.h"
 #include "util/random_numbers.h"
@@ -435,4 +436,23 @@ void TEAM::ensure_minimum_contracts()
             finances.player_expenses += static_cast<int32_t>(
                 round_to_long(static_cast<double>(record.g) * contract.get_salary(contract.current_year) / games));
     }
+}
+
+KWEL_STRING TEAM::get_city_text() const
+{
+    const CITY* city = db != nullptr ? db->find_city(city_id, nation_id) : nullptr;
+    KWEL_STRING text;
+    if (city == nullptr)
+    {
+        set_translated_text(text, "Unknown");
+        return text;
+    }
+    text = city->name;
+    if (city->region.length() > 0)
+    {
+        text.append("(");
+        text.append(city->region);
+        text.append(")");
+    }
+    return text;
 }

@@ -11,6 +11,8 @@
 
 #include "model/people/human_manager.h"
 #include "model/players/player_contract.h"
+#include "model/world/city.h"
+#include "model/world/nation.h"
 #include "model/world/sub_league.h"
 #include "model/world/world.h"
 #include "tests/model/teams/team_gm_fixture.h"
@@ -400,5 +402,32 @@ TEST_F(ComputerManagerTest, AFewDaysKeepTheOrganisationsWhole)
         for (TEAM* team : {top, rival})
             EXPECT_LE(team->count_active_roster(), 25) << where;
     }
+}
+} // namespace
+
+namespace
+{
+TEST_F(ComputerManagerTest, CityTextCarriesTheRegionWithoutABlank)
+{
+    auto* nation = new NATION();
+    nation->nation_id = 1;
+    auto* city = new CITY();
+    city->city_id = 7;
+    city->name = "Springfield";
+    nation->add_city(city);
+    auto* plain = new CITY();
+    plain->city_id = 8;
+    plain->name = "Oldtown";
+    nation->add_city(plain);
+    database->world->nations.add(nation);
+    top->nation_id = 1;
+
+    top->city_id = 8;
+    EXPECT_STREQ(top->get_city_text().c_str(), "Oldtown");
+    city->region = "Ohio";
+    top->city_id = 7;
+    EXPECT_STREQ(top->get_city_text().c_str(), "Springfield(Ohio)");
+    top->city_id = 99;
+    EXPECT_STREQ(top->get_city_text().c_str(), "Unknown");
 }
 } // namespace
