@@ -242,6 +242,10 @@ int32_t translate_team_map_id(const TEAM_ID_LIST& list, int32_t id);
 // TEAM::get_html_file_name, TEAM::get_report_file_name or TEAM::make_html_link.
 const char* get_team_name_buffer();
 
+// The computer general manager's run over every club of the open game, in slot order
+// (team_computer_manager.cpp).
+void run_computer_managers(bool respect_settings);
+
 // A player who can field no position from catcher to right field but his best one.
 bool is_single_position_player(const PLAYER* player);
 
@@ -668,6 +672,19 @@ class TEAM final : public DATA_DEVICE_CLIENT
     bool would_make_roster(PLAYER* player, bool rebuild_list, bool forty_man_mode, bool include_claims);
     // Takes back the organisation's claimed players it still wants; true when any.
     bool withdraw_waived_players();
+
+    // --- computer general manager: the daily run (team_computer_manager.cpp): one
+    // club and its affiliates; respect_settings leaves a human club's own aspects alone,
+    // light rebuilds the active roster only when something calls for it ---
+    void run_computer_manager(bool respect_settings, bool light);
+    void build_active_roster(bool always_assign);
+    void reorganize_minor_leagues(bool respect_settings);
+    // True when a player whose designation ran out was released.
+    bool release_expired_designations();
+    void ensure_minimum_contracts();
+    // The city's name, with "(region)" after it when the city has a region; the
+    // translated "Unknown" when the city does not exist.
+    KWEL_STRING get_city_text() const;
 
     // --- fields, in record order ---
     KWEL_STRING name;

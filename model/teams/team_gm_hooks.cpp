@@ -1,6 +1,7 @@
 #include "model/teams/team_gm_hooks.h"
 
 void TEAM_GM_HOOKS::run_computer_manager(TEAM*, bool, bool) {}
+void TEAM_GM_HOOKS::post_player_transaction_news(TEAM*) {}
 
 namespace
 {

@@ -9,6 +9,9 @@ class TEAM_GM_HOOKS
   public:
     virtual ~TEAM_GM_HOOKS() = default;
     virtual void run_computer_manager(TEAM* team, bool respect_settings, bool light);
+    // Mails a human affiliate's manager the players sent to and taken from his club since
+    // the last mail; the mail code empties both texts. Silent until it installs itself.
+    virtual void post_player_transaction_news(TEAM* affiliate);
 };
 
 // The installed hooks (never null).
