@@ -133,6 +133,9 @@ class DATABASE : public DATA_DEVICE_CLIENT
 
     // --- leagues ---
     LEAGUE* get_league(int32_t id);
+    // The league, or its parent league when it has one that exists (where the rules
+    // and the grades are read); null for an unknown id.
+    LEAGUE* get_rules_league(int32_t id);
     int32_t get_league_level(int32_t id);
     int32_t get_league_season_year(int32_t id);
     int32_t get_team_league_id(int32_t team_id) const;

@@ -160,6 +160,15 @@ LEAGUE* DATABASE::get_league(int32_t id)
     return league;
 }
 
+LEAGUE* DATABASE::get_rules_league(int32_t id)
+{
+    LEAGUE* league = id > 0 ? get_league(id) : nullptr;
+    if (league != nullptr && league->parent_league_id > 0)
+        if (LEAGUE* parent = get_league(league->parent_league_id))
+            return parent;
+    return league;
+}
+
 int32_t DATABASE::get_league_level(int32_t id)
 {
     LEAGUE* league = get_league(id);

@@ -70,6 +70,15 @@ int32_t roll_mod(int32_t roll, int32_t m)
     int32_t r = roll % m;
     return r < 0 ? r + m : r;
 }
+
+// The sum both speed classes start from: work ethic, coaching, half the intelligence
+// and the two rolls' remainder of 2,500.
+int64_t speed_sum(const PLAYER& p, int32_t roll_1, int32_t roll_2)
+{
+    const int64_t rolls = static_cast<int64_t>(roll_1) + roll_2;
+    return p.personality_work_ethic + context.coaching_total + p.personality_intelligence / 2 +
+           ((rolls % 2500) + 2500) % 2500;
+}
 } // namespace player_development_impl
 
 DEVELOPMENT_CONTEXT& development_context() { return player_development_impl::context; }
@@ -193,10 +202,7 @@ int32_t get_growth_speed_class()
     if (p == nullptr)
         return 0;
     const int32_t we = p->personality_work_ethic;
-    const int32_t in = p->personality_intelligence;
-    const int64_t rolls = static_cast<int64_t>(p->hidden_roll_d) + p->hidden_roll_c;
-    const int64_t x = we + context.coaching_total + in / 2 + ((rolls % 2500) + 2500) % 2500;
-    const int32_t v = round_to_long(static_cast<double>(x) / 3.2);
+    const int32_t v = round_to_long(static_cast<double>(speed_sum(*p, p->hidden_roll_d, p->hidden_roll_c)) / 3.2);
     int32_t speed = 10;
     if (v <= 1000)
     {
@@ -247,10 +253,7 @@ int32_t get_decline_speed_class()
     const PLAYER* p = context.player;
     if (p == nullptr)
         return 0;
-    const int32_t we = p->personality_work_ethic;
-    const int32_t in = p->personality_intelligence;
-    const int64_t rolls = static_cast<int64_t>(p->hidden_value_2) + p->hidden_roll_c;
-    int64_t x = we + context.coaching_total + in / 2 + p->running_ratings.speed / 2 + ((rolls % 2500) + 2500) % 2500;
+    int64_t x = speed_sum(*p, p->hidden_value_2, p->hidden_roll_c) + p->running_ratings.speed / 2;
     if (context.is_pitcher)
         x += p->pitching_ratings_overall.control / 2;
     const int32_t v = round_to_long(static_cast<double>(x) / 3.2);

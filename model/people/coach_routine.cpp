@@ -63,11 +63,7 @@ LEAGUE* find_league(int32_t league_id)
 // The league, or its parent when it has one.
 LEAGUE* find_top_league(int32_t league_id)
 {
-    LEAGUE* league = find_league(league_id);
-    if (league != nullptr && league->parent_league_id > 0)
-        if (LEAGUE* parent = find_league(league->parent_league_id))
-            return parent;
-    return league;
+    return db != nullptr ? db->get_rules_league(league_id) : nullptr;
 }
 
 int32_t get_club_league_state(int32_t club_id)
