@@ -15,13 +15,6 @@
 #include "model/world/league.h"
 #include "util/random_numbers.h"
 
-// The arrival of a moved player (team_roster_moves.cpp): first free roster and active
-// places, the link to the team and the reset of his signing state.
-namespace team_roster_moves_impl
-{
-void put_on_team(TEAM* team, PLAYER* player);
-}
-
 namespace team_pitching_staff_impl
 {
 using namespace team_rosters_impl;

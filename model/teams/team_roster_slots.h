@@ -102,3 +102,11 @@ inline void clear_strategy_settings(PLAYER* player)
     player->strategy_never_defensive_sub_for = 0;
 }
 } // namespace team_rosters_impl
+
+namespace team_roster_moves_impl
+{
+// The arrival of a moved player (team_roster_moves.cpp): the first free roster slot
+// (unless he holds one) and the first free active slot, the link to the team and the
+// reset of his signing state.
+void put_on_team(TEAM* team, PLAYER* player);
+} // namespace team_roster_moves_impl
