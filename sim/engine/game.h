@@ -450,15 +450,8 @@ class GAME final : public DATA_DEVICE_CLIENT
     // Resolves current_pitch; true when the plate appearance ended or a runner play
     // happened.
     bool process_play();
-    // Settles the deciding pitch's outcome: outs, forced runners, hits by bases, runs.
-    void settle_outcome();
-    // Moves the runner on base 0..2 on by bases; one who crosses the plate joins
-    // pending_runs. Silent.
-    void advance_runner(int32_t base, int32_t bases);
-    // Every runner one base on, third first.
-    void advance_all_runners();
-    // The runners of pending_runs into the line score.
-    void score_runs();
+    // The play of the deciding pitch's outcome.
+    void play_outcome();
     void record_out();
     // Before the pitch: a balk, or the pickoff throw pitching_decision orders; true when
     // a play took place and no pitch follows.
@@ -492,6 +485,81 @@ class GAME final : public DATA_DEVICE_CLIENT
     int32_t left_on_base[GAME_SIDES] = {};
     uint8_t runner_stealing[3] = {};
     // ==== end of pitch step, plays around the pitch, play settlement, driver ====
+
+    // ==== plays of the ball, the runners and the plate ====
+    // Each operation lives in the source file named beside its group.
+    // --- runner advancement and runs (game_runners.cpp) ---
+    // Moves the runner on base 0..2 on by bases 1..3, pushing the runners ahead of him;
+    // one who crosses the plate joins pending_runs. silent suppresses his own event and
+    // the walk-off cut.
+    void advance_runner(int32_t base, int32_t bases, bool silent = false);
+    // Every runner one base on, third first.
+    void advance_all_runners();
+    // The extra-base decision for the runner now on base 0..2 after a hit or a catch.
+    void advance_base_close(int32_t base);
+    // The runners of pending_runs into the line score, with RBIs, earned runs and the
+    // pitchers of record; empties pending_runs.
+    void score_runs();
+    // --- base hits (game_hits.cpp) ---
+    void play_single(bool awarded);
+    void play_double();
+    void play_triple();
+    void play_home_run();
+    // --- balls caught in the air and foul balls (game_air_balls.cpp, game_foul_balls.cpp) ---
+    void play_flyball();
+    bool try_air_triple_play();
+    bool try_line_drive_double_play();
+    void play_foul_ball();
+    // --- ground balls, double plays and the triple play (game_ground_balls.cpp,
+    // game_double_plays.cpp) ---
+    void play_groundball();
+    void play_groundout(int32_t kind);
+    void play_force_at_home();
+    void play_throw_to_third();
+    void play_two_out_force(int32_t kind);
+    void play_double_play(int32_t kind, bool hold);
+    void try_ground_ball_triple_play(int32_t kind);
+    // --- plate events (game_plate_events.cpp) ---
+    void play_strikeout(bool quiet);
+    void play_walk(bool intentional, bool quiet);
+    void play_hit_by_pitch();
+    void play_catcher_interference();
+    // --- errors (game_errors.cpp): true when an error was charged and the play is over.
+    // Bases 0 first, 1 second, 2 third, 3 home.
+    bool check_fielding_error(int32_t position);
+    bool check_throwing_error(int32_t position, int32_t base, bool batter_runs);
+    bool check_catching_error(int32_t receiver, int32_t thrower, int32_t base);
+    bool check_outfield_error_on_hit(int32_t position);
+    bool check_outfield_throwing_error(int32_t position, int32_t base);
+    bool try_foul_fly_error();
+    // --- in-game injuries (game_injuries.cpp): true when the player was hurt.
+    bool check_injury(int32_t kind, PLAYER* player);
+    void report_injury(int32_t kind, PLAYER* player);
+    // --- the running game (game_running_game.cpp) ---
+    bool try_stolen_bases(bool strikeout);
+    bool play_bunt();
+    // --- commentary (game_commentary.cpp): a null text is ignored.
+    void add_pbp_line(const char* text);
+    void clear_pbp_lists();
+    // --- the computer manager (game_manager.cpp) ---
+    void choose_runner_strategy();
+    void manage_defense();
+    void manage_offense();
+    bool should_change_pitcher(int32_t side);
+    bool is_pitcher_hit_hard(int32_t side, PLAYER* pitcher, bool pinch_hit_check);
+    bool should_pinch_hit(int32_t side);
+    bool consider_pinch_runner(int32_t side);
+    void order_defense(int32_t side);
+    void choose_defensive_positioning();
+    void choose_pitching_strategy();
+    bool should_walk_intentionally();
+    bool should_pitch_around();
+    // --- double- and triple-play texts (game_around_pitch.cpp): the last names of the
+    // fielding side's players at the non-zero positions, joined by "-"; the count is the
+    // caller's.
+    void add_double_play_text(int32_t p1, int32_t p2, int32_t p3 = 0, int32_t p4 = 0);
+    void add_triple_play_text(int32_t p1, int32_t p2, int32_t p3 = 0, int32_t p4 = 0);
+    // ==== end of plays of the ball, the runners and the plate ====
 };
 
 // Puts player into batting-order spot 0..8 of side at position (1..10, 11 pinch hitter,

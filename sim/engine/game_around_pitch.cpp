@@ -260,3 +260,36 @@ void GAME::add_pitching_event(uint8_t BASIC_PITCHING_STATS::*counter)
     if (get_game_type() == GAME_TYPE_REGULAR_SEASON && league != nullptr)
         league->league_pitching_totals.add_basic(&line);
 }
+
+namespace game_around_pitch_impl
+{
+void append_play_names(GAME& game, KWEL_STRING& text, const int32_t (&positions)[4])
+{
+    bool first = true;
+    for (int32_t position : positions)
+    {
+        if (position == 0)
+            continue;
+        PLAYER* player = game.get_fielding_player(position);
+        if (player == nullptr)
+            continue;
+        if (!first)
+            text.append("-");
+        text.append(player->get_last_name());
+        first = false;
+    }
+}
+} // namespace game_around_pitch_impl
+
+void GAME::add_double_play_text(int32_t p1, int32_t p2, int32_t p3, int32_t p4)
+{
+    KWEL_STRING& text = double_play_text[fielding_side];
+    if (double_plays_turned[fielding_side] > 0)
+        text.append(", ");
+    game_around_pitch_impl::append_play_names(*this, text, {p1, p2, p3, p4});
+}
+
+void GAME::add_triple_play_text(int32_t p1, int32_t p2, int32_t p3, int32_t p4)
+{
+    game_around_pitch_impl::append_play_names(*this, triple_play_text[fielding_side], {p1, p2, p3, p4});
+}

@@ -2,9 +2,6 @@
 // appearance's outcome when a new batter is up, lets the decisions of the coming pitch
 // act, throws the pitch and resolves it, then scores the runs, tests for the end of the
 // game and moves on to the next batter or the next half-inning.
-//
-// Until the fielding plays exist the deciding pitch is settled plainly: outs, forced
-// runners on walks, hits move every runner by the hit's bases, runs go to the line score.
 #include "model/players/player.h"
 #include "model/teams/team.h"
 #include "model/world/scheduled_game.h"
@@ -230,7 +227,7 @@ bool GAME::process_play()
     // The deciding pitch.
     if (current_batter != nullptr)
         current_batter->game.game_pa_flags[0] = static_cast<uint8_t>(count_runners_on_base());
-    settle_outcome();
+    play_outcome();
     if (outs >= 3)
     {
         const int32_t occupied = count_runners_on_base();
@@ -244,121 +241,45 @@ bool GAME::process_play()
     return true;
 }
 
-void GAME::settle_outcome()
+void GAME::play_outcome()
 {
-    PLAYER* batter = current_batter;
+    using namespace game_step_impl;
     switch (pa_outcome)
     {
+    case PA_STRIKEOUT:
+        play_strikeout(false);
+        break;
     case PA_WALK:
-    case PA_HIT_BY_PITCH:
-    case PA_CATCHERS_INTERFERENCE:
-        add_pbp_event(pa_outcome == PA_WALK            ? GAME_EVENT_WALK
-                      : pa_outcome == PA_HIT_BY_PITCH ? GAME_EVENT_HIT_BY_PITCH
-                                                       : GAME_EVENT_CATCHERS_INTERFERENCE,
-                      pitching_decision == game_step_impl::PITCHING_INTENTIONAL_WALK ? 1 : 0);
-        // Only forced runners move.
-        if (runner_on[0] != nullptr)
-        {
-            if (runner_on[1] != nullptr)
-            {
-                if (runner_on[2] != nullptr)
-                    advance_runner(2, 1);
-                advance_runner(1, 1);
-            }
-            advance_runner(0, 1);
-        }
-        runner_on[0] = batter;
+        play_walk(pitching_decision == PITCHING_INTENTIONAL_WALK, false);
+        break;
+    case PA_GROUND_OUT:
+        play_groundball();
+        break;
+    case PA_AIR_OUT:
+        play_flyball();
         break;
     case PA_SINGLE:
-    case PA_DOUBLE:
-    case PA_TRIPLE:
-    case PA_HOME_RUN:
-    {
-        const int32_t bases = pa_outcome - PA_SINGLE + 1;
-        const int32_t event = pa_outcome == PA_SINGLE   ? GAME_EVENT_SINGLE
-                              : pa_outcome == PA_DOUBLE ? GAME_EVENT_DOUBLE
-                              : pa_outcome == PA_TRIPLE ? GAME_EVENT_TRIPLE
-                                                        : GAME_EVENT_HOME_RUN;
-        add_pbp_event(event);
-        for (int32_t b = 2; b >= 0; --b)
-            advance_runner(b, bases);
-        if (bases == 4)
-        {
-            if (batter != nullptr)
-                pending_runs.add(batter);
-        }
-        else
-            runner_on[bases - 1] = batter;
-        ++half_hits;
-        if (scheduled_game != nullptr)
-        {
-            uint8_t& hits = batting_side == 0 ? scheduled_game->hits0 : scheduled_game->hits1;
-            if (hits < 255)
-                ++hits;
-        }
+        play_single(false);
         break;
-    }
-    case PA_STRIKEOUT:
-        add_pbp_event(GAME_EVENT_STRIKEOUT, 0);
-        record_out();
+    case PA_DOUBLE:
+        play_double();
+        break;
+    case PA_TRIPLE:
+        play_triple();
+        break;
+    case PA_HOME_RUN:
+        play_home_run();
+        break;
+    case PA_HIT_BY_PITCH:
+        play_hit_by_pitch();
+        break;
+    case PA_CATCHERS_INTERFERENCE:
+        play_catcher_interference();
         break;
     default:
-        // Every out in play, and an outcome that was never drawn.
-        add_pbp_event(pa_outcome == PA_GROUND_OUT ? GAME_EVENT_GROUND_PLAY : GAME_EVENT_AIR_OUT);
-        record_out();
+        // No outcome, or an out in play that was never given a kind: nothing is played.
         break;
     }
-}
-
-void GAME::advance_runner(int32_t base, int32_t bases)
-{
-    if (base < 0 || base > 2 || runner_on[base] == nullptr || bases <= 0)
-        return;
-    PLAYER* runner = runner_on[base];
-    runner_on[base] = nullptr;
-    runner_going[base] = 0;
-    runner_stealing[base] = 0;
-    const int32_t to = base + bases;
-    if (to >= 3)
-        pending_runs.add(runner);
-    else if (runner_on[to] == nullptr)
-        runner_on[to] = runner;
-    else
-    {
-        // Never two runners on one base: the one ahead must move first.
-        error_msgbox("GAME::advance_runner - base already occupied");
-        runner_on[base] = runner;
-    }
-}
-
-void GAME::advance_all_runners()
-{
-    for (int32_t b = 2; b >= 0; --b)
-        advance_runner(b, 1);
-}
-
-void GAME::score_runs()
-{
-    if (pending_runs.count == 0)
-        return;
-    const int32_t runs = pending_runs.count;
-    if (scheduled_game != nullptr)
-    {
-        uint8_t& total = batting_side == 0 ? scheduled_game->runs0 : scheduled_game->runs1;
-        uint8_t* line = batting_side == 0 ? scheduled_game->line_score0 : scheduled_game->line_score1;
-        const int32_t inning = scheduled_game->innings;
-        for (int32_t i = 0; i < runs; ++i)
-        {
-            if (total < 255)
-                ++total;
-            if (inning >= 1 && inning < SCHEDULED_GAME_LINE_SCORE_SIZE && line[inning] < 255)
-                ++line[inning];
-        }
-    }
-    half_inning_runs = static_cast<int16_t>(half_inning_runs + runs);
-    update_lead_and_pitchers_of_record();
-    pending_runs.clear();
-    runs_unearned_on_play = 0;
 }
 
 void GAME::record_out()

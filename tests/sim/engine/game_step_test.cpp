@@ -54,7 +54,7 @@ TEST_F(PitchStep, SettlingMovesForcedRunnersAndScores)
         {PA_WALK, 0b010, 0b011, 0, 0, 0},          {PA_HIT_BY_PITCH, 0b100, 0b101, 0, 0, 0},
         {PA_SINGLE, 0b111, 0b111, 1, 0, 1},        {PA_DOUBLE, 0b111, 0b110, 2, 0, 1},
         {PA_TRIPLE, 0b011, 0b100, 2, 0, 1},        {PA_HOME_RUN, 0b111, 0b000, 4, 0, 1},
-        {PA_STRIKEOUT, 0b111, 0b111, 0, 1, 0},     {PA_OUT_IN_PLAY, 0b001, 0b001, 0, 1, 0},
+        {PA_STRIKEOUT, 0b111, 0b111, 0, 1, 0},     {PA_GROUND_OUT, 0b001, 0b001, 0, 1, 0},
     };
     for (const CASE& c : cases)
     {
@@ -65,14 +65,14 @@ TEST_F(PitchStep, SettlingMovesForcedRunnersAndScores)
         game->outs = 0;
         put_runners(c.before);
         game->pa_outcome = c.outcome;
-        game->settle_outcome();
+        game->play_outcome();
         game->score_runs();
         EXPECT_EQ(runner_mask(), c.after);
         EXPECT_EQ(scheduled->runs0, c.runs);
         EXPECT_EQ(scheduled->line_score0[1], c.runs);
         EXPECT_EQ(game->outs, c.outs);
         EXPECT_EQ(scheduled->hits0, c.hits);
-        if (c.after & 1 && c.outcome != PA_STRIKEOUT && c.outcome != PA_OUT_IN_PLAY)
+        if (c.after & 1 && c.outcome != PA_STRIKEOUT && c.outcome != PA_GROUND_OUT)
         {
             EXPECT_EQ(game->runner_on[0] == batter, c.outcome != PA_DOUBLE && c.outcome != PA_TRIPLE);
         }
