@@ -1,6 +1,12 @@
 #include "model/teams/team_gm_hooks.h"
 
-void TEAM_GM_HOOKS::run_computer_manager(TEAM*, bool, bool) {}
+#include "model/teams/team.h"
+
+void TEAM_GM_HOOKS::run_computer_manager(TEAM* team, bool respect_settings, bool light)
+{
+    if (team != nullptr)
+        team->run_computer_manager(respect_settings, light);
+}
 void TEAM_GM_HOOKS::post_player_transaction_news(TEAM*) {}
 
 namespace

@@ -1,7 +1,6 @@
 #pragma once
 // The computer general manager's daily run, which its roster fills start once the new
-// players are in. Until the daily run's code installs itself it does nothing; tests
-// install a recording fake.
+// players are in. By default the team's own run; tests install a recording fake.
 class TEAM;
 
 class TEAM_GM_HOOKS

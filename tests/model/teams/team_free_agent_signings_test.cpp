@@ -119,6 +119,18 @@ TEST_F(FreeAgentSigningsTest, EmptyRosterIsFilledInTheActiveRosterShape)
     EXPECT_EQ(rival->count_roster(), 25);
 }
 
+// Without a fake the fill hands over to the club's own daily run, which puts the new
+// players on the active roster.
+TEST_F(FreeAgentSigningsTest, FillStartsTheDailyRunByDefault)
+{
+    install_team_gm_hooks(nullptr);
+    empty_roster(rival);
+    rival->fill_roster_with_generated_players();
+    EXPECT_EQ(rival->count_roster(), 25);
+    EXPECT_EQ(rival->count_active_roster(), 25);
+    expect_invariants(false, "generated fill with the daily run");
+}
+
 TEST_F(FreeAgentSigningsTest, PartlyFilledRosterGetsOnlyTheOpenPlaces)
 {
     // The rival keeps its five players; with the designated hitter 20 more come.
