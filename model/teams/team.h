@@ -672,6 +672,9 @@ class TEAM final : public DATA_DEVICE_CLIENT
     bool would_make_roster(PLAYER* player, bool rebuild_list, bool forty_man_mode, bool include_claims);
     // Takes back the organisation's claimed players it still wants; true when any.
     bool withdraw_waived_players();
+    // Enters claims for the league's waived players the club wants and can pay; true
+    // when at least one claim was entered.
+    bool claim_players_off_waivers();
 
     // --- computer general manager: the daily run (team_computer_manager.cpp): one
     // club and its affiliates; respect_settings leaves a human club's own aspects alone,

@@ -6,6 +6,7 @@
 
 #include "model/database/database.h"
 #include "model/players/player.h"
+#include "model/players/player_contract.h"
 #include "model/teams/team.h"
 #include "model/teams/team_keep_shares.h"
 #include "model/teams/team_news_hooks.h"
@@ -224,4 +225,48 @@ bool TEAM::withdraw_waived_players()
         withdrawn = true;
     }
     return withdrawn;
+}
+
+bool TEAM::claim_players_off_waivers()
+{
+    using namespace team_waiver_claims_impl;
+    if (parent_team_id != 0 || !is_computer_controlled(3) || db == nullptr)
+        return false;
+    LEAGUE* league = resolve_league(league_id);
+    if (league == nullptr || league->rules_waiver_period_length == 0)
+        return false;
+    bool claimed = false;
+    // The claim changes the wire's entries, never its order; walk a copy all the same.
+    for (PLAYER* player : from_ptrarray(league->waiver_wire))
+    {
+        if (!player->is_on_waivers || !league->is_player_allowed(player->id, team_id, true))
+            continue;
+        if (player->organization_id == team_id || player->claimed_team_id == team_id)
+            continue;
+        const PLAYER_CONTRACT& contract = player->contract;
+        const int32_t salary = contract.get_salary(contract.current_year);
+        const bool paid_major = contract.is_major && salary > 0;
+        if (!would_make_roster(player, true, false, true))
+        {
+            // A player who would not play now is still worth a claim as a young talent
+            // who is happy to come and, when paid a major league salary, worth a 40-man
+            // place.
+            const bool wanted = player->values.talent_value > round_to_long(1.5 * position_level(league, player)) &&
+                                !player->refuses_demotion(team_id) && player->age <= 26 &&
+                                (!paid_major || would_make_roster(player, false, true, true));
+            if (!wanted)
+                continue;
+        }
+        if (db->is_player_in_active_trade(player->id, team_id))
+            continue;
+        if (league->rules_financials && paid_major)
+        {
+            const int32_t market = calculate_market_contract(player->id, league_id, false).get_salary(0);
+            if (salary > 3 * static_cast<int64_t>(market) || static_cast<int64_t>(salary) - market > 2000000)
+                continue;
+        }
+        if (can_afford_player_contract(contract) && claim_player_off_waivers(player))
+            claimed = true;
+    }
+    return claimed;
 }

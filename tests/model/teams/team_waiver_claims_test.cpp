@@ -112,4 +112,59 @@ TEST_F(WaiverClaimsTest, ClaimedPlayersAreTakenBackWhenStillWanted)
     // Affiliates leave this to their organisation.
     EXPECT_FALSE(high_a->withdraw_waived_players());
 }
+// The top club looks over the rival's waived players: one who would play, a young
+// talent who would not, an older one who would not, and a player of its own.
+TEST_F(WaiverClaimsTest, ClaimsGoToPlayersWhoWouldPlayOrAreYoungTalents)
+{
+    struct CASE
+    {
+        const char* name;
+        int32_t quality;
+        int32_t talent;
+        int32_t age;
+        bool claimed;
+    } const cases[] = {
+        {"would play", 200, 0, 33, true},
+        {"young talent", 1, 500, 24, true},
+        {"talent too old", 1, 500, 27, false},
+        {"weak", 1, 0, 24, false},
+    };
+    league(1)->position_value_avg[3] = 100;
+    for (const CASE& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        PLAYER* player = database->get_player(rival->roster[0]);
+        player->position = 3;
+        rate(player, c.quality);
+        player->values.talent_value = static_cast<int16_t>(c.talent);
+        player->age = static_cast<uint8_t>(c.age);
+        player->is_on_waivers = 1;
+        player->claimed_team_id = 0;
+        player->organization_id = rival->team_id;
+        player->contract.player_id = player->id;
+        league(1)->waiver_wire.clear();
+        league(1)->waiver_wire.add(player);
+        EXPECT_EQ(top->claim_players_off_waivers(), c.claimed);
+        EXPECT_EQ(player->claimed_team_id, c.claimed ? top->team_id : 0);
+    }
+}
+
+TEST_F(WaiverClaimsTest, NoClaimsForAffiliatesOwnPlayersOrWithoutAWaiverPeriod)
+{
+    PLAYER* stranger = database->get_player(rival->roster[0]);
+    rate(stranger, 200);
+    stranger->is_on_waivers = 1;
+    stranger->organization_id = rival->team_id;
+    stranger->contract.player_id = stranger->id;
+    league(1)->waiver_wire.add(stranger);
+    EXPECT_FALSE(high_a->claim_players_off_waivers());
+    stranger->organization_id = top->team_id;
+    EXPECT_FALSE(top->claim_players_off_waivers());
+    stranger->organization_id = rival->team_id;
+    league(1)->rules_waiver_period_length = 0;
+    EXPECT_FALSE(top->claim_players_off_waivers());
+    EXPECT_EQ(stranger->claimed_team_id, 0);
+    league(1)->rules_waiver_period_length = 3;
+    EXPECT_TRUE(top->claim_players_off_waivers());
+}
 } // namespace
