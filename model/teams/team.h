@@ -667,6 +667,11 @@ class TEAM final : public DATA_DEVICE_CLIENT
     // Signs young free agents at the league's level for their position as minor league
     // depth; true when one signed.
     bool sign_minor_league_prospects();
+    // The organisation's free-agent signings when a roster needs a player or a clear
+    // upgrade is on the market: affiliates first, then the club; true when any signed.
+    bool sign_needed_free_agents();
+    // A top club's bids for free agents before the season; true when one signed outright.
+    bool pursue_offseason_free_agents();
     // Replays the active roster build (to the 40-man limit in forty_man_mode) with the
     // player as one more candidate; true when he gets a place. Changes no roster.
     bool would_make_roster(PLAYER* player, bool rebuild_list, bool forty_man_mode, bool include_claims);

@@ -311,6 +311,7 @@ class LEAGUE final : public DATA_DEVICE_CLIENT
     PTRARRAY sub_leagues{10};         // SUB_LEAGUE*, owned
     PTRARRAY waiver_wire{500};        // PLAYER*, borrowed
     PTRARRAY free_agents{1000};       // PLAYER*, borrowed
+    int32_t salary_unit = 100;        // computed salaries round down to it; not stored
     PTRARRAY free_agent_coaches{500}; // COACH*, borrowed
     PTRARRAY history{10};             // LEAGUE_HISTORY*, owned
     PTRARRAY playoff_fixtures{10};    // PLAYOFF_FIXTURE*, owned

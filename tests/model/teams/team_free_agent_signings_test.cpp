@@ -10,6 +10,7 @@
 #include "model/teams/team_gm_hooks.h"
 #include "model/world/city.h"
 #include "model/world/nation.h"
+#include "model/world/playoff_fixture.h"
 #include "tests/model/teams/organization_fixture.h"
 #include "util/random_numbers.h"
 
@@ -198,5 +199,83 @@ TEST_F(FreeAgentSigningsTest, ProspectsSignMinorLeagueDealsOnlyWhenYoungAndGoodE
 
     // Affiliates and clubs whose signings a human makes sign nobody.
     EXPECT_FALSE(high_a->sign_minor_league_prospects());
+}
+// The rival club has five players: a roster in need. Without finances the computer
+// signs the free agents its simulated roster takes, outright, to one-year minor league
+// terms.
+TEST_F(FreeAgentSigningsTest, ANeedySignsOutrightWithoutFinances)
+{
+    LEAGUE* major = league(1);
+    major->rules_financials = false;
+    std::vector<PLAYER*> agents;
+    for (int32_t position : {2, 3, 1, 1, 6, 8})
+        agents.push_back(add_free_agent(position));
+    major->get_eligible_free_agents(nullptr);
+    ASSERT_EQ(major->free_agents.count, 6);
+
+    EXPECT_TRUE(rival->sign_needed_free_agents());
+    for (PLAYER* player : agents)
+    {
+        EXPECT_EQ(player->free_agent, 0) << player->id;
+        EXPECT_EQ(player->team_id, rival->team_id) << player->id;
+        EXPECT_EQ(player->contract.years, 1);
+        EXPECT_EQ(player->contract.is_major, 0);
+    }
+    expect_invariants(false, "needed signings");
+}
+
+TEST_F(FreeAgentSigningsTest, NeededSigningsKeepToTheSeasonWindow)
+{
+    struct CASE
+    {
+        const char* name;
+        uint8_t state;
+        bool paired;
+        bool signs;
+    } const cases[] = {
+        {"offseason", 4, false, false},
+        {"playoffs, out", 3, false, false},
+        {"playoffs, in a pairing", 3, true, true},
+        {"preseason, top club", 0, false, true},
+    };
+    LEAGUE* major = league(1);
+    major->rules_financials = false;
+    for (const CASE& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        major->league_state = c.state;
+        free_playoff_fixture_list(&major->playoff_fixtures);
+        if (c.paired)
+        {
+            auto* fixture = new PLAYOFF_FIXTURE();
+            fixture->team_id0 = static_cast<uint32_t>(top->team_id);
+            fixture->team_id1 = static_cast<uint32_t>(rival->team_id);
+            major->playoff_fixtures.add(fixture);
+        }
+        PLAYER* agent = add_free_agent(2);
+        major->get_eligible_free_agents(nullptr);
+        EXPECT_EQ(rival->sign_needed_free_agents(), c.signs);
+        EXPECT_EQ(agent->team_id == rival->team_id, c.signs);
+    }
+}
+
+// Before the season a top club without finances signs its pick to a one-year major
+// league contract.
+TEST_F(FreeAgentSigningsTest, OffseasonPursuitSignsMajorLeagueTerms)
+{
+    LEAGUE* major = league(1);
+    major->rules_financials = false;
+    major->league_state = 4;
+    PLAYER* catcher = add_free_agent(2);
+    major->get_eligible_free_agents(nullptr);
+    for (int32_t id : rival->roster)
+        if (id != 0 && !rival->is_on_active_roster(id))
+            rival->add_to_active_roster(database->get_player(id));
+    EXPECT_TRUE(rival->pursue_offseason_free_agents());
+    EXPECT_EQ(catcher->team_id, rival->team_id);
+    EXPECT_EQ(catcher->contract.is_major, 1);
+    EXPECT_EQ(catcher->contract.years, 1);
+    // An affiliate never bids.
+    EXPECT_FALSE(high_a->pursue_offseason_free_agents());
 }
 } // namespace

@@ -1,0 +1,601 @@
+// The computer general manager's pursuit of free agents. The players the organisation
+// already has are made to look more valuable than they are judged (a newcomer must be
+// clearly better to displace one), the free agents it could sign join them, the best
+// active roster that pool allows is simulated, and the free agents who made it are signed
+// or made offers.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "model/database/database.h"
+#include "model/players/contract_offer.h"
+#include "model/players/player.h"
+#include "model/players/player_contract.h"
+#include "model/teams/team.h"
+#include "model/teams/team_keep_shares.h"
+#include "model/teams/team_moves_text.h"
+#include "model/teams/team_roster_selection.h"
+#include "model/teams/team_roster_shape.h"
+#include "model/teams/team_roster_slots.h"
+#include "model/world/league.h"
+#include "model/world/playoff_fixture.h"
+#include "util/random_numbers.h"
+
+namespace team_free_agent_pursuit_impl
+{
+using namespace team_rosters_impl;
+using namespace team_keep_shares;
+
+constexpr uint8_t STATE_PRESEASON = 0;
+constexpr uint8_t STATE_SEASON = 2;
+constexpr uint8_t STATE_PLAYOFFS = 3;
+constexpr uint8_t STATE_OFFSEASON = 4;
+constexpr int32_t WORK_POSITIONS = 15;
+constexpr int32_t PLACE_COUNTS = 16;
+constexpr int32_t MONEY_WITHOUT_FINANCES = 10000000;
+
+using WORST = PLAYER* [WORK_POSITIONS];
+
+int32_t judged_key(const PLAYER* player, int32_t work)
+{
+    return work == 1 ? player->team_values.pitching_value : player->team_values.overall_value;
+}
+
+// The weakest active player per work position.
+void enter_worst(WORST& worst, PLAYER* player)
+{
+    const int32_t work = player->best_position_work;
+    if (work < 0 || work >= WORK_POSITIONS)
+        return;
+    if (worst[work] == nullptr || judged_key(player, work) < judged_key(worst[work], work))
+        worst[work] = player;
+}
+
+bool in_list(const std::vector<PLAYER*>& list, const PLAYER* player)
+{
+    return std::find(list.begin(), list.end(), player) != list.end();
+}
+
+std::vector<PLAYER*> listed_players(const PTRARRAY& array)
+{
+    std::vector<PLAYER*> list;
+    for (int32_t i = 0; i < array.count; ++i)
+        if (PLAYER* player = static_cast<PLAYER*>(array.items[i]))
+            list.push_back(player);
+    return list;
+}
+
+bool is_courting(const PLAYER* player, int32_t team_id)
+{
+    return player->has_pending_offer_from(team_id, CONTRACT_OFFER_NEW_CONTRACT) || player->has_best_offer_from(team_id);
+}
+
+// A pitcher who can go a hundred pitches counts toward the rotation.
+int32_t work_position(PLAYER* player)
+{
+    const int32_t best = player->get_best_position();
+    return best == 1 && player->pitching_ratings_misc.endurance >= 100 ? 11 : best;
+}
+
+// The lowest affiliate judges by potential: the recently drafted and signed stay.
+void apply_potential_judgement(PLAYER* player, int32_t world_year)
+{
+    PLAYER_VALUES& judged = player->team_values;
+    judged.overall_value = judged.talent_value;
+    judged.offensive_value = judged.offensive_value_talent;
+    judged.pitching_value = judged.pitching_value_talent;
+    const int32_t since_draft = world_year - player->draft_year;
+    double factor = since_draft <= 4 ? -0.05 * (5 - since_draft) : 0.0;
+    if (since_draft == 0 || player->signing_hold_days > 60)
+        factor += 0.2;
+    apply_keep_factor(player, factor);
+}
+
+bool in_playoff_pairing(const LEAGUE* league, int32_t team_id)
+{
+    for (int32_t i = 0; i < league->playoff_fixtures.count; ++i)
+        if (const PLAYOFF_FIXTURE* fixture = static_cast<const PLAYOFF_FIXTURE*>(league->playoff_fixtures.items[i]))
+            if (fixture->team_id0 == static_cast<uint32_t>(team_id) || fixture->team_id1 == static_cast<uint32_t>(team_id))
+                return true;
+    return false;
+}
+
+int32_t world_year()
+{
+    return db != nullptr && db->world != nullptr ? db->world->date.get_year() : 0;
+}
+
+// An outright signing: one-year minor league terms, fan reaction and the lines.
+// minor_texts picks the minor league contract's texts over the plain signing's; major
+// makes the contract a major league one.
+bool sign_outright(TEAM* team, PLAYER* player, bool minor_texts, bool major, bool team_line_major,
+                   bool line_to_organization)
+{
+    if (!team->sign_free_agent(player, nullptr, 0, false, false, false))
+        return false;
+    team->apply_fan_reaction_to_player_move(player, false, 0);
+    player->contract.years = 1;
+    player->contract.is_major = major ? 1 : 0;
+    TEAM* organization = team->parent_team_id > 0 ? resolve_team(team->parent_team_id) : team;
+    if (organization == nullptr)
+        organization = team;
+    const std::string line = minor_texts
+                                 ? roster_move_line("Signed free agent ", player, " to a minor league contract.")
+                                 : roster_move_line("Signed ", player, ".");
+    team->add_transaction(line.c_str(), team_line_major, true);
+    if (line_to_organization && organization != team)
+        organization->add_transaction(line.c_str(), false, true);
+    const std::string history =
+        minor_texts ? std::string("Signed a 1-year minor league contract with the ") + organization->make_html_link(true) +
+                          " organization."
+                    : std::string("Signed with the ") + organization->make_html_link(true) + " organization.";
+    player->add_history_line(history.c_str());
+    return true;
+}
+
+// Each of the ten salaries times factor, rounded, then down to a multiple of the unit.
+void scale_salaries(PLAYER_CONTRACT& terms, double factor, int32_t unit)
+{
+    for (int32_t PLAYER_CONTRACT::*member : player_contract_salary_members)
+    {
+        const int64_t raised = round_to_long(static_cast<double>(terms.*member) * factor);
+        terms.*member = static_cast<int32_t>(unit > 0 ? raised / unit * unit : raised);
+    }
+}
+
+// The contract terms of an offer, keeping the offer's own ids.
+void take_terms(CONTRACT_OFFER& offer, const PLAYER_CONTRACT& terms)
+{
+    const int32_t team_id = offer.contract_team_id;
+    const int32_t player_id = offer.player_id;
+    static_cast<PLAYER_CONTRACT&>(offer) = terms;
+    offer.contract_team_id = team_id;
+    offer.player_id = player_id;
+}
+
+struct MONEY_FACTORS
+{
+    double raise;
+    double raise_expensive;
+    double fresh_cheap;
+    double fresh_expensive;
+};
+
+MONEY_FACTORS factors_for(int64_t money)
+{
+    if (money > 70000000)
+        return {1.25, 1.125, 1.2, 1.1};
+    if (money > 55000000)
+        return {1.15, 1.075, 1.15, 1.075};
+    if (money > 45000000)
+        return {1.1, 1.05, 1.1, 1.05};
+    if (money > 35000000)
+        return {1.05, 1.025, 1.07, 1.035};
+    if (money > 25000000)
+        return {1.02, 1.01, 1.05, 1.025};
+    return {1.02, 1.01, 1.0, 1.0};
+}
+
+// The selection rules both pursuits share.
+ROSTER_SELECTION_RULES selection_rules(const TEAM* team, const LEAGUE* own, const LEAGUE* governing, int32_t size)
+{
+    ROSTER_SELECTION_RULES selection;
+    selection.size = size;
+    selection.shape = make_roster_shape(own, size, team->uses_designated_hitter(), 0, 1);
+    selection.league_id = team->league_id;
+    selection.team_id = team->team_id;
+    selection.rules = governing;
+    selection.foreigner_rule_in_fill = false;
+    return selection;
+}
+} // namespace team_free_agent_pursuit_impl
+
+bool TEAM::sign_needed_free_agents()
+{
+    using namespace team_free_agent_pursuit_impl;
+    if (db == nullptr)
+        return false;
+    bool result = false;
+
+    // The affiliates first, the lowest classification first.
+    std::vector<TEAM*> farm;
+    for (int32_t affiliate_id : affiliates)
+        if (TEAM* affiliate = affiliate_id > 0 ? resolve_team(affiliate_id) : nullptr)
+            farm.push_back(affiliate);
+    if (!farm.empty() && is_computer_controlled(2))
+    {
+        std::stable_sort(farm.begin(), farm.end(), [](const TEAM* a, const TEAM* b) { return a->level > b->level; });
+        for (TEAM* affiliate : farm)
+            if (affiliate->sign_needed_free_agents())
+            {
+                reorganize_minor_leagues(true);
+                result = true;
+            }
+    }
+    const bool affiliate = parent_team_id > 0;
+    if (!affiliate && !is_computer_controlled(3))
+        return result;
+    LEAGUE* own = resolve_league(league_id);
+    if (own == nullptr)
+        return result;
+    LEAGUE* governing = own->parent_league_id > 0 ? resolve_league(own->parent_league_id) : own;
+    if (governing == nullptr)
+        governing = own;
+    TEAM* parent = affiliate ? resolve_team(parent_team_id) : nullptr;
+    const int32_t organization_id = affiliate ? parent_team_id : team_id;
+    const int32_t coach = human_team ? manager : general_manager;
+    const bool lowest = affiliate && is_lowest_affiliate();
+
+    std::vector<PLAYER*> pool;
+    ROSTER_SELECTION_RULES selection;
+    for (int32_t evaluation = 0;; ++evaluation)
+    {
+        // The season window.
+        const uint8_t state = own->league_state;
+        if (state == STATE_OFFSEASON || (affiliate && state == STATE_PRESEASON))
+            return result;
+        if (state == STATE_PLAYOFFS && !in_playoff_pairing(own, team_id))
+            return result;
+
+        // The organisation's players, judged and made to look better than judged.
+        if (affiliate || !farm.empty())
+            build_organization_player_list();
+        else
+            build_roster_player_list();
+        std::vector<PLAYER*> players = listed_players(player_list);
+        WORST worst = {};
+        pool.clear();
+        int32_t pitchers = 0;
+        int32_t hitters = 0;
+        const double base = affiliate || !farm.empty() ? 0.15 : 0.03;
+        for (PLAYER* player : players)
+        {
+            calculate_player_value(coach, player, false);
+            player->best_position_work = work_position(player);
+            (player->position == 1 ? pitchers : hitters) += 1;
+            player->judged_overall_before_adjustment = player->team_values.overall_value;
+            if (lowest)
+                apply_potential_judgement(player, world_year());
+            else
+                apply_keep_factor(player, base + (is_out_of_options(player, governing) ? 0.02 : 0.0) +
+                                              focus_share(team_focus, player) + player->get_keep_weight(governing));
+            if (holds_id(active_roster, player->id))
+                enter_worst(worst, player);
+            pool.push_back(player);
+        }
+        int32_t places[PLACE_COUNTS] = {};
+        count_roster_places_by_position(places);
+
+        if (!affiliate)
+        {
+            // Free agents already being courted count as the club's own.
+            for (PLAYER* player : listed_players(governing->free_agents))
+            {
+                if (!player->free_agent || in_list(pool, player) ||
+                    !governing->is_player_allowed(player->id, team_id, true) ||
+                    player->last_organization_id == organization_id || player->injury_left > 0 ||
+                    !is_courting(player, team_id))
+                    continue;
+                player->best_position_work = work_position(player);
+                player->judged_overall_before_adjustment = player->team_values.overall_value;
+                apply_keep_factor(player, 0.10 + focus_share(team_focus, player));
+                enter_worst(worst, player);
+                if (player->best_position_work >= 0 && player->best_position_work < PLACE_COUNTS)
+                    ++places[player->best_position_work];
+                pool.push_back(player);
+            }
+        }
+        else if (own->rules_active_roster_limit != 0 &&
+                 static_cast<int32_t>(pool.size()) >= static_cast<int32_t>(own->rules_active_roster_limit))
+            return result;
+
+        int32_t size = planned_roster_size(governing);
+        if (own->parent_league_id > 0 && own->rules_active_roster_limit != 0)
+            size = std::min<int32_t>(own->rules_active_roster_limit, 25);
+
+        const int32_t half = size / 2;
+        const bool need = pitchers < half - 2 || hitters < half - 3 || static_cast<int32_t>(pool.size()) < size - 2 ||
+                          places[2] == 0 || places[11] < pitching_staff.rotation_size - 1 ||
+                          (hitters <= 11 && (places[3] == 0 || places[4] == 0 || places[5] == 0 || places[6] == 0 ||
+                                             places[7] == 0 || places[8] == 0)) ||
+                          places[7] + places[8] + places[9] <= 2;
+
+        bool upgrade = false;
+        if (!affiliate && !need)
+        {
+            const bool designated_hitter = uses_designated_hitter();
+            for (PLAYER* player : listed_players(governing->free_agents))
+            {
+                const int32_t work = player->best_position_work;
+                if (work < 0 || work >= WORK_POSITIONS || worst[work] == nullptr)
+                {
+                    upgrade = true;
+                    continue;
+                }
+                if (!player->free_agent || !governing->is_player_allowed(player->id, team_id, true) ||
+                    player->refuses_offers_from(team_id) || is_courting(player, team_id))
+                    continue;
+                if (work == 1)
+                    upgrade = worst[1]->team_values.pitching_value < round_to_long(0.9 * player->values.pitching_value);
+                else if (work == 10)
+                {
+                    if (!designated_hitter)
+                        continue;
+                    upgrade =
+                        worst[10]->team_values.offensive_value < round_to_long(0.9 * player->values.offensive_value);
+                }
+                else if (worst[work]->team_values.overall_value < round_to_long(0.9 * player->values.overall_value))
+                {
+                    calculate_player_value(coach, player, false);
+                    upgrade = worst[work]->team_values.overall_value < player->team_values.overall_value;
+                }
+                // The list runs from the best down: the first real comparison decides.
+                break;
+            }
+        }
+        for (PLAYER* player : listed_players(governing->free_agents))
+            if (player->best_position_work == 11)
+                player->best_position_work = 1;
+        if (!need && !upgrade)
+            return result;
+
+        // An affiliate in need lets its organisation reshuffle first, once.
+        if (affiliate && need && evaluation == 0 && parent != nullptr && parent->is_computer_controlled(6) &&
+            (!lowest || own->rules_active_roster_limit != 0))
+        {
+            parent->reorganize_minor_leagues(true);
+            continue;
+        }
+
+        // The free agents the club could sign.
+        const int64_t money = governing->rules_financials ? get_money_available(false) : MONEY_WITHOUT_FINANCES;
+        for (PLAYER* player : listed_players(governing->free_agents))
+        {
+            if (!player->free_agent || in_list(pool, player) || !own->is_player_allowed(player->id, team_id, true) ||
+                player->injury_left > 30 || player->refuses_offers_from(team_id))
+                continue;
+            const bool minor_deal = player->would_accept_minor_league_contract(organization_id, true);
+            if (affiliate ? !minor_deal : !(money > finances.budget / 20 || minor_deal))
+                continue;
+            player->team_values = player->values;
+            if (affiliate &&
+                player->values.talent_value < round_to_long(1.2 * position_level(governing, player)))
+            {
+                // Below the organisation's standard: only the final fill takes him.
+                player->team_values.overall_value = -1;
+                player->team_values.offensive_value = -1;
+                player->team_values.pitching_value = -1;
+            }
+            pool.push_back(player);
+        }
+
+        selection = selection_rules(this, own, governing, size);
+        selection.role_makes_starter = false;
+        if (affiliate)
+        {
+            selection.shape.starters = std::max(0, selection.shape.starters - 1);
+            selection.shape.relievers = std::max(0, selection.shape.relievers - 2);
+        }
+        sort_players_by(pool, [](const PLAYER* p) { return static_cast<int32_t>(p->team_values.overall_value); });
+        if (own->league_state == STATE_SEASON)
+            pool.erase(std::remove_if(pool.begin(), pool.end(), [](const PLAYER* p) { return p->injury_left > 29; }),
+                       pool.end());
+        const bool no_limit = own->rules_active_roster_limit == 0;
+        selection.is_keeper = [](const PLAYER* p) { return p->injury_is_injured && !p->free_agent; };
+        selection.keeps_place_free = [no_limit](const PLAYER* p) { return no_limit && p->injury_left > 6; };
+        break;
+    }
+
+    std::vector<PLAYER*> chosen = select_simulated_roster(pool, selection);
+    if (affiliate && own->rules_active_roster_limit != 0)
+    {
+        // The club's own players stay; free agents only within the league's limit.
+        int32_t kept = static_cast<int32_t>(
+            std::count_if(chosen.begin(), chosen.end(), [](const PLAYER* p) { return p->team_id != 0; }));
+        std::vector<PLAYER*> within;
+        for (PLAYER* player : chosen)
+            if (player->team_id != 0)
+                within.push_back(player);
+            else if (kept < static_cast<int32_t>(own->rules_active_roster_limit))
+            {
+                within.push_back(player);
+                ++kept;
+            }
+        chosen.swap(within);
+    }
+
+    for (PLAYER* player : chosen)
+    {
+        if (!player->free_agent || player->has_best_offer_from(team_id))
+            continue;
+        if (!governing->rules_financials || player->would_accept_minor_league_contract(organization_id, true))
+        {
+            if (sign_outright(this, player, governing->rules_financials != 0, false, affiliate, true))
+                result = true;
+            continue;
+        }
+        if (player->has_pending_offer_from(team_id, CONTRACT_OFFER_NEW_CONTRACT))
+            continue;
+        CONTRACT_OFFER* offer = player->get_or_create_offer(team_id, CONTRACT_OFFER_NEW_CONTRACT);
+        if (offer == nullptr)
+            continue;
+        if (const CONTRACT_OFFER* answered = player->find_accepted_offer_from(team_id, CONTRACT_OFFER_NEW_CONTRACT))
+        {
+            take_terms(*offer, *answered);
+            scale_salaries(*offer, 1.02, governing->salary_unit);
+        }
+        else
+            take_terms(*offer, player->get_contract_demand(team_id));
+        if (offer->get_salary(0) <= round_to_long(1.5 * governing->rules_minimum_salary) || can_afford_contract(*offer))
+            player->register_contract_offer(offer);
+    }
+    return result;
+}
+
+bool TEAM::pursue_offseason_free_agents()
+{
+    using namespace team_free_agent_pursuit_impl;
+    if (db == nullptr || parent_team_id != 0 || !is_computer_controlled(3))
+        return false;
+    LEAGUE* league = resolve_league(league_id);
+    if (league == nullptr)
+        return false;
+    const int32_t coach = human_team ? manager : general_manager;
+
+    // The active roster, judged and made to look better than judged.
+    std::vector<PLAYER*> pool;
+    for (int32_t id : active_roster)
+        if (PLAYER* player = id > 0 ? db->get_player(id) : nullptr)
+            pool.push_back(player);
+    WORST worst = {};
+    int32_t counts[PLACE_COUNTS] = {};
+    int32_t pitchers = 0;
+    int32_t hitters = 0;
+    int32_t starters = 0;
+    auto count = [&](const PLAYER* player) {
+        const int32_t work = player->best_position_work;
+        if (work >= 0 && work < PLACE_COUNTS)
+            ++counts[work];
+        if (work == 1 && player->is_starter_capable(league_id))
+            ++starters;
+    };
+    for (PLAYER* player : pool)
+    {
+        calculate_player_value(coach, player, false);
+        player->best_position_work = player->get_best_position();
+        (player->position == 1 ? pitchers : hitters) += 1;
+        count(player);
+        player->judged_overall_before_adjustment = player->team_values.overall_value;
+        apply_keep_factor(player, 0.12 + (is_out_of_options(player, league) ? 0.02 : 0.0) +
+                                      focus_share(team_focus, player) + player->get_keep_weight(league));
+        enter_worst(worst, player);
+    }
+
+    // Courted free agents count as the club's own; injured ones only when they will be
+    // back soon after the season opens, veterans not while rebuilding.
+    const int32_t days_to_opening = std::max(0, league->start_date.get_days_since(db->world->date));
+    const bool designated_hitter = uses_designated_hitter();
+    for (PLAYER* player : listed_players(league->free_agents))
+    {
+        if (!player->free_agent || in_list(pool, player) || !league->is_player_allowed(player->id, team_id, true) ||
+            !is_courting(player, team_id))
+            continue;
+        const int32_t best = player->get_best_position();
+        if ((best == 10 && !designated_hitter) || player->injury_left > days_to_opening + 9 ||
+            (team_focus == 2 && player->age >= 34))
+            continue;
+        player->best_position_work = best;
+        player->judged_overall_before_adjustment = player->team_values.overall_value;
+        apply_keep_factor(player, 0.12 + focus_share(team_focus, player));
+        enter_worst(worst, player);
+        count(player);
+        pool.push_back(player);
+    }
+
+    const int32_t size = planned_roster_size(league);
+    const int32_t half = size / 2;
+    bool need = pitchers < half - 4 || hitters < half - 3 || static_cast<int32_t>(pool.size()) < size - 2 ||
+                counts[2] < 2 || starters < 3;
+    for (int32_t position = 3; position <= 9; ++position)
+        need = need || counts[position] == 0;
+
+    bool upgrade = false;
+    if (!need)
+        for (PLAYER* player : listed_players(league->free_agents))
+        {
+            const int32_t work = player->best_position_work;
+            if (work < 0 || work >= WORK_POSITIONS || worst[work] == nullptr)
+            {
+                upgrade = true;
+                continue;
+            }
+            if (!player->free_agent || !league->is_player_allowed(player->id, team_id, true) ||
+                player->refuses_offers_from(team_id) || is_courting(player, team_id))
+                continue;
+            if (work == 1)
+                upgrade = worst[1]->team_values.pitching_value < player->values.pitching_value;
+            else if (work == 10)
+            {
+                if (!designated_hitter)
+                    continue;
+                upgrade = worst[10]->team_values.offensive_value < player->values.offensive_value;
+            }
+            else
+                upgrade = worst[work]->team_values.overall_value < player->values.overall_value;
+            if (upgrade)
+                break;
+        }
+    if (!need && !upgrade)
+        return false;
+
+    for (PLAYER* player : listed_players(league->free_agents))
+    {
+        if (!player->free_agent || in_list(pool, player) || !league->is_player_allowed(player->id, team_id, true) ||
+            player->injury_left > 29 || player->refuses_offers_from(team_id))
+            continue;
+        if (league->parent_league_id > 0 && !player->would_accept_minor_league_contract(team_id, false))
+            continue;
+        player->team_values = player->values;
+        pool.push_back(player);
+    }
+
+    ROSTER_SELECTION_RULES selection = selection_rules(this, league, league, size);
+    selection.role_makes_starter = true;
+    selection.is_keeper = [](const PLAYER* p) { return p->injury_is_injured && p->was_on_active; };
+    bool signed_any = false;
+    for (PLAYER* player : select_simulated_roster(pool, selection))
+    {
+        if (!player->free_agent || player->has_best_offer_from(team_id))
+            continue;
+        if (!league->rules_financials)
+        {
+            if (sign_outright(this, player, false, league->parent_league_id <= 0, false, false))
+                signed_any = true;
+            continue;
+        }
+        if (get_random_number(3) != 1 || player->has_pending_offer_from(team_id, CONTRACT_OFFER_NEW_CONTRACT))
+            continue;
+        const int64_t money = get_money_available(false);
+        const MONEY_FACTORS factors = factors_for(money);
+        CONTRACT_OFFER* offer = player->get_or_create_offer(team_id, CONTRACT_OFFER_NEW_CONTRACT);
+        if (offer == nullptr)
+            continue;
+        const CONTRACT_OFFER* best = player->best_contract_offer_id > 0 ? db->get_contract_offer(player->best_contract_offer_id)
+                                                                        : nullptr;
+        const CONTRACT_OFFER* answered = player->find_accepted_offer_from(team_id, CONTRACT_OFFER_NEW_CONTRACT);
+        PLAYER_CONTRACT terms;
+        if (best != nullptr && best->is_major && (get_random_number(20) < finances.market || money > 40000000))
+            terms = *best; // outbid the leading offer
+        else if (answered != nullptr)
+            terms = *answered; // reopen the earlier offer
+        else
+        {
+            // A fresh offer from his demand, raised by what the club can spend.
+            offer->init(player->id, team_id, CONTRACT_OFFER_NEW_CONTRACT, false);
+            take_terms(*offer, player->get_contract_demand(team_id));
+            const bool cheap = offer->get_salary(0) <= static_cast<int64_t>(league->rules_player_salary6);
+            scale_salaries(*offer, cheap ? factors.fresh_cheap : factors.fresh_expensive, league->salary_unit);
+            for (int32_t year = 0; year < offer->get_years(); ++year)
+                if (offer->get_salary(year) < static_cast<int64_t>(league->rules_minimum_salary))
+                    offer->set_salary(year, static_cast<int32_t>(league->rules_minimum_salary));
+            if (can_afford_contract(*offer))
+                player->register_contract_offer(offer);
+            continue;
+        }
+        offer->init(player->id, team_id, CONTRACT_OFFER_NEW_CONTRACT, false);
+        take_terms(*offer, terms);
+        if (!offer->is_major)
+        {
+            player->register_contract_offer(offer);
+            continue;
+        }
+        const bool expensive = offer->get_salary(0) > static_cast<int64_t>(league->rules_player_salary6);
+        scale_salaries(*offer, expensive ? factors.raise_expensive : factors.raise, league->salary_unit);
+        const int64_t market = calculate_market_contract(player->id, league_id, false).get_salary(0);
+        if ((offer->get_salary(0) <= static_cast<int64_t>(league->rules_player_salary4) ||
+             offer->get_salary(0) <= round_to_long(2.5 * static_cast<double>(market))) &&
+            can_afford_contract(*offer))
+            player->register_contract_offer(offer);
+    }
+    return signed_any;
+}
