@@ -33,6 +33,12 @@ constexpr int32_t STAR_CLASS = 5;
 constexpr int32_t HOME = 1;
 constexpr int32_t VISITORS = 0;
 
+// A cue that is heard at least at the given volume, louder when the crowd is louder.
+void add_over_crowd(GAME& game, int32_t category, int32_t least_volume)
+{
+    game.add_sound_cue(category, std::max(game.get_crowd_sum(), least_volume));
+}
+
 // The cheer levels a fielding play earns by inning and score; with two outs the upper
 // pair counts, otherwise the lower.
 struct DEFENCE_LEVELS
@@ -72,32 +78,32 @@ void GAME::add_sound_cue(int32_t category, int32_t volume)
 
 void GAME::add_catch_sound()
 {
-    add_sound_cue(GAME_SOUND_CATCH_BALL, std::max(get_crowd_sum(), game_sound_cues_impl::CALL_VOLUME));
+    game_sound_cues_impl::add_over_crowd(*this, GAME_SOUND_CATCH_BALL, game_sound_cues_impl::CALL_VOLUME);
 }
 
 void GAME::add_out_sound()
 {
-    add_sound_cue(GAME_SOUND_OUT, std::max(get_crowd_sum(), game_sound_cues_impl::CALL_VOLUME));
+    game_sound_cues_impl::add_over_crowd(*this, GAME_SOUND_OUT, game_sound_cues_impl::CALL_VOLUME);
 }
 
 void GAME::add_safe_sound()
 {
-    add_sound_cue(GAME_SOUND_SAFE, std::max(get_crowd_sum(), game_sound_cues_impl::CALL_VOLUME));
+    game_sound_cues_impl::add_over_crowd(*this, GAME_SOUND_SAFE, game_sound_cues_impl::CALL_VOLUME);
 }
 
 void GAME::add_ooh_sound()
 {
-    add_sound_cue(GAME_SOUND_OOH, std::max(get_crowd_sum(), game_sound_cues_impl::OOH_VOLUME));
+    game_sound_cues_impl::add_over_crowd(*this, GAME_SOUND_OOH, game_sound_cues_impl::OOH_VOLUME);
 }
 
 void GAME::add_strike_three_sound()
 {
-    add_sound_cue(GAME_SOUND_STRIKE_THREE, std::max(get_crowd_sum(), game_sound_cues_impl::CALL_VOLUME));
+    game_sound_cues_impl::add_over_crowd(*this, GAME_SOUND_STRIKE_THREE, game_sound_cues_impl::CALL_VOLUME);
 }
 
 void GAME::add_slide_sound()
 {
-    add_sound_cue(GAME_SOUND_SLIDE, std::max(get_crowd_sum(), game_sound_cues_impl::CALL_VOLUME));
+    game_sound_cues_impl::add_over_crowd(*this, GAME_SOUND_SLIDE, game_sound_cues_impl::CALL_VOLUME);
 }
 
 void GAME::add_hit_sound(bool hard)

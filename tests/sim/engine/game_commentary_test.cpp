@@ -4,43 +4,23 @@
 
 #include <filesystem>
 #include <fstream>
-#include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "sim/engine/game_commentary.h"
-#include "sim/engine/game_event_dispatch.h"
 #include "sim/engine/game_pbp.h"
 #include "sim/engine/game_pbp_sound.h"
-#include "tests/sim/engine/game_fixture.h"
-#include "util/open_game.h"
+#include "tests/sim/engine/game_commentary_fixture.h"
 
 namespace game_commentary_test
 {
 using LINES = std::vector<std::string>;
 using CUES = std::vector<std::vector<int32_t>>; // categories of each line's cues
 
-class Commentary : public game_fixture::GameFixture
+using game_fixture::read_whole_file;
+
+class Commentary : public game_fixture::CommentaryFixture
 {
   protected:
-    std::unique_ptr<GAME> game;
-
-    void SetUp() override
-    {
-        GameFixture::SetUp();
-        game = make_game();
-        game->auto_play = 0;
-    }
-
-    void TearDown() override
-    {
-        game_dump_commentary_switch = 0;
-        install_open_game_hooks(nullptr);
-        game.reset();
-        GameFixture::TearDown();
-    }
-
     void queue_cues(const std::vector<int32_t>& categories)
     {
         for (int32_t category : categories)
@@ -71,23 +51,6 @@ class Commentary : public game_fixture::GameFixture
             cues.push_back(categories);
         }
         return cues;
-    }
-
-    // Opens the fixture's game so that its folder exists; answers the log's path.
-    std::string open_game_folder()
-    {
-        database->game_loaded = 1;
-        database->create_game_folder();
-        install_database_open_game_hooks();
-        return std::string(get_open_game_folder(OPEN_GAME_FOLDER_GAME)->get_path(IN_GAME_LOG_NAME));
-    }
-
-    static std::string read_file(const std::string& path)
-    {
-        std::ifstream in(path);
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
     }
 };
 
@@ -181,7 +144,7 @@ TEST_F(Commentary, LinesAccumulateAndLateCuesWait)
 // order the lines were made, after what the file held; empty lines are not written.
 TEST_F(Commentary, InGameLogGetsTheLinesInOrder)
 {
-    const std::string path = open_game_folder();
+    const std::string path = game_fixture::open_game_with_log(database);
     {
         std::ofstream earlier(path);
         earlier << "from an earlier game\n";
@@ -191,23 +154,23 @@ TEST_F(Commentary, InGameLogGetsTheLinesInOrder)
     game->add_pbp_line("Ball.(nl)Ball   two");
     game_dump_commentary_switch = 0;
     game->add_pbp_line("Not written.");
-    EXPECT_EQ(read_file(path), "from an earlier game\nStrike one...\nBall.\nBall two...\n");
+    EXPECT_EQ(read_whole_file(path), "from an earlier game\nStrike one...\nBall.\nBall two...\n");
     EXPECT_EQ(line_texts(), (LINES{"", "Strike one...", "Ball.", "Ball two...", "Not written."}));
 }
 
 // A missing log is created.
 TEST_F(Commentary, InGameLogIsCreated)
 {
-    const std::string path = open_game_folder();
+    const std::string path = game_fixture::open_game_with_log(database);
     game_dump_commentary_switch = 1;
     game->add_pbp_line("Play ball!");
-    EXPECT_EQ(read_file(path), "Play ball!\n");
+    EXPECT_EQ(read_whole_file(path), "Play ball!\n");
 }
 
 // A log that cannot be opened or created is skipped without a word; the lines are made.
 TEST_F(Commentary, UnwritableInGameLogIsSkipped)
 {
-    const std::string path = open_game_folder();
+    const std::string path = game_fixture::open_game_with_log(database);
     std::filesystem::create_directory(path); // a folder where the file should be
     game_dump_commentary_switch = 1;
     game->add_pbp_line("Ball one.(nl)Ball two.");

@@ -2,16 +2,12 @@
 // switch, through recording outlets.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "sim/engine/game_commentary.h"
 #include "sim/engine/game_event_dispatch.h"
-#include "tests/sim/engine/game_fixture.h"
-#include "util/open_game.h"
+#include "tests/sim/engine/game_commentary_fixture.h"
 
 namespace game_event_dispatch_test
 {
@@ -194,10 +190,7 @@ TEST_F(Dispatch, SilentWithoutOutlets)
 TEST_F(Dispatch, DefaultOutletsKeepTheLogAndEmptyTheLists)
 {
     install_game_event_outlets(nullptr);
-    database->game_loaded = 1;
-    database->create_game_folder();
-    install_database_open_game_hooks();
-    const std::string path = get_open_game_folder(OPEN_GAME_FOLDER_GAME)->get_path(IN_GAME_LOG_NAME);
+    const std::string path = game_fixture::open_game_with_log(database);
     game_dump_commentary_switch = 1;
     game->auto_play = 1;
     game->pbp_on = 0;
@@ -207,10 +200,7 @@ TEST_F(Dispatch, DefaultOutletsKeepTheLogAndEmptyTheLists)
     game->add_pbp_event(GAME_EVENT_CALLED_STRIKE);
     EXPECT_EQ(game->pbp_lines.count, 0);
     EXPECT_EQ(game->pending_cues.count, 0);
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    EXPECT_EQ(text.str(), "Ball one.\n-----------\n-----------\n");
+    EXPECT_EQ(game_fixture::read_whole_file(path), "Ball one.\n-----------\n-----------\n");
     install_open_game_hooks(nullptr);
 }
 } // namespace game_event_dispatch_test

@@ -3,38 +3,20 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "sim/engine/game_event_dispatch.h"
 #include "sim/engine/game_pbp_sound.h"
-#include "tests/sim/engine/game_fixture.h"
+#include "tests/sim/engine/game_commentary_fixture.h"
 
 namespace game_sound_cues_test
 {
 using game_fixture::raw_draw;
 using CUES = std::vector<std::string>;
 
-class SoundCues : public game_fixture::GameFixture
+class SoundCues : public game_fixture::CommentaryFixture
 {
   protected:
-    std::unique_ptr<GAME> game;
-
-    void SetUp() override
-    {
-        GameFixture::SetUp();
-        game = make_game();
-        game->auto_play = 0;
-    }
-
-    void TearDown() override
-    {
-        game_dump_commentary_switch = 0;
-        game.reset();
-        GameFixture::TearDown();
-    }
-
     // "category:volume", with ":excitement" when there is any, of every queued cue;
     // empties the queue.
     CUES take_cues()
