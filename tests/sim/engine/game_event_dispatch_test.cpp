@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "sim/engine/game_event_dispatch.h"
-#include "tests/sim/engine/game_fixture.h"
+#include "tests/sim/engine/game_commentary_fixture.h"
 
 namespace game_event_dispatch_test
 {
@@ -183,5 +183,24 @@ TEST_F(Dispatch, SilentWithoutOutlets)
         game->add_pbp_event(code, 1, 2, 3, 4, 5);
     EXPECT_TRUE(outlets.calls.empty());
     EXPECT_EQ(install_game_event_outlets(&outlets), nullptr);
+}
+// The default outlets are the real in-game log and the real clearing of the lists: with
+// the dump on, the separator follows the lines already made, and the event leaves no
+// line or cue behind.
+TEST_F(Dispatch, DefaultOutletsKeepTheLogAndEmptyTheLists)
+{
+    install_game_event_outlets(nullptr);
+    const std::string path = game_fixture::open_game_with_log(database);
+    game_dump_commentary_switch = 1;
+    game->auto_play = 1;
+    game->pbp_on = 0;
+    game->add_pbp_line("Ball one.");
+    game->add_crowd_excitement(1);
+    game->add_pbp_event(GAME_EVENT_BALL);
+    game->add_pbp_event(GAME_EVENT_CALLED_STRIKE);
+    EXPECT_EQ(game->pbp_lines.count, 0);
+    EXPECT_EQ(game->pending_cues.count, 0);
+    EXPECT_EQ(game_fixture::read_whole_file(path), "Ball one.\n-----------\n-----------\n");
+    install_open_game_hooks(nullptr);
 }
 } // namespace game_event_dispatch_test
