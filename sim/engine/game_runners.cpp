@@ -133,6 +133,33 @@ struct TRY
             hurt_fielder(INJURY_THROWING, game.fielder);
     }
 
+    // The throw home is cut off and goes to third, where the trailing runner is out.
+    void cut_off_at_third(int32_t cut_off_man)
+    {
+        game.second_fielder = THIRD_BASEMAN;
+        game.credit_assist(game.fielder);
+        game.credit_assist(cut_off_man);
+        game.credit_putout(THIRD_BASEMAN);
+        result(3, 0, 0, 3, 1);
+    }
+
+    // The throw on a runner tagging from base 0 or 1 to the next base, taken by
+    // second_fielder: safe, he stands there; out, a double play with the catch.
+    void finish_tag_throw(int32_t from, int32_t tag, bool safe)
+    {
+        result(from + 1, safe ? 0 : 1, tag, 0, 0);
+        if (safe)
+        {
+            move(from, from + 1);
+            return;
+        }
+        game.runner_on[from] = nullptr;
+        game.record_out();
+        game.credit_assist(game.fielder);
+        game.credit_putout(game.second_fielder);
+        game.record_double_play(game.fielder, game.second_fielder);
+    }
+
     void tag_from_first();
     void tag_from_second();
     void first_to_third();
@@ -161,19 +188,10 @@ void TRY::tag_from_first()
     const int32_t direction = game.ball_sector;
     const bool second_baseman = direction >= 4 || (direction == 3 && game.batter_bats_left);
     game.second_fielder = second_baseman ? SECOND_BASEMAN : SHORTSTOP;
-    if (check_chance(100000, safe_chance(round_to_long(k * 90000 / 100.0) + 50 * score() - 100 * arm),
-                     engine.GAME_TAGUP_FIRST_SUCCESS))
-    {
-        result(1, 0, 0, 0, 0);
-        move(0, 1);
-        return;
-    }
-    result(1, 1, 0, 0, 0);
-    game.runner_on[0] = nullptr;
-    game.record_out();
-    game.credit_assist(game.fielder);
-    game.credit_putout(game.second_fielder);
-    game.record_double_play(game.fielder, game.second_fielder);
+    const bool safe = check_chance(
+        100000, safe_chance(round_to_long(k * 90000 / 100.0) + 50 * score() - 100 * arm),
+        engine.GAME_TAGUP_FIRST_SUCCESS);
+    finish_tag_throw(0, 0, safe);
 }
 
 // The runner on second tags and goes for third.
@@ -206,18 +224,7 @@ void TRY::tag_from_second()
     game.second_fielder = THIRD_BASEMAN;
     const int32_t chance =
         round_to_long(k * 80000 / 100.0) + 100 * baserunning(runner) - 150 * arm;
-    if (check_chance(100000, safe_chance(chance), engine.GAME_TAGUP_SECOND_SUCCESS))
-    {
-        result(2, 0, 1, 0, 0);
-        move(1, 2);
-        return;
-    }
-    result(2, 1, 1, 0, 0);
-    game.runner_on[1] = nullptr;
-    game.record_out();
-    game.credit_assist(game.fielder);
-    game.credit_putout(THIRD_BASEMAN);
-    game.record_double_play(game.fielder, THIRD_BASEMAN);
+    finish_tag_throw(1, 1, check_chance(100000, safe_chance(chance), engine.GAME_TAGUP_SECOND_SUCCESS));
 }
 
 // On a single, the runner from first (now on second) goes on to third.
@@ -390,11 +397,7 @@ void TRY::second_to_home()
         {
             // The cut-off man catches the trailing runner going for third.
             game.third_fielder = SHORTSTOP;
-            game.second_fielder = THIRD_BASEMAN;
-            game.credit_assist(game.fielder);
-            game.credit_assist(SHORTSTOP);
-            game.credit_putout(THIRD_BASEMAN);
-            result(3, 0, 0, 3, 1);
+            cut_off_at_third(SHORTSTOP);
             if (!hurt_fielder(INJURY_BASE_COLLISION, THIRD_BASEMAN))
                 hurt_runner(INJURY_BASE_COLLISION, trailing);
             game.record_out();
@@ -480,11 +483,7 @@ void TRY::first_to_home()
         if (relay != 0 && uniform(2 * baserunning(batter_runner) + 400) <= 50)
         {
             // The relay man cuts the throw and gets the batter-runner at third.
-            game.second_fielder = THIRD_BASEMAN;
-            game.credit_assist(game.fielder);
-            game.credit_assist(relay);
-            game.credit_putout(THIRD_BASEMAN);
-            result(3, 0, 0, 3, 1);
+            cut_off_at_third(relay);
             if (!hurt_runner(INJURY_BASE_COLLISION, batter_runner))
                 hurt_runner(INJURY_RUNNING, batter_runner);
             game.record_out();

@@ -39,6 +39,20 @@ void count_up(uint8_t& counter)
     if (counter < 255)
         ++counter;
 }
+
+// One run or one run batted in on the player's lines, his latest plate appearance and,
+// in regular-season games, the league's totals.
+void book_batting(const GAME& game, PLAYER* player, int16_t BASIC_BATTING_STATS::*counter,
+                  uint8_t SHORT_BATTING_STATS::*situation_counter)
+{
+    BASIC_BATTING_STATS line;
+    line.*counter = 1;
+    player->record_game_batting(&line, game.scheduled_game);
+    if (player->last_plate_appearance != nullptr)
+        count_up(player->last_plate_appearance->*situation_counter);
+    if (game.league != nullptr && game.get_game_type() == GAME_TYPE_REGULAR_SEASON)
+        add_to_league_batting(game.league, player, line);
+}
 } // namespace game_runs_impl
 
 void GAME::score_runs()
@@ -50,8 +64,7 @@ void GAME::score_runs()
         pa_ended_by_runner_play = 0;
         return;
     }
-    const bool regular = get_game_type() == GAME_TYPE_REGULAR_SEASON;
-    LEAGUE* league_totals = regular ? league : nullptr;
+    LEAGUE* league_totals = get_game_type() == GAME_TYPE_REGULAR_SEASON ? league : nullptr;
     PLAYER* batter = current_batter;
     PLAYER* catcher = get_fielding_player(POSITION_CATCHER);
     PLAYER* supported = nullptr;
@@ -73,31 +86,12 @@ void GAME::score_runs()
         }
         ++half_inning_runs;
 
-        // The run.
         if (runner != nullptr)
-        {
-            BASIC_BATTING_STATS run;
-            run.r = 1;
-            runner->record_game_batting(&run, scheduled_game);
-            if (runner->last_plate_appearance != nullptr)
-                count_up(runner->last_plate_appearance->r);
-            if (league_totals != nullptr)
-                add_to_league_batting(league_totals, runner, run);
-        }
-
-        // The run batted in: none for the first run of a play the runners made
-        // themselves (an error, a wild pitch, a balk, a steal and the like).
-        const bool batted_in = batter != nullptr && !(i == 0 && pa_ended_by_runner_play);
-        if (batted_in)
-        {
-            BASIC_BATTING_STATS rbi;
-            rbi.rbi = 1;
-            batter->record_game_batting(&rbi, scheduled_game);
-            if (batter->last_plate_appearance != nullptr)
-                count_up(batter->last_plate_appearance->rbi);
-            if (league_totals != nullptr)
-                add_to_league_batting(league_totals, batter, rbi);
-        }
+            book_batting(*this, runner, &BASIC_BATTING_STATS::r, &SHORT_BATTING_STATS::r);
+        // No run batted in for the first run of a play the runners made themselves (an
+        // error, a wild pitch, a balk, a steal and the like).
+        if (batter != nullptr && !(i == 0 && pa_ended_by_runner_play))
+            book_batting(*this, batter, &BASIC_BATTING_STATS::rbi, &SHORT_BATTING_STATS::rbi);
 
         // The pitcher who let him on: an error on this play, his reaching on an error, or
         // an error earlier in the half-inning that should have made the third out leaves

@@ -382,9 +382,11 @@ TEST_F(RunnerPlay, ThrowTargetsAndPlayFlags)
     game->ball_sector = 5;
     game->fielder = 9;
     put_runners(0b001);
+    game->half_left_on_base = 2;
     script({{SURE, 100000}, {NEVER, 100000}});
     game->advance_base_close(0);
     EXPECT_EQ(game->second_fielder, 4);
+    EXPECT_EQ(game->half_left_on_base, 1); // the runner doubled off is not left on base
     ASSERT_NE(game->get_fielding_player(9)->game_fielding_line, nullptr);
     EXPECT_EQ(game->get_fielding_player(9)->game_fielding_line->dp, 1);
     EXPECT_EQ(game->get_fielding_player(4)->game_fielding_line->dp, 1);
