@@ -45,44 +45,64 @@ TEST_F(GameDriver, CheckRoster)
     {
         int16_t type;
         uint16_t limit;
-        int32_t players; // players kept on the visitors' active list
+        int32_t players; // players kept on the visitors' active roster
+        bool frozen;     // a club whose roster no move may change: the general manager cannot help
         bool strip_endurance;
         bool passes;
         const char* notice;
     } const cases[] = {
-        {GAME_TYPE_REGULAR_SEASON, 25, 26, false, false,
+        {GAME_TYPE_REGULAR_SEASON, 25, 26, true, false, false,
          "Away has an illegal number of players on the active roster! (26)"},
-        {GAME_TYPE_EXHIBITION, 25, 26, false, true, ""},
-        {GAME_TYPE_REGULAR_SEASON, 19, 26, false, true, ""}, // a limit under 20 is never enforced
-        {GAME_TYPE_REGULAR_SEASON, 26, 26, false, true, ""},
-        {GAME_TYPE_REGULAR_SEASON, 26, 8, false, false,
+        {GAME_TYPE_EXHIBITION, 25, 26, true, false, true, ""},
+        {GAME_TYPE_REGULAR_SEASON, 19, 26, true, false, true, ""}, // a limit under 20 is never enforced
+        {GAME_TYPE_REGULAR_SEASON, 26, 26, true, false, true, ""},
+        {GAME_TYPE_REGULAR_SEASON, 26, 8, true, false, false,
          "Away has an illegal number of players on the active roster! (8)"},
-        {GAME_TYPE_REGULAR_SEASON, 26, 9, true, false, "Away has no pitchers on the active roster!(9)"},
-        {GAME_TYPE_ALL_STAR, 25, 8, true, true, ""},
+        {GAME_TYPE_REGULAR_SEASON, 26, 9, true, true, false, "Away has no pitchers on the active roster!(9)"},
+        {GAME_TYPE_ALL_STAR, 25, 8, true, true, true, ""},
+        // A computer club's general manager cuts the roster down, or fills it up from the
+        // organisation, before the game.
+        {GAME_TYPE_REGULAR_SEASON, 25, 26, false, false, true, ""},
+        {GAME_TYPE_REGULAR_SEASON, 26, 8, false, false, true, ""},
     };
+    TEAM* team = teams[0];
+    int32_t active[TEAM_ROSTER_SIZE];
+    std::copy(std::begin(team->active_roster), std::end(team->active_roster), active);
     for (const CASE& c : cases)
     {
-        SCOPED_TRACE(testing::Message() << "type " << c.type << " limit " << c.limit << " players " << c.players);
+        SCOPED_TRACE(testing::Message() << "type " << c.type << " limit " << c.limit << " players " << c.players
+                                        << " frozen " << c.frozen);
         reset_pending_alert();
         scheduled->game_type = c.type;
         league->rules_active_roster_limit = c.limit;
+        std::copy(std::begin(active), std::end(active), team->active_roster);
+        int32_t kept = 0;
+        for (int32_t& id : team->active_roster)
+            if (id != 0 && ++kept > c.players)
+                id = 0;
+        team->prevent_any_moves = c.frozen ? 1 : 0;
         std::unique_ptr<GAME> game = make_game();
-        TEAM* team = teams[0];
-        while (team->player_list.count > c.players)
-            team->player_list.remove_at(0);
         if (c.strip_endurance)
             for (int32_t i = 0; i < team->player_list.count; ++i)
                 static_cast<PLAYER*>(team->player_list.items[i])->pitching_ratings_misc.endurance = 0;
         EXPECT_EQ(game->check_roster(0), c.passes);
         EXPECT_STREQ(get_pending_alert().text.c_str(), c.notice);
+        if (c.passes && c.type == GAME_TYPE_REGULAR_SEASON && c.limit >= 20)
+        {
+            EXPECT_LE(team->player_list.count, c.limit);
+            EXPECT_GT(team->player_list.count, 8);
+        }
         for (PLAYER* p : pitchers[0])
             p->pitching_ratings_misc.endurance = 83;
     }
+    std::copy(std::begin(active), std::end(active), team->active_roster);
+    team->prevent_any_moves = 0;
 }
 
 TEST_F(GameDriver, TheFirstRosterNoticeSurvives)
 {
     league->rules_active_roster_limit = 25;
+    teams[0]->prevent_any_moves = teams[1]->prevent_any_moves = 1;
     std::unique_ptr<GAME> game = make_game();
     EXPECT_FALSE(game->check_roster(0));
     EXPECT_FALSE(game->check_roster(1));

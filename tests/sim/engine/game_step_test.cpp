@@ -107,6 +107,7 @@ TEST_F(PitchStep, OnlyTheDecidingPitchEndsThePlateAppearance)
         game->outs = 0;
         game->pa_finished = 0;
         game->pa_outcome = c.outcome;
+        game->resolve_ball_in_play();
         game->balls = c.balls;
         game->strikes = c.strikes;
         PITCH pitch;
