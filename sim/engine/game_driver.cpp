@@ -65,6 +65,7 @@ bool setting_covers_game(int32_t setting, const GAME& game)
         return false;
     }
 }
+
 // The crowd's base noise by the kind of game, the home side's season and the attendance.
 int32_t starting_crowd_level(const GAME& game)
 {
