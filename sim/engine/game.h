@@ -577,6 +577,13 @@ class GAME final : public DATA_DEVICE_CLIENT
     // The statistics of a hit of class 6..9 for batter and pitcher, the half-inning's hits
     // and the line score's.
     void record_hit_statistics(int32_t result);
+    // One double play (triple play) on both fielding lines of the player at the position.
+    void credit_double_play(int32_t position);
+    void credit_triple_play(int32_t position);
+    // The books of a double play turned by the fielder with the fielder at the base: a
+    // double play for each of them (once when they are the same), the box score's text, the
+    // side's count, and one runner fewer left on base.
+    void book_double_play(int32_t fielder_position, int32_t base_fielder_position);
     uint8_t sacrifice_fly = 0;  // a runner scored from third after the catch on this play
     uint8_t gap_text_said = 0;  // the double's commentary sent the ball to the wall or a gap
     uint8_t ball_is_foul = 0;   // the current pitch went foul
