@@ -49,7 +49,7 @@ void double_off(GAME& game, int32_t base, int32_t base_fielder)
     if (game.fielder != base_fielder)
         game.credit_assist(game.fielder);
     game.credit_putout(base_fielder);
-    game.book_double_play(game.fielder, base_fielder);
+    game.record_double_play(game.fielder, game.fielder != base_fielder ? base_fielder : 0);
     game.add_pbp_event(GAME_EVENT_DOUBLE_PLAY, game.fielder != base_fielder ? 1 : 0, base + 1, 0);
     game.record_out();
     game.runner_on[base] = nullptr;

@@ -104,41 +104,15 @@ void GAME::record_hit_statistics(int32_t result)
     }
 }
 
-namespace game_pa_record_impl
+void GAME::credit_triple_play(int32_t position)
 {
-// A count that is no chance: the double and triple plays add nothing to total chances.
-void count_on_fielding_lines(GAME& game, int32_t position, int16_t BASIC_FIELDING_STATS::*counter)
-{
-    PLAYER* player = game.get_fielding_player(position);
+    // No chance: a triple play adds nothing to the total chances.
+    PLAYER* player = get_fielding_player(position);
     if (player == nullptr)
         return;
     if (BASIC_FIELDING_STATS* line = player->game_fielding_line; line != nullptr)
-        ++(line->*counter);
-    if (game.get_game_type() == GAME_TYPE_REGULAR_SEASON)
+        ++line->tp;
+    if (get_game_type() == GAME_TYPE_REGULAR_SEASON)
         if (BASIC_FIELDING_STATS* record = player->game_fielding_record; record != nullptr)
-            ++(record->*counter);
-}
-} // namespace game_pa_record_impl
-
-void GAME::credit_double_play(int32_t position)
-{
-    game_pa_record_impl::count_on_fielding_lines(*this, position, &BASIC_FIELDING_STATS::dp);
-}
-
-void GAME::credit_triple_play(int32_t position)
-{
-    game_pa_record_impl::count_on_fielding_lines(*this, position, &BASIC_FIELDING_STATS::tp);
-}
-
-void GAME::book_double_play(int32_t fielder_position, int32_t base_fielder_position)
-{
-    const bool two = fielder_position != base_fielder_position;
-    if (two)
-        credit_double_play(fielder_position);
-    credit_double_play(base_fielder_position);
-    // The text goes first: it separates this play from the earlier ones by the count.
-    add_double_play_text(fielder_position, two ? base_fielder_position : 0);
-    ++double_plays_turned[fielding_side];
-    if (half_left_on_base > 0)
-        --half_left_on_base;
+            ++record->tp;
 }

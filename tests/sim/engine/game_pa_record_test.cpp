@@ -1,8 +1,6 @@
 // The plate-appearance record and the statistics lines of a plate appearance.
 #include <gtest/gtest.h>
 
-#include <string>
-
 #include "model/players/player.h"
 #include "model/world/league.h"
 #include "model/world/scheduled_game.h"
@@ -118,25 +116,13 @@ TEST_F(PlateAppearanceRecord, OnlyRegularSeasonGamesReachTheLeagueTotals)
     EXPECT_EQ(league->league_pitching_totals.ha, 0);
     EXPECT_EQ(batter->game_batting_line->hr, 1);
 }
-TEST_F(PlateAppearanceRecord, DoublePlayBooks)
+TEST_F(PlateAppearanceRecord, ATriplePlayIsNoChance)
 {
     PLAYER* shortstop = game->get_fielding_player(6);
-    PLAYER* second_baseman = game->get_fielding_player(4);
     ASSERT_NE(shortstop, nullptr);
-    ASSERT_NE(second_baseman, nullptr);
     ASSERT_NE(shortstop->game_fielding_line, nullptr);
-    game->half_left_on_base = 1;
-    game->book_double_play(6, 4);
-    game->book_double_play(4, 4);
-    EXPECT_EQ(shortstop->game_fielding_line->dp, 1);
-    EXPECT_EQ(second_baseman->game_fielding_line->dp, 2);
-    EXPECT_EQ(shortstop->game_fielding_line->tc, 0); // a double play is no chance
-    EXPECT_EQ(game->double_plays_turned[1], 2);
-    EXPECT_EQ(game->half_left_on_base, 0);
-    const std::string expected = std::string(shortstop->get_last_name()) + "-" +
-                                 second_baseman->get_last_name() + ", " + second_baseman->get_last_name();
-    EXPECT_EQ(std::string(game->double_play_text[1].c_str()), expected);
     game->credit_triple_play(6);
     EXPECT_EQ(shortstop->game_fielding_line->tp, 1);
+    EXPECT_EQ(shortstop->game_fielding_line->tc, 0);
 }
 } // namespace
