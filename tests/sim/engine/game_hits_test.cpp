@@ -2,11 +2,13 @@
 #include <gtest/gtest.h>
 
 #include "model/players/player.h"
+#include "model/teams/team.h"
 #include "model/world/park.h"
 #include "model/world/scheduled_game.h"
 #include "sim/engine/game.h"
 #include "sim/engine/game_event_dispatch.h"
 #include "sim/engine/hit_location_vocabulary.h"
+#include "tests/sim/engine/average_players.h"
 #include "tests/sim/engine/ball_play_fixture.h"
 
 namespace
@@ -223,5 +225,58 @@ TEST_F(BaseHits, AGrandSlamScoresEveryoneWithoutRunnerEvents)
     EXPECT_EQ(kind_of(GAME_EVENT_PA_FINISHED), PA_HOME_RUN);
     EXPECT_EQ(batter->game_batting_line->hr, 1);
     EXPECT_EQ(pitcher->game_pitching_line->hra, 1);
+}
+
+// Seeded games: the line score's hits are the batters' hits and the hits their pitchers
+// allowed, and every batter's plate appearances add up.
+TEST_F(BaseHits, SeededGamesAgreeOnHitsAndPlateAppearances)
+{
+    game_fixture::make_league_average(*this);
+    int32_t all_hits = 0;
+    for (uint32_t seed = 1; seed <= 20; ++seed)
+    {
+        SCOPED_TRACE(testing::Message() << "seed " << seed);
+        game.reset();
+        scheduled->runs0 = scheduled->runs1 = scheduled->hits0 = scheduled->hits1 = 0;
+        for (int32_t i = 0; i < SCHEDULED_GAME_LINE_SCORE_SIZE; ++i)
+            scheduled->line_score0[i] = scheduled->line_score1[i] = 0;
+        for (TEAM* team : teams)
+            for (int32_t i = 0; i < team->player_list.count; ++i)
+                static_cast<PLAYER*>(team->player_list.items[i])->clear_game_links();
+        game = start_game();
+        game->current_batter = game->get_lineup_player(0, 0);
+        game->current_pitcher = teams[1]->game_position_player[1];
+        game->set_league_reference_rates();
+        seed_random_generator(seed);
+        for (int32_t pitches = 0; !game->game_over && pitches < 2000; ++pitches)
+            game->step(0);
+        ASSERT_TRUE(game->game_over);
+        for (int32_t side = 0; side < 2; ++side)
+        {
+            int32_t batter_hits = 0;
+            for (int32_t i = 0; i < teams[side]->player_list.count; ++i)
+            {
+                const auto* player = static_cast<const PLAYER*>(teams[side]->player_list.items[i]);
+                const BASIC_BATTING_STATS* line = player->game_batting_line;
+                if (line == nullptr)
+                    continue;
+                batter_hits += line->h;
+                EXPECT_EQ(line->pa, line->ab + line->bb + line->hp + line->sf + line->sh + line->ci);
+                EXPECT_LE(line->h, line->ab);
+            }
+            int32_t allowed = 0;
+            for (int32_t i = 0; i < game->pitchers_used[1 - side].count; ++i)
+            {
+                const auto* arm = static_cast<const PLAYER*>(game->pitchers_used[1 - side].items[i]);
+                if (arm->game_pitching_line != nullptr)
+                    allowed += arm->game_pitching_line->ha;
+            }
+            const int32_t line_hits = side == 0 ? scheduled->hits0 : scheduled->hits1;
+            EXPECT_EQ(batter_hits, line_hits);
+            EXPECT_EQ(allowed, line_hits);
+            all_hits += line_hits;
+        }
+    }
+    EXPECT_GT(all_hits, 100);
 }
 } // namespace
