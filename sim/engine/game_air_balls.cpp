@@ -42,24 +42,32 @@ bool has_strayed(const PLAYER* runner, int32_t limit)
     return get_random_number(baserunning(runner) + 200) <= limit;
 }
 
-// The runner who left base (0..2) is doubled off: the catcher of the ball throws to the
-// fielder at the base, who makes the second out.
-void double_off(GAME& game, int32_t base, int32_t base_fielder)
+// The throw behind the runner who left base (0..2), to the fielder in second_fielder:
+// doubled off when the throw beat him; otherwise he got back, which the play tells when he
+// was running or the draw of 1..back_odds is 1 (0: only when running). True when a
+// double-play event went out.
+bool settle_throw(GAME& game, int32_t base, bool doubled_off, bool going, int32_t back_odds, int32_t thrown_back)
 {
-    if (game.fielder != base_fielder)
-        game.credit_assist(game.fielder);
-    game.credit_putout(base_fielder);
-    game.record_double_play(game.fielder, game.fielder != base_fielder ? base_fielder : 0);
-    game.add_pbp_event(GAME_EVENT_DOUBLE_PLAY, game.fielder != base_fielder ? 1 : 0, base + 1, 0);
-    game.record_out();
-    game.runner_on[base] = nullptr;
-    game.runner_going[base] = 0;
-}
-
-// The runner got back to the base before the throw.
-void back_in_time(GAME& game, int32_t base, int32_t thrown)
-{
-    game.add_pbp_event(GAME_EVENT_DOUBLE_PLAY, thrown, base + 1, 1);
+    const int32_t base_fielder = game.second_fielder;
+    const int32_t thrown = game.fielder != base_fielder ? 1 : 0;
+    if (doubled_off)
+    {
+        if (thrown)
+            game.credit_assist(game.fielder);
+        game.credit_putout(base_fielder);
+        game.record_double_play(game.fielder, thrown ? base_fielder : 0);
+        game.add_pbp_event(GAME_EVENT_DOUBLE_PLAY, thrown, base + 1, 0);
+        game.record_out();
+        game.runner_on[base] = nullptr;
+        game.runner_going[base] = 0;
+        return true;
+    }
+    if (going || (back_odds > 0 && get_random_number(back_odds) == 1))
+    {
+        game.add_pbp_event(GAME_EVENT_DOUBLE_PLAY, thrown_back < 0 ? thrown : thrown_back, base + 1, 1);
+        return true;
+    }
+    return false;
 }
 
 bool try_infield_double_play(GAME& game, int32_t rating, int32_t factor)
@@ -70,16 +78,8 @@ bool try_infield_double_play(GAME& game, int32_t rating, int32_t factor)
         game.second_fielder = THIRD_BASEMAN;
         const bool going = game.runner_going[2] != 0;
         const int32_t chance = going ? 3000 : 2 * rating + (f == THIRD_BASEMAN ? 200 : 0) - baserunning(runner);
-        if (check_chance(3000, chance, factor))
-        {
-            double_off(game, 2, THIRD_BASEMAN);
+        if (settle_throw(game, 2, check_chance(3000, chance, factor), going, 30, -1))
             return true;
-        }
-        if (going || get_random_number(30) == 1)
-        {
-            back_in_time(game, 2, f != THIRD_BASEMAN ? 1 : 0);
-            return true;
-        }
     }
     if (PLAYER* runner = game.runner_on[1]; runner != nullptr)
     {
@@ -95,16 +95,8 @@ bool try_infield_double_play(GAME& game, int32_t rating, int32_t factor)
             game.second_fielder = SECOND_BASEMAN;
         else
             game.second_fielder = SHORTSTOP;
-        if (check_chance(2000, chance, factor))
-        {
-            double_off(game, 1, game.second_fielder);
+        if (settle_throw(game, 1, check_chance(2000, chance, factor), going, 30, -1))
             return true;
-        }
-        if (going || get_random_number(30) == 1)
-        {
-            back_in_time(game, 1, f != game.second_fielder ? 1 : 0);
-            return true;
-        }
     }
     if (PLAYER* runner = game.runner_on[0]; runner != nullptr)
     {
@@ -120,16 +112,7 @@ bool try_infield_double_play(GAME& game, int32_t rating, int32_t factor)
             reach -= 100;
         const int32_t chance = going ? 1000 : reach - baserunning(runner);
         game.second_fielder = FIRST_BASEMAN;
-        if (check_chance(1000, chance, factor))
-        {
-            double_off(game, 0, FIRST_BASEMAN);
-            return true;
-        }
-        if (going || get_random_number(30) == 1)
-        {
-            back_in_time(game, 0, f != FIRST_BASEMAN ? 1 : 0);
-            return true;
-        }
+        return settle_throw(game, 0, check_chance(1000, chance, factor), going, 30, -1);
     }
     return false;
 }
@@ -138,6 +121,10 @@ bool try_outfield_double_play(GAME& game, int32_t rating, int32_t factor)
 {
     const int32_t f = game.fielder;
     const int32_t carry = (game.ball_type == BALL_TYPE_LINE_DRIVE ? 200 : 0) + (game.ball_depth == 1 ? 100 : 0);
+    // A shallow catch: now and then the outfielder runs the runner down himself.
+    const auto completes_himself = [&](bool going, int32_t position, int32_t odds) {
+        return going && f == position && game.ball_depth == 1 && get_random_number(odds) == 1;
+    };
     int32_t range = 1000;
     if (PLAYER* runner = game.runner_on[2]; runner != nullptr)
     {
@@ -148,19 +135,11 @@ bool try_outfield_double_play(GAME& game, int32_t rating, int32_t factor)
                                    2 * baserunning(runner);
             game.second_fielder = THIRD_BASEMAN;
             range = going ? 1000 : 10000;
-            if (check_chance(range, chance, factor))
-            {
-                // A shallow catch in left: the left fielder runs the runner down himself.
-                if (going && f == LEFT_FIELDER && game.ball_depth == 1 && get_random_number(500) == 1)
-                    game.second_fielder = LEFT_FIELDER;
-                double_off(game, 2, game.second_fielder);
+            const bool out = check_chance(range, chance, factor);
+            if (out && completes_himself(going, LEFT_FIELDER, 500))
+                game.second_fielder = LEFT_FIELDER;
+            if (settle_throw(game, 2, out, going, 0, 1))
                 return true;
-            }
-            if (going)
-            {
-                back_in_time(game, 2, 1);
-                return true;
-            }
         }
     }
     if (PLAYER* runner = game.runner_on[1]; runner != nullptr)
@@ -173,18 +152,11 @@ bool try_outfield_double_play(GAME& game, int32_t rating, int32_t factor)
                 range = 3000;
             game.second_fielder =
                 game.ball_sector >= 3 || game.infield_positioning == INFIELD_SHIFT_RIGHT ? SHORTSTOP : SECOND_BASEMAN;
-            if (check_chance(range, chance, factor))
-            {
-                if (going && f == CENTER_FIELDER && game.ball_depth == 1 && get_random_number(300) == 1)
-                    game.second_fielder = CENTER_FIELDER;
-                double_off(game, 1, game.second_fielder);
+            const bool out = check_chance(range, chance, factor);
+            if (out && completes_himself(going, CENTER_FIELDER, 300))
+                game.second_fielder = CENTER_FIELDER;
+            if (settle_throw(game, 1, out, going, 100, -1))
                 return true;
-            }
-            if (going || get_random_number(100) == 1)
-            {
-                back_in_time(game, 1, f != game.second_fielder ? 1 : 0);
-                return true;
-            }
         }
     }
     if (PLAYER* runner = game.runner_on[0]; runner != nullptr)
@@ -195,18 +167,10 @@ bool try_outfield_double_play(GAME& game, int32_t rating, int32_t factor)
         const int32_t chance = rating + (going ? 300 : 0) + carry - (game.ball_sector >= 4 ? 300 : 0) -
                                2 * baserunning(runner);
         game.second_fielder = FIRST_BASEMAN;
-        if (check_chance(going ? range : 10000, chance, factor))
-        {
-            if (going && f == RIGHT_FIELDER && game.ball_depth == 1 && get_random_number(500) == 1)
-                game.second_fielder = RIGHT_FIELDER;
-            double_off(game, 0, game.second_fielder);
-            return true;
-        }
-        if (going || get_random_number(100) == 1)
-        {
-            back_in_time(game, 0, f != game.second_fielder ? 1 : 0);
-            return true;
-        }
+        const bool out = check_chance(going ? range : 10000, chance, factor);
+        if (out && completes_himself(going, RIGHT_FIELDER, 500))
+            game.second_fielder = RIGHT_FIELDER;
+        return settle_throw(game, 0, out, going, 100, -1);
     }
     return false;
 }
