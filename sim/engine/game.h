@@ -562,6 +562,30 @@ class GAME final : public DATA_DEVICE_CLIENT
     void add_triple_play_text(int32_t p1, int32_t p2, int32_t p3 = 0, int32_t p4 = 0);
     // ==== end of plays of the ball, the runners and the plate ====
 
+    // ==== plate-appearance record and statistics of a plate appearance (game_pa_record.cpp);
+    // working fields of hits, caught balls and fouls ====
+    // Fills work_short_batting with the situation before the play and the result class
+    // (PA_OUTCOME) and files a copy in the batter's plate-appearance log, kept with his
+    // records when the league's detail is above 1.
+    void make_plate_appearance_record(int32_t result);
+    // Files work_batting, filled by the caller, into the batter's lines; above detail 2 also
+    // the result against the current pitcher; in regular-season games into the league's
+    // batting totals for his game position and overall.
+    void file_batter_line(int32_t result, bool sacrifice);
+    // Files out_credit, filled by the caller, into the current pitcher's lines and, in
+    // regular-season games, into the league's pitching totals.
+    void file_pitcher_line();
+    // The statistics of a hit of class 6..9 for batter and pitcher, the half-inning's hits
+    // and the line score's.
+    void record_hit_statistics(int32_t result);
+    // One triple play on both fielding lines of the player at the position.
+    void credit_triple_play(int32_t position);
+    uint8_t gap_text_said = 0;  // the double's commentary sent the ball to the wall or a gap
+    uint8_t ball_is_foul = 0;   // the current pitch went foul
+    uint8_t landing_point_stale = 0; // the landing point is recomputed at the end of the pitch
+    int16_t triple_plays[GAME_SIDES] = {}; // turned by each fielding side in this game
+    // ==== end of plate-appearance record, hits, caught balls and fouls ====
+
     // ==== commentary lines and sound cues (game_commentary.cpp, game_sound_cues.cpp) ====
     // The crowd: crowd_mood is its base level (30..90, fixed when the game starts) and
     // crowd_mood_extra what the game situation adds; the cues take their volume from the
@@ -666,8 +690,6 @@ class GAME final : public DATA_DEVICE_CLIENT
     uint8_t no_auto_substitutions = 0; // the live screen keeps the computer off a manual side
     uint8_t intro_done = 0;            // the game's introduction was told
     uint8_t fielder_found = 0;
-    uint8_t landing_point_stale = 0;
-    uint8_t ball_is_foul = 0;
     uint8_t bunt_play = 0;
     uint8_t steal_called_off = 0;
     int32_t human_pitching_decision = -1; // -1 none
