@@ -191,7 +191,10 @@ bool GAME::is_pitcher_hit_hard(int32_t side, PLAYER* pitcher, bool pinch_hit_che
     if (pitcher == nullptr || side < 0 || side >= GAME_SIDES || teams[side] == nullptr)
         return false;
     const int32_t runners = count_runners_on_base();
-    const int32_t* recent = recent_outcomes[side];
+    // The plate appearances against him are the other side's; a pitcher at bat has faced
+    // nobody in this half-inning.
+    static const int32_t none[10] = {};
+    const int32_t* recent = side == fielding_side ? recent_outcomes[1 - side] : none;
     if (side == fielding_side && runners == 0 && outs == 2 && recent[9] != PA_HOME_RUN && get_random_bool())
         return false;
     if (pitcher->strategy_pitch_count > 0 && get_pitches(pitcher) >= pitcher->strategy_pitch_count &&
