@@ -130,6 +130,15 @@ struct PLAYER_GAME_BLOCK
     uint8_t game_warm_up_count = 0; // 0..20
     uint8_t game_leader_rank[10] = {}; // 1..5 per leader category, 0 none
     int16_t game_strikes_thrown = 0; // pitches but balls thrown in this game
+    // The pitch step's count of runners: those on base when his plate appearance was
+    // decided, and those he left on base in this game.
+    uint8_t game_runners_on_at_pa = 0;
+    int16_t game_left_on_base = 0;
+    // The scoring log's own record of who it has named: as batter or runner, as
+    // pitcher, at his fielding position.
+    uint8_t game_logged_as_batter = 0;
+    uint8_t game_logged_as_pitcher = 0;
+    uint8_t game_logged_at_position = 0;
 };
 
 class PLAYER : public PERSON

@@ -331,8 +331,8 @@ TEST_F(Defense, Positioning)
     }
 }
 
-// Seeded games with the computer managing both sides: after the fielding side's step the
-// defence is whole, and a pitcher taken out never comes back.
+// Seeded games with the computer managing both sides, played phase by phase: after the
+// substitutions the defence is whole, and a pitcher taken out never comes back.
 class ManagedGames : public GameFixture
 {
 };
@@ -364,7 +364,8 @@ TEST_F(ManagedGames, DefenceWholeAndRemovedPitchersStayOut)
         int32_t pitches = 0;
         while (!game.game_over && ++pitches < 20000)
         {
-            game.manage_defense();
+            const PLAYER* batter = game.current_batter;
+            game.step(1);
             const int32_t field = game.fielding_side;
             const TEAM* team = teams[field];
             // Positions 1 to 9 (10 with the designated hitter) held by distinct players.
@@ -393,13 +394,10 @@ TEST_F(ManagedGames, DefenceWholeAndRemovedPitchersStayOut)
             on_mound[field] = game.current_pitcher;
             ASSERT_EQ(removed[field].count(game.current_pitcher), 0U) << "a pitcher came back";
 
-            const PLAYER* batter = game.current_batter;
-            game.manage_offense();
-            pinch_hitters += game.current_batter != batter;
-            game.choose_pitching_strategy();
-            game.choose_defensive_positioning();
-            game.choose_runner_strategy();
-            game.step(0);
+            pinch_hitters += batter != nullptr && game.current_batter != batter &&
+                             game.current_batter->game.game_position == GAME_POSITION_PINCH_HITTER;
+            for (int32_t phase = 2; phase <= 6; ++phase)
+                game.step(phase);
         }
         ASSERT_TRUE(game.game_over);
         game.finish_game();
