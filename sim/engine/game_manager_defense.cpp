@@ -338,25 +338,25 @@ void GAME::choose_defensive_positioning()
         if (outs <= 1 && first && third && !second && batter->game.game_position == POSITION_PITCHER)
             infield = 3;
         const int32_t x = row.corners_in;
-        if (first && !third && outs <= 1 && is_score_within(this, 1) && !heart_of_order &&
+        if (first && !third && outs <= 1 && is_score_within(1) && !heart_of_order &&
             batter->batting_ratings_misc.bunt > 80 && from_inning(6, x))
             infield = 3;
         const int32_t b = batter->batting_ratings_misc.bunt_for_hit;
-        if (empty && outs <= 1 && is_score_within(this, 3) && !heart_of_order && b > 150 &&
+        if (empty && outs <= 1 && is_score_within(3) && !heart_of_order && b > 150 &&
             inning >= 5 - (b - 150) / 8 - x)
             infield = 4;
         if (bunt_shown && strikes < 2)
             infield = empty ? 4 : 3;
         const int32_t y = row.shift_if;
         const int32_t avg_power = league != nullptr ? league->avg_rating_power : 0;
-        if (empty && outs <= 1 && is_score_within(this, 2) && heart_of_order &&
+        if (empty && outs <= 1 && is_score_within(2) && heart_of_order &&
             batter->batting_ratings_misc.hitter_type == 2 &&
             round_to_long(batter->batting_ratings_overall.power / (y * 0.05 + 1.75)) > avg_power && from_inning(6, y))
             infield = batter_bats_left ? 8 : 7;
     }
     const int32_t z = row.infield_in;
     const int32_t m = z <= 1 ? 1 : z == 5 ? 3 : 2;
-    if (third && (outs == 0 || (outs == 1 && !first)) && is_score_within(this, m) && from_inning(7, z))
+    if (third && (outs == 0 || (outs == 1 && !first)) && is_score_within(m) && from_inning(7, z))
         infield = 2;
     if (batting_side == 1 && third && outs < 2 && get_lead(0) == 0 && inning >= 9)
         outfield = 2;

@@ -16,12 +16,6 @@ inline int32_t get_score_margin(const GAME* game)
     return lead < 0 ? -lead : lead;
 }
 
-// Tied, or the runs differ by at most n.
-inline bool is_score_within(const GAME* game, int32_t n)
-{
-    return get_score_margin(game) <= n;
-}
-
 // A player's value for a strategy item: his own alone when he overrides the club,
 // otherwise his own plus the club's value for the inning and score.
 inline int32_t get_strategy_value(const PLAYER* player, int32_t own, int32_t club)

@@ -100,7 +100,7 @@ bool GAME::should_walk_intentionally()
         return false;
     if ((runner_on[1] == nullptr && runner_on[2] == nullptr) || (outs > 1 && w <= 1))
         return false;
-    if (!is_score_within(this, w / 2 + 4))
+    if (!is_score_within(w / 2 + 4))
         return false;
     if (lead > 0 && lead - runners - 2 <= 0)
         return false;
@@ -115,7 +115,7 @@ bool GAME::should_pitch_around()
     const int32_t g = get_strategy_row(this, fielding_side).pitch_around;
     if (g < -4)
         return false;
-    if (runner_on[0] == nullptr && (runner_on[1] != nullptr || runner_on[2] != nullptr) && is_score_within(this, 2) &&
+    if (runner_on[0] == nullptr && (runner_on[1] != nullptr || runner_on[2] != nullptr) && is_score_within(2) &&
         get_inning() >= get_first_inning(6, g) && is_batter_better_than_next(g - 2))
         return true;
     if (current_batter == nullptr)
@@ -139,7 +139,7 @@ void GAME::choose_pitching_strategy()
     bool pitched_out = false;
     if (first != nullptr && runner_on[1] == nullptr &&
         first->running_ratings.speed + first->running_ratings.stealing > 250 && balls <= 1 && balls < strikes &&
-        is_score_within(this, 3))
+        is_score_within(3))
     {
         int32_t x = first->strategy_stealing / 2;
         if (!first->strategy_override_team)
