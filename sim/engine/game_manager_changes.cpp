@@ -132,13 +132,20 @@ bool GAME::should_change_pitcher(int32_t side)
     if (pitches > 60 && pitches > 2 * limit)
         return true;
     const BASIC_PITCHING_STATS* line = p->game_pitching_line;
-    if (!is_substitute_available(side, 1) || line == nullptr || line->bf == 0)
+    if (line == nullptr || line->bf == 0)
+        return false;
+    const bool starter_in = pitchers_used[side].count <= 1;
+    // A no-hitter stays; known before the bullpen is looked at, which scans the roster.
+    if (starter_in && line->ha == 0 && pitches <= limit + 19 && get_game_type() != GAME_TYPE_ALL_STAR &&
+        get_game_type() != GAME_TYPE_SPRING_TRAINING)
+        return false;
+    if (!is_substitute_available(side, 1))
         return false;
 
     const int16_t type = get_game_type();
     const int32_t margin = get_score_margin(this);
     const int32_t runners = count_runners_on_base();
-    if (pitchers_used[side].count <= 1)
+    if (starter_in)
     {
         if (type == GAME_TYPE_ALL_STAR && has_pitched_more_than(p, 1))
             return true;
@@ -284,19 +291,26 @@ bool GAME::should_pinch_hit(int32_t side)
         return true;
     const int32_t position = get_entry_position(this, side, spot);
     if (is_count_started(this) || b->strategy_never_pinch_hit || position == GAME_POSITION_PINCH_HITTER ||
-        position == GAME_POSITION_DH || !is_substitute_available(side, position))
+        position == GAME_POSITION_DH)
         return false;
 
     const int16_t type = get_game_type();
     const int32_t inning = get_inning();
-    if ((type == GAME_TYPE_ALL_STAR || type == GAME_TYPE_SPRING_TRAINING) && b->game.game_plate_appearances > 2 &&
+    const int32_t margin = get_score_margin(this);
+    const int32_t runners = count_runners_on_base();
+    // A regular early in a game that is not a rout is never hit for: known without the
+    // roster scan of the bench.
+    const bool exhibition_rest = type == GAME_TYPE_ALL_STAR || type == GAME_TYPE_SPRING_TRAINING;
+    if (spot != pitcher_spot[side] && !exhibition_rest && inning < 7 && !(margin > 9 && inning >= 6))
+        return false;
+    if (!is_substitute_available(side, position))
+        return false;
+    if (exhibition_rest && b->game.game_plate_appearances > 2 &&
         inning >= 4)
         return true;
 
     const int32_t lead = get_lead(side);
     const int32_t deficit = -lead;
-    const int32_t margin = get_score_margin(this);
-    const int32_t runners = count_runners_on_base();
     if (spot == pitcher_spot[side])
     {
         if (!is_substitute_available(side, 0))
