@@ -179,6 +179,24 @@ TEST_F(PitchingDecision, PitchingAroundASlugger)
     EXPECT_TRUE(game->should_pitch_around());
 }
 
+TEST_F(PitchingDecision, YesterdaysHomeRunsAreNotPitchedAround)
+{
+    bat(0);
+    PLAYER* slugger = game->current_batter;
+    ASSERT_NE(slugger->game_batting_line, nullptr);
+    slugger->game_batting_line->hr = 2;
+    EXPECT_TRUE(game->should_pitch_around());
+
+    game.reset();
+    game = start_game();
+    ASSERT_NE(slugger->game_batting_line, nullptr);
+    EXPECT_EQ(slugger->game_batting_line->hr, 0);
+    game->batting_side = 0;
+    game->fielding_side = 1;
+    bat(0);
+    EXPECT_FALSE(game->should_pitch_around());
+}
+
 TEST_F(PitchingDecision, HoldsPitchOutsAndPickoffs)
 {
     struct CASE
