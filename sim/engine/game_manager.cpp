@@ -28,7 +28,7 @@ struct BATTING_SITUATION
 {
     const GAME* game = nullptr;
     const LEAGUE* league = nullptr;
-    const SITUATION_STRATEGY* row = nullptr;
+    mutable const SITUATION_STRATEGY* cached_row = nullptr;
     const PLAYER* batter = nullptr;
     const PLAYER* runner[3] = {};
     int32_t inning = 1;
@@ -41,6 +41,13 @@ struct BATTING_SITUATION
     bool good_contact = false;   // contact and avoiding strikeouts above the league's
 
     bool on(int32_t base) const { return runner[base] != nullptr; }
+    // The club's strategy row, looked up the first time a test needs it.
+    const SITUATION_STRATEGY& row() const
+    {
+        if (cached_row == nullptr)
+            cached_row = &get_strategy_row(game, game->batting_side);
+        return *cached_row;
+    }
     bool count_is(int32_t b, int32_t s) const { return game->balls == b && game->strikes == s; }
 };
 
@@ -69,7 +76,7 @@ double get_speed_bonus(int32_t speed, bool third_base)
 
 int32_t get_stealing_value(const BATTING_SITUATION& s, const PLAYER* runner)
 {
-    return get_strategy_value(runner, runner->strategy_stealing, s.row->stealing);
+    return get_strategy_value(runner, runner->strategy_stealing, s.row().stealing);
 }
 
 int32_t try_hit_and_run(const BATTING_SITUATION& s)
@@ -87,16 +94,18 @@ int32_t try_hit_and_run(const BATTING_SITUATION& s)
         divisor = 10;
     }
     const PLAYER* batter = s.batter;
-    if (!batter->strategy_override_team)
-        base += s.row->hit_run * 1000 / divisor;
-    const int32_t sum = s.league->strategy_hit_and_run * 2500 / divisor + batter->strategy_hit_run * 1000 / divisor + base;
-    const int32_t value = round_to_long(sum / 200.0 * (200 - batter->running_ratings.speed));
     const PLAYER* runner = s.runner[0];
-    const bool wanted = value >= 1 && s.good_contact && runner->running_ratings.stealing > 50 &&
+    const bool suited = s.good_contact && runner->running_ratings.stealing > 50 &&
                         runner->running_ratings.speed + runner->running_ratings.stealing <= 279 &&
                         batter->batting_ratings_overall.power < s.league->avg_rating_power &&
                         (!s.heart_of_order || batter->strategy_hit_run > 0);
-    return wanted && check_chance(20000, value, 100) ? HIT_AND_RUN : 0;
+    if (!suited)
+        return 0;
+    if (!batter->strategy_override_team)
+        base += s.row().hit_run * 1000 / divisor;
+    const int32_t sum = s.league->strategy_hit_and_run * 2500 / divisor + batter->strategy_hit_run * 1000 / divisor + base;
+    const int32_t value = round_to_long(sum / 200.0 * (200 - batter->running_ratings.speed));
+    return value >= 1 && check_chance(20000, value, 100) ? HIT_AND_RUN : 0;
 }
 
 int32_t try_steal_second(const BATTING_SITUATION& s, int32_t v, int32_t arm)
@@ -254,7 +263,7 @@ int32_t try_bunt_for_hit(const BATTING_SITUATION& s)
     const GAME* g = s.game;
     const PLAYER* batter = s.batter;
     const int32_t rating = batter->batting_ratings_misc.bunt_for_hit;
-    const int32_t k = get_strategy_value(batter, batter->strategy_bunt_for_hit, s.row->bunt_hit);
+    const int32_t k = get_strategy_value(batter, batter->strategy_bunt_for_hit, s.row().bunt_hit);
     int32_t base = 5 * rating - 375;
     if (base < 10 && batter->strategy_bunt_for_hit > 0)
         base = 10;
@@ -284,7 +293,7 @@ int32_t try_sacrifice(const BATTING_SITUATION& s)
         !(s.deficit == 1 || (s.runners == s.deficit && g->outs == 0) || s.batter_is_pitcher))
         return 0;
 
-    const int32_t k = get_strategy_value(batter, batter->strategy_sac_bunt, s.row->bunt);
+    const int32_t k = get_strategy_value(batter, batter->strategy_sac_bunt, s.row().bunt);
     const int32_t rating = batter->batting_ratings_misc.bunt;
     int32_t b = 2 * rating - (bunting == 2 ? 0 : 150);
     if (s.spot == 2)
@@ -356,7 +365,6 @@ void GAME::choose_runner_strategy()
     BATTING_SITUATION s;
     s.game = this;
     s.league = league;
-    s.row = &get_strategy_row(this, side);
     s.batter = current_batter;
     for (int32_t b = 0; b < 3; ++b)
         s.runner[b] = runner_on[b];

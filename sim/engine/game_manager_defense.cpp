@@ -320,7 +320,6 @@ void GAME::choose_defensive_positioning()
     int32_t infield = 1;
     int32_t outfield = 1;
     const PLAYER* batter = current_batter;
-    const SITUATION_STRATEGY& row = get_strategy_row(this, fielding_side);
     const int32_t inning = get_inning();
     const bool first = runner_on[0] != nullptr;
     const bool second = runner_on[1] != nullptr;
@@ -328,36 +327,49 @@ void GAME::choose_defensive_positioning()
     const bool empty = !first && !second && !third;
     const int32_t spot = batting_side >= 0 && batting_side < GAME_SIDES ? lineup_spot[batting_side] : 0;
     const bool heart_of_order = spot >= 2 && spot <= 4;
+    // The club's tendencies are read only when the bases and outs make them matter.
+    const SITUATION_STRATEGY* row = nullptr;
+    const auto tendency = [this, &row](int32_t TEAM_STRATEGY::*item)
+    {
+        if (row == nullptr)
+            row = &get_strategy_row(this, fielding_side);
+        return row->*item;
+    };
     const auto from_inning = [inning](int32_t base, int32_t t) { return inning >= base - round_to_long(t / 1.5); };
 
-    if (batter != nullptr)
+    if (batter != nullptr && outs <= 1)
     {
         // The pitcher at the plate with a runner to move up: he bunts.
-        if (outs <= 1 && batter->game.game_position == POSITION_PITCHER && !third && (first || second))
+        const bool bunting_bases = (!third && (first || second)) || (first && third && !second);
+        if (bunting_bases && batter->game.game_position == POSITION_PITCHER)
             infield = 3;
-        if (outs <= 1 && first && third && !second && batter->game.game_position == POSITION_PITCHER)
-            infield = 3;
-        const int32_t x = row.corners_in;
-        if (first && !third && outs <= 1 && is_score_within(1) && !heart_of_order &&
-            batter->batting_ratings_misc.bunt > 80 && from_inning(6, x))
+        if (first && !third && !heart_of_order && batter->batting_ratings_misc.bunt > 80 && is_score_within(1) &&
+            from_inning(6, tendency(&TEAM_STRATEGY::corners_in)))
             infield = 3;
         const int32_t b = batter->batting_ratings_misc.bunt_for_hit;
-        if (empty && outs <= 1 && is_score_within(3) && !heart_of_order && b > 150 &&
-            inning >= 5 - (b - 150) / 8 - x)
+        if (empty && !heart_of_order && b > 150 && is_score_within(3) &&
+            inning >= 5 - (b - 150) / 8 - tendency(&TEAM_STRATEGY::corners_in))
             infield = 4;
         if (bunt_shown && strikes < 2)
             infield = empty ? 4 : 3;
-        const int32_t y = row.shift_if;
         const int32_t avg_power = league != nullptr ? league->avg_rating_power : 0;
-        if (empty && outs <= 1 && is_score_within(2) && heart_of_order &&
-            batter->batting_ratings_misc.hitter_type == 2 &&
-            round_to_long(batter->batting_ratings_overall.power / (y * 0.05 + 1.75)) > avg_power && from_inning(6, y))
-            infield = batter_bats_left ? 8 : 7;
+        if (empty && heart_of_order && batter->batting_ratings_misc.hitter_type == 2 && is_score_within(2))
+        {
+            const int32_t y = tendency(&TEAM_STRATEGY::shift_if);
+            if (round_to_long(batter->batting_ratings_overall.power / (y * 0.05 + 1.75)) > avg_power &&
+                from_inning(6, y))
+                infield = batter_bats_left ? 8 : 7;
+        }
     }
-    const int32_t z = row.infield_in;
-    const int32_t m = z <= 1 ? 1 : z == 5 ? 3 : 2;
-    if (third && (outs == 0 || (outs == 1 && !first)) && is_score_within(m) && from_inning(7, z))
-        infield = 2;
+    else if (bunt_shown && strikes < 2)
+        infield = empty ? 4 : 3;
+    if (third && (outs == 0 || (outs == 1 && !first)))
+    {
+        const int32_t z = tendency(&TEAM_STRATEGY::infield_in);
+        const int32_t m = z <= 1 ? 1 : z == 5 ? 3 : 2;
+        if (is_score_within(m) && from_inning(7, z))
+            infield = 2;
+    }
     if (batting_side == 1 && third && outs < 2 && get_lead(0) == 0 && inning >= 9)
         outfield = 2;
     infield_positioning = infield;

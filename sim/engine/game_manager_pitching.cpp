@@ -87,6 +87,10 @@ bool GAME::should_walk_intentionally()
         return true;
     if (balls < strikes || (strikes == 2 && balls != 3))
         return false;
+    // Nobody to walk with first base taken or nobody in scoring position; known before the
+    // club's tendency is looked up.
+    if (runner_on[0] != nullptr || (runner_on[1] == nullptr && runner_on[2] == nullptr))
+        return false;
     const int32_t w = get_strategy_row(this, fielding_side).intentional_walk;
     if (w < -4)
         return false;
@@ -112,17 +116,20 @@ bool GAME::should_walk_intentionally()
 bool GAME::should_pitch_around()
 {
     using namespace game_manager_pitching_impl;
+    const bool open_base_to_fill =
+        runner_on[0] == nullptr && (runner_on[1] != nullptr || runner_on[2] != nullptr);
+    const PLAYER* batter = current_batter;
+    const bool slugger = batter != nullptr && (batter->game.game_season_home_runs >= 40 ||
+                                               (batter->game_batting_line != nullptr && batter->game_batting_line->hr >= 2));
+    if (!open_base_to_fill && !slugger)
+        return false;
     const int32_t g = get_strategy_row(this, fielding_side).pitch_around;
     if (g < -4)
         return false;
-    if (runner_on[0] == nullptr && (runner_on[1] != nullptr || runner_on[2] != nullptr) && is_score_within(2) &&
-        get_inning() >= get_first_inning(6, g) && is_batter_better_than_next(g - 2))
+    if (open_base_to_fill && is_score_within(2) && get_inning() >= get_first_inning(6, g) &&
+        is_batter_better_than_next(g - 2))
         return true;
-    if (current_batter == nullptr)
-        return false;
-    if (current_batter->game.game_season_home_runs >= 40)
-        return true;
-    return current_batter->game_batting_line != nullptr && current_batter->game_batting_line->hr >= 2;
+    return slugger;
 }
 
 void GAME::choose_pitching_strategy()
