@@ -600,7 +600,7 @@ class GAME final : public DATA_DEVICE_CLIENT
     // The games of the date played alongside a watched one, with their options; owned.
     struct OTHER_GAMES
     {
-        PTRARRAY games; // GAME*, each owning nothing of its GAME_OPTIONS but deleting them here
+        PTRARRAY games; // GAME*, owned together with its GAME_OPTIONS
         ~OTHER_GAMES();
         void delete_all();
     };

@@ -65,6 +65,7 @@ bool setting_covers_game(int32_t setting, const GAME& game)
         return false;
     }
 }
+
 // The crowd's base noise by the kind of game, the home side's season and the attendance.
 int32_t starting_crowd_level(const GAME& game)
 {
@@ -242,6 +243,10 @@ void GAME::start_game()
                 build_lineup(side);
             }
     put_in_starting_pitchers();
+    // The starters warmed up before the game.
+    for (const PTRARRAY& used : pitchers_used)
+        if (used.count > 0)
+            static_cast<PLAYER*>(used.items[0])->game.game_warmed_up = 1;
     put_lineups_in_game();
     not_started = 0;
     batting_side = 0;
@@ -288,6 +293,14 @@ void GAME::finish_game()
         if (staff.rotation_size > 0)
             staff.next_starter =
                 static_cast<uint8_t>(staff.next_starter >= staff.rotation_size ? 1 : staff.next_starter + 1);
+        // The game's lines end with it (those the league keeps stay in the player's
+        // lists), and so does the players' in-game state.
+        for (int32_t i = 0; i < team->player_list.count; ++i)
+            if (PLAYER* player = game_helpers::active_player(team, i); player != nullptr)
+            {
+                player->clear_game_links();
+                player->game = PLAYER_GAME_BLOCK{};
+            }
         // A game off for every suspended player; exhibitions do not count.
         const int16_t type = get_game_type();
         if (type == GAME_TYPE_EXHIBITION || type == GAME_TYPE_SPRING_TRAINING)
@@ -399,6 +412,45 @@ void GAME::OTHER_GAMES::delete_all()
     games.clear();
 }
 
+uint8_t game_warmup_rule_switch = 0;
+
+namespace game_driver_impl
+{
+// The park and the designated-hitter rule of the home team's sub-league.
+void set_home_options(GAME_OPTIONS& options, const SCHEDULED_GAME* scheduled)
+{
+    const TEAM* home = db != nullptr ? db->get_team(scheduled->home_team) : nullptr;
+    const LEAGUE* league = db != nullptr ? db->get_league(scheduled->league_id) : nullptr;
+    if (home == nullptr)
+        return;
+    options.park_id = home->park_id;
+    if (league != nullptr)
+        options.designated_hitter = league->sub_league_uses_dh(home->sub_league_id) ? 1 : 0;
+}
+} // namespace game_driver_impl
+
+GAME* create_scheduled_game(SCHEDULED_GAME* scheduled)
+{
+    using namespace game_driver_impl;
+    if (scheduled == nullptr)
+        return nullptr;
+    auto* options = new GAME_OPTIONS();
+    set_home_options(*options, scheduled);
+    options->auto_play = 0;
+    options->live_display = game_warmup_rule_switch;
+    const int32_t team_ids[GAME_SIDES] = {scheduled->away_team, scheduled->home_team};
+    for (int32_t side = 0; side < GAME_SIDES; ++side)
+        if (is_human(db != nullptr ? db->get_team(team_ids[side]) : nullptr))
+            options->manual_lineup[side] = options->manual_batting[side] = options->manual_positioning[side] =
+                options->manual_pitching[side] = options->manual_substitutions[side] = 1;
+    auto* game = new GAME(scheduled, options);
+    if (game->prepare_game())
+        return game;
+    delete game;
+    delete options;
+    return nullptr;
+}
+
 void play_scheduled_game(SCHEDULED_GAME* scheduled)
 {
     using namespace game_driver_impl;
@@ -407,14 +459,7 @@ void play_scheduled_game(SCHEDULED_GAME* scheduled)
     GAME_OPTIONS options;
     options.auto_play = 1;
     options.live_display = 0;
-    const TEAM* home = db != nullptr ? db->get_team(scheduled->home_team) : nullptr;
-    const LEAGUE* league = db != nullptr ? db->get_league(scheduled->league_id) : nullptr;
-    if (home != nullptr)
-    {
-        options.park_id = home->park_id;
-        if (league != nullptr)
-            options.designated_hitter = league->sub_league_uses_dh(home->sub_league_id) ? 1 : 0;
-    }
+    set_home_options(options, scheduled);
     GAME game(scheduled, &options);
     if (!game.prepare_game())
         return;

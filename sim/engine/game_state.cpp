@@ -77,8 +77,15 @@ void GAME::next_batter()
     // The pitch in flight goes with the finished ones, back into the pool.
     recycle_pitches();
 
-    if (current_batter != nullptr && current_batter->game.game_plate_appearances < 255)
-        ++current_batter->game.game_plate_appearances;
+    if (current_batter != nullptr)
+    {
+        PLAYER_GAME_BLOCK& finished = current_batter->game;
+        if (finished.game_plate_appearances < 255)
+            ++finished.game_plate_appearances;
+        // Each finished plate appearance is one more look at the pitcher on the mound.
+        if (finished.game_faced_current_pitcher < 255)
+            ++finished.game_faced_current_pitcher;
+    }
 
     const int32_t side = batting_side;
     lineup_spot[side] = static_cast<int16_t>(add_batting_order_spots(lineup_spot[side], 1));

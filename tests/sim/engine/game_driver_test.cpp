@@ -169,7 +169,13 @@ TEST_F(GameDriver, FinishingCountsSuspensionsAndTurnsTheRotation)
         bench->suspended = 1;
         bench->games_suspended = c.games_before;
         game->game_over = 1;
+        PLAYER* starter = static_cast<PLAYER*>(game->pitchers_used[0].items[0]);
+        ASSERT_NE(starter->game_fielding_line, nullptr);
         game->finish_game();
+        // The game's lines and in-game state end with it.
+        EXPECT_EQ(starter->game_fielding_line, nullptr);
+        EXPECT_EQ(starter->game_pitching_line, nullptr);
+        EXPECT_EQ(starter->game.game_position, 0);
         EXPECT_EQ(scheduled->played, 1);
         EXPECT_EQ(scheduled->has_replay, 0);
         EXPECT_EQ(teams[0]->pitching_staff.next_starter, 1);
@@ -353,5 +359,32 @@ TEST_F(GameDriver, FinishingPlaysOutTheOtherGames)
     game->finish_game();
     EXPECT_EQ(game->other_games.games.count, 0);
     EXPECT_EQ(scheduled->played, 1);
+}
+// A game built for watching: the human-run side is the user's, the other the computer's;
+// a side that cannot play gives no game.
+TEST_F(GameDriver, AGameBuiltForWatching)
+{
+    league->rules_active_roster_limit = 26;
+    teams[1]->human_team = 1;
+    game_warmup_rule_switch = 1;
+    GAME* game = create_scheduled_game(scheduled);
+    ASSERT_NE(game, nullptr);
+    GAME_OPTIONS* options = game->options;
+    EXPECT_EQ(options->auto_play, 0);
+    EXPECT_EQ(options->live_display, 1);
+    EXPECT_EQ(options->manual_substitutions[1], 1);
+    EXPECT_EQ(options->manual_lineup[1], 1);
+    EXPECT_EQ(options->manual_batting[0], 0);
+    EXPECT_EQ(game->manual_pitching[1], 1);
+    EXPECT_EQ(game->manual_pitching[0], 0);
+    delete game;
+    delete options;
+    game_warmup_rule_switch = 0;
+    teams[1]->human_team = 0;
+
+    league->rules_active_roster_limit = 25;
+    teams[0]->prevent_any_moves = 1;
+    EXPECT_EQ(create_scheduled_game(scheduled), nullptr);
+    teams[0]->prevent_any_moves = 0;
 }
 } // namespace

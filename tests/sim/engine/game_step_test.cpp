@@ -249,7 +249,11 @@ TEST_F(PitchStep, PickoffThrows)
             script({{2, 2}}); // the balk's coin flip only
         else
             script(c.draws);
+        const GAME::PLAY_TALLIES& tallies = GAME::play_tallies;
+        const int64_t throws = tallies.pickoff_throws[0] + tallies.pickoffs[0] + tallies.pickoff_errors[0];
         EXPECT_EQ(game->try_pre_pitch_play(), c.played);
+        EXPECT_EQ(tallies.pickoff_throws[0] + tallies.pickoffs[0] + tallies.pickoff_errors[0],
+                  throws + (c.played ? 1 : 0));
         EXPECT_EQ(count_scripted_random_draws(), 0);
         EXPECT_EQ(runner_mask(), c.bases_after);
         EXPECT_EQ(game->outs, c.outs);
@@ -263,7 +267,9 @@ TEST_F(PitchStep, BalkWithTheBasesLoadedScoresTheRunnerFromThird)
     pitcher->pitching_ratings_overall.balk = 50;
     put_runners(0b111);
     script({{2, 2}, {1, 2200}});
+    const int64_t balks = GAME::play_tallies.balks;
     EXPECT_TRUE(game->try_pre_pitch_play());
+    EXPECT_EQ(GAME::play_tallies.balks, balks + 1);
     game->score_runs();
     EXPECT_EQ(scheduled->runs0, 1);
     EXPECT_EQ(runner_mask(), 0b110);
@@ -482,7 +488,14 @@ TEST_F(PitchStep, RunnersLeftOnBaseAndRecentOutcomes)
     game->current_pitch = nullptr;
     game->score_runs();
 
-    // The half-inning's end forgets them.
+    // The finished plate appearance counts as one more look at the pitcher; the batter
+    // at the plate when the half-inning ends gets one more.
+    const int32_t faced = batter->game.game_faced_current_pitcher;
+    game->outs = 2;
+    game->next_batter();
+    EXPECT_EQ(batter->game.game_faced_current_pitcher, faced + 1);
+
+    // The half-inning's end forgets the outcomes.
     game->outs = 3;
     game->end_half_inning();
     for (int32_t i = 0; i < 10; ++i)
