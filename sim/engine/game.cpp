@@ -154,6 +154,8 @@ GAME::GAME(SCHEDULED_GAME* scheduled, GAME_OPTIONS* game_options)
             PLAYER* player = game_helpers::active_player(team, i);
             if (player == nullptr)
                 continue;
+            // Yesterday's game lines are not today's.
+            player->clear_game_links();
             player->game = PLAYER_GAME_BLOCK{};
             if (player->position == POSITION_PITCHER)
                 ++pitchers_on_roster[side];
