@@ -560,6 +560,22 @@ class GAME final : public DATA_DEVICE_CLIENT
     void add_double_play_text(int32_t p1, int32_t p2, int32_t p3 = 0, int32_t p4 = 0);
     void add_triple_play_text(int32_t p1, int32_t p2, int32_t p3 = 0, int32_t p4 = 0);
     // ==== end of plays of the ball, the runners and the plate ====
+
+    // ==== ejections at the plate and their suspensions (game_ejections.cpp) ====
+    // The games of a suspension for arguing a called third strike, and for a brawl.
+    static int32_t draw_arguing_suspension_games();
+    static int32_t draw_brawl_suspension_games();
+    // A hit batsman after a home run or two hit batsmen clears the benches, when both
+    // sides have somebody to send in for their ejected man.
+    bool is_brawl_starting();
+    // The ejection (suspended only when the world has suspensions), the box-score note
+    // and the replacement; after a brawl also the fielding side's new pitcher.
+    void eject_arguing_batter(PLAYER* batter, bool suspension);
+    void eject_brawlers(PLAYER* batter, PLAYER* pitcher);
+    // History lines and league mail about the suspensions just given.
+    void post_arguing_suspension_message(PLAYER* batter);
+    void post_brawl_suspension_message(PLAYER* batter, PLAYER* pitcher);
+    // ==== end of ejections at the plate ====
 };
 
 // Puts player into batting-order spot 0..8 of side at position (1..10, 11 pinch hitter,
