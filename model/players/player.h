@@ -130,6 +130,9 @@ struct PLAYER_GAME_BLOCK
     uint8_t game_warm_up_count = 0; // 0..20
     uint8_t game_leader_rank[10] = {}; // 1..5 per leader category, 0 none
     int16_t game_strikes_thrown = 0; // pitches but balls thrown in this game
+    // Set by the error checks: he reached base (or stayed at bat) through an error, so a
+    // run he scores is unearned; cleared when he next comes up to bat.
+    uint8_t reached_on_error = 0;
 };
 
 class PLAYER : public PERSON

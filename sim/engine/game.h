@@ -560,6 +560,17 @@ class GAME final : public DATA_DEVICE_CLIENT
     void add_double_play_text(int32_t p1, int32_t p2, int32_t p3 = 0, int32_t p4 = 0);
     void add_triple_play_text(int32_t p1, int32_t p2, int32_t p3 = 0, int32_t p4 = 0);
     // ==== end of plays of the ball, the runners and the plate ====
+
+    // ==== errors and in-game injuries: the state they read and leave behind ====
+    // (game_errors.cpp, game_injuries.cpp; the weather, the bunt play and the game's
+    // start set the inputs, the box score reads special_notes)
+    uint8_t wet_field = 0;             // rain or snow fell during the game
+    uint8_t bunt_play = 0;             // the ball in play is a bunt
+    double injury_factor = 0.55;       // from the world's injury frequency (set at the start)
+    uint8_t force_pitcher_injury = 0;  // the next pitching injury check hurts him for sure
+    uint8_t dh_replacement_needed = 0; // the designated hitter was hurt
+    KWEL_STRING special_notes;         // box-score notes (HTML)
+    // ==== end of errors and in-game injuries ====
 };
 
 // Puts player into batting-order spot 0..8 of side at position (1..10, 11 pinch hitter,
