@@ -2,6 +2,7 @@
 // table, its marks on the player, and the news of it (box-score note, history, the
 // team's injury file, the manager's auto-play stop and mail, commentary).
 #include <algorithm>
+#include <cstddef>
 #include <string>
 
 #include "app/auto_play_stop.h"
@@ -126,19 +127,31 @@ int32_t apply_proneness(int32_t chance, const PLAYER* player)
     return chance;
 }
 
-// The pitcher's days-to-recover curve: young arms bounce back from overwork sooner.
-double overwork_divisor(int32_t age)
+// A value by steps of age or days: the first step whose bound the number is below.
+template <typename T>
+struct STEP
 {
-    if (age < 19)
-        return 3.5;
-    if (age < 21)
-        return 4.5;
-    if (age < 23)
-        return 5.0;
-    if (age < 26)
-        return 5.5;
-    return 6.0;
+    int32_t below;
+    T value;
+};
+template <typename T, size_t N>
+T step_value(const STEP<T> (&steps)[N], int32_t x, T otherwise)
+{
+    for (const STEP<T>& step : steps)
+        if (x < step.below)
+            return step.value;
+    return otherwise;
 }
+
+// The pitcher's days-to-recover curve: young arms bounce back from overwork sooner.
+constexpr STEP<double> overwork_divisors[] = {{19, 3.5}, {21, 4.5}, {23, 5.0}, {26, 5.5}};
+// What age adds to the chance of each activity.
+constexpr STEP<int32_t> pitching_age_bonus[] = {{26, 200}, {33, 0}, {37, 25}, {39, 50}};
+constexpr STEP<int32_t> throwing_age_bonus[] = {{19, 400}, {21, 350}, {23, 300}, {26, 200},
+                                                {33, 0},   {37, 50},  {39, 100}};
+constexpr STEP<int32_t> running_age_bonus[] = {{33, 0}, {37, 50}, {39, 150}};
+// Rust by the days out.
+constexpr STEP<int32_t> rust_by_days[] = {{5, 5}, {30, 10}, {60, 15}, {90, 25}};
 
 int32_t arm_base_chance(const PLAYER* player, bool spring)
 {
@@ -155,17 +168,10 @@ int32_t pitching_chance(const GAME& game, const PLAYER* player, bool spring)
     const int32_t endurance = game.league != nullptr ? game.league->strategy_pitcher_endurance : 0;
     const int32_t allowance = 5 * endurance + 15;
     if (excess > allowance)
-        c = times(c, (excess - allowance) / overwork_divisor(player->age) + 1.0);
+        c = times(c, (excess - allowance) / step_value(overwork_divisors, player->age, 6.0) + 1.0);
     if (player->injury_is_injured)
         c *= 3;
-    if (player->age < 26)
-        c += 200;
-    else if (player->age >= 39)
-        c += 100;
-    else if (player->age >= 37)
-        c += 50;
-    else if (player->age >= 33)
-        c += 25;
+    c += step_value(pitching_age_bonus, player->age, 100);
     if (game.pitchers_on_roster[game.fielding_side] < 7)
         c = 30;
     return std::min(apply_proneness(c, player), 10000);
@@ -176,21 +182,7 @@ int32_t throwing_chance(const PLAYER* player, bool spring)
     int32_t c = arm_base_chance(player, spring);
     if (player->injury_is_injured)
         c *= 3;
-    const int32_t age = player->age;
-    if (age < 19)
-        c += 400;
-    else if (age < 21)
-        c += 350;
-    else if (age < 23)
-        c += 300;
-    else if (age < 26)
-        c += 200;
-    else if (age >= 39)
-        c += 150;
-    else if (age >= 37)
-        c += 100;
-    else if (age >= 33)
-        c += 50;
+    c += step_value(throwing_age_bonus, player->age, 150);
     if (player->game.game_position < 7)
         c /= 10;
     return apply_proneness(c, player);
@@ -205,12 +197,7 @@ int32_t running_chance(const PLAYER* player, bool spring, bool stealing)
         c *= 3;
     if (player->game.game_tired)
         c *= 3;
-    if (player->age >= 39)
-        c += 300;
-    else if (player->age >= 37)
-        c += 150;
-    else if (player->age >= 33)
-        c += 50;
+    c += step_value(running_age_bonus, player->age, 300);
     c = std::min(c, 10000);
     if (stealing)
         c = round_to_long(c / (player->running_ratings.speed / 5.0 + 1.0));
@@ -268,19 +255,6 @@ KIND_ODDS odds_of(const GAME& game, int32_t kind, const PLAYER* player, bool spr
     default:
         return {};
     }
-}
-
-int32_t rust_for(int32_t days)
-{
-    if (days <= 4)
-        return 5;
-    if (days < 30)
-        return 10;
-    if (days < 60)
-        return 15;
-    if (days < 90)
-        return 25;
-    return 40;
 }
 
 // How likely the injury costs him ability (on 1000).
@@ -399,7 +373,7 @@ bool GAME::check_injury(int32_t kind, PLAYER* player)
         else if (d > 84 && get_random_bool())
             d = 90 + get_random_number(60);
         player->injury_left = static_cast<int16_t>(d);
-        player->rust = static_cast<int16_t>(rust_for(d));
+        player->rust = static_cast<int16_t>(step_value(rust_by_days, d, 40));
     }
 
     report_injury(kind, player);
