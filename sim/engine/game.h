@@ -674,8 +674,6 @@ class GAME final : public DATA_DEVICE_CLIENT
     uint8_t no_auto_substitutions = 0; // the live screen keeps the computer off a manual side
     uint8_t intro_done = 0;            // the game's introduction was told
     uint8_t fielder_found = 0;
-    uint8_t landing_point_stale = 0;
-    uint8_t ball_is_foul = 0;
     uint8_t bunt_play = 0;
     uint8_t steal_called_off = 0;
     int32_t human_pitching_decision = -1; // -1 none
@@ -686,6 +684,15 @@ class GAME final : public DATA_DEVICE_CLIENT
     int32_t crowd_base_level = 30; // 30..90
     double injury_factor = 0.55;   // the world's injury frequency as a rate factor
     // ==== end of the driver's own ====
+
+    // ==== errors and in-game injuries: the state they read and leave behind ====
+    // (game_errors.cpp, game_injuries.cpp; the weather, the bunt play and the game's
+    // start set the inputs, the box score reads special_notes)
+    uint8_t wet_field = 0;             // rain or snow fell during the game
+    uint8_t force_pitcher_injury = 0;  // the next pitching injury check hurts him for sure
+    uint8_t dh_replacement_needed = 0; // the designated hitter was hurt
+    KWEL_STRING special_notes;         // box-score notes (HTML)
+    // ==== end of errors and in-game injuries ====
 };
 
 // Puts player into batting-order spot 0..8 of side at position (1..10, 11 pinch hitter,

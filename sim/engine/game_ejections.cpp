@@ -127,8 +127,7 @@ void GAME::eject_brawlers(PLAYER* batter, PLAYER* pitcher)
     if (is_game_over())
         return;
     TEAM* team = teams[fielding_side];
-    const bool computer_decides = !manual_substitutions[fielding_side] || (auto_play && !human_decided);
-    if (computer_decides)
+    if (computer_substitutes(fielding_side))
     {
         change_pitcher(fielding_side,
                        choose_reliever_by_role(fielding_side, get_reliever_role_needed(fielding_side)), true);
