@@ -141,7 +141,8 @@ void set_unearned_flags(GAME& game)
 
 int32_t infield_fielding_chance(const GAME& game, const PLAYER* player, int32_t position)
 {
-    int32_t chance = experience_curve(230 - player->fielding_ratings.infield_error, experience_at(player, position), 0);
+    int32_t chance =
+        experience_curve(230 - player->fielding_ratings.infield_error, experience_at(player, position), 0);
     switch (position)
     {
     case PITCHER:
@@ -169,7 +170,8 @@ int32_t infield_fielding_chance(const GAME& game, const PLAYER* player, int32_t 
 
 int32_t outfield_fielding_chance(const GAME& game, const PLAYER* player, int32_t position)
 {
-    int32_t chance = experience_curve(220 - player->fielding_ratings.outfield_error, experience_at(player, position), 0);
+    int32_t chance =
+        experience_curve(220 - player->fielding_ratings.outfield_error, experience_at(player, position), 0);
     if (position != CENTER_FIELDER)
         chance += 50;
     chance = std::max(chance, 50);
@@ -185,7 +187,8 @@ int32_t throwing_chance(const GAME& game, const PLAYER* player, int32_t position
         chance = (260 - player->fielding_ratings.catcher_ability) * 2;
     else
     {
-        chance = experience_curve(220 - player->fielding_ratings.infield_error, experience_at(player, position), 0);
+        chance = experience_curve(220 - player->fielding_ratings.infield_error,
+                                  experience_at(player, position), 0);
         if (position == PITCHER && base == 0)
             chance = times(chance, 0.6);
         else if (position == PITCHER && base == 1)
@@ -205,8 +208,8 @@ int32_t throwing_chance(const GAME& game, const PLAYER* player, int32_t position
 
 int32_t catching_chance(const PLAYER* receiver, int32_t position)
 {
-    int32_t chance =
-        experience_curve(220 - receiver->fielding_ratings.outfield_error, experience_at(receiver, position), 10);
+    int32_t chance = experience_curve(220 - receiver->fielding_ratings.outfield_error,
+                                      experience_at(receiver, position), 10);
     if (position == PITCHER)
         chance *= 3;
     else if (position == FIRST_BASEMAN)
@@ -252,13 +255,15 @@ bool GAME::check_fielding_error(int32_t position)
         if (ball_type == BALL_TYPE_POP_UP && runner_on[0] != nullptr && runner_on[1] != nullptr && outs < 2)
             return false;
         chance = infield_fielding_chance(*this, player, position);
-        if (!check_chance(7500, chance, error_factor(*this, get_engine_factors().GAME_FIELDING_ERROR_FREQUENCY)))
+        if (!check_chance(7500, chance,
+                          error_factor(*this, get_engine_factors().GAME_FIELDING_ERROR_FREQUENCY)))
             return false;
     }
     else
     {
         chance = outfield_fielding_chance(*this, player, position);
-        if (!check_chance(19000, chance, error_factor(*this, get_engine_factors().GAME_FIELDING_ERROR_FREQUENCY)))
+        if (!check_chance(19000, chance,
+                          error_factor(*this, get_engine_factors().GAME_FIELDING_ERROR_FREQUENCY)))
             return false;
     }
 
@@ -352,7 +357,8 @@ bool GAME::check_outfield_error_on_hit(int32_t position)
     if (player == nullptr || (ball_type != BALL_TYPE_GROUND_BALL && ball_type != BALL_TYPE_LINE_DRIVE))
         return false;
     const int32_t chance = times(
-        experience_curve(220 - player->fielding_ratings.outfield_error, experience_at(player, position), 10), 1.2);
+        experience_curve(220 - player->fielding_ratings.outfield_error, experience_at(player, position), 10),
+        1.2);
     if (!check_chance(16000, chance, error_factor(*this, get_engine_factors().GAME_FIELDING_ERROR_FREQUENCY)))
         return false;
 
