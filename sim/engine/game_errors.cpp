@@ -6,8 +6,6 @@
 #include "app/engine.h"
 #include "model/players/basic_batting_stats.h"
 #include "model/players/basic_pitching_stats.h"
-#include "model/players/batting_stats.h"
-#include "model/players/pitching_stats.h"
 #include "model/players/player.h"
 #include "model/world/league.h"
 #include "sim/engine/game.h"
@@ -86,32 +84,17 @@ PLAYER* fielder_at(const GAME& game, int32_t position)
 }
 
 // The plate appearance that an error ended: an at-bat for the batter, a batter faced
-// for the pitcher, and the league's totals in regular-season games.
+// for the pitcher (and the league's totals in regular-season games).
 void record_error_plate_appearance(GAME& game)
 {
-    PLAYER* batter = game.current_batter;
-    PLAYER* pitcher = game.current_pitcher;
-    BASIC_BATTING_STATS batting;
-    batting.ab = 1;
-    batting.pa = 1;
-    BASIC_PITCHING_STATS pitching;
-    pitching.ab = 1;
-    pitching.bf = 1;
-    if (batter != nullptr)
-    {
-        batter->record_game_batting(&batting, game.scheduled_game);
-        if (game.league != nullptr && game.league->stats_detail > 2 && pitcher != nullptr)
-            batter->record_batting_vs_pitcher(game.scheduled_game, pitcher->id, game.pa_outcome, false);
-    }
-    if (pitcher != nullptr)
-        pitcher->record_game_pitching(&pitching, game.scheduled_game, game.batter_bats_left != 0);
-    if (game.get_game_type() != GAME_TYPE_REGULAR_SEASON || game.league == nullptr)
-        return;
-    const int32_t position = batter != nullptr ? batter->game.game_position : 0;
-    if (position > 0 && position < LEAGUE_POSITION_CODES)
-        game.league->position_batting_totals[position].add_basic(&batting);
-    game.league->position_batting_totals[0].add_basic(&batting);
-    game.league->league_pitching_totals.add_basic(&pitching);
+    game.work_batting = BASIC_BATTING_STATS();
+    game.work_batting.ab = 1;
+    game.work_batting.pa = 1;
+    game.file_batter_line(game.pa_outcome, false);
+    game.out_credit = BASIC_PITCHING_STATS();
+    game.out_credit.ab = 1;
+    game.out_credit.bf = 1;
+    game.file_pitcher_line();
 }
 
 void mark_batter_reached_on_error(GAME& game)

@@ -28,9 +28,11 @@ class RECORDING_OUTLETS final : public GAME_EVENT_OUTLETS
 {
   public:
     std::vector<EVENT> events;
+    // Only the error events: the runners' own moves have theirs too.
     void write_scoring_log_line(GAME*, int32_t code, const int32_t* d) override
     {
-        events.push_back({code, d[0], d[1], d[2], d[3], d[4]});
+        if (code == GAME_EVENT_ERROR)
+            events.push_back({code, d[0], d[1], d[2], d[3], d[4]});
     }
 };
 
