@@ -561,6 +561,15 @@ class GAME final : public DATA_DEVICE_CLIENT
     void add_triple_play_text(int32_t p1, int32_t p2, int32_t p3 = 0, int32_t p4 = 0);
     // ==== end of plays of the ball, the runners and the plate ====
 
+    // ==== errors and in-game injuries: the state they read and leave behind ====
+    // (game_errors.cpp, game_injuries.cpp; the weather sets wet_field, the box score
+    // reads special_notes)
+    uint8_t wet_field = 0;             // rain or snow fell during the game
+    uint8_t force_pitcher_injury = 0;  // the next pitching injury check hurts him for sure
+    uint8_t dh_replacement_needed = 0; // the designated hitter was hurt
+    KWEL_STRING special_notes;         // box-score notes (HTML)
+    // ==== end of errors and in-game injuries ====
+
     // ==== runner advancement and runs (game_runners.cpp, game_runs.cpp) ====
     // A double play turned by the fielders at the non-zero positions, in that order: one
     // double play on each one's fielding lines, his name on the side's double-play text,
@@ -609,6 +618,38 @@ class GAME final : public DATA_DEVICE_CLIENT
     void post_arguing_suspension_message(PLAYER* batter);
     void post_brawl_suspension_message(PLAYER* batter, PLAYER* pitcher);
     // ==== end of ejections at the plate ====
+
+    // ==== commentary lines and sound cues (game_commentary.cpp, game_sound_cues.cpp) ====
+    // The crowd: crowd_mood is its base level (30..90, fixed when the game starts) and
+    // crowd_mood_extra what the game situation adds; the cues take their volume from the
+    // sum. crowd_excitement sums the excitement of the cues played so far.
+    // Somebody sees, hears or reads the commentary: the game is watched, makes
+    // play-by-play, or every line goes to the in-game log. Otherwise the emitter and the
+    // cue factories return at once.
+    bool is_commentary_wanted() const;
+    int32_t get_crowd_sum() const;
+    // Cue factories: each queues its cues on pending_cues for the next commentary line.
+    void add_crowd_excitement(int32_t n);
+    void add_sound_cue(int32_t category, int32_t volume);
+    void add_catch_sound();
+    void add_out_sound();
+    void add_safe_sound();
+    void add_ooh_sound();
+    void add_strike_three_sound();
+    void add_slide_sound();
+    void add_hit_sound(bool hard);
+    void add_crowd_reaction(int32_t strength, bool boo);
+    void add_crowd_reaction_to_offence(int32_t strength);
+    void add_crowd_reaction_to_defence(int32_t strength);
+    void add_player_sound(PLAYER* player);
+    int32_t crowd_excitement = 0;
+
+  private:
+    void queue_sound_cue(int32_t category, int32_t volume, int32_t excitement);
+    void emit_pbp_line(KWEL_STRING&& text);
+    // ==== end of commentary lines and sound cues ====
+
+  public:
     // ==== the driver's own: live-screen decisions and their gates, announcements,
     // crowd and injury settings, the pitch pool, play tallies, the other games of the
     // date (game_step.cpp, game_around_pitch.cpp, game_pitch.cpp, game_driver.cpp) ====
@@ -684,15 +725,6 @@ class GAME final : public DATA_DEVICE_CLIENT
     int32_t crowd_base_level = 30; // 30..90
     double injury_factor = 0.55;   // the world's injury frequency as a rate factor
     // ==== end of the driver's own ====
-
-    // ==== errors and in-game injuries: the state they read and leave behind ====
-    // (game_errors.cpp, game_injuries.cpp; the weather, the bunt play and the game's
-    // start set the inputs, the box score reads special_notes)
-    uint8_t wet_field = 0;             // rain or snow fell during the game
-    uint8_t force_pitcher_injury = 0;  // the next pitching injury check hurts him for sure
-    uint8_t dh_replacement_needed = 0; // the designated hitter was hurt
-    KWEL_STRING special_notes;         // box-score notes (HTML)
-    // ==== end of errors and in-game injuries ====
 };
 
 // Puts player into batting-order spot 0..8 of side at position (1..10, 11 pinch hitter,
