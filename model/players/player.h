@@ -758,6 +758,11 @@ class PLAYER : public PERSON
     // answers the copy, null when none could be stored.
     SHORT_BATTING_STATS* add_plate_appearance_record(const SHORT_BATTING_STATS* record, bool second_log);
 
+    // --- the suspension mail (player_suspension_mail.cpp) ---
+    // Tells the human manager of his club (nobody when the club has none) that he is
+    // suspended for his games_suspended; drug_test adds that he failed a drug test.
+    void post_suspension_message(bool drug_test);
+
   private:
     // The counted lists of the stored record (player_lists.cpp). The lazy form reads a
     // retired player's events and scouting reports and skips every other list.

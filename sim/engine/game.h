@@ -562,6 +562,15 @@ class GAME final : public DATA_DEVICE_CLIENT
     void add_triple_play_text(int32_t p1, int32_t p2, int32_t p3 = 0, int32_t p4 = 0);
     // ==== end of plays of the ball, the runners and the plate ====
 
+    // ==== errors and in-game injuries: the state they read and leave behind ====
+    // (game_errors.cpp, game_injuries.cpp; the weather sets wet_field, the box score
+    // reads special_notes)
+    uint8_t wet_field = 0;             // rain or snow fell during the game
+    uint8_t force_pitcher_injury = 0;  // the next pitching injury check hurts him for sure
+    uint8_t dh_replacement_needed = 0; // the designated hitter was hurt
+    KWEL_STRING special_notes;         // box-score notes (HTML)
+    // ==== end of errors and in-game injuries ====
+
     // ==== plate-appearance record and statistics of a plate appearance (game_pa_record.cpp);
     // working fields of hits, caught balls and fouls ====
     // Fills work_short_batting with the situation before the play and the result class
@@ -585,6 +594,22 @@ class GAME final : public DATA_DEVICE_CLIENT
     uint8_t landing_point_stale = 0; // the landing point is recomputed at the end of the pitch
     int16_t triple_plays[GAME_SIDES] = {}; // turned by each fielding side in this game
     // ==== end of plate-appearance record, hits, caught balls and fouls ====
+
+    // ==== ejections at the plate and their suspensions (game_ejections.cpp) ====
+    // The games of a suspension for arguing a called third strike, and for a brawl.
+    static int32_t draw_arguing_suspension_games();
+    static int32_t draw_brawl_suspension_games();
+    // A hit batsman after a home run or two hit batsmen clears the benches, when both
+    // sides have somebody to send in for their ejected man.
+    bool is_brawl_starting();
+    // The ejection (suspended only when the world has suspensions), the box-score note
+    // and the replacement; after a brawl also the fielding side's new pitcher.
+    void eject_arguing_batter(PLAYER* batter, bool suspension);
+    void eject_brawlers(PLAYER* batter, PLAYER* pitcher);
+    // History lines and league mail about the suspensions just given.
+    void post_arguing_suspension_message(PLAYER* batter);
+    void post_brawl_suspension_message(PLAYER* batter, PLAYER* pitcher);
+    // ==== end of ejections at the plate ====
 
     // ==== commentary lines and sound cues (game_commentary.cpp, game_sound_cues.cpp) ====
     // The crowd: crowd_mood is its base level (30..90, fixed when the game starts) and
