@@ -15,16 +15,6 @@
 
 namespace game_errors_impl
 {
-constexpr int32_t PITCHER = 1;
-constexpr int32_t CATCHER = 2;
-constexpr int32_t FIRST_BASEMAN = 3;
-constexpr int32_t SECOND_BASEMAN = 4;
-constexpr int32_t THIRD_BASEMAN = 5;
-constexpr int32_t SHORTSTOP = 6;
-constexpr int32_t LEFT_FIELDER = 7;
-constexpr int32_t CENTER_FIELDER = 8;
-constexpr int32_t RIGHT_FIELDER = 9;
-
 // Event 1017's kinds.
 constexpr int32_t ERROR_FIELDING = 0;
 constexpr int32_t ERROR_THROWING = 1;
@@ -41,9 +31,10 @@ struct FOUL_FLY_SPOT
     int32_t location;
     int32_t depth;
 };
-constexpr FOUL_FLY_SPOT LEFT_FIELD_FOUL = {LEFT_FIELDER, 54, 1};
-constexpr FOUL_FLY_SPOT RIGHT_FIELD_FOUL = {RIGHT_FIELDER, 75, 1};
-constexpr FOUL_FLY_SPOT INFIELD_FOULS[3] = {{CATCHER, 11, 0}, {THIRD_BASEMAN, 34, 0}, {FIRST_BASEMAN, 18, 0}};
+constexpr FOUL_FLY_SPOT LEFT_FIELD_FOUL = {POSITION_LEFT_FIELD, 54, 1};
+constexpr FOUL_FLY_SPOT RIGHT_FIELD_FOUL = {POSITION_RIGHT_FIELD, 75, 1};
+constexpr FOUL_FLY_SPOT INFIELD_FOULS[3] = {
+    {POSITION_CATCHER, 11, 0}, {POSITION_THIRD_BASE, 34, 0}, {POSITION_FIRST_BASE, 18, 0}};
 
 // The engine's factor times the league's errors modifier.
 int32_t error_factor(const GAME& game, int32_t engine_factor)
@@ -78,7 +69,7 @@ int32_t times(int32_t chance, double factor)
 // The fielder at a position the checks may look at; null ends the check without error.
 PLAYER* fielder_at(const GAME& game, int32_t position)
 {
-    if (position < PITCHER || position > RIGHT_FIELDER)
+    if (position < POSITION_PITCHER || position > POSITION_RIGHT_FIELD)
         return nullptr;
     return game.get_fielding_player(position);
 }
@@ -128,16 +119,16 @@ int32_t infield_fielding_chance(const GAME& game, const PLAYER* player, int32_t 
         experience_curve(230 - player->fielding_ratings.infield_error, experience_at(player, position), 0);
     switch (position)
     {
-    case PITCHER:
+    case POSITION_PITCHER:
         chance /= 3;
         break;
-    case FIRST_BASEMAN:
+    case POSITION_FIRST_BASE:
         chance += 10;
         break;
-    case THIRD_BASEMAN:
+    case POSITION_THIRD_BASE:
         chance = times(chance, 1.5);
         break;
-    case SHORTSTOP:
+    case POSITION_SHORTSTOP:
         chance = times(chance, 1.2);
         break;
     default:
@@ -155,7 +146,7 @@ int32_t outfield_fielding_chance(const GAME& game, const PLAYER* player, int32_t
 {
     int32_t chance =
         experience_curve(220 - player->fielding_ratings.outfield_error, experience_at(player, position), 0);
-    if (position != CENTER_FIELDER)
+    if (position != POSITION_CENTER_FIELD)
         chance += 50;
     chance = std::max(chance, 50);
     if (game.ball_type == BALL_TYPE_POP_UP)
@@ -166,21 +157,21 @@ int32_t outfield_fielding_chance(const GAME& game, const PLAYER* player, int32_t
 int32_t throwing_chance(const GAME& game, const PLAYER* player, int32_t position, int32_t base)
 {
     int32_t chance = 0;
-    if (position == CATCHER)
+    if (position == POSITION_CATCHER)
         chance = (260 - player->fielding_ratings.catcher_ability) * 2;
     else
     {
         chance = experience_curve(220 - player->fielding_ratings.infield_error,
                                   experience_at(player, position), 0);
-        if (position == PITCHER && base == 0)
+        if (position == POSITION_PITCHER && base == 0)
             chance = times(chance, 0.6);
-        else if (position == PITCHER && base == 1)
+        else if (position == POSITION_PITCHER && base == 1)
             chance *= 3;
-        else if (position == FIRST_BASEMAN)
+        else if (position == POSITION_FIRST_BASE)
             chance /= 2;
-        else if (position == SECOND_BASEMAN)
+        else if (position == POSITION_SECOND_BASE)
             chance = times(chance, 0.6);
-        else if (position == THIRD_BASEMAN)
+        else if (position == POSITION_THIRD_BASE)
             chance = times(chance, 1.5);
     }
     chance = times(chance, 1.2);
@@ -193,20 +184,20 @@ int32_t catching_chance(const PLAYER* receiver, int32_t position)
 {
     int32_t chance = experience_curve(220 - receiver->fielding_ratings.outfield_error,
                                       experience_at(receiver, position), 10);
-    if (position == PITCHER)
+    if (position == POSITION_PITCHER)
         chance *= 3;
-    else if (position == FIRST_BASEMAN)
+    else if (position == POSITION_FIRST_BASE)
         chance /= 4;
-    else if (position == SECOND_BASEMAN)
+    else if (position == POSITION_SECOND_BASE)
         chance = times(chance, 0.8);
-    else if (position == SHORTSTOP)
+    else if (position == POSITION_SHORTSTOP)
         chance = times(chance, 1.3);
     return times(chance, 1.2);
 }
 
 int32_t foul_fly_chance(const GAME& game, const PLAYER* player, int32_t position)
 {
-    const bool outfielder = position >= LEFT_FIELDER;
+    const bool outfielder = position >= POSITION_LEFT_FIELD;
     const int32_t d = outfielder ? 220 - player->fielding_ratings.outfield_error
                                  : 230 - player->fielding_ratings.infield_error;
     int32_t chance = experience_curve(d, experience_at(player, position), 10);
@@ -230,7 +221,7 @@ bool GAME::check_fielding_error(int32_t position)
     if (ball_type != BALL_TYPE_GROUND_BALL && is_foul_location())
         return false;
 
-    const bool infield = position <= SHORTSTOP;
+    const bool infield = position <= POSITION_SHORTSTOP;
     int32_t chance = 0;
     if (infield)
     {
@@ -286,13 +277,13 @@ bool GAME::check_throwing_error(int32_t position, int32_t base, bool batter_runs
     set_unearned_flags(*this);
     const int32_t r = get_random_number(3);
     int32_t bases = 2;
-    if (position == CATCHER)
+    if (position == POSITION_CATCHER)
     {
         // The catcher's wild throw goes to the outfield: everybody takes two.
         if (batter_runs)
-            add_pbp_event(GAME_EVENT_ERROR, ERROR_THROWING, CATCHER, base, 1, 0);
+            add_pbp_event(GAME_EVENT_ERROR, ERROR_THROWING, POSITION_CATCHER, base, 1, 0);
         else
-            add_pbp_event(GAME_EVENT_ERROR, ERROR_CATCHER_ON_STEAL, CATCHER, base, 0, 0);
+            add_pbp_event(GAME_EVENT_ERROR, ERROR_CATCHER_ON_STEAL, POSITION_CATCHER, base, 0, 0);
     }
     else
     {
@@ -312,7 +303,7 @@ bool GAME::check_catching_error(int32_t receiver, int32_t thrower, int32_t base)
 {
     using namespace game_errors_impl;
     PLAYER* player = fielder_at(*this, receiver);
-    if (player == nullptr || thrower > SHORTSTOP)
+    if (player == nullptr || thrower > POSITION_SHORTSTOP)
         return false;
     // A lone runner forced at second is never worth the risk of a drop to judge.
     if (base == 1 && count_runners_on_base() < 2)
@@ -334,7 +325,7 @@ bool GAME::check_catching_error(int32_t receiver, int32_t thrower, int32_t base)
 bool GAME::check_outfield_error_on_hit(int32_t position)
 {
     using namespace game_errors_impl;
-    if (position < LEFT_FIELDER)
+    if (position < POSITION_LEFT_FIELD)
         return false;
     PLAYER* player = fielder_at(*this, position);
     if (player == nullptr || (ball_type != BALL_TYPE_GROUND_BALL && ball_type != BALL_TYPE_LINE_DRIVE))
@@ -363,7 +354,7 @@ bool GAME::check_outfield_error_on_hit(int32_t position)
 bool GAME::check_outfield_throwing_error(int32_t position, int32_t base)
 {
     using namespace game_errors_impl;
-    if (position < LEFT_FIELDER)
+    if (position < POSITION_LEFT_FIELD)
         return false;
     PLAYER* player = fielder_at(*this, position);
     if (player == nullptr)
@@ -372,7 +363,7 @@ bool GAME::check_outfield_throwing_error(int32_t position, int32_t base)
         return false;
     int32_t chance =
         experience_curve(220 - player->fielding_ratings.outfield_error, experience_at(player, position), 0);
-    if (position != CENTER_FIELDER)
+    if (position != POSITION_CENTER_FIELD)
         chance += 50;
     chance = std::max(times(chance, 1.2), 20);
     if (!check_chance(4000, chance, error_factor(*this, get_engine_factors().GAME_THROWING_ERROR_FREQUENCY)))
