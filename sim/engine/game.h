@@ -560,6 +560,17 @@ class GAME final : public DATA_DEVICE_CLIENT
     void add_double_play_text(int32_t p1, int32_t p2, int32_t p3 = 0, int32_t p4 = 0);
     void add_triple_play_text(int32_t p1, int32_t p2, int32_t p3 = 0, int32_t p4 = 0);
     // ==== end of plays of the ball, the runners and the plate ====
+
+    // ==== ground balls and double plays: shared steps and counts ====
+    // (game_ground_balls.cpp, game_double_plays.cpp)
+    // The ground ball's plate-appearance situation, stored in the batter's log.
+    void record_ground_ball_situation();
+    // The batter's at-bat and the pitcher's ground ball of a ground-ball play (a double
+    // play adds the grounded-into and the turned double play), league totals in
+    // regular-season games.
+    void record_ground_ball_lines(bool double_play);
+    int16_t triple_plays_turned[GAME_SIDES] = {};
+    // ==== end of ground balls and double plays ====
 };
 
 // Puts player into batting-order spot 0..8 of side at position (1..10, 11 pinch hitter,
