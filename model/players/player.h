@@ -739,6 +739,12 @@ class PLAYER : public PERSON
     void apply_injury(const char* description, bool illness);
     void check_drug_suspension();
 
+    // --- the plate-appearance record of a simulated game (player_plate_appearance_record.cpp) ---
+    // A copy of the game's record in his plate-appearance log (and kept with his records when
+    // second_log is set), remembered as last_plate_appearance until the plate appearance ends;
+    // answers the copy, null when none could be stored.
+    SHORT_BATTING_STATS* add_plate_appearance_record(const SHORT_BATTING_STATS* record, bool second_log);
+
   private:
     // The counted lists of the stored record (player_lists.cpp). The lazy form reads a
     // retired player's events and scouting reports and skips every other list.

@@ -561,15 +561,35 @@ class GAME final : public DATA_DEVICE_CLIENT
     void add_triple_play_text(int32_t p1, int32_t p2, int32_t p3 = 0, int32_t p4 = 0);
     // ==== end of plays of the ball, the runners and the plate ====
 
-    // ==== ground balls and double plays: shared steps and counts ====
+    // ==== plate-appearance record and statistics of a plate appearance (game_pa_record.cpp);
+    // working fields of hits, caught balls and fouls ====
+    // Fills work_short_batting with the situation before the play and the result class
+    // (PA_OUTCOME) and files a copy in the batter's plate-appearance log, kept with his
+    // records when the league's detail is above 1.
+    void make_plate_appearance_record(int32_t result);
+    // Files work_batting, filled by the caller, into the batter's lines; above detail 2 also
+    // the result against the current pitcher; in regular-season games into the league's
+    // batting totals for his game position and overall.
+    void file_batter_line(int32_t result, bool sacrifice);
+    // Files out_credit, filled by the caller, into the current pitcher's lines and, in
+    // regular-season games, into the league's pitching totals.
+    void file_pitcher_line();
+    // The statistics of a hit of class 6..9 for batter and pitcher, the half-inning's hits
+    // and the line score's.
+    void record_hit_statistics(int32_t result);
+    uint8_t sacrifice_fly = 0;  // a runner scored from third after the catch on this play
+    uint8_t gap_text_said = 0;  // the double's commentary sent the ball to the wall or a gap
+    uint8_t ball_is_foul = 0;   // the current pitch went foul
+    uint8_t landing_point_stale = 0; // the landing point is recomputed at the end of the pitch
+    int16_t triple_plays[GAME_SIDES] = {}; // turned by each fielding side in this game
+    // ==== end of plate-appearance record, hits, caught balls and fouls ====
+
+    // ==== ground balls and double plays: the lines of a ground-ball play ====
     // (game_ground_balls.cpp, game_double_plays.cpp)
-    // The ground ball's plate-appearance situation, stored in the batter's log.
-    void record_ground_ball_situation();
     // The batter's at-bat and the pitcher's ground ball of a ground-ball play (a double
     // play adds the grounded-into and the turned double play), league totals in
     // regular-season games.
     void record_ground_ball_lines(bool double_play);
-    int16_t triple_plays_turned[GAME_SIDES] = {};
     // ==== end of ground balls and double plays ====
 };
 

@@ -473,7 +473,7 @@ void GAME::try_ground_ball_triple_play(int32_t)
         credit_putout(FIRST_BASEMAN);
         record_out();
         credit_participants(*this, {THIRD_BASEMAN, SECOND_BASEMAN, FIRST_BASEMAN}, &BASIC_FIELDING_STATS::tp);
-        ++triple_plays_turned[fielding_side];
+        ++triple_plays[fielding_side];
         add_pbp_event(GAME_EVENT_TRIPLE_PLAY, 23, 0, 0, 0, 0);
         runner_on[0] = nullptr;
         runner_on[1] = nullptr;

@@ -1,7 +1,5 @@
 // Ground balls: outs at first, force plays, fielder's choices and two-out forces.
 #include "model/players/player.h"
-#include "model/world/league.h"
-#include "model/world/scheduled_game.h"
 #include "sim/engine/game.h"
 #include "sim/engine/game_event_dispatch.h"
 #include "util/random_numbers.h"
@@ -178,7 +176,7 @@ void play_ground_out_first_open(GAME& game, bool hold)
 void GAME::play_groundball()
 {
     using namespace game_ground_balls_impl;
-    record_ground_ball_situation();
+    make_plate_appearance_record(PA_GROUND_OUT);
 
     const bool first = runner_on[0] != nullptr;
     const bool second = runner_on[1] != nullptr;
@@ -406,67 +404,21 @@ void GAME::play_two_out_force(int32_t kind)
     record_ground_ball_lines(false);
 }
 
-void GAME::record_ground_ball_situation()
-{
-    PLAYER* batter = current_batter;
-    if (batter == nullptr)
-        return;
-    SHORT_BATTING_STATS& record = work_short_batting;
-    record = SHORT_BATTING_STATS();
-    record.game_id = scheduled_game != nullptr ? scheduled_game->game_id : 0;
-    record.pitcher_id = current_pitcher != nullptr ? current_pitcher->id : 0;
-    record.team_id = static_cast<int16_t>(teams[batting_side] != nullptr ? teams[batting_side]->team_id : 0);
-    record.balls = static_cast<uint8_t>(balls);
-    record.strikes = static_cast<uint8_t>(strikes);
-    record.result = PA_RESULT_GROUND_OUT;
-    record.runner_on_first = runner_on[0] != nullptr;
-    record.runner_on_second = runner_on[1] != nullptr;
-    record.runner_on_third = runner_on[2] != nullptr;
-    record.close_game = game_ground_balls_impl::is_score_within(*this, 3);
-    record.inning = static_cast<uint8_t>(get_inning());
-    record.outs = static_cast<uint8_t>(outs);
-    batter->add_plate_appearance(&record, league_game_logs > 1);
-}
-
 void GAME::record_ground_ball_lines(bool double_play)
 {
-    const bool regular = get_game_type() == GAME_TYPE_REGULAR_SEASON && league != nullptr;
-    if (PLAYER* batter = current_batter; batter != nullptr)
+    work_batting = BASIC_BATTING_STATS();
+    work_batting.ab = 1;
+    work_batting.pa = 1;
+    out_credit = BASIC_PITCHING_STATS();
+    out_credit.ab = 1;
+    out_credit.bf = 1;
+    out_credit.gb = 1;
+    if (double_play)
     {
-        BASIC_BATTING_STATS& line = work_batting;
-        line = BASIC_BATTING_STATS();
-        line.ab = 1;
-        line.pa = 1;
-        if (double_play)
-        {
-            line.gdp = 1;
-            pa_ended_by_runner_play = 1;
-        }
-        batter->record_game_batting(&line, scheduled_game);
-        if (league_game_logs > 2)
-            batter->record_batting_vs_pitcher(scheduled_game, current_pitcher != nullptr ? current_pitcher->id : 0,
-                                              pa_outcome, false);
-        if (regular)
-        {
-            const int32_t at = batter->game.game_position;
-            if (at > 0 && at < LEAGUE_POSITION_CODES)
-            {
-                league->position_batting_totals[at].add_basic(&line);
-                league->position_batting_totals[at].calculate_derived();
-            }
-            league->position_batting_totals[0].add_basic(&line);
-            league->position_batting_totals[0].calculate_derived();
-        }
+        work_batting.gdp = 1;
+        out_credit.dp = 1;
+        pa_ended_by_runner_play = 1;
     }
-    if (PLAYER* pitcher = current_pitcher; pitcher != nullptr)
-    {
-        BASIC_PITCHING_STATS line;
-        line.ab = 1;
-        line.bf = 1;
-        line.gb = 1;
-        line.dp = double_play ? 1 : 0;
-        pitcher->record_game_pitching(&line, scheduled_game, batter_bats_left != 0);
-        if (regular)
-            league->league_pitching_totals.add_basic(&line);
-    }
+    file_batter_line(pa_outcome, false);
+    file_pitcher_line();
 }
