@@ -1,0 +1,133 @@
+// Ground balls: the decision tree by bases, outs, fielder and alignment, the outs it
+// makes and who is credited with them.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "model/players/player.h"
+#include "model/world/scheduled_game.h"
+#include "sim/engine/game.h"
+#include "tests/sim/engine/ground_ball_fixture.h"
+#include "util/random_numbers.h"
+
+namespace
+{
+using game_fixture::GroundBallFixture;
+
+class GroundBall : public GroundBallFixture
+{
+  protected:
+    void SetUp() override
+    {
+        GroundBallFixture::SetUp();
+        // A quick runner on second: running score 150.
+        runners[1]->running_ratings.speed = 150;
+        runners[1]->running_ratings.baserunning = 150;
+    }
+};
+
+struct TREE_CASE
+{
+    const char* name;
+    int32_t runners;
+    int32_t going;
+    int16_t outs;
+    int32_t fielder, direction, depth, difficulty, speed, infield;
+    std::vector<std::pair<int32_t, int32_t>> draws;
+    int32_t code;
+    std::array<int32_t, 4> details;
+    const char* bases;
+    int16_t outs_after;
+    int32_t runs;
+    const char* putouts;
+    const char* assists;
+};
+
+TEST_F(GroundBall, TheTreeByBasesOutsFielderAndAlignment)
+{
+    const int32_t play = GAME_EVENT_GROUND_PLAY;
+    const int32_t dp = GAME_EVENT_DOUBLE_PLAY;
+    const TREE_CASE cases[] = {
+        {"bases empty: out at first", 0, 0, 0, 6, 4, 2, 1, 1, 1, {{2, 1000}}, play, {1, 1, 0, 0}, "---", 1, 0, "3", "6"},
+        {"bases empty: off the pitcher", 0, 0, 0, 6, 4, 2, 1, 1, 1, {{1, 1000}}, play, {4, 1, 0, 0}, "---", 1, 0, "3", "16"},
+        {"bases empty: the pitcher's ball never deflects", 0, 0, 0, 1, 5, 0, 1, 1, 1, {{1, 1000}}, play, {1, 1, 0, 0}, "---", 1, 0, "3", "1"},
+        {"first baseman tags the runner", 0, 0, 0, 3, 9, 1, 1, 1, 1, {{2, 1000}}, play, {5, 1, 0, 1}, "---", 1, 0, "3", ""},
+        {"first baseman steps on the bag", 0, 0, 0, 3, 8, 2, 1, 1, 1, {{2, 1000}, {2, 8}}, play, {5, 1, 0, 0}, "---", 1, 0, "3", ""},
+        {"first baseman to the covering pitcher", 0, 0, 0, 3, 8, 2, 1, 1, 1, {{2, 1000}, {1, 8}}, play, {2, 1, 0, 0}, "---", 1, 0, "1", "3"},
+        {"first baseman far from the bag", 0, 0, 0, 3, 7, 1, 1, 1, 1, {{2, 1000}}, play, {2, 1, 0, 0}, "---", 1, 0, "1", "3"},
+        {"two outs, runner going: out at first", 1, 1, 2, 4, 5, 2, 1, 1, 1, {}, play, {1, 1, 0, 0}, "1--", 3, 0, "3", "4"},
+        {"two outs, runner only on third: out at first", 4, 0, 2, 6, 5, 2, 1, 1, 1, {}, play, {1, 1, 0, 0}, "--3", 3, 0, "3", "6"},
+        {"two outs, second baseman steps on second", 1, 0, 2, 4, 5, 2, 3, 1, 1, {}, play, {5, 2, 0, 0}, "---", 3, 0, "4", ""},
+        {"two outs, hard play: shortstop covers", 1, 0, 2, 4, 5, 2, 4, 1, 1, {{2, 3}}, play, {6, 2, 0, 0}, "---", 3, 0, "6", "4"},
+        {"two outs, hard play: to first", 1, 0, 2, 4, 5, 2, 4, 1, 1, {{1, 3}}, play, {1, 1, 0, 0}, "1--", 3, 0, "3", "4"},
+        {"two outs, second baseman short of the middle", 1, 0, 2, 4, 5, 1, 1, 1, 1, {}, play, {1, 1, 0, 0}, "1--", 3, 0, "3", "4"},
+        {"two outs, shifted third baseman takes second", 1, 0, 2, 5, 5, 2, 1, 1, 8, {}, play, {5, 2, 0, 0}, "---", 3, 0, "5", ""},
+        {"two outs, smash to third: to second", 1, 0, 2, 5, 2, 2, 1, 2, 1, {}, play, {6, 2, 0, 0}, "---", 3, 0, "4", "5"},
+        {"two outs, easy ball to third: to first", 1, 0, 2, 5, 2, 2, 1, 1, 1, {}, play, {1, 1, 0, 0}, "1--", 3, 0, "3", "5"},
+        {"two outs, shortstop takes second himself", 3, 0, 2, 6, 5, 2, 2, 1, 1, {}, play, {5, 2, 0, 0}, "-2-", 3, 0, "6", ""},
+        {"two outs, shortstop to second", 1, 0, 2, 6, 3, 2, 2, 1, 1, {{1, 3}}, play, {6, 2, 0, 0}, "---", 3, 0, "4", "6"},
+        {"two outs, shortstop to first", 1, 0, 2, 6, 3, 2, 2, 1, 1, {{2, 3}}, play, {1, 1, 0, 0}, "1--", 3, 0, "3", "6"},
+        {"two outs, very hard ball up the middle: to second", 1, 0, 2, 6, 5, 1, 4, 1, 1, {{2, 3}}, play, {6, 2, 0, 0}, "---", 3, 0, "4", "6"},
+        {"two outs, very hard ball up the middle: to first", 1, 0, 2, 6, 5, 1, 4, 1, 1, {{1, 3}}, play, {1, 1, 0, 0}, "1--", 3, 0, "3", "6"},
+        {"two outs, very hard ball in the hole: to first", 1, 0, 2, 6, 3, 1, 4, 1, 1, {}, play, {1, 1, 0, 0}, "1--", 3, 0, "3", "6"},
+        {"runner on third, infield back: he scores", 4, 0, 1, 4, 6, 2, 1, 1, 1, {{2, 1000}}, play, {1, 1, 0, 0}, "---", 2, 1, "3", "4"},
+        {"runner on third, infield in: he holds", 4, 0, 1, 6, 4, 1, 1, 1, 2, {{2, 1000}}, play, {1, 1, 0, 0}, "--3", 2, 0, "3", "6"},
+        {"runner on third, catcher fields: he holds", 4, 0, 0, 2, 5, 0, 1, 0, 1, {{2, 1000}}, play, {1, 1, 0, 0}, "--3", 1, 0, "3", "2"},
+        {"runner on third, corners in, ball to third: he holds", 4, 0, 0, 5, 2, 1, 1, 1, 3, {{2, 1000}}, play, {1, 1, 0, 0}, "--3", 1, 0, "3", "5"},
+        {"runner on third, corners in, ball to short: he scores", 4, 0, 0, 6, 4, 2, 1, 1, 3, {{2, 1000}}, play, {1, 1, 0, 0}, "---", 1, 1, "3", "6"},
+        {"first and third, runner going, infield in: out at home", 5, 4, 1, 6, 4, 1, 1, 1, 2, {{1000, 1000}}, play, {6, 4, 0, 1}, "B1-", 2, 0, "2", "6"},
+        {"first and third, runner going, infield in: safe at home", 5, 4, 1, 6, 4, 1, 1, 1, 2, {{1, 1000}}, play, {6, 4, 1, 1}, "B1-", 1, 1, "", ""},
+        {"first and third, runner going, infield back: no throw home", 5, 4, 1, 6, 4, 2, 1, 0, 1, {}, play, {1, 1, 0, 0}, "-1-", 2, 1, "3", "6"},
+        {"bases loaded, runner going, infield in: forced at home", 7, 4, 0, 4, 6, 1, 1, 1, 2, {{1, 1000}}, play, {6, 4, 0, 0}, "B12", 1, 0, "2", "4"},
+        {"bases loaded, infield in: home to first", 7, 0, 0, 6, 4, 1, 1, 1, 2, {{1, 1200}}, dp, {17, 4, 1, 0}, "-12", 2, 0, "23", "26"},
+        {"bases loaded, pitcher fields: home to first", 7, 0, 1, 1, 5, 0, 1, 1, 1, {{1, 1200}}, dp, {17, 4, 1, 0}, "12-", 3, 0, "23", "12"},
+        {"runner on second only: thrown out at third", 2, 0, 0, 6, 3, 2, 1, 1, 1, {{1, 200}, {1000, 1000}}, play, {6, 3, 0, 1}, "B--", 1, 0, "5", "6"},
+        {"runner on second only: safe at third", 2, 0, 0, 6, 3, 2, 1, 1, 1, {{1, 200}, {1, 1000}}, play, {6, 3, 1, 1}, "B-2", 0, 0, "", ""},
+        {"runner on second only: no throw, he stays", 2, 0, 0, 6, 3, 2, 1, 1, 1, {{2, 200}, {2, 1000}}, play, {1, 1, 0, 0}, "-2-", 1, 0, "3", "6"},
+        {"runner on second, ball to the right side: he moves up", 2, 0, 0, 4, 6, 2, 1, 1, 1, {{2, 1000}}, play, {1, 1, 0, 0}, "--2", 1, 0, "3", "4"},
+        {"runner on second, slow roller to third: he moves up", 2, 0, 0, 5, 2, 1, 1, 0, 1, {{2, 1000}}, play, {1, 1, 0, 0}, "--2", 1, 0, "3", "5"},
+        {"runner on second, ball to short: a quick runner moves up", 2, 0, 0, 6, 4, 2, 1, 1, 1, {{2, 1000}}, play, {1, 1, 0, 0}, "--2", 1, 0, "3", "6"},
+        {"runner on second, slow ball to the pitcher: he stays", 2, 0, 0, 1, 2, 0, 1, 0, 1, {{2, 1000}}, play, {1, 1, 0, 0}, "-2-", 1, 0, "3", "1"},
+        {"second and third, infield back: both move up", 6, 0, 0, 4, 7, 2, 1, 1, 1, {{2, 1000}}, play, {1, 1, 0, 0}, "--2", 1, 1, "3", "4"},
+        {"runner on first, slow ball: no double play", 1, 0, 0, 4, 6, 2, 1, 0, 1, {}, play, {1, 1, 0, 0}, "-1-", 1, 0, "3", "4"},
+        {"runner on first going: no double play", 1, 1, 0, 6, 4, 2, 1, 2, 1, {}, play, {1, 1, 0, 0}, "-1-", 1, 0, "3", "6"},
+        {"second baseman toward first, hard play: no double play", 1, 0, 0, 4, 8, 2, 3, 1, 1, {}, play, {1, 1, 0, 0}, "-1-", 1, 0, "3", "4"},
+        {"shortstop, hard play beyond his rating: no double play", 1, 0, 0, 6, 4, 2, 3, 1, 1, {{300, 300}}, play, {1, 1, 0, 0}, "-1-", 1, 0, "3", "6"},
+        {"very hard ball in front of the third baseman: no double play", 1, 0, 0, 5, 2, 1, 4, 1, 1, {}, play, {1, 1, 0, 0}, "-1-", 1, 0, "3", "5"},
+        {"left fielder fields it: out at first, runners move up", 3, 0, 0, 7, 0, 2, 1, 1, 1, {}, play, {1, 1, 0, 0}, "-12", 1, 0, "3", "7"},
+        {"shortstop: to second and first", 1, 0, 0, 6, 4, 2, 1, 1, 1, {{1, 1200}}, dp, {18, 2, 1, 0}, "---", 2, 0, "34", "46"},
+        {"catcher: to second and first", 1, 0, 0, 2, 5, 0, 1, 0, 1, {{2, 4}, {1, 1200}}, dp, {18, 2, 1, 0}, "---", 2, 0, "36", "26"},
+        {"first baseman down the line: first, then second", 1, 0, 0, 3, 9, 2, 1, 1, 1, {{1, 1000}}, dp, {21, 1, 2, 0}, "---", 2, 0, "36", "3"},
+        {"first baseman: to second and back", 1, 0, 0, 3, 8, 1, 1, 1, 1, {{1, 1000}, {5, 10}}, dp, {20, 2, 1, 0}, "---", 2, 0, "36", "36"},
+        {"third baseman down the line with two on: third, then first", 3, 0, 0, 5, 1, 2, 1, 1, 1, {{1, 500}, {1, 1100}}, dp, {22, 3, 1, 0}, "-1-", 2, 0, "35", "5"},
+        {"one out, third baseman down the line: no triple play try", 3, 0, 1, 5, 1, 2, 1, 1, 1, {{1, 1100}}, dp, {22, 3, 1, 0}, "1--", 3, 0, "35", "5"},
+    };
+    for (const TREE_CASE& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        outlets.events.clear();
+        game->pending_runs.clear();
+        game->outs = c.outs;
+        game->infield_positioning = c.infield;
+        put_runners(c.runners, c.going);
+        set_ball(c.fielder, c.direction, c.depth, c.difficulty, c.speed);
+        remember_credits();
+        script(c.draws);
+        game->play_groundball();
+        EXPECT_EQ(count_scripted_random_draws(), 0);
+        const game_fixture::RECORDED_EVENT event = first_event(c.code);
+        ASSERT_EQ(event.code, c.code);
+        for (size_t i = 0; i < c.details.size(); ++i)
+            EXPECT_EQ(event.details[i], c.details[i]) << "detail " << i + 1;
+        EXPECT_EQ(bases(), c.bases);
+        EXPECT_EQ(game->outs, c.outs_after);
+        EXPECT_EQ(game->pending_runs.count, c.runs);
+        EXPECT_EQ(credited(true), c.putouts);
+        EXPECT_EQ(credited(false), c.assists);
+        reset_random_generator();
+    }
+    EXPECT_TRUE(hooks.errors.empty());
+}
+} // namespace

@@ -1,0 +1,146 @@
+#pragma once
+// A ground ball about to be played: the visitors bat, the home side fields, the events
+// of the play are recorded, and the fielders' putouts and assists can be compared with
+// what they were before the play. Runners are the visitors' bench players.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "sim/engine/game_event_dispatch.h"
+#include "tests/sim/engine/plate_appearance_fixture.h"
+
+namespace game_fixture
+{
+struct RECORDED_EVENT
+{
+    int32_t code = 0;
+    std::array<int32_t, GAME_EVENT_DETAILS> details = {};
+};
+
+class RECORDING_EVENT_OUTLETS final : public GAME_EVENT_OUTLETS
+{
+  public:
+    std::vector<RECORDED_EVENT> events;
+    void write_scoring_log_line(GAME*, int32_t code, const int32_t* details) override
+    {
+        RECORDED_EVENT event;
+        event.code = code;
+        for (int32_t i = 0; i < GAME_EVENT_DETAILS; ++i)
+            event.details[static_cast<size_t>(i)] = details[i];
+        events.push_back(event);
+    }
+};
+
+// Who stands where, one character a base (first, second, third): '-' empty, 'B' the
+// batter, '1' '2' '3' the runner who started the play on that base.
+class GroundBallFixture : public PlateAppearanceFixture
+{
+  protected:
+    RECORDING_EVENT_OUTLETS outlets;
+    GAME_EVENT_OUTLETS* outlets_before = nullptr;
+    PLAYER* runners[3] = {};
+    int32_t putouts_before[10] = {};
+    int32_t assists_before[10] = {};
+
+    void SetUp() override
+    {
+        PlateAppearanceFixture::SetUp();
+        outlets_before = install_game_event_outlets(&outlets);
+        game->scoring_log_on = 1;
+        game->pa_outcome = PA_GROUND_OUT;
+        runners[0] = hitter(0, BENCH_CATCHER);
+        runners[1] = hitter(0, BENCH_INFIELDER);
+        runners[2] = hitter(0, BENCH_OUTFIELDER);
+        for (int32_t position = 1; position <= 9; ++position)
+            if (PLAYER* p = game->get_fielding_player(position); p != nullptr)
+                p->fielding_experience[position] = 200;
+    }
+
+    void TearDown() override
+    {
+        install_game_event_outlets(outlets_before);
+        PlateAppearanceFixture::TearDown();
+    }
+
+    // The ball: who fields it, where (direction 1..9, depth 0..4), how hard it is to
+    // handle (0..4) and how hard it was hit (0..2).
+    void set_ball(int32_t fielder, int32_t direction, int32_t depth, int32_t difficulty, int32_t speed)
+    {
+        game->fielder = fielder;
+        game->infield_lane = direction;
+        game->infield_depth = depth;
+        game->range_class = difficulty;
+        game->ball_speed = speed;
+    }
+
+    // Runners on the bases of the mask (bit 0 first); going marks those running.
+    void put_runners(int32_t mask, int32_t going = 0)
+    {
+        for (int32_t b = 0; b < 3; ++b)
+        {
+            game->runner_on[b] = (mask & (1 << b)) != 0 ? runners[b] : nullptr;
+            game->runner_going[b] = (going & (1 << b)) != 0 ? 1 : 0;
+        }
+    }
+
+    std::string bases() const
+    {
+        std::string text;
+        for (const PLAYER* p : game->runner_on)
+        {
+            char c = '-';
+            if (p == nullptr)
+                c = '-';
+            else if (p == batter)
+                c = 'B';
+            else
+                for (int32_t b = 0; b < 3; ++b)
+                    if (p == runners[b])
+                        c = static_cast<char>('1' + b);
+            text += c;
+        }
+        return text;
+    }
+
+    BASIC_FIELDING_STATS* fielding_line(int32_t position) const
+    {
+        PLAYER* p = game->get_fielding_player(position);
+        return p != nullptr ? p->game_fielding_line : nullptr;
+    }
+
+    void remember_credits()
+    {
+        for (int32_t position = 1; position <= 9; ++position)
+        {
+            const BASIC_FIELDING_STATS* line = fielding_line(position);
+            putouts_before[position] = line != nullptr ? line->po : 0;
+            assists_before[position] = line != nullptr ? line->a : 0;
+        }
+    }
+
+    // The positions credited since remember_credits, one digit a credit ("36" = the
+    // first baseman and the shortstop).
+    std::string credited(bool putouts) const
+    {
+        std::string text;
+        for (int32_t position = 1; position <= 9; ++position)
+        {
+            const BASIC_FIELDING_STATS* line = fielding_line(position);
+            const int32_t now = line != nullptr ? (putouts ? line->po : line->a) : 0;
+            const int32_t before = putouts ? putouts_before[position] : assists_before[position];
+            for (int32_t i = before; i < now; ++i)
+                text += static_cast<char>('0' + position);
+        }
+        return text;
+    }
+
+    // The first event of the code, or code 0 when none was sent.
+    RECORDED_EVENT first_event(int32_t code) const
+    {
+        for (const RECORDED_EVENT& event : outlets.events)
+            if (event.code == code)
+                return event;
+        return RECORDED_EVENT{};
+    }
+};
+} // namespace game_fixture
