@@ -130,4 +130,176 @@ TEST_F(GroundBall, TheTreeByBasesOutsFielderAndAlignment)
     }
     EXPECT_TRUE(hooks.errors.empty());
 }
+
+// The runner on third is safe when a draw 1..1000 is below his number; the number by the
+// force or tag play, the alignment, the ball and whether he was running.
+TEST_F(GroundBall, TheRaceHomeByForceOrTag)
+{
+    struct CASE
+    {
+        const char* name;
+        int32_t runners, going;
+        int32_t fielder, infield, speed;
+        int32_t number; // the first draw that gets him out
+        int32_t tag;
+    } const cases[] = {
+        {"force, infield in", 7, 0, 6, 2, 1, 0, 0},
+        {"force, infield in, running", 7, 4, 6, 2, 1, 100 - 60, 0},
+        {"force, infield back, late tie, slow ball", 7, 0, 6, 1, 0, 2 * 100 + 200 - 60, 0},
+        {"force, infield back, late tie, normal ball", 7, 0, 6, 1, 1, 2 * 100 + 200 - 60 - 100, 0},
+        {"force, infield back, late tie, hard ball, running", 7, 4, 6, 1, 2, 2 * 100 + 200 - 60 - 150 + 400, 0},
+        {"tag, pitcher fields", 4, 0, 1, 1, 1, 10, 1},
+        {"tag, infield in, running", 5, 4, 6, 2, 1, 100 + 100 - 60, 1},
+        {"tag, infield back, late tie, normal ball", 4, 0, 6, 1, 1, 2 * 100 + 500 - 60 - 50, 1},
+        {"tag, infield back, late tie, hard ball, running", 5, 4, 6, 1, 2, 2 * 100 + 500 - 60 - 300 + 400, 1},
+    };
+    // The home side bats, tied in the ninth.
+    game->batting_side = 1;
+    game->fielding_side = 0;
+    batter = hitter(1, game_fixture::CENTER_FIELD);
+    game->current_batter = batter;
+    game->current_pitcher = static_cast<PLAYER*>(game->pitchers_used[0].items[0]);
+    scheduled->innings = 9;
+    runners[0] = hitter(1, game_fixture::BENCH_CATCHER);
+    runners[1] = hitter(1, game_fixture::BENCH_INFIELDER);
+    runners[2] = hitter(1, game_fixture::BENCH_OUTFIELDER);
+    runners[2]->running_ratings.speed = 100;
+    runners[2]->running_ratings.baserunning = 100;
+    for (const CASE& c : cases)
+        for (const bool safe : {true, false})
+        {
+            SCOPED_TRACE(testing::Message() << c.name << (safe ? ", safe" : ", out"));
+            if (safe && c.number <= 1)
+                continue;
+            PLAYER* fielder = game->get_fielding_player(c.fielder);
+            ASSERT_NE(fielder, nullptr);
+            const int32_t rating = fielder->get_fielding_rating_at(static_cast<int16_t>(c.fielder), true);
+            const int32_t number = c.number + 60 - rating;
+            outlets.events.clear();
+            game->pending_runs.clear();
+            game->outs = 0;
+            game->infield_positioning = c.infield;
+            put_runners(c.runners, c.going);
+            set_ball(c.fielder, 4, 2, 1, c.speed);
+            remember_credits();
+            script({{safe ? number - 1 : std::max(number, 1), 1000}});
+            if (c.runners == 7 && c.going == 0)
+                game->play_force_at_home();
+            else
+                game->play_groundball();
+            EXPECT_EQ(count_scripted_random_draws(), 0);
+            const game_fixture::RECORDED_EVENT event = first_event(GAME_EVENT_GROUND_PLAY);
+            EXPECT_EQ(event.details[0], 6);
+            EXPECT_EQ(event.details[1], 4);
+            EXPECT_EQ(event.details[2], safe ? 1 : 0);
+            EXPECT_EQ(event.details[3], c.tag);
+            EXPECT_EQ(game->runner_on[2] == runners[2], false);
+            EXPECT_EQ(game->pending_runs.count, safe ? 1 : 0);
+            EXPECT_EQ(game->outs, safe ? 0 : 1);
+            EXPECT_EQ(credited(true), safe ? "" : "2");
+            reset_random_generator();
+        }
+}
+
+TEST_F(GroundBall, ThrowToThirdRacesTheRunnerFromSecond)
+{
+    PLAYER* shortstop = game->get_fielding_player(6);
+    ASSERT_NE(shortstop, nullptr);
+    const int32_t number = 2 * 150 + 200 - shortstop->get_fielding_rating_at(6, true);
+    for (const bool safe : {true, false})
+    {
+        SCOPED_TRACE(safe);
+        game->outs = 0;
+        put_runners(2);
+        set_ball(6, 3, 2, 1, 1);
+        script({{safe ? number - 1 : number, 1000}});
+        game->play_throw_to_third();
+        EXPECT_EQ(bases(), safe ? "B-2" : "B--");
+        EXPECT_EQ(game->outs, safe ? 0 : 1);
+        EXPECT_EQ(game->second_fielder, 5);
+    }
+}
+
+// Drawn in with the bases loaded, a smash right at the fielder late in a close game goes
+// home on a coin flip; early or not close, he takes the out at first.
+TEST_F(GroundBall, DrawnInFielderGoesHomeOnASmashLateAndClose)
+{
+    struct CASE
+    {
+        int32_t inning, runs_apart;
+        bool coin;
+        bool home;
+    } const cases[] = {
+        {8, 3, true, true}, {8, 3, false, false}, {7, 3, true, false}, {9, 4, true, false},
+    };
+    for (const CASE& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << "inning " << c.inning << " apart " << c.runs_apart << " coin " << c.coin);
+        outlets.events.clear();
+        game->pending_runs.clear();
+        scheduled->innings = static_cast<uint8_t>(c.inning);
+        scheduled->runs0 = 0;
+        scheduled->runs1 = static_cast<uint8_t>(c.runs_apart);
+        game->outs = 0;
+        game->infield_positioning = 3; // corners in
+        put_runners(7);
+        set_ball(5, 2, 1, 0, 2);
+        std::vector<std::pair<int32_t, int32_t>> draws = {{c.coin ? 1 : 2, 2}};
+        if (c.home)
+            draws.push_back({1000, 1000}); // out at home
+        else
+            draws.push_back({2000, 2000}); // no error-free path needs more; the double play fails
+        script(draws);
+        game->play_groundball();
+        const game_fixture::RECORDED_EVENT event = first_event(GAME_EVENT_GROUND_PLAY);
+        EXPECT_EQ(event.code == GAME_EVENT_GROUND_PLAY && event.details[1] == 4, c.home);
+        reset_random_generator();
+    }
+}
+
+TEST_F(GroundBall, RecordsTheAtBatAndTheGroundBall)
+{
+    for (const int16_t type : {GAME_TYPE_REGULAR_SEASON, GAME_TYPE_EXHIBITION})
+    {
+        SCOPED_TRACE(type);
+        scheduled->game_type = type;
+        const int32_t league_ab = league->position_batting_totals[0].ab;
+        const int32_t league_gb = league->league_pitching_totals.gb;
+        game->outs = 1;
+        game->balls = 2;
+        game->strikes = 1;
+        put_runners(0);
+        set_ball(6, 4, 2, 1, 1);
+        script({{2, 1000}});
+        game->play_groundball();
+        const SHORT_BATTING_STATS* record = batter->last_plate_appearance;
+        ASSERT_NE(record, nullptr);
+        EXPECT_EQ(record->result, PA_GROUND_OUT);
+        EXPECT_EQ(record->outs, 1);
+        EXPECT_EQ(record->balls, 2);
+        ASSERT_NE(batter->game_batting_line, nullptr);
+        ASSERT_NE(pitcher->game_pitching_line, nullptr);
+        EXPECT_EQ(batter->game_batting_line->ab, type == GAME_TYPE_REGULAR_SEASON ? 1 : 2);
+        EXPECT_EQ(batter->game_batting_line->gdp, 0);
+        EXPECT_EQ(pitcher->game_pitching_line->gb, type == GAME_TYPE_REGULAR_SEASON ? 1 : 2);
+        EXPECT_EQ(pitcher->game_pitching_line->bf, type == GAME_TYPE_REGULAR_SEASON ? 1 : 2);
+        const int32_t counted = type == GAME_TYPE_REGULAR_SEASON ? 1 : 0;
+        EXPECT_EQ(league->position_batting_totals[0].ab - league_ab, counted);
+        EXPECT_EQ(league->league_pitching_totals.gb - league_gb, counted);
+    }
+}
+
+// The ball that hits the pitcher is retold as a hard ball up the middle.
+TEST_F(GroundBall, TheBallOffThePitcherIsRetoldUpTheMiddle)
+{
+    put_runners(0);
+    set_ball(4, 7, 2, 1, 0);
+    script({{1, 1000}});
+    game->play_groundball();
+    EXPECT_EQ(game->hit_location, 3);
+    EXPECT_EQ(game->infield_lane, 5);
+    EXPECT_EQ(game->ball_speed, 2);
+    EXPECT_EQ(game->beaten_infielder, 1);
+    EXPECT_EQ(game->second_fielder, 3);
+}
 } // namespace
