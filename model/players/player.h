@@ -130,6 +130,10 @@ struct PLAYER_GAME_BLOCK
     uint8_t game_warm_up_count = 0; // 0..20
     uint8_t game_leader_rank[10] = {}; // 1..5 per leader category, 0 none
     int16_t game_strikes_thrown = 0; // pitches but balls thrown in this game
+    // Runs and pitchers of record (GAME::score_runs and the plays that put runners on):
+    uint8_t reached_on_error = 0; // reached, or stayed at bat, through an error: his run is unearned
+    uint8_t game_hold_opportunity = 0;        // a reliever who may earn a hold
+    uint8_t game_inherited_runners_scored = 0; // runners he found on base who scored off him
 };
 
 class PLAYER : public PERSON

@@ -591,6 +591,14 @@ class GAME final : public DATA_DEVICE_CLIENT
     // regular-season games.
     void record_ground_ball_lines(bool double_play);
     // ==== end of ground balls and double plays ====
+
+    // ==== runner advancement and runs (game_runners.cpp, game_runs.cpp) ====
+    // A double play turned by the fielders at the non-zero positions, in that order: one
+    // double play on each one's fielding lines, his name on the side's double-play text,
+    // the side's count, and one runner fewer left on base.
+    void record_double_play(int32_t p1, int32_t p2, int32_t p3 = 0);
+    uint8_t home_plate_collision = 0; // the runner from third ran into the catcher
+    // ==== end of runner advancement and runs ====
 };
 
 // Puts player into batting-order spot 0..8 of side at position (1..10, 11 pinch hitter,
