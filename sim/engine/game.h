@@ -599,6 +599,17 @@ class GAME final : public DATA_DEVICE_CLIENT
     void record_double_play(int32_t p1, int32_t p2, int32_t p3 = 0);
     uint8_t home_plate_collision = 0; // the runner from third ran into the catcher
     // ==== end of runner advancement and runs ====
+
+    // ==== errors and in-game injuries: the state they read and leave behind ====
+    // (game_errors.cpp, game_injuries.cpp; the weather, the bunt play and the game's
+    // start set the inputs, the box score reads special_notes)
+    uint8_t wet_field = 0;             // rain or snow fell during the game
+    uint8_t bunt_play = 0;             // the ball in play is a bunt
+    double injury_factor = 0.55;       // from the world's injury frequency (set at the start)
+    uint8_t force_pitcher_injury = 0;  // the next pitching injury check hurts him for sure
+    uint8_t dh_replacement_needed = 0; // the designated hitter was hurt
+    KWEL_STRING special_notes;         // box-score notes (HTML)
+    // ==== end of errors and in-game injuries ====
 };
 
 // Puts player into batting-order spot 0..8 of side at position (1..10, 11 pinch hitter,
