@@ -6,11 +6,18 @@
 #include <string>
 #include <vector>
 
+#include "model/world/world.h"
 #include "sim/engine/game_event_dispatch.h"
+#include "sim/engine/hit_location_vocabulary.h"
 #include "tests/sim/engine/plate_appearance_fixture.h"
+#include "util/random_numbers.h"
 
 namespace game_fixture
 {
+// In a scripted list of draws: an error check that finds no error (the highest draw of
+// any range).
+constexpr std::pair<int32_t, int32_t> CLEAN = {0, 0};
+
 struct RECORDED_EVENT
 {
     int32_t code = 0;
@@ -47,6 +54,8 @@ class GroundBallFixture : public PlateAppearanceFixture
         PlateAppearanceFixture::SetUp();
         outlets_before = install_game_event_outlets(&outlets);
         game->scoring_log_on = 1;
+        // Injuries have their own tests; here nobody gets hurt and no draw is spent on it.
+        database->world->injuries_enabled = 0;
         game->pa_outcome = PA_GROUND_OUT;
         runners[0] = hitter(0, BENCH_CATCHER);
         runners[1] = hitter(0, BENCH_INFIELDER);
@@ -71,6 +80,16 @@ class GroundBallFixture : public PlateAppearanceFixture
         game->infield_depth = depth;
         game->range_class = difficulty;
         game->ball_speed = speed;
+        game->ball_type = BALL_TYPE_GROUND_BALL;
+    }
+
+    // Scripts the draws "k of n" in order; CLEAN stands for an error check passed.
+    static void script_play(const std::vector<std::pair<int32_t, int32_t>>& draws)
+    {
+        std::vector<int32_t> raw;
+        for (const auto& [k, n] : draws)
+            raw.push_back(n == 0 ? RANDOM_DRAW_MAX - 1 : raw_draw(k, n));
+        script_random_draws(raw);
     }
 
     // Runners on the bases of the mask (bit 0 first); going marks those running.
