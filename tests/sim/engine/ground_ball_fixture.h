@@ -48,6 +48,8 @@ class GroundBallFixture : public PlateAppearanceFixture
     PLAYER* runners[3] = {};
     int32_t putouts_before[10] = {};
     int32_t assists_before[10] = {};
+    int32_t double_plays_before[10] = {};
+    int32_t triple_plays_before[10] = {};
 
     void SetUp() override
     {
@@ -134,7 +136,25 @@ class GroundBallFixture : public PlateAppearanceFixture
             const BASIC_FIELDING_STATS* line = fielding_line(position);
             putouts_before[position] = line != nullptr ? line->po : 0;
             assists_before[position] = line != nullptr ? line->a : 0;
+            double_plays_before[position] = line != nullptr ? line->dp : 0;
+            triple_plays_before[position] = line != nullptr ? line->tp : 0;
         }
+    }
+
+    // The positions credited with a double play (or, turned_triple, a triple play) since
+    // remember_credits, one digit a credit.
+    std::string turned(bool turned_triple) const
+    {
+        std::string text;
+        for (int32_t position = 1; position <= 9; ++position)
+        {
+            const BASIC_FIELDING_STATS* line = fielding_line(position);
+            const int32_t now = line != nullptr ? (turned_triple ? line->tp : line->dp) : 0;
+            const int32_t before = turned_triple ? triple_plays_before[position] : double_plays_before[position];
+            for (int32_t i = before; i < now; ++i)
+                text += static_cast<char>('0' + position);
+        }
+        return text;
     }
 
     // The positions credited since remember_credits, one digit a credit ("36" = the
