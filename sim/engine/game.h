@@ -561,6 +561,15 @@ class GAME final : public DATA_DEVICE_CLIENT
     void add_triple_play_text(int32_t p1, int32_t p2, int32_t p3 = 0, int32_t p4 = 0);
     // ==== end of plays of the ball, the runners and the plate ====
 
+    // ==== runner advancement and runs (game_runners.cpp, game_runs.cpp) ====
+    // A double play turned by the fielders at the non-zero positions, in that order: one
+    // double play on each one's fielding lines, his name on the side's double-play text,
+    // the side's count, and one runner fewer left on base.
+    void record_double_play(int32_t p1, int32_t p2, int32_t p3 = 0);
+    uint8_t home_plate_collision = 0; // the runner from third ran into the catcher
+    uint8_t sacrifice_fly = 0;        // a runner scored from third after the catch on this play
+    // ==== end of runner advancement and runs ====
+
     // ==== plate-appearance record and statistics of a plate appearance (game_pa_record.cpp);
     // working fields of hits, caught balls and fouls ====
     // Fills work_short_batting with the situation before the play and the result class
@@ -577,7 +586,8 @@ class GAME final : public DATA_DEVICE_CLIENT
     // The statistics of a hit of class 6..9 for batter and pitcher, the half-inning's hits
     // and the line score's.
     void record_hit_statistics(int32_t result);
-    uint8_t sacrifice_fly = 0;  // a runner scored from third after the catch on this play
+    // One triple play on both fielding lines of the player at the position.
+    void credit_triple_play(int32_t position);
     uint8_t gap_text_said = 0;  // the double's commentary sent the ball to the wall or a gap
     uint8_t ball_is_foul = 0;   // the current pitch went foul
     uint8_t landing_point_stale = 0; // the landing point is recomputed at the end of the pitch
@@ -592,14 +602,6 @@ class GAME final : public DATA_DEVICE_CLIENT
     void record_ground_ball_lines(bool double_play);
     // ==== end of ground balls and double plays ====
 
-    // ==== runner advancement and runs (game_runners.cpp, game_runs.cpp) ====
-    // A double play turned by the fielders at the non-zero positions, in that order: one
-    // double play on each one's fielding lines, his name on the side's double-play text,
-    // the side's count, and one runner fewer left on base.
-    void record_double_play(int32_t p1, int32_t p2, int32_t p3 = 0);
-    uint8_t home_plate_collision = 0; // the runner from third ran into the catcher
-    // ==== end of runner advancement and runs ====
-
     // ==== errors and in-game injuries: the state they read and leave behind ====
     // (game_errors.cpp, game_injuries.cpp; the weather, the bunt play and the game's
     // start set the inputs, the box score reads special_notes)
@@ -610,6 +612,36 @@ class GAME final : public DATA_DEVICE_CLIENT
     uint8_t dh_replacement_needed = 0; // the designated hitter was hurt
     KWEL_STRING special_notes;         // box-score notes (HTML)
     // ==== end of errors and in-game injuries ====
+
+    // ==== commentary lines and sound cues (game_commentary.cpp, game_sound_cues.cpp) ====
+    // The crowd: crowd_mood is its base level (30..90, fixed when the game starts) and
+    // crowd_mood_extra what the game situation adds; the cues take their volume from the
+    // sum. crowd_excitement sums the excitement of the cues played so far.
+    // Somebody sees, hears or reads the commentary: the game is watched, makes
+    // play-by-play, or every line goes to the in-game log. Otherwise the emitter and the
+    // cue factories return at once.
+    bool is_commentary_wanted() const;
+    int32_t get_crowd_sum() const;
+    // Cue factories: each queues its cues on pending_cues for the next commentary line.
+    void add_crowd_excitement(int32_t n);
+    void add_sound_cue(int32_t category, int32_t volume);
+    void add_catch_sound();
+    void add_out_sound();
+    void add_safe_sound();
+    void add_ooh_sound();
+    void add_strike_three_sound();
+    void add_slide_sound();
+    void add_hit_sound(bool hard);
+    void add_crowd_reaction(int32_t strength, bool boo);
+    void add_crowd_reaction_to_offence(int32_t strength);
+    void add_crowd_reaction_to_defence(int32_t strength);
+    void add_player_sound(PLAYER* player);
+    int32_t crowd_excitement = 0;
+
+  private:
+    void queue_sound_cue(int32_t category, int32_t volume, int32_t excitement);
+    void emit_pbp_line(KWEL_STRING&& text);
+    // ==== end of commentary lines and sound cues ====
 };
 
 // Puts player into batting-order spot 0..8 of side at position (1..10, 11 pinch hitter,

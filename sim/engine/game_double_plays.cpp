@@ -66,22 +66,23 @@ int32_t get_second_base_cover(const GAME& game)
     return game.infield_positioning == SHIFT_RIGHT ? THIRD_BASEMAN : SHORTSTOP;
 }
 
-// One turned play (a double or triple play) on both fielding lines of the player at the
-// position. A chance is credited with the putout or assist, not with this.
-void credit_turned_play(GAME& game, int32_t position, int16_t BASIC_FIELDING_STATS::*counter)
+// One double play on both fielding lines of the player at the position. A chance is
+// credited with the putout or assist, not with this.
+void credit_double_play(GAME& game, int32_t position)
 {
     PLAYER* player = game.get_fielding_player(position);
     if (player == nullptr)
         return;
     if (BASIC_FIELDING_STATS* line = player->game_fielding_line; line != nullptr)
-        ++(line->*counter);
+        ++line->dp;
     if (game.get_game_type() == GAME_TYPE_REGULAR_SEASON)
         if (BASIC_FIELDING_STATS* record = player->game_fielding_record; record != nullptr)
-            ++(record->*counter);
+            ++record->dp;
 }
 
-// Each fielder who took part once, however many times he handled the ball.
-void credit_participants(GAME& game, std::initializer_list<int32_t> positions, int16_t BASIC_FIELDING_STATS::*counter)
+// Each fielder who took part once, however many times he handled the ball (the box
+// score's text still names him each time).
+void credit_participants(GAME& game, std::initializer_list<int32_t> positions)
 {
     int32_t credited[4] = {};
     int32_t count = 0;
@@ -93,7 +94,7 @@ void credit_participants(GAME& game, std::initializer_list<int32_t> positions, i
         if (seen || position == 0 || count == 4)
             continue;
         credited[count++] = position;
-        credit_turned_play(game, position, counter);
+        credit_double_play(game, position);
     }
 }
 
@@ -101,7 +102,7 @@ void credit_participants(GAME& game, std::initializer_list<int32_t> positions, i
 // the bases who will not be left on them.
 void count_double_play(GAME& game, int32_t p1, int32_t p2, int32_t p3 = 0)
 {
-    credit_participants(game, {p1, p2, p3}, &BASIC_FIELDING_STATS::dp);
+    credit_participants(game, {p1, p2, p3});
     game.add_double_play_text(p1, p2, p3);
     ++game.double_plays_turned[game.fielding_side];
     if (game.half_left_on_base > 0)
@@ -472,7 +473,9 @@ void GAME::try_ground_ball_triple_play(int32_t)
         record_out();
         credit_putout(FIRST_BASEMAN);
         record_out();
-        credit_participants(*this, {THIRD_BASEMAN, SECOND_BASEMAN, FIRST_BASEMAN}, &BASIC_FIELDING_STATS::tp);
+        credit_triple_play(THIRD_BASEMAN);
+        credit_triple_play(SECOND_BASEMAN);
+        credit_triple_play(FIRST_BASEMAN);
         ++triple_plays[fielding_side];
         add_pbp_event(GAME_EVENT_TRIPLE_PLAY, 23, 0, 0, 0, 0);
         runner_on[0] = nullptr;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "model/players/basic_fielding_stats.h"
 #include "model/players/player.h"
 #include "model/teams/team.h"
 #include "model/world/league.h"
@@ -101,4 +102,17 @@ void GAME::record_hit_statistics(int32_t result)
         if (hits < 255)
             ++hits;
     }
+}
+
+void GAME::credit_triple_play(int32_t position)
+{
+    // No chance: a triple play adds nothing to the total chances.
+    PLAYER* player = get_fielding_player(position);
+    if (player == nullptr)
+        return;
+    if (BASIC_FIELDING_STATS* line = player->game_fielding_line; line != nullptr)
+        ++line->tp;
+    if (get_game_type() == GAME_TYPE_REGULAR_SEASON)
+        if (BASIC_FIELDING_STATS* record = player->game_fielding_record; record != nullptr)
+            ++record->tp;
 }

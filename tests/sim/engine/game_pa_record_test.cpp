@@ -116,4 +116,13 @@ TEST_F(PlateAppearanceRecord, OnlyRegularSeasonGamesReachTheLeagueTotals)
     EXPECT_EQ(league->league_pitching_totals.ha, 0);
     EXPECT_EQ(batter->game_batting_line->hr, 1);
 }
+TEST_F(PlateAppearanceRecord, ATriplePlayIsNoChance)
+{
+    PLAYER* shortstop = game->get_fielding_player(6);
+    ASSERT_NE(shortstop, nullptr);
+    ASSERT_NE(shortstop->game_fielding_line, nullptr);
+    game->credit_triple_play(6);
+    EXPECT_EQ(shortstop->game_fielding_line->tp, 1);
+    EXPECT_EQ(shortstop->game_fielding_line->tc, 0);
+}
 } // namespace
