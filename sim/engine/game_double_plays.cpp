@@ -11,12 +11,6 @@
 
 namespace game_double_plays_impl
 {
-constexpr int32_t PITCHER = 1;
-constexpr int32_t CATCHER = 2;
-constexpr int32_t FIRST_BASEMAN = 3;
-constexpr int32_t SECOND_BASEMAN = 4;
-constexpr int32_t THIRD_BASEMAN = 5;
-constexpr int32_t SHORTSTOP = 6;
 constexpr int32_t INFIELD_IN = 2;
 constexpr int32_t THIRD_BASEMAN_IN = 4;
 constexpr int32_t FIRST_BASEMAN_IN = 5;
@@ -63,7 +57,7 @@ int32_t get_batter_side_penalty(const GAME& game)
 // The man at second when the first baseman starts the play.
 int32_t get_second_base_cover(const GAME& game)
 {
-    return game.infield_positioning == SHIFT_RIGHT ? THIRD_BASEMAN : SHORTSTOP;
+    return game.infield_positioning == SHIFT_RIGHT ? POSITION_THIRD_BASE : POSITION_SHORTSTOP;
 }
 
 // One double play on both fielding lines of the player at the position. A chance is
@@ -109,25 +103,43 @@ void count_double_play(GAME& game, int32_t p1, int32_t p2, int32_t p3 = 0)
         --game.half_left_on_base;
 }
 
+// Unless held, the runner on third scores; then the runner on the base moves up.
+void move_up_behind_the_play(GAME& game, int32_t base, bool hold)
+{
+    if (!hold)
+        game.advance_runner(2, 1);
+    game.advance_runner(base, 1);
+}
+
+// The runner put out on out_base in a turned play leaves the bases; with fewer than two
+// outs now the runner on third scores unless held, and the runner on moving_base moves up.
+void finish_turned_play(GAME& game, int32_t out_base, int32_t moving_base, bool hold)
+{
+    game.runner_on[out_base] = nullptr;
+    game.record_out();
+    if (game.outs < 2)
+        move_up_behind_the_play(game, moving_base, hold);
+}
+
 // Home to first, with the bases loaded and the infield in (or the pitcher fielding).
 ATTEMPT turn_home_to_first(GAME& game)
 {
     const int32_t f = game.fielder;
     const PLAYER* fielder = game.get_fielding_player(f);
-    const PLAYER* catcher = game.get_fielding_player(CATCHER);
+    const PLAYER* catcher = game.get_fielding_player(POSITION_CATCHER);
     const int32_t catcher_arm = catcher != nullptr ? catcher->fielding_ratings.catcher_arm : 0;
     const int32_t speed = get_speed(game.current_batter);
-    const bool middle = f == SECOND_BASEMAN || f == SHORTSTOP;
+    const bool middle = f == POSITION_SECOND_BASE || f == POSITION_SHORTSTOP;
     int32_t chance = 0;
-    if (f == PITCHER || f == CATCHER || game.infield_positioning == INFIELD_IN)
+    if (f == POSITION_PITCHER || f == POSITION_CATCHER || game.infield_positioning == INFIELD_IN)
         chance = (fielder != nullptr ? fielder->fielding_ratings.turn_doubleplay : 0) + catcher_arm - speed +
                  (middle ? 100 : 200);
     else
     {
         int32_t base = 50;
-        if (f == FIRST_BASEMAN)
+        if (f == POSITION_FIRST_BASE)
             base = game.infield_positioning == FIRST_BASEMAN_IN ? 450 : 350;
-        else if (f == THIRD_BASEMAN)
+        else if (f == POSITION_THIRD_BASE)
             base = game.infield_positioning == THIRD_BASEMAN_IN ? 450 : 350;
         else if (middle)
             base = 0;
@@ -137,19 +149,19 @@ ATTEMPT turn_home_to_first(GAME& game)
         chance = 0;
     const int32_t factor =
         round_to_long(get_engine_factors().GAME_DOUBLE_PLAY_FREQUENCY * get_double_play_modifier(game));
-    game.second_fielder = CATCHER;
+    game.second_fielder = POSITION_CATCHER;
     if (check_chance(1200, chance, factor))
     {
-        game.third_fielder = FIRST_BASEMAN;
-        if (f != CATCHER)
+        game.third_fielder = POSITION_FIRST_BASE;
+        if (f != POSITION_CATCHER)
             game.credit_assist(f);
-        game.credit_putout(CATCHER);
-        game.credit_assist(CATCHER);
-        game.credit_putout(FIRST_BASEMAN);
-        if (f == CATCHER)
-            count_double_play(game, CATCHER, FIRST_BASEMAN);
+        game.credit_putout(POSITION_CATCHER);
+        game.credit_assist(POSITION_CATCHER);
+        game.credit_putout(POSITION_FIRST_BASE);
+        if (f == POSITION_CATCHER)
+            count_double_play(game, POSITION_CATCHER, POSITION_FIRST_BASE);
         else
-            count_double_play(game, f, CATCHER, FIRST_BASEMAN);
+            count_double_play(game, f, POSITION_CATCHER, POSITION_FIRST_BASE);
         game.add_pbp_event(GAME_EVENT_DOUBLE_PLAY, 17, 4, 1, 0, 0);
         game.runner_on[2] = nullptr;
         game.record_out();
@@ -161,10 +173,10 @@ ATTEMPT turn_home_to_first(GAME& game)
         return ATTEMPT::TURNED;
     }
     const int32_t held = get_random_number(3) == 1 ? 1 : 0;
-    game.third_fielder = f == FIRST_BASEMAN ? SECOND_BASEMAN : FIRST_BASEMAN;
-    if (f != CATCHER)
+    game.third_fielder = f == POSITION_FIRST_BASE ? POSITION_SECOND_BASE : POSITION_FIRST_BASE;
+    if (f != POSITION_CATCHER)
         game.credit_assist(f);
-    game.credit_putout(CATCHER);
+    game.credit_putout(POSITION_CATCHER);
     game.add_pbp_event(GAME_EVENT_DOUBLE_PLAY, 17, 4, 1, 1, held);
     game.runner_on[2] = nullptr;
     game.advance_runner(1, 1);
@@ -181,34 +193,34 @@ int32_t choose_pivot(const GAME& game)
     const bool shift_right = game.infield_positioning == SHIFT_RIGHT;
     switch (game.fielder)
     {
-    case PITCHER:
-    case CATCHER:
+    case POSITION_PITCHER:
+    case POSITION_CATCHER:
         if (shift_right)
-            return THIRD_BASEMAN;
-        return get_random_number(4) == 1 || game.infield_positioning == SHIFT_LEFT ? SECOND_BASEMAN : SHORTSTOP;
-    case SHORTSTOP:
+            return POSITION_THIRD_BASE;
+        return get_random_number(4) == 1 || game.infield_positioning == SHIFT_LEFT ? POSITION_SECOND_BASE : POSITION_SHORTSTOP;
+    case POSITION_SHORTSTOP:
         if (direction == 5 && difficulty <= 3 && get_random_number(12) < 4)
-            return SHORTSTOP;
+            return POSITION_SHORTSTOP;
         if (direction >= 6 && shift_right)
-            return THIRD_BASEMAN;
+            return POSITION_THIRD_BASE;
         if (direction == 4 && game.ball_speed == SPEED_HARD && get_random_number(13) <= 2)
-            return SHORTSTOP;
-        return SECOND_BASEMAN;
-    case SECOND_BASEMAN:
+            return POSITION_SHORTSTOP;
+        return POSITION_SECOND_BASE;
+    case POSITION_SECOND_BASE:
         if (direction >= 7 && shift_right)
-            return THIRD_BASEMAN;
+            return POSITION_THIRD_BASE;
         if (!shift_right && ((direction == 5 && difficulty <= 3 && get_random_bool()) ||
                              (direction == 6 && difficulty <= 1 && game.ball_speed == SPEED_HARD &&
                               get_random_number(3) == 1)))
-            return SECOND_BASEMAN;
-        return SHORTSTOP;
-    case THIRD_BASEMAN:
+            return POSITION_SECOND_BASE;
+        return POSITION_SHORTSTOP;
+    case POSITION_THIRD_BASE:
         if (shift_right)
-            return direction == 5 ? THIRD_BASEMAN : SHORTSTOP;
-        return SECOND_BASEMAN;
+            return direction == 5 ? POSITION_THIRD_BASE : POSITION_SHORTSTOP;
+        return POSITION_SECOND_BASE;
     default:
         // Nobody else starts this play; the shortstop covers second for him.
-        return SHORTSTOP;
+        return POSITION_SHORTSTOP;
     }
 }
 
@@ -219,13 +231,13 @@ ATTEMPT turn_second_to_first(GAME& game, bool hold)
     const int32_t difficulty = game.range_class;
     int32_t chance = round_to_long(get_double_play_modifier(game) * 500) + (game.ball_speed == SPEED_HARD ? 150 : 0) +
                      300 - 150 * difficulty;
-    if (f == CATCHER)
+    if (f == POSITION_CATCHER)
         chance -= 300;
-    else if (f == PITCHER)
+    else if (f == POSITION_PITCHER)
         chance -= 180;
-    else if (f == THIRD_BASEMAN && game.infield_lane == 3 && difficulty <= 2)
+    else if (f == POSITION_THIRD_BASE && game.infield_lane == 3 && difficulty <= 2)
         chance += 100;
-    else if ((f == SECOND_BASEMAN || f == SHORTSTOP) && difficulty >= 2)
+    else if ((f == POSITION_SECOND_BASE || f == POSITION_SHORTSTOP) && difficulty >= 2)
         chance -= 30;
     chance -= get_batter_side_penalty(game);
     chance -= 3 * get_speed(game.current_batter);
@@ -247,25 +259,18 @@ ATTEMPT turn_second_to_first(GAME& game, bool hold)
     }
     if (check_chance(1200, chance, get_engine_factors().GAME_DOUBLE_PLAY_FREQUENCY))
     {
-        game.third_fielder = FIRST_BASEMAN;
+        game.third_fielder = POSITION_FIRST_BASE;
         if (!alone)
             game.credit_assist(f);
         game.credit_putout(pivot);
         game.credit_assist(pivot);
-        game.credit_putout(FIRST_BASEMAN);
+        game.credit_putout(POSITION_FIRST_BASE);
         if (alone)
-            count_double_play(game, f, FIRST_BASEMAN);
+            count_double_play(game, f, POSITION_FIRST_BASE);
         else
-            count_double_play(game, f, pivot, FIRST_BASEMAN);
+            count_double_play(game, f, pivot, POSITION_FIRST_BASE);
         game.add_pbp_event(GAME_EVENT_DOUBLE_PLAY, event_kind, 2, 1, 0, 0);
-        game.runner_on[0] = nullptr;
-        game.record_out();
-        if (game.outs < 2)
-        {
-            if (!hold)
-                game.advance_runner(2, 1);
-            game.advance_runner(1, 1);
-        }
+        finish_turned_play(game, 0, 1, hold);
         return ATTEMPT::TURNED;
     }
     PLAYER* runner = game.runner_on[0];
@@ -281,9 +286,7 @@ ATTEMPT turn_second_to_first(GAME& game, bool hold)
     else if (runner != nullptr && game.check_injury(5, runner))
         game.replace_injured_player(game.batting_side, runner);
     game.runner_on[0] = game.current_batter;
-    if (!hold)
-        game.advance_runner(2, 1);
-    game.advance_runner(1, 1);
+    move_up_behind_the_play(game, 1, hold);
     return ATTEMPT::FAILED;
 }
 
@@ -296,49 +299,40 @@ ATTEMPT turn_first_to_second_and_back(GAME& game, bool hold)
                      get_reach_bonus(difficulty) - get_batter_side_penalty(game);
     const int32_t pivot = get_second_base_cover(game);
     game.second_fielder = pivot;
-    if (game.check_throwing_error(FIRST_BASEMAN, 1, true))
+    if (game.check_throwing_error(POSITION_FIRST_BASE, 1, true))
         return ATTEMPT::ERROR;
-    chance += get_turn_rating(game, FIRST_BASEMAN) / 2 + get_turn_rating(game, pivot) / 2 -
+    chance += get_turn_rating(game, POSITION_FIRST_BASE) / 2 + get_turn_rating(game, pivot) / 2 -
               2 * get_speed(game.current_batter);
     if (check_chance(1000, chance, get_engine_factors().GAME_DOUBLE_PLAY_FREQUENCY))
     {
-        int32_t relay = FIRST_BASEMAN;
+        int32_t relay = POSITION_FIRST_BASE;
         if (direction <= 7 && difficulty >= 2)
-            relay = get_random_bool() ? SECOND_BASEMAN : FIRST_BASEMAN;
+            relay = get_random_bool() ? POSITION_SECOND_BASE : POSITION_FIRST_BASE;
         else
-            relay = get_random_number(10) > 3 ? FIRST_BASEMAN : PITCHER;
+            relay = get_random_number(10) > 3 ? POSITION_FIRST_BASE : POSITION_PITCHER;
         game.third_fielder = relay;
-        game.credit_assist(FIRST_BASEMAN);
+        game.credit_assist(POSITION_FIRST_BASE);
         game.credit_putout(pivot);
         game.credit_assist(pivot);
         game.credit_putout(relay);
-        count_double_play(game, FIRST_BASEMAN, pivot, relay);
+        count_double_play(game, POSITION_FIRST_BASE, pivot, relay);
         game.add_pbp_event(GAME_EVENT_DOUBLE_PLAY, 20, 2, 1, 0, 0);
-        game.runner_on[0] = nullptr;
-        game.record_out();
-        if (game.outs < 2)
-        {
-            if (!hold)
-                game.advance_runner(2, 1);
-            game.advance_runner(1, 1);
-        }
+        finish_turned_play(game, 0, 1, hold);
         return ATTEMPT::TURNED;
     }
     const int32_t held = get_random_number(3) != 1 ? 1 : 0;
     // Nobody gets the ball at first, but the commentary names who was covering.
-    int32_t relay = FIRST_BASEMAN;
+    int32_t relay = POSITION_FIRST_BASE;
     if (direction <= 7)
-        relay = difficulty >= 2 && get_random_bool() ? SECOND_BASEMAN : FIRST_BASEMAN;
+        relay = difficulty >= 2 && get_random_bool() ? POSITION_SECOND_BASE : POSITION_FIRST_BASE;
     else if (difficulty >= 3 && get_random_bool() && get_random_bool())
-        relay = PITCHER;
+        relay = POSITION_PITCHER;
     game.third_fielder = relay;
-    game.credit_assist(FIRST_BASEMAN);
+    game.credit_assist(POSITION_FIRST_BASE);
     game.credit_putout(pivot);
     game.add_pbp_event(GAME_EVENT_DOUBLE_PLAY, 20, 2, 1, 1, held);
     game.runner_on[0] = game.current_batter;
-    if (!hold)
-        game.advance_runner(2, 1);
-    game.advance_runner(1, 1);
+    move_up_behind_the_play(game, 1, hold);
     return ATTEMPT::FAILED;
 }
 
@@ -349,30 +343,21 @@ ATTEMPT turn_first_then_second(GAME& game, bool hold)
     game.second_fielder = pivot;
     const int32_t chance = round_to_long(get_double_play_modifier(game) * 350) + get_reach_bonus(game.range_class) -
                            get_batter_side_penalty(game) - 2 * get_speed(game.runner_on[0]) +
-                           get_turn_rating(game, FIRST_BASEMAN);
+                           get_turn_rating(game, POSITION_FIRST_BASE);
     if (check_chance(1000, chance, get_engine_factors().GAME_DOUBLE_PLAY_FREQUENCY))
     {
-        game.credit_putout(FIRST_BASEMAN);
-        game.credit_assist(FIRST_BASEMAN);
+        game.credit_putout(POSITION_FIRST_BASE);
+        game.credit_assist(POSITION_FIRST_BASE);
         game.credit_putout(pivot);
-        count_double_play(game, FIRST_BASEMAN, pivot);
+        count_double_play(game, POSITION_FIRST_BASE, pivot);
         game.add_pbp_event(GAME_EVENT_DOUBLE_PLAY, 21, 1, 2, 0, 0);
-        game.runner_on[0] = nullptr;
-        game.record_out();
-        if (game.outs < 2)
-        {
-            if (!hold)
-                game.advance_runner(2, 1);
-            game.advance_runner(1, 1);
-        }
+        finish_turned_play(game, 0, 1, hold);
         return ATTEMPT::TURNED;
     }
     const int32_t held = get_random_number(5) == 1 ? 1 : 0;
-    game.credit_putout(FIRST_BASEMAN);
+    game.credit_putout(POSITION_FIRST_BASE);
     game.add_pbp_event(GAME_EVENT_DOUBLE_PLAY, 21, 1, 2, 1, held);
-    if (!hold)
-        game.advance_runner(2, 1);
-    game.advance_runner(1, 1);
+    move_up_behind_the_play(game, 1, hold);
     game.advance_runner(0, 1);
     return ATTEMPT::FAILED;
 }
@@ -380,35 +365,26 @@ ATTEMPT turn_first_then_second(GAME& game, bool hold)
 // The third baseman steps on third and throws to first.
 ATTEMPT turn_third_to_first(GAME& game, bool hold)
 {
-    game.second_fielder = FIRST_BASEMAN;
-    game.third_fielder = FIRST_BASEMAN;
+    game.second_fielder = POSITION_FIRST_BASE;
+    game.third_fielder = POSITION_FIRST_BASE;
     const int32_t chance = round_to_long(get_double_play_modifier(game) * 650) + get_reach_bonus(game.range_class) -
                            get_batter_side_penalty(game) - 2 * get_speed(game.current_batter) +
-                           get_turn_rating(game, THIRD_BASEMAN) - (game.infield_positioning == INFIELD_IN ? 100 : 0);
+                           get_turn_rating(game, POSITION_THIRD_BASE) - (game.infield_positioning == INFIELD_IN ? 100 : 0);
     if (check_chance(1100, chance, get_engine_factors().GAME_DOUBLE_PLAY_FREQUENCY))
     {
-        game.credit_putout(THIRD_BASEMAN);
-        game.credit_assist(THIRD_BASEMAN);
-        game.credit_putout(FIRST_BASEMAN);
-        count_double_play(game, THIRD_BASEMAN, FIRST_BASEMAN);
+        game.credit_putout(POSITION_THIRD_BASE);
+        game.credit_assist(POSITION_THIRD_BASE);
+        game.credit_putout(POSITION_FIRST_BASE);
+        count_double_play(game, POSITION_THIRD_BASE, POSITION_FIRST_BASE);
         game.add_pbp_event(GAME_EVENT_DOUBLE_PLAY, 22, 3, 1, 0, 0);
-        game.runner_on[1] = nullptr;
-        game.record_out();
-        if (game.outs < 2)
-        {
-            if (!hold)
-                game.advance_runner(2, 1);
-            game.advance_runner(0, 1);
-        }
+        finish_turned_play(game, 1, 0, hold);
         return ATTEMPT::TURNED;
     }
     const int32_t held = get_random_number(4) == 1 ? 1 : 0;
-    game.credit_putout(THIRD_BASEMAN);
+    game.credit_putout(POSITION_THIRD_BASE);
     game.add_pbp_event(GAME_EVENT_DOUBLE_PLAY, 22, 3, 1, 1, held);
     game.runner_on[1] = nullptr;
-    if (!hold)
-        game.advance_runner(2, 1);
-    game.advance_runner(0, 1);
+    move_up_behind_the_play(game, 0, hold);
     game.runner_on[0] = game.current_batter;
     return ATTEMPT::FAILED;
 }
@@ -457,25 +433,25 @@ void GAME::play_double_play(int32_t kind, bool hold)
 void GAME::try_ground_ball_triple_play(int32_t)
 {
     using namespace game_double_plays_impl;
-    second_fielder = SECOND_BASEMAN;
-    third_fielder = FIRST_BASEMAN;
-    if (check_fielding_error(THIRD_BASEMAN))
+    second_fielder = POSITION_SECOND_BASE;
+    third_fielder = POSITION_FIRST_BASE;
+    if (check_fielding_error(POSITION_THIRD_BASE))
         return;
-    const int32_t chance = get_turn_rating(*this, THIRD_BASEMAN) + get_turn_rating(*this, SECOND_BASEMAN);
+    const int32_t chance = get_turn_rating(*this, POSITION_THIRD_BASE) + get_turn_rating(*this, POSITION_SECOND_BASE);
     if (check_chance(1000, chance, get_engine_factors().GAME_TRIPLE_PLAY_FREQUENCY))
     {
-        add_triple_play_text(THIRD_BASEMAN, SECOND_BASEMAN, FIRST_BASEMAN);
-        credit_putout(THIRD_BASEMAN);
-        credit_assist(THIRD_BASEMAN);
+        add_triple_play_text(POSITION_THIRD_BASE, POSITION_SECOND_BASE, POSITION_FIRST_BASE);
+        credit_putout(POSITION_THIRD_BASE);
+        credit_assist(POSITION_THIRD_BASE);
         record_out();
-        credit_putout(SECOND_BASEMAN);
-        credit_assist(SECOND_BASEMAN);
+        credit_putout(POSITION_SECOND_BASE);
+        credit_assist(POSITION_SECOND_BASE);
         record_out();
-        credit_putout(FIRST_BASEMAN);
+        credit_putout(POSITION_FIRST_BASE);
         record_out();
-        credit_triple_play(THIRD_BASEMAN);
-        credit_triple_play(SECOND_BASEMAN);
-        credit_triple_play(FIRST_BASEMAN);
+        credit_triple_play(POSITION_THIRD_BASE);
+        credit_triple_play(POSITION_SECOND_BASE);
+        credit_triple_play(POSITION_FIRST_BASE);
         ++triple_plays[fielding_side];
         add_pbp_event(GAME_EVENT_TRIPLE_PLAY, 23, 0, 0, 0, 0);
         runner_on[0] = nullptr;
@@ -483,12 +459,12 @@ void GAME::try_ground_ball_triple_play(int32_t)
     }
     else
     {
-        credit_putout(THIRD_BASEMAN);
-        credit_assist(THIRD_BASEMAN);
+        credit_putout(POSITION_THIRD_BASE);
+        credit_assist(POSITION_THIRD_BASE);
         record_out();
-        credit_putout(SECOND_BASEMAN);
+        credit_putout(POSITION_SECOND_BASE);
         record_out();
-        count_double_play(*this, THIRD_BASEMAN, SECOND_BASEMAN);
+        count_double_play(*this, POSITION_THIRD_BASE, POSITION_SECOND_BASE);
         const int32_t variant = get_random_bool() ? 0 : 1;
         add_pbp_event(GAME_EVENT_TRIPLE_PLAY, 23, 1, variant, 0, 0);
         runner_on[1] = nullptr;

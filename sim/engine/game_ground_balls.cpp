@@ -6,12 +6,6 @@
 
 namespace game_ground_balls_impl
 {
-constexpr int32_t PITCHER = 1;
-constexpr int32_t CATCHER = 2;
-constexpr int32_t FIRST_BASEMAN = 3;
-constexpr int32_t SECOND_BASEMAN = 4;
-constexpr int32_t THIRD_BASEMAN = 5;
-constexpr int32_t SHORTSTOP = 6;
 constexpr int32_t INFIELD_IN = 2;
 constexpr int32_t SHIFT_RIGHT = 8;
 constexpr int32_t SPEED_SLOW = 0;
@@ -50,7 +44,7 @@ bool is_late_tie_at_home(const GAME& game)
 // The rare ball that hits the pitcher and rolls to a fielder behind him.
 int32_t draw_ground_out_kind(const GAME& game)
 {
-    return get_random_number(1000) == 1 && game.fielder > FIRST_BASEMAN ? 4 : 1;
+    return get_random_number(1000) == 1 && game.fielder > POSITION_FIRST_BASE ? 4 : 1;
 }
 
 // With two outs and first base taken: the force at second, by the fielder and the ball.
@@ -60,19 +54,19 @@ void play_two_out_ground_ball(GAME& game)
     const bool deep_middle = direction == UP_THE_MIDDLE && game.infield_depth >= 2;
     switch (game.fielder)
     {
-    case THIRD_BASEMAN:
+    case POSITION_THIRD_BASE:
         if (game.infield_positioning == SHIFT_RIGHT && deep_middle)
             return game.play_two_out_force(12);
         if (game.ball_speed == SPEED_HARD && (direction == 2 || direction == 3))
             return game.play_two_out_force(14);
         break;
-    case SECOND_BASEMAN:
+    case POSITION_SECOND_BASE:
         if (deep_middle && game.range_class <= 3)
             return game.play_two_out_force(11);
         if (deep_middle && get_random_number(3) != 1)
             return game.play_two_out_force(15);
         break;
-    case SHORTSTOP:
+    case POSITION_SHORTSTOP:
         if (deep_middle && game.range_class <= 3)
             return game.play_two_out_force(13);
         if (game.range_class <= 3 && get_random_number(3) == 1)
@@ -92,9 +86,9 @@ bool decide_throw_home(const GAME& game, bool loaded)
     const bool forced_or_going = loaded || game.runner_going[2];
     const bool infield_in = game.infield_positioning == INFIELD_IN;
     const bool late_tie = is_late_tie_at_home(game);
-    if (forced_or_going && (infield_in || game.fielder == PITCHER || late_tie))
+    if (forced_or_going && (infield_in || game.fielder == POSITION_PITCHER || late_tie))
         return true;
-    if (!game.is_fielder_drawn_in(game.fielder) && game.fielder != PITCHER)
+    if (!game.is_fielder_drawn_in(game.fielder) && game.fielder != POSITION_PITCHER)
         return late_tie;
     // Drawn in on a bases-loaded smash right at him, late in a close game.
     return loaded && game.ball_speed == SPEED_HARD && game.range_class == 0 && get_random_bool() &&
@@ -105,7 +99,7 @@ bool decide_throw_home(const GAME& game, bool loaded)
 bool decide_double_play_try(const GAME& game)
 {
     const int32_t difficulty = game.range_class;
-    if (!(game.fielder == PITCHER || game.fielder == CATCHER || game.ball_speed != SPEED_SLOW))
+    if (!(game.fielder == POSITION_PITCHER || game.fielder == POSITION_CATCHER || game.ball_speed != SPEED_SLOW))
         return false;
     if (difficulty >= 3)
     {
@@ -114,7 +108,7 @@ bool decide_double_play_try(const GAME& game)
         if (difficulty == 4 && get_random_number(400) > get_fielding_rating(game, game.fielder))
             return false;
     }
-    if (game.fielder == SECOND_BASEMAN && game.infield_lane >= 7)
+    if (game.fielder == POSITION_SECOND_BASE && game.infield_lane >= 7)
         return difficulty < 3;
     return difficulty < 3 || get_random_number(300) <= get_fielding_rating(game, game.fielder);
 }
@@ -123,15 +117,15 @@ bool decide_double_play_try(const GAME& game)
 void play_double_play_by_fielder(GAME& game, bool hold)
 {
     const int32_t direction = game.infield_lane;
-    if (game.fielder == THIRD_BASEMAN && game.runner_on[1] != nullptr && direction == 1 && game.infield_depth >= 2)
+    if (game.fielder == POSITION_THIRD_BASE && game.runner_on[1] != nullptr && direction == 1 && game.infield_depth >= 2)
     {
-        const PLAYER* third = game.get_fielding_player(THIRD_BASEMAN);
+        const PLAYER* third = game.get_fielding_player(POSITION_THIRD_BASE);
         const int32_t turn = third != nullptr ? third->fielding_ratings.turn_doubleplay : 0;
         if (game.outs == 0 && get_random_number(500) < turn)
             return game.try_ground_ball_triple_play(23);
         return game.play_double_play(22, hold);
     }
-    if (game.fielder == FIRST_BASEMAN)
+    if (game.fielder == POSITION_FIRST_BASE)
         return game.play_double_play(direction == 9 && game.infield_depth == 2 ? 21 : 20, hold);
     game.play_double_play(18, hold);
 }
@@ -167,7 +161,7 @@ void play_ground_out_first_open(GAME& game, bool hold)
     const int32_t direction = game.infield_lane;
     const bool moves = direction >= 5 ||
                        (direction == 4 && game.ball_speed != SPEED_HARD && get_running_score(second) > 120) ||
-                       (direction >= 1 && direction <= 4 && game.ball_speed == SPEED_SLOW && game.fielder != PITCHER);
+                       (direction >= 1 && direction <= 4 && game.ball_speed == SPEED_SLOW && game.fielder != POSITION_PITCHER);
     if (moves)
         game.advance_runner(1, 1);
 }
@@ -187,7 +181,7 @@ void GAME::play_groundball()
         return;
     }
     // An outfielder who ends up with a ground ball just gets it to first.
-    if (fielder < PITCHER || fielder > SHORTSTOP)
+    if (fielder < POSITION_PITCHER || fielder > POSITION_SHORTSTOP)
     {
         play_ground_out_runners_moving(*this, false);
         return;
@@ -205,7 +199,7 @@ void GAME::play_groundball()
     if (third)
     {
         const bool loaded = first && second;
-        if (loaded && !runner_going[2] && (infield_positioning == INFIELD_IN || fielder == PITCHER))
+        if (loaded && !runner_going[2] && (infield_positioning == INFIELD_IN || fielder == POSITION_PITCHER))
         {
             play_double_play(17, false);
             return;
@@ -220,13 +214,13 @@ void GAME::play_groundball()
             runner_on[0] = current_batter;
             return;
         }
-        hold = fielder == PITCHER || fielder == CATCHER || is_fielder_drawn_in(fielder);
+        hold = fielder == POSITION_PITCHER || fielder == POSITION_CATCHER || is_fielder_drawn_in(fielder);
     }
 
     if (!first)
     {
         if (second && !third && infield_lane == 3 && get_running_score(runner_on[1]) > 100 &&
-            fielder != THIRD_BASEMAN && fielder != PITCHER && infield_depth >= 2 && get_random_number(200) == 1)
+            fielder != POSITION_THIRD_BASE && fielder != POSITION_PITCHER && infield_depth >= 2 && get_random_number(200) == 1)
         {
             play_throw_to_third();
             return;
@@ -252,44 +246,44 @@ void GAME::play_groundout(int32_t kind)
         infield_lane = UP_THE_MIDDLE;
         ball_speed = SPEED_HARD;
         compute_landing_point(false, 0);
-        second_fielder = FIRST_BASEMAN;
-        beaten_infielder = PITCHER;
-        credit_assist(PITCHER);
+        second_fielder = POSITION_FIRST_BASE;
+        beaten_infielder = POSITION_PITCHER;
+        credit_assist(POSITION_PITCHER);
         credit_assist(fielder);
-        credit_putout(FIRST_BASEMAN);
+        credit_putout(POSITION_FIRST_BASE);
         add_pbp_event(GAME_EVENT_GROUND_PLAY, 4, 1, 0, 0, 0);
     }
-    else if (fielder == FIRST_BASEMAN)
+    else if (fielder == POSITION_FIRST_BASE)
     {
         const bool toward_first = (infield_lane == 8 || infield_lane == 9) && infield_depth <= 2 && range_class <= 3;
         const bool unassisted = toward_first && !(infield_depth == 2 && get_random_number(8) == 1);
         if (unassisted)
         {
-            if (check_fielding_error(FIRST_BASEMAN))
+            if (check_fielding_error(POSITION_FIRST_BASE))
                 return;
-            credit_putout(FIRST_BASEMAN);
+            credit_putout(POSITION_FIRST_BASE);
             const int32_t tag = infield_lane == 9 && infield_depth <= 1 ? 1 : 0;
             add_pbp_event(GAME_EVENT_GROUND_PLAY, 5, 1, 0, tag, 0);
         }
         else
         {
-            second_fielder = PITCHER;
-            if (check_fielding_error(FIRST_BASEMAN) || check_throwing_error(FIRST_BASEMAN, 0, true) ||
-                check_catching_error(PITCHER, FIRST_BASEMAN, 0))
+            second_fielder = POSITION_PITCHER;
+            if (check_fielding_error(POSITION_FIRST_BASE) || check_throwing_error(POSITION_FIRST_BASE, 0, true) ||
+                check_catching_error(POSITION_PITCHER, POSITION_FIRST_BASE, 0))
                 return;
-            credit_assist(FIRST_BASEMAN);
-            credit_putout(PITCHER);
+            credit_assist(POSITION_FIRST_BASE);
+            credit_putout(POSITION_PITCHER);
             add_pbp_event(GAME_EVENT_GROUND_PLAY, 2, 1, 0, 0, 0);
         }
     }
     else
     {
-        second_fielder = FIRST_BASEMAN;
+        second_fielder = POSITION_FIRST_BASE;
         if (check_fielding_error(fielder) || check_throwing_error(fielder, 0, true) ||
-            check_catching_error(FIRST_BASEMAN, fielder, 0))
+            check_catching_error(POSITION_FIRST_BASE, fielder, 0))
             return;
         credit_assist(fielder);
-        credit_putout(FIRST_BASEMAN);
+        credit_putout(POSITION_FIRST_BASE);
         add_pbp_event(GAME_EVENT_GROUND_PLAY, 1, 1, 0, 0, 0);
         if (PLAYER* player = get_fielding_player(fielder); player != nullptr && check_injury(7, player))
             replace_injured_player(fielding_side, player);
@@ -301,17 +295,17 @@ void GAME::play_groundout(int32_t kind)
 void GAME::play_force_at_home()
 {
     using namespace game_ground_balls_impl;
-    second_fielder = CATCHER;
+    second_fielder = POSITION_CATCHER;
     if (check_fielding_error(fielder))
         return;
     if (count_runners_on_base() >= 2 && check_throwing_error(fielder, 3, true))
         return;
-    if (check_catching_error(CATCHER, fielder, 3))
+    if (check_catching_error(POSITION_CATCHER, fielder, 3))
         return;
 
     const bool loaded = runner_on[0] != nullptr && runner_on[1] != nullptr;
     const bool going = runner_going[2] != 0;
-    const bool close_in = infield_positioning == INFIELD_IN || fielder == PITCHER || fielder == CATCHER;
+    const bool close_in = infield_positioning == INFIELD_IN || fielder == POSITION_PITCHER || fielder == POSITION_CATCHER;
     const int32_t s = get_running_score(runner_on[2]);
     const int32_t r = get_fielding_rating(*this, fielder);
     int32_t a = 0;
@@ -336,10 +330,10 @@ void GAME::play_force_at_home()
     }
     else
     {
-        if (fielder != CATCHER)
+        if (fielder != POSITION_CATCHER)
             credit_assist(fielder);
-        credit_putout(CATCHER);
-        add_pbp_event(GAME_EVENT_GROUND_PLAY, fielder == CATCHER ? 5 : 6, 4, 0, tag, 0);
+        credit_putout(POSITION_CATCHER);
+        add_pbp_event(GAME_EVENT_GROUND_PLAY, fielder == POSITION_CATCHER ? 5 : 6, 4, 0, tag, 0);
         runner_on[2] = nullptr;
         record_out();
     }
@@ -350,9 +344,9 @@ void GAME::play_force_at_home()
 void GAME::play_throw_to_third()
 {
     using namespace game_ground_balls_impl;
-    second_fielder = THIRD_BASEMAN;
+    second_fielder = POSITION_THIRD_BASE;
     if (check_fielding_error(fielder) || check_throwing_error(fielder, 2, true) ||
-        check_catching_error(THIRD_BASEMAN, fielder, 2))
+        check_catching_error(POSITION_THIRD_BASE, fielder, 2))
         return;
     PLAYER* runner = runner_on[1];
     const int32_t a = 2 * get_running_score(runner) + 200 - get_fielding_rating(*this, fielder);
@@ -365,7 +359,7 @@ void GAME::play_throw_to_third()
     else
     {
         credit_assist(fielder);
-        credit_putout(THIRD_BASEMAN);
+        credit_putout(POSITION_THIRD_BASE);
         add_pbp_event(GAME_EVENT_GROUND_PLAY, 6, 3, 0, 1, 0);
         runner_on[1] = nullptr;
         record_out();
@@ -388,7 +382,7 @@ void GAME::play_two_out_force(int32_t kind)
     }
     else
     {
-        const int32_t receiver = kind == 14 ? SECOND_BASEMAN : SHORTSTOP;
+        const int32_t receiver = kind == 14 ? POSITION_SECOND_BASE : POSITION_SHORTSTOP;
         second_fielder = receiver;
         if (check_fielding_error(fielder) || check_throwing_error(fielder, 1, true) ||
             check_catching_error(receiver, fielder, 1))
