@@ -161,7 +161,7 @@ struct PLAY_CASE
     int16_t outs;
     int32_t fielder, direction, depth, difficulty;
     std::vector<std::pair<int32_t, int32_t>> draws;
-    std::array<int32_t, 5> details;
+    std::vector<int32_t> details;
     const char* bases;
     int16_t outs_after;
     int32_t runs;
@@ -209,16 +209,7 @@ TEST_F(DoublePlay, CreditsAndRunnersByKind)
         const int32_t dp_before = pitcher->game_pitching_line != nullptr ? pitcher->game_pitching_line->dp : 0;
         script_play(c.draws);
         game->play_double_play(c.kind, c.hold);
-        EXPECT_EQ(count_scripted_random_draws(), 0);
-        const game_fixture::RECORDED_EVENT event = first_event(GAME_EVENT_DOUBLE_PLAY);
-        ASSERT_EQ(event.code, GAME_EVENT_DOUBLE_PLAY);
-        for (size_t i = 0; i < c.details.size(); ++i)
-            EXPECT_EQ(event.details[i], c.details[i]) << "detail " << i + 1;
-        EXPECT_EQ(bases(), c.bases);
-        EXPECT_EQ(game->outs, c.outs_after);
-        EXPECT_EQ(game->pending_runs.count, c.runs);
-        EXPECT_EQ(credited(true), c.putouts);
-        EXPECT_EQ(credited(false), c.assists);
+        expect_play(GAME_EVENT_DOUBLE_PLAY, c.details, c.bases, c.outs_after, c.runs, c.putouts, c.assists);
         EXPECT_EQ(turned(false), c.double_plays);
         const bool two = c.details[3] == 0;
         EXPECT_EQ(std::string(game->double_play_text[1].c_str()), names(c.text));
@@ -239,7 +230,7 @@ TEST_F(DoublePlay, TheGroundBallTriplePlay)
     {
         const char* name;
         std::vector<std::pair<int32_t, int32_t>> draws;
-        std::array<int32_t, 3> details;
+        std::vector<int32_t> details;
         const char* bases;
         int16_t outs_after;
         const char* putouts;
@@ -265,16 +256,7 @@ TEST_F(DoublePlay, TheGroundBallTriplePlay)
         remember_credits();
         script_play(c.draws);
         game->try_ground_ball_triple_play(23);
-        EXPECT_EQ(count_scripted_random_draws(), 0);
-        const game_fixture::RECORDED_EVENT event = first_event(GAME_EVENT_TRIPLE_PLAY);
-        ASSERT_EQ(event.code, GAME_EVENT_TRIPLE_PLAY);
-        for (size_t i = 0; i < c.details.size(); ++i)
-            EXPECT_EQ(event.details[i], c.details[i]) << "detail " << i + 1;
-        EXPECT_EQ(bases(), c.bases);
-        EXPECT_EQ(game->outs, c.outs_after);
-        EXPECT_EQ(game->pending_runs.count, 0);
-        EXPECT_EQ(credited(true), c.putouts);
-        EXPECT_EQ(credited(false), c.assists);
+        expect_play(GAME_EVENT_TRIPLE_PLAY, c.details, c.bases, c.outs_after, 0, c.putouts, c.assists);
         EXPECT_EQ(turned(true), c.triple_plays);
         EXPECT_EQ(turned(false), c.double_plays);
         const bool triple = c.outs_after == 3;

@@ -37,7 +37,7 @@ struct TREE_CASE
     int32_t fielder, direction, depth, difficulty, speed, infield;
     std::vector<std::pair<int32_t, int32_t>> draws;
     int32_t code;
-    std::array<int32_t, 4> details;
+    std::vector<int32_t> details;
     const char* bases;
     int16_t outs_after;
     int32_t runs;
@@ -117,16 +117,7 @@ TEST_F(GroundBall, TheTreeByBasesOutsFielderAndAlignment)
         remember_credits();
         script_play(c.draws);
         game->play_groundball();
-        EXPECT_EQ(count_scripted_random_draws(), 0);
-        const game_fixture::RECORDED_EVENT event = first_event(c.code);
-        ASSERT_EQ(event.code, c.code);
-        for (size_t i = 0; i < c.details.size(); ++i)
-            EXPECT_EQ(event.details[i], c.details[i]) << "detail " << i + 1;
-        EXPECT_EQ(bases(), c.bases);
-        EXPECT_EQ(game->outs, c.outs_after);
-        EXPECT_EQ(game->pending_runs.count, c.runs);
-        EXPECT_EQ(credited(true), c.putouts);
-        EXPECT_EQ(credited(false), c.assists);
+        expect_play(c.code, c.details, c.bases, c.outs_after, c.runs, c.putouts, c.assists);
         reset_random_generator();
     }
     EXPECT_TRUE(hooks.errors.empty());

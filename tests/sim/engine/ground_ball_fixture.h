@@ -141,36 +141,49 @@ class GroundBallFixture : public PlateAppearanceFixture
         }
     }
 
-    // The positions credited with a double play (or, turned_triple, a triple play) since
-    // remember_credits, one digit a credit.
+    // The positions credited since remember_credits, one digit a credit ("36" = the
+    // first baseman and the shortstop).
+    std::string credited(bool putouts) const
+    {
+        return credited_since(putouts ? putouts_before : assists_before,
+                              putouts ? &BASIC_FIELDING_STATS::po : &BASIC_FIELDING_STATS::a);
+    }
+
+    // The same for double plays (or, turned_triple, triple plays).
     std::string turned(bool turned_triple) const
+    {
+        return credited_since(turned_triple ? triple_plays_before : double_plays_before,
+                              turned_triple ? &BASIC_FIELDING_STATS::tp : &BASIC_FIELDING_STATS::dp);
+    }
+
+    std::string credited_since(const int32_t (&before)[10], int16_t BASIC_FIELDING_STATS::*counter) const
     {
         std::string text;
         for (int32_t position = 1; position <= 9; ++position)
         {
             const BASIC_FIELDING_STATS* line = fielding_line(position);
-            const int32_t now = line != nullptr ? (turned_triple ? line->tp : line->dp) : 0;
-            const int32_t before = turned_triple ? triple_plays_before[position] : double_plays_before[position];
-            for (int32_t i = before; i < now; ++i)
+            const int32_t now = line != nullptr ? line->*counter : 0;
+            for (int32_t i = before[position]; i < now; ++i)
                 text += static_cast<char>('0' + position);
         }
         return text;
     }
 
-    // The positions credited since remember_credits, one digit a credit ("36" = the
-    // first baseman and the shortstop).
-    std::string credited(bool putouts) const
+    // After a scripted play: every draw used, the play's event with its first details,
+    // who stands where, the outs, the runs on their way and the credits.
+    void expect_play(int32_t code, const std::vector<int32_t>& details, const char* bases_after, int16_t outs_after,
+                     int32_t runs, const char* putouts, const char* assists) const
     {
-        std::string text;
-        for (int32_t position = 1; position <= 9; ++position)
-        {
-            const BASIC_FIELDING_STATS* line = fielding_line(position);
-            const int32_t now = line != nullptr ? (putouts ? line->po : line->a) : 0;
-            const int32_t before = putouts ? putouts_before[position] : assists_before[position];
-            for (int32_t i = before; i < now; ++i)
-                text += static_cast<char>('0' + position);
-        }
-        return text;
+        EXPECT_EQ(count_scripted_random_draws(), 0);
+        const RECORDED_EVENT event = first_event(code);
+        ASSERT_EQ(event.code, code);
+        for (size_t i = 0; i < details.size(); ++i)
+            EXPECT_EQ(event.details[i], details[i]) << "detail " << i + 1;
+        EXPECT_EQ(bases(), bases_after);
+        EXPECT_EQ(game->outs, outs_after);
+        EXPECT_EQ(game->pending_runs.count, runs);
+        EXPECT_EQ(credited(true), putouts);
+        EXPECT_EQ(credited(false), assists);
     }
 
     // The first event of the code, or code 0 when none was sent.
