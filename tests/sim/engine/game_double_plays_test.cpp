@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "app/engine.h"
+#include "model/database/injury.h"
 #include "model/database/person_name.h"
+#include "model/world/world.h"
 #include "model/players/player.h"
 #include "model/world/league.h"
 #include "sim/engine/game.h"
@@ -299,5 +301,33 @@ TEST_F(DoublePlay, AnUnknownKindIsReportedAndCostsOneOut)
     EXPECT_EQ(game->outs, 1);
     EXPECT_EQ(bases(), "1--");
     EXPECT_EQ(first_event(GAME_EVENT_DOUBLE_PLAY).code, 0);
+}
+
+// A runner who slides into second to break up the play can hurt the man covering the base,
+// who then leaves the game; the runner is checked only when the pivot is unhurt.
+TEST_F(DoublePlay, TheSlideIntoSecondCanHurtThePivot)
+{
+    INJURY* injury = new INJURY;
+    injury->name = "sprained knee";
+    injury->min_days = 1;
+    injury->max_days = 600;
+    injury->kind_flag1 = injury->kind_flag2 = injury->kind_flag3 = injury->kind_flag4 = 1;
+    database->add_injury(injury);
+    database->world->injuries_enabled = 1;
+    PLAYER* shortstop = game->get_fielding_player(6);
+    shortstop->prone_overall = shortstop->prone_leg = shortstop->prone_back = shortstop->prone_arm = 200;
+    put_runners(1);
+    set_ball(4, 4, 2, 1, 1);
+    std::vector<int32_t> raw = {RANDOM_DRAW_MAX - 1, RANDOM_DRAW_MAX - 1, game_fixture::raw_draw(1200, 1200),
+                                game_fixture::raw_draw(500, 500)};
+    // From here every draw answers 1: he is hurt, as briefly as can be.
+    raw.insert(raw.end(), 40, 0);
+    script_random_draws(raw);
+    game->play_double_play(18, false);
+    EXPECT_EQ(first_event(GAME_EVENT_DOUBLE_PLAY).details[3], 1);
+    EXPECT_EQ(shortstop->injury_is_injured, 1);
+    EXPECT_NE(game->get_fielding_player(6), shortstop);
+    EXPECT_EQ(runners[0]->injury_is_injured, 0);
+    EXPECT_EQ(bases(), "B--");
 }
 } // namespace
