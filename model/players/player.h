@@ -134,6 +134,15 @@ struct PLAYER_GAME_BLOCK
     uint8_t reached_on_error = 0; // reached, or stayed at bat, through an error: his run is unearned
     uint8_t game_hold_opportunity = 0;        // a reliever who may earn a hold
     uint8_t game_inherited_runners_scored = 0; // runners he found on base who scored off him
+    // The pitch step's count of runners: those on base when his plate appearance was
+    // decided, and those he left on base in this game.
+    uint8_t game_runners_on_at_pa = 0;
+    int16_t game_left_on_base = 0;
+    // The scoring log's own record of who it has named: as batter or runner, as
+    // pitcher, at his fielding position.
+    uint8_t game_logged_as_batter = 0;
+    uint8_t game_logged_as_pitcher = 0;
+    uint8_t game_logged_at_position = 0;
 };
 
 class PLAYER : public PERSON

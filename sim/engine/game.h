@@ -561,6 +561,15 @@ class GAME final : public DATA_DEVICE_CLIENT
     void add_triple_play_text(int32_t p1, int32_t p2, int32_t p3 = 0, int32_t p4 = 0);
     // ==== end of plays of the ball, the runners and the plate ====
 
+    // ==== errors and in-game injuries: the state they read and leave behind ====
+    // (game_errors.cpp, game_injuries.cpp; the weather sets wet_field, the box score
+    // reads special_notes)
+    uint8_t wet_field = 0;             // rain or snow fell during the game
+    uint8_t force_pitcher_injury = 0;  // the next pitching injury check hurts him for sure
+    uint8_t dh_replacement_needed = 0; // the designated hitter was hurt
+    KWEL_STRING special_notes;         // box-score notes (HTML)
+    // ==== end of errors and in-game injuries ====
+
     // ==== runner advancement and runs (game_runners.cpp, game_runs.cpp) ====
     // A double play turned by the fielders at the non-zero positions, in that order: one
     // double play on each one's fielding lines, his name on the side's double-play text,
@@ -602,17 +611,6 @@ class GAME final : public DATA_DEVICE_CLIENT
     void record_ground_ball_lines(bool double_play);
     // ==== end of ground balls and double plays ====
 
-    // ==== errors and in-game injuries: the state they read and leave behind ====
-    // (game_errors.cpp, game_injuries.cpp; the weather, the bunt play and the game's
-    // start set the inputs, the box score reads special_notes)
-    uint8_t wet_field = 0;             // rain or snow fell during the game
-    uint8_t bunt_play = 0;             // the ball in play is a bunt
-    double injury_factor = 0.55;       // from the world's injury frequency (set at the start)
-    uint8_t force_pitcher_injury = 0;  // the next pitching injury check hurts him for sure
-    uint8_t dh_replacement_needed = 0; // the designated hitter was hurt
-    KWEL_STRING special_notes;         // box-score notes (HTML)
-    // ==== end of errors and in-game injuries ====
-
     // ==== commentary lines and sound cues (game_commentary.cpp, game_sound_cues.cpp) ====
     // The crowd: crowd_mood is its base level (30..90, fixed when the game starts) and
     // crowd_mood_extra what the game situation adds; the cues take their volume from the
@@ -642,6 +640,83 @@ class GAME final : public DATA_DEVICE_CLIENT
     void queue_sound_cue(int32_t category, int32_t volume, int32_t excitement);
     void emit_pbp_line(KWEL_STRING&& text);
     // ==== end of commentary lines and sound cues ====
+
+  public:
+    // ==== the driver's own: live-screen decisions and their gates, announcements,
+    // crowd and injury settings, the pitch pool, play tallies, the other games of the
+    // date (game_step.cpp, game_around_pitch.cpp, game_pitch.cpp, game_driver.cpp) ====
+    // Whether the computer makes the side's substitutions and pitching changes now.
+    bool computer_substitutes(int32_t side) const;
+    // Whether the computer makes the side's decision of the coming pitch that a set
+    // manual flag (manual_pitching, manual_positioning, manual_batting) reserves to the
+    // user.
+    bool computer_decides(int32_t side, const uint8_t* manual) const;
+    // Tells the commentary who is new in the game before the pitch.
+    void handle_pre_pitch_events();
+    // The scoring log's header of a plate appearance (the log writer fills it in).
+    void write_at_bat_header();
+    // The score is tied or the leading side leads by at most n runs.
+    bool is_score_within(int32_t n) const;
+    // The other games of the date: each one that is not ahead of this game by the clock
+    // plays one pitch; at the end each is played out, finished and deleted.
+    void advance_other_games();
+    void finish_other_games();
+    // Minutes since the first pitch: the pitchers' work, the innings, the runs and the
+    // delays.
+    int32_t get_game_clock() const;
+    // A pitch from the pool (made only when the pool is empty) and the pitches of the
+    // plate appearance, with one still in flight, back into it.
+    PITCH* take_pitch();
+    void recycle_pitches();
+    // The end of the deciding pitch: runners left on base, the side's recent outcomes,
+    // the plate appearance finished.
+    bool end_plate_appearance();
+    // Pitches made for a game are kept for the next plate appearance.
+    struct PITCH_POOL
+    {
+        PTRARRAY spare;      // PITCH*, owned
+        int32_t made = 0;    // pitches ever made for this game
+        ~PITCH_POOL();
+    };
+    // The games of the date played alongside a watched one, with their options; owned.
+    struct OTHER_GAMES
+    {
+        PTRARRAY games; // GAME*, each owning nothing of its GAME_OPTIONS but deleting them here
+        ~OTHER_GAMES();
+        void delete_all();
+    };
+    // Plays around the pitch, counted for tuning the engine; nothing in the program reads
+    // them. Bases 0 first, 1 second, 2 third.
+    struct PLAY_TALLIES
+    {
+        int64_t balks = 0;
+        int64_t pickoff_throws[3] = {};
+        int64_t pickoffs[3] = {};
+        int64_t pickoff_errors[3] = {};
+        int64_t wild_pitches = 0;
+        int64_t passed_balls = 0;
+        int64_t catcher_throws = 0;
+        int64_t catcher_pickoffs = 0;
+        int64_t catcher_throw_errors = 0;
+    };
+    static PLAY_TALLIES play_tallies;
+    PITCH_POOL pitch_pool;
+    OTHER_GAMES other_games;
+    uint8_t keep_decisions = 0;        // the user's decisions stay until a cycle ends
+    uint8_t human_decision_fixed = 0;  // the live screen plays out the user's pitch
+    uint8_t no_auto_substitutions = 0; // the live screen keeps the computer off a manual side
+    uint8_t intro_done = 0;            // the game's introduction was told
+    uint8_t fielder_found = 0;
+    uint8_t bunt_play = 0;
+    uint8_t steal_called_off = 0;
+    int32_t human_pitching_decision = -1; // -1 none
+    int32_t human_batting_decision = -1;  // -1 none
+    // PA_OUTCOMEs of the side's last ten plate appearances of the half-inning, oldest
+    // first, 0 where none.
+    int32_t recent_outcomes[GAME_SIDES][10] = {};
+    int32_t crowd_base_level = 30; // 30..90
+    double injury_factor = 0.55;   // the world's injury frequency as a rate factor
+    // ==== end of the driver's own ====
 };
 
 // Puts player into batting-order spot 0..8 of side at position (1..10, 11 pinch hitter,

@@ -6,8 +6,6 @@
 #include "app/engine.h"
 #include "model/players/basic_batting_stats.h"
 #include "model/players/basic_pitching_stats.h"
-#include "model/players/batting_stats.h"
-#include "model/players/pitching_stats.h"
 #include "model/players/player.h"
 #include "model/world/league.h"
 #include "sim/engine/game.h"
@@ -86,32 +84,17 @@ PLAYER* fielder_at(const GAME& game, int32_t position)
 }
 
 // The plate appearance that an error ended: an at-bat for the batter, a batter faced
-// for the pitcher, and the league's totals in regular-season games.
+// for the pitcher (and the league's totals in regular-season games).
 void record_error_plate_appearance(GAME& game)
 {
-    PLAYER* batter = game.current_batter;
-    PLAYER* pitcher = game.current_pitcher;
-    BASIC_BATTING_STATS batting;
-    batting.ab = 1;
-    batting.pa = 1;
-    BASIC_PITCHING_STATS pitching;
-    pitching.ab = 1;
-    pitching.bf = 1;
-    if (batter != nullptr)
-    {
-        batter->record_game_batting(&batting, game.scheduled_game);
-        if (game.league != nullptr && game.league->stats_detail > 2 && pitcher != nullptr)
-            batter->record_batting_vs_pitcher(game.scheduled_game, pitcher->id, game.pa_outcome, false);
-    }
-    if (pitcher != nullptr)
-        pitcher->record_game_pitching(&pitching, game.scheduled_game, game.batter_bats_left != 0);
-    if (game.get_game_type() != GAME_TYPE_REGULAR_SEASON || game.league == nullptr)
-        return;
-    const int32_t position = batter != nullptr ? batter->game.game_position : 0;
-    if (position > 0 && position < LEAGUE_POSITION_CODES)
-        game.league->position_batting_totals[position].add_basic(&batting);
-    game.league->position_batting_totals[0].add_basic(&batting);
-    game.league->league_pitching_totals.add_basic(&pitching);
+    game.work_batting = BASIC_BATTING_STATS();
+    game.work_batting.ab = 1;
+    game.work_batting.pa = 1;
+    game.file_batter_line(game.pa_outcome, false);
+    game.out_credit = BASIC_PITCHING_STATS();
+    game.out_credit.ab = 1;
+    game.out_credit.bf = 1;
+    game.file_pitcher_line();
 }
 
 void mark_batter_reached_on_error(GAME& game)
@@ -141,7 +124,8 @@ void set_unearned_flags(GAME& game)
 
 int32_t infield_fielding_chance(const GAME& game, const PLAYER* player, int32_t position)
 {
-    int32_t chance = experience_curve(230 - player->fielding_ratings.infield_error, experience_at(player, position), 0);
+    int32_t chance =
+        experience_curve(230 - player->fielding_ratings.infield_error, experience_at(player, position), 0);
     switch (position)
     {
     case PITCHER:
@@ -169,7 +153,8 @@ int32_t infield_fielding_chance(const GAME& game, const PLAYER* player, int32_t 
 
 int32_t outfield_fielding_chance(const GAME& game, const PLAYER* player, int32_t position)
 {
-    int32_t chance = experience_curve(220 - player->fielding_ratings.outfield_error, experience_at(player, position), 0);
+    int32_t chance =
+        experience_curve(220 - player->fielding_ratings.outfield_error, experience_at(player, position), 0);
     if (position != CENTER_FIELDER)
         chance += 50;
     chance = std::max(chance, 50);
@@ -185,7 +170,8 @@ int32_t throwing_chance(const GAME& game, const PLAYER* player, int32_t position
         chance = (260 - player->fielding_ratings.catcher_ability) * 2;
     else
     {
-        chance = experience_curve(220 - player->fielding_ratings.infield_error, experience_at(player, position), 0);
+        chance = experience_curve(220 - player->fielding_ratings.infield_error,
+                                  experience_at(player, position), 0);
         if (position == PITCHER && base == 0)
             chance = times(chance, 0.6);
         else if (position == PITCHER && base == 1)
@@ -205,8 +191,8 @@ int32_t throwing_chance(const GAME& game, const PLAYER* player, int32_t position
 
 int32_t catching_chance(const PLAYER* receiver, int32_t position)
 {
-    int32_t chance =
-        experience_curve(220 - receiver->fielding_ratings.outfield_error, experience_at(receiver, position), 10);
+    int32_t chance = experience_curve(220 - receiver->fielding_ratings.outfield_error,
+                                      experience_at(receiver, position), 10);
     if (position == PITCHER)
         chance *= 3;
     else if (position == FIRST_BASEMAN)
@@ -252,13 +238,15 @@ bool GAME::check_fielding_error(int32_t position)
         if (ball_type == BALL_TYPE_POP_UP && runner_on[0] != nullptr && runner_on[1] != nullptr && outs < 2)
             return false;
         chance = infield_fielding_chance(*this, player, position);
-        if (!check_chance(7500, chance, error_factor(*this, get_engine_factors().GAME_FIELDING_ERROR_FREQUENCY)))
+        if (!check_chance(7500, chance,
+                          error_factor(*this, get_engine_factors().GAME_FIELDING_ERROR_FREQUENCY)))
             return false;
     }
     else
     {
         chance = outfield_fielding_chance(*this, player, position);
-        if (!check_chance(19000, chance, error_factor(*this, get_engine_factors().GAME_FIELDING_ERROR_FREQUENCY)))
+        if (!check_chance(19000, chance,
+                          error_factor(*this, get_engine_factors().GAME_FIELDING_ERROR_FREQUENCY)))
             return false;
     }
 
@@ -352,7 +340,8 @@ bool GAME::check_outfield_error_on_hit(int32_t position)
     if (player == nullptr || (ball_type != BALL_TYPE_GROUND_BALL && ball_type != BALL_TYPE_LINE_DRIVE))
         return false;
     const int32_t chance = times(
-        experience_curve(220 - player->fielding_ratings.outfield_error, experience_at(player, position), 10), 1.2);
+        experience_curve(220 - player->fielding_ratings.outfield_error, experience_at(player, position), 10),
+        1.2);
     if (!check_chance(16000, chance, error_factor(*this, get_engine_factors().GAME_FIELDING_ERROR_FREQUENCY)))
         return false;
 

@@ -28,13 +28,6 @@ int32_t get_fielding_rating(const GAME& game, int32_t position)
     return player != nullptr ? player->get_fielding_rating_at(static_cast<int16_t>(position), true) : 0;
 }
 
-// Tied, or the leader ahead by at most n runs.
-bool is_score_within(const GAME& game, int32_t n)
-{
-    const int32_t lead = game.get_lead(0);
-    return lead >= -n && lead <= n;
-}
-
 // Tied, the home side batting, ninth inning or later: the winning run is on third.
 bool is_late_tie_at_home(const GAME& game)
 {
@@ -92,7 +85,7 @@ bool decide_throw_home(const GAME& game, bool loaded)
         return late_tie;
     // Drawn in on a bases-loaded smash right at him, late in a close game.
     return loaded && game.ball_speed == SPEED_HARD && game.range_class == 0 && get_random_bool() &&
-           is_score_within(game, 3) && game.get_inning() >= 8;
+           game.is_score_within(3) && game.get_inning() >= 8;
 }
 
 // The double play is on unless the ball was slow or too hard to handle cleanly.

@@ -128,14 +128,12 @@ int32_t apply_proneness(int32_t chance, const PLAYER* player)
 }
 
 // A value by steps of age or days: the first step whose bound the number is below.
-template <typename T>
-struct STEP
+template <typename T> struct STEP
 {
     int32_t below;
     T value;
 };
-template <typename T, size_t N>
-T step_value(const STEP<T> (&steps)[N], int32_t x, T otherwise)
+template <typename T, size_t N> T step_value(const STEP<T> (&steps)[N], int32_t x, T otherwise)
 {
     for (const STEP<T>& step : steps)
         if (x < step.below)
@@ -278,7 +276,8 @@ bool belongs_to_manager(const TEAM* team, const HUMAN_MANAGER* manager)
     if (team == nullptr || manager == nullptr)
         return false;
     return manager->team_id == team->team_id ||
-           (team->parent_team_id != 0 && team->parent_team_id == manager->team_id) || team->human_id == manager->id;
+           (team->parent_team_id != 0 && team->parent_team_id == manager->team_id) ||
+           team->human_id == manager->id;
 }
 
 // The text that stops auto-play for the manager's own injured player; empty when his
@@ -286,15 +285,18 @@ bool belongs_to_manager(const TEAM* team, const HUMAN_MANAGER* manager)
 std::string auto_play_stop_text(const PLAYER* player, const TEAM* team, const HUMAN_MANAGER* manager,
                                 const std::string& duration)
 {
-    const std::string who = std::string(player->get_full_name(false).c_str()) + " (" + team->get_name(false).c_str() + ")";
+    const std::string who =
+        std::string(player->get_full_name(false).c_str()) + " (" + team->get_name(false).c_str() + ")";
     if (player->injury_dtd_injury)
     {
         if (!manager->stop_on_day_to_day_injury || player->dtd_injury_effect < manager->day_to_day_limit)
             return "";
-        return who + " suffered a day-to-day injury with an effect of " + short_to_string(player->dtd_injury_effect) +
-               "%. Recovery is expected to take " + duration + ".";
+        return who + " suffered a day-to-day injury with an effect of " +
+               short_to_string(player->dtd_injury_effect) + "%. Recovery is expected to take " + duration +
+               ".";
     }
-    if (!manager->stop_on_injury || (player->injury_left < manager->injury_limit && !player->injury_career_ending))
+    if (!manager->stop_on_injury ||
+        (player->injury_left < manager->injury_limit && !player->injury_career_ending))
         return "";
     if (player->injury_career_ending)
         return who + " suffered an injury. It's a career-ending injury!";
@@ -367,7 +369,8 @@ bool GAME::check_injury(int32_t kind, PLAYER* player)
             if (d < 8 || !get_random_bool())
             {
                 player->injury_dtd_injury = 1;
-                player->dtd_injury_effect = static_cast<int16_t>(injury->day_to_day_effect + get_random_number(5));
+                player->dtd_injury_effect =
+                    static_cast<int16_t>(injury->day_to_day_effect + get_random_number(5));
             }
         }
         else if (d > 84 && get_random_bool())

@@ -74,8 +74,8 @@ void GAME::next_batter()
     wind_play = 0;
     balls = 0;
     strikes = 0;
-    // The pitch in flight goes with the finished ones.
-    free_pitches();
+    // The pitch in flight goes with the finished ones, back into the pool.
+    recycle_pitches();
 
     if (current_batter != nullptr && current_batter->game.game_plate_appearances < 255)
         ++current_batter->game.game_plate_appearances;

@@ -43,7 +43,8 @@ TEST_F(ShippedInjuriesTest, EveryClassHasAnInjuryForEveryLength)
     {
         SCOPED_TRACE(testing::Message() << "class " << injury_class);
         for (int32_t days = 1; days <= LONGEST_SHORT_TERM; ++days)
-            EXPECT_NE(database.pick_random_injury(injury_class, days, false, false), nullptr) << days << " days";
+            EXPECT_NE(database.pick_random_injury(injury_class, days, false, false), nullptr)
+                << days << " days";
         EXPECT_NE(database.pick_random_injury(injury_class, 1, true, false), nullptr) << "season-ending";
         EXPECT_NE(database.pick_random_injury(injury_class, 1, false, true), nullptr) << "career-ending";
 

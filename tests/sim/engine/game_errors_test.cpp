@@ -28,9 +28,11 @@ class RECORDING_OUTLETS final : public GAME_EVENT_OUTLETS
 {
   public:
     std::vector<EVENT> events;
+    // Only the error events: the runners' own moves have theirs too.
     void write_scoring_log_line(GAME*, int32_t code, const int32_t* d) override
     {
-        events.push_back({code, d[0], d[1], d[2], d[3], d[4]});
+        if (code == GAME_EVENT_ERROR)
+            events.push_back({code, d[0], d[1], d[2], d[3], d[4]});
     }
 };
 
@@ -84,8 +86,8 @@ class ErrorChecks : public PlateAppearanceFixture
     // The exact threshold of a check's odds test on the range: the draw at `chance`
     // charges an error, the draw just above does not. Each try starts from the same
     // situation (set by `arrange`).
-    void expect_threshold(const std::function<void()>& arrange, const std::function<bool()>& check, int32_t range,
-                          int32_t chance)
+    void expect_threshold(const std::function<void()>& arrange, const std::function<bool()>& check,
+                          int32_t range, int32_t chance)
     {
         arrange();
         script({{chance, range}});
@@ -142,7 +144,8 @@ TEST_F(ErrorChecks, FieldingErrorChanceFollowsTheExperienceCurveAndThePosition)
             set_fielder(c.position, c.rating, 0, c.experience);
         else
             set_fielder(c.position, 0, c.rating, c.experience);
-        const auto arrange = [&] {
+        const auto arrange = [&]
+        {
             clear_play();
             game->ball_type = c.ball_type;
             game->wet_field = c.wet;
@@ -150,7 +153,8 @@ TEST_F(ErrorChecks, FieldingErrorChanceFollowsTheExperienceCurveAndThePosition)
             game->ball_depth = 0;
         };
         // Outfield errors draw the extra-base coin only for line drives and deep balls.
-        expect_threshold(arrange, [&] { return game->check_fielding_error(c.position); }, c.range, c.chance);
+        expect_threshold(
+            arrange, [&] { return game->check_fielding_error(c.position); }, c.range, c.chance);
     }
 }
 
@@ -318,7 +322,7 @@ TEST_F(ErrorChecks, ThrowingErrorChance)
         {"pitcher to second", 1, 1, 120, 200, 0, 0, 360}, // 100 x 3 x 1.2
         {"floor", 6, 0, 200, 200, 0, 0, 75},
         {"ceiling", 6, 0, 1, 0, 0, 0, 600},
-        {"catcher, his ability alone", 2, 1, 1, 0, 200, 0, 144},  // (260 - 200) x 2 x 1.2
+        {"catcher, his ability alone", 2, 1, 1, 0, 200, 0, 144}, // (260 - 200) x 2 x 1.2
         {"catcher, any error rating", 2, 1, 200, 200, 200, 0, 144},
         {"catcher, poor hands", 2, 1, 200, 200, 60, 0, 480},
     };
@@ -327,7 +331,8 @@ TEST_F(ErrorChecks, ThrowingErrorChance)
         SCOPED_TRACE(c.what);
         PLAYER* p = set_fielder(c.position, c.infield_error, 0, c.experience);
         p->fielding_ratings.catcher_ability = c.catcher_ability;
-        const auto arrange = [&] {
+        const auto arrange = [&]
+        {
             clear_play();
             game->bunt_play = c.bunt;
         };
@@ -380,7 +385,8 @@ TEST_F(ErrorChecks, ThrowingErrorConsequences)
             EXPECT_EQ(game->runner_on[b] == batter, b == c.batter_base) << "base " << b;
         EXPECT_EQ(game->error_on_play && game->runs_unearned_on_play && game->error_in_half_inning, true);
         EXPECT_EQ(at(c.position)->game_fielding_line->e > 0, true);
-        const int16_t at_bats_after = batter->game_batting_line != nullptr ? batter->game_batting_line->ab : 0;
+        const int16_t at_bats_after =
+            batter->game_batting_line != nullptr ? batter->game_batting_line->ab : 0;
         EXPECT_EQ(at_bats_after - at_bats, c.plate_appearance ? 1 : 0);
     }
 }
@@ -391,11 +397,21 @@ TEST_F(ErrorChecks, CatchingErrorOnlyWhereADropCounts)
     // 20 / 4 = 5, x 1.2 = 6 on 17000.
     expect_threshold([&] { clear_play(); }, [&] { return game->check_catching_error(3, 6, 0); }, 17000, 6);
     set_fielder(4, 0, 120, 200); // 100 x 0.8 x 1.2
-    expect_threshold([&] { clear_play(); put_runners(0b011); }, [&] { return game->check_catching_error(4, 6, 1); },
-                     17000, 96);
+    expect_threshold(
+        [&]
+        {
+            clear_play();
+            put_runners(0b011);
+        },
+        [&] { return game->check_catching_error(4, 6, 1); }, 17000, 96);
     set_fielder(6, 0, 200, 200); // 20 ... floor is only for the seasoned: x 200 gives 20, x 1.3, x 1.2
-    expect_threshold([&] { clear_play(); put_runners(0b011); }, [&] { return game->check_catching_error(6, 4, 1); },
-                     17000, 31);
+    expect_threshold(
+        [&]
+        {
+            clear_play();
+            put_runners(0b011);
+        },
+        [&] { return game->check_catching_error(6, 4, 1); }, 17000, 31);
     set_fielder(1, 0, 220, 210); // 0 + 200 - 210 raised to 10, x 3, x 1.2
     expect_threshold([&] { clear_play(); }, [&] { return game->check_catching_error(1, 3, 0); }, 17000, 36);
 
@@ -457,11 +473,21 @@ TEST_F(ErrorChecks, OutfieldErrorOnASingleGivesEveryRunnerAnExtraBase)
 TEST_F(ErrorChecks, OutfieldThrowingError)
 {
     set_fielder(9, 0, 200, 200); // 20 + 50, x 1.2
-    expect_threshold([&] { clear_play(); put_runners(0b010); }, [&] { return game->check_outfield_throwing_error(9, 2); },
-                     4000, 84);
+    expect_threshold(
+        [&]
+        {
+            clear_play();
+            put_runners(0b010);
+        },
+        [&] { return game->check_outfield_throwing_error(9, 2); }, 4000, 84);
     set_fielder(8, 0, 220, 220); // 0, x 1.2, raised to 20
-    expect_threshold([&] { clear_play(); put_runners(0b011); }, [&] { return game->check_outfield_throwing_error(8, 3); },
-                     4000, 20);
+    expect_threshold(
+        [&]
+        {
+            clear_play();
+            put_runners(0b011);
+        },
+        [&] { return game->check_outfield_throwing_error(8, 3); }, 4000, 20);
     // A throw home with one runner on is never wild.
     clear_play();
     put_runners(0b100);

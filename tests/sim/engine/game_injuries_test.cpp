@@ -40,7 +40,10 @@ class RECORDING_NEWS final : public PLAYER_NEWS_HOOKS
 {
   public:
     std::vector<PLAYER*> injury_mails;
-    void post_injury_message(PLAYER* player, TEAM*, bool, const char*) override { injury_mails.push_back(player); }
+    void post_injury_message(PLAYER* player, TEAM*, bool, const char*) override
+    {
+        injury_mails.push_back(player);
+    }
 };
 
 class Injuries : public PlateAppearanceFixture
@@ -138,46 +141,55 @@ TEST_F(Injuries, ChanceByKind)
         {"pitching in spring", 0, true, [](PLAYER*) {}, GAME_TYPE_SPRING_TRAINING, 105000, 143},
         {"pitching overworked", 0, true, [](PLAYER* p) { p->game.game_pitches_thrown = 40; },
          GAME_TYPE_REGULAR_SEASON, 105000, 780}, // (30 / 6 + 1) x 130
-        {"pitching hurt", 0, true, [](PLAYER* p) { p->injury_is_injured = 1; }, GAME_TYPE_REGULAR_SEASON, 105000, 390},
+        {"pitching hurt", 0, true, [](PLAYER* p) { p->injury_is_injured = 1; }, GAME_TYPE_REGULAR_SEASON,
+         105000, 390},
         {"pitching at 24", 0, true, [](PLAYER* p) { p->age = 24; }, GAME_TYPE_REGULAR_SEASON, 105000, 330},
         {"pitching at 34", 0, true, [](PLAYER* p) { p->age = 34; }, GAME_TYPE_REGULAR_SEASON, 105000, 155},
         {"pitching at 40", 0, true, [](PLAYER* p) { p->age = 40; }, GAME_TYPE_REGULAR_SEASON, 105000, 230},
-        {"pitching, sturdy", 0, true, [](PLAYER* p) { p->prone_overall = 8; }, GAME_TYPE_REGULAR_SEASON, 105000,
-         30}, // (108 / 5 + 100) / 4
-        {"pitching, iron", 0, true, [](PLAYER* p) { p->prone_overall = 1; p->age = 20; },
+        {"pitching, sturdy", 0, true, [](PLAYER* p) { p->prone_overall = 8; }, GAME_TYPE_REGULAR_SEASON,
+         105000, 30}, // (108 / 5 + 100) / 4
+        {"pitching, iron", 0, true,
+         [](PLAYER* p)
+         {
+             p->prone_overall = 1;
+             p->age = 20;
+         },
          GAME_TYPE_REGULAR_SEASON, 105000, 10},
         {"pitching, capped", 0, true,
-         [](PLAYER* p) {
+         [](PLAYER* p)
+         {
              p->prone_overall = p->prone_arm = p->prone_back = 255;
              p->game.game_pitches_thrown = 400;
          },
          GAME_TYPE_REGULAR_SEASON, 105000, 10000},
         {"throwing", 7, false, [](PLAYER*) {}, GAME_TYPE_REGULAR_SEASON, 15000, 130},
         {"throwing at 20", 7, false, [](PLAYER* p) { p->age = 20; }, GAME_TYPE_REGULAR_SEASON, 15000, 480},
-        {"throwing infielder", 7, false, [](PLAYER* p) { p->game.game_position = 6; }, GAME_TYPE_REGULAR_SEASON,
-         15000, 13},
+        {"throwing infielder", 7, false, [](PLAYER* p) { p->game.game_position = 6; },
+         GAME_TYPE_REGULAR_SEASON, 15000, 13},
         {"running", 1, false, [](PLAYER*) {}, GAME_TYPE_REGULAR_SEASON, 10000, 118},
         {"running in spring", 1, false, [](PLAYER*) {}, GAME_TYPE_SPRING_TRAINING, 10000, 130},
-        {"running tired", 1, false, [](PLAYER* p) { p->game.game_tired = 1; }, GAME_TYPE_REGULAR_SEASON, 10000, 354},
+        {"running tired", 1, false, [](PLAYER* p) { p->game.game_tired = 1; }, GAME_TYPE_REGULAR_SEASON,
+         10000, 354},
         {"running at 38", 1, false, [](PLAYER* p) { p->age = 38; }, GAME_TYPE_REGULAR_SEASON, 10000, 268},
-        {"stealing", 2, false, [](PLAYER* p) { p->running_ratings.speed = 100; }, GAME_TYPE_REGULAR_SEASON, 10000,
-         6}, // 118 / 21
+        {"stealing", 2, false, [](PLAYER* p) { p->running_ratings.speed = 100; }, GAME_TYPE_REGULAR_SEASON,
+         10000, 6}, // 118 / 21
         {"defensive play", 4, false, [](PLAYER*) {}, GAME_TYPE_REGULAR_SEASON, 12000, 125},
         {"collision at a base, hurt", 5, false, [](PLAYER* p) { p->injury_is_injured = 1; },
          GAME_TYPE_REGULAR_SEASON, 12000, 375},
         {"collision at home", 6, false, [](PLAYER*) {}, GAME_TYPE_REGULAR_SEASON, 12000, 1000},
-        {"collision at home, sturdy", 6, false, [](PLAYER* p) { p->prone_overall = 8; }, GAME_TYPE_REGULAR_SEASON,
-         12000, 250},
+        {"collision at home, sturdy", 6, false, [](PLAYER* p) { p->prone_overall = 8; },
+         GAME_TYPE_REGULAR_SEASON, 12000, 250},
         {"hit by pitch", 8, false, [](PLAYER*) {}, GAME_TYPE_REGULAR_SEASON, 4000, 120},
         {"hit by pitch in spring", 8, false, [](PLAYER*) {}, GAME_TYPE_SPRING_TRAINING, 4000, 132},
         {"hit by pitch, tired and hurt", 8, false,
-         [](PLAYER* p) {
+         [](PLAYER* p)
+         {
              p->game.game_tired = 1;
              p->injury_is_injured = 1;
          },
          GAME_TYPE_REGULAR_SEASON, 4000, 720},
-        {"hit by pitch, sturdy", 8, false, [](PLAYER* p) { p->prone_overall = 10; }, GAME_TYPE_REGULAR_SEASON, 4000,
-         30},
+        {"hit by pitch, sturdy", 8, false, [](PLAYER* p) { p->prone_overall = 10; }, GAME_TYPE_REGULAR_SEASON,
+         4000, 30},
     };
     for (const CASE& c : cases)
     {
@@ -223,10 +235,8 @@ TEST_F(Injuries, NoInjuriesWhereTheGameCannotHurtAnybody)
         uint8_t enabled;
         int32_t kind;
     } const cases[] = {
-        {"exhibition", GAME_TYPE_EXHIBITION, 1, 6},
-        {"all-star game", GAME_TYPE_ALL_STAR, 1, 6},
-        {"injuries off", GAME_TYPE_REGULAR_SEASON, 0, 6},
-        {"kind 3", GAME_TYPE_REGULAR_SEASON, 1, 3},
+        {"exhibition", GAME_TYPE_EXHIBITION, 1, 6},       {"all-star game", GAME_TYPE_ALL_STAR, 1, 6},
+        {"injuries off", GAME_TYPE_REGULAR_SEASON, 0, 6}, {"kind 3", GAME_TYPE_REGULAR_SEASON, 1, 3},
         {"kind 9", GAME_TYPE_REGULAR_SEASON, 1, 9},
     };
     for (const CASE& c : cases)
@@ -478,10 +488,9 @@ TEST_F(InjuryNews, NotesHistoryAndTeamFileCarryTheEscapedInjury)
     EXPECT_EQ(std::string(game->special_notes.c_str()), link + " was injured on a defensive play.");
     EXPECT_STREQ(game->injury_text.c_str(), "making a defensive play");
     EXPECT_EQ(read_text("teams/team_" + std::to_string(teams[1]->team_id) + "_injuries.txt"),
-              "20110615\t" + link +
-                  " was injured on a defensive play. The Diagnosis: " +
-                  get_html_escaped_string(KWEL_STRING("rib <cracked> & sore")).c_str() + ". He's expected to miss about " +
-                  get_duration_string(10, false).c_str() + ".\n");
+              "20110615\t" + link + " was injured on a defensive play. The Diagnosis: " +
+                  get_html_escaped_string(KWEL_STRING("rib <cracked> & sore")).c_str() +
+                  ". He's expected to miss about " + get_duration_string(10, false).c_str() + ".\n");
     EXPECT_EQ(read_text("players/player_" + std::to_string(player->id) + "_history.txt"),
               "20110615\tInjured (rib <cracked> & sore), out for " +
                   std::string(get_duration_string(10, false).c_str()) + ".\n");
@@ -524,8 +533,8 @@ TEST_F(InjuryNews, AutoPlayStopsForTheManagersOwnPlayerOnly)
             continue;
         EXPECT_EQ(request.reason, AUTO_PLAY_STOP_INJURY);
         EXPECT_EQ(request.player_id, player->id);
-        const std::string head =
-            std::string(player->get_full_name(false).c_str()) + " (" + teams[1]->get_name(false).c_str() + ")";
+        const std::string head = std::string(player->get_full_name(false).c_str()) + " (" +
+                                 teams[1]->get_name(false).c_str() + ")";
         EXPECT_EQ(std::string(request.text.c_str()).rfind(head + c.tail, 0), 0u) << request.text.c_str();
     }
     // The first request stands.
@@ -565,9 +574,11 @@ TEST_F(InjuryNews, DayToDayStopsOnlyWhenTheManagerAsks)
         EXPECT_EQ(get_auto_play_stop_request().pending, c.stops);
         if (c.stops)
         {
-            EXPECT_NE(std::string(get_auto_play_stop_request().text.c_str())
-                          .find(" suffered a day-to-day injury with an effect of 21%. Recovery is expected to take "),
-                      std::string::npos);
+            EXPECT_NE(
+                std::string(get_auto_play_stop_request().text.c_str())
+                    .find(
+                        " suffered a day-to-day injury with an effect of 21%. Recovery is expected to take "),
+                std::string::npos);
         }
     }
 }
