@@ -143,7 +143,8 @@ ATTEMPT turn_home_to_first(GAME& game)
             base = game.infield_positioning == THIRD_BASEMAN_IN ? 450 : 350;
         else if (middle)
             base = 0;
-        chance = (fielder != nullptr ? fielder->fielding_ratings.infield_arm : 0) + catcher_arm - 2 * speed + base;
+        chance =
+            (fielder != nullptr ? fielder->fielding_ratings.infield_arm : 0) + catcher_arm - 2 * speed + base;
     }
     if (game.runner_going[2])
         chance = 0;
@@ -197,7 +198,8 @@ int32_t choose_pivot(const GAME& game)
     case POSITION_CATCHER:
         if (shift_right)
             return POSITION_THIRD_BASE;
-        return get_random_number(4) == 1 || game.infield_positioning == SHIFT_LEFT ? POSITION_SECOND_BASE : POSITION_SHORTSTOP;
+        return get_random_number(4) == 1 || game.infield_positioning == SHIFT_LEFT ? POSITION_SECOND_BASE
+                                                                                   : POSITION_SHORTSTOP;
     case POSITION_SHORTSTOP:
         if (direction == 5 && difficulty <= 3 && get_random_number(12) < 4)
             return POSITION_SHORTSTOP;
@@ -229,8 +231,8 @@ ATTEMPT turn_second_to_first(GAME& game, bool hold)
 {
     const int32_t f = game.fielder;
     const int32_t difficulty = game.range_class;
-    int32_t chance = round_to_long(get_double_play_modifier(game) * 500) + (game.ball_speed == SPEED_HARD ? 150 : 0) +
-                     300 - 150 * difficulty;
+    int32_t chance = round_to_long(get_double_play_modifier(game) * 500) +
+                     (game.ball_speed == SPEED_HARD ? 150 : 0) + 300 - 150 * difficulty;
     if (f == POSITION_CATCHER)
         chance -= 300;
     else if (f == POSITION_PITCHER)
@@ -281,7 +283,8 @@ ATTEMPT turn_second_to_first(GAME& game, bool hold)
     game.add_pbp_event(GAME_EVENT_DOUBLE_PLAY, event_kind, 2, 1, 1, held);
     // The runner is out at second before anyone looks at the slide.
     game.runner_on[0] = nullptr;
-    if (PLAYER* covering = game.get_fielding_player(pivot); covering != nullptr && game.check_injury(5, covering))
+    if (PLAYER* covering = game.get_fielding_player(pivot);
+        covering != nullptr && game.check_injury(5, covering))
         game.replace_injured_player(game.fielding_side, covering);
     else if (runner != nullptr && game.check_injury(5, runner))
         game.replace_injured_player(game.batting_side, runner);
@@ -295,8 +298,9 @@ ATTEMPT turn_first_to_second_and_back(GAME& game, bool hold)
 {
     const int32_t difficulty = game.range_class;
     const int32_t direction = game.infield_lane;
-    int32_t chance = round_to_long(get_double_play_modifier(game) * 450) + (game.ball_speed == SPEED_HARD ? 150 : 0) +
-                     get_reach_bonus(difficulty) - get_batter_side_penalty(game);
+    int32_t chance = round_to_long(get_double_play_modifier(game) * 450) +
+                     (game.ball_speed == SPEED_HARD ? 150 : 0) + get_reach_bonus(difficulty) -
+                     get_batter_side_penalty(game);
     const int32_t pivot = get_second_base_cover(game);
     game.second_fielder = pivot;
     if (game.check_throwing_error(POSITION_FIRST_BASE, 1, true))
@@ -341,9 +345,9 @@ ATTEMPT turn_first_then_second(GAME& game, bool hold)
 {
     const int32_t pivot = get_second_base_cover(game);
     game.second_fielder = pivot;
-    const int32_t chance = round_to_long(get_double_play_modifier(game) * 350) + get_reach_bonus(game.range_class) -
-                           get_batter_side_penalty(game) - 2 * get_speed(game.runner_on[0]) +
-                           get_turn_rating(game, POSITION_FIRST_BASE);
+    const int32_t chance = round_to_long(get_double_play_modifier(game) * 350) +
+                           get_reach_bonus(game.range_class) - get_batter_side_penalty(game) -
+                           2 * get_speed(game.runner_on[0]) + get_turn_rating(game, POSITION_FIRST_BASE);
     if (check_chance(1000, chance, get_engine_factors().GAME_DOUBLE_PLAY_FREQUENCY))
     {
         game.credit_putout(POSITION_FIRST_BASE);
@@ -367,9 +371,10 @@ ATTEMPT turn_third_to_first(GAME& game, bool hold)
 {
     game.second_fielder = POSITION_FIRST_BASE;
     game.third_fielder = POSITION_FIRST_BASE;
-    const int32_t chance = round_to_long(get_double_play_modifier(game) * 650) + get_reach_bonus(game.range_class) -
-                           get_batter_side_penalty(game) - 2 * get_speed(game.current_batter) +
-                           get_turn_rating(game, POSITION_THIRD_BASE) - (game.infield_positioning == INFIELD_IN ? 100 : 0);
+    const int32_t chance = round_to_long(get_double_play_modifier(game) * 650) +
+                           get_reach_bonus(game.range_class) - get_batter_side_penalty(game) -
+                           2 * get_speed(game.current_batter) + get_turn_rating(game, POSITION_THIRD_BASE) -
+                           (game.infield_positioning == INFIELD_IN ? 100 : 0);
     if (check_chance(1100, chance, get_engine_factors().GAME_DOUBLE_PLAY_FREQUENCY))
     {
         game.credit_putout(POSITION_THIRD_BASE);
@@ -437,7 +442,8 @@ void GAME::try_ground_ball_triple_play(int32_t)
     third_fielder = POSITION_FIRST_BASE;
     if (check_fielding_error(POSITION_THIRD_BASE))
         return;
-    const int32_t chance = get_turn_rating(*this, POSITION_THIRD_BASE) + get_turn_rating(*this, POSITION_SECOND_BASE);
+    const int32_t chance =
+        get_turn_rating(*this, POSITION_THIRD_BASE) + get_turn_rating(*this, POSITION_SECOND_BASE);
     if (check_chance(1000, chance, get_engine_factors().GAME_TRIPLE_PLAY_FREQUENCY))
     {
         add_triple_play_text(POSITION_THIRD_BASE, POSITION_SECOND_BASE, POSITION_FIRST_BASE);

@@ -92,7 +92,8 @@ bool decide_throw_home(const GAME& game, bool loaded)
 bool decide_double_play_try(const GAME& game)
 {
     const int32_t difficulty = game.range_class;
-    if (!(game.fielder == POSITION_PITCHER || game.fielder == POSITION_CATCHER || game.ball_speed != SPEED_SLOW))
+    if (!(game.fielder == POSITION_PITCHER || game.fielder == POSITION_CATCHER ||
+          game.ball_speed != SPEED_SLOW))
         return false;
     if (difficulty >= 3)
     {
@@ -110,7 +111,8 @@ bool decide_double_play_try(const GAME& game)
 void play_double_play_by_fielder(GAME& game, bool hold)
 {
     const int32_t direction = game.infield_lane;
-    if (game.fielder == POSITION_THIRD_BASE && game.runner_on[1] != nullptr && direction == 1 && game.infield_depth >= 2)
+    if (game.fielder == POSITION_THIRD_BASE && game.runner_on[1] != nullptr && direction == 1 &&
+        game.infield_depth >= 2)
     {
         const PLAYER* third = game.get_fielding_player(POSITION_THIRD_BASE);
         const int32_t turn = third != nullptr ? third->fielding_ratings.turn_doubleplay : 0;
@@ -154,7 +156,8 @@ void play_ground_out_first_open(GAME& game, bool hold)
     const int32_t direction = game.infield_lane;
     const bool moves = direction >= 5 ||
                        (direction == 4 && game.ball_speed != SPEED_HARD && get_running_score(second) > 120) ||
-                       (direction >= 1 && direction <= 4 && game.ball_speed == SPEED_SLOW && game.fielder != POSITION_PITCHER);
+                       (direction >= 1 && direction <= 4 && game.ball_speed == SPEED_SLOW &&
+                        game.fielder != POSITION_PITCHER);
     if (moves)
         game.advance_runner(1, 1);
 }
@@ -213,7 +216,8 @@ void GAME::play_groundball()
     if (!first)
     {
         if (second && !third && infield_lane == 3 && get_running_score(runner_on[1]) > 100 &&
-            fielder != POSITION_THIRD_BASE && fielder != POSITION_PITCHER && infield_depth >= 2 && get_random_number(200) == 1)
+            fielder != POSITION_THIRD_BASE && fielder != POSITION_PITCHER && infield_depth >= 2 &&
+            get_random_number(200) == 1)
         {
             play_throw_to_third();
             return;
@@ -248,7 +252,8 @@ void GAME::play_groundout(int32_t kind)
     }
     else if (fielder == POSITION_FIRST_BASE)
     {
-        const bool toward_first = (infield_lane == 8 || infield_lane == 9) && infield_depth <= 2 && range_class <= 3;
+        const bool toward_first =
+            (infield_lane == 8 || infield_lane == 9) && infield_depth <= 2 && range_class <= 3;
         const bool unassisted = toward_first && !(infield_depth == 2 && get_random_number(8) == 1);
         if (unassisted)
         {
@@ -261,7 +266,8 @@ void GAME::play_groundout(int32_t kind)
         else
         {
             second_fielder = POSITION_PITCHER;
-            if (check_fielding_error(POSITION_FIRST_BASE) || check_throwing_error(POSITION_FIRST_BASE, 0, true) ||
+            if (check_fielding_error(POSITION_FIRST_BASE) ||
+                check_throwing_error(POSITION_FIRST_BASE, 0, true) ||
                 check_catching_error(POSITION_PITCHER, POSITION_FIRST_BASE, 0))
                 return;
             credit_assist(POSITION_FIRST_BASE);
@@ -298,7 +304,8 @@ void GAME::play_force_at_home()
 
     const bool loaded = runner_on[0] != nullptr && runner_on[1] != nullptr;
     const bool going = runner_going[2] != 0;
-    const bool close_in = infield_positioning == INFIELD_IN || fielder == POSITION_PITCHER || fielder == POSITION_CATCHER;
+    const bool close_in =
+        infield_positioning == INFIELD_IN || fielder == POSITION_PITCHER || fielder == POSITION_CATCHER;
     const int32_t s = get_running_score(runner_on[2]);
     const int32_t r = get_fielding_rating(*this, fielder);
     int32_t a = 0;
@@ -307,7 +314,11 @@ void GAME::play_force_at_home()
         if (close_in)
             a = going ? s - r : 0;
         else
-            a = 2 * s + 200 - r - (ball_speed == 1 ? 100 : ball_speed == SPEED_HARD ? 150 : 0) + (going ? 400 : 0);
+            a = 2 * s + 200 - r -
+                (ball_speed == 1            ? 100
+                 : ball_speed == SPEED_HARD ? 150
+                                            : 0) +
+                (going ? 400 : 0);
     }
     else if (close_in)
         a = going ? s + 100 - r : 10;

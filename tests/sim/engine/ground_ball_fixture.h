@@ -171,8 +171,8 @@ class GroundBallFixture : public PlateAppearanceFixture
 
     // After a scripted play: every draw used, the play's event with its first details,
     // who stands where, the outs, the runs on their way and the credits.
-    void expect_play(int32_t code, const std::vector<int32_t>& details, const char* bases_after, int16_t outs_after,
-                     int32_t runs, const char* putouts, const char* assists) const
+    void expect_play(int32_t code, const std::vector<int32_t>& details, const char* bases_after,
+                     int16_t outs_after, int32_t runs, const char* putouts, const char* assists) const
     {
         EXPECT_EQ(count_scripted_random_draws(), 0);
         const RECORDED_EVENT event = first_event(code);
