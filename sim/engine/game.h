@@ -610,6 +610,13 @@ class GAME final : public DATA_DEVICE_CLIENT
     void post_arguing_suspension_message(PLAYER* batter);
     void post_brawl_suspension_message(PLAYER* batter, PLAYER* pitcher);
     // ==== end of ejections at the plate ====
+    // ==== ground balls and double plays: the lines of a ground-ball play ====
+    // (game_ground_balls.cpp, game_double_plays.cpp)
+    // The batter's at-bat and the pitcher's ground ball of a ground-ball play (a double
+    // play adds the grounded-into and the turned double play), league totals in
+    // regular-season games.
+    void record_ground_ball_lines(bool double_play);
+    // ==== end of ground balls and double plays ====
 
     // ==== commentary lines and sound cues (game_commentary.cpp, game_sound_cues.cpp) ====
     // The crowd: crowd_mood is its base level (30..90, fixed when the game starts) and

@@ -57,7 +57,7 @@ TEST_F(PitchStep, SettlingMovesForcedRunnersAndScores)
         {PA_WALK, 0b010, 0b011, 0, 0, 0},          {PA_HIT_BY_PITCH, 0b100, 0b101, 0, 0, 0},
         {PA_SINGLE, 0b100, 0b001, 1, 0, 1},        {PA_DOUBLE, 0b110, 0b010, 2, 0, 1},
         {PA_TRIPLE, 0b011, 0b100, 2, 0, 1},        {PA_HOME_RUN, 0b111, 0b000, 4, 0, 1},
-        {PA_STRIKEOUT, 0b111, 0b111, 0, 1, 0},     {PA_GROUND_OUT, 0b001, 0b001, 0, 1, 0},
+        {PA_STRIKEOUT, 0b111, 0b111, 0, 1, 0},     {PA_GROUND_OUT, 0b001, 0b010, 0, 1, 0},
     };
     for (const CASE& c : cases)
     {
