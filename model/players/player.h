@@ -130,6 +130,19 @@ struct PLAYER_GAME_BLOCK
     uint8_t game_warm_up_count = 0; // 0..20
     uint8_t game_leader_rank[10] = {}; // 1..5 per leader category, 0 none
     int16_t game_strikes_thrown = 0; // pitches but balls thrown in this game
+    // Runs and pitchers of record (GAME::score_runs and the plays that put runners on):
+    uint8_t reached_on_error = 0; // reached, or stayed at bat, through an error: his run is unearned
+    uint8_t game_hold_opportunity = 0;        // a reliever who may earn a hold
+    uint8_t game_inherited_runners_scored = 0; // runners he found on base who scored off him
+    // The pitch step's count of runners: those on base when his plate appearance was
+    // decided, and those he left on base in this game.
+    uint8_t game_runners_on_at_pa = 0;
+    int16_t game_left_on_base = 0;
+    // The scoring log's own record of who it has named: as batter or runner, as
+    // pitcher, at his fielding position.
+    uint8_t game_logged_as_batter = 0;
+    uint8_t game_logged_as_pitcher = 0;
+    uint8_t game_logged_at_position = 0;
 };
 
 class PLAYER : public PERSON
@@ -738,6 +751,17 @@ class PLAYER : public PERSON
     void check_injury();
     void apply_injury(const char* description, bool illness);
     void check_drug_suspension();
+
+    // --- the plate-appearance record of a simulated game (player_plate_appearance_record.cpp) ---
+    // A copy of the game's record in his plate-appearance log (and kept with his records when
+    // second_log is set), remembered as last_plate_appearance until the plate appearance ends;
+    // answers the copy, null when none could be stored.
+    SHORT_BATTING_STATS* add_plate_appearance_record(const SHORT_BATTING_STATS* record, bool second_log);
+
+    // --- the suspension mail (player_suspension_mail.cpp) ---
+    // Tells the human manager of his club (nobody when the club has none) that he is
+    // suspended for his games_suspended; drug_test adds that he failed a drug test.
+    void post_suspension_message(bool drug_test);
 
   private:
     // The counted lists of the stored record (player_lists.cpp). The lazy form reads a

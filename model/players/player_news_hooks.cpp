@@ -9,6 +9,9 @@ void PLAYER_NEWS_HOOKS::post_injury_message(PLAYER*, TEAM*, bool, const char*) {
 void PLAYER_NEWS_HOOKS::post_drug_suspension_news(PLAYER*, TEAM*) {}
 void PLAYER_NEWS_HOOKS::send_trade_demand_message(PLAYER*, HUMAN_MANAGER*) {}
 void PLAYER_NEWS_HOOKS::post_manager_notice(PLAYER*, int32_t, int32_t, const char*) {}
+void PLAYER_NEWS_HOOKS::post_arguing_suspension_mail(PLAYER*, TEAM*) {}
+void PLAYER_NEWS_HOOKS::post_brawl_suspension_mail(PLAYER*, TEAM*, PLAYER*, TEAM*) {}
+void PLAYER_NEWS_HOOKS::post_suspension_mail(PLAYER*, TEAM*, const char*) {}
 
 namespace
 {

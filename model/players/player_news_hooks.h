@@ -44,6 +44,16 @@ class PLAYER_NEWS_HOOKS
     // A notice for the current manager about one of his players (his club or a club he
     // runs); the text is ready to show.
     virtual void post_manager_notice(PLAYER* player, int32_t kind, int32_t amount, const char* text);
+
+    // --- suspensions after an ejection in a game (the game engine's plate events) ---
+    // League mail about a batter suspended for arguing a strike call (his club given);
+    // his games are his games_suspended.
+    virtual void post_arguing_suspension_mail(PLAYER* batter, TEAM* team);
+    // League mail about a batter and a pitcher suspended after a brawl, naming both clubs.
+    virtual void post_brawl_suspension_mail(PLAYER* batter, TEAM* batting_team, PLAYER* pitcher,
+                                            TEAM* fielding_team);
+    // The mail to the human manager of the player's club; the text is ready.
+    virtual void post_suspension_mail(PLAYER* player, TEAM* team, const char* text);
 };
 
 // The installed hooks (never null).

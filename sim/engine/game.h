@@ -560,6 +560,139 @@ class GAME final : public DATA_DEVICE_CLIENT
     void add_double_play_text(int32_t p1, int32_t p2, int32_t p3 = 0, int32_t p4 = 0);
     void add_triple_play_text(int32_t p1, int32_t p2, int32_t p3 = 0, int32_t p4 = 0);
     // ==== end of plays of the ball, the runners and the plate ====
+
+    // ==== runner advancement and runs (game_runners.cpp, game_runs.cpp) ====
+    // A double play turned by the fielders at the non-zero positions, in that order: one
+    // double play on each one's fielding lines, his name on the side's double-play text,
+    // the side's count, and one runner fewer left on base.
+    void record_double_play(int32_t p1, int32_t p2, int32_t p3 = 0);
+    uint8_t home_plate_collision = 0; // the runner from third ran into the catcher
+    uint8_t sacrifice_fly = 0;        // a runner scored from third after the catch on this play
+    // ==== end of runner advancement and runs ====
+
+    // ==== plate-appearance record and statistics of a plate appearance (game_pa_record.cpp);
+    // working fields of hits, caught balls and fouls ====
+    // Fills work_short_batting with the situation before the play and the result class
+    // (PA_OUTCOME) and files a copy in the batter's plate-appearance log, kept with his
+    // records when the league's detail is above 1.
+    void make_plate_appearance_record(int32_t result);
+    // Files work_batting, filled by the caller, into the batter's lines; above detail 2 also
+    // the result against the current pitcher; in regular-season games into the league's
+    // batting totals for his game position and overall.
+    void file_batter_line(int32_t result, bool sacrifice);
+    // Files out_credit, filled by the caller, into the current pitcher's lines and, in
+    // regular-season games, into the league's pitching totals.
+    void file_pitcher_line();
+    // The statistics of a hit of class 6..9 for batter and pitcher, the half-inning's hits
+    // and the line score's.
+    void record_hit_statistics(int32_t result);
+    // One triple play on both fielding lines of the player at the position.
+    void credit_triple_play(int32_t position);
+    uint8_t gap_text_said = 0;  // the double's commentary sent the ball to the wall or a gap
+    uint8_t ball_is_foul = 0;   // the current pitch went foul
+    uint8_t landing_point_stale = 0; // the landing point is recomputed at the end of the pitch
+    int16_t triple_plays[GAME_SIDES] = {}; // turned by each fielding side in this game
+    // ==== end of plate-appearance record, hits, caught balls and fouls ====
+
+    // ==== ejections at the plate and their suspensions (game_ejections.cpp) ====
+    // The games of a suspension for arguing a called third strike, and for a brawl.
+    static int32_t draw_arguing_suspension_games();
+    static int32_t draw_brawl_suspension_games();
+    // A hit batsman after a home run or two hit batsmen clears the benches, when both
+    // sides have somebody to send in for their ejected man.
+    bool is_brawl_starting();
+    // The ejection (suspended only when the world has suspensions), the box-score note
+    // and the replacement; after a brawl also the fielding side's new pitcher.
+    void eject_arguing_batter(PLAYER* batter, bool suspension);
+    void eject_brawlers(PLAYER* batter, PLAYER* pitcher);
+    // History lines and league mail about the suspensions just given.
+    void post_arguing_suspension_message(PLAYER* batter);
+    void post_brawl_suspension_message(PLAYER* batter, PLAYER* pitcher);
+    // ==== end of ejections at the plate ====
+    // ==== the driver's own: live-screen decisions and their gates, announcements,
+    // crowd and injury settings, the pitch pool, play tallies, the other games of the
+    // date (game_step.cpp, game_around_pitch.cpp, game_pitch.cpp, game_driver.cpp) ====
+    // Whether the computer makes the side's substitutions and pitching changes now.
+    bool computer_substitutes(int32_t side) const;
+    // Whether the computer makes the side's decision of the coming pitch that a set
+    // manual flag (manual_pitching, manual_positioning, manual_batting) reserves to the
+    // user.
+    bool computer_decides(int32_t side, const uint8_t* manual) const;
+    // Tells the commentary who is new in the game before the pitch.
+    void handle_pre_pitch_events();
+    // The scoring log's header of a plate appearance (the log writer fills it in).
+    void write_at_bat_header();
+    // The score is tied or the leading side leads by at most n runs.
+    bool is_score_within(int32_t n) const;
+    // The other games of the date: each one that is not ahead of this game by the clock
+    // plays one pitch; at the end each is played out, finished and deleted.
+    void advance_other_games();
+    void finish_other_games();
+    // Minutes since the first pitch: the pitchers' work, the innings, the runs and the
+    // delays.
+    int32_t get_game_clock() const;
+    // A pitch from the pool (made only when the pool is empty) and the pitches of the
+    // plate appearance, with one still in flight, back into it.
+    PITCH* take_pitch();
+    void recycle_pitches();
+    // The end of the deciding pitch: runners left on base, the side's recent outcomes,
+    // the plate appearance finished.
+    bool end_plate_appearance();
+    // Pitches made for a game are kept for the next plate appearance.
+    struct PITCH_POOL
+    {
+        PTRARRAY spare;      // PITCH*, owned
+        int32_t made = 0;    // pitches ever made for this game
+        ~PITCH_POOL();
+    };
+    // The games of the date played alongside a watched one, with their options; owned.
+    struct OTHER_GAMES
+    {
+        PTRARRAY games; // GAME*, each owning nothing of its GAME_OPTIONS but deleting them here
+        ~OTHER_GAMES();
+        void delete_all();
+    };
+    // Plays around the pitch, counted for tuning the engine; nothing in the program reads
+    // them. Bases 0 first, 1 second, 2 third.
+    struct PLAY_TALLIES
+    {
+        int64_t balks = 0;
+        int64_t pickoff_throws[3] = {};
+        int64_t pickoffs[3] = {};
+        int64_t pickoff_errors[3] = {};
+        int64_t wild_pitches = 0;
+        int64_t passed_balls = 0;
+        int64_t catcher_throws = 0;
+        int64_t catcher_pickoffs = 0;
+        int64_t catcher_throw_errors = 0;
+    };
+    static PLAY_TALLIES play_tallies;
+    PITCH_POOL pitch_pool;
+    OTHER_GAMES other_games;
+    uint8_t keep_decisions = 0;        // the user's decisions stay until a cycle ends
+    uint8_t human_decision_fixed = 0;  // the live screen plays out the user's pitch
+    uint8_t no_auto_substitutions = 0; // the live screen keeps the computer off a manual side
+    uint8_t intro_done = 0;            // the game's introduction was told
+    uint8_t fielder_found = 0;
+    uint8_t bunt_play = 0;
+    uint8_t steal_called_off = 0;
+    int32_t human_pitching_decision = -1; // -1 none
+    int32_t human_batting_decision = -1;  // -1 none
+    // PA_OUTCOMEs of the side's last ten plate appearances of the half-inning, oldest
+    // first, 0 where none.
+    int32_t recent_outcomes[GAME_SIDES][10] = {};
+    int32_t crowd_base_level = 30; // 30..90
+    double injury_factor = 0.55;   // the world's injury frequency as a rate factor
+    // ==== end of the driver's own ====
+
+    // ==== errors and in-game injuries: the state they read and leave behind ====
+    // (game_errors.cpp, game_injuries.cpp; the weather, the bunt play and the game's
+    // start set the inputs, the box score reads special_notes)
+    uint8_t wet_field = 0;             // rain or snow fell during the game
+    uint8_t force_pitcher_injury = 0;  // the next pitching injury check hurts him for sure
+    uint8_t dh_replacement_needed = 0; // the designated hitter was hurt
+    KWEL_STRING special_notes;         // box-score notes (HTML)
+    // ==== end of errors and in-game injuries ====
 };
 
 // Puts player into batting-order spot 0..8 of side at position (1..10, 11 pinch hitter,

@@ -74,6 +74,7 @@ bool GAME::try_pre_pitch_play()
             add_pbp_event(GAME_EVENT_BALK);
             advance_all_runners();
             add_pitching_event(&BASIC_PITCHING_STATS::bk);
+            ++play_tallies.balks;
             return true;
         }
     }
@@ -94,6 +95,7 @@ bool GAME::try_pre_pitch_play()
         runs_unearned_on_play = 1;
         error_in_half_inning = 1;
         credit_error(1);
+        ++play_tallies.pickoff_errors[base];
         return true;
     }
     if (check_chance(12000, chance, engine.GAME_PICKOFF_SUCCESS))
@@ -105,6 +107,7 @@ bool GAME::try_pre_pitch_play()
         credit_putout(base == 0   ? POSITION_FIRST_BASE_CODE
                       : base == 1 ? POSITION_SHORTSTOP_CODE
                                   : POSITION_THIRD_BASE_CODE);
+        ++play_tallies.pickoffs[base];
         return true;
     }
     if (human_decided)
@@ -114,6 +117,7 @@ bool GAME::try_pre_pitch_play()
         return false;
     }
     add_pbp_event(GAME_EVENT_PICKOFF, base, 0);
+    ++play_tallies.pickoff_throws[base];
     return true;
 }
 
@@ -140,6 +144,7 @@ bool GAME::try_wild_pitch_or_passed_ball()
         add_pbp_event(GAME_EVENT_WILD_PITCH);
         advance_all_runners();
         add_pitching_event(&BASIC_PITCHING_STATS::wp);
+        ++play_tallies.wild_pitches;
         return true;
     }
 
@@ -159,6 +164,7 @@ bool GAME::try_wild_pitch_or_passed_ball()
             if (runner_on[2] != nullptr)
                 runs_unearned_on_play = 1;
             advance_all_runners();
+            ++play_tallies.passed_balls;
             // Without a catcher the runners still moved, but nobody is charged.
             if (catcher == nullptr)
                 return true;
@@ -187,6 +193,7 @@ bool GAME::try_wild_pitch_or_passed_ball()
         runs_unearned_on_play = 1;
         error_in_half_inning = 1;
         credit_error(POSITION_CATCHER_CODE);
+        ++play_tallies.catcher_throw_errors;
         return true;
     }
     if (check_chance(500, 200 - runner->running_ratings.baserunning, 100))
@@ -198,10 +205,95 @@ bool GAME::try_wild_pitch_or_passed_ball()
         record_out();
         credit_assist(POSITION_CATCHER_CODE);
         credit_putout(POSITION_FIRST_BASE_CODE);
+        ++play_tallies.catcher_pickoffs;
         return true;
     }
     add_pbp_event(GAME_EVENT_CATCHER_PICKOFF, 0, 0);
+    ++play_tallies.catcher_throws;
     return true;
+}
+
+GAME::PLAY_TALLIES GAME::play_tallies;
+
+namespace game_around_pitch_impl
+{
+// Who the commentary (and, with its own record, the scoring log) has named. The
+// commentary reads the entry flags the lineup and the pitching changes set: named as
+// batter or runner (game_first_at_bat), as pitcher (game_took_over_from_injured: the
+// starter, or a reliever whose injured predecessor's exit named him), at his position
+// (game_announce_entry).
+struct INTRODUCTION_FLAGS
+{
+    uint8_t PLAYER_GAME_BLOCK::*as_batter;
+    uint8_t PLAYER_GAME_BLOCK::*as_pitcher;
+    uint8_t PLAYER_GAME_BLOCK::*at_position;
+};
+constexpr INTRODUCTION_FLAGS commentary_flags = {&PLAYER_GAME_BLOCK::game_first_at_bat,
+                                                 &PLAYER_GAME_BLOCK::game_took_over_from_injured,
+                                                 &PLAYER_GAME_BLOCK::game_announce_entry};
+constexpr INTRODUCTION_FLAGS scoring_log_flags = {&PLAYER_GAME_BLOCK::game_logged_as_batter,
+                                                  &PLAYER_GAME_BLOCK::game_logged_as_pitcher,
+                                                  &PLAYER_GAME_BLOCK::game_logged_at_position};
+
+// True the first time: sets the flag.
+bool first_time(PLAYER* player, uint8_t PLAYER_GAME_BLOCK::*flag)
+{
+    if (player == nullptr || player->game.*flag)
+        return false;
+    player->game.*flag = 1;
+    return true;
+}
+
+// The pitcher, the new fielders, the runners and the batter in the order they are told;
+// tell (code, a1) reports each newcomer.
+template <typename TELL> void announce_newcomers(GAME& game, const INTRODUCTION_FLAGS& flags, TELL tell)
+{
+    if (first_time(game.current_pitcher, flags.as_pitcher))
+        tell(GAME_EVENT_NEW_PITCHER, 0);
+    for (int32_t position = 2; position <= 9; ++position)
+        if (first_time(game.get_fielding_player(position), flags.at_position))
+            tell(GAME_EVENT_NEW_FIELDER, position);
+    for (int32_t base = 0; base < 3; ++base)
+        if (first_time(game.runner_on[base], flags.as_batter))
+            tell(GAME_EVENT_PLAYER_ENTERS, base + 1);
+    if (first_time(game.current_batter, flags.as_batter))
+        tell(GAME_EVENT_PLAYER_ENTERS, 0);
+}
+
+GAME_EVENT_OUTLETS* current_outlets()
+{
+    GAME_EVENT_OUTLETS* outlets = install_game_event_outlets(nullptr);
+    install_game_event_outlets(outlets);
+    return outlets;
+}
+} // namespace game_around_pitch_impl
+
+void GAME::handle_pre_pitch_events()
+{
+    using namespace game_around_pitch_impl;
+    if (auto_play && !scoring_log_on && !pbp_on && !human_decision_fixed)
+        return;
+    if (!intro_done)
+    {
+        add_pbp_event(GAME_EVENT_INTRODUCTION);
+        intro_done = 1;
+    }
+    announce_newcomers(*this, commentary_flags, [this](int32_t code, int32_t a1) { add_pbp_event(code, a1); });
+}
+
+void GAME::write_at_bat_header()
+{
+    using namespace game_around_pitch_impl;
+    if (auto_play && !scoring_log_on)
+        return;
+    // These lines go into the log only, never into the commentary.
+    GAME_EVENT_OUTLETS* outlets = current_outlets();
+    announce_newcomers(*this, scoring_log_flags, [this, outlets](int32_t code, int32_t a1) {
+        if (outlets == nullptr)
+            return;
+        const int32_t details[GAME_EVENT_DETAILS] = {a1, 0, 0, 0, 0};
+        outlets->write_scoring_log_line(this, code, details);
+    });
 }
 
 namespace game_around_pitch_impl

@@ -2,6 +2,8 @@
 // loop of a game nobody watches, and the bookkeeping once it is over.
 #include "sim/engine/game_driver.h"
 
+#include <algorithm>
+
 #include "app/pending_alert.h"
 #include "model/database/database.h"
 #include "model/players/player.h"
@@ -13,6 +15,7 @@
 #include "sim/engine/game.h"
 #include "sim/engine/game_event_dispatch.h"
 #include "sim/engine/game_helpers.h"
+#include "util/random_numbers.h"
 
 namespace game_driver_impl
 {
@@ -62,7 +65,92 @@ bool setting_covers_game(int32_t setting, const GAME& game)
         return false;
     }
 }
+// The crowd's base noise by the kind of game, the home side's season and the attendance.
+int32_t starting_crowd_level(const GAME& game)
+{
+    int32_t level = 30;
+    switch (game.get_game_type())
+    {
+    case GAME_TYPE_SPRING_TRAINING:
+        level = 10;
+        break;
+    case GAME_TYPE_ALL_STAR:
+        level = 40;
+        break;
+    case GAME_TYPE_PLAYOFF:
+        level = 50;
+        break;
+    default:
+        if (const TEAM* home = game.teams[1]; home != nullptr)
+        {
+            const int32_t third = game.league != nullptr ? game.league->rules_schedule_games_per_team / 3 : 0;
+            if (home->record.g > third)
+            {
+                const double pct = home->record.pct;
+                if (pct > 0.6)
+                    level = 35;
+                else if (pct < 0.4)
+                    level = 20;
+                else if (pct < 0.45)
+                    level = 25;
+            }
+            TEAM_RECORD at_home;
+            home->compute_record_split(&at_home, GAME_TYPE_REGULAR_SEASON, 1, 0);
+            if (at_home.w == 0 && at_home.l == 0)
+                level += 5; // the home opener
+        }
+        break;
+    }
+    level += (game.attendance - 5000) / 1000;
+    return std::clamp(level, 30, 90);
+}
+
+double injury_rate_factor(int32_t setting)
+{
+    switch (setting)
+    {
+    case -2:
+        return 0.1;
+    case -1:
+        return 0.3;
+    case 1:
+        return 0.8;
+    case 2:
+        return 1.5;
+    default:
+        return 0.55;
+    }
+}
+
+// The active players of the side's club and, among them, the pitchers.
+struct ROSTER_COUNT
+{
+    int32_t players = 0;
+    int32_t pitchers = 0;
+};
+
+ROSTER_COUNT count_roster(const TEAM* team)
+{
+    ROSTER_COUNT count;
+    count.players = team->player_list.count;
+    for (int32_t i = 0; i < count.players; ++i)
+        if (const PLAYER* player = game_helpers::active_player(team, i); player != nullptr &&
+                                                                         player->position == POSITION_PITCHER)
+            ++count.pitchers;
+    return count;
+}
+
+bool is_computer_run(const TEAM* team)
+{
+    return team != nullptr && !is_human(team);
+}
 } // namespace game_driver_impl
+
+bool GAME::is_score_within(int32_t n) const
+{
+    const int32_t lead = get_runs(0) - get_runs(1);
+    return (lead < 0 ? -lead : lead) <= n;
+}
 
 bool GAME::check_roster(int32_t side)
 {
@@ -77,24 +165,46 @@ bool GAME::check_roster(int32_t side)
     int32_t limit = league->rosters_expanded ? league->rules_expanded_roster_limit : league->rules_active_roster_limit;
     if (type == GAME_TYPE_EXHIBITION || type == GAME_TYPE_SPRING_TRAINING)
         limit = 10000;
-    const int32_t count = team->player_list.count;
     // A limit under 20 is taken for unset and never enforced.
-    const bool too_many = limit >= 20 && count > limit;
-    const bool too_few = count <= 8;
-    // Repairing the roster is the general manager's job; until he can, an illegal roster
-    // does not play.
-    if (too_many || too_few)
+    auto too_many = [limit](int32_t players) { return limit >= 20 && players > limit; };
+    auto too_few = [](int32_t players) { return players <= 8; };
+    TEAM* parent = team->get_parent_team(db);
+    TEAM* organisation = parent != nullptr ? parent : team;
+
+    // A short roster of a computer organisation would be filled from the free agents
+    // here; the general manager has no signing of needed players yet, so only the
+    // active list is brought up to date.
+    const ROSTER_COUNT roster = count_roster(team);
+    if (!is_human(team) && !is_human(parent) && (roster.pitchers <= 2 || too_few(roster.players)))
+        team->build_active_roster_player_list();
+    if (too_many(team->player_list.count))
+    {
+        organisation->run_computer_manager(true, false);
+        team->build_active_roster_player_list();
+    }
+    if (too_many(team->player_list.count) || too_few(team->player_list.count))
+    {
+        team->run_computer_manager(true, false);
+        team->build_active_roster_player_list();
+    }
+    const int32_t count = team->player_list.count;
+    if (too_many(count) || too_few(count))
     {
         post_roster_notice(team, " has an illegal number of players on the active roster! ", count);
         return false;
     }
-    for (int32_t i = 0; i < count; ++i)
+    if (count_roster(team).pitchers == 0 && is_computer_run(team))
+    {
+        team->run_computer_manager(true, false);
+        team->build_active_roster_player_list();
+    }
+    for (int32_t i = 0; i < team->player_list.count; ++i)
     {
         const PLAYER* player = game_helpers::active_player(team, i);
         if (player != nullptr && player->pitching_ratings_misc.endurance > 0)
             return true;
     }
-    post_roster_notice(team, " has no pitchers on the active roster!", count);
+    post_roster_notice(team, " has no pitchers on the active roster!", team->player_list.count);
     return false;
 }
 
@@ -132,6 +242,10 @@ void GAME::start_game()
                 build_lineup(side);
             }
     put_in_starting_pitchers();
+    // The starters warmed up before the game.
+    for (const PTRARRAY& used : pitchers_used)
+        if (used.count > 0)
+            static_cast<PLAYER*>(used.items[0])->game.game_warmed_up = 1;
     put_lineups_in_game();
     not_started = 0;
     batting_side = 0;
@@ -143,6 +257,18 @@ void GAME::start_game()
     set_batter_side();
     set_league_reference_rates();
     new_pa_pending = 1;
+    // The scoring log names the starting fielders with the lineup, not before a pitch.
+    for (TEAM* team : teams)
+        if (team != nullptr)
+            for (int32_t position = 2; position < GAME_POSITION_CODES; ++position)
+                if (PLAYER* player = team->game_position_player[position]; player != nullptr)
+                    player->game.game_logged_at_position = 1;
+
+    crowd_base_level = starting_crowd_level(*this);
+    crowd_mood = 0;
+    crowd_mood_extra = 0;
+    crowd_level = crowd_base_level;
+    injury_factor = injury_rate_factor(db != nullptr && db->world != nullptr ? db->world->injury_frequency : 0);
 
     // A watched game and an all-star game keep everything; a game nobody watches what
     // the world's settings ask for.
@@ -156,7 +282,8 @@ void GAME::start_game()
 
 void GAME::finish_game()
 {
-    free_pitches();
+    recycle_pitches();
+    finish_other_games();
     for (TEAM* team : teams)
     {
         if (team == nullptr)
@@ -165,6 +292,14 @@ void GAME::finish_game()
         if (staff.rotation_size > 0)
             staff.next_starter =
                 static_cast<uint8_t>(staff.next_starter >= staff.rotation_size ? 1 : staff.next_starter + 1);
+        // The game's lines end with it (those the league keeps stay in the player's
+        // lists), and so does the players' in-game state.
+        for (int32_t i = 0; i < team->player_list.count; ++i)
+            if (PLAYER* player = game_helpers::active_player(team, i); player != nullptr)
+            {
+                player->clear_game_links();
+                player->game = PLAYER_GAME_BLOCK{};
+            }
         // A game off for every suspended player; exhibitions do not count.
         const int16_t type = get_game_type();
         if (type == GAME_TYPE_EXHIBITION || type == GAME_TYPE_SPRING_TRAINING)
@@ -192,26 +327,29 @@ void GAME::finish_game()
     }
 }
 
-void play_scheduled_game(SCHEDULED_GAME* scheduled)
+int32_t GAME::get_game_clock() const
 {
-    using namespace game_driver_impl;
-    if (scheduled == nullptr)
-        return;
-    GAME_OPTIONS options;
-    options.auto_play = 1;
-    options.live_display = 0;
-    const TEAM* home = db != nullptr ? db->get_team(scheduled->home_team) : nullptr;
-    const LEAGUE* league = db != nullptr ? db->get_league(scheduled->league_id) : nullptr;
-    if (home != nullptr)
-    {
-        options.park_id = home->park_id;
-        if (league != nullptr)
-            options.designated_hitter = league->sub_league_uses_dh(home->sub_league_id) ? 1 : 0;
-    }
-    GAME game(scheduled, &options);
-    if (!game.prepare_game())
-        return;
-    game.start_game();
+    double minutes = delay_minutes + get_runs(0) + get_runs(1) + 1.5 * (get_inning() - 1);
+    for (const PTRARRAY& used : pitchers_used)
+        for (int32_t i = 0; i < used.count; ++i)
+            if (const PLAYER* pitcher = static_cast<const PLAYER*>(used.items[i]); pitcher != nullptr)
+                minutes += 2.0 + 0.5 * pitcher->game.game_pitches_thrown;
+    return round_to_long(minutes);
+}
+
+namespace game_driver_impl
+{
+// Minutes since midnight: the start time (hhmm) and the game's clock.
+int32_t time_of_day(const GAME& game)
+{
+    const int32_t start = game.scheduled_game != nullptr ? game.scheduled_game->time : 0;
+    return start / 100 * 60 + start % 100 + game.get_game_clock();
+}
+
+// A game nobody watches, played to its end; the pitch limit keeps a game that cannot
+// end from holding up the day.
+void play_to_end(GAME& game)
+{
     int32_t pitches = 0;
     while (!game.game_over)
     {
@@ -223,5 +361,108 @@ void play_scheduled_game(SCHEDULED_GAME* scheduled)
         }
         game.step(0);
     }
+}
+} // namespace game_driver_impl
+
+void GAME::advance_other_games()
+{
+    if (other_games.games.count == 0)
+        return;
+    const int32_t now = game_driver_impl::time_of_day(*this);
+    for (int32_t i = 0; i < other_games.games.count; ++i)
+    {
+        GAME* other = static_cast<GAME*>(other_games.games.items[i]);
+        if (other != nullptr && !other->game_over && now >= game_driver_impl::time_of_day(*other))
+            other->step(0);
+    }
+}
+
+void GAME::finish_other_games()
+{
+    for (int32_t i = 0; i < other_games.games.count; ++i)
+    {
+        GAME* other = static_cast<GAME*>(other_games.games.items[i]);
+        if (other == nullptr)
+            continue;
+        game_driver_impl::play_to_end(*other);
+        other->finish_game();
+    }
+    // Finished games are deleted with their options, and the list is left empty so that
+    // nothing is played or freed twice.
+    other_games.delete_all();
+}
+
+GAME::OTHER_GAMES::~OTHER_GAMES()
+{
+    delete_all();
+}
+
+void GAME::OTHER_GAMES::delete_all()
+{
+    for (int32_t i = 0; i < games.count; ++i)
+    {
+        GAME* other = static_cast<GAME*>(games.items[i]);
+        if (other == nullptr)
+            continue;
+        GAME_OPTIONS* other_options = other->options;
+        delete other;
+        delete other_options;
+    }
+    games.clear();
+}
+
+uint8_t game_warmup_rule_switch = 0;
+
+namespace game_driver_impl
+{
+// The park and the designated-hitter rule of the home team's sub-league.
+void set_home_options(GAME_OPTIONS& options, const SCHEDULED_GAME* scheduled)
+{
+    const TEAM* home = db != nullptr ? db->get_team(scheduled->home_team) : nullptr;
+    const LEAGUE* league = db != nullptr ? db->get_league(scheduled->league_id) : nullptr;
+    if (home == nullptr)
+        return;
+    options.park_id = home->park_id;
+    if (league != nullptr)
+        options.designated_hitter = league->sub_league_uses_dh(home->sub_league_id) ? 1 : 0;
+}
+} // namespace game_driver_impl
+
+GAME* create_scheduled_game(SCHEDULED_GAME* scheduled)
+{
+    using namespace game_driver_impl;
+    if (scheduled == nullptr)
+        return nullptr;
+    auto* options = new GAME_OPTIONS();
+    set_home_options(*options, scheduled);
+    options->auto_play = 0;
+    options->live_display = game_warmup_rule_switch;
+    const int32_t team_ids[GAME_SIDES] = {scheduled->away_team, scheduled->home_team};
+    for (int32_t side = 0; side < GAME_SIDES; ++side)
+        if (is_human(db != nullptr ? db->get_team(team_ids[side]) : nullptr))
+            options->manual_lineup[side] = options->manual_batting[side] = options->manual_positioning[side] =
+                options->manual_pitching[side] = options->manual_substitutions[side] = 1;
+    auto* game = new GAME(scheduled, options);
+    if (game->prepare_game())
+        return game;
+    delete game;
+    delete options;
+    return nullptr;
+}
+
+void play_scheduled_game(SCHEDULED_GAME* scheduled)
+{
+    using namespace game_driver_impl;
+    if (scheduled == nullptr)
+        return;
+    GAME_OPTIONS options;
+    options.auto_play = 1;
+    options.live_display = 0;
+    set_home_options(options, scheduled);
+    GAME game(scheduled, &options);
+    if (!game.prepare_game())
+        return;
+    game.start_game();
+    play_to_end(game);
     game.finish_game();
 }

@@ -152,11 +152,11 @@ void GAME::throw_pitch()
     }
     pitch_result = result;
 
-    // Step 3: the pitch. A pitch never counted is not the game's any more.
+    // Step 3: the pitch, from the pool. A pitch never counted goes back to it.
     if (current_pitch != nullptr &&
         (pitches.count == 0 || static_cast<PITCH*>(pitches.items[pitches.count - 1]) != current_pitch))
-        delete current_pitch;
-    PITCH* pitch = new PITCH();
+        pitch_pool.spare.add(current_pitch);
+    PITCH* pitch = take_pitch();
     pitch->result = result;
     current_pitch = pitch;
 
@@ -319,4 +319,48 @@ void GAME::throw_pitch()
 
     // Step 8.
     pitch->is_strike = result >= PITCH_SWINGING_STRIKE && result <= PITCH_FOUL ? 1 : 0;
+}
+
+GAME::PITCH_POOL::~PITCH_POOL()
+{
+    for (int32_t i = 0; i < spare.count; ++i)
+        delete static_cast<PITCH*>(spare.items[i]);
+    spare.clear();
+}
+
+PITCH* GAME::take_pitch()
+{
+    PITCH* pitch = nullptr;
+    if (pitch_pool.spare.count > 0)
+    {
+        pitch = static_cast<PITCH*>(pitch_pool.spare.items[--pitch_pool.spare.count]);
+        // A used pitch starts over as a new one.
+        pitch->pitch_type = 1;
+        pitch->column = 3;
+        pitch->row = 4;
+        pitch->x = pitch->y = 0;
+        pitch->speed = 0;
+        pitch->is_strike = 0;
+        pitch->result = 0;
+    }
+    else
+    {
+        pitch = new PITCH();
+        ++pitch_pool.made;
+    }
+    return pitch;
+}
+
+void GAME::recycle_pitches()
+{
+    bool filed = false;
+    for (int32_t i = 0; i < pitches.count; ++i)
+    {
+        filed = filed || pitches.items[i] == current_pitch;
+        pitch_pool.spare.add(pitches.items[i]);
+    }
+    pitches.clear();
+    if (current_pitch != nullptr && !filed)
+        pitch_pool.spare.add(current_pitch);
+    current_pitch = nullptr;
 }

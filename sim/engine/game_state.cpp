@@ -74,8 +74,8 @@ void GAME::next_batter()
     wind_play = 0;
     balls = 0;
     strikes = 0;
-    // The pitch in flight goes with the finished ones.
-    free_pitches();
+    // The pitch in flight goes with the finished ones, back into the pool.
+    recycle_pitches();
 
     if (current_batter != nullptr && current_batter->game.game_plate_appearances < 255)
         ++current_batter->game.game_plate_appearances;
@@ -225,22 +225,39 @@ void GAME::update_lead_and_pitchers_of_record()
     if (now == lead_side)
         return;
 
-    // The side that held the lead loses a save opportunity its pitcher came in with.
-    if (lead_side != 2 && teams[lead_side] != nullptr)
+    // The go-ahead run is the one that took the margin past level: the pitcher who let
+    // its runner on is charged. A tie, or a lead no runner of this play explains, falls
+    // to the pitcher on the mound.
+    PLAYER* charged = current_pitcher;
+    if (now != 2)
     {
-        PLAYER* holder = teams[lead_side]->game_position_player[POSITION_PITCHER];
-        if (holder != nullptr && holder->game.game_save_opportunity[1])
+        const int32_t index = pending_runs.count - (d > 0 ? d : -d);
+        if (index >= 0 && index < pending_runs.count)
         {
-            holder->game.game_save_opportunity[1] = 0;
-            if (holder->game_pitching_line != nullptr && holder->game_pitching_line->bs == 0)
-            {
-                holder->game_pitching_line->bs = 1;
-                if (get_game_type() == GAME_TYPE_REGULAR_SEASON && holder->game_pitching_record != nullptr &&
-                    holder->game_pitching_record->bs < 255)
-                    ++holder->game_pitching_record->bs;
-            }
+            const PLAYER* runner = static_cast<const PLAYER*>(pending_runs.items[index]);
+            if (runner != nullptr && runner->game.game_responsible_pitcher != nullptr)
+                charged = runner->game.game_responsible_pitcher;
         }
     }
+
+    // The pitcher on the mound let the lead go: a save he could still earn is blown
+    // (once a game), and so is a hold.
+    if (PLAYER* mound = current_pitcher; mound != nullptr)
+    {
+        if (mound->game.game_save_opportunity[1])
+        {
+            mound->game.game_save_opportunity[1] = 0;
+            if (mound->game_pitching_line != nullptr && mound->game_pitching_line->bs == 0)
+            {
+                mound->game_pitching_line->bs = 1;
+                if (get_game_type() == GAME_TYPE_REGULAR_SEASON && mound->game_pitching_record != nullptr &&
+                    mound->game_pitching_record->bs < 255)
+                    ++mound->game_pitching_record->bs;
+            }
+        }
+        mound->game.game_hold_opportunity = 0;
+    }
+
     lead_side = now;
     if (now == 2)
     {
@@ -250,16 +267,5 @@ void GAME::update_lead_and_pitchers_of_record()
     }
     const TEAM* leader = teams[now];
     winning_pitcher_candidate = leader != nullptr ? leader->game_position_player[POSITION_PITCHER] : nullptr;
-    // The go-ahead run is the one that took the margin past level; its runner's pitcher
-    // is charged.
-    PLAYER* charged = current_pitcher;
-    const int32_t margin = d > 0 ? d : -d;
-    const int32_t index = pending_runs.count - margin;
-    if (index >= 0 && index < pending_runs.count)
-    {
-        const PLAYER* runner = static_cast<const PLAYER*>(pending_runs.items[index]);
-        if (runner != nullptr && runner->game.game_responsible_pitcher != nullptr)
-            charged = runner->game.game_responsible_pitcher;
-    }
     losing_pitcher_candidate = charged;
 }

@@ -2,6 +2,8 @@
 // appearance's outcome when a new batter is up, lets the decisions of the coming pitch
 // act, throws the pitch and resolves it, then scores the runs, tests for the end of the
 // game and moves on to the next batter or the next half-inning.
+#include <algorithm>
+
 #include "model/players/player.h"
 #include "model/teams/team.h"
 #include "model/world/scheduled_game.h"
@@ -17,6 +19,9 @@ constexpr int32_t PITCHING_HOLD_RUNNERS = 3;
 constexpr int32_t PITCHING_INTENTIONAL_WALK = 7;
 constexpr int32_t PITCHING_HIT_BATTER = 8;
 
+constexpr int32_t BATTING_BUNT = 3;
+constexpr int32_t BATTING_SQUEEZE = 4;
+constexpr int32_t BATTING_SAFETY_SQUEEZE = 5;
 constexpr int32_t BATTING_SEND_FORCED = 11;
 constexpr int32_t BATTING_STEAL_SECOND = 6;
 constexpr int32_t BATTING_STEAL_THIRD = 7;
@@ -31,6 +36,16 @@ bool puts_ball_in_play(int32_t outcome)
            outcome != PA_CATCHERS_INTERFERENCE;
 }
 } // namespace game_step_impl
+
+bool GAME::computer_substitutes(int32_t side) const
+{
+    return !manual_substitutions[side] || (auto_play && !human_decided && !no_auto_substitutions);
+}
+
+bool GAME::computer_decides(int32_t side, const uint8_t* manual) const
+{
+    return !manual[side] || ((human_decided || auto_play) && !human_decision_fixed);
+}
 
 bool GAME::step(int32_t type)
 {
@@ -47,7 +62,37 @@ bool GAME::step(int32_t type)
     if (new_pa_pending)
         draw_outcome();
 
-    // 2. Snapshot of the situation before the pitch (phase 2).
+    // 2. The user's decisions stay in force until a cycle ends.
+    if (keep_decisions)
+    {
+        if (human_pitching_decision != -1)
+            pitching_decision = human_pitching_decision;
+        if (human_batting_decision != -1)
+            batting_decision = human_batting_decision;
+    }
+
+    // 3. Substitutions (phase 1).
+    if (type == 0 || type == 1)
+    {
+        if (computer_substitutes(fielding_side))
+            manage_defense();
+        const int32_t side = batting_side;
+        if (computer_substitutes(side))
+        {
+            if (should_pinch_hit(side))
+            {
+                PLAYER* hitter = chosen_substitute;
+                if (hitter != nullptr)
+                    chosen_substitute = nullptr;
+                else
+                    hitter = choose_substitute(side, GAME_POSITION_PINCH_HITTER, true);
+                insert_player_lineup(this, side, hitter, lineup_spot[side], GAME_POSITION_PINCH_HITTER);
+            }
+            consider_pinch_runner(side);
+        }
+    }
+
+    // 4. Snapshot of the situation before the pitch (phase 2).
     if (type == 0 || type == 2)
     {
         pitch_start_outs = outs;
@@ -64,16 +109,34 @@ bool GAME::step(int32_t type)
         }
     }
 
-    // 3. Pitching around, holding runners or hitting the batter change what the
+    // 5. The defence's decisions (phase 3).
+    if (type == 0 || type == 3)
+    {
+        if (computer_decides(fielding_side, manual_pitching))
+            choose_pitching_strategy();
+        if (computer_decides(fielding_side, manual_positioning))
+            choose_defensive_positioning();
+    }
+
+    // 6. Pitching around, holding runners or hitting the batter change what the
     // plate appearance comes to.
     half_inning_start = 0;
     if (pitching_decision == PITCHING_PITCH_AROUND || pitching_decision == PITCHING_HOLD_RUNNERS ||
         pitching_decision == PITCHING_HIT_BATTER)
         draw_outcome();
 
-    // 4. The pitch (phase 5).
+    // 7. The offence's running decisions (phase 4).
+    if ((type == 0 || type == 4) && computer_decides(batting_side, manual_batting))
+        choose_runner_strategy();
+
+    // 8. The pitch (phase 5).
     if (type == 0 || type == 5)
     {
+        // A game played out unseen with play-by-play tells its newcomers at the
+        // deciding pitch instead.
+        if (!human_decision_fixed && !(pbp_on && auto_play))
+            handle_pre_pitch_events();
+        write_at_bat_header();
         if (try_pre_pitch_play())
         {
             if (outs >= 3)
@@ -94,7 +157,7 @@ bool GAME::step(int32_t type)
         }
     }
 
-    // 5. After the pitch (phase 6).
+    // 9. After the pitch (phase 6).
     if (type == 0 || type == 6)
     {
         score_runs();
@@ -116,14 +179,33 @@ bool GAME::step(int32_t type)
         // after the top of an inning from the ninth on): no second game-over event.
         if (!game_over)
             check_game_over();
+        advance_other_games();
         pitching_decision = 1;
         batting_decision = 1;
         error_on_play = 0;
+        // Relievers warm up only where the warm-up rule is played.
         update_bullpen_warmup(false);
+        if (landing_point_stale)
+        {
+            landing_point_stale = 0;
+            compute_landing_point(false, 0);
+        }
+        ball_is_foul = 0;
     }
 
+    // 10. Closing. A user who bunts decides again once two strikes are on the batter.
+    if (!result && human_batting_decision == BATTING_BUNT)
+        result = strikes == 2;
     if (game_over && !post_game_done)
         post_game_done = 1;
+    if (result && keep_decisions)
+    {
+        human_pitching_decision = -1;
+        human_batting_decision = -1;
+    }
+    // A game played out unseen keeps no commentary besides its replay.
+    if (pbp_on && auto_play)
+        clear_pbp_lists();
     return result;
 }
 
@@ -137,103 +219,173 @@ bool GAME::process_play()
     }
     for (int32_t b = 0; b < 3; ++b)
         runner_going[b] = runner_stealing[b] = 0;
+    steal_called_off = 0;
+    bunt_play = 0;
+
+    // The newcomers are told here when the pitch step left it to the deciding pitch.
+    auto announce = [this]() {
+        if (human_decision_fixed || (pbp_on && auto_play))
+            handle_pre_pitch_events();
+    };
+    auto note_runners_at_pa = [this]() {
+        if (current_batter != nullptr)
+            current_batter->game.game_runners_on_at_pa = static_cast<uint8_t>(count_runners_on_base());
+    };
 
     const int32_t pitch = current_pitch->result;
     if (pitching_decision == PITCHING_INTENTIONAL_WALK)
-        pa_outcome = PA_WALK;
-    else
     {
-        // The runners the batting decision sends.
-        const bool full_count_two_out = balls == 3 && strikes == 2 && outs == 2;
-        switch (batting_decision)
-        {
-        case BATTING_STEAL_SECOND:
-            runner_going[0] = runner_stealing[0] = 1;
-            break;
-        case BATTING_STEAL_THIRD:
-            runner_going[1] = runner_stealing[1] = 1;
-            break;
-        case BATTING_DOUBLE_STEAL:
-            runner_going[0] = runner_stealing[0] = runner_going[1] = runner_stealing[1] = 1;
-            break;
-        case BATTING_STEAL_HOME:
+        announce();
+        pa_outcome = PA_WALK;
+        note_runners_at_pa();
+        play_walk(true, false);
+        return end_plate_appearance();
+    }
+    if (batting_decision == BATTING_BUNT || batting_decision == BATTING_SQUEEZE ||
+        batting_decision == BATTING_SAFETY_SQUEEZE)
+    {
+        if (batting_decision == BATTING_SQUEEZE && runner_on[2] != nullptr)
             runner_going[2] = runner_stealing[2] = 1;
+        const bool ended = play_bunt();
+        if (outs >= 3)
+            add_pbp_event(GAME_EVENT_HALF_INNING_OVER);
+        return ended;
+    }
+    if ((pa_outcome == PA_HIT_BY_PITCH || pa_outcome == PA_CATCHERS_INTERFERENCE) && pitch == PITCH_IN_PLAY)
+    {
+        announce();
+        note_runners_at_pa();
+        if (pa_outcome == PA_HIT_BY_PITCH)
+            play_hit_by_pitch();
+        else
+            play_catcher_interference();
+        return end_plate_appearance();
+    }
+
+    // The runners the batting decision sends.
+    const bool full_count_two_out = balls == 3 && strikes == 2 && outs == 2;
+    switch (batting_decision)
+    {
+    case BATTING_STEAL_SECOND:
+        runner_going[0] = runner_stealing[0] = 1;
+        break;
+    case BATTING_STEAL_THIRD:
+        runner_going[1] = runner_stealing[1] = 1;
+        break;
+    case BATTING_DOUBLE_STEAL:
+        runner_going[0] = runner_stealing[0] = runner_going[1] = runner_stealing[1] = 1;
+        break;
+    case BATTING_STEAL_HOME:
+        runner_going[2] = runner_stealing[2] = 1;
+        break;
+    case BATTING_HIT_AND_RUN:
+    case BATTING_RUN_AND_HIT:
+        runner_going[0] = runner_going[1] = runner_going[2] = 1;
+        // With first occupied and second empty the runner on third holds.
+        if (runner_on[1] == nullptr && runner_on[0] != nullptr)
+            runner_going[2] = 0;
+        break;
+    default:
+        if (batting_decision == BATTING_SEND_FORCED || full_count_two_out)
+        {
+            runner_going[0] = runner_on[0] != nullptr;
+            runner_going[1] = runner_on[0] != nullptr && runner_on[1] != nullptr;
+            runner_going[2] = runner_going[1] && runner_on[2] != nullptr;
+        }
+        break;
+    }
+    bool any_going = false;
+    for (int32_t b = 0; b < 3; ++b)
+    {
+        if (runner_on[b] == nullptr)
+            runner_going[b] = runner_stealing[b] = 0;
+        any_going = any_going || runner_going[b];
+    }
+    if (any_going)
+        pitch_on_edge = 0;
+
+    // Is this the pitch that decides the plate appearance?
+    bool deciding = false;
+    if (pa_outcome == PA_STRIKEOUT)
+        deciding = strikes == 2 && (pitch == PITCH_SWINGING_STRIKE || pitch == PITCH_CALLED_STRIKE);
+    else if (pa_outcome == PA_WALK)
+        deciding = balls == 3 && pitch == PITCH_BALL;
+    else if (pa_outcome <= 0)
+        deciding = true;
+    else
+        deciding = pitch == PITCH_IN_PLAY;
+
+    if (!deciding)
+    {
+        switch (pitch)
+        {
+        case PITCH_SWINGING_STRIKE:
+            add_pbp_event(GAME_EVENT_SWINGING_STRIKE);
             break;
-        case BATTING_HIT_AND_RUN:
-        case BATTING_RUN_AND_HIT:
-            runner_going[0] = runner_going[1] = runner_going[2] = 1;
-            // With first occupied and second empty the runner on third holds.
-            if (runner_on[1] == nullptr && runner_on[0] != nullptr)
-                runner_going[2] = 0;
+        case PITCH_CALLED_STRIKE:
+            add_pbp_event(GAME_EVENT_CALLED_STRIKE);
+            break;
+        case PITCH_BALL:
+            add_pbp_event(GAME_EVENT_BALL);
             break;
         default:
-            if (batting_decision == BATTING_SEND_FORCED || full_count_two_out)
-            {
-                runner_going[0] = runner_on[0] != nullptr;
-                runner_going[1] = runner_on[0] != nullptr && runner_on[1] != nullptr;
-                runner_going[2] = runner_going[1] && runner_on[2] != nullptr;
-            }
+            if (!try_foul_fly_error())
+                play_foul_ball();
             break;
         }
-        bool any_going = false;
-        for (int32_t b = 0; b < 3; ++b)
+        if (try_stolen_bases(false) || try_wild_pitch_or_passed_ball())
         {
-            if (runner_on[b] == nullptr)
-                runner_going[b] = runner_stealing[b] = 0;
-            any_going = any_going || runner_going[b];
+            pa_ended_by_runner_play = 1;
+            if (outs >= 3)
+                add_pbp_event(GAME_EVENT_HALF_INNING_OVER);
+            return true;
         }
-        if (any_going)
-            pitch_on_edge = 0;
-
-        // Is this the pitch that decides the plate appearance?
-        bool deciding = false;
-        if (pa_outcome == PA_STRIKEOUT)
-            deciding = strikes == 2 && (pitch == PITCH_SWINGING_STRIKE || pitch == PITCH_CALLED_STRIKE);
-        else if (pa_outcome == PA_WALK)
-            deciding = balls == 3 && pitch == PITCH_BALL;
-        else if (pa_outcome <= 0)
-            deciding = true;
-        else
-            deciding = pitch == PITCH_IN_PLAY;
-
-        if (!deciding)
-        {
-            switch (pitch)
-            {
-            case PITCH_SWINGING_STRIKE:
-                add_pbp_event(GAME_EVENT_SWINGING_STRIKE);
-                break;
-            case PITCH_CALLED_STRIKE:
-                add_pbp_event(GAME_EVENT_CALLED_STRIKE);
-                break;
-            case PITCH_BALL:
-                add_pbp_event(GAME_EVENT_BALL);
-                break;
-            default:
-                add_pbp_event(GAME_EVENT_FOUL, 0);
-                break;
-            }
-            if (try_wild_pitch_or_passed_ball())
-            {
-                pa_ended_by_runner_play = 1;
-                if (outs >= 3)
-                    add_pbp_event(GAME_EVENT_HALF_INNING_OVER);
-                return true;
-            }
-            return false;
-        }
+        return false;
     }
 
     // The deciding pitch.
-    if (current_batter != nullptr)
-        current_batter->game.game_pa_flags[0] = static_cast<uint8_t>(count_runners_on_base());
-    play_outcome();
-    if (outs >= 3)
+    announce();
+    if (pa_outcome >= PA_OUT_IN_PLAY && pa_outcome <= PA_HOME_RUN)
     {
-        const int32_t occupied = count_runners_on_base();
-        left_on_base[batting_side] += occupied;
-        half_left_on_base = static_cast<int16_t>(half_left_on_base + occupied);
+        fielder_found = apply_defense() ? 1 : 0;
+        if (fielder_found)
+        {
+            if (wind_play)
+                fielder_found = 0;
+            else
+            {
+                compute_landing_point(false, 0);
+                if (pa_outcome > PA_AIR_OUT)
+                    assign_cover_and_relay();
+            }
+        }
     }
+    note_runners_at_pa();
+    play_outcome();
+    if (current_pitcher != nullptr && check_injury(0, current_pitcher))
+        replace_injured_pitcher(fielding_side);
+    return end_plate_appearance();
+}
+
+bool GAME::end_plate_appearance()
+{
+    if (PLAYER* batter = current_batter; batter != nullptr)
+    {
+        // Runners who scored were not left on base.
+        uint8_t& on_at_pa = batter->game.game_runners_on_at_pa;
+        for (int32_t i = 0; i < pending_runs.count; ++i)
+            if (pending_runs.items[i] != batter && on_at_pa > 0)
+                --on_at_pa;
+        if (pa_outcome == PA_STRIKEOUT || pa_outcome == PA_GROUND_OUT || pa_outcome == PA_AIR_OUT)
+            batter->game.game_left_on_base = static_cast<int16_t>(batter->game.game_left_on_base + on_at_pa);
+        if (outs >= 3)
+            left_on_base[batting_side] += on_at_pa;
+    }
+    if (outs >= 3)
+        half_left_on_base = static_cast<int16_t>(half_left_on_base + count_runners_on_base());
+    int32_t* recent = recent_outcomes[batting_side];
+    std::copy(recent + 1, recent + 10, recent);
+    recent[9] = pa_outcome;
     pa_finished = 1;
     wind_play = 0;
     if (outs >= 3)
@@ -302,7 +454,7 @@ void GAME::end_half_inning()
     half_inning_start = 1;
     balls = 0;
     strikes = 0;
-    free_pitches();
+    recycle_pitches();
     // Texts allowed once per half-inning become available again in a watched game.
     if (!auto_play && g_text_engine != nullptr)
         g_text_engine->clear_x1_usage();
@@ -360,6 +512,8 @@ void GAME::end_half_inning()
     error_in_half_inning = 0;
     ball_stays_infield = 0;
     mound_visit_made[0] = mound_visit_made[1] = 0;
+    for (int32_t(&recent)[10] : recent_outcomes)
+        std::fill(std::begin(recent), std::end(recent), 0);
     set_batter_side();
     update_bullpen_warmup(true);
 }

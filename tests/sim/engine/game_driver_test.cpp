@@ -45,44 +45,64 @@ TEST_F(GameDriver, CheckRoster)
     {
         int16_t type;
         uint16_t limit;
-        int32_t players; // players kept on the visitors' active list
+        int32_t players; // players kept on the visitors' active roster
+        bool frozen;     // a club whose roster no move may change: the general manager cannot help
         bool strip_endurance;
         bool passes;
         const char* notice;
     } const cases[] = {
-        {GAME_TYPE_REGULAR_SEASON, 25, 26, false, false,
+        {GAME_TYPE_REGULAR_SEASON, 25, 26, true, false, false,
          "Away has an illegal number of players on the active roster! (26)"},
-        {GAME_TYPE_EXHIBITION, 25, 26, false, true, ""},
-        {GAME_TYPE_REGULAR_SEASON, 19, 26, false, true, ""}, // a limit under 20 is never enforced
-        {GAME_TYPE_REGULAR_SEASON, 26, 26, false, true, ""},
-        {GAME_TYPE_REGULAR_SEASON, 26, 8, false, false,
+        {GAME_TYPE_EXHIBITION, 25, 26, true, false, true, ""},
+        {GAME_TYPE_REGULAR_SEASON, 19, 26, true, false, true, ""}, // a limit under 20 is never enforced
+        {GAME_TYPE_REGULAR_SEASON, 26, 26, true, false, true, ""},
+        {GAME_TYPE_REGULAR_SEASON, 26, 8, true, false, false,
          "Away has an illegal number of players on the active roster! (8)"},
-        {GAME_TYPE_REGULAR_SEASON, 26, 9, true, false, "Away has no pitchers on the active roster!(9)"},
-        {GAME_TYPE_ALL_STAR, 25, 8, true, true, ""},
+        {GAME_TYPE_REGULAR_SEASON, 26, 9, true, true, false, "Away has no pitchers on the active roster!(9)"},
+        {GAME_TYPE_ALL_STAR, 25, 8, true, true, true, ""},
+        // A computer club's general manager cuts the roster down, or fills it up from the
+        // organisation, before the game.
+        {GAME_TYPE_REGULAR_SEASON, 25, 26, false, false, true, ""},
+        {GAME_TYPE_REGULAR_SEASON, 26, 8, false, false, true, ""},
     };
+    TEAM* team = teams[0];
+    int32_t active[TEAM_ROSTER_SIZE];
+    std::copy(std::begin(team->active_roster), std::end(team->active_roster), active);
     for (const CASE& c : cases)
     {
-        SCOPED_TRACE(testing::Message() << "type " << c.type << " limit " << c.limit << " players " << c.players);
+        SCOPED_TRACE(testing::Message() << "type " << c.type << " limit " << c.limit << " players " << c.players
+                                        << " frozen " << c.frozen);
         reset_pending_alert();
         scheduled->game_type = c.type;
         league->rules_active_roster_limit = c.limit;
+        std::copy(std::begin(active), std::end(active), team->active_roster);
+        int32_t kept = 0;
+        for (int32_t& id : team->active_roster)
+            if (id != 0 && ++kept > c.players)
+                id = 0;
+        team->prevent_any_moves = c.frozen ? 1 : 0;
         std::unique_ptr<GAME> game = make_game();
-        TEAM* team = teams[0];
-        while (team->player_list.count > c.players)
-            team->player_list.remove_at(0);
         if (c.strip_endurance)
             for (int32_t i = 0; i < team->player_list.count; ++i)
                 static_cast<PLAYER*>(team->player_list.items[i])->pitching_ratings_misc.endurance = 0;
         EXPECT_EQ(game->check_roster(0), c.passes);
         EXPECT_STREQ(get_pending_alert().text.c_str(), c.notice);
+        if (c.passes && c.type == GAME_TYPE_REGULAR_SEASON && c.limit >= 20)
+        {
+            EXPECT_LE(team->player_list.count, c.limit);
+            EXPECT_GT(team->player_list.count, 8);
+        }
         for (PLAYER* p : pitchers[0])
             p->pitching_ratings_misc.endurance = 83;
     }
+    std::copy(std::begin(active), std::end(active), team->active_roster);
+    team->prevent_any_moves = 0;
 }
 
 TEST_F(GameDriver, TheFirstRosterNoticeSurvives)
 {
     league->rules_active_roster_limit = 25;
+    teams[0]->prevent_any_moves = teams[1]->prevent_any_moves = 1;
     std::unique_ptr<GAME> game = make_game();
     EXPECT_FALSE(game->check_roster(0));
     EXPECT_FALSE(game->check_roster(1));
@@ -149,7 +169,13 @@ TEST_F(GameDriver, FinishingCountsSuspensionsAndTurnsTheRotation)
         bench->suspended = 1;
         bench->games_suspended = c.games_before;
         game->game_over = 1;
+        PLAYER* starter = static_cast<PLAYER*>(game->pitchers_used[0].items[0]);
+        ASSERT_NE(starter->game_fielding_line, nullptr);
         game->finish_game();
+        // The game's lines and in-game state end with it.
+        EXPECT_EQ(starter->game_fielding_line, nullptr);
+        EXPECT_EQ(starter->game_pitching_line, nullptr);
+        EXPECT_EQ(starter->game.game_position, 0);
         EXPECT_EQ(scheduled->played, 1);
         EXPECT_EQ(scheduled->has_replay, 0);
         EXPECT_EQ(teams[0]->pitching_staff.next_starter, 1);
@@ -249,5 +275,116 @@ TEST_F(GameDriver, ASeedReplaysItsGame)
                                    first + SCHEDULED_GAME_LINE_SCORE_SIZE));
         }
     }
+}
+// The crowd's base noise by game type, the home side's season and the attendance, and
+// the injury rate by the world's setting.
+TEST_F(GameDriver, CrowdAndInjurySettingsAtTheStart)
+{
+    struct CASE
+    {
+        int16_t type;
+        int32_t attendance;
+        int16_t home_games;
+        double home_pct;
+        int32_t injuries;
+        int32_t crowd;
+        double factor;
+    } const cases[] = {
+        {GAME_TYPE_SPRING_TRAINING, 5000, 0, 0.0, -2, 30, 0.1}, // 10, never below 30
+        {GAME_TYPE_ALL_STAR, 40000, 0, 0.0, -1, 75, 0.3},
+        {GAME_TYPE_PLAYOFF, 90000, 0, 0.0, 1, 90, 0.8}, // never above 90
+        {GAME_TYPE_REGULAR_SEASON, 20000, 0, 0.0, 2, 50, 1.5}, // the home opener
+        {GAME_TYPE_REGULAR_SEASON, 20000, 100, 0.65, 0, 55, 0.55},
+        {GAME_TYPE_REGULAR_SEASON, 20000, 100, 0.42, 7, 45, 0.55},
+        {GAME_TYPE_REGULAR_SEASON, 20000, 100, 0.30, 0, 40, 0.55},
+        {GAME_TYPE_REGULAR_SEASON, 20000, 50, 0.30, 0, 50, 0.55}, // too early to judge
+        {GAME_TYPE_EXHIBITION, 3000, 0, 0.0, 0, 33, 0.55},
+    };
+    league->rules_active_roster_limit = 26;
+    league->rules_schedule_games_per_team = 162;
+    for (const CASE& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << "type " << c.type << " attendance " << c.attendance << " pct "
+                                        << c.home_pct);
+        scheduled->game_type = c.type;
+        teams[1]->record.g = c.home_games;
+        teams[1]->record.pct = c.home_pct;
+        database->world->injury_frequency = c.injuries;
+        std::unique_ptr<GAME> game = make_game();
+        ASSERT_TRUE(game->prepare_game());
+        game->attendance = c.attendance;
+        game->start_game();
+        EXPECT_EQ(game->crowd_base_level, c.crowd);
+        EXPECT_EQ(game->crowd_level, c.crowd);
+        EXPECT_EQ(game->crowd_mood, 0);
+        EXPECT_DOUBLE_EQ(game->injury_factor, c.factor);
+    }
+    teams[1]->record = TEAM_RECORD{};
+}
+
+TEST_F(GameDriver, ScoreWithin)
+{
+    struct CASE
+    {
+        uint8_t away, home;
+        int32_t n;
+        bool within;
+    } const cases[] = {{3, 3, 0, true}, {4, 3, 0, false}, {3, 5, 2, true}, {3, 6, 2, false}, {7, 4, 3, true}};
+    std::unique_ptr<GAME> game = make_game();
+    for (const CASE& c : cases)
+    {
+        scheduled->runs0 = c.away;
+        scheduled->runs1 = c.home;
+        EXPECT_EQ(game->is_score_within(c.n), c.within) << int(c.away) << "-" << int(c.home) << " within " << c.n;
+    }
+}
+
+// The games played alongside are played out, finished and deleted with their options,
+// and the list is left empty.
+TEST_F(GameDriver, FinishingPlaysOutTheOtherGames)
+{
+    league->rules_active_roster_limit = 26;
+    std::unique_ptr<GAME> game = make_game();
+    ASSERT_TRUE(game->prepare_game());
+    game->start_game();
+    for (int32_t i = 0; i < 2; ++i)
+    {
+        auto* other_options = new GAME_OPTIONS();
+        other_options->auto_play = 1;
+        auto* other = new GAME(nullptr, other_options);
+        other->game_over = 1; // nothing left to play
+        game->other_games.games.add(other);
+    }
+    game->game_over = 1;
+    game->finish_game();
+    EXPECT_EQ(game->other_games.games.count, 0);
+    EXPECT_EQ(scheduled->played, 1);
+}
+// A game built for watching: the human-run side is the user's, the other the computer's;
+// a side that cannot play gives no game.
+TEST_F(GameDriver, AGameBuiltForWatching)
+{
+    league->rules_active_roster_limit = 26;
+    teams[1]->human_team = 1;
+    game_warmup_rule_switch = 1;
+    GAME* game = create_scheduled_game(scheduled);
+    ASSERT_NE(game, nullptr);
+    GAME_OPTIONS* options = game->options;
+    EXPECT_EQ(options->auto_play, 0);
+    EXPECT_EQ(options->live_display, 1);
+    EXPECT_EQ(options->manual_substitutions[1], 1);
+    EXPECT_EQ(options->manual_lineup[1], 1);
+    EXPECT_EQ(options->manual_batting[0], 0);
+    EXPECT_EQ(game->manual_pitching[1], 1);
+    EXPECT_EQ(game->manual_pitching[0], 0);
+    delete game;
+    delete options;
+    game_warmup_rule_switch = 0;
+    teams[1]->human_team = 0;
+
+    league->rules_active_roster_limit = 25;
+    teams[0]->prevent_any_moves = 1;
+    EXPECT_EQ(create_scheduled_game(scheduled), nullptr);
+    teams[0]->prevent_any_moves = 0;
 }
 } // namespace

@@ -2,8 +2,11 @@
 // seeded games for the bookkeeping that must agree after every pitch.
 #include <gtest/gtest.h>
 
+#include "model/players/player.h"
+#include "model/teams/team.h"
 #include "model/world/scheduled_game.h"
 #include "sim/engine/game.h"
+#include "sim/engine/game_event_dispatch.h"
 #include "tests/sim/engine/average_players.h"
 #include "tests/sim/engine/plate_appearance_fixture.h"
 
@@ -52,7 +55,7 @@ TEST_F(PitchStep, SettlingMovesForcedRunnersAndScores)
     } const cases[] = {
         {PA_WALK, 0b101, 0b111, 0, 0, 0},          {PA_WALK, 0b111, 0b111, 1, 0, 0},
         {PA_WALK, 0b010, 0b011, 0, 0, 0},          {PA_HIT_BY_PITCH, 0b100, 0b101, 0, 0, 0},
-        {PA_SINGLE, 0b111, 0b111, 1, 0, 1},        {PA_DOUBLE, 0b111, 0b110, 2, 0, 1},
+        {PA_SINGLE, 0b100, 0b001, 1, 0, 1},        {PA_DOUBLE, 0b110, 0b010, 2, 0, 1},
         {PA_TRIPLE, 0b011, 0b100, 2, 0, 1},        {PA_HOME_RUN, 0b111, 0b000, 4, 0, 1},
         {PA_STRIKEOUT, 0b111, 0b111, 0, 1, 0},     {PA_GROUND_OUT, 0b001, 0b001, 0, 1, 0},
     };
@@ -107,6 +110,7 @@ TEST_F(PitchStep, OnlyTheDecidingPitchEndsThePlateAppearance)
         game->outs = 0;
         game->pa_finished = 0;
         game->pa_outcome = c.outcome;
+        game->resolve_ball_in_play();
         game->balls = c.balls;
         game->strikes = c.strikes;
         PITCH pitch;
@@ -365,5 +369,198 @@ TEST_F(PitchStep, SeededGamesKeepTheirBooks)
         EXPECT_NE(scheduled->runs0, scheduled->runs1);
         EXPECT_TRUE(hooks.errors.empty()) << (hooks.errors.empty() ? "" : hooks.errors[0]);
     }
+}
+// Who decides for a side: the computer, or the user through the live screen.
+TEST_F(PitchStep, ComputerDecisionGates)
+{
+    struct CASE
+    {
+        uint8_t manual, auto_play, human_decided, fixed, no_auto_subs;
+        bool decides;     // pitching, positioning and running decisions
+        bool substitutes; // substitutions and pitching changes
+    } const cases[] = {
+        {0, 0, 0, 0, 0, true, true},   {0, 0, 1, 1, 1, true, true},   // a computer side always
+        {1, 0, 0, 0, 0, false, false}, // the user's side on the live screen
+        {1, 0, 1, 0, 0, true, false},  // the user let the pitch go without deciding
+        {1, 0, 1, 1, 0, false, false}, // the user's committed pitch is played out
+        {1, 1, 0, 0, 0, true, true},   // simulating ahead
+        {1, 1, 0, 1, 0, false, true},  {1, 1, 1, 0, 0, true, false},
+        {1, 1, 0, 0, 1, true, false},  // the screen keeps the computer off its bench
+    };
+    for (const CASE& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << "manual " << int(c.manual) << " auto " << int(c.auto_play) << " decided "
+                                        << int(c.human_decided) << " fixed " << int(c.fixed) << " no subs "
+                                        << int(c.no_auto_subs));
+        game->manual_pitching[1] = game->manual_substitutions[1] = c.manual;
+        game->auto_play = c.auto_play;
+        game->human_decided = c.human_decided;
+        game->human_decision_fixed = c.fixed;
+        game->no_auto_substitutions = c.no_auto_subs;
+        EXPECT_EQ(game->computer_decides(1, game->manual_pitching), c.decides);
+        EXPECT_EQ(game->computer_substitutes(1), c.substitutes);
+        // The other side has no manual flags: the computer runs it.
+        EXPECT_TRUE(game->computer_decides(0, game->manual_pitching));
+        EXPECT_TRUE(game->computer_substitutes(0));
+    }
+}
+
+// The user's decisions are copied in at every call until a call ends the cycle; a pitch
+// the user committed keeps his pitching decision.
+TEST_F(PitchStep, KeptDecisionsLastUntilTheCycleEnds)
+{
+    game->new_pa_pending = 0;
+    game->pa_outcome = PA_SINGLE;
+    game->keep_decisions = 1;
+    game->human_pitching_decision = 9;
+    game->human_batting_decision = -1;
+    game->batting_decision = 13;
+    EXPECT_FALSE(game->step(2));
+    EXPECT_EQ(game->pitching_decision, 9);
+    EXPECT_EQ(game->batting_decision, 13); // -1 leaves the decision alone
+    EXPECT_EQ(game->human_pitching_decision, 9);
+
+    game->manual_pitching[1] = 1;
+    game->auto_play = 0;
+    game->human_decided = 1;
+    game->human_decision_fixed = 1;
+    game->pitching_decision = 5;
+    game->keep_decisions = 0;
+    game->step(3);
+    EXPECT_EQ(game->pitching_decision, 5);
+
+    // A user who bunts decides again at two strikes, even though the plate appearance
+    // goes on; the kept decisions are then dropped.
+    game->keep_decisions = 1;
+    game->human_batting_decision = 3;
+    game->strikes = 1;
+    EXPECT_FALSE(game->step(2));
+    game->strikes = 2;
+    EXPECT_TRUE(game->step(2));
+    EXPECT_EQ(game->human_pitching_decision, -1);
+    EXPECT_EQ(game->human_batting_decision, -1);
+}
+
+// The deciding pitch's bookkeeping: runners left on base by the batter and the side, and
+// the side's last outcomes.
+TEST_F(PitchStep, RunnersLeftOnBaseAndRecentOutcomes)
+{
+    PITCH pitch;
+    game->current_pitch = &pitch;
+
+    // Bases loaded, two out, a strikeout ends the inning with three left on.
+    put_runners(0b111);
+    game->outs = 2;
+    game->strikes = 2;
+    game->pa_outcome = PA_STRIKEOUT;
+    pitch.result = PITCH_SWINGING_STRIKE;
+    EXPECT_TRUE(game->process_play());
+    EXPECT_EQ(game->outs, 3);
+    EXPECT_EQ(batter->game.game_runners_on_at_pa, 3);
+    EXPECT_EQ(batter->game.game_left_on_base, 3);
+    EXPECT_EQ(game->left_on_base[0], 3);
+    EXPECT_EQ(game->half_left_on_base, 3);
+    EXPECT_EQ(game->recent_outcomes[0][9], PA_STRIKEOUT);
+
+    // A hit with the bases loaded: the run that scores was not left on; a hit leaves
+    // nobody on for the batter.
+    game->outs = 0;
+    game->strikes = 0;
+    put_runners(0b111);
+    game->pa_outcome = PA_SINGLE;
+    game->resolve_ball_in_play();
+    pitch.result = PITCH_IN_PLAY;
+    EXPECT_TRUE(game->process_play());
+    const int32_t scored = game->pending_runs.count;
+    EXPECT_GE(scored, 1);
+    EXPECT_EQ(batter->game.game_runners_on_at_pa, 3 - scored);
+    EXPECT_EQ(batter->game.game_left_on_base, 3);
+    EXPECT_EQ(game->left_on_base[0], 3);
+    EXPECT_EQ(game->recent_outcomes[0][8], PA_STRIKEOUT);
+    EXPECT_EQ(game->recent_outcomes[0][9], game->pa_outcome);
+    EXPECT_EQ(game->recent_outcomes[1][9], 0);
+    game->current_pitch = nullptr;
+    game->score_runs();
+
+    // The half-inning's end forgets them.
+    game->outs = 3;
+    game->end_half_inning();
+    for (int32_t i = 0; i < 10; ++i)
+    {
+        EXPECT_EQ(game->recent_outcomes[0][i], 0);
+    }
+}
+
+// Newcomers are told once each before the pitch, to the commentary and, with its own
+// record, to the scoring log; the starting fielders are known to both.
+TEST_F(PitchStep, NewcomersAreAnnouncedOnce)
+{
+    struct RECORDING_OUTLETS final : GAME_EVENT_OUTLETS
+    {
+        std::vector<std::pair<int32_t, int32_t>> told, logged;
+        void narrate(GAME*, int32_t code, const int32_t* details) override { told.emplace_back(code, details[0]); }
+        void write_scoring_log_line(GAME*, int32_t code, const int32_t* details) override
+        {
+            logged.emplace_back(code, details[0]);
+        }
+    } outlets;
+    GAME_EVENT_OUTLETS* before = install_game_event_outlets(&outlets);
+    game->pbp_on = 1;
+    game->scoring_log_on = 1;
+    for (int32_t position = 2; position <= 9; ++position)
+        if (PLAYER* fielder = game->get_fielding_player(position); fielder != nullptr)
+            fielder->game.game_logged_at_position = 1;
+    put_runners(0b010); // a bench player on second, new in the game
+    game->get_fielding_player(6)->game.game_announce_entry = 0; // moved to shortstop
+
+    game->handle_pre_pitch_events();
+    game->write_at_bat_header();
+    const std::vector<std::pair<int32_t, int32_t>> told = {{GAME_EVENT_INTRODUCTION, 0},
+                                                           {GAME_EVENT_NEW_FIELDER, 6},
+                                                           {GAME_EVENT_PLAYER_ENTERS, 2}};
+    EXPECT_EQ(outlets.told, told);
+    const std::vector<std::pair<int32_t, int32_t>> logged = {
+        {GAME_EVENT_NEW_PITCHER, 0}, {GAME_EVENT_PLAYER_ENTERS, 2}, {GAME_EVENT_PLAYER_ENTERS, 0}};
+    EXPECT_EQ(outlets.logged, logged);
+
+    outlets.told.clear();
+    outlets.logged.clear();
+    game->handle_pre_pitch_events();
+    game->write_at_bat_header();
+    EXPECT_TRUE(outlets.told.empty());
+    EXPECT_TRUE(outlets.logged.empty());
+
+    // A game nobody sees or logs tells nothing.
+    game->pbp_on = 0;
+    game->scoring_log_on = 0;
+    game->runner_on[0] = hitter(0, game_fixture::BENCH_FIRST_BASE);
+    game->handle_pre_pitch_events();
+    game->write_at_bat_header();
+    EXPECT_TRUE(outlets.told.empty());
+    EXPECT_TRUE(outlets.logged.empty());
+    install_game_event_outlets(before);
+}
+
+// A whole game makes only the pitches one half-inning needs at once: the rest come back
+// from the pool.
+TEST_F(PitchStep, PitchesComeFromThePool)
+{
+    game_fixture::make_league_average(*this);
+    game->set_league_reference_rates();
+    seed_random_generator(7);
+    int32_t steps = 0;
+    while (!game->game_over && steps < 2000)
+    {
+        game->step(0);
+        ++steps;
+    }
+    ASSERT_TRUE(game->game_over);
+    int32_t thrown = 0;
+    for (const PTRARRAY& used : game->pitchers_used)
+        for (int32_t i = 0; i < used.count; ++i)
+            thrown += static_cast<const PLAYER*>(used.items[i])->game.game_pitches_thrown;
+    EXPECT_GT(thrown, 150);
+    EXPECT_LE(game->pitch_pool.made, 20);
+    EXPECT_GE(game->pitch_pool.made, 1);
 }
 } // namespace

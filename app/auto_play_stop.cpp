@@ -1,0 +1,36 @@
+#include "app/auto_play_stop.h"
+
+namespace auto_play_stop_state
+{
+AUTO_PLAY_STOP_REQUEST& instance()
+{
+    static AUTO_PLAY_STOP_REQUEST request;
+    return request;
+}
+} // namespace auto_play_stop_state
+
+AUTO_PLAY_STOP_REQUEST& get_auto_play_stop_request()
+{
+    return auto_play_stop_state::instance();
+}
+
+bool raise_auto_play_stop_request(const char* text, int32_t reason, int32_t player_id)
+{
+    AUTO_PLAY_STOP_REQUEST& request = auto_play_stop_state::instance();
+    if (request.pending)
+        return false;
+    request.text = text != nullptr ? text : "";
+    request.reason = reason;
+    request.player_id = player_id;
+    request.pending = true;
+    return true;
+}
+
+void reset_auto_play_stop_request()
+{
+    AUTO_PLAY_STOP_REQUEST& request = auto_play_stop_state::instance();
+    request.pending = false;
+    request.text.clear();
+    request.reason = 0;
+    request.player_id = 0;
+}

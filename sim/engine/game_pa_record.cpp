@@ -1,0 +1,118 @@
+// The plate-appearance record of the batter and the statistics lines of one plate
+// appearance, shared by every play that ends one.
+#include <algorithm>
+#include <cstdlib>
+
+#include "model/players/basic_fielding_stats.h"
+#include "model/players/player.h"
+#include "model/teams/team.h"
+#include "model/world/league.h"
+#include "model/world/scheduled_game.h"
+#include "sim/engine/game.h"
+
+namespace game_pa_record_impl
+{
+uint8_t to_byte(int32_t value)
+{
+    return static_cast<uint8_t>(std::clamp(value, 0, 255));
+}
+} // namespace game_pa_record_impl
+
+void GAME::make_plate_appearance_record(int32_t result)
+{
+    using game_pa_record_impl::to_byte;
+    SHORT_BATTING_STATS& record = work_short_batting;
+    record = SHORT_BATTING_STATS();
+    record.game_id = scheduled_game != nullptr ? scheduled_game->game_id : 0;
+    record.pitcher_id = current_pitcher != nullptr ? current_pitcher->id : 0;
+    record.team_id = static_cast<int16_t>(current_batter != nullptr ? current_batter->team_id : 0);
+    record.balls = to_byte(balls);
+    record.strikes = to_byte(strikes);
+    record.result = to_byte(result);
+    record.runner_on_first = runner_on[0] != nullptr ? 1 : 0;
+    record.runner_on_second = runner_on[1] != nullptr ? 1 : 0;
+    record.runner_on_third = runner_on[2] != nullptr ? 1 : 0;
+    record.close_game = std::abs(get_runs(0) - get_runs(1)) <= 3 ? 1 : 0;
+    record.inning = to_byte(get_inning());
+    record.outs = to_byte(outs);
+    if (current_batter != nullptr)
+        current_batter->add_plate_appearance_record(&record, league_game_logs > 1);
+}
+
+void GAME::file_batter_line(int32_t result, bool sacrifice)
+{
+    PLAYER* batter = current_batter;
+    if (batter == nullptr)
+        return;
+    batter->record_game_batting(&work_batting, scheduled_game);
+    if (league_game_logs > 2 && current_pitcher != nullptr)
+        batter->record_batting_vs_pitcher(scheduled_game, current_pitcher->id, result, sacrifice);
+    if (get_game_type() != GAME_TYPE_REGULAR_SEASON || league == nullptr)
+        return;
+    // Element 0 totals the whole league; the others hold the batters of one game position.
+    const int32_t position = batter->game.game_position;
+    if (position > 0 && position < LEAGUE_POSITION_CODES)
+        league->position_batting_totals[position].add_basic(&work_batting);
+    league->position_batting_totals[0].add_basic(&work_batting);
+}
+
+void GAME::file_pitcher_line()
+{
+    if (current_pitcher == nullptr)
+        return;
+    current_pitcher->record_game_pitching(&out_credit, scheduled_game, batter_bats_left != 0);
+    if (get_game_type() == GAME_TYPE_REGULAR_SEASON && league != nullptr)
+        league->league_pitching_totals.add_basic(&out_credit);
+}
+
+void GAME::record_hit_statistics(int32_t result)
+{
+    work_batting = BASIC_BATTING_STATS();
+    work_batting.pa = 1;
+    work_batting.ab = 1;
+    work_batting.h = 1;
+    out_credit = BASIC_PITCHING_STATS();
+    out_credit.bf = 1;
+    out_credit.ab = 1;
+    out_credit.ha = 1;
+    switch (result)
+    {
+    case PA_DOUBLE:
+        work_batting.d = 1;
+        out_credit.da = 1;
+        break;
+    case PA_TRIPLE:
+        work_batting.t = 1;
+        out_credit.ta = 1;
+        break;
+    case PA_HOME_RUN:
+        work_batting.hr = 1;
+        out_credit.hra = 1;
+        break;
+    default:
+        out_credit.sa = 1;
+        break;
+    }
+    file_batter_line(result, false);
+    file_pitcher_line();
+    ++half_hits;
+    if (scheduled_game != nullptr)
+    {
+        uint8_t& hits = batting_side == 0 ? scheduled_game->hits0 : scheduled_game->hits1;
+        if (hits < 255)
+            ++hits;
+    }
+}
+
+void GAME::credit_triple_play(int32_t position)
+{
+    // No chance: a triple play adds nothing to the total chances.
+    PLAYER* player = get_fielding_player(position);
+    if (player == nullptr)
+        return;
+    if (BASIC_FIELDING_STATS* line = player->game_fielding_line; line != nullptr)
+        ++line->tp;
+    if (get_game_type() == GAME_TYPE_REGULAR_SEASON)
+        if (BASIC_FIELDING_STATS* record = player->game_fielding_record; record != nullptr)
+            ++record->tp;
+}

@@ -1,0 +1,137 @@
+// Runs crossing the plate, booked in one place after each play: the line score, the run
+// for the runner, the run batted in for the batter, the run (earned or not) for the
+// pitcher who put the runner on, run support, the league's totals, and the pitchers of
+// record when the lead changes.
+#include "model/players/batting_stats.h"
+#include "model/players/pitching_stats.h"
+#include "model/players/player.h"
+#include "model/players/short_batting_stats.h"
+#include "model/teams/team.h"
+#include "model/world/league.h"
+#include "model/world/scheduled_game.h"
+#include "platform/app_hooks.h"
+#include "sim/engine/game.h"
+
+namespace game_runs_impl
+{
+// The league's batting totals of a position code, with their rates brought up to date.
+void add_to_position_totals(LEAGUE* league, int32_t position, const BASIC_BATTING_STATS& line)
+{
+    if (position < 0 || position >= LEAGUE_POSITION_CODES)
+        return;
+    BATTING_STATS& totals = league->position_batting_totals[position];
+    totals.add_basic(&line);
+    totals.calculate_derived();
+}
+
+// The position's totals and, for any real position, the totals of every position (code 0)
+// too, so that code 0 stays the sum of the others.
+void add_to_league_batting(LEAGUE* league, const PLAYER* player, const BASIC_BATTING_STATS& line)
+{
+    const int32_t position = player->game.game_position;
+    add_to_position_totals(league, position, line);
+    if (position != 0)
+        add_to_position_totals(league, 0, line);
+}
+
+void count_up(uint8_t& counter)
+{
+    if (counter < 255)
+        ++counter;
+}
+} // namespace game_runs_impl
+
+void GAME::score_runs()
+{
+    using namespace game_runs_impl;
+    if (pending_runs.count == 0)
+    {
+        runs_unearned_on_play = 0;
+        pa_ended_by_runner_play = 0;
+        return;
+    }
+    const bool regular = get_game_type() == GAME_TYPE_REGULAR_SEASON;
+    LEAGUE* league_totals = regular ? league : nullptr;
+    PLAYER* batter = current_batter;
+    PLAYER* catcher = get_fielding_player(POSITION_CATCHER);
+    PLAYER* supported = nullptr;
+    if (pitchers_used[batting_side].count == 1)
+        supported = static_cast<PLAYER*>(pitchers_used[batting_side].items[0]);
+
+    for (int32_t i = 0; i < pending_runs.count; ++i)
+    {
+        PLAYER* runner = static_cast<PLAYER*>(pending_runs.items[i]);
+
+        // The line score; innings past the 39th count only in the total.
+        if (scheduled_game != nullptr)
+        {
+            count_up(batting_side == 0 ? scheduled_game->runs0 : scheduled_game->runs1);
+            const int32_t inning = scheduled_game->innings;
+            uint8_t* line = batting_side == 0 ? scheduled_game->line_score0 : scheduled_game->line_score1;
+            if (inning >= 1 && inning < SCHEDULED_GAME_LINE_SCORE_SIZE)
+                count_up(line[inning]);
+        }
+        ++half_inning_runs;
+
+        // The run.
+        if (runner != nullptr)
+        {
+            BASIC_BATTING_STATS run;
+            run.r = 1;
+            runner->record_game_batting(&run, scheduled_game);
+            if (runner->last_plate_appearance != nullptr)
+                count_up(runner->last_plate_appearance->r);
+            if (league_totals != nullptr)
+                add_to_league_batting(league_totals, runner, run);
+        }
+
+        // The run batted in: none for the first run of a play the runners made
+        // themselves (an error, a wild pitch, a balk, a steal and the like).
+        const bool batted_in = batter != nullptr && !(i == 0 && pa_ended_by_runner_play);
+        if (batted_in)
+        {
+            BASIC_BATTING_STATS rbi;
+            rbi.rbi = 1;
+            batter->record_game_batting(&rbi, scheduled_game);
+            if (batter->last_plate_appearance != nullptr)
+                count_up(batter->last_plate_appearance->rbi);
+            if (league_totals != nullptr)
+                add_to_league_batting(league_totals, batter, rbi);
+        }
+
+        // The pitcher who let him on: an error on this play, his reaching on an error, or
+        // an error earlier in the half-inning that should have made the third out leaves
+        // the run unearned.
+        BASIC_PITCHING_STATS allowed;
+        allowed.r = 1;
+        const bool unearned = runs_unearned_on_play || (runner != nullptr && runner->game.reached_on_error) ||
+                              (outs >= 2 && error_in_half_inning);
+        allowed.er = unearned ? 0 : 1;
+        if (!unearned && catcher != nullptr && catcher->game_fielding_record != nullptr)
+            ++catcher->game_fielding_record->er;
+        PLAYER* responsible = runner != nullptr ? runner->game.game_responsible_pitcher : nullptr;
+        if (responsible == nullptr)
+            error_msgbox("NO OPPONENT PITCHER FOR SCORED RUNNER!");
+        else
+        {
+            responsible->record_game_pitching(&allowed, scheduled_game, batter_bats_left != 0);
+            if (responsible != current_pitcher && current_pitcher != nullptr)
+                count_up(current_pitcher->game.game_inherited_runners_scored);
+        }
+        if (league_totals != nullptr)
+            league_totals->league_pitching_totals.add_basic(&allowed);
+
+        // Run support for a starter still in the game.
+        if (supported != nullptr)
+        {
+            BASIC_PITCHING_STATS support;
+            support.rs = 1;
+            supported->record_game_pitching(&support, scheduled_game, batter_bats_left != 0);
+        }
+    }
+
+    runs_unearned_on_play = 0;
+    pa_ended_by_runner_play = 0;
+    update_lead_and_pitchers_of_record();
+    pending_runs.clear();
+}
