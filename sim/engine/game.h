@@ -693,9 +693,22 @@ class GAME final : public DATA_DEVICE_CLIENT
     uint8_t dh_replacement_needed = 0; // the designated hitter was hurt
     KWEL_STRING special_notes;         // box-score notes (HTML)
     // ==== end of errors and in-game injuries ====
+
+    // ==== the computer manager's own (game_manager*.cpp) ====
+    // Set by the bunt play when the batter tried or showed a bunt; both cleared at the
+    // next batter and at the half-inning switch. The batting decision keeps bunting
+    // after a try; the defence plays in after a show.
+    uint8_t bunt_attempted = 0;
+    uint8_t bunt_shown = 0;
+    // ==== end of the computer manager's own ====
 };
 
 // Puts player into batting-order spot 0..8 of side at position (1..10, 11 pinch hitter,
 // 12 pinch runner, 0 none), with the bookkeeping of appearances, runners and the
 // pitcher's spot. A null player does nothing; a spot outside 0..8 is reported.
 void insert_player_lineup(GAME* game, int32_t side, PLAYER* player, int32_t spot, int32_t position);
+
+// Moves the player of side's batting-order spot 0..8 to position 0..10 with its
+// bookkeeping; position 1 without the designated hitter is a pitching change. A spot
+// outside 0..8 or an empty entry is reported and changes nothing.
+void change_lineup_defense(GAME* game, int32_t side, int32_t spot, int32_t position);

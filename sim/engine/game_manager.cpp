@@ -1,41 +1,382 @@
-// The computer manager's decisions during a game: batting and running, substitutions and
-// pitching changes, defensive positioning and pitching strategy.
+// The computer manager's batting decision for the coming pitch: a chain of independent
+// tests in a fixed order (the forced send on a full count with two outs, the hit and
+// run, one steal, the forced send on a full count, the bunts); the first that succeeds
+// decides. Everything here is arithmetic on the values at hand: it runs every pitch.
+#include "model/players/player.h"
+#include "model/teams/team.h"
+#include "model/world/league.h"
 #include "sim/engine/game.h"
+#include "sim/engine/game_manager_helpers.h"
+#include "util/random_numbers.h"
 
-void GAME::choose_runner_strategy() {}
-void GAME::manage_defense() {}
-void GAME::manage_offense() {}
-
-bool GAME::should_change_pitcher(int32_t)
+namespace game_manager_impl
 {
-    return false;
+using namespace game_manager_helpers;
+
+constexpr int32_t SWING_AWAY = 1;
+constexpr int32_t BUNT = 3;
+constexpr int32_t STEAL_SECOND = 6;
+constexpr int32_t STEAL_THIRD = 7;
+constexpr int32_t STEAL_HOME = 8;
+constexpr int32_t DOUBLE_STEAL = 9;
+constexpr int32_t SEND_FORCED = 11;
+constexpr int32_t HIT_AND_RUN = 12;
+constexpr int32_t RUN_AND_HIT = 13;
+
+// What every test of the chain reads, gathered once.
+struct BATTING_SITUATION
+{
+    const GAME* game = nullptr;
+    const LEAGUE* league = nullptr;
+    const SITUATION_STRATEGY* row = nullptr;
+    const PLAYER* batter = nullptr;
+    const PLAYER* runner[3] = {};
+    int32_t inning = 1;
+    int32_t deficit = 0; // the other side's runs minus the batting side's
+    int32_t margin = 0;
+    int32_t spot = 0;
+    int32_t runners = 0;
+    bool batter_is_pitcher = false;
+    bool heart_of_order = false; // third to fifth in the order
+    bool good_contact = false;   // contact and avoiding strikeouts above the league's
+
+    bool on(int32_t base) const { return runner[base] != nullptr; }
+    bool count_is(int32_t b, int32_t s) const { return game->balls == b && game->strikes == s; }
+};
+
+// Speed's share of the steal weight for second (third_base false) and third base.
+double get_speed_bonus(int32_t speed, bool third_base)
+{
+    const double above = (200.0 - speed) / 100.0;
+    if (speed >= 221)
+        return above + (third_base ? 1.6 : 1.4);
+    if (speed >= 211)
+        return above + (third_base ? 1.4 : 1.2);
+    if (speed >= 201)
+        return above + (third_base ? 1.2 : 1.0);
+    if (speed >= 181)
+        return third_base ? 1.0 : 0.8;
+    if (speed >= 161)
+        return third_base ? 0.8 : 0.7;
+    if (speed >= 141)
+        return third_base ? 0.8 : 0.6;
+    if (speed >= 121)
+        return 0.2;
+    if (speed >= 80)
+        return 0.0;
+    return -0.3;
 }
 
-bool GAME::is_pitcher_hit_hard(int32_t, PLAYER*, bool)
+int32_t get_stealing_value(const BATTING_SITUATION& s, const PLAYER* runner)
 {
-    return false;
+    return get_strategy_value(runner, runner->strategy_stealing, s.row->stealing);
 }
 
-bool GAME::should_pinch_hit(int32_t)
+int32_t try_hit_and_run(const BATTING_SITUATION& s)
 {
-    return false;
+    const GAME* g = s.game;
+    const bool count_ok = s.count_is(0, 0) || s.count_is(0, 1) || s.count_is(1, 0) || s.count_is(1, 1) ||
+                          s.count_is(2, 1);
+    if (g->outs >= 2 || !s.on(0) || s.on(1) || s.on(2) || !count_ok)
+        return 0;
+    int32_t base = 5000;
+    int32_t divisor = 1;
+    if (s.margin <= 1 && s.inning >= 7)
+    {
+        base = 500;
+        divisor = 10;
+    }
+    const PLAYER* batter = s.batter;
+    if (!batter->strategy_override_team)
+        base += s.row->hit_run * 1000 / divisor;
+    const int32_t sum = s.league->strategy_hit_and_run * 2500 / divisor + batter->strategy_hit_run * 1000 / divisor + base;
+    const int32_t value = round_to_long(sum / 200.0 * (200 - batter->running_ratings.speed));
+    const PLAYER* runner = s.runner[0];
+    const bool wanted = value >= 1 && s.good_contact && runner->running_ratings.stealing > 50 &&
+                        runner->running_ratings.speed + runner->running_ratings.stealing <= 279 &&
+                        batter->batting_ratings_overall.power < s.league->avg_rating_power &&
+                        (!s.heart_of_order || batter->strategy_hit_run > 0);
+    return wanted && check_chance(20000, value, 100) ? HIT_AND_RUN : 0;
 }
 
-bool GAME::consider_pinch_runner(int32_t)
+int32_t try_steal_second(const BATTING_SITUATION& s, int32_t v, int32_t arm)
 {
-    return false;
+    const GAME* g = s.game;
+    const PLAYER* runner = s.runner[0];
+    if (s.count_is(3, 0))
+        return 0;
+    if ((s.deficit >= (s.on(2) ? 3 : 2) && s.inning >= 8) || runner->strategy_stealing < -4 || v < -4)
+        return 0;
+    const int32_t speed = runner->running_ratings.speed;
+    int32_t w = 2 * runner->running_ratings.stealing + 150 - arm;
+    if (arm > 150)
+        w -= 2 * (arm - 150);
+    if (speed > 200)
+        w += speed - 200;
+
+    double m = v * 0.15 + 1.0 + get_speed_bonus(speed, false);
+    if (runner->position == POSITION_PITCHER && speed < 100)
+        m = 0.0;
+    m *= s.league->strategy_stealing * 0.3 + 1.0;
+    if (g->strikes < 2)
+    {
+        m *= get_running_count_factor(g->balls, g->strikes);
+        if (g->outs == 1)
+            m *= 1.6;
+        else if (g->outs == 2)
+            m *= 1.8;
+    }
+    else
+    {
+        m *= 0.8;
+        if (g->outs == 0)
+            m *= 0.25;
+        else if (g->outs == 1)
+            m *= 0.5;
+        if (speed < 80)
+            m = 0.0;
+    }
+    const int32_t chance = round_to_long(m * s.league->league_totals_mod_sb_attempts * w);
+    if (!check_chance(3500, chance, 100))
+        return 0;
+    if (s.on(2))
+        return g->strikes == 2 ? SEND_FORCED : STEAL_SECOND;
+    if (g->strikes == 2)
+        return RUN_AND_HIT;
+    if (s.good_contact && get_random_number(10) == 1)
+        return RUN_AND_HIT;
+    return STEAL_SECOND;
 }
 
-void GAME::order_defense(int32_t) {}
-void GAME::choose_defensive_positioning() {}
-void GAME::choose_pitching_strategy() {}
-
-bool GAME::should_walk_intentionally()
+int32_t try_steal_third(const BATTING_SITUATION& s, int32_t v, int32_t arm)
 {
-    return false;
+    const GAME* g = s.game;
+    const PLAYER* runner = s.runner[1];
+    if (g->strikes >= 2 || s.count_is(3, 0))
+        return 0;
+    if ((s.deficit >= (s.on(0) ? 3 : 2) && s.inning >= 8) || runner->strategy_stealing < -4 || v < -4)
+        return 0;
+    const int32_t speed = runner->running_ratings.speed;
+    int32_t w = 2 * runner->running_ratings.stealing - arm;
+    if (arm > 150)
+        w -= 2 * (arm - 150);
+    if (speed > 200)
+        w += speed - 200;
+    if (w < 20)
+        w = 20;
+
+    double m = speed <= 79 ? 0.3 : v * 0.3 + 1.0 + get_speed_bonus(speed, true);
+    m *= s.league->strategy_stealing * 0.3 + 1.0;
+    if (g->outs == 1)
+        m *= 2.0;
+    else if ((g->outs == 2 && s.deficit >= 0) || speed < 120)
+        m = 0.0;
+    m *= get_running_count_factor(g->balls, g->strikes);
+    const int32_t chance = round_to_long(m * s.league->league_totals_mod_sb_attempts * w);
+    if (!check_chance(1800, chance, 100))
+        return 0;
+    if (const PLAYER* first = s.runner[0]; first != nullptr)
+        if (first->running_ratings.stealing > 120 ||
+            get_random_number(250) < first->running_ratings.stealing + 50)
+            return DOUBLE_STEAL;
+    return STEAL_THIRD;
 }
 
-bool GAME::should_pitch_around()
+int32_t try_steal_home(const BATTING_SITUATION& s)
 {
-    return false;
+    const GAME* g = s.game;
+    const PLAYER* runner = s.runner[2];
+    const PLAYER* pitcher = g->current_pitcher;
+    if (g->outs < 1 || g->strikes >= 2 || s.count_is(3, 0) || pitcher == nullptr || pitcher->throws != 2 ||
+        s.margin <= 1)
+        return 0;
+    if (g->outs == 2 && get_random_number(3) != 1)
+        return 0;
+    const int32_t v = get_stealing_value(s, runner);
+    const int32_t speed = runner->running_ratings.speed;
+    if (runner->strategy_stealing <= -5 || v <= -5 || speed + runner->running_ratings.stealing <= 300 ||
+        s.batter->batting_ratings_overall.contact >= s.league->avg_rating_contact)
+        return 0;
+    return get_random_number(100) < round_to_long((v * 0.15 + 1.0) * speed / 10.0) ? STEAL_HOME : 0;
+}
+
+int32_t try_steal(const BATTING_SITUATION& s)
+{
+    const PLAYER* catcher =
+        s.game->teams[s.game->fielding_side] != nullptr
+            ? s.game->teams[s.game->fielding_side]->game_position_player[POSITION_CATCHER]
+            : nullptr;
+    const int32_t arm = catcher != nullptr ? catcher->fielding_ratings.catcher_arm : 0;
+    // Late and behind by one to three runs, a runner without the green light stays put.
+    const auto late_value = [&s](const PLAYER* runner)
+    {
+        int32_t v = get_stealing_value(s, runner);
+        if (s.deficit >= 1 && s.deficit <= 3 && s.inning >= 8 && v <= 3)
+            v = -5;
+        return v;
+    };
+    if (s.on(0) && !s.on(1))
+        return try_steal_second(s, late_value(s.runner[0]), arm);
+    if (s.on(1) && !s.on(2))
+        return try_steal_third(s, late_value(s.runner[1]), arm);
+    if (s.on(2) && !s.on(0) && !s.on(1))
+        return try_steal_home(s);
+    return 0;
+}
+
+int32_t try_send_forced(const BATTING_SITUATION& s)
+{
+    const GAME* g = s.game;
+    if (!s.count_is(3, 2) || g->outs >= 2 || !s.on(0) || (s.on(1) && s.on(2)))
+        return 0;
+    const int32_t batter_speed = s.batter->running_ratings.speed;
+    const bool trailing = s.deficit > 0;
+    if (!s.on(1))
+    {
+        const PLAYER* runner = s.runner[0];
+        const int32_t stealing = runner->running_ratings.stealing;
+        if (runner->running_ratings.speed + stealing > 150 && get_random_number(700) < 2 * stealing &&
+            !(s.inning >= 8 && s.margin <= 1 && trailing) && (batter_speed < 75 || get_random_number(3) == 1))
+            return SEND_FORCED;
+        return 0;
+    }
+    const PLAYER* runner = s.runner[1];
+    const int32_t stealing = runner->running_ratings.stealing;
+    if (runner->running_ratings.speed + stealing > 200 && get_random_number(700) < stealing &&
+        !(s.inning >= 7 && s.margin <= 2 && trailing) &&
+        (batter_speed < 75 || (get_random_number(3) == 1 && batter_speed < 110)))
+        return SEND_FORCED;
+    return 0;
+}
+
+int32_t try_bunt_for_hit(const BATTING_SITUATION& s)
+{
+    const GAME* g = s.game;
+    const PLAYER* batter = s.batter;
+    const int32_t rating = batter->batting_ratings_misc.bunt_for_hit;
+    const int32_t k = get_strategy_value(batter, batter->strategy_bunt_for_hit, s.row->bunt_hit);
+    int32_t base = 5 * rating - 375;
+    if (base < 10 && batter->strategy_bunt_for_hit > 0)
+        base = 10;
+    int32_t value = round_to_long(base * (k * 0.2 + 1.0) * (s.league->strategy_bunting * 0.2 + 1.0));
+    if (g->outs == 1)
+        value = round_to_long(value * 0.5);
+    else if (g->outs == 2)
+        value = round_to_long(value * 0.25);
+    if (k < -4 || (s.inning >= 7 && rating < 150 && s.margin <= 2))
+        value = 0;
+    return check_chance(3000, value, 100) ? BUNT : 0;
+}
+
+int32_t try_sacrifice(const BATTING_SITUATION& s)
+{
+    const GAME* g = s.game;
+    const PLAYER* batter = s.batter;
+    const int32_t bunting = s.league->strategy_bunting;
+    const bool third_alone = s.on(2) && !s.on(0) && !s.on(1);
+    const bool pitcher_on_deck =
+        get_entry_position(g, g->batting_side, GAME::add_batting_order_spots(s.spot, 1)) == POSITION_PITCHER;
+    if (g->outs == 2 || s.runners == 0 || third_alone || (s.inning < 7 && pitcher_on_deck) ||
+        (s.inning >= 9 && s.runners < s.deficit))
+        return 0;
+    const bool close_enough = (s.margin <= 3 && s.inning < 9) || s.margin == 0;
+    if (!close_enough && bunting <= 0 &&
+        !(s.deficit == 1 || (s.runners == s.deficit && g->outs == 0) || s.batter_is_pitcher))
+        return 0;
+
+    const int32_t k = get_strategy_value(batter, batter->strategy_sac_bunt, s.row->bunt);
+    const int32_t rating = batter->batting_ratings_misc.bunt;
+    int32_t b = 2 * rating - (bunting == 2 ? 0 : 150);
+    if (s.spot == 2)
+        b /= 5;
+    else if (s.spot == 3)
+        b /= 3;
+    else if (s.spot == 4)
+        b /= 2;
+    b = round_to_long(b * 1.15);
+    if (b < 10 && batter->strategy_sac_bunt > 0)
+        b = 10;
+    if (!s.batter_is_pitcher && s.deficit > 1 && s.runners == 1 && rating < 125)
+        b /= 4;
+
+    double n = k * 0.2 + 1.0 + (g->dh_in_use ? 0.8 : 0.0);
+    n *= bunting * 0.4 + 1.0;
+    if (bunting == 2)
+        n += 1.0;
+
+    int32_t p = b;
+    if (s.batter_is_pitcher || g->bunt_attempted)
+        p = 2000;
+    else if (k < -4 || s.inning < 5 - round_to_long(2.0 * bunting))
+        p = 0;
+    else if (s.on(1) && !s.on(0) && !s.on(2))
+        p = g->outs == 0 ? b / 10 : 0;
+
+    const double modifier = s.league->league_totals_mod_sac_bunts;
+    int32_t value = round_to_long(p * n * modifier);
+    if (g->outs == 1)
+        value = round_to_long(value * 0.5);
+    if (!s.heart_of_order && s.league->historical_league && value < 10)
+        value = 10;
+    if (s.batter_is_pitcher && k >= -2 &&
+        batter->batting_ratings_overall.contact < round_to_long(0.8 * s.league->avg_rating_contact))
+        value = round_to_long(modifier * 500.0);
+    return check_chance(500, value, 100) ? BUNT : 0;
+}
+
+int32_t try_bunt(const BATTING_SITUATION& s)
+{
+    const GAME* g = s.game;
+    if ((s.heart_of_order && s.league->strategy_bunting <= 0) || (s.on(1) && s.on(2)) ||
+        (g->strikes >= 2 && !s.batter_is_pitcher) || s.count_is(3, 0))
+        return 0;
+    const int32_t positioning = g->infield_positioning;
+    const bool infield_drawn_in = positioning == 2 || positioning == 3 || positioning == 4;
+    const bool for_a_hit =
+        s.runners == 0 || (s.batter->batting_ratings_misc.bunt_for_hit > 150 && get_random_number(10) == 1);
+    if (for_a_hit && !infield_drawn_in)
+        return try_bunt_for_hit(s);
+    return try_sacrifice(s);
+}
+} // namespace game_manager_impl
+
+void GAME::choose_runner_strategy()
+{
+    using namespace game_manager_impl;
+    batting_decision = SWING_AWAY;
+    if (outs == 2 && balls == 3 && strikes == 2)
+    {
+        batting_decision = SEND_FORCED;
+        return;
+    }
+    const int32_t side = batting_side;
+    if (side < 0 || side >= GAME_SIDES || teams[side] == nullptr || current_batter == nullptr || league == nullptr)
+        return;
+
+    BATTING_SITUATION s;
+    s.game = this;
+    s.league = league;
+    s.row = &get_strategy_row(this, side);
+    s.batter = current_batter;
+    for (int32_t b = 0; b < 3; ++b)
+        s.runner[b] = runner_on[b];
+    s.inning = get_inning();
+    s.deficit = -get_lead(side);
+    s.margin = get_score_margin(this);
+    s.spot = lineup_spot[side];
+    s.runners = count_runners_on_base();
+    s.batter_is_pitcher = get_entry_position(this, side, s.spot) == POSITION_PITCHER;
+    s.heart_of_order = s.spot >= 2 && s.spot <= 4;
+    s.good_contact = current_batter->batting_ratings_overall.contact + current_batter->batting_ratings_overall.strikeouts >
+                     league->avg_rating_contact + league->avg_rating_strikeouts;
+
+    int32_t code = try_hit_and_run(s);
+    if (code == 0)
+        code = try_steal(s);
+    if (code == 0)
+        code = try_send_forced(s);
+    if (code == 0)
+        code = try_bunt(s);
+    if (code != 0)
+        batting_decision = code;
 }

@@ -9,5 +9,7 @@ bool GAME::try_stolen_bases(bool)
 
 bool GAME::play_bunt()
 {
-    return false;
+    // Until bunts are played the batter swings away: the pitch is resolved as any other.
+    batting_decision = 1;
+    return process_play();
 }

@@ -249,6 +249,19 @@ struct FIXTURE_LEAGUE
         return game;
     }
 
+    // The scheduled game as it was before it was played, the rotations back at the start.
+    void unplay_scheduled_game()
+    {
+        SCHEDULED_GAME& s = *scheduled;
+        s.played = 0;
+        s.innings = 0;
+        s.runs0 = s.runs1 = s.hits0 = s.hits1 = s.errors0 = s.errors1 = 0;
+        for (int32_t i = 0; i < SCHEDULED_GAME_LINE_SCORE_SIZE; ++i)
+            s.line_score0[i] = s.line_score1[i] = 0;
+        for (TEAM* team : teams)
+            team->pitching_staff.next_starter = 1;
+    }
+
     int32_t lineup_id(int32_t side, int32_t spot) const { return teams[side]->game_lineup[spot].player_id; }
     int32_t lineup_position(int32_t side, int32_t spot) const
     {

@@ -1,0 +1,69 @@
+#pragma once
+// Small look-ups the computer manager's decisions share: the score margin, a player's
+// strategy value, the count factors of the running game and who holds a lineup entry.
+#include <cstdint>
+
+#include "model/players/player.h"
+#include "model/teams/team.h"
+#include "sim/engine/game.h"
+
+namespace game_manager_helpers
+{
+// The runs between the two sides, whoever leads.
+inline int32_t get_score_margin(const GAME* game)
+{
+    const int32_t lead = game->get_lead(0);
+    return lead < 0 ? -lead : lead;
+}
+
+// A player's value for a strategy item: his own alone when he overrides the club,
+// otherwise his own plus the club's value for the inning and score.
+inline int32_t get_strategy_value(const PLAYER* player, int32_t own, int32_t club)
+{
+    return player->strategy_override_team ? own : own + club;
+}
+
+// The club's strategy row for the side now, or a neutral row when the side has none.
+inline const SITUATION_STRATEGY& get_strategy_row(const GAME* game, int32_t side)
+{
+    static const SITUATION_STRATEGY neutral{};
+    const SITUATION_STRATEGY* row = game->get_situation_strategy(side);
+    return row != nullptr ? *row : neutral;
+}
+
+// How much a count invites the runner to go, by balls 0..3 and strikes 0..1 (two
+// strikes are weighed apart); 3-0 is the caller's business.
+inline double get_running_count_factor(int32_t balls, int32_t strikes)
+{
+    static constexpr double factors[4][2] = {{1.0, 0.4}, {0.5, 0.33}, {0.15, 0.2}, {1.0, 0.05}};
+    if (balls < 0 || balls > 3 || strikes < 0 || strikes > 1)
+        return 1.0;
+    return factors[balls][strikes];
+}
+
+// The position code of a side's lineup entry, 0 when the side or spot is unknown.
+inline int32_t get_entry_position(const GAME* game, int32_t side, int32_t spot)
+{
+    if (side < 0 || side >= GAME_SIDES || spot < 0 || spot >= GAME_LINEUP_SPOTS || game->teams[side] == nullptr)
+        return 0;
+    return game->teams[side]->game_lineup[spot].position;
+}
+
+// The lineup entry that holds the player, -1 when he bats nowhere.
+inline int32_t find_entry_of(const GAME* game, int32_t side, const PLAYER* player)
+{
+    if (player == nullptr || game->teams[side] == nullptr)
+        return -1;
+    for (int32_t spot = 0; spot < GAME_LINEUP_SPOTS; ++spot)
+        if (game->teams[side]->game_lineup[spot].player_id == player->id)
+            return spot;
+    return -1;
+}
+
+// More than the given whole innings pitched in this game.
+inline bool has_pitched_more_than(const PLAYER* pitcher, int32_t innings)
+{
+    const BASIC_PITCHING_STATS* line = pitcher != nullptr ? pitcher->game_pitching_line : nullptr;
+    return line != nullptr && (line->ip > innings || (line->ip == innings && line->ipf > 0));
+}
+} // namespace game_manager_helpers

@@ -1,0 +1,187 @@
+// The computer manager's pitching decision for the coming pitch: the intentional walk,
+// pitching around a dangerous batter, the pitch-out, holding a fast runner and the
+// pickoff throws. Runs every pitch, so it reads only values at hand.
+#include "app/engine.h"
+#include "model/players/player.h"
+#include "model/teams/team.h"
+#include "model/world/league.h"
+#include "sim/engine/game.h"
+#include "sim/engine/game_manager_helpers.h"
+#include "util/random_numbers.h"
+
+namespace game_manager_pitching_impl
+{
+using namespace game_manager_helpers;
+
+constexpr int32_t PITCH_NORMALLY = 1;
+constexpr int32_t PITCH_AROUND = 2;
+constexpr int32_t HOLD_RUNNERS = 3;
+constexpr int32_t THROW_TO_FIRST = 4;
+constexpr int32_t THROW_TO_SECOND = 5;
+constexpr int32_t THROW_TO_THIRD = 6;
+constexpr int32_t INTENTIONAL_WALK = 7;
+constexpr int32_t PITCH_OUT = 9;
+
+// The earliest inning a tendency t (-5..5) acts from.
+int32_t get_first_inning(int32_t base, int32_t t)
+{
+    return base - round_to_long(t / 1.5);
+}
+
+// The pickoff weight of the target runner; 0 when no throw is worth it.
+int32_t get_pickoff_chance(const GAME* g, const PLAYER* runner, bool to_first)
+{
+    const SITUATION_STRATEGY& row = get_strategy_row(g, g->fielding_side);
+    const int32_t inning = g->get_inning();
+    const int32_t lead = g->get_lead(g->fielding_side);
+    int32_t h = row.hold_runner;
+    if (lead >= 1 && lead <= 3 && inning >= 8 && h <= 3)
+        h = -5;
+    double v = lead <= g->count_runners_on_base() || inning <= 7 ? h * 0.15 + 1.0 : 0.25;
+    const int32_t s = runner->running_ratings.speed;
+    if (s > 180)
+        v += 2.0;
+    else if (s > 160)
+        v += 1.5;
+    else if (s > 140)
+        v += 1.0;
+    else if (s > 120)
+        v += 0.5;
+    else if (s < 80)
+        v -= 0.3;
+    if (runner->position == POSITION_PITCHER && s < 100)
+        v = 0.0;
+    const int32_t stealing_tendency = g->league != nullptr ? g->league->strategy_stealing : 0;
+    v *= stealing_tendency * 0.3 + 1.0;
+    if (g->strikes < 2)
+    {
+        v *= get_running_count_factor(g->balls, g->strikes);
+        if (g->outs == 1)
+            v *= 1.6;
+        else if (g->outs == 2)
+            v *= 1.8;
+    }
+    else
+    {
+        v *= 0.8;
+        if (g->outs == 0)
+            v *= 0.25;
+        else if (g->outs == 1)
+            v *= 0.5;
+        if (s < 80)
+            v = 0.0;
+    }
+    const int32_t t = 2 * runner->running_ratings.stealing + 150;
+    const int32_t c = round_to_long(v * (to_first ? 0.95 : 0.06) * t);
+    return c > 1000 ? 1000 : c;
+}
+} // namespace game_manager_pitching_impl
+
+bool GAME::should_walk_intentionally()
+{
+    using namespace game_manager_pitching_impl;
+    const int32_t inning = get_inning();
+    const int32_t lead = get_lead(fielding_side);
+    if (batting_side == 1 && inning >= 9 && runner_on[2] != nullptr && lead == 0 && outs <= 1 &&
+        runner_on[0] == nullptr)
+        return true;
+    if (balls < strikes || (strikes == 2 && balls != 3))
+        return false;
+    const int32_t w = get_strategy_row(this, fielding_side).intentional_walk;
+    if (w < -4)
+        return false;
+    const int32_t runners = count_runners_on_base();
+    // With the pitcher on deck and one runner on, the walk would only set up a force.
+    const bool pitcher_on_deck =
+        pitcher_spot[batting_side] >= 0 &&
+        pitcher_spot[batting_side] == add_batting_order_spots(lineup_spot[batting_side], 1);
+    const bool first_taken = runner_on[0] != nullptr || (outs <= 1 && runners == 1 && pitcher_on_deck);
+    if (first_taken)
+        return false;
+    if ((runner_on[1] == nullptr && runner_on[2] == nullptr) || (outs > 1 && w <= 1))
+        return false;
+    if (!is_score_within(w / 2 + 4))
+        return false;
+    if (lead > 0 && lead - runners - 2 <= 0)
+        return false;
+    if (inning < get_first_inning(6, w))
+        return false;
+    return is_batter_better_than_next(w);
+}
+
+bool GAME::should_pitch_around()
+{
+    using namespace game_manager_pitching_impl;
+    const int32_t g = get_strategy_row(this, fielding_side).pitch_around;
+    if (g < -4)
+        return false;
+    if (runner_on[0] == nullptr && (runner_on[1] != nullptr || runner_on[2] != nullptr) && is_score_within(2) &&
+        get_inning() >= get_first_inning(6, g) && is_batter_better_than_next(g - 2))
+        return true;
+    if (current_batter == nullptr)
+        return false;
+    if (current_batter->game.game_season_home_runs >= 40)
+        return true;
+    return current_batter->game_batting_line != nullptr && current_batter->game_batting_line->hr >= 2;
+}
+
+void GAME::choose_pitching_strategy()
+{
+    using namespace game_manager_pitching_impl;
+    int32_t code = PITCH_NORMALLY;
+    if (should_walk_intentionally())
+        code = INTENTIONAL_WALK;
+    else if (should_pitch_around())
+        code = PITCH_AROUND;
+
+    // Pitch-out against a running threat on first.
+    const PLAYER* first = runner_on[0];
+    bool pitched_out = false;
+    if (first != nullptr && runner_on[1] == nullptr &&
+        first->running_ratings.speed + first->running_ratings.stealing > 250 && balls <= 1 && balls < strikes &&
+        is_score_within(3))
+    {
+        int32_t x = first->strategy_stealing / 2;
+        if (!first->strategy_override_team)
+            x += get_strategy_row(this, batting_side).stealing;
+        if (get_random_number(1000) < get_whole_part(first->running_ratings.speed * (x * 0.15 + 1.0)))
+        {
+            code = PITCH_OUT;
+            pitched_out = true;
+        }
+    }
+    if (!pitched_out && code == PITCH_NORMALLY && first != nullptr && runner_on[1] == nullptr && strikes < 2 &&
+        first->running_ratings.speed + first->running_ratings.stealing > 300)
+        code = HOLD_RUNNERS;
+
+    // Pickoff throws: first with second open, else second with third open.
+    const PLAYER* target = nullptr;
+    int32_t throw_code = 0;
+    if (first != nullptr && runner_on[1] == nullptr)
+    {
+        target = first;
+        throw_code = THROW_TO_FIRST;
+    }
+    else if (runner_on[1] != nullptr && runner_on[2] == nullptr)
+    {
+        target = runner_on[1];
+        throw_code = THROW_TO_SECOND;
+    }
+    if (target != nullptr)
+    {
+        if (throw_code == THROW_TO_SECOND && balls == 3 && strikes == 0)
+        {
+            pitching_decision = code;
+            return;
+        }
+        const int32_t chance = get_pickoff_chance(this, target, throw_code == THROW_TO_FIRST);
+        if (check_chance(3000, chance, get_engine_factors().GAME_PICKOFF_FREQUENCY))
+            code = throw_code;
+    }
+
+    const PLAYER* third = runner_on[2];
+    if (third != nullptr && outs >= 1 && third->running_ratings.speed > 150 && !(balls == 3 && strikes == 0) &&
+        get_random_number(2000) <= 3)
+        code = THROW_TO_THIRD;
+    pitching_decision = code;
+}

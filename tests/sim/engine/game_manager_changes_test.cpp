@@ -1,0 +1,331 @@
+// The computer manager's changes between batters, with scripted draws: when a pitcher
+// has reached his hook, when he comes out, when a batter is hit for and when a runner
+// is run for.
+#include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
+
+#include "model/players/basic_pitching_stats.h"
+#include "tests/sim/engine/manager_fixture.h"
+
+namespace game_manager_changes_test
+{
+using namespace game_fixture;
+
+class ManagerChanges : public ManagerFixture
+{
+  protected:
+    // The pitcher's line in this game.
+    static void set_line(PLAYER* p, int32_t runs, int32_t earned, int32_t hits, int32_t faced)
+    {
+        ASSERT_NE(p->game_pitching_line, nullptr);
+        p->game_pitching_line->r = static_cast<int16_t>(runs);
+        p->game_pitching_line->er = static_cast<int16_t>(earned);
+        p->game_pitching_line->ha = static_cast<int16_t>(hits);
+        p->game_pitching_line->bf = static_cast<int16_t>(faced);
+    }
+    // A reliever of the home side in the game now.
+    PLAYER* bring_in(int32_t index)
+    {
+        PLAYER* reliever = staff(1, index);
+        game->change_pitcher(1, reliever, true);
+        return reliever;
+    }
+};
+
+TEST_F(ManagerChanges, HookThresholds)
+{
+    struct CASE
+    {
+        const char* name;
+        bool starter;
+        int32_t hook;              // his own hook, overriding the club's
+        int32_t use_of_relievers;  // the league's tendency
+        int32_t inning, home_runs; // the visitors have 2
+        bool streak;               // the last two batters walked or hit
+        int32_t runs, earned;
+        bool hit_hard;
+    };
+    const CASE cases[] = {
+        // A quick hook with the league's heavy bullpens: 3 and 3, raised to the floors 5 and 4.
+        {"quick hook, floors", true, -5, 2, 5, 2, false, 4, 3, false},
+        {"quick hook, five runs", true, -5, 2, 5, 2, false, 5, 0, true},
+        {"quick hook, four earned", true, -5, 2, 5, 2, false, 4, 4, true},
+        // A slow hook: 9 and 9.
+        {"slow hook, eight runs", true, 5, 1, 5, 2, false, 8, 8, false},
+        {"slow hook, nine runs", true, 5, 1, 5, 2, false, 9, 0, true},
+        // A middle hook: 7 runs or 6 earned.
+        {"middle hook, six earned", true, 0, 1, 5, 2, false, 6, 6, true},
+        {"middle hook, six runs", true, 0, 1, 5, 2, false, 6, 5, false},
+        {"middle hook, a big lead gives one more", true, 0, 1, 5, 8, false, 7, 6, false},
+        {"middle hook, two on in a row takes one", true, 0, 1, 5, 2, true, 6, 0, true},
+        // Relievers: 3 runs or 2 earned, one more up to the fifth inning.
+        {"reliever, two runs", false, 0, 2, 7, 2, false, 2, 1, false},
+        {"reliever, three runs", false, 0, 2, 7, 2, false, 3, 0, true},
+        {"reliever, two earned", false, 0, 2, 7, 2, false, 2, 2, true},
+        {"reliever, early innings", false, 0, 2, 5, 2, false, 3, 2, false},
+        {"reliever, quick hook", false, -5, 2, 7, 2, false, 1, 1, true},
+    };
+    PLAYER* reliever = bring_in(FIRST_MIDDLE);
+    PLAYER* starter = staff(1, FIRST_STARTER);
+    put_runners(0b001);
+    set_count(0, 0, 0);
+    for (const CASE& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        league->strategy_relievers = static_cast<int16_t>(c.use_of_relievers);
+        set_score(c.inning, 2, c.home_runs);
+        PLAYER* p = c.starter ? starter : reliever;
+        p->strategy_override_team = 1;
+        p->strategy_hook_start = p->strategy_hook_relief = c.hook;
+        game->recent_outcomes[0][8] = c.streak ? PA_WALK : PA_STRIKEOUT;
+        game->recent_outcomes[0][9] = c.streak ? PA_SINGLE : PA_AIR_OUT;
+        set_line(p, c.runs, c.earned, 5, 20);
+        script_then_sentinel({});
+
+        EXPECT_EQ(game->is_pitcher_hit_hard(1, p, false), c.hit_hard);
+        EXPECT_TRUE(only_sentinel_left());
+    }
+}
+
+TEST_F(ManagerChanges, HookByPitchCountAndForTheMopUpMan)
+{
+    put_runners(0b001);
+    PLAYER* starter = staff(1, FIRST_STARTER);
+    set_line(starter, 0, 0, 3, 10);
+    starter->strategy_pitch_count = 50;
+    starter->game.game_pitches_thrown = 49;
+    EXPECT_FALSE(game->is_pitcher_hit_hard(1, starter, false));
+    starter->game.game_pitches_thrown = 50;
+    EXPECT_TRUE(game->is_pitcher_hit_hard(1, starter, false));
+
+    PLAYER* mop_up = bring_in(FIRST_MOP_UP);
+    set_line(mop_up, 0, 0, 0, 4);
+    mop_up->game_pitching_line->ip = 1;
+    EXPECT_FALSE(game->is_pitcher_hit_hard(1, mop_up, false));
+    mop_up->game_pitching_line->ipf = 1;
+    EXPECT_TRUE(game->is_pitcher_hit_hard(1, mop_up, false));
+}
+
+TEST_F(ManagerChanges, WhenTheStarterComesOut)
+{
+    struct CASE
+    {
+        const char* name;
+        int32_t balls;
+        bool injured, day_to_day, hit_for;
+        int32_t pitches, faced, hits, runs;
+        bool change;
+    };
+    // His limit is 100; the score is tied in the third with nobody on.
+    const CASE cases[] = {
+        {"hurt in the middle of a count", 2, true, false, false, 30, 5, 1, 0, true},
+        {"day-to-day: the count goes on", 2, true, true, false, 30, 5, 1, 0, false},
+        {"the count goes on", 2, false, false, false, 130, 30, 6, 2, false},
+        {"his spot was hit for", 0, false, false, true, 30, 5, 1, 0, true},
+        {"a no-hitter stays to 19 over", 0, false, false, false, 119, 30, 0, 0, false},
+        {"a no-hitter leaves at 20 over", 0, false, false, false, 120, 30, 0, 0, true},
+        {"over his limit", 0, false, false, false, 101, 30, 4, 1, true},
+        {"within his limit", 0, false, false, false, 90, 30, 4, 1, false},
+        {"far beyond his limit before facing anyone", 0, false, false, false, 201, 0, 0, 0, true},
+        {"a long outing without a batter faced", 0, false, false, false, 150, 0, 0, 0, false},
+    };
+    PLAYER* starter = staff(1, FIRST_STARTER);
+    set_score(3, 0, 0);
+    put_runners(0);
+    for (const CASE& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        set_count(c.balls, 0, 0);
+        starter->injury_is_injured = c.injured;
+        starter->injury_dtd_injury = c.day_to_day;
+        game->pitcher_spot_hit_for[1] = c.hit_for;
+        starter->game.game_pitch_limit = 100;
+        starter->game.game_pitches_thrown = static_cast<int16_t>(c.pitches);
+        set_line(starter, c.runs, c.runs, c.hits, c.faced);
+        script_then_sentinel({});
+
+        EXPECT_EQ(game->should_change_pitcher(1), c.change);
+        EXPECT_TRUE(only_sentinel_left());
+    }
+    starter->injury_is_injured = 0;
+}
+
+TEST_F(ManagerChanges, ReliefPitchersAndTheMatchupInTheEighth)
+{
+    league->strategy_relievers = 2;
+    PLAYER* reliever = bring_in(FIRST_MIDDLE);
+    reliever->game.game_pitch_limit = 30;
+    set_line(reliever, 0, 0, 1, 3);
+    set_count(0, 0, 1);
+
+    // Brought in to save the game, he stays even past his limit.
+    reliever->game.game_save_opportunity[0] = 1;
+    reliever->game.game_pitches_thrown = 45;
+    set_score(8, 2, 4);
+    put_runners(0b001);
+    EXPECT_FALSE(game->should_change_pitcher(1));
+    reliever->game.game_save_opportunity[0] = 0;
+    EXPECT_TRUE(game->should_change_pitcher(1));
+
+    // A rout with two outs: over the limit but within 15, he finishes the inning.
+    set_score(6, 0, 9);
+    set_count(0, 0, 2);
+    EXPECT_FALSE(game->should_change_pitcher(1));
+    reliever->game.game_pitches_thrown = 46;
+    EXPECT_TRUE(game->should_change_pitcher(1));
+
+    // In the eighth with a two-run lead and a runner on: the better arm against the hitter
+    // due comes in, chosen in advance.
+    reliever->game.game_pitches_thrown = 10;
+    set_count(0, 0, 1);
+    set_score(8, 2, 4);
+    script_then_sentinel({});
+    game->manage_defense();
+    EXPECT_TRUE(only_sentinel_left());
+    EXPECT_EQ(game->current_pitcher, staff(1, SETUP_MAN));
+    EXPECT_EQ(teams[1]->game_position_player[1], staff(1, SETUP_MAN));
+    EXPECT_EQ(game->chosen_substitute, nullptr);
+}
+
+TEST_F(ManagerChanges, PinchHittingForThePitcher)
+{
+    struct CASE
+    {
+        const char* name;
+        int32_t tendency; // the league's pinch hitting for pitchers
+        int32_t inning, away_runs, home_runs, bases, outs;
+        bool pinch_hit;
+    };
+    const CASE cases[] = {
+        {"never at -2: one behind, one on", -2, 9, 3, 4, 0b001, 0, false},
+        {"-2, but behind by more than the runners on", -2, 9, 2, 4, 0b001, 0, true},
+        {"-1 with nobody on", -1, 8, 3, 4, 0, 0, false},
+        {"late and close", 2, 8, 3, 4, 0b001, 0, true},
+        {"early", 2, 5, 3, 4, 0b001, 0, false},
+        {"a two-run lead with a pitcher who allowed no hit", 2, 8, 5, 3, 0b001, 0, false},
+    };
+    bat(8);
+    PLAYER* visiting_starter = staff(0, FIRST_STARTER);
+    ASSERT_EQ(game->current_batter, visiting_starter);
+    visiting_starter->game.game_pitch_limit = 100;
+    set_line(visiting_starter, 0, 0, 0, 20);
+    for (const CASE& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        league->strategy_pinch_hit_pitchers = static_cast<int16_t>(c.tendency);
+        set_score(c.inning, c.away_runs, c.home_runs);
+        set_count(0, 0, c.outs);
+        put_runners(c.bases);
+        script_then_sentinel({});
+        EXPECT_EQ(game->should_pinch_hit(0), c.pinch_hit);
+        EXPECT_TRUE(only_sentinel_left());
+    }
+
+    // Hit for, his side must change pitchers when it takes the field, and he never
+    // pitches again.
+    league->strategy_pinch_hit_pitchers = 2;
+    set_score(8, 3, 4);
+    put_runners(0b001);
+    game->manage_offense();
+    PLAYER* pinch_hitter = game->current_batter;
+    ASSERT_NE(pinch_hitter, visiting_starter);
+    EXPECT_EQ(lineup_position(0, 8), GAME_POSITION_PINCH_HITTER);
+    EXPECT_EQ(lineup_id(0, 8), pinch_hitter->id);
+    EXPECT_TRUE(game->pitcher_spot_hit_for[0]);
+
+    game->outs = 3;
+    game->end_half_inning();
+    ASSERT_EQ(game->fielding_side, 0);
+    game->manage_defense();
+    EXPECT_NE(game->current_pitcher, visiting_starter);
+    EXPECT_EQ(teams[0]->game_position_player[1], game->current_pitcher);
+    EXPECT_FALSE(game->pitcher_spot_hit_for[0]);
+    EXPECT_EQ(game->pitchers_used[0].count, 2);
+    EXPECT_TRUE(hooks.errors.empty());
+}
+
+TEST_F(ManagerChanges, PinchHittersForPositionPlayers)
+{
+    bat(0);
+    PLAYER* bench = hitter(0, BENCH_OUTFIELDER);
+    bench->values.offensive_value_vsr = 400;
+    bench->game.game_fielding_rating[7] = 60; // can take over in center
+    set_count(0, 0, 0);
+    put_runners(0);
+
+    // In a rout the regulars get a rest now and then.
+    set_score(7, 0, 8);
+    script_then_sentinel({{2, 12}});
+    EXPECT_FALSE(game->should_pinch_hit(0));
+    EXPECT_TRUE(only_sentinel_left());
+    script_then_sentinel({{1, 12}});
+    EXPECT_TRUE(game->should_pinch_hit(0));
+    EXPECT_TRUE(only_sentinel_left());
+
+    // Late and close the club's pinch hitter is chosen in advance and bats.
+    set_score(9, 2, 3);
+    script_then_sentinel({});
+    game->manage_offense();
+    EXPECT_TRUE(only_sentinel_left());
+    EXPECT_EQ(game->current_batter, bench);
+    EXPECT_EQ(lineup_id(0, 0), bench->id);
+    EXPECT_EQ(lineup_position(0, 0), GAME_POSITION_PINCH_HITTER);
+    EXPECT_EQ(game->chosen_substitute, nullptr);
+    // A pinch hitter is not hit for again.
+    EXPECT_FALSE(game->should_pinch_hit(0));
+}
+
+TEST_F(ManagerChanges, PinchRunners)
+{
+    set_strategy(0, &TEAM_STRATEGY::pinchrun, 5);
+    PLAYER* third_baseman = hitter(0, THIRD_BASE); // bats fifth
+    PLAYER* fast = hitter(0, BENCH_OUTFIELDER);
+    for (int32_t who : {BENCH_CATCHER, BENCH_INFIELDER, BENCH_OUTFIELDER, BENCH_FIRST_BASE, DESIGNATED_HITTER})
+        hitter(0, who)->values.stealing_value = 0;
+    fast->values.stealing_value = 100;
+    hitter(0, BENCH_INFIELDER)->game.game_fielding_rating[4] = 60; // can play third
+    bat(0);
+    set_count(0, 0, 0);
+
+    struct CASE
+    {
+        const char* name;
+        int32_t inning, away_runs, home_runs, bases;
+        bool pitcher_runs;
+        int32_t runner_value;
+        std::vector<std::pair<int32_t, int32_t>> draws;
+        bool replaced;
+    };
+    const CASE cases[] = {
+        {"a runner on second alone stays", 9, 3, 3, 0b010, false, 10, {}, false},
+        {"too early", 4, 3, 3, 0b001, false, 10, {}, false},
+        {"not fast enough to gain", 8, 3, 3, 0b001, false, 90, {}, false},
+        {"never for a pitcher", 8, 3, 3, 0b001, true, 10, {}, false},
+        {"two on: a draw decides", 8, 3, 3, 0b011, false, 10, {{11, 25}}, false},
+        {"late and close", 8, 3, 3, 0b001, false, 50, {}, true},
+    };
+    for (const CASE& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        set_score(c.inning, c.away_runs, c.home_runs);
+        PLAYER* runner = c.pitcher_runs ? staff(0, FIRST_STARTER) : third_baseman;
+        put_runners(c.bases, c.bases & 1 ? runner : nullptr, c.bases == 0b010 ? runner : nullptr);
+        runner->values.stealing_value = static_cast<int16_t>(c.runner_value);
+        runner->values.running_value = static_cast<int16_t>(c.runner_value);
+        script_then_sentinel(c.draws);
+
+        EXPECT_EQ(game->consider_pinch_runner(0), c.replaced);
+        EXPECT_TRUE(only_sentinel_left());
+        if (c.replaced)
+        {
+            EXPECT_EQ(game->runner_on[0], fast);
+            EXPECT_EQ(lineup_id(0, 4), fast->id);
+            EXPECT_EQ(lineup_position(0, 4), GAME_POSITION_PINCH_RUNNER);
+        }
+        else
+            EXPECT_EQ(game->runner_on[c.bases == 0b010 ? 1 : 0], runner);
+    }
+}
+} // namespace game_manager_changes_test

@@ -1,0 +1,230 @@
+// The computer manager's decisions before a pitch, with scripted draws: the batting
+// decision of the side at bat and the pitching decision of the side in the field.
+#include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
+
+#include "app/engine.h"
+#include "model/players/basic_batting_stats.h"
+#include "tests/sim/engine/manager_fixture.h"
+
+namespace game_manager_decisions_test
+{
+using namespace game_fixture;
+
+class BattingDecision : public ManagerFixture
+{
+};
+
+TEST_F(BattingDecision, ChainOfTestsByTheSituation)
+{
+    struct CASE
+    {
+        const char* name;
+        int32_t bases;
+        int32_t balls, strikes, outs;
+        int32_t inning, away_runs, home_runs;
+        int32_t speed, stealing; // of every runner
+        bool lefty;              // the pitcher throws left
+        int32_t spot;            // 8 is the pitcher's spot
+        int32_t contact;         // the batter's contact and avoiding strikeouts
+        int32_t team_stealing;
+        bool pitcher_runs; // a pitcher is the runner on first
+        std::vector<std::pair<int32_t, int32_t>> draws;
+        int32_t expected;
+    };
+    const CASE cases[] = {
+        {"full count, two outs, bases empty", 0, 3, 2, 2, 1, 0, 0, 100, 100, false, 0, 50, 0, false, {}, 11},
+        {"full count, two outs, bases loaded", 7, 3, 2, 2, 9, 0, 5, 200, 200, true, 0, 50, 0, false, {}, 11},
+        {"second and third: nothing", 6, 0, 0, 0, 8, 0, 1, 220, 200, true, 0, 50, 0, false, {}, 1},
+        {"second and third, one out: nothing", 6, 1, 1, 1, 5, 0, 3, 220, 200, true, 0, 50, 0, false, {}, 1},
+        {"home stolen against a lefty", 4, 0, 0, 1, 5, 0, 2, 200, 150, true, 0, 50, 0, false, {{1, 100}}, 8},
+        {"no steal of home against a righty", 4, 0, 0, 1, 5, 0, 2, 200, 150, false, 0, 50, 0, false, {}, 1},
+        {"no steal of home in a one-run game", 4, 0, 0, 1, 5, 0, 1, 200, 150, true, 0, 50, 0, false, {}, 1},
+        {"steal of second", 1, 0, 0, 0, 1, 0, 0, 150, 150, false, 0, 50, 0, false, {{720, 3500}}, 6},
+        {"steal of second missed", 1, 0, 0, 0, 1, 0, 0, 150, 150, false, 0, 50, 0, false, {{721, 3500}}, 1},
+        {"no steal on 3-0", 1, 3, 0, 0, 1, 0, 0, 150, 150, false, 0, 50, 0, false, {}, 1},
+        {"a slow pitcher is never sent", 1, 1, 0, 0, 1, 0, 0, 99, 150, false, 0, 50, 0, true, {}, 1},
+        {"club never steals", 1, 0, 0, 0, 1, 0, 0, 150, 150, false, 0, 50, -5, false, {}, 1},
+        {"runner sent on a full count", 1, 3, 2, 1, 1, 0, 0, 150, 150, false, 0, 50, 0, false,
+         {{3500, 3500}, {1, 700}}, 11},
+        {"hit and run", 1, 1, 0, 0, 3, 0, 0, 100, 100, false, 0, 120, 0, false, {{1875, 20000}}, 12},
+        {"no hit and run for the fourth hitter", 1, 1, 0, 0, 1, 0, 0, 100, 100, false, 3, 120, 0, false,
+         {{3500, 3500}}, 1},
+        {"the pitcher bunts with two strikes", 1, 1, 2, 0, 3, 0, 0, 50, 0, false, 8, 0, 0, false, {{500, 500}}, 3},
+        {"nobody else bunts with two strikes", 1, 1, 2, 0, 3, 0, 0, 50, 0, false, 0, 50, 0, false, {}, 1},
+    };
+    for (const CASE& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        set_score(c.inning, c.away_runs, c.home_runs);
+        set_count(c.balls, c.strikes, c.outs);
+        set_strategy(0, &TEAM_STRATEGY::stealing, c.team_stealing);
+        PLAYER* first = c.pitcher_runs ? staff(0, FIRST_MIDDLE) : nullptr;
+        put_runners(c.bases, first);
+        for (PLAYER* runner : game->runner_on)
+            if (runner != nullptr)
+            {
+                runner->running_ratings.speed = static_cast<uint8_t>(c.speed);
+                runner->running_ratings.stealing = static_cast<uint8_t>(c.stealing);
+            }
+        pitcher->throws = c.lefty ? 2 : 1;
+        bat(c.spot);
+        ASSERT_NE(game->current_batter, nullptr);
+        PLAYER* b = game->current_batter;
+        b->batting_ratings_overall.contact = static_cast<uint8_t>(c.contact);
+        b->batting_ratings_overall.strikeouts = static_cast<uint8_t>(c.contact);
+        b->batting_ratings_overall.power = 50;
+        b->running_ratings.speed = 50;
+        script_then_sentinel(c.draws);
+
+        game->choose_runner_strategy();
+
+        EXPECT_EQ(game->batting_decision, c.expected);
+        EXPECT_TRUE(only_sentinel_left()) << count_scripted_random_draws() - 1 << " draws left or one too many taken";
+    }
+}
+
+class PitchingDecision : public ManagerFixture
+{
+  protected:
+    void SetUp() override
+    {
+        ManagerFixture::SetUp();
+        // Nobody worth walking: the batter on deck is as good as the one at the plate.
+        for (PLAYER* p : hitters[0])
+            p->values.offensive_value_vsr = 100;
+    }
+    void TearDown() override
+    {
+        reset_engine_factors();
+        ManagerFixture::TearDown();
+    }
+};
+
+TEST_F(PitchingDecision, IntentionalWalks)
+{
+    struct CASE
+    {
+        const char* name;
+        bool home_batting;
+        int32_t bases, balls, strikes, outs, inning, away_runs, home_runs;
+        int32_t spot;          // the batter's spot; the pitcher bats ninth
+        int32_t batter_value;  // against right-handers; the others are 100
+        int32_t walk_tendency; // of the fielding side
+        bool walk;
+    };
+    const CASE cases[] = {
+        {"walk-off defence at 0-2", true, 4, 0, 2, 1, 9, 3, 3, 0, 100, -5, true},
+        {"walk-off defence in extra innings", true, 4, 0, 0, 0, 11, 3, 3, 0, 100, 0, true},
+        {"not with first base taken", true, 5, 0, 0, 1, 9, 3, 3, 0, 100, 0, false},
+        {"a much better batter", false, 2, 0, 0, 1, 6, 2, 2, 3, 200, 0, true},
+        {"not with two strikes and fewer than three balls", false, 2, 2, 2, 1, 6, 2, 2, 3, 200, 0, false},
+        {"full count", false, 2, 3, 2, 1, 6, 2, 2, 3, 200, 0, true},
+        {"not before the inning the tendency allows", false, 2, 0, 0, 1, 5, 2, 2, 3, 200, 0, false},
+        {"not with the pitcher on deck and one runner", false, 2, 0, 0, 1, 6, 2, 2, 7, 200, 0, false},
+        {"not when the club never walks", false, 2, 0, 0, 1, 6, 2, 2, 3, 200, -5, false},
+        {"not when leading by three with one on", false, 2, 0, 0, 1, 6, 2, 5, 3, 200, 0, false},
+        {"leading by four with one on", false, 2, 0, 0, 1, 6, 2, 6, 3, 200, 0, true},
+    };
+    for (const CASE& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        set_score(c.inning, c.away_runs, c.home_runs);
+        set_count(c.balls, c.strikes, c.outs);
+        if (c.home_batting)
+            switch_sides();
+        const int32_t fielding = game->fielding_side;
+        set_strategy(fielding, &TEAM_STRATEGY::intentional_walk, c.walk_tendency);
+        put_runners(c.bases);
+        bat(c.spot);
+        game->current_batter->values.offensive_value_vsr = static_cast<int16_t>(c.batter_value);
+        script_then_sentinel({});
+
+        EXPECT_EQ(game->should_walk_intentionally(), c.walk);
+        EXPECT_TRUE(only_sentinel_left());
+        game->current_batter->values.offensive_value_vsr = 100;
+        if (c.home_batting)
+        {
+            game->batting_side = 0;
+            game->fielding_side = 1;
+        }
+    }
+}
+
+TEST_F(PitchingDecision, PitchingAroundASlugger)
+{
+    set_score(2, 0, 0);
+    put_runners(0);
+    bat(0);
+    PLAYER* slugger = game->current_batter;
+    slugger->game.game_season_home_runs = 40;
+    set_strategy(1, &TEAM_STRATEGY::pitch_around, -4);
+    EXPECT_TRUE(game->should_pitch_around());
+    script_then_sentinel({});
+    game->choose_pitching_strategy();
+    EXPECT_EQ(game->pitching_decision, 2);
+    EXPECT_TRUE(only_sentinel_left());
+
+    set_strategy(1, &TEAM_STRATEGY::pitch_around, -5);
+    EXPECT_FALSE(game->should_pitch_around());
+
+    // Two home runs today count as much as forty in the season.
+    set_strategy(1, &TEAM_STRATEGY::pitch_around, 0);
+    slugger->game.game_season_home_runs = 39;
+    EXPECT_FALSE(game->should_pitch_around());
+    ASSERT_NE(slugger->game_batting_line, nullptr);
+    slugger->game_batting_line->hr = 2;
+    EXPECT_TRUE(game->should_pitch_around());
+}
+
+TEST_F(PitchingDecision, HoldsPitchOutsAndPickoffs)
+{
+    struct CASE
+    {
+        const char* name;
+        int32_t bases, balls, strikes, outs, away_runs;
+        int32_t speed, stealing;
+        bool pitcher_runs;
+        int32_t pickoff_frequency;
+        std::vector<std::pair<int32_t, int32_t>> draws;
+        int32_t expected;
+    };
+    const CASE cases[] = {
+        // Speed 200 and stealing 150 give a throw to first a chance of 423 in 3000 at 1-1.
+        {"a fast runner is held at 1-1", 1, 1, 1, 0, 0, 200, 150, false, 100, {{424, 3000}}, 3},
+        {"the pickoff throw replaces the hold", 1, 1, 1, 0, 0, 200, 150, false, 100, {{423, 3000}}, 4},
+        {"no hold with two strikes", 1, 1, 2, 0, 5, 200, 150, false, 100, {{3000, 3000}}, 1},
+        {"pitch-out on 0-1", 1, 0, 1, 0, 0, 200, 150, false, 100, {{199, 1000}, {3000, 3000}}, 9},
+        {"no pitch-out when the draw is too high", 1, 0, 1, 0, 0, 200, 150, false, 100,
+         {{200, 1000}, {3000, 3000}}, 3},
+        {"no pickoff of a slow pitcher", 1, 1, 0, 0, 0, 99, 60, true, 100, {}, 1},
+        {"pickoffs turned off", 1, 1, 1, 0, 0, 200, 150, false, 0, {{1, 3000}}, 3},
+        {"second and third: only the throw to third", 6, 1, 0, 1, 0, 200, 150, false, 100, {{3, 2000}}, 6},
+        {"second and third: the throw to third is rare", 6, 1, 0, 1, 0, 200, 150, false, 100, {{4, 2000}}, 1},
+        {"nothing at 3-0 with a runner on second", 2, 3, 0, 0, 0, 200, 150, false, 100, {}, 1},
+    };
+    bat(0);
+    for (const CASE& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        set_score(3, c.away_runs, 0);
+        set_count(c.balls, c.strikes, c.outs);
+        get_engine_factors().GAME_PICKOFF_FREQUENCY = c.pickoff_frequency;
+        put_runners(c.bases, c.pitcher_runs ? staff(0, FIRST_MIDDLE) : nullptr);
+        for (PLAYER* runner : game->runner_on)
+            if (runner != nullptr)
+            {
+                runner->running_ratings.speed = static_cast<uint8_t>(c.speed);
+                runner->running_ratings.stealing = static_cast<uint8_t>(c.stealing);
+            }
+        script_then_sentinel(c.draws);
+
+        game->choose_pitching_strategy();
+
+        EXPECT_EQ(game->pitching_decision, c.expected);
+        EXPECT_TRUE(only_sentinel_left()) << count_scripted_random_draws() - 1;
+    }
+}
+} // namespace game_manager_decisions_test
