@@ -213,6 +213,7 @@ GAME::GAME(SCHEDULED_GAME* scheduled, GAME_OPTIONS* game_options)
 GAME::~GAME()
 {
     free_pitches();
+    clear_pbp_lists();
 }
 
 void GAME::rank_league_leaders()

@@ -701,6 +701,36 @@ class GAME final : public DATA_DEVICE_CLIENT
     uint8_t bunt_attempted = 0;
     uint8_t bunt_shown = 0;
     // ==== end of the computer manager's own ====
+
+    // ==== commentary lines and sound cues (game_commentary.cpp, game_sound_cues.cpp) ====
+    // The crowd: crowd_mood is its base level (30..90, fixed when the game starts) and
+    // crowd_mood_extra what the game situation adds; the cues take their volume from the
+    // sum. crowd_excitement sums the excitement of the cues played so far.
+    // Somebody sees, hears or reads the commentary: the game is watched, makes
+    // play-by-play, or every line goes to the in-game log. Otherwise the emitter and the
+    // cue factories return at once.
+    bool is_commentary_wanted() const;
+    int32_t get_crowd_sum() const;
+    // Cue factories: each queues its cues on pending_cues for the next commentary line.
+    void add_crowd_excitement(int32_t n);
+    void add_sound_cue(int32_t category, int32_t volume);
+    void add_catch_sound();
+    void add_out_sound();
+    void add_safe_sound();
+    void add_ooh_sound();
+    void add_strike_three_sound();
+    void add_slide_sound();
+    void add_hit_sound(bool hard);
+    void add_crowd_reaction(int32_t strength, bool boo);
+    void add_crowd_reaction_to_offence(int32_t strength);
+    void add_crowd_reaction_to_defence(int32_t strength);
+    void add_player_sound(PLAYER* player);
+    int32_t crowd_excitement = 0;
+
+  private:
+    void queue_sound_cue(int32_t category, int32_t volume, int32_t excitement);
+    void emit_pbp_line(KWEL_STRING&& text);
+    // ==== end of commentary lines and sound cues ====
 };
 
 // Puts player into batting-order spot 0..8 of side at position (1..10, 11 pinch hitter,

@@ -1,6 +1,133 @@
-// The commentary lines of a game and their sound cues.
+// The commentary lines of a game: every text a narrator or the scoring log hands over is
+// tidied, cut into display lines at "(nl)", and each line takes the sound cues queued
+// before it; with the dump setting on the lines are copied into the in-game log.
+#include "sim/engine/game_commentary.h"
+
+#include <utility>
+
+#include "platform/folder.h"
+#include "platform/text_file.h"
 #include "sim/engine/game.h"
+#include "sim/engine/game_event_dispatch.h"
+#include "sim/engine/game_pbp.h"
+#include "sim/engine/game_pbp_sound.h"
+#include "util/open_game.h"
 
-void GAME::add_pbp_line(const char*) {}
+namespace game_commentary_impl
+{
+constexpr const char* LINE_SEPARATOR = "(nl)";
+constexpr int32_t LINE_SEPARATOR_LENGTH = 4;
 
-void GAME::clear_pbp_lists() {}
+// The one working text of the emitter: kept for the whole run so that the commentary of
+// thousands of games reuses one buffer. Main thread only, never re-entered.
+KWEL_STRING& get_working_text()
+{
+    static KWEL_STRING text(nullptr, 256);
+    return text;
+}
+
+bool is_dump_on()
+{
+    return game_dump_commentary_switch != 0;
+}
+
+// Every run of blanks becomes one blank; tabs are left alone.
+void collapse_blanks(KWEL_STRING& text)
+{
+    int32_t at = text.find("  ");
+    while (at >= 0)
+    {
+        text.remove_range(at, at);
+        at = text.find("  ", at);
+    }
+}
+
+bool has_closing_mark(const KWEL_STRING& text)
+{
+    const int32_t length = text.length();
+    if (length == 0)
+        return false;
+    const char last = text.c_str()[length - 1];
+    return last == '.' || last == ',' || last == '!' || last == '?';
+}
+} // namespace game_commentary_impl
+
+bool GAME::is_commentary_wanted() const
+{
+    return !auto_play || pbp_on || game_commentary_impl::is_dump_on();
+}
+
+// Appends one line with the queued cues. When the list cannot grow the line is dropped and
+// the cues wait for the next one.
+void GAME::emit_pbp_line(KWEL_STRING&& text)
+{
+    auto* line = new GAME_PBP();
+    line->text = std::move(text);
+    if (!pbp_lines.add(line))
+    {
+        delete line;
+        return;
+    }
+    line->take_sound_cues(pending_cues);
+    if (game_commentary_impl::is_dump_on())
+        append_to_in_game_log(this, line->text.c_str());
+}
+
+void GAME::add_pbp_line(const char* text)
+{
+    using namespace game_commentary_impl;
+    if (text == nullptr || !is_commentary_wanted())
+        return;
+    KWEL_STRING& work = get_working_text();
+    work.assign(text);
+    collapse_blanks(work);
+    work.trim_left();
+    work.trim_right();
+    if (work.length() == 0)
+        return;
+    // Only the end of the whole text counts, so only the last line can get the dots.
+    if (!has_closing_mark(work))
+        work.append("...");
+
+    bool split = false;
+    int32_t at = work.find(LINE_SEPARATOR);
+    while (at >= 0)
+    {
+        split = true;
+        KWEL_STRING piece = at > 0 ? work.substring(0, at - 1) : KWEL_STRING("");
+        piece.trim_left();
+        piece.trim_right();
+        emit_pbp_line(std::move(piece));
+        work.remove_range(0, at + LINE_SEPARATOR_LENGTH - 1);
+        at = work.find(LINE_SEPARATOR);
+    }
+    if (split && work.length() == 0)
+        return;
+    // The last piece keeps a blank that followed the separator.
+    emit_pbp_line(KWEL_STRING(work));
+}
+
+void GAME::clear_pbp_lists()
+{
+    for (int32_t i = 0; i < pbp_lines.count; ++i)
+        delete static_cast<GAME_PBP*>(pbp_lines.items[i]);
+    pbp_lines.free_all();
+    GAME_PBP::delete_sound_cues(pending_cues);
+}
+
+void append_to_in_game_log(const GAME*, const char* text)
+{
+    if (text == nullptr || text[0] == '\0')
+        return;
+    const FOLDER* folder = get_open_game_folder(OPEN_GAME_FOLDER_GAME);
+    if (folder == nullptr)
+        return;
+    TEXT_FILE* file = folder->open_text_file(IN_GAME_LOG_NAME, 2, false);
+    if (file == nullptr)
+        file = folder->open_text_file(IN_GAME_LOG_NAME, 1, false);
+    if (file == nullptr)
+        return;
+    file->write_text(text);
+    file->write_text("\n");
+    close_text_file(file);
+}

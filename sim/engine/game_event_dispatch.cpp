@@ -4,22 +4,30 @@
 #include "sim/engine/game_event_dispatch.h"
 
 #include "sim/engine/game.h"
+#include "sim/engine/game_commentary.h"
 
 uint8_t game_dump_commentary_switch = 0;
 uint8_t game_short_pbp_switch = 0;
 
 void GAME_EVENT_OUTLETS::write_scoring_log_line(GAME*, int32_t, const int32_t*) {}
-void GAME_EVENT_OUTLETS::append_to_in_game_log(GAME*, const char*) {}
+void GAME_EVENT_OUTLETS::append_to_in_game_log(GAME* game, const char* line)
+{
+    ::append_to_in_game_log(game, line);
+}
 void GAME_EVENT_OUTLETS::narrate(GAME*, int32_t, const int32_t*) {}
 void GAME_EVENT_OUTLETS::narrate_half_inning_summary(GAME*) {}
 void GAME_EVENT_OUTLETS::narrate_end_of_game(GAME*) {}
 void GAME_EVENT_OUTLETS::narrate_playoff_series(GAME*) {}
-void GAME_EVENT_OUTLETS::clear_pbp_lists(GAME*) {}
+void GAME_EVENT_OUTLETS::clear_pbp_lists(GAME* game)
+{
+    if (game != nullptr)
+        game->clear_pbp_lists();
+}
 
 namespace game_event_dispatch_impl
 {
-GAME_EVENT_OUTLETS silent_outlets;
-GAME_EVENT_OUTLETS* installed_outlets = &silent_outlets;
+GAME_EVENT_OUTLETS default_outlets;
+GAME_EVENT_OUTLETS* installed_outlets = &default_outlets;
 
 // The announcements the at-bat header writes into the scoring log itself.
 bool is_announcement(int32_t code)
@@ -49,8 +57,8 @@ void narrate_half_inning_end(GAME* game, GAME_EVENT_OUTLETS* outlets)
 GAME_EVENT_OUTLETS* install_game_event_outlets(GAME_EVENT_OUTLETS* outlets)
 {
     using namespace game_event_dispatch_impl;
-    GAME_EVENT_OUTLETS* before = installed_outlets == &silent_outlets ? nullptr : installed_outlets;
-    installed_outlets = outlets != nullptr ? outlets : &silent_outlets;
+    GAME_EVENT_OUTLETS* before = installed_outlets == &default_outlets ? nullptr : installed_outlets;
+    installed_outlets = outlets != nullptr ? outlets : &default_outlets;
     return before;
 }
 

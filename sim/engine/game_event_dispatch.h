@@ -2,8 +2,9 @@
 // The one road every game event takes: GAME::add_pbp_event hands it to the scoring log
 // and, when somebody will read or hear it, to the event's narrator. The scoring-log
 // writer, the in-game log and the narrators are reached through GAME_EVENT_OUTLETS, so
-// that the dispatcher works (and is tested) before all of them exist; until the real
-// outlets are installed every event goes nowhere but through the gate.
+// that the dispatcher works (and is tested) before all of them exist. The default outlets
+// keep the in-game log and empty the game's commentary lists; the scoring log and the
+// narrators say nothing until theirs are installed.
 #include <cstdint>
 
 class GAME;
@@ -52,7 +53,8 @@ constexpr int32_t GAME_EVENT_FIRST = GAME_EVENT_CALLED_STRIKE;
 constexpr int32_t GAME_EVENT_LAST = GAME_EVENT_PA_FINISHED;
 constexpr int32_t GAME_EVENT_DETAILS = 5;
 
-// Where the dispatcher sends an event. Every operation does nothing by default.
+// Where the dispatcher sends an event. By default the in-game log and the clearing of the
+// commentary lists are the real ones and every other operation does nothing.
 class GAME_EVENT_OUTLETS
 {
   public:
@@ -60,6 +62,7 @@ class GAME_EVENT_OUTLETS
     // The event's line of the scoring log; with the game's short_pbp_active set the
     // writer sends the line to the commentary instead.
     virtual void write_scoring_log_line(GAME* game, int32_t code, const int32_t* details);
+    // One line of the in-game log in the open game's folder.
     virtual void append_to_in_game_log(GAME* game, const char* line);
     // The full-detail narrator of a code (not 1032, 1033 or 1034).
     virtual void narrate(GAME* game, int32_t code, const int32_t* details);
@@ -70,7 +73,7 @@ class GAME_EVENT_OUTLETS
     virtual void clear_pbp_lists(GAME* game);
 };
 
-// Installs outlets (null: the do-nothing ones) and answers the ones installed before.
+// Installs outlets (null: the default ones) and answers the ones installed before.
 GAME_EVENT_OUTLETS* install_game_event_outlets(GAME_EVENT_OUTLETS* outlets);
 
 // The program-wide switches the dispatcher reads: every commentary line also goes to the

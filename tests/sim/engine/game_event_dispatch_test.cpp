@@ -2,12 +2,16 @@
 // switch, through recording outlets.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "sim/engine/game_commentary.h"
 #include "sim/engine/game_event_dispatch.h"
 #include "tests/sim/engine/game_fixture.h"
+#include "util/open_game.h"
 
 namespace game_event_dispatch_test
 {
@@ -183,5 +187,30 @@ TEST_F(Dispatch, SilentWithoutOutlets)
         game->add_pbp_event(code, 1, 2, 3, 4, 5);
     EXPECT_TRUE(outlets.calls.empty());
     EXPECT_EQ(install_game_event_outlets(&outlets), nullptr);
+}
+// The default outlets are the real in-game log and the real clearing of the lists: with
+// the dump on, the separator follows the lines already made, and the event leaves no
+// line or cue behind.
+TEST_F(Dispatch, DefaultOutletsKeepTheLogAndEmptyTheLists)
+{
+    install_game_event_outlets(nullptr);
+    database->game_loaded = 1;
+    database->create_game_folder();
+    install_database_open_game_hooks();
+    const std::string path = get_open_game_folder(OPEN_GAME_FOLDER_GAME)->get_path(IN_GAME_LOG_NAME);
+    game_dump_commentary_switch = 1;
+    game->auto_play = 1;
+    game->pbp_on = 0;
+    game->add_pbp_line("Ball one.");
+    game->add_crowd_excitement(1);
+    game->add_pbp_event(GAME_EVENT_BALL);
+    game->add_pbp_event(GAME_EVENT_CALLED_STRIKE);
+    EXPECT_EQ(game->pbp_lines.count, 0);
+    EXPECT_EQ(game->pending_cues.count, 0);
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_EQ(text.str(), "Ball one.\n-----------\n-----------\n");
+    install_open_game_hooks(nullptr);
 }
 } // namespace game_event_dispatch_test

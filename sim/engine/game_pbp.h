@@ -1,0 +1,23 @@
+#pragma once
+// One display line of a game's commentary with the sound cues to play when it is shown.
+#include "platform/kwel_string.h"
+#include "platform/ptrarray.h"
+
+class GAME_PBP
+{
+  public:
+    GAME_PBP() = default;
+    // Deletes the line's cues with it.
+    ~GAME_PBP();
+    GAME_PBP(const GAME_PBP&) = delete;
+    GAME_PBP& operator=(const GAME_PBP&) = delete;
+
+    // Moves every cue of the queue (GAME_PBP_SOUND*) onto this line, in order, and leaves
+    // the queue empty; the line owns them from then on.
+    void take_sound_cues(PTRARRAY& queue);
+    // Deletes the cues of a list of GAME_PBP_SOUND* (null slots skipped) and frees it.
+    static void delete_sound_cues(PTRARRAY& cues);
+
+    KWEL_STRING text;        // never holds the line separator
+    PTRARRAY sound_cues{10}; // GAME_PBP_SOUND*, owned
+};
