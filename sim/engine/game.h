@@ -731,6 +731,15 @@ class GAME final : public DATA_DEVICE_CLIENT
     void queue_sound_cue(int32_t category, int32_t volume, int32_t excitement);
     void emit_pbp_line(KWEL_STRING&& text);
     // ==== end of commentary lines and sound cues ====
+
+  public:
+    // ==== the running game: steals and bunts (game_steals.cpp, game_bunts.cpp) ====
+    // A stolen base (or a runner caught stealing) on the lines of the runner, the pitcher
+    // and the catcher and in the league's totals; a trailing runner who moved up on the
+    // same play gets a stolen base too while the half-inning goes on.
+    void record_steal_attempt(PLAYER* runner, bool caught, PLAYER* trailing = nullptr);
+    PLAYER* held_runner = nullptr; // the runner whose steal was called off last
+    // ==== end of the running game ====
 };
 
 // Puts player into batting-order spot 0..8 of side at position (1..10, 11 pinch hitter,
