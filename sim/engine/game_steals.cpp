@@ -151,10 +151,27 @@ void steal_home(GAME& game)
         game.advance_runner(1, 1, false);
 }
 
-// The catcher's throw after a strikeout that completes a double play.
-void credit_strikeout_throw_out(GAME& game, int32_t cover)
+// The stealing runner beat the throw: he stands on the next base, and the plate
+// appearance goes on after a stolen base.
+void stealer_safe(GAME& game, int32_t kind, int32_t base, bool easy, bool strikeout, PLAYER* trailing)
 {
-    game.record_double_play(CATCHER, cover);
+    game.add_pbp_event(GAME_EVENT_STEAL, kind, 0, easy ? 1 : 0, strikeout ? 1 : 0, 0);
+    game.record_steal_attempt(game.runner_on[base], false, trailing);
+    game.advance_runner(base, 1, true);
+    game.add_pbp_event(GAME_EVENT_PA_FINISHED, PA_AFTER_STOLEN_BASE);
+}
+
+// The catcher's throw to the covering fielder got him; after a strikeout it is the second
+// out of a double play.
+void stealer_out(GAME& game, int32_t kind, int32_t cover, PLAYER* runner, bool strikeout)
+{
+    game.add_pbp_event(GAME_EVENT_STEAL, kind, 1, 0, strikeout ? 1 : 0, 0);
+    game.record_out();
+    game.credit_assist(CATCHER);
+    game.credit_putout(cover);
+    game.record_steal_attempt(runner, true);
+    if (strikeout)
+        game.record_double_play(CATCHER, cover);
 }
 
 void steal_third(GAME& game, bool strikeout)
@@ -187,20 +204,11 @@ void steal_third(GAME& game, bool strikeout)
     {
         const bool easy = speed + stealing > 300 && get_random_number(6) == 1 &&
                           game.pitching_decision != PITCHING_PITCH_OUT;
-        game.add_pbp_event(GAME_EVENT_STEAL, STEAL_OF_THIRD, 0, easy ? 1 : 0, strikeout ? 1 : 0, 0);
-        game.record_steal_attempt(runner, false);
-        game.advance_runner(1, 1, true);
-        game.add_pbp_event(GAME_EVENT_PA_FINISHED, PA_AFTER_STOLEN_BASE);
+        stealer_safe(game, STEAL_OF_THIRD, 1, easy, strikeout, nullptr);
     }
     else
     {
-        game.add_pbp_event(GAME_EVENT_STEAL, STEAL_OF_THIRD, 1, 0, strikeout ? 1 : 0, 0);
-        game.record_out();
-        game.credit_assist(CATCHER);
-        game.credit_putout(game.second_fielder);
-        game.record_steal_attempt(runner, true);
-        if (strikeout)
-            credit_strikeout_throw_out(game, game.second_fielder);
+        stealer_out(game, STEAL_OF_THIRD, THIRD_BASEMAN, runner, strikeout);
         game.runner_on[1] = nullptr;
     }
     if (game.runner_going[0] && game.outs < 3 && game.runner_on[0] != nullptr)
@@ -248,20 +256,11 @@ void steal_second(GAME& game, bool strikeout)
     {
         const bool easy = speed + stealing > 300 && get_random_number(4) == 1 &&
                           game.pitching_decision != PITCHING_PITCH_OUT;
-        game.add_pbp_event(GAME_EVENT_STEAL, STEAL_OF_SECOND, 0, easy ? 1 : 0, strikeout ? 1 : 0, 0);
-        game.record_steal_attempt(runner, false, lead);
-        game.advance_runner(0, 1, true);
-        game.add_pbp_event(GAME_EVENT_PA_FINISHED, PA_AFTER_STOLEN_BASE);
+        stealer_safe(game, STEAL_OF_SECOND, 0, easy, strikeout, lead);
     }
     else
     {
-        game.add_pbp_event(GAME_EVENT_STEAL, STEAL_OF_SECOND, 1, 0, strikeout ? 1 : 0, 0);
-        game.record_out();
-        game.credit_assist(CATCHER);
-        game.credit_putout(cover);
-        game.record_steal_attempt(runner, true);
-        if (strikeout)
-            credit_strikeout_throw_out(game, cover);
+        stealer_out(game, STEAL_OF_SECOND, cover, runner, strikeout);
         if (game.outs < 3 && lead != nullptr)
             game.advance_runner(1, 1, true);
         game.runner_on[0] = nullptr;
