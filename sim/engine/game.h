@@ -739,6 +739,13 @@ class GAME final : public DATA_DEVICE_CLIENT
     uint8_t bunt_attempted = 0;
     uint8_t bunt_shown = 0;
     // ==== end of the computer manager's own ====
+    // ==== the running game: steals and bunts (game_steals.cpp, game_bunts.cpp) ====
+    // A stolen base (or a runner caught stealing) on the lines of the runner, the pitcher
+    // and the catcher and in the league's totals; a trailing runner who moved up on the
+    // same play gets a stolen base too while the half-inning goes on.
+    void record_steal_attempt(PLAYER* runner, bool caught, PLAYER* trailing = nullptr);
+    PLAYER* held_runner = nullptr; // the runner whose steal was called off last
+    // ==== end of the running game ====
 };
 
 // Puts player into batting-order spot 0..8 of side at position (1..10, 11 pinch hitter,

@@ -229,7 +229,7 @@ TEST_F(PlateEvents, ArguingIsRuledOutBeforeAnyDraw)
         {"the pitcher batting", 1, 3, 0, false},
         {"the last out of the ninth", 8, 9, 2, false},
         {"the last out of the twelfth", 8, 12, 2, false},
-        {"a runner going", 8, 3, 0, true},
+        {"a runner going", 8, 3, 2, true}, // the third out: no steal follows to draw
     };
     for (const CASE& c : cases)
     {
@@ -403,9 +403,9 @@ TEST_F(PlateEvents, BallFourStopsOnlyForcedRunners)
         int32_t runs;
         uint8_t second_still_going;
     } const cases[] = {
-        {0b010, 0b011, 0, 1}, // second not forced: he keeps his steal
+        {0b010, 0b101, 0, 1}, // second not forced: he keeps his steal and takes third
         {0b011, 0b111, 0, 0},
-        {0b101, 0b111, 0, 0},
+        {0b101, 0b011, 0, 0}, // third not forced: he runs on and is out at the plate
         {0b111, 0b111, 1, 0},
     };
     for (const CASE& c : cases)
@@ -416,6 +416,13 @@ TEST_F(PlateEvents, BallFourStopsOnlyForcedRunners)
         for (int32_t b = 0; b < 3; ++b)
             game->runner_going[b] = game->runner_stealing[b] = game->runner_on[b] != nullptr ? 1 : 0;
         PLAYER* on_second = game->runner_on[1];
+        for (PLAYER* runner : game->runner_on)
+            if (runner != nullptr)
+                runner->running_ratings = RUNNING_RATINGS{100, 100, 100};
+        pitcher->pitching_ratings_misc.hold = 0;
+        // The catcher's throw to third is good but late; the throw home is in time.
+        reset_random_generator();
+        script({{7300, 7300}, {1, 1000}});
         game->balls = 3;
         game->play_walk(false, false);
         EXPECT_EQ(runner_mask(), c.bases_after);

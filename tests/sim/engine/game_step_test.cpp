@@ -152,7 +152,8 @@ TEST_F(PitchStep, RunnersTheBattingDecisionSends)
         pitch.result = PITCH_CALLED_STRIKE;
         game->current_pitch = &pitch;
         script({{2, 20}}); // no passed ball on the called strike
-        EXPECT_FALSE(game->process_play());
+        // A runner on the move makes a running play of the pitch.
+        EXPECT_EQ(game->process_play(), c.going != 0);
         int32_t going = 0;
         for (int32_t b = 0; b < 3; ++b)
             going |= game->runner_going[b] ? 1 << b : 0;
