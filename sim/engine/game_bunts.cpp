@@ -210,8 +210,11 @@ bool BUNT::foul()
     if (strike_three)
     {
         event(BUNT_FOUL, 1);
+        // Every out has its putout: the catcher takes the foul third strike as he takes
+        // any other, or the side's putouts would fall short of its outs.
         game.play_strikeout(true);
         game.record_out();
+        game.credit_putout(CATCHER);
     }
     else
     {

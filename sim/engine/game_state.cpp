@@ -87,6 +87,8 @@ void GAME::next_batter()
             ++finished.game_faced_current_pitcher;
     }
 
+    bunt_attempted = 0;
+    bunt_shown = 0;
     const int32_t side = batting_side;
     lineup_spot[side] = static_cast<int16_t>(add_batting_order_spots(lineup_spot[side], 1));
     if (outs < 3)
@@ -96,6 +98,8 @@ void GAME::next_batter()
             error_msgbox("NO BATTER");
         else
         {
+            // A new plate appearance: an error that once kept him alive no longer counts.
+            current_batter->game.reached_on_error = 0;
             current_batter->game.game_responsible_pitcher = current_pitcher;
             std::fill(std::begin(current_batter->game.game_pa_flags),
                       std::end(current_batter->game.game_pa_flags), 0);

@@ -76,20 +76,8 @@ bool GAME::step(int32_t type)
     {
         if (computer_substitutes(fielding_side))
             manage_defense();
-        const int32_t side = batting_side;
-        if (computer_substitutes(side))
-        {
-            if (should_pinch_hit(side))
-            {
-                PLAYER* hitter = chosen_substitute;
-                if (hitter != nullptr)
-                    chosen_substitute = nullptr;
-                else
-                    hitter = choose_substitute(side, GAME_POSITION_PINCH_HITTER, true);
-                insert_player_lineup(this, side, hitter, lineup_spot[side], GAME_POSITION_PINCH_HITTER);
-            }
-            consider_pinch_runner(side);
-        }
+        if (computer_substitutes(batting_side))
+            manage_offense();
     }
 
     // 4. Snapshot of the situation before the pitch (phase 2).
@@ -483,8 +471,11 @@ void GAME::end_half_inning()
         insert_player_lineup(this, batting_side, sub, lineup_spot[batting_side], GAME_POSITION_PINCH_HITTER);
         current_batter = sub;
     }
+    bunt_attempted = 0;
+    bunt_shown = 0;
     if (current_batter != nullptr)
     {
+        current_batter->game.reached_on_error = 0;
         current_batter->game.game_responsible_pitcher = current_pitcher;
         for (uint8_t& flag : current_batter->game.game_pa_flags)
             flag = 0;

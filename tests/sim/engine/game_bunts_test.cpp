@@ -193,7 +193,7 @@ TEST_F(Bunts, EveryWayABuntEnds)
     }
 }
 
-TEST_F(Bunts, AFoulThirdStrikeGivesTheCatcherNoPutoutAMissedOneDoes)
+TEST_F(Bunts, FoulAndMissedThirdStrikesGiveTheCatcherTheirPutout)
 {
     for (const bool foul : {true, false})
     {
@@ -212,7 +212,7 @@ TEST_F(Bunts, AFoulThirdStrikeGivesTheCatcherNoPutoutAMissedOneDoes)
             script({{1, 7000}});
         EXPECT_TRUE(game->play_bunt());
         EXPECT_EQ(game->pa_outcome, PA_STRIKEOUT);
-        EXPECT_EQ(catcher->game_fielding_line->po, po + (foul ? 0 : 1));
+        EXPECT_EQ(catcher->game_fielding_line->po, po + 1);
         EXPECT_EQ(batter->game_batting_line->k, foul ? 1 : 2);
         reset_random_generator();
     }
