@@ -2,6 +2,7 @@
 // seeded games for the bookkeeping that must agree after every pitch.
 #include <gtest/gtest.h>
 
+#include "model/players/basic_batting_stats.h"
 #include "model/players/player.h"
 #include "model/teams/team.h"
 #include "model/world/scheduled_game.h"
@@ -182,6 +183,11 @@ TEST_F(PitchStep, GameOverAtTheRightMoment)
         {9, 1, 2, 2, 2, PA_STRIKEOUT, false, 10}, // a tie goes on
         {10, 1, 3, 2, 2, PA_STRIKEOUT, true, 10}, // the visitors win after the home half
     };
+    // Each row starts from the batters' lines as the game began: the home runs of earlier
+    // rows would make the batter a slugger whom the computer pitches around, and the
+    // outcome of the row would be drawn again.
+    const BASIC_BATTING_STATS lines_at_start[2] = {*game->get_lineup_player(0, 0)->game_batting_line,
+                                                   *game->get_lineup_player(1, 0)->game_batting_line};
     for (const CASE& c : cases)
     {
         SCOPED_TRACE(testing::Message() << "inning " << int(c.inning) << " outcome " << c.outcome);
@@ -194,6 +200,7 @@ TEST_F(PitchStep, GameOverAtTheRightMoment)
         game->batting_side = c.batting;
         game->fielding_side = static_cast<int16_t>(1 - c.batting);
         game->current_batter = game->get_lineup_player(c.batting, 0);
+        *game->current_batter->game_batting_line = lines_at_start[c.batting];
         game->current_pitcher = teams[1 - c.batting]->game_position_player[1];
         put_runners(0);
         game->outs = c.outs;

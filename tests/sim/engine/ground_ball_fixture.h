@@ -14,10 +14,6 @@
 
 namespace game_fixture
 {
-// In a scripted list of draws: an error check that finds no error (the highest draw of
-// any range).
-constexpr std::pair<int32_t, int32_t> CLEAN = {0, 0};
-
 struct RECORDED_EVENT
 {
     int32_t code = 0;
@@ -86,13 +82,7 @@ class GroundBallFixture : public PlateAppearanceFixture
     }
 
     // Scripts the draws "k of n" in order; CLEAN stands for an error check passed.
-    static void script_play(const std::vector<std::pair<int32_t, int32_t>>& draws)
-    {
-        std::vector<int32_t> raw;
-        for (const auto& [k, n] : draws)
-            raw.push_back(n == 0 ? RANDOM_DRAW_MAX - 1 : raw_draw(k, n));
-        script_random_draws(raw);
-    }
+    static void script_play(const std::vector<std::pair<int32_t, int32_t>>& draws) { script(draws); }
 
     // Runners on the bases of the mask (bit 0 first); going marks those running.
     void put_runners(int32_t mask, int32_t going = 0)

@@ -10,6 +10,10 @@
 
 namespace game_fixture
 {
+// In a scripted list of draws: an error check that finds no error (the highest draw of
+// any range).
+constexpr std::pair<int32_t, int32_t> CLEAN = {0, 0};
+
 class PlateAppearanceFixture : public GameFixture
 {
   protected:
@@ -36,12 +40,13 @@ class PlateAppearanceFixture : public GameFixture
         GameFixture::TearDown();
     }
 
-    // Scripts each draw of get_random_number(n) to answer k, in order.
+    // Scripts each draw of get_random_number(n) to answer k, in order; CLEAN stands for
+    // an error check passed.
     static void script(const std::vector<std::pair<int32_t, int32_t>>& draws)
     {
         std::vector<int32_t> raw;
         for (const auto& [k, n] : draws)
-            raw.push_back(raw_draw(k, n));
+            raw.push_back(n == 0 ? RANDOM_DRAW_MAX - 1 : raw_draw(k, n));
         script_random_draws(raw);
     }
 };
