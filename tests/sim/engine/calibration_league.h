@@ -68,6 +68,23 @@ inline void build_world(DATABASE* database)
     league->league_totals_mod_rp_endurance = 1.0;
     league->league_totals_mod_sp_endurance = 1.0;
     league->start_date.set_date_and_time(1, 4, 2005, 0, 0, 0);
+    // The 2005 major league totals as the league's reference line.
+    league->league_totals_ab = 166335;
+    league->league_totals_h = 43991;
+    league->league_totals_d = 8863;
+    league->league_totals_t = 896;
+    league->league_totals_hr = 5017;
+    league->league_totals_bb = 15207;
+    league->league_totals_hp = 1724;
+    league->league_totals_k = 30644;
+    league->league_totals_pa = 186167;
+    // The league's modifiers, tuned so that this league of generated players bats the
+    // 2005 line.
+    league->league_totals_mod_bb = 0.878;
+    league->league_totals_mod_h = 0.951;
+    league->league_totals_mod_k = 0.999;
+    league->league_totals_mod_hr = 1.029;
+    league->league_totals_mod_d = 0.918;
     database->world->leagues.add(league);
     for (int32_t s = 0; s < 2; ++s)
     {

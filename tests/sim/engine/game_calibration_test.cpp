@@ -1,8 +1,10 @@
-// Calibration: a few hundred games of a generated modern league, their batting line per
-// team-game set beside the 2005 reference (runs 4.59, AVG .264, OBP .330, SLG .419,
-// HR 1.03, BB 3.13, SO 6.30, errors 0.63).
+// Calibration: a few hundred games of a generated modern league must bat the 2005 line
+// per team-game (runs 4.59, AVG .264, OBP .330, SLG .419, HR 1.03, BB 3.13, SO 6.30,
+// errors 0.63). A change to the engine that moves the line needs the league's modifiers
+// tuned again.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -44,7 +46,7 @@ class GameCalibration : public ::testing::Test
     }
 };
 
-TEST_F(GameCalibration, ReportsTheLinePerTeamGame)
+TEST_F(GameCalibration, BatsTheReferenceLinePerTeamGame)
 {
     calibration::LINE line;
     int32_t games = 0;
@@ -80,5 +82,14 @@ TEST_F(GameCalibration, ReportsTheLinePerTeamGame)
     std::printf("%s\n", report);
     RecordProperty("calibration", report);
     EXPECT_EQ(games, 300);
+    // Rates within 3%, counts per team-game within 8%.
+    auto within = [](double value, double target, double share) { return std::fabs(value - target) <= target * share; };
+    EXPECT_TRUE(within(line.avg(), 0.264, 0.03)) << report;
+    EXPECT_TRUE(within(line.obp(), 0.330, 0.03)) << report;
+    EXPECT_TRUE(within(line.slg(), 0.419, 0.03)) << report;
+    EXPECT_TRUE(within(line.per_game(line.hr), 1.03, 0.08)) << report;
+    EXPECT_TRUE(within(line.per_game(line.bb), 3.13, 0.08)) << report;
+    EXPECT_TRUE(within(line.per_game(line.k), 6.30, 0.08)) << report;
+    EXPECT_TRUE(within(line.per_game(line.errors), 0.63, 0.08)) << report;
 }
 } // namespace
