@@ -1,8 +1,10 @@
 // Whole games stepped pitch by pitch with the bookkeeping checked after every step: the
 // line score, the runs credited to runners, earned runs and runs batted in, outs against
-// innings pitched and putouts, and every batter's plate appearances.
+// innings pitched and putouts, every batter's plate appearances, every fielder's chances
+// and the double-play texts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "model/players/player.h"
@@ -27,6 +29,7 @@ struct SIDE_TOTALS
     int32_t earned_runs = 0;
     int32_t putouts = 0;
     std::string pa_mismatch;   // the first batter whose PA differ from the sum
+    std::string tc_mismatch;   // the first fielder whose chances differ from PO + A + E
 };
 
 SIDE_TOTALS add_up(TEAM* team)
@@ -51,7 +54,11 @@ SIDE_TOTALS add_up(TEAM* team)
             totals.earned_runs += pl->er;
         }
         if (const BASIC_FIELDING_STATS* f = p->game_fielding_line; f != nullptr)
+        {
             totals.putouts += f->po;
+            if (f->po + f->a + f->e != f->tc && totals.tc_mismatch.empty())
+                totals.tc_mismatch = std::to_string(p->id) + ": TC " + std::to_string(f->tc);
+        }
     }
     return totals;
 }
@@ -76,6 +83,11 @@ TEST_F(GameInvariants, BookkeepingHoldsAfterEveryStep)
 {
     game_fixture::make_league_average(*this);
     league->rules_active_roster_limit = 26;
+    // Named players, so that every double play leaves a name in the text.
+    for (int32_t side = 0; side < 2; ++side)
+        for (auto* list : {&pitchers[side], &hitters[side]})
+            for (PLAYER* player : *list)
+                ASSERT_TRUE(player->set_last_name(("P" + std::to_string(player->id)).c_str(), database));
     int32_t failures = 0;
     OUT_WITHOUT_PUTOUT_COUNTER no_putout;
     GAME_EVENT_OUTLETS* outlets_before = install_game_event_outlets(&no_putout);
@@ -123,7 +135,14 @@ TEST_F(GameInvariants, BookkeepingHoldsAfterEveryStep)
                 ok &= fielding_totals.earned_runs <= runs[side];
                 ok &= fielding_totals.outs_pitched == outs_made[1 - side];
                 ok &= fielding_totals.putouts == outs_made[1 - side] - no_putout.count[1 - side];
-                ok &= batting.pa_mismatch.empty();
+                ok &= batting.pa_mismatch.empty() && batting.tc_mismatch.empty();
+                // One entry of the double-play text for every double play turned.
+                const std::string plays = game.double_play_text[side].c_str();
+                const int32_t entries =
+                    plays.empty() ? 0 : 1 + static_cast<int32_t>(std::count(plays.begin(), plays.end(), ','));
+                ok &= entries == game.double_plays_turned[side];
+                EXPECT_EQ(entries, game.double_plays_turned[side]) << plays;
+                EXPECT_EQ(batting.tc_mismatch, "");
                 EXPECT_EQ(line, runs[side]);
                 EXPECT_EQ(batting.runs_scored, runs[side]);
                 EXPECT_LE(batting.rbi, runs[side]);
