@@ -73,23 +73,15 @@ class BallPlayFixture : public PlateAppearanceFixture
     // Bases from a mask: 1 first, 2 second, 4 third, filled with bench players.
     void put_runners(int32_t mask)
     {
-        const int32_t who[3] = {BENCH_CATCHER, BENCH_INFIELDER, BENCH_OUTFIELDER};
-        for (int32_t b = 0; b < 3; ++b)
-            game->runner_on[b] = (mask & (1 << b)) != 0 ? hitter(0, who[b]) : nullptr;
+        PLAYER* const bench[3] = {runner_from(0), runner_from(1), runner_from(2)};
+        game_fixture::put_runners(*game, mask, bench);
     }
     PLAYER* runner_from(int32_t base) const
     {
         const int32_t who[3] = {BENCH_CATCHER, BENCH_INFIELDER, BENCH_OUTFIELDER};
         return hitters[0][static_cast<size_t>(who[base])];
     }
-    int32_t runner_mask() const
-    {
-        int32_t mask = 0;
-        for (int32_t b = 0; b < 3; ++b)
-            if (game->runner_on[b] != nullptr)
-                mask |= 1 << b;
-        return mask;
-    }
+    int32_t runner_mask() const { return game_fixture::runner_mask(*game); }
     // The first detail of the first event of the code, -1 when it was not sent.
     int32_t kind_of(int32_t code) const
     {

@@ -25,18 +25,7 @@ class GameDriver : public GameFixture
         GameFixture::TearDown();
     }
 
-    // The scheduled game as it was before it was played.
-    void unplay()
-    {
-        SCHEDULED_GAME& s = *scheduled;
-        s.played = 0;
-        s.innings = 0;
-        s.runs0 = s.runs1 = s.hits0 = s.hits1 = s.errors0 = s.errors1 = 0;
-        for (int32_t i = 0; i < SCHEDULED_GAME_LINE_SCORE_SIZE; ++i)
-            s.line_score0[i] = s.line_score1[i] = 0;
-        for (TEAM* team : teams)
-            team->pitching_staff.next_starter = 1;
-    }
+    void unplay() { unplay_scheduled_game(); }
 };
 
 TEST_F(GameDriver, CheckRoster)

@@ -95,13 +95,7 @@ TEST_F(GameInvariants, BookkeepingHoldsAfterEveryStep)
     {
         SCOPED_TRACE(testing::Message() << "seed " << seed);
         SCHEDULED_GAME& s = *scheduled;
-        s.played = 0;
-        s.innings = 0;
-        s.runs0 = s.runs1 = s.hits0 = s.hits1 = s.errors0 = s.errors1 = 0;
-        for (int32_t i = 0; i < SCHEDULED_GAME_LINE_SCORE_SIZE; ++i)
-            s.line_score0[i] = s.line_score1[i] = 0;
-        for (TEAM* team : teams)
-            team->pitching_staff.next_starter = 1;
+        unplay_scheduled_game();
         seed_random_generator(seed);
 
         GAME game(scheduled, &options);

@@ -99,19 +99,11 @@ class PlateEvents : public PlateAppearanceFixture
     // Bases from a mask: 1 first, 2 second, 4 third, filled with bench players.
     void put_runners(int32_t mask)
     {
-        const int32_t who[3] = {game_fixture::BENCH_CATCHER, game_fixture::BENCH_INFIELDER,
-                                game_fixture::BENCH_OUTFIELDER};
-        for (int32_t b = 0; b < 3; ++b)
-            game->runner_on[b] = (mask & (1 << b)) != 0 ? hitter(0, who[b]) : nullptr;
+        PLAYER* const bench[3] = {hitter(0, game_fixture::BENCH_CATCHER), hitter(0, game_fixture::BENCH_INFIELDER),
+                                  hitter(0, game_fixture::BENCH_OUTFIELDER)};
+        game_fixture::put_runners(*game, mask, bench);
     }
-    int32_t runner_mask() const
-    {
-        int32_t mask = 0;
-        for (int32_t b = 0; b < 3; ++b)
-            if (game->runner_on[b] != nullptr)
-                mask |= 1 << b;
-        return mask;
-    }
+    int32_t runner_mask() const { return game_fixture::runner_mask(*game); }
     // The codes sent, without the announcements the substitutions make.
     std::vector<EVENT> plate_events() const
     {

@@ -99,19 +99,8 @@ class RunnerPlay : public PlateAppearanceFixture
         player->strategy_override_team = 0;
     }
 
-    void put_runners(int32_t mask)
-    {
-        for (int32_t b = 0; b < 3; ++b)
-            game->runner_on[b] = (mask & (1 << b)) != 0 ? runners[b] : nullptr;
-    }
-    int32_t runner_mask() const
-    {
-        int32_t mask = 0;
-        for (int32_t b = 0; b < 3; ++b)
-            if (game->runner_on[b] != nullptr)
-                mask |= 1 << b;
-        return mask;
-    }
+    void put_runners(int32_t mask) { game_fixture::put_runners(*game, mask, runners); }
+    int32_t runner_mask() const { return game_fixture::runner_mask(*game); }
     void set_situation(int32_t inning, bool home_batting, int32_t away_runs, int32_t home_runs)
     {
         scheduled->innings = static_cast<uint8_t>(inning);

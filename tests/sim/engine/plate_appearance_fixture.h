@@ -50,4 +50,20 @@ class PlateAppearanceFixture : public GameFixture
         script_random_draws(raw);
     }
 };
+// The bases as a mask: 1 first, 2 second, 4 third.
+inline int32_t runner_mask(const GAME& game)
+{
+    int32_t mask = 0;
+    for (int32_t b = 0; b < 3; ++b)
+        if (game.runner_on[b] != nullptr)
+            mask |= 1 << b;
+    return mask;
+}
+
+// Puts who[b] on base b for every bit b of the mask and empties the other bases.
+inline void put_runners(GAME& game, int32_t mask, PLAYER* const (&who)[3])
+{
+    for (int32_t b = 0; b < 3; ++b)
+        game.runner_on[b] = (mask & (1 << b)) != 0 ? who[b] : nullptr;
+}
 } // namespace game_fixture

@@ -73,18 +73,7 @@ class RunningGameFixture : public PlateAppearanceFixture
     }
 
     // Bases from a mask: 1 first, 2 second, 4 third.
-    void put_runners(int32_t mask)
-    {
-        for (int32_t b = 0; b < 3; ++b)
-            game->runner_on[b] = (mask & (1 << b)) != 0 ? runners[b] : nullptr;
-    }
-    int32_t runner_mask() const
-    {
-        int32_t mask = 0;
-        for (int32_t b = 0; b < 3; ++b)
-            if (game->runner_on[b] != nullptr)
-                mask |= 1 << b;
-        return mask;
-    }
+    void put_runners(int32_t mask) { game_fixture::put_runners(*game, mask, runners); }
+    int32_t runner_mask() const { return game_fixture::runner_mask(*game); }
 };
 } // namespace game_fixture
