@@ -45,42 +45,6 @@ constexpr int32_t MISS_STRIKE_THREE = 1;
 constexpr int32_t MISS_RUNNER_OUT = 2;
 constexpr int32_t MISS_AFTER_RUNNING = 3;
 
-// Where the commentary put a foul bunt, by the words its lines use (a line down the third-
-// or first-base line reads as a foul by that base).
-int32_t foul_location_from_commentary(const PTRARRAY& lines)
-{
-    bool left = false, line = false, right = false, field = false, third = false, first = false;
-    for (int32_t i = 0; i < lines.count; ++i)
-    {
-        const auto* pbp = static_cast<const GAME_PBP*>(lines.items[i]);
-        if (pbp == nullptr)
-            continue;
-        left = left || pbp->text.find("left", 0, false) >= 0;
-        line = line || pbp->text.find("line", 0, false) >= 0;
-        right = right || pbp->text.find("right", 0, false) >= 0;
-        field = field || pbp->text.find("field", 0, false) >= 0;
-        third = third || pbp->text.find("third", 0, false) >= 0;
-        first = first || pbp->text.find("first", 0, false) >= 0;
-    }
-    if (left && line)
-        return HL_7LSF;
-    if (line && right)
-        return HL_9LSF;
-    if (left && field)
-        return HL_7LMF;
-    if (right && field)
-        return HL_9LMF;
-    if (third)
-        return HL_5F;
-    if (first)
-        return HL_3F;
-    if (left)
-        return HL_25F;
-    if (right)
-        return HL_23F;
-    return HL_2F;
-}
-
 // One bunt: the situation it began in and the steps it may take.
 class BUNT
 {

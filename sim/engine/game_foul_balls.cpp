@@ -59,6 +59,16 @@ int32_t foul_location_of(const FOUL_WORDS& w)
     return HL_2F;
 }
 
+} // namespace game_foul_balls_impl
+
+int32_t foul_location_from_commentary(const PTRARRAY& lines)
+{
+    using namespace game_foul_balls_impl;
+    return foul_location_of(find_foul_words(lines));
+}
+
+namespace game_foul_balls_impl
+{
 // Fouls on the ground that stay near the infield, by a draw of 1..10.
 constexpr int32_t ground_fouls[10] = {HL_23F, HL_25F, HL_2LF, HL_2RF, HL_3DF, HL_3F, HL_3SF, HL_5DF, HL_5F, HL_5SF};
 // Fouls in the air down the lines, by a draw of 1..3.
@@ -88,7 +98,7 @@ void GAME::play_foul_ball()
         ball_type = BALL_TYPE_GROUND_BALL;
         hit_location = HL_2F;
         add_pbp_event(GAME_EVENT_FOUL, 0);
-        const int32_t location = unwatched ? HL_2F : foul_location_of(find_foul_words(pbp_lines));
+        const int32_t location = unwatched ? HL_2F : foul_location_from_commentary(pbp_lines);
         choose_batted_ball(location, false);
     }
     else

@@ -1,5 +1,7 @@
 #pragma once
 // One display line of a game's commentary with the sound cues to play when it is shown.
+#include <cstdint>
+
 #include "platform/kwel_string.h"
 #include "platform/ptrarray.h"
 
@@ -21,3 +23,8 @@ class GAME_PBP
     KWEL_STRING text;        // never holds the line separator
     PTRARRAY sound_cues{10}; // GAME_PBP_SOUND*, owned
 };
+
+// Where the commentary lines said a foul went: the hit location their words give
+// ("left" with "line", "line" with "right", ... "first", "left", "right"), behind the
+// plate when they name none of them.
+int32_t foul_location_from_commentary(const PTRARRAY& lines);
