@@ -48,11 +48,12 @@ std::unique_ptr<DATABASE> make_world(uint8_t league_state, int32_t day, int32_t 
     return database;
 }
 
-void run_days(benchmark::State& state, uint8_t league_state, int32_t day, int32_t month)
+void run_days(benchmark::State& state, uint8_t league_state, int32_t day, int32_t month,
+              void (*step)(DATABASE*) = gm_world::run_gm_day)
 {
     std::unique_ptr<DATABASE> database = make_world(league_state, day, month);
     for (auto _ : state)
-        gm_world::run_gm_day(database.get());
+        step(database.get());
     state.counters["clubs"] = database->teams.count;
     db = nullptr;
 }
@@ -66,8 +67,27 @@ void BM_gm_day_first_of_month(benchmark::State& state) { run_days(state, 2, 1, 8
 // Wednesday 16 November 2011, every league in its offseason: the clubs also bid.
 void BM_gm_day_offseason(benchmark::State& state) { run_days(state, 4, 16, 11); }
 
+// The parts of the ordinary day and of the Monday: the clubs' runs, the waiver claims,
+// the leagues' free-agent steps.
+void BM_gm_runs_in_season(benchmark::State& state) { run_days(state, 2, 3, 8, gm_world::run_managers); }
+void BM_gm_runs_monday(benchmark::State& state) { run_days(state, 2, 8, 8, gm_world::run_managers); }
+void BM_gm_runs_first_of_month(benchmark::State& state) { run_days(state, 2, 1, 8, gm_world::run_managers); }
+void BM_gm_waiver_claims_in_season(benchmark::State& state)
+{
+    run_days(state, 2, 3, 8, gm_world::claim_waived_players);
+}
+void BM_gm_free_agents_in_season(benchmark::State& state)
+{
+    run_days(state, 2, 3, 8, [](DATABASE* database) { gm_world::sign_free_agents(database); });
+}
+
 BENCHMARK(BM_gm_day_in_season)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_gm_day_monday)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_gm_day_first_of_month)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_gm_day_offseason)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_gm_runs_in_season)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_gm_runs_monday)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_gm_runs_first_of_month)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_gm_waiver_claims_in_season)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_gm_free_agents_in_season)->Unit(benchmark::kMillisecond);
 } // namespace

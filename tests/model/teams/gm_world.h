@@ -168,7 +168,7 @@ inline std::vector<int32_t> shuffled_team_ids(DATABASE* database)
     for (int32_t t = 1; t <= database->teams.count; ++t)
         ids.push_back(t);
     for (size_t i = ids.size(); i > 1; --i)
-        std::swap(ids[i - 1], ids[static_cast<size_t>(get_random_number(static_cast<int32_t>(i)))]);
+        std::swap(ids[i - 1], ids[static_cast<size_t>(get_random_number(static_cast<int32_t>(i)) - 1)]); // 1..i
     return ids;
 }
 
@@ -198,23 +198,41 @@ inline void sign_free_agents(DATABASE* database, LEAGUE* league)
     league->get_eligible_free_agents(nullptr);
 }
 
-// The clubs' part of one simulated day, after the date has moved on.
-inline void run_gm_day(DATABASE* database)
+// Every club's computer manager, light except on the first of the month, after the
+// run-out designations went.
+inline void run_managers(DATABASE* database)
 {
-    const CALENDAR_DATE& today = database->world->date;
     for (int32_t t = 1; t <= database->teams.count; ++t)
         if (TEAM* team = database->get_team(t); is_run(team) && team->parent_team_id == 0)
             team->release_expired_designations();
-    const bool first_of_month = today.get_day() == 1;
+    const bool first_of_month = database->world->date.get_day() == 1;
     for (int32_t t = 1; t <= database->teams.count; ++t)
         if (TEAM* team = database->get_team(t); is_run(team))
             team->run_computer_manager(true, !first_of_month);
+}
+
+// The clubs in random order claim waived players; a club that claimed is run again.
+inline void claim_waived_players(DATABASE* database)
+{
     for (int32_t id : shuffled_team_ids(database))
         if (TEAM* team = database->get_team(id); is_run(team) && team->claim_players_off_waivers())
             team->run_computer_manager(true, false);
+}
+
+// Every league's free-agent step.
+inline void sign_free_agents(DATABASE* database)
+{
     for (int32_t i = 0; i < database->world->leagues.count; ++i)
         if (LEAGUE* league = static_cast<LEAGUE*>(database->world->leagues.items[i]))
             sign_free_agents(database, league);
+}
+
+// The clubs' part of one simulated day, after the date has moved on.
+inline void run_gm_day(DATABASE* database)
+{
+    run_managers(database);
+    claim_waived_players(database);
+    sign_free_agents(database);
 }
 
 // The whole day: the date moves on (Opening Day puts every league in its regular

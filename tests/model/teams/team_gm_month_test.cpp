@@ -177,23 +177,21 @@ class GmMonthTest : public organization_fixture::OrganizationTest
     }
 };
 
-TEST_F(GmMonthTest, AMonthKeepsEveryOrganisationWholeAndTheHumansOwnAspectsAlone)
+// The checked month, then the same month again from the same seed, unchecked (the
+// month is the slow part; one test runs it twice, not three times).
+TEST_F(GmMonthTest, AMonthKeepsEveryOrganisationWholeAndRepeatsFromItsSeed)
 {
     build_world(20100320);
     ASSERT_EQ(database->teams.count, shape.organizations * (1 + shape.affiliates));
     expect_invariants(true, "new world");
     run_month(true);
-}
-
-TEST_F(GmMonthTest, TheSameSeedSavesTheSameBytes)
-{
-    build_world(4242);
-    run_month(false);
+    ASSERT_FALSE(HasFailure());
     const std::vector<uint8_t> first = stored_bytes();
-    build_world(4242);
+
+    build_world(20100320);
     run_month(false);
     const std::vector<uint8_t> second = stored_bytes();
     ASSERT_EQ(first.size(), second.size());
-    EXPECT_TRUE(first == second);
+    EXPECT_TRUE(first == second) << "the same seed saved different bytes";
 }
 } // namespace
