@@ -1,5 +1,5 @@
 // One computer general manager day over 30 organisations of five affiliates each
-// (180 clubs of generated players, full 25-man minor league rosters, 150 free agents):
+// (180 clubs of generated players, full 25-man minor league rosters, 600 free agents):
 // the run-out designations, every club's run, the waiver claims and each league's
 // free-agent step. An ordinary in-season day should stay under 5 ms, a Monday or a
 // first of the month (the rebuild days) under 40 ms. The players' own daily routine is
@@ -39,6 +39,7 @@ std::unique_ptr<DATABASE> make_world(uint8_t league_state, int32_t day, int32_t 
     seed_random_generator(2011);
     gm_world::WORLD_SHAPE shape;
     shape.year = 2011;
+    shape.free_agents = 600;
     gm_world::build(database.get(), shape);
     for (int32_t i = 0; i < database->world->leagues.count; ++i)
         static_cast<LEAGUE*>(database->world->leagues.items[i])->league_state = league_state;
