@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "model/players/player.h"
+#include "tests/model/teams/gm_world.h"
 #include "tests/model/teams/organization_fixture.h"
 #include "util/random_numbers.h"
 
@@ -72,32 +73,7 @@ class TeamGmTest : public organization_fixture::OrganizationTest
     }
 
     // Each level of the league the mean value of the active players of its teams at
-    // that code: overall value at the fielding positions and for starters, pitching
-    // value for relievers and closers.
-    void fill_levels_from_players(LEAGUE* target)
-    {
-        int64_t sums[LEAGUE_POSITION_CODES] = {};
-        int32_t counts[LEAGUE_POSITION_CODES] = {};
-        for (int32_t t = 1; t <= database->teams.count; ++t)
-        {
-            const TEAM* team = database->get_team(t);
-            if (team == nullptr || team->league_id != target->league_id)
-                continue;
-            for (int32_t id : team->active_roster)
-            {
-                const PLAYER* p = id != 0 ? database->get_player(id) : nullptr;
-                if (p == nullptr)
-                    continue;
-                const int32_t code = p->position == POSITION_PITCHER ? p->role : p->position;
-                if (code <= 0 || code >= LEAGUE_POSITION_CODES)
-                    continue;
-                sums[code] += code == 12 || code == 13 ? p->values.pitching_value : p->values.overall_value;
-                ++counts[code];
-            }
-        }
-        for (int32_t code = 0; code < LEAGUE_POSITION_CODES; ++code)
-            target->position_value_avg[code] =
-                counts[code] != 0 ? static_cast<int16_t>(sums[code] / counts[code]) : 0;
-    }
+    // that code, as the league's value step sets them.
+    void fill_levels_from_players(LEAGUE* target) { gm_world::fill_value_levels(database, target); }
 };
 } // namespace team_gm_fixture

@@ -1,0 +1,197 @@
+// A month of the computer general manager over a world of generated organisations, one of
+// them run by a human who keeps some aspects to himself: after every day the
+// organisations stay whole, the active rosters keep to their targets, the rotations name
+// valid slots and the human's own groups, lineups and staff stay as he left them; the
+// same seed gives the same stored bytes.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "model/people/human_manager.h"
+#include "tests/model/teams/gm_world.h"
+#include "tests/model/teams/organization_fixture.h"
+
+namespace
+{
+constexpr int32_t DAYS = 30;
+constexpr int32_t HUMAN_ORGANIZATION = 7; // 0-based
+
+class GmMonthTest : public organization_fixture::OrganizationTest
+{
+  protected:
+    // The minor leagues keep 12-man active rosters, so the month stays quick under the
+    // sanitizers; the major league keeps its 25 and its 40-man roster.
+    gm_world::WORLD_SHAPE shape = [] {
+        gm_world::WORLD_SHAPE s;
+        s.affiliate_roster = 12;
+        s.free_agents = 90;
+        return s;
+    }();
+    TEAM* human = nullptr;
+
+    void SetUp() override
+    {
+        set_path_variable("$SAVEDGAMES", database_test_paths::folder_at_path(saved_games));
+        install_team_news_hooks(&news);
+    }
+    void TearDown() override
+    {
+        reset_random_generator();
+        OrganizationTest::TearDown();
+    }
+
+    // A new open game with the world built from the seed; the human takes one club and
+    // keeps the roster moves, the lineups and staff, minor league signings and the
+    // transactions, leaving the trades and his affiliates to the computer.
+    void build_world(uint32_t seed)
+    {
+        reset_databases();
+        reset_random_generator();
+        seed_random_generator(seed);
+        database = new DATABASE("league.lg");
+        db = database;
+        gm_world::build(database, shape);
+        human = database->get_team(1 + HUMAN_ORGANIZATION * (1 + shape.affiliates));
+        ASSERT_EQ(human->parent_team_id, 0);
+        auto* manager = new HUMAN_MANAGER();
+        database->add_human_manager(manager);
+        for (int32_t aspect : {4, 5, 6})
+            manager->computer_control[aspect] = 1;
+        human->human_team = 1;
+        human->human_id = manager->id;
+    }
+
+    // What the human keeps to himself, as bytes: his club's four roster groups, lineups,
+    // depth charts and pitching staff.
+    std::vector<uint8_t> human_groups() const
+    {
+        std::vector<uint8_t> bytes;
+        auto put = [&bytes](const void* data, size_t size) {
+            const auto* p = static_cast<const uint8_t*>(data);
+            bytes.insert(bytes.end(), p, p + size);
+        };
+        put(human->roster, sizeof human->roster);
+        put(human->active_roster, sizeof human->active_roster);
+        put(human->forty_man_roster, sizeof human->forty_man_roster);
+        put(human->disabled_list, sizeof human->disabled_list);
+        put(human->lineups, sizeof human->lineups);
+        put(human->depth_charts, sizeof human->depth_charts);
+        put(&human->pitching_staff, sizeof human->pitching_staff);
+        return bytes;
+    }
+
+    // The stored records of every team and player, one after the other.
+    std::vector<uint8_t> stored_bytes() const
+    {
+        std::vector<uint8_t> bytes;
+        for (int32_t t = 1; t <= database->teams.count; ++t)
+            if (TEAM* team = database->get_team(t))
+            {
+                const std::vector<uint8_t> record = bytes_of(team);
+                bytes.insert(bytes.end(), record.begin(), record.end());
+            }
+        for (int32_t i = 0; i < database->players.count; ++i)
+            if (auto* player = static_cast<PLAYER*>(database->players.items[i]))
+            {
+                const std::vector<uint8_t> record = bytes_of(player);
+                bytes.insert(bytes.end(), record.begin(), record.end());
+            }
+        return bytes;
+    }
+
+    // The month's own checks beyond the organisation invariants: every player on a
+    // roster or a free agent, active rosters within their target, rotations naming
+    // valid slots of active pitchers.
+    void expect_month_invariants(const std::string& where) const
+    {
+        for (int32_t i = 0; i < database->players.count; ++i)
+        {
+            const auto* player = static_cast<const PLAYER*>(database->players.items[i]);
+            if (player == nullptr || player->retired || player->is_deleted())
+                continue;
+            EXPECT_TRUE(player->team_id > 0 || player->free_agent) << where << ": id " << player->id << " nowhere";
+            EXPECT_FALSE(player->team_id > 0 && player->free_agent) << where << ": id " << player->id;
+        }
+        for (int32_t t = 1; t <= database->teams.count; ++t)
+        {
+            const TEAM* team = database->get_team(t);
+            const LEAGUE* league = database->get_league(team->league_id);
+            ASSERT_NE(league, nullptr);
+            int32_t target = league->rules_active_roster_limit;
+            if (team->parent_team_id == 0 && league->league_state == 1)
+                target *= 2; // spring training
+            if (team->parent_team_id != 0 && league->league_state != 2)
+                target = team->count_roster(); // an affiliate out of season keeps everyone active
+            // The human trims his own active roster.
+            if (team != human)
+            {
+                EXPECT_LE(team->count_active_roster(), target) << where << ": team " << t;
+                if (team->parent_team_id == 0)
+                {
+                    EXPECT_GE(team->count_active_roster(), std::min(target, 20)) << where << ": team " << t;
+                }
+            }
+
+            const TEAM_PITCHING_STAFF& staff = team->pitching_staff;
+            EXPECT_LE(staff.rotation_size, 6) << where << ": team " << t;
+            if (staff.rotation_size > 0)
+            {
+                EXPECT_GE(staff.next_starter, 1) << where << ": team " << t;
+                EXPECT_LE(staff.next_starter, staff.rotation_size) << where << ": team " << t;
+            }
+            for (int32_t k = 0; k < staff.rotation_size; ++k)
+                if (const int32_t id = staff.rotation[k]; id != 0)
+                {
+                    EXPECT_TRUE(team->is_on_active_roster(id)) << where << ": team " << t << " starter " << id;
+                    const PLAYER* starter = database->get_player(id);
+                    ASSERT_NE(starter, nullptr);
+                    EXPECT_EQ(starter->position, POSITION_PITCHER) << where << ": team " << t;
+                }
+        }
+    }
+
+    // Runs the month; with checks, after every day.
+    void run_month(bool check)
+    {
+        const std::vector<uint8_t> kept = human_groups();
+        bool opening_day = false;
+        bool first_of_month = false;
+        for (int32_t day = 1; day <= DAYS; ++day)
+        {
+            gm_world::run_day(database);
+            opening_day = opening_day || database->world->has_event_today(gm_world::OPENING_DAY, 1, false);
+            first_of_month = first_of_month || database->world->date.get_day() == 1;
+            if (!check)
+                continue;
+            const std::string where = "day " + std::to_string(day);
+            expect_invariants(true, where);
+            expect_month_invariants(where);
+            EXPECT_TRUE(human_groups() == kept) << where << ": the human's own groups changed";
+            if (HasFailure())
+                return;
+        }
+        EXPECT_TRUE(opening_day);
+        EXPECT_TRUE(first_of_month);
+    }
+};
+
+// The checked month, then the same month again from the same seed, unchecked (the
+// month is the slow part; one test runs it twice, not three times).
+TEST_F(GmMonthTest, AMonthKeepsEveryOrganisationWholeAndRepeatsFromItsSeed)
+{
+    build_world(20100320);
+    ASSERT_EQ(database->teams.count, shape.organizations * (1 + shape.affiliates));
+    expect_invariants(true, "new world");
+    run_month(true);
+    ASSERT_FALSE(HasFailure());
+    const std::vector<uint8_t> first = stored_bytes();
+
+    build_world(20100320);
+    run_month(false);
+    const std::vector<uint8_t> second = stored_bytes();
+    ASSERT_EQ(first.size(), second.size());
+    EXPECT_TRUE(first == second) << "the same seed saved different bytes";
+}
+} // namespace
