@@ -6,6 +6,7 @@ void TEAM_NEWS_HOOKS::send_fan_reaction_message(TEAM*, PLAYER*, int32_t, bool, i
 void TEAM_NEWS_HOOKS::send_waiver_claim_revoked_message(TEAM*, TEAM*, PLAYER*) {}
 void TEAM_NEWS_HOOKS::send_compensation_pick_lost_message(TEAM*, TEAM*, PLAYER*, int32_t) {}
 void TEAM_NEWS_HOOKS::send_compensation_pick_received_message(TEAM*, TEAM*, PLAYER*, int32_t) {}
+void TEAM_NEWS_HOOKS::post_championship_message(LEAGUE*, PLAYOFF_FIXTURE*) {}
 
 namespace
 {

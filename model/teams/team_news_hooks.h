@@ -4,7 +4,9 @@
 // Until then (and in tests without a recording fake) nothing is sent.
 #include <cstdint>
 
+class LEAGUE;
 class PLAYER;
+class PLAYOFF_FIXTURE;
 class TEAM;
 
 class TEAM_NEWS_HOOKS
@@ -25,6 +27,9 @@ class TEAM_NEWS_HOOKS
     virtual void send_compensation_pick_lost_message(TEAM* signer, TEAM* previous, PLAYER* player, int32_t round);
     virtual void send_compensation_pick_received_message(TEAM* previous, TEAM* signer, PLAYER* player,
                                                          int32_t round);
+    // The league's last playoff round is decided: its winner is champion, with the
+    // series result (the fixture's wins of each side).
+    virtual void post_championship_message(LEAGUE* league, PLAYOFF_FIXTURE* series);
 };
 
 // The installed hooks (never null).

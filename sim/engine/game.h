@@ -49,6 +49,7 @@
 class LEAGUE;
 class PARK;
 class PLAYER;
+class PLAYOFF_FIXTURE;
 class SCHEDULED_GAME;
 class TEAM;
 struct TEAM_STRATEGY;
@@ -746,6 +747,15 @@ class GAME final : public DATA_DEVICE_CLIENT
     void record_steal_attempt(PLAYER* runner, bool caught, PLAYER* trailing = nullptr);
     PLAYER* held_runner = nullptr; // the runner whose steal was called off last
     // ==== end of the running game ====
+    // ==== the end of a game (game_post_game.cpp) ====
+    // Once a game is over: the players' morale and fatigue, both clubs' results lists,
+    // in the regular season the standings and the managers' season records, in the
+    // playoffs the series between the two clubs (which may crown the champion).
+    void apply_post_game_effects();
+    // The championship message of the league's last playoff round, through the team
+    // news hooks.
+    void post_championship_message(LEAGUE* champion_league, PLAYOFF_FIXTURE* series);
+    // ==== end of the end of a game ====
 };
 
 // Puts player into batting-order spot 0..8 of side at position (1..10, 11 pinch hitter,

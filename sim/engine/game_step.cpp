@@ -185,7 +185,10 @@ bool GAME::step(int32_t type)
     if (!result && human_batting_decision == BATTING_BUNT)
         result = strikes == 2;
     if (game_over && !post_game_done)
+    {
         post_game_done = 1;
+        apply_post_game_effects();
+    }
     if (result && keep_decisions)
     {
         human_pitching_decision = -1;

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "model/database/database.h"
+#include "model/database/game_result.h"
 #include "model/database/person_name.h"
 #include "model/players/player.h"
 #include "model/teams/team.h"
@@ -163,6 +164,30 @@ inline void add_game_lines(GAME& game, LINE& line)
             }
             if (const BASIC_FIELDING_STATS* f = p->game_fielding_line; f != nullptr)
                 line.errors += f->e;
+        }
+    }
+}
+
+// Every game of the fixture is played on one date with no days between them, so what a
+// finished game leaves for the next one (standings, results on that date, tired regulars,
+// the mood a run of wins or losses brings) would pile up as in no season. The reference line is batted by clubs as fresh as the
+// modifiers were tuned for, so each game's leftovers are cleared after it.
+inline void forget_post_game_effects(GAME& game)
+{
+    for (TEAM* team : game.teams)
+    {
+        if (team == nullptr)
+            continue;
+        team->record = TEAM_RECORD{};
+        for (int32_t i = 0; i < team->game_results.count; ++i)
+            delete static_cast<GAME_RESULT*>(team->game_results.items[i]);
+        team->game_results.free_all();
+        for (int32_t i = 0; i < team->player_list.count; ++i)
+        {
+            PLAYER* p = static_cast<PLAYER*>(team->player_list.items[i]);
+            p->fatigue_points = 0;
+            p->fatigue_played_today = 0;
+            p->morale_team_performance = 0; // the generated players start at 0
         }
     }
 }

@@ -69,6 +69,7 @@ TEST_F(GameCalibration, BatsTheReferenceLinePerTeamGame)
                     game.step(0);
                 ASSERT_TRUE(game.game_over);
                 calibration::add_game_lines(game, line);
+                calibration::forget_post_game_effects(game);
                 game.finish_game();
                 ++games;
             }
