@@ -58,6 +58,14 @@ bool fits_folder(const MAIL_MESSAGE* message, int32_t folder_code)
     }
 }
 
+bool holds_id(const int32_t (&ids)[MAIL_MESSAGE_LINKS], int32_t id)
+{
+    for (int32_t held : ids)
+        if (held == id)
+            return true;
+    return false;
+}
+
 // Walks the messages from the last slot to the first, keeps the undeleted ones that
 // pass the test and the folder, and sorts them newest first.
 template <typename F> void collect_messages(const PTRARRAY& messages, PTRARRAY* list, int32_t folder_code, F test)
@@ -144,9 +152,8 @@ class DELIVERY_RULES
     bool matches_team(const HUMAN_MANAGER& manager) const
     {
         const int32_t team_id = manager.team_id;
-        for (int32_t id : message.team_ids)
-            if (id == team_id)
-                return true;
+        if (holds_id(message.team_ids, team_id))
+            return true;
         return any_player([team_id](const PLAYER& p) { return p.team_id == team_id; });
     }
 
@@ -315,26 +322,14 @@ void DATABASE::collect_league_messages(PTRARRAY* list, int32_t league_id, int32_
 
 void DATABASE::collect_team_messages(PTRARRAY* list, int32_t team_id, int32_t folder_code) const
 {
-    database_messages_impl::collect_messages(messages, list, folder_code,
-                                             [team_id](const MAIL_MESSAGE* m)
-                                             {
-                                                 for (int32_t id : m->team_ids)
-                                                     if (id == team_id)
-                                                         return true;
-                                                 return false;
-                                             });
+    database_messages_impl::collect_messages(messages, list, folder_code, [team_id](const MAIL_MESSAGE* m)
+                                             { return database_messages_impl::holds_id(m->team_ids, team_id); });
 }
 
 void DATABASE::collect_player_messages(PTRARRAY* list, int32_t player_id, int32_t folder_code) const
 {
-    database_messages_impl::collect_messages(messages, list, folder_code,
-                                             [player_id](const MAIL_MESSAGE* m)
-                                             {
-                                                 for (int32_t id : m->player_ids)
-                                                     if (id == player_id)
-                                                         return true;
-                                                 return false;
-                                             });
+    database_messages_impl::collect_messages(messages, list, folder_code, [player_id](const MAIL_MESSAGE* m)
+                                             { return database_messages_impl::holds_id(m->player_ids, player_id); });
 }
 
 void DATABASE::collect_recipient_messages(PTRARRAY* list, int32_t folder_code, bool unread_only) const
