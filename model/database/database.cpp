@@ -244,6 +244,8 @@ void DATABASE::free_messages()
 {
     database_container_impl::delete_all_items<MAIL_MESSAGE>(messages);
     database_container_impl::delete_all_items<MESSAGE_RECIPIENT>(message_recipients);
+    free_message_slots.invalidate();
+    free_recipient_slots.invalidate();
 }
 
 void DATABASE::free_scouting_sets()

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "model/mail/mail_free_slots.h"
 #include "platform/data_device_client.h"
 #include "platform/folder.h"
 #include "platform/kwel_string.h"
@@ -435,6 +436,31 @@ class DATABASE : public DATA_DEVICE_CLIENT
     // summary each retired player had, so a save copies unchanged records as bytes).
     std::shared_ptr<struct DATABASE_LOAD_STATE> load_state;
 
+    // --- message store (database_messages.cpp) ---
+    // Takes ownership, normalises the texts, takes the first deleted message slot (else
+    // appends) and hands the message to every human manager it reaches; with
+    // high_priority each recipient entry waits for his response.
+    void post_message(MAIL_MESSAGE* message, bool high_priority);
+    // The storing step of post_message alone: texts normalised, text_changed set, id
+    // given. Answers the id (0 when memory failed; the message is freed then).
+    int32_t add_message(MAIL_MESSAGE* message);
+    // Flag a message or a recipient entry deleted; its slot is free for the next add.
+    // Code that flags them any other way must call invalidate_free_slot_hints().
+    void delete_message(MAIL_MESSAGE* message);
+    void delete_message_recipient(MESSAGE_RECIPIENT* recipient);
+    // The lists below are emptied first and sorted newest first; folder codes: 11
+    // unread (inbox) or all, 12 transactions, 13 general news, 14 contracts, 15 the
+    // network's news, any other all.
+    void collect_league_messages(PTRARRAY* list, int32_t league_id, int32_t folder_code) const;
+    void collect_team_messages(PTRARRAY* list, int32_t team_id, int32_t folder_code) const;
+    void collect_player_messages(PTRARRAY* list, int32_t player_id, int32_t folder_code) const;
+    // The current manager's undeleted entries; nothing at all without a current manager.
+    void collect_recipient_messages(PTRARRAY* list, int32_t folder_code, bool unread_only) const;
+    MESSAGE_RECIPIENT* find_message_recipient(int32_t message_id, int32_t manager_id) const;
+    // Yearly: flags deleted the messages (and their entries) older than the world's
+    // keep_news_logs setting allows.
+    void expire_old_messages();
+
     // --- world look-ups (database_lookup_world.cpp) ---
     // The newest undeleted message, searched from the end, of that owner whose first
     // or second league link is link_id and whose category fits the folder code (15
@@ -467,6 +493,9 @@ class DATABASE : public DATA_DEVICE_CLIENT
     // live, so the search from the end starts here and repeated adds do not scan the
     // whole array again. The slot chosen is the same as a full scan would choose.
     int32_t deleted_player_ceiling = INT32_MAX;
+    // Deleted slots of the message and recipient arrays, so adds never search.
+    MAIL_FREE_SLOTS free_message_slots;
+    MAIL_FREE_SLOTS free_recipient_slots;
     friend class DATABASE_TEST_ACCESS;
 };
 

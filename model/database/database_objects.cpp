@@ -62,6 +62,8 @@ PERSON_NAME* make_name(const char* text, bool first, bool nick)
 void DATABASE::invalidate_free_slot_hints()
 {
     deleted_player_ceiling = INT32_MAX;
+    free_message_slots.invalidate();
+    free_recipient_slots.invalidate();
 }
 
 void DATABASE::forget_player(PLAYER* player)
@@ -283,7 +285,7 @@ int32_t DATABASE::add_message_recipient(MESSAGE_RECIPIENT* recipient)
 {
     if (recipient == nullptr)
         return 0;
-    int32_t slot = database_objects_impl::find_first_deleted<MESSAGE_RECIPIENT>(
+    int32_t slot = free_recipient_slots.take_first<MESSAGE_RECIPIENT>(
         message_recipients, [](MESSAGE_RECIPIENT* r) { return r->is_deleted != 0; });
     if (slot >= 0)
     {
@@ -294,6 +296,7 @@ int32_t DATABASE::add_message_recipient(MESSAGE_RECIPIENT* recipient)
     }
     if (!message_recipients.add(recipient))
         return 0;
+    free_recipient_slots.note_appended(message_recipients);
     recipient->id = message_recipients.count;
     return recipient->id;
 }

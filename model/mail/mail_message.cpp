@@ -5,6 +5,7 @@
 #include "model/database/database.h"
 #include "model/people/human_manager.h"
 #include "model/world/league.h"
+#include "model/world/world.h"
 #include "model/players/player.h"
 #include "model/teams/team.h"
 #include "model/world/world_data_versions.h"
@@ -155,6 +156,43 @@ bool MAIL_MESSAGE::put_record(DATA_DEVICE* device, uint8_t stored_text_changed) 
         !device->write_byte(stored_text_changed))
         return false;
     return true;
+}
+
+namespace mail_message_impl
+{
+template <size_t N> bool put_into_first_empty(int32_t (&slots)[N], int32_t id)
+{
+    if (id == 0)
+        return false;
+    for (int32_t& slot : slots)
+        if (slot == 0)
+        {
+            slot = id;
+            return true;
+        }
+    return false;
+}
+} // namespace mail_message_impl
+
+void MAIL_MESSAGE::stamp_date(const WORLD* world)
+{
+    if (world != nullptr)
+        date = world->date;
+}
+
+bool MAIL_MESSAGE::add_player_link(int32_t player_id)
+{
+    return mail_message_impl::put_into_first_empty(player_ids, player_id);
+}
+
+bool MAIL_MESSAGE::add_team_link(int32_t team_id)
+{
+    return mail_message_impl::put_into_first_empty(team_ids, team_id);
+}
+
+bool MAIL_MESSAGE::add_league_link(int32_t league_id)
+{
+    return mail_message_impl::put_into_first_empty(league_ids, league_id);
 }
 
 std::string MAIL_MESSAGE::get_text_file_name() const

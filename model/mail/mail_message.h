@@ -17,6 +17,7 @@
 
 class DATA_DEVICE;
 class FOLDER;
+class WORLD;
 
 constexpr int32_t MAIL_MESSAGE_LINKS = 5;
 constexpr int32_t MAIL_MESSAGE_STORED_SIZE = 85;
@@ -64,6 +65,16 @@ class MAIL_MESSAGE final : public DATA_DEVICE_CLIENT
     // The same with the text_changed byte written as given (a save that writes the
     // text file in the same go stores the flag as it will stand afterwards).
     bool put_record(DATA_DEVICE* device, uint8_t stored_text_changed) const;
+
+    // --- composing ---
+    // The world's current date and clock become the message's date (nothing without a
+    // world).
+    void stamp_date(const WORLD* world);
+    // The id goes into the first empty link slot (a league: league_ids[0], else [1]);
+    // false, nothing stored, for an id of 0 or when every slot is taken.
+    bool add_player_link(int32_t player_id);
+    bool add_team_link(int32_t team_id);
+    bool add_league_link(int32_t league_id);
 
     // "message" + id + ".txt": made from the id alone, never from the texts.
     std::string get_text_file_name() const;

@@ -494,6 +494,14 @@ class LEAGUE final : public DATA_DEVICE_CLIENT
     // coming draft.
     void release_all_players(bool into_draft) const;
 
+    // --- feats and milestones (league_accomplishments.cpp) ---
+    // Records a feat or milestone of the player (types 1..17) dated with the world's
+    // date and clock, also when no player has the id; game fillers get nothing. A known
+    // player gains performance morale, and for the Triple Crown and the career
+    // milestones (types 9..16) a line in his history.
+    void add_accomplishment(uint8_t type, int32_t player_id, int32_t team_id, int16_t value1, int16_t value2,
+                            int16_t value3, int16_t value4, int16_t value5, int16_t value6);
+
     // --- Hall of Fame standards (league_hall_of_fame.cpp) ---
     // The player's career in this league passes one of its Hall of Fame thresholds (a
     // threshold of 0 or less is no test); never in a league with a parent league, nor
