@@ -42,6 +42,7 @@
 #include "model/players/basic_pitching_stats.h"
 #include "model/players/player_ratings.h"
 #include "model/players/short_batting_stats.h"
+#include "model/teams/team.h"
 #include "platform/data_device_client.h"
 #include "platform/kwel_string.h"
 #include "platform/ptrarray.h"
@@ -265,7 +266,14 @@ class GAME final : public DATA_DEVICE_CLIENT
     // The defence may turn the drawn outcome around; true when it changed anything.
     bool apply_defense();
     // The fielding side's player at position 1..10; null when nobody is there.
-    PLAYER* get_fielding_player(int32_t position) const;
+    // Inline: the engine asks for a fielder many times a pitch.
+    PLAYER* get_fielding_player(int32_t position) const
+    {
+        if (position < 1 || position >= GAME_POSITION_CODES || fielding_side < 0 || fielding_side >= GAME_SIDES)
+            return nullptr;
+        const TEAM* team = teams[fielding_side];
+        return team != nullptr ? team->game_position_player[position] : nullptr;
+    }
 
     // --- pitch location (game_pitch_location.cpp) ---
     // Location class 0 (clearly outside) .. 4 (over the plate, aimed at the middle).
