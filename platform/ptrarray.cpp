@@ -44,7 +44,7 @@ PTRARRAY::~PTRARRAY()
     free_all();
 }
 
-bool PTRARRAY::add(void* item)
+bool PTRARRAY::grow_and_add(void* item)
 {
     if (count == capacity)
     {

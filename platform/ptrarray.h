@@ -32,7 +32,18 @@ class PTRARRAY
     PTRARRAY& operator=(const PTRARRAY&) = delete;
 
     // Appends at index count; false (array unchanged) when memory fails.
-    bool add(void* item);
+    bool add(void* item)
+    {
+        if (count < capacity) [[likely]]
+        {
+            items[count++] = item;
+            return true;
+        }
+        return grow_and_add(item);
+    }
+    // The slow half of add, kept out of line: grows a full array by its step (the first
+    // allocation by the initial size when that is larger), then appends.
+    bool grow_and_add(void* item);
     // Drops the item and moves the later ones down (order kept). False for a bad index.
     bool remove_at(int32_t index);
     // Drops the item and moves the last one into its place. False for a bad index.

@@ -9,80 +9,50 @@
 namespace random_numbers_impl
 {
 std::deque<int32_t> scripted_draws;
+bool have_scripted_draws = false;
 
-// The additive feedback generator of the C library's rand() (31 words, taps 3 and 0,
-// seeded by the minimal standard generator, 310 outputs discarded), kept here so that
-// a seed gives the very sequence it always gave, without the library's lock and call.
-class ADDITIVE_GENERATOR
+void ADDITIVE_GENERATOR::seed(uint32_t value)
 {
-  public:
-    ADDITIVE_GENERATOR() { seed(1); }
-    void seed(uint32_t value)
+    if (value == 0)
+        value = 1;
+    state[0] = static_cast<int32_t>(value);
+    int32_t word = state[0];
+    for (int32_t i = 1; i < 31; ++i)
     {
-        if (value == 0)
-            value = 1;
-        state[0] = static_cast<int32_t>(value);
-        int32_t word = state[0];
-        for (int32_t i = 1; i < 31; ++i)
-        {
-            const int64_t hi = word / 127773;
-            const int64_t lo = word % 127773;
-            word = static_cast<int32_t>(16807 * lo - 2836 * hi);
-            if (word < 0)
-                word += 2147483647;
-            state[i] = word;
-        }
-        front = 3;
-        rear = 0;
-        for (int32_t i = 0; i < 310; ++i)
-            next();
+        const int64_t hi = word / 127773;
+        const int64_t lo = word % 127773;
+        word = static_cast<int32_t>(16807 * lo - 2836 * hi);
+        if (word < 0)
+            word += 2147483647;
+        state[i] = word;
     }
-    int32_t next()
-    {
-        const uint32_t value = static_cast<uint32_t>(state[front]) + static_cast<uint32_t>(state[rear]);
-        state[front] = static_cast<int32_t>(value);
-        if (++front == 31)
-            front = 0;
-        if (++rear == 31)
-            rear = 0;
-        return static_cast<int32_t>(value >> 1);
-    }
-
-  private:
-    int32_t state[31] = {};
-    int32_t front = 3;
-    int32_t rear = 0;
-};
+    front = 3;
+    rear = 0;
+    for (int32_t i = 0; i < 310; ++i)
+        next();
+}
 
 ADDITIVE_GENERATOR generator;
 
-// One raw draw: a scripted value when a test queued one, else the generator (whose
-// largest value is RANDOM_DRAW_MAX).
-int32_t next_raw_draw()
+int32_t next_scripted_draw()
 {
-    if (!scripted_draws.empty()) [[unlikely]]
+    if (scripted_draws.empty())
     {
-        int32_t d = scripted_draws.front();
-        scripted_draws.pop_front();
-        if (d < 0)
-            d = 0;
-        return d;
+        have_scripted_draws = false;
+        return generator.next();
     }
-    return generator.next();
+    int32_t d = scripted_draws.front();
+    scripted_draws.pop_front();
+    have_scripted_draws = !scripted_draws.empty();
+    if (d < 0)
+        d = 0;
+    return d;
 }
 
 long double next_fraction() { return static_cast<long double>(next_raw_draw()) / 2147483647.0L; }
 
-// trunc(n * f) + 1, never above n: the shape of almost every draw here. For n above 0
-// the product is taken in whole numbers: n * raw / RANDOM_DRAW_MAX is never a whole
-// number (the divisor is prime), so it truncates exactly as the fraction does.
-int32_t draw_one_to(int32_t n)
+int32_t draw_one_to_at_most_zero(int32_t n)
 {
-    if (n > 0)
-    {
-        const int64_t v = static_cast<int64_t>(n) * next_raw_draw() / RANDOM_DRAW_MAX + 1;
-        return v > n ? n : static_cast<int32_t>(v);
-    }
     long double v = std::trunc(static_cast<long double>(n) * next_fraction()) + 1;
     if (v > n)
         return n;
@@ -96,22 +66,18 @@ void script_random_draws(const std::vector<int32_t>& draws)
 {
     random_numbers_impl::scripted_draws.insert(random_numbers_impl::scripted_draws.end(), draws.begin(),
                                                draws.end());
+    random_numbers_impl::have_scripted_draws = !random_numbers_impl::scripted_draws.empty();
 }
 
 void reset_random_generator()
 {
     random_numbers_impl::scripted_draws.clear();
+    random_numbers_impl::have_scripted_draws = false;
     random_numbers_impl::generator.seed(1);
 }
 
 int32_t count_scripted_random_draws() { return static_cast<int32_t>(random_numbers_impl::scripted_draws.size()); }
 
-int32_t get_random_number(int32_t n)
-{
-    if (n <= 0)
-        return 0;
-    return random_numbers_impl::draw_one_to(n);
-}
 
 int32_t get_random_number_in_range(int32_t low, int32_t high)
 {
@@ -124,20 +90,10 @@ int32_t get_random_number_in_range(int32_t low, int32_t high)
     return static_cast<int32_t>(v);
 }
 
-bool get_random_bool() { return random_numbers_impl::draw_one_to(2) == 1; }
 
 int32_t get_random_sign() { return get_random_bool() ? 1 : -1; }
 
-bool check_percent_chance(int16_t percent) { return percent >= random_numbers_impl::draw_one_to(100); }
 
-bool check_chance(int32_t range, int32_t chance, int32_t factor_percent)
-{
-    if (chance < 1)
-        return false;
-    int32_t d = range > 0 ? random_numbers_impl::draw_one_to(range) : 0;
-    int32_t t = round_to_long(static_cast<double>(chance) * factor_percent / 100.0);
-    return t >= d;
-}
 
 KWEL_STRING get_random_string()
 {
@@ -169,20 +125,6 @@ int32_t get_random_rating_from_weights(double weights[20])
         s = e;
     }
     return 1;
-}
-
-int32_t round_to_long(const double* x)
-{
-    double v = *x;
-    if (std::isnan(v) || v == 0)
-        return 0;
-    double r = v > 0 ? std::trunc(v + 0.5) : std::trunc(v - 0.5);
-    // Values beyond 32 bits saturate rather than being undefined.
-    if (r >= 2147483647.0)
-        return INT32_MAX;
-    if (r <= -2147483648.0)
-        return INT32_MIN;
-    return static_cast<int32_t>(r);
 }
 
 int32_t round_to_tidy_number(int32_t n)

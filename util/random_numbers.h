@@ -19,18 +19,104 @@ void reset_random_generator();
 // How many scripted draws are still waiting.
 int32_t count_scripted_random_draws();
 
-int32_t get_random_number(int32_t n);
+// The draws the engine makes on every pitch are inline; the generator lives in the
+// source file, and a queue of scripted draws is looked at only while one is waiting.
+namespace random_numbers_impl
+{
+// The additive feedback generator of the C library's rand() (31 words, taps 3 and 0,
+// seeded by the minimal standard generator, 310 outputs discarded), kept here so that
+// a seed gives the very sequence it always gave, without the library's lock and call.
+class ADDITIVE_GENERATOR
+{
+  public:
+    ADDITIVE_GENERATOR() { seed(1); }
+    void seed(uint32_t value);
+    int32_t next()
+    {
+        const uint32_t value = static_cast<uint32_t>(state[front]) + static_cast<uint32_t>(state[rear]);
+        state[front] = static_cast<int32_t>(value);
+        if (++front == 31)
+            front = 0;
+        if (++rear == 31)
+            rear = 0;
+        return static_cast<int32_t>(value >> 1);
+    }
+
+  private:
+    int32_t state[31] = {};
+    int32_t front = 3;
+    int32_t rear = 0;
+};
+
+extern ADDITIVE_GENERATOR generator;
+extern bool have_scripted_draws;
+// The next scripted draw (below 0 read as 0), or the generator's once none is left.
+int32_t next_scripted_draw();
+int32_t draw_one_to_at_most_zero(int32_t n);
+
+// One raw draw: a scripted value when a test queued one, else the generator (whose
+// largest value is RANDOM_DRAW_MAX).
+inline int32_t next_raw_draw()
+{
+    if (have_scripted_draws) [[unlikely]]
+        return next_scripted_draw();
+    return generator.next();
+}
+
+// trunc(n * f) + 1, never above n: the shape of almost every draw here. For n above 0
+// the product is taken in whole numbers: n * raw / RANDOM_DRAW_MAX is never a whole
+// number (the divisor is prime), so it truncates exactly as the fraction does.
+inline int32_t draw_one_to(int32_t n)
+{
+    if (n > 0) [[likely]]
+    {
+        const int64_t v = static_cast<int64_t>(n) * next_raw_draw() / RANDOM_DRAW_MAX + 1;
+        return v > n ? n : static_cast<int32_t>(v);
+    }
+    return draw_one_to_at_most_zero(n);
+}
+} // namespace random_numbers_impl
+
+inline int32_t get_random_number(int32_t n)
+{
+    if (n <= 0)
+        return 0;
+    return random_numbers_impl::draw_one_to(n);
+}
 int32_t get_random_number_in_range(int32_t low, int32_t high);
-bool get_random_bool();
+inline bool get_random_bool() { return random_numbers_impl::draw_one_to(2) == 1; }
 int32_t get_random_sign();
-bool check_percent_chance(int16_t percent);
-bool check_chance(int32_t range, int32_t chance, int32_t factor_percent);
+inline bool check_percent_chance(int16_t percent) { return percent >= random_numbers_impl::draw_one_to(100); }
 KWEL_STRING get_random_string();
 // Changes the weights in place (each is multiplied by 100).
 int32_t get_random_rating_from_weights(double weights[20]);
 
-int32_t round_to_long(const double* x);
-inline int32_t round_to_long(double x) { return round_to_long(&x); }
+// Rounds half away from zero; NaN gives 0 and values beyond 32 bits saturate rather than
+// being undefined. Inline because the engine rounds on nearly every pitch: the
+// conversion truncates toward zero, so for |r| below 2^31 it equals trunc(r), and the
+// limits are whole numbers, so comparing before truncating picks the same side.
+inline int32_t round_to_long(double v)
+{
+    if (!(v == v) || v == 0)
+        return 0;
+    if (v > 0)
+    {
+        const double r = v + 0.5;
+        return r >= 2147483647.0 ? INT32_MAX : static_cast<int32_t>(r);
+    }
+    const double r = v - 0.5;
+    return r <= -2147483648.0 ? INT32_MIN : static_cast<int32_t>(r);
+}
+inline int32_t round_to_long(const double* x) { return round_to_long(*x); }
+
+inline bool check_chance(int32_t range, int32_t chance, int32_t factor_percent)
+{
+    if (chance < 1)
+        return false;
+    int32_t d = range > 0 ? random_numbers_impl::draw_one_to(range) : 0;
+    int32_t t = round_to_long(static_cast<double>(chance) * factor_percent / 100.0);
+    return t >= d;
+}
 int32_t round_to_tidy_number(int32_t n);
 int32_t power_of_two(int32_t n);
 bool is_power_of_two(int32_t n);

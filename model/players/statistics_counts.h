@@ -4,11 +4,17 @@
 // would turn 256 games into 0; the counts stop at their type's limits instead.
 #include <cstdint>
 #include <limits>
+#include <type_traits>
 
 namespace statistics_counts
 {
 template <typename T> inline void add_count(T& target, int64_t amount)
 {
+    // Most lines added during a game carry one or two counts; a whole count that is
+    // already within its limits stays as it is when nothing is added.
+    if constexpr (std::is_integral_v<T>)
+        if (amount == 0)
+            return;
     int64_t sum = static_cast<int64_t>(target) + amount;
     if (sum > static_cast<int64_t>(std::numeric_limits<T>::max()))
         sum = std::numeric_limits<T>::max();

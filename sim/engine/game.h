@@ -42,6 +42,8 @@
 #include "model/players/basic_pitching_stats.h"
 #include "model/players/player_ratings.h"
 #include "model/players/short_batting_stats.h"
+#include "model/teams/team.h"
+#include "model/world/scheduled_game.h"
 #include "platform/data_device_client.h"
 #include "platform/kwel_string.h"
 #include "platform/ptrarray.h"
@@ -220,11 +222,23 @@ class GAME final : public DATA_DEVICE_CLIENT
     static int32_t add_batting_order_spots(int32_t spot, int32_t n);
     void update_lead_and_pitchers_of_record();
     // Runs of a side on the line score, and the side's lead over the other.
-    int32_t get_runs(int32_t side) const;
-    int32_t get_lead(int32_t side) const;
-    int32_t count_runners_on_base() const;
-    int32_t get_inning() const;
-    int16_t get_game_type() const;
+    // Inline: the managers ask for the score, the inning and the bases on every pitch.
+    int32_t get_runs(int32_t side) const
+    {
+        if (scheduled_game == nullptr)
+            return 0;
+        return side == 0 ? scheduled_game->runs0 : scheduled_game->runs1;
+    }
+    int32_t get_lead(int32_t side) const { return get_runs(side) - get_runs(1 - side); }
+    int32_t count_runners_on_base() const
+    {
+        return (runner_on[0] != nullptr) + (runner_on[1] != nullptr) + (runner_on[2] != nullptr);
+    }
+    int32_t get_inning() const { return scheduled_game != nullptr ? scheduled_game->innings : 1; }
+    int16_t get_game_type() const
+    {
+        return scheduled_game != nullptr ? scheduled_game->game_type : static_cast<int16_t>(GAME_TYPE_REGULAR_SEASON);
+    }
     // The player of a side's lineup entry (null when empty or unknown).
     PLAYER* get_lineup_player(int32_t side, int32_t spot) const;
 
@@ -266,7 +280,14 @@ class GAME final : public DATA_DEVICE_CLIENT
     // The defence may turn the drawn outcome around; true when it changed anything.
     bool apply_defense();
     // The fielding side's player at position 1..10; null when nobody is there.
-    PLAYER* get_fielding_player(int32_t position) const;
+    // Inline: the engine asks for a fielder many times a pitch.
+    PLAYER* get_fielding_player(int32_t position) const
+    {
+        if (position < 1 || position >= GAME_POSITION_CODES || fielding_side < 0 || fielding_side >= GAME_SIDES)
+            return nullptr;
+        const TEAM* team = teams[fielding_side];
+        return team != nullptr ? team->game_position_player[position] : nullptr;
+    }
 
     // --- pitch location (game_pitch_location.cpp) ---
     // Location class 0 (clearly outside) .. 4 (over the plate, aimed at the middle).

@@ -52,14 +52,6 @@ bool replays_statistics(const LEAGUE* league)
 }
 } // namespace game_fielder_choice_impl
 
-PLAYER* GAME::get_fielding_player(int32_t position) const
-{
-    if (position < 1 || position >= GAME_POSITION_CODES || fielding_side < 0 || fielding_side >= GAME_SIDES)
-        return nullptr;
-    const TEAM* team = teams[fielding_side];
-    return team != nullptr ? team->game_position_player[position] : nullptr;
-}
-
 bool GAME::choose_shift_fielder()
 {
     const int32_t shift_fielder = get_shift_fielder(infield_positioning, hit_location);

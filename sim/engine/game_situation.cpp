@@ -162,8 +162,10 @@ bool GAME::is_substitute_available(int32_t side, int32_t kind) const
         for (int32_t i = 0; i < roster.count; i++)
         {
             const PLAYER* player = static_cast<const PLAYER*>(roster.items[i]);
-            if (player != nullptr && is_pitcher(player) && team->get_pitching_staff_role(player->id) != 1 &&
-                player->is_available_to_play(false) && !player->game.game_tired)
+            // The staff-role lookup scans the whole staff: asked last, once the cheap
+            // checks have passed.
+            if (player != nullptr && is_pitcher(player) && !player->game.game_tired &&
+                player->is_available_to_play(false) && team->get_pitching_staff_role(player->id) != 1)
                 return true;
         }
         return false;

@@ -9,34 +9,6 @@
 #include "sim/engine/game.h"
 #include "sim/engine/game_helpers.h"
 
-int32_t GAME::get_runs(int32_t side) const
-{
-    if (scheduled_game == nullptr)
-        return 0;
-    return side == 0 ? scheduled_game->runs0 : scheduled_game->runs1;
-}
-
-int32_t GAME::get_lead(int32_t side) const
-{
-    return get_runs(side) - get_runs(1 - side);
-}
-
-int32_t GAME::count_runners_on_base() const
-{
-    return (runner_on[0] != nullptr) + (runner_on[1] != nullptr) + (runner_on[2] != nullptr);
-}
-
-int32_t GAME::get_inning() const
-{
-    return scheduled_game != nullptr ? scheduled_game->innings : 1;
-}
-
-int16_t GAME::get_game_type() const
-{
-    return scheduled_game != nullptr ? scheduled_game->game_type
-                                     : static_cast<int16_t>(GAME_TYPE_REGULAR_SEASON);
-}
-
 PLAYER* GAME::get_lineup_player(int32_t side, int32_t spot) const
 {
     if (side < 0 || side >= GAME_SIDES || spot < 0 || spot >= GAME_LINEUP_SPOTS || teams[side] == nullptr)
