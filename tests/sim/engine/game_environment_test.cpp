@@ -2,6 +2,7 @@
 // clock, with the draws scripted where a branch depends on them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <utility>
@@ -400,5 +401,36 @@ TEST_F(EnvironmentTest, RainStartsAndDelaysTheGame)
     EXPECT_FALSE(game->handle_weather_delay());
     teams[0]->game_position_player[POSITION_PITCHER] = nullptr;
     teams[1]->game_position_player[POSITION_PITCHER] = nullptr;
+}
+} // namespace
+
+namespace
+{
+// The start of a game fills the stands, and each pitch of a watched game sets the
+// crowd's mood.
+TEST_F(EnvironmentTest, StartFillsTheStandsAndWatchedPitchesMoveTheCrowd)
+{
+    set_up_season();
+    league->rules_active_roster_limit = 26;
+    const int32_t season_attendance = teams[1]->finances.attendance;
+    game.reset();
+    game = make_game();
+    ASSERT_TRUE(game->prepare_game());
+    game->start_game();
+    EXPECT_GE(game->attendance, 10);
+    EXPECT_LE(game->attendance, 40000);
+    EXPECT_EQ(scheduled->attendance, game->attendance);
+    EXPECT_EQ(teams[1]->finances.attendance, season_attendance + game->attendance);
+    // A losing club (no wins in 100 games) starts its crowd at 20, the crowd raises it.
+    EXPECT_EQ(game->crowd_mood, std::clamp(20 + (game->attendance - 5000) / 1000, 30, 90));
+
+    // Visitors twenty up: the crowd sags after the next pitch, only when somebody watches.
+    scheduled->runs0 = 20;
+    game->crowd_mood_extra = 7;
+    game->step(0);
+    EXPECT_EQ(game->crowd_mood_extra, 7) << "nobody watches";
+    game->auto_play = 0;
+    game->step(0);
+    EXPECT_EQ(game->crowd_mood_extra, -15);
 }
 } // namespace
