@@ -151,13 +151,16 @@ double compute_fill(const GAME& game, const LEAGUE& league, const TEAM& home, in
 void charge_game_expenses(TEAM& team, const LEAGUE& league)
 {
     const int32_t games = league.rules_schedule_games_per_team;
-    if (team.record.g >= games)
-        return;
-    team.finances.player_expenses += round_to_long(static_cast<double>(team.compute_payroll(false)) / games);
-    const WORLD* world = db != nullptr ? db->world : nullptr;
-    if (world != nullptr && (world->complete_coaching_system || world->complete_scouting_system))
-        team.finances.staff_expenses +=
-            round_to_long(static_cast<double>(team.compute_staff_salaries()) / games);
+    if (team.record.g < games)
+    {
+        team.finances.player_expenses +=
+            round_to_long(static_cast<double>(team.compute_payroll(false)) / games);
+        // Staff are paid only where the world keeps coaches or scouts on the books.
+        const WORLD* world = db != nullptr ? db->world : nullptr;
+        if (world != nullptr && (world->complete_coaching_system || world->complete_scouting_system))
+            team.finances.staff_expenses +=
+                round_to_long(static_cast<double>(team.compute_staff_salaries()) / games);
+    }
     team.build_active_roster_player_list();
 }
 
