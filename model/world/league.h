@@ -465,6 +465,15 @@ class LEAGUE final : public DATA_DEVICE_CLIENT
     // Deletes this league's unplayed playoff games between the two teams.
     void delete_unplayed_series_games(int32_t team_a, int32_t team_b);
 
+    // --- the paying public (league_attendance.cpp) ---
+    // The crowd a club of this fan interest (1..100) draws: a fifth of the league's
+    // average attendance plus interest x the rest / 60, so 60 draws about the average.
+    int32_t attendance_for_interest(int32_t interest) const;
+    // The winning percentage of the club holding the sub-league's last wild-card place
+    // (the clubs that do not lead their division, best first); 1.0 without wild cards or
+    // with too few clubs, so that nobody is ever above it.
+    double get_wild_card_cutoff_pct(int32_t sub_league_index) const;
+
     // --- standings (league_standings.cpp) ---
     // Division standings (gb, pos, magic_number) of every division, and the matching
     // season history entries of the clubs' managers.

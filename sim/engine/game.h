@@ -170,8 +170,6 @@ class GAME final : public DATA_DEVICE_CLIENT
     // --- construction (game.cpp) ---
     // Ranks the players of the game's sub-leagues in the ten leader categories.
     void rank_league_leaders();
-    // Temperature, wind and weather from the park, the date and the start time.
-    void compute_temperature();
 
     // --- starting pitchers and lineups (game_lineups.cpp) ---
     void choose_rotation_starter(int32_t side);
@@ -698,9 +696,6 @@ class GAME final : public DATA_DEVICE_CLIENT
     // plays one pitch; at the end each is played out, finished and deleted.
     void advance_other_games();
     void finish_other_games();
-    // Minutes since the first pitch: the pitchers' work, the innings, the runs and the
-    // delays.
-    int32_t get_game_clock() const;
     // A pitch from the pool (made only when the pool is empty) and the pitches of the
     // plate appearance, with one still in flight, back into it.
     PITCH* take_pitch();
@@ -777,6 +772,24 @@ class GAME final : public DATA_DEVICE_CLIENT
     // news hooks.
     void post_championship_message(LEAGUE* champion_league, PLAYOFF_FIXTURE* series);
     // ==== end of the end of a game ====
+    // ==== weather, attendance, crowd and clock (game_environment.cpp) ====
+    // Temperature, wind and weather from the park, the date and the start time; a dome
+    // or a game without a park gets 75 degrees and still air.
+    void compute_temperature();
+    // The paid crowd from the home club's interest, the day, the race and the ticket
+    // price, with the gate and the game's share of the season's costs. Without a park,
+    // seats or a schedule length nothing is booked.
+    void compute_attendance();
+    // Rain that starts, stops or turns into a delay while the game goes on; true when
+    // something was told.
+    bool handle_weather_delay();
+    // The crowd's situation level from the score, the inning and the runners.
+    void update_margin_mood();
+    // Minutes since the first pitch: the pitchers' work, the innings, the runs and the
+    // delays.
+    int32_t get_game_clock() const;
+    uint8_t raining = 0; // rain or snow is falling right now
+    // ==== end of weather, attendance, crowd and clock ====
 };
 
 // Puts player into batting-order spot 0..8 of side at position (1..10, 11 pinch hitter,

@@ -265,6 +265,7 @@ void GAME::start_game()
                 if (PLAYER* player = team->game_position_player[position]; player != nullptr)
                     player->game.game_logged_at_position = 1;
 
+    compute_attendance();
     crowd_mood = starting_crowd_level(*this);
     crowd_mood_extra = 0;
     crowd_level = crowd_mood;
@@ -325,16 +326,6 @@ void GAME::finish_game()
         // The replay recorder does not exist yet: no replay is offered.
         scheduled_game->has_replay = 0;
     }
-}
-
-int32_t GAME::get_game_clock() const
-{
-    double minutes = delay_minutes + get_runs(0) + get_runs(1) + 1.5 * (get_inning() - 1);
-    for (const PTRARRAY& used : pitchers_used)
-        for (int32_t i = 0; i < used.count; ++i)
-            if (const PLAYER* pitcher = static_cast<const PLAYER*>(used.items[i]); pitcher != nullptr)
-                minutes += 2.0 + 0.5 * pitcher->game.game_pitches_thrown;
-    return round_to_long(minutes);
 }
 
 namespace game_driver_impl

@@ -173,6 +173,10 @@ bool GAME::step(int32_t type)
         error_on_play = 0;
         // Relievers warm up only where the warm-up rule is played.
         update_bullpen_warmup(false);
+        if (!game_over && handle_weather_delay())
+            result = true;
+        if (!auto_play)
+            update_margin_mood();
         if (landing_point_stale)
         {
             landing_point_stale = 0;
