@@ -1,10 +1,14 @@
 // Whole games nobody watches, played from the roster check to the end (no box score,
-// play-by-play or sound), on one core: the number the season's day loop lives by. The
-// target is 3,000 games a second, twice that while every play is settled plainly.
+// play-by-play or sound), on one core, with the computer manager on both sides and every
+// play of its own: the number the season's day loop lives by. The target is 3,000 games
+// a second.
 //
 // The fixture league has one scheduled game between two 26-man teams of league-average
-// players; the game is replayed with a new seed each time. Parts of a game are timed on
-// their own to show where the time goes: building and preparing it, and one pitch.
+// players; the game is replayed with a new seed each time, a new season every 162 games.
+// Parts of a game are timed on their own to show where the time goes: building and
+// preparing it, and one pitch. In a whole game (optimised build) the computer's lineup
+// building is about 12%, the pitch step's own work, the pitch, the outcome draw and the
+// statistics lines a few percent each, the manager's between-batter decisions about 10%.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -46,12 +50,26 @@ void unplay(SCHEDULED_GAME& s)
         s.line_score0[i] = s.line_score1[i] = 0;
 }
 
+// The same game replayed without end would pile up every player's game lines far beyond
+// a season's; a new season starts every 162 games, as in a real league.
+void start_new_season_every_162_games(game_fixture::FIXTURE_LEAGUE& league)
+{
+    static int64_t played = 0;
+    if (++played % 162 != 0)
+        return;
+    for (int32_t side = 0; side < 2; ++side)
+        for (auto* list : {&league.pitchers[side], &league.hitters[side]})
+            for (PLAYER* player : *list)
+                player->clear_game_logs(0);
+}
+
 void BM_WholeGame(benchmark::State& state)
 {
     game_fixture::FIXTURE_LEAGUE& league = get_league();
     int64_t games = 0;
     for (auto _ : state)
     {
+        start_new_season_every_162_games(league);
         unplay(*league.scheduled);
         play_scheduled_game(league.scheduled);
         benchmark::DoNotOptimize(league.scheduled->runs1);
