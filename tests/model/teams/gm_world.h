@@ -22,6 +22,7 @@
 #include "model/world/nation.h"
 #include "model/world/sub_league.h"
 #include "model/world/world.h"
+#include "tests/model/fixtures/home_nation.h"
 #include "util/random_numbers.h"
 
 namespace gm_world
@@ -120,17 +121,7 @@ inline void build(DATABASE* database, const WORLD_SHAPE& shape)
         database->add_first_name(("First" + std::to_string(i)).c_str());
         database->add_last_name(("Last" + std::to_string(i)).c_str());
     }
-    NATION* nation = new NATION();
-    nation->nation_id = 1;
-    nation->name = "Home";
-    nation->baseball_quality = 4;
-    nation->language_ids_pct[0] = 100;
-    nation->language_pct_total = 100;
-    CITY* city = new CITY();
-    city->city_id = 101;
-    city->population = 100000;
-    nation->add_city(city);
-    database->world->nations.add(nation);
+    test_world::add_home_nation(database->world, 100000);
 
     std::vector<LEAGUE*> leagues{add_league(database, 1, 0, 1, shape)};
     for (int32_t a = 0; a < shape.affiliates; ++a)

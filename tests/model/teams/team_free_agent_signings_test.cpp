@@ -11,6 +11,7 @@
 #include "model/world/city.h"
 #include "model/world/nation.h"
 #include "model/world/playoff_fixture.h"
+#include "tests/model/fixtures/home_nation.h"
 #include "tests/model/teams/organization_fixture.h"
 #include "util/random_numbers.h"
 
@@ -44,17 +45,7 @@ class FreeAgentSigningsTest : public OrganizationTest
         ASSERT_NE(database->add_first_name("Ned"), nullptr);
         ASSERT_NE(database->add_last_name("Stone"), nullptr);
         ASSERT_NE(database->add_nick_name("Ace"), nullptr);
-        NATION* nation = new NATION();
-        nation->nation_id = 1;
-        nation->name = "Home";
-        nation->baseball_quality = 4;
-        nation->language_ids_pct[0] = 100;
-        nation->language_pct_total = 100;
-        CITY* city = new CITY();
-        city->city_id = 101;
-        city->population = 1000;
-        nation->add_city(city);
-        database->world->nations.add(nation);
+        test_world::add_home_nation(database->world, 1000);
         for (int32_t id = 1; id <= 3; ++id)
             league(id)->nation_id = 1;
     }
