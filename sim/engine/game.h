@@ -671,7 +671,7 @@ class GAME final : public DATA_DEVICE_CLIENT
     // ==== end of commentary lines and sound cues ====
     // ==== runner advancement and runs (game_runners.cpp, game_runs.cpp) ====
     // A double play turned by the fielders at the non-zero positions, in that order: one
-    // double play on each one's fielding lines, his name on the side's double-play text,
+    // double play on each distinct one's fielding lines, his name on the side's double-play text,
     // the side's count, and one runner fewer left on base.
     void record_double_play(int32_t p1, int32_t p2, int32_t p3 = 0);
     uint8_t home_plate_collision = 0; // the runner from third ran into the catcher

@@ -8,6 +8,7 @@
 #include "model/world/league.h"
 #include "model/world/scheduled_game.h"
 #include "sim/engine/game.h"
+#include "sim/engine/game_decisions.h"
 #include "sim/engine/game_event_dispatch.h"
 #include "util/random_numbers.h"
 
@@ -17,9 +18,6 @@ constexpr int32_t POSITION_CATCHER_CODE = 2;
 constexpr int32_t POSITION_FIRST_BASE_CODE = 3;
 constexpr int32_t POSITION_THIRD_BASE_CODE = 5;
 constexpr int32_t POSITION_SHORTSTOP_CODE = 6;
-constexpr int32_t PITCHING_HOLD_RUNNERS = 3;
-constexpr int32_t PITCHING_THROW_TO_FIRST = 4;
-constexpr int32_t PITCHING_THROW_TO_THIRD = 6;
 
 // An engine factor times a league modifier, as the odds tests take it.
 int32_t scaled_factor(int32_t factor, double modifier)
@@ -259,13 +257,6 @@ template <typename TELL> void announce_newcomers(GAME& game, const INTRODUCTION_
     if (first_time(game.current_batter, flags.as_batter))
         tell(GAME_EVENT_PLAYER_ENTERS, 0);
 }
-
-GAME_EVENT_OUTLETS* current_outlets()
-{
-    GAME_EVENT_OUTLETS* outlets = install_game_event_outlets(nullptr);
-    install_game_event_outlets(outlets);
-    return outlets;
-}
 } // namespace game_around_pitch_impl
 
 void GAME::handle_pre_pitch_events()
@@ -287,12 +278,10 @@ void GAME::write_at_bat_header()
     if (auto_play && !scoring_log_on)
         return;
     // These lines go into the log only, never into the commentary.
-    GAME_EVENT_OUTLETS* outlets = current_outlets();
-    announce_newcomers(*this, scoring_log_flags, [this, outlets](int32_t code, int32_t a1) {
-        if (outlets == nullptr)
-            return;
+    GAME_EVENT_OUTLETS& outlets = game_event_outlets();
+    announce_newcomers(*this, scoring_log_flags, [this, &outlets](int32_t code, int32_t a1) {
         const int32_t details[GAME_EVENT_DETAILS] = {a1, 0, 0, 0, 0};
-        outlets->write_scoring_log_line(this, code, details);
+        outlets.write_scoring_log_line(this, code, details);
     });
 }
 

@@ -8,6 +8,7 @@
 #include "model/world/league.h"
 #include "platform/app_hooks.h"
 #include "sim/engine/game.h"
+#include "sim/engine/game_decisions.h"
 #include "sim/engine/game_event_dispatch.h"
 #include "sim/engine/game_pbp.h"
 #include "sim/engine/hit_location_vocabulary.h"
@@ -21,11 +22,6 @@ constexpr int32_t FIRST_BASEMAN = 3;
 constexpr int32_t SECOND_BASEMAN = 4;
 constexpr int32_t THIRD_BASEMAN = 5;
 constexpr int32_t SHORTSTOP = 6;
-
-constexpr int32_t BATTING_BUNT = 3;
-constexpr int32_t BATTING_SQUEEZE = 4;
-constexpr int32_t BATTING_SAFETY_SQUEEZE = 5;
-constexpr int32_t PITCHING_PITCH_OUT = 9;
 
 // Event 1027: what became of the bunt, and the play of a bunt in play.
 constexpr int32_t BUNT_PULLED_BACK = 0;

@@ -1,5 +1,4 @@
 // Ground-ball double plays and the triple play.
-#include <initializer_list>
 
 #include "app/engine.h"
 #include "model/players/player.h"
@@ -60,49 +59,6 @@ int32_t get_second_base_cover(const GAME& game)
     return game.infield_positioning == SHIFT_RIGHT ? POSITION_THIRD_BASE : POSITION_SHORTSTOP;
 }
 
-// One double play on both fielding lines of the player at the position. A chance is
-// credited with the putout or assist, not with this.
-void credit_double_play(GAME& game, int32_t position)
-{
-    PLAYER* player = game.get_fielding_player(position);
-    if (player == nullptr)
-        return;
-    if (BASIC_FIELDING_STATS* line = player->game_fielding_line; line != nullptr)
-        ++line->dp;
-    if (game.get_game_type() == GAME_TYPE_REGULAR_SEASON)
-        if (BASIC_FIELDING_STATS* record = player->game_fielding_record; record != nullptr)
-            ++record->dp;
-}
-
-// Each fielder who took part once, however many times he handled the ball (the box
-// score's text still names him each time).
-void credit_participants(GAME& game, std::initializer_list<int32_t> positions)
-{
-    int32_t credited[4] = {};
-    int32_t count = 0;
-    for (int32_t position : positions)
-    {
-        bool seen = false;
-        for (int32_t i = 0; i < count; ++i)
-            seen = seen || credited[i] == position;
-        if (seen || position == 0 || count == 4)
-            continue;
-        credited[count++] = position;
-        credit_double_play(game, position);
-    }
-}
-
-// The box score's list and the side's count; the second out also takes a runner off
-// the bases who will not be left on them.
-void count_double_play(GAME& game, int32_t p1, int32_t p2, int32_t p3 = 0)
-{
-    credit_participants(game, {p1, p2, p3});
-    game.add_double_play_text(p1, p2, p3);
-    ++game.double_plays_turned[game.fielding_side];
-    if (game.half_left_on_base > 0)
-        --game.half_left_on_base;
-}
-
 // Unless held, the runner on third scores; then the runner on the base moves up.
 void move_up_behind_the_play(GAME& game, int32_t base, bool hold)
 {
@@ -160,9 +116,9 @@ ATTEMPT turn_home_to_first(GAME& game)
         game.credit_assist(POSITION_CATCHER);
         game.credit_putout(POSITION_FIRST_BASE);
         if (f == POSITION_CATCHER)
-            count_double_play(game, POSITION_CATCHER, POSITION_FIRST_BASE);
+            game.record_double_play(POSITION_CATCHER, POSITION_FIRST_BASE);
         else
-            count_double_play(game, f, POSITION_CATCHER, POSITION_FIRST_BASE);
+            game.record_double_play(f, POSITION_CATCHER, POSITION_FIRST_BASE);
         game.add_pbp_event(GAME_EVENT_DOUBLE_PLAY, 17, 4, 1, 0, 0);
         game.runner_on[2] = nullptr;
         game.record_out();
@@ -268,9 +224,9 @@ ATTEMPT turn_second_to_first(GAME& game, bool hold)
         game.credit_assist(pivot);
         game.credit_putout(POSITION_FIRST_BASE);
         if (alone)
-            count_double_play(game, f, POSITION_FIRST_BASE);
+            game.record_double_play(f, POSITION_FIRST_BASE);
         else
-            count_double_play(game, f, pivot, POSITION_FIRST_BASE);
+            game.record_double_play(f, pivot, POSITION_FIRST_BASE);
         game.add_pbp_event(GAME_EVENT_DOUBLE_PLAY, event_kind, 2, 1, 0, 0);
         finish_turned_play(game, 0, 1, hold);
         return ATTEMPT::TURNED;
@@ -319,7 +275,7 @@ ATTEMPT turn_first_to_second_and_back(GAME& game, bool hold)
         game.credit_putout(pivot);
         game.credit_assist(pivot);
         game.credit_putout(relay);
-        count_double_play(game, POSITION_FIRST_BASE, pivot, relay);
+        game.record_double_play(POSITION_FIRST_BASE, pivot, relay);
         game.add_pbp_event(GAME_EVENT_DOUBLE_PLAY, 20, 2, 1, 0, 0);
         finish_turned_play(game, 0, 1, hold);
         return ATTEMPT::TURNED;
@@ -353,7 +309,7 @@ ATTEMPT turn_first_then_second(GAME& game, bool hold)
         game.credit_putout(POSITION_FIRST_BASE);
         game.credit_assist(POSITION_FIRST_BASE);
         game.credit_putout(pivot);
-        count_double_play(game, POSITION_FIRST_BASE, pivot);
+        game.record_double_play(POSITION_FIRST_BASE, pivot);
         game.add_pbp_event(GAME_EVENT_DOUBLE_PLAY, 21, 1, 2, 0, 0);
         finish_turned_play(game, 0, 1, hold);
         return ATTEMPT::TURNED;
@@ -380,7 +336,7 @@ ATTEMPT turn_third_to_first(GAME& game, bool hold)
         game.credit_putout(POSITION_THIRD_BASE);
         game.credit_assist(POSITION_THIRD_BASE);
         game.credit_putout(POSITION_FIRST_BASE);
-        count_double_play(game, POSITION_THIRD_BASE, POSITION_FIRST_BASE);
+        game.record_double_play(POSITION_THIRD_BASE, POSITION_FIRST_BASE);
         game.add_pbp_event(GAME_EVENT_DOUBLE_PLAY, 22, 3, 1, 0, 0);
         finish_turned_play(game, 1, 0, hold);
         return ATTEMPT::TURNED;
@@ -470,7 +426,7 @@ void GAME::try_ground_ball_triple_play(int32_t)
         record_out();
         credit_putout(POSITION_SECOND_BASE);
         record_out();
-        count_double_play(*this, POSITION_THIRD_BASE, POSITION_SECOND_BASE);
+        record_double_play(POSITION_THIRD_BASE, POSITION_SECOND_BASE);
         const int32_t variant = get_random_bool() ? 0 : 1;
         add_pbp_event(GAME_EVENT_TRIPLE_PLAY, 23, 1, variant, 0, 0);
         runner_on[1] = nullptr;

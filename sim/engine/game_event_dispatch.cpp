@@ -62,6 +62,11 @@ GAME_EVENT_OUTLETS* install_game_event_outlets(GAME_EVENT_OUTLETS* outlets)
     return before;
 }
 
+GAME_EVENT_OUTLETS& game_event_outlets()
+{
+    return *game_event_dispatch_impl::installed_outlets;
+}
+
 void GAME::add_pbp_event(int32_t code, int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5)
 {
     using namespace game_event_dispatch_impl;

@@ -75,6 +75,8 @@ class GAME_EVENT_OUTLETS
 
 // Installs outlets (null: the default ones) and answers the ones installed before.
 GAME_EVENT_OUTLETS* install_game_event_outlets(GAME_EVENT_OUTLETS* outlets);
+// The outlets in force (never null).
+GAME_EVENT_OUTLETS& game_event_outlets();
 
 // The program-wide switches the dispatcher reads: every commentary line also goes to the
 // in-game log file (the "dump in-game commentary" setting, read at start-up), and the

@@ -4,6 +4,7 @@
 #include "model/players/player.h"
 #include "model/world/park.h"
 #include "sim/engine/game.h"
+#include "sim/engine/game_decisions.h"
 #include "sim/engine/game_event_dispatch.h"
 #include "sim/engine/hit_location_vocabulary.h"
 #include "util/random_numbers.h"
@@ -15,8 +16,6 @@ constexpr int32_t SECOND_BASEMAN = 4;
 constexpr int32_t THIRD_BASEMAN = 5;
 constexpr int32_t SHORTSTOP = 6;
 constexpr int32_t LEFT_FIELDER = 7;
-constexpr int32_t BATTING_SEND_FORCED = 11;
-constexpr int32_t BATTING_RUN_AND_HIT = 13;
 // The locations the field view shows a ball rolling down the lines.
 constexpr int32_t LANDING_DOWN_LEFT_LINE = HL_7LD;
 constexpr int32_t LANDING_DOWN_RIGHT_LINE = HL_9LD;

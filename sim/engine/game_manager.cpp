@@ -6,22 +6,13 @@
 #include "model/teams/team.h"
 #include "model/world/league.h"
 #include "sim/engine/game.h"
+#include "sim/engine/game_decisions.h"
 #include "sim/engine/game_manager_helpers.h"
 #include "util/random_numbers.h"
 
 namespace game_manager_impl
 {
 using namespace game_manager_helpers;
-
-constexpr int32_t SWING_AWAY = 1;
-constexpr int32_t BUNT = 3;
-constexpr int32_t STEAL_SECOND = 6;
-constexpr int32_t STEAL_THIRD = 7;
-constexpr int32_t STEAL_HOME = 8;
-constexpr int32_t DOUBLE_STEAL = 9;
-constexpr int32_t SEND_FORCED = 11;
-constexpr int32_t HIT_AND_RUN = 12;
-constexpr int32_t RUN_AND_HIT = 13;
 
 // What every test of the chain reads, gathered once.
 struct BATTING_SITUATION
@@ -105,7 +96,7 @@ int32_t try_hit_and_run(const BATTING_SITUATION& s)
         base += s.row().hit_run * 1000 / divisor;
     const int32_t sum = s.league->strategy_hit_and_run * 2500 / divisor + batter->strategy_hit_run * 1000 / divisor + base;
     const int32_t value = round_to_long(sum / 200.0 * (200 - batter->running_ratings.speed));
-    return value >= 1 && check_chance(20000, value, 100) ? HIT_AND_RUN : 0;
+    return value >= 1 && check_chance(20000, value, 100) ? BATTING_HIT_AND_RUN : 0;
 }
 
 int32_t try_steal_second(const BATTING_SITUATION& s, int32_t v, int32_t arm)
@@ -149,12 +140,12 @@ int32_t try_steal_second(const BATTING_SITUATION& s, int32_t v, int32_t arm)
     if (!check_chance(3500, chance, 100))
         return 0;
     if (s.on(2))
-        return g->strikes == 2 ? SEND_FORCED : STEAL_SECOND;
+        return g->strikes == 2 ? BATTING_SEND_FORCED : BATTING_STEAL_SECOND;
     if (g->strikes == 2)
-        return RUN_AND_HIT;
+        return BATTING_RUN_AND_HIT;
     if (s.good_contact && get_random_number(10) == 1)
-        return RUN_AND_HIT;
-    return STEAL_SECOND;
+        return BATTING_RUN_AND_HIT;
+    return BATTING_STEAL_SECOND;
 }
 
 int32_t try_steal_third(const BATTING_SITUATION& s, int32_t v, int32_t arm)
@@ -187,8 +178,8 @@ int32_t try_steal_third(const BATTING_SITUATION& s, int32_t v, int32_t arm)
     if (const PLAYER* first = s.runner[0]; first != nullptr)
         if (first->running_ratings.stealing > 120 ||
             get_random_number(250) < first->running_ratings.stealing + 50)
-            return DOUBLE_STEAL;
-    return STEAL_THIRD;
+            return BATTING_DOUBLE_STEAL;
+    return BATTING_STEAL_THIRD;
 }
 
 int32_t try_steal_home(const BATTING_SITUATION& s)
@@ -206,7 +197,7 @@ int32_t try_steal_home(const BATTING_SITUATION& s)
     if (runner->strategy_stealing <= -5 || v <= -5 || speed + runner->running_ratings.stealing <= 300 ||
         s.batter->batting_ratings_overall.contact >= s.league->avg_rating_contact)
         return 0;
-    return get_random_number(100) < round_to_long((v * 0.15 + 1.0) * speed / 10.0) ? STEAL_HOME : 0;
+    return get_random_number(100) < round_to_long((v * 0.15 + 1.0) * speed / 10.0) ? BATTING_STEAL_HOME : 0;
 }
 
 int32_t try_steal(const BATTING_SITUATION& s)
@@ -246,7 +237,7 @@ int32_t try_send_forced(const BATTING_SITUATION& s)
         const int32_t stealing = runner->running_ratings.stealing;
         if (runner->running_ratings.speed + stealing > 150 && get_random_number(700) < 2 * stealing &&
             !(s.inning >= 8 && s.margin <= 1 && trailing) && (batter_speed < 75 || get_random_number(3) == 1))
-            return SEND_FORCED;
+            return BATTING_SEND_FORCED;
         return 0;
     }
     const PLAYER* runner = s.runner[1];
@@ -254,7 +245,7 @@ int32_t try_send_forced(const BATTING_SITUATION& s)
     if (runner->running_ratings.speed + stealing > 200 && get_random_number(700) < stealing &&
         !(s.inning >= 7 && s.margin <= 2 && trailing) &&
         (batter_speed < 75 || (get_random_number(3) == 1 && batter_speed < 110)))
-        return SEND_FORCED;
+        return BATTING_SEND_FORCED;
     return 0;
 }
 
@@ -274,7 +265,7 @@ int32_t try_bunt_for_hit(const BATTING_SITUATION& s)
         value = round_to_long(value * 0.25);
     if (k < -4 || (s.inning >= 7 && rating < 150 && s.margin <= 2))
         value = 0;
-    return check_chance(3000, value, 100) ? BUNT : 0;
+    return check_chance(3000, value, 100) ? BATTING_BUNT : 0;
 }
 
 int32_t try_sacrifice(const BATTING_SITUATION& s)
@@ -330,7 +321,7 @@ int32_t try_sacrifice(const BATTING_SITUATION& s)
     if (s.batter_is_pitcher && k >= -2 &&
         batter->batting_ratings_overall.contact < round_to_long(0.8 * s.league->avg_rating_contact))
         value = round_to_long(modifier * 500.0);
-    return check_chance(500, value, 100) ? BUNT : 0;
+    return check_chance(500, value, 100) ? BATTING_BUNT : 0;
 }
 
 int32_t try_bunt(const BATTING_SITUATION& s)
@@ -352,10 +343,10 @@ int32_t try_bunt(const BATTING_SITUATION& s)
 void GAME::choose_runner_strategy()
 {
     using namespace game_manager_impl;
-    batting_decision = SWING_AWAY;
+    batting_decision = BATTING_SWING_AWAY;
     if (outs == 2 && balls == 3 && strikes == 2)
     {
-        batting_decision = SEND_FORCED;
+        batting_decision = BATTING_SEND_FORCED;
         return;
     }
     const int32_t side = batting_side;

@@ -6,21 +6,13 @@
 #include "model/teams/team.h"
 #include "model/world/league.h"
 #include "sim/engine/game.h"
+#include "sim/engine/game_decisions.h"
 #include "sim/engine/game_manager_helpers.h"
 #include "util/random_numbers.h"
 
 namespace game_manager_pitching_impl
 {
 using namespace game_manager_helpers;
-
-constexpr int32_t PITCH_NORMALLY = 1;
-constexpr int32_t PITCH_AROUND = 2;
-constexpr int32_t HOLD_RUNNERS = 3;
-constexpr int32_t THROW_TO_FIRST = 4;
-constexpr int32_t THROW_TO_SECOND = 5;
-constexpr int32_t THROW_TO_THIRD = 6;
-constexpr int32_t INTENTIONAL_WALK = 7;
-constexpr int32_t PITCH_OUT = 9;
 
 // The earliest inning a tendency t (-5..5) acts from.
 int32_t get_first_inning(int32_t base, int32_t t)
@@ -135,11 +127,11 @@ bool GAME::should_pitch_around()
 void GAME::choose_pitching_strategy()
 {
     using namespace game_manager_pitching_impl;
-    int32_t code = PITCH_NORMALLY;
+    int32_t code = PITCHING_PITCH;
     if (should_walk_intentionally())
-        code = INTENTIONAL_WALK;
+        code = PITCHING_INTENTIONAL_WALK;
     else if (should_pitch_around())
-        code = PITCH_AROUND;
+        code = PITCHING_PITCH_AROUND;
 
     // Pitch-out against a running threat on first.
     const PLAYER* first = runner_on[0];
@@ -153,13 +145,13 @@ void GAME::choose_pitching_strategy()
             x += get_strategy_row(this, batting_side).stealing;
         if (get_random_number(1000) < get_whole_part(first->running_ratings.speed * (x * 0.15 + 1.0)))
         {
-            code = PITCH_OUT;
+            code = PITCHING_PITCH_OUT;
             pitched_out = true;
         }
     }
-    if (!pitched_out && code == PITCH_NORMALLY && first != nullptr && runner_on[1] == nullptr && strikes < 2 &&
+    if (!pitched_out && code == PITCHING_PITCH && first != nullptr && runner_on[1] == nullptr && strikes < 2 &&
         first->running_ratings.speed + first->running_ratings.stealing > 300)
-        code = HOLD_RUNNERS;
+        code = PITCHING_HOLD_RUNNERS;
 
     // Pickoff throws: first with second open, else second with third open.
     const PLAYER* target = nullptr;
@@ -167,21 +159,21 @@ void GAME::choose_pitching_strategy()
     if (first != nullptr && runner_on[1] == nullptr)
     {
         target = first;
-        throw_code = THROW_TO_FIRST;
+        throw_code = PITCHING_THROW_TO_FIRST;
     }
     else if (runner_on[1] != nullptr && runner_on[2] == nullptr)
     {
         target = runner_on[1];
-        throw_code = THROW_TO_SECOND;
+        throw_code = PITCHING_THROW_TO_SECOND;
     }
     if (target != nullptr)
     {
-        if (throw_code == THROW_TO_SECOND && balls == 3 && strikes == 0)
+        if (throw_code == PITCHING_THROW_TO_SECOND && balls == 3 && strikes == 0)
         {
             pitching_decision = code;
             return;
         }
-        const int32_t chance = get_pickoff_chance(this, target, throw_code == THROW_TO_FIRST);
+        const int32_t chance = get_pickoff_chance(this, target, throw_code == PITCHING_THROW_TO_FIRST);
         if (check_chance(3000, chance, get_engine_factors().GAME_PICKOFF_FREQUENCY))
             code = throw_code;
     }
@@ -189,6 +181,6 @@ void GAME::choose_pitching_strategy()
     const PLAYER* third = runner_on[2];
     if (third != nullptr && outs >= 1 && third->running_ratings.speed > 150 && !(balls == 3 && strikes == 0) &&
         get_random_number(2000) <= 3)
-        code = THROW_TO_THIRD;
+        code = PITCHING_THROW_TO_THIRD;
     pitching_decision = code;
 }

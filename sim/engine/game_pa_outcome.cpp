@@ -7,6 +7,7 @@
 #include "model/world/league.h"
 #include "platform/app_hooks.h"
 #include "sim/engine/game.h"
+#include "sim/engine/game_decisions.h"
 #include "sim/engine/matchup_odds.h"
 #include "util/random_numbers.h"
 
@@ -48,9 +49,6 @@ constexpr double times_faced_tilt[3][3] = {{0.97, 1.05, 1.05}, {1.01, 0.98, 1.0}
 
 constexpr int32_t LEVEL_COLLEGE = 9;
 constexpr int32_t LEVEL_HIGH_SCHOOL = 10;
-constexpr int32_t PITCHING_DECISION_PITCH_AROUND = 2;
-constexpr int32_t PITCHING_DECISION_HOLD_RUNNERS = 3;
-constexpr int32_t PITCHING_DECISION_HIT_BATTER = 8;
 } // namespace game_pa_outcome_impl
 
 void GAME::set_league_reference_rates()
@@ -96,7 +94,7 @@ void GAME::set_league_reference_rates()
 int32_t GAME::draw_pa_outcome()
 {
     using namespace game_pa_outcome_impl;
-    if (pitching_decision == PITCHING_DECISION_HIT_BATTER)
+    if (pitching_decision == PITCHING_HIT_BATTER)
         return PA_HIT_BY_PITCH;
     if (get_random_number(60000) < 10)
         return PA_CATCHERS_INTERFERENCE;
@@ -195,12 +193,12 @@ int32_t GAME::draw_pa_outcome()
     if (options != nullptr && options->live_display && !pitcher->game.game_warmed_up)
         tilt_batter_rates(batter_rates, 1.3, 0.6, 2.0);
 
-    if (pitching_decision == PITCHING_DECISION_HOLD_RUNNERS)
+    if (pitching_decision == PITCHING_HOLD_RUNNERS)
     {
         batter_rates.home_runs *= 1.01;
         pitcher_rates.strikeouts *= 0.98;
     }
-    else if (pitching_decision == PITCHING_DECISION_PITCH_AROUND)
+    else if (pitching_decision == PITCHING_PITCH_AROUND)
     {
         batter_rates.strikeouts *= 1.1;
         batter_rates.home_runs *= 0.8;

@@ -8,19 +8,15 @@
 #include "model/players/player.h"
 #include "platform/app_hooks.h"
 #include "sim/engine/game.h"
+#include "sim/engine/game_decisions.h"
 #include "sim/engine/game_event_dispatch.h"
 #include "sim/engine/pitch_result_tables.h"
 #include "util/random_numbers.h"
 
 namespace game_pitch_impl
 {
-constexpr int32_t PITCHING_DECISION_PITCH_AROUND = 2;
-constexpr int32_t PITCHING_DECISION_HIT_BATTER = 8;
-constexpr int32_t PITCHING_DECISION_PITCH_OUT = 9;
-constexpr int32_t BATTING_DECISION_TAKE_PITCH = 2;
-constexpr int32_t BATTING_DECISION_FIRST_STEAL = 6; // 6..10: the steals, the batter takes
+constexpr int32_t BATTING_DECISION_FIRST_STEAL = BATTING_STEAL_SECOND; // 6..10: the steals, the batter takes
 constexpr int32_t BATTING_DECISION_LAST_STEAL = 10;
-constexpr int32_t BATTING_DECISION_HIT_AND_RUN = 12;
 
 constexpr int32_t PITCH_KINDS = 12;
 constexpr int32_t KIND_FASTBALL = 1;
@@ -101,15 +97,15 @@ void GAME::throw_pitch()
 
     // Step 1: the drawn result.
     int32_t result = PITCH_IN_PLAY;
-    if (group != PITCH_GROUP_HIT_BY_PITCH || pitching_decision != PITCHING_DECISION_HIT_BATTER)
+    if (group != PITCH_GROUP_HIT_BY_PITCH || pitching_decision != PITCHING_HIT_BATTER)
         result = draw_pitch_result(group, balls, strikes, power, contact);
 
     // Step 2: the decisions in force.
     pitch_on_edge = 0;
-    if (batting_decision == BATTING_DECISION_HIT_AND_RUN)
+    if (batting_decision == BATTING_HIT_AND_RUN)
     {
         int32_t u = avoid_k - stuff + 150 + 2 * contact - (result == PITCH_BALL ? 200 : 0);
-        if (pitching_decision == PITCHING_DECISION_PITCH_OUT)
+        if (pitching_decision == PITCHING_PITCH_OUT)
             u = 0;
         if (get_random_number(600) < u)
         {
@@ -121,7 +117,7 @@ void GAME::throw_pitch()
             }
             result = PITCH_IN_PLAY;
         }
-        else if (pitching_decision == PITCHING_DECISION_PITCH_OUT ||
+        else if (pitching_decision == PITCHING_PITCH_OUT ||
                  (get_random_number(contact + avoid_k) < 51 && get_random_number(5) != 1))
         {
             result = PITCH_SWINGING_STRIKE;
@@ -131,13 +127,13 @@ void GAME::throw_pitch()
         else
             result = PITCH_FOUL;
     }
-    else if (pitching_decision == PITCHING_DECISION_PITCH_OUT)
+    else if (pitching_decision == PITCHING_PITCH_OUT)
     {
         result = PITCH_BALL;
         if (balls == 3)
             pa_outcome = PA_WALK;
     }
-    else if (batting_decision == BATTING_DECISION_TAKE_PITCH ||
+    else if (batting_decision == BATTING_TAKE_PITCH ||
              (batting_decision >= BATTING_DECISION_FIRST_STEAL && batting_decision <= BATTING_DECISION_LAST_STEAL))
     {
         const bool hits_batter = result == PITCH_IN_PLAY && pa_outcome == PA_HIT_BY_PITCH;
@@ -167,7 +163,7 @@ void GAME::throw_pitch()
     // Step 5: location, only for a pitch somebody sees.
     if (!auto_play || human_decided || pbp_on || game_dump_commentary_switch)
     {
-        if (pitching_decision == PITCHING_DECISION_PITCH_OUT)
+        if (pitching_decision == PITCHING_PITCH_OUT)
         {
             pitch->row = 7;
             pitch->column = batter_bats_left ? 6 : 0;
@@ -176,7 +172,7 @@ void GAME::throw_pitch()
                 pitch_on_edge = 0;
         }
         else if (balls == 3 && strikes == 0 && result != PITCH_BALL &&
-                 pitching_decision != PITCHING_DECISION_PITCH_AROUND)
+                 pitching_decision != PITCHING_PITCH_AROUND)
         {
             pitch->row = 4;
             pitch->column = 3;
@@ -220,7 +216,7 @@ void GAME::throw_pitch()
     const PITCH_LIST list = build_pitch_list(pitcher->pitching_ratings_misc);
     const PTRARRAY& used = pitchers_used[fielding_side == 0 ? 0 : 1];
     const bool starter_only = used.count <= 1;
-    if (list.count == 0 || pitching_decision == PITCHING_DECISION_PITCH_OUT)
+    if (list.count == 0 || pitching_decision == PITCHING_PITCH_OUT)
         pitch->pitch_type = KIND_FASTBALL;
     else
     {

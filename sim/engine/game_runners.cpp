@@ -633,9 +633,14 @@ void GAME::advance_base_close(int32_t base)
 void GAME::record_double_play(int32_t p1, int32_t p2, int32_t p3)
 {
     const bool regular = get_game_type() == GAME_TYPE_REGULAR_SEASON;
-    for (int32_t position : {p1, p2, p3})
+    const int32_t positions[3] = {p1, p2, p3};
+    for (int32_t i = 0; i < 3; ++i)
     {
-        PLAYER* player = position != 0 ? get_fielding_player(position) : nullptr;
+        const int32_t position = positions[i];
+        // A fielder who handles the ball twice turns one double play (the text still
+        // names him each time).
+        const bool seen = (i > 0 && positions[0] == position) || (i > 1 && positions[1] == position);
+        PLAYER* player = position != 0 && !seen ? get_fielding_player(position) : nullptr;
         if (player == nullptr)
             continue;
         if (player->game_fielding_line != nullptr)

@@ -8,6 +8,7 @@
 #include "model/players/player.h"
 #include "model/world/league.h"
 #include "sim/engine/game.h"
+#include "sim/engine/game_decisions.h"
 #include "sim/engine/game_event_dispatch.h"
 #include "util/random_numbers.h"
 
@@ -17,13 +18,6 @@ constexpr int32_t CATCHER = 2;
 constexpr int32_t SECOND_BASEMAN = 4;
 constexpr int32_t THIRD_BASEMAN = 5;
 constexpr int32_t SHORTSTOP = 6;
-
-constexpr int32_t BATTING_STEAL_SECOND = 6;
-constexpr int32_t BATTING_STEAL_THIRD = 7;
-constexpr int32_t BATTING_STEAL_HOME = 8;
-constexpr int32_t BATTING_RUN_AND_HIT = 13;
-constexpr int32_t PITCHING_HOLD_RUNNERS = 3;
-constexpr int32_t PITCHING_PITCH_OUT = 9;
 
 constexpr int32_t SHIFT_LEFT = 7;
 constexpr int32_t SHIFT_RIGHT = 8;

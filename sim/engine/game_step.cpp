@@ -9,26 +9,12 @@
 #include "model/world/scheduled_game.h"
 #include "platform/app_hooks.h"
 #include "sim/engine/game.h"
+#include "sim/engine/game_decisions.h"
 #include "sim/engine/game_event_dispatch.h"
 #include "text/text_engine.h"
 
 namespace game_step_impl
 {
-constexpr int32_t PITCHING_PITCH_AROUND = 2;
-constexpr int32_t PITCHING_HOLD_RUNNERS = 3;
-constexpr int32_t PITCHING_INTENTIONAL_WALK = 7;
-constexpr int32_t PITCHING_HIT_BATTER = 8;
-
-constexpr int32_t BATTING_BUNT = 3;
-constexpr int32_t BATTING_SQUEEZE = 4;
-constexpr int32_t BATTING_SAFETY_SQUEEZE = 5;
-constexpr int32_t BATTING_SEND_FORCED = 11;
-constexpr int32_t BATTING_STEAL_SECOND = 6;
-constexpr int32_t BATTING_STEAL_THIRD = 7;
-constexpr int32_t BATTING_STEAL_HOME = 8;
-constexpr int32_t BATTING_DOUBLE_STEAL = 9;
-constexpr int32_t BATTING_HIT_AND_RUN = 12;
-constexpr int32_t BATTING_RUN_AND_HIT = 13;
 
 bool puts_ball_in_play(int32_t outcome)
 {

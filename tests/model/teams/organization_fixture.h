@@ -192,8 +192,10 @@ class OrganizationTest : public ::testing::Test
                         continue;
                     EXPECT_TRUE(seen.insert(id).second) << where << ": id " << id << " twice on team " << t;
                     if (group != team->forty_man_roster)
+                    {
                         EXPECT_TRUE(std::count(team->roster, team->roster + TEAM_ROSTER_SIZE, id) == 1)
                             << where << ": id " << id << " off the roster of team " << t;
+                    }
                 }
             }
             for (int32_t id : team->roster)

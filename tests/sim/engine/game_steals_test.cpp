@@ -126,10 +126,10 @@ TEST_F(Steals, EveryPathOfTheRunningGame)
         }
         // The trailing runner of a double steal that beat the throw to third is credited too;
         // the runner who reached on the catcher's bad throw gets his stolen base.
-        if (c.bases_after == 0b110 && c.bases == 0b011)
+        if ((c.bases_after == 0b110 && c.bases == 0b011) || c.catcher_ability == 0)
+        {
             EXPECT_EQ(stolen_bases_of(first), trailing_sb + 1);
-        if (c.catcher_ability == 0)
-            EXPECT_EQ(stolen_bases_of(first), trailing_sb + 1);
+        }
         reset_random_generator();
     }
 }
