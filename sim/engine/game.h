@@ -662,6 +662,9 @@ class GAME final : public DATA_DEVICE_CLIENT
     void add_crowd_reaction_to_defence(int32_t strength);
     void add_player_sound(PLAYER* player);
     int32_t crowd_excitement = 0;
+    // What the last catch or out line said of the play; the text file's conditions test
+    // it (0 nothing said).
+    int32_t text_context = 0;
 
   private:
     void queue_sound_cue(int32_t category, int32_t volume, int32_t excitement);
@@ -790,6 +793,25 @@ class GAME final : public DATA_DEVICE_CLIENT
     int32_t get_game_clock() const;
     uint8_t raining = 0; // rain or snow is falling right now
     // ==== end of weather, attendance, crowd and clock ====
+    // ==== introductions of the game and the batters (game_introductions.cpp) ====
+    // The opening commentary before the first pitch: welcome, series or standings,
+    // crowd, weather and wind.
+    void narrate_game_introduction();
+    // The commentary that introduces the batter stepping in.
+    void narrate_batter_introduction();
+    // ==== end of introductions ====
+    // ==== the end-of-game step and the pitching decisions (game_post_game_news.cpp,
+    // game_pitching_decisions.cpp) ====
+    // Once per game, right after apply_post_game_effects: decisions, feats, streaks,
+    // milestones, player of the game, news, and in the regular season the season values.
+    void create_post_game_news();
+    PLAYER* player_of_the_game = nullptr; // the best game score; the box score shows him
+    // ==== end of the end-of-game step ====
+    // ==== season values after a regular-season game (game_season_values.cpp) ====
+    // The league's games and replacement-level factor, the players' season morale and
+    // value over replacement, and the teams' and managers' totals.
+    void update_season_values();
+    // ==== end of season values ====
 };
 
 // Puts player into batting-order spot 0..8 of side at position (1..10, 11 pinch hitter,

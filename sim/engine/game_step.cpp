@@ -178,6 +178,7 @@ bool GAME::step(int32_t type)
     {
         post_game_done = 1;
         apply_post_game_effects();
+        create_post_game_news();
     }
     if (result && keep_decisions)
     {
