@@ -424,6 +424,11 @@ class LEAGUE final : public DATA_DEVICE_CLIENT
     int32_t get_division_of_team(int32_t team_id, int32_t sub_league_index) const;
     // Team ids in the divisions, resolving or not.
     int32_t count_teams(int32_t sub_league_index) const;
+    // Deletes the league's spring, playoff and added games, and its regular-season and
+    // all-star games: every one for a negative index, else those with a team of the
+    // sub-league (both teams must exist). keep_played spares the games already played,
+    // as a new schedule must.
+    void delete_scheduled_games(int32_t sub_league_index, bool keep_played = false);
     bool sub_league_uses_dh(int32_t sub_league_id) const;
     // The division's name, or its sub-league's when empty; empty for bad indexes.
     KWEL_STRING get_division_name(int32_t division_index, int32_t sub_league_index) const;

@@ -474,3 +474,36 @@ void LEAGUE::delete_unplayed_series_games(int32_t team_a, int32_t team_b)
             game->deleted = 1;
     }
 }
+
+void LEAGUE::delete_scheduled_games(int32_t sub_league_index, bool keep_played)
+{
+    // Game types of SCHEDULED_GAME.
+    constexpr int16_t REGULAR_SEASON = 0, SPRING_TRAINING = 2, PLAYOFF = 3, ALL_STAR = 4;
+    if (db == nullptr || db->world == nullptr)
+        return;
+    PTRARRAY& games = db->world->scheduled_games;
+    for (int32_t i = 0; i < games.count; ++i)
+    {
+        SCHEDULED_GAME* game = static_cast<SCHEDULED_GAME*>(games.items[i]);
+        if (game == nullptr || game->deleted || game->league_id != league_id || (keep_played && game->played))
+            continue;
+        if (game->game_type == SPRING_TRAINING || game->game_type == PLAYOFF || game->extra_game)
+        {
+            game->deleted = 1;
+            continue;
+        }
+        if (game->game_type != REGULAR_SEASON && game->game_type != ALL_STAR)
+            continue;
+        if (sub_league_index >= 0)
+        {
+            const TEAM* home = db->get_team(game->home_team);
+            const TEAM* away = db->get_team(game->away_team);
+            if (home == nullptr || away == nullptr)
+                continue;
+            if (home->sub_league_id != sub_league_index && away->sub_league_id != sub_league_index)
+                continue;
+        }
+        game->clear_result();
+        game->deleted = 1;
+    }
+}

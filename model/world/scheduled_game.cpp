@@ -1,6 +1,7 @@
 #include "model/world/scheduled_game.h"
 
 #include "platform/data_device.h"
+#include "util/random_numbers.h"
 
 namespace scheduled_game_impl
 {
@@ -89,4 +90,45 @@ CALENDAR_DATE SCHEDULED_GAME::get_date() const
     if (day != 0 && month != 0 && year != 0)
         result.set_date(static_cast<int8_t>(day), static_cast<int8_t>(month), year);
     return result;
+}
+
+void SCHEDULED_GAME::set_random_start_time()
+{
+    const int32_t weekday = get_date().get_day_of_week(); // 1 Sunday .. 7 Saturday
+    if (weekday == 7)
+    {
+        if (get_random_number(4) != 1)
+        {
+            time = 1305;
+            return;
+        }
+        if (get_random_bool())
+        {
+            time = static_cast<int16_t>(1305 + 100 * get_random_number_in_range(1, 3));
+            return;
+        }
+    }
+    else if (weekday == 1 && get_random_bool())
+    {
+        time = static_cast<int16_t>(1205 + 100 * get_random_number_in_range(1, 3));
+        return;
+    }
+    if (get_random_number(7) == 1)
+        time = static_cast<int16_t>(1205 + 100 * get_random_number_in_range(1, 2));
+    else
+        time = 1905;
+}
+
+void SCHEDULED_GAME::clear_result()
+{
+    played = 0;
+    innings = 0;
+    attendance = 0;
+    for (int32_t i = 0; i < SCHEDULED_GAME_LINE_SCORE_SIZE; ++i)
+        line_score0[i] = line_score1[i] = 0;
+    runs0 = runs1 = hits0 = hits1 = errors0 = errors1 = 0;
+    winning_pitcher = losing_pitcher = save_pitcher = 0;
+    starter0 = starter1 = 0;
+    has_replay = 0;
+    recap = "";
 }

@@ -68,4 +68,10 @@ class SCHEDULED_GAME final : public DATA_DEVICE_CLIENT
     bool put_to_data_device(DATA_DEVICE* device) override;
     // The game's date with the time of day 0; empty when day, month or year is 0.
     CALENDAR_DATE get_date() const;
+
+    // A start time for the game's weekday: mostly 19:05 on weekdays, afternoons at the
+    // weekend (1305 to 1605, never 1205).
+    void set_random_start_time();
+    // Back to unplayed: no score, line scores, decisions, starters or replay.
+    void clear_result();
 };
