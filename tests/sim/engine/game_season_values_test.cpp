@@ -60,29 +60,27 @@ class GameSeasonValues : public GameFixture
         return game;
     }
 
-    static BASIC_BATTING_STATS* season_batting(PLAYER* player)
+    // A regular-season record of the fixture's season in the list, linked as the one this
+    // game adds to.
+    template <typename RECORD> static RECORD* season_record(PLAYER* player, PTRARRAY& list, RECORD*& link)
     {
-        auto* record = new BASIC_BATTING_STATS();
+        auto* record = new RECORD();
         record->year = 2011;
         record->league_id = 1;
         record->level_id = 1;
         record->split_id = 1;
         record->team_id = player->team_id;
-        player->yearly_batting_records.add(record);
-        player->game_batting_record = record;
+        list.add(record);
+        link = record;
         return record;
     }
-
+    static BASIC_BATTING_STATS* season_batting(PLAYER* player)
+    {
+        return season_record(player, player->yearly_batting_records, player->game_batting_record);
+    }
     static BASIC_PITCHING_STATS* season_pitching(PLAYER* player)
     {
-        auto* record = new BASIC_PITCHING_STATS();
-        record->year = 2011;
-        record->league_id = 1;
-        record->split_id = 1;
-        record->team_id = player->team_id;
-        player->yearly_pitching_records.add(record);
-        player->game_pitching_record = record;
-        return record;
+        return season_record(player, player->yearly_pitching_records, player->game_pitching_record);
     }
 
     // A batter's season line: ab, h, doubles, triples, home runs, walks, steals, caught.
