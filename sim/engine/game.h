@@ -807,10 +807,19 @@ class GAME final : public DATA_DEVICE_CLIENT
     void create_post_game_news();
     PLAYER* player_of_the_game = nullptr; // the best game score; the box score shows him
     // ==== end of the end-of-game step ====
-    // ==== season values after a regular-season game (game_season_values.cpp) ====
+    // ==== season values after a regular-season game (game_season_values.cpp); the other
+    // games of the date started alongside a watched one (game_driver.cpp); the crowd
+    // loops' volume (game_crowd_volume.cpp) ====
     // The league's games and replacement-level factor, the players' season morale and
     // value over replacement, and the teams' and managers' totals.
     void update_season_values();
+    // The date's other games between computer-run clubs, each prepared, started and, when
+    // it began earlier in the day, played up to this game's first pitch. Only the live
+    // game screen calls it, once, after start_game.
+    void start_other_games();
+    // The two crowd loops follow crowd_level (the second 20 lower) when the ballpark
+    // sound exists.
+    void update_crowd_volume();
     // ==== end of season values ====
 };
 

@@ -457,3 +457,79 @@ void play_scheduled_game(SCHEDULED_GAME* scheduled)
     play_to_end(game);
     game.finish_game();
 }
+
+namespace game_driver_impl
+{
+int32_t start_minutes(const SCHEDULED_GAME* scheduled)
+{
+    const int32_t start = scheduled != nullptr ? scheduled->time : 0;
+    return start / 100 * 60 + start % 100;
+}
+
+bool shares_team(const SCHEDULED_GAME* a, const SCHEDULED_GAME* b)
+{
+    return a->away_team == b->away_team || a->away_team == b->home_team || a->home_team == b->away_team ||
+           a->home_team == b->home_team;
+}
+
+// The games that join a watched one: not itself, not played, no all-star game, only
+// computer-run clubs, and no club twice on the field at once.
+bool may_play_alongside(const GAME& watched, const SCHEDULED_GAME* other)
+{
+    if (other == nullptr || other == watched.scheduled_game || other->played || other->game_type == GAME_TYPE_ALL_STAR)
+        return false;
+    if (is_human(db->get_team(other->away_team)) || is_human(db->get_team(other->home_team)))
+        return false;
+    if (watched.scheduled_game != nullptr && shares_team(watched.scheduled_game, other))
+        return false;
+    for (int32_t i = 0; i < watched.other_games.games.count; ++i)
+        if (const GAME* started = static_cast<const GAME*>(watched.other_games.games.items[i]);
+            started != nullptr && started->scheduled_game != nullptr && shares_team(started->scheduled_game, other))
+            return false;
+    return true;
+}
+} // namespace game_driver_impl
+
+void GAME::start_other_games()
+{
+    using namespace game_driver_impl;
+    if (db == nullptr || db->world == nullptr)
+        return;
+    PTRARRAY games_of_date;
+    db->world->get_games_on_date(&games_of_date, 0, db->world->date);
+    for (int32_t i = 0; i < games_of_date.count; ++i)
+    {
+        SCHEDULED_GAME* scheduled = static_cast<SCHEDULED_GAME*>(games_of_date.items[i]);
+        if (!may_play_alongside(*this, scheduled))
+            continue;
+        auto* other_options = new GAME_OPTIONS();
+        set_home_options(*other_options, scheduled);
+        other_options->auto_play = 1;
+        other_options->live_display = 0;
+        auto* other = new GAME(scheduled, other_options);
+        // The roster check has posted its notice for a game that cannot be played.
+        if (!other->prepare_game())
+        {
+            delete other;
+            delete other_options;
+            continue;
+        }
+        other->start_game();
+        if (!other_games.games.add(other))
+        {
+            delete other;
+            delete other_options;
+            continue;
+        }
+        // A game that began earlier in the day is brought level with this one's first
+        // pitch; one that starts later waits for the clock.
+        const int32_t lead = start_minutes(scheduled_game) - start_minutes(scheduled);
+        for (int32_t pitches = 0; lead > 0 && !other->game_over && other->get_game_clock() < lead; ++pitches)
+        {
+            if (pitches > MAX_PITCHES)
+                break;
+            other->step(0);
+        }
+    }
+    games_of_date.clear();
+}

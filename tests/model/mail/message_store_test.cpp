@@ -151,6 +151,9 @@ TEST_F(MessageStoreTest, DeliveryFollowsAddressAndSubscriptions)
     away_without_list_news->on_vacation = 1;
     away_without_list_news->shortlist_news = 0;
     away_without_list_news->add_to_shortlist(1);
+    // A team id below 0 matches no news, whatever the subscription asks for.
+    HUMAN_MANAGER* no_club = manager_at(10, -1, 0, 0, 4);
+    no_club->last_league_id = LEAGUE_A;
 
     struct CASE
     {
@@ -170,6 +173,11 @@ TEST_F(MessageStoreTest, DeliveryFollowsAddressAndSubscriptions)
         {"news of an affiliate reaches its organisation", {MAIL_DISTRIBUTION_NEWS, 0, {}, {3}, {}}, {3, 5, 8}},
         {"personal mail about a shortlisted player", {MAIL_DISTRIBUTION_PERSONAL, 1, {2}, {}, {}}, {1}},
         {"news of no league, team or player", {MAIL_DISTRIBUTION_NEWS, 0, {}, {}, {}}, {3}},
+        // Only the first league of a message makes it an announcement to that league: the
+        // second league's managers get it by subscription or not at all (1, 7, 9).
+        {"an announcement whose second league is the manager's",
+         {MAIL_DISTRIBUTION_NEWS, -1, {}, {}, {LEAGUE_B, LEAGUE_A}},
+         {2, 3, 4, 5, 6, 8}},
     };
     for (const CASE& c : cases)
     {
@@ -177,6 +185,22 @@ TEST_F(MessageStoreTest, DeliveryFollowsAddressAndSubscriptions)
         const int32_t id = post(make_message(c.shape));
         EXPECT_EQ(recipients_of(id), c.expected);
     }
+}
+
+// However many of its players are on his shortlist, a manager gets a message once.
+TEST_F(MessageStoreTest, ShortlistDeliversOneEntryPerMessage)
+{
+    HUMAN_MANAGER* manager = manager_at(1, 4, 4, LEAGUE_B, 0);
+    manager->add_to_shortlist(1);
+    manager->add_to_shortlist(2);
+    manager->add_to_shortlist(3);
+    const int32_t id = post(make_message({MAIL_DISTRIBUTION_NEWS, 0, {1, 2, 3}, {}, {LEAGUE_A}}));
+    int32_t entries = 0;
+    for (int32_t i = 0; i < database->message_recipients.count; ++i)
+        if (static_cast<MESSAGE_RECIPIENT*>(database->message_recipients.items[i])->message_id == id)
+            ++entries;
+    EXPECT_EQ(entries, 1);
+    EXPECT_NE(database->find_message_recipient(id, 1), nullptr);
 }
 
 TEST_F(MessageStoreTest, NoticesGoToTheCurrentManagerOnly)

@@ -1,0 +1,85 @@
+// A batting line with half of the park's pull taken out.
+#include <gtest/gtest.h>
+
+#include "model/players/batting_stats.h"
+#include "model/world/park.h"
+#include "sim/engine/park_neutral_batting_line.h"
+
+namespace
+{
+BATTING_STATS make_line(int32_t ab, int32_t h, int32_t d, int32_t t, int32_t hr, int32_t bb)
+{
+    BATTING_STATS line;
+    line.ab = ab;
+    line.h = h;
+    line.d = d;
+    line.t = t;
+    line.hr = hr;
+    line.bb = bb;
+    line.pa = ab + bb;
+    // Stale rates, so that a recomputation shows.
+    line.avg = line.slg = line.obp = line.ops = 9.0;
+    line.tb = -1;
+    return line;
+}
+
+void set_park(PARK& park, double avg, double d, double t, double hr)
+{
+    park.avg = avg;
+    park.d = d;
+    park.t = t;
+    park.hr = hr;
+}
+
+TEST(ParkNeutralBattingLine, ScalesCountsByHalfThePark)
+{
+    struct CASE
+    {
+        const char* what;
+        double avg, d, t, hr;
+        int32_t h, doubles, triples, home_runs; // before
+        int32_t h_after, doubles_after, triples_after, home_runs_after;
+    } const cases[] = {
+        {"neutral park", 1.0, 1.0, 1.0, 1.0, 50, 11, 3, 9, 50, 11, 3, 9},
+        {"doubles park 1.2: 11 / 1.1", 1.0, 1.2, 1.0, 1.0, 50, 11, 3, 9, 50, 10, 3, 9},
+        {"home-run park 0.8: 9 / 0.9", 1.0, 1.0, 1.0, 0.8, 50, 11, 3, 9, 50, 11, 3, 10},
+        {"triples 1.5: 3 / 1.25 rounds 2.4 down", 1.0, 1.0, 1.5, 1.0, 50, 11, 3, 9, 50, 11, 2, 9},
+        {"halves round away from zero: 5 / 2 is 3", 3.0, 1.0, 1.0, 1.0, 5, 0, 0, 0, 3, 0, 0, 0},
+        // Hits follow the average factor only, even below the extra-base hits.
+        {"hits below extra-base hits", 3.0, 1.0, 1.0, 1.0, 10, 5, 3, 3, 5, 5, 3, 3},
+        // A damaged factor that would divide by zero or less counts as neutral.
+        {"factor -1", -1.0, -1.0, -3.0, -1.0, 50, 11, 3, 9, 50, 11, 3, 9},
+    };
+    for (const CASE& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        BATTING_STATS line = make_line(200, c.h, c.doubles, c.triples, c.home_runs, 20);
+        PARK park;
+        set_park(park, c.avg, c.d, c.t, c.hr);
+        neutralize_batting_line_for_park(&line, &park);
+        EXPECT_EQ(line.h, c.h_after);
+        EXPECT_EQ(line.d, c.doubles_after);
+        EXPECT_EQ(line.t, c.triples_after);
+        EXPECT_EQ(line.hr, c.home_runs_after);
+        const int32_t tb = c.h_after + c.doubles_after + 2 * c.triples_after + 3 * c.home_runs_after;
+        EXPECT_EQ(line.tb, tb);
+        EXPECT_DOUBLE_EQ(line.avg, c.h_after / 200.0);
+        EXPECT_DOUBLE_EQ(line.slg, tb / 200.0);
+        EXPECT_DOUBLE_EQ(line.obp, (c.h_after + 20) / 220.0);
+        EXPECT_DOUBLE_EQ(line.ops, line.obp + line.slg);
+        EXPECT_EQ(line.ab, 200); // the other counts stay
+        EXPECT_EQ(line.bb, 20);
+    }
+}
+
+TEST(ParkNeutralBattingLine, NullParkChangesNothing)
+{
+    BATTING_STATS line = make_line(200, 50, 11, 3, 9, 20);
+    neutralize_batting_line_for_park(&line, nullptr);
+    EXPECT_EQ(line.h, 50);
+    EXPECT_EQ(line.d, 11);
+    EXPECT_EQ(line.tb, -1);
+    EXPECT_DOUBLE_EQ(line.avg, 9.0);
+    neutralize_batting_line_for_park(nullptr, nullptr);
+}
+} // namespace
