@@ -6,6 +6,9 @@
 #include "season/news/game_news_composers.h"
 #include "season/news/streak_milestone_news.h"
 #include "sim/engine/game_news_hooks.h"
+#include "season/news/game_feat_news.h"
+#include "common/test_files.h"
+#include "common/test_support.h"
 
 namespace streak_milestone_news_test
 {
@@ -141,4 +144,60 @@ TEST_F(StreakMilestoneNewsTest, InstalledComposersAnswerTheGamesHooks)
     EXPECT_EQ(std::string(last_message()->body.c_str()).rfind("#Error: category not found", 0), 0u);
     EXPECT_EQ(atlantic->accomplishments.count, 1);
 }
+
+namespace shipped_texts_test
+{
+// The shipped text file has a sentence for every category these composers ask for, and
+// every token in them means something.
+class ShippedNewsTextsTest : public news_fixture::NewsTest
+{
+};
+
+TEST_F(ShippedNewsTextsTest, EveryCategoryIsWrittenWithKnownTokens)
+{
+    kwel_test::write_file(paths.custom + "/text/english.xml",
+                          kwel_test::read_file(kwel_test::source_folder() + "/data/text/english.xml"));
+    fresh_text_engine();
+    ASSERT_TRUE(g_text_engine->load_default_text_file());
+    g_text_engine->reset_text_usage();
+    add_batting_year(player, news_fixture::SEASON - 1, 150);
+    add_batting_year(player, news_fixture::SEASON, 30);
+    add_pitching_year(player, news_fixture::SEASON, 30, 180);
+    batting_line.ab = 5;
+    batting_line.h = 4;
+    batting_line.hr = 3;
+    add_plate_appearance(PA_RESULT_HOME_RUN, 1, 2);
+    using COMPOSER = void (*)(PLAYER*, TEAM*, TEAM*, GAME*);
+    const COMPOSER pitching[] = {post_no_hitter_news, post_perfect_game_news, post_shutout_news,
+                                 post_strikeout_game_news};
+    const COMPOSER batting[] = {post_three_home_run_news, post_multi_home_run_news, post_cycle_news,
+                                post_big_hitting_game_news, post_stolen_base_news, post_hitting_streak_ended_news,
+                                post_hitting_streak_extended_news};
+    for (uint8_t role : {ROLE_STARTER, ROLE_RELIEVER, ROLE_CLOSER})
+    {
+        player->position = 1;
+        player->role = role;
+        for (COMPOSER composer : pitching)
+            composer(player, alpha, beta, nullptr);
+        post_career_milestone_news(MILESTONE_CAREER_WINS, player, alpha, beta, nullptr, 200);
+    }
+    player->position = 7;
+    for (COMPOSER composer : batting)
+        composer(player, alpha, beta, nullptr);
+    post_career_milestone_news(MILESTONE_CAREER_HITS, player, alpha, beta, nullptr, 2000);
+    post_career_milestone_news(MILESTONE_CAREER_HOME_RUNS, player, alpha, beta, nullptr, 300);
+    ASSERT_EQ(database->messages.count, 3 * 5 + 7 + 2);
+    for (int32_t i = 0; i < database->messages.count; ++i)
+    {
+        const auto* m = static_cast<const MAIL_MESSAGE*>(database->messages.items[i]);
+        for (const std::string text : {std::string(m->subject.c_str()), std::string(m->body.c_str())})
+        {
+            EXPECT_EQ(text.find("#Error"), std::string::npos) << text;
+            // An unknown token comes back as its own words.
+            for (const char* leftover : {"personlink", "personname", "teamlink", "team#2link", "team#2name", "batting ", "pitching ", "league name", "string"})
+                EXPECT_EQ(text.find(leftover), std::string::npos) << leftover << " in " << text;
+        }
+    }
+}
+} // namespace shipped_texts_test
 } // namespace streak_milestone_news_test
