@@ -211,9 +211,7 @@ TEST_F(GameFeatNewsTest, OpponentOfAnotherLeagueIsTheSecondLeague)
 
 TEST_F(GameFeatNewsTest, TooFewGamesLeaveTheSummaryEmpty)
 {
-    for (int32_t i = 0; i < player->yearly_batting_records.count; ++i)
-        delete static_cast<BASIC_BATTING_STATS*>(player->yearly_batting_records.items[i]);
-    player->yearly_batting_records.clear();
+    clear_yearly_records(player);
     add_batting_year(player, SEASON, 4);
     post_cycle_news(player, alpha, beta, nullptr);
     const std::string body = last_message()->body.c_str();

@@ -63,11 +63,7 @@ class NewsTest : public database_game_fixture::DatabaseGameTest
         player = database->get_player(1);
         opposing_pitcher = database->get_player(2);
         for (PLAYER* p : {player, opposing_pitcher})
-        {
-            for (int32_t i = 0; i < p->yearly_batting_records.count; ++i)
-                delete static_cast<BASIC_BATTING_STATS*>(p->yearly_batting_records.items[i]);
-            p->yearly_batting_records.clear();
-        }
+            clear_yearly_records(p);
         player->assign_to_team(1, 0, ATLANTIC);
         player->position = 7;
         opposing_pitcher->assign_to_team(2, 0, ATLANTIC);
@@ -117,6 +113,16 @@ class NewsTest : public database_game_fixture::DatabaseGameTest
         category->add_text(object);
         g_text_engine->add_category(category);
         g_text_engine->reset_text_usage();
+    }
+
+    static void clear_yearly_records(PLAYER* p)
+    {
+        for (int32_t i = 0; i < p->yearly_batting_records.count; ++i)
+            delete static_cast<BASIC_BATTING_STATS*>(p->yearly_batting_records.items[i]);
+        p->yearly_batting_records.clear();
+        for (int32_t i = 0; i < p->yearly_pitching_records.count; ++i)
+            delete static_cast<BASIC_PITCHING_STATS*>(p->yearly_pitching_records.items[i]);
+        p->yearly_pitching_records.clear();
     }
 
     // A yearly record of the league (split 1) with that many games.

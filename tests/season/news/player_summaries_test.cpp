@@ -54,12 +54,7 @@ TEST_F(PlayerSummaryTest, CategoryByRoleGamesAndSeasonState)
     for (const SUMMARY_CASE& c : cases)
     {
         SCOPED_TRACE(c.what);
-        for (int32_t i = 0; i < player->yearly_batting_records.count; ++i)
-            delete static_cast<BASIC_BATTING_STATS*>(player->yearly_batting_records.items[i]);
-        player->yearly_batting_records.clear();
-        for (int32_t i = 0; i < player->yearly_pitching_records.count; ++i)
-            delete static_cast<BASIC_PITCHING_STATS*>(player->yearly_pitching_records.items[i]);
-        player->yearly_pitching_records.clear();
+        clear_yearly_records(player);
         // Yearly records are kept in year order.
         player->position = c.position;
         player->role = c.role;
