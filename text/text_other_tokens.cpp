@@ -121,7 +121,8 @@ void TEXT_CATEGORY::expand_other_token(const char* token, KWEL_STRING& result)
         if (!league)
             result.assign(" ");
         else
-            assign_data_text(result, (token[6] == 'a' || token[7] == 'a' ? league->abbr : league->name).c_str());
+            assign_data_text(result, (is(token, "leagueabbr") || is(token, "league abbr") ? league->abbr : league->name)
+                                         .c_str());
         return;
     }
     if (is(token, "leagueyear"))

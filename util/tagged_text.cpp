@@ -147,6 +147,9 @@ KWEL_STRING get_link_markup_escaped_string(const KWEL_STRING& text)
     std::string s = text.c_str();
     tagged_text_impl::replace_all(s, "<", "&#060;");
     tagged_text_impl::replace_all(s, ">", "&#062;");
+    // A colon would let a name carry a marker of its own (":player#9") that the readers
+    // of tagged text take for the tag.
+    tagged_text_impl::replace_all(s, ":", "&#058;");
     return KWEL_STRING(s.c_str());
 }
 

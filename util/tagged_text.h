@@ -10,8 +10,9 @@ class KWEL_STRING;
 void convert_tagged_text_to_html(KWEL_STRING& text);
 // In place: report links of the player, team, coach and help kinds back to tagged links.
 void convert_html_links_to_tagged_text(KWEL_STRING& text);
-// The shown text of a tagged link: the tag runs from "<" to the next ">", so a name
-// carrying either would break it; both become entities.
+// The shown text of a tagged link: the tag runs from "<" to the next ">" and names its
+// object after ":kind#", so a name carrying "<", ">" or ":" would break it or point it
+// elsewhere; all three become entities.
 KWEL_STRING get_link_markup_escaped_string(const KWEL_STRING& text);
 // A copy with & < > " and ' written as entities.
 KWEL_STRING get_html_escaped_string(const KWEL_STRING& text);

@@ -151,6 +151,8 @@ TEST_F(TokenTest, OtherAndInjuryTokensTable)
         {"[%string#3]", &news, " "},
         {"[%leagueabbr]", &news, "NL"},
         {"[%league name]", &news, "Northern League"},
+        {"[%leaguename]", &news, "Northern League"},
+        {"[%league abbr]", &news, "NL"},
         {"[%leagueyear]", &news, "2012"},
         {"[%leaguetitle]", &news, "Final Series"},
         {"[%leaguefinals]", &news, "Final Series"},

@@ -69,6 +69,9 @@ TEST(TaggedText, Escaping)
     EXPECT_STREQ(get_html_escaped_string(KWEL_STRING("O'Neil")).c_str(), "O&#039;Neil");
     EXPECT_STREQ(get_html_escaped_string(KWEL_STRING()).c_str(), "");
     EXPECT_STREQ(get_csv_safe_text(KWEL_STRING("say \"hi\"")).c_str(), "say 'hi'");
+    // A name inside a tag can neither end it nor carry a marker of its own.
+    EXPECT_STREQ(get_link_markup_escaped_string(KWEL_STRING("<b>Guy:player#9>")).c_str(),
+                 "&#060;b&#062;Guy&#058;player#9&#062;");
 
     KWEL_STRING script("a\r\n\"b\"\t'c'\f\\");
     KWEL_STRING copy = escape_quotes_for_script(script);
