@@ -5,6 +5,7 @@
 #include "gui/core/wm_page_manager.h"
 #include "model/database/database.h"
 #include "reports/league/report_ranking_hooks.h"
+#include "season/news/game_news_composers.h"
 #include "sim/engine/game_text_hooks.h"
 #include "text/template_cache.h"
 #include "text/text_startup.h"
@@ -49,6 +50,7 @@ class STARTER_APPLICATION final : public APPLICATION_CALLBACKS
         install_database_persistence_hooks(&persistence_hooks);
         install_report_ranking_hooks();
         install_game_text_hooks();
+        install_game_news_composers();
         // Without its data folders or texts the program still runs; the texts stay away.
         char problem[512];
         if (register_program_path_variables(PROGRAM_PATHS_SETUP{}, problem, sizeof problem))
