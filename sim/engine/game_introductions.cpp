@@ -77,12 +77,6 @@ constexpr const char* rain_lines[] = {
     "We have rain in the weather forecast.",
 };
 
-// One of n phrases by a draw of n.
-template <size_t N> const char* draw_phrase(const char* const (&phrases)[N])
-{
-    const int32_t k = get_random_number(static_cast<int32_t>(N));
-    return phrases[k >= 1 && k <= static_cast<int32_t>(N) ? k - 1 : 0];
-}
 
 KWEL_STRING wins_and_losses(int32_t wins, int32_t losses)
 {
@@ -155,16 +149,16 @@ class INTRODUCTION
         switch (type)
         {
         case GAME_TYPE_EXHIBITION:
-            phrase = draw_phrase(exhibition_welcomes);
+            phrase = draw_introduction_phrase(exhibition_welcomes);
             break;
         case GAME_TYPE_ALL_STAR:
             phrase = "Welcome to the %y %l Allstar Game!";
             break;
         case GAME_TYPE_SPRING_TRAINING:
-            phrase = draw_phrase(spring_welcomes);
+            phrase = draw_introduction_phrase(spring_welcomes);
             break;
         default:
-            phrase = draw_phrase(season_welcomes);
+            phrase = draw_introduction_phrase(season_welcomes);
             home_first = false;
             break;
         }
@@ -320,7 +314,7 @@ class INTRODUCTION
 
     void tell_attendance()
     {
-        const char* phrase = draw_phrase(attendance_lines);
+        const char* phrase = draw_introduction_phrase(attendance_lines);
         const KWEL_STRING crowd(long_to_temp_string(game.attendance));
         const int32_t start = game.scheduled_game != nullptr ? game.scheduled_game->time : 0;
         const char* when = translate(start < EVENING_START ? "today" : "tonight");
@@ -340,18 +334,18 @@ class INTRODUCTION
             switch (game.weather)
             {
             case 1:
-                phrase = draw_phrase(sunny_lines);
+                phrase = draw_introduction_phrase(sunny_lines);
                 break;
             case 2:
-                phrase = draw_phrase(partly_cloudy_lines);
+                phrase = draw_introduction_phrase(partly_cloudy_lines);
                 break;
             case 3:
-                phrase = draw_phrase(cloudy_lines);
+                phrase = draw_introduction_phrase(cloudy_lines);
                 break;
             default:
                 phrase = game.weather == 4 && game.temperature <= SNOW_TEMPERATURE
                              ? "We have %t degrees and snow in the forecast!"
-                             : draw_phrase(rain_lines);
+                             : draw_introduction_phrase(rain_lines);
                 break;
             }
             say(fill_introduction_placeholders(translate(phrase), {{"%t", degrees.c_str()}}));

@@ -101,11 +101,6 @@ constexpr PLACE_NOTE place_notes[] = {
     {LEADER_STOLEN_BASES, " in stolen bases with "},
 };
 
-template <size_t N> const char* draw_phrase(const char* const (&phrases)[N])
-{
-    const int32_t k = get_random_number(static_cast<int32_t>(N));
-    return phrases[k >= 1 && k <= static_cast<int32_t>(N) ? k - 1 : 0];
-}
 
 KWEL_STRING average_text(double average)
 {
@@ -192,7 +187,7 @@ class BATTER_INTRODUCTION
         say_category(STEPPING_IN_CATEGORY);
         batter.total_batting_stats_for_period(PERIOD_PINCH_HITTING, batting_league_id(), 0, 0, 0);
         if (stats.pa >= 1)
-            say_split(fill_split(draw_phrase(pinch_hitting_notes)));
+            say_split(fill_split(draw_introduction_phrase(pinch_hitting_notes)));
     }
 
     void total_season()
@@ -308,7 +303,7 @@ class BATTER_INTRODUCTION
             return;
         batter.total_batting_stats_for_period(PERIOD_SEASON, 0, 0, opponent->team_id, 0);
         if (stats.pa >= 1)
-            say_split(fill_split(draw_phrase(opponent_notes), opponent->name.c_str(), opponent->nickname.c_str()));
+            say_split(fill_split(draw_introduction_phrase(opponent_notes), opponent->name.c_str(), opponent->nickname.c_str()));
     }
 
     void tell_later_time_up(const BASIC_BATTING_STATS& today)
@@ -319,7 +314,7 @@ class BATTER_INTRODUCTION
             say_category(STEPPING_IN_CATEGORY);
             batter.total_batting_stats_for_period(PERIOD_SCORING_POSITION, batting_league_id(), 0, 0, 0);
             if (stats.pa >= 1)
-                say_split(fill_split(draw_phrase(scoring_position_notes)));
+                say_split(fill_split(draw_introduction_phrase(scoring_position_notes)));
             return;
         }
         say_category(STEPPING_IN_CATEGORY);
@@ -338,10 +333,10 @@ class BATTER_INTRODUCTION
         const int32_t hr = today.hr;
         KWEL_STRING text;
         if (hr == 2)
-            text.assign(translate(draw_phrase(two_homer_lines)));
+            text.assign(translate(draw_introduction_phrase(two_homer_lines)));
         else if (h > 0)
         {
-            text.assign(translate(h == ab && h > 1 ? draw_phrase(perfect_lines) : draw_phrase(hitting_lines)));
+            text.assign(translate(h == ab && h > 1 ? draw_introduction_phrase(perfect_lines) : draw_introduction_phrase(hitting_lines)));
             bool extra = false;
             auto add_extra = [&](bool present, const char* first_form, const char* later_form) {
                 if (!present)
@@ -358,10 +353,10 @@ class BATTER_INTRODUCTION
                 text.append(translate(" with %bb_s"));
             text.append("...");
             if (d + t + hr == 2 || h > 2)
-                text.append(translate(draw_phrase(good_day_lines)));
+                text.append(translate(draw_introduction_phrase(good_day_lines)));
         }
         else if (ab > 1)
-            text.assign(translate(k > 0 ? draw_phrase(hitless_strikeout_lines) : draw_phrase(hitless_lines)));
+            text.assign(translate(k > 0 ? draw_introduction_phrase(hitless_strikeout_lines) : draw_introduction_phrase(hitless_lines)));
         if (text.length() == 0)
             return text;
 
@@ -397,7 +392,7 @@ class BATTER_INTRODUCTION
         if (game.get_game_type() != GAME_TYPE_REGULAR_SEASON)
             return;
         const KWEL_STRING length(long_to_temp_string(streak));
-        say(fill_introduction_placeholders(translate(draw_phrase(streak_lines)), {{"%n", length.c_str()}}));
+        say(fill_introduction_placeholders(translate(draw_introduction_phrase(streak_lines)), {{"%n", length.c_str()}}));
     }
 };
 } // namespace game_introductions_batter_impl

@@ -1,12 +1,21 @@
 #pragma once
 // The small text tools of the introductions: filling %-placeholders in one pass, and the
 // counted phrases ("one hit", "3 hits") the batter notes are made of.
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 
 #include "platform/kwel_string.h"
+#include "util/random_numbers.h"
 
 class GAME;
+
+// One of the phrases, chosen by one draw of their number.
+template <size_t N> const char* draw_introduction_phrase(const char* const (&phrases)[N])
+{
+    const int32_t k = get_random_number(static_cast<int32_t>(N));
+    return phrases[k >= 1 && k <= static_cast<int32_t>(N) ? k - 1 : 0];
+}
 
 // One placeholder ("%t1") and the text it stands for.
 struct INTRODUCTION_FILL

@@ -277,7 +277,7 @@ TEST_F(GameIntroductions, PlayoffSeriesStates)
         {1, 1, 1, "Welcome to game number three of the Final!", "The series between Home and Away is tied at 1!"},
         {1, 0, 3, "Welcome to game number four of the Final!", "Away is trying to sweep Home today!"},
         {1, 3, 1, "Welcome to game number five of the Final!", "Home has a 3-1 series lead over Away!"},
-        {2, 2, 0, "Welcome to game number three of the !", "Home is trying to sweep Away today!"},
+        {2, 2, 0, "Welcome to game number three of the Round 3!", "Home is trying to sweep Away today!"},
         {1, 4, 4, "Welcome to game number 9 of the Final!", "The series between Home and Away is tied at 4!"},
     };
     for (const CASE& c : cases)
