@@ -31,7 +31,6 @@ constexpr int32_t STANDINGS_MIN_GAMES = 6;
 constexpr int32_t EVENING_START = 1900;
 constexpr int32_t SNOW_TEMPERATURE = 33;
 constexpr int32_t CALM_WIND = 4;
-constexpr int32_t LEAGUE_STATE_PLAYOFFS = 3;
 
 constexpr const char* exhibition_welcomes[] = {
     "Welcome to %p in %c where the %t1 meet the %t2 in an exhibition game.",
