@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "model/players/basic_batting_stats.h"
+#include "model/players/basic_pitching_stats.h"
 #include "model/players/game_recording_lookup.h"
 #include "model/players/short_batting_stats.h"
 #include "model/world/division.h"
@@ -82,7 +83,7 @@ class GameIntroductions : public GameTextFixture
     }
 
     // A played regular-season game between the two clubs, won by the visitors or not.
-    void add_played_game(int32_t away, int32_t home, bool away_wins)
+    SCHEDULED_GAME* add_played_game(int32_t away, int32_t home, bool away_wins)
     {
         auto* played = new SCHEDULED_GAME();
         played->league_id = 1;
@@ -96,6 +97,7 @@ class GameIntroductions : public GameTextFixture
         played->runs1 = away_wins ? 1 : 3;
         database->world->scheduled_games.add(played);
         played->game_id = database->world->scheduled_games.count;
+        return played;
     }
 
     // One sub-league "East League" with one division "Central" of the two clubs and,
@@ -290,9 +292,13 @@ TEST_F(GameIntroductions, PlayoffSeriesStates)
         ASSERT_GE(lines.size(), 3u);
         EXPECT_EQ(lines[0], c.welcome);
         if (c.series_line.empty())
+        {
             EXPECT_EQ(lines.size(), 3u) << "no series line before the first game";
+        }
         else
+        {
             EXPECT_EQ(lines[1], c.series_line);
+        }
     }
     lines = introduce_game({coin(false), number(1, 5), number(1, 3)});
     EXPECT_EQ(lines[0], "Lets get ready for game number 9 of the Final!");
@@ -330,7 +336,7 @@ TEST_F(GameIntroductions, SeasonSeriesAndSecondPlace)
     add_division(true);
     set_record(0, 6, 14);
     set_record(1, 14, 6);
-    add_played_game(0, 1, false); // the home club's first home game is behind it
+    SCHEDULED_GAME* first = add_played_game(0, 1, false); // the home club's first home game is behind it
     // The home club leads, the visitors are 3rd of 3 and so "last"; one game between them,
     // won by the home club.
     LINES lines = introduce_game({number(1, 5), coin(true), coin(true), number(1, 5), number(1, 3)});
@@ -341,10 +347,17 @@ TEST_F(GameIntroductions, SeasonSeriesAndSecondPlace)
 
     // A second place is "2nd"; a tied series.
     set_record(0, 11, 9);
-    add_played_game(0, 1, true);
+    SCHEDULED_GAME* second = add_played_game(0, 1, true);
     lines = introduce_game({number(1, 5), coin(false), coin(true), number(1, 5), number(1, 3)});
     EXPECT_EQ(lines[1], "The Rovers sport a record of 11-9, 2nd in the East League Central,");
     EXPECT_EQ(lines[3], "The season series between the two is tied at 1.");
+
+    // Their games turned into exhibitions leave none in the season: a first meeting.
+    first->game_type = second->game_type = GAME_TYPE_EXHIBITION;
+    add_played_game(1, 1, true); // a home game against nobody of the two, so no opening day
+    lines = introduce_game({number(1, 5), coin(false), coin(true), number(1, 5), number(1, 3)});
+    ASSERT_EQ(lines.size(), 6u);
+    EXPECT_EQ(lines[3], "Both teams meet for the first time this season.");
 }
 
 TEST_F(GameIntroductions, CrowdWeatherAndWind)
@@ -607,5 +620,40 @@ TEST_F(GameIntroductions, LeaderPlacesAreKeptForTheDay)
     // Before the regular season there are no leaders.
     league->league_state = 1;
     EXPECT_EQ(cache.get_place(league, 0, LEADER_HOME_RUNS, hitter(0, 0)->id), 0);
+}
+// A pinch hitter's plate appearance is marked as one, for his pinch-hitting split.
+TEST_F(GameIntroductions, PlateAppearanceRecordKnowsThePinchHitter)
+{
+    game->current_batter = batter();
+    batter()->game.game_position = GAME_POSITION_PINCH_HITTER;
+    game->make_plate_appearance_record(PA_SINGLE);
+    EXPECT_EQ(game->work_short_batting.pinch_hit, 1);
+    batter()->game.game_position = 8;
+    game->make_plate_appearance_record(PA_SINGLE);
+    EXPECT_EQ(game->work_short_batting.pinch_hit, 0);
+}
+
+// A pitcher who has allowed no earned run leads in earned run average.
+TEST_F(GameIntroductions, SpotlessEarnedRunAverageLeads)
+{
+    add_division(false);
+    const int16_t earned_runs[] = {0, 10, 10, 12};
+    for (int32_t i = 0; i < 4; ++i)
+    {
+        auto* line = new BASIC_PITCHING_STATS();
+        line->year = 2011;
+        line->league_id = 1;
+        line->level_id = 1;
+        line->split_id = 1;
+        line->team_id = teams[1]->team_id;
+        line->g = 10;
+        line->ip = 30;
+        line->er = earned_runs[i];
+        pitcher(1, i)->yearly_pitching_records.add(line);
+    }
+    constexpr int32_t EARNED_RUN_AVERAGE = 2;
+    const uint8_t places[] = {1, 2, 2, 3};
+    for (int32_t i = 0; i < 4; ++i)
+        EXPECT_EQ(leader_rank_cache().get_place(league, 0, EARNED_RUN_AVERAGE, pitcher(1, i)->id), places[i]) << i;
 }
 } // namespace
