@@ -763,6 +763,16 @@ class PLAYER : public PERSON
     // suspended for his games_suspended; drug_test adds that he failed a drug test.
     void post_suspension_message(bool drug_test);
 
+    // --- totals of a split or period of the current season (player_period_totals.cpp) ---
+    // Refills the working batting total for a STATS_SPLIT code: from the game lines for
+    // 0 and 1 (the season), 6..17 (a month), 18..21 (all-star, spring training,
+    // exhibition and playoff games), 25, 26 (home, road), 29, 30 (day, night); from the
+    // plate-appearance log for 31..63 (pinch hitting, close and late, innings, outs,
+    // runners, counts). League and level 0 mean any; a team above 0 keeps the games that
+    // club played in; second is a second code (0 or 1 none). Other codes give an empty
+    // total.
+    void total_batting_stats_for_period(int32_t code, int32_t league, int32_t level, int32_t team, int32_t second);
+
   private:
     // The counted lists of the stored record (player_lists.cpp). The lazy form reads a
     // retired player's events and scouting reports and skips every other list.

@@ -13,6 +13,7 @@
 #include "model/world/world.h"
 #include "sim/engine/game_helpers.h"
 #include "sim/engine/game_text_hooks.h"
+#include "sim/engine/leader_rank_cache.h"
 #include "text/text_engine.h"
 #include "util/random_numbers.h"
 
@@ -52,26 +53,6 @@ bool is_human_team(const TEAM* team)
     return team != nullptr && team->human_team != 0;
 }
 
-// A leader category: the statistic code and the value of a listed player's total.
-struct LEADER_CATEGORY
-{
-    int32_t code;
-    bool lower_is_better;
-    double (*value)(const PLAYER* player);
-};
-
-constexpr LEADER_CATEGORY leader_categories[GAME_LEADER_CATEGORIES] = {
-    {603, false, [](const PLAYER* p) { return static_cast<double>(p->pitching_stats.w); }},
-    {607, false, [](const PLAYER* p) { return static_cast<double>(p->pitching_stats.s); }},
-    {634, true, [](const PLAYER* p) { return p->pitching_stats.era; }},
-    {625, false, [](const PLAYER* p) { return static_cast<double>(p->pitching_stats.k); }},
-    {612, false, [](const PLAYER* p) { return p->pitching_stats.ip + 0.33 * p->pitching_stats.ipf; }},
-    {526, false, [](const PLAYER* p) { return p->batting_stats.avg; }},
-    {511, false, [](const PLAYER* p) { return static_cast<double>(p->batting_stats.hr); }},
-    {514, false, [](const PLAYER* p) { return static_cast<double>(p->batting_stats.rbi); }},
-    {515, false, [](const PLAYER* p) { return static_cast<double>(p->batting_stats.r); }},
-    {512, false, [](const PLAYER* p) { return static_cast<double>(p->batting_stats.sb); }},
-};
 } // namespace game_impl
 
 GAME::GAME(SCHEDULED_GAME* scheduled, GAME_OPTIONS* game_options)
@@ -245,21 +226,12 @@ void GAME::rank_league_leaders()
         {
             const LEADER_CATEGORY& row = leader_categories[category];
             league->build_leader_list(&list, row.code, sub_league, 0, 0, 0, false);
-            int32_t rank = 0;
-            double previous = row.lower_is_better ? 0.0 : 1000.0;
-            for (int32_t i = 0; i < list.count; ++i)
-            {
-                PLAYER* player = static_cast<PLAYER*>(list.items[i]);
-                player->sort_value = row.value(player);
-                const bool worse =
-                    row.lower_is_better ? player->sort_value > previous : player->sort_value < previous;
-                if (worse)
-                    ++rank;
-                previous = player->sort_value;
-                if (rank > 5)
-                    break;
-                player->game.game_leader_rank[category] = static_cast<uint8_t>(rank);
-            }
+            mark_leader_places(
+                list, row,
+                [](PLAYER* player, uint8_t place, void* index) {
+                    player->game.game_leader_rank[*static_cast<int32_t*>(index)] = place;
+                },
+                &category);
         }
     }
 }

@@ -793,12 +793,18 @@ class GAME final : public DATA_DEVICE_CLIENT
     int32_t get_game_clock() const;
     uint8_t raining = 0; // rain or snow is falling right now
     // ==== end of weather, attendance, crowd and clock ====
-    // ==== introductions of the game and the batters (game_introductions.cpp) ====
+    // ==== introductions of the game and the batters (game_introductions*.cpp) ====
     // The opening commentary before the first pitch: welcome, series or standings,
     // crowd, weather and wind.
     void narrate_game_introduction();
-    // The commentary that introduces the batter stepping in.
-    void narrate_batter_introduction();
+    // Base 0: the commentary that introduces the batter stepping in; 1..3: the pinch
+    // runner on that base (nothing when the base is empty).
+    void narrate_batter_introduction(int32_t base);
+    // True once per plate appearance, the first time it is asked: the batter is then
+    // marked introduced for this plate appearance (and known as a runner afterwards).
+    bool take_batter_introduction();
+    // The entry of PLAYER_GAME_BLOCK::game_pa_flags that marks the batter introduced.
+    static constexpr int32_t PA_FLAG_INTRODUCED = 0;
     // ==== end of introductions ====
     // ==== the end-of-game step and the pitching decisions (game_post_game_news.cpp,
     // game_pitching_decisions.cpp) ====

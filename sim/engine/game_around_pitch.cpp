@@ -225,13 +225,14 @@ struct INTRODUCTION_FLAGS
     uint8_t PLAYER_GAME_BLOCK::*as_batter;
     uint8_t PLAYER_GAME_BLOCK::*as_pitcher;
     uint8_t PLAYER_GAME_BLOCK::*at_position;
+    bool every_plate_appearance; // the batter is told each time up, not once
 };
 constexpr INTRODUCTION_FLAGS commentary_flags = {&PLAYER_GAME_BLOCK::game_first_at_bat,
                                                  &PLAYER_GAME_BLOCK::game_took_over_from_injured,
-                                                 &PLAYER_GAME_BLOCK::game_announce_entry};
+                                                 &PLAYER_GAME_BLOCK::game_announce_entry, true};
 constexpr INTRODUCTION_FLAGS scoring_log_flags = {&PLAYER_GAME_BLOCK::game_logged_as_batter,
                                                   &PLAYER_GAME_BLOCK::game_logged_as_pitcher,
-                                                  &PLAYER_GAME_BLOCK::game_logged_at_position};
+                                                  &PLAYER_GAME_BLOCK::game_logged_at_position, false};
 
 // True the first time: sets the flag.
 bool first_time(PLAYER* player, uint8_t PLAYER_GAME_BLOCK::*flag)
@@ -254,7 +255,8 @@ template <typename TELL> void announce_newcomers(GAME& game, const INTRODUCTION_
     for (int32_t base = 0; base < 3; ++base)
         if (first_time(game.runner_on[base], flags.as_batter))
             tell(GAME_EVENT_PLAYER_ENTERS, base + 1);
-    if (first_time(game.current_batter, flags.as_batter))
+    // The commentary introduces the batter at every plate appearance, the log once.
+    if (flags.every_plate_appearance ? game.take_batter_introduction() : first_time(game.current_batter, flags.as_batter))
         tell(GAME_EVENT_PLAYER_ENTERS, 0);
 }
 } // namespace game_around_pitch_impl

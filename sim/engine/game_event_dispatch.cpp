@@ -14,7 +14,23 @@ void GAME_EVENT_OUTLETS::append_to_in_game_log(GAME* game, const char* line)
 {
     ::append_to_in_game_log(game, line);
 }
-void GAME_EVENT_OUTLETS::narrate(GAME*, int32_t, const int32_t*) {}
+void GAME_EVENT_OUTLETS::narrate(GAME* game, int32_t code, const int32_t* details)
+{
+    // Only a game somebody follows is narrated: the narrators draw their phrases.
+    if (game == nullptr || !game->is_commentary_wanted())
+        return;
+    switch (code)
+    {
+    case GAME_EVENT_INTRODUCTION:
+        game->narrate_game_introduction();
+        break;
+    case GAME_EVENT_PLAYER_ENTERS:
+        game->narrate_batter_introduction(details != nullptr ? details[0] : 0);
+        break;
+    default:
+        break;
+    }
+}
 void GAME_EVENT_OUTLETS::narrate_half_inning_summary(GAME*) {}
 void GAME_EVENT_OUTLETS::narrate_end_of_game(GAME*) {}
 void GAME_EVENT_OUTLETS::narrate_playoff_series(GAME*) {}

@@ -35,6 +35,8 @@ void GAME::make_plate_appearance_record(int32_t result)
     record.close_game = std::abs(get_runs(0) - get_runs(1)) <= 3 ? 1 : 0;
     record.inning = to_byte(get_inning());
     record.outs = to_byte(outs);
+    // The pinch-hitting split of the season reads this mark.
+    record.pinch_hit = current_batter != nullptr && current_batter->game.game_position == GAME_POSITION_PINCH_HITTER;
     if (current_batter != nullptr)
         current_batter->add_plate_appearance_record(&record, league_game_logs > 1);
 }

@@ -530,7 +530,8 @@ TEST_F(PitchStep, NewcomersAreAnnouncedOnce)
     game->write_at_bat_header();
     const std::vector<std::pair<int32_t, int32_t>> told = {{GAME_EVENT_INTRODUCTION, 0},
                                                            {GAME_EVENT_NEW_FIELDER, 6},
-                                                           {GAME_EVENT_PLAYER_ENTERS, 2}};
+                                                           {GAME_EVENT_PLAYER_ENTERS, 2},
+                                                           {GAME_EVENT_PLAYER_ENTERS, 0}};
     EXPECT_EQ(outlets.told, told);
     const std::vector<std::pair<int32_t, int32_t>> logged = {
         {GAME_EVENT_NEW_PITCHER, 0}, {GAME_EVENT_PLAYER_ENTERS, 2}, {GAME_EVENT_PLAYER_ENTERS, 0}};
@@ -542,6 +543,14 @@ TEST_F(PitchStep, NewcomersAreAnnouncedOnce)
     game->write_at_bat_header();
     EXPECT_TRUE(outlets.told.empty());
     EXPECT_TRUE(outlets.logged.empty());
+
+    // The commentary introduces every batter at each of his plate appearances.
+    game->next_batter();
+    game->handle_pre_pitch_events();
+    const std::vector<std::pair<int32_t, int32_t>> next = {{GAME_EVENT_PLAYER_ENTERS, 0}};
+    EXPECT_EQ(outlets.told, next);
+    outlets.told.clear();
+    outlets.logged.clear();
 
     // A game nobody sees or logs tells nothing.
     game->pbp_on = 0;

@@ -1,0 +1,70 @@
+#pragma once
+// The places of the players among their sub-league's leaders, as the game commentary
+// quotes them ("he is 2nd in the league in home runs"). Building a leader list totals
+// the season of every player of the league, far too slow for every batter of every
+// game, so the places are worked out once per day, league, sub-league and category and
+// kept until the world's date moves on (or another game is opened).
+#include <cstdint>
+#include <map>
+#include <tuple>
+#include <unordered_map>
+
+#include "platform/ptrarray.h"
+
+class LEAGUE;
+class PLAYER;
+
+// The ten leader categories, in the order of PLAYER_GAME_BLOCK::game_leader_rank: wins,
+// saves, earned run average, strikeouts, innings pitched, batting average, home runs,
+// runs batted in, runs scored, stolen bases.
+constexpr int32_t LEADER_CATEGORY_COUNT = 10;
+constexpr int32_t LEADER_BATTING_AVERAGE = 5;
+constexpr int32_t LEADER_HOME_RUNS = 6;
+constexpr int32_t LEADER_RUNS_BATTED_IN = 7;
+constexpr int32_t LEADER_RUNS_SCORED = 8;
+constexpr int32_t LEADER_STOLEN_BASES = 9;
+// Only the first five places are quoted.
+constexpr int32_t LEADER_PLACES = 5;
+
+// A category: the leader-list statistic code and the value of a listed player's working
+// total that the places are counted on.
+struct LEADER_CATEGORY
+{
+    int32_t code;
+    bool lower_is_better;
+    double (*value)(const PLAYER* player);
+};
+extern const LEADER_CATEGORY leader_categories[LEADER_CATEGORY_COUNT];
+
+// Walks a leader list of the category (best first, as LEAGUE::build_leader_list leaves
+// it) and calls mark (player, place) for everyone within the first five places. Equal
+// values share a place and places count distinct values, so two leaders tied at the top
+// are both first and the next man is second. Each listed player's sort_value is set.
+void mark_leader_places(const PTRARRAY& list, const LEADER_CATEGORY& category, void (*mark)(PLAYER*, uint8_t, void*),
+                        void* context);
+
+class LEADER_RANK_CACHE
+{
+  public:
+    // The player's place 1..5 among the leaders of the league's sub-league in the
+    // category, 0 when he is not among them, when the league has not reached its regular
+    // season, or when no game is open.
+    uint8_t get_place(LEAGUE* league, int32_t sub_league, int32_t category, int32_t player_id);
+    // Forgets every list.
+    void clear();
+    // Leader lists built since the cache was made (for the tests of its reuse).
+    int32_t lists_built = 0;
+
+  private:
+    using KEY = std::tuple<int32_t, int32_t, int32_t>; // league id, sub-league, category
+    std::map<KEY, std::unordered_map<int32_t, uint8_t>> places;
+    const void* database = nullptr;
+    int32_t day = 0;
+    int32_t month = 0;
+    int32_t year = 0;
+};
+
+// The program's cache (main thread only).
+LEADER_RANK_CACHE& leader_rank_cache();
+// Empties the program's cache (opening another game, tests).
+void reset_leader_rank_cache();
