@@ -6,7 +6,9 @@
 #include "model/database/database.h"
 #include "reports/league/report_ranking_hooks.h"
 #include "season/news/game_news_composers.h"
+#include "sim/engine/game_recording_answers.h"
 #include "sim/engine/game_text_hooks.h"
+#include "sim/engine/leader_rank_cache.h"
 #include "text/template_cache.h"
 #include "text/text_startup.h"
 #include "platform/folder.h"
@@ -30,12 +32,18 @@ bool on_close_request(int)
     return true;
 }
 
-// Opening a game drops the templates cached for the one shown before: a game folder
-// may carry its own report templates. The basic ones load again by number when asked.
+// Opening a game drops what was cached for the one shown before: templates (a game
+// folder may carry its own; the basic ones load again by number when asked) and the
+// leader lists the commentary reads.
 class STARTER_PERSISTENCE_HOOKS final : public DATABASE_PERSISTENCE_HOOKS
 {
   public:
-    void finish_open(DATABASE*) override { clear_templates(); }
+    void finish_open(DATABASE*) override
+    {
+        clear_templates();
+        reset_leader_rank_cache();
+    }
+    void free_page_links(DATABASE*) override { reset_leader_rank_cache(); }
 };
 STARTER_PERSISTENCE_HOOKS persistence_hooks;
 
@@ -51,6 +59,7 @@ class STARTER_APPLICATION final : public APPLICATION_CALLBACKS
         install_report_ranking_hooks();
         install_game_text_hooks();
         install_game_news_composers();
+        install_game_recording_answers();
         // Without its data folders or texts the program still runs; the texts stay away.
         char problem[512];
         if (register_program_path_variables(PROGRAM_PATHS_SETUP{}, problem, sizeof problem))

@@ -8,6 +8,7 @@
 #include "model/teams/team.h"
 #include "model/world/scheduled_game.h"
 #include "platform/app_hooks.h"
+#include "sim/engine/game_recording_answers.h"
 #include "sim/engine/game.h"
 #include "sim/engine/game_decisions.h"
 #include "sim/engine/game_event_dispatch.h"
@@ -36,6 +37,7 @@ bool GAME::computer_decides(int32_t side, const uint8_t* manual) const
 bool GAME::step(int32_t type)
 {
     using namespace game_step_impl;
+    const GAME_RECORDING_SCOPE recording(this);
     bool result = false;
 
     // 1. The outcome is drawn before the plate appearance's first pitch.
