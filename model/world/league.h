@@ -424,6 +424,8 @@ class LEAGUE final : public DATA_DEVICE_CLIENT
     int32_t get_division_of_team(int32_t team_id, int32_t sub_league_index) const;
     // Team ids in the divisions, resolving or not.
     int32_t count_teams(int32_t sub_league_index) const;
+    // The day's computer trading of the league (league_computer_trades.cpp).
+    void process_computer_trades();
     // Deletes the league's spring, playoff and added games, and its regular-season and
     // all-star games: every one for a negative index, else those with a team of the
     // sub-league (both teams must exist). keep_played spares the games already played,

@@ -243,6 +243,17 @@ class WORLD final : public DATA_DEVICE_CLIENT
     // side, of the game type (-1 any); 0 for an unknown team.
     int32_t count_team_games(int32_t team_id, int32_t game_type, int32_t side) const;
 
+    // The day's checks and league events (season/engine/world_day_checks.cpp,
+    // world_day_events.cpp): whether the day may end, the work due before the date moves,
+    // the events of the new date.
+    bool check_day_can_start();
+    void prepare_todays_events();
+    void process_todays_events();
+    // Daily world routines (world_daily_routines.cpp): the players' daily pass and the
+    // computer general managers' pass over all teams.
+    void update_players_daily();
+    void run_daily_computer_managers();
+
     // Crash check (world_crash_check.cpp): after a game opens, when the date the day
     // step last logged is on or after the loaded world's date, the history text files
     // lose their lines dated after the world's day.
