@@ -41,10 +41,15 @@ std::string escape_tagged_name(const KWEL_STRING& name)
 
 std::string make_replacement(const KWEL_STRING& name, int32_t id, bool html, const LINK_KIND& kind)
 {
-    const std::string id_text = std::to_string(id);
+    std::string out;
     if (html)
-        return std::string(kind.page_start) + id_text + ".html\">" + get_html_escaped_string(name).c_str() + "</a>";
-    return "<" + escape_tagged_name(name) + kind.tag + id_text + ">";
+    {
+        out.append(kind.page_start).append(std::to_string(id)).append(".html\">");
+        out.append(get_html_escaped_string(name).c_str()).append("</a>");
+    }
+    else
+        out.append("<").append(escape_tagged_name(name)).append(kind.tag).append(std::to_string(id)).append(">");
+    return out;
 }
 
 // An occurrence right after "<" or ">" or right before ":" is part of a link already

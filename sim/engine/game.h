@@ -818,7 +818,7 @@ class GAME final : public DATA_DEVICE_CLIENT
     // kind's prefix; freed with the game or once the game log is written.
     struct SCORING_LOG
     {
-        PTRARRAY lines;
+        PTRARRAY lines{256}; // a game writes a few hundred
         ~SCORING_LOG();
         void delete_all();
     };

@@ -12,6 +12,9 @@
 
 namespace game_log_file_impl
 {
+// A game's log is some tens of kilobytes.
+constexpr int32_t LOG_FILE_BUFFER_SIZE = 65536;
+
 bool write_text(DATA_FILE& file, const char* text)
 {
     const auto length = static_cast<int32_t>(std::strlen(text));
@@ -49,18 +52,20 @@ void GAME::write_game_log()
         return;
     KWEL_STRING name("log_");
     name.append_long(scheduled_game->game_id).append(".txt");
-    DATA_FILE* file = open_data_file_savely(*folder, name.c_str(), SAVELY_CREATE, true);
-    if (file == nullptr)
+    // One file object for every game of the run: a season writes thousands of logs,
+    // and a fresh half-megabyte buffer for each would cost more than the writing.
+    static DATA_FILE file(LOG_FILE_BUFFER_SIZE);
+    if (!open_data_file_savely_into(*folder, name.c_str(), SAVELY_CREATE, true, &file))
         return;
     for (int32_t i = 0; i < scoring_log.lines.count; ++i)
     {
         const auto* line = static_cast<const KWEL_STRING*>(scoring_log.lines.items[i]);
         if (line == nullptr || line->length() == 0)
             continue;
-        if (!write_text(*file, line->c_str()) || !write_text(*file, "\n"))
+        if (!write_text(file, line->c_str()) || !write_text(file, "\n"))
             break;
     }
-    close_data_file(file);
+    file.close();
 }
 
 void GAME::write_debug_play_description()
