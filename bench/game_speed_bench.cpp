@@ -87,9 +87,9 @@ void BM_WholeGame(benchmark::State& state)
 }
 BENCHMARK(BM_WholeGame)->Unit(benchmark::kMicrosecond);
 
-// What the scoring log costs: BM_WholeGame keeps one for every game (the world's default
-// "game logs from" setting) but has no open game to write it to; these play the same
-// games keeping none, and keeping one and writing log_<id>.txt each time.
+// What the scoring log costs: BM_WholeGame keeps none; these play the same games keeping
+// one for every game (the world's default "game logs from" setting) with no open game to
+// write it to, and keeping one and writing log_<id>.txt each time.
 void play_with_game_logs(benchmark::State& state, uint8_t game_logs_from)
 {
     uint8_t& setting = get_league().database->world->game_logs_from;
@@ -99,11 +99,11 @@ void play_with_game_logs(benchmark::State& state, uint8_t game_logs_from)
     setting = before;
 }
 
-void BM_WholeGameWithoutScoringLog(benchmark::State& state)
+void BM_WholeGameKeepingScoringLog(benchmark::State& state)
 {
-    play_with_game_logs(state, 4);
+    play_with_game_logs(state, 0);
 }
-BENCHMARK(BM_WholeGameWithoutScoringLog)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WholeGameKeepingScoringLog)->Unit(benchmark::kMicrosecond);
 
 // An open game whose only folder is the league text folder the game log goes to.
 class LOG_FOLDER_GAME final : public OPEN_GAME_HOOKS
