@@ -243,6 +243,11 @@ class WORLD final : public DATA_DEVICE_CLIENT
     // side, of the game type (-1 any); 0 for an unknown team.
     int32_t count_team_games(int32_t team_id, int32_t game_type, int32_t side) const;
 
+    // The day step (season/engine/world_day_step.cpp): simulates the current date and
+    // moves to the next; false (date unchanged) when the day may not end. Playing the
+    // date's open games is its first step.
+    bool simulate_day(bool show_progress);
+    void play_todays_games(bool show_progress);
     // The day's checks and league events (season/engine/world_day_checks.cpp,
     // world_day_events.cpp): whether the day may end, the work due before the date moves,
     // the events of the new date.
