@@ -812,6 +812,35 @@ class GAME final : public DATA_DEVICE_CLIENT
     // value over replacement, and the teams' and managers' totals.
     void update_season_values();
     // ==== end of season values ====
+    // ==== scoring log, game log and box score (game_scoring_log.cpp,
+    // game_scoring_log_lines.cpp, game_log_file.cpp, game_box_score.cpp) ====
+    // The scoring log's lines (KWEL_STRING*, owned), oldest first, each beginning with its
+    // kind's prefix; freed with the game or once the game log is written.
+    struct SCORING_LOG
+    {
+        PTRARRAY lines;
+        ~SCORING_LOG();
+        void delete_all();
+    };
+    SCORING_LOG scoring_log;
+    // The line of an event code with its details, by the code's writer; codes without
+    // one write nothing. In the short mode (short_pbp_active) the line becomes commentary.
+    void write_scoring_log_line(int32_t code, int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5);
+    // kind 1 "[%T]" half-inning and game, 2 "[%B]" a player enters, 3 "[%N]" a play,
+    // 4 "[%F]" the half-inning summary, anything else no prefix.
+    void add_scoring_log_line(const char* text, int32_t kind);
+    // "balls-strikes: " (" Pitch: " in the short mode) into text.
+    void set_count_prefix(KWEL_STRING& text) const;
+    // " (Flyball, 89D)" and the like: the ball type and the hit-location code.
+    void append_ball_in_play_text(KWEL_STRING& text) const;
+    // log_<id>.txt in the league text folder: every non-empty line and "\n".
+    void write_game_log();
+    // The batted ball of the current play in plain words, as commentary lines.
+    void write_debug_play_description();
+    // The box-score page, for the games the world's box-score setting names, all-star
+    // games and watched games, through the report code's hook.
+    void write_box_score();
+    // ==== end of scoring log, game log and box score ====
     // ==== the recap the box score shows (reports/games/box_score_page.cpp) ====
     KWEL_STRING recap_headline; // the recap's subject
     KWEL_STRING recap_text;     // plain text, lines ended by "\n"
