@@ -15,6 +15,7 @@
 #include "platform/translation.h"
 #include "reports/frame/report_page_frame.h"
 #include "reports/games/box_score_notes.h"
+#include "season/news/name_links.h"
 #include "sim/engine/game.h"
 #include "text/templates_engine.h"
 #include "util/baseball_code_texts.h"
@@ -47,9 +48,6 @@ enum BASIC_TEMPLATE : int32_t
 constexpr int8_t DATE_FORM_NUMERIC = 2;
 constexpr int8_t DATE_FORM_WEEKDAY_LONG = 8;
 constexpr int32_t TEAM_TEXT_RESERVE = 32768;
-
-void leave_names_alone(KWEL_STRING&, PTRARRAY*, PTRARRAY*) {}
-RECAP_NAME_LINKER g_name_linker = leave_names_alone;
 
 std::string escaped(const char* text)
 {
@@ -180,7 +178,8 @@ std::string make_recap(GAME* game)
             for (int32_t i = 0; i < team->player_list.count; ++i)
                 players.add(team->player_list.items[i]);
         }
-        g_name_linker(text, &teams, &players);
+        link_team_names(text, teams, true, nullptr);
+        link_player_names(text, players, true, nullptr);
         recap->set_value("RECAP", text.c_str());
     }
     return recap->get_work_buffer();
@@ -369,14 +368,6 @@ std::string make_pitching_lines(GAME* game, int32_t side)
     return text;
 }
 } // namespace box_score_page_impl
-
-RECAP_NAME_LINKER install_recap_name_linker(RECAP_NAME_LINKER linker)
-{
-    using namespace box_score_page_impl;
-    RECAP_NAME_LINKER previous = g_name_linker;
-    g_name_linker = linker ? linker : leave_names_alone;
-    return previous;
-}
 
 KWEL_STRING get_box_score_file_name(int32_t game_id)
 {

@@ -8,7 +8,6 @@
 
 class FOLDER;
 class GAME;
-class PTRARRAY;
 
 // Writes the box score of the game into the named file of the folder.
 void make_box_score_file(const char* file_name, const FOLDER& folder, GAME* game);
@@ -17,11 +16,3 @@ void make_box_score_file(const char* file_name, const FOLDER& folder, GAME* game
 bool write_box_score_page(GAME* game);
 // "game_box_<id>.html".
 KWEL_STRING get_box_score_file_name(int32_t game_id);
-
-// Turns the names of the listed teams and players in a recap into links to their report
-// pages (HTML form). The news layer installs its linker at start-up; until then names
-// stay plain text.
-typedef void (*RECAP_NAME_LINKER)(KWEL_STRING& text, PTRARRAY* teams, PTRARRAY* players);
-// Installs the linker (null restores the one that leaves names alone); answers the one
-// installed before.
-RECAP_NAME_LINKER install_recap_name_linker(RECAP_NAME_LINKER linker);

@@ -47,7 +47,15 @@ inline void expect_golden(const std::string& page, const std::string& name)
         kwel_test::write_file(golden_path(name), page);
         return;
     }
-    EXPECT_EQ(page, kwel_test::read_file(golden_path(name))) << "golden file " << name;
+    const std::string golden = kwel_test::read_file(golden_path(name));
+    if (page == golden)
+        return;
+    size_t at = 0;
+    while (at < page.size() && at < golden.size() && page[at] == golden[at])
+        ++at;
+    const size_t from = at > 60 ? at - 60 : 0;
+    ADD_FAILURE() << "page differs from golden file " << name << " at byte " << at << "\n page:   "
+                  << page.substr(from, 160) << "\n golden: " << golden.substr(from, 160);
 }
 
 class ReportPageTest : public game_fixture::GameFixture

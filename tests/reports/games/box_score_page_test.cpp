@@ -7,6 +7,7 @@
 #include "platform/folder.h"
 #include "reports/games/box_score_notes.h"
 #include "reports/games/box_score_page.h"
+#include "reports/games/report_box_score_hooks.h"
 #include "tests/reports/games/scripted_box_score_game.h"
 #include "util/tagged_text.h"
 
@@ -50,7 +51,8 @@ TEST_F(BoxScorePageTest, ScriptedExtraInningGameMatchesItsGoldenPage)
     EXPECT_NE(page.find("b - L. Lowe pinch ran for K. Keller in the 9th"), std::string::npos);
     EXPECT_NE(page.find("a - J. Walsh substituted for A. Nolan in the 8th"), std::string::npos);
     EXPECT_NE(page.find("PR, 2B"), std::string::npos);
-    EXPECT_NE(page.find("Jay Dalton doubled home the winner in the 12th.<BR>The Home Home"), std::string::npos);
+    EXPECT_NE(page.find("doubled home the winner in the 12th.<BR>The <a href=\"../teams/team_2.html\">Home Home</a> have"),
+              std::string::npos);
     EXPECT_NE(page.find("<!--RECAP_SUBJECT_START-->Avery&#039;s double wins it"), std::string::npos)
         << page.substr(page.find("RECAP_SUBJECT_START"), 80);
     EXPECT_NE(page.find("Sunday, January 5th, 2025 - VORN 9.2.13"), std::string::npos);
@@ -135,20 +137,23 @@ TEST_F(BoxScorePageTest, HostileNamesAreEscapedWhileTheProgramsLinksWork)
     EXPECT_NE(page.find(link), std::string::npos);
 }
 
-TEST_F(BoxScorePageTest, RecapNamesGoThroughTheInstalledLinker)
+TEST_F(BoxScorePageTest, RecapNamesBecomeLinksToTheirPages)
 {
-    static int32_t seen_teams = 0;
-    static int32_t seen_players = 0;
-    RECAP_NAME_LINKER before = install_recap_name_linker([](KWEL_STRING& text, PTRARRAY* t, PTRARRAY* p) {
-        seen_teams = t->count;
-        seen_players = p->count;
-        text.replace("Jay Dalton", "<a href=\"../players/player_4.html\">Jay Dalton</a>");
-    });
+    game->recap_text = "Hayes doubled.\nThe Away Away won.";
     const std::string page = write_page();
-    install_recap_name_linker(before);
-    EXPECT_EQ(seen_teams, 2);
-    EXPECT_EQ(seen_players, teams[0]->player_list.count + teams[1]->player_list.count);
-    EXPECT_NE(page.find("<a href=\"../players/player_4.html\">Jay Dalton</a> doubled"), std::string::npos);
+    EXPECT_NE(page.find("<a href=\"../teams/team_1.html\">Away Away</a> won."), std::string::npos);
+    EXPECT_NE(page.find("<a href=\"../players/player_" + std::to_string(hitter(0, RIGHT_FIELD)->id) + ".html\">Hayes</a>"),
+              std::string::npos)
+        << page.substr(page.find("RECAP_TEXT_START"), 200);
+}
+
+TEST_F(BoxScorePageTest, TheEngineWritesThePageThroughTheInstalledHook)
+{
+    install_report_box_score_hooks();
+    game->box_score_wanted = 1;
+    game->write_box_score();
+    install_game_box_score_hooks(nullptr);
+    EXPECT_NE(read_page(OPEN_GAME_FOLDER_HTML_BOX_SCORES, "game_box_1.html").find("W (7-3)BS (2)"), std::string::npos);
 }
 
 TEST(BoxScoreGameScore, WorkedExamples)
