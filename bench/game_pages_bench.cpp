@@ -4,10 +4,9 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
-#include <cstdlib>
-#include <filesystem>
 
 #include "bench/bench_game_root.h"
+#include "bench/bench_report_templates.h"
 #include "model/database/database.h"
 #include "model/players/player.h"
 #include "model/world/scheduled_game.h"
@@ -25,17 +24,7 @@ game_fixture::FIXTURE_LEAGUE& get_league()
     static game_fixture::FIXTURE_LEAGUE* league = nullptr;
     if (league == nullptr)
     {
-        const std::string root = bench_game_root("game_pages_bench");
-        // KWEL_SOURCE_DIR names the sources; else the path this file was compiled under
-        // (relative to the build folder when the build used relative paths).
-        const char* source = std::getenv("KWEL_SOURCE_DIR");
-        const std::filesystem::path shipped =
-            (source ? std::filesystem::path(source) : std::filesystem::path(__FILE__).parent_path().parent_path()) /
-            "data/templates";
-        std::filesystem::create_directories(root + "/data/templates");
-        for (const auto& entry : std::filesystem::directory_iterator(shipped))
-            std::filesystem::copy_file(entry.path(), root + "/data/templates/" + entry.path().filename().string(),
-                                       std::filesystem::copy_options::overwrite_existing);
+        install_bench_report_templates(bench_game_root("game_pages_bench"));
         league = new game_fixture::FIXTURE_LEAGUE();
         league->build(new DATABASE("bench.lg"));
         league->database->world->box_scores_from = 0;

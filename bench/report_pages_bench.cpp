@@ -4,11 +4,10 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 
 #include "bench/bench_game_root.h"
+#include "bench/bench_report_templates.h"
 #include "model/database/database.h"
 #include "model/players/basic_batting_stats.h"
 #include "model/players/basic_pitching_stats.h"
@@ -27,20 +26,6 @@
 
 namespace report_pages_bench
 {
-void install_templates(const std::string& root)
-{
-    // KWEL_SOURCE_DIR names the sources; else the path this file was compiled under
-    // (relative to the build folder when the build used relative paths).
-    const char* source = std::getenv("KWEL_SOURCE_DIR");
-    const std::filesystem::path shipped =
-        (source ? std::filesystem::path(source) : std::filesystem::path(__FILE__).parent_path().parent_path()) /
-        "data/templates";
-    std::filesystem::create_directories(root + "/data/templates");
-    for (const auto& entry : std::filesystem::directory_iterator(shipped))
-        std::filesystem::copy_file(entry.path(), root + "/data/templates/" + entry.path().filename().string(),
-                                   std::filesystem::copy_options::overwrite_existing);
-}
-
 template <typename RECORD> RECORD* season_record(PLAYER* p, PTRARRAY& list, int32_t split)
 {
     auto* record = new RECORD();
@@ -60,7 +45,7 @@ struct BOX_SCORE_WORLD
 
     BOX_SCORE_WORLD()
     {
-        install_templates(bench_game_root("report_pages_bench"));
+        install_bench_report_templates(bench_game_root("report_pages_bench"));
         league.build(new DATABASE("bench.lg"));
         league.league->name = "Bench League";
         league.database->game_loaded = 1;

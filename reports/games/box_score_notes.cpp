@@ -62,6 +62,25 @@ bool is_game_of_type(int32_t game_id, int32_t league_id, int16_t type)
     return scheduled && scheduled->league_id == league_id && scheduled->game_type == type;
 }
 
+int32_t season_split(const GAME* game)
+{
+    return game->get_game_type() == GAME_TYPE_PLAYOFF ? SPLIT_PLAYOFFS : SPLIT_OVERALL;
+}
+
+// Spring-training games keep no season records: their game lines are the season.
+template <typename LINE, typename TOTAL>
+void total_spring_training_lines(const PTRARRAY& lines, TOTAL& total, const GAME* game)
+{
+    total = TOTAL();
+    for (int32_t i = 0; i < lines.count; ++i)
+    {
+        const auto* line = static_cast<const LINE*>(lines.items[i]);
+        if (line && is_game_of_type(line->game_id, league_id_of(game), GAME_TYPE_SPRING_TRAINING))
+            total.add_basic(line);
+    }
+    total.calculate_derived();
+}
+
 // First-player pieces: the caption before the first qualifying player, ", " before
 // every later one.
 class PLAYER_NOTE
@@ -394,46 +413,23 @@ int32_t get_pitching_game_score(int32_t ip, int32_t ipf, int32_t k, int32_t ha, 
 void total_box_score_batting(PLAYER* player, const GAME* game)
 {
     using namespace box_score_notes_impl;
-    const int32_t league = league_id_of(game);
-    const int16_t type = game->get_game_type();
-    if (type != GAME_TYPE_SPRING_TRAINING)
+    if (game->get_game_type() != GAME_TYPE_SPRING_TRAINING)
     {
-        player->total_batting_stats_this_season(league, 0, 0,
-                                                type == GAME_TYPE_PLAYOFF ? SPLIT_PLAYOFFS : SPLIT_OVERALL, -1);
+        player->total_batting_stats_this_season(league_id_of(game), 0, 0, season_split(game), -1);
         return;
     }
-    // Spring-training games keep no season records: their game lines are the season.
-    player->batting_stats = BATTING_STATS();
-    const PTRARRAY& lines = player->game_batting_lines;
-    for (int32_t i = 0; i < lines.count; ++i)
-    {
-        const auto* line = static_cast<const BASIC_BATTING_STATS*>(lines.items[i]);
-        if (line && is_game_of_type(line->game_id, league, GAME_TYPE_SPRING_TRAINING))
-            player->batting_stats.add_basic(line);
-    }
-    player->batting_stats.calculate_derived();
+    total_spring_training_lines<BASIC_BATTING_STATS>(player->game_batting_lines, player->batting_stats, game);
 }
 
 void total_box_score_pitching(PLAYER* player, const GAME* game)
 {
     using namespace box_score_notes_impl;
-    const int32_t league = league_id_of(game);
-    const int16_t type = game->get_game_type();
-    if (type != GAME_TYPE_SPRING_TRAINING)
+    if (game->get_game_type() != GAME_TYPE_SPRING_TRAINING)
     {
-        player->total_pitching_stats_this_season(league, 0, 0,
-                                                 type == GAME_TYPE_PLAYOFF ? SPLIT_PLAYOFFS : SPLIT_OVERALL, -1);
+        player->total_pitching_stats_this_season(league_id_of(game), 0, 0, season_split(game), -1);
         return;
     }
-    player->pitching_stats = PITCHING_STATS();
-    const PTRARRAY& lines = player->game_pitching_lines;
-    for (int32_t i = 0; i < lines.count; ++i)
-    {
-        const auto* line = static_cast<const BASIC_PITCHING_STATS*>(lines.items[i]);
-        if (line && is_game_of_type(line->game_id, league, GAME_TYPE_SPRING_TRAINING))
-            player->pitching_stats.add_basic(line);
-    }
-    player->pitching_stats.calculate_derived();
+    total_spring_training_lines<BASIC_PITCHING_STATS>(player->game_pitching_lines, player->pitching_stats, game);
 }
 
 void append_batting_notes(std::string& output, GAME* game, int32_t side)

@@ -223,16 +223,23 @@ void set_player(TEMPLATES_ENGINE* engine, const PLAYER* player)
     engine->set_value("Player_Name", get_box_score_short_name(player).c_str());
 }
 
-std::string make_batting_lines(GAME* game, int32_t side)
+// A team's table text, begun with the header template that names the team.
+std::string start_team_table(const GAME* game, int32_t side, int32_t header_number)
 {
     std::string text;
     text.reserve(TEAM_TEXT_RESERVE);
     const TEAM* team = game->teams[side];
-    if (TEMPLATES_ENGINE* header = TEMPLATES_ENGINE::load_template_from_cache(BATTING_HEADER))
+    if (TEMPLATES_ENGINE* header = TEMPLATES_ENGINE::load_template_from_cache(header_number))
     {
         header->set_escaped_value("Team", team ? team->name.c_str() : "");
         text.append(header->get_work_buffer());
     }
+    return text;
+}
+
+std::string make_batting_lines(GAME* game, int32_t side)
+{
+    std::string text = start_team_table(game, side, BATTING_HEADER);
     TEMPLATES_ENGINE* line = TEMPLATES_ENGINE::load_template_from_cache(BATTING_LINE);
     BASIC_BATTING_STATS totals;
     int32_t total_lob = 0;
@@ -328,14 +335,7 @@ std::string get_pitcher_result(const PLAYER* player, const GAME* game)
 
 std::string make_pitching_lines(GAME* game, int32_t side)
 {
-    std::string text;
-    text.reserve(TEAM_TEXT_RESERVE);
-    const TEAM* team = game->teams[side];
-    if (TEMPLATES_ENGINE* header = TEMPLATES_ENGINE::load_template_from_cache(PITCHING_HEADER))
-    {
-        header->set_escaped_value("Team", team ? team->name.c_str() : "");
-        text.append(header->get_work_buffer());
-    }
+    std::string text = start_team_table(game, side, PITCHING_HEADER);
     TEMPLATES_ENGINE* line = TEMPLATES_ENGINE::load_template_from_cache(PITCHING_LINE);
     const PTRARRAY& pitchers = game->pitchers_used[side];
     for (int32_t i = 0; line && i < pitchers.count; ++i)

@@ -63,7 +63,9 @@ TEST(ReportLetterTabs, TwentySixLettersReplaceWhatTheListHeld)
     delete_strings(&list);
     EXPECT_EQ(list.count, 0);
     add_letter_tabs(&list);
-    add_letter_tabs(&list); // the strings of the first call were the list's user's: free them first
+    // A list that owns its strings through its callback is emptied through it.
+    list.delete_callback = [](void* item, int32_t) { delete static_cast<KWEL_STRING*>(item); };
+    add_letter_tabs(&list);
     ASSERT_EQ(list.count, 26);
     EXPECT_STREQ(list.get_string(0).c_str(), "A");
     EXPECT_STREQ(list.get_string(25).c_str(), "Z");
