@@ -45,6 +45,20 @@ std::string number(int32_t n)
     return long_to_string(n);
 }
 
+// Texts that begin with a literal are built by appending (and so never through
+// operator+ of a literal and a string).
+std::string blank_then(const std::string& text)
+{
+    std::string joined(" ");
+    return joined.append(text);
+}
+
+std::string in_parentheses(int32_t n)
+{
+    std::string joined("(");
+    return joined.append(number(n)).append(")");
+}
+
 // The translated caption and its blank.
 std::string caption(const char* english)
 {
@@ -164,13 +178,13 @@ bool left_scoring_position_two_outs(const SHORT_BATTING_STATS* pa)
 // " n" when n is above the limit, else nothing.
 std::string count_above(int32_t n, int32_t limit)
 {
-    return n > limit ? " " + number(n) : std::string();
+    return n > limit ? blank_then(number(n)) : std::string();
 }
 
 // " n " when above 1, else " ", then "(season)".
 std::string count_with_season(int32_t n, const std::string& season)
 {
-    std::string text = n > 1 ? " " + number(n) + " " : " ";
+    std::string text = n > 1 ? blank_then(number(n)).append(" ") : std::string(" ");
     return text + season;
 }
 
@@ -482,7 +496,7 @@ void append_batting_notes(std::string& output, GAME* game, int32_t side)
             if (n <= 0)
                 continue;
             running.open();
-            note.add(player, count_with_season(n, "(" + number(player->batting_stats.*kind.season) + ")"));
+            note.add(player, count_with_season(n, in_parentheses(player->batting_stats.*kind.season)));
         }
         if (note.wrote())
             notes.add_text("<br>");
@@ -503,7 +517,7 @@ void append_batting_notes(std::string& output, GAME* game, int32_t side)
             if (regular)
             {
                 total_season_fielding(player, game);
-                season = "(" + number(player->fielding_stats.e) + ")";
+                season = in_parentheses(player->fielding_stats.e);
             }
             note.add(player, count_with_season(n, season));
         }
@@ -542,7 +556,7 @@ void append_pitching_notes(std::string& output, GAME* game, int32_t side)
         const BASIC_PITCHING_STATS& g = line_of(starter);
         notes.add_caption(caption("Game Score:").c_str());
         notes.add_player(starter);
-        notes.add_text(" " + number(get_pitching_game_score(g.ip, g.ipf, g.k, g.ha, g.r, g.er, g.bb)) + "<br>");
+        notes.add_text(blank_then(number(get_pitching_game_score(g.ip, g.ipf, g.k, g.ha, g.r, g.er, g.bb))).append("<br>"));
     }
     struct EVERY_PITCHER_NOTE
     {
@@ -567,7 +581,7 @@ void append_pitching_notes(std::string& output, GAME* game, int32_t side)
             if (!p)
                 continue;
             notes.add_player(p);
-            std::string text = " " + kind.text(p, line_of(p));
+            std::string text = blank_then(kind.text(p, line_of(p)));
             if (i + 1 < pitchers.count)
                 text.append(", ");
             notes.add_text(text);
@@ -580,7 +594,7 @@ void append_pitching_notes(std::string& output, GAME* game, int32_t side)
         {
             const PLAYER* p = static_cast<const PLAYER*>(pitchers.items[i]);
             if (p && p->game.game_inherited_runners > 0)
-                note.add(p, " " + number(p->game.game_inherited_runners) + "-" +
+                note.add(p, blank_then(number(p->game.game_inherited_runners)) + "-" +
                                 number(p->game.game_inherited_runners_scored));
         }
         if (note.wrote())
