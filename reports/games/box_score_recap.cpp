@@ -86,6 +86,34 @@ std::string to_plain_text(std::string_view html)
     return plain;
 }
 
+// The subject was escaped when it went into the page; the editor gets back what the
+// user typed, so saving it again does not escape it twice.
+std::string unescape_subject(std::string_view html)
+{
+    static const struct
+    {
+        std::string_view entity;
+        char plain;
+    } entities[] = {{"&amp;", '&'},  {"&#060;", '<'}, {"&lt;", '<'},   {"&#062;", '>'},
+                    {"&gt;", '>'},   {"&quot;", '"'}, {"&#039;", '\''}, {"&#39;", '\''}};
+    std::string plain;
+    for (size_t i = 0; i < html.size();)
+    {
+        bool replaced = false;
+        for (const auto& e : entities)
+            if (html.compare(i, e.entity.size(), e.entity) == 0)
+            {
+                plain.push_back(e.plain);
+                i += e.entity.size();
+                replaced = true;
+                break;
+            }
+        if (!replaced)
+            plain.push_back(html[i++]);
+    }
+    return plain;
+}
+
 bool write_all(DATA_FILE* file, std::string_view bytes)
 {
     return bytes.empty() || file->write(bytes.data(), static_cast<int32_t>(bytes.size())) ==
@@ -116,7 +144,7 @@ bool read_recap_from_box_score(int32_t game_id, KWEL_STRING& subject, KWEL_STRIN
     const std::string_view recap = between(rest, TEXT_START, TEXT_END, &before_text_end);
     std::string_view unused;
     const std::string_view headline = between(before_text_end, SUBJECT_START, SUBJECT_END, &unused);
-    subject.assign(std::string(headline).c_str());
+    subject.assign(unescape_subject(headline).c_str());
     text.assign(to_plain_text(recap).c_str());
     return true;
 }

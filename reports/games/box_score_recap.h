@@ -10,8 +10,9 @@
 class DATA_FILE;
 class FOLDER;
 
-// Subject and text of the recap of game_box_<id>.html (the text with its line ends
-// back and its tags removed). False, both empty, when the page cannot be read.
+// Subject and text of the recap of game_box_<id>.html (the subject as it was typed, the
+// text with its line ends back and its tags removed). False, both empty, when the page
+// cannot be read.
 bool read_recap_from_box_score(int32_t game_id, KWEL_STRING& subject, KWEL_STRING& text);
 // Puts a new recap into the page; the text (a copy of the caller's) gets "<BR>" for
 // its line ends. The new page is written under a temporary name and renamed over the

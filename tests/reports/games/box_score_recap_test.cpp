@@ -93,8 +93,28 @@ TEST_F(BoxScoreRecapTest, ReadingTheRecapTheGameWrote)
     KWEL_STRING subject;
     KWEL_STRING text;
     ASSERT_TRUE(read_recap_from_box_score(1, subject, text));
-    EXPECT_STREQ(subject.c_str(), "Avery&#039;s double wins it in the twelfth");
+    EXPECT_STREQ(subject.c_str(), "Avery's double wins it in the twelfth");
     EXPECT_STREQ(text.c_str(), "Jay Dalton doubled home the winner in the 12th.\nThe Home Home have lost three in a row.");
+}
+
+TEST_F(BoxScoreRecapTest, ASubjectWithMarkupCharactersSurvivesRepeatedSaves)
+{
+    const char* typed = "Tom's <b>walk-off</b> & \"more\"";
+    for (int32_t save = 0; save < 2; ++save)
+    {
+        KWEL_STRING subject;
+        KWEL_STRING text;
+        if (save > 0)
+            ASSERT_TRUE(read_recap_from_box_score(1, subject, text));
+        else
+            subject = typed;
+        KWEL_STRING body("Body");
+        ASSERT_TRUE(write_recap_into_box_scores(1, subject, body));
+        EXPECT_EQ(page().find("<b>walk-off"), std::string::npos);
+        KWEL_STRING read_subject;
+        ASSERT_TRUE(read_recap_from_box_score(1, read_subject, text));
+        EXPECT_STREQ(read_subject.c_str(), typed) << save;
+    }
 }
 
 TEST_F(BoxScoreRecapTest, LowerCaseBreaksAreTagsAndAnUnclosedTagDropsTheRest)
