@@ -61,6 +61,20 @@ TEST_F(GameLogPageTest, LongLinesReachThePageWhole)
     EXPECT_NE(page().find(long_text + "<br>after</td>"), std::string::npos);
 }
 
+TEST_F(GameLogPageTest, HostileTeamAndLeagueNamesAreEscaped)
+{
+    teams[1]->name = "<script>x</script>";
+    league->name = "A & \"B\"";
+    write_log("[%B]\t<i>batter</i>\n");
+    make_game_log_file(1);
+    const std::string html = page();
+    EXPECT_EQ(html.find("<script>"), std::string::npos);
+    EXPECT_EQ(html.find("<i>batter"), std::string::npos);
+    EXPECT_NE(html.find("&#060;script&#062;x&#060;/script&#062; Home vs Away Away"), std::string::npos);
+    EXPECT_NE(html.find("A &amp; &quot;B&quot;"), std::string::npos);
+    EXPECT_NE(html.find("href=\"../leagues/league_1_home.html\""), std::string::npos);
+}
+
 TEST_F(GameLogPageTest, MissingLogGameOrLeague)
 {
     EXPECT_STREQ(make_game_log_file(1).c_str(), "") << "no text log";
