@@ -856,6 +856,10 @@ class GAME final : public DATA_DEVICE_CLIENT
     // games and watched games, through the report code's hook.
     void write_box_score();
     // ==== end of scoring log, game log and box score ====
+    // ==== the recap the box score shows (reports/games/box_score_page.cpp) ====
+    KWEL_STRING recap_headline; // the recap's subject
+    KWEL_STRING recap_text;     // plain text, lines ended by "\n"
+    // ==== end of the recap ====
 };
 
 // Puts player into batting-order spot 0..8 of side at position (1..10, 11 pinch hitter,
