@@ -13,7 +13,9 @@
 #include "model/players/basic_pitching_stats.h"
 #include "model/players/player_streak.h"
 #include "sim/engine/game.h"
+#include "sim/engine/game_driver.h"
 #include "sim/engine/game_news_hooks.h"
+#include "tests/sim/engine/average_players.h"
 #include "tests/sim/engine/game_fixture.h"
 #include "tests/util/fake_open_game.h"
 #include "util/txt_file_cache.h"
@@ -706,5 +708,53 @@ TEST_F(EndOfGame, PlayerOfTheGameAndNoDecision)
     EXPECT_EQ(starter(0)->game_pitching_line->l, 0);
     EXPECT_EQ(scheduled->losing_pitcher, 0);
     EXPECT_EQ(game->player_of_the_game, nullptr);
+}
+
+// Whole seeded games: every game leaves one win and one loss on the season lines, with
+// its decisions on the scheduled game, a save only where one was recorded, and a player
+// of the game.
+TEST_F(EndOfGame, SeededGamesSettleOneWinAndOneLoss)
+{
+    make_league_average(*this);
+    league->rules_active_roster_limit = 26;
+    int32_t saves = 0;
+    for (uint32_t seed = 1; seed <= 60; ++seed)
+    {
+        SCOPED_TRACE(testing::Message() << "seed " << seed);
+        unplay_scheduled_game();
+        scheduled->winning_pitcher = scheduled->losing_pitcher = scheduled->save_pitcher = 0;
+        seed_random_generator(seed);
+        play_scheduled_game(scheduled);
+        ASSERT_TRUE(hooks.errors.empty()) << hooks.errors[0];
+        const int32_t w = scheduled->runs1 > scheduled->runs0 ? 1 : 0;
+        const PLAYER* winner = database->get_player(scheduled->winning_pitcher);
+        const PLAYER* loser = database->get_player(scheduled->losing_pitcher);
+        ASSERT_NE(winner, nullptr);
+        ASSERT_NE(loser, nullptr);
+        EXPECT_EQ(winner->team_id, teams[w]->team_id);
+        EXPECT_EQ(loser->team_id, teams[1 - w]->team_id);
+        if (scheduled->save_pitcher != 0)
+        {
+            ++saves;
+            EXPECT_EQ(database->get_player(scheduled->save_pitcher)->team_id, teams[w]->team_id);
+            EXPECT_NE(scheduled->save_pitcher, scheduled->winning_pitcher);
+        }
+    }
+    int32_t wins = 0;
+    int32_t losses = 0;
+    int32_t recorded_saves = 0;
+    for (TEAM* team : teams)
+        for (const int32_t player_id : team->roster)
+            if (PLAYER* player = player_id > 0 ? database->get_player(player_id) : nullptr)
+            {
+                player->total_career_pitching_stats(1, 1, 0);
+                wins += player->pitching_stats.w;
+                losses += player->pitching_stats.l;
+                recorded_saves += player->pitching_stats.s;
+            }
+    EXPECT_EQ(wins, 60);
+    EXPECT_EQ(losses, 60);
+    EXPECT_EQ(recorded_saves, saves);
+    EXPECT_GT(saves, 0);
 }
 } // namespace
