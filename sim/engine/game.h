@@ -825,6 +825,8 @@ class GAME final : public DATA_DEVICE_CLIENT
     void settle_pitchers_of_side(int32_t side);
     // The decisions into the scheduled game.
     void record_decision_ids();
+    // Moves a player's performance morale, held within its 16-bit range.
+    static void change_performance_morale(PLAYER* player, int32_t by);
     // ==== end of the end-of-game step ====
     // ==== season values after a regular-season game (game_season_values.cpp) ====
     // The league's games and replacement-level factor, the players' season morale and

@@ -57,11 +57,14 @@ constexpr const char* TWO_HOME_RUNS_TEXT =
     "%n hits 2 home runs against the %ot, going %h-%ab with %bi RBI and %r runs scored.";
 constexpr const char* FOUR_HITS_TEXT = "%n goes %h-%ab against the %ot, with %bi RBI and %r runs scored.";
 constexpr const char* BIG_RBI_TEXT = "%n drives in %bi runs against the %ot, going %h-%ab with %hr HR.";
-constexpr const char* STREAK_ENDED_TEXT = "%n goes %h-%ab against the %ot, ending his hitting streak at %g games.";
-constexpr const char* STREAK_ENDED_HISTORY = "Goes %h-%ab against the %ot, ending his hitting streak at %g games.";
+constexpr const char* STREAK_ENDED_TEXT =
+    "%n goes %h-%ab against the %ot, ending his hitting streak at %g games.";
+constexpr const char* STREAK_ENDED_HISTORY =
+    "Goes %h-%ab against the %ot, ending his hitting streak at %g games.";
 constexpr const char* STREAK_EXTENDED_TEXT =
     "%n goes %h-%ab against the %ot, extending his hitting streak to %g games!";
-constexpr const char* SHUTOUT_TEXT = "%n pitches a %h-hit shutout against the %ot, with %k strikeouts and %bb BB allowed.";
+constexpr const char* SHUTOUT_TEXT =
+    "%n pitches a %h-hit shutout against the %ot, with %k strikeouts and %bb BB allowed.";
 
 struct FILL
 {
@@ -110,20 +113,13 @@ std::string team_link(const TEAM* team)
     return team->get_html_link(true).c_str();
 }
 
-bool is_replacement(const PLAYER* player)
+bool is_game_filler(const PLAYER* player)
 {
     return player->temporary_player != 0;
 }
 
-void change_morale(PLAYER* player, int32_t by)
-{
-    const int32_t value = player->morale_player_performance + by;
-    player->morale_player_performance =
-        static_cast<int16_t>(value > INT16_MAX ? INT16_MAX : value < INT16_MIN ? INT16_MIN : value);
-}
-
 // What the step of one game works with.
-struct STEP
+struct POST_GAME_STEP
 {
     GAME& game;
     int16_t type;
@@ -143,32 +139,32 @@ int32_t find_milestone(const MILESTONE& milestone, int32_t career, int32_t in_ga
 
 // Records a milestone the game reached and, with news, tells it; answers whether one was
 // reached.
-bool check_milestone(STEP& step, const MILESTONE& milestone, PLAYER* player, int32_t career, int32_t in_game,
-                     TEAM* team, TEAM* opponent, bool with_news)
+bool check_milestone(POST_GAME_STEP& step, const MILESTONE& milestone, PLAYER* player, int32_t career,
+                     int32_t in_game, TEAM* team, TEAM* opponent, bool with_news)
 {
     const int32_t value = find_milestone(milestone, career, in_game);
     if (value == 0)
         return false;
     if (LEAGUE* league = step.game.league; league != nullptr)
-        league->add_accomplishment(milestone.code, player->id, player->team_id, static_cast<int16_t>(step.year),
-                                   static_cast<int16_t>(value), 0, 0, 0, 0);
+        league->add_accomplishment(milestone.code, player->id, player->team_id,
+                                   static_cast<int16_t>(step.year), static_cast<int16_t>(value), 0, 0, 0, 0);
     if (with_news)
         step.news.post_career_milestone_news(milestone.code, player, team, opponent, &step.game, value);
     return true;
 }
 
 // The career pitching totals of the games that count, this game included.
-const PITCHING_STATS& career_pitching(STEP& step, PLAYER* player)
+const PITCHING_STATS& career_pitching(POST_GAME_STEP& step, PLAYER* player)
 {
     player->total_career_pitching_stats(step.league_id, SPLIT_REGULAR_SEASON, 0);
     return player->pitching_stats;
 }
 
 // The winner's complete game: the first feat that fits is told.
-void tell_complete_game_feats(STEP& step, PLAYER* winner, TEAM* team, TEAM* opponent)
+void tell_complete_game_feats(POST_GAME_STEP& step, PLAYER* winner, TEAM* team, TEAM* opponent)
 {
     const BASIC_PITCHING_STATS* line = winner->game_pitching_line;
-    if (step.type == GAME_TYPE_SPRING_TRAINING || is_replacement(winner) || line == nullptr)
+    if (step.type == GAME_TYPE_SPRING_TRAINING || is_game_filler(winner) || line == nullptr)
         return;
     const SCHEDULED_GAME* scheduled = step.game.scheduled_game;
     const int32_t errors = step.game.get_winning_side() == 0 ? scheduled->errors0 : scheduled->errors1;
@@ -183,7 +179,7 @@ void tell_complete_game_feats(STEP& step, PLAYER* winner, TEAM* team, TEAM* oppo
         step.news.post_strikeout_game_news(winner, team, opponent, game);
     else if (line->r == 0)
     {
-        change_morale(winner, SHUTOUT_MORALE);
+        GAME::change_performance_morale(winner, SHUTOUT_MORALE);
         const FILL fills[] = {{"%n", player_link(winner)},
                               {"%ot", team_link(opponent)},
                               {"%h", number(line->ha)},
@@ -195,14 +191,14 @@ void tell_complete_game_feats(STEP& step, PLAYER* winner, TEAM* team, TEAM* oppo
 
 // The game score: a pitcher's from his pitching line (whole innings), anybody else's
 // from his batting line. A pitcher's strikeouts also count toward his career.
-void rate_and_record_pitching(STEP& step, PLAYER* player, TEAM* team, TEAM* opponent)
+void rate_and_record_pitching(POST_GAME_STEP& step, PLAYER* player, TEAM* team, TEAM* opponent)
 {
     player->game.game_score = 0.0;
     if (const BASIC_PITCHING_STATS* line = player->game_pitching_line; line != nullptr)
     {
         player->game.game_score = line->ip - 1.2 * line->r - 0.2 * line->ha + 0.1 * line->k +
                                   (player == step.game.winning_pitcher_candidate ? 1.0 : 0.0);
-        if (!step.regular || is_replacement(player) || line->k <= 0)
+        if (!step.regular || is_game_filler(player) || line->k <= 0)
             return;
         const int32_t career_k = career_pitching(step, player).k;
         check_milestone(step, STRIKEOUTS_MILESTONE, player, career_k, line->k, team, opponent, false);
@@ -225,14 +221,15 @@ void wear_off_batting_rust(PLAYER* player)
 }
 
 // Home runs, a cycle and big hitting games.
-void tell_batting_news(STEP& step, PLAYER* player, TEAM* team, TEAM* opponent)
+void tell_batting_news(POST_GAME_STEP& step, PLAYER* player, TEAM* team, TEAM* opponent)
 {
     const BASIC_BATTING_STATS* line = player->game_batting_line;
-    if ((!step.regular && step.type != GAME_TYPE_PLAYOFF) || line == nullptr || is_replacement(player))
+    if ((!step.regular && step.type != GAME_TYPE_PLAYOFF) || line == nullptr || is_game_filler(player))
         return;
     GAME* game = &step.game;
-    const FILL fills[] = {{"%n", player_link(player)}, {"%ot", team_link(opponent)}, {"%hr", number(line->hr)},
-                          {"%h", number(line->h)},     {"%ab", number(line->ab)},   {"%bi", number(line->rbi)},
+    const FILL fills[] = {{"%n", player_link(player)}, {"%ot", team_link(opponent)},
+                          {"%hr", number(line->hr)},   {"%h", number(line->h)},
+                          {"%ab", number(line->ab)},   {"%bi", number(line->rbi)},
                           {"%r", number(line->r)}};
     bool home_run_news = true;
     if (line->hr == 2)
@@ -257,10 +254,10 @@ void tell_batting_news(STEP& step, PLAYER* player, TEAM* team, TEAM* opponent)
 }
 
 // Career milestones and the batting streaks of a regular-season game.
-void keep_batting_records(STEP& step, PLAYER* player, TEAM* team, TEAM* opponent)
+void keep_batting_records(POST_GAME_STEP& step, PLAYER* player, TEAM* team, TEAM* opponent)
 {
     const BASIC_BATTING_STATS* line = player->game_batting_line;
-    if (!step.regular || line == nullptr || line->pa <= 0 || is_replacement(player))
+    if (!step.regular || line == nullptr || line->pa <= 0 || is_game_filler(player))
         return;
     GAME* game = &step.game;
 
@@ -299,8 +296,9 @@ void keep_batting_records(STEP& step, PLAYER* player, TEAM* team, TEAM* opponent
         player->add_history_line(fill_text(STREAK_ENDED_HISTORY, fills).c_str());
         if (LEAGUE* league = game->league; league != nullptr)
             league->add_accomplishment(FEAT_ENDED_HITTING_STREAK, player->id, player->team_id,
-                                       static_cast<int16_t>(step.year), static_cast<int16_t>(running), 0, 0, 0, 0);
-        change_morale(player, ENDED_STREAK_MORALE);
+                                       static_cast<int16_t>(step.year), static_cast<int16_t>(running), 0, 0,
+                                       0, 0);
+        GAME::change_performance_morale(player, ENDED_STREAK_MORALE);
     }
     if (line->ab > 0)
         player->update_streak(STREAK_HITTING, league_id, line->h > 0);
@@ -328,10 +326,10 @@ void keep_batting_records(STEP& step, PLAYER* player, TEAM* team, TEAM* opponent
 }
 
 // The pitching streaks of a regular-season game.
-void keep_pitching_streaks(STEP& step, PLAYER* player)
+void keep_pitching_streaks(POST_GAME_STEP& step, PLAYER* player)
 {
     const BASIC_PITCHING_STATS* line = player->game_pitching_line;
-    if (!step.regular || line == nullptr || line->bf <= 0 || is_replacement(player))
+    if (!step.regular || line == nullptr || line->bf <= 0 || is_game_filler(player))
         return;
     const GAME& game = step.game;
     const int32_t league_id = player->league_id;
@@ -345,7 +343,7 @@ void keep_pitching_streaks(STEP& step, PLAYER* player)
         player->update_streak(STREAK_SAVES, league_id, false);
 }
 
-void settle_player(STEP& step, PLAYER* player, TEAM* team, TEAM* opponent)
+void settle_player(POST_GAME_STEP& step, PLAYER* player, TEAM* team, TEAM* opponent)
 {
     rate_and_record_pitching(step, player, team, opponent);
     wear_off_batting_rust(player);
@@ -370,12 +368,12 @@ void GAME::create_post_game_news()
     if (scheduled_game == nullptr || teams[0] == nullptr || teams[1] == nullptr)
         return;
     const int16_t type = get_game_type();
-    STEP step{*this,
-              type,
-              type == GAME_TYPE_REGULAR_SEASON,
-              scheduled_game->league_id,
-              league != nullptr ? league->season_year : scheduled_game->year,
-              game_news_hooks()};
+    POST_GAME_STEP step{*this,
+                        type,
+                        type == GAME_TYPE_REGULAR_SEASON,
+                        scheduled_game->league_id,
+                        league != nullptr ? league->season_year : scheduled_game->year,
+                        game_news_hooks()};
     const int32_t w = get_winning_side();
     TEAM* winners = teams[w];
     TEAM* losers = teams[1 - w];
@@ -384,13 +382,13 @@ void GAME::create_post_game_news()
     apply_five_inning_rule();
     if (credit_win() && step.regular)
         check_milestone(step, WINS_MILESTONE, winning_pitcher_candidate,
-                        career_pitching(step, winning_pitcher_candidate).w, winning_pitcher_candidate->game_pitching_line->w,
-                        winners, losers, true);
+                        career_pitching(step, winning_pitcher_candidate).w,
+                        winning_pitcher_candidate->game_pitching_line->w, winners, losers, true);
 
     // Fifteen strikeouts by a winner who did not finish.
-    if (PLAYER* winner = winning_pitcher_candidate; winner != nullptr && winner->game_pitching_line != nullptr &&
-                                                      pitchers_used[w].count > 1 &&
-                                                      winner->game_pitching_line->k >= STRIKEOUT_GAME)
+    if (PLAYER* winner = winning_pitcher_candidate;
+        winner != nullptr && winner->game_pitching_line != nullptr && pitchers_used[w].count > 1 &&
+        winner->game_pitching_line->k >= STRIKEOUT_GAME)
         step.news.post_strikeout_game_news(winner, winners, losers, this);
 
     if (credit_winner_complete_game())
@@ -404,9 +402,9 @@ void GAME::create_post_game_news()
         TEAM* team = teams[side];
         TEAM* opponent = teams[1 - side];
         PLAYER* saver = credit_games_finished_and_save(side);
-        if (saver != nullptr && step.regular && !is_replacement(saver))
-            check_milestone(step, SAVES_MILESTONE, saver, career_pitching(step, saver).s, saver->game_pitching_line->s,
-                            team, opponent, false);
+        if (saver != nullptr && step.regular && !is_game_filler(saver))
+            check_milestone(step, SAVES_MILESTONE, saver, career_pitching(step, saver).s,
+                            saver->game_pitching_line->s, team, opponent, false);
         settle_pitchers_of_side(side);
         for (int32_t i = 0; i < team->player_list.count; ++i)
             if (PLAYER* player = static_cast<PLAYER*>(team->player_list.items[i]); player != nullptr)

@@ -130,7 +130,8 @@ class EndOfGame : public GameFixture
         game->losing_pitcher_candidate = loser;
         game->create_post_game_news();
     }
-    static void pitch(PLAYER* p, int16_t ip, uint8_t ipf, int16_t bf, int16_t ha, int16_t r, int16_t k, int16_t bb)
+    static void pitch(PLAYER* p, int16_t ip, uint8_t ipf, int16_t bf, int16_t ha, int16_t r, int16_t k,
+                      int16_t bb)
     {
         BASIC_PITCHING_STATS* line = p->game_pitching_line;
         line->ip = ip;
@@ -142,7 +143,8 @@ class EndOfGame : public GameFixture
         line->bb = bb;
         p->game.game_pitches_thrown = static_cast<int16_t>(bf * 4);
     }
-    static void bat(PLAYER* p, int16_t ab, int16_t h, uint8_t d, uint8_t t, uint8_t hr, int16_t r, int16_t rbi)
+    static void bat(PLAYER* p, int16_t ab, int16_t h, uint8_t d, uint8_t t, uint8_t hr, int16_t r,
+                    int16_t rbi)
     {
         BASIC_BATTING_STATS* line = p->game_batting_line;
         line->pa = line->ab = ab;
@@ -168,7 +170,10 @@ class EndOfGame : public GameFixture
         }
         return found;
     }
-    std::vector<std::string> team_news(int32_t side) const { return lines(TXT_FILE_TEAM_NEWS, teams[side]->team_id); }
+    std::vector<std::string> team_news(int32_t side) const
+    {
+        return lines(TXT_FILE_TEAM_NEWS, teams[side]->team_id);
+    }
     static std::vector<std::string> league_news() { return lines(TXT_FILE_LEAGUE_NEWS, 1); }
 
     // "code player value2" of every accomplishment recorded.
@@ -178,8 +183,8 @@ class EndOfGame : public GameFixture
         for (int32_t i = 0; i < league->accomplishments.count; ++i)
         {
             const auto* a = static_cast<const LEAGUE_ACCOMPLISHMENT*>(league->accomplishments.items[i]);
-            found.push_back(std::to_string(a->accomplishment_type) + " " + std::to_string(a->player_id) + " " +
-                            std::to_string(a->value2));
+            found.push_back(std::to_string(a->accomplishment_type) + " " + std::to_string(a->player_id) +
+                            " " + std::to_string(a->value2));
         }
         return found;
     }
@@ -219,7 +224,7 @@ TEST_F(EndOfGame, DecisionsNewsAndStreaksByGameType)
         bool records; // streaks and milestones
     };
     const CASE cases[] = {
-        {GAME_TYPE_REGULAR_SEASON, true, true, true}, {GAME_TYPE_EXHIBITION, false, false, false},
+        {GAME_TYPE_REGULAR_SEASON, true, true, true},     {GAME_TYPE_EXHIBITION, false, false, false},
         {GAME_TYPE_SPRING_TRAINING, false, false, false}, {GAME_TYPE_PLAYOFF, true, true, false},
         {GAME_TYPE_ALL_STAR, false, false, false},
     };
@@ -334,8 +339,9 @@ TEST_F(EndOfGame, FeatsOfTheWinnersCompleteGame)
         EXPECT_EQ(winner->morale_player_performance,
                   20 + (line ? 20 : 0) + (c.k >= 15 && c.type == GAME_TYPE_REGULAR_SEASON ? 50 : 0));
         if (line)
-            EXPECT_EQ(team_news(1), std::vector<std::string>{link(winner) + " pitches a 7-hit shutout against the " +
-                                                             link(teams[0]) + ", with 14 strikeouts and 0 BB allowed."});
+            EXPECT_EQ(team_news(1),
+                      std::vector<std::string>{link(winner) + " pitches a 7-hit shutout against the " +
+                                               link(teams[0]) + ", with 14 strikeouts and 0 BB allowed."});
         else
             EXPECT_TRUE(team_news(1).empty());
     }
@@ -486,24 +492,80 @@ TEST_F(EndOfGame, BattingNews)
         uint8_t d, t, hr;
         int16_t r, rbi;
         std::vector<std::string> team; // texts after the player's link
-        bool league;                    // the last team line also in the league's file
+        bool league;                   // the last team line also in the league's file
         std::vector<std::string> calls;
     };
     const std::string vs = " against the <a href=\"../teams/team_1.html\">Away Away</a>";
     const std::vector<CASE> cases = {
-        {GAME_TYPE_REGULAR_SEASON, 5, 4, 0, 0, 2, 2, 5,
+        {GAME_TYPE_REGULAR_SEASON,
+         5,
+         4,
+         0,
+         0,
+         2,
+         2,
+         5,
          {" hits 2 home runs" + vs + ", going 4-5 with 5 RBI and 2 runs scored.",
           " goes 4-5" + vs + ", with 5 RBI and 2 runs scored."},
-         false, {}},
-        {GAME_TYPE_REGULAR_SEASON, 4, 3, 0, 0, 1, 1, 6, {" drives in 6 runs" + vs + ", going 3-4 with 1 HR."}, false, {}},
-        {GAME_TYPE_REGULAR_SEASON, 4, 3, 0, 0, 1, 1, 8, {" drives in 8 runs" + vs + ", going 3-4 with 1 HR."}, true, {}},
-        {GAME_TYPE_REGULAR_SEASON, 4, 3, 0, 0, 2, 2, 7, {" hits 2 home runs" + vs + ", going 3-4 with 7 RBI and 2 runs scored."},
-         false, {}},
+         false,
+         {}},
+        {GAME_TYPE_REGULAR_SEASON,
+         4,
+         3,
+         0,
+         0,
+         1,
+         1,
+         6,
+         {" drives in 6 runs" + vs + ", going 3-4 with 1 HR."},
+         false,
+         {}},
+        {GAME_TYPE_REGULAR_SEASON,
+         4,
+         3,
+         0,
+         0,
+         1,
+         1,
+         8,
+         {" drives in 8 runs" + vs + ", going 3-4 with 1 HR."},
+         true,
+         {}},
+        {GAME_TYPE_REGULAR_SEASON,
+         4,
+         3,
+         0,
+         0,
+         2,
+         2,
+         7,
+         {" hits 2 home runs" + vs + ", going 3-4 with 7 RBI and 2 runs scored."},
+         false,
+         {}},
         {GAME_TYPE_REGULAR_SEASON, 5, 5, 1, 1, 1, 3, 4, {}, false, {"cycle", "big_hitting"}},
         {GAME_TYPE_REGULAR_SEASON, 4, 3, 0, 0, 3, 3, 5, {}, false, {"three_hr"}},
-        {GAME_TYPE_REGULAR_SEASON, 5, 4, 0, 0, 4, 4, 8, {" goes 4-5" + vs + ", with 8 RBI and 4 runs scored."}, false,
+        {GAME_TYPE_REGULAR_SEASON,
+         5,
+         4,
+         0,
+         0,
+         4,
+         4,
+         8,
+         {" goes 4-5" + vs + ", with 8 RBI and 4 runs scored."},
+         false,
          {"multi_hr"}},
-        {GAME_TYPE_PLAYOFF, 4, 4, 1, 0, 0, 1, 1, {" goes 4-4" + vs + ", with 1 RBI and 1 runs scored."}, false, {}},
+        {GAME_TYPE_PLAYOFF,
+         4,
+         4,
+         1,
+         0,
+         0,
+         1,
+         1,
+         {" goes 4-4" + vs + ", with 1 RBI and 1 runs scored."},
+         false,
+         {}},
         {GAME_TYPE_EXHIBITION, 5, 5, 1, 1, 1, 3, 8, {}, false, {}},
     };
     for (const CASE& c : cases)
@@ -543,8 +605,8 @@ TEST_F(EndOfGame, HittingStreaks)
         bool message, news_line;
     };
     const CASE cases[] = {
-        {19, 4, 4, 1, true, true},  {20, 4, 4, 1, false, false}, {23, 4, 4, 2, false, false},
-        {24, 4, 4, 1, true, true},  {30, 4, 4, 1, true, false},  {34, 4, 4, 1, true, true},
+        {19, 4, 4, 1, true, true},   {20, 4, 4, 1, false, false}, {23, 4, 4, 2, false, false},
+        {24, 4, 4, 1, true, true},   {30, 4, 4, 1, true, false},  {34, 4, 4, 1, true, true},
         {20, 2, 0, 0, false, false}, // walked twice: nothing ends
     };
     for (const CASE& c : cases)
@@ -565,8 +627,9 @@ TEST_F(EndOfGame, HittingStreaks)
         EXPECT_EQ(news.calls, c.message ? std::vector<std::string>{"streak_extended " + id(batter) + " " +
                                                                    std::to_string(after)}
                                         : std::vector<std::string>{});
-        const std::string line = link(batter) + " goes " + std::to_string(c.h) + "-4 against the " + link(teams[0]) +
-                                 ", extending his hitting streak to " + std::to_string(after) + " games!";
+        const std::string line = link(batter) + " goes " + std::to_string(c.h) + "-4 against the " +
+                                 link(teams[0]) + ", extending his hitting streak to " +
+                                 std::to_string(after) + " games!";
         EXPECT_EQ(team_news(1), c.news_line ? std::vector<std::string>{line} : std::vector<std::string>{});
         EXPECT_EQ(league_news(), c.news_line ? std::vector<std::string>{link(teams[1]) + ": " + line}
                                              : std::vector<std::string>{});
@@ -587,7 +650,8 @@ TEST_F(EndOfGame, EndedHittingStreak)
     EXPECT_EQ(news.calls, std::vector<std::string>{"streak_ended " + id(batter) + " 20"});
     const std::string tail = "0-4 against the " + link(teams[0]) + ", ending his hitting streak at 20 games.";
     EXPECT_EQ(team_news(1), std::vector<std::string>{link(batter) + " goes " + tail});
-    EXPECT_EQ(league_news(), std::vector<std::string>{link(teams[1]) + ": " + link(batter) + " goes " + tail});
+    EXPECT_EQ(league_news(),
+              std::vector<std::string>{link(teams[1]) + ": " + link(batter) + " goes " + tail});
     EXPECT_EQ(lines(TXT_FILE_PLAYER_HISTORY, batter->id), std::vector<std::string>{"Goes " + tail});
     EXPECT_EQ(accomplishments(), std::vector<std::string>{"17 " + id(batter) + " 20"});
     EXPECT_EQ(batter->morale_player_performance, 100); // -50, and +150 for the record
@@ -662,6 +726,39 @@ TEST_F(EndOfGame, CareerMilestones)
         EXPECT_EQ(news.calls, told);
         EXPECT_EQ(accomplishments(), kept);
     }
+}
+
+TEST_F(EndOfGame, SavesAndStrikeoutsMilestonesAreKeptWithoutNews)
+{
+    start(GAME_TYPE_REGULAR_SEASON);
+    PLAYER* winner = starter(1);
+    PLAYER* closer = bring_in(1, pitcher(1, CLOSER));
+    closer->game.game_save_opportunity[1] = 1;
+    for (PLAYER* p : {winner, closer})
+    {
+        auto* past = new BASIC_PITCHING_STATS();
+        past->year = 2010;
+        past->league_id = 1;
+        past->split_id = 1;
+        past->s = p == closer ? 250 : 0;
+        past->k = p == winner ? 2995 : 0;
+        p->yearly_pitching_records.add(past);
+        if (p == closer) // 8-bit saves: 499 in two seasons
+        {
+            auto* earlier = new BASIC_PITCHING_STATS(*past);
+            earlier->year = 2009;
+            earlier->s = 249;
+            p->yearly_pitching_records.add(earlier);
+        }
+    }
+    pitch(winner, 8, 0, 30, 5, 1, 7, 2);
+    winner->game_pitching_record->k = 7; // this season holds the game
+    pitch(closer, 1, 0, 3, 0, 0, 0, 0);
+    pitch(starter(0), 8, 0, 36, 10, 3, 4, 3);
+    finish(1, 3, 9, winner, starter(0));
+    EXPECT_TRUE(news.calls.empty());
+    EXPECT_EQ(accomplishments(),
+              (std::vector<std::string>{"16 " + id(closer) + " 500", "15 " + id(winner) + " 3000"}));
 }
 
 TEST_F(EndOfGame, PlayerOfTheGameAndNoDecision)
