@@ -253,6 +253,19 @@ void tell_batting_news(POST_GAME_STEP& step, PLAYER* player, TEAM* team, TEAM* o
         team->add_team_news(fill_text(BIG_RBI_TEXT, fills).c_str(), line->rbi >= LEAGUE_RBI_GAME);
 }
 
+// A hitting-streak line: the game's hits and at-bats against the opponent, the streak's
+// length.
+KWEL_STRING streak_text(const char* pattern, const PLAYER* player, const TEAM* opponent, int32_t length)
+{
+    const BASIC_BATTING_STATS* line = player->game_batting_line;
+    const FILL fills[] = {{"%n", player_link(player)},
+                          {"%ot", team_link(opponent)},
+                          {"%h", number(line->h)},
+                          {"%ab", number(line->ab)},
+                          {"%g", number(length)}};
+    return fill_text(pattern, fills);
+}
+
 // Career milestones and the batting streaks of a regular-season game.
 void keep_batting_records(POST_GAME_STEP& step, PLAYER* player, TEAM* team, TEAM* opponent)
 {
@@ -287,13 +300,8 @@ void keep_batting_records(POST_GAME_STEP& step, PLAYER* player, TEAM* team, TEAM
     if (line->h == 0 && line->ab > 0 && running >= LONG_HITTING_STREAK)
     {
         step.news.post_hitting_streak_ended_news(player, team, opponent, game);
-        const FILL fills[] = {{"%n", player_link(player)},
-                              {"%ot", team_link(opponent)},
-                              {"%h", number(line->h)},
-                              {"%ab", number(line->ab)},
-                              {"%g", number(running)}};
-        team->add_team_news(fill_text(STREAK_ENDED_TEXT, fills).c_str(), true);
-        player->add_history_line(fill_text(STREAK_ENDED_HISTORY, fills).c_str());
+        team->add_team_news(streak_text(STREAK_ENDED_TEXT, player, opponent, running).c_str(), true);
+        player->add_history_line(streak_text(STREAK_ENDED_HISTORY, player, opponent, running).c_str());
         if (LEAGUE* league = game->league; league != nullptr)
             league->add_accomplishment(FEAT_ENDED_HITTING_STREAK, player->id, player->team_id,
                                        static_cast<int16_t>(step.year), static_cast<int16_t>(running), 0, 0,
@@ -312,14 +320,8 @@ void keep_batting_records(POST_GAME_STEP& step, PLAYER* player, TEAM* team, TEAM
             if (length % STREAK_NEWS_EVERY == 0 || length > STREAK_NEWS_ALWAYS_ABOVE)
                 step.news.post_hitting_streak_extended_news(player, team, opponent, game);
             if (length % STREAK_NEWS_EVERY == 0)
-            {
-                const FILL fills[] = {{"%n", player_link(player)},
-                                      {"%ot", team_link(opponent)},
-                                      {"%h", number(line->h)},
-                                      {"%ab", number(line->ab)},
-                                      {"%g", number(length)}};
-                team->add_team_news(fill_text(STREAK_EXTENDED_TEXT, fills).c_str(), true);
-            }
+                team->add_team_news(streak_text(STREAK_EXTENDED_TEXT, player, opponent, length).c_str(),
+                                    true);
         }
     }
     player->update_streak(STREAK_SCORING, league_id, line->r > 0);
