@@ -220,6 +220,18 @@ void wear_off_batting_rust(PLAYER* player)
     player->rust = static_cast<int16_t>(left < 0 ? 0 : left);
 }
 
+// A batting news line of the game's batting line against the opponent; made only when
+// it is written, since the links are the dear part of the step.
+KWEL_STRING batting_text(const char* pattern, const PLAYER* player, const TEAM* opponent)
+{
+    const BASIC_BATTING_STATS* line = player->game_batting_line;
+    const FILL fills[] = {{"%n", player_link(player)}, {"%ot", team_link(opponent)},
+                          {"%hr", number(line->hr)},   {"%h", number(line->h)},
+                          {"%ab", number(line->ab)},   {"%bi", number(line->rbi)},
+                          {"%r", number(line->r)}};
+    return fill_text(pattern, fills);
+}
+
 // Home runs, a cycle and big hitting games.
 void tell_batting_news(POST_GAME_STEP& step, PLAYER* player, TEAM* team, TEAM* opponent)
 {
@@ -227,13 +239,9 @@ void tell_batting_news(POST_GAME_STEP& step, PLAYER* player, TEAM* team, TEAM* o
     if ((!step.regular && step.type != GAME_TYPE_PLAYOFF) || line == nullptr || is_game_filler(player))
         return;
     GAME* game = &step.game;
-    const FILL fills[] = {{"%n", player_link(player)}, {"%ot", team_link(opponent)},
-                          {"%hr", number(line->hr)},   {"%h", number(line->h)},
-                          {"%ab", number(line->ab)},   {"%bi", number(line->rbi)},
-                          {"%r", number(line->r)}};
     bool home_run_news = true;
     if (line->hr == 2)
-        team->add_team_news(fill_text(TWO_HOME_RUNS_TEXT, fills).c_str(), false);
+        team->add_team_news(batting_text(TWO_HOME_RUNS_TEXT, player, opponent).c_str(), false);
     else if (line->hr == 3)
         step.news.post_three_home_run_news(player, team, opponent, game);
     else if (line->hr >= 4)
@@ -248,9 +256,10 @@ void tell_batting_news(POST_GAME_STEP& step, PLAYER* player, TEAM* team, TEAM* o
     if (line->h >= 5)
         step.news.post_big_hitting_game_news(player, team, opponent, game);
     else if (line->h == 4)
-        team->add_team_news(fill_text(FOUR_HITS_TEXT, fills).c_str(), false);
+        team->add_team_news(batting_text(FOUR_HITS_TEXT, player, opponent).c_str(), false);
     else if (!home_run_news && line->rbi >= BIG_RBI_GAME)
-        team->add_team_news(fill_text(BIG_RBI_TEXT, fills).c_str(), line->rbi >= LEAGUE_RBI_GAME);
+        team->add_team_news(batting_text(BIG_RBI_TEXT, player, opponent).c_str(),
+                            line->rbi >= LEAGUE_RBI_GAME);
 }
 
 // A hitting-streak line: the game's hits and at-bats against the opponent, the streak's
