@@ -812,6 +812,27 @@ class GAME final : public DATA_DEVICE_CLIENT
     // milestones, player of the game, news, and in the regular season the season values.
     void create_post_game_news();
     PLAYER* player_of_the_game = nullptr; // the best game score; the box score shows him
+    // The decisions start from the pitchers of record (winning_pitcher_candidate and
+    // losing_pitcher_candidate): the five-inning rule may hand the win on or clear it, and
+    // the winning side's finisher may become save_pitcher (null until then).
+    PLAYER* save_pitcher = nullptr;
+    // 1 when the home side won (a tie counts as a home win), else 0.
+    int32_t get_winning_side() const;
+    // The decisions, in the order the step runs them. A counter is credited on the game
+    // line and, in regular-season and playoff games, on the season line.
+    void apply_five_inning_rule();
+    bool credit_win();                   // true when the winning pitcher got the win
+    bool credit_winner_complete_game();  // true for a complete game (and maybe a shutout)
+    bool credit_loss();                  // true when the loser also threw a complete game
+    // Games finished and, for the winning side, the save; answers the pitcher credited
+    // with a save (null when none).
+    PLAYER* credit_games_finished_and_save(int32_t side);
+    // Quality start, rust, holds, pitch counts and the team's starters' or bullpen totals.
+    void settle_pitchers_of_side(int32_t side);
+    // The decisions into the scheduled game.
+    void record_decision_ids();
+    // Moves a player's performance morale, held within its 16-bit range.
+    static void change_performance_morale(PLAYER* player, int32_t by);
     // ==== end of the end-of-game step ====
     // ==== season values after a regular-season game (game_season_values.cpp); the other
     // games of the date started alongside a watched one (game_driver.cpp); the crowd
