@@ -35,6 +35,7 @@ game_fixture::FIXTURE_LEAGUE& get_league()
         league = new game_fixture::FIXTURE_LEAGUE();
         league->build(new DATABASE("bench.lg"));
         league->database->world->box_scores_from = 4; // nobody gets a box score
+        league->database->world->game_logs_from = 4;  // nor a scoring log
         league->league->rules_active_roster_limit = 26;
         game_fixture::make_league_average(*league);
         seed_random_generator(20110615);
@@ -61,6 +62,9 @@ void start_new_season_every_162_games(game_fixture::FIXTURE_LEAGUE& league)
         for (auto* list : {&league.pitchers[side], &league.hitters[side]})
             for (PLAYER* player : *list)
                 player->clear_game_logs(0);
+    // The clubs' results lists start again with the season too.
+    for (TEAM* team : league.teams)
+        team->game_results.free_all();
 }
 
 void BM_WholeGame(benchmark::State& state)

@@ -4,6 +4,11 @@
 // interface frame per pass until the close request.
 #include "gui/core/wm_page_manager.h"
 #include "model/database/database.h"
+#include "reports/league/report_ranking_hooks.h"
+#include "sim/engine/game_text_hooks.h"
+#include "text/template_cache.h"
+#include "text/text_startup.h"
+#include "platform/folder.h"
 #include "platform/image.h"
 #include "platform/keyboard_handler.h"
 #include "platform/platform_poll.h"
@@ -24,6 +29,15 @@ bool on_close_request(int)
     return true;
 }
 
+// Opening a game drops the templates cached for the one shown before: a game folder
+// may carry its own report templates. The basic ones load again by number when asked.
+class STARTER_PERSISTENCE_HOOKS final : public DATABASE_PERSISTENCE_HOOKS
+{
+  public:
+    void finish_open(DATABASE*) override { clear_templates(); }
+};
+STARTER_PERSISTENCE_HOOKS persistence_hooks;
+
 class STARTER_APPLICATION final : public APPLICATION_CALLBACKS
 {
   public:
@@ -31,6 +45,16 @@ class STARTER_APPLICATION final : public APPLICATION_CALLBACKS
     {
         // A game database closed while its game is loaded saves it first.
         install_database_saver();
+        install_database_open_game_hooks();
+        install_database_persistence_hooks(&persistence_hooks);
+        install_report_ranking_hooks();
+        install_game_text_hooks();
+        // Without its data folders or texts the program still runs; the texts stay away.
+        char problem[512];
+        if (register_program_path_variables(PROGRAM_PATHS_SETUP{}, problem, sizeof problem))
+            text_started_ = start_text_engines();
+        else
+            std::fprintf(stderr, "%s\n", problem);
         set_idle_wait(20);
         set_close_request_handler(on_close_request);
         WINDOW_DESCRIPTION description;
@@ -55,7 +79,13 @@ class STARTER_APPLICATION final : public APPLICATION_CALLBACKS
 
     bool main_loop_step() override { return run_gui_frame(); }
 
-    void shutdown_application() override { pages_.reset(); }
+    void shutdown_application() override
+    {
+        pages_.reset();
+        if (text_started_)
+            stop_text_engines();
+        install_database_persistence_hooks(nullptr);
+    }
 
   private:
     // One interface frame per main-loop pass; a frame answering -1 ends the loop.
@@ -86,6 +116,7 @@ class STARTER_APPLICATION final : public APPLICATION_CALLBACKS
     }
 
     bool window_ok_ = false;
+    bool text_started_ = false;
     std::unique_ptr<WM_PAGE_MANAGER> pages_;
 };
 } // namespace main_impl

@@ -256,6 +256,9 @@ bool DATABASE::open_database()
         hooks.set_current_league_id(this, static_cast<LEAGUE*>(world->leagues.items[0])->league_id);
     world->nations.sort(&compare_nations_by_short_name, 0);
     game_loaded = 1;
+    // Days simulated after the last save left lines in the history files; cut them.
+    const CALENDAR_DATE loaded_date = world->date;
+    world->check_date_simulated(loaded_date);
     load_almanac_list();
     if (world->league_file_name.length() == 0)
         world->league_file_name = game_name;

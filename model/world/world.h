@@ -26,6 +26,7 @@
 #include "platform/ptrarray.h"
 
 class DATA_DEVICE;
+class FOLDER;
 // League events and scheduled games (world_events.cpp)
 class LEAGUE_EVENT;
 class SCHEDULED_GAME;
@@ -242,6 +243,14 @@ class WORLD final : public DATA_DEVICE_CLIENT
     // side, of the game type (-1 any); 0 for an unknown team.
     int32_t count_team_games(int32_t team_id, int32_t game_type, int32_t side) const;
 
+    // Crash check (world_crash_check.cpp): after a game opens, when the date the day
+    // step last logged is on or after the loaded world's date, the history text files
+    // lose their lines dated after the world's day.
+    void check_date_simulated(const CALENDAR_DATE& world_date);
+    // Cuts the file at its first line dated after the reference's day, through a
+    // temporary file renamed over it; a file with no such line is left untouched.
+    void delete_inconsistent_data(const CALENDAR_DATE& reference, const FOLDER& folder, const char* name);
+
   private:
     // Moves every stored member, the lists and the beard table from a freshly read
     // world into this one (whose own lists are freed first).
@@ -253,5 +262,5 @@ class WORLD final : public DATA_DEVICE_CLIENT
 int32_t get_value_band(int32_t value, int32_t base);
 
 // League events and scheduled games (world_events.cpp): writes the open game's world
-// date into last_date_simulated.log in its settings folder; nothing when no game.
+// date into last_date_simulated.log in its game folder; nothing when no game.
 void write_last_date_simulated();

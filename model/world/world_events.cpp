@@ -371,9 +371,9 @@ int32_t WORLD::count_team_games(int32_t team_id, int32_t game_type, int32_t side
 
 void write_last_date_simulated()
 {
-    if (db == nullptr || db->world == nullptr || db->settings_folder == nullptr)
+    if (db == nullptr || db->world == nullptr || db->game_folder == nullptr)
         return;
-    DATA_FILE* file = open_data_file_savely(*db->settings_folder, "last_date_simulated.log", SAVELY_CREATE, true);
+    DATA_FILE* file = open_data_file_savely(*db->game_folder, "last_date_simulated.log", SAVELY_CREATE, true);
     if (file == nullptr)
         return;
     if (!db->world->date.put_to_data_device(file))

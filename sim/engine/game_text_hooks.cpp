@@ -8,18 +8,6 @@
 
 namespace game_text_hooks_impl
 {
-// The play code the commentary stores on the game for the text conditions to test. The
-// commentary's field (text_context) joins the record with the play-by-play; until then
-// every game reads 0.
-template <typename G>
-int32_t get_play_code(const G& game)
-{
-    if constexpr (requires { game.text_context; })
-        return static_cast<int32_t>(game.text_context);
-    else
-        return 0;
-}
-
 GAME_TEXT_HOOKS hooks;
 } // namespace game_text_hooks_impl
 
@@ -43,7 +31,7 @@ void read_game_text_facts(const GAME& game, TEXT_GAME_FACTS& facts)
     facts.ball_sector = game.ball_sector;
     facts.infield_lane = game.infield_lane;
     facts.series_sweep_pending = game.series_sweep_pending != 0;
-    facts.play_code = game_text_hooks_impl::get_play_code(game);
+    facts.play_code = game.text_context;
     if (game.teams[1] != nullptr)
         facts.home_team_id = game.teams[1]->team_id;
     else if (game.scheduled_game != nullptr)

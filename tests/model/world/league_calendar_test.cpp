@@ -492,9 +492,11 @@ TEST_F(LeagueCalendarDatabase, CountTeamGamesBySideAndType)
 }
 TEST_F(LeagueCalendarDatabase, LastDateSimulatedLogHoldsTheWorldDate)
 {
-    write_last_date_simulated(); // no settings folder: nothing, no crash
-    std::string folder_path = kwel_test::make_temp_folder("settings");
-    db->settings_folder = new FOLDER(database_test_paths::folder_at_path(folder_path));
+    delete db->game_folder;
+    db->game_folder = nullptr;
+    write_last_date_simulated(); // no game folder: nothing, no crash
+    std::string folder_path = kwel_test::make_temp_folder("game");
+    db->game_folder = new FOLDER(database_test_paths::folder_at_path(folder_path));
     db->world->date = make_date(17, 8, 2013, 21, 45);
     write_last_date_simulated();
     FILE* file = std::fopen((folder_path + "/last_date_simulated.log").c_str(), "rb");

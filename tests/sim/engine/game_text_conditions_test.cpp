@@ -38,7 +38,7 @@ TEST_F(GameTextConditionsTest, GameConditionsReadTheGame)
 {
     // Count 0-2 with one out, runners on first and third, the home side ahead 3 to 1; a
     // screwball at the belt; a deep fly to right-centre that the centre fielder takes
-    // with some running; the commentary's play code 0.
+    // with some running; the commentary's play code 3.
     game->balls = 0;
     game->strikes = 2;
     game->outs = 1;
@@ -55,6 +55,7 @@ TEST_F(GameTextConditionsTest, GameConditionsReadTheGame)
     game->ball_sector = 4;
     game->infield_lane = 5;
     game->series_sweep_pending = 1;
+    game->text_context = 3;
 
     const std::vector<CONDITION_ROW> rows = {
         {43, 4, true},  {43, 5, false}, {44, 1, true},  {44, 0, false}, {45, 1, false}, {45, 0, true},
@@ -64,7 +65,7 @@ TEST_F(GameTextConditionsTest, GameConditionsReadTheGame)
         {57, 6, false}, {57, 11, true}, {57, 10, false}, {57, 12, false}, {58, 4, true}, {58, 3, false},
         {59, 4, true},  {59, 5, false}, {60, 0, true},  {60, 1, false}, {61, 2, true},  {61, 1, false},
         {68, 1, true},  {68, 0, false}, {69, 1, true},  {69, 0, false}, {70, 1, true},  {70, 2, false},
-        {71, 0, true},  {71, 3, false}, {73, 0, true},
+        {71, 3, true},  {71, 0, false}, {73, 0, true},
     };
     for (const CONDITION_ROW& row : rows)
         EXPECT_EQ(holds(row.id, row.value, nullptr), row.holds) << "condition " << row.id << " value " << row.value;
