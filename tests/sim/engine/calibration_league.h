@@ -97,14 +97,18 @@ inline void hold_draft(DATABASE* database)
         order[i] = i;
     for (int32_t i = TEAMS - 1; i > 0; --i)
         std::swap(order[i], order[get_random_number(i + 1) - 1]);
-    for (size_t signed_up = 0; signed_up < pool.size();)
+    // A round in which nobody signs ends the draft (it cannot happen while every pooled
+    // player left an open place of his kind behind, but a loop must not hang a test).
+    for (size_t signed_up = 0, before = 1; signed_up < pool.size() && signed_up != before;)
     {
+        before = signed_up;
         for (const int32_t club : order)
         {
             std::vector<int32_t>& open = places[club];
             size_t best = pool.size();
             for (size_t i = 0; i < pool.size(); ++i)
-                if (!taken[i] && std::find(open.begin(), open.end(), roster_place(*pool[i], 1)) != open.end() &&
+                if (!taken[i] &&
+                    std::find(open.begin(), open.end(), roster_place(*pool[i], 1)) != open.end() &&
                     (best == pool.size() || judged[club][i] > judged[club][best]))
                     best = i;
             if (best == pool.size())
@@ -267,7 +271,8 @@ inline void start_next_day(DATABASE* database)
 {
     database->world->date.add_days(1);
     for (int32_t i = 0; i < database->players.count; ++i)
-        if (PLAYER* player = static_cast<PLAYER*>(database->players.items[i]); player != nullptr && player->team_id > 0)
+        if (PLAYER* player = static_cast<PLAYER*>(database->players.items[i]);
+            player != nullptr && player->team_id > 0)
             player->do_daily_update();
     for (int32_t id = 1; id <= TEAMS; ++id)
         if (TEAM* team = database->get_team(id))

@@ -51,12 +51,11 @@ class GameCalibration : public ::testing::Test
     // lets go of them.
     void play(SCHEDULED_GAME* scheduled, calibration::LINE& line)
     {
+        const TEAM* home = database->get_team(scheduled->home_team);
         GAME_OPTIONS options;
         options.auto_play = 1;
-        options.park_id = database->get_team(scheduled->home_team)->park_id;
-        options.designated_hitter =
-            database->get_league(1)->sub_league_uses_dh(database->get_team(scheduled->home_team)->sub_league_id) ? 1
-                                                                                                                 : 0;
+        options.park_id = home->park_id;
+        options.designated_hitter = database->get_league(1)->sub_league_uses_dh(home->sub_league_id) ? 1 : 0;
         GAME game(scheduled, &options);
         ASSERT_TRUE(game.prepare_game()) << (hooks.errors.empty() ? "" : hooks.errors.back());
         game.start_game();
@@ -105,13 +104,15 @@ TEST_F(GameCalibration, PlaysTheReferenceSeason)
     std::snprintf(report, sizeof report,
                   "per team-game over %d games in %d days: R %.2f (4.59) AVG %.3f (.264) OBP %.3f (.330) "
                   "SLG %.3f (.419) HR %.2f (1.03) BB %.2f (3.13) SO %.2f (6.30) E %.2f (0.63) SD %.3f (.066)",
-                  games, days, line.per_game(line.runs), line.avg(), line.obp(), line.slg(), line.per_game(line.hr),
-                  line.per_game(line.bb), line.per_game(line.k), line.per_game(line.errors), spread);
+                  games, days, line.per_game(line.runs), line.avg(), line.obp(), line.slg(),
+                  line.per_game(line.hr), line.per_game(line.bb), line.per_game(line.k),
+                  line.per_game(line.errors), spread);
     std::printf("%s\n", report);
     RecordProperty("calibration", report);
     EXPECT_EQ(games, scheduled_games);
     // Runs and rates within 3%, counts per team-game within 8%.
-    auto within = [](double value, double target, double share) { return std::fabs(value - target) <= target * share; };
+    auto within = [](double value, double target, double share)
+    { return std::fabs(value - target) <= target * share; };
     EXPECT_TRUE(within(line.per_game(line.runs), 4.59, 0.03)) << report;
     EXPECT_TRUE(within(line.avg(), 0.264, 0.03)) << report;
     EXPECT_TRUE(within(line.obp(), 0.330, 0.03)) << report;
