@@ -4,6 +4,7 @@
 // interface frame per pass until the close request.
 #include "gui/core/wm_page_manager.h"
 #include "model/database/database.h"
+#include "reports/games/report_box_score_hooks.h"
 #include "reports/league/report_ranking_hooks.h"
 #include "season/news/game_news_composers.h"
 #include "sim/engine/game_recording_answers.h"
@@ -57,6 +58,7 @@ class STARTER_APPLICATION final : public APPLICATION_CALLBACKS
         install_database_open_game_hooks();
         install_database_persistence_hooks(&persistence_hooks);
         install_report_ranking_hooks();
+        install_report_box_score_hooks();
         install_game_text_hooks();
         install_game_news_composers();
         install_game_recording_answers();

@@ -10,6 +10,7 @@
 #include "platform/kwel_string.h"
 #include "sim/engine/game.h"
 #include "sim/engine/game_event_dispatch.h"
+#include "sim/engine/hit_location_vocabulary.h"
 #include "util/number_texts.h"
 #include "util/tagged_text.h"
 #include "util/vocabulary_texts.h"
