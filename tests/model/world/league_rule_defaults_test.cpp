@@ -8,6 +8,7 @@
 #include "model/world/nation.h"
 #include "model/world/world.h"
 #include "platform/byte_buffer_device.h"
+#include "tests/model/fixtures/database_test_paths.h"
 
 namespace league_rule_defaults_test
 {
@@ -118,6 +119,7 @@ TEST(LeagueRuleDefaults, SeasonDatesByLevelAndAlignedStart)
 
 TEST(LeagueRuleDefaults, EquivalenciesFromParentAndLevel)
 {
+    database_test_paths::DATABASE_TEST_PATHS paths = database_test_paths::register_database_test_paths();
     DATABASE* before = db;
     auto* game = new DATABASE("equivalencies.lg");
     DATABASE& database = *game;
@@ -160,6 +162,7 @@ TEST(LeagueRuleDefaults, EquivalenciesFromParentAndLevel)
     }
     delete game;
     db = before;
+    database_test_paths::remove_database_test_paths();
 }
 
 TEST(LeagueRuleDefaults, ScheduleFlagIsStoredInTheReservedBytes)
