@@ -302,17 +302,69 @@ void set_up_team(TEAM& team)
     team.build_all_lineups(false);
     team.build_pitching_staff(true, true);
 }
+// The persistence hooks with the all-star pair of the database check; every other
+// service goes to the hooks that were installed before.
+class ALLSTAR_CHECK_HOOKS final : public DATABASE_PERSISTENCE_HOOKS
+{
+  public:
+    DATABASE_PERSISTENCE_HOOKS* inner = nullptr;
+    int32_t get_current_league_id(const DATABASE* database) override { return inner->get_current_league_id(database); }
+    void set_current_league_id(DATABASE* database, int32_t league_id) override
+    {
+        inner->set_current_league_id(database, league_id);
+    }
+    void save_page_links(DATABASE* database) override { inner->save_page_links(database); }
+    void free_page_links(DATABASE* database) override { inner->free_page_links(database); }
+    void prepare_load(DATABASE* database) override { inner->prepare_load(database); }
+    void finish_open(DATABASE* database) override { inner->finish_open(database); }
+    void finalize_load(DATABASE* database) override { inner->finalize_load(database); }
+    bool load_nations_txt(DATABASE* database) override { return inner->load_nations_txt(database); }
+    HUMAN_MANAGER* make_default_manager(DATABASE* database) override { return inner->make_default_manager(database); }
+    void create_allstar_teams(DATABASE* database, LEAGUE* league) override
+    {
+        if (league != nullptr)
+            ::create_allstar_teams(*league, database);
+    }
+    void update_popularity(DATABASE* database, PLAYER* player) override { inner->update_popularity(database, player); }
+    void add_generated_pool_player(DATABASE* database, NATION* nation) override
+    {
+        inner->add_generated_pool_player(database, nation);
+    }
+};
+
+ALLSTAR_CHECK_HOOKS check_hooks;
 } // namespace allstar_game_impl
 
-void create_allstar_teams(LEAGUE& league)
+DATABASE_PERSISTENCE_HOOKS* install_allstar_team_check(bool install)
 {
     using namespace allstar_game_impl;
-    if (db == nullptr || cannot_hold_game(league) || !league.allstar_game)
+    if (!install)
+    {
+        if (check_hooks.inner == nullptr)
+            return nullptr;
+        DATABASE_PERSISTENCE_HOOKS* wrapped = check_hooks.inner;
+        check_hooks.inner = nullptr;
+        install_database_persistence_hooks(wrapped);
+        return wrapped;
+    }
+    if (check_hooks.inner != nullptr)
+        return check_hooks.inner;
+    check_hooks.inner = &database_persistence_hooks();
+    install_database_persistence_hooks(&check_hooks);
+    return check_hooks.inner;
+}
+
+void create_allstar_teams(LEAGUE& league, DATABASE* database)
+{
+    using namespace allstar_game_impl;
+    if (database == nullptr)
+        database = db;
+    if (database == nullptr || cannot_hold_game(league) || !league.allstar_game)
         return;
     for (int32_t k = 1; k <= 2; ++k)
     {
         TEAM* team = new TEAM();
-        const int32_t id = db->add_team(team, false);
+        const int32_t id = database->add_team(team, false);
         if (id <= 0)
             return;
         team->league_id = league.league_id;

@@ -188,6 +188,23 @@ TEST_F(AllstarGameTest, GameIsScheduledOnTheAllstarDateAndRescheduledWithSidesSw
     EXPECT_FALSE(league->allstar_game);
 }
 
+TEST_F(AllstarGameTest, DatabaseCheckMakesAMissingPair)
+{
+    install_allstar_team_check(true);
+    const int32_t teams_before = database->teams.count;
+    database->check_database();
+    EXPECT_EQ(database->teams.count, teams_before + 2);
+    ASSERT_NE(allstar(1), nullptr);
+    EXPECT_STREQ(allstar(2)->name.c_str(), "National");
+    database->check_database(); // the pair exists now
+    EXPECT_EQ(database->teams.count, teams_before + 2);
+    // Uninstalled, the check no longer makes teams.
+    install_allstar_team_check(false);
+    league->allstar_team_id0 = league->allstar_team_id1 = 0;
+    database->check_database();
+    EXPECT_EQ(database->teams.count, teams_before + 2);
+}
+
 TEST_F(AllstarGameTest, SelectionFillsTheQuotasAndIsAnnounced)
 {
     league->strategy_rotation_size = 5;
