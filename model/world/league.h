@@ -535,8 +535,9 @@ class LEAGUE final : public DATA_DEVICE_CLIENT
     // values: higher id first), and stores each one's best position as his work position.
     void get_eligible_free_agents(PTRARRAY* list);
 
-    // --- rule and calendar defaults (league_rule_defaults.cpp): set_era_rules,
-    // set_default_totals, clear_rules, set_default_season_dates, inherit_parent_modifiers ---
+    // --- rule and calendar defaults, and the schedule flag (league_rule_defaults.cpp):
+    // set_era_rules, set_default_totals, clear_rules, set_default_season_dates,
+    // inherit_parent_modifiers, regenerate_schedule_next_season ---
     // The eight strategy tendencies and the rotation size of the era of historical_year;
     // the defensive substitutions stay.
     void set_era_rules();
@@ -553,6 +554,9 @@ class LEAGUE final : public DATA_DEVICE_CLIENT
     // this league's level; international and winter leagues from their nation's
     // baseball quality.
     void inherit_parent_modifiers(DATABASE* database);
+    // The next season change generates a fresh schedule. Stored in the first byte of
+    // the reserved space after the league values (old files hold 0 there).
+    uint8_t regenerate_schedule_next_season = 0;
 };
 
 // The managers' season histories belong to the people records, whose code installs

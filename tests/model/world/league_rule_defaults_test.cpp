@@ -7,6 +7,7 @@
 #include "model/world/league.h"
 #include "model/world/nation.h"
 #include "model/world/world.h"
+#include "platform/byte_buffer_device.h"
 #include "tests/model/fixtures/database_test_paths.h"
 
 namespace league_rule_defaults_test
@@ -167,5 +168,21 @@ TEST(LeagueRuleDefaults, EquivalenciesFromParentAndLevel)
     delete game;
     db = before;
     database_test_paths::remove_database_test_paths();
+}
+
+TEST(LeagueRuleDefaults, ScheduleFlagIsStoredInTheReservedBytes)
+{
+    LEAGUE league;
+    league.regenerate_schedule_next_season = 1;
+    kwel_test::BYTE_BUFFER_DEVICE device;
+    ASSERT_TRUE(league.put_to_data_device(&device));
+    LEAGUE plain;
+    kwel_test::BYTE_BUFFER_DEVICE plain_device;
+    ASSERT_TRUE(plain.put_to_data_device(&plain_device));
+    EXPECT_EQ(device.bytes.size(), plain_device.bytes.size());
+    device.position = 0;
+    LEAGUE read;
+    ASSERT_TRUE(read.get_from_data_device(&device));
+    EXPECT_EQ(read.regenerate_schedule_next_season, 1);
 }
 } // namespace league_rule_defaults_test
