@@ -12,10 +12,19 @@ struct PENDING_ALERT
     bool pending = false;
     KWEL_STRING text;
     int32_t kind = 0;
+    // The page the notice leads to once shown (0 none: the box alone) and the object
+    // that page shows (a team, a league; 0 none). The day step's refusals and the
+    // drafts fill them.
+    int32_t page_id = 0;
+    int32_t object_id = 0;
 };
 
 PENDING_ALERT& get_pending_alert();
 // Stores text and kind and sets the flag; does nothing (false) while an alert is pending.
 bool raise_pending_alert(const char* text, int32_t kind);
-// Clears the flag, text and kind (after showing; tests call it too).
+// The same with the page to open after the box and the object it shows.
+bool raise_pending_notice(const char* text, int32_t page_id, int32_t object_id, int32_t kind);
+// Whether a notice waits to be shown: auto-play stops while one does.
+bool is_pending_alert();
+// Clears the flag, text, kind, page and object (after showing; tests call it too).
 void reset_pending_alert();
