@@ -400,9 +400,6 @@ class LEAGUE final : public DATA_DEVICE_CLIENT
     // Looks for a ready-made schedule file that fits the league in $MYCUSTDATA/schedules
     // and loads it; the alternative mode looks for the next file of the family in use.
     bool load_default_schedule(bool alternative);
-    // The next season change generates a fresh schedule. Stored in the first of the
-    // three reserved bytes after the league values.
-    uint8_t regenerate_schedule_next_season = 0;
 
     // --- leader lists and team rankings (league_leaders.cpp) ---
     // Each list is cleared and refilled with borrowed pointers, then sorted by the

@@ -13,6 +13,7 @@
 #include "model/world/world.h"
 #include "platform/app_hooks.h"
 #include "season/engine/schedule_generator2.h"
+#include "season/engine/season_calendar.h"
 #include "util/log_file.h"
 #include "util/random_numbers.h"
 
@@ -23,7 +24,12 @@ constexpr int16_t REGULAR_SEASON = 0;
 constexpr int32_t SPRING_TRAINING = 2;
 constexpr int32_t SPRING_GAMES_PER_TEAM = 24;
 
-SEASON_EVENTS_BUILDER season_events_builder = nullptr;
+void build_season_events(LEAGUE* league, bool with_spring_training, bool keep_draft_year)
+{
+    create_season_events(*league, with_spring_training, keep_draft_year);
+}
+
+SEASON_EVENTS_BUILDER season_events_builder = build_season_events;
 
 void log_line(const LEAGUE* league, const std::string& text)
 {
@@ -127,7 +133,8 @@ void permute_last_season(LEAGUE* league)
 
 SEASON_EVENTS_BUILDER install_season_events_builder(SEASON_EVENTS_BUILDER builder)
 {
-    return std::exchange(schedule_creation_impl::season_events_builder, builder);
+    return std::exchange(schedule_creation_impl::season_events_builder,
+                         builder != nullptr ? builder : schedule_creation_impl::build_season_events);
 }
 
 void rebuild_season_events(LEAGUE* league)

@@ -11,10 +11,11 @@ class LEAGUE;
 // of the league has been played.
 void schedule_rebuild(int32_t league_id);
 
-// After a league's schedule changes its season calendar is laid out again. The calendar
-// code installs its builder (called with with_spring_training false and keep_draft_year
-// true); tests install a recorder. Answers the builder it replaced; null builds nothing.
+// After a league's schedule changes its season calendar is laid out again
+// (create_season_events with with_spring_training false and keep_draft_year true).
+// Tests install a recorder in its place; null restores the calendar. Answers the
+// builder it replaced.
 typedef void (*SEASON_EVENTS_BUILDER)(LEAGUE* league, bool with_spring_training, bool keep_draft_year);
 SEASON_EVENTS_BUILDER install_season_events_builder(SEASON_EVENTS_BUILDER builder);
-// Calls the installed builder for the league with (false, true).
+// Calls the builder for the league with (false, true).
 void rebuild_season_events(LEAGUE* league);

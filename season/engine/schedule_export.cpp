@@ -5,55 +5,23 @@
 #include <vector>
 
 #include "model/database/database.h"
-#include "model/world/division.h"
 #include "model/world/league.h"
 #include "model/world/scheduled_game.h"
-#include "model/world/sub_league.h"
 #include "model/world/world.h"
 #include "platform/app_hooks.h"
 #include "platform/folder.h"
 #include "platform/text_file.h"
+#include "season/engine/schedule_importer.h"
 
 namespace schedule_export_impl
 {
 constexpr int16_t ALL_STAR_GAME = 4;
 
-// Team ids of the whole league by sub-league, division and id: a team's number is its
-// place here plus one.
+// Team ids of the whole league in file order: a team's number is its place plus one.
 std::vector<int32_t> numbered_teams(const LEAGUE* league)
 {
-    struct ENTRY
-    {
-        int32_t sub_league;
-        int32_t division;
-        int32_t team_id;
-    };
-    std::vector<ENTRY> entries;
-    for (int32_t s = 0; s < league->sub_leagues.count; ++s)
-    {
-        const SUB_LEAGUE* sub = league->get_sub_league(s);
-        for (int32_t d = 0; sub != nullptr && d < sub->divisions.count; ++d)
-        {
-            const DIVISION* division = sub->get_division(d);
-            for (int32_t t = 0; division != nullptr && t < division->teams.count; ++t)
-            {
-                const int32_t id = division->get_team_id(t);
-                if (db->get_team(id) != nullptr)
-                    entries.push_back({s, d, id});
-            }
-        }
-    }
-    std::stable_sort(entries.begin(), entries.end(),
-                     [](const ENTRY& a, const ENTRY& b)
-                     {
-                         if (a.sub_league != b.sub_league)
-                             return a.sub_league < b.sub_league;
-                         if (a.division != b.division)
-                             return a.division < b.division;
-                         return a.team_id < b.team_id;
-                     });
     std::vector<int32_t> ids;
-    for (const ENTRY& entry : entries)
+    for (const SCHEDULE_TEAM_ENTRY& entry : list_schedule_teams(league, -1))
         ids.push_back(entry.team_id);
     return ids;
 }

@@ -92,7 +92,7 @@ bool SCHEDULE_IMPORTER::import()
     }
     if (!check_header(league))
         return false;
-    build_team_list(league);
+    teams = list_schedule_teams(league, sub_league);
     if (header.max_team_number > static_cast<int32_t>(teams.size()))
     {
         add_error("The greatest team ID in the schedule file is greater than the number of teams in your league or "
@@ -155,11 +155,12 @@ bool SCHEDULE_IMPORTER::check_header(LEAGUE* league)
     return true;
 }
 
-void SCHEDULE_IMPORTER::build_team_list(const LEAGUE* league)
+std::vector<SCHEDULE_TEAM_ENTRY> list_schedule_teams(const LEAGUE* league, int32_t scope)
 {
-    for (int32_t s = 0; s < league->sub_leagues.count; ++s)
+    std::vector<SCHEDULE_TEAM_ENTRY> teams;
+    for (int32_t s = 0; league != nullptr && db != nullptr && s < league->sub_leagues.count; ++s)
     {
-        if (sub_league >= 0 && s != sub_league)
+        if (scope >= 0 && s != scope)
             continue;
         const SUB_LEAGUE* sub = league->get_sub_league(s);
         for (int32_t d = 0; sub != nullptr && d < sub->divisions.count; ++d)
@@ -174,7 +175,7 @@ void SCHEDULE_IMPORTER::build_team_list(const LEAGUE* league)
         }
     }
     std::stable_sort(teams.begin(), teams.end(),
-                     [](const TEAM_ENTRY& a, const TEAM_ENTRY& b)
+                     [](const SCHEDULE_TEAM_ENTRY& a, const SCHEDULE_TEAM_ENTRY& b)
                      {
                          if (a.sub_league != b.sub_league)
                              return a.sub_league < b.sub_league;
@@ -182,6 +183,7 @@ void SCHEDULE_IMPORTER::build_team_list(const LEAGUE* league)
                              return a.division < b.division;
                          return a.team_id < b.team_id;
                      });
+    return teams;
 }
 
 std::string SCHEDULE_IMPORTER::check_games(int32_t team_count) const

@@ -17,6 +17,19 @@
 
 class LEAGUE;
 
+// One team of a schedule file's scope; its number in the file is its place in the list
+// plus one.
+struct SCHEDULE_TEAM_ENTRY
+{
+    int16_t sub_league = 0;
+    int16_t division = 0;
+    int32_t team_id = 0;
+};
+
+// The existing teams of one sub-league (-1 all) in file order: sub-league, division,
+// team id.
+std::vector<SCHEDULE_TEAM_ENTRY> list_schedule_teams(const LEAGUE* league, int32_t sub_league);
+
 class SCHEDULE_IMPORTER
 {
   public:
@@ -28,18 +41,9 @@ class SCHEDULE_IMPORTER
     bool import();
     KWEL_STRING get_error_text() const { return KWEL_STRING(error_text.c_str()); }
 
-    // One team of the scope, numbered by its place in the sorted list.
-    struct TEAM_ENTRY
-    {
-        int16_t sub_league = 0;
-        int16_t division = 0;
-        int32_t team_id = 0;
-    };
-
   private:
     void add_error(const std::string& message);
     bool check_header(LEAGUE* league);
-    void build_team_list(const LEAGUE* league);
     // The first game that fails a check, as its message; empty when all pass.
     std::string check_games(int32_t team_count) const;
     void set_start_date(LEAGUE* league) const;
@@ -50,7 +54,7 @@ class SCHEDULE_IMPORTER
     FOLDER folder;
     std::string file_name;
     std::string error_text;
-    std::vector<TEAM_ENTRY> teams;
+    std::vector<SCHEDULE_TEAM_ENTRY> teams;
     std::vector<SCHEDULE_FILE_GAME> games;
     SCHEDULE_FILE_HEADER header;
 };

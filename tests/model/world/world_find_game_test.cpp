@@ -1,11 +1,9 @@
-// Finding a game of the world's schedule by its teams and date, and the record's flag
-// that asks for a fresh schedule at the next season change.
+// Finding a game of the world's schedule by its teams and date, and what clearing a
+// game's result leaves.
 #include <gtest/gtest.h>
 
-#include "model/world/league.h"
 #include "model/world/scheduled_game.h"
 #include "model/world/world.h"
-#include "platform/byte_buffer_device.h"
 
 namespace
 {
@@ -74,24 +72,4 @@ TEST(ScheduledGameResult, ClearingLeavesTheFixtureAndZeroesTheExhibitionFlags)
     EXPECT_EQ(game.time, 1905);
     EXPECT_EQ(game.dh, 1);
     EXPECT_EQ(game.extra_game, 1);
-}
-
-TEST(LeagueScheduleFlag, RegenerationRequestIsStoredInReservedSpace)
-{
-    reset_league_reading_state();
-    LEAGUE plain;
-    kwel_test::BYTE_BUFFER_DEVICE plain_bytes;
-    ASSERT_TRUE(plain.put_to_data_device(&plain_bytes));
-
-    LEAGUE flagged;
-    flagged.regenerate_schedule_next_season = 1;
-    kwel_test::BYTE_BUFFER_DEVICE device;
-    ASSERT_TRUE(flagged.put_to_data_device(&device));
-    // Same layout: old files read the byte as the zero it always was.
-    EXPECT_EQ(device.bytes.size(), plain_bytes.bytes.size());
-    device.position = 0;
-    LEAGUE back;
-    ASSERT_TRUE(back.get_from_data_device(&device));
-    EXPECT_EQ(back.regenerate_schedule_next_season, 1);
-    reset_league_reading_state();
 }
