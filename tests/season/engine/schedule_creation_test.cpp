@@ -266,3 +266,12 @@ TEST_F(ScheduleCreation, RebuildIsRefusedOncePlayed)
     schedule_rebuild(LEAGUE_ID);
     EXPECT_EQ(games(0).size(), 12u);
 }
+
+TEST_F(ScheduleCreation, NewScheduleLaysOutTheSeasonCalendar)
+{
+    build({{4}}, 6);
+    install_season_events_builder(nullptr); // the real calendar
+    ASSERT_FALSE(db->world->has_league_events(LEAGUE_ID));
+    ASSERT_TRUE(generate());
+    EXPECT_TRUE(db->world->has_league_events(LEAGUE_ID));
+}
