@@ -264,6 +264,18 @@ class WORLD final : public DATA_DEVICE_CLIENT
     // computer general managers' pass over all teams.
     void update_players_daily();
     void run_daily_computer_managers();
+    // --- schedule look-up and creation (find_scheduled_game, generate_schedule) ---
+    // The first game of the list, not deleted, with these home and away teams and, when
+    // day is not 0, on that day, month and year; null when none.
+    SCHEDULED_GAME* find_scheduled_game(int32_t home_team, int32_t away_team, int16_t day, int16_t month,
+                                        int16_t year) const;
+    // A league's games from a fitting schedule file or, failing that, from the round-robin
+    // generator (season/engine/schedule_creation.cpp). With refuse_unsupported, settings
+    // the generator cannot serve (interleague play, unbalanced) are refused before
+    // anything changes. Games already played are never deleted.
+    bool generate_schedule(int32_t league_id, int32_t games_per_team, const CALENDAR_DATE& start_date,
+                           int32_t typical_series, bool balanced, bool inter_league, int32_t game_type,
+                           bool refuse_unsupported);
 
     // Crash check (world_crash_check.cpp): after a game opens, when the date the day
     // step last logged is on or after the loaded world's date, the history text files
