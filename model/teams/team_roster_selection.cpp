@@ -59,13 +59,36 @@ class SELECTION
         return rules_.by_talent ? p->values.offensive_value_talent : p->team_values.offensive_value;
     }
 
-    std::vector<PLAYER*> ordered(int32_t (SELECTION::*value)(const PLAYER*) const) const
+    // The pool best first by one of the values, sorted once: nothing a pass does
+    // changes a value, and the order (equal values by the higher id first) is total, so
+    // leaving out the players taken since gives what sorting the rest would.
+    std::vector<PLAYER*> by_value_[3];
+
+    std::vector<PLAYER*> ordered(int32_t (SELECTION::*value)(const PLAYER*) const)
     {
+        const size_t which = value == &SELECTION::value_a ? 0 : value == &SELECTION::value_b ? 1 : 2;
+        std::vector<PLAYER*>& sorted = by_value_[which];
+        if (sorted.empty() && !pool_.empty())
+        {
+            // One key per player, value then id (its sign bit flipped, so the unsigned
+            // low half orders as the signed id), so the sort compares plain numbers.
+            std::vector<std::pair<int64_t, PLAYER*>> keyed;
+            keyed.reserve(pool_.size());
+            for (PLAYER* p : pool_)
+                keyed.emplace_back(static_cast<int64_t>((this->*value)(p)) * 4294967296LL +
+                                       (static_cast<uint32_t>(p->id) ^ 0x80000000u),
+                                   p);
+            std::sort(keyed.begin(), keyed.end(),
+                      [](const auto& a, const auto& b) { return a.first > b.first; });
+            sorted.reserve(keyed.size());
+            for (const auto& entry : keyed)
+                sorted.push_back(entry.second);
+        }
         std::vector<PLAYER*> list;
-        for (PLAYER* p : pool_)
+        list.reserve(sorted.size());
+        for (PLAYER* p : sorted)
             if (taken_.count(p->id) == 0)
                 list.push_back(p);
-        sort_players_by(list, [this, value](const PLAYER* p) { return (this->*value)(p); });
         return list;
     }
 

@@ -1,0 +1,149 @@
+#include "model/teams/team_judged_values.h"
+
+#include <cstring>
+#include <unordered_map>
+
+#include "model/people/coach.h"
+#include "model/players/player.h"
+
+namespace team_judged_values_impl
+{
+// Everything a judgement reads, byte for byte. Equal bytes mean an equal judgement;
+// unequal padding only costs a fresh one.
+constexpr size_t COMMON_BYTES = 64; // the common fields and the coach, with room to spare
+constexpr size_t PITCHER_BYTES = 4 * sizeof(PITCHING_RATINGS) + sizeof(PITCHING_MISC_RATINGS);
+constexpr size_t HITTER_BYTES =
+    sizeof(FIELDING_RATINGS) + sizeof(RUNNING_RATINGS) + 4 * sizeof(BATTING_RATINGS);
+constexpr size_t INPUT_BYTES = COMMON_BYTES + (PITCHER_BYTES > HITTER_BYTES ? PITCHER_BYTES : HITTER_BYTES);
+
+struct INPUTS
+{
+    uint8_t bytes[INPUT_BYTES];
+    size_t size = 0;
+
+    void put(const void* data, size_t length)
+    {
+        std::memcpy(bytes + size, data, length);
+        size += length;
+    }
+    bool operator==(const INPUTS& other) const
+    {
+        return size == other.size && std::memcmp(bytes, other.bytes, size) == 0;
+    }
+};
+
+void read_inputs(const COACH* coach, const PLAYER& p, INPUTS* in)
+{
+    in->size = 0;
+    in->put(&p.position, sizeof p.position);
+    in->put(&p.age, sizeof p.age);
+    in->put(&p.height, sizeof p.height);
+    in->put(&p.stats_value_cached, sizeof p.stats_value_cached);
+    in->put(&p.stats_value2_cached, sizeof p.stats_value2_cached);
+    in->put(&p.values.stats_value, sizeof p.values.stats_value);
+    in->put(&p.values.stats_value2, sizeof p.values.stats_value2);
+    in->put(&p.values.stats_mod, sizeof p.values.stats_mod);
+    in->put(&p.values.season_performance, sizeof p.values.season_performance);
+    if (p.position == POSITION_PITCHER)
+    {
+        in->put(&p.pitching_ratings_overall, sizeof p.pitching_ratings_overall);
+        in->put(&p.pitching_ratings_vsl, sizeof p.pitching_ratings_vsl);
+        in->put(&p.pitching_ratings_vsr, sizeof p.pitching_ratings_vsr);
+        in->put(&p.pitching_ratings_talent, sizeof p.pitching_ratings_talent);
+        in->put(&p.pitching_ratings_misc, sizeof p.pitching_ratings_misc);
+    }
+    else
+    {
+        in->put(&p.fielding_ratings, sizeof p.fielding_ratings);
+        in->put(&p.running_ratings, sizeof p.running_ratings);
+        in->put(&p.batting_ratings_overall, sizeof p.batting_ratings_overall);
+        in->put(&p.batting_ratings_vsl, sizeof p.batting_ratings_vsl);
+        in->put(&p.batting_ratings_vsr, sizeof p.batting_ratings_vsr);
+        in->put(&p.batting_ratings_talent, sizeof p.batting_ratings_talent);
+    }
+    const uint8_t has_coach = coach != nullptr ? 1 : 0;
+    in->put(&has_coach, sizeof has_coach);
+    if (coach != nullptr)
+    {
+        in->put(&coach->favor_speed_to_power, sizeof coach->favor_speed_to_power);
+        in->put(&coach->favor_avg_to_obp, sizeof coach->favor_avg_to_obp);
+        in->put(&coach->favor_defense_to_offense, sizeof coach->favor_defense_to_offense);
+        in->put(&coach->favor_pitching_to_hitting, sizeof coach->favor_pitching_to_hitting);
+        in->put(&coach->favor_veterans_to_prospects, sizeof coach->favor_veterans_to_prospects);
+    }
+}
+
+struct KEPT
+{
+    INPUTS inputs;
+    PLAYER_VALUES values;
+};
+
+// A whole world's organisations and free agents, judged by each club's coach, stay
+// well below this; past it the kept judgements start over.
+constexpr size_t MOST_KEPT = 150000;
+
+struct STORE
+{
+    std::unordered_map<uint64_t, KEPT> kept;
+    JUDGED_VALUE_COUNTS counts;
+};
+
+STORE& store()
+{
+    static STORE s;
+    return s;
+}
+} // namespace team_judged_values_impl
+
+void judge_player_values(const COACH* coach, int32_t coach_id, PLAYER* player, PLAYER_VALUES* target)
+{
+    using namespace team_judged_values_impl;
+    // Without its statistics part worked out the judgement also works it out on the
+    // player: that is never skipped.
+    const bool settled = player->stats_value_cached != 0 &&
+                         (player->position != POSITION_PITCHER || player->stats_value2_cached != 0);
+    STORE& s = store();
+    if (!settled)
+    {
+        ++s.counts.judged;
+        player->calculate_values(coach, target, false, false);
+        return;
+    }
+    const uint64_t key = static_cast<uint64_t>(static_cast<uint32_t>(coach != nullptr ? coach_id : 0)) << 32 |
+                         static_cast<uint32_t>(player->id);
+    INPUTS now;
+    read_inputs(coach, *player, &now);
+    auto found = s.kept.find(key);
+    if (found != s.kept.end() && found->second.inputs == now)
+    {
+        ++s.counts.reused;
+        *target = found->second.values;
+        return;
+    }
+    ++s.counts.judged;
+    player->calculate_values(coach, target, false, false);
+    if (found == s.kept.end())
+    {
+        if (s.kept.size() >= MOST_KEPT)
+            s.kept.clear();
+        found = s.kept.emplace(key, KEPT{}).first;
+    }
+    found->second.inputs = now;
+    found->second.values = *target;
+}
+
+JUDGED_VALUE_COUNTS get_judged_value_counts()
+{
+    using namespace team_judged_values_impl;
+    JUDGED_VALUE_COUNTS counts = store().counts;
+    counts.kept = static_cast<int64_t>(store().kept.size());
+    return counts;
+}
+
+void reset_judged_values()
+{
+    using namespace team_judged_values_impl;
+    store().kept.clear();
+    store().counts = {};
+}
