@@ -5,6 +5,7 @@
 // or made offers.
 #include <algorithm>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "model/database/database.h"
@@ -51,10 +52,24 @@ void enter_worst(WORST& worst, PLAYER* player)
         worst[work] = player;
 }
 
-bool in_list(const std::vector<PLAYER*>& list, const PLAYER* player)
+// The pool with an index of its members: every free agent is checked against it.
+struct POOL
 {
-    return std::find(list.begin(), list.end(), player) != list.end();
-}
+    std::vector<PLAYER*> players;
+    std::unordered_set<const PLAYER*> members;
+
+    void add(PLAYER* player)
+    {
+        players.push_back(player);
+        members.insert(player);
+    }
+    void clear()
+    {
+        players.clear();
+        members.clear();
+    }
+    bool holds(const PLAYER* player) const { return members.count(player) != 0; }
+};
 
 std::vector<PLAYER*> listed_players(const PTRARRAY& array)
 {
@@ -226,7 +241,8 @@ bool TEAM::sign_needed_free_agents()
     const int32_t coach = human_team ? manager : general_manager;
     const bool lowest = affiliate && is_lowest_affiliate();
 
-    std::vector<PLAYER*> pool;
+    POOL pooled;
+    std::vector<PLAYER*>& pool = pooled.players;
     ROSTER_SELECTION_RULES selection;
     for (int32_t evaluation = 0;; ++evaluation)
     {
@@ -244,7 +260,7 @@ bool TEAM::sign_needed_free_agents()
             build_roster_player_list();
         std::vector<PLAYER*> players = listed_players(player_list);
         WORST worst = {};
-        pool.clear();
+        pooled.clear();
         int32_t pitchers = 0;
         int32_t hitters = 0;
         const double base = affiliate || !farm.empty() ? 0.15 : 0.03;
@@ -261,7 +277,7 @@ bool TEAM::sign_needed_free_agents()
                                               focus_share(team_focus, player) + player->get_keep_weight(governing));
             if (holds_id(active_roster, player->id))
                 enter_worst(worst, player);
-            pool.push_back(player);
+            pooled.add(player);
         }
         int32_t places[PLACE_COUNTS] = {};
         count_roster_places_by_position(places);
@@ -271,7 +287,7 @@ bool TEAM::sign_needed_free_agents()
             // Free agents already being courted count as the club's own.
             for (PLAYER* player : listed_players(governing->free_agents))
             {
-                if (!player->free_agent || in_list(pool, player) ||
+                if (!player->free_agent || pooled.holds(player) ||
                     !governing->is_player_allowed(player->id, team_id, true) ||
                     player->last_organization_id == organization_id || player->injury_left > 0 ||
                     !is_courting(player, team_id))
@@ -282,7 +298,7 @@ bool TEAM::sign_needed_free_agents()
                 enter_worst(worst, player);
                 if (player->best_position_work >= 0 && player->best_position_work < PLACE_COUNTS)
                     ++places[player->best_position_work];
-                pool.push_back(player);
+                pooled.add(player);
             }
         }
         else if (own->rules_active_roster_limit != 0 &&
@@ -351,7 +367,7 @@ bool TEAM::sign_needed_free_agents()
         const int64_t money = governing->rules_financials ? get_money_available(false) : MONEY_WITHOUT_FINANCES;
         for (PLAYER* player : listed_players(governing->free_agents))
         {
-            if (!player->free_agent || in_list(pool, player) || !own->is_player_allowed(player->id, team_id, true) ||
+            if (!player->free_agent || pooled.holds(player) || !own->is_player_allowed(player->id, team_id, true) ||
                 player->injury_left > 30 || player->refuses_offers_from(team_id))
                 continue;
             const bool minor_deal = player->would_accept_minor_league_contract(organization_id, true);
@@ -366,7 +382,7 @@ bool TEAM::sign_needed_free_agents()
                 player->team_values.offensive_value = -1;
                 player->team_values.pitching_value = -1;
             }
-            pool.push_back(player);
+            pooled.add(player);
         }
 
         selection = selection_rules(this, own, governing, size);
@@ -443,10 +459,11 @@ bool TEAM::pursue_offseason_free_agents()
     const int32_t coach = human_team ? manager : general_manager;
 
     // The active roster, judged and made to look better than judged.
-    std::vector<PLAYER*> pool;
+    POOL pooled;
+    std::vector<PLAYER*>& pool = pooled.players;
     for (int32_t id : active_roster)
         if (PLAYER* player = id > 0 ? db->get_player(id) : nullptr)
-            pool.push_back(player);
+            pooled.add(player);
     WORST worst = {};
     int32_t counts[PLACE_COUNTS] = {};
     int32_t pitchers = 0;
@@ -477,7 +494,7 @@ bool TEAM::pursue_offseason_free_agents()
     const bool designated_hitter = uses_designated_hitter();
     for (PLAYER* player : listed_players(league->free_agents))
     {
-        if (!player->free_agent || in_list(pool, player) || !league->is_player_allowed(player->id, team_id, true) ||
+        if (!player->free_agent || pooled.holds(player) || !league->is_player_allowed(player->id, team_id, true) ||
             !is_courting(player, team_id))
             continue;
         const int32_t best = player->get_best_position();
@@ -489,7 +506,7 @@ bool TEAM::pursue_offseason_free_agents()
         apply_keep_factor(player, 0.12 + focus_share(team_focus, player));
         enter_worst(worst, player);
         count(player);
-        pool.push_back(player);
+        pooled.add(player);
     }
 
     const int32_t size = planned_roster_size(league);
@@ -530,13 +547,13 @@ bool TEAM::pursue_offseason_free_agents()
 
     for (PLAYER* player : listed_players(league->free_agents))
     {
-        if (!player->free_agent || in_list(pool, player) || !league->is_player_allowed(player->id, team_id, true) ||
+        if (!player->free_agent || pooled.holds(player) || !league->is_player_allowed(player->id, team_id, true) ||
             player->injury_left > 29 || player->refuses_offers_from(team_id))
             continue;
         if (league->parent_league_id > 0 && !player->would_accept_minor_league_contract(team_id, false))
             continue;
         player->team_values = player->values;
-        pool.push_back(player);
+        pooled.add(player);
     }
 
     ROSTER_SELECTION_RULES selection = selection_rules(this, league, league, size);

@@ -3,6 +3,8 @@
 // best first by one value with equal values by the higher player id first.
 #include <algorithm>
 #include <cstdint>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "model/database/database.h"
@@ -65,18 +67,34 @@ inline void fill_ptrarray(PTRARRAY* array, const PLAYER_LIST& players)
         array->add(p);
 }
 
-// Descending by key(player), equal keys by the higher id first.
+// Descending by key(player), equal keys by the higher id first. Integer keys are read
+// once per player and packed with the id (its sign bit flipped, so the low half orders
+// as the signed id) into one number to sort by: the same order, without reading two
+// players for every comparison.
 template <typename KEY> void sort_best_first(PLAYER_LIST* list, KEY key)
 {
-    std::sort(list->begin(), list->end(),
-              [&key](const PLAYER* a, const PLAYER* b)
-              {
-                  const auto ka = key(a);
-                  const auto kb = key(b);
-                  if (ka != kb)
-                      return ka > kb;
-                  return a->id > b->id;
-              });
+    using VALUE = std::decay_t<decltype(key(static_cast<const PLAYER*>(nullptr)))>;
+    if constexpr (std::is_integral_v<VALUE> && sizeof(VALUE) <= 4)
+    {
+        std::vector<std::pair<int64_t, PLAYER*>> keyed;
+        keyed.reserve(list->size());
+        for (PLAYER* p : *list)
+            keyed.emplace_back(static_cast<int64_t>(key(p)) * 4294967296LL + (static_cast<uint32_t>(p->id) ^ 0x80000000u),
+                               p);
+        std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+        for (size_t i = 0; i < keyed.size(); ++i)
+            (*list)[i] = keyed[i].second;
+    }
+    else
+        std::sort(list->begin(), list->end(),
+                  [&key](const PLAYER* a, const PLAYER* b)
+                  {
+                      const auto ka = key(a);
+                      const auto kb = key(b);
+                      if (ka != kb)
+                          return ka > kb;
+                      return a->id > b->id;
+                  });
 }
 
 inline bool is_pitcher(const PLAYER* player)

@@ -1,7 +1,9 @@
 #include "model/teams/team_judged_values.h"
 
+#include <algorithm>
 #include <cstring>
 #include <unordered_map>
+#include <vector>
 
 #include "model/people/coach.h"
 #include "model/players/player.h"
@@ -75,17 +77,21 @@ void read_inputs(const COACH* coach, const PLAYER& p, INPUTS* in)
 
 struct KEPT
 {
+    int32_t coach_id = -1; // -1: nothing kept
     INPUTS inputs;
     PLAYER_VALUES values;
 };
 
-// A whole world's organisations and free agents, judged by each club's coach, stay
-// well below this; past it the kept judgements start over.
-constexpr size_t MOST_KEPT = 150000;
+// The first coach to judge a player keeps his judgement in the player's own place (a
+// club's coach judges his organisation every day); the others' go to a map. Both are
+// bounded: past these the kept judgements start over.
+constexpr int32_t MOST_PLACES = 1 << 21;
+constexpr size_t MOST_OTHERS = 100000;
 
 struct STORE
 {
-    std::unordered_map<uint64_t, KEPT> kept;
+    std::vector<KEPT> by_player;
+    std::unordered_map<uint64_t, KEPT> others;
     JUDGED_VALUE_COUNTS counts;
 };
 
@@ -93,6 +99,26 @@ STORE& store()
 {
     static STORE s;
     return s;
+}
+
+KEPT* find_place(STORE& s, int32_t coach_id, int32_t player_id)
+{
+    if (player_id >= 0 && player_id < MOST_PLACES)
+    {
+        if (static_cast<size_t>(player_id) >= s.by_player.size())
+            s.by_player.resize(static_cast<size_t>(player_id) + 1 + s.by_player.size() / 2);
+        KEPT& own = s.by_player[static_cast<size_t>(player_id)];
+        if (own.coach_id == -1 || own.coach_id == coach_id)
+            return &own;
+    }
+    const uint64_t key = static_cast<uint64_t>(static_cast<uint32_t>(coach_id)) << 32 |
+                         static_cast<uint32_t>(player_id);
+    auto found = s.others.find(key);
+    if (found != s.others.end())
+        return &found->second;
+    if (s.others.size() >= MOST_OTHERS)
+        s.others.clear();
+    return &s.others.emplace(key, KEPT{}).first->second;
 }
 } // namespace team_judged_values_impl
 
@@ -110,40 +136,39 @@ void judge_player_values(const COACH* coach, int32_t coach_id, PLAYER* player, P
         player->calculate_values(coach, target, false, false);
         return;
     }
-    const uint64_t key = static_cast<uint64_t>(static_cast<uint32_t>(coach != nullptr ? coach_id : 0)) << 32 |
-                         static_cast<uint32_t>(player->id);
+    const int32_t judge = coach != nullptr ? std::max(coach_id, 0) : 0;
     INPUTS now;
     read_inputs(coach, *player, &now);
-    auto found = s.kept.find(key);
-    if (found != s.kept.end() && found->second.inputs == now)
+    KEPT* kept = find_place(s, judge, player->id);
+    if (kept->coach_id == judge && kept->inputs == now)
     {
         ++s.counts.reused;
-        *target = found->second.values;
+        *target = kept->values;
         return;
     }
     ++s.counts.judged;
     player->calculate_values(coach, target, false, false);
-    if (found == s.kept.end())
-    {
-        if (s.kept.size() >= MOST_KEPT)
-            s.kept.clear();
-        found = s.kept.emplace(key, KEPT{}).first;
-    }
-    found->second.inputs = now;
-    found->second.values = *target;
+    kept->coach_id = judge;
+    kept->inputs = now;
+    kept->values = *target;
 }
 
 JUDGED_VALUE_COUNTS get_judged_value_counts()
 {
     using namespace team_judged_values_impl;
-    JUDGED_VALUE_COUNTS counts = store().counts;
-    counts.kept = static_cast<int64_t>(store().kept.size());
+    const STORE& s = store();
+    JUDGED_VALUE_COUNTS counts = s.counts;
+    counts.kept = static_cast<int64_t>(s.others.size());
+    for (const KEPT& kept : s.by_player)
+        counts.kept += kept.coach_id != -1 ? 1 : 0;
     return counts;
 }
 
 void reset_judged_values()
 {
     using namespace team_judged_values_impl;
-    store().kept.clear();
-    store().counts = {};
+    STORE& s = store();
+    s.by_player = {};
+    s.others = {};
+    s.counts = {};
 }

@@ -1,18 +1,16 @@
 #include "model/teams/team_roster_selection.h"
 
 #include <algorithm>
-#include <set>
+#include <utility>
+#include <vector>
 
 #include "model/players/player.h"
+#include "model/teams/team_gm_lists.h"
 #include "model/world/league.h"
 
 void sort_players_by(std::vector<PLAYER*>& players, const std::function<int32_t(const PLAYER*)>& value)
 {
-    std::sort(players.begin(), players.end(), [&value](const PLAYER* a, const PLAYER* b) {
-        const int32_t va = value(a);
-        const int32_t vb = value(b);
-        return va != vb ? va > vb : a->id > b->id;
-    });
+    team_gm_lists::sort_best_first(&players, [&value](const PLAYER* p) { return value(p); });
 }
 
 namespace team_roster_selection_impl
@@ -23,6 +21,12 @@ class SELECTION
     SELECTION(const std::vector<PLAYER*>& pool, const ROSTER_SELECTION_RULES& rules)
         : pool_(pool), rules_(rules), open_(rules.shape)
     {
+        ids_.reserve(pool.size());
+        for (const PLAYER* p : pool)
+            ids_.push_back(p->id);
+        std::sort(ids_.begin(), ids_.end());
+        ids_.erase(std::unique(ids_.begin(), ids_.end()), ids_.end());
+        taken_.assign(ids_.size(), 0);
     }
 
     std::vector<PLAYER*> run()
@@ -42,7 +46,9 @@ class SELECTION
     const ROSTER_SELECTION_RULES& rules_;
     TEAM_ROSTER_SHAPE open_;
     std::vector<PLAYER*> chosen_;
-    std::set<int32_t> taken_;
+    // Taken players by id: the pool's distinct ids in order, and a mark per id.
+    std::vector<int32_t> ids_;
+    std::vector<uint8_t> taken_;
     int32_t foreign_pitchers_ = 0;
     int32_t foreign_hitters_ = 0;
 
@@ -62,32 +68,24 @@ class SELECTION
     // The pool best first by one of the values, sorted once: nothing a pass does
     // changes a value, and the order (equal values by the higher id first) is total, so
     // leaving out the players taken since gives what sorting the rest would.
-    std::vector<PLAYER*> by_value_[3];
+    std::vector<std::pair<PLAYER*, size_t>> by_value_[3]; // with each player's id index
 
     std::vector<PLAYER*> ordered(int32_t (SELECTION::*value)(const PLAYER*) const)
     {
         const size_t which = value == &SELECTION::value_a ? 0 : value == &SELECTION::value_b ? 1 : 2;
-        std::vector<PLAYER*>& sorted = by_value_[which];
+        std::vector<std::pair<PLAYER*, size_t>>& sorted = by_value_[which];
         if (sorted.empty() && !pool_.empty())
         {
-            // One key per player, value then id (its sign bit flipped, so the unsigned
-            // low half orders as the signed id), so the sort compares plain numbers.
-            std::vector<std::pair<int64_t, PLAYER*>> keyed;
-            keyed.reserve(pool_.size());
-            for (PLAYER* p : pool_)
-                keyed.emplace_back(static_cast<int64_t>((this->*value)(p)) * 4294967296LL +
-                                       (static_cast<uint32_t>(p->id) ^ 0x80000000u),
-                                   p);
-            std::sort(keyed.begin(), keyed.end(),
-                      [](const auto& a, const auto& b) { return a.first > b.first; });
-            sorted.reserve(keyed.size());
-            for (const auto& entry : keyed)
-                sorted.push_back(entry.second);
+            std::vector<PLAYER*> players = pool_;
+            team_gm_lists::sort_best_first(&players, [this, value](const PLAYER* p) { return (this->*value)(p); });
+            sorted.reserve(players.size());
+            for (PLAYER* p : players)
+                sorted.emplace_back(p, id_index(p));
         }
         std::vector<PLAYER*> list;
         list.reserve(sorted.size());
-        for (PLAYER* p : sorted)
-            if (taken_.count(p->id) == 0)
+        for (const auto& [p, index] : sorted)
+            if (taken_[index] == 0)
                 list.push_back(p);
         return list;
     }
@@ -113,9 +111,14 @@ class SELECTION
         return foreign_pitchers_ + foreign_hitters_ < l.rules_foreigner_limit;
     }
 
+    // Every pool player's id is among ids_.
+    size_t id_index(const PLAYER* p) const
+    {
+        return static_cast<size_t>(std::lower_bound(ids_.begin(), ids_.end(), p->id) - ids_.begin());
+    }
     void take(PLAYER* p)
     {
-        taken_.insert(p->id);
+        taken_[id_index(p)] = 1;
         chosen_.push_back(p);
         if (rules_.rules != nullptr && p->is_foreigner_for(rules_.league_id, rules_.team_id))
             ++(p->position == 1 ? foreign_pitchers_ : foreign_hitters_);
