@@ -165,8 +165,10 @@ inline std::vector<int32_t> shuffled_team_ids(DATABASE* database)
 
 inline bool is_run(const TEAM* team) { return team != nullptr && !team->deleted && !team->allstar_team; }
 
-// One league's free-agent step: its teams in random order, each with the signings
-// its place calls for; a club that signed anyone is run again.
+// One league's free-agent step: the league's eligible free agents listed once for the
+// day, then its teams in random order, each with the signings its place calls for; a
+// club that signed anyone is run again. Signed players stay on the list, marked as no
+// longer free, until the next day's step lists them anew.
 inline void sign_free_agents(DATABASE* database, LEAGUE* league)
 {
     league->get_eligible_free_agents(nullptr);
@@ -186,7 +188,6 @@ inline void sign_free_agents(DATABASE* database, LEAGUE* league)
         if (signed_one)
             team->run_computer_manager(true, false);
     }
-    league->get_eligible_free_agents(nullptr);
 }
 
 // Every club's computer manager, light except on the first of the month, after the
