@@ -279,6 +279,10 @@ bool TEAM::sign_needed_free_agents()
                 enter_worst(worst, player);
             pooled.add(player);
         }
+        // An affiliate with a full roster is done; the count of places only reads.
+        if (affiliate && own->rules_active_roster_limit != 0 &&
+            static_cast<int32_t>(pool.size()) >= static_cast<int32_t>(own->rules_active_roster_limit))
+            return result;
         int32_t places[PLACE_COUNTS] = {};
         count_roster_places_by_position(places);
 
@@ -301,9 +305,6 @@ bool TEAM::sign_needed_free_agents()
                 pooled.add(player);
             }
         }
-        else if (own->rules_active_roster_limit != 0 &&
-                 static_cast<int32_t>(pool.size()) >= static_cast<int32_t>(own->rules_active_roster_limit))
-            return result;
 
         int32_t size = planned_roster_size(governing);
         if (own->parent_league_id > 0 && own->rules_active_roster_limit != 0)
