@@ -264,6 +264,7 @@ bool TEAM::sign_needed_free_agents()
         int32_t pitchers = 0;
         int32_t hitters = 0;
         const double base = affiliate || !farm.empty() ? 0.15 : 0.03;
+        const GROUP_INDEX active(active_roster);
         for (PLAYER* player : players)
         {
             calculate_player_value(coach, player, false);
@@ -275,7 +276,7 @@ bool TEAM::sign_needed_free_agents()
             else
                 apply_keep_factor(player, base + (is_out_of_options(player, governing) ? 0.02 : 0.0) +
                                               focus_share(team_focus, player) + player->get_keep_weight(governing));
-            if (holds_id(active_roster, player->id))
+            if (active.contains(player->id))
                 enter_worst(worst, player);
             pooled.add(player);
         }

@@ -122,11 +122,12 @@ bool TEAM::sign_minor_league_prospects()
                 if (id > 0)
                     if (PLAYER* player = db->get_player(id))
                         organization.push_back(player);
+    const GROUP_INDEX active(active_roster);
     for (PLAYER* player : organization)
     {
         calculate_player_value(coach, player, false);
         player->best_position_work = player->get_best_position();
-        if (!holds_id(active_roster, player->id) && player->injury_dl_left == 0)
+        if (!active.contains(player->id) && player->injury_dl_left == 0)
             pool.push_back(player);
     }
 

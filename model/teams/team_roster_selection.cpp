@@ -46,9 +46,10 @@ class SELECTION
     const ROSTER_SELECTION_RULES& rules_;
     TEAM_ROSTER_SHAPE open_;
     std::vector<PLAYER*> chosen_;
-    // Taken players by id: the pool's distinct ids in order, and a mark per id.
+    // Taken players by id: the pool's distinct ids in order, and per id the pass that
+    // took him (0: not taken).
     std::vector<int32_t> ids_;
-    std::vector<uint8_t> taken_;
+    std::vector<uint32_t> taken_;
     int32_t foreign_pitchers_ = 0;
     int32_t foreign_hitters_ = 0;
 
@@ -67,10 +68,59 @@ class SELECTION
 
     // The pool best first by one of the values, sorted once: nothing a pass does
     // changes a value, and the order (equal values by the higher id first) is total, so
-    // leaving out the players taken since gives what sorting the rest would.
+    // leaving out the players taken before a pass gives what sorting the rest would.
     std::vector<std::pair<PLAYER*, size_t>> by_value_[3]; // with each player's id index
+    uint32_t pass_ = 0;
 
-    std::vector<PLAYER*> ordered(int32_t (SELECTION::*value)(const PLAYER*) const)
+    // One pass's players: the sorted list without those taken in earlier passes (a
+    // player taken during the pass stays in it, as in a list made when it began).
+    class PASS
+    {
+      public:
+        using ENTRY = std::pair<PLAYER*, size_t>;
+        class ITERATOR
+        {
+          public:
+            ITERATOR(const ENTRY* at, const ENTRY* end, const std::vector<uint32_t>* taken, uint32_t pass)
+                : at_(at), end_(end), taken_(taken), pass_(pass)
+            {
+                skip();
+            }
+            PLAYER* operator*() const { return at_->first; }
+            ITERATOR& operator++()
+            {
+                ++at_;
+                skip();
+                return *this;
+            }
+            bool operator!=(const ITERATOR& other) const { return at_ != other.at_; }
+
+          private:
+            void skip()
+            {
+                while (at_ != end_ && (*taken_)[at_->second] != 0 && (*taken_)[at_->second] < pass_)
+                    ++at_;
+            }
+            const ENTRY* at_;
+            const ENTRY* end_;
+            const std::vector<uint32_t>* taken_;
+            uint32_t pass_;
+        };
+        PASS(const std::vector<ENTRY>& list, const std::vector<uint32_t>& taken, uint32_t pass)
+            : begin_(list.data()), end_(list.data() + list.size()), taken_(&taken), pass_(pass)
+        {
+        }
+        ITERATOR begin() const { return ITERATOR(begin_, end_, taken_, pass_); }
+        ITERATOR end() const { return ITERATOR(end_, end_, taken_, pass_); }
+
+      private:
+        const ENTRY* begin_;
+        const ENTRY* end_;
+        const std::vector<uint32_t>* taken_;
+        uint32_t pass_;
+    };
+
+    PASS ordered(int32_t (SELECTION::*value)(const PLAYER*) const)
     {
         const size_t which = value == &SELECTION::value_a ? 0 : value == &SELECTION::value_b ? 1 : 2;
         std::vector<std::pair<PLAYER*, size_t>>& sorted = by_value_[which];
@@ -82,12 +132,7 @@ class SELECTION
             for (PLAYER* p : players)
                 sorted.emplace_back(p, id_index(p));
         }
-        std::vector<PLAYER*> list;
-        list.reserve(sorted.size());
-        for (const auto& [p, index] : sorted)
-            if (taken_[index] == 0)
-                list.push_back(p);
-        return list;
+        return PASS(sorted, taken_, ++pass_);
     }
 
     bool is_starter(const PLAYER* p) const
@@ -118,7 +163,7 @@ class SELECTION
     }
     void take(PLAYER* p)
     {
-        taken_[id_index(p)] = 1;
+        taken_[id_index(p)] = pass_;
         chosen_.push_back(p);
         if (rules_.rules != nullptr && p->is_foreigner_for(rules_.league_id, rules_.team_id))
             ++(p->position == 1 ? foreign_pitchers_ : foreign_hitters_);
