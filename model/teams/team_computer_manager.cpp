@@ -175,13 +175,14 @@ bool dispose_of_leaving_player(TEAM& team, PLAYER* player, const LEAGUE* rules)
 
 bool rosters_differ(const TEAM& team)
 {
-    const team_rosters_impl::GROUP_INDEX active(team.active_roster);
-    const team_rosters_impl::GROUP_INDEX last(team.last_active_roster);
+    // Mostly nothing moved, slot for slot.
+    if (std::equal(std::begin(team.active_roster), std::end(team.active_roster), std::begin(team.last_active_roster)))
+        return false;
     for (int32_t id : team.last_active_roster)
-        if (id != 0 && !active.contains(id))
+        if (id != 0 && !holds_id(team.active_roster, id))
             return true;
     for (int32_t id : team.active_roster)
-        if (id != 0 && !last.contains(id))
+        if (id != 0 && !holds_id(team.last_active_roster, id))
             return true;
     return false;
 }

@@ -5,7 +5,6 @@
 // or made offers.
 #include <algorithm>
 #include <string>
-#include <unordered_set>
 #include <vector>
 
 #include "model/database/database.h"
@@ -52,23 +51,41 @@ void enter_worst(WORST& worst, PLAYER* player)
         worst[work] = player;
 }
 
-// The pool with an index of its members: every free agent is checked against it.
+// The pool with an index of its members, one bit per player id of the open game
+// (every free agent is checked against it); a player outside that range is looked
+// for in a short list.
 struct POOL
 {
     std::vector<PLAYER*> players;
-    std::unordered_set<const PLAYER*> members;
+    std::vector<uint64_t> bits;
+    std::vector<const PLAYER*> others;
 
+    POOL() : bits(static_cast<size_t>(db != nullptr ? db->players.count : 0) / 64 + 1, 0) {}
+
+    bool in_range(const PLAYER* player) const
+    {
+        return player->id > 0 && static_cast<size_t>(player->id) < bits.size() * 64;
+    }
     void add(PLAYER* player)
     {
         players.push_back(player);
-        members.insert(player);
+        if (in_range(player))
+            bits[static_cast<size_t>(player->id) / 64] |= uint64_t{1} << (player->id % 64);
+        else
+            others.push_back(player);
     }
     void clear()
     {
         players.clear();
-        members.clear();
+        std::fill(bits.begin(), bits.end(), 0);
+        others.clear();
     }
-    bool holds(const PLAYER* player) const { return members.count(player) != 0; }
+    bool holds(const PLAYER* player) const
+    {
+        if (in_range(player))
+            return (bits[static_cast<size_t>(player->id) / 64] >> (player->id % 64) & 1) != 0;
+        return std::find(others.begin(), others.end(), player) != others.end();
+    }
 };
 
 std::vector<PLAYER*> listed_players(const PTRARRAY& array)

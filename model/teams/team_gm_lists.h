@@ -9,6 +9,7 @@
 
 #include "model/database/database.h"
 #include "model/players/player.h"
+#include "model/players/player_comparators.h"
 #include "model/teams/team.h"
 #include "model/world/league.h"
 
@@ -101,4 +102,31 @@ inline bool is_pitcher(const PLAYER* player)
 {
     return player->position == POSITION_PITCHER;
 }
+// A PTRARRAY of players best first by one of their judged values, equal values by the
+// higher id first: the order of the value's player comparator, from packed keys. A
+// value without a comparator leaves the list as it is, as sorting by it would.
+inline void sort_by_team_value(PTRARRAY& list, int16_t PLAYER_VALUES::*member)
+{
+    const PLAYER_COMPARATOR comparator = get_player_value_comparator(member, true);
+    if (comparator == nullptr)
+        return;
+    std::vector<std::pair<int64_t, void*>> keyed;
+    keyed.reserve(static_cast<size_t>(list.count));
+    for (int32_t i = 0; i < list.count; ++i)
+    {
+        const PLAYER* p = static_cast<const PLAYER*>(list.items[i]);
+        if (p == nullptr)
+        {
+            list.sort(comparator, 0);
+            return;
+        }
+        keyed.emplace_back(static_cast<int64_t>(p->team_values.*member) * 4294967296LL +
+                               (static_cast<uint32_t>(p->id) ^ 0x80000000u),
+                           list.items[i]);
+    }
+    std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (size_t i = 0; i < keyed.size(); ++i)
+        list.items[i] = keyed[i].second;
+}
+
 } // namespace team_gm_lists

@@ -18,25 +18,32 @@ constexpr size_t HITTER_BYTES =
     sizeof(FIELDING_RATINGS) + sizeof(RUNNING_RATINGS) + 4 * sizeof(BATTING_RATINGS);
 constexpr size_t INPUT_BYTES = COMMON_BYTES + (PITCHER_BYTES > HITTER_BYTES ? PITCHER_BYTES : HITTER_BYTES);
 
+// Zero-filled whole words, compared all at once: no call, no early exit, so the
+// compiler compares several words per instruction.
+constexpr size_t INPUT_WORDS = (INPUT_BYTES + 7) / 8;
+
 struct INPUTS
 {
-    uint8_t bytes[INPUT_BYTES];
+    uint64_t words[INPUT_WORDS] = {};
     size_t size = 0;
 
     void put(const void* data, size_t length)
     {
-        std::memcpy(bytes + size, data, length);
+        std::memcpy(reinterpret_cast<uint8_t*>(words) + size, data, length);
         size += length;
     }
     bool operator==(const INPUTS& other) const
     {
-        return size == other.size && std::memcmp(bytes, other.bytes, size) == 0;
+        uint64_t differ = 0;
+        for (size_t i = 0; i < INPUT_WORDS; ++i)
+            differ |= words[i] ^ other.words[i];
+        return differ == 0;
     }
 };
 
+// in starts zero-filled.
 void read_inputs(const COACH* coach, const PLAYER& p, INPUTS* in)
 {
-    in->size = 0;
     in->put(&p.position, sizeof p.position);
     in->put(&p.age, sizeof p.age);
     in->put(&p.height, sizeof p.height);

@@ -27,6 +27,9 @@ class SELECTION
         std::sort(ids_.begin(), ids_.end());
         ids_.erase(std::unique(ids_.begin(), ids_.end()), ids_.end());
         taken_.assign(ids_.size(), 0);
+        id_of_place_.reserve(pool.size());
+        for (const PLAYER* p : pool)
+            id_of_place_.push_back(id_index(p));
     }
 
     std::vector<PLAYER*> run()
@@ -50,6 +53,7 @@ class SELECTION
     // took him (0: not taken).
     std::vector<int32_t> ids_;
     std::vector<uint32_t> taken_;
+    std::vector<size_t> id_of_place_; // each pool place's index in ids_
     int32_t foreign_pitchers_ = 0;
     int32_t foreign_hitters_ = 0;
 
@@ -126,11 +130,19 @@ class SELECTION
         std::vector<std::pair<PLAYER*, size_t>>& sorted = by_value_[which];
         if (sorted.empty() && !pool_.empty())
         {
-            std::vector<PLAYER*> players = pool_;
-            team_gm_lists::sort_best_first(&players, [this, value](const PLAYER* p) { return (this->*value)(p); });
-            sorted.reserve(players.size());
-            for (PLAYER* p : players)
-                sorted.emplace_back(p, id_index(p));
+            // Best first, equal values by the higher id first: value and id packed into
+            // one number (the id's sign bit flipped, so its unsigned half orders as the
+            // signed id), with the pool place alongside.
+            std::vector<std::pair<int64_t, uint32_t>> keyed;
+            keyed.reserve(pool_.size());
+            for (size_t i = 0; i < pool_.size(); ++i)
+                keyed.emplace_back(static_cast<int64_t>((this->*value)(pool_[i])) * 4294967296LL +
+                                       (static_cast<uint32_t>(pool_[i]->id) ^ 0x80000000u),
+                                   static_cast<uint32_t>(i));
+            std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+            sorted.reserve(keyed.size());
+            for (const auto& [key, place] : keyed)
+                sorted.emplace_back(pool_[place], id_of_place_[place]);
         }
         return PASS(sorted, taken_, ++pass_);
     }
