@@ -12,6 +12,7 @@
 #include "model/players/player.h"
 #include "model/players/player_contract.h"
 #include "model/teams/team.h"
+#include "model/teams/team_judged_values.h"
 #include "model/teams/team_keep_shares.h"
 #include "model/teams/team_moves_text.h"
 #include "model/teams/team_roster_selection.h"
@@ -282,8 +283,11 @@ bool TEAM::sign_needed_free_agents()
         int32_t hitters = 0;
         const double base = affiliate || !farm.empty() ? 0.15 : 0.03;
         const GROUP_INDEX active(active_roster);
-        for (PLAYER* player : players)
+        for (size_t i = 0; i < players.size(); ++i)
         {
+            PLAYER* player = players[i];
+            if (i + 4 < players.size())
+                prefetch_judgement(players[i + 4]);
             calculate_player_value(coach, player, false);
             player->best_position_work = work_position(player);
             (player->position == 1 ? pitchers : hitters) += 1;

@@ -9,6 +9,7 @@
 #include "model/players/player.h"
 #include "model/teams/team.h"
 #include "model/teams/team_gm_hooks.h"
+#include "model/teams/team_judged_values.h"
 #include "model/teams/team_keep_shares.h"
 #include "model/teams/team_moves_text.h"
 #include "model/teams/team_roster_selection.h"
@@ -123,8 +124,11 @@ bool TEAM::sign_minor_league_prospects()
                     if (PLAYER* player = db->get_player(id))
                         organization.push_back(player);
     const GROUP_INDEX active(active_roster);
-    for (PLAYER* player : organization)
+    for (size_t i = 0; i < organization.size(); ++i)
     {
+        PLAYER* player = organization[i];
+        if (i + 4 < organization.size())
+            prefetch_judgement(organization[i + 4]);
         calculate_player_value(coach, player, false);
         player->best_position_work = player->get_best_position();
         if (!active.contains(player->id) && player->injury_dl_left == 0)

@@ -1,6 +1,7 @@
 #include "model/teams/team_judged_values.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cstring>
 #include <unordered_map>
 #include <vector>
@@ -12,7 +13,9 @@ namespace team_judged_values_impl
 {
 // Everything a judgement reads, byte for byte. Equal bytes mean an equal judgement;
 // unequal padding only costs a fresh one.
-constexpr size_t COMMON_BYTES = 64; // the common fields and the coach, with room to spare
+constexpr size_t COMMON_BYTES = sizeof(PLAYER::position) + sizeof(PLAYER::age) + sizeof(PLAYER::height) +
+                                sizeof(PLAYER::stats_value_cached) + sizeof(PLAYER::stats_value2_cached) +
+                                3 * sizeof(int16_t) + sizeof(double) + 1 + 5 * sizeof(int32_t);
 constexpr size_t PITCHER_BYTES = 4 * sizeof(PITCHING_RATINGS) + sizeof(PITCHING_MISC_RATINGS);
 constexpr size_t HITTER_BYTES =
     sizeof(FIELDING_RATINGS) + sizeof(RUNNING_RATINGS) + 4 * sizeof(BATTING_RATINGS);
@@ -25,13 +28,7 @@ constexpr size_t INPUT_WORDS = (INPUT_BYTES + 7) / 8;
 struct INPUTS
 {
     uint64_t words[INPUT_WORDS] = {};
-    size_t size = 0;
 
-    void put(const void* data, size_t length)
-    {
-        std::memcpy(reinterpret_cast<uint8_t*>(words) + size, data, length);
-        size += length;
-    }
     bool operator==(const INPUTS& other) const
     {
         uint64_t differ = 0;
@@ -41,9 +38,28 @@ struct INPUTS
     }
 };
 
-// in starts zero-filled.
-void read_inputs(const COACH* coach, const PLAYER& p, INPUTS* in)
+// Appends fields to a zero-filled INPUTS.
+class INPUT_WRITER
 {
+  public:
+    explicit INPUT_WRITER(INPUTS* in) : bytes_(reinterpret_cast<uint8_t*>(in->words)) {}
+    void put(const void* data, size_t length)
+    {
+        std::memcpy(bytes_ + size_, data, length);
+        size_ += length;
+    }
+    size_t size() const { return size_; }
+
+  private:
+    uint8_t* bytes_;
+    size_t size_ = 0;
+};
+
+// in starts zero-filled.
+void read_inputs(const COACH* coach, const PLAYER& p, INPUTS* inputs)
+{
+    INPUT_WRITER writer(inputs);
+    INPUT_WRITER* in = &writer;
     in->put(&p.position, sizeof p.position);
     in->put(&p.age, sizeof p.age);
     in->put(&p.height, sizeof p.height);
@@ -80,9 +96,10 @@ void read_inputs(const COACH* coach, const PLAYER& p, INPUTS* in)
         in->put(&coach->favor_pitching_to_hitting, sizeof coach->favor_pitching_to_hitting);
         in->put(&coach->favor_veterans_to_prospects, sizeof coach->favor_veterans_to_prospects);
     }
+    assert(writer.size() <= INPUT_BYTES);
 }
 
-struct KEPT
+struct alignas(64) KEPT
 {
     int32_t coach_id = -1; // -1: nothing kept
     INPUTS inputs;
@@ -158,6 +175,17 @@ void judge_player_values(const COACH* coach, int32_t coach_id, PLAYER* player, P
     kept->coach_id = judge;
     kept->inputs = now;
     kept->values = *target;
+}
+
+void prefetch_judgement(const PLAYER* player)
+{
+    using namespace team_judged_values_impl;
+    const STORE& s = store();
+    if (player == nullptr || player->id < 0 || static_cast<size_t>(player->id) >= s.by_player.size())
+        return;
+    const KEPT* kept = &s.by_player[static_cast<size_t>(player->id)];
+    for (size_t line = 0; line < sizeof(KEPT); line += 64)
+        __builtin_prefetch(reinterpret_cast<const char*>(kept) + line);
 }
 
 JUDGED_VALUE_COUNTS get_judged_value_counts()

@@ -18,6 +18,10 @@ struct PLAYER_VALUES;
 // PLAYER::calculate_values(coach, target, false, false) does.
 void judge_player_values(const COACH* coach, int32_t coach_id, PLAYER* player, PLAYER_VALUES* target);
 
+// Asks the memory for the player's kept judgement ahead of judging him: the walks over
+// a whole organisation call this a few players ahead.
+void prefetch_judgement(const PLAYER* player);
+
 // The kept judgements: how many, and how many asks were answered from them.
 struct JUDGED_VALUE_COUNTS
 {

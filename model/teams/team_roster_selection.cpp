@@ -21,15 +21,20 @@ class SELECTION
     SELECTION(const std::vector<PLAYER*>& pool, const ROSTER_SELECTION_RULES& rules)
         : pool_(pool), rules_(rules), open_(rules.shape)
     {
-        ids_.reserve(pool.size());
-        for (const PLAYER* p : pool)
-            ids_.push_back(p->id);
-        std::sort(ids_.begin(), ids_.end());
-        ids_.erase(std::unique(ids_.begin(), ids_.end()), ids_.end());
+        // The pool's places by id, then one index per distinct id.
+        std::vector<std::pair<int32_t, uint32_t>> by_id;
+        by_id.reserve(pool.size());
+        for (size_t i = 0; i < pool.size(); ++i)
+            by_id.emplace_back(pool[i]->id, static_cast<uint32_t>(i));
+        std::sort(by_id.begin(), by_id.end());
+        id_of_place_.resize(pool.size());
+        for (const auto& [id, place] : by_id)
+        {
+            if (ids_.empty() || ids_.back() != id)
+                ids_.push_back(id);
+            id_of_place_[place] = ids_.size() - 1;
+        }
         taken_.assign(ids_.size(), 0);
-        id_of_place_.reserve(pool.size());
-        for (const PLAYER* p : pool)
-            id_of_place_.push_back(id_index(p));
     }
 
     std::vector<PLAYER*> run()

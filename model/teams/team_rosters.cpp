@@ -717,8 +717,13 @@ void TEAM::calculate_player_value(int32_t coach_id, PLAYER* player, bool use_sho
 void TEAM::calculate_player_values(int32_t coach_id, PTRARRAY* list, bool use_shown)
 {
     PTRARRAY& players = list != nullptr ? *list : player_list;
+    constexpr int32_t AHEAD = 4;
     for (int32_t i = 0; i < players.count; ++i)
+    {
+        if (i + AHEAD < players.count)
+            prefetch_judgement(static_cast<const PLAYER*>(players.items[i + AHEAD]));
         calculate_player_value(coach_id, static_cast<PLAYER*>(players.items[i]), use_shown);
+    }
 }
 
 namespace team_rosters_impl
