@@ -219,10 +219,7 @@ class AFFILIATE_BUILD
     }
 
   private:
-    void sort_by(int16_t PLAYER_VALUES::*member)
-    {
-        team_gm_lists::sort_by_team_value(candidates, member);
-    }
+    void sort_by(int16_t PLAYER_VALUES::*member) { team_gm_lists::sort_by_team_value(candidates, member); }
 
     TEAM* affiliate;
     PTRARRAY& candidates;

@@ -176,7 +176,8 @@ bool dispose_of_leaving_player(TEAM& team, PLAYER* player, const LEAGUE* rules)
 bool rosters_differ(const TEAM& team)
 {
     // Mostly nothing moved, slot for slot.
-    if (std::equal(std::begin(team.active_roster), std::end(team.active_roster), std::begin(team.last_active_roster)))
+    if (std::equal(std::begin(team.active_roster), std::end(team.active_roster),
+                   std::begin(team.last_active_roster)))
         return false;
     for (int32_t id : team.last_active_roster)
         if (id != 0 && !holds_id(team.active_roster, id))

@@ -390,8 +390,9 @@ bool TEAM::sign_needed_free_agents()
         const int64_t money = governing->rules_financials ? get_money_available(false) : MONEY_WITHOUT_FINANCES;
         for (PLAYER* player : listed_players(governing->free_agents))
         {
-            if (!player->free_agent || pooled.holds(player) || !own->is_player_allowed(player->id, team_id, true) ||
-                player->injury_left > 30 || player->refuses_offers_from(team_id))
+            if (!player->free_agent || pooled.holds(player) ||
+                !own->is_player_allowed(player->id, team_id, true) || player->injury_left > 30 ||
+                player->refuses_offers_from(team_id))
                 continue;
             const bool minor_deal = player->would_accept_minor_league_contract(organization_id, true);
             if (affiliate ? !minor_deal : !(money > finances.budget / 20 || minor_deal))
@@ -517,8 +518,8 @@ bool TEAM::pursue_offseason_free_agents()
     const bool designated_hitter = uses_designated_hitter();
     for (PLAYER* player : listed_players(league->free_agents))
     {
-        if (!player->free_agent || pooled.holds(player) || !league->is_player_allowed(player->id, team_id, true) ||
-            !is_courting(player, team_id))
+        if (!player->free_agent || pooled.holds(player) ||
+            !league->is_player_allowed(player->id, team_id, true) || !is_courting(player, team_id))
             continue;
         const int32_t best = player->get_best_position();
         if ((best == 10 && !designated_hitter) || player->injury_left > days_to_opening + 9 ||
@@ -570,8 +571,9 @@ bool TEAM::pursue_offseason_free_agents()
 
     for (PLAYER* player : listed_players(league->free_agents))
     {
-        if (!player->free_agent || pooled.holds(player) || !league->is_player_allowed(player->id, team_id, true) ||
-            player->injury_left > 29 || player->refuses_offers_from(team_id))
+        if (!player->free_agent || pooled.holds(player) ||
+            !league->is_player_allowed(player->id, team_id, true) || player->injury_left > 29 ||
+            player->refuses_offers_from(team_id))
             continue;
         if (league->parent_league_id > 0 && !player->would_accept_minor_league_contract(team_id, false))
             continue;

@@ -68,20 +68,28 @@ inline void fill_ptrarray(PTRARRAY* array, const PLAYER_LIST& players)
         array->add(p);
 }
 
-// Descending by key(player), equal keys by the higher id first. Integer keys are read
-// once per player and packed with the id (its sign bit flipped, so the low half orders
-// as the signed id) into one number to sort by: the same order, without reading two
+// Best first, equal values by the higher id first, as one number to sort descending:
+// the value above the id, the id's sign bit flipped so that the unsigned low half
+// orders as the signed id. Sorting these reads each player once instead of two
 // players for every comparison.
+inline int64_t best_first_key(int32_t value, int32_t id)
+{
+    return static_cast<int64_t>(value) * 4294967296LL + (static_cast<uint32_t>(id) ^ 0x80000000u);
+}
+
+// Descending by key(player), equal keys by the higher id first; integer keys through
+// best_first_key.
 template <typename KEY> void sort_best_first(PLAYER_LIST* list, KEY key)
 {
     using VALUE = std::decay_t<decltype(key(static_cast<const PLAYER*>(nullptr)))>;
-    if constexpr (std::is_integral_v<VALUE> && sizeof(VALUE) <= 4)
+    // Every value of the key type must fit an int32_t for the packing.
+    if constexpr (std::is_integral_v<VALUE> &&
+                  (sizeof(VALUE) < 4 || (sizeof(VALUE) == 4 && std::is_signed_v<VALUE>)))
     {
         std::vector<std::pair<int64_t, PLAYER*>> keyed;
         keyed.reserve(list->size());
         for (PLAYER* p : *list)
-            keyed.emplace_back(static_cast<int64_t>(key(p)) * 4294967296LL + (static_cast<uint32_t>(p->id) ^ 0x80000000u),
-                               p);
+            keyed.emplace_back(best_first_key(key(p), p->id), p);
         std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
         for (size_t i = 0; i < keyed.size(); ++i)
             (*list)[i] = keyed[i].second;
@@ -103,7 +111,7 @@ inline bool is_pitcher(const PLAYER* player)
     return player->position == POSITION_PITCHER;
 }
 // A PTRARRAY of players best first by one of their judged values, equal values by the
-// higher id first: the order of the value's player comparator, from packed keys. A
+// higher id first: the order of the value's player comparator, through best_first_key. A
 // value without a comparator leaves the list as it is, as sorting by it would.
 inline void sort_by_team_value(PTRARRAY& list, int16_t PLAYER_VALUES::*member)
 {
@@ -120,9 +128,7 @@ inline void sort_by_team_value(PTRARRAY& list, int16_t PLAYER_VALUES::*member)
             list.sort(comparator, 0);
             return;
         }
-        keyed.emplace_back(static_cast<int64_t>(p->team_values.*member) * 4294967296LL +
-                               (static_cast<uint32_t>(p->id) ^ 0x80000000u),
-                           list.items[i]);
+        keyed.emplace_back(best_first_key(p->team_values.*member, p->id), list.items[i]);
     }
     std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
     for (size_t i = 0; i < keyed.size(); ++i)

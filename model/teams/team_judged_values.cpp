@@ -135,8 +135,8 @@ KEPT* find_place(STORE& s, int32_t coach_id, int32_t player_id)
         if (own.coach_id == -1 || own.coach_id == coach_id)
             return &own;
     }
-    const uint64_t key = static_cast<uint64_t>(static_cast<uint32_t>(coach_id)) << 32 |
-                         static_cast<uint32_t>(player_id);
+    const uint64_t key =
+        static_cast<uint64_t>(static_cast<uint32_t>(coach_id)) << 32 | static_cast<uint32_t>(player_id);
     auto found = s.others.find(key);
     if (found != s.others.end())
         return &found->second;

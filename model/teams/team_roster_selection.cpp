@@ -135,16 +135,15 @@ class SELECTION
         std::vector<std::pair<PLAYER*, size_t>>& sorted = by_value_[which];
         if (sorted.empty() && !pool_.empty())
         {
-            // Best first, equal values by the higher id first: value and id packed into
-            // one number (the id's sign bit flipped, so its unsigned half orders as the
-            // signed id), with the pool place alongside.
+            // Best first, equal values by the higher id first, with the pool place
+            // alongside.
             std::vector<std::pair<int64_t, uint32_t>> keyed;
             keyed.reserve(pool_.size());
             for (size_t i = 0; i < pool_.size(); ++i)
-                keyed.emplace_back(static_cast<int64_t>((this->*value)(pool_[i])) * 4294967296LL +
-                                       (static_cast<uint32_t>(pool_[i]->id) ^ 0x80000000u),
+                keyed.emplace_back(team_gm_lists::best_first_key((this->*value)(pool_[i]), pool_[i]->id),
                                    static_cast<uint32_t>(i));
-            std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+            std::sort(keyed.begin(), keyed.end(),
+                      [](const auto& a, const auto& b) { return a.first > b.first; });
             sorted.reserve(keyed.size());
             for (const auto& [key, place] : keyed)
                 sorted.emplace_back(pool_[place], id_of_place_[place]);

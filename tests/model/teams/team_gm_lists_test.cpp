@@ -22,15 +22,16 @@ TEST(TeamGmListsTest, BestFirstOrdersByKeyThenHigherIdForEveryKeyType)
     {
         owned.push_back(std::make_unique<PLAYER>());
         PLAYER* p = owned.back().get();
-        p->id = i % 5 == 0 ? -i : 7 * i + 1; // a few negative ids
+        p->id = i % 5 == 0 ? -i : 7 * i + 1;                                             // a few negative ids
         p->team_values.overall_value = static_cast<int16_t>(get_random_number(41) - 21); // many ties
         p->values.season_performance = (get_random_number(9) - 5) * 0.5;
         players.push_back(p);
     }
-    auto reference = [](team_gm_lists::PLAYER_LIST list, auto key) {
-        std::sort(list.begin(), list.end(), [&key](const PLAYER* a, const PLAYER* b) {
-            return key(a) != key(b) ? key(a) > key(b) : a->id > b->id;
-        });
+    auto reference = [](team_gm_lists::PLAYER_LIST list, auto key)
+    {
+        std::sort(list.begin(), list.end(),
+                  [&key](const PLAYER* a, const PLAYER* b)
+                  { return key(a) != key(b) ? key(a) > key(b) : a->id > b->id; });
         return list;
     };
     auto by_short = [](const PLAYER* p) { return p->team_values.overall_value; };
@@ -47,7 +48,8 @@ TEST(TeamGmListsTest, BestFirstOrdersByKeyThenHigherIdForEveryKeyType)
     team_gm_lists::sort_best_first(&sorted, by_double);
     EXPECT_TRUE(sorted == reference(players, by_double));
     sorted = players;
-    sort_players_by(sorted, [](const PLAYER* p) { return static_cast<int32_t>(p->team_values.overall_value); });
+    sort_players_by(sorted,
+                    [](const PLAYER* p) { return static_cast<int32_t>(p->team_values.overall_value); });
     EXPECT_TRUE(sorted == reference(players, by_short));
     reset_random_generator();
 }

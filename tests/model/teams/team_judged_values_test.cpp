@@ -55,16 +55,16 @@ class TeamJudgedValuesTest : public team_gm_fixture::TeamGmTest
     static void expect_same(const PLAYER_VALUES& a, const PLAYER_VALUES& b, const std::string& where)
     {
         const std::vector<int16_t PLAYER_VALUES::*> fields = {
-            &PLAYER_VALUES::offensive_value,   &PLAYER_VALUES::offensive_value_talent,
+            &PLAYER_VALUES::offensive_value,     &PLAYER_VALUES::offensive_value_talent,
             &PLAYER_VALUES::offensive_value_vsl, &PLAYER_VALUES::offensive_value_vsr,
-            &PLAYER_VALUES::pitching_value,    &PLAYER_VALUES::pitching_value_talent,
-            &PLAYER_VALUES::pitching_value_vsl, &PLAYER_VALUES::pitching_value_vsr,
-            &PLAYER_VALUES::overall_value,     &PLAYER_VALUES::overall_value_vsl,
-            &PLAYER_VALUES::overall_value_vsr, &PLAYER_VALUES::talent_value,
-            &PLAYER_VALUES::career_value,      &PLAYER_VALUES::leadoff_value_vsl,
-            &PLAYER_VALUES::leadoff_value_vsr, &PLAYER_VALUES::running_value,
-            &PLAYER_VALUES::stealing_value,    &PLAYER_VALUES::stats_value,
-            &PLAYER_VALUES::stats_value2,      &PLAYER_VALUES::stats_mod,
+            &PLAYER_VALUES::pitching_value,      &PLAYER_VALUES::pitching_value_talent,
+            &PLAYER_VALUES::pitching_value_vsl,  &PLAYER_VALUES::pitching_value_vsr,
+            &PLAYER_VALUES::overall_value,       &PLAYER_VALUES::overall_value_vsl,
+            &PLAYER_VALUES::overall_value_vsr,   &PLAYER_VALUES::talent_value,
+            &PLAYER_VALUES::career_value,        &PLAYER_VALUES::leadoff_value_vsl,
+            &PLAYER_VALUES::leadoff_value_vsr,   &PLAYER_VALUES::running_value,
+            &PLAYER_VALUES::stealing_value,      &PLAYER_VALUES::stats_value,
+            &PLAYER_VALUES::stats_value2,        &PLAYER_VALUES::stats_mod,
             &PLAYER_VALUES::ratings_value};
         for (size_t i = 0; i < fields.size(); ++i)
             EXPECT_EQ(a.*fields[i], b.*fields[i]) << where << ": field " << i;
@@ -126,7 +126,8 @@ TEST_F(TeamJudgedValuesTest, EveryChangeOfWhatAJudgementReadsJudgesAfresh)
         top->calculate_player_value(judge->id, player, false);
         EXPECT_EQ(get_judged_value_counts().judged - before.judged, 1) << c.name;
         expect_same(player->team_values, judged_directly(judge, player), c.name);
-        auto sum = [](const PLAYER_VALUES& v) {
+        auto sum = [](const PLAYER_VALUES& v)
+        {
             return v.overall_value + v.talent_value + v.running_value + v.career_value + v.pitching_value +
                    v.offensive_value;
         };
@@ -157,7 +158,8 @@ TEST_F(TeamJudgedValuesTest, APlayerWithoutHisStatisticsPartIsJudgedAfreshAndGet
 TEST_F(TeamJudgedValuesTest, AfterASigningTheJudgementIsTheFreshOne)
 {
     PLAYER* player = add_free_agent(5);
-    player->batting_ratings_overall = player->batting_ratings_vsl = player->batting_ratings_vsr = {120, 110, 100, 100, 5, 130, 100};
+    player->batting_ratings_overall = player->batting_ratings_vsl =
+        player->batting_ratings_vsr = {120, 110, 100, 100, 5, 130, 100};
     player->batting_ratings_talent = player->batting_ratings_overall;
     player->calculate_values(nullptr, nullptr, false, false);
     top->calculate_player_value(coach->id, player, false);
