@@ -107,9 +107,10 @@ struct alignas(64) KEPT
 };
 
 // The first coach to judge a player keeps his judgement in the player's own place (a
-// club's coach judges his organisation every day); the others' go to a map. Both are
-// bounded: past these the kept judgements start over.
-constexpr int32_t MOST_PLACES = 1 << 21;
+// club's coach judges his organisation every day); other coaches' judgements, and
+// those of players past the first MOST_PLACES ids, go to a map, which starts over
+// once it holds MOST_OTHERS.
+constexpr int32_t MOST_PLACES = 1 << 18;
 constexpr size_t MOST_OTHERS = 100000;
 
 struct STORE
