@@ -98,6 +98,42 @@ std::vector<PLAYER*> listed_players(const PTRARRAY& array)
     return list;
 }
 
+// The players of a list the loop over it leaves as it is, without copying it (the
+// free-agent lists are walked several times by every club).
+class EACH_LISTED
+{
+  public:
+    class ITERATOR
+    {
+      public:
+        ITERATOR(void* const* at, void* const* end) : at_(at), end_(end) { skip(); }
+        PLAYER* operator*() const { return static_cast<PLAYER*>(*at_); }
+        ITERATOR& operator++()
+        {
+            ++at_;
+            skip();
+            return *this;
+        }
+        bool operator!=(const ITERATOR& other) const { return at_ != other.at_; }
+
+      private:
+        void skip()
+        {
+            while (at_ != end_ && *at_ == nullptr)
+                ++at_;
+        }
+        void* const* at_;
+        void* const* end_;
+    };
+    explicit EACH_LISTED(const PTRARRAY& array) : begin_(array.items), end_(array.items + array.count) {}
+    ITERATOR begin() const { return ITERATOR(begin_, end_); }
+    ITERATOR end() const { return ITERATOR(end_, end_); }
+
+  private:
+    void* const* begin_;
+    void* const* end_;
+};
+
 bool is_courting(const PLAYER* player, int32_t team_id)
 {
     return player->has_pending_offer_from(team_id, CONTRACT_OFFER_NEW_CONTRACT) || player->has_best_offer_from(team_id);
@@ -311,7 +347,7 @@ bool TEAM::sign_needed_free_agents()
         if (!affiliate)
         {
             // Free agents already being courted count as the club's own.
-            for (PLAYER* player : listed_players(governing->free_agents))
+            for (PLAYER* player : EACH_LISTED(governing->free_agents))
             {
                 if (!player->free_agent || pooled.holds(player) ||
                     !governing->is_player_allowed(player->id, team_id, true) ||
@@ -343,7 +379,7 @@ bool TEAM::sign_needed_free_agents()
         if (!affiliate && !need)
         {
             const bool designated_hitter = uses_designated_hitter();
-            for (PLAYER* player : listed_players(governing->free_agents))
+            for (PLAYER* player : EACH_LISTED(governing->free_agents))
             {
                 const int32_t work = player->best_position_work;
                 if (work < 0 || work >= WORK_POSITIONS || worst[work] == nullptr)
@@ -372,7 +408,7 @@ bool TEAM::sign_needed_free_agents()
                 break;
             }
         }
-        for (PLAYER* player : listed_players(governing->free_agents))
+        for (PLAYER* player : EACH_LISTED(governing->free_agents))
             if (player->best_position_work == 11)
                 player->best_position_work = 1;
         if (!need && !upgrade)
@@ -388,7 +424,7 @@ bool TEAM::sign_needed_free_agents()
 
         // The free agents the club could sign.
         const int64_t money = governing->rules_financials ? get_money_available(false) : MONEY_WITHOUT_FINANCES;
-        for (PLAYER* player : listed_players(governing->free_agents))
+        for (PLAYER* player : EACH_LISTED(governing->free_agents))
         {
             if (!player->free_agent || pooled.holds(player) ||
                 !own->is_player_allowed(player->id, team_id, true) || player->injury_left > 30 ||
@@ -516,7 +552,7 @@ bool TEAM::pursue_offseason_free_agents()
     // back soon after the season opens, veterans not while rebuilding.
     const int32_t days_to_opening = std::max(0, league->start_date.get_days_since(db->world->date));
     const bool designated_hitter = uses_designated_hitter();
-    for (PLAYER* player : listed_players(league->free_agents))
+    for (PLAYER* player : EACH_LISTED(league->free_agents))
     {
         if (!player->free_agent || pooled.holds(player) ||
             !league->is_player_allowed(player->id, team_id, true) || !is_courting(player, team_id))
@@ -542,7 +578,7 @@ bool TEAM::pursue_offseason_free_agents()
 
     bool upgrade = false;
     if (!need)
-        for (PLAYER* player : listed_players(league->free_agents))
+        for (PLAYER* player : EACH_LISTED(league->free_agents))
         {
             const int32_t work = player->best_position_work;
             if (work < 0 || work >= WORK_POSITIONS || worst[work] == nullptr)
@@ -569,7 +605,7 @@ bool TEAM::pursue_offseason_free_agents()
     if (!need && !upgrade)
         return false;
 
-    for (PLAYER* player : listed_players(league->free_agents))
+    for (PLAYER* player : EACH_LISTED(league->free_agents))
     {
         if (!player->free_agent || pooled.holds(player) ||
             !league->is_player_allowed(player->id, team_id, true) || player->injury_left > 29 ||
