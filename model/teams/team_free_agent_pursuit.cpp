@@ -12,6 +12,7 @@
 #include "model/players/player.h"
 #include "model/players/player_contract.h"
 #include "model/teams/team.h"
+#include "model/teams/team_gm_lists.h"
 #include "model/teams/team_judged_values.h"
 #include "model/teams/team_keep_shares.h"
 #include "model/teams/team_moves_text.h"
@@ -97,42 +98,6 @@ std::vector<PLAYER*> listed_players(const PTRARRAY& array)
             list.push_back(player);
     return list;
 }
-
-// The players of a list the loop over it leaves as it is, without copying it (the
-// free-agent lists are walked several times by every club).
-class EACH_LISTED
-{
-  public:
-    class ITERATOR
-    {
-      public:
-        ITERATOR(void* const* at, void* const* end) : at_(at), end_(end) { skip(); }
-        PLAYER* operator*() const { return static_cast<PLAYER*>(*at_); }
-        ITERATOR& operator++()
-        {
-            ++at_;
-            skip();
-            return *this;
-        }
-        bool operator!=(const ITERATOR& other) const { return at_ != other.at_; }
-
-      private:
-        void skip()
-        {
-            while (at_ != end_ && *at_ == nullptr)
-                ++at_;
-        }
-        void* const* at_;
-        void* const* end_;
-    };
-    explicit EACH_LISTED(const PTRARRAY& array) : begin_(array.items), end_(array.items + array.count) {}
-    ITERATOR begin() const { return ITERATOR(begin_, end_); }
-    ITERATOR end() const { return ITERATOR(end_, end_); }
-
-  private:
-    void* const* begin_;
-    void* const* end_;
-};
 
 bool is_courting(const PLAYER* player, int32_t team_id)
 {
@@ -347,7 +312,7 @@ bool TEAM::sign_needed_free_agents()
         if (!affiliate)
         {
             // Free agents already being courted count as the club's own.
-            for (PLAYER* player : EACH_LISTED(governing->free_agents))
+            for (PLAYER* player : team_gm_lists::each_listed_player(governing->free_agents))
             {
                 if (!player->free_agent || pooled.holds(player) ||
                     !governing->is_player_allowed(player->id, team_id, true) ||
@@ -379,7 +344,7 @@ bool TEAM::sign_needed_free_agents()
         if (!affiliate && !need)
         {
             const bool designated_hitter = uses_designated_hitter();
-            for (PLAYER* player : EACH_LISTED(governing->free_agents))
+            for (PLAYER* player : team_gm_lists::each_listed_player(governing->free_agents))
             {
                 const int32_t work = player->best_position_work;
                 if (work < 0 || work >= WORK_POSITIONS || worst[work] == nullptr)
@@ -408,7 +373,7 @@ bool TEAM::sign_needed_free_agents()
                 break;
             }
         }
-        for (PLAYER* player : EACH_LISTED(governing->free_agents))
+        for (PLAYER* player : team_gm_lists::each_listed_player(governing->free_agents))
             if (player->best_position_work == 11)
                 player->best_position_work = 1;
         if (!need && !upgrade)
@@ -424,7 +389,7 @@ bool TEAM::sign_needed_free_agents()
 
         // The free agents the club could sign.
         const int64_t money = governing->rules_financials ? get_money_available(false) : MONEY_WITHOUT_FINANCES;
-        for (PLAYER* player : EACH_LISTED(governing->free_agents))
+        for (PLAYER* player : team_gm_lists::each_listed_player(governing->free_agents))
         {
             if (!player->free_agent || pooled.holds(player) ||
                 !own->is_player_allowed(player->id, team_id, true) || player->injury_left > 30 ||
@@ -552,7 +517,7 @@ bool TEAM::pursue_offseason_free_agents()
     // back soon after the season opens, veterans not while rebuilding.
     const int32_t days_to_opening = std::max(0, league->start_date.get_days_since(db->world->date));
     const bool designated_hitter = uses_designated_hitter();
-    for (PLAYER* player : EACH_LISTED(league->free_agents))
+    for (PLAYER* player : team_gm_lists::each_listed_player(league->free_agents))
     {
         if (!player->free_agent || pooled.holds(player) ||
             !league->is_player_allowed(player->id, team_id, true) || !is_courting(player, team_id))
@@ -578,7 +543,7 @@ bool TEAM::pursue_offseason_free_agents()
 
     bool upgrade = false;
     if (!need)
-        for (PLAYER* player : EACH_LISTED(league->free_agents))
+        for (PLAYER* player : team_gm_lists::each_listed_player(league->free_agents))
         {
             const int32_t work = player->best_position_work;
             if (work < 0 || work >= WORK_POSITIONS || worst[work] == nullptr)
@@ -605,7 +570,7 @@ bool TEAM::pursue_offseason_free_agents()
     if (!need && !upgrade)
         return false;
 
-    for (PLAYER* player : EACH_LISTED(league->free_agents))
+    for (PLAYER* player : team_gm_lists::each_listed_player(league->free_agents))
     {
         if (!player->free_agent || pooled.holds(player) ||
             !league->is_player_allowed(player->id, team_id, true) || player->injury_left > 29 ||

@@ -135,4 +135,56 @@ inline void sort_by_team_value(PTRARRAY& list, int16_t PLAYER_VALUES::*member)
         list.items[i] = keyed[i].second;
 }
 
+// The entries of [begin, end) that keep accepts, each given as get makes it: the
+// walks over lists that skip entries without copying the list.
+template <typename ENTRY, typename KEEP, typename GET> class FILTERED_RANGE
+{
+  public:
+    class ITERATOR
+    {
+      public:
+        ITERATOR(const ENTRY* at, const FILTERED_RANGE* range) : at_(at), range_(range) { skip(); }
+        auto operator*() const { return range_->get_(*at_); }
+        ITERATOR& operator++()
+        {
+            ++at_;
+            skip();
+            return *this;
+        }
+        bool operator!=(const ITERATOR& other) const { return at_ != other.at_; }
+
+      private:
+        void skip()
+        {
+            while (at_ != range_->end_ && !range_->keep_(*at_))
+                ++at_;
+        }
+        const ENTRY* at_;
+        const FILTERED_RANGE* range_;
+    };
+
+    FILTERED_RANGE(const ENTRY* begin, const ENTRY* end, KEEP keep, GET get)
+        : begin_(begin), end_(end), keep_(keep), get_(get)
+    {
+    }
+    ITERATOR begin() const { return ITERATOR(begin_, this); }
+    ITERATOR end() const { return ITERATOR(end_, this); }
+
+  private:
+    const ENTRY* begin_;
+    const ENTRY* end_;
+    KEEP keep_;
+    GET get_;
+};
+
+// The players of a PTRARRAY of PLAYER*, in its order, walked in place: the loop must
+// leave the array as it is.
+inline auto each_listed_player(const PTRARRAY& array)
+{
+    auto keep = [](void* const& item) { return item != nullptr; };
+    auto get = [](void* const& item) { return static_cast<PLAYER*>(item); };
+    return FILTERED_RANGE<void*, decltype(keep), decltype(get)>(array.items, array.items + array.count, keep,
+                                                                get);
+}
+
 } // namespace team_gm_lists

@@ -83,53 +83,18 @@ class SELECTION
 
     // One pass's players: the sorted list without those taken in earlier passes (a
     // player taken during the pass stays in it, as in a list made when it began).
-    class PASS
+    auto ordered(int32_t (SELECTION::*value)(const PLAYER*) const)
     {
-      public:
-        using ENTRY = std::pair<PLAYER*, size_t>;
-        class ITERATOR
-        {
-          public:
-            ITERATOR(const ENTRY* at, const ENTRY* end, const std::vector<uint32_t>* taken, uint32_t pass)
-                : at_(at), end_(end), taken_(taken), pass_(pass)
-            {
-                skip();
-            }
-            PLAYER* operator*() const { return at_->first; }
-            ITERATOR& operator++()
-            {
-                ++at_;
-                skip();
-                return *this;
-            }
-            bool operator!=(const ITERATOR& other) const { return at_ != other.at_; }
+        const std::vector<std::pair<PLAYER*, size_t>>& sorted = sorted_by(value);
+        const uint32_t pass = ++pass_;
+        auto keep = [this, pass](const std::pair<PLAYER*, size_t>& entry)
+        { return taken_[entry.second] == 0 || taken_[entry.second] >= pass; };
+        auto get = [](const std::pair<PLAYER*, size_t>& entry) { return entry.first; };
+        return team_gm_lists::FILTERED_RANGE<std::pair<PLAYER*, size_t>, decltype(keep), decltype(get)>(
+            sorted.data(), sorted.data() + sorted.size(), keep, get);
+    }
 
-          private:
-            void skip()
-            {
-                while (at_ != end_ && (*taken_)[at_->second] != 0 && (*taken_)[at_->second] < pass_)
-                    ++at_;
-            }
-            const ENTRY* at_;
-            const ENTRY* end_;
-            const std::vector<uint32_t>* taken_;
-            uint32_t pass_;
-        };
-        PASS(const std::vector<ENTRY>& list, const std::vector<uint32_t>& taken, uint32_t pass)
-            : begin_(list.data()), end_(list.data() + list.size()), taken_(&taken), pass_(pass)
-        {
-        }
-        ITERATOR begin() const { return ITERATOR(begin_, end_, taken_, pass_); }
-        ITERATOR end() const { return ITERATOR(end_, end_, taken_, pass_); }
-
-      private:
-        const ENTRY* begin_;
-        const ENTRY* end_;
-        const std::vector<uint32_t>* taken_;
-        uint32_t pass_;
-    };
-
-    PASS ordered(int32_t (SELECTION::*value)(const PLAYER*) const)
+    const std::vector<std::pair<PLAYER*, size_t>>& sorted_by(int32_t (SELECTION::*value)(const PLAYER*) const)
     {
         const size_t which = value == &SELECTION::value_a ? 0 : value == &SELECTION::value_b ? 1 : 2;
         std::vector<std::pair<PLAYER*, size_t>>& sorted = by_value_[which];
@@ -148,7 +113,7 @@ class SELECTION
             for (const auto& [key, place] : keyed)
                 sorted.emplace_back(pool_[place], id_of_place_[place]);
         }
-        return PASS(sorted, taken_, ++pass_);
+        return sorted;
     }
 
     bool is_starter(const PLAYER* p) const
