@@ -334,6 +334,8 @@ class DATABASE : public DATA_DEVICE_CLIENT
     KWEL_STRING get_league_abbr(int32_t league_id);
     KWEL_STRING get_team_abbr(int32_t team_id) const;
     KWEL_STRING get_team_full_name(int32_t team_id, bool with_nickname) const;
+    // The same, but an unknown team gives " " (the form the exports and notices write).
+    KWEL_STRING get_team_name(int32_t team_id, bool with_nickname) const;
     KWEL_STRING get_nation_name(int32_t nation_id) const;
     KWEL_STRING get_nation_name_or_blank(int32_t nation_id) const;
     KWEL_STRING get_nation_abbr(int32_t nation_id) const;

@@ -107,6 +107,12 @@ KWEL_STRING DATABASE::get_team_full_name(int32_t team_id, bool with_nickname) co
     return team ? team->get_name(with_nickname) : KWEL_STRING("-");
 }
 
+KWEL_STRING DATABASE::get_team_name(int32_t team_id, bool with_nickname) const
+{
+    const TEAM* team = get_team(team_id);
+    return team ? team->get_name(with_nickname) : KWEL_STRING(" ");
+}
+
 KWEL_STRING DATABASE::get_nation_name(int32_t nation_id) const
 {
     const NATION* nation = find_nation(nation_id);

@@ -111,6 +111,8 @@ TEST_F(DatabaseTextsTest, LookupsAndFallbacks)
     EXPECT_STREQ(database.get_team_full_name(team->team_id, true).c_str(), "Bay City Bees");
     EXPECT_STREQ(database.get_team_full_name(team->team_id, false).c_str(), "Bay City");
     EXPECT_STREQ(database.get_team_full_name(99, true).c_str(), "-");
+    EXPECT_STREQ(database.get_team_name(team->team_id, true).c_str(), "Bay City Bees");
+    EXPECT_STREQ(database.get_team_name(99, true).c_str(), " ");
     EXPECT_STREQ(database.get_nation_name(9).c_str(), "Ruritania");
     EXPECT_STREQ(database.get_nation_abbr(9).c_str(), "RUR");
     EXPECT_STREQ(database.get_nationality_name(9).c_str(), "Ruritanian");
