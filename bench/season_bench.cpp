@@ -1,0 +1,175 @@
+// A season as the user plays it, headless: a 30-team league of generated players with a
+// generated 162-game schedule (2,430 games) simulated day by day through the day step,
+// with every daily routine there is (the clubs' computer managers, the players' daily
+// pass and development, injuries, transactions) and no automatic saves. The target is
+// under 5 seconds on one core (optimised build) and under 500 MB at peak; the counters
+// split the time between the games and the day's routines. Also: the cost of a day
+// without games for 30 and 250 clubs, and a schedule generated into about 30,000 games.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+#include "model/database/database.h"
+#include "model/teams/team.h"
+#include "model/world/division.h"
+#include "model/world/league.h"
+#include "model/world/scheduled_game.h"
+#include "model/world/sub_league.h"
+#include "model/world/world.h"
+#include "platform/folder.h"
+#include "season/engine/schedule_generator2.h"
+#include "season/engine/world_day_step.h"
+#include "tests/model/teams/gm_world.h"
+#include "util/random_numbers.h"
+
+namespace
+{
+using clock_type = std::chrono::steady_clock;
+
+void register_paths()
+{
+    static bool done = false;
+    if (done)
+        return;
+    FOLDER temp("$TEMP");
+    set_path_variable("$MYBASEDATA", temp);
+    set_path_variable("$MYCUSTDATA", temp);
+    set_path_variable("$SAVEDGAMES", temp);
+    done = true;
+}
+
+// The peak resident memory of the process so far, in MB.
+double peak_memory_mb()
+{
+    FILE* status = std::fopen("/proc/self/status", "r");
+    if (status == nullptr)
+        return 0.0;
+    char line[256];
+    double kb = 0.0;
+    while (std::fgets(line, sizeof line, status) != nullptr)
+        if (std::strncmp(line, "VmHWM:", 6) == 0)
+            kb = std::atof(line + 6);
+    std::fclose(status);
+    return kb / 1024.0;
+}
+
+// A major league of the given number of organisations (no affiliates), one division
+// per sub-league, in spring training before Opening Day. The sub-leagues get even
+// numbers of clubs (16 and 14 of 30, as in 2005), so that nobody sits out a round.
+std::unique_ptr<DATABASE> make_league(int32_t organizations)
+{
+    register_paths();
+    auto database = std::make_unique<DATABASE>("season.lg");
+    db = database.get();
+    seed_random_generator(2005);
+    gm_world::WORLD_SHAPE shape;
+    shape.organizations = organizations;
+    shape.affiliates = 0;
+    shape.free_agents = organizations * 5;
+    gm_world::build(database.get(), shape);
+    LEAGUE* league = database->get_league(1);
+    int32_t first = organizations / 2 + 1;
+    first += first % 2;
+    for (int32_t t = 1; t <= database->teams.count; ++t)
+        if (TEAM* team = database->get_team(t); team != nullptr)
+            team->sub_league_id = t <= first ? 0 : 1;
+    for (int32_t s = 0; s < 2; ++s)
+    {
+        auto* division = new DIVISION();
+        for (int32_t t = 1; t <= database->teams.count; ++t)
+            if (const TEAM* team = database->get_team(t); team != nullptr && team->sub_league_id == s)
+                division->add_team_id(team->team_id);
+        league->get_sub_league(s)->divisions.add(division);
+    }
+    database->world->auto_save = 0;
+    return database;
+}
+
+int32_t open_games(const DATABASE& database)
+{
+    int32_t open = 0;
+    const PTRARRAY& games = database.world->scheduled_games;
+    for (int32_t i = 0; i < games.count; ++i)
+        if (const auto* game = static_cast<const SCHEDULED_GAME*>(games.items[i]);
+            game != nullptr && !game->deleted && !game->played)
+            ++open;
+    return open;
+}
+
+// The real routines, with the time spent playing games kept apart.
+class TIMED_ROUTINES final : public DAY_STEP_ROUTINES
+{
+  public:
+    double game_seconds = 0.0;
+    void play_todays_games(WORLD& world, bool show_progress) override
+    {
+        const auto start = clock_type::now();
+        DAY_STEP_ROUTINES::play_todays_games(world, show_progress);
+        game_seconds += std::chrono::duration<double>(clock_type::now() - start).count();
+    }
+};
+
+void BM_RegularSeason(benchmark::State& state)
+{
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        auto database = make_league(30);
+        SCHEDULE_GENERATOR2 generator(1, 162, database->get_league(1)->start_date, 3, true, false, 0);
+        generator.generate_schedule();
+        const int32_t games = open_games(*database);
+        TIMED_ROUTINES routines;
+        install_day_step_routines(&routines);
+        state.ResumeTiming();
+
+        const auto start = clock_type::now();
+        int32_t days = 0;
+        while (open_games(*database) > 0 && days < 400)
+        {
+            database->world->simulate_day(false);
+            ++days;
+        }
+        const double seconds = std::chrono::duration<double>(clock_type::now() - start).count();
+
+        state.PauseTiming();
+        install_day_step_routines(nullptr);
+        state.counters["games"] = games;
+        state.counters["days"] = days;
+        state.counters["season_s"] = seconds;
+        state.counters["games_s"] = routines.game_seconds;
+        state.counters["routines_s"] = seconds - routines.game_seconds;
+        state.counters["peak_MB"] = peak_memory_mb();
+        db = nullptr;
+        database.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_RegularSeason)->Unit(benchmark::kSecond)->Iterations(1);
+
+// A day without games: every routine of the day step over the league's clubs.
+void BM_DayWithoutGames(benchmark::State& state)
+{
+    auto database = make_league(static_cast<int32_t>(state.range(0)));
+    for (auto _ : state)
+        database->world->simulate_day(false);
+    db = nullptr;
+}
+BENCHMARK(BM_DayWithoutGames)->Arg(30)->Arg(250)->Unit(benchmark::kMillisecond);
+
+// About 30,000 games: 370 clubs of 162 games.
+void BM_GenerateLargeSchedule(benchmark::State& state)
+{
+    auto database = make_league(370);
+    for (auto _ : state)
+    {
+        SCHEDULE_GENERATOR2 generator(1, 162, database->get_league(1)->start_date, 3, true, false, 0);
+        generator.generate_schedule();
+        state.counters["games"] = open_games(*database);
+    }
+    db = nullptr;
+}
+BENCHMARK(BM_GenerateLargeSchedule)->Unit(benchmark::kMillisecond)->Iterations(1);
+} // namespace
