@@ -6,9 +6,14 @@
 // The fixture league has one scheduled game between two 26-man teams of league-average
 // players; the game is replayed with a new seed each time, a new season every 162 games.
 // Parts of a game are timed on their own to show where the time goes: building and
-// preparing it, and one pitch. In a whole game (optimised build) the computer's lineup
-// building is about 12%, the pitch step's own work, the pitch, the outcome draw and the
-// statistics lines a few percent each, the manager's between-batter decisions about 10%.
+// preparing it, and one pitch. In a whole game (optimised build, about 280 us) building
+// and preparing it take about a third, the computer's lineup building included; of the
+// pitches, the pitch step's own work, the pitch, the outcome draw, balls in play and the
+// statistics lines are a few percent each, the manager's between-batter decisions about
+// 10%; the end of the game (decisions, feats, streaks, season values, results and
+// standings) about 5%. No news is posted here (no composers installed); posting a message
+// costs about half a microsecond (message_posting_bench). A scoring log kept for every
+// game (the world's default) roughly doubles the time of a game.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
