@@ -7,8 +7,8 @@
 // players; the game is replayed with a new seed each time, a new season every 162 games.
 // Parts of a game are timed on their own to show where the time goes: building and
 // preparing it, and one pitch. In a whole game (optimised build, about 280 us) building
-// and preparing it take about a third, the computer's lineup building included; of the
-// pitches, the pitch step's own work, the pitch, the outcome draw, balls in play and the
+// and preparing it (the computer's lineups included) take about 5%, the pitches (under a
+// microsecond each) nearly all the rest: the pitch step's own work, the pitch, the outcome draw, balls in play and the
 // statistics lines are a few percent each, the manager's between-batter decisions about
 // 10%; the end of the game (decisions, feats, streaks, season values, results and
 // standings) about 5%. No news is posted here (no composers installed); posting a message
