@@ -40,13 +40,6 @@ game_fixture::FIXTURE_LEAGUE& get_league()
     return *league;
 }
 
-void unplay(SCHEDULED_GAME& s)
-{
-    s.played = 0;
-    s.runs0 = s.runs1 = s.hits0 = s.hits1 = s.errors0 = s.errors1 = 0;
-    for (int32_t i = 0; i < SCHEDULED_GAME_LINE_SCORE_SIZE; ++i)
-        s.line_score0[i] = s.line_score1[i] = 0;
-}
 
 void BM_WholeGameWithPages(benchmark::State& state)
 {
@@ -59,7 +52,7 @@ void BM_WholeGameWithPages(benchmark::State& state)
                 for (auto* list : {&league.pitchers[side], &league.hitters[side]})
                     for (PLAYER* player : *list)
                         player->clear_game_logs(0);
-        unplay(*league.scheduled);
+        league.scheduled->clear_result();
         play_scheduled_game(league.scheduled);
         benchmark::DoNotOptimize(make_game_log_file(league.scheduled->game_id));
         ++games;

@@ -52,13 +52,6 @@ game_fixture::FIXTURE_LEAGUE& get_league()
     return *league;
 }
 
-void unplay(SCHEDULED_GAME& s)
-{
-    s.played = 0;
-    s.runs0 = s.runs1 = s.hits0 = s.hits1 = s.errors0 = s.errors1 = 0;
-    for (int32_t i = 0; i < SCHEDULED_GAME_LINE_SCORE_SIZE; ++i)
-        s.line_score0[i] = s.line_score1[i] = 0;
-}
 
 // The same game replayed without end would pile up every player's game lines far beyond
 // a season's; a new season starts every 162 games, as in a real league.
@@ -83,7 +76,7 @@ void BM_WholeGame(benchmark::State& state)
     for (auto _ : state)
     {
         start_new_season_every_162_games(league);
-        unplay(*league.scheduled);
+        league.scheduled->clear_result();
         play_scheduled_game(league.scheduled);
         benchmark::DoNotOptimize(league.scheduled->runs1);
         ++games;
@@ -141,7 +134,7 @@ void BM_WholeGameWritingGameLog(benchmark::State& state)
     for (auto _ : state)
     {
         start_new_season_every_162_games(league);
-        unplay(*league.scheduled);
+        league.scheduled->clear_result();
         league.scheduled->game_id = static_cast<int32_t>(1000000 + games % 100000);
         play_scheduled_game(league.scheduled);
         benchmark::DoNotOptimize(league.scheduled->runs1);
@@ -161,7 +154,7 @@ void BM_GameBuildAndStart(benchmark::State& state)
     game_fixture::FIXTURE_LEAGUE& league = get_league();
     for (auto _ : state)
     {
-        unplay(*league.scheduled);
+        league.scheduled->clear_result();
         GAME game(league.scheduled, &league.options);
         if (game.prepare_game())
             game.start_game();
@@ -175,7 +168,7 @@ BENCHMARK(BM_GameBuildAndStart)->Unit(benchmark::kMicrosecond);
 void BM_OnePitch(benchmark::State& state)
 {
     game_fixture::FIXTURE_LEAGUE& league = get_league();
-    unplay(*league.scheduled);
+    league.scheduled->clear_result();
     auto game = std::make_unique<GAME>(league.scheduled, &league.options);
     game->prepare_game();
     game->start_game();
@@ -185,7 +178,7 @@ void BM_OnePitch(benchmark::State& state)
         {
             state.PauseTiming();
             game.reset();
-            unplay(*league.scheduled);
+            league.scheduled->clear_result();
             game = std::make_unique<GAME>(league.scheduled, &league.options);
             game->prepare_game();
             game->start_game();

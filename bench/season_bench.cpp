@@ -14,12 +14,11 @@
 
 #include "model/database/database.h"
 #include "model/teams/team.h"
-#include "model/world/division.h"
 #include "model/world/league.h"
 #include "model/world/scheduled_game.h"
 #include "model/world/sub_league.h"
 #include "model/world/world.h"
-#include "platform/folder.h"
+#include "bench/bench_game_root.h"
 #include "season/engine/schedule_generator2.h"
 #include "season/engine/world_day_step.h"
 #include "tests/model/teams/gm_world.h"
@@ -28,18 +27,6 @@
 namespace
 {
 using clock_type = std::chrono::steady_clock;
-
-void register_paths()
-{
-    static bool done = false;
-    if (done)
-        return;
-    FOLDER temp("$TEMP");
-    set_path_variable("$MYBASEDATA", temp);
-    set_path_variable("$MYCUSTDATA", temp);
-    set_path_variable("$SAVEDGAMES", temp);
-    done = true;
-}
 
 // The peak resident memory of the process so far, in MB.
 double peak_memory_mb()
@@ -61,7 +48,7 @@ double peak_memory_mb()
 // numbers of clubs (16 and 14 of 30, as in 2005), so that nobody sits out a round.
 std::unique_ptr<DATABASE> make_league(int32_t organizations)
 {
-    register_paths();
+    bench_game_root("season_bench");
     auto database = std::make_unique<DATABASE>("season.lg");
     db = database.get();
     seed_random_generator(2005);
@@ -76,14 +63,7 @@ std::unique_ptr<DATABASE> make_league(int32_t organizations)
     for (int32_t t = 1; t <= database->teams.count; ++t)
         if (TEAM* team = database->get_team(t); team != nullptr)
             team->sub_league_id = t <= first ? 0 : 1;
-    for (int32_t s = 0; s < 2; ++s)
-    {
-        auto* division = new DIVISION();
-        for (int32_t t = 1; t <= database->teams.count; ++t)
-            if (const TEAM* team = database->get_team(t); team != nullptr && team->sub_league_id == s)
-                division->add_team_id(team->team_id);
-        league->get_sub_league(s)->divisions.add(division);
-    }
+    gm_world::add_one_division_per_sub_league(database.get(), league);
     database->world->auto_save = 0;
     return database;
 }

@@ -378,6 +378,15 @@ bool CALENDAR_DATE::is_after(const CALENDAR_DATE& other) const
     return other.is_before(*this);
 }
 
+bool CALENDAR_DATE::is_day_after(const CALENDAR_DATE& other) const
+{
+    if (year != other.year)
+        return year > other.year;
+    if (month != other.month)
+        return month > other.month;
+    return day > other.day;
+}
+
 bool CALENDAR_DATE::is_before(const CALENDAR_DATE& other) const
 {
     if (year != other.year)

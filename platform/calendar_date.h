@@ -101,6 +101,8 @@ class CALENDAR_DATE : public DATA_DEVICE_CLIENT
     // Unset fields count as 0, so an unset date is earlier than every set one.
     bool is_after(const CALENDAR_DATE& other) const;
     bool is_before(const CALENDAR_DATE& other) const;
+    // Year, month and day compared; the time of day is not.
+    bool is_day_after(const CALENDAR_DATE& other) const;
 
     // --- operations of the utilities' date module (util/date_operations.cpp) ---
     // Sum of the lengths of the months before this one plus the day (month 0: the day).

@@ -53,15 +53,6 @@ CALENDAR_DATE line_date(const std::string& line)
     return date;
 }
 
-bool is_later_day(const CALENDAR_DATE& date, const CALENDAR_DATE& reference)
-{
-    if (date.get_year() != reference.get_year())
-        return date.get_year() > reference.get_year();
-    if (date.get_month() != reference.get_month())
-        return date.get_month() > reference.get_month();
-    return date.get_day() > reference.get_day();
-}
-
 FOLDER history_folder(const FOLDER& game_folder, const char* kind)
 {
     FOLDER folder = game_folder;
@@ -95,7 +86,7 @@ void WORLD::check_date_simulated(const CALENDAR_DATE& world_date)
         return;
     // Automatic saves come at the end of the day step, so a save holds the whole day it
     // names: a log of that same day or later means days went by unsaved.
-    if (is_later_day(world_date, logged))
+    if (world_date.is_day_after(logged))
         return;
     const std::string message = std::string("Looks like the game or the OS crashed w/o saving the database! ") +
                                 "Last simulated date = " + get_date_string(logged, DATE_FORMAT_MDY_DIGITS).c_str() +
@@ -151,7 +142,7 @@ void WORLD::delete_inconsistent_data(const CALENDAR_DATE& reference, const FOLDE
         if (dropped == 0)
         {
             const CALENDAR_DATE date = line_date(line);
-            if (!date.is_set() || !is_later_day(date, reference))
+            if (!date.is_set() || !date.is_day_after(reference))
             {
                 kept.push_back(line);
                 continue;

@@ -27,16 +27,6 @@ void log_line(const LEAGUE* league, const std::string& text)
     add_to_log_file(LOG_TAG, line.c_str());
 }
 
-// Year, month and day compared; the time of day is not.
-bool is_later_day(const CALENDAR_DATE& date, const CALENDAR_DATE& reference)
-{
-    if (date.get_year() != reference.get_year())
-        return date.get_year() > reference.get_year();
-    if (date.get_month() != reference.get_month())
-        return date.get_month() > reference.get_month();
-    return date.get_day() > reference.get_day();
-}
-
 bool is_open_game(const SCHEDULED_GAME* game, int32_t game_type)
 {
     return game != nullptr && !game->deleted && !game->played && game->game_type == game_type;
@@ -355,7 +345,7 @@ void SCHEDULE_GENERATOR2::create_games()
             }
         }
         day.add_days(longest);
-        if (break_pending && break_date.is_set() && !is_later_day(break_date, day))
+        if (break_pending && break_date.is_set() && !break_date.is_day_after(day))
         {
             // The day after the last series rests, then the all-star day, then one more.
             CALENDAR_DATE all_star = day;

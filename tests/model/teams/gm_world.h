@@ -17,6 +17,7 @@
 #include "model/players/player.h"
 #include "model/teams/team.h"
 #include "model/world/city.h"
+#include "model/world/division.h"
 #include "model/world/league.h"
 #include "model/world/league_event.h"
 #include "model/world/nation.h"
@@ -150,6 +151,21 @@ inline void build(DATABASE* database, const WORLD_SHAPE& shape)
     run_computer_managers(false);
     for (LEAGUE* league : leagues)
         fill_value_levels(database, league);
+}
+
+// One division per sub-league of the league, holding the clubs placed in it (the world
+// itself leaves the sub-leagues without divisions).
+inline void add_one_division_per_sub_league(DATABASE* database, LEAGUE* league)
+{
+    for (int32_t s = 0; s < league->sub_leagues.count; ++s)
+    {
+        auto* division = new DIVISION();
+        for (int32_t t = 1; t <= database->teams.count; ++t)
+            if (const TEAM* team = database->get_team(t);
+                team != nullptr && team->league_id == league->league_id && team->sub_league_id == s)
+                division->add_team_id(team->team_id);
+        league->get_sub_league(s)->divisions.add(division);
+    }
 }
 
 // The teams' ids in a random order of the generator.

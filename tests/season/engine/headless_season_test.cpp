@@ -57,15 +57,7 @@ class HeadlessSeason : public ::testing::Test
         gm_world::build(database, shape);
         LEAGUE* league = database->get_league(1);
         league->allstar_game = false;
-        // One division per sub-league, as the clubs were placed.
-        for (int32_t s = 0; s < 2; ++s)
-        {
-            auto* division = new DIVISION();
-            for (int32_t t = 1; t <= database->teams.count; ++t)
-                if (const TEAM* team = database->get_team(t); team != nullptr && team->sub_league_id == s)
-                    division->add_team_id(team->team_id);
-            league->get_sub_league(s)->divisions.add(division);
-        }
+        gm_world::add_one_division_per_sub_league(database, league);
         database->world->auto_save = 0;
         database->game_loaded = 1;
         database->create_folder_tree();
