@@ -536,6 +536,29 @@ class LEAGUE final : public DATA_DEVICE_CLIENT
     // free agents free to sign with the league, highest overall value first (equal
     // values: higher id first), and stores each one's best position as his work position.
     void get_eligible_free_agents(PTRARRAY* list);
+
+    // --- rule and calendar defaults, and the schedule flag (league_rule_defaults.cpp):
+    // set_era_rules, set_default_totals, clear_rules, set_default_season_dates,
+    // inherit_parent_modifiers, regenerate_schedule_next_season ---
+    // The eight strategy tendencies and the rotation size of the era of historical_year;
+    // the defensive substitutions stay.
+    void set_era_rules();
+    // The reference season totals of a modern league and every modifier at 1.0 (the
+    // errors modifier stays).
+    void set_default_totals();
+    // Zeroes every rule from rules_rule_5 to rules_foreigner_limit_by_team except the
+    // average attendance and the preferred start weekday.
+    void clear_rules();
+    // The calendar dates of the year (short-season and rookie leagues start late on a
+    // forced Tuesday); both drafts are tied to this league.
+    void set_default_season_dates(int16_t year);
+    // The six major-league equivalencies: the parent's (1.0 each without one) scaled by
+    // this league's level; international and winter leagues from their nation's
+    // baseball quality.
+    void inherit_parent_modifiers(DATABASE* database);
+    // The next season change generates a fresh schedule. Stored in the first byte of
+    // the reserved space after the league values (old files hold 0 there).
+    uint8_t regenerate_schedule_next_season = 0;
 };
 
 // The managers' season histories belong to the people records, whose code installs

@@ -115,6 +115,7 @@ namespace league_players_impl
 {
 constexpr uint8_t REGULAR_SEASON = 2;
 constexpr int32_t REGULAR_SEASON_ENDS_EVENT = 13;
+constexpr int32_t DEFAULT_SERVICE_DAYS = 172;
 
 const PLAYER* find_player(int32_t player_id)
 {
@@ -151,15 +152,17 @@ bool LEAGUE::will_be_free_agency_eligible(int32_t player_id) const
     const int32_t service = player->mlb_service_years;
     if (service >= rules_fa_minimum_years)
         return true;
-    const int32_t days_per_year = rules_min_service_days;
-    // Without a length of a service year nobody completes one during the season.
-    if (service != rules_fa_minimum_years - 1 || league_state > REGULAR_SEASON || days_per_year == 0)
+    // A service year of 0 days cannot divide the days served: it reads as the usual
+    // length of a major-league service year.
+    const int32_t days_per_year = rules_min_service_days != 0 ? rules_min_service_days : DEFAULT_SERVICE_DAYS;
+    if (service != rules_fa_minimum_years - 1 || league_state > REGULAR_SEASON)
         return false;
     const int32_t missing = days_per_year - player->mlb_service_days % days_per_year;
     if (missing > days_per_year - player->mlb_service_days_this_year)
         return false;
     if (db->world == nullptr)
         return false;
-    const LEAGUE_EVENT* season_end = db->world->find_event(REGULAR_SEASON_ENDS_EVENT, league_id);
+    // Earlier seasons' calendars leave their replaced end events behind, flagged deleted.
+    const LEAGUE_EVENT* season_end = db->world->find_live_event(REGULAR_SEASON_ENDS_EVENT, league_id);
     return season_end != nullptr && season_end->start_date.get_days_since(db->world->date) >= missing;
 }

@@ -242,6 +242,12 @@ class WORLD final : public DATA_DEVICE_CLIENT
     // Games, played or not, of the team as away (side 0), home (1) or either (-1)
     // side, of the game type (-1 any); 0 for an unknown team.
     int32_t count_team_games(int32_t team_id, int32_t game_type, int32_t side) const;
+    // --- live event look-up and flagging by types (world_events.cpp): find_live_event,
+    // delete_league_events ---
+    // The first event of the type for the league (0 any) that is not deleted; null when none.
+    LEAGUE_EVENT* find_live_event(int32_t type, int32_t league_id) const;
+    // Flags deleted every event of the league (exact id) whose type is in the list.
+    void delete_league_events(int32_t league_id, const int32_t* types, int32_t type_count);
 
     // The day's checks and league events (season/engine/world_day_checks.cpp,
     // world_day_events.cpp): whether the day may end, the work due before the date moves,

@@ -53,11 +53,6 @@ int32_t find_free_game_slot(const PTRARRAY& games)
     return -1;
 }
 
-bool event_needs_human_action(int32_t type)
-{
-    // The drafts and the expansion protection lists wait for the humans' picks.
-    return type == 1 || type == 2 || type == 4 || type == 6 || type == 7;
-}
 } // namespace world_events_impl
 
 // --- events ---
@@ -75,7 +70,7 @@ LEAGUE_EVENT* WORLD::add_event(const CALENDAR_DATE& when, int32_t type, int32_t 
     event->event_over = false;
     event->deleted = false;
     event->gender = 0;
-    event->needs_human_action = world_events_impl::event_needs_human_action(type);
+    event->needs_human_action = league_event_needs_human_action(type);
 
     int32_t slot = world_events_impl::find_free_event_slot(events);
     if (slot >= 0)
@@ -105,6 +100,31 @@ LEAGUE_EVENT* WORLD::find_event(int32_t type, int32_t league_id) const
             return event;
     }
     return nullptr;
+}
+
+LEAGUE_EVENT* WORLD::find_live_event(int32_t type, int32_t league_id) const
+{
+    for (int32_t i = 0; i < events.count; ++i)
+    {
+        LEAGUE_EVENT* event = static_cast<LEAGUE_EVENT*>(events.items[i]);
+        if (event != nullptr && !event->deleted && event->type == type &&
+            world_events_impl::league_matches(league_id, event->league_id))
+            return event;
+    }
+    return nullptr;
+}
+
+void WORLD::delete_league_events(int32_t league_id, const int32_t* types, int32_t type_count)
+{
+    for (int32_t i = 0; i < events.count; ++i)
+    {
+        LEAGUE_EVENT* event = static_cast<LEAGUE_EVENT*>(events.items[i]);
+        if (event == nullptr || event->league_id != league_id)
+            continue;
+        for (int32_t k = 0; k < type_count; ++k)
+            if (event->type == types[k])
+                event->deleted = true;
+    }
 }
 
 bool WORLD::has_event_today(int32_t type, int32_t league_id, bool include_closed) const

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "model/players/player_contract.h"
+#include "model/world/league_event.h"
 #include "tests/model/teams/organization_fixture.h"
 
 namespace league_free_agency_test
@@ -53,8 +54,17 @@ TEST_F(OrganizationTest, OneYearShortReachesFreeAgencyWhenTheSeasonLeavesEnoughD
     EXPECT_TRUE(major->will_be_free_agency_eligible(player->id));
     player->mlb_service_days = 5 * 172 + 99; // 73 missing, only 72 days left
     EXPECT_FALSE(major->will_be_free_agency_eligible(player->id));
-    // A season without a length of a service year never completes one.
+    // A service year of 0 days reads as the usual 172.
     major->rules_min_service_days = 0;
+    EXPECT_FALSE(major->will_be_free_agency_eligible(player->id));
+    player->mlb_service_days = 5 * 172 + 100;
+    EXPECT_TRUE(major->will_be_free_agency_eligible(player->id));
+    // Only the live "Regular Season Ends" event counts, not a replaced one earlier in
+    // the list.
+    CALENDAR_DATE soon = database->world->date;
+    soon.add_days(10);
+    database->world->add_event(soon, 13, 1, "Regular Season Ends");
+    static_cast<LEAGUE_EVENT*>(database->world->events.items[0])->deleted = true;
     EXPECT_FALSE(major->will_be_free_agency_eligible(player->id));
 }
 
