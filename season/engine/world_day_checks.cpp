@@ -133,28 +133,11 @@ bool in_playoff_series(const LEAGUE& league, int32_t team_id)
     return false;
 }
 
-bool regular_season_games_left(const WORLD& world, int32_t league_id)
-{
-    CALENDAR_DATE today;
-    today.set_date(world.date.get_day(), world.date.get_month(), world.date.get_year());
-    for (int32_t i = 0; i < world.scheduled_games.count; ++i)
-    {
-        const SCHEDULED_GAME* game = static_cast<const SCHEDULED_GAME*>(world.scheduled_games.items[i]);
-        if (game == nullptr || game->deleted || game->played || game->game_type != 0 || game->league_id != league_id)
-            continue;
-        CALENDAR_DATE day;
-        day.set_date(static_cast<int8_t>(game->day), static_cast<int8_t>(game->month), game->year);
-        if (!day.is_before(today))
-            return true;
-    }
-    return false;
-}
-
 // Refusal for a human playoff team over the active roster limit, once the regular
 // season has no game left.
 bool check_playoff_rosters(const WORLD& world, const LEAGUE& league)
 {
-    if (regular_season_games_left(world, league.league_id) || league.rules_active_roster_limit == 0)
+    if (!world.is_regular_season_over(league.league_id) || league.rules_active_roster_limit == 0)
         return true;
     PTRARRAY teams(32);
     league.get_teams(&teams);
@@ -254,6 +237,14 @@ void settle_protection_lists(LEAGUE& league, LEAGUE_EVENT& event)
         event.event_over = true;
 }
 
+LEAGUE* get_league_of_todays_event(const WORLD& world, const LEAGUE_EVENT* event)
+{
+    using namespace world_day_checks_impl;
+    if (event == nullptr || event->deleted || event->event_over || !same_day(event->start_date, world.date))
+        return nullptr;
+    return live_league(event->league_id);
+}
+
 bool WORLD::league_has_human_team(int32_t league_id) const
 {
     if (is_current_manager_away() || db == nullptr)
@@ -312,10 +303,8 @@ void WORLD::prepare_todays_events()
         return;
     for (int32_t i = 0; i < events.count; ++i)
     {
-        LEAGUE_EVENT* event = static_cast<LEAGUE_EVENT*>(events.items[i]);
-        if (event == nullptr || event->deleted || event->event_over || !same_day(event->start_date, date))
-            continue;
-        LEAGUE* league = live_league(event->league_id);
+        const LEAGUE_EVENT* event = static_cast<const LEAGUE_EVENT*>(events.items[i]);
+        LEAGUE* league = get_league_of_todays_event(*this, event);
         if (league == nullptr)
             continue;
         switch (event->type)

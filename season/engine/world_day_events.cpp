@@ -22,11 +22,6 @@ constexpr uint8_t STATE_OFFSEASON = 4;
 // Every player of a club reports to spring training this rusty.
 constexpr int16_t SPRING_RUST = 25;
 
-bool same_day(const CALENDAR_DATE& a, const CALENDAR_DATE& b)
-{
-    return a.get_day() == b.get_day() && a.get_month() == b.get_month() && a.get_year() == b.get_year();
-}
-
 void next_year(CALENDAR_DATE& date)
 {
     set_year_keeping_day(date, static_cast<int16_t>(date.get_year() + 1));
@@ -211,10 +206,8 @@ void WORLD::process_todays_events()
     for (int32_t i = 0; i < events.count; ++i)
     {
         LEAGUE_EVENT* event = static_cast<LEAGUE_EVENT*>(events.items[i]);
-        if (event == nullptr || event->deleted || event->event_over || !same_day(event->start_date, date))
-            continue;
-        LEAGUE* league = db->get_league(event->league_id);
-        if (league == nullptr || league->deleted)
+        LEAGUE* league = get_league_of_todays_event(*this, event);
+        if (league == nullptr)
             continue;
         process_event(*this, *event, *league);
         // Types up to 19 but 15 post the league's mail and news for the event here

@@ -7,6 +7,7 @@
 #include "app/pending_alert.h"
 #include "model/people/human_manager.h"
 #include "model/world/playoff_fixture.h"
+#include "tests/season/engine/roster_player_fixture.h"
 #include "tests/season/engine/season_league_fixture.h"
 
 namespace world_day_checks_test
@@ -46,17 +47,7 @@ class WorldDayChecksTest : public SeasonLeagueTest
 
     PLAYER* add_player(TEAM* team)
     {
-        auto* player = new PLAYER();
-        database->add_player(player);
-        player->assign_to_team(team->team_id, team->team_id, LEAGUE_ID);
-        for (int32_t& slot : team->roster)
-            if (slot == 0)
-            {
-                slot = player->id;
-                break;
-            }
-        database->rebuild_active_players();
-        return player;
+        return roster_player_fixture::add_roster_player(*database, *team, LEAGUE_ID);
     }
 
     PLAYER* add_expiring_designation(TEAM* team)

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "model/database/game_result.h"
+#include "tests/season/engine/roster_player_fixture.h"
 #include "tests/season/engine/season_league_fixture.h"
 
 namespace world_day_events_test
@@ -31,17 +32,7 @@ class WorldDayEventsTest : public SeasonLeagueTest
 
     PLAYER* add_player(TEAM* team)
     {
-        auto* player = new PLAYER();
-        database->add_player(player);
-        player->assign_to_team(team->team_id, team->team_id, LEAGUE_ID);
-        for (int32_t& slot : team->roster)
-            if (slot == 0)
-            {
-                slot = player->id;
-                break;
-            }
-        database->rebuild_active_players();
-        return player;
+        return roster_player_fixture::add_roster_player(*database, *team, LEAGUE_ID);
     }
 };
 
