@@ -262,6 +262,9 @@ class WORLD final : public DATA_DEVICE_CLIENT
     // Whether a human takes part in the league (day checks and events,
     // world_day_checks.cpp): false for every league while the current manager is away.
     bool league_has_human_team(int32_t league_id) const;
+    // The series the team starts today (world_daily_routines.cpp): home and away team
+    // and its games, all 0 when today continues a series or the team does not play.
+    void get_next_series(int32_t team_id, struct NEXT_SERIES* series) const;
 
     // Crash check (world_crash_check.cpp): after a game opens, when the date the day
     // step last logged is on or after the loaded world's date, the history text files
@@ -290,6 +293,13 @@ struct DEVELOPMENT_SLICE
     int32_t last = -1;
 };
 DEVELOPMENT_SLICE get_daily_development_slice(int32_t active_count, int32_t weekday);
+// The series a team starts today (WORLD::get_next_series).
+struct NEXT_SERIES
+{
+    int32_t home_team_id = 0;
+    int32_t away_team_id = 0;
+    int32_t games = 0;
+};
 
 // League events and scheduled games (world_events.cpp): writes the open game's world
 // date into last_date_simulated.log in its game folder; nothing when no game.

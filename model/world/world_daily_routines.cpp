@@ -6,7 +6,9 @@
 #include "model/players/player.h"
 #include "model/teams/team.h"
 #include "model/teams/team_gm_hooks.h"
+#include "model/world/scheduled_game.h"
 #include "model/world/world.h"
+#include "platform/ptrarray.h"
 #include "util/random_numbers.h"
 
 namespace world_daily_routines_impl
@@ -15,6 +17,10 @@ constexpr int32_t SATURDAY = 7;
 // Value kinds of PLAYER::blend_value_with_stats.
 constexpr int32_t BLEND_PITCHING = 0;
 constexpr int32_t BLEND_OVERALL = 1;
+// A series is looked for this far back and its games this far ahead.
+constexpr int32_t SERIES_LOOK_BACK_DAYS = 10;
+constexpr int32_t SERIES_LOOK_AHEAD_DAYS = 11;
+constexpr int16_t SPRING_TRAINING_GAME = 2;
 
 bool is_mid_or_start_of_month(const CALENDAR_DATE& date)
 {
@@ -105,5 +111,62 @@ void WORLD::run_daily_computer_managers()
         if (claimed || released)
             team_gm_hooks().run_computer_manager(team, true, false);
         work.erase(work.begin() + index);
+    }
+}
+
+void WORLD::get_next_series(int32_t team_id, NEXT_SERIES* series) const
+{
+    using namespace world_daily_routines_impl;
+    if (series == nullptr)
+        return;
+    *series = NEXT_SERIES();
+    const TEAM* team = db != nullptr ? db->get_team(team_id) : nullptr;
+    if (team == nullptr)
+        return;
+
+    // The team's last game of the past ten days.
+    int32_t last_opponent = 0;
+    uint8_t last_at_home = 0;
+    CALENDAR_DATE day = date;
+    for (int32_t back = 0; back < SERIES_LOOK_BACK_DAYS && last_opponent == 0; ++back)
+    {
+        day.subtract_days(1);
+        last_opponent = get_opponent_on_date(team_id, day, &last_at_home);
+    }
+
+    PTRARRAY games(16);
+    get_games_on_date(&games, team->league_id, date);
+    const SCHEDULED_GAME* today = nullptr;
+    for (int32_t i = 0; i < games.count && today == nullptr; ++i)
+    {
+        const SCHEDULED_GAME* game = static_cast<const SCHEDULED_GAME*>(games.items[i]);
+        if (game->game_type != SPRING_TRAINING_GAME && (game->home_team == team_id || game->away_team == team_id))
+            today = game;
+    }
+    if (today == nullptr)
+        return;
+    const bool at_home = today->home_team == team_id;
+    const int32_t opponent = at_home ? today->away_team : today->home_team;
+    if (last_opponent != 0 && opponent == last_opponent && at_home == (last_at_home != 0))
+        return;
+
+    series->home_team_id = today->home_team;
+    series->away_team_id = today->away_team;
+    series->games = 1;
+    day = date;
+    for (int32_t ahead = 0; ahead < SERIES_LOOK_AHEAD_DAYS; ++ahead)
+    {
+        day.add_days(1);
+        get_games_on_date(&games, team->league_id, day);
+        for (int32_t i = 0; i < games.count; ++i)
+        {
+            const SCHEDULED_GAME* game = static_cast<const SCHEDULED_GAME*>(games.items[i]);
+            const bool with_home = game->home_team == series->home_team_id || game->away_team == series->home_team_id;
+            const bool with_away = game->home_team == series->away_team_id || game->away_team == series->away_team_id;
+            if (game->home_team == series->home_team_id && game->away_team == series->away_team_id)
+                ++series->games;
+            else if (with_home != with_away)
+                break; // one of the two plays another club: the day's walk ends
+        }
     }
 }

@@ -111,10 +111,10 @@ void open_regular_season(const WORLD& world, LEAGUE& league)
     // The clubs' expectations for the season are set here (set_team_expectations).
     run_computer_managers(true);
     // A top-level league ranks its prospects here (rank_prospects).
-    PTRARRAY free_agents(64);
-    league.get_eligible_free_agents(&free_agents);
-    for (int32_t i = 0; i < free_agents.count; ++i)
-        static_cast<PLAYER*>(free_agents.items[i])->get_ability_class();
+    // The league's own list of free agents is refreshed for the clubs' first signings.
+    league.get_eligible_free_agents(nullptr);
+    for (int32_t i = 0; i < league.free_agents.count; ++i)
+        static_cast<PLAYER*>(league.free_agents.items[i])->get_ability_class();
 }
 
 void start_offseason(LEAGUE& league)

@@ -5,6 +5,7 @@
 
 #include "model/teams/team_gm_hooks.h"
 #include "model/world/league.h"
+#include "model/world/scheduled_game.h"
 #include "tests/model/fixtures/database_game_fixture.h"
 #include "util/random_numbers.h"
 
@@ -145,5 +146,74 @@ TEST_F(PlayersDailyTest, ThePassNormalisesTheEvaluationWeightsAndFreesLoadedReti
 
     EXPECT_EQ(world->evaluation_weights[0], 50);
     EXPECT_EQ(retired->records_loaded, 0);
+}
+} // namespace world_daily_routines_test
+
+namespace world_daily_routines_test
+{
+class NextSeriesTest : public database_game_fixture::DatabaseGameTest
+{
+  protected:
+    void SetUp() override
+    {
+        DatabaseGameTest::SetUp();
+        database->add_team(new TEAM("Gamma", "GAM", "Goats"), false);
+        database->world->date.set_date(10, 6, 2010);
+    }
+
+    // A game of the day offset from today (negative: before).
+    void game(int32_t offset, int32_t away, int32_t home, int16_t type = 0)
+    {
+        auto* scheduled = new SCHEDULED_GAME();
+        CALENDAR_DATE day = database->world->date;
+        if (offset < 0)
+            day.subtract_days(-offset);
+        else
+            day.add_days(offset);
+        scheduled->day = static_cast<uint8_t>(day.get_day());
+        scheduled->month = static_cast<uint8_t>(day.get_month());
+        scheduled->year = day.get_year();
+        scheduled->away_team = away;
+        scheduled->home_team = home;
+        scheduled->game_type = type;
+        database->world->add_scheduled_game(scheduled);
+    }
+
+    std::string series_of(int32_t team_id) const
+    {
+        NEXT_SERIES series;
+        database->world->get_next_series(team_id, &series);
+        return std::to_string(series.away_team_id) + "@" + std::to_string(series.home_team_id) + " x" +
+               std::to_string(series.games);
+    }
+};
+
+TEST_F(NextSeriesTest, AHomeStandGoesOnButATripStartsANewSeries)
+{
+    game(-1, 2, 1);
+    game(0, 2, 1);
+    EXPECT_EQ(series_of(1), "0@0 x0");
+    EXPECT_EQ(series_of(2), "0@0 x0");
+}
+
+TEST_F(NextSeriesTest, ANewPairingCountsItsGamesAheadUntilEitherClubMeetsAnother)
+{
+    game(-3, 2, 1); // three days ago: team 1 hosted team 2
+    game(0, 1, 2);  // today team 1 plays at team 2
+    game(1, 1, 2);
+    game(2, 1, 2);
+    game(3, 3, 2); // team 2 meets another club: that day's walk ends before the next game
+    game(3, 1, 2);
+    game(5, 1, 2);
+    game(13, 1, 2); // beyond the eleven days ahead
+    EXPECT_EQ(series_of(1), "1@2 x4");
+    EXPECT_EQ(series_of(3), "0@0 x0");
+}
+
+TEST_F(NextSeriesTest, SpringGamesAndDaysOffStartNothing)
+{
+    game(0, 1, 2, 2);
+    EXPECT_EQ(series_of(1), "0@0 x0");
+    EXPECT_EQ(series_of(99), "0@0 x0");
 }
 } // namespace world_daily_routines_test
