@@ -16,23 +16,23 @@ PENDING_ALERT& get_pending_alert()
 
 bool raise_pending_alert(const char* text, int32_t kind)
 {
-    return raise_pending_notice(text, NOTICE_PAGE_NONE, 0, kind);
+    return raise_pending_notice(text, 0, 0, kind);
 }
 
-bool raise_pending_notice(const char* text, int32_t page, int32_t object_id, int32_t kind)
+bool raise_pending_notice(const char* text, int32_t page_id, int32_t object_id, int32_t kind)
 {
     PENDING_ALERT& alert = pending_alert_state::instance();
     if (alert.pending)
         return false;
     alert.text = text ? text : "";
     alert.kind = kind;
-    alert.page = page;
+    alert.page_id = page_id;
     alert.object_id = object_id;
     alert.pending = true;
     return true;
 }
 
-bool is_notice_pending()
+bool is_pending_alert()
 {
     return pending_alert_state::instance().pending;
 }
@@ -43,6 +43,6 @@ void reset_pending_alert()
     alert.pending = false;
     alert.text.clear();
     alert.kind = 0;
-    alert.page = NOTICE_PAGE_NONE;
+    alert.page_id = 0;
     alert.object_id = 0;
 }

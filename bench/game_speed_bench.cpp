@@ -12,6 +12,8 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <filesystem>
+#include <string>
 
 #include "bench/bench_game_root.h"
 #include "model/database/database.h"
@@ -19,9 +21,11 @@
 #include "model/teams/team.h"
 #include "model/world/park.h"
 #include "model/world/scheduled_game.h"
+#include "model/world/world.h"
 #include "sim/engine/game.h"
 #include "sim/engine/game_driver.h"
 #include "tests/sim/engine/average_players.h"
+#include "util/open_game.h"
 #include "util/random_numbers.h"
 
 namespace game_speed_bench
@@ -82,6 +86,69 @@ void BM_WholeGame(benchmark::State& state)
     state.counters["games/s"] = benchmark::Counter(static_cast<double>(games), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_WholeGame)->Unit(benchmark::kMicrosecond);
+
+// What the scoring log costs: BM_WholeGame keeps none; these play the same games keeping
+// one for every game (the world's default "game logs from" setting) with no open game to
+// write it to, and keeping one and writing log_<id>.txt each time.
+void play_with_game_logs(benchmark::State& state, uint8_t game_logs_from)
+{
+    uint8_t& setting = get_league().database->world->game_logs_from;
+    const uint8_t before = setting;
+    setting = game_logs_from;
+    BM_WholeGame(state);
+    setting = before;
+}
+
+void BM_WholeGameKeepingScoringLog(benchmark::State& state)
+{
+    play_with_game_logs(state, 0);
+}
+BENCHMARK(BM_WholeGameKeepingScoringLog)->Unit(benchmark::kMicrosecond);
+
+// An open game whose only folder is the league text folder the game log goes to.
+class LOG_FOLDER_GAME final : public OPEN_GAME_HOOKS
+{
+  public:
+    FOLDER leagues;
+    bool is_game_open() const override { return true; }
+    const FOLDER* get_folder(OPEN_GAME_FOLDER which) const override
+    {
+        return which == OPEN_GAME_FOLDER_TXT_LEAGUES ? &leagues : nullptr;
+    }
+    void load_almanac_list() override {}
+};
+
+// Each game writes a new file, as in a season (rewriting one file over and over would
+// time the file system's flush of a replaced file instead).
+void BM_WholeGameWritingGameLog(benchmark::State& state)
+{
+    game_fixture::FIXTURE_LEAGUE& league = get_league();
+    const int32_t game_id = league.scheduled->game_id;
+    const std::string path = bench_game_root("game_speed_bench") + "/saved/news/txt/leagues";
+    std::filesystem::create_directories(path);
+    LOG_FOLDER_GAME open_game;
+    open_game.leagues.set_from_absolute_path(path.c_str());
+    OPEN_GAME_HOOKS* before = install_open_game_hooks(&open_game);
+    uint8_t& setting = league.database->world->game_logs_from;
+    const uint8_t setting_before = setting;
+    setting = 0;
+    int64_t games = 0;
+    for (auto _ : state)
+    {
+        start_new_season_every_162_games(league);
+        unplay(*league.scheduled);
+        league.scheduled->game_id = static_cast<int32_t>(1000000 + games % 100000);
+        play_scheduled_game(league.scheduled);
+        benchmark::DoNotOptimize(league.scheduled->runs1);
+        ++games;
+    }
+    state.counters["games/s"] = benchmark::Counter(static_cast<double>(games), benchmark::Counter::kIsRate);
+    setting = setting_before;
+    league.scheduled->game_id = game_id;
+    install_open_game_hooks(before);
+    std::filesystem::remove_all(path);
+}
+BENCHMARK(BM_WholeGameWritingGameLog)->Unit(benchmark::kMicrosecond);
 
 // Building, preparing and starting a game without playing it.
 void BM_GameBuildAndStart(benchmark::State& state)

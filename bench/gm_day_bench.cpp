@@ -6,9 +6,12 @@
 // measured elsewhere.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "model/database/database.h"
+#include "model/teams/team.h"
+#include "model/teams/team_judged_values.h"
 #include "model/world/league.h"
 #include "model/world/world.h"
 #include "platform/folder.h"
@@ -49,12 +52,34 @@ std::unique_ptr<DATABASE> make_world(uint8_t league_state, int32_t day, int32_t 
     return database;
 }
 
+// Each measured day starts the way a new day does: the day's transaction texts empty
+// (left to grow, they would make every appended line slower than the one before).
+void start_day(DATABASE* database)
+{
+    for (int32_t t = 1; t <= database->teams.count; ++t)
+        if (TEAM* team = database->get_team(t))
+        {
+            team->day_transactions_text.clear();
+            team->day_all_transactions_text.clear();
+            team->day_league_transactions_text.clear();
+            team->day_league_all_transactions_text.clear();
+        }
+}
+
 void run_days(benchmark::State& state, uint8_t league_state, int32_t day, int32_t month,
               void (*step)(DATABASE*) = gm_world::run_gm_day)
 {
     std::unique_ptr<DATABASE> database = make_world(league_state, day, month);
+    const JUDGED_VALUE_COUNTS before = get_judged_value_counts();
     for (auto _ : state)
+    {
+        start_day(database.get());
         step(database.get());
+    }
+    const JUDGED_VALUE_COUNTS after = get_judged_value_counts();
+    const double days = static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    state.counters["judged"] = static_cast<double>(after.judged - before.judged) / days;
+    state.counters["reused"] = static_cast<double>(after.reused - before.reused) / days;
     state.counters["clubs"] = database->teams.count;
     db = nullptr;
 }

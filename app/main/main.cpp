@@ -4,7 +4,9 @@
 // interface frame per pass until the close request.
 #include "gui/core/wm_page_manager.h"
 #include "model/database/database.h"
+#include "reports/games/report_box_score_hooks.h"
 #include "reports/league/report_ranking_hooks.h"
+#include "season/engine/allstar_game.h"
 #include "season/news/game_news_composers.h"
 #include "sim/engine/game_recording_answers.h"
 #include "sim/engine/game_text_hooks.h"
@@ -56,7 +58,10 @@ class STARTER_APPLICATION final : public APPLICATION_CALLBACKS
         install_database_saver();
         install_database_open_game_hooks();
         install_database_persistence_hooks(&persistence_hooks);
+        // The database check makes a league's missing all-star pair.
+        install_allstar_team_check(true);
         install_report_ranking_hooks();
+        install_report_box_score_hooks();
         install_game_text_hooks();
         install_game_news_composers();
         install_game_recording_answers();
@@ -95,6 +100,7 @@ class STARTER_APPLICATION final : public APPLICATION_CALLBACKS
         pages_.reset();
         if (text_started_)
             stop_text_engines();
+        install_allstar_team_check(false);
         install_database_persistence_hooks(nullptr);
     }
 

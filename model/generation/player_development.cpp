@@ -337,7 +337,13 @@ int32_t develop_players_of_the_day(DATABASE& database)
         return 0;
     const int32_t weekday = database.world->date.get_day_of_week();
     int32_t developed = 0;
-    for (int32_t i = 0; i < database.players.count; ++i)
+    // The database keeps every player in slot id - 1 (its look-up by id relies on it),
+    // so today's players are every seventh slot: the others are not even read, which
+    // is most of the walk over a large world.
+    int32_t first = 0;
+    while (first < 7 && get_development_weekday(first + 1) != weekday)
+        ++first;
+    for (int32_t i = first; i < database.players.count; i += 7)
     {
         PLAYER* player = static_cast<PLAYER*>(database.players.items[i]);
         if (player == nullptr || player->is_deleted() || player->retired != 0)

@@ -143,6 +143,9 @@ struct PLAYER_GAME_BLOCK
     uint8_t game_logged_as_batter = 0;
     uint8_t game_logged_as_pitcher = 0;
     uint8_t game_logged_at_position = 0;
+    // The end-of-game step's rating of his game (pitching or batting), which picks the
+    // player of the game.
+    double game_score = 0.0;
 };
 
 class PLAYER : public PERSON

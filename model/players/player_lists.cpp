@@ -197,6 +197,14 @@ bool PLAYER::read_lists(DATA_DEVICE* device, int32_t version, bool lazy)
 bool PLAYER::write_lists(DATA_DEVICE* device, int32_t version)
 {
     using namespace player_lists_impl;
+    // Games add a year's records as positions and levels come up; they are stored in
+    // the order loading gives them, so that a save of a reopened game is the same.
+    if (records_loaded)
+    {
+        yearly_batting_records.sort(&compare_batting_records_by_year, 1);
+        yearly_pitching_records.sort(&compare_pitching_records_by_year, 1);
+        yearly_fielding_records.sort(&compare_fielding_records_by_year, 1);
+    }
     for (const LIST_IO& io : stored_lists)
         if (version >= io.first_version && !write_list(device, this, io))
             return false;

@@ -517,6 +517,9 @@ class TEAM final : public DATA_DEVICE_CLIENT
     bool can_budget_multi_year_offer(const class CONTRACT_OFFER& offer);
     // At most twice the yearly average the club would offer the player itself.
     bool is_offer_within_valuation(const class CONTRACT_OFFER& offer);
+    // --- one payroll per affordability check (team_finances.cpp) ---
+    // compute_available_budget of the organisation for its payroll already worked out.
+    int32_t compute_available_budget_for_payroll(int64_t payroll);
 
     // --- finances, fans and history ---
     int32_t get_fan_interest() const;

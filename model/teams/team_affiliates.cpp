@@ -8,6 +8,7 @@
 #include "model/players/player.h"
 #include "model/players/player_comparators.h"
 #include "model/teams/team.h"
+#include "model/teams/team_gm_lists.h"
 #include "model/teams/team_roster_shape.h"
 #include "model/teams/team_roster_slots.h"
 #include "model/world/league.h"
@@ -218,10 +219,7 @@ class AFFILIATE_BUILD
     }
 
   private:
-    void sort_by(int16_t PLAYER_VALUES::*member)
-    {
-        candidates.sort(get_player_value_comparator(member, true), 0);
-    }
+    void sort_by(int16_t PLAYER_VALUES::*member) { team_gm_lists::sort_by_team_value(candidates, member); }
 
     TEAM* affiliate;
     PTRARRAY& candidates;

@@ -104,9 +104,9 @@ int32_t TEAM::get_money_available(bool for_next_season)
     }
     else
     {
-        money = static_cast<int64_t>(compute_available_budget(nullptr, true)) + finances.cash;
-        if (cap != 0)
-            payroll = compute_payroll(true);
+        // One payroll for both the budget left and the cap's room.
+        payroll = compute_payroll(true);
+        money = static_cast<int64_t>(compute_available_budget_for_payroll(payroll)) + finances.cash;
     }
     money = std::max<int64_t>(money, 0);
     if (cap != 0)
@@ -156,8 +156,9 @@ bool TEAM::can_afford_contract(const CONTRACT_OFFER& offer)
             base + next + later > budget)
             return false;
     }
+    // Nothing above changed the payroll: the budget left is worked out from it.
     const double share = get_remaining_season_share();
-    return static_cast<int64_t>(compute_available_budget(nullptr, true)) + finances.cash -
+    return static_cast<int64_t>(compute_available_budget_for_payroll(payroll)) + finances.cash -
                round_to_long(share * static_cast<double>(s)) >=
            0;
 }

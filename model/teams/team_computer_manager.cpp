@@ -175,6 +175,10 @@ bool dispose_of_leaving_player(TEAM& team, PLAYER* player, const LEAGUE* rules)
 
 bool rosters_differ(const TEAM& team)
 {
+    // Mostly nothing moved, slot for slot.
+    if (std::equal(std::begin(team.active_roster), std::end(team.active_roster),
+                   std::begin(team.last_active_roster)))
+        return false;
     for (int32_t id : team.last_active_roster)
         if (id != 0 && !holds_id(team.active_roster, id))
             return true;
@@ -302,10 +306,12 @@ void TEAM::build_active_roster(bool always_assign)
     // may have changed who is where since the run listed them).
     build_organization_player_list();
     PLAYER_LIST before = team_gm_lists::get_listed_players(player_list);
+    const team_rosters_impl::GROUP_INDEX active(active_roster);
+    const team_rosters_impl::GROUP_INDEX disabled(disabled_list);
     for (PLAYER* player : before)
     {
-        player->was_on_active = holds_id(active_roster, player->id) ? 1 : 0;
-        player->is_on_dl = holds_id(disabled_list, player->id) ? 1 : 0;
+        player->was_on_active = active.contains(player->id) ? 1 : 0;
+        player->is_on_dl = disabled.contains(player->id) ? 1 : 0;
         player->is_active = 0;
         player->selected_for_40_man = 0;
     }

@@ -164,6 +164,11 @@ int32_t TEAM::compute_available_budget(const PTRARRAY* list, bool with_offers)
     }
     else
         payroll = compute_payroll(with_offers);
+    return compute_available_budget_for_payroll(payroll);
+}
+
+int32_t TEAM::compute_available_budget_for_payroll(int64_t payroll)
+{
     const int64_t staff = compute_staff_salaries();
     return finances.budget - finances.staff_expenses - finances.player_expenses - finances.scouting_budget -
            prorate(this, payroll + staff);

@@ -12,6 +12,8 @@
 #include "model/players/player.h"
 #include "model/players/player_contract.h"
 #include "model/teams/team.h"
+#include "model/teams/team_gm_lists.h"
+#include "model/teams/team_judged_values.h"
 #include "model/teams/team_keep_shares.h"
 #include "model/teams/team_moves_text.h"
 #include "model/teams/team_roster_selection.h"
@@ -51,10 +53,42 @@ void enter_worst(WORST& worst, PLAYER* player)
         worst[work] = player;
 }
 
-bool in_list(const std::vector<PLAYER*>& list, const PLAYER* player)
+// The pool with an index of its members, one bit per player id of the open game
+// (every free agent is checked against it); a player outside that range is looked
+// for in a short list.
+struct POOL
 {
-    return std::find(list.begin(), list.end(), player) != list.end();
-}
+    std::vector<PLAYER*> players;
+    std::vector<uint64_t> bits;
+    std::vector<const PLAYER*> others;
+
+    POOL() : bits(static_cast<size_t>(db != nullptr ? db->players.count : 0) / 64 + 1, 0) {}
+
+    bool in_range(const PLAYER* player) const
+    {
+        return player->id > 0 && static_cast<size_t>(player->id) < bits.size() * 64;
+    }
+    void add(PLAYER* player)
+    {
+        players.push_back(player);
+        if (in_range(player))
+            bits[static_cast<size_t>(player->id) / 64] |= uint64_t{1} << (player->id % 64);
+        else
+            others.push_back(player);
+    }
+    void clear()
+    {
+        players.clear();
+        std::fill(bits.begin(), bits.end(), 0);
+        others.clear();
+    }
+    bool holds(const PLAYER* player) const
+    {
+        if (in_range(player))
+            return (bits[static_cast<size_t>(player->id) / 64] >> (player->id % 64) & 1) != 0;
+        return std::find(others.begin(), others.end(), player) != others.end();
+    }
+};
 
 std::vector<PLAYER*> listed_players(const PTRARRAY& array)
 {
@@ -226,7 +260,8 @@ bool TEAM::sign_needed_free_agents()
     const int32_t coach = human_team ? manager : general_manager;
     const bool lowest = affiliate && is_lowest_affiliate();
 
-    std::vector<PLAYER*> pool;
+    POOL pooled;
+    std::vector<PLAYER*>& pool = pooled.players;
     ROSTER_SELECTION_RULES selection;
     for (int32_t evaluation = 0;; ++evaluation)
     {
@@ -244,12 +279,16 @@ bool TEAM::sign_needed_free_agents()
             build_roster_player_list();
         std::vector<PLAYER*> players = listed_players(player_list);
         WORST worst = {};
-        pool.clear();
+        pooled.clear();
         int32_t pitchers = 0;
         int32_t hitters = 0;
         const double base = affiliate || !farm.empty() ? 0.15 : 0.03;
-        for (PLAYER* player : players)
+        const GROUP_INDEX active(active_roster);
+        for (size_t i = 0; i < players.size(); ++i)
         {
+            PLAYER* player = players[i];
+            if (i + 4 < players.size())
+                prefetch_judgement(players[i + 4]);
             calculate_player_value(coach, player, false);
             player->best_position_work = work_position(player);
             (player->position == 1 ? pitchers : hitters) += 1;
@@ -259,19 +298,23 @@ bool TEAM::sign_needed_free_agents()
             else
                 apply_keep_factor(player, base + (is_out_of_options(player, governing) ? 0.02 : 0.0) +
                                               focus_share(team_focus, player) + player->get_keep_weight(governing));
-            if (holds_id(active_roster, player->id))
+            if (active.contains(player->id))
                 enter_worst(worst, player);
-            pool.push_back(player);
+            pooled.add(player);
         }
+        // An affiliate with a full roster is done; the count of places only reads.
+        if (affiliate && own->rules_active_roster_limit != 0 &&
+            static_cast<int32_t>(pool.size()) >= static_cast<int32_t>(own->rules_active_roster_limit))
+            return result;
         int32_t places[PLACE_COUNTS] = {};
         count_roster_places_by_position(places);
 
         if (!affiliate)
         {
             // Free agents already being courted count as the club's own.
-            for (PLAYER* player : listed_players(governing->free_agents))
+            for (PLAYER* player : team_gm_lists::each_listed_player(governing->free_agents))
             {
-                if (!player->free_agent || in_list(pool, player) ||
+                if (!player->free_agent || pooled.holds(player) ||
                     !governing->is_player_allowed(player->id, team_id, true) ||
                     player->last_organization_id == organization_id || player->injury_left > 0 ||
                     !is_courting(player, team_id))
@@ -282,12 +325,9 @@ bool TEAM::sign_needed_free_agents()
                 enter_worst(worst, player);
                 if (player->best_position_work >= 0 && player->best_position_work < PLACE_COUNTS)
                     ++places[player->best_position_work];
-                pool.push_back(player);
+                pooled.add(player);
             }
         }
-        else if (own->rules_active_roster_limit != 0 &&
-                 static_cast<int32_t>(pool.size()) >= static_cast<int32_t>(own->rules_active_roster_limit))
-            return result;
 
         int32_t size = planned_roster_size(governing);
         if (own->parent_league_id > 0 && own->rules_active_roster_limit != 0)
@@ -304,7 +344,7 @@ bool TEAM::sign_needed_free_agents()
         if (!affiliate && !need)
         {
             const bool designated_hitter = uses_designated_hitter();
-            for (PLAYER* player : listed_players(governing->free_agents))
+            for (PLAYER* player : team_gm_lists::each_listed_player(governing->free_agents))
             {
                 const int32_t work = player->best_position_work;
                 if (work < 0 || work >= WORK_POSITIONS || worst[work] == nullptr)
@@ -333,7 +373,7 @@ bool TEAM::sign_needed_free_agents()
                 break;
             }
         }
-        for (PLAYER* player : listed_players(governing->free_agents))
+        for (PLAYER* player : team_gm_lists::each_listed_player(governing->free_agents))
             if (player->best_position_work == 11)
                 player->best_position_work = 1;
         if (!need && !upgrade)
@@ -349,10 +389,11 @@ bool TEAM::sign_needed_free_agents()
 
         // The free agents the club could sign.
         const int64_t money = governing->rules_financials ? get_money_available(false) : MONEY_WITHOUT_FINANCES;
-        for (PLAYER* player : listed_players(governing->free_agents))
+        for (PLAYER* player : team_gm_lists::each_listed_player(governing->free_agents))
         {
-            if (!player->free_agent || in_list(pool, player) || !own->is_player_allowed(player->id, team_id, true) ||
-                player->injury_left > 30 || player->refuses_offers_from(team_id))
+            if (!player->free_agent || pooled.holds(player) ||
+                !own->is_player_allowed(player->id, team_id, true) || player->injury_left > 30 ||
+                player->refuses_offers_from(team_id))
                 continue;
             const bool minor_deal = player->would_accept_minor_league_contract(organization_id, true);
             if (affiliate ? !minor_deal : !(money > finances.budget / 20 || minor_deal))
@@ -366,7 +407,7 @@ bool TEAM::sign_needed_free_agents()
                 player->team_values.offensive_value = -1;
                 player->team_values.pitching_value = -1;
             }
-            pool.push_back(player);
+            pooled.add(player);
         }
 
         selection = selection_rules(this, own, governing, size);
@@ -443,10 +484,11 @@ bool TEAM::pursue_offseason_free_agents()
     const int32_t coach = human_team ? manager : general_manager;
 
     // The active roster, judged and made to look better than judged.
-    std::vector<PLAYER*> pool;
+    POOL pooled;
+    std::vector<PLAYER*>& pool = pooled.players;
     for (int32_t id : active_roster)
         if (PLAYER* player = id > 0 ? db->get_player(id) : nullptr)
-            pool.push_back(player);
+            pooled.add(player);
     WORST worst = {};
     int32_t counts[PLACE_COUNTS] = {};
     int32_t pitchers = 0;
@@ -475,10 +517,10 @@ bool TEAM::pursue_offseason_free_agents()
     // back soon after the season opens, veterans not while rebuilding.
     const int32_t days_to_opening = std::max(0, league->start_date.get_days_since(db->world->date));
     const bool designated_hitter = uses_designated_hitter();
-    for (PLAYER* player : listed_players(league->free_agents))
+    for (PLAYER* player : team_gm_lists::each_listed_player(league->free_agents))
     {
-        if (!player->free_agent || in_list(pool, player) || !league->is_player_allowed(player->id, team_id, true) ||
-            !is_courting(player, team_id))
+        if (!player->free_agent || pooled.holds(player) ||
+            !league->is_player_allowed(player->id, team_id, true) || !is_courting(player, team_id))
             continue;
         const int32_t best = player->get_best_position();
         if ((best == 10 && !designated_hitter) || player->injury_left > days_to_opening + 9 ||
@@ -489,7 +531,7 @@ bool TEAM::pursue_offseason_free_agents()
         apply_keep_factor(player, 0.12 + focus_share(team_focus, player));
         enter_worst(worst, player);
         count(player);
-        pool.push_back(player);
+        pooled.add(player);
     }
 
     const int32_t size = planned_roster_size(league);
@@ -501,7 +543,7 @@ bool TEAM::pursue_offseason_free_agents()
 
     bool upgrade = false;
     if (!need)
-        for (PLAYER* player : listed_players(league->free_agents))
+        for (PLAYER* player : team_gm_lists::each_listed_player(league->free_agents))
         {
             const int32_t work = player->best_position_work;
             if (work < 0 || work >= WORK_POSITIONS || worst[work] == nullptr)
@@ -528,15 +570,16 @@ bool TEAM::pursue_offseason_free_agents()
     if (!need && !upgrade)
         return false;
 
-    for (PLAYER* player : listed_players(league->free_agents))
+    for (PLAYER* player : team_gm_lists::each_listed_player(league->free_agents))
     {
-        if (!player->free_agent || in_list(pool, player) || !league->is_player_allowed(player->id, team_id, true) ||
-            player->injury_left > 29 || player->refuses_offers_from(team_id))
+        if (!player->free_agent || pooled.holds(player) ||
+            !league->is_player_allowed(player->id, team_id, true) || player->injury_left > 29 ||
+            player->refuses_offers_from(team_id))
             continue;
         if (league->parent_league_id > 0 && !player->would_accept_minor_league_contract(team_id, false))
             continue;
         player->team_values = player->values;
-        pool.push_back(player);
+        pooled.add(player);
     }
 
     ROSTER_SELECTION_RULES selection = selection_rules(this, league, league, size);

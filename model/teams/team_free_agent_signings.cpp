@@ -9,6 +9,7 @@
 #include "model/players/player.h"
 #include "model/teams/team.h"
 #include "model/teams/team_gm_hooks.h"
+#include "model/teams/team_judged_values.h"
 #include "model/teams/team_keep_shares.h"
 #include "model/teams/team_moves_text.h"
 #include "model/teams/team_roster_selection.h"
@@ -122,11 +123,15 @@ bool TEAM::sign_minor_league_prospects()
                 if (id > 0)
                     if (PLAYER* player = db->get_player(id))
                         organization.push_back(player);
-    for (PLAYER* player : organization)
+    const GROUP_INDEX active(active_roster);
+    for (size_t i = 0; i < organization.size(); ++i)
     {
+        PLAYER* player = organization[i];
+        if (i + 4 < organization.size())
+            prefetch_judgement(organization[i + 4]);
         calculate_player_value(coach, player, false);
         player->best_position_work = player->get_best_position();
-        if (!holds_id(active_roster, player->id) && player->injury_dl_left == 0)
+        if (!active.contains(player->id) && player->injury_dl_left == 0)
             pool.push_back(player);
     }
 

@@ -3,10 +3,13 @@
 // best first by one value with equal values by the higher player id first.
 #include <algorithm>
 #include <cstdint>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "model/database/database.h"
 #include "model/players/player.h"
+#include "model/players/player_comparators.h"
 #include "model/teams/team.h"
 #include "model/world/league.h"
 
@@ -65,22 +68,123 @@ inline void fill_ptrarray(PTRARRAY* array, const PLAYER_LIST& players)
         array->add(p);
 }
 
-// Descending by key(player), equal keys by the higher id first.
+// Best first, equal values by the higher id first, as one number to sort descending:
+// the value above the id, the id's sign bit flipped so that the unsigned low half
+// orders as the signed id. Sorting these reads each player once instead of two
+// players for every comparison.
+inline int64_t best_first_key(int32_t value, int32_t id)
+{
+    return static_cast<int64_t>(value) * 4294967296LL + (static_cast<uint32_t>(id) ^ 0x80000000u);
+}
+
+// Descending by key(player), equal keys by the higher id first; integer keys through
+// best_first_key.
 template <typename KEY> void sort_best_first(PLAYER_LIST* list, KEY key)
 {
-    std::sort(list->begin(), list->end(),
-              [&key](const PLAYER* a, const PLAYER* b)
-              {
-                  const auto ka = key(a);
-                  const auto kb = key(b);
-                  if (ka != kb)
-                      return ka > kb;
-                  return a->id > b->id;
-              });
+    using VALUE = std::decay_t<decltype(key(static_cast<const PLAYER*>(nullptr)))>;
+    // Every value of the key type must fit an int32_t for the packing.
+    if constexpr (std::is_integral_v<VALUE> &&
+                  (sizeof(VALUE) < 4 || (sizeof(VALUE) == 4 && std::is_signed_v<VALUE>)))
+    {
+        std::vector<std::pair<int64_t, PLAYER*>> keyed;
+        keyed.reserve(list->size());
+        for (PLAYER* p : *list)
+            keyed.emplace_back(best_first_key(key(p), p->id), p);
+        std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+        for (size_t i = 0; i < keyed.size(); ++i)
+            (*list)[i] = keyed[i].second;
+    }
+    else
+        std::sort(list->begin(), list->end(),
+                  [&key](const PLAYER* a, const PLAYER* b)
+                  {
+                      const auto ka = key(a);
+                      const auto kb = key(b);
+                      if (ka != kb)
+                          return ka > kb;
+                      return a->id > b->id;
+                  });
 }
 
 inline bool is_pitcher(const PLAYER* player)
 {
     return player->position == POSITION_PITCHER;
 }
+// A PTRARRAY of players best first by one of their judged values, equal values by the
+// higher id first: the order of the value's player comparator, through best_first_key. A
+// value without a comparator leaves the list as it is, as sorting by it would.
+inline void sort_by_team_value(PTRARRAY& list, int16_t PLAYER_VALUES::*member)
+{
+    const PLAYER_COMPARATOR comparator = get_player_value_comparator(member, true);
+    if (comparator == nullptr)
+        return;
+    std::vector<std::pair<int64_t, void*>> keyed;
+    keyed.reserve(static_cast<size_t>(list.count));
+    for (int32_t i = 0; i < list.count; ++i)
+    {
+        const PLAYER* p = static_cast<const PLAYER*>(list.items[i]);
+        if (p == nullptr)
+        {
+            list.sort(comparator, 0);
+            return;
+        }
+        keyed.emplace_back(best_first_key(p->team_values.*member, p->id), list.items[i]);
+    }
+    std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (size_t i = 0; i < keyed.size(); ++i)
+        list.items[i] = keyed[i].second;
+}
+
+// The entries of [begin, end) that keep accepts, each given as get makes it: the
+// walks over lists that skip entries without copying the list.
+template <typename ENTRY, typename KEEP, typename GET> class FILTERED_RANGE
+{
+  public:
+    class ITERATOR
+    {
+      public:
+        ITERATOR(const ENTRY* at, const FILTERED_RANGE* range) : at_(at), range_(range) { skip(); }
+        auto operator*() const { return range_->get_(*at_); }
+        ITERATOR& operator++()
+        {
+            ++at_;
+            skip();
+            return *this;
+        }
+        bool operator!=(const ITERATOR& other) const { return at_ != other.at_; }
+
+      private:
+        void skip()
+        {
+            while (at_ != range_->end_ && !range_->keep_(*at_))
+                ++at_;
+        }
+        const ENTRY* at_;
+        const FILTERED_RANGE* range_;
+    };
+
+    FILTERED_RANGE(const ENTRY* begin, const ENTRY* end, KEEP keep, GET get)
+        : begin_(begin), end_(end), keep_(keep), get_(get)
+    {
+    }
+    ITERATOR begin() const { return ITERATOR(begin_, this); }
+    ITERATOR end() const { return ITERATOR(end_, this); }
+
+  private:
+    const ENTRY* begin_;
+    const ENTRY* end_;
+    KEEP keep_;
+    GET get_;
+};
+
+// The players of a PTRARRAY of PLAYER*, in its order, walked in place: the loop must
+// leave the array as it is.
+inline auto each_listed_player(const PTRARRAY& array)
+{
+    auto keep = [](void* const& item) { return item != nullptr; };
+    auto get = [](void* const& item) { return static_cast<PLAYER*>(item); };
+    return FILTERED_RANGE<void*, decltype(keep), decltype(get)>(array.items, array.items + array.count, keep,
+                                                                get);
+}
+
 } // namespace team_gm_lists

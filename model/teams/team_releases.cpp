@@ -310,6 +310,9 @@ void TEAM::release_ineligible_players()
 int32_t TEAM::update_disabled_list()
 {
     int32_t result = 0;
+    // The whole organisation is checked against the list: an index of it, made again
+    // after every move that may change it.
+    GROUP_INDEX on_list(disabled_list);
     for (int32_t i = 0; i < player_list.count;)
     {
         PLAYER* player = static_cast<PLAYER*>(player_list.items[i]);
@@ -320,23 +323,26 @@ int32_t TEAM::update_disabled_list()
         }
         if (!player->injury_is_injured || player->injury_dl_left != 0)
         {
-            if (!player->injury_is_injured && player->injury_dl_left == 0 && holds_id(disabled_list, player->id))
+            if (!player->injury_is_injured && player->injury_dl_left == 0 && on_list.contains(player->id))
             {
                 result = activate_from_disabled_list(player) ? 1 : 0;
                 player->just_signed = 1;
+                on_list = GROUP_INDEX(disabled_list);
             }
         }
         else if (player->injury_career_ending)
         {
             release_player(player, true);
             player_list.remove_at(i);
+            on_list = GROUP_INDEX(disabled_list);
             continue;
         }
-        else if (!holds_id(disabled_list, player->id) && player->team_id == team_id &&
+        else if (!on_list.contains(player->id) && player->team_id == team_id &&
                  player->injury_left > (player->injury_dtd_injury ? 14 : 7))
         {
             result = place_on_disabled_list(player, player->injury_left > 59) ? 1 : 0;
             player->just_signed = 1;
+            on_list = GROUP_INDEX(disabled_list);
         }
         ++i;
     }

@@ -9,6 +9,7 @@
 #include "model/players/player.h"
 #include "model/players/player_comparators.h"
 #include "model/teams/team.h"
+#include "model/teams/team_gm_lists.h"
 #include "model/teams/team_moves_text.h"
 #include "model/teams/team_roster_shape.h"
 #include "model/teams/team_roster_slots.h"
@@ -30,7 +31,7 @@ PLAYER* at(const PTRARRAY& list, int32_t i)
 
 void sort_by(PTRARRAY& list, int16_t PLAYER_VALUES::*member)
 {
-    list.sort(get_player_value_comparator(member, true), 0);
+    team_gm_lists::sort_by_team_value(list, member);
 }
 
 // The team-focus term of the keep factor.

@@ -1,18 +1,16 @@
 #include "model/teams/team_roster_selection.h"
 
 #include <algorithm>
-#include <set>
+#include <utility>
+#include <vector>
 
 #include "model/players/player.h"
+#include "model/teams/team_gm_lists.h"
 #include "model/world/league.h"
 
 void sort_players_by(std::vector<PLAYER*>& players, const std::function<int32_t(const PLAYER*)>& value)
 {
-    std::sort(players.begin(), players.end(), [&value](const PLAYER* a, const PLAYER* b) {
-        const int32_t va = value(a);
-        const int32_t vb = value(b);
-        return va != vb ? va > vb : a->id > b->id;
-    });
+    team_gm_lists::sort_best_first(&players, [&value](const PLAYER* p) { return value(p); });
 }
 
 namespace team_roster_selection_impl
@@ -23,6 +21,20 @@ class SELECTION
     SELECTION(const std::vector<PLAYER*>& pool, const ROSTER_SELECTION_RULES& rules)
         : pool_(pool), rules_(rules), open_(rules.shape)
     {
+        // The pool's places by id, then one index per distinct id.
+        std::vector<std::pair<int32_t, uint32_t>> by_id;
+        by_id.reserve(pool.size());
+        for (size_t i = 0; i < pool.size(); ++i)
+            by_id.emplace_back(pool[i]->id, static_cast<uint32_t>(i));
+        std::sort(by_id.begin(), by_id.end());
+        id_of_place_.resize(pool.size());
+        for (const auto& [id, place] : by_id)
+        {
+            if (ids_.empty() || ids_.back() != id)
+                ids_.push_back(id);
+            id_of_place_[place] = ids_.size() - 1;
+        }
+        taken_.assign(ids_.size(), 0);
     }
 
     std::vector<PLAYER*> run()
@@ -42,7 +54,11 @@ class SELECTION
     const ROSTER_SELECTION_RULES& rules_;
     TEAM_ROSTER_SHAPE open_;
     std::vector<PLAYER*> chosen_;
-    std::set<int32_t> taken_;
+    // Taken players by id: the pool's distinct ids in order, and per id the pass that
+    // took him (0: not taken).
+    std::vector<int32_t> ids_;
+    std::vector<uint32_t> taken_;
+    std::vector<size_t> id_of_place_; // each pool place's index in ids_
     int32_t foreign_pitchers_ = 0;
     int32_t foreign_hitters_ = 0;
 
@@ -59,14 +75,45 @@ class SELECTION
         return rules_.by_talent ? p->values.offensive_value_talent : p->team_values.offensive_value;
     }
 
-    std::vector<PLAYER*> ordered(int32_t (SELECTION::*value)(const PLAYER*) const) const
+    // The pool best first by one of the values, sorted once: nothing a pass does
+    // changes a value, and the order (equal values by the higher id first) is total, so
+    // leaving out the players taken before a pass gives what sorting the rest would.
+    std::vector<std::pair<PLAYER*, size_t>> by_value_[3]; // with each player's id index
+    uint32_t pass_ = 0;
+
+    // One pass's players: the sorted list without those taken in earlier passes (a
+    // player taken during the pass stays in it, as in a list made when it began).
+    auto ordered(int32_t (SELECTION::*value)(const PLAYER*) const)
     {
-        std::vector<PLAYER*> list;
-        for (PLAYER* p : pool_)
-            if (taken_.count(p->id) == 0)
-                list.push_back(p);
-        sort_players_by(list, [this, value](const PLAYER* p) { return (this->*value)(p); });
-        return list;
+        const std::vector<std::pair<PLAYER*, size_t>>& sorted = sorted_by(value);
+        const uint32_t pass = ++pass_;
+        auto keep = [this, pass](const std::pair<PLAYER*, size_t>& entry)
+        { return taken_[entry.second] == 0 || taken_[entry.second] >= pass; };
+        auto get = [](const std::pair<PLAYER*, size_t>& entry) { return entry.first; };
+        return team_gm_lists::FILTERED_RANGE<std::pair<PLAYER*, size_t>, decltype(keep), decltype(get)>(
+            sorted.data(), sorted.data() + sorted.size(), keep, get);
+    }
+
+    const std::vector<std::pair<PLAYER*, size_t>>& sorted_by(int32_t (SELECTION::*value)(const PLAYER*) const)
+    {
+        const size_t which = value == &SELECTION::value_a ? 0 : value == &SELECTION::value_b ? 1 : 2;
+        std::vector<std::pair<PLAYER*, size_t>>& sorted = by_value_[which];
+        if (sorted.empty() && !pool_.empty())
+        {
+            // Best first, equal values by the higher id first, with the pool place
+            // alongside.
+            std::vector<std::pair<int64_t, uint32_t>> keyed;
+            keyed.reserve(pool_.size());
+            for (size_t i = 0; i < pool_.size(); ++i)
+                keyed.emplace_back(team_gm_lists::best_first_key((this->*value)(pool_[i]), pool_[i]->id),
+                                   static_cast<uint32_t>(i));
+            std::sort(keyed.begin(), keyed.end(),
+                      [](const auto& a, const auto& b) { return a.first > b.first; });
+            sorted.reserve(keyed.size());
+            for (const auto& [key, place] : keyed)
+                sorted.emplace_back(pool_[place], id_of_place_[place]);
+        }
+        return sorted;
     }
 
     bool is_starter(const PLAYER* p) const
@@ -90,9 +137,14 @@ class SELECTION
         return foreign_pitchers_ + foreign_hitters_ < l.rules_foreigner_limit;
     }
 
+    // Every pool player's id is among ids_.
+    size_t id_index(const PLAYER* p) const
+    {
+        return static_cast<size_t>(std::lower_bound(ids_.begin(), ids_.end(), p->id) - ids_.begin());
+    }
     void take(PLAYER* p)
     {
-        taken_.insert(p->id);
+        taken_[id_index(p)] = pass_;
         chosen_.push_back(p);
         if (rules_.rules != nullptr && p->is_foreigner_for(rules_.league_id, rules_.team_id))
             ++(p->position == 1 ? foreign_pitchers_ : foreign_hitters_);

@@ -10,6 +10,7 @@
 #include "model/players/player_event.h"
 #include "model/teams/team.h"
 #include "model/teams/team_history.h"
+#include "model/teams/team_judged_values.h"
 #include "model/teams/team_news_hooks.h"
 #include "model/teams/team_roster_slots.h"
 #include "model/world/league.h"
@@ -707,14 +708,22 @@ void TEAM::calculate_player_value(int32_t coach_id, PLAYER* player, bool use_sho
     if (player == nullptr)
         return;
     const COACH* coach = db != nullptr && coach_id > 0 ? db->get_coach(coach_id) : nullptr;
-    player->calculate_values(coach, &player->team_values, use_shown, false);
+    if (use_shown)
+        player->calculate_values(coach, &player->team_values, true, false);
+    else
+        judge_player_values(coach, coach_id, player, &player->team_values);
 }
 
 void TEAM::calculate_player_values(int32_t coach_id, PTRARRAY* list, bool use_shown)
 {
     PTRARRAY& players = list != nullptr ? *list : player_list;
+    constexpr int32_t AHEAD = 4;
     for (int32_t i = 0; i < players.count; ++i)
+    {
+        if (i + AHEAD < players.count)
+            prefetch_judgement(static_cast<const PLAYER*>(players.items[i + AHEAD]));
         calculate_player_value(coach_id, static_cast<PLAYER*>(players.items[i]), use_shown);
+    }
 }
 
 namespace team_rosters_impl

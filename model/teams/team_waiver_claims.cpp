@@ -165,10 +165,12 @@ bool TEAM::would_make_roster(PLAYER* candidate, bool rebuild_list, bool forty_ma
     apply_keep_factor(candidate, t);
     std::vector<PLAYER*> pool{candidate};
 
+    const GROUP_INDEX active(active_roster);
+    const GROUP_INDEX forty_man(forty_man_roster);
     for (PLAYER* player : players)
     {
-        player->was_on_active = holds_id(active_roster, player->id) ? 1 : 0;
-        player->was_on_secondary = holds_id(forty_man_roster, player->id) ? 1 : 0;
+        player->was_on_active = active.contains(player->id) ? 1 : 0;
+        player->was_on_secondary = forty_man.contains(player->id) ? 1 : 0;
         store_working_fields(player);
         double share = 0.0;
         if (player->just_signed || (forty_man_mode ? player->was_on_secondary : player->was_on_active))

@@ -389,6 +389,18 @@ class LEAGUE final : public DATA_DEVICE_CLIENT
     // or an empty text when it holds none.
     static KWEL_STRING get_schedule_file_prefix(KWEL_STRING& file_name);
 
+    // --- schedules: spring training, the season change, pre-defined files
+    // (create_spring_training_schedule, alter_schedule, load_default_schedule; season/engine) ---
+    // Spring training: 24 single games a team from the world's date, next to the season's.
+    bool create_spring_training_schedule();
+    // At a new season: another schedule file (when loading is allowed), a fresh schedule
+    // (regenerate_schedule_next_season), or last season's games with each division's
+    // teams shuffled and moved to the new start date.
+    void alter_schedule(bool loading_allowed);
+    // Looks for a ready-made schedule file that fits the league in $MYCUSTDATA/schedules
+    // and loads it; the alternative mode looks for the next file of the family in use.
+    bool load_default_schedule(bool alternative);
+
     // --- leader lists and team rankings (league_leaders.cpp) ---
     // Each list is cleared and refilled with borrowed pointers, then sorted by the
     // code's order. Kinds: 0 qualified; batting and fielding 1 rookies, 2 everybody who

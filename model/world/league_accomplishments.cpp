@@ -8,6 +8,7 @@
 #include "model/world/league.h"
 #include "model/world/world.h"
 #include "platform/kwel_string.h"
+#include "util/tagged_text.h"
 #include "util/vocabulary_texts.h"
 
 namespace league_accomplishments_impl
@@ -92,7 +93,9 @@ void LEAGUE::add_accomplishment(uint8_t type, int32_t player_id, int32_t team_id
         return;
     KWEL_STRING pattern;
     set_translated_text(pattern, HISTORY_LINES[type - FIRST_HISTORY_TYPE]);
-    const KWEL_STRING values[] = {player->get_html_link_string(), name, get_ordinal_number_string(value2)};
+    // The history files are HTML: the league's name is the users' text.
+    const KWEL_STRING values[] = {player->get_html_link_string(), get_html_escaped_string(name),
+                                  get_ordinal_number_string(value2)};
     const KWEL_STRING line = fill_history_line(pattern.c_str(), values);
     player->add_history_line(line.c_str());
 }

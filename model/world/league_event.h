@@ -44,8 +44,9 @@ enum LEAGUE_EVENT_TYPE : int32_t
 // The drafts and the expansion protection lists wait for the humans' picks.
 constexpr bool league_event_needs_human_action(int32_t type)
 {
-    return type == LEAGUE_EVENT_INAUGURAL_DRAFT || type == LEAGUE_EVENT_FIRST_YEAR_PLAYER_DRAFT || type == LEAGUE_EVENT_RULE_5_DRAFT ||
-           type == LEAGUE_EVENT_EXPANSION_PROTECTION_LISTS || type == LEAGUE_EVENT_EXPANSION_DRAFT;
+    return type == LEAGUE_EVENT_INAUGURAL_DRAFT || type == LEAGUE_EVENT_FIRST_YEAR_PLAYER_DRAFT ||
+           type == LEAGUE_EVENT_RULE_5_DRAFT || type == LEAGUE_EVENT_EXPANSION_PROTECTION_LISTS ||
+           type == LEAGUE_EVENT_EXPANSION_DRAFT;
 }
 
 class LEAGUE_EVENT : public DATA_DEVICE_CLIENT

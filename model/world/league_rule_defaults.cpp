@@ -13,14 +13,15 @@ namespace league_rule_defaults_impl
 struct ERA_STRATEGY
 {
     int32_t last_year;
-    int16_t relievers, closers, endurance, pinch_hit_pitchers, pinch_hit_position, stealing, hit_and_run, bunting;
+    int16_t relievers, closers, endurance, pinch_hit_pitchers, pinch_hit_position, stealing, hit_and_run,
+        bunting;
 };
 
 constexpr ERA_STRATEGY ERA_STRATEGIES[] = {
-    {1909, -2, -2, 2, -2, -1, 2, 2, 0},    {1918, -2, -2, 1, -2, -1, 1, 2, 0},
-    {1940, -2, -2, 1, -2, -1, 0, 1, 0},    {1959, -1, -2, 1, -1, -1, 0, 1, 0},
-    {1973, 0, -1, 0, -1, -1, 0, 0, 0},     {1979, 1, 0, 0, 1, -1, 0, 0, 0},
-    {1992, 1, 2, 0, 1, -1, 0, 0, 0},       {INT32_MAX, 2, 2, -1, 2, -1, 0, -1, 0},
+    {1909, -2, -2, 2, -2, -1, 2, 2, 0}, {1918, -2, -2, 1, -2, -1, 1, 2, 0},
+    {1940, -2, -2, 1, -2, -1, 0, 1, 0}, {1959, -1, -2, 1, -1, -1, 0, 1, 0},
+    {1973, 0, -1, 0, -1, -1, 0, 0, 0},  {1979, 1, 0, 0, 1, -1, 0, 0, 0},
+    {1992, 1, 2, 0, 1, -1, 0, 0, 0},    {INT32_MAX, 2, 2, -1, 2, -1, 0, -1, 0},
 };
 
 // Rotation sizes: the last year of each size.
@@ -40,10 +41,10 @@ struct LEVEL_FACTORS
 };
 
 constexpr LEVEL_FACTORS LEVEL_EQUIVALENCIES[] = {
-    {1, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0},       {2, 0.75, 0.65, 0.7, 0.75, 0.8, 0.85},
-    {3, 0.7, 0.55, 0.6, 0.7, 0.7, 0.8},      {4, 0.6, 0.45, 0.55, 0.6, 0.6, 0.7},
-    {5, 0.55, 0.3, 0.4, 0.5, 0.55, 0.7},     {6, 0.5, 0.25, 0.3, 0.3, 0.4, 0.7},
-    {9, 0.45, 0.25, 0.3, 0.3, 0.35, 0.6},    {10, 0.35, 0.2, 0.3, 0.25, 0.3, 0.6},
+    {1, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0},    {2, 0.75, 0.65, 0.7, 0.75, 0.8, 0.85},
+    {3, 0.7, 0.55, 0.6, 0.7, 0.7, 0.8},   {4, 0.6, 0.45, 0.55, 0.6, 0.6, 0.7},
+    {5, 0.55, 0.3, 0.4, 0.5, 0.55, 0.7},  {6, 0.5, 0.25, 0.3, 0.3, 0.4, 0.7},
+    {9, 0.45, 0.25, 0.3, 0.3, 0.35, 0.6}, {10, 0.35, 0.2, 0.3, 0.25, 0.3, 0.6},
 };
 
 constexpr int32_t LEVEL_SHORT_SEASON_A = 5;
@@ -95,14 +96,13 @@ void LEAGUE::set_default_totals()
     league_totals_k = 31828;
     league_totals_pa = 185425;
     league_totals_babip = 0.296;
-    for (double* modifier : {&league_totals_mod_h, &league_totals_mod_d, &league_totals_mod_t, &league_totals_mod_hr,
-                             &league_totals_mod_bb, &league_totals_mod_hp, &league_totals_mod_k,
-                             &league_totals_mod_babip, &league_totals_mod_sp_endurance,
-                             &league_totals_mod_rp_endurance, &league_totals_mod_groundballs,
-                             &league_totals_mod_wild_pitches, &league_totals_mod_passed_balls,
-                             &league_totals_mod_balks, &league_totals_mod_sac_bunts, &league_totals_mod_sac_flies,
-                             &league_totals_mod_sb_attempts, &league_totals_mod_sb_success,
-                             &league_totals_mod_double_plays})
+    for (double* modifier :
+         {&league_totals_mod_h, &league_totals_mod_d, &league_totals_mod_t, &league_totals_mod_hr,
+          &league_totals_mod_bb, &league_totals_mod_hp, &league_totals_mod_k, &league_totals_mod_babip,
+          &league_totals_mod_sp_endurance, &league_totals_mod_rp_endurance, &league_totals_mod_groundballs,
+          &league_totals_mod_wild_pitches, &league_totals_mod_passed_balls, &league_totals_mod_balks,
+          &league_totals_mod_sac_bunts, &league_totals_mod_sac_flies, &league_totals_mod_sb_attempts,
+          &league_totals_mod_sb_success, &league_totals_mod_double_plays})
         *modifier = 1.0;
 }
 
@@ -121,34 +121,48 @@ void LEAGUE::clear_rules()
     rules_draft_feeding_mode = 0;
     for (uint16_t* value :
          {&rules_active_roster_limit, &rules_secondary_roster_limit, &rules_expanded_roster_limit,
-          &rules_min_service_days, &rules_waiver_period_length, &rules_dfa_period_length, &rules_fa_minimum_years,
-          &rules_salary_arbitration_minimum_years, &rules_minor_league_fa_minimum_years,
-          &rules_foreigner_pitcher_limit, &rules_foreigner_hitter_limit, &rules_schedule_games_per_team,
-          &rules_schedule_typical_series, &rules_amateur_draft_rounds})
+          &rules_min_service_days, &rules_waiver_period_length, &rules_dfa_period_length,
+          &rules_fa_minimum_years, &rules_salary_arbitration_minimum_years,
+          &rules_minor_league_fa_minimum_years, &rules_foreigner_pitcher_limit, &rules_foreigner_hitter_limit,
+          &rules_schedule_games_per_team, &rules_schedule_typical_series, &rules_amateur_draft_rounds})
         *value = 0;
     rules_draft_pool_rounds = rules_disabled_list_days = 0;
     rules_foreigner_limit = 0;
-    for (uint32_t* value : {&rules_minimum_salary, &rules_salary_cap, &rules_player_salary0, &rules_player_salary1,
-                            &rules_player_salary2, &rules_player_salary3, &rules_player_salary4,
-                            &rules_player_salary5, &rules_player_salary6, &rules_player_salary7,
-                            &rules_average_coach_salary, &rules_average_scouting_budget,
-                            &rules_average_media_contract, &rules_cash_maximum})
+    for (uint32_t* value :
+         {&rules_minimum_salary, &rules_salary_cap, &rules_player_salary0, &rules_player_salary1,
+          &rules_player_salary2, &rules_player_salary3, &rules_player_salary4, &rules_player_salary5,
+          &rules_player_salary6, &rules_player_salary7, &rules_average_coach_salary,
+          &rules_average_scouting_budget, &rules_average_media_contract, &rules_cash_maximum})
         *value = 0;
     rules_average_ticket_price = 0.0;
-    for (bool* flag : {&rules_media_contract_fixed, &rules_owner_decides_budget, &rules_schedule_auto_adjust_dates,
-                       &rules_disable_playoffs, &rules_historical_import_rookies, &rules_historical_progressing,
-                       &rules_import_creation_modifiers, &rules_adjust_totals_modifiers, &rules_allow_ghost_players,
-                       &rules_block_fictional_players, &rules_recalc_ratings, &rules_expansion_draft_locked,
-                       &rules_auto_expand, &rules_hold_expansion_draft, &rules_auto_adjust_strategy,
-                       &rules_import_financials, &rules_ratings_on_neutralized_stats, &rules_roles_from_real_stats,
-                       &rules_double_weight_current_year, &rules_trade_recent_draftees,
-                       &rules_refuse_assignment_disabled, &rules_retire_by_history})
+    for (bool* flag : {&rules_media_contract_fixed,
+                       &rules_owner_decides_budget,
+                       &rules_schedule_auto_adjust_dates,
+                       &rules_disable_playoffs,
+                       &rules_historical_import_rookies,
+                       &rules_historical_progressing,
+                       &rules_import_creation_modifiers,
+                       &rules_adjust_totals_modifiers,
+                       &rules_allow_ghost_players,
+                       &rules_block_fictional_players,
+                       &rules_recalc_ratings,
+                       &rules_expansion_draft_locked,
+                       &rules_auto_expand,
+                       &rules_hold_expansion_draft,
+                       &rules_auto_adjust_strategy,
+                       &rules_import_financials,
+                       &rules_ratings_on_neutralized_stats,
+                       &rules_roles_from_real_stats,
+                       &rules_double_weight_current_year,
+                       &rules_trade_recent_draftees,
+                       &rules_refuse_assignment_disabled,
+                       &rules_retire_by_history})
         *flag = false;
-    for (uint8_t* value : {&rules_protected_players, &rules_created_age_min, &rules_created_age_max,
-                           &rules_age_maximum, &rules_age_minimum, &rules_recalc_years,
-                           &rules_draft_pool_reveal_days, &rules_visitor_gate_share, &rules_revenue_sharing,
-                           &rules_soft_cap_percent, &rules_revenue_share_percent, &rules_rookie_fielding_base,
-                           &rules_foreigner_limit_by_team})
+    for (uint8_t* value :
+         {&rules_protected_players, &rules_created_age_min, &rules_created_age_max, &rules_age_maximum,
+          &rules_age_minimum, &rules_recalc_years, &rules_draft_pool_reveal_days, &rules_visitor_gate_share,
+          &rules_revenue_sharing, &rules_soft_cap_percent, &rules_revenue_share_percent,
+          &rules_rookie_fielding_base, &rules_foreigner_limit_by_team})
         *value = 0;
     rules_average_attendance = attendance;
     rules_schedule_preferred_start_day = start_day;

@@ -122,6 +122,8 @@ void SCHEDULED_GAME::set_random_start_time()
 void SCHEDULED_GAME::clear_result()
 {
     played = 0;
+    exhibition_flag0 = exhibition_flag1 = 0;
+    reserved0[0] = reserved0[1] = reserved1[0] = reserved1[1] = 0;
     innings = 0;
     attendance = 0;
     for (int32_t i = 0; i < SCHEDULED_GAME_LINE_SCORE_SIZE; ++i)

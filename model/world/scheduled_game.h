@@ -72,6 +72,7 @@ class SCHEDULED_GAME final : public DATA_DEVICE_CLIENT
     // A start time for the game's weekday: mostly 19:05 on weekdays, afternoons at the
     // weekend (1305 to 1605, never 1205).
     void set_random_start_time();
-    // Back to unplayed: no score, line scores, decisions, starters or replay.
+    // Back to unplayed: no score, line scores, decisions, starters, exhibition flags or
+    // replay.
     void clear_result();
 };

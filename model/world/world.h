@@ -249,6 +249,11 @@ class WORLD final : public DATA_DEVICE_CLIENT
     // Flags deleted every event of the league (exact id) whose type is in the list.
     void delete_league_events(int32_t league_id, const int32_t* types, int32_t type_count);
 
+    // The day step (season/engine/world_day_step.cpp): simulates the current date and
+    // moves to the next; false (date unchanged) when the day may not end. Playing the
+    // date's open games is its first step.
+    bool simulate_day(bool show_progress);
+    void play_todays_games(bool show_progress);
     // The day's checks and league events (season/engine/world_day_checks.cpp,
     // world_day_events.cpp): whether the day may end, the work due before the date moves,
     // the events of the new date.
@@ -265,6 +270,18 @@ class WORLD final : public DATA_DEVICE_CLIENT
     // The series the team starts today (world_daily_routines.cpp): home and away team
     // and its games, all 0 when today continues a series or the team does not play.
     void get_next_series(int32_t team_id, struct NEXT_SERIES* series) const;
+    // --- schedule look-up and creation (find_scheduled_game, generate_schedule) ---
+    // The first game of the list, not deleted, with these home and away teams and, when
+    // day is not 0, on that day, month and year; null when none.
+    SCHEDULED_GAME* find_scheduled_game(int32_t home_team, int32_t away_team, int16_t day, int16_t month,
+                                        int16_t year) const;
+    // A league's games from a fitting schedule file or, failing that, from the round-robin
+    // generator (season/engine/schedule_creation.cpp). With refuse_unsupported, settings
+    // the generator cannot serve (interleague play, unbalanced) are refused before
+    // anything changes. Games already played are never deleted.
+    bool generate_schedule(int32_t league_id, int32_t games_per_team, const CALENDAR_DATE& start_date,
+                           int32_t typical_series, bool balanced, bool inter_league, int32_t game_type,
+                           bool refuse_unsupported);
 
     // Crash check (world_crash_check.cpp): after a game opens, when the date the day
     // step last logged is on or after the loaded world's date, the history text files

@@ -132,6 +132,9 @@ struct CANDIDATE
 
 double rate_candidate(PLAYER& player, int32_t league_id)
 {
+    // Both working totals start empty; the one of his trade is filled below.
+    player.batting_stats = BATTING_STATS();
+    player.pitching_stats = PITCHING_STATS();
     if (player.position == PITCHER)
     {
         player.total_pitching_stats_this_season(league_id, 0, 0, 1, -1);
@@ -205,7 +208,8 @@ void choose_players(SELECTION& selection, int32_t rotation_size, int32_t league_
     std::vector<CANDIDATE>& candidates = selection.candidates;
 
     for (CANDIDATE& c : candidates)
-        if (!c.chosen && c.player->position == PITCHER && starters > 0 && c.player->is_starter_capable(league_id))
+        if (!c.chosen && c.player->position == PITCHER && starters > 0 &&
+            c.player->is_starter_capable(league_id))
         {
             selection.choose(c);
             --starters;
@@ -287,7 +291,9 @@ void announce_selection(LEAGUE& league, TEAM& team, int32_t k, KWEL_STRING& sele
         if (TEAM* own = find_team(player->team_id))
         {
             KWEL_STRING news(place);
-            news.append(" ").append(player->get_html_link_string()).append(translate(" was selected to the "));
+            news.append(" ")
+                .append(player->get_html_link_string())
+                .append(translate(" was selected to the "));
             news.append(league.name).append(translate(" All-Star Game."));
             own->add_team_news(news.c_str(), false);
         }
@@ -302,17 +308,78 @@ void set_up_team(TEAM& team)
     team.build_all_lineups(false);
     team.build_pitching_staff(true, true);
 }
+// The persistence hooks with the all-star pair of the database check; every other
+// service goes to the hooks that were installed before.
+class ALLSTAR_CHECK_HOOKS final : public DATABASE_PERSISTENCE_HOOKS
+{
+  public:
+    DATABASE_PERSISTENCE_HOOKS* inner = nullptr;
+    int32_t get_current_league_id(const DATABASE* database) override
+    {
+        return inner->get_current_league_id(database);
+    }
+    void set_current_league_id(DATABASE* database, int32_t league_id) override
+    {
+        inner->set_current_league_id(database, league_id);
+    }
+    void save_page_links(DATABASE* database) override { inner->save_page_links(database); }
+    void free_page_links(DATABASE* database) override { inner->free_page_links(database); }
+    void prepare_load(DATABASE* database) override { inner->prepare_load(database); }
+    void finish_open(DATABASE* database) override { inner->finish_open(database); }
+    void finalize_load(DATABASE* database) override { inner->finalize_load(database); }
+    bool load_nations_txt(DATABASE* database) override { return inner->load_nations_txt(database); }
+    HUMAN_MANAGER* make_default_manager(DATABASE* database) override
+    {
+        return inner->make_default_manager(database);
+    }
+    void create_allstar_teams(DATABASE* database, LEAGUE* league) override
+    {
+        if (league != nullptr)
+            ::create_allstar_teams(*league, database);
+    }
+    void update_popularity(DATABASE* database, PLAYER* player) override
+    {
+        inner->update_popularity(database, player);
+    }
+    void add_generated_pool_player(DATABASE* database, NATION* nation) override
+    {
+        inner->add_generated_pool_player(database, nation);
+    }
+};
+
+ALLSTAR_CHECK_HOOKS check_hooks;
 } // namespace allstar_game_impl
 
-void create_allstar_teams(LEAGUE& league)
+DATABASE_PERSISTENCE_HOOKS* install_allstar_team_check(bool install)
 {
     using namespace allstar_game_impl;
-    if (db == nullptr || cannot_hold_game(league) || !league.allstar_game)
+    if (!install)
+    {
+        if (check_hooks.inner == nullptr)
+            return nullptr;
+        DATABASE_PERSISTENCE_HOOKS* wrapped = check_hooks.inner;
+        check_hooks.inner = nullptr;
+        install_database_persistence_hooks(wrapped);
+        return wrapped;
+    }
+    if (check_hooks.inner != nullptr)
+        return check_hooks.inner;
+    check_hooks.inner = &database_persistence_hooks();
+    install_database_persistence_hooks(&check_hooks);
+    return check_hooks.inner;
+}
+
+void create_allstar_teams(LEAGUE& league, DATABASE* database)
+{
+    using namespace allstar_game_impl;
+    if (database == nullptr)
+        database = db;
+    if (database == nullptr || cannot_hold_game(league) || !league.allstar_game)
         return;
     for (int32_t k = 1; k <= 2; ++k)
     {
         TEAM* team = new TEAM();
-        const int32_t id = db->add_team(team, false);
+        const int32_t id = database->add_team(team, false);
         if (id <= 0)
             return;
         team->league_id = league.league_id;
@@ -335,13 +402,13 @@ void schedule_allstar_game(LEAGUE& league)
     if (league.allstar_team_id0 == 0 || league.allstar_team_id1 == 0)
         create_allstar_teams(league);
     WORLD& world = *db->world;
-    const SCHEDULED_GAME* existing = world.find_all_star_game(league.league_id);
+    SCHEDULED_GAME* existing = world.find_all_star_game(league.league_id);
     // The old game is found again by its id: nothing is held across the addition.
     const int32_t existing_id = existing != nullptr ? existing->game_id : 0;
     if (cannot_hold_game(league))
     {
         if (existing != nullptr)
-            const_cast<SCHEDULED_GAME*>(existing)->deleted = 1;
+            existing->deleted = 1;
         return;
     }
     int32_t home = 0;
@@ -358,7 +425,8 @@ void schedule_allstar_game(LEAGUE& league)
         away = first_at_home ? league.allstar_team_id1 : league.allstar_team_id0;
     }
     PTRARRAY hosts{30};
-    league.get_sub_league_teams(&hosts, home == league.allstar_team_id1 && has_two_sub_leagues(league) ? 1 : 0);
+    league.get_sub_league_teams(&hosts,
+                                home == league.allstar_team_id1 && has_two_sub_leagues(league) ? 1 : 0);
     if (hosts.count == 0)
         return;
     const TEAM* host = static_cast<const TEAM*>(hosts.items[get_random_number(hosts.count) - 1]);

@@ -24,9 +24,9 @@ constexpr int32_t PLAYOFF_GAP_DAYS = 2;
 constexpr int8_t LOG_DATE_FORM = 2; // month-day-year
 
 constexpr int32_t SEASON_TYPES[] = {
-    LEAGUE_EVENT_REGULAR_SEASON_BEGINS, LEAGUE_EVENT_PLAYOFFS_BEGIN,       LEAGUE_EVENT_PLAYER_OF_THE_WEEK,
-    LEAGUE_EVENT_PITCHER_OF_THE_MONTH,  LEAGUE_EVENT_BATTER_OF_THE_MONTH,  LEAGUE_EVENT_ROOKIE_OF_THE_MONTH,
-    LEAGUE_EVENT_REGULAR_SEASON_ENDS,   LEAGUE_EVENT_ROSTER_EXPANSION,     LEAGUE_EVENT_TRADING_DEADLINE,
+    LEAGUE_EVENT_REGULAR_SEASON_BEGINS,   LEAGUE_EVENT_PLAYOFFS_BEGIN,       LEAGUE_EVENT_PLAYER_OF_THE_WEEK,
+    LEAGUE_EVENT_PITCHER_OF_THE_MONTH,    LEAGUE_EVENT_BATTER_OF_THE_MONTH,  LEAGUE_EVENT_ROOKIE_OF_THE_MONTH,
+    LEAGUE_EVENT_REGULAR_SEASON_ENDS,     LEAGUE_EVENT_ROSTER_EXPANSION,     LEAGUE_EVENT_TRADING_DEADLINE,
     LEAGUE_EVENT_FIRST_YEAR_PLAYER_DRAFT, LEAGUE_EVENT_DRAFT_POOL_PUBLISHED,
 };
 
@@ -34,11 +34,21 @@ constexpr int32_t SEASON_TYPES[] = {
 // season twice.
 constexpr int32_t OFFSEASON_TYPES[] = {
     LEAGUE_EVENT_REGULAR_SEASON_BEGINS,
-    LEAGUE_EVENT_RULE_5_DRAFT,       LEAGUE_EVENT_SALARY_ARBITRATION,    LEAGUE_EVENT_WINTER_MEETINGS_START,
-    LEAGUE_EVENT_WINTER_MEETINGS_END, LEAGUE_EVENT_SPRING_TRAINING,      LEAGUE_EVENT_PRESEASON,
-    LEAGUE_EVENT_OFFSEASON,          LEAGUE_EVENT_FREE_AGENCY_FILING,    LEAGUE_EVENT_UNUSED_21,
-    LEAGUE_EVENT_HITTER_AWARD,       LEAGUE_EVENT_PITCHER_AWARD,         LEAGUE_EVENT_ROOKIE_AWARD,
-    LEAGUE_EVENT_DEFENSE_AWARD,      LEAGUE_EVENT_ALLSTAR_GAME,          LEAGUE_EVENT_ALLSTAR_TEAMS_ANNOUNCED,
+    LEAGUE_EVENT_RULE_5_DRAFT,
+    LEAGUE_EVENT_SALARY_ARBITRATION,
+    LEAGUE_EVENT_WINTER_MEETINGS_START,
+    LEAGUE_EVENT_WINTER_MEETINGS_END,
+    LEAGUE_EVENT_SPRING_TRAINING,
+    LEAGUE_EVENT_PRESEASON,
+    LEAGUE_EVENT_OFFSEASON,
+    LEAGUE_EVENT_FREE_AGENCY_FILING,
+    LEAGUE_EVENT_UNUSED_21,
+    LEAGUE_EVENT_HITTER_AWARD,
+    LEAGUE_EVENT_PITCHER_AWARD,
+    LEAGUE_EVENT_ROOKIE_AWARD,
+    LEAGUE_EVENT_DEFENSE_AWARD,
+    LEAGUE_EVENT_ALLSTAR_GAME,
+    LEAGUE_EVENT_ALLSTAR_TEAMS_ANNOUNCED,
 };
 
 SEASON_CALENDAR_HOOKS default_hooks;
@@ -168,7 +178,8 @@ void add_rule_5_event(WORLD& world, LEAGUE& league)
             set_year_keeping_day(when, static_cast<int16_t>(when.get_year() + 1));
     }
     add(world, league, when, LEAGUE_EVENT_RULE_5_DRAFT, plain_text("Rule 5 Draft"));
-    set_year_keeping_day(league.rule_5_draft_date, static_cast<int16_t>(league.rule_5_draft_date.get_year() + 1));
+    set_year_keeping_day(league.rule_5_draft_date,
+                         static_cast<int16_t>(league.rule_5_draft_date.get_year() + 1));
 }
 } // namespace season_calendar_impl
 
@@ -216,7 +227,8 @@ void create_season_events(LEAGUE& league, bool with_spring_training, bool keep_d
     {
         cursor.subtract_days(SPRING_TRAINING_DAYS);
         if (world.date.is_before(cursor))
-            add(world, league, cursor, LEAGUE_EVENT_SPRING_TRAINING, year_text(year, "Spring Training Begins"));
+            add(world, league, cursor, LEAGUE_EVENT_SPRING_TRAINING,
+                year_text(year, "Spring Training Begins"));
         cursor.add_days(SPRING_TRAINING_DAYS);
     }
     add(world, league, cursor, LEAGUE_EVENT_REGULAR_SEASON_BEGINS, year_text(year, "OPENING DAY"));
@@ -255,13 +267,16 @@ void create_offseason_events(LEAGUE& league)
     if (db == nullptr || db->world == nullptr)
         return;
     WORLD& world = *db->world;
-    world.delete_league_events(league.league_id, OFFSEASON_TYPES, static_cast<int32_t>(std::size(OFFSEASON_TYPES)));
+    world.delete_league_events(league.league_id, OFFSEASON_TYPES,
+                               static_cast<int32_t>(std::size(OFFSEASON_TYPES)));
 
     CALENDAR_DATE cursor = plus_days(world.date, 1);
     add(world, league, cursor, LEAGUE_EVENT_OFFSEASON,
-        plain_text(league.rules_disable_playoffs ? "Offseason starts" : "Playoffs are over, the Offseason starts"));
+        plain_text(league.rules_disable_playoffs ? "Offseason starts"
+                                                 : "Playoffs are over, the Offseason starts"));
 
-    const auto award = [&](int32_t type, const KWEL_STRING& award_name) {
+    const auto award = [&](int32_t type, const KWEL_STRING& award_name)
+    {
         KWEL_STRING name(award_name);
         name.append(translate(" winners are announced"));
         add(world, league, cursor, type, name);
@@ -285,13 +300,15 @@ void create_offseason_events(LEAGUE& league)
         {
             if (league.rules_salary_arbitration_minimum_years != 0)
             {
-                add(world, league, cursor, LEAGUE_EVENT_SALARY_ARBITRATION, plain_text("Salary Arbitration Hearings"));
+                add(world, league, cursor, LEAGUE_EVENT_SALARY_ARBITRATION,
+                    plain_text("Salary Arbitration Hearings"));
                 cursor.add_days(3);
             }
             add(world, league, cursor, LEAGUE_EVENT_FREE_AGENCY_FILING,
                 plain_text("Eligible Players file for free agency"));
             cursor.add_days(20);
-            add(world, league, cursor, LEAGUE_EVENT_WINTER_MEETINGS_START, plain_text("Winter Meetings start"));
+            add(world, league, cursor, LEAGUE_EVENT_WINTER_MEETINGS_START,
+                plain_text("Winter Meetings start"));
             cursor.add_days(4);
             add(world, league, cursor, LEAGUE_EVENT_WINTER_MEETINGS_END, plain_text("Winter Meetings end"));
             cursor.add_days(2);
@@ -314,7 +331,8 @@ void create_offseason_events(LEAGUE& league)
     if (league.rules_spring_training)
     {
         cursor.add_days(PRESEASON_DAYS - SPRING_TRAINING_DAYS);
-        add(world, league, cursor, LEAGUE_EVENT_SPRING_TRAINING, year_text(next_year, "Spring Training begins"));
+        add(world, league, cursor, LEAGUE_EVENT_SPRING_TRAINING,
+            year_text(next_year, "Spring Training begins"));
     }
     add(world, league, league.start_date, LEAGUE_EVENT_REGULAR_SEASON_BEGINS,
         year_text(next_year, "Regular Season begins"));

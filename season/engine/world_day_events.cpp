@@ -66,15 +66,15 @@ void start_preseason(const WORLD& world, LEAGUE& league)
     next_year(league.trade_deadline_date);
     if (league.draft_date.is_before(world.date))
         next_year(league.draft_date);
-    // The schedule is altered for the new season here (alter_schedule, mode 1).
+    league.alter_schedule(true);
     create_season_events(league, false, false);
     run_computer_managers(true);
 }
 
 void start_spring_training(const WORLD& world, LEAGUE& league)
 {
-    // The scouting budgets are set here, and the spring-training schedule (24 games
-    // from today) is generated, once those are built.
+    // The scouting budgets are set here once the season turnover is built.
+    league.create_spring_training_schedule();
     league.league_state = STATE_SPRING_TRAINING;
     league.rosters_expanded = true;
     league.season_year = world.date.get_year();

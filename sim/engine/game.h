@@ -812,6 +812,27 @@ class GAME final : public DATA_DEVICE_CLIENT
     // milestones, player of the game, news, and in the regular season the season values.
     void create_post_game_news();
     PLAYER* player_of_the_game = nullptr; // the best game score; the box score shows him
+    // The decisions start from the pitchers of record (winning_pitcher_candidate and
+    // losing_pitcher_candidate): the five-inning rule may hand the win on or clear it, and
+    // the winning side's finisher may become save_pitcher (null until then).
+    PLAYER* save_pitcher = nullptr;
+    // 1 when the home side won (a tie counts as a home win), else 0.
+    int32_t get_winning_side() const;
+    // The decisions, in the order the step runs them. A counter is credited on the game
+    // line and, in regular-season and playoff games, on the season line.
+    void apply_five_inning_rule();
+    bool credit_win();                   // true when the winning pitcher got the win
+    bool credit_winner_complete_game();  // true for a complete game (and maybe a shutout)
+    bool credit_loss();                  // true when the loser also threw a complete game
+    // Games finished and, for the winning side, the save; answers the pitcher credited
+    // with a save (null when none).
+    PLAYER* credit_games_finished_and_save(int32_t side);
+    // Quality start, rust, holds, pitch counts and the team's starters' or bullpen totals.
+    void settle_pitchers_of_side(int32_t side);
+    // The decisions into the scheduled game.
+    void record_decision_ids();
+    // Moves a player's performance morale, held within its 16-bit range.
+    static void change_performance_morale(PLAYER* player, int32_t by);
     // ==== end of the end-of-game step ====
     // ==== season values after a regular-season game (game_season_values.cpp); the other
     // games of the date started alongside a watched one (game_driver.cpp); the crowd
@@ -827,6 +848,39 @@ class GAME final : public DATA_DEVICE_CLIENT
     // sound exists.
     void update_crowd_volume();
     // ==== end of season values ====
+    // ==== scoring log, game log and box score (game_scoring_log.cpp,
+    // game_scoring_log_lines.cpp, game_log_file.cpp, game_box_score.cpp) ====
+    // The scoring log's lines (KWEL_STRING*, owned), oldest first, each beginning with its
+    // kind's prefix; freed with the game or once the game log is written.
+    struct SCORING_LOG
+    {
+        PTRARRAY lines{256}; // a game writes a few hundred
+        ~SCORING_LOG();
+        void delete_all();
+    };
+    SCORING_LOG scoring_log;
+    // The line of an event code with its details, by the code's writer; codes without
+    // one write nothing. In the short mode (short_pbp_active) the line becomes commentary.
+    void write_scoring_log_line(int32_t code, int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5);
+    // kind 1 "[%T]" half-inning and game, 2 "[%B]" a player enters, 3 "[%N]" a play,
+    // 4 "[%F]" the half-inning summary, anything else no prefix.
+    void add_scoring_log_line(const char* text, int32_t kind);
+    // "balls-strikes: " (" Pitch: " in the short mode) into text.
+    void set_count_prefix(KWEL_STRING& text) const;
+    // " (Flyball, 89D)" and the like: the ball type and the hit-location code.
+    void append_ball_in_play_text(KWEL_STRING& text) const;
+    // log_<id>.txt in the league text folder: every non-empty line and "\n".
+    void write_game_log();
+    // The batted ball of the current play in plain words, as commentary lines.
+    void write_debug_play_description();
+    // The box-score page, for the games the world's box-score setting names, all-star
+    // games and watched games, through the report code's hook.
+    void write_box_score();
+    // ==== end of scoring log, game log and box score ====
+    // ==== the recap the box score shows (reports/games/box_score_page.cpp) ====
+    KWEL_STRING recap_headline; // the recap's subject
+    KWEL_STRING recap_text;     // plain text, lines ended by "\n"
+    // ==== end of the recap ====
 };
 
 // Puts player into batting-order spot 0..8 of side at position (1..10, 11 pinch hitter,

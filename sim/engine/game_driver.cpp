@@ -285,6 +285,11 @@ void GAME::finish_game()
 {
     recycle_pitches();
     finish_other_games();
+    // The page and the log read the players' game lines, which end below.
+    write_box_score();
+    if (scoring_log_on)
+        write_game_log();
+    scoring_log.delete_all();
     for (TEAM* team : teams)
     {
         if (team == nullptr)

@@ -9,7 +9,11 @@
 uint8_t game_dump_commentary_switch = 0;
 uint8_t game_short_pbp_switch = 0;
 
-void GAME_EVENT_OUTLETS::write_scoring_log_line(GAME*, int32_t, const int32_t*) {}
+void GAME_EVENT_OUTLETS::write_scoring_log_line(GAME* game, int32_t code, const int32_t* details)
+{
+    if (game != nullptr && details != nullptr)
+        game->write_scoring_log_line(code, details[0], details[1], details[2], details[3], details[4]);
+}
 void GAME_EVENT_OUTLETS::append_to_in_game_log(GAME* game, const char* line)
 {
     ::append_to_in_game_log(game, line);

@@ -3,8 +3,8 @@
 // and, when somebody will read or hear it, to the event's narrator. The scoring-log
 // writer, the in-game log and the narrators are reached through GAME_EVENT_OUTLETS, so
 // that the dispatcher works (and is tested) before all of them exist. The default outlets
-// keep the in-game log and empty the game's commentary lists; the scoring log and the
-// narrators say nothing until theirs are installed.
+// keep the in-game log, empty the game's commentary lists, write the game's scoring log
+// and tell the game's and the batters' introductions.
 #include <cstdint>
 
 class GAME;

@@ -1,4 +1,428 @@
 // The end-of-game step: decisions, feats, streaks, milestones and the player of the game.
-#include "sim/engine/game.h"
+// It runs once per game for every game type; which parts run depends on the type (the
+// season lines, batting news, milestones and streaks belong to the games that count).
+// The news messages themselves are composed above the engine and reached through
+// game_news_hooks(); the news and history lines written here are plain English.
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string>
 
-void GAME::create_post_game_news() {}
+#include "model/players/basic_batting_stats.h"
+#include "model/players/basic_pitching_stats.h"
+#include "model/players/player.h"
+#include "model/players/player_streak.h"
+#include "model/teams/team.h"
+#include "model/world/league.h"
+#include "model/world/scheduled_game.h"
+#include "platform/app_hooks.h"
+#include "platform/kwel_string.h"
+#include "sim/engine/game.h"
+#include "sim/engine/game_news_hooks.h"
+
+namespace game_post_game_news_impl
+{
+constexpr int32_t SPLIT_REGULAR_SEASON = 1;
+constexpr int16_t STRIKEOUT_GAME = 15;
+constexpr int32_t LONG_HITTING_STREAK = 20;
+constexpr int32_t STREAK_NEWS_EVERY = 5;
+constexpr int32_t STREAK_NEWS_ALWAYS_ABOVE = 30;
+constexpr int16_t BIG_RBI_GAME = 6;
+constexpr int16_t LEAGUE_RBI_GAME = 8;
+constexpr int32_t SHUTOUT_MORALE = 20;
+constexpr int32_t ENDED_STREAK_MORALE = -50;
+
+// Accomplishment codes recorded here.
+constexpr uint8_t FEAT_STRIKEOUT_GAME = 3;
+constexpr uint8_t FEAT_ENDED_HITTING_STREAK = 17;
+
+// A career milestone: reached when the career total, this game included, passed a
+// multiple of the step at or above the threshold in this game.
+struct MILESTONE
+{
+    uint8_t code; // accomplishment code, also the news kind where there is news
+    int32_t threshold;
+    int32_t step;
+};
+constexpr MILESTONE HITS_MILESTONE{10, 2000, 500};
+constexpr MILESTONE HOME_RUNS_MILESTONE{11, 300, 100};
+constexpr MILESTONE RBI_MILESTONE{12, 1000, 500};
+constexpr MILESTONE RUNS_MILESTONE{13, 1000, 500};
+constexpr MILESTONE WINS_MILESTONE{14, 200, 50};
+constexpr MILESTONE STRIKEOUTS_MILESTONE{15, 3000, 500};
+constexpr MILESTONE SAVES_MILESTONE{16, 500, 100};
+
+// The inline news texts; they are English in every language.
+constexpr const char* TWO_HOME_RUNS_TEXT =
+    "%n hits 2 home runs against the %ot, going %h-%ab with %bi RBI and %r runs scored.";
+constexpr const char* FOUR_HITS_TEXT = "%n goes %h-%ab against the %ot, with %bi RBI and %r runs scored.";
+constexpr const char* BIG_RBI_TEXT = "%n drives in %bi runs against the %ot, going %h-%ab with %hr HR.";
+constexpr const char* STREAK_ENDED_TEXT =
+    "%n goes %h-%ab against the %ot, ending his hitting streak at %g games.";
+constexpr const char* STREAK_ENDED_HISTORY =
+    "Goes %h-%ab against the %ot, ending his hitting streak at %g games.";
+constexpr const char* STREAK_EXTENDED_TEXT =
+    "%n goes %h-%ab against the %ot, extending his hitting streak to %g games!";
+constexpr const char* SHUTOUT_TEXT =
+    "%n pitches a %h-hit shutout against the %ot, with %k strikeouts and %bb BB allowed.";
+
+struct FILL
+{
+    const char* mark;
+    std::string value;
+};
+
+// One pass from left to right: at each "%" the first unused mark of the list that
+// stands there is replaced (the list puts "%hr" before "%h"); each mark is filled once,
+// and an inserted value is never searched again, so a name holding "%h" stays as it is.
+template <size_t N> KWEL_STRING fill_text(const char* pattern, const FILL (&fills)[N])
+{
+    bool used[N] = {};
+    std::string out;
+    for (const char* at = pattern; *at != '\0';)
+    {
+        size_t which = N;
+        if (*at == '%')
+            for (size_t k = 0; k < N && which == N; ++k)
+                if (!used[k] && std::strncmp(at, fills[k].mark, std::strlen(fills[k].mark)) == 0)
+                    which = k;
+        if (which == N)
+        {
+            out.push_back(*at++);
+            continue;
+        }
+        used[which] = true;
+        out.append(fills[which].value);
+        at += std::strlen(fills[which].mark);
+    }
+    return KWEL_STRING(out.c_str());
+}
+
+std::string number(int32_t value)
+{
+    return std::to_string(value);
+}
+
+std::string player_link(const PLAYER* player)
+{
+    return player->get_html_link_string().c_str();
+}
+
+std::string team_link(const TEAM* team)
+{
+    return team->get_html_link(true).c_str();
+}
+
+bool is_game_filler(const PLAYER* player)
+{
+    return player->temporary_player != 0;
+}
+
+// What the step of one game works with.
+struct POST_GAME_STEP
+{
+    GAME& game;
+    int16_t type;
+    bool regular;
+    int32_t league_id; // the game's league
+    int32_t year;
+    GAME_NEWS_HOOKS& news;
+};
+
+// The milestone value reached in this game, 0 when none.
+int32_t find_milestone(const MILESTONE& milestone, int32_t career, int32_t in_game)
+{
+    if (career < milestone.threshold || in_game <= career % milestone.step)
+        return 0;
+    return career / milestone.step * milestone.step;
+}
+
+// Records a milestone the game reached and, with news, tells it; answers whether one was
+// reached.
+bool check_milestone(POST_GAME_STEP& step, const MILESTONE& milestone, PLAYER* player, int32_t career,
+                     int32_t in_game, TEAM* team, TEAM* opponent, bool with_news)
+{
+    const int32_t value = find_milestone(milestone, career, in_game);
+    if (value == 0)
+        return false;
+    if (LEAGUE* league = step.game.league; league != nullptr)
+        league->add_accomplishment(milestone.code, player->id, player->team_id,
+                                   static_cast<int16_t>(step.year), static_cast<int16_t>(value), 0, 0, 0, 0);
+    if (with_news)
+        step.news.post_career_milestone_news(milestone.code, player, team, opponent, &step.game, value);
+    return true;
+}
+
+// The career pitching totals of the games that count, this game included.
+const PITCHING_STATS& career_pitching(POST_GAME_STEP& step, PLAYER* player)
+{
+    player->total_career_pitching_stats(step.league_id, SPLIT_REGULAR_SEASON, 0);
+    return player->pitching_stats;
+}
+
+// The winner's complete game: the first feat that fits is told.
+void tell_complete_game_feats(POST_GAME_STEP& step, PLAYER* winner, TEAM* team, TEAM* opponent)
+{
+    const BASIC_PITCHING_STATS* line = winner->game_pitching_line;
+    if (step.type == GAME_TYPE_SPRING_TRAINING || is_game_filler(winner) || line == nullptr)
+        return;
+    const SCHEDULED_GAME* scheduled = step.game.scheduled_game;
+    const int32_t errors = step.game.get_winning_side() == 0 ? scheduled->errors0 : scheduled->errors1;
+    GAME* game = &step.game;
+    if (line->ha == 0 && line->bf == 3 * scheduled->innings && line->hp == 0 && line->bb == 0 && errors == 0)
+        step.news.post_perfect_game_news(winner, team, opponent, game);
+    else if (line->ha == 0)
+        step.news.post_no_hitter_news(winner, team, opponent, game);
+    else if (line->r == 0 && line->ha <= 6)
+        step.news.post_shutout_news(winner, team, opponent, game);
+    else if (line->k >= STRIKEOUT_GAME)
+        step.news.post_strikeout_game_news(winner, team, opponent, game);
+    else if (line->r == 0)
+    {
+        GAME::change_performance_morale(winner, SHUTOUT_MORALE);
+        const FILL fills[] = {{"%n", player_link(winner)},
+                              {"%ot", team_link(opponent)},
+                              {"%h", number(line->ha)},
+                              {"%k", number(line->k)},
+                              {"%bb", number(line->bb)}};
+        team->add_team_news(fill_text(SHUTOUT_TEXT, fills).c_str(), false);
+    }
+}
+
+// The game score: a pitcher's from his pitching line (whole innings), anybody else's
+// from his batting line. A pitcher's strikeouts also count toward his career.
+void rate_and_record_pitching(POST_GAME_STEP& step, PLAYER* player, TEAM* team, TEAM* opponent)
+{
+    player->game.game_score = 0.0;
+    if (const BASIC_PITCHING_STATS* line = player->game_pitching_line; line != nullptr)
+    {
+        player->game.game_score = line->ip - 1.2 * line->r - 0.2 * line->ha + 0.1 * line->k +
+                                  (player == step.game.winning_pitcher_candidate ? 1.0 : 0.0);
+        if (!step.regular || is_game_filler(player) || line->k <= 0)
+            return;
+        const int32_t career_k = career_pitching(step, player).k;
+        check_milestone(step, STRIKEOUTS_MILESTONE, player, career_k, line->k, team, opponent, false);
+        if (line->k >= STRIKEOUT_GAME && step.game.league != nullptr)
+            step.game.league->add_accomplishment(FEAT_STRIKEOUT_GAME, player->id, team->team_id,
+                                                 static_cast<int16_t>(step.year), line->ip, line->bb, line->k,
+                                                 line->ipf, static_cast<int16_t>(opponent->team_id));
+    }
+    else if (const BASIC_BATTING_STATS* line = player->game_batting_line; line != nullptr)
+        player->game.game_score = line->h + 0.5 * line->r + line->rbi + 0.7 * line->hr;
+}
+
+void wear_off_batting_rust(PLAYER* player)
+{
+    const BASIC_BATTING_STATS* line = player->game_batting_line;
+    if (line == nullptr || player->rust <= 0)
+        return;
+    const int32_t left = player->rust - line->pa;
+    player->rust = static_cast<int16_t>(left < 0 ? 0 : left);
+}
+
+// A batting news line of the game's batting line against the opponent; made only when
+// it is written, since the links are the dear part of the step.
+KWEL_STRING batting_text(const char* pattern, const PLAYER* player, const TEAM* opponent)
+{
+    const BASIC_BATTING_STATS* line = player->game_batting_line;
+    const FILL fills[] = {{"%n", player_link(player)}, {"%ot", team_link(opponent)},
+                          {"%hr", number(line->hr)},   {"%h", number(line->h)},
+                          {"%ab", number(line->ab)},   {"%bi", number(line->rbi)},
+                          {"%r", number(line->r)}};
+    return fill_text(pattern, fills);
+}
+
+// Home runs, a cycle and big hitting games.
+void tell_batting_news(POST_GAME_STEP& step, PLAYER* player, TEAM* team, TEAM* opponent)
+{
+    const BASIC_BATTING_STATS* line = player->game_batting_line;
+    if ((!step.regular && step.type != GAME_TYPE_PLAYOFF) || line == nullptr || is_game_filler(player))
+        return;
+    GAME* game = &step.game;
+    bool home_run_news = true;
+    if (line->hr == 2)
+        team->add_team_news(batting_text(TWO_HOME_RUNS_TEXT, player, opponent).c_str(), false);
+    else if (line->hr == 3)
+        step.news.post_three_home_run_news(player, team, opponent, game);
+    else if (line->hr >= 4)
+        step.news.post_multi_home_run_news(player, team, opponent, game);
+    else
+        home_run_news = false;
+
+    const int32_t singles = line->h - line->d - line->t - line->hr;
+    if (singles >= 1 && line->d >= 1 && line->t >= 1 && line->hr >= 1)
+        step.news.post_cycle_news(player, team, opponent, game);
+
+    if (line->h >= 5)
+        step.news.post_big_hitting_game_news(player, team, opponent, game);
+    else if (line->h == 4)
+        team->add_team_news(batting_text(FOUR_HITS_TEXT, player, opponent).c_str(), false);
+    else if (!home_run_news && line->rbi >= BIG_RBI_GAME)
+        team->add_team_news(batting_text(BIG_RBI_TEXT, player, opponent).c_str(),
+                            line->rbi >= LEAGUE_RBI_GAME);
+}
+
+// A hitting-streak line: the game's hits and at-bats against the opponent, the streak's
+// length.
+KWEL_STRING streak_text(const char* pattern, const PLAYER* player, const TEAM* opponent, int32_t length)
+{
+    const BASIC_BATTING_STATS* line = player->game_batting_line;
+    const FILL fills[] = {{"%n", player_link(player)},
+                          {"%ot", team_link(opponent)},
+                          {"%h", number(line->h)},
+                          {"%ab", number(line->ab)},
+                          {"%g", number(length)}};
+    return fill_text(pattern, fills);
+}
+
+// Career milestones and the batting streaks of a regular-season game.
+void keep_batting_records(POST_GAME_STEP& step, PLAYER* player, TEAM* team, TEAM* opponent)
+{
+    const BASIC_BATTING_STATS* line = player->game_batting_line;
+    if (!step.regular || line == nullptr || line->pa <= 0 || is_game_filler(player))
+        return;
+    GAME* game = &step.game;
+
+    // The career is totalled once: the milestone composers refill the working totals
+    // with the game's line, so the checks read this copy.
+    if (line->h > 0 || line->rbi > 0 || line->r > 0)
+    {
+        player->total_career_batting_stats(step.league_id, SPLIT_REGULAR_SEASON, 0, 0);
+        const int32_t hits = player->batting_stats.h;
+        const int32_t home_runs = player->batting_stats.hr;
+        const int32_t rbi = player->batting_stats.rbi;
+        const int32_t runs = player->batting_stats.r;
+        if (line->h > 0)
+        {
+            check_milestone(step, HITS_MILESTONE, player, hits, line->h, team, opponent, true);
+            if (line->hr > 0)
+                check_milestone(step, HOME_RUNS_MILESTONE, player, home_runs, line->hr, team, opponent, true);
+        }
+        if (line->rbi > 0)
+            check_milestone(step, RBI_MILESTONE, player, rbi, line->rbi, team, opponent, false);
+        if (line->r > 0)
+            check_milestone(step, RUNS_MILESTONE, player, runs, line->r, team, opponent, false);
+    }
+
+    const int32_t league_id = player->league_id;
+    const int32_t running = player->get_current_streak(league_id);
+    if (line->h == 0 && line->ab > 0 && running >= LONG_HITTING_STREAK)
+    {
+        step.news.post_hitting_streak_ended_news(player, team, opponent, game);
+        team->add_team_news(streak_text(STREAK_ENDED_TEXT, player, opponent, running).c_str(), true);
+        player->add_history_line(streak_text(STREAK_ENDED_HISTORY, player, opponent, running).c_str());
+        if (LEAGUE* league = game->league; league != nullptr)
+            league->add_accomplishment(FEAT_ENDED_HITTING_STREAK, player->id, player->team_id,
+                                       static_cast<int16_t>(step.year), static_cast<int16_t>(running), 0, 0,
+                                       0, 0);
+        GAME::change_performance_morale(player, ENDED_STREAK_MORALE);
+    }
+    if (line->ab > 0)
+        player->update_streak(STREAK_HITTING, league_id, line->h > 0);
+    player->update_streak(STREAK_HOME_RUN, league_id, line->hr > 0);
+    player->update_streak(STREAK_RBI, league_id, line->rbi > 0);
+    if (line->h > 0)
+    {
+        const int32_t length = player->get_current_streak(league_id);
+        if (length >= LONG_HITTING_STREAK)
+        {
+            if (length % STREAK_NEWS_EVERY == 0 || length > STREAK_NEWS_ALWAYS_ABOVE)
+                step.news.post_hitting_streak_extended_news(player, team, opponent, game);
+            if (length % STREAK_NEWS_EVERY == 0)
+                team->add_team_news(streak_text(STREAK_EXTENDED_TEXT, player, opponent, length).c_str(),
+                                    true);
+        }
+    }
+    player->update_streak(STREAK_SCORING, league_id, line->r > 0);
+}
+
+// The pitching streaks of a regular-season game.
+void keep_pitching_streaks(POST_GAME_STEP& step, PLAYER* player)
+{
+    const BASIC_PITCHING_STATS* line = player->game_pitching_line;
+    if (!step.regular || line == nullptr || line->bf <= 0 || is_game_filler(player))
+        return;
+    const GAME& game = step.game;
+    const int32_t league_id = player->league_id;
+    player->update_streak(STREAK_WINNING, league_id, player == game.winning_pitcher_candidate);
+    player->update_streak(STREAK_LOSING, league_id, player == game.losing_pitcher_candidate);
+    if (line->gs > 0)
+        player->update_streak(STREAK_UNDEFEATED, league_id, player != game.losing_pitcher_candidate);
+    if (player == game.save_pitcher)
+        player->update_streak(STREAK_SAVES, league_id, true);
+    if (line->bs > 0)
+        player->update_streak(STREAK_SAVES, league_id, false);
+}
+
+void settle_player(POST_GAME_STEP& step, PLAYER* player, TEAM* team, TEAM* opponent)
+{
+    rate_and_record_pitching(step, player, team, opponent);
+    wear_off_batting_rust(player);
+    tell_batting_news(step, player, team, opponent);
+    keep_batting_records(step, player, team, opponent);
+    keep_pitching_streaks(step, player);
+    // Equal scores keep the earlier player: the visitors come first.
+    PLAYER*& best = step.game.player_of_the_game;
+    if (best == nullptr || player->game.game_score > best->game.game_score)
+        best = player;
+}
+} // namespace game_post_game_news_impl
+
+void GAME::create_post_game_news()
+{
+    using namespace game_post_game_news_impl;
+    if (winning_pitcher_candidate == nullptr || losing_pitcher_candidate == nullptr)
+    {
+        error_msgbox("No winning or losing pitcher!");
+        return;
+    }
+    if (scheduled_game == nullptr || teams[0] == nullptr || teams[1] == nullptr)
+        return;
+    const int16_t type = get_game_type();
+    POST_GAME_STEP step{*this,
+                        type,
+                        type == GAME_TYPE_REGULAR_SEASON,
+                        scheduled_game->league_id,
+                        league != nullptr ? league->season_year : scheduled_game->year,
+                        game_news_hooks()};
+    const int32_t w = get_winning_side();
+    TEAM* winners = teams[w];
+    TEAM* losers = teams[1 - w];
+    save_pitcher = nullptr;
+
+    apply_five_inning_rule();
+    if (credit_win() && step.regular)
+        check_milestone(step, WINS_MILESTONE, winning_pitcher_candidate,
+                        career_pitching(step, winning_pitcher_candidate).w,
+                        winning_pitcher_candidate->game_pitching_line->w, winners, losers, true);
+
+    // Fifteen strikeouts by a winner who did not finish.
+    if (PLAYER* winner = winning_pitcher_candidate;
+        winner != nullptr && winner->game_pitching_line != nullptr && pitchers_used[w].count > 1 &&
+        winner->game_pitching_line->k >= STRIKEOUT_GAME)
+        step.news.post_strikeout_game_news(winner, winners, losers, this);
+
+    if (credit_winner_complete_game())
+        tell_complete_game_feats(step, winning_pitcher_candidate, winners, losers);
+    if (credit_loss() && losing_pitcher_candidate->game_pitching_line->ha == 0)
+        step.news.post_no_hitter_news(losing_pitcher_candidate, losers, winners, this);
+
+    player_of_the_game = nullptr;
+    for (int32_t side = 0; side < GAME_SIDES; ++side)
+    {
+        TEAM* team = teams[side];
+        TEAM* opponent = teams[1 - side];
+        PLAYER* saver = credit_games_finished_and_save(side);
+        if (saver != nullptr && step.regular && !is_game_filler(saver))
+            check_milestone(step, SAVES_MILESTONE, saver, career_pitching(step, saver).s,
+                            saver->game_pitching_line->s, team, opponent, false);
+        settle_pitchers_of_side(side);
+        for (int32_t i = 0; i < team->player_list.count; ++i)
+            if (PLAYER* player = static_cast<PLAYER*>(team->player_list.items[i]); player != nullptr)
+                settle_player(step, player, team, opponent);
+    }
+
+    record_decision_ids();
+    if (step.regular)
+        update_season_values();
+}

@@ -4,32 +4,27 @@
 
 namespace pending_alert_test
 {
-class PendingNoticeTest : public ::testing::Test
+TEST(PendingAlert, FirstNoticeWinsWithItsPageUntilShown)
 {
-  protected:
-    void SetUp() override { reset_pending_alert(); }
-    void TearDown() override { reset_pending_alert(); }
-};
-
-TEST_F(PendingNoticeTest, TheFirstNoticeStandsUntilShown)
-{
-    EXPECT_FALSE(is_notice_pending());
-    EXPECT_TRUE(raise_pending_notice("Draft waiting", NOTICE_PAGE_DRAFT, 100, 4));
-    EXPECT_FALSE(raise_pending_notice("Roster too big", NOTICE_PAGE_TEAM, 7, 0));
-    EXPECT_FALSE(raise_pending_alert("Mail", 6));
-    const PENDING_ALERT& notice = get_pending_alert();
-    EXPECT_TRUE(is_notice_pending());
-    EXPECT_STREQ(notice.text.c_str(), "Draft waiting");
-    EXPECT_EQ(notice.page, NOTICE_PAGE_DRAFT);
-    EXPECT_EQ(notice.object_id, 100);
-    EXPECT_EQ(notice.kind, 4);
+    reset_pending_alert();
+    EXPECT_FALSE(is_pending_alert());
+    EXPECT_TRUE(raise_pending_notice("Please submit your protection list.", 3, 12, 4));
+    // A later notice, with or without a page, never replaces a pending one.
+    EXPECT_FALSE(raise_pending_alert("later", 6));
+    EXPECT_FALSE(raise_pending_notice("later", 28, 1, 0));
+    const PENDING_ALERT& alert = get_pending_alert();
+    EXPECT_TRUE(is_pending_alert());
+    EXPECT_STREQ(alert.text.c_str(), "Please submit your protection list.");
+    EXPECT_EQ(alert.page_id, 3);
+    EXPECT_EQ(alert.object_id, 12);
+    EXPECT_EQ(alert.kind, 4);
 
     reset_pending_alert();
-    EXPECT_FALSE(is_notice_pending());
-    EXPECT_EQ(notice.page, NOTICE_PAGE_NONE);
-    EXPECT_EQ(notice.object_id, 0);
-    EXPECT_TRUE(raise_pending_alert("Mail", 6));
-    EXPECT_EQ(notice.page, NOTICE_PAGE_NONE);
-    EXPECT_EQ(notice.kind, 6);
+    EXPECT_FALSE(is_pending_alert());
+    EXPECT_EQ(alert.page_id, 0);
+    EXPECT_EQ(alert.object_id, 0);
+    EXPECT_TRUE(raise_pending_alert("plain", 6));
+    EXPECT_EQ(get_pending_alert().page_id, 0);
+    reset_pending_alert();
 }
 } // namespace pending_alert_test

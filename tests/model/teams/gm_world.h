@@ -165,11 +165,19 @@ inline std::vector<int32_t> shuffled_team_ids(DATABASE* database)
 
 inline bool is_run(const TEAM* team) { return team != nullptr && !team->deleted && !team->allstar_team; }
 
-// One league's free-agent step: its teams in random order, each with the signings
-// its place calls for; a club that signed anyone is run again.
+// One league's free-agent step: the league's eligible free agents listed once for the
+// day, then its teams in random order, each with the signings its place calls for; a
+// club that signed anyone is run again. Signed players stay on the list, marked as no
+// longer free, until the next day's step lists them anew. Affiliates sign from their
+// organisation's league, so a league of affiliates only makes no list.
 inline void sign_free_agents(DATABASE* database, LEAGUE* league)
 {
-    league->get_eligible_free_agents(nullptr);
+    bool has_organizations = false;
+    for (int32_t t = 1; t <= database->teams.count && !has_organizations; ++t)
+        if (const TEAM* team = database->get_team(t))
+            has_organizations = is_run(team) && team->league_id == league->league_id && team->parent_team_id == 0;
+    if (has_organizations)
+        league->get_eligible_free_agents(nullptr);
     const bool before_season = league->league_state == 0 || league->league_state == 4;
     for (int32_t id : shuffled_team_ids(database))
     {
@@ -186,7 +194,6 @@ inline void sign_free_agents(DATABASE* database, LEAGUE* league)
         if (signed_one)
             team->run_computer_manager(true, false);
     }
-    league->get_eligible_free_agents(nullptr);
 }
 
 // Every club's computer manager, light except on the first of the month, after the

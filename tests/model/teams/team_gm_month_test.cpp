@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "model/people/human_manager.h"
+#include "model/players/contract_offer.h"
 #include "tests/model/teams/gm_world.h"
 #include "tests/model/teams/organization_fixture.h"
 
@@ -17,6 +18,20 @@ namespace
 {
 constexpr int32_t DAYS = 30;
 constexpr int32_t HUMAN_ORGANIZATION = 7; // 0-based
+// FNV-1a of the month's stored records and every club's transaction lines from seed
+// 20100320. The computer manager keeps caches of values, pools and payrolls; they must
+// never change a decision, so this only changes with a deliberate change of behaviour
+// (and is then set anew).
+constexpr uint64_t MONTH_FINGERPRINT = 3204907531120181279ull;
+// The same for five offseason days of the world from the same seed.
+constexpr uint64_t OFFSEASON_FINGERPRINT = 10972936292823439575ull;
+
+uint64_t fnv1a(const uint8_t* data, size_t size, uint64_t hash = 14695981039346656037ull)
+{
+    for (size_t i = 0; i < size; ++i)
+        hash = (hash ^ data[i]) * 1099511628211ull;
+    return hash;
+}
 
 class GmMonthTest : public organization_fixture::OrganizationTest
 {
@@ -99,6 +114,27 @@ class GmMonthTest : public organization_fixture::OrganizationTest
                 bytes.insert(bytes.end(), record.begin(), record.end());
             }
         return bytes;
+    }
+
+    // The stored records, in order every club's transaction lines of the run, and the
+    // contract offers made.
+    uint64_t fingerprint() const
+    {
+        const std::vector<uint8_t> bytes = stored_bytes();
+        uint64_t hash = fnv1a(bytes.data(), bytes.size());
+        for (int32_t t = 1; t <= database->teams.count; ++t)
+            if (const TEAM* team = database->get_team(t))
+            {
+                const std::string lines = team->day_all_transactions_text.c_str();
+                hash = fnv1a(reinterpret_cast<const uint8_t*>(lines.data()), lines.size(), hash);
+            }
+        for (int32_t i = 0; i < database->contract_offers.count; ++i)
+            if (auto* offer = static_cast<CONTRACT_OFFER*>(database->contract_offers.items[i]))
+            {
+                const std::vector<uint8_t> record = bytes_of(offer);
+                hash = fnv1a(record.data(), record.size(), hash);
+            }
+        return hash;
     }
 
     // The month's own checks beyond the organisation invariants: every player on a
@@ -187,11 +223,26 @@ TEST_F(GmMonthTest, AMonthKeepsEveryOrganisationWholeAndRepeatsFromItsSeed)
     run_month(true);
     ASSERT_FALSE(HasFailure());
     const std::vector<uint8_t> first = stored_bytes();
+    const uint64_t moves = fingerprint();
+    EXPECT_EQ(moves, MONTH_FINGERPRINT) << "the computer manager decided differently";
 
     build_world(20100320);
     run_month(false);
     const std::vector<uint8_t> second = stored_bytes();
     ASSERT_EQ(first.size(), second.size());
     EXPECT_TRUE(first == second) << "the same seed saved different bytes";
+}
+
+// Five offseason days, when the clubs also bid for free agents: the same moves as ever.
+TEST_F(GmMonthTest, AnOffseasonWeekMakesTheSameMoves)
+{
+    build_world(20100320);
+    for (int32_t i = 0; i < database->world->leagues.count; ++i)
+        static_cast<LEAGUE*>(database->world->leagues.items[i])->league_state = 4;
+    database->world->date.set_date_and_time(16, 11, shape.year, 12, 0, 0);
+    for (int32_t day = 1; day <= 5; ++day)
+        gm_world::run_day(database);
+    expect_invariants(true, "offseason");
+    EXPECT_EQ(fingerprint(), OFFSEASON_FINGERPRINT) << "the computer manager decided differently";
 }
 } // namespace

@@ -122,4 +122,12 @@ TEST_F(LeagueAccomplishmentTest, NamesAreNeverSearchedForMarks)
     league.add_accomplishment(13, 1, 1, 2010, 1500, 0, 0, 0, 0);
     EXPECT_NE(written_history().find("Scores his 1500th career %m League run!"), std::string::npos);
 }
+
+TEST_F(LeagueAccomplishmentTest, LeagueNamesAreEscapedInHistory)
+{
+    league.name = "Bay <Coast> & Sons";
+    league.add_accomplishment(16, 1, 1, 2010, 500, 0, 0, 0, 0);
+    const std::string history = written_history();
+    EXPECT_NE(history.find("Earns his 500th career Bay &#060;Coast&#062; &amp; Sons save!"), std::string::npos) << history;
+}
 } // namespace league_accomplishments_test

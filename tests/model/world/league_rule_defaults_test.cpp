@@ -8,6 +8,7 @@
 #include "model/world/nation.h"
 #include "model/world/world.h"
 #include "platform/byte_buffer_device.h"
+#include "tests/model/fixtures/database_test_paths.h"
 
 namespace league_rule_defaults_test
 {
@@ -23,13 +24,14 @@ TEST(LeagueRuleDefaults, EraStrategyByHistoricalYear)
     struct CASE
     {
         int16_t year;
-        int16_t rotation, relievers, closers, endurance, ph_pitchers, ph_position, stealing, hit_and_run, bunting;
+        int16_t rotation, relievers, closers, endurance, ph_pitchers, ph_position, stealing, hit_and_run,
+            bunting;
     } cases[] = {
-        {1878, 1, -2, -2, 2, -2, -1, 2, 2, 0},  {1885, 2, -2, -2, 2, -2, -1, 2, 2, 0},
-        {1894, 3, -2, -2, 2, -2, -1, 2, 2, 0},  {1910, 4, -2, -2, 1, -2, -1, 1, 2, 0},
-        {1940, 4, -2, -2, 1, -2, -1, 0, 1, 0},  {1941, 4, -1, -2, 1, -1, -1, 0, 1, 0},
-        {1973, 4, 0, -1, 0, -1, -1, 0, 0, 0},   {1979, 4, 1, 0, 0, 1, -1, 0, 0, 0},
-        {1980, 5, 1, 2, 0, 1, -1, 0, 0, 0},     {1993, 5, 2, 2, -1, 2, -1, 0, -1, 0},
+        {1878, 1, -2, -2, 2, -2, -1, 2, 2, 0}, {1885, 2, -2, -2, 2, -2, -1, 2, 2, 0},
+        {1894, 3, -2, -2, 2, -2, -1, 2, 2, 0}, {1910, 4, -2, -2, 1, -2, -1, 1, 2, 0},
+        {1940, 4, -2, -2, 1, -2, -1, 0, 1, 0}, {1941, 4, -1, -2, 1, -1, -1, 0, 1, 0},
+        {1973, 4, 0, -1, 0, -1, -1, 0, 0, 0},  {1979, 4, 1, 0, 0, 1, -1, 0, 0, 0},
+        {1980, 5, 1, 2, 0, 1, -1, 0, 0, 0},    {1993, 5, 2, 2, -1, 2, -1, 0, -1, 0},
     };
     for (const CASE& c : cases)
     {
@@ -37,13 +39,17 @@ TEST(LeagueRuleDefaults, EraStrategyByHistoricalYear)
         league.strategy_defensive_substitutions = 2;
         league.historical_year = c.year;
         league.set_era_rules();
-        const int16_t got[] = {league.strategy_rotation_size,       league.strategy_relievers,
-                               league.strategy_closers,             league.strategy_pitcher_endurance,
-                               league.strategy_pinch_hit_pitchers,  league.strategy_pinch_hit_position_players,
-                               league.strategy_stealing,            league.strategy_hit_and_run,
+        const int16_t got[] = {league.strategy_rotation_size,
+                               league.strategy_relievers,
+                               league.strategy_closers,
+                               league.strategy_pitcher_endurance,
+                               league.strategy_pinch_hit_pitchers,
+                               league.strategy_pinch_hit_position_players,
+                               league.strategy_stealing,
+                               league.strategy_hit_and_run,
                                league.strategy_bunting};
-        const int16_t want[] = {c.rotation,    c.relievers,   c.closers,  c.endurance, c.ph_pitchers,
-                                c.ph_position, c.stealing,    c.hit_and_run, c.bunting};
+        const int16_t want[] = {c.rotation,    c.relievers, c.closers,     c.endurance, c.ph_pitchers,
+                                c.ph_position, c.stealing,  c.hit_and_run, c.bunting};
         for (size_t i = 0; i < std::size(want); ++i)
             EXPECT_EQ(got[i], want[i]) << c.year << " field " << i;
         EXPECT_EQ(league.strategy_defensive_substitutions, 2);
@@ -118,6 +124,7 @@ TEST(LeagueRuleDefaults, SeasonDatesByLevelAndAlignedStart)
 
 TEST(LeagueRuleDefaults, EquivalenciesFromParentAndLevel)
 {
+    database_test_paths::DATABASE_TEST_PATHS paths = database_test_paths::register_database_test_paths();
     DATABASE* before = db;
     auto* game = new DATABASE("equivalencies.lg");
     DATABASE& database = *game;
@@ -160,6 +167,7 @@ TEST(LeagueRuleDefaults, EquivalenciesFromParentAndLevel)
     }
     delete game;
     db = before;
+    database_test_paths::remove_database_test_paths();
 }
 
 TEST(LeagueRuleDefaults, ScheduleFlagIsStoredInTheReservedBytes)

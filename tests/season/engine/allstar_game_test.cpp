@@ -79,7 +79,8 @@ class AllstarGameTest : public SeasonLeagueTest
         named["C2"] = add_player(second, 2, 0, 59);
         named["C3"] = add_player(first, 2, 0, 1);
         for (uint8_t position = 3; position <= 9; ++position)
-            named["F" + std::to_string(position)] = add_player(position % 2 ? first : second, position, 0, 50);
+            named["F" + std::to_string(position)] =
+                add_player(position % 2 ? first : second, position, 0, 50);
         named["SS2"] = add_player(first, 6, 0, 20);
         named["SS3"] = add_player(second, 6, 0, 19);
         named["CF2"] = add_player(first, 8, 0, 18);
@@ -116,8 +117,8 @@ TEST_F(AllstarGameTest, TeamsAreNamedByTheStructure)
         clear_structure();
         for (int32_t s = 0; s < c.sub_leagues; ++s)
         {
-            SUB_LEAGUE* sub = add_sub_league(c.sub_leagues == 2 ? c.names[s] : "Only", c.sub_leagues == 2 ? "" : "O",
-                                             {}, c.divisions);
+            SUB_LEAGUE* sub = add_sub_league(c.sub_leagues == 2 ? c.names[s] : "Only",
+                                             c.sub_leagues == 2 ? "" : "O", {}, c.divisions);
             for (int32_t d = 0; d < sub->divisions.count && c.sub_leagues == 1; ++d)
                 static_cast<DIVISION*>(sub->divisions.items[d])->name = d < 2 ? c.names[d] : "";
         }
@@ -132,8 +133,8 @@ TEST_F(AllstarGameTest, TeamsAreNamedByTheStructure)
             EXPECT_EQ(league->allstar_team_id0, 0);
             continue;
         }
-        const std::string got[] = {allstar(1)->name.c_str(), allstar(1)->abbr.c_str(), allstar(2)->name.c_str(),
-                                   allstar(2)->abbr.c_str()};
+        const std::string got[] = {allstar(1)->name.c_str(), allstar(1)->abbr.c_str(),
+                                   allstar(2)->name.c_str(), allstar(2)->abbr.c_str()};
         EXPECT_EQ(got[0], c.team1);
         EXPECT_EQ(got[1], c.abbr1);
         EXPECT_EQ(got[2], c.team2);
@@ -188,6 +189,23 @@ TEST_F(AllstarGameTest, GameIsScheduledOnTheAllstarDateAndRescheduledWithSidesSw
     EXPECT_FALSE(league->allstar_game);
 }
 
+TEST_F(AllstarGameTest, DatabaseCheckMakesAMissingPair)
+{
+    install_allstar_team_check(true);
+    const int32_t teams_before = database->teams.count;
+    database->check_database();
+    EXPECT_EQ(database->teams.count, teams_before + 2);
+    ASSERT_NE(allstar(1), nullptr);
+    EXPECT_STREQ(allstar(2)->name.c_str(), "National");
+    database->check_database(); // the pair exists now
+    EXPECT_EQ(database->teams.count, teams_before + 2);
+    // Uninstalled, the check no longer makes teams.
+    install_allstar_team_check(false);
+    league->allstar_team_id0 = league->allstar_team_id1 = 0;
+    database->check_database();
+    EXPECT_EQ(database->teams.count, teams_before + 2);
+}
+
 TEST_F(AllstarGameTest, SelectionFillsTheQuotasAndIsAnnounced)
 {
     league->strategy_rotation_size = 5;
@@ -205,7 +223,8 @@ TEST_F(AllstarGameTest, SelectionFillsTheQuotasAndIsAnnounced)
         const TEAM* team = allstar(k);
         std::map<std::string, PLAYER*>& side = sides[k - 1];
         EXPECT_EQ(team->count_active_roster(), ALLSTAR_ROSTER_SIZE) << k;
-        EXPECT_TRUE(std::equal(std::begin(team->roster), std::end(team->roster), std::begin(team->active_roster)));
+        EXPECT_TRUE(
+            std::equal(std::begin(team->roster), std::end(team->roster), std::begin(team->active_roster)));
         // Six starters, six relievers, two catchers, seven fielders, the designated
         // hitter and four reserves, then the best two left: the seventh and eighth
         // starters (a starter never takes a reliever's place).

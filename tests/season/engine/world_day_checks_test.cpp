@@ -181,7 +181,7 @@ TEST_P(BlockingCases, RefusesTheDayWithOneNoticeAndChangesNothing)
     EXPECT_EQ(event_states(), events_before);
     const PENDING_ALERT& notice = get_pending_alert();
     EXPECT_EQ(notice.pending, c.page != NOTICE_PAGE_NONE);
-    EXPECT_EQ(notice.page, c.page);
+    EXPECT_EQ(notice.page_id, c.page);
     if (c.text != nullptr)
         EXPECT_STREQ(notice.text.c_str(), c.text);
 

@@ -1,7 +1,8 @@
-// Calibration: a few hundred games of a generated modern league must bat the 2005 line
-// per team-game (runs 4.59, AVG .264, OBP .330, SLG .419, HR 1.03, BB 3.13, SO 6.30,
-// errors 0.63). A change to the engine that moves the line needs the league's modifiers
-// tuned again.
+// Calibration: a season of a generated modern league must bat the 2005 line per
+// team-game (runs 4.59, AVG .264, OBP .330, SLG .419, HR 1.03, BB 3.13, SO 6.30,
+// errors 0.63) and spread its clubs' winning percentages as that season did (standard
+// deviation .066). A change to the engine that moves the line needs the league's
+// modifiers tuned again.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -34,6 +35,7 @@ class GameCalibration : public ::testing::Test
         database = new DATABASE("league.lg");
         seed_random_generator(2005);
         calibration::build_world(database);
+        calibration::add_schedule(database);
     }
 
     void TearDown() override
@@ -44,47 +46,74 @@ class GameCalibration : public ::testing::Test
         install_app_hooks(hooks_before);
         reset_random_generator();
     }
+
+    // One game nobody watches, played to its end; its lines are added before the game
+    // lets go of them.
+    void play(SCHEDULED_GAME* scheduled, calibration::LINE& line)
+    {
+        const TEAM* home = database->get_team(scheduled->home_team);
+        GAME_OPTIONS options;
+        options.auto_play = 1;
+        options.park_id = home->park_id;
+        options.designated_hitter = database->get_league(1)->sub_league_uses_dh(home->sub_league_id) ? 1 : 0;
+        GAME game(scheduled, &options);
+        ASSERT_TRUE(game.prepare_game()) << (hooks.errors.empty() ? "" : hooks.errors.back());
+        game.start_game();
+        for (int32_t pitch = 0; !game.game_over && pitch < 2000; ++pitch)
+            game.step(0);
+        ASSERT_TRUE(game.game_over);
+        calibration::add_game_lines(game, line);
+        game.finish_game();
+    }
 };
 
-TEST_F(GameCalibration, BatsTheReferenceLinePerTeamGame)
+TEST_F(GameCalibration, PlaysTheReferenceSeason)
 {
+    const int32_t scheduled_games = database->world->scheduled_games.count;
+    ASSERT_EQ(scheduled_games, calibration::TEAMS * calibration::GAMES_PER_TEAM / 2);
     calibration::LINE line;
     int32_t games = 0;
-    for (int32_t round = 0; games < 300; ++round)
-        for (int32_t away = 1; away <= calibration::TEAMS && games < 300; ++away)
-            for (int32_t home = 1; home <= calibration::TEAMS && games < 300; ++home)
-            {
-                if (away == home || (away + home + round) % 2 != 0)
-                    continue;
-                SCHEDULED_GAME* scheduled = calibration::add_game(database, away, home);
-                GAME_OPTIONS options;
-                options.auto_play = 1;
-                options.park_id = database->get_team(home)->park_id;
-                options.designated_hitter =
-                    database->get_league(1)->sub_league_uses_dh(database->get_team(home)->sub_league_id) ? 1 : 0;
-                GAME game(scheduled, &options);
-                ASSERT_TRUE(game.prepare_game()) << (hooks.errors.empty() ? "" : hooks.errors.back());
-                game.start_game();
-                for (int32_t pitch = 0; !game.game_over && pitch < 2000; ++pitch)
-                    game.step(0);
-                ASSERT_TRUE(game.game_over);
-                calibration::add_game_lines(game, line);
-                calibration::forget_post_game_effects(game);
-                game.finish_game();
-                ++games;
-            }
+    int32_t days = 0;
+    PTRARRAY today(20);
+    for (; games < scheduled_games && days < 366; ++days)
+    {
+        database->world->get_games_on_date(&today, 1, database->world->date);
+        for (int32_t i = 0; i < today.count; ++i)
+        {
+            play(static_cast<SCHEDULED_GAME*>(today.items[i]), line);
+            if (HasFatalFailure())
+                return;
+            ++games;
+        }
+        calibration::start_next_day(database);
+    }
     EXPECT_TRUE(hooks.errors.empty()) << (hooks.errors.empty() ? "" : hooks.errors[0]);
-    char report[400];
+
+    double sum = 0, squares = 0;
+    for (int32_t id = 1; id <= calibration::TEAMS; ++id)
+    {
+        const TEAM_RECORD& record = database->get_team(id)->record;
+        EXPECT_EQ(record.w + record.l, calibration::GAMES_PER_TEAM) << "team " << id;
+        sum += record.pct;
+        squares += record.pct * record.pct;
+    }
+    const double mean = sum / calibration::TEAMS;
+    const double spread = std::sqrt(squares / calibration::TEAMS - mean * mean);
+
+    char report[500];
     std::snprintf(report, sizeof report,
-                  "per team-game over %d games: R %.2f (4.59) AVG %.3f (.264) OBP %.3f (.330) SLG %.3f (.419) "
-                  "HR %.2f (1.03) BB %.2f (3.13) SO %.2f (6.30) E %.2f (0.63)",
-                  games, line.per_game(line.runs), line.avg(), line.obp(), line.slg(), line.per_game(line.hr),
-                  line.per_game(line.bb), line.per_game(line.k), line.per_game(line.errors));
+                  "per team-game over %d games in %d days: R %.2f (4.59) AVG %.3f (.264) OBP %.3f (.330) "
+                  "SLG %.3f (.419) HR %.2f (1.03) BB %.2f (3.13) SO %.2f (6.30) E %.2f (0.63) SD %.3f (.066)",
+                  games, days, line.per_game(line.runs), line.avg(), line.obp(), line.slg(),
+                  line.per_game(line.hr), line.per_game(line.bb), line.per_game(line.k),
+                  line.per_game(line.errors), spread);
     std::printf("%s\n", report);
     RecordProperty("calibration", report);
-    EXPECT_EQ(games, 300);
-    // Rates within 3%, counts per team-game within 8%.
-    auto within = [](double value, double target, double share) { return std::fabs(value - target) <= target * share; };
+    EXPECT_EQ(games, scheduled_games);
+    // Runs and rates within 3%, counts per team-game within 8%.
+    auto within = [](double value, double target, double share)
+    { return std::fabs(value - target) <= target * share; };
+    EXPECT_TRUE(within(line.per_game(line.runs), 4.59, 0.03)) << report;
     EXPECT_TRUE(within(line.avg(), 0.264, 0.03)) << report;
     EXPECT_TRUE(within(line.obp(), 0.330, 0.03)) << report;
     EXPECT_TRUE(within(line.slg(), 0.419, 0.03)) << report;
@@ -92,5 +121,6 @@ TEST_F(GameCalibration, BatsTheReferenceLinePerTeamGame)
     EXPECT_TRUE(within(line.per_game(line.bb), 3.13, 0.08)) << report;
     EXPECT_TRUE(within(line.per_game(line.k), 6.30, 0.08)) << report;
     EXPECT_TRUE(within(line.per_game(line.errors), 0.63, 0.08)) << report;
+    EXPECT_NEAR(spread, 0.066, 0.015) << report;
 }
 } // namespace

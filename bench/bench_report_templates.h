@@ -1,0 +1,20 @@
+#pragma once
+// The shipped report templates copied into a benchmark's data folder (its
+// $MYCUSTDATA/templates). KWEL_SOURCE_DIR names the sources; else the path this file was
+// compiled under is taken (relative to the build folder when the build used relative
+// paths).
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+inline void install_bench_report_templates(const std::string& root)
+{
+    const char* source = std::getenv("KWEL_SOURCE_DIR");
+    const std::filesystem::path shipped =
+        (source ? std::filesystem::path(source) : std::filesystem::path(__FILE__).parent_path().parent_path()) /
+        "data/templates";
+    std::filesystem::create_directories(root + "/data/templates");
+    for (const auto& entry : std::filesystem::directory_iterator(shipped))
+        std::filesystem::copy_file(entry.path(), root + "/data/templates/" + entry.path().filename().string(),
+                                   std::filesystem::copy_options::overwrite_existing);
+}

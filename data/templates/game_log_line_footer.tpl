@@ -1,0 +1,1 @@
+<tr class="footer"><td colspan="2">[%TEXT]</td></tr>

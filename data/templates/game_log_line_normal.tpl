@@ -1,0 +1,1 @@
+<tr class="[%CLASS]"><td class="l">[%TITLE]</td><td class="l">[%TEXT]</td></tr>

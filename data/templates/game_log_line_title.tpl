@@ -1,0 +1,1 @@
+<tr class="title"><td colspan="2">[%TITLE]</td></tr>

@@ -1,0 +1,1 @@
+<span class="section">[%Title]</span><br>

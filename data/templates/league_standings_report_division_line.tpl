@@ -1,0 +1,1 @@
+<tr class="line[%LINE]"><td class="l"><a href="../teams/[%TEAM_URL]">[%TEAM_NAME]</a></td><td>[%W]</td><td>[%L]</td><td>[%PCT]</td><td>[%GB]</td><td>[%Pyt.Rec]</td><td>[%Diff]</td><td>[%Home]</td><td>[%Away]</td><td>[%XInn]</td><td>[%1Run]</td><td>[%M#]</td><td>[%Streak]</td><td>[%Last10]</td></tr>

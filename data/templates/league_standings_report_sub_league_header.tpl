@@ -1,0 +1,1 @@
+<div class="subleague"><h2>[%SUBLEAGUE_TITLE]</h2>

@@ -1,0 +1,1 @@
+<tr><td class="l">[%Spacer]<a href="../players/[%Player_URL]">[%Player_Name]</a> [%Player_Position]</td><td>[%AB]</td><td>[%R]</td><td>[%H]</td><td>[%RBI]</td><td>[%BB]</td><td>[%K]</td><td>[%LOB]</td><td>[%AVG]</td><td>[%HR]</td><td>[%TRBI]</td></tr>

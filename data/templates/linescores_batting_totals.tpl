@@ -1,0 +1,1 @@
+<tr class="totals"><td class="l">[%Caption]</td><td>[%Total_AB]</td><td>[%Total_R]</td><td>[%Total_H]</td><td>[%Total_RBI]</td><td>[%Total_BB]</td><td>[%Total_K]</td><td>[%Total_LOB]</td><td></td><td></td><td></td></tr>

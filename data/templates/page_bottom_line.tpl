@@ -1,0 +1,1 @@
+<div class="bottomline">Generated on [%VERSION]</div>

@@ -1,0 +1,1 @@
+<div class="footer"><a href="#top">Back to top</a></div>

@@ -1,0 +1,1 @@
+<span class="team">[%TEAM_NAME]</span>

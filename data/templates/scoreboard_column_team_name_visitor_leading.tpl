@@ -1,0 +1,1 @@
+<b class="leading">[%TEAM_NAME]</b>

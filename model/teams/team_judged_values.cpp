@@ -1,0 +1,210 @@
+#include "model/teams/team_judged_values.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cstring>
+#include <unordered_map>
+#include <vector>
+
+#include "model/people/coach.h"
+#include "model/players/player.h"
+
+namespace team_judged_values_impl
+{
+// Everything a judgement reads, byte for byte. Equal bytes mean an equal judgement;
+// unequal padding only costs a fresh one.
+constexpr size_t COMMON_BYTES = sizeof(PLAYER::position) + sizeof(PLAYER::age) + sizeof(PLAYER::height) +
+                                sizeof(PLAYER::stats_value_cached) + sizeof(PLAYER::stats_value2_cached) +
+                                3 * sizeof(int16_t) + sizeof(double) + 1 + 5 * sizeof(int32_t);
+constexpr size_t PITCHER_BYTES = 4 * sizeof(PITCHING_RATINGS) + sizeof(PITCHING_MISC_RATINGS);
+constexpr size_t HITTER_BYTES =
+    sizeof(FIELDING_RATINGS) + sizeof(RUNNING_RATINGS) + 4 * sizeof(BATTING_RATINGS);
+constexpr size_t INPUT_BYTES = COMMON_BYTES + (PITCHER_BYTES > HITTER_BYTES ? PITCHER_BYTES : HITTER_BYTES);
+
+// Zero-filled whole words, compared all at once: no call, no early exit, so the
+// compiler compares several words per instruction.
+constexpr size_t INPUT_WORDS = (INPUT_BYTES + 7) / 8;
+
+struct INPUTS
+{
+    uint64_t words[INPUT_WORDS] = {};
+
+    bool operator==(const INPUTS& other) const
+    {
+        uint64_t differ = 0;
+        for (size_t i = 0; i < INPUT_WORDS; ++i)
+            differ |= words[i] ^ other.words[i];
+        return differ == 0;
+    }
+};
+
+// Appends fields to a zero-filled INPUTS.
+class INPUT_WRITER
+{
+  public:
+    explicit INPUT_WRITER(INPUTS* in) : bytes_(reinterpret_cast<uint8_t*>(in->words)) {}
+    void put(const void* data, size_t length)
+    {
+        std::memcpy(bytes_ + size_, data, length);
+        size_ += length;
+    }
+    size_t size() const { return size_; }
+
+  private:
+    uint8_t* bytes_;
+    size_t size_ = 0;
+};
+
+// in starts zero-filled.
+void read_inputs(const COACH* coach, const PLAYER& p, INPUTS* inputs)
+{
+    INPUT_WRITER writer(inputs);
+    INPUT_WRITER* in = &writer;
+    in->put(&p.position, sizeof p.position);
+    in->put(&p.age, sizeof p.age);
+    in->put(&p.height, sizeof p.height);
+    in->put(&p.stats_value_cached, sizeof p.stats_value_cached);
+    in->put(&p.stats_value2_cached, sizeof p.stats_value2_cached);
+    in->put(&p.values.stats_value, sizeof p.values.stats_value);
+    in->put(&p.values.stats_value2, sizeof p.values.stats_value2);
+    in->put(&p.values.stats_mod, sizeof p.values.stats_mod);
+    in->put(&p.values.season_performance, sizeof p.values.season_performance);
+    if (p.position == POSITION_PITCHER)
+    {
+        in->put(&p.pitching_ratings_overall, sizeof p.pitching_ratings_overall);
+        in->put(&p.pitching_ratings_vsl, sizeof p.pitching_ratings_vsl);
+        in->put(&p.pitching_ratings_vsr, sizeof p.pitching_ratings_vsr);
+        in->put(&p.pitching_ratings_talent, sizeof p.pitching_ratings_talent);
+        in->put(&p.pitching_ratings_misc, sizeof p.pitching_ratings_misc);
+    }
+    else
+    {
+        in->put(&p.fielding_ratings, sizeof p.fielding_ratings);
+        in->put(&p.running_ratings, sizeof p.running_ratings);
+        in->put(&p.batting_ratings_overall, sizeof p.batting_ratings_overall);
+        in->put(&p.batting_ratings_vsl, sizeof p.batting_ratings_vsl);
+        in->put(&p.batting_ratings_vsr, sizeof p.batting_ratings_vsr);
+        in->put(&p.batting_ratings_talent, sizeof p.batting_ratings_talent);
+    }
+    const uint8_t has_coach = coach != nullptr ? 1 : 0;
+    in->put(&has_coach, sizeof has_coach);
+    if (coach != nullptr)
+    {
+        in->put(&coach->favor_speed_to_power, sizeof coach->favor_speed_to_power);
+        in->put(&coach->favor_avg_to_obp, sizeof coach->favor_avg_to_obp);
+        in->put(&coach->favor_defense_to_offense, sizeof coach->favor_defense_to_offense);
+        in->put(&coach->favor_pitching_to_hitting, sizeof coach->favor_pitching_to_hitting);
+        in->put(&coach->favor_veterans_to_prospects, sizeof coach->favor_veterans_to_prospects);
+    }
+    assert(writer.size() <= INPUT_BYTES);
+}
+
+struct alignas(64) KEPT
+{
+    int32_t coach_id = -1; // -1: nothing kept
+    INPUTS inputs;
+    PLAYER_VALUES values;
+};
+
+// The first coach to judge a player keeps his judgement in the player's own place (a
+// club's coach judges his organisation every day); other coaches' judgements, and
+// those of players past the first MOST_PLACES ids, go to a map, which starts over
+// once it holds MOST_OTHERS.
+constexpr int32_t MOST_PLACES = 1 << 18;
+constexpr size_t MOST_OTHERS = 100000;
+
+struct STORE
+{
+    std::vector<KEPT> by_player;
+    std::unordered_map<uint64_t, KEPT> others;
+    JUDGED_VALUE_COUNTS counts;
+};
+
+STORE& store()
+{
+    static STORE s;
+    return s;
+}
+
+KEPT* find_place(STORE& s, int32_t coach_id, int32_t player_id)
+{
+    if (player_id >= 0 && player_id < MOST_PLACES)
+    {
+        if (static_cast<size_t>(player_id) >= s.by_player.size())
+            s.by_player.resize(static_cast<size_t>(player_id) + 1 + s.by_player.size() / 2);
+        KEPT& own = s.by_player[static_cast<size_t>(player_id)];
+        if (own.coach_id == -1 || own.coach_id == coach_id)
+            return &own;
+    }
+    const uint64_t key =
+        static_cast<uint64_t>(static_cast<uint32_t>(coach_id)) << 32 | static_cast<uint32_t>(player_id);
+    auto found = s.others.find(key);
+    if (found != s.others.end())
+        return &found->second;
+    if (s.others.size() >= MOST_OTHERS)
+        s.others.clear();
+    return &s.others.emplace(key, KEPT{}).first->second;
+}
+} // namespace team_judged_values_impl
+
+void judge_player_values(const COACH* coach, int32_t coach_id, PLAYER* player, PLAYER_VALUES* target)
+{
+    using namespace team_judged_values_impl;
+    // Without its statistics part worked out the judgement also works it out on the
+    // player: that is never skipped.
+    const bool settled = player->stats_value_cached != 0 &&
+                         (player->position != POSITION_PITCHER || player->stats_value2_cached != 0);
+    STORE& s = store();
+    if (!settled)
+    {
+        ++s.counts.judged;
+        player->calculate_values(coach, target, false, false);
+        return;
+    }
+    const int32_t judge = coach != nullptr ? std::max(coach_id, 0) : 0;
+    INPUTS now;
+    read_inputs(coach, *player, &now);
+    KEPT* kept = find_place(s, judge, player->id);
+    if (kept->coach_id == judge && kept->inputs == now)
+    {
+        ++s.counts.reused;
+        *target = kept->values;
+        return;
+    }
+    ++s.counts.judged;
+    player->calculate_values(coach, target, false, false);
+    kept->coach_id = judge;
+    kept->inputs = now;
+    kept->values = *target;
+}
+
+void prefetch_judgement(const PLAYER* player)
+{
+    using namespace team_judged_values_impl;
+    const STORE& s = store();
+    if (player == nullptr || player->id < 0 || static_cast<size_t>(player->id) >= s.by_player.size())
+        return;
+    const KEPT* kept = &s.by_player[static_cast<size_t>(player->id)];
+    for (size_t line = 0; line < sizeof(KEPT); line += 64)
+        __builtin_prefetch(reinterpret_cast<const char*>(kept) + line);
+}
+
+JUDGED_VALUE_COUNTS get_judged_value_counts()
+{
+    using namespace team_judged_values_impl;
+    const STORE& s = store();
+    JUDGED_VALUE_COUNTS counts = s.counts;
+    counts.kept = static_cast<int64_t>(s.others.size());
+    for (const KEPT& kept : s.by_player)
+        counts.kept += kept.coach_id != -1 ? 1 : 0;
+    return counts;
+}
+
+void reset_judged_values()
+{
+    using namespace team_judged_values_impl;
+    STORE& s = store();
+    s.by_player = {};
+    s.others = {};
+    s.counts = {};
+}

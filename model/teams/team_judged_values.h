@@ -1,0 +1,34 @@
+#pragma once
+// The computer general manager asks for a coach's judgement of the same player many
+// times a day: every club of an organisation walks the whole organisation, every waiver
+// candidate is weighed against the whole roster, every free-agent pass judges the pool
+// again. Judging is a pure function of the player's ratings, age and statistics parts
+// and of the coach's preferences, so the last judgement per coach and player is kept
+// with a copy of everything it read; it is handed out again only while all of that is
+// unchanged (a new rating, a birthday, a statistics refresh or another coach judges
+// afresh), and a player whose statistics part is not yet worked out is always judged
+// afresh, so the shortcut never skips the work a judgement leaves on the player.
+#include <cstdint>
+
+class COACH;
+class PLAYER;
+struct PLAYER_VALUES;
+
+// Fills target with the coach's judgement of the player (no coach: null), the way
+// PLAYER::calculate_values(coach, target, false, false) does.
+void judge_player_values(const COACH* coach, int32_t coach_id, PLAYER* player, PLAYER_VALUES* target);
+
+// Asks the memory for the player's kept judgement ahead of judging him: the walks over
+// a whole organisation call this a few players ahead.
+void prefetch_judgement(const PLAYER* player);
+
+// The kept judgements: how many, and how many asks were answered from them.
+struct JUDGED_VALUE_COUNTS
+{
+    int64_t kept = 0;
+    int64_t reused = 0;
+    int64_t judged = 0;
+};
+JUDGED_VALUE_COUNTS get_judged_value_counts();
+// Forgets every kept judgement (a new game, the tests).
+void reset_judged_values();

@@ -1,0 +1,167 @@
+#include "reports/frame/report_page_frame.h"
+
+#include <ctime>
+
+#include "model/database/database.h"
+#include "model/world/league.h"
+#include "model/world/world.h"
+#include "platform/calendar_date.h"
+#include "platform/folder.h"
+#include "platform/platform_clock.h"
+#include "platform/ptrarray.h"
+#include "text/template_cache.h"
+#include "text/templates_engine.h"
+#include "text/text_settings.h"
+#include "util/date_texts.h"
+#include "util/number_texts.h"
+#include "util/open_game.h"
+
+namespace report_page_frame_impl
+{
+constexpr int32_t TEMPLATE_PAGE_HEADER_WIDE = 1;
+constexpr int32_t TEMPLATE_PAGE_FOOTER = 2;
+constexpr int32_t TEMPLATE_PAGE_BOTTOM_LINE = 3;
+constexpr int32_t TEMPLATE_LEAGUE_TITLE_BAR = 28;
+constexpr int32_t TEMPLATE_LEAGUE_TITLE_BAR_LOGO = 29;
+constexpr int8_t DATE_FORM_WEEKDAY_LONG = 8;
+constexpr const char* PROGRAM_VERSION = "9.2.13";
+} // namespace report_page_frame_impl
+
+void add_head_bits(TEMPLATES_ENGINE* engine)
+{
+    if (!engine)
+        return;
+    TEMPLATES_ENGINE* head = get_template("head_bits.tpl", true, TEMPLATE_KIND_REPORT);
+    if (head)
+        engine->set_value("HEAD_BITS", head->get_work_buffer());
+}
+
+KWEL_STRING get_report_version_line()
+{
+    using namespace report_page_frame_impl;
+    const time_t seconds = get_wall_clock_seconds();
+    struct tm local;
+    CALENDAR_DATE now;
+    if (localtime_r(&seconds, &local) != nullptr)
+        now.set_date_and_time(static_cast<int8_t>(local.tm_mday), static_cast<int8_t>(local.tm_mon + 1),
+                              static_cast<int16_t>(local.tm_year + 1900), static_cast<int8_t>(local.tm_hour),
+                              static_cast<int8_t>(local.tm_min), static_cast<int8_t>(local.tm_sec));
+    KWEL_STRING line = get_date_string(now, DATE_FORM_WEEKDAY_LONG);
+    line.append(" - VORN ");
+    line.append(PROGRAM_VERSION);
+    return line;
+}
+
+void add_letter_tabs(PTRARRAY* list)
+{
+    if (!list)
+        return;
+    list->free_all();
+    char letter[2] = {'A', '\0'};
+    for (; letter[0] <= 'Z'; ++letter[0])
+        list->add(new KWEL_STRING(letter));
+}
+
+void delete_strings(PTRARRAY* list)
+{
+    if (!list)
+        return;
+    for (int32_t i = 0; i < list->count; ++i)
+        delete static_cast<KWEL_STRING*>(list->items[i]);
+    // The strings are gone: the callback must not see them again.
+    PTRARRAY_DELETE_CALLBACK callback = list->delete_callback;
+    list->delete_callback = nullptr;
+    list->free_all();
+    list->delete_callback = callback;
+}
+
+KWEL_STRING make_league_title_bar(const LEAGUE* league, const char* date, const char* title)
+{
+    using namespace report_page_frame_impl;
+    KWEL_STRING text;
+    if (!league)
+        return text;
+    KWEL_STRING logo;
+    if (league->logo_file.length() > 0)
+    {
+        TEMPLATES_ENGINE* logo_template = TEMPLATES_ENGINE::load_template_from_cache(TEMPLATE_LEAGUE_TITLE_BAR_LOGO);
+        if (logo_template)
+        {
+            KWEL_STRING path("../images/");
+            path.append(league->logo_file);
+            logo_template->set_escaped_value("LEAGUE_LOGO", path.c_str());
+            logo_template->set_value("LEAGUE_ID", long_to_string(league->league_id));
+            logo.assign(logo_template->get_work_buffer());
+        }
+    }
+    TEMPLATES_ENGINE* bar = TEMPLATES_ENGINE::load_template_from_cache(TEMPLATE_LEAGUE_TITLE_BAR);
+    if (!bar)
+        return text;
+    bar->set_value("LEAGUE_LOGO_TEMPLATE", logo.c_str());
+    bar->set_value("LEAGUE_FG_COLOR", REPORT_LEAGUE_FG_COLOR);
+    bar->set_value("LEAGUE_BG_COLOR", REPORT_LEAGUE_BG_COLOR);
+    bar->set_escaped_value("DATE", date ? date : "");
+    bar->set_escaped_value("LEAGUE_NAME", league->name.c_str());
+    bar->set_escaped_value("TITLE", title ? title : "");
+    text.assign(bar->get_work_buffer());
+    return text;
+}
+
+KWEL_STRING make_page_header_wide(int32_t league_id)
+{
+    using namespace report_page_frame_impl;
+    KWEL_STRING text;
+    TEMPLATES_ENGINE* header = TEMPLATES_ENGINE::load_template_from_cache(TEMPLATE_PAGE_HEADER_WIDE);
+    if (!header)
+        return text;
+    if (league_id < 1 && db)
+        league_id = database_persistence_hooks().get_current_league_id(db);
+    header->set_value("LEAGUE_ID", long_to_string(league_id));
+    KWEL_STRING abbr = db ? db->get_league_abbr(league_id) : KWEL_STRING(" ");
+    header->set_escaped_value("LEAGUE_ABBR", abbr.c_str());
+    text.assign(header->get_work_buffer());
+    return text;
+}
+
+void set_page_footer_and_bottom_line(TEMPLATES_ENGINE* page)
+{
+    using namespace report_page_frame_impl;
+    if (!page)
+        return;
+    if (TEMPLATES_ENGINE* footer = TEMPLATES_ENGINE::load_template_from_cache(TEMPLATE_PAGE_FOOTER))
+        page->set_value("PAGE_FOOTER", footer->get_work_buffer());
+    if (TEMPLATES_ENGINE* bottom = TEMPLATES_ENGINE::load_template_from_cache(TEMPLATE_PAGE_BOTTOM_LINE))
+    {
+        bottom->set_escaped_value("VERSION", get_report_version_line().c_str());
+        page->set_value("PAGE_BOTTOM_LINE", bottom->get_work_buffer());
+    }
+}
+
+KWEL_STRING get_world_date_text(int8_t form)
+{
+    if (!db || !db->world)
+        return KWEL_STRING("");
+    return get_date_string(db->world->date, form);
+}
+
+void finish_report_maker()
+{
+    if (!text_settings.cache_templates)
+        clear_templates();
+}
+
+const char* next_line_class(bool& shade)
+{
+    const char* value = shade ? "g" : "";
+    shade = !shade;
+    return value;
+}
+
+bool get_report_folder(int32_t which, FOLDER* folder)
+{
+    const FOLDER* found = get_open_game_folder(static_cast<OPEN_GAME_FOLDER>(which));
+    if (!found || !folder)
+        return false;
+    *folder = *found;
+    return true;
+}

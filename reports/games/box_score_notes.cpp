@@ -1,0 +1,668 @@
+#include "reports/games/box_score_notes.h"
+
+#include <cstdio>
+
+#include "model/database/database.h"
+#include "model/players/basic_batting_stats.h"
+#include "model/players/basic_fielding_stats.h"
+#include "model/players/basic_pitching_stats.h"
+#include "model/players/player.h"
+#include "model/players/short_batting_stats.h"
+#include "model/teams/team.h"
+#include "model/world/league.h"
+#include "model/world/park.h"
+#include "model/world/scheduled_game.h"
+#include "platform/ptrarray.h"
+#include "platform/translation.h"
+#include "sim/engine/game.h"
+#include "text/templates_engine.h"
+#include "util/date_texts.h"
+#include "util/number_texts.h"
+#include "util/tagged_text.h"
+
+namespace box_score_notes_impl
+{
+enum BASIC_TEMPLATE : int32_t
+{
+    SUMMARY_TITLE = 17,
+    SUMMARY_TEXT = 18,
+    SUMMARY_PLAYER = 19,
+    SUMMARY_CAPTION = 20,
+    NOTES_TITLE = 24,
+    NOTES_TEXT = 25,
+    NOTES_PLAYER = 26,
+    NOTES_CAPTION = 27,
+};
+constexpr int32_t SPLIT_OVERALL = 1;
+constexpr int32_t SPLIT_PLAYOFFS = 21;
+constexpr int32_t WEATHER_CLEAR = 1;
+constexpr int32_t WEATHER_PARTLY_CLOUDY = 2;
+constexpr int32_t WEATHER_CLOUDY = 3;
+constexpr int32_t PRECIPITATION_FREEZING = 33;
+
+std::string number(int32_t n)
+{
+    return long_to_string(n);
+}
+
+// Texts that begin with a literal are built by appending (and so never through
+// operator+ of a literal and a string).
+std::string blank_then(const std::string& text)
+{
+    std::string joined(" ");
+    return joined.append(text);
+}
+
+std::string in_parentheses(int32_t n)
+{
+    std::string joined("(");
+    return joined.append(number(n)).append(")");
+}
+
+// The translated caption and its blank.
+std::string caption(const char* english)
+{
+    return std::string(translate(english)) + " ";
+}
+
+int32_t league_id_of(const GAME* game)
+{
+    return game->scheduled_game ? game->scheduled_game->league_id : 0;
+}
+
+bool is_game_of_type(int32_t game_id, int32_t league_id, int16_t type)
+{
+    const SCHEDULED_GAME* scheduled = db ? db->get_scheduled_game(game_id) : nullptr;
+    return scheduled && scheduled->league_id == league_id && scheduled->game_type == type;
+}
+
+int32_t season_split(const GAME* game)
+{
+    return game->get_game_type() == GAME_TYPE_PLAYOFF ? SPLIT_PLAYOFFS : SPLIT_OVERALL;
+}
+
+// Spring-training games keep no season records: their game lines are the season.
+template <typename LINE, typename TOTAL>
+void total_spring_training_lines(const PTRARRAY& lines, TOTAL& total, const GAME* game)
+{
+    total = TOTAL();
+    for (int32_t i = 0; i < lines.count; ++i)
+    {
+        const auto* line = static_cast<const LINE*>(lines.items[i]);
+        if (line && is_game_of_type(line->game_id, league_id_of(game), GAME_TYPE_SPRING_TRAINING))
+            total.add_basic(line);
+    }
+    total.calculate_derived();
+}
+
+// First-player pieces: the caption before the first qualifying player, ", " before
+// every later one.
+class PLAYER_NOTE
+{
+  public:
+    PLAYER_NOTE(BOX_SCORE_NOTES& notes, const char* english, bool separated)
+        : notes(notes), caption_text(caption(english)), separated(separated)
+    {
+    }
+    void add(const PLAYER* player, const std::string& text)
+    {
+        if (count == 0)
+            notes.add_caption(caption_text.c_str());
+        else if (separated)
+            notes.add_text(", ");
+        notes.add_player(player);
+        notes.add_text(text);
+        ++count;
+    }
+    bool wrote() const { return count > 0; }
+
+  private:
+    BOX_SCORE_NOTES& notes;
+    std::string caption_text;
+    bool separated;
+    int32_t count = 0;
+};
+
+const PLAYER* find_player(int32_t id)
+{
+    return db ? db->get_player(id) : nullptr;
+}
+
+// "7th Inning off J. Smith, 2 on, 1 out" for each plate appearance of the result.
+std::string get_hit_details(const PLAYER* player, int32_t result, int32_t* count)
+{
+    std::string details;
+    *count = 0;
+    const PTRARRAY& appearances = player->game_plate_appearances;
+    for (int32_t i = 0; i < appearances.count; ++i)
+    {
+        const auto* pa = static_cast<const SHORT_BATTING_STATS*>(appearances.items[i]);
+        if (!pa || pa->result != result)
+            continue;
+        if ((*count)++ > 0)
+            details.append("; ");
+        const int32_t on_base = (pa->runner_on_first != 0) + (pa->runner_on_second != 0) + (pa->runner_on_third != 0);
+        details.append(long_to_ordinal_string(pa->inning)).append(" ").append(translate("Inning"));
+        details.append(" ").append(translate("off")).append(" ");
+        details.append(get_box_score_short_name(find_player(pa->pitcher_id)));
+        details.append(", ").append(number(on_base)).append(" ").append(translate("on"));
+        details.append(", ").append(number(pa->outs)).append(" ").append(translate(pa->outs == 1 ? "out" : "outs"));
+    }
+    return details;
+}
+
+int32_t count_appearances(const PLAYER* player, bool (*test)(const SHORT_BATTING_STATS*))
+{
+    int32_t n = 0;
+    const PTRARRAY& appearances = player->game_plate_appearances;
+    for (int32_t i = 0; i < appearances.count; ++i)
+    {
+        const auto* pa = static_cast<const SHORT_BATTING_STATS*>(appearances.items[i]);
+        if (pa && test(pa))
+            ++n;
+    }
+    return n;
+}
+
+bool is_two_out_rbi(const SHORT_BATTING_STATS* pa)
+{
+    return pa->outs == 2 && pa->rbi > 0;
+}
+
+bool left_scoring_position_two_outs(const SHORT_BATTING_STATS* pa)
+{
+    return (pa->runner_on_second || pa->runner_on_third) && pa->outs == 2 &&
+           (pa->result == PA_STRIKEOUT || pa->result == PA_GROUND_OUT || pa->result == PA_AIR_OUT);
+}
+
+// " n" when n is above the limit, else nothing.
+std::string count_above(int32_t n, int32_t limit)
+{
+    return n > limit ? blank_then(number(n)) : std::string();
+}
+
+// " n " when above 1, else " ", then "(season)".
+std::string count_with_season(int32_t n, const std::string& season)
+{
+    std::string text = n > 1 ? blank_then(number(n)).append(" ") : std::string(" ");
+    return text + season;
+}
+
+const BASIC_BATTING_STATS& batting_line(const PLAYER* player)
+{
+    static const BASIC_BATTING_STATS none;
+    return player->game_batting_line ? *player->game_batting_line : none;
+}
+
+const BASIC_FIELDING_STATS& fielding_line(const PLAYER* player)
+{
+    static const BASIC_FIELDING_STATS none;
+    return player->game_fielding_line ? *player->game_fielding_line : none;
+}
+
+int32_t compare_substitution_letters(const void* a, const void* b, int32_t)
+{
+    return static_cast<const PLAYER*>(a)->game.substitution_order - static_cast<const PLAYER*>(b)->game.substitution_order;
+}
+
+struct HIT_NOTE
+{
+    const char* caption;
+    int32_t result;
+    int32_t BATTING_STATS::*season;
+};
+
+// The section titles of base running and fielding come with the first note under them.
+class SECTION_GATE
+{
+  public:
+    SECTION_GATE(BOX_SCORE_NOTES& notes, const char* title) : notes(notes), title(title) {}
+    void open()
+    {
+        if (opened)
+            return;
+        notes.add_text("<br>");
+        notes.add_title(title);
+        opened = true;
+    }
+
+  private:
+    BOX_SCORE_NOTES& notes;
+    const char* title;
+    bool opened = false;
+};
+
+void append_substitutions(BOX_SCORE_NOTES& notes, const PTRARRAY& roster)
+{
+    bool any = false;
+    for (int32_t i = 0; i < roster.count; ++i)
+    {
+        const PLAYER* player = static_cast<const PLAYER*>(roster.items[i]);
+        const int32_t letter = player->game.substitution_order;
+        if (letter <= 0 || letter > 26)
+            continue;
+        const char* verb = "substituted for";
+        if (player->game.game_entry_position == GAME_POSITION_PINCH_HITTER)
+            verb = "pinch hit for";
+        else if (player->game.game_entry_position == GAME_POSITION_PINCH_RUNNER)
+            verb = "pinch ran for";
+        std::string text(1, static_cast<char>(96 + letter));
+        text.append(" - ").append(get_box_score_short_name(player)).append(" ").append(translate(verb)).append(" ");
+        text.append(get_box_score_short_name(find_player(player->game.game_replaced_player)));
+        text.append(" ").append(translate("in the")).append(" ");
+        text.append(long_to_ordinal_string(player->game.game_entry_inning)).append("<br>");
+        notes.add_text(text);
+        any = true;
+    }
+    if (any)
+        notes.add_text("<br>");
+}
+
+void append_hit_notes(BOX_SCORE_NOTES& notes, const PTRARRAY& roster)
+{
+    static const HIT_NOTE hit_notes[] = {
+        {"Doubles:", PA_DOUBLE, &BATTING_STATS::d},
+        {"Triples:", PA_TRIPLE, &BATTING_STATS::t},
+        {"Home Runs:", PA_HOME_RUN, &BATTING_STATS::hr},
+    };
+    for (const HIT_NOTE& hit : hit_notes)
+    {
+        PLAYER_NOTE note(notes, hit.caption, false);
+        for (int32_t i = 0; i < roster.count; ++i)
+        {
+            const PLAYER* player = static_cast<const PLAYER*>(roster.items[i]);
+            int32_t count = 0;
+            const std::string details = get_hit_details(player, hit.result, &count);
+            if (count == 0)
+                continue;
+            std::string text = count_above(count, 1);
+            text.append(" (").append(number(player->batting_stats.*hit.season)).append(", ");
+            text.append(details).append(") ");
+            note.add(player, text);
+        }
+        if (note.wrote())
+            notes.add_text("<br>");
+    }
+}
+
+// The notes of a single counted value: who qualifies and the text after him.
+struct COUNT_NOTE
+{
+    const char* caption;
+    int32_t (*count)(const PLAYER*);
+    int32_t shown_above; // the count is written only above this
+};
+
+int32_t total_bases(const PLAYER* p)
+{
+    const BASIC_BATTING_STATS& g = batting_line(p);
+    return g.h > 0 ? g.h + g.d + 2 * g.t + 3 * g.hr : 0;
+}
+int32_t two_out_rbi(const PLAYER* p) { return count_appearances(p, is_two_out_rbi); }
+int32_t scoring_position_left(const PLAYER* p) { return count_appearances(p, left_scoring_position_two_outs); }
+int32_t gidp(const PLAYER* p) { return batting_line(p).gdp; }
+int32_t sac_bunts(const PLAYER* p) { return batting_line(p).sh; }
+int32_t sac_flies(const PLAYER* p) { return batting_line(p).sf; }
+int32_t passed_balls(const PLAYER* p) { return fielding_line(p).pb; }
+
+void append_count_note(BOX_SCORE_NOTES& notes, const PTRARRAY& roster, const COUNT_NOTE& kind)
+{
+    PLAYER_NOTE note(notes, kind.caption, true);
+    for (int32_t i = 0; i < roster.count; ++i)
+    {
+        const PLAYER* player = static_cast<const PLAYER*>(roster.items[i]);
+        const int32_t n = kind.count(player);
+        if (n > 0)
+            note.add(player, count_above(n, kind.shown_above));
+    }
+    if (note.wrote())
+        notes.add_text("<br>");
+}
+
+void append_team_play_note(BOX_SCORE_NOTES& notes, const char* english, int32_t count, const KWEL_STRING& text)
+{
+    if (count <= 0)
+        return;
+    notes.add_caption(caption(english).c_str());
+    std::string piece = number(count) + " (";
+    piece.append(get_html_escaped_string(text).c_str()).append(")<br>");
+    notes.add_text(piece);
+}
+
+void total_season_fielding(PLAYER* player, const GAME* game)
+{
+    player->total_fielding_stats_this_season(league_id_of(game), 0, 0, 0, -1);
+}
+
+std::string get_weather_text(const GAME* game)
+{
+    std::string degrees = number(game->temperature) + " " + translate("degrees");
+    if (game->roof_closed)
+        return std::string(translate("Roof closed")) + ", " + degrees;
+    const char* sky;
+    switch (game->weather)
+    {
+        case WEATHER_CLEAR: sky = "Clear skies"; break;
+        case WEATHER_PARTLY_CLOUDY: sky = "Partly Cloudy"; break;
+        case WEATHER_CLOUDY: sky = "Cloudy"; break;
+        default: sky = game->temperature > PRECIPITATION_FREEZING ? "Rain" : "Snow"; break;
+    }
+    std::string text = std::string(translate(sky)) + " (" + degrees + "), ";
+    if (game->wind_speed == 0)
+        return text + translate("no wind");
+    static const char* directions[] = {"out to left",  "out to center",  "out to right",  "left to right",
+                                       "in from left", "in from center", "in from right", "right to left"};
+    const char* direction = "-";
+    if (game->wind_direction >= 0 && game->wind_direction < 8)
+        direction = directions[game->wind_direction];
+    std::string wind = translate("wind blowing %d at %m mph");
+    const size_t m = wind.find("%m");
+    if (m != std::string::npos)
+        wind.replace(m, 2, number(game->wind_speed));
+    const size_t d = wind.find("%d");
+    if (d != std::string::npos)
+        wind.replace(d, 2, translate(direction));
+    return text + wind;
+}
+} // namespace box_score_notes_impl
+
+BOX_SCORE_NOTES::BOX_SCORE_NOTES(std::string& output, TEMPLATES_ENGINE* title, TEMPLATES_ENGINE* text,
+                                 TEMPLATES_ENGINE* player, TEMPLATES_ENGINE* caption)
+    : output(output), title_template(title), text_template(text), player_template(player), caption_template(caption)
+{
+}
+
+void BOX_SCORE_NOTES::append(TEMPLATES_ENGINE* engine)
+{
+    output.append(engine->get_work_buffer());
+    engine->clear_values();
+}
+
+void BOX_SCORE_NOTES::add_title(const char* english)
+{
+    if (!title_template)
+        return;
+    title_template->set_value("Title", translate(english));
+    append(title_template);
+}
+
+void BOX_SCORE_NOTES::add_text(const char* html)
+{
+    if (!text_template)
+        return;
+    text_template->set_value("Text", html);
+    append(text_template);
+}
+
+void BOX_SCORE_NOTES::add_player(const PLAYER* player)
+{
+    if (!player_template || !player)
+        return;
+    player_template->set_value("Player_Name", get_box_score_short_name(player).c_str());
+    player_template->set_value("Player_URL", player->get_html_file_name());
+    append(player_template);
+}
+
+void BOX_SCORE_NOTES::add_caption(const char* text)
+{
+    if (!caption_template)
+        return;
+    caption_template->set_value("Caption", text);
+    append(caption_template);
+}
+
+std::string get_box_score_short_name(const PLAYER* player)
+{
+    if (!player)
+        return std::string();
+    return get_html_escaped_string(player->get_short_name(true)).c_str();
+}
+
+int32_t get_pitching_game_score(int32_t ip, int32_t ipf, int32_t k, int32_t ha, int32_t r, int32_t er, int32_t bb)
+{
+    const int32_t outs = 3 * ip + ipf;
+    return 50 + outs + 2 * (ip - 4) + k - 2 * ha - 4 * er - 2 * (r - er) - bb;
+}
+
+void total_box_score_batting(PLAYER* player, const GAME* game)
+{
+    using namespace box_score_notes_impl;
+    if (game->get_game_type() != GAME_TYPE_SPRING_TRAINING)
+    {
+        player->total_batting_stats_this_season(league_id_of(game), 0, 0, season_split(game), -1);
+        return;
+    }
+    total_spring_training_lines<BASIC_BATTING_STATS>(player->game_batting_lines, player->batting_stats, game);
+}
+
+void total_box_score_pitching(PLAYER* player, const GAME* game)
+{
+    using namespace box_score_notes_impl;
+    if (game->get_game_type() != GAME_TYPE_SPRING_TRAINING)
+    {
+        player->total_pitching_stats_this_season(league_id_of(game), 0, 0, season_split(game), -1);
+        return;
+    }
+    total_spring_training_lines<BASIC_PITCHING_STATS>(player->game_pitching_lines, player->pitching_stats, game);
+}
+
+void append_batting_notes(std::string& output, GAME* game, int32_t side)
+{
+    using namespace box_score_notes_impl;
+    TEAM* team = game->teams[side];
+    if (!team)
+        return;
+    PTRARRAY& roster = team->player_list;
+    roster.sort(compare_substitution_letters, 0);
+    BOX_SCORE_NOTES notes(output, TEMPLATES_ENGINE::load_template_from_cache(SUMMARY_TITLE),
+                          TEMPLATES_ENGINE::load_template_from_cache(SUMMARY_TEXT),
+                          TEMPLATES_ENGINE::load_template_from_cache(SUMMARY_PLAYER),
+                          TEMPLATES_ENGINE::load_template_from_cache(SUMMARY_CAPTION));
+    notes.add_text(" ");
+    append_substitutions(notes, roster);
+    notes.add_title("BATTING");
+    append_hit_notes(notes, roster);
+    static const COUNT_NOTE batting_counts[] = {
+        {"Total Bases:", total_bases, 1},
+        {"2-out RBI:", two_out_rbi, 1},
+        {"Runners left in scoring position, 2 outs:", scoring_position_left, 1},
+        {"GIDP:", gidp, 1},
+        {"Sac Bunt:", sac_bunts, 1},
+        {"Sac Fly:", sac_flies, 1},
+    };
+    for (const COUNT_NOTE& kind : batting_counts)
+        append_count_note(notes, roster, kind);
+    notes.add_caption(translate("Team LOB: "));
+    notes.add_text(number(game->left_on_base[side]) + "<br>");
+
+    SECTION_GATE running(notes, "BASERUNNING");
+    struct RUNNING_NOTE
+    {
+        const char* caption;
+        int32_t (*game_count)(const PLAYER*);
+        int32_t BATTING_STATS::*season;
+    };
+    static const RUNNING_NOTE running_notes[] = {
+        {"SB:", [](const PLAYER* p) -> int32_t { return batting_line(p).sb; }, &BATTING_STATS::sb},
+        {"CS:", [](const PLAYER* p) -> int32_t { return batting_line(p).cs; }, &BATTING_STATS::cs},
+    };
+    for (const RUNNING_NOTE& kind : running_notes)
+    {
+        PLAYER_NOTE note(notes, kind.caption, true);
+        for (int32_t i = 0; i < roster.count; ++i)
+        {
+            const PLAYER* player = static_cast<const PLAYER*>(roster.items[i]);
+            const int32_t n = kind.game_count(player);
+            if (n <= 0)
+                continue;
+            running.open();
+            note.add(player, count_with_season(n, in_parentheses(player->batting_stats.*kind.season)));
+        }
+        if (note.wrote())
+            notes.add_text("<br>");
+    }
+
+    SECTION_GATE fielding(notes, "FIELDING");
+    {
+        PLAYER_NOTE note(notes, "Errors:", true);
+        const bool regular = game->get_game_type() == GAME_TYPE_REGULAR_SEASON;
+        for (int32_t i = 0; i < roster.count; ++i)
+        {
+            PLAYER* player = static_cast<PLAYER*>(roster.items[i]);
+            const int32_t n = fielding_line(player).e;
+            if (n <= 0)
+                continue;
+            fielding.open();
+            std::string season;
+            if (regular)
+            {
+                total_season_fielding(player, game);
+                season = in_parentheses(player->fielding_stats.e);
+            }
+            note.add(player, count_with_season(n, season));
+        }
+        if (note.wrote())
+            notes.add_text("<br>");
+    }
+    if (game->double_plays_turned[side] > 0)
+        fielding.open();
+    append_team_play_note(notes, "Double Plays:", game->double_plays_turned[side], game->double_play_text[side]);
+    if (game->triple_plays[side] > 0)
+        fielding.open();
+    append_team_play_note(notes, "Triple Plays:", game->triple_plays[side], game->triple_play_text[side]);
+    for (int32_t i = 0; i < roster.count; ++i)
+        if (passed_balls(static_cast<const PLAYER*>(roster.items[i])) > 0)
+            fielding.open();
+    append_count_note(notes, roster, COUNT_NOTE{"PB:", passed_balls, 1});
+    notes.add_text("<br>");
+}
+
+void append_pitching_notes(std::string& output, GAME* game, int32_t side)
+{
+    using namespace box_score_notes_impl;
+    BOX_SCORE_NOTES notes(output, TEMPLATES_ENGINE::load_template_from_cache(SUMMARY_TITLE),
+                          TEMPLATES_ENGINE::load_template_from_cache(SUMMARY_TEXT),
+                          TEMPLATES_ENGINE::load_template_from_cache(SUMMARY_PLAYER),
+                          TEMPLATES_ENGINE::load_template_from_cache(SUMMARY_CAPTION));
+    notes.add_title("PITCHING");
+    const PTRARRAY& pitchers = game->pitchers_used[side];
+    static const BASIC_PITCHING_STATS none;
+    auto line_of = [](const PLAYER* p) -> const BASIC_PITCHING_STATS& {
+        return p->game_pitching_line ? *p->game_pitching_line : none;
+    };
+    if (pitchers.count > 0 && pitchers.items[0])
+    {
+        const PLAYER* starter = static_cast<const PLAYER*>(pitchers.items[0]);
+        const BASIC_PITCHING_STATS& g = line_of(starter);
+        notes.add_caption(caption("Game Score:").c_str());
+        notes.add_player(starter);
+        notes.add_text(blank_then(number(get_pitching_game_score(g.ip, g.ipf, g.k, g.ha, g.r, g.er, g.bb))).append("<br>"));
+    }
+    struct EVERY_PITCHER_NOTE
+    {
+        const char* caption;
+        std::string (*text)(const PLAYER*, const BASIC_PITCHING_STATS&);
+    };
+    static const EVERY_PITCHER_NOTE every_pitcher[] = {
+        {"Batters Faced:", [](const PLAYER*, const BASIC_PITCHING_STATS& g) { return number(g.bf); }},
+        {"Ground Outs - Fly Outs:",
+         [](const PLAYER*, const BASIC_PITCHING_STATS& g) { return number(g.gb) + "-" + number(g.fb); }},
+        {"Pitches - Strikes:",
+         [](const PLAYER* p, const BASIC_PITCHING_STATS&) {
+             return number(p->game.game_pitches_thrown) + "-" + number(p->game.game_strikes_thrown);
+         }},
+    };
+    for (const EVERY_PITCHER_NOTE& kind : every_pitcher)
+    {
+        notes.add_caption(caption(kind.caption).c_str());
+        for (int32_t i = 0; i < pitchers.count; ++i)
+        {
+            const PLAYER* p = static_cast<const PLAYER*>(pitchers.items[i]);
+            if (!p)
+                continue;
+            notes.add_player(p);
+            std::string text = blank_then(kind.text(p, line_of(p)));
+            if (i + 1 < pitchers.count)
+                text.append(", ");
+            notes.add_text(text);
+        }
+        notes.add_text("<br>");
+    }
+    {
+        PLAYER_NOTE note(notes, "Inherited Runners - Scored:", true);
+        for (int32_t i = 0; i < pitchers.count; ++i)
+        {
+            const PLAYER* p = static_cast<const PLAYER*>(pitchers.items[i]);
+            if (p && p->game.game_inherited_runners > 0)
+                note.add(p, blank_then(number(p->game.game_inherited_runners)) + "-" +
+                                number(p->game.game_inherited_runners_scored));
+        }
+        if (note.wrote())
+            notes.add_text("<br>");
+    }
+    struct EVENT_NOTE
+    {
+        const char* caption;
+        uint8_t BASIC_PITCHING_STATS::*count;
+        bool line_break;
+    };
+    static const EVENT_NOTE events[] = {
+        {"WP:", &BASIC_PITCHING_STATS::wp, true},
+        {"HB:", &BASIC_PITCHING_STATS::hp, true},
+        {"Balk:", &BASIC_PITCHING_STATS::bk, false},
+    };
+    for (const EVENT_NOTE& kind : events)
+    {
+        PLAYER_NOTE note(notes, kind.caption, true);
+        for (int32_t i = 0; i < pitchers.count; ++i)
+        {
+            const PLAYER* p = static_cast<const PLAYER*>(pitchers.items[i]);
+            const int32_t n = p ? line_of(p).*kind.count : 0;
+            if (n > 0)
+                note.add(p, count_above(n, 1));
+        }
+        if (note.wrote() && kind.line_break)
+            notes.add_text("<br>");
+    }
+    notes.add_text("<br>");
+}
+
+void append_game_notes(std::string& output, GAME* game)
+{
+    using namespace box_score_notes_impl;
+    BOX_SCORE_NOTES notes(output, TEMPLATES_ENGINE::load_template_from_cache(NOTES_TITLE),
+                          TEMPLATES_ENGINE::load_template_from_cache(NOTES_TEXT),
+                          TEMPLATES_ENGINE::load_template_from_cache(NOTES_PLAYER),
+                          TEMPLATES_ENGINE::load_template_from_cache(NOTES_CAPTION));
+    notes.add_title("GAME NOTES");
+    if (game->player_of_the_game)
+    {
+        notes.add_caption(caption("Player of the Game:").c_str());
+        notes.add_player(game->player_of_the_game);
+        notes.add_text("<br>");
+    }
+    notes.add_caption(translate("Ballpark: "));
+    notes.add_text(get_html_escaped_string(KWEL_STRING(game->park ? game->park->name.c_str() : "")).c_str() +
+                   std::string("<br>"));
+    if (!game->park || game->park->type != PARK_TYPE_DOME)
+    {
+        notes.add_caption(translate("Weather: "));
+        notes.add_text(get_weather_text(game) + "<br>");
+    }
+    notes.add_caption(translate("Start Time: "));
+    const int16_t time = game->scheduled_game ? game->scheduled_game->time : 0;
+    notes.add_text(std::string(get_time_string(time, false).c_str()) + "<br>");
+    notes.add_caption(translate("Time: "));
+    const int32_t minutes = game->get_game_clock();
+    char clock[32];
+    std::snprintf(clock, sizeof clock, "%d:%02d<br>", static_cast<int>(minutes / 60), static_cast<int>(minutes % 60));
+    notes.add_text(clock);
+    notes.add_caption(translate("Attendance: "));
+    notes.add_text(number(game->attendance) + "<br>");
+    if (game->special_notes.length() > 0)
+    {
+        notes.add_caption(translate("Special Notes: "));
+        notes.add_text(get_html_escaped_string(game->special_notes).c_str());
+    }
+    notes.add_text("<br>");
+}

@@ -1,0 +1,54 @@
+#pragma once
+// The notes sections of a box score (batting, base-running and fielding notes of a
+// team, its pitching notes, and the game notes) as HTML text built from the caption,
+// text, player and title templates.
+#include <cstdint>
+#include <string>
+
+class GAME;
+class PLAYER;
+class TEMPLATES_ENGINE;
+
+// The four templates of one notes section and the text they are appended to. Each
+// template is emptied after use, so no value carries over to the next piece.
+class BOX_SCORE_NOTES
+{
+  public:
+    BOX_SCORE_NOTES(std::string& output, TEMPLATES_ENGINE* title, TEMPLATES_ENGINE* text,
+                    TEMPLATES_ENGINE* player, TEMPLATES_ENGINE* caption);
+    // A translated section title.
+    void add_title(const char* english);
+    // A piece of the writer's own HTML (already escaped where it carries names).
+    void add_text(const char* html);
+    void add_text(const std::string& html) { add_text(html.c_str()); }
+    // A player's short name linked to his page.
+    void add_player(const PLAYER* player);
+    // A caption exactly as given (the caller translates and adds its blank).
+    void add_caption(const char* caption);
+
+  private:
+    void append(TEMPLATES_ENGINE* engine);
+    std::string& output;
+    TEMPLATES_ENGINE* title_template;
+    TEMPLATES_ENGINE* text_template;
+    TEMPLATES_ENGINE* player_template;
+    TEMPLATES_ENGINE* caption_template;
+};
+
+// The escaped short name ("J. Smith") of a player; empty for null.
+std::string get_box_score_short_name(const PLAYER* player);
+
+// Appends the notes of side 0 (visitors) or 1 to output. The batting notes sort the
+// team's game roster by substitution letter, and leave it so.
+void append_batting_notes(std::string& output, GAME* game, int32_t side);
+void append_pitching_notes(std::string& output, GAME* game, int32_t side);
+void append_game_notes(std::string& output, GAME* game);
+
+// Pitching game score of a line: 50 + outs + 2 (ip - 4) + k - 2 ha - 4 er - 2 (r - er) - bb.
+int32_t get_pitching_game_score(int32_t ip, int32_t ipf, int32_t k, int32_t ha, int32_t r, int32_t er, int32_t bb);
+
+// The season lines the box score shows beside the game: the game league's current
+// season (playoff games: its playoff split; spring-training games: the player's
+// spring-training games of this league), into the player's working totals.
+void total_box_score_batting(PLAYER* player, const GAME* game);
+void total_box_score_pitching(PLAYER* player, const GAME* game);

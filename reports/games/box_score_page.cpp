@@ -1,0 +1,456 @@
+#include "reports/games/box_score_page.h"
+
+#include <cstdio>
+#include <string>
+
+#include "model/database/database.h"
+#include "model/players/basic_batting_stats.h"
+#include "model/players/basic_pitching_stats.h"
+#include "model/players/player.h"
+#include "model/teams/team.h"
+#include "model/world/league.h"
+#include "model/world/scheduled_game.h"
+#include "platform/folder.h"
+#include "platform/ptrarray.h"
+#include "platform/translation.h"
+#include "reports/frame/report_page_frame.h"
+#include "reports/games/box_score_notes.h"
+#include "season/news/name_links.h"
+#include "sim/engine/game.h"
+#include "text/templates_engine.h"
+#include "util/baseball_code_texts.h"
+#include "util/number_texts.h"
+#include "util/open_game.h"
+#include "util/tagged_text.h"
+
+namespace box_score_page_impl
+{
+enum BASIC_TEMPLATE : int32_t
+{
+    PAGE = 0,
+    SCOREBOARD = 4,
+    TEAM_NAME_HOME = 5,
+    TEAM_NAME_HOME_LEADING = 6,
+    TEAM_NAME_VISITOR = 7,
+    TEAM_NAME_VISITOR_LEADING = 8,
+    COLUMN_TITLE = 9,
+    COLUMN_VALUE_HOME = 10,
+    COLUMN_VALUE_VISITOR = 11,
+    RECAP = 12,
+    BATTING_HEADER = 13,
+    BATTING_LINE = 14,
+    BATTING_TOTALS = 15,
+    BATTING_FOOTER = 16,
+    PITCHING_HEADER = 21,
+    PITCHING_LINE = 22,
+    PITCHING_FOOTER = 23,
+};
+constexpr int8_t DATE_FORM_NUMERIC = 2;
+constexpr int8_t DATE_FORM_WEEKDAY_LONG = 8;
+constexpr int32_t TEAM_TEXT_RESERVE = 32768;
+
+std::string escaped(const char* text)
+{
+    return get_html_escaped_string(KWEL_STRING(text)).c_str();
+}
+
+// "Name Nickname", or the name alone without a nickname.
+std::string get_team_display_name(const TEAM* team)
+{
+    if (!team)
+        return std::string();
+    std::string name = team->name.c_str();
+    if (team->nickname.length() > 0)
+        name.append(" ").append(team->nickname.c_str());
+    return name;
+}
+
+std::string get_matchup_text(const GAME* game)
+{
+    std::string text = get_team_display_name(game->teams[0]);
+    text.append(" ").append(translate("at")).append(" ");
+    text.append(get_team_display_name(game->teams[1]));
+    return text;
+}
+
+void set_int(TEMPLATES_ENGINE* engine, const char* name, int32_t value)
+{
+    engine->set_value(name, long_to_string(value));
+}
+
+// The line score: inning columns, the team cells (the leading template for a team
+// that won on runs) and runs, hits and errors.
+std::string make_scoreboard(GAME* game)
+{
+    const SCHEDULED_GAME* scheduled = game->scheduled_game;
+    TEMPLATES_ENGINE* board = TEMPLATES_ENGINE::load_template_from_cache(SCOREBOARD);
+    if (!board || !scheduled)
+        return std::string();
+    board->set_escaped_value("DATE", get_world_date_text(DATE_FORM_WEEKDAY_LONG).c_str());
+    const char* sides[GAME_SIDES] = {"VISITOR", "HOME"};
+    for (int32_t side = 0; side < GAME_SIDES; ++side)
+    {
+        const TEAM* team = game->teams[side];
+        std::string logo = "../";
+        if (team)
+            logo.append(team->logo_path.c_str());
+        board->set_escaped_value((std::string("LOGO_URL_") + sides[side] + "_TEAM").c_str(), logo.c_str());
+        set_int(board, side == 0 ? "TEAMIDVISITOR" : "TEAMIDHOME", team ? team->team_id : 0);
+    }
+    const int32_t innings = scheduled->innings;
+    set_int(board, "NUMBER_OF_COLUMNS", innings + 4);
+
+    std::string titles;
+    if (TEMPLATES_ENGINE* title = TEMPLATES_ENGINE::load_template_from_cache(COLUMN_TITLE))
+        for (int32_t inning = 1; inning <= innings; ++inning)
+        {
+            title->clear_values();
+            set_int(title, "TITLE", inning);
+            titles.append(title->get_work_buffer());
+        }
+    board->set_value("COLUMNS_TITLES", titles.c_str());
+
+    const int32_t runs[GAME_SIDES] = {scheduled->runs0, scheduled->runs1};
+    const int32_t hits[GAME_SIDES] = {scheduled->hits0, scheduled->hits1};
+    const int32_t errors[GAME_SIDES] = {scheduled->errors0, scheduled->errors1};
+    const uint8_t* line_scores[GAME_SIDES] = {scheduled->line_score0, scheduled->line_score1};
+    for (int32_t side = 0; side < GAME_SIDES; ++side)
+    {
+        const bool leading = runs[side] > runs[1 - side];
+        const int32_t cell_number = side == 0 ? (leading ? TEAM_NAME_VISITOR_LEADING : TEAM_NAME_VISITOR)
+                                              : (leading ? TEAM_NAME_HOME_LEADING : TEAM_NAME_HOME);
+        const std::string side_word = sides[side];
+        if (TEMPLATES_ENGINE* cell = TEMPLATES_ENGINE::load_template_from_cache(cell_number))
+        {
+            const TEAM* team = game->teams[side];
+            std::string name;
+            if (team)
+                name.append(team->name.c_str()).append(" ").append(team->nickname.c_str());
+            cell->set_escaped_value("TEAM_NAME", name.c_str());
+            board->set_value(("NAME_" + side_word + "_TEAM").c_str(), cell->get_work_buffer());
+        }
+        std::string columns;
+        if (TEMPLATES_ENGINE* value = TEMPLATES_ENGINE::load_template_from_cache(
+                side == 0 ? COLUMN_VALUE_VISITOR : COLUMN_VALUE_HOME))
+            for (int32_t inning = 1; inning <= innings; ++inning)
+            {
+                value->clear_values();
+                // The line score keeps innings 1 to 39; later ones cannot be shown.
+                if (inning >= SCHEDULED_GAME_LINE_SCORE_SIZE)
+                    value->set_value("VALUE", "-");
+                else if (side == 1 && inning == innings && line_scores[1][inning] == 0 && runs[1] > runs[0])
+                    value->set_value("VALUE", "X");
+                else
+                    set_int(value, "VALUE", line_scores[side][inning]);
+                columns.append(value->get_work_buffer());
+            }
+        board->set_value(("COLUMNS_" + side_word + "_TEAM").c_str(), columns.c_str());
+        set_int(board, (side_word + "_R").c_str(), runs[side]);
+        set_int(board, (side_word + "_H").c_str(), hits[side]);
+        set_int(board, (side_word + "_E").c_str(), errors[side]);
+    }
+    return board->get_work_buffer();
+}
+
+std::string make_recap(GAME* game)
+{
+    if (game->recap_text.length() == 0 && game->recap_headline.length() == 0)
+        return std::string();
+    TEMPLATES_ENGINE* recap = TEMPLATES_ENGINE::load_template_from_cache(RECAP);
+    if (!recap)
+        return std::string();
+    if (game->recap_headline.length() > 0)
+        recap->set_escaped_value("SUBJECT", game->recap_headline.c_str());
+    if (game->recap_text.length() > 0)
+    {
+        KWEL_STRING text(game->recap_text);
+        while (text.replace("\n", "<BR>"))
+        {
+        }
+        PTRARRAY teams;
+        PTRARRAY players(50);
+        for (int32_t side = 0; side < GAME_SIDES; ++side)
+        {
+            TEAM* team = game->teams[side];
+            if (!team)
+                continue;
+            teams.add(team);
+            for (int32_t i = 0; i < team->player_list.count; ++i)
+                players.add(team->player_list.items[i]);
+        }
+        link_team_names(text, teams, true, nullptr);
+        link_player_names(text, players, true, nullptr);
+        recap->set_value("RECAP", text.c_str());
+    }
+    return recap->get_work_buffer();
+}
+
+// "3B, 1B": the positions he held in this game, in the order he held them.
+std::string get_positions_text(const PLAYER* player)
+{
+    std::string text;
+    for (uint8_t position : player->game.game_positions)
+    {
+        if (position == 0)
+            break;
+        if (!text.empty())
+            text.append(", ");
+        text_work_buffer[0] = '\0';
+        append_position_abbreviation(position);
+        text.append(text_work_buffer);
+    }
+    return text;
+}
+
+std::string get_spacer(const PLAYER* player, bool first_of_slot)
+{
+    std::string spacer;
+    if (first_of_slot)
+        return spacer;
+    spacer = "&#160;&#160; ";
+    const int32_t letter = player->game.substitution_order;
+    if (letter > 0 && letter <= 26)
+    {
+        spacer.push_back(static_cast<char>(96 + letter));
+        spacer.append("-");
+    }
+    return spacer;
+}
+
+void set_player(TEMPLATES_ENGINE* engine, const PLAYER* player)
+{
+    engine->set_value("Player_URL", player->get_html_file_name());
+    engine->set_value("Player_Name", get_box_score_short_name(player).c_str());
+}
+
+// A team's table text, begun with the header template that names the team.
+std::string start_team_table(const GAME* game, int32_t side, int32_t header_number)
+{
+    std::string text;
+    text.reserve(TEAM_TEXT_RESERVE);
+    const TEAM* team = game->teams[side];
+    if (TEMPLATES_ENGINE* header = TEMPLATES_ENGINE::load_template_from_cache(header_number))
+    {
+        header->set_escaped_value("Team", team ? team->name.c_str() : "");
+        text.append(header->get_work_buffer());
+    }
+    return text;
+}
+
+std::string make_batting_lines(GAME* game, int32_t side)
+{
+    std::string text = start_team_table(game, side, BATTING_HEADER);
+    TEMPLATES_ENGINE* line = TEMPLATES_ENGINE::load_template_from_cache(BATTING_LINE);
+    BASIC_BATTING_STATS totals;
+    int32_t total_lob = 0;
+    for (int32_t slot = 0; slot < GAME_LINEUP_SPOTS; ++slot)
+    {
+        const PTRARRAY& holders = game->spot_history[side][slot];
+        for (int32_t i = 0; i < holders.count; ++i)
+        {
+            PLAYER* player = static_cast<PLAYER*>(holders.items[i]);
+            if (!player)
+                continue;
+            total_box_score_batting(player, game);
+            const BASIC_BATTING_STATS* game_line = player->game_batting_line;
+            if (game_line)
+                totals.add(game_line);
+            total_lob += player->game.game_left_on_base;
+            if (!line)
+                continue;
+            line->clear_values();
+            line->set_value("Spacer", get_spacer(player, i == 0).c_str());
+            set_player(line, player);
+            line->set_value("Player_Position", get_positions_text(player).c_str());
+            BASIC_BATTING_STATS none;
+            const BASIC_BATTING_STATS& g = game_line ? *game_line : none;
+            set_int(line, "AB", g.ab);
+            set_int(line, "R", g.r);
+            set_int(line, "H", g.h);
+            set_int(line, "RBI", g.rbi);
+            set_int(line, "BB", g.bb);
+            set_int(line, "K", g.k);
+            set_int(line, "LOB", player->game.game_left_on_base);
+            line->set_value("AVG", double_to_string_3_no_lead_zero(player->batting_stats.avg));
+            set_int(line, "HR", player->batting_stats.hr);
+            set_int(line, "TRBI", player->batting_stats.rbi);
+            text.append(line->get_work_buffer());
+        }
+    }
+    if (TEMPLATES_ENGINE* sum = TEMPLATES_ENGINE::load_template_from_cache(BATTING_TOTALS))
+    {
+        sum->set_value("Caption", translate("Totals"));
+        set_int(sum, "Total_AB", totals.ab);
+        set_int(sum, "Total_R", totals.r);
+        set_int(sum, "Total_H", totals.h);
+        set_int(sum, "Total_RBI", totals.rbi);
+        set_int(sum, "Total_BB", totals.bb);
+        set_int(sum, "Total_K", totals.k);
+        set_int(sum, "Total_LOB", total_lob);
+        text.append(sum->get_work_buffer());
+    }
+    if (TEMPLATES_ENGINE* footer = TEMPLATES_ENGINE::load_template_from_cache(BATTING_FOOTER))
+        text.append(footer->get_work_buffer());
+    return text;
+}
+
+// "W (7-3)", "L (2-5)", "SV (12)", "H (4)", followed directly by "BS (2)" for a blown
+// save, all with his season numbers.
+std::string get_pitcher_result(const PLAYER* player, const GAME* game)
+{
+    const SCHEDULED_GAME* scheduled = game->scheduled_game;
+    const PITCHING_STATS& season = player->pitching_stats;
+    const BASIC_PITCHING_STATS* line = player->game_pitching_line;
+    char text[96];
+    std::string result;
+    if (scheduled && scheduled->winning_pitcher != 0 && player->id == scheduled->winning_pitcher)
+    {
+        std::snprintf(text, sizeof text, "%s (%d-%d)", translate("W"), static_cast<int>(season.w),
+                      static_cast<int>(season.l));
+        result = text;
+    }
+    else if (scheduled && scheduled->losing_pitcher != 0 && player->id == scheduled->losing_pitcher)
+    {
+        std::snprintf(text, sizeof text, "%s (%d-%d)", translate("L"), static_cast<int>(season.w),
+                      static_cast<int>(season.l));
+        result = text;
+    }
+    else if (scheduled && scheduled->save_pitcher != 0 && player->id == scheduled->save_pitcher)
+    {
+        std::snprintf(text, sizeof text, "%s (%d)", translate("SV"), static_cast<int>(season.s));
+        result = text;
+    }
+    else if (line && line->hld)
+    {
+        std::snprintf(text, sizeof text, "%s (%d)", translate("H"), static_cast<int>(season.hld));
+        result = text;
+    }
+    if (line && line->bs)
+    {
+        std::snprintf(text, sizeof text, "%s (%d)", translate("BS"), static_cast<int>(season.bs));
+        result.append(text);
+    }
+    return result;
+}
+
+std::string make_pitching_lines(GAME* game, int32_t side)
+{
+    std::string text = start_team_table(game, side, PITCHING_HEADER);
+    TEMPLATES_ENGINE* line = TEMPLATES_ENGINE::load_template_from_cache(PITCHING_LINE);
+    const PTRARRAY& pitchers = game->pitchers_used[side];
+    for (int32_t i = 0; line && i < pitchers.count; ++i)
+    {
+        PLAYER* player = static_cast<PLAYER*>(pitchers.items[i]);
+        if (!player)
+            continue;
+        total_box_score_pitching(player, game);
+        BASIC_PITCHING_STATS none;
+        const BASIC_PITCHING_STATS& g = player->game_pitching_line ? *player->game_pitching_line : none;
+        line->clear_values();
+        set_player(line, player);
+        line->set_value("Player_Result", get_pitcher_result(player, game).c_str());
+        char innings[24];
+        std::snprintf(innings, sizeof innings, "%d.%d", static_cast<int>(g.ip), static_cast<int>(g.ipf));
+        line->set_value("IP", innings);
+        set_int(line, "H", g.ha);
+        set_int(line, "R", g.r);
+        set_int(line, "ER", g.er);
+        set_int(line, "BB", g.bb);
+        set_int(line, "K", g.k);
+        set_int(line, "HR", g.hra);
+        set_int(line, "PI", player->game.game_pitches_thrown);
+        set_int(line, "PS", player->game.game_strikes_thrown);
+        line->set_value("ERA", double_to_string_2(player->pitching_stats.era));
+        text.append(line->get_work_buffer());
+    }
+    if (TEMPLATES_ENGINE* footer = TEMPLATES_ENGINE::load_template_from_cache(PITCHING_FOOTER))
+        text.append(footer->get_work_buffer());
+    return text;
+}
+} // namespace box_score_page_impl
+
+KWEL_STRING get_box_score_file_name(int32_t game_id)
+{
+    char name[48];
+    std::snprintf(name, sizeof name, "game_box_%d.html", static_cast<int>(game_id));
+    return KWEL_STRING(name);
+}
+
+void make_box_score_file(const char* file_name, const FOLDER& folder, GAME* game)
+{
+    using namespace box_score_page_impl;
+    TEMPLATES_ENGINE* page = TEMPLATES_ENGINE::load_template_from_cache(PAGE);
+    if (page && game && game->scheduled_game)
+    {
+        add_head_bits(page);
+        DATA_FILE* file = page->open_target_file(folder, file_name);
+        if (file)
+        {
+            // The sub-templates hand out the shared basic engines: the page's own values
+            // are set from copies, never from another engine's buffer that a later piece
+            // reuses.
+            const SCHEDULED_GAME* scheduled = game->scheduled_game;
+            const LEAGUE* league = game->league;
+            page->set_escaped_value("VERSION", get_report_version_line().c_str());
+            if (league)
+            {
+                set_int(page, "LEAGUE_ID", league->league_id);
+                page->set_escaped_value("LEAGUE_ABBR", league->abbr.c_str());
+            }
+            std::string subtitle = translate("Game ID: ");
+            subtitle.append(long_to_string(scheduled->game_id)).append(" - ");
+            subtitle.append(get_world_date_text(DATE_FORM_WEEKDAY_LONG).c_str());
+            page->set_escaped_value("Subtitle", subtitle.c_str());
+            set_int(page, "GAME_ID", scheduled->game_id);
+            const std::string matchup = get_matchup_text(game);
+            if (league)
+            {
+                std::string title = league->name.c_str();
+                title.append(" Box Scores, ").append(matchup).append(", ");
+                title.append(get_world_date_text(DATE_FORM_NUMERIC).c_str());
+                page->set_escaped_value("Title", title.c_str());
+                page->set_value("LEAGUE_TITLE_BAR", make_league_title_bar(league, "Box Scores", matchup.c_str()).c_str());
+            }
+            page->set_value("Scoreboard", make_scoreboard(game).c_str());
+            page->set_value("RECAP", make_recap(game).c_str());
+            const char* batting[GAME_SIDES] = {"Linescores_Batting_Visiting_Team", "Linescores_Batting_Home_Team"};
+            const char* batting_notes[GAME_SIDES] = {"Summary_Batting_Visiting_Team", "Summary_Batting_Home_Team"};
+            const char* pitching[GAME_SIDES] = {"Linescores_Pitching_Visiting_Team", "Linescores_Pitching_Home_Team"};
+            const char* pitching_notes[GAME_SIDES] = {"Summary_Pitching_Visiting_Team", "Summary_Pitching_Home_Team"};
+            for (int32_t side = 0; side < GAME_SIDES; ++side)
+                page->set_value(batting[side], make_batting_lines(game, side).c_str());
+            for (int32_t side = 0; side < GAME_SIDES; ++side)
+            {
+                std::string notes;
+                notes.reserve(TEAM_TEXT_RESERVE);
+                append_batting_notes(notes, game, side);
+                page->set_value(batting_notes[side], notes.c_str());
+            }
+            for (int32_t side = 0; side < GAME_SIDES; ++side)
+                page->set_value(pitching[side], make_pitching_lines(game, side).c_str());
+            for (int32_t side = 0; side < GAME_SIDES; ++side)
+            {
+                std::string notes;
+                append_pitching_notes(notes, game, side);
+                page->set_value(pitching_notes[side], notes.c_str());
+            }
+            std::string game_notes;
+            append_game_notes(game_notes, game);
+            page->set_value("Game_Notes", game_notes.c_str());
+            page->write_buffer_to_target_file(file);
+            page->close_target_file(file);
+        }
+    }
+    finish_report_maker();
+}
+
+bool write_box_score_page(GAME* game)
+{
+    if (!game || !game->scheduled_game)
+        return false;
+    FOLDER folder;
+    if (!get_report_folder(OPEN_GAME_FOLDER_HTML_BOX_SCORES, &folder))
+        return false;
+    make_box_score_file(get_box_score_file_name(game->scheduled_game->game_id).c_str(), folder, game);
+    return true;
+}

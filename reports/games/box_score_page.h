@@ -1,0 +1,18 @@
+#pragma once
+// The box score of a finished game: one HTML page, game_box_<id>.html in the report
+// site's box_scores folder, filled from the numbered basic templates. It must be written
+// before the game frees its players' per-game lines.
+#include <cstdint>
+
+#include "platform/kwel_string.h"
+
+class FOLDER;
+class GAME;
+
+// Writes the box score of the game into the named file of the folder.
+void make_box_score_file(const char* file_name, const FOLDER& folder, GAME* game);
+// The engine's end of a game: game_box_<id>.html in the open game's box_scores folder.
+// False when no game is open or the game has no schedule entry.
+bool write_box_score_page(GAME* game);
+// "game_box_<id>.html".
+KWEL_STRING get_box_score_file_name(int32_t game_id);

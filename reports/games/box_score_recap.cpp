@@ -1,0 +1,197 @@
+#include "reports/games/box_score_recap.h"
+
+#include <cstring>
+#include <string>
+#include <string_view>
+
+#include "platform/app_hooks.h"
+#include "platform/data_file.h"
+#include "platform/folder.h"
+#include "reports/frame/report_page_frame.h"
+#include "reports/games/box_score_page.h"
+#include "text/templates_engine.h"
+#include "util/open_game.h"
+
+namespace box_score_recap_impl
+{
+constexpr int32_t TEMPLATE_RECAP = 12;
+constexpr std::string_view RECAP_START = "<!--RECAP_START-->";
+constexpr std::string_view RECAP_END = "<!--RECAP_END-->";
+constexpr std::string_view SUBJECT_START = "<!--RECAP_SUBJECT_START-->";
+constexpr std::string_view SUBJECT_END = "<!--RECAP_SUBJECT_END-->";
+constexpr std::string_view TEXT_START = "<!--RECAP_TEXT_START-->";
+constexpr std::string_view TEXT_END = "<!--RECAP_TEXT_END-->";
+
+DATA_FILE* open_plain(const FOLDER& folder, const char* name)
+{
+    return folder.open_data_file(name, DATA_FILE_CREATE, 0);
+}
+RECAP_FILE_OPENER g_opener = open_plain;
+
+bool read_page(int32_t game_id, FOLDER* folder, std::string* page)
+{
+    if (!get_report_folder(OPEN_GAME_FOLDER_HTML_BOX_SCORES, folder))
+        return false;
+    DATA_FILE* file = folder->open_data_file(get_box_score_file_name(game_id).c_str(), DATA_FILE_READ, 0);
+    if (!file)
+        return false;
+    const int32_t size = file->get_size();
+    page->assign(static_cast<size_t>(size > 0 ? size : 0), '\0');
+    const int32_t got = size > 0 ? file->read(page->data(), size) : 0;
+    close_data_file(file);
+    return got == size;
+}
+
+// Everything after the start marker up to the end marker, both searched in the text;
+// empty when either is missing.
+std::string_view between(std::string_view text, std::string_view start, std::string_view end,
+                         std::string_view* before_end)
+{
+    *before_end = text;
+    const size_t end_at = text.find(end);
+    if (end_at == std::string_view::npos)
+        return {};
+    *before_end = text.substr(0, end_at);
+    const size_t start_at = before_end->find(start);
+    if (start_at == std::string_view::npos)
+        return {};
+    return before_end->substr(start_at + start.size());
+}
+
+// "<BR>" back to line ends, then every tag dropped; an unclosed "<" drops the rest.
+std::string to_plain_text(std::string_view html)
+{
+    std::string lines;
+    for (size_t i = 0; i < html.size(); ++i)
+    {
+        if (html.compare(i, 4, "<BR>") == 0)
+        {
+            lines.push_back('\n');
+            i += 3;
+        }
+        else
+            lines.push_back(html[i]);
+    }
+    std::string plain;
+    bool in_tag = false;
+    for (char c : lines)
+    {
+        if (in_tag)
+            in_tag = c != '>';
+        else if (c == '<')
+            in_tag = true;
+        else
+            plain.push_back(c);
+    }
+    return plain;
+}
+
+// The subject was escaped when it went into the page; the editor gets back what the
+// user typed, so saving it again does not escape it twice.
+std::string unescape_subject(std::string_view html)
+{
+    static const struct
+    {
+        std::string_view entity;
+        char plain;
+    } entities[] = {{"&amp;", '&'},  {"&#060;", '<'}, {"&lt;", '<'},   {"&#062;", '>'},
+                    {"&gt;", '>'},   {"&quot;", '"'}, {"&#039;", '\''}, {"&#39;", '\''}};
+    std::string plain;
+    for (size_t i = 0; i < html.size();)
+    {
+        bool replaced = false;
+        for (const auto& e : entities)
+            if (html.compare(i, e.entity.size(), e.entity) == 0)
+            {
+                plain.push_back(e.plain);
+                i += e.entity.size();
+                replaced = true;
+                break;
+            }
+        if (!replaced)
+            plain.push_back(html[i++]);
+    }
+    return plain;
+}
+
+bool write_all(DATA_FILE* file, std::string_view bytes)
+{
+    return bytes.empty() || file->write(bytes.data(), static_cast<int32_t>(bytes.size())) ==
+                                static_cast<int32_t>(bytes.size());
+}
+} // namespace box_score_recap_impl
+
+RECAP_FILE_OPENER install_recap_file_opener(RECAP_FILE_OPENER opener)
+{
+    using namespace box_score_recap_impl;
+    RECAP_FILE_OPENER previous = g_opener;
+    g_opener = opener ? opener : open_plain;
+    return previous;
+}
+
+bool read_recap_from_box_score(int32_t game_id, KWEL_STRING& subject, KWEL_STRING& text)
+{
+    using namespace box_score_recap_impl;
+    subject.assign("");
+    text.assign("");
+    FOLDER folder;
+    std::string page;
+    if (!read_page(game_id, &folder, &page))
+        return false;
+    // A page read as bytes may hold a zero byte: the markers are looked for before it.
+    std::string_view rest(page.c_str());
+    std::string_view before_text_end;
+    const std::string_view recap = between(rest, TEXT_START, TEXT_END, &before_text_end);
+    std::string_view unused;
+    const std::string_view headline = between(before_text_end, SUBJECT_START, SUBJECT_END, &unused);
+    subject.assign(unescape_subject(headline).c_str());
+    text.assign(to_plain_text(recap).c_str());
+    return true;
+}
+
+bool write_recap_into_box_scores(int32_t game_id, const KWEL_STRING& subject, KWEL_STRING& text)
+{
+    using namespace box_score_recap_impl;
+    TEMPLATES_ENGINE* recap = TEMPLATES_ENGINE::load_template_from_cache(TEMPLATE_RECAP);
+    if (!recap)
+    {
+        error_msgbox("write_recap_into_box_scores - could not load template E_TEMPLATE_RECAP");
+        return false;
+    }
+    while (text.replace("\n", "<BR>"))
+    {
+    }
+    recap->clear_values();
+    recap->set_escaped_value("SUBJECT", subject.c_str());
+    recap->set_value("RECAP", text.c_str());
+
+    FOLDER folder;
+    std::string page;
+    if (!read_page(game_id, &folder, &page))
+        return false;
+    const size_t start = page.find(RECAP_START);
+    const size_t end = page.find(RECAP_END);
+    bool written = true;
+    if (start != std::string::npos && end != std::string::npos && end >= start + RECAP_START.size())
+    {
+        const KWEL_STRING name = get_box_score_file_name(game_id);
+        KWEL_STRING temporary(name);
+        temporary.append(".tmp");
+        DATA_FILE* file = g_opener(folder, temporary.c_str());
+        written = file != nullptr;
+        if (file)
+        {
+            const std::string_view all(page);
+            written = write_all(file, all.substr(0, start + RECAP_START.size())) &&
+                      write_all(file, recap->get_work_buffer()) && write_all(file, all.substr(end));
+            written = close_data_file(file) && written;
+        }
+        // Only a complete new page replaces the old one.
+        if (written)
+            written = folder.rename_file(temporary.c_str(), folder, name.c_str());
+        if (!written)
+            folder.delete_file(temporary.c_str());
+    }
+    finish_report_maker();
+    return written;
+}

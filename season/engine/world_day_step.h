@@ -1,0 +1,42 @@
+#pragma once
+// The day step: plays the current date's games, checks the day may end, logs the date
+// for the crash check, moves the date on and runs everything that belongs to the new
+// day, in a fixed order, with the automatic saves last. Each piece of work goes through
+// DAY_STEP_ROUTINES, so the order can be watched (tests install a recording fake); the
+// default routines are the real ones.
+#include <cstdint>
+
+class COACH;
+class HUMAN_MANAGER;
+class LEAGUE;
+class WORLD;
+
+// The id for which the trading block last worked out its offers; the day step clears it
+// so that the offers are made afresh on a new day.
+extern int32_t trading_block_offer_key;
+
+class DAY_STEP_ROUTINES
+{
+  public:
+    virtual ~DAY_STEP_ROUTINES() = default;
+    virtual void play_todays_games(WORLD& world, bool show_progress);
+    virtual bool check_day_can_start(WORLD& world);
+    virtual void prepare_todays_events(WORLD& world);
+    virtual void write_last_date_simulated();
+    virtual void create_season_almanac(int32_t year);
+    virtual void process_todays_events(WORLD& world);
+    virtual void update_players_daily(WORLD& world);
+    virtual void update_coach_daily(COACH& coach);
+    virtual void update_manager_age(HUMAN_MANAGER& manager);
+    virtual void run_daily_computer_managers(WORLD& world);
+    virtual void update_all_player_popularity(WORLD& world);
+    virtual void clear_trade_marks();
+    virtual void process_computer_trades(LEAGUE& league);
+    virtual void save_game();
+    virtual void poll();
+};
+
+// The installed routines (never null).
+DAY_STEP_ROUTINES& day_step_routines();
+// Installs routines (null restores the real ones); answers the ones installed before.
+DAY_STEP_ROUTINES* install_day_step_routines(DAY_STEP_ROUTINES* routines);

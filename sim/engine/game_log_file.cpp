@@ -1,0 +1,94 @@
+// The game's scoring log as a text file, and a plain description of the current batted
+// ball for whoever tunes the ball-in-play model.
+#include "platform/data_file.h"
+#include "platform/kwel_string.h"
+#include "sim/engine/game.h"
+#include "sim/engine/hit_location_vocabulary.h"
+#include "util/file_operations.h"
+#include "util/open_game.h"
+#include "util/vocabulary_texts.h"
+
+#include <cstring>
+
+namespace game_log_file_impl
+{
+// A game's log is some tens of kilobytes.
+constexpr int32_t LOG_FILE_BUFFER_SIZE = 65536;
+
+bool write_text(DATA_FILE& file, const char* text)
+{
+    const auto length = static_cast<int32_t>(std::strlen(text));
+    return file.check_transfer(file.write(text, length), length);
+}
+
+// The text of value in a list, or fallback outside it.
+template <size_t N> const char* pick(const char* const (&texts)[N], int32_t value, const char* fallback)
+{
+    return value >= 0 && value < static_cast<int32_t>(N) ? texts[value] : fallback;
+}
+
+constexpr const char* ball_type_texts[] = {"Groundball", "Line Drive", "Flyball", "Popup"};
+constexpr const char* speed_texts[] = {"Slow", "Normal", "Hard"};
+constexpr const char* depth_texts[] = {"Very Short", "Short", "Normal", "Deep", "Very Deep"};
+constexpr const char* difficulty_texts[] = {"Very Easy", "Easy", "Normal", "Hard", "Very Hard"};
+// Directions 1..9.
+constexpr const char* direction_texts[] = {"Down third-base line", "Toward third", "Between third and short",
+                                           "Toward short", "Up the middle", "Toward second baseman",
+                                           "Between second and first", "Toward first", "Down first-base line"};
+
+void add_line(GAME& game, const char* label, const char* value)
+{
+    KWEL_STRING line(label);
+    line.append(value);
+    game.add_pbp_line(line.c_str());
+}
+} // namespace game_log_file_impl
+
+void GAME::write_game_log()
+{
+    using namespace game_log_file_impl;
+    const FOLDER* folder = get_open_game_folder(OPEN_GAME_FOLDER_TXT_LEAGUES);
+    if (folder == nullptr || scheduled_game == nullptr)
+        return;
+    KWEL_STRING name("log_");
+    name.append_long(scheduled_game->game_id).append(".txt");
+    // One file object for every game of the run: a season writes thousands of logs,
+    // and a fresh half-megabyte buffer for each would cost more than the writing.
+    static DATA_FILE file(LOG_FILE_BUFFER_SIZE);
+    if (!open_data_file_savely_into(*folder, name.c_str(), SAVELY_CREATE, true, &file))
+        return;
+    for (int32_t i = 0; i < scoring_log.lines.count; ++i)
+    {
+        const auto* line = static_cast<const KWEL_STRING*>(scoring_log.lines.items[i]);
+        if (line == nullptr || line->length() == 0)
+            continue;
+        if (!write_text(file, line->c_str()) || !write_text(file, "\n"))
+            break;
+    }
+    file.close();
+}
+
+void GAME::write_debug_play_description()
+{
+    using namespace game_log_file_impl;
+    if (fielder <= 0)
+        add_pbp_line("Fielded by NO ONE :(");
+    else
+        add_line(*this, "Fielded by ", get_position_string(static_cast<uint8_t>(fielder), false).c_str());
+    add_line(*this, "Balltype: ", pick(ball_type_texts, ball_type, "UNKNOWN!"));
+    add_line(*this, "Ball Location: ",
+             hit_location >= 0 && hit_location <= HIT_LOCATION_LAST_IN_PLAY ? hit_location_info[hit_location].text
+                                                                             : "UNKNOWN");
+    add_line(*this, "Ball Speed: ", pick(speed_texts, ball_speed, "UNKNOWN"));
+    if (ball_type != BALL_TYPE_GROUND_BALL)
+        add_line(*this, "Flyball Depth: ", pick(depth_texts, ball_depth, "UNKNOWN"));
+    else
+    {
+        add_line(*this, "Groundball Direction: ", pick(direction_texts, infield_lane - 1, "UNKNOWN"));
+        add_line(*this, "Groundball Depth: ", pick(depth_texts, infield_depth, "UNKNOWN"));
+    }
+    add_line(*this, "Ball Difficulty: ", pick(difficulty_texts, range_class, "UNKNOWN"));
+    // The defence turned the drawn outcome into another one.
+    if (drawn_pa_outcome > 0 && drawn_pa_outcome != pa_outcome)
+        add_pbp_line("Play has been changed by defense!");
+}

@@ -1,0 +1,864 @@
+// The scoring log's line of every game event, in scorer's notation: the count, what
+// happened, the fielders who handled the ball (by position number) and the batted ball.
+// Player names are report links; team names are escaped, since they come from other
+// managers' files and end up on report pages. Nothing here draws a random number.
+#include <initializer_list>
+#include <iterator>
+
+#include "model/players/player.h"
+#include "model/teams/team.h"
+#include "platform/kwel_string.h"
+#include "sim/engine/game.h"
+#include "sim/engine/game_event_dispatch.h"
+#include "sim/engine/hit_location_vocabulary.h"
+#include "util/number_texts.h"
+#include "util/tagged_text.h"
+#include "util/vocabulary_texts.h"
+
+namespace game_scoring_log_lines_impl
+{
+enum LINE_KIND : int32_t
+{
+    KIND_STRUCTURE = 1, // "[%T]" half-innings and the end of the game
+    KIND_ENTRY = 2,     // "[%B]" a player enters
+    KIND_PLAY = 3,      // "[%N]"
+    KIND_SUMMARY = 4,   // "[%F]" the end of a half-inning
+};
+
+using ARGS = const int32_t*;
+
+// The one working text of the writers, kept for the whole run: every line of every game
+// is built in it before the store copies it. Main thread only.
+KWEL_STRING& start_line()
+{
+    static KWEL_STRING text(nullptr, 256);
+    text.assign("");
+    return text;
+}
+
+KWEL_STRING& start_counted_line(const GAME& game)
+{
+    KWEL_STRING& text = start_line();
+    game.set_count_prefix(text);
+    return text;
+}
+
+// The bat-on-ball cue that goes with a ball in play when the line is told as commentary.
+void queue_hit_cue(GAME& game, bool hard)
+{
+    if (game.short_pbp_active)
+        game.add_hit_sound(hard);
+}
+
+void append_link(KWEL_STRING& text, const PLAYER* player)
+{
+    if (player != nullptr)
+        text.append(player->get_html_link_string());
+}
+
+void append_team_name(KWEL_STRING& text, const TEAM* team, bool with_nickname)
+{
+    if (team != nullptr)
+        text.append(get_html_escaped_string(team->get_name(with_nickname)));
+}
+
+void append_hand(KWEL_STRING& text, int8_t hand)
+{
+    text.append(get_hand_string(static_cast<uint8_t>(hand), false));
+}
+
+void append_ordinal(KWEL_STRING& text, int32_t n)
+{
+    text.append(long_to_ordinal_string(n));
+}
+
+void append_base_name(KWEL_STRING& text, int32_t base)
+{
+    if (base == 4)
+        text.append("home");
+    else
+        append_ordinal(text, base);
+}
+
+// "F1-F2" and friends: positions joined by "-".
+void append_fielders(KWEL_STRING& text, std::initializer_list<int32_t> positions)
+{
+    bool first = true;
+    for (const int32_t position : positions)
+    {
+        if (!first)
+            text.append("-");
+        text.append_long(position);
+        first = false;
+    }
+}
+
+void append_ball(const GAME& game, KWEL_STRING& text)
+{
+    game.append_ball_in_play_text(text);
+}
+
+// The bunt's fielders: "U" and the fielder when he made the play alone.
+void append_bunt_fielders(const GAME& game, KWEL_STRING& text)
+{
+    if (game.fielder == game.second_fielder)
+        text.append("U").append_long(game.fielder);
+    else
+        append_fielders(text, {game.fielder, game.second_fielder});
+}
+
+void write(GAME& game, const KWEL_STRING& text, int32_t kind)
+{
+    game.add_scoring_log_line(text.c_str(), kind);
+}
+
+// "Called Strike", "Swinging Strike", "Ball" and the count they lead to.
+void write_pitch(GAME& game, const char* what, int32_t add_balls, int32_t add_strikes)
+{
+    KWEL_STRING& text = start_counted_line(game);
+    text.append(what);
+    if (game.short_pbp_active)
+        text.append(", count goes to ")
+            .append_long(game.balls + add_balls)
+            .append("-")
+            .append_long(game.strikes + add_strikes);
+    write(game, text, KIND_PLAY);
+}
+
+void log_called_strike(GAME& game, ARGS)
+{
+    write_pitch(game, "Called Strike", 0, 1);
+}
+
+void log_swinging_strike(GAME& game, ARGS)
+{
+    write_pitch(game, "Swinging Strike", 0, 1);
+}
+
+void log_ball(GAME& game, ARGS)
+{
+    write_pitch(game, "Ball", 1, 0);
+}
+
+void log_foul_ball(GAME& game, ARGS)
+{
+    KWEL_STRING& text = start_counted_line(game);
+    text.append("Foul Ball").append(", location: ");
+    if (game.hit_location >= 0 && game.hit_location < HIT_LOCATION_CODES)
+        text.append(hit_location_info[game.hit_location].text);
+    else
+        text.append("UNKNOWN ").append_long(game.hit_location);
+    if (game.short_pbp_active && game.strikes < 2)
+        text.append(", count goes to ").append_long(game.balls).append("-").append_long(game.strikes + 1);
+    write(game, text, KIND_PLAY);
+}
+
+void log_strikeout(GAME& game, ARGS a)
+{
+    KWEL_STRING& text = start_counted_line(game);
+    text.append("Strikes out ");
+    const bool swinging = game.current_pitch != nullptr && game.current_pitch->result == PITCH_SWINGING_STRIKE;
+    text.append(swinging ? " swinging" : " looking");
+    if (a[0] == 1)
+        text.append(" <b>wild pitch, reaches first!</b>");
+    else if (a[0] == 2)
+        text.append(" <b>passed ball, reaches first!</b>");
+    else if (a[0] == 3)
+        text.append(", 2-3 out at first.");
+    write(game, text, KIND_PLAY);
+}
+
+void write_counted(GAME& game, const char* what)
+{
+    KWEL_STRING& text = start_counted_line(game);
+    text.append(what);
+    write(game, text, KIND_PLAY);
+}
+
+void write_plain(GAME& game, const char* what, int32_t kind = KIND_PLAY)
+{
+    KWEL_STRING& text = start_line();
+    text.append(what);
+    write(game, text, kind);
+}
+
+void log_walk(GAME& game, ARGS a)
+{
+    write_counted(game, a[0] == 1 ? "Intentional Walk" : "Base on Balls");
+}
+
+void log_catcher_interference(GAME& game, ARGS)
+{
+    write_counted(game, "Reaches on Catchers interference");
+}
+
+void log_hit_by_pitch(GAME& game, ARGS)
+{
+    write_counted(game, "Hit by Pitch");
+}
+
+void log_balk(GAME& game, ARGS)
+{
+    write_plain(game, "Balk!");
+}
+
+void log_wild_pitch(GAME& game, ARGS)
+{
+    write_plain(game, "Wild Pitch!");
+}
+
+void log_passed_ball(GAME& game, ARGS)
+{
+    write_plain(game, "Passed Ball!");
+}
+
+// --- hits ---
+
+KWEL_STRING& start_ball_line(GAME& game, bool hard, const char* what)
+{
+    queue_hit_cue(game, hard);
+    KWEL_STRING& text = start_counted_line(game);
+    text.append(what);
+    append_ball(game, text);
+    return text;
+}
+
+void log_single(GAME& game, ARGS a)
+{
+    KWEL_STRING& text = start_ball_line(game, false, "<b>SINGLE</b> ");
+    if (a[0] == 1)
+        text.append(" - OUT at second base trying to stretch hit.");
+    else if (a[0] == 2)
+        text.append(" - runner OUT being hit by batted ball.");
+    if (game.ball_stays_infield)
+        text.append(" (infield hit)");
+    write(game, text, KIND_PLAY);
+}
+
+void log_double(GAME& game, ARGS a)
+{
+    KWEL_STRING& text = start_ball_line(game, true, "<b>DOUBLE</b> ");
+    if (a[0] == 1)
+        text.append(" - OUT at third base trying to stretch hit.");
+    write(game, text, KIND_PLAY);
+}
+
+void log_triple(GAME& game, ARGS)
+{
+    write(game, start_ball_line(game, true, "<b>TRIPLE</b> "), KIND_PLAY);
+}
+
+void log_home_run(GAME& game, ARGS a)
+{
+    constexpr const char* kinds[] = {" <b>SOLO HOME RUN</b> ", " <b>2-RUN HOME RUN</b> ", " <b>3-RUN HOME RUN</b> ",
+                                     " <b>GRAND SLAM HOME RUN</b> "};
+    KWEL_STRING& text = start_ball_line(game, true, kinds[game.count_runners_on_base()]);
+    if (a[0] == 1)
+        text.append(" (Inside the Park)");
+    else
+        text.append(", Distance : ").append_long(game.ball_distance).append(" ft");
+    write(game, text, KIND_PLAY);
+}
+
+// --- outs in play ---
+
+KWEL_STRING& start_out_line(GAME& game)
+{
+    queue_hit_cue(game, true);
+    return start_counted_line(game);
+}
+
+// Kinds of a ground-ball play in which the fielder makes the out alone: 5 is the one the
+// ground-ball plays send; 3 and 11 to 13 are kept for the same meaning.
+bool is_unassisted_kind(int32_t kind)
+{
+    return kind == 3 || kind == 5 || (kind >= 11 && kind <= 13);
+}
+
+void log_ground_ball_play(GAME& game, ARGS a)
+{
+    KWEL_STRING& text = start_out_line(game);
+    const int32_t kind = a[0];
+    const int32_t base = a[1];
+    if (base == 1)
+        text.append("Ground out ");
+    else if (a[2] == 1)
+    {
+        text.append("Fielders Choice attempt at ");
+        append_base_name(text, base);
+        text.append(", Runner SAFE. ");
+    }
+    else
+    {
+        text.append("Fielders Choice at ");
+        append_base_name(text, base);
+        text.append(", ");
+    }
+    // A fielder who takes the base himself is alone on the play whatever throw target
+    // an earlier play left behind.
+    if (game.second_fielder == 0 || is_unassisted_kind(kind))
+        text.append("U").append_long(game.fielder);
+    else if (kind == 4)
+        // Off the pitcher: he touched it first, then the fielder threw.
+        append_fielders(text, {1, game.fielder, game.second_fielder});
+    else
+        append_fielders(text, {game.fielder, game.second_fielder});
+    append_ball(game, text);
+    write(game, text, KIND_PLAY);
+}
+
+void log_fly_out(GAME& game, ARGS)
+{
+    KWEL_STRING& text = start_out_line(game);
+    text.append(" Fly out, F").append_long(game.fielder).append(" ");
+    append_ball(game, text);
+    write(game, text, KIND_PLAY);
+}
+
+void write_out(GAME& game, KWEL_STRING& text)
+{
+    append_ball(game, text);
+    write(game, text, KIND_PLAY);
+}
+
+void log_double_play(GAME& game, ARGS a)
+{
+    const int32_t kind = a[0];
+    const bool force_only = a[3] == 1;
+    const int32_t f1 = game.fielder;
+    const int32_t f2 = game.second_fielder;
+    const int32_t f3 = game.third_fielder;
+    KWEL_STRING& text = start_out_line(game);
+    auto grounds_into_double_play = [&] {
+        text.append("Grounds into double play, ");
+        append_fielders(text, {f1, f2, f3});
+    };
+    switch (kind)
+    {
+    case 0:
+    case 1:
+        if (a[2] == 1)
+        {
+            log_fly_out(game, a);
+            return;
+        }
+        text.append("Lined into DP, ");
+        if (kind == 0)
+            text.append("U").append_long(f1);
+        else
+            append_fielders(text, {f1, f2});
+        break;
+    case 17:
+        if (force_only)
+        {
+            text.append("Grounds into fielders choice ");
+            append_fielders(text, {f1, f2});
+        }
+        else
+            grounds_into_double_play();
+        break;
+    case 18:
+    case 20:
+        if (force_only)
+        {
+            text.append("Fielders Choice at 2nd, ");
+            append_fielders(text, {f1, f2});
+        }
+        else
+            grounds_into_double_play();
+        break;
+    case 19:
+    case 22:
+        if (force_only)
+        {
+            text.append("Fielders Choice at ");
+            append_ordinal(text, a[1]);
+            text.append(", U").append_long(f1);
+        }
+        else
+            text.append("Grounds into double play, U").append_long(f1).append("-3");
+        break;
+    case 21:
+        if (force_only)
+            text.append("Grounds out, U").append_long(f1);
+        else
+            text.append("Grounds into double play, U").append_long(f1).append("-6");
+        break;
+    default:
+        break;
+    }
+    write_out(game, text);
+}
+
+void log_triple_play(GAME& game, ARGS a)
+{
+    const int32_t f1 = game.fielder;
+    const int32_t f2 = game.second_fielder;
+    const int32_t f3 = game.third_fielder;
+    KWEL_STRING& text = start_out_line(game);
+    switch (a[0])
+    {
+    case 23:
+        if (a[1] == 1)
+        {
+            text.append("Grounds into DOUBLE play, U");
+            append_fielders(text, {f1, f2, f3});
+        }
+        else
+        {
+            text.append("Grounds into TRIPLE play, U");
+            append_fielders(text, {f1, f2});
+        }
+        break;
+    case 3:
+        text.append("Lines into TRIPLE play, U").append_long(f1);
+        break;
+    case 2:
+        text.append("Lines into TRIPLE play, ").append_long(f1);
+        if (f2 != f1)
+            text.append("-").append_long(f2);
+        text.append("-").append_long(f3);
+        break;
+    default:
+        break;
+    }
+    write_out(game, text);
+}
+
+void log_error(GAME& game, ARGS a)
+{
+    queue_hit_cue(game, true);
+    const int32_t position = a[1];
+    KWEL_STRING& text = start_line();
+    switch (a[0])
+    {
+    case 0:
+    case 1:
+        game.set_count_prefix(text);
+        text.append(a[0] == 0 && game.ball_type != BALL_TYPE_GROUND_BALL ? "Reached on Error, E"
+                                                                          : "Reached on error, E");
+        text.append_long(position);
+        append_ball(game, text);
+        break;
+    case 2:
+        text.append("Error on foul ball, E").append_long(position);
+        break;
+    case 3:
+        text.append("Reached via error on receiving a throw, E").append_long(position);
+        break;
+    case 4:
+        text.append("Single, Error in OF, E").append_long(position).append(", batter to second base");
+        break;
+    case 5:
+        text.append("Throwing error, E").append_long(position);
+        break;
+    case 6:
+        text.append("Throwing error on steal attempt, E").append_long(position);
+        break;
+    default:
+        break;
+    }
+    write(game, text, KIND_PLAY);
+}
+
+// --- bunts ---
+
+struct BUNT_LINE
+{
+    int32_t kind;   // a2; -1 any
+    int32_t result; // a3; -1 any, -2 any but those listed before it for the kind
+    const char* text;
+    bool fielders; // the bunt's fielders follow
+};
+
+// Stage 3, a bunt in play, by kind and result.
+constexpr BUNT_LINE bunts_in_play[] = {
+    {0, 0, "Bunt for hit - play at first, batter safe!", false},
+    {0, 1, "Bunt for hit - play at first, batter OUT!", true},
+    {1, 0, "Sac Bunt - play at first, batter safe!", false},
+    {1, 1, "Sac Bunt - play at first, batter OUT!", true},
+    {2, 0, "Sac Bunt - play at second, runner safe!", false},
+    {2, 1, "Sac Bunt - play at second, runner OUT!", true},
+    {2, 2, "Sac Bunt - play at second, runner OUT -> throw to first, DP!", false},
+    {3, 0, "Sac Bunt - play at third, runner safe!", false},
+    {3, 1, "Sac Bunt - play at third, runner OUT!", true},
+    {3, 2, "Sac Bunt - play at third, runner OUT -> throw to first, DP!", false},
+    {4, 0, "Squeeze Bunt - play at first, runner scores, batter safe!", false},
+    {4, 1, "Squeeze Bunt - play at first, runner scores, batter OUT!", true},
+    {4, 2, "<b>Squeeze Bunt - play home, runner scores, batter safe!</b>", false},
+    {4, -2, "Squeeze Bunt - play home, runner OUT, batter safe!", true},
+    {5, 1, "Bunt - Flyout - DP at third!", true},
+};
+
+void log_bunt(GAME& game, ARGS a)
+{
+    const int32_t stage = a[0];
+    const int32_t kind = a[1];
+    const int32_t result = a[2];
+    if (stage == 2 || stage == 3)
+        queue_hit_cue(game, true);
+    KWEL_STRING& text = start_counted_line(game);
+    if (stage == 0)
+        text.append("Ball");
+    else if (stage == 1)
+        text.append(kind == 0 ? "Bunt missed!" : "Bunt missed, Strikeout!");
+    else if (stage == 2)
+    {
+        text.append("Bunted foul");
+        if (kind == 1)
+            text.append(", Strikeout!");
+    }
+    else if (stage == 3)
+    {
+        const BUNT_LINE* line = nullptr;
+        for (const BUNT_LINE& candidate : bunts_in_play)
+            if (candidate.kind == kind && (candidate.result == result || candidate.result == -2))
+            {
+                line = &candidate;
+                break;
+            }
+        if (line != nullptr)
+        {
+            text.append(line->text);
+            if (line->fielders)
+            {
+                text.append(" ");
+                append_bunt_fielders(game, text);
+            }
+        }
+        else if (kind == 5)
+            text.append("Bunt - Flyout!").append(" F").append_long(game.fielder);
+    }
+    write(game, text, KIND_PLAY);
+}
+
+// --- runners ---
+
+void log_runner_advance(GAME& game, ARGS a)
+{
+    const int32_t base = a[0];
+    const int32_t bases = a[1];
+    if (base < 0 || base > 2 || game.runner_on[base] == nullptr)
+        return;
+    // The runner on third scores whatever he is said to move; the others name the base
+    // they reach.
+    const int32_t reached = base == 2 ? 3 : base + bases;
+    if (base < 2 && (bases < 1 || reached > 3))
+        return;
+    const PLAYER* runner = game.runner_on[base];
+    KWEL_STRING& text = start_line();
+    if (reached == 3)
+    {
+        text.append("<b>");
+        append_link(text, runner);
+        text.append(" scores</b>");
+    }
+    else
+    {
+        append_link(text, runner);
+        text.append(reached == 1 ? " to second" : " to third");
+    }
+    write(game, text, KIND_PLAY);
+}
+
+struct RUNNER_PLAY_LINE
+{
+    int32_t base;  // a1
+    int32_t tag;   // a3: 1 tag-up, 0 not a tag-up, -1 any
+    int32_t out;   // a2: 0, 1, or -1 any non-zero (with tag-up) / any not 1 (without)
+    int32_t throw_kind; // a4; -1 any, -2 any not listed before for the same base, tag and out
+    int32_t trailing;   // a5; -1 any
+    const char* text;
+};
+
+// The rows in the order they are tried; "out" 2 stands for "not 0", 3 for "not 1".
+constexpr RUNNER_PLAY_LINE runner_play_lines[] = {
+    {1, -1, 0, -1, -1, "Runner from 1st tags up, SAFE at 2nd"},
+    {1, -1, 2, -1, -1, "Runner from 1st tags up, OUT at 2nd"},
+    {2, 1, 2, -1, -1, "Runner from 2nd tags up, OUT at 3rd"},
+    {2, 1, 0, 1, -1, "Runner from 2nd tags up, SAFE at 3rd, no throw"},
+    {2, 1, 0, -2, -1, "Runner from 2nd tags up, SAFE at 3rd with throw"},
+    {2, 0, 1, -1, -1, "Runner from 2nd tries for 3rd, OUT!"},
+    {2, 0, 3, 0, -1, "Runner from 2nd tries for 3rd, SAFE, no throw or cutoff"},
+    {2, 0, 3, 1, -1, "Runner from 2nd tries for 3rd, SAFE, throw made to third"},
+    {2, 0, 3, 2, -1, "Runner from 2nd tries for 3rd, SAFE, throw made at trailing runner, SAFE!"},
+    {2, 0, 3, 3, -1, "Runner from 2nd tries for 3rd, SAFE, throw made at trailing runner, OUT!"},
+    {3, 1, 2, -1, -1, "Runner from 3rd tags up, OUT at HOME"},
+    {3, 1, 0, 0, -1, "<b>Runner from 3rd tags up, SCORES, no throw</b>"},
+    {3, 1, 0, 1, -1, "<b>Runner from 3rd tags up, SCORES, throw made</b>"},
+    {3, 0, 1, 1, -1, "Runner from 2nd tries for 3rd, throw and SAFE!"},
+    {3, 0, 1, 2, -1, "Runner from 2nd tries for 3rd, throw and OUT! Double Play!"},
+    {3, 0, 1, 3, -1, "<b>Runner from 2nd tries for 3rd, throw and ERROR! Runner scores!</b>"},
+    {3, 0, 1, -2, -1, "Runner from 3rd tries for Home, throw and OUT!"},
+    {3, 0, 3, 0, -3, "<b>Runner from 3rd tries for Home, SAFE, no throw or cutoff</b>"},
+    {3, 0, 3, 1, -3, "<b>Runner from 3rd tries for Home, SAFE, throw made home</b>"},
+    {3, 0, 3, 2, 0, "<b>Runner from 3rd tries for Home, SAFE, throw made at trailing runner, SAFE at second!</b>"},
+    {3, 0, 3, 3, 0, "<b>Runner from 3rd tries for Home, SAFE, throw made at trailing runner, OUT at second!</b>"},
+    {3, 0, 3, 2, 1, "<b>Runner from 3rd tries for Home, SAFE, throw made at trailing runner, SAFE at third!</b>"},
+    {3, 0, 3, 3, 1, "<b>Runner from 3rd tries for Home, SAFE, throw made at trailing runner, OUT at third!</b>"},
+};
+
+bool matches_runner_play(const RUNNER_PLAY_LINE& line, int32_t base, int32_t out, int32_t tag, int32_t throw_kind,
+                         int32_t trailing)
+{
+    if (line.base != base)
+        return false;
+    if (line.tag == 1 && tag != 1)
+        return false;
+    if (line.tag == 0 && tag == 1)
+        return false;
+    const bool out_ok = line.out == 2 ? out != 0 : line.out == 3 ? out != 1 : out == line.out;
+    if (!out_ok)
+        return false;
+    if (line.throw_kind >= 0 && line.throw_kind != throw_kind)
+        return false;
+    // -3: the trailing runner came from first or second.
+    if (line.trailing == -3 ? (trailing != 0 && trailing != 1) : (line.trailing >= 0 && line.trailing != trailing))
+        return false;
+    return true;
+}
+
+void log_runner_throw_play(GAME& game, ARGS a)
+{
+    const int32_t base = a[0];
+    if ((base == 1 || base == 2) && game.runner_on[base - 1] == nullptr)
+        return;
+    // The rows are tried in order, so a row of "any other throw" (-2) catches what the
+    // rows before it for the same runner and result left.
+    for (const RUNNER_PLAY_LINE& line : runner_play_lines)
+        if (matches_runner_play(line, base, a[1], a[2], a[3], a[4]))
+        {
+            write_plain(game, line.text);
+            return;
+        }
+}
+
+void log_stolen_base(GAME& game, ARGS a)
+{
+    const int32_t base = a[0];
+    const int32_t caught = a[1];
+    const bool strikeout = a[3] == 1;
+    if (base < 1 || base > 3 || game.runner_on[base - 1] == nullptr)
+        return;
+    const PLAYER* runner = game.runner_on[base - 1];
+    KWEL_STRING& text = start_line();
+    if (base < 3)
+    {
+        append_link(text, runner);
+        if (caught == 0)
+            text.append(base == 1 ? " steals 2nd base" : " steals 3rd base");
+        else if (caught == 1)
+            text.append(base == 1 ? " is caught stealing 2nd base" : " is caught stealing 3rd base");
+        write(game, text, KIND_PLAY);
+        if (strikeout)
+            write_plain(game, base == 1 ? "A strikeout!" : "That's a strikeout!");
+        return;
+    }
+    if (caught != 0 && caught != 1)
+        return;
+    // The bold of a steal of home closes on the same line, so the page never runs bold
+    // into the lines after it.
+    const bool squeeze = game.bunt_play != 0;
+    text.append(squeeze ? "Squeeze bunt is on, " : "<b>Steal of home, ");
+    append_link(text, runner);
+    text.append(caught == 0 ? " is safe" : " is out");
+    if (!squeeze)
+        text.append("</b>");
+    write(game, text, KIND_PLAY);
+    if (strikeout)
+        write_plain(game, "Strikeout!");
+}
+
+void write_pickoff(GAME& game, int32_t base, int32_t result, bool by_catcher)
+{
+    constexpr const char* bases[] = {"First", "Second", "Third"};
+    if (base < 0 || base > 2 || game.runner_on[base] == nullptr || (result != 1 && result != 2))
+        return;
+    KWEL_STRING& text = start_line();
+    text.append(by_catcher ? "Pickoff Throw by Catcher to " : "Pickoff Throw to ").append(bases[base]);
+    if (result == 1)
+        text.append(" - Out!");
+    else
+        text.append(by_catcher ? " - Error! E2" : " - Error! E1");
+    write(game, text, KIND_PLAY);
+}
+
+void log_pickoff(GAME& game, ARGS a)
+{
+    write_pickoff(game, a[0], a[1], false);
+}
+
+void log_catcher_pickoff(GAME& game, ARGS a)
+{
+    if (a[0] == 0)
+        write_pickoff(game, 0, a[1], true);
+}
+
+// --- players entering ---
+
+void log_new_batter_or_runner(GAME& game, ARGS a)
+{
+    const int32_t base = a[0];
+    KWEL_STRING& text = start_line();
+    if (base >= 1 && base <= 3)
+    {
+        const PLAYER* runner = game.runner_on[base - 1];
+        if (runner == nullptr)
+            return;
+        text.append("Pinch Runner at ");
+        append_ordinal(text, base);
+        text.append(": ");
+        append_link(text, runner);
+    }
+    else if (base == 0)
+    {
+        const PLAYER* batter = game.current_batter;
+        if (batter == nullptr)
+            return;
+        // A pinch hitter is announced as one until his first plate appearance is filed.
+        const bool pinch_hitting =
+            batter->game.game_position == GAME_POSITION_PINCH_HITTER && batter->game.game_plate_appearances == 0;
+        text.append(pinch_hitting ? "Pinch Hitting: " : "Batting: ");
+        append_hand(text, batter->bats);
+        text.append("HB ");
+        append_link(text, batter);
+    }
+    else
+        return;
+    write(game, text, KIND_ENTRY);
+}
+
+void log_new_pitcher(GAME& game, ARGS)
+{
+    const PLAYER* pitcher = game.current_pitcher;
+    if (!game.scoring_log_on || pitcher == nullptr)
+        return;
+    KWEL_STRING& text = start_line();
+    text.append("Pitching: ");
+    append_hand(text, pitcher->throws);
+    text.append("HP ");
+    append_link(text, pitcher);
+    write(game, text, KIND_ENTRY);
+}
+
+void log_defensive_change(GAME& game, ARGS a)
+{
+    const int32_t position = a[0];
+    const PLAYER* player = position <= 9 ? game.get_fielding_player(position) : nullptr;
+    if (player == nullptr)
+        return;
+    KWEL_STRING& text = start_line();
+    text.append("Now ").append(position >= 7 ? "in " : "at ");
+    text.append(get_position_string(static_cast<uint8_t>(position), false));
+    text.append(": ");
+    append_link(text, player);
+    write(game, text, KIND_ENTRY);
+}
+
+// --- the game's structure ---
+
+void log_game_over(GAME& game, ARGS)
+{
+    const int32_t winner = game.get_runs(1) > game.get_runs(0) ? 1 : 0;
+    KWEL_STRING& text = start_line();
+    text.append("Game Over ... ");
+    append_team_name(text, game.teams[winner], false);
+    text.append(" defeats ");
+    append_team_name(text, game.teams[1 - winner], false);
+    text.append(", ").append_long(game.get_runs(winner)).append(" to ").append_long(game.get_runs(1 - winner));
+    write(game, text, KIND_STRUCTURE);
+}
+
+void append_half_inning(const GAME& game, KWEL_STRING& text)
+{
+    text.append(game.batting_side == 0 ? "Top of the " : "Bottom of the ");
+    append_ordinal(text, game.get_inning());
+}
+
+void log_half_inning_end(GAME& game, ARGS)
+{
+    KWEL_STRING& text = start_line();
+    append_half_inning(game, text);
+    text.append(" over -  ").append_long(game.half_inning_runs).append(" run(s), ");
+    text.append_long(game.half_hits).append(" hit(s), ");
+    text.append_long(game.half_errors).append(" error(s), ");
+    text.append_long(game.half_left_on_base).append(" left on base; ");
+    append_team_name(text, game.teams[0], false);
+    text.append(" ").append_long(game.get_runs(0)).append(" - ");
+    append_team_name(text, game.teams[1], false);
+    text.append(" ").append_long(game.get_runs(1));
+    write(game, text, KIND_SUMMARY);
+}
+
+void log_half_inning_start(GAME& game, ARGS)
+{
+    KWEL_STRING& text = start_line();
+    append_half_inning(game, text);
+    text.append(" -  ");
+    append_team_name(text, game.teams[game.batting_side], true);
+    text.append(" batting - Pitching for ");
+    append_team_name(text, game.teams[game.fielding_side], true);
+    text.append(" : ");
+    if (const PLAYER* pitcher = game.current_pitcher; pitcher != nullptr)
+    {
+        append_hand(text, pitcher->throws);
+        text.append("HP ");
+        append_link(text, pitcher);
+    }
+    write(game, text, KIND_STRUCTURE);
+}
+
+using WRITER = void (*)(GAME&, ARGS);
+
+// By code from GAME_EVENT_FIRST; null where a code has no line.
+constexpr WRITER writers[] = {
+    log_called_strike,     // 1000
+    log_swinging_strike,   // 1001
+    log_ball,              // 1002
+    log_foul_ball,         // 1003
+    log_strikeout,         // 1004
+    log_walk,              // 1005
+    log_catcher_interference, // 1006
+    log_hit_by_pitch,      // 1007
+    log_single,            // 1008
+    log_double,            // 1009
+    nullptr,               // 1010 the rest of a double
+    log_triple,            // 1011
+    log_home_run,          // 1012
+    log_ground_ball_play,  // 1013
+    log_fly_out,           // 1014
+    log_double_play,       // 1015
+    log_triple_play,       // 1016
+    log_error,             // 1017
+    log_runner_advance,    // 1018
+    nullptr,               // 1019 a runner tries for the next base
+    log_runner_throw_play, // 1020
+    log_stolen_base,       // 1021
+    log_balk,              // 1022
+    log_wild_pitch,        // 1023
+    log_passed_ball,       // 1024
+    log_pickoff,           // 1025
+    log_catcher_pickoff,   // 1026
+    log_bunt,              // 1027
+    log_new_batter_or_runner, // 1028
+    log_new_pitcher,       // 1029
+    log_defensive_change,  // 1030
+    nullptr,               // 1031 the introduction
+    log_game_over,         // 1032
+    log_half_inning_end,   // 1033
+    log_half_inning_start, // 1034
+};
+static_assert(std::size(writers) == GAME_EVENT_HALF_INNING_STARTS - GAME_EVENT_FIRST + 1);
+} // namespace game_scoring_log_lines_impl
+
+void GAME::write_scoring_log_line(int32_t code, int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5)
+{
+    using namespace game_scoring_log_lines_impl;
+    if (code < GAME_EVENT_FIRST || code > GAME_EVENT_HALF_INNING_STARTS)
+        return;
+    const WRITER writer = writers[code - GAME_EVENT_FIRST];
+    if (writer == nullptr)
+        return;
+    const int32_t args[GAME_EVENT_DETAILS] = {a1, a2, a3, a4, a5};
+    writer(*this, args);
+}

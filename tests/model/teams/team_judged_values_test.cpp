@@ -1,0 +1,173 @@
+// The kept judgements of players: a second ask gives the same values without judging
+// again, and any change of what a judgement reads (a rating, a birthday, the statistics
+// part, the coach's preferences, another coach) judges afresh, always equal to judging
+// directly.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "model/people/coach.h"
+#include "model/teams/team_judged_values.h"
+#include "tests/model/teams/team_gm_fixture.h"
+
+namespace
+{
+class TeamJudgedValuesTest : public team_gm_fixture::TeamGmTest
+{
+  protected:
+    COACH* coach = nullptr;
+
+    void SetUp() override
+    {
+        TeamGmTest::SetUp();
+        reset_judged_values();
+        coach = add_coach();
+        top->general_manager = coach->id;
+    }
+    void TearDown() override
+    {
+        reset_judged_values();
+        TeamGmTest::TearDown();
+    }
+
+    COACH* add_coach()
+    {
+        auto* added = new COACH();
+        database->add_coach(added);
+        added->favor_speed_to_power = 2;
+        added->favor_avg_to_obp = -1;
+        added->favor_defense_to_offense = 1;
+        added->favor_pitching_to_hitting = 3;
+        added->favor_veterans_to_prospects = -2;
+        return added;
+    }
+
+    // The values the coach's judgement gives, worked out directly.
+    static PLAYER_VALUES judged_directly(const COACH* by, PLAYER* player)
+    {
+        PLAYER_VALUES values;
+        player->calculate_values(by, &values, false, false);
+        return values;
+    }
+
+    static void expect_same(const PLAYER_VALUES& a, const PLAYER_VALUES& b, const std::string& where)
+    {
+        const std::vector<int16_t PLAYER_VALUES::*> fields = {
+            &PLAYER_VALUES::offensive_value,     &PLAYER_VALUES::offensive_value_talent,
+            &PLAYER_VALUES::offensive_value_vsl, &PLAYER_VALUES::offensive_value_vsr,
+            &PLAYER_VALUES::pitching_value,      &PLAYER_VALUES::pitching_value_talent,
+            &PLAYER_VALUES::pitching_value_vsl,  &PLAYER_VALUES::pitching_value_vsr,
+            &PLAYER_VALUES::overall_value,       &PLAYER_VALUES::overall_value_vsl,
+            &PLAYER_VALUES::overall_value_vsr,   &PLAYER_VALUES::talent_value,
+            &PLAYER_VALUES::career_value,        &PLAYER_VALUES::leadoff_value_vsl,
+            &PLAYER_VALUES::leadoff_value_vsr,   &PLAYER_VALUES::running_value,
+            &PLAYER_VALUES::stealing_value,      &PLAYER_VALUES::stats_value,
+            &PLAYER_VALUES::stats_value2,        &PLAYER_VALUES::stats_mod,
+            &PLAYER_VALUES::ratings_value};
+        for (size_t i = 0; i < fields.size(); ++i)
+            EXPECT_EQ(a.*fields[i], b.*fields[i]) << where << ": field " << i;
+        EXPECT_EQ(a.season_performance, b.season_performance) << where;
+    }
+};
+
+TEST_F(TeamJudgedValuesTest, ASecondAskIsAnsweredFromTheKeptJudgement)
+{
+    for (PLAYER* player : {add_hitter(top, 6, 120), add_pitcher(top, 11, 110)})
+    {
+        const JUDGED_VALUE_COUNTS before = get_judged_value_counts();
+        top->calculate_player_value(coach->id, player, false);
+        const PLAYER_VALUES first = player->team_values;
+        player->team_values.overall_value = -7; // the callers scribble on their copy
+        top->calculate_player_value(coach->id, player, false);
+        const JUDGED_VALUE_COUNTS after = get_judged_value_counts();
+        EXPECT_EQ(after.judged - before.judged, 1);
+        EXPECT_EQ(after.reused - before.reused, 1);
+        expect_same(player->team_values, first, "again");
+        expect_same(player->team_values, judged_directly(coach, player), "directly");
+    }
+}
+
+TEST_F(TeamJudgedValuesTest, EveryChangeOfWhatAJudgementReadsJudgesAfresh)
+{
+    COACH* other = add_coach();
+    other->favor_veterans_to_prospects = 3;
+    struct CASE
+    {
+        const char* name;
+        bool pitcher;
+        std::function<void(PLAYER*)> change;
+        int32_t judge_by = 0; // 0: the club's coach, 1: another coach
+    };
+    const std::vector<CASE> cases = {
+        {"contact", false, [](PLAYER* p) { p->batting_ratings_overall.contact += 15; }},
+        {"talent power", false, [](PLAYER* p) { p->batting_ratings_talent.power += 20; }},
+        {"speed", false, [](PLAYER* p) { p->running_ratings.speed += 30; }},
+        {"fielding", false, [](PLAYER* p) { p->fielding_ratings.infield_range += 40; }},
+        {"birthday", false, [](PLAYER* p) { ++p->age; }},
+        {"statistics part", false, [](PLAYER* p) { p->values.stats_value += 90; }},
+        {"stuff", true, [](PLAYER* p) { p->pitching_ratings_overall.stuff += 15; }},
+        {"endurance", true, [](PLAYER* p) { p->pitching_ratings_misc.endurance = 120; }},
+        {"pitching statistics part", true, [](PLAYER* p) { p->values.stats_value2 += 90; }},
+        {"pitcher's birthday", true, [](PLAYER* p) { p->age += 3; }},
+        {"coach's preference", false, [this](PLAYER*) { coach->favor_speed_to_power = -4; }},
+        {"another coach", true, [](PLAYER*) {}, 1},
+    };
+    for (const CASE& c : cases)
+    {
+        coach->favor_speed_to_power = 2;
+        PLAYER* player = c.pitcher ? add_pitcher(top, 11, 100) : add_hitter(top, 6, 100);
+        top->calculate_player_value(coach->id, player, false);
+        const PLAYER_VALUES before_change = player->team_values;
+        c.change(player);
+        const COACH* judge = c.judge_by == 0 ? coach : other;
+        const JUDGED_VALUE_COUNTS before = get_judged_value_counts();
+        top->calculate_player_value(judge->id, player, false);
+        EXPECT_EQ(get_judged_value_counts().judged - before.judged, 1) << c.name;
+        expect_same(player->team_values, judged_directly(judge, player), c.name);
+        auto sum = [](const PLAYER_VALUES& v)
+        {
+            return v.overall_value + v.talent_value + v.running_value + v.career_value + v.pitching_value +
+                   v.offensive_value;
+        };
+        EXPECT_NE(sum(player->team_values), sum(before_change)) << c.name << ": the change should show";
+    }
+}
+
+// A player whose statistics part was never worked out gets it worked out by every
+// judgement until it is; the kept judgement never skips that.
+TEST_F(TeamJudgedValuesTest, APlayerWithoutHisStatisticsPartIsJudgedAfreshAndGetsIt)
+{
+    PLAYER* player = add_hitter(top, 4, 110);
+    top->calculate_player_value(coach->id, player, false);
+    player->stats_value_cached = 0;
+    player->values.stats_value = 321; // stale: the judgement works it out again
+    const JUDGED_VALUE_COUNTS before = get_judged_value_counts();
+    top->calculate_player_value(coach->id, player, false);
+    EXPECT_EQ(get_judged_value_counts().judged - before.judged, 1);
+    EXPECT_EQ(player->stats_value_cached, 1);
+    EXPECT_NE(player->values.stats_value, 321);
+    const PLAYER_VALUES direct = judged_directly(coach, player);
+    EXPECT_EQ(player->team_values.overall_value, direct.overall_value);
+    EXPECT_EQ(player->team_values.offensive_value, direct.offensive_value);
+}
+
+// A signing moves the player between clubs; a judgement after it is the one a fresh
+// judgement gives, and one after his ratings changed on the new club too.
+TEST_F(TeamJudgedValuesTest, AfterASigningTheJudgementIsTheFreshOne)
+{
+    PLAYER* player = add_free_agent(5);
+    player->batting_ratings_overall = player->batting_ratings_vsl =
+        player->batting_ratings_vsr = {120, 110, 100, 100, 5, 130, 100};
+    player->batting_ratings_talent = player->batting_ratings_overall;
+    player->calculate_values(nullptr, nullptr, false, false);
+    top->calculate_player_value(coach->id, player, false);
+    ASSERT_TRUE(top->sign_free_agent(player, nullptr, 0, false, false, false));
+    top->calculate_player_value(coach->id, player, false);
+    expect_same(player->team_values, judged_directly(coach, player), "signed");
+    player->batting_ratings_overall.eye += 25;
+    top->calculate_player_value(coach->id, player, false);
+    expect_same(player->team_values, judged_directly(coach, player), "signed and developed");
+}
+} // namespace

@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "model/teams/team.h"
+#include "model/world/park.h"
+#include "platform/folder.h"
+#include "reports/games/box_score_notes.h"
+#include "reports/games/box_score_page.h"
+#include "reports/games/report_box_score_hooks.h"
+#include "tests/reports/games/scripted_box_score_game.h"
+#include "util/tagged_text.h"
+
+namespace box_score_page_test
+{
+using scripted_box_score_game::ScriptedGameTest;
+using namespace game_fixture;
+
+class BoxScorePageTest : public ScriptedGameTest
+{
+  protected:
+    std::string write_page()
+    {
+        EXPECT_TRUE(write_box_score_page(game.get()));
+        return read_page(OPEN_GAME_FOLDER_HTML_BOX_SCORES, "game_box_1.html");
+    }
+};
+
+size_t count_of(const std::string& text, const std::string& part)
+{
+    size_t n = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++n;
+    return n;
+}
+
+TEST_F(BoxScorePageTest, ScriptedExtraInningGameMatchesItsGoldenPage)
+{
+    const std::string page = write_page();
+    report_page_fixture::expect_golden(page, "box_score_12_innings.html");
+    // The facts the golden file must show, spelled out so a wrong golden file is caught.
+    EXPECT_NE(page.find("<th>12</th><th>R</th>"), std::string::npos) << "every inning has its column";
+    EXPECT_NE(page.find("colspan=\"16\""), std::string::npos) << "twelve innings give 16 columns";
+    EXPECT_NE(page.find("W (7-3)BS (2)"), std::string::npos);
+    EXPECT_NE(page.find("L (4-3)"), std::string::npos);
+    EXPECT_NE(page.find("H (2)"), std::string::npos);
+    EXPECT_NE(page.find("Snow (33 degrees), wind blowing out to center at 8 mph"), std::string::npos);
+    EXPECT_NE(page.find("&#160;&#160; a-"), std::string::npos);
+    EXPECT_NE(page.find("&#160;&#160; b-"), std::string::npos);
+    EXPECT_NE(page.find("a - K. Keller pinch hit for C. Carter in the 9th"), std::string::npos);
+    EXPECT_NE(page.find("b - L. Lowe pinch ran for K. Keller in the 9th"), std::string::npos);
+    EXPECT_NE(page.find("a - J. Walsh substituted for A. Nolan in the 8th"), std::string::npos);
+    EXPECT_NE(page.find("PR, 2B"), std::string::npos);
+    EXPECT_NE(page.find("doubled home the winner in the 12th.<BR>The <a href=\"../teams/team_2.html\">Home Home</a> have"),
+              std::string::npos);
+    EXPECT_NE(page.find("<!--RECAP_SUBJECT_START-->Avery&#039;s double wins it"), std::string::npos)
+        << page.substr(page.find("RECAP_SUBJECT_START"), 80);
+    EXPECT_NE(page.find("Sunday, January 5th, 2025 - VORN 9.2.13"), std::string::npos);
+}
+
+TEST_F(BoxScorePageTest, HomeTeamThatLeadsAfterTheTopOfTheLastInningShowsX)
+{
+    scheduled->innings = 9;
+    scheduled->line_score0[9] = 0;
+    scheduled->line_score1[9] = 0;
+    scheduled->runs0 = 2;
+    scheduled->runs1 = 3;
+    const std::string page = write_page();
+    EXPECT_NE(page.find("<td>X</td>"), std::string::npos);
+    EXPECT_NE(page.find("<b class=\"leading\">Home Home</b>"), std::string::npos);
+    EXPECT_NE(page.find("<span class=\"team\">Away Away</span>"), std::string::npos);
+
+    scheduled->runs1 = 2; // a tie: plain cells on both sides, no X
+    const std::string tied = write_page();
+    EXPECT_EQ(tied.find("<td>X</td>"), std::string::npos);
+    EXPECT_EQ(tied.find("class=\"leading\""), std::string::npos);
+}
+
+TEST_F(BoxScorePageTest, InningsPastTheLineScoreShowADash)
+{
+    scheduled->innings = 41;
+    const std::string page = write_page();
+    EXPECT_NE(page.find("colspan=\"45\""), std::string::npos);
+    EXPECT_EQ(count_of(page, "<td>-</td>"), 4u) << "innings 40 and 41 of both teams";
+}
+
+TEST_F(BoxScorePageTest, WeatherLineFollowsTheParkAndTheSky)
+{
+    const struct
+    {
+        int16_t park_type;
+        uint8_t roof;
+        int32_t weather, temperature, wind;
+        const char* expected; // null: no weather line
+    } cases[] = {
+        {PARK_TYPE_OPEN, 0, 4, 34, 0, "Rain (34 degrees), no wind"},
+        {PARK_TYPE_OPEN, 0, 1, 72, 8, "Clear skies (72 degrees), wind blowing out to center at 8 mph"},
+        {PARK_TYPE_RETRACTABLE_ROOF, 1, 0, 61, 5, "Roof closed, 61 degrees<br>"},
+        {PARK_TYPE_DOME, 0, 0, 75, 0, nullptr},
+    };
+    for (const auto& c : cases)
+    {
+        park->type = c.park_type;
+        game->roof_closed = c.roof;
+        game->weather = c.weather;
+        game->temperature = c.temperature;
+        game->wind_speed = c.wind;
+        const std::string page = write_page();
+        if (c.expected)
+            EXPECT_NE(page.find(c.expected), std::string::npos) << c.expected;
+        else
+            EXPECT_EQ(page.find("Weather:"), std::string::npos);
+    }
+}
+
+TEST_F(BoxScorePageTest, HostileNamesAreEscapedWhileTheProgramsLinksWork)
+{
+    teams[0]->name = "<b>Bad & \"Co\"";
+    teams[0]->nickname = "':player#7";
+    teams[0]->logo_path = "logos/x\" onerror=\"y.png";
+    park->name = "Park <script>";
+    hitter(0, RIGHT_FIELD)->set_last_name("<i>Evil</i>:player#3", database);
+    game->special_notes = "Delay <1 hour> & more";
+    game->double_play_text[1] = "A<B";
+    game->recap_headline = "<script>alert(1)</script>";
+    const std::string page = write_page();
+    for (const char* raw : {"<b>Bad", "<script>", "<i>Evil", "x\" onerror", "Delay <1", "A<B"})
+        EXPECT_EQ(page.find(raw), std::string::npos) << raw;
+    for (const char* plain : {"<b>Bad & \"Co\" ':player#7", "Park <script>", "H. <i>Evil</i>:player#3",
+                              "logos/x\" onerror=\"y.png", "Delay <1 hour> & more", "(A<B)", "<script>alert(1)"})
+    {
+        const std::string escaped = get_html_escaped_string(KWEL_STRING(plain)).c_str();
+        EXPECT_NE(page.find(escaped), std::string::npos) << escaped;
+    }
+    const std::string link = std::string("<a href=\"../players/player_") +
+                             std::to_string(hitter(0, RIGHT_FIELD)->id) + ".html\">H. &#060;i&#062;Evil";
+    EXPECT_NE(page.find(link), std::string::npos);
+}
+
+TEST_F(BoxScorePageTest, RecapNamesBecomeLinksToTheirPages)
+{
+    game->recap_text = "Hayes doubled.\nThe Away Away won.";
+    const std::string page = write_page();
+    EXPECT_NE(page.find("<a href=\"../teams/team_1.html\">Away Away</a> won."), std::string::npos);
+    EXPECT_NE(page.find("<a href=\"../players/player_" + std::to_string(hitter(0, RIGHT_FIELD)->id) + ".html\">Hayes</a>"),
+              std::string::npos)
+        << page.substr(page.find("RECAP_TEXT_START"), 200);
+}
+
+TEST_F(BoxScorePageTest, TheEngineWritesThePageThroughTheInstalledHook)
+{
+    install_report_box_score_hooks();
+    game->box_score_wanted = 1;
+    game->write_box_score();
+    install_game_box_score_hooks(nullptr);
+    EXPECT_NE(read_page(OPEN_GAME_FOLDER_HTML_BOX_SCORES, "game_box_1.html").find("W (7-3)BS (2)"), std::string::npos);
+}
+
+TEST(BoxScoreGameScore, WorkedExamples)
+{
+    EXPECT_EQ(get_pitching_game_score(2, 0, 3, 2, 1, 1, 1), 46);
+    EXPECT_EQ(get_pitching_game_score(1, 0, 0, 0, 0, 0, 0), 47);
+    EXPECT_EQ(get_pitching_game_score(9, 0, 10, 3, 0, 0, 1), 50 + 27 + 10 + 10 - 6 - 1);
+}
+} // namespace box_score_page_test

@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "reports/games/game_log_page.h"
+#include "tests/reports/report_page_fixture.h"
+
+namespace game_log_page_test
+{
+class GameLogPageTest : public report_page_fixture::ReportPageTest
+{
+  protected:
+    void write_log(const std::string& text)
+    {
+        kwel_test::write_file(folder_path(OPEN_GAME_FOLDER_TXT_LEAGUES) + "/log_1.txt", text);
+    }
+    std::string page() const { return read_page(OPEN_GAME_FOLDER_HTML_GAME_LOGS, "log_1.html"); }
+};
+
+TEST_F(GameLogPageTest, HandWrittenLogMatchesItsGoldenPage)
+{
+    // Text before any heading, headings with and without text, a title line that
+    // restarts the shading, a footer, and lines the converter skips.
+    write_log("[%N]\tPlay ball!\n"
+              "[%N]\tA & B <at> the park\n"
+              "[%T]\tTop of the 1st\n"
+              "[%B]\tAway batting: G. Grant\n"
+              "[%N]\tBall 1\n"
+              "[%N]\tSingle to center\n"
+              "[%B]\tE. Ellis\n"
+              "[%B]\tB. Baker\n"
+              "[%N]\tx\n"
+              "[%N]\t\n"
+              "[%X]\tunknown kind\n"
+              "[%N] no tab in fifth place\n"
+              "abNd\tthe first two characters and the fourth may be anything\n"
+              "[%T]\tBottom of the 1st\n"
+              "[%B]\tHome batting: G. Turner\n"
+              "[%N]\tStrike out\n"
+              "[%F]\tEnd of the game\n");
+    EXPECT_STREQ(make_game_log_file(1).c_str(), "log_1.html");
+    const std::string html = page();
+    report_page_fixture::expect_golden(html, "game_log.html");
+    EXPECT_NE(html.find("<tr class=\"\"><td class=\"l\"></td><td class=\"l\">Play ball!<br>A &amp; B &#060;at&#062; the park</td>"),
+              std::string::npos);
+    EXPECT_NE(html.find("<tr class=\"g\"><td class=\"l\">Away batting: G. Grant</td><td class=\"l\">Ball 1<br>Single to center</td>"),
+              std::string::npos);
+    EXPECT_NE(html.find("<tr class=\"\"><td class=\"l\">E. Ellis</td><td class=\"l\"></td>"), std::string::npos);
+    EXPECT_NE(html.find("<tr class=\"g\"><td class=\"l\">B. Baker</td><td class=\"l\">x<br>the first two"),
+              std::string::npos);
+    EXPECT_NE(html.find("<tr class=\"g\"><td class=\"l\">Home batting: G. Turner</td>"), std::string::npos);
+    EXPECT_EQ(html.find("unknown kind"), std::string::npos);
+    EXPECT_EQ(html.find("no tab"), std::string::npos);
+}
+
+TEST_F(GameLogPageTest, LongLinesReachThePageWhole)
+{
+    const std::string long_text(4000, 'w');
+    write_log("[%B]\tHeading\n[%N]\t" + long_text + "\n[%N]\tafter\n");
+    EXPECT_STREQ(make_game_log_file(1).c_str(), "log_1.html");
+    EXPECT_NE(page().find(long_text + "<br>after</td>"), std::string::npos);
+}
+
+TEST_F(GameLogPageTest, HostileTeamAndLeagueNamesAreEscaped)
+{
+    teams[1]->name = "<script>x</script>";
+    league->name = "A & \"B\"";
+    write_log("[%B]\t<i>batter</i>\n");
+    make_game_log_file(1);
+    const std::string html = page();
+    EXPECT_EQ(html.find("<script>"), std::string::npos);
+    EXPECT_EQ(html.find("<i>batter"), std::string::npos);
+    EXPECT_NE(html.find("&#060;script&#062;x&#060;/script&#062; Home vs Away Away"), std::string::npos);
+    EXPECT_NE(html.find("A &amp; &quot;B&quot;"), std::string::npos);
+    EXPECT_NE(html.find("href=\"../leagues/league_1_home.html\""), std::string::npos);
+}
+
+TEST_F(GameLogPageTest, MissingLogGameOrLeague)
+{
+    EXPECT_STREQ(make_game_log_file(1).c_str(), "") << "no text log";
+    write_log("[%N]\tline\n");
+    league->league_id = 7; // the game's league is gone: the name, but no page
+    EXPECT_STREQ(make_game_log_file(1).c_str(), "log_1.html");
+    EXPECT_EQ(page(), "");
+}
+} // namespace game_log_page_test

@@ -1,0 +1,111 @@
+#pragma once
+// The fixture league with an open game: its report folders exist, the shipped report
+// templates are the installation's, the wall clock stands on Sunday 5 January 2025 at
+// noon (UTC) and the world's date is Wednesday 15 June 2011. Pages are compared with the
+// golden files under tests/reports/golden; KWEL_UPDATE_GOLDEN=1 writes them instead.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "model/database/database.h"
+#include "platform/platform_clock.h"
+#include "tests/common/test_files.h"
+#include "tests/sim/engine/game_fixture.h"
+#include "text/template_cache.h"
+#include "text/templates_engine.h"
+#include "text/text_settings.h"
+#include "util/number_texts.h"
+#include "util/open_game.h"
+
+namespace report_page_fixture
+{
+// Sunday, January 5th, 2025, 12:00:00 UTC.
+constexpr time_t FIXED_WALL_CLOCK = 1736078400;
+
+inline void copy_shipped_templates(const std::string& custom)
+{
+    const std::filesystem::path target = custom + "/templates";
+    std::filesystem::create_directories(target);
+    for (const auto& entry : std::filesystem::directory_iterator(kwel_test::source_folder() + "/data/templates"))
+        std::filesystem::copy_file(entry.path(), target / entry.path().filename(),
+                                   std::filesystem::copy_options::overwrite_existing);
+}
+
+inline std::string golden_path(const std::string& name)
+{
+    return kwel_test::source_folder() + "/tests/reports/golden/" + name;
+}
+
+// The page equals its golden file (or becomes it when asked to update).
+inline void expect_golden(const std::string& page, const std::string& name)
+{
+    const char* update = std::getenv("KWEL_UPDATE_GOLDEN");
+    if (update && std::string(update) == "1")
+    {
+        kwel_test::write_file(golden_path(name), page);
+        return;
+    }
+    const std::string golden = kwel_test::read_file(golden_path(name));
+    if (page == golden)
+        return;
+    size_t at = 0;
+    while (at < page.size() && at < golden.size() && page[at] == golden[at])
+        ++at;
+    const size_t from = at > 60 ? at - 60 : 0;
+    ADD_FAILURE() << "page differs from golden file " << name << " at byte " << at << "\n page:   "
+                  << page.substr(from, 160) << "\n golden: " << golden.substr(from, 160);
+}
+
+class ReportPageTest : public game_fixture::GameFixture
+{
+  protected:
+    std::string old_tz;
+    bool had_tz = false;
+
+    void SetUp() override
+    {
+        GameFixture::SetUp();
+        if (const char* tz = std::getenv("TZ"))
+        {
+            had_tz = true;
+            old_tz = tz;
+        }
+        setenv("TZ", "UTC", 1);
+        tzset();
+        set_wall_clock(FIXED_WALL_CLOCK);
+        reset_text_settings();
+        reset_missing_template_reports();
+        reset_number_buffers();
+        clear_templates();
+        copy_shipped_templates(paths.custom);
+        league->name = "Fixture League";
+        league->abbr = "FXL";
+        park->name = "Fixture Park";
+        database->game_loaded = 1;
+        database->create_folder_tree();
+        install_database_open_game_hooks();
+    }
+
+    void TearDown() override
+    {
+        clear_templates();
+        install_open_game_hooks(nullptr);
+        reset_text_settings();
+        reset_platform_clock();
+        if (had_tz)
+            setenv("TZ", old_tz.c_str(), 1);
+        else
+            unsetenv("TZ");
+        tzset();
+        GameFixture::TearDown();
+    }
+
+    std::string folder_path(OPEN_GAME_FOLDER which) const { return get_open_game_folder(which)->get_path(); }
+    std::string read_page(OPEN_GAME_FOLDER which, const std::string& name) const
+    {
+        return kwel_test::read_file(folder_path(which) + "/" + name);
+    }
+};
+} // namespace report_page_fixture

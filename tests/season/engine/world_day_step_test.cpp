@@ -1,0 +1,227 @@
+// The day step: the order of the day's work for a table of dates and settings, a day
+// that may not end, and the playing of the date's games with its progress bar.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "model/database/database.h"
+#include "model/people/coach.h"
+#include "model/people/human_manager.h"
+#include "model/teams/team.h"
+#include "model/world/league.h"
+#include "model/world/scheduled_game.h"
+#include "model/world/world.h"
+#include "platform/app_hooks.h"
+#include "season/engine/world_day_step.h"
+#include "tests/model/fixtures/database_test_paths.h"
+
+namespace
+{
+CALENDAR_DATE date_of(int day, int month, int year)
+{
+    CALENDAR_DATE date;
+    date.set_date_and_time(static_cast<int8_t>(day), static_cast<int8_t>(month), static_cast<int16_t>(year), 12, 0,
+                           0);
+    return date;
+}
+
+// Writes down every routine the day step asks for, in order.
+class SPY_ROUTINES final : public DAY_STEP_ROUTINES
+{
+  public:
+    std::vector<std::string> calls;
+    bool day_may_end = true;
+    void play_todays_games(WORLD&, bool) override { calls.push_back("games"); }
+    bool check_day_can_start(WORLD&) override
+    {
+        calls.push_back("check");
+        return day_may_end;
+    }
+    void prepare_todays_events(WORLD&) override { calls.push_back("prepare"); }
+    void write_last_date_simulated() override { calls.push_back("log"); }
+    void create_season_almanac(int32_t year) override { calls.push_back("almanac " + std::to_string(year)); }
+    void process_todays_events(WORLD& world) override
+    {
+        calls.push_back("events " + std::to_string(world.date.get_day()) + "/" + std::to_string(world.date.get_month()));
+    }
+    void update_players_daily(WORLD&) override { calls.push_back("players"); }
+    void update_coach_daily(COACH& coach) override { calls.push_back("coach " + std::to_string(coach.id)); }
+    void update_manager_age(HUMAN_MANAGER&) override { calls.push_back("manager"); }
+    void run_daily_computer_managers(WORLD&) override { calls.push_back("computer managers"); }
+    void update_all_player_popularity(WORLD&) override { calls.push_back("popularity"); }
+    void clear_trade_marks() override { calls.push_back("trade marks"); }
+    void process_computer_trades(LEAGUE& league) override
+    {
+        calls.push_back("trades " + std::to_string(league.league_id));
+    }
+    void save_game() override { calls.push_back("save"); }
+    void poll() override { calls.push_back("poll"); }
+};
+
+class RECORDING_BAR final : public APP_HOOKS
+{
+  public:
+    int32_t shown_steps = -1;
+    int32_t steps_taken = 0;
+    bool closed = false;
+    void error_msgbox(const char*, const char*) override {}
+    int msgbox(const char*, const char*, int) override { return 0; }
+    void show_progress_bar(const char*, const char*, int32_t steps, bool) override { shown_steps = steps; }
+    void set_progress_bar_message(const char*) override {}
+    void step_progress_bar() override { ++steps_taken; }
+    void close_progress_bar() override { closed = true; }
+};
+
+class WorldDayStep : public ::testing::Test
+{
+  protected:
+    database_test_paths::DATABASE_TEST_PATHS paths = database_test_paths::register_database_test_paths();
+    DATABASE* saved = db;
+    SPY_ROUTINES spy;
+    int32_t coach_id = 0;
+
+    void SetUp() override
+    {
+        db = new DATABASE("day.lg");
+        db->world = new WORLD();
+        for (const int32_t id : {100, 101, 102})
+        {
+            auto* league = new LEAGUE();
+            league->league_id = id;
+            db->world->leagues.add(league);
+        }
+        league(101)->deleted = true;
+        league(102)->next_draft_type = 1; // the inaugural draft is still to come
+        auto* coach = new COACH();
+        db->add_coach(coach);
+        coach_id = coach->id;
+        auto* gone = new COACH();
+        gone->retired = 1;
+        db->add_coach(gone);
+        db->add_human_manager(new HUMAN_MANAGER());
+    }
+    void TearDown() override
+    {
+        install_day_step_routines(nullptr);
+        delete db;
+        db = saved;
+        database_test_paths::remove_database_test_paths();
+    }
+    LEAGUE* league(int32_t id) { return db->get_league(id); }
+};
+
+TEST_F(WorldDayStep, TheDaysWorkRunsInItsOrderWithTheSavesLast)
+{
+    struct CASE
+    {
+        const char* what;
+        CALENDAR_DATE date; // the date simulated
+        uint8_t auto_save;
+        bool almanac;
+        std::vector<std::string> extra_after_computer_managers; // before the trades
+        bool saved;
+        std::vector<std::string> before_events;                 // after the log line
+    } cases[] = {
+        // 17 March 2010 is a Wednesday; the new date a Thursday.
+        {"an ordinary day", date_of(17, 3, 2010), 1, false, {}, false, {}},
+        {"daily saves", date_of(17, 3, 2010), 4, false, {}, true, {}},
+        {"weekly saves on a Tuesday", date_of(15, 3, 2010), 3, false, {}, false, {}},
+        {"Monday, weekly saves", date_of(14, 3, 2010), 3, false, {"popularity"}, true, {}},
+        {"Monday, daily saves", date_of(14, 3, 2010), 4, false, {"popularity"}, true, {}},
+        {"the first of an even month", date_of(31, 3, 2010), 2, false, {"trade marks"}, true, {}},
+        {"the first of an odd month", date_of(28, 2, 2011), 2, false, {}, true, {}}, // a Tuesday
+        {"first of a month, yearly saves", date_of(31, 3, 2010), 1, false, {"trade marks"}, false, {}},
+        // 1 January 2011 is a Saturday.
+        {"new year with the almanac", date_of(31, 12, 2010), 1, true, {}, true, {"almanac 2010"}},
+        {"new year, monthly saves", date_of(31, 12, 2010), 2, false, {}, true, {}},
+    };
+    install_day_step_routines(&spy);
+    for (const CASE& c : cases)
+    {
+        spy.calls.clear();
+        db->world->date = c.date;
+        db->world->auto_save = c.auto_save;
+        db->world->archive_reports_annually = c.almanac ? 1 : 0;
+        ASSERT_TRUE(db->world->simulate_day(false)) << c.what;
+        CALENDAR_DATE next = c.date;
+        next.add_days(1);
+        std::vector<std::string> expected = {"games", "check", "prepare", "log"};
+        expected.insert(expected.end(), c.before_events.begin(), c.before_events.end());
+        expected.push_back("events " + std::to_string(next.get_day()) + "/" + std::to_string(next.get_month()));
+        expected.push_back("players");
+        expected.push_back("coach " + std::to_string(coach_id)); // the retired coach rests
+        expected.push_back("manager");
+        expected.push_back("computer managers");
+        expected.insert(expected.end(), c.extra_after_computer_managers.begin(), c.extra_after_computer_managers.end());
+        expected.push_back("trades 100"); // not the removed league nor the one awaiting its draft
+        if (c.saved)
+            expected.push_back("save");
+        expected.push_back("poll");
+        EXPECT_EQ(spy.calls, expected) << c.what;
+        EXPECT_EQ(db->world->date.get_day(), next.get_day()) << c.what;
+    }
+}
+
+TEST_F(WorldDayStep, ADayThatMayNotEndLeavesTheDateAndRunsNothingMore)
+{
+    install_day_step_routines(&spy);
+    spy.day_may_end = false;
+    db->world->date = date_of(17, 3, 2010);
+    trading_block_offer_key = 42;
+    EXPECT_FALSE(db->world->simulate_day(true));
+    EXPECT_EQ(spy.calls, (std::vector<std::string>{"games", "check"}));
+    EXPECT_EQ(db->world->date.get_day(), 17);
+    EXPECT_EQ(trading_block_offer_key, 0);
+}
+
+TEST_F(WorldDayStep, TheDatesGamesOfARemovedLeagueAreDroppedWithOneStepPerTenGames)
+{
+    RECORDING_BAR bar;
+    APP_HOOKS* before = install_app_hooks(&bar);
+    struct CASE
+    {
+        int32_t games;
+        int32_t shown_steps;
+        int32_t steps_taken;
+    } cases[] = {{0, 0, 0}, {3, 1, 2}, {25, 2, 3}};
+    db->world->date = date_of(17, 3, 2010);
+    for (const CASE& c : cases)
+    {
+        for (int32_t i = 0; i < db->world->scheduled_games.count; ++i)
+            delete static_cast<SCHEDULED_GAME*>(db->world->scheduled_games.items[i]);
+        db->world->scheduled_games.clear();
+        for (int32_t i = 0; i < c.games; ++i)
+        {
+            auto* game = new SCHEDULED_GAME();
+            game->league_id = 101;
+            game->home_team = 1;
+            game->away_team = 2;
+            game->day = 17;
+            game->month = 3;
+            game->year = 2010;
+            db->world->add_scheduled_game(game);
+        }
+        auto* tomorrow = new SCHEDULED_GAME();
+        tomorrow->league_id = 101;
+        tomorrow->day = 18;
+        tomorrow->month = 3;
+        tomorrow->year = 2010;
+        tomorrow->home_team = 1;
+        tomorrow->away_team = 2;
+        db->world->add_scheduled_game(tomorrow);
+        bar = RECORDING_BAR();
+        db->world->play_todays_games(true);
+        EXPECT_EQ(bar.shown_steps, c.shown_steps) << c.games;
+        EXPECT_EQ(bar.steps_taken, c.steps_taken) << c.games;
+        EXPECT_TRUE(bar.closed);
+        for (int32_t i = 0; i < db->world->scheduled_games.count; ++i)
+        {
+            const auto* game = static_cast<const SCHEDULED_GAME*>(db->world->scheduled_games.items[i]);
+            EXPECT_EQ(game->deleted != 0, game->day == 17) << c.games;
+            EXPECT_FALSE(game->played);
+        }
+    }
+    install_app_hooks(before);
+}
+} // namespace

@@ -1,0 +1,395 @@
+// The scoring log: the line each event writes (one table over the fixture game), the
+// short mode that tells the lines as commentary, and the lines of whole seeded games.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "model/database/person_name.h"
+#include "sim/engine/game_event_dispatch.h"
+#include "sim/engine/game_pbp.h"
+#include "sim/engine/hit_location_vocabulary.h"
+#include "tests/sim/engine/game_fixture.h"
+
+namespace game_scoring_log_test
+{
+using namespace game_fixture;
+
+class ScoringLog : public GameFixture
+{
+  public:
+    std::unique_ptr<GAME> game;
+    PERSON_NAME first_name;
+    PERSON_NAME last_name;
+    PERSON_NAME hostile_name;
+
+    void SetUp() override
+    {
+        GameFixture::SetUp();
+        first_name.text = "Al";
+        first_name.is_first_name = 1;
+        last_name.text = "Baker";
+        hostile_name.text = "O'Neil <b>";
+        game = start_game();
+        game->scoring_log_on = 1;
+        game->current_batter = name(hitter(0, CENTER_FIELD), last_name);
+        game->current_pitcher = name(pitcher(1, FIRST_STARTER), last_name);
+    }
+
+    void TearDown() override
+    {
+        game_short_pbp_switch = 0;
+        game.reset();
+        GameFixture::TearDown();
+    }
+
+    PLAYER* name(PLAYER* player, PERSON_NAME& last)
+    {
+        player->set_first_name_entry(&first_name);
+        player->set_last_name_entry(&last);
+        return player;
+    }
+
+    // A runner on base 0..2.
+    PLAYER* put_runner(int32_t base)
+    {
+        PLAYER* runner = name(hitter(0, base + 1), last_name);
+        game->runner_on[base] = runner;
+        return runner;
+    }
+
+    std::vector<std::string> lines() const
+    {
+        std::vector<std::string> out;
+        for (int32_t i = 0; i < game->scoring_log.lines.count; ++i)
+            out.emplace_back(static_cast<KWEL_STRING*>(game->scoring_log.lines.items[i])->c_str());
+        return out;
+    }
+
+    std::vector<std::string> commentary() const
+    {
+        std::vector<std::string> out;
+        for (int32_t i = 0; i < game->pbp_lines.count; ++i)
+            out.emplace_back(static_cast<GAME_PBP*>(game->pbp_lines.items[i])->text.c_str());
+        return out;
+    }
+
+    // "{r0}".."{r2}" the link of the runner on that base, "{b}" the batter's, "{p}" the
+    // pitcher's, "{f8}" the center fielder's.
+    std::string expand(std::string text) const
+    {
+        auto put = [&text](const std::string& token, const PLAYER* player) {
+            for (size_t at = text.find(token); at != std::string::npos; at = text.find(token))
+                text.replace(at, token.size(), player != nullptr ? player->get_html_link_string().c_str() : "?");
+        };
+        for (int32_t base = 0; base < 3; ++base)
+            put("{r" + std::to_string(base) + "}", game->runner_on[base]);
+        put("{b}", game->current_batter);
+        put("{p}", game->current_pitcher);
+        put("{f8}", game->get_fielding_player(8));
+        return text;
+    }
+};
+
+struct LINE_CASE
+{
+    const char* name;
+    std::function<void(ScoringLog&, GAME&)> arrange;
+    int32_t code;
+    int32_t args[5];
+    std::vector<const char*> lines; // expanded by ScoringLog::expand
+};
+
+class ScoringLogLines : public ScoringLog, public ::testing::WithParamInterface<LINE_CASE>
+{
+};
+
+TEST_P(ScoringLogLines, WritesTheLine)
+{
+    const LINE_CASE& c = GetParam();
+    if (c.arrange)
+        c.arrange(*this, *game);
+    game->write_scoring_log_line(c.code, c.args[0], c.args[1], c.args[2], c.args[3], c.args[4]);
+    std::vector<std::string> expected;
+    for (const char* line : c.lines)
+        expected.push_back(expand(line));
+    EXPECT_EQ(lines(), expected);
+}
+
+void count(GAME& g, int16_t balls, int16_t strikes)
+{
+    g.balls = balls;
+    g.strikes = strikes;
+}
+
+void ball(GAME& g, int32_t type, int32_t location, int32_t f1, int32_t f2 = 0, int32_t f3 = 0)
+{
+    g.ball_type = type;
+    g.hit_location = location;
+    g.fielder = f1;
+    g.second_fielder = f2;
+    g.third_fielder = f3;
+}
+
+const LINE_CASE line_cases[] = {
+    // Pitches and the plate.
+    {"CalledStrike", [](ScoringLog&, GAME& g) { count(g, 1, 1); }, 1000, {}, {"[%N]\t1-1: Called Strike"}},
+    {"FoulAtAWallPoint", [](ScoringLog&, GAME& g) { ball(g, 2, HL_W_L, 7); }, 1003, {},
+     {"[%N]\t0-0: Foul Ball, location: W L"}},
+    {"FoulOutsideTheCodes", [](ScoringLog&, GAME& g) { ball(g, 2, 95, 7); }, 1003, {},
+     {"[%N]\t0-0: Foul Ball, location: UNKNOWN 95"}},
+    {"StrikeoutLookingThrownOut", [](ScoringLog&, GAME& g) { count(g, 3, 2); }, 1004, {3},
+     {"[%N]\t3-2: Strikes out  looking, 2-3 out at first."}},
+    {"IntentionalWalk", nullptr, 1005, {1}, {"[%N]\t0-0: Intentional Walk"}},
+    {"Balk", nullptr, 1022, {}, {"[%N]\tBalk!"}},
+    // Hits and the ball-in-play text.
+    {"InfieldSingle", [](ScoringLog&, GAME& g) { ball(g, 0, HL_6, 6), g.ball_stays_infield = 1; }, 1008, {},
+     {"[%N]\t0-0: <b>SINGLE</b>  (Groundball, 6) (infield hit)"}},
+    {"DoubleOutStretching", [](ScoringLog&, GAME& g) { ball(g, 1, HL_78D, 8); }, 1009, {1},
+     {"[%N]\t0-0: <b>DOUBLE</b>  (Line Drive, 78D) - OUT at third base trying to stretch hit."}},
+    {"ThreeRunHomeRun",
+     [](ScoringLog& t, GAME& g) {
+         ball(g, 2, HL_W_LC, 0);
+         t.put_runner(0);
+         t.put_runner(2);
+         g.ball_distance = 412;
+     },
+     1012, {0}, {"[%N]\t0-0:  <b>3-RUN HOME RUN</b>  (Flyball, W LC), Distance : 412 ft"}},
+    {"InsideTheParkGrandSlam",
+     [](ScoringLog& t, GAME& g) {
+         ball(g, 1, HL_89D, 8);
+         t.put_runner(0);
+         t.put_runner(1);
+         t.put_runner(2);
+     },
+     1012, {1}, {"[%N]\t0-0:  <b>GRAND SLAM HOME RUN</b>  (Line Drive, 89D) (Inside the Park)"}},
+    // Outs in play.
+    {"FlyOut", [](ScoringLog&, GAME& g) { ball(g, 2, HL_89D, 8); }, 1014, {}, {"[%N]\t0-0:  Fly out, F8  (Flyball, 89D)"}},
+    {"FlyOutAtAnUnknownCode", [](ScoringLog&, GAME& g) { ball(g, 2, 90, 8); }, 1014, {},
+     {"[%N]\t0-0:  Fly out, F8  (Flyball, UNKNOWN)"}},
+    {"GroundOutThrownToFirst", [](ScoringLog&, GAME& g) { ball(g, 0, HL_6, 6, 3); }, 1013, {1, 1},
+     {"[%N]\t0-0: Ground out 6-3 (Groundball, 6)"}},
+    // The fielder who takes the base himself is alone even with a throw target left over.
+    {"FirstBasemanTakesFirstHimself", [](ScoringLog&, GAME& g) { ball(g, 0, HL_3, 3, 1); }, 1013, {5, 1, 0, 1},
+     {"[%N]\t0-0: Ground out U3 (Groundball, 3)"}},
+    {"ForceAtSecondUnassisted", [](ScoringLog&, GAME& g) { ball(g, 0, HL_6, 6, 4); }, 1013, {5, 2},
+     {"[%N]\t0-0: Fielders Choice at 2nd, U6 (Groundball, 6)"}},
+    {"OffThePitcher", [](ScoringLog&, GAME& g) { ball(g, 0, HL_15, 6, 3); }, 1013, {4, 1},
+     {"[%N]\t0-0: Ground out 1-6-3 (Groundball, 15)"}},
+    {"RunnerSafeAtHome", [](ScoringLog&, GAME& g) { ball(g, 0, HL_5, 5, 2); }, 1013, {6, 4, 1, 1},
+     {"[%N]\t0-0: Fielders Choice attempt at home, Runner SAFE. 5-2 (Groundball, 5)"}},
+    {"DoublePlaySixFourThree", [](ScoringLog&, GAME& g) { ball(g, 0, HL_6, 6, 4, 3); }, 1015, {17, 2, 1, 0},
+     {"[%N]\t0-0: Grounds into double play, 6-4-3 (Groundball, 6)"}},
+    {"DoublePlayTakingSecondHimself", [](ScoringLog&, GAME& g) { ball(g, 0, HL_4, 4, 4, 3); }, 1015, {19, 2, 1, 0},
+     {"[%N]\t0-0: Grounds into double play, U4-3 (Groundball, 4)"}},
+    {"ForceOnlyAtThird", [](ScoringLog&, GAME& g) { ball(g, 0, HL_5, 5, 5, 3); }, 1015, {22, 3, 1, 1},
+     {"[%N]\t0-0: Fielders Choice at 3rd, U5 (Groundball, 5)"}},
+    {"RunnerGotBackAfterTheCatch", [](ScoringLog&, GAME& g) { ball(g, 1, HL_6, 6, 4); }, 1015, {1, 1, 1},
+     {"[%N]\t0-0:  Fly out, F6  (Line Drive, 6)"}},
+    {"GroundBallTriplePlayIsOneLine", [](ScoringLog&, GAME& g) { ball(g, 0, HL_5, 5, 4, 3); }, 1016, {23},
+     {"[%N]\t0-0: Grounds into TRIPLE play, U5-4 (Groundball, 5)"}},
+    {"ErrorOnAFlyBall", [](ScoringLog&, GAME& g) { ball(g, 2, HL_9D, 9); }, 1017, {0, 9},
+     {"[%N]\t0-0: Reached on Error, E9 (Flyball, 9D)"}},
+    {"ErrorOnASteal", nullptr, 1017, {6, 2}, {"[%N]\tThrowing error on steal attempt, E2"}},
+    // Bunts.
+    {"SqueezeRunnerOutAtHome", [](ScoringLog&, GAME& g) { ball(g, 0, HL_25, 2, 2); }, 1027, {3, 4, 3},
+     {"[%N]\t0-0: Squeeze Bunt - play home, runner OUT, batter safe! U2"}},
+    {"BuntPoppedUp", [](ScoringLog&, GAME& g) { ball(g, 3, HL_15, 1, 1); }, 1027, {3, 5, 0},
+     {"[%N]\t0-0: Bunt - Flyout! F1"}},
+    {"BuntCombinationOutsideTheTable", nullptr, 1027, {3, 9, 0}, {"[%N]\t0-0: "}},
+    // Runners.
+    {"RunnerFromFirstScores", [](ScoringLog& t, GAME&) { t.put_runner(0); }, 1018, {0, 3},
+     {"[%N]\t<b>{r0} scores</b>"}},
+    {"RunnerFromSecondToThird", [](ScoringLog& t, GAME&) { t.put_runner(1); }, 1018, {1, 1}, {"[%N]\t{r1} to third"}},
+    {"AdvanceWithoutTheRunner", nullptr, 1018, {0, 1}, {}},
+    {"TrailingRunnerSafeAtThird", nullptr, 1020, {3, 0, 0, 2, 1},
+     {"[%N]\t<b>Runner from 3rd tries for Home, SAFE, throw made at trailing runner, SAFE at third!</b>"}},
+    {"TagUpFromSecondWithThrow", [](ScoringLog& t, GAME&) { t.put_runner(1); }, 1020, {2, 0, 1, 0},
+     {"[%N]\tRunner from 2nd tags up, SAFE at 3rd with throw"}},
+    {"RunnerPlayWithoutTheRunner", nullptr, 1020, {2, 0, 1, 0}, {}},
+    {"StealOfThirdOnAStrikeout", [](ScoringLog& t, GAME&) { t.put_runner(1); }, 1021, {2, 0, 0, 1},
+     {"[%N]\t{r1} steals 3rd base", "[%N]\tThat's a strikeout!"}},
+    {"StealOfHomeOut", [](ScoringLog& t, GAME&) { t.put_runner(2); }, 1021, {3, 1},
+     {"[%N]\t<b>Steal of home, {r2} is out</b>"}},
+    {"SqueezeRunnerSafe", [](ScoringLog& t, GAME& g) { t.put_runner(2), g.bunt_play = 1; }, 1021, {3, 0},
+     {"[%N]\tSqueeze bunt is on, {r2} is safe"}},
+    {"PickoffBackSafely", [](ScoringLog& t, GAME&) { t.put_runner(0); }, 1025, {0, 0}, {}},
+    {"PickoffAtSecond", [](ScoringLog& t, GAME&) { t.put_runner(1); }, 1025, {1, 1},
+     {"[%N]\tPickoff Throw to Second - Out!"}},
+    {"CatcherThrowError", [](ScoringLog& t, GAME&) { t.put_runner(0); }, 1026, {0, 2},
+     {"[%N]\tPickoff Throw by Catcher to First - Error! E2"}},
+    // Players entering.
+    {"PinchHitter",
+     [](ScoringLog&, GAME& g) {
+         g.current_batter->game.game_position = GAME_POSITION_PINCH_HITTER;
+         g.current_batter->game.game_plate_appearances = 0;
+     },
+     1028, {0}, {"[%B]\tPinch Hitting: RHB {b}"}},
+    {"PinchHitterBackAtThePlate",
+     [](ScoringLog&, GAME& g) {
+         g.current_batter->game.game_position = GAME_POSITION_PINCH_HITTER;
+         g.current_batter->game.game_plate_appearances = 1;
+     },
+     1028, {0}, {"[%B]\tBatting: RHB {b}"}},
+    {"PinchRunnerOnSecond", [](ScoringLog& t, GAME&) { t.put_runner(1); }, 1028, {2},
+     {"[%B]\tPinch Runner at 2nd: {r1}"}},
+    {"NewPitcher", nullptr, 1029, {}, {"[%B]\tPitching: RHP {p}"}},
+    {"NewPitcherWithoutALog", [](ScoringLog&, GAME& g) { g.scoring_log_on = 0; }, 1029, {}, {}},
+    {"NewCenterFielder", nullptr, 1030, {8}, {"[%B]\tNow in CF: {f8}"}},
+    {"NoFielderLineForTheDesignatedHitter", nullptr, 1030, {10}, {}},
+    // The game's structure, with a team name that must not turn into markup.
+    {"GameOver",
+     [](ScoringLog& t, GAME&) {
+         t.teams[0]->name = "<Evil & \"Co\">";
+         t.scheduled->runs0 = 5;
+         t.scheduled->runs1 = 3;
+     },
+     1032, {}, {"[%T]\tGame Over ... &#060;Evil &amp; &quot;Co&quot;&#062; defeats Home, 5 to 3"}},
+    {"HalfInningSummary",
+     [](ScoringLog& t, GAME& g) {
+         t.teams[1]->name = "Bo's";
+         t.scheduled->runs0 = 2;
+         g.half_inning_runs = 2;
+         g.half_hits = 3;
+         g.half_errors = 1;
+         g.half_left_on_base = 1;
+     },
+     1033, {},
+     {"[%F]\tTop of the 1st over -  2 run(s), 3 hit(s), 1 error(s), 1 left on base; Away 2 - Bo&#039;s 0"}},
+    {"HalfInningStart",
+     [](ScoringLog& t, GAME& g) {
+         t.teams[0]->nickname = "<i>";
+         g.batting_side = 1;
+         g.fielding_side = 0;
+         t.scheduled->innings = 12;
+     },
+     1034, {}, {"[%T]\tBottom of the 12th -  Home Home batting - Pitching for Away &#060;i&#062; : RHP {p}"}},
+    // Codes without a line.
+    {"AfterADouble", nullptr, 1010, {1}, {}},
+    {"RunnerTries", [](ScoringLog& t, GAME&) { t.put_runner(0); }, 1019, {1}, {}},
+    {"Introduction", nullptr, 1031, {}, {}},
+    {"PlateAppearanceFinished", nullptr, 1035, {6}, {}},
+    {"OutsideTheCodes", nullptr, 999, {}, {}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Events, ScoringLogLines, ::testing::ValuesIn(line_cases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ScoringLog, CountPrefixAndBallText)
+{
+    count(*game, 3, 2);
+    KWEL_STRING text;
+    game->set_count_prefix(text);
+    EXPECT_STREQ(text.c_str(), "3-2: ");
+    game->short_pbp_active = 1;
+    game->set_count_prefix(text);
+    EXPECT_STREQ(text.c_str(), "3-2 Pitch: ");
+    game->short_pbp_active = 0;
+
+    ball(*game, 7, HL_3, 3); // a type no ball has
+    text.assign("");
+    game->append_ball_in_play_text(text);
+    EXPECT_STREQ(text.c_str(), " (3)");
+}
+
+// In the short mode the dispatcher logs the strikeout as usual and tells it again as a
+// commentary line, without its markup; a foul with two strikes does not move the count.
+TEST_F(ScoringLog, ShortModeTellsTheLineAsCommentary)
+{
+    game->auto_play = 0;
+    game_short_pbp_switch = 1;
+    PITCH pitch;
+    pitch.result = PITCH_SWINGING_STRIKE;
+    game->current_pitch = &pitch;
+    count(*game, 3, 2);
+    game->add_pbp_event(GAME_EVENT_STRIKEOUT, 1);
+    ball(*game, 2, HL_3F, 3);
+    count(*game, 1, 2);
+    game->add_pbp_event(GAME_EVENT_FOUL, 0);
+    count(*game, 1, 1);
+    game->add_pbp_event(GAME_EVENT_FOUL, 0);
+    game->current_pitch = nullptr;
+
+    EXPECT_EQ(lines(), (std::vector<std::string>{"[%N]\t3-2: Strikes out  swinging <b>wild pitch, reaches first!</b>",
+                                                 "[%N]\t1-2: Foul Ball, location: 3F",
+                                                 "[%N]\t1-1: Foul Ball, location: 3F"}));
+    EXPECT_EQ(commentary(), (std::vector<std::string>{"3-2 Pitch: Strikes out swinging wild pitch, reaches first!",
+                                                      "1-2 Pitch: Foul Ball, location: 3F...",
+                                                      "1-1 Pitch: Foul Ball, location: 3F, count goes to 1-2..."}));
+}
+
+// A short-mode line keeps the player's name from his link, unescaped, and is cut to 2048
+// characters before its tags go.
+TEST_F(ScoringLog, ShortModeLinesKeepNamesAndAreCut)
+{
+    game->auto_play = 0;
+    game->short_pbp_active = 1;
+    PLAYER* runner = name(hitter(0, FIRST_BASE), hostile_name);
+    game->runner_on[0] = runner;
+    game->write_scoring_log_line(GAME_EVENT_RUNNER_ADVANCES, 0, 1, 0, 0, 0);
+
+    const std::string link = runner->get_html_link_string().c_str();
+    std::string long_text = link + std::string(2048 - link.size() - 2, 'x') + "<b>cut</b>" + std::string(900, 'y');
+    game->add_scoring_log_line(long_text.c_str(), 3);
+
+    EXPECT_TRUE(lines().empty());
+    const std::vector<std::string> told = commentary();
+    ASSERT_EQ(told.size(), 2U);
+    EXPECT_EQ(told[0], "A. O'Neil <b> to second...");
+    EXPECT_EQ(told[1], "A. O'Neil <b>" + std::string(2048 - link.size() - 2, 'x') + "...");
+}
+
+// A whole seeded game logs its half-innings, its plays and its end; the log draws
+// nothing, so the same seed plays the same game with and without it, and the file it
+// leaves is the same each time.
+TEST_F(ScoringLog, WholeGamesDrawTheSameWithAndWithoutTheLog)
+{
+    game.reset();
+    league->rules_active_roster_limit = 26;
+    struct RUN
+    {
+        int32_t runs[2];
+        int32_t innings;
+        size_t lines;
+    };
+    std::vector<RUN> runs;
+    for (const uint8_t setting : {uint8_t{4}, uint8_t{0}})
+    {
+        database->world->game_logs_from = setting;
+        unplay_scheduled_game();
+        seed_random_generator(7);
+        auto options_copy = std::make_unique<GAME_OPTIONS>(options);
+        GAME whole(scheduled, options_copy.get());
+        ASSERT_TRUE(whole.prepare_game());
+        whole.start_game();
+        for (int32_t pitches = 0; !whole.game_over && pitches < 20000; ++pitches)
+            whole.step(0);
+        const size_t count = static_cast<size_t>(whole.scoring_log.lines.count);
+        if (setting == 0)
+        {
+            ASSERT_GT(count, 50U);
+            const std::string first = static_cast<KWEL_STRING*>(whole.scoring_log.lines.items[0])->c_str();
+            const std::string last =
+                static_cast<KWEL_STRING*>(whole.scoring_log.lines.items[count - 1])->c_str();
+            EXPECT_EQ(first.rfind("[%T]\tTop of the 1st -  Away Away batting - Pitching for Home Home : ", 0), 0U)
+                << first;
+            EXPECT_EQ(last.rfind("[%T]\tGame Over ... ", 0), 0U) << last;
+            for (int32_t i = 0; i < whole.scoring_log.lines.count; ++i)
+            {
+                const std::string line = static_cast<KWEL_STRING*>(whole.scoring_log.lines.items[i])->c_str();
+                EXPECT_TRUE(line.rfind("[%", 0) == 0 && line.size() > 5 && line[4] == '\t') << line;
+            }
+        }
+        runs.push_back({{scheduled->runs0, scheduled->runs1}, scheduled->innings, count});
+        whole.finish_game();
+        EXPECT_EQ(whole.scoring_log.lines.count, 0);
+    }
+    EXPECT_EQ(runs[0].lines, 0U);
+    EXPECT_EQ(runs[0].runs[0], runs[1].runs[0]);
+    EXPECT_EQ(runs[0].runs[1], runs[1].runs[1]);
+    EXPECT_EQ(runs[0].innings, runs[1].innings);
+    EXPECT_TRUE(hooks.errors.empty());
+}
+} // namespace game_scoring_log_test
