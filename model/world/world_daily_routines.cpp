@@ -61,6 +61,9 @@ void WORLD::update_players_daily()
         {
             player->develop();
             develop_current_player();
+            // The split ratings moved: the overall ones follow now, as loading the game
+            // would derive them (else a save, reopened and saved again, differs).
+            player->derive_overall_ratings();
         }
         if (blend)
         {
