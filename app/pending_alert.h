@@ -28,3 +28,9 @@ bool raise_pending_notice(const char* text, int32_t page_id, int32_t object_id, 
 bool is_pending_alert();
 // Clears the flag, text, kind, page and object (after showing; tests call it too).
 void reset_pending_alert();
+
+// Pages a notice of the day's checks sends the user to (page_id).
+constexpr int32_t NOTICE_PAGE_NONE = 0;
+constexpr int32_t NOTICE_PAGE_TEAM = 3;
+constexpr int32_t NOTICE_PAGE_DRAFT = 28;
+constexpr int32_t NOTICE_PAGE_RULE5_DRAFT = 35;

@@ -584,6 +584,14 @@ typedef void (*LEAGUE_STANDING_HISTORY_WRITER)(int32_t person_type, int32_t pers
 LEAGUE_STANDING_HISTORY_WRITER install_league_standing_history_writer(LEAGUE_STANDING_HISTORY_WRITER writer);
 
 // The number of halvings of n until it is at most 1 (0 for 1, 1 for 3, 2 for 6).
+// The day's computer trading (league_computer_trades.cpp): whole days from now until the
+// deadline (0 on its day, -1 once its day has passed or when it is not set); the trade
+// search's rounds by those days (more than 7, or none: a draw of 0 or 1), 7 more during
+// the winter meetings; whether the league looks for new trades today.
+int32_t count_days_until_trade_deadline(const CALENDAR_DATE& now, const CALENDAR_DATE& deadline);
+int32_t get_trade_search_rounds(int32_t days_until_deadline, bool winter_meetings);
+bool searches_trades_today(const LEAGUE& league);
+
 int32_t count_playoff_halvings(int32_t n);
 // The smallest power of two above n, minus n (1 for 1, 2 for 2, 1 for 3, 4 for 4).
 int32_t get_playoff_bracket_gap(int32_t n);

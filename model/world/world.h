@@ -264,6 +264,12 @@ class WORLD final : public DATA_DEVICE_CLIENT
     // computer general managers' pass over all teams.
     void update_players_daily();
     void run_daily_computer_managers();
+    // Whether a human takes part in the league (day checks and events,
+    // world_day_checks.cpp): false for every league while the current manager is away.
+    bool league_has_human_team(int32_t league_id) const;
+    // The series the team starts today (world_daily_routines.cpp): home and away team
+    // and its games, all 0 when today continues a series or the team does not play.
+    void get_next_series(int32_t team_id, struct NEXT_SERIES* series) const;
     // --- schedule look-up and creation (find_scheduled_game, generate_schedule) ---
     // The first game of the list, not deleted, with these home and away teams and, when
     // day is not 0, on that day, month and year; null when none.
@@ -294,6 +300,23 @@ class WORLD final : public DATA_DEVICE_CLIENT
 
 // The band 0 .. 20 of a value against a base (by fixed factors of the base).
 int32_t get_value_band(int32_t value, int32_t base);
+
+// Daily world routines (world_daily_routines.cpp): the indices of the active-player list
+// that develop on the weekday (1 Sunday .. 7 Saturday): a seventh of the list each day,
+// Saturday taking the remainder; first above last when none.
+struct DEVELOPMENT_SLICE
+{
+    int32_t first = 0;
+    int32_t last = -1;
+};
+DEVELOPMENT_SLICE get_daily_development_slice(int32_t active_count, int32_t weekday);
+// The series a team starts today (WORLD::get_next_series).
+struct NEXT_SERIES
+{
+    int32_t home_team_id = 0;
+    int32_t away_team_id = 0;
+    int32_t games = 0;
+};
 
 // League events and scheduled games (world_events.cpp): writes the open game's world
 // date into last_date_simulated.log in its game folder; nothing when no game.

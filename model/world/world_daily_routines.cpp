@@ -1,6 +1,175 @@
 // The world's daily passes over its players and its computer-run clubs.
+#include <vector>
+
+#include "model/database/database.h"
+#include "model/generation/player_development.h"
+#include "model/players/player.h"
+#include "model/teams/team.h"
+#include "model/teams/team_gm_hooks.h"
+#include "model/world/scheduled_game.h"
 #include "model/world/world.h"
+#include "platform/ptrarray.h"
+#include "util/random_numbers.h"
 
-void WORLD::update_players_daily() {}
+namespace world_daily_routines_impl
+{
+constexpr int32_t SATURDAY = 7;
+// Value kinds of PLAYER::blend_value_with_stats.
+constexpr int32_t BLEND_PITCHING = 0;
+constexpr int32_t BLEND_OVERALL = 1;
+// A series is looked for this far back and its games this far ahead.
+constexpr int32_t SERIES_LOOK_BACK_DAYS = 10;
+constexpr int32_t SERIES_LOOK_AHEAD_DAYS = 11;
+constexpr int16_t SPRING_TRAINING_GAME = 2;
 
-void WORLD::run_daily_computer_managers() {}
+bool is_mid_or_start_of_month(const CALENDAR_DATE& date)
+{
+    return date.get_day() == 1 || date.get_day() == 15;
+}
+} // namespace world_daily_routines_impl
+
+DEVELOPMENT_SLICE get_daily_development_slice(int32_t active_count, int32_t weekday)
+{
+    using namespace world_daily_routines_impl;
+    DEVELOPMENT_SLICE slice;
+    if (weekday < 1 || weekday > SATURDAY || active_count <= 0)
+        return slice;
+    const int32_t share = active_count / SATURDAY;
+    slice.first = share * (weekday - 1);
+    // Saturday takes the remainder of the division.
+    slice.last = weekday == SATURDAY ? active_count - 1 : share * weekday - 1;
+    return slice;
+}
+
+void WORLD::update_players_daily()
+{
+    using namespace world_daily_routines_impl;
+    if (db == nullptr)
+        return;
+    const DEVELOPMENT_SLICE slice = get_daily_development_slice(db->active_players.count, date.get_day_of_week());
+    normalize_evaluation_weights();
+    const bool blend = is_mid_or_start_of_month(date);
+    // By index, re-reading the count: a daily update may change the list.
+    for (int32_t i = 0; i < db->active_players.count; ++i)
+    {
+        PLAYER* player = static_cast<PLAYER*>(db->active_players.items[i]);
+        if (player == nullptr || player->is_deleted() || player->retired != 0)
+            continue;
+        player->do_daily_update();
+        player->update_season_performance();
+        if (i >= slice.first && i <= slice.last && player_development_disabled == 0)
+        {
+            player->develop();
+            develop_current_player();
+            // The split ratings moved: the overall ones follow now, as loading the game
+            // would derive them (else a save, reopened and saved again, differs).
+            player->derive_overall_ratings();
+        }
+        if (blend)
+        {
+            player->blend_value_with_stats(0.0, true, BLEND_OVERALL);
+            player->blend_value_with_stats(0.0, true, BLEND_PITCHING);
+        }
+        player->calculate_values(nullptr, nullptr, false, false);
+    }
+    // Retired players read back from retired.dat for a page give their records up again.
+    for (int32_t i = 0; i < db->players.count; ++i)
+    {
+        PLAYER* player = static_cast<PLAYER*>(db->players.items[i]);
+        if (player != nullptr && player->retired != 0 && player->records_loaded != 0 && player->retired_record_offset > 0)
+            player->free_stats_records();
+    }
+}
+
+void WORLD::run_daily_computer_managers()
+{
+    if (db == nullptr)
+        return;
+    // A full run on the first of the month, a light one on the other days.
+    const bool light = date.get_day() != 1;
+    std::vector<TEAM*> work;
+    for (int32_t i = 0; i < db->teams.count; ++i)
+    {
+        TEAM* team = static_cast<TEAM*>(db->teams.items[i]);
+        if (team == nullptr)
+            continue;
+        if (team->deleted == 0 && team->allstar_team == 0)
+        {
+            team_gm_hooks().run_computer_manager(team, true, light);
+            // The daily roster review under the morale system runs here once it is built.
+            work.push_back(team);
+        }
+        team->day_transactions_text.clear();
+        team->day_all_transactions_text.clear();
+        team->day_league_all_transactions_text.clear();
+        team->day_league_transactions_text.clear();
+    }
+    // Waiver claims and surplus releases in random order, so no club always claims first.
+    while (!work.empty())
+    {
+        const int32_t index = get_random_number(static_cast<int32_t>(work.size())) - 1;
+        TEAM* team = work[static_cast<size_t>(index)];
+        const bool claimed = team->claim_players_off_waivers();
+        const bool released = team->manage_roster_changes();
+        if (claimed || released)
+            team_gm_hooks().run_computer_manager(team, true, false);
+        work.erase(work.begin() + index);
+    }
+}
+
+void WORLD::get_next_series(int32_t team_id, NEXT_SERIES* series) const
+{
+    using namespace world_daily_routines_impl;
+    if (series == nullptr)
+        return;
+    *series = NEXT_SERIES();
+    const TEAM* team = db != nullptr ? db->get_team(team_id) : nullptr;
+    if (team == nullptr)
+        return;
+
+    // The team's last game of the past ten days.
+    int32_t last_opponent = 0;
+    uint8_t last_at_home = 0;
+    CALENDAR_DATE day = date;
+    for (int32_t back = 0; back < SERIES_LOOK_BACK_DAYS && last_opponent == 0; ++back)
+    {
+        day.subtract_days(1);
+        last_opponent = get_opponent_on_date(team_id, day, &last_at_home);
+    }
+
+    PTRARRAY games(16);
+    get_games_on_date(&games, team->league_id, date);
+    const SCHEDULED_GAME* today = nullptr;
+    for (int32_t i = 0; i < games.count && today == nullptr; ++i)
+    {
+        const SCHEDULED_GAME* game = static_cast<const SCHEDULED_GAME*>(games.items[i]);
+        if (game->game_type != SPRING_TRAINING_GAME && (game->home_team == team_id || game->away_team == team_id))
+            today = game;
+    }
+    if (today == nullptr)
+        return;
+    const bool at_home = today->home_team == team_id;
+    const int32_t opponent = at_home ? today->away_team : today->home_team;
+    if (last_opponent != 0 && opponent == last_opponent && at_home == (last_at_home != 0))
+        return;
+
+    series->home_team_id = today->home_team;
+    series->away_team_id = today->away_team;
+    series->games = 1;
+    day = date;
+    for (int32_t ahead = 0; ahead < SERIES_LOOK_AHEAD_DAYS; ++ahead)
+    {
+        day.add_days(1);
+        get_games_on_date(&games, team->league_id, day);
+        for (int32_t i = 0; i < games.count; ++i)
+        {
+            const SCHEDULED_GAME* game = static_cast<const SCHEDULED_GAME*>(games.items[i]);
+            const bool with_home = game->home_team == series->home_team_id || game->away_team == series->home_team_id;
+            const bool with_away = game->home_team == series->away_team_id || game->away_team == series->away_team_id;
+            if (game->home_team == series->home_team_id && game->away_team == series->away_team_id)
+                ++series->games;
+            else if (with_home != with_away)
+                break; // one of the two plays another club: the day's walk ends
+        }
+    }
+}

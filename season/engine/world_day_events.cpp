@@ -1,4 +1,216 @@
 // The league calendar events of a new date.
+#include "model/database/database.h"
+#include "model/database/game_result.h"
+#include "model/players/player.h"
+#include "model/teams/team.h"
+#include "model/world/league.h"
+#include "model/world/league_event.h"
 #include "model/world/world.h"
+#include "platform/calendar_date.h"
+#include "platform/ptrarray.h"
+#include "season/engine/allstar_game.h"
+#include "season/engine/season_calendar.h"
+#include "season/engine/world_day_checks.h"
+#include "util/txt_file_cache.h"
 
-void WORLD::process_todays_events() {}
+namespace world_day_events_impl
+{
+constexpr uint8_t STATE_PRESEASON = 0;
+constexpr uint8_t STATE_SPRING_TRAINING = 1;
+constexpr uint8_t STATE_SEASON = 2;
+constexpr uint8_t STATE_OFFSEASON = 4;
+// Every player of a club reports to spring training this rusty.
+constexpr int16_t SPRING_RUST = 25;
+
+void next_year(CALENDAR_DATE& date)
+{
+    set_year_keeping_day(date, static_cast<int16_t>(date.get_year() + 1));
+}
+
+// A minor league plays in the era of its parent.
+void copy_era_rules_to_children(const WORLD& world, const LEAGUE& parent)
+{
+    for (int32_t i = 0; i < world.leagues.count; ++i)
+    {
+        LEAGUE* child = static_cast<LEAGUE*>(world.leagues.items[i]);
+        if (child == nullptr || child->deleted || child == &parent || child->parent_league_id != parent.league_id)
+            continue;
+        child->strategy_rotation_size = parent.strategy_rotation_size;
+        child->strategy_relievers = parent.strategy_relievers;
+        child->strategy_closers = parent.strategy_closers;
+        child->strategy_pitcher_endurance = parent.strategy_pitcher_endurance;
+        child->strategy_pinch_hit_pitchers = parent.strategy_pinch_hit_pitchers;
+        child->strategy_pinch_hit_position_players = parent.strategy_pinch_hit_position_players;
+        child->strategy_stealing = parent.strategy_stealing;
+        child->strategy_hit_and_run = parent.strategy_hit_and_run;
+        child->strategy_bunting = parent.strategy_bunting;
+    }
+}
+
+void start_preseason(const WORLD& world, LEAGUE& league)
+{
+    ++league.historical_year;
+    league.contracts_processed = 0;
+    // The all-star rosters of the past season are cleared here once the season
+    // turnover is built.
+    // League totals: the historical totals import or the totals modifiers' adjustment.
+    if (league.rules_auto_adjust_strategy)
+        league.set_era_rules();
+    // Historical player-creation modifiers are imported here (flag 0).
+    copy_era_rules_to_children(world, league);
+    // The past season is cleared here (the season turnover's start_new_season).
+    league.league_state = STATE_PRESEASON;
+    league.season_year = world.date.get_year();
+    // Historical rookies become the draft pool here once the historical import is built.
+    next_year(league.roster_expand_date);
+    next_year(league.trade_deadline_date);
+    if (league.draft_date.is_before(world.date))
+        next_year(league.draft_date);
+    league.alter_schedule(true);
+    create_season_events(league, false, false);
+    run_computer_managers(true);
+}
+
+void start_spring_training(const WORLD& world, LEAGUE& league)
+{
+    // The scouting budgets are set here once the season turnover is built.
+    league.create_spring_training_schedule();
+    league.league_state = STATE_SPRING_TRAINING;
+    league.rosters_expanded = true;
+    league.season_year = world.date.get_year();
+    PTRARRAY teams(32);
+    league.get_teams(&teams);
+    for (int32_t i = 0; i < teams.count; ++i)
+    {
+        TEAM* team = static_cast<TEAM*>(teams.items[i]);
+        for (int32_t r = 0; r < team->game_results.count; ++r)
+            delete static_cast<GAME_RESULT*>(team->game_results.items[r]);
+        team->game_results.clear();
+        team->build_organization_player_list();
+        for (int32_t p = 0; p < team->player_list.count; ++p)
+            if (PLAYER* player = static_cast<PLAYER*>(team->player_list.items[p]))
+                player->rust = SPRING_RUST;
+    }
+    // The human clubs scout every player again here (rescout_human_teams).
+    run_computer_managers(true);
+}
+
+void open_regular_season(const WORLD& world, LEAGUE& league)
+{
+    league.rosters_expanded = false;
+    league.trading_deadline = false;
+    league.season_year = world.date.get_year();
+    // Without spring training the scouting budgets are set here; then the human clubs
+    // scout every player again (both once built).
+    run_computer_managers(true);
+    PTRARRAY teams(32);
+    league.get_teams(&teams);
+    for (int32_t i = 0; i < teams.count; ++i)
+        static_cast<TEAM*>(teams.items[i])->pitching_staff.next_starter = 1;
+    league.league_state = STATE_SEASON;
+    // The clubs' expectations for the season are set here (set_team_expectations).
+    run_computer_managers(true);
+    // A top-level league ranks its prospects here (rank_prospects).
+    // The league's own list of free agents is refreshed for the clubs' first signings.
+    league.get_eligible_free_agents(nullptr);
+    for (int32_t i = 0; i < league.free_agents.count; ++i)
+        static_cast<PLAYER*>(league.free_agents.items[i])->get_ability_class();
+}
+
+void start_offseason(LEAGUE& league)
+{
+    league.league_state = STATE_OFFSEASON;
+    league.rosters_expanded = false;
+    league.trading_deadline = false;
+    league.awards_given = false;
+    // The season's books are closed (close_season), the yearly organisation routines
+    // run, a historical league takes its real changes, parks and recalculated ratings,
+    // the league's players are scouted, and the end-of-season free agents are made and
+    // released here, once those are built.
+}
+
+void process_event(const WORLD& world, LEAGUE_EVENT& event, LEAGUE& league)
+{
+    switch (event.type)
+    {
+    case LEAGUE_EVENT_INAUGURAL_DRAFT:
+        // The inaugural or expansion draft's order is set up here (set_up_order).
+        break;
+    case LEAGUE_EVENT_FIRST_YEAR_PLAYER_DRAFT:
+        // The order by record and the traded picks are applied, and the pool is built,
+        // here once the drafts are built.
+        league.draft.started = 0;
+        league.draft.finished = 0;
+        league.next_draft_type = 0;
+        add_line_to_txt_file(TXT_FILE_LEAGUE_DRAFT_LOG, league.league_id, 0);
+        break;
+    case LEAGUE_EVENT_DRAFT_POOL_PUBLISHED:
+        // Historical creation modifiers (flag 1), the draft pool, the human clubs'
+        // scouting and the order by record come here once built.
+        league.next_draft_type = 0;
+        league.show_draft_pool = true;
+        break;
+    case LEAGUE_EVENT_RULE_5_DRAFT:
+        // The Rule 5 draft's order is set up here (set_up_order).
+        league.rule_5_draft.started = 0;
+        league.rule_5_draft.finished = 0;
+        league.show_draft_pool = true;
+        break;
+    case LEAGUE_EVENT_EXPANSION_PROTECTION_LISTS:
+        settle_protection_lists(league, event);
+        break;
+    case LEAGUE_EVENT_ROSTER_EXPANSION:
+        league.rosters_expanded = true;
+        run_computer_managers(true);
+        break;
+    case LEAGUE_EVENT_PRESEASON:
+        start_preseason(world, league);
+        break;
+    case LEAGUE_EVENT_SPRING_TRAINING:
+        start_spring_training(world, league);
+        break;
+    case LEAGUE_EVENT_REGULAR_SEASON_BEGINS:
+        open_regular_season(world, league);
+        break;
+    case LEAGUE_EVENT_ALLSTAR_TEAMS_ANNOUNCED:
+        select_allstars(league, true);
+        next_year(league.allstar_date);
+        break;
+    case LEAGUE_EVENT_OFFSEASON:
+        start_offseason(league);
+        break;
+    case LEAGUE_EVENT_FREE_AGENCY_FILING:
+        // The league's contracts are renewed here (renew_contracts).
+        break;
+    case LEAGUE_EVENT_WINTER_MEETINGS_START:
+        league.winter_meetings = true;
+        break;
+    case LEAGUE_EVENT_BATTER_OF_THE_MONTH:
+    case LEAGUE_EVENT_PITCHER_OF_THE_MONTH:
+    case LEAGUE_EVENT_ROOKIE_OF_THE_MONTH:
+    case LEAGUE_EVENT_PLAYER_OF_THE_WEEK:
+        // The month's and week's awards are given here once the awards are built.
+        break;
+    default:
+        break;
+    }
+}
+} // namespace world_day_events_impl
+
+void WORLD::process_todays_events()
+{
+    using namespace world_day_events_impl;
+    if (db == nullptr)
+        return;
+    // By index, re-reading the count: a new calendar may take deleted slots or append.
+    for (int32_t i = 0; i < events.count; ++i)
+    {
+        LEAGUE_EVENT* event = static_cast<LEAGUE_EVENT*>(events.items[i]);
+        LEAGUE* league = get_league_of_todays_event(*this, event);
+        if (league == nullptr)
+            continue;
+        process_event(*this, *event, *league);
+        // Types up to 19 but 15 post the league's mail and news for the event here
+        // (post_league_event_message) once mail is built.
+    }
+}
