@@ -571,6 +571,20 @@ class LEAGUE final : public DATA_DEVICE_CLIENT
     // The next season change generates a fresh schedule. Stored in the first byte of
     // the reserved space after the league values (old files hold 0 there).
     uint8_t regenerate_schedule_next_season = 0;
+
+    // --- off-season contracts: run_salary_arbitration, renew_contracts,
+    // get_free_agent_compensation_class (season/engine/contract_renewal.cpp) ---
+    // Each arbitration-eligible player in the last year of a major-league contract
+    // without extension gets a one-year award when he played for the league this season
+    // or is disabled; otherwise his contract is cancelled. Only a top league with finances.
+    void run_salary_arbitration();
+    // Advances every contract of the league's organisations a year and settles those that
+    // ran out (extension, automatic renewal, arbitration award, free agency, market
+    // renewal without free agency, minor-league release); then sets salary_scale from the
+    // clubs' money against the free agents' demands. Only a top league with finances.
+    void renew_contracts();
+    // 0, 2 or 3 by the player's league grade at the position he played most this season.
+    int32_t get_free_agent_compensation_class(int32_t player_id);
 };
 
 // The managers' season histories belong to the people records, whose code installs

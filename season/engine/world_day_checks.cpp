@@ -321,7 +321,7 @@ void WORLD::prepare_todays_events()
             clear_unclaimed_waivers(league->league_id);
             break;
         case LEAGUE_EVENT_SALARY_ARBITRATION:
-            // The league's salary arbitration hearings run here once contracts are built.
+            league->run_salary_arbitration();
             break;
         case LEAGUE_EVENT_WINTER_MEETINGS_END:
             league->winter_meetings = false;

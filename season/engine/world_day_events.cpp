@@ -180,7 +180,7 @@ void process_event(const WORLD& world, LEAGUE_EVENT& event, LEAGUE& league)
         start_offseason(league);
         break;
     case LEAGUE_EVENT_FREE_AGENCY_FILING:
-        // The league's contracts are renewed here (renew_contracts).
+        league.renew_contracts();
         break;
     case LEAGUE_EVENT_WINTER_MEETINGS_START:
         league.winter_meetings = true;
