@@ -571,6 +571,14 @@ class LEAGUE final : public DATA_DEVICE_CLIENT
     // The next season change generates a fresh schedule. Stored in the first byte of
     // the reserved space after the league values (old files hold 0 there).
     uint8_t regenerate_schedule_next_season = 0;
+
+    // --- the league's value scale (season/engine/league_player_values.cpp): compute_league_values ---
+    // Measures what the best players attached to the league are worth at each position
+    // code (as many as its teams field plus a third): position_value_avg (overall value;
+    // pitching value for code 1), position_value_second (stats value) and
+    // position_value_third (ratings value), the league_values samples, and the average
+    // ratings and age. Codes nobody fills keep their values.
+    void compute_league_values();
 };
 
 // The managers' season histories belong to the people records, whose code installs
