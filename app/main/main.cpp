@@ -7,6 +7,7 @@
 #include "reports/games/report_box_score_hooks.h"
 #include "reports/league/report_ranking_hooks.h"
 #include "season/engine/allstar_game.h"
+#include "season/engine/league_player_values.h"
 #include "season/news/game_news_composers.h"
 #include "sim/engine/game_recording_answers.h"
 #include "sim/engine/game_text_hooks.h"
@@ -60,6 +61,8 @@ class STARTER_APPLICATION final : public APPLICATION_CALLBACKS
         install_database_persistence_hooks(&persistence_hooks);
         // The database check makes a league's missing all-star pair.
         install_allstar_team_check(true);
+        // Loading a game's players measures every league's value scale.
+        install_league_player_values(true);
         install_report_ranking_hooks();
         install_report_box_score_hooks();
         install_game_text_hooks();
@@ -101,6 +104,7 @@ class STARTER_APPLICATION final : public APPLICATION_CALLBACKS
         if (text_started_)
             stop_text_engines();
         install_allstar_team_check(false);
+        install_league_player_values(false);
         install_database_persistence_hooks(nullptr);
     }
 

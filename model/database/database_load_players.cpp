@@ -211,6 +211,10 @@ void DATABASE::compute_loaded_player_values()
     // the values it was saved with until it is opened.
     if (db != this)
         return;
+    // The value scales are measured before (grades and starter checks read them) and
+    // again after the players' values are recomputed.
+    if (world != nullptr)
+        world->run_league_values_routine();
     for (int32_t i = 0; i < players.count; ++i)
     {
         PLAYER* player = static_cast<PLAYER*>(players.items[i]);
@@ -222,6 +226,8 @@ void DATABASE::compute_loaded_player_values()
         if (player->expectation == 0)
             player->calculate_expectation();
     }
+    if (world != nullptr)
+        world->run_league_values_routine();
 }
 
 uint64_t fingerprint_player_summary(PLAYER* player)

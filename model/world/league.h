@@ -585,6 +585,13 @@ class LEAGUE final : public DATA_DEVICE_CLIENT
     void renew_contracts();
     // 0, 2 or 3 by the player's league grade at the position he played most this season.
     int32_t get_free_agent_compensation_class(int32_t player_id);
+    // --- the league's value scale (season/engine/league_player_values.cpp): compute_league_values ---
+    // Measures what the best players attached to the league are worth at each position
+    // code (as many as its teams field plus a third): position_value_avg (overall value;
+    // pitching value for code 1), position_value_second (stats value) and
+    // position_value_third (ratings value), the league_values samples, and the average
+    // ratings and age. Codes nobody fills keep their values.
+    void compute_league_values();
 };
 
 // The managers' season histories belong to the people records, whose code installs

@@ -291,6 +291,17 @@ class WORLD final : public DATA_DEVICE_CLIENT
     // temporary file renamed over it; a file with no such line is left untouched.
     void delete_inconsistent_data(const CALENDAR_DATE& reference, const FOLDER& folder, const char* name);
 
+    // --- league value scales (season/engine/league_player_values.cpp): compute_league_values ---
+    // Every league's value scale measured anew, in list order; deleted leagues are skipped.
+    void compute_league_values();
+    // Loading players measures the scales too, but the model cannot reach the routine
+    // above, so the season layer installs it at start-up (install_league_player_values);
+    // until then loading keeps the stored scales. Null removes it; answers the previous.
+    typedef void (*LEAGUE_VALUES_ROUTINE)(WORLD* world);
+    static LEAGUE_VALUES_ROUTINE install_league_values_routine(LEAGUE_VALUES_ROUTINE routine);
+    // Runs the installed routine on this world; nothing without one.
+    void run_league_values_routine();
+
   private:
     // Moves every stored member, the lists and the beard table from a freshly read
     // world into this one (whose own lists are freed first).

@@ -1,0 +1,246 @@
+#include "season/engine/league_player_values.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "model/database/database.h"
+#include "model/database/league_value.h"
+#include "model/players/player.h"
+#include "model/world/league.h"
+#include "model/world/world.h"
+#include "platform/ptrarray.h"
+#include "util/random_numbers.h"
+
+namespace league_player_values_impl
+{
+constexpr int32_t CODE_ALL = 0;
+constexpr int32_t CODE_PITCHERS = 1;
+constexpr int32_t CODE_HITTERS = 10;
+
+// What the counted players of the league add up to; sums in 64 bits, since a big world
+// counts thousands of values.
+struct SCALE_SUMS
+{
+    int32_t quota[LEAGUE_POSITION_CODES] = {};
+    int32_t count[LEAGUE_POSITION_CODES] = {};
+    int64_t value[LEAGUE_POSITION_CODES] = {};
+    int64_t stats[LEAGUE_POSITION_CODES] = {};
+    int64_t ratings[LEAGUE_POSITION_CODES] = {};
+    int32_t fielding_count[10] = {};
+    int64_t fielding[10] = {};
+    int32_t hitters = 0;
+    int32_t pitchers = 0;
+    int64_t contact = 0, gap = 0, power = 0, eye = 0, strikeouts = 0, babip = 0;
+    int64_t stuff = 0, movement = 0, control = 0;
+    double age = 0.0;
+};
+
+int16_t average16(int64_t sum, int32_t count)
+{
+    return static_cast<int16_t>(round_to_long(static_cast<double>(sum) / count));
+}
+
+int32_t average32(int64_t sum, int32_t count)
+{
+    return round_to_long(static_cast<double>(sum) / count);
+}
+
+void set_quotas(SCALE_SUMS& sums, int32_t teams, int32_t rotation_size)
+{
+    const int32_t extra = teams / 3;
+    for (int32_t code = 0; code <= CODE_HITTERS; ++code)
+        sums.quota[code] = teams + extra;
+    sums.quota[ROLE_STARTER] = teams * rotation_size + extra;
+    sums.quota[ROLE_RELIEVER] = teams * 5 + extra;
+    sums.quota[ROLE_CLOSER] = teams + extra;
+}
+
+bool is_attached(const PLAYER& player, int32_t league_id)
+{
+    return !player.retired && !player.is_deleted() &&
+           (player.league_id == league_id || player.last_league_id == league_id ||
+            player.draft_league_id == league_id);
+}
+
+void add_sample(LEAGUE& league, int32_t code, int32_t value)
+{
+    auto* sample = new LEAGUE_VALUE();
+    sample->code = static_cast<uint8_t>(code);
+    sample->value = value;
+    league.league_values.add(sample);
+}
+
+void count_player(LEAGUE& league, SCALE_SUMS& sums, PLAYER& player, int32_t code, const CALENDAR_DATE* today)
+{
+    const PLAYER_VALUES& v = player.values;
+    --sums.quota[code];
+    ++sums.count[code];
+    sums.value[code] += v.overall_value;
+    sums.stats[code] += v.stats_value;
+    sums.ratings[code] += v.ratings_value;
+    add_sample(league, code, v.overall_value);
+    ++sums.count[CODE_ALL];
+    sums.value[CODE_ALL] += v.overall_value;
+    if (code < CODE_HITTERS)
+    {
+        ++sums.count[CODE_HITTERS];
+        sums.value[CODE_HITTERS] += v.overall_value;
+        add_sample(league, CODE_HITTERS, v.overall_value);
+    }
+    else
+        add_sample(league, CODE_PITCHERS, v.pitching_value);
+
+    double age = player.age;
+    if (today != nullptr)
+        age += player.date_of_birth.days_until(*today) / 365.0;
+    sums.age += age;
+
+    if (player.position == POSITION_PITCHER)
+    {
+        ++sums.count[CODE_PITCHERS];
+        sums.value[CODE_PITCHERS] += v.pitching_value;
+        ++sums.pitchers;
+        const PITCHING_RATINGS& r = player.pitching_ratings_overall;
+        sums.stuff += r.stuff;
+        sums.movement += r.movement;
+        sums.control += r.control;
+    }
+    else
+    {
+        ++sums.hitters;
+        const BATTING_RATINGS& r = player.batting_ratings_overall;
+        sums.contact += r.contact;
+        sums.babip += r.babip;
+        sums.gap += r.gap;
+        sums.power += r.power;
+        sums.eye += r.eye;
+        sums.strikeouts += r.strikeouts;
+    }
+    // A designated hitter fields nowhere.
+    if (player.position >= POSITION_PITCHER && player.position <= POSITION_RIGHT_FIELD)
+    {
+        ++sums.fielding_count[player.position];
+        sums.fielding[player.position] += player.get_fielding_rating_at(player.position, false);
+    }
+}
+
+void store_averages(LEAGUE& league, const SCALE_SUMS& sums)
+{
+    int32_t* const fielding[10] = {
+        &league.avg_rating_fielding0, &league.avg_rating_fielding1, &league.avg_rating_fielding2,
+        &league.avg_rating_fielding3, &league.avg_rating_fielding4, &league.avg_rating_fielding5,
+        &league.avg_rating_fielding6, &league.avg_rating_fielding7, &league.avg_rating_fielding8,
+        &league.avg_rating_fielding9};
+    for (int32_t position = 1; position < 10; ++position)
+        if (sums.fielding_count[position] != 0)
+            *fielding[position] = average32(sums.fielding[position], sums.fielding_count[position]);
+    for (int32_t code = 0; code < LEAGUE_POSITION_CODES; ++code)
+        if (sums.count[code] != 0)
+        {
+            league.position_value_avg[code] = average16(sums.value[code], sums.count[code]);
+            league.position_value_second[code] = average16(sums.stats[code], sums.count[code]);
+            league.position_value_third[code] = average16(sums.ratings[code], sums.count[code]);
+        }
+    if (sums.hitters != 0)
+    {
+        league.avg_rating_contact = average32(sums.contact, sums.hitters);
+        league.avg_rating_gap = average32(sums.gap, sums.hitters);
+        league.avg_rating_power = average32(sums.power, sums.hitters);
+        league.avg_rating_eye = average32(sums.eye, sums.hitters);
+        league.avg_rating_strikeouts = average32(sums.strikeouts, sums.hitters);
+        league.avg_rating_babip = static_cast<uint8_t>(average32(sums.babip, sums.hitters));
+    }
+    if (sums.pitchers != 0)
+    {
+        league.avg_rating_stuff = average32(sums.stuff, sums.pitchers);
+        league.avg_rating_movement = average32(sums.movement, sums.pitchers);
+        league.avg_rating_control = average32(sums.control, sums.pitchers);
+    }
+    if (sums.hitters + sums.pitchers != 0)
+        league.avg_rating_age = sums.age / (sums.hitters + sums.pitchers);
+    league.avg_rating_overall = (league.avg_rating_gap + league.avg_rating_contact + league.avg_rating_power +
+                                 league.avg_rating_eye + league.avg_rating_stuff + league.avg_rating_control +
+                                 league.avg_rating_movement) /
+                                7;
+}
+
+void compute_world_league_values(WORLD* world)
+{
+    if (world != nullptr)
+        world->compute_league_values();
+}
+} // namespace league_player_values_impl
+
+int32_t get_league_value_code(const PLAYER& player, int32_t league_id)
+{
+    if (player.position == POSITION_PITCHER)
+    {
+        if (player.role == ROLE_STARTER)
+            return ROLE_STARTER;
+        if (player.role == ROLE_RELIEVER || player.role == ROLE_CLOSER)
+            return player.is_starter_capable(league_id) ? ROLE_STARTER : player.role;
+        return 0;
+    }
+    if (player.position == POSITION_DESIGNATED_HITTER)
+        return POSITION_FIRST_BASE;
+    if (player.position > POSITION_PITCHER && player.position <= POSITION_RIGHT_FIELD)
+        return player.position;
+    return 0;
+}
+
+void LEAGUE::compute_league_values()
+{
+    using namespace league_player_values_impl;
+    SCALE_SUMS sums;
+    avg_rating_age = 0.0;
+    PTRARRAY teams{32};
+    get_teams(&teams);
+    set_quotas(sums, teams.count, strategy_rotation_size);
+
+    for (int32_t i = 0; i < league_values.count; ++i)
+        delete static_cast<LEAGUE_VALUE*>(league_values.items[i]);
+    league_values.clear();
+    forget_value_samples();
+
+    if (db == nullptr)
+        return;
+    std::vector<PLAYER*> candidates;
+    for (int32_t i = 0; i < db->active_players.count; ++i)
+    {
+        auto* player = static_cast<PLAYER*>(db->active_players.items[i]);
+        if (player == nullptr || !is_attached(*player, league_id))
+            continue;
+        player->calculate_values(nullptr, nullptr, false, false);
+        candidates.push_back(player);
+    }
+    // Equal values keep the active list's order, so a scale measured twice is the same.
+    std::stable_sort(candidates.begin(), candidates.end(), [](const PLAYER* a, const PLAYER* b) {
+        return a->values.overall_value > b->values.overall_value;
+    });
+
+    const CALENDAR_DATE* today = db->world != nullptr ? &db->world->date : nullptr;
+    for (PLAYER* player : candidates)
+    {
+        const int32_t code = get_league_value_code(*player, league_id);
+        if (code <= CODE_PITCHERS || sums.quota[code] <= 0)
+            continue;
+        count_player(*this, sums, *player, code, today);
+    }
+    store_averages(*this, sums);
+    forget_value_samples();
+}
+
+void WORLD::compute_league_values()
+{
+    for (int32_t i = 0; i < leagues.count; ++i)
+    {
+        auto* league = static_cast<LEAGUE*>(leagues.items[i]);
+        if (league != nullptr && !league->deleted)
+            league->compute_league_values();
+    }
+}
+
+void install_league_player_values(bool install)
+{
+    WORLD::install_league_values_routine(install ? &league_player_values_impl::compute_world_league_values : nullptr);
+}
