@@ -571,6 +571,21 @@ class LEAGUE final : public DATA_DEVICE_CLIENT
     // The next season change generates a fresh schedule. Stored in the first byte of
     // the reserved space after the league values (old files hold 0 there).
     uint8_t regenerate_schedule_next_season = 0;
+
+    // --- team finances and the close of the season's books (compute_team_finances,
+    // set_staff_contracts, close_season_finances; season/engine) ---
+    // Gives the team (every team when null) a market from what it spends against the
+    // league, and from it fans, ticket price, media contract, a plausible last season,
+    // budget and cash. Nothing for a minor league or a league without financials.
+    void compute_team_finances(class TEAM* team);
+    // Every staff member of the team (every team when null) gets the contract he asks
+    // for; extensions are cleared. Same leagues as compute_team_finances.
+    void set_staff_contracts(class TEAM* team);
+    // The offseason's close of the books: revenue sharing, cash carried over (the owner
+    // covers a deficit beyond the cash maximum), market and loyalty drift, media
+    // contracts, last season's copy and the next budget. Leagues without financials and
+    // minor leagues only roll attendance over.
+    void close_season_finances();
 };
 
 // The managers' season histories belong to the people records, whose code installs
