@@ -581,6 +581,10 @@ class LEAGUE final : public DATA_DEVICE_CLIENT
     // Every staff member of the team (every team when null) gets the contract he asks
     // for; extensions are cleared. Same leagues as compute_team_finances.
     void set_staff_contracts(class TEAM* team);
+    // Every player of the team's (every team's when null) organisation on its active or
+    // 40-man roster, or an established major leaguer, gets a contract by his service
+    // class; the others' contracts are emptied.
+    void create_initial_contracts(class TEAM* team);
     // The offseason's close of the books: revenue sharing, cash carried over (the owner
     // covers a deficit beyond the cash maximum), market and loyalty drift, media
     // contracts, last season's copy and the next budget. Leagues without financials and

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "model/database/database.h"
+#include "model/people/coach.h"
 #include "model/world/park.h"
 #include "season/engine/team_finances.h"
 #include "tests/season/engine/team_finance_fixture.h"
@@ -370,4 +371,85 @@ TEST_F(TeamFinanceBooks, OneChosenClubIsMeasuredAgainstTheWholeLeague)
     EXPECT_EQ(clubs[3]->finances.market, 9); // against the base of all four, 52.5M
     EXPECT_EQ(clubs[0]->finances.budget, 0);
     EXPECT_EQ(clubs[0]->last_finances.player_expenses, 0);
+}
+
+TEST_F(TeamFinanceBooks, InitialContractsFollowServiceClass)
+{
+    apply(TEAM_FINANCE_VARIANTS[6]);
+    TEAM* club = clubs[0];
+    struct CASE
+    {
+        uint8_t service;
+        bool active;
+        int32_t years_low, years_high; // 0: the contract is emptied
+        int32_t season;
+    };
+    const CASE cases[] = {
+        {0, true, 1, 1, season_league_fixture::SEASON},     // pre-arbitration: the minimum for a year
+        {4, true, 1, 1, season_league_fixture::SEASON},     // arbitration: the league's renewal
+        // Free agent class: his own demand, made for the season after the offseason and
+        // taken one season back.
+        {9, true, 1, 10, season_league_fixture::SEASON},
+        {1, false, 0, 0, 0},                                // a bench player with a year of service
+    };
+    std::vector<PLAYER*> players;
+    for (const CASE& c : cases)
+    {
+        PLAYER* player = pay(club, 5000000);
+        player->mlb_service_years = c.service;
+        player->position = 6;
+        if (c.active)
+            for (int32_t& slot : club->active_roster)
+                if (slot == 0)
+                {
+                    slot = player->id;
+                    break;
+                }
+        players.push_back(player);
+    }
+    league->create_initial_contracts(nullptr);
+    EXPECT_EQ(league->league_state, 0);
+    for (size_t i = 0; i < players.size(); ++i)
+    {
+        SCOPED_TRACE(i);
+        const PLAYER_CONTRACT& contract = players[i]->contract;
+        if (cases[i].years_high == 0)
+        {
+            EXPECT_EQ(contract.years, 0);
+            EXPECT_EQ(contract.is_major, 0);
+            EXPECT_EQ(contract.get_salary(0), 0);
+            continue;
+        }
+        EXPECT_EQ(contract.contract_team_id, club->team_id);
+        EXPECT_GE(contract.years, cases[i].years_low);
+        EXPECT_LE(contract.years, cases[i].years_high);
+        EXPECT_EQ(contract.season_year, cases[i].season);
+        EXPECT_GE(contract.get_salary(0), static_cast<int32_t>(league->rules_minimum_salary));
+    }
+    EXPECT_EQ(players[0]->contract.get_salary(0), static_cast<int32_t>(league->rules_minimum_salary));
+    EXPECT_EQ(players[0]->contract.get_salary(1), 0);
+
+    // A league without financials leaves contracts alone.
+    league->rules_financials = false;
+    players[3]->contract.years = 3;
+    league->create_initial_contracts(club);
+    EXPECT_EQ(players[3]->contract.years, 3);
+}
+
+TEST_F(TeamFinanceBooks, StaffGetTheContractsTheyAskFor)
+{
+    apply(TEAM_FINANCE_VARIANTS[0]);
+    auto* coach = new COACH();
+    database->add_coach(coach);
+    coach->team_id = clubs[1]->team_id;
+    coach->contract_extension_salary = 90000;
+    coach->contract_extension_years = 2;
+    const COACH_CONTRACT_DEMAND demand = coach->get_contract_demand(clubs[1]->team_id, false);
+    league->set_staff_contracts(clubs[0]); // another club: nothing changes
+    EXPECT_EQ(coach->contract_extension_years, 2);
+    league->set_staff_contracts(nullptr);
+    EXPECT_EQ(coach->contract_salary, demand.salary);
+    EXPECT_EQ(coach->contract_years, demand.years);
+    EXPECT_EQ(coach->contract_extension_salary, 0);
+    EXPECT_EQ(coach->contract_extension_years, 0);
 }
