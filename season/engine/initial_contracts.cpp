@@ -27,6 +27,17 @@ bool deserves_contract(const LEAGUE& league, const TEAM& team, const PLAYER& pla
     return value_to_league_grade(player.values.overall_value, code, league.league_id).whole > 1;
 }
 
+// One year at the salary, no options.
+void make_one_year(PLAYER_CONTRACT& contract, int32_t salary)
+{
+    for (int32_t y = 0; y < CONTRACT_YEARS; ++y)
+        contract.set_salary(y, 0);
+    contract.set_salary(0, salary);
+    contract.years = 1;
+    contract.last_year_team_option = 0;
+    contract.last_year_player_option = 0;
+}
+
 // A free agent's own demand, one season back: a third of the time a one-year deal at
 // its yearly average, otherwise raised by 2 or 5 percent.
 void settle_demand(PLAYER_CONTRACT& contract)
@@ -36,12 +47,7 @@ void settle_demand(PLAYER_CONTRACT& contract)
     {
         const int32_t years = contract.get_years();
         const int64_t average = years > 0 ? static_cast<int64_t>(contract.get_total_value()) / years : 0;
-        for (int32_t y = 0; y < CONTRACT_YEARS; ++y)
-            contract.set_salary(y, 0);
-        contract.set_salary(0, round_to_long(static_cast<double>(average)));
-        contract.years = 1;
-        contract.last_year_team_option = 0;
-        contract.last_year_player_option = 0;
+        make_one_year(contract, round_to_long(static_cast<double>(average)));
         return;
     }
     const double raise = get_random_number(2) == 1 ? 1.02 : 1.05;
@@ -80,12 +86,7 @@ void LEAGUE::create_initial_contracts(TEAM* only)
             contract.season_year = season_year;
             if (is_pre_arbitration(player->id))
             {
-                for (int32_t y = 0; y < CONTRACT_YEARS; ++y)
-                    contract.set_salary(y, 0);
-                contract.set_salary(0, static_cast<int32_t>(rules_minimum_salary));
-                contract.years = 1;
-                contract.last_year_team_option = 0;
-                contract.last_year_player_option = 0;
+                make_one_year(contract, static_cast<int32_t>(rules_minimum_salary));
             }
             else if (is_arbitration_eligible(player->id))
             {
