@@ -7,6 +7,9 @@ void TEAM_NEWS_HOOKS::send_waiver_claim_revoked_message(TEAM*, TEAM*, PLAYER*) {
 void TEAM_NEWS_HOOKS::send_compensation_pick_lost_message(TEAM*, TEAM*, PLAYER*, int32_t) {}
 void TEAM_NEWS_HOOKS::send_compensation_pick_received_message(TEAM*, TEAM*, PLAYER*, int32_t) {}
 void TEAM_NEWS_HOOKS::post_championship_message(LEAGUE*, PLAYOFF_FIXTURE*) {}
+void TEAM_NEWS_HOOKS::post_market_size_message(TEAM*, bool) {}
+void TEAM_NEWS_HOOKS::post_fan_loyalty_message(TEAM*, bool) {}
+void TEAM_NEWS_HOOKS::post_budget_message(TEAM*) {}
 
 namespace
 {

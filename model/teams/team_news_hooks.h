@@ -30,6 +30,13 @@ class TEAM_NEWS_HOOKS
     // The league's last playoff round is decided: its winner is champion, with the
     // series result (the fixture's wins of each side).
     virtual void post_championship_message(LEAGUE* league, PLAYOFF_FIXTURE* series);
+
+    // --- the owner's messages at the close of the season's books (close_season_finances) ---
+    // Market size and fan loyalty up (rising) or down, and the new budget, to the
+    // human team's manager.
+    virtual void post_market_size_message(TEAM* team, bool rising);
+    virtual void post_fan_loyalty_message(TEAM* team, bool rising);
+    virtual void post_budget_message(TEAM* team);
 };
 
 // The installed hooks (never null).

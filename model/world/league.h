@@ -592,6 +592,24 @@ class LEAGUE final : public DATA_DEVICE_CLIENT
     // position_value_third (ratings value), the league_values samples, and the average
     // ratings and age. Codes nobody fills keep their values.
     void compute_league_values();
+    // --- team finances and the close of the season's books (compute_team_finances,
+    // set_staff_contracts, close_season_finances; season/engine) ---
+    // Gives the team (every team when null) a market from what it spends against the
+    // league, and from it fans, ticket price, media contract, a plausible last season,
+    // budget and cash. Nothing for a minor league or a league without financials.
+    void compute_team_finances(class TEAM* team);
+    // Every staff member of the team (every team when null) gets the contract he asks
+    // for; extensions are cleared. Same leagues as compute_team_finances.
+    void set_staff_contracts(class TEAM* team);
+    // Every player of the team's (every team's when null) organisation on its active or
+    // 40-man roster, or an established major leaguer, gets a contract by his service
+    // class; the others' contracts are emptied.
+    void create_initial_contracts(class TEAM* team);
+    // The offseason's close of the books: revenue sharing, cash carried over (the owner
+    // covers a deficit beyond the cash maximum), market and loyalty drift, media
+    // contracts, last season's copy and the next budget. Leagues without financials and
+    // minor leagues only roll attendance over.
+    void close_season_finances();
 };
 
 // The managers' season histories belong to the people records, whose code installs
