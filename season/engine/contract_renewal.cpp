@@ -20,19 +20,20 @@
 
 void CONTRACT_NEWS_HOOKS::post_arbitration_decision_message(PLAYER*, TEAM*) {}
 
-namespace
+namespace contract_news_hooks_impl
 {
 CONTRACT_NEWS_HOOKS silent_contract_hooks;
 CONTRACT_NEWS_HOOKS* installed_contract_hooks = &silent_contract_hooks;
-} // namespace
+} // namespace contract_news_hooks_impl
 
 CONTRACT_NEWS_HOOKS& contract_news_hooks()
 {
-    return *installed_contract_hooks;
+    return *contract_news_hooks_impl::installed_contract_hooks;
 }
 
 CONTRACT_NEWS_HOOKS* install_contract_news_hooks(CONTRACT_NEWS_HOOKS* hooks)
 {
+    using namespace contract_news_hooks_impl;
     CONTRACT_NEWS_HOOKS* before = installed_contract_hooks;
     installed_contract_hooks = hooks != nullptr ? hooks : &silent_contract_hooks;
     return before;

@@ -7,14 +7,14 @@
 #include "model/players/player.h"
 #include "model/players/player_contract.h"
 #include "model/teams/team.h"
+#include "model/players/player_ratings.h"
 #include "model/world/league.h"
 #include "season/engine/team_finances.h"
 #include "util/random_numbers.h"
 
-namespace
+namespace initial_contracts_impl
 {
 constexpr uint8_t STATE_OFFSEASON = 4;
-constexpr uint8_t POSITION_PITCHER = 1;
 constexpr int32_t CONTRACT_YEARS = 10;
 
 bool deserves_contract(const LEAGUE& league, const TEAM& team, const PLAYER& player)
@@ -54,10 +54,11 @@ void settle_demand(PLAYER_CONTRACT& contract)
     for (int32_t y = 0; y < CONTRACT_YEARS; ++y)
         contract.set_salary(y, round_to_long(contract.get_salary(y) * raise));
 }
-} // namespace
+} // namespace initial_contracts_impl
 
 void LEAGUE::create_initial_contracts(TEAM* only)
 {
+    using namespace initial_contracts_impl;
     if (!team_finances::keeps_books(*this) || db == nullptr)
         return;
     const uint8_t state = league_state;

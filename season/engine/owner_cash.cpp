@@ -15,7 +15,7 @@
 #include "season/engine/team_finances.h"
 #include "util/random_numbers.h"
 
-namespace
+namespace owner_cash_impl
 {
 constexpr uint8_t SHARING_PAYROLL_TAX = 1;
 constexpr uint8_t SHARING_REVENUE_POOL = 2;
@@ -183,10 +183,11 @@ void set_next_budget(const LEAGUE& league, TEAM& team)
     if (team.human_team)
         team_news_hooks().post_budget_message(&team);
 }
-} // namespace
+} // namespace owner_cash_impl
 
 void LEAGUE::close_season_finances()
 {
+    using namespace owner_cash_impl;
     std::vector<TEAM*> teams;
     {
         PTRARRAY list{32};

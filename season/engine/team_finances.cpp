@@ -56,10 +56,9 @@ bool keeps_books(const LEAGUE& league)
 }
 } // namespace team_finances
 
-using namespace team_finances;
-
 void LEAGUE::compute_team_finances(TEAM* only)
 {
+    using namespace team_finances;
     if (!keeps_books(*this) || db == nullptr)
         return;
     PTRARRAY list{32};
@@ -179,6 +178,7 @@ void LEAGUE::compute_team_finances(TEAM* only)
 
 void LEAGUE::set_staff_contracts(TEAM* only)
 {
+    using namespace team_finances;
     if (!keeps_books(*this) || db == nullptr)
         return;
     PTRARRAY list{32};
