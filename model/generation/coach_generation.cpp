@@ -24,15 +24,6 @@ namespace coach_generation_impl
 // or a former hitter before the last one drawn is taken anyway.
 constexpr int32_t MAX_POOL_DRAWS = 100;
 
-CALENDAR_DATE world_date(const DATABASE* database)
-{
-    if (database->world != nullptr && database->world->date.is_set())
-        return database->world->date;
-    CALENDAR_DATE today;
-    today.set_to_now();
-    return today;
-}
-
 // Born `years` before the world year, on a drawn month and day.
 void draw_birth_date(PERSON* person, int32_t years, const CALENDAR_DATE& today)
 {
@@ -316,7 +307,7 @@ COACH* DATABASE::generate_coach(uint8_t occupation, LEAGUE* league, bool use_ret
     if (source == nullptr && league == nullptr)
         return nullptr;
 
-    const CALENDAR_DATE today = world_date(this);
+    const CALENDAR_DATE today = get_generation_date(this);
     auto* coach = new COACH();
     coach->position = occupation;
     if (source != nullptr)
