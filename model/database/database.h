@@ -327,6 +327,14 @@ class DATABASE : public DATA_DEVICE_CLIENT
     // The placeholder names "Joe" and "Unknown" (their pool ids are kept once found).
     void assign_unknown_name(class PERSON* person);
 
+    // --- staff generation: generate_coach (model/generation/coach_generation.cpp) ---
+    // A new coach of the COACH_OCCUPATION (0 draws 1..8; a scouting director is made as
+    // a scout), owned by the caller until add_coach: the given player turned coach, else
+    // one from the world's retired-player pool when asked and it is not empty, else a
+    // new person, who needs the league. Null when a new person has no league.
+    class COACH* generate_coach(uint8_t occupation, LEAGUE* league, bool use_retired_pool, bool young,
+                                PLAYER* player);
+
     // --- id-to-text look-ups and money texts (database_texts.cpp) ---
     // Each answers a new text; an unknown league gives " ", an unknown team "-", an
     // unknown nation "" (" " for get_nation_name_or_blank).

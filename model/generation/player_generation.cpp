@@ -203,14 +203,6 @@ bool is_amateur(const LEAGUE* league)
     return league != nullptr && league->feeder_league_id != 0;
 }
 
-CALENDAR_DATE world_date(const DATABASE* database)
-{
-    if (database->world != nullptr && database->world->date.is_set())
-        return database->world->date;
-    CALENDAR_DATE today;
-    today.set_to_now();
-    return today;
-}
 
 void move_birth_year(PLAYER* player, int32_t year, const CALENDAR_DATE& today)
 {
@@ -834,6 +826,15 @@ void scale_prospect_split_ratings(PLAYER* player)
     }
 }
 
+CALENDAR_DATE get_generation_date(const DATABASE* database)
+{
+    if (database->world != nullptr && database->world->date.is_set())
+        return database->world->date;
+    CALENDAR_DATE today;
+    today.set_to_now();
+    return today;
+}
+
 PLAYER* DATABASE::generate_player(uint8_t position_request, uint8_t generation_type, LEAGUE* league,
                                   NATION* nation, uint8_t plain_tier, uint8_t temporary_player)
 {
@@ -850,7 +851,7 @@ PLAYER* DATABASE::generate_player(uint8_t position_request, uint8_t generation_t
     PLAYER* player = new PLAYER();
     pick_generated_position(position_request, &player->position, &player->role);
 
-    const CALENDAR_DATE today = world_date(this);
+    const CALENDAR_DATE today = get_generation_date(this);
     draw_birth_date(player, generation_type, league, today);
 
     LEVEL_SETUP levels = set_up_levels(this, player, generation_type, league, nation);

@@ -9,6 +9,8 @@
 
 #include "model/generation/rating_generation.h"
 
+class CALENDAR_DATE;
+class DATABASE;
 class LEAGUE;
 class NATION;
 class PERSON;
@@ -41,6 +43,9 @@ void generate_height_and_weight(PLAYER* player);
 // Leg, back, arm and overall proneness; `prone` worsens every band and removes the
 // chance of an injury-free body (the generator passes 0).
 void generate_injury_proneness(PLAYER* player, uint8_t prone);
+// The date people are made for: the world's date, else (no world yet) today's.
+CALENDAR_DATE get_generation_date(const DATABASE* database);
+
 // The personality values, biased by the current generation tier. A personality value
 // always lies in 1..200.
 void generate_personality(PERSON* person);

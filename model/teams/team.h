@@ -616,10 +616,19 @@ class TEAM final : public DATA_DEVICE_CLIENT
     // Whether an aspect (0..6) of running the club is left to the computer: a human-run
     // club by its manager's control settings, an affiliate by its parent's.
     bool is_computer_controlled(int32_t aspect) const;
-    // Puts the coach on the staff in the job's slot with that contract (his offers go),
-    // assigns him to the club and records the signing; a new scouting director halves
-    // the build counter of the club's reports (team_staff_hiring.cpp, model/people).
-    void hire_staff_member(class COACH* coach, int32_t job, int32_t salary, int32_t years);
+    // Puts the coach on the staff in the job's empty slot with that contract, assigns him
+    // to the club and records the signing (an owner gets neither contract nor line); a
+    // general manager brings his roster preferences, a manager his strategies (with the
+    // complete coaching system), a new scouting director halves the build counter of the
+    // club's reports. 1 hired; 0 for a filled slot, with only his offers gone
+    // (team_staff_hiring.cpp, model/people).
+    int32_t hire_staff_member(class COACH* coach, int32_t job, int32_t salary, int32_t years);
+    // Staffs a new club with generated coaches (each added to the database, then hired at
+    // his demand): manager, for a top-level club bench coach, general manager, trainer and
+    // scouting director, then hitting and pitching coach. An affiliate's manager and a
+    // general manager are hired only with fill_optional_posts and a draw of 4 that is not
+    // 1; a candidate not hired stays an unattached coach (team_staff_vacancies.cpp).
+    void hire_staff_for_vacancies(uint8_t fill_optional_posts);
 
     // --- computer general manager: team strength, needs, protection list, rotation
     // look-ahead, evaluation lists, team focus and the trading block (team_strength.cpp,

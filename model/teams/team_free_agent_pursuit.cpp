@@ -21,6 +21,7 @@
 #include "model/teams/team_roster_slots.h"
 #include "model/world/league.h"
 #include "model/world/playoff_fixture.h"
+#include "model/world/world.h"
 #include "util/random_numbers.h"
 
 namespace team_free_agent_pursuit_impl
