@@ -35,24 +35,6 @@ double pitch_limit_temperature_factor(int32_t temperature)
     return 0.95;
 }
 
-bool league_has_human_team(int32_t league_id)
-{
-    if (db == nullptr)
-        return false;
-    for (int32_t i = 0; i < db->teams.count; ++i)
-    {
-        const TEAM* team = static_cast<const TEAM*>(db->teams.items[i]);
-        if (team != nullptr && !team->deleted && team->league_id == league_id && team->human_team)
-            return true;
-    }
-    return false;
-}
-
-bool is_human_team(const TEAM* team)
-{
-    return team != nullptr && team->human_team != 0;
-}
-
 } // namespace game_impl
 
 GAME::GAME(SCHEDULED_GAME* scheduled, GAME_OPTIONS* game_options)
@@ -175,19 +157,8 @@ GAME::GAME(SCHEDULED_GAME* scheduled, GAME_OPTIONS* game_options)
 
     const WORLD* world = db != nullptr ? db->world : nullptr;
     const int32_t setting = world != nullptr ? world->box_scores_from : 0;
-    if (!auto_play || (scheduled_game != nullptr && scheduled_game->game_type == GAME_TYPE_ALL_STAR) ||
-        setting == 0)
-        box_score_wanted = 1;
-    else if (setting == 1)
-        box_score_wanted = league_has_human_team(league_id) ? 1 : 0;
-    else if (setting == 2)
-    {
-        for (const TEAM* team : teams)
-            if (team != nullptr && (is_human_team(team) || is_human_team(team->get_parent_team(db))))
-                box_score_wanted = 1;
-    }
-    else if (setting == 3)
-        box_score_wanted = is_human_team(teams[0]) || is_human_team(teams[1]) ? 1 : 0;
+    const bool always = !auto_play || (scheduled_game != nullptr && scheduled_game->game_type == GAME_TYPE_ALL_STAR);
+    box_score_wanted = always || game_helpers::setting_covers_game(setting, *this) ? 1 : 0;
 
     if (box_score_wanted)
         rank_league_leaders();

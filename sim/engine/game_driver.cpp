@@ -17,24 +17,8 @@
 #include "sim/engine/game_helpers.h"
 #include "util/random_numbers.h"
 
-namespace game_driver_impl
+namespace game_helpers
 {
-// A game that has not ended after this many pitches is stuck (a side without a batter
-// or a pitcher): it is reported and ended instead of holding up the day.
-constexpr int32_t MAX_PITCHES = 20000;
-
-void post_roster_notice(const TEAM* team, const char* problem, int32_t count)
-{
-    KWEL_STRING text = team->get_name(false);
-    text.append(problem).append("(").append_long(count).append(")");
-    raise_pending_alert(text.c_str(), 0);
-}
-
-bool is_human(const TEAM* team)
-{
-    return team != nullptr && team->human_team != 0;
-}
-
 // Whether a game nobody watches keeps a record by one of the world's "from" settings:
 // 0 all games, 1 games of leagues with a human team, 2 games of human organisations,
 // 3 games of human teams, anything else none.
@@ -64,6 +48,23 @@ bool setting_covers_game(int32_t setting, const GAME& game)
     default:
         return false;
     }
+}
+} // namespace game_helpers
+
+namespace game_driver_impl
+{
+using game_helpers::is_human;
+using game_helpers::setting_covers_game;
+
+// A game that has not ended after this many pitches is stuck (a side without a batter
+// or a pitcher): it is reported and ended instead of holding up the day.
+constexpr int32_t MAX_PITCHES = 20000;
+
+void post_roster_notice(const TEAM* team, const char* problem, int32_t count)
+{
+    KWEL_STRING text = team->get_name(false);
+    text.append(problem).append("(").append_long(count).append(")");
+    raise_pending_alert(text.c_str(), 0);
 }
 
 // The crowd's base noise by the kind of game, the home side's season and the attendance.

@@ -6,6 +6,8 @@
 #include "model/players/player.h"
 #include "model/teams/team.h"
 
+class GAME;
+
 namespace game_helpers
 {
 // The player with that id in the open game's database; null for 0 or an unknown id.
@@ -51,4 +53,13 @@ inline PLAYER* active_player(const TEAM* team, int32_t index)
 {
     return static_cast<PLAYER*>(team->player_list.items[index]);
 }
+inline bool is_human(const TEAM* team)
+{
+    return team != nullptr && team->human_team != 0;
+}
+
+// Whether a game nobody watches keeps a record by one of the world's "from" settings
+// (box scores, scoring logs, replays): 0 all games, 1 games of leagues with a human
+// team, 2 games of human organisations, 3 games of human teams, anything else none.
+bool setting_covers_game(int32_t setting, const GAME& game);
 } // namespace game_helpers
