@@ -1,7 +1,7 @@
 #pragma once
 // The report code's writer of the box-score pages the game engine asks for when a game
 // ends. The application installs it at start-up.
-#include "sim/engine/game_box_score_hooks.h"
+#include "sim/playbyplay/game_box_score_hooks.h"
 
 class REPORT_BOX_SCORE_HOOKS final : public GAME_BOX_SCORE_HOOKS
 {

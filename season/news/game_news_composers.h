@@ -2,7 +2,7 @@
 // The composers a finished game reaches through the engine's news hooks.
 #include <cstdint>
 
-#include "sim/engine/game_news_hooks.h"
+#include "sim/playbyplay/game_news_hooks.h"
 
 class GAME_NEWS_COMPOSERS final : public GAME_NEWS_HOOKS
 {

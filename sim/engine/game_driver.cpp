@@ -13,7 +13,7 @@
 #include "model/world/world.h"
 #include "platform/app_hooks.h"
 #include "sim/engine/game.h"
-#include "sim/engine/game_event_dispatch.h"
+#include "sim/playbyplay/game_event_dispatch.h"
 #include "sim/engine/game_helpers.h"
 #include "util/random_numbers.h"
 

@@ -9,7 +9,7 @@
 #include "model/players/player.h"
 #include "model/world/league.h"
 #include "sim/engine/game.h"
-#include "sim/engine/game_event_dispatch.h"
+#include "sim/playbyplay/game_event_dispatch.h"
 #include "sim/engine/hit_location_vocabulary.h"
 #include "util/random_numbers.h"
 

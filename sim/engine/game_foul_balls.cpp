@@ -1,8 +1,8 @@
 // Foul balls that do not end the plate appearance: where the foul went, so that the field
 // view shows it where the commentary said it went.
 #include "sim/engine/game.h"
-#include "sim/engine/game_event_dispatch.h"
-#include "sim/engine/game_pbp.h"
+#include "sim/playbyplay/game_event_dispatch.h"
+#include "sim/playbyplay/game_pbp.h"
 #include "sim/engine/hit_location_vocabulary.h"
 #include "util/random_numbers.h"
 

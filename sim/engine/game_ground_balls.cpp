@@ -1,7 +1,7 @@
 // Ground balls: outs at first, force plays, fielder's choices and two-out forces.
 #include "model/players/player.h"
 #include "sim/engine/game.h"
-#include "sim/engine/game_event_dispatch.h"
+#include "sim/playbyplay/game_event_dispatch.h"
 #include "util/random_numbers.h"
 
 namespace game_ground_balls_impl

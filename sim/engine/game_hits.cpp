@@ -5,7 +5,7 @@
 #include "model/world/park.h"
 #include "sim/engine/game.h"
 #include "sim/engine/game_decisions.h"
-#include "sim/engine/game_event_dispatch.h"
+#include "sim/playbyplay/game_event_dispatch.h"
 #include "sim/engine/hit_location_vocabulary.h"
 #include "util/random_numbers.h"
 

@@ -9,7 +9,7 @@
 #include "platform/app_hooks.h"
 #include "sim/engine/game.h"
 #include "sim/engine/game_decisions.h"
-#include "sim/engine/game_event_dispatch.h"
+#include "sim/playbyplay/game_event_dispatch.h"
 #include "sim/engine/pitch_result_tables.h"
 #include "util/random_numbers.h"
 

@@ -5,7 +5,7 @@
 #include "model/players/player.h"
 #include "model/teams/team.h"
 #include "sim/engine/game.h"
-#include "sim/engine/game_event_dispatch.h"
+#include "sim/playbyplay/game_event_dispatch.h"
 #include "util/random_numbers.h"
 
 namespace game_plate_events_impl

@@ -9,7 +9,7 @@
 #include "model/world/league.h"
 #include "sim/engine/game.h"
 #include "sim/engine/game_decisions.h"
-#include "sim/engine/game_event_dispatch.h"
+#include "sim/playbyplay/game_event_dispatch.h"
 #include "util/random_numbers.h"
 
 namespace game_steals_impl

@@ -11,7 +11,7 @@
 #include "sim/engine/game_recording_answers.h"
 #include "sim/engine/game.h"
 #include "sim/engine/game_decisions.h"
-#include "sim/engine/game_event_dispatch.h"
+#include "sim/playbyplay/game_event_dispatch.h"
 #include "text/text_engine.h"
 
 namespace game_step_impl

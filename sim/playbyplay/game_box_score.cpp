@@ -3,7 +3,7 @@
 // and watched games), since the commentary the page shows was kept by the same rule.
 #include "platform/kwel_string.h"
 #include "sim/engine/game.h"
-#include "sim/engine/game_box_score_hooks.h"
+#include "sim/playbyplay/game_box_score_hooks.h"
 #include "util/open_game.h"
 
 void GAME::write_box_score()

@@ -1,4 +1,4 @@
-#include "sim/engine/game_box_score_hooks.h"
+#include "sim/playbyplay/game_box_score_hooks.h"
 
 void GAME_BOX_SCORE_HOOKS::write_box_score_page(GAME*, const char*, const FOLDER&) {}
 

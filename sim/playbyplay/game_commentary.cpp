@@ -1,16 +1,16 @@
 // The commentary lines of a game: every text a narrator or the scoring log hands over is
 // tidied, cut into display lines at "(nl)", and each line takes the sound cues queued
 // before it; with the dump setting on the lines are copied into the in-game log.
-#include "sim/engine/game_commentary.h"
+#include "sim/playbyplay/game_commentary.h"
 
 #include <utility>
 
 #include "platform/folder.h"
 #include "platform/text_file.h"
 #include "sim/engine/game.h"
-#include "sim/engine/game_event_dispatch.h"
-#include "sim/engine/game_pbp.h"
-#include "sim/engine/game_pbp_sound.h"
+#include "sim/playbyplay/game_event_dispatch.h"
+#include "sim/playbyplay/game_pbp.h"
+#include "sim/playbyplay/game_pbp_sound.h"
 #include "util/open_game.h"
 
 namespace game_commentary_impl

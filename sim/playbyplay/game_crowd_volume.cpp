@@ -1,6 +1,6 @@
 // The crowd loops of a watched game follow the crowd's noise level.
 #include "sim/engine/game.h"
-#include "sim/engine/game_sound.h"
+#include "sim/playbyplay/game_sound.h"
 
 void GAME::update_crowd_volume()
 {

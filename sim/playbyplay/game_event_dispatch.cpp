@@ -1,10 +1,10 @@
 // The game-event dispatcher: the scoring-log line first, then a gate that spares games
 // nobody reads from every bit of commentary, then the event's narrator in the mode the
 // live screen asks for.
-#include "sim/engine/game_event_dispatch.h"
+#include "sim/playbyplay/game_event_dispatch.h"
 
 #include "sim/engine/game.h"
-#include "sim/engine/game_commentary.h"
+#include "sim/playbyplay/game_commentary.h"
 
 uint8_t game_dump_commentary_switch = 0;
 uint8_t game_short_pbp_switch = 0;

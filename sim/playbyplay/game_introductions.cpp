@@ -15,7 +15,7 @@
 #include "model/world/sub_league.h"
 #include "platform/translation.h"
 #include "sim/engine/game.h"
-#include "sim/engine/game_introductions_text.h"
+#include "sim/playbyplay/game_introductions_text.h"
 #include "util/number_texts.h"
 #include "util/random_numbers.h"
 #include "util/vocabulary_texts.h"

@@ -1,6 +1,6 @@
 // Placeholders are filled in one pass so that a value (a team called "%c", a player
 // whose name holds "%h") can never be mistaken for a placeholder of its own phrase.
-#include "sim/engine/game_introductions_text.h"
+#include "sim/playbyplay/game_introductions_text.h"
 
 #include <cstring>
 #include <string>

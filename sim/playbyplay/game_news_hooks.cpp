@@ -1,4 +1,4 @@
-#include "sim/engine/game_news_hooks.h"
+#include "sim/playbyplay/game_news_hooks.h"
 
 namespace
 {

@@ -1,7 +1,7 @@
 // A commentary line owns the cues it took from the game's queue.
-#include "sim/engine/game_pbp.h"
+#include "sim/playbyplay/game_pbp.h"
 
-#include "sim/engine/game_pbp_sound.h"
+#include "sim/playbyplay/game_pbp_sound.h"
 
 GAME_PBP::~GAME_PBP()
 {

@@ -18,7 +18,7 @@
 #include "platform/app_hooks.h"
 #include "platform/kwel_string.h"
 #include "sim/engine/game.h"
-#include "sim/engine/game_news_hooks.h"
+#include "sim/playbyplay/game_news_hooks.h"
 
 namespace game_post_game_news_impl
 {

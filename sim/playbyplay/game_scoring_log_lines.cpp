@@ -9,7 +9,7 @@
 #include "model/teams/team.h"
 #include "platform/kwel_string.h"
 #include "sim/engine/game.h"
-#include "sim/engine/game_event_dispatch.h"
+#include "sim/playbyplay/game_event_dispatch.h"
 #include "sim/engine/hit_location_vocabulary.h"
 #include "util/number_texts.h"
 #include "util/tagged_text.h"

@@ -19,7 +19,7 @@
 #include "model/world/world.h"
 #include "sim/engine/game.h"
 #include "sim/engine/game_helpers.h"
-#include "sim/engine/park_neutral_batting_line.h"
+#include "sim/playbyplay/park_neutral_batting_line.h"
 
 namespace game_season_values_impl
 {

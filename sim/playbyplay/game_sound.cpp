@@ -1,5 +1,5 @@
 // The ballpark sound's output and the volume of its channels.
-#include "sim/engine/game_sound.h"
+#include "sim/playbyplay/game_sound.h"
 
 #include <algorithm>
 

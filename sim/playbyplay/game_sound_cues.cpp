@@ -7,7 +7,7 @@
 #include "model/players/player.h"
 #include "model/world/scheduled_game.h"
 #include "sim/engine/game.h"
-#include "sim/engine/game_pbp_sound.h"
+#include "sim/playbyplay/game_pbp_sound.h"
 #include "util/random_numbers.h"
 
 namespace game_sound_cues_impl

@@ -1,5 +1,5 @@
 // The park taken out of a batting line.
-#include "sim/engine/park_neutral_batting_line.h"
+#include "sim/playbyplay/park_neutral_batting_line.h"
 
 #include <cmath>
 

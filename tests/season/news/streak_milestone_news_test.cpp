@@ -5,7 +5,7 @@
 #include "news_fixture.h"
 #include "season/news/game_news_composers.h"
 #include "season/news/streak_milestone_news.h"
-#include "sim/engine/game_news_hooks.h"
+#include "sim/playbyplay/game_news_hooks.h"
 #include "season/news/game_feat_news.h"
 #include "common/test_files.h"
 #include "common/test_support.h"

@@ -4,7 +4,7 @@
 #include <array>
 #include <vector>
 
-#include "sim/engine/game_event_dispatch.h"
+#include "sim/playbyplay/game_event_dispatch.h"
 #include "tests/sim/engine/plate_appearance_fixture.h"
 
 namespace game_fixture

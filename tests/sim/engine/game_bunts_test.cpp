@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "model/players/player.h"
-#include "sim/engine/game_pbp.h"
+#include "sim/playbyplay/game_pbp.h"
 #include "tests/sim/engine/running_game_fixture.h"
 
 namespace

@@ -8,7 +8,7 @@
 #include "model/world/scheduled_game.h"
 #include "sim/engine/game.h"
 #include "sim/engine/game_driver.h"
-#include "sim/engine/game_event_dispatch.h"
+#include "sim/playbyplay/game_event_dispatch.h"
 #include "tests/sim/engine/average_players.h"
 #include "tests/sim/engine/game_fixture.h"
 

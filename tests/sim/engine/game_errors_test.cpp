@@ -14,7 +14,7 @@
 #include "model/players/basic_pitching_stats.h"
 #include "model/world/scheduled_game.h"
 #include "sim/engine/game.h"
-#include "sim/engine/game_event_dispatch.h"
+#include "sim/playbyplay/game_event_dispatch.h"
 #include "sim/engine/hit_location_vocabulary.h"
 #include "tests/sim/engine/plate_appearance_fixture.h"
 

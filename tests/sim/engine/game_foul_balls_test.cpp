@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "sim/engine/game.h"
-#include "sim/engine/game_event_dispatch.h"
+#include "sim/playbyplay/game_event_dispatch.h"
 #include "sim/engine/hit_location_vocabulary.h"
 #include "tests/sim/engine/ball_play_fixture.h"
 

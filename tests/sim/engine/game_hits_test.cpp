@@ -6,7 +6,7 @@
 #include "model/world/park.h"
 #include "model/world/scheduled_game.h"
 #include "sim/engine/game.h"
-#include "sim/engine/game_event_dispatch.h"
+#include "sim/playbyplay/game_event_dispatch.h"
 #include "sim/engine/hit_location_vocabulary.h"
 #include "tests/sim/engine/average_players.h"
 #include "tests/sim/engine/ball_play_fixture.h"

@@ -16,8 +16,8 @@
 #include "model/world/world.h"
 #include "platform/linux_sound_buffer.h"
 #include "sim/engine/game.h"
-#include "sim/engine/game_pbp.h"
-#include "sim/engine/game_sound.h"
+#include "sim/playbyplay/game_pbp.h"
+#include "sim/playbyplay/game_sound.h"
 #include "tests/sim/engine/game_fixture.h"
 #include "util/random_numbers.h"
 

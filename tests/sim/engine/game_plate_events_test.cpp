@@ -9,7 +9,7 @@
 #include "model/players/player_news_hooks.h"
 #include "model/world/scheduled_game.h"
 #include "sim/engine/game.h"
-#include "sim/engine/game_event_dispatch.h"
+#include "sim/playbyplay/game_event_dispatch.h"
 #include "tests/sim/engine/plate_appearance_fixture.h"
 #include "tests/util/fake_open_game.h"
 #include "util/txt_file_cache.h"

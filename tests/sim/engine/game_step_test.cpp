@@ -7,7 +7,7 @@
 #include "model/teams/team.h"
 #include "model/world/scheduled_game.h"
 #include "sim/engine/game.h"
-#include "sim/engine/game_event_dispatch.h"
+#include "sim/playbyplay/game_event_dispatch.h"
 #include "tests/sim/engine/average_players.h"
 #include "tests/sim/engine/plate_appearance_fixture.h"
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "model/world/world.h"
-#include "sim/engine/game_event_dispatch.h"
+#include "sim/playbyplay/game_event_dispatch.h"
 #include "sim/engine/hit_location_vocabulary.h"
 #include "tests/sim/engine/plate_appearance_fixture.h"
 #include "util/random_numbers.h"

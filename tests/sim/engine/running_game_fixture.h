@@ -6,7 +6,7 @@
 
 #include "model/world/world.h"
 #include "sim/engine/game.h"
-#include "sim/engine/game_event_dispatch.h"
+#include "sim/playbyplay/game_event_dispatch.h"
 #include "tests/sim/engine/plate_appearance_fixture.h"
 
 namespace game_fixture

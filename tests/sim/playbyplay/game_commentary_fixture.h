@@ -7,8 +7,8 @@
 #include <string>
 
 #include "platform/folder.h"
-#include "sim/engine/game_commentary.h"
-#include "sim/engine/game_event_dispatch.h"
+#include "sim/playbyplay/game_commentary.h"
+#include "sim/playbyplay/game_event_dispatch.h"
 #include "tests/sim/engine/game_fixture.h"
 #include "util/open_game.h"
 

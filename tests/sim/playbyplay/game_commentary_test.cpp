@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "sim/engine/game_pbp.h"
-#include "sim/engine/game_pbp_sound.h"
-#include "tests/sim/engine/game_commentary_fixture.h"
+#include "sim/playbyplay/game_pbp.h"
+#include "sim/playbyplay/game_pbp_sound.h"
+#include "tests/sim/playbyplay/game_commentary_fixture.h"
 
 namespace game_commentary_test
 {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "sim/engine/game_event_dispatch.h"
-#include "tests/sim/engine/game_commentary_fixture.h"
+#include "sim/playbyplay/game_event_dispatch.h"
+#include "tests/sim/playbyplay/game_commentary_fixture.h"
 
 namespace game_event_dispatch_test
 {

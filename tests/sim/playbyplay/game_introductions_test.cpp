@@ -14,9 +14,9 @@
 #include "model/world/division.h"
 #include "model/world/playoff_fixture.h"
 #include "model/world/sub_league.h"
-#include "sim/engine/game_event_dispatch.h"
-#include "sim/engine/game_introductions_text.h"
-#include "sim/engine/game_pbp.h"
+#include "sim/playbyplay/game_event_dispatch.h"
+#include "sim/playbyplay/game_introductions_text.h"
+#include "sim/playbyplay/game_pbp.h"
 #include "sim/engine/leader_rank_cache.h"
 #include "tests/sim/engine/game_text_fixture.h"
 

@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "sim/engine/game_box_score_hooks.h"
+#include "sim/playbyplay/game_box_score_hooks.h"
 #include "sim/engine/game_driver.h"
-#include "sim/engine/game_pbp.h"
+#include "sim/playbyplay/game_pbp.h"
 #include "sim/engine/hit_location_vocabulary.h"
 #include "tests/sim/engine/average_players.h"
-#include "tests/sim/engine/game_commentary_fixture.h"
+#include "tests/sim/playbyplay/game_commentary_fixture.h"
 #include "tests/sim/engine/game_fixture.h"
 #include "tests/util/fake_open_game.h"
 

@@ -14,7 +14,7 @@
 #include "model/players/player_streak.h"
 #include "sim/engine/game.h"
 #include "sim/engine/game_driver.h"
-#include "sim/engine/game_news_hooks.h"
+#include "sim/playbyplay/game_news_hooks.h"
 #include "tests/sim/engine/average_players.h"
 #include "tests/sim/engine/game_fixture.h"
 #include "tests/util/fake_open_game.h"

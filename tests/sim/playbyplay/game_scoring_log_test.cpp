@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "model/database/person_name.h"
-#include "sim/engine/game_event_dispatch.h"
-#include "sim/engine/game_pbp.h"
+#include "sim/playbyplay/game_event_dispatch.h"
+#include "sim/playbyplay/game_pbp.h"
 #include "sim/engine/hit_location_vocabulary.h"
 #include "tests/sim/engine/game_fixture.h"
 

@@ -3,7 +3,7 @@
 
 #include "model/players/batting_stats.h"
 #include "model/world/park.h"
-#include "sim/engine/park_neutral_batting_line.h"
+#include "sim/playbyplay/park_neutral_batting_line.h"
 
 namespace
 {
