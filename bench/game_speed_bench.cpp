@@ -13,7 +13,8 @@
 // 10%; the end of the game (decisions, feats, streaks, season values, results and
 // standings) about 5%. No news is posted here (no composers installed); posting a message
 // costs about half a microsecond (message_posting_bench). A scoring log kept for every
-// game (the world's default) roughly doubles the time of a game.
+// game (the world's default) adds about a fifth to the time of a game (its lines are
+// formatted in place into one buffer the game borrows); writing it out adds the file.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>

@@ -9,6 +9,7 @@
 #include "platform/app_hooks.h"
 #include "platform/calendar_date.h"
 #include "platform/data_file.h"
+#include "platform/text_file.h"
 #include "util/file_operations.h"
 #include "util/log_file.h"
 #include "util/open_game.h"
@@ -52,11 +53,48 @@ bool ensure_capacity(char*& buffer, int32_t& capacity, int32_t needed)
     return true;
 }
 
+// Whether a text in the internal form is plain ASCII, the same bytes in UTF-8.
+bool is_plain_ascii(const char* text, int32_t length)
+{
+    // One pass without an early exit, which the compiler turns into wide steps.
+    unsigned char high = 0;
+    unsigned char runs = 0;
+    for (int32_t i = 0; i < length; ++i)
+    {
+        const auto c = static_cast<unsigned char>(text[i]);
+        high |= c & 0x80;
+        runs |= c == static_cast<unsigned char>(TEXT_ESCAPE_RUN) ? 1 : 0;
+    }
+    return high == 0 && runs == 0;
+}
+
+// Pages are text files: the engine works in the internal text form and writes UTF-8,
+// which is what their heads declare.
 bool write_all(DATA_FILE* file, const char* text, int32_t length)
 {
     if (length <= 0)
         return true;
-    return file->write(text, length) == length;
+    if (is_plain_ascii(text, length))
+        return file->write(text, length) == length;
+    const std::string utf8 = convert_internal_to_utf8(std::string(text, static_cast<size_t>(length)).c_str());
+    const auto size = static_cast<int32_t>(utf8.size());
+    return file->write(utf8.data(), size) == size;
+}
+
+// Template files are text files on disk, UTF-8 (bytes that do not decode read as
+// Latin-1): into the internal form, in place when they are plain ASCII.
+void convert_template_text(char*& text, int32_t& size, int32_t length)
+{
+    if (is_plain_ascii(text, length))
+        return;
+    const std::string internal = convert_utf8_to_internal(text, length);
+    auto* converted = static_cast<char*>(std::malloc(internal.size() + 1));
+    if (converted == nullptr)
+        return;
+    std::memcpy(converted, internal.c_str(), internal.size() + 1);
+    std::free(text);
+    text = converted;
+    size = static_cast<int32_t>(internal.size()) + 1;
 }
 }  // namespace templates_engine_impl
 
@@ -210,13 +248,28 @@ bool TEMPLATES_ENGINE::read_template_text(DATA_FILE* file)
     {
         const int32_t got = size > 0 ? file->read(template_text, size) : 0;
         template_text[got > 0 ? got : 0] = '\0';
+        templates_engine_impl::convert_template_text(template_text, template_text_size, got > 0 ? got : 0);
         return got == size;
     }
     char* raw = static_cast<char*>(std::malloc(static_cast<size_t>(template_text_size)));
     if (!raw)
         return false;
     const int32_t got = size > 0 ? file->read(raw, size) : 0;
-    compress_template_text(raw, got > 0 ? got : 0, template_text);
+    raw[got > 0 ? got : 0] = '\0';
+    int32_t raw_size = template_text_size;
+    templates_engine_impl::convert_template_text(raw, raw_size, got > 0 ? got : 0);
+    if (raw_size > template_text_size)
+    {
+        auto* bigger = static_cast<char*>(std::realloc(template_text, static_cast<size_t>(raw_size)));
+        if (!bigger)
+        {
+            std::free(raw);
+            return false;
+        }
+        template_text = bigger;
+        template_text_size = raw_size;
+    }
+    compress_template_text(raw, static_cast<int32_t>(std::strlen(raw)), template_text);
     std::free(raw);
     return got == size;
 }

@@ -11,4 +11,5 @@
 <td class="date">[%DATE]</td>
 </tr></table>
 [%PAGE_HEADER_WIDE]
+[%BOX_SCORE_LINK]
 <table class="data log">

@@ -17,6 +17,7 @@
 #include "reports/games/box_score_notes.h"
 #include "season/news/name_links.h"
 #include "sim/engine/game.h"
+#include "text/template_cache.h"
 #include "text/templates_engine.h"
 #include "util/baseball_code_texts.h"
 #include "util/number_texts.h"
@@ -45,7 +46,6 @@ enum BASIC_TEMPLATE : int32_t
     PITCHING_LINE = 22,
     PITCHING_FOOTER = 23,
 };
-constexpr int8_t DATE_FORM_NUMERIC = 2;
 constexpr int8_t DATE_FORM_WEEKDAY_LONG = 8;
 constexpr int32_t TEAM_TEXT_RESERVE = 32768;
 
@@ -91,10 +91,19 @@ std::string make_scoreboard(GAME* game)
     for (int32_t side = 0; side < GAME_SIDES; ++side)
     {
         const TEAM* team = game->teams[side];
-        std::string logo = "../";
-        if (team)
-            logo.append(team->logo_path.c_str());
-        board->set_escaped_value((std::string("LOGO_URL_") + sides[side] + "_TEAM").c_str(), logo.c_str());
+        // A team without a logo shows none: "../" alone would ask the browser for the
+        // folder as a picture.
+        if (team && team->logo_path.length() > 0)
+        {
+            const std::string logo = std::string("../") + team->logo_path.c_str();
+            board->set_escaped_value((std::string("LOGO_URL_") + sides[side] + "_TEAM").c_str(), logo.c_str());
+            if (TEMPLATES_ENGINE* picture = get_template("scoreboard_team_logo.tpl", true, TEMPLATE_KIND_REPORT))
+            {
+                picture->clear_values();
+                picture->set_escaped_value("LOGO_URL", logo.c_str());
+                board->set_value((std::string("LOGO_") + sides[side] + "_TEAM").c_str(), picture->get_work_buffer());
+            }
+        }
         set_int(board, side == 0 ? "TEAMIDVISITOR" : "TEAMIDHOME", team ? team->team_id : 0);
     }
     const int32_t innings = scheduled->innings;
@@ -407,7 +416,8 @@ void make_box_score_file(const char* file_name, const FOLDER& folder, GAME* game
             {
                 std::string title = league->name.c_str();
                 title.append(" Box Scores, ").append(matchup).append(", ");
-                title.append(get_world_date_text(DATE_FORM_NUMERIC).c_str());
+                // One date form on the whole page: the long one of its line score.
+                title.append(get_world_date_text(DATE_FORM_WEEKDAY_LONG).c_str());
                 page->set_escaped_value("Title", title.c_str());
                 page->set_value("LEAGUE_TITLE_BAR", make_league_title_bar(league, "Box Scores", matchup.c_str()).c_str());
             }

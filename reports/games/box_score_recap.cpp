@@ -7,6 +7,7 @@
 #include "platform/app_hooks.h"
 #include "platform/data_file.h"
 #include "platform/folder.h"
+#include "platform/text_file.h"
 #include "reports/frame/report_page_frame.h"
 #include "reports/games/box_score_page.h"
 #include "text/templates_engine.h"
@@ -114,6 +115,52 @@ std::string unescape_subject(std::string_view html)
     return plain;
 }
 
+// Pages are written in UTF-8; one written before that declares Latin-1, whose bytes are
+// the characters of the internal text form as they stand. The recap is read and written
+// in the page's own encoding, so an old page stays readable.
+bool declares_latin1(std::string_view page)
+{
+    const size_t head_end = page.find("</head>");
+    std::string head(page.substr(0, head_end == std::string_view::npos ? page.size() : head_end));
+    for (char& c : head)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return head.find("charset=iso-8859-1") != std::string::npos;
+}
+
+// A recap block for a Latin-1 page: characters past U+00FF become character references.
+std::string to_latin1_page(const char* text)
+{
+    std::string out;
+    bool in_run = false;
+    for (int32_t c; (c = get_next_internal_char(text, in_run)) >= 0;)
+    {
+        // A character past U+FFFF travels as a surrogate pair.
+        if (c >= 0xD800 && c <= 0xDBFF)
+        {
+            const char* after = text;
+            bool after_in_run = in_run;
+            const int32_t low = get_next_internal_char(after, after_in_run);
+            if (low >= 0xDC00 && low <= 0xDFFF)
+            {
+                c = 0x10000 + ((c - 0xD800) << 10) + (low - 0xDC00);
+                text = after;
+                in_run = after_in_run;
+            }
+        }
+        if (c <= 0xFF)
+            out.push_back(static_cast<char>(c));
+        else
+            out.append("&#").append(std::to_string(c)).append(";");
+    }
+    return out;
+}
+
+std::string to_internal(std::string_view bytes, bool latin1)
+{
+    return latin1 ? std::string(bytes) : convert_utf8_to_internal(bytes.data(), static_cast<int32_t>(bytes.size()));
+}
+
 bool write_all(DATA_FILE* file, std::string_view bytes)
 {
     return bytes.empty() || file->write(bytes.data(), static_cast<int32_t>(bytes.size())) ==
@@ -144,8 +191,9 @@ bool read_recap_from_box_score(int32_t game_id, KWEL_STRING& subject, KWEL_STRIN
     const std::string_view recap = between(rest, TEXT_START, TEXT_END, &before_text_end);
     std::string_view unused;
     const std::string_view headline = between(before_text_end, SUBJECT_START, SUBJECT_END, &unused);
-    subject.assign(unescape_subject(headline).c_str());
-    text.assign(to_plain_text(recap).c_str());
+    const bool latin1 = declares_latin1(rest);
+    subject.assign(to_internal(unescape_subject(headline), latin1).c_str());
+    text.assign(to_internal(to_plain_text(recap), latin1).c_str());
     return true;
 }
 
@@ -182,8 +230,10 @@ bool write_recap_into_box_scores(int32_t game_id, const KWEL_STRING& subject, KW
         if (file)
         {
             const std::string_view all(page);
-            written = write_all(file, all.substr(0, start + RECAP_START.size())) &&
-                      write_all(file, recap->get_work_buffer()) && write_all(file, all.substr(end));
+            const char* block = recap->get_work_buffer();
+            const std::string encoded = declares_latin1(all) ? to_latin1_page(block) : convert_internal_to_utf8(block);
+            written = write_all(file, all.substr(0, start + RECAP_START.size())) && write_all(file, encoded) &&
+                      write_all(file, all.substr(end));
             written = close_data_file(file) && written;
         }
         // Only a complete new page replaces the old one.

@@ -850,13 +850,30 @@ class GAME final : public DATA_DEVICE_CLIENT
     // ==== end of season values ====
     // ==== scoring log, game log and box score (game_scoring_log.cpp,
     // game_scoring_log_lines.cpp, game_log_file.cpp, game_box_score.cpp) ====
-    // The scoring log's lines (KWEL_STRING*, owned), oldest first, each beginning with its
-    // kind's prefix; freed with the game or once the game log is written.
+    // The scoring log: its lines one after another, oldest first, each its kind's prefix,
+    // its text and "\n", exactly as log_<id>.txt holds them. The buffer is lent by a pool
+    // of the run and goes back with the game, so a season's games reuse a few buffers
+    // instead of allocating a string for every line.
     struct SCORING_LOG
     {
-        PTRARRAY lines{256}; // a game writes a few hundred
+        SCORING_LOG() = default;
+        SCORING_LOG(const SCORING_LOG&) = delete;
+        SCORING_LOG& operator=(const SCORING_LOG&) = delete;
         ~SCORING_LOG();
+        // Appends prefix, text and "\n"; nothing when both are empty (a line that says
+        // nothing is not a line).
+        void add(const char* prefix, const char* text);
+        // Empties the log; the buffer stays for the next lines.
         void delete_all();
+        const char* c_str() const { return text != nullptr ? text : ""; }
+        int32_t get_length() const { return length; }
+        int32_t get_line_count() const { return line_count; }
+
+      private:
+        char* text = nullptr;
+        int32_t length = 0;
+        int32_t capacity = 0;
+        int32_t line_count = 0;
     };
     SCORING_LOG scoring_log;
     // The line of an event code with its details, by the code's writer; codes without

@@ -2,24 +2,19 @@
 // ball for whoever tunes the ball-in-play model.
 #include "platform/data_file.h"
 #include "platform/kwel_string.h"
+#include "platform/text_file.h"
 #include "sim/engine/game.h"
 #include "sim/engine/hit_location_vocabulary.h"
 #include "util/file_operations.h"
 #include "util/open_game.h"
 #include "util/vocabulary_texts.h"
 
-#include <cstring>
+#include <string>
 
 namespace game_log_file_impl
 {
 // A game's log is some tens of kilobytes.
 constexpr int32_t LOG_FILE_BUFFER_SIZE = 65536;
-
-bool write_text(DATA_FILE& file, const char* text)
-{
-    const auto length = static_cast<int32_t>(std::strlen(text));
-    return file.check_transfer(file.write(text, length), length);
-}
 
 // The text of value in a list, or fallback outside it.
 template <size_t N> const char* pick(const char* const (&texts)[N], int32_t value, const char* fallback)
@@ -57,13 +52,26 @@ void GAME::write_game_log()
     static DATA_FILE file(LOG_FILE_BUFFER_SIZE);
     if (!open_data_file_savely_into(*folder, name.c_str(), SAVELY_CREATE, true, &file))
         return;
-    for (int32_t i = 0; i < scoring_log.lines.count; ++i)
+    // The log is held as the file's lines already; text files on disk are UTF-8, and
+    // only a log with a character past ASCII needs converting.
+    const char* text = scoring_log.c_str();
+    const int32_t length = scoring_log.get_length();
+    // One pass without an early exit, which the compiler turns into wide steps.
+    unsigned char high = 0;
+    unsigned char runs = 0;
+    for (int32_t i = 0; i < length; ++i)
     {
-        const auto* line = static_cast<const KWEL_STRING*>(scoring_log.lines.items[i]);
-        if (line == nullptr || line->length() == 0)
-            continue;
-        if (!write_text(file, line->c_str()) || !write_text(file, "\n"))
-            break;
+        const auto c = static_cast<unsigned char>(text[i]);
+        high |= c & 0x80;
+        runs |= c == static_cast<unsigned char>(TEXT_ESCAPE_RUN) ? 1 : 0;
+    }
+    if (high == 0 && runs == 0)
+        file.check_transfer(file.write(text, length), length);
+    else
+    {
+        const std::string utf8 = convert_internal_to_utf8(text);
+        const auto size = static_cast<int32_t>(utf8.size());
+        file.check_transfer(file.write(utf8.data(), size), size);
     }
     file.close();
 }

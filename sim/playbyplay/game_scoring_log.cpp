@@ -1,11 +1,15 @@
 // The scoring log's store and the pieces every line shares: the kind prefix, the count
 // and the batted ball. In the live screen's short mode a line is not stored but told as
 // commentary, without its markup.
+#include <charconv>
+#include <cstddef>
+#include <cstdlib>
 #include <cstring>
 
 #include "platform/kwel_string.h"
 #include "sim/engine/game.h"
 #include "sim/engine/hit_location_vocabulary.h"
+#include "sim/playbyplay/scoring_log_pieces.h"
 
 namespace game_scoring_log_impl
 {
@@ -69,16 +73,81 @@ void make_plain_line(const char* text, KWEL_STRING& out)
 }
 } // namespace game_scoring_log_impl
 
+namespace game_scoring_log_impl
+{
+// Buffers of finished games, lent to the next ones: a season plays thousands of games
+// and each log grows to some tens of kilobytes. A few are kept; live games on the screen
+// and the other games of their date are the most that hold one at a time.
+struct SPARE_BUFFER
+{
+    char* text;
+    int32_t capacity;
+};
+constexpr int32_t SPARE_BUFFERS = 4;
+SPARE_BUFFER spare_buffers[SPARE_BUFFERS];
+int32_t spare_count = 0;
+constexpr int32_t FIRST_CAPACITY = 32768;
+
+void give_back(char* text, int32_t capacity)
+{
+    if (text == nullptr)
+        return;
+    if (spare_count < SPARE_BUFFERS)
+        spare_buffers[spare_count++] = {text, capacity};
+    else
+        std::free(text);
+}
+} // namespace game_scoring_log_impl
+
 GAME::SCORING_LOG::~SCORING_LOG()
 {
-    delete_all();
+    game_scoring_log_impl::give_back(text, capacity);
 }
 
 void GAME::SCORING_LOG::delete_all()
 {
-    for (int32_t i = 0; i < lines.count; ++i)
-        delete static_cast<KWEL_STRING*>(lines.items[i]);
-    lines.clear();
+    length = 0;
+    line_count = 0;
+    if (text != nullptr)
+        text[0] = '\0';
+}
+
+void GAME::SCORING_LOG::add(const char* prefix, const char* line)
+{
+    using namespace game_scoring_log_impl;
+    const auto prefix_length = static_cast<int32_t>(std::strlen(prefix));
+    const auto line_length = static_cast<int32_t>(std::strlen(line));
+    if (prefix_length + line_length == 0)
+        return;
+    const int32_t needed = length + prefix_length + line_length + 2;
+    if (needed > capacity)
+    {
+        if (text == nullptr && spare_count > 0)
+        {
+            const SPARE_BUFFER spare = spare_buffers[--spare_count];
+            text = spare.text;
+            capacity = spare.capacity;
+        }
+        if (needed > capacity)
+        {
+            int32_t grown = capacity > 0 ? capacity : FIRST_CAPACITY;
+            while (grown < needed)
+                grown *= 2;
+            char* bigger = static_cast<char*>(std::realloc(text, static_cast<size_t>(grown)));
+            // Out of memory: the line is lost, the lines before it stay.
+            if (bigger == nullptr)
+                return;
+            text = bigger;
+            capacity = grown;
+        }
+    }
+    std::memcpy(text + length, prefix, static_cast<size_t>(prefix_length));
+    length += prefix_length;
+    std::memcpy(text + length, line, static_cast<size_t>(line_length));
+    length += line_length;
+    text[length++] = '\n';
+    text[length] = '\0';
+    ++line_count;
 }
 
 void GAME::add_scoring_log_line(const char* text, int32_t kind)
@@ -93,23 +162,37 @@ void GAME::add_scoring_log_line(const char* text, int32_t kind)
         add_pbp_line(plain.c_str());
         return;
     }
-    const char* prefix = get_kind_prefix(kind);
-    auto* line = new KWEL_STRING(prefix, static_cast<int32_t>(std::strlen(text)) + 6);
-    line->append(text);
-    scoring_log.lines.add(line);
+    scoring_log.add(get_kind_prefix(kind), text);
+}
+
+int32_t format_count_prefix(char* out, int32_t balls, int32_t strikes, bool short_mode)
+{
+    // Formatted by hand: the prefix leads most of the lines a game writes.
+    char* end = std::to_chars(out, out + 12, balls).ptr;
+    *end++ = '-';
+    end = std::to_chars(end, end + 12, strikes).ptr;
+    const char* tail = short_mode ? " Pitch: " : ": ";
+    const size_t tail_length = std::strlen(tail);
+    std::memcpy(end, tail, tail_length + 1);
+    return static_cast<int32_t>(end - out + static_cast<std::ptrdiff_t>(tail_length));
+}
+
+const char* get_ball_type_opening(int32_t ball_type)
+{
+    constexpr const char* type_texts[BALL_TYPES] = {" (Groundball, ", " (Line Drive, ", " (Flyball, ", " (Popup, "};
+    return ball_type >= 0 && ball_type < BALL_TYPES ? type_texts[ball_type] : " (";
 }
 
 void GAME::set_count_prefix(KWEL_STRING& text) const
 {
-    text.set_long(balls);
-    text.append("-").append_long(strikes).append(short_pbp_active ? " Pitch: " : ": ");
+    char prefix[COUNT_PREFIX_SIZE];
+    format_count_prefix(prefix, balls, strikes, short_pbp_active != 0);
+    text.assign(prefix);
 }
 
 void GAME::append_ball_in_play_text(KWEL_STRING& text) const
 {
-    constexpr const char* type_texts[BALL_TYPES] = {" (Groundball, ", " (Line Drive, ", " (Flyball, ", " (Popup, "};
-    text.append(ball_type >= 0 && ball_type < BALL_TYPES ? type_texts[ball_type] : " (");
-    text.append(hit_location >= 0 && hit_location < HIT_LOCATION_CODES ? hit_location_info[hit_location].text
-                                                                          : "UNKNOWN");
+    text.append(get_ball_type_opening(ball_type));
+    text.append(get_hit_location_text(hit_location));
     text.append(")");
 }

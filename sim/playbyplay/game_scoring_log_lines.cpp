@@ -1,18 +1,24 @@
 // The scoring log's line of every game event, in scorer's notation: the count, what
 // happened, the fielders who handled the ball (by position number) and the batted ball.
-// Player names are report links; team names are escaped, since they come from other
-// managers' files and end up on report pages. Nothing here draws a random number.
+// A line is a piece of HTML: its own markup (bold highlights, player links) is written as
+// tags, and every name (player or team) is escaped as it enters the line, since names
+// come from imported and other managers' files. The game log page keeps the tags and the
+// short mode drops them. Nothing here draws a random number.
+#include <charconv>
+#include <cstring>
 #include <initializer_list>
 #include <iterator>
+#include <string>
 
 #include "model/players/player.h"
 #include "model/teams/team.h"
 #include "platform/kwel_string.h"
+#include "platform/text_file.h"
 #include "sim/engine/game.h"
 #include "sim/playbyplay/game_event_dispatch.h"
+#include "sim/playbyplay/scoring_log_pieces.h"
 #include "sim/engine/hit_location_vocabulary.h"
 #include "util/number_texts.h"
-#include "util/tagged_text.h"
 #include "util/vocabulary_texts.h"
 
 namespace game_scoring_log_lines_impl
@@ -28,19 +34,49 @@ enum LINE_KIND : int32_t
 using ARGS = const int32_t*;
 
 // The one working text of the writers, kept for the whole run: every line of every game
-// is built in it before the store copies it. Main thread only.
-KWEL_STRING& start_line()
+// is built in it before the store copies it, its length is known at every step and
+// numbers are formatted in place, so once it has grown to the longest line a line costs
+// no allocation. Main thread only.
+class LINE_TEXT
 {
-    static KWEL_STRING text(nullptr, 256);
-    text.assign("");
+  public:
+    LINE_TEXT& append(const char* text)
+    {
+        buffer.append(text);
+        return *this;
+    }
+    LINE_TEXT& append(const KWEL_STRING& text) { return append(text.c_str()); }
+    LINE_TEXT& append(char c)
+    {
+        buffer.push_back(c);
+        return *this;
+    }
+    LINE_TEXT& append_long(int32_t value)
+    {
+        char digits[16];
+        buffer.append(digits, static_cast<size_t>(std::to_chars(digits, digits + sizeof digits, value).ptr - digits));
+        return *this;
+    }
+    void clear() { buffer.clear(); }
+    const char* c_str() const { return buffer.c_str(); }
+
+  private:
+    std::string buffer;
+};
+
+LINE_TEXT& start_line()
+{
+    static LINE_TEXT text;
+    text.clear();
     return text;
 }
 
-KWEL_STRING& start_counted_line(const GAME& game)
+LINE_TEXT& start_counted_line(const GAME& game)
 {
-    KWEL_STRING& text = start_line();
-    game.set_count_prefix(text);
-    return text;
+    LINE_TEXT& text = start_line();
+    char prefix[COUNT_PREFIX_SIZE];
+    format_count_prefix(prefix, game.balls, game.strikes, game.short_pbp_active != 0);
+    return text.append(prefix);
 }
 
 // The bat-on-ball cue that goes with a ball in play when the line is told as commentary.
@@ -50,29 +86,96 @@ void queue_hit_cue(GAME& game, bool hard)
         game.add_hit_sound(hard);
 }
 
-void append_link(KWEL_STRING& text, const PLAYER* player)
+// A name enters a line escaped, since it comes from imported and other managers' files
+// and the line is HTML: the same entities as every other escaped text of the program.
+// A control character (a line end would split the log's line) becomes a blank; the byte
+// that opens a character of the internal text form stays.
+void append_escaped(LINE_TEXT& text, const char* name)
 {
-    if (player != nullptr)
-        text.append(player->get_html_link_string());
+    for (const char* p = name; *p != '\0'; ++p)
+    {
+        switch (*p)
+        {
+        case '&': text.append("&amp;"); break;
+        case '<': text.append("&#060;"); break;
+        case '>': text.append("&#062;"); break;
+        case '"': text.append("&quot;"); break;
+        case '\'': text.append("&#039;"); break;
+        default:
+            text.append(static_cast<unsigned char>(*p) < 0x20 && *p != TEXT_ESCAPE_RUN ? ' ' : *p);
+            break;
+        }
+    }
 }
 
-void append_team_name(KWEL_STRING& text, const TEAM* team, bool with_nickname)
+// The player's report link around his short name (initial, ". ", last name), as the
+// report pages write it; built in place, for a game writes some hundred of them.
+void append_link(LINE_TEXT& text, const PLAYER* player)
 {
-    if (team != nullptr)
-        text.append(get_html_escaped_string(team->get_name(with_nickname)));
+    if (player == nullptr)
+        return;
+    char head[64] = "<a href=\"../players/player_";
+    char* end = head + std::strlen(head);
+    end = std::to_chars(end, head + 40, player->id).ptr;
+    std::memcpy(end, ".html\">", 8);
+    text.append(head);
+    if (player->first_name != nullptr && player->last_name != nullptr)
+    {
+        // The initial is the first character, which in the internal text form may be an
+        // escaped one ("\x01,0141\x01"; two escapes for a character past U+FFFF).
+        const char* first = player->get_first_name();
+        char initial[16] = {};
+        if (first[0] == TEXT_ESCAPE_RUN)
+        {
+            // One escape is "," and four digits; a high surrogate (D800..DBFF) brings its
+            // partner along.
+            const bool pair = first[1] == ',' && (first[2] == 'D' || first[2] == 'd') &&
+                              std::strchr("89ABab", first[3]) != nullptr && first[3] != '\0';
+            const size_t limit = pair ? 11 : 6;
+            size_t size = 1;
+            while (size < limit && first[size] != '\0' && first[size] != TEXT_ESCAPE_RUN)
+                ++size;
+            std::memcpy(initial, first, size);
+            initial[size] = TEXT_ESCAPE_RUN;
+        }
+        else
+            initial[0] = first[0];
+        append_escaped(text, initial);
+        text.append(". ");
+        append_escaped(text, player->get_last_name());
+    }
+    text.append("</a>");
 }
 
-void append_hand(KWEL_STRING& text, int8_t hand)
+// The team's name (TEAM::get_name's text: " " for a team without one), escaped.
+void append_team_name(LINE_TEXT& text, const TEAM* team, bool with_nickname)
+{
+    if (team == nullptr)
+        return;
+    if (team->name.length() == 0)
+    {
+        text.append(' ');
+        return;
+    }
+    append_escaped(text, team->name.c_str());
+    if (with_nickname && team->nickname.length() > 0)
+    {
+        text.append(' ');
+        append_escaped(text, team->nickname.c_str());
+    }
+}
+
+void append_hand(LINE_TEXT& text, int8_t hand)
 {
     text.append(get_hand_string(static_cast<uint8_t>(hand), false));
 }
 
-void append_ordinal(KWEL_STRING& text, int32_t n)
+void append_ordinal(LINE_TEXT& text, int32_t n)
 {
     text.append(long_to_ordinal_string(n));
 }
 
-void append_base_name(KWEL_STRING& text, int32_t base)
+void append_base_name(LINE_TEXT& text, int32_t base)
 {
     if (base == 4)
         text.append("home");
@@ -81,7 +184,7 @@ void append_base_name(KWEL_STRING& text, int32_t base)
 }
 
 // "F1-F2" and friends: positions joined by "-".
-void append_fielders(KWEL_STRING& text, std::initializer_list<int32_t> positions)
+void append_fielders(LINE_TEXT& text, std::initializer_list<int32_t> positions)
 {
     bool first = true;
     for (const int32_t position : positions)
@@ -93,13 +196,13 @@ void append_fielders(KWEL_STRING& text, std::initializer_list<int32_t> positions
     }
 }
 
-void append_ball(const GAME& game, KWEL_STRING& text)
+void append_ball(const GAME& game, LINE_TEXT& text)
 {
-    game.append_ball_in_play_text(text);
+    text.append(get_ball_type_opening(game.ball_type)).append(get_hit_location_text(game.hit_location)).append(')');
 }
 
 // The bunt's fielders: "U" and the fielder when he made the play alone.
-void append_bunt_fielders(const GAME& game, KWEL_STRING& text)
+void append_bunt_fielders(const GAME& game, LINE_TEXT& text)
 {
     if (game.fielder == game.second_fielder)
         text.append("U").append_long(game.fielder);
@@ -107,7 +210,7 @@ void append_bunt_fielders(const GAME& game, KWEL_STRING& text)
         append_fielders(text, {game.fielder, game.second_fielder});
 }
 
-void write(GAME& game, const KWEL_STRING& text, int32_t kind)
+void write(GAME& game, const LINE_TEXT& text, int32_t kind)
 {
     game.add_scoring_log_line(text.c_str(), kind);
 }
@@ -115,7 +218,7 @@ void write(GAME& game, const KWEL_STRING& text, int32_t kind)
 // "Called Strike", "Swinging Strike", "Ball" and the count they lead to.
 void write_pitch(GAME& game, const char* what, int32_t add_balls, int32_t add_strikes)
 {
-    KWEL_STRING& text = start_counted_line(game);
+    LINE_TEXT& text = start_counted_line(game);
     text.append(what);
     if (game.short_pbp_active)
         text.append(", count goes to ")
@@ -142,10 +245,10 @@ void log_ball(GAME& game, ARGS)
 
 void log_foul_ball(GAME& game, ARGS)
 {
-    KWEL_STRING& text = start_counted_line(game);
+    LINE_TEXT& text = start_counted_line(game);
     text.append("Foul Ball").append(", location: ");
     if (game.hit_location >= 0 && game.hit_location < HIT_LOCATION_CODES)
-        text.append(hit_location_info[game.hit_location].text);
+        text.append(get_hit_location_text(game.hit_location));
     else
         text.append("UNKNOWN ").append_long(game.hit_location);
     if (game.short_pbp_active && game.strikes < 2)
@@ -155,7 +258,7 @@ void log_foul_ball(GAME& game, ARGS)
 
 void log_strikeout(GAME& game, ARGS a)
 {
-    KWEL_STRING& text = start_counted_line(game);
+    LINE_TEXT& text = start_counted_line(game);
     text.append("Strikes out ");
     const bool swinging = game.current_pitch != nullptr && game.current_pitch->result == PITCH_SWINGING_STRIKE;
     text.append(swinging ? " swinging" : " looking");
@@ -170,14 +273,14 @@ void log_strikeout(GAME& game, ARGS a)
 
 void write_counted(GAME& game, const char* what)
 {
-    KWEL_STRING& text = start_counted_line(game);
+    LINE_TEXT& text = start_counted_line(game);
     text.append(what);
     write(game, text, KIND_PLAY);
 }
 
 void write_plain(GAME& game, const char* what, int32_t kind = KIND_PLAY)
 {
-    KWEL_STRING& text = start_line();
+    LINE_TEXT& text = start_line();
     text.append(what);
     write(game, text, kind);
 }
@@ -214,10 +317,10 @@ void log_passed_ball(GAME& game, ARGS)
 
 // --- hits ---
 
-KWEL_STRING& start_ball_line(GAME& game, bool hard, const char* what)
+LINE_TEXT& start_ball_line(GAME& game, bool hard, const char* what)
 {
     queue_hit_cue(game, hard);
-    KWEL_STRING& text = start_counted_line(game);
+    LINE_TEXT& text = start_counted_line(game);
     text.append(what);
     append_ball(game, text);
     return text;
@@ -225,7 +328,7 @@ KWEL_STRING& start_ball_line(GAME& game, bool hard, const char* what)
 
 void log_single(GAME& game, ARGS a)
 {
-    KWEL_STRING& text = start_ball_line(game, false, "<b>SINGLE</b> ");
+    LINE_TEXT& text = start_ball_line(game, false, "<b>SINGLE</b> ");
     if (a[0] == 1)
         text.append(" - OUT at second base trying to stretch hit.");
     else if (a[0] == 2)
@@ -237,7 +340,7 @@ void log_single(GAME& game, ARGS a)
 
 void log_double(GAME& game, ARGS a)
 {
-    KWEL_STRING& text = start_ball_line(game, true, "<b>DOUBLE</b> ");
+    LINE_TEXT& text = start_ball_line(game, true, "<b>DOUBLE</b> ");
     if (a[0] == 1)
         text.append(" - OUT at third base trying to stretch hit.");
     write(game, text, KIND_PLAY);
@@ -252,7 +355,7 @@ void log_home_run(GAME& game, ARGS a)
 {
     constexpr const char* kinds[] = {" <b>SOLO HOME RUN</b> ", " <b>2-RUN HOME RUN</b> ", " <b>3-RUN HOME RUN</b> ",
                                      " <b>GRAND SLAM HOME RUN</b> "};
-    KWEL_STRING& text = start_ball_line(game, true, kinds[game.count_runners_on_base()]);
+    LINE_TEXT& text = start_ball_line(game, true, kinds[game.count_runners_on_base()]);
     if (a[0] == 1)
         text.append(" (Inside the Park)");
     else
@@ -262,7 +365,7 @@ void log_home_run(GAME& game, ARGS a)
 
 // --- outs in play ---
 
-KWEL_STRING& start_out_line(GAME& game)
+LINE_TEXT& start_out_line(GAME& game)
 {
     queue_hit_cue(game, true);
     return start_counted_line(game);
@@ -277,7 +380,7 @@ bool is_unassisted_kind(int32_t kind)
 
 void log_ground_ball_play(GAME& game, ARGS a)
 {
-    KWEL_STRING& text = start_out_line(game);
+    LINE_TEXT& text = start_out_line(game);
     const int32_t kind = a[0];
     const int32_t base = a[1];
     if (base == 1)
@@ -309,13 +412,13 @@ void log_ground_ball_play(GAME& game, ARGS a)
 
 void log_fly_out(GAME& game, ARGS)
 {
-    KWEL_STRING& text = start_out_line(game);
+    LINE_TEXT& text = start_out_line(game);
     text.append(" Fly out, F").append_long(game.fielder).append(" ");
     append_ball(game, text);
     write(game, text, KIND_PLAY);
 }
 
-void write_out(GAME& game, KWEL_STRING& text)
+void write_out(GAME& game, LINE_TEXT& text)
 {
     append_ball(game, text);
     write(game, text, KIND_PLAY);
@@ -328,7 +431,7 @@ void log_double_play(GAME& game, ARGS a)
     const int32_t f1 = game.fielder;
     const int32_t f2 = game.second_fielder;
     const int32_t f3 = game.third_fielder;
-    KWEL_STRING& text = start_out_line(game);
+    LINE_TEXT& text = start_out_line(game);
     auto grounds_into_double_play = [&] {
         text.append("Grounds into double play, ");
         append_fielders(text, {f1, f2, f3});
@@ -395,7 +498,7 @@ void log_triple_play(GAME& game, ARGS a)
     const int32_t f1 = game.fielder;
     const int32_t f2 = game.second_fielder;
     const int32_t f3 = game.third_fielder;
-    KWEL_STRING& text = start_out_line(game);
+    LINE_TEXT& text = start_out_line(game);
     switch (a[0])
     {
     case 23:
@@ -429,12 +532,12 @@ void log_error(GAME& game, ARGS a)
 {
     queue_hit_cue(game, true);
     const int32_t position = a[1];
-    KWEL_STRING& text = start_line();
+    LINE_TEXT& text = start_line();
     switch (a[0])
     {
     case 0:
     case 1:
-        game.set_count_prefix(text);
+        start_counted_line(game); // the same working text, now holding the count
         text.append(a[0] == 0 && game.ball_type != BALL_TYPE_GROUND_BALL ? "Reached on Error, E"
                                                                           : "Reached on error, E");
         text.append_long(position);
@@ -497,7 +600,7 @@ void log_bunt(GAME& game, ARGS a)
     const int32_t result = a[2];
     if (stage == 2 || stage == 3)
         queue_hit_cue(game, true);
-    KWEL_STRING& text = start_counted_line(game);
+    LINE_TEXT& text = start_counted_line(game);
     if (stage == 0)
         text.append("Ball");
     else if (stage == 1)
@@ -546,7 +649,7 @@ void log_runner_advance(GAME& game, ARGS a)
     if (base < 2 && (bases < 1 || reached > 3))
         return;
     const PLAYER* runner = game.runner_on[base];
-    KWEL_STRING& text = start_line();
+    LINE_TEXT& text = start_line();
     if (reached == 3)
     {
         text.append("<b>");
@@ -641,7 +744,7 @@ void log_stolen_base(GAME& game, ARGS a)
     if (base < 1 || base > 3 || game.runner_on[base - 1] == nullptr)
         return;
     const PLAYER* runner = game.runner_on[base - 1];
-    KWEL_STRING& text = start_line();
+    LINE_TEXT& text = start_line();
     if (base < 3)
     {
         append_link(text, runner);
@@ -674,7 +777,7 @@ void write_pickoff(GAME& game, int32_t base, int32_t result, bool by_catcher)
     constexpr const char* bases[] = {"First", "Second", "Third"};
     if (base < 0 || base > 2 || game.runner_on[base] == nullptr || (result != 1 && result != 2))
         return;
-    KWEL_STRING& text = start_line();
+    LINE_TEXT& text = start_line();
     text.append(by_catcher ? "Pickoff Throw by Catcher to " : "Pickoff Throw to ").append(bases[base]);
     if (result == 1)
         text.append(" - Out!");
@@ -699,7 +802,7 @@ void log_catcher_pickoff(GAME& game, ARGS a)
 void log_new_batter_or_runner(GAME& game, ARGS a)
 {
     const int32_t base = a[0];
-    KWEL_STRING& text = start_line();
+    LINE_TEXT& text = start_line();
     if (base >= 1 && base <= 3)
     {
         const PLAYER* runner = game.runner_on[base - 1];
@@ -733,7 +836,7 @@ void log_new_pitcher(GAME& game, ARGS)
     const PLAYER* pitcher = game.current_pitcher;
     if (!game.scoring_log_on || pitcher == nullptr)
         return;
-    KWEL_STRING& text = start_line();
+    LINE_TEXT& text = start_line();
     text.append("Pitching: ");
     append_hand(text, pitcher->throws);
     text.append("HP ");
@@ -747,7 +850,7 @@ void log_defensive_change(GAME& game, ARGS a)
     const PLAYER* player = position <= 9 ? game.get_fielding_player(position) : nullptr;
     if (player == nullptr)
         return;
-    KWEL_STRING& text = start_line();
+    LINE_TEXT& text = start_line();
     text.append("Now ").append(position >= 7 ? "in " : "at ");
     text.append(get_position_string(static_cast<uint8_t>(position), false));
     text.append(": ");
@@ -760,7 +863,7 @@ void log_defensive_change(GAME& game, ARGS a)
 void log_game_over(GAME& game, ARGS)
 {
     const int32_t winner = game.get_runs(1) > game.get_runs(0) ? 1 : 0;
-    KWEL_STRING& text = start_line();
+    LINE_TEXT& text = start_line();
     text.append("Game Over ... ");
     append_team_name(text, game.teams[winner], false);
     text.append(" defeats ");
@@ -769,7 +872,7 @@ void log_game_over(GAME& game, ARGS)
     write(game, text, KIND_STRUCTURE);
 }
 
-void append_half_inning(const GAME& game, KWEL_STRING& text)
+void append_half_inning(const GAME& game, LINE_TEXT& text)
 {
     text.append(game.batting_side == 0 ? "Top of the " : "Bottom of the ");
     append_ordinal(text, game.get_inning());
@@ -777,7 +880,7 @@ void append_half_inning(const GAME& game, KWEL_STRING& text)
 
 void log_half_inning_end(GAME& game, ARGS)
 {
-    KWEL_STRING& text = start_line();
+    LINE_TEXT& text = start_line();
     append_half_inning(game, text);
     text.append(" over -  ").append_long(game.half_inning_runs).append(" run(s), ");
     text.append_long(game.half_hits).append(" hit(s), ");
@@ -792,7 +895,7 @@ void log_half_inning_end(GAME& game, ARGS)
 
 void log_half_inning_start(GAME& game, ARGS)
 {
-    KWEL_STRING& text = start_line();
+    LINE_TEXT& text = start_line();
     append_half_inning(game, text);
     text.append(" -  ");
     append_team_name(text, game.teams[game.batting_side], true);

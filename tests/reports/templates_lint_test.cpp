@@ -35,9 +35,11 @@ const std::map<std::string, std::vector<std::string>>& maker_templates()
         {"page_footer.tpl", {}},
         {"page_bottom_line.tpl", {"VERSION"}},
         {"scoreboard.tpl",
-         {"DATE", "LOGO_URL_VISITOR_TEAM", "LOGO_URL_HOME_TEAM", "NUMBER_OF_COLUMNS", "TEAMIDVISITOR", "TEAMIDHOME",
+         {"DATE", "LOGO_URL_VISITOR_TEAM", "LOGO_URL_HOME_TEAM", "LOGO_VISITOR_TEAM", "LOGO_HOME_TEAM",
+          "NUMBER_OF_COLUMNS", "TEAMIDVISITOR", "TEAMIDHOME",
           "COLUMNS_TITLES", "NAME_VISITOR_TEAM", "COLUMNS_VISITOR_TEAM", "VISITOR_R", "VISITOR_H", "VISITOR_E",
           "NAME_HOME_TEAM", "COLUMNS_HOME_TEAM", "HOME_R", "HOME_H", "HOME_E"}},
+        {"scoreboard_team_logo.tpl", {"LOGO_URL"}},
         {"scoreboard_column_team_name_home.tpl", {"TEAM_NAME"}},
         {"scoreboard_column_team_name_home_leading.tpl", {"TEAM_NAME"}},
         {"scoreboard_column_team_name_visitor.tpl", {"TEAM_NAME"}},
@@ -86,7 +88,9 @@ const std::map<std::string, std::vector<std::string>>& maker_templates()
          {"LINE", "TEAM_URL", "TEAM_NAME", "W", "L", "PCT", "GB", "Pyt.Rec", "Diff", "Home", "Away", "XInn", "1Run",
           "M#", "Streak", "Last10"}},
         {"game_log_page_start.tpl",
-         {"HEAD_BITS", "LEAGUE_FG_COLOR", "LEAGUE_BG_COLOR", "LEAGUE_NAME", "TITLE", "DATE", "PAGE_HEADER_WIDE"}},
+         {"HEAD_BITS", "LEAGUE_FG_COLOR", "LEAGUE_BG_COLOR", "LEAGUE_NAME", "TITLE", "DATE", "PAGE_HEADER_WIDE",
+          "BOX_SCORE_LINK"}},
+        {"game_log_box_score_link.tpl", {"GAME_ID"}},
         {"game_log_line_title.tpl", {"TITLE"}},
         {"game_log_line_normal.tpl", {"TITLE", "CLASS", "TEXT"}},
         {"game_log_line_footer.tpl", {"TEXT"}},
@@ -145,6 +149,8 @@ TEST_F(TemplatesLintTest, MakersSetEveryPlaceholderOfTheirTemplates)
     clear_templates();
 
     league->logo_file = "league.png";
+    teams[0]->logo_path = "images/away.png";
+    teams[1]->logo_path = "images/home.png";
     auto* sub_league = new SUB_LEAGUE();
     sub_league->name = "Only";
     sub_league->abbr = "O";

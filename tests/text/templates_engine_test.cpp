@@ -194,6 +194,30 @@ TEST_F(TemplatesEngineTest, WriteAtPositionAndAppendAtEnd)
     EXPECT_EQ(kwel_test::read_file(custom + "/out/b.txt"), "x;x;");
 }
 
+// Templates are UTF-8 text files and pages are written in UTF-8, whatever the values
+// hold: a Latin-1 character and one past U+00FF in the internal form, a Latin-1 byte
+// in a template that is not UTF-8, and compression in between.
+TEST_F(TemplatesEngineTest, PagesAreWrittenInUtf8)
+{
+    const FOLDER out = kwel_test::folder_at(custom + "/out");
+    for (const bool compress : {false, true})
+    {
+        text_settings.compress_html = compress;
+        write_template("utf8.tpl", "<p>Caf\xc3\xa9  [%v] \xe9</p>");
+        TEMPLATES_ENGINE engine;
+        ASSERT_TRUE(engine.load_template_file("utf8.tpl", TEMPLATE_KIND_REPORT));
+        engine.set_value("v", "Jos\xe9 \x01,0141\x01\xf3" "d\xbc");
+        DATA_FILE* file = engine.open_target_file(out, "utf8.html");
+        ASSERT_NE(file, nullptr);
+        EXPECT_TRUE(engine.write_buffer_to_target_file(file));
+        EXPECT_TRUE(engine.append_buffer_to_file(file));
+        EXPECT_TRUE(engine.close_target_file(file));
+        const std::string line = std::string("<p>Caf\xc3\xa9") + (compress ? " " : "  ") +
+                                 "Jos\xc3\xa9 \xc5\x81\xc3\xb3" "d\xc2\xbc \xc3\xa9</p>";
+        EXPECT_EQ(kwel_test::read_file(custom + "/out/utf8.html"), line + line) << compress;
+    }
+}
+
 TEST_F(TemplatesEngineTest, TargetFileNamesCarryTheTime)
 {
     TEMPLATES_ENGINE engine;

@@ -137,6 +137,22 @@ TEST_F(BoxScorePageTest, HostileNamesAreEscapedWhileTheProgramsLinksWork)
     EXPECT_NE(page.find(link), std::string::npos);
 }
 
+// A team without a logo shows no picture (not one of the folder "../"); one with a logo
+// shows it. The page has one date form and declares the UTF-8 it is written in.
+TEST_F(BoxScorePageTest, LogosDatesAndEncoding)
+{
+    teams[1]->logo_path = "images/home.png";
+    teams[0]->name = "Caf\xe9";
+    const std::string page = write_page();
+    EXPECT_EQ(page.find("src=\"../\""), std::string::npos);
+    EXPECT_EQ(count_of(page, "<img"), 1u);
+    EXPECT_NE(page.find("<img src=\"../images/home.png\""), std::string::npos);
+    EXPECT_EQ(page.find("06-15-2011"), std::string::npos);
+    EXPECT_EQ(count_of(page, "Wednesday, June 15th, 2011"), 3u) << "title, subtitle and line score";
+    EXPECT_NE(page.find("<meta charset=\"utf-8\">"), std::string::npos);
+    EXPECT_NE(page.find("Caf\xc3\xa9 Away at Home Home"), std::string::npos);
+}
+
 TEST_F(BoxScorePageTest, RecapNamesBecomeLinksToTheirPages)
 {
     game->recap_text = "Hayes doubled.\nThe Away Away won.";

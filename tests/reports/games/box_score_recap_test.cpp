@@ -65,6 +65,32 @@ class BoxScoreRecapTest : public ScriptedGameTest
     }
 };
 
+// A page is UTF-8, and the recap goes in and comes out as the characters it holds; a
+// page written before pages were UTF-8 declares Latin-1 and keeps its own encoding.
+TEST_F(BoxScoreRecapTest, RecapTextKeepsItsCharactersInThePagesEncoding)
+{
+    const std::string utf8_page = page();
+    for (const bool latin1 : {false, true})
+    {
+        std::string start = utf8_page;
+        if (latin1)
+            start.replace(start.find("<meta charset=\"utf-8\">"), 22,
+                          "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=iso-8859-1\">");
+        kwel_test::write_file(page_path, start);
+        KWEL_STRING subject("Jos\xe9");
+        KWEL_STRING text("\x01,0141\x01" "ukasz");
+        ASSERT_TRUE(write_recap_into_box_scores(1, subject, text));
+        const std::string written = page();
+        EXPECT_NE(written.find(latin1 ? "Jos\xe9" : "Jos\xc3\xa9"), std::string::npos) << latin1;
+        KWEL_STRING read_subject;
+        KWEL_STRING read_text;
+        ASSERT_TRUE(read_recap_from_box_score(1, read_subject, read_text));
+        EXPECT_STREQ(read_subject.c_str(), "Jos\xe9") << latin1;
+        // A Latin-1 page holds the character past U+00FF as its reference.
+        EXPECT_STREQ(read_text.c_str(), latin1 ? "&#321;ukasz" : "\x01,0141\x01ukasz") << latin1;
+    }
+}
+
 TEST_F(BoxScoreRecapTest, WriteThenReadGivesTheRecapBackAndKeepsTheRestOfThePage)
 {
     const std::string before = page();

@@ -70,9 +70,52 @@ TEST_F(GameLogPageTest, HostileTeamAndLeagueNamesAreEscaped)
     const std::string html = page();
     EXPECT_EQ(html.find("<script>"), std::string::npos);
     EXPECT_EQ(html.find("<i>batter"), std::string::npos);
-    EXPECT_NE(html.find("&#060;script&#062;x&#060;/script&#062; Home vs Away Away"), std::string::npos);
+    EXPECT_NE(html.find("Away Away vs &#060;script&#062;x&#060;/script&#062; Home"), std::string::npos);
     EXPECT_NE(html.find("A &amp; &quot;B&quot;"), std::string::npos);
     EXPECT_NE(html.find("href=\"../leagues/league_1_home.html\""), std::string::npos);
+}
+
+// The log's own markup stays markup and everything else is text; each line is
+// well-formed on its own.
+TEST_F(GameLogPageTest, LinesKeepTheLogsOwnTagsOnly)
+{
+    const struct
+    {
+        const char* line;
+        const char* shown; // the line's text in the page
+    } cases[] = {
+        {"0-0: <b>SINGLE</b>  (Groundball, 6)", "0-0: <b>SINGLE</b>  (Groundball, 6)"},
+        {"<b><a href=\"../players/player_12.html\">A. O&#039;Neil &#060;b&#062;</a> scores</b>",
+         "<b><a href=\"../players/player_12.html\">A. O&#039;Neil &#060;b&#062;</a> scores</b>"},
+        {"<b>Steal of home, <a href=\"../players/player_3.html\">B. Cole</a> is out",
+         "<b>Steal of home, <a href=\"../players/player_3.html\">B. Cole</a> is out</b>"},
+        {"<a href=\"../players/player_3.html\"><b>x</a> y</b>", "<a href=\"../players/player_3.html\"><b>x</b></a> y"},
+        {"</b>stray</a> end", "stray end"},
+        {"<b><b>twice</b>", "<b>twice</b>"},
+        {"<i>x</i> <script>", "&#060;i&#062;x&#060;/i&#062; &#060;script&#062;"},
+        {"<a href=\"javascript:alert(1)\">x</a>", "&#060;a href=&quot;javascript:alert(1)&quot;&#062;x"},
+        {"<a href=\"../players/player_.html\">x", "&#060;a href=&quot;../players/player_.html&quot;&#062;x"},
+        {"A &amp; B & C &#060; &#x3C; &bogus; &#; &#0; &#x110000;",
+         "A &amp; B &amp; C &#060; &#x3C; &amp;bogus; &amp;#; &amp;#0; &amp;#x110000;"},
+    };
+    for (const auto& c : cases)
+    {
+        write_log(std::string("[%B]\tHead\n[%N]\t") + c.line + "\n");
+        ASSERT_STREQ(make_game_log_file(1).c_str(), "log_1.html");
+        const std::string expected = std::string("<td class=\"l\">Head</td><td class=\"l\">") + c.shown + "</td>";
+        EXPECT_NE(page().find(expected), std::string::npos) << c.line << "\n" << page().substr(page().find("Head"), 200);
+    }
+}
+
+// The page links back to its box score when the game kept one, and only then.
+TEST_F(GameLogPageTest, LinksToTheBoxScoreWhenThereIsOne)
+{
+    write_log("[%N]\tline\n");
+    make_game_log_file(1);
+    EXPECT_EQ(page().find("game_box_1.html"), std::string::npos);
+    kwel_test::write_file(folder_path(OPEN_GAME_FOLDER_HTML_BOX_SCORES) + "/game_box_1.html", "<html></html>");
+    make_game_log_file(1);
+    EXPECT_NE(page().find("<a href=\"../box_scores/game_box_1.html\">Box Score</a>"), std::string::npos);
 }
 
 TEST_F(GameLogPageTest, MissingLogGameOrLeague)

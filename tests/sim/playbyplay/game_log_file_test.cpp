@@ -50,7 +50,7 @@ class GameFiles : public GameFixture
     static void add_lines(GAME& game, const std::vector<std::string>& lines)
     {
         for (const std::string& line : lines)
-            game.scoring_log.lines.add(new KWEL_STRING(line.c_str()));
+            game.scoring_log.add("", line.c_str());
     }
 
     TEAM* add_other_team(const char* name)
@@ -89,7 +89,7 @@ TEST_F(GameFiles, GameLogIsWrittenWholeAndTheSameTwice)
     EXPECT_EQ(first, "[%T]\tTop of the 1st\n[%N]\t0-0: Ball\n" + long_line + "\n");
     game->write_game_log();
     EXPECT_EQ(read_whole_file(log_path()), first);
-    EXPECT_EQ(game->scoring_log.lines.count, 4); // the lines stay for the game's own write
+    EXPECT_EQ(game->scoring_log.get_line_count(), 3); // the lines stay for the game's own write
 }
 
 TEST_F(GameFiles, NoGameLogWithoutAnOpenGame)

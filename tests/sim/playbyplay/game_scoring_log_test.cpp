@@ -17,6 +17,21 @@ namespace game_scoring_log_test
 {
 using namespace game_fixture;
 
+// The log's lines without their line ends.
+std::vector<std::string> log_lines(const GAME& game)
+{
+    std::vector<std::string> out;
+    const std::string text = game.scoring_log.c_str();
+    for (size_t at = 0; at < text.size();)
+    {
+        const size_t end = text.find('\n', at);
+        out.push_back(text.substr(at, end - at));
+        at = end + 1;
+    }
+    EXPECT_EQ(static_cast<int32_t>(out.size()), game.scoring_log.get_line_count());
+    return out;
+}
+
 class ScoringLog : public GameFixture
 {
   public:
@@ -60,13 +75,7 @@ class ScoringLog : public GameFixture
         return runner;
     }
 
-    std::vector<std::string> lines() const
-    {
-        std::vector<std::string> out;
-        for (int32_t i = 0; i < game->scoring_log.lines.count; ++i)
-            out.emplace_back(static_cast<KWEL_STRING*>(game->scoring_log.lines.items[i])->c_str());
-        return out;
-    }
+    std::vector<std::string> lines() const { return log_lines(*game); }
 
     std::vector<std::string> commentary() const
     {
@@ -320,6 +329,26 @@ TEST_F(ScoringLog, ShortModeTellsTheLineAsCommentary)
                                                       "1-1 Pitch: Foul Ball, location: 3F, count goes to 1-2..."}));
 }
 
+// A name enters a line escaped and on the line itself: the report pages' own link form,
+// a line end or tab in it turned into a blank, and an initial that is a character past
+// U+00FF kept whole.
+TEST_F(ScoringLog, NamesEnterLinesEscapedAndOnOneLine)
+{
+    PLAYER* runner = name(hitter(0, FIRST_BASE), hostile_name);
+    game->runner_on[0] = runner;
+    game->write_scoring_log_line(GAME_EVENT_RUNNER_ADVANCES, 0, 1, 0, 0, 0);
+    EXPECT_EQ(lines(), (std::vector<std::string>{"[%N]\t" + std::string(runner->get_html_link_string().c_str()) +
+                                                 " to second"}));
+
+    hostile_name.text = "O'Neil\n<b>&\"x\"\tY";
+    first_name.text = "\x01,0141\x01ukasz";
+    game->scoring_log.delete_all();
+    game->write_scoring_log_line(GAME_EVENT_RUNNER_ADVANCES, 0, 1, 0, 0, 0);
+    const std::string link = "<a href=\"../players/player_" + std::to_string(runner->id) + ".html\">";
+    EXPECT_EQ(lines(), (std::vector<std::string>{"[%N]\t" + link +
+                                                 "\x01,0141\x01. O&#039;Neil &#060;b&#062;&amp;&quot;x&quot; Y</a> to second"}));
+}
+
 // A short-mode line keeps the player's name from his link, unescaped, and is cut to 2048
 // characters before its tags go.
 TEST_F(ScoringLog, ShortModeLinesKeepNamesAndAreCut)
@@ -366,25 +395,21 @@ TEST_F(ScoringLog, WholeGamesDrawTheSameWithAndWithoutTheLog)
         whole.start_game();
         for (int32_t pitches = 0; !whole.game_over && pitches < 20000; ++pitches)
             whole.step(0);
-        const size_t count = static_cast<size_t>(whole.scoring_log.lines.count);
+        const std::vector<std::string> logged = log_lines(whole);
+        const size_t count = logged.size();
         if (setting == 0)
         {
             ASSERT_GT(count, 50U);
-            const std::string first = static_cast<KWEL_STRING*>(whole.scoring_log.lines.items[0])->c_str();
-            const std::string last =
-                static_cast<KWEL_STRING*>(whole.scoring_log.lines.items[count - 1])->c_str();
-            EXPECT_EQ(first.rfind("[%T]\tTop of the 1st -  Away Away batting - Pitching for Home Home : ", 0), 0U)
-                << first;
-            EXPECT_EQ(last.rfind("[%T]\tGame Over ... ", 0), 0U) << last;
-            for (int32_t i = 0; i < whole.scoring_log.lines.count; ++i)
-            {
-                const std::string line = static_cast<KWEL_STRING*>(whole.scoring_log.lines.items[i])->c_str();
+            EXPECT_EQ(logged.front().rfind("[%T]\tTop of the 1st -  Away Away batting - Pitching for Home Home : ", 0), 0U)
+                << logged.front();
+            EXPECT_EQ(logged.back().rfind("[%T]\tGame Over ... ", 0), 0U) << logged.back();
+            for (const std::string& line : logged)
                 EXPECT_TRUE(line.rfind("[%", 0) == 0 && line.size() > 5 && line[4] == '\t') << line;
-            }
         }
         runs.push_back({{scheduled->runs0, scheduled->runs1}, scheduled->innings, count});
         whole.finish_game();
-        EXPECT_EQ(whole.scoring_log.lines.count, 0);
+        EXPECT_EQ(whole.scoring_log.get_line_count(), 0);
+        EXPECT_STREQ(whole.scoring_log.c_str(), "");
     }
     EXPECT_EQ(runs[0].lines, 0U);
     EXPECT_EQ(runs[0].runs[0], runs[1].runs[0]);

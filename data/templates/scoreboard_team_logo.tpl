@@ -1,0 +1,1 @@
+<img src="[%LOGO_URL]" alt="" height="20"> 

@@ -1,0 +1,16 @@
+#pragma once
+// The texts every scoring-log line shares, as plain characters: the count that leads a
+// line and the opening of the batted ball's text (game_scoring_log.cpp; the hit
+// location's text is get_hit_location_text's). The line writers build their lines from
+// them without a string of their own per piece.
+#include <cstdint>
+
+// Room format_count_prefix needs.
+constexpr int32_t COUNT_PREFIX_SIZE = 40;
+
+// "balls-strikes: " (" Pitch: " in the short mode) into out, zero-terminated; answers its
+// length.
+int32_t format_count_prefix(char* out, int32_t balls, int32_t strikes, bool short_mode);
+// " (Groundball, ", " (Line Drive, ", " (Flyball, ", " (Popup, " by ball type; " (" for
+// any other type.
+const char* get_ball_type_opening(int32_t ball_type);
