@@ -23,10 +23,24 @@ constexpr LINK_KIND link_kinds[] = {
 constexpr const char* link_middle = ".html\">";
 constexpr const char* link_end = "</a>";
 
+// Left to right, never inside what was put in. Built anew rather than replaced in place:
+// a text with a match on every character would otherwise move its whole tail each time.
 void replace_all(std::string& s, const std::string& from, const std::string& to)
 {
-    for (size_t pos = s.find(from); pos != std::string::npos; pos = s.find(from, pos + to.size()))
-        s.replace(pos, from.size(), to);
+    size_t pos = s.find(from);
+    if (from.empty() || pos == std::string::npos)
+        return;
+    std::string out;
+    out.reserve(s.size() + (to.size() > from.size() ? s.size() / 4 : 0));
+    size_t copied = 0;
+    for (; pos != std::string::npos; pos = s.find(from, copied))
+    {
+        out.append(s, copied, pos - copied);
+        out += to;
+        copied = pos + from.size();
+    }
+    out.append(s, copied, std::string::npos);
+    s.swap(out);
 }
 
 // Names come from exchanged team files and imports and end up on public pages.

@@ -79,8 +79,65 @@ bool read_era_lines(const char* tag, const char* file_name, int16_t line_limit, 
 int32_t column_long(const KWEL_STRING& line, int32_t n) { return get_csv_field_long(n, line, ","); }
 double column_double(const KWEL_STRING& line, int32_t n) { return get_csv_field_double(n, line, ","); }
 
+// What one season's line may hold. The files come from users and downloads: a number
+// beyond these (or a negative one, or one that is not finite) is a damaged line, skipped
+// with a log line like a line without at-bats. The bounds keep every sum of counts well
+// inside 32 bits and every factor a plain number.
+// A count of a league's season: some sixty times a modern major league's at-bats.
+constexpr int64_t ERA_MAX_SEASON_COUNT = 10000000;
+// Creation modifiers and park factors (1.000 = modern, neutral).
+constexpr double ERA_MAX_FACTOR = 10.0;
+constexpr int64_t ERA_MAX_PARK_CAPACITY = 1000000;
+// Fence distances and wall heights, feet.
+constexpr int64_t ERA_MAX_PARK_FEET = 1000;
+constexpr int64_t ERA_MAX_ATTENDANCE = 10000000;
+constexpr double ERA_MAX_TICKET_PRICE = 1000000.0;
+
+bool count_in_bounds(int64_t value, int64_t most) { return value >= 0 && value <= most; }
+bool factor_in_bounds(double value) { return std::isfinite(value) && value >= 0.0 && value <= ERA_MAX_FACTOR; }
+
+// Columns first .. last are whole numbers within 0 .. most.
+bool counts_in_bounds(const KWEL_STRING& line, int32_t first, int32_t last, int64_t most)
+{
+    for (int32_t n = first; n <= last; ++n)
+        if (!count_in_bounds(column_long(line, n), most))
+            return false;
+    return true;
+}
+
+// Columns first .. last are factors within 0 .. ERA_MAX_FACTOR.
+bool factors_in_bounds(const KWEL_STRING& line, int32_t first, int32_t last)
+{
+    for (int32_t n = first; n <= last; ++n)
+        if (!factor_in_bounds(column_double(line, n)))
+            return false;
+    return true;
+}
+
+void log_skipped_line(const char* tag, const KWEL_STRING& line)
+{
+    const std::string text = "Error: skipped the line of year " + std::to_string(column_long(line, 0)) +
+                             ": a number beyond what a season can hold";
+    add_to_log_file(tag, text.c_str());
+}
+
 // An era line without at-bats describes no season: every rate of it would be 0 / 0.
 bool has_at_bats(const KWEL_STRING& line) { return column_long(line, 1) > 0; }
+
+// The eight counts of an era_stats.txt line (at-bats .. strikeouts) within bounds.
+bool has_sane_counts(const KWEL_STRING& line) { return counts_in_bounds(line, 1, 8, ERA_MAX_SEASON_COUNT); }
+
+// A line of era_stats.txt that describes a season: at-bats, and counts a season can
+// hold. A line with at-bats but a count beyond them is logged.
+bool is_season_line(const char* tag, const KWEL_STRING& line)
+{
+    if (!has_at_bats(line))
+        return false;
+    if (has_sane_counts(line))
+        return true;
+    log_skipped_line(tag, line);
+    return false;
+}
 
 // numerator / divisor into *ratio, only for a divisor above 0 and a finite result.
 bool get_ratio(double numerator, double divisor, double* ratio)
@@ -183,6 +240,30 @@ int32_t money_field(const PTRARRAY* fields, int32_t n)
     KWEL_STRING text(list_field(fields, n));
     return text.money_to_long(1);
 }
+
+long attendance_field(const PTRARRAY* fields) { return std::strtol(list_field(fields, 14).c_str(), nullptr, 10); }
+
+double ticket_field(const PTRARRAY* fields)
+{
+    KWEL_STRING ticket(list_field(fields, 15));
+    return ticket.money_to_double(1.0);
+}
+
+// A financials.txt line whose money (columns 2 to 13), attendance and ticket price a
+// season can hold: no negative amount (it would turn into four billion dollars), no
+// price that is not a number.
+bool has_sane_money(const std::string& raw)
+{
+    std::string copy = raw;
+    PTRARRAY* fields = split_csv_line(copy.data());
+    bool sane = count_in_bounds(attendance_field(fields), ERA_MAX_ATTENDANCE);
+    for (int32_t n = 2; sane && n <= 13; ++n)
+        sane = money_field(fields, n) >= 0;
+    const double ticket = ticket_field(fields);
+    sane = sane && std::isfinite(ticket) && ticket >= 0.0 && ticket <= ERA_MAX_TICKET_PRICE;
+    free_string_list(fields);
+    return sane;
+}
 } // namespace era_files_impl
 
 void LEAGUE::import_historical_creation_modifiers(bool next_year)
@@ -194,6 +275,11 @@ void LEAGUE::import_historical_creation_modifiers(bool next_year)
                    {
                        if (column_long(line, 0) != year)
                            return true;
+                       if (!factors_in_bounds(line, 1, 10))
+                       {
+                           log_skipped_line("LEAGUE::import_historical_creation_modifiers", line);
+                           return true;
+                       }
                        double* modifiers[] = {&player_creation_modifier_contact,  &player_creation_modifier_gap,
                                               &player_creation_modifier_power,    &player_creation_modifier_eye,
                                               &player_creation_modifier_strikeouts, &player_creation_modifier_stuff,
@@ -211,7 +297,8 @@ void LEAGUE::import_historical_totals()
     read_era_lines("LEAGUE::import_historical_totals", ERA_STATS_FILE, ERA_LINE_LIMIT,
                    [&](const KWEL_STRING& line)
                    {
-                       if (column_long(line, 0) != historical_year || !has_at_bats(line))
+                       if (column_long(line, 0) != historical_year ||
+                           !is_season_line("LEAGUE::import_historical_totals", line))
                            return true;
                        league_totals_ab = column_long(line, 1);
                        league_totals_h = column_long(line, 2);
@@ -221,7 +308,9 @@ void LEAGUE::import_historical_totals()
                        league_totals_bb = column_long(line, 6);
                        league_totals_hp = column_long(line, 7);
                        league_totals_k = column_long(line, 8);
-                       league_totals_pa = league_totals_ab + league_totals_bb + league_totals_hp;
+                       // Summed in 64 bits; the bounds above keep the sum within 32.
+                       league_totals_pa = static_cast<int32_t>(static_cast<int64_t>(league_totals_ab) +
+                                                               league_totals_bb + league_totals_hp);
                        // A line whose at-bats all end in strikeouts or home runs has no
                        // BABIP; the old value is better than an infinite one.
                        double babip = 0.0;
@@ -242,7 +331,7 @@ void LEAGUE::adjust_total_modifiers()
     const bool read = read_era_lines("LEAGUE::adjust_total_modifiers", ERA_STATS_FILE, ERA_LINE_LIMIT,
                                      [&](const KWEL_STRING& line)
                                      {
-                                         if (!has_at_bats(line))
+                                         if (!is_season_line("LEAGUE::adjust_total_modifiers", line))
                                              return true;
                                          if (column_long(line, 0) == historical_year)
                                          {
@@ -409,6 +498,12 @@ void LEAGUE::import_ballparks(int32_t year)
             PARK* park = team != nullptr ? db->get_park(team->park_id) : nullptr;
             if (park == nullptr)
                 return true;
+            if (!factors_in_bounds(line, 7, 10) || !count_in_bounds(column_long(line, 14), ERA_MAX_PARK_CAPACITY) ||
+                !counts_in_bounds(line, 17, 17 + 2 * PARK_DIRECTIONS - 1, ERA_MAX_PARK_FEET))
+            {
+                log_skipped_line("LEAGUE::import_ballparks", line);
+                return true;
+            }
             get_csv_field(5, line, park->name, ",");
             park->avg = park->avg_r = park->avg_l = column_double(line, 7);
             park->d = column_double(line, 8);
@@ -429,8 +524,8 @@ void LEAGUE::import_ballparks(int32_t year)
                 park->turf = true;
             for (int32_t i = 0; i < PARK_DIRECTIONS; ++i)
             {
-                park->distances[i] = get_csv_field_short(17 + i, line, ",");
-                park->wall_heights[i] = get_csv_field_short(24 + i, line, ",");
+                park->distances[i] = static_cast<int16_t>(column_long(line, 17 + i));
+                park->wall_heights[i] = static_cast<int16_t>(column_long(line, 24 + i));
             }
             return true;
         });
@@ -449,6 +544,13 @@ void LEAGUE::import_historical_financials(bool with_attendance)
                        // The line as it was in the file, without the comma the reader added.
                        std::string raw(line.c_str());
                        raw.pop_back();
+                       if (year != historical_year - 1 && year != historical_year)
+                           return true;
+                       if (!has_sane_money(raw))
+                       {
+                           log_skipped_line("LEAGUE::import_historical_financials", line);
+                           return true;
+                       }
                        if (year == historical_year - 1)
                            before_line = raw;
                        if (year != historical_year)
@@ -478,10 +580,8 @@ void LEAGUE::import_historical_financials(bool with_attendance)
 
     int32_t media = round_to_long(money_field(fields, 13) * 1.2);
     if (with_attendance)
-        rules_average_attendance = static_cast<uint32_t>(
-            round_to_long(std::strtol(list_field(fields, 14).c_str(), nullptr, 10) * 1.1));
-    KWEL_STRING ticket(list_field(fields, 15));
-    rules_average_ticket_price = ticket.money_to_double(1.0);
+        rules_average_attendance = static_cast<uint32_t>(round_to_long(attendance_field(fields) * 1.1));
+    rules_average_ticket_price = ticket_field(fields);
     // Media money is set for a 162-game season; shorter and longer seasons are paid
     // by their share of the two together.
     if (rules_schedule_games_per_team != 0 && rules_schedule_games_per_team != 162)

@@ -238,10 +238,11 @@ bool DATABASE::open_database()
     bar.show_progress_bar("Please wait, loading database...", "Initializing", 18, false);
     create_folder_tree();
     // A save that was killed is finished or swept away before anything is read.
-    if (game_folder == nullptr || !finish_database_commit(game_folder->path_text()))
+    std::string problem = "could not finish the last save of the game";
+    if (game_folder == nullptr || !finish_database_commit(game_folder->path_text(), &problem))
     {
         bar.close_progress_bar();
-        error_msgbox("DATABASE::open_database - could not finish the last save of the game");
+        error_msgbox(("DATABASE::open_database - " + problem).c_str());
         return false;
     }
     DATABASE_PERSISTENCE_HOOKS& hooks = database_persistence_hooks();

@@ -206,7 +206,7 @@ DATABASE_SAVE_SET::DATABASE_SAVE_SET(const FOLDER& target) : folder(target)
 {
     // A save this one would otherwise overwrite half-way is finished first: the
     // temporaries of a committed save must never be replaced while its record stands.
-    if (!finish_database_commit(folder.path_text()))
+    if (!finish_database_commit(folder.path_text(), &problem))
         failed = true;
 }
 
@@ -218,6 +218,10 @@ DATABASE_SAVE_SET::~DATABASE_SAVE_SET()
 
 DATA_FILE* DATABASE_SAVE_SET::create(const char* name)
 {
+    // A set that failed writes nothing more: when the last save could not be finished,
+    // its temporaries stay exactly as they are.
+    if (failed)
+        return nullptr;
     std::string temporary = make_database_temporary_name(name);
     // A temporary left by a crashed save (or a link planted under its name) goes
     // first: the save never writes through an existing entry.
@@ -452,7 +456,10 @@ bool DATABASE::save_database(bool close_after_saving)
     DATABASE_SAVE_SET set(*game_folder);
     set_database_save_set(this, &set);
     const char* failure = nullptr;
-    if (!write_options(this, set))
+    const std::string unfinished = "DATABASE::save_database - " + set.get_problem();
+    if (set.has_failed())
+        failure = unfinished.c_str();
+    else if (!write_options(this, set))
         failure = "DATABASE::save_database - could not save options file";
     else
     {

@@ -5,13 +5,21 @@
 // before it is whole opens as the previous save (its temporaries are swept away), one
 // killed after it opens as the new save (the renames the record lists are finished).
 // A torn record fails its checksum and counts as absent.
+//
+// The record gives each file's size and checksum as the save wrote it, so that finishing
+// a save never mixes two: a temporary that is gone must have left that very file under
+// the file's own name, or the open fails naming the file and touches nothing. Files
+// are reached relative to the game folder and its messages folder, opened once without
+// following links.
+#include <algorithm>
+#include <bit>
 #include <cerrno>
+#include <dirent.h>
 #include <chrono>
 #include <cinttypes>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
-#include <filesystem>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -22,11 +30,18 @@
 
 namespace database_save_commit_impl
 {
-constexpr const char* record_head = "kwel save commit 1";
+// The record's first line. Version 2 gives each file's size and checksum before its
+// name; version 1 (written by earlier versions of the program) gives names alone and is
+// still rolled forward, trusting, as it always did, that a missing temporary was
+// renamed already.
+constexpr const char* record_head = "kwel save commit 2";
+constexpr const char* record_head_names_only = "kwel save commit 1";
 // More entries than any save writes: a larger count is a damaged record.
 constexpr int64_t max_entries = 1 << 22;
 // The one sub-folder of a game whose files a save replaces together with the others.
 constexpr const char* messages_folder = "messages";
+// Bytes per read while a file's checksum is taken.
+constexpr size_t checksum_buffer_bytes = 1 << 20;
 
 DATABASE_COMMIT_RENAME_HOOK rename_hook = nullptr;
 int64_t sync_nanoseconds = 0;
@@ -42,25 +57,231 @@ uint64_t checksum(const std::string& text)
     return hash;
 }
 
-// fsync of a file or folder by path; the time it takes is counted apart.
-bool sync_path(const std::string& path, bool folder)
+// The checksum of a file's bytes: XXH64 (seed 0), four independent lanes of 8-byte
+// words, so that taking it of every file a save wrote (some 80 MB for a large world)
+// costs little beside writing them.
+class FILE_CHECKSUM
 {
-    const auto started = std::chrono::steady_clock::now();
-    int fd = ::open(path.c_str(), (folder ? O_RDONLY | O_DIRECTORY : O_RDONLY) | O_CLOEXEC | O_NOFOLLOW);
-    bool ok = fd >= 0;
-    if (ok)
+  public:
+    void add(const unsigned char* data, size_t size)
     {
-        ok = ::fsync(fd) == 0 || errno == EINVAL; // some file systems cannot sync folders
-        ::close(fd);
+        total += size;
+        if (pending_size > 0)
+        {
+            const size_t taken = std::min(size, sizeof(pending) - pending_size);
+            std::memcpy(pending + pending_size, data, taken);
+            pending_size += taken;
+            data += taken;
+            size -= taken;
+            if (pending_size < sizeof(pending))
+                return;
+            add_stripe(pending);
+            pending_size = 0;
+        }
+        for (; size >= stripe_bytes; data += stripe_bytes, size -= stripe_bytes)
+            add_stripe(data);
+        std::memcpy(pending, data, size);
+        pending_size = size;
     }
+
+    uint64_t finish() const
+    {
+        uint64_t hash = prime5;
+        if (total >= stripe_bytes)
+        {
+            hash = rotate(lanes[0], 1) + rotate(lanes[1], 7) + rotate(lanes[2], 12) + rotate(lanes[3], 18);
+            for (uint64_t lane : lanes)
+                hash = (hash ^ round(0, lane)) * prime1 + prime4;
+        }
+        hash += total;
+        size_t at = 0;
+        for (; at + 8 <= pending_size; at += 8)
+            hash = rotate(hash ^ round(0, load64(pending + at)), 27) * prime1 + prime4;
+        if (at + 4 <= pending_size)
+        {
+            uint32_t word = 0;
+            std::memcpy(&word, pending + at, 4);
+            if constexpr (std::endian::native == std::endian::big)
+                word = __builtin_bswap32(word);
+            hash = rotate(hash ^ (static_cast<uint64_t>(word) * prime1), 23) * prime2 + prime3;
+            at += 4;
+        }
+        for (; at < pending_size; ++at)
+            hash = rotate(hash ^ (pending[at] * prime5), 11) * prime1;
+        hash ^= hash >> 33;
+        hash *= prime2;
+        hash ^= hash >> 29;
+        hash *= prime3;
+        hash ^= hash >> 32;
+        return hash;
+    }
+
+  private:
+    static constexpr uint64_t prime1 = 11400714785074694791ull;
+    static constexpr uint64_t prime2 = 14029467366897019727ull;
+    static constexpr uint64_t prime3 = 1609587929392839161ull;
+    static constexpr uint64_t prime4 = 9650029242287828579ull;
+    static constexpr uint64_t prime5 = 2870177450012600261ull;
+    static constexpr size_t stripe_bytes = 32;
+
+    static uint64_t rotate(uint64_t value, int bits) { return (value << bits) | (value >> (64 - bits)); }
+    static uint64_t round(uint64_t lane, uint64_t word) { return rotate(lane + word * prime2, 31) * prime1; }
+    // Bytes in the order a little-endian machine stores them, on any machine.
+    static uint64_t load64(const unsigned char* data)
+    {
+        uint64_t value = 0;
+        std::memcpy(&value, data, sizeof(value));
+        if constexpr (std::endian::native == std::endian::big)
+            value = __builtin_bswap64(value);
+        return value;
+    }
+    void add_stripe(const unsigned char* data)
+    {
+        for (int i = 0; i < 4; ++i)
+            lanes[i] = round(lanes[i], load64(data + 8 * i));
+    }
+
+    uint64_t lanes[4] = {prime1 + prime2, prime2, 0, 0 - prime1};
+    unsigned char pending[stripe_bytes] = {};
+    size_t pending_size = 0;
+    uint64_t total = 0;
+};
+
+// One file of a commit: its name relative to the game folder and, from a record of
+// version 2, what the save wrote under its temporary name.
+struct COMMIT_ENTRY
+{
+    std::string name;
+    bool measured = false;
+    int64_t size = 0;
+    uint64_t sum = 0;
+};
+
+// What a file holds: its size and checksum.
+struct FILE_MEASURE
+{
+    int64_t size = 0;
+    uint64_t sum = 0;
+};
+
+void count_sync_time(std::chrono::steady_clock::time_point started)
+{
     sync_nanoseconds +=
         std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - started).count();
+}
+
+// fsync of an open file or folder; the time it takes is counted apart.
+bool sync_fd(int fd)
+{
+    const auto started = std::chrono::steady_clock::now();
+    // Some file systems cannot sync folders (or special files).
+    const bool ok = ::fsync(fd) == 0 || errno == EINVAL;
+    count_sync_time(started);
     return ok;
 }
 
-std::string join(const std::string& folder, const std::string& name)
+// Size and checksum of an open regular file, read from its start.
+bool measure_fd(int fd, FILE_MEASURE& measure)
 {
-    return folder == "/" ? "/" + name : folder + "/" + name;
+    struct stat info = {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))
+        return false;
+    std::vector<unsigned char> buffer(checksum_buffer_bytes);
+    FILE_CHECKSUM sum;
+    int64_t size = 0;
+    for (;;)
+    {
+        const ssize_t got = ::read(fd, buffer.data(), buffer.size());
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return false;
+        if (got == 0)
+            break;
+        sum.add(buffer.data(), static_cast<size_t>(got));
+        size += got;
+    }
+    measure.size = size;
+    measure.sum = sum.finish();
+    return true;
+}
+
+// The game folder and its messages folder, each opened once: every file of a commit is
+// then reached relative to them, and neither the messages folder nor any entry in the
+// two is followed when it is a symbolic link. A messages folder that is a link (or no
+// folder at all) is refused: a save would write, rename and sweep in whatever it points
+// at.
+class GAME_FOLDERS
+{
+  public:
+    GAME_FOLDERS() = default;
+    GAME_FOLDERS(const GAME_FOLDERS&) = delete;
+    GAME_FOLDERS& operator=(const GAME_FOLDERS&) = delete;
+    ~GAME_FOLDERS()
+    {
+        if (messages >= 0)
+            ::close(messages);
+        if (game >= 0)
+            ::close(game);
+    }
+
+    // False with the problem when the game folder cannot be opened or its messages
+    // folder is not a plain folder. A game without a messages folder has messages -1.
+    bool open(const std::string& path, std::string& problem)
+    {
+        game = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (game < 0)
+        {
+            problem = "could not open the game folder " + path;
+            return false;
+        }
+        messages = ::openat(game, messages_folder, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (messages >= 0 || errno == ENOENT)
+            return true;
+        struct stat info = {};
+        if (::fstatat(game, messages_folder, &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(info.st_mode))
+            problem = std::string("the ") + messages_folder + " folder of the game is a symbolic link; a game's " +
+                      messages_folder + " must be a folder of its own";
+        else
+            problem = std::string("could not open the ") + messages_folder + " folder of the game";
+        return false;
+    }
+
+    // The folder an entry lies in and its name there; -1 when that folder is missing.
+    int folder_of(const std::string& entry, std::string& name) const
+    {
+        const size_t slash = entry.find('/');
+        if (slash == std::string::npos)
+        {
+            name = entry;
+            return game;
+        }
+        name = entry.substr(slash + 1);
+        return messages;
+    }
+
+    int game = -1;
+    int messages = -1;
+};
+
+// Size and checksum of an entry in a folder; false when it is missing, not a plain file
+// (links are not followed) or cannot be read.
+bool measure_entry(int folder, const std::string& name, FILE_MEASURE& measure)
+{
+    if (folder < 0)
+        return false;
+    const int fd = ::openat(folder, name.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool ok = measure_fd(fd, measure);
+    ::close(fd);
+    return ok;
+}
+
+bool entry_exists(int folder, const std::string& name)
+{
+    struct stat info = {};
+    return folder >= 0 && ::fstatat(folder, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0;
 }
 
 // A name the record may hold: a file of the game folder, or of its messages folder.
@@ -79,18 +300,53 @@ bool is_entry_name(const std::string& entry)
            name.find('\0') == std::string::npos;
 }
 
-std::string make_record(const std::vector<std::string>& entries)
+std::string make_record(const std::vector<COMMIT_ENTRY>& entries)
 {
     std::string text = std::string(record_head) + "\n" + std::to_string(entries.size()) + "\n";
-    for (const std::string& entry : entries)
-        text += entry + "\n";
+    for (const COMMIT_ENTRY& entry : entries)
+    {
+        char measure[48];
+        std::snprintf(measure, sizeof(measure), "%" PRId64 " %016" PRIx64 " ", entry.size, entry.sum);
+        text += measure + entry.name + "\n";
+    }
     char tail[40];
     std::snprintf(tail, sizeof(tail), "end %016" PRIx64 "\n", checksum(text));
     return text + tail;
 }
 
+// "<size> <16 hex digits> <name>" of a version 2 record.
+bool parse_measured_line(const std::string& line, COMMIT_ENTRY& entry)
+{
+    constexpr size_t digits = 16;
+    const size_t first = line.find(' ');
+    if (first == std::string::npos || first == 0 || first > 18 || line.size() < first + 1 + digits + 1 + 1 ||
+        line[first + 1 + digits] != ' ')
+        return false;
+    int64_t size = 0;
+    for (size_t i = 0; i < first; ++i)
+    {
+        if (line[i] < '0' || line[i] > '9')
+            return false;
+        size = size * 10 + (line[i] - '0');
+    }
+    uint64_t sum = 0;
+    for (size_t i = first + 1; i < first + 1 + digits; ++i)
+    {
+        const char c = line[i];
+        const int digit = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
+        if (digit < 0)
+            return false;
+        sum = (sum << 4) | static_cast<uint64_t>(digit);
+    }
+    entry.name = line.substr(first + 2 + digits);
+    entry.measured = true;
+    entry.size = size;
+    entry.sum = sum;
+    return true;
+}
+
 // The entries of a whole record; false for a torn or foreign one.
-bool parse_record(const std::string& text, std::vector<std::string>& entries)
+bool parse_record(const std::string& text, std::vector<COMMIT_ENTRY>& entries)
 {
     entries.clear();
     const size_t end = text.rfind("end ");
@@ -110,8 +366,9 @@ bool parse_record(const std::string& text, std::vector<std::string>& entries)
         lines.push_back(text.substr(start, newline - start));
         start = newline + 1;
     }
-    if (lines.size() < 2 || lines[0] != record_head)
+    if (lines.size() < 2 || (lines[0] != record_head && lines[0] != record_head_names_only))
         return false;
+    const bool measured = lines[0] == record_head;
     char* rest = nullptr;
     const long long count = std::strtoll(lines[1].c_str(), &rest, 10);
     if (rest == lines[1].c_str() || *rest != 0 || count < 0 || count > max_entries ||
@@ -119,17 +376,22 @@ bool parse_record(const std::string& text, std::vector<std::string>& entries)
         return false;
     for (size_t i = 2; i < lines.size(); ++i)
     {
-        if (!is_entry_name(lines[i]))
+        COMMIT_ENTRY entry;
+        if (measured && !parse_measured_line(lines[i], entry))
             return false;
-        entries.push_back(lines[i]);
+        if (!measured)
+            entry.name = lines[i];
+        if (!is_entry_name(entry.name))
+            return false;
+        entries.push_back(entry);
     }
     return true;
 }
 
-bool read_whole_file(const std::string& path, std::string& text)
+bool read_whole_file(int folder, const char* name, std::string& text)
 {
     text.clear();
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    int fd = ::openat(folder, name, O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
     if (fd < 0)
         return false;
     struct stat info = {};
@@ -151,10 +413,10 @@ bool read_whole_file(const std::string& path, std::string& text)
     return ok;
 }
 
-bool write_synced_file(const std::string& path, const std::string& text)
+bool write_synced_file(int folder, const char* name, const std::string& text)
 {
-    ::unlink(path.c_str());
-    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
+    ::unlinkat(folder, name, 0);
+    int fd = ::openat(folder, name, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
     if (fd < 0)
         return false;
     size_t done = 0;
@@ -166,13 +428,10 @@ bool write_synced_file(const std::string& path, const std::string& text)
         if (ok)
             done += static_cast<size_t>(put);
     }
-    const auto started = std::chrono::steady_clock::now();
-    ok = ::fsync(fd) == 0 && ok;
-    sync_nanoseconds +=
-        std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - started).count();
+    ok = sync_fd(fd) && ok;
     ok = ::close(fd) == 0 && ok;
     if (!ok)
-        ::unlink(path.c_str());
+        ::unlinkat(folder, name, 0);
     return ok;
 }
 
@@ -182,19 +441,68 @@ bool is_temporary_name(const std::string& name)
     return name.size() > suffix.size() && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
 
-// Removes every temporary of a save from a folder (links are removed, never followed).
-void remove_temporaries(const std::string& folder)
+// Removes every temporary of a save from an open folder (links are removed, never
+// followed).
+void remove_temporaries(int folder)
 {
-    std::error_code error;
-    std::vector<std::string> found;
-    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
+    if (folder < 0)
+        return;
+    const int listing = ::dup(folder);
+    DIR* dir = listing >= 0 ? ::fdopendir(listing) : nullptr;
+    if (dir == nullptr)
     {
-        const std::string name = it->path().filename().string();
-        if (is_temporary_name(name))
-            found.push_back(name);
+        if (listing >= 0)
+            ::close(listing);
+        return;
     }
+    ::rewinddir(dir);
+    std::vector<std::string> found;
+    while (const dirent* entry = ::readdir(dir))
+        if (is_temporary_name(entry->d_name))
+            found.emplace_back(entry->d_name);
+    ::closedir(dir);
     for (const std::string& name : found)
-        ::unlink(join(folder, name).c_str());
+        ::unlinkat(folder, name.c_str(), 0);
+}
+
+// Whether every file of the record can be put in place as the save wrote it: a
+// temporary still there must hold what the record says, and a temporary already gone
+// must have left exactly that under the file's own name. Names the first file that
+// fails in problem. A record without sizes and checksums can only be trusted.
+bool check_entries(const GAME_FOLDERS& folders, const std::vector<COMMIT_ENTRY>& entries, std::string& problem)
+{
+    for (const COMMIT_ENTRY& entry : entries)
+    {
+        if (!entry.measured)
+            continue;
+        std::string name;
+        const int folder = folders.folder_of(entry.name, name);
+        const std::string temporary = make_database_temporary_name(name.c_str());
+        FILE_MEASURE measure;
+        if (entry_exists(folder, temporary))
+        {
+            if (!measure_entry(folder, temporary, measure) || measure.size != entry.size || measure.sum != entry.sum)
+            {
+                problem = "the last save of the game cannot be finished: " +
+                          make_database_temporary_name(entry.name.c_str()) + " is not the file that save wrote";
+                return false;
+            }
+            continue;
+        }
+        if (!measure_entry(folder, name, measure) || measure.size != entry.size || measure.sum != entry.sum)
+        {
+            problem = "the last save of the game cannot be finished: " +
+                      make_database_temporary_name(entry.name.c_str()) + " is missing and " + entry.name +
+                      " is not the file that save wrote";
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string folder_problem(const char* what, const std::string& game_folder)
+{
+    return std::string(what) + " in " + game_folder;
 }
 } // namespace database_save_commit_impl
 
@@ -210,18 +518,43 @@ int64_t get_database_sync_nanoseconds()
     return database_save_commit_impl::sync_nanoseconds;
 }
 
-bool commit_database_files(const std::string& game_folder, const std::vector<std::string>& entries,
+bool commit_database_files(const std::string& game_folder, const std::vector<std::string>& names,
                            bool& record_written)
 {
     using namespace database_save_commit_impl;
     record_written = false;
-    const std::string record = join(game_folder, DATABASE_COMMIT_RECORD_NAME);
-    for (const std::string& entry : entries)
-        if (!is_entry_name(entry) || !sync_path(join(game_folder, make_database_temporary_name(entry.c_str())), false))
-            return false;
-    if (!write_synced_file(record, make_record(entries)) || !sync_path(game_folder, true))
+    GAME_FOLDERS folders;
+    std::string problem;
+    if (!folders.open(game_folder, problem))
+        return false;
+    // Every temporary is synced, and measured for the record on the way.
+    std::vector<COMMIT_ENTRY> entries;
+    entries.reserve(names.size());
+    for (const std::string& entry_name : names)
     {
-        ::unlink(record.c_str());
+        COMMIT_ENTRY entry;
+        entry.name = entry_name;
+        std::string name;
+        const int folder = is_entry_name(entry_name) ? folders.folder_of(entry_name, name) : -1;
+        const int fd = folder < 0 ? -1
+                                  : ::openat(folder, make_database_temporary_name(name.c_str()).c_str(),
+                                             O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0)
+            return false;
+        FILE_MEASURE measure;
+        const bool ok = measure_fd(fd, measure) && sync_fd(fd);
+        ::close(fd);
+        if (!ok)
+            return false;
+        entry.measured = true;
+        entry.size = measure.size;
+        entry.sum = measure.sum;
+        entries.push_back(entry);
+    }
+    if (!write_synced_file(folders.game, DATABASE_COMMIT_RECORD_NAME, make_record(entries)) ||
+        !sync_fd(folders.game))
+    {
+        ::unlinkat(folders.game, DATABASE_COMMIT_RECORD_NAME, 0);
         return false;
     }
     // From here on the new save is the game: a failure below is finished by the next
@@ -229,21 +562,22 @@ bool commit_database_files(const std::string& game_folder, const std::vector<std
     record_written = true;
     bool touches_messages = false;
     int32_t renamed = 0;
-    for (const std::string& entry : entries)
+    for (const COMMIT_ENTRY& entry : entries)
     {
-        const std::string target = join(game_folder, entry);
-        if (::rename(join(game_folder, make_database_temporary_name(entry.c_str())).c_str(), target.c_str()) != 0)
+        std::string name;
+        const int folder = folders.folder_of(entry.name, name);
+        if (::renameat(folder, make_database_temporary_name(name.c_str()).c_str(), folder, name.c_str()) != 0)
             return false;
-        touches_messages = touches_messages || entry.find('/') != std::string::npos;
+        touches_messages = touches_messages || folder == folders.messages;
         ++renamed;
         if (rename_hook != nullptr)
             rename_hook(renamed);
     }
-    if ((touches_messages && !sync_path(join(game_folder, messages_folder), true)) || !sync_path(game_folder, true))
+    if ((touches_messages && !sync_fd(folders.messages)) || !sync_fd(folders.game))
         return false;
-    if (::unlink(record.c_str()) != 0)
+    if (::unlinkat(folders.game, DATABASE_COMMIT_RECORD_NAME, 0) != 0)
         return false;
-    sync_path(game_folder, true);
+    sync_fd(folders.game);
     return true;
 }
 
@@ -257,45 +591,72 @@ void start_database_file_writeback(const std::string& path)
         ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
         ::close(fd);
     }
-    database_save_commit_impl::sync_nanoseconds +=
-        std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - started).count();
+    database_save_commit_impl::count_sync_time(started);
 }
 
-bool finish_database_commit(const std::string& game_folder)
+bool finish_database_commit(const std::string& game_folder, std::string* problem)
 {
     using namespace database_save_commit_impl;
-    const std::string record = join(game_folder, DATABASE_COMMIT_RECORD_NAME);
-    std::string text;
-    std::vector<std::string> entries;
-    struct stat info = {};
-    const bool present = ::lstat(record.c_str(), &info) == 0;
-    if (present && read_whole_file(record, text) && parse_record(text, entries))
+    std::string why;
+    GAME_FOLDERS folders;
+    if (!folders.open(game_folder, why))
     {
-        bool touches_messages = false;
-        for (const std::string& entry : entries)
+        if (problem != nullptr)
+            *problem = why;
+        return false;
+    }
+    std::string text;
+    std::vector<COMMIT_ENTRY> entries;
+    const bool present = entry_exists(folders.game, DATABASE_COMMIT_RECORD_NAME);
+    if (present && read_whole_file(folders.game, DATABASE_COMMIT_RECORD_NAME, text) && parse_record(text, entries))
+    {
+        // Nothing is renamed or removed unless every file can be put in place: a record
+        // whose files do not match is left as it is, with its temporaries, for the user.
+        if (!check_entries(folders, entries, why))
         {
-            const std::string temporary = join(game_folder, make_database_temporary_name(entry.c_str()));
-            struct stat temporary_info = {};
+            if (problem != nullptr)
+                *problem = why;
+            return false;
+        }
+        bool touches_messages = false;
+        for (const COMMIT_ENTRY& entry : entries)
+        {
+            std::string name;
+            const int folder = folders.folder_of(entry.name, name);
+            const std::string temporary = make_database_temporary_name(name.c_str());
             // Renamed already when the temporary is gone.
-            if (::lstat(temporary.c_str(), &temporary_info) != 0)
+            if (!entry_exists(folder, temporary))
                 continue;
-            if (::rename(temporary.c_str(), join(game_folder, entry).c_str()) != 0)
+            if (::renameat(folder, temporary.c_str(), folder, name.c_str()) != 0)
+            {
+                if (problem != nullptr)
+                    *problem = "could not rename " + make_database_temporary_name(entry.name.c_str()) + " to " +
+                               entry.name + ": " + std::strerror(errno);
                 return false;
-            touches_messages = touches_messages || entry.find('/') != std::string::npos;
+            }
+            touches_messages = touches_messages || folder == folders.messages;
         }
         if (touches_messages)
-            sync_path(join(game_folder, messages_folder), true);
-        if (!sync_path(game_folder, true))
+            sync_fd(folders.messages);
+        if (!sync_fd(folders.game))
+        {
+            if (problem != nullptr)
+                *problem = folder_problem("could not sync the renamed files", game_folder);
             return false;
+        }
     }
     // Whole and finished, torn, or none: what is left of any save in progress goes.
-    remove_temporaries(game_folder);
-    remove_temporaries(join(game_folder, messages_folder));
+    remove_temporaries(folders.game);
+    remove_temporaries(folders.messages);
     if (present)
     {
-        if (::unlink(record.c_str()) != 0)
+        if (::unlinkat(folders.game, DATABASE_COMMIT_RECORD_NAME, 0) != 0)
+        {
+            if (problem != nullptr)
+                *problem = folder_problem("could not remove the commit record", game_folder);
             return false;
-        sync_path(game_folder, true);
+        }
+        sync_fd(folders.game);
     }
     return true;
 }

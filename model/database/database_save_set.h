@@ -68,6 +68,8 @@ class DATABASE_SAVE_SET
     // Removes every temporary not yet renamed.
     void abandon();
     bool has_failed() const { return failed; }
+    // Why the last save of the game could not be finished before this one began.
+    const std::string& get_problem() const { return problem; }
     bool is_record_written() const { return record_written; }
     void mark_failed() { failed = true; }
     const FOLDER& get_folder() const { return folder; }
@@ -94,6 +96,7 @@ class DATABASE_SAVE_SET
     };
     std::vector<FOLDER_FILE> folder_files;
     bool failed = false;
+    std::string problem;
     bool committed = false;
     // The commit record is on disk: the temporaries belong to the new save now and are
     // renamed by the next open when this process could not finish.
@@ -119,8 +122,10 @@ bool commit_database_files(const std::string& game_folder, const std::vector<std
 void start_database_file_writeback(const std::string& path);
 // Opening a game (and each save, before it writes) first finishes a save the record
 // says was committed, then removes every temporary left in the game folder and its
-// messages folder. False when a listed rename could not be done.
-bool finish_database_commit(const std::string& game_folder);
+// messages folder. False, with the problem naming the file or folder, when a listed
+// file does not match the record (nothing is then renamed or removed), a rename could
+// not be done, or the messages folder is a symbolic link.
+bool finish_database_commit(const std::string& game_folder, std::string* problem = nullptr);
 
 // The temporary name of a file while a save writes it.
 std::string make_database_temporary_name(const char* name);

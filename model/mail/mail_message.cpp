@@ -1,6 +1,7 @@
 #include "model/mail/mail_message.h"
 
 #include <string>
+#include <string_view>
 
 #include "model/database/database.h"
 #include "model/people/human_manager.h"
@@ -61,53 +62,80 @@ bool is_link_tag(const std::string& tag)
     return false;
 }
 
-void append_plain_html(std::string& out, const std::string& plain)
+// The text escaped for HTML (& < > " '), its line breaks ("\n" and "(nl)") as <br>,
+// appended to out in one pass.
+void append_plain_html(std::string& out, std::string_view plain)
 {
-    if (plain.empty())
-        return;
-    std::string escaped = get_html_escaped_string(KWEL_STRING(plain.c_str())).c_str();
-    for (const char* line_break : {"\n", "(nl)"})
+    for (size_t i = 0; i < plain.size(); ++i)
     {
-        const std::string from = line_break;
-        for (size_t at = escaped.find(from); at != std::string::npos; at = escaped.find(from, at + 4))
-            escaped.replace(at, from.size(), "<br>");
+        const char c = plain[i];
+        switch (c)
+        {
+        case '&': out += "&amp;"; break;
+        case '<': out += "&#060;"; break;
+        case '>': out += "&#062;"; break;
+        case '"': out += "&quot;"; break;
+        case '\'': out += "&#039;"; break;
+        case '\n': out += "<br>"; break;
+        case '(':
+            if (plain.compare(i, 4, "(nl)") == 0)
+            {
+                out += "<br>";
+                i += 3;
+            }
+            else
+                out += c;
+            break;
+        default: out += c; break;
+        }
     }
-    out += escaped;
 }
 
 // Message texts come from names and exchanged files: only the link tags become markup,
-// every other character reaches the page escaped.
+// every other character reaches the page escaped. A tag runs from a "<" to the first
+// ">" with no "<" between; the text is walked once, and the next ">" is looked up only
+// when the last one found lies behind, so a text of nothing but "<" stays linear.
 KWEL_STRING make_html(const KWEL_STRING& text)
 {
-    const std::string source = text.c_str();
+    const std::string_view source(text.c_str());
     std::string out;
-    std::string plain;
+    out.reserve(source.size() + source.size() / 4 + 16);
+    size_t plain_from = 0;
+    size_t close = 0;
+    bool close_known = false;
     size_t i = 0;
     while (i < source.size())
     {
-        if (source[i] == '<')
+        if (source[i] != '<')
         {
-            size_t close = source.find('>', i + 1);
-            size_t next_open = source.find('<', i + 1);
-            if (close != std::string::npos && (next_open == std::string::npos || next_open > close))
+            ++i;
+            continue;
+        }
+        if (!close_known || (close != std::string_view::npos && close <= i))
+        {
+            close = source.find('>', i + 1);
+            close_known = true;
+        }
+        if (close != std::string_view::npos)
+        {
+            const size_t next_open = source.find('<', i + 1);
+            if (next_open == std::string_view::npos || next_open > close)
             {
-                std::string tag = source.substr(i, close - i + 1);
+                const std::string tag(source.substr(i, close - i + 1));
                 if (is_link_tag(tag))
                 {
-                    append_plain_html(out, plain);
-                    plain.clear();
+                    append_plain_html(out, source.substr(plain_from, i - plain_from));
                     KWEL_STRING link(tag.c_str());
                     convert_tagged_text_to_html(link);
                     out += link.c_str();
-                    i = close + 1;
+                    i = plain_from = close + 1;
                     continue;
                 }
             }
         }
-        plain += source[i];
         ++i;
     }
-    append_plain_html(out, plain);
+    append_plain_html(out, source.substr(plain_from));
     return KWEL_STRING(out.c_str());
 }
 } // namespace mail_message_impl

@@ -225,6 +225,10 @@ class WORLD final : public DATA_DEVICE_CLIENT
     // 2 a year. Returns 0.
     int32_t close_or_postpone_events(int32_t type, int32_t league_id, bool postpone, int32_t mode);
     int32_t add_scheduled_game(SCHEDULED_GAME* game);
+    // Adds the games in order, each exactly as add_scheduled_game would place it, with
+    // one look over the schedule for them all (add_scheduled_game looks from the start
+    // each time). Takes ownership of every game; answers how many were added.
+    int32_t add_scheduled_games(const std::vector<SCHEDULED_GAME*>& games);
     void get_games_on_date(PTRARRAY* list, int32_t league_id, const CALENDAR_DATE& date) const;
     int16_t count_games_on_date(int32_t league_id, const CALENDAR_DATE& date) const;
     bool team_has_game_on_date(int32_t team_id, const CALENDAR_DATE& date) const;

@@ -1,7 +1,10 @@
 // The world's calendar: the dated league events and the schedule of games. Both lists
 // keep an object's id equal to its slot + 1, so a deleted record stays in place (it is
 // still written to world.dat) until the next addition of the same kind takes the slot.
+#include <algorithm>
+#include <functional>
 #include <new>
+#include <vector>
 
 #include "model/database/database.h"
 #include "model/world/league_event.h"
@@ -232,6 +235,52 @@ int32_t WORLD::add_scheduled_game(SCHEDULED_GAME* game)
     }
     game->game_id = slot + 1;
     return game->game_id;
+}
+
+int32_t WORLD::add_scheduled_games(const std::vector<SCHEDULED_GAME*>& games)
+{
+    // The deleted slots, smallest first: ascending slots already form a min-heap. A game
+    // that comes in flagged deleted frees its slot for the next one, as one by one.
+    std::vector<int32_t> free_slots;
+    for (int32_t i = 0; i < scheduled_games.count; ++i)
+    {
+        const SCHEDULED_GAME* game = static_cast<const SCHEDULED_GAME*>(scheduled_games.items[i]);
+        if (game != nullptr && game->deleted)
+            free_slots.push_back(i);
+    }
+    const auto smallest_first = std::greater<int32_t>();
+    int32_t added = 0;
+    for (SCHEDULED_GAME* game : games)
+    {
+        if (game == nullptr)
+            continue;
+        int32_t slot = -1;
+        if (!free_slots.empty())
+        {
+            std::pop_heap(free_slots.begin(), free_slots.end(), smallest_first);
+            slot = free_slots.back();
+            free_slots.pop_back();
+            delete static_cast<SCHEDULED_GAME*>(scheduled_games.items[slot]);
+            scheduled_games.items[slot] = game;
+        }
+        else
+        {
+            if (!scheduled_games.add(game))
+            {
+                delete game;
+                continue;
+            }
+            slot = scheduled_games.count - 1;
+        }
+        game->game_id = slot + 1;
+        ++added;
+        if (game->deleted)
+        {
+            free_slots.push_back(slot);
+            std::push_heap(free_slots.begin(), free_slots.end(), smallest_first);
+        }
+    }
+    return added;
 }
 
 void WORLD::get_games_on_date(PTRARRAY* list, int32_t league_id, const CALENDAR_DATE& when) const

@@ -71,10 +71,13 @@ bool SCHEDULE_IMPORTER::import()
     games.clear();
     header = SCHEDULE_FILE_HEADER{};
     error_text.clear();
+    int64_t games_past_limit = 0;
     {
         SCHEDULE_PARSER parser(&games);
+        parser.game_limit = WORLD_MAX_SCHEDULED_GAMES;
         parser.parse_file(folder, file_name.c_str());
         header = parser.header;
+        games_past_limit = parser.games_past_limit;
     }
     // A day near the season's end leaves no room for the break; mid-season it is.
     if (header.allstar_game_day >= header.games_per_team - 9)
@@ -103,6 +106,12 @@ bool SCHEDULE_IMPORTER::import()
     if (!problem.empty())
     {
         add_error("Error importing schedule file '" + file_name + "' - " + problem);
+        return false;
+    }
+    if (!has_room(games_past_limit))
+    {
+        add_error("Error importing schedule file '" + file_name + "' - The schedule has more games than the world "
+                  "can hold (" + std::to_string(WORLD_MAX_SCHEDULED_GAMES) + ")");
         return false;
     }
     // From here on nothing can fail. Games already played stay: they are history.
@@ -215,6 +224,27 @@ std::string SCHEDULE_IMPORTER::check_games(int32_t team_count) const
     return std::string();
 }
 
+bool SCHEDULE_IMPORTER::has_room(int64_t games_past_limit) const
+{
+    using namespace schedule_importer_impl;
+    // A world.dat with more games than this does not load again. The league's own open
+    // games, deleted before the new ones come, are not counted as room: only a world
+    // within a file's size of that limit can tell the difference.
+    int64_t added = games_past_limit;
+    for (const SCHEDULE_FILE_GAME& game : games)
+        if (game.type != ALL_STAR_GAME)
+            ++added;
+    const PTRARRAY& list = db->world->scheduled_games;
+    int64_t slots = list.count;
+    for (int32_t i = 0; i < list.count && added > 0; ++i)
+    {
+        const auto* game = static_cast<const SCHEDULED_GAME*>(list.items[i]);
+        if (game != nullptr && game->deleted)
+            --added;
+    }
+    return slots + std::max<int64_t>(added, 0) <= WORLD_MAX_SCHEDULED_GAMES;
+}
+
 void SCHEDULE_IMPORTER::set_start_date(LEAGUE* league) const
 {
     using namespace schedule_importer_impl;
@@ -283,6 +313,8 @@ void SCHEDULE_IMPORTER::make_games(LEAGUE* league)
     WORLD* world = db->world;
     CALENDAR_DATE date = start;
     int16_t previous_day = 1;
+    std::vector<SCHEDULED_GAME*> made;
+    made.reserve(games.size());
     for (const SCHEDULE_FILE_GAME& entry : games)
     {
         if (entry.day != previous_day)
@@ -308,8 +340,9 @@ void SCHEDULE_IMPORTER::make_games(LEAGUE* league)
         game->month = static_cast<uint8_t>(date.get_month());
         game->year = date.get_year();
         game->time = entry.time;
-        world->add_scheduled_game(game);
+        made.push_back(game);
     }
+    world->add_scheduled_games(made);
 
     if (!league->allstar_game)
         return;

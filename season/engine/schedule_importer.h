@@ -46,6 +46,9 @@ class SCHEDULE_IMPORTER
     bool check_header(LEAGUE* league);
     // The first game that fails a check, as its message; empty when all pass.
     std::string check_games(int32_t team_count) const;
+    // Whether the world has room for the file's games; games_past_limit counts the
+    // games the parser did not keep.
+    bool has_room(int64_t games_past_limit) const;
     void set_start_date(LEAGUE* league) const;
     void make_games(LEAGUE* league);
 

@@ -94,8 +94,10 @@ void SCHEDULE_PARSER::read_game(const char** attributes)
                 header.max_team_number = value;
         }
     }
-    if (games != nullptr)
+    if (games != nullptr && static_cast<int64_t>(games->size()) < game_limit)
         games->push_back(game);
+    else if (games != nullptr)
+        ++games_past_limit;
     if (game.day > header.max_day)
         header.max_day = game.day;
 }

@@ -3,6 +3,7 @@
 // league the schedule was made for, and one GAME element per game, numbered by day and
 // team number. Only start tags count; element and attribute names are compared without
 // regard to case, and every number keeps the low 16 bits of its decimal value.
+#include <climits>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -48,6 +49,10 @@ class SCHEDULE_PARSER final : public XML_PARSER
     bool report_error(const char* message, const char* context, int32_t line) override;
 
     SCHEDULE_FILE_HEADER header;
+    // Games past this many are only counted (in games_past_limit), never kept, so a
+    // file of any size costs bounded memory.
+    int64_t game_limit = INT64_MAX;
+    int64_t games_past_limit = 0;
 
   private:
     void read_schedule(const char** attributes);

@@ -19,6 +19,7 @@
 #include "model/world/world.h"
 #include "tests/common/test_files.h"
 #include "tests/model/fixtures/database_test_paths.h"
+#include "util/log_file.h"
 
 namespace era_files_test
 {
@@ -532,5 +533,97 @@ TEST_F(EraFiles, BallparksOfTheLeaguesFranchises)
     EXPECT_EQ(park->type, 2);
     EXPECT_TRUE(park->turf);
     EXPECT_STREQ(park->name.c_str(), "Other");
+}
+
+// Damaged or hostile lines: a number beyond what a season holds (the first one once
+// overflowed the sum of plate appearances), a negative one, or one that is not a number
+// makes the whole line count as absent, with a log line; the next good line of the year
+// is taken as if the bad one were not there.
+TEST_F(EraFiles, LinesBeyondASeasonAreSkippedWithALogLine)
+{
+    trace_mode = true;
+    reset_log_file();
+    struct CASE
+    {
+        const char* name;
+        std::string bad_stats;
+    } stats_cases[] = {
+        {"at-bats at the 32-bit limit", "1980,2147483647,1,0,0,0,1,0,0\n"},
+        {"walks at the 32-bit limit", "1980,5000,1300,260,25,100,2147483647,2147483647,800\n"},
+        {"beyond 64 bits", "1980,99999999999999999999999,1,0,0,0,1,0,0\n"},
+        {"negative hits", stats_line(1980, {5000, -1300, 260, 25, 100, 450, 40, 800}, ERA_RATES)},
+        {"just beyond a season", stats_line(1980, {10000001, 1300, 260, 25, 100, 450, 40, 800}, ERA_RATES)},
+    };
+    for (const CASE& c : stats_cases)
+    {
+        restart();
+        trace_mode = true;
+        // The issue's own line first, as a year of its own.
+        write(ERA_STATS_FILE, "2005,2147483647,1,0,0,0,1,0,0\n" + c.bad_stats + stats_line(1980, ERA_COUNTS, ERA_RATES));
+        league->historical_year = 2005;
+        league->league_totals_ab = 7;
+        league->import_historical_totals();
+        EXPECT_EQ(league->league_totals_ab, 7) << c.name;
+        league->historical_year = 1980;
+        league->import_historical_totals();
+        EXPECT_EQ(league->league_totals_ab, 5000) << c.name;
+        EXPECT_EQ(league->league_totals_pa, 5490) << c.name;
+
+        // The adjustment takes the good 1980 line, exactly as without the bad ones.
+        play_ordinary_season();
+        league->adjust_total_modifiers();
+        EXPECT_DOUBLE_EQ(league->league_totals_mod_hr, (100.0 / 5000) / (150.0 / 5500)) << c.name;
+        const std::string log = kwel_test::read_file(paths.custom + "/vorn.log");
+        EXPECT_NE(log.find("LEAGUE::import_historical_totals\tError: skipped the line of year 1980"),
+                  std::string::npos)
+            << c.name << "\n" << log;
+    }
+
+    // Creation modifiers, ballparks and money go through the same bounds.
+    restart();
+    trace_mode = true;
+    write(ERA_MODIFIERS_FILE, "1980,nan,1,1,1,1,1,1,1,1,1\n"
+                              "1980,1,1,1,1,1,1,1,1,1,1e308\n"
+                              "1980,1,1,1,-0.5,1,1,1,1,1,1\n"
+                              "1980,0.9,0.91,0.8,1.1,0.7,0.95,0.96,1.05,1.2,0.85\n");
+    league->import_historical_creation_modifiers(false);
+    EXPECT_DOUBLE_EQ(league->player_creation_modifier_contact, 0.9);
+    EXPECT_DOUBLE_EQ(league->player_creation_modifier_fielding, 0.85);
+
+    TEAM* home = add_team(league, "BOS");
+    PARK* park = db->get_park(home->park_id);
+    std::string fences;
+    for (int i = 0; i < 14; ++i)
+        fences += i == 3 ? ",70000" : ",300";
+    write(ERA_BALLPARKS_FILE, "1980,x,BOS,x,x,Far Park,x,1,1,1,1,x,x,x,30000,o,g" + fences + "\n" +
+                                  "1980,x,BOS,x,x,Huge Park,x,1,1,1,1,x,x,x,-5,o,g,300,300,300,300,300,300,300,"
+                                  "10,10,10,10,10,10,10\n"
+                                  "1980,x,BOS,x,x,Odd Park,x,1,inf,1,1,x,x,x,30000,o,g,300,300,300,300,300,300,300,"
+                                  "10,10,10,10,10,10,10\n");
+    league->import_ballparks(1980);
+    EXPECT_STREQ(park->name.c_str(), "Old Park");
+    EXPECT_EQ(park->capacity, 0);
+    EXPECT_EQ(park->distances[3], 0);
+
+    write(FINANCIALS_FILE, "1980,x,-6000000,60000,30000,1,2,3,4,5,6,7,8,10000000,25000,5.25\n"
+                           "1980,x,6000000,60000,30000,1,2,3,4,5,6,7,8,10000000,-25000,5.25\n"
+                           "1980,x,6000000,60000,30000,1,2,3,4,5,6,7,8,10000000,25000,nan\n");
+    LEAGUE fresh;
+    fresh.historical_year = 1980;
+    fresh.rules_cash_maximum = 3;
+    fresh.import_historical_financials(true);
+    EXPECT_EQ(fresh.rules_cash_maximum, 3u);
+    write(FINANCIALS_FILE, "1979,x,1,1,1,-1,2,3,4,5,6,7,8,1,1,1\n"
+                           "1980,x,6000000,60000,30000,11,12,13,14,15,16,17,18,10000000,25000,5.25\n");
+    fresh.import_historical_financials(true);
+    EXPECT_EQ(fresh.rules_cash_maximum, 6000000u);
+    EXPECT_EQ(fresh.rules_player_salary7, 11u) << "a bad line of the year before counts as absent";
+
+    const std::string log = kwel_test::read_file(paths.custom + "/vorn.log");
+    for (const char* tag : {"LEAGUE::import_historical_creation_modifiers", "LEAGUE::import_ballparks",
+                            "LEAGUE::import_historical_financials"})
+        EXPECT_NE(log.find(std::string(tag) + "\tError: skipped the line of year 19"), std::string::npos) << tag;
+    trace_mode = false;
+    reset_log_file();
 }
 } // namespace era_files_test

@@ -1,7 +1,11 @@
 // Damaged saves: every file of a saved game mutated at random (bit flips, extreme
-// numbers, cuts, repeats) must load or fail within a second, never crash, and a failure
-// must come with an error box in the program's form. The inputs that once went wrong
-// are kept in fuzz_corpus/ as "<file of the game>--<what>" and replayed here.
+// numbers, cuts, repeats; the message texts also long runs of "<", line breaks and the
+// like) must load or fail within a second, never crash, and a failure must come with an
+// error box in the program's form. A game that loads has every message shown as HTML
+// within that second too. The inputs that once went wrong are kept in fuzz_corpus/ as
+// "<file of the game>--<what>" (a message text as "messageN.txt--<what>") and replayed
+// here. The era files and schedule files have fuzzers of their own beside their readers
+// (tests/data_io/history/, tests/season/engine/) with the same mutations.
 //
 // KWEL_FUZZ_RUNS sets the mutations per file (default a few), KWEL_FUZZ_FILE limits the
 // run to one file of the game; with KWEL_FUZZ_OUT set to
@@ -18,6 +22,8 @@
 #include <random>
 
 #include "model/database/database.h"
+#include "model/mail/mail_message.h"
+#include "tests/common/fuzz_mutator.h"
 #include "tests/common/test_support.h"
 #include "tests/model/fixtures/database_game_fixture.h"
 
@@ -28,51 +34,6 @@ using database_game_fixture::read_bytes;
 using database_game_fixture::write_bytes;
 
 constexpr int64_t time_limit_milliseconds = 1000;
-
-Bytes mutate(const Bytes& original, std::mt19937& random)
-{
-    Bytes bytes = original;
-    auto pick = [&random](size_t n) { return n == 0 ? 0 : std::uniform_int_distribution<size_t>(0, n - 1)(random); };
-    constexpr int32_t extremes[] = {0, -1, 1, INT32_MAX, INT32_MIN, 0x7FFF, 0xFFFF, 0x8000, 1 << 24, 1 << 30, 99};
-    const size_t operations = 1 + pick(3);
-    for (size_t k = 0; k < operations && !bytes.empty(); ++k)
-    {
-        switch (pick(6))
-        {
-        case 0: bytes[pick(bytes.size())] ^= static_cast<uint8_t>(1u << pick(8)); break;
-        case 1:
-        {
-            constexpr uint8_t values[] = {0x00, 0xFF, 0x7F, 0x80};
-            bytes[pick(bytes.size())] = values[pick(4)];
-            break;
-        }
-        case 2:
-            if (bytes.size() >= 4)
-            {
-                const int32_t value = extremes[pick(std::size(extremes))];
-                std::memcpy(bytes.data() + pick(bytes.size() - 3), &value, 4);
-            }
-            break;
-        case 3: bytes.resize(pick(bytes.size())); break;
-        case 4:
-        {
-            const size_t at = pick(bytes.size());
-            const size_t length = std::min<size_t>(1 + pick(64), bytes.size() - at);
-            Bytes chunk(bytes.begin() + static_cast<ptrdiff_t>(at), bytes.begin() + static_cast<ptrdiff_t>(at + length));
-            bytes.insert(bytes.begin() + static_cast<ptrdiff_t>(pick(bytes.size())), chunk.begin(), chunk.end());
-            break;
-        }
-        default:
-        {
-            const size_t at = pick(bytes.size());
-            for (size_t i = 0; i < 1 + pick(16); ++i)
-                bytes.insert(bytes.begin() + static_cast<ptrdiff_t>(at), static_cast<uint8_t>(random()));
-            break;
-        }
-        }
-    }
-    return bytes;
-}
 
 class DatabaseFuzzTest : public database_game_fixture::DatabaseGameTest
 {
@@ -88,13 +49,21 @@ class DatabaseFuzzTest : public database_game_fixture::DatabaseGameTest
         ASSERT_TRUE(reopen());
         ASSERT_TRUE(database->save_database(false));
         settled = read_game_files();
+        for (const char* text : {"messages/message1.txt", "messages/message3.txt"})
+        {
+            ASSERT_TRUE(database_game_fixture::file_exists(game_path(text))) << text;
+            settled[text] = read_bytes(game_path(text));
+        }
     }
+
+    static bool is_message_text(const std::string& name) { return name.rfind("messages/", 0) == 0; }
 
     struct OUTCOME
     {
         bool opened = false;
         bool error_in_form = false;
         int64_t milliseconds = 0;
+        int64_t html_bytes = 0;
     };
 
     // Opens the saved game with one file replaced, beside the open game. The copy is
@@ -114,6 +83,10 @@ class DatabaseFuzzTest : public database_game_fixture::DatabaseGameTest
         {
             DATABASE other("other.lg");
             outcome.opened = other.open_database();
+            // What the inbox will show of every message.
+            for (int32_t i = 0; outcome.opened && i < other.messages.count; ++i)
+                if (const auto* message = static_cast<const MAIL_MESSAGE*>(other.messages.items[i]))
+                    outcome.html_bytes += message->get_subject_html().length() + message->get_body_html().length();
             other.game_loaded = 0;
         }
         outcome.milliseconds = std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -138,22 +111,25 @@ class DatabaseFuzzTest : public database_game_fixture::DatabaseGameTest
 
 TEST_F(DatabaseFuzzTest, MutatedFilesLoadOrFailWithAnError)
 {
-    const char* runs_text = std::getenv("KWEL_FUZZ_RUNS");
-    const int32_t runs = runs_text != nullptr ? std::atoi(runs_text) : 6;
+    const int32_t runs = kwel_fuzz::fuzz_runs(6);
     const char* out = std::getenv("KWEL_FUZZ_OUT");
-    std::mt19937 random(runs_text != nullptr ? static_cast<uint32_t>(std::random_device()()) : 33u);
+    std::mt19937 random(kwel_fuzz::fuzz_seed(33u));
+    // The texts draw from a generator of their own, so the data files keep their inputs.
+    std::mt19937 text_random(kwel_fuzz::fuzz_seed(34u));
     const char* only = std::getenv("KWEL_FUZZ_FILE");
     for (const auto& [name, original] : settled)
         for (int32_t run = 0; run < runs && (only == nullptr || name == only); ++run)
         {
-            const Bytes bytes = mutate(original, random);
+            const bool text = is_message_text(name);
+            const Bytes bytes = kwel_fuzz::mutate(original, text ? text_random : random, text);
+            const std::string saved_name = text ? name.substr(name.find('/') + 1) : name;
             if (out != nullptr)
-                write_bytes(std::string(out) + "/current." + name, bytes);
+                write_bytes(std::string(out) + "/current." + saved_name, bytes);
             const OUTCOME outcome = open_with(name, bytes);
             expect_sound(outcome, name + " run " + std::to_string(run));
             if (out != nullptr && (outcome.milliseconds >= time_limit_milliseconds ||
                                    (!outcome.opened && !outcome.error_in_form)))
-                write_bytes(std::string(out) + "/" + name + "--found" + std::to_string(run), bytes);
+                write_bytes(std::string(out) + "/" + saved_name + "--found" + std::to_string(run), bytes);
         }
     EXPECT_TRUE(database->save_database(false));
 }
@@ -162,14 +138,16 @@ TEST_F(DatabaseFuzzTest, CorpusInputsLoadOrFailWithAnError)
 {
     const std::string corpus = kwel_test::source_folder() + "/tests/model/database/fuzz_corpus";
     int32_t replayed = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(corpus))
+    for (const auto& [file, path] : kwel_fuzz::list_corpus(corpus))
     {
-        const std::string file = entry.path().filename().string();
-        const size_t cut = file.find("--");
-        if (cut == std::string::npos)
-            continue;
-        const OUTCOME outcome = open_with(file.substr(0, cut), read_bytes(entry.path().string()));
-        expect_sound(outcome, file);
+        const bool text = file.rfind("message", 0) == 0 && file.size() > 4 &&
+                          file.compare(file.size() - 4, 4, ".txt") == 0;
+        const OUTCOME outcome = open_with(text ? "messages/" + file : file, read_bytes(path));
+        expect_sound(outcome, path);
+        if (text)
+        {
+            EXPECT_TRUE(outcome.opened) << path << ": a message text never stops a game from opening";
+        }
         ++replayed;
     }
     EXPECT_GT(replayed, 0);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <csignal>
 #include <filesystem>
 #include <random>
@@ -11,6 +12,7 @@
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
+#include <utility>
 
 #include "model/database/database.h"
 #include "model/database/database_save_set.h"
@@ -33,6 +35,50 @@ void kill_after_rename(int32_t renamed)
     renames_seen = renamed;
     if (renamed == stop_after_rename)
         std::raise(SIGKILL);
+}
+
+// The names a commit record lists (either version).
+std::vector<std::string> record_names(const Bytes& record)
+{
+    std::vector<std::string> lines;
+    std::string line;
+    for (uint8_t c : record)
+        if (c == '\n')
+            lines.push_back(std::exchange(line, std::string()));
+        else
+            line += static_cast<char>(c);
+    std::vector<std::string> names;
+    const bool measured = !lines.empty() && lines[0] == "kwel save commit 2";
+    for (size_t i = 2; i + 1 < lines.size(); ++i)
+    {
+        if (!measured)
+            names.push_back(lines[i]);
+        else
+        {
+            // "<size> <checksum> <name>"
+            const size_t second = lines[i].find(' ', lines[i].find(' ') + 1);
+            names.push_back(lines[i].substr(second + 1));
+        }
+    }
+    return names;
+}
+
+// A record as the previous version of the program wrote it: names only.
+Bytes names_only_record(const std::vector<std::string>& names)
+{
+    std::string text = "kwel save commit 1\n" + std::to_string(names.size()) + "\n";
+    for (const std::string& name : names)
+        text += name + "\n";
+    uint64_t hash = 1469598103934665603ull;
+    for (unsigned char c : text)
+    {
+        hash ^= c;
+        hash *= 1099511628211ull;
+    }
+    char tail[40];
+    std::snprintf(tail, sizeof(tail), "end %016llx\n", static_cast<unsigned long long>(hash));
+    text += tail;
+    return Bytes(text.begin(), text.end());
 }
 
 class DatabaseSaveCommitTest : public database_game_fixture::DatabaseGameTest
@@ -184,6 +230,34 @@ class DatabaseSaveCommitTest : public database_game_fixture::DatabaseGameTest
         }
     }
 
+    // Opens a game folder beside the game in memory; the error boxes it gave.
+    bool open_beside(const std::string& game, std::vector<std::string>& errors)
+    {
+        hooks.errors.clear();
+        bool opened = false;
+        {
+            DATABASE other(game.c_str());
+            opened = other.open_database();
+            other.game_loaded = 0;
+        }
+        errors = hooks.errors;
+        return opened;
+    }
+
+    // The previous save in league.lg, and copy 0 holding the next one killed after its
+    // first rename: the record and every temporary but the first file's.
+    void make_pending_save(FILES& previous, FILES& pending)
+    {
+        grow_game(30);
+        ASSERT_TRUE(database->save_database(false));
+        previous = read_folder();
+        change_game();
+        restore_folder(previous, copy_name(0));
+        ASSERT_EQ(save_in_children({1}).at(0), -1);
+        pending = read_folder(copy_name(0));
+        ASSERT_EQ(pending.count(DATABASE_COMMIT_RECORD_NAME), 1u);
+    }
+
     // 2,000 more players, one in three retired with a season of records, and a message
     // whose text file goes with the save.
     void grow_game(int32_t players)
@@ -269,7 +343,9 @@ TEST_F(DatabaseSaveCommitTest, KilledSaveOpensAsThePreviousOrTheNewSave)
         expect_previous_or_new(static_cast<int32_t>(stops.size()), previous, next, labels);
         for (size_t i = 0; i < stops.size(); ++i)
             if (stops[i] > 0)
+            {
                 EXPECT_TRUE(same_save(read_folder(copy_name(static_cast<int32_t>(i))), next)) << when[first + i];
+            }
     }
 }
 
@@ -301,6 +377,146 @@ TEST_F(DatabaseSaveCommitTest, RecordNamingFilesOutsideTheGameIsIgnored)
     restore_folder(foreign, copy_name(0));
     expect_previous_or_new(1, previous, previous, {"foreign record"});
     EXPECT_FALSE(std::filesystem::exists(saved_games + "/x"));
+}
+
+// A save killed after its record lists the files, with one temporary then lost (deleted
+// by hand, a disk check, a copy that left it out): rolling forward would put the new
+// files beside the old one. The open is refused naming the file, and nothing in the
+// folder is renamed or removed. A file the save wrote byte for byte as it was may be
+// missing: nothing mixes then.
+TEST_F(DatabaseSaveCommitTest, OneMissingTemporaryIsRefusedNamingTheFile)
+{
+    FILES previous;
+    FILES pending;
+    make_pending_save(previous, pending);
+    const std::vector<std::string> names = record_names(pending.at(DATABASE_COMMIT_RECORD_NAME));
+    ASSERT_GT(names.size(), 3u);
+    for (const char* wanted : {"retired.dat", "world.dat", "messages/message3.txt"})
+        EXPECT_NE(std::find(names.begin(), names.end(), wanted), names.end()) << wanted;
+    int32_t refused = 0;
+    for (const std::string& name : names)
+    {
+        const std::string temporary = name + ".saving";
+        if (pending.count(temporary) == 0)
+            continue; // renamed before the kill
+        FILES lost = pending;
+        lost.erase(temporary);
+        restore_folder(lost, copy_name(0));
+        std::vector<std::string> errors;
+        const bool opened = open_beside(copy_name(0), errors);
+        const auto old = previous.find(name);
+        if (old != previous.end() && old->second == pending.at(temporary))
+        {
+            EXPECT_TRUE(opened) << name << " was written unchanged";
+            continue;
+        }
+        ++refused;
+        EXPECT_FALSE(opened) << name;
+        ASSERT_EQ(errors.size(), 1u) << name;
+        EXPECT_EQ(errors[0], "DATABASE::open_database - the last save of the game cannot be finished: " + temporary +
+                                 " is missing and " + name + " is not the file that save wrote");
+        EXPECT_TRUE(read_folder(copy_name(0)) == lost) << name << ": the folder was changed";
+    }
+    EXPECT_GT(refused, 3);
+
+    // A temporary that is there but not what the save wrote is refused the same way.
+    FILES damaged = pending;
+    const std::string temporary = names.back() + ".saving";
+    ASSERT_EQ(damaged.count(temporary), 1u);
+    damaged[temporary].push_back('x');
+    restore_folder(damaged, copy_name(0));
+    std::vector<std::string> errors;
+    EXPECT_FALSE(open_beside(copy_name(0), errors));
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0], "DATABASE::open_database - the last save of the game cannot be finished: " + temporary +
+                             " is not the file that save wrote");
+    EXPECT_TRUE(read_folder(copy_name(0)) == damaged);
+
+    // A save started over the refused game writes nothing there either.
+    restore_folder(pending, copy_name(0));
+    std::filesystem::remove(saved_games + "/" + copy_name(0) + "/" + temporary);
+    const FILES before_save = read_folder(copy_name(0));
+    database->game_folder->set_from_absolute_path((saved_games + "/" + copy_name(0)).c_str());
+    hooks.errors.clear();
+    EXPECT_FALSE(database->save_database(false));
+    ASSERT_FALSE(hooks.errors.empty());
+    EXPECT_EQ(hooks.errors[0].rfind("DATABASE::save_database - the last save of the game cannot be finished: " +
+                                        temporary + " is missing",
+                                    0),
+              0u)
+        << hooks.errors[0];
+    EXPECT_TRUE(read_folder(copy_name(0)) == before_save);
+}
+
+// A game saved by the previous version of the program with its save pending (a record
+// of names only) still rolls forward to the new save.
+TEST_F(DatabaseSaveCommitTest, RecordOfThePreviousVersionStillRollsForward)
+{
+    FILES previous;
+    FILES pending;
+    make_pending_save(previous, pending);
+    const std::vector<std::string> names = record_names(pending.at(DATABASE_COMMIT_RECORD_NAME));
+    FILES next = pending;
+    next.erase(DATABASE_COMMIT_RECORD_NAME);
+    for (const std::string& name : names)
+        if (next.count(name + ".saving") == 1)
+            next[name] = next.extract(name + ".saving").mapped();
+    FILES old_record = pending;
+    old_record[DATABASE_COMMIT_RECORD_NAME] = names_only_record(names);
+    restore_folder(old_record, copy_name(0));
+    expect_previous_or_new(1, previous, next, {"record of names only"});
+    EXPECT_TRUE(same_save(read_folder(copy_name(0)), next));
+    EXPECT_FALSE(same_save(previous, next));
+}
+
+// A messages folder that is a symbolic link: the open once swept every "*.saving" of the
+// folder it points at and, with a record, renamed there. Now the game is refused and
+// the folder pointed at is left exactly as it was, by the open and by a save.
+TEST_F(DatabaseSaveCommitTest, MessagesFolderThatIsALinkIsRefusedAndItsTargetUntouched)
+{
+    grow_game(0);
+    ASSERT_TRUE(database->save_database(false));
+    const FILES previous = read_folder();
+    const std::string game = saved_games + "/" + copy_name(0);
+    const std::string outside = saved_games + "/elsewhere";
+    for (const Bytes& record : {Bytes(), names_only_record({"messages/x"})})
+    {
+        // Removed first: restoring through the link would reach the folder it points at.
+        std::filesystem::remove_all(game);
+        restore_folder(previous, copy_name(0));
+        std::filesystem::remove_all(outside);
+        std::filesystem::create_directories(outside);
+        write_bytes(outside + "/x.saving", Bytes{'n', 'e', 'w'});
+        write_bytes(outside + "/x", Bytes{'o', 'l', 'd'});
+        write_bytes(outside + "/message1.txt.saving", Bytes{'k', 'e', 'e', 'p'});
+        std::filesystem::remove_all(game + "/messages");
+        std::filesystem::create_directory_symlink(outside, game + "/messages");
+        if (!record.empty())
+            write_bytes(game + "/" + DATABASE_COMMIT_RECORD_NAME, record);
+        const std::string what = record.empty() ? "no record" : "record naming messages/x";
+
+        std::vector<std::string> errors;
+        EXPECT_FALSE(open_beside(copy_name(0), errors)) << what;
+        ASSERT_EQ(errors.size(), 1u) << what;
+        EXPECT_EQ(errors[0], "DATABASE::open_database - the messages folder of the game is a symbolic link; a game's "
+                             "messages must be a folder of its own")
+            << what;
+
+        database->game_folder->set_from_absolute_path(game.c_str());
+        hooks.errors.clear();
+        EXPECT_FALSE(database->save_database(false)) << what;
+        ASSERT_FALSE(hooks.errors.empty()) << what;
+        EXPECT_NE(hooks.errors[0].find("symbolic link"), std::string::npos) << hooks.errors[0];
+
+        EXPECT_EQ(read_bytes(outside + "/x.saving"), (Bytes{'n', 'e', 'w'})) << what;
+        EXPECT_EQ(read_bytes(outside + "/x"), (Bytes{'o', 'l', 'd'})) << what;
+        EXPECT_EQ(read_bytes(outside + "/message1.txt.saving"), (Bytes{'k', 'e', 'e', 'p'})) << what;
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(outside), std::filesystem::directory_iterator()),
+                  3)
+            << what;
+        EXPECT_TRUE(std::filesystem::is_symlink(game + "/messages")) << what;
+        EXPECT_EQ(std::filesystem::exists(game + "/" + DATABASE_COMMIT_RECORD_NAME), !record.empty()) << what;
+    }
 }
 
 } // namespace database_save_commit_test

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
 #include <fstream>
 #include <iterator>
@@ -281,6 +282,9 @@ TEST(MailMessageHtmlTest, OnlyLinkTagsBecomeMarkup)
         {"<Bad:player#1x> <Ants:team#2>",
          "&#060;Bad:player#1x&#062; <a href=\"../teams/team_2.html\">Ants</a>"},
         {"<Hank <b>:manager#3>", "&#060;Hank &#060;b&#062;:manager#3&#062;"},
+        {"<<Joe:player#7>>", "&#060;<a href=\"../players/player_7.html\">Joe</a>&#062;"},
+        {"(n(nl)l)<", "(n<br>l)&#060;"},
+        {"a<b<c>d", "a&#060;b&#060;c&#062;d"},
     };
     for (const auto& c : cases)
     {
@@ -290,6 +294,38 @@ TEST(MailMessageHtmlTest, OnlyLinkTagsBecomeMarkup)
         message.body = c.text;
         EXPECT_STREQ(message.get_subject_html().c_str(), c.html);
         EXPECT_STREQ(message.get_body_html().c_str(), c.html);
+    }
+}
+
+// Texts come from exchanged files: one that is all "<" (with no ">" to close a tag) or
+// all line breaks once took seconds per megabyte, every character moving the rest of
+// the text. Now linear: the bounds leave a sanitizer build room and catch the old way.
+TEST(MailMessageHtmlTest, HostileTextsConvertInLinearTime)
+{
+    std::string lines;
+    for (int32_t i = 0; i < 10000; ++i)
+        lines += std::string(100, '<') + "\n";
+    const struct
+    {
+        const char* name;
+        std::string text;
+        size_t html_size;
+    } cases[] = {
+        {"1 MB of <", std::string(1 << 20, '<'), 6u << 20},
+        {"10,000 lines of 100 <", lines, 10000u * (600 + 4)},
+        {"1 MB of line breaks", std::string(1 << 20, '\n'), 4u << 20},
+        {"1 MB of < then one >", std::string(1 << 20, '<') + ">", (6u << 20) + 6},
+    };
+    for (const auto& c : cases)
+    {
+        MAIL_MESSAGE message;
+        message.body = c.text.c_str();
+        const auto started = std::chrono::steady_clock::now();
+        const KWEL_STRING html = message.get_body_html();
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        EXPECT_EQ(static_cast<size_t>(html.length()), c.html_size) << c.name;
+        EXPECT_LT(seconds, 1.0) << c.name;
     }
 }
 

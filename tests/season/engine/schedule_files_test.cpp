@@ -2,6 +2,9 @@
 // league's dates and all-star game, and an export that reads back unchanged.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "season/engine/schedule_export.h"
@@ -244,6 +247,82 @@ TEST_F(ScheduleFiles, BrokenXmlKeepsTheGamesReadBeforeTheError)
     EXPECT_EQ(games().size(), 2u);
     ASSERT_EQ(hooks.errors.size(), 1u);
     EXPECT_EQ(hooks.errors[0], "XML parsing error");
+}
+
+// A generated schedule of 200,000 games (10 MB): each game once looked through the whole
+// schedule for a free slot, 46 s for this file in the optimised build. Deleted slots are
+// still taken first, smallest first, as one game at a time would take them.
+TEST_F(ScheduleFiles, LargeScheduleImportsInLinearTime)
+{
+    constexpr int32_t teams = 20;
+    constexpr int32_t days = 20000;
+    build({{teams}}, days);
+    SCHEDULED_GAME* first = add_game(team_id(0, 0, 0), team_id(0, 0, 1), date_of(10, 4, 2010), 0, true);
+    add_game(team_id(0, 0, 2), team_id(0, 0, 3), date_of(11, 4, 2010))->deleted = 1;
+    add_game(team_id(0, 0, 2), team_id(0, 0, 3), date_of(12, 4, 2010), 0, true);
+    std::string games_text;
+    games_text.reserve(static_cast<size_t>(days) * teams / 2 * 48);
+    for (int32_t day = 1; day <= days; ++day)
+        for (int32_t pair = 0; pair < teams / 2; ++pair)
+        {
+            const int32_t away = 1 + (pair * 2 + day) % teams;
+            const int32_t home = 1 + (pair * 2 + 1 + day) % teams;
+            games_text += "<GAME day=\"" + std::to_string(day) + "\" time=\"1905\" away=\"" + std::to_string(away) +
+                          "\" home=\"" + std::to_string(home) + "\" />\n";
+        }
+    write_schedule("large.lsdl", schedule_text("type=\"" + std::string(league->get_schedule_file_code(-1).c_str()) +
+                                                   "\" inter_league=\"0\" balanced_games=\"1\" games_per_team=\"" +
+                                                   std::to_string(days) + "\"",
+                                               games_text));
+    const auto started = std::chrono::steady_clock::now();
+    std::string error;
+    ASSERT_TRUE(import("large.lsdl", -1, LEAGUE_ID, &error)) << error;
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    EXPECT_LT(seconds, 20.0);
+    std::printf("[ timing ] 200,000-game schedule imported in %.2f s\n", seconds);
+
+    const PTRARRAY& list = db->world->scheduled_games;
+    ASSERT_EQ(list.count, 3 + days * teams / 2 - 1);
+    EXPECT_EQ(list.items[0], first);
+    const auto* reused = static_cast<const SCHEDULED_GAME*>(list.items[1]);
+    EXPECT_EQ(reused->game_id, 2);
+    EXPECT_FALSE(reused->deleted);
+    EXPECT_EQ(reused->home_team, team_id(0, 0, 2)) << "the file's first game takes the deleted slot";
+    for (int32_t i = 0; i < list.count; ++i)
+        ASSERT_EQ(static_cast<const SCHEDULED_GAME*>(list.items[i])->game_id, i + 1);
+}
+
+// A world.dat with more games than the world holds does not load again: the import that
+// would make one is refused, and the games stay as they were.
+TEST_F(ScheduleFiles, ScheduleBeyondWhatTheWorldHoldsIsRefused)
+{
+    build({{4}}, 6);
+    add_game(team_id(0, 0, 2), team_id(0, 0, 3), date_of(11, 4, 2010))->deleted = 1;
+    const auto before = game_keys();
+    PTRARRAY& list = db->world->scheduled_games;
+    // Empty slots up to three short of the limit (the deleted game counts as room).
+    const int32_t filled = WORLD_MAX_SCHEDULED_GAMES - 3;
+    void** slots = static_cast<void**>(std::calloc(static_cast<size_t>(filled), sizeof(void*)));
+    ASSERT_NE(slots, nullptr);
+    slots[0] = list.items[0];
+    std::free(list.items);
+    list.items = slots;
+    list.capacity = list.count = filled;
+    std::string five;
+    for (int32_t day = 1; day <= 5; ++day)
+        five += game("day=\"" + std::to_string(day) + "\" away=\"1\" home=\"2\"");
+    write_schedule("five.lsdl", schedule_text(HEADER, five));
+    std::string error;
+    EXPECT_FALSE(import("five.lsdl", -1, LEAGUE_ID, &error));
+    EXPECT_EQ(error, "Error importing schedule file 'five.lsdl' - The schedule has more games than the world can hold "
+                     "(10000000)");
+    EXPECT_EQ(list.count, filled);
+    EXPECT_EQ(game_keys(), before);
+
+    // Four fit: three empty places and the deleted game's.
+    write_schedule("four.lsdl", schedule_text(HEADER, five.substr(0, five.size() / 5 * 4)));
+    EXPECT_TRUE(import("four.lsdl", -1, LEAGUE_ID, &error)) << error;
+    EXPECT_EQ(list.count, WORLD_MAX_SCHEDULED_GAMES);
 }
 
 TEST_F(ScheduleFiles, ExternalEntitiesAreNeverRead)

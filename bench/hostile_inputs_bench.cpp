@@ -1,0 +1,113 @@
+// Files from outside at their worst: a message text of 1 MB of "<" (and 10,000 lines of
+// 100 "<") shown as HTML, and a generated schedule of 200,000 games (10 MB) imported into
+// a league of 20 clubs. Targets: under 50 ms for the message, under 2 s for the schedule.
+// The schedule is imported afresh each iteration into a world that already holds the
+// previous import, so the importer also replaces 200,000 unplayed games.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <fstream>
+#include <string>
+
+#include "bench/bench_game_root.h"
+#include "model/database/database.h"
+#include "model/mail/mail_message.h"
+#include "model/teams/team.h"
+#include "model/world/division.h"
+#include "model/world/league.h"
+#include "model/world/sub_league.h"
+#include "model/world/world.h"
+#include "platform/folder.h"
+#include "season/engine/schedule_importer.h"
+
+namespace hostile_inputs_bench
+{
+constexpr int32_t league_id = 100;
+constexpr int32_t clubs = 20;
+constexpr int32_t days = 20000;
+
+void BM_BodyHtmlOfOpenAngles(benchmark::State& state)
+{
+    MAIL_MESSAGE message;
+    std::string text;
+    if (state.range(0) == 0)
+        text.assign(1 << 20, '<');
+    else
+        for (int32_t i = 0; i < 10000; ++i)
+            text += std::string(100, '<') + "\n";
+    message.body = text.c_str();
+    for (auto _ : state)
+    {
+        KWEL_STRING html = message.get_body_html();
+        benchmark::DoNotOptimize(html.c_str());
+    }
+    state.SetLabel(state.range(0) == 0 ? "1 MB of <" : "10,000 lines of 100 <");
+}
+BENCHMARK(BM_BodyHtmlOfOpenAngles)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+DATABASE* make_league()
+{
+    bench_game_root("hostile_inputs_bench");
+    auto* game = new DATABASE("bench.lg");
+    db = game;
+    game->world = new WORLD();
+    game->world->date.set_date_and_time(1, 3, 2010, 0, 0, 0);
+    auto* league = new LEAGUE();
+    league->league_id = league_id;
+    league->name = "Bench League";
+    league->league_level = 2;
+    league->allstar_game = false;
+    league->rules_schedule_games_per_team = days;
+    league->rules_schedule_balanced = true;
+    league->rules_schedule_inter_league = false;
+    league->start_date.set_date_and_time(5, 4, 2010, 0, 0, 0);
+    league->preferred_start_date = league->start_date;
+    game->world->leagues.add(league);
+    auto* sub = new SUB_LEAGUE();
+    auto* division = new DIVISION();
+    for (int32_t t = 0; t < clubs; ++t)
+    {
+        auto* team = new TEAM("Club");
+        team->league_id = league_id;
+        game->add_team(team, false);
+        division->add_team_id(team->team_id);
+    }
+    sub->divisions.add(division);
+    league->sub_leagues.add(sub);
+    return game;
+}
+
+void write_schedule(const std::string& path, const LEAGUE& league)
+{
+    std::string text = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<SCHEDULE type=\"" +
+                       std::string(league.get_schedule_file_code(-1).c_str()) +
+                       "\" inter_league=\"0\" balanced_games=\"1\" games_per_team=\"" + std::to_string(days) +
+                       "\">\n<GAMES>\n";
+    for (int32_t day = 1; day <= days; ++day)
+        for (int32_t pair = 0; pair < clubs / 2; ++pair)
+            text += "<GAME day=\"" + std::to_string(day) + "\" time=\"1905\" away=\"" +
+                    std::to_string(1 + (pair * 2 + day) % clubs) + "\" home=\"" +
+                    std::to_string(1 + (pair * 2 + 1 + day) % clubs) + "\" />\n";
+    text += "</GAMES>\n</SCHEDULE>\n";
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+void BM_ScheduleImport200000Games(benchmark::State& state)
+{
+    DATABASE* game = make_league();
+    const std::string root = bench_game_root("hostile_inputs_bench");
+    write_schedule(root + "/large.lsdl", *game->get_league(league_id));
+    FOLDER folder;
+    folder.set_from_absolute_path(root.c_str());
+    for (auto _ : state)
+    {
+        SCHEDULE_IMPORTER importer(league_id, -1, folder, "large.lsdl");
+        if (!importer.import())
+            state.SkipWithError(importer.get_error_text().c_str());
+    }
+    state.counters["games"] = game->world->scheduled_games.count;
+    delete game;
+    db = nullptr;
+}
+BENCHMARK(BM_ScheduleImport200000Games)->Unit(benchmark::kMillisecond)->Iterations(3);
+} // namespace hostile_inputs_bench
