@@ -2,6 +2,7 @@
 // agents it needs from its league's pool, and the game is played.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <set>
 #include <string>
 
@@ -27,6 +28,11 @@ struct SHORT_ROSTER
     int32_t pitchers; // the club keeps this many of its pitchers and hitters
     int32_t hitters;
 };
+
+void PrintTo(const SHORT_ROSTER& roster, std::ostream* out)
+{
+    *out << roster.what;
+}
 
 class GameRosterRepair : public ::testing::TestWithParam<SHORT_ROSTER>
 {
