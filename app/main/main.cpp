@@ -19,6 +19,7 @@
 #include "text/text_startup.h"
 #include "platform/folder.h"
 #include "platform/image.h"
+#include "platform/image_cache.h"
 #include "platform/keyboard_handler.h"
 #include "platform/platform_poll.h"
 #include "platform/program_entry.h"
@@ -114,6 +115,8 @@ class STARTER_APPLICATION final : public APPLICATION_CALLBACKS
         pages_.reset();
         if (text_started_)
             stop_text_engines();
+        // The pages held the last pictures; the ones the cache kept for later go now.
+        get_image_cache().free_all();
         install_allstar_team_check(false);
         install_league_player_values(false);
         install_draft_season_work(false);

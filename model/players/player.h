@@ -380,6 +380,9 @@ class PLAYER : public PERSON
 
     // Current game (transient).
     PLAYER_GAME_BLOCK game;
+    // Games he has been on a playing team's active roster for since the game was
+    // opened: every game built counts its active players. Not stored.
+    int32_t games_on_active_roster = 0;
     PTRARRAY game_plate_appearances{10}; // borrowed SHORT_BATTING_STATS
 
     // Strategy.

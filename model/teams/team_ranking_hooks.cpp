@@ -1,6 +1,8 @@
 #include "model/teams/team_ranking_hooks.h"
 
+#include "model/players/contract_offer.h"
 #include "model/players/player.h"
+#include "model/teams/team.h"
 #include "platform/ptrarray.h"
 
 namespace team_ranking_hooks_impl
@@ -33,9 +35,20 @@ void TEAM_RANKING_HOOKS::sort_prospect_list(PTRARRAY& list, int32_t, int32_t)
     clear_scores(list);
 }
 
-bool TEAM_RANKING_HOOKS::get_team_contract_offer(TEAM*, PLAYER*, int32_t*, bool*)
+bool TEAM_RANKING_HOOKS::get_team_contract_offer(TEAM* team, PLAYER* player, int32_t* first_year_salary,
+                                                 bool* affordable)
 {
-    return false;
+    if (team == nullptr || player == nullptr)
+        return false;
+    // The offer the club would make him now; without a league to measure it there is none.
+    const CONTRACT_OFFER offer = player->make_contract_offer_for_team(team->team_id);
+    if (offer.get_years() <= 0)
+        return false;
+    if (first_year_salary != nullptr)
+        *first_year_salary = offer.get_salary(0);
+    if (affordable != nullptr)
+        *affordable = team->can_afford_contract(offer);
+    return true;
 }
 
 void install_team_ranking_hooks(TEAM_RANKING_HOOKS* hooks)

@@ -1,8 +1,9 @@
 #pragma once
-// Services the computer general manager needs from layers above the model: the ranking
-// lists of the league reports (their scores feed the positional strength) and the
-// contract offer a team would make a player. The application installs the real ones at
-// start-up; until then the defaults below answer (no scores, no offer).
+// Services the computer general manager needs: the ranking lists of the league reports
+// (their scores feed the positional strength), which live above the model and are
+// installed by the application at start-up (until then nobody has a score), and the
+// contract offer a team would make a player, which the default answers from the
+// player's contract demands and the club's books.
 #include <cstdint>
 
 class PLAYER;

@@ -633,6 +633,12 @@ class LEAGUE final : public DATA_DEVICE_CLIENT
     // 40-man roster, or an established major leaguer, gets a contract by his service
     // class; the others' contracts are emptied.
     void create_initial_contracts(class TEAM* team);
+    // The day's fan interest of a league with financials in its regular season
+    // (season/engine/fan_interest.cpp): every club's team focus is reviewed first, with
+    // its wild-card distance in power_points when the league has wild cards; then the
+    // fans of each club that has played more than 20 games drift with its record and
+    // race, and the automatic ticket price and the fan modifier follow.
+    void update_fan_interest();
     // The offseason's close of the books: revenue sharing, cash carried over (the owner
     // covers a deficit beyond the cash maximum), market and loyalty drift, media
     // contracts, last season's copy and the next budget. Leagues without financials and

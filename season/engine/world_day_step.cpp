@@ -26,7 +26,7 @@ namespace world_day_step_impl
 constexpr uint8_t SAVE_YEARLY = 1, SAVE_MONTHLY = 2, SAVE_WEEKLY = 3, SAVE_DAILY = 4;
 constexpr int32_t MONDAY = 2, TUESDAY = 3;
 // LEAGUE_STATE values the progress line tells apart.
-constexpr int32_t PRESEASON = 0, SPRING = 1, PLAYOFFS = 3, OFFSEASON = 4;
+constexpr int32_t PRESEASON = 0, SPRING = 1, REGULAR_SEASON = 2, PLAYOFFS = 3, OFFSEASON = 4;
 constexpr int32_t SPRING_TRAINING_GAMES = 2;
 
 DAY_STEP_ROUTINES real_routines;
@@ -134,6 +134,11 @@ void DAY_STEP_ROUTINES::update_teams_daily(WORLD& world)
     world.update_teams_daily();
 }
 
+void DAY_STEP_ROUTINES::update_fan_interest(LEAGUE& league)
+{
+    league.update_fan_interest();
+}
+
 void DAY_STEP_ROUTINES::offer_manager_jobs(WORLD& world)
 {
     world.offer_manager_jobs();
@@ -231,8 +236,15 @@ bool WORLD::simulate_day(bool show_progress)
 
     routines.process_todays_events(*this);
     routines.update_teams_daily(*this);
-    // The daily pass of the seasons' states (regular seasons ending, playoffs moving on)
-    // runs here once built.
+    // The daily pass of the seasons' states: a league in its regular season has its
+    // fans' day (and its clubs' team focus). Regular seasons ending and playoffs moving
+    // on join this pass once built.
+    for (int32_t i = 0; i < leagues.count; ++i)
+    {
+        LEAGUE* league = static_cast<LEAGUE*>(leagues.items[i]);
+        if (league != nullptr && !league->deleted && league->league_state == REGULAR_SEASON)
+            routines.update_fan_interest(*league);
+    }
     routines.update_players_daily(*this);
     if (db != nullptr)
     {

@@ -26,6 +26,7 @@ class DAY_STEP_ROUTINES
     virtual void create_season_almanac(int32_t year);
     virtual void process_todays_events(WORLD& world);
     virtual void update_teams_daily(WORLD& world);
+    virtual void update_fan_interest(LEAGUE& league);
     virtual void update_players_daily(WORLD& world);
     virtual void update_coach_daily(COACH& coach);
     virtual void update_manager_age(HUMAN_MANAGER& manager);

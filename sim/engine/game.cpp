@@ -123,6 +123,7 @@ GAME::GAME(SCHEDULED_GAME* scheduled, GAME_OPTIONS* game_options)
             if (player->position == POSITION_PITCHER)
                 ++pitchers_on_roster[side];
             player->total_batting_stats_this_season(league_id, 0, 0, 1, -1);
+            ++player->games_on_active_roster;
             player->game.game_season_home_runs =
                 static_cast<uint8_t>(std::clamp(player->batting_stats.hr, 0, 255));
             const PLAYER_FATIGUE fatigue = player->get_fatigue(false);

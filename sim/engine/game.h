@@ -733,6 +733,12 @@ class GAME final : public DATA_DEVICE_CLIENT
         int64_t catcher_throws = 0;
         int64_t catcher_pickoffs = 0;
         int64_t catcher_throw_errors = 0;
+        // Ground-ball double plays turned (the triple play that ends as one too), in
+        // total and by the fielder who started them and the pivot who took his throw
+        // (positions 1..9); ground-ball triple plays.
+        int64_t ground_double_plays = 0;
+        int64_t ground_double_plays_by[10][10] = {};
+        int64_t ground_triple_plays = 0;
     };
     static PLAY_TALLIES play_tallies;
     PITCH_POOL pitch_pool;

@@ -349,6 +349,14 @@ ATTEMPT turn_third_to_first(GAME& game, bool hold)
     game.runner_on[0] = game.current_batter;
     return ATTEMPT::FAILED;
 }
+// The engine's tally of a ground-ball double play, by who started it and who pivoted.
+void count_ground_double_play(int32_t started_by, int32_t pivot)
+{
+    GAME::PLAY_TALLIES& tallies = GAME::play_tallies;
+    ++tallies.ground_double_plays;
+    if (started_by >= 1 && started_by <= 9 && pivot >= 1 && pivot <= 9)
+        ++tallies.ground_double_plays_by[started_by][pivot];
+}
 } // namespace game_double_plays_impl
 
 void GAME::play_double_play(int32_t kind, bool hold)
@@ -386,6 +394,8 @@ void GAME::play_double_play(int32_t kind, bool hold)
     }
     if (attempt == ATTEMPT::ERROR)
         return;
+    if (attempt == ATTEMPT::TURNED)
+        count_ground_double_play(fielder, second_fielder);
     // The batter on a double play, the lead runner on a fielder's choice.
     record_out();
     record_ground_ball_lines(attempt == ATTEMPT::TURNED);
@@ -415,6 +425,7 @@ void GAME::try_ground_ball_triple_play(int32_t)
         credit_triple_play(POSITION_SECOND_BASE);
         credit_triple_play(POSITION_FIRST_BASE);
         ++triple_plays[fielding_side];
+        ++play_tallies.ground_triple_plays;
         add_pbp_event(GAME_EVENT_TRIPLE_PLAY, 23, 0, 0, 0, 0);
         runner_on[0] = nullptr;
         runner_on[1] = nullptr;
@@ -427,6 +438,7 @@ void GAME::try_ground_ball_triple_play(int32_t)
         credit_putout(POSITION_SECOND_BASE);
         record_out();
         record_double_play(POSITION_THIRD_BASE, POSITION_SECOND_BASE);
+        count_ground_double_play(POSITION_THIRD_BASE, POSITION_SECOND_BASE);
         const int32_t variant = get_random_bool() ? 0 : 1;
         add_pbp_event(GAME_EVENT_TRIPLE_PLAY, 23, 1, variant, 0, 0);
         runner_on[1] = nullptr;

@@ -146,6 +146,15 @@ bool is_computer_run(const TEAM* team)
 {
     return team != nullptr && !is_human(team);
 }
+
+// The free agents a club of the league may sign are those of its governing league (the
+// parent league of a minor league).
+void refresh_free_agent_pool(LEAGUE& league)
+{
+    LEAGUE* governing =
+        league.parent_league_id != 0 && db != nullptr ? db->get_league(league.parent_league_id) : nullptr;
+    (governing != nullptr ? governing : &league)->get_eligible_free_agents(nullptr);
+}
 } // namespace game_driver_impl
 
 bool GAME::is_score_within(int32_t n) const
@@ -173,12 +182,16 @@ bool GAME::check_roster(int32_t side)
     TEAM* parent = team->get_parent_team(db);
     TEAM* organisation = parent != nullptr ? parent : team;
 
-    // A short roster of a computer organisation would be filled from the free agents
-    // here; the general manager has no signing of needed players yet, so only the
-    // active list is brought up to date.
+    // A short roster of a computer organisation is filled from the free agents its
+    // league may sign, listed afresh for the purpose.
     const ROSTER_COUNT roster = count_roster(team);
     if (!is_human(team) && !is_human(parent) && (roster.pitchers <= 2 || too_few(roster.players)))
+    {
+        refresh_free_agent_pool(*league);
+        if (is_computer_run(team) && team->sign_needed_free_agents())
+            team->run_computer_manager(false, false);
         team->build_active_roster_player_list();
+    }
     if (too_many(team->player_list.count))
     {
         organisation->run_computer_manager(true, false);
@@ -186,6 +199,8 @@ bool GAME::check_roster(int32_t side)
     }
     if (too_many(team->player_list.count) || too_few(team->player_list.count))
     {
+        if (is_computer_run(team))
+            team->sign_needed_free_agents();
         team->run_computer_manager(true, false);
         team->build_active_roster_player_list();
     }
@@ -197,6 +212,10 @@ bool GAME::check_roster(int32_t side)
     }
     if (count_roster(team).pitchers == 0 && is_computer_run(team))
     {
+        // The organisation's players are dealt out again before anyone is signed.
+        TEAM* reviewer = is_computer_run(parent) ? parent : team;
+        reviewer->reorganize_minor_leagues(true);
+        team->sign_needed_free_agents();
         team->run_computer_manager(true, false);
         team->build_active_roster_player_list();
     }

@@ -2,6 +2,7 @@
 // that may not end, and the playing of the date's games with its progress bar.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,10 @@ class SPY_ROUTINES final : public DAY_STEP_ROUTINES
         calls.push_back("events " + std::to_string(world.date.get_day()) + "/" + std::to_string(world.date.get_month()));
     }
     void update_teams_daily(WORLD&) override { calls.push_back("teams"); }
+    void update_fan_interest(LEAGUE& league) override
+    {
+        calls.push_back("fans " + std::to_string(league.league_id));
+    }
     void update_players_daily(WORLD&) override { calls.push_back("players"); }
     void update_coach_daily(COACH& coach) override { calls.push_back("coach " + std::to_string(coach.id)); }
     void update_manager_age(HUMAN_MANAGER&) override { calls.push_back("manager"); }
@@ -172,6 +177,27 @@ TEST_F(WorldDayStep, TheDaysWorkRunsInItsOrderWithTheSavesLast)
         EXPECT_EQ(spy.calls, expected) << c.what;
         EXPECT_EQ(db->world->date.get_day(), next.get_day()) << c.what;
     }
+}
+
+TEST_F(WorldDayStep, LeaguesInTheirRegularSeasonHaveTheirFansDayAfterTheTeams)
+{
+    for (const int32_t id : {100, 101, 102})
+        league(id)->league_state = 2;
+    install_day_step_routines(&spy);
+    db->world->date = date_of(17, 6, 2010);
+    ASSERT_TRUE(db->world->simulate_day(false));
+    const auto teams = std::find(spy.calls.begin(), spy.calls.end(), "teams");
+    ASSERT_NE(teams, spy.calls.end());
+    // Not the removed league; a league waiting for its draft plays its season all the same.
+    EXPECT_EQ(std::vector<std::string>(teams + 1, teams + 4),
+              (std::vector<std::string>{"fans 100", "fans 102", "players"}));
+    league(100)->league_state = 3;
+    league(102)->league_state = 4;
+    spy.calls.clear();
+    ASSERT_TRUE(db->world->simulate_day(false));
+    EXPECT_EQ(std::count_if(spy.calls.begin(), spy.calls.end(),
+                            [](const std::string& call) { return call.rfind("fans", 0) == 0; }),
+              0);
 }
 
 TEST_F(WorldDayStep, ADayThatMayNotEndLeavesTheDateAndRunsNothingMore)

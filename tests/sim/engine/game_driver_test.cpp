@@ -211,6 +211,92 @@ TEST_F(GameDriver, SeededGamesEndWithAConsistentLineScore)
     EXPECT_GT(hits, 10000);
 }
 
+// Every game built counts each player of both active rosters once; a player left off
+// the active roster is not counted.
+TEST_F(GameDriver, EveryGamePlayedCountsTheActivePlayersOfBothSides)
+{
+    game_fixture::make_league_average(*this);
+    league->rules_active_roster_limit = 26;
+    database->world->injuries_enabled = 0;
+    // Frozen rosters: nobody puts the benched player back before the games.
+    teams[0]->prevent_any_moves = teams[1]->prevent_any_moves = 1;
+    PLAYER* benched = hitters[0].back();
+    for (int32_t& id : teams[0]->active_roster)
+        if (id == benched->id)
+            id = 0;
+    benched->is_active = 0;
+    constexpr int32_t GAMES = 3;
+    for (uint32_t seed = 1; seed <= GAMES; ++seed)
+    {
+        unplay();
+        seed_random_generator(seed);
+        play_scheduled_game(scheduled);
+        ASSERT_EQ(scheduled->played, 1);
+    }
+    int32_t counted = 0;
+    for (const TEAM* team : teams)
+        for (int32_t id : team->active_roster)
+            if (const PLAYER* player = id != 0 ? database->get_player(id) : nullptr)
+            {
+                EXPECT_EQ(player->games_on_active_roster, GAMES) << player->id;
+                ++counted;
+            }
+    EXPECT_GT(counted, 40);
+    EXPECT_EQ(benched->games_on_active_roster, 0);
+    teams[0]->prevent_any_moves = teams[1]->prevent_any_moves = 0;
+}
+
+// Played games keep the engine's tallies of ground-ball double plays: one for each
+// such double play the game announces, by the fielder who started it and his pivot,
+// and one for each ground-ball triple play.
+TEST_F(GameDriver, PlayedGamesTallyTheirGroundBallDoublePlays)
+{
+    struct GROUND_BALL_PLAYS final : GAME_EVENT_OUTLETS
+    {
+        int64_t double_plays = 0;
+        int64_t triple_plays = 0;
+        void write_scoring_log_line(GAME*, int32_t code, const int32_t* details) override
+        {
+            const bool turned = details[3] == 0;
+            if (code == GAME_EVENT_DOUBLE_PLAY && details[0] >= 17 && details[0] <= 22 && turned)
+                ++double_plays;
+            // A triple play that ends as a double play counts as one.
+            if (code == GAME_EVENT_TRIPLE_PLAY && details[0] == 23)
+                ++(details[1] == 0 ? triple_plays : double_plays);
+        }
+    } announced;
+    game_fixture::make_league_average(*this);
+    league->rules_active_roster_limit = 26;
+    const GAME::PLAY_TALLIES before = GAME::play_tallies;
+    GAME_EVENT_OUTLETS* outlets_before = install_game_event_outlets(&announced);
+    for (uint32_t seed = 1; seed <= 60; ++seed)
+    {
+        unplay();
+        seed_random_generator(seed);
+        play_scheduled_game(scheduled);
+    }
+    install_game_event_outlets(outlets_before);
+    const GAME::PLAY_TALLIES& after = GAME::play_tallies;
+    EXPECT_GT(announced.double_plays, 20);
+    EXPECT_EQ(after.ground_double_plays - before.ground_double_plays, announced.double_plays);
+    EXPECT_EQ(after.ground_triple_plays - before.ground_triple_plays, announced.triple_plays);
+    int64_t by_fielders = 0;
+    for (int32_t fielder = 0; fielder < 10; ++fielder)
+        for (int32_t pivot = 0; pivot < 10; ++pivot)
+        {
+            const int64_t added =
+                after.ground_double_plays_by[fielder][pivot] - before.ground_double_plays_by[fielder][pivot];
+            by_fielders += added;
+            // Infielders (the pitcher and the catcher among them) start and pivot them.
+            if (added != 0)
+            {
+                EXPECT_TRUE(fielder >= 1 && fielder <= 6 && pivot >= 1 && pivot <= 6)
+                    << fielder << "-" << pivot;
+            }
+        }
+    EXPECT_EQ(by_fielders, announced.double_plays);
+}
+
 // Every game event passes the dispatcher: the game ends with one game-over event and a
 // third-out event for every half-inning completed.
 TEST_F(GameDriver, EventsOfAWholeGame)
