@@ -210,13 +210,23 @@ bool open_display()
     return true;
 }
 
+// Another client (a window manager, a window killer) may destroy our window at any
+// moment, and the server may carry that out before it reads a request of ours that names
+// the window. The window's own requests then fail harmlessly, but a graphics context or
+// pixmap made on the window would never come into being, and freeing it later would end
+// the program with a BadGC or BadPixmap. So every resource we keep beside the window is
+// made on the root window: same screen, same depth (the window takes its depth from the
+// root), and no other client can take it away before we free it.
+Window resource_parent() { return DefaultRootWindow(state.display); }
+
 void make_window_icon(Window window)
 {
     const char* const* data = state.application_icon;
     if (data == nullptr || data[0] == nullptr || data[0][0] == 0)
         data = window_icon_impl::builtin_icon_xpm;
     Pixmap pixmap = 0, mask = 0;
-    if (XpmCreatePixmapFromData(state.display, window, const_cast<char**>(data), &pixmap, &mask, nullptr) !=
+    if (XpmCreatePixmapFromData(state.display, resource_parent(), const_cast<char**>(data), &pixmap, &mask,
+                                nullptr) !=
         XpmSuccess)
         return;
     state.icon_pixmap = pixmap;
@@ -281,7 +291,7 @@ void create_window(int16_t x, int16_t y, int16_t w, int16_t h, bool full_screen,
     XMapWindow(state.display, window);
     XMoveResizeWindow(state.display, window, x, y, static_cast<unsigned>(w), static_cast<unsigned>(h));
     static char blank_bits[8] = {};
-    state.blank_bitmap = XCreateBitmapFromData(state.display, window, blank_bits, 8, 8);
+    state.blank_bitmap = XCreateBitmapFromData(state.display, resource_parent(), blank_bits, 8, 8);
     XColor black{}, white{};
     white.red = white.green = white.blue = 0xFFFF;
     state.blank_pointer =
@@ -548,7 +558,7 @@ bool open_window(const WINDOW_DESCRIPTION& d, int16_t screen)
 
     s.format = WINDOW_PIXEL_FORMAT{};
     wi::release_graphics();
-    s.gc = XCreateGC(s.display, s.window, 0, nullptr);
+    s.gc = XCreateGC(s.display, wi::resource_parent(), 0, nullptr);
     wi::make_x_image();
     XFlush(s.display);
     return true;

@@ -13,6 +13,7 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include <string>
 #include <vector>
 
 namespace
@@ -335,14 +336,52 @@ TEST_P(WindowOnDisplay, TitleAndProtocolsAreSet)
     EXPECT_EQ(100, size.max_width);
 }
 
+// Errors our handler passes on, counted instead of Xlib's exit; the last one described.
+int g_passed_on_errors = 0;
+std::string g_passed_on_error;
+int count_passed_on_error(Display* display, XErrorEvent* error)
+{
+    ++g_passed_on_errors;
+    char text[128] = "";
+    XGetErrorText(display, error->error_code, text, sizeof text);
+    g_passed_on_error = std::string(text) + " on request " + std::to_string(error->request_code);
+    return 0;
+}
+
+// Our X error handler over a counting one, for the tests of a window destroyed from
+// outside: any error not about the gone window itself reaches the count.
+class WINDOW_ERROR_WATCH
+{
+  public:
+    WINDOW_ERROR_WATCH()
+    {
+        reset_program_entry_state();
+        g_passed_on_errors = 0;
+        g_passed_on_error.clear();
+        outer_ = XSetErrorHandler(count_passed_on_error);
+        install_x_error_handler();
+    }
+    ~WINDOW_ERROR_WATCH()
+    {
+        restore_x_error_handler();
+        XSetErrorHandler(outer_);
+        reset_program_entry_state();
+    }
+
+  private:
+    int (*outer_)(Display*, XErrorEvent*) = nullptr;
+};
+
 // Another client destroys the window while a presentation is on its way: the loop is
 // asked to stop, the X errors about the gone window end nothing, and closing sends the
 // window nothing more.
 TEST_P(WindowOnDisplay, DestroyedFromOutsideStopsTheLoopCleanly)
 {
-    reset_program_entry_state();
-    install_x_error_handler();
+    WINDOW_ERROR_WATCH watch;
     ASSERT_TRUE(open(120, 80));
+    // Another client learns of a window only from the server, so the window exists there
+    // before anyone else can destroy it; the peer here knows its id beforehand.
+    XSync(get_x_display(), False);
     const unsigned long id = get_x_window();
     XDestroyWindow(peer_, id);
     XSync(peer_, False);
@@ -360,8 +399,35 @@ TEST_P(WindowOnDisplay, DestroyedFromOutsideStopsTheLoopCleanly)
     close_window(-1);
     present_screen(0);
     XSync(get_x_display(), False);
-    restore_x_error_handler();
-    reset_program_entry_state();
+    EXPECT_EQ(0, g_passed_on_errors) << g_passed_on_error;
+}
+
+// The server may carry out another client's destruction of the window before it reads
+// requests we sent earlier. Reopening builds the graphics context and screen image anew
+// while the window is already gone on the server but not yet known gone to us: what is
+// made beside the window must still exist when it is freed, or freeing it ends the
+// program with a BadGC.
+TEST_P(WindowOnDisplay, ResourcesMadeAfterTheWindowWasDestroyedFreeCleanly)
+{
+    WINDOW_ERROR_WATCH watch;
+    ASSERT_TRUE(open(120, 80));
+    XSync(get_x_display(), False);
+    const unsigned long id = get_x_window();
+    XDestroyWindow(peer_, id);
+    XSync(peer_, False);
+    ASSERT_TRUE(open(120, 80));  // the destruction's notice still waits in our queue
+    present_screen(0);
+    XSync(get_x_display(), False);
+    for (int i = 0; i < 50 && is_window_open(); ++i)
+    {
+        platform_poll();
+        XSync(get_x_display(), False);
+    }
+    EXPECT_FALSE(is_window_open());
+    EXPECT_TRUE(is_stop_requested());
+    EXPECT_EQ(id, get_lost_x_window());
+    XSync(get_x_display(), False);
+    EXPECT_EQ(0, g_passed_on_errors) << g_passed_on_error;
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowDepths, WindowOnDisplay, ::testing::Values(24, 16),
