@@ -231,6 +231,7 @@ int32_t WORLD::add_scheduled_game(SCHEDULED_GAME* game)
         slot = scheduled_games.count - 1;
     }
     game->game_id = slot + 1;
+    note_schedule_changed();
     return game->game_id;
 }
 
