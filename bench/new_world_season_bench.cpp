@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -52,6 +53,26 @@ double peak_megabytes()
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+// With KWEL_BENCH_SEASON_DIGEST set, the season's end is saved and each data file's
+// digest printed (save times left out), so that two builds can be shown to play the
+// same seeded season into the same bytes.
+void print_season_digest(const std::string& saved)
+{
+    if (!db->save_database(false))
+    {
+        std::fprintf(stderr, "season digest: the game was not saved\n");
+        return;
+    }
+    for (const auto& [name, bytes] : new_world_runner::saved_files(saved))
+    {
+        uint64_t hash = 1469598103934665603ULL;
+        for (const auto byte : bytes)
+            hash = (hash ^ static_cast<uint8_t>(byte)) * 1099511628211ULL;
+        std::fprintf(stderr, "season digest: %s %zu %016llx\n", name.c_str(), bytes.size(),
+                     static_cast<unsigned long long>(hash));
+    }
 }
 
 bool draft_done()
@@ -137,6 +158,8 @@ void BM_new_world_regular_season(benchmark::State& state)
         state.counters["season_s"] = seconds;
         state.counters["mal_games_left"] = new_world_runner::unplayed_games(1);
         state.PauseTiming();
+        if (std::getenv("KWEL_BENCH_SEASON_DIGEST") != nullptr)
+            print_season_digest(saved);
         reset_databases();
         state.ResumeTiming();
     }

@@ -1,5 +1,6 @@
 #include "model/database/database.h"
 
+#include <atomic>
 #include <cstring>
 
 #include "model/people/coach.h"
@@ -64,7 +65,13 @@ void reset_databases()
     db = nullptr;
 }
 
-DATABASE::DATABASE(const char* name) : game_name(name)
+namespace database_serial_impl
+{
+std::atomic<uint64_t> next_serial{1};
+} // namespace database_serial_impl
+
+DATABASE::DATABASE(const char* name)
+    : game_name(name), instance_serial(database_serial_impl::next_serial.fetch_add(1))
 {
     for (PTRARRAY& list : last_names_by_language)
         list.grow_step = 1000;

@@ -259,6 +259,9 @@ class DATABASE : public DATA_DEVICE_CLIENT
     // Set while world and roster generation, roster imports and end-of-draft runs work:
     // their roster moves write no transaction lines. Not stored.
     uint8_t suppress_transaction_lines = 0;
+    // Different for every database the process makes, so that a cache of one game can
+    // tell another game at the same address from its own. Not stored.
+    const uint64_t instance_serial;
     uint8_t make_missing_team_logos = 1;
     int32_t default_first_name_id = -1;
     int32_t default_last_name_id = -1;

@@ -8,6 +8,7 @@
 #include "model/players/game_recording_lookup.h"
 #include "model/players/individual_batting_stats.h"
 #include "model/players/player.h"
+#include "model/players/season_player_index.h"
 #include "model/database/player_award.h"
 #include "model/database/player_league_leader.h"
 #include "model/players/player_streak.h"
@@ -95,9 +96,11 @@ template <typename RECORD> RECORD* append_record(PTRARRAY& list, const RECORD_KE
     return record;
 }
 
-// Finds the yearly record of a split or appends one; `created` tells which.
+// Finds the owner's yearly record of a split or appends one; `created` tells which. A new
+// record is told to the index of who played for which league in the season.
 template <typename RECORD>
-RECORD* find_or_append(PTRARRAY& list, const RECORD_KEY& key, int32_t split, bool* created)
+RECORD* find_or_append(const PLAYER& owner, PTRARRAY& list, const RECORD_KEY& key, int32_t split,
+                       bool* created)
 {
     *created = false;
     RECORD* record = find_split<RECORD>(list, key, split);
@@ -105,6 +108,8 @@ RECORD* find_or_append(PTRARRAY& list, const RECORD_KEY& key, int32_t split, boo
         return record;
     record = append_record<RECORD>(list, key, split);
     *created = record != nullptr;
+    if (record)
+        season_player_index().note_record(owner, key.league_id, key.year);
     return record;
 }
 
@@ -187,7 +192,7 @@ void PLAYER::enter_game_as_batter(const SCHEDULED_GAME* scheduled, bool started)
         int32_t split = scheduled->game_type == GAME_TYPE_PLAYOFF ? SPLIT_PLAYOFFS : SPLIT_OVERALL;
         bool created = false;
         game_batting_record =
-            find_or_append<BASIC_BATTING_STATS>(yearly_batting_records, key, split, &created);
+            find_or_append<BASIC_BATTING_STATS>(*this, yearly_batting_records, key, split, &created);
         if (game_batting_record)
         {
             count_one(game_batting_record->g);
@@ -224,7 +229,7 @@ void PLAYER::enter_game_as_pitcher(const SCHEDULED_GAME* scheduled, bool started
         int32_t split = scheduled->game_type == GAME_TYPE_PLAYOFF ? SPLIT_PLAYOFFS : SPLIT_OVERALL;
         bool created = false;
         game_pitching_record =
-            find_or_append<BASIC_PITCHING_STATS>(yearly_pitching_records, key, split, &created);
+            find_or_append<BASIC_PITCHING_STATS>(*this, yearly_pitching_records, key, split, &created);
         if (game_pitching_record)
         {
             count_one(game_pitching_record->g);
@@ -297,7 +302,7 @@ void PLAYER::record_game_batting(const BASIC_BATTING_STATS* line, const SCHEDULE
         bool first_this_game = !link;
         if (!link)
         {
-            link = find_or_append<BASIC_BATTING_STATS>(yearly_batting_records, key, split, &created);
+            link = find_or_append<BASIC_BATTING_STATS>(*this, yearly_batting_records, key, split, &created);
             if (!link)
                 return;
         }
@@ -336,7 +341,7 @@ void PLAYER::record_game_pitching(const BASIC_PITCHING_STATS* line, const SCHEDU
         bool first_this_game = !link;
         if (!link)
         {
-            link = find_or_append<BASIC_PITCHING_STATS>(yearly_pitching_records, key, split, &created);
+            link = find_or_append<BASIC_PITCHING_STATS>(*this, yearly_pitching_records, key, split, &created);
             if (!link)
                 return;
         }

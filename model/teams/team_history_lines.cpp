@@ -1,6 +1,8 @@
 // The dated lines a team's transactions, news and injuries leave in its history files
 // and its league's, and the day texts that collect today's transactions.
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 
 #include "model/database/database.h"
 #include "model/teams/team.h"
@@ -19,8 +21,14 @@ void queue_line(TXT_FILE_TYPE type, int32_t id, const char* text)
     txt_file_cache->add_line_to_txt_file(type, id, date, text);
 }
 
+// A day's text may collect thousands of lines (a draft's picks): it grows by doubling,
+// not by the length of each line, or every line would copy the whole text again.
 void append_line(KWEL_STRING& day_text, const char* text)
 {
+    const int32_t needed =
+        day_text.length() + (text != nullptr ? static_cast<int32_t>(std::strlen(text)) : 0) + 2;
+    if (needed > day_text.get_capacity())
+        day_text.reserve(std::max(needed, 2 * day_text.get_capacity()));
     if (text != nullptr)
         day_text.append(text);
     day_text.append("\n");

@@ -106,17 +106,31 @@ struct alignas(64) KEPT
     PLAYER_VALUES values;
 };
 
-// The first coach to judge a player keeps his judgement in the player's own place (a
-// club's coach judges his organisation every day); other coaches' judgements, and
-// those of players past the first MOST_PLACES ids, go to a map, which starts over
-// once it holds MOST_OTHERS.
+// A player's judgements are kept in his own few places, one per coach: a club's
+// coaches judge their organisation every day, so the places used most recently stay.
+// When another coach judges him (the clubs of a draft, every club weighing a free
+// agent), the place used longest ago gives way and what it held moves to a map, where
+// the next ask of that coach finds it again. Players past the first MOST_PLACES ids use
+// the map alone. The map starts over once it holds MOST_OTHERS.
 constexpr int32_t MOST_PLACES = 1 << 18;
 constexpr size_t MOST_OTHERS = 100000;
+constexpr size_t WAYS = 4;
+
+// Which coach each of a player's places holds (-1 none) and when it was last asked for,
+// together in one cache line, so that finding the place reads one line and then only
+// the place itself.
+struct OWNERS
+{
+    int32_t coach_ids[WAYS] = {-1, -1, -1, -1};
+    uint32_t used[WAYS] = {};
+};
 
 struct STORE
 {
-    std::vector<KEPT> by_player;
+    std::vector<OWNERS> owners;
+    std::vector<KEPT> by_player; // WAYS places per player id
     std::unordered_map<uint64_t, KEPT> others;
+    uint32_t clock = 0;
     JUDGED_VALUE_COUNTS counts;
 };
 
@@ -126,24 +140,82 @@ STORE& store()
     return s;
 }
 
-KEPT* find_place(STORE& s, int32_t coach_id, int32_t player_id)
+uint64_t key_of(int32_t coach_id, int32_t player_id)
 {
-    if (player_id >= 0 && player_id < MOST_PLACES)
-    {
-        if (static_cast<size_t>(player_id) >= s.by_player.size())
-            s.by_player.resize(static_cast<size_t>(player_id) + 1 + s.by_player.size() / 2);
-        KEPT& own = s.by_player[static_cast<size_t>(player_id)];
-        if (own.coach_id == -1 || own.coach_id == coach_id)
-            return &own;
-    }
-    const uint64_t key =
-        static_cast<uint64_t>(static_cast<uint32_t>(coach_id)) << 32 | static_cast<uint32_t>(player_id);
-    auto found = s.others.find(key);
-    if (found != s.others.end())
-        return &found->second;
+    return static_cast<uint64_t>(static_cast<uint32_t>(coach_id)) << 32 | static_cast<uint32_t>(player_id);
+}
+
+KEPT* find_other(STORE& s, int32_t coach_id, int32_t player_id)
+{
+    const auto found = s.others.find(key_of(coach_id, player_id));
+    return found != s.others.end() ? &found->second : nullptr;
+}
+
+void keep_other(STORE& s, int32_t player_id, const KEPT& kept)
+{
     if (s.others.size() >= MOST_OTHERS)
         s.others.clear();
-    return &s.others.emplace(key, KEPT{}).first->second;
+    s.others.insert_or_assign(key_of(kept.coach_id, player_id), kept);
+}
+
+// Where a judgement of the player by the coach is kept or goes; owner is the slot that
+// names the coach of a player's own place (null for the map, whose KEPT names it).
+struct PLACE
+{
+    KEPT* kept;
+    int32_t* owner;
+};
+
+PLACE find_place(STORE& s, int32_t coach_id, int32_t player_id)
+{
+    if (player_id < 0 || player_id >= MOST_PLACES)
+    {
+        if (KEPT* kept = find_other(s, coach_id, player_id))
+            return PLACE{kept, nullptr};
+        if (s.others.size() >= MOST_OTHERS)
+            s.others.clear();
+        return PLACE{&s.others.emplace(key_of(coach_id, player_id), KEPT{}).first->second, nullptr};
+    }
+    const auto slot = static_cast<size_t>(player_id);
+    if (slot >= s.owners.size())
+    {
+        const size_t grown = slot + 1 + s.owners.size() / 2;
+        s.owners.resize(grown);
+        s.by_player.resize(grown * WAYS);
+    }
+    OWNERS& own = s.owners[slot];
+    const uint32_t now = ++s.clock;
+    size_t way = 0;
+    bool held = false;
+    for (size_t w = 0; w < WAYS; ++w)
+    {
+        if (own.coach_ids[w] == coach_id)
+        {
+            way = w;
+            held = true;
+            break;
+        }
+        // Otherwise a free place, else the one used longest ago.
+        if (own.coach_ids[way] != -1 && (own.coach_ids[w] == -1 || now - own.used[w] > now - own.used[way]))
+            way = w;
+    }
+    own.used[way] = now;
+    KEPT* kept = &s.by_player[slot * WAYS + way];
+    if (!held)
+    {
+        if (own.coach_ids[way] != -1 && kept->coach_id == own.coach_ids[way])
+            keep_other(s, player_id, *kept);
+        const auto found = s.others.find(key_of(coach_id, player_id));
+        if (found != s.others.end())
+        {
+            *kept = found->second;
+            s.others.erase(found);
+        }
+        else
+            kept->coach_id = -1;
+        own.coach_ids[way] = kept->coach_id;
+    }
+    return PLACE{kept, &own.coach_ids[way]};
 }
 } // namespace team_judged_values_impl
 
@@ -164,7 +236,8 @@ void judge_player_values(const COACH* coach, int32_t coach_id, PLAYER* player, P
     const int32_t judge = coach != nullptr ? std::max(coach_id, 0) : 0;
     INPUTS now;
     read_inputs(coach, *player, &now);
-    KEPT* kept = find_place(s, judge, player->id);
+    const PLACE place = find_place(s, judge, player->id);
+    KEPT* kept = place.kept;
     if (kept->coach_id == judge && kept->inputs == now)
     {
         ++s.counts.reused;
@@ -174,6 +247,8 @@ void judge_player_values(const COACH* coach, int32_t coach_id, PLAYER* player, P
     ++s.counts.judged;
     player->calculate_values(coach, target, false, false);
     kept->coach_id = judge;
+    if (place.owner != nullptr)
+        *place.owner = judge;
     kept->inputs = now;
     kept->values = *target;
 }
@@ -182,9 +257,12 @@ void prefetch_judgement(const PLAYER* player)
 {
     using namespace team_judged_values_impl;
     const STORE& s = store();
-    if (player == nullptr || player->id < 0 || static_cast<size_t>(player->id) >= s.by_player.size())
+    if (player == nullptr || player->id < 0 || static_cast<size_t>(player->id) >= s.owners.size())
         return;
-    const KEPT* kept = &s.by_player[static_cast<size_t>(player->id)];
+    const auto slot = static_cast<size_t>(player->id);
+    __builtin_prefetch(&s.owners[slot]);
+    // The first place is the one his organisation's first judge took.
+    const KEPT* kept = &s.by_player[slot * WAYS];
     for (size_t line = 0; line < sizeof(KEPT); line += 64)
         __builtin_prefetch(reinterpret_cast<const char*>(kept) + line);
 }
@@ -204,6 +282,7 @@ void reset_judged_values()
 {
     using namespace team_judged_values_impl;
     STORE& s = store();
+    s.owners = {};
     s.by_player = {};
     s.others = {};
     s.counts = {};

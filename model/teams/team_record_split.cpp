@@ -1,6 +1,7 @@
 // A team's won-lost record in one split of its games, recounted from the world's
-// schedule every time: the splits are shown rarely and the schedule is the only place
-// that knows dates, innings and starters of past games.
+// schedule every time (over the club's own games, which the world's index of the
+// schedule finds): the schedule is the only place that knows dates, innings and
+// starters of past games.
 #include "model/database/database.h"
 #include "model/players/player.h"
 #include "model/world/scheduled_game.h"
@@ -70,9 +71,13 @@ void TEAM::compute_record_split(TEAM_RECORD* out, int32_t game_type, int32_t spl
     if (db == nullptr || db->world == nullptr)
         return;
     const PTRARRAY& games = db->world->scheduled_games;
+    // Only the club's own games are walked, newest first as they sit in the list.
+    const std::vector<int32_t>* own = db->world->schedule_team_index.get_positions(games, team_id);
+    const int32_t walked = own != nullptr ? static_cast<int32_t>(own->size()) : games.count;
     int32_t k = 0;
-    for (int32_t i = games.count - 1; i >= 0; --i)
+    for (int32_t n = walked - 1; n >= 0; --n)
     {
+        const int32_t i = own != nullptr ? (*own)[static_cast<size_t>(n)] : n;
         const SCHEDULED_GAME* game = static_cast<const SCHEDULED_GAME*>(games.items[i]);
         if (game == nullptr || game->played == 0 || game->deleted != 0 || game->league_id != league_id ||
             game->game_type != game_type)

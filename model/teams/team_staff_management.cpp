@@ -408,9 +408,10 @@ bool TEAM::is_staff_job_open(int32_t job) const
     // parent organisation takes over included.
     if (db == nullptr || !has_staff_position(job))
         return false;
-    if (team_staff_management_impl::has_open_offer_today(*this, job))
+    // A filled job first: the offers of the day are found by walking every coach.
+    if (get_staff_id(job) != 0)
         return false;
-    return get_staff_id(job) == 0;
+    return !team_staff_management_impl::has_open_offer_today(*this, job);
 }
 
 void TEAM::fill_staff_vacancies()

@@ -409,6 +409,14 @@ class LEAGUE final : public DATA_DEVICE_CLIENT
     // current season; streak codes (800 to 809) read year 0 as all-time.
     void build_leader_list(PTRARRAY* list, int32_t code, int32_t sub_league, int32_t position, int32_t kind,
                            int32_t year, bool projected) const;
+    // Several lists of statistic codes (no streaks) of one sub-league at once: each
+    // player is totalled once for all of them. With candidates (player ids, such as the
+    // season's index of who played for which league) only those players are looked at
+    // instead of the whole pool, each checked as the walk over the pool would; the lists
+    // then hold the same players in the candidates' order before sorting.
+    void build_leader_lists(PTRARRAY* const lists[], const int32_t codes[], int32_t count, int32_t sub_league,
+                            int32_t position, int32_t kind, int32_t year, bool projected,
+                            const std::vector<int32_t>* candidates) const;
     // Career totals in this league, retired players included (read on demand).
     void build_career_leader_list(PTRARRAY* list, int32_t code, int32_t position) const;
     // Type 1 batters, 2 pitchers, else everybody, of this season; not sorted.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 #include "model/database/database.h"
 #include "model/players/player.h"
@@ -61,6 +62,16 @@ bool qualifies(const STAT_CODE* row, STAT_QUALIFICATION a, STAT_QUALIFICATION b 
     return row != nullptr && (row->qualification == a || (b != STAT_QUALIFY_NONE && row->qualification == b));
 }
 
+// A candidate of a caller's index when he is in the pool the walk would take: not
+// deleted, and for the current season not retired.
+PLAYER* candidate_at(const std::vector<int32_t>& candidates, size_t i, bool every_player)
+{
+    PLAYER* player = db != nullptr ? db->get_player(candidates[i]) : nullptr;
+    if (player == nullptr || player->is_deleted() || (!every_player && player->retired))
+        return nullptr;
+    return player;
+}
+
 // Empties the caller's list and answers the players to walk; null when there is
 // nothing to do.
 const PTRARRAY* start_list(PTRARRAY* list, bool every_player)
@@ -90,101 +101,149 @@ void LEAGUE::build_leader_list(PTRARRAY* list, int32_t code, int32_t sub_league,
     using namespace league_leaders_impl;
     if (list == nullptr)
         return;
+    if (!is_streak_stat_code(code))
+    {
+        build_leader_lists(&list, &code, 1, sub_league, position, kind, year, projected, nullptr);
+        return;
+    }
     list->clear();
-    const bool streak = is_streak_stat_code(code);
     const bool year_given = year != 0;
-    if (!streak && !year_given)
-        year = season_year;
-    // Streaks of a given year belong to the active players, all-time ones to everybody;
-    // statistics the other way round.
-    const PTRARRAY* pool = pool_of(streak ? !year_given : year_given);
+    // Streaks of a given year belong to the active players, all-time ones to everybody.
+    const PTRARRAY* pool = pool_of(!year_given);
     if (pool == nullptr)
         return;
-    const STAT_CODE* row = find_stat_code(code);
-    const bool current = year == season_year;
     const int32_t league = league_id;
     for (int32_t i = 0; i < pool->count; ++i)
     {
         PLAYER* player = player_at(*pool, i);
         if (player == nullptr)
             continue;
-        if (!(streak && !year_given) && !player->has_played_for_league_in_year(league, year, sub_league))
+        if (year_given && !player->has_played_for_league_in_year(league, year, sub_league))
             continue;
-        if (streak)
-        {
-            player->streak_length =
-                player->get_best_streak(league, code - STREAK_CODE_BASE, year_given ? year : 0);
-            player->streak_active = player->best_streak_running;
-            if (player->streak_length > 0)
-                list->add(player);
+        player->streak_length =
+            player->get_best_streak(league, code - STREAK_CODE_BASE, year_given ? year : 0);
+        player->streak_active = player->best_streak_running;
+        if (player->streak_length > 0)
+            list->add(player);
+    }
+    sort_leaders(list, code);
+}
+
+void LEAGUE::build_leader_lists(PTRARRAY* const lists[], const int32_t codes[], int32_t count,
+                                int32_t sub_league, int32_t position, int32_t kind, int32_t year,
+                                bool projected, const std::vector<int32_t>* candidates) const
+{
+    using namespace league_leaders_impl;
+    bool batting = false;
+    bool pitching = false;
+    bool fielding = false;
+    for (int32_t c = 0; c < count; ++c)
+    {
+        if (lists[c] == nullptr)
+            return;
+        lists[c]->clear();
+        batting = batting || is_batting_stat_code(codes[c]);
+        pitching = pitching || is_pitching_stat_code(codes[c]);
+        fielding = fielding || is_fielding_stat_code(codes[c]);
+    }
+    const bool year_given = year != 0;
+    if (!year_given)
+        year = season_year;
+    // Statistics of a given year belong to everybody, the current season's to the
+    // active players.
+    const PTRARRAY* pool = pool_of(year_given);
+    if (pool == nullptr)
+        return;
+    const bool current = year == season_year;
+    const int32_t league = league_id;
+    std::vector<const STAT_CODE*> rows(static_cast<size_t>(count));
+    for (int32_t c = 0; c < count; ++c)
+        rows[static_cast<size_t>(c)] = find_stat_code(codes[c]);
+    const int32_t walked = candidates != nullptr ? static_cast<int32_t>(candidates->size()) : pool->count;
+    for (int32_t i = 0; i < walked; ++i)
+    {
+        PLAYER* player = candidates != nullptr ? candidate_at(*candidates, static_cast<size_t>(i), year_given)
+                                               : player_at(*pool, i);
+        if (player == nullptr || !player->has_played_for_league_in_year(league, year, sub_league))
             continue;
-        }
-        if (is_batting_stat_code(code))
+        // The gates of each side first: the rookie test totals too, so it goes before the
+        // totals the lists are sorted on.
+        const bool batting_open =
+            batting && (kind != 1 || player->is_rookie_in_league(league)) &&
+            (position == 0 || player->get_most_played_position_in_year(year, league, 0) == position);
+        const bool pitching_open = pitching && (kind != 2 || player->is_rookie_in_league(league));
+        const bool fielding_rookie = fielding && kind == 1 && player->is_rookie_in_league(league);
+        if (batting_open)
         {
-            // The rookie test totals too: it goes before the list's own total.
-            if (kind == 1 && !player->is_rookie_in_league(league))
-                continue;
-            if (position != 0 && player->get_most_played_position_in_year(year, league, 0) != position)
-                continue;
             if (projected)
                 player->project_batting_stats_to_season_end(league);
             else
                 player->total_batting_stats_for_year(year, league, 0, 1, sub_league, 0);
-            if (player->batting_stats.g == 0)
-                continue;
-            if (kind != 2 && qualifies(row, STAT_QUALIFY_PLATE_APPEARANCES))
-            {
-                const int32_t games = games_for(this, player, current && !projected);
-                if (player->batting_stats.pa < round_to_long(3.1 * games))
-                    continue;
-            }
-            list->add(player);
         }
-        else if (is_pitching_stat_code(code))
+        if (pitching_open)
         {
-            if (kind == 2 && !player->is_rookie_in_league(league))
-                continue;
             if (projected)
                 player->project_pitching_stats_to_season_end(league);
             else
                 player->total_pitching_stats_for_year(year, league, 0, 1, sub_league, 0);
-            const PITCHING_STATS& pitching = player->pitching_stats;
-            if (pitching.g == 0)
-                continue;
-            if (kind != 3)
+        }
+        if (fielding)
+            player->total_fielding_stats_for_year(year, league, 0, position, sub_league);
+        for (int32_t c = 0; c < count; ++c)
+        {
+            const int32_t code = codes[c];
+            const STAT_CODE* row = rows[static_cast<size_t>(c)];
+            if (is_batting_stat_code(code))
             {
-                if (qualifies(row, STAT_QUALIFY_INNINGS, STAT_QUALIFY_SEASON_INNINGS))
+                if (!batting_open || player->batting_stats.g == 0)
+                    continue;
+                if (kind != 2 && qualifies(row, STAT_QUALIFY_PLATE_APPEARANCES))
                 {
                     const int32_t games = games_for(this, player, current && !projected);
-                    if (pitching.ip < round_to_long(games * (kind == 1 ? 0.33 : 1.0)))
+                    if (player->batting_stats.pa < round_to_long(3.1 * games))
                         continue;
                 }
-                if (kind == 1 && pitching.gs >= pitching.g / 2)
-                    continue;
+                lists[c]->add(player);
             }
-            list->add(player);
-        }
-        else if (is_fielding_stat_code(code))
-        {
-            const bool rookie = kind == 1 && player->is_rookie_in_league(league);
-            player->total_fielding_stats_for_year(year, league, 0, position, sub_league);
-            if (player->fielding_stats.g == 0)
-                continue;
-            if (kind != 2)
+            else if (is_pitching_stat_code(code))
             {
-                if (qualifies(row, STAT_QUALIFY_FIELDING_GAMES))
+                const PITCHING_STATS& stats = player->pitching_stats;
+                if (!pitching_open || stats.g == 0)
+                    continue;
+                if (kind != 3)
                 {
-                    const int32_t games = games_for(this, player, current);
-                    if (player->fielding_stats.g < round_to_long(games * (position == 1 ? 0.15 : 0.5)))
+                    if (qualifies(row, STAT_QUALIFY_INNINGS, STAT_QUALIFY_SEASON_INNINGS))
+                    {
+                        const int32_t games = games_for(this, player, current && !projected);
+                        if (stats.ip < round_to_long(games * (kind == 1 ? 0.33 : 1.0)))
+                            continue;
+                    }
+                    if (kind == 1 && stats.gs >= stats.g / 2)
                         continue;
                 }
-                if (kind == 1 && !rookie)
-                    continue;
+                lists[c]->add(player);
             }
-            list->add(player);
+            else if (is_fielding_stat_code(code))
+            {
+                if (player->fielding_stats.g == 0)
+                    continue;
+                if (kind != 2)
+                {
+                    if (qualifies(row, STAT_QUALIFY_FIELDING_GAMES))
+                    {
+                        const int32_t games = games_for(this, player, current);
+                        if (player->fielding_stats.g < round_to_long(games * (position == 1 ? 0.15 : 0.5)))
+                            continue;
+                    }
+                    if (kind == 1 && !fielding_rookie)
+                        continue;
+                }
+                lists[c]->add(player);
+            }
         }
     }
-    sort_leaders(list, code);
+    for (int32_t c = 0; c < count; ++c)
+        sort_leaders(lists[c], codes[c]);
 }
 
 void LEAGUE::build_career_leader_list(PTRARRAY* list, int32_t code, int32_t position) const

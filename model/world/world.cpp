@@ -52,6 +52,7 @@ void WORLD::free_lists()
     for (int32_t i = 0; i < scheduled_games.count; ++i)
         delete static_cast<SCHEDULED_GAME*>(scheduled_games.items[i]);
     scheduled_games.free_all();
+    note_schedule_changed();
     for (int32_t i = 0; i < events.count; ++i)
         delete static_cast<LEAGUE_EVENT*>(events.items[i]);
     events.free_all();
@@ -64,6 +65,8 @@ void WORLD::take_contents(WORLD& other)
     world_impl::swap_pointer_arrays(leagues, other.leagues);
     world_impl::swap_pointer_arrays(nations, other.nations);
     world_impl::swap_pointer_arrays(scheduled_games, other.scheduled_games);
+    note_schedule_changed();
+    other.note_schedule_changed();
     world_impl::swap_pointer_arrays(events, other.events);
     // The candidates are borrowed players of the database, not of the file: a world
     // read anew starts without them (the yearly retirement pass refills the list).

@@ -234,6 +234,7 @@ int32_t WORLD::add_scheduled_game(SCHEDULED_GAME* game)
         slot = scheduled_games.count - 1;
     }
     game->game_id = slot + 1;
+    note_schedule_changed();
     return game->game_id;
 }
 
@@ -280,6 +281,8 @@ int32_t WORLD::add_scheduled_games(const std::vector<SCHEDULED_GAME*>& games)
             std::push_heap(free_slots.begin(), free_slots.end(), smallest_first);
         }
     }
+    if (added > 0)
+        note_schedule_changed();
     return added;
 }
 

@@ -128,6 +128,7 @@ void permute_last_season(LEAGUE* league)
         date.add_days(old_date.is_set() ? old_date.get_days_since(earliest) : 0);
         set_game_date(game, date);
     }
+    db->world->note_schedule_changed();
 }
 } // namespace schedule_creation_impl
 

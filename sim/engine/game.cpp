@@ -173,7 +173,6 @@ GAME::~GAME()
 
 void GAME::rank_league_leaders()
 {
-    using namespace game_impl;
     if (league == nullptr || league->league_state < 2 || db == nullptr)
         return;
     int32_t first = 0;
@@ -191,19 +190,12 @@ void GAME::rank_league_leaders()
     if (!any)
         return;
 
-    PTRARRAY list;
+    // The day's lists, which every game of the date shares: building them again for
+    // each game would total the season of every player of the league ten times a game.
+    LEADER_RANK_CACHE& cache = leader_rank_cache();
     for (int32_t sub_league = first; sub_league <= last; ++sub_league)
-    {
         for (int32_t category = 0; category < GAME_LEADER_CATEGORIES; ++category)
-        {
-            const LEADER_CATEGORY& row = leader_categories[category];
-            league->build_leader_list(&list, row.code, sub_league, 0, 0, 0, false);
-            mark_leader_places(
-                list, row,
-                [](PLAYER* player, uint8_t place, void* index) {
-                    player->game.game_leader_rank[*static_cast<int32_t*>(index)] = place;
-                },
-                &category);
-        }
-    }
+            for (const auto& [player_id, place] : cache.get_places(league, sub_league, category))
+                if (PLAYER* player = db->get_player(player_id); player != nullptr)
+                    player->game.game_leader_rank[category] = place;
 }

@@ -4,6 +4,7 @@
 
 #include "model/database/database.h"
 #include "model/players/player.h"
+#include "model/players/season_player_index.h"
 #include "model/world/league.h"
 #include "model/world/world.h"
 
@@ -44,46 +45,74 @@ void mark_leader_places(const PTRARRAY& list, const LEADER_CATEGORY& category, v
     }
 }
 
-uint8_t LEADER_RANK_CACHE::get_place(LEAGUE* league, int32_t sub_league, int32_t category, int32_t player_id)
+const std::unordered_map<int32_t, uint8_t>& LEADER_RANK_CACHE::get_places(LEAGUE* league, int32_t sub_league,
+                                                                          int32_t category)
 {
+    static const std::unordered_map<int32_t, uint8_t> none;
     // League state 2 is the regular season; before it there are no leaders to quote.
     if (league == nullptr || league->league_state < 2 || category < 0 || category >= LEADER_CATEGORY_COUNT ||
         db == nullptr || db->world == nullptr)
-        return 0;
+        return none;
     const CALENDAR_DATE& today = db->world->date;
-    if (database != db || day != today.get_day() || month != today.get_month() || year != today.get_year())
+    if (database_serial != db->instance_serial || day != today.get_day() || month != today.get_month() ||
+        year != today.get_year())
     {
         places.clear();
-        database = db;
+        // Who played for which league is passed over afresh once a day as well.
+        season_player_index().start_over();
+        database_serial = db->instance_serial;
         day = today.get_day();
         month = today.get_month();
         year = today.get_year();
     }
-    const KEY key{league->league_id, sub_league, category};
-    auto found = places.find(key);
+    auto found = places.find(KEY{league->league_id, sub_league, category});
     if (found == places.end())
     {
-        std::unordered_map<int32_t, uint8_t> marks;
-        PTRARRAY list;
-        const LEADER_CATEGORY& row = leader_categories[category];
-        league->build_leader_list(&list, row.code, sub_league, 0, 0, 0, false);
-        ++lists_built;
-        mark_leader_places(
-            list, row,
-            [](PLAYER* player, uint8_t place, void* context) {
-                (*static_cast<std::unordered_map<int32_t, uint8_t>*>(context))[player->id] = place;
-            },
-            &marks);
-        found = places.emplace(key, std::move(marks)).first;
+        build_places(*league, sub_league);
+        found = places.find(KEY{league->league_id, sub_league, category});
     }
-    const auto place = found->second.find(player_id);
-    return place != found->second.end() ? place->second : 0;
+    return found != places.end() ? found->second : none;
+}
+
+uint8_t LEADER_RANK_CACHE::get_place(LEAGUE* league, int32_t sub_league, int32_t category, int32_t player_id)
+{
+    const std::unordered_map<int32_t, uint8_t>& marks = get_places(league, sub_league, category);
+    const auto place = marks.find(player_id);
+    return place != marks.end() ? place->second : 0;
+}
+
+void LEADER_RANK_CACHE::build_places(LEAGUE& league, int32_t sub_league)
+{
+    // Every category of the sub-league at once, over the players who played for the
+    // league this season: each is totalled once for all ten lists.
+    PTRARRAY lists[LEADER_CATEGORY_COUNT];
+    PTRARRAY* targets[LEADER_CATEGORY_COUNT];
+    int32_t codes[LEADER_CATEGORY_COUNT];
+    for (int32_t category = 0; category < LEADER_CATEGORY_COUNT; ++category)
+    {
+        targets[category] = &lists[category];
+        codes[category] = leader_categories[category].code;
+    }
+    const std::vector<int32_t>& candidates =
+        season_player_index().get_player_ids(league.league_id, league.season_year);
+    league.build_leader_lists(targets, codes, LEADER_CATEGORY_COUNT, sub_league, 0, 0, 0, false, &candidates);
+    lists_built += LEADER_CATEGORY_COUNT;
+    for (int32_t category = 0; category < LEADER_CATEGORY_COUNT; ++category)
+    {
+        std::unordered_map<int32_t, uint8_t> marks;
+        mark_leader_places(
+            lists[category], leader_categories[category],
+            [](PLAYER* player, uint8_t place, void* context)
+            { (*static_cast<std::unordered_map<int32_t, uint8_t>*>(context))[player->id] = place; },
+            &marks);
+        places.emplace(KEY{league.league_id, sub_league, category}, std::move(marks));
+    }
 }
 
 void LEADER_RANK_CACHE::clear()
 {
     places.clear();
-    database = nullptr;
+    database_serial = 0;
     day = month = year = 0;
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 // The places of the players among their sub-league's leaders, as the game commentary
-// quotes them ("he is 2nd in the league in home runs"). Building a leader list totals
-// the season of every player of the league, far too slow for every batter of every
-// game, so the places are worked out once per day, league, sub-league and category and
-// kept until the world's date moves on (or another game is opened).
+// quotes them ("he is 2nd in the league in home runs") and every game with a box score
+// keeps them. Building a leader list totals the season of every player of the league,
+// far too slow for every batter of every game, so the places are worked out once per
+// day, league and sub-league (all ten categories in one pass over the players who played
+// for the league this season) and kept until the world's date moves on (or another
+// game is opened).
 #include <cstdint>
 #include <map>
 #include <tuple>
@@ -50,15 +52,22 @@ class LEADER_RANK_CACHE
     // category, 0 when he is not among them, when the league has not reached its regular
     // season, or when no game is open.
     uint8_t get_place(LEAGUE* league, int32_t sub_league, int32_t category, int32_t player_id);
+    // The places 1..5 of everyone among those leaders by player id; empty when get_place
+    // would answer 0 for everybody.
+    const std::unordered_map<int32_t, uint8_t>& get_places(LEAGUE* league, int32_t sub_league,
+                                                           int32_t category);
     // Forgets every list.
     void clear();
-    // Leader lists built since the cache was made (for the tests of its reuse).
+    // Leader lists built since the cache was made, ten for each league and sub-league
+    // (for the tests of its reuse).
     int32_t lists_built = 0;
 
   private:
     using KEY = std::tuple<int32_t, int32_t, int32_t>; // league id, sub-league, category
+    // The places of every category of the league's sub-league.
+    void build_places(LEAGUE& league, int32_t sub_league);
     std::map<KEY, std::unordered_map<int32_t, uint8_t>> places;
-    const void* database = nullptr;
+    uint64_t database_serial = 0;
     int32_t day = 0;
     int32_t month = 0;
     int32_t year = 0;

@@ -170,4 +170,40 @@ TEST_F(TeamJudgedValuesTest, AfterASigningTheJudgementIsTheFreshOne)
     top->calculate_player_value(coach->id, player, false);
     expect_same(player->team_values, judged_directly(coach, player), "signed and developed");
 }
+// Every club of a draft, or every club weighing a free agent, judges the same player:
+// more coaches than a player has own places for. Each coach's judgement is still kept
+// (handed on when his place gives way), the right one goes to each coach, and the
+// player's regular judges find theirs again after the others.
+TEST_F(TeamJudgedValuesTest, ManyCoachesOfOnePlayerEachKeepTheirJudgement)
+{
+    PLAYER* player = add_hitter(top, 6, 120);
+    std::vector<COACH*> coaches{coach};
+    for (int32_t i = 1; i < 12; ++i)
+    {
+        COACH* judge = add_coach();
+        judge->favor_speed_to_power = i % 9 - 4;
+        judge->favor_veterans_to_prospects = 4 - i % 9;
+        coaches.push_back(judge);
+    }
+    for (int32_t round = 0; round < 3; ++round)
+        for (const COACH* judge : coaches)
+        {
+            const JUDGED_VALUE_COUNTS before = get_judged_value_counts();
+            top->calculate_player_value(judge->id, player, false);
+            const JUDGED_VALUE_COUNTS after = get_judged_value_counts();
+            const std::string where =
+                "round " + std::to_string(round) + ", coach " + std::to_string(judge->id);
+            EXPECT_EQ(after.judged - before.judged, round == 0 ? 1 : 0) << where;
+            expect_same(player->team_values, judged_directly(judge, player), where);
+        }
+    // His own club's coach, asked daily, between asks of the others.
+    for (const COACH* judge : coaches)
+    {
+        top->calculate_player_value(judge->id, player, false);
+        const JUDGED_VALUE_COUNTS before = get_judged_value_counts();
+        top->calculate_player_value(coach->id, player, false);
+        EXPECT_EQ(get_judged_value_counts().reused - before.reused, 1);
+        expect_same(player->team_values, judged_directly(coach, player), "own coach");
+    }
+}
 } // namespace

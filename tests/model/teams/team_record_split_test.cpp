@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "model/database/database.h"
 #include "model/players/player.h"
 #include "model/world/scheduled_game.h"
@@ -161,6 +163,93 @@ TEST_F(TeamRecordSplitTest, LastTenAreTheNewestTenTeamGames)
     a->compute_record_split(&record, 0, 0, 0);
     EXPECT_EQ(record.g, 12);
     EXPECT_EQ(record.w, 2);
+}
+
+// The record walks only the club's own games, found once; every change to the list that
+// may bring the club another game is seen, whatever happens to the games themselves.
+TEST_F(TeamRecordSplitTest, TheClubsGamesAreFollowedThroughScheduleChanges)
+{
+    // The count over every game of the list, as the record was kept before it knew the
+    // club's games: games, wins, home games and the newest game's win.
+    struct COUNT
+    {
+        int16_t g = 0, w = 0, home = 0, last_won = 0;
+    };
+    const auto counted = [this]
+    {
+        COUNT count;
+        const PTRARRAY& games = db->world->scheduled_games;
+        for (int32_t i = games.count - 1; i >= 0; --i)
+        {
+            const auto* game = static_cast<const SCHEDULED_GAME*>(games.items[i]);
+            if (game == nullptr || !game->played || game->deleted || game->league_id != LEAGUE_ID ||
+                game->game_type != 0 || (game->home_team != 1 && game->away_team != 1))
+                continue;
+            const bool won = game->home_team == 1 ? game->runs1 > game->runs0 : game->runs0 > game->runs1;
+            if (count.g == 0)
+                count.last_won = won ? 1 : 0;
+            ++count.g;
+            count.w = static_cast<int16_t>(count.w + (won ? 1 : 0));
+            count.home = static_cast<int16_t>(count.home + (game->home_team == 1 ? 1 : 0));
+        }
+        return count;
+    };
+    const auto expect_counted = [&](const char* after)
+    {
+        const COUNT count = counted();
+        TEAM_RECORD all, home, last;
+        a->compute_record_split(&all, 0, 0, 0);
+        a->compute_record_split(&home, 0, 1, 0);
+        a->compute_record_split(&last, 0, 22, 0);
+        EXPECT_EQ(all.g, count.g) << after;
+        EXPECT_EQ(all.w, count.w) << after;
+        EXPECT_EQ(home.g, count.home) << after;
+        EXPECT_EQ(last.w, count.last_won) << after;
+    };
+    // A home win, B at C, an away loss.
+    add_games({{2, 1, 3, 5, 4, 9, 0, 0}, {2, 3, 5, 0, 4, 9, 0, 0}, {1, 2, 2, 3, 4, 9, 0, 0}});
+    expect_counted("the first games");
+    WORLD* world = db->world;
+    SCHEDULE_TEAM_INDEX& index = world->schedule_team_index;
+    const int32_t passes = index.passes;
+    const auto game_at = [world](int32_t slot)
+    { return static_cast<SCHEDULED_GAME*>(world->scheduled_games.items[slot]); };
+
+    game_at(0)->runs0 = 9; // a result changed: read from the game itself
+    expect_counted("a changed result");
+    game_at(2)->deleted = 1;
+    expect_counted("a deleted game");
+    EXPECT_EQ(index.passes, passes) << "results and flags need no new pass";
+
+    add_games({{3, 1, 1, 2, 5, 9, 0, 0}}); // appended to the list
+    expect_counted("an appended game");
+
+    // B at C is called off, and a new game of A's takes its slot: the list keeps its
+    // length.
+    game_at(1)->deleted = 1;
+    auto* slot_taker = new SCHEDULED_GAME();
+    slot_taker->home_team = 3;
+    slot_taker->away_team = 1;
+    slot_taker->runs0 = 4;
+    slot_taker->league_id = LEAGUE_ID;
+    slot_taker->played = 1;
+    const int32_t count = world->scheduled_games.count;
+    EXPECT_EQ(world->add_scheduled_game(slot_taker), 2);
+    EXPECT_EQ(world->scheduled_games.count, count);
+    expect_counted("a game in a reused slot");
+
+    // B at C becomes A at C when the divisions are mixed.
+    add_games({{2, 3, 0, 6, 6, 9, 0, 0}});
+    expect_counted("another clubs' game");
+    game_at(4)->away_team = 1;
+    world->note_schedule_changed();
+    expect_counted("teams changed in place");
+    const int32_t before_swap = index.passes;
+
+    // Home and away swapped between the same clubs: still the club's game.
+    std::swap(game_at(4)->home_team, game_at(4)->away_team);
+    expect_counted("home and away swapped");
+    EXPECT_EQ(index.passes, before_swap);
 }
 
 TEST_F(TeamRecordSplitTest, NoGamesGivesAnEmptyRecordWithoutDividingByZero)

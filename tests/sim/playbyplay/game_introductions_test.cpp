@@ -606,16 +606,18 @@ TEST_F(GameIntroductions, LeaderPlacesAreKeptForTheDay)
     EXPECT_EQ(cache.get_place(league, 0, LEADER_HOME_RUNS, hitter(1, 1)->id), 1);
     EXPECT_EQ(cache.get_place(league, 0, LEADER_HOME_RUNS, hitter(1, 2)->id), 2) << "places count distinct values";
     EXPECT_EQ(cache.get_place(league, 0, LEADER_HOME_RUNS, hitter(0, 0)->id), 0);
-    EXPECT_EQ(cache.lists_built, 1);
+    // The sub-league's ten categories are built together.
+    EXPECT_EQ(cache.lists_built, LEADER_CATEGORY_COUNT);
 
     // A new leader later that day is not seen until the date moves on.
     give_season(hitter(0, 0), 100, 90, 20, 9, 1);
     EXPECT_EQ(cache.get_place(league, 0, LEADER_HOME_RUNS, hitter(0, 0)->id), 0);
-    EXPECT_EQ(cache.lists_built, 1);
+    EXPECT_EQ(cache.get_place(league, 0, LEADER_BATTING_AVERAGE, hitter(0, 0)->id), 0);
+    EXPECT_EQ(cache.lists_built, LEADER_CATEGORY_COUNT);
     database->world->date.set_date(16, 6, 2011);
     EXPECT_EQ(cache.get_place(league, 0, LEADER_HOME_RUNS, hitter(0, 0)->id), 1);
     EXPECT_EQ(cache.get_place(league, 0, LEADER_HOME_RUNS, hitter(1, 0)->id), 2);
-    EXPECT_EQ(cache.lists_built, 2);
+    EXPECT_EQ(cache.lists_built, 2 * LEADER_CATEGORY_COUNT);
 
     // Before the regular season there are no leaders.
     league->league_state = 1;

@@ -1,0 +1,100 @@
+#include "model/players/season_player_index.h"
+
+#include <algorithm>
+
+#include "model/database/database.h"
+#include "model/players/basic_batting_stats.h"
+#include "model/players/basic_pitching_stats.h"
+#include "model/players/player.h"
+
+namespace season_player_index_impl
+{
+// Calls found (league id) for every record of the year. The lists are in year order, so
+// the walk goes from the newest record back and ends at the first of an earlier year.
+template <typename LINE, typename FOUND>
+void each_record_of_year(const PTRARRAY& list, int32_t year, FOUND found)
+{
+    for (int32_t i = list.count - 1; i >= 0; --i)
+    {
+        const auto* record = static_cast<const LINE*>(list.items[i]);
+        if (record == nullptr || record->year > year)
+            continue;
+        if (record->year < year)
+            break;
+        found(record->league_id);
+    }
+}
+} // namespace season_player_index_impl
+
+const std::vector<int32_t>& SEASON_PLAYER_INDEX::get_player_ids(int32_t league_id, int32_t year)
+{
+    static const std::vector<int32_t> none;
+    if (db == nullptr)
+        return none;
+    if (database_serial != db->instance_serial)
+    {
+        start_over();
+        database_serial = db->instance_serial;
+    }
+    if (std::find(years_passed.begin(), years_passed.end(), year) == years_passed.end())
+        pass_over_players(year);
+    const auto found = by_league_year.find(key_of(league_id, year));
+    return found != by_league_year.end() ? found->second.ids : none;
+}
+
+void SEASON_PLAYER_INDEX::note_record(const PLAYER& player, int32_t league_id, int32_t year)
+{
+    // A year not passed over yet finds the player itself when it is.
+    if (db == nullptr || database_serial != db->instance_serial ||
+        std::find(years_passed.begin(), years_passed.end(), year) == years_passed.end())
+        return;
+    add(league_id, year, player.id);
+}
+
+void SEASON_PLAYER_INDEX::start_over()
+{
+    by_league_year.clear();
+    years_passed.clear();
+    database_serial = 0;
+}
+
+void SEASON_PLAYER_INDEX::add(int32_t league_id, int32_t year, int32_t player_id)
+{
+    PLAYERS& players = by_league_year[key_of(league_id, year)];
+    // A player's records of one league come together (splits, batting and pitching).
+    if (!players.ids.empty() && players.ids.back() == player_id)
+        return;
+    if (players.held.insert(player_id).second)
+        players.ids.push_back(player_id);
+}
+
+void SEASON_PLAYER_INDEX::pass_over_players(int32_t year)
+{
+    using season_player_index_impl::each_record_of_year;
+    years_passed.push_back(year);
+    ++passes;
+    const PTRARRAY& pool = db->active_players;
+    for (int32_t i = 0; i < pool.count; ++i)
+    {
+        PLAYER* player = static_cast<PLAYER*>(pool.items[i]);
+        if (player == nullptr || player->is_deleted())
+            continue;
+        player->load_records_if_needed();
+        const int32_t id = player->id;
+        const auto found = [&](int32_t league_id) { add(league_id, year, id); };
+        each_record_of_year<BASIC_BATTING_STATS>(player->yearly_batting_records, year, found);
+        each_record_of_year<BASIC_PITCHING_STATS>(player->yearly_pitching_records, year, found);
+    }
+}
+
+SEASON_PLAYER_INDEX& season_player_index()
+{
+    static SEASON_PLAYER_INDEX index;
+    return index;
+}
+
+void reset_season_player_index()
+{
+    season_player_index().start_over();
+    season_player_index().passes = 0;
+}

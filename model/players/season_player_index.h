@@ -1,0 +1,54 @@
+#pragma once
+// Which active players of the open game hold a yearly batting or pitching record of a
+// league's season. A leader list of the season asks every active player whether he
+// played for the league that year; in a world of many leagues most of them did not, so
+// the season's leader lists ask only the players named here.
+//
+// The index is made from one pass over the active players the first time a year is
+// asked, and kept up as game recording makes new yearly records. It may name more
+// players than hold such a record (a record deleted since, a player gone): the asker
+// checks each one. Records that arrive other than by game recording (a load, an import,
+// a change of ids) are only seen once the index starts over, which its user does at
+// least once a day and on every new game.
+#include <cstdint>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+class PLAYER;
+
+class SEASON_PLAYER_INDEX
+{
+  public:
+    // The ids of the active players with a record of the league in the year (and maybe
+    // a few more), in the order they were found. Empty without an open game.
+    const std::vector<int32_t>& get_player_ids(int32_t league_id, int32_t year);
+    // Game recording made the player a yearly record of the league and year.
+    void note_record(const PLAYER& player, int32_t league_id, int32_t year);
+    // Forgets everything: the next question passes over the players again.
+    void start_over();
+    // Passes over the active players so far (for the tests of its reuse).
+    int32_t passes = 0;
+
+  private:
+    struct PLAYERS
+    {
+        std::vector<int32_t> ids;
+        std::unordered_set<int32_t> held;
+    };
+    void add(int32_t league_id, int32_t year, int32_t player_id);
+    void pass_over_players(int32_t year);
+    static int64_t key_of(int32_t league_id, int32_t year)
+    {
+        return static_cast<int64_t>(league_id) << 32 | static_cast<uint32_t>(year);
+    }
+
+    std::unordered_map<int64_t, PLAYERS> by_league_year;
+    std::vector<int32_t> years_passed;
+    uint64_t database_serial = 0;
+};
+
+// The program's index (main thread only).
+SEASON_PLAYER_INDEX& season_player_index();
+// Forgets the program's index (opening another game, tests).
+void reset_season_player_index();

@@ -1,0 +1,271 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <unordered_map>
+
+#include "model/database/database.h"
+#include "model/players/basic_batting_stats.h"
+#include "model/players/basic_pitching_stats.h"
+#include "model/players/game_recording_lookup.h"
+#include "model/players/player.h"
+#include "model/players/season_player_index.h"
+#include "model/teams/team.h"
+#include "model/world/division.h"
+#include "model/world/league.h"
+#include "model/world/scheduled_game.h"
+#include "model/world/sub_league.h"
+#include "model/world/world.h"
+#include "sim/engine/game_recording_answers.h"
+#include "sim/engine/leader_rank_cache.h"
+#include "tests/model/fixtures/database_test_paths.h"
+
+namespace leader_rank_cache_test
+{
+constexpr int32_t MAJORS = 1;
+constexpr int32_t MINORS = 2;
+constexpr int32_t YEAR = 2011;
+using PLACES = std::unordered_map<int32_t, uint8_t>;
+
+// The open game on 15 June 2011: a major league of two sub-leagues with two clubs each
+// (clubs 1, 2 and 3, 4) and a minor league of one sub-league (clubs 5, 6), both in the
+// regular season, every club 60 games into it.
+class LeaderRankCache : public ::testing::Test
+{
+  protected:
+    database_test_paths::DATABASE_TEST_PATHS paths = database_test_paths::register_database_test_paths();
+    DATABASE* saved = db;
+    LEAGUE* majors = nullptr;
+    LEAGUE* minors = nullptr;
+    uint32_t seed = 12345;
+
+    void SetUp() override
+    {
+        make_game();
+        reset_leader_rank_cache();
+        reset_season_player_index();
+        install_game_recording_answers();
+    }
+    void TearDown() override
+    {
+        for (int32_t i = 0; i < db->players.count; ++i)
+            if (auto* player = static_cast<PLAYER*>(db->players.items[i]))
+                player->clear_game_links();
+        reset_game_recording_lookup();
+        reset_leader_rank_cache();
+        reset_season_player_index();
+        delete db;
+        db = saved;
+        database_test_paths::remove_database_test_paths();
+    }
+    void make_game()
+    {
+        db = new DATABASE("leaders.lg");
+        db->world = new WORLD();
+        db->world->date.set_date(15, 6, YEAR);
+        majors = add_league(MAJORS, 2);
+        minors = add_league(MINORS, 1);
+    }
+    static LEAGUE* add_league(int32_t id, int32_t sub_leagues)
+    {
+        auto* league = new LEAGUE();
+        league->league_id = id;
+        league->season_year = YEAR;
+        league->league_level = static_cast<uint8_t>(id);
+        league->league_state = 2;
+        league->rules_schedule_games_per_team = 162;
+        db->world->leagues.add(league);
+        for (int32_t s = 0; s < sub_leagues; ++s)
+        {
+            auto* sub = new SUB_LEAGUE();
+            auto* division = new DIVISION();
+            for (int32_t c = 0; c < 2; ++c)
+            {
+                TEAM* club = new TEAM("Club");
+                club->league_id = id;
+                club->sub_league_id = s;
+                club->record.g = 60;
+                db->add_team(club, false);
+                division->add_team_id(club->team_id);
+            }
+            sub->divisions.add(division);
+            league->sub_leagues.add(sub);
+        }
+        return league;
+    }
+    int32_t draw(int32_t range)
+    {
+        seed = seed * 1103515245U + 12345U;
+        return static_cast<int32_t>((seed >> 8) % static_cast<uint32_t>(range));
+    }
+    static PLAYER* add_player(int32_t club, bool pitcher)
+    {
+        auto* player = new PLAYER();
+        player->team_id = club;
+        player->league_id = db->get_team(club)->league_id;
+        player->position = static_cast<uint8_t>(pitcher ? 1 : 2);
+        db->add_player(player);
+        return player;
+    }
+    // A season line at the club; hitters bat 100 to 400 times, pitchers throw 20 to 150
+    // innings, so that some qualify for the rate categories and some do not.
+    void give_line(PLAYER* player, int32_t club, int32_t year = YEAR)
+    {
+        const int32_t league = db->get_team(club)->league_id;
+        if (player->position == 1)
+        {
+            auto* line = new BASIC_PITCHING_STATS();
+            line->year = static_cast<int16_t>(year);
+            line->league_id = league;
+            line->team_id = club;
+            line->split_id = 1;
+            line->g = static_cast<int16_t>(10 + draw(20));
+            line->gs = static_cast<int16_t>(draw(line->g));
+            line->ip = static_cast<int16_t>(20 + draw(130));
+            line->er = static_cast<int16_t>(line->ip / 3 + draw(30));
+            line->k = static_cast<int16_t>(line->ip / 2 + draw(60));
+            line->w = static_cast<int16_t>(draw(12));
+            line->s = static_cast<int16_t>(draw(3) == 0 ? draw(25) : 0);
+            player->yearly_pitching_records.add(line);
+            return;
+        }
+        auto* line = new BASIC_BATTING_STATS();
+        line->year = static_cast<int16_t>(year);
+        line->league_id = league;
+        line->team_id = club;
+        line->split_id = 1;
+        line->g = static_cast<int16_t>(30 + draw(30));
+        line->pa = static_cast<int16_t>(100 + draw(300));
+        line->ab = static_cast<int16_t>(line->pa - draw(30));
+        line->h = static_cast<int16_t>(line->ab / 5 + draw(line->ab / 5));
+        line->hr = static_cast<int16_t>(draw(20));
+        line->rbi = static_cast<int16_t>(draw(60));
+        line->r = static_cast<int16_t>(draw(60));
+        line->sb = static_cast<int16_t>(draw(15));
+        player->yearly_batting_records.add(line);
+    }
+    static void hit_home_runs(PLAYER* player, int32_t club, int16_t home_runs, int32_t year)
+    {
+        auto* line = new BASIC_BATTING_STATS();
+        line->year = static_cast<int16_t>(year);
+        line->league_id = db->get_team(club)->league_id;
+        line->team_id = club;
+        line->split_id = 1;
+        line->g = 10;
+        line->pa = line->ab = 40;
+        line->h = line->hr = home_runs;
+        player->yearly_batting_records.add(line);
+    }
+    // The places as the category's leader list of the sub-league has them now.
+    static PLACES places_of_list(LEAGUE* league, int32_t sub_league, int32_t category)
+    {
+        PLACES places;
+        PTRARRAY list;
+        const LEADER_CATEGORY& row = leader_categories[category];
+        league->build_leader_list(&list, row.code, sub_league, 0, 0, 0, false);
+        mark_leader_places(
+            list, row,
+            [](PLAYER* player, uint8_t place, void* marks)
+            { (*static_cast<PLACES*>(marks))[player->id] = place; },
+            &places);
+        return places;
+    }
+    void expect_places_of_lists(LEAGUE* league, int32_t sub_league)
+    {
+        for (int32_t category = 0; category < LEADER_CATEGORY_COUNT; ++category)
+            EXPECT_EQ(leader_rank_cache().get_places(league, sub_league, category),
+                      places_of_list(league, sub_league, category))
+                << "league " << league->league_id << " sub-league " << sub_league << " category " << category;
+    }
+};
+
+// Many players of both leagues, some traded across the sub-leagues, some between the
+// leagues: the day's places of every category are those of its own leader list.
+TEST_F(LeaderRankCache, PlacesAreThoseOfEachCategorysLeaderList)
+{
+    for (int32_t i = 0; i < 120; ++i)
+    {
+        const int32_t club = 1 + draw(6);
+        PLAYER* player = add_player(club, draw(2) == 0);
+        give_line(player, club);
+        if (draw(4) == 0)
+        {
+            // Traded: a second line at another club, of either league.
+            const int32_t other = 1 + (club + draw(5)) % 6;
+            player->team_id = other;
+            give_line(player, other);
+        }
+    }
+    LEADER_RANK_CACHE& cache = leader_rank_cache();
+    for (LEAGUE* league : {majors, minors})
+        for (int32_t s = 0; s < league->sub_leagues.count; ++s)
+            expect_places_of_lists(league, s);
+    // Ten lists for each of the three sub-leagues, from one pass over the players.
+    EXPECT_EQ(cache.lists_built, 30);
+    EXPECT_EQ(season_player_index().passes, 1);
+}
+
+// Places are kept for the day, and the lists of a league first asked for later in the
+// day are built then: a player whose first game for the league was recorded after the
+// day's first lists (another league's) is among them.
+TEST_F(LeaderRankCache, APlayerNewToTheLeagueThatDayIsPlaced)
+{
+    for (int32_t i = 0; i < 20; ++i)
+        give_line(add_player(1 + i % 6, false), 1 + i % 6);
+    LEADER_RANK_CACHE& cache = leader_rank_cache();
+    expect_places_of_lists(minors, 0);
+
+    // Called up from the minors, he hits 25 home runs in his first major-league game.
+    PLAYER* slugger = add_player(5, false);
+    give_line(slugger, 5);
+    slugger->team_id = 3;
+    slugger->league_id = MAJORS;
+    auto* game = new SCHEDULED_GAME();
+    game->league_id = MAJORS;
+    game->home_team = 3;
+    game->away_team = 4;
+    game->game_type = 0;
+    db->world->add_scheduled_game(game);
+    slugger->enter_game_as_batter(game, true);
+    BASIC_BATTING_STATS line;
+    line.pa = line.ab = line.h = line.hr = 25;
+    slugger->record_game_batting(&line, game);
+
+    EXPECT_EQ(cache.get_place(majors, 1, LEADER_HOME_RUNS, slugger->id), 1);
+    expect_places_of_lists(majors, 1);
+    EXPECT_EQ(season_player_index().passes, 1);
+}
+
+// A new day, a new season, another open game: nothing of the old places is kept.
+TEST_F(LeaderRankCache, ANewDayANewSeasonAndAnotherGameStartOver)
+{
+    PLAYER* veteran = add_player(1, false);
+    hit_home_runs(veteran, 1, 30, YEAR);
+    LEADER_RANK_CACHE& cache = leader_rank_cache();
+    EXPECT_EQ(cache.get_place(majors, 0, LEADER_HOME_RUNS, veteran->id), 1);
+
+    // The next season: last year's line counts no more, this year's does.
+    db->world->date.set_date(1, 4, YEAR + 1);
+    majors->season_year = YEAR + 1;
+    PLAYER* rookie = add_player(2, false);
+    hit_home_runs(rookie, 2, 3, YEAR + 1);
+    EXPECT_EQ(cache.get_place(majors, 0, LEADER_HOME_RUNS, veteran->id), 0);
+    EXPECT_EQ(cache.get_place(majors, 0, LEADER_HOME_RUNS, rookie->id), 1);
+
+    // Another game on that very date, its players under the same ids, the other way
+    // round.
+    const int32_t veteran_id = veteran->id;
+    const int32_t rookie_id = rookie->id;
+    delete db;
+    make_game();
+    db->world->date.set_date(1, 4, YEAR + 1);
+    majors->season_year = YEAR + 1;
+    PLAYER* first = add_player(1, false);
+    hit_home_runs(first, 1, 10, YEAR + 1);
+    PLAYER* second = add_player(1, false);
+    hit_home_runs(second, 1, 5, YEAR + 1);
+    ASSERT_EQ(first->id, veteran_id);
+    ASSERT_EQ(second->id, rookie_id);
+    EXPECT_EQ(cache.get_place(majors, 0, LEADER_HOME_RUNS, first->id), 1);
+    EXPECT_EQ(cache.get_place(majors, 0, LEADER_HOME_RUNS, second->id), 2);
+}
+} // namespace leader_rank_cache_test
