@@ -9,7 +9,7 @@
 #include "platform/kwel_string.h"
 #include "sim/engine/game.h"
 #include "sim/engine/hit_location_vocabulary.h"
-#include "sim/playbyplay/scoring_log_pieces.h"
+#include "sim/playbyplay/scoring_log_texts.h"
 
 namespace game_scoring_log_impl
 {

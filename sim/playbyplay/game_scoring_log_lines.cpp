@@ -16,7 +16,7 @@
 #include "platform/text_file.h"
 #include "sim/engine/game.h"
 #include "sim/playbyplay/game_event_dispatch.h"
-#include "sim/playbyplay/scoring_log_pieces.h"
+#include "sim/playbyplay/scoring_log_texts.h"
 #include "sim/engine/hit_location_vocabulary.h"
 #include "util/number_texts.h"
 #include "util/vocabulary_texts.h"
