@@ -109,8 +109,10 @@ struct alignas(64) KEPT
 // A player's judgements are kept in his own few places, one per coach: a club's
 // coaches judge their organisation every day, so the places used most recently stay.
 // When another coach judges him (the clubs of a draft, every club weighing a free
-// agent), the place used longest ago gives way and what it held moves to a map, where
-// the next ask of that coach finds it again. Players past the first MOST_PLACES ids use
+// agent), the place used longest ago gives way and what it held is copied to a map,
+// where the next ask of that coach finds it again. Every kept judgement is right for the
+// inputs it holds, so a copy that is not the newest can cost a judgement, never a wrong
+// answer. Players past the first MOST_PLACES ids use
 // the map alone. The map starts over once it holds MOST_OTHERS.
 constexpr int32_t MOST_PLACES = 1 << 18;
 constexpr size_t MOST_OTHERS = 100000;
@@ -205,12 +207,11 @@ PLACE find_place(STORE& s, int32_t coach_id, int32_t player_id)
     {
         if (own.coach_ids[way] != -1 && kept->coach_id == own.coach_ids[way])
             keep_other(s, player_id, *kept);
-        const auto found = s.others.find(key_of(coach_id, player_id));
-        if (found != s.others.end())
-        {
-            *kept = found->second;
-            s.others.erase(found);
-        }
+        // The map's copy stays: when the place gives way again it is overwritten in place
+        // instead of made anew (a draft passes the same players from club to club). An
+        // older copy is never wrong, only perhaps of other inputs.
+        if (const KEPT* other = find_other(s, coach_id, player_id))
+            *kept = *other;
         else
             kept->coach_id = -1;
         own.coach_ids[way] = kept->coach_id;

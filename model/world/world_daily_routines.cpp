@@ -6,6 +6,7 @@
 #include "model/players/player.h"
 #include "model/teams/team.h"
 #include "model/teams/team_gm_hooks.h"
+#include "model/teams/team_judged_values.h"
 #include "model/world/scheduled_game.h"
 #include "model/world/world.h"
 #include "platform/ptrarray.h"
@@ -70,7 +71,9 @@ void WORLD::update_players_daily()
             player->blend_value_with_stats(0.0, true, BLEND_OVERALL);
             player->blend_value_with_stats(0.0, true, BLEND_PITCHING);
         }
-        player->calculate_values(nullptr, nullptr, false, false);
+        // Most players' ratings, age and statistics parts are as they were yesterday: the
+        // kept judgement without a coach answers for them.
+        judge_player_values(nullptr, 0, player, &player->values);
     }
     // Retired players read back from retired.dat for a page give their records up again.
     for (int32_t i = 0; i < db->players.count; ++i)

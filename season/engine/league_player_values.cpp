@@ -6,6 +6,7 @@
 #include "model/database/database.h"
 #include "model/database/league_value.h"
 #include "model/players/player.h"
+#include "model/teams/team_judged_values.h"
 #include "model/world/league.h"
 #include "model/world/world.h"
 #include "platform/ptrarray.h"
@@ -210,7 +211,7 @@ void LEAGUE::compute_league_values()
         auto* player = static_cast<PLAYER*>(db->active_players.items[i]);
         if (player == nullptr || !is_attached(*player, league_id))
             continue;
-        player->calculate_values(nullptr, nullptr, false, false);
+        judge_player_values(nullptr, 0, player, &player->values);
         candidates.push_back(player);
     }
     // Equal values keep the active list's order, so a scale measured twice is the same.

@@ -206,4 +206,26 @@ TEST_F(TeamJudgedValuesTest, ManyCoachesOfOnePlayerEachKeepTheirJudgement)
         expect_same(player->team_values, judged_directly(coach, player), "own coach");
     }
 }
+// The daily pass over every player and the weekly league values work out each player's
+// own values without a coach through the kept judgement: the same values as working
+// them out, judged afresh only when something they read changed.
+TEST_F(TeamJudgedValuesTest, APlayersOwnValuesWithoutACoachComeFromTheKeptJudgement)
+{
+    for (PLAYER* player : {add_hitter(top, 6, 120), add_pitcher(top, 11, 110)})
+    {
+        player->calculate_values(nullptr, nullptr, false, false);
+        const PLAYER_VALUES worked_out = player->values;
+        judge_player_values(nullptr, 0, player, &player->values);
+        const JUDGED_VALUE_COUNTS before = get_judged_value_counts();
+        judge_player_values(nullptr, 0, player, &player->values);
+        EXPECT_EQ(get_judged_value_counts().reused - before.reused, 1);
+        expect_same(player->values, worked_out, "unchanged");
+
+        ++player->age;
+        judge_player_values(nullptr, 0, player, &player->values);
+        const PLAYER_VALUES kept = player->values;
+        player->calculate_values(nullptr, nullptr, false, false);
+        expect_same(kept, player->values, "a year older");
+    }
+}
 } // namespace
