@@ -269,7 +269,9 @@ TEST_F(DatabaseSaveCommitTest, KilledSaveOpensAsThePreviousOrTheNewSave)
         expect_previous_or_new(static_cast<int32_t>(stops.size()), previous, next, labels);
         for (size_t i = 0; i < stops.size(); ++i)
             if (stops[i] > 0)
+            {
                 EXPECT_TRUE(same_save(read_folder(copy_name(static_cast<int32_t>(i))), next)) << when[first + i];
+            }
     }
 }
 
