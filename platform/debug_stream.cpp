@@ -94,9 +94,27 @@ bool is_plain_file_name(const char* name)
            std::strcmp(name, "..") != 0;
 }
 
+// "<name>.txt". A name too long for the buffer is shortened, never the extension, so
+// the file keeps its kind; the cut falls on a character boundary of the UTF-8 name.
 void set_default_file_name(char* file_name, size_t size, const char* name)
 {
-    std::snprintf(file_name, size, "%s.txt", name);
+    constexpr char extension[] = ".txt";
+    if (size < sizeof extension)
+    {
+        if (size > 0)
+            file_name[0] = '\0';
+        return;
+    }
+    size_t stem = std::strlen(name);
+    const size_t room = size - sizeof extension;
+    if (stem > room)
+    {
+        stem = room;
+        while (stem > 0 && (static_cast<unsigned char>(name[stem]) & 0xC0u) == 0x80u)
+            --stem;
+    }
+    std::memcpy(file_name, name, stem);
+    std::memcpy(file_name + stem, extension, sizeof extension);
     for (char* c = file_name; *c; ++c)
         if (*c == '/')
             *c = '_';

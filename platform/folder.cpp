@@ -1113,7 +1113,8 @@ void print_default_paths()
     {
         FOLDER scratch;
         scratch.set(name);
-        char line[FOLDER_PATH_SIZE + 64];
+        // Room for the longest path get_path answers besides the variable's name.
+        char line[sizeof(g_path_buffer) + 32];
         std::snprintf(line, sizeof(line), "%s => %s\n", name, scratch.get_path());
         stream->write(nullptr, 0, line, false);
     }

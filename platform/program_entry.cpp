@@ -38,6 +38,7 @@ volatile sig_atomic_t pending_close_signal = 0;
 char** kept_argv = nullptr;
 char** kept_envp = nullptr;
 bool gl_context_mismatch = false;
+int exit_status = 0;
 int (*previous_x_error_handler)(Display*, XErrorEvent*) = nullptr;
 int (*previous_x_io_error_handler)(Display*) = nullptr;
 bool x_error_handler_installed = false;
@@ -129,6 +130,10 @@ char** get_kept_envp() { return pe::kept_envp; }
 
 bool is_gl_context_mismatch() { return pe::gl_context_mismatch; }
 
+void set_exit_status(int status) { pe::exit_status = status; }
+
+int get_exit_status() { return pe::exit_status; }
+
 void install_signal_handlers()
 {
     struct sigaction action{};
@@ -203,7 +208,7 @@ int platform_main(int argc, char** argv, char** envp)
     free_clipboard_text();
     close_joystick_devices();
     restore_x_error_handler();
-    return 0;
+    return pe::exit_status;
 }
 
 void reset_program_entry_state()
@@ -213,5 +218,6 @@ void reset_program_entry_state()
     pe::close_request_handler = nullptr;
     pe::pending_close_signal = 0;
     pe::gl_context_mismatch = false;
+    pe::exit_status = 0;
     exit_hook = nullptr;
 }

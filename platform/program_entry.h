@@ -32,8 +32,15 @@ class APPLICATION_CALLBACKS
 // answers false at once); answers the ones installed before.
 APPLICATION_CALLBACKS* install_application_callbacks(APPLICATION_CALLBACKS* callbacks);
 
-// The body of the program's `main`. Always answers 0 when it returns.
+// The body of the program's `main`. Answers the process's exit status: 0 unless the
+// application set another one.
 int platform_main(int argc, char** argv, char** envp);
+
+// The exit status `platform_main` answers. An application that could not start (no
+// display for its window) sets a non-zero one, so that scripts and service managers
+// see the failure; the main loop and the shutdown still run as usual.
+void set_exit_status(int status);
+int get_exit_status();
 
 // The close-request handler: called with 0 and answering whether the program should
 // stop now. It must only set flags. Null removes it (requests then have no effect).
@@ -72,5 +79,6 @@ void install_signal_handlers();
 void install_x_error_handler();
 void restore_x_error_handler();
 
-// Tests: no handler, no hook, stop flag clear, no pending signal, default callbacks.
+// Tests: no handler, no hook, stop flag clear, no pending signal, default callbacks,
+// exit status 0.
 void reset_program_entry_state();

@@ -27,14 +27,19 @@ void neutralise_token_openers(KWEL_STRING& text)
 {
     if (text.find("[%") < 0)
         return;
-    std::string s(text.c_str());
-    size_t pos = 0;
-    while ((pos = s.find("[%", pos)) != std::string::npos)
+    // One pass that copies the text and puts a blank inside every opener.
+    const std::string s(text.c_str());
+    std::string out;
+    out.reserve(s.size() + s.size() / 2);
+    size_t from = 0;
+    for (size_t pos = s.find("[%"); pos != std::string::npos; pos = s.find("[%", from))
     {
-        s.insert(pos + 1, " ");
-        pos += 3;
+        out.append(s, from, pos + 1 - from);
+        out.push_back(' ');
+        from = pos + 1;
     }
-    text.assign(s.c_str());
+    out.append(s, from, std::string::npos);
+    text.assign(out.c_str());
 }
 
 void assign_data_text(KWEL_STRING& result, const char* text)

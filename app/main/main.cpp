@@ -26,7 +26,13 @@
 #include "platform/window.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <memory>
+
+#ifndef VORN_VERSION
+#define VORN_VERSION "unknown"
+#endif
 
 namespace main_impl
 {
@@ -97,7 +103,15 @@ class STARTER_APPLICATION final : public APPLICATION_CALLBACKS
         window_ok_ = open_window(description, 0);
         if (!window_ok_)
         {
-            std::fprintf(stderr, "Vorn Baseball: the window could not be opened\n");
+            // Without its window the program cannot run at all: say why and end with a
+            // failure status, so that a script or service manager sees it.
+            const char* display = std::getenv("DISPLAY");
+            if (display == nullptr || display[0] == '\0')
+                std::fprintf(stderr, "Vorn Baseball: the window could not be opened: no X display is set (DISPLAY)\n");
+            else
+                std::fprintf(stderr, "Vorn Baseball: the window could not be opened on the X display \"%s\"\n",
+                             display);
+            set_exit_status(EXIT_FAILURE);
             return;
         }
         // The interface runs in five screen areas; the start picture is the background
@@ -157,10 +171,42 @@ class STARTER_APPLICATION final : public APPLICATION_CALLBACKS
     bool text_started_ = false;
     std::unique_ptr<WM_PAGE_MANAGER> pages_;
 };
+
+constexpr const char* usage_text =
+    "Usage: vorn [--help] [--version]\n"
+    "Vorn Baseball, a baseball league simulation. It runs in a window on the X display\n"
+    "named by DISPLAY.\n"
+    "\n"
+    "  --help     show this text and exit\n"
+    "  --version  show the program's version and exit\n";
+
+// --help and --version answer on standard output without starting anything (no window,
+// no folders, no settings). Answers the exit status, or -1 when neither was asked.
+int answer_information_switches(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i)
+    {
+        if (argv[i] == nullptr)
+            continue;
+        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0)
+        {
+            std::fputs(usage_text, stdout);
+            return std::fflush(stdout) == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+        }
+        if (std::strcmp(argv[i], "--version") == 0)
+        {
+            std::printf("Vorn Baseball %s\n", VORN_VERSION);
+            return std::fflush(stdout) == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+        }
+    }
+    return -1;
+}
 } // namespace main_impl
 
 int main(int argc, char** argv, char** envp)
 {
+    if (int status = main_impl::answer_information_switches(argc, argv); status >= 0)
+        return status;
     main_impl::STARTER_APPLICATION application;
     install_application_callbacks(&application);
     int rc = platform_main(argc, argv, envp);

@@ -250,7 +250,8 @@ bool WM_BUTTON::set_text(const char* text, bool grow)
         return false;
     if (visible)
         redraw();
-    caption = text;
+    // Built aside and moved in: the text may be the caption's own characters.
+    caption = std::string(text);
     if (grow)
     {
         const int16_t w = static_cast<int16_t>(get_target_image()->get_text_width(-1, -1, -1, text) + 1);

@@ -18,10 +18,20 @@ namespace database_texts_impl
 // Commas between groups of three digits of the integer part that ends at `end`.
 std::string group_digits(const std::string& number, size_t end)
 {
-    const size_t first_digit = number[0] == '-' ? 1 : 0;
-    std::string out = number;
-    for (size_t cut = end; cut > first_digit + 3; cut -= 3)
-        out.insert(cut - 3, ",");
+    const size_t first_digit = !number.empty() && number[0] == '-' ? 1 : 0;
+    if (end > number.size())
+        end = number.size();
+    // One pass: a comma before each digit that has a multiple of three digits after it.
+    std::string out;
+    out.reserve(number.size() + end / 3);
+    out.append(number, 0, first_digit);
+    for (size_t i = first_digit; i < end; ++i)
+    {
+        if (i > first_digit && (end - i) % 3 == 0)
+            out.push_back(',');
+        out.push_back(number[i]);
+    }
+    out.append(number, end, std::string::npos);
     return out;
 }
 

@@ -60,7 +60,9 @@ TEST(TcpipTable, DestructorClosesSocketsAndCountsUsers)
     close(pair[1]);
     EXPECT_EQ(get_socket_layer_users(), before);
     if (before == 0)
+    {
         EXPECT_FALSE(is_socket_layer_started());  // the last user took the layer down
+    }
 }
 
 TEST(TcpipNames, LookUpsMarkTheLayerStarted)

@@ -311,12 +311,16 @@ TEST(CalendarDate, CalendarDateDayNumberYearsAndWeekday)
     CALENDAR_DATE born = today;
     born.set_year(static_cast<int16_t>(today.get_year() - 20));
     if (born.is_set()) // 29 February in a year that is not a leap year
+    {
         EXPECT_EQ(born.get_years_until_today(), 20);
+    }
     CALENDAR_DATE day_short_of_a_year = today;
     day_short_of_a_year.set_year(static_cast<int16_t>(today.get_year() - 1));
     day_short_of_a_year.add_days(1);
     if (day_short_of_a_year.is_set())
+    {
         EXPECT_EQ(day_short_of_a_year.get_years_until_today(), 0);
+    }
     EXPECT_EQ(CALENDAR_DATE().get_years_until_today(), 0);
 
     // 1 is Sunday, 7 Saturday.

@@ -181,6 +181,27 @@ TEST_F(DebugStream, DebugStreamIgnoresAnOutputNameThatLeavesItsFolder)
     EXPECT_EQ(get("Escape.txt"), "x\n");
 }
 
+// A stream name as long as the name field allows still gives a ".txt" file whose name the
+// file system takes (at most 255 bytes), cut between characters, never inside one.
+TEST_F(DebugStream, LongestStreamNameKeepsItsFileExtension)
+{
+    const struct
+    {
+        std::string name;
+        std::string file_name;
+    } cases[] = {
+        {std::string(255, 'a'), std::string(251, 'a') + ".txt"},
+        {std::string(251, 'b'), std::string(251, 'b') + ".txt"},
+        {std::string(250, 'c') + "\xC3\xA9" + "d", std::string(250, 'c') + ".txt"},  // the e-acute would be cut
+        {"x/y", "x_y.txt"},
+    };
+    for (const auto& c : cases)
+    {
+        DEBUG_STREAM stream(c.name.c_str(), 0, false);
+        EXPECT_EQ(c.file_name, stream.file_name) << c.name.size();
+    }
+}
+
 TEST_F(DebugStream, DebugStreamOfThePlatformHearsOfConfigurationFailures)
 {
     put_settings("KWEL Platform", {{"write_to_console", "1"}, {"write_code_location", "1"}});

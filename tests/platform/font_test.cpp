@@ -144,8 +144,12 @@ TEST_F(FontTest, MissingBuiltInFilesLeaveTheirSlotsEmpty)
     remove_path_variable("$FONTDATA");
     EXPECT_TRUE(is_font_loaded(10));
     for (int8_t i = 0; i < BUILTIN_FONT_COUNT; ++i)
+    {
         if (i != 10)
+        {
             EXPECT_FALSE(is_font_loaded(i)) << static_cast<int>(i);
+        }
+    }
     // Text in a missing font is measured in bytes and not drawn.
     IMAGE image(40, 30);
     image.clear(white, true);

@@ -111,7 +111,9 @@ TEST(ImageScale, FlatColoursAndOpaquePicturesSurviveScaling)
             {
                 const COLOUR p = im.get_row(y)[x];
                 if (get_alpha(c.colour) == 255)
+                {
                     ASSERT_EQ(get_alpha(p), 255) << std::hex << c.colour << " at " << x << "," << y;
+                }
                 ASSERT_NEAR(get_alpha(p), get_alpha(c.colour), 1) << std::hex << c.colour;
                 ASSERT_NEAR(get_red(p), get_red(c.colour), 1) << std::hex << c.colour;
                 ASSERT_NEAR(get_green(p), get_green(c.colour), 1) << std::hex << c.colour;
@@ -141,7 +143,9 @@ TEST(ImageScale, InvisiblePixelsLendNoColourAndMirrorImagesStayMirrored)
         {
             const COLOUR p = im.get_row(y)[x];
             if (get_alpha(p) != 0)
+            {
                 EXPECT_EQ(p & 0x00FFFFFFu, 0x0000FFu) << x << "," << y;
+            }
         }
     // A picture symmetric left to right stays so at any size: no half-pixel shift.
     IMAGE bar(9, 1);

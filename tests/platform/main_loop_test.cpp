@@ -46,10 +46,13 @@ class RECORDING_APPLICATION final : public APPLICATION_CALLBACKS
     int stop_after = 1;                    // the step answers false from this step on
     std::function<void(int)> on_step;      // run inside step n
     bool open_window_at_start = false;
+    int exit_status_at_start = 0;          // set by init, as an application that could not start does
 
     void init_application(int16_t argc, char** argv) override
     {
         record("init " + std::to_string(argc) + " " + (argc > 0 ? argv[0] : ""));
+        if (exit_status_at_start != 0)
+            set_exit_status(exit_status_at_start);
         if (open_window_at_start)
         {
             WINDOW_DESCRIPTION d;
@@ -137,6 +140,19 @@ TEST_F(MainLoop, FirstStepAnsweringFalseSkipsThePlatformStep)
     EXPECT_EQ(0, run());
     EXPECT_EQ((std::vector<std::string>{"init 2 vorn", "step", "exit hook", "shutdown"}), calls_);
     EXPECT_EQ(nullptr, exit_hook);  // run once only
+}
+
+// An application that could not start ends the process with its failure status, after
+// the same orderly shutdown; the next run starts from 0 again.
+TEST_F(MainLoop, StatusSetByTheApplicationIsTheProgramsExitStatus)
+{
+    app_.exit_status_at_start = 1;
+    EXPECT_EQ(1, run());
+    EXPECT_EQ((std::vector<std::string>{"init 2 vorn", "step", "shutdown"}), calls_);
+    reset_program_entry_state();
+    install_application_callbacks(&app_);
+    app_.exit_status_at_start = 0;
+    EXPECT_EQ(0, run());
 }
 
 TEST_F(MainLoop, StepsTakeTurnsAndShutdownStartsWithTheApplication)

@@ -174,7 +174,9 @@ TEST(PtrArray, SortKeepsEqualItemsInTheirOrder)
         const auto* after = static_cast<KEYED*>(a.items[i]);
         ASSERT_LE(before->key, after->key);
         if (before->key == after->key)
+        {
             EXPECT_LT(before->order, after->order);
+        }
     }
 }
 

@@ -2,7 +2,7 @@
 // Displays for the window, input and clipboard tests: a private Xvfb of each depth per
 // test program, started on a free display number that the server picks itself. A shared
 // display would let tests running side by side take each other's selections and focus.
-// Tests skip when no server can be had.
+// Tests skip when Xvfb is not installed, and fail when it is but did not start.
 #include <gtest/gtest.h>
 
 #include <X11/Xlib.h>
@@ -14,8 +14,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 
 #include "platform/input_state.h"
 #include "platform/platform_poll.h"
@@ -43,6 +45,10 @@ inline bool is_xvfb_available()
     }
     return false;
 }
+
+// How long a server may take to start. On a loaded machine (a parallel build beside
+// many tests each starting its own server) a start takes well over ten seconds.
+constexpr int xvfb_start_limit_ms = 90000;
 
 // A private Xvfb for the life of the test program.
 class PRIVATE_XVFB
@@ -77,19 +83,41 @@ class PRIVATE_XVFB
             close(fds[0]);
             return;
         }
-        // The server writes its display number once it accepts connections.
+        // The server writes its display number once it accepts connections; the pipe
+        // ends without one when the server gave up.
         std::string number;
-        pollfd p{fds[0], POLLIN, 0};
-        while (poll(&p, 1, 10000) > 0)
+        bool complete = false;
+        const timespec start = now();
+        for (;;)
         {
-            char c;
-            if (read(fds[0], &c, 1) != 1 || c == '\n')
+            const int left = xvfb_start_limit_ms - elapsed_ms(start);
+            if (left <= 0)
                 break;
+            pollfd p{fds[0], POLLIN, 0};
+            const int ready = poll(&p, 1, left);
+            if (ready < 0 && errno == EINTR)
+                continue;
+            if (ready <= 0)
+                break;
+            char c;
+            const ssize_t n = read(fds[0], &c, 1);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n != 1)
+                break;
+            if (c == '\n')
+            {
+                complete = true;
+                break;
+            }
             number += c;
         }
         close(fds[0]);
-        if (!number.empty())
+        if (complete && !number.empty())
             name_ = ":" + number;
+        else
+            failure_ = "Xvfb of depth " + std::to_string(depth) + " gave no display number within " +
+                       std::to_string(elapsed_ms(start)) + " ms";
     }
     ~PRIVATE_XVFB()
     {
@@ -100,17 +128,32 @@ class PRIVATE_XVFB
         }
     }
     const std::string& name() const { return name_; }
+    // Why there is no name ("" when there is one, or when the server could not be run).
+    const std::string& failure() const { return failure_; }
 
   private:
+    static timespec now()
+    {
+        timespec t{};
+        clock_gettime(CLOCK_MONOTONIC, &t);
+        return t;
+    }
+    static int elapsed_ms(const timespec& since)
+    {
+        const timespec t = now();
+        return static_cast<int>((t.tv_sec - since.tv_sec) * 1000 + (t.tv_nsec - since.tv_nsec) / 1000000);
+    }
+
     pid_t pid_ = -1;
     std::string name_;
+    std::string failure_;
 };
 
-// The display name to use for a depth, or "" when none can be had.
-inline std::string display_for_depth(int depth)
+// The server of a depth, started on first use (null when Xvfb is not installed).
+inline PRIVATE_XVFB* server_for_depth(int depth)
 {
     if (!is_xvfb_available())
-        return "";
+        return nullptr;
     static std::map<int, PRIVATE_XVFB*> servers;
     PRIVATE_XVFB*& server = servers[depth];
     if (server == nullptr)
@@ -126,19 +169,31 @@ inline std::string display_for_depth(int depth)
             }
         } stopper;
     }
-    return server->name();
+    return server;
+}
+
+// The display name to use for a depth, or "" when none can be had.
+inline std::string display_for_depth(int depth)
+{
+    PRIVATE_XVFB* server = server_for_depth(depth);
+    return server != nullptr ? server->name() : "";
 }
 
 // Points DISPLAY at the server of that depth; false (and the reason) when there is none.
-inline bool use_display_of_depth(int depth, std::string* reason)
+// `broken` tells an installed server that did not start from a missing one.
+inline bool use_display_of_depth(int depth, std::string* reason, bool* broken = nullptr)
 {
-    std::string name = display_for_depth(depth);
-    if (name.empty())
+    PRIVATE_XVFB* server = server_for_depth(depth);
+    if (broken != nullptr)
+        *broken = server != nullptr && server->name().empty() && !server->failure().empty();
+    if (server == nullptr || server->name().empty())
     {
-        *reason = "no X server of depth " + std::to_string(depth) + " (Xvfb missing?)";
+        *reason = server == nullptr ? "no X server of depth " + std::to_string(depth) + " (Xvfb missing)"
+                  : server->failure().empty() ? "Xvfb of depth " + std::to_string(depth) + " could not be run"
+                                              : server->failure();
         return false;
     }
-    setenv("DISPLAY", name.c_str(), 1);
+    setenv("DISPLAY", server->name().c_str(), 1);
     return true;
 }
 
@@ -195,11 +250,17 @@ template <typename CONDITION, typename STEP> bool wait_until(int ms, CONDITION c
 }
 } // namespace kwel_test
 
-// Parameter: the display depth.
+// Parameter: the display depth. Without Xvfb the test is skipped; an installed Xvfb that
+// did not start fails it, so that a loaded machine never quietly skips the window tests.
 #define KWEL_REQUIRE_DISPLAY(depth)                                                                                  \
     do                                                                                                               \
     {                                                                                                                \
         std::string kwel_reason;                                                                                     \
-        if (!kwel_test::use_display_of_depth((depth), &kwel_reason))                                                 \
+        bool kwel_broken = false;                                                                                    \
+        if (!kwel_test::use_display_of_depth((depth), &kwel_reason, &kwel_broken))                                   \
+        {                                                                                                            \
+            if (kwel_broken)                                                                                         \
+                GTEST_FAIL() << kwel_reason;                                                                         \
             GTEST_SKIP() << kwel_reason;                                                                             \
+        }                                                                                                            \
     } while (0)

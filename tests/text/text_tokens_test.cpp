@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "text/text_category.h"
 #include "token_world.h"
 
 namespace
@@ -203,6 +204,29 @@ TEST_F(TokenTest, OtherAndInjuryTokensTable)
     game.facts.injury_text.assign("pulled up lame");
     EXPECT_EQ(produce("[%injuryevent]", {{&game, GAME_OBJECT}}), "pulled up lame");
 }
+// A token's value never opens another token: every "[%" in it gets a blank inside.
+TEST(TokenValues, EveryOpenerInAValueIsNeutralised)
+{
+    const struct
+    {
+        const char* text;
+        const char* expected;
+    } cases[] = {
+        {"", ""},
+        {"Bean Yard", "Bean Yard"},
+        {"%[ [ %", "%[ [ %"},
+        {"[%a] and [%b]", "[ %a] and [ %b]"},
+        {"[%[%", "[ %[ %"},
+        {"[[%x%]", "[[ %x%]"},
+    };
+    for (const auto& c : cases)
+    {
+        KWEL_STRING text(c.text);
+        neutralise_token_openers(text);
+        EXPECT_STREQ(c.expected, text.c_str()) << c.text;
+    }
+}
+
 TEST_F(TokenTest, StatisticsTokensTable)
 {
     BATTING_STATS& b = pitcher->batting_stats;

@@ -100,7 +100,9 @@ TEST_F(DatabaseLoadStepsTest, LoadTimeIsLoggedOnlyWhenPerformanceTestsAreEnabled
         const size_t at = log.find("Performance Test\tDATABASE::load_database = ");
         EXPECT_EQ(at != std::string::npos, c.logged) << (c.setting ? c.setting : "unset") << "\n" << log;
         if (at != std::string::npos)
+        {
             EXPECT_NE(log.find(" msec.", at), std::string::npos);
+        }
     }
 }
 

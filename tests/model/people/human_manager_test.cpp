@@ -325,12 +325,16 @@ TEST_F(HumanManagerTest, AccessTable)
         SCOPED_TRACE(row++);
         game->world->password.clear();
         if (c.world_password)
+        {
             ASSERT_TRUE(game->world->set_password("commish"));
+        }
         game->world->unlocked = 0; // as after loading
         manager->use_password = c.own_password ? 1 : 0;
         manager->password.clear();
         if (c.own_password)
+        {
             ASSERT_TRUE(manager->set_password("own"));
+        }
         manager->set_commissioner_mode(c.setting_on);
         manager->team_id = 2;
         game->current_manager = other;

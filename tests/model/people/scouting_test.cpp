@@ -229,7 +229,9 @@ TEST_F(ScoutingTest, OneScoutErrsOneWayAndLearnsWithEachBuild)
             }
             const int32_t gap = std::abs(contact - 100);
             if (build == 1)
+            {
                 EXPECT_GT(gap, 0) << "a scout's first look is off the truth";
+            }
             EXPECT_LE(gap, previous_gap) << build;
             previous_gap = gap;
         }

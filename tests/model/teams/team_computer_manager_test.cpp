@@ -144,10 +144,14 @@ TEST_P(ComputerManagerQuotas, RebuildsTheActiveRosterToTheLeaguesShape)
     const bool doubled = c.league_state == 1 && !(c.affiliate_in_season && std::get<0>(GetParam()) > 0);
     EXPECT_EQ(top->count_active_roster(), doubled ? 50 : c.active_size);
     if (c.pitchers >= 0 && !doubled)
+    {
         EXPECT_EQ(count_active_pitchers(), c.pitchers);
+    }
     for (int32_t id : top->active_roster)
         if (id != 0)
+        {
             EXPECT_EQ(database->get_player(id)->is_active, 1);
+        }
     expect_invariants(false, c.label);
 }
 

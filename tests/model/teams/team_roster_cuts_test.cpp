@@ -275,7 +275,9 @@ TEST_F(RosterCutsTest, AMustBeActivePlayerJoinsThe40ManRosterWithHisLine)
     // Whoever dropped off is only removed, never designated, without a waiver period.
     for (int32_t id : top->roster)
         if (const PLAYER* player = id > 0 ? database->get_player(id) : nullptr)
+        {
             EXPECT_EQ(player->is_on_waivers, 0) << id;
+        }
     EXPECT_STREQ(top->day_transactions_text.c_str(), "") << "40-man lines are minor ones";
     top->update_roster_status_daily();
     expect_invariants(true, "after the 40-man rebuild");

@@ -226,7 +226,9 @@ TEST_F(TeamStaffManagementTest, FiringTable)
                                  club->hitting_coach_fired};
         EXPECT_EQ(flags[c.job - 1], 1);
         if (c.job <= STAFF_JOB_MANAGER)
+        {
             EXPECT_EQ(staff_news.mails.size(), 1u);
+        }
     }
 }
 

@@ -4,8 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <map>
-#include <regex>
 #include <set>
 #include <string>
 #include <tuple>
@@ -34,7 +35,9 @@ class DraftRunTest : public draft_fixture::DraftTest
             if (const TEAM* team = database->get_team(t))
                 for (int32_t id : team->roster)
                     if (id != 0)
+                    {
                         EXPECT_TRUE(team_of.emplace(id, t).second) << "player " << id << " on two rosters";
+                    }
         for (int32_t i = 0; i < database->players.count; ++i)
         {
             const PLAYER* player = static_cast<const PLAYER*>(database->players.items[i]);
@@ -48,17 +51,38 @@ class DraftRunTest : public draft_fixture::DraftTest
         }
     }
 
+    // A draft-log line: an optional tab, "Round R, Pick P - <a href=...>...</a>: " and
+    // the pick's text. False when the line has another form.
+    static bool read_pick_line(const std::string& text, int32_t* round, int32_t* pick)
+    {
+        const char* s = text.c_str();
+        if (*s == '\t')
+            ++s;
+        char round_digits[10] = "", pick_digits[10] = "";
+        int link = -1;
+        if (std::sscanf(s, "Round %9[0-9], Pick %9[0-9] - <a href=%n", round_digits, pick_digits, &link) != 2 ||
+            link < 0)
+            return false;
+        const std::string rest(s + link);
+        const size_t end = rest.rfind("</a>: ");
+        if (end == std::string::npos || end + 6 >= rest.size())
+            return false;
+        *round = std::atoi(round_digits);
+        *pick = std::atoi(pick_digits);
+        return true;
+    }
+
     // (round, displayed pick) of each draft-log line, in order.
     std::vector<std::pair<int32_t, int32_t>> logged_picks() const
     {
-        static const std::regex line("^\\t?Round ([0-9]+), Pick ([0-9]+) - <a href=.*</a>: .+$");
         std::vector<std::pair<int32_t, int32_t>> picks;
         for (const std::string& text : draft_log())
         {
-            std::smatch match;
-            EXPECT_TRUE(std::regex_match(text, match, line)) << text;
-            if (!match.empty())
-                picks.emplace_back(std::stoi(match[1]), std::stoi(match[2]));
+            int32_t round = 0, pick = 0;
+            const bool read = read_pick_line(text, &round, &pick);
+            EXPECT_TRUE(read) << text;
+            if (read)
+                picks.emplace_back(round, pick);
         }
         return picks;
     }

@@ -404,7 +404,9 @@ TEST(LeagueCalendar, AlignStartDateFindsPreferredWeekday)
         EXPECT_EQ(league.start_date.get_hour(), 13);
         EXPECT_EQ(league.start_date.get_minute(), 5);
         if (c.forced && c.weekday >= 1 && c.weekday <= 7)
+        {
             EXPECT_EQ(league.start_date.get_day_of_week(), c.weekday);
+        }
     }
 }
 

@@ -139,7 +139,9 @@ class HeadlessSeason : public ::testing::Test
             if (game == nullptr || game->deleted || game->game_type != 0)
                 continue;
             if (game->get_date().is_before(today))
+            {
                 EXPECT_TRUE(game->played) << "a past game was left unplayed";
+            }
         }
         const LEAGUE* league = database->get_league(1);
         for (int32_t t = 1; t <= database->teams.count; ++t)

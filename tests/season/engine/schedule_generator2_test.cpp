@@ -268,7 +268,9 @@ TEST_F(ScheduleGenerator, ANewScheduleKeepsThePlayedGames)
     EXPECT_TRUE(games(2).empty()); // the spring game went
     for (const SCHEDULED_GAME* game : games(0))
         if (game != played)
+        {
             EXPECT_FALSE(game->day == 2 && game->month == 4) << "the open game of 2 April stayed";
+        }
 }
 
 TEST_F(ScheduleGenerator, NothingToScheduleIsNoFailure)

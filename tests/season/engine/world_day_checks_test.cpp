@@ -183,7 +183,9 @@ TEST_P(BlockingCases, RefusesTheDayWithOneNoticeAndChangesNothing)
     EXPECT_EQ(notice.pending, c.page != NOTICE_PAGE_NONE);
     EXPECT_EQ(notice.page_id, c.page);
     if (c.text != nullptr)
+    {
         EXPECT_STREQ(notice.text.c_str(), c.text);
+    }
 
     // A notice already pending is never replaced; the day is still refused.
     reset_pending_alert();

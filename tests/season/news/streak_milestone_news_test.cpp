@@ -190,7 +190,7 @@ TEST_F(ShippedNewsTextsTest, EveryCategoryIsWrittenWithKnownTokens)
     for (int32_t i = 0; i < database->messages.count; ++i)
     {
         const auto* m = static_cast<const MAIL_MESSAGE*>(database->messages.items[i]);
-        for (const std::string text : {std::string(m->subject.c_str()), std::string(m->body.c_str())})
+        for (const std::string& text : {std::string(m->subject.c_str()), std::string(m->body.c_str())})
         {
             EXPECT_EQ(text.find("#Error"), std::string::npos) << text;
             // An unknown token comes back as its own words.

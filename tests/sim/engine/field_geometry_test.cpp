@@ -231,7 +231,9 @@ TEST_F(FieldGeometry, SidesOfTheField)
         EXPECT_NE(is_left_side_location(code), is_right_side_location(code) || around_plate) << code;
         // The mirror image lies on the other side.
         if (!around_plate && code > HL_15S)
+        {
             EXPECT_EQ(is_left_side_location(mirror_hit_location(code)), is_right_side_location(code)) << code;
+        }
     }
     int32_t foul = 0;
     for (int32_t code = 0; code < HIT_LOCATION_CODES; code++)

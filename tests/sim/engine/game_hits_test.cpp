@@ -78,7 +78,9 @@ TEST_F(BaseHits, Singles)
             EXPECT_EQ(assists(8) - center_assists, 1);
         }
         if (c.kind == 2)
+        {
             EXPECT_EQ(putouts(4) - second_putouts, 0); // nobody fielded the out
+        }
         if (c.location <= 10 && c.ball_type == BALL_TYPE_GROUND_BALL)
         {
             EXPECT_TRUE(game->ball_stays_infield);

@@ -417,7 +417,9 @@ TEST_F(EndOfGame, FiveInningRule)
         EXPECT_EQ(first->game_pitching_line->w, c.expected == 1 ? 1 : 0);
         EXPECT_EQ(first->morale_player_performance, c.expected == 1 ? 20 : 0);
         if (second != nullptr)
+        {
             EXPECT_EQ(second->game_pitching_line->w, c.expected == 2 ? 1 : 0);
+        }
         // The loss stands, and the rest of the step runs without a winner.
         EXPECT_EQ(loser->game_pitching_line->l, 1);
         EXPECT_EQ(scheduled->losing_pitcher, loser->id);
