@@ -42,7 +42,8 @@ function(kwel_link_system_libraries)
   endif()
 endfunction()
 
-# One test program per folder from tests/<folder>/**/*_test.cpp.
+# One test program per folder from tests/<folder>/**/*_test.cpp, registered with CTest one
+# test suite at a time (cmake/kwel_test_suites.cmake says why).
 function(kwel_add_folder_tests folder)
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${folder}/*.cpp)
   if(NOT srcs)
@@ -52,15 +53,63 @@ function(kwel_add_folder_tests folder)
   add_executable(${target} ${srcs})
   target_link_libraries(${target} PRIVATE kwel_${folder} kwel_testsupport GTest::gtest GTest::gmock)
   target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests)
-  gtest_discover_tests(${target}
-    WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
-    PROPERTIES ENVIRONMENT "KWEL_SOURCE_DIR=${CMAKE_SOURCE_DIR};ASAN_OPTIONS=detect_leaks=1:abort_on_error=0;UBSAN_OPTIONS=print_stacktrace=1"
-    DISCOVERY_TIMEOUT 60)
+  target_precompile_headers(${target} REUSE_FROM kwel_testsupport)
+  kwel_cache_with_precompiled_header(${target})
+  # A position-independent test program spends half of its start applying millions of
+  # relocations (the sanitizers' tables of globals); CTest starts one for every suite.
+  target_link_options(${target} PRIVATE -no-pie)
+  kwel_add_suite_tests(${target} ${folder})
 endfunction()
 
+function(kwel_add_suite_tests target folder)
+  set(tests_file "${CMAKE_CURRENT_BINARY_DIR}/${target}_suites.cmake")
+  set(include_file "${CMAKE_CURRENT_BINARY_DIR}/${target}_suites_include.cmake")
+  add_custom_command(TARGET ${target} POST_BUILD
+    BYPRODUCTS "${tests_file}"
+    COMMAND "${CMAKE_COMMAND}"
+            -D "TEST_EXECUTABLE=$<TARGET_FILE:${target}>"
+            -D "TEST_FOLDER=${folder}"
+            -D "TEST_WORKING_DIR=${CMAKE_BINARY_DIR}"
+            -D "TEST_ENVIRONMENT=KWEL_SOURCE_DIR=${CMAKE_SOURCE_DIR};ASAN_OPTIONS=detect_leaks=1:abort_on_error=0;UBSAN_OPTIONS=print_stacktrace=1"
+            -D "CTEST_FILE=${tests_file}"
+            -D "DISCOVERY_TIMEOUT=60"
+            -D "MAX_CASES=40"
+            -P "${CMAKE_SOURCE_DIR}/cmake/kwel_test_suites.cmake"
+    VERBATIM)
+  file(WRITE "${include_file}"
+    "if(EXISTS \"${tests_file}\")\n"
+    "  include(\"${tests_file}\")\n"
+    "else()\n"
+    "  add_test(${target}_NOT_BUILT ${target}_NOT_BUILT)\n"
+    "endif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${include_file}")
+endfunction()
+
+# The test programs' main, and the one precompiled header every test program shares:
+# GoogleTest and the standard headers cost each test source more to parse than most
+# tests cost to compile. Project headers stay out of it, so that a change to one rebuilds
+# only the tests that include it.
 function(kwel_add_test_support)
   add_library(kwel_testsupport STATIC ${CMAKE_SOURCE_DIR}/tests/common/test_main.cpp)
   target_link_libraries(kwel_testsupport PUBLIC kwel_platform GTest::gtest)
   target_include_directories(kwel_testsupport PUBLIC ${CMAKE_SOURCE_DIR}/tests)
-  target_compile_definitions(kwel_testsupport PRIVATE KWEL_SOURCE_DIR_DEFAULT="${CMAKE_SOURCE_DIR}")
+  # On the source, not the target, so that the shared precompiled header is built with the
+  # same definitions as every test source that uses it.
+  set_source_files_properties(${CMAKE_SOURCE_DIR}/tests/common/test_main.cpp PROPERTIES
+    COMPILE_DEFINITIONS "KWEL_SOURCE_DIR_DEFAULT=\"${CMAKE_SOURCE_DIR}\"")
+  target_precompile_headers(kwel_testsupport PRIVATE ${CMAKE_SOURCE_DIR}/tests/common/test_pch.h)
+  kwel_cache_with_precompiled_header(kwel_testsupport)
+endfunction()
+
+# ccache refuses every compile that uses a precompiled header unless told that no source
+# relies on __DATE__ or __TIME__ and that no definition before the header changes it
+# (both hold: the header is included first, by the compiler, the same way everywhere),
+# and it caches nothing that uses a header written within the same second, which the
+# precompiled header always is in a fresh build. Every test source hashes the 100 MB
+# header; the inode cache hashes it once.
+function(kwel_cache_with_precompiled_header target)
+  if(CCACHE_PROGRAM)
+    set_target_properties(${target} PROPERTIES CXX_COMPILER_LAUNCHER
+      "${CMAKE_COMMAND};-E;env;CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime;CCACHE_INODECACHE=1;${CCACHE_PROGRAM}")
+  endif()
 endfunction()

@@ -71,5 +71,10 @@ int main(int argc, char** argv)
     int rc = RUN_ALL_TESTS();
     std::error_code ec;
     std::filesystem::remove_all(g_home, ec);
+    // CTest runs a whole suite in one process: a suite whose every case skipped itself
+    // (no display, no tar program) is reported as skipped (SKIP_RETURN_CODE), not passed.
+    const ::testing::UnitTest& run = *::testing::UnitTest::GetInstance();
+    if (rc == 0 && run.successful_test_count() == 0 && run.skipped_test_count() > 0)
+        return 77;
     return rc;
 }
