@@ -169,6 +169,8 @@ class PLAYER : public PERSON
     bool put_to_data_device_version(DATA_DEVICE* device, int32_t version);
 
     // --- owned lists ---
+    // Touches this player alone (and the generation, which is safe across threads):
+    // different players may drop their records on different threads at once.
     void free_stats_records();
     void free_scouting_reports();
     void free_game_pitches();
