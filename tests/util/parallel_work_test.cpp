@@ -5,8 +5,11 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <mutex>
+#include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 namespace parallel_work_test
@@ -47,14 +50,19 @@ TEST_F(ParallelWork, WorkIsSpreadOverSeveralThreadsAndOneAloneStaysOnTheCaller)
 {
     for (int32_t threads : {1, 4})
     {
+        SCOPED_TRACE(threads);
         set_parallel_worker_count(threads);
         std::mutex lock;
+        std::condition_variable joined;
         std::vector<std::thread::id> ids;
         run_in_parallel(64, 1, [&](int32_t, int32_t) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            std::lock_guard<std::mutex> held(lock);
+            std::unique_lock<std::mutex> held(lock);
             if (std::find(ids.begin(), ids.end(), std::this_thread::get_id()) == ids.end())
                 ids.push_back(std::this_thread::get_id());
+            joined.notify_all();
+            // With helpers the first pieces wait (a while at most) for one to join in.
+            if (threads > 1)
+                joined.wait_for(held, std::chrono::seconds(10), [&]() { return ids.size() > 1; });
         });
         if (threads == 1)
         {
@@ -62,11 +70,31 @@ TEST_F(ParallelWork, WorkIsSpreadOverSeveralThreadsAndOneAloneStaysOnTheCaller)
             EXPECT_EQ(ids[0], std::this_thread::get_id());
         }
         else
+        {
             EXPECT_GT(ids.size(), 1u);
+        }
     }
     set_parallel_worker_count(0);
     EXPECT_GE(get_parallel_worker_count(), 1);
     EXPECT_LE(get_parallel_worker_count(), 8);
+}
+
+// A run started from inside another stays on its own thread, and both complete.
+TEST_F(ParallelWork, RunInsideARunStaysOnItsThread)
+{
+    set_parallel_worker_count(4);
+    std::atomic<int32_t> inner{0};
+    std::atomic<bool> inner_elsewhere{false};
+    run_in_parallel(8, 1, [&](int32_t, int32_t) {
+        const std::thread::id outer = std::this_thread::get_id();
+        run_in_parallel(10, 1, [&](int32_t begin, int32_t end) {
+            inner += end - begin;
+            if (std::this_thread::get_id() != outer)
+                inner_elsewhere = true;
+        });
+    });
+    EXPECT_EQ(inner.load(), 80);
+    EXPECT_FALSE(inner_elsewhere.load());
 }
 
 // Pieces are taken in order on the caller's thread from the slot they were made in, and
@@ -130,5 +158,60 @@ TEST_F(ParallelWork, AFailedPieceStopsTheRunBeforeItIsTaken)
             ASSERT_EQ(taken.size(), in_consume ? 38u : 37u);
             EXPECT_EQ(taken.back(), in_consume ? 37 : 36);
         }
+}
+TEST_F(ParallelWork, TasksLeftBehindRunInOrderOnAHelperAndAreWaitedFor)
+{
+    for (int32_t threads : {1, 4})
+    {
+        SCOPED_TRACE(threads);
+        set_parallel_worker_count(threads);
+        std::mutex lock;
+        std::vector<int32_t> done;
+        std::vector<std::thread::id> ids;
+        for (int32_t i = 0; i < 20; ++i)
+            run_behind([&, i]() {
+                std::lock_guard<std::mutex> held(lock);
+                done.push_back(i);
+                ids.push_back(std::this_thread::get_id());
+            });
+        wait_for_work_behind();
+        std::lock_guard<std::mutex> held(lock);
+        ASSERT_EQ(done.size(), 20u);
+        for (int32_t i = 0; i < 20; ++i)
+            EXPECT_EQ(done[static_cast<size_t>(i)], i);
+        for (const std::thread::id& id : ids)
+            EXPECT_EQ(id == std::this_thread::get_id(), threads == 1);
+    }
+}
+
+// A child forked while the helpers exist has none of them: its runs start helpers of
+// its own (or do the work alone) instead of waiting for threads that are not there.
+TEST_F(ParallelWork, AForkedChildRunsItsOwnWork)
+{
+    set_parallel_worker_count(4);
+    std::atomic<int32_t> warm{0};
+    run_in_parallel(100, 1, [&](int32_t begin, int32_t end) { warm += end - begin; });
+    ASSERT_EQ(warm.load(), 100);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0)
+    {
+        std::atomic<int32_t> sum{0};
+        run_in_parallel(1000, 7, [&](int32_t begin, int32_t end) {
+            for (int32_t i = begin; i < end; ++i)
+                sum += i;
+        });
+        int32_t next = 0;
+        bool in_order = run_ordered_in_parallel(
+            50, 4, [](int32_t, int32_t) { return true; }, [&](int32_t piece, int32_t) { return piece == next++; });
+        std::atomic<bool> behind{false};
+        run_behind([&]() { behind = true; });
+        wait_for_work_behind();
+        _exit(sum.load() == 999 * 1000 / 2 && in_order && next == 50 && behind.load() ? 0 : 1);
+    }
+    int status = -1;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 } // namespace parallel_work_test
