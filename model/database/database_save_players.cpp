@@ -13,6 +13,7 @@
 #include "model/database/database_save_set.h"
 #include "model/database/record_buffer_device.h"
 #include "model/players/player.h"
+#include "model/players/player_left_records.h"
 #include "model/world/world_data_versions.h"
 #include "platform/app_hooks.h"
 #include "platform/data_file.h"
@@ -170,15 +171,17 @@ void note_saved_fingerprints(DATABASE_LOAD_STATE& state, const std::vector<RETIR
     });
 }
 
-// Drops the record lists of the players on worker threads, each player by one of
-// them: tens of thousands of retired players hold a million small records after the
-// first save of a game built in memory.
+// Drops the record lists of the players: each holds empty lists at once, and the
+// records (a million of them after the first save of a large game built in memory) are
+// freed on a helper thread once the save has returned. Freeing them from several
+// threads at once only makes them queue for the allocator's lock.
 void drop_stats_records(const std::vector<PLAYER*>& players)
 {
-    run_in_parallel(static_cast<int32_t>(players.size()), players_per_piece, [&](int32_t begin, int32_t end) {
-        for (int32_t i = begin; i < end; ++i)
-            players[static_cast<size_t>(i)]->free_stats_records();
-    });
+    auto left = std::make_shared<PLAYER_LEFT_RECORDS>();
+    for (PLAYER* player : players)
+        player->leave_stats_records(*left);
+    if (!left->empty())
+        run_behind([left]() { left->free_all(); });
 }
 
 // What one worker encoded of a piece of players: their records back to back, and where
@@ -192,8 +195,9 @@ struct ENCODED_PIECE
 
 // Writes the records of the plans to file in their order and notes in each plan where
 // his record landed. A plan with a source has its stored bytes copied from old_file; every
-// other player is encoded on a worker thread into memory and written from there, the
-// same bytes writing him to the file would give. With take_summaries, a player whose
+// other player is encoded into memory on the helper threads (the saving thread lends a
+// hand while it would wait) and written from there by the saving thread, the same bytes
+// writing him to the file would give. With take_summaries, a player whose
 // lists are in memory is also fingerprinted as the save will leave him (lists dropped),
 // on the worker, while he is still in its cache. Nothing else of the save changes a
 // player, and a change made after all the same would only make the next save write him
@@ -203,11 +207,14 @@ bool write_planned_records(DATA_FILE* file, DATA_FILE* old_file, std::vector<RET
 {
     const int32_t count = static_cast<int32_t>(plans.size());
     const int32_t pieces = (count + players_per_piece - 1) / players_per_piece;
-    std::vector<std::unique_ptr<ENCODED_PIECE>> slots(static_cast<size_t>(pieces_waiting));
-    for (std::unique_ptr<ENCODED_PIECE>& slot : slots)
-        slot = std::make_unique<ENCODED_PIECE>(file->get_swap());
+    // A slot is made by the first piece that fills it; only one piece holds it at a time.
+    std::vector<std::unique_ptr<ENCODED_PIECE>> slots(static_cast<size_t>(std::min(pieces, pieces_waiting)));
+    const int32_t swap = file->get_swap();
     auto produce = [&](int32_t piece, int32_t slot) {
-        ENCODED_PIECE& out = *slots[static_cast<size_t>(slot)];
+        std::unique_ptr<ENCODED_PIECE>& held = slots[static_cast<size_t>(slot)];
+        if (!held)
+            held = std::make_unique<ENCODED_PIECE>(swap);
+        ENCODED_PIECE& out = *held;
         out.bytes.clear();
         out.ends.clear();
         const int32_t end = std::min(count, (piece + 1) * players_per_piece);
@@ -244,7 +251,7 @@ bool write_planned_records(DATA_FILE* file, DATA_FILE* old_file, std::vector<RET
         }
         return !file->has_failed();
     };
-    return run_ordered_in_parallel(pieces, pieces_waiting, produce, consume);
+    return run_ordered_in_parallel(pieces, static_cast<int32_t>(slots.size()), produce, consume);
 }
 } // namespace database_save_players_impl
 

@@ -7,7 +7,8 @@
 
 namespace record_buffer_device_impl
 {
-constexpr int64_t first_size = 16384;
+// Enough for a piece of players of a save, so that it seldom grows.
+constexpr int64_t first_size = 262144;
 // Sizes and positions of a device are 32-bit.
 constexpr int64_t largest_size = INT32_MAX;
 } // namespace record_buffer_device_impl

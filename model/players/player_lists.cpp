@@ -13,6 +13,7 @@
 #include "model/players/player_comparators.h"
 #include "model/database/player_award.h"
 #include "model/players/player_event.h"
+#include "model/players/player_left_records.h"
 #include "model/database/player_league_leader.h"
 #include "model/players/player_streak.h"
 #include "model/players/short_batting_stats.h"
@@ -250,6 +251,26 @@ void PLAYER::free_stats_records()
     // Lists that borrowed pointers to these records must collect them again.
     player_lists_impl::stats_records_generation.fetch_add(1, std::memory_order_relaxed);
     delete_owned_lists();
+    contract_offers.free_all(); // the database owns the offers
+    free_game_pitches();
+    records_loaded = 0;
+}
+
+void PLAYER::leave_stats_records(PLAYER_LEFT_RECORDS& left)
+{
+    using namespace player_lists_impl;
+    stats_records_generation.fetch_add(1, std::memory_order_relaxed);
+    for (const LIST_IO& io : stored_lists)
+    {
+        if (is_scouting_list(io))
+            continue;
+        PTRARRAY& list = this->*io.list;
+        left.add(list.items, list.count, io.destroy);
+        // The slots went with the records: the list starts afresh.
+        list.items = nullptr;
+        list.count = 0;
+        list.capacity = 0;
+    }
     contract_offers.free_all(); // the database owns the offers
     free_game_pitches();
     records_loaded = 0;
