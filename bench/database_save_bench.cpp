@@ -2,11 +2,14 @@
 // three retired) with 10 seasons of statistics each. Run with 15,000, 30,000 and 60,000
 // players: every operation should grow linearly. The second save of an unchanged game
 // must not read and rewrite the retired players. Every save syncs its files to the disk:
-// the time spent in fsync is reported apart (fsync_ms, per save).
+// the time spent in fsync is reported apart (fsync_ms, per save). On a busy machine the
+// timing thread also waits for a processor: that wait is reported too (queued_ms, per
+// iteration, from the kernel's scheduler statistics; 0 where they are not kept).
 #include <benchmark/benchmark.h>
 
 #include "bench/bench_game_root.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <unistd.h>
@@ -118,23 +121,48 @@ void report_sync(benchmark::State& state, int64_t since, int64_t saves)
     state.counters["fsync_ms"] = saves > 0 ? total / static_cast<double>(saves) : 0.0;
 }
 
+// Nanoseconds this thread has waited runnable for a processor, or 0 when unknown.
+int64_t get_queued_nanoseconds()
+{
+    std::FILE* stats = std::fopen("/proc/thread-self/schedstat", "r");
+    if (stats == nullptr)
+        return 0;
+    unsigned long long running = 0;
+    unsigned long long waiting = 0;
+    const bool read = std::fscanf(stats, "%llu %llu", &running, &waiting) == 2;
+    std::fclose(stats);
+    return read ? static_cast<int64_t>(waiting) : 0;
+}
+
+// Milliseconds the timed thread waited for a processor (queued_nanoseconds, summed by
+// the caller over the timed parts), per iteration.
+void report_queued(benchmark::State& state, int64_t queued_nanoseconds)
+{
+    const double iterations = static_cast<double>(state.iterations());
+    state.counters["queued_ms"] = iterations > 0 ? static_cast<double>(queued_nanoseconds) / 1e6 / iterations : 0.0;
+}
+
 void BM_save_new_game(benchmark::State& state)
 {
     const int64_t since = get_database_sync_nanoseconds();
     int64_t saves = 0;
+    int64_t queued = 0;
     for (auto _ : state)
     {
         state.PauseTiming();
         DATABASE* game = build_game(static_cast<int32_t>(state.range(0)));
+        const int64_t queued_before = get_queued_nanoseconds();
         state.ResumeTiming();
         if (!game->save_database(false))
             state.SkipWithError("save failed");
         ++saves;
         state.PauseTiming();
+        queued += get_queued_nanoseconds() - queued_before;
         drop_game();
         state.ResumeTiming();
     }
     report_sync(state, since, saves);
+    report_queued(state, queued);
 }
 
 // A game built, saved, closed and opened again as db.
@@ -181,17 +209,21 @@ void BM_save_after_day(benchmark::State& state)
     open_saved_game(static_cast<int32_t>(state.range(0)));
     const int64_t since = get_database_sync_nanoseconds();
     int64_t saves = 0;
+    int64_t queued = 0;
     int32_t day = 0;
     for (auto _ : state)
     {
         state.PauseTiming();
         simulate_day(db, ++day);
+        const int64_t queued_before = get_queued_nanoseconds();
         state.ResumeTiming();
         if (!db->save_database(false))
             state.SkipWithError("save failed");
         ++saves;
+        queued += get_queued_nanoseconds() - queued_before;
     }
     report_sync(state, since, saves);
+    report_queued(state, queued);
     drop_game();
 }
 
@@ -199,6 +231,7 @@ void BM_open_game(benchmark::State& state)
 {
     DATABASE* game = build_game(static_cast<int32_t>(state.range(0)));
     game->save_database(true);
+    const int64_t queued_before = get_queued_nanoseconds();
     for (auto _ : state)
     {
         delete db;
@@ -206,6 +239,7 @@ void BM_open_game(benchmark::State& state)
         if (!db->open_database())
             state.SkipWithError("open failed");
     }
+    report_queued(state, get_queued_nanoseconds() - queued_before);
     drop_game();
 }
 

@@ -80,6 +80,27 @@ class DATA_DEVICE
     bool write_int64(uint64_t value) { return write_swapped(value); }
     bool write_double(double value) { return write_swapped(value); }
 
+    // For a record that moves a block of fields itself (in the device's byte order):
+    // the place in the device's window where the next `length` bytes are to be written
+    // or read, with the position moved past them; null when the window has not that
+    // much room (the caller then uses write() or read()).
+    uint8_t* claim_write_window(int32_t length)
+    {
+        if (length <= 0 || write_end - window_next < length)
+            return nullptr;
+        uint8_t* place = window_next;
+        window_next += length;
+        return place;
+    }
+    const uint8_t* claim_read_window(int32_t length)
+    {
+        if (length <= 0 || read_end - window_next < length)
+            return nullptr;
+        const uint8_t* place = window_next;
+        window_next += length;
+        return place;
+    }
+
     // A run of 32-bit fields, one transfer each; false at the first short one.
     bool read_longs(int32_t* values, int32_t count)
     {

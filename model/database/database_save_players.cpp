@@ -5,15 +5,19 @@
 // was read keeps his record's bytes, and when none changed retired.dat is left alone.
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include "model/database/database.h"
 #include "model/database/database_save_records.h"
 #include "model/database/database_save_set.h"
+#include "model/database/record_buffer_device.h"
 #include "model/players/player.h"
+#include "model/players/player_left_records.h"
 #include "model/world/world_data_versions.h"
 #include "platform/app_hooks.h"
 #include "platform/data_file.h"
+#include "util/parallel_work.h"
 
 namespace database_save_players_impl
 {
@@ -134,23 +138,120 @@ struct RETIRED_PLAN
     bool summary_taken = false;
 };
 
+// Players fingerprinted or encoded by one worker at a time: enough that handing out the
+// work costs nothing beside it, few enough that every worker gets a share.
+constexpr int32_t players_per_piece = 64;
+// Encoded pieces that may wait for the file: the workers run ahead of the writer by
+// this much (a few megabytes), never by the whole file.
+constexpr int32_t pieces_waiting = 32;
+
 // After a save, each retired player's fingerprint as memory now holds him: the one
 // taken while planning when nothing of him changed since, else taken anew (his record
 // lists were just dropped). Fingerprinting tens of thousands of players twice per save
-// would cost more than writing them.
+// would cost more than writing them. Each player is fingerprinted by one worker alone;
+// the entries are distinct per player.
 void note_saved_fingerprints(DATABASE_LOAD_STATE& state, const std::vector<RETIRED_PLAN>& plans,
                              const std::vector<uint8_t>& lists_dropped)
 {
+    std::vector<DATABASE_RETIRED_ENTRY*> entries(plans.size(), nullptr);
     for (size_t i = 0; i < plans.size(); ++i)
-        if (DATABASE_RETIRED_ENTRY* entry = find_entry(state, plans[i].player))
+        entries[i] = find_entry(state, plans[i].player);
+    run_in_parallel(static_cast<int32_t>(plans.size()), players_per_piece, [&](int32_t begin, int32_t end) {
+        for (int32_t i = begin; i < end; ++i)
+            if (DATABASE_RETIRED_ENTRY* entry = entries[static_cast<size_t>(i)])
+            {
+                const RETIRED_PLAN& plan = plans[static_cast<size_t>(i)];
+                if (plan.source != nullptr && !lists_dropped[static_cast<size_t>(i)])
+                    entry->fingerprint = plan.fingerprint;
+                else if (plan.summary_taken)
+                    entry->fingerprint = plan.summary_fingerprint;
+                else
+                    entry->fingerprint = fingerprint_player_record(plan.player);
+            }
+    });
+}
+
+// Drops the record lists of the players: each holds empty lists at once, and the
+// records (a million of them after the first save of a large game built in memory) are
+// freed on a helper thread once the save has returned. Freeing them from several
+// threads at once only makes them queue for the allocator's lock.
+void drop_stats_records(const std::vector<PLAYER*>& players)
+{
+    auto left = std::make_shared<PLAYER_LEFT_RECORDS>();
+    for (PLAYER* player : players)
+        player->leave_stats_records(*left);
+    if (!left->empty())
+        run_behind([left]() { left->free_all(); });
+}
+
+// What one worker encoded of a piece of players: their records back to back, and where
+// each plan's bytes end (a plan copied from the old file adds none).
+struct ENCODED_PIECE
+{
+    explicit ENCODED_PIECE(int32_t swap) : bytes(swap) {}
+    RECORD_BUFFER_DEVICE bytes;
+    std::vector<int32_t> ends;
+};
+
+// Writes the records of the plans to file in their order and notes in each plan where
+// his record landed. A plan with a source has its stored bytes copied from old_file; every
+// other player is encoded into memory on the helper threads (the saving thread lends a
+// hand while it would wait) and written from there by the saving thread, the same bytes
+// writing him to the file would give. With take_summaries, a player whose
+// lists are in memory is also fingerprinted as the save will leave him (lists dropped),
+// on the worker, while he is still in its cache. Nothing else of the save changes a
+// player, and a change made after all the same would only make the next save write him
+// anew.
+bool write_planned_records(DATA_FILE* file, DATA_FILE* old_file, std::vector<RETIRED_PLAN>& plans,
+                           bool take_summaries)
+{
+    const int32_t count = static_cast<int32_t>(plans.size());
+    const int32_t pieces = (count + players_per_piece - 1) / players_per_piece;
+    // A slot is made by the first piece that fills it; only one piece holds it at a time.
+    std::vector<std::unique_ptr<ENCODED_PIECE>> slots(static_cast<size_t>(std::min(pieces, pieces_waiting)));
+    const int32_t swap = file->get_swap();
+    auto produce = [&](int32_t piece, int32_t slot) {
+        std::unique_ptr<ENCODED_PIECE>& held = slots[static_cast<size_t>(slot)];
+        if (!held)
+            held = std::make_unique<ENCODED_PIECE>(swap);
+        ENCODED_PIECE& out = *held;
+        out.bytes.clear();
+        out.ends.clear();
+        const int32_t end = std::min(count, (piece + 1) * players_per_piece);
+        for (int32_t i = piece * players_per_piece; i < end; ++i)
         {
-            if (plans[i].source != nullptr && !lists_dropped[i])
-                entry->fingerprint = plans[i].fingerprint;
-            else if (plans[i].summary_taken)
-                entry->fingerprint = plans[i].summary_fingerprint;
-            else
-                entry->fingerprint = fingerprint_player_record(plans[i].player);
+            RETIRED_PLAN& plan = plans[static_cast<size_t>(i)];
+            if (plan.source == nullptr && !write_database_record(plan.player, &out.bytes))
+                return false;
+            if (take_summaries && plan.player->records_loaded)
+            {
+                plan.summary_fingerprint = fingerprint_player_summary(plan.player);
+                plan.summary_taken = true;
+            }
+            out.ends.push_back(out.bytes.get_size());
         }
+        return true;
+    };
+    auto consume = [&](int32_t piece, int32_t slot) {
+        const ENCODED_PIECE& in = *slots[static_cast<size_t>(slot)];
+        int32_t start = 0;
+        const int32_t first = piece * players_per_piece;
+        for (size_t k = 0; k < in.ends.size(); ++k)
+        {
+            RETIRED_PLAN& plan = plans[static_cast<size_t>(first) + k];
+            plan.offset = file->get_position();
+            const int32_t bytes = in.ends[k] - start;
+            const bool ok = plan.source != nullptr
+                                ? copy_record_bytes(old_file, plan.source->offset, plan.source->length, file)
+                                : file->check_transfer(file->write(in.bytes.get_data() + start, bytes), bytes);
+            if (!ok)
+                return false;
+            start = in.ends[k];
+            plan.length = file->get_position() - plan.offset;
+        }
+        return !file->has_failed();
+    };
+    return run_ordered_in_parallel(pieces, static_cast<int32_t>(slots.size()), produce, consume);
 }
 } // namespace database_save_players_impl
 
@@ -164,15 +265,19 @@ uint64_t fingerprint_player_record(PLAYER* player)
 
 void note_retired_fingerprints(DATABASE* database)
 {
+    using namespace database_save_players_impl;
     DATABASE_LOAD_STATE& state = get_database_load_state(database);
-    for (int32_t i = 0; i < database->players.count; ++i)
-    {
-        PLAYER* player = static_cast<PLAYER*>(database->players.items[i]);
-        if (player == nullptr || !player->retired)
-            continue;
-        if (DATABASE_RETIRED_ENTRY* entry = database_save_players_impl::find_entry(state, player))
-            entry->fingerprint = fingerprint_player_record(player);
-    }
+    // Each worker fingerprints players of its own; every player has his own entry.
+    run_in_parallel(database->players.count, players_per_piece, [&](int32_t begin, int32_t end) {
+        for (int32_t i = begin; i < end; ++i)
+        {
+            PLAYER* player = static_cast<PLAYER*>(database->players.items[i]);
+            if (player == nullptr || !player->retired)
+                continue;
+            if (DATABASE_RETIRED_ENTRY* entry = find_entry(state, player))
+                entry->fingerprint = fingerprint_player_record(player);
+        }
+    });
 }
 
 bool DATABASE::save_players()
@@ -215,20 +320,31 @@ bool DATABASE::save_players()
     bool keep_file = bytes_reusable && state.retired_file_current &&
                      state.retired_file_count == static_cast<int32_t>(retired_plan.size()) &&
                      state.retired_folder == scope.set->get_folder().path_text();
-    for (RETIRED_PLAN& plan : retired_plan)
+    std::vector<const DATABASE_RETIRED_ENTRY*> entries(retired_plan.size(), nullptr);
+    for (size_t i = 0; i < retired_plan.size(); ++i)
     {
-        PLAYER* player = plan.player;
-        const DATABASE_RETIRED_ENTRY* entry = find_entry(state, player);
-        if (entry != nullptr && entry->unreadable)
+        entries[i] = find_entry(state, retired_plan[i].player);
+        if (entries[i] != nullptr && entries[i]->unreadable)
             return scope.end(false);
-        if (entry != nullptr && bytes_reusable)
+    }
+    // The fingerprints are the bulk of the planning: taken on worker threads, each
+    // player by one of them; reading back a changed player's lists stays on this one.
+    if (bytes_reusable)
+        run_in_parallel(static_cast<int32_t>(retired_plan.size()), players_per_piece, [&](int32_t begin, int32_t end) {
+            for (int32_t i = begin; i < end; ++i)
+                if (entries[static_cast<size_t>(i)] != nullptr)
+                    retired_plan[static_cast<size_t>(i)].fingerprint =
+                        fingerprint_player_record(retired_plan[static_cast<size_t>(i)].player);
+        });
+    for (size_t i = 0; i < retired_plan.size(); ++i)
+    {
+        RETIRED_PLAN& plan = retired_plan[i];
+        PLAYER* player = plan.player;
+        const DATABASE_RETIRED_ENTRY* entry = entries[i];
+        if (entry != nullptr && bytes_reusable && plan.fingerprint == entry->fingerprint)
         {
-            plan.fingerprint = fingerprint_player_record(player);
-            if (plan.fingerprint == entry->fingerprint)
-            {
-                plan.source = entry;
-                continue;
-            }
+            plan.source = entry;
+            continue;
         }
         keep_file = false;
         if (!player->records_loaded && player->retired_record_offset != 0 && !load_retired_player(player))
@@ -241,8 +357,13 @@ bool DATABASE::save_players()
     if (file == nullptr)
         return scope.end(false);
     bool ok = write_dat_header(file, "players.dat", PLAYER_DATA_VERSION, static_cast<int32_t>(active.size()));
-    for (size_t i = 0; ok && i < active.size(); ++i)
-        ok = write_database_record(active[i], file);
+    if (ok)
+    {
+        std::vector<RETIRED_PLAN> active_plan(active.size());
+        for (size_t i = 0; i < active.size(); ++i)
+            active_plan[i].player = active[i];
+        ok = write_planned_records(file, nullptr, active_plan, false);
+    }
     ok = scope.set->finish(file) && ok;
     if (!ok)
         return scope.end(false);
@@ -256,12 +377,14 @@ bool DATABASE::save_players()
             for (PLAYER* player : active)
                 player->retired_record_offset = 0;
             std::vector<uint8_t> dropped(retired_plan.size(), 0);
+            std::vector<PLAYER*> loaded;
             for (size_t i = 0; i < retired_plan.size(); ++i)
                 if (retired_plan[i].player->records_loaded)
                 {
-                    retired_plan[i].player->free_stats_records();
+                    loaded.push_back(retired_plan[i].player);
                     dropped[i] = 1;
                 }
+            drop_stats_records(loaded);
             note_saved_fingerprints(get_database_load_state(this), retired_plan, dropped);
         });
         return scope.end(true);
@@ -277,24 +400,8 @@ bool DATABASE::save_players()
     file = scope.set->create("retired.dat");
     if (file == nullptr)
         return scope.end(false);
-    ok = write_dat_header(file, "retired.dat", PLAYER_DATA_VERSION, static_cast<int32_t>(retired_plan.size()));
-    for (size_t i = 0; ok && i < retired_plan.size(); ++i)
-    {
-        RETIRED_PLAN& plan = retired_plan[i];
-        plan.offset = file->get_position();
-        if (plan.source != nullptr)
-            ok = copy_record_bytes(retired_file, plan.source->offset, plan.source->length, file);
-        else
-            ok = write_database_record(plan.player, file);
-        // Nothing else of the save changes a player, and a change made after all the
-        // same would only make the next save write him anew.
-        if (ok && plan.player->records_loaded)
-        {
-            plan.summary_fingerprint = fingerprint_player_summary(plan.player);
-            plan.summary_taken = true;
-        }
-        plan.length = file->get_position() - plan.offset;
-    }
+    ok = write_dat_header(file, "retired.dat", PLAYER_DATA_VERSION, static_cast<int32_t>(retired_plan.size())) &&
+         write_planned_records(file, retired_file, retired_plan, true);
     ok = scope.set->finish(file) && ok;
     if (!ok)
         return scope.end(false);
@@ -309,12 +416,13 @@ bool DATABASE::save_players()
             player->retired_record_offset = 0;
         after.retired.assign(static_cast<size_t>(players.count), DATABASE_RETIRED_ENTRY());
         std::vector<uint8_t> dropped(retired_plan.size(), 0);
+        std::vector<PLAYER*> written(retired_plan.size(), nullptr);
         for (size_t i = 0; i < retired_plan.size(); ++i)
         {
             const RETIRED_PLAN& plan = retired_plan[i];
             dropped[i] = plan.player->records_loaded || plan.player->contract_offers.count > 0 ? 1 : 0;
             plan.player->retired_record_offset = plan.offset;
-            plan.player->free_stats_records();
+            written[i] = plan.player;
             const int32_t slot = plan.player->id - 1;
             if (slot >= 0 && slot < players.count)
             {
@@ -322,6 +430,7 @@ bool DATABASE::save_players()
                 after.retired[slot].length = plan.length;
             }
         }
+        drop_stats_records(written);
         after.retired_version = PLAYER_DATA_VERSION;
         after.retired_swap = 0;
         after.retired_file_current = true;

@@ -43,13 +43,55 @@ struct QUICK_RUN
     int32_t bytes = 0;
 };
 
+// Bytes of a run's block that lie side by side in the record too, moved with one copy:
+// `bytes` bytes from record_offset of the record at block_offset of the block. Flag
+// bytes (bools) form segments of their own, since each is moved as 0 or 1.
+struct QUICK_SEGMENT
+{
+    int32_t record_offset = 0;
+    int32_t block_offset = 0;
+    int32_t bytes = 0;
+    bool flags = false;
+};
+
+// The segments of a run are grouped by how they are copied, so that each group is one
+// tight loop: most are a single field of 2, 4 or 8 bytes.
+enum SEGMENT_GROUP : int32_t
+{
+    SEGMENT_8 = 0,
+    SEGMENT_4,
+    SEGMENT_2,
+    SEGMENT_1,
+    SEGMENT_OTHER, // any other length
+    SEGMENT_FLAGS,
+    SEGMENT_GROUPS
+};
+
+SEGMENT_GROUP get_segment_group(const QUICK_SEGMENT& segment)
+{
+    if (segment.flags)
+        return SEGMENT_FLAGS;
+    switch (segment.bytes)
+    {
+    case 8: return SEGMENT_8;
+    case 4: return SEGMENT_4;
+    case 2: return SEGMENT_2;
+    case 1: return SEGMENT_1;
+    default: return SEGMENT_OTHER;
+    }
+}
+
 // How a table moves under one data version: per field its quick step, and the table
 // cut into runs (a field outside any run has first_field + 1 == end_field and bytes 0).
+// The segments of run r lie from group_starts[r * SEGMENT_GROUPS] on, group by group:
+// group g of run r ends where group g + 1 starts (the last where run r + 1 starts).
 struct QUICK_PLAN
 {
     std::vector<QUICK_STEP> steps;
     std::vector<QUICK_RUN> runs;
     std::vector<int32_t> byte_map;
+    std::vector<QUICK_SEGMENT> segments;
+    std::vector<int32_t> group_starts; // SEGMENT_GROUPS per run, and one past the last run
 };
 
 // A block never exceeds this; longer runs are cut at a field.
@@ -130,6 +172,31 @@ QUICK_PLAN make_plan(std::span<const RECORD_FIELD> table, void* record, int32_t 
         run.end_field = i;
         plan.runs.push_back(run);
     }
+    // The block of each run cut into segments where the record's bytes stop being
+    // consecutive or the kind of byte changes, then grouped.
+    for (const QUICK_RUN& run : plan.runs)
+    {
+        std::vector<QUICK_SEGMENT> cut;
+        for (int32_t i = 0; i < run.bytes; ++i)
+        {
+            const int32_t at = plan.byte_map[static_cast<size_t>(run.first_byte + i)];
+            const bool flag = (at & 1) != 0;
+            if (!cut.empty() && cut.back().flags == flag && cut.back().record_offset + cut.back().bytes == at >> 1)
+            {
+                ++cut.back().bytes;
+                continue;
+            }
+            cut.push_back({at >> 1, i, 1, flag});
+        }
+        for (int32_t group = 0; group < SEGMENT_GROUPS; ++group)
+        {
+            plan.group_starts.push_back(static_cast<int32_t>(plan.segments.size()));
+            for (const QUICK_SEGMENT& segment : cut)
+                if (get_segment_group(segment) == group)
+                    plan.segments.push_back(segment);
+        }
+    }
+    plan.group_starts.push_back(static_cast<int32_t>(plan.segments.size()));
     return plan;
 }
 
@@ -138,9 +205,11 @@ QUICK_PLAN make_plan(std::span<const RECORD_FIELD> table, void* record, int32_t 
 // rarely taken.
 const QUICK_PLAN* find_plan(std::span<const RECORD_FIELD> table, void* record, int32_t version)
 {
+    // A prefix of a table starts where the table does: its size is part of the key.
     struct KEY
     {
         const RECORD_FIELD* table;
+        size_t size;
         int32_t version;
         bool operator==(const KEY&) const = default;
     };
@@ -148,22 +217,40 @@ const QUICK_PLAN* find_plan(std::span<const RECORD_FIELD> table, void* record, i
     {
         size_t operator()(const KEY& key) const
         {
-            return std::hash<const void*>()(key.table) ^ (static_cast<size_t>(key.version) * 0x9e3779b97f4a7c15ull);
+            return std::hash<const void*>()(key.table) ^ (static_cast<size_t>(key.version) * 0x9e3779b97f4a7c15ull) ^
+                   (key.size * 0xc2b2ae3d27d4eb4full);
         }
     };
-    constexpr size_t remembered = 16;
+    // A player's record alone moves through ten tables, and a save's worker threads
+    // move players side by side: each thread looks a few places along from the key's
+    // own, so that tables sharing a place do not send every record to the lock.
+    constexpr size_t remembered = 64;
+    constexpr size_t looked_at = 4;
     thread_local KEY recent_keys[remembered] = {};
     thread_local const QUICK_PLAN* recent_plans[remembered] = {};
-    const KEY key{table.data(), version};
-    const size_t slot = KEY_HASH()(key) / 8 % remembered;
-    if (recent_keys[slot] == key && recent_plans[slot] != nullptr)
-        return recent_plans[slot];
+    thread_local size_t next_replaced = 0;
+    const KEY key{table.data(), table.size(), version};
+    const size_t home = KEY_HASH()(key) / 8 % remembered;
+    for (size_t i = 0; i < looked_at; ++i)
+    {
+        const size_t slot = (home + i) % remembered;
+        if (recent_keys[slot] == key && recent_plans[slot] != nullptr)
+            return recent_plans[slot];
+    }
     static std::mutex lock;
     static std::unordered_map<KEY, std::unique_ptr<QUICK_PLAN>, KEY_HASH> plans;
     std::lock_guard<std::mutex> guard(lock);
     std::unique_ptr<QUICK_PLAN>& plan = plans[key];
-    if (!plan || plan->steps.size() != table.size())
+    // A plan once made stays for the program's life: other threads may hold it.
+    if (!plan)
         plan = std::make_unique<QUICK_PLAN>(make_plan(table, record, version));
+    size_t slot = (home + next_replaced++ % looked_at) % remembered;
+    for (size_t i = 0; i < looked_at; ++i)
+        if (recent_plans[(home + i) % remembered] == nullptr)
+        {
+            slot = (home + i) % remembered;
+            break;
+        }
     recent_keys[slot] = key;
     recent_plans[slot] = plan.get();
     return plan.get();
@@ -230,6 +317,47 @@ bool write_quick_bools(DATA_DEVICE* device, const uint8_t* at, int32_t count)
         if (!device->write_byte(static_cast<uint8_t>(reinterpret_cast<const bool*>(at)[i] ? 1 : 0)))
             return false;
     return true;
+}
+
+// Copies the segments of a run between a record and its block: into the block when
+// to_block, else out of it. Each group's copies have one length known to the compiler.
+template <bool to_block> void move_segments(const QUICK_PLAN& plan, size_t run_index, uint8_t* record, uint8_t* block)
+{
+    const int32_t* starts = plan.group_starts.data() + run_index * SEGMENT_GROUPS;
+    const QUICK_SEGMENT* segments = plan.segments.data();
+    auto copy_group = [&]<size_t WIDTH>(int32_t group) {
+        for (int32_t i = starts[group]; i < starts[group + 1]; ++i)
+        {
+            const QUICK_SEGMENT& segment = segments[i];
+            if constexpr (to_block)
+                std::memcpy(block + segment.block_offset, record + segment.record_offset, WIDTH);
+            else
+                std::memcpy(record + segment.record_offset, block + segment.block_offset, WIDTH);
+        }
+    };
+    copy_group.template operator()<8>(SEGMENT_8);
+    copy_group.template operator()<4>(SEGMENT_4);
+    copy_group.template operator()<2>(SEGMENT_2);
+    copy_group.template operator()<1>(SEGMENT_1);
+    for (int32_t i = starts[SEGMENT_OTHER]; i < starts[SEGMENT_FLAGS]; ++i)
+    {
+        const QUICK_SEGMENT& segment = segments[i];
+        if constexpr (to_block)
+            std::memcpy(block + segment.block_offset, record + segment.record_offset, static_cast<size_t>(segment.bytes));
+        else
+            std::memcpy(record + segment.record_offset, block + segment.block_offset, static_cast<size_t>(segment.bytes));
+    }
+    for (int32_t i = starts[SEGMENT_FLAGS]; i < starts[SEGMENT_GROUPS]; ++i)
+    {
+        const QUICK_SEGMENT& segment = segments[i];
+        for (int32_t b = 0; b < segment.bytes; ++b)
+        {
+            if constexpr (to_block)
+                block[segment.block_offset + b] = static_cast<uint8_t>(record[segment.record_offset + b] != 0);
+            else
+                record[segment.record_offset + b] = static_cast<uint8_t>(block[segment.block_offset + b] != 0);
+        }
+    }
 }
 
 bool read_step(DATA_DEVICE* device, const QUICK_STEP& step, void* record)
@@ -309,52 +437,63 @@ bool write_fields(DATA_DEVICE* device, const void* record, std::span<const RECOR
 // A whole run in one read. Should it fall short, the values it holds whole keep what
 // was read, element by element, as field-by-field reading would have left them, and
 // the read fails.
+// A whole run in one read, straight from the device's window when it holds the run.
+// Should the read fall short, the values it holds whole keep what was read, element by
+// element, as field-by-field reading would have left them, and the read fails.
 bool read_run(DATA_DEVICE* device, void* record, std::span<const RECORD_FIELD> table, const QUICK_PLAN& plan,
-              const QUICK_RUN& run, int32_t version)
+              size_t run_index, int32_t version)
 {
+    const QUICK_RUN& run = plan.runs[run_index];
+    uint8_t* target = static_cast<uint8_t*>(record);
+    if (const uint8_t* in = device->claim_read_window(run.bytes))
+    {
+        move_segments<false>(plan, run_index, target, const_cast<uint8_t*>(in));
+        return true;
+    }
     uint8_t block[max_run_bytes];
     const int32_t got = device->read(block, run.bytes);
-    int32_t whole = got;
-    if (got != run.bytes)
+    if (got == run.bytes)
     {
-        // Only the values read whole are taken, element by element.
-        whole = 0;
-        for (int32_t i = run.first_field; i < run.end_field; ++i)
-        {
-            const QUICK_STEP& step = plan.steps[i];
-            if (!table[i].is_stored_in(version))
-                continue;
-            const int32_t width = get_step_bytes(step) / step.count;
-            int32_t element = 0;
-            for (; element < step.count && whole + width <= got; ++element)
-                whole += width;
-            if (element < step.count)
-                break;
-        }
+        move_segments<false>(plan, run_index, target, block);
+        return true;
     }
-    uint8_t* target = static_cast<uint8_t*>(record);
+    // Only the values read whole are taken, element by element.
+    int32_t whole = 0;
+    for (int32_t i = run.first_field; i < run.end_field; ++i)
+    {
+        const QUICK_STEP& step = plan.steps[i];
+        if (!table[i].is_stored_in(version))
+            continue;
+        const int32_t width = get_step_bytes(step) / step.count;
+        int32_t element = 0;
+        for (; element < step.count && whole + width <= got; ++element)
+            whole += width;
+        if (element < step.count)
+            break;
+    }
     const int32_t* map = plan.byte_map.data() + run.first_byte;
     for (int32_t i = 0; i < whole; ++i)
     {
         const int32_t at = map[i];
         target[at >> 1] = (at & 1) != 0 ? static_cast<uint8_t>(block[i] != 0) : block[i];
     }
-    if (got == run.bytes)
-        return true;
     device->mark_failed();
     return false;
 }
 
-bool write_run(DATA_DEVICE* device, const void* record, const QUICK_PLAN& plan, const QUICK_RUN& run)
+// A whole run in one write, gathered straight into the device's window when it has room.
+bool write_run(DATA_DEVICE* device, const void* record, const QUICK_PLAN& plan, size_t run_index)
 {
-    uint8_t block[max_run_bytes];
-    const uint8_t* source = static_cast<const uint8_t*>(record);
-    const int32_t* map = plan.byte_map.data() + run.first_byte;
-    for (int32_t i = 0; i < run.bytes; ++i)
+    const QUICK_RUN& run = plan.runs[run_index];
+    // The record is only read from.
+    uint8_t* source = static_cast<uint8_t*>(const_cast<void*>(record));
+    if (uint8_t* out = device->claim_write_window(run.bytes))
     {
-        const int32_t at = map[i];
-        block[i] = (at & 1) != 0 ? static_cast<uint8_t>(source[at >> 1] != 0) : source[at >> 1];
+        move_segments<true>(plan, run_index, source, out);
+        return true;
     }
+    uint8_t block[max_run_bytes];
+    move_segments<true>(plan, run_index, source, block);
     return device->check_transfer(device->write(block, run.bytes), run.bytes);
 }
 } // namespace record_table_impl
@@ -369,9 +508,10 @@ bool read_record_fields(DATA_DEVICE* device, void* record, std::span<const RECOR
     // Blocks hold the machine's byte order; a swapped file goes field by field.
     if (device->get_swap() != 0)
         return read_fields(device, record, table, plan, 0, static_cast<int32_t>(table.size()), version);
-    for (const QUICK_RUN& run : plan.runs)
+    for (size_t r = 0; r < plan.runs.size(); ++r)
     {
-        const bool ok = run.bytes > 0 ? read_run(device, record, table, plan, run, version)
+        const QUICK_RUN& run = plan.runs[r];
+        const bool ok = run.bytes > 0 ? read_run(device, record, table, plan, r, version)
                                       : read_fields(device, record, table, plan, run.first_field, run.end_field, version);
         if (!ok)
             return false;
@@ -389,9 +529,10 @@ bool write_record_fields(DATA_DEVICE* device, const void* record,
     const QUICK_PLAN& plan = *find_plan(table, const_cast<void*>(record), version);
     if (device->get_swap() != 0)
         return write_fields(device, record, table, plan, 0, static_cast<int32_t>(table.size()), version);
-    for (const QUICK_RUN& run : plan.runs)
+    for (size_t r = 0; r < plan.runs.size(); ++r)
     {
-        const bool ok = run.bytes > 0 ? write_run(device, record, plan, run)
+        const QUICK_RUN& run = plan.runs[r];
+        const bool ok = run.bytes > 0 ? write_run(device, record, plan, r)
                                       : write_fields(device, record, table, plan, run.first_field, run.end_field, version);
         if (!ok)
         {

@@ -169,7 +169,12 @@ class PLAYER : public PERSON
     bool put_to_data_device_version(DATA_DEVICE* device, int32_t version);
 
     // --- owned lists ---
+    // Touches this player alone (and the generation, which is safe across threads):
+    // different players may drop their records on different threads at once.
     void free_stats_records();
+    // free_stats_records, except that the record lists are handed over in `left` (the
+    // player holds empty lists at once) to be freed later, elsewhere.
+    void leave_stats_records(class PLAYER_LEFT_RECORDS& left);
     void free_scouting_reports();
     void free_game_pitches();
 

@@ -1,5 +1,6 @@
 // The counted lists of a player's stored record: his scouting reports, events,
 // statistics records, awards, streaks and league-leader places.
+#include <atomic>
 #include <cstdint>
 #include <new>
 
@@ -12,6 +13,7 @@
 #include "model/players/player_comparators.h"
 #include "model/database/player_award.h"
 #include "model/players/player_event.h"
+#include "model/players/player_left_records.h"
 #include "model/database/player_league_leader.h"
 #include "model/players/player_streak.h"
 #include "model/players/short_batting_stats.h"
@@ -165,6 +167,26 @@ bool is_scouting_list(const LIST_IO& io)
 {
     return io.list == &PLAYER::scouting_reports;
 }
+
+// The yearly lists are nearly always in order already (each save and load leaves them
+// so): a look along the list costs less than the merge sort and its scratch array. The
+// year comparators are consistent, so a list found in order is what the sort would give.
+void sort_by_year(PTRARRAY& list, PTRARRAY_COMPARATOR comparator)
+{
+    for (int32_t i = 1; i < list.count; ++i)
+        if (comparator(list.items[i - 1], list.items[i], 1) > 0)
+        {
+            list.sort(comparator, 1);
+            return;
+        }
+}
+
+void sort_yearly_records(PLAYER* player)
+{
+    sort_by_year(player->yearly_batting_records, &compare_batting_records_by_year);
+    sort_by_year(player->yearly_pitching_records, &compare_pitching_records_by_year);
+    sort_by_year(player->yearly_fielding_records, &compare_fielding_records_by_year);
+}
 } // namespace player_lists_impl
 
 bool PLAYER::read_lists(DATA_DEVICE* device, int32_t version, bool lazy)
@@ -186,9 +208,7 @@ bool PLAYER::read_lists(DATA_DEVICE* device, int32_t version, bool lazy)
     {
         // Every loaded player holds his yearly records in this order; the sort is
         // stable, so records of one year, level and league keep their stored order.
-        yearly_batting_records.sort(&compare_batting_records_by_year, 1);
-        yearly_pitching_records.sort(&compare_pitching_records_by_year, 1);
-        yearly_fielding_records.sort(&compare_fielding_records_by_year, 1);
+        sort_yearly_records(this);
     }
     records_loaded = lazy ? 0 : 1;
     return true;
@@ -200,11 +220,7 @@ bool PLAYER::write_lists(DATA_DEVICE* device, int32_t version)
     // Games add a year's records as positions and levels come up; they are stored in
     // the order loading gives them, so that a save of a reopened game is the same.
     if (records_loaded)
-    {
-        yearly_batting_records.sort(&compare_batting_records_by_year, 1);
-        yearly_pitching_records.sort(&compare_pitching_records_by_year, 1);
-        yearly_fielding_records.sort(&compare_fielding_records_by_year, 1);
-    }
+        sort_yearly_records(this);
     for (const LIST_IO& io : stored_lists)
         if (version >= io.first_version && !write_list(device, this, io))
             return false;
@@ -221,16 +237,40 @@ void PLAYER::delete_owned_lists()
 
 namespace player_lists_impl
 {
-uint32_t stats_records_generation = 0;
+// A save drops the lists of many retired players at once on worker threads.
+std::atomic<uint32_t> stats_records_generation{0};
 } // namespace player_lists_impl
 
-uint32_t get_stats_records_generation() { return player_lists_impl::stats_records_generation; }
+uint32_t get_stats_records_generation()
+{
+    return player_lists_impl::stats_records_generation.load(std::memory_order_relaxed);
+}
 
 void PLAYER::free_stats_records()
 {
     // Lists that borrowed pointers to these records must collect them again.
-    player_lists_impl::stats_records_generation++;
+    player_lists_impl::stats_records_generation.fetch_add(1, std::memory_order_relaxed);
     delete_owned_lists();
+    contract_offers.free_all(); // the database owns the offers
+    free_game_pitches();
+    records_loaded = 0;
+}
+
+void PLAYER::leave_stats_records(PLAYER_LEFT_RECORDS& left)
+{
+    using namespace player_lists_impl;
+    stats_records_generation.fetch_add(1, std::memory_order_relaxed);
+    for (const LIST_IO& io : stored_lists)
+    {
+        if (is_scouting_list(io))
+            continue;
+        PTRARRAY& list = this->*io.list;
+        left.add(list.items, list.count, io.destroy);
+        // The slots went with the records: the list starts afresh.
+        list.items = nullptr;
+        list.count = 0;
+        list.capacity = 0;
+    }
     contract_offers.free_all(); // the database owns the offers
     free_game_pitches();
     records_loaded = 0;

@@ -1,4 +1,7 @@
 #include "model/teams/team.h"
+
+#include <iterator>
+
 #include "model/teams/team_comparators.h"
 
 #include "model/people/coach.h"
@@ -457,7 +460,8 @@ void TEAM::remove_from_pitching_role(int32_t role, int32_t player_id)
         if (slots[i] == player_id)
         {
             slots[i] = 0;
-            if (role == TEAM_ROLE_SPOT_STARTER)
+            // The spot starters' slots and their percentages pair one to one.
+            if (role == TEAM_ROLE_SPOT_STARTER && i < static_cast<int32_t>(std::size(pitching_staff.spot_start_pct)))
                 pitching_staff.spot_start_pct[i] = 0;
         }
 }

@@ -91,14 +91,14 @@ bool write_draft_reserved_table(DATA_DEVICE* device, const int32_t* table, int32
 {
     if (count <= 0)
         return count == 0;
-    std::vector<uint32_t> block(static_cast<size_t>(count));
-    const bool swap = device->get_swap() != 0;
-    for (int32_t i = 0; i < count; i++)
-    {
-        const uint32_t raw = static_cast<uint32_t>(table[i]);
-        block[static_cast<size_t>(i)] = swap ? DATA_DEVICE::reverse_bytes(raw) : raw;
-    }
     const int32_t bytes = count * static_cast<int32_t>(sizeof(uint32_t));
+    // In the machine's own order the table is already its stored bytes; only a swapped
+    // device needs them turned in a copy.
+    if (device->get_swap() == 0)
+        return device->check_transfer(device->write(table, bytes), bytes);
+    std::vector<uint32_t> block(static_cast<size_t>(count));
+    for (int32_t i = 0; i < count; i++)
+        block[static_cast<size_t>(i)] = DATA_DEVICE::reverse_bytes(static_cast<uint32_t>(table[i]));
     return device->check_transfer(device->write(block.data(), bytes), bytes);
 }
 

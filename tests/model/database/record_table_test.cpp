@@ -2,7 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+#include "common/test_support.h"
+#include "model/database/record_buffer_device.h"
 #include "platform/byte_buffer_device.h"
+#include "platform/data_file.h"
 
 namespace record_table_test
 {
@@ -235,6 +242,52 @@ TEST(LeagueRecordTable, PlainFieldsMoveAsTheyWouldOneByOne)
             EXPECT_EQ(target.after, 99);
             EXPECT_EQ(target.late, version >= 2 ? 77 : 5);
         }
+}
+
+// Blocks move straight through a device's window when it lends one (a data file, a
+// record buffer of a save): the same bytes and values as through a plain device.
+TEST(LeagueRecordTable, PlainFieldsMoveThroughADeviceWindowAsWithoutOne)
+{
+    const std::string folder = kwel_test::make_temp_folder("record_table");
+    const std::string path = folder + "/plain.dat";
+    for (int32_t version : {1, 2})
+    {
+        SCOPED_TRACE(version);
+        PLAIN source = make_plain();
+        RECORD_BUFFER_DEVICE buffer;
+        kwel_test::BYTE_BUFFER_DEVICE expected;
+        for (int32_t i = 0; i < 3; ++i)
+        {
+            source.a = i;
+            source.flag = i != 1;
+            ASSERT_TRUE(write_record_fields(&buffer, &source, plain_fields, version));
+            write_plain_by_hand(&expected, source, version);
+        }
+        ASSERT_EQ(buffer.get_size(), static_cast<int32_t>(expected.bytes.size()));
+        EXPECT_TRUE(std::equal(expected.bytes.begin(), expected.bytes.end(), buffer.get_data()));
+
+        std::FILE* out = std::fopen(path.c_str(), "wb");
+        ASSERT_NE(out, nullptr);
+        std::fwrite(buffer.get_data(), 1, static_cast<size_t>(buffer.get_size()), out);
+        std::fclose(out);
+        DATA_FILE file;
+        ASSERT_TRUE(file.open_stream(std::fopen(path.c_str(), "rb"), DATA_FILE_READ, 0, false));
+        for (int32_t i = 0; i < 3; ++i)
+        {
+            PLAIN target;
+            ASSERT_TRUE(read_record_fields(&file, &target, plain_fields, version));
+            EXPECT_EQ(target.a, i);
+            EXPECT_EQ(target.flag, i != 1);
+            EXPECT_EQ(target.bytes[1], 200);
+            EXPECT_EQ(target.small, -2);
+            EXPECT_EQ(target.real, 0.25);
+            EXPECT_EQ(target.big, 0x0102030405060708LL);
+            EXPECT_STREQ(target.name.c_str(), "Ann");
+            EXPECT_EQ(target.after, 99);
+            EXPECT_EQ(target.late, version >= 2 ? 77 : 5);
+        }
+        EXPECT_EQ(file.get_position(), buffer.get_size());
+    }
 }
 
 TEST(LeagueRecordTable, AnyNonZeroFlagByteReadsTrueAndIsWrittenAsOne)

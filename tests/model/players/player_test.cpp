@@ -8,6 +8,7 @@
 #include "model/players/basic_pitching_stats.h"
 #include "model/players/individual_batting_stats.h"
 #include "model/players/player.h"
+#include "model/players/player_left_records.h"
 #include "model/database/player_award.h"
 #include "model/players/player_event.h"
 #include "model/database/player_league_leader.h"
@@ -451,6 +452,42 @@ TEST(PlayerRecord, RetiredLoadKeepsOnlyEventsAndReports)
     EXPECT_EQ(lazy.records_loaded, 0);
     EXPECT_EQ(lazy.events.count, 0);
     EXPECT_EQ(lazy.scouting_reports.count, 1);
+}
+
+// A save lets its retired players' lists go at once and has them freed later: the
+// player is left exactly as free_stats_records leaves him, and the records go with the
+// holder (freed by it, whether asked or when it goes).
+TEST(PlayerRecord, LeftRecordsLeaveThePlayerAsFreeingThemDoes)
+{
+    PLAYER freed;
+    PLAYER left;
+    fill_player(&freed);
+    fill_player(&left);
+    freed.free_stats_records();
+    const uint32_t generation = get_stats_records_generation();
+    {
+        PLAYER_LEFT_RECORDS holder;
+        left.leave_stats_records(holder);
+        EXPECT_FALSE(holder.empty());
+        EXPECT_NE(get_stats_records_generation(), generation);
+        MESSAGE a;
+        MESSAGE b;
+        ASSERT_TRUE(freed.put_to_data_device(&a));
+        ASSERT_TRUE(left.put_to_data_device(&b));
+        ASSERT_EQ(a.get_size(), b.get_size());
+        EXPECT_EQ(std::memcmp(a.get_data(), b.get_data(), static_cast<size_t>(a.get_size())), 0);
+        EXPECT_EQ(left.records_loaded, 0);
+        EXPECT_EQ(left.yearly_batting_records.items, nullptr);
+        EXPECT_EQ(left.awards.items, nullptr);
+        EXPECT_EQ(left.scouting_reports.count, 1);
+        holder.free_all();
+        EXPECT_TRUE(holder.empty());
+        // Lists given up once can be given up again, and the holder frees them as it goes.
+        fill_player(&left);
+        left.leave_stats_records(holder);
+    }
+    left.yearly_batting_records.add(batting_line(2030, 1, 1, 5));
+    EXPECT_EQ(left.yearly_batting_records.count, 1);
 }
 
 // A lazy read steps over the lists it does not keep by their record size: with one
