@@ -55,6 +55,7 @@ function(kwel_add_folder_tests folder)
   target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests)
   target_precompile_headers(${target} REUSE_FROM kwel_testsupport)
   kwel_cache_with_precompiled_header(${target})
+  kwel_test_code_options(${target})
   # A position-independent test program spends half of its start applying millions of
   # relocations (the sanitizers' tables of globals); CTest starts one for every suite.
   target_link_options(${target} PRIVATE -no-pie)
@@ -99,6 +100,18 @@ function(kwel_add_test_support)
     COMPILE_DEFINITIONS "KWEL_SOURCE_DIR_DEFAULT=\"${CMAKE_SOURCE_DIR}\"")
   target_precompile_headers(kwel_testsupport PRIVATE ${CMAKE_SOURCE_DIR}/tests/common/test_pch.h)
   kwel_cache_with_precompiled_header(kwel_testsupport)
+  kwel_test_code_options(kwel_testsupport)
+endfunction()
+
+# The tests' own sources are compiled without optimisation in the sanitizer build: four
+# fifths of a test source's compile is the optimiser working through GoogleTest's
+# expansions, while the time a test runs is spent in the libraries, which stay optimised.
+# Both sanitizers stay on. The shared precompiled header is made with the same level, as
+# a header made at another level would not be used.
+function(kwel_test_code_options target)
+  if(KWEL_SANITIZE)
+    target_compile_options(${target} PRIVATE $<$<CONFIG:Debug>:-O0>)
+  endif()
 endfunction()
 
 # ccache refuses every compile that uses a precompiled header unless told that no source

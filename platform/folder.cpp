@@ -989,7 +989,16 @@ bool FOLDER::open_data_file_into(const char* name, int32_t mode, int32_t byte_or
 
 DATA_FILE* FOLDER::open_data_file(const char* name, int32_t mode, int32_t byte_order, bool gzip) const
 {
-    DATA_FILE* file = new DATA_FILE(-1);
+    // A file read as it is needs no buffer larger than itself: the pictures and texts read
+    // at start-up are mostly a few kilobytes, and a full-size buffer for each costs more
+    // than reading it.
+    int32_t buffer_size = -1;
+    struct stat status;
+    if (mode == DATA_FILE_READ && !gzip && name != nullptr && name[0] != '\0' &&
+        ::stat(folder_impl::join_path(path_text(), name).c_str(), &status) == 0 && S_ISREG(status.st_mode) &&
+        status.st_size < DATA_FILE_DEFAULT_BUFFER_SIZE)
+        buffer_size = static_cast<int32_t>(status.st_size) + 1;
+    DATA_FILE* file = new DATA_FILE(buffer_size);
     if (!open_data_file_into(name, mode, byte_order, file, gzip))
     {
         delete file;
