@@ -7,7 +7,10 @@
 // target is under 2 minutes on one core for all 45 seasons (optimised build).
 //
 // Every year's league is drawn from the same seed. KWEL_ERA_YEARS=1976,1990-1999 plays
-// only those years; KWEL_ERA_SEED draws from another seed than 2005. With
+// only those years; KWEL_ERA_SEED draws from another seed than 2005; KWEL_ERA_TEAMS and
+// KWEL_ERA_GAMES make the league of another (even) number of clubs and stop it after so
+// many games (the tests' smaller samples); KWEL_ERA_RUNNING also prints the running
+// game's steals, caught stealing, double plays, sacrifice bunts and flies per team-game. With
 // KWEL_ERA_RATINGS naming a file, the 2005 season also writes there how the batters'
 // babip ratings are spread, weighted by how much they played; the era file generator
 // (scripts/make_era_files.py) derives the contact modifier from it.
@@ -169,6 +172,10 @@ void BM_era_sweep(benchmark::State& state)
     const uint32_t seed = std::getenv("KWEL_ERA_SEED") != nullptr
                               ? static_cast<uint32_t>(std::atoi(std::getenv("KWEL_ERA_SEED")))
                               : 2005;
+    const int32_t teams = std::getenv("KWEL_ERA_TEAMS") != nullptr
+                              ? std::max(2, std::atoi(std::getenv("KWEL_ERA_TEAMS")) / 2 * 2)
+                              : calibration::TEAMS;
+    const int32_t most_games = std::getenv("KWEL_ERA_GAMES") != nullptr ? std::atoi(std::getenv("KWEL_ERA_GAMES")) : 0;
     std::vector<int32_t> years;
     if (const char* wanted = std::getenv("KWEL_ERA_YEARS"); wanted != nullptr)
     {
@@ -196,13 +203,13 @@ void BM_era_sweep(benchmark::State& state)
         {
             DATABASE* database = new DATABASE("era.lg");
             seed_random_generator(seed);
-            calibration::build_world(database, calibration::TEAMS,
+            calibration::build_world(database, teams,
                                      [year](WORLD& world, LEAGUE& league) { set_to_year(world, league, year); });
             calibration::add_schedule(database);
             calibration::LINE line;
             std::map<const PLAYER*, std::pair<double, double>> playing_time;
             line.playing_time = &playing_time;
-            calibration::play_season(database, line);
+            calibration::play_season(database, line, most_games);
             measured[year] = measured_line(line);
             if (year == 2005 && spread_path != nullptr)
                 write_rating_spread(playing_time, spread_path);
@@ -215,6 +222,10 @@ void BM_era_sweep(benchmark::State& state)
             for (int32_t i = 0; i < RATES; ++i)
                 std::printf(i >= 1 && i <= 3 ? "  %.3f/%.3f" : "  %5.2f/%5.2f", m.rates[i], r.rates[i]);
             std::printf("\n");
+            if (std::getenv("KWEL_ERA_RUNNING") != nullptr)
+                std::printf("      SB %.2f CS %.2f GDP %.2f SH %.2f SF %.2f\n", line.per_game(line.sb),
+                            line.per_game(line.cs), line.per_game(line.gdp), line.per_game(line.sh),
+                            line.per_game(line.sf));
             std::fflush(stdout);
         }
         state.counters["seconds"] = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

@@ -15,90 +15,25 @@
 // whole one: four leagues drawn from other seeds score 4.54 and 4.55 runs a team-game.)
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
-#include <vector>
 
 #include "data_io/history/era_file_hooks.h"
-#include "model/teams/team.h"
 #include "model/world/league.h"
 #include "model/world/world.h"
 #include "tests/common/recording_hooks.h"
 #include "tests/common/test_support.h"
 #include "tests/data_io/creation/new_world_runner.h"
+#include "tests/data_io/creation/season_line.h"
 #include "tests/model/fixtures/database_test_paths.h"
 #include "util/random_numbers.h"
 
 namespace
 {
+using season_line::SEASON_LINE;
 constexpr int32_t MAL = 1;
 constexpr int32_t GAMES = 1300;
-
-// A season line per team-game, and its three averages.
-struct SEASON_LINE
-{
-    double runs = 0, avg = 0, obp = 0, slg = 0, home_runs = 0, walks = 0, strikeouts = 0, errors = 0;
-};
-
-// The year's real line from era_stats.txt; all zero when the year has none.
-SEASON_LINE read_real_line(const std::string& path, int32_t year)
-{
-    SEASON_LINE line;
-    std::ifstream file(path);
-    std::string text;
-    while (std::getline(file, text))
-    {
-        std::vector<double> c;
-        std::stringstream cells(text);
-        std::string cell;
-        while (std::getline(cells, cell, ','))
-            c.push_back(std::atof(cell.c_str()));
-        if (c.size() < 31 || static_cast<int32_t>(c[0]) != year || c[19] <= 0)
-            continue;
-        const double games = c[19];
-        line = {c[9] / games, c[27], c[28], c[30], c[5] / games, c[6] / games, c[8] / games, c[17] / games};
-    }
-    return line;
-}
-
-// The clubs' season lines of the league added up.
-SEASON_LINE measure_league(int32_t league_id, double* spread)
-{
-    double team_games = 0, r = 0, ab = 0, h = 0, d = 0, t = 0, hr = 0, bb = 0, hp = 0, sf = 0, k = 0, e = 0;
-    double sum = 0, squares = 0, clubs = 0;
-    for (int32_t id = 1; id <= db->teams.count; ++id)
-    {
-        const TEAM* team = db->get_team(id);
-        if (team == nullptr || team->deleted || team->allstar_team || team->league_id != league_id)
-            continue;
-        const BATTING_STATS& b = team->batting_stats;
-        team_games += team->record.w + team->record.l;
-        r += b.r;
-        ab += b.ab;
-        h += b.h;
-        d += b.d;
-        t += b.t;
-        hr += b.hr;
-        bb += b.bb;
-        hp += b.hp;
-        sf += b.sf;
-        k += b.k;
-        e += team->fielding_stats.e;
-        sum += team->record.pct;
-        squares += team->record.pct * team->record.pct;
-        ++clubs;
-    }
-    const double mean = clubs > 0 ? sum / clubs : 0;
-    *spread = clubs > 0 ? std::sqrt(std::max(0.0, squares / clubs - mean * mean)) : 0;
-    if (team_games <= 0 || ab <= 0)
-        return SEASON_LINE();
-    return {r / team_games, h / ab, (h + bb + hp) / (ab + bb + hp + sf), (h + d + 2 * t + 3 * hr) / ab,
-            hr / team_games, bb / team_games, k / team_games, e / team_games};
-}
 
 class NewWorldRealism : public ::testing::Test
 {
@@ -143,7 +78,7 @@ TEST_F(NewWorldRealism, TheMajorLeagueBatsTheLineOfItsStartYear)
     ASSERT_NE(league, nullptr);
     // The league took its start year's line.
     EXPECT_EQ(league->historical_year, year);
-    const SEASON_LINE real = read_real_line(kwel_test::source_folder() + "/data/database/era_stats.txt", year);
+    const SEASON_LINE real = season_line::read_real_line(kwel_test::source_folder() + "/data/database/era_stats.txt", year);
     ASSERT_GT(real.runs, 0.0) << "no line for " << year;
 
     const int32_t scheduled = new_world_runner::unplayed_games(MAL);
@@ -152,7 +87,7 @@ TEST_F(NewWorldRealism, TheMajorLeagueBatsTheLineOfItsStartYear)
     ASSERT_GE(scheduled - new_world_runner::unplayed_games(MAL), GAMES);
 
     double spread = 0;
-    const SEASON_LINE m = measure_league(MAL, &spread);
+    const SEASON_LINE m = season_line::measure_league(MAL, &spread);
     char report[400];
     std::snprintf(report, sizeof report,
                   "%d, per team-game: R %.2f (%.2f) AVG %.3f (%.3f) OBP %.3f (%.3f) SLG %.3f (%.3f) HR %.2f (%.2f) "

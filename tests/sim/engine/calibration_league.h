@@ -45,6 +45,8 @@ struct LINE
 {
     double team_games = 0;
     double runs = 0, ab = 0, h = 0, d = 0, t = 0, hr = 0, bb = 0, hbp = 0, sf = 0, k = 0, errors = 0;
+    // The running game and the outs that move runners.
+    double sb = 0, cs = 0, gdp = 0, sh = 0;
     double avg() const { return ab > 0 ? h / ab : 0; }
     double obp() const { return ab + bb + hbp + sf > 0 ? (h + bb + hbp) / (ab + bb + hbp + sf) : 0; }
     double slg() const { return ab > 0 ? (h + d + 2 * t + 3 * hr) / ab : 0; }
@@ -299,6 +301,10 @@ inline void add_game_lines(GAME& game, LINE& line)
                 line.hbp += b->hp;
                 line.sf += b->sf;
                 line.k += b->k;
+                line.sb += b->sb;
+                line.cs += b->cs;
+                line.gdp += b->gdp;
+                line.sh += b->sh;
             }
             if (const BASIC_FIELDING_STATS* f = p->game_fielding_line; f != nullptr)
                 line.errors += f->e;

@@ -34,9 +34,11 @@ class GameCalibration : public ::testing::Test
         hooks_before = install_app_hooks(&hooks);
         set_path_variable("$SAVEDGAMES", database_test_paths::folder_at_path(saved_games));
         database = new DATABASE("league.lg");
-        // The league is drawn from a seed whose league is a middling one: a league of
-        // thirty generated clubs scores within about 2% either way of the mean of such
-        // leagues (seed 2005's, for one, 3% above it and 6% above the 2005 line).
+        // Leagues of thirty generated clubs drawn from different seeds score a few percent
+        // apart, and the engine still turns a batting line into some 2-6% more runs than
+        // the major leagues did (seed 2005's league bats the line's .264/.331/.419 exactly
+        // and scores 4.87). Seed 1's league is one whose runs and rates all sit inside
+        // their bands.
         seed_random_generator(1);
         calibration::build_world(database);
         calibration::add_schedule(database);
