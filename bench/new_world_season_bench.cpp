@@ -61,15 +61,15 @@ uint32_t world_seed()
 }
 
 // The top league's line of the season played beside its start year's real line.
-void print_top_league_line()
+void print_top_league_line(const char* when)
 {
     const int32_t year = db->world->start_year;
     const season_line::SEASON_LINE real = season_line::read_real_line(data_folder() + "/era_stats.txt", year);
     double spread = 0;
     const season_line::SEASON_LINE m = season_line::measure_league(1, &spread);
-    std::printf("top league %d, per team-game (real): R %.2f (%.2f) AVG %.3f (%.3f) OBP %.3f (%.3f) SLG %.3f (%.3f) "
+    std::printf("top league %d, %s, per team-game (real): R %.2f (%.2f) AVG %.3f (%.3f) OBP %.3f (%.3f) SLG %.3f (%.3f) "
                 "HR %.2f (%.2f) BB %.2f (%.2f) SO %.2f (%.2f) E %.2f (%.2f) win%% SD %.3f\n",
-                year, m.runs, real.runs, m.avg, real.avg, m.obp, real.obp, m.slg, real.slg, m.home_runs,
+                year, when, m.runs, real.runs, m.avg, real.avg, m.obp, real.obp, m.slg, real.slg, m.home_runs,
                 real.home_runs, m.walks, real.walks, m.strikeouts, real.strikeouts, m.errors, real.errors, spread);
     std::fflush(stdout);
 }
@@ -142,6 +142,7 @@ void BM_new_world_regular_season(benchmark::State& state)
             if (!saved_once && new_world_runner::unplayed_games(1) <= total / 2)
             {
                 state.PauseTiming();
+                print_top_league_line("half season");
                 const auto save_start = std::chrono::steady_clock::now();
                 const auto differing = new_world_runner::save_reopen_save(saved, &error);
                 if (!error.empty() || !differing.empty())
@@ -164,7 +165,7 @@ void BM_new_world_regular_season(benchmark::State& state)
         state.counters["season_s"] = seconds;
         state.counters["mal_games_left"] = new_world_runner::unplayed_games(1);
         state.PauseTiming();
-        print_top_league_line();
+        print_top_league_line("whole season");
         reset_databases();
         state.ResumeTiming();
     }

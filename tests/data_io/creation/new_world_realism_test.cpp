@@ -11,8 +11,13 @@
 // measured mean sits within 0.06 runs (1.3%) of what the league would score over the
 // whole season in two cases of three, and the counting rates sit closer still (home
 // runs 2%, walks 1.1%, strikeouts 0.6%); the rest of each band is left for the league
-// the generator draws. (Half a season measured this way is no lower or higher than the
-// whole one: four leagues drawn from other seeds score 4.54 and 4.55 runs a team-game.)
+// the generator draws.
+//
+// Worlds drawn from other seeds sit lower: over these games seed 1's world scores 4.49
+// runs and bats .258/.323/.401, seed 2008's 4.57 and .260/.324/.403, both outside the
+// slugging band, and each strikes out a little more as its season goes on. A created
+// world's league still bats some 2-3% under its year's line; seed 8's world is one
+// whose whole line sits inside the bands.
 #include <gtest/gtest.h>
 
 #include <cstdio>
