@@ -10,10 +10,11 @@
 // only those years; KWEL_ERA_SEED draws from another seed than 2005; KWEL_ERA_TEAMS and
 // KWEL_ERA_GAMES make the league of another (even) number of clubs and stop it after so
 // many games (the tests' smaller samples); KWEL_ERA_RUNNING also prints the running
-// game's steals, caught stealing, double plays, sacrifice bunts and flies per team-game. With
-// KWEL_ERA_RATINGS naming a file, the 2005 season also writes there how the batters'
-// babip ratings are spread, weighted by how much they played; the era file generator
-// (scripts/make_era_files.py) derives the contact modifier from it.
+// game's steals, caught stealing, double plays, sacrifice bunts and flies, plate
+// appearances and the pitchers' outs per team-game. With KWEL_ERA_RATINGS naming a file,
+// the 2005 season also writes there how the batters' babip ratings are spread, weighted
+// by how much they played; the era file generator (scripts/make_era_files.py) derives
+// the contact modifier from it.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -223,9 +224,10 @@ void BM_era_sweep(benchmark::State& state)
                 std::printf(i >= 1 && i <= 3 ? "  %.3f/%.3f" : "  %5.2f/%5.2f", m.rates[i], r.rates[i]);
             std::printf("\n");
             if (std::getenv("KWEL_ERA_RUNNING") != nullptr)
-                std::printf("      SB %.2f CS %.2f GDP %.2f SH %.2f SF %.2f\n", line.per_game(line.sb),
+                std::printf("      SB %.2f CS %.2f GDP %.2f SH %.2f SF %.2f PA %.2f outs %.2f\n", line.per_game(line.sb),
                             line.per_game(line.cs), line.per_game(line.gdp), line.per_game(line.sh),
-                            line.per_game(line.sf));
+                            line.per_game(line.sf),
+                            line.per_game(line.ab + line.bb + line.hbp + line.sf + line.sh), line.per_game(line.outs));
             std::fflush(stdout);
         }
         state.counters["seconds"] = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

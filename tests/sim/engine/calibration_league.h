@@ -20,6 +20,7 @@
 #include "model/database/database.h"
 #include "model/database/game_result.h"
 #include "model/database/person_name.h"
+#include "model/players/basic_pitching_stats.h"
 #include "model/players/player.h"
 #include "model/teams/team.h"
 #include "model/world/league.h"
@@ -47,6 +48,8 @@ struct LINE
     double runs = 0, ab = 0, h = 0, d = 0, t = 0, hr = 0, bb = 0, hbp = 0, sf = 0, k = 0, errors = 0;
     // The running game and the outs that move runners.
     double sb = 0, cs = 0, gdp = 0, sh = 0;
+    // Outs the pitchers recorded.
+    double outs = 0;
     double avg() const { return ab > 0 ? h / ab : 0; }
     double obp() const { return ab + bb + hbp + sf > 0 ? (h + bb + hbp) / (ab + bb + hbp + sf) : 0; }
     double slg() const { return ab > 0 ? (h + d + 2 * t + 3 * hr) / ab : 0; }
@@ -308,6 +311,8 @@ inline void add_game_lines(GAME& game, LINE& line)
             }
             if (const BASIC_FIELDING_STATS* f = p->game_fielding_line; f != nullptr)
                 line.errors += f->e;
+            if (const BASIC_PITCHING_STATS* pitching = p->game_pitching_line; pitching != nullptr)
+                line.outs += 3.0 * pitching->ip + pitching->ipf;
             if (line.playing_time != nullptr)
             {
                 auto& [pa, bf] = (*line.playing_time)[p];
