@@ -199,8 +199,10 @@ inline void build_world(DATABASE* database, int32_t teams = TEAMS, const LEAGUE_
             park->rain[m] = 0;
         }
         database->parks.add(park);
-        const std::string name = "Team" + std::to_string(i + 1);
-        TEAM* team = new TEAM(name.c_str(), ("T" + std::to_string(i + 1)).c_str(), name.c_str());
+        const std::string number = std::to_string(i + 1);
+        const std::string name = std::string("Team").append(number);
+        const std::string abbreviation = std::string("T").append(number);
+        TEAM* team = new TEAM(name.c_str(), abbreviation.c_str(), name.c_str());
         database->add_team(team, false);
         team->league_id = 1;
         team->sub_league_id = i < without_dh ? 0 : 1;
