@@ -2,7 +2,9 @@
 // headless in the new game's order from the shipped text databases: its creation up to
 // the inaugural draft's end, and its whole regular season played day by day with a save
 // at mid-season that must reopen into the same bytes. Reports the season's seconds and
-// the process's peak memory.
+// the process's peak memory, and prints the top league's season line per team-game
+// beside the real line of its start year. The era files are read as the running program
+// reads them. KWEL_BENCH_SEED draws the world from another seed than 2008.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -12,9 +14,11 @@
 #include <filesystem>
 #include <string>
 
+#include "data_io/history/era_file_hooks.h"
 #include "model/trades/draft.h"
 #include "platform/folder.h"
 #include "tests/data_io/creation/new_world_runner.h"
+#include "tests/data_io/creation/season_line.h"
 #include "util/random_numbers.h"
 
 namespace
@@ -45,7 +49,29 @@ std::string prepare_folders()
     set_path_variable("$MYCUSTDATA", folder);
     folder.set_from_absolute_path((root / "saved").string().c_str());
     set_path_variable("$SAVEDGAMES", folder);
+    // The running program reads the era files; so does the new world here.
+    install_era_file_readers(true);
     return (root / "saved").string();
+}
+
+uint32_t world_seed()
+{
+    const char* seed = std::getenv("KWEL_BENCH_SEED");
+    return seed != nullptr ? static_cast<uint32_t>(std::atoi(seed)) : 2008;
+}
+
+// The top league's line of the season played beside its start year's real line.
+void print_top_league_line(const char* when)
+{
+    const int32_t year = db->world->start_year;
+    const season_line::SEASON_LINE real = season_line::read_real_line(data_folder() + "/era_stats.txt", year);
+    double spread = 0;
+    const season_line::SEASON_LINE m = season_line::measure_league(1, &spread);
+    std::printf("top league %d, %s, per team-game (real): R %.2f (%.2f) AVG %.3f (%.3f) OBP %.3f (%.3f) SLG %.3f (%.3f) "
+                "HR %.2f (%.2f) BB %.2f (%.2f) SO %.2f (%.2f) E %.2f (%.2f) win%% SD %.3f\n",
+                year, when, m.runs, real.runs, m.avg, real.avg, m.obp, real.obp, m.slg, real.slg, m.home_runs,
+                real.home_runs, m.walks, real.walks, m.strikeouts, real.strikeouts, m.errors, real.errors, spread);
+    std::fflush(stdout);
 }
 
 double peak_megabytes()
@@ -87,7 +113,7 @@ void BM_create_major_league_structure(benchmark::State& state)
     {
         state.PauseTiming();
         prepare_folders();
-        seed_random_generator(2008);
+        seed_random_generator(world_seed());
         state.ResumeTiming();
         std::string error;
         if (!new_world_runner::create_world(new_world_runner::major_league_structure(), &error))
@@ -113,7 +139,7 @@ void BM_new_world_regular_season(benchmark::State& state)
     {
         state.PauseTiming();
         const std::string saved = prepare_folders();
-        seed_random_generator(2008);
+        seed_random_generator(world_seed());
         std::string error;
         if (!new_world_runner::create_world(new_world_runner::major_league_structure(), &error))
         {
@@ -136,6 +162,7 @@ void BM_new_world_regular_season(benchmark::State& state)
             if (!saved_once && new_world_runner::unplayed_games(1) <= total / 2)
             {
                 state.PauseTiming();
+                print_top_league_line("half season");
                 const auto save_start = std::chrono::steady_clock::now();
                 const auto differing = new_world_runner::save_reopen_save(saved, &error);
                 if (!error.empty() || !differing.empty())
@@ -160,6 +187,7 @@ void BM_new_world_regular_season(benchmark::State& state)
         state.PauseTiming();
         if (std::getenv("KWEL_BENCH_SEASON_DIGEST") != nullptr)
             print_season_digest(saved);
+        print_top_league_line("whole season");
         reset_databases();
         state.ResumeTiming();
     }

@@ -219,37 +219,82 @@ def stats_line(s):
     return ",".join(str(c) for c in cols)
 
 
-def creation_line(s, ref):
-    def babip(x):
-        return (x["H"] - x["HR"]) / (x["AB"] - x["SO"] - x["HR"])
+# How the ratings of a generated league's players are spread as they play a 2005 season
+# (batters by plate appearances, pitchers by batters faced): for each rating its mean
+# and 39 quantiles. Written by bench/era_sweep_bench.cpp (KWEL_ERA_RATINGS); refresh it
+# when the player generator changes.
+SPREAD_FILE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "era_rating_spread.txt")
 
-    def gap(x):
-        return (x["2B"] + x["3B"]) / (x["AB"] - x["SO"] - x["HR"])
 
-    def per_pa(x, name):
-        return x[name] / (x["AB"] + x["BB"] + x["HBP"] + x["SH"] + x["SF"])
+def read_spread():
+    spread = {}
+    with open(SPREAD_FILE) as f:
+        for line in f:
+            if line.startswith("#") or not line.strip():
+                continue
+            cells = line.strip().split(",")
+            spread[cells[0]] = (float(cells[2]), [float(c) for c in cells[3:]])
+    return spread
 
+
+# The game's conversion of a batter's babip rating into his BABIP.
+def batting_babip(rating):
+    return rating / 500.0 + 0.1 if rating <= 100 else (rating - 100) / 1000.0 + 0.3
+
+
+def behind_fielders(fielding):
+    """How much more often balls in play fall for hits than the plate appearance's draw
+    says behind fielders of the year's fielding modifier, against modern fielders:
+    measured with bench/era_sweep_bench.cpp on the 2005 league, four seeds, fielding
+    alone at 0.863 (BABIP +5.7%). The runners' speed moves it by less than that
+    measurement can tell (1.159: +0.0%)."""
+    return fielding ** -0.376
+
+
+def mean(values):
+    return sum(values) / len(values)
+
+
+def solve(convert, values, wanted):
+    """The factor on every rating that moves the mean of what they convert to by the
+    share wanted (the conversions rise or fall steadily with the rating)."""
+    base = mean([convert(v) for v in values])
+
+    def moved(m):
+        return mean([convert(min(255.0, max(1.0, v * m))) for v in values]) / base
+
+    low, high = 0.2, 5.0
+    rising = moved(high) > moved(low)
+    for _ in range(60):
+        mid = (low + high) / 2
+        if (moved(mid) < wanted) == rising:
+            low = mid
+        else:
+            high = mid
+    return (low + high) / 2
+
+
+def creation_line(s, ref, spread):
+    """The year's ten player-creation modifiers (2005, the modern line, is 1.000). A
+    league's players are made to describe its reference line, so the year's batting and
+    pitching level needs no modifier: gap, power, eye, strikeouts, stuff, movement and
+    control are 1.000. Speed and fielding carry what the line does not (steal attempts
+    and errors), and contact makes up for what the year's fielders do to balls in play,
+    so that they still fall for hits as the year's line says."""
     def steals(x):
         return (x["SB"] + x["CS"]) / (x["H"] - x["2B"] - x["3B"] - x["HR"] + x["BB"] + x["HBP"])
 
     def errors(x):
         return x["E"] / x["OUTS"]
 
-    # Ratings act more than in proportion on what they produce, so the square root of
-    # the rate's ratio to 2005 (contact, whose BABIP moves little, takes the ratio).
-    root = math.sqrt
-    mods = [
-        babip(s) / babip(ref),
-        root(gap(s) / gap(ref)),
-        root((s["HR"] / s["AB"]) / (ref["HR"] / ref["AB"])),
-        root(per_pa(s, "BB") / per_pa(ref, "BB")),
-        root(per_pa(ref, "SO") / per_pa(s, "SO")),
-        root(per_pa(s, "SO") / per_pa(ref, "SO")),
-        root((ref["HR"] / ref["AB"]) / (s["HR"] / s["AB"])),
-        root(per_pa(ref, "BB") / per_pa(s, "BB")),
-        root(steals(s) / steals(ref)),
-        root(errors(ref) / errors(s)),
-    ]
+    # Speed and fielding act through the running game and the fielders, less than in
+    # proportion: the square root of the year's ratio.
+    speed = math.sqrt(steals(s) / steals(ref))
+    fielding = math.sqrt(errors(ref) / errors(s))
+    contact = solve(batting_babip, spread["babip"][1], 1.0 / behind_fielders(fielding))
+    mods = [contact, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, speed, fielding]
+    if s["year"] == ref["year"]:
+        mods = [1.0] * len(mods)
     return ",".join([str(s["year"])] + ["%.3f" % m for m in mods])
 
 
@@ -282,9 +327,10 @@ def main():
     with open(os.path.join(out, "era_stats.txt"), "w") as f:
         for y in sorted(seasons):
             f.write(stats_line(seasons[y]) + "\n")
+    spread = read_spread()
     with open(os.path.join(out, "era_modifiers.txt"), "w") as f:
         for y in sorted(seasons):
-            f.write(creation_line(seasons[y], ref) + "\n")
+            f.write(creation_line(seasons[y], ref, spread) + "\n")
     with open(os.path.join(out, "financials.txt"), "w") as f:
         for y in sorted(MONEY):
             f.write(financials_line(y) + "\n")

@@ -21,6 +21,8 @@
 #include "platform/ptrarray.h"
 #include "platform/translation.h"
 #include "data_io/creation/creation_steps.h"
+#include "season/engine/era_file_hooks.h"
+#include "season/engine/era_step.h"
 #include "season/engine/season_calendar.h"
 #include "util/random_numbers.h"
 
@@ -161,6 +163,33 @@ void DATABASE::create_inaugural_draft()
         text.append(translate(" Inaugural Draft"));
         world->add_event(when, EVENT_INAUGURAL_DRAFT, league->league_id, text.c_str());
     }
+}
+
+void set_up_league_era(const WORLD& world, LEAGUE& league)
+{
+    if (league.historical_year == 0)
+        league.historical_year = static_cast<int16_t>(world.start_year);
+    ERA_FILE_HOOKS& era = era_file_hooks();
+    if (league.historical_league)
+        era.import_ballparks(league, league.historical_year);
+    else
+    {
+        era.import_historical_totals(league);
+        era.import_historical_creation_modifiers(league, false);
+        if (league.rules_financials && league.rules_import_financials)
+            era.import_historical_financials(league, true);
+    }
+    run_league_era_step(world, league);
+}
+
+void DATABASE::read_league_eras()
+{
+    using namespace creation_steps_impl;
+    if (world == nullptr)
+        return;
+    for (int32_t i = 0; i < world->leagues.count; ++i)
+        if (LEAGUE* league = league_at(*world, i); league != nullptr && !league->deleted)
+            set_up_league_era(*world, *league);
 }
 
 void DATABASE::populate_nations()

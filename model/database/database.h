@@ -393,6 +393,11 @@ class DATABASE : public DATA_DEVICE_CLIENT
     // Season events for new schedules, and the inaugural draft of every top league that
     // starts with one and has none pending.
     void create_inaugural_draft();
+    // Every league's year (the world's start year when it has none) and the era of that
+    // year from the era files: its reference line, its player-creation modifiers, its
+    // money rules when it follows the year's finances, and the era step of its first
+    // preseason.
+    void read_league_eras();
     // Hidden player pools for the nations that have no league.
     void populate_nations();
 

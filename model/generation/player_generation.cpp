@@ -192,6 +192,8 @@ void scale_level(LEVEL_EQUIVALENCIES* level, double factor)
 struct LEVEL_SETUP
 {
     CREATION_MODIFIERS modifiers;
+    // The line the source league plays: its players are made to describe it.
+    LEAGUE_LINE_LEVEL line;
     LEVEL_EQUIVALENCIES current_level;
     LEVEL_EQUIVALENCIES talent_level;
     RATING_TARGETS targets;
@@ -307,6 +309,7 @@ LEVEL_SETUP set_up_levels(DATABASE* database, PLAYER* player, uint8_t type, LEAG
         LEAGUE* source = find_source_league(database, league);
         s.source = source;
         s.modifiers = modifiers_of(source);
+        s.line = get_league_line_level(source);
         if (is_amateur(league))
         {
             s.current_level = level_of(league);
@@ -352,6 +355,7 @@ LEVEL_SETUP set_up_levels(DATABASE* database, PLAYER* player, uint8_t type, LEAG
     }
     s.source = primary;
     s.modifiers = modifiers_of(primary);
+    s.line = get_league_line_level(primary);
     const double e = primary->ml_equivalencies_avg;
     s.current_level = uniform_level(e / 5 + e * quality / 6.5);
     int32_t raised = quality;
@@ -877,10 +881,10 @@ PLAYER* DATABASE::generate_player(uint8_t position_request, uint8_t generation_t
     generate_fielding_experience(player, generation_type);
     generate_running_ratings(player, levels.modifiers);
     generate_batting_ratings(player, levels.modifiers, levels.current_level, levels.talent_level,
-                             levels.targets.batting, plain);
+                             levels.targets.batting, plain, levels.line);
     generate_bunting_and_hitter_type(player);
     generate_pitching_ratings(player, levels.modifiers, levels.current_level, levels.talent_level,
-                              levels.targets.pitching, plain);
+                              levels.targets.pitching, plain, levels.line);
     generate_pitch_repertoire(player, true, levels.modifiers);
     set_batting_split_ratings(player, true, true);
     set_pitching_split_ratings(player, true, true);

@@ -81,6 +81,29 @@ struct RATING_TARGETS
     PITCHING_RATING_TARGETS pitching;
 };
 
+// The line of the league players are made for against the modern line, rate by rate
+// (home runs, strikeouts and extra-base hits per at-bat, walks and hit batsmen per plate
+// appearance, hits per ball in play): 1.0 throughout for a league of the modern line.
+// The drawn lines are put on it, so that the league's players describe its own line.
+struct LEAGUE_LINE_LEVEL
+{
+    double home_runs = 1.0;
+    double walks = 1.0;
+    double strikeouts = 1.0;
+    double hit_by_pitch = 1.0;
+    double extra_bases = 1.0;
+    double babip = 1.0;
+};
+
+// Walks and hit batsmen of a line of so many at-bats moved to the level's rates per
+// plate appearance (walks and hit batsmen count in their own plate appearances).
+void put_walks_on_level(double* walks, double* hit_by_pitch, double at_bats, const LEAGUE_LINE_LEVEL& level);
+
+class LEAGUE;
+// The level of the league's reference line; the modern level for no league or a league
+// without at-bats in its line.
+LEAGUE_LINE_LEVEL get_league_line_level(const LEAGUE* league);
+
 struct BATTING_RATINGS;
 struct PITCHING_RATINGS;
 
@@ -105,7 +128,7 @@ int32_t pick_pitching_hit_batsmen_band(int32_t index);
 void generate_batting_ratings(PLAYER* player, const CREATION_MODIFIERS& modifiers,
                               const LEVEL_EQUIVALENCIES& current_level,
                               const LEVEL_EQUIVALENCIES& talent_level, const BATTING_RATING_TARGETS& targets,
-                              bool plain_tier);
+                              bool plain_tier, const LEAGUE_LINE_LEVEL& line = LEAGUE_LINE_LEVEL());
 // vsR and vsL from the overall block; with raise_talent the overall block may become
 // the talent block.
 void set_batting_split_ratings(PLAYER* player, bool randomise, bool raise_talent);
@@ -119,7 +142,8 @@ void set_batting_talent_from_splits(PLAYER* player);
 void generate_pitching_ratings(PLAYER* player, const CREATION_MODIFIERS& modifiers,
                                const LEVEL_EQUIVALENCIES& current_level,
                                const LEVEL_EQUIVALENCIES& talent_level,
-                               const PITCHING_RATING_TARGETS& targets, bool plain_tier);
+                               const PITCHING_RATING_TARGETS& targets, bool plain_tier,
+                               const LEAGUE_LINE_LEVEL& line = LEAGUE_LINE_LEVEL());
 // Endurance (only with draw_endurance), pitches, velocity, ground/fly and hold.
 void generate_pitch_repertoire(PLAYER* player, bool draw_endurance, const CREATION_MODIFIERS& modifiers);
 void set_pitching_split_ratings(PLAYER* player, bool randomise, bool raise_talent);

@@ -236,6 +236,35 @@ void draw_hitter_line(int32_t position, BATTING_RATES* line)
     line->hit_by_pitch = pick_batting_hit_by_pitch_band(get_random_number(10000));
 }
 
+// The banded tables draw hitters who, as the clubs play them, walk, strike out, hit home
+// runs and doubles more often and find a little more luck on balls in play than the
+// modern line (the 2005 major leagues) says, and the clubs score some 3% more runs from
+// a line than the major leagues did. So every drawn line is put on the scale of the
+// modern line, a shade below it where runs come from, and then on the line of the league
+// it is made for: a league of such players against its own reference line bats that
+// line and scores its runs.
+struct MODERN_SCALE
+{
+    double home_runs, walks, strikeouts, hit_by_pitch, doubles, babip;
+};
+constexpr MODERN_SCALE BATTING_SCALE = {0.890, 0.920, 0.866, 1.160, 0.865, 0.964};
+
+void put_on_league_scale(BATTING_RATES* line, const LEAGUE_LINE_LEVEL& level)
+{
+    const MODERN_SCALE& s = BATTING_SCALE;
+    const double in_play = line->at_bats - line->strikeouts - line->home_runs;
+    const double babip = in_play > 0.0 ? (line->hits - line->home_runs) / in_play : 0.0;
+    line->home_runs *= s.home_runs * level.home_runs;
+    line->strikeouts *= s.strikeouts * level.strikeouts;
+    line->doubles *= s.doubles * level.extra_bases;
+    line->walks *= s.walks;
+    line->hit_by_pitch *= s.hit_by_pitch;
+    put_walks_on_level(&line->walks, &line->hit_by_pitch, line->at_bats, level);
+    line->hits = line->home_runs +
+                 babip * s.babip * level.babip * (line->at_bats - line->strikeouts - line->home_runs);
+    line->average = line->hits / line->at_bats;
+}
+
 // Moves a line to a level: hitting rates by its equivalencies, strikeouts against it.
 void apply_level(BATTING_RATES* rates, const LEVEL_EQUIVALENCIES& level)
 {
@@ -305,7 +334,7 @@ int32_t pick_batting_hit_by_pitch_band(int32_t draw)
 void generate_batting_ratings(PLAYER* player, const CREATION_MODIFIERS& modifiers,
                               const LEVEL_EQUIVALENCIES& current_level,
                               const LEVEL_EQUIVALENCIES& talent_level, const BATTING_RATING_TARGETS& targets,
-                              bool plain_tier)
+                              bool plain_tier, const LEAGUE_LINE_LEVEL& league_line)
 {
     using namespace rating_generation_batting_impl;
     if (player == nullptr)
@@ -365,6 +394,7 @@ void generate_batting_ratings(PLAYER* player, const CREATION_MODIFIERS& modifier
             line.strikeouts += (100 - line.strikeouts) / 2;
         line.strikeouts *= 1.2;
     }
+    put_on_league_scale(&line, league_line);
 
     // Base ratings, then the talent at the talent level.
     BATTING_RATES base = line;

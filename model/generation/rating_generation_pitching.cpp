@@ -32,6 +32,26 @@ constexpr double STARTER_ENDURANCE[20] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 5, 10, 18, 
 constexpr double RELIEVER_ENDURANCE[20] = {2, 10, 20, 50, 40, 30, 20, 10, 10, 5,
                                            0, 0,  0,  0,  0,  0,  0,  0,  0,  0};
 
+// The banded tables draw pitchers who, as the clubs use them, walk, hit and give up home
+// runs to more batters and strike out fewer than the modern line's pitchers did. Every
+// drawn line is put on the scale of the modern line and then on the line of the league
+// it is made for (see the batting step).
+struct MODERN_SCALE
+{
+    double home_runs, walks, strikeouts, hit_batters;
+};
+constexpr MODERN_SCALE PITCHING_SCALE = {0.865, 0.970, 1.110, 0.800};
+
+void put_on_league_scale(PITCHING_RATES* line, const LEAGUE_LINE_LEVEL& level)
+{
+    line->home_runs *= PITCHING_SCALE.home_runs * level.home_runs;
+    line->strikeouts *= PITCHING_SCALE.strikeouts * level.strikeouts;
+    line->walks *= PITCHING_SCALE.walks;
+    line->hit_batters *= PITCHING_SCALE.hit_batters;
+    // The line's counts are per 550 at-bats faced.
+    put_walks_on_level(&line->walks, &line->hit_batters, 550.0, level);
+}
+
 int32_t column_of(int32_t role)
 {
     if (role == ROLE_RELIEVER)
@@ -156,7 +176,8 @@ int32_t pick_pitching_hit_batsmen_band(int32_t index)
 void generate_pitching_ratings(PLAYER* player, const CREATION_MODIFIERS& modifiers,
                                const LEVEL_EQUIVALENCIES& current_level,
                                const LEVEL_EQUIVALENCIES& talent_level,
-                               const PITCHING_RATING_TARGETS& targets, bool plain_tier)
+                               const PITCHING_RATING_TARGETS& targets, bool plain_tier,
+                               const LEAGUE_LINE_LEVEL& league_line)
 {
     using namespace rating_generation_pitching_impl;
     if (player == nullptr)
@@ -234,6 +255,8 @@ void generate_pitching_ratings(PLAYER* player, const CREATION_MODIFIERS& modifie
     line.hit_batters = hit_batsmen;
     line.balks = balks;
     line.wild_pitches = wild_pitches;
+
+    put_on_league_scale(&line, league_line);
 
     PLAYER::pitching_rates_to_ratings(&line, &player->pitching_ratings_overall);
     apply_pitching_creation_modifiers(&player->pitching_ratings_overall, modifiers);

@@ -35,6 +35,16 @@ constexpr int32_t LEAGUE_MAX_STORED_VALUES = 100000;
 constexpr int32_t LEAGUE_MAX_STORED_ACCOMPLISHMENTS = 1000000;
 constexpr int32_t LEAGUE_MAX_STORED_HISTORY = 10000;
 
+// The modern line: the 2005 major leagues' at-bats, hits, doubles, triples, home runs,
+// walks, hit batsmen and strikeouts. It is the reference line of a league until the era
+// files give it its own year, the season the player-creation modifiers count as 1.000,
+// and the scale on which the game's fixed per-550 limits are set.
+struct MODERN_LEAGUE_LINE
+{
+    static constexpr int32_t ab = 166335, h = 43991, d = 8863, t = 888, hr = 5017, bb = 15207, hp = 1802,
+                             k = 30644;
+};
+
 constexpr int32_t LEAGUE_POSITION_CODES = 14;
 constexpr int32_t LEAGUE_STORED_POSITION_TOTALS = 13;
 constexpr int32_t LEAGUE_FIELDING_POSITIONS = 10;

@@ -1,5 +1,5 @@
 // Defaults a league is given when it is created or set up: the strategy of its era,
-// the reference totals of a modern season, a cleared rules block, the season's dates
+// the reference totals of the modern line, a cleared rules block, the season's dates
 // and the statistical level relative to the major leagues.
 #include <cstdint>
 
@@ -86,16 +86,20 @@ void LEAGUE::set_era_rules()
 
 void LEAGUE::set_default_totals()
 {
-    league_totals_ab = 167353;
-    league_totals_h = 44522;
-    league_totals_d = 8919;
-    league_totals_t = 898;
-    league_totals_hr = 5451;
-    league_totals_bb = 16222;
-    league_totals_hp = 1850;
-    league_totals_k = 31828;
-    league_totals_pa = 185425;
-    league_totals_babip = 0.296;
+    // The modern line, so that players made with untouched creation modifiers and this
+    // line describe the same league.
+    using LINE = MODERN_LEAGUE_LINE;
+    league_totals_ab = LINE::ab;
+    league_totals_h = LINE::h;
+    league_totals_d = LINE::d;
+    league_totals_t = LINE::t;
+    league_totals_hr = LINE::hr;
+    league_totals_bb = LINE::bb;
+    league_totals_hp = LINE::hp;
+    league_totals_k = LINE::k;
+    league_totals_pa = league_totals_ab + league_totals_bb + league_totals_hp;
+    league_totals_babip = static_cast<double>(league_totals_h - league_totals_hr) /
+                          (league_totals_ab - league_totals_k - league_totals_hr);
     for (double* modifier :
          {&league_totals_mod_h, &league_totals_mod_d, &league_totals_mod_t, &league_totals_mod_hr,
           &league_totals_mod_bb, &league_totals_mod_hp, &league_totals_mod_k, &league_totals_mod_babip,

@@ -11,6 +11,7 @@
 #include "season/engine/allstar_game.h"
 #include "season/engine/draft_season_hooks.h"
 #include "season/engine/era_file_hooks.h"
+#include "season/engine/era_step.h"
 #include "season/engine/season_calendar.h"
 #include "season/engine/world_day_checks.h"
 #include "util/txt_file_cache.h"
@@ -29,50 +30,13 @@ void next_year(CALENDAR_DATE& date)
     set_year_keeping_day(date, static_cast<int16_t>(date.get_year() + 1));
 }
 
-// A minor league plays in the era of its parent.
-void copy_era_rules_to_children(const WORLD& world, const LEAGUE& parent)
-{
-    for (int32_t i = 0; i < world.leagues.count; ++i)
-    {
-        LEAGUE* child = static_cast<LEAGUE*>(world.leagues.items[i]);
-        if (child == nullptr || child->deleted || child == &parent || child->parent_league_id != parent.league_id)
-            continue;
-        child->strategy_rotation_size = parent.strategy_rotation_size;
-        child->strategy_relievers = parent.strategy_relievers;
-        child->strategy_closers = parent.strategy_closers;
-        child->strategy_pitcher_endurance = parent.strategy_pitcher_endurance;
-        child->strategy_pinch_hit_pitchers = parent.strategy_pinch_hit_pitchers;
-        child->strategy_pinch_hit_position_players = parent.strategy_pinch_hit_position_players;
-        child->strategy_stealing = parent.strategy_stealing;
-        child->strategy_hit_and_run = parent.strategy_hit_and_run;
-        child->strategy_bunting = parent.strategy_bunting;
-    }
-}
-
 void start_preseason(const WORLD& world, LEAGUE& league)
 {
     ++league.historical_year;
     league.contracts_processed = 0;
     // The all-star rosters of the past season are cleared here once the season
     // turnover is built.
-    ERA_FILE_HOOKS& era = era_file_hooks();
-    // A minor league takes its totals as they are; a top league moves its modifiers
-    // towards the new year, or takes the year's totals when its ratings follow the
-    // real statistics.
-    if (league.parent_league_id != 0)
-    {
-        if (league.rules_adjust_totals_modifiers)
-            era.import_historical_totals(league);
-    }
-    else if (league.rules_adjust_totals_modifiers)
-        era.adjust_total_modifiers(league);
-    else if (league.rules_recalc_ratings || league.historical_league)
-        era.import_historical_totals(league);
-    if (league.rules_auto_adjust_strategy)
-        league.set_era_rules();
-    if (league.rules_import_creation_modifiers)
-        era.import_historical_creation_modifiers(league, false);
-    copy_era_rules_to_children(world, league);
+    run_league_era_step(world, league);
     // The past season is cleared here (the season turnover's start_new_season).
     league.league_state = STATE_PRESEASON;
     league.season_year = world.date.get_year();

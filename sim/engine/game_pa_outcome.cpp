@@ -21,7 +21,9 @@ struct REFERENCE_TOTALS
 };
 
 // The line a league without totals plays against: a typical modern major-league season
-// (.255 average, 18 home runs, 50 walks and 120 strikeouts per 550 at-bats).
+// (.255 average, 18 home runs, 50 walks and 120 strikeouts per 550 at-bats). Every league
+// of a world has totals (the modern line until the era files give it its year); this
+// stands in for a league that lost them, whose levels count as the modern line's.
 constexpr REFERENCE_TOTALS built_in_totals = {165000, 183600, 42000, 8400, 900, 5400, 15000, 1800, 36000, 0.0};
 
 // A count divided by its modifier, rounded; the count itself when the modifier is not
@@ -34,6 +36,37 @@ double unmodify(int32_t count, double modifier)
 double ratio(double part, double whole)
 {
     return whole > 0.0 ? part / whole : 0.0;
+}
+
+// Whether the league has reference totals to play against (else the built-in line).
+bool has_reference_totals(const LEAGUE* league)
+{
+    return league != nullptr && league->league_totals_ab > 0 && league->league_totals_pa > 0 &&
+           league->league_totals_h > 0;
+}
+
+// A league's rate of a count per at-bat against the modern line's; 1 when the league
+// has no such rate.
+double era_level(double count, double at_bats, int32_t modern_count)
+{
+    const double rate = ratio(count, at_bats);
+    const double modern = static_cast<double>(modern_count) / MODERN_LEAGUE_LINE::ab;
+    return rate > 0.0 ? rate / modern : 1.0;
+}
+
+// How much the pitching conversion moves the BABIP of a pitcher who gives up the line's
+// home runs and walks per at-bat: it judges his control and movement against fixed
+// marks, which an average pitcher of a league of many home runs falls short of.
+double average_pitcher_babip_offset(const PLAYER& pitcher, double home_runs_per_at_bat, double walks_per_at_bat)
+{
+    PITCHING_RATES line;
+    line.home_runs = 550.0 * home_runs_per_at_bat;
+    line.walks = 550.0 * walks_per_at_bat;
+    PITCHING_RATINGS ratings;
+    PLAYER::pitching_rates_to_ratings(&line, &ratings);
+    PITCHING_RATES rates;
+    pitcher.pitching_ratings_to_rates(&rates, &ratings, 0.0, 550, true);
+    return rates.babip;
 }
 
 // The situation's tilt of a batter's home runs, strikeouts and walks.
@@ -56,9 +89,7 @@ void GAME::set_league_reference_rates()
     using namespace game_pa_outcome_impl;
     REFERENCE_TOTALS totals = built_in_totals;
     double mod_h = 1.0, mod_d = 1.0, mod_t = 1.0, mod_hr = 1.0, mod_bb = 1.0, mod_hp = 1.0, mod_k = 1.0;
-    const bool usable =
-        league != nullptr && league->league_totals_ab > 0 && league->league_totals_pa > 0 && league->league_totals_h > 0;
-    if (usable)
+    if (has_reference_totals(league))
     {
         totals = {league->league_totals_ab, league->league_totals_pa, league->league_totals_h,
                   league->league_totals_d,  league->league_totals_t,  league->league_totals_hr,
@@ -128,17 +159,26 @@ int32_t GAME::draw_pa_outcome()
     const bool starter = fielding_side >= 0 && fielding_side < GAME_SIDES && pitchers_used[fielding_side].count > 0 &&
                          pitchers_used[fielding_side].items[0] == pitcher;
 
+    // The fixed limits below are counts of the modern line; a league of another era
+    // meets them at its own level (a league of the modern line at exactly these).
+    const bool own_line = has_reference_totals(league);
+    const double strikeout_level =
+        own_line ? era_level(league_rates.strikeouts, league_rates.at_bats, MODERN_LEAGUE_LINE::k) : 1.0;
+    const double home_run_level =
+        own_line ? era_level(league_rates.home_runs, league_rates.at_bats, MODERN_LEAGUE_LINE::hr) : 1.0;
+
     // Nobody but a pitcher strikes out more than 150 times in 550 at-bats.
-    if (batter->position != POSITION_PITCHER && batter_rates.strikeouts > 150.0)
-        batter_rates.strikeouts = 150.0;
+    const double most_strikeouts = 150.0 * strikeout_level;
+    if (batter->position != POSITION_PITCHER && batter_rates.strikeouts > most_strikeouts)
+        batter_rates.strikeouts = most_strikeouts;
 
     // Ground-ball pitchers give up fewer home runs; a starter is held to 22, everyone to 3
     // at least.
-    pitcher_rates.home_runs += (pitcher->pitching_ratings_misc.ground_fly - 54) / -5;
-    if (pitcher_rates.home_runs > 22.0 && starter)
-        pitcher_rates.home_runs = 22.0;
-    if (pitcher_rates.home_runs < 3.0)
-        pitcher_rates.home_runs = 3.0;
+    pitcher_rates.home_runs += (pitcher->pitching_ratings_misc.ground_fly - 54) / -5 * home_run_level;
+    if (pitcher_rates.home_runs > 22.0 * home_run_level && starter)
+        pitcher_rates.home_runs = 22.0 * home_run_level;
+    if (pitcher_rates.home_runs < 3.0 * home_run_level)
+        pitcher_rates.home_runs = 3.0 * home_run_level;
 
     // The league's home-run level bounds the pitcher's.
     const double hr_per_ab = ratio(league_rates.home_runs, league_rates.at_bats);
@@ -249,19 +289,35 @@ int32_t GAME::draw_pa_outcome()
     if (r <= k + hr)
         return PA_HOME_RUN;
 
+    // A pitcher's luck on balls in play is judged against the league's average pitcher,
+    // whatever the era's home runs and walks make of his ratings.
+    double pitcher_babip = p.babip;
+    if (own_line)
+    {
+        const double modern_ab = MODERN_LEAGUE_LINE::ab;
+        pitcher_babip -=
+            average_pitcher_babip_offset(*pitcher, ratio(l.home_runs, l.at_bats), ratio(l.walks, l.at_bats)) -
+            average_pitcher_babip_offset(*pitcher, MODERN_LEAGUE_LINE::hr / modern_ab,
+                                         MODERN_LEAGUE_LINE::bb / modern_ab);
+    }
     const double mod_h = league != nullptr ? league->league_totals_mod_h : 1.0;
-    const int32_t in_play = compute_log5_odds(b.babip * mod_h, p.babip * babip_scale, league_babip);
+    const int32_t in_play = compute_log5_odds(b.babip * mod_h, pitcher_babip * babip_scale, league_babip);
     if (in_play < get_random_number(ODDS_SCALE))
         return PA_OUT_IN_PLAY;
 
     // The kind of hit depends on the batter and the league's modifiers only: with the
-    // league's rate as both other rates log5 gives the batter's own.
+    // league's rate as both other rates log5 gives the batter's own. Home runs were
+    // drawn already, so the shares are of the hits that stay in the park: a batter then
+    // hits as many doubles and triples as his line says, and a league of average batters
+    // the share of its reference line.
     const double mod_d = league != nullptr ? league->league_totals_mod_d : 1.0;
     const double mod_t = league != nullptr ? league->league_totals_mod_t : 1.0;
-    const double doubles_share = ratio(l.doubles, l.hits);
-    const double triples_share = ratio(l.triples, l.hits);
-    const int32_t d = compute_log5_odds(mod_d * ratio(b.doubles, b.hits), doubles_share, doubles_share);
-    const int32_t t = compute_log5_odds(mod_t * ratio(b.triples, b.hits), triples_share, triples_share);
+    const double batter_in_park = b.hits - b.home_runs;
+    const double league_in_park = l.hits - l.home_runs;
+    const double doubles_share = ratio(l.doubles, league_in_park);
+    const double triples_share = ratio(l.triples, league_in_park);
+    const int32_t d = compute_log5_odds(mod_d * ratio(b.doubles, batter_in_park), doubles_share, doubles_share);
+    const int32_t t = compute_log5_odds(mod_t * ratio(b.triples, batter_in_park), triples_share, triples_share);
     r = get_random_number(ODDS_SCALE);
     int32_t outcome = PA_SINGLE;
     if (r <= d)

@@ -43,7 +43,8 @@ inline bool reopen(std::string* error)
 }
 
 // Builds the leagues into a blank game and makes it playable: parks, schedules, the
-// inaugural draft's event, rosters and staff; the game is saved and opened again, every
+// inaugural draft's event, each league's era (read through the era file hooks, so only
+// when the caller has installed the readers), rosters and staff; the game is saved and opened again, every
 // league gets its contracts, finances and values, and the nations without a league their
 // hidden players. (Logos, standings and the first scouting belong to the page.) The nations, cities, names and
 // injuries come from $MYCUSTDATA/database; the game is saved in $SAVEDGAMES.
@@ -77,6 +78,7 @@ inline bool create_world(const std::vector<int32_t>& league_ids, std::string* er
     db->create_missing_parks();
     db->create_schedules();
     db->create_inaugural_draft();
+    db->read_league_eras();
     db->generate_fictional_teams();
 
     db->game_loaded = 1;

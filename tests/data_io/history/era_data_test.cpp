@@ -85,11 +85,20 @@ TEST_F(ShippedEraFiles, The2005LineIsTheCalibrationSeason)
                             league.player_creation_modifier_movement, league.player_creation_modifier_control,
                             league.player_creation_modifier_speed, league.player_creation_modifier_fielding})
         EXPECT_DOUBLE_EQ(modifier, 1.0);
-    // A low-scoring season before it: less power, fewer strikeouts.
+    // A season before it: its batting and pitching come from its line (the players are
+    // made to describe the league's reference line), so those modifiers stay 1.000; its
+    // fielders made more errors and its runners ran more, and its batters' contact makes
+    // up for the hits the weaker fielders let fall.
     league.historical_year = 1976;
     league.import_historical_creation_modifiers(false);
-    EXPECT_LT(league.player_creation_modifier_power, 0.9);
-    EXPECT_GT(league.player_creation_modifier_strikeouts, 1.05);
+    for (double modifier : {league.player_creation_modifier_gap, league.player_creation_modifier_power,
+                            league.player_creation_modifier_eye, league.player_creation_modifier_strikeouts,
+                            league.player_creation_modifier_stuff, league.player_creation_modifier_movement,
+                            league.player_creation_modifier_control})
+        EXPECT_DOUBLE_EQ(modifier, 1.0);
+    EXPECT_LT(league.player_creation_modifier_fielding, 0.9);
+    EXPECT_GT(league.player_creation_modifier_speed, 1.1);
+    EXPECT_LT(league.player_creation_modifier_contact, 0.95);
 }
 
 TEST_F(ShippedEraFiles, MoneyRulesOf2008)

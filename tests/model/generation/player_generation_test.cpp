@@ -168,7 +168,7 @@ TEST_F(PlayerGenerationTest, SharesOfTenThousandPlayersFollowTheTables)
         ASSERT_EQ(player->free_agent, 1);
         ASSERT_EQ(player->weight % 5, 0);
         ASSERT_GE(player->height, 168); // 5 ft 7 at the least
-        ASSERT_LE(player->height, 213); // 6 ft 11 at the most
+        ASSERT_LE(player->height, 214); // 6 ft 11 and 3 cm at the most (draw(5) - 2)
         ASSERT_NE(player->first_name, nullptr);
         ASSERT_NE(player->last_name, nullptr);
         ASSERT_GE(player->personality_leader, 1);

@@ -7,6 +7,7 @@
 
 #include "model/players/player.h"
 #include "model/generation/rating_generation.h"
+#include "model/world/league.h"
 #include "util/random_numbers.h"
 
 namespace rating_generation_test
@@ -268,11 +269,11 @@ TEST_F(RatingGenerationTest, PitcherHomeRunsNeverBelowFourBeforeTheLevel)
         ASSERT_TRUE(generation_tier.tier_top);
         highest = std::max<int32_t>(highest, player.pitching_ratings_overall.movement);
     }
-    // At least 4 home runs x 1.1 = 4.4 per 550 batters: h = 22, so with the fewest
-    // walks' control (158 for 27 walks) movement is at most 180; 2 home runs would allow
-    // 192.
-    EXPECT_LE(highest, 180);
-    EXPECT_GE(highest, 170);
+    // At least 4 home runs x 1.1, put on the modern scale (x 0.865) = 3.8 per 550
+    // batters: h = 19, so with the fewest walks' control (160 for 27 x 0.97 walks)
+    // movement is at most 183; 2 home runs would allow 193.
+    EXPECT_LE(highest, 183);
+    EXPECT_GE(highest, 173);
 }
 
 TEST_F(RatingGenerationTest, SplitsWithoutRandomiseEqualTheOverallBlock)
@@ -455,5 +456,44 @@ TEST_F(RatingGenerationTest, OldPlayersLoseTheirSpeed)
     }
     // (380 - 400) x speed is below 1 three times in four.
     EXPECT_NEAR(slow / double(count), 0.75, 0.04);
+}
+
+// The level of a league's line against the modern line: 1 throughout for the modern line
+// and for a league without a usable line; a line of more home runs and strikeouts per
+// at-bat (2019's) rates above it; nonsense counts stay on a scale the conversions take.
+TEST(LeagueLineLevel, RatesAgainstTheModernLine)
+{
+    struct CASE
+    {
+        int32_t ab, h, d, t, hr, bb, hp, k;
+        double home_runs, strikeouts, walks;
+    };
+    using M = MODERN_LEAGUE_LINE;
+    const CASE cases[] = {
+        {M::ab, M::h, M::d, M::t, M::hr, M::bb, M::hp, M::k, 1.0, 1.0, 1.0},
+        {0, 0, 0, 0, 0, 0, 0, 0, 1.0, 1.0, 1.0},
+        {165354, 41669, 8572, 680, 6776, 15886, 1992, 42799, (6776.0 / 165354) / (5017.0 / 166335),
+         (42799.0 / 165354) / (30644.0 / 166335), (15886.0 / 183232) / (15207.0 / 183344)},
+        {100, 100, 0, 0, 90, 2000000000, -5, 0, 20.0, 1.0, (2e9 / (2e9 + 95)) / (15207.0 / 183344)},
+    };
+    for (const CASE& c : cases)
+    {
+        LEAGUE league;
+        league.league_totals_ab = c.ab;
+        league.league_totals_h = c.h;
+        league.league_totals_d = c.d;
+        league.league_totals_t = c.t;
+        league.league_totals_hr = c.hr;
+        league.league_totals_bb = c.bb;
+        league.league_totals_hp = c.hp;
+        league.league_totals_k = c.k;
+        const LEAGUE_LINE_LEVEL level = get_league_line_level(&league);
+        EXPECT_NEAR(level.home_runs, c.home_runs, 1e-9) << c.ab;
+        EXPECT_NEAR(level.strikeouts, c.strikeouts, 1e-9) << c.ab;
+        EXPECT_NEAR(level.walks, c.walks, 1e-9) << c.ab;
+        EXPECT_GE(level.babip, 0.05);
+        EXPECT_LE(level.babip, 20.0);
+    }
+    EXPECT_DOUBLE_EQ(get_league_line_level(nullptr).home_runs, 1.0);
 }
 } // namespace rating_generation_test

@@ -63,9 +63,11 @@ TEST(LeagueRuleDefaults, TotalsAndClearedRules)
     league.league_totals_mod_double_plays = 0.5;
     league.league_totals_mod_errors = 0.5;
     league.set_default_totals();
-    EXPECT_EQ(league.league_totals_ab, 167353);
-    EXPECT_EQ(league.league_totals_pa, 185425);
-    EXPECT_DOUBLE_EQ(league.league_totals_babip, 0.296);
+    // The modern line: the 2005 major leagues (.264 and .419, 16.6 home runs per 550 at-bats).
+    EXPECT_EQ(league.league_totals_ab, 166335);
+    EXPECT_EQ(league.league_totals_hr, 5017);
+    EXPECT_EQ(league.league_totals_pa, 166335 + 15207 + 1802);
+    EXPECT_NEAR(league.league_totals_babip, (43991.0 - 5017) / (166335 - 30644 - 5017), 1e-12);
     EXPECT_DOUBLE_EQ(league.league_totals_mod_hr, 1.0);
     EXPECT_DOUBLE_EQ(league.league_totals_mod_double_plays, 1.0);
     EXPECT_DOUBLE_EQ(league.league_totals_mod_errors, 0.5);

@@ -6,9 +6,13 @@
 // league plays a 162-game season of three-game series with days off, the players resting
 // and healing and the computer managers setting their clubs each day; the games are
 // played headless and their batting and fielding lines added up against the 2005
-// reference line.
+// reference line. A smaller league of the same kind, or one set to another year before
+// its players are made, is built the same way.
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,6 +20,7 @@
 #include "model/database/database.h"
 #include "model/database/game_result.h"
 #include "model/database/person_name.h"
+#include "model/players/basic_pitching_stats.h"
 #include "model/players/player.h"
 #include "model/teams/team.h"
 #include "model/world/league.h"
@@ -30,7 +35,8 @@
 namespace calibration
 {
 constexpr int32_t TEAMS = 30;
-// Teams 1..16 play without the designated hitter, 17..30 with it.
+// Teams 1..16 play without the designated hitter, 17..30 with it; a smaller league
+// splits the same way, its first half without.
 constexpr int32_t TEAMS_WITHOUT_DH = 16;
 constexpr int32_t GAMES_PER_TEAM = 162;
 constexpr int32_t SERIES_LENGTH = 3;
@@ -40,10 +46,16 @@ struct LINE
 {
     double team_games = 0;
     double runs = 0, ab = 0, h = 0, d = 0, t = 0, hr = 0, bb = 0, hbp = 0, sf = 0, k = 0, errors = 0;
+    // The running game and the outs that move runners.
+    double sb = 0, cs = 0, gdp = 0, sh = 0;
+    // Outs the pitchers recorded.
+    double outs = 0;
     double avg() const { return ab > 0 ? h / ab : 0; }
     double obp() const { return ab + bb + hbp + sf > 0 ? (h + bb + hbp) / (ab + bb + hbp + sf) : 0; }
     double slg() const { return ab > 0 ? (h + d + 2 * t + 3 * hr) / ab : 0; }
     double per_game(double total) const { return team_games > 0 ? total / team_games : 0; }
+    // When set: every player's plate appearances and batters faced.
+    std::map<const PLAYER*, std::pair<double, double>>* playing_time = nullptr;
 };
 
 // The place a player fills on a roster: his fielding position, or for a pitcher
@@ -64,11 +76,12 @@ inline int32_t roster_place(const PLAYER& player, int32_t league_id)
 // scouts misjudge a player's value by up to 60% either way.
 inline void hold_draft(DATABASE* database)
 {
+    const int32_t teams = database->teams.count;
     constexpr int32_t KEPT_PER_MILLE = 250;
     constexpr double SCOUTING_ERROR = 0.6;
     std::vector<PLAYER*> pool;
-    std::vector<std::vector<int32_t>> places(TEAMS);
-    for (int32_t id = 1; id <= TEAMS; ++id)
+    std::vector<std::vector<int32_t>> places(teams);
+    for (int32_t id = 1; id <= teams; ++id)
     {
         TEAM* team = database->get_team(id);
         std::vector<PLAYER*> players;
@@ -86,16 +99,16 @@ inline void hold_draft(DATABASE* database)
         }
     }
     // What each club's scouts make of each player's value.
-    std::vector<std::vector<double>> judged(TEAMS, std::vector<double>(pool.size()));
+    std::vector<std::vector<double>> judged(teams, std::vector<double>(pool.size()));
     for (std::vector<double>& club : judged)
         for (size_t i = 0; i < pool.size(); ++i)
             club[i] = pool[i]->values.overall_value *
                       (1.0 + SCOUTING_ERROR * (get_random_number(2001) - 1001) / 1000.0);
     std::vector<bool> taken(pool.size(), false);
-    std::vector<int32_t> order(TEAMS);
-    for (int32_t i = 0; i < TEAMS; ++i)
+    std::vector<int32_t> order(teams);
+    for (int32_t i = 0; i < teams; ++i)
         order[i] = i;
-    for (int32_t i = TEAMS - 1; i > 0; --i)
+    for (int32_t i = teams - 1; i > 0; --i)
         std::swap(order[i], order[get_random_number(i + 1) - 1]);
     // A round in which nobody signs ends the draft (it cannot happen while every pooled
     // player left an open place of his kind behind, but a loop must not hang a test).
@@ -121,7 +134,11 @@ inline void hold_draft(DATABASE* database)
     }
 }
 
-inline void build_world(DATABASE* database)
+// What a caller does to the league before its players are made (sets it to a year).
+using LEAGUE_SET_UP = std::function<void(WORLD& world, LEAGUE& league)>;
+
+// The league of `teams` clubs (an even number).
+inline void build_world(DATABASE* database, int32_t teams = TEAMS, const LEAGUE_SET_UP& set_up = nullptr)
 {
     db = database;
     database->world = new WORLD();
@@ -155,30 +172,9 @@ inline void build_world(DATABASE* database)
     league->league_totals_mod_sp_endurance = 1.0;
     league->start_date.set_date_and_time(3, 4, 2005, 0, 0, 0);
     league->rules_schedule_games_per_team = GAMES_PER_TEAM;
-    // The 2005 major league totals as the league's reference line.
-    league->league_totals_ab = 166335;
-    league->league_totals_h = 43991;
-    league->league_totals_d = 8863;
-    league->league_totals_t = 896;
-    league->league_totals_hr = 5017;
-    league->league_totals_bb = 15207;
-    league->league_totals_hp = 1724;
-    league->league_totals_k = 30644;
-    league->league_totals_pa = 186167;
-    // The league's modifiers, tuned so that this league of generated players bats the
-    // 2005 line (hit batsmen, triples and double plays at that season's 0.35, 0.18 and
-    // about 0.76 per team-game). The engine scores some 3% more runs than these rates
-    // bring in the major leagues, so hits and doubles are tuned to about 1% under the
-    // line's average and slugging, which keeps runs and rates all near their marks.
-    league->league_totals_mod_bb = 0.894;
-    league->league_totals_mod_h = 0.942;
-    league->league_totals_mod_k = 0.942;
-    league->league_totals_mod_hr = 0.827;
-    league->league_totals_mod_d = 1.001;
-    league->league_totals_mod_errors = 1.02;
-    league->league_totals_mod_hp = 0.797;
-    league->league_totals_mod_t = 0.9;
-    league->league_totals_mod_double_plays = 1.057;
+    // The league's reference line is the 2005 season, the line players made with the
+    // modifiers a new league has (all 1.0) describe.
+    league->set_default_totals();
     database->world->leagues.add(league);
     for (int32_t s = 0; s < 2; ++s)
     {
@@ -187,8 +183,11 @@ inline void build_world(DATABASE* database)
         sub->designated_hitter = s == 1;
         league->sub_leagues.add(sub);
     }
+    if (set_up)
+        set_up(*database->world, *league);
 
-    for (int32_t i = 0; i < TEAMS; ++i)
+    const int32_t without_dh = teams == TEAMS ? TEAMS_WITHOUT_DH : teams / 2;
+    for (int32_t i = 0; i < teams; ++i)
     {
         PARK* park = new PARK();
         park->type = PARK_TYPE_OPEN;
@@ -200,17 +199,19 @@ inline void build_world(DATABASE* database)
             park->rain[m] = 0;
         }
         database->parks.add(park);
-        const std::string name = "Team" + std::to_string(i + 1);
-        TEAM* team = new TEAM(name.c_str(), ("T" + std::to_string(i + 1)).c_str(), name.c_str());
+        const std::string number = std::to_string(i + 1);
+        const std::string name = std::string("Team").append(number);
+        const std::string abbreviation = std::string("T").append(number);
+        TEAM* team = new TEAM(name.c_str(), abbreviation.c_str(), name.c_str());
         database->add_team(team, false);
         team->league_id = 1;
-        team->sub_league_id = i < TEAMS_WITHOUT_DH ? 0 : 1;
+        team->sub_league_id = i < without_dh ? 0 : 1;
         team->park_id = database->parks.count;
         team->level = 1;
         team->fill_roster_with_generated_players();
     }
     hold_draft(database);
-    for (int32_t id = 1; id <= TEAMS; ++id)
+    for (int32_t id = 1; id <= teams; ++id)
     {
         TEAM* team = database->get_team(id);
         team->run_computer_manager(false, false);
@@ -226,6 +227,7 @@ inline void build_world(DATABASE* database)
 inline void add_schedule(DATABASE* database)
 {
     constexpr int32_t ROUNDS = GAMES_PER_TEAM / SERIES_LENGTH / 2;
+    const int32_t teams = database->teams.count;
     CALENDAR_DATE day = database->get_league(1)->start_date;
     auto add_game = [&](int32_t away, int32_t home)
     {
@@ -242,16 +244,16 @@ inline void add_schedule(DATABASE* database)
     for (int32_t half = 0; half < 2; ++half)
         for (int32_t round = 0; round < ROUNDS; ++round)
         {
-            int32_t seat[TEAMS];
+            std::vector<int32_t> seat(teams);
             seat[0] = 1;
-            for (int32_t k = 1; k < TEAMS; ++k)
-                seat[k] = 2 + (k - 1 + round) % (TEAMS - 1);
+            for (int32_t k = 1; k < teams; ++k)
+                seat[k] = 2 + (k - 1 + round) % (teams - 1);
             for (int32_t game = 0; game < SERIES_LENGTH; ++game)
             {
-                for (int32_t i = 0; i < TEAMS / 2; ++i)
+                for (int32_t i = 0; i < teams / 2; ++i)
                 {
                     int32_t away = seat[i];
-                    int32_t home = seat[TEAMS - 1 - i];
+                    int32_t home = seat[teams - 1 - i];
                     if ((round + i + half) % 2 != 0)
                         std::swap(away, home);
                     add_game(away, home);
@@ -274,7 +276,7 @@ inline void start_next_day(DATABASE* database)
         if (PLAYER* player = static_cast<PLAYER*>(database->players.items[i]);
             player != nullptr && player->team_id > 0)
             player->do_daily_update();
-    for (int32_t id = 1; id <= TEAMS; ++id)
+    for (int32_t id = 1; id <= database->teams.count; ++id)
         if (TEAM* team = database->get_team(id))
             team->run_computer_manager(true, false);
 }
@@ -304,10 +306,81 @@ inline void add_game_lines(GAME& game, LINE& line)
                 line.hbp += b->hp;
                 line.sf += b->sf;
                 line.k += b->k;
+                line.sb += b->sb;
+                line.cs += b->cs;
+                line.gdp += b->gdp;
+                line.sh += b->sh;
             }
             if (const BASIC_FIELDING_STATS* f = p->game_fielding_line; f != nullptr)
                 line.errors += f->e;
+            if (const BASIC_PITCHING_STATS* pitching = p->game_pitching_line; pitching != nullptr)
+                line.outs += 3.0 * pitching->ip + pitching->ipf;
+            if (line.playing_time != nullptr)
+            {
+                auto& [pa, bf] = (*line.playing_time)[p];
+                pa += p->game_batting_line != nullptr ? p->game_batting_line->pa : 0;
+                bf += p->game_pitching_line != nullptr ? p->game_pitching_line->bf : 0;
+            }
         }
     }
+}
+
+// One game nobody watches, played to its end; its lines are added before the game lets
+// go of them. False when the game could not be set up or did not end.
+inline bool play_game(DATABASE* database, SCHEDULED_GAME* scheduled, LINE& line)
+{
+    const TEAM* home = database->get_team(scheduled->home_team);
+    GAME_OPTIONS options;
+    options.auto_play = 1;
+    options.park_id = home->park_id;
+    options.designated_hitter = database->get_league(1)->sub_league_uses_dh(home->sub_league_id) ? 1 : 0;
+    GAME game(scheduled, &options);
+    if (!game.prepare_game())
+        return false;
+    game.start_game();
+    for (int32_t pitch = 0; !game.game_over && pitch < 2000; ++pitch)
+        game.step(0);
+    if (!game.game_over)
+        return false;
+    add_game_lines(game, line);
+    game.finish_game();
+    return true;
+}
+
+// The schedule played day by day, at most `most_games` games (the whole schedule when
+// it is 0). Answers the games played; stops at the first game that fails.
+inline int32_t play_season(DATABASE* database, LINE& line, int32_t most_games = 0)
+{
+    const int32_t scheduled = database->world->scheduled_games.count;
+    const int32_t wanted = most_games > 0 && most_games < scheduled ? most_games : scheduled;
+    int32_t games = 0;
+    PTRARRAY today(20);
+    for (int32_t days = 0; games < wanted && days < 366; ++days)
+    {
+        database->world->get_games_on_date(&today, 1, database->world->date);
+        for (int32_t i = 0; i < today.count && games < wanted; ++i)
+        {
+            if (!play_game(database, static_cast<SCHEDULED_GAME*>(today.items[i]), line))
+                return games;
+            ++games;
+        }
+        start_next_day(database);
+    }
+    return games;
+}
+
+// The standard deviation of the clubs' winning percentages.
+inline double winning_percentage_spread(DATABASE* database)
+{
+    const int32_t teams = database->teams.count;
+    double sum = 0, squares = 0;
+    for (int32_t id = 1; id <= teams; ++id)
+    {
+        const TEAM_RECORD& record = database->get_team(id)->record;
+        sum += record.pct;
+        squares += record.pct * record.pct;
+    }
+    const double mean = sum / teams;
+    return std::sqrt(std::max(0.0, squares / teams - mean * mean));
 }
 } // namespace calibration

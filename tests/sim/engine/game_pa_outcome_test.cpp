@@ -218,63 +218,92 @@ TEST_F(PaOutcome, GameEndingHit)
 
 namespace game_pa_outcome_test
 {
-// A league-average batter against a league-average pitcher in a neutral park, home and
-// away and through the order, comes out near the league's own line.
+// A batter and a pitcher of the league's own line, in a neutral park, home and away and
+// through the order, come out near it: players made for a league and its reference line
+// describe the same league. For the modern line (a league without totals) and for a
+// line of far more home runs and strikeouts (2019's), whose pitchers' control and
+// movement read lower and whose batters strike out past the modern limit. (The
+// situation's tilts leave strikeouts a few per cent under the line.)
 TEST_F(PaOutcome, AveragePlayersReproduceTheLeague)
 {
-    BATTING_RATES line;
-    line.at_bats = 550;
-    line.hits = 140;
-    line.doubles = 28;
-    line.triples = 3;
-    line.home_runs = 18;
-    line.walks = 50;
-    line.strikeouts = 120;
-    line.hit_by_pitch = 6;
-    BATTING_RATINGS hitting;
-    PLAYER::batting_rates_to_ratings(&line, &hitting);
-    batter->batting_ratings_vsr = hitting;
-    PITCHING_RATES against;
-    against.at_bats = 550;
-    against.hits = 140;
-    against.home_runs = 18;
-    against.walks = 50;
-    against.strikeouts = 120;
-    against.hit_batters = 6;
-    against.babip = game->league_babip;
-    PITCHING_RATINGS pitching;
-    PLAYER::pitching_rates_to_ratings(&against, &pitching);
-    pitcher->pitching_ratings_vsr = pitching;
-    pitcher->height = 183;
-    // No matchup edge (seeds adding up to 2), and a starter with a starter's stamina.
-    batter->hidden_value_1 = 1;
-    pitcher->hidden_value_1 = 1;
-    pitcher->pitching_ratings_misc.endurance = 100;
-
-    seed_random_generator(2011);
-    int32_t counts[12] = {};
-    const int32_t n = 120000;
-    for (int32_t i = 0; i < n; ++i)
+    struct LINE_CASE
     {
-        game->batting_side = static_cast<int16_t>(i % 2);
-        game->fielding_side = static_cast<int16_t>(1 - i % 2);
-        game->pitchers_used[game->fielding_side].add(pitcher);
-        batter->game.game_faced_current_pitcher = static_cast<uint8_t>(i / 2 % 3);
-        counts[game->draw_pa_outcome()]++;
-        game->pitchers_used[game->fielding_side].clear();
+        const char* name;
+        int32_t ab, h, d, t, hr, bb, hp, k;
+    };
+    using M = MODERN_LEAGUE_LINE;
+    const LINE_CASE cases[] = {
+        {"modern", M::ab, M::h, M::d, M::t, M::hr, M::bb, M::hp, M::k},
+        {"2019", 165354, 41669, 8572, 680, 6776, 15886, 1992, 42799},
+    };
+    for (const LINE_CASE& c : cases)
+    {
+        {
+            league->league_totals_ab = c.ab;
+            league->league_totals_h = c.h;
+            league->league_totals_d = c.d;
+            league->league_totals_t = c.t;
+            league->league_totals_hr = c.hr;
+            league->league_totals_bb = c.bb;
+            league->league_totals_hp = c.hp;
+            league->league_totals_k = c.k;
+            league->league_totals_pa = c.ab + c.bb + c.hp;
+            game->set_league_reference_rates();
+        }
+        const double per = 550.0 / c.ab;
+        BATTING_RATES line;
+        line.at_bats = 550;
+        line.hits = c.h * per;
+        line.doubles = c.d * per;
+        line.triples = c.t * per;
+        line.home_runs = c.hr * per;
+        line.walks = c.bb * per;
+        line.strikeouts = c.k * per;
+        line.hit_by_pitch = c.hp * per;
+        BATTING_RATINGS hitting;
+        PLAYER::batting_rates_to_ratings(&line, &hitting);
+        batter->batting_ratings_vsr = hitting;
+        PITCHING_RATES against;
+        against.at_bats = 550;
+        against.hits = line.hits;
+        against.home_runs = line.home_runs;
+        against.walks = line.walks;
+        against.strikeouts = line.strikeouts;
+        against.hit_batters = line.hit_by_pitch;
+        PITCHING_RATINGS pitching;
+        PLAYER::pitching_rates_to_ratings(&against, &pitching);
+        pitcher->pitching_ratings_vsr = pitching;
+        pitcher->height = 183;
+        // No matchup edge (seeds adding up to 2), and a starter with a starter's stamina.
+        batter->hidden_value_1 = 1;
+        pitcher->hidden_value_1 = 1;
+        pitcher->pitching_ratings_misc.endurance = 100;
+
+        seed_random_generator(2011);
+        int32_t counts[12] = {};
+        const int32_t n = 120000;
+        for (int32_t i = 0; i < n; ++i)
+        {
+            game->batting_side = static_cast<int16_t>(i % 2);
+            game->fielding_side = static_cast<int16_t>(1 - i % 2);
+            game->pitchers_used[game->fielding_side].add(pitcher);
+            batter->game.game_faced_current_pitcher = static_cast<uint8_t>(i / 2 % 3);
+            counts[game->draw_pa_outcome()]++;
+            game->pitchers_used[game->fielding_side].clear();
+        }
+        const double walks = counts[PA_WALK];
+        const double hbp = counts[PA_HIT_BY_PITCH];
+        const double at_bats = n - walks - hbp - counts[PA_CATCHERS_INTERFERENCE];
+        const double hits = counts[PA_SINGLE] + counts[PA_DOUBLE] + counts[PA_TRIPLE] + counts[PA_HOME_RUN];
+        // Per 550 at-bats, with the league line's own (within about 5%).
+        EXPECT_NEAR(hits / at_bats * 550, line.hits, 7) << c.name;
+        EXPECT_NEAR(counts[PA_HOME_RUN] / at_bats * 550, line.home_runs, line.home_runs * 0.1) << c.name;
+        EXPECT_NEAR(counts[PA_STRIKEOUT] / at_bats * 550, line.strikeouts, line.strikeouts * 0.07) << c.name;
+        EXPECT_NEAR(counts[PA_DOUBLE] / at_bats * 550, line.doubles, 3) << c.name;
+        EXPECT_NEAR(counts[PA_TRIPLE] / at_bats * 550, line.triples, 1) << c.name;
+        EXPECT_NEAR(walks / at_bats * 550, line.walks, 4) << c.name;
+        EXPECT_NEAR(hbp / at_bats * 550, line.hit_by_pitch, 1.5) << c.name;
+        EXPECT_EQ(counts[PA_GROUND_OUT] + counts[PA_AIR_OUT], 0) << c.name;
     }
-    const double walks = counts[PA_WALK];
-    const double hbp = counts[PA_HIT_BY_PITCH];
-    const double at_bats = n - walks - hbp - counts[PA_CATCHERS_INTERFERENCE];
-    const double hits = counts[PA_SINGLE] + counts[PA_DOUBLE] + counts[PA_TRIPLE] + counts[PA_HOME_RUN];
-    // Per 550 at-bats, with the league line's own.
-    EXPECT_NEAR(hits / at_bats * 550, 140, 7);
-    EXPECT_NEAR(counts[PA_HOME_RUN] / at_bats * 550, 18, 2.5);
-    EXPECT_NEAR(counts[PA_STRIKEOUT] / at_bats * 550, 120, 8);
-    EXPECT_NEAR(counts[PA_DOUBLE] / at_bats * 550, 28, 3);
-    EXPECT_NEAR(counts[PA_TRIPLE] / at_bats * 550, 3, 1);
-    EXPECT_NEAR(walks / at_bats * 550, 50, 4);
-    EXPECT_NEAR(hbp / at_bats * 550, 6, 1.5);
-    EXPECT_EQ(counts[PA_GROUND_OUT] + counts[PA_AIR_OUT], 0);
 }
 } // namespace game_pa_outcome_test

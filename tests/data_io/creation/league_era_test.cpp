@@ -1,0 +1,196 @@
+// A league's era at creation: its year, its reference line and player-creation modifiers
+// of that year, the era step of its first preseason; and a generated league set to a
+// real year plays like that year.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "data_io/creation/creation_steps.h"
+#include "data_io/history/era_file_hooks.h"
+#include "model/database/database.h"
+#include "model/world/league.h"
+#include "model/world/world.h"
+#include "platform/app_hooks.h"
+#include "tests/common/test_files.h"
+#include "tests/common/test_support.h"
+#include "tests/model/fixtures/database_test_paths.h"
+#include "tests/sim/engine/calibration_league.h"
+#include "tests/sim/engine/game_fixture.h"
+#include "util/random_numbers.h"
+
+namespace league_era_test
+{
+// The columns of an era_stats.txt line, by year.
+std::vector<double> era_line(int32_t year)
+{
+    std::ifstream file(kwel_test::source_folder() + "/data/database/era_stats.txt");
+    std::string text;
+    while (std::getline(file, text))
+    {
+        std::vector<double> c;
+        std::stringstream cells(text);
+        std::string cell;
+        while (std::getline(cells, cell, ','))
+            c.push_back(std::atof(cell.c_str()));
+        if (!c.empty() && static_cast<int32_t>(c[0]) == year)
+            return c;
+    }
+    return {};
+}
+
+class LeagueEra : public ::testing::Test
+{
+  protected:
+    database_test_paths::DATABASE_TEST_PATHS paths = database_test_paths::register_database_test_paths();
+    std::string saved_games = kwel_test::make_temp_folder("saved");
+    game_fixture::RECORDING_HOOKS hooks;
+    APP_HOOKS* hooks_before = nullptr;
+
+    void SetUp() override
+    {
+        hooks_before = install_app_hooks(&hooks);
+        set_path_variable("$SAVEDGAMES", database_test_paths::folder_at_path(saved_games));
+        for (const char* name : {"era_stats.txt", "era_modifiers.txt"})
+            kwel_test::write_file(paths.custom + "/database/" + name,
+                                  kwel_test::read_file(kwel_test::source_folder() + "/data/database/" + name));
+        install_era_file_readers(true);
+    }
+
+    void TearDown() override
+    {
+        reset_databases();
+        install_era_file_readers(false);
+        remove_path_variable("$SAVEDGAMES");
+        database_test_paths::remove_database_test_paths();
+        install_app_hooks(hooks_before);
+        reset_random_generator();
+    }
+};
+
+// A new league takes the world's start year, that year's line and modifiers whatever its
+// switches; the switches decide the rest of the era step (here the strategy).
+TEST_F(LeagueEra, ANewLeagueTakesItsStartYear)
+{
+    WORLD world;
+    world.start_year = 1976;
+    struct CASE
+    {
+        bool adjust_strategy;
+        int16_t rotation;
+    };
+    for (const CASE c : {CASE{false, 3}, CASE{true, 4}})
+    {
+        LEAGUE league;
+        league.historical_year = 0; // a league that follows no year yet
+        league.set_default_totals();
+        league.strategy_rotation_size = 3;
+        league.rules_auto_adjust_strategy = c.adjust_strategy;
+        set_up_league_era(world, league);
+        EXPECT_EQ(league.historical_year, 1976);
+        const std::vector<double> line = era_line(1976);
+        ASSERT_FALSE(line.empty());
+        EXPECT_EQ(league.league_totals_ab, static_cast<int32_t>(line[1]));
+        EXPECT_EQ(league.league_totals_hr, static_cast<int32_t>(line[5]));
+        EXPECT_EQ(league.league_totals_k, static_cast<int32_t>(line[8]));
+        // 1976's fielders made more errors than the modern line's.
+        EXPECT_LT(league.player_creation_modifier_fielding, 1.0);
+        EXPECT_EQ(league.strategy_rotation_size, c.rotation);
+    }
+    // A league that already follows a year keeps it.
+    LEAGUE later;
+    later.historical_year = 2019;
+    set_up_league_era(world, later);
+    EXPECT_EQ(later.historical_year, 2019);
+    EXPECT_EQ(later.league_totals_hr, static_cast<int32_t>(era_line(2019)[5]));
+}
+
+// Without the era files the league keeps the modern line and untouched modifiers: both
+// describe the same league.
+TEST_F(LeagueEra, WithoutTheEraFilesTheModernLineStays)
+{
+    install_era_file_readers(false);
+    WORLD world;
+    world.start_year = 1988;
+    LEAGUE league;
+    league.historical_year = 0;
+    league.set_default_totals();
+    set_up_league_era(world, league);
+    EXPECT_EQ(league.historical_year, 1988);
+    EXPECT_EQ(league.league_totals_ab, MODERN_LEAGUE_LINE::ab);
+    EXPECT_EQ(league.player_creation_modifier_contact, 1.0);
+}
+
+// Three real years, a low-scoring, a high-scoring and a strikeout-heavy one: a generated
+// league set to each (the era switches on, its players made after it) bats within the
+// bands of the year's line (runs within 3%, home runs and strikeouts per team-game within
+// 8%), and the three lines order as the real ones do.
+//
+// Each year's league has 60 clubs, so that the level of the players the generator draws
+// strays less from the mean than a 30-club league's, and plays the first 1,215 games of
+// its schedule (2,430 team-games, some 40 games a club): runs per team-game scatter with
+// a standard deviation near 3.1, so the mean runs of that many team-games sit within
+// 0.063 (1.5% of four runs) of the league's own level in two cases of three; home runs
+// within 2%, strikeouts within 0.7%. The rest of each band is left for the league the
+// generator draws.
+TEST_F(LeagueEra, ALeagueSetToARealYearPlaysLikeIt)
+{
+    constexpr int32_t YEARS[] = {1992, 2000, 2019};
+    constexpr int32_t TEAMS = 60;
+    constexpr int32_t GAMES_PER_YEAR = 1215;
+    double runs[3] = {}, home_runs[3] = {}, strikeouts[3] = {};
+    double real_runs[3] = {}, real_home_runs[3] = {}, real_strikeouts[3] = {};
+    std::string report;
+    for (int32_t y = 0; y < 3; ++y)
+    {
+        const int32_t year = YEARS[y];
+        DATABASE* database = new DATABASE("league.lg");
+        seed_random_generator(3);
+        calibration::build_world(database, TEAMS,
+                                 [year](WORLD& world, LEAGUE& league)
+                                 {
+                                     league.historical_year = static_cast<int16_t>(year);
+                                     league.rules_import_creation_modifiers = true;
+                                     league.rules_adjust_totals_modifiers = true;
+                                     league.rules_auto_adjust_strategy = true;
+                                     set_up_league_era(world, league);
+                                 });
+        calibration::add_schedule(database);
+        calibration::LINE line;
+        ASSERT_EQ(calibration::play_season(database, line, GAMES_PER_YEAR), GAMES_PER_YEAR)
+            << (hooks.errors.empty() ? "" : hooks.errors.back());
+        reset_databases();
+
+        const std::vector<double> real = era_line(year);
+        ASSERT_FALSE(real.empty());
+        runs[y] = line.per_game(line.runs);
+        home_runs[y] = line.per_game(line.hr);
+        strikeouts[y] = line.per_game(line.k);
+        real_runs[y] = real[9] / real[19];
+        real_home_runs[y] = real[5] / real[19];
+        real_strikeouts[y] = real[8] / real[19];
+        char text[200];
+        std::snprintf(text, sizeof text, "%d: R %.2f (%.2f) HR %.2f (%.2f) SO %.2f (%.2f); ", year, runs[y],
+                      real_runs[y], home_runs[y], real_home_runs[y], strikeouts[y], real_strikeouts[y]);
+        report += text;
+    }
+    std::printf("%s\n", report.c_str());
+    RecordProperty("years", report);
+    for (int32_t y = 0; y < 3; ++y)
+    {
+        EXPECT_NEAR(runs[y], real_runs[y], real_runs[y] * 0.03) << report;
+        EXPECT_NEAR(home_runs[y], real_home_runs[y], real_home_runs[y] * 0.08) << report;
+        EXPECT_NEAR(strikeouts[y], real_strikeouts[y], real_strikeouts[y] * 0.08) << report;
+    }
+    // The real years order 1992 < 2000 < 2019 in home runs and strikeouts, and 1992 <
+    // 2019 < 2000 in runs.
+    auto order = [](const double* v) { return std::vector<int32_t>{v[0] < v[1], v[1] < v[2], v[0] < v[2]}; };
+    EXPECT_EQ(order(runs), order(real_runs)) << report;
+    EXPECT_EQ(order(home_runs), order(real_home_runs)) << report;
+    EXPECT_EQ(order(strikeouts), order(real_strikeouts)) << report;
+}
+} // namespace league_era_test
