@@ -15,6 +15,11 @@ namespace parallel_work_impl
 {
 constexpr int32_t most_threads = 8;
 std::atomic<int32_t> chosen_count{0};
+// Set in a child forked while the helpers existed. The child has only the thread that
+// forked, and whatever lock another thread held at that moment (the pool's, the
+// allocator's) stays held for good, so the child takes no lock of the pool, allocates
+// nothing on the way and does all its parallel work on its own thread.
+std::atomic<bool> in_forked_child{false};
 
 // The helper threads, started on first use and kept asleep between runs: starting and
 // ending threads for every run costs about a millisecond each on some machines, as much
@@ -30,6 +35,13 @@ class WORKER_POOL
 
     ~WORKER_POOL()
     {
+        if (in_forked_child.load())
+        {
+            // The parent's threads are not this process's to join, and a thread object
+            // still joinable must not be destroyed: they are kept for good.
+            new std::vector<std::thread>(std::move(threads));
+            return;
+        }
         {
             std::lock_guard<std::mutex> held(lock);
             stopping = true;
@@ -83,6 +95,8 @@ class WORKER_POOL
 
     void wait_for_tasks_left()
     {
+        if (in_forked_child.load())
+            return; // the child's tasks ran as they were given
         std::unique_lock<std::mutex> held(lock);
         tasks_done.wait(held, [this]() { return left.empty() && !task_running; });
     }
@@ -149,10 +163,7 @@ class WORKER_POOL
         }
     }
 
-    // A forked child has only the thread that forked: the others' objects are set
-    // aside for good (they must not be joined or destroyed), the lock is made anew and
-    // the child starts helpers of its own when it needs them.
-    static void forget_threads_in_child();
+    static void forget_threads_in_child() { in_forked_child.store(true); }
 
     std::mutex lock;
     std::condition_variable offered;
@@ -176,27 +187,6 @@ WORKER_POOL& get_pool()
     return pool;
 }
 
-void WORKER_POOL::forget_threads_in_child()
-{
-    static std::vector<std::thread>* set_aside = nullptr;
-    WORKER_POOL& pool = get_pool();
-    if (set_aside == nullptr)
-        set_aside = new std::vector<std::thread>();
-    for (std::thread& thread : pool.threads)
-        set_aside->push_back(std::move(thread));
-    pool.threads.clear();
-    new (&pool.lock) std::mutex();
-    new (&pool.offered) std::condition_variable();
-    new (&pool.all_back) std::condition_variable();
-    new (&pool.tasks_done) std::condition_variable();
-    pool.job = nullptr;
-    pool.places = 0;
-    pool.working = 0;
-    pool.task_running = false;
-    // What the parent left behind is the parent's to do.
-    pool.left.clear();
-}
-
 // Runs body on the caller and, offered, on up to `helpers` pool threads; returns when
 // the caller's body returned and every helper that joined is back.
 void run_with_helpers(int32_t helpers, const std::function<void()>& body)
@@ -212,6 +202,8 @@ void run_with_helpers(int32_t helpers, const std::function<void()>& body)
 int32_t get_parallel_worker_count()
 {
     using namespace parallel_work_impl;
+    if (in_forked_child.load(std::memory_order_relaxed))
+        return 1;
     const int32_t chosen = chosen_count.load(std::memory_order_relaxed);
     if (chosen > 0)
         return chosen;

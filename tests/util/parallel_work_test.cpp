@@ -184,8 +184,9 @@ TEST_F(ParallelWork, TasksLeftBehindRunInOrderOnAHelperAndAreWaitedFor)
     }
 }
 
-// A child forked while the helpers exist has none of them: its runs start helpers of
-// its own (or do the work alone) instead of waiting for threads that are not there.
+// A child forked while the helpers exist has none of them, and a lock one of them held
+// stays held in the child: its runs do all their work on its own thread instead of
+// waiting for threads or locks that are not there.
 TEST_F(ParallelWork, AForkedChildRunsItsOwnWork)
 {
     set_parallel_worker_count(4);

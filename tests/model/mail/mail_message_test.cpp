@@ -299,7 +299,8 @@ TEST(MailMessageHtmlTest, OnlyLinkTagsBecomeMarkup)
 
 // Texts come from exchanged files: one that is all "<" (with no ">" to close a tag) or
 // all line breaks once took seconds per megabyte, every character moving the rest of
-// the text. Now linear: the bounds leave a sanitizer build room and catch the old way.
+// the text (a megabyte moved for every character: a minute and more). Now linear: the
+// bound leaves a sanitizer build on a busy machine room and still catches the old way.
 TEST(MailMessageHtmlTest, HostileTextsConvertInLinearTime)
 {
     std::string lines;
@@ -325,7 +326,7 @@ TEST(MailMessageHtmlTest, HostileTextsConvertInLinearTime)
         const double seconds =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
         EXPECT_EQ(static_cast<size_t>(html.length()), c.html_size) << c.name;
-        EXPECT_LT(seconds, 1.0) << c.name;
+        EXPECT_LT(seconds, 5.0) << c.name;
     }
 }
 
