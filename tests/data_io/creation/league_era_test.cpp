@@ -18,6 +18,7 @@
 #include "platform/app_hooks.h"
 #include "tests/common/test_files.h"
 #include "tests/common/test_support.h"
+#include "tests/data_io/creation/season_line.h"
 #include "tests/model/fixtures/database_test_paths.h"
 #include "tests/sim/engine/calibration_league.h"
 #include "tests/sim/engine/game_fixture.h"
@@ -28,19 +29,7 @@ namespace league_era_test
 // The columns of an era_stats.txt line, by year.
 std::vector<double> era_line(int32_t year)
 {
-    std::ifstream file(kwel_test::source_folder() + "/data/database/era_stats.txt");
-    std::string text;
-    while (std::getline(file, text))
-    {
-        std::vector<double> c;
-        std::stringstream cells(text);
-        std::string cell;
-        while (std::getline(cells, cell, ','))
-            c.push_back(std::atof(cell.c_str()));
-        if (!c.empty() && static_cast<int32_t>(c[0]) == year)
-            return c;
-    }
-    return {};
+    return season_line::read_era_columns(kwel_test::source_folder() + "/data/database/era_stats.txt", year);
 }
 
 class LeagueEra : public ::testing::Test

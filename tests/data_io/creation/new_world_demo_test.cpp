@@ -11,6 +11,7 @@
 #include "model/world/world_data_versions.h"
 #include "tests/common/recording_hooks.h"
 #include "tests/common/test_support.h"
+#include "tests/data_io/creation/new_world_fixture.h"
 #include "tests/data_io/creation/new_world_runner.h"
 #include "tests/model/fixtures/database_test_paths.h"
 #include "util/random_numbers.h"
@@ -20,38 +21,22 @@ namespace
 constexpr int32_t MAL = 1;
 constexpr int32_t IL = 10;
 
-class NewWorldDemo : public ::testing::Test
+class NewWorldDemo : public new_world_fixture::NEW_WORLD_TEST
 {
   protected:
-    database_test_paths::DATABASE_TEST_PATHS paths = database_test_paths::register_database_test_paths();
-    std::string saved_games = kwel_test::make_temp_folder("saved");
-    RECORDING_HOOKS hooks;
-    APP_HOOKS* hooks_before = nullptr;
-
     void SetUp() override
     {
-        hooks_before = install_app_hooks(&hooks);
-        set_path_variable("$SAVEDGAMES", database_test_paths::folder_at_path(saved_games));
-        // The shipped text databases, copied so that nothing writes into the sources.
-        std::filesystem::copy(kwel_test::source_folder() + "/data/database", paths.custom + "/database",
-                              std::filesystem::copy_options::recursive);
-        std::filesystem::copy(kwel_test::source_folder() + "/data/schedules", paths.custom + "/schedules",
-                              std::filesystem::copy_options::recursive);
+        NEW_WORLD_TEST::SetUp();
+        copy_shipped_data();
         reset_data_versions();
         seed_random_generator(2008);
     }
 
     void TearDown() override
     {
-        reset_databases();
+        NEW_WORLD_TEST::TearDown();
         reset_data_versions();
-        remove_path_variable("$SAVEDGAMES");
-        database_test_paths::remove_database_test_paths();
-        install_app_hooks(hooks_before);
-        reset_random_generator();
     }
-
-    std::string last_error() const { return hooks.errors.empty() ? "" : hooks.errors.back(); }
 
     void simulate(int32_t days)
     {

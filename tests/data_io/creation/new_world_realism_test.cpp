@@ -29,6 +29,7 @@
 #include "model/world/world.h"
 #include "tests/common/recording_hooks.h"
 #include "tests/common/test_support.h"
+#include "tests/data_io/creation/new_world_fixture.h"
 #include "tests/data_io/creation/new_world_runner.h"
 #include "tests/data_io/creation/season_line.h"
 #include "tests/model/fixtures/database_test_paths.h"
@@ -40,22 +41,13 @@ using season_line::SEASON_LINE;
 constexpr int32_t MAL = 1;
 constexpr int32_t GAMES = 1300;
 
-class NewWorldRealism : public ::testing::Test
+class NewWorldRealism : public new_world_fixture::NEW_WORLD_TEST
 {
   protected:
-    database_test_paths::DATABASE_TEST_PATHS paths = database_test_paths::register_database_test_paths();
-    std::string saved_games = kwel_test::make_temp_folder("saved");
-    RECORDING_HOOKS hooks;
-    APP_HOOKS* hooks_before = nullptr;
-
     void SetUp() override
     {
-        hooks_before = install_app_hooks(&hooks);
-        set_path_variable("$SAVEDGAMES", database_test_paths::folder_at_path(saved_games));
-        std::filesystem::copy(kwel_test::source_folder() + "/data/database", paths.custom + "/database",
-                              std::filesystem::copy_options::recursive);
-        std::filesystem::copy(kwel_test::source_folder() + "/data/schedules", paths.custom + "/schedules",
-                              std::filesystem::copy_options::recursive);
+        NEW_WORLD_TEST::SetUp();
+        copy_shipped_data();
         // The era files are read as the running program reads them.
         install_era_file_readers(true);
         seed_random_generator(8);
@@ -63,15 +55,9 @@ class NewWorldRealism : public ::testing::Test
 
     void TearDown() override
     {
-        reset_databases();
         install_era_file_readers(false);
-        remove_path_variable("$SAVEDGAMES");
-        database_test_paths::remove_database_test_paths();
-        install_app_hooks(hooks_before);
-        reset_random_generator();
+        NEW_WORLD_TEST::TearDown();
     }
-
-    std::string last_error() const { return hooks.errors.empty() ? "" : hooks.errors.back(); }
 };
 
 TEST_F(NewWorldRealism, TheMajorLeagueBatsTheLineOfItsStartYear)

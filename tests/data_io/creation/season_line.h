@@ -22,10 +22,9 @@ struct SEASON_LINE
     double runs = 0, avg = 0, obp = 0, slg = 0, home_runs = 0, walks = 0, strikeouts = 0, errors = 0;
 };
 
-// The year's real line from the era_stats.txt at `path`; all zero when the year has none.
-inline SEASON_LINE read_real_line(const std::string& path, int32_t year)
+// The columns of the era_stats.txt line at `path` for `year`; empty when the year has none.
+inline std::vector<double> read_era_columns(const std::string& path, int32_t year)
 {
-    SEASON_LINE line;
     std::ifstream file(path);
     std::string text;
     while (std::getline(file, text))
@@ -35,11 +34,21 @@ inline SEASON_LINE read_real_line(const std::string& path, int32_t year)
         std::string cell;
         while (std::getline(cells, cell, ','))
             c.push_back(std::atof(cell.c_str()));
-        if (c.size() < 31 || static_cast<int32_t>(c[0]) != year || c[19] <= 0)
-            continue;
-        const double games = c[19];
-        line = {c[9] / games, c[27], c[28], c[30], c[5] / games, c[6] / games, c[8] / games, c[17] / games};
+        if (!c.empty() && static_cast<int32_t>(c[0]) == year)
+            return c;
     }
+    return {};
+}
+
+// The year's real line from the era_stats.txt at `path`; all zero when the year has none.
+inline SEASON_LINE read_real_line(const std::string& path, int32_t year)
+{
+    SEASON_LINE line;
+    const std::vector<double> c = read_era_columns(path, year);
+    if (c.size() < 31 || c[19] <= 0)
+        return line;
+    const double games = c[19];
+    line = {c[9] / games, c[27], c[28], c[30], c[5] / games, c[6] / games, c[8] / games, c[17] / games};
     return line;
 }
 

@@ -1,0 +1,55 @@
+#pragma once
+// What the tests of a new world set up around it: their own database folders, a saved
+// games folder, hooks that record messages, and, as the program has them, the shipped
+// text databases and schedules; everything is put back after each test.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "model/database/database.h"
+#include "platform/app_hooks.h"
+#include "platform/folder.h"
+#include "tests/common/recording_hooks.h"
+#include "tests/common/test_files.h"
+#include "tests/common/test_support.h"
+#include "tests/model/fixtures/database_test_paths.h"
+#include "util/random_numbers.h"
+
+namespace new_world_fixture
+{
+class NEW_WORLD_TEST : public ::testing::Test
+{
+  protected:
+    database_test_paths::DATABASE_TEST_PATHS paths = database_test_paths::register_database_test_paths();
+    std::string saved_games = kwel_test::make_temp_folder("saved");
+    RECORDING_HOOKS hooks;
+    APP_HOOKS* hooks_before = nullptr;
+
+    void SetUp() override
+    {
+        hooks_before = install_app_hooks(&hooks);
+        set_path_variable("$SAVEDGAMES", database_test_paths::folder_at_path(saved_games));
+    }
+
+    void TearDown() override
+    {
+        reset_databases();
+        remove_path_variable("$SAVEDGAMES");
+        database_test_paths::remove_database_test_paths();
+        install_app_hooks(hooks_before);
+        reset_random_generator();
+    }
+
+    // The shipped text databases and schedules, copied so that nothing writes into the
+    // sources.
+    void copy_shipped_data()
+    {
+        for (const char* folder : {"database", "schedules"})
+            std::filesystem::copy(kwel_test::source_folder() + "/data/" + folder, paths.custom + "/" + folder,
+                                  std::filesystem::copy_options::recursive);
+    }
+
+    std::string last_error() const { return hooks.errors.empty() ? "" : hooks.errors.back(); }
+};
+} // namespace new_world_fixture
