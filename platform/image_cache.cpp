@@ -1,6 +1,7 @@
 // The picture cache: pictures by folder and name, shared by reference count.
 #include "platform/image_cache.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -66,6 +67,7 @@ void IMAGE_CACHE::append_entry(IMAGE_CACHE_ENTRY* entry)
     entry->image.set_next_image(entry);
     entries.push_back(entry);
     known_entries.insert(entry);
+    entries_by_name[entry->name].push_back(entry);
 }
 
 void IMAGE_CACHE::free_entry(IMAGE_CACHE_ENTRY* entry)
@@ -79,6 +81,14 @@ void IMAGE_CACHE::free_entry(IMAGE_CACHE_ENTRY* entry)
         }
     }
     known_entries.erase(entry);
+    auto named = entries_by_name.find(entry->name);
+    if (named != entries_by_name.end())
+    {
+        std::vector<IMAGE_CACHE_ENTRY*>& same = named->second;
+        same.erase(std::remove(same.begin(), same.end(), entry), same.end());
+        if (same.empty())
+            entries_by_name.erase(named);
+    }
     entry->image.set_next_image(nullptr);
     delete entry;
 }
@@ -172,9 +182,12 @@ IMAGE* IMAGE_CACHE::get_image(const char* folder, const char* name, int16_t widt
         return nullptr;
 
     IMAGE_CACHE_ENTRY* unscaled = nullptr; // the oldest unscaled candidate seen
-    for (size_t i = entries.size(); i-- > 0;)
+    static const std::vector<IMAGE_CACHE_ENTRY*> none;
+    const auto named = entries_by_name.find(name);
+    const std::vector<IMAGE_CACHE_ENTRY*>& candidates = named == entries_by_name.end() ? none : named->second;
+    for (size_t i = candidates.size(); i-- > 0;)
     {
-        IMAGE_CACHE_ENTRY* e = entries[i];
+        IMAGE_CACHE_ENTRY* e = candidates[i];
         if (e->temporary || e->is_private || !same_place(e, folder, name))
             continue;
         if ((flags & IMAGE_CACHE_ANY_SIZE) && e->is_unscaled())
@@ -436,6 +449,7 @@ void IMAGE_CACHE::free_all()
     }
     entries.clear();
     known_entries.clear();
+    entries_by_name.clear();
 }
 
 bool IMAGE_CACHE::put_to_data_device(DATA_DEVICE* device)

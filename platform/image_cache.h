@@ -14,6 +14,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -146,6 +147,9 @@ class IMAGE_CACHE : public DATA_DEVICE_CLIENT
 
     std::vector<IMAGE_CACHE_ENTRY*> entries; // owned, oldest first
     std::unordered_set<const IMAGE_CACHE_ENTRY*> known_entries;
+    // The entries of each name, oldest first: a look-up walks only these, not the
+    // whole cache (a skin asks for tens of thousands of state picture names).
+    std::unordered_map<std::string, std::vector<IMAGE_CACHE_ENTRY*>> entries_by_name;
     bool discard_when_released = false;
     uint32_t file_load_count = 0;
     bool listed_loading = false;
