@@ -238,6 +238,10 @@ class IMAGE : public DATA_DEVICE_CLIENT
     // By base name: PNG, name.png, JPEG, name.jpg, PCX, name.pcx, raw, name.raw; then
     // resample (width, height, !fast_image_scaling).
     bool load_file(FOLDER* folder, const char* name, int16_t width = -1, int16_t height = -1);
+    // A file whose exact name is known: opened once, by the loader its extension names
+    // (".png", ".jpg" or ".jpeg", ".pcx", ".raw", any case); another name goes through
+    // load_file. Then resample as load_file does.
+    bool load_named_file(FOLDER* folder, const char* file_name, int16_t width = -1, int16_t height = -1);
     bool load_png_file(FOLDER* folder, const char* name);
     bool load_jpeg_file(FOLDER* folder, const char* name, int16_t width = -1, int16_t height = -1);
     bool load_pcx_file(FOLDER* folder, const char* name);
@@ -329,3 +333,4 @@ int get_screen_origin_y(int n);
 bool open_screen(const char* title, int16_t width, int16_t height, bool full_screen, int16_t screen);
 bool close_screen(int16_t screen);
 bool close_screen_and_check(int16_t screen);
+

@@ -1,11 +1,13 @@
 // The picture cache: pictures by folder and name, shared by reference count.
 #include "platform/image_cache.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
 #include "platform/data_device.h"
 #include "platform/folder.h"
+#include "platform/folder_scan.h"
 
 namespace image_cache_impl
 {
@@ -65,6 +67,7 @@ void IMAGE_CACHE::append_entry(IMAGE_CACHE_ENTRY* entry)
     entry->image.set_next_image(entry);
     entries.push_back(entry);
     known_entries.insert(entry);
+    entries_by_name[entry->name].push_back(entry);
 }
 
 void IMAGE_CACHE::free_entry(IMAGE_CACHE_ENTRY* entry)
@@ -78,18 +81,76 @@ void IMAGE_CACHE::free_entry(IMAGE_CACHE_ENTRY* entry)
         }
     }
     known_entries.erase(entry);
+    auto named = entries_by_name.find(entry->name);
+    if (named != entries_by_name.end())
+    {
+        std::vector<IMAGE_CACHE_ENTRY*>& same = named->second;
+        same.erase(std::remove(same.begin(), same.end(), entry), same.end());
+        if (same.empty())
+            entries_by_name.erase(named);
+    }
     entry->image.set_next_image(nullptr);
     delete entry;
 }
 
 bool IMAGE_CACHE::load_picture(IMAGE_CACHE_ENTRY* entry, int16_t width, int16_t height)
 {
+    std::string file_name;
+    if (listed_loading && !find_listed_file(entry->folder, entry->name, &file_name))
+        return false;
     FOLDER folder;
     if (!folder.set_from_path(entry->folder))
         return false;
     ++file_load_count;
-    return entry->image.load_file(&folder, entry->name.c_str(), width, height);
+    if (!listed_loading)
+        return entry->image.load_file(&folder, entry->name.c_str(), width, height);
+    return entry->image.load_named_file(&folder, file_name.c_str(), width, height);
 }
+
+bool IMAGE_CACHE::find_listed_file(const char* folder_expression, const std::string& name, std::string* file_name)
+{
+    auto listing = listings.find(folder_expression);
+    if (listing == listings.end())
+    {
+        std::set<std::string> names;
+        FOLDER folder;
+        FOLDER_SCAN* scan = folder.set_from_path(folder_expression) ? folder.begin_scan(nullptr, true, FOLDER_MATCH_END, false)
+                                                                   : nullptr;
+        if (scan)
+        {
+            FOLDER_SCAN_ENTRY found;
+            while (scan->get_next_entry(&found))
+                if (!found.info.is_folder)
+                    names.insert(found.name);
+            scan->destroy();
+        }
+        listing = listings.emplace(folder_expression, std::move(names)).first;
+    }
+    // The candidates in the order the unlisted loader tries them.
+    for (const char* extension : {"", ".png", ".jpg", ".pcx", ".raw"})
+    {
+        std::string candidate = name + extension;
+        if (listing->second.count(candidate) != 0)
+        {
+            *file_name = std::move(candidate);
+            return true;
+        }
+    }
+    return false;
+}
+
+void IMAGE_CACHE::set_listed_loading(bool on)
+{
+    listed_loading = on;
+    listings.clear();
+}
+
+IMAGE_CACHE_LISTED_LOADING::IMAGE_CACHE_LISTED_LOADING() : saved(get_image_cache().is_listed_loading())
+{
+    get_image_cache().set_listed_loading(true);
+}
+
+IMAGE_CACHE_LISTED_LOADING::~IMAGE_CACHE_LISTED_LOADING() { get_image_cache().set_listed_loading(saved); }
 
 IMAGE_CACHE_ENTRY* IMAGE_CACHE::make_copy_entry(IMAGE_CACHE_ENTRY* source)
 {
@@ -121,9 +182,12 @@ IMAGE* IMAGE_CACHE::get_image(const char* folder, const char* name, int16_t widt
         return nullptr;
 
     IMAGE_CACHE_ENTRY* unscaled = nullptr; // the oldest unscaled candidate seen
-    for (size_t i = entries.size(); i-- > 0;)
+    static const std::vector<IMAGE_CACHE_ENTRY*> none;
+    const auto named = entries_by_name.find(name);
+    const std::vector<IMAGE_CACHE_ENTRY*>& candidates = named == entries_by_name.end() ? none : named->second;
+    for (size_t i = candidates.size(); i-- > 0;)
     {
-        IMAGE_CACHE_ENTRY* e = entries[i];
+        IMAGE_CACHE_ENTRY* e = candidates[i];
         if (e->temporary || e->is_private || !same_place(e, folder, name))
             continue;
         if ((flags & IMAGE_CACHE_ANY_SIZE) && e->is_unscaled())
@@ -151,6 +215,11 @@ IMAGE* IMAGE_CACHE::get_image(const char* folder, const char* name, int16_t widt
             unscaled = e;
     }
     if (flags & IMAGE_CACHE_LOOKUP_ONLY)
+        return nullptr;
+    // A name its folder's listing lacks is answered without building an entry.
+    std::string listed_name;
+    if (listed_loading && !unscaled && !find_listed_file(folder, name, &listed_name) &&
+        (discard_when_released || (flags & IMAGE_CACHE_NO_PLACEHOLDER)))
         return nullptr;
 
     IMAGE_CACHE_ENTRY* entry = new IMAGE_CACHE_ENTRY();
@@ -380,6 +449,7 @@ void IMAGE_CACHE::free_all()
     }
     entries.clear();
     known_entries.clear();
+    entries_by_name.clear();
 }
 
 bool IMAGE_CACHE::put_to_data_device(DATA_DEVICE* device)

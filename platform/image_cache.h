@@ -11,7 +11,10 @@
 //
 // Main thread only.
 #include <cstdint>
+#include <map>
+#include <set>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -122,10 +125,21 @@ class IMAGE_CACHE : public DATA_DEVICE_CLIENT
     // pictures are read once).
     uint32_t get_file_load_count() const { return file_load_count; }
 
+    // Listed loading (the skin compiler, which asks for hundreds of state pictures that
+    // do not exist): while on, a picture is loaded only when a listing of its folder,
+    // made once per folder, holds its name or its name with a picture extension, and
+    // the file found is opened once, by the loader of its extension. Turning it off
+    // drops the listings, so files added later are seen.
+    void set_listed_loading(bool on);
+    bool is_listed_loading() const { return listed_loading; }
+
   private:
     IMAGE_CACHE_ENTRY* find_candidate_match(const char* folder, const char* name, int16_t width, int16_t height,
                                             int32_t flags, IMAGE_CACHE_ENTRY** unscaled) const;
     bool load_picture(IMAGE_CACHE_ENTRY* entry, int16_t width, int16_t height);
+    // Listed loading: the file in the folder's listing (made on first use) that holds
+    // the picture of name, tried with the extensions the loader tries; false for none.
+    bool find_listed_file(const char* folder_expression, const std::string& name, std::string* file_name);
     IMAGE_CACHE_ENTRY* make_copy_entry(IMAGE_CACHE_ENTRY* source);
     void append_entry(IMAGE_CACHE_ENTRY* entry);
     void free_entry(IMAGE_CACHE_ENTRY* entry);
@@ -133,8 +147,27 @@ class IMAGE_CACHE : public DATA_DEVICE_CLIENT
 
     std::vector<IMAGE_CACHE_ENTRY*> entries; // owned, oldest first
     std::unordered_set<const IMAGE_CACHE_ENTRY*> known_entries;
+    // The entries of each name, oldest first: a look-up walks only these, not the
+    // whole cache (a skin asks for tens of thousands of state picture names).
+    std::unordered_map<std::string, std::vector<IMAGE_CACHE_ENTRY*>> entries_by_name;
     bool discard_when_released = false;
     uint32_t file_load_count = 0;
+    bool listed_loading = false;
+    // Folder path expression -> the file names in it, while listed loading is on.
+    std::map<std::string, std::set<std::string>> listings;
+};
+
+// RAII: listed loading on the program's cache for one scope, restored after.
+class IMAGE_CACHE_LISTED_LOADING
+{
+  public:
+    IMAGE_CACHE_LISTED_LOADING();
+    ~IMAGE_CACHE_LISTED_LOADING();
+    IMAGE_CACHE_LISTED_LOADING(const IMAGE_CACHE_LISTED_LOADING&) = delete;
+    IMAGE_CACHE_LISTED_LOADING& operator=(const IMAGE_CACHE_LISTED_LOADING&) = delete;
+
+  private:
+    bool saved;
 };
 
 // The program's one cache, shared by every frame set and widget picture. Made on first

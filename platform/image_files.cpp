@@ -1,6 +1,7 @@
 // Pictures in files: loading by base name, the named-file wrappers of the coders, PCX,
 // embedded image data, the byte-table listing, numbered strips and frame-set parts.
 // PNG is in image_png.cpp, JPEG in image_jpeg.cpp, the raw record in image.cpp.
+#include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -10,6 +11,7 @@
 #include "platform/data_file.h"
 #include "platform/folder.h"
 #include "platform/image.h"
+#include "platform/image_file_counts.h"
 #include "platform/image_file_limits.h"
 #include "platform/text_file.h"
 
@@ -69,13 +71,67 @@ constexpr uint8_t pcx_key_red = 139;
 constexpr uint8_t pcx_key_green = 154;
 constexpr uint8_t pcx_key_blue = 37;
 
+IMAGE_FILE_OPEN_COUNTS open_counts;
+bool recording_opens = false;
+
 DATA_FILE* open_for_reading(FOLDER* folder, const char* name, int32_t byte_order)
 {
     if (!folder || !name || !*name)
         return nullptr;
-    return folder->open_data_file(name, DATA_FILE_READ, byte_order);
+    DATA_FILE* file = folder->open_data_file(name, DATA_FILE_READ, byte_order);
+    if (!file)
+    {
+        ++open_counts.absent;
+        return nullptr;
+    }
+    ++open_counts.opened;
+    if (recording_opens)
+        ++open_counts.by_path[std::string(folder->path_text()) + "/" + name];
+    return file;
+}
+
+bool ends_with_no_case(const std::string& text, const char* ending)
+{
+    const size_t length = std::strlen(ending);
+    if (text.size() < length)
+        return false;
+    for (size_t i = 0; i < length; ++i)
+        if (std::tolower(static_cast<unsigned char>(text[text.size() - length + i])) != ending[i])
+            return false;
+    return true;
 }
 } // namespace image_files_impl
+
+const IMAGE_FILE_OPEN_COUNTS& get_image_file_open_counts() { return image_files_impl::open_counts; }
+
+void reset_image_file_open_counts(bool record_paths)
+{
+    image_files_impl::open_counts = IMAGE_FILE_OPEN_COUNTS();
+    image_files_impl::recording_opens = record_paths;
+}
+
+bool IMAGE::load_named_file(FOLDER* folder, const char* file_name, int16_t target_width, int16_t target_height)
+{
+    using namespace image_files_impl;
+    if (!file_name)
+        return false;
+    const std::string name = file_name;
+    bool ok = false;
+    if (ends_with_no_case(name, ".png"))
+        ok = load_png_file(folder, file_name);
+    else if (ends_with_no_case(name, ".jpg") || ends_with_no_case(name, ".jpeg"))
+        ok = load_jpeg_file(folder, file_name, target_width, target_height);
+    else if (ends_with_no_case(name, ".pcx"))
+        ok = load_pcx_file(folder, file_name);
+    else if (ends_with_no_case(name, ".raw"))
+        ok = load_raw_file(folder, file_name);
+    else
+        return load_file(folder, file_name, target_width, target_height);
+    if (!ok)
+        return false;
+    resample(target_width, target_height, !fast_image_scaling);
+    return true;
+}
 
 bool IMAGE::load_file(FOLDER* folder, const char* name, int16_t target_width, int16_t target_height)
 {

@@ -1,8 +1,11 @@
 // Program entry. The platform runs the process (start-up, main loop, shutdown); the
 // application plugs into it through its callbacks. Until the application framework
-// takes over, a small application object opens the window, shows a screen and runs one
-// interface frame per pass until the close request.
+// takes over, a small application object opens the window, loads the default skin,
+// shows its start picture and runs one interface frame per pass until the close
+// request.
+#include "code/config_file.h"
 #include "data_io/history/era_file_hooks.h"
+#include "gui/skin/gui_skin.h"
 #include "gui/core/wm_page_manager.h"
 #include "model/database/database.h"
 #include "reports/games/report_box_score_hooks.h"
@@ -37,6 +40,9 @@
 namespace main_impl
 {
 volatile bool quit_requested = false;
+
+// The skin every installation has; the settings will choose among skins later.
+constexpr const char* DEFAULT_SKIN = "vorn modern";
 
 // The small application has nothing to save, so it agrees to every close request.
 bool on_close_request(int)
@@ -114,6 +120,7 @@ class STARTER_APPLICATION final : public APPLICATION_CALLBACKS
             set_exit_status(EXIT_FAILURE);
             return;
         }
+        load_skin();
         // The interface runs in five screen areas; the start picture is the background
         // every repaint starts from.
         pages_ = std::make_unique<WM_PAGE_MANAGER>(5, -1);
@@ -127,6 +134,9 @@ class STARTER_APPLICATION final : public APPLICATION_CALLBACKS
     void shutdown_application() override
     {
         pages_.reset();
+        // The skin's style sets hold pictures of the cache and ids of the font system.
+        reset_gui_skin();
+        app_config_.reset();
         if (text_started_)
             stop_text_engines();
         // The pages held the last pictures; the ones the cache kept for later go now.
@@ -149,6 +159,22 @@ class STARTER_APPLICATION final : public APPLICATION_CALLBACKS
         return pages_->run_frame(true) != WM_RESULT_QUIT;
     }
 
+    // The application settings "app" in $USERDATA/config keep, under the skin's name,
+    // the version its skin.bin was written for; without them the skin is compiled at
+    // every start.
+    void load_skin()
+    {
+        FOLDER config;
+        if (config.set("$USERDATA", true) && config.enter("config", true))
+        {
+            app_config_ = std::make_unique<CONFIG_FILE>();
+            static_cast<FOLDER&>(*app_config_) = config;
+            app_config_->init("app", true);
+        }
+        if (!get_gui_skin().load(DEFAULT_SKIN, app_config_.get(), false, nullptr, nullptr))
+            std::fprintf(stderr, "Vorn Baseball: the skin \"%s\" could not be loaded\n", DEFAULT_SKIN);
+    }
+
     void draw_start_screen()
     {
         IMAGE* screen = get_screen_image(0);
@@ -156,6 +182,16 @@ class STARTER_APPLICATION final : public APPLICATION_CALLBACKS
             return;
         const int16_t w = screen->get_width();
         const int16_t h = screen->get_height();
+        // The skin's start picture, scaled to the window.
+        const IMAGE* start = get_gui_skin().is_loaded() ? get_gui_skin().get_image("BG_STARTSCREEN") : nullptr;
+        if (start != nullptr && start->has_pixels())
+        {
+            IMAGE scaled;
+            scaled.copy_from(*start);
+            scaled.resample(w, h, true);
+            scaled.draw_to(0, 0, screen, BLIT_MODE_COPY);
+            return;
+        }
         const COLOUR top = make_colour(255, 16, 60, 32);
         const COLOUR bottom = make_colour(255, 4, 20, 10);
         screen->fill_vertical_gradient(0, 0, static_cast<int16_t>(w - 1), static_cast<int16_t>(h - 1), top, bottom,
@@ -169,6 +205,7 @@ class STARTER_APPLICATION final : public APPLICATION_CALLBACKS
 
     bool window_ok_ = false;
     bool text_started_ = false;
+    std::unique_ptr<CONFIG_FILE> app_config_;
     std::unique_ptr<WM_PAGE_MANAGER> pages_;
 };
 

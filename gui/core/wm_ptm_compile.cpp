@@ -122,6 +122,9 @@ void WM_PTM_APP_INFO::compile(const FOLDER& skin_folder)
     // The new skin loads its pictures afresh from its files.
     style_set_image_load_mode = 1;
     get_image_cache().purge_idle();
+    // Every style set asks for some two hundred state picture names, nearly all absent:
+    // each picture folder is listed once and only names in its listing are opened.
+    IMAGE_CACHE_LISTED_LOADING listed_loading;
 
     FOLDER sub = skin_folder;
     if (sub.enter("style_sets"))

@@ -7,6 +7,7 @@
 #include "platform/folder.h"
 #include "platform/image.h"
 #include "platform/image_cache.h"
+#include "platform/image_file_counts.h"
 #include "platform/image_frame_set.h"
 
 #include <gtest/gtest.h>
@@ -544,3 +545,52 @@ TEST_F(FrameSetTest, OverlaysAreCentredAndCutToTheFrameShape)
     seal.draw(0, 0, 2, 2, false, &stamp, BLIT_MODE_COPY);
     EXPECT_EQ(rows_of(stamp), std::vector<COLOUR>({A, A, A, A, A, B, A, A, A}));
 }
+
+namespace
+{
+// Listed loading: a frame set whose pieces lie in the folder loads them, each file
+// opened once; the names its folder lacks are answered from the listing without an
+// open; a file written while the listing is kept is seen only after it is dropped.
+TEST_F(ImageCacheTest, ListedLoadingOpensEachListedFileOnceAndNoAbsentName)
+{
+    for (const char* piece : {"top_left", "top_mid", "top_right", "mid_left", "mid_mid", "mid_right", "bottom_left",
+                              "bottom_mid", "bottom_right"})
+        save_solid((std::string("frame_up_") + piece).c_str(), 2, 2, 0xFF102030u);
+    cache.set_listed_loading(true);
+    reset_image_file_open_counts();
+    IMAGE_FRAME_SET frame(&cache);
+    EXPECT_TRUE(frame.load(pics, "frame_up", IMAGE_CACHE_NO_PLACEHOLDER));
+    IMAGE_FRAME_SET missing(&cache);
+    EXPECT_FALSE(missing.load(pics, "frame_down", IMAGE_CACHE_NO_PLACEHOLDER));
+    EXPECT_EQ(get_image_file_open_counts().opened, 9u);
+    EXPECT_EQ(get_image_file_open_counts().absent, 0u);
+
+    save_solid("late", 1, 1, 0xFF00FF00u);
+    EXPECT_EQ(cache.get_image(pics, "late", -1, -1, IMAGE_CACHE_NO_PLACEHOLDER), nullptr);
+    cache.set_listed_loading(false);
+    cache.set_listed_loading(true);
+    IMAGE* late = cache.get_image(pics, "late", -1, -1, IMAGE_CACHE_NO_PLACEHOLDER);
+    ASSERT_NE(late, nullptr);
+    EXPECT_EQ(late->get_pixel(0, 0), 0xFF00FF00u);
+    cache.release(late);
+    EXPECT_EQ(get_image_file_open_counts().absent, 0u);
+    cache.set_listed_loading(false);
+}
+
+// A file whose extension names its kind is read once by that loader, whatever its
+// case; the unlisted loader still finds a picture by its base name.
+TEST_F(ImageCacheTest, NamedFilesAreOpenedOnceByTheirExtensionsLoader)
+{
+    IMAGE picture(3, 2);
+    picture.clear(0xFF804020u, true);
+    ASSERT_TRUE(picture.save_png_file(&folder, "shout.PNG"));
+    reset_image_file_open_counts();
+    IMAGE loaded;
+    ASSERT_TRUE(loaded.load_named_file(&folder, "shout.PNG"));
+    EXPECT_EQ(loaded.get_width(), 3);
+    EXPECT_EQ(get_image_file_open_counts().opened, 1u);
+    EXPECT_EQ(get_image_file_open_counts().absent, 0u);
+    EXPECT_FALSE(loaded.load_named_file(&folder, "absent.png"));
+    EXPECT_EQ(get_image_file_open_counts().absent, 1u);
+}
+} // namespace

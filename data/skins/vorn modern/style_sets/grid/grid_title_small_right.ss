@@ -1,0 +1,67 @@
+# GRID_TITLE_SMALL_RIGHT: the heading look.
+name
+	GRID_TITLE_SMALL_RIGHT
+image_filename
+	
+image_path
+	$HERE/../../images
+shading_type
+	0
+fg_colour
+	#FFFFFFFF
+bg_colour
+	#FF304870
+fading_colour
+	#FF1C2E50
+highlight_colour
+	#FF3A64A8
+highlight_text_colour
+	#FFFFFFFF
+active_colour
+	#FF2C508C
+mouse_over_text_colour
+	#FFFFD628
+visible
+	1
+shading_flags
+	15
+font_id
+	-1
+font_x_sz
+	10
+font_y_sz
+	10
+font_name
+	verabd
+border_left_gap
+	4
+border_right_gap
+	4
+border_top_gap
+	2
+border_bottom_gap
+	2
+cell_left_gap
+	-1
+cell_right_gap
+	-1
+cell_top_gap
+	-1
+cell_bottom_gap
+	-1
+x_spacing
+	4
+y_spacing
+	4
+scrollbar_button_width
+	15
+scrollbar_slider_width
+	10
+grid_scrollbar_width
+	15
+grid_two_tone_value
+	20
+ssf_vfading
+	1
+ssf_right_justify_text
+	1
