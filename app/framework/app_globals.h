@@ -102,3 +102,9 @@ extern const FOLDER* app_install_folder;
 
 // Every global above back to its start value, the configuration files forgotten (tests).
 void reset_app_globals();
+
+class DATABASE;
+// Tests record the shutdown's steps through it; null in the program.
+extern void (*app_shutdown_step_hook)(const char* step);
+// How shutdown saves a loaded game: to its own folder, closing it.
+extern bool (*app_save_game)(DATABASE* database);
