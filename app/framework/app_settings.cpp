@@ -140,11 +140,15 @@ bool read_number(const char* key, int32_t* out)
 }
 
 // A flag is set exactly when its value reads as the number 1.
+// A present key with any other text clears the flag.
 void read_flag(const char* key, bool* flag)
 {
-    int32_t value = 0;
-    if (read_number(key, &value))
-        *flag = value == 1;
+    CONFIG_FILE& app = get_app_config();
+    char value[CONFIG_VALUE_LIMIT + 1];
+    if (!app.get_value(app, key, value))
+        return;
+    int32_t number = 0;
+    *flag = std::sscanf(value, "%d", &number) == 1 && number == 1;
 }
 
 // The common body of the integer setters: nothing for an unchanged value; otherwise the
