@@ -31,10 +31,9 @@ bool (*app_save_game)(DATABASE* database) = [](DATABASE* database) { return data
 
 namespace app_main_loop_impl
 {
-// The loop rests on the X connection: while something moves (the splash) it wakes at
-// the frame interval; otherwise input wakes it, and the heartbeat is the safety net.
+// While something moves (the splash) the loop wakes at the frame interval; time-driven
+// widgets ask for their own next frame; otherwise input wakes it.
 constexpr int32_t frame_interval_ms = 20;
-constexpr int32_t heartbeat_ms = 1000;
 
 void note_step(const char* step)
 {
@@ -80,7 +79,9 @@ bool APP_FRAMEWORK::main_loop_step()
 bool APP_FRAMEWORK::run_gui_frame()
 {
     const WM_RESULT_CODE result = aml::run_frame();
-    set_idle_wait(app_splash_showing ? aml::frame_interval_ms : aml::heartbeat_ms);
+    // The splash's clock (its whole-second end) and its loading animation move without input.
+    if (app_splash_showing)
+        request_next_frame(aml::frame_interval_ms);
     return result != WM_RESULT_QUIT;
 }
 

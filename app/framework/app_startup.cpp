@@ -11,7 +11,9 @@
 #include "gui/widgets/wm_menu.h"
 #include "gui/core/wm_dirty_rectangles.h"
 #include "gui/core/wm_page_manager.h"
+#include "gui/widgets/wm_grid.h"
 #include "gui/widgets/wm_logo.h"
+#include "gui/widgets/wm_transition.h"
 #include "platform/fatal_error.h"
 #include "platform/folder.h"
 #include "platform/image.h"
@@ -241,6 +243,13 @@ void APP_FRAMEWORK::init_application(int16_t argc, char** argv)
         line.append(argv[i]);
     }
     startup(line);
+    if (web_mode)
+    {
+        // Every picture the remote view sends is a finished one. The web server itself
+        // comes with the online services; until then nothing listens.
+        default_dialog_transition = WM_TRANSITION{};
+        default_drop_down_transition = WM_TRANSITION{};
+    }
 }
 
 void APP_FRAMEWORK::startup(const KWEL_STRING& command_line)
@@ -253,7 +262,9 @@ void APP_FRAMEWORK::startup(const KWEL_STRING& command_line)
 bool APP_FRAMEWORK::try_startup(const KWEL_STRING& command_line, KWEL_STRING& problem)
 {
     // 1. Process-wide defaults.
-    set_idle_wait(20);
+    // The loop waits for input; the heartbeat is the safety net for anything timed
+    // that did not ask for its frame.
+    set_idle_wait(1000);
     install_application_services(true);
     seed_random_generator(static_cast<uint32_t>(std::time(nullptr)));
     debug_facegen = false;
@@ -386,7 +397,10 @@ bool APP_FRAMEWORK::try_startup(const KWEL_STRING& command_line, KWEL_STRING& pr
     app.get_number(app, "TABLE_SUB_SORT_KEY", &table_sub_sort_key, false);
     app.get_number(app, "MENU_MODE", &menu_mode, false);
 
-    // 19-20. The interface: the page manager of five screen areas and the background
+    // 19. Display defaults the toolkit takes from the application.
+    grid_wheel_factor = 2;
+
+    // 20. The interface: the page manager of five screen areas and the background
     // every repaint starts from.
     if (app_page_manager == nullptr)
         app_page_manager = new WM_PAGE_MANAGER(5, -1);
