@@ -2,6 +2,7 @@
 
 #include "code/config_file.h"
 #include "gui/widgets/wm_menu.h"
+#include "platform/image.h"
 #include "platform/window.h"
 
 bool continue_current_league = false;
@@ -64,6 +65,7 @@ constexpr WINDOW_SIZE_ROW window_sizes[12] = {
 
 APP_WINDOW_OPENER app_window_opener = app_globals_impl::open_platform_window;
 const FOLDER* app_install_folder = nullptr;
+IMAGE app_screen_background;
 bool app_splash_done = false;
 bool app_splash_showing = false;
 bool app_text_engines_started = false;
@@ -103,6 +105,7 @@ void reset_app_globals()
     app_window_opener = app_globals_impl::open_platform_window;
     app_install_folder = nullptr;
     app_splash_done = false;
+    app_screen_background.set_size(0, 0);
     app_splash_showing = false;
     app_text_engines_started = false;
     app_remote_quit = false;

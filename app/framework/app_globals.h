@@ -11,6 +11,7 @@
 class CONFIG_FILE;
 class FOLDER;
 class GAME_SOUND;
+class IMAGE;
 class WM_PAGE_MANAGER;
 struct WINDOW_DESCRIPTION;
 
@@ -95,6 +96,10 @@ extern bool app_splash_showing;
 extern bool app_text_engines_started;
 // An injected frame of the remote view answered quit: the next step ends the loop.
 extern bool app_remote_quit;
+
+// The screen background as start-up drew it (the picture "background" at the screen's
+// size): the start screen shows it again once the splash, drawn over it, has gone.
+extern IMAGE app_screen_background;
 
 // The installation folder start-up works from (null: the program file's folder; tests
 // point it at a temporary install tree).

@@ -122,17 +122,21 @@ void create_start_screen(WM_PAGE_MANAGER* manager)
     const int16_t sw = get_screen_width(0), sh = get_screen_height(0);
     if (sw <= 0 || sh <= 0)
         return;
+    // The splash was drawn into the screen background; the start screen starts afresh
+    // from the background start-up drew.
+    IMAGE& background = manager->backgrounds[0];
+    background.set_size(sw, sh);
+    if (app_screen_background.get_width() == sw && app_screen_background.get_height() == sh)
+        background.copy_from(app_screen_background);
+    add_dirty_rectangle(0, 0, static_cast<int16_t>(sw - 1), static_cast<int16_t>(sh - 1));
     const IMAGE* picture = get_gui_skin().get_image("BG_STARTSCREEN");
     if (picture == nullptr || !picture->has_pixels())
-        return; // the screen background stays
+        return;
     IMAGE scaled;
     scaled.set_size(picture->get_width(), picture->get_height());
     scaled.blit(picture, 0, 0, 0, 0, picture->get_width(), picture->get_height(), BLIT_MODE_COPY);
     scaled.resample(sw, sh, true);
-    IMAGE& background = manager->backgrounds[0];
-    background.set_size(sw, sh);
     scaled.draw_to(0, 0, &background, BLIT_MODE_COPY);
-    add_dirty_rectangle(0, 0, static_cast<int16_t>(sw - 1), static_cast<int16_t>(sh - 1));
 }
 
 // The close button and Escape end the program; nothing is open that could be lost.

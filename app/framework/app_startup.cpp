@@ -418,6 +418,8 @@ bool APP_FRAMEWORK::try_startup(const KWEL_STRING& command_line, KWEL_STRING& pr
     screen_background.clear(0xFF000000u, true);
     background.draw_to(static_cast<int16_t>((sw - background.get_width()) / 2),
                        static_cast<int16_t>((sh - background.get_height()) / 2), &screen_background, BLIT_MODE_COPY);
+    app_screen_background.set_size(sw, sh);
+    app_screen_background.copy_from(screen_background);
     if (IMAGE* screen = get_screen_image(0); screen != nullptr && screen->has_pixels())
         screen->copy_from(screen_background);
 

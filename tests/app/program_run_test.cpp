@@ -6,13 +6,16 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <vector>
 #include <string>
 
 #include "app/framework/app_test_install.h"
@@ -47,6 +50,31 @@ Window find_window_named(Display* display, const char* title)
     if (children != nullptr)
         XFree(children);
     return found;
+}
+
+constexpr long SPLASH_RGB = 0xC80000;     // the "vorn" picture of the installation
+constexpr long BACKGROUND_RGB = 0x0A141E; // its background picture, which the start screen shows
+
+int ignore_x_errors(Display*, XErrorEvent*)
+{
+    return 0;
+}
+
+// The colour at the centre of the window; -1 while it cannot be read.
+long centre_pixel(Display* display, Window window)
+{
+    XWindowAttributes attributes{};
+    if (window == 0 || !XGetWindowAttributes(display, window, &attributes) || attributes.map_state != IsViewable)
+        return -1;
+    XErrorHandler before = XSetErrorHandler(ignore_x_errors);
+    XImage* image = XGetImage(display, window, attributes.width / 2, attributes.height / 2, 1, 1, AllPlanes, ZPixmap);
+    XSync(display, False);
+    XSetErrorHandler(before);
+    if (image == nullptr)
+        return -1;
+    const long pixel = static_cast<long>(XGetPixel(image, 0, 0) & 0xFFFFFF);
+    XDestroyImage(image);
+    return pixel;
 }
 
 // The child's exit status once it ended within the time, else -1.
@@ -118,12 +146,23 @@ class ProgramRun : public ::testing::Test
         return kwel_test::read_file(home + "/.Vornworks/VORN Baseball 9/data/config/app");
     }
 
-    // Waits for the window and for the splash step to finish (crash flag back to 0).
+    // Waits for the window and for the splash step to finish (crash flag back to 0),
+    // noting what the centre of the window showed on the way.
     Window wait_until_running(Display* peer)
     {
         Window window = 0;
         kwel_test::wait_until(
             60000, [&] { return (window = find_window_named(peer, WINDOW_TITLE)) != 0; }, [] {});
+        kwel_test::wait_until(
+            60000,
+            [&]
+            {
+                const long pixel = centre_pixel(peer, window);
+                if (pixel >= 0 && (seen.empty() || seen.back() != pixel))
+                    seen.push_back(pixel);
+                return pixel == BACKGROUND_RGB && std::find(seen.begin(), seen.end(), SPLASH_RGB) != seen.end();
+            },
+            [] {});
         kwel_test::wait_until(
             60000, [&] { return app_file().find("crashed_on_startup\n\t0\n") != std::string::npos; }, [] {});
         return window;
@@ -145,6 +184,7 @@ class ProgramRun : public ::testing::Test
     }
 
     std::string display_name, root, home, log;
+    std::vector<long> seen;
 };
 
 TEST_F(ProgramRun, StartsToTheStartScreenAndATermSignalRunsTheShutdown)
@@ -156,6 +196,10 @@ TEST_F(ProgramRun, StartsToTheStartScreenAndATermSignalRunsTheShutdown)
     const Window window = wait_until_running(peer);
     XCloseDisplay(peer);
     EXPECT_NE(0u, window);
+    // The splash's "vorn" picture came first, then the start screen.
+    ASSERT_FALSE(seen.empty());
+    EXPECT_NE(seen.end(), std::find(seen.begin(), seen.end(), SPLASH_RGB));
+    EXPECT_EQ(BACKGROUND_RGB, seen.back());
     kill(pid, SIGTERM);
     expect_clean_exit(pid);
 
