@@ -78,14 +78,24 @@ void platform_poll()
     if (display != nullptr && get_x_window() != 0)
     {
         XEvent event;
+        bool had_events = false;
         while (XCheckIfEvent(display, &event, accept_any_event, nullptr))
+        {
             handle_x_event(&event);
+            had_events = true;
+        }
         int32_t wait = pp::idle_wait_ms;
         if (pp::requested_wait_ms >= 0 && pp::requested_wait_ms < wait)
             wait = pp::requested_wait_ms;
         pp::requested_wait_ms = -1;
-        if (wait != 0 && !pp::skip_idle_wait)
+        // Input that arrived goes to the next frame at once; only an idle step rests,
+        // and what ends the rest is taken in before the frame runs.
+        if (wait != 0 && !pp::skip_idle_wait && !had_events)
+        {
             pp::wait_on_connection(display, wait);
+            while (XCheckIfEvent(display, &event, accept_any_event, nullptr))
+                handle_x_event(&event);
+        }
         read_key_state_map();
         pp::skip_idle_wait = false;
     }

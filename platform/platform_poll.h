@@ -9,8 +9,9 @@ typedef union _XEvent XEvent;
 typedef struct _XDisplay Display;
 
 // One platform step: delivers queued platform events, moves pending X events into
-// the input state, rests on the X connection for the idle wait unless something was
-// just shown, reads the key-state map and services the sound channels.
+// the input state, rests on the X connection for the idle wait (or the frame a widget
+// asked for) when no event came and nothing was just shown, takes in whatever ended
+// the rest, reads the key-state map and services the sound channels.
 void platform_poll();
 
 // Translates one X event into the input state; true for key presses, button presses,

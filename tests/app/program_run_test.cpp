@@ -210,6 +210,22 @@ TEST_F(ProgramRun, StartsToTheStartScreenAndATermSignalRunsTheShutdown)
     const std::string trace = kwel_test::read_file(root + "/data/vorn.log");
     EXPECT_NE(std::string::npos, trace.find("shutdown\tsave local user")) << trace;
     EXPECT_NE(std::string::npos, trace.find("shutdown\tdone")) << trace;
+
+    // A second start reads the cached skin and leaves skin.bin as it was.
+    const std::string skin_bin = root + "/data/skins/vorn modern/skin.bin";
+    const auto written = fs::last_write_time(skin_bin);
+    const std::string bytes = kwel_test::read_file(skin_bin);
+    const pid_t again = start("vorn");
+    ASSERT_GT(again, 0);
+    Display* second = XOpenDisplay(display_name.c_str());
+    ASSERT_NE(second, nullptr);
+    seen.clear();
+    EXPECT_NE(0u, wait_until_running(second));
+    XCloseDisplay(second);
+    kill(again, SIGTERM);
+    expect_clean_exit(again);
+    EXPECT_EQ(written, fs::last_write_time(skin_bin));
+    EXPECT_EQ(bytes, kwel_test::read_file(skin_bin));
 }
 
 TEST_F(ProgramRun, TheWindowsCloseRequestEndsItAndAStartKilledInTheSplashWarnsOnce)

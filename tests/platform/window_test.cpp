@@ -12,6 +12,7 @@
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/keysym.h>
 
 #include <chrono>
 #include <string>
@@ -243,6 +244,16 @@ TEST_P(WindowOnDisplay, AStepRestsTheIdleWaitUnlessAFrameWasAskedFor)
     request_next_frame(10);
     EXPECT_LT(timed_poll(), 150);
     EXPECT_EQ(-1, get_requested_frame_wait());
+    // A key pressed during the rest ends it, and the same step takes it in.
+    XEvent key{};
+    key.xkey.type = KeyPress;
+    key.xkey.display = peer_;
+    key.xkey.window = get_x_window();
+    key.xkey.keycode = XKeysymToKeycode(peer_, XK_Escape);
+    XSendEvent(peer_, get_x_window(), False, KeyPressMask, &key);
+    XFlush(peer_);
+    EXPECT_LT(timed_poll(), 150);
+    EXPECT_EQ(PC_KEY_ESCAPE, get_last_key());
 }
 
 TEST_P(WindowOnDisplay, DesktopSizedRequestLeavesRoomForTheFrame)
