@@ -78,9 +78,12 @@ void TEXT_BOX_WORD::render()
                           static_cast<int16_t>(y + height - 1), highlight_colour, true);
     const int16_t font_height = text_box_word_impl::font_height_of(*this);
     const int16_t text_y = static_cast<int16_t>(y + top_gap + (height - top_gap - bottom_gap - font_height) / 2);
+    // The drawing takes no defaults: a style's -1 (255 for the font) is the screen's own.
+    const int8_t font = font_id == 255 ? screen->get_default_font_id() : static_cast<int8_t>(font_id);
+    const int16_t x_size = font_x_size > 0 ? font_x_size : screen->get_default_glyph_width();
     if (!text.empty())
-        screen->draw_text_with_effects(x, text_y, colour, nullptr, nullptr, static_cast<int8_t>(font_id),
-                                       font_x_size, font_y_size, text.c_str(), enabled ? 0 : 4);
+        screen->draw_text_with_effects(x, text_y, colour, nullptr, nullptr, font, x_size, font_height, text.c_str(),
+                                       enabled ? 0 : 4);
     if (enabled && caret_x >= 0)
         screen->draw_line(static_cast<int16_t>(x + caret_x), text_y, static_cast<int16_t>(x + caret_x),
                           static_cast<int16_t>(text_y + font_height - 1), colour, 1, 0);

@@ -169,4 +169,42 @@ TEST_F(TextBoxLayout, TinyBoxShowsNothingAndSetTextGrowsTheLimit)
     EXPECT_EQ(0, box->caret.row);
     EXPECT_EQ(1, box->caret.column); // the line end of the last line
 }
+// Drawn with the screen's real font: a coloured run shows its colour, a disabled box the
+// disabled look, and the caret a line in the word's colour.
+TEST_F(TextBoxLayout, WordsDrawTheirColourAndCaret)
+{
+    reset_text_box_measure();
+    IMAGE* screen = get_screen_image(0);
+    // Pixels of the word's rectangle that are clearly red (glyph edges are blended).
+    auto count_colour = [screen](const TEXT_BOX_WORD* w, COLOUR)
+    {
+        int n = 0;
+        for (int16_t py = w->y; py < w->y + w->height; ++py)
+            for (int16_t px = w->x; px < w->x + w->width; ++px)
+            {
+                const COLOUR p = screen->get_pixel(px, py);
+                n += ((p >> 16) & 0xFF) > 0x80 && ((p >> 8) & 0xFF) < 0x40 && (p & 0xFF) < 0x40;
+            }
+        return n;
+    };
+    make("<r:colour#4294901760>MMMM", 0, 200);
+    TEXT_BOX_WORD* word = box->get_word(0, 0);
+    ASSERT_NE(nullptr, word);
+    ASSERT_GT(word->width, 0);
+    screen->clear(0xFF000000u, true);
+    word->render();
+    const int red = count_colour(word, 0xFFFF0000u);
+    EXPECT_GT(red, 10);
+    // The caret: one more column of the word's colour.
+    screen->clear(0xFF000000u, true);
+    word->caret_x = static_cast<int16_t>(word->width - 1);
+    word->render();
+    EXPECT_GT(count_colour(word, 0xFFFF0000u), red);
+    // Disabled: the words lose the plain colour (the disabled look).
+    box->set_enabled(false);
+    word = box->get_word(0, 0);
+    screen->clear(0xFF000000u, true);
+    word->render();
+    EXPECT_LT(count_colour(word, 0xFFFF0000u), red);
+}
 } // namespace text_box_base_test
