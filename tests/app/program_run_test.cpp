@@ -7,6 +7,7 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/keysym.h>
 
 #include <fcntl.h>
 #include <signal.h>
@@ -257,5 +258,25 @@ TEST_F(ProgramRun, TheWindowsCloseRequestEndsItAndAStartKilledInTheSplashWarnsOn
     const std::string app = app_file();
     EXPECT_NE(std::string::npos, app.find("WINDOW_SIZE\n\t0\n")) << app;
     EXPECT_NE(std::string::npos, app.find("CURRENT_SKIN\n\tvorn modern\n")) << app;
+}
+TEST_F(ProgramRun, EscapeOnTheStartScreenEndsIt)
+{
+    const pid_t pid = start("vorn");
+    ASSERT_GT(pid, 0);
+    Display* peer = XOpenDisplay(display_name.c_str());
+    ASSERT_NE(peer, nullptr);
+    const Window window = wait_until_running(peer);
+    ASSERT_NE(0u, window);
+    XEvent key{};
+    key.xkey.type = KeyPress;
+    key.xkey.display = peer;
+    key.xkey.window = window;
+    key.xkey.root = DefaultRootWindow(peer);
+    key.xkey.same_screen = True;
+    key.xkey.keycode = XKeysymToKeycode(peer, XK_Escape);
+    XSendEvent(peer, window, False, KeyPressMask, &key);
+    XFlush(peer);
+    XCloseDisplay(peer);
+    expect_clean_exit(pid);
 }
 } // namespace
