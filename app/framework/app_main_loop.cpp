@@ -34,6 +34,9 @@ namespace app_main_loop_impl
 // While something moves (the splash) the loop wakes at the frame interval; time-driven
 // widgets ask for their own next frame; otherwise input wakes it.
 constexpr int32_t frame_interval_ms = 20;
+// The rest of a platform step inside a frame's long operation, and between frames.
+constexpr int32_t operation_wait_ms = 20;
+constexpr int32_t heartbeat_ms = 1000;
 
 void note_step(const char* step)
 {
@@ -70,10 +73,14 @@ namespace aml = app_main_loop_impl;
 
 bool APP_FRAMEWORK::main_loop_step()
 {
+    // Long operations inside a frame (loading, saving, simulating, modal boxes) poll the
+    // platform in their own loops and must not rest long there; only the main loop's
+    // own step between two frames waits for input, up to the heartbeat.
+    set_idle_wait(aml::operation_wait_ms);
     // The web server is a later service; nothing waits to be served yet.
-    if (app_remote_quit)
-        return false;
-    return run_gui_frame();
+    const bool running = !app_remote_quit && run_gui_frame();
+    set_idle_wait(aml::heartbeat_ms);
+    return running;
 }
 
 bool APP_FRAMEWORK::run_gui_frame()

@@ -262,9 +262,9 @@ void APP_FRAMEWORK::startup(const KWEL_STRING& command_line)
 bool APP_FRAMEWORK::try_startup(const KWEL_STRING& command_line, KWEL_STRING& problem)
 {
     // 1. Process-wide defaults.
-    // The loop waits for input; the heartbeat is the safety net for anything timed
-    // that did not ask for its frame.
-    set_idle_wait(1000);
+    // Long operations rest briefly in their platform steps; the main loop's step waits
+    // for input between frames (see main_loop_step).
+    set_idle_wait(20);
     install_application_services(true);
     seed_random_generator(static_cast<uint32_t>(std::time(nullptr)));
     debug_facegen = false;

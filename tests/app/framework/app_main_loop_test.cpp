@@ -10,6 +10,7 @@
 #include "gui/core/wm_page_manager.h"
 #include "model/database/database.h"
 #include "platform/mouse_handler.h"
+#include "platform/platform_poll.h"
 
 namespace app_main_loop_test
 {
@@ -28,6 +29,13 @@ bool record_save(DATABASE* database)
     saved.push_back(database);
     steps.push_back("saver called");
     return true;
+}
+
+int32_t wait_in_frame = -1;
+WM_RESULT_CODE note_wait()
+{
+    wait_in_frame = get_idle_wait();
+    return WM_RESULT_NOTHING;
 }
 
 int32_t presses = 0;
@@ -129,6 +137,19 @@ TEST_F(AppMainLoop, AnInjectedFramesQuitEndsTheLoop)
     ASSERT_TRUE(APP_FRAMEWORK::serve_remote_index_page(parameters, 1, output, sizeof output, &length));
     EXPECT_EQ(1, presses);
     EXPECT_FALSE(APP_FRAMEWORK::main_loop_step());
+}
+
+TEST_F(AppMainLoop, OnlyTheStepBetweenFramesWaitsLong)
+{
+    app_page_manager->set_page(
+        app_page_manager->current_area_index, [](WM_PAGE_MANAGER*) {}, nullptr, nullptr, note_wait, false, 0,
+        nullptr);
+    app_page_manager->show_area(app_page_manager->current_area_index);
+    EXPECT_TRUE(APP_FRAMEWORK::main_loop_step());
+    // A long operation inside the frame polls without resting long ...
+    EXPECT_EQ(20, wait_in_frame);
+    // ... while the main loop's own step waits for input up to the heartbeat.
+    EXPECT_EQ(1000, get_idle_wait());
 }
 
 TEST_F(AppMainLoop, CloseRequestOnTheStartScreenEndsTheLoop)

@@ -25,6 +25,7 @@
 #include "platform/image.h"
 #include "platform/image_cache.h"
 #include "platform/platform_clock.h"
+#include "platform/platform_poll.h"
 #include "platform/program_entry.h"
 #include "platform/window.h"
 #include "util/engine.h"
@@ -106,6 +107,7 @@ class APP_INSTALL : public ::testing::Test
         reset_log_file();
         reset_engine_factors();
         reset_program_entry_state();
+        reset_platform_poll_state();
         reset_fatal_error_hooks();
         reset_window_state();
         reset_path_variables();
