@@ -272,6 +272,14 @@ void show_system_message_box(const char* title, const char* message)
         hooks.show_message(title, message);
         return;
     }
+    // Runs nobody watches (the tests, scripts/run on its own virtual screen) would wait
+    // for ever on a box: they say so in KWEL_NONINTERACTIVE and get the text on stderr.
+    if (const char* quiet = std::getenv("KWEL_NONINTERACTIVE"); quiet != nullptr && *quiet != '\0')
+    {
+        std::fprintf(stderr, "%s: %s\n", title, message);
+        std::fflush(stderr);
+        return;
+    }
 
     const bool use_gmessage = fatal_error_impl::is_readable_file(fatal_error_impl::gmessage_path);
     if (hooks.release_input_grabs != nullptr)

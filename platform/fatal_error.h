@@ -64,7 +64,8 @@ void show_error_printf(const char* format, ...) __attribute__((format(printf, 1,
 // A box with an OK button; a hint adds "\n\nDo you require more information?".
 void show_message_box(const char* title, const char* message, const char* hint);
 // The external message tool, else the console. With a null title or message nothing
-// happens; otherwise returns when the box is closed.
+// happens; otherwise returns when the box is closed. With KWEL_NONINTERACTIVE set (not
+// empty) the text goes to standard error and the call returns at once.
 void show_system_message_box(const char* title, const char* message);
 // The console form of the box: the lines between "*", then one character of standard
 // input when it is a terminal (without one it returns at once).

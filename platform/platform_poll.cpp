@@ -18,6 +18,7 @@ namespace platform_poll_impl
 {
 int32_t idle_wait_ms = 50;
 bool skip_idle_wait = false;
+int32_t requested_wait_ms = -1;
 
 // Rests until the X connection has something to read or the idle wait is over. A
 // signal also ends the rest early.
@@ -77,10 +78,24 @@ void platform_poll()
     if (display != nullptr && get_x_window() != 0)
     {
         XEvent event;
+        bool had_events = false;
         while (XCheckIfEvent(display, &event, accept_any_event, nullptr))
+        {
             handle_x_event(&event);
-        if (pp::idle_wait_ms != 0 && !pp::skip_idle_wait)
-            pp::wait_on_connection(display, pp::idle_wait_ms);
+            had_events = true;
+        }
+        int32_t wait = pp::idle_wait_ms;
+        if (pp::requested_wait_ms >= 0 && pp::requested_wait_ms < wait)
+            wait = pp::requested_wait_ms;
+        pp::requested_wait_ms = -1;
+        // Input that arrived goes to the next frame at once; only an idle step rests,
+        // and what ends the rest is taken in before the frame runs.
+        if (wait != 0 && !pp::skip_idle_wait && !had_events)
+        {
+            pp::wait_on_connection(display, wait);
+            while (XCheckIfEvent(display, &event, accept_any_event, nullptr))
+                handle_x_event(&event);
+        }
         read_key_state_map();
         pp::skip_idle_wait = false;
     }
@@ -197,6 +212,16 @@ int32_t get_idle_wait() { return pp::idle_wait_ms; }
 
 void set_idle_wait(int32_t milliseconds) { pp::idle_wait_ms = milliseconds < 0 ? 0 : milliseconds; }
 
+void request_next_frame(int32_t within_milliseconds)
+{
+    if (within_milliseconds < 0)
+        within_milliseconds = 0;
+    if (pp::requested_wait_ms < 0 || within_milliseconds < pp::requested_wait_ms)
+        pp::requested_wait_ms = within_milliseconds;
+}
+
+int32_t get_requested_frame_wait() { return pp::requested_wait_ms; }
+
 void set_skip_idle_wait() { pp::skip_idle_wait = true; }
 
 bool get_skip_idle_wait() { return pp::skip_idle_wait; }
@@ -205,6 +230,7 @@ void clear_skip_idle_wait() { pp::skip_idle_wait = false; }
 
 void reset_platform_poll_state()
 {
+    pp::requested_wait_ms = -1;
     pp::idle_wait_ms = 50;
     pp::skip_idle_wait = false;
 }

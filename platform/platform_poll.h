@@ -9,8 +9,9 @@ typedef union _XEvent XEvent;
 typedef struct _XDisplay Display;
 
 // One platform step: delivers queued platform events, moves pending X events into
-// the input state, rests on the X connection for the idle wait unless something was
-// just shown, reads the key-state map and services the sound channels.
+// the input state, rests on the X connection for the idle wait (or the frame a widget
+// asked for) when no event came and nothing was just shown, takes in whatever ended
+// the rest, reads the key-state map and services the sound channels.
 void platform_poll();
 
 // Translates one X event into the input state; true for key presses, button presses,
@@ -24,11 +25,19 @@ int accept_any_event(Display* display, XEvent* event, char* argument);
 int32_t get_idle_wait();
 void set_idle_wait(int32_t milliseconds);
 
+// A time-driven widget (an animation, a transition, a repeating button, a blinking
+// effect) asks for its next frame within that many milliseconds; the next step rests
+// no longer than the least such request, then forgets them. Without any request the
+// step rests the whole idle wait, which input ends early.
+void request_next_frame(int32_t within_milliseconds);
+// The least request since the last step (-1 none).
+int32_t get_requested_frame_wait();
+
 // Set by whatever just produced visible activity (a presentation, a pointer change,
 // network traffic): the next step does not rest, and clears the flag.
 void set_skip_idle_wait();
 bool get_skip_idle_wait();
 void clear_skip_idle_wait();
 
-// Tests: idle wait 50, flag clear.
+// Tests: idle wait 50, flag clear, no frame requested.
 void reset_platform_poll_state();

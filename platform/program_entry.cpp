@@ -43,12 +43,11 @@ int (*previous_x_error_handler)(Display*, XErrorEvent*) = nullptr;
 int (*previous_x_io_error_handler)(Display*) = nullptr;
 bool x_error_handler_installed = false;
 
-// SIGHUP, SIGINT, SIGQUIT, SIGPIPE and SIGTERM as bits over signal numbers 0 to 15.
-constexpr unsigned close_signal_mask = 0xA00Eu;
+// SIGHUP, SIGINT, SIGQUIT and SIGTERM as bits over signal numbers 0 to 15.
+constexpr unsigned close_signal_mask = 0x800Eu;
 
-// Async-signal-safe: only notes the request. The main thread asks the close-request
-// handler at its next loop turn or platform step. A broken pipe is a request to quit
-// too, never the end of the process.
+// Async-signal-safe: only notes the request. The main thread ends the loop at its next
+// loop turn or platform step.
 void on_signal(int signal_number)
 {
     if (signal_number >= 0 && signal_number < 16 && (close_signal_mask & (1u << signal_number)) != 0)
@@ -116,7 +115,10 @@ bool serve_pending_signals()
     if (pe::pending_close_signal == 0)
         return false;
     pe::pending_close_signal = 0;
-    ask_close_request_handler();
+    // Nobody may be there to answer a question (a service manager, a script on its own
+    // virtual screen): a termination signal ends the loop unasked, and the orderly
+    // shutdown runs as after a confirmed quit.
+    pe::stop_requested = true;
     return true;
 }
 
@@ -140,8 +142,15 @@ void install_signal_handlers()
     action.sa_handler = pe::on_signal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    for (int signal_number : {SIGHUP, SIGINT, SIGQUIT, SIGPIPE, SIGTERM, SIGWINCH})
+    for (int signal_number : {SIGHUP, SIGINT, SIGQUIT, SIGTERM})
         sigaction(signal_number, &action, nullptr);
+    // A peer that hangs up is no request to quit (sockets also send with MSG_NOSIGNAL),
+    // and a resized terminal means nothing to a windowed program.
+    struct sigaction ignore{};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    for (int signal_number : {SIGPIPE, SIGWINCH})
+        sigaction(signal_number, &ignore, nullptr);
 }
 
 void install_x_error_handler()

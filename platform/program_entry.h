@@ -5,10 +5,10 @@
 // platform step and application step in turn) and takes the platform down in a fixed
 // order.
 //
-// Requests to end the program (termination signals and the window manager's close
-// button) all go through one replaceable close-request handler. Signal handlers only
-// note the signal; the handler is asked from the main thread at the next loop turn or
-// platform step, never from inside the signal.
+// The window manager's close button goes through one replaceable close-request
+// handler. Termination signals (SIGHUP, SIGINT, SIGQUIT, SIGTERM) are only noted by
+// their handler; the main thread then ends the loop unasked at the next loop turn or
+// platform step, and the shutdown runs. SIGPIPE and SIGWINCH are ignored.
 #include <cstdint>
 
 // What the platform needs of the application. The platform must not know the
@@ -51,8 +51,8 @@ CLOSE_REQUEST_HANDLER get_close_request_handler();
 // Asks the handler with 0 and makes its answer the loop's stop flag (no handler:
 // the flag stays false). The window's close button and noted signals come here.
 void ask_close_request_handler();
-// Serves termination signals noted since the last call: one question to the
-// close-request handler. Answers whether any signal was pending.
+// Serves termination signals noted since the last call: sets the stop flag. Answers
+// whether any signal was pending.
 bool serve_pending_signals();
 
 // Read by the main loop before every platform step.
@@ -72,8 +72,8 @@ char** get_kept_envp();
 // Set when the X server refused to make a GL context current on the window.
 bool is_gl_context_mismatch();
 
-// Installs the signal handler for SIGHUP, SIGINT, SIGQUIT, SIGPIPE, SIGTERM and
-// SIGWINCH (done by `platform_main`; tests call it directly).
+// Installs the signal handler for SIGHUP, SIGINT, SIGQUIT and SIGTERM and ignores
+// SIGPIPE and SIGWINCH (done by `platform_main`; tests call it directly).
 void install_signal_handlers();
 // Installs the X error handler, keeping the previous one; the second restores it.
 void install_x_error_handler();

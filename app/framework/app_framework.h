@@ -1,21 +1,102 @@
 #pragma once
-// Application-level services built on the skin: for now the team palette, which maps a
-// team's palette index to the colour the loaded skin gives it.
+// APP_FRAMEWORK: the application itself. It starts the program (command line, folders,
+// configuration files, crash guard, window, sound, tuning factors, splash screen), runs
+// one interface frame per main-loop step, and shuts everything down in a fixed order.
+// It also keeps the machine-wide settings of the "app" and "engine" files and their
+// setters, and the team palette look-up of the skin.
+//
+// The class holds no data: its state lives in the globals of app_globals.h. Dialogs and
+// pages are reached only through registries they fill.
+//
+// Main thread only.
 #include <cstdint>
 
+#include "gui/core/wm_types.h"
+#include "gui/skin/team_palette.h"
 #include "platform/include/colour.h"
 
-// The number of team palette entries; any index from here on (a negative index taken
-// as unsigned too) gives the skin's default title background.
-constexpr uint32_t APP_TEAM_COLOR_COUNT = 19;
+class CONFIG_FILE;
+class FOLDER;
+class KWEL_STRING;
+
+constexpr uint32_t APP_TEAM_COLOR_COUNT = TEAM_PALETTE_COUNT;
 
 class APP_FRAMEWORK
 {
   public:
+    // ---- Start-up ------------------------------------------------------------------
+    // Joins every argument, argv[0] included, with single blanks and starts up; in web
+    // mode the remote view is then prepared.
+    static void init_application(int16_t argc, char** argv);
+    // The whole start-up. Returns only when it succeeded; a fatal condition ends the
+    // program with its text.
+    static void startup(const KWEL_STRING& command_line);
+    // The same steps, answering false with the fatal text in problem instead of ending
+    // the program (tests and the headless runners).
+    static bool try_startup(const KWEL_STRING& command_line, KWEL_STRING& problem);
+    // Sets the switch globals from the joined command line (each switch a substring,
+    // case ignored; web_server_mode only as a whole argument).
+    static void read_command_line_switches(const char* command_line);
+    // Opens (or reopens) the window from the window size index and the full-screen
+    // flag; true when it opened and the screen is at least 650 pixels high.
+    static bool open_graphics();
+    // The local user profile (config/user.dat); kept empty until the profile exists.
+    static void load_local_user();
+    static void save_local_user();
+    // Moves the folder object to $SAVEDGAMES.
+    static void open_saved_games_folder(FOLDER* folder);
+    // The quit handler the platform asks on the window's close request: notes the
+    // request and answers false, so the platform leaves the loop to the interface.
+    static bool handle_quit_request(int32_t unused);
+    // Installs (true) or removes (false) the program's services that lower layers call
+    // through their hooks, in one fixed order; the headless runners call it too.
+    static void install_application_services(bool install);
+
+    // ---- Splash --------------------------------------------------------------------
+    // The splash frame hook: on its first call loads the skin (the configured one, then
+    // any other), starts the text engines and clears the crash flag.
+    static void logo_displaying();
+    // The splash's end callback: shows the start screen.
+    static WM_RESULT_CODE create_starting_pages();
+
+    // ---- Main loop and shutdown ---------------------------------------------------------
+    // Serves at most one remote request in web mode, then runs one interface frame;
+    // false when the frame answered -1.
+    static bool main_loop_step();
+    static bool run_gui_frame();
+    static void shutdown_application();
+    // Frees everything in its fixed order (the user profile is saved first, the open
+    // game once, to its own folder).
+    static void shutdown();
+    // The remote view's "index.html": a parameter "x,y" clicks there over two frames.
+    // True when the page was written (out_length holds its length).
+    static bool serve_remote_index_page(char** parameters, int16_t parameter_count, char* output,
+                                        int32_t output_size, int32_t* out_length);
+    // The remote view's "screen.jpg": the screen as a JPEG of quality 95.
+    static bool serve_remote_screen_image(char* output, int32_t output_size, int32_t* out_length);
+
+    // ---- Settings ---------------------------------------------------------------------
+    static void set_menu_mode(int32_t value);
+    static void set_weight_unit(int32_t value);
+    static void set_height_unit(int32_t value);
+    static void set_table_sub_sort_key(int32_t value);
+    // Unchanged only when value is the very text the global holds.
+    static void set_field_delimiter(const KWEL_STRING& value);
+    static void set_full_screen(uint8_t flag);
+    // The key's text in "app", or null when missing; one shared 256-byte buffer.
+    static const char* read_app_config_string(const char* key);
+    static bool write_app_config_string(const char* key, const char* value);
+    // Writes a new "app" or "engine" file with its defaults, byte for byte.
+    static bool create_app_config_file(const FOLDER& folder);
+    static bool create_engine_config_file(const FOLDER& folder);
+    // The 26 tuning factors from "engine" (a missing key gives 100).
+    static void read_engine_factors();
+    // The settings the splash step reads from "app", each with its check.
+    static void read_application_settings();
+
+    // ---- Skin -------------------------------------------------------------------------
     // The skin colour of a team palette index (0 "TEAM_COLOR_BLACK" .. 18
-    // "TEAM_COLOR_SILVER_1"), read from the skin at the moment of the call; a name the
-    // skin does not define gives 0.
+    // "TEAM_COLOR_SILVER_1"); outside the palette the default title background.
     static COLOUR get_team_color(uint32_t index);
-    // The skin colour name of a palette index; null outside the palette.
     static const char* get_team_color_name(uint32_t index);
 };

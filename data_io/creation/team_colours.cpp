@@ -2,7 +2,7 @@
 // presets and the historical data so that they look familiar.
 #include <cstring>
 
-#include "app/framework/app_framework.h"
+#include "gui/skin/team_palette.h"
 #include "model/teams/team.h"
 
 namespace team_colours_impl
@@ -34,9 +34,9 @@ constexpr CLUB_COLOURS after_name_row[] = {
 
 void apply(TEAM* team, const CLUB_COLOURS& row)
 {
-    team->background_color = static_cast<int32_t>(APP_FRAMEWORK::get_team_color(row.background));
-    team->third_color = static_cast<int32_t>(APP_FRAMEWORK::get_team_color(row.third));
-    team->text_color = static_cast<int32_t>(APP_FRAMEWORK::get_team_color(row.text));
+    team->background_color = static_cast<int32_t>(get_team_palette_colour(row.background));
+    team->third_color = static_cast<int32_t>(get_team_palette_colour(row.third));
+    team->text_color = static_cast<int32_t>(get_team_palette_colour(row.text));
 }
 
 template <size_t N> bool apply_by_nickname(TEAM* team, const CLUB_COLOURS (&rows)[N])

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "gui/core/wm_style_set.h"
+#include "platform/platform_poll.h"
 #include "platform/folder.h"
 #include "platform/image_cache.h"
 
@@ -210,6 +211,8 @@ WM_RESULT_CODE WM_SCRIPT::process(bool top_level)
         flashing_text.value.text[0] != 0)
     {
         const bool phase = (flash_bits & flash_mask) != 0;
+        // The text blinks on the frame clock: ask for the frame of the next change.
+        request_next_frame(50);
         if (phase != flashing)
         {
             flashing = phase;

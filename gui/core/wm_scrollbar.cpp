@@ -6,6 +6,7 @@
 
 #include "gui/core/wm_style_set.h"
 #include "gui/widgets/wm_value.h"
+#include "platform/platform_poll.h"
 #include "platform/debug_stream.h"
 #include "platform/fatal_error.h"
 #include "platform/folder.h"
@@ -439,6 +440,9 @@ WM_RESULT_CODE WM_SCROLLBAR::monitor()
     {
         const int16_t mx = get_mouse_x(), my = get_mouse_y();
         const bool down = is_mouse_button_down(MOUSE_BUTTON_LEFT);
+        // A held button repeats on the clock, not on input.
+        if (down && repeat_mode != 0)
+            request_next_frame(30);
         const uint32_t now = frame_time;
         const bool vertical = is_vertical();
         const int32_t S = slider_length;

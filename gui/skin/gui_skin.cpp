@@ -34,31 +34,54 @@ constexpr const char* defaults_name = "defaults.cfg";
 // shutdown, before the image cache and the font system go).
 GUI_SKIN* the_skin = nullptr;
 
-// The name asked for: "<prefix>_<name>" when the prefix is not empty.
-std::string compose(const char* name, const char* prefix)
+// The key asked for, composed without allocating: "<prefix>_<name>" when the prefix
+// is not empty, else the name. False when it would not fit in 255 characters: such a
+// key names nothing, and a cut one could name something else.
+constexpr size_t key_size = 256;
+bool compose(char (&key)[key_size], const char* name, const char* prefix)
 {
-    std::string wanted;
+    const size_t name_length = std::strlen(name);
+    size_t at = 0;
     if (prefix && *prefix)
     {
-        wanted = prefix;
-        wanted += '_';
+        const size_t prefix_length = std::strlen(prefix);
+        if (prefix_length + 1 + name_length >= key_size)
+            return false;
+        std::memcpy(key, prefix, prefix_length);
+        key[prefix_length] = '_';
+        at = prefix_length + 1;
     }
-    wanted += name ? name : "";
-    return wanted;
+    else if (name_length >= key_size)
+        return false;
+    std::memcpy(key + at, name, name_length + 1);
+    return true;
 }
 
-// The record of the name: the kept index first, then the search (which refreshes it).
-template <class RECORD, class AT, class FIND>
-RECORD* look_up(const std::string& wanted, int32_t* kept, int32_t count, AT at, FIND find)
+// The record of the key: the kept index first (when it still names the key and, for
+// pictures, holds one), then the search, which refreshes it (-1 on a miss).
+template <class RECORD, class AT, class FIND, class USABLE>
+RECORD* look_up(const char* name, const char* prefix, int32_t* kept, int32_t count, AT at, FIND find, USABLE usable)
 {
+    char key[key_size];
+    if (!name || !compose(key, name, prefix))
+    {
+        if (kept && name)
+            *kept = -1;
+        return nullptr;
+    }
     if (kept && *kept >= 0 && *kept < count)
     {
         RECORD* record = at(*kept);
-        const char* record_name = record->get_name();
-        if (std::strcmp(record_name ? record_name : "", wanted.c_str()) == 0)
+        const char* record_name = record ? record->get_name() : nullptr;
+        if (record && usable(record) && std::strcmp(record_name ? record_name : "", key) == 0)
             return record;
     }
-    return find(wanted.c_str(), kept);
+    return find(key, kept);
+}
+
+template <class RECORD> bool any_record(const RECORD*)
+{
+    return true;
 }
 } // namespace
 
@@ -152,14 +175,10 @@ bool GUI_SKIN::load(const char* skin_name, CONFIG_FILE* app_config, bool force_r
 
     if (IMAGE* screen = get_screen_image(0))
     {
+        // The skin names the screen's text font; a name it does not have gives 255, as
+        // every font look-up does.
         if (defaults.get_value(defaults, "font_name", value))
-        {
-            // A font the skin does not have keeps the screen's current one rather than
-            // leaving text without any font.
-            const WM_PTM_FONT_INFO* font = skin.find_font(value);
-            if (font && font->font_id != 255)
-                screen->set_default_font_id(static_cast<int8_t>(font->font_id));
-        }
+            screen->set_default_font_id(static_cast<int8_t>(get_font(value)));
         int16_t width = screen->get_default_glyph_width();
         int16_t height = screen->get_default_glyph_height();
         int16_t size = 0;
@@ -180,8 +199,8 @@ const WM_STYLE_SET& GUI_SKIN::get_style_set(const char* name_text, const char* p
     static const WM_STYLE_SET default_style;
     WM_PTM_APP_INFO& skin = get_app_info();
     const WM_STYLE_SET* found = look_up<WM_STYLE_SET>(
-        compose(name_text, prefix), kept, skin.get_style_set_count(), [&](int32_t i) { return skin.get_style_set(i); },
-        [&](const char* n, int32_t* index) { return skin.find_style_set(n, index); });
+        name_text, prefix, kept, skin.get_style_set_count(), [&](int32_t i) { return skin.get_style_set(i); },
+        [&](const char* n, int32_t* index) { return skin.find_style_set(n, index); }, any_record<WM_STYLE_SET>);
     return found ? *found : default_style;
 }
 
@@ -189,8 +208,8 @@ uint8_t GUI_SKIN::get_font(const char* name_text, const char* prefix, int32_t* k
 {
     WM_PTM_APP_INFO& skin = get_app_info();
     const WM_PTM_FONT_INFO* found = look_up<WM_PTM_FONT_INFO>(
-        compose(name_text, prefix), kept, skin.get_font_count(), [&](int32_t i) { return skin.get_font(i); },
-        [&](const char* n, int32_t* index) { return skin.find_font(n, index); });
+        name_text, prefix, kept, skin.get_font_count(), [&](int32_t i) { return skin.get_font(i); },
+        [&](const char* n, int32_t* index) { return skin.find_font(n, index); }, any_record<WM_PTM_FONT_INFO>);
     return found ? found->font_id : 255;
 }
 
@@ -198,8 +217,8 @@ COLOUR GUI_SKIN::get_colour(const char* name_text, const char* prefix, int32_t* 
 {
     WM_PTM_APP_INFO& skin = get_app_info();
     const WM_PTM_COLOUR_INFO* found = look_up<WM_PTM_COLOUR_INFO>(
-        compose(name_text, prefix), kept, skin.get_colour_count(), [&](int32_t i) { return skin.get_colour(i); },
-        [&](const char* n, int32_t* index) { return skin.find_colour(n, index); });
+        name_text, prefix, kept, skin.get_colour_count(), [&](int32_t i) { return skin.get_colour(i); },
+        [&](const char* n, int32_t* index) { return skin.find_colour(n, index); }, any_record<WM_PTM_COLOUR_INFO>);
     return found ? found->colour : 0;
 }
 
@@ -208,8 +227,9 @@ const IMAGE* GUI_SKIN::get_image(const char* name_text, const char* prefix, int3
     static const IMAGE empty_image;
     WM_PTM_APP_INFO& skin = get_app_info();
     const WM_PTM_IMAGE_INFO* found = look_up<WM_PTM_IMAGE_INFO>(
-        compose(name_text, prefix), kept, skin.get_image_count(), [&](int32_t i) { return skin.get_image(i); },
-        [&](const char* n, int32_t* index) { return skin.find_image(n, index); });
+        name_text, prefix, kept, skin.get_image_count(), [&](int32_t i) { return skin.get_image(i); },
+        [&](const char* n, int32_t* index) { return skin.find_image(n, index); },
+        [](const WM_PTM_IMAGE_INFO* record) { return record->get_image() != nullptr; });
     return found && found->get_image() ? found->get_image() : &empty_image;
 }
 
@@ -218,8 +238,8 @@ int32_t GUI_SKIN::get_constant(const char* name_text, const char* prefix, int16_
     WM_PTM_APP_INFO& skin = get_app_info();
     int32_t index = kept ? *kept : -1;
     const WM_PTM_CONSTANT_INFO* found = look_up<WM_PTM_CONSTANT_INFO>(
-        compose(name_text, prefix), &index, skin.get_constant_count(), [&](int32_t i) { return skin.get_constant(i); },
-        [&](const char* n, int32_t* out) { return skin.find_constant(n, out); });
+        name_text, prefix, &index, skin.get_constant_count(), [&](int32_t i) { return skin.get_constant(i); },
+        [&](const char* n, int32_t* out) { return skin.find_constant(n, out); }, any_record<WM_PTM_CONSTANT_INFO>);
     if (!found)
         return 0;
     if (kept)

@@ -1,5 +1,6 @@
 #include "gui/widgets/wm_animation.h"
 
+#include "platform/platform_poll.h"
 #include "platform/input_state.h"
 
 WM_ANIMATION::WM_ANIMATION(int16_t x_, int16_t y_, IMAGE* strip, int16_t frame_count, int16_t interval,
@@ -24,6 +25,8 @@ WM_RESULT_CODE WM_ANIMATION::process(bool)
 {
     if (!visible || !playing)
         return 0;
+    // The next picture is due one frame interval after the last.
+    request_next_frame(frame_interval);
     const uint32_t now = frame_time;
     // A clock below the last change (it wrapped or was set back) moves on at once.
     if (now >= last_frame_time && now - last_frame_time <= static_cast<uint32_t>(frame_interval))

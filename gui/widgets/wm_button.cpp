@@ -3,6 +3,7 @@
 #include "gui/core/wm_page_manager.h"
 #include "gui/core/wm_style_set.h"
 #include "gui/core/wm_script.h"
+#include "platform/platform_poll.h"
 #include "platform/fatal_error.h"
 #include "platform/image_cache.h"
 #include "platform/input_state.h"
@@ -638,6 +639,7 @@ WM_RESULT_CODE WM_BUTTON::monitor()
     }
     if ((click_flags & WM_CLICK_REPEAT) && (left || automatic) && hover && (armed || release_arms))
     {
+        request_next_frame(30);
         const uint32_t elapsed = frame_time - repeat_time;
         if ((!repeating && elapsed > 300) || (repeating && elapsed > 30))
         {

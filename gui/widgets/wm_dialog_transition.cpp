@@ -2,6 +2,7 @@
 // opacity is applied in draw by blending the freshly drawn dialog over what it covers.
 #include <algorithm>
 
+#include "platform/platform_poll.h"
 #include "gui/core/wm_dirty_rectangles.h"
 #include "gui/widgets/wm_dialog.h"
 #include "platform/window.h"
@@ -127,6 +128,7 @@ WM_RESULT_CODE WM_DIALOG::process(bool top_level)
     WM_RESULT_CODE r = 0;
     if (transition_turn && (opacity != target_opacity || !at_slide_end()))
     {
+        request_next_frame(20);
         const uint32_t now = frame_time;
         if (start_time == 0)
             start_time = now;

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <vector>
 
-#include "app/pending_alert.h"
+#include "util/pending_alert.h"
 #include "model/database/database.h"
 #include "model/mail/mail_comparators.h"
 #include "model/mail/mail_message.h"

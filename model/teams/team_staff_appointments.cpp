@@ -3,7 +3,7 @@
 // club and its affiliates.
 #include <cstdint>
 
-#include "app/pending_alert.h"
+#include "util/pending_alert.h"
 #include "model/database/database.h"
 #include "model/people/coach.h"
 #include "model/people/coach_contract.h"

@@ -4,7 +4,7 @@
 #include <memory>
 #include <new>
 
-#include "app/pending_alert.h"
+#include "util/pending_alert.h"
 #include "model/database/database.h"
 #include "model/world/league.h"
 #include "model/database/league_accomplishment.h"

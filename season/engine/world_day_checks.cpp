@@ -1,7 +1,7 @@
 // Whether a day may end, and the work due before the date moves on.
 #include "season/engine/world_day_checks.h"
 
-#include "app/pending_alert.h"
+#include "util/pending_alert.h"
 #include "model/database/database.h"
 #include "model/people/human_manager.h"
 #include "model/players/player.h"

@@ -1,6 +1,6 @@
 // Balls caught in the air: fly balls, line drives and pop-ups, with the triple play on a
 // line drive, runners doubled off their bases and the sacrifice fly.
-#include "app/engine.h"
+#include "util/engine.h"
 #include "model/players/player.h"
 #include "sim/engine/game.h"
 #include "sim/playbyplay/game_event_dispatch.h"

@@ -1,7 +1,7 @@
 // What happens around the pitch rather than off the bat: a balk or a pickoff throw
 // before it, a wild pitch, a passed ball or the catcher's throw to first after it, and
 // the statistics those plays credit.
-#include "app/engine.h"
+#include "util/engine.h"
 #include "model/players/pitching_stats.h"
 #include "model/players/player.h"
 #include "model/teams/team.h"

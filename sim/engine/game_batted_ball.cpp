@@ -2,7 +2,7 @@
 // before the first pitch: an out in play becomes a ground ball or a ball in the air from
 // the pitcher's ground/fly tendency, every ball in play gets a type and a hit location
 // from the tables, and the location gives the ball's sector, depth and ground-ball path.
-#include "app/engine.h"
+#include "util/engine.h"
 #include "model/players/player.h"
 #include "model/world/league.h"
 #include "platform/app_hooks.h"

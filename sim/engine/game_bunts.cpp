@@ -3,7 +3,7 @@
 // plate, a bunt for a hit, a sacrifice, a force on the lead runner, a double play or a hit.
 #include <algorithm>
 
-#include "app/engine.h"
+#include "util/engine.h"
 #include "model/players/player.h"
 #include "model/world/league.h"
 #include "platform/app_hooks.h"

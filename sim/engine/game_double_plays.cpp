@@ -1,6 +1,6 @@
 // Ground-ball double plays and the triple play.
 
-#include "app/engine.h"
+#include "util/engine.h"
 #include "model/players/player.h"
 #include "model/world/league.h"
 #include "platform/app_hooks.h"

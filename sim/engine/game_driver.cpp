@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "app/pending_alert.h"
+#include "util/pending_alert.h"
 #include "model/database/database.h"
 #include "model/players/player.h"
 #include "model/teams/team.h"

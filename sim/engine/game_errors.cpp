@@ -3,7 +3,7 @@
 // statistics) and answers true; the play routine that asked stops at once.
 #include <algorithm>
 
-#include "app/engine.h"
+#include "util/engine.h"
 #include "model/players/basic_batting_stats.h"
 #include "model/players/basic_pitching_stats.h"
 #include "model/players/player.h"

@@ -1,6 +1,6 @@
 // Who plays the ball in play, how hard it was hit and how far he has to go, who backs
 // him up, and the defence's effect on the drawn outcome.
-#include "app/engine.h"
+#include "util/engine.h"
 #include "model/database/database.h"
 #include "model/players/player.h"
 #include "model/teams/team.h"

@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <string>
 
-#include "app/auto_play_stop.h"
+#include "util/auto_play_stop.h"
 #include "model/database/database.h"
 #include "model/database/injury.h"
 #include "model/people/human_manager.h"

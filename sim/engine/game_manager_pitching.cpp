@@ -1,7 +1,7 @@
 // The computer manager's pitching decision for the coming pitch: the intentional walk,
 // pitching around a dangerous batter, the pitch-out, holding a fast runner and the
 // pickoff throws. Runs every pitch, so it reads only values at hand.
-#include "app/engine.h"
+#include "util/engine.h"
 #include "model/players/player.h"
 #include "model/teams/team.h"
 #include "model/world/league.h"

@@ -4,7 +4,7 @@
 // from the pitcher's repertoire and a speed.
 #include <algorithm>
 
-#include "app/engine.h"
+#include "util/engine.h"
 #include "model/players/player.h"
 #include "platform/app_hooks.h"
 #include "sim/engine/game.h"

@@ -1,7 +1,7 @@
 // Plate events: the plate appearances that end without a ball in play. The strikeout
 // (with the third strike that gets away and the batter who argues the call), the walk,
 // the hit batsman (with the brawl it may start) and catcher's interference.
-#include "app/engine.h"
+#include "util/engine.h"
 #include "model/players/player.h"
 #include "model/teams/team.h"
 #include "sim/engine/game.h"

@@ -3,7 +3,7 @@
 // the runners behind him.
 #include <algorithm>
 
-#include "app/engine.h"
+#include "util/engine.h"
 #include "model/players/player.h"
 #include "model/teams/team.h"
 #include "model/world/league.h"

@@ -4,7 +4,7 @@
 // strikeout the catcher's throw may complete a double play.
 #include <algorithm>
 
-#include "app/engine.h"
+#include "util/engine.h"
 #include "model/players/player.h"
 #include "model/world/league.h"
 #include "sim/engine/game.h"

@@ -1,47 +1,81 @@
-// The program itself on a private X server: it starts (installing its services), opens
-// its window, and on a termination signal runs its whole shutdown, the image cache
-// emptied among it, and exits 0 without a sanitizer report.
+// The program itself on a private X server, from a private installation (the test skin
+// as "vorn modern") and a fresh HOME: it starts, shows its splash and then the start
+// screen, writes its settings and skin.bin, and ends with exit status 0 after its whole
+// shutdown both on the window's close request and on a termination signal.
 #include <gtest/gtest.h>
 
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/keysym.h>
 
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <fstream>
-#include <sstream>
+#include <algorithm>
+#include <filesystem>
+#include <vector>
 #include <string>
 
+#include "app/framework/app_test_install.h"
+#include "common/test_files.h"
 #include "tests/common/test_support.h"
 #include "tests/platform/x_test_support.h"
 
 namespace
 {
+namespace fs = std::filesystem;
 constexpr const char* PROGRAM = "bin/vorn"; // the tests run in the build folder
-constexpr const char* WINDOW_TITLE = "Vorn Baseball";
+constexpr const char* WINDOW_TITLE = "Vorn Baseball 9";
 
-bool has_window_named(Display* display, const char* title)
+Window find_window_named(Display* display, const char* title)
 {
     Window root = 0, parent = 0;
     Window* children = nullptr;
     unsigned count = 0;
     if (!XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count))
-        return false;
-    bool found = false;
-    for (unsigned i = 0; i < count && !found; ++i)
+        return 0;
+    Window found = 0;
+    for (unsigned i = 0; i < count && found == 0; ++i)
     {
         char* name = nullptr;
         if (XFetchName(display, children[i], &name) && name != nullptr)
         {
-            found = std::string(name) == title;
+            if (std::string(name) == title)
+                found = children[i];
             XFree(name);
         }
     }
     if (children != nullptr)
         XFree(children);
     return found;
+}
+
+constexpr long SPLASH_RGB = 0xC80000;     // the "vorn" picture of the installation
+constexpr long BACKGROUND_RGB = 0x0A141E; // its background picture, which the start screen shows
+
+int ignore_x_errors(Display*, XErrorEvent*)
+{
+    return 0;
+}
+
+// The colour at the centre of the window; -1 while it cannot be read.
+long centre_pixel(Display* display, Window window)
+{
+    XWindowAttributes attributes{};
+    if (window == 0 || !XGetWindowAttributes(display, window, &attributes) || attributes.map_state != IsViewable)
+        return -1;
+    XErrorHandler before = XSetErrorHandler(ignore_x_errors);
+    XImage* image = XGetImage(display, window, attributes.width / 2, attributes.height / 2, 1, 1, AllPlanes, ZPixmap);
+    XSync(display, False);
+    XSetErrorHandler(before);
+    if (image == nullptr)
+        return -1;
+    const long pixel = static_cast<long>(XGetPixel(image, 0, 0) & 0xFFFFFF);
+    XDestroyImage(image);
+    return pixel;
 }
 
 // The child's exit status once it ended within the time, else -1.
@@ -57,52 +91,192 @@ int wait_for_exit(pid_t pid, int ms)
     return -1;
 }
 
-TEST(ProgramRun, StartsOpensItsWindowAndShutsDownCleanlyOnATermSignal)
+class ProgramRun : public ::testing::Test
 {
-    if (access(PROGRAM, X_OK) != 0)
-        GTEST_SKIP() << PROGRAM << " is not built";
-    const std::string display_name = kwel_test::display_for_depth(24);
-    if (display_name.empty())
-        GTEST_SKIP() << "no X server (Xvfb missing?)";
-    const std::string home = kwel_test::make_temp_folder("home");
-    const std::string log = home + "/stderr.txt";
-
-    const pid_t pid = fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0)
+  protected:
+    void SetUp() override
     {
-        const int fd = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        if (fd >= 0)
-        {
-            dup2(fd, 1);
-            dup2(fd, 2);
-        }
-        setenv("DISPLAY", display_name.c_str(), 1);
-        setenv("HOME", home.c_str(), 1);
-        setenv("KWEL_ALSA_DEVICE", "null", 1);
-        execl(PROGRAM, PROGRAM, static_cast<char*>(nullptr));
-        _exit(127);
+        if (access(PROGRAM, X_OK) != 0)
+            GTEST_SKIP() << PROGRAM << " is not built";
+        display_name = kwel_test::display_for_depth(24);
+        if (display_name.empty())
+            GTEST_SKIP() << "no X server (Xvfb missing?)";
+        root = kwel_test::make_temp_folder("run");
+        home = root + "/home";
+        fs::create_directories(home);
+        fs::create_directories(root + "/bin");
+        // A hard link keeps the program's own folder (it finds its data beside it).
+        std::error_code error;
+        fs::create_hard_link(fs::canonical(PROGRAM), root + "/bin/vorn", error);
+        if (error)
+            fs::copy_file(fs::canonical(PROGRAM), root + "/bin/vorn");
+        const std::string data = root + "/data";
+        kwel_test::install_test_skin(data, "vorn modern");
+        fs::create_directories(data + "/database");
+        app_test::save_picture(data, "background.png", 64, 48, make_colour(255, 10, 20, 30));
+        app_test::save_picture(data, "vorn.png", 40, 20, make_colour(255, 200, 0, 0));
+        app_test::save_picture(data, "loading.png", 18 * 4, 4, make_colour(255, 0, 200, 0));
+        reset_path_variables();
     }
 
+    pid_t start(const char* argument)
+    {
+        log = home + "/stderr.txt";
+        const std::string program = root + "/bin/vorn";
+        const pid_t pid = fork();
+        if (pid == 0)
+        {
+            const int fd = open(log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
+            if (fd >= 0)
+            {
+                dup2(fd, 1);
+                dup2(fd, 2);
+            }
+            setenv("DISPLAY", display_name.c_str(), 1);
+            setenv("HOME", home.c_str(), 1);
+            setenv("KWEL_ALSA_DEVICE", "null", 1);
+            setenv("KWEL_NONINTERACTIVE", "1", 1);
+            execl(program.c_str(), program.c_str(), argument, static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        return pid;
+    }
+
+    std::string app_file() const
+    {
+        return kwel_test::read_file(home + "/.Vornworks/VORN Baseball 9/data/config/app");
+    }
+
+    // Waits for the window and for the splash step to finish (crash flag back to 0),
+    // noting what the centre of the window showed on the way.
+    Window wait_until_running(Display* peer)
+    {
+        Window window = 0;
+        kwel_test::wait_until(
+            60000, [&] { return (window = find_window_named(peer, WINDOW_TITLE)) != 0; }, [] {});
+        kwel_test::wait_until(
+            60000,
+            [&]
+            {
+                const long pixel = centre_pixel(peer, window);
+                if (pixel >= 0 && (seen.empty() || seen.back() != pixel))
+                    seen.push_back(pixel);
+                return pixel == BACKGROUND_RGB && std::find(seen.begin(), seen.end(), SPLASH_RGB) != seen.end();
+            },
+            [] {});
+        kwel_test::wait_until(
+            60000, [&] { return app_file().find("crashed_on_startup\n\t0\n") != std::string::npos; }, [] {});
+        return window;
+    }
+
+    void expect_clean_exit(pid_t pid)
+    {
+        const int status = wait_for_exit(pid, 60000);
+        if (status == -1)
+        {
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+        }
+        const std::string output = kwel_test::read_file(log);
+        ASSERT_NE(status, -1) << "the program did not end\n" << output;
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output;
+        EXPECT_EQ(output.find("Sanitizer"), std::string::npos) << output;
+        EXPECT_EQ(output.find("runtime error"), std::string::npos) << output;
+    }
+
+    std::string display_name, root, home, log;
+    std::vector<long> seen;
+};
+
+TEST_F(ProgramRun, StartsToTheStartScreenAndATermSignalRunsTheShutdown)
+{
+    const pid_t pid = start("tracemode");
+    ASSERT_GT(pid, 0);
     Display* peer = XOpenDisplay(display_name.c_str());
     ASSERT_NE(peer, nullptr);
-    const bool shown = kwel_test::wait_until(
-        60000, [&] { return has_window_named(peer, WINDOW_TITLE); }, [] {});
+    const Window window = wait_until_running(peer);
     XCloseDisplay(peer);
+    EXPECT_NE(0u, window);
+    // The splash's "vorn" picture came first, then the start screen.
+    ASSERT_FALSE(seen.empty());
+    EXPECT_NE(seen.end(), std::find(seen.begin(), seen.end(), SPLASH_RGB));
+    EXPECT_EQ(BACKGROUND_RGB, seen.back());
     kill(pid, SIGTERM);
-    const int status = wait_for_exit(pid, 60000);
-    if (status == -1)
-    {
-        kill(pid, SIGKILL);
-        waitpid(pid, nullptr, 0);
-    }
-    std::ifstream in(log);
-    std::stringstream output;
-    output << in.rdbuf();
-    EXPECT_TRUE(shown) << output.str();
-    ASSERT_NE(status, -1) << "the program did not end after the signal\n" << output.str();
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output.str();
-    EXPECT_EQ(output.str().find("Sanitizer"), std::string::npos) << output.str();
-    EXPECT_EQ(output.str().find("runtime error"), std::string::npos) << output.str();
+    expect_clean_exit(pid);
+
+    const std::string app = app_file();
+    EXPECT_NE(std::string::npos, app.find("CURRENT_SKIN\n\tvorn modern\nvorn modern\n\t1\n"));
+    EXPECT_NE(std::string::npos, app.find("crashed_on_startup\n\t0\n"));
+    EXPECT_TRUE(fs::exists(root + "/data/skins/vorn modern/skin.bin"));
+    const std::string trace = kwel_test::read_file(root + "/data/vorn.log");
+    EXPECT_NE(std::string::npos, trace.find("shutdown\tsave local user")) << trace;
+    EXPECT_NE(std::string::npos, trace.find("shutdown\tdone")) << trace;
+
+    // A second start reads the cached skin and leaves skin.bin as it was.
+    const std::string skin_bin = root + "/data/skins/vorn modern/skin.bin";
+    const auto written = fs::last_write_time(skin_bin);
+    const std::string bytes = kwel_test::read_file(skin_bin);
+    const pid_t again = start("vorn");
+    ASSERT_GT(again, 0);
+    Display* second = XOpenDisplay(display_name.c_str());
+    ASSERT_NE(second, nullptr);
+    seen.clear();
+    EXPECT_NE(0u, wait_until_running(second));
+    XCloseDisplay(second);
+    kill(again, SIGTERM);
+    expect_clean_exit(again);
+    EXPECT_EQ(written, fs::last_write_time(skin_bin));
+    EXPECT_EQ(bytes, kwel_test::read_file(skin_bin));
+}
+
+TEST_F(ProgramRun, TheWindowsCloseRequestEndsItAndAStartKilledInTheSplashWarnsOnce)
+{
+    // A start that died before its splash step finished leaves the crash flag.
+    kwel_test::write_file(home + "/.Vornworks/VORN Baseball 9/data/config/app",
+                          "crashed_on_startup\n\t1\nWINDOW_SIZE\n\t6\nCURRENT_SKIN\n\tother\n");
+    const pid_t pid = start("vorn");
+    ASSERT_GT(pid, 0);
+    Display* peer = XOpenDisplay(display_name.c_str());
+    ASSERT_NE(peer, nullptr);
+    const Window window = wait_until_running(peer);
+    ASSERT_NE(0u, window);
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(peer, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(XInternAtom(peer, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(peer, window, False, NoEventMask, &event);
+    XFlush(peer);
+    XCloseDisplay(peer);
+    expect_clean_exit(pid);
+    const std::string output = kwel_test::read_file(log);
+    const std::string warning = "VORN found that the crashed_on_startup flag is set.";
+    EXPECT_NE(std::string::npos, output.find(warning)) << output;
+    EXPECT_EQ(output.find(warning), output.rfind(warning));
+    const std::string app = app_file();
+    EXPECT_NE(std::string::npos, app.find("WINDOW_SIZE\n\t0\n")) << app;
+    EXPECT_NE(std::string::npos, app.find("CURRENT_SKIN\n\tvorn modern\n")) << app;
+}
+TEST_F(ProgramRun, EscapeOnTheStartScreenEndsIt)
+{
+    const pid_t pid = start("vorn");
+    ASSERT_GT(pid, 0);
+    Display* peer = XOpenDisplay(display_name.c_str());
+    ASSERT_NE(peer, nullptr);
+    const Window window = wait_until_running(peer);
+    ASSERT_NE(0u, window);
+    XEvent key{};
+    key.xkey.type = KeyPress;
+    key.xkey.display = peer;
+    key.xkey.window = window;
+    key.xkey.root = DefaultRootWindow(peer);
+    key.xkey.same_screen = True;
+    key.xkey.keycode = XKeysymToKeycode(peer, XK_Escape);
+    XSendEvent(peer, window, False, KeyPressMask, &key);
+    XFlush(peer);
+    XCloseDisplay(peer);
+    expect_clean_exit(pid);
 }
 } // namespace

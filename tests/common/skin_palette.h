@@ -6,7 +6,7 @@
 #include <cstring>
 #include <initializer_list>
 
-#include "app/framework/app_framework.h"
+#include "gui/skin/team_palette.h"
 #include "gui/core/wm_ptm_app_info.h"
 #include "gui/core/wm_ptm_colour_info.h"
 #include "gui/skin/gui_skin.h"
@@ -22,9 +22,9 @@ inline void install(std::initializer_list<const char*> missing = {})
 {
     reset_gui_skin();
     WM_PTM_APP_INFO& info = get_gui_skin().get_app_info();
-    for (uint32_t i = 0; i < APP_TEAM_COLOR_COUNT; i++)
+    for (uint32_t i = 0; i < TEAM_PALETTE_COUNT; i++)
     {
-        const char* name = APP_FRAMEWORK::get_team_color_name(i);
+        const char* name = get_team_palette_colour_name(i);
         bool skip = false;
         for (const char* m : missing)
             skip = skip || std::strcmp(m, name) == 0;

@@ -164,30 +164,30 @@ TEST_F(MainLoop, StepsTakeTurnsAndShutdownStartsWithTheApplication)
     EXPECT_STREQ("tracemode", get_kept_argv()[1]);
 }
 
-TEST_F(MainLoop, TerminationSignalsAskTheHandlerAndTheLoopGoesOn)
+TEST_F(MainLoop, TerminationSignalsEndTheLoopUnasked)
 {
-    for (int signal_number : {SIGHUP, SIGINT, SIGQUIT, SIGPIPE, SIGTERM})
+    for (int signal_number : {SIGHUP, SIGINT, SIGQUIT, SIGTERM})
     {
         calls_.clear();
         reset_event_queue();
+        set_stop_requested(false);
         app_.steps = 0;
         app_.stop_after = 4;
         set_close_request_handler(close_handler);
+        g_close_answer = false;
         app_.on_step = [signal_number](int step) {
             if (step == 2)
                 raise(signal_number);
         };
         EXPECT_EQ(0, run());
-        EXPECT_EQ(4, app_.steps) << signal_number;
-        EXPECT_EQ((std::vector<std::string>{"init 2 vorn", "step", "poll", "step", "close request 0", "poll", "step",
-                                            "poll", "step", "shutdown"}),
-                  calls_)
+        EXPECT_EQ(2, app_.steps) << signal_number;
+        // Nobody is asked: the shutdown follows at once.
+        EXPECT_EQ((std::vector<std::string>{"init 2 vorn", "step", "poll", "step", "shutdown"}), calls_)
             << signal_number;
-        EXPECT_FALSE(is_stop_requested());
     }
 }
 
-TEST_F(MainLoop, HandlerAnsweringYesEndsTheLoopAndRunsTheWholeShutdown)
+TEST_F(MainLoop, TerminationSignalRunsTheWholeShutdown)
 {
     std::string reason;
     const bool with_display = kwel_test::use_display_of_depth(24, &reason);
@@ -203,8 +203,7 @@ TEST_F(MainLoop, HandlerAnsweringYesEndsTheLoopAndRunsTheWholeShutdown)
     EXPECT_EQ(0, run());
     EXPECT_EQ(2, app_.steps);
     const std::string shutdown = with_display ? "shutdown with window" : "shutdown";
-    EXPECT_EQ((std::vector<std::string>{"init 2 vorn", "step", "poll", "step", "close request 0", "exit hook", shutdown}),
-              calls_);
+    EXPECT_EQ((std::vector<std::string>{"init 2 vorn", "step", "poll", "step", "exit hook", shutdown}), calls_);
     // Everything after the application's own shutdown is down.
     EXPECT_FALSE(is_window_open());
     EXPECT_EQ(nullptr, get_x_display());
@@ -212,7 +211,7 @@ TEST_F(MainLoop, HandlerAnsweringYesEndsTheLoopAndRunsTheWholeShutdown)
     EXPECT_FALSE(are_fonts_started());
 }
 
-TEST_F(MainLoop, WindowSizeSignalAndMissingHandlerChangeNothing)
+TEST_F(MainLoop, WindowSizeAndBrokenPipeSignalsChangeNothing)
 {
     app_.stop_after = 3;
     set_close_request_handler(close_handler);
@@ -225,16 +224,15 @@ TEST_F(MainLoop, WindowSizeSignalAndMissingHandlerChangeNothing)
     EXPECT_EQ(3, app_.steps);
     EXPECT_EQ(0, g_close_questions);
 
-    // Without a handler the five signals are noted but lead nowhere.
-    set_close_request_handler(nullptr);
+    // A broken pipe is no request to quit either: a client that hung up ends nothing.
     app_.steps = 0;
     app_.on_step = [](int step) {
         if (step == 1)
-            for (int s : {SIGHUP, SIGINT, SIGQUIT, SIGPIPE, SIGTERM})
-                raise(s);
+            raise(SIGPIPE);
     };
     run();
     EXPECT_EQ(3, app_.steps);
+    EXPECT_EQ(0, g_close_questions);
     EXPECT_FALSE(is_stop_requested());
 }
 
@@ -244,12 +242,10 @@ TEST_F(MainLoop, SignalDuringALongOperationIsServedByItsPlatformStep)
     set_close_request_handler(close_handler);
     g_close_answer = true;
     raise(SIGINT);
-    EXPECT_EQ(0, g_close_questions);  // the signal itself only notes it
+    EXPECT_FALSE(is_stop_requested());  // the signal itself only notes it
     platform_poll();
-    EXPECT_EQ(1, g_close_questions);
+    EXPECT_EQ(0, g_close_questions);
     EXPECT_TRUE(is_stop_requested());
-    platform_poll();
-    EXPECT_EQ(1, g_close_questions);
 }
 
 // ---- X error handler ---------------------------------------------------------------

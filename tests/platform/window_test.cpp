@@ -12,7 +12,9 @@
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/keysym.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -220,6 +222,38 @@ TEST_P(WindowOnDisplay, NothingChangedSendsNothingAndExposureSendsAgain)
         2000, [] { return !get_screen_image(0)->is_changed_rect_empty(); }, [] { platform_poll(); }));
     present_screen(0);
     EXPECT_EQ(frames + 1, get_presented_frame_count());
+}
+
+TEST_P(WindowOnDisplay, AStepRestsTheIdleWaitUnlessAFrameWasAskedFor)
+{
+    ASSERT_TRUE(open(200, 150));
+    for (int i = 0; i < 5; ++i)
+        platform_poll(); // the window's own first events
+    set_idle_wait(300);
+    auto timed_poll = []
+    {
+        const auto start = std::chrono::steady_clock::now();
+        platform_poll();
+        return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
+    };
+    // Nothing due: the step rests (input would end it early).
+    EXPECT_GE(timed_poll(), 250);
+    // An animation's next picture in 10 ms: the step rests no longer; the request is
+    // used up by that step.
+    request_next_frame(40);
+    request_next_frame(10);
+    EXPECT_LT(timed_poll(), 150);
+    EXPECT_EQ(-1, get_requested_frame_wait());
+    // A key pressed during the rest ends it, and the same step takes it in.
+    XEvent key{};
+    key.xkey.type = KeyPress;
+    key.xkey.display = peer_;
+    key.xkey.window = get_x_window();
+    key.xkey.keycode = XKeysymToKeycode(peer_, XK_Escape);
+    XSendEvent(peer_, get_x_window(), False, KeyPressMask, &key);
+    XFlush(peer_);
+    EXPECT_LT(timed_poll(), 150);
+    EXPECT_EQ(PC_KEY_ESCAPE, get_last_key());
 }
 
 TEST_P(WindowOnDisplay, DesktopSizedRequestLeavesRoomForTheFrame)

@@ -65,9 +65,9 @@ std::string city_text(DATABASE& database, int32_t city_id, int32_t nation_id)
 // A skin palette colour by its name, any other value (the defaults 1, 2, 0) as a number.
 std::string colour_text(int32_t value)
 {
-    for (uint32_t i = 0; i < APP_TEAM_COLOR_COUNT; ++i)
+    for (uint32_t i = 0; i < TEAM_PALETTE_COUNT; ++i)
         if (static_cast<uint32_t>(value) == skin_palette::palette_colour(i))
-            return APP_FRAMEWORK::get_team_color_name(i);
+            return get_team_palette_colour_name(i);
     return std::to_string(value);
 }
 

@@ -216,4 +216,43 @@ TEST_F(SKIN_LOADING, LookUps)
     EXPECT_EQ(kept_constant, 2); // kept only on a hit
     EXPECT_EQ(skin.get_constant("NUDGE", "DEMO"), -5);
 }
+TEST_F(SKIN_LOADING, KeysAndKeptIndexesAtTheirLimits)
+{
+    ASSERT_TRUE(load());
+    GUI_SKIN& skin = get_gui_skin();
+    // Prefix "" and no prefix both take the bare name.
+    EXPECT_EQ(skin.get_colour("ACCENT", ""), 0xFF2060C0u);
+    EXPECT_EQ(skin.get_colour("ACCENT", nullptr), 0xFF2060C0u);
+    // A key over 255 characters names nothing: the fallback, the slot -1 (constants keep it).
+    const std::string long_name(250, 'A');
+    int32_t kept = 0;
+    EXPECT_EQ(skin.get_colour(long_name.c_str(), "ACCENT", &kept), 0u);
+    EXPECT_EQ(kept, -1);
+    EXPECT_EQ(skin.get_style_set(std::string(300, 'L').c_str()).get_name(), nullptr);
+    int16_t kept_constant = 2;
+    EXPECT_EQ(skin.get_constant(long_name.c_str(), "DEMO_MARGIN"), 0);
+    EXPECT_EQ(skin.get_constant("MARGIN", long_name.c_str(), &kept_constant), 0);
+    EXPECT_EQ(kept_constant, 2);
+    // The kept index of a picture record without a picture does not short-cut to it.
+    int32_t kept_image = -1;
+    EXPECT_FALSE(skin.get_image("MISSING_PICTURE", nullptr, &kept_image)->has_pixels());
+    EXPECT_GE(kept_image, 0);
+    EXPECT_FALSE(skin.get_image("MISSING_PICTURE", nullptr, &kept_image)->has_pixels());
+}
+
+TEST_F(SKIN_LOADING, FontSettingsOfTheSkin)
+{
+    IMAGE* screen = get_screen_image(0);
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(load());
+    EXPECT_EQ(static_cast<uint8_t>(screen->get_default_font_id()), get_gui_skin().get_font("DejaVuSans"));
+    EXPECT_EQ(screen->get_default_glyph_width(), 12);
+    // A font the skin lacks gives 255; a size of 0 or less leaves the screen's size.
+    write_file(skin_path + "/defaults.cfg",
+               "skin_version\n\t1\nfont_name\n\tnone\nfont_x_sz\n\t0\nfont_y_sz\n\t-3\n");
+    ASSERT_TRUE(load(true));
+    EXPECT_EQ(static_cast<uint8_t>(screen->get_default_font_id()), 255);
+    EXPECT_EQ(screen->get_default_glyph_width(), 12);
+    EXPECT_EQ(screen->get_default_glyph_height(), 12);
+}
 } // namespace

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/pending_alert.h"
+#include "util/pending_alert.h"
 #include "model/database/database.h"
 #include "model/mail/mail_message.h"
 #include "model/mail/message_recipient.h"

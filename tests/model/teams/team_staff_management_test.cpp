@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/pending_alert.h"
+#include "util/pending_alert.h"
 #include "model/people/coach.h"
 #include "model/people/coach_contract.h"
 #include "model/people/coach_occupation.h"

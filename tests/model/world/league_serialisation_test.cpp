@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/pending_alert.h"
+#include "util/pending_alert.h"
 #include "model/world/division.h"
 #include "model/trades/draft_pick.h"
 #include "model/trades/traded_pick.h"

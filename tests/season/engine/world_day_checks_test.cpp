@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/pending_alert.h"
+#include "util/pending_alert.h"
 #include "model/people/human_manager.h"
 #include "model/world/playoff_fixture.h"
 #include "tests/season/engine/roster_player_fixture.h"

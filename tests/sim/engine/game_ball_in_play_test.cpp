@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/engine.h"
+#include "util/engine.h"
 #include "sim/engine/fielder_table.h"
 #include "sim/engine/hit_location_vocabulary.h"
 #include "tests/sim/engine/game_fixture.h"

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/engine.h"
+#include "util/engine.h"
 #include "sim/engine/field_geometry.h"
 #include "sim/engine/hit_location_vocabulary.h"
 #include "tests/sim/engine/plate_appearance_fixture.h"

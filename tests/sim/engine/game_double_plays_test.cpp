@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/engine.h"
+#include "util/engine.h"
 #include "model/database/injury.h"
 #include "model/database/person_name.h"
 #include "model/world/world.h"

@@ -2,7 +2,7 @@
 // checks that keep an illegal side from playing.
 #include <gtest/gtest.h>
 
-#include "app/pending_alert.h"
+#include "util/pending_alert.h"
 #include "model/teams/team.h"
 #include "model/world/league.h"
 #include "model/world/scheduled_game.h"

@@ -8,7 +8,7 @@
 #include <functional>
 #include <vector>
 
-#include "app/engine.h"
+#include "util/engine.h"
 #include "model/players/basic_batting_stats.h"
 #include "model/players/basic_fielding_stats.h"
 #include "model/players/basic_pitching_stats.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/auto_play_stop.h"
+#include "util/auto_play_stop.h"
 #include "model/database/injury.h"
 #include "model/people/human_manager.h"
 #include "model/players/basic_pitching_stats.h"

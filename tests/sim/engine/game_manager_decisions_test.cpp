@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/engine.h"
+#include "util/engine.h"
 #include "model/players/basic_batting_stats.h"
 #include "tests/sim/engine/manager_fixture.h"
 

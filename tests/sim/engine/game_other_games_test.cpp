@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/pending_alert.h"
+#include "util/pending_alert.h"
 #include "model/players/player.h"
 #include "model/teams/team.h"
 #include "model/world/league.h"

@@ -6,7 +6,7 @@
 #include <set>
 #include <string>
 
-#include "app/pending_alert.h"
+#include "util/pending_alert.h"
 #include "model/database/database.h"
 #include "model/players/player.h"
 #include "model/teams/team.h"

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/engine.h"
+#include "util/engine.h"
 #include "tests/sim/engine/game_fixture.h"
 
 namespace game_fixture

@@ -1,4 +1,4 @@
-#include "app/pending_alert.h"
+#include "util/pending_alert.h"
 
 namespace pending_alert_state
 {

@@ -1,4 +1,4 @@
-#include "app/auto_play_stop.h"
+#include "util/auto_play_stop.h"
 
 namespace auto_play_stop_state
 {

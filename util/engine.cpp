@@ -1,4 +1,4 @@
-#include "app/engine.h"
+#include "util/engine.h"
 
 bool ENGINE::get_from_data_device(DATA_DEVICE*)
 {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/pending_alert.h"
+#include "util/pending_alert.h"
 
 namespace pending_alert_test
 {

@@ -1,0 +1,102 @@
+// The program's services that lower layers reach through their hooks, installed at
+// start-up in one fixed order and removed at shutdown. The headless runners call the
+// same function, so they run with exactly what the program runs with.
+#include "app/framework/app_framework.h"
+
+#include "app/framework/app_globals.h"
+#include "code/config_file.h"
+#include "data_io/history/era_file_hooks.h"
+#include "model/database/database.h"
+#include "platform/kwel_string.h"
+#include "platform/program_entry.h"
+#include "reports/games/report_box_score_hooks.h"
+#include "reports/league/league_report_hooks_impl.h"
+#include "reports/league/report_ranking_hooks.h"
+#include "season/engine/allstar_game.h"
+#include "season/engine/draft_season_hooks.h"
+#include "season/engine/league_player_values.h"
+#include "season/news/game_news_composers.h"
+#include "sim/engine/game_recording_answers.h"
+#include "sim/engine/game_text_hooks.h"
+#include "sim/engine/leader_rank_cache.h"
+#include "text/template_cache.h"
+#include "util/app_config_hooks.h"
+
+namespace app_services_impl
+{
+// Opening a game drops what was cached for the one shown before: templates (a game
+// folder may carry its own; the basic ones load again by number when asked) and the
+// leader lists the commentary reads.
+class APP_PERSISTENCE_HOOKS final : public DATABASE_PERSISTENCE_HOOKS
+{
+  public:
+    void finish_open(DATABASE*) override
+    {
+        clear_templates();
+        reset_leader_rank_cache();
+    }
+    void free_page_links(DATABASE*) override { reset_leader_rank_cache(); }
+    // A game saved without nations2.dat takes its nations' ethnic shares from nations.txt.
+    bool load_nations_txt(DATABASE* database) override { return database->load_nations_txt(); }
+};
+APP_PERSISTENCE_HOOKS persistence_hooks;
+
+// The lower layers' keys of "app" (patch_installed, the text settings) read and
+// written in the real file.
+class APP_CONFIG_FILE_HOOKS final : public APP_CONFIG_HOOKS
+{
+  public:
+    bool read_app_config_string(const char* key, KWEL_STRING& value) override
+    {
+        const char* text = APP_FRAMEWORK::read_app_config_string(key);
+        if (text == nullptr)
+            return false;
+        value = text;
+        return true;
+    }
+    bool write_app_config_string(const char* key, const char* value) override
+    {
+        return APP_FRAMEWORK::write_app_config_string(key, value);
+    }
+};
+APP_CONFIG_FILE_HOOKS config_hooks;
+} // namespace app_services_impl
+
+void APP_FRAMEWORK::install_application_services(bool install)
+{
+    using namespace app_services_impl;
+    if (install)
+    {
+        install_app_config_hooks(&config_hooks);
+        // A game database closed while its game is loaded saves it first.
+        install_database_saver();
+        install_database_open_game_hooks();
+        install_database_persistence_hooks(&persistence_hooks);
+        // The database check makes a league's missing all-star pair.
+        install_allstar_team_check(true);
+        // Loading a game's players measures every league's value scale.
+        install_league_player_values(true);
+        // The end of a draft measures the value scales and starts a new league's books.
+        install_draft_season_work(true);
+        // The season's turns read the era files of leagues that follow real seasons.
+        install_era_file_readers(true);
+        install_report_ranking_hooks();
+        // The weekly run rewrites each league's power rankings.
+        install_report_league_page_hooks(true);
+        install_report_box_score_hooks();
+        install_game_text_hooks();
+        install_game_news_composers();
+        install_game_recording_answers();
+        set_close_request_handler(handle_quit_request);
+        return;
+    }
+    // In the reverse order.
+    set_close_request_handler(nullptr);
+    install_report_league_page_hooks(false);
+    install_era_file_readers(false);
+    install_draft_season_work(false);
+    install_league_player_values(false);
+    install_allstar_team_check(false);
+    install_database_persistence_hooks(nullptr);
+    install_app_config_hooks(nullptr);
+}

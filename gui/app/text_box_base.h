@@ -1,0 +1,108 @@
+#pragma once
+// TEXT_BOX_BASE: the program's text area. It shows a text inside a skinned rectangle,
+// breaks it into lines at word boundaries, colours parts of it through colour tags
+// ("<NAME:colour#VALUE>", VALUE a 32-bit colour), keeps link tags as unbreakable units
+// and scrolls when the lines do not fit. Each line is a row of a grid and each run of
+// one colour on a line one TEXT_BOX_WORD, ended by an empty line-end word.
+//
+// Text indices, the maximum length and positions are 32-bit. Main thread only.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "gui/app/text_box_word.h"
+#include "gui/core/wm_screen_object.h"
+#include "platform/ptrarray.h"
+
+class GUI_SKIN;
+class WM_GRID;
+class WM_SCRIPT;
+class WM_STYLE_SET;
+
+enum TEXT_BOX_FLAGS : int16_t
+{
+    TEXT_BOX_MULTI_LINE = 0x001,
+    TEXT_BOX_SELECTABLE = 0x002,
+    TEXT_BOX_EDITABLE = 0x004,
+    TEXT_BOX_CONTEXT_MENU = 0x008,
+    TEXT_BOX_AUTO_REPLACE = 0x010,
+    TEXT_BOX_PASSWORD = 0x020,
+    TEXT_BOX_NOTIFY_CHANGES = 0x040,
+    TEXT_BOX_ENTER_CONFIRMS = 0x080,
+    TEXT_BOX_LITERAL = 0x100,
+};
+
+// A place in the laid-out text: the word's column in its row, the row, the x offset
+// inside the word and the character offset inside it. Column -1: no position.
+struct TEXT_POSITION
+{
+    int32_t column = -1;
+    int32_t row = -1;
+    int32_t x = -1;
+    int32_t offset = -1;
+};
+
+// A tag read by the last layout, each part at most 1023 characters.
+struct TEXT_BOX_TAG
+{
+    std::string name;
+    std::string kind;
+    std::string value;
+};
+
+class TEXT_BOX_BASE : public WM_SCREEN_OBJECT
+{
+  public:
+    // Inclusive rectangle. max_length 0 or less means 256; allowed_characters null
+    // allows all. Lays nothing out: the first monitor call does.
+    TEXT_BOX_BASE(GUI_SKIN* skin, int16_t left, int16_t top, int16_t right, int16_t bottom, const char* text,
+                  int32_t max_length, const char* allowed_characters, int16_t flags, const char* style_prefix,
+                  WM_CALLBACK callback, intptr_t user_data_1, intptr_t user_data_2);
+    ~TEXT_BOX_BASE() override;
+
+    // Copies the text (null: empty; max_length grows to it), lays out, caret to the end.
+    void set_text(const char* new_text);
+    void set_enabled(bool on);
+    // Rebuilds the lines from text.
+    void layout();
+    // A subclass may show a link tag as its own object; the base shows the NAME.
+    virtual WM_SCREEN_OBJECT* create_link_object(const TEXT_BOX_TAG& tag, COLOUR colour, bool enabled_flag);
+
+    WM_RESULT_CODE monitor() override;
+    void resize(int16_t new_width, int16_t new_height, bool resize_children) override;
+    bool can_take_focus() override;
+    void set_focus() override;
+
+    // Read access for owners and tests.
+    const std::string& get_text() const { return text; }
+    WM_GRID* get_grid() const { return grid; }
+    int32_t get_line_count() const;
+    TEXT_BOX_WORD* get_word(int32_t row, int32_t column) const;
+    int32_t get_word_count(int32_t row) const;
+    int16_t get_text_width() const { return text_width; }
+
+    GUI_SKIN* skin = nullptr;
+    std::string style_prefix;
+    std::string text;
+    int32_t max_length = 256;
+    std::string allowed_characters;
+    bool has_allowed_characters = false;
+    int16_t flags = 0;
+    WM_SCRIPT* background = nullptr;
+    WM_GRID* grid = nullptr;
+    int16_t text_width = 0;
+    std::vector<TEXT_BOX_TAG> tag_records;
+    TEXT_POSITION caret;
+    TEXT_POSITION selection_start;
+    TEXT_POSITION selection_end;
+    bool start_is_active = false;
+    std::vector<std::string> undo_list;
+    int32_t undo_position = -1;
+    uint8_t enabled = 1;
+    uint8_t enter_pressed = 0;
+    uint8_t layout_pending = 1;
+
+  private:
+    void caret_to_end();
+    bool is_multi_line() const { return (flags & TEXT_BOX_MULTI_LINE) != 0; }
+};
