@@ -720,7 +720,8 @@ MORE_STYLE_SETS = (
      "HYPER_TEXT_BACKGROUND", "HYPER_TEXT_SCRIPT", "HYPER_TEXT_BUTTON", "FLOATING_MENU_POPUP",
      "FLOATING_MENU_TITLE", "FLOATING_MENU_ITEM", "FLOATING_MENU_ITEM_ALTERNATE", "FLOATING_MENU_SEPARATOR",
      "PANEL_MENU_SCROLL_UP", "PANEL_MENU_SCROLL_DOWN", "TABLE_GRID", "TABLE_UPPER_TITLE", "TABLE_LOWER_TITLE"]
-    + ["%s_TEXT_BOX_%s" % (p, w) for p in TEXT_BOX_PREFIXES for w in ("BACKGROUND", "WORD", "SCROLLBAR")]
+    + ["%sTEXT_BOX_%s" % (p, w) for p in [""] + [p + "_" for p in TEXT_BOX_PREFIXES]
+       for w in ("BACKGROUND", "WORD", "SCROLLBAR")]
     + PANEL_FRAME_STYLE_SETS + ["DIALOG_" + n for n in PANEL_FRAME_STYLE_SETS]
     + list(LIST_BOX_WORDS) + ["DIALOG_" + w for w in LIST_BOX_WORDS] + ["PANEL_FRAME_" + w for w in LIST_BOX_WORDS]
     + list(PAGE_SELECTOR_WORDS) + ["TABLE_" + w for w in PAGE_SELECTOR_WORDS]
@@ -921,9 +922,10 @@ def style_of(name):
         if name.endswith("BUTTON"):
             return "link", {"font_name": "verdana", "fg_colour": argb(BLUE_TEXT)}
         return "text", {}
-    if "_TEXT_BOX_" in name:
+    if name.startswith("TEXT_BOX_") or "_TEXT_BOX_" in name:
         if name.endswith("BACKGROUND"):
-            if name.startswith("HINT") or name.startswith("DIALOG_MESSAGE"):
+            # A read-only box with no prefix sits on its page's own background.
+            if name.startswith(("TEXT_BOX_", "HINT", "DIALOG_MESSAGE")):
                 return "blank", {}
             return "edit", {}
         if name.endswith("WORD"):
