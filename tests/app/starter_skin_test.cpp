@@ -29,7 +29,7 @@ namespace starter_skin_test
 namespace fs = std::filesystem;
 
 constexpr const char* PROGRAM = "bin/vorn"; // the tests run in the build folder
-constexpr const char* WINDOW_TITLE = "Vorn Baseball";
+constexpr const char* WINDOW_TITLE = "Vorn Baseball 9";
 
 Window find_window(Display* display, const char* title)
 {
