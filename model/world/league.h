@@ -493,6 +493,52 @@ class LEAGUE final : public DATA_DEVICE_CLIENT
     // Deletes this league's unplayed playoff games between the two teams.
     void delete_unplayed_series_games(int32_t team_a, int32_t team_b);
 
+    // --- the start of the playoffs (league_start_playoffs.cpp) ---
+    // Once the regular season has no game left: tie-breakers first (false, the call
+    // comes again), else the qualifiers are seeded and the first round paired (true).
+    // False with playoffs disabled. A custom bracket without a place, or with a place
+    // nobody holds, gives way to the automatic one for good, with a notice. An odd
+    // club out goes on by a bye: a decided series against team 0 without games.
+    bool start_playoffs();
+    // Regular-season games (added, evening start) for clubs tied for a division title
+    // (by losses; a three-way tie plays a round robin) or the last wild card (by wins);
+    // true when it scheduled any.
+    bool schedule_tie_breakers();
+    // A series of the current round: the second club has home field; its games from
+    // tomorrow on by the round's length and home-field format (the default format of
+    // the length unless the bracket is custom).
+    void create_playoff_series(int32_t first_team_id, int32_t second_team_id);
+    // A decided series of the current round for the club alone, without games.
+    void add_playoff_bye(int32_t team_id);
+    void add_playoff_game(int32_t away_team, int32_t home_team, const CALENDAR_DATE& date);
+    void add_tie_breaker_game(int32_t away_team, int32_t home_team, const CALENDAR_DATE& date);
+    // The split season's leader of the half (1 or 2) by the division's played regular-
+    // season games; null without a split season. Leaves each club's half pct x 1000 in
+    // sort_key.
+    class TEAM* get_half_season_leader(int32_t sub_league_index, int32_t division_index, int32_t half) const;
+    // The division's club at the 1-based place by the standings.
+    class TEAM* get_division_team(int32_t sub_league_index, int32_t division_index, int32_t place) const;
+    // The 1-based wild card among the clubs whose division place the custom bracket
+    // does not take.
+    class TEAM* get_wild_card_team(int32_t sub_league_index, int32_t place) const;
+    // The 1-based seed among the clubs of the custom bracket's places.
+    class TEAM* get_seeded_team(int32_t sub_league_index, int32_t seed) const;
+    // max_round: the current round plus the rounds the field still needs.
+    void count_playoff_rounds();
+
+  private:
+    bool start_custom_playoffs();
+    void start_automatic_playoffs();
+
+  public:
+
+    // --- the playoffs day by day (season/engine/season_states.cpp) ---
+    // When every series of the round is decided: the champion crowned (true), or the
+    // winners paired into the next round (true); false while a series is open.
+    bool advance_playoffs();
+    // Every club's computer manager runs (TEAM::run_computer_manager with the flag).
+    void run_league_computer_managers(uint8_t flag);
+
     // --- the paying public (league_attendance.cpp) ---
     // The crowd a club of this fan interest (1..100) draws: a fifth of the league's
     // average attendance plus interest x the rest / 60, so 60 draws about the average.

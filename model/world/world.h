@@ -269,6 +269,11 @@ class WORLD final : public DATA_DEVICE_CLIENT
     bool check_day_can_start();
     void prepare_todays_events();
     void process_todays_events();
+    // The daily pass of the seasons' states (season/engine/season_states.cpp): a league
+    // in its regular season has its fans' day, or, once it has no regular-season game
+    // left, its tie-breakers, its playoffs' start or (without playoffs) its champion by
+    // record; a league in its playoffs moves on when a round is decided.
+    void update_season_states();
     // Daily world routines (world_daily_routines.cpp): the players' daily pass and the
     // computer general managers' pass over all teams.
     void update_players_daily();

@@ -236,15 +236,7 @@ bool WORLD::simulate_day(bool show_progress)
 
     routines.process_todays_events(*this);
     routines.update_teams_daily(*this);
-    // The daily pass of the seasons' states: a league in its regular season has its
-    // fans' day (and its clubs' team focus). Regular seasons ending and playoffs moving
-    // on join this pass once built.
-    for (int32_t i = 0; i < leagues.count; ++i)
-    {
-        LEAGUE* league = static_cast<LEAGUE*>(leagues.items[i]);
-        if (league != nullptr && !league->deleted && league->league_state == REGULAR_SEASON)
-            routines.update_fan_interest(*league);
-    }
+    routines.update_season_states(*this);
     routines.update_players_daily(*this);
     if (db != nullptr)
     {

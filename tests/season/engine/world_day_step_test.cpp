@@ -47,6 +47,11 @@ class SPY_ROUTINES final : public DAY_STEP_ROUTINES
         calls.push_back("events " + std::to_string(world.date.get_day()) + "/" + std::to_string(world.date.get_month()));
     }
     void update_teams_daily(WORLD&) override { calls.push_back("teams"); }
+    void update_season_states(WORLD& world) override
+    {
+        calls.push_back("season states");
+        DAY_STEP_ROUTINES::update_season_states(world);
+    }
     void update_fan_interest(LEAGUE& league) override
     {
         calls.push_back("fans " + std::to_string(league.league_id));
@@ -162,6 +167,7 @@ TEST_F(WorldDayStep, TheDaysWorkRunsInItsOrderWithTheSavesLast)
         expected.insert(expected.end(), c.before_events.begin(), c.before_events.end());
         expected.push_back("events " + std::to_string(next.get_day()) + "/" + std::to_string(next.get_month()));
         expected.push_back("teams");
+        expected.push_back("season states");
         expected.push_back("players");
         expected.push_back("coach " + std::to_string(coach_id)); // the retired coach rests
         expected.push_back("manager");
@@ -182,15 +188,24 @@ TEST_F(WorldDayStep, TheDaysWorkRunsInItsOrderWithTheSavesLast)
 TEST_F(WorldDayStep, LeaguesInTheirRegularSeasonHaveTheirFansDayAfterTheTeams)
 {
     for (const int32_t id : {100, 101, 102})
+    {
         league(id)->league_state = 2;
+        // A game still to play keeps each regular season running.
+        auto* game = new SCHEDULED_GAME();
+        game->league_id = id;
+        game->day = 30;
+        game->month = 6;
+        game->year = 2010;
+        db->world->add_scheduled_game(game);
+    }
     install_day_step_routines(&spy);
     db->world->date = date_of(17, 6, 2010);
     ASSERT_TRUE(db->world->simulate_day(false));
     const auto teams = std::find(spy.calls.begin(), spy.calls.end(), "teams");
     ASSERT_NE(teams, spy.calls.end());
     // Not the removed league; a league waiting for its draft plays its season all the same.
-    EXPECT_EQ(std::vector<std::string>(teams + 1, teams + 4),
-              (std::vector<std::string>{"fans 100", "fans 102", "players"}));
+    EXPECT_EQ(std::vector<std::string>(teams + 1, teams + 5),
+              (std::vector<std::string>{"season states", "fans 100", "fans 102", "players"}));
     league(100)->league_state = 3;
     league(102)->league_state = 4;
     spy.calls.clear();
