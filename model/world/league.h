@@ -539,6 +539,28 @@ class LEAGUE final : public DATA_DEVICE_CLIENT
     // Every club's computer manager runs (TEAM::run_computer_manager with the flag).
     void run_league_computer_managers(uint8_t flag);
 
+    // --- the turn of the year (season/engine/season_turnover.cpp) ---
+    // The offseason's settling of the season just played: players' season flags, open
+    // offers and milestones, the transaction logs archived, ineligible players released,
+    // then the last-year options, the incentive bonuses and the season's history entry.
+    void close_season();
+    // Player options by the player's market, team options by the club (a human club's
+    // manager is told instead); a top league with financials only.
+    void decide_option_years();
+    // Major-league incentives for the plate appearances or innings reached.
+    void pay_incentive_bonuses();
+    // The season's history entry: series, playoff settings and the sub-leagues' totals.
+    void create_season_history();
+    // The preseason's clearing of last season: award winners into its history entry,
+    // game logs, service counters, team statistics, totals and series cleared, the logs
+    // archived by the world's keep settings, extra games deleted and the kept regular-
+    // season games emptied for the new schedule.
+    void start_new_season();
+    // Each club's scouting budget and, for computer clubs, its shares by team focus.
+    void set_scouting_budgets();
+    // The human clubs scout every player again.
+    void rescout_human_teams();
+
     // --- the paying public (league_attendance.cpp) ---
     // The crowd a club of this fan interest (1..100) draws: a fifth of the league's
     // average attendance plus interest x the rest / 60, so 60 draws about the average.

@@ -73,7 +73,7 @@ void start_preseason(const WORLD& world, LEAGUE& league)
     if (league.rules_import_creation_modifiers)
         era.import_historical_creation_modifiers(league, false);
     copy_era_rules_to_children(world, league);
-    // The past season is cleared here (the season turnover's start_new_season).
+    league.start_new_season();
     league.league_state = STATE_PRESEASON;
     league.season_year = world.date.get_year();
     // Historical rookies become the draft pool here once the historical import is built.
@@ -88,7 +88,7 @@ void start_preseason(const WORLD& world, LEAGUE& league)
 
 void start_spring_training(const WORLD& world, LEAGUE& league)
 {
-    // The scouting budgets are set here once the season turnover is built.
+    league.set_scouting_budgets();
     league.create_spring_training_schedule();
     league.league_state = STATE_SPRING_TRAINING;
     league.rosters_expanded = true;
@@ -106,7 +106,7 @@ void start_spring_training(const WORLD& world, LEAGUE& league)
             if (PLAYER* player = static_cast<PLAYER*>(team->player_list.items[p]))
                 player->rust = SPRING_RUST;
     }
-    // The human clubs scout every player again here (rescout_human_teams).
+    league.rescout_human_teams();
     run_computer_managers(true);
 }
 
@@ -115,8 +115,10 @@ void open_regular_season(const WORLD& world, LEAGUE& league)
     league.rosters_expanded = false;
     league.trading_deadline = false;
     league.season_year = world.date.get_year();
-    // Without spring training the scouting budgets are set here; then the human clubs
-    // scout every player again (both once built).
+    // Without spring training the scouting budgets are set here.
+    if (!league.rules_spring_training)
+        league.set_scouting_budgets();
+    league.rescout_human_teams();
     run_computer_managers(true);
     PTRARRAY teams(32);
     league.get_teams(&teams);
@@ -168,7 +170,7 @@ void start_offseason(const WORLD& world, LEAGUE& league)
     league.rosters_expanded = false;
     league.trading_deadline = false;
     league.awards_given = false;
-    // The past season is closed here (close_season) once the season turnover is built.
+    league.close_season();
     league.run_yearly_organisation_routines();
     // A historical league takes its real changes here (and may stop being historical)
     // once those are built; then next year's parks.
@@ -178,6 +180,7 @@ void start_offseason(const WORLD& world, LEAGUE& league)
         // Its ratings are recalculated from the real statistics here once that is built.
     }
     // The league's players are scouted here once that is built.
+    league.rescout_human_teams();
     create_end_of_season_free_agents(world, league);
 }
 

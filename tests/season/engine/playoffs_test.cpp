@@ -295,8 +295,12 @@ TEST_F(Playoffs, BracketsOfTwoToTenQualifiersPlayUntilOneChampionIsLeft)
             std::map<int32_t, std::set<uint32_t>> seen;
             for (const PLAYOFF_FIXTURE* fixture : fixtures())
                 for (uint32_t id : {fixture->team_id0, fixture->team_id1})
+                {
                     if (id != 0)
+                    {
                         EXPECT_TRUE(seen[fixture->round].insert(id).second) << n;
+                    }
+                }
         }
 }
 
