@@ -560,6 +560,11 @@ class LEAGUE final : public DATA_DEVICE_CLIENT
     void set_scouting_budgets();
     // The human clubs scout every player again.
     void rescout_human_teams();
+    // The association scouts the league's players again (complete scouting system only).
+    void scout_league_players();
+    // The world's retirements for this league's id.
+    void process_retirements();
+    void process_coach_retirements();
 
     // --- the paying public (league_attendance.cpp) ---
     // The crowd a club of this fan interest (1..100) draws: a fifth of the league's

@@ -6,6 +6,9 @@
 // fake) nothing is sent.
 #include <cstdint>
 
+#include "platform/kwel_string.h"
+
+class COACH;
 class LEAGUE;
 class PLAYER;
 class TEAM;
@@ -28,6 +31,13 @@ class LEAGUE_NEWS_HOOKS
     virtual void post_custom_playoffs_dropped_notice(LEAGUE* league);
     // A human-run team's manager hears about a player's last-year option.
     virtual void send_option_year_mail(TEAM* team, PLAYER* player, int32_t what);
+    // A retiring player entered the league's Hall of Fame.
+    virtual void post_hall_of_fame_message(LEAGUE* league, PLAYER* player);
+    // The year's retirements of a human-run club (or of its parent's), as one text.
+    virtual void post_retirements_message(TEAM* team, const char* text);
+    virtual void post_staff_retirement_message(TEAM* team, COACH* coach);
+    // A short summary of the player's career in the league (empty: none).
+    virtual KWEL_STRING get_career_summary_text(PLAYER* player, int32_t league_id);
 };
 
 // The installed hooks (never null).

@@ -179,7 +179,7 @@ void start_offseason(const WORLD& world, LEAGUE& league)
         era_file_hooks().import_ballparks(league, league.season_year + 1);
         // Its ratings are recalculated from the real statistics here once that is built.
     }
-    // The league's players are scouted here once that is built.
+    league.scout_league_players();
     league.rescout_human_teams();
     create_end_of_season_free_agents(world, league);
 }

@@ -24,6 +24,9 @@ class DAY_STEP_ROUTINES
     virtual void prepare_todays_events(WORLD& world);
     virtual void write_last_date_simulated();
     virtual void create_season_almanac(int32_t year);
+    virtual void scout_all_players(WORLD& world);
+    // The automatic dumps of the month (yearly: of the year) just ended; none by default.
+    virtual void run_automatic_dumps(bool yearly, int32_t month, int32_t year);
     virtual void process_todays_events(WORLD& world);
     virtual void update_teams_daily(WORLD& world);
     // The real pass asks for each league's fans' day through update_fan_interest.

@@ -105,7 +105,7 @@ class LeagueYears : public ::testing::Test
         std::set<int32_t> on_a_roster;
         for (const LEAGUE* l : {league(top), league(affiliate)})
         {
-            int32_t wins = 0, losses = 0;
+            int32_t wins = 0, losses = 0, scored = 0, allowed = 0;
             PTRARRAY teams{8};
             l->get_teams(&teams);
             for (int32_t i = 0; i < teams.count; ++i)
@@ -113,6 +113,8 @@ class LeagueYears : public ::testing::Test
                 const TEAM* team = static_cast<const TEAM*>(teams.items[i]);
                 wins += team->record.w;
                 losses += team->record.l;
+                scored += team->batting_stats.r;
+                allowed += team->pitching_stats[0].r;
                 // A minor league without a limit of its own takes any number.
                 if ((l->league_state == STATE_REGULAR_SEASON || l->league_state == STATE_PLAYOFFS) &&
                     l->rules_active_roster_limit != 0)
@@ -128,6 +130,7 @@ class LeagueYears : public ::testing::Test
                 }
             }
             EXPECT_EQ(wins, losses) << l->name.c_str();
+            EXPECT_EQ(scored, allowed) << l->name.c_str();
         }
         // Every game of a past day was played.
         const CALENDAR_DATE& now = db->world->date;
@@ -161,6 +164,7 @@ TEST_F(LeagueYears, AFictionalLeaguePlaysThreeYearsIntoTheFourthOpeningDay)
     int32_t openings = 0;
     uint8_t state_before = league(top)->league_state;
     std::map<int32_t, int32_t> champions; // year -> club
+    int32_t retired_before = 0;
     for (int32_t day = 0; day < 4 * 400 && openings < 4; ++day)
     {
         ASSERT_TRUE(db->world->simulate_day(false)) << last_error();
@@ -171,7 +175,22 @@ TEST_F(LeagueYears, AFictionalLeaguePlaysThreeYearsIntoTheFourthOpeningDay)
         if (l->league_state != state_before)
         {
             if (l->league_state == STATE_REGULAR_SEASON)
+            {
                 ++openings;
+                // Every turn of the year sends some players into retirement and brings
+                // a draft class in.
+                int32_t retired = 0;
+                for (int32_t i = 0; i < db->players.count; ++i)
+                    if (const auto* player = static_cast<const PLAYER*>(db->players.items[i]);
+                        player != nullptr && player->retired && !player->is_deleted())
+                        ++retired;
+                if (openings > 1)
+                {
+                    EXPECT_GT(retired, retired_before) << "no retirements before opening day " << openings;
+                    EXPECT_NE(l->draft.finished, 0) << "no draft before opening day " << openings;
+                }
+                retired_before = retired;
+            }
             if (l->league_state == STATE_OFFSEASON)
             {
                 ASSERT_NE(l->playoffs.winner, 0) << "an offseason without a champion";

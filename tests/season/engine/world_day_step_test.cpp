@@ -42,6 +42,12 @@ class SPY_ROUTINES final : public DAY_STEP_ROUTINES
     void prepare_todays_events(WORLD&) override { calls.push_back("prepare"); }
     void write_last_date_simulated() override { calls.push_back("log"); }
     void create_season_almanac(int32_t year) override { calls.push_back("almanac " + std::to_string(year)); }
+    void scout_all_players(WORLD&) override { calls.push_back("scout all players"); }
+    void run_automatic_dumps(bool yearly, int32_t month, int32_t year) override
+    {
+        calls.push_back(std::string(yearly ? "year dumps " : "dumps ") + std::to_string(month) + "/" +
+                        std::to_string(year));
+    }
     void process_todays_events(WORLD& world) override
     {
         calls.push_back("events " + std::to_string(world.date.get_day()) + "/" + std::to_string(world.date.get_month()));
@@ -144,14 +150,17 @@ TEST_F(WorldDayStep, TheDaysWorkRunsInItsOrderWithTheSavesLast)
         {"weekly saves on a Tuesday", date_of(15, 3, 2010), 3, false, {"league values"}, false, {}},
         {"Monday, weekly saves", date_of(14, 3, 2010), 3, false, {"popularity"}, true, {}},
         {"Monday, daily saves", date_of(14, 3, 2010), 4, false, {"popularity"}, true, {}},
-        {"the first of an even month", date_of(31, 3, 2010), 2, false, {"monthly scouting", "trade marks"}, true, {}},
+        {"the first of an even month", date_of(31, 3, 2010), 2, false, {"monthly scouting", "trade marks"}, true,
+         {"dumps 3/2010"}},
         {"the first of an odd month, a Tuesday", date_of(28, 2, 2011), 2, false, {"league values", "monthly scouting"},
-         true, {}},
+         true, {"dumps 2/2011"}},
         {"first of a month, yearly saves", date_of(31, 3, 2010), 1, false, {"monthly scouting", "trade marks"}, false,
-         {}},
+         {"dumps 3/2010"}},
         // 1 January 2011 is a Saturday.
-        {"new year with the almanac", date_of(31, 12, 2010), 1, true, {"monthly scouting"}, true, {"almanac 2010"}},
-        {"new year, monthly saves", date_of(31, 12, 2010), 2, false, {"monthly scouting"}, true, {}},
+        {"new year with the almanac", date_of(31, 12, 2010), 1, true, {"monthly scouting"}, true,
+         {"almanac 2010", "scout all players", "year dumps 12/2010", "dumps 12/2010"}},
+        {"new year, monthly saves", date_of(31, 12, 2010), 2, false, {"monthly scouting"}, true,
+         {"scout all players", "year dumps 12/2010", "dumps 12/2010"}},
     };
     install_day_step_routines(&spy);
     for (const CASE& c : cases)
