@@ -562,6 +562,11 @@ class LEAGUE final : public DATA_DEVICE_CLIENT
     void rescout_human_teams();
     // The association scouts the league's players again (complete scouting system only).
     void scout_league_players();
+    // Opening day (league_owner_expectations.cpp): each sub-league's clubs ranked by last
+    // season's record, payroll and roster strength; the rank sets each owner's
+    // expectation (0..5), raised for last season's playoff clubs; the season's game
+    // results emptied; human clubs hear from their owner.
+    void set_owner_expectations();
     // The world's retirements for this league's id.
     void process_retirements();
     void process_coach_retirements();
@@ -762,6 +767,10 @@ class LEAGUE final : public DATA_DEVICE_CLIENT
 typedef void (*LEAGUE_STANDING_HISTORY_WRITER)(int32_t person_type, int32_t person_id, int32_t team_id,
                                                int32_t season_year, double gb, int16_t pos);
 LEAGUE_STANDING_HISTORY_WRITER install_league_standing_history_writer(LEAGUE_STANDING_HISTORY_WRITER writer);
+
+// The owner's expectation (1..5, or up to 5 with last season's playoffs: 0 missed, 1
+// made, 2 won) of the club at the 0-based place of count by the owners' ranking.
+int16_t get_owner_expectation_for_rank(int32_t index, int32_t count, int32_t last_playoff_result);
 
 // The number of halvings of n until it is at most 1 (0 for 1, 1 for 3, 2 for 6).
 // The day's computer trading (league_computer_trades.cpp): whole days from now until the

@@ -125,7 +125,7 @@ void open_regular_season(const WORLD& world, LEAGUE& league)
     for (int32_t i = 0; i < teams.count; ++i)
         static_cast<TEAM*>(teams.items[i])->pitching_staff.next_starter = 1;
     league.league_state = STATE_SEASON;
-    // The clubs' expectations for the season are set here (set_team_expectations).
+    league.set_owner_expectations();
     run_computer_managers(true);
     if (league.parent_league_id == 0)
         league.rank_prospects();
