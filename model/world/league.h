@@ -567,6 +567,9 @@ class LEAGUE final : public DATA_DEVICE_CLIENT
     // expectation (0..5), raised for last season's playoff clubs; the season's game
     // results emptied; human clubs hear from their owner.
     void set_owner_expectations();
+    // Both all-star teams' rosters emptied (league_allstar_rosters.cpp); their
+    // disabled lists stay.
+    void clear_allstar_rosters();
     // The world's retirements for this league's id.
     void process_retirements();
     void process_coach_retirements();

@@ -5,6 +5,7 @@
 #include "model/teams/team.h"
 #include "model/world/league.h"
 #include "model/world/league_event.h"
+#include "model/world/league_news_hooks.h"
 #include "model/world/world.h"
 #include "platform/calendar_date.h"
 #include "platform/ptrarray.h"
@@ -21,6 +22,8 @@ constexpr uint8_t STATE_PRESEASON = 0;
 constexpr uint8_t STATE_SPRING_TRAINING = 1;
 constexpr uint8_t STATE_SEASON = 2;
 constexpr uint8_t STATE_OFFSEASON = 4;
+// Events of the types up to this one post the league's mail and news.
+constexpr int32_t LAST_EVENT_WITH_MAIL = 19;
 // Every player of a club reports to spring training this rusty.
 constexpr int16_t SPRING_RUST = 25;
 
@@ -53,8 +56,7 @@ void start_preseason(const WORLD& world, LEAGUE& league)
 {
     ++league.historical_year;
     league.contracts_processed = 0;
-    // The all-star rosters of the past season are cleared here once the season
-    // turnover is built.
+    league.clear_allstar_rosters();
     ERA_FILE_HOOKS& era = era_file_hooks();
     // A minor league takes its totals as they are; a top league moves its modifiers
     // towards the new year, or takes the year's totals when its ratings follow the
@@ -259,8 +261,11 @@ void WORLD::process_todays_events()
         LEAGUE* league = get_league_of_todays_event(*this, event);
         if (league == nullptr)
             continue;
+        // Read first: a new calendar may put another event into this one's slot.
+        const int32_t type = event->type;
         process_event(*this, *event, *league);
-        // Types up to 19 but 15 post the league's mail and news for the event here
-        // (post_league_event_message) once mail is built.
+        // The playoffs' start posts its own when the day's pass starts them.
+        if (type <= LAST_EVENT_WITH_MAIL && type != LEAGUE_EVENT_PLAYOFFS_BEGIN)
+            league_news_hooks().post_league_event_message(type, league);
     }
 }
