@@ -3,6 +3,7 @@
 void LEAGUE_NEWS_HOOKS::post_league_event_message(int32_t, LEAGUE*) {}
 void LEAGUE_NEWS_HOOKS::post_custom_playoffs_dropped_notice(LEAGUE*) {}
 void LEAGUE_NEWS_HOOKS::send_option_year_mail(TEAM*, PLAYER*, int32_t) {}
+void LEAGUE_NEWS_HOOKS::post_top_prospects_message(LEAGUE*) {}
 void LEAGUE_NEWS_HOOKS::post_owner_expectation_message(TEAM*) {}
 void LEAGUE_NEWS_HOOKS::post_hall_of_fame_message(LEAGUE*, PLAYER*) {}
 void LEAGUE_NEWS_HOOKS::post_retirements_message(TEAM*, const char*) {}

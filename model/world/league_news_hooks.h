@@ -31,6 +31,8 @@ class LEAGUE_NEWS_HOOKS
     virtual void post_custom_playoffs_dropped_notice(LEAGUE* league);
     // A human-run team's manager hears about a player's last-year option.
     virtual void send_option_year_mail(TEAM* team, PLAYER* player, int32_t what);
+    // The league's published list of its top hundred prospects.
+    virtual void post_top_prospects_message(LEAGUE* league);
     // The owner of a human-run club says what he expects of the season.
     virtual void post_owner_expectation_message(TEAM* team);
     // A retiring player entered the league's Hall of Fame.

@@ -252,4 +252,27 @@ TEST_F(SeasonTurnover, TheHistoryEntryTakesTheSeriesTotalsAndLaterTheAwardWinner
     EXPECT_TRUE(tie_breaker->deleted);
     EXPECT_EQ(games_of_type(3).size(), 0u) << "last season's playoff games go";
 }
+TEST_F(SeasonTurnover, ThePreseasonEmptiesBothAllStarRostersButNotTheirDisabledLists)
+{
+    TEAM* stars[2] = {database->get_team(database->add_team(new TEAM("Stars", "STA", "Stars"), false)),
+                      database->get_team(database->add_team(new TEAM("Others", "OTH", "Others"), false))};
+    league->allstar_team_id0 = stars[0]->team_id;
+    league->allstar_team_id1 = stars[1]->team_id;
+    for (TEAM* team : stars)
+    {
+        team->allstar_team = 1;
+        team->roster[0] = teams[0]->roster[0];
+        team->active_roster[0] = teams[0]->roster[0];
+        team->roster[1] = 99999; // nobody
+        team->disabled_list[0] = teams[1]->roster[0];
+    }
+    league->clear_allstar_rosters();
+    for (const TEAM* team : stars)
+    {
+        EXPECT_EQ(team->roster[0], 0);
+        EXPECT_EQ(team->roster[1], 0);
+        EXPECT_EQ(team->active_roster[0], 0);
+        EXPECT_EQ(team->disabled_list[0], teams[1]->roster[0]);
+    }
+}
 } // namespace
