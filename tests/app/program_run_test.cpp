@@ -22,6 +22,7 @@
 #include "app/framework/app_test_install.h"
 #include "common/test_files.h"
 #include "tests/common/test_support.h"
+#include "tests/app/program_process.h"
 #include "tests/platform/x_test_support.h"
 
 namespace
@@ -29,29 +30,6 @@ namespace
 namespace fs = std::filesystem;
 constexpr const char* PROGRAM = "bin/vorn"; // the tests run in the build folder
 constexpr const char* WINDOW_TITLE = "Vorn Baseball 9";
-
-Window find_window_named(Display* display, const char* title)
-{
-    Window root = 0, parent = 0;
-    Window* children = nullptr;
-    unsigned count = 0;
-    if (!XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count))
-        return 0;
-    Window found = 0;
-    for (unsigned i = 0; i < count && found == 0; ++i)
-    {
-        char* name = nullptr;
-        if (XFetchName(display, children[i], &name) && name != nullptr)
-        {
-            if (std::string(name) == title)
-                found = children[i];
-            XFree(name);
-        }
-    }
-    if (children != nullptr)
-        XFree(children);
-    return found;
-}
 
 constexpr long SPLASH_RGB = 0xC80000;     // the "vorn" picture of the installation
 constexpr long BACKGROUND_RGB = 0x0A141E; // its background picture, which the start screen shows
@@ -78,18 +56,8 @@ long centre_pixel(Display* display, Window window)
     return pixel;
 }
 
-// The child's exit status once it ended within the time, else -1.
-int wait_for_exit(pid_t pid, int ms)
-{
-    int status = 0;
-    for (int waited = 0; waited <= ms; waited += 20)
-    {
-        if (waitpid(pid, &status, WNOHANG) == pid)
-            return status;
-        usleep(20000);
-    }
-    return -1;
-}
+using program_process::find_window_named;
+using program_process::wait_for_exit;
 
 class ProgramRun : public ::testing::Test
 {
@@ -123,22 +91,15 @@ class ProgramRun : public ::testing::Test
     {
         log = home + "/stderr.txt";
         const std::string program = root + "/bin/vorn";
-        const pid_t pid = fork();
-        if (pid == 0)
-        {
-            const int fd = open(log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
-            if (fd >= 0)
-            {
-                dup2(fd, 1);
-                dup2(fd, 2);
-            }
-            setenv("DISPLAY", display_name.c_str(), 1);
-            setenv("HOME", home.c_str(), 1);
-            setenv("KWEL_ALSA_DEVICE", "null", 1);
-            setenv("KWEL_NONINTERACTIVE", "1", 1);
-            execl(program.c_str(), program.c_str(), argument, static_cast<char*>(nullptr));
-            _exit(127);
-        }
+        program_process::PROGRAM_START start;
+        start.program = program;
+        start.argument = argument;
+        start.home = home;
+        start.display = display_name;
+        start.log = log;
+        start.append_log = true;
+        start.noninteractive = true;
+        const pid_t pid = program_process::start_program(start);
         return pid;
     }
 

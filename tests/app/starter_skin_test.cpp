@@ -20,6 +20,7 @@
 
 #include "common/test_files.h"
 #include "tests/common/test_support.h"
+#include "tests/app/program_process.h"
 #include "tests/platform/x_test_support.h"
 #include "platform/folder.h"
 #include "platform/image.h"
@@ -31,28 +32,7 @@ namespace fs = std::filesystem;
 constexpr const char* PROGRAM = "bin/vorn"; // the tests run in the build folder
 constexpr const char* WINDOW_TITLE = "Vorn Baseball 9";
 
-Window find_window(Display* display, const char* title)
-{
-    Window root = 0, parent = 0;
-    Window* children = nullptr;
-    unsigned count = 0;
-    if (!XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count))
-        return 0;
-    Window found = 0;
-    for (unsigned i = 0; i < count && !found; ++i)
-    {
-        char* name = nullptr;
-        if (XFetchName(display, children[i], &name) && name != nullptr)
-        {
-            if (std::string(name) == title)
-                found = children[i];
-            XFree(name);
-        }
-    }
-    if (children != nullptr)
-        XFree(children);
-    return found;
-}
+using program_process::wait_for_exit;
 
 // An installation of the built program: its binary linked in, the skins copied (the
 // program writes skin.bin there), the other data linked. Answers the program's path.
@@ -87,19 +67,6 @@ std::string make_installation(const std::string& root)
     return program;
 }
 
-// The child's exit status once it ended within the time, else -1.
-int wait_for_exit(pid_t pid, int ms)
-{
-    int status = 0;
-    for (int waited = 0; waited <= ms; waited += 20)
-    {
-        if (waitpid(pid, &status, WNOHANG) == pid)
-            return status;
-        usleep(20000);
-    }
-    return -1;
-}
-
 struct RUN
 {
     bool shown = false;
@@ -117,30 +84,21 @@ RUN run_program(const std::string& program, const std::string& home, const std::
 {
     RUN run;
     const std::string log = home + "/stderr.txt";
-    const pid_t pid = fork();
+    program_process::PROGRAM_START start;
+    start.program = program;
+    start.home = home;
+    start.display = display_name;
+    start.log = log;
+    const pid_t pid = program_process::start_program(start);
     if (pid < 0)
         return run;
-    if (pid == 0)
-    {
-        const int fd = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        if (fd >= 0)
-        {
-            dup2(fd, 1);
-            dup2(fd, 2);
-        }
-        setenv("DISPLAY", display_name.c_str(), 1);
-        setenv("HOME", home.c_str(), 1);
-        setenv("KWEL_ALSA_DEVICE", "null", 1);
-        execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
-        _exit(127);
-    }
 
     Display* peer = XOpenDisplay(display_name.c_str());
     if (peer != nullptr)
     {
         Window window = 0;
         run.shown = kwel_test::wait_until(
-            60000, [&] { return (window = find_window(peer, WINDOW_TITLE)) != 0; }, [] {});
+            60000, [&] { return (window = program_process::find_window_named(peer, WINDOW_TITLE)) != 0; }, [] {});
         XWindowAttributes attributes = {};
         if (run.shown && XGetWindowAttributes(peer, window, &attributes))
         {
