@@ -191,7 +191,9 @@ TEST_F(SeasonTurnover, ScoutingBudgetsFollowTheFocusTheMoneyAndTheWorldsScouting
         EXPECT_LE(team.finances.scouting_budget, 5 * 2000000);
         const int32_t available = team.compute_available_budget(nullptr, true);
         if (available < 0)
+        {
             EXPECT_EQ(team.finances.scouting_budget, 1000000) << "half the average when there is no money";
+        }
     }
     // A human club keeps its budget unless it has no money left.
     team.human_team = 1;
