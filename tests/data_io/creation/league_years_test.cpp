@@ -118,7 +118,9 @@ class LeagueYears : public ::testing::Test
                 // A minor league without a limit of its own takes any number.
                 if ((l->league_state == STATE_REGULAR_SEASON || l->league_state == STATE_PLAYOFFS) &&
                     l->rules_active_roster_limit != 0)
+                {
                     EXPECT_LE(team->count_active_roster(), l->rules_active_roster_limit) << team->name.c_str();
+                }
                 for (const int32_t id : team->roster)
                 {
                     if (id == 0)
@@ -142,8 +144,10 @@ class LeagueYears : public ::testing::Test
             if (game == nullptr || game->deleted || (game->league_id != top && game->league_id != affiliate))
                 continue;
             if (game->year * 10000 + game->month * 100 + game->day < today)
+            {
                 EXPECT_TRUE(game->played) << "a game of " << int(game->day) << "/" << int(game->month) << "/"
                                           << game->year << " type " << game->game_type << " was not played";
+            }
         }
     }
 
