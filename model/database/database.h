@@ -555,6 +555,9 @@ class DATABASE : public DATA_DEVICE_CLIENT
     // Yearly: flags deleted the messages (and their entries) older than the world's
     // keep_news_logs setting allows.
     void expire_old_messages();
+    // Every active player, hidden ones too, scouted afresh by the association; no shown
+    // ratings, history lines or counters change (model/world/world_scouting_association.cpp).
+    void scout_active_players();
 
     // --- world look-ups (database_lookup_world.cpp) ---
     // The newest undeleted message, searched from the end, of that owner whose first

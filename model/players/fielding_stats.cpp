@@ -43,7 +43,21 @@ FIELDING_STATS* FIELDING_STATS::add_basic(const BASIC_FIELDING_STATS* line)
     split_id = line->split_id;
     position = line->position;
     statistics_counts::add_fielding_counts(*this, *line);
+    calculate_rates();
+    return this;
+}
 
+FIELDING_STATS* FIELDING_STATS::add(const FIELDING_STATS* total)
+{
+    if (!total)
+        return this;
+    statistics_counts::add_fielding_counts(*this, *total);
+    calculate_rates();
+    return this;
+}
+
+void FIELDING_STATS::calculate_rates()
+{
     if (int64_t{ip} + ipf > 0)
     {
         // The range factor wants true thirds; the catcher's ERA is printed beside the
@@ -55,5 +69,4 @@ FIELDING_STATS* FIELDING_STATS::add_basic(const BASIC_FIELDING_STATS* line)
         pct = (static_cast<double>(tc) - e) / tc;
     if (sba > 0)
         rtop = static_cast<double>(rto) / sba;
-    return this;
 }

@@ -45,4 +45,11 @@ class FIELDING_STATS final : public DATA_DEVICE_CLIENT
 
     // Adds one line (innings carried) and recomputes the rates. Answers this total.
     FIELDING_STATS* add_basic(const BASIC_FIELDING_STATS* line);
+    // Adds another total's counts (innings carried) and recomputes the rates; the keys
+    // stay. Answers this total.
+    FIELDING_STATS* add(const FIELDING_STATS* total);
+
+  private:
+    // The rates from the counts; a rate whose denominator is 0 keeps its value.
+    void calculate_rates();
 };

@@ -358,6 +358,9 @@ class TEAM final : public DATA_DEVICE_CLIENT
     // player_list builders: each empties the list and adds the resolved players.
     void build_roster_player_list();
     void build_active_roster_player_list();
+    // The season's batting, pitching and fielding totals and the standings record back
+    // to zero (the records' keys stay), for a new season or a new division.
+    void clear_team_stats();
     void build_40_man_player_list();
     void build_disabled_list_player_list();
     void build_reserve_player_list();

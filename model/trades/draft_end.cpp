@@ -45,6 +45,7 @@ void close_expansion_draft(WORLD& world, LEAGUE& league, const PTRARRAY& teams)
     draft_season_hooks().compute_league_values(&world);
     reset_child_leagues(world, league.league_id);
     run_managers_quietly();
+    draft_season_hooks().rescout_human_teams(&league);
     world.close_or_postpone_events(EVENT_EXPANSION_DRAFT, league.league_id, false, 0);
     league.next_draft_type = 0;
     for (int32_t i = 0; i < teams.count; i++)
@@ -73,6 +74,8 @@ void close_inaugural_draft(WORLD& world, LEAGUE& league)
     run_managers_quietly();
     draft_season_hooks().compute_league_values(&world);
     draft_season_hooks().start_league_finances(&league);
+    draft_season_hooks().set_scouting_budgets(&league);
+    draft_season_hooks().rescout_human_teams(&league);
     world.close_or_postpone_events(EVENT_INAUGURAL_DRAFT, league.league_id, false, 0);
     league.next_draft_type = 0;
     league.start_fantasy_draft = false;

@@ -2,6 +2,8 @@
 
 void DRAFT_SEASON_HOOKS::compute_league_values(WORLD*) {}
 void DRAFT_SEASON_HOOKS::start_league_finances(LEAGUE*) {}
+void DRAFT_SEASON_HOOKS::set_scouting_budgets(LEAGUE*) {}
+void DRAFT_SEASON_HOOKS::rescout_human_teams(LEAGUE*) {}
 
 namespace draft_season_hooks_impl
 {

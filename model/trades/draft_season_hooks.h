@@ -12,6 +12,10 @@ class DRAFT_SEASON_HOOKS
     virtual ~DRAFT_SEASON_HOOKS() = default;
     virtual void compute_league_values(WORLD* world);
     virtual void start_league_finances(LEAGUE* league);
+    // The clubs' scouting budgets once an inaugural draft filled them.
+    virtual void set_scouting_budgets(LEAGUE* league);
+    // The human clubs scout every player again after an inaugural or expansion draft.
+    virtual void rescout_human_teams(LEAGUE* league);
 };
 
 // The installed hooks (never null).

@@ -503,6 +503,87 @@ class LEAGUE final : public DATA_DEVICE_CLIENT
     // Deletes this league's unplayed playoff games between the two teams.
     void delete_unplayed_series_games(int32_t team_a, int32_t team_b);
 
+    // --- the start of the playoffs (league_start_playoffs.cpp) ---
+    // Once the regular season has no game left: tie-breakers first (false, the call
+    // comes again), else the qualifiers are seeded and the first round paired (true).
+    // False with playoffs disabled. A custom bracket without a place, or with a place
+    // nobody holds, gives way to the automatic one for good, with a notice. An odd
+    // club out goes on by a bye: a decided series against team 0 without games.
+    bool start_playoffs();
+    // Regular-season games (added, evening start) for clubs tied for a division title
+    // (by losses; a three-way tie plays a round robin) or the last wild card (by wins);
+    // true when it scheduled any.
+    bool schedule_tie_breakers();
+    // A series of the current round: the second club has home field; its games from
+    // tomorrow on by the round's length and home-field format (the default format of
+    // the length unless the bracket is custom).
+    void create_playoff_series(int32_t first_team_id, int32_t second_team_id);
+    // A decided series of the current round for the club alone, without games.
+    void add_playoff_bye(int32_t team_id);
+    void add_playoff_game(int32_t away_team, int32_t home_team, const CALENDAR_DATE& date);
+    void add_tie_breaker_game(int32_t away_team, int32_t home_team, const CALENDAR_DATE& date);
+    // The split season's leader of the half (1 or 2) by the division's played regular-
+    // season games; null without a split season. Leaves each club's half pct x 1000 in
+    // sort_key.
+    class TEAM* get_half_season_leader(int32_t sub_league_index, int32_t division_index, int32_t half) const;
+    // The division's club at the 1-based place by the standings.
+    class TEAM* get_division_team(int32_t sub_league_index, int32_t division_index, int32_t place) const;
+    // The 1-based wild card among the clubs whose division place the custom bracket
+    // does not take.
+    class TEAM* get_wild_card_team(int32_t sub_league_index, int32_t place) const;
+    // The 1-based seed among the clubs of the custom bracket's places.
+    class TEAM* get_seeded_team(int32_t sub_league_index, int32_t seed) const;
+    // max_round: the current round plus the rounds the field still needs.
+    void count_playoff_rounds();
+
+  private:
+    bool start_custom_playoffs();
+    void start_automatic_playoffs();
+
+  public:
+
+    // --- the playoffs day by day (season/engine/season_states.cpp) ---
+    // When every series of the round is decided: the champion crowned (true), or the
+    // winners paired into the next round (true); false while a series is open.
+    bool advance_playoffs();
+    // Every club's computer manager runs (TEAM::run_computer_manager with the flag).
+    void run_league_computer_managers(uint8_t flag);
+
+    // --- the turn of the year (season/engine/season_turnover.cpp) ---
+    // The offseason's settling of the season just played: players' season flags, open
+    // offers and milestones, the transaction logs archived, ineligible players released,
+    // then the last-year options, the incentive bonuses and the season's history entry.
+    void close_season();
+    // Player options by the player's market, team options by the club (a human club's
+    // manager is told instead); a top league with financials only.
+    void decide_option_years();
+    // Major-league incentives for the plate appearances or innings reached.
+    void pay_incentive_bonuses();
+    // The season's history entry: series, playoff settings and the sub-leagues' totals.
+    void create_season_history();
+    // The preseason's clearing of last season: award winners into its history entry,
+    // game logs, service counters, team statistics, totals and series cleared, the logs
+    // archived by the world's keep settings, extra games deleted and the kept regular-
+    // season games emptied for the new schedule.
+    void start_new_season();
+    // Each club's scouting budget and, for computer clubs, its shares by team focus.
+    void set_scouting_budgets();
+    // The human clubs scout every player again.
+    void rescout_human_teams();
+    // The association scouts the league's players again (complete scouting system only).
+    void scout_league_players();
+    // Opening day (league_owner_expectations.cpp): each sub-league's clubs ranked by last
+    // season's record, payroll and roster strength; the rank sets each owner's
+    // expectation (0..5), raised for last season's playoff clubs; the season's game
+    // results emptied; human clubs hear from their owner.
+    void set_owner_expectations();
+    // Both all-star teams' rosters emptied (league_allstar_rosters.cpp); their
+    // disabled lists stay.
+    void clear_allstar_rosters();
+    // The world's retirements for this league's id.
+    void process_retirements();
+    void process_coach_retirements();
+
     // --- the paying public (league_attendance.cpp) ---
     // The crowd a club of this fan interest (1..100) draws: a fifth of the league's
     // average attendance plus interest x the rest / 60, so 60 draws about the average.
@@ -699,6 +780,10 @@ class LEAGUE final : public DATA_DEVICE_CLIENT
 typedef void (*LEAGUE_STANDING_HISTORY_WRITER)(int32_t person_type, int32_t person_id, int32_t team_id,
                                                int32_t season_year, double gb, int16_t pos);
 LEAGUE_STANDING_HISTORY_WRITER install_league_standing_history_writer(LEAGUE_STANDING_HISTORY_WRITER writer);
+
+// The owner's expectation (1..5, or up to 5 with last season's playoffs: 0 missed, 1
+// made, 2 won) of the club at the 0-based place of count by the owners' ranking.
+int16_t get_owner_expectation_for_rank(int32_t index, int32_t count, int32_t last_playoff_result);
 
 // The number of halvings of n until it is at most 1 (0 for 1, 1 for 3, 2 for 6).
 // The day's computer trading (league_computer_trades.cpp): whole days from now until the

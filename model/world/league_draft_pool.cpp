@@ -38,6 +38,8 @@ void create_prospect(LEAGUE* league)
         delete player;
         return;
     }
+    // What he expects of the club that drafts him, as a reopened game would work it out.
+    player->calculate_expectation();
     scout_player(player->id, LEAGUE_WIDE_SCOUT, false, false);
 }
 

@@ -269,6 +269,23 @@ class WORLD final : public DATA_DEVICE_CLIENT
     bool check_day_can_start();
     void prepare_todays_events();
     void process_todays_events();
+    // The daily pass of the seasons' states (season/engine/season_states.cpp): a league
+    // in its regular season has its fans' day, or, once it has no regular-season game
+    // left, its tie-breakers, its playoffs' start or (without playoffs) its champion by
+    // record; a league in its playoffs moves on when a round is decided.
+    void update_season_states();
+    // The yearly pass of the scouting association on 1 January
+    // (world_scouting_association.cpp): every active player's shown ratings from a fresh
+    // report with a history line, service and experience counted, the nations' pools
+    // kept full, old messages expired, then the year's retirements of every league.
+    void scout_all_players();
+    // Retirements (world_retirements.cpp), for the league (its minor leagues with it) or,
+    // with 0, for free agents and hidden players of every league: who retires, the Hall
+    // of Fame, the clubs' lines and mail.
+    void process_retirements(int32_t league_id);
+    // The retired players of coaching age listed anew; staff members retire by age and
+    // are replaced by new ones.
+    void process_coach_retirements(int32_t league_id);
     // Daily world routines (world_daily_routines.cpp): the players' daily pass and the
     // computer general managers' pass over all teams.
     void update_players_daily();

@@ -26,6 +26,16 @@ class SEASON_DRAFT_WORK final : public DRAFT_SEASON_HOOKS
         league->create_initial_contracts(nullptr);
         league->compute_team_finances(nullptr);
     }
+    void set_scouting_budgets(LEAGUE* league) override
+    {
+        if (league != nullptr)
+            league->set_scouting_budgets();
+    }
+    void rescout_human_teams(LEAGUE* league) override
+    {
+        if (league != nullptr)
+            league->rescout_human_teams();
+    }
 };
 
 SEASON_DRAFT_WORK season_draft_work;
@@ -56,7 +66,7 @@ void publish_draft_pool(LEAGUE& league)
 {
     league.next_draft_type = 0;
     league.create_draft_pool();
-    // The human clubs scout the pool here once their rescouting is built.
+    league.rescout_human_teams();
     league.show_draft_pool = true;
     league.draft.set_up_order_by_record();
 }

@@ -162,6 +162,8 @@ void LEAGUE::create_free_agents()
             player->free_agent = 1;
             player->draft_eligible = 0;
             db->add_player(player);
+            // What he expects of his next club, as a reopened game would work it out.
+            player->calculate_expectation();
             scout_player(player->id, -1, false, true);
             if (amateur && teams.count > 0)
             {

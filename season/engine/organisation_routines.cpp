@@ -222,9 +222,8 @@ void LEAGUE::run_yearly_organisation_routines()
     if (real_money)
         era_file_hooks().import_historical_financials(*this, true);
     score_human_manager_seasons();
-    // The league's player retirements (process_retirements) and its staff retirements
-    // with the Hall of Fame candidates (collect_hall_of_fame_candidates) come here once
-    // the retirements are built.
+    process_retirements();
+    process_coach_retirements();
     renew_all_staff_contracts();
     // Without free agency no filing event renews the contracts, so it happens now.
     if (rules_fa_minimum_years == 0 && rules_financials && parent_league_id == 0)

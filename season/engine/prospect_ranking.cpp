@@ -7,6 +7,7 @@
 #include "model/players/player.h"
 #include "model/teams/team_ranking_hooks.h"
 #include "model/world/league.h"
+#include "model/world/league_news_hooks.h"
 #include "platform/ptrarray.h"
 
 namespace prospect_ranking_impl
@@ -51,6 +52,5 @@ void LEAGUE::rank_prospects()
                                       abbr.c_str() + " by " + PUBLICATION_NAME + ".")
                                          .c_str());
     }
-    // The news of the published top-100 list is posted here once the news composers
-    // reach the season engine (post_top_prospects_message).
+    league_news_hooks().post_top_prospects_message(this);
 }

@@ -5,6 +5,7 @@
 #include "model/teams/team.h"
 #include "model/world/league.h"
 #include "model/world/league_event.h"
+#include "model/world/league_news_hooks.h"
 #include "model/world/world.h"
 #include "platform/calendar_date.h"
 #include "platform/ptrarray.h"
@@ -22,6 +23,8 @@ constexpr uint8_t STATE_PRESEASON = 0;
 constexpr uint8_t STATE_SPRING_TRAINING = 1;
 constexpr uint8_t STATE_SEASON = 2;
 constexpr uint8_t STATE_OFFSEASON = 4;
+// Events of the types up to this one post the league's mail and news.
+constexpr int32_t LAST_EVENT_WITH_MAIL = 19;
 // Every player of a club reports to spring training this rusty.
 constexpr int16_t SPRING_RUST = 25;
 
@@ -34,10 +37,9 @@ void start_preseason(const WORLD& world, LEAGUE& league)
 {
     ++league.historical_year;
     league.contracts_processed = 0;
-    // The all-star rosters of the past season are cleared here once the season
-    // turnover is built.
+    league.clear_allstar_rosters();
     run_league_era_step(world, league);
-    // The past season is cleared here (the season turnover's start_new_season).
+    league.start_new_season();
     league.league_state = STATE_PRESEASON;
     league.season_year = world.date.get_year();
     // Historical rookies become the draft pool here once the historical import is built.
@@ -52,7 +54,7 @@ void start_preseason(const WORLD& world, LEAGUE& league)
 
 void start_spring_training(const WORLD& world, LEAGUE& league)
 {
-    // The scouting budgets are set here once the season turnover is built.
+    league.set_scouting_budgets();
     league.create_spring_training_schedule();
     league.league_state = STATE_SPRING_TRAINING;
     league.rosters_expanded = true;
@@ -70,7 +72,7 @@ void start_spring_training(const WORLD& world, LEAGUE& league)
             if (PLAYER* player = static_cast<PLAYER*>(team->player_list.items[p]))
                 player->rust = SPRING_RUST;
     }
-    // The human clubs scout every player again here (rescout_human_teams).
+    league.rescout_human_teams();
     run_computer_managers(true);
 }
 
@@ -79,15 +81,17 @@ void open_regular_season(const WORLD& world, LEAGUE& league)
     league.rosters_expanded = false;
     league.trading_deadline = false;
     league.season_year = world.date.get_year();
-    // Without spring training the scouting budgets are set here; then the human clubs
-    // scout every player again (both once built).
+    // Without spring training the scouting budgets are set here.
+    if (!league.rules_spring_training)
+        league.set_scouting_budgets();
+    league.rescout_human_teams();
     run_computer_managers(true);
     PTRARRAY teams(32);
     league.get_teams(&teams);
     for (int32_t i = 0; i < teams.count; ++i)
         static_cast<TEAM*>(teams.items[i])->pitching_staff.next_starter = 1;
     league.league_state = STATE_SEASON;
-    // The clubs' expectations for the season are set here (set_team_expectations).
+    league.set_owner_expectations();
     run_computer_managers(true);
     if (league.parent_league_id == 0)
         league.rank_prospects();
@@ -132,7 +136,7 @@ void start_offseason(const WORLD& world, LEAGUE& league)
     league.rosters_expanded = false;
     league.trading_deadline = false;
     league.awards_given = false;
-    // The past season is closed here (close_season) once the season turnover is built.
+    league.close_season();
     league.run_yearly_organisation_routines();
     // A historical league takes its real changes here (and may stop being historical)
     // once those are built; then next year's parks.
@@ -141,7 +145,8 @@ void start_offseason(const WORLD& world, LEAGUE& league)
         era_file_hooks().import_ballparks(league, league.season_year + 1);
         // Its ratings are recalculated from the real statistics here once that is built.
     }
-    // The league's players are scouted here once that is built.
+    league.scout_league_players();
+    league.rescout_human_teams();
     create_end_of_season_free_agents(world, league);
 }
 
@@ -220,8 +225,11 @@ void WORLD::process_todays_events()
         LEAGUE* league = get_league_of_todays_event(*this, event);
         if (league == nullptr)
             continue;
+        // Read first: a new calendar may put another event into this one's slot.
+        const int32_t type = event->type;
         process_event(*this, *event, *league);
-        // Types up to 19 but 15 post the league's mail and news for the event here
-        // (post_league_event_message) once mail is built.
+        // The playoffs' start posts its own when the day's pass starts them.
+        if (type <= LAST_EVENT_WITH_MAIL && type != LEAGUE_EVENT_PLAYOFFS_BEGIN)
+            league_news_hooks().post_league_event_message(type, league);
     }
 }

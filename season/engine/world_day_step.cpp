@@ -124,6 +124,16 @@ void DAY_STEP_ROUTINES::create_season_almanac(int32_t year)
     ::create_season_almanac(year);
 }
 
+void DAY_STEP_ROUTINES::scout_all_players(WORLD& world)
+{
+    world.scout_all_players();
+}
+
+void DAY_STEP_ROUTINES::run_automatic_dumps(bool, int32_t, int32_t)
+{
+    // The automatic SQL dumps install themselves over these routines.
+}
+
 void DAY_STEP_ROUTINES::process_todays_events(WORLD& world)
 {
     world.process_todays_events();
@@ -230,21 +240,22 @@ bool WORLD::simulate_day(bool show_progress)
     const bool first_of_month = date.get_day() == 1;
     const bool new_year = first_of_month && date.get_month() == 1;
     const int32_t weekday = date.get_day_of_week();
-    // On the first of a month the data dumps of the month (and on 1 January of the
-    // year) just ended run here, and on 1 January the yearly scouting of all players;
-    // both come with the SQL dump and the scouting service.
+    if (first_of_month)
+    {
+        // The month just ended (December on 1 January, after the year's dump).
+        const int32_t month = new_year ? 12 : date.get_month() - 1;
+        const int32_t year = new_year ? date.get_year() - 1 : date.get_year();
+        if (new_year)
+        {
+            routines.scout_all_players(*this);
+            routines.run_automatic_dumps(true, month, year);
+        }
+        routines.run_automatic_dumps(false, month, year);
+    }
 
     routines.process_todays_events(*this);
     routines.update_teams_daily(*this);
-    // The daily pass of the seasons' states: a league in its regular season has its
-    // fans' day (and its clubs' team focus). Regular seasons ending and playoffs moving
-    // on join this pass once built.
-    for (int32_t i = 0; i < leagues.count; ++i)
-    {
-        LEAGUE* league = static_cast<LEAGUE*>(leagues.items[i]);
-        if (league != nullptr && !league->deleted && league->league_state == REGULAR_SEASON)
-            routines.update_fan_interest(*league);
-    }
+    routines.update_season_states(*this);
     routines.update_players_daily(*this);
     if (db != nullptr)
     {

@@ -24,8 +24,13 @@ class DAY_STEP_ROUTINES
     virtual void prepare_todays_events(WORLD& world);
     virtual void write_last_date_simulated();
     virtual void create_season_almanac(int32_t year);
+    virtual void scout_all_players(WORLD& world);
+    // The automatic dumps of the month (yearly: of the year) just ended; none by default.
+    virtual void run_automatic_dumps(bool yearly, int32_t month, int32_t year);
     virtual void process_todays_events(WORLD& world);
     virtual void update_teams_daily(WORLD& world);
+    // The real pass asks for each league's fans' day through update_fan_interest.
+    virtual void update_season_states(WORLD& world);
     virtual void update_fan_interest(LEAGUE& league);
     virtual void update_players_daily(WORLD& world);
     virtual void update_coach_daily(COACH& coach);

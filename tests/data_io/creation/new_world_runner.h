@@ -42,27 +42,18 @@ inline bool reopen(std::string* error)
     return true;
 }
 
-// Builds the leagues into a blank game and makes it playable: parks, schedules, the
-// inaugural draft's event, each league's era (read through the era file hooks, so only
-// when the caller has installed the readers), rosters and staff; the game is saved and opened again, every
-// league gets its contracts, finances and values, and the nations without a league their
-// hidden players. (Logos, standings and the first scouting belong to the page.) The nations, cities, names and
-// injuries come from $MYCUSTDATA/database; the game is saved in $SAVEDGAMES.
-inline bool create_world(const std::vector<int32_t>& league_ids, std::string* error)
+// Makes the game under creation, its leagues built, the open game and playable: parks,
+// schedules, the inaugural draft's event, each league's era (read through the era file
+// hooks, so only when the caller has installed the readers), rosters and staff; the game
+// is saved and opened again, every league gets its contracts, finances and values, and
+// the nations without a league their hidden players.
+inline bool make_playable(std::string* error)
 {
-    create_blank_game();
     if (db_new == nullptr || db_new->world == nullptr)
     {
-        *error = "no blank game";
+        *error = "no game under creation";
         return false;
     }
-    for (int32_t id : league_ids)
-        if (build_preset_league(db_new, id) == nullptr)
-        {
-            *error = "preset " + std::to_string(id) + " was not built";
-            return false;
-        }
-
     // The game under creation becomes the open game.
     DATABASE* created = db_new;
     db_new = nullptr;
@@ -103,6 +94,29 @@ inline bool create_world(const std::vector<int32_t>& league_ids, std::string* er
     if (world->hidden_players != 0)
         db->populate_nations();
     return true;
+}
+
+// Builds the leagues into a blank game and makes it playable: parks, schedules, the
+// inaugural draft's event, rosters and staff; the game is saved and opened again, every
+// league gets its contracts, finances and values, and the nations without a league their
+// hidden players. (Logos, standings and the first scouting belong to the page.) The nations, cities, names and
+// injuries come from $MYCUSTDATA/database; the game is saved in $SAVEDGAMES.
+inline bool create_world(const std::vector<int32_t>& league_ids, std::string* error)
+{
+    create_blank_game();
+    if (db_new == nullptr || db_new->world == nullptr)
+    {
+        *error = "no blank game";
+        return false;
+    }
+    for (int32_t id : league_ids)
+        if (build_preset_league(db_new, id) == nullptr)
+        {
+            *error = "preset " + std::to_string(id) + " was not built";
+            return false;
+        }
+
+    return make_playable(error);
 }
 
 // Regular-season games of the league not yet played.

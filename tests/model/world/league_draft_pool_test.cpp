@@ -98,6 +98,8 @@ TEST_F(LeagueDraftPoolTest, FictionalLeagueMakesItsRoundsOfProspectsForEveryTeam
         EXPECT_EQ(player->free_agent, 1);
         EXPECT_GE(player->age, 17);
         EXPECT_LE(player->age, 25);
+        // Set now, not first by the next load (a reopened game would differ).
+        EXPECT_NE(player->expectation, 0);
     }
     league->draft.build_pool();
     EXPECT_EQ(league->draft.pool.count, 12);

@@ -159,6 +159,8 @@ TEST_F(EndOfSeasonFreeAgents, EachClubGetsFiveNewFreeAgentsAndFiveMoreForEachMin
             EXPECT_EQ(player->team_id, 0);
             EXPECT_EQ(player->draft_eligible, 0);
             EXPECT_EQ(player->mlb_service_years + player->pro_service_years + player->options_used, 0);
+            // Set now, not first by the next load (a reopened game would differ).
+            EXPECT_NE(player->expectation, 0);
         }
     }
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "model/database/game_result.h"
+#include "model/world/league_news_hooks.h"
 #include "tests/season/engine/roster_player_fixture.h"
 #include "tests/season/engine/season_league_fixture.h"
 
@@ -242,5 +243,27 @@ TEST_F(WorldDayEventsTest, AMinorLeagueBelowAHistoricalLeagueGetsNewPlayersUnles
             static_cast<LEAGUE_EVENT*>(world->events.items[i])->deleted = true;
         EXPECT_EQ(database->players.count - before, ghosts ? 0 : 5) << ghosts;
     }
+}
+} // namespace world_day_events_test
+
+namespace world_day_events_test
+{
+class EVENT_MAILS final : public LEAGUE_NEWS_HOOKS
+{
+  public:
+    std::vector<int32_t> types;
+    void post_league_event_message(int32_t type, LEAGUE*) override { types.push_back(type); }
+};
+
+TEST_F(WorldDayEventsTest, TheCalendarsEventsUpToNineteenPostTheLeaguesMailButThePlayoffsStart)
+{
+    EVENT_MAILS mails;
+    LEAGUE_NEWS_HOOKS* before = install_league_news_hooks(&mails);
+    add_event_today(LEAGUE_EVENT_WINTER_MEETINGS_START);
+    add_event_today(LEAGUE_EVENT_PLAYOFFS_BEGIN);
+    add_event_today(LEAGUE_EVENT_PLAYER_OF_THE_WEEK);
+    world->process_todays_events();
+    EXPECT_EQ(mails.types, std::vector<int32_t>{LEAGUE_EVENT_WINTER_MEETINGS_START});
+    install_league_news_hooks(before);
 }
 } // namespace world_day_events_test

@@ -42,11 +42,22 @@ class SPY_ROUTINES final : public DAY_STEP_ROUTINES
     void prepare_todays_events(WORLD&) override { calls.push_back("prepare"); }
     void write_last_date_simulated() override { calls.push_back("log"); }
     void create_season_almanac(int32_t year) override { calls.push_back("almanac " + std::to_string(year)); }
+    void scout_all_players(WORLD&) override { calls.push_back("scout all players"); }
+    void run_automatic_dumps(bool yearly, int32_t month, int32_t year) override
+    {
+        calls.push_back(std::string(yearly ? "year dumps " : "dumps ") + std::to_string(month) + "/" +
+                        std::to_string(year));
+    }
     void process_todays_events(WORLD& world) override
     {
         calls.push_back("events " + std::to_string(world.date.get_day()) + "/" + std::to_string(world.date.get_month()));
     }
     void update_teams_daily(WORLD&) override { calls.push_back("teams"); }
+    void update_season_states(WORLD& world) override
+    {
+        calls.push_back("season states");
+        DAY_STEP_ROUTINES::update_season_states(world);
+    }
     void update_fan_interest(LEAGUE& league) override
     {
         calls.push_back("fans " + std::to_string(league.league_id));
@@ -139,14 +150,17 @@ TEST_F(WorldDayStep, TheDaysWorkRunsInItsOrderWithTheSavesLast)
         {"weekly saves on a Tuesday", date_of(15, 3, 2010), 3, false, {"league values"}, false, {}},
         {"Monday, weekly saves", date_of(14, 3, 2010), 3, false, {"popularity"}, true, {}},
         {"Monday, daily saves", date_of(14, 3, 2010), 4, false, {"popularity"}, true, {}},
-        {"the first of an even month", date_of(31, 3, 2010), 2, false, {"monthly scouting", "trade marks"}, true, {}},
+        {"the first of an even month", date_of(31, 3, 2010), 2, false, {"monthly scouting", "trade marks"}, true,
+         {"dumps 3/2010"}},
         {"the first of an odd month, a Tuesday", date_of(28, 2, 2011), 2, false, {"league values", "monthly scouting"},
-         true, {}},
+         true, {"dumps 2/2011"}},
         {"first of a month, yearly saves", date_of(31, 3, 2010), 1, false, {"monthly scouting", "trade marks"}, false,
-         {}},
+         {"dumps 3/2010"}},
         // 1 January 2011 is a Saturday.
-        {"new year with the almanac", date_of(31, 12, 2010), 1, true, {"monthly scouting"}, true, {"almanac 2010"}},
-        {"new year, monthly saves", date_of(31, 12, 2010), 2, false, {"monthly scouting"}, true, {}},
+        {"new year with the almanac", date_of(31, 12, 2010), 1, true, {"monthly scouting"}, true,
+         {"almanac 2010", "scout all players", "year dumps 12/2010", "dumps 12/2010"}},
+        {"new year, monthly saves", date_of(31, 12, 2010), 2, false, {"monthly scouting"}, true,
+         {"scout all players", "year dumps 12/2010", "dumps 12/2010"}},
     };
     install_day_step_routines(&spy);
     for (const CASE& c : cases)
@@ -162,6 +176,7 @@ TEST_F(WorldDayStep, TheDaysWorkRunsInItsOrderWithTheSavesLast)
         expected.insert(expected.end(), c.before_events.begin(), c.before_events.end());
         expected.push_back("events " + std::to_string(next.get_day()) + "/" + std::to_string(next.get_month()));
         expected.push_back("teams");
+        expected.push_back("season states");
         expected.push_back("players");
         expected.push_back("coach " + std::to_string(coach_id)); // the retired coach rests
         expected.push_back("manager");
@@ -182,15 +197,24 @@ TEST_F(WorldDayStep, TheDaysWorkRunsInItsOrderWithTheSavesLast)
 TEST_F(WorldDayStep, LeaguesInTheirRegularSeasonHaveTheirFansDayAfterTheTeams)
 {
     for (const int32_t id : {100, 101, 102})
+    {
         league(id)->league_state = 2;
+        // A game still to play keeps each regular season running.
+        auto* game = new SCHEDULED_GAME();
+        game->league_id = id;
+        game->day = 30;
+        game->month = 6;
+        game->year = 2010;
+        db->world->add_scheduled_game(game);
+    }
     install_day_step_routines(&spy);
     db->world->date = date_of(17, 6, 2010);
     ASSERT_TRUE(db->world->simulate_day(false));
     const auto teams = std::find(spy.calls.begin(), spy.calls.end(), "teams");
     ASSERT_NE(teams, spy.calls.end());
     // Not the removed league; a league waiting for its draft plays its season all the same.
-    EXPECT_EQ(std::vector<std::string>(teams + 1, teams + 4),
-              (std::vector<std::string>{"fans 100", "fans 102", "players"}));
+    EXPECT_EQ(std::vector<std::string>(teams + 1, teams + 5),
+              (std::vector<std::string>{"season states", "fans 100", "fans 102", "players"}));
     league(100)->league_state = 3;
     league(102)->league_state = 4;
     spy.calls.clear();

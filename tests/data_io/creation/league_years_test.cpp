@@ -1,0 +1,219 @@
+// A fictional league of eight clubs in two sub-leagues with an affiliate level, made as
+// the new game makes it, plays year after year through the day step alone: regular
+// seasons, playoffs with one champion, the turn of the year with its history entry,
+// drafts and free agency, into the next opening day. What must hold after any day is
+// checked every day; at each turn of the year the game is saved, reopened and saved
+// into the same bytes, and play goes on from the reopened game.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "data_io/creation/league_structure.h"
+#include "model/players/player.h"
+#include "model/teams/team.h"
+#include "model/world/league_history.h"
+#include "model/world/playoff_fixture.h"
+#include "model/world/world_data_versions.h"
+#include "tests/common/recording_hooks.h"
+#include "tests/common/test_support.h"
+#include "tests/data_io/creation/new_world_runner.h"
+#include "tests/model/fixtures/database_test_paths.h"
+#include "util/random_numbers.h"
+
+namespace
+{
+constexpr int32_t GAMES_PER_TEAM = 40;
+constexpr uint8_t STATE_REGULAR_SEASON = 2, STATE_PLAYOFFS = 3, STATE_OFFSEASON = 4;
+
+LEAGUE_STRUCTURE two_sub_leagues_of_four()
+{
+    LEAGUE_STRUCTURE shape;
+    shape.sub_league_count = 2;
+    for (int32_t s = 0; s < 2; ++s)
+    {
+        shape.division_count[s] = 1;
+        shape.team_count[s][0] = 4;
+    }
+    return shape;
+}
+
+class LeagueYears : public ::testing::Test
+{
+  protected:
+    database_test_paths::DATABASE_TEST_PATHS paths = database_test_paths::register_database_test_paths();
+    std::string saved_games = kwel_test::make_temp_folder("saved");
+    RECORDING_HOOKS hooks;
+    APP_HOOKS* hooks_before = nullptr;
+    int32_t top = 0;
+    int32_t affiliate = 0;
+
+    void SetUp() override
+    {
+        hooks_before = install_app_hooks(&hooks);
+        set_path_variable("$SAVEDGAMES", database_test_paths::folder_at_path(saved_games));
+        std::filesystem::copy(kwel_test::source_folder() + "/data/database", paths.custom + "/database",
+                              std::filesystem::copy_options::recursive);
+        reset_data_versions();
+        seed_random_generator(51);
+    }
+
+    void TearDown() override
+    {
+        reset_databases();
+        reset_data_versions();
+        remove_path_variable("$SAVEDGAMES");
+        database_test_paths::remove_database_test_paths();
+        install_app_hooks(hooks_before);
+        reset_random_generator();
+    }
+
+    std::string last_error() const { return hooks.errors.empty() ? "" : hooks.errors.back(); }
+
+    bool create(std::string* error)
+    {
+        create_blank_game();
+        if (db_new == nullptr)
+            return false;
+        top = db_new->create_fictional_league_structure(two_sub_leagues_of_four(), 0, 1, 0, nullptr);
+        affiliate = db_new->create_fictional_league_structure(two_sub_leagues_of_four(), top, 2, 0, nullptr);
+        if (top == 0 || affiliate == 0)
+            return false;
+        for (const int32_t id : {top, affiliate})
+            db_new->get_league(id)->rules_schedule_games_per_team = GAMES_PER_TEAM;
+        return new_world_runner::make_playable(error);
+    }
+
+    LEAGUE* league(int32_t id) const { return db->get_league(id); }
+
+    std::vector<TEAM*> clubs() const
+    {
+        std::vector<TEAM*> list;
+        for (int32_t t = 1; t <= db->teams.count; ++t)
+            if (TEAM* team = db->get_team(t); team != nullptr && !team->deleted && !team->allstar_team &&
+                                              (team->league_id == top || team->league_id == affiliate))
+                list.push_back(team);
+        return list;
+    }
+
+    // What holds after every day.
+    void check_day()
+    {
+        std::set<int32_t> on_a_roster;
+        for (const LEAGUE* l : {league(top), league(affiliate)})
+        {
+            int32_t wins = 0, losses = 0, scored = 0, allowed = 0;
+            PTRARRAY teams{8};
+            l->get_teams(&teams);
+            for (int32_t i = 0; i < teams.count; ++i)
+            {
+                const TEAM* team = static_cast<const TEAM*>(teams.items[i]);
+                wins += team->record.w;
+                losses += team->record.l;
+                scored += team->batting_stats.r;
+                allowed += team->pitching_stats[0].r;
+                // A minor league without a limit of its own takes any number.
+                if ((l->league_state == STATE_REGULAR_SEASON || l->league_state == STATE_PLAYOFFS) &&
+                    l->rules_active_roster_limit != 0)
+                {
+                    EXPECT_LE(team->count_active_roster(), l->rules_active_roster_limit) << team->name.c_str();
+                }
+                for (const int32_t id : team->roster)
+                {
+                    if (id == 0)
+                        continue;
+                    EXPECT_TRUE(on_a_roster.insert(id).second) << "player " << id << " on two rosters";
+                    const PLAYER* player = db->get_player(id);
+                    ASSERT_NE(player, nullptr);
+                    EXPECT_EQ(player->team_id, team->team_id) << "player " << id;
+                }
+            }
+            EXPECT_EQ(wins, losses) << l->name.c_str();
+            EXPECT_EQ(scored, allowed) << l->name.c_str();
+        }
+        // Every game of a past day was played.
+        const CALENDAR_DATE& now = db->world->date;
+        const int32_t today = now.get_year() * 10000 + now.get_month() * 100 + now.get_day();
+        const PTRARRAY& games = db->world->scheduled_games;
+        for (int32_t i = 0; i < games.count; ++i)
+        {
+            const auto* game = static_cast<const SCHEDULED_GAME*>(games.items[i]);
+            if (game == nullptr || game->deleted || (game->league_id != top && game->league_id != affiliate))
+                continue;
+            if (game->year * 10000 + game->month * 100 + game->day < today)
+            {
+                EXPECT_TRUE(game->played) << "a game of " << int(game->day) << "/" << int(game->month) << "/"
+                                          << game->year << " type " << game->game_type << " was not played";
+            }
+        }
+    }
+
+    void save_reopen_save()
+    {
+        std::string error;
+        const auto differing = new_world_runner::save_reopen_save(saved_games, &error);
+        ASSERT_TRUE(error.empty()) << error << " " << last_error();
+        EXPECT_TRUE(differing.empty()) << (differing.empty() ? "" : differing.front()) << " changed after reopening";
+    }
+};
+
+TEST_F(LeagueYears, AFictionalLeaguePlaysThreeYearsIntoTheFourthOpeningDay)
+{
+    std::string error;
+    ASSERT_TRUE(create(&error)) << error << " " << last_error();
+    const int32_t first_year = league(top)->season_year;
+    int32_t openings = 0;
+    uint8_t state_before = league(top)->league_state;
+    std::map<int32_t, int32_t> champions; // year -> club
+    int32_t retired_before = 0;
+    for (int32_t day = 0; day < 4 * 400 && openings < 4; ++day)
+    {
+        ASSERT_TRUE(db->world->simulate_day(false)) << last_error();
+        check_day();
+        if (HasFatalFailure())
+            return;
+        const LEAGUE* l = league(top);
+        if (l->league_state != state_before)
+        {
+            if (l->league_state == STATE_REGULAR_SEASON)
+            {
+                ++openings;
+                // Every turn of the year sends some players into retirement and brings
+                // a draft class in.
+                int32_t retired = 0;
+                for (int32_t i = 0; i < db->players.count; ++i)
+                    if (const auto* player = static_cast<const PLAYER*>(db->players.items[i]);
+                        player != nullptr && player->retired && !player->is_deleted())
+                        ++retired;
+                if (openings > 1)
+                {
+                    EXPECT_GT(retired, retired_before) << "no retirements before opening day " << openings;
+                    EXPECT_NE(l->draft.finished, 0) << "no draft before opening day " << openings;
+                }
+                retired_before = retired;
+            }
+            if (l->league_state == STATE_OFFSEASON)
+            {
+                ASSERT_NE(l->playoffs.winner, 0) << "an offseason without a champion";
+                champions[l->season_year] = l->playoffs.winner;
+                save_reopen_save();
+                if (HasFatalFailure())
+                    return;
+                l = league(top);
+                // The season's history entry is written at the offseason.
+                ASSERT_GT(l->history.count, 0);
+                const auto* entry = static_cast<const LEAGUE_HISTORY*>(l->history.items[l->history.count - 1]);
+                EXPECT_EQ(entry->year, l->season_year);
+                EXPECT_EQ(entry->playoffs.winner, l->playoffs.winner);
+            }
+            state_before = league(top)->league_state;
+        }
+    }
+    EXPECT_EQ(openings, 4);
+    EXPECT_EQ(static_cast<int32_t>(champions.size()), 3);
+    EXPECT_EQ(league(top)->season_year, first_year + 3);
+}
+} // namespace

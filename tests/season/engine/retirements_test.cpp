@@ -1,0 +1,252 @@
+// The year's retirements: who retires by age, flags, level, season and milestones, the
+// Hall of Fame of every top league a retiring player's career passes, the hidden
+// players' pools, and staff members retiring by age with a new one in their place; and
+// the association's yearly pass that counts service and experience.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "model/people/coach.h"
+#include "model/people/staff_news_hooks.h"
+#include "model/players/basic_batting_stats.h"
+#include "model/players/player.h"
+#include "model/teams/team.h"
+#include "model/teams/team_history.h"
+#include "model/world/league.h"
+#include "model/world/league_news_hooks.h"
+#include "model/world/nation.h"
+#include "tests/season/engine/roster_player_fixture.h"
+#include "tests/season/engine/season_league_fixture.h"
+
+namespace
+{
+using namespace season_league_fixture;
+
+class HALL_OF_FAME_NEWS final : public LEAGUE_NEWS_HOOKS
+{
+  public:
+    std::vector<int32_t> leagues;
+    void post_hall_of_fame_message(LEAGUE* league, PLAYER*) override { leagues.push_back(league->league_id); }
+};
+
+class POOL_FILLER final : public STAFF_NEWS_HOOKS
+{
+  public:
+    int32_t generated = 0;
+    void add_generated_player(NATION*) override { ++generated; }
+};
+
+class Retirements : public SeasonLeagueTest
+{
+  protected:
+    void SetUp() override
+    {
+        SeasonLeagueTest::SetUp();
+        database->world->date = make_date(1, 11, SEASON, 12);
+        league->position_batting_totals[0].avg = 0.300;
+        league->league_pitching_totals.era = 4.00;
+    }
+    // A season line of the league for the player.
+    void add_season(PLAYER& player, int32_t league_id, int16_t year, int16_t games, int16_t ab, int16_t h)
+    {
+        auto* line = new BASIC_BATTING_STATS();
+        line->year = year;
+        line->league_id = league_id;
+        line->level_id = 1;
+        line->split_id = 1;
+        line->team_id = player.team_id;
+        line->g = games;
+        line->ab = ab;
+        line->h = h;
+        line->pa = ab;
+        player.yearly_batting_records.add(line);
+    }
+    PLAYER* free_agent(int16_t age)
+    {
+        auto* player = new PLAYER();
+        database->add_player(player);
+        player->free_agent = 1;
+        player->age = age;
+        player->experience = 10;
+        player->position = 6;
+        database->rebuild_active_players();
+        return player;
+    }
+};
+
+TEST_F(Retirements, EachPlayerRetiresByHisAgeFlagsLevelSeasonAndMilestones)
+{
+    struct CASE
+    {
+        const char* what;
+        int16_t age;
+        bool on_club;       // on Alpha's roster in the league (else a free agent)
+        bool career_ending; // injury
+        bool injured;
+        int16_t last_season; // 0: none
+        bool wish;
+        bool draft_eligible;
+        int16_t experience;
+        int32_t career_hits; // before this season, from 2000
+        bool retires;
+    } cases[] = {
+        {"a career-ending injury", 24, true, true, false, 0, false, false, 10, 0, true},
+        {"a free agent idle for two years", 24, false, false, false, SEASON - 2, false, false, 10, 0, true},
+        {"... unless he is hurt", 24, false, false, true, SEASON - 2, false, false, 10, 0, false},
+        {"a free agent idle for a year", 24, false, false, false, SEASON - 1, false, false, 10, 0, false},
+        {"a young free agent without a club", 24, false, false, false, SEASON, false, false, 10, 0, false},
+        {"a free agent past 30 without a club", 31, false, false, false, SEASON, false, false, 10, 0, true},
+        {"a wish to retire", 28, true, false, false, SEASON, true, false, 10, 0, true},
+        {"a draft prospect is never asked", 45, false, false, false, 0, false, true, 0, 0, false},
+        {"a newcomer stays below 40", 39, true, false, false, SEASON, false, false, 1, 0, false},
+        {"a weak season at 40", 40, true, false, false, SEASON, false, false, 10, 0, true},
+        {"a weak season at 40 so close to 3,000 hits", 40, true, false, false, SEASON, false, false, 10, 2800, false},
+        {"the milestone does not save him at 45", 45, true, false, false, SEASON, false, false, 10, 2800, true},
+    };
+    for (const CASE& c : cases)
+    {
+        PLAYER* player = nullptr;
+        if (c.on_club)
+        {
+            player = roster_player_fixture::add_roster_player(*database, *teams[0], LEAGUE_ID);
+            player->position = 6;
+        }
+        else
+            player = free_agent(c.age);
+        player->age = c.age;
+        player->injury_career_ending = c.career_ending;
+        player->injury_is_injured = c.injured;
+        player->retiring = c.wish;
+        player->draft_eligible = c.draft_eligible;
+        player->experience = c.experience;
+        if (c.last_season != 0)
+            add_season(*player, LEAGUE_ID, c.last_season, 100, 400, 80); // a .200 season
+        if (c.career_hits != 0)
+            add_season(*player, LEAGUE_ID, 2000, 2000, 9000, static_cast<int16_t>(c.career_hits));
+        database->world->process_retirements(c.on_club ? LEAGUE_ID : 0);
+        EXPECT_EQ(player->retired != 0, c.retires) << c.what;
+        if (c.on_club && c.retires)
+        {
+            bool still_on_roster = false;
+            for (int32_t id : teams[0]->roster)
+                still_on_roster = still_on_roster || id == player->id;
+            EXPECT_FALSE(still_on_roster) << c.what;
+        }
+        // Out of the way of the next case.
+        if (!player->retired)
+        {
+            player->retired = 1;
+            database->remove_active_player(player);
+            for (int32_t& id : teams[0]->roster)
+                if (id == player->id)
+                    id = 0;
+        }
+    }
+}
+
+TEST_F(Retirements, AGreatCareerEntersTheHallOfFameOfEveryTopLeagueItPasses)
+{
+    HALL_OF_FAME_NEWS news;
+    LEAGUE_NEWS_HOOKS* before = install_league_news_hooks(&news);
+    auto* other = new LEAGUE();
+    other->league_id = 200;
+    other->name = "Other League";
+    database->world->leagues.add(other);
+    auto* minor = new LEAGUE();
+    minor->league_id = 300;
+    minor->parent_league_id = LEAGUE_ID;
+    database->world->leagues.add(minor);
+    PLAYER* star = free_agent(38);
+    star->injury_career_ending = 1;
+    add_season(*star, LEAGUE_ID, 2005, 1500, 10000, 3100);
+    add_season(*star, 200, 2008, 1500, 10000, 3100);
+    add_season(*star, 300, 2001, 100, 400, 3100); // a minor league has no Hall of Fame
+    PLAYER* good = free_agent(38);
+    good->injury_career_ending = 1;
+    add_season(*good, LEAGUE_ID, 2005, 1500, 10000, 2000);
+    database->world->process_retirements(0);
+    EXPECT_TRUE(star->retired);
+    EXPECT_TRUE(star->hall_of_fame);
+    EXPECT_EQ(star->inducted, SEASON);
+    EXPECT_EQ(news.leagues, (std::vector<int32_t>{LEAGUE_ID, 200}));
+    EXPECT_TRUE(good->retired);
+    EXPECT_FALSE(good->hall_of_fame);
+    install_league_news_hooks(before);
+}
+
+TEST_F(Retirements, ARetiringHiddenPlayerIsReplacedInHisNationsPool)
+{
+    POOL_FILLER filler;
+    STAFF_NEWS_HOOKS* before = install_staff_news_hooks(&filler);
+    NATION* nation = static_cast<NATION*>(database->world->nations.items[0]);
+    PLAYER* hidden = free_agent(31);
+    hidden->free_agent = 0;
+    hidden->hidden = 1;
+    hidden->injury_career_ending = 1;
+    nation->add_player_id(hidden->id);
+    database->world->process_retirements(0);
+    EXPECT_TRUE(hidden->retired);
+    EXPECT_TRUE(hidden->is_deleted());
+    EXPECT_EQ(nation->get_pool_size(), 0);
+    EXPECT_EQ(filler.generated, 1);
+    install_staff_news_hooks(before);
+}
+
+TEST_F(Retirements, StaffRetireByAgeAndAreReplaced)
+{
+    struct CASE
+    {
+        int16_t age;
+        int32_t retired_of_20; // -1: some but not all
+    } cases[] = {{60, 0}, {76, 20}, {68, -1}};
+    for (const CASE& c : cases)
+    {
+        std::vector<COACH*> coaches;
+        for (int32_t i = 0; i < 20; ++i)
+        {
+            auto* coach = new COACH();
+            coach->free_agent = 1;
+            coach->age = c.age;
+            coach->occupation = 1;
+            // A season behind him: a retired coach stays in the game.
+            add_history_season(&coach->history, teams[0]->team_id, 2009, teams[0]);
+            database->add_coach(coach);
+            coaches.push_back(coach);
+        }
+        const int32_t before = database->coaches.count;
+        database->world->process_coach_retirements(0);
+        int32_t retired = 0;
+        for (const COACH* coach : coaches)
+            retired += coach->retired ? 1 : 0;
+        if (c.retired_of_20 >= 0)
+            EXPECT_EQ(retired, c.retired_of_20) << c.age;
+        else
+        {
+            EXPECT_GT(retired, 0) << c.age;
+            EXPECT_LT(retired, 20) << c.age;
+        }
+        EXPECT_EQ(database->coaches.count, before + retired) << "one new coach for each retired one";
+        for (COACH* coach : coaches)
+            coach->retired = 1;
+    }
+}
+
+TEST_F(Retirements, TheYearlyPassCountsExperienceAndServiceForEveryone)
+{
+    PLAYER* served = free_agent(25);
+    served->experience = 3;
+    served->pro_service_days_this_year = 40;
+    served->pro_service_years = 2;
+    PLAYER* idle = free_agent(25);
+    idle->hidden = 1;
+    idle->experience = 3;
+    idle->pro_service_years = 2;
+    database->world->scout_all_players();
+    EXPECT_EQ(served->experience, 4);
+    EXPECT_EQ(served->pro_service_years, 3);
+    EXPECT_EQ(served->pro_service_days_this_year, 0);
+    EXPECT_EQ(idle->experience, 4);
+    EXPECT_EQ(idle->pro_service_years, 2);
+}
+} // namespace
