@@ -20,6 +20,7 @@
 #include "model/world/world_data_versions.h"
 #include "tests/common/recording_hooks.h"
 #include "tests/common/test_support.h"
+#include "tests/data_io/creation/new_world_fixture.h"
 #include "tests/data_io/creation/new_world_runner.h"
 #include "tests/model/fixtures/database_test_paths.h"
 #include "util/random_numbers.h"
@@ -41,37 +42,25 @@ LEAGUE_STRUCTURE two_sub_leagues_of_four()
     return shape;
 }
 
-class LeagueYears : public ::testing::Test
+class LeagueYears : public new_world_fixture::NEW_WORLD_TEST
 {
   protected:
-    database_test_paths::DATABASE_TEST_PATHS paths = database_test_paths::register_database_test_paths();
-    std::string saved_games = kwel_test::make_temp_folder("saved");
-    RECORDING_HOOKS hooks;
-    APP_HOOKS* hooks_before = nullptr;
     int32_t top = 0;
     int32_t affiliate = 0;
 
     void SetUp() override
     {
-        hooks_before = install_app_hooks(&hooks);
-        set_path_variable("$SAVEDGAMES", database_test_paths::folder_at_path(saved_games));
-        std::filesystem::copy(kwel_test::source_folder() + "/data/database", paths.custom + "/database",
-                              std::filesystem::copy_options::recursive);
+        NEW_WORLD_TEST::SetUp();
+        copy_shipped_data(false);
         reset_data_versions();
         seed_random_generator(51);
     }
 
     void TearDown() override
     {
-        reset_databases();
+        NEW_WORLD_TEST::TearDown();
         reset_data_versions();
-        remove_path_variable("$SAVEDGAMES");
-        database_test_paths::remove_database_test_paths();
-        install_app_hooks(hooks_before);
-        reset_random_generator();
     }
-
-    std::string last_error() const { return hooks.errors.empty() ? "" : hooks.errors.back(); }
 
     bool create(std::string* error)
     {

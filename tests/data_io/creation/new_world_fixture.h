@@ -41,13 +41,14 @@ class NEW_WORLD_TEST : public ::testing::Test
         reset_random_generator();
     }
 
-    // The shipped text databases and schedules, copied so that nothing writes into the
+    // The shipped text databases (and schedules), copied so that nothing writes into the
     // sources.
-    void copy_shipped_data()
+    void copy_shipped_data(bool with_schedules = true)
     {
         for (const char* folder : {"database", "schedules"})
-            std::filesystem::copy(kwel_test::source_folder() + "/data/" + folder, paths.custom + "/" + folder,
-                                  std::filesystem::copy_options::recursive);
+            if (with_schedules || std::string(folder) != "schedules")
+                std::filesystem::copy(kwel_test::source_folder() + "/data/" + folder, paths.custom + "/" + folder,
+                                      std::filesystem::copy_options::recursive);
     }
 
     std::string last_error() const { return hooks.errors.empty() ? "" : hooks.errors.back(); }
