@@ -7,6 +7,7 @@
 #include "model/teams/team.h"
 #include "model/world/league.h"
 #include "platform/ptrarray.h"
+#include "season/engine/team_finances.h"
 #include "util/random_numbers.h"
 
 namespace fan_interest_impl
@@ -79,21 +80,6 @@ int32_t grow(const TEAM& team, int32_t interest, bool wild_cards, bool in_race)
         ++interest;
     return interest;
 }
-
-// The automatic price: dearer for a full house, cheaper for an empty one.
-double get_ticket_price(const LEAGUE& league, int32_t interest)
-{
-    double price = league.rules_average_ticket_price;
-    if (interest > 80)
-        price *= 1.1;
-    if (interest > 95)
-        price *= 1.1;
-    if (interest <= 39)
-        price *= 0.9;
-    if (interest <= 19)
-        price *= 0.9;
-    return price;
-}
 } // namespace fan_interest_impl
 
 void LEAGUE::update_fan_interest()
@@ -130,7 +116,7 @@ void LEAGUE::update_fan_interest()
         interest = grow(*team, interest, wild_cards, race);
         finances.fan_interest = static_cast<int16_t>(interest > 100 ? 100 : interest);
         if (!team->human_team)
-            finances.ticket_price = get_ticket_price(*this, finances.fan_interest);
+            finances.ticket_price = team_finances::ticket_price_for_interest(*this, finances.fan_interest);
         if (draw(15) == 1 && finances.fan_modifier > 0)
             --finances.fan_modifier;
         if (draw(3) == 1 && finances.fan_modifier < 0)

@@ -15,6 +15,20 @@
 
 namespace team_finances
 {
+double ticket_price_for_interest(const LEAGUE& league, int32_t interest)
+{
+    double price = league.rules_average_ticket_price;
+    if (interest > 80)
+        price *= 1.1;
+    if (interest > 95)
+        price *= 1.1;
+    if (interest <= 39)
+        price *= 0.9;
+    if (interest <= 19)
+        price *= 0.9;
+    return price;
+}
+
 namespace
 {
 // Upper bounds of the market bands 0..20, as multiples of the league's expense base.
@@ -103,15 +117,7 @@ void LEAGUE::compute_team_finances(TEAM* only)
             loyalty = 2;
         now.fan_loyalty = static_cast<int16_t>(loyalty);
 
-        double price = rules_average_ticket_price;
-        if (interest > 80)
-            price *= 1.1;
-        if (interest > 95)
-            price *= 1.1;
-        if (interest <= 39)
-            price *= 0.9;
-        if (interest <= 19)
-            price *= 0.9;
+        const double price = team_finances::ticket_price_for_interest(*this, interest);
         now.ticket_price = price;
 
         const int64_t average_crowd = rules_average_attendance;

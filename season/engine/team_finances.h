@@ -14,6 +14,9 @@ int32_t market_for_expense(int64_t expense, int32_t base);
 int32_t media_contract_for_market(const LEAGUE& league, int32_t market);
 // The amount rounded down to a multiple of the unit (unchanged for a unit of 0 or less).
 int32_t round_down_to(int64_t amount, int32_t unit);
+// The automatic ticket price for the fans' interest (0..100): dearer for a full house,
+// cheaper for an empty one.
+double ticket_price_for_interest(const LEAGUE& league, int32_t interest);
 // The league keeps books: a top-level league with financials.
 bool keeps_books(const LEAGUE& league);
 } // namespace team_finances
