@@ -7,23 +7,23 @@
 <body>
 <a name="top"></a>
 [%LEAGUE_TITLE_BAR]
-<div class="header">
+<table class="header" width="100%"><tr><td>
 <a href="../leagues/league_[%LEAGUE_ID]_home.html">[%LEAGUE_ABBR] Home</a>
 <a href="../leagues/league_[%LEAGUE_ID]_scores.html">Scores</a>
 <a href="../leagues/league_[%LEAGUE_ID]_standings.html">Standings</a>
 <a href="../game_logs/log_[%GAME_ID].html">Game Log</a>
-</div>
+</td></tr></table>
 <h2>[%Subtitle]</h2>
 [%Scoreboard]
 <!--RECAP_START-->[%RECAP]<!--RECAP_END-->
-<table class="columns"><tr>
-<td>[%Linescores_Batting_Visiting_Team]<div class="notes">[%Summary_Batting_Visiting_Team]</div></td>
-<td>[%Linescores_Batting_Home_Team]<div class="notes">[%Summary_Batting_Home_Team]</div></td>
+<table class="columns" width="100%"><tr>
+<td>[%Linescores_Batting_Visiting_Team]<table class="notes" width="100%"><tr><td>[%Summary_Batting_Visiting_Team]</td></tr></table></td>
+<td>[%Linescores_Batting_Home_Team]<table class="notes" width="100%"><tr><td>[%Summary_Batting_Home_Team]</td></tr></table></td>
 </tr><tr>
-<td>[%Linescores_Pitching_Visiting_Team]<div class="notes">[%Summary_Pitching_Visiting_Team]</div></td>
-<td>[%Linescores_Pitching_Home_Team]<div class="notes">[%Summary_Pitching_Home_Team]</div></td>
+<td>[%Linescores_Pitching_Visiting_Team]<table class="notes" width="100%"><tr><td>[%Summary_Pitching_Visiting_Team]</td></tr></table></td>
+<td>[%Linescores_Pitching_Home_Team]<table class="notes" width="100%"><tr><td>[%Summary_Pitching_Home_Team]</td></tr></table></td>
 </tr></table>
-<div class="notes">[%Game_Notes]</div>
-<div class="bottomline">Generated on [%VERSION]</div>
+<table class="notes" width="100%"><tr><td>[%Game_Notes]</td></tr></table>
+<table class="bottomline" width="100%"><tr><td>Generated on [%VERSION]</td></tr></table>
 </body>
 </html>

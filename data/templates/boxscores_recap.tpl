@@ -1,4 +1,4 @@
-<div class="recap">
-<div class="subject"><!--RECAP_SUBJECT_START-->[%SUBJECT]<!--RECAP_SUBJECT_END--></div>
-<div class="text"><!--RECAP_TEXT_START-->[%RECAP]<!--RECAP_TEXT_END--></div>
-</div>
+<table class="recap" width="100%">
+<tr><td class="subject"><!--RECAP_SUBJECT_START-->[%SUBJECT]<!--RECAP_SUBJECT_END--></td></tr>
+<tr><td class="text"><!--RECAP_TEXT_START-->[%RECAP]<!--RECAP_TEXT_END--></td></tr>
+</table>

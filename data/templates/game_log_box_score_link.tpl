@@ -1,1 +1,1 @@
-<div class="header"><a href="../box_scores/game_box_[%GAME_ID].html">Box Score</a></div>
+<table class="header" width="100%"><tr><td><a href="../box_scores/game_box_[%GAME_ID].html">Box Score</a></td></tr></table>

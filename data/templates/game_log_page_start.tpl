@@ -6,8 +6,8 @@
 </head>
 <body>
 <a name="top"></a>
-<table class="titlebar" style="color:[%LEAGUE_FG_COLOR];background-color:[%LEAGUE_BG_COLOR]"><tr>
-<td><div class="league">[%LEAGUE_NAME]</div><div class="title">[%TITLE]</div></td>
+<table class="titlebar" width="100%" bgcolor="[%LEAGUE_BG_COLOR]" style="color:[%LEAGUE_FG_COLOR]"><tr>
+<td><span class="league">[%LEAGUE_NAME]</span><br><span class="title">[%TITLE]</span></td>
 <td class="date">[%DATE]</td>
 </tr></table>
 [%PAGE_HEADER_WIDE]

@@ -1,3 +1,3 @@
 <h3>[%DIVISION_TITLE]</h3>
 <table class="data">
-<tr><th class="l">Team</th><th>W</th><th>L</th><th>PCT</th><th>GB</th><th>Pyt.Rec</th><th>Diff</th><th>Home</th><th>Away</th><th>XInn</th><th>1Run</th><th>M#</th><th>Streak</th><th>Last10</th></tr>
+<tr class="hd"><td class="l">Team</td><td>W</td><td>L</td><td>PCT</td><td>GB</td><td>Pyt.Rec</td><td>Diff</td><td>Home</td><td>Away</td><td>XInn</td><td>1Run</td><td>M#</td><td>Streak</td><td>Last10</td></tr>

@@ -1,1 +1,1 @@
-</div>
+</td></tr></table>

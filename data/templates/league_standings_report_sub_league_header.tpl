@@ -1,1 +1,1 @@
-<div class="subleague"><h2>[%SUBLEAGUE_TITLE]</h2>
+<table class="subleague" width="100%"><tr><td><h2>[%SUBLEAGUE_TITLE]</h2>

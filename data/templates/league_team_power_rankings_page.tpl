@@ -10,7 +10,7 @@
 [%PAGE_HEADER_WIDE]
 <h1>[%TITLE]</h1>
 <table class="data">
-<tr><th>Rank (Last Week)</th><th>+/-</th><th class="l">Team</th><th>Points</th><th>Record</th><th>PCT</th><th>AVG</th><th>ERA</th><th>Pyt.Rec</th><th>Diff</th></tr>
+<tr class="hd"><td>Rank (Last Week)</td><td>+/-</td><td class="l">Team</td><td>Points</td><td>Record</td><td>PCT</td><td>AVG</td><td>ERA</td><td>Pyt.Rec</td><td>Diff</td></tr>
 [%LINES]
 </table>
 [%PAGE_FOOTER]

@@ -1,1 +1,1 @@
-<a href="../leagues/league_[%LEAGUE_ID]_home.html"><img src="[%LEAGUE_LOGO]" alt="" height="48" border="0"></a>
+<a href="../leagues/league_[%LEAGUE_ID]_home.html"><img src="[%LEAGUE_LOGO]" alt="" height="48"></a>

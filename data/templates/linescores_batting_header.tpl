@@ -1,2 +1,2 @@
 <table class="data">
-<tr><th class="l">[%Team]</th><th>AB</th><th>R</th><th>H</th><th>RBI</th><th>BB</th><th>K</th><th>LOB</th><th>AVG</th><th>HR</th><th>RBI</th></tr>
+<tr class="hd"><td class="l">[%Team]</td><td>AB</td><td>R</td><td>H</td><td>RBI</td><td>BB</td><td>K</td><td>LOB</td><td>AVG</td><td>HR</td><td>RBI</td></tr>

@@ -1,2 +1,2 @@
 <table class="data">
-<tr><th class="l">[%Team]</th><th class="l"></th><th>IP</th><th>H</th><th>R</th><th>ER</th><th>BB</th><th>K</th><th>HR</th><th>PI</th><th>PS</th><th>ERA</th></tr>
+<tr class="hd"><td class="l">[%Team]</td><td class="l"></td><td>IP</td><td>H</td><td>R</td><td>ER</td><td>BB</td><td>K</td><td>HR</td><td>PI</td><td>PS</td><td>ERA</td></tr>

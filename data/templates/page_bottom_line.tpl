@@ -1,1 +1,1 @@
-<div class="bottomline">Generated on [%VERSION]</div>
+<table class="bottomline" width="100%"><tr><td>Generated on [%VERSION]</td></tr></table>

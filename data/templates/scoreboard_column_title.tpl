@@ -1,1 +1,1 @@
-<th>[%TITLE]</th>
+<td>[%TITLE]</td>

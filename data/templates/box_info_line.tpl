@@ -1,0 +1,1 @@
+<tr class="[%CLASS]"><td class="l">[%TEXT]</td><td>[%VALUE]</td></tr>

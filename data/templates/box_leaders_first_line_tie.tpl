@@ -1,0 +1,1 @@
+<span class="b">[%TEXT]</span>

@@ -1,0 +1,1 @@
+<tr><td>[%RANK2]</td><td class="l">[%TEXT]</td><td>[%VALUE2]</td></tr>

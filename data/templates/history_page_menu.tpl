@@ -1,0 +1,1 @@
+<table class="menu" width="100%"><tr><td><a href="../leagues/league_[%LEAGUE_ID]_home.html">League Home</a> | <a href="../leagues/league_[%LEAGUE_ID]_news.html">News</a> | <a href="../leagues/league_[%LEAGUE_ID]_transactions_0_0.html">Major Transactions</a> | <a href="../leagues/league_[%LEAGUE_ID]_draft_log_0.html">Draft Log</a></td></tr></table>

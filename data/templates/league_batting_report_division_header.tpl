@@ -1,0 +1,2 @@
+<table class="data sortable" width="100%" cellspacing="0" cellpadding="2">
+<tr class="hd"><td class="hsc">[%DIVISION_TITLE]</td><td class="hsn">W</td><td class="hsn">L</td><td class="hsn">PCT</td><td class="hsn">GB</td><td class="hsn">AVG</td><td class="hsn">HR</td><td class="hsn">R</td><td class="hsn">AB</td><td class="hsn">H</td><td class="hsn">2B</td><td class="hsn">3B</td><td class="hsn">BB</td><td class="hsn">K</td><td class="hsn">OBP</td><td class="hsn">SLG</td><td class="hsn">OPS</td><td class="hsn">SB</td></tr>

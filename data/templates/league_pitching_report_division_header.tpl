@@ -1,0 +1,2 @@
+<table class="data sortable" width="100%" cellspacing="0" cellpadding="2">
+<tr class="hd"><td class="hsc">[%DIVISION_TITLE]</td><td class="hsn">W</td><td class="hsn">L</td><td class="hsn">PCT</td><td class="hsn">GB</td><td class="hsn">ERA</td><td class="hsn">S</td><td class="hsn">IP</td><td class="hsn">HA</td><td class="hsn">R</td><td class="hsn">ER</td><td class="hsn">HRA</td><td class="hsn">BB</td><td class="hsn">K</td><td class="hsn">OAVG</td><td class="hsn">CG</td><td class="hsn">SHO</td></tr>

@@ -1,0 +1,1 @@
+<tr class="line[%LINE]"><td class="l"><a href="../teams/[%TEAM_URL]">[%TEAM_NAME]</a></td><td>[%W]</td><td>[%L]</td><td>[%PCT]</td><td>[%GB]</td><td>[%ERA]</td><td>[%S]</td><td>[%IP]</td><td>[%HA]</td><td>[%R]</td><td>[%ER]</td><td>[%HRA]</td><td>[%BB]</td><td>[%K]</td><td>[%OAVG]</td><td>[%CG]</td><td>[%SHO]</td></tr>

@@ -1,0 +1,3 @@
+<table class="box" width="100%" cellspacing="0" cellpadding="2">
+<tr><td class="boxtitle">[%POSITION]</td></tr>
+<tr><td>

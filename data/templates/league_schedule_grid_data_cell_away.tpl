@@ -1,0 +1,1 @@
+<td class="away">[%VALUE]</td>

@@ -1,0 +1,1 @@
+<td class="b">[%VALUE]</td>

@@ -1,0 +1,1 @@
+<td class="off">[%VALUE]</td>

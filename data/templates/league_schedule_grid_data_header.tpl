@@ -1,0 +1,1 @@
+<table class="grid" cellspacing="0" cellpadding="1">

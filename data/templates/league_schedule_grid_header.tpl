@@ -1,0 +1,12 @@
+<!DOCTYPE html>
+<html>
+<head>
+[%HEAD_BITS]
+<title>[%LEAGUE_NAME] - [%TITLE]</title>
+</head>
+<body>
+<a name="top"></a>
+[%LEAGUE_TITLE_BAR]
+[%PAGE_HEADER_WIDE]
+<h1>[%TITLE]</h1>
+<p class="subtitle"><a href="../leagues/league_[%LEAGUE_ID]_scores.html">Scores</a></p>

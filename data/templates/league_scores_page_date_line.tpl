@@ -1,0 +1,1 @@
+<td class="day"><a href="../leagues/league_[%LEAGUE_ID]_scores_[%YEAR]_[%MONTH]_[%DAY].html">[%DATE_VALUE]</a></td>

@@ -1,0 +1,1 @@
+<td class="day b">[%DATE_VALUE]</td>

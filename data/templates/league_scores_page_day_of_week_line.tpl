@@ -1,0 +1,1 @@
+<td class="dow">[%DAY_OF_WEEK]</td>

@@ -1,0 +1,1 @@
+<td class="dow b">[%DAY_OF_WEEK]</td>

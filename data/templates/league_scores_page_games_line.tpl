@@ -1,0 +1,1 @@
+<td class="games">[%GAMES_VALUE]</td>

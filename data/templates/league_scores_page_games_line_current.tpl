@@ -1,0 +1,1 @@
+<td class="games b">[%GAMES_VALUE]</td>

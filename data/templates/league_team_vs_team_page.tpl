@@ -1,0 +1,18 @@
+<!DOCTYPE html>
+<html>
+<head>
+[%HEAD_BITS]
+<title>[%LEAGUE_NAME] - [%TITLE]</title>
+</head>
+<body>
+<a name="top"></a>
+[%LEAGUE_TITLE_BAR]
+[%PAGE_HEADER_WIDE]
+<h1>[%TITLE]</h1>
+<table class="block" width="100%" cellspacing="4">
+[%LINES]
+</table>
+[%PAGE_FOOTER]
+[%PAGE_BOTTOM_LINE]
+</body>
+</html>

@@ -1,0 +1,2 @@
+<table class="block" width="100%" cellspacing="0" cellpadding="2">
+<tr><td class="h2">[%TITLE]</td></tr>

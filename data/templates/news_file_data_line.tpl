@@ -1,0 +1,1 @@
+<tr class="line[%LINE]"><td class="l">[%NEWS_TEXT]</td></tr>

@@ -1,0 +1,1 @@
+<table class="rvxheader" width="100%" cellspacing="0" cellpadding="0" background="images/rvx_bg.jpg"><tr><td><img src="images/rvx_box.png" alt="RVX" width="120" height="40"></td><td class="title">RVX Network</td></tr></table>

@@ -1,0 +1,1 @@
+<tr class="[%CLASS]"><td>[%Year]</td><td class="l"><a href="../teams/team_[%Team_ID].html">[%Team_Abbr]</a></td><td>[%League]</td><td>[%POS]</td><td>[%G]</td><td>[%GS]</td><td>[%PO]</td><td>[%A]</td><td>[%DP]</td><td>[%TC]</td><td>[%E]</td><td>[%PCT]</td><td>[%INN]</td><td>[%RANGE]</td><td>[%PB]</td><td>[%RSTA]</td><td>[%RTO]</td><td>[%RTO%]</td></tr>

@@ -1,0 +1,1 @@
+<tr class="hsx"><td>[%Total]</td><td>[%Ttyears]</td><td></td><td></td><td>[%TtG]</td><td>[%TtGS]</td><td>[%TtW]</td><td>[%TtL]</td><td>[%TtSV]</td><td>[%TtHA]</td><td>[%TtR]</td><td>[%TtER]</td><td>[%TtHR]</td><td>[%TtBB]</td><td>[%TtK]</td><td>[%TtCG]</td><td>[%TtSHO]</td><td>[%TtERA]</td><td>[%TtWHIP]</td><td>[%TtIP]</td><td>[%TtBABIP]</td><td>[%TtVORP]</td></tr>

@@ -1,0 +1,1 @@
+<tr class="[%CLASS]"><td>[%Date]</td><td class="l">[%Text]</td></tr>

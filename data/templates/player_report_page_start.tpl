@@ -1,0 +1,11 @@
+<!DOCTYPE html>
+<html>
+<head>
+[%HEAD_BITS]
+<title>[%PLAYER_NAME] - [%TITLE]</title>
+</head>
+<body>
+<a name="top"></a>
+[%PAGE_HEADER_WIDE]
+<h1>[%TITLE]</h1>
+<p class="subtitle">[%SUBTITLE] <a href="../players/player_[%PLAYER_ID].html">[%PLAYER_NAME]</a></p>

@@ -1,0 +1,1 @@
+<tr><td width="1"><a href="leagues/league_[%LEAGUE_ID]_home.html"><img src="images/[%LEAGUE_LOGO]" alt="" width="40" height="40"></a></td><td class="l"><a class="bold" href="leagues/league_[%LEAGUE_ID]_home.html">[%LEAGUE_NAME]</a></td></tr>

@@ -1,0 +1,143 @@
+#!/usr/bin/env python3
+"""Every shipped report page, its rows and pieces put in as the makers put them and every
+placeholder filled with a hostile sample (escaped as the makers escape), parses without one
+error in html5lib; a placeholder name inside a filled value stays text; every local link or
+picture a template writes names a page the site makers write or a shipped file."""
+import os
+import re
+import sys
+
+SOURCE = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), '..', '..'))
+TEMPLATES = os.path.join(SOURCE, 'data', 'templates')
+try:
+    import html5lib
+except ImportError:
+    print('SKIP: python3-html5lib is not installed (scripts/deps installs it)')
+    sys.exit(0)
+
+# The samples a maker's escaping turns hostile text into, and a placeholder name that must stay text.
+HOSTILE = ['&#060;script&#062;', '&amp;', '&quot;', '%s', '[%TITLE]']
+PLACEHOLDER = re.compile(r'\[%([^\]\[]+)\]')
+
+
+def read(name):
+    with open(os.path.join(TEMPLATES, name), encoding='utf-8') as f:
+        return f.read()
+
+
+def fill(text, values):
+    # one pass, as the engine fills: a value is never searched again
+    return PLACEHOLDER.sub(lambda m: values(m.group(1)), text)
+
+
+ROWS = {}
+SEQUENCES = []
+with open(os.path.join(SOURCE, 'tests', 'reports', 'report_template_families.txt')) as f:
+    for line in f:
+        parts = line.split()
+        if line.startswith('seq:'):
+            SEQUENCES.append(parts[1:])
+        elif line.startswith('rows:'):
+            ROWS[(parts[1], parts[2])] = parts[3]
+
+
+def hostile_value(template, name, n=[0]):
+    if name == 'HEAD_BITS':
+        return fill(read('head_bits.tpl'), lambda _: '')
+    if (template, name) in ROWS:
+        row = ROWS[(template, name)]
+        return filled(row) + filled(row)
+    if name in ('DAYURL', 'MONTHURL', 'YEARURL'):
+        # the program's own file names, quotes included, as the scores page sets them
+        return {'DAYURL': "'../leagues/league_1_scores_2006_04_TOKEN.html'",
+                'MONTHURL': "'../leagues/league_1_scores_2006_TOKEN_09.html'",
+                'YEARURL': "'../leagues/league_1_scores_TOKEN_04_09.html'"}[name]
+    if name.endswith('_COLOR'):
+        return '#15203E'
+    n[0] += 1
+    return HOSTILE[n[0] % len(HOSTILE)]
+
+
+def filled(name):
+    return fill(read(name), lambda ph: hostile_value(name, ph))
+
+
+DOC_OPEN = '<!DOCTYPE html>\n<html>\n<head>\n<meta charset="utf-8">\n<title>t</title>\n</head>\n<body>\n'
+DOC_CLOSE = '</body>\n</html>\n'
+
+
+def wrap(text):
+    if text.lstrip().startswith('<!DOCTYPE'):
+        return text
+    body = text.lstrip()
+    if body.startswith('<tr'):
+        text = '<table>' + text + '</table>'
+    elif body.startswith('<td'):
+        text = '<table><tr>' + text + '</tr></table>'
+    elif body.startswith('<option'):
+        text = '<select>' + text + '</select>'
+    return DOC_OPEN + text + DOC_CLOSE
+
+
+def html5_errors(document):
+    parser = html5lib.HTMLParser(strict=False)
+    parser.parse(document)
+    return [f'line {pos[0]}: {code} {data}' for pos, code, data in parser.errors]
+
+
+failures = []
+covered = set()
+for seq in SEQUENCES:
+    covered.update(seq)
+    doc = wrap(''.join(filled(n) for n in seq))
+    for e in html5_errors(doc):
+        failures.append(f'{" + ".join(seq)}: {e}')
+for (template, _), row in ROWS.items():
+    covered.update([template, row])
+shipped = sorted(n for n in os.listdir(TEMPLATES) if n.endswith('.tpl'))
+for name in shipped:
+    if name in covered:
+        continue
+    if name == 'head_bits.tpl':
+        continue
+    text = filled(name)
+    if name.endswith('_delim.tpl') or not text.strip():
+        continue
+    for e in html5_errors(wrap(text)):
+        failures.append(f'{name}: {e}')
+
+# A filled value that holds a placeholder name stays as it is.
+probe = fill('<td>[%TITLE]</td>', lambda _: '[%TITLE]')
+if probe != '<td>[%TITLE]</td>':
+    failures.append('a placeholder inside a value was filled again')
+
+# Local links and pictures resolve to pages the site makers write, or to shipped files.
+IMAGES = set(os.listdir(os.path.join(TEMPLATES, 'images'))) | {'default_player_photo.jpg'}
+PAGES = [r'\.\./players/player_7\.html', r'\.\./coaches/coach_7\.html',
+         r'\.\./teams/team_7(_roster_page|_schedule_\d+|_stats|_transactions_4_2006|_all_transactions_4_2006|_news)?\.html',
+         r'(\.\./leagues/)?league_7_(home|standings|scores|stats|teams|injuries_report|news|news_7|transactions_4_2006|'
+         r'all_transactions_4_2006|transactions_0_0|draft_log_0|draft_log_4|scores_2006_04_09)\.html',
+         r'\.\./box_scores/game_box_7\.html', r'\.\./game_logs/log_7\.html', r'#top', r'\.\./styles\.css',
+         r'\.\./scripts/sorttable\.js']
+SAMPLE = {'Month': '4', 'Year': '2006', 'YEAR': '2006', 'MONTH': '04', 'DAY': '09'}
+# Placeholders that hold a whole address or file name the maker builds.
+WHOLE = re.compile(r'^(\.\./(players|teams|images)/)?\[%[A-Za-z0-9_]+\]$|^images/\[%LEAGUE_LOGO\]$')
+for name in shipped:
+    text = read(name)
+    for attr, target in re.findall(r'\b(href|src)="([^"]*)"', text):
+        if WHOLE.match(target):
+            continue
+        resolved = fill(target, lambda ph: SAMPLE.get(ph, '7'))
+        if name == 'rvx_home_page.tpl' or name.startswith('rvx_') or name == 'page_header_rvx.tpl':
+            resolved = '../' + resolved  # index.html sits one folder up
+        if resolved.startswith('../images/') and resolved[len('../images/'):] in IMAGES:
+            continue
+        if not any(re.fullmatch(p, resolved) for p in PAGES):
+            failures.append(f'{name}: {attr} "{target}" names no page the site writes')
+    if name == 'league_history_page.tpl' and '../history/' in text:
+        failures.append('league_history_page.tpl links into the history section')
+
+for f in failures:
+    print('FAIL', f)
+print(f'{len(shipped)} templates, {len(SEQUENCES)} sequences, {len(failures)} failures')
+sys.exit(1 if failures else 0)
