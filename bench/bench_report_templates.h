@@ -15,6 +15,7 @@ inline void install_bench_report_templates(const std::string& root)
         "data/templates";
     std::filesystem::create_directories(root + "/data/templates");
     for (const auto& entry : std::filesystem::directory_iterator(shipped))
-        std::filesystem::copy_file(entry.path(), root + "/data/templates/" + entry.path().filename().string(),
-                                   std::filesystem::copy_options::overwrite_existing);
+        if (entry.is_regular_file()) // the site's images and script folders are not templates
+            std::filesystem::copy_file(entry.path(), root + "/data/templates/" + entry.path().filename().string(),
+                                       std::filesystem::copy_options::overwrite_existing);
 }

@@ -28,9 +28,11 @@ inline void copy_shipped_templates(const std::string& custom)
 {
     const std::filesystem::path target = custom + "/templates";
     std::filesystem::create_directories(target);
+    // the templates only: the site's images and script are copied by the game's folder tree
     for (const auto& entry : std::filesystem::directory_iterator(kwel_test::source_folder() + "/data/templates"))
-        std::filesystem::copy_file(entry.path(), target / entry.path().filename(),
-                                   std::filesystem::copy_options::overwrite_existing);
+        if (entry.is_regular_file())
+            std::filesystem::copy_file(entry.path(), target / entry.path().filename(),
+                                       std::filesystem::copy_options::overwrite_existing);
 }
 
 inline std::string golden_path(const std::string& name)

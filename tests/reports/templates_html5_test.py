@@ -13,7 +13,7 @@ try:
     import html5lib
 except ImportError:
     print('SKIP: python3-html5lib is not installed (scripts/deps installs it)')
-    sys.exit(0)
+    sys.exit(77)
 
 # The samples a maker's escaping turns hostile text into, and a placeholder name that must stay text.
 HOSTILE = ['&#060;script&#062;', '&amp;', '&quot;', '%s', '[%TITLE]']

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <map>
 #include <set>
 #include <string>
@@ -16,7 +18,10 @@
 #include "reports/league/team_power_rankings_page.h"
 #include "reports/standings/standings_page.h"
 #include "tests/reports/games/scripted_box_score_game.h"
+#include "platform/folder.h"
+#include "platform/image.h"
 #include "text/template_cache.h"
+#include "util/folder_utilities.h"
 
 namespace templates_lint_test
 {
@@ -189,5 +194,334 @@ TEST_F(TemplatesLintTest, MakersSetEveryPlaceholderOfTheirTemplates)
             EXPECT_TRUE(filled) << name << " never gets " << placeholder;
         }
     }
+}
+// A value that holds a placeholder name stays text: the engine fills in one pass.
+TEST_F(TemplatesLintTest, APlaceholderNameInsideAValueIsNeverFilledAgain)
+{
+    kwel_test::write_file(paths.custom + "/templates/probe_second_pass.tpl", "<td>[%TITLE]</td><td>[%X]</td>");
+    TEMPLATES_ENGINE engine;
+    ASSERT_TRUE(engine.load_template_file("probe_second_pass.tpl", TEMPLATE_KIND_REPORT));
+    engine.set_escaped_value("TITLE", "[%X]");
+    engine.set_escaped_value("X", "&");
+    engine.rebuild_work_buffer();
+    EXPECT_EQ(std::string(engine.get_work_buffer(), engine.get_work_buffer_length()), "<td>[%X]</td><td>&amp;</td>");
+}
+
+// ---- the one dialect both browsers read -------------------------------------------------
+
+std::string read_text(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::string templates_folder()
+{
+    return kwel_test::source_folder() + "/data/templates";
+}
+
+// The maker table of the site's later makers: "name.tpl: PLACEHOLDER ..." a line.
+std::map<std::string, std::vector<std::string>> site_templates()
+{
+    std::map<std::string, std::vector<std::string>> table;
+    std::istringstream lines(read_text(kwel_test::source_folder() + "/tests/reports/report_templates.txt"));
+    std::string line;
+    while (std::getline(lines, line))
+    {
+        if (line.empty() || line[0] == '#')
+            continue;
+        const size_t colon = line.find(':');
+        std::istringstream names(line.substr(colon + 1));
+        std::vector<std::string>& placeholders = table[line.substr(0, colon)];
+        for (std::string name; names >> name;)
+            placeholders.push_back(name);
+    }
+    return table;
+}
+
+struct BREACH
+{
+    int32_t line;
+    std::string rule;
+};
+
+// Reads a template the way the in-game parser reads a page and names every breach of the
+// dialect: tags of its vocabulary (plus the doctype and meta), no div and no th, attributes
+// written name="value", no "/>", elements closed in order (a piece may leave elements open
+// for the next piece or close those of the piece before), and placeholders only in text or in
+// double-quoted values, never inside script or style or an on* or style attribute (colours of
+// the program excepted).
+std::vector<BREACH> lint_dialect(const std::string& text)
+{
+    static const std::set<std::string> vocabulary = {
+        "html", "head", "style", "title", "body", "table", "tr", "td", "a", "b", "u", "i", "img", "span", "br", "hr",
+        "link", "select", "option", "script", "form", "ul", "ol", "li", "p", "h1", "h2", "h3", "h4", "h5", "h6",
+        "thead", "tbody", "tfoot", "meta", "!doctype"};
+    static const std::set<std::string> unclosed = {"img", "br", "hr", "link", "meta", "!doctype"};
+    std::vector<BREACH> breaches;
+    std::vector<std::string> open;
+    int32_t line = 1;
+    bool in_raw = false; // inside script or style
+    size_t i = 0;
+    auto line_at = [&](size_t end) {
+        for (; i < end && i < text.size(); ++i)
+            line += text[i] == '\n' ? 1 : 0;
+    };
+    size_t at = 0;
+    while (at < text.size())
+    {
+        const size_t lt = text.find('<', at);
+        const std::string run = text.substr(at, lt == std::string::npos ? std::string::npos : lt - at);
+        if (in_raw && run.find("[%") != std::string::npos)
+        {
+            line_at(at);
+            breaches.push_back({line, "placeholder inside script or style"});
+        }
+        if (lt == std::string::npos)
+            break;
+        line_at(lt);
+        if (text.compare(lt, 4, "<!--") == 0)
+        {
+            const size_t end = text.find("-->", lt);
+            at = end == std::string::npos ? text.size() : end + 3;
+            continue;
+        }
+        const size_t gt = text.find('>', lt);
+        if (gt == std::string::npos)
+        {
+            breaches.push_back({line, "tag not ended"});
+            break;
+        }
+        std::string tag = text.substr(lt + 1, gt - lt - 1);
+        at = gt + 1;
+        const bool closing = !tag.empty() && tag[0] == '/';
+        if (closing)
+            tag.erase(0, 1);
+        if (!tag.empty() && tag.back() == '/')
+            breaches.push_back({line, "\"/>\" ends a tag"});
+        size_t name_end = 0;
+        while (name_end < tag.size() && !std::isspace(static_cast<unsigned char>(tag[name_end])) && tag[name_end] != '/')
+            ++name_end;
+        const std::string name = lower(tag.substr(0, name_end));
+        if (name == "div" || name == "th")
+            breaches.push_back({line, name + " is not in the dialect"});
+        else if (vocabulary.count(name) == 0)
+            breaches.push_back({line, "unknown tag " + name});
+        // attributes: name="value", the name directly before "="
+        size_t k = name_end;
+        while (k < tag.size() && name != "!doctype")
+        {
+            while (k < tag.size() && std::isspace(static_cast<unsigned char>(tag[k])))
+                ++k;
+            if (k >= tag.size() || tag[k] == '/')
+                break;
+            size_t name_start = k;
+            while (k < tag.size() && tag[k] != '=' && !std::isspace(static_cast<unsigned char>(tag[k])))
+                ++k;
+            const std::string attribute = lower(tag.substr(name_start, k - name_start));
+            if (k >= tag.size() || tag[k] != '=')
+            {
+                breaches.push_back({line, "attribute " + attribute + " not written name=\"value\""});
+                continue;
+            }
+            if (k + 1 >= tag.size() || tag[k + 1] != '"')
+            {
+                breaches.push_back({line, "attribute " + attribute + " without double quotes"});
+                while (k < tag.size() && !std::isspace(static_cast<unsigned char>(tag[k])))
+                    ++k;
+                continue;
+            }
+            const size_t value_end = tag.find('"', k + 2);
+            if (value_end == std::string::npos)
+            {
+                breaches.push_back({line, "attribute " + attribute + " value not closed"});
+                break;
+            }
+            const std::string value = tag.substr(k + 2, value_end - k - 2);
+            if (value.find("[%") != std::string::npos)
+            {
+                const bool handler = attribute.rfind("on", 0) == 0;
+                bool only_colours = attribute == "style";
+                for (size_t p = value.find("[%"); p != std::string::npos && only_colours; p = value.find("[%", p + 2))
+                {
+                    const size_t q = value.find(']', p);
+                    only_colours = q != std::string::npos && q >= p + 8 && value.compare(q - 6, 6, "_COLOR") == 0;
+                }
+                const bool program_urls = handler && (value.find("[%DAYURL]") != std::string::npos ||
+                                                      value.find("[%MONTHURL]") != std::string::npos ||
+                                                      value.find("[%YEARURL]") != std::string::npos) &&
+                                          value.find("[%", value.find("URL]")) == std::string::npos;
+                if ((handler && !program_urls) || (attribute == "style" && !only_colours))
+                    breaches.push_back({line, "placeholder inside the " + attribute + " attribute"});
+            }
+            k = value_end + 1;
+        }
+        if (tag.substr(name_end).find("[%") != std::string::npos)
+        {
+            // every placeholder of a tag must stand inside a quoted value
+            std::string outside;
+            bool quoted = false;
+            for (size_t c = name_end; c < tag.size(); ++c)
+            {
+                if (tag[c] == '"')
+                    quoted = !quoted;
+                else if (!quoted)
+                    outside += tag[c];
+            }
+            if (outside.find("[%") != std::string::npos)
+                breaches.push_back({line, "placeholder outside a quoted value"});
+        }
+        if (name == "script" || name == "style")
+            in_raw = !closing;
+        if (unclosed.count(name) != 0)
+        {
+            if (closing)
+                breaches.push_back({line, "end tag of " + name});
+            continue;
+        }
+        if (!closing)
+            open.push_back(name);
+        else if (!open.empty())
+        {
+            if (open.back() != name)
+                breaches.push_back({line, "end tag " + name + " closes " + open.back()});
+            open.pop_back();
+        }
+    }
+    return breaches;
+}
+
+std::vector<std::string> shipped_template_names()
+{
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(templates_folder()))
+        if (entry.path().extension() == ".tpl")
+            names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST(TemplatesDialectTest, LintNamesFileLineAndRuleOfEachBreach)
+{
+    struct CASE
+    {
+        const char* text;
+        const char* rule; // "" when the text keeps to the dialect
+        int32_t line;
+    };
+    const CASE cases[] = {
+        {"<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>[%TITLE]</title></head>\n<body></body></html>", "", 0},
+        {"<table><tr>\n<td class=\"[%CLASS]\">[%X]</td></tr></table>", "", 0},
+        {"</td></tr>\n</table>", "", 0},
+        {"<table>\n<div>x</div></table>", "div is not in the dialect", 2},
+        {"<table><tr>\n<th>x</th></tr></table>", "th is not in the dialect", 2},
+        {"<center>x</center>", "unknown tag center", 1},
+        {"<td width=10>x</td>", "attribute width without double quotes", 1},
+        {"<td class = \"x\">x</td>", "attribute class not written name=\"value\"", 1},
+        {"<br/>", "\"/>\" ends a tag", 1},
+        {"<table><tr><td>x</tr></table>", "end tag tr closes td", 1},
+        {"<select onchange=\"go([%TEAM_NAME])\"></select>", "placeholder inside the onchange attribute", 1},
+        {"<select onchange=\"go(this, [%DAYURL])\"></select>", "", 0},
+        {"<td style=\"width:[%W]\">x</td>", "placeholder inside the style attribute", 1},
+        {"<td style=\"color:[%TEAM_FG_COLOR]\">x</td>", "", 0},
+        {"<script>\nvar a = \"[%X]\";\n</script>", "placeholder inside script or style", 1},
+        {"<img src=[%LOGO]>", "attribute src without double quotes", 1},
+    };
+    for (const CASE& c : cases)
+    {
+        const std::vector<BREACH> breaches = lint_dialect(c.text);
+        if (c.rule[0] == 0)
+        {
+            EXPECT_TRUE(breaches.empty()) << c.text << ": " << (breaches.empty() ? "" : breaches[0].rule);
+            continue;
+        }
+        ASSERT_FALSE(breaches.empty()) << c.text;
+        EXPECT_EQ(breaches[0].rule, c.rule) << c.text;
+        EXPECT_EQ(breaches[0].line, c.line) << c.text;
+    }
+}
+
+TEST(TemplatesDialectTest, EveryShippedTemplateKeepsToTheDialect)
+{
+    const std::vector<std::string> names = shipped_template_names();
+    EXPECT_GE(names.size(), 260u);
+    for (const std::string& name : names)
+        for (const BREACH& breach : lint_dialect(read_text(templates_folder() + "/" + name)))
+            ADD_FAILURE() << name << ":" << breach.line << ": " << breach.rule;
+}
+
+// Every template the later site makers ask for ships and holds only the placeholders its
+// maker sets; every shipped template belongs to a maker.
+TEST(TemplatesDialectTest, SiteTemplatesShipWithOnlyTheirMakersPlaceholders)
+{
+    const auto site = site_templates();
+    EXPECT_GE(site.size(), 220u);
+    for (const auto& [name, placeholders] : site)
+    {
+        EXPECT_LE(placeholders.size(), static_cast<size_t>(TEMPLATE_MAX_PLACEHOLDERS)) << name;
+        const std::string path = templates_folder() + "/" + name;
+        ASSERT_TRUE(std::filesystem::exists(path)) << name << " is not shipped";
+        std::set<std::string> allowed;
+        for (const std::string& placeholder : placeholders)
+            allowed.insert(lower(placeholder));
+        const std::string text = read_text(path);
+        std::set<std::string> used;
+        for (size_t at = text.find("[%"); at != std::string::npos; at = text.find("[%", at + 2))
+        {
+            const size_t end = text.find(']', at);
+            ASSERT_NE(end, std::string::npos) << name;
+            const std::string placeholder = text.substr(at + 2, end - at - 2);
+            EXPECT_EQ(allowed.count(lower(placeholder)), 1u) << name << " holds " << placeholder << ", which its maker never sets";
+            used.insert(lower(placeholder));
+        }
+        EXPECT_LE(used.size(), static_cast<size_t>(TEMPLATE_MAX_PLACEHOLDERS)) << name;
+    }
+    for (const std::string& name : shipped_template_names())
+        EXPECT_TRUE(site.count(name) != 0 || maker_templates().count(name) != 0) << name << " belongs to no maker";
+}
+
+TEST(TemplatesDialectTest, SiteFilesShipSmallAndDecode)
+{
+    const std::string css = read_text(templates_folder() + "/styles.css");
+    EXPECT_LT(css.size(), 16u * 1024u);
+    for (const char* name : {"hsn", "hsc", "hsd", "hsu", "hsf", "hsp", "hsx", "hsi", "tr.g", "line1", "line2", ".b ",
+                             ".bold", "a.a1", ".h2"})
+        EXPECT_NE(css.find(name), std::string::npos) << "styles.css lacks " << name;
+    const std::string script = read_text(templates_folder() + "/scripts/" + SORTTABLE_SCRIPT_FILE);
+    EXPECT_GT(script.size(), 0u);
+    EXPECT_LT(script.size(), 8u * 1024u);
+    FOLDER images;
+    ASSERT_TRUE(images.set_from_absolute_path((templates_folder() + "/images").c_str()));
+    size_t total = 0;
+    auto check_picture = [&](FOLDER& folder, const std::string& path, const std::string& name) {
+        const std::string bytes = read_text(path + "/" + name);
+        ASSERT_FALSE(bytes.empty()) << name << " is not shipped";
+        EXPECT_LT(bytes.size(), 16u * 1024u) << name;
+        total += bytes.size();
+        IMAGE image;
+        const std::string extension = name.substr(name.rfind('.'));
+        if (extension == ".jpg")
+            EXPECT_TRUE(image.load_jpeg_file(&folder, name.c_str())) << name;
+        else if (extension == ".png")
+            EXPECT_TRUE(image.load_png_file(&folder, name.c_str())) << name;
+        else
+        {
+            // no GIF loader on the platform: the header, a global colour table and the trailer
+            ASSERT_GT(bytes.size(), 13u) << name;
+            EXPECT_EQ(bytes.substr(0, 6), "GIF89a") << name;
+            EXPECT_EQ(bytes.back(), ';') << name;
+            return;
+        }
+        EXPECT_GT(image.get_width(), 0) << name;
+        EXPECT_GT(image.get_height(), 0) << name;
+    };
+    for (const char* name : REPORT_IMAGE_FILES)
+        check_picture(images, templates_folder() + "/images", name);
+    FOLDER pictures;
+    ASSERT_TRUE(pictures.set_from_absolute_path((kwel_test::source_folder() + "/data/pictures").c_str()));
+    check_picture(pictures, kwel_test::source_folder() + "/data/pictures", "default_player_photo.jpg");
+    EXPECT_LT(total, 150u * 1024u);
 }
 } // namespace templates_lint_test

@@ -36,7 +36,7 @@ TEST_F(ReportPageTest, TitleBarShowsTheLogoOnlyWhenTheLeagueHasOne)
 {
     const std::string without = make_league_title_bar(league, "06-15-2011", "Standings Report").c_str();
     EXPECT_EQ(without.find("<img"), std::string::npos);
-    EXPECT_NE(without.find("color:#FFFFFF;background-color:#15203E"), std::string::npos);
+    EXPECT_NE(without.find("bgcolor=\"#15203E\" style=\"color:#FFFFFF\""), std::string::npos);
     EXPECT_NE(without.find("Fixture League"), std::string::npos);
     EXPECT_NE(without.find("06-15-2011"), std::string::npos);
 

@@ -39,7 +39,7 @@ TEST_F(BoxScorePageTest, ScriptedExtraInningGameMatchesItsGoldenPage)
     const std::string page = write_page();
     report_page_fixture::expect_golden(page, "box_score_12_innings.html");
     // The facts the golden file must show, spelled out so a wrong golden file is caught.
-    EXPECT_NE(page.find("<th>12</th><th>R</th>"), std::string::npos) << "every inning has its column";
+    EXPECT_NE(page.find("<td>12</td><td>R</td>"), std::string::npos) << "every inning has its column";
     EXPECT_NE(page.find("colspan=\"16\""), std::string::npos) << "twelve innings give 16 columns";
     EXPECT_NE(page.find("W (7-3)BS (2)"), std::string::npos);
     EXPECT_NE(page.find("L (4-3)"), std::string::npos);

@@ -1,0 +1,65 @@
+// The site's report templates: every shipped template loaded, cut and compressed into the
+// template cache (the first page of a report run pays this), and one filled page of the
+// biggest page template from the cache.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "bench/bench_game_root.h"
+#include "bench/bench_report_templates.h"
+#include "text/template_cache.h"
+#include "text/templates_engine.h"
+
+namespace report_templates_bench
+{
+std::vector<std::string> shipped_names()
+{
+    install_bench_report_templates(bench_game_root("report_templates_bench"));
+    std::vector<std::string> names;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(bench_game_root("report_templates_bench") + "/data/templates"))
+        if (entry.path().extension() == ".tpl")
+            names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+void BM_LoadEveryShippedTemplateIntoTheCache(benchmark::State& state)
+{
+    const std::vector<std::string> names = shipped_names();
+    for (auto _ : state)
+    {
+        clear_templates();
+        for (const std::string& name : names)
+            benchmark::DoNotOptimize(get_template(name.c_str(), true, TEMPLATE_KIND_REPORT));
+    }
+    state.counters["templates"] = static_cast<double>(names.size());
+    clear_templates();
+}
+BENCHMARK(BM_LoadEveryShippedTemplateIntoTheCache)->Unit(benchmark::kMillisecond);
+
+void BM_FillThePlayerPersonalBlockFromTheCache(benchmark::State& state)
+{
+    shipped_names();
+    clear_templates();
+    TEMPLATES_ENGINE* engine = get_template("player_report_personal.tpl", true, TEMPLATE_KIND_REPORT);
+    if (engine == nullptr)
+    {
+        state.SkipWithError("player_report_personal.tpl is not shipped");
+        return;
+    }
+    for (auto _ : state)
+    {
+        engine->clear_values();
+        for (int32_t i = 0; i < engine->get_placeholder_count(); ++i)
+            engine->set_escaped_value(engine->get_placeholder_name(i), "Value & <text>");
+        engine->rebuild_work_buffer();
+        benchmark::DoNotOptimize(engine->get_work_buffer());
+    }
+    clear_templates();
+}
+BENCHMARK(BM_FillThePlayerPersonalBlockFromTheCache)->Unit(benchmark::kMicrosecond);
+} // namespace report_templates_bench
