@@ -4,7 +4,7 @@
 [%HEAD_BITS]
 <title>[%LEAGUE_NAME] - [%TITLE]</title>
 <script>
-function kwel_scores_jump(select, url)
+function kwel_scores_target(select, url)
 {
     var value = select.options[select.selectedIndex].value;
     if (value.length == 1)
@@ -17,7 +17,11 @@ function kwel_scores_jump(select, url)
         if (parseInt(parts[3], 10) > last)
             target = target.replace(/_[0-9]{2}[.]html$/, "_" + last + ".html");
     }
-    window.location.href = target;
+    return target;
+}
+function kwel_scores_jump(select, url)
+{
+    window.location.href = kwel_scores_target(select, url);
 }
 </script>
 </head>

@@ -176,7 +176,7 @@ for m in ['batting', 'pitching', 'fielding']:
 # scores page
 ph = PH['league_scores_page.tpl']
 script = '''<script>
-function kwel_scores_jump(select, url)
+function kwel_scores_target(select, url)
 {
     var value = select.options[select.selectedIndex].value;
     if (value.length == 1)
@@ -189,7 +189,11 @@ function kwel_scores_jump(select, url)
         if (parseInt(parts[3], 10) > last)
             target = target.replace(/_[0-9]{2}[.]html$/, "_" + last + ".html");
     }
-    window.location.href = target;
+    return target;
+}
+function kwel_scores_jump(select, url)
+{
+    window.location.href = kwel_scores_target(select, url);
 }
 </script>
 '''

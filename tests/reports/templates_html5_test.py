@@ -85,12 +85,53 @@ def html5_errors(document):
     return [f'line {pos[0]}: {code} {data}' for pos, code, data in parser.errors]
 
 
+# The in-game parser's own rules (its vocabulary, which open element may hold which new one,
+# end tags with an open element of their kind): what would raise its parse-error boxes.
+PARENTS = {'head': {'html'}, 'body': {'html'}, 'style': {'head'}, 'title': {'head'}, 'link': {'head'}, 'script': {'head'},
+           'table': {'td', 'body', 'div', 'span'}, 'select': {'td', 'body', 'div', 'span'},
+           'tr': {'table'}, 'td': {'tr'}, 'a': {'td', 'body', 'li'}, 'span': {'td', 'body', 'li'}, 'p': {'td', 'body', 'li'},
+           'img': {'td', 'body', 'div', 'a', 'span'}, 'option': {'select'}, 'ul': {'td', 'div', 'body'}, 'li': {'ul'}}
+for h in ('h1', 'h2', 'h3', 'h4', 'h5', 'h6'):
+    PARENTS[h] = {'td', 'body', 'li'}
+IGNORED = {'br', 'hr', 'form', 'thead', 'tbody', 'tfoot', 'b', 'i', 'u', 'meta', '!doctype'}
+
+
+def in_game_errors(document):
+    errors = []
+    stack = []
+    for m in re.finditer(r'<!--.*?-->|<(/?)([!A-Za-z0-9]+)[^>]*>', document, re.S):
+        if m.group(2) is None:
+            continue
+        closing, name = m.group(1) == '/', m.group(2).lower()
+        if name in IGNORED:
+            continue
+        if name == 'html':
+            if not closing:
+                stack.append(name)
+            continue
+        if name not in PARENTS and name != 'html':
+            errors.append(f'unknown tag {name}')
+            continue
+        if closing:
+            if name not in stack:
+                errors.append(f'no open tag found for /{name}')
+                continue
+            del stack[len(stack) - 1 - stack[::-1].index(name)]
+            continue
+        if not any(open_ in PARENTS[name] for open_ in reversed(stack)):
+            errors.append(f'no valid parent node found for {name}')
+            continue
+        if name not in ('img', 'link'):
+            stack.append(name)
+    return errors
+
+
 failures = []
 covered = set()
 for seq in SEQUENCES:
     covered.update(seq)
     doc = wrap(''.join(filled(n) for n in seq))
-    for e in html5_errors(doc):
+    for e in html5_errors(doc) + in_game_errors(doc):
         failures.append(f'{" + ".join(seq)}: {e}')
 for (template, _), row in ROWS.items():
     covered.update([template, row])
@@ -103,7 +144,7 @@ for name in shipped:
     text = filled(name)
     if name.endswith('_delim.tpl') or not text.strip():
         continue
-    for e in html5_errors(wrap(text)):
+    for e in html5_errors(wrap(text)) + in_game_errors(wrap(text)):
         failures.append(f'{name}: {e}')
 
 # A filled value that holds a placeholder name stays as it is.
