@@ -166,10 +166,11 @@ TEST_F(PageSkinOnDisplay, TheDemoPageShowsGradesIconsStarsTheCardAndATeamColoure
         const int x = grade_x + i * (grade_w + 10);
         for (int j = 0; j < 5; ++j)
         {
-            const COLOUR colour = skin.get_style_set((std::string("GRID_ENTRY_") + grades[j] + "_VALUE").c_str()).fg_colour;
+            const COLOUR colour =
+                skin.get_style_set((std::string("GRID_ENTRY_") + grades[j] + "_VALUE").c_str()).fg_colour;
             const int n = count(x, grade_y, grade_w, grade_h, colour);
             if (i == j)
-                EXPECT_GE(n, 5) << grades[i];  // the fully covered pixels of the glyphs
+                EXPECT_GE(n, 5) << grades[i]; // the fully covered pixels of the glyphs
             else
                 EXPECT_EQ(n, 0) << grades[i] << " shows " << grades[j];
         }

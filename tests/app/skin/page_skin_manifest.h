@@ -12,10 +12,10 @@ namespace kwel_test
 {
 struct MANIFEST_ENTRY
 {
-    bool authored = false;  // came with the pages (else checked: in the skin before them)
-    std::string kind;       // style, picture, constant or colour
+    bool authored = false; // came with the pages (else checked: in the skin before them)
+    std::string kind;      // style, picture, constant or colour
     std::string name;
-    int width = -1;         // pictures: the size the page draws it at; -1 when scaled
+    int width = -1; // pictures: the size the page draws it at; -1 when scaled
     int height = -1;
 };
 

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -15,6 +17,10 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "app/skin/page_skin_manifest.h"
 #include "app/skin/shipped_skin.h"
@@ -24,8 +30,8 @@
 #include "gui/core/wm_ptm_image_info.h"
 #include "gui/core/wm_style_set.h"
 #include "model/world/park.h"
-#include "platform/font.h"
 #include "platform/folder.h"
+#include "platform/font.h"
 #include "platform/image.h"
 
 namespace page_skin_test
@@ -126,10 +132,11 @@ TEST_F(PageSkinTest, EveryManifestNameIsInTheSkinWithItsKindAndSize)
             const IMAGE* image = picture(entry.name);
             if (image == nullptr || !image->has_pixels())
                 problems.push_back("missing or undecodable picture " + entry.name);
-            else if (entry.width > 0 && (image->get_width() != entry.width || image->get_height() != entry.height))
-                problems.push_back("picture " + entry.name + " is " + std::to_string(image->get_width()) + " x " +
-                                   std::to_string(image->get_height()) + ", drawn at " + std::to_string(entry.width) +
-                                   " x " + std::to_string(entry.height));
+            else if (entry.width > 0 &&
+                     (image->get_width() != entry.width || image->get_height() != entry.height))
+                problems.push_back("picture " + entry.name + " is " + std::to_string(image->get_width()) +
+                                   " x " + std::to_string(image->get_height()) + ", drawn at " +
+                                   std::to_string(entry.width) + " x " + std::to_string(entry.height));
         }
         else if (entry.kind == "constant")
         {
@@ -172,9 +179,8 @@ int32_t text_height(const WM_STYLE_SET& style)
     int32_t above = 0, below = 0;
     for (const char c : std::string("MHgjy|(Q"))
     {
-        const GLYPH_RECORD* glyph =
-            get_cached_glyph(static_cast<int8_t>(style.font_id), static_cast<uint8_t>(c), style.font_x_sz,
-                             style.font_y_sz);
+        const GLYPH_RECORD* glyph = get_cached_glyph(
+            static_cast<int8_t>(style.font_id), static_cast<uint8_t>(c), style.font_x_sz, style.font_y_sz);
         if (glyph == nullptr)
             continue;
         above = std::max<int32_t>(above, glyph->top_bearing);
@@ -194,8 +200,8 @@ TEST_F(PageSkinTest, IconsFitTableRowsAndGridTextFitsProfileRows)
     for (const MANIFEST_ENTRY& entry : manifest)
     {
         const std::string& n = entry.name;
-        if (entry.kind == "picture" && (n.rfind("PLAYER_STATUS_", 0) == 0 || n.rfind("PLAYER_MOOD_", 0) == 0 ||
-                                        n.rfind("NIS_", 0) == 0))
+        if (entry.kind == "picture" &&
+            (n.rfind("PLAYER_STATUS_", 0) == 0 || n.rfind("PLAYER_MOOD_", 0) == 0 || n.rfind("NIS_", 0) == 0))
         {
             const IMAGE* image = picture(n);
             ASSERT_NE(image, nullptr) << n;
@@ -210,12 +216,14 @@ TEST_F(PageSkinTest, IconsFitTableRowsAndGridTextFitsProfileRows)
     {
         const WM_STYLE_SET* s = skin().get_style_set(i);
         const std::string n = s->get_name() ? s->get_name() : "";
-        if (n.rfind("GRID_ENTRY", 0) != 0 && n.rfind("PANEL_PROFILE_ENTRY", 0) != 0 && n.rfind("TABLE_CELL", 0) != 0)
+        if (n.rfind("GRID_ENTRY", 0) != 0 && n.rfind("PANEL_PROFILE_ENTRY", 0) != 0 &&
+            n.rfind("TABLE_CELL", 0) != 0)
             continue;
         ASSERT_NE(s->font_id, 255) << n;
         const int32_t height = text_height(*s);
         EXPECT_GT(height, 5) << n;
-        EXPECT_LE(height + std::max<int16_t>(s->border_top_gap, 0) + std::max<int16_t>(s->border_bottom_gap, 0),
+        EXPECT_LE(height + std::max<int16_t>(s->border_top_gap, 0) +
+                      std::max<int16_t>(s->border_bottom_gap, 0),
                   std::min(profile_row, table_row))
             << n << " text " << height;
         ++rows;
@@ -230,7 +238,8 @@ double luminance(COLOUR c)
         const double s = v / 255.0;
         return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
     };
-    return 0.2126 * channel((c >> 16) & 0xFF) + 0.7152 * channel((c >> 8) & 0xFF) + 0.0722 * channel(c & 0xFF);
+    return 0.2126 * channel((c >> 16) & 0xFF) + 0.7152 * channel((c >> 8) & 0xFF) +
+           0.0722 * channel(c & 0xFF);
 }
 
 double contrast(COLOUR a, COLOUR b)
@@ -242,7 +251,8 @@ double contrast(COLOUR a, COLOUR b)
 TEST_F(PageSkinTest, GradeFamiliesHaveFiveColoursAndHighlightedTwinsDiffer)
 {
     const char* grades[] = {"VERY_HIGH", "HIGH", "MEDIUM", "LOW", "VERY_LOW"};
-    for (const char* family : {"GRID_ENTRY_", "TABLE_CELL_", "TABLE_CELL_HIGHLIGHTED_", "PANEL_PROFILE_ENTRY_"})
+    for (const char* family :
+         {"GRID_ENTRY_", "TABLE_CELL_", "TABLE_CELL_HIGHLIGHTED_", "PANEL_PROFILE_ENTRY_"})
     {
         std::set<COLOUR> colours;
         for (const char* grade : grades)
@@ -277,7 +287,7 @@ TEST_F(PageSkinTest, AuthoredStyleSetsWithABackgroundReadAgainstIt)
         ++opaque;
         EXPECT_GE(contrast(s.fg_colour, s.bg_colour), 4.5) << entry.name;
     }
-    EXPECT_GE(opaque, 8);  // the six highlighted grades, the slider, the play-by-play
+    EXPECT_GE(opaque, 8); // the six highlighted grades, the slider, the play-by-play
     // The plain grade colours read on the tables' white rows too.
     for (const char* grade : {"VERY_HIGH", "HIGH", "MEDIUM", "LOW", "VERY_LOW", "NO"})
         EXPECT_GE(contrast(style(std::string("TABLE_CELL_") + grade + "_VALUE").fg_colour, 0xFFFFFFFFu), 4.5)
@@ -286,8 +296,8 @@ TEST_F(PageSkinTest, AuthoredStyleSetsWithABackgroundReadAgainstIt)
 
 TEST_F(PageSkinTest, RecolouringTemplatesHoldWeightsAndAPureRedBand)
 {
-    for (const char* name : {"PLAYER_ATTACKING_TEXT", "PLAYER_ATTACKING_TEXT_NO_PICTURE", "PLAYER_DEFENDING_TEXT",
-                             "PLAYER_DEFENDING_TEXT_NO_PICTURE"})
+    for (const char* name : {"PLAYER_ATTACKING_TEXT", "PLAYER_ATTACKING_TEXT_NO_PICTURE",
+                             "PLAYER_DEFENDING_TEXT", "PLAYER_DEFENDING_TEXT_NO_PICTURE"})
     {
         const IMAGE* image = picture(name);
         ASSERT_NE(image, nullptr) << name;
@@ -330,8 +340,8 @@ TEST(DefaultBallparks, AreFullSizeAndHoldEveryMarkerAndBallPoint)
         for (int32_t base = 0; base < PARK_BASES; ++base)
             cards.push_back({"runner " + std::to_string(base + 1), {park.bases_x[base], park.bases_y[base]}});
         for (int32_t position = 1; position < PARK_POSITION_SLOTS; ++position)
-            cards.push_back(
-                {"fielder " + std::to_string(position), {park.positions_x[position], park.positions_y[position]}});
+            cards.push_back({"fielder " + std::to_string(position),
+                             {park.positions_x[position], park.positions_y[position]}});
         for (const auto& [who, at] : cards)
         {
             EXPECT_GE(at.first, 0) << who;
@@ -347,5 +357,71 @@ TEST(DefaultBallparks, AreFullSizeAndHoldEveryMarkerAndBallPoint)
             EXPECT_TRUE(park.ball_location_y[code] >= 0 && park.ball_location_y[code] < height) << code;
         }
     }
+}
+
+std::string file_bytes(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+// The skin script run afresh into an empty folder writes exactly the checked-in files:
+// the pictures are reproducible byte for byte, and nobody edited a generated file by
+// hand or forgot to run the script.
+TEST(SkinScript, AFreshRunWritesTheCheckedInFilesByteForByte)
+{
+    if (access("/usr/bin/python3", X_OK) != 0)
+        GTEST_SKIP() << "no /usr/bin/python3";
+    const std::string out = make_temp_folder("skin_script");
+    const std::string script = source_folder() + "/scripts/make_skin.py";
+    std::vector<std::string> env_text;
+    for (char** e = environ; *e != nullptr; ++e)
+        if (std::strncmp(*e, "KWEL_SKIN_DATA=", 15) != 0)
+            env_text.emplace_back(*e);
+    env_text.push_back("KWEL_SKIN_DATA=" + out);
+    std::vector<char*> env;
+    for (std::string& text : env_text)
+        env.push_back(text.data());
+    env.push_back(nullptr);
+    char python[] = "/usr/bin/python3";
+    std::vector<char*> argv = {python, const_cast<char*>(script.c_str()), nullptr};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    ASSERT_EQ(posix_spawn(&pid, python, &actions, nullptr, argv.data(), env.data()), 0);
+    posix_spawn_file_actions_destroy(&actions);
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+
+    const fs::path data = fs::path(source_folder()) / "data";
+    size_t compared = 0;
+    std::vector<std::string> differ;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(out))
+    {
+        if (!entry.is_regular_file())
+            continue;
+        const fs::path relative = fs::relative(entry.path(), out);
+        ++compared;
+        if (file_bytes(entry.path()) != file_bytes(data / relative))
+            differ.push_back(relative.string());
+    }
+    // Nothing the script no longer writes stays behind in the skin or the ballparks.
+    for (const char* written : {"skins/vorn modern", "ballparks"})
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(data / written))
+        {
+            const fs::path relative = fs::relative(entry.path(), data);
+            if (entry.is_regular_file() && entry.path().filename() != "skin.bin" &&
+                entry.path().extension() != ".ttf" && !fs::exists(fs::path(out) / relative))
+                differ.push_back(relative.string() + " (not written by the script)");
+        }
+    EXPECT_GT(compared, 600u);
+    std::string report;
+    for (const std::string& path : differ)
+        report += path + "\n";
+    EXPECT_TRUE(differ.empty()) << differ.size() << " files differ:\n" << report;
 }
 } // namespace page_skin_test
