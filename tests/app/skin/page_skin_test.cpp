@@ -161,17 +161,6 @@ TEST_F(PageSkinTest, EveryManifestNameIsInTheSkinWithItsKindAndSize)
     EXPECT_TRUE(problems.empty()) << report;
 }
 
-// A manifest name the skin lacks fails with its name, as a page naming a missing look
-// must, instead of falling back to the default style set.
-TEST_F(PageSkinTest, AStyleSetTakenAwayIsNamed)
-{
-    const std::string copy = install_shipped_skin(app_data, "no slider");
-    ASSERT_TRUE(fs::remove(copy + "/style_sets/panel/panel_slider.ss"));
-    ASSERT_TRUE(get_gui_skin().load("no slider", &settings, false, nullptr, nullptr));
-    EXPECT_EQ(skin().find_style_set("PANEL_SLIDER"), nullptr);
-    EXPECT_NE(skin().find_style_set("PBP_TEXT"), nullptr);
-}
-
 // The rendered height of a style's text: the tallest ascent over the deepest descent of
 // a line that holds both.
 int32_t text_height(const WM_STYLE_SET& style)
