@@ -5,7 +5,9 @@ data/skins/vorn modern/ gets defaults.cfg, one .ss file per style set (written f
 compact table of looks: every style set names the look it takes and a few changes),
 the constants, colours and pictures files, and every picture. data/ gets the
 pictures of the start-up (background.png behind the splash, vorn.png the product
-logo, loading.png the strip of the loading animation).
+logo, loading.png the strip of the loading animation). The pictures of the pages, the
+tables and the game screen, and data/ballparks' two default ballpark pictures, come
+from skin_page_pictures.py beside this script.
 
 The pictures are simple drawings of our own, written with zlib and struct only, so
 the script needs nothing but Python. The fonts are not written here: the build
