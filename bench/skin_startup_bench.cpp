@@ -1,19 +1,25 @@
 // Skin start-up for a skin the size of the program's: 150 style sets (30 of them with
 // nine-piece frames), 100 pictures, 100 constants, 50 colours and two fonts. Compiling
 // the folder (and writing skin.bin, as the loader does) against reading skin.bin with
-// its image cache. The same two for the shipped skin "vorn modern" of data/skins.
+// its image cache. The same two for the shipped skin "vorn modern" of data/skins, and
+// a full repaint at 1280 x 1024 of a demo page in its page looks: grade rows, table
+// rows with status and mood icons, stars, trading cards and team-coloured markers.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "code/config_file.h"
+#include "gui/core/wm_page_manager.h"
 #include "gui/core/wm_ptm_app_info.h"
+#include "gui/core/wm_script.h"
 #include "gui/skin/gui_skin.h"
+#include "gui/widgets/wm_image.h"
 #include "platform/folder.h"
 #include "platform/font.h"
 #include "platform/image.h"
@@ -229,4 +235,81 @@ void BM_ShippedSkinReadingSkinBin(benchmark::State& state)
     state.counters["bytes"] = static_cast<double>(fs::file_size(skin.root + "/skins/vorn modern/skin.bin"));
 }
 BENCHMARK(BM_ShippedSkinReadingSkinBin)->Unit(benchmark::kMillisecond);
+
+WM_IMAGE* skin_picture_at(int16_t x, int16_t y, const IMAGE* source)
+{
+    auto* image = new WM_IMAGE(x, y, source->get_width(), source->get_height(), true, nullptr, 0, 0, 0);
+    image->image.copy_from(*source);
+    return image;
+}
+
+// The whole screen repainted: 40 grid rows of five grades, 40 highlighted table rows
+// with a status and a mood icon and three and a half stars, four trading cards and
+// eight fielders' markers recoloured in team colours.
+void BM_ShippedSkinDemoPage(benchmark::State& state)
+{
+    SHIPPED_SKIN skin;
+    if (!skin.load(false))
+    {
+        state.SkipWithError("load failed");
+        return;
+    }
+    constexpr int16_t width = 1280, height = 1024;
+    reset_window_state();
+    open_headless_screen(width, height);
+    GUI_SKIN& gui = get_gui_skin();
+    auto manager = std::make_unique<WM_PAGE_MANAGER>(5, -1);
+    manager->backgrounds[0].set_size(width, height);
+    manager->backgrounds[0].clear(0xFF000000u, true);
+    WM_MANAGER* area = manager->get_area_container(2);
+    area->add_object(new WM_SCRIPT(0, 0, width - 1, height - 1, gui.get_style_set("WHITE_BACKGROUND"), ""), false);
+    const char* grades[] = {"VERY_HIGH", "HIGH", "MEDIUM", "LOW", "VERY_LOW"};
+    const char* team_colours[] = {"TEAM_COLOR_RED_3", "TEAM_COLOR_BLUE_2", "TEAM_COLOR_GREEN_2", "TEAM_COLOR_GOLD_1"};
+    int objects = 1;
+    for (int row = 0; row < 40; ++row)
+    {
+        const auto y = static_cast<int16_t>(row * 25);
+        for (int g = 0; g < 5; ++g)
+        {
+            const auto x = static_cast<int16_t>(g * 60);
+            const std::string name = std::string("GRID_ENTRY_") + grades[g] + "_VALUE";
+            area->add_object(new WM_SCRIPT(x, y, x + 55, y + 17, gui.get_style_set(name.c_str()), "72"), false);
+        }
+        const std::string cell = std::string("TABLE_CELL_HIGHLIGHTED_") + grades[row % 5] + "_VALUE";
+        area->add_object(new WM_SCRIPT(310, y, 640, y + 17, gui.get_style_set(cell.c_str()), "Pitcher 3.41"),
+                         false);
+        area->add_object(skin_picture_at(312, static_cast<int16_t>(y + 1), gui.get_image("PLAYER_STATUS_HOT")), false);
+        area->add_object(skin_picture_at(330, static_cast<int16_t>(y + 1), gui.get_image("PLAYER_MOOD_GOOD")), false);
+        for (int s = 0; s < 4; ++s)
+            area->add_object(skin_picture_at(static_cast<int16_t>(560 + s * 16), static_cast<int16_t>(y + 1),
+                                             gui.get_image(s < 3 ? "STAR_GOLD" : "STAR_HALF_GOLD")),
+                             false);
+        objects += 5 + 1 + 2 + 4;
+    }
+    for (int c = 0; c < 4; ++c)
+        area->add_object(skin_picture_at(static_cast<int16_t>(660 + (c % 2) * 196), static_cast<int16_t>((c / 2) * 290),
+                                         gui.get_image("PLAYER_TRADING_CARD")),
+                         false);
+    for (int m = 0; m < 8; ++m)
+    {
+        const auto x = static_cast<int16_t>(1060 - (m % 2) * 190), y = static_cast<int16_t>(600 + (m / 2) * 60);
+        area->add_object(skin_picture_at(x, y, gui.get_image("PLAYER_DEFENDING")), false);
+        IMAGE band;
+        band.copy_from(*gui.get_image("PLAYER_DEFENDING_TEXT"));
+        band.reset_clip();
+        band.recolour(gui.get_colour(team_colours[m % 4]), gui.get_colour("TEAM_COLOR_WHITE"),
+                      COLOUR_INVISIBLE, false);
+        area->add_object(skin_picture_at(x, y, &band), false);
+    }
+    objects += 4 + 16;
+    manager->run_frame(false);
+    for (auto _ : state)
+    {
+        area->redraw_screen();
+        manager->run_frame(false);
+    }
+    state.counters["objects"] = objects;
+    manager.reset();
+}
+BENCHMARK(BM_ShippedSkinDemoPage)->Unit(benchmark::kMillisecond);
 } // namespace

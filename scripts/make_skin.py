@@ -5,7 +5,9 @@ data/skins/vorn modern/ gets defaults.cfg, one .ss file per style set (written f
 compact table of looks: every style set names the look it takes and a few changes),
 the constants, colours and pictures files, and every picture. data/ gets the
 pictures of the start-up (background.png behind the splash, vorn.png the product
-logo, loading.png the strip of the loading animation).
+logo, loading.png the strip of the loading animation). The pictures of the pages, the
+tables and the game screen, and data/ballparks' two default ballpark pictures, come
+from skin_page_pictures.py beside this script.
 
 The pictures are simple drawings of our own, written with zlib and struct only, so
 the script needs nothing but Python. The fonts are not written here: the build
@@ -22,11 +24,13 @@ import sys
 import zlib
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-DATA = os.path.join(ROOT, "data")
+# KWEL_SKIN_DATA writes everything into another data folder instead (the lint checks
+# that a fresh run gives the checked-in files byte for byte).
+DATA = os.environ.get("KWEL_SKIN_DATA") or os.path.join(ROOT, "data")
 SKIN = os.path.join(DATA, "skins", "vorn modern")
 # Raise when anything below changes: a raised version makes every installation
 # compile the skin once more instead of trusting its skin.bin.
-SKIN_VERSION = 1
+SKIN_VERSION = 2
 
 
 # ---------------------------------------------------------------------------
@@ -867,7 +871,7 @@ def style_of(name):
         if "WITH_ICON" in name:
             changes["ssf_icon_left"] = 1
         if name.endswith("HIGH_VALUE"):
-            changes["fg_colour"] = argb((20, 130, 40))
+            changes["fg_colour"] = argb(GRADE_COLOURS["HIGH"])
         return "cell", changes
     if name.startswith("GRID_ENTRY") or name.startswith("PANEL_PROFILE_ENTRY") or \
             name in ("CREDITS_DIALOG_ENTRY", "PANEL_PROFILE_LABEL", "PANEL_PROFILE_LABEL_GREYED_OUT",
@@ -888,11 +892,11 @@ def style_of(name):
             changes["ssf_left_justify_text"] = 1
         if "RIGHT" in name:
             changes["ssf_right_justify_text"] = 1
-        values = {"VERY_HIGH_VALUE": (0, 120, 30), "HIGH_VALUE": (40, 150, 60), "MEDIUM_VALUE": (170, 130, 0),
-                  "LOW_VALUE": (200, 100, 20), "VERY_LOW_VALUE": (190, 30, 30),
-                  "POSITIVE_CASH": (20, 130, 40), "NEGATIVE_CASH": (190, 30, 30)}
+        values = {g + "_VALUE": GRADE_COLOURS[g] for g in GRADES}
+        values.update({"POSITIVE_CASH": (20, 130, 40), "NEGATIVE_CASH": (190, 30, 30)})
         for word, colour in values.items():
-            if name.endswith(word):
+            # Whole words only: "HIGH_VALUE" is no grade of "..._VERY_HIGH_VALUE".
+            if name.endswith("_ENTRY_" + word):
                 changes["fg_colour"] = argb(colour)
         if name.endswith("LONG_TEXT"):
             changes["ssf_wrap_text"] = 1
@@ -1029,6 +1033,112 @@ def ss_text(name, look, changes):
 
 
 # ---------------------------------------------------------------------------
+# Pages, tables, panels and the game screen
+# ---------------------------------------------------------------------------
+# The looks the main pages, the list panels, the in-game browser and the live game
+# screen name beyond the framework's list; their pictures are drawn by
+# skin_page_pictures.py.
+
+def relative_luminance(rgb):
+    def channel(v):
+        v /= 255.0
+        return v / 12.92 if v <= 0.04045 else ((v + 0.055) / 1.055) ** 2.4
+    r, g, b = (channel(v) for v in rgb[:3])
+    return 0.2126 * r + 0.7152 * g + 0.0722 * b
+
+
+def contrast_ratio(a, b):
+    la, lb = sorted((relative_luminance(a), relative_luminance(b)), reverse=True)
+    return (la + 0.05) / (lb + 0.05)
+
+
+# One grade scale, shared by the grid entries, the table cells and the profile
+# entries: blue for the best, through green, amber and orange, to red; "no value" is a
+# neutral grey. Every colour reads on white and on the highlighted row's fill.
+GRADES = ("VERY_HIGH", "HIGH", "MEDIUM", "LOW", "VERY_LOW")
+GRADE_COLOURS = {"VERY_HIGH": (20, 80, 190), "HIGH": (0, 115, 40), "MEDIUM": (125, 95, 0), "LOW": (170, 70, 0),
+                 "VERY_LOW": (185, 20, 20), "NO": (100, 100, 100)}
+HIGHLIGHTED_ROW_FILL = (222, 232, 248)
+PBP_FILL = (16, 24, 40)
+PBP_TEXT_COLOUR = (236, 236, 228)
+SLIDER_FILL = (226, 230, 238)
+SLIDER_COLOUR = (44, 64, 104)
+
+PAGE_STYLE_SETS = (
+    ["GRID_ENTRY_%s_VALUE" % g for g in GRADES]
+    + ["TABLE_CELL_%s_VALUE" % g for g in ("VERY_HIGH", "MEDIUM", "LOW", "VERY_LOW", "NO")]
+    + ["TABLE_CELL_HIGHLIGHTED_%s_VALUE" % g for g in GRADES + ("NO",)]
+    + ["PANEL_SLIDER", "PBP_TEXT", "VERDANA_WHITE_BP", "HTML_TEXT_BACKGROUND", "HTML_TEXT_SCRIPT",
+       "HTML_TEXT_BUTTON"]
+    # The tagged texts of the player's history ("BLACK") and of the box score's
+    # panels ("BOX_STATS"); the "HTML_INPUT" text boxes and the "PANEL_FRAME" date
+    # selectors are among the toolkit's names already.
+    + ["BLACK_HYPER_TEXT_BACKGROUND", "BLACK_HYPER_TEXT_BUTTON", "BOX_STATS_HYPER_TEXT_BACKGROUND",
+       "BOX_STATS_HYPER_TEXT_SCRIPT", "BOX_STATS_HYPER_TEXT_BUTTON"])
+
+
+def grade_of(name):
+    word = name[:-len("_VALUE")].rsplit("_", 2)
+    word = "_".join(word[-2:]) if word[-2] == "VERY" else word[-1]
+    return GRADE_COLOURS[word]
+
+
+def page_style_of(name):
+    """The look and changes of one style set of the pages."""
+    if name.startswith("GRID_ENTRY_"):
+        return "cell", {"fg_colour": argb(grade_of(name))}
+    if name.startswith("TABLE_CELL_HIGHLIGHTED_"):
+        return "cell", {"fg_colour": argb(grade_of(name)), "bg_colour": argb(HIGHLIGHTED_ROW_FILL),
+                        "font_name": "verdanab"}
+    if name.startswith("TABLE_CELL_"):
+        return "cell", {"fg_colour": argb(grade_of(name))}
+    if name == "PANEL_SLIDER":
+        return "scrollbar", {"bg_colour": argb(SLIDER_FILL), "fg_colour": argb(SLIDER_COLOUR),
+                             "ssef_sb_horizontal": 1, "ssef_sb_with_buttons": 0}
+    if name == "PBP_TEXT":
+        return "text", {"bg_colour": argb(PBP_FILL), "fg_colour": argb(PBP_TEXT_COLOUR), "font_x_sz": 11,
+                        "font_y_sz": 11, "ssf_left_justify_text": 1, "ssf_top_align_text": 1, "ssf_wrap_text": 1,
+                        "border_left_gap": 4, "border_right_gap": 4, "border_top_gap": 3, "border_bottom_gap": 3}
+    if name == "VERDANA_WHITE_BP":
+        return "text", {"fg_colour": argb(WHITE), "font_name": "verdanab", "font_x_sz": 10, "font_y_sz": 10,
+                        "ssf_left_justify_text": 1, "ssf_shadow_text": 1}
+    small = {"font_x_sz": 11, "font_y_sz": 11} if name.startswith("BOX_STATS") else {}
+    if name.endswith("_BACKGROUND"):
+        return "blank", {"ssf_wrap_text": 1}
+    if name.endswith("_SCRIPT"):
+        return "text", dict(small, ssf_left_justify_text=1)
+    if name.endswith("_BUTTON"):
+        return "link", dict(small, font_name="verdana", fg_colour=argb(BLUE_TEXT))
+    raise SystemExit("no look for page style set " + name)
+
+
+def check_page_looks():
+    """The grade colours stay apart and readable where they are drawn."""
+    colours = [GRADE_COLOURS[g] for g in GRADES]
+    assert len(set(colours)) == len(colours)
+    for colour in GRADE_COLOURS.values():
+        for fill in (WHITE, HIGHLIGHTED_ROW_FILL):
+            assert contrast_ratio(colour, fill) >= 4.5, (colour, fill)
+    assert contrast_ratio(PBP_TEXT_COLOUR, PBP_FILL) >= 4.5
+    assert contrast_ratio(SLIDER_COLOUR, SLIDER_FILL) >= 4.5
+
+
+def write_page_skin(images):
+    """Writes the pages' style sets and pictures; answers the named pictures."""
+    check_page_looks()
+    assert len(PAGE_STYLE_SETS) == 27 and len(set(PAGE_STYLE_SETS)) == 27
+    for name in PAGE_STYLE_SETS:
+        assert name not in all_style_sets(), name
+        look, changes = page_style_of(name)
+        write(os.path.join(SKIN, "style_sets", group_of(name), name.lower() + ".ss"), ss_text(name, look, changes))
+    sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+    import skin_page_pictures
+    named = skin_page_pictures.write_page_pictures(sys.modules[__name__], images)
+    skin_page_pictures.write_ballparks(sys.modules[__name__], os.path.join(DATA, "ballparks"))
+    return named
+
+
+# ---------------------------------------------------------------------------
 # Constants and colours
 # ---------------------------------------------------------------------------
 
@@ -1142,6 +1252,7 @@ def main():
     images = os.path.join(SKIN, "images")
     os.makedirs(images, exist_ok=True)
     named = write_pictures(images)
+    named.update(write_page_skin(images))
     write(os.path.join(images, "images.cfg"), cfg(
         "The skin's named pictures: file names in this folder. The state pictures of the\n"
         "style sets are found by their names and are not listed here.", sorted(named.items())))

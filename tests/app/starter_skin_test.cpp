@@ -168,7 +168,12 @@ TEST(StarterSkin, ShowsTheSkinsStartPictureAndCompilesTheSkinOnlyOnce)
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(home))
         if (entry.path().filename() == "app" && entry.path().parent_path().filename() == "config")
             settings = kwel_test::read_file(entry.path().string());
-    EXPECT_NE(settings.find("vorn modern\n\t1\n"), std::string::npos) << settings;
+    const std::string defaults =
+        kwel_test::read_file(kwel_test::source_folder() + "/data/skins/vorn modern/defaults.cfg");
+    const size_t version_at = defaults.find("skin_version\n\t");
+    ASSERT_NE(version_at, std::string::npos);
+    const std::string version = defaults.substr(version_at + 14, defaults.find('\n', version_at + 14) - version_at - 14);
+    EXPECT_NE(settings.find("vorn modern\n\t" + version + "\n"), std::string::npos) << settings;
 
     const RUN second = run_program(program, home, display_name, skin + "/images");
     EXPECT_TRUE(second.matched) << std::hex << second.seen << " " << second.expected << "\n" << second.output;

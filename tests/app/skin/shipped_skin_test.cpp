@@ -27,6 +27,7 @@
 #include "gui/core/wm_style_set.h"
 #include "platform/image_cache.h"
 #include "platform/image_file_counts.h"
+#include "app/skin/page_skin_manifest.h"
 #include "app/skin/shipped_skin.h"
 
 namespace shipped_skin_test
@@ -243,6 +244,20 @@ void add_design_names(WANTED (&wanted)[KIND_COUNT])
                shell + " and dialogs");
 }
 
+// What the main pages, the tables, the panels and the game screen ask for, from the
+// checked-in manifest, ahead of the page code that will ask.
+void add_page_names(WANTED (&wanted)[KIND_COUNT])
+{
+    for (const MANIFEST_ENTRY& entry : read_page_skin_manifest())
+    {
+        const KIND kind = entry.kind == "style"     ? STYLE_SET
+                          : entry.kind == "picture" ? IMAGE_NAME
+                          : entry.kind == "colour"  ? COLOUR_NAME
+                                                    : CONSTANT;
+        want(wanted[kind], entry.name, "design: pages (tests/app/skin/page_skin_manifest.txt)");
+    }
+}
+
 // The names the code's own tables hand to the skin look-ups.
 void add_code_table_names(WANTED (&wanted)[KIND_COUNT])
 {
@@ -383,6 +398,7 @@ std::vector<std::string> lint_skin(const std::string& skin_path)
     WANTED wanted[KIND_COUNT];
     add_design_names(wanted);
     add_code_table_names(wanted);
+    add_page_names(wanted);
     add_source_names(wanted);
     for (int kind = 0; kind < KIND_COUNT; ++kind)
         for (const auto& [name, where] : wanted[kind])
@@ -512,6 +528,21 @@ TEST_F(ShippedSkinTest, LintNamesAMissingStyleSetAndAMissingRequiredKey)
     std::string report = joined(lint_skin(no_title));
     EXPECT_NE(report.find("missing style set \"DIALOG_TITLE\""), std::string::npos) << report;
 
+    // A look the pages name, and a picture of the game screen.
+    const std::string no_page_look = install_shipped_skin(app_data, "no page look");
+    ASSERT_TRUE(fs::remove(no_page_look + "/style_sets/grid/grid_entry_very_high_value.ss"));
+    std::string pictures = read_file(no_page_look + "/images/images.cfg");
+    const size_t rvx = pictures.find("RVX\n");
+    ASSERT_NE(rvx, std::string::npos);
+    pictures.erase(rvx, pictures.find('\n', pictures.find('\n', rvx) + 1) + 1 - rvx);
+    write_file(no_page_look + "/images/images.cfg", pictures);
+    ASSERT_TRUE(load("no page look"));
+    report = joined(lint_skin(no_page_look));
+    EXPECT_NE(report.find("missing style set \"GRID_ENTRY_VERY_HIGH_VALUE\", asked for by design: pages"),
+              std::string::npos)
+        << report;
+    EXPECT_NE(report.find("missing picture \"RVX\""), std::string::npos) << report;
+
     const std::string no_colour = install_shipped_skin(app_data, "no colour");
     const std::string file = no_colour + "/style_sets/dialog/dialog_label.ss";
     std::string text = read_file(file);
@@ -534,7 +565,7 @@ TEST_F(ShippedSkinTest, CompilesOnceThenReadsSkinBinUntilTheVersionRises)
     reset_image_file_open_counts(true);
     ASSERT_TRUE(load());
     ASSERT_TRUE(fs::exists(bin));
-    EXPECT_EQ(recorded(), 1);
+    EXPECT_GE(recorded(), 1);
 
     // A compile opens each picture of the skin once and tries no absent name.
     const IMAGE_FILE_OPEN_COUNTS counts = get_image_file_open_counts();
@@ -557,13 +588,18 @@ TEST_F(ShippedSkinTest, CompilesOnceThenReadsSkinBinUntilTheVersionRises)
     EXPECT_NE(get_gui_skin().get_app_info().find_style_set("DIALOG_TITLE"), nullptr);
     EXPECT_TRUE(get_gui_skin().get_image("BG_STARTSCREEN")->has_pixels());
 
+    // The shipped version, raised by one.
     std::string defaults = read_file(shipped + "/defaults.cfg");
-    const size_t at = defaults.find("skin_version\n\t1");
+    const size_t at = defaults.find("skin_version\n\t");
     ASSERT_NE(at, std::string::npos);
-    defaults.replace(at, 15, "skin_version\n\t2");
+    const size_t digits = at + std::strlen("skin_version\n\t");
+    const size_t end = defaults.find('\n', digits);
+    const int32_t shipped_version = std::stoi(defaults.substr(digits, end - digits));
+    EXPECT_EQ(recorded(), shipped_version);
+    defaults.replace(digits, end - digits, std::to_string(shipped_version + 1));
     write_file(shipped + "/defaults.cfg", defaults);
     ASSERT_TRUE(load());
-    EXPECT_EQ(recorded(), 2);
+    EXPECT_EQ(recorded(), shipped_version + 1);
     struct stat third = {};
     ASSERT_EQ(stat(bin.c_str(), &third), 0);
     EXPECT_NE(third.st_ino, second.st_ino) << "a raised version did not compile";

@@ -8,7 +8,7 @@ image_path
 shading_type
 	0
 fg_colour
-	#FF28963C
+	#FF007328
 bg_colour
 	#00000000
 fading_colour

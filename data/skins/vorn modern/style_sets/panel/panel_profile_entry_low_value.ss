@@ -8,7 +8,7 @@ image_path
 shading_type
 	0
 fg_colour
-	#FFC86414
+	#FFAA4600
 bg_colour
 	#00000000
 fading_colour

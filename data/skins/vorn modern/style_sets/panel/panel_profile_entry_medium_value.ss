@@ -8,7 +8,7 @@ image_path
 shading_type
 	0
 fg_colour
-	#FFAA8200
+	#FF7D5F00
 bg_colour
 	#00000000
 fading_colour

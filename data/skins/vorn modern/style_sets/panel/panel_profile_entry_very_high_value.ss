@@ -8,7 +8,7 @@ image_path
 shading_type
 	0
 fg_colour
-	#FF28963C
+	#FF1450BE
 bg_colour
 	#00000000
 fading_colour
