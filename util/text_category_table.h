@@ -20,11 +20,14 @@ constexpr int32_t LEAGUE = 11;
 constexpr int32_t OFFER = 12;
 constexpr int32_t SLOTS = 5;
 
-// The bit of a slot (0..4) whose object the reader may pass as null.
+// Flags of an entry: the bit of a slot (0..4) whose object the reader may pass as null,
+// and ONE_LINE for a text the reader shows on one line (a subject, a phrase inside a
+// sentence), which never holds a line break.
 constexpr uint8_t optional(int32_t slot)
 {
     return static_cast<uint8_t>(1u << slot);
 }
+constexpr uint8_t ONE_LINE = 0x80;
 } // namespace text_slot
 
 struct TEXT_CATEGORY_USE
@@ -32,7 +35,7 @@ struct TEXT_CATEGORY_USE
     int32_t id;
     const char* reader;
     int32_t kinds[text_slot::SLOTS];
-    uint8_t optional_slots = 0;
+    uint8_t flags = 0;
     // Texts the file must hold at least (a category waiting for its issue's texts holds
     // fewer than the usual two).
     uint8_t fewest_texts = 2;

@@ -41,6 +41,8 @@ constexpr int32_t SCOUTING_TEXT_SUMMARY_RELIEVER_PROS[10] = {610, 611, 612, 613,
 constexpr int32_t SCOUTING_TEXT_SPEED[6] = {620, 621, 622, 623, 624, 625};
 constexpr int32_t SCOUTING_TEXT_DEFENSE[6] = {626, 627, 628, 629, 630, 631};
 
+// One category a line.
+// clang-format off
 constexpr TEXT_CATEGORY_USE SCOUTING_TEXT_CATEGORIES[] = {
     {440, "scouting report", {text_slot::PERSON, text_slot::PERSON}, text_slot::optional(1)},
     {441, "scouting report", {text_slot::PERSON, text_slot::PERSON}, text_slot::optional(1)},
@@ -199,3 +201,4 @@ constexpr TEXT_CATEGORY_USE SCOUTING_TEXT_CATEGORIES[] = {
     {648, "scouting report", {text_slot::PERSON, text_slot::PERSON}, text_slot::optional(1)},
     {649, "scouting report", {text_slot::PERSON, text_slot::PERSON}, text_slot::optional(1)},
 };
+// clang-format on

@@ -35,24 +35,23 @@ constexpr int32_t PITCH_DESCRIPTION_CATEGORIES[13] = {0,
                                                       PITCH_TEXT_CIRCLE_CHANGE,
                                                       PITCH_TEXT_KNUCKLE_CURVE};
 
+// One category a line.
+// clang-format off
 constexpr TEXT_CATEGORY_USE GAME_TEXT_CATEGORIES[] = {
-    {PITCH_TEXT_FASTBALL, "pitch description", {text_slot::GAME}},
-    {PITCH_TEXT_FAST_FASTBALL, "pitch description", {text_slot::GAME}},
-    {PITCH_TEXT_CURVEBALL, "pitch description", {text_slot::GAME}},
-    {PITCH_TEXT_CHANGEUP, "pitch description", {text_slot::GAME}},
-    {PITCH_TEXT_SLIDER, "pitch description", {text_slot::GAME}},
-    {PITCH_TEXT_SINKER, "pitch description", {text_slot::GAME}},
-    {PITCH_TEXT_SPLIT_FINGER, "pitch description", {text_slot::GAME}},
-    {PITCH_TEXT_SCREWBALL, "pitch description", {text_slot::GAME}},
-    {PITCH_TEXT_KNUCKLEBALL, "pitch description", {text_slot::GAME}},
-    {PITCH_TEXT_CUTTER, "pitch description", {text_slot::GAME}},
-    {PITCH_TEXT_CIRCLE_CHANGE, "pitch description", {text_slot::GAME}},
-    {PITCH_TEXT_KNUCKLE_CURVE, "pitch description", {text_slot::GAME}},
+    {PITCH_TEXT_FASTBALL, "pitch description", {text_slot::GAME}, text_slot::ONE_LINE},
+    {PITCH_TEXT_FAST_FASTBALL, "pitch description", {text_slot::GAME}, text_slot::ONE_LINE},
+    {PITCH_TEXT_CURVEBALL, "pitch description", {text_slot::GAME}, text_slot::ONE_LINE},
+    {PITCH_TEXT_CHANGEUP, "pitch description", {text_slot::GAME}, text_slot::ONE_LINE},
+    {PITCH_TEXT_SLIDER, "pitch description", {text_slot::GAME}, text_slot::ONE_LINE},
+    {PITCH_TEXT_SINKER, "pitch description", {text_slot::GAME}, text_slot::ONE_LINE},
+    {PITCH_TEXT_SPLIT_FINGER, "pitch description", {text_slot::GAME}, text_slot::ONE_LINE},
+    {PITCH_TEXT_SCREWBALL, "pitch description", {text_slot::GAME}, text_slot::ONE_LINE},
+    {PITCH_TEXT_KNUCKLEBALL, "pitch description", {text_slot::GAME}, text_slot::ONE_LINE},
+    {PITCH_TEXT_CUTTER, "pitch description", {text_slot::GAME}, text_slot::ONE_LINE},
+    {PITCH_TEXT_CIRCLE_CHANGE, "pitch description", {text_slot::GAME}, text_slot::ONE_LINE},
+    {PITCH_TEXT_KNUCKLE_CURVE, "pitch description", {text_slot::GAME}, text_slot::ONE_LINE},
     // The commentary issue brings their further texts; one is enough until then.
     {INTRODUCTION_TEXT_STEPPING_IN, "batter introduction", {text_slot::GAME}, 0, 1},
-    {INTRODUCTION_TEXT_ABOUT_BATTER,
-     "batter introduction",
-     {text_slot::GAME, text_slot::PERSON, text_slot::LEAGUE},
-     0,
-     1},
+    {INTRODUCTION_TEXT_ABOUT_BATTER, "batter introduction", {text_slot::GAME, text_slot::PERSON, text_slot::LEAGUE}, 0, 1},
 };
+// clang-format on

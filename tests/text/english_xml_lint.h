@@ -82,7 +82,7 @@ inline std::vector<std::string> get_tokens(const std::string& text)
 // usage say, then checked: every token known and filled, every group closed, nothing
 // left of the markup, something to read. Failures name the category and the text.
 inline void produce_and_check(TEXT_CATEGORY& category, TEXT_OBJECT& text, const TEXT_CONTEXT& context,
-                              const char* pass)
+                              const char* pass, bool one_line)
 {
     const std::string where =
         "category " + std::to_string(category.id) + " text " + std::to_string(text.id) + " (" + pass + ")";
@@ -111,6 +111,8 @@ inline void produce_and_check(TEXT_CATEGORY& category, TEXT_OBJECT& text, const 
     for (const char* left : {"#Error", "#ERROR", "[%", "[$"})
         EXPECT_EQ(produced.find(left), std::string::npos) << where << ": " << produced;
     EXPECT_FALSE(is_blank(produced)) << where;
+    const bool broken = produced.find("(nl)") != std::string::npos || produced.find('\n') != std::string::npos;
+    EXPECT_FALSE(one_line && broken) << where << ": a line break in a one-line text";
 }
 
 // Every text of every category of the table whose slots the kinds fill, first with all
@@ -123,7 +125,7 @@ void produce_every_text(const TEXT_CATEGORY_USE* entries, size_t count, OBJECT_O
         const TEXT_CATEGORY_USE& use = entries[e];
         TEXT_CATEGORY* category = g_text_engine->find_category(use.id);
         ASSERT_NE(category, nullptr) << use.id;
-        for (int32_t pass = 0; pass < (use.optional_slots != 0 ? 2 : 1); ++pass)
+        for (int32_t pass = 0; pass < ((use.flags & ~text_slot::ONE_LINE) != 0 ? 2 : 1); ++pass)
         {
             TEXT_CONTEXT context;
             int32_t nth[16] = {};
@@ -131,13 +133,14 @@ void produce_every_text(const TEXT_CATEGORY_USE* entries, size_t count, OBJECT_O
             {
                 const int32_t kind = use.kinds[slot];
                 context.kinds[slot] = kind == text_slot::NONE ? STRING_OBJECT : kind;
-                const bool left_out = pass == 1 && (use.optional_slots & text_slot::optional(slot)) != 0;
+                const bool left_out = pass == 1 && (use.flags & text_slot::optional(slot)) != 0;
                 context.objects[slot] =
                     kind == text_slot::NONE || left_out ? nullptr : object_of_kind(kind, ++nth[kind]);
             }
             for (int32_t i = 0; i < category->texts.count; ++i)
                 produce_and_check(*category, *category->get_text_object(i), context,
-                                  pass == 0 ? "every object" : "optional objects left out");
+                                  pass == 0 ? "every object" : "optional objects left out",
+                                  (use.flags & text_slot::ONE_LINE) != 0);
         }
     }
 }
