@@ -20,13 +20,17 @@ constexpr int32_t LEAGUE = 11;
 constexpr int32_t OFFER = 12;
 constexpr int32_t SLOTS = 5;
 
-// Flags of an entry: the bit of a slot (0..4) whose object the reader may pass as null,
-// and ONE_LINE for a text the reader shows on one line (a subject, a phrase inside a
-// sentence), which never holds a line break.
+// Flags of an entry: the bit of a slot (0..4) whose object the reader may pass as null;
+// ONE_LINE for a text the reader shows on one line (a subject, a phrase inside a
+// sentence), which never holds a line break; STATISTICS for a reader that fills the
+// person's working statistics totals first (the season, the game, the career, the
+// projection), the only texts that may quote them.
 constexpr uint8_t optional(int32_t slot)
 {
     return static_cast<uint8_t>(1u << slot);
 }
+constexpr uint8_t OPTIONAL_SLOTS = 0x1F;
+constexpr uint8_t STATISTICS = 0x40;
 constexpr uint8_t ONE_LINE = 0x80;
 } // namespace text_slot
 

@@ -82,7 +82,7 @@ inline std::vector<std::string> get_tokens(const std::string& text)
 // usage say, then checked: every token known and filled, every group closed, nothing
 // left of the markup, something to read. Failures name the category and the text.
 inline void produce_and_check(TEXT_CATEGORY& category, TEXT_OBJECT& text, const TEXT_CONTEXT& context,
-                              const char* pass, bool one_line)
+                              const char* pass, uint8_t flags)
 {
     const std::string where =
         "category " + std::to_string(category.id) + " text " + std::to_string(text.id) + " (" + pass + ")";
@@ -100,6 +100,10 @@ inline void produce_and_check(TEXT_CATEGORY& category, TEXT_OBJECT& text, const 
         std::string inner = token.substr(2, token.size() - 3);
         for (char& c : inner)
             c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        const bool statistic = inner.rfind("batting", 0) == 0 || inner.rfind("pitching", 0) == 0 ||
+                               inner.rfind("fielding", 0) == 0;
+        EXPECT_FALSE(statistic && (flags & text_slot::STATISTICS) == 0)
+            << where << ": " << token << " quotes totals its reader never fills";
         EXPECT_NE(std::string(alone.c_str()), inner) << where << ": no vocabulary knows " << token;
         EXPECT_FALSE(is_blank(alone.c_str())) << where << ": " << token << " has nothing to read";
     }
@@ -111,8 +115,10 @@ inline void produce_and_check(TEXT_CATEGORY& category, TEXT_OBJECT& text, const 
     for (const char* left : {"#Error", "#ERROR", "[%", "[$"})
         EXPECT_EQ(produced.find(left), std::string::npos) << where << ": " << produced;
     EXPECT_FALSE(is_blank(produced)) << where;
-    const bool broken = produced.find("(nl)") != std::string::npos || produced.find('\n') != std::string::npos;
-    EXPECT_FALSE(one_line && broken) << where << ": a line break in a one-line text";
+    const bool broken =
+        produced.find("(nl)") != std::string::npos || produced.find('\n') != std::string::npos;
+    EXPECT_FALSE((flags & text_slot::ONE_LINE) != 0 && broken)
+        << where << ": a line break in a one-line text";
 }
 
 // Every text of every category of the table whose slots the kinds fill, first with all
@@ -125,7 +131,7 @@ void produce_every_text(const TEXT_CATEGORY_USE* entries, size_t count, OBJECT_O
         const TEXT_CATEGORY_USE& use = entries[e];
         TEXT_CATEGORY* category = g_text_engine->find_category(use.id);
         ASSERT_NE(category, nullptr) << use.id;
-        for (int32_t pass = 0; pass < ((use.flags & ~text_slot::ONE_LINE) != 0 ? 2 : 1); ++pass)
+        for (int32_t pass = 0; pass < ((use.flags & text_slot::OPTIONAL_SLOTS) != 0 ? 2 : 1); ++pass)
         {
             TEXT_CONTEXT context;
             int32_t nth[16] = {};
@@ -139,8 +145,7 @@ void produce_every_text(const TEXT_CATEGORY_USE* entries, size_t count, OBJECT_O
             }
             for (int32_t i = 0; i < category->texts.count; ++i)
                 produce_and_check(*category, *category->get_text_object(i), context,
-                                  pass == 0 ? "every object" : "optional objects left out",
-                                  (use.flags & text_slot::ONE_LINE) != 0);
+                                  pass == 0 ? "every object" : "optional objects left out", use.flags);
         }
     }
 }
