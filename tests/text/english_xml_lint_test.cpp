@@ -258,6 +258,36 @@ TEST_F(EnglishXmlLint, EveryNewsAndReportTextReadsWithItsObjects)
     EXPECT_TRUE(hooks.errors.empty());
 }
 
+// The arrays the scouting report and the pitch token choose from are the tables' own
+// categories, each used once (the splitter and the forkball share a description).
+TEST(EnglishXmlReaderTables, ChoiceArraysUseTheirTablesCategories)
+{
+    std::set<int32_t> report;
+    for (const TEXT_CATEGORY_USE& use : SCOUTING_TEXT_CATEGORIES)
+        report.insert(use.id);
+    std::multiset<int32_t> chosen;
+    for (const SCOUTING_SECTION_TEXTS* section :
+         {&SCOUTING_TEXT_CONTACT, &SCOUTING_TEXT_POWER, &SCOUTING_TEXT_EYE, &SCOUTING_TEXT_STUFF,
+          &SCOUTING_TEXT_CONTROL, &SCOUTING_TEXT_MOVEMENT})
+        for (int32_t level = 0; level < 7; ++level)
+            chosen.insert({section->established[level], section->prospect[level]});
+    for (const int32_t* family : {SCOUTING_TEXT_SUMMARY_POSITION_EST, SCOUTING_TEXT_SUMMARY_POSITION_PROS,
+                                  SCOUTING_TEXT_SUMMARY_STARTER_EST, SCOUTING_TEXT_SUMMARY_STARTER_PROS,
+                                  SCOUTING_TEXT_SUMMARY_RELIEVER_EST, SCOUTING_TEXT_SUMMARY_RELIEVER_PROS})
+        chosen.insert(family, family + 10);
+    chosen.insert(std::begin(SCOUTING_TEXT_SPEED), std::end(SCOUTING_TEXT_SPEED));
+    chosen.insert(std::begin(SCOUTING_TEXT_DEFENSE), std::end(SCOUTING_TEXT_DEFENSE));
+    EXPECT_EQ(std::set<int32_t>(chosen.begin(), chosen.end()), report);
+    EXPECT_EQ(chosen.size(), report.size());
+
+    std::set<int32_t> game;
+    for (const TEXT_CATEGORY_USE& use : GAME_TEXT_CATEGORIES)
+        game.insert(use.id);
+    for (int32_t type = 1; type <= 12; ++type)
+        EXPECT_EQ(game.count(PITCH_DESCRIPTION_CATEGORIES[type]), 1u) << "pitch type " << type;
+    EXPECT_EQ(game.count(PITCH_TEXT_FAST_FASTBALL), 1u);
+}
+
 // A category asked for by a bare number escapes the tables and so the lint.
 TEST(EnglishXmlSourceScan, TextRequestsNameTheirCategoryFromATable)
 {
