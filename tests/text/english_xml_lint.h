@@ -143,6 +143,16 @@ void produce_every_text(const TEXT_CATEGORY_USE* entries, size_t count, OBJECT_O
                 context.objects[slot] =
                     kind == text_slot::NONE || left_out ? nullptr : object_of_kind(kind, ++nth[kind]);
             }
+            // Asked the normal way, conditions and all, the category has a text to give.
+            const std::string chosen =
+                g_text_engine
+                    ->get_text(use.id, context.objects[0], context.kinds[0], context.objects[1],
+                               context.kinds[1], context.objects[2], context.kinds[2], context.objects[3],
+                               context.kinds[3], context.objects[4], context.kinds[4])
+                    .c_str();
+            const bool failed =
+                chosen.find("#Error") != std::string::npos || chosen.find("#ERROR") != std::string::npos;
+            EXPECT_FALSE(failed) << "category " << use.id << ": " << chosen;
             for (int32_t i = 0; i < category->texts.count; ++i)
                 produce_and_check(*category, *category->get_text_object(i), context,
                                   pass == 0 ? "every object" : "optional objects left out", use.flags);
