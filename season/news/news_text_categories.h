@@ -200,10 +200,10 @@ constexpr int32_t NEWS_TEXT_PERSON_AWARD_BODY = 58;
 // One category a line.
 // clang-format off
 constexpr TEXT_CATEGORY_USE NEWS_TEXT_CATEGORIES[] = {
-    {NEWS_TEXT_SUMMARY_SEASON_BATTER, "player summaries", {text_slot::LEAGUE, text_slot::PERSON, text_slot::TEAM, text_slot::SUBLEAGUE}, text_slot::STATISTICS},
-    {NEWS_TEXT_SUMMARY_SEASON_STARTER, "player summaries", {text_slot::LEAGUE, text_slot::PERSON, text_slot::TEAM, text_slot::SUBLEAGUE}, text_slot::STATISTICS},
-    {NEWS_TEXT_SUMMARY_SEASON_RELIEVER, "player summaries", {text_slot::LEAGUE, text_slot::PERSON, text_slot::TEAM, text_slot::SUBLEAGUE}, text_slot::STATISTICS},
-    {NEWS_TEXT_SUMMARY_SEASON_CLOSER, "player summaries", {text_slot::LEAGUE, text_slot::PERSON, text_slot::TEAM, text_slot::SUBLEAGUE}, text_slot::STATISTICS},
+    {NEWS_TEXT_SUMMARY_SEASON_BATTER, "player summaries", {text_slot::LEAGUE, text_slot::PERSON, text_slot::TEAM, text_slot::SUBLEAGUE}, text_slot::optional(3) | text_slot::STATISTICS},
+    {NEWS_TEXT_SUMMARY_SEASON_STARTER, "player summaries", {text_slot::LEAGUE, text_slot::PERSON, text_slot::TEAM, text_slot::SUBLEAGUE}, text_slot::optional(3) | text_slot::STATISTICS},
+    {NEWS_TEXT_SUMMARY_SEASON_RELIEVER, "player summaries", {text_slot::LEAGUE, text_slot::PERSON, text_slot::TEAM, text_slot::SUBLEAGUE}, text_slot::optional(3) | text_slot::STATISTICS},
+    {NEWS_TEXT_SUMMARY_SEASON_CLOSER, "player summaries", {text_slot::LEAGUE, text_slot::PERSON, text_slot::TEAM, text_slot::SUBLEAGUE}, text_slot::optional(3) | text_slot::STATISTICS},
     {NEWS_TEXT_SUMMARY_CAREER_BATTER, "player summaries", {text_slot::LEAGUE, text_slot::PERSON}, text_slot::STATISTICS},
     {NEWS_TEXT_SUMMARY_CAREER_CLOSER, "player summaries", {text_slot::LEAGUE, text_slot::PERSON}, text_slot::STATISTICS},
     {NEWS_TEXT_SUMMARY_CAREER_STARTER, "player summaries", {text_slot::LEAGUE, text_slot::PERSON}, text_slot::STATISTICS},
@@ -304,8 +304,8 @@ constexpr TEXT_CATEGORY_USE NEWS_TEXT_CATEGORIES[] = {
     {NEWS_TEXT_TRADE_DEMAND_BODY, "player letters and mood news", {text_slot::PERSON, text_slot::TEAM, text_slot::LEAGUE}},
     {NEWS_TEXT_JOB_OFFER, "manager career", {text_slot::TEAM, text_slot::PERSON, text_slot::LEAGUE}},
     {NEWS_TEXT_MINOR_LEAGUE_JOB_OFFER, "manager career", {text_slot::TEAM, text_slot::TEAM, text_slot::PERSON, text_slot::LEAGUE}},
-    {NEWS_TEXT_MANAGER_APPOINTED_SUBJECT, "manager career", {text_slot::TEAM, text_slot::PERSON, text_slot::LEAGUE, text_slot::SUBLEAGUE}, text_slot::ONE_LINE},
-    {NEWS_TEXT_MANAGER_APPOINTED_BODY, "manager career", {text_slot::TEAM, text_slot::PERSON, text_slot::LEAGUE, text_slot::SUBLEAGUE}},
+    {NEWS_TEXT_MANAGER_APPOINTED_SUBJECT, "manager career", {text_slot::TEAM, text_slot::PERSON, text_slot::LEAGUE, text_slot::SUBLEAGUE}, text_slot::optional(2) | text_slot::optional(3) | text_slot::ONE_LINE},
+    {NEWS_TEXT_MANAGER_APPOINTED_BODY, "manager career", {text_slot::TEAM, text_slot::PERSON, text_slot::LEAGUE, text_slot::SUBLEAGUE}, text_slot::optional(2) | text_slot::optional(3)},
     {NEWS_TEXT_MANAGER_CAREER_FIRED_SUBJECT, "manager career", {text_slot::TEAM, text_slot::PERSON}, text_slot::ONE_LINE},
     {NEWS_TEXT_MANAGER_CAREER_FIRED_BODY, "manager career", {text_slot::TEAM, text_slot::PERSON}},
     {NEWS_TEXT_TEAM_REPORT_SUBJECT, "staff scouting reports", {text_slot::TEAM, text_slot::PERSON}, text_slot::ONE_LINE},
