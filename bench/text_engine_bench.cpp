@@ -1,4 +1,5 @@
-// The text engine on a commentary-sized request, reading a full text file, and a long
+// The text engine on a commentary-sized request, reading a full text file (a generated
+// one and the shipped one), a news text of the shipped file, and a long
 // report page filled row by row from one cached template.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -10,6 +11,7 @@
 #include "model/people/person.h"
 #include "model/teams/team.h"
 #include "platform/folder.h"
+#include "season/news/news_text_categories.h"
 #include "text/template_cache.h"
 #include "text/templates_engine.h"
 #include "text/text_engine.h"
@@ -101,6 +103,49 @@ void BM_load_text_file_600_categories(benchmark::State& state)
     }
 }
 BENCHMARK(BM_load_text_file_600_categories)->Arg(8)->Arg(20)->Unit(benchmark::kMillisecond);
+
+// The text file the program ships, as start-up reads it.
+void BM_load_shipped_text_file(benchmark::State& state)
+{
+    register_custom_folder();
+    std::filesystem::copy_file(std::string(KWEL_SOURCE_DIR) + "/data/text/english.xml",
+                               custom_path() + "/text/english.xml",
+                               std::filesystem::copy_options::overwrite_existing);
+    for (auto _ : state)
+    {
+        auto* engine = new TEXT_ENGINE();
+        engine->load_default_text_file();
+        engine->reset_text_usage();
+        benchmark::DoNotOptimize(engine->categories.count);
+        state.PauseTiming();
+        delete engine;
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_load_shipped_text_file)->Unit(benchmark::kMillisecond);
+
+// A news category of three texts from the shipped file: a manager's firing, about the
+// club and the man.
+void BM_get_shipped_news_text(benchmark::State& state)
+{
+    register_custom_folder();
+    std::filesystem::copy_file(std::string(KWEL_SOURCE_DIR) + "/data/text/english.xml",
+                               custom_path() + "/text/english.xml",
+                               std::filesystem::copy_options::overwrite_existing);
+    seed_random_generator(1);
+    TEXT_ENGINE engine;
+    engine.load_default_text_file();
+    engine.reset_text_usage();
+    PERSON person;
+    TEAM team("Bay City", "BAY", "Bees");
+    team.team_id = 1;
+    for (auto _ : state)
+    {
+        KWEL_STRING text = engine.get_text(NEWS_TEXT_MANAGER_FIRED_BODY, &team, TEAM_OBJECT, &person, PERSON_OBJECT);
+        benchmark::DoNotOptimize(text.c_str());
+    }
+}
+BENCHMARK(BM_get_shipped_news_text)->Unit(benchmark::kMicrosecond);
 
 void BM_page_of_10000_rows(benchmark::State& state)
 {

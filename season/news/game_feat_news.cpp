@@ -16,6 +16,7 @@
 #include "platform/translation.h"
 #include "season/news/game_news_message.h"
 #include "season/news/news_placeholders.h"
+#include "season/news/news_text_categories.h"
 #include "season/news/player_summaries.h"
 #include "util/vocabulary_texts.h"
 
@@ -59,44 +60,97 @@ struct FEAT
     std::vector<const char*> marks; // filling order
 };
 
-const FEAT NO_HITTER = {
-    true, 373, 374, FIFTH_OBJECT::LEAGUE, ACCOMPLISHMENT::PITCHING, ACCOMPLISHMENT_NO_HITTER, 150,
-    "%n pitches a NO-HITTER against the %ot with %k strikeouts and %bb BB allowed!",
-    "Pitches a NO-HITTER against the %ot with %k strikeouts and %bb BB allowed!",
-    {"%n", "%ot", "%h", "%k", "%bb"}};
-const FEAT PERFECT_GAME = {
-    true, 375, 376, FIFTH_OBJECT::LEAGUE, ACCOMPLISHMENT::PITCHING_PERFECT, ACCOMPLISHMENT_NO_HITTER, 200,
-    "%n pitches a PERFECT GAME against the %ot, striking out %k hitters!",
-    "Pitches a PERFECT GAME against the %ot, striking out %k hitters!",
-    {"%n", "%ot", "%h", "%k"}};
-const FEAT SHUTOUT = {
-    true, 23, 22, FIFTH_OBJECT::LEAGUE, ACCOMPLISHMENT::NONE, 0, 50,
-    "%n pitches a %h-hit shutout against the %ot with %k strikeouts and %bb BB allowed!",
-    "Pitches a %h-hit shutout against the %ot with %k strikeouts and %bb BB allowed!",
-    {"%n", "%ot", "%h", "%k", "%bb"}};
-const FEAT STRIKEOUT_GAME = {true, 651, 650, FIFTH_OBJECT::LEAGUE, ACCOMPLISHMENT::NONE, 0, 40,
-                             "%n strikes out %k against the %ot.", "Strikes out %k against the %ot.",
+const FEAT NO_HITTER = {true,
+                        NEWS_TEXT_FEAT_NO_HITTER_SUBJECT,
+                        NEWS_TEXT_FEAT_NO_HITTER_BODY,
+                        FIFTH_OBJECT::LEAGUE,
+                        ACCOMPLISHMENT::PITCHING,
+                        ACCOMPLISHMENT_NO_HITTER,
+                        150,
+                        "%n pitches a NO-HITTER against the %ot with %k strikeouts and %bb BB allowed!",
+                        "Pitches a NO-HITTER against the %ot with %k strikeouts and %bb BB allowed!",
+                        {"%n", "%ot", "%h", "%k", "%bb"}};
+const FEAT PERFECT_GAME = {true,
+                           NEWS_TEXT_FEAT_PERFECT_GAME_SUBJECT,
+                           NEWS_TEXT_FEAT_PERFECT_GAME_BODY,
+                           FIFTH_OBJECT::LEAGUE,
+                           ACCOMPLISHMENT::PITCHING_PERFECT,
+                           ACCOMPLISHMENT_NO_HITTER,
+                           200,
+                           "%n pitches a PERFECT GAME against the %ot, striking out %k hitters!",
+                           "Pitches a PERFECT GAME against the %ot, striking out %k hitters!",
+                           {"%n", "%ot", "%h", "%k"}};
+const FEAT SHUTOUT = {true,
+                      NEWS_TEXT_FEAT_SHUTOUT_SUBJECT,
+                      NEWS_TEXT_FEAT_SHUTOUT_BODY,
+                      FIFTH_OBJECT::LEAGUE,
+                      ACCOMPLISHMENT::NONE,
+                      0,
+                      50,
+                      "%n pitches a %h-hit shutout against the %ot with %k strikeouts and %bb BB allowed!",
+                      "Pitches a %h-hit shutout against the %ot with %k strikeouts and %bb BB allowed!",
+                      {"%n", "%ot", "%h", "%k", "%bb"}};
+const FEAT STRIKEOUT_GAME = {true,
+                             NEWS_TEXT_FEAT_STRIKEOUTS_SUBJECT,
+                             NEWS_TEXT_FEAT_STRIKEOUTS_BODY,
+                             FIFTH_OBJECT::LEAGUE,
+                             ACCOMPLISHMENT::NONE,
+                             0,
+                             40,
+                             "%n strikes out %k against the %ot.",
+                             "Strikes out %k against the %ot.",
                              {"%n", "%ot", "%h", "%k", "%bb"}};
 const FEAT THREE_HOME_RUNS = {
-    false, 25, 24, FIFTH_OBJECT::SENTENCE, ACCOMPLISHMENT::BATTING, ACCOMPLISHMENT_THREE_HOME_RUNS, 0,
+    false,
+    NEWS_TEXT_FEAT_THREE_HOME_RUNS_SUBJECT,
+    NEWS_TEXT_FEAT_THREE_HOME_RUNS_BODY,
+    FIFTH_OBJECT::SENTENCE,
+    ACCOMPLISHMENT::BATTING,
+    ACCOMPLISHMENT_THREE_HOME_RUNS,
+    0,
     "%n hits three home runs against the %ot, going %h-%ab with %bi RBI and %r runs scored!",
     "Hits three home runs against the %ot, going %h-%ab with %bi RBI and %r runs scored!",
     {"%n", "%ot", "%h", "%ab", "%bi", "%r"}};
 const FEAT MULTI_HOME_RUNS = {
-    false, 380, 379, FIFTH_OBJECT::SENTENCE, ACCOMPLISHMENT::BATTING, ACCOMPLISHMENT_THREE_HOME_RUNS, 0,
+    false,
+    NEWS_TEXT_FEAT_HOME_RUNS_SUBJECT,
+    NEWS_TEXT_FEAT_HOME_RUNS_BODY,
+    FIFTH_OBJECT::SENTENCE,
+    ACCOMPLISHMENT::BATTING,
+    ACCOMPLISHMENT_THREE_HOME_RUNS,
+    0,
     "%n hits %hr home runs against the %ot, going %h-%ab with %bi RBI and %r runs scored!",
     "Hits %hr home runs against the %ot, going %h-%ab with %bi RBI and %r runs scored!",
     {"%n", "%ot", "%hr", "%h", "%ab", "%bi", "%r"}};
-const FEAT CYCLE = {
-    false, 381, 382, FIFTH_OBJECT::SENTENCE, ACCOMPLISHMENT::BATTING, ACCOMPLISHMENT_CYCLE, 0,
-    "%n hits for the CYCLE, going %h-%ab against the %ot, with %bi RBI and %r runs scored.",
-    "Hits for the CYCLE, going %h-%ab against the %ot, with %bi RBI and %r runs scored.",
-    {"%n", "%ot", "%h", "%ab", "%bi", "%r"}};
-const FEAT BIG_HITTING_GAME = {false, 378, 377, FIFTH_OBJECT::SENTENCE, ACCOMPLISHMENT::BATTING_RECORD_HITS,
-                               ACCOMPLISHMENT_SIX_HITS, 50, nullptr, nullptr,
+const FEAT CYCLE = {false,
+                    NEWS_TEXT_FEAT_CYCLE_SUBJECT,
+                    NEWS_TEXT_FEAT_CYCLE_BODY,
+                    FIFTH_OBJECT::SENTENCE,
+                    ACCOMPLISHMENT::BATTING,
+                    ACCOMPLISHMENT_CYCLE,
+                    0,
+                    "%n hits for the CYCLE, going %h-%ab against the %ot, with %bi RBI and %r runs scored.",
+                    "Hits for the CYCLE, going %h-%ab against the %ot, with %bi RBI and %r runs scored.",
+                    {"%n", "%ot", "%h", "%ab", "%bi", "%r"}};
+const FEAT BIG_HITTING_GAME = {false,
+                               NEWS_TEXT_FEAT_BIG_HITTING_SUBJECT,
+                               NEWS_TEXT_FEAT_BIG_HITTING_BODY,
+                               FIFTH_OBJECT::SENTENCE,
+                               ACCOMPLISHMENT::BATTING_RECORD_HITS,
+                               ACCOMPLISHMENT_SIX_HITS,
+                               50,
+                               nullptr,
+                               nullptr,
                                {"%n", "%ot", "%hr", "%d", "%t", "%h", "%ab", "%bi", "%r"}};
-const FEAT STOLEN_BASES = {false, 653, 652, FIFTH_OBJECT::NONE, ACCOMPLISHMENT::NONE, 0, 0,
-                           "%n steals %sb bases against the %ot.", "Steals %sb bases against the %ot.",
+const FEAT STOLEN_BASES = {false,
+                           NEWS_TEXT_FEAT_STOLEN_BASES_SUBJECT,
+                           NEWS_TEXT_FEAT_STOLEN_BASES_BODY,
+                           FIFTH_OBJECT::NONE,
+                           ACCOMPLISHMENT::NONE,
+                           0,
+                           0,
+                           "%n steals %sb bases against the %ot.",
+                           "Steals %sb bases against the %ot.",
                            {"%n", "%ot", "%h", "%sb", "%bi", "%r"}};
 
 std::string number_text(int32_t n)
@@ -105,7 +159,8 @@ std::string number_text(int32_t n)
 }
 
 // The value of each mark: the links and the counts of this game's line.
-std::string get_mark_value(const std::string& mark, const FEAT& feat, const PLAYER& player, const TEAM* opponent)
+std::string get_mark_value(const std::string& mark, const FEAT& feat, const PLAYER& player,
+                           const TEAM* opponent)
 {
     static const BASIC_BATTING_STATS no_batting;
     static const BASIC_PITCHING_STATS no_pitching;

@@ -76,15 +76,15 @@ KWEL_STRING get_player_career_summary(PLAYER* player, LEAGUE* league)
     {
         player->total_career_batting_stats(league->league_id, SPLIT_OVERALL, 0, 0);
         if (player->batting_stats.g >= CAREER_MIN_GAMES)
-            return ask_text_engine(SUMMARY_CAREER_BATTER, league, player, nullptr, nullptr, false);
+            return ask_text_engine(NEWS_TEXT_SUMMARY_CAREER_BATTER, league, player, nullptr, nullptr, false);
         return none;
     }
     player->total_career_pitching_stats(league->league_id, SPLIT_OVERALL, 0);
     if (player->pitching_stats.ip < CAREER_MIN_INNINGS)
         return none;
-    const int32_t category = role == SUMMARY_ROLE::STARTER  ? SUMMARY_CAREER_STARTER
-                             : role == SUMMARY_ROLE::CLOSER ? SUMMARY_CAREER_CLOSER
-                                                            : SUMMARY_CAREER_RELIEVER;
+    const int32_t category = role == SUMMARY_ROLE::STARTER  ? NEWS_TEXT_SUMMARY_CAREER_STARTER
+                             : role == SUMMARY_ROLE::CLOSER ? NEWS_TEXT_SUMMARY_CAREER_CLOSER
+                                                            : NEWS_TEXT_SUMMARY_CAREER_RELIEVER;
     return ask_text_engine(category, league, player, nullptr, nullptr, false);
 }
 
@@ -121,9 +121,9 @@ KWEL_STRING get_player_season_summary(PLAYER* player, LEAGUE* league, bool fall_
         return get_player_career_summary(player, league);
     if (!enough)
         return none;
-    const int32_t category = role == SUMMARY_ROLE::BATTER    ? SUMMARY_SEASON_BATTER
-                             : role == SUMMARY_ROLE::STARTER ? SUMMARY_SEASON_STARTER
-                             : role == SUMMARY_ROLE::CLOSER  ? SUMMARY_SEASON_CLOSER
-                                                             : SUMMARY_SEASON_RELIEVER;
+    const int32_t category = role == SUMMARY_ROLE::BATTER    ? NEWS_TEXT_SUMMARY_SEASON_BATTER
+                             : role == SUMMARY_ROLE::STARTER ? NEWS_TEXT_SUMMARY_SEASON_STARTER
+                             : role == SUMMARY_ROLE::CLOSER  ? NEWS_TEXT_SUMMARY_SEASON_CLOSER
+                                                             : NEWS_TEXT_SUMMARY_SEASON_RELIEVER;
     return ask_text_engine(category, league, player, team, sub_league, true);
 }

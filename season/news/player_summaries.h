@@ -4,19 +4,10 @@
 // hand the text engine the player and his surroundings. Both overwrite the player's
 // working statistics totals.
 #include "platform/kwel_string.h"
+#include "season/news/news_text_categories.h"
 
 class LEAGUE;
 class PLAYER;
-
-// Text categories of the sentences.
-constexpr int32_t SUMMARY_SEASON_BATTER = 92;
-constexpr int32_t SUMMARY_SEASON_STARTER = 93;
-constexpr int32_t SUMMARY_SEASON_RELIEVER = 94;
-constexpr int32_t SUMMARY_SEASON_CLOSER = 95;
-constexpr int32_t SUMMARY_CAREER_BATTER = 124;
-constexpr int32_t SUMMARY_CAREER_CLOSER = 125;
-constexpr int32_t SUMMARY_CAREER_STARTER = 126;
-constexpr int32_t SUMMARY_CAREER_RELIEVER = 127;
 
 // His career in the league (null: his own league): 100 games for a batter, 50 whole
 // innings for a pitcher; empty below that, without a league or without a team.

@@ -9,6 +9,7 @@
 #include "model/world/league.h"
 #include "season/news/game_feat_news.h"
 #include "season/news/game_news_message.h"
+#include "season/news/news_text_categories.h"
 #include "season/news/player_summaries.h"
 
 namespace streak_milestone_news_impl
@@ -22,9 +23,10 @@ struct MILESTONE
 };
 
 constexpr MILESTONE MILESTONES[] = {
-    {MILESTONE_CAREER_HITS, 428, 429, false},
-    {MILESTONE_CAREER_HOME_RUNS, 433, 432, false},
-    {MILESTONE_CAREER_WINS, 431, 430, true},
+    {MILESTONE_CAREER_HITS, NEWS_TEXT_MILESTONE_HITS_SUBJECT, NEWS_TEXT_MILESTONE_HITS_BODY, false},
+    {MILESTONE_CAREER_HOME_RUNS, NEWS_TEXT_MILESTONE_HOME_RUNS_SUBJECT, NEWS_TEXT_MILESTONE_HOME_RUNS_BODY,
+     false},
+    {MILESTONE_CAREER_WINS, NEWS_TEXT_MILESTONE_WINS_SUBJECT, NEWS_TEXT_MILESTONE_WINS_BODY, true},
 };
 
 NEWS_TEXT_OBJECTS make_objects(const PLAYER* player, const TEAM* team, const TEAM* opponent, const GAME* game,
@@ -74,12 +76,14 @@ void post_streak_news(PLAYER* player, TEAM* team, TEAM* opponent, GAME* game, in
 
 void post_hitting_streak_ended_news(PLAYER* player, TEAM* team, TEAM* opponent, GAME* game)
 {
-    streak_milestone_news_impl::post_streak_news(player, team, opponent, game, 657, 656, false);
+    streak_milestone_news_impl::post_streak_news(player, team, opponent, game, NEWS_TEXT_STREAK_ENDED_SUBJECT,
+                                                 NEWS_TEXT_STREAK_ENDED_BODY, false);
 }
 
 void post_hitting_streak_extended_news(PLAYER* player, TEAM* team, TEAM* opponent, GAME* game)
 {
-    streak_milestone_news_impl::post_streak_news(player, team, opponent, game, 655, 654, true);
+    streak_milestone_news_impl::post_streak_news(player, team, opponent, game, NEWS_TEXT_STREAK_EXTENDED_SUBJECT,
+                                                 NEWS_TEXT_STREAK_EXTENDED_BODY, true);
 }
 
 void post_career_milestone_news(int32_t kind, PLAYER* player, TEAM* team, TEAM* opponent, GAME* game,

@@ -11,6 +11,7 @@
 #include "model/world/park.h"
 #include "platform/translation.h"
 #include "sim/engine/game.h"
+#include "sim/engine/game_text_categories.h"
 #include "sim/engine/game_text_hooks.h"
 #include "text/text_category.h"
 #include "text/text_engine.h"
@@ -315,16 +316,12 @@ bool expand_count(const GAME& game, const char* token, KWEL_STRING& result)
 
 // ---- the pitch ----
 
-// Category of the pitch's description by type 1..12 (a fastball above 95 miles per hour
-// has its own); 0 none.
-constexpr int32_t pitch_description_categories[13] = {0, 314, 318, 316, 321, 320, 317, 319, 320, 322, 323, 324, 325};
-constexpr int32_t FAST_FASTBALL_CATEGORY = 315;
 
 int32_t get_pitch_description_category(const PITCH& pitch)
 {
     if (pitch.pitch_type == 1 && pitch.speed > 95)
-        return FAST_FASTBALL_CATEGORY;
-    return pitch.pitch_type >= 1 && pitch.pitch_type <= 12 ? pitch_description_categories[pitch.pitch_type] : 0;
+        return PITCH_TEXT_FAST_FASTBALL;
+    return pitch.pitch_type >= 1 && pitch.pitch_type <= 12 ? PITCH_DESCRIPTION_CATEGORIES[pitch.pitch_type] : 0;
 }
 
 // A pitch right over the plate at the belt.

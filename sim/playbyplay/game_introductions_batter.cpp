@@ -12,6 +12,7 @@
 #include "model/world/sub_league.h"
 #include "platform/translation.h"
 #include "sim/engine/game.h"
+#include "sim/engine/game_text_categories.h"
 #include "sim/playbyplay/game_introductions_text.h"
 #include "sim/engine/leader_rank_cache.h"
 #include "util/number_texts.h"
@@ -24,8 +25,8 @@ namespace game_introductions_batter_impl
 {
 // Text-file categories: a plain remark on the batter stepping in, and one about him as a
 // person in the league.
-constexpr int32_t STEPPING_IN_CATEGORY = 193;
-constexpr int32_t ABOUT_BATTER_CATEGORY = 364;
+constexpr int32_t STEPPING_IN_CATEGORY = INTRODUCTION_TEXT_STEPPING_IN;
+constexpr int32_t ABOUT_BATTER_CATEGORY = INTRODUCTION_TEXT_ABOUT_BATTER;
 // Period codes of the season's splits.
 constexpr int32_t PERIOD_SEASON = 1;
 constexpr int32_t PERIOD_PINCH_HITTING = 31;
