@@ -94,6 +94,22 @@ class APP_FRAMEWORK
     // The settings the splash step reads from "app", each with its check.
     static void read_application_settings();
 
+    // ---- Progress box ----------------------------------------------------------------
+    // The one shared progress box of long work. Showing while a box is open re-titles
+    // and resets it; with no box open the others do nothing and answer 0 (false).
+    static WM_RESULT_CODE show_progress_bar(const char* title, const char* message, int32_t total, bool with_cancel);
+    static WM_RESULT_CODE set_progress_bar_message(const char* text);
+    static WM_RESULT_CODE step_progress_bar();
+    static void set_progress_bar_position(int32_t position);
+    // True once after each click on Cancel.
+    static bool is_progress_bar_cancelled();
+    static WM_RESULT_CODE close_progress_bar();
+    // Changes the current hint when it has been current for 60 ms per character; every
+    // hint comes once, in random order, before any repeats.
+    static void rotate_progress_hint();
+    // Reads hints.txt (one hint a line, empty lines skipped) into the hint lists.
+    static bool load_hints();
+
     // ---- Skin -------------------------------------------------------------------------
     // The skin colour of a team palette index (0 "TEAM_COLOR_BLACK" .. 18
     // "TEAM_COLOR_SILVER_1"); outside the palette the default title background.

@@ -3,6 +3,7 @@
 // same function, so they run with exactly what the program runs with.
 #include "app/framework/app_framework.h"
 
+#include "app/framework/app_dialog_hooks.h"
 #include "app/framework/app_globals.h"
 #include "code/config_file.h"
 #include "data_io/history/era_file_hooks.h"
@@ -67,6 +68,8 @@ void APP_FRAMEWORK::install_application_services(bool install)
     using namespace app_services_impl;
     if (install)
     {
+        // The boxes first: everything installed after may report through them.
+        install_app_dialog_hooks(true);
         install_app_config_hooks(&config_hooks);
         // A game database closed while its game is loaded saves it first.
         install_database_saver();
@@ -99,4 +102,5 @@ void APP_FRAMEWORK::install_application_services(bool install)
     install_allstar_team_check(false);
     install_database_persistence_hooks(nullptr);
     install_app_config_hooks(nullptr);
+    install_app_dialog_hooks(false);
 }
