@@ -16,6 +16,7 @@
 #include "platform/include/colour.h"
 
 class CONFIG_FILE;
+class PAGE_LINK;
 class FOLDER;
 class KWEL_STRING;
 
@@ -56,8 +57,20 @@ class APP_FRAMEWORK
     // The splash frame hook: on its first call loads the skin (the configured one, then
     // any other), starts the text engines and clears the crash flag.
     static void logo_displaying();
-    // The splash's end callback: shows the start screen.
+    // The splash's end callback: lays the areas out, builds the three fixed pages the
+    // registry holds (placeholders naming them until they exist) and shows the start
+    // screen alone.
     static WM_RESULT_CODE create_starting_pages();
+    // Behind the splash, when the user data is installed: hints, the face generator
+    // (none yet), the two databases, the text engine and templates, the history text
+    // cache and the page history, each step logged under "startup".
+    static void load_basic_game_data();
+    // Sizes and places the screen areas for the current window from the skin's
+    // constants (top, bottom bar, content between them, full screen, start screen).
+    static void layout_screen_areas();
+    // The in-game help (no help engine yet: the help buttons do nothing).
+    static void open_help_for_id(int32_t help_id, int32_t sub_id_1, int32_t sub_id_2);
+    static void open_help_index();
 
     // ---- Main loop and shutdown ---------------------------------------------------------
     // Serves at most one remote request in web mode, then runs one interface frame;
@@ -109,6 +122,33 @@ class APP_FRAMEWORK
     static void rotate_progress_hint();
     // Reads hints.txt (one hint a line, empty lines skipped) into the hint lists.
     static bool load_hints();
+
+    // ---- Page links ----------------------------------------------------------------------
+    // False (out unchanged) while no page has been shown.
+    static bool get_current_page_link(PAGE_LINK* out);
+    // Also the home link while it is unset (never the new-game page), and the default
+    // link while that is unset.
+    static void set_current_page_link(const PAGE_LINK& link);
+    static void get_home_page_link(PAGE_LINK* link);
+    static void set_home_page_link(const PAGE_LINK& link);
+    static void get_default_page_link(PAGE_LINK* link);
+    static bool add_recent_page_link(const PAGE_LINK& link);
+    static bool get_recent_page_link(int32_t index, PAGE_LINK* out);
+    static bool remove_recent_page_link(int32_t index);
+    static void free_recent_page_links();
+    static bool add_bookmark_page_link(const PAGE_LINK& link);
+    static bool get_bookmark_page_link(int32_t index, PAGE_LINK* out);
+    static bool remove_bookmark_page_link(int32_t index);
+    static void free_bookmark_page_links();
+    // The open game's files, each written through a temporary file (within a save the
+    // save's own set of files takes them).
+    static void save_recent_page_links();
+    static void save_bookmark_page_links();
+    static void load_recent_page_links();
+    static void load_bookmark_page_links();
+    // direction 0 forward, 1 back: rebuilds the page of the neighbouring history entry;
+    // 10 when a page was built, else 0.
+    static WM_RESULT_CODE move_in_page_history(int32_t direction);
 
     // ---- Skin -------------------------------------------------------------------------
     // The skin colour of a team palette index (0 "TEAM_COLOR_BLACK" .. 18

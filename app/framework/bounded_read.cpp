@@ -26,10 +26,3 @@ bool read_bounded_string(DATA_DEVICE* device, KWEL_STRING& text)
     text.assign(bytes.c_str());
     return true;
 }
-
-bool count_fits(DATA_DEVICE* device, int64_t count, int32_t min_record_size)
-{
-    if (device == nullptr || count < 0)
-        return false;
-    return count * (min_record_size > 0 ? min_record_size : 1) <= device->get_bytes_left();
-}

@@ -10,5 +10,3 @@ class KWEL_STRING;
 // An int32 length and that many bytes. A negative length, or one beyond the bytes left,
 // fails (the device's failed flag is set) and leaves the text empty.
 bool read_bounded_string(DATA_DEVICE* device, KWEL_STRING& text);
-// Whether count records of at least min_record_size bytes each can still be in the file.
-bool count_fits(DATA_DEVICE* device, int64_t count, int32_t min_record_size);

@@ -10,6 +10,19 @@ LOCAL_USER local_user;
 
 namespace
 {
+// The profile's folder is known only once start-up has registered the program's
+// folders; a shutdown before that (a start that failed early) writes nothing.
+bool user_folder_known = false;
+} // namespace
+
+void reset_local_user()
+{
+    local_user.reset();
+    user_folder_known = false;
+}
+
+namespace
+{
 // One list of the stored fields serves reading and writing, so the two can never
 // disagree on the order.
 struct USER_READER
@@ -173,13 +186,14 @@ void APP_FRAMEWORK::load_local_user()
     FOLDER app_data;
     if (!app_data.set("$MYAPPDATA", true))
         return;
+    user_folder_known = true;
     load_local_user_from(app_data, local_user);
 }
 
 void APP_FRAMEWORK::save_local_user()
 {
     FOLDER app_data;
-    if (!app_data.set("$MYAPPDATA", true))
+    if (!user_folder_known || !app_data.set("$MYAPPDATA", true))
         return;
     save_local_user_to(app_data, local_user);
 }

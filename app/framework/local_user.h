@@ -85,6 +85,8 @@ class LOCAL_USER final : public DATA_DEVICE_CLIENT
 };
 
 extern LOCAL_USER local_user;
+// The defaults again, and no profile folder known (tests).
+void reset_local_user();
 
 // Reads user.dat from the config folder under folder (a missing file keeps every
 // default); false when the file was there but did not read whole.
