@@ -26,27 +26,28 @@ const WM_STYLE_SET* title_style(GUI_SKIN* skin)
     return &skin_of(skin).get_style_set("DIALOG_TITLE", nullptr, &slot);
 }
 
+constexpr const char* const style_names[] = {"DIALOG_BUTTON_NORMAL",          "DIALOG_BUTTON_ACKNOWLEDGE",
+                                             "DIALOG_BUTTON_CANCEL",          "DIALOG_BUTTON_POSITIVE_ACTION",
+                                             "DIALOG_BUTTON_NEGATIVE_ACTION", "DIALOG_BUTTON_HELP"};
+
 const WM_STYLE_SET& named_style(GUI_SKIN* skin, int index)
 {
-    static const char* const names[] = {"DIALOG_BUTTON_NORMAL",          "DIALOG_BUTTON_ACKNOWLEDGE",
-                                        "DIALOG_BUTTON_CANCEL",          "DIALOG_BUTTON_POSITIVE_ACTION",
-                                        "DIALOG_BUTTON_NEGATIVE_ACTION", "DIALOG_BUTTON_HELP"};
     static int32_t slots[6] = {-1, -1, -1, -1, -1, -1};
-    return skin_of(skin).get_style_set(names[index], nullptr, &slots[index]);
+    return skin_of(skin).get_style_set(style_names[index], nullptr, &slots[index]);
 }
 
 // The style of a button by its kind; a cancel button looks like a cancel only beside a
 // negative action, else (and always alone) like the negative action.
-const WM_STYLE_SET& button_style(GUI_SKIN* skin, DIALOG_BUTTON_KIND kind, bool has_negative)
+int button_style_index(DIALOG_BUTTON_KIND kind, bool has_negative)
 {
     switch (kind)
     {
-    case DIALOG_BUTTON_ACKNOWLEDGE: return named_style(skin, 1);
-    case DIALOG_BUTTON_CANCEL: return has_negative ? named_style(skin, 2) : named_style(skin, 4);
-    case DIALOG_BUTTON_POSITIVE: return named_style(skin, 3);
-    case DIALOG_BUTTON_NEGATIVE: return named_style(skin, 4);
-    case DIALOG_BUTTON_HELP: return named_style(skin, 5);
-    default: return named_style(skin, 0);
+    case DIALOG_BUTTON_ACKNOWLEDGE: return 1;
+    case DIALOG_BUTTON_CANCEL: return has_negative ? 2 : 4;
+    case DIALOG_BUTTON_POSITIVE: return 3;
+    case DIALOG_BUTTON_NEGATIVE: return 4;
+    case DIALOG_BUTTON_HELP: return 5;
+    default: return 0;
     }
 }
 
@@ -155,7 +156,9 @@ void DIALOG_BASE::build(GUI_SKIN* skin, const DIALOG_BUTTON_SPEC* buttons, int32
     for (int32_t i = 0; i < count; ++i)
     {
         BUTTON_RECORD& r = records[i];
-        r.button = new WM_BUTTON(0, 0, -1, -1, dbi::button_style(skin, r.kind, has_negative), r.caption, nullptr,
+        const int style = dbi::button_style_index(r.kind, has_negative);
+        r.style_name = dbi::style_names[style];
+        r.button = new WM_BUTTON(0, 0, -1, -1, dbi::named_style(skin, style), r.caption, nullptr,
                                  handle_button_callback, reinterpret_cast<intptr_t>(this), 0, 2);
     }
     place_buttons();

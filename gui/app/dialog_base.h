@@ -98,6 +98,7 @@ class DIALOG_BASE : public WM_DIALOG
         intptr_t word_a = 0;
         intptr_t word_b = 0;
         WM_BUTTON* button = nullptr;
+        const char* style_name = nullptr;  // the skin style set its look came from
     };
     BUTTON_RECORD records[3];
     int32_t record_count = 0;
