@@ -44,35 +44,50 @@ void APP_FRAMEWORK::load_basic_game_data()
     add_to_log_file("startup", "browser history object created");
 }
 
+SCREEN_AREA_LAYOUT compute_screen_areas(const SCREEN_AREA_CONSTANTS& c, int16_t w, int16_t h)
+{
+    SCREEN_AREA_LAYOUT l;
+    l.areas[AREA_START_SCREEN] = {0, 0, w, h};
+    l.areas[AREA_FULL_SCREEN] = {0, 0, w, h};
+    l.areas[AREA_TOP] = {0, 0, w, c.upper_height};
+    const auto content_h = static_cast<int16_t>(h - c.upper_height - c.lower_height - c.top_gap - c.bottom_gap);
+    l.areas[AREA_CONTENT] = {c.left_gap, static_cast<int16_t>(c.upper_height + c.top_gap),
+                             static_cast<int16_t>(w - c.left_gap - c.right_gap), content_h};
+    l.areas[AREA_BOTTOM_BAR] = {0, static_cast<int16_t>(c.upper_height + content_h + c.top_gap + c.bottom_gap), w,
+                                c.lower_height};
+    // Pop-up menus may cover the top of the bottom bar down to its ticker line.
+    l.popup_right = static_cast<int16_t>(w - 1);
+    l.popup_bottom = static_cast<int16_t>(l.areas[AREA_BOTTOM_BAR].y + c.ticker_offset - 1);
+    return l;
+}
+
 void APP_FRAMEWORK::layout_screen_areas()
 {
     WM_PAGE_MANAGER* manager = app_page_manager;
     if (manager == nullptr || manager->area_count < 5)
         return;
     GUI_SKIN& skin = get_gui_skin();
-    const int16_t w = get_screen_width(0), h = get_screen_height(0);
     auto constant = [&](const char* name) { return static_cast<int16_t>(skin.get_constant(name)); };
-    const int16_t left = constant("MIDDLE_AREA_BORDER_LEFT_GAP"), right = constant("MIDDLE_AREA_BORDER_RIGHT_GAP");
-    const int16_t top = constant("MIDDLE_AREA_BORDER_TOP_GAP"), bottom = constant("MIDDLE_AREA_BORDER_BOTTOM_GAP");
-    WM_MANAGER* start = manager->get_area_container(AREA_START_SCREEN);
-    WM_MANAGER* full = manager->get_area_container(AREA_FULL_SCREEN);
-    WM_MANAGER* upper = manager->get_area_container(AREA_TOP);
-    WM_MANAGER* lower = manager->get_area_container(AREA_BOTTOM_BAR);
-    WM_MANAGER* content = manager->get_area_container(AREA_CONTENT);
-    start->resize(w, h, true);
-    full->resize(w, h, true);
-    upper->resize(w, constant("UPPER_AREA_HEIGHT"), true);
-    lower->resize(w, constant("LOWER_AREA_HEIGHT"), true);
-    const int16_t upper_h = upper->height, lower_h = lower->height;
-    content->resize(static_cast<int16_t>(w - left - right), static_cast<int16_t>(h - upper_h - lower_h - top - bottom),
-                    true);
-    content->move_to(left, static_cast<int16_t>(upper_h + top));
-    lower->move_to(0, static_cast<int16_t>(upper_h + content->height + top + bottom));
-    // Pop-up menus may cover the top of the bottom bar down to its ticker line.
+    SCREEN_AREA_CONSTANTS c;
+    c.upper_height = constant("UPPER_AREA_HEIGHT");
+    c.lower_height = constant("LOWER_AREA_HEIGHT");
+    c.left_gap = constant("MIDDLE_AREA_BORDER_LEFT_GAP");
+    c.right_gap = constant("MIDDLE_AREA_BORDER_RIGHT_GAP");
+    c.top_gap = constant("MIDDLE_AREA_BORDER_TOP_GAP");
+    c.bottom_gap = constant("MIDDLE_AREA_BORDER_BOTTOM_GAP");
+    c.ticker_offset = constant("LOWER_AREA_INFO_BAR_TICKER_Y_OFFSET");
+    const SCREEN_AREA_LAYOUT l = compute_screen_areas(c, get_screen_width(0), get_screen_height(0));
+    for (int16_t area = 0; area < 5; ++area)
+    {
+        WM_MANAGER* container = manager->get_area_container(area);
+        const SCREEN_AREA_RECT& r = l.areas[area];
+        container->resize(r.width, r.height, true);
+        container->move_to(r.x, r.y);
+    }
     popup_bounds.left = 0;
     popup_bounds.top = 0;
-    popup_bounds.right = static_cast<int16_t>(w - 1);
-    popup_bounds.bottom = static_cast<int16_t>(lower->y + constant("LOWER_AREA_INFO_BAR_TICKER_Y_OFFSET") - 1);
+    popup_bounds.right = l.popup_right;
+    popup_bounds.bottom = l.popup_bottom;
 }
 
 void APP_FRAMEWORK::open_help_for_id(int32_t, int32_t, int32_t) {}

@@ -35,6 +35,24 @@ enum : int16_t
     AREA_START_SCREEN = 4,
 };
 
+// The skin's layout constants of the screen areas, and where they put the areas.
+struct SCREEN_AREA_CONSTANTS
+{
+    int16_t upper_height = 0, lower_height = 0;
+    int16_t left_gap = 0, right_gap = 0, top_gap = 0, bottom_gap = 0;
+    int16_t ticker_offset = 0;
+};
+struct SCREEN_AREA_RECT
+{
+    int16_t x = 0, y = 0, width = 0, height = 0;
+};
+struct SCREEN_AREA_LAYOUT
+{
+    SCREEN_AREA_RECT areas[5];
+    int16_t popup_right = 0, popup_bottom = 0;
+};
+SCREEN_AREA_LAYOUT compute_screen_areas(const SCREEN_AREA_CONSTANTS& constants, int16_t width, int16_t height);
+
 // The class name of a page id ("TEAM_PAGE"), or null for an id that names no page
 // (0, 2, 29, negatives and ids above 41; 33 names SIM_PAGE, which no link builds).
 const char* get_page_class_name(PAGE_ID id);
