@@ -10,6 +10,7 @@
 #include "gui/widgets/wm_grid.h"
 #include "gui/widgets/wm_manager.h"
 #include "platform/fatal_error.h"
+#include "platform/keyboard_handler.h"
 #include "platform/kwel_string.h"
 #include "platform/platform_clock.h"
 #include "platform/platform_poll.h"
@@ -187,6 +188,24 @@ WM_RESULT_CODE BLOCKING_MSG_BOX::monitor()
     {
         result = 0;
         return WM_RESULT_CLOSE_TOP_LEVEL;
+    }
+    // The keys of every dialog: Return gives the first answer (OK or Yes), Escape the
+    // Cancel button's, or OK when OK is the only answer.
+    const int32_t key = peek_last_key();
+    if (key == PC_KEY_RETURN || key == PC_KEY_ESCAPE)
+    {
+        get_last_key();
+        for (int i = 0; i < 3; ++i)
+        {
+            const bool is_cancel = answers[i] == 1;
+            const bool only_ok = answers[i] == 0 && answer_buttons[1] == nullptr;
+            if ((key == PC_KEY_RETURN && i == 0) || (key == PC_KEY_ESCAPE && (is_cancel || only_ok)))
+            {
+                result = answers[i];
+                return WM_RESULT_CLOSE_TOP_LEVEL;
+            }
+        }
+        return 0;
     }
     return WM_DIALOG::monitor();
 }

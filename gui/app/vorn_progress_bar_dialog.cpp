@@ -27,6 +27,15 @@ int16_t font_height_or_screen(int16_t height)
     return height == -1 && screen != nullptr ? screen->get_default_glyph_height() : height;
 }
 
+// Shows at once, without a fade or a slide: the work that drives a progress box does
+// not return to the loop that would run them, so a box that slid in would stay where
+// its slide began, off the screen.
+const WM_TRANSITION* instant_transition()
+{
+    static WM_TRANSITION t{0, 0, 0, 255};
+    return &t;
+}
+
 // About 30 presents a second: a tight loop of steps spends its time working, not
 // copying the screen to the window.
 constexpr uint32_t present_interval_ms = 33;
@@ -37,7 +46,7 @@ namespace vpi = vorn_progress_impl;
 VORN_PROGRESS_BAR_DIALOG::VORN_PROGRESS_BAR_DIALOG(int16_t w, int16_t h, const char* title,
                                                    const WM_STYLE_SET* background, const WM_STYLE_SET* title_style,
                                                    const char* hint, bool cancel)
-    : WM_DIALOG(-1, -1, w, h, title, background, title_style, nullptr, nullptr)
+    : WM_DIALOG(-1, -1, w, h, title, background, title_style, nullptr, vpi::instant_transition())
 {
     hint_text = hint != nullptr ? hint : "";
     has_cancel = cancel;
@@ -277,17 +286,6 @@ int32_t VORN_PROGRESS_BAR_DIALOG::get_total() const { return bar != nullptr ? ba
 int32_t VORN_PROGRESS_BAR_DIALOG::get_position() const { return bar != nullptr ? bar->position : 0; }
 
 // ---- PROGRESS_BAR_DIALOG ------------------------------------------------------------------
-
-namespace vorn_progress_impl
-{
-// Shows at once, without a fade or a slide: the work that drives it does not return
-// to the loop that would run them.
-const WM_TRANSITION* instant_transition()
-{
-    static WM_TRANSITION t{0, 0, 0, 255};
-    return &t;
-}
-} // namespace vorn_progress_impl
 
 PROGRESS_BAR_DIALOG::PROGRESS_BAR_DIALOG(GUI_SKIN* skin, const char* title, const char* message, int32_t steps)
     : WM_PROGRESS_BAR_DIALOG(-1, -1,
