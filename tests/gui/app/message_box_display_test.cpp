@@ -102,8 +102,14 @@ class DialogDisplayTest : public ::testing::Test
         init_font_system();
         reset_toolkit_state();
         reset_gui_skin();
+        reset_skin_database_state();
         ASSERT_TRUE(kwel_test::open_window_with_peer(800, 600, &peer));
         window = get_x_window();
+        // The skin sets the screen's text font; the screen outlives the test.
+        const IMAGE* screen = get_screen_image(0);
+        screen_font = screen->get_default_font_id();
+        glyph_width = screen->get_default_glyph_width();
+        glyph_height = screen->get_default_glyph_height();
         app_data = kwel_test::make_temp_folder("skin");
         kwel_test::install_test_skin(app_data);
         static_cast<FOLDER&>(settings) = kwel_test::folder_at(kwel_test::make_temp_folder("config"));
@@ -124,7 +130,13 @@ class DialogDisplayTest : public ::testing::Test
             if (!o->not_owned)
                 delete o;
         manager.reset();
+        if (IMAGE* screen = get_screen_image(0))
+        {
+            screen->set_default_font_id(screen_font);
+            screen->set_default_glyph_size(glyph_width, glyph_height);
+        }
         reset_gui_skin();
+        reset_skin_database_state();
         get_image_cache().free_all();
         remove_path_variable("$APPDATA");
         reset_toolkit_state();
@@ -150,6 +162,8 @@ class DialogDisplayTest : public ::testing::Test
     }
     std::string app_data;
     CONFIG_FILE settings;
+    int8_t screen_font = 0;
+    int16_t glyph_width = 0, glyph_height = 0;
     std::unique_ptr<WM_PAGE_MANAGER> manager;
 };
 
