@@ -16,6 +16,9 @@
 #include "platform/include/colour.h"
 
 class CONFIG_FILE;
+class IMAGE;
+class WM_SCREEN_OBJECT;
+class WM_SCRIPT;
 class PAGE_LINK;
 class FOLDER;
 class KWEL_STRING;
@@ -155,4 +158,20 @@ class APP_FRAMEWORK
     // "TEAM_COLOR_SILVER_1"); outside the palette the default title background.
     static COLOUR get_team_color(uint32_t index);
     static const char* get_team_color_name(uint32_t index);
+    // Plain rectangles (inclusive corners) in the named background styles; the caller
+    // adds and owns them.
+    static WM_SCRIPT* create_yellow_background(int16_t left, int16_t top, int16_t right, int16_t bottom);
+    static WM_SCRIPT* create_blue_background(int16_t left, int16_t top, int16_t right, int16_t bottom);
+    static WM_SCRIPT* create_light_grey_background(int16_t left, int16_t top, int16_t right, int16_t bottom);
+    static WM_SCRIPT* create_grey_background(int16_t left, int16_t top, int16_t right, int16_t bottom);
+    static WM_SCRIPT* create_black_background(int16_t left, int16_t top, int16_t right, int16_t bottom);
+    static WM_SCRIPT* create_white_background(int16_t left, int16_t top, int16_t right, int16_t bottom);
+    // A ROUND_BOX added to the parent, which owns it.
+    static void add_round_box(WM_SCREEN_OBJECT* parent, int16_t x, int16_t y, int16_t width, int16_t height);
+    // The skin's "BACKGROUND_IMAGE" at the screen's size behind the areas; unforced it
+    // does nothing while that picture is already there.
+    static bool draw_background_image(bool force);
+    // The image (the screen, as a rule) centred as the background; the next unforced
+    // draw_background_image puts the skin's picture back.
+    static void set_background_from_image(const IMAGE& image);
 };

@@ -8,6 +8,7 @@
 
 #include "app/framework/app_globals.h"
 #include "app/framework/page_registry.h"
+#include "app/framework/vorn_style_sets.h"
 #include "gui/widgets/wm_button.h"
 #include "gui/widgets/wm_dialog.h"
 #include "gui/core/wm_script.h"
@@ -203,6 +204,7 @@ void APP_FRAMEWORK::logo_displaying()
     app_splash_done = true;
     if (!get_gui_skin().is_loaded())
         aspl::load_skin();
+    load_vorn_style_sets(get_gui_skin());
     aspl::take_default_styles();
     read_application_settings();
     if (is_user_data_installed())

@@ -179,6 +179,8 @@ bool create_placeholder_page(const PAGE_LINK& link)
     else if (page_history != nullptr)
         page_history->add_entry(link, nullptr, nullptr);
     WM_PAGE_MANAGER* manager = app_page_manager;
+    // Every content page is built over the skin's background picture.
+    APP_FRAMEWORK::draw_background_image(false);
     if (manager != nullptr)
         manager->set_page(AREA_CONTENT, pri::create_placeholder, pri::release_placeholder, nullptr,
                           pri::monitor_placeholder, true, link.page_id, nullptr);
