@@ -285,21 +285,37 @@ void MESSAGE_BOX::setup(GUI_SKIN* skin, const char* text)
                           nullptr, 0, nullptr, 0x001, "DIALOG_MESSAGE", nullptr, 0, 0);
     message->set_text(text);
     // Grow in steps of 12 by 8 until the text fits; a box never outgrows the screen
-    // (16-bit coordinates, and a box larger than the screen cannot be answered).
+    // (16-bit coordinates, and a box larger than the screen cannot be answered). A
+    // larger box never fits less text, so the smallest number of steps that fits is
+    // searched by halving instead of laying a long text out once per step.
     const int32_t screen_w = get_screen_width(0), screen_h = get_screen_height(0);
-    int16_t dx = 0, dy = 0;
-    auto fits = [&]() {
+    const int16_t base_w = message->width, base_h = message->height;
+    auto fits_after = [&](int32_t steps) {
+        message->resize(static_cast<int16_t>(base_w + 12 * steps), static_cast<int16_t>(base_h + 8 * steps), true);
         WM_GRID* grid = message->get_grid();
         if (grid == nullptr)
             return false;
         return grid->row_count == 0 || grid->get_inner_height() >= grid->get_content_height();
     };
-    while (!fits() && width + dx + 12 <= screen_w && height + dy + 8 <= screen_h)
+    int32_t most = 0;
+    while (width + 12 * (most + 1) <= screen_w && height + 8 * (most + 1) <= screen_h)
+        ++most;
+    int32_t steps = 0;
+    if (!fits_after(0))
     {
-        message->resize(static_cast<int16_t>(message->width + 12), static_cast<int16_t>(message->height + 8), true);
-        dx = static_cast<int16_t>(dx + 12);
-        dy = static_cast<int16_t>(dy + 8);
+        int32_t low = 0, high = most;  // low does not fit; high is the answer when nothing smaller fits
+        while (high - low > 1)
+        {
+            const int32_t middle = (low + high) / 2;
+            if (fits_after(middle))
+                high = middle;
+            else
+                low = middle;
+        }
+        steps = high;
+        fits_after(steps);
     }
+    const int16_t dx = static_cast<int16_t>(12 * steps), dy = static_cast<int16_t>(8 * steps);
     if (dx != 0 || dy != 0)
         DIALOG_BASE::resize(static_cast<int16_t>(width + dx), static_cast<int16_t>(height + dy), false);
     mbi::centre_on_screen(this);
