@@ -13,6 +13,8 @@
 #include "gui/core/wm_script.h"
 #include "gui/headless_gui.h"
 #include "gui/widgets/wm_button.h"
+#include "gui/widgets/wm_progress_bar.h"
+#include "gui/app/text_box_base.h"
 #include "platform/platform_clock.h"
 #include "util/random_numbers.h"
 
@@ -138,5 +140,39 @@ TEST_F(AppProgressTest, ABatchShowsEachErrorOnceAndAsksNobody)
     error_msgbox("one");
     error_msgbox("one");
     EXPECT_EQ(2u, hooks.errors.size());
+}
+} // namespace
+
+namespace
+{
+TEST_F(AppProgressTest, TheBoxLaysOutItsBarHintAndCancelFromTheBottom)
+{
+    struct CASE
+    {
+        const char* message;
+        bool cancel;
+    };
+    for (const CASE& c : {CASE{nullptr, false}, CASE{"Loading", true}})
+    {
+        VORN_PROGRESS_BAR_DIALOG box(420, 300, "Please wait", nullptr, nullptr, "hint", c.cancel);
+        box.setup(c.message, 10, nullptr, false, nullptr);
+        const int16_t cx = box.client_area->x, cy = box.client_area->y;
+        const int16_t bottom = box.client_area->height;
+        ASSERT_NE(nullptr, box.bar);
+        if (c.message == nullptr)
+        {
+            EXPECT_EQ(8, box.bar->y - cy) << "without a message the bar stands at y 8";
+        }
+        const int16_t lift = c.cancel ? 40 : 0;
+        EXPECT_EQ(bottom - 1 - lift, box.hint_box->y + box.hint_box->height - 1 - cy);
+        EXPECT_EQ(bottom - 120 - lift, box.hint_box->y - cy);
+        if (c.cancel)
+        {
+            ASSERT_NE(nullptr, box.cancel_button);
+            EXPECT_EQ(bottom - 30, box.cancel_button->y - cy);
+            EXPECT_EQ((box.client_area->width - box.cancel_button->width) / 2, box.cancel_button->x - cx);
+        }
+        EXPECT_STREQ("hint", box.hint_text.c_str());
+    }
 }
 } // namespace
