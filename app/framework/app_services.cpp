@@ -11,6 +11,7 @@
 #include "code/config_file.h"
 #include "data_io/history/era_file_hooks.h"
 #include "model/database/database.h"
+#include "model/people/human_manager.h"
 #include "platform/kwel_string.h"
 #include "platform/program_entry.h"
 #include "reports/games/report_box_score_hooks.h"
@@ -46,6 +47,17 @@ class APP_PERSISTENCE_HOOKS final : public DATABASE_PERSISTENCE_HOOKS
         page_link_lists.home_link.page_id = 0;
         APP_FRAMEWORK::load_recent_page_links();
         APP_FRAMEWORK::load_bookmark_page_links();
+    }
+    // A game without a human manager gets one from the profile the user keeps for new
+    // managers.
+    HUMAN_MANAGER* make_default_manager(DATABASE* database) override
+    {
+        auto* manager = new HUMAN_MANAGER();
+        manager->set_first_name(local_user.new_manager_first_name.c_str(), database);
+        manager->set_last_name(local_user.new_manager_last_name.c_str(), database);
+        manager->date_of_birth = local_user.new_manager_birth_date;
+        manager->nation_id = local_user.new_manager_nation_id;
+        return manager;
     }
     // Within a save: the files join the save's own set.
     void save_page_links(DATABASE*) override

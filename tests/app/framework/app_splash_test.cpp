@@ -9,7 +9,9 @@
 #include "app/framework/app_test_install.h"
 #include "gui/core/wm_page_manager.h"
 #include "html/browser_history.h"
+#include "app/framework/local_user.h"
 #include "model/database/database.h"
+#include "model/people/human_manager.h"
 #include "util/txt_file_cache.h"
 
 namespace
@@ -117,5 +119,26 @@ TEST(ScreenAreaLayoutTest, TheContentSitsBetweenTheBarsInsideItsGaps)
     EXPECT_EQ(728, l.areas[AREA_FULL_SCREEN].height);
     EXPECT_EQ(1023, l.popup_right);
     EXPECT_EQ(707, l.popup_bottom);
+}
+} // namespace
+
+namespace
+{
+TEST_F(APP_INSTALL, AGameWithoutAManagerGetsTheProfilesNewManagerAndTheShownLeagueIsTheUsers)
+{
+    ASSERT_TRUE(start()) << problem.c_str();
+    local_user.new_manager_first_name = "Ann";
+    local_user.new_manager_nation_id = 12;
+    DATABASE game("Profile Test");
+    HUMAN_MANAGER* manager = database_persistence_hooks().make_default_manager(&game);
+    ASSERT_NE(nullptr, manager);
+    EXPECT_STREQ("Ann", manager->get_first_name());
+    EXPECT_STREQ("Smith", manager->get_last_name());
+    EXPECT_EQ(12, manager->nation_id);
+    EXPECT_EQ(1977, manager->date_of_birth.get_year());
+    delete manager;
+    database_persistence_hooks().set_current_league_id(nullptr, 104);
+    EXPECT_EQ(104, local_user.current_league_id);
+    EXPECT_EQ(104, database_persistence_hooks().get_current_league_id(nullptr));
 }
 } // namespace
