@@ -10,6 +10,7 @@
 #include "gui/core/wm_page_manager.h"
 #include "html/browser_history.h"
 #include "app/framework/local_user.h"
+#include "platform/app_hooks.h"
 #include "model/database/database.h"
 #include "model/people/human_manager.h"
 #include "util/txt_file_cache.h"
@@ -140,5 +141,37 @@ TEST_F(APP_INSTALL, AGameWithoutAManagerGetsTheProfilesNewManagerAndTheShownLeag
     database_persistence_hooks().set_current_league_id(nullptr, 104);
     EXPECT_EQ(104, local_user.current_league_id);
     EXPECT_EQ(104, database_persistence_hooks().get_current_league_id(nullptr));
+}
+} // namespace
+
+namespace
+{
+size_t count_log_lines(const std::string& log, const std::string& tag_and_text)
+{
+    size_t n = 0;
+    for (size_t at = log.find(tag_and_text); at != std::string::npos; at = log.find(tag_and_text, at + 1))
+        ++n;
+    return n;
+}
+
+TEST_F(APP_INSTALL, AnErrorIsLoggedOnceInTraceModeOnly)
+{
+    for (bool trace : {true, false})
+    {
+        APP_FRAMEWORK::shutdown();
+        reset_all();
+        app_install_folder = &base;
+        app_window_opener = app_test::open_fake_window;
+        std::filesystem::remove(data + "/vorn.log");
+        ASSERT_TRUE(start(trace ? "vorn tracemode" : "vorn")) << problem.c_str();
+        testing::internal::CaptureStderr();
+        error_msgbox("BACKUP_DIALOG::setup - could not open backup path", "/some/folder");
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_NE(std::string::npos, err.find("BACKUP_DIALOG::setup")) << "without a window the text goes to stderr";
+        const std::string log =
+            std::filesystem::exists(data + "/vorn.log") ? kwel_test::read_file(data + "/vorn.log") : "";
+        EXPECT_EQ(trace ? 1u : 0u, count_log_lines(log, "error_msgbox\tBACKUP_DIALOG::setup")) << trace;
+        EXPECT_EQ(std::string::npos, log.find("/some/folder")) << "the detail is not logged";
+    }
 }
 } // namespace
