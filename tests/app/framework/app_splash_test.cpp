@@ -162,6 +162,9 @@ TEST_F(APP_INSTALL, AnErrorIsLoggedOnceInTraceModeOnly)
         reset_all();
         app_install_folder = &base;
         app_window_opener = app_test::open_fake_window;
+        // A start without its splash step leaves the crash flag; each round starts clean.
+        fatal_error_hooks().show_message = app_test::record_box;
+        std::filesystem::remove(config_path() + "/app");
         std::filesystem::remove(data + "/vorn.log");
         ASSERT_TRUE(start(trace ? "vorn tracemode" : "vorn")) << problem.c_str();
         testing::internal::CaptureStderr();
