@@ -54,7 +54,7 @@ class QUIET_HOOKS final : public APP_HOOKS
   public:
     int32_t errors = 0;
     void error_msgbox(const char*, const char*) override { ++errors; }
-    int msgbox(const char*, const char*, int) override { return 0; }
+    int msgbox(const char*, const char*, int, const char*, int32_t) override { return 0; }
     void show_progress_bar(const char*, const char*, int32_t, bool) override {}
     void set_progress_bar_message(const char*) override {}
     void step_progress_bar() override {}

@@ -16,6 +16,10 @@
 #include "platform/include/colour.h"
 
 class CONFIG_FILE;
+class IMAGE;
+class WM_SCREEN_OBJECT;
+class WM_SCRIPT;
+class PAGE_LINK;
 class FOLDER;
 class KWEL_STRING;
 
@@ -56,8 +60,20 @@ class APP_FRAMEWORK
     // The splash frame hook: on its first call loads the skin (the configured one, then
     // any other), starts the text engines and clears the crash flag.
     static void logo_displaying();
-    // The splash's end callback: shows the start screen.
+    // The splash's end callback: lays the areas out, builds the three fixed pages the
+    // registry holds (placeholders naming them until they exist) and shows the start
+    // screen alone.
     static WM_RESULT_CODE create_starting_pages();
+    // Behind the splash, when the user data is installed: hints, the face generator
+    // (none yet), the two databases, the text engine and templates, the history text
+    // cache and the page history, each step logged under "startup".
+    static void load_basic_game_data();
+    // Sizes and places the screen areas for the current window from the skin's
+    // constants (top, bottom bar, content between them, full screen, start screen).
+    static void layout_screen_areas();
+    // The in-game help (no help engine yet: the help buttons do nothing).
+    static void open_help_for_id(int32_t help_id, int32_t sub_id_1, int32_t sub_id_2);
+    static void open_help_index();
 
     // ---- Main loop and shutdown ---------------------------------------------------------
     // Serves at most one remote request in web mode, then runs one interface frame;
@@ -94,9 +110,68 @@ class APP_FRAMEWORK
     // The settings the splash step reads from "app", each with its check.
     static void read_application_settings();
 
+    // ---- Progress box ----------------------------------------------------------------
+    // The one shared progress box of long work. Showing while a box is open re-titles
+    // and resets it; with no box open the others do nothing and answer 0 (false).
+    static WM_RESULT_CODE show_progress_bar(const char* title, const char* message, int32_t total, bool with_cancel);
+    static WM_RESULT_CODE set_progress_bar_message(const char* text);
+    static WM_RESULT_CODE step_progress_bar();
+    static void set_progress_bar_position(int32_t position);
+    // True once after each click on Cancel.
+    static bool is_progress_bar_cancelled();
+    static WM_RESULT_CODE close_progress_bar();
+    // Changes the current hint when it has been current for 60 ms per character; every
+    // hint comes once, in random order, before any repeats.
+    static void rotate_progress_hint();
+    // Reads hints.txt (one hint a line, empty lines skipped) into the hint lists.
+    static bool load_hints();
+
+    // ---- Page links ----------------------------------------------------------------------
+    // False (out unchanged) while no page has been shown.
+    static bool get_current_page_link(PAGE_LINK* out);
+    // Also the home link while it is unset (never the new-game page), and the default
+    // link while that is unset.
+    static void set_current_page_link(const PAGE_LINK& link);
+    static void get_home_page_link(PAGE_LINK* link);
+    static void set_home_page_link(const PAGE_LINK& link);
+    static void get_default_page_link(PAGE_LINK* link);
+    static bool add_recent_page_link(const PAGE_LINK& link);
+    static bool get_recent_page_link(int32_t index, PAGE_LINK* out);
+    static bool remove_recent_page_link(int32_t index);
+    static void free_recent_page_links();
+    static bool add_bookmark_page_link(const PAGE_LINK& link);
+    static bool get_bookmark_page_link(int32_t index, PAGE_LINK* out);
+    static bool remove_bookmark_page_link(int32_t index);
+    static void free_bookmark_page_links();
+    // The open game's files, each written through a temporary file (within a save the
+    // save's own set of files takes them).
+    static void save_recent_page_links();
+    static void save_bookmark_page_links();
+    static void load_recent_page_links();
+    static void load_bookmark_page_links();
+    // direction 0 forward, 1 back: rebuilds the page of the neighbouring history entry;
+    // 10 when a page was built, else 0.
+    static WM_RESULT_CODE move_in_page_history(int32_t direction);
+
     // ---- Skin -------------------------------------------------------------------------
     // The skin colour of a team palette index (0 "TEAM_COLOR_BLACK" .. 18
     // "TEAM_COLOR_SILVER_1"); outside the palette the default title background.
     static COLOUR get_team_color(uint32_t index);
     static const char* get_team_color_name(uint32_t index);
+    // Plain rectangles (inclusive corners) in the named background styles; the caller
+    // adds and owns them.
+    static WM_SCRIPT* create_yellow_background(int16_t left, int16_t top, int16_t right, int16_t bottom);
+    static WM_SCRIPT* create_blue_background(int16_t left, int16_t top, int16_t right, int16_t bottom);
+    static WM_SCRIPT* create_light_grey_background(int16_t left, int16_t top, int16_t right, int16_t bottom);
+    static WM_SCRIPT* create_grey_background(int16_t left, int16_t top, int16_t right, int16_t bottom);
+    static WM_SCRIPT* create_black_background(int16_t left, int16_t top, int16_t right, int16_t bottom);
+    static WM_SCRIPT* create_white_background(int16_t left, int16_t top, int16_t right, int16_t bottom);
+    // A ROUND_BOX added to the parent, which owns it.
+    static void add_round_box(WM_SCREEN_OBJECT* parent, int16_t x, int16_t y, int16_t width, int16_t height);
+    // The skin's "BACKGROUND_IMAGE" at the screen's size behind the areas; unforced it
+    // does nothing while that picture is already there.
+    static bool draw_background_image(bool force);
+    // The image (the screen, as a rule) centred as the background; the next unforced
+    // draw_background_image puts the skin's picture back.
+    static void set_background_from_image(const IMAGE& image);
 };

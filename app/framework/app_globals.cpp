@@ -1,4 +1,8 @@
 #include "app/framework/app_globals.h"
+#include "app/framework/app_progress.h"
+#include "app/framework/local_user.h"
+#include "app/framework/page_link_lists.h"
+#include "app/framework/vorn_style_sets.h"
 
 #include "code/config_file.h"
 #include "gui/widgets/wm_menu.h"
@@ -80,6 +84,8 @@ const FOLDER* app_install_folder = nullptr;
 IMAGE app_screen_background;
 bool app_splash_done = false;
 bool app_splash_showing = false;
+uint8_t app_logo_font = 0;
+bool app_background_drawn = false;
 bool app_text_engines_started = false;
 bool app_remote_quit = false;
 
@@ -121,6 +127,12 @@ void reset_app_globals()
     app_splash_showing = false;
     app_text_engines_started = false;
     app_remote_quit = false;
+    app_logo_font = 0;
+    app_background_drawn = false;
+    reset_local_user();
+    reset_app_progress();
+    reset_page_link_lists();
+    reset_vorn_style_sets();
     // Forget the caches: the next test points the files at its own folder.
     get_app_config().init("app", true);
     get_engine_config().init("engine", true);

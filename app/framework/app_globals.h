@@ -100,6 +100,10 @@ extern bool app_remote_quit;
 // The screen background as start-up drew it (the picture "background" at the screen's
 // size): the start screen shows it again once the splash, drawn over it, has gone.
 extern IMAGE app_screen_background;
+// The skin's background picture is behind the areas (false after a snapshot replaced it).
+extern bool app_background_drawn;
+// The skin's font "vera" that logos are drawn with (0 when the skin has none).
+extern uint8_t app_logo_font;
 
 // The installation folder start-up works from (null: the program file's folder; tests
 // point it at a temporary install tree).

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "app/framework/app_globals.h"
+#include "html/browser_history.h"
 #include "code/config_file.h"
 #include "gui/core/wm_page_manager.h"
 #include "gui/skin/gui_skin.h"
@@ -107,6 +108,8 @@ void APP_FRAMEWORK::shutdown()
     aml::note_step("release pages");
     release_all_pages();
     aml::note_step("free page histories");
+    close_progress_bar();
+    free_browser_histories();
     aml::note_step("free text engine");
     if (app_text_engines_started)
         stop_text_engines();

@@ -3,10 +3,15 @@
 // same function, so they run with exactly what the program runs with.
 #include "app/framework/app_framework.h"
 
+#include "app/framework/app_dialog_hooks.h"
 #include "app/framework/app_globals.h"
+#include "app/framework/local_user.h"
+#include "app/framework/page_link_lists.h"
+#include "app/framework/page_registry.h"
 #include "code/config_file.h"
 #include "data_io/history/era_file_hooks.h"
 #include "model/database/database.h"
+#include "model/people/human_manager.h"
 #include "platform/kwel_string.h"
 #include "platform/program_entry.h"
 #include "reports/games/report_box_score_hooks.h"
@@ -30,12 +35,42 @@ namespace app_services_impl
 class APP_PERSISTENCE_HOOKS final : public DATABASE_PERSISTENCE_HOOKS
 {
   public:
-    void finish_open(DATABASE*) override
+    // The league the interface shows is the local user's.
+    int32_t get_current_league_id(const DATABASE*) override { return local_user.current_league_id; }
+    void set_current_league_id(DATABASE*, int32_t league_id) override { local_user.current_league_id = league_id; }
+    void finish_open(DATABASE* database) override
     {
         clear_templates();
         reset_leader_rank_cache();
+        // The game opened last, its own starting page and its remembered pages.
+        local_user.last_game_name = database->game_name.c_str();
+        page_link_lists.home_link.page_id = 0;
+        APP_FRAMEWORK::load_recent_page_links();
+        APP_FRAMEWORK::load_bookmark_page_links();
     }
-    void free_page_links(DATABASE*) override { reset_leader_rank_cache(); }
+    // A game without a human manager gets one from the profile the user keeps for new
+    // managers.
+    HUMAN_MANAGER* make_default_manager(DATABASE* database) override
+    {
+        auto* manager = new HUMAN_MANAGER();
+        manager->set_first_name(local_user.new_manager_first_name.c_str(), database);
+        manager->set_last_name(local_user.new_manager_last_name.c_str(), database);
+        manager->date_of_birth = local_user.new_manager_birth_date;
+        manager->nation_id = local_user.new_manager_nation_id;
+        return manager;
+    }
+    // Within a save: the files join the save's own set.
+    void save_page_links(DATABASE*) override
+    {
+        APP_FRAMEWORK::save_recent_page_links();
+        APP_FRAMEWORK::save_bookmark_page_links();
+    }
+    void free_page_links(DATABASE*) override
+    {
+        reset_leader_rank_cache();
+        APP_FRAMEWORK::free_recent_page_links();
+        APP_FRAMEWORK::free_bookmark_page_links();
+    }
     // A game saved without nations2.dat takes its nations' ethnic shares from nations.txt.
     bool load_nations_txt(DATABASE* database) override { return database->load_nations_txt(); }
 };
@@ -67,6 +102,9 @@ void APP_FRAMEWORK::install_application_services(bool install)
     using namespace app_services_impl;
     if (install)
     {
+        // The boxes first: everything installed after may report through them.
+        install_app_dialog_hooks(true);
+        install_page_link_factory(make_page_from_link);
         install_app_config_hooks(&config_hooks);
         // A game database closed while its game is loaded saves it first.
         install_database_saver();
@@ -99,4 +137,6 @@ void APP_FRAMEWORK::install_application_services(bool install)
     install_allstar_team_check(false);
     install_database_persistence_hooks(nullptr);
     install_app_config_hooks(nullptr);
+    install_page_link_factory(nullptr);
+    install_app_dialog_hooks(false);
 }

@@ -1,11 +1,17 @@
 // The splash frame hook: the skin loads behind the splash (the configured one, else the
-// first other skin that loads), the text engines start, and the crash flag is cleared.
-// The splash then ends on the start screen.
+// first other skin that loads), the toolkit takes its default styles from it, the
+// settings are read, the basic game data is built, and the crash flag is cleared. The
+// splash then ends on the start screen, with the fixed pages the registry holds.
 #include "app/framework/app_framework.h"
 
 #include <string>
 
 #include "app/framework/app_globals.h"
+#include "app/framework/page_registry.h"
+#include "app/framework/vorn_style_sets.h"
+#include "gui/widgets/wm_button.h"
+#include "gui/widgets/wm_dialog.h"
+#include "gui/core/wm_script.h"
 #include "code/config_file.h"
 #include "gui/core/wm_dirty_rectangles.h"
 #include "gui/core/wm_page_manager.h"
@@ -115,6 +121,19 @@ void load_skin()
     }
 }
 
+// The skin's hint style for buttons and its dialog look become the toolkit's defaults.
+void take_default_styles()
+{
+    GUI_SKIN& skin = get_gui_skin();
+    get_hint_style_set().copy_from(skin.get_style_set("HINT"));
+    hint_style_filled = true;
+    WM_DIALOG::init_defaults();
+    default_dialog_background_style.copy_from(skin.get_style_set("DIALOG_BACKGROUND"));
+    default_dialog_title_style.copy_from(skin.get_style_set("DIALOG_TITLE"));
+    const uint8_t vera = skin.get_font("vera");
+    app_logo_font = vera == 255 ? 0 : vera;
+}
+
 // ---- The start-screen placeholder (until the start screen exists) -------------------
 
 void create_start_screen(WM_PAGE_MANAGER* manager)
@@ -151,6 +170,28 @@ WM_RESULT_CODE monitor_start_screen()
     }
     return WM_RESULT_NOTHING;
 }
+// The placeholders of the two bars until their pages exist: a label naming the class.
+template <int16_t AREA> void create_bar_placeholder(WM_PAGE_MANAGER* manager)
+{
+    WM_MANAGER* area = manager->get_area_container(AREA);
+    if (area == nullptr)
+        return;
+    const char* text = AREA == AREA_TOP ? "UPPER_AREA_PAGE is not built yet" : "LOWER_AREA_PAGE is not built yet";
+    area->add_object(new WM_SCRIPT(0, 0, static_cast<int16_t>(area->width - 1), -1,
+                                   get_gui_skin().get_style_set("DIALOG_LABEL"), text),
+                     true);
+}
+
+WM_RESULT_CODE monitor_nothing() { return WM_RESULT_NOTHING; }
+
+bool create_fixed_page(const char* class_name, int16_t area, void (*placeholder)(WM_PAGE_MANAGER*),
+                       WM_RESULT_CODE (*monitor)(), WM_PAGE_MANAGER* manager)
+{
+    if (FIXED_PAGE_CREATOR creator = get_fixed_page(class_name))
+        return creator(manager);
+    manager->set_page(area, placeholder, nullptr, nullptr, monitor, false, 0, nullptr);
+    return true;
+}
 } // namespace app_splash_impl
 
 namespace aspl = app_splash_impl;
@@ -163,9 +204,11 @@ void APP_FRAMEWORK::logo_displaying()
     app_splash_done = true;
     if (!get_gui_skin().is_loaded())
         aspl::load_skin();
+    load_vorn_style_sets(get_gui_skin());
+    aspl::take_default_styles();
     read_application_settings();
     if (is_user_data_installed())
-        app_text_engines_started = start_text_engines();
+        load_basic_game_data();
     delete aspl::loading_animation;
     aspl::loading_animation = nullptr;
     aspl::loading_strip.set_size(0, 0);
@@ -179,7 +222,19 @@ WM_RESULT_CODE APP_FRAMEWORK::create_starting_pages()
     WM_PAGE_MANAGER* manager = app_page_manager;
     if (manager == nullptr)
         return WM_RESULT_NOTHING;
-    manager->set_page(manager->current_area_index, aspl::create_start_screen, nullptr, nullptr,
-                      aspl::monitor_start_screen, false, 0, nullptr);
+    layout_screen_areas();
+    if (!aspl::create_fixed_page("UPPER_AREA_PAGE", AREA_TOP, aspl::create_bar_placeholder<AREA_TOP>,
+                                 aspl::monitor_nothing, manager))
+        fatal_error("%s", "APP_FRAMEWORK::create_starting_pages - unable to create upper area page");
+    if (!aspl::create_fixed_page("ENTRY_PAGE", AREA_START_SCREEN, aspl::create_start_screen,
+                                 aspl::monitor_start_screen, manager))
+        fatal_error("%s", "APP_FRAMEWORK::create_starting_pages - unable to create entry page");
+    aspl::create_fixed_page("LOWER_AREA_PAGE", AREA_BOTTOM_BAR, aspl::create_bar_placeholder<AREA_BOTTOM_BAR>,
+                            aspl::monitor_nothing, manager);
+    // Only the start screen shows.
+    for (int16_t area : {AREA_FULL_SCREEN, AREA_TOP, AREA_CONTENT, AREA_BOTTOM_BAR})
+        manager->get_area_container(area)->hide(false, true);
+    manager->get_area_container(AREA_START_SCREEN)->refresh();
+    manager->set_current_area(AREA_START_SCREEN);
     return WM_RESULT_SHOW_AREAS + 1;
 }

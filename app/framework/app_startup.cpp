@@ -205,10 +205,6 @@ bool APP_FRAMEWORK::handle_quit_request(int32_t)
     return false;
 }
 
-void APP_FRAMEWORK::load_local_user() {}
-
-void APP_FRAMEWORK::save_local_user() {}
-
 void APP_FRAMEWORK::open_saved_games_folder(FOLDER* folder)
 {
     if (folder != nullptr)

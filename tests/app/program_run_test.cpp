@@ -172,6 +172,12 @@ TEST_F(ProgramRun, StartsToTheStartScreenAndATermSignalRunsTheShutdown)
     const std::string trace = kwel_test::read_file(root + "/data/vorn.log");
     EXPECT_NE(std::string::npos, trace.find("shutdown\tsave local user")) << trace;
     EXPECT_NE(std::string::npos, trace.find("shutdown\tdone")) << trace;
+    // The whole splash step ran: the last of the basic game data was built.
+    EXPECT_NE(std::string::npos, trace.find("startup\tbrowser history object created")) << trace;
+    // The user's profile was written at shutdown, through its temporary name.
+    const std::string config = home + "/.Vornworks/VORN Baseball 9/data/config";
+    EXPECT_TRUE(fs::exists(config + "/user.dat"));
+    EXPECT_FALSE(fs::exists(config + "/user.dat.tmp"));
 
     // A second start reads the cached skin and leaves skin.bin as it was.
     const std::string skin_bin = root + "/data/skins/vorn modern/skin.bin";

@@ -17,7 +17,7 @@ class RECORDING_HOOKS : public APP_HOOKS
     ~RECORDING_HOOKS() override { install_app_hooks(previous_); }
 
     void error_msgbox(const char* text, const char*) override { errors.emplace_back(text ? text : ""); }
-    int msgbox(const char* title, const char* text, int) override
+    int msgbox(const char* title, const char* text, int, const char*, int32_t) override
     {
         messages.push_back(std::string(title ? title : "") + "|" + (text ? text : ""));
         if (answers.empty())

@@ -87,7 +87,7 @@ class RECORDING_BAR final : public APP_HOOKS
     int32_t steps_taken = 0;
     bool closed = false;
     void error_msgbox(const char*, const char*) override {}
-    int msgbox(const char*, const char*, int) override { return 0; }
+    int msgbox(const char*, const char*, int, const char*, int32_t) override { return 0; }
     void show_progress_bar(const char*, const char*, int32_t steps, bool) override { shown_steps = steps; }
     void set_progress_bar_message(const char*) override {}
     void step_progress_bar() override { ++steps_taken; }

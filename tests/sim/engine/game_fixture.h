@@ -22,7 +22,7 @@ class RECORDING_HOOKS final : public APP_HOOKS
     {
         errors.emplace_back(text != nullptr ? text : "");
     }
-    int msgbox(const char*, const char*, int) override { return 0; }
+    int msgbox(const char*, const char*, int, const char*, int32_t) override { return 0; }
     void show_progress_bar(const char*, const char*, int32_t, bool) override {}
     void set_progress_bar_message(const char*) override {}
     void step_progress_bar() override {}

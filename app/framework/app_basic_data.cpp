@@ -1,0 +1,95 @@
+// The basic game data built behind the splash, and the layout of the screen areas.
+#include "app/framework/app_framework.h"
+
+#include "app/framework/app_globals.h"
+#include "app/framework/local_user.h"
+#include "app/framework/page_registry.h"
+#include "gui/core/wm_page_manager.h"
+#include "gui/skin/gui_skin.h"
+#include "html/browser_history.h"
+#include "model/database/database.h"
+#include "model/world/world.h"
+#include "platform/fatal_error.h"
+#include "platform/window.h"
+#include "text/text_startup.h"
+#include "util/log_file.h"
+#include "util/txt_file_cache.h"
+
+void APP_FRAMEWORK::load_basic_game_data()
+{
+    add_to_log_file("startup", "loading hints...");
+    load_hints();
+    // No face generator is built into the program yet: every person shows his
+    // fallback picture.
+    add_to_log_file("startup", "loading facegen & opengl...");
+    add_to_log_file("startup", "facegen has NOT been loaded");
+    // The databases start empty, named after the game opened last.
+    if (db == nullptr)
+        db = new DATABASE(local_user.last_game_name.c_str());
+    add_to_log_file("startup", "db object created");
+    if (db_new == nullptr)
+        db_new = new DATABASE(local_user.last_game_name.c_str());
+    add_to_log_file("startup", "db_new object created");
+    if (db_new->world == nullptr)
+        db_new->world = new WORLD();
+    add_to_log_file("startup", "db_new->world object created");
+    // The text engine and, with cache_templates, the templates (each step logs itself).
+    if (!app_text_engines_started)
+        app_text_engines_started = start_text_engines();
+    if (txt_file_cache == nullptr)
+        txt_file_cache = new TXT_FILE_CACHE();
+    add_to_log_file("startup", "text file cache created");
+    if (page_history == nullptr)
+        page_history = new BROWSER_HISTORY();
+    add_to_log_file("startup", "browser history object created");
+}
+
+SCREEN_AREA_LAYOUT compute_screen_areas(const SCREEN_AREA_CONSTANTS& c, int16_t w, int16_t h)
+{
+    SCREEN_AREA_LAYOUT l;
+    l.areas[AREA_START_SCREEN] = {0, 0, w, h};
+    l.areas[AREA_FULL_SCREEN] = {0, 0, w, h};
+    l.areas[AREA_TOP] = {0, 0, w, c.upper_height};
+    const auto content_h = static_cast<int16_t>(h - c.upper_height - c.lower_height - c.top_gap - c.bottom_gap);
+    l.areas[AREA_CONTENT] = {c.left_gap, static_cast<int16_t>(c.upper_height + c.top_gap),
+                             static_cast<int16_t>(w - c.left_gap - c.right_gap), content_h};
+    l.areas[AREA_BOTTOM_BAR] = {0, static_cast<int16_t>(c.upper_height + content_h + c.top_gap + c.bottom_gap), w,
+                                c.lower_height};
+    // Pop-up menus may cover the top of the bottom bar down to its ticker line.
+    l.popup_right = static_cast<int16_t>(w - 1);
+    l.popup_bottom = static_cast<int16_t>(l.areas[AREA_BOTTOM_BAR].y + c.ticker_offset - 1);
+    return l;
+}
+
+void APP_FRAMEWORK::layout_screen_areas()
+{
+    WM_PAGE_MANAGER* manager = app_page_manager;
+    if (manager == nullptr || manager->area_count < 5)
+        return;
+    GUI_SKIN& skin = get_gui_skin();
+    auto constant = [&](const char* name) { return static_cast<int16_t>(skin.get_constant(name)); };
+    SCREEN_AREA_CONSTANTS c;
+    c.upper_height = constant("UPPER_AREA_HEIGHT");
+    c.lower_height = constant("LOWER_AREA_HEIGHT");
+    c.left_gap = constant("MIDDLE_AREA_BORDER_LEFT_GAP");
+    c.right_gap = constant("MIDDLE_AREA_BORDER_RIGHT_GAP");
+    c.top_gap = constant("MIDDLE_AREA_BORDER_TOP_GAP");
+    c.bottom_gap = constant("MIDDLE_AREA_BORDER_BOTTOM_GAP");
+    c.ticker_offset = constant("LOWER_AREA_INFO_BAR_TICKER_Y_OFFSET");
+    const SCREEN_AREA_LAYOUT l = compute_screen_areas(c, get_screen_width(0), get_screen_height(0));
+    for (int16_t area = 0; area < 5; ++area)
+    {
+        WM_MANAGER* container = manager->get_area_container(area);
+        const SCREEN_AREA_RECT& r = l.areas[area];
+        container->resize(r.width, r.height, true);
+        container->move_to(r.x, r.y);
+    }
+    popup_bounds.left = 0;
+    popup_bounds.top = 0;
+    popup_bounds.right = l.popup_right;
+    popup_bounds.bottom = l.popup_bottom;
+}
+
+void APP_FRAMEWORK::open_help_for_id(int32_t, int32_t, int32_t) {}
+
+void APP_FRAMEWORK::open_help_index() {}

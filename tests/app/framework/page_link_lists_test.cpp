@@ -1,0 +1,117 @@
+// The current, home and default links, the recent pages and the bookmarks, and their
+// files: written and read back, and damaged files that keep what they hold.
+#include "app/framework/page_link_lists.h"
+
+#include <filesystem>
+#include <string>
+
+#include "app/framework/app_framework.h"
+#include "common/recording_hooks.h"
+#include "common/test_files.h"
+#include "common/test_support.h"
+#include "platform/data_file.h"
+#include "platform/folder.h"
+
+namespace
+{
+PAGE_LINK link_of(PAGE_ID id, int32_t value, const char* title = nullptr)
+{
+    PAGE_LINK link;
+    link.page_id = id;
+    link.write_long(static_cast<uint32_t>(value));
+    link.set_title_string(title);
+    return link;
+}
+
+class PageLinkListsTest : public ::testing::Test
+{
+  protected:
+    void SetUp() override { reset_page_link_lists(); }
+    void TearDown() override { reset_page_link_lists(); }
+    RECORDING_HOOKS hooks;
+};
+
+TEST_F(PageLinkListsTest, RecentPagesMoveToTheFrontKeepFifteenAndNeverHoldTheNewGamePage)
+{
+    for (int32_t i = 1; i <= 16; ++i)
+        EXPECT_TRUE(APP_FRAMEWORK::add_recent_page_link(link_of(4, i, "player")));
+    ASSERT_EQ(15u, page_link_lists.recent.size());
+    PAGE_LINK out;
+    ASSERT_TRUE(APP_FRAMEWORK::get_recent_page_link(14, &out));
+    EXPECT_TRUE(out.is_equal(link_of(4, 2))) << "the oldest (1) was dropped";
+    // Seen again, with another title: to the front, keeping its own title.
+    EXPECT_TRUE(APP_FRAMEWORK::add_recent_page_link(link_of(4, 5, "renamed")));
+    ASSERT_EQ(15u, page_link_lists.recent.size());
+    ASSERT_TRUE(APP_FRAMEWORK::get_recent_page_link(0, &out));
+    EXPECT_TRUE(out.is_equal(link_of(4, 5)));
+    EXPECT_STREQ("player", out.get_title());
+    EXPECT_FALSE(APP_FRAMEWORK::add_recent_page_link(link_of(PAGE_ID_NEW_GAME, 0)));
+    EXPECT_FALSE(APP_FRAMEWORK::get_recent_page_link(15, &out));
+    EXPECT_FALSE(APP_FRAMEWORK::remove_recent_page_link(-1));
+    EXPECT_EQ(1u, hooks.errors.size());
+}
+
+TEST_F(PageLinkListsTest, TheFirstPageShownBecomesHomeAndDefaultButNewGameOnlyDefault)
+{
+    APP_FRAMEWORK::set_current_page_link(link_of(PAGE_ID_NEW_GAME, 0));
+    EXPECT_EQ(0, page_link_lists.home_link.page_id);
+    EXPECT_EQ(PAGE_ID_NEW_GAME, page_link_lists.default_link.page_id);
+    APP_FRAMEWORK::set_current_page_link(link_of(13, 100));
+    EXPECT_EQ(13, page_link_lists.home_link.page_id);
+    EXPECT_EQ(PAGE_ID_NEW_GAME, page_link_lists.default_link.page_id);
+    // A bookmark added twice stays one, in its place, with the new title.
+    APP_FRAMEWORK::add_bookmark_page_link(link_of(3, 1, "old"));
+    APP_FRAMEWORK::add_bookmark_page_link(link_of(3, 2, "second"));
+    APP_FRAMEWORK::add_bookmark_page_link(link_of(3, 1, "new"));
+    ASSERT_EQ(2u, page_link_lists.bookmarks.size());
+    EXPECT_STREQ("new", page_link_lists.bookmarks[0].get_title());
+}
+
+TEST_F(PageLinkListsTest, FilesRoundTripAndDamagedFilesKeepWhatTheyHold)
+{
+    const std::string root = kwel_test::make_temp_folder("links");
+    const FOLDER folder = kwel_test::folder_at(root);
+    for (int32_t i = 1; i <= 15; ++i)
+        APP_FRAMEWORK::add_recent_page_link(link_of(4, i, "recent"));
+    for (int32_t i = 1; i <= 200; ++i)
+        APP_FRAMEWORK::add_bookmark_page_link(link_of(27, i, "bookmark"));
+    APP_FRAMEWORK::set_current_page_link(link_of(13, 100, "home"));
+    ASSERT_TRUE(write_recent_page_links(folder, "recent_page_links"));
+    ASSERT_TRUE(write_bookmark_page_links(folder, "bookmark_page_links"));
+    const std::vector<PAGE_LINK> recent = page_link_lists.recent;
+    reset_page_link_lists();
+    read_recent_page_links(folder);
+    read_bookmark_page_links(folder);
+    ASSERT_EQ(15u, page_link_lists.recent.size());
+    ASSERT_EQ(200u, page_link_lists.bookmarks.size());
+    for (size_t i = 0; i < recent.size(); ++i)
+        EXPECT_TRUE(page_link_lists.recent[i].is_equal(recent[i]));
+    EXPECT_TRUE(page_link_lists.home_link.is_equal(link_of(13, 100)));
+    EXPECT_TRUE(page_link_lists.default_link.is_equal(link_of(13, 100)));
+    EXPECT_TRUE(hooks.errors.empty());
+
+    struct CASE
+    {
+        int16_t count;  // written over the stored count
+        size_t cut;     // bytes kept of the file (0: all)
+        size_t links;   // links the list then holds
+    };
+    const std::string path = root + "/recent_page_links";
+    const std::string whole = kwel_test::read_file(path);
+    const size_t one = (whole.size() - 3) / 15;  // every stored link is equally long here
+    for (const CASE& c : {CASE{15, 3 + 4 * one + 5, 4}, CASE{-2, 0, 0}, CASE{32000, 0, 15}, CASE{15, 2, 0}})
+    {
+        std::string bytes = whole;
+        bytes[1] = static_cast<char>(c.count & 0xFF);
+        bytes[2] = static_cast<char>((c.count >> 8) & 0xFF);
+        if (c.cut != 0)
+            bytes.resize(c.cut);
+        kwel_test::write_file(path, bytes);
+        hooks.errors.clear();
+        page_link_lists.recent.clear();
+        read_recent_page_links(folder);
+        EXPECT_EQ(c.links, page_link_lists.recent.size()) << c.count << " cut " << c.cut;
+        EXPECT_FALSE(hooks.errors.empty()) << "the damage is reported";
+    }
+}
+} // namespace
