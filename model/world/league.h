@@ -580,6 +580,22 @@ class LEAGUE final : public DATA_DEVICE_CLIENT
     // Both all-star teams' rosters emptied (league_allstar_rosters.cpp); their
     // disabled lists stay.
     void clear_allstar_rosters();
+    // --- awards and leader boards (league_awards.cpp, league_season_leaders.cpp) ---
+    // Each gives at most one award a sub-league to its best candidate (of equal scores
+    // the later in the database's player list), with its news. The season awards (the
+    // defense awards one a position) set awards_given; the month's awards of January
+    // cover December.
+    void select_pitcher_award();
+    void select_hitter_award();
+    void select_rookie_award();
+    void select_defense_awards();
+    void select_player_of_the_week();
+    void select_batter_of_the_month();
+    void select_pitcher_of_the_month();
+    void select_rookie_of_the_month();
+    // At the end of the regular season: each sub-league's top ten (ties share a place;
+    // a tie at tenth is kept) of the 58 leader boards, the Triple Crown and the news.
+    void record_season_leaders();
     // The world's retirements for this league's id.
     void process_retirements();
     void process_coach_retirements();

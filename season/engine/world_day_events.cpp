@@ -202,10 +202,16 @@ void process_event(const WORLD& world, LEAGUE_EVENT& event, LEAGUE& league)
         league.winter_meetings = true;
         break;
     case LEAGUE_EVENT_BATTER_OF_THE_MONTH:
+        league.select_batter_of_the_month();
+        break;
     case LEAGUE_EVENT_PITCHER_OF_THE_MONTH:
+        league.select_pitcher_of_the_month();
+        break;
     case LEAGUE_EVENT_ROOKIE_OF_THE_MONTH:
+        league.select_rookie_of_the_month();
+        break;
     case LEAGUE_EVENT_PLAYER_OF_THE_WEEK:
-        // The month's and week's awards are given here once the awards are built.
+        league.select_player_of_the_week();
         break;
     default:
         break;
