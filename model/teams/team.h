@@ -722,6 +722,15 @@ class TEAM final : public DATA_DEVICE_CLIENT
     bool would_make_roster(PLAYER* player, bool rebuild_list, bool forty_man_mode, bool include_claims);
     // Takes back the organisation's claimed players it still wants; true when any.
     bool withdraw_waived_players();
+    // Extension offers to players of the active roster in the last year of a major
+    // league contract (team_contract_extensions.cpp); with everyone_eligible every such
+    // veteran gets one (after an expansion draft). False when the routine does not apply
+    // (an affiliate, a club whose transactions a human runs, no finances).
+    bool offer_contract_extensions(bool everyone_eligible);
+    // One look of the scouting director into a nation's pool of hidden players
+    // (team_international_prospects.cpp): a discovery becomes a free agent only this
+    // organisation may sign for two weeks. True only when he signed at once.
+    bool scout_international_prospect();
     // Enters claims for the league's waived players the club wants and can pay; true
     // when at least one claim was entered.
     bool claim_players_off_waivers();

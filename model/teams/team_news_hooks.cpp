@@ -4,6 +4,8 @@ void TEAM_NEWS_HOOKS::send_waiver_claim_message(TEAM*, TEAM*, PLAYER*) {}
 void TEAM_NEWS_HOOKS::send_waiver_claim_invalid_message(TEAM*, PLAYER*) {}
 void TEAM_NEWS_HOOKS::send_fan_reaction_message(TEAM*, PLAYER*, int32_t, bool, int32_t) {}
 void TEAM_NEWS_HOOKS::send_waiver_claim_revoked_message(TEAM*, TEAM*, PLAYER*) {}
+void TEAM_NEWS_HOOKS::send_waiver_player_lost_message(TEAM*, TEAM*, PLAYER*) {}
+void TEAM_NEWS_HOOKS::send_waiver_claim_executed_message(TEAM*, TEAM*, PLAYER*) {}
 void TEAM_NEWS_HOOKS::send_compensation_pick_lost_message(TEAM*, TEAM*, PLAYER*, int32_t) {}
 void TEAM_NEWS_HOOKS::send_compensation_pick_received_message(TEAM*, TEAM*, PLAYER*, int32_t) {}
 void TEAM_NEWS_HOOKS::post_championship_message(LEAGUE*, PLAYOFF_FIXTURE*) {}

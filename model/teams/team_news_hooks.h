@@ -27,6 +27,9 @@ class TEAM_NEWS_HOOKS
     virtual void send_compensation_pick_lost_message(TEAM* signer, TEAM* previous, PLAYER* player, int32_t round);
     virtual void send_compensation_pick_received_message(TEAM* previous, TEAM* signer, PLAYER* player,
                                                          int32_t round);
+    // A claim ran its course: the owner's manager lost the player, the claimer's got him.
+    virtual void send_waiver_player_lost_message(TEAM* owner, TEAM* claimer, PLAYER* player);
+    virtual void send_waiver_claim_executed_message(TEAM* owner, TEAM* claimer, PLAYER* player);
     // The league's last playoff round is decided: its winner is champion, with the
     // series result (the fixture's wins of each side).
     virtual void post_championship_message(LEAGUE* league, PLAYOFF_FIXTURE* series);

@@ -580,6 +580,17 @@ class LEAGUE final : public DATA_DEVICE_CLIENT
     // Both all-star teams' rosters emptied (league_allstar_rosters.cpp); their
     // disabled lists stay.
     void clear_allstar_rosters();
+    // --- waivers and the clubs' daily signings (season/engine/league_waivers.cpp) ---
+    // The players of the league's organisations on the wire with days left, in team and
+    // organisation order; the list is left as it is in a league without waivers.
+    void get_waiver_wire_players(PTRARRAY* list);
+    // Moves every claimed player whose period ran out to his claimer (who needs a free
+    // roster place, else the claim lapses); refills waiver_wire.
+    void process_waivers();
+    // Every club of the league, in random order, signs free agents and may offer
+    // extensions.
+    void run_daily_signings();
+
     // --- awards and leader boards (league_awards.cpp, league_season_leaders.cpp) ---
     // Each gives at most one award a sub-league to its best candidate (of equal scores
     // the later in the database's player list), with its news. The season awards (the
