@@ -358,6 +358,13 @@ class TEAM final : public DATA_DEVICE_CLIENT
     // player_list builders: each empties the list and adds the resolved players.
     void build_roster_player_list();
     void build_active_roster_player_list();
+    // Closes the club's season (team_season_history.cpp): a new history season with
+    // its record, money, totals, best players, playoffs, roster and season score, the
+    // manager's own season entry, and the human manager's notice of his score.
+    void record_season_history();
+    // The human manager's season score 0..100 from the record and the playoffs against
+    // the owner's expectation (this season's, else last season's).
+    int32_t compute_manager_season_score(bool this_season) const;
     // The season's batting, pitching and fielding totals and the standings record back
     // to zero (the records' keys stay), for a new season or a new division.
     void clear_team_stats();
@@ -650,6 +657,9 @@ class TEAM final : public DATA_DEVICE_CLIENT
     void release_coach(class COACH* coach, bool release);
     void fire_general_manager();
     void appoint_human_manager(class HUMAN_MANAGER* manager);
+    // The organisation's club one level up (the largest level number below this
+    // club's, among the parent and its affiliates); null for a club without a parent.
+    TEAM* get_next_team_up() const;
     // The manager null: the current user.
     bool would_offer_manager_job(class HUMAN_MANAGER* manager);
     void scout_all_players();
