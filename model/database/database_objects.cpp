@@ -5,6 +5,7 @@
 #include "model/people/coach.h"
 #include "model/players/contract_offer.h"
 #include "model/database/database.h"
+#include "model/database/scouting_report_index.h"
 #include "model/people/face_tables.h"
 #include "model/people/human_manager.h"
 #include "model/database/injury.h"
@@ -313,11 +314,13 @@ int32_t put_report_into(PTRARRAY& list, SCOUTING_REPORT* report)
         delete static_cast<SCOUTING_REPORT*>(list.items[slot]);
         list.items[slot] = report;
         report->report_id = slot + 1;
+        note_report_put(list, slot);
         return report->report_id;
     }
     if (!list.add(report))
         return 0;
     report->report_id = list.count;
+    note_report_put(list, list.count - 1);
     return report->report_id;
 }
 } // namespace database_objects_impl
@@ -371,6 +374,7 @@ int32_t DATABASE::add_scouting_report(SCOUTING_REPORT* report)
     if (!target->reports.add(report))
         return 0;
     report->report_id = target->reports.count;
+    note_report_put(target->reports, target->reports.count - 1);
     return report->report_id;
 }
 
