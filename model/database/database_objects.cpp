@@ -308,7 +308,7 @@ namespace database_objects_impl
 // Into the list: reuse the first deleted report from the start, else append.
 int32_t put_report_into(PTRARRAY& list, SCOUTING_REPORT* report)
 {
-    int32_t slot = find_first_deleted<SCOUTING_REPORT>(list, [](SCOUTING_REPORT* r) { return r->is_deleted(); });
+    int32_t slot = find_first_deleted_report(list);
     if (slot >= 0)
     {
         delete static_cast<SCOUTING_REPORT*>(list.items[slot]);

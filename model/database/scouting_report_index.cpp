@@ -12,6 +12,10 @@ struct LIST_INDEX
     void* const* items = nullptr;
     int32_t count = -1;
     std::unordered_map<int32_t, int32_t> first_slot; // player id -> slot
+    // The first deleted slot (-1 none) as of the list's items and count noted with it.
+    void* const* deleted_items = nullptr;
+    int32_t deleted_count = -1;
+    int32_t first_deleted = -1;
 };
 
 struct INDEXES
@@ -65,6 +69,25 @@ SCOUTING_REPORT* scan(const PTRARRAY& list, int32_t player_id, int32_t scout_id)
 }
 } // namespace scouting_report_index_impl
 
+int32_t find_first_deleted_report(const PTRARRAY& list)
+{
+    using namespace scouting_report_index_impl;
+    LIST_INDEX& index = indexes().lists[&list];
+    if (index.deleted_items != list.items || index.deleted_count != list.count)
+    {
+        index.first_deleted = -1;
+        for (int32_t i = 0; i < list.count && index.first_deleted < 0; ++i)
+        {
+            const auto* report = static_cast<const SCOUTING_REPORT*>(list.items[i]);
+            if (report != nullptr && report->is_deleted())
+                index.first_deleted = i;
+        }
+        index.deleted_items = list.items;
+        index.deleted_count = list.count;
+    }
+    return index.first_deleted;
+}
+
 SCOUTING_REPORT* find_report_in_list(const PTRARRAY& list, int32_t player_id, int32_t scout_id)
 {
     using namespace scouting_report_index_impl;
@@ -92,6 +115,26 @@ void note_report_put(const PTRARRAY& list, int32_t slot)
     if (held == lists.end())
         return;
     LIST_INDEX& index = held->second;
+    // The deleted slot: a reuse fills the first one, so the next is searched from there;
+    // an append leaves it where it was.
+    if (index.deleted_count >= 0)
+    {
+        const bool was_current = slot == list.count - 1 ? index.deleted_count == list.count - 1
+                                                        : index.deleted_count == list.count &&
+                                                              index.deleted_items == list.items;
+        if (was_current && slot != list.count - 1 && slot == index.first_deleted)
+        {
+            index.first_deleted = -1;
+            for (int32_t i = slot + 1; i < list.count && index.first_deleted < 0; ++i)
+            {
+                const auto* next = static_cast<const SCOUTING_REPORT*>(list.items[i]);
+                if (next != nullptr && next->is_deleted())
+                    index.first_deleted = i;
+            }
+        }
+        index.deleted_items = list.items;
+        index.deleted_count = was_current ? list.count : -1;
+    }
     // Only an index that was current before the put can be kept up; any other is built
     // again on its next use.
     const bool appended = slot == list.count - 1 && index.count == list.count - 1;

@@ -14,6 +14,10 @@ class SCOUTING_REPORT;
 // The first report of the list (in list order) that is not deleted, is the player's and
 // passes the scout test (scout_id 0: any scout); null when there is none.
 SCOUTING_REPORT* find_report_in_list(const PTRARRAY& list, int32_t player_id, int32_t scout_id);
+// The first slot of the list that holds a deleted report, -1 when none: the slot the
+// database reuses for a new report. Reports are marked deleted only as a game is read,
+// so the answer is kept until the list changes behind the database's back.
+int32_t find_first_deleted_report(const PTRARRAY& list);
 // The database put a report into the slot (a reused one or a new one at the end).
 void note_report_put(const PTRARRAY& list, int32_t slot);
 // Forgets every index (a new game; tests).

@@ -591,6 +591,18 @@ class LEAGUE final : public DATA_DEVICE_CLIENT
     // extensions.
     void run_daily_signings();
 
+    // Posts the expansion draft's two events (protection lists tomorrow, the draft the
+    // day after; a second start replaces the first pair) and arms the expansion draft
+    // (league_expansion_draft.cpp).
+    void start_expansion_draft();
+
+    // --- report totals of a season (league_season_totals.cpp) ---
+    // A sub-league's (-1: every one, current season only) batting, pitching and
+    // fielding of the year into the report totals: the last position_batting_totals
+    // element, working_pitching_totals and working_fielding_totals. The clubs' totals
+    // for the current season, the history entry for a past one (none: all zero).
+    void compute_season_totals(int32_t year, int32_t sub_league);
+
     // --- awards and leader boards (league_awards.cpp, league_season_leaders.cpp) ---
     // Each gives at most one award a sub-league to its best candidate (of equal scores
     // the later in the database's player list), with its news. The season awards (the

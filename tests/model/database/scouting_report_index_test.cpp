@@ -72,4 +72,28 @@ TEST_F(ScoutingReportIndex, AnswersAsTheWalkOfTheListDoesThroughEveryChange)
     static_cast<SCOUTING_REPORT*>(list.items[0])->player_id = 9; // a remapped id
     expect_agrees("remapped");
 }
+TEST_F(ScoutingReportIndex, TheFirstDeletedSlotFollowsReusesAndAppends)
+{
+    for (int32_t player = 1; player <= 5; ++player)
+        list.add(make(player, 7));
+    EXPECT_EQ(find_first_deleted_report(list), -1);
+    // A read game holds deleted reports: the list changed, so it is looked at afresh.
+    auto* gone = make(8, 7);
+    gone->deleted = 1;
+    list.add(gone);
+    static_cast<SCOUTING_REPORT*>(list.items[1])->deleted = 1;
+    static_cast<SCOUTING_REPORT*>(list.items[3])->deleted = 1;
+    list.add(make(9, 7));
+    EXPECT_EQ(find_first_deleted_report(list), 1);
+    list.items[1] = make(6, 7);
+    note_report_put(list, 1);
+    EXPECT_EQ(find_first_deleted_report(list), 3);
+    list.add(make(10, 7));
+    note_report_put(list, list.count - 1);
+    EXPECT_EQ(find_first_deleted_report(list), 3);
+    list.items[3] = make(11, 7);
+    note_report_put(list, 3);
+    EXPECT_EQ(find_first_deleted_report(list), 5);
+    expect_agrees("after the reuses");
+}
 } // namespace
