@@ -89,7 +89,9 @@ void LEAGUE::record_season_leaders()
     const bool hitters_league = position_batting_totals[0].avg >= 0.3;
     const int32_t sub_league_total = sub_leagues.count > 0 ? sub_leagues.count : 1;
     std::vector<SUB_LEAGUE_LEADERS> leaders(static_cast<size_t>(sub_league_total));
-    // Who played for the league this season: the boards total only them.
+    // Who played for the league this season: the boards total only them. The index is
+    // passed over afresh, so that records read with the game count too.
+    season_player_index().start_over();
     const std::vector<int32_t> candidates = season_player_index().get_player_ids(league_id, season_year);
     for (int32_t s = 0; s < sub_league_total; ++s)
     {
