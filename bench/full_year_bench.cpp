@@ -22,6 +22,7 @@
 #include "model/world/world.h"
 #include "platform/folder.h"
 #include "season/engine/world_day_step.h"
+#include "sim/engine/game_recording_answers.h"
 #include "tests/data_io/creation/new_world_runner.h"
 #include "util/random_numbers.h"
 
@@ -57,6 +58,9 @@ std::string prepare_folders()
     folder.set_from_absolute_path((root / "saved").string().c_str());
     set_path_variable("$SAVEDGAMES", folder);
     install_era_file_readers(true);
+    // Game recording dates the yearly records by their league's season, as start-up
+    // arranges; without it no player has played for any league this year.
+    install_game_recording_answers();
     return (root / "saved").string();
 }
 
@@ -90,6 +94,7 @@ class TIMED_ROUTINES final : public DAY_STEP_ROUTINES
     double longest_save = 0.0;
     int32_t save_count = 0;
     double regular_season = 0.0; // the top league's regular season, games and routines
+    double signings = 0.0;       // waivers and daily signings, within the daily routines
 
     void play_todays_games(WORLD& world, bool show_progress) override
     {
@@ -110,6 +115,18 @@ class TIMED_ROUTINES final : public DAY_STEP_ROUTINES
         const auto start = CLOCK::now();
         DAY_STEP_ROUTINES::scout_all_players(world);
         offseason += seconds_since(start);
+    }
+    void process_waivers(LEAGUE& league) override
+    {
+        const auto start = CLOCK::now();
+        DAY_STEP_ROUTINES::process_waivers(league);
+        signings += seconds_since(start);
+    }
+    void run_daily_signings(LEAGUE& league) override
+    {
+        const auto start = CLOCK::now();
+        DAY_STEP_ROUTINES::run_daily_signings(league);
+        signings += seconds_since(start);
     }
     void save_game() override
     {
@@ -198,6 +215,7 @@ void BM_full_year(benchmark::State& state)
         state.counters["longest_save_s"] = timed.longest_save;
         state.counters["daily_s"] = total - timed.games - timed.offseason - timed.saves - leaders_ms / 1000.0;
         state.counters["leaders_30_clubs_ms"] = leaders_ms;
+        state.counters["waivers_signings_s"] = timed.signings;
         state.PauseTiming();
         reset_databases();
         state.ResumeTiming();

@@ -151,6 +151,7 @@ void LEAGUE::run_daily_signings()
         return;
     get_eligible_free_agents(nullptr);
     const bool off_the_field = league_state == STATE_PRESEASON || league_state == STATE_OFFSEASON;
+    bool anyone_signed = false;
     for (TEAM* team : teams_in_random_order(*this))
     {
         const bool organisation = team->parent_team_id == 0;
@@ -166,10 +167,13 @@ void LEAGUE::run_daily_signings()
         }
         if (changed)
             team->run_computer_manager(true, false);
+        anyone_signed = anyone_signed || changed;
         if (get_random_number(EXTENSION_CHANCE) == 1)
             team->offer_contract_extensions(false);
     }
-    get_eligible_free_agents(nullptr);
+    // The list loses the players signed today; a day without a signing leaves it as it is.
+    if (anyone_signed)
+        get_eligible_free_agents(nullptr);
 }
 
 void DAY_STEP_ROUTINES::process_waivers(LEAGUE& league)
