@@ -555,6 +555,10 @@ class DATABASE : public DATA_DEVICE_CLIENT
     // Yearly: flags deleted the messages (and their entries) older than the world's
     // keep_news_logs setting allows.
     void expire_old_messages();
+    // Withdraws every unanswered contract offer more than 60 days old (and takes it off
+    // its player's list), as reading a saved game does: the game in memory then holds
+    // what a reopened save would.
+    void withdraw_stale_contract_offers();
     // Every active player, hidden ones too, scouted afresh by the association; no shown
     // ratings, history lines or counters change (model/world/world_scouting_association.cpp).
     void scout_active_players();

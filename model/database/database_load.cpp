@@ -624,6 +624,37 @@ bool DATABASE::load_human_managers()
     return true;
 }
 
+namespace database_load_impl
+{
+// An offer nobody answered in two months is dropped.
+bool is_stale_contract_offer(const CONTRACT_OFFER& offer, int32_t age)
+{
+    return !offer.answered && age > 60;
+}
+} // namespace database_load_impl
+
+void DATABASE::withdraw_stale_contract_offers()
+{
+    using database_load_impl::is_stale_contract_offer;
+    if (world == nullptr)
+        return;
+    for (int32_t i = 0; i < contract_offers.count; ++i)
+    {
+        auto* offer = static_cast<CONTRACT_OFFER*>(contract_offers.items[i]);
+        if (offer == nullptr || offer->withdrawn ||
+            !is_stale_contract_offer(*offer, world->date.get_days_since(offer->offer_date)))
+            continue;
+        offer->withdrawn = 1;
+        PLAYER* player = offer->player_id > 0 && offer->player_id <= players.count
+                             ? static_cast<PLAYER*>(players.items[offer->player_id - 1])
+                             : nullptr;
+        if (player != nullptr)
+            for (int32_t j = player->contract_offers.count - 1; j >= 0; --j)
+                if (player->contract_offers.items[j] == offer)
+                    player->contract_offers.remove_at(j);
+    }
+}
+
 bool DATABASE::load_contract_offers()
 {
     using namespace database_load_impl;
@@ -635,7 +666,7 @@ bool DATABASE::load_contract_offers()
     {
         CONTRACT_OFFER* offer = static_cast<CONTRACT_OFFER*>(contract_offers.items[i]);
         const int32_t age = world != nullptr ? world->date.get_days_since(offer->offer_date) : 0;
-        if (!offer->answered && age > 60)
+        if (is_stale_contract_offer(*offer, age))
         {
             offer->withdrawn = 1;
             continue;

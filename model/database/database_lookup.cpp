@@ -6,6 +6,7 @@
 #include "model/people/coach.h"
 #include "model/players/contract_offer.h"
 #include "model/database/database.h"
+#include "model/database/scouting_report_index.h"
 #include "model/world/division.h"
 #include "model/people/human_manager.h"
 #include "model/database/injury.h"
@@ -469,13 +470,7 @@ SCOUTING_REPORT* DATABASE::find_scouting_report(int32_t player_id, int32_t scout
             team = open->get_team(team->parent_team_id);
         if (team == nullptr)
             return nullptr;
-        for (int32_t i = 0; i < team->scouting_reports.count; ++i)
-        {
-            SCOUTING_REPORT* report = static_cast<SCOUTING_REPORT*>(team->scouting_reports.items[i]);
-            if (report != nullptr && !report->is_deleted() && report->player_id == player_id)
-                return report;
-        }
-        return nullptr;
+        return find_report_in_list(team->scouting_reports, player_id, 0);
     }
     if (scout_id != SCOUTING_REPORT_VSA_SCOUT_ID)
         return nullptr;
@@ -484,13 +479,8 @@ SCOUTING_REPORT* DATABASE::find_scouting_report(int32_t player_id, int32_t scout
         SCOUTING_SET* set = static_cast<SCOUTING_SET*>(scouting_sets.items[s]);
         if (set == nullptr || set->deleted || set->owner_id != SCOUTING_REPORT_VSA_SCOUT_ID)
             continue;
-        for (int32_t i = 0; i < set->reports.count; ++i)
-        {
-            SCOUTING_REPORT* report = static_cast<SCOUTING_REPORT*>(set->reports.items[i]);
-            if (report != nullptr && !report->is_deleted() && report->player_id == player_id &&
-                report->scout_id == SCOUTING_REPORT_VSA_SCOUT_ID)
-                return report;
-        }
+        if (SCOUTING_REPORT* report = find_report_in_list(set->reports, player_id, SCOUTING_REPORT_VSA_SCOUT_ID))
+            return report;
     }
     return nullptr;
 }

@@ -5,6 +5,7 @@
 #include "model/people/coach.h"
 #include "model/players/contract_offer.h"
 #include "model/database/database.h"
+#include "model/database/scouting_report_index.h"
 #include "model/people/face_tables.h"
 #include "model/people/human_manager.h"
 #include "model/database/injury.h"
@@ -307,17 +308,19 @@ namespace database_objects_impl
 // Into the list: reuse the first deleted report from the start, else append.
 int32_t put_report_into(PTRARRAY& list, SCOUTING_REPORT* report)
 {
-    int32_t slot = find_first_deleted<SCOUTING_REPORT>(list, [](SCOUTING_REPORT* r) { return r->is_deleted(); });
+    int32_t slot = find_first_deleted_report(list);
     if (slot >= 0)
     {
         delete static_cast<SCOUTING_REPORT*>(list.items[slot]);
         list.items[slot] = report;
         report->report_id = slot + 1;
+        note_report_put(list, slot);
         return report->report_id;
     }
     if (!list.add(report))
         return 0;
     report->report_id = list.count;
+    note_report_put(list, list.count - 1);
     return report->report_id;
 }
 } // namespace database_objects_impl
@@ -371,6 +374,7 @@ int32_t DATABASE::add_scouting_report(SCOUTING_REPORT* report)
     if (!target->reports.add(report))
         return 0;
     report->report_id = target->reports.count;
+    note_report_put(target->reports, target->reports.count - 1);
     return report->report_id;
 }
 

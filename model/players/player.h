@@ -783,6 +783,9 @@ class PLAYER : public PERSON
     // club played in; second is a second code (0 or 1 none). Other codes give an empty
     // total.
     void total_batting_stats_for_period(int32_t code, int32_t league, int32_t level, int32_t team, int32_t second);
+    // The same for the working pitching total, from the game lines only (codes 0, 1, 4
+    // to 21, 25 to 30); the second code is not used. Code 4 is this week, 5 last week.
+    void total_pitching_stats_for_period(int32_t code, int32_t league, int32_t level, int32_t team, int32_t second);
 
   private:
     // The counted lists of the stored record (player_lists.cpp). The lazy form reads a

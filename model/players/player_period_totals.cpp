@@ -3,12 +3,15 @@
 // Both lists hold the current season only, so no year test is needed.
 #include <cstdint>
 
+#include "model/database/database.h"
 #include "model/players/basic_batting_stats.h"
+#include "model/players/basic_pitching_stats.h"
 #include "model/players/batting_stats.h"
 #include "model/players/game_recording_lookup.h"
 #include "model/players/player.h"
 #include "model/players/short_batting_stats.h"
 #include "model/world/scheduled_game.h"
+#include "model/world/world.h"
 
 namespace player_period_totals_impl
 {
@@ -16,6 +19,8 @@ constexpr int32_t ALL_STAR_CODE = 18;
 constexpr int32_t SPRING_CODE = 19;
 constexpr int32_t EXHIBITION_CODE = 20;
 constexpr int32_t PLAYOFF_CODE = 21;
+constexpr int32_t THIS_WEEK_CODE = 4;
+constexpr int32_t LAST_WEEK_CODE = 5;
 constexpr int32_t FIRST_PLATE_APPEARANCE_CODE = 31;
 constexpr int32_t LAST_PLATE_APPEARANCE_CODE = 63;
 
@@ -38,6 +43,19 @@ bool passes_game_type(const SCHEDULED_GAME& game, int32_t code, int32_t other)
     }
 }
 
+CALENDAR_DATE today()
+{
+    return db != nullptr && db->world != nullptr ? db->world->date : CALENDAR_DATE();
+}
+
+// The week of the game's day and month in the current date's year.
+int32_t week_of_game(const SCHEDULED_GAME& game, const CALENDAR_DATE& now)
+{
+    CALENDAR_DATE date;
+    date.set_date(static_cast<int8_t>(game.day), static_cast<int8_t>(game.month), now.get_year());
+    return date.get_week_of_year();
+}
+
 // The rules of the codes that whole games answer; the team is the line's club.
 bool passes_game_code(const SCHEDULED_GAME& game, int32_t team_id, int32_t code)
 {
@@ -47,6 +65,16 @@ bool passes_game_code(const SCHEDULED_GAME& game, int32_t team_id, int32_t code)
         return game.month == code - 5;
     switch (code)
     {
+    case THIS_WEEK_CODE:
+    {
+        const CALENDAR_DATE now = today();
+        return week_of_game(game, now) == now.get_week_of_year();
+    }
+    case LAST_WEEK_CODE:
+    {
+        const CALENDAR_DATE now = today();
+        return now.get_week_of_year() != 0 && week_of_game(game, now) + 1 == now.get_week_of_year();
+    }
     case ALL_STAR_CODE:
         return game.game_type == 4;
     case SPRING_CODE:
@@ -150,6 +178,45 @@ bool took_part(const SCHEDULED_GAME& game, int32_t team)
     return team <= 0 || game.home_team == team || game.away_team == team;
 }
 
+// The game lines of a period, newest first for last week: that period takes the run of
+// last week's lines at the end of the list (no game-type test), the others pass the
+// game-type test and the code's rule.
+template <typename LINE, typename ADD>
+void total_game_lines(const PTRARRAY& lines, int32_t code, int32_t league, int32_t level, int32_t team, ADD add)
+{
+    const bool last_week = code == LAST_WEEK_CODE;
+    const CALENDAR_DATE now = last_week ? today() : CALENDAR_DATE();
+    if (last_week && now.get_week_of_year() == 0)
+        return;
+    bool collected = false;
+    for (int32_t n = 0; n < lines.count; ++n)
+    {
+        const int32_t i = last_week ? lines.count - 1 - n : n;
+        const auto* line = static_cast<const LINE*>(lines.items[i]);
+        if (line == nullptr || (league != 0 && line->league_id != league) ||
+            (level != 0 && line->level_id != level))
+            continue;
+        const SCHEDULED_GAME* game = game_recording::get_scheduled_game(line->game_id);
+        if (game == nullptr || !took_part(*game, team))
+            continue;
+        if (last_week)
+        {
+            if (week_of_game(*game, now) + 1 != now.get_week_of_year())
+            {
+                if (collected)
+                    return;
+                continue;
+            }
+            collected = true;
+            add(line);
+            continue;
+        }
+        if (!passes_game_type(*game, code, 0) || !passes_game_code(*game, line->team_id, code))
+            continue;
+        add(line);
+    }
+}
+
 // One plate appearance into the total: the outcome, then what later plays added.
 void sum_plate_appearance(BATTING_STATS& total, const SHORT_BATTING_STATS& pa)
 {
@@ -228,15 +295,17 @@ void PLAYER::total_batting_stats_for_period(int32_t code, int32_t league, int32_
         }
         return;
     }
-    for (int32_t i = 0; i < game_batting_lines.count; ++i)
-    {
-        const auto* line = static_cast<const BASIC_BATTING_STATS*>(game_batting_lines.items[i]);
-        if (line == nullptr || (league != 0 && line->league_id != league) || (level != 0 && line->level_id != level))
-            continue;
-        const SCHEDULED_GAME* game = game_recording::get_scheduled_game(line->game_id);
-        if (game == nullptr || !took_part(*game, team) || !passes_game_type(*game, code, 0) ||
-            !passes_game_code(*game, line->team_id, code))
-            continue;
-        batting_stats.add_basic(line);
-    }
+    total_game_lines<BASIC_BATTING_STATS>(game_batting_lines, code, league, level, team,
+                                          [this](const BASIC_BATTING_STATS* line) { batting_stats.add_basic(line); });
+}
+
+void PLAYER::total_pitching_stats_for_period(int32_t code, int32_t league, int32_t level, int32_t team, int32_t)
+{
+    using namespace player_period_totals_impl;
+    pitching_stats = PITCHING_STATS{};
+    // A pitcher's splits by batter side and situation come from the batters' records.
+    if (code == 2 || code == 3 || code > 30)
+        return;
+    total_game_lines<BASIC_PITCHING_STATS>(game_pitching_lines, code, league, level, team,
+                                           [this](const BASIC_PITCHING_STATS* line) { pitching_stats.add_basic(line); });
 }

@@ -358,6 +358,13 @@ class TEAM final : public DATA_DEVICE_CLIENT
     // player_list builders: each empties the list and adds the resolved players.
     void build_roster_player_list();
     void build_active_roster_player_list();
+    // Closes the club's season (team_season_history.cpp): a new history season with
+    // its record, money, totals, best players, playoffs, roster and season score, the
+    // manager's own season entry, and the human manager's notice of his score.
+    void record_season_history();
+    // The human manager's season score 0..100 from the record and the playoffs against
+    // the owner's expectation (this season's, else last season's).
+    int32_t compute_manager_season_score(bool this_season) const;
     // The season's batting, pitching and fielding totals and the standings record back
     // to zero (the records' keys stay), for a new season or a new division.
     void clear_team_stats();
@@ -650,6 +657,9 @@ class TEAM final : public DATA_DEVICE_CLIENT
     void release_coach(class COACH* coach, bool release);
     void fire_general_manager();
     void appoint_human_manager(class HUMAN_MANAGER* manager);
+    // The organisation's club one level up (the largest level number below this
+    // club's, among the parent and its affiliates); null for a club without a parent.
+    TEAM* get_next_team_up() const;
     // The manager null: the current user.
     bool would_offer_manager_job(class HUMAN_MANAGER* manager);
     void scout_all_players();
@@ -722,6 +732,15 @@ class TEAM final : public DATA_DEVICE_CLIENT
     bool would_make_roster(PLAYER* player, bool rebuild_list, bool forty_man_mode, bool include_claims);
     // Takes back the organisation's claimed players it still wants; true when any.
     bool withdraw_waived_players();
+    // Extension offers to players of the active roster in the last year of a major
+    // league contract (team_contract_extensions.cpp); with everyone_eligible every such
+    // veteran gets one (after an expansion draft). False when the routine does not apply
+    // (an affiliate, a club whose transactions a human runs, no finances).
+    bool offer_contract_extensions(bool everyone_eligible);
+    // One look of the scouting director into a nation's pool of hidden players
+    // (team_international_prospects.cpp): a discovery becomes a free agent only this
+    // organisation may sign for two weeks. True only when he signed at once.
+    bool scout_international_prospect();
     // Enters claims for the league's waived players the club wants and can pay; true
     // when at least one claim was entered.
     bool claim_players_off_waivers();

@@ -168,19 +168,22 @@ TEAM_HISTORY* find_history_season(const PTRARRAY& seasons, int32_t team_id, int3
     return nullptr;
 }
 
+void TEAM_HISTORY::fill_from_team(const TEAM& club)
+{
+    league_id = club.league_id;
+    sub_league_id = club.sub_league_id;
+    const LEAGUE* league = db != nullptr ? db->get_league(club.league_id) : nullptr;
+    if (league != nullptr)
+        division_id = league->get_division_of_team(club.team_id, club.sub_league_id);
+}
+
 TEAM_HISTORY* add_history_season(PTRARRAY* seasons, int32_t team_id, int32_t year, const TEAM* club)
 {
     auto* season = new TEAM_HISTORY();
     season->team_id = team_id;
     season->year = year;
     if (club != nullptr)
-    {
-        season->league_id = club->league_id;
-        season->sub_league_id = club->sub_league_id;
-        const LEAGUE* league = db != nullptr ? db->get_league(club->league_id) : nullptr;
-        if (league != nullptr)
-            season->division_id = league->get_division_of_team(club->team_id, club->sub_league_id);
-    }
+        season->fill_from_team(*club);
     if (!seasons->add(season))
     {
         delete season;

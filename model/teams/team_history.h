@@ -45,6 +45,9 @@ class TEAM_HISTORY final : public DATA_DEVICE_CLIENT
     void set_value(int32_t index, int32_t value);
     bool add_value(int32_t value);
 
+    // The club's league, sub-league and the division that holds it now.
+    void fill_from_team(const TEAM& club);
+
     int32_t year = 0;
     BATTING_STATS batting_stats;
     PITCHING_STATS pitching_stats;

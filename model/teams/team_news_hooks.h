@@ -27,6 +27,13 @@ class TEAM_NEWS_HOOKS
     virtual void send_compensation_pick_lost_message(TEAM* signer, TEAM* previous, PLAYER* player, int32_t round);
     virtual void send_compensation_pick_received_message(TEAM* previous, TEAM* signer, PLAYER* player,
                                                          int32_t round);
+    // A claim ran its course: the owner's manager lost the player, the claimer's got him.
+    virtual void send_waiver_player_lost_message(TEAM* owner, TEAM* claimer, PLAYER* player);
+    virtual void send_waiver_claim_executed_message(TEAM* owner, TEAM* claimer, PLAYER* player);
+    // An affiliate's human manager was promoted to the organisation's next club up.
+    virtual void post_promotion_message(class HUMAN_MANAGER* manager, TEAM* new_club);
+    // The staff who left the club at the season's end (one line each) for its manager.
+    virtual void post_personnel_leaving_message(TEAM* club, const char* departures);
     // The league's last playoff round is decided: its winner is champion, with the
     // series result (the fixture's wins of each side).
     virtual void post_championship_message(LEAGUE* league, PLAYOFF_FIXTURE* series);

@@ -11,9 +11,11 @@
 #include "model/people/human_manager.h"
 #include "model/teams/team.h"
 #include "model/teams/team_history.h"
+#include "model/teams/team_news_hooks.h"
 #include "model/world/league.h"
 #include "model/world/playoff_fixture.h"
 #include "model/world/world.h"
+#include "util/pending_alert.h"
 #include "util/random_numbers.h"
 
 namespace team_staff_season_end_impl
@@ -147,6 +149,35 @@ void settle_human_manager(TEAM& club, const LEAGUE* league, const SEASON_VERDICT
         club.fire_general_manager();
 }
 
+// An affiliate's human manager who did what the owner asked moves one club up the
+// organisation, when that club is computer-run and (a top club) has its general
+// manager's office open.
+void promote_human_manager(TEAM& club, const SEASON_VERDICT& verdict)
+{
+    if (club.human_team == 0 || club.parent_team_id == 0 || db->world == nullptr ||
+        db->world->online_league_mode != 0)
+        return;
+    HUMAN_MANAGER* manager = club.human_id != 0 ? db->get_human_manager(club.human_id) : nullptr;
+    TEAM* up = club.get_next_team_up();
+    if (manager == nullptr || up == nullptr || up->human_team != 0 ||
+        (up->parent_team_id == 0 && !up->is_staff_job_open(STAFF_JOB_GENERAL_MANAGER)))
+        return;
+    const int32_t expected = club.finances.owner_expectation;
+    const int32_t level = verdict.level - (up->parent_team_id == 0 ? 1 : 0);
+    if (!(level > expected || (level == expected && get_random_bool()) || verdict.level == 5))
+        return;
+    club.human_team = 0;
+    club.human_id = 0;
+    up->appoint_human_manager(manager);
+    const LEAGUE* league = db->get_league(up->league_id);
+    std::string text = "Congratulations!\nYou have been promoted, you now manage the %n in the %l!";
+    text.replace(text.find("%n"), 2, up->get_name(true).c_str());
+    text.replace(text.find("%l"), 2, league != nullptr ? league->name.c_str() : "");
+    // A notice already waiting keeps its place.
+    raise_pending_notice(text.c_str(), NOTICE_PAGE_NONE, 0, 0);
+    team_news_hooks().post_promotion_message(manager, up);
+}
+
 // A pitching or hitting coach after a season outside the playoffs that left his
 // department this far (in per cent) behind the league's.
 bool fails_department_roll(const SEASON_VERDICT& verdict, double shortfall)
@@ -172,8 +203,7 @@ bool TEAM::renew_staff_contracts()
     std::string departures;
 
     settle_human_manager(*this, league, verdict);
-    // The promotion of an affiliate's human manager to the next club up comes here once
-    // the organisation's ladder and its notice are built.
+    promote_human_manager(*this, verdict);
 
     for (int32_t job = STAFF_JOB_GENERAL_MANAGER; job <= STAFF_JOB_TEAM_DOCTOR; ++job)
         if (COACH* coach = get_staff(*this, job); coach != nullptr)
@@ -316,11 +346,29 @@ bool TEAM::renew_staff_contracts()
         leave_when_done(*this, *trainer, "Team Trainer ", departures);
     }
 
-    // The human manager hears of the departures (departures) here once the personnel
-    // mail is built.
+    const TEAM* parent = get_parent_team();
+    if (!departures.empty() && (human_team != 0 || (parent != nullptr && parent->human_team != 0)))
+        team_news_hooks().post_personnel_leaving_message(this, departures.c_str());
     manager_fired = 0;
     general_manager_fired = 0;
     pitching_coach_fired = 0;
     hitting_coach_fired = 0;
     return true;
+}
+
+TEAM* TEAM::get_next_team_up() const
+{
+    if (db == nullptr || parent_team_id == 0)
+        return nullptr;
+    TEAM* parent = db->get_team(parent_team_id);
+    if (parent == nullptr)
+        return nullptr;
+    TEAM* best = parent->level < level ? parent : nullptr;
+    for (int32_t id : parent->affiliates)
+    {
+        TEAM* club = id > 0 ? db->get_team(id) : nullptr;
+        if (club != nullptr && club != this && club->level < level && (best == nullptr || club->level > best->level))
+            best = club;
+    }
+    return best;
 }

@@ -52,7 +52,12 @@ void close_expansion_draft(WORLD& world, LEAGUE& league, const PTRARRAY& teams)
     {
         TEAM* team = static_cast<TEAM*>(teams.items[i]);
         team->protection_list_submitted = 0;
-        // The new clubs' renewal offers come here once contract renewals reach them.
+        // The clubs that had to protect players offer their veterans extensions.
+        if (team->protection_list_required != 0)
+        {
+            team->offer_contract_extensions(true);
+            team->protection_list_required = 0;
+        }
         team->expansion_team = 0;
     }
     for (int32_t i = 0; i < db->players.count; i++)

@@ -580,6 +580,45 @@ class LEAGUE final : public DATA_DEVICE_CLIENT
     // Both all-star teams' rosters emptied (league_allstar_rosters.cpp); their
     // disabled lists stay.
     void clear_allstar_rosters();
+    // --- waivers and the clubs' daily signings (season/engine/league_waivers.cpp) ---
+    // The players of the league's organisations on the wire with days left, in team and
+    // organisation order; the list is left as it is in a league without waivers.
+    void get_waiver_wire_players(PTRARRAY* list);
+    // Moves every claimed player whose period ran out to his claimer (who needs a free
+    // roster place, else the claim lapses); refills waiver_wire.
+    void process_waivers();
+    // Every club of the league, in random order, signs free agents and may offer
+    // extensions.
+    void run_daily_signings();
+
+    // Posts the expansion draft's two events (protection lists tomorrow, the draft the
+    // day after; a second start replaces the first pair) and arms the expansion draft
+    // (league_expansion_draft.cpp).
+    void start_expansion_draft();
+
+    // --- report totals of a season (league_season_totals.cpp) ---
+    // A sub-league's (-1: every one, current season only) batting, pitching and
+    // fielding of the year into the report totals: the last position_batting_totals
+    // element, working_pitching_totals and working_fielding_totals. The clubs' totals
+    // for the current season, the history entry for a past one (none: all zero).
+    void compute_season_totals(int32_t year, int32_t sub_league);
+
+    // --- awards and leader boards (league_awards.cpp, league_season_leaders.cpp) ---
+    // Each gives at most one award a sub-league to its best candidate (of equal scores
+    // the later in the database's player list), with its news. The season awards (the
+    // defense awards one a position) set awards_given; the month's awards of January
+    // cover December.
+    void select_pitcher_award();
+    void select_hitter_award();
+    void select_rookie_award();
+    void select_defense_awards();
+    void select_player_of_the_week();
+    void select_batter_of_the_month();
+    void select_pitcher_of_the_month();
+    void select_rookie_of_the_month();
+    // At the end of the regular season: each sub-league's top ten (ties share a place;
+    // a tie at tenth is kept) of the 58 leader boards, the Triple Crown and the news.
+    void record_season_leaders();
     // The world's retirements for this league's id.
     void process_retirements();
     void process_coach_retirements();

@@ -8,6 +8,9 @@ void LEAGUE_NEWS_HOOKS::post_owner_expectation_message(TEAM*) {}
 void LEAGUE_NEWS_HOOKS::post_hall_of_fame_message(LEAGUE*, PLAYER*) {}
 void LEAGUE_NEWS_HOOKS::post_retirements_message(TEAM*, const char*) {}
 void LEAGUE_NEWS_HOOKS::post_staff_retirement_message(TEAM*, COACH*) {}
+void LEAGUE_NEWS_HOOKS::post_award_message(int32_t, PLAYER*, TEAM*, LEAGUE*, int32_t) {}
+void LEAGUE_NEWS_HOOKS::post_defense_awards_message(LEAGUE*, int32_t, const char*) {}
+void LEAGUE_NEWS_HOOKS::post_season_leader_message(int32_t, PLAYER*, TEAM*, LEAGUE*, int32_t) {}
 KWEL_STRING LEAGUE_NEWS_HOOKS::get_career_summary_text(PLAYER*, int32_t)
 {
     return KWEL_STRING();

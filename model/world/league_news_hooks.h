@@ -21,6 +21,15 @@ enum OPTION_YEAR_MAIL : int32_t
     OPTION_YEAR_DECISION_NEEDED = 2,     // "option year decision needed!"
 };
 
+// The news of the season's leader boards.
+enum SEASON_LEADER_NEWS : int32_t
+{
+    SEASON_LEADER_NEWS_400_SEASON = 0,            // a .400 season in a league hitting below .300
+    SEASON_LEADER_NEWS_PITCHING_TRIPLE_CROWN = 1, // wins, strikeouts and earned run average
+    SEASON_LEADER_NEWS_TRIPLE_CROWN = 2,          // average, home runs and runs batted in
+    SEASON_LEADER_NEWS_BATTING_TITLE = 3,
+};
+
 class LEAGUE_NEWS_HOOKS
 {
   public:
@@ -40,6 +49,15 @@ class LEAGUE_NEWS_HOOKS
     // The year's retirements of a human-run club (or of its parent's), as one text.
     virtual void post_retirements_message(TEAM* team, const char* text);
     virtual void post_staff_retirement_message(TEAM* team, COACH* coach);
+    // The award of the type (0 to 6: the week's, the month's and the season's awards)
+    // went to the player of the team in the sub-league.
+    virtual void post_award_message(int32_t award_type, PLAYER* player, TEAM* team, LEAGUE* league,
+                                    int32_t sub_league);
+    // The sub-league's defense awards, one line a position ("Catcher: <player> (<team>)").
+    virtual void post_defense_awards_message(LEAGUE* league, int32_t sub_league, const char* text);
+    // A leader-board feat of the season (SEASON_LEADER_NEWS).
+    virtual void post_season_leader_message(int32_t what, PLAYER* player, TEAM* team, LEAGUE* league,
+                                            int32_t sub_league);
     // A short summary of the player's career in the league (empty: none).
     virtual KWEL_STRING get_career_summary_text(PLAYER* player, int32_t league_id);
 };

@@ -75,6 +75,8 @@ void WORLD::update_players_daily()
         // kept judgement without a coach answers for them.
         judge_player_values(nullptr, 0, player, &player->values);
     }
+    // Offers left unanswered too long are withdrawn now, as a reopened save would have them.
+    db->withdraw_stale_contract_offers();
     // Retired players read back from retired.dat for a page give their records up again.
     for (int32_t i = 0; i < db->players.count; ++i)
     {

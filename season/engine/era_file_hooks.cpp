@@ -11,6 +11,9 @@ void ERA_FILE_HOOKS::import_historical_totals(LEAGUE&) {}
 void ERA_FILE_HOOKS::adjust_total_modifiers(LEAGUE&) {}
 void ERA_FILE_HOOKS::import_ballparks(LEAGUE&, int32_t) {}
 void ERA_FILE_HOOKS::import_historical_financials(LEAGUE&, bool) {}
+void ERA_FILE_HOOKS::import_historical_rookies(LEAGUE&) {}
+void ERA_FILE_HOOKS::apply_historical_season_changes(LEAGUE&) {}
+void ERA_FILE_HOOKS::recalculate_ratings_from_stats(LEAGUE&) {}
 
 void install_era_file_hooks(ERA_FILE_HOOKS* hooks)
 {

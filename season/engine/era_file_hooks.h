@@ -22,6 +22,14 @@ class ERA_FILE_HOOKS
     virtual void import_ballparks(LEAGUE& league, int32_t year);
     // The money rules of the league's year; the average attendance only with the flag.
     virtual void import_historical_financials(LEAGUE& league, bool with_attendance);
+    // The real rookies of the league's historical year become its draft pool.
+    virtual void import_historical_rookies(LEAGUE& league);
+    // A league that follows real history (when it is set to expand with it) takes the
+    // next season's real changes (new clubs, moves); it may stop being historical.
+    virtual void apply_historical_season_changes(LEAGUE& league);
+    // The players' ratings rebuilt from the real statistics of the coming season, when
+    // the league is set to recalculate them.
+    virtual void recalculate_ratings_from_stats(LEAGUE& league);
 };
 
 // Null puts the do-nothing readers back.

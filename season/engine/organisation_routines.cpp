@@ -194,8 +194,16 @@ void LEAGUE::fill_staff_vacancies()
 
 void LEAGUE::score_human_manager_seasons()
 {
-    // Each club's season is recorded and its human manager scored here once the clubs'
-    // season histories are (score_human_manager_season).
+    // Every club of the structure closes its season (a removed club, or one of another
+    // league still listed, is passed over).
+    PTRARRAY teams(32);
+    get_teams(&teams);
+    for (int32_t i = 0; i < teams.count; ++i)
+    {
+        TEAM* team = static_cast<TEAM*>(teams.items[i]);
+        if (team->league_id == league_id && team->deleted == 0)
+            team->record_season_history();
+    }
 }
 
 void LEAGUE::renew_all_staff_contracts()

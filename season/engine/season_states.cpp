@@ -54,7 +54,8 @@ void begin_playoffs(WORLD& world, LEAGUE& league)
     league.run_league_computer_managers(1);
     league.league_state = STATE_PLAYOFFS;
     league_news_hooks().post_league_event_message(EVENT_PLAYOFFS_BEGIN, &league);
-    // The season's leaders are recorded here with the awards.
+    if (league.parent_league_id == 0)
+        league.record_season_leaders();
 }
 
 // A league without playoffs crowns the best record.
@@ -66,6 +67,8 @@ void crown_by_record(LEAGUE& league)
     if (teams.count > 0)
         league.playoffs.winner = static_cast<TEAM*>(teams.items[0])->team_id;
     create_offseason_events(league);
+    if (league.parent_league_id == 0)
+        league.record_season_leaders();
 }
 
 void end_regular_season(WORLD& world, LEAGUE& league)

@@ -330,11 +330,16 @@ void WORLD::prepare_todays_events()
             league->winter_meetings = false;
             break;
         case LEAGUE_EVENT_HITTER_AWARD:
+            league->select_hitter_award();
+            break;
         case LEAGUE_EVENT_PITCHER_AWARD:
+            league->select_pitcher_award();
+            break;
         case LEAGUE_EVENT_ROOKIE_AWARD:
+            league->select_rookie_award();
+            break;
         case LEAGUE_EVENT_DEFENSE_AWARD:
-            // The league's award of the event is given here (and awards_given set) once
-            // the awards are built.
+            league->select_defense_awards();
             break;
         default:
             break;

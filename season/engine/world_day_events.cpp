@@ -42,7 +42,8 @@ void start_preseason(const WORLD& world, LEAGUE& league)
     league.start_new_season();
     league.league_state = STATE_PRESEASON;
     league.season_year = world.date.get_year();
-    // Historical rookies become the draft pool here once the historical import is built.
+    if (league.rules_historical_import_rookies && !league.rules_amateur_draft)
+        era_file_hooks().import_historical_rookies(league);
     next_year(league.roster_expand_date);
     next_year(league.trade_deadline_date);
     if (league.draft_date.is_before(world.date))
@@ -138,12 +139,15 @@ void start_offseason(const WORLD& world, LEAGUE& league)
     league.awards_given = false;
     league.close_season();
     league.run_yearly_organisation_routines();
-    // A historical league takes its real changes here (and may stop being historical)
-    // once those are built; then next year's parks.
+    // A historical league takes its real changes (and may stop being historical), then
+    // next year's parks and its ratings from the real statistics; the import's own
+    // options say whether each applies.
+    if (league.historical_league)
+        era_file_hooks().apply_historical_season_changes(league);
     if (league.historical_league)
     {
         era_file_hooks().import_ballparks(league, league.season_year + 1);
-        // Its ratings are recalculated from the real statistics here once that is built.
+        era_file_hooks().recalculate_ratings_from_stats(league);
     }
     league.scout_league_players();
     league.rescout_human_teams();
@@ -202,10 +206,16 @@ void process_event(const WORLD& world, LEAGUE_EVENT& event, LEAGUE& league)
         league.winter_meetings = true;
         break;
     case LEAGUE_EVENT_BATTER_OF_THE_MONTH:
+        league.select_batter_of_the_month();
+        break;
     case LEAGUE_EVENT_PITCHER_OF_THE_MONTH:
+        league.select_pitcher_of_the_month();
+        break;
     case LEAGUE_EVENT_ROOKIE_OF_THE_MONTH:
+        league.select_rookie_of_the_month();
+        break;
     case LEAGUE_EVENT_PLAYER_OF_THE_WEEK:
-        // The month's and week's awards are given here once the awards are built.
+        league.select_player_of_the_week();
         break;
     default:
         break;

@@ -281,14 +281,16 @@ bool WORLD::simulate_day(bool show_progress)
         if (date.get_month() % 2 == 0)
             routines.clear_trade_marks();
     }
-    // Waivers and the daily signings of each league run here once built, then its
-    // staff vacancies; then, in a second pass, every league's computer trades, so that
-    // trades see the day's moves of all leagues.
+    // Each league's waivers, daily signings and staff vacancies; then, in a second pass,
+    // every league's computer trades, so that trades see the day's moves of all leagues.
     for (int32_t i = 0; i < leagues.count; ++i)
     {
         LEAGUE* league = static_cast<LEAGUE*>(leagues.items[i]);
-        if (league != nullptr && !league->deleted && league->next_draft_type != 1)
-            routines.fill_staff_vacancies(*league);
+        if (league == nullptr || league->deleted || league->next_draft_type == 1)
+            continue;
+        routines.process_waivers(*league);
+        routines.run_daily_signings(*league);
+        routines.fill_staff_vacancies(*league);
     }
     for (int32_t i = 0; i < leagues.count; ++i)
     {

@@ -41,6 +41,8 @@ class DAY_STEP_ROUTINES
     virtual void update_weekly_league_values(WORLD& world);
     virtual void run_monthly_scouting(WORLD& world);
     virtual void clear_trade_marks();
+    virtual void process_waivers(LEAGUE& league);
+    virtual void run_daily_signings(LEAGUE& league);
     virtual void fill_staff_vacancies(LEAGUE& league);
     virtual void process_computer_trades(LEAGUE& league);
     virtual void save_game();

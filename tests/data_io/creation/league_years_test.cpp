@@ -13,11 +13,15 @@
 #include <vector>
 
 #include "data_io/creation/league_structure.h"
+#include "model/database/player_award.h"
+#include "model/players/game_recording_lookup.h"
 #include "model/players/player.h"
 #include "model/teams/team.h"
+#include "model/teams/team_history.h"
 #include "model/world/league_history.h"
 #include "model/world/playoff_fixture.h"
 #include "model/world/world_data_versions.h"
+#include "sim/engine/game_recording_answers.h"
 #include "tests/common/recording_hooks.h"
 #include "tests/common/test_support.h"
 #include "tests/data_io/creation/new_world_fixture.h"
@@ -54,10 +58,14 @@ class LeagueYears : public new_world_fixture::NEW_WORLD_TEST
         copy_shipped_data(false);
         reset_data_versions();
         seed_random_generator(51);
+        // Game recording dates the players' yearly records by their league's season, as
+        // the program's start-up arranges.
+        install_game_recording_answers();
     }
 
     void TearDown() override
     {
+        reset_game_recording_lookup();
         NEW_WORLD_TEST::TearDown();
         reset_data_versions();
     }
@@ -140,6 +148,36 @@ class LeagueYears : public new_world_fixture::NEW_WORLD_TEST
         }
     }
 
+    // Last season gave each of its season awards once in each sub-league (the defense
+    // awards at most once a position), and every club of both leagues closed its season.
+    void check_last_seasons_awards_and_histories(int32_t year)
+    {
+        std::map<std::pair<int32_t, int32_t>, int32_t> given; // (award, sub-league*10+position)
+        for (int32_t i = 0; i < db->players.count; ++i)
+        {
+            const auto* player = static_cast<const PLAYER*>(db->players.items[i]);
+            for (int32_t a = 0; player != nullptr && a < player->awards.count; ++a)
+            {
+                const auto* award = static_cast<const PLAYER_AWARD*>(player->awards.items[a]);
+                if (award->league_id == top && award->season == year && award->award_id >= 4 && award->award_id <= 7)
+                    ++given[{award->award_id, award->sub_league_id * 10 + award->position}];
+            }
+        }
+        for (const auto& [key, count] : given)
+            EXPECT_EQ(count, 1) << "award " << key.first << " given " << count << " times in " << year;
+        for (const int32_t award : {4, 5})
+            for (const int32_t sub_league : {0, 1})
+                EXPECT_EQ(given.count({award, sub_league * 10}), 1u)
+                    << "award " << award << " of sub-league " << sub_league << " in " << year;
+        for (const TEAM* club : clubs())
+        {
+            bool closed = false;
+            for (int32_t h = 0; h < club->team_histories.count; ++h)
+                closed = closed || static_cast<const TEAM_HISTORY*>(club->team_histories.items[h])->year == year;
+            EXPECT_TRUE(closed) << club->name.c_str() << " has no history of " << year;
+        }
+    }
+
     void save_reopen_save()
     {
         std::string error;
@@ -181,6 +219,7 @@ TEST_F(LeagueYears, AFictionalLeaguePlaysThreeYearsIntoTheFourthOpeningDay)
                 {
                     EXPECT_GT(retired, retired_before) << "no retirements before opening day " << openings;
                     EXPECT_NE(l->draft.finished, 0) << "no draft before opening day " << openings;
+                    check_last_seasons_awards_and_histories(l->season_year - 1);
                 }
                 retired_before = retired;
             }

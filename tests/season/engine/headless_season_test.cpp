@@ -144,6 +144,11 @@ class HeadlessSeason : public ::testing::Test
             }
         }
         const LEAGUE* league = database->get_league(1);
+        // The active roster's legal size for the league's state: spring training camps
+        // take twice the season's, expanded rosters the expanded limit.
+        int32_t limit = league->rosters_expanded ? league->rules_expanded_roster_limit : league->rules_active_roster_limit;
+        if (league->league_state == 1)
+            limit *= 2;
         for (int32_t t = 1; t <= database->teams.count; ++t)
         {
             const TEAM* team = database->get_team(t);
@@ -151,7 +156,7 @@ class HeadlessSeason : public ::testing::Test
                 continue;
             wins += team->record.w;
             losses += team->record.l;
-            EXPECT_LE(team->count_active_roster(), league->rules_active_roster_limit) << team->name.c_str();
+            EXPECT_LE(team->count_active_roster(), limit) << team->name.c_str();
             for (const int32_t id : team->active_roster)
             {
                 if (id == 0)

@@ -70,6 +70,11 @@ class SPY_ROUTINES final : public DAY_STEP_ROUTINES
     void update_all_player_popularity(WORLD&) override { calls.push_back("popularity"); }
     void update_weekly_league_values(WORLD&) override { calls.push_back("league values"); }
     void run_monthly_scouting(WORLD&) override { calls.push_back("monthly scouting"); }
+    void process_waivers(LEAGUE& league) override { calls.push_back("waivers " + std::to_string(league.league_id)); }
+    void run_daily_signings(LEAGUE& league) override
+    {
+        calls.push_back("signings " + std::to_string(league.league_id));
+    }
     void fill_staff_vacancies(LEAGUE& league) override { calls.push_back("staff " + std::to_string(league.league_id)); }
     void clear_trade_marks() override { calls.push_back("trade marks"); }
     void process_computer_trades(LEAGUE& league) override
@@ -183,7 +188,10 @@ TEST_F(WorldDayStep, TheDaysWorkRunsInItsOrderWithTheSavesLast)
         expected.push_back("job offers");
         expected.push_back("computer managers");
         expected.insert(expected.end(), c.extra_after_computer_managers.begin(), c.extra_after_computer_managers.end());
-        // Not the removed league nor the one awaiting its draft; staff before trades.
+        // Not the removed league nor the one awaiting its draft; waivers, signings and
+        // staff before trades.
+        expected.push_back("waivers 100");
+        expected.push_back("signings 100");
         expected.push_back("staff 100");
         expected.push_back("trades 100");
         if (c.saved)
@@ -222,6 +230,56 @@ TEST_F(WorldDayStep, LeaguesInTheirRegularSeasonHaveTheirFansDayAfterTheTeams)
     EXPECT_EQ(std::count_if(spy.calls.begin(), spy.calls.end(),
                             [](const std::string& call) { return call.rfind("fans", 0) == 0; }),
               0);
+}
+
+TEST_F(WorldDayStep, TheSeasonsLastDayAndAPlayoffDayKeepTheDaysOrder)
+{
+    struct CASE
+    {
+        const char* what;
+        uint8_t state;
+        bool game_left; // a regular-season game still to come
+        bool fans;
+        uint8_t state_after;
+    } cases[] = {
+        {"a regular-season day", 2, true, true, 2},
+        // Nothing left to play: the playoffs begin (a bracket without clubs) and the
+        // fans' day of the season is over.
+        {"the regular season's last day", 2, false, false, 3},
+        {"a playoff day", 3, false, false, 3},
+    };
+    install_day_step_routines(&spy);
+    for (const CASE& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        spy.calls.clear();
+        for (int32_t i = 0; i < db->world->scheduled_games.count; ++i)
+            static_cast<SCHEDULED_GAME*>(db->world->scheduled_games.items[i])->deleted = 1;
+        league(100)->league_state = c.state;
+        if (c.game_left)
+        {
+            auto* game = new SCHEDULED_GAME();
+            game->league_id = 100;
+            game->day = 30;
+            game->month = 9;
+            game->year = 2010;
+            db->world->add_scheduled_game(game);
+        }
+        db->world->date = date_of(28, 9, 2010); // a Tuesday: no weekly work
+        db->world->auto_save = 1;
+        ASSERT_TRUE(db->world->simulate_day(false));
+        std::vector<std::string> expected = {"games", "check", "prepare", "log", "events 29/9", "teams",
+                                             "season states"};
+        if (c.fans)
+            expected.push_back("fans 100");
+        for (const char* call : {"players", "manager", "job offers", "computer managers", "waivers 100",
+                                 "signings 100", "staff 100", "trades 100", "poll"})
+            expected.push_back(call);
+        expected.insert(expected.begin() + static_cast<std::ptrdiff_t>(expected.size()) - 8,
+                        "coach " + std::to_string(coach_id));
+        EXPECT_EQ(spy.calls, expected);
+        EXPECT_EQ(league(100)->league_state, c.state_after);
+    }
 }
 
 TEST_F(WorldDayStep, ADayThatMayNotEndLeavesTheDateAndRunsNothingMore)

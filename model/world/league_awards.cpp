@@ -1,0 +1,332 @@
+// The league's awards: the week's and month's awards of the regular season and the
+// season awards of the offseason, each chosen per sub-league from the players' working
+// totals. Ties go to the later player of the database's list, so the order of the
+// candidates is kept exactly.
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "model/database/database.h"
+#include "model/players/player.h"
+#include "model/teams/team.h"
+#include "model/world/league.h"
+#include "model/world/league_news_hooks.h"
+#include "model/world/playoff_fixture.h"
+#include "model/world/world.h"
+#include "util/baseball_code_texts.h"
+#include "util/random_numbers.h"
+
+namespace league_awards_impl
+{
+enum AWARD_TYPE : int32_t
+{
+    AWARD_PLAYER_OF_THE_WEEK = 0,
+    AWARD_PITCHER_OF_THE_MONTH = 1,
+    AWARD_BATTER_OF_THE_MONTH = 2,
+    AWARD_ROOKIE_OF_THE_MONTH = 3,
+    AWARD_PITCHER = 4,
+    AWARD_HITTER = 5,
+    AWARD_ROOKIE = 6,
+    AWARD_DEFENSE = 7,
+};
+constexpr int32_t PITCHER = 1;
+constexpr int32_t STARTER = 11;
+constexpr int32_t DESIGNATED_HITTER = 10;
+constexpr int32_t CATCHER = 2;
+constexpr int32_t LAST_WEEK = 5;
+constexpr int32_t OVERALL = 1;
+constexpr int32_t PITCHER_PLAYOFF_BONUS = 6;
+constexpr int32_t HITTER_PLAYOFF_BONUS = 5;
+constexpr int32_t ROOKIE_PLAYOFF_BONUS = 6;
+
+using ELIGIBLE = std::function<bool(PLAYER&)>;
+// Fills the working totals the score needs for the sub-league and answers the score.
+using SCORE = std::function<double(PLAYER&, int32_t)>;
+
+bool is_pitcher(const PLAYER& player)
+{
+    return player.position == PITCHER;
+}
+
+int32_t sub_league_count(const LEAGUE& league)
+{
+    return std::max<int32_t>(1, league.sub_leagues.count);
+}
+
+bool is_playoff_team(const LEAGUE& league, int32_t team_id)
+{
+    if (team_id <= 0)
+        return false;
+    for (int32_t i = 0; i < league.playoff_fixtures.count; ++i)
+    {
+        const auto* series = static_cast<const PLAYOFF_FIXTURE*>(league.playoff_fixtures.items[i]);
+        if (series != nullptr && (series->team_id0 == static_cast<uint32_t>(team_id) ||
+                                  series->team_id1 == static_cast<uint32_t>(team_id)))
+            return true;
+    }
+    return false;
+}
+
+// Integer divisions as the award rules have them.
+double pitcher_score(const PITCHING_STATS& p, int32_t strikeouts_per_point)
+{
+    return 5 * p.ip / 9 - p.er + p.k / strikeouts_per_point + 2.5 * p.s + (6 * p.w - 2 * p.l) - 2 * p.bs;
+}
+
+// The month whose awards are given today: the month just ended, December in January.
+int32_t last_month_period()
+{
+    const int32_t month = db != nullptr && db->world != nullptr ? db->world->date.get_month() : 1;
+    return month <= 1 ? 17 : month + 4;
+}
+
+TEAM* team_of(int32_t team_id)
+{
+    return team_id > 0 && db != nullptr ? db->get_team(team_id) : nullptr;
+}
+
+// The players of the database's list that may win: not deleted, not retired, eligible.
+std::vector<PLAYER*> gather_candidates(const ELIGIBLE& eligible)
+{
+    std::vector<PLAYER*> candidates;
+    if (db == nullptr)
+        return candidates;
+    for (int32_t i = 0; i < db->players.count; ++i)
+    {
+        PLAYER* player = static_cast<PLAYER*>(db->players.items[i]);
+        if (player != nullptr && !player->is_deleted() && player->retired == 0 && eligible(*player))
+            candidates.push_back(player);
+    }
+    return candidates;
+}
+
+void give_award(LEAGUE& league, int32_t type, const ELIGIBLE& eligible, const SCORE& score, bool positive_only)
+{
+    const std::vector<PLAYER*> candidates = gather_candidates(eligible);
+    for (int32_t s = 0; s < sub_league_count(league); ++s)
+    {
+        PLAYER* best = nullptr;
+        for (PLAYER* candidate : candidates)
+        {
+            candidate->sort_value = 0.0;
+            const TEAM* team = team_of(candidate->team_id);
+            if (team == nullptr || team->sub_league_id != s)
+                continue;
+            candidate->sort_value = score(*candidate, s);
+            if (positive_only && candidate->sort_value <= 0.0)
+                continue;
+            if (best == nullptr || candidate->sort_value >= best->sort_value)
+                best = candidate;
+        }
+        if (best == nullptr)
+            continue;
+        TEAM* team = team_of(best->team_id);
+        if (league.parent_league_id == 0 && league.rules_financials && team != nullptr)
+        {
+            const int32_t bonus = type == AWARD_HITTER    ? best->contract.mvp_bonus
+                                  : type == AWARD_PITCHER ? best->contract.cyyoung_bonus
+                                                          : 0;
+            if (bonus > 0)
+                team->finances.player_expenses += bonus;
+        }
+        league_news_hooks().post_award_message(type, best, team, &league, s);
+        best->give_award(league.league_id, s, type, 0);
+    }
+}
+
+// Pitching for pitchers, batting for the others, of the season in the sub-league.
+void total_season(PLAYER& player, const LEAGUE& league, int32_t s)
+{
+    if (is_pitcher(player))
+        player.total_pitching_stats_this_season(league.league_id, 0, 0, OVERALL, s);
+    else
+        player.total_batting_stats_this_season(league.league_id, 0, 0, OVERALL, s);
+}
+
+void total_period(PLAYER& player, const LEAGUE& league, int32_t period)
+{
+    if (is_pitcher(player))
+        player.total_pitching_stats_for_period(period, league.league_id, 0, 0, 0);
+    else
+        player.total_batting_stats_for_period(period, league.league_id, 0, 0, 0);
+}
+} // namespace league_awards_impl
+
+void LEAGUE::select_pitcher_award()
+{
+    using namespace league_awards_impl;
+    const int32_t id = league_id;
+    give_award(
+        *this, AWARD_PITCHER,
+        [id](PLAYER& p) { return is_pitcher(p) && p.has_played_for_league_this_season(id, false); },
+        [this](PLAYER& p, int32_t s)
+        {
+            p.total_pitching_stats_this_season(league_id, 0, 0, OVERALL, s);
+            return pitcher_score(p.pitching_stats, 12) +
+                   (is_playoff_team(*this, p.team_id) ? PITCHER_PLAYOFF_BONUS : 0);
+        },
+        false);
+    awards_given = true;
+}
+
+void LEAGUE::select_hitter_award()
+{
+    using namespace league_awards_impl;
+    const int32_t id = league_id;
+    give_award(
+        *this, AWARD_HITTER,
+        [id](PLAYER& p) { return !is_pitcher(p) && p.has_played_for_league_this_season(id, false); },
+        [this](PLAYER& p, int32_t s)
+        {
+            p.total_batting_stats_this_season(league_id, 0, 0, OVERALL, s);
+            const BATTING_STATS& b = p.batting_stats;
+            return (b.rbi / 10 + b.vorp + b.hr / 3 + b.r / 10 + b.sb / 10) * (1.0 + b.ops) +
+                   (is_playoff_team(*this, p.team_id) ? HITTER_PLAYOFF_BONUS : 0);
+        },
+        false);
+    awards_given = true;
+}
+
+void LEAGUE::select_rookie_award()
+{
+    using namespace league_awards_impl;
+    const int32_t id = league_id;
+    give_award(
+        *this, AWARD_ROOKIE,
+        [id](PLAYER& p) { return p.has_played_for_league_this_season(id, false) && p.is_rookie_in_league(id); },
+        [this](PLAYER& p, int32_t s)
+        {
+            total_season(p, *this, s);
+            const double bonus = is_playoff_team(*this, p.team_id) ? ROOKIE_PLAYOFF_BONUS : 0;
+            if (is_pitcher(p))
+                return pitcher_score(p.pitching_stats, 10) + bonus;
+            const BATTING_STATS& b = p.batting_stats;
+            return (b.rbi / 10 + b.vorp + b.tb / 10 + b.r / 10 + b.sb / 10) * (1.5 + b.ops) + bonus;
+        },
+        false);
+    awards_given = true;
+}
+
+void LEAGUE::select_defense_awards()
+{
+    using namespace league_awards_impl;
+    const int32_t id = league_id;
+    std::vector<PLAYER*> candidates =
+        gather_candidates([id](PLAYER& p) { return p.has_played_for_league_this_season(id, false); });
+    for (PLAYER* candidate : candidates)
+        candidate->sort_value = 0.0;
+    const int32_t pitcher_starts = round_to_long(0.15 * rules_schedule_games_per_team);
+    const int32_t fielder_starts = round_to_long(0.6 * rules_schedule_games_per_team);
+    for (int32_t s = 0; s < sub_league_count(*this); ++s)
+    {
+        KWEL_STRING text = "\n";
+        for (int32_t position = PITCHER; position <= 9; ++position)
+        {
+            if (position == DESIGNATED_HITTER)
+                continue;
+            PLAYER* best = nullptr;
+            for (PLAYER* candidate : candidates)
+            {
+                if (candidate->team_id <= 0)
+                    continue;
+                candidate->total_fielding_stats_this_season(league_id, 0, 0, position, s);
+                const FIELDING_STATS& f = candidate->fielding_stats;
+                if (f.gs <= (position == PITCHER ? pitcher_starts : fielder_starts) || f.ip <= 0)
+                    continue;
+                const int32_t rating = std::max<int32_t>(0, candidate->get_fielding_rating_at(
+                                                                static_cast<int16_t>(position), true));
+                double score = (f.pct - 0.7) * (9 * f.tc / f.ip) * (1 + rating / 1000);
+                if (position == CATCHER)
+                    score *= 0.5 + f.rtop;
+                candidate->sort_value = score;
+                if (score > 0.0 && (best == nullptr || score >= best->sort_value))
+                    best = candidate;
+            }
+            if (best == nullptr)
+                continue;
+            text.append(get_position_name_string(static_cast<uint32_t>(position), true, false).c_str());
+            text.append(": ");
+            text.append(best->get_link_markup(true).c_str());
+            text.append(" (");
+            if (const TEAM* team = team_of(best->team_id))
+                text.append(team->get_link_markup(true, false).c_str());
+            text.append(")\n");
+            best->give_award(league_id, s, AWARD_DEFENSE, position);
+        }
+        league_news_hooks().post_defense_awards_message(this, s, text.c_str());
+    }
+    awards_given = true;
+}
+
+void LEAGUE::select_player_of_the_week()
+{
+    using namespace league_awards_impl;
+    const int32_t id = league_id;
+    give_award(
+        *this, AWARD_PLAYER_OF_THE_WEEK, [id](PLAYER& p) { return p.league_id == id; },
+        [this](PLAYER& p, int32_t)
+        {
+            total_period(p, *this, LAST_WEEK);
+            if (is_pitcher(p))
+            {
+                const PITCHING_STATS& q = p.pitching_stats;
+                return p.role == STARTER ? 15.0 * q.w - 2 * q.er + 5 * q.sho : 0.0;
+            }
+            const BATTING_STATS& b = p.batting_stats;
+            return b.ab > 5 ? (b.rbi / 2 + 2 * b.h + b.hr) * (0.3 + b.ops) : 0.0;
+        },
+        true);
+}
+
+void LEAGUE::select_batter_of_the_month()
+{
+    using namespace league_awards_impl;
+    const int32_t id = league_id;
+    const int32_t period = last_month_period();
+    give_award(
+        *this, AWARD_BATTER_OF_THE_MONTH, [id](PLAYER& p) { return p.league_id == id && !is_pitcher(p); },
+        [this, period](PLAYER& p, int32_t)
+        {
+            p.total_batting_stats_for_period(period, league_id, 0, 0, 0);
+            const BATTING_STATS& b = p.batting_stats;
+            return (b.hr + b.h + b.rbi + b.r + b.bb / 2) * b.ops;
+        },
+        false);
+}
+
+void LEAGUE::select_pitcher_of_the_month()
+{
+    using namespace league_awards_impl;
+    const int32_t id = league_id;
+    const int32_t period = last_month_period();
+    give_award(
+        *this, AWARD_PITCHER_OF_THE_MONTH, [id](PLAYER& p) { return p.league_id == id && is_pitcher(p); },
+        [this, period](PLAYER& p, int32_t)
+        {
+            p.total_pitching_stats_for_period(period, league_id, 0, 0, 0);
+            return pitcher_score(p.pitching_stats, 12);
+        },
+        true);
+}
+
+void LEAGUE::select_rookie_of_the_month()
+{
+    using namespace league_awards_impl;
+    const int32_t id = league_id;
+    const int32_t period = last_month_period();
+    give_award(
+        *this, AWARD_ROOKIE_OF_THE_MONTH, [id](PLAYER& p) { return p.league_id == id && p.is_rookie_in_league(id); },
+        [this, period](PLAYER& p, int32_t)
+        {
+            total_period(p, *this, period);
+            if (is_pitcher(p))
+            {
+                const PITCHING_STATS& q = p.pitching_stats;
+                return p.role == STARTER ? 15.0 * q.w - 10 * q.l + 5 * q.sho - q.er : 0.0;
+            }
+            const BATTING_STATS& b = p.batting_stats;
+            return (b.rbi / 2 + 2 * b.h + b.hr) * b.ops;
+        },
+        false);
+}

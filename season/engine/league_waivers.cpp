@@ -1,0 +1,187 @@
+// The daily waiver run and the clubs' daily signings of a league.
+#include <string>
+#include <vector>
+
+#include "model/database/database.h"
+#include "model/players/player.h"
+#include "model/teams/team.h"
+#include "model/teams/team_news_hooks.h"
+#include "model/world/league.h"
+#include "model/world/world.h"
+#include "platform/ptrarray.h"
+#include "season/engine/world_day_step.h"
+#include "util/random_numbers.h"
+#include "util/vocabulary_texts.h"
+
+namespace league_waivers_impl
+{
+constexpr uint8_t STATE_PRESEASON = 0;
+constexpr uint8_t STATE_OFFSEASON = 4;
+constexpr int32_t EXTENSION_CHANCE = 5;
+
+// The league's teams in random order: each draw takes one of those not yet taken.
+std::vector<TEAM*> teams_in_random_order(const LEAGUE& league)
+{
+    PTRARRAY listed(32);
+    league.get_teams(&listed);
+    std::vector<TEAM*> left;
+    for (int32_t i = 0; i < listed.count; ++i)
+        if (TEAM* team = static_cast<TEAM*>(listed.items[i]))
+            left.push_back(team);
+    std::vector<TEAM*> order;
+    while (!left.empty())
+    {
+        const size_t pick = static_cast<size_t>(get_random_number(static_cast<int32_t>(left.size())) - 1);
+        order.push_back(left[pick]);
+        left.erase(left.begin() + static_cast<std::ptrdiff_t>(pick));
+    }
+    return order;
+}
+
+// Every player of the league's organisations that passes the test, in the order of the
+// league's teams and their organisation lists.
+template <typename TEST>
+void collect_organisation_players(const LEAGUE& league, PTRARRAY* list, TEST passes)
+{
+    PTRARRAY teams(32);
+    league.get_teams(&teams);
+    for (int32_t t = 0; t < teams.count; ++t)
+    {
+        TEAM* team = static_cast<TEAM*>(teams.items[t]);
+        if (team == nullptr)
+            continue;
+        team->build_organization_player_list();
+        for (int32_t i = 0; i < team->player_list.count; ++i)
+            if (PLAYER* player = static_cast<PLAYER*>(team->player_list.items[i]); player != nullptr && passes(*player))
+                list->add(player);
+    }
+}
+
+bool has_roster_room(const TEAM& team)
+{
+    for (int32_t id : team.roster)
+        if (id == 0)
+            return true;
+    return false;
+}
+
+std::string position_text(const PLAYER& player)
+{
+    const uint8_t code = player.position == 1 ? player.role : player.position;
+    return get_position_string(code, false).c_str();
+}
+
+// A claim whose period has run out moves the player, with his contract, to the
+// claiming club. A claimer without a free roster place cannot take him: the claim
+// lapses and he stays where he is, nothing written.
+void move_claimed_player(LEAGUE& league, PLAYER& player)
+{
+    TEAM* holder = db->get_team(player.team_id);
+    TEAM* claimer = db->get_team(player.claimed_team_id);
+    TEAM* loser = holder != nullptr && holder->parent_team_id != 0 ? db->get_team(holder->parent_team_id) : holder;
+    if (claimer == nullptr || loser == nullptr || !has_roster_room(*claimer))
+    {
+        player.claimed_team_id = 0;
+        return;
+    }
+    const int32_t held_by = player.team_id;
+    loser->remove_player_from_organization(&player, false, true);
+    if (!claimer->sign_free_agent(&player, nullptr, 0, false, false, true))
+        return;
+    claimer->apply_fan_reaction_to_player_move(&player, false, 0);
+
+    const std::string position = position_text(player);
+    const std::string link = player.get_link_markup(true).c_str();
+    const std::string claimer_name = claimer->get_link_markup(false, false).c_str();
+    const std::string loser_name = loser->get_link_markup(false, false).c_str();
+    loser->add_transaction((position + " " + link + " was claimed off waivers by " + claimer_name + ".").c_str(), true,
+                           false);
+    claimer->add_transaction((position + " " + link + " was claimed off waivers from " + loser_name + ".").c_str(),
+                             true, false);
+    const std::string league_line = std::string(claimer->get_link_markup(true, false).c_str()) + ": Claimed " +
+                                    position + " " + link + " off waivers from " + loser_name + ".";
+    // Only a claim off the big club itself makes the league's transactions.
+    if (held_by == loser->team_id)
+        league.add_to_transactions_log(league_line.c_str());
+    league.add_to_all_transactions_log(league_line.c_str());
+    player.add_history_line(
+        ("Got claimed off waivers by " + claimer_name + " while with " + loser_name + ".").c_str());
+    if (loser->human_team != 0)
+        team_news_hooks().send_waiver_player_lost_message(loser, claimer, &player);
+    if (claimer->human_team != 0)
+        team_news_hooks().send_waiver_claim_executed_message(loser, claimer, &player);
+}
+} // namespace league_waivers_impl
+
+void LEAGUE::get_waiver_wire_players(PTRARRAY* list)
+{
+    if (list == nullptr || rules_waiver_period_length == 0)
+        return;
+    list->clear();
+    league_waivers_impl::collect_organisation_players(
+        *this, list, [](const PLAYER& player) { return player.is_on_waivers != 0 && player.days_on_waivers_left != 0; });
+}
+
+void LEAGUE::process_waivers()
+{
+    using namespace league_waivers_impl;
+    waiver_wire.clear();
+    if (rules_waiver_period_length == 0 || db == nullptr)
+        return;
+    // Trades waiting on waivers are settled here once trades can wait on them.
+    collect_organisation_players(*this, &waiver_wire,
+                                 [](const PLAYER& player) { return player.is_on_waivers != 0; });
+    for (TEAM* team : teams_in_random_order(*this))
+        team->withdraw_waived_players();
+    // A copy: the moves rebuild the organisation lists the wire was read from.
+    std::vector<PLAYER*> wire;
+    for (int32_t i = 0; i < waiver_wire.count; ++i)
+        if (PLAYER* player = static_cast<PLAYER*>(waiver_wire.items[i]))
+            wire.push_back(player);
+    for (PLAYER* player : wire)
+        if (player->is_on_waivers != 0 && player->days_on_waivers_left == 0 && player->claimed_team_id > 0)
+            move_claimed_player(*this, *player);
+    get_waiver_wire_players(&waiver_wire);
+}
+
+void LEAGUE::run_daily_signings()
+{
+    using namespace league_waivers_impl;
+    if (feeder_league_id != 0)
+        return;
+    get_eligible_free_agents(nullptr);
+    const bool off_the_field = league_state == STATE_PRESEASON || league_state == STATE_OFFSEASON;
+    bool anyone_signed = false;
+    for (TEAM* team : teams_in_random_order(*this))
+    {
+        const bool organisation = team->parent_team_id == 0;
+        bool changed = false;
+        if (organisation)
+            changed = team->sign_needed_free_agents() || changed;
+        if (off_the_field)
+            changed = team->pursue_offseason_free_agents() || changed;
+        if (organisation)
+        {
+            changed = team->sign_minor_league_prospects() || changed;
+            changed = team->scout_international_prospect() || changed;
+        }
+        if (changed)
+            team->run_computer_manager(true, false);
+        anyone_signed = anyone_signed || changed;
+        if (get_random_number(EXTENSION_CHANCE) == 1)
+            team->offer_contract_extensions(false);
+    }
+    // The list loses the players signed today; a day without a signing leaves it as it is.
+    if (anyone_signed)
+        get_eligible_free_agents(nullptr);
+}
+
+void DAY_STEP_ROUTINES::process_waivers(LEAGUE& league)
+{
+    league.process_waivers();
+}
+
+void DAY_STEP_ROUTINES::run_daily_signings(LEAGUE& league)
+{
+    league.run_daily_signings();
+}

@@ -1,0 +1,56 @@
+#include <gtest/gtest.h>
+
+#include "model/database/database.h"
+#include "model/players/contract_offer.h"
+#include "model/players/player.h"
+#include "model/world/world.h"
+#include "tests/model/fixtures/database_test_paths.h"
+
+namespace
+{
+// The day's withdrawal of offers nobody answered holds the game in memory to what
+// reading its save gives: an unanswered offer older than 60 days is withdrawn and
+// leaves its player's list, an answered one or a younger one stays.
+TEST(StaleContractOffers, UnansweredOffersOlderThanSixtyDaysAreWithdrawnAsOnReading)
+{
+    database_test_paths::DATABASE_TEST_PATHS paths = database_test_paths::register_database_test_paths();
+    DATABASE* saved = db;
+    db = new DATABASE("offers.lg");
+    db->world = new WORLD();
+    db->world->date.set_date(1, 9, 2012);
+    auto* player = new PLAYER();
+    db->add_player(player);
+    struct CASE
+    {
+        int32_t days_old;
+        bool answered;
+        bool withdrawn;
+    } cases[] = {{61, false, true}, {60, false, false}, {90, true, false}};
+    std::vector<CONTRACT_OFFER*> offers;
+    for (const CASE& c : cases)
+    {
+        auto* offer = new CONTRACT_OFFER();
+        offer->init(player->id, 1, CONTRACT_OFFER_NEW_CONTRACT, true);
+        CALENDAR_DATE made = db->world->date;
+        made.subtract_days(c.days_old);
+        offer->stamp_date(made);
+        offer->submitted = 1;
+        offer->answered = c.answered ? 1 : 0;
+        db->add_contract_offer(offer);
+        player->contract_offers.add(offer);
+        offers.push_back(offer);
+    }
+    db->withdraw_stale_contract_offers();
+    for (size_t i = 0; i < offers.size(); ++i)
+    {
+        EXPECT_EQ(offers[i]->withdrawn != 0, cases[i].withdrawn) << cases[i].days_old;
+        bool listed = false;
+        for (int32_t j = 0; j < player->contract_offers.count; ++j)
+            listed = listed || player->contract_offers.items[j] == offers[i];
+        EXPECT_EQ(listed, !cases[i].withdrawn) << cases[i].days_old;
+    }
+    delete db;
+    db = saved;
+    database_test_paths::remove_database_test_paths();
+}
+} // namespace

@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "model/people/human_manager.h"
+#include "model/players/player.h"
+#include "model/teams/team.h"
+#include "model/teams/team_news_hooks.h"
+#include "model/world/league.h"
+#include "tests/season/engine/roster_player_fixture.h"
+#include "tests/season/engine/season_league_fixture.h"
+
+namespace league_waivers_test
+{
+using namespace season_league_fixture;
+
+class WAIVER_MAILS final : public TEAM_NEWS_HOOKS
+{
+  public:
+    int32_t lost = 0;
+    int32_t executed = 0;
+    void send_waiver_player_lost_message(TEAM*, TEAM*, PLAYER*) override { ++lost; }
+    void send_waiver_claim_executed_message(TEAM*, TEAM*, PLAYER*) override { ++executed; }
+};
+
+class LeagueWaivers : public SeasonLeagueTest
+{
+  protected:
+    WAIVER_MAILS mails;
+    TEAM_NEWS_HOOKS* mails_before = nullptr;
+    TEAM* affiliate = nullptr;
+
+    void SetUp() override
+    {
+        SeasonLeagueTest::SetUp();
+        mails_before = install_team_news_hooks(&mails);
+        league->rules_waiver_period_length = 3;
+        league->league_state = 2;
+        // Alpha's farm club, outside the league's structure.
+        affiliate = database->get_team(database->add_team(new TEAM("Farm", "FRM", "Sprouts"), false));
+        affiliate->league_id = LEAGUE_ID;
+        affiliate->parent_team_id = teams[0]->team_id;
+        affiliate->level = 2;
+        teams[0]->affiliates[0] = affiliate->team_id;
+    }
+    void TearDown() override
+    {
+        install_team_news_hooks(mails_before);
+        SeasonLeagueTest::TearDown();
+    }
+    std::string read(const std::string& name) const
+    {
+        flush_txt_file_cache();
+        std::ifstream in(game_path(name));
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+};
+
+struct CLAIM_CASE
+{
+    const char* what;
+    uint16_t waiver_period;
+    uint8_t days_left;
+    bool on_affiliate;
+    bool claimer_full;
+    bool computer_owner; // a computer club that wants him back pulls him off the wire
+    bool moves;
+    bool league_line;
+};
+
+const CLAIM_CASE claim_cases[] = {
+    {"the period is over", 3, 0, false, false, false, true, true},
+    {"a day is left", 3, 1, false, false, false, false, false},
+    {"claimed off the farm club", 3, 0, true, false, false, true, false},
+    {"the claimer has no room", 3, 0, false, true, false, false, false},
+    {"pulled back by his club", 3, 0, false, false, true, false, false},
+    {"a league without waivers", 0, 0, false, false, false, false, false},
+};
+
+TEST_F(LeagueWaivers, ClaimsMoveThePlayerWhenThePeriodEndsAndTheClaimerHasRoom)
+{
+    for (const CLAIM_CASE& c : claim_cases)
+    {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        paths = database_test_paths::register_database_test_paths();
+        SetUp();
+        league->rules_waiver_period_length = c.waiver_period;
+        if (!c.computer_owner)
+        {
+            // A manager who keeps the transactions to himself.
+            auto* manager = new HUMAN_MANAGER();
+            database->add_human_manager(manager);
+            teams[0]->human_team = 1;
+            teams[0]->human_id = manager->id;
+        }
+        TEAM* holder = c.on_affiliate ? affiliate : teams[0];
+        PLAYER* player = roster_player_fixture::add_roster_player(*database, *holder, LEAGUE_ID);
+        player->organization_id = teams[0]->team_id;
+        player->set_last_name("Waived", database);
+        player->position = 6;
+        player->contract.years = 3;
+        player->contract.current_year = 1;
+        player->contract.salary1 = 2000000;
+        player->is_on_waivers = 1;
+        player->days_on_waivers_left = c.days_left;
+        player->claimed_team_id = teams[1]->team_id;
+        if (c.claimer_full)
+            for (int32_t& slot : teams[1]->roster)
+                if (slot == 0)
+                    slot = 9999;
+        PTRARRAY wire;
+        wire.add(player);
+        league->get_waiver_wire_players(&wire);
+        // The game folder outlives a case: only what this run wrote counts.
+        const size_t all_before = read("news/txt/leagues/league_100_all_transactions.txt").size();
+        const size_t major_before = read("news/txt/leagues/league_100_transactions.txt").size();
+        league->process_waivers();
+        if (c.waiver_period == 0)
+        {
+            EXPECT_EQ(wire.count, 1) << "the caller's list stays as it was";
+            EXPECT_EQ(league->waiver_wire.count, 0);
+        }
+        EXPECT_EQ(player->team_id == teams[1]->team_id, c.moves);
+        const std::string all = read("news/txt/leagues/league_100_all_transactions.txt").substr(all_before);
+        const std::string major = read("news/txt/leagues/league_100_transactions.txt").substr(major_before);
+        if (c.moves)
+        {
+            EXPECT_EQ(player->organization_id, teams[1]->team_id);
+            EXPECT_EQ(player->is_on_waivers, 0);
+            EXPECT_EQ(player->contract.salary1, 2000000) << "he keeps his contract";
+            EXPECT_NE(all.find(": Claimed SS "), std::string::npos);
+            EXPECT_NE(all.find(" off waivers from "), std::string::npos);
+            EXPECT_EQ(mails.lost, 1);
+            EXPECT_EQ(mails.executed, 0);
+        }
+        else
+        {
+            EXPECT_EQ(player->team_id, holder->team_id);
+            EXPECT_EQ(all.find("Claimed"), std::string::npos);
+            EXPECT_EQ(mails.lost + mails.executed, 0);
+        }
+        EXPECT_EQ(major.find("Claimed") != std::string::npos, c.league_line);
+        if (c.claimer_full)
+        {
+            EXPECT_EQ(player->claimed_team_id, 0) << "the claim lapses";
+        }
+        // Only players with days left stay on the wire.
+        EXPECT_EQ(league->waiver_wire.count, c.days_left > 0 ? 1 : 0);
+        mails.lost = mails.executed = 0;
+    }
+}
+
+TEST_F(LeagueWaivers, AnAmateurLeagueMakesNoDailySignings)
+{
+    league->feeder_league_id = 5;
+    PLAYER stale; // an entry the pass would have refreshed away
+    league->free_agents.add(&stale);
+    league->run_daily_signings();
+    EXPECT_EQ(league->free_agents.count, 1);
+    league->free_agents.clear();
+}
+} // namespace league_waivers_test
