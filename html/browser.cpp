@@ -1,9 +1,15 @@
 #include "html/browser.h"
 
+#include "gui/core/wm_script.h"
+#include "gui/core/wm_style_set.h"
+#include "html/html_element_node.h"
+#include "html/html_parser.h"
 #include "html/html_style_set.h"
+#include "util/log_file.h"
 #include "platform/temp_string_ring.h"
 
 #include <climits>
+#include <cstring>
 
 // The module's state, constructed before main in this order and destroyed in the
 // reverse one: the ring's heap buffers go last. The lists free only their slot
@@ -31,10 +37,12 @@ BROWSER::BROWSER(int32_t requested_id) : style_rules(1000)
     body->element = "body";
     body->class_name = "";
     style_rules.add(body);
+    parser = new HTML_PARSER(this);
 }
 
 BROWSER::~BROWSER()
 {
+    delete parser;
     for (int32_t i = 0; i < style_rules.count; ++i)
         delete static_cast<HTML_STYLE_SET*>(style_rules.items[i]);
     style_rules.free_all();
@@ -75,3 +83,116 @@ void free_html_style_cache()
 }
 
 void reset_browser_id_counter(int32_t next) { browser_impl::next_browser_id = next < 0 ? 0 : next; }
+
+HTML_STYLE_SET* BROWSER::add_style_rule(bool global)
+{
+    auto* rule = new HTML_STYLE_SET(HTML_STYLE_ELEMENT_RULE);
+    (global ? html_style_cache : style_rules).add(rule);
+    return rule;
+}
+
+namespace
+{
+bool pseudo_matches(const HTML_STYLE_SET* rule, const char* pseudo)
+{
+    // A rule with a pseudo-class answers only the look-up for that pseudo-class.
+    return rule->pseudo_class.compare_text(pseudo, true) == 0;
+}
+
+HTML_STYLE_SET* search(const PTRARRAY& list, const char* tag, const char* class_name, const char* pseudo)
+{
+    for (int32_t i = 0; i < list.count; ++i)
+    {
+        auto* rule = static_cast<HTML_STYLE_SET*>(list.items[i]);
+        if (rule->element.compare_text(tag, true) == 0 && rule->class_name.compare_text(class_name, false) == 0 &&
+            pseudo_matches(rule, pseudo))
+            return rule;
+    }
+    return nullptr;
+}
+} // namespace
+
+HTML_STYLE_SET* BROWSER::find_style_rule(const char* tag, const char* class_name, const char* pseudo_class)
+{
+    if (!tag)
+        tag = "";
+    if (!class_name)
+        class_name = "";
+    if (!pseudo_class)
+        pseudo_class = "";
+    if (tag[0])
+    {
+        if (HTML_STYLE_SET* rule = search(style_rules, tag, class_name, pseudo_class))
+            return rule;
+        if (HTML_STYLE_SET* rule = search(html_style_cache, tag, class_name, pseudo_class))
+            return rule;
+    }
+    if (class_name[0])
+    {
+        if (HTML_STYLE_SET* rule = search(style_rules, "", class_name, pseudo_class))
+            return rule;
+        if (HTML_STYLE_SET* rule = search(html_style_cache, "", class_name, pseudo_class))
+            return rule;
+    }
+    return nullptr;
+}
+
+void BROWSER::clear_page_styles()
+{
+    title = "";
+    for (int32_t i = 1; i < style_rules.count; ++i)
+        delete static_cast<HTML_STYLE_SET*>(style_rules.items[i]);
+    while (style_rules.count > 1)
+        style_rules.remove_at(style_rules.count - 1);
+}
+
+bool BROWSER::parse_file(const FOLDER& folder, const KWEL_STRING& file_name)
+{
+    parser->reset();
+    clear_page_styles();
+    return parser->parse(folder, file_name);
+}
+
+bool BROWSER::parse_text(const char* text)
+{
+    parser->reset();
+    clear_page_styles();
+    return parser->parse_text(text ? text : "", text ? std::strlen(text) : 0);
+}
+
+void BROWSER::layout_page(WM_SCREEN_OBJECT* content, int32_t view_height)
+{
+    HTML_ELEMENT_NODE* body = parser->get_body();
+    if (!body)
+        return;
+    html_layout_overflow = false;
+    body->merge_linked_images();
+    html_layout_width = view_width;
+    body->layout(nullptr, 0, 0);
+    if (body->height < view_height)
+        body->stretch_height(view_height - 1);
+    body->inherit_alignment(0, 0);
+    body->place_screen_objects();
+    body->add_panel_script();
+    body->create_screen_objects(content);
+    WM_STYLE_SET borders;
+    borders.fg_colour = 0xFF000000;
+    borders.bg_colour = 0xFFFFFFFF;
+    borders.font_id = html_normal_font;
+    borders.font_x_sz = borders.font_y_sz = 12;
+    borders.border_left_gap = borders.border_right_gap = borders.border_top_gap = borders.border_bottom_gap = 0;
+    borders.style_flags = 0x80040;
+    borders.extended_flags = 0x48000;
+    body->add_border_scripts(&borders, content);
+    if (html_layout_overflow && content)
+    {
+        // Screen objects stop at 30,000 pixels: the rest is offered outside.
+        log_error("BROWSER::layout_page - page too long to show in full");
+        WM_STYLE_SET& working = get_html_working_style_set();
+        auto* label = new FIXED_SIZE_WM_SCRIPT(0, 0, -1, -1, working,
+                                               "This page is too long to show here: open it in your web browser.");
+        label->move_to(5, 29980);
+        label->attached = 1;
+        content->add_object(label, true);
+    }
+}
