@@ -10,6 +10,7 @@
 
 #include <climits>
 #include <cstring>
+#include <strings.h>
 
 // The module's state, constructed before main in this order and destroyed in the
 // reverse one: the ring's heap buffers go last. The lists free only their slot
@@ -96,7 +97,7 @@ namespace
 bool pseudo_matches(const HTML_STYLE_SET* rule, const char* pseudo)
 {
     // A rule with a pseudo-class answers only the look-up for that pseudo-class.
-    return rule->pseudo_class.compare_text(pseudo, true) == 0;
+    return strcasecmp(rule->pseudo_class.c_str(), pseudo) == 0;
 }
 
 HTML_STYLE_SET* search(const PTRARRAY& list, const char* tag, const char* class_name, const char* pseudo)
@@ -104,7 +105,7 @@ HTML_STYLE_SET* search(const PTRARRAY& list, const char* tag, const char* class_
     for (int32_t i = 0; i < list.count; ++i)
     {
         auto* rule = static_cast<HTML_STYLE_SET*>(list.items[i]);
-        if (rule->element.compare_text(tag, true) == 0 && rule->class_name.compare_text(class_name, false) == 0 &&
+        if (strcasecmp(rule->element.c_str(), tag) == 0 && std::strcmp(rule->class_name.c_str(), class_name) == 0 &&
             pseudo_matches(rule, pseudo))
             return rule;
     }

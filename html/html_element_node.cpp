@@ -9,6 +9,7 @@
 #include "platform/text_file.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -102,6 +103,10 @@ void HTML_ELEMENT_NODE::assign_parent(HTML_ELEMENT_NODE* new_parent)
         return;
     }
     parent = new_parent;
+    // A parent with many children grows its list in ever larger steps, so a page of
+    // 100,000 items is not copied over and over.
+    if (new_parent->children.count >= new_parent->children.grow_step * 8 && new_parent->children.grow_step < 1024)
+        new_parent->children.grow_step = static_cast<int16_t>(std::min(new_parent->children.grow_step * 8, 1024));
     new_parent->children.add(this);
     if (new_parent->max_width > 0)
         max_width = static_cast<int16_t>(new_parent->max_width - new_parent->get_horizontal_padding());
@@ -129,7 +134,17 @@ void HTML_ELEMENT_NODE::remove_from_parent()
     }
 }
 
-void HTML_ELEMENT_NODE::append_text(const char* more) { text.append(more); }
+void HTML_ELEMENT_NODE::append_text(const char* more)
+{
+    if (!more)
+        return;
+    // Text arrives in many small runs: the buffer grows by doubling, so a node fed
+    // 100,000 runs is not copied 100,000 times.
+    int64_t needed = static_cast<int64_t>(text.length()) + static_cast<int64_t>(std::strlen(more)) + 1;
+    if (needed > text.get_capacity() && needed < INT32_MAX / 2)
+        text.reserve(static_cast<int32_t>(std::max<int64_t>(needed, 2LL * text.get_capacity())));
+    text.append(more);
+}
 
 int16_t HTML_ELEMENT_NODE::apply_start_style(bool bold)
 {

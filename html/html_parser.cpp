@@ -658,7 +658,11 @@ void HTML_PARSER::end_tag(uint32_t type)
     if (type == HTML_SPAN || (type >= HTML_DIV && type <= HTML_H6))
     {
         node->trim_text();
-        if (node->text.length() == 0 && node->get_child_count() == 0)
+        // Only blanks and line ends left: the element shows nothing and goes.
+        const char* left = node->text.c_str();
+        while (*left == ' ' || *left == '\n')
+            ++left;
+        if (*left == '\0' && node->get_child_count() == 0)
         {
             node->remove_from_parent();
             if (node == style)

@@ -1,0 +1,136 @@
+#include "html/browser.h"
+#include "html/html_element_node.h"
+#include "html/html_parser.h"
+#include "html/html_style_set.h"
+
+#include "common/recording_hooks.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+
+namespace
+{
+std::string page(const std::string& body) { return "<html><head><title>T</title></head><body>" + body + "</body></html>"; }
+
+HTML_ELEMENT_NODE* first_of(HTML_ELEMENT_NODE* node, uint32_t type)
+{
+    if (!node)
+        return nullptr;
+    if (node->element_type == type)
+        return node;
+    for (int32_t i = 0; i < node->get_child_count(); ++i)
+        if (HTML_ELEMENT_NODE* hit = first_of(node->get_child(i), type))
+            return hit;
+    return nullptr;
+}
+
+int32_t depth_of(HTML_ELEMENT_NODE* node)
+{
+    int32_t d = 0;
+    for (int32_t i = 0; i < node->get_child_count(); ++i)
+        d = std::max(d, depth_of(node->get_child(i)));
+    return d + 1;
+}
+} // namespace
+
+TEST(HtmlParser, TokensParentsAndImplicitSpans)
+{
+    RECORDING_HOOKS hooks;
+    BROWSER browser;
+    ASSERT_TRUE(browser.parse_text(
+        ("<!DOCTYPE html>\n" + page("<meta charset='utf-8'><table><tr><td>loose <b>bold</b></td><td>  </td>"
+                                    "<td colspan=\"3\">x</td></tr></table><p></p><a href='x.html'>go</a>"))
+            .c_str()));
+    EXPECT_STREQ(browser.get_title().c_str(), "T");
+    HTML_ELEMENT_NODE* body = browser.get_parser()->get_body();
+    ASSERT_NE(body, nullptr);
+    HTML_ELEMENT_NODE* row = first_of(body, HTML_TR);
+    ASSERT_NE(row, nullptr);
+    ASSERT_EQ(row->get_child_count(), 5);  // three cells and two phantoms
+    HTML_ELEMENT_NODE* cell = row->get_child(0);
+    ASSERT_EQ(cell->get_child_count(), 2);
+    EXPECT_FALSE(cell->get_child(0)->style->bold);
+    EXPECT_TRUE(cell->get_child(1)->style->bold);
+    EXPECT_EQ(row->get_child(1)->get_child_count(), 0);
+    EXPECT_EQ(row->get_child(3)->spanned_by, row->get_child(2));
+    EXPECT_EQ(first_of(body, HTML_P), nullptr);
+    HTML_ELEMENT_NODE* a = first_of(body, HTML_A);
+    ASSERT_NE(a, nullptr);
+    EXPECT_STREQ(a->link.c_str(), "x.html");
+    const HTML_PARSE_RECORD& r = browser.get_parser()->get_record();
+    EXPECT_EQ(r.errors, 0);
+    EXPECT_EQ(r.unknown_tags, 0);
+    EXPECT_TRUE(hooks.messages.empty());
+}
+
+TEST(HtmlParser, UnknownTagsAskOnceAfterCancel)
+{
+    RECORDING_HOOKS hooks;
+    hooks.answers = {1};  // Cancel
+    BROWSER browser;
+    std::string body;
+    for (int i = 0; i < 100000; ++i)
+        body += "<th>x</th>";
+    auto start = std::chrono::steady_clock::now();
+    ASSERT_TRUE(browser.parse_text(page(body).c_str()));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    EXPECT_EQ(hooks.messages.size(), 1u);
+    EXPECT_EQ(hooks.messages[0], "Parse Error|HTML_PARSER::start_tag - unknown tag_type found: th");
+    EXPECT_EQ(browser.get_parser()->get_record().unknown_tags, 200000);
+}
+
+TEST(HtmlParser, HostileFilesStayBounded)
+{
+    RECORDING_HOOKS hooks;
+    hooks.answers = {1};
+    struct CASE
+    {
+        const char* name;
+        std::string body;
+    };
+    std::string deep_table;
+    for (int i = 0; i < 10000; ++i)
+        deep_table += "<table><tr><td>";
+    std::string deep_div;
+    for (int i = 0; i < 10000; ++i)
+        deep_div += "<div>t";
+    std::string wide_row = "<table><tr>";
+    for (int i = 0; i < 1000; ++i)
+        wide_row += "<td colspan=\"1000\">c</td>";
+    std::string many_attributes = "<table><tr><td";
+    for (int i = 0; i < 1000; ++i)
+        many_attributes += " a" + std::to_string(i) + "=\"v\"";
+    many_attributes += ">x</td></tr></table>";
+    std::string big_blanks;
+    for (int i = 0; i < 1000000; ++i)
+        big_blanks += "abcdefghi ";
+    CASE cases[] = {
+        {"open tags", "<table><tr><td><span>x<a href='y'>z"},
+        {"deep tables", deep_table},
+        {"deep divs", deep_div},
+        {"huge colspan", "<table><tr><td colspan=\"100000\" width=\"99999\">x</td><td width=\"-5\">y</td></tr></table>"},
+        {"wide row", wide_row},
+        {"references", "<span>&#99999999999999999999;&#xD800;&#0;AT&T</span>"},
+        {"attributes", many_attributes},
+        {"10 MB with blanks", "<p>" + big_blanks + "</p>"},
+        {"10 MB without blanks", "<p>" + std::string(10000000, 'x') + "</p>"},
+    };
+    for (const CASE& c : cases)
+    {
+        BROWSER browser;
+        auto start = std::chrono::steady_clock::now();
+        ASSERT_TRUE(browser.parse_text(page(c.body).c_str())) << c.name;
+        browser.layout_page(nullptr, 600);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2)) << c.name;
+        HTML_ELEMENT_NODE* root = browser.get_parser()->get_root();
+        ASSERT_NE(root, nullptr) << c.name;
+        EXPECT_LE(depth_of(root), HTML_MAX_OPEN_ELEMENTS + 2) << c.name;
+        HTML_ELEMENT_NODE* row = first_of(root, HTML_TR);
+        if (row)
+        {
+            EXPECT_LE(row->get_child_count(), HTML_MAX_ROW_CELLS) << c.name;
+        }
+    }
+}
