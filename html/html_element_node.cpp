@@ -55,6 +55,68 @@ int32_t decode_number(const char* digits, size_t count, bool hex)
 }
 } // namespace
 
+size_t decode_html_reference(const char* in, size_t left, std::string* out, uint8_t* nbsp)
+{
+    if (left < 3 || in[0] != '&')
+        return 0;
+    const char* rest = in + 1;
+    --left;
+    auto put_char = [&](int32_t c) {
+        // A decoded character joins the text in the internal form; one past Latin-1 as
+        // an escape run of its own.
+        bool run = false;
+        append_internal_char(*out, c, run);
+        if (run)
+            out->push_back(TEXT_ESCAPE_RUN);
+        if (c == 160 && nbsp)
+            *nbsp = 1;
+    };
+    static const struct
+    {
+        const char* name;
+        int32_t value;
+    } named[] = {{"nbsp", 160}, {"quot", '"'}, {"amp", '&'}, {"lt", '<'}, {"gt", '>'}, {"apos", '\''}};
+    for (const auto& n : named)
+    {
+        size_t length = std::strlen(n.name);
+        if (left > length && std::strncmp(rest, n.name, length) == 0 && rest[length] == ';')
+        {
+            put_char(n.value);
+            return length + 2;
+        }
+    }
+    if (rest[0] != '#')
+        return 0;
+    bool hex = rest[1] == 'x' || rest[1] == 'X';
+    size_t start = hex ? 2 : 1;
+    size_t end = start;
+    while (end < left && (hex ? std::isxdigit(static_cast<unsigned char>(rest[end]))
+                              : std::isdigit(static_cast<unsigned char>(rest[end]))))
+        ++end;
+    if (end == start || end >= left || rest[end] != ';')
+        return 0;
+    put_char(decode_number(rest + start, end - start, hex));
+    return end + 2;
+}
+
+std::string decode_html_references(const char* text)
+{
+    std::string out;
+    if (!text)
+        return out;
+    size_t length = std::strlen(text);
+    out.reserve(length);
+    for (size_t i = 0; i < length; ++i)
+    {
+        size_t used = text[i] == '&' ? decode_html_reference(text + i, length - i, &out, nullptr) : 0;
+        if (used > 0)
+            i += used - 1;
+        else
+            out.push_back(text[i]);
+    }
+    return out;
+}
+
 const char* get_html_element_type_name(uint32_t type)
 {
     return type < HTML_ELEMENT_TYPE_COUNT ? type_names[type] : "UNKNOWN";
@@ -170,15 +232,6 @@ void HTML_ELEMENT_NODE::trim_text()
     out.reserve(length);
     bool last_white = false;
     bool in_run = false;  // inside an escape run of the internal form
-    auto put_char = [&](int32_t c) {
-        // A decoded character joins the text in the internal form; one past Latin-1 as
-        // an escape run of its own.
-        bool run = false;
-        append_internal_char(out, c, run);
-        if (run)
-            out.push_back(TEXT_ESCAPE_RUN);
-        last_white = false;
-    };
     for (size_t i = 0; i < length; ++i)
     {
         char c = in[i];
@@ -196,41 +249,12 @@ void HTML_ELEMENT_NODE::trim_text()
         }
         if (c == '&')
         {
-            const char* rest = in + i + 1;
-            size_t left = length - i - 1;
-            auto named = [&](const char* name, char value) {
-                size_t n = std::strlen(name);
-                if (left > n && std::strncmp(rest, name, n) == 0 && rest[n] == ';')
-                {
-                    if (static_cast<unsigned char>(value) == 160)
-                        has_nbsp = 1;
-                    out.push_back(value);
-                    last_white = false;
-                    i += n + 1;
-                    return true;
-                }
-                return false;
-            };
-            if (named("nbsp", static_cast<char>(160)) || named("quot", '"') || named("amp", '&') ||
-                named("lt", '<') || named("gt", '>') || named("apos", '\''))
-                continue;
-            if (left >= 2 && rest[0] == '#')
+            size_t used = decode_html_reference(in + i, length - i, &out, &has_nbsp);
+            if (used > 0)
             {
-                bool hex = rest[1] == 'x' || rest[1] == 'X';
-                size_t start = hex ? 2 : 1;
-                size_t end = start;
-                while (end < left && (hex ? std::isxdigit(static_cast<unsigned char>(rest[end]))
-                                          : std::isdigit(static_cast<unsigned char>(rest[end]))))
-                    ++end;
-                if (end > start && end < left && rest[end] == ';')
-                {
-                    int32_t code = decode_number(rest + start, end - start, hex);
-                    if (code == 160)
-                        has_nbsp = 1;
-                    put_char(code);
-                    i += end + 1;
-                    continue;
-                }
+                last_white = false;
+                i += used - 1;
+                continue;
             }
             // An "&" that starts no reference is plain text (AT&T).
             out.push_back('&');

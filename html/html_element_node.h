@@ -4,7 +4,9 @@
 #include "platform/kwel_string.h"
 #include "platform/ptrarray.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <string>
 
 class FOLDER;
 class HTML_LINK;
@@ -148,6 +150,12 @@ class HTML_ELEMENT_NODE
     void place_piece(WM_SCREEN_OBJECT* object, int32_t kind);
     void finish_inline_item(int32_t outer_width, int32_t outer_height);
 };
+
+// Decodes the character reference at in ("&amp;", "&#8212;", "&#x41;" ...) into out in
+// the internal text form; answers the bytes it used, 0 when in starts no reference.
+size_t decode_html_reference(const char* in, size_t left, std::string* out, uint8_t* nbsp);
+// Every reference of an attribute value decoded.
+std::string decode_html_references(const char* text);
 
 // The decimal number right after the first occurrence of key in text, or 0.
 int32_t get_number_after(const char* text, const char* key);

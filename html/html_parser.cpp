@@ -120,9 +120,16 @@ void HTML_PARSER::reset()
     record = HTML_PARSE_RECORD();
 }
 
+void HTML_PARSER::note_deviation(const std::string& what)
+{
+    if (record.first_deviation.empty())
+        record.first_deviation = what;
+}
+
 void HTML_PARSER::report_parse_error(const char* text, const char* detail)
 {
     ++record.errors;
+    note_deviation(detail ? std::string(text) + " " + detail : std::string(text));
     if (!show_errors)
         return;
     KWEL_STRING message(text);
@@ -491,6 +498,15 @@ void HTML_PARSER::start_tag(char* name, char** attributes, int32_t count)
             report_parse_error(message.c_str());
             return;
         }
+        // An element whose parent is not the innermost open one is read otherwise than
+        // a standard parser reads it: the page's markup strays from the dialect.
+        if (stack.count > 0 && p != stack.items[stack.count - 1])
+        {
+            ++record.reparented;
+            note_deviation(std::string(get_html_element_type_name(type)) + " inside " +
+                           static_cast<HTML_ELEMENT_NODE*>(stack.items[stack.count - 1])->get_type_name() +
+                           " is placed under " + p->get_type_name());
+        }
         node = new HTML_ELEMENT_NODE(type, &folder);
         node->assign_parent(p);
         if (type != HTML_IMG)
@@ -514,7 +530,9 @@ void HTML_PARSER::start_tag(char* name, char** attributes, int32_t count)
     for (int32_t k = 0; k + 1 < count; k += 2)
     {
         const char* n = attributes[k];
-        const char* v = attributes[k + 1] ? attributes[k + 1] : "";
+        // Values carry character references as the page's text does.
+        std::string decoded = decode_html_references(attributes[k + 1] ? attributes[k + 1] : "");
+        const char* v = decoded.c_str();
         HTML_STYLE_SET* s = node->style;
         if (strcasecmp(n, "width") == 0)
         {
@@ -729,7 +747,11 @@ void HTML_PARSER::add_text(const char* run, bool blank_only)
         return;
     }
     if (!blank_only)
+    {
         ++record.dropped_text;
+        note_deviation(std::string("text inside ") + top->get_type_name() + " is dropped: " +
+                       std::string(run).substr(0, 40));
+    }
 }
 
 HTML_ELEMENT_NODE* HTML_PARSER::find_parent_node(uint32_t type)
@@ -869,29 +891,19 @@ void HTML_PARSER::read_css_file(const char* reference)
 {
     if (html_style_cache.count > 0 || !reference || !reference[0])
         return;
+    // A sheet is named relative to the page's folder; an absolute or scheme-led
+    // reference names nothing of the site's.
     std::string ref(reference);
-    size_t slash = ref.find_last_of("/\\");
-    FOLDER sheet_folder(folder);
-    std::string file_name = ref;
-    if (slash != std::string::npos)
+    std::string file_name = ref.substr(ref.find_last_of("/\\") == std::string::npos ? 0 : ref.find_last_of("/\\") + 1);
+    if (ref[0] == '/' || ref.find(':') != std::string::npos)
     {
-        file_name = ref.substr(slash + 1);
-        std::string walk = ref.substr(0, slash);
-        size_t from = 0;
-        while (from <= walk.size())
-        {
-            size_t next = walk.find_first_of("/\\", from);
-            std::string part = walk.substr(from, next == std::string::npos ? std::string::npos : next - from);
-            if (part == "..")
-                sheet_folder.set_from_path("..", false, &sheet_folder);
-            else if (!part.empty() && part != ".")
-                sheet_folder.set_from_path(part.c_str(), false, &sheet_folder);
-            if (next == std::string::npos)
-                break;
-            from = next + 1;
-        }
+        KWEL_STRING message("HTML_PARSER::read_css_file - cannot open css file ");
+        message.append(file_name.c_str());
+        log_error(message);
+        return;
     }
-    std::FILE* file = std::fopen(sheet_folder.get_path(file_name.c_str()), "rb");
+    std::replace(ref.begin(), ref.end(), '\\', '/');
+    std::FILE* file = std::fopen(folder.get_path(ref.c_str()), "rb");
     if (!file)
     {
         KWEL_STRING message("HTML_PARSER::read_css_file - cannot open css file ");

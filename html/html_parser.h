@@ -30,6 +30,7 @@ struct HTML_PARSE_RECORD
     int32_t dropped_attributes = 0;  // attributes past the limit
     int32_t too_deep = 0;            // start tags past the open-element limit
     int32_t unclosed = 0;            // end tags with no open element
+    std::string first_deviation;     // what the first of them was, for messages
 };
 
 class HTML_PARSER
@@ -66,6 +67,7 @@ class HTML_PARSER
   private:
     void tokenize(char* buffer, size_t length);
     void report_parse_error(const char* text, const char* detail = nullptr);
+    void note_deviation(const std::string& what);
     void close_implicit_span();
 
     BROWSER* owner;
