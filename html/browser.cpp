@@ -2,13 +2,17 @@
 
 #include "gui/core/wm_script.h"
 #include "gui/core/wm_style_set.h"
+#include "gui/skin/gui_skin.h"
 #include "html/html_element_node.h"
 #include "html/html_parser.h"
 #include "html/html_style_set.h"
 #include "util/log_file.h"
 #include "platform/temp_string_ring.h"
 
+#include <cctype>
 #include <climits>
+#include <string>
+#include <unordered_map>
 #include <cstring>
 #include <strings.h>
 
@@ -24,8 +28,68 @@ namespace browser_impl
 int32_t next_browser_id = 0;
 } // namespace browser_impl
 
+namespace
+{
+// The first rule of a list for each (tag, class, pseudo-class), so a page of 30,000
+// cells looks its rules up without walking the sheet; kept up to date as rules are
+// appended, rebuilt when the list was emptied and filled again.
+struct RULE_INDEX
+{
+    std::unordered_map<std::string, HTML_STYLE_SET*> first;
+    int32_t built = 0;
+    void* last = nullptr;
+
+    static std::string key(const char* tag, const char* class_name, const char* pseudo)
+    {
+        std::string k;
+        for (const char* p = tag; *p; ++p)
+            k.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(*p))));
+        k.push_back('\x1f');
+        k += class_name;
+        k.push_back('\x1f');
+        for (const char* p = pseudo; *p; ++p)
+            k.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(*p))));
+        return k;
+    }
+
+    HTML_STYLE_SET* find(const PTRARRAY& list, const char* tag, const char* class_name, const char* pseudo)
+    {
+        if (list.count < built || (built > 0 && list.items[built - 1] != last))
+        {
+            first.clear();
+            built = 0;
+        }
+        for (; built < list.count; ++built)
+        {
+            auto* rule = static_cast<HTML_STYLE_SET*>(list.items[built]);
+            first.emplace(key(rule->element.c_str(), rule->class_name.c_str(), rule->pseudo_class.c_str()), rule);
+            last = rule;
+        }
+        auto it = first.find(key(tag, class_name, pseudo));
+        return it == first.end() ? nullptr : it->second;
+    }
+};
+
+RULE_INDEX cache_index;
+std::unordered_map<const BROWSER*, RULE_INDEX> own_indexes;
+} // namespace
+
+
 BROWSER::BROWSER(int32_t requested_id) : style_rules(1000)
 {
+    // The page's fonts are the skin's "vera" and "verabd"; every label starts from a
+    // fresh working style.
+    GUI_SKIN& skin = get_gui_skin();
+    if (skin.is_loaded())
+    {
+        uint8_t normal = skin.get_font("vera");
+        uint8_t bold = skin.get_font("verabd");
+        if (normal != 255)
+            html_normal_font = normal;
+        if (bold != 255)
+            html_bold_font = bold;
+    }
+    forget_html_text_advances();
     if (requested_id >= 0)
         id = requested_id;
     else
@@ -44,6 +108,7 @@ BROWSER::BROWSER(int32_t requested_id) : style_rules(1000)
 BROWSER::~BROWSER()
 {
     delete parser;
+    own_indexes.erase(this);
     for (int32_t i = 0; i < style_rules.count; ++i)
         delete static_cast<HTML_STYLE_SET*>(style_rules.items[i]);
     style_rules.free_all();
@@ -78,6 +143,8 @@ BROWSER* get_newest_open_browser()
 
 void free_html_style_cache()
 {
+    cache_index.first.clear();
+    cache_index.built = 0;
     for (int32_t i = 0; i < html_style_cache.count; ++i)
         delete static_cast<HTML_STYLE_SET*>(html_style_cache.items[i]);
     html_style_cache.clear();
@@ -92,27 +159,6 @@ HTML_STYLE_SET* BROWSER::add_style_rule(bool global)
     return rule;
 }
 
-namespace
-{
-bool pseudo_matches(const HTML_STYLE_SET* rule, const char* pseudo)
-{
-    // A rule with a pseudo-class answers only the look-up for that pseudo-class.
-    return strcasecmp(rule->pseudo_class.c_str(), pseudo) == 0;
-}
-
-HTML_STYLE_SET* search(const PTRARRAY& list, const char* tag, const char* class_name, const char* pseudo)
-{
-    for (int32_t i = 0; i < list.count; ++i)
-    {
-        auto* rule = static_cast<HTML_STYLE_SET*>(list.items[i]);
-        if (strcasecmp(rule->element.c_str(), tag) == 0 && std::strcmp(rule->class_name.c_str(), class_name) == 0 &&
-            pseudo_matches(rule, pseudo))
-            return rule;
-    }
-    return nullptr;
-}
-} // namespace
-
 HTML_STYLE_SET* BROWSER::find_style_rule(const char* tag, const char* class_name, const char* pseudo_class)
 {
     if (!tag)
@@ -123,16 +169,16 @@ HTML_STYLE_SET* BROWSER::find_style_rule(const char* tag, const char* class_name
         pseudo_class = "";
     if (tag[0])
     {
-        if (HTML_STYLE_SET* rule = search(style_rules, tag, class_name, pseudo_class))
+        if (HTML_STYLE_SET* rule = own_indexes[this].find(style_rules, tag, class_name, pseudo_class))
             return rule;
-        if (HTML_STYLE_SET* rule = search(html_style_cache, tag, class_name, pseudo_class))
+        if (HTML_STYLE_SET* rule = cache_index.find(html_style_cache, tag, class_name, pseudo_class))
             return rule;
     }
     if (class_name[0])
     {
-        if (HTML_STYLE_SET* rule = search(style_rules, "", class_name, pseudo_class))
+        if (HTML_STYLE_SET* rule = own_indexes[this].find(style_rules, "", class_name, pseudo_class))
             return rule;
-        if (HTML_STYLE_SET* rule = search(html_style_cache, "", class_name, pseudo_class))
+        if (HTML_STYLE_SET* rule = cache_index.find(html_style_cache, "", class_name, pseudo_class))
             return rule;
     }
     return nullptr;
@@ -141,6 +187,7 @@ HTML_STYLE_SET* BROWSER::find_style_rule(const char* tag, const char* class_name
 void BROWSER::clear_page_styles()
 {
     title = "";
+    own_indexes.erase(this);
     for (int32_t i = 1; i < style_rules.count; ++i)
         delete static_cast<HTML_STYLE_SET*>(style_rules.items[i]);
     while (style_rules.count > 1)

@@ -32,6 +32,8 @@ const char* get_html_element_type_name(uint32_t type);
 // label, panel and link is measured and built with.
 extern int32_t html_layout_width;
 WM_STYLE_SET& get_html_working_style_set();
+// Forgets the glyph advances kept for wrapping (fonts may have been reloaded).
+void forget_html_text_advances();
 // Set when a page reached the 30,000-pixel limit of screen objects during layout.
 extern bool html_layout_overflow;
 

@@ -22,6 +22,17 @@ namespace
 
 // Prefix widths of a text in the working style's font, from the cached glyph advances,
 // so a long piece is measured once rather than again for every word it loses.
+// The advances of one font and size, kept across runs: a page has few of them and
+// thousands of text runs. Forgotten whenever a browser is built (fonts may have changed).
+struct ADVANCES
+{
+    int8_t font;
+    int16_t fw;
+    int16_t fh;
+    int32_t width[256];
+};
+std::vector<ADVANCES> known;
+
 void measure_prefixes(const char* text, int32_t length, std::vector<int32_t>* prefix)
 {
     const WM_STYLE_SET& style = get_html_working_style_set();
@@ -30,13 +41,27 @@ void measure_prefixes(const char* text, int32_t length, std::vector<int32_t>* pr
                                        : static_cast<int8_t>(style.font_id);
     int16_t fw = style.font_x_sz != -1 ? style.font_x_sz : screen ? screen->get_default_glyph_width() : 0;
     int16_t fh = style.font_y_sz != -1 ? style.font_y_sz : screen ? screen->get_default_glyph_height() : 0;
-    int32_t advances[256];
-    for (int32_t c = 0; c < 256; ++c)
+    const int32_t* advances = nullptr;
+    for (const ADVANCES& a : known)
     {
-        const GLYPH_RECORD* glyph = font >= 0 ? get_cached_glyph(font, static_cast<uint8_t>(c), fw, fh) : nullptr;
-        advances[c] = glyph ? glyph->advance : fw / 2;
+        if (a.font == font && a.fw == fw && a.fh == fh)
+            advances = a.width;
     }
-    prefix->assign(static_cast<size_t>(length) + 1, 0);
+    if (!advances)
+    {
+        if (known.size() >= 64)
+            known.clear();
+        ADVANCES a{font, fw, fh, {}};
+        for (int32_t c = 0; c < 256; ++c)
+        {
+            const GLYPH_RECORD* glyph = font >= 0 ? get_cached_glyph(font, static_cast<uint8_t>(c), fw, fh) : nullptr;
+            a.width[c] = glyph ? glyph->advance : fw / 2;
+        }
+        known.push_back(a);
+        advances = known.back().width;
+    }
+    prefix->resize(static_cast<size_t>(length) + 1);
+    (*prefix)[0] = 0;
     bool in_run = false;
     for (int32_t i = 0; i < length; ++i)
     {
@@ -50,6 +75,8 @@ void measure_prefixes(const char* text, int32_t length, std::vector<int32_t>* pr
     }
 }
 } // namespace
+
+void forget_html_text_advances() { known.clear(); }
 
 void HTML_ELEMENT_NODE::place_piece(WM_SCREEN_OBJECT* object, int32_t kind)
 {
@@ -99,7 +126,8 @@ int32_t HTML_ELEMENT_NODE::layout_text_run(int32_t kind)
     const char* t = text.c_str();
     const int32_t length = text.length();
     int32_t pos = (p->cursor_x == p->get_padding_left() && length > 0 && t[0] == ' ') ? 1 : 0;
-    std::vector<int32_t> prefix;
+    // One buffer for every run: a page has tens of thousands of short ones.
+    static std::vector<int32_t> prefix;
     measure_prefixes(t, length, &prefix);
     int16_t gap_w = 0;
     working.get_text_size("", &gap_w, nullptr);
@@ -225,6 +253,8 @@ int32_t HTML_ELEMENT_NODE::layout_text_run(int32_t kind)
         if (pos >= length)
             break;
     }
+    if (prefix.capacity() > (1u << 20))
+        std::vector<int32_t>().swap(prefix);  // a huge text's widths are not kept
     if (kind == 1)
         p->break_line();
     if (kind == 3 && made > 0)

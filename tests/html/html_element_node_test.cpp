@@ -142,3 +142,83 @@ TEST(HtmlElementNode, CentreShiftAndDumpLine)
     EXPECT_STREQ(out.c_str(),
                  "     td mw=300 w=80 h=20 ch=14 p=2,2,2,2 m=0,0,0,0 xr=80 yr=0 xa=85 ya=40 va=6 ha=0\n");
 }
+
+namespace
+{
+// A cell whose content is a table of the given width: its natural width, not a fixed one.
+std::string cell_of(int width)
+{
+    return "<td><table width=\"" + std::to_string(width) + "\" cellpadding=\"0\"><tr><td></td></tr></table></td>";
+}
+
+struct LAID_OUT
+{
+    BROWSER browser;
+    HTML_ELEMENT_NODE* table = nullptr;
+    explicit LAID_OUT(const std::string& body, int view = 810)
+    {
+        browser.set_view_width(view);
+        browser.parse_text(("<html><head><title>x</title></head><body>" + body + "</body></html>").c_str());
+        browser.layout_page(nullptr, 100);
+        table = first_of(browser.get_parser()->get_body(), HTML_TABLE_ELEMENT);
+    }
+};
+} // namespace
+
+TEST(HtmlElementNode, NaturalWidthsSpreadNarrowAndSpan)
+{
+    RECORDING_HOOKS hooks;
+    struct CASE
+    {
+        std::string table;
+        std::vector<int> widths;
+        int view = 810;  // the body keeps 800 for its content
+    } cases[] = {
+        {"<table width=\"200\" cellpadding=\"0\"><tr>" + cell_of(30) + cell_of(30) + cell_of(40) + "</tr></table>",
+         {63, 63, 74}},
+        {"<table width=\"200\" cellpadding=\"0\"><tr>" + cell_of(30) + "<td width=\"30\"></td>" + cell_of(40) +
+             "</tr></table>",
+         {80, 30, 90}},
+        {"<table width=\"50%\" cellpadding=\"0\"><tr>" + cell_of(30) + cell_of(30) + cell_of(40) + "</tr></table>",
+         {63, 63, 74},
+         420},  // the table's max_width is 400: it aims at 200
+        {"<table cellpadding=\"0\"><tr>" + cell_of(500) + cell_of(500) + "</tr></table>", {400, 400}},
+        {"<table cellpadding=\"0\"><tr><td colspan=\"2\"><table width=\"100\" cellpadding=\"0\"><tr><td></td></tr>"
+         "</table></td></tr><tr>" + cell_of(10) + cell_of(10) + "</tr></table>",
+         {50, 50}},
+    };
+    for (const CASE& c : cases)
+    {
+        LAID_OUT page(c.table, c.view);
+        ASSERT_NE(page.table, nullptr);
+        ASSERT_NE(page.table->own_table, nullptr);
+        if (c.view == 420)
+        {
+            EXPECT_EQ(page.table->max_width, 400);
+        }
+        ASSERT_EQ(page.table->own_table->get_column_count(), static_cast<int>(c.widths.size())) << c.table;
+        for (size_t i = 0; i < c.widths.size(); ++i)
+            EXPECT_EQ(page.table->own_table->get_column_width(static_cast<int32_t>(i)), c.widths[i])
+                << c.table << " column " << i;
+    }
+    EXPECT_TRUE(hooks.errors.empty());
+}
+
+TEST(HtmlElementNode, TableHeightIsItsRowsAndNestedTablesWidenTheirCell)
+{
+    RECORDING_HOOKS hooks;
+    LAID_OUT page("<table cellpadding=\"0\"><tr><td>one</td></tr><tr><td>two</td></tr><tr>" + cell_of(20) +
+                  "</tr></table>");
+    ASSERT_NE(page.table, nullptr);
+    int rows = 0;
+    for (int32_t i = 0; i < page.table->get_child_count(); ++i)
+    {
+        if (i < 2)  // rows of text; the third holds only an empty table
+        {
+            EXPECT_GT(page.table->get_child(i)->height, 0);
+        }
+        rows += page.table->get_child(i)->height;
+    }
+    EXPECT_EQ(page.table->height, rows);
+    EXPECT_GE(page.table->own_table->get_column_width(0), 20);
+}
