@@ -90,6 +90,11 @@ BROWSER::BROWSER(int32_t requested_id) : style_rules(1000)
             html_bold_font = bold;
     }
     forget_html_text_advances();
+    // Page labels are flat: left-set text over a plain fill, no bevelled box.
+    WM_STYLE_SET& working = get_html_working_style_set();
+    working.style_flags = 0x80040;
+    working.extended_flags = 0x48000;
+    working.shading_flags = 0;
     if (requested_id >= 0)
         id = requested_id;
     else
@@ -223,7 +228,9 @@ void BROWSER::layout_page(WM_SCREEN_OBJECT* content, int32_t view_height)
     body->place_screen_objects();
     body->add_panel_script();
     body->create_screen_objects(content);
+    // Border strips are plain filled labels drawn the way the page's panels are.
     WM_STYLE_SET borders;
+    borders.copy_from(get_html_working_style_set());
     borders.fg_colour = 0xFF000000;
     borders.bg_colour = 0xFFFFFFFF;
     borders.font_id = html_normal_font;
@@ -231,6 +238,7 @@ void BROWSER::layout_page(WM_SCREEN_OBJECT* content, int32_t view_height)
     borders.border_left_gap = borders.border_right_gap = borders.border_top_gap = borders.border_bottom_gap = 0;
     borders.style_flags = 0x80040;
     borders.extended_flags = 0x48000;
+    borders.shading_flags = 0;  // a strip of one pixel is all fill, no bevel
     body->add_border_scripts(&borders, content);
     if (html_layout_overflow && content)
     {

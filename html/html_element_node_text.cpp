@@ -52,10 +52,12 @@ void measure_prefixes(const char* text, int32_t length, std::vector<int32_t>* pr
         if (known.size() >= 64)
             known.clear();
         ADVANCES a{font, fw, fh, {}};
-        for (int32_t c = 0; c < 256; ++c)
+        // Measured one character at a time the way labels measure whole texts, so the
+        // sum over a piece is the label's own width.
+        for (int32_t c = 1; c < 256; ++c)
         {
-            const GLYPH_RECORD* glyph = font >= 0 ? get_cached_glyph(font, static_cast<uint8_t>(c), fw, fh) : nullptr;
-            a.width[c] = glyph ? glyph->advance : fw / 2;
+            char one[2] = {static_cast<char>(c), 0};
+            a.width[c] = screen ? screen->get_text_width(font, fw, fh, one) : 0;
         }
         known.push_back(a);
         advances = known.back().width;

@@ -8,6 +8,8 @@
 #include "platform/folder.h"
 #include "platform/text_file.h"
 
+#include "gui/headless_gui.h"
+
 #include "common/recording_hooks.h"
 #include "common/test_support.h"
 
@@ -272,7 +274,9 @@ const std::map<std::string, std::string> known_deviations = {
     {"player_report_page_start.html", "a inside p is placed under body"},
 };
 
-class HtmlReference : public ::testing::Test
+// Laid out with the real glyph widths of the headless screen, so text wraps as it does
+// in the program.
+class HtmlReference : public kwel_test::HEADLESS_GUI
 {
   protected:
     void check_page(const fs::path& page)
