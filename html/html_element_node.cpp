@@ -140,13 +140,13 @@ HTML_ELEMENT_NODE::~HTML_ELEMENT_NODE()
     }
     delete own_table;
     delete style;
-    for (int32_t i = 0; i < scripts.count; ++i)
+    for (int32_t i = 0; i < scripts.count && !objects_handed_over; ++i)
     {
         auto* label = static_cast<FIXED_SIZE_WM_SCRIPT*>(scripts.items[i]);
         if (!label->attached)
             delete label;
     }
-    for (int32_t i = 0; i < buttons.count; ++i)
+    for (int32_t i = 0; i < buttons.count && !objects_handed_over; ++i)
     {
         auto* button = static_cast<HTML_LINK*>(buttons.items[i]);
         if (!button->attached)

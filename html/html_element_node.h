@@ -137,6 +137,10 @@ class HTML_ELEMENT_NODE
     uint16_t font_height = 0;
     int16_t free_width = -1;
     uint8_t has_nbsp = 0;
+    // 1 once the node's labels and buttons were handed to the page's content object: the
+    // node then never touches them again, even to read their attached flag, since the
+    // content object may already have deleted them.
+    uint8_t objects_handed_over = 0;
 
   private:
     void enter(HTML_TABLE* in_table, int32_t row, int32_t column, bool set_column);

@@ -239,6 +239,7 @@ void HTML_ELEMENT_NODE::create_screen_objects(WM_SCREEN_OBJECT* content)
 {
     if (element_type != HTML_BODY && content)
     {
+        objects_handed_over = 1;
         for (int32_t i = 0; i < scripts.count; ++i)
         {
             auto* label = static_cast<FIXED_SIZE_WM_SCRIPT*>(scripts.items[i]);

@@ -114,3 +114,31 @@ TEST_F(HtmlTextFlow, SortableHeadMakesSortLinksAndMarksItsRow)
     EXPECT_EQ(get_number_after("../players/player_123.html", "player_"), 123);
     EXPECT_EQ(get_number_after("../teams/team_4.html", "player_"), 0);
 }
+
+TEST_F(HtmlTextFlow, LayoutStopsAtThirtyThousandPixelsWithOneLineOffered)
+{
+    RECORDING_HOOKS hooks;
+    std::string body;
+    for (int i = 0; i < 4000; ++i)
+        body += "<p>line " + std::to_string(i) + "</p>";
+    BROWSER browser;
+    ASSERT_TRUE(browser.parse_text(("<html><head><title>t</title></head><body>" + body + "</body></html>").c_str()));
+    WM_SCREEN_OBJECT content(true);
+    browser.layout_page(&content, 100);
+    EXPECT_TRUE(html_layout_overflow);
+    ASSERT_GT(content.get_object_count(), 0);
+    int16_t lowest = 0;
+    int offers = 0;
+    std::vector<std::string> labels;
+    collect(browser.get_parser()->get_body(), &labels);
+    EXPECT_LT(labels.size(), 4000u);  // nothing is made past the limit
+    for (int32_t i = 0; i < content.get_object_count(); ++i)
+    {
+        auto* label = static_cast<FIXED_SIZE_WM_SCRIPT*>(content.get_object(i));
+        lowest = std::max(lowest, label->y);
+        if (std::string(label->text.value.text ? label->text.value.text : "").find("web browser") != std::string::npos)
+            ++offers;
+    }
+    EXPECT_LE(lowest, 30000);
+    EXPECT_EQ(offers, 1);
+}
