@@ -174,30 +174,45 @@ std::string engine_form(BROWSER& browser)
     return out;
 }
 
-bool reference_form(const std::string& page, std::string* out, std::string* problem)
+// The reference reader's forms of all the pages, by path, from one run of it.
+bool reference_forms(const std::vector<std::string>& pages, std::map<std::string, std::string>* out,
+                     std::string* problem)
 {
     std::string script = kwel_test::source_folder() + "/tests/html/reference_tree.py";
-    std::string command = "/usr/bin/python3 '" + script + "' '" + page + "' 2>&1";
     if (!fs::exists("/usr/bin/python3"))
     {
         *problem = "/usr/bin/python3 is missing (scripts/deps installs python3 and python3-html5lib)";
         return false;
     }
+    std::string command = "/usr/bin/python3 '" + script + "'";
+    for (const std::string& page : pages)
+        command += " '" + page + "'";
+    command += " 2>&1";
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe)
     {
         *problem = "cannot run " + command;
         return false;
     }
+    std::string all;
     char buffer[65536];
     size_t got = 0;
     while ((got = fread(buffer, 1, sizeof buffer, pipe)) > 0)
-        out->append(buffer, got);
-    int status = pclose(pipe);
-    if (status != 0)
+        all.append(buffer, got);
+    if (pclose(pipe) != 0)
     {
-        *problem = "the reference reader failed: " + *out;
+        *problem = "the reference reader failed: " + all;
         return false;
+    }
+    std::istringstream lines(all);
+    std::string line;
+    std::string* current = nullptr;
+    while (std::getline(lines, line))
+    {
+        if (line.rfind("=== ", 0) == 0)
+            current = &(*out)[line.substr(4)];
+        else if (current)
+            *current += line + "\n";
     }
     return true;
 }
@@ -306,14 +321,31 @@ class HtmlReference : public kwel_test::HEADLESS_GUI
         EXPECT_EQ(record.unclosed, 0);
         EXPECT_TRUE(hooks.messages.empty()) << (hooks.messages.empty() ? "" : hooks.messages[0]);
         browser.layout_page(nullptr, 600);
-        std::string reference;
-        std::string problem;
-        ASSERT_TRUE(reference_form(page.string(), &reference, &problem)) << problem;
-        std::string engine = engine_form(browser);
-        std::string difference = first_difference(engine, reference);
-        EXPECT_TRUE(difference.empty()) << difference;
+        engine_forms[page.string()] = engine_form(browser);
         free_html_style_cache();
     }
+
+    // Every page read so far against the reference reader's forms (two pages at least,
+    // so the reader always writes its "===" lines).
+    void compare_all()
+    {
+        std::vector<std::string> pages;
+        for (const auto& [path, form] : engine_forms)
+            pages.push_back(path);
+        ASSERT_GE(pages.size(), 2u);
+        std::map<std::string, std::string> reference;
+        std::string problem;
+        ASSERT_TRUE(reference_forms(pages, &reference, &problem)) << problem;
+        for (const auto& [path, form] : engine_forms)
+        {
+            SCOPED_TRACE(path);
+            ASSERT_EQ(reference.count(path), 1u);
+            std::string difference = first_difference(form, reference[path]);
+            EXPECT_TRUE(difference.empty()) << difference;
+        }
+    }
+
+    std::map<std::string, std::string> engine_forms;
 
     // The site's layout under a fresh folder: pages one folder below the style sheet.
     fs::path site_folder()
@@ -341,6 +373,7 @@ TEST_F(HtmlReference, WritersGoldenPagesMatchTheReferenceReader)
         ++pages;
     }
     EXPECT_GE(pages, 4);
+    compare_all();
 }
 
 TEST_F(HtmlReference, WholePageTemplatesMatchTheReferenceReader)
@@ -368,4 +401,5 @@ TEST_F(HtmlReference, WholePageTemplatesMatchTheReferenceReader)
         ++pages;
     }
     EXPECT_GE(pages, 30);
+    compare_all();
 }

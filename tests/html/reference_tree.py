@@ -4,7 +4,7 @@ the in-game engine's laid-out tree: the title; the body's text in order; per tab
 rows, per row its cells with colspan and text; each link's target and text. Text is
 compared with every blank removed (wrapping splits text into labels at blanks); a br and
 a no-break space count as blanks; tbody, thead and tfoot are ignored; select boxes show
-no text yet. Usage: reference_tree.py page.html > form.txt"""
+no text yet. Usage: reference_tree.py page.html [more.html ...] > forms.txt"""
 import sys
 
 try:
@@ -127,4 +127,9 @@ def normalised_form(path):
 
 
 if __name__ == '__main__':
-    sys.stdout.write('\n'.join(normalised_form(sys.argv[1])) + '\n')
+    # One page: its form. Several: each form after a line "=== <path>".
+    if len(sys.argv) == 2:
+        sys.stdout.write('\n'.join(normalised_form(sys.argv[1])) + '\n')
+    else:
+        for path in sys.argv[1:]:
+            sys.stdout.write('=== %s\n' % path + '\n'.join(normalised_form(path)) + '\n')
