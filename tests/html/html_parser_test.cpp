@@ -134,3 +134,75 @@ TEST(HtmlParser, HostileFilesStayBounded)
         }
     }
 }
+
+TEST(HtmlParser, AttributeFormsAndTagNames)
+{
+    RECORDING_HOOKS hooks;
+    BROWSER browser;
+    ASSERT_TRUE(browser.parse_text(page("<TABLE><TR><TD><a href='single.html'>s</a><a href =\"lost.html\">l</a>"
+                                        "<a href=\"x>y.html\">z</a></TD></TR></TABLE>")
+                                       .c_str()));
+    HTML_ELEMENT_NODE* cell = first_of(browser.get_parser()->get_body(), HTML_TD);
+    ASSERT_NE(cell, nullptr);
+    ASSERT_GE(cell->get_child_count(), 3);
+    EXPECT_STREQ(cell->get_child(0)->link.c_str(), "single.html");
+    EXPECT_STREQ(cell->get_child(1)->link.c_str(), "");  // a blank before '=' loses the attribute
+    EXPECT_STREQ(cell->get_child(2)->link.c_str(), "x");  // a '>' in a quoted value ends the tag
+    EXPECT_TRUE(hooks.messages.empty());
+}
+
+TEST(HtmlParser, ParentRulesAndParseErrorBoxes)
+{
+    struct CASE
+    {
+        const char* body;
+        const char* first_box;  // "" when none
+    } cases[] = {
+        {"<br/>", "Parse Error|HTML_PARSER::start_tag - unknown tag_type found: br/"},
+        {"</td>", "Parse Error|HTML_PARSER::end_tag - no open tag found for the tag which is to be closed (td)"},
+        {"<tr><td>x</td></tr>", "Parse Error|HTML_PARSER::start_tag - no valid parent node found for tr!"},
+        // The inner list closed the outer item, so its end tag finds nothing open.
+        {"<ul><li>one<ul><li>two</li></ul></li></ul>",
+         "Parse Error|HTML_PARSER::end_tag - no open tag found for the tag which is to be closed (li)"},
+        {"<ul><li>one</li><li>two</li></ul>", ""},
+    };
+    for (const CASE& c : cases)
+    {
+        RECORDING_HOOKS hooks;
+        hooks.answers = {1};
+        BROWSER browser;
+        ASSERT_TRUE(browser.parse_text(page(c.body).c_str()));
+        if (c.first_box[0])
+        {
+            ASSERT_FALSE(hooks.messages.empty()) << c.body;
+            EXPECT_EQ(hooks.messages[0], c.first_box) << c.body;
+            EXPECT_EQ(hooks.messages.size(), 1u) << c.body;  // Cancel silenced the rest
+        }
+        else
+            EXPECT_TRUE(hooks.messages.empty()) << c.body << " " << (hooks.messages.empty() ? "" : hooks.messages[0]);
+    }
+    // A ul inside an li closes that li and goes to the nearest td, div or body.
+    RECORDING_HOOKS hooks;
+    BROWSER browser;
+    ASSERT_TRUE(browser.parse_text(page("<ul><li>one<ul><li>two</li></ul></li></ul>").c_str()));
+    HTML_ELEMENT_NODE* body = browser.get_parser()->get_body();
+    int lists = 0;
+    for (int32_t i = 0; i < body->get_child_count(); ++i)
+        lists += body->get_child(i)->element_type == HTML_UL ? 1 : 0;
+    EXPECT_EQ(lists, 2);
+    EXPECT_EQ(browser.get_parser()->get_record().reparented, 1);
+}
+
+TEST(HtmlParser, EndTdLeavesAnOpenSpanAndAPageWithoutHeadDropsItsTitle)
+{
+    RECORDING_HOOKS hooks;
+    BROWSER browser;
+    ASSERT_TRUE(browser.parse_text("<html><body><title>t</title><table><tr><td><span>a</td><td>b</td></tr></table>"
+                                   "</body></html>"));
+    EXPECT_STREQ(browser.get_title().c_str(), "");
+    HTML_ELEMENT_NODE* row = first_of(browser.get_parser()->get_body(), HTML_TR);
+    ASSERT_NE(row, nullptr);
+    // The span stays open: the second td has no tr open above the span... it still
+    // finds the row, since the parent search walks the whole stack.
+    EXPECT_EQ(row->get_child_count(), 2);
+}
