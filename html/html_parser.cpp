@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <strings.h>
 #include <vector>
 
@@ -159,7 +160,17 @@ bool HTML_PARSER::parse(const FOLDER& document_folder, const KWEL_STRING& file_n
             report_error(error);
             return false;
         }
-        FOLDER target("$SAVEDGAMES");
+        // The page is written to news/html/temp of the open game.
+        const FOLDER* html_folder = open_game().get_folder(OPEN_GAME_FOLDER_HTML);
+        std::error_code failed;
+        std::string temp_path = html_folder ? html_folder->get_path("temp") : std::string();
+        if (!html_folder || (!std::filesystem::create_directories(temp_path, failed) && failed))
+        {
+            report_error(error);
+            return false;
+        }
+        FOLDER target;
+        target.set_from_absolute_path(temp_path.c_str());
         KWEL_STRING page = not_found_maker(document_folder.get_path(), file_name.c_str(), target, false);
         if (page.length() == 0)
         {
@@ -474,10 +485,6 @@ void HTML_PARSER::start_tag(char* name, char** attributes, int32_t count)
             log_error("HTML_PARSER::start_tag - body not set!");
             return;
         }
-        if (type == HTML_SELECT || type == HTML_OPTION)
-        {
-            // List boxes come with the browser widget; until then they hold no text.
-        }
         HTML_ELEMENT_NODE* p = find_parent_node(type);
         if (p && type == HTML_TD)
         {
@@ -513,10 +520,6 @@ void HTML_PARSER::start_tag(char* name, char** attributes, int32_t count)
             stack.add(node);
         if (type == HTML_LI)
             node->link = "../images/dot1.jpg";
-    }
-    if (type == HTML_BODY)
-    {
-        // The body's first label is made when the page is laid out.
     }
     apply_styles(node, attributes, count);
     if (type >= HTML_H1 && type <= HTML_H6 && node->style)

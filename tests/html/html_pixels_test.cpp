@@ -12,6 +12,7 @@
 #include "common/recording_hooks.h"
 #include "common/test_support.h"
 #include "platform/folder.h"
+#include "util/open_game.h"
 
 #include <cstdio>
 #include <string>
@@ -117,4 +118,52 @@ TEST_F(HtmlPixels, ClosingTheCacheMakesTheNextPageReadTheSheetAgain)
     ASSERT_NE(td, nullptr);
     EXPECT_EQ(td->style->text_colour, 0xFF445566u);
     free_html_style_cache();
+}
+
+namespace
+{
+class GAME_WITH_HTML_FOLDER : public OPEN_GAME_HOOKS
+{
+  public:
+    FOLDER html;
+    bool is_game_open() const override { return true; }
+    const FOLDER* get_folder(OPEN_GAME_FOLDER which) const override
+    {
+        return which == OPEN_GAME_FOLDER_HTML ? &html : nullptr;
+    }
+    void load_almanac_list() override {}
+};
+
+KWEL_STRING write_not_found_page(const char*, const char* file_name, const FOLDER& target, bool)
+{
+    FILE* f = std::fopen(target.get_path("missing.html"), "wb");
+    std::fprintf(f, "<html><head><title>Not found: %s</title></head><body></body></html>", file_name);
+    std::fclose(f);
+    return KWEL_STRING("missing.html");
+}
+} // namespace
+
+TEST_F(HtmlPixels, AMissingFileShowsTheNotFoundPageOnlyWithAGameOpen)
+{
+    RECORDING_HOOKS hooks;
+    std::string root = kwel_test::make_temp_folder("missing");
+    FOLDER folder;
+    folder.set_from_absolute_path(root.c_str());
+    HTML_NOT_FOUND_PAGE_MAKER before = install_html_not_found_page_maker(write_not_found_page);
+    {
+        BROWSER browser;
+        EXPECT_FALSE(browser.parse_file(folder, "gone.html"));
+        ASSERT_FALSE(hooks.errors.empty());
+        EXPECT_EQ(hooks.errors.back(), "HTML_PARSER::parse - cannot open source file gone.html");
+    }
+    GAME_WITH_HTML_FOLDER game;
+    game.html.set_from_absolute_path(root.c_str());
+    OPEN_GAME_HOOKS* previous = install_open_game_hooks(&game);
+    {
+        BROWSER browser;
+        EXPECT_TRUE(browser.parse_file(folder, "gone.html"));
+        EXPECT_STREQ(browser.get_title().c_str(), "Not found: gone.html");
+    }
+    install_open_game_hooks(previous);
+    install_html_not_found_page_maker(before);
 }
