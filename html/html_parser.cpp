@@ -285,10 +285,10 @@ void HTML_PARSER::tokenize(char* buf, size_t length)
         {
             if (c == '>' || c == '=')
             {
-                if (!text_start && c == '=')
-                    text_start = buf + i, blank_only = false;
-                else if (text_start)
-                    blank_only = false;
+                // Shown as text, as any reader of the page shows them.
+                if (!text_start)
+                    text_start = buf + i;
+                blank_only = false;
                 continue;
             }
             if (!text_start)
@@ -649,8 +649,9 @@ void HTML_PARSER::end_tag(uint32_t type)
         return;
     if (type >= HTML_DIV && type <= HTML_H6)
         add_text("\n", false);
-    if (type != HTML_SPAN || !implicit_span)
-        close_implicit_span();
+    // An open implicit span closes first (its flag is cleared before, so this does not
+    // come back here); an explicit span's end tag then closes the span it names.
+    close_implicit_span();
     if (type == HTML_B || type == HTML_I || type == HTML_U)
     {
         bold_pending = false;

@@ -206,3 +206,19 @@ TEST(HtmlParser, EndTdLeavesAnOpenSpanAndAPageWithoutHeadDropsItsTitle)
     // finds the row, since the parent search walks the whole stack.
     EXPECT_EQ(row->get_child_count(), 2);
 }
+
+TEST(HtmlParser, ExplicitSpanEndClosesTheLooseTextFirst)
+{
+    RECORDING_HOOKS hooks;
+    BROWSER browser;
+    ASSERT_TRUE(browser.parse_text(page("<table><tr><td>a<span>b</span>c</td><td>d</td></tr></table>").c_str()));
+    EXPECT_TRUE(hooks.messages.empty()) << (hooks.messages.empty() ? "" : hooks.messages[0]);
+    HTML_ELEMENT_NODE* row = first_of(browser.get_parser()->get_body(), HTML_TR);
+    ASSERT_NE(row, nullptr);
+    ASSERT_EQ(row->get_child_count(), 2);
+    HTML_ELEMENT_NODE* cell = row->get_child(0);
+    ASSERT_EQ(cell->get_child_count(), 3);
+    EXPECT_STREQ(cell->get_child(0)->text.c_str(), "a");
+    EXPECT_STREQ(cell->get_child(1)->text.c_str(), "b");
+    EXPECT_STREQ(cell->get_child(2)->text.c_str(), "c");
+}
