@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <sys/resource.h>
 #include <string>
 
 namespace
@@ -117,6 +118,9 @@ TEST(HtmlParser, HostileFilesStayBounded)
         {"10 MB with blanks", "<p>" + big_blanks + "</p>"},
         {"10 MB without blanks", "<p>" + std::string(10000000, 'x') + "</p>"},
     };
+    struct rusage before = {};
+    getrusage(RUSAGE_SELF, &before);
+    const long start_kb = before.ru_maxrss;
     for (const CASE& c : cases)
     {
         BROWSER browser;
@@ -127,6 +131,11 @@ TEST(HtmlParser, HostileFilesStayBounded)
         HTML_ELEMENT_NODE* root = browser.get_parser()->get_root();
         ASSERT_NE(root, nullptr) << c.name;
         EXPECT_LE(depth_of(root), HTML_MAX_OPEN_ELEMENTS + 2) << c.name;
+        // Peak memory of the whole process (the sanitizer's own share included) grows by
+        // less than 300 MB for any of these files.
+        struct rusage usage = {};
+        getrusage(RUSAGE_SELF, &usage);
+        EXPECT_LT(usage.ru_maxrss - start_kb, 300L * 1024) << c.name;
         HTML_ELEMENT_NODE* row = first_of(root, HTML_TR);
         if (row)
         {
