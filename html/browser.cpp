@@ -39,9 +39,10 @@ struct RULE_INDEX
     int32_t built = 0;
     void* last = nullptr;
 
-    static std::string key(const char* tag, const char* class_name, const char* pseudo)
+    static const std::string& key(const char* tag, const char* class_name, const char* pseudo)
     {
-        std::string k;
+        static std::string k;  // one buffer for every look-up of a page
+        k.clear();
         for (const char* p = tag; *p; ++p)
             k.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(*p))));
         k.push_back('\x1f');

@@ -2,6 +2,7 @@
 
 #include "gui/core/wm_script.h"
 #include "gui/core/wm_style_set.h"
+#include "html/html_block_pool.h"
 #include "html/html_link.h"
 #include "html/html_style_set.h"
 #include "html/html_table.h"
@@ -115,6 +116,25 @@ std::string decode_html_references(const char* text)
             out.push_back(text[i]);
     }
     return out;
+}
+
+namespace
+{
+constexpr size_t node_block = (sizeof(HTML_ELEMENT_NODE) + 15) / 16 * 16;
+HTML_BLOCK_POOL<node_block> node_pool;
+} // namespace
+
+void* HTML_ELEMENT_NODE::operator new(size_t size)
+{
+    return size == sizeof(HTML_ELEMENT_NODE) ? node_pool.take() : ::operator new(size);
+}
+
+void HTML_ELEMENT_NODE::operator delete(void* block, size_t size)
+{
+    if (size == sizeof(HTML_ELEMENT_NODE))
+        node_pool.give(block);
+    else
+        ::operator delete(block);
 }
 
 const char* get_html_element_type_name(uint32_t type)

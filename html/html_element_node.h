@@ -44,6 +44,9 @@ class HTML_ELEMENT_NODE
     ~HTML_ELEMENT_NODE();
     HTML_ELEMENT_NODE(const HTML_ELEMENT_NODE&) = delete;
     HTML_ELEMENT_NODE& operator=(const HTML_ELEMENT_NODE&) = delete;
+    // Nodes come from a pool of fixed-size blocks: a statistics page makes 60,000 of them.
+    static void* operator new(size_t size);
+    static void operator delete(void* block, size_t size);
 
     // Tree building.
     void assign_parent(HTML_ELEMENT_NODE* new_parent);

@@ -1,6 +1,7 @@
 #include "html/html_style_set.h"
 
 #include "gui/core/wm_style_set.h"
+#include "html/html_block_pool.h"
 #include "html/html_table.h"
 #include "platform/include/colour.h"
 
@@ -65,6 +66,25 @@ bool read_box(const std::string& value, int16_t* top, int16_t* right, int16_t* b
     return true;
 }
 } // namespace
+
+namespace
+{
+constexpr size_t style_block = (sizeof(HTML_STYLE_SET) + 15) / 16 * 16;
+HTML_BLOCK_POOL<style_block> style_pool;
+} // namespace
+
+void* HTML_STYLE_SET::operator new(size_t size)
+{
+    return size == sizeof(HTML_STYLE_SET) ? style_pool.take() : ::operator new(size);
+}
+
+void HTML_STYLE_SET::operator delete(void* block, size_t size)
+{
+    if (size == sizeof(HTML_STYLE_SET))
+        style_pool.give(block);
+    else
+        ::operator delete(block);
+}
 
 int16_t scale_font_size(int32_t n)
 {

@@ -3,6 +3,7 @@
 // style rule (a rule also carries its selector: element, class and pseudo-class).
 #include "platform/kwel_string.h"
 
+#include <cstddef>
 #include <cstdint>
 
 // Element kinds the record's initial values depend on.
@@ -25,6 +26,9 @@ class HTML_STYLE_SET
 {
   public:
     explicit HTML_STYLE_SET(int32_t element_type);
+    // Records come from a pool of fixed-size blocks, one per element of a page.
+    static void* operator new(size_t size);
+    static void operator delete(void* block, size_t size);
 
     // Applies "name: value; ..." declarations (color, background-color, text-align,
     // vertical-align, font-weight, font-size, width, background-image,
