@@ -1,9 +1,20 @@
 #include "html/browser.h"
 
+#include "gui/core/wm_script.h"
+#include "gui/core/wm_style_set.h"
+#include "gui/skin/gui_skin.h"
+#include "html/html_element_node.h"
+#include "html/html_parser.h"
 #include "html/html_style_set.h"
+#include "util/log_file.h"
 #include "platform/temp_string_ring.h"
 
+#include <cctype>
 #include <climits>
+#include <string>
+#include <unordered_map>
+#include <cstring>
+#include <strings.h>
 
 // The module's state, constructed before main in this order and destroyed in the
 // reverse one: the ring's heap buffers go last. The lists free only their slot
@@ -17,8 +28,74 @@ namespace browser_impl
 int32_t next_browser_id = 0;
 } // namespace browser_impl
 
+namespace
+{
+// The first rule of a list for each (tag, class, pseudo-class), so a page of 30,000
+// cells looks its rules up without walking the sheet; kept up to date as rules are
+// appended, rebuilt when the list was emptied and filled again.
+struct RULE_INDEX
+{
+    std::unordered_map<std::string, HTML_STYLE_SET*> first;
+    int32_t built = 0;
+    void* last = nullptr;
+
+    static const std::string& key(const char* tag, const char* class_name, const char* pseudo)
+    {
+        static std::string k;  // one buffer for every look-up of a page
+        k.clear();
+        for (const char* p = tag; *p; ++p)
+            k.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(*p))));
+        k.push_back('\x1f');
+        k += class_name;
+        k.push_back('\x1f');
+        for (const char* p = pseudo; *p; ++p)
+            k.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(*p))));
+        return k;
+    }
+
+    HTML_STYLE_SET* find(const PTRARRAY& list, const char* tag, const char* class_name, const char* pseudo)
+    {
+        if (list.count < built || (built > 0 && list.items[built - 1] != last))
+        {
+            first.clear();
+            built = 0;
+        }
+        for (; built < list.count; ++built)
+        {
+            auto* rule = static_cast<HTML_STYLE_SET*>(list.items[built]);
+            first.emplace(key(rule->element.c_str(), rule->class_name.c_str(), rule->pseudo_class.c_str()), rule);
+            last = rule;
+        }
+        auto it = first.find(key(tag, class_name, pseudo));
+        return it == first.end() ? nullptr : it->second;
+    }
+};
+
+RULE_INDEX cache_index;
+std::unordered_map<const BROWSER*, RULE_INDEX> own_indexes;
+} // namespace
+
+
 BROWSER::BROWSER(int32_t requested_id) : style_rules(1000)
 {
+    // The page's fonts are the skin's "vera" and "verabd"; every label starts from a
+    // fresh working style.
+    GUI_SKIN& skin = get_gui_skin();
+    if (skin.is_loaded())
+    {
+        uint8_t normal = skin.get_font("vera");
+        uint8_t bold = skin.get_font("verabd");
+        if (normal != 255)
+            html_normal_font = normal;
+        if (bold != 255)
+            html_bold_font = bold;
+    }
+    forget_html_text_advances();
+    // Page labels are flat: left-set text over a plain fill, no bevelled box.
+    WM_STYLE_SET& working = get_html_working_style_set();
+    working.style_flags = 0x80040;
+    working.extended_flags = 0x48000;
+    working.shading_flags = 0;
     if (requested_id >= 0)
         id = requested_id;
     else
@@ -31,10 +108,13 @@ BROWSER::BROWSER(int32_t requested_id) : style_rules(1000)
     body->element = "body";
     body->class_name = "";
     style_rules.add(body);
+    parser = new HTML_PARSER(this);
 }
 
 BROWSER::~BROWSER()
 {
+    delete parser;
+    own_indexes.erase(this);
     for (int32_t i = 0; i < style_rules.count; ++i)
         delete static_cast<HTML_STYLE_SET*>(style_rules.items[i]);
     style_rules.free_all();
@@ -69,9 +149,107 @@ BROWSER* get_newest_open_browser()
 
 void free_html_style_cache()
 {
+    cache_index.first.clear();
+    cache_index.built = 0;
     for (int32_t i = 0; i < html_style_cache.count; ++i)
         delete static_cast<HTML_STYLE_SET*>(html_style_cache.items[i]);
     html_style_cache.clear();
 }
 
 void reset_browser_id_counter(int32_t next) { browser_impl::next_browser_id = next < 0 ? 0 : next; }
+
+HTML_STYLE_SET* BROWSER::add_style_rule(bool global)
+{
+    auto* rule = new HTML_STYLE_SET(HTML_STYLE_ELEMENT_RULE);
+    (global ? html_style_cache : style_rules).add(rule);
+    return rule;
+}
+
+HTML_STYLE_SET* BROWSER::find_style_rule(const char* tag, const char* class_name, const char* pseudo_class)
+{
+    if (!tag)
+        tag = "";
+    if (!class_name)
+        class_name = "";
+    if (!pseudo_class)
+        pseudo_class = "";
+    if (tag[0])
+    {
+        if (HTML_STYLE_SET* rule = own_indexes[this].find(style_rules, tag, class_name, pseudo_class))
+            return rule;
+        if (HTML_STYLE_SET* rule = cache_index.find(html_style_cache, tag, class_name, pseudo_class))
+            return rule;
+    }
+    if (class_name[0])
+    {
+        if (HTML_STYLE_SET* rule = own_indexes[this].find(style_rules, "", class_name, pseudo_class))
+            return rule;
+        if (HTML_STYLE_SET* rule = cache_index.find(html_style_cache, "", class_name, pseudo_class))
+            return rule;
+    }
+    return nullptr;
+}
+
+void BROWSER::clear_page_styles()
+{
+    title = "";
+    own_indexes.erase(this);
+    for (int32_t i = 1; i < style_rules.count; ++i)
+        delete static_cast<HTML_STYLE_SET*>(style_rules.items[i]);
+    while (style_rules.count > 1)
+        style_rules.remove_at(style_rules.count - 1);
+}
+
+bool BROWSER::parse_file(const FOLDER& folder, const KWEL_STRING& file_name)
+{
+    parser->reset();
+    clear_page_styles();
+    return parser->parse(folder, file_name);
+}
+
+bool BROWSER::parse_text(const char* text)
+{
+    parser->reset();
+    clear_page_styles();
+    return parser->parse_text(text ? text : "", text ? std::strlen(text) : 0);
+}
+
+void BROWSER::layout_page(WM_SCREEN_OBJECT* content, int32_t view_height)
+{
+    HTML_ELEMENT_NODE* body = parser->get_body();
+    if (!body)
+        return;
+    html_layout_overflow = false;
+    body->merge_linked_images();
+    html_layout_width = view_width;
+    body->layout(nullptr, 0, 0);
+    if (body->height < view_height)
+        body->stretch_height(view_height - 1);
+    body->inherit_alignment(0, 0);
+    body->place_screen_objects();
+    body->add_panel_script();
+    body->create_screen_objects(content);
+    // Border strips are plain filled labels drawn the way the page's panels are.
+    WM_STYLE_SET borders;
+    borders.copy_from(get_html_working_style_set());
+    borders.fg_colour = 0xFF000000;
+    borders.bg_colour = 0xFFFFFFFF;
+    borders.font_id = html_normal_font;
+    borders.font_x_sz = borders.font_y_sz = 12;
+    borders.border_left_gap = borders.border_right_gap = borders.border_top_gap = borders.border_bottom_gap = 0;
+    borders.style_flags = 0x80040;
+    borders.extended_flags = 0x48000;
+    borders.shading_flags = 0;  // a strip of one pixel is all fill, no bevel
+    body->add_border_scripts(&borders, content);
+    if (html_layout_overflow && content)
+    {
+        // Screen objects stop at 30,000 pixels: the rest is offered outside.
+        log_error("BROWSER::layout_page - page too long to show in full");
+        WM_STYLE_SET& working = get_html_working_style_set();
+        auto* label = new FIXED_SIZE_WM_SCRIPT(0, 0, -1, -1, working,
+                                               "This page is too long to show here: open it in your web browser.");
+        label->move_to(5, 29980);
+        label->attached = 1;
+        content->add_object(label, true);
+    }
+}

@@ -1,10 +1,13 @@
 #pragma once
 // The in-game browser: its number, its own list of style rules, and the module lists
 // shared by every browser (the browsers that exist and the linked style sheet's rules).
+#include "platform/kwel_string.h"
 #include "platform/ptrarray.h"
 
 #include <cstdint>
 
+class FOLDER;
+class HTML_PARSER;
 class HTML_STYLE_SET;
 class WM_SCREEN_OBJECT;
 
@@ -26,9 +29,32 @@ class BROWSER
     static int32_t empty_callback(WM_SCREEN_OBJECT* object, intptr_t user_data_1, intptr_t user_data_2);
     int32_t get_id() const { return id; }
 
+    // The page core: its rules, its title and its parsed, laid-out tree.
+    // A new rule of kind 34, appended to the shared cache (global) or the browser's list.
+    HTML_STYLE_SET* add_style_rule(bool global);
+    // The first rule for tag and class (own rules, then the shared cache, then
+    // class-only rules), or null. A rule with a pseudo-class matches only that one.
+    HTML_STYLE_SET* find_style_rule(const char* tag, const char* class_name, const char* pseudo_class);
+    // Empties the title and the browser's own rules (the default body rule is made again).
+    void clear_page_styles();
+    void set_title(const char* text) { title = text ? text : ""; }
+    const KWEL_STRING& get_title() const { return title; }
+    void set_view_width(int32_t width) { view_width = width; }
+    int32_t get_view_width() const { return view_width; }
+    // Reads the file into the page tree (the previous page is released first).
+    bool parse_file(const FOLDER& folder, const KWEL_STRING& file_name);
+    // Parses a page held in memory (tests, generated pages).
+    bool parse_text(const char* text);
+    // Lays the tree out to the view width and hands its screen objects to content.
+    void layout_page(WM_SCREEN_OBJECT* content, int32_t view_height);
+    HTML_PARSER* get_parser() { return parser; }
+
   protected:
     int32_t id = 0;
     PTRARRAY style_rules;  // HTML_STYLE_SET records of the page's own style elements, owned
+    KWEL_STRING title;
+    int32_t view_width = 800;
+    HTML_PARSER* parser = nullptr;
 };
 
 // The browsers that exist, in the order of their creation (the browser panel appends).

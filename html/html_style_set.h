@@ -3,6 +3,7 @@
 // style rule (a rule also carries its selector: element, class and pseudo-class).
 #include "platform/kwel_string.h"
 
+#include <cstddef>
 #include <cstdint>
 
 // Element kinds the record's initial values depend on.
@@ -11,10 +12,39 @@ constexpr int32_t HTML_STYLE_ELEMENT_TD = 7;
 constexpr int32_t HTML_STYLE_ELEMENT_LI = 30;
 constexpr int32_t HTML_STYLE_ELEMENT_RULE = 34;
 
+class WM_STYLE_SET;
+
+// The normal and the bold HTML font ids (the skin's "vera" and "verabd"), set whenever a
+// browser is built.
+extern uint8_t html_normal_font;
+extern uint8_t html_bold_font;
+
+// The pixel size of a CSS font size N: 12 for 11, else N x 1.1 truncated; 6..96.
+int16_t scale_font_size(int32_t n);
+
 class HTML_STYLE_SET
 {
   public:
     explicit HTML_STYLE_SET(int32_t element_type);
+    // Records come from a pool of fixed-size blocks, one per element of a page.
+    static void* operator new(size_t size);
+    static void operator delete(void* block, size_t size);
+
+    // Applies "name: value; ..." declarations (color, background-color, text-align,
+    // vertical-align, font-weight, font-size, width, background-image,
+    // background-repeat, paddings, margins, borders). Unknown ones are ignored.
+    void read_declarations(const char* text);
+    // Copies this record into target: as a matched rule (full) or as a parent's
+    // inheritance (not full: no background, paddings or margins).
+    void inherit_into(HTML_STYLE_SET* target, int32_t source_type, int32_t target_type, bool full) const;
+    // The body rule's or a link rule's values, without looking at the set flags.
+    void copy_into(HTML_STYLE_SET* target) const;
+    // Colours, font and sizes into a toolkit style set.
+    void copy_to_style_set(WM_STYLE_SET* style) const;
+    void set_bold(bool on);
+    void set_font_size(int32_t size);
+    void set_cell_padding(int32_t value);
+    void set_cell_spacing(int32_t value);
 
     KWEL_STRING element;       // rules: the selector's element ("" for a class-only rule)
     KWEL_STRING class_name;    // rules: the selector's class
@@ -39,7 +69,7 @@ class HTML_STYLE_SET
     int32_t vertical_alignment = 0;  // 0 not given, 4 top, 5 bottom, 6 middle
     KWEL_STRING background_picture;
     bool repeat_x = true, repeat_y = true;
-    uint8_t font = 0;
+    uint8_t font = html_normal_font;
     uint32_t text_colour = 0xFF000000;
     uint32_t background_colour = 0x00000000;
     uint32_t hover_colour = 0;

@@ -105,12 +105,26 @@ class WM_SCRIPT : public WM_SCREEN_OBJECT
     void place_text(const char* shown, bool draw_icon, int16_t* tx, int16_t* ty, int16_t* tw, int16_t* th);
 };
 
+// The label of HTML text runs, panels and borders: only the HTML engine sizes it (once,
+// through set_fixed_size), and it carries the engine's placement fields.
 class FIXED_SIZE_WM_SCRIPT : public WM_SCRIPT
 {
   public:
     using WM_SCRIPT::WM_SCRIPT;
     ~FIXED_SIZE_WM_SCRIPT() override = default;
+    // A parent resizing its children leaves the label as it is.
     void resize(int16_t, int16_t, bool) override {}
+    // The one way the label's size changes after construction.
+    void set_fixed_size(int16_t new_width, int16_t new_height, bool resize_children)
+    {
+        WM_SCREEN_OBJECT::resize(new_width, new_height, resize_children);
+    }
+
+    int16_t node_x = 0;    // relative to the origin of the parent of the node that made it
+    int16_t node_y = 0;
+    int16_t screen_x = 0;  // in the page
+    int16_t screen_y = 0;
+    uint8_t attached = 0;  // 1 once a screen object owns it
 };
 
 // Label flags and shading flags of a style (shared by every widget that builds labels

@@ -1,0 +1,181 @@
+// Table layout: cells report the width their content needs to their columns, the
+// columns are spread to the table's width, spanning cells widen the columns they
+// cover, and rows and cells are placed.
+#include "html/html_element_node.h"
+
+#include "html/html_style_set.h"
+#include "html/html_table.h"
+
+#include <algorithm>
+
+int32_t HTML_ELEMENT_NODE::layout_table()
+{
+    HTML_ELEMENT_NODE* p = parent;
+    if (style)
+    {
+        if (style->cell_padding < 0)
+            style->cell_padding = 2;
+        if (style->cell_spacing < 0)
+            style->cell_spacing = 0;
+    }
+    if (p)
+    {
+        // The table starts on a line of its own (from its parent's pen before it).
+        p->start_new_line();
+        x = p->cursor_x;
+        y = p->cursor_y;
+    }
+    cursor_x = 0;
+    cursor_y = 0;
+    if (p)
+        p->line_height = static_cast<int16_t>(p->font_height);
+    delete own_table;
+    own_table = new HTML_TABLE();
+    own_table->cell_padding = style ? style->cell_padding : 2;
+    own_table->cell_spacing = style ? style->cell_spacing : 0;
+    own_table->current_row = 0;
+    for (int32_t i = 0; i < children.count; ++i)
+    {
+        HTML_ELEMENT_NODE* row = get_child(i);
+        if (row->element_type != HTML_TR)
+            continue;
+        own_table->set_current_row(i);
+        row->layout(own_table, i, 0);
+    }
+    int32_t total = own_table->get_total_width();
+    int32_t target = -1;
+    if (width_fixed && total < width)
+        target = width;
+    else if (percent_width >= 1)
+    {
+        int32_t base = max_width != 0 ? max_width : (p ? p->width : 0);
+        int32_t t = percent_width * base / 100;
+        if (t > total)
+            target = t;
+    }
+    else if (!width_fixed && total > html_layout_width)
+        target = html_layout_width;
+    if (target >= 0)
+        own_table->spread_to_width(target);
+    for (int32_t i = 0; i < children.count; ++i)
+    {
+        HTML_ELEMENT_NODE* row = get_child(i);
+        if (row->element_type != HTML_TR)
+            continue;
+        for (int32_t k = 0; k < row->children.count; ++k)
+        {
+            HTML_ELEMENT_NODE* cell = row->get_child(k);
+            if (cell->element_type == HTML_TD && cell->colspan > 1 && !cell->spanned_by)
+            {
+                own_table->set_min_span_width(cell->column_index, cell->width, cell->colspan);
+                cell->width = html_px(own_table->get_span_width(cell->column_index, cell->colspan));
+            }
+        }
+    }
+    int32_t t = own_table->get_total_width();
+    int32_t h = 0;
+    for (int32_t i = 0; i < children.count; ++i)
+    {
+        if (get_child(i)->element_type == HTML_TR)
+            h += get_child(i)->height;
+    }
+    stretch_width(t);
+    stretch_height(h);
+    int32_t running_y = 0;
+    for (int32_t i = 0; i < children.count; ++i)
+    {
+        HTML_ELEMENT_NODE* row = get_child(i);
+        if (row->element_type != HTML_TR)
+            continue;
+        row->x = 0;
+        row->width = width;
+        row->y = html_px(running_y);
+        row->place_row_cells(own_table);
+        running_y += row->height;
+        if (running_y >= HTML_MAX_PIXELS)
+            html_layout_overflow = true;
+    }
+    if (p)
+    {
+        if (p->line_height < height)
+            p->line_height = html_px(height + get_margin_bottom());
+        p->close_block();
+    }
+    return 1;
+}
+
+int32_t HTML_ELEMENT_NODE::layout_row()
+{
+    HTML_ELEMENT_NODE* t = parent;
+    cursor_x = 0;
+    cursor_y = 0;
+    if (t && t->width_fixed)
+    {
+        width_fixed = 1;
+        width = t->width;
+    }
+    if (style && style->sort_kind == -1)
+        row_sort_kind = 2;
+    else if (style && style->sort_kind == -2)
+        row_sort_kind = 3;
+    if (t)
+        t->line_height = static_cast<int16_t>(t->font_height);
+    if (table)
+        table->current_column = 0;
+    for (int32_t i = 0; i < children.count; ++i)
+    {
+        HTML_ELEMENT_NODE* cell = get_child(i);
+        if (cell->element_type != HTML_TD || !table)
+            continue;
+        table->set_current_column(i);
+        cell->layout(table, row_index, i);
+    }
+    if (t)
+        t->break_line();
+    return 1;
+}
+
+int32_t HTML_ELEMENT_NODE::layout_cell()
+{
+    HTML_ELEMENT_NODE* r = parent;
+    int32_t cell_padding = table && table->cell_padding > 0 ? table->cell_padding : 0;
+    if (style)
+    {
+        int16_t* paddings[] = {&style->padding_top, &style->padding_bottom, &style->padding_left, &style->padding_right};
+        for (int16_t* side : paddings)
+            if (*side < 0)
+                *side = static_cast<int16_t>(cell_padding);
+        int16_t* margins[] = {&style->margin_top, &style->margin_bottom, &style->margin_left, &style->margin_right};
+        for (int16_t* side : margins)
+            *side = std::max<int16_t>(*side, 0);
+    }
+    if (r)
+    {
+        x = r->cursor_x;
+        y = r->cursor_y;
+    }
+    cursor_x = html_px(get_padding_left());
+    cursor_y = html_px(get_padding_top());
+    if (!table)
+        return 1;
+    if (width > 0)
+        table->set_min_column_width(column_index, width, colspan);
+    if (width_fixed)
+        table->fix_column(column_index, width);
+    else if (table->is_column_fixed(column_index))
+    {
+        width_fixed = 1;
+        width = table->get_fixed_width(column_index);
+    }
+    if (r)
+        r->line_height = static_cast<int16_t>(r->font_height);
+    for (int32_t i = 0; i < children.count; ++i)
+        get_child(i)->layout(table, row_index, column_index);
+    if (r)
+    {
+        if (r->line_height < height)
+            r->line_height = height;
+        r->cursor_x = html_px(r->cursor_x + table->get_column_width(column_index));
+    }
+    return 1;
+}

@@ -1,0 +1,274 @@
+// Text flow: a node's text broken into pieces that fit the room left on its parent's
+// line, each piece one label or link button placed on that line.
+#include "html/html_element_node.h"
+
+#include "gui/core/wm_script.h"
+#include "gui/core/wm_style_set.h"
+#include "html/html_link.h"
+#include "html/html_style_set.h"
+#include "html/html_table.h"
+#include "platform/font.h"
+#include "platform/image.h"
+#include "platform/window.h"
+#include "platform/text_file.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+// Prefix widths of a text in the working style's font, from the cached glyph advances,
+// so a long piece is measured once rather than again for every word it loses.
+// The advances of one font and size, kept across runs: a page has few of them and
+// thousands of text runs. Forgotten whenever a browser is built (fonts may have changed).
+struct ADVANCES
+{
+    int8_t font;
+    int16_t fw;
+    int16_t fh;
+    int32_t width[256];
+};
+std::vector<ADVANCES> known;
+
+void measure_prefixes(const char* text, int32_t length, std::vector<int32_t>* prefix)
+{
+    const WM_STYLE_SET& style = get_html_working_style_set();
+    IMAGE* screen = get_screen_image(0);
+    int8_t font = style.font_id == 255 ? (screen ? screen->get_default_font_id() : -1)
+                                       : static_cast<int8_t>(style.font_id);
+    int16_t fw = style.font_x_sz != -1 ? style.font_x_sz : screen ? screen->get_default_glyph_width() : 0;
+    int16_t fh = style.font_y_sz != -1 ? style.font_y_sz : screen ? screen->get_default_glyph_height() : 0;
+    const int32_t* advances = nullptr;
+    for (const ADVANCES& a : known)
+    {
+        if (a.font == font && a.fw == fw && a.fh == fh)
+            advances = a.width;
+    }
+    if (!advances)
+    {
+        if (known.size() >= 64)
+            known.clear();
+        ADVANCES a{font, fw, fh, {}};
+        // Measured one character at a time the way labels measure whole texts, so the
+        // sum over a piece is the label's own width.
+        for (int32_t c = 1; c < 256; ++c)
+        {
+            char one[2] = {static_cast<char>(c), 0};
+            a.width[c] = screen ? screen->get_text_width(font, fw, fh, one) : 0;
+        }
+        known.push_back(a);
+        advances = known.back().width;
+    }
+    prefix->resize(static_cast<size_t>(length) + 1);
+    (*prefix)[0] = 0;
+    bool in_run = false;
+    for (int32_t i = 0; i < length; ++i)
+    {
+        unsigned char c = static_cast<unsigned char>(text[i]);
+        int32_t w = 0;
+        if (c == static_cast<unsigned char>(TEXT_ESCAPE_RUN))
+            in_run = !in_run;
+        else
+            w = in_run ? advances['?'] / 5 : advances[c];
+        (*prefix)[i + 1] = (*prefix)[i] + w;
+    }
+}
+} // namespace
+
+void forget_html_text_advances() { known.clear(); }
+
+void HTML_ELEMENT_NODE::place_piece(WM_SCREEN_OBJECT* object, int32_t kind)
+{
+    HTML_ELEMENT_NODE* p = parent;
+    int32_t outer_w = object->get_width() + get_padding_left() + get_padding_right();
+    int32_t outer_h = object->get_height() + get_padding_top() + get_padding_bottom();
+    int16_t nx = html_px(p->cursor_x + get_padding_left());
+    int16_t ny = html_px(p->cursor_y + get_padding_top());
+    if (kind >= 2)
+    {
+        auto* button = static_cast<HTML_LINK*>(object);
+        button->node_x = nx;
+        button->node_y = ny;
+        button->set_link_target(link.c_str());
+        button->callback = HTML_LINK::on_click;
+        button->user_data_1 = reinterpret_cast<intptr_t>(this);
+        button->user_data_2 = 40;
+        button->data_command = kind == 3 ? HTML_LINK_SORT : HTML_LINK_FOLLOW;
+        button->click_flags = 2;
+        if (kind == 3)
+        {
+            button->sort_kind = style ? style->sort_kind : 0;
+            button->set_owner_node(this);
+        }
+        buttons.add(button);
+    }
+    else
+    {
+        auto* label = static_cast<FIXED_SIZE_WM_SCRIPT*>(object);
+        label->node_x = nx;
+        label->node_y = ny;
+        scripts.add(label);
+    }
+    finish_inline_item(outer_w, outer_h);
+}
+
+int32_t HTML_ELEMENT_NODE::layout_text_run(int32_t kind)
+{
+    HTML_ELEMENT_NODE* p = parent;
+    if (!p || text.length() == 0)
+        return 0;
+    WM_STYLE_SET& working = get_html_working_style_set();
+    if (style)
+        style->copy_to_style_set(&working);
+    if (has_nbsp)
+        replace_nbsp();
+    const char* t = text.c_str();
+    const int32_t length = text.length();
+    int32_t pos = (p->cursor_x == p->get_padding_left() && length > 0 && t[0] == ' ') ? 1 : 0;
+    // One buffer for every run: a page has tens of thousands of short ones.
+    static std::vector<int32_t> prefix;
+    measure_prefixes(t, length, &prefix);
+    int16_t gap_w = 0;
+    working.get_text_size("", &gap_w, nullptr);
+    auto width_of = [&](int32_t a, int32_t b) { return gap_w + prefix[b] - prefix[a]; };
+    int32_t made = 0;
+    std::string piece_text;
+    int32_t next_newline = -1;
+    while (pos < length || pos == 0)
+    {
+        if (html_layout_overflow)
+            break;  // nothing is made past the last place a screen object can take
+        if (next_newline < pos)
+        {
+            // Found once per line, not once per piece, so a long line stays linear.
+            const char* found =
+                static_cast<const char*>(std::memchr(t + pos, '\n', static_cast<size_t>(length - pos)));
+            next_newline = found ? static_cast<int32_t>(found - t) : length;
+        }
+        int32_t newline = next_newline < length ? next_newline : -1;
+        if (newline == pos)
+        {
+            p->break_line();
+            ++pos;
+            if (pos >= length)
+                break;
+            continue;
+        }
+        int32_t end = newline >= 0 ? newline : length;
+        bool ends_at_newline = newline >= 0;
+        int32_t start = pos;
+        if (pos > 0)
+        {
+            while (start < end && t[start] == ' ')
+                ++start;
+        }
+        int32_t piece_end = end;
+        int32_t consumed = end + (ends_at_newline ? 1 : 0);
+        if (max_width > 0)
+        {
+            if (p->cursor_x >= p->get_padding_left() + max_width)
+                p->break_line();
+            for (;;)
+            {
+                int32_t room = max_width - (p->cursor_x - p->get_padding_left());
+                if (width_of(start, piece_end) <= room)
+                    break;
+                int32_t last = piece_end - 1;
+                while (last >= start && t[last] == ' ')
+                    --last;
+                // The farthest end that still fits, found on the prefix widths.
+                int32_t fit = static_cast<int32_t>(
+                    std::upper_bound(prefix.begin() + start, prefix.begin() + piece_end + 1, prefix[start] + room - gap_w) -
+                    prefix.begin()) - 1;
+                int32_t blank = -1;
+                for (int32_t b = std::min(fit, last - 1); b > start; --b)
+                {
+                    if (t[b] == ' ')
+                    {
+                        blank = b;
+                        break;
+                    }
+                }
+                if (blank > start)
+                {
+                    piece_end = blank;
+                    consumed = blank + 1;
+                    break;
+                }
+                bool has_blank_inside = false;
+                for (int32_t b = std::max(last - 1, start); b > start && !has_blank_inside; --b)
+                    has_blank_inside = t[b] == ' ';
+                if (has_blank_inside)
+                {
+                    // Even the first word does not fit beside what the line holds.
+                    if (p->cursor_x == p->get_left_edge())
+                    {
+                        int32_t first_blank = start + 1;
+                        while (t[first_blank] != ' ')
+                            ++first_blank;
+                        piece_end = first_blank;
+                        consumed = first_blank + 1;
+                        break;
+                    }
+                    p->break_line();
+                    continue;
+                }
+                if (last >= start && t[start] == ' ')
+                {
+                    start = start + 1;
+                    piece_end = end;
+                    consumed = end + (ends_at_newline ? 1 : 0);
+                    p->break_line();
+                    continue;
+                }
+                if (p->cursor_x == p->get_left_edge())
+                    break;  // one word wider than the room: it goes unbroken
+                piece_end = end;
+                consumed = end + (ends_at_newline ? 1 : 0);
+                p->break_line();
+            }
+        }
+        piece_text.assign(t + start, static_cast<size_t>(std::max(piece_end - start, 0)));
+        working.border_top_gap = static_cast<int16_t>(working.border_top_gap + 1);
+        working.border_bottom_gap = static_cast<int16_t>(working.border_bottom_gap + 1);
+        WM_SCREEN_OBJECT* object = nullptr;
+        if (kind >= 2)
+        {
+            if (!style || style->hover_colour == 0)
+                working.mouse_over_text_colour = 0xFF0000FF;
+            object = new HTML_LINK(working, piece_text.c_str());
+        }
+        else
+            object = new FIXED_SIZE_WM_SCRIPT(0, 0, -1, -1, working, piece_text.c_str());
+        measure_font(true);
+        working.border_top_gap = static_cast<int16_t>(working.border_top_gap - 1);
+        working.border_bottom_gap = static_cast<int16_t>(working.border_bottom_gap - 1);
+        place_piece(object, kind);
+        ++made;
+        pos = consumed;
+        if (pos >= length && !ends_at_newline)
+            break;
+        p->break_line();
+        if (pos >= length)
+            break;
+    }
+    if (prefix.capacity() > (1u << 20))
+        std::vector<int32_t>().swap(prefix);  // a huge text's widths are not kept
+    if (kind == 1)
+        p->break_line();
+    if (kind == 3 && made > 0)
+    {
+        for (HTML_ELEMENT_NODE* n = parent; n; n = n->parent)
+        {
+            if (n->element_type == HTML_TR)
+            {
+                n->row_sort_kind = 1;
+                break;
+            }
+        }
+    }
+    return 1;
+}

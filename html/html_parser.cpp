@@ -1,0 +1,925 @@
+#include "html/html_parser.h"
+
+#include "html/browser.h"
+#include "html/html_element_node.h"
+#include "html/html_style_set.h"
+#include "platform/app_hooks.h"
+#include "platform/include/colour.h"
+#include "platform/text_file.h"
+#include "util/log_file.h"
+#include "util/open_game.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <strings.h>
+#include <vector>
+
+namespace
+{
+HTML_NOT_FOUND_PAGE_MAKER not_found_maker = nullptr;
+
+struct TAG_ENTRY
+{
+    const char* name;
+    uint32_t type;
+};
+// Matched in this order, ignoring case.
+constexpr TAG_ENTRY tag_table[] = {
+    {"html", HTML_DOCUMENT}, {"head", HTML_HEAD}, {"style", HTML_STYLE}, {"title", HTML_TITLE},
+    {"body", HTML_BODY}, {"table", HTML_TABLE_ELEMENT}, {"tr", HTML_TR}, {"td", HTML_TD}, {"a", HTML_A},
+    {"b", HTML_B}, {"u", HTML_U}, {"i", HTML_I}, {"img", HTML_IMG}, {"span", HTML_SPAN}, {"div", HTML_DIV},
+    {"br", HTML_BR}, {"hr", HTML_HR}, {"link", HTML_LINK_ELEMENT}, {"select", HTML_SELECT},
+    {"option", HTML_OPTION}, {"script", HTML_SCRIPT}, {"form", HTML_FORM}, {"ul", HTML_UL}, {"ol", HTML_UL},
+    {"li", HTML_LI}, {"p", HTML_P}, {"h1", HTML_H1}, {"h2", HTML_H2}, {"h3", HTML_H3}, {"h4", HTML_H4},
+    {"h5", HTML_H5}, {"h6", HTML_H6}, {"thead", HTML_THEAD}, {"tbody", HTML_TBODY}, {"tfoot", HTML_TFOOT}};
+
+int32_t find_tag(const char* name)
+{
+    for (const TAG_ENTRY& e : tag_table)
+    {
+        if (strcasecmp(e.name, name) == 0)
+            return static_cast<int32_t>(e.type);
+    }
+    return -1;
+}
+
+bool is_text_container(uint32_t t)
+{
+    return t == HTML_SPAN || (t >= HTML_DIV && t <= HTML_H6) || t == HTML_A || t == HTML_STYLE ||
+           t == HTML_SCRIPT || t == HTML_OPTION || t == HTML_TITLE;
+}
+
+bool allowed_parent(uint32_t child, uint32_t p, bool* valid)
+{
+    *valid = true;
+    switch (child)
+    {
+    case HTML_HEAD: case HTML_BODY: return p == HTML_DOCUMENT;
+    case HTML_STYLE: case HTML_TITLE: case HTML_LINK_ELEMENT: case HTML_SCRIPT: return p == HTML_HEAD;
+    case HTML_TABLE_ELEMENT: case HTML_DIV: case HTML_SELECT:
+        return p == HTML_TD || p == HTML_BODY || p == HTML_DIV || p == HTML_SPAN;
+    case HTML_TR: return p == HTML_TABLE_ELEMENT;
+    case HTML_TD: return p == HTML_TR;
+    case HTML_A: case HTML_SPAN: case HTML_P: case HTML_H1: case HTML_H2: case HTML_H3: case HTML_H4: case HTML_H5:
+    case HTML_H6: return p == HTML_TD || p == HTML_BODY || p == HTML_LI;
+    case HTML_IMG: return p == HTML_TD || p == HTML_BODY || p == HTML_DIV || p == HTML_A || p == HTML_SPAN;
+    case HTML_BR: return p == HTML_TD || p == HTML_BODY || p == HTML_DIV || p == HTML_A || p == HTML_SPAN || p == HTML_LI;
+    case HTML_OPTION: return p == HTML_SELECT;
+    case HTML_UL: return p == HTML_TD || p == HTML_DIV || p == HTML_BODY;
+    case HTML_LI: return p == HTML_UL;
+    default: *valid = false; return false;
+    }
+}
+
+const char* missing_parent_name(uint32_t t)
+{
+    switch (t)
+    {
+    case HTML_TABLE_ELEMENT: return "table!";
+    case HTML_TR: return "tr!";
+    case HTML_TD: return "td!";
+    case HTML_IMG: return "img!";
+    case HTML_A: return "a!";
+    case HTML_SPAN: return "span!";
+    case HTML_SELECT: return "select!";
+    case HTML_OPTION: return "option!";
+    case HTML_UL: return "ul!";
+    case HTML_LI: return "li!";
+    default: return "div/p/h!";
+    }
+}
+
+int32_t read_int(const char* value)
+{
+    long n = std::strtol(value, nullptr, 10);
+    return static_cast<int32_t>(std::clamp<long>(n, -1000000, 1000000));
+}
+} // namespace
+
+HTML_NOT_FOUND_PAGE_MAKER install_html_not_found_page_maker(HTML_NOT_FOUND_PAGE_MAKER maker)
+{
+    HTML_NOT_FOUND_PAGE_MAKER before = not_found_maker;
+    not_found_maker = maker;
+    return before;
+}
+
+HTML_PARSER::HTML_PARSER(BROWSER* in_owner) : owner(in_owner), stack(10), folder("$APP") {}
+
+HTML_PARSER::~HTML_PARSER() { reset(); }
+
+void HTML_PARSER::reset()
+{
+    delete root;
+    root = head = style = body = nullptr;
+    in_comment = bold_pending = implicit_span = false;
+    quote_mode = 0;
+    show_errors = true;
+    stack.clear();
+    record = HTML_PARSE_RECORD();
+}
+
+void HTML_PARSER::note_deviation(const std::string& what)
+{
+    if (record.first_deviation.empty())
+        record.first_deviation = what;
+}
+
+void HTML_PARSER::report_parse_error(const char* text, const char* detail)
+{
+    ++record.errors;
+    note_deviation(detail ? std::string(text) + " " + detail : std::string(text));
+    if (!show_errors)
+        return;
+    KWEL_STRING message(text);
+    if (detail)
+    {
+        message.append(" (");
+        message.append(detail);
+        message.append(")");
+    }
+    // OK and Cancel; Cancel silences the rest of this document's reports.
+    if (app_hooks().msgbox("Parse Error", message.c_str(), 1) == 1)
+        show_errors = false;
+}
+
+bool HTML_PARSER::parse(const FOLDER& document_folder, const KWEL_STRING& file_name)
+{
+    folder = document_folder;
+    show_errors = true;
+    std::string path = folder.get_path(file_name.c_str());
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file)
+    {
+        KWEL_STRING error("HTML_PARSER::parse - cannot open source file ");
+        error.append(file_name);
+        if (!is_game_open() || !not_found_maker)
+        {
+            report_error(error);
+            return false;
+        }
+        // The page is written to news/html/temp of the open game.
+        const FOLDER* html_folder = open_game().get_folder(OPEN_GAME_FOLDER_HTML);
+        std::error_code failed;
+        std::string temp_path = html_folder ? html_folder->get_path("temp") : std::string();
+        if (!html_folder || (!std::filesystem::create_directories(temp_path, failed) && failed))
+        {
+            report_error(error);
+            return false;
+        }
+        FOLDER target;
+        target.set_from_absolute_path(temp_path.c_str());
+        KWEL_STRING page = not_found_maker(document_folder.get_path(), file_name.c_str(), target, false);
+        if (page.length() == 0)
+        {
+            report_error(error);
+            return false;
+        }
+        folder = target;
+        file = std::fopen(folder.get_path(page.c_str()), "rb");
+        if (!file)
+            return true;
+    }
+    std::fseek(file, 0, SEEK_END);
+    long size = std::ftell(file);
+    std::fseek(file, 0, SEEK_SET);
+    if (size < 0 || size > HTML_MAX_FILE_SIZE)
+    {
+        std::fclose(file);
+        report_error("HTML_PARSER::parse - cannot create file buffer");
+        return false;
+    }
+    std::string buffer(static_cast<size_t>(size), '\0');
+    size_t got = size > 0 ? std::fread(buffer.data(), 1, buffer.size(), file) : 0;
+    std::fclose(file);
+    buffer.resize(got);
+    return parse_text(buffer.data(), buffer.size());
+}
+
+bool HTML_PARSER::parse_text(const char* text, size_t length)
+{
+    show_errors = true;
+    if (length > static_cast<size_t>(HTML_MAX_FILE_SIZE))
+    {
+        report_error("HTML_PARSER::parse - cannot create file buffer");
+        return false;
+    }
+    // A byte-order mark is skipped; the rest is read into the internal text form.
+    if (length >= 3 && std::memcmp(text, "\xEF\xBB\xBF", 3) == 0)
+        text += 3, length -= 3;
+    std::string buffer = convert_utf8_to_internal(text, static_cast<int32_t>(length));
+    buffer.push_back('\0');
+    tokenize(buffer.data(), buffer.size() - 1);
+    return true;
+}
+
+void HTML_PARSER::tokenize(char* buf, size_t length)
+{
+    char* attributes[HTML_MAX_ATTRIBUTES * 2];
+    int32_t names = 0;
+    char* tag_start = nullptr;
+    char* text_start = nullptr;
+    bool blank_only = true;
+    char* name_start = nullptr;
+    char* value_start = nullptr;
+    bool in_tag_name = false;
+    size_t i = 0;
+    while (i < length && static_cast<unsigned char>(buf[i]) >= 0x80)
+        ++i;
+    for (; i < length; ++i)
+    {
+        char c = buf[i];
+        if (in_comment)
+        {
+            if (c == '>' && i >= 2 && buf[i - 1] == '-' && buf[i - 2] == '-')
+                in_comment = false;
+            continue;
+        }
+        if (value_start)
+        {
+            if ((quote_mode == 2 && c == '"') || (quote_mode == 1 && c == '\''))
+            {
+                buf[i] = '\0';
+                if (names > 0 && names <= HTML_MAX_ATTRIBUTES)
+                    attributes[names * 2 - 1] = value_start;
+                value_start = nullptr;
+                quote_mode = 0;
+                continue;
+            }
+            if (c != '>')
+                continue;
+            // A '>' inside a quoted value ends the tag there.
+            buf[i] = '\0';
+            if (names > 0 && names <= HTML_MAX_ATTRIBUTES)
+                attributes[names * 2 - 1] = value_start;
+            value_start = nullptr;
+            quote_mode = 0;
+        }
+        if (c == '<')
+        {
+            if (text_start)
+            {
+                buf[i] = '\0';
+                add_text(text_start, blank_only);
+                text_start = nullptr;
+            }
+            blank_only = true;
+            if (i + 3 < length && buf[i + 1] == '!' && buf[i + 2] == '-' && buf[i + 3] == '-')
+            {
+                in_comment = true;
+                i += 3;
+            }
+            else
+            {
+                tag_start = buf + i;
+                in_tag_name = true;
+                names = 0;
+                name_start = nullptr;
+            }
+            quote_mode = 0;
+            continue;
+        }
+        if (!tag_start)
+        {
+            if (c == '>' || c == '=')
+            {
+                // Shown as text, as any reader of the page shows them.
+                if (!text_start)
+                    text_start = buf + i;
+                blank_only = false;
+                continue;
+            }
+            if (!text_start)
+                text_start = buf + i;
+            if (c == '\t' || c == '\n' || c == '\f' || c == '\r')
+                buf[i] = ' ';
+            else if (c != ' ')
+                blank_only = false;
+            continue;
+        }
+        // Inside a tag.
+        if (c == '>')
+        {
+            buf[i] = '\0';
+            if (name_start)
+            {
+                name_start = nullptr;  // a name without a value carries nothing
+            }
+            bool closing = tag_start[1] == '/';
+            char* name = tag_start + (closing ? 2 : 1);
+            // The name ends at the first blank (already written as NUL when met).
+            int32_t kept = std::min(names, HTML_MAX_ATTRIBUTES);
+            for (int32_t k = 0; k < kept; ++k)
+            {
+                if (!attributes[k * 2 + 1])
+                    attributes[k * 2 + 1] = const_cast<char*>("");
+            }
+            if (closing)
+            {
+                end_tag(name);
+                quote_mode = 0;
+            }
+            else
+                start_tag(name, attributes, kept * 2);
+            tag_start = nullptr;
+            in_tag_name = false;
+            names = 0;
+            continue;
+        }
+        if (c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f')
+        {
+            if (!name_start)
+            {
+                buf[i] = '\0';
+                in_tag_name = false;
+            }
+            else
+            {
+                // A blank before '=' ends the name: the attribute is lost.
+                buf[i] = '\0';
+                name_start = nullptr;
+            }
+            continue;
+        }
+        if (c == '=')
+        {
+            if (name_start)
+            {
+                buf[i] = '\0';
+                ++names;
+                if (names <= HTML_MAX_ATTRIBUTES)
+                {
+                    attributes[names * 2 - 2] = name_start;
+                    attributes[names * 2 - 1] = nullptr;
+                }
+                else
+                    ++record.dropped_attributes;
+                name_start = nullptr;
+            }
+            continue;
+        }
+        if ((c == '"' || c == '\'') && quote_mode == 0)
+        {
+            if (names > 0)
+            {
+                quote_mode = c == '"' ? 2 : 1;
+                value_start = buf + i + 1;
+            }
+            continue;
+        }
+        if (!in_tag_name && !name_start)
+            name_start = buf + i;
+    }
+    if (text_start && !tag_start)
+        add_text(text_start, blank_only);
+}
+
+void HTML_PARSER::close_implicit_span()
+{
+    if (implicit_span)
+    {
+        implicit_span = false;
+        end_tag(static_cast<uint32_t>(HTML_SPAN));
+    }
+}
+
+void HTML_PARSER::start_tag(char* name, char** attributes, int32_t count)
+{
+    if (!name || !name[0])
+        return;
+    // The page's doctype and charset lines are part of the dialect and carry nothing.
+    if (name[0] == '!' || strcasecmp(name, "meta") == 0 || strcasecmp(name, "?xml") == 0)
+        return;
+    int32_t found = find_tag(name);
+    if (found == HTML_BR)
+    {
+        add_text("\n", false);
+        return;
+    }
+    if (found == HTML_HR || found == HTML_FORM || found == HTML_THEAD || found == HTML_TBODY || found == HTML_TFOOT)
+        return;
+    if (found == HTML_UL || found == HTML_LI)
+    {
+        if (is_element_open(HTML_LI))
+            end_tag(static_cast<uint32_t>(HTML_LI));
+    }
+    if (found < 0)
+    {
+        ++record.unknown_tags;
+        KWEL_STRING message("HTML_PARSER::start_tag - unknown tag_type found: ");
+        message.append(name);
+        report_parse_error(message.c_str());
+        return;
+    }
+    uint32_t type = static_cast<uint32_t>(found);
+    close_implicit_span();
+    if (type == HTML_B || type == HTML_I || type == HTML_U)
+    {
+        bold_pending = true;
+        return;
+    }
+    if (type == HTML_DOCUMENT)
+    {
+        if (root)
+            return;  // one document element per page
+        root = new HTML_ELEMENT_NODE(HTML_DOCUMENT, &folder);
+        stack.add(root);
+        return;
+    }
+    if (!root)
+    {
+        log_error("HTML_PARSER::start_tag - document not set!");
+        return;
+    }
+    if (stack.count >= HTML_MAX_OPEN_ELEMENTS)
+    {
+        ++record.too_deep;  // deeper start tags are dropped; their text stays
+        return;
+    }
+    bool head_level = type == HTML_HEAD || type == HTML_BODY || type == HTML_STYLE || type == HTML_TITLE ||
+                      type == HTML_LINK_ELEMENT || type == HTML_SCRIPT;
+    HTML_ELEMENT_NODE* node = nullptr;
+    if (head_level)
+    {
+        if (type != HTML_HEAD && type != HTML_BODY && !head)
+        {
+            log_error("HTML_PARSER::start_tag - head not set!");
+            return;
+        }
+        if ((type == HTML_HEAD && head) || (type == HTML_BODY && body))
+            return;  // one head and one body
+        HTML_ELEMENT_NODE* p = find_parent_node(type);
+        if (!p)
+        {
+            static const char* names[] = {"", "HEAD!", "STYLE!", "TITLE!", "BODY!"};
+            const char* which = type == HTML_HEAD ? names[1] : type == HTML_STYLE ? names[2]
+                              : type == HTML_TITLE ? names[3] : type == HTML_BODY ? names[4]
+                              : type == HTML_LINK_ELEMENT ? "LINK!" : "SCRIPT!";
+            KWEL_STRING message("HTML_PARSER::start_tag - no valid parent node found for ");
+            message.append(which);
+            log_error(message);
+            ++record.reparented;
+            return;
+        }
+        node = new HTML_ELEMENT_NODE(type, &folder);
+        node->assign_parent(p);
+        if (type == HTML_HEAD)
+            head = node;
+        if (type == HTML_STYLE)
+            style = node;
+        if (type != HTML_LINK_ELEMENT)
+            stack.add(node);
+        if (type == HTML_BODY)
+        {
+            node->width = static_cast<int16_t>(std::clamp(owner ? owner->get_view_width() : 800, 0, 30000));
+            node->width_fixed = 1;
+            body = node;
+        }
+    }
+    else
+    {
+        if (!body)
+        {
+            log_error("HTML_PARSER::start_tag - body not set!");
+            return;
+        }
+        HTML_ELEMENT_NODE* p = find_parent_node(type);
+        if (p && type == HTML_TD)
+        {
+            int32_t cells = 0;
+            for (int32_t k = 0; k < p->get_child_count(); ++k)
+                cells += p->get_child(k)->element_type == HTML_TD ? 1 : 0;
+            if (cells >= HTML_MAX_ROW_CELLS)
+            {
+                ++record.reparented;
+                return;
+            }
+        }
+        if (!p)
+        {
+            ++record.reparented;
+            KWEL_STRING message("HTML_PARSER::start_tag - no valid parent node found for ");
+            message.append(missing_parent_name(type));
+            report_parse_error(message.c_str());
+            return;
+        }
+        // An element whose parent is not the innermost open one is read otherwise than
+        // a standard parser reads it: the page's markup strays from the dialect.
+        if (stack.count > 0 && p != stack.items[stack.count - 1])
+        {
+            ++record.reparented;
+            note_deviation(std::string(get_html_element_type_name(type)) + " inside " +
+                           static_cast<HTML_ELEMENT_NODE*>(stack.items[stack.count - 1])->get_type_name() +
+                           " is placed under " + p->get_type_name());
+        }
+        node = new HTML_ELEMENT_NODE(type, &folder);
+        node->assign_parent(p);
+        if (type != HTML_IMG)
+            stack.add(node);
+        if (type == HTML_LI)
+            node->link = "../images/dot1.jpg";
+    }
+    apply_styles(node, attributes, count);
+    if (type >= HTML_H1 && type <= HTML_H6 && node->style)
+    {
+        static const int16_t sizes[] = {20, 18, 16, 14, 12, 12};
+        node->style->set_font_size(sizes[type - HTML_H1]);
+        bold_pending = true;
+    }
+    bool has_style = node->style != nullptr;
+    bool style_attribute_read = false;
+    for (int32_t k = 0; k + 1 < count; k += 2)
+    {
+        const char* n = attributes[k];
+        // Values carry character references as the page's text does.
+        std::string decoded = decode_html_references(attributes[k + 1] ? attributes[k + 1] : "");
+        const char* v = decoded.c_str();
+        HTML_STYLE_SET* s = node->style;
+        if (strcasecmp(n, "width") == 0)
+        {
+            int32_t w = read_int(v);
+            if (w > 0)
+            {
+                if (std::strchr(v, '%'))
+                    node->percent_width = static_cast<int16_t>(std::min(w, 1000));
+                else
+                {
+                    node->width = static_cast<int16_t>(std::min(w, 30000));
+                    node->width_fixed = 1;
+                }
+            }
+        }
+        else if (strcasecmp(n, "height") == 0)
+        {
+            node->height = static_cast<int16_t>(std::clamp(read_int(v), 0, 30000));
+            node->height_fixed = 1;
+        }
+        else if (strcasecmp(n, "align") == 0 && has_style)
+        {
+            int32_t a = strcasecmp(v, "left") == 0 ? 1 : strcasecmp(v, "right") == 0 ? 2
+                      : strcasecmp(v, "center") == 0 ? 3 : 0;
+            if (a)
+                s->text_alignment = a, s->text_align_unset = false;
+        }
+        else if (strcasecmp(n, "valign") == 0 && has_style)
+        {
+            int32_t a = strcasecmp(v, "top") == 0 ? 4 : strcasecmp(v, "middle") == 0 ? 6
+                      : strcasecmp(v, "bottom") == 0 ? 5 : 0;
+            if (a)
+                s->vertical_alignment = a, s->vertical_align_unset = false;
+        }
+        else if (strcasecmp(n, "href") == 0)
+        {
+            if (type == HTML_A || type == HTML_LINK_ELEMENT)
+                node->link = v;
+        }
+        else if (strcasecmp(n, "onchange") == 0)
+        {
+            if (type == HTML_SELECT)
+                node->link = v;
+        }
+        else if (strcasecmp(n, "value") == 0)
+        {
+            if (type == HTML_OPTION)
+                node->link = v;
+        }
+        else if (strcasecmp(n, "selected") == 0)
+        {
+            if (type == HTML_OPTION)
+                node->selected = 1;
+        }
+        else if (strcasecmp(n, "background") == 0 && has_style)
+            s->background_picture = v;
+        else if (strcasecmp(n, "id") == 0 || strcasecmp(n, "name") == 0)
+            node->id = v;
+        else if (strcasecmp(n, "src") == 0)
+        {
+            if (type == HTML_IMG)
+                node->link = v;
+        }
+        else if (strcasecmp(n, "bgcolor") == 0 && has_style)
+        {
+            parse_colour(&s->background_colour, v);
+            s->background_colour |= 0xFF000000u;
+            s->background_unset = false;
+        }
+        else if (strcasecmp(n, "colspan") == 0)
+            node->colspan = static_cast<int16_t>(std::clamp(read_int(v), 1, HTML_MAX_COLSPAN));
+        else if (strcasecmp(n, "cellpadding") == 0 && has_style)
+            s->set_cell_padding(read_int(v));
+        else if (strcasecmp(n, "cellspacing") == 0 && has_style)
+            s->set_cell_spacing(read_int(v));
+        else if (strcasecmp(n, "style") == 0 && has_style && !style_attribute_read)
+        {
+            s->read_declarations(v);
+            style_attribute_read = true;
+        }
+    }
+    if (type == HTML_LINK_ELEMENT)
+        read_css_file(node->link.c_str());
+    node->apply_start_style(bold_pending);
+}
+
+void HTML_PARSER::end_tag(const char* name)
+{
+    if (in_comment || !name)
+        return;
+    if (strcasecmp(name, "meta") == 0)
+        return;
+    int32_t found = find_tag(name);
+    if (found < 0)
+    {
+        ++record.unknown_tags;
+        KWEL_STRING message("HTML_PARSER::end_tag - unknown tag_type found: ");
+        message.append(name);
+        report_parse_error(message.c_str());
+        return;
+    }
+    end_tag(static_cast<uint32_t>(found));
+}
+
+void HTML_PARSER::end_tag(uint32_t type)
+{
+    if (in_comment)
+        return;
+    if (type == HTML_BR || type == HTML_HR || type == HTML_LINK_ELEMENT || type == HTML_FORM ||
+        (type >= HTML_THEAD && type <= HTML_TFOOT))
+        return;
+    if (type >= HTML_DIV && type <= HTML_H6)
+        add_text("\n", false);
+    // An open implicit span closes first (its flag is cleared before, so this does not
+    // come back here); an explicit span's end tag then closes the span it names.
+    close_implicit_span();
+    if (type == HTML_B || type == HTML_I || type == HTML_U)
+    {
+        bold_pending = false;
+        return;
+    }
+    if (type == HTML_UL && is_element_open(HTML_LI))
+        end_tag(static_cast<uint32_t>(HTML_LI));
+    int32_t at = -1;
+    for (int32_t k = stack.count - 1; k >= 0; --k)
+    {
+        if (static_cast<HTML_ELEMENT_NODE*>(stack.items[k])->element_type == type)
+        {
+            at = k;
+            break;
+        }
+    }
+    if (at < 0)
+    {
+        ++record.unclosed;
+        report_parse_error("HTML_PARSER::end_tag - no open tag found for the tag which is to be closed",
+                           get_html_element_type_name(type));
+        return;
+    }
+    auto* node = static_cast<HTML_ELEMENT_NODE*>(stack.items[at]);
+    stack.remove_at(at);
+    if (type == HTML_SPAN || (type >= HTML_DIV && type <= HTML_H6))
+    {
+        node->trim_text();
+        // Only blanks and line ends left: the element shows nothing and goes.
+        const char* left = node->text.c_str();
+        while (*left == ' ' || *left == '\n')
+            ++left;
+        if (*left == '\0' && node->get_child_count() == 0)
+        {
+            node->remove_from_parent();
+            if (node == style)
+                style = nullptr;
+            delete node;
+            node = nullptr;
+        }
+    }
+    else if (type == HTML_TITLE)
+    {
+        node->trim_text();
+        if (owner)
+            owner->set_title(node->text.c_str());
+    }
+    else if (type == HTML_A)
+        node->trim_text();
+    if (type >= HTML_H1 && type <= HTML_H6)
+        bold_pending = false;
+    if (type == HTML_STYLE && node && node == style)
+        read_style_sheet(node->text.c_str(), false);
+    if (type == HTML_TD && node && node->colspan > 1 && node->parent)
+    {
+        HTML_ELEMENT_NODE* row = node->parent;
+        int32_t cells = 0;
+        for (int32_t k = 0; k < row->get_child_count(); ++k)
+            cells += row->get_child(k)->element_type == HTML_TD ? 1 : 0;
+        int32_t phantoms = std::min<int32_t>(node->colspan - 1, HTML_MAX_ROW_CELLS - cells);
+        for (int32_t k = 0; k < phantoms; ++k)
+        {
+            auto* phantom = new HTML_ELEMENT_NODE(HTML_TD, &folder);
+            phantom->assign_parent(row);
+            phantom->spanned_by = node;
+        }
+    }
+}
+
+void HTML_PARSER::add_text(const char* run, bool blank_only)
+{
+    if (in_comment || stack.count == 0)
+        return;
+    auto* top = static_cast<HTML_ELEMENT_NODE*>(stack.items[stack.count - 1]);
+    uint32_t t = top->element_type;
+    if (is_text_container(t))
+    {
+        top->append_text(blank_only ? " " : run);
+        return;
+    }
+    if (t == HTML_TD || t == HTML_LI || t == HTML_BODY)
+    {
+        if (blank_only)
+            return;
+        if (stack.count >= HTML_MAX_OPEN_ELEMENTS)
+        {
+            ++record.dropped_text;
+            return;
+        }
+        auto* span = new HTML_ELEMENT_NODE(HTML_SPAN, &folder);
+        span->assign_parent(top);
+        stack.add(span);
+        implicit_span = true;
+        span->append_text(run);
+        apply_styles(span, nullptr, 0);
+        span->apply_start_style(bold_pending);
+        return;
+    }
+    if (!blank_only)
+    {
+        ++record.dropped_text;
+        note_deviation(std::string("text inside ") + top->get_type_name() + " is dropped: " +
+                       std::string(run).substr(0, 40));
+    }
+}
+
+HTML_ELEMENT_NODE* HTML_PARSER::find_parent_node(uint32_t type)
+{
+    for (int32_t k = stack.count - 1; k >= 0; --k)
+    {
+        auto* node = static_cast<HTML_ELEMENT_NODE*>(stack.items[k]);
+        bool valid = true;
+        bool ok = allowed_parent(type, node->element_type, &valid);
+        if (!valid)
+        {
+            log_error("HTML_PARSER::find_parent_node - invalid parameter!");
+            return nullptr;
+        }
+        if (ok)
+            return node;
+    }
+    return nullptr;
+}
+
+bool HTML_PARSER::is_element_open(uint32_t type) const
+{
+    for (int32_t k = 0; k < stack.count; ++k)
+    {
+        if (static_cast<HTML_ELEMENT_NODE*>(stack.items[k])->element_type == type)
+            return true;
+    }
+    return false;
+}
+
+void HTML_PARSER::apply_styles(HTML_ELEMENT_NODE* node, char** attributes, int32_t count)
+{
+    if (!node || !node->style || !owner)
+        return;
+    uint32_t type = node->element_type;
+    if (type == HTML_BODY)
+    {
+        if (HTML_STYLE_SET* body_rule = owner->get_style(0))
+            body_rule->copy_into(node->style);
+    }
+    const char* tag = get_html_element_type_name(type);
+    HTML_STYLE_SET* rule = nullptr;
+    const char* last_class = "";
+    for (int32_t k = 0; k + 1 < count && !rule; k += 2)
+    {
+        if (strcasecmp(attributes[k], "class") != 0)
+            continue;
+        last_class = attributes[k + 1] ? attributes[k + 1] : "";
+        rule = owner->find_style_rule(tag, last_class, "");
+    }
+    if (!rule)
+        rule = owner->find_style_rule(tag, "", "");
+    if (rule)
+    {
+        rule->inherit_into(node->style, HTML_STYLE_ELEMENT_RULE, HTML_STYLE_ELEMENT_RULE, true);
+        if (type == HTML_A)
+        {
+            if (HTML_STYLE_SET* link_rule = owner->find_style_rule(tag, last_class, "link"))
+                link_rule->copy_into(node->style);
+            if (HTML_STYLE_SET* hover = owner->find_style_rule(tag, last_class, "hover"))
+                node->style->hover_colour = hover->text_colour;
+        }
+    }
+    else if (node->parent && node->parent->style)
+        node->parent->style->inherit_into(node->style, static_cast<int32_t>(node->parent->element_type),
+                                          static_cast<int32_t>(type), false);
+}
+
+void HTML_PARSER::read_style_sheet(const char* text, bool global)
+{
+    if (!text || !owner)
+        return;
+    std::string_view all(text);
+    size_t start = 0;
+    int32_t rules = 0;
+    bool warned = false;
+    while (start < all.size())
+    {
+        size_t end = all.find('}', start);
+        if (end == std::string_view::npos)
+            end = all.size();
+        std::string piece(all.substr(start, end - start));
+        start = end + 1;
+        size_t brace = piece.find('{');
+        if (brace == std::string::npos)
+            continue;
+        if (rules >= HTML_MAX_SHEET_RULES)
+        {
+            if (!warned)
+                log_error("HTML_PARSER::read_style_sheet - rules past the limit ignored");
+            warned = true;
+            continue;
+        }
+        auto trim = [](std::string s) {
+            size_t a = s.find_first_not_of(" \t\r\n");
+            size_t b = s.find_last_not_of(" \t\r\n");
+            return a == std::string::npos ? std::string() : s.substr(a, b - a + 1);
+        };
+        std::string selector = trim(piece.substr(0, brace));
+        std::string declarations = trim(piece.substr(brace + 1));
+        HTML_STYLE_SET* rule = owner->add_style_rule(global);
+        ++rules;
+        std::string rest = selector;
+        size_t colon = selector.find(':');
+        if (colon != std::string::npos)
+        {
+            rule->pseudo_class = trim(selector.substr(colon + 1)).c_str();
+            rest = trim(selector.substr(0, colon));
+        }
+        size_t dot = rest.find('.');
+        if (dot == std::string::npos)
+            rule->element = rest.c_str();
+        else
+        {
+            rule->element = trim(rest.substr(0, dot)).c_str();
+            rule->class_name = trim(rest.substr(dot + 1)).c_str();
+        }
+        const char* cls = rule->class_name.c_str();
+        static const struct
+        {
+            const char* prefix;
+            int16_t kind;
+        } kinds[] = {{"hsn", 1}, {"hsc", 2}, {"hsd", 3}, {"hsu", 4}, {"hsf", 5}, {"hsp", 6}, {"hsx", -1}, {"hsi", -2}};
+        for (const auto& k : kinds)
+        {
+            if (std::strncmp(cls, k.prefix, 3) == 0)
+            {
+                rule->sort_kind = k.kind;
+                break;
+            }
+        }
+        rule->read_declarations(declarations.c_str());
+    }
+}
+
+void HTML_PARSER::read_css_file(const char* reference)
+{
+    if (html_style_cache.count > 0 || !reference || !reference[0])
+        return;
+    // A sheet is named relative to the page's folder; an absolute or scheme-led
+    // reference names nothing of the site's.
+    std::string ref(reference);
+    std::string file_name = ref.substr(ref.find_last_of("/\\") == std::string::npos ? 0 : ref.find_last_of("/\\") + 1);
+    if (ref[0] == '/' || ref.find(':') != std::string::npos)
+    {
+        KWEL_STRING message("HTML_PARSER::read_css_file - cannot open css file ");
+        message.append(file_name.c_str());
+        log_error(message);
+        return;
+    }
+    std::replace(ref.begin(), ref.end(), '\\', '/');
+    std::FILE* file = std::fopen(folder.get_path(ref.c_str()), "rb");
+    if (!file)
+    {
+        KWEL_STRING message("HTML_PARSER::read_css_file - cannot open css file ");
+        message.append(file_name.c_str());
+        log_error(message);
+        return;
+    }
+    std::string text;
+    char chunk[65536];
+    size_t got = 0;
+    while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0 && text.size() < HTML_MAX_FILE_SIZE)
+        text.append(chunk, got);
+    std::fclose(file);
+    read_style_sheet(text.c_str(), true);
+}

@@ -1,0 +1,93 @@
+#pragma once
+// The strict reader of the program's own HTML pages: one pass over the file held in
+// memory, a fixed vocabulary of element types, an explicit stack of open elements and
+// a table of which open element may hold which new one.
+#include "platform/folder.h"
+#include "platform/kwel_string.h"
+#include "platform/ptrarray.h"
+
+#include <cstdint>
+#include <string>
+
+class BROWSER;
+class HTML_ELEMENT_NODE;
+
+// Limits that keep a broken or hostile file within bounded time and memory.
+constexpr int32_t HTML_MAX_ATTRIBUTES = 50;
+constexpr int32_t HTML_MAX_OPEN_ELEMENTS = 256;
+constexpr int32_t HTML_MAX_COLSPAN = 1000;
+constexpr int32_t HTML_MAX_ROW_CELLS = 1000;
+constexpr int32_t HTML_MAX_SHEET_RULES = 10000;
+constexpr int64_t HTML_MAX_FILE_SIZE = 64LL * 1024 * 1024;
+
+// What one parse met that the page's markup should not hold.
+struct HTML_PARSE_RECORD
+{
+    int32_t errors = 0;              // parse-error reports (shown or not)
+    int32_t unknown_tags = 0;
+    int32_t reparented = 0;          // elements dropped for want of an allowed parent
+    int32_t dropped_text = 0;        // runs of text no element could hold
+    int32_t dropped_attributes = 0;  // attributes past the limit
+    int32_t too_deep = 0;            // start tags past the open-element limit
+    int32_t unclosed = 0;            // end tags with no open element
+    std::string first_deviation;     // what the first of them was, for messages
+};
+
+class HTML_PARSER
+{
+  public:
+    explicit HTML_PARSER(BROWSER* owner);
+    ~HTML_PARSER();
+    HTML_PARSER(const HTML_PARSER&) = delete;
+    HTML_PARSER& operator=(const HTML_PARSER&) = delete;
+
+    void reset();
+    // Reads and parses the file; see the .cpp for the missing-file road.
+    bool parse(const FOLDER& document_folder, const KWEL_STRING& file_name);
+    // Parses a page held in memory (UTF-8); the folder resolves its linked sheet.
+    bool parse_text(const char* text, size_t length);
+
+    void start_tag(char* name, char** attributes, int32_t count);
+    void end_tag(const char* name);
+    void end_tag(uint32_t type);
+    void add_text(const char* run, bool blank_only);
+    HTML_ELEMENT_NODE* find_parent_node(uint32_t type);
+    bool is_element_open(uint32_t type) const;
+    void apply_styles(HTML_ELEMENT_NODE* node, char** attributes, int32_t count);
+    void read_style_sheet(const char* text, bool global);
+    void read_css_file(const char* reference);
+
+    HTML_ELEMENT_NODE* get_root() const { return root; }
+    HTML_ELEMENT_NODE* get_head() const { return head; }
+    HTML_ELEMENT_NODE* get_style_node() const { return style; }
+    HTML_ELEMENT_NODE* get_body() const { return body; }
+    const HTML_PARSE_RECORD& get_record() const { return record; }
+    FOLDER& get_folder() { return folder; }
+
+  private:
+    void tokenize(char* buffer, size_t length);
+    void report_parse_error(const char* text, const char* detail = nullptr);
+    void note_deviation(const std::string& what);
+    void close_implicit_span();
+
+    BROWSER* owner;
+    HTML_ELEMENT_NODE* root = nullptr;
+    HTML_ELEMENT_NODE* head = nullptr;
+    HTML_ELEMENT_NODE* style = nullptr;
+    HTML_ELEMENT_NODE* body = nullptr;
+    PTRARRAY stack;
+    bool implicit_span = false;
+    bool in_comment = false;
+    bool bold_pending = false;
+    bool show_errors = true;
+    int32_t quote_mode = 0;
+    FOLDER folder;
+    HTML_PARSE_RECORD record;
+};
+
+// Writes the page shown in place of a missing one and answers its file name (empty when
+// none could be written). The report layer's maker is installed here at start-up;
+// without one the shipped not-available page is used.
+typedef KWEL_STRING (*HTML_NOT_FOUND_PAGE_MAKER)(const char* folder_path, const char* file_name,
+                                                 const FOLDER& target, bool help);
+HTML_NOT_FOUND_PAGE_MAKER install_html_not_found_page_maker(HTML_NOT_FOUND_PAGE_MAKER maker);

@@ -1,0 +1,169 @@
+// A laid-out page drawn into the in-memory screen: a shaded row, a 1 px solid cell
+// border and a coloured link land where the layout put them.
+#include "gui/headless_gui.h"
+
+#include "gui/core/wm_script.h"
+#include "html/browser.h"
+#include "html/html_element_node.h"
+#include "html/html_link.h"
+#include "html/html_parser.h"
+#include "html/html_style_set.h"
+
+#include "common/recording_hooks.h"
+#include "common/test_support.h"
+#include "platform/folder.h"
+#include "util/open_game.h"
+
+#include <cstdio>
+#include <string>
+
+namespace
+{
+class HtmlPixels : public kwel_test::HEADLESS_GUI
+{
+};
+
+HTML_ELEMENT_NODE* first_of(HTML_ELEMENT_NODE* node, uint32_t type)
+{
+    if (!node)
+        return nullptr;
+    if (node->element_type == type)
+        return node;
+    for (int32_t i = 0; i < node->get_child_count(); ++i)
+        if (HTML_ELEMENT_NODE* hit = first_of(node->get_child(i), type))
+            return hit;
+    return nullptr;
+}
+} // namespace
+
+TEST_F(HtmlPixels, ShadedRowBorderAndLinkColour)
+{
+    RECORDING_HOOKS hooks;
+    BROWSER browser;
+    browser.set_view_width(300);
+    ASSERT_TRUE(browser.parse_text(
+        "<html><head><title>p</title><style>a { color: #0000FF } td.boxed { border-style: solid; border-width: 1px;"
+        " border-color: #FF0000 }</style></head><body><table cellpadding=\"3\"><tr bgcolor=\"#C0D0E0\">"
+        "<td class=\"boxed\">cell</td><td><a href=\"x.html\">link</a></td><td width=\"60\"></td></tr></table>"
+        "</body></html>"));
+    auto* content = new WM_SCREEN_OBJECT(true);
+    content->width = 320;
+    content->height = 240;
+    manager->get_area_container(2)->add_object(content, false);
+    content->move_to(0, 0);
+    browser.layout_page(content, 200);
+    frame();
+    content->redraw();
+    frame();
+    HTML_ELEMENT_NODE* row = first_of(browser.get_parser()->get_body(), HTML_TR);
+    ASSERT_NE(row, nullptr);
+    HTML_ELEMENT_NODE* cell = row->get_child(0);
+    HTML_ELEMENT_NODE* last = row->get_child(2);
+    int16_t ox = content->x;
+    int16_t oy = content->y;
+    // The row's panel fills the empty third cell.
+    EXPECT_EQ(pixel(ox + last->screen_x + 30, oy + last->screen_y + last->height / 2), 0xC0D0E0u);
+    // The top and left border strips of the first cell sit just outside it.
+    EXPECT_EQ(pixel(ox + cell->screen_x + cell->width / 2, oy + cell->screen_y - 1), 0xFF0000u);
+    EXPECT_EQ(pixel(ox + cell->screen_x - 1, oy + cell->screen_y + cell->height / 2), 0xFF0000u);
+    // The link's text is drawn in the rule's colour.
+    HTML_ELEMENT_NODE* a = first_of(row, HTML_A);
+    ASSERT_NE(a, nullptr);
+    ASSERT_EQ(a->buttons.count, 1);
+    auto* link = static_cast<HTML_LINK*>(a->buttons.items[0]);
+    int blue = 0;
+    for (int16_t y = link->y; y < link->y + link->height; ++y)
+        for (int16_t x = link->x; x < link->x + link->width; ++x)
+            blue += pixel(x, y) == 0x0000FFu ? 1 : 0;
+    EXPECT_GT(blue, 3);
+}
+
+TEST_F(HtmlPixels, ClosingTheCacheMakesTheNextPageReadTheSheetAgain)
+{
+    RECORDING_HOOKS hooks;
+    std::string root = kwel_test::make_temp_folder("sheet");
+    {
+        FILE* f = std::fopen((root + "/styles.css").c_str(), "wb");
+        std::fputs("td { color: #112233 }", f);
+        std::fclose(f);
+        f = std::fopen((root + "/page.html").c_str(), "wb");
+        std::fputs("<html><head><link rel=\"stylesheet\" href=\"styles.css\"><title>t</title></head><body><table><tr>"
+                   "<td>x</td></tr></table></body></html>",
+                   f);
+        std::fclose(f);
+    }
+    FOLDER folder;
+    folder.set_from_absolute_path(root.c_str());
+    free_html_style_cache();
+    {
+        BROWSER browser;
+        ASSERT_TRUE(browser.parse_file(folder, "page.html"));
+        EXPECT_EQ(html_style_cache.count, 1);
+    }
+    // The sheet changes on disk: while the cache holds rules it is not read again...
+    FILE* f = std::fopen((root + "/styles.css").c_str(), "wb");
+    std::fputs("td { color: #445566 } a { color: #000001 }", f);
+    std::fclose(f);
+    {
+        BROWSER browser;
+        ASSERT_TRUE(browser.parse_file(folder, "page.html"));
+        EXPECT_EQ(html_style_cache.count, 1);
+    }
+    // ...and once a closed game freed the cache, the next page reads it again.
+    free_html_style_cache();
+    BROWSER browser;
+    ASSERT_TRUE(browser.parse_file(folder, "page.html"));
+    EXPECT_EQ(html_style_cache.count, 2);
+    HTML_ELEMENT_NODE* td = first_of(browser.get_parser()->get_body(), HTML_TD);
+    ASSERT_NE(td, nullptr);
+    EXPECT_EQ(td->style->text_colour, 0xFF445566u);
+    free_html_style_cache();
+}
+
+namespace
+{
+class GAME_WITH_HTML_FOLDER : public OPEN_GAME_HOOKS
+{
+  public:
+    FOLDER html;
+    bool is_game_open() const override { return true; }
+    const FOLDER* get_folder(OPEN_GAME_FOLDER which) const override
+    {
+        return which == OPEN_GAME_FOLDER_HTML ? &html : nullptr;
+    }
+    void load_almanac_list() override {}
+};
+
+KWEL_STRING write_not_found_page(const char*, const char* file_name, const FOLDER& target, bool)
+{
+    FILE* f = std::fopen(target.get_path("missing.html"), "wb");
+    std::fprintf(f, "<html><head><title>Not found: %s</title></head><body></body></html>", file_name);
+    std::fclose(f);
+    return KWEL_STRING("missing.html");
+}
+} // namespace
+
+TEST_F(HtmlPixels, AMissingFileShowsTheNotFoundPageOnlyWithAGameOpen)
+{
+    RECORDING_HOOKS hooks;
+    std::string root = kwel_test::make_temp_folder("missing");
+    FOLDER folder;
+    folder.set_from_absolute_path(root.c_str());
+    HTML_NOT_FOUND_PAGE_MAKER before = install_html_not_found_page_maker(write_not_found_page);
+    {
+        BROWSER browser;
+        EXPECT_FALSE(browser.parse_file(folder, "gone.html"));
+        ASSERT_FALSE(hooks.errors.empty());
+        EXPECT_EQ(hooks.errors.back(), "HTML_PARSER::parse - cannot open source file gone.html");
+    }
+    GAME_WITH_HTML_FOLDER game;
+    game.html.set_from_absolute_path(root.c_str());
+    OPEN_GAME_HOOKS* previous = install_open_game_hooks(&game);
+    {
+        BROWSER browser;
+        EXPECT_TRUE(browser.parse_file(folder, "gone.html"));
+        EXPECT_STREQ(browser.get_title().c_str(), "Not found: gone.html");
+    }
+    install_open_game_hooks(previous);
+    install_html_not_found_page_maker(before);
+}

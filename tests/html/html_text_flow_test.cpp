@@ -1,0 +1,144 @@
+// Text flow with the headless screen's real glyph widths: pieces break at blanks to fit
+// the room left on the line, line ends come from br, sortable heads become sort links.
+#include "gui/headless_gui.h"
+
+#include "gui/core/wm_script.h"
+#include "gui/core/wm_style_set.h"
+#include "html/browser.h"
+#include "html/html_element_node.h"
+#include "html/html_link.h"
+#include "html/html_parser.h"
+#include "html/html_style_set.h"
+
+#include "common/recording_hooks.h"
+
+#include <string>
+#include <vector>
+
+namespace
+{
+class HtmlTextFlow : public kwel_test::HEADLESS_GUI
+{
+  protected:
+    // Labels of the first cell of a one-cell table of the given width.
+    std::vector<std::string> labels_in_cell(int width, const std::string& content, const std::string& sheet = "")
+    {
+        BROWSER browser;
+        browser.set_view_width(600);
+        std::string page = "<html><head><title>t</title><style>" + sheet +
+                           "</style></head><body><table cellpadding=\"0\"><tr><td width=\"" + std::to_string(width) +
+                           "\">" + content + "</td></tr></table></body></html>";
+        EXPECT_TRUE(browser.parse_text(page.c_str()));
+        browser.layout_page(nullptr, 100);
+        std::vector<std::string> out;
+        collect(browser.get_parser()->get_body(), &out);
+        return out;
+    }
+    static void collect(HTML_ELEMENT_NODE* node, std::vector<std::string>* out)
+    {
+        for (int32_t i = 0; i < node->scripts.count; ++i)
+        {
+            auto* label = static_cast<FIXED_SIZE_WM_SCRIPT*>(node->scripts.items[i]);
+            if (label->text.get_text_length() > 0)
+                out->push_back(label->text.value.text);
+        }
+        for (int32_t i = 0; i < node->buttons.count; ++i)
+            out->push_back(std::string("link:") + static_cast<HTML_LINK*>(node->buttons.items[i])->get_text());
+        for (int32_t i = 0; i < node->get_child_count(); ++i)
+            collect(node->get_child(i), out);
+    }
+    // Width of a text as a page label measures it.
+    int width_of(const char* text)
+    {
+        WM_STYLE_SET style;
+        style.copy_from(get_html_working_style_set());
+        HTML_STYLE_SET(HTML_STYLE_ELEMENT_TD).copy_to_style_set(&style);  // a cell's font and size
+        int16_t w = 0;
+        style.get_text_size(text, &w, nullptr);
+        return w;
+    }
+};
+} // namespace
+
+TEST_F(HtmlTextFlow, PiecesBreakAtBlanksAndLineEnds)
+{
+    RECORDING_HOOKS hooks;
+    {
+        BROWSER measure;  // resets the working style the widths are measured in
+    }
+    int two_words = width_of("aaa bbb") + 2;
+    struct CASE
+    {
+        int width;
+        std::string content;
+        std::vector<std::string> labels;
+    } cases[] = {
+        {two_words, "aaa bbb ccc", {"aaa bbb", "ccc"}},
+        {400, "word<br>  second", {"word", "second"}},
+        {400, "one line", {"one line"}},
+    };
+    for (const CASE& c : cases)
+        EXPECT_EQ(labels_in_cell(c.width, c.content), c.labels) << c.content;
+    EXPECT_TRUE(hooks.errors.empty());
+}
+
+TEST_F(HtmlTextFlow, AWordWiderThanTheRoomGoesUnbrokenAndNothingIsLost)
+{
+    RECORDING_HOOKS hooks;
+    std::string word(200, 'w');
+    std::vector<std::string> labels = labels_in_cell(20, word + " x");
+    std::string joined;
+    for (const std::string& l : labels)
+        joined += l;
+    EXPECT_EQ(joined, word + "x");
+    EXPECT_EQ(labels.front(), word);
+}
+
+TEST_F(HtmlTextFlow, SortableHeadMakesSortLinksAndMarksItsRow)
+{
+    RECORDING_HOOKS hooks;
+    BROWSER browser;
+    ASSERT_TRUE(browser.parse_text("<html><head><title>t</title><style>td.hsc_name { font-weight: bold }</style></head>"
+                                   "<body><table><tr><td class=\"hsc_name\">Name</td></tr></table></body></html>"));
+    browser.layout_page(nullptr, 100);
+    HTML_ELEMENT_NODE* body = browser.get_parser()->get_body();
+    HTML_ELEMENT_NODE* row = body->get_child(0)->get_child(0);
+    ASSERT_EQ(row->element_type, HTML_TR);
+    EXPECT_EQ(row->row_sort_kind, 1);
+    HTML_ELEMENT_NODE* span = row->get_child(0)->get_child(0);
+    ASSERT_EQ(span->buttons.count, 1);
+    auto* link = static_cast<HTML_LINK*>(span->buttons.items[0]);
+    EXPECT_EQ(link->data_command, HTML_LINK_SORT);
+    EXPECT_EQ(link->sort_kind, 2);
+    EXPECT_EQ(link->owner_node, span);
+    EXPECT_EQ(get_number_after("../players/player_123.html", "player_"), 123);
+    EXPECT_EQ(get_number_after("../teams/team_4.html", "player_"), 0);
+}
+
+TEST_F(HtmlTextFlow, LayoutStopsAtThirtyThousandPixelsWithOneLineOffered)
+{
+    RECORDING_HOOKS hooks;
+    std::string body;
+    for (int i = 0; i < 4000; ++i)
+        body += "<p>line " + std::to_string(i) + "</p>";
+    BROWSER browser;
+    ASSERT_TRUE(browser.parse_text(("<html><head><title>t</title></head><body>" + body + "</body></html>").c_str()));
+    WM_SCREEN_OBJECT content(true);
+    browser.layout_page(&content, 100);
+    EXPECT_TRUE(html_layout_overflow);
+    ASSERT_GT(content.get_object_count(), 0);
+    int16_t lowest = 0;
+    int offers = 0;
+    std::vector<std::string> labels;
+    collect(browser.get_parser()->get_body(), &labels);
+    EXPECT_LT(labels.size(), 4000u);  // nothing is made past the limit
+    for (int32_t i = 0; i < content.get_object_count(); ++i)
+    {
+        auto* label = static_cast<FIXED_SIZE_WM_SCRIPT*>(content.get_object(i));
+        lowest = std::max(lowest, label->y);
+        if (std::string(label->text.value.text ? label->text.value.text : "").find("web browser") != std::string::npos)
+            ++offers;
+    }
+    EXPECT_LE(lowest, 30000);
+    EXPECT_EQ(offers, 1);
+}
