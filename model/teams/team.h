@@ -719,6 +719,9 @@ class TEAM final : public DATA_DEVICE_CLIENT
     // Creates and signs a generated player for every open place of the active-roster
     // shape.
     void fill_roster_with_generated_players();
+    // Signs, for each place the roster lacks, the best free agent the league lets sign
+    // who fits it; a place nobody fits stays open. True when anyone signed.
+    bool fill_roster_with_free_agents();
     // Signs young free agents at the league's level for their position as minor league
     // depth; true when one signed.
     bool sign_minor_league_prospects();

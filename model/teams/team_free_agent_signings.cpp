@@ -1,6 +1,6 @@
 // The computer general manager's roster fills from outside the organisation: young
 // free agents signed as minor league depth, and a roster completed with generated
-// players in the shape of an active roster.
+// players (or with the free agents left) in the shape of an active roster.
 #include <string>
 #include <vector>
 
@@ -44,6 +44,39 @@ void use_place(TEAM_ROSTER_SHAPE& open, PLAYER* player, int32_t league_id)
         --open.extra_infielders;
     else if (open.designated_hitters > 0)
         --open.designated_hitters;
+}
+
+// Whether a free agent fits an open place of the shape; when he does, the place is
+// taken. Places are tried in signing order: starters, relievers, the positions, the
+// extra infielders and outfielders, the designated hitters.
+bool take_place_for(TEAM_ROSTER_SHAPE& open, const PLAYER& player, int32_t league_id)
+{
+    if (player.position == 1)
+    {
+        if (open.starters > 0 && player.is_starter_capable(league_id))
+        {
+            --open.starters;
+            return true;
+        }
+        if (open.relievers > 0)
+        {
+            --open.relievers;
+            return true;
+        }
+        return false;
+    }
+    const int32_t position = player.position;
+    if (position >= 2 && position <= 9 && open.at_position[position] > 0)
+        --open.at_position[position];
+    else if (position >= 3 && position <= 6 && open.extra_infielders > 0)
+        --open.extra_infielders;
+    else if (position >= 7 && position <= 9 && open.extra_outfielders > 0)
+        --open.extra_outfielders;
+    else if (position >= 2 && position <= 9 && open.designated_hitters > 0)
+        --open.designated_hitters;
+    else
+        return false;
+    return true;
 }
 
 // The position kinds to generate for the open places, in signing order.
@@ -192,4 +225,49 @@ void TEAM::fill_roster_with_generated_players()
         player->add_history_line(history.c_str());
     }
     team_gm_hooks().run_computer_manager(this, true, false);
+}
+
+bool TEAM::fill_roster_with_free_agents()
+{
+    using namespace team_free_agent_signings_impl;
+    if (db == nullptr)
+        return false;
+    LEAGUE* league = resolve_league(league_id);
+    if (league == nullptr)
+        return false;
+    TEAM_ROSTER_SHAPE open = make_roster_shape(league, planned_roster_size(league), uses_designated_hitter(), 0, 1);
+    std::vector<PLAYER*> players;
+    for (int32_t id : roster)
+        if (id > 0)
+            if (PLAYER* player = db->get_player(id))
+                players.push_back(player);
+    for (PLAYER* player : players)
+        use_place(open, player, league_id);
+
+    // The league's free agents who may sign now, the most valuable first.
+    PTRARRAY candidates{64};
+    league->get_eligible_free_agents(&candidates);
+    const TEAM* organization = parent_team_id > 0 ? resolve_team(parent_team_id) : this;
+    if (organization == nullptr)
+        organization = this;
+    const std::string history = std::string("Joined the ") + organization->make_html_link(true) + ".";
+    bool signed_any = false;
+    for (int32_t i = 0; i < candidates.count; ++i)
+    {
+        PLAYER* player = static_cast<PLAYER*>(candidates.items[i]);
+        if (player == nullptr || !player->free_agent || !player->may_sign_with_league(league_id))
+            continue;
+        TEAM_ROSTER_SHAPE tried = open;
+        if (!take_place_for(tried, *player, league_id))
+            continue;
+        if (!sign_free_agent(player, nullptr, 0, false, false, false))
+            continue;
+        open = tried;
+        add_transaction(roster_move_line("", player, " joins the team.").c_str(), true, true);
+        player->add_history_line(history.c_str());
+        signed_any = true;
+    }
+    if (signed_any)
+        team_gm_hooks().run_computer_manager(this, true, false);
+    return signed_any;
 }

@@ -85,6 +85,21 @@ void close_inaugural_draft(WORLD& world, LEAGUE& league)
     league.next_draft_type = 0;
     league.start_fantasy_draft = false;
 }
+
+void fill_fed_league_rosters(WORLD& world, int32_t league_id)
+{
+    for (int32_t l = 0; l < world.leagues.count; ++l)
+    {
+        LEAGUE* fed = static_cast<LEAGUE*>(world.leagues.items[l]);
+        if (fed == nullptr || fed->deleted || fed->feeder_league_id != league_id)
+            continue;
+        PTRARRAY teams(32);
+        fed->get_teams(&teams);
+        for (int32_t t = 0; t < teams.count; ++t)
+            if (TEAM* team = static_cast<TEAM*>(teams.items[t]); team != nullptr && !team->deleted)
+                team->fill_roster_with_free_agents();
+    }
+}
 } // namespace draft_end_impl
 
 void DRAFT::end_draft()
@@ -114,8 +129,10 @@ void DRAFT::end_draft()
         if (type == DRAFT_FIRST_YEAR)
             player->years_protected_from_rule_5 = player->age <= 18 ? 5 : 4;
     }
-    // A first-year player draft's feeding leagues fill the places it left open once
-    // their free-agent fill is built.
+    // The amateur leagues this league drafts from fill the places it left open with
+    // the players it passed over.
+    if (type == DRAFT_FIRST_YEAR)
+        fill_fed_league_rosters(world, league->league_id);
     if (type == DRAFT_INAUGURAL)
         close_inaugural_draft(world, *league);
     draft_season_hooks().compute_league_values(&world);

@@ -3,6 +3,7 @@
 // pool rule of a human's pick, and a draft saved halfway and reopened.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -181,6 +182,44 @@ TEST_F(DraftRunTest, SerpentineFirstYearDraftWithTradedPicksRunsUntilThePoolIsEm
     const std::string farm_text = database->get_team(club->affiliates[0])->day_all_transactions_text.c_str();
     EXPECT_NE(farm_text.find(" first-year player draft (Round 2,  Pick 3, 23rd overall Pick)."), std::string::npos)
         << farm_text;
+}
+
+// The amateur league the draft takes its players from keeps playing: its club fills the
+// places its roster lacks with the players nobody drafted, the best first, and leaves a
+// place open that no one left fits.
+TEST_F(DraftRunTest, TheFedLeagueFillsItsOpenPlacesWithThePlayersNobodyDrafted)
+{
+    build(DRAFT_SHAPE{.clubs = 4, .pool = 40, .seed = 11});
+    LEAGUE* college = add_league(3, 0, 1);
+    college->league_level = 9;
+    college->feeder_league_id = static_cast<int16_t>(league->league_id);
+    TEAM* amateur = add_team("College", 3, 0);
+    DIVISION* division = new DIVISION();
+    college->get_sub_league(0)->divisions.add(division);
+    division->add_team_id(amateur->team_id);
+    DRAFT& draft = league->draft;
+    draft.rounds = 2;
+    draft.set_up_order();
+    draft.run_to_end();
+    ASSERT_EQ(draft.finished, 1);
+
+    std::vector<const PLAYER*> joined;
+    for (int32_t i = 0; i < database->players.count; ++i)
+        if (const PLAYER* player = static_cast<const PLAYER*>(database->players.items[i]);
+            player != nullptr && player->team_id == amateur->team_id)
+            joined.push_back(player);
+    ASSERT_FALSE(joined.empty()) << "the college signed nobody";
+    EXPECT_LT(joined.size(), 32u) << "eight of forty were drafted; the rest cannot all fit";
+    for (const PLAYER* player : joined)
+    {
+        EXPECT_FALSE(player->free_agent);
+        EXPECT_EQ(player->draft_team_id, 0) << "a drafted player stays with his club";
+        EXPECT_EQ(std::count(amateur->roster, amateur->roster + TEAM_ROSTER_SIZE, player->id), 1);
+    }
+    const std::string text = amateur->day_all_transactions_text.c_str();
+    EXPECT_NE(text.find(" joins the team."), std::string::npos) << text;
+    // A second fill finds no open place it could fill better: nobody more signs.
+    EXPECT_FALSE(amateur->fill_roster_with_free_agents());
 }
 
 TEST_F(DraftRunTest, AFullComputerClubLosesItsPickAndThePlayerStaysWithHisOrganisation)
