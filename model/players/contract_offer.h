@@ -45,6 +45,15 @@ class CONTRACT_OFFER final : public PLAYER_CONTRACT
     void stamp_date();
     // Sets offer_date to the given date and time.
     void stamp_date(const CALENDAR_DATE& now) { offer_date = now; }
+    // Takes the terms of another contract, keeping this offer's player and club.
+    void take_terms(const PLAYER_CONTRACT& terms)
+    {
+        const int32_t team_id = contract_team_id;
+        const int32_t for_player_id = player_id;
+        static_cast<PLAYER_CONTRACT&>(*this) = terms;
+        contract_team_id = team_id;
+        player_id = for_player_id;
+    }
 
     // --- filling and judging (player_contract_offers.cpp, player_offer_replies.cpp) ---
     // Player, club, kind and today's date; with one_year a one-year deal at the club's

@@ -1,6 +1,7 @@
 #include "model/players/player_contract.h"
 
 #include "platform/data_device.h"
+#include "util/random_numbers.h"
 
 bool PLAYER_CONTRACT::read_contract_part(DATA_DEVICE* device)
 {
@@ -73,6 +74,15 @@ int32_t PLAYER_CONTRACT::get_salary(int32_t year_index) const
     if (year_index < 0 || year_index >= PLAYER_CONTRACT_MAX_YEARS)
         return 0;
     return this->*player_contract_salary_members[year_index];
+}
+
+void PLAYER_CONTRACT::scale_salaries(double factor, int32_t unit)
+{
+    for (int32_t PLAYER_CONTRACT::*member : player_contract_salary_members)
+    {
+        const int64_t raised = round_to_long(static_cast<double>(this->*member) * factor);
+        this->*member = static_cast<int32_t>(unit > 0 ? raised / unit * unit : raised);
+    }
 }
 
 void PLAYER_CONTRACT::set_salary(int32_t year_index, int32_t amount)

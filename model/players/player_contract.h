@@ -36,6 +36,9 @@ class PLAYER_CONTRACT : public DATA_DEVICE_CLIENT
     // Salary of contract year index 0..9; 0 outside.
     int32_t get_salary(int32_t year_index) const;
     void set_salary(int32_t year_index, int32_t amount);
+    // Every year's salary times factor, rounded, then down to a multiple of the unit
+    // (left as rounded when the unit is 0).
+    void scale_salaries(double factor, int32_t unit);
     // years, bounded to 0..10.
     int32_t get_years() const;
     // What the contract is worth to its player: later years count less, a club option

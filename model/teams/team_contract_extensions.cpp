@@ -44,24 +44,6 @@ bool qualifies_by_service(const TEAM& team, const LEAGUE& governing, PLAYER& pla
     return (player.mlb_service_days + games_left) / governing.rules_min_service_days >= 1;
 }
 
-void scale_salaries(PLAYER_CONTRACT& terms, double factor, int32_t unit)
-{
-    for (int32_t year = 0; year < 10; ++year)
-    {
-        const int64_t raised = round_to_long(static_cast<double>(terms.get_salary(year)) * factor);
-        terms.set_salary(year, static_cast<int32_t>(unit > 0 ? raised / unit * unit : raised));
-    }
-}
-
-// The terms of another contract, keeping the offer's own ids.
-void take_terms(CONTRACT_OFFER& offer, const PLAYER_CONTRACT& terms)
-{
-    const int32_t team_id = offer.contract_team_id;
-    const int32_t player_id = offer.player_id;
-    static_cast<PLAYER_CONTRACT&>(offer) = terms;
-    offer.contract_team_id = team_id;
-    offer.player_id = player_id;
-}
 } // namespace team_contract_extensions_impl
 
 bool TEAM::offer_contract_extensions(bool everyone_eligible)
@@ -134,14 +116,14 @@ bool TEAM::offer_contract_extensions(bool everyone_eligible)
             CONTRACT_OFFER* offer = player->get_or_create_offer(team_id, CONTRACT_OFFER_EXTENSION);
             if (offer == nullptr)
                 continue;
-            take_terms(*offer, *c.answered);
-            scale_salaries(*offer, 1.01, governing->salary_unit);
+            offer->take_terms(*c.answered);
+            offer->scale_salaries(1.01, governing->salary_unit);
             player->register_contract_offer(offer);
             continue;
         }
         auto* offer = new CONTRACT_OFFER();
         offer->init(player->id, team_id, CONTRACT_OFFER_EXTENSION, false);
-        take_terms(*offer, player->make_contract_offer_for_team(team_id));
+        offer->take_terms(player->make_contract_offer_for_team(team_id));
         if (!can_afford_contract(*offer) || db->add_contract_offer(offer) == 0)
         {
             delete offer;

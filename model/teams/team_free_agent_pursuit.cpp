@@ -168,26 +168,6 @@ bool sign_outright(TEAM* team, PLAYER* player, bool minor_texts, bool major, boo
     return true;
 }
 
-// Each of the ten salaries times factor, rounded, then down to a multiple of the unit.
-void scale_salaries(PLAYER_CONTRACT& terms, double factor, int32_t unit)
-{
-    for (int32_t PLAYER_CONTRACT::*member : player_contract_salary_members)
-    {
-        const int64_t raised = round_to_long(static_cast<double>(terms.*member) * factor);
-        terms.*member = static_cast<int32_t>(unit > 0 ? raised / unit * unit : raised);
-    }
-}
-
-// The contract terms of an offer, keeping the offer's own ids.
-void take_terms(CONTRACT_OFFER& offer, const PLAYER_CONTRACT& terms)
-{
-    const int32_t team_id = offer.contract_team_id;
-    const int32_t player_id = offer.player_id;
-    static_cast<PLAYER_CONTRACT&>(offer) = terms;
-    offer.contract_team_id = team_id;
-    offer.player_id = player_id;
-}
-
 struct MONEY_FACTORS
 {
     double raise;
@@ -463,11 +443,11 @@ bool TEAM::sign_needed_free_agents()
             continue;
         if (const CONTRACT_OFFER* answered = player->find_accepted_offer_from(team_id, CONTRACT_OFFER_NEW_CONTRACT))
         {
-            take_terms(*offer, *answered);
-            scale_salaries(*offer, 1.02, governing->salary_unit);
+            offer->take_terms(*answered);
+            offer->scale_salaries(1.02, governing->salary_unit);
         }
         else
-            take_terms(*offer, player->get_contract_demand(team_id));
+            offer->take_terms(player->get_contract_demand(team_id));
         if (offer->get_salary(0) <= round_to_long(1.5 * governing->rules_minimum_salary) || can_afford_contract(*offer))
             player->register_contract_offer(offer);
     }
@@ -616,9 +596,9 @@ bool TEAM::pursue_offseason_free_agents()
         {
             // A fresh offer from his demand, raised by what the club can spend.
             offer->init(player->id, team_id, CONTRACT_OFFER_NEW_CONTRACT, false);
-            take_terms(*offer, player->get_contract_demand(team_id));
+            offer->take_terms(player->get_contract_demand(team_id));
             const bool cheap = offer->get_salary(0) <= static_cast<int64_t>(league->rules_player_salary6);
-            scale_salaries(*offer, cheap ? factors.fresh_cheap : factors.fresh_expensive, league->salary_unit);
+            offer->scale_salaries(cheap ? factors.fresh_cheap : factors.fresh_expensive, league->salary_unit);
             for (int32_t year = 0; year < offer->get_years(); ++year)
                 if (offer->get_salary(year) < static_cast<int64_t>(league->rules_minimum_salary))
                     offer->set_salary(year, static_cast<int32_t>(league->rules_minimum_salary));
@@ -627,14 +607,14 @@ bool TEAM::pursue_offseason_free_agents()
             continue;
         }
         offer->init(player->id, team_id, CONTRACT_OFFER_NEW_CONTRACT, false);
-        take_terms(*offer, terms);
+        offer->take_terms(terms);
         if (!offer->is_major)
         {
             player->register_contract_offer(offer);
             continue;
         }
         const bool expensive = offer->get_salary(0) > static_cast<int64_t>(league->rules_player_salary6);
-        scale_salaries(*offer, expensive ? factors.raise_expensive : factors.raise, league->salary_unit);
+        offer->scale_salaries(expensive ? factors.raise_expensive : factors.raise, league->salary_unit);
         const int64_t market = calculate_market_contract(player->id, league_id, false).get_salary(0);
         if ((offer->get_salary(0) <= static_cast<int64_t>(league->rules_player_salary4) ||
              offer->get_salary(0) <= round_to_long(2.5 * static_cast<double>(market))) &&

@@ -46,6 +46,31 @@ void use_place(TEAM_ROSTER_SHAPE& open, PLAYER* player, int32_t league_id)
         --open.designated_hitters;
 }
 
+// The places of an active roster of the team's league its roster leaves open.
+TEAM_ROSTER_SHAPE open_places(TEAM& team, const LEAGUE* league)
+{
+    TEAM_ROSTER_SHAPE open =
+        make_roster_shape(league, planned_roster_size(league), team.uses_designated_hitter(), 0, 1);
+    // A local list: player_list belongs to the pages and other steps.
+    std::vector<PLAYER*> players;
+    for (int32_t id : team.roster)
+        if (id > 0)
+            if (PLAYER* player = db->get_player(id))
+                players.push_back(player);
+    for (PLAYER* player : players)
+        use_place(open, player, team.league_id);
+    return open;
+}
+
+// The history line of a player who joins the team (its organisation's name).
+std::string joined_history(TEAM& team)
+{
+    const TEAM* organization = team.parent_team_id > 0 ? resolve_team(team.parent_team_id) : &team;
+    if (organization == nullptr)
+        organization = &team;
+    return std::string("Joined the ") + organization->make_html_link(true) + ".";
+}
+
 // Whether a free agent fits an open place of the shape; when he does, the place is
 // taken. Places are tried in signing order: starters, relievers, the positions, the
 // extra infielders and outfielders, the designated hitters.
@@ -198,21 +223,8 @@ void TEAM::fill_roster_with_generated_players()
     if (db == nullptr)
         return;
     LEAGUE* league = resolve_league(league_id);
-    TEAM_ROSTER_SHAPE open = make_roster_shape(league, planned_roster_size(league), uses_designated_hitter(), 0, 1);
-
-    // A local list: player_list belongs to the pages and other steps.
-    std::vector<PLAYER*> players;
-    for (int32_t id : roster)
-        if (id > 0)
-            if (PLAYER* player = db->get_player(id))
-                players.push_back(player);
-    for (PLAYER* player : players)
-        use_place(open, player, league_id);
-
-    const TEAM* organization = parent_team_id > 0 ? resolve_team(parent_team_id) : this;
-    if (organization == nullptr)
-        organization = this;
-    const std::string history = std::string("Joined the ") + organization->make_html_link(true) + ".";
+    TEAM_ROSTER_SHAPE open = open_places(*this, league);
+    const std::string history = joined_history(*this);
     for (uint8_t kind : kinds_for_open_places(open))
     {
         PLAYER* player = db->generate_player(kind, GENERATION_ESTABLISHED, league, nullptr, 0, 0);
@@ -235,22 +247,11 @@ bool TEAM::fill_roster_with_free_agents()
     LEAGUE* league = resolve_league(league_id);
     if (league == nullptr)
         return false;
-    TEAM_ROSTER_SHAPE open = make_roster_shape(league, planned_roster_size(league), uses_designated_hitter(), 0, 1);
-    std::vector<PLAYER*> players;
-    for (int32_t id : roster)
-        if (id > 0)
-            if (PLAYER* player = db->get_player(id))
-                players.push_back(player);
-    for (PLAYER* player : players)
-        use_place(open, player, league_id);
-
+    TEAM_ROSTER_SHAPE open = open_places(*this, league);
     // The league's free agents who may sign now, the most valuable first.
     PTRARRAY candidates{64};
     league->get_eligible_free_agents(&candidates);
-    const TEAM* organization = parent_team_id > 0 ? resolve_team(parent_team_id) : this;
-    if (organization == nullptr)
-        organization = this;
-    const std::string history = std::string("Joined the ") + organization->make_html_link(true) + ".";
+    const std::string history = joined_history(*this);
     bool signed_any = false;
     for (int32_t i = 0; i < candidates.count; ++i)
     {

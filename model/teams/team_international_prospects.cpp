@@ -57,14 +57,6 @@ double money_factor(int64_t money, bool cheap)
     return 1.0;
 }
 
-void take_terms(CONTRACT_OFFER& offer, const PLAYER_CONTRACT& terms)
-{
-    const int32_t team_id = offer.contract_team_id;
-    const int32_t player_id = offer.player_id;
-    static_cast<PLAYER_CONTRACT&>(offer) = terms;
-    offer.contract_team_id = team_id;
-    offer.player_id = player_id;
-}
 } // namespace team_international_prospects_impl
 
 bool TEAM::scout_international_prospect()
@@ -126,7 +118,7 @@ bool TEAM::scout_international_prospect()
     {
         auto* offer = new CONTRACT_OFFER();
         offer->init(player->id, team_id, CONTRACT_OFFER_NEW_CONTRACT, false);
-        take_terms(*offer, player->get_contract_demand(team_id));
+        offer->take_terms(player->get_contract_demand(team_id));
         const bool cheap = offer->get_salary(0) <= static_cast<int64_t>(league->rules_player_salary6);
         const double factor = money_factor(get_money_available(false), cheap);
         const int32_t unit = league->salary_unit > 0 ? league->salary_unit : 1;
