@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <string>
 
+#include "bench/bench_new_world.h"
 #include "data_io/history/era_file_hooks.h"
 #include "model/trades/draft.h"
 #include "model/world/league.h"
@@ -34,41 +35,6 @@ constexpr uint8_t STATE_REGULAR_SEASON = 2;
 constexpr uint8_t STATE_PLAYOFFS = 3;
 constexpr uint8_t STATE_OFFSEASON = 4;
 constexpr uint8_t SAVE_MONTHLY = 2;
-
-std::string data_folder()
-{
-    return fs::absolute(fs::path(__FILE__)).parent_path().parent_path().string() + "/data/database";
-}
-
-std::string prepare_folders()
-{
-    const fs::path root = fs::temp_directory_path() / "kwel_full_year_bench";
-    fs::remove_all(root);
-    fs::create_directories(root / "base" / "stats");
-    fs::create_directories(root / "saved");
-    fs::create_directories(root / "cust");
-    fs::copy(data_folder(), root / "cust" / "database", fs::copy_options::recursive);
-    fs::copy(fs::path(data_folder()).parent_path() / "schedules", root / "cust" / "schedules",
-             fs::copy_options::recursive);
-    FOLDER folder;
-    folder.set_from_absolute_path((root / "base").string().c_str());
-    set_path_variable("$MYBASEDATA", folder);
-    folder.set_from_absolute_path((root / "cust").string().c_str());
-    set_path_variable("$MYCUSTDATA", folder);
-    folder.set_from_absolute_path((root / "saved").string().c_str());
-    set_path_variable("$SAVEDGAMES", folder);
-    install_era_file_readers(true);
-    // Game recording dates the yearly records by their league's season, as start-up
-    // arranges; without it no player has played for any league this year.
-    install_game_recording_answers();
-    return (root / "saved").string();
-}
-
-uint32_t world_seed()
-{
-    const char* seed = std::getenv("KWEL_BENCH_SEED");
-    return seed != nullptr ? static_cast<uint32_t>(std::atoi(seed)) : 2008;
-}
 
 double peak_megabytes()
 {
@@ -156,8 +122,11 @@ void BM_full_year(benchmark::State& state)
     for (auto _ : state)
     {
         state.PauseTiming();
-        prepare_folders();
-        seed_random_generator(world_seed());
+        bench_new_world::prepare_folders("kwel_full_year_bench");
+        // Game recording dates the yearly records by their league's season, as start-up
+        // arranges; without it no player has played for any league this year.
+        install_game_recording_answers();
+        seed_random_generator(bench_new_world::world_seed());
         std::string error;
         if (!new_world_runner::create_world(new_world_runner::major_league_structure(), &error))
         {

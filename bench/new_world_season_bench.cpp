@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <string>
 
+#include "bench/bench_new_world.h"
 #include "data_io/history/era_file_hooks.h"
 #include "model/trades/draft.h"
 #include "platform/folder.h"
@@ -25,52 +26,20 @@ namespace
 {
 namespace fs = std::filesystem;
 
-// The source tree's data folder: the compiler may name this file by a relative path.
-std::string data_folder()
-{
-    return fs::absolute(fs::path(__FILE__)).parent_path().parent_path().string() + "/data/database";
-}
-
-// Fresh folders for the program's data (a copy of the shipped databases) and the save.
-std::string prepare_folders()
-{
-    const fs::path root = fs::temp_directory_path() / "kwel_new_world_bench";
-    fs::remove_all(root);
-    fs::create_directories(root / "base" / "stats");
-    fs::create_directories(root / "saved");
-    fs::create_directories(root / "cust");
-    fs::copy(data_folder(), root / "cust" / "database", fs::copy_options::recursive);
-    fs::copy(fs::path(data_folder()).parent_path() / "schedules", root / "cust" / "schedules",
-             fs::copy_options::recursive);
-    FOLDER folder;
-    folder.set_from_absolute_path((root / "base").string().c_str());
-    set_path_variable("$MYBASEDATA", folder);
-    folder.set_from_absolute_path((root / "cust").string().c_str());
-    set_path_variable("$MYCUSTDATA", folder);
-    folder.set_from_absolute_path((root / "saved").string().c_str());
-    set_path_variable("$SAVEDGAMES", folder);
-    // The running program reads the era files; so does the new world here.
-    install_era_file_readers(true);
-    return (root / "saved").string();
-}
-
-uint32_t world_seed()
-{
-    const char* seed = std::getenv("KWEL_BENCH_SEED");
-    return seed != nullptr ? static_cast<uint32_t>(std::atoi(seed)) : 2008;
-}
-
 // The top league's line of the season played beside its start year's real line.
 void print_top_league_line(const char* when)
 {
     const int32_t year = db->world->start_year;
-    const season_line::SEASON_LINE real = season_line::read_real_line(data_folder() + "/era_stats.txt", year);
+    const season_line::SEASON_LINE real =
+        season_line::read_real_line(bench_new_world::data_folder() + "/era_stats.txt", year);
     double spread = 0;
     const season_line::SEASON_LINE m = season_line::measure_league(1, &spread);
-    std::printf("top league %d, %s, per team-game (real): R %.2f (%.2f) AVG %.3f (%.3f) OBP %.3f (%.3f) SLG %.3f (%.3f) "
+    std::printf("top league %d, %s, per team-game (real): R %.2f (%.2f) AVG %.3f (%.3f) OBP %.3f (%.3f) SLG "
+                "%.3f (%.3f) "
                 "HR %.2f (%.2f) BB %.2f (%.2f) SO %.2f (%.2f) E %.2f (%.2f) win%% SD %.3f\n",
                 year, when, m.runs, real.runs, m.avg, real.avg, m.obp, real.obp, m.slg, real.slg, m.home_runs,
-                real.home_runs, m.walks, real.walks, m.strikeouts, real.strikeouts, m.errors, real.errors, spread);
+                real.home_runs, m.walks, real.walks, m.strikeouts, real.strikeouts, m.errors, real.errors,
+                spread);
     std::fflush(stdout);
 }
 
@@ -112,8 +81,8 @@ void BM_create_major_league_structure(benchmark::State& state)
     for (auto _ : state)
     {
         state.PauseTiming();
-        prepare_folders();
-        seed_random_generator(world_seed());
+        bench_new_world::prepare_folders("kwel_new_world_bench");
+        seed_random_generator(bench_new_world::world_seed());
         state.ResumeTiming();
         std::string error;
         if (!new_world_runner::create_world(new_world_runner::major_league_structure(), &error))
@@ -138,8 +107,8 @@ void BM_new_world_regular_season(benchmark::State& state)
     for (auto _ : state)
     {
         state.PauseTiming();
-        const std::string saved = prepare_folders();
-        seed_random_generator(world_seed());
+        const std::string saved = bench_new_world::prepare_folders("kwel_new_world_bench");
+        seed_random_generator(bench_new_world::world_seed());
         std::string error;
         if (!new_world_runner::create_world(new_world_runner::major_league_structure(), &error))
         {
@@ -173,7 +142,8 @@ void BM_new_world_regular_season(benchmark::State& state)
                     return;
                 }
                 saved_once = true;
-                save_seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - save_start).count();
+                save_seconds =
+                    std::chrono::duration<double>(std::chrono::steady_clock::now() - save_start).count();
                 state.ResumeTiming();
             }
         }

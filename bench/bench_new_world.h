@@ -1,0 +1,51 @@
+#pragma once
+// What the benchmarks of a new world share: a fresh copy of the shipped databases and
+// schedules as the program's data, an empty saved-games folder, the era files read as
+// the running program reads them, and the seed the world is drawn from.
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "data_io/history/era_file_hooks.h"
+#include "platform/folder.h"
+
+namespace bench_new_world
+{
+// The source tree's database folder: the compiler may name this file by a relative path.
+inline std::string data_folder()
+{
+    namespace fs = std::filesystem;
+    return fs::absolute(fs::path(__FILE__)).parent_path().parent_path().string() + "/data/database";
+}
+
+// Fresh folders under the temporary folder's `name`; answers the saved-games folder.
+inline std::string prepare_folders(const char* name)
+{
+    namespace fs = std::filesystem;
+    const fs::path root = fs::temp_directory_path() / name;
+    fs::remove_all(root);
+    fs::create_directories(root / "base" / "stats");
+    fs::create_directories(root / "saved");
+    fs::create_directories(root / "cust");
+    fs::copy(data_folder(), root / "cust" / "database", fs::copy_options::recursive);
+    fs::copy(fs::path(data_folder()).parent_path() / "schedules", root / "cust" / "schedules",
+             fs::copy_options::recursive);
+    FOLDER folder;
+    folder.set_from_absolute_path((root / "base").string().c_str());
+    set_path_variable("$MYBASEDATA", folder);
+    folder.set_from_absolute_path((root / "cust").string().c_str());
+    set_path_variable("$MYCUSTDATA", folder);
+    folder.set_from_absolute_path((root / "saved").string().c_str());
+    set_path_variable("$SAVEDGAMES", folder);
+    install_era_file_readers(true);
+    return (root / "saved").string();
+}
+
+// KWEL_BENCH_SEED draws the world from another seed than 2008.
+inline uint32_t world_seed()
+{
+    const char* seed = std::getenv("KWEL_BENCH_SEED");
+    return seed != nullptr ? static_cast<uint32_t>(std::atoi(seed)) : 2008;
+}
+} // namespace bench_new_world
