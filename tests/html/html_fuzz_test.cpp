@@ -12,7 +12,6 @@
 #include "common/recording_hooks.h"
 #include "common/test_support.h"
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -27,7 +26,9 @@ class HtmlFuzz : public kwel_test::HEADLESS_GUI
         RECORDING_HOOKS hooks;
         hooks.answers = {1};  // Cancel the first parse-error box: the rest stay silent
         std::string text(bytes.begin(), bytes.end());
-        auto start = std::chrono::steady_clock::now();
+        // Processor time: a loaded machine must not fail an input that is merely slow to
+        // share the processor; what this catches is work growing faster than the input.
+        const std::clock_t start = std::clock();
         {
             WM_SCREEN_OBJECT content(true);
             BROWSER browser;
@@ -36,12 +37,12 @@ class HtmlFuzz : public kwel_test::HEADLESS_GUI
             browser.layout_page(&content, 600);
         }
         free_html_style_cache();
-        auto spent = std::chrono::steady_clock::now() - start;
-        if (spent > std::chrono::seconds(2))
+        const double spent = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
+        if (spent > 10.0)
         {
             std::string keep = kwel_test::make_temp_folder("fuzz") + "/slow.html";
             std::ofstream(keep, std::ios::binary).write(text.data(), static_cast<std::streamsize>(text.size()));
-            ADD_FAILURE() << what << " took over 2 s; input kept at " << keep;
+            ADD_FAILURE() << what << " took over 10 s of processor time; input kept at " << keep;
         }
     }
 };

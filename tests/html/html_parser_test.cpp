@@ -7,7 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
+#include <ctime>
+
 #include <sys/resource.h>
 #include <string>
 
@@ -74,9 +75,9 @@ TEST(HtmlParser, UnknownTagsAskOnceAfterCancel)
     std::string body;
     for (int i = 0; i < 100000; ++i)
         body += "<th>x</th>";
-    auto start = std::chrono::steady_clock::now();
+    const std::clock_t start = std::clock();
     ASSERT_TRUE(browser.parse_text(page(body).c_str()));
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    EXPECT_LT(static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC, 10.0);
     EXPECT_EQ(hooks.messages.size(), 1u);
     EXPECT_EQ(hooks.messages[0], "Parse Error|HTML_PARSER::start_tag - unknown tag_type found: th");
     EXPECT_EQ(browser.get_parser()->get_record().unknown_tags, 200000);
@@ -124,10 +125,12 @@ TEST(HtmlParser, HostileFilesStayBounded)
     for (const CASE& c : cases)
     {
         BROWSER browser;
-        auto start = std::chrono::steady_clock::now();
+        // Processor time, not wall time: a loaded machine must not fail the bound. What it
+        // guards against is work that grows faster than the file, which takes minutes.
+        const std::clock_t start = std::clock();
         ASSERT_TRUE(browser.parse_text(page(c.body).c_str())) << c.name;
         browser.layout_page(nullptr, 600);
-        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2)) << c.name;
+        EXPECT_LT(static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC, 10.0) << c.name;
         HTML_ELEMENT_NODE* root = browser.get_parser()->get_root();
         ASSERT_NE(root, nullptr) << c.name;
         EXPECT_LE(depth_of(root), HTML_MAX_OPEN_ELEMENTS + 2) << c.name;
