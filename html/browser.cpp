@@ -4,6 +4,7 @@
 #include "gui/core/wm_style_set.h"
 #include "gui/skin/gui_skin.h"
 #include "html/html_element_node.h"
+#include "html/html_link.h"
 #include "html/html_parser.h"
 #include "html/html_style_set.h"
 #include "util/log_file.h"
@@ -73,6 +74,61 @@ struct RULE_INDEX
 
 RULE_INDEX cache_index;
 std::unordered_map<const BROWSER*, RULE_INDEX> own_indexes;
+
+// The last few answers of find_style_rule: a page asks the same few questions (td, a
+// and its link and hover rules) tens of thousands of times. Valid for one browser while
+// neither rule list changed; emptied whenever rules are deleted.
+struct RULE_MEMO
+{
+    struct ENTRY
+    {
+        std::string tag, class_name, pseudo;
+        HTML_STYLE_SET* rule = nullptr;
+        bool used = false;
+    };
+    ENTRY entries[8];
+    int32_t next = 0;
+    const BROWSER* owner = nullptr;
+    int32_t own_count = -1, cache_count = -1;
+    void* own_last = nullptr;
+    void* cache_last = nullptr;
+
+    static void* last_of(const PTRARRAY& list) { return list.count > 0 ? list.items[list.count - 1] : nullptr; }
+
+    void clear()
+    {
+        for (ENTRY& e : entries)
+            e.used = false;
+        owner = nullptr;
+    }
+    // Empties the memo unless it still speaks for these lists.
+    void check(const BROWSER* browser, const PTRARRAY& own, const PTRARRAY& cache)
+    {
+        if (owner == browser && own_count == own.count && own_last == last_of(own) && cache_count == cache.count &&
+            cache_last == last_of(cache))
+            return;
+        clear();
+        owner = browser;
+        own_count = own.count, own_last = last_of(own);
+        cache_count = cache.count, cache_last = last_of(cache);
+    }
+    const ENTRY* find(const char* tag, const char* class_name, const char* pseudo) const
+    {
+        for (const ENTRY& e : entries)
+            if (e.used && e.tag == tag && e.class_name == class_name && e.pseudo == pseudo)
+                return &e;
+        return nullptr;
+    }
+    void remember(const char* tag, const char* class_name, const char* pseudo, HTML_STYLE_SET* rule)
+    {
+        ENTRY& e = entries[next];
+        next = (next + 1) % 8;
+        e.tag = tag, e.class_name = class_name, e.pseudo = pseudo;
+        e.rule = rule;
+        e.used = true;
+    }
+};
+RULE_MEMO rule_memo;
 } // namespace
 
 
@@ -114,6 +170,7 @@ BROWSER::BROWSER(int32_t requested_id) : style_rules(1000)
 BROWSER::~BROWSER()
 {
     delete parser;
+    rule_memo.clear();
     own_indexes.erase(this);
     for (int32_t i = 0; i < style_rules.count; ++i)
         delete static_cast<HTML_STYLE_SET*>(style_rules.items[i]);
@@ -149,6 +206,7 @@ BROWSER* get_newest_open_browser()
 
 void free_html_style_cache()
 {
+    rule_memo.clear();
     cache_index.first.clear();
     cache_index.built = 0;
     for (int32_t i = 0; i < html_style_cache.count; ++i)
@@ -173,6 +231,16 @@ HTML_STYLE_SET* BROWSER::find_style_rule(const char* tag, const char* class_name
         class_name = "";
     if (!pseudo_class)
         pseudo_class = "";
+    rule_memo.check(this, style_rules, html_style_cache);
+    if (const RULE_MEMO::ENTRY* known = rule_memo.find(tag, class_name, pseudo_class))
+        return known->rule;
+    HTML_STYLE_SET* rule = find_style_rule_in_lists(tag, class_name, pseudo_class);
+    rule_memo.remember(tag, class_name, pseudo_class, rule);
+    return rule;
+}
+
+HTML_STYLE_SET* BROWSER::find_style_rule_in_lists(const char* tag, const char* class_name, const char* pseudo_class)
+{
     if (tag[0])
     {
         if (HTML_STYLE_SET* rule = own_indexes[this].find(style_rules, tag, class_name, pseudo_class))
@@ -193,6 +261,7 @@ HTML_STYLE_SET* BROWSER::find_style_rule(const char* tag, const char* class_name
 void BROWSER::clear_page_styles()
 {
     title = "";
+    rule_memo.clear();
     own_indexes.erase(this);
     for (int32_t i = 1; i < style_rules.count; ++i)
         delete static_cast<HTML_STYLE_SET*>(style_rules.items[i]);
@@ -220,6 +289,7 @@ void BROWSER::layout_page(WM_SCREEN_OBJECT* content, int32_t view_height)
     if (!body)
         return;
     html_layout_overflow = false;
+    HTML_LINK_FOLDER_SCOPE link_folder;
     body->merge_linked_images();
     html_layout_width = view_width;
     body->layout(nullptr, 0, 0);

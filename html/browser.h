@@ -50,6 +50,8 @@ class BROWSER
     HTML_PARSER* get_parser() { return parser; }
 
   protected:
+    // find_style_rule's search itself, without its memo of recent answers.
+    HTML_STYLE_SET* find_style_rule_in_lists(const char* tag, const char* class_name, const char* pseudo_class);
     int32_t id = 0;
     PTRARRAY style_rules;  // HTML_STYLE_SET records of the page's own style elements, owned
     KWEL_STRING title;

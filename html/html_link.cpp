@@ -1,8 +1,43 @@
 #include "html/html_link.h"
 
+#include "html/html_block_pool.h"
+
 namespace
 {
 HTML_LINK_FOLLOWER link_follower = nullptr;
+const FOLDER* scoped_app_folder = nullptr;
+// Links are big (their folder holds a whole path): slabs of 64. Never destroyed, so a
+// link freed late at exit still finds it.
+HTML_BLOCK_POOL<sizeof(HTML_LINK), 64>& link_pool()
+{
+    static auto* pool = new HTML_BLOCK_POOL<sizeof(HTML_LINK), 64>();
+    return *pool;
+}
+
+FOLDER app_folder_for_link()
+{
+    return scoped_app_folder ? *scoped_app_folder : FOLDER("$APP");
+}
+} // namespace
+
+HTML_LINK_FOLDER_SCOPE::HTML_LINK_FOLDER_SCOPE() : app_folder("$APP"), before(scoped_app_folder)
+{
+    scoped_app_folder = &app_folder;
+}
+
+HTML_LINK_FOLDER_SCOPE::~HTML_LINK_FOLDER_SCOPE() { scoped_app_folder = before; }
+
+void* HTML_LINK::operator new(size_t size)
+{
+    return size == sizeof(HTML_LINK) ? link_pool().take() : ::operator new(size);
+}
+
+void HTML_LINK::operator delete(void* block, size_t size)
+{
+    if (size == sizeof(HTML_LINK))
+        link_pool().give(block);
+    else
+        ::operator delete(block);
 }
 
 HTML_LINK_FOLLOWER install_html_link_follower(HTML_LINK_FOLLOWER follower)
@@ -13,7 +48,7 @@ HTML_LINK_FOLLOWER install_html_link_follower(HTML_LINK_FOLLOWER follower)
 }
 
 HTML_LINK::HTML_LINK(const WM_STYLE_SET& style, const char* caption)
-    : WM_BUTTON(0, 0, -1, -1, style, caption, nullptr, nullptr, 0, 0, 3), folder("$APP")
+    : WM_BUTTON(0, 0, -1, -1, style, caption, nullptr, nullptr, 0, 0, 3), folder(app_folder_for_link())
 {
 }
 

@@ -22,6 +22,9 @@ class HTML_LINK : public WM_BUTTON
   public:
     HTML_LINK(const WM_STYLE_SET& style, const char* caption);
     ~HTML_LINK() override = default;
+    // A page makes links by the thousand; their blocks come from a pool.
+    static void* operator new(size_t size);
+    static void operator delete(void* block, size_t size);
 
     void set_link_target(const char* target) { link_target = target ? target : ""; }
     void set_owner_node(HTML_ELEMENT_NODE* node) { owner_node = node; }
@@ -38,4 +41,19 @@ class HTML_LINK : public WM_BUTTON
     int16_t screen_x = 0;
     int16_t screen_y = 0;
     uint8_t attached = 0;
+};
+
+// While one exists, new links copy the program folder it resolved once instead of each
+// resolving it again (a system call per link); a page's layout holds one.
+class HTML_LINK_FOLDER_SCOPE
+{
+  public:
+    HTML_LINK_FOLDER_SCOPE();
+    ~HTML_LINK_FOLDER_SCOPE();
+    HTML_LINK_FOLDER_SCOPE(const HTML_LINK_FOLDER_SCOPE&) = delete;
+    HTML_LINK_FOLDER_SCOPE& operator=(const HTML_LINK_FOLDER_SCOPE&) = delete;
+
+  private:
+    FOLDER app_folder;
+    const FOLDER* before;
 };

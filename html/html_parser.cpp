@@ -141,7 +141,7 @@ void HTML_PARSER::report_parse_error(const char* text, const char* detail)
         message.append(")");
     }
     // OK and Cancel; Cancel silences the rest of this document's reports.
-    if (app_msgbox("Parse Error", message.c_str(), 1) == 1)
+    if (app_msgbox("Parse Error", message.c_str(), MSGBOX_OK_CANCEL) == MSGBOX_ANSWER_CANCEL)
         show_errors = false;
 }
 

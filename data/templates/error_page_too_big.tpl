@@ -9,7 +9,7 @@
 [%PAGE_HEADER_WIDE]
 <h1>Page too big</h1>
 <p>This page is too big to be shown here.</p>
-<p><a href="[%URL]">Open the full page in your web browser</a></p>
+<a href="[%URL]">Open the full page in your web browser</a>
 [%PAGE_FOOTER]
 [%PAGE_BOTTOM_LINE]
 </body>

@@ -9,4 +9,4 @@
 [%LEAGUE_TITLE_BAR]
 [%PAGE_HEADER_WIDE]
 <h1>[%TITLE]</h1>
-<p class="subtitle"><a href="../leagues/league_[%LEAGUE_ID]_scores.html">Scores</a></p>
+<a href="../leagues/league_[%LEAGUE_ID]_scores.html">Scores</a>

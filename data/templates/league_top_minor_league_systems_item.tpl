@@ -1,1 +1,1 @@
-<span class="item">[%Pos] <a href="../players/player_[%Player_ID].html">[%Player_Name]</a> [%Text]</span><br>
+[%Pos] <a href="../players/player_[%Player_ID].html">[%Player_Name]</a> [%Text]<br>

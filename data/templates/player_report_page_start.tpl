@@ -8,4 +8,4 @@
 <a name="top"></a>
 [%PAGE_HEADER_WIDE]
 <h1>[%TITLE]</h1>
-<p class="subtitle">[%SUBTITLE] <a href="../players/player_[%PLAYER_ID].html">[%PLAYER_NAME]</a></p>
+<span class="subtitle">[%SUBTITLE]</span> <a href="../players/player_[%PLAYER_ID].html">[%PLAYER_NAME]</a>

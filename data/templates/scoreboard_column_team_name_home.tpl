@@ -1,1 +1,1 @@
-<span class="team">[%TEAM_NAME]</span>
+[%TEAM_NAME]

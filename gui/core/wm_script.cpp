@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "gui/core/wm_block_pool.h"
 #include "gui/core/wm_style_set.h"
 #include "platform/platform_poll.h"
 #include "platform/folder.h"
@@ -418,4 +419,27 @@ void WM_SCRIPT::place_text(const char* t, bool draw_icon, int16_t* tx_out, int16
     *ty_out = static_cast<int16_t>(ty);
     *tw_out = static_cast<int16_t>(tw);
     *th_out = static_cast<int16_t>(th);
+}
+
+namespace
+{
+// Never destroyed, so a label freed late at exit still finds it.
+WM_BLOCK_POOL<sizeof(FIXED_SIZE_WM_SCRIPT), 512>& fixed_label_pool()
+{
+    static auto* pool = new WM_BLOCK_POOL<sizeof(FIXED_SIZE_WM_SCRIPT), 512>();
+    return *pool;
+}
+} // namespace
+
+void* FIXED_SIZE_WM_SCRIPT::operator new(size_t size)
+{
+    return size == sizeof(FIXED_SIZE_WM_SCRIPT) ? fixed_label_pool().take() : ::operator new(size);
+}
+
+void FIXED_SIZE_WM_SCRIPT::operator delete(void* block, size_t size)
+{
+    if (size == sizeof(FIXED_SIZE_WM_SCRIPT))
+        fixed_label_pool().give(block);
+    else
+        ::operator delete(block);
 }

@@ -3,6 +3,7 @@
 // with an icon, over a styled box. With an empty text it is a plain coloured panel.
 // It can flash between its normal look and another text and colours on the toolkit's
 // blink rhythm. FIXED_SIZE_WM_SCRIPT ignores resize requests.
+#include <cstddef>
 #include <cstdint>
 
 #include "gui/core/wm_screen_object.h"
@@ -112,6 +113,9 @@ class FIXED_SIZE_WM_SCRIPT : public WM_SCRIPT
   public:
     using WM_SCRIPT::WM_SCRIPT;
     ~FIXED_SIZE_WM_SCRIPT() override = default;
+    // A laid-out page makes these by the ten thousand; their blocks come from a pool.
+    static void* operator new(size_t size);
+    static void operator delete(void* block, size_t size);
     // A parent resizing its children leaves the label as it is.
     void resize(int16_t, int16_t, bool) override {}
     // The one way the label's size changes after construction.

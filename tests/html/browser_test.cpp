@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <string>
 
 namespace
 {
@@ -97,4 +98,37 @@ TEST(BrowserStyleSet, InitialValuesByElement)
     EXPECT_EQ(item.list_indent, 12);
     EXPECT_EQ(rule.list_indent, 0);
     EXPECT_EQ(rule.padding_left, -1);
+}
+
+// Answers are remembered between look-ups; every change to either rule list must show
+// in the next answer, also when a freed list is filled again to the same length.
+TEST_F(BrowserTest, RememberedRuleAnswersFollowEveryChangeOfTheLists)
+{
+    BROWSER browser;
+    EXPECT_EQ(browser.find_style_rule("td", "x", ""), nullptr);
+    HTML_STYLE_SET* own = browser.add_style_rule(false);
+    own->element = "td";
+    own->class_name = "x";
+    EXPECT_EQ(browser.find_style_rule("td", "x", ""), own);
+    EXPECT_EQ(browser.find_style_rule("td", "x", ""), own);
+
+    browser.clear_page_styles();
+    EXPECT_EQ(browser.find_style_rule("td", "x", ""), nullptr);
+
+    for (const char* cls : {"one", "two"})
+    {
+        HTML_STYLE_SET* shared = browser.add_style_rule(true);
+        shared->element = "td";
+        shared->class_name = cls;
+        EXPECT_EQ(browser.find_style_rule("td", cls, ""), shared);
+        EXPECT_EQ(browser.find_style_rule("td", "one", ""), std::string(cls) == "one" ? shared : nullptr);
+        free_html_style_cache();  // the next record may take the freed one's place
+    }
+
+    BROWSER other;  // its own list, not the first browser's answers
+    HTML_STYLE_SET* mine = browser.add_style_rule(false);
+    mine->element = "span";
+    EXPECT_EQ(browser.find_style_rule("span", "", ""), mine);
+    EXPECT_EQ(other.find_style_rule("span", "", ""), nullptr);
+    EXPECT_EQ(browser.find_style_rule("span", "", ""), mine);
 }

@@ -279,16 +279,6 @@ std::string fill_template(const std::string& name, const std::map<std::string, s
     return out;
 }
 
-// Shipped markup that strays from the in-game dialect, waiting for its template to be
-// mended: the page must show exactly this deviation (or none once mended); its form is
-// not compared while it does.
-const std::map<std::string, std::string> known_deviations = {
-    {"box_score_12_innings.html", "span inside a is placed under td"},
-    {"error_page_too_big.html", "a inside p is placed under body"},
-    {"league_schedule_grid_header.html", "a inside p is placed under body"},
-    {"player_report_page_start.html", "a inside p is placed under body"},
-};
-
 // Laid out with the real glyph widths of the headless screen, so text wraps as it does
 // in the program.
 class HtmlReference : public kwel_test::HEADLESS_GUI
@@ -306,13 +296,6 @@ class HtmlReference : public kwel_test::HEADLESS_GUI
         ASSERT_TRUE(browser.parse_file(folder, page.filename().string().c_str()));
         const HTML_PARSE_RECORD& record = browser.get_parser()->get_record();
         SCOPED_TRACE(record.first_deviation);
-        auto known = known_deviations.find(page.filename().string());
-        if (known != known_deviations.end() && !record.first_deviation.empty())
-        {
-            EXPECT_EQ(record.first_deviation, known->second);
-            free_html_style_cache();
-            return;
-        }
         EXPECT_EQ(record.errors, 0);
         EXPECT_EQ(record.unknown_tags, 0);
         EXPECT_EQ(record.reparented, 0);
@@ -372,7 +355,7 @@ TEST_F(HtmlReference, WritersGoldenPagesMatchTheReferenceReader)
         check_page(page);
         ++pages;
     }
-    EXPECT_GE(pages, 4);
+    EXPECT_GE(pages, 5); // box score, both standings pages, game log, power rankings
     compare_all();
 }
 

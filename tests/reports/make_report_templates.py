@@ -331,7 +331,7 @@ ph = PH['league_top_minor_league_systems.tpl']
 lp = PH['league_top_minor_league_systems_line.tpl']
 w('league_top_minor_league_systems.tpl', page_top(ph) + '<h1>[%TITLE]</h1>\n<table class="data" width="100%" cellspacing="0" cellpadding="2">\n' + head_row(lp) + '[%SYSTEMS]\n</table>\n' + block('STANDINGS') + page_bottom(ph))
 w('league_top_minor_league_systems_line.tpl', row(lp))
-w('league_top_minor_league_systems_item.tpl', '<span class="item">[%Pos] <a href="../players/player_[%Player_ID].html">[%Player_Name]</a> [%Text]</span><br>\n')
+w('league_top_minor_league_systems_item.tpl', '[%Pos] <a href="../players/player_[%Player_ID].html">[%Player_Name]</a> [%Text]<br>\n')
 sl = PH['league_top_minor_league_systems_standings_line.tpl']
 w('league_top_minor_league_systems_standings_header.tpl', f'<table class="data" width="100%" cellspacing="0" cellpadding="2">\n<tr><td class="h2" colspan="{len(heads(sl))}">[%TITLE]</td></tr>\n' + head_row(sl))
 w('league_top_minor_league_systems_standings_line.tpl', row(sl))
@@ -343,7 +343,7 @@ SEQ.append(['league_top_minor_league_systems_standings_header.tpl', 'league_top_
 ph = PH['error_file_not_found_page.tpl']
 w('error_file_not_found_page.tpl', doc_open(ph, 'File not found') + '[%PAGE_HEADER_WIDE]\n<h1>File not found</h1>\n<p>The page [%FILENAME] was not found in [%PATH].</p>\n<p>It is written the next time the reports are made.</p>\n' + page_bottom(ph))
 ph = PH['error_page_too_big.tpl']
-w('error_page_too_big.tpl', doc_open(ph, 'Page too big') + '[%PAGE_HEADER_WIDE]\n<h1>Page too big</h1>\n<p>This page is too big to be shown here.</p>\n<p><a href="[%URL]">Open the full page in your web browser</a></p>\n' + page_bottom(ph))
+w('error_page_too_big.tpl', doc_open(ph, 'Page too big') + '[%PAGE_HEADER_WIDE]\n<h1>Page too big</h1>\n<p>This page is too big to be shown here.</p>\n<a href="[%URL]">Open the full page in your web browser</a>\n' + page_bottom(ph))
 w('online_league_status.tpl', doc_open(['TITLE'], '[%TITLE]') + '<h1>[%TITLE]</h1>\n<table class="block" width="100%"><tr><td>[%CONTENT]</td></tr></table>\n</body>\n</html>\n')
 ph = PH['report_not_available_page.tpl']
 w('report_not_available_page.tpl', page_top(ph) + '<h1>[%TITLE]</h1>\n<p>This report is not available yet.</p>\n' + page_bottom(ph))
@@ -437,7 +437,7 @@ for t in ['injuries_report', 'lineups_overview', 'pitching_staff']:
 
 # player page
 ph = PH['player_report_page_start.tpl']
-w('player_report_page_start.tpl', doc_open(ph, '[%PLAYER_NAME] - [%TITLE]') + '[%PAGE_HEADER_WIDE]\n<h1>[%TITLE]</h1>\n<p class="subtitle">[%SUBTITLE] <a href="../players/player_[%PLAYER_ID].html">[%PLAYER_NAME]</a></p>\n')
+w('player_report_page_start.tpl', doc_open(ph, '[%PLAYER_NAME] - [%TITLE]') + '[%PAGE_HEADER_WIDE]\n<h1>[%TITLE]</h1>\n<span class="subtitle">[%SUBTITLE]</span> <a href="../players/player_[%PLAYER_ID].html">[%PLAYER_NAME]</a>\n')
 w('player_report_page_end.tpl', page_bottom(PH['player_report_page_end.tpl']))
 per = PH['player_report_personal.tpl']
 s = ('<table class="personal" width="100%" cellspacing="0" cellpadding="2">\n<tr><td class="boxtitle" colspan="4"><a href="../teams/team_[%TEAM_ID].html">[%TEAMNAME] [%TEAMNICK]</a> '
@@ -539,7 +539,7 @@ SEQ.append(['player_report_pitching_lba_box_start.tpl', 'player_report_pitching_
 
 # schedule grid
 ph = PH['league_schedule_grid_header.tpl']
-w('league_schedule_grid_header.tpl', page_top(ph) + '<h1>[%TITLE]</h1>\n<p class="subtitle"><a href="../leagues/league_[%LEAGUE_ID]_scores.html">Scores</a></p>\n')
+w('league_schedule_grid_header.tpl', page_top(ph) + '<h1>[%TITLE]</h1>\n<a href="../leagues/league_[%LEAGUE_ID]_scores.html">Scores</a>\n')
 w('league_schedule_grid_data_header.tpl', '<table class="grid" cellspacing="0" cellpadding="1">\n')
 w('league_schedule_grid_row_start.tpl', '<tr>')
 w('league_schedule_grid_row_end.tpl', '</tr>\n')

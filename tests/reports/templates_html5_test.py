@@ -39,6 +39,11 @@ with open(os.path.join(SOURCE, 'tests', 'reports', 'report_template_families.txt
             SEQUENCES.append(parts[1:])
         elif line.startswith('rows:'):
             ROWS[(parts[1], parts[2])] = parts[3]
+# Issue 24's box score pieces, written by hand: the writer fills each scoreboard team link
+# with a team-name cell.
+SEQUENCES.append(['scoreboard.tpl'])
+ROWS[('scoreboard.tpl', 'NAME_VISITOR_TEAM')] = 'scoreboard_column_team_name_visitor.tpl'
+ROWS[('scoreboard.tpl', 'NAME_HOME_TEAM')] = 'scoreboard_column_team_name_home.tpl'
 
 
 def hostile_value(template, name, n=[0]):
@@ -86,7 +91,8 @@ def html5_errors(document):
 
 
 # The in-game parser's own rules (its vocabulary, which open element may hold which new one,
-# end tags with an open element of their kind): what would raise its parse-error boxes.
+# end tags with an open element of their kind): what would raise its parse-error boxes, and
+# what it would hang elsewhere than a standard parser does.
 PARENTS = {'head': {'html'}, 'body': {'html'}, 'style': {'head'}, 'title': {'head'}, 'link': {'head'}, 'script': {'head'},
            'table': {'td', 'body', 'div', 'span'}, 'select': {'td', 'body', 'div', 'span'},
            'tr': {'table'}, 'td': {'tr'}, 'a': {'td', 'body', 'li'}, 'span': {'td', 'body', 'li'}, 'p': {'td', 'body', 'li'},
@@ -118,9 +124,15 @@ def in_game_errors(document):
                 continue
             del stack[len(stack) - 1 - stack[::-1].index(name)]
             continue
-        if not any(open_ in PARENTS[name] for open_ in reversed(stack)):
+        parent = next((open_ for open_ in reversed(stack) if open_ in PARENTS[name]), None)
+        if parent is None:
             errors.append(f'no valid parent node found for {name}')
             continue
+        # The in-game parser hangs the element under the innermost open element that may
+        # hold it; when that is not the innermost open one, the page reads otherwise there
+        # than in a standard parser (an a inside a p lands after the p, under the body).
+        if stack and parent != stack[-1]:
+            errors.append(f'{name} inside {stack[-1]} is placed under {parent}')
         if name not in ('img', 'link'):
             stack.append(name)
     return errors

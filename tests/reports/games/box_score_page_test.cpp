@@ -68,7 +68,7 @@ TEST_F(BoxScorePageTest, HomeTeamThatLeadsAfterTheTopOfTheLastInningShowsX)
     const std::string page = write_page();
     EXPECT_NE(page.find("<td>X</td>"), std::string::npos);
     EXPECT_NE(page.find("<b class=\"leading\">Home Home</b>"), std::string::npos);
-    EXPECT_NE(page.find("<span class=\"team\">Away Away</span>"), std::string::npos);
+    EXPECT_NE(page.find("team_1.html\">Away Away</a>"), std::string::npos); // the trailing side plain
 
     scheduled->runs1 = 2; // a tie: plain cells on both sides, no X
     const std::string tied = write_page();

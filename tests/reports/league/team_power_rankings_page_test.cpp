@@ -127,6 +127,8 @@ TEST_F(TeamPowerRankingsPageTest, OrdersByPowerScoreAndShowsEachValue)
     EXPECT_NE(camden.find("<td>4th  (-)</td>"), std::string::npos) << camden;
     EXPECT_NE(camden.find("<td>0</td><td>0-0</td><td>.000</td>"), std::string::npos) << camden;
     EXPECT_NE(camden.find("<td>0-0</td><td>0</td>"), std::string::npos) << camden;
+    // the whole page, also read by the in-game browser's reference check
+    report_page_fixture::expect_golden(page, "team_power_rankings.html");
 }
 
 TEST_F(TeamPowerRankingsPageTest, ShowsTheStoredRankAndItsMovement)
