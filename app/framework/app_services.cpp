@@ -10,6 +10,7 @@
 #include "app/framework/page_registry.h"
 #include "code/config_file.h"
 #include "data_io/history/era_file_hooks.h"
+#include "html/browser.h"
 #include "model/database/database.h"
 #include "model/people/human_manager.h"
 #include "platform/kwel_string.h"
@@ -42,6 +43,8 @@ class APP_PERSISTENCE_HOOKS final : public DATABASE_PERSISTENCE_HOOKS
     {
         clear_templates();
         reset_leader_rank_cache();
+        // Style sheets are read from the open game's folders: another game reads its own.
+        free_html_style_cache();
         // The game opened last, its own starting page and its remembered pages.
         local_user.last_game_name = database->game_name.c_str();
         page_link_lists.home_link.page_id = 0;
@@ -68,6 +71,7 @@ class APP_PERSISTENCE_HOOKS final : public DATABASE_PERSISTENCE_HOOKS
     void free_page_links(DATABASE*) override
     {
         reset_leader_rank_cache();
+        free_html_style_cache();
         APP_FRAMEWORK::free_recent_page_links();
         APP_FRAMEWORK::free_bookmark_page_links();
     }
