@@ -1,0 +1,384 @@
+#include "gui/app/table.h"
+
+#include <algorithm>
+#include <climits>
+#include <string>
+
+#include "gui/app/page_selector.h"
+#include "gui/core/wm_script.h"
+#include "gui/core/wm_style_set.h"
+#include "gui/skin/gui_skin.h"
+#include "gui/widgets/wm_button.h"
+#include "gui/widgets/wm_grid.h"
+#include "platform/keyboard_handler.h"
+#include "platform/platform_clock.h"
+
+int32_t table_sub_sort_key_code = PC_KEY_LEFT_SHIFT;
+
+namespace table_impl
+{
+enum : uint8_t
+{
+    PENDING_GRID = 1,
+    PENDING_ROWS = 2,
+};
+// The page selector's command; headings carry their view column (0 or more).
+constexpr intptr_t COMMAND_PAGE = -1000;
+
+const char* place_word(int32_t p, int32_t count)
+{
+    if (count == 1)
+        return "ONLY";
+    if (p == 0)
+        return "FIRST";
+    return p == count - 1 ? "LAST" : "MIDDLE";
+}
+} // namespace table_impl
+
+namespace ti = table_impl;
+
+TABLE::TABLE(GUI_SKIN* table_skin, int16_t x1, int16_t y1, int16_t x2, int16_t y2, const TABLE_VIEW& template_view,
+             TABLE_CALLBACK owner, void* data, int32_t table_flags, int16_t height_of_rows, WM_CALLBACK click_callback,
+             intptr_t user_data_1_in, intptr_t user_data_2_in)
+    : WM_SCREEN_OBJECT(true, click_callback, user_data_1_in, user_data_2_in)
+{
+    skin = table_skin != nullptr ? table_skin : &get_gui_skin();
+    x = x1;
+    y = y1;
+    width = static_cast<int16_t>(x2 - x1 + 1);
+    height = static_cast<int16_t>(y2 - y1 + 1);
+    current_view.copy_from(template_view);
+    owner_callback = owner;
+    owner_data = data;
+    flags = table_flags;
+    row_height = height_of_rows < 0 ? static_cast<int16_t>(skin->get_constant("TABLE_DEFAULT_ROW_HEIGHT")) : height_of_rows;
+    auto* preset = new TABLE_VIEW();
+    preset->copy_from(template_view);
+    preset_views.push_back(preset);
+    const WM_STYLE_SET& background_style =
+        skin->get_style_set((flags & TABLE_BLANK_BACKGROUND) != 0 ? "BLANK" : "TABLE_BACKGROUND");
+    int16_t top = 0;
+    if ((flags & TABLE_PAGED) != 0)
+    {
+        page_selector = new PAGE_SELECTOR(skin, -1, 0, static_cast<int16_t>(width - 1), -1, current_page, current_page,
+                                          "TABLE", nullptr, 0, 0);
+        // The selector reports its page changes to the table.
+        page_selector->callback = handle_menu_callback;
+        page_selector->user_data_1 = reinterpret_cast<intptr_t>(this);
+        page_selector->user_data_2 = ti::COMMAND_PAGE;
+        add_object(page_selector, true);
+        top = static_cast<int16_t>(std::max<int32_t>(0, page_selector->height + background_style.y_spacing));
+    }
+    background = new WM_SCRIPT(0, top, static_cast<int16_t>(width - 1), static_cast<int16_t>(height - 1),
+                               background_style, "");
+    add_object(background, true);
+    build_grid();
+    if ((flags & TABLE_NO_INITIAL_FILL) == 0)
+        refresh_rows();
+}
+
+TABLE::~TABLE()
+{
+    drop_focus_and_press();
+    for (TABLE_VIEW* v : preset_views)
+        delete v;
+}
+
+int32_t TABLE::get_fit_rows() const
+{
+    if (grid == nullptr || row_height <= 0)
+        return 1;
+    // n rows take n row heights and n - 1 spacings.
+    const int32_t spacing = std::max<int16_t>(0, grid->style.y_spacing);
+    return std::max<int32_t>(1, (grid->get_inner_height() + spacing) / std::max<int32_t>(1, grid->row_height + spacing));
+}
+
+int32_t TABLE::get_page_size() const
+{
+    return std::max<int32_t>(1, get_repeat() * (get_fit_rows() - 1));
+}
+
+int32_t TABLE::get_current_page() const
+{
+    return page_selector != nullptr ? page_selector->current_page : current_page;
+}
+
+void TABLE::build_grid()
+{
+    const WM_STYLE_SET& grid_style = skin->get_style_set("TABLE_GRID");
+    const WM_STYLE_SET& scrollbar_style = skin->get_style_set("TABLE_SCROLLBAR");
+    const int32_t columns = get_columns();
+    if (columns == 0 || row_height == 0)
+        return;
+    if (grid != nullptr)
+    {
+        background->remove_object(grid, true, true);
+        grid = nullptr;
+    }
+    const int32_t repeat = get_repeat();
+    std::vector<int16_t> widths(static_cast<size_t>(repeat * columns));
+    for (int32_t i = 0; i < repeat * columns; ++i)
+        widths[static_cast<size_t>(i)] = current_view.get_column(i % columns)->width;
+    const int16_t gl = std::max<int16_t>(0, background->border_left_gap);
+    const int16_t gr = std::max<int16_t>(0, background->border_right_gap);
+    const int16_t gt = std::max<int16_t>(0, background->border_top_gap);
+    const int16_t gb = std::max<int16_t>(0, background->border_bottom_gap);
+    grid = new WM_GRID(gl, gt, static_cast<int16_t>(background->width - gr - 1),
+                       static_cast<int16_t>(background->height - gb - 1), row_height,
+                       static_cast<int16_t>(widths.size()), widths.data(), grid_style, scrollbar_style, nullptr, 0, 0);
+    grid->keyboard_scrolling = true;
+    grid->row_limit = -1;
+    background->add_object(grid, true);
+    const bool small = (flags & TABLE_SMALL_HEADINGS) != 0;
+    const int32_t count = repeat * columns;
+    for (int32_t p = 0; p < count; ++p)
+    {
+        const int32_t c = p % columns;
+        const TABLE_VIEW_COLUMN* col = current_view.get_column(c);
+        const char* caption = (col->flags & TABLE_COLUMN_NO_CAPTION) != 0 ? "" : col->name.c_str();
+        std::string style = std::string("TABLE_HEADING_") + ti::place_word(p, count);
+        WM_SCREEN_OBJECT* heading = nullptr;
+        if ((col->flags & TABLE_COLUMN_NOT_SORTABLE) != 0)
+        {
+            style += small ? "_SMALL_NON_SORTABLE" : "_NON_SORTABLE";
+            heading = new WM_SCRIPT(0, 0, -1, 0, skin->get_style_set(style.c_str()), caption);
+        }
+        else
+        {
+            style += col->sort_priority >= 0 ? (small ? "_SMALL_SORTING" : "_SORTING") : (small ? "_SMALL" : "");
+            const char* hint = nullptr;
+            if ((flags & TABLE_HEADING_HINTS) != 0)
+                hint = col->description.empty() ? col->name.c_str() : col->description.c_str();
+            heading = new WM_BUTTON(0, 0, -1, 0, skin->get_style_set(style.c_str()), caption, hint,
+                                    handle_menu_callback, reinterpret_cast<intptr_t>(this), c, WM_CLICK_RELEASE);
+        }
+        if (grid->set_cell(static_cast<int16_t>(p), 0, heading) == nullptr)
+            delete heading;
+    }
+}
+
+void TABLE::refresh_rows()
+{
+    int32_t first = 0, last = INT32_MAX;
+    if (page_selector != nullptr)
+    {
+        const int32_t size = get_page_size();
+        first = (get_current_page() - 1) * size;
+        last = first + size - 1;
+    }
+    else if ((flags & TABLE_FILL_VISIBLE_ONLY) != 0)
+        last = (get_fit_rows() - 1) * get_repeat() - 1;
+    ++refresh_depth;
+    refreshed_inside = refresh_depth > 1;
+    if (owner_callback != nullptr)
+        owner_callback(this, TABLE_EVENT_FILL_ROWS, first, last, owner_data, nullptr, nullptr);
+    --refresh_depth;
+    // The rows are laid out once per refresh, not after every cell.
+    if (grid != nullptr && refresh_depth == 0)
+    {
+        if (page_selector == nullptr)
+            grid->scroll.set_value(kept_scroll_position);
+        if (grid->visible)
+            grid->update_visible_rows();
+    }
+    last_refresh_time = get_milliseconds();
+}
+
+void TABLE::set_row_count(int32_t count, int32_t first, int32_t last)
+{
+    if (count < 0)
+        return;
+    const size_t needed = static_cast<size_t>(count) * static_cast<size_t>(get_columns() + 1);
+    if (needed > cell_values.size())
+        cell_values.resize(needed);
+    std::fill(cell_values.begin(), cell_values.begin() + static_cast<std::ptrdiff_t>(needed), 0);
+    row_count = count;
+    if (page_selector != nullptr)
+    {
+        const int32_t size = get_page_size();
+        const int32_t pages = std::max<int32_t>(1, (count + size - 1) / size);
+        if (pages != page_selector->page_count)
+        {
+            if (pages < page_selector->current_page)
+            {
+                page_selector->set_current_page(pages);
+                page_selector->set_page_count(pages);
+                // The new last page is asked for at once; the rows it fills stay, and
+                // the rest of the outer filling lands on no page.
+                refresh_rows();
+                return;
+            }
+            page_selector->set_page_count(pages);
+        }
+        if (last >= first && first < count)
+            page_selector->set_current_page(first / size + 1);
+    }
+    if (grid != nullptr && grid->row_count > 1)
+        grid->remove_rows(1, grid->row_count - 1);
+}
+
+bool TABLE::set_cell_object(int16_t view_column, int32_t record, WM_SCREEN_OBJECT* object)
+{
+    const int32_t columns = get_columns();
+    if ((pending_work & (ti::PENDING_GRID | ti::PENDING_ROWS)) != 0 || view_column < 0 || view_column >= columns ||
+        record < 0 || record >= row_count || object == nullptr || grid == nullptr)
+        return false;
+    if (page_selector != nullptr)
+    {
+        const int32_t size = get_page_size();
+        const int32_t start = (get_current_page() - 1) * size;
+        if (record < start || record >= start + size)
+            return false;
+        record -= start;
+    }
+    const int32_t repeat = get_repeat();
+    const int16_t cell_column = static_cast<int16_t>(view_column + columns * (record % repeat));
+    const int32_t cell_row = record / repeat + 1;
+    if (WM_SCREEN_OBJECT* old = grid->get_cell(cell_column, cell_row))
+    {
+        grid->set_cell(cell_column, cell_row, nullptr);
+        dispose_screen_object(old);
+    }
+    return grid->set_cell(cell_column, cell_row, object) != nullptr;
+}
+
+WM_SCREEN_OBJECT* TABLE::get_cell_object(int16_t view_column, int32_t record) const
+{
+    const int32_t columns = get_columns();
+    if (grid == nullptr || view_column < 0 || view_column >= columns || record < 0 || record >= row_count)
+        return nullptr;
+    if (page_selector != nullptr)
+    {
+        const int32_t size = get_page_size();
+        const int32_t start = (get_current_page() - 1) * size;
+        if (record < start || record >= start + size)
+            return nullptr;
+        record -= start;
+    }
+    const int32_t repeat = get_repeat();
+    return grid->get_cell(static_cast<int16_t>(view_column + columns * (record % repeat)), record / repeat + 1);
+}
+
+void TABLE::get_visible_range(int32_t* first, int32_t* last) const
+{
+    const int32_t grid_rows = grid != nullptr ? grid->row_count : 1;
+    *first = page_selector != nullptr ? (get_current_page() - 1) * get_page_size() : 0;
+    *last = *first + get_repeat() * (grid_rows - 1) - 1;
+    if (*first >= row_count)
+        *first = row_count - 1;
+    if (*last >= row_count)
+        *last = row_count - 1;
+}
+
+int32_t TABLE::value_index(int16_t view_column, int32_t record) const
+{
+    const int32_t columns = get_columns();
+    if (view_column < -1 || view_column >= columns || record < 0 || record >= row_count)
+        return -1;
+    const int64_t at = static_cast<int64_t>(record) * (columns + 1) + view_column + 1;
+    return at < static_cast<int64_t>(cell_values.size()) ? static_cast<int32_t>(at) : -1;
+}
+
+void TABLE::set_cell_value(int16_t view_column, int32_t record, int32_t value)
+{
+    if (view_column < 0)
+        return;
+    const int32_t at = value_index(view_column, record);
+    if (at >= 0)
+        cell_values[static_cast<size_t>(at)] = value;
+}
+
+int32_t TABLE::get_cell_value(int16_t view_column, int32_t record) const
+{
+    if (view_column < 0)
+        return 0;
+    const int32_t at = value_index(view_column, record);
+    return at >= 0 ? cell_values[static_cast<size_t>(at)] : 0;
+}
+
+void TABLE::set_row_value(int32_t record, int32_t value)
+{
+    const int32_t at = value_index(-1, record);
+    if (at >= 0)
+        cell_values[static_cast<size_t>(at)] = value;
+}
+
+int32_t TABLE::get_row_value(int32_t record) const
+{
+    const int32_t at = value_index(-1, record);
+    return at >= 0 ? cell_values[static_cast<size_t>(at)] : 0;
+}
+
+void TABLE::request_refresh(uint32_t delay)
+{
+    if (page_selector == nullptr && grid != nullptr)
+        kept_scroll_position = grid->scroll.get_value();
+    pending_work |= ti::PENDING_ROWS;
+    refresh_delay = std::min(refresh_delay, delay);
+}
+
+void TABLE::go_to_first_page()
+{
+    if (page_selector == nullptr)
+        return;
+    page_selector->set_current_page(1);
+    pending_work |= ti::PENDING_ROWS;
+}
+
+void TABLE::clear_sort()
+{
+    if (current_view.columns.empty())
+        return;
+    current_view.clear_sort();
+    if (page_selector == nullptr && grid != nullptr)
+        kept_scroll_position = grid->scroll.get_value();
+    pending_work |= ti::PENDING_GRID | ti::PENDING_ROWS;
+}
+
+void TABLE::apply_view(const TABLE_VIEW& view)
+{
+    current_view.copy_from(view);
+    current_view.repeat_count = clamp_table_repeat_count(current_view.repeat_count);
+    pending_work |= ti::PENDING_GRID | ti::PENDING_ROWS;
+}
+
+void TABLE::set_filter(const TABLE_FILTER& filter)
+{
+    current_filter.copy_from(filter);
+    request_refresh(0);
+}
+
+WM_RESULT_CODE TABLE::monitor()
+{
+    if ((pending_work & ti::PENDING_GRID) != 0)
+    {
+        pending_work = static_cast<uint8_t>(pending_work & ~ti::PENDING_GRID);
+        build_grid();
+    }
+    if ((pending_work & ti::PENDING_ROWS) != 0 && get_milliseconds() - last_refresh_time >= refresh_delay)
+    {
+        pending_work = static_cast<uint8_t>(pending_work & ~ti::PENDING_ROWS);
+        refresh_rows();
+    }
+    return WM_SCREEN_OBJECT::monitor();
+}
+
+WM_RESULT_CODE TABLE::handle_menu_callback(WM_SCREEN_OBJECT*, intptr_t table_word, intptr_t command)
+{
+    auto* table = reinterpret_cast<TABLE*>(table_word);
+    if (table == nullptr)
+        return 0;
+    if (command == ti::COMMAND_PAGE)
+    {
+        table->pending_work |= ti::PENDING_ROWS;
+        return 0;
+    }
+    if (command >= 0)
+    {
+        table->current_view.toggle_sort(static_cast<int32_t>(command), is_key_down(table_sub_sort_key_code));
+        if (table->page_selector == nullptr && table->grid != nullptr)
+            table->kept_scroll_position = table->grid->scroll.get_value();
+        table->pending_work |= ti::PENDING_GRID | ti::PENDING_ROWS;
+    }
+    return 0;
+}
