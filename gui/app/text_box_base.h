@@ -129,6 +129,9 @@ class TEXT_BOX_BASE : public WM_SCREEN_OBJECT
     // text cut at a "<" that begins no whole tag.
     std::string clean_text(const std::string& raw) const;
     bool has_selection() const { return selection_start.column != -1; }
+    // True while an editable box has the focus: BackSpace, the arrows and Ctrl+letters
+    // are then its own, and page and bar shortcuts leave them alone.
+    static bool is_editing_focused();
 
     // Read access for owners and tests.
     const std::string& get_text() const { return text; }

@@ -898,6 +898,12 @@ WM_RESULT_CODE TEXT_BOX_BASE::menu_callback(WM_SCREEN_OBJECT*, intptr_t command,
     return 4;
 }
 
+bool TEXT_BOX_BASE::is_editing_focused()
+{
+    const auto* box = dynamic_cast<const TEXT_BOX_BASE*>(focused_object);
+    return box != nullptr && box->visible && box->enabled && (box->flags & TEXT_BOX_EDITABLE) != 0;
+}
+
 void TEXT_BOX_BASE::set_focus()
 {
     if (focused_object == this || !can_take_focus())
