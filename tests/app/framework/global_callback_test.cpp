@@ -437,6 +437,14 @@ TEST_F(PageBaseTest, QuitComesFirstThenTheNoticeAndThenItsPage)
     EXPECT_EQ((std::vector<std::vector<int32_t>>{{28, 1, 0}}), calls.opened);
     EXPECT_EQ(0, page->monitor());
     EXPECT_EQ(2u, calls.boxes.size());
+
+    // A notice about a player opens his page; a help id of 0 is the general one.
+    raise_pending_notice("Hurt", 4, 77, 0);
+    page->monitor();
+    EXPECT_EQ(10, page->monitor());
+    EXPECT_EQ((std::vector<int32_t>{4, 77, 1, 0}), calls.opened.back());
+    page->message_box_ok_help("Title", "Text", 0);
+    EXPECT_EQ(20000004, calls.box_commands.back().at(0));
 }
 
 TEST_F(PageBaseTest, HelpIdsOpenHelpAndTheAnswersDoTheirWork)
