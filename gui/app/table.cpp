@@ -10,6 +10,7 @@
 #include "gui/skin/gui_skin.h"
 #include "gui/widgets/wm_button.h"
 #include "gui/widgets/wm_grid.h"
+#include "gui/widgets/wm_grid_row.h"
 #include "platform/keyboard_handler.h"
 #include "platform/platform_clock.h"
 
@@ -141,7 +142,10 @@ void TABLE::build_grid()
         if ((col->flags & TABLE_COLUMN_NOT_SORTABLE) != 0)
         {
             style += small ? "_SMALL_NON_SORTABLE" : "_NON_SORTABLE";
-            heading = new WM_SCRIPT(0, 0, -1, 0, skin->get_style_set(style.c_str()), caption);
+            auto* label = new WM_SCRIPT(0, 0, -1, 0, skin->get_style_set(style.c_str()), caption);
+            if ((col->flags & TABLE_COLUMN_CENTRED_CAPTION) != 0)
+                label->label_flags &= ~static_cast<uint32_t>(WM_LABEL_LEFT | WM_LABEL_RIGHT);
+            heading = label;
         }
         else
         {
@@ -149,8 +153,14 @@ void TABLE::build_grid()
             const char* hint = nullptr;
             if ((flags & TABLE_HEADING_HINTS) != 0)
                 hint = col->description.empty() ? col->name.c_str() : col->description.c_str();
-            heading = new WM_BUTTON(0, 0, -1, 0, skin->get_style_set(style.c_str()), caption, hint,
-                                    handle_menu_callback, reinterpret_cast<intptr_t>(this), c, WM_CLICK_RELEASE);
+            auto* button = new WM_BUTTON(0, 0, -1, 0, skin->get_style_set(style.c_str()), caption, hint,
+                                         handle_menu_callback, reinterpret_cast<intptr_t>(this), c, WM_CLICK_RELEASE);
+            if (col->sort_priority >= 0)
+                if (const IMAGE* arrow = skin->get_image(col->sort_reversed != 0 ? "SORT_ASCENDING" : "SORT_DESCENDING"))
+                    button->icon.copy_from(*arrow);
+            if ((col->flags & TABLE_COLUMN_CENTRED_CAPTION) != 0)
+                button->button_flags &= ~static_cast<uint32_t>(WM_BUTTON_LEFT | WM_BUTTON_RIGHT);
+            heading = button;
         }
         if (grid->set_cell(static_cast<int16_t>(p), 0, heading) == nullptr)
             delete heading;
@@ -315,6 +325,31 @@ void TABLE::request_refresh(uint32_t delay)
         kept_scroll_position = grid->scroll.get_value();
     pending_work |= ti::PENDING_ROWS;
     refresh_delay = std::min(refresh_delay, delay);
+}
+
+int32_t TABLE::highlight_row(int32_t record) const
+{
+    if (grid == nullptr || get_repeat() != 1)
+        return -1;
+    const int32_t row = record - (get_current_page() - 1) * (get_fit_rows() - 1) + 1;
+    return row >= 1 && row < get_fit_rows() && row < grid->row_count ? row : -1;
+}
+
+void TABLE::set_row_highlight(int32_t record, bool on)
+{
+    const int32_t row = highlight_row(record);
+    WM_GRID_ROW* r = row > 0 ? grid->get_row(row) : nullptr;
+    if (r == nullptr || (r->highlighted != 0) == on)
+        return;
+    r->highlighted = on ? 1 : 0;
+    grid->redraw();
+}
+
+bool TABLE::get_row_highlight(int32_t record) const
+{
+    const int32_t row = highlight_row(record);
+    const WM_GRID_ROW* r = row > 0 ? grid->get_row(row) : nullptr;
+    return r != nullptr && r->highlighted != 0;
 }
 
 void TABLE::go_to_first_page()

@@ -70,6 +70,9 @@ class TABLE : public WM_SCREEN_OBJECT
     int32_t get_cell_value(int16_t view_column, int32_t record) const;
     void set_row_value(int32_t record, int32_t value);
     int32_t get_row_value(int32_t record) const;
+    // Only for repeat 1: the highlight of the record's grid row on the page shown.
+    void set_row_highlight(int32_t record, bool on);
+    bool get_row_highlight(int32_t record) const;
     void go_to_first_page();
     void clear_sort();
     // Takes the view (repeat count 1..8) and rebuilds the grid and the rows.
@@ -102,6 +105,7 @@ class TABLE : public WM_SCREEN_OBJECT
 
   private:
     int32_t value_index(int16_t view_column, int32_t record) const;
+    int32_t highlight_row(int32_t record) const;
     GUI_SKIN* skin = nullptr;
     TABLE_CALLBACK owner_callback = nullptr;
     void* owner_data = nullptr;

@@ -13,6 +13,7 @@
 #include "gui/skin/gui_skin.h"
 #include "gui/widgets/wm_button.h"
 #include "gui/widgets/wm_grid.h"
+#include "gui/widgets/wm_grid_row.h"
 #include "platform/keyboard_handler.h"
 
 namespace table_test
@@ -138,6 +139,22 @@ TEST_F(TableTest, ARecordSitsInItsRowAndRepeatColumns)
     EXPECT_EQ(0, table->get_cell_value(4, 7));
     EXPECT_EQ(0, table->get_cell_value(-1, 7));
     EXPECT_EQ(0, table->get_row_value(10));
+    EXPECT_FALSE(table->get_row_highlight(1)) << "highlights need a repeat of 1";
+}
+
+TEST_F(TableTest, RowHighlightsFollowThePageShown)
+{
+    owner.records = 30;
+    make(1, TABLE_PAGED, 11);
+    table->get_page_selector()->set_current_page(2);
+    table->request_refresh(0);
+    table->monitor();
+    table->set_row_highlight(12, true);
+    EXPECT_TRUE(table->get_row_highlight(12));
+    EXPECT_TRUE(table->get_grid()->get_row(3)->highlighted) << "record 12 is the third row of page 2";
+    EXPECT_FALSE(table->get_row_highlight(2)) << "another page";
+    table->set_row_highlight(12, false);
+    EXPECT_FALSE(table->get_grid()->get_row(3)->highlighted);
 }
 
 TEST_F(TableTest, RefreshRequestsAreCollectedAndRepeatIsClamped)
