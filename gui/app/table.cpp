@@ -5,6 +5,7 @@
 #include <string>
 
 #include "gui/app/page_selector.h"
+#include "gui/core/shaded_box.h"
 #include "gui/core/wm_script.h"
 #include "gui/core/wm_style_set.h"
 #include "gui/skin/gui_skin.h"
@@ -73,6 +74,22 @@ TABLE::TABLE(GUI_SKIN* table_skin, int16_t x1, int16_t y1, int16_t x2, int16_t y
     background = new WM_SCRIPT(0, top, static_cast<int16_t>(width - 1), static_cast<int16_t>(height - 1),
                                background_style, "");
     add_object(background, true);
+    const int16_t gl = std::max<int16_t>(0, background->border_left_gap);
+    const int16_t gr = std::max<int16_t>(0, background->border_right_gap);
+    const int16_t right = static_cast<int16_t>(background->width - gr - gl - 1);
+    if ((flags & TABLE_UPPER_TITLE) != 0)
+    {
+        upper_title = new WM_SCRIPT(gl, std::max<int16_t>(0, background->border_top_gap), right, -1,
+                                    skin->get_style_set("TABLE_UPPER_TITLE"), "");
+        background->add_object(upper_title, true);
+    }
+    if ((flags & TABLE_LOWER_TITLE) != 0)
+    {
+        lower_title = new WM_SCRIPT(0, 0, right, -1, skin->get_style_set("TABLE_LOWER_TITLE"), "");
+        lower_title->move_to(gl, static_cast<int16_t>(background->height - std::max<int16_t>(0, background->border_bottom_gap) -
+                                                      lower_title->height));
+        background->add_object(lower_title, true);
+    }
     build_grid();
     if ((flags & TABLE_NO_INITIAL_FILL) == 0)
         refresh_rows();
@@ -124,8 +141,12 @@ void TABLE::build_grid()
     const int16_t gr = std::max<int16_t>(0, background->border_right_gap);
     const int16_t gt = std::max<int16_t>(0, background->border_top_gap);
     const int16_t gb = std::max<int16_t>(0, background->border_bottom_gap);
-    grid = new WM_GRID(gl, gt, static_cast<int16_t>(background->width - gr - 1),
-                       static_cast<int16_t>(background->height - gb - 1), row_height,
+    const int16_t spacing =
+        std::max<int16_t>(0, skin->get_style_set((flags & TABLE_BLANK_BACKGROUND) != 0 ? "BLANK" : "TABLE_BACKGROUND").y_spacing);
+    const int16_t grid_top = static_cast<int16_t>(upper_title != nullptr ? gt + upper_title->height + spacing : gt);
+    const int16_t grid_bottom = static_cast<int16_t>(background->height - gb - 1 -
+                                                     (lower_title != nullptr ? lower_title->height + spacing : 0));
+    grid = new WM_GRID(gl, grid_top, static_cast<int16_t>(background->width - gr - 1), grid_bottom, row_height,
                        static_cast<int16_t>(widths.size()), widths.data(), grid_style, scrollbar_style, nullptr, 0, 0);
     grid->keyboard_scrolling = true;
     grid->row_limit = -1;
@@ -350,6 +371,68 @@ bool TABLE::get_row_highlight(int32_t record) const
     const int32_t row = highlight_row(record);
     const WM_GRID_ROW* r = row > 0 ? grid->get_row(row) : nullptr;
     return r != nullptr && r->highlighted != 0;
+}
+
+namespace table_impl
+{
+void set_title_line(WM_SCRIPT* title, const char* text, const IMAGE* icon)
+{
+    if (title == nullptr)
+        return;
+    title->set_string_and_fit(text != nullptr ? text : "", false);
+    if (icon != nullptr)
+        title->icon.copy_from(*icon);
+    else
+        title->icon.set_size(0, 0);
+    if (title->visible)
+        title->redraw();
+}
+
+int32_t line_height(const WM_STYLE_SET& style)
+{
+    // A gap of -1 is the border's own width; a font size of -1 the default font.
+    const int32_t border = get_shading_border_width(style.shading_type);
+    const int32_t top = style.border_top_gap >= 0 ? style.border_top_gap : border;
+    const int32_t bottom = style.border_bottom_gap >= 0 ? style.border_bottom_gap : border;
+    const IMAGE* screen = get_target_image();
+    const int32_t font = style.font_y_sz >= 0 ? style.font_y_sz : (screen != nullptr ? screen->get_default_glyph_height() : 0);
+    return top + bottom + font;
+}
+} // namespace table_impl
+
+void TABLE::set_title(const char* text, const IMAGE* icon) { ti::set_title_line(upper_title, text, icon); }
+
+void TABLE::set_lower_title(const char* text, const IMAGE* icon) { ti::set_title_line(lower_title, text, icon); }
+
+void TABLE::get_client_area(int16_t* x1, int16_t* y1, int16_t* x2, int16_t* y2) const
+{
+    // No view or filter menus yet: the strip starts at the left edge.
+    *x1 = 0;
+    *y1 = 0;
+    *y2 = page_selector != nullptr ? static_cast<int16_t>(page_selector->height - 1) : 0;
+    if (page_selector != nullptr)
+        *x2 = static_cast<int16_t>(width - std::max<int16_t>(0, skin->get_style_set("TABLE_BACKGROUND").x_spacing) -
+                                   page_selector->width - 1);
+    else
+        *x2 = static_cast<int16_t>(width - 1);
+}
+
+int32_t TABLE::compute_height(GUI_SKIN* table_skin, int32_t table_flags, int16_t rows_height, int32_t rows)
+{
+    GUI_SKIN& s = table_skin != nullptr ? *table_skin : get_gui_skin();
+    const WM_STYLE_SET& background = s.get_style_set("TABLE_BACKGROUND");
+    const int32_t spacing = background.y_spacing;
+    int32_t height = 0;
+    if ((table_flags & (0x2 | 0x10)) != 0)
+        height += ti::line_height(s.get_style_set("PANEL_BUTTON_MENU")) + spacing;
+    height += background.border_top_gap;
+    if ((table_flags & TABLE_UPPER_TITLE) != 0)
+        height += spacing + ti::line_height(s.get_style_set("TABLE_UPPER_TITLE"));
+    const int32_t row = rows_height < 0 ? s.get_constant("TABLE_DEFAULT_ROW_HEIGHT") : rows_height;
+    height += row * (rows + 1);
+    if ((table_flags & TABLE_LOWER_TITLE) != 0)
+        height += spacing + ti::line_height(s.get_style_set("TABLE_LOWER_TITLE"));
+    return height + background.border_bottom_gap;
 }
 
 void TABLE::go_to_first_page()

@@ -41,6 +41,8 @@ enum : int32_t
     TABLE_PAGED = 0x1,
     TABLE_HEADING_HINTS = 0x80,
     TABLE_NO_INITIAL_FILL = 0x100,
+    TABLE_UPPER_TITLE = 0x400,
+    TABLE_LOWER_TITLE = 0x800,
     TABLE_SMALL_HEADINGS = 0x1000,
     TABLE_BLANK_BACKGROUND = 0x2000,
     TABLE_FILL_VISIBLE_ONLY = 0x4000,
@@ -73,6 +75,14 @@ class TABLE : public WM_SCREEN_OBJECT
     // Only for repeat 1: the highlight of the record's grid row on the page shown.
     void set_row_highlight(int32_t record, bool on);
     bool get_row_highlight(int32_t record) const;
+    // The title lines (flags 0x400 and 0x800); a null icon removes the title's icon.
+    void set_title(const char* text, const IMAGE* icon);
+    void set_lower_title(const char* text, const IMAGE* icon);
+    // The free part of the top strip, where the owner may place its own controls.
+    void get_client_area(int16_t* x1, int16_t* y1, int16_t* x2, int16_t* y2) const;
+    // The height a table needs to show that many records with those flags (the page
+    // selector not counted).
+    static int32_t compute_height(GUI_SKIN* skin, int32_t flags, int16_t row_height, int32_t rows);
     void go_to_first_page();
     void clear_sort();
     // Takes the view (repeat count 1..8) and rebuilds the grid and the rows.
@@ -114,6 +124,8 @@ class TABLE : public WM_SCREEN_OBJECT
     WM_SCRIPT* background = nullptr;
     PAGE_SELECTOR* page_selector = nullptr;
     WM_GRID* grid = nullptr;
+    WM_SCRIPT* upper_title = nullptr;
+    WM_SCRIPT* lower_title = nullptr;
     int32_t kept_scroll_position = 0;
     int32_t row_count = 0;
     std::vector<int32_t> cell_values;

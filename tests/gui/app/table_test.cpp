@@ -142,6 +142,30 @@ TEST_F(TableTest, ARecordSitsInItsRowAndRepeatColumns)
     EXPECT_FALSE(table->get_row_highlight(1)) << "highlights need a repeat of 1";
 }
 
+TEST_F(TableTest, TitlesTakeTheirLinesFromTheGrid)
+{
+    const std::vector<TABLE_VIEW_COLUMN> cols = four_columns();
+    TABLE_VIEW view("Default", cols.data(), 4, 1, nullptr, 0);
+    int32_t inner[2] = {0, 0};
+    const int32_t flag_sets[2] = {0, TABLE_UPPER_TITLE | TABLE_LOWER_TITLE};
+    for (int i = 0; i < 2; ++i)
+    {
+        delete table;
+        table = new TABLE(&get_gui_skin(), 0, 0, 299, 199, view, fill, &owner, flag_sets[i], 6);
+        inner[i] = table->get_grid()->get_inner_height();
+    }
+    EXPECT_LT(inner[1], inner[0]);
+    const int32_t plain = TABLE::compute_height(&get_gui_skin(), 0, 6, 5);
+    const int32_t titled = TABLE::compute_height(&get_gui_skin(), flag_sets[1], 6, 5);
+    EXPECT_EQ(inner[0] - inner[1], titled - plain) << "the computed height counts the title lines as the table does";
+    EXPECT_EQ(plain + 6, TABLE::compute_height(&get_gui_skin(), 0, 6, 6));
+    table->set_title("Players", nullptr);
+    table->set_lower_title("5 players", nullptr);
+    int16_t x1, y1, x2, y2;
+    table->get_client_area(&x1, &y1, &x2, &y2);
+    EXPECT_EQ(299, x2) << "no page selector: the whole width";
+}
+
 TEST_F(TableTest, RowHighlightsFollowThePageShown)
 {
     owner.records = 30;
