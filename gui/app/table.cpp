@@ -153,11 +153,24 @@ void TABLE::build_grid()
     background->add_object(grid, true);
     const bool small = (flags & TABLE_SMALL_HEADINGS) != 0;
     const int32_t count = repeat * columns;
+    // Positions whose heading shows the abbreviation (a heading of the same category
+    // before them was too narrow for its name).
+    std::vector<bool> abbreviate(static_cast<size_t>(count), false);
+    auto set_caption = [](WM_SCREEN_OBJECT* heading, const char* text) {
+        if ((heading->kind_flags & WM_KIND_BUTTON) != 0)
+            static_cast<WM_BUTTON*>(heading)->set_text(text, false);
+        else
+            static_cast<WM_SCRIPT*>(heading)->set_string_and_fit(text, false);
+    };
     for (int32_t p = 0; p < count; ++p)
     {
         const int32_t c = p % columns;
         const TABLE_VIEW_COLUMN* col = current_view.get_column(c);
-        const char* caption = (col->flags & TABLE_COLUMN_NO_CAPTION) != 0 ? "" : col->name.c_str();
+        const char* caption = col->name.c_str();
+        if ((col->flags & TABLE_COLUMN_NO_CAPTION) != 0)
+            caption = "";
+        else if (abbreviate[static_cast<size_t>(p)] && !col->abbreviation.empty())
+            caption = col->abbreviation.c_str();
         std::string style = std::string("TABLE_HEADING_") + ti::place_word(p, count);
         WM_SCREEN_OBJECT* heading = nullptr;
         if ((col->flags & TABLE_COLUMN_NOT_SORTABLE) != 0)
@@ -183,8 +196,30 @@ void TABLE::build_grid()
                 button->button_flags &= ~static_cast<uint32_t>(WM_BUTTON_LEFT | WM_BUTTON_RIGHT);
             heading = button;
         }
+        const int16_t made_width = heading->width;
         if (grid->set_cell(static_cast<int16_t>(p), 0, heading) == nullptr)
+        {
             delete heading;
+            continue;
+        }
+        if (heading->width >= made_width)
+            continue;
+        // Too narrow for its caption: the abbreviation, when it has one.
+        if (!col->abbreviation.empty() && col->abbreviation != caption)
+            set_caption(heading, col->abbreviation.c_str());
+        if ((flags & TABLE_ABBREVIATE_CATEGORY) == 0)
+            continue;
+        for (int32_t q = 0; q < count; ++q)
+        {
+            const TABLE_VIEW_COLUMN* other = current_view.get_column(q % columns);
+            if (other->category != col->category || (other->flags & TABLE_COLUMN_NO_CAPTION) != 0)
+                continue;
+            if (q >= p)
+                abbreviate[static_cast<size_t>(q)] = true;
+            else if (!other->abbreviation.empty())
+                if (WM_SCREEN_OBJECT* before = grid->get_cell(static_cast<int16_t>(q), 0))
+                    set_caption(before, other->abbreviation.c_str());
+        }
     }
 }
 

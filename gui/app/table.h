@@ -46,6 +46,7 @@ enum : int32_t
     TABLE_SMALL_HEADINGS = 0x1000,
     TABLE_BLANK_BACKGROUND = 0x2000,
     TABLE_FILL_VISIBLE_ONLY = 0x4000,
+    TABLE_ABBREVIATE_CATEGORY = 0x8000,
 };
 
 // The X key code of the sub-sort key (held while clicking a heading adds a sort key);

@@ -166,6 +166,31 @@ TEST_F(TableTest, TitlesTakeTheirLinesFromTheGrid)
     EXPECT_EQ(299, x2) << "no page selector: the whole width";
 }
 
+TEST_F(TableTest, ANarrowHeadingAbbreviatesItsWholeCategory)
+{
+    // Four columns in a 300-pixel table: the second name cannot fit; columns 0 to 2
+    // share a category, column 3 has its own.
+    const TABLE_VIEW_COLUMN cols[] = {
+        {"Hits", "H", "", 1, 1, 20, 0, 1, 0, -1, 0},
+        {"Runs batted in this season", "RBI", "", 2, 1, 20, 0, 1, 1, -1, 0},
+        {"Walks", "BB", "", 3, 1, 20, 0, 1, 2, -1, 0},
+        {"Age", "A", "", 4, 2, 20, 0, 1, 3, -1, 0},
+    };
+    TABLE_VIEW view("Default", cols, 4, 1, nullptr, 0);
+    auto captions = [this] {
+        std::string all;
+        for (int16_t p = 0; p < 4; ++p)
+            all += std::string(static_cast<WM_BUTTON*>(table->get_grid()->get_cell(p, 0))->get_text()) + "|";
+        return all;
+    };
+    delete table;
+    table = new TABLE(&get_gui_skin(), 0, 0, 299, 99, view, fill, &owner, TABLE_ABBREVIATE_CATEGORY, 6);
+    EXPECT_EQ("H|RBI|BB|Age|", captions());
+    delete table;
+    table = new TABLE(&get_gui_skin(), 0, 0, 299, 99, view, fill, &owner, 0, 6);
+    EXPECT_EQ("Hits|RBI|Walks|Age|", captions()) << "without the flag only the narrow one";
+}
+
 TEST_F(TableTest, RowHighlightsFollowThePageShown)
 {
     owner.records = 30;
