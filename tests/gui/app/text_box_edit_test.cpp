@@ -103,6 +103,9 @@ TEST_F(TextBoxEdit, FocusSelectsAllInASelectableBoxAndShowsTheCaretInAnEditableO
 {
     make("alpha beta", EDIT);
     EXPECT_EQ("alpha beta", selected());
+    EXPECT_TRUE(TEXT_BOX_BASE::is_editing_focused()) << "its keys come before any shortcut";
+    make("alpha beta", TEXT_BOX_SELECTABLE);
+    EXPECT_FALSE(TEXT_BOX_BASE::is_editing_focused()) << "a read-only box leaves the shortcuts alone";
     make("alpha beta", TEXT_BOX_EDITABLE);
     EXPECT_EQ("<none>", selected());
     EXPECT_EQ(10, caret_index());
