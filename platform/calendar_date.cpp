@@ -367,9 +367,12 @@ int32_t CALENDAR_DATE::get_day_of_week() const
 {
     // Counted 1 (Sunday) to 7 (Saturday), the number the date widgets and the weekday
     // names of the utilities use; the text forms of this class count 0 to 6 instead.
+    // An unset month has no weekday.
+    if (month < 1 || month > 12)
+        return 0;
     static constexpr int32_t offsets[12] = {0, 3, 2, 5, 0, 3, 5, 1, 4, 6, 2, 4};
     int32_t y = month < 3 ? year - 1 : year;
-    int32_t t = (month >= 1 && month <= 12) ? offsets[month - 1] : 0;
+    int32_t t = offsets[month - 1];
     return (t + y + day + y / 4 + y / 400 - y / 100) % 7 + 1;
 }
 

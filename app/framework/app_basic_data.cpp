@@ -1,5 +1,6 @@
 // The basic game data built behind the splash, and the layout of the screen areas.
 #include "app/framework/app_framework.h"
+#include "app/framework/page_base.h"
 
 #include "app/framework/app_globals.h"
 #include "app/framework/local_user.h"
@@ -90,6 +91,11 @@ void APP_FRAMEWORK::layout_screen_areas()
     popup_bounds.bottom = l.popup_bottom;
 }
 
-void APP_FRAMEWORK::open_help_for_id(int32_t, int32_t, int32_t) {}
+void APP_FRAMEWORK::open_help_for_id(int32_t help_id, int32_t sub_id_1, int32_t sub_id_2)
+{
+    // The help engine installs its dialog here; until then a help button does nothing.
+    if (page_base_services().open_help != nullptr)
+        page_base_services().open_help(help_id, sub_id_1, sub_id_2);
+}
 
 void APP_FRAMEWORK::open_help_index() {}

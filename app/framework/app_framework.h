@@ -10,6 +10,7 @@
 //
 // Main thread only.
 #include <cstdint>
+#include <string>
 
 #include "gui/core/wm_types.h"
 #include "gui/skin/team_palette.h"
@@ -152,6 +153,14 @@ class APP_FRAMEWORK
     // direction 0 forward, 1 back: rebuilds the page of the neighbouring history entry;
     // 10 when a page was built, else 0.
     static WM_RESULT_CODE move_in_page_history(int32_t direction);
+
+    // ---- Navigation ------------------------------------------------------------------
+    // The callback of every name, Back and Next, link text and auto-play command: the
+    // command (GLOBAL_COMMAND, -1000 .. -1026) in user data 1, its argument in 2.
+    static WM_RESULT_CODE global_handle_callback(WM_SCREEN_OBJECT* object, intptr_t command, intptr_t argument);
+    // "file://" with the folder and file, every byte outside the unreserved set and "/"
+    // percent-encoded, backslashes turned to slashes first.
+    static std::string make_file_address(const char* folder_path, const char* file_name);
 
     // ---- Skin -------------------------------------------------------------------------
     // The skin colour of a team palette index (0 "TEAM_COLOR_BLACK" .. 18

@@ -1,6 +1,7 @@
 // The machine-wide settings: the "app" and "engine" files, their defaults, the setters
 // that write a changed setting at once, and the checks applied when settings are read.
 #include "app/framework/app_framework.h"
+#include "gui/app/table.h"
 
 #include <cstdio>
 #include <cstring>
@@ -245,6 +246,8 @@ void APP_FRAMEWORK::set_table_sub_sort_key(int32_t value)
     asi::set_int_setting(
         &table_sub_sort_key, value, "TABLE_SUB_SORT_KEY",
         "APP_FRAMEWORK::set_table_sub_sort_key - unable to write table sub sort key to app config file");
+    // The tables below read the key from their own layer.
+    table_sub_sort_key_code = table_sub_sort_key;
 }
 
 void APP_FRAMEWORK::set_field_delimiter(const KWEL_STRING& value)

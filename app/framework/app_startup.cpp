@@ -1,6 +1,7 @@
 // Start-up: the command line, the folders, the configuration files, the crash guard,
 // the window, the sound and the settings, ending on the splash screen.
 #include "app/framework/app_framework.h"
+#include "gui/app/table.h"
 
 #include <cstdio>
 #include <cstring>
@@ -391,6 +392,7 @@ bool APP_FRAMEWORK::try_startup(const KWEL_STRING& command_line, KWEL_STRING& pr
     app.get_number(app, "HEIGHT_UNIT", &height_unit, false);
     app.get_number(app, "WEIGHT_UNIT", &weight_unit, false);
     app.get_number(app, "TABLE_SUB_SORT_KEY", &table_sub_sort_key, false);
+    table_sub_sort_key_code = table_sub_sort_key;
     app.get_number(app, "MENU_MODE", &menu_mode, false);
 
     // 19. Display defaults the toolkit takes from the application.

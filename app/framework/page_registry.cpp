@@ -5,6 +5,7 @@
 
 #include "app/framework/app_framework.h"
 #include "app/framework/app_globals.h"
+#include "app/framework/page_base.h"
 #include "app/framework/page_link_lists.h"
 #include "html/browser_history.h"
 #include "gui/core/wm_page_manager.h"
@@ -83,25 +84,43 @@ struct PLACEHOLDER
 };
 PLACEHOLDER placeholder;
 
-void create_placeholder(WM_PAGE_MANAGER* manager)
+// A content page like every other: it records itself, sets its title and answers the
+// program-wide questions, so Back, the recent pages and the bookmarks keep it until the
+// real page exists.
+class PLACEHOLDER_PAGE final : public PAGE_BASE
 {
-    WM_MANAGER* area = manager != nullptr ? manager->get_area_container(AREA_CONTENT) : nullptr;
-    if (area == nullptr)
-        return;
-    static int32_t slot = -1;
-    const WM_STYLE_SET& style = get_gui_skin().get_style_set("DIALOG_LABEL_CENTRE_ALIGNED", nullptr, &slot);
-    const int16_t w = area->get_width() > 0 ? area->get_width() : 400;
-    auto* label = new WM_SCRIPT(0, 20, static_cast<int16_t>(w - 1), -1, style, placeholder.text.c_str());
-    area->add_object(label, true);
-}
+  public:
+    PLACEHOLDER_PAGE(const PAGE_LINK& link_in) : PAGE_BASE(link_in.page_id) { link.copy_from(link_in); }
+    ~PLACEHOLDER_PAGE() override
+    {
+        if (placeholder_page == this)
+            placeholder_page = nullptr;
+    }
+    WM_RESULT_CODE handle_page(WM_SCREEN_OBJECT*, intptr_t, intptr_t) override { return WM_RESULT_NOTHING; }
+    bool write_to_page_link(PAGE_LINK* out) override
+    {
+        out->copy_from(link);
+        out->set_position(0, true);
+        return true;
+    }
+    void create_page() override
+    {
+        const char* name = get_page_class_name(link.page_id);
+        set_title(name != nullptr ? name : "PAGE", nullptr, placeholder.text.c_str());
+        WM_MANAGER* area = manager != nullptr ? manager->get_area_container(AREA_CONTENT) : nullptr;
+        if (area == nullptr)
+            return;
+        static int32_t slot = -1;
+        const WM_STYLE_SET& style = get_gui_skin().get_style_set("DIALOG_LABEL_CENTRE_ALIGNED", nullptr, &slot);
+        const int16_t w = area->get_width() > 0 ? area->get_width() : 400;
+        auto* label = new WM_SCRIPT(0, 20, static_cast<int16_t>(w - 1), -1, style, placeholder.text.c_str());
+        area->add_object(label, true);
+    }
 
-void release_placeholder(void** page)
-{
-    if (page != nullptr)
-        *page = nullptr;
-}
-
-WM_RESULT_CODE monitor_placeholder() { return WM_RESULT_NOTHING; }
+    PAGE_LINK link;
+    static PLACEHOLDER_PAGE* placeholder_page;
+};
+PLACEHOLDER_PAGE* PLACEHOLDER_PAGE::placeholder_page = nullptr;
 } // namespace page_registry_impl
 
 namespace pri = page_registry_impl;
@@ -170,20 +189,9 @@ bool create_placeholder_page(const PAGE_LINK& link)
     pri::placeholder.link = link;
     pri::placeholder.link.set_position(0, false);
     pri::placeholder.shown = true;
-    // Recorded as every content page records itself, so the recent pages, the
-    // bookmarks and Back keep it until the real page exists.
-    APP_FRAMEWORK::set_current_page_link(link);
-    APP_FRAMEWORK::add_recent_page_link(link);
-    if (page_link_lists.back_or_forward)
-        page_link_lists.back_or_forward = false;
-    else if (page_history != nullptr)
-        page_history->add_entry(link, nullptr, nullptr);
-    WM_PAGE_MANAGER* manager = app_page_manager;
-    // Every content page is built over the skin's background picture.
-    APP_FRAMEWORK::draw_background_image(false);
-    if (manager != nullptr)
-        manager->set_page(AREA_CONTENT, pri::create_placeholder, pri::release_placeholder, nullptr,
-                          pri::monitor_placeholder, true, link.page_id, nullptr);
+    // A page built while no page manager exists (start-up tests) records nothing.
+    if (app_page_manager != nullptr)
+        pri::PLACEHOLDER_PAGE::placeholder_page = new pri::PLACEHOLDER_PAGE(link);
     return true;
 }
 

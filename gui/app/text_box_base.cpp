@@ -369,17 +369,6 @@ void TEXT_BOX_BASE::set_enabled(bool on)
     layout_pending = 0;
 }
 
-WM_RESULT_CODE TEXT_BOX_BASE::monitor()
-{
-    if (layout_pending)
-    {
-        layout();
-        caret_to_end();
-        layout_pending = 0;
-    }
-    return WM_SCREEN_OBJECT::monitor();
-}
-
 void TEXT_BOX_BASE::resize(int16_t new_width, int16_t new_height, bool resize_children)
 {
     if (new_width == width && new_height == height)
@@ -399,17 +388,6 @@ void TEXT_BOX_BASE::resize(int16_t new_width, int16_t new_height, bool resize_ch
 bool TEXT_BOX_BASE::can_take_focus()
 {
     return enabled && (flags & (TEXT_BOX_SELECTABLE | TEXT_BOX_EDITABLE)) != 0;
-}
-
-void TEXT_BOX_BASE::set_focus()
-{
-    if (layout_pending)
-    {
-        layout();
-        caret_to_end();
-        layout_pending = 0;
-    }
-    WM_SCREEN_OBJECT::set_focus();
 }
 
 int32_t TEXT_BOX_BASE::get_line_count() const
