@@ -457,6 +457,9 @@ class LEAGUE final : public DATA_DEVICE_CLIENT
     int32_t count_teams(int32_t sub_league_index) const;
     // The day's computer trading of the league (league_computer_trades.cpp).
     void process_computer_trades();
+    // The day's visit of the database's trades for this league: stale work deleted,
+    // proposals to computer clubs answered, unanswered computer proposals lapse.
+    void visit_trades();
     // Deletes the league's spring, playoff and added games, and its regular-season and
     // all-star games: every one for a negative index, else those with a team of the
     // sub-league (both teams must exist). keep_played spares the games already played,
