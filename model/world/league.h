@@ -245,6 +245,7 @@ class LEAGUE final : public DATA_DEVICE_CLIENT
     CALENDAR_DATE trade_deadline_date;
     CALENDAR_DATE allstar_date;
     int32_t days_until_deadline = -1;
+    int64_t last_trade_search_evaluations = 0; // the day's trade ratings; not stored
     int32_t next_draft_type = 0;
     DRAFT expansion_draft; // inaugural (type 1) and expansion (type 2) drafts
     DRAFT draft;           // the amateur draft, always type 0

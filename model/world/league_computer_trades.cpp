@@ -3,6 +3,7 @@
 #include "model/teams/team.h"
 #include "model/trades/trade.h"
 #include "model/trades/trade_news_hooks.h"
+#include "model/trades/trade_search.h"
 #include "model/world/league.h"
 #include "model/world/world.h"
 #include "util/random_numbers.h"
@@ -185,9 +186,19 @@ void LEAGUE::process_computer_trades()
     days_until_deadline = -1;
     if (!trading_deadline)
         days_until_deadline = count_days_until_trade_deadline(db->world->date, trade_deadline_date);
-    // When searches_trades_today, the day's trade search (its breadth by the world's
-    // ai_trading_frequency) runs get_trade_search_rounds(days_until_deadline,
-    // winter_meetings) rounds here once the search is built; the count is drawn only then.
+    if (searches_trades_today(*this))
+    {
+        // The count is drawn only on a searching day, so other days keep their draws.
+        const int32_t rounds = get_trade_search_rounds(days_until_deadline, winter_meetings);
+        if (rounds > 0)
+        {
+            TRADE_SEARCH search;
+            if (search.prepare(league_id))
+                for (int32_t round = 0; round < rounds; ++round)
+                    search.run_round();
+            last_trade_search_evaluations = search.evaluations;
+        }
+    }
     visit_trades();
 }
 
