@@ -197,6 +197,7 @@ void LEAGUE::process_computer_trades()
                 for (int32_t round = 0; round < rounds; ++round)
                     search.run_round();
             last_trade_search_evaluations = search.evaluations;
+            last_trade_search_candidates = search.candidates;
         }
     }
     visit_trades();

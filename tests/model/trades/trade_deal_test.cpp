@@ -356,3 +356,44 @@ TEST_F(TradeDealTest, PastTheDeadlineTheWaiverPathMovesNothing)
     EXPECT_TRUE(trade_news.gives.empty());
 }
 } // namespace trade_deal_test
+
+namespace trade_deal_test
+{
+TEST_F(TradeDealTest, WaiverTradesWaitThenCompleteOrBreak)
+{
+    league(1)->trading_deadline = true;
+    league(1)->rules_waiver_period_length = 3;
+    struct CASE
+    {
+        const char* name;
+        bool claimed;
+    };
+    size_t k = 0;
+    for (const CASE& c : {CASE{"completed", false}, CASE{"cancelled", true}})
+    {
+        PLAYER* given = top_hitters[k];
+        PLAYER* received = rival_hitters[k];
+        ++k;
+        auto* trade = new TRADE(top->team_id, rival->team_id);
+        trade->player_ids[0][0] = given->id;
+        trade->player_ids[1][0] = received->id;
+        database->add_trade(trade);
+        ASSERT_FALSE(trade->execute()) << c.name;
+        ASSERT_TRUE(trade->waiting_for_waivers);
+        given->days_on_waivers_left = 2;
+        received->days_on_waivers_left = 0;
+        league(1)->process_waiver_trades();
+        EXPECT_FALSE(trade->deleted) << c.name << ": one player still waiting";
+        given->days_on_waivers_left = 0;
+        if (c.claimed)
+            given->claimed_team_id = rival->team_id;
+        league(1)->process_waiver_trades();
+        EXPECT_TRUE(trade->deleted) << c.name;
+        EXPECT_FALSE(given->is_on_waivers) << c.name;
+        EXPECT_FALSE(received->is_on_waivers) << c.name;
+        EXPECT_EQ(given->claimed_team_id, 0) << c.name;
+        EXPECT_EQ(given->organization_id, c.claimed ? top->team_id : rival->team_id) << c.name;
+        EXPECT_EQ(received->organization_id, c.claimed ? rival->team_id : top->team_id) << c.name;
+    }
+}
+} // namespace trade_deal_test

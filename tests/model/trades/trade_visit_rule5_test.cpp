@@ -8,6 +8,7 @@
 #include "model/trades/rule5_draft.h"
 #include "model/trades/trade.h"
 #include "model/trades/trade_news_hooks.h"
+#include "model/trades/trade_search.h"
 #include "model/world/division.h"
 #include "model/world/league.h"
 #include "model/world/sub_league.h"
@@ -266,5 +267,70 @@ TEST_F(Rule5DraftTest, AFreedPlayerSlotTakesHimOffTheEligibleList)
     database->delete_player(exposed);
     database->add_player(new PLAYER());
     EXPECT_EQ(draft().eligible.count, before - 1);
+}
+} // namespace trade_visit_rule5_test
+
+// --- the day's search ---
+
+namespace trade_visit_rule5_test
+{
+class TradeSearchTest : public TradeVisitTest
+{
+};
+
+TEST_F(TradeSearchTest, FrequencyFollowsTheWorldSettingAndASecondPrepareDuplicatesNothing)
+{
+    const int32_t expected[] = {1, 3, 5, 10, 15};
+    for (int32_t setting = -2; setting <= 2; ++setting)
+    {
+        database->world->ai_trading_frequency = setting;
+        TRADE_SEARCH search;
+        ASSERT_TRUE(search.prepare(1));
+        EXPECT_EQ(search.frequency, expected[setting + 2]);
+        const int32_t partners = search.partner_teams.count;
+        const size_t needs = search.needs.size();
+        const int32_t own = search.own_teams.count;
+        ASSERT_TRUE(search.prepare(1));
+        EXPECT_EQ(search.partner_teams.count, partners);
+        EXPECT_EQ(search.needs.size(), needs);
+        EXPECT_EQ(search.own_teams.count, own);
+        EXPECT_EQ(partners, 2) << "the two top clubs, not the affiliates";
+    }
+}
+
+TEST_F(TradeSearchTest, ALeagueOfNoClubThatMayStartADealHasNoSearch)
+{
+    // League 2 holds only an affiliate, which never starts a deal.
+    TRADE_SEARCH search;
+    EXPECT_FALSE(search.prepare(2));
+    EXPECT_FALSE(search.prepare(999));
+}
+
+TEST_F(TradeSearchTest, AHumansWorkingTradeSurvivesADayOfSearchingAndOnlineModeProposesNothing)
+{
+    rival->human_team = 1;
+    database->world->online_league_mode = 1;
+    database->world->ai_trading_frequency = 2;
+    // The human's trade being built between the same two clubs.
+    auto* working = new TRADE(rival->team_id, top->team_id);
+    working->date = database->world->date;
+    working->player_ids[0][0] = rival_hitters[5]->id;
+    working->player_ids[1][0] = top_hitters[5]->id;
+    database->add_trade(working);
+    const TRADE before = *working;
+    // Every hitter of the top club on the block, so the search has something to shop.
+    for (PLAYER* p : top_hitters)
+        p->trade_status = 2;
+    league(1)->league_state = 2;
+    league(1)->trade_deadline_date = database->world->date;
+    league(1)->trade_deadline_date.add_days(1);
+    for (int32_t day = 0; day < 3; ++day)
+        league(1)->process_computer_trades();
+    EXPECT_FALSE(working->deleted);
+    for (int32_t side = 0; side < 2; ++side)
+        for (int32_t k = 0; k < TRADE_PLAYERS_PER_SIDE; ++k)
+            EXPECT_EQ(working->player_ids[side][k], before.player_ids[side][k]);
+    for (int32_t i = 0; i < database->trades.count; ++i)
+        EXPECT_FALSE(static_cast<TRADE*>(database->trades.items[i])->computer_proposal);
 }
 } // namespace trade_visit_rule5_test
