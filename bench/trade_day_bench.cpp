@@ -11,6 +11,7 @@
 #include "model/database/database.h"
 #include "model/teams/team.h"
 #include "model/trades/rule5_draft.h"
+#include "model/players/player.h"
 #include "model/world/league.h"
 #include "model/world/world.h"
 #include "platform/folder.h"
@@ -47,6 +48,10 @@ std::unique_ptr<DATABASE> make_world(int32_t frequency)
     database->world->ai_trading_frequency = frequency;
     database->world->date.set_date_and_time(30, 7, 2011, 12, 0, 0);
     league->trade_deadline_date.set_date_and_time(31, 7, 2011, 12, 0, 0);
+    // Months into the season: nobody is within his signing period any more.
+    for (int32_t i = 0; i < database->players.count; ++i)
+        if (PLAYER* p = static_cast<PLAYER*>(database->players.items[i]))
+            p->signing_hold_days = 0;
     // A third of the season played, with the records spread so that some clubs sell.
     for (int32_t t = 1; t <= database->teams.count; ++t)
         if (TEAM* team = database->get_team(t); team != nullptr && team->parent_team_id == 0)
@@ -76,7 +81,9 @@ void trade_day(benchmark::State& state)
     const double days = static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
     state.counters["evaluations_per_day"] = static_cast<double>(evaluations) / days;
     state.counters["candidates_per_day"] = static_cast<double>(candidates) / days;
-    state.counters["us_per_evaluate"] = evaluations > 0 ? seconds * 1e6 / static_cast<double>(evaluations) : 0.0;
+    // The whole day's time over its ratings: what a rating costs with its share of the search.
+    state.counters["us_per_evaluate_incl_search"] =
+        evaluations > 0 ? seconds * 1e6 / static_cast<double>(evaluations) : 0.0;
     db = nullptr;
 }
 BENCHMARK(trade_day)->Arg(0)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(5);
