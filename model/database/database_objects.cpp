@@ -78,6 +78,7 @@ void DATABASE::forget_player(PLAYER* player)
         {
             database_objects_impl::remove_pointer(league->waiver_wire, player);
             database_objects_impl::remove_pointer(league->free_agents, player);
+            database_objects_impl::remove_pointer(league->rule_5_draft.eligible, player);
         }
 }
 

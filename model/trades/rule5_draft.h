@@ -34,4 +34,32 @@ class RULE5_DRAFT final : public DATA_DEVICE_CLIENT
 
     bool get_from_data_device(DATA_DEVICE* device) override;
     bool put_to_data_device(DATA_DEVICE* device) override;
+
+    // --- the draft (rule5_draft_picks.cpp) ---
+    class DRAFT_PICK* find_pick(int32_t pick, int32_t round) const;
+    class TEAM* get_team_on_the_clock() const;
+    int32_t get_team_id_on_the_clock() const;
+    bool is_eligible(int32_t player_id) const;
+    // Every unprotected player of the league's organisations: off the secondary roster,
+    // not on the 60-day list, served his protected years, not bound to the active roster.
+    void build_eligible_list();
+    // Worst last-season record first, each round the same order.
+    void set_up_order_by_record();
+    void set_up_order();
+    // The computer's choice for the team on the clock; never a player of its own
+    // organisation. Null when nobody fits.
+    class PLAYER* choose_player();
+    int32_t suggest_player();
+    // Takes the player for the team on the clock (null: a pass), then advances.
+    void draft_player(class PLAYER* player);
+    // A pick by id (0 passes). Refused: nobody on the clock, a full secondary roster, a
+    // player not eligible, or one of the picking organisation's own.
+    bool draft_player_by_id(int32_t player_id);
+    void make_next_pick();
+    void advance_to_next_pick();
+    void run_until_human_pick();
+    void run_until_round_end();
+    void run_to_end();
+    // Forgets a player the database is deleting.
+    void forget_player(const class PLAYER* player);
 };

@@ -10,6 +10,7 @@
 
 #include "platform/calendar_date.h"
 #include "platform/data_device_client.h"
+#include "platform/kwel_string.h"
 
 class DATA_DEVICE;
 
@@ -50,6 +51,34 @@ class TRADE final : public DATA_DEVICE_CLIENT
     bool lists_player(int32_t player_id) const;
     // Whether the side gives at least one player.
     bool gives_players(int32_t side) const;
+    // Whether the side gives anything: a player, a draft pick or cash.
+    bool offers_anything(int32_t side) const;
+
+    // --- judging the deal (trade_evaluation.cpp) ---
+    // How the side's organisation would fare, 5 clear gain .. -5 clear loss, -6 .. -9
+    // vetoes (TRADE_VERDICT). Refills the side's team's organisation list.
+    int32_t evaluate(int32_t side) const;
+    // The weighted strength ratio after / before that evaluate bands; 0 when the side
+    // has no team. Kept apart so the search can check what it accepted.
+    double rate_strength_ratio(int32_t side) const;
+
+    // --- validity and money (trade_checks.cpp) ---
+    bool check_allowed(bool strict) const;
+    bool can_pay_cash(int32_t side) const;
+    bool can_afford(int32_t side) const;
+    // Writes the budget before and after the deal only where money rules apply.
+    void get_budget_room(int32_t side, int32_t* before, int32_t* after) const;
+    bool is_still_valid() const;
+    int32_t find_no_trade_blocker() const;
+    int32_t find_recently_drafted_player() const;
+
+    // --- carrying it out (trade_execution.cpp) ---
+    // True when carried out at once; false when it waits for waivers or could not be
+    // made (then it is deleted and reported).
+    bool execute();
+    // False when the trade could no longer be made: it is deleted, nothing moves.
+    bool carry_out();
+    KWEL_STRING get_history_text(int32_t player_id, int32_t side) const;
 
     int32_t team_ids[2] = {};
     int32_t player_ids[2][TRADE_PLAYERS_PER_SIDE] = {};

@@ -245,6 +245,8 @@ class LEAGUE final : public DATA_DEVICE_CLIENT
     CALENDAR_DATE trade_deadline_date;
     CALENDAR_DATE allstar_date;
     int32_t days_until_deadline = -1;
+    int64_t last_trade_search_evaluations = 0; // the day's trade ratings; not stored
+    int64_t last_trade_search_candidates = 0;  // the day's deals put together; not stored
     int32_t next_draft_type = 0;
     DRAFT expansion_draft; // inaugural (type 1) and expansion (type 2) drafts
     DRAFT draft;           // the amateur draft, always type 0
@@ -457,6 +459,12 @@ class LEAGUE final : public DATA_DEVICE_CLIENT
     int32_t count_teams(int32_t sub_league_index) const;
     // The day's computer trading of the league (league_computer_trades.cpp).
     void process_computer_trades();
+    // The day's visit of the database's trades for this league: stale work deleted,
+    // proposals to computer clubs answered, unanswered computer proposals lapse.
+    void visit_trades();
+    // Completes the trades whose players all cleared waivers and cancels those a claim,
+    // a withdrawal or a departure broke (league_waiver_trades.cpp).
+    void process_waiver_trades();
     // Deletes the league's spring, playoff and added games, and its regular-season and
     // all-star games: every one for a negative index, else those with a team of the
     // sub-league (both teams must exist). keep_played spares the games already played,

@@ -1,5 +1,7 @@
 #include "model/world/schedule_team_index.h"
 
+#include <cstddef>
+
 #include "model/world/scheduled_game.h"
 #include "platform/ptrarray.h"
 

@@ -128,7 +128,8 @@ void LEAGUE::process_waivers()
     waiver_wire.clear();
     if (rules_waiver_period_length == 0 || db == nullptr)
         return;
-    // Trades waiting on waivers are settled here once trades can wait on them.
+    // Trades waiting on waivers are settled before the claims move anyone.
+    process_waiver_trades();
     collect_organisation_players(*this, &waiver_wire,
                                  [](const PLAYER& player) { return player.is_on_waivers != 0; });
     for (TEAM* team : teams_in_random_order(*this))

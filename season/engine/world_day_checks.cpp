@@ -316,8 +316,20 @@ void WORLD::prepare_todays_events()
             run_draft_of_event(*this, *league, event->type);
             break;
         case LEAGUE_EVENT_RULE_5_DRAFT:
-            // The computer makes every pick of a league without a human (the Rule 5
-            // draft's run_to_end, which closes the event) once that draft is built.
+            // The computer makes every pick of a league without a human, or while the
+            // human is away; the draft's end closes the event.
+            if (!league->rule_5_draft.finished &&
+                (!league_has_human_team(league->league_id) || is_current_manager_away()))
+            {
+                league->rule_5_draft.league_id = league->league_id;
+                league->rule_5_draft.run_to_end();
+                // A league with no order to draft in closes the day's draft all the same.
+                if (!league->rule_5_draft.finished && league->rule_5_draft.get_team_on_the_clock() == nullptr)
+                {
+                    league->rule_5_draft.finished = 1;
+                    close_or_postpone_events(LEAGUE_EVENT_RULE_5_DRAFT, league->league_id, false, 0);
+                }
+            }
             break;
         case LEAGUE_EVENT_TRADING_DEADLINE:
             league->trading_deadline = true;

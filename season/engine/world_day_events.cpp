@@ -171,7 +171,8 @@ void process_event(const WORLD& world, LEAGUE_EVENT& event, LEAGUE& league)
         publish_draft_pool(league);
         break;
     case LEAGUE_EVENT_RULE_5_DRAFT:
-        // The Rule 5 draft's order is set up here (set_up_order).
+        league.rule_5_draft.league_id = league.league_id;
+        league.rule_5_draft.set_up_order_by_record();
         league.rule_5_draft.started = 0;
         league.rule_5_draft.finished = 0;
         league.show_draft_pool = true;

@@ -1,0 +1,118 @@
+// One day of the computer clubs' trading in a 30-club league of five affiliates a club,
+// every club computer-run, the day before the trading deadline (20 search rounds): the
+// day's search and the visit of the trades. The target is under 50 ms at Average
+// frequency; Very High is shown for reference. The counters give the ratings made and
+// the time per rating.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <memory>
+
+#include "model/database/database.h"
+#include "model/teams/team.h"
+#include "model/trades/rule5_draft.h"
+#include "model/players/player.h"
+#include "model/world/league.h"
+#include "model/world/world.h"
+#include "platform/folder.h"
+#include "tests/model/teams/gm_world.h"
+#include "util/random_numbers.h"
+
+namespace
+{
+void register_paths()
+{
+    static bool done = false;
+    if (done)
+        return;
+    FOLDER temp("$TEMP");
+    set_path_variable("$MYBASEDATA", temp);
+    set_path_variable("$MYCUSTDATA", temp);
+    set_path_variable("$SAVEDGAMES", temp);
+    done = true;
+}
+
+std::unique_ptr<DATABASE> make_world(int32_t frequency)
+{
+    register_paths();
+    auto database = std::make_unique<DATABASE>("bench.lg");
+    db = database.get();
+    seed_random_generator(2011);
+    gm_world::WORLD_SHAPE shape;
+    shape.year = 2011;
+    gm_world::build(database.get(), shape);
+    LEAGUE* league = database->get_league(1);
+    gm_world::add_one_division_per_sub_league(database.get(), league);
+    for (int32_t i = 0; i < database->world->leagues.count; ++i)
+        static_cast<LEAGUE*>(database->world->leagues.items[i])->league_state = 2;
+    database->world->ai_trading_frequency = frequency;
+    database->world->date.set_date_and_time(30, 7, 2011, 12, 0, 0);
+    league->trade_deadline_date.set_date_and_time(31, 7, 2011, 12, 0, 0);
+    // Months into the season: nobody is within his signing period any more.
+    for (int32_t i = 0; i < database->players.count; ++i)
+        if (PLAYER* p = static_cast<PLAYER*>(database->players.items[i]))
+            p->signing_hold_days = 0;
+    // A third of the season played, with the records spread so that some clubs sell.
+    for (int32_t t = 1; t <= database->teams.count; ++t)
+        if (TEAM* team = database->get_team(t); team != nullptr && team->parent_team_id == 0)
+        {
+            team->record.g = 100;
+            team->record.pct = 0.35 + 0.01 * (t % 30);
+            team->finances.market = static_cast<int16_t>(1 + t % 10);
+        }
+    return database;
+}
+
+void trade_day(benchmark::State& state)
+{
+    std::unique_ptr<DATABASE> database = make_world(static_cast<int32_t>(state.range(0)));
+    LEAGUE* league = database->get_league(1);
+    int64_t evaluations = 0;
+    int64_t candidates = 0;
+    double seconds = 0.0;
+    for (auto _ : state)
+    {
+        const auto start = std::chrono::steady_clock::now();
+        league->process_computer_trades();
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        evaluations += league->last_trade_search_evaluations;
+        candidates += league->last_trade_search_candidates;
+    }
+    const double days = static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    state.counters["evaluations_per_day"] = static_cast<double>(evaluations) / days;
+    state.counters["candidates_per_day"] = static_cast<double>(candidates) / days;
+    // The whole day's time over its ratings: what a rating costs with its share of the search.
+    state.counters["us_per_evaluate_incl_search"] =
+        evaluations > 0 ? seconds * 1e6 / static_cast<double>(evaluations) : 0.0;
+    db = nullptr;
+}
+BENCHMARK(trade_day)->Arg(0)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void rule5_run_to_end(benchmark::State& state)
+{
+    std::unique_ptr<DATABASE> database = make_world(0);
+    LEAGUE* league = database->get_league(1);
+    RULE5_DRAFT& draft = league->rule_5_draft;
+    draft.league_id = 1;
+    draft.rounds = 10;
+    // Everybody of service age unprotected.
+    for (int32_t i = 0; i < database->players.count; ++i)
+        if (PLAYER* p = static_cast<PLAYER*>(database->players.items[i]); p != nullptr && p->organization_id != 0)
+            p->years_protected_from_rule_5 = 0;
+    int64_t eligible = 0;
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        draft.finished = 0;
+        draft.set_up_order_by_record();
+        draft.build_eligible_list();
+        eligible += draft.eligible.count;
+        state.ResumeTiming();
+        draft.run_to_end();
+    }
+    state.counters["eligible"] = static_cast<double>(eligible) /
+                                 static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    db = nullptr;
+}
+BENCHMARK(rule5_run_to_end)->Unit(benchmark::kMillisecond)->Iterations(3);
+} // namespace

@@ -1,0 +1,389 @@
+// The Rule 5 draft: each club, worst record first, may take a player another
+// organisation left unprotected; a round without a pick, or nobody left, ends it.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "model/database/database.h"
+#include "model/people/human_manager.h"
+#include "model/people/scouting_tasks.h"
+#include "model/players/player.h"
+#include "model/teams/draft_list.h"
+#include "model/teams/team.h"
+#include "model/trades/draft_pick.h"
+#include "model/trades/rule5_draft.h"
+#include "model/trades/trade_news_hooks.h"
+#include "model/world/league.h"
+#include "model/world/world.h"
+#include "platform/app_hooks.h"
+#include "platform/translation.h"
+#include "util/random_numbers.h"
+#include "util/vocabulary_texts.h"
+
+namespace rule5_draft_impl
+{
+constexpr int32_t EVENT_RULE5_DRAFT = 4;
+constexpr int32_t POSITION_GROUPS = 14;
+constexpr int32_t CANDIDATES_PER_GROUP = 3;
+
+LEAGUE* find_league(int32_t league_id)
+{
+    return db != nullptr ? db->get_league(league_id) : nullptr;
+}
+
+std::vector<TEAM*> league_teams(const LEAGUE& league)
+{
+    PTRARRAY list(32);
+    league.get_teams(&list);
+    std::vector<TEAM*> teams;
+    for (int32_t i = 0; i < list.count; ++i)
+        if (TEAM* team = static_cast<TEAM*>(list.items[i]))
+            teams.push_back(team);
+    return teams;
+}
+
+void rebuild_entries(RULE5_DRAFT& draft, const std::vector<TEAM*>& order)
+{
+    free_draft_pick_list(&draft.picks);
+    for (int32_t round = 1; round <= draft.rounds; ++round)
+        for (size_t k = 0; k < order.size(); ++k)
+        {
+            auto* entry = new DRAFT_PICK();
+            entry->round = round;
+            entry->pick = static_cast<int32_t>(k) + 1;
+            entry->team_id = order[k]->team_id;
+            draft.picks.add(entry);
+        }
+    draft.current_round = 1;
+    draft.current_pick = 1;
+    draft.last_drafted_player_id = 0;
+}
+
+uint8_t position_code(const PLAYER& p)
+{
+    return p.position == 1 && p.role != 0 ? p.role : p.position;
+}
+
+// The player's values as the club's judge sees him: a human's club through its head
+// scout, any other through its general manager; without one, the true values.
+void judge_player(TEAM* team, PLAYER* player)
+{
+    const bool human = team->human_team != 0;
+    const int32_t coach_id = human ? team->get_head_scout_id() : team->general_manager;
+    if (coach_id <= 0 || db->get_coach(coach_id) == nullptr)
+    {
+        player->team_values = player->values;
+        return;
+    }
+    if (human)
+        apply_scouting_report(player->id, coach_id);
+    team->calculate_player_value(coach_id, player, human);
+}
+} // namespace rule5_draft_impl
+
+DRAFT_PICK* RULE5_DRAFT::find_pick(int32_t pick, int32_t round) const
+{
+    for (int32_t i = 0; i < picks.count; ++i)
+        if (DRAFT_PICK* entry = static_cast<DRAFT_PICK*>(picks.items[i]);
+            entry != nullptr && entry->pick == pick && entry->round == round)
+            return entry;
+    return nullptr;
+}
+
+TEAM* RULE5_DRAFT::get_team_on_the_clock() const
+{
+    const DRAFT_PICK* entry = find_pick(current_pick, current_round);
+    return entry != nullptr && db != nullptr ? db->get_team(entry->team_id) : nullptr;
+}
+
+int32_t RULE5_DRAFT::get_team_id_on_the_clock() const
+{
+    const TEAM* team = get_team_on_the_clock();
+    return team != nullptr ? team->team_id : 0;
+}
+
+bool RULE5_DRAFT::is_eligible(int32_t player_id) const
+{
+    for (int32_t i = 0; i < eligible.count; ++i)
+        if (static_cast<const PLAYER*>(eligible.items[i])->id == player_id)
+            return true;
+    return false;
+}
+
+void RULE5_DRAFT::forget_player(const PLAYER* player)
+{
+    for (int32_t i = eligible.count - 1; i >= 0; --i)
+        if (eligible.items[i] == player)
+            eligible.remove_at(i);
+}
+
+void RULE5_DRAFT::build_eligible_list()
+{
+    using namespace rule5_draft_impl;
+    eligible.clear();
+    const LEAGUE* league = find_league(league_id);
+    if (league == nullptr)
+        return;
+    for (TEAM* team : league_teams(*league))
+    {
+        team->build_organization_player_list();
+        for (int32_t i = 0; i < team->player_list.count; ++i)
+        {
+            PLAYER* p = static_cast<PLAYER*>(team->player_list.items[i]);
+            if (!p->is_on_secondary && !p->is_on_dl60 && p->pro_service_years >= p->years_protected_from_rule_5 &&
+                !p->must_be_active && league->is_player_allowed(p->id, 0, false))
+                eligible.add(p);
+        }
+    }
+}
+
+void RULE5_DRAFT::set_up_order_by_record()
+{
+    using namespace rule5_draft_impl;
+    const LEAGUE* league = find_league(league_id);
+    if (league == nullptr)
+        return;
+    std::vector<TEAM*> order = league_teams(*league);
+    if (order.empty())
+        return;
+    for (TEAM* team : order)
+        team->compute_last_season_pct();
+    // Equal records keep the league's team order, so a replayed save drafts the same.
+    std::stable_sort(order.begin(), order.end(),
+                     [](const TEAM* a, const TEAM* b) { return a->last_season_pct < b->last_season_pct; });
+    rebuild_entries(*this, order);
+}
+
+void RULE5_DRAFT::set_up_order()
+{
+    using namespace rule5_draft_impl;
+    const LEAGUE* league = find_league(league_id);
+    if (league == nullptr)
+        return;
+    std::vector<TEAM*> order = league_teams(*league);
+    if (order.empty())
+        return;
+    for (size_t i = order.size(); i > 1; --i)
+        std::swap(order[i - 1], order[static_cast<size_t>(get_random_number(static_cast<int32_t>(i)) - 1)]);
+    rebuild_entries(*this, order);
+}
+
+PLAYER* RULE5_DRAFT::choose_player()
+{
+    using namespace rule5_draft_impl;
+    TEAM* team = get_team_on_the_clock();
+    if (team == nullptr)
+    {
+        error_msgbox(translate("No team in draft pick!"));
+        return nullptr;
+    }
+    const LEAGUE* league = find_league(league_id);
+    std::vector<PLAYER*> groups[POSITION_GROUPS];
+    for (int32_t i = 0; i < eligible.count; ++i)
+    {
+        PLAYER* p = static_cast<PLAYER*>(eligible.items[i]);
+        if (p->organization_id == team->team_id ||
+            (league != nullptr && !league->is_player_allowed(p->id, team->team_id, false)))
+            continue;
+        const uint8_t code = position_code(*p);
+        if (code >= POSITION_GROUPS)
+            continue;
+        judge_player(team, p);
+        groups[code].push_back(p);
+    }
+    team->build_organization_player_list();
+    for (auto& group : groups)
+    {
+        std::sort(group.begin(), group.end(), [](const PLAYER* a, const PLAYER* b) {
+            if (a->team_values.overall_value != b->team_values.overall_value)
+                return a->team_values.overall_value > b->team_values.overall_value;
+            return a->id > b->id;
+        });
+        for (size_t k = 0; k < group.size() && k < CANDIDATES_PER_GROUP; ++k)
+            if (team->would_make_roster(group[k], false, true, false))
+                return group[k];
+    }
+    return nullptr;
+}
+
+int32_t RULE5_DRAFT::suggest_player()
+{
+    if (get_team_on_the_clock() == nullptr)
+    {
+        error_msgbox(translate("No team in draft pick!"));
+        return 0;
+    }
+    const PLAYER* p = choose_player();
+    return p != nullptr ? p->id : 0;
+}
+
+void RULE5_DRAFT::draft_player(PLAYER* player)
+{
+    using namespace rule5_draft_impl;
+    TEAM* team = get_team_on_the_clock();
+    if (team == nullptr && player != nullptr)
+    {
+        error_msgbox(translate("No team in rule5 draft pick!"));
+        player = nullptr;
+    }
+    if (player == nullptr)
+    {
+        last_drafted_player_id = -1;
+        advance_to_next_pick();
+        return;
+    }
+    pick_made_in_round = 1;
+    const LEAGUE* league = find_league(league_id);
+    TEAM* loser = db->get_team(player->team_id);
+    if (loser != nullptr && loser->parent_team_id > 0)
+        if (TEAM* parent = db->get_team(loser->parent_team_id))
+            loser = parent;
+    const std::string position = get_position_string(position_code(*player), false).c_str();
+    const std::string link = player->get_html_link_string().c_str();
+    const std::string team_link = team->get_html_link(true).c_str();
+    if (loser != nullptr)
+    {
+        const std::string lost = std::string(translate("Lost ")) + position + " " + link +
+                                 translate(" in the rule 5 draft to the ") + team_link + ".";
+        loser->remove_player_from_organization(player, false, true);
+        loser->add_transaction(lost.c_str(), true, true);
+        if (loser->human_team)
+            trade_news_hooks().send_rule5_loss(loser, team, player);
+    }
+    team->sign_free_agent(player, nullptr, 0, true, true, false);
+    team->apply_fan_reaction_to_player_move(player, false, 0);
+    player->must_be_active = 1;
+    team->run_computer_manager(true, false);
+    last_drafted_player_id = player->id;
+    const int32_t team_count = league != nullptr ? static_cast<int32_t>(league_teams(*league).size()) : 0;
+    const int32_t overall = (current_round - 1) * team_count + current_pick;
+    const std::string pick_text = std::string(translate("Drafted ")) + position + " " + link + translate(" in the ") +
+                                  std::to_string(league != nullptr ? league->season_year : 0) +
+                                  translate(" rule 5 draft ") + "(" + translate("Pick ") +
+                                  std::to_string(current_pick) + translate(", Round ") +
+                                  std::to_string(current_round) + ", " + get_ordinal_number_string(overall).c_str() +
+                                  translate(" overall Pick") + ")";
+    team->add_transaction((pick_text + ".").c_str(), true, true);
+    player->add_history_line((pick_text + translate(" by the ") + team_link + ".").c_str());
+    advance_to_next_pick();
+}
+
+bool RULE5_DRAFT::draft_player_by_id(int32_t player_id)
+{
+    using namespace rule5_draft_impl;
+    if (player_id > 0)
+    {
+        TEAM* team = get_team_on_the_clock();
+        const LEAGUE* league = find_league(league_id);
+        if (team == nullptr || league == nullptr)
+            return false;
+        // A limit of 0 means the league sets none.
+        if (league->rules_secondary_roster_limit != 0 &&
+            team->count_40_man_roster() >= league->rules_secondary_roster_limit)
+            return false;
+        PLAYER* player = db->get_player(player_id);
+        if (player == nullptr || !is_eligible(player_id) || player->organization_id == team->team_id ||
+            !league->is_player_allowed(player_id, team->team_id, false))
+            return false;
+        draft_player(player);
+        return true;
+    }
+    if (player_id != 0)
+        return false;
+    last_drafted_player_id = -1;
+    advance_to_next_pick();
+    return true;
+}
+
+void RULE5_DRAFT::make_next_pick()
+{
+    TEAM* team = get_team_on_the_clock();
+    if (team == nullptr)
+        return;
+    std::vector<DRAFT_LIST*> entries;
+    for (int32_t i = 0; i < team->draft_lists.count; ++i)
+        if (DRAFT_LIST* entry = static_cast<DRAFT_LIST*>(team->draft_lists.items[i]);
+            entry != nullptr && entry->list_key == current_round)
+            entries.push_back(entry);
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const DRAFT_LIST* a, const DRAFT_LIST* b) { return a->rank < b->rank; });
+    for (DRAFT_LIST* entry : entries)
+        if (is_eligible(entry->player_id))
+            if (PLAYER* p = db->get_player(entry->player_id); p != nullptr && p->organization_id != team->team_id)
+            {
+                draft_player(p);
+                return;
+            }
+    if (team->human_team)
+    {
+        last_drafted_player_id = -1;
+        advance_to_next_pick();
+        return;
+    }
+    draft_player(choose_player());
+}
+
+void RULE5_DRAFT::advance_to_next_pick()
+{
+    using namespace rule5_draft_impl;
+    build_eligible_list();
+    started = 1;
+    ++current_pick;
+    bool empty_round = false;
+    if (find_pick(current_pick, current_round) == nullptr)
+    {
+        empty_round = !pick_made_in_round;
+        ++current_round;
+        current_pick = 1;
+        pick_made_in_round = 0;
+    }
+    if (eligible.count == 0 || empty_round || current_round > rounds)
+    {
+        finished = 1;
+        if (db != nullptr && db->world != nullptr)
+            db->world->close_or_postpone_events(EVENT_RULE5_DRAFT, league_id, false, 0);
+        if (const LEAGUE* league = find_league(league_id))
+            for (TEAM* team : league_teams(*league))
+                team->delete_draft_lists();
+    }
+}
+
+void RULE5_DRAFT::run_until_human_pick()
+{
+    const int32_t human_team_id = db != nullptr && db->current_manager != nullptr ? db->current_manager->team_id : 0;
+    build_eligible_list();
+    APP_HOOKS& bar = app_hooks();
+    bar.show_progress_bar("Please wait...", "Drafting", 1, false);
+    while (!finished)
+    {
+        const TEAM* team = get_team_on_the_clock();
+        if (team == nullptr || (human_team_id != 0 && team->team_id == human_team_id))
+            break;
+        make_next_pick();
+    }
+    bar.close_progress_bar();
+}
+
+void RULE5_DRAFT::run_until_round_end()
+{
+    const int32_t round = current_round;
+    build_eligible_list();
+    APP_HOOKS& bar = app_hooks();
+    bar.show_progress_bar("Please wait...", "Drafting", 1, false);
+    while (!finished && current_round == round && get_team_on_the_clock() != nullptr)
+        make_next_pick();
+    bar.close_progress_bar();
+}
+
+void RULE5_DRAFT::run_to_end()
+{
+    using namespace rule5_draft_impl;
+    const LEAGUE* league = find_league(league_id);
+    const std::string message = std::string(league != nullptr ? league->abbr.c_str() : "") + " Drafting";
+    build_eligible_list();
+    APP_HOOKS& bar = app_hooks();
+    bar.show_progress_bar("Please wait...", message.c_str(), 1, false);
+    while (!finished && get_team_on_the_clock() != nullptr)
+        make_next_pick();
+    bar.close_progress_bar();
+}

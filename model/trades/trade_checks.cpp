@@ -1,0 +1,274 @@
+// Whether a trade can be made at all: both clubs named, something offered, nobody hurt
+// or protected, and each club able to carry its money side.
+#include <algorithm>
+#include <climits>
+
+#include "model/database/database.h"
+#include "model/players/player.h"
+#include "model/teams/team.h"
+#include "model/trades/trade.h"
+#include "model/world/league.h"
+#include "model/world/world.h"
+
+namespace trade_checks_impl
+{
+constexpr int32_t STATE_PLAYOFFS = 3;
+constexpr int32_t INJURY_DAYS_TRADEABLE = 30;
+constexpr int32_t DRAFT_PROTECTION_DAYS = 364;
+constexpr int32_t NO_TRADE_MORALE_FLOOR = 30;
+constexpr int32_t NO_TRADE_MORALE_CEILING = 70;
+constexpr int32_t YEARLESS_SEASON = 1985;
+
+LEAGUE* league_of(const TEAM* team)
+{
+    return team != nullptr ? db->get_league(team->league_id) : nullptr;
+}
+
+bool has_money_rules(const TEAM* team)
+{
+    const LEAGUE* league = league_of(team);
+    return league != nullptr && league->rules_financials;
+}
+
+// Signed this season before a third of his club's games, or drafted this season; never
+// in the world's first season.
+bool is_recently_signed_or_drafted(const PLAYER& player)
+{
+    LEAGUE* league = db->get_league(player.league_id);
+    if (league != nullptr && league->parent_league_id > 0)
+        if (LEAGUE* parent = db->get_league(league->parent_league_id))
+            league = parent;
+    if (league == nullptr)
+        return false;
+    if (db->world != nullptr && league->season_year == db->world->start_year)
+        return false;
+    if (player.contract.is_major && player.contract.season_year == league->season_year &&
+        league->league_state <= STATE_PLAYOFFS)
+    {
+        TEAM* team = db->get_team(player.team_id);
+        if (team != nullptr && team->parent_team_id > 0)
+            if (TEAM* parent = db->get_team(team->parent_team_id))
+                team = parent;
+        if (team != nullptr && 3 * team->record.g < league->rules_schedule_games_per_team)
+            return true;
+    }
+    return player.pro_service_years == 0 && player.draft_year == league->season_year &&
+           league->league_state <= STATE_PLAYOFFS;
+}
+
+CALENDAR_DATE day_of(const CALENDAR_DATE& date)
+{
+    CALENDAR_DATE day;
+    day.set_date(date.get_day(), date.get_month(), date.get_year());
+    return day;
+}
+
+// The side's organisation without the traded players, plus the players it receives.
+void build_after_list(const TRADE& trade, int32_t side, TEAM* team, PTRARRAY* list)
+{
+    team->build_organization_player_list();
+    for (int32_t i = 0; i < team->player_list.count; ++i)
+    {
+        const PLAYER* p = static_cast<const PLAYER*>(team->player_list.items[i]);
+        if (!trade.lists_player(p->id))
+            list->add(team->player_list.items[i]);
+    }
+    for (int32_t id : trade.player_ids[1 - side])
+        if (PLAYER* p = id != 0 ? db->get_player(id) : nullptr)
+            list->add(p);
+}
+} // namespace trade_checks_impl
+
+bool TRADE::offers_anything(int32_t side) const
+{
+    if (gives_players(side) || cash[side] != 0)
+        return true;
+    for (int32_t round : draft_pick_rounds[side])
+        if (round != 0)
+            return true;
+    return false;
+}
+
+bool TRADE::check_allowed(bool strict) const
+{
+    using namespace trade_checks_impl;
+    if (db == nullptr)
+        return false;
+    for (int32_t side = 0; side < 2; ++side)
+    {
+        if (team_ids[side] == 0)
+            return false;
+        for (int32_t id : player_ids[side])
+        {
+            if (id == 0)
+                continue;
+            const PLAYER* p = db->get_player(id);
+            if (p == nullptr || p->injury_is_injured)
+                return false;
+            if (strict && (!db->can_trade_player(id) || is_recently_signed_or_drafted(*p) ||
+                           p->injury_left > INJURY_DAYS_TRADEABLE || p->injury_career_ending))
+                return false;
+        }
+        if (!offers_anything(side))
+            return false;
+        if (cash[side] != 0)
+        {
+            const TEAM* team = db->get_team(team_ids[side]);
+            if (team == nullptr || (has_money_rules(team) && cash[side] > 0 && cash[side] > team->finances.cash))
+                return false;
+        }
+        // Picks move only between clubs of one league that drafts; a pick that would not
+        // move must not be promised.
+        for (int32_t round : draft_pick_rounds[side])
+        {
+            if (round == 0)
+                continue;
+            const TEAM* a = db->get_team(team_ids[0]);
+            const TEAM* b = db->get_team(team_ids[1]);
+            const LEAGUE* league = league_of(a);
+            if (a == nullptr || b == nullptr || a->league_id != b->league_id || league == nullptr ||
+                !league->rules_amateur_draft)
+                return false;
+        }
+        if (!can_afford(side))
+            return false;
+    }
+    return find_no_trade_blocker() == 0 && find_recently_drafted_player() == 0;
+}
+
+bool TRADE::can_pay_cash(int32_t side) const
+{
+    using namespace trade_checks_impl;
+    if (cash[side] == 0)
+        return true;
+    const TEAM* team = db != nullptr ? db->get_team(team_ids[side]) : nullptr;
+    if (team == nullptr)
+        return false;
+    return !has_money_rules(team) || cash[side] <= 0 || team->finances.cash >= cash[side];
+}
+
+int32_t TRADE::find_no_trade_blocker() const
+{
+    using namespace trade_checks_impl;
+    if (db == nullptr)
+        return 0;
+    for (int32_t side = 0; side < 2; ++side)
+        for (int32_t id : player_ids[side])
+        {
+            PLAYER* p = id != 0 ? db->get_player(id) : nullptr;
+            if (p == nullptr || !p->contract.is_major || !p->contract.no_trade)
+                continue;
+            const int32_t morale = p->calculate_morale();
+            if (morale <= NO_TRADE_MORALE_FLOOR)
+                continue;
+            if (morale > NO_TRADE_MORALE_CEILING ||
+                p->get_team_attachment(team_ids[1 - side]) < p->get_team_attachment(team_ids[side]))
+                return id;
+        }
+    return 0;
+}
+
+int32_t TRADE::find_recently_drafted_player() const
+{
+    using namespace trade_checks_impl;
+    if (db == nullptr || db->world == nullptr)
+        return 0;
+    const CALENDAR_DATE today = day_of(db->world->date);
+    for (int32_t side = 0; side < 2; ++side)
+        for (int32_t id : player_ids[side])
+        {
+            const PLAYER* p = id != 0 ? db->get_player(id) : nullptr;
+            if (p == nullptr || p->experience > 1 || p->pro_service_years > 1)
+                continue;
+            const LEAGUE* league = db->get_league(p->league_id);
+            if (league != nullptr && league->parent_league_id > 0)
+                league = db->get_league(league->parent_league_id);
+            if (league == nullptr || !league->rules_amateur_draft || league->season_year <= YEARLESS_SEASON ||
+                league->rules_trade_recent_draftees || !league->draft_date.is_set())
+                continue;
+            CALENDAR_DATE drafted = day_of(league->draft_date);
+            drafted.set_year(static_cast<int16_t>(p->draft_year));
+            if (today.get_days_since(drafted) <= DRAFT_PROTECTION_DAYS)
+                return id;
+        }
+    return 0;
+}
+
+bool TRADE::can_afford(int32_t side) const
+{
+    using namespace trade_checks_impl;
+    TEAM* team = db != nullptr ? db->get_team(team_ids[side]) : nullptr;
+    if (team == nullptr)
+        return false;
+    const LEAGUE* league = league_of(team);
+    if (league == nullptr || (league->parent_league_id == 0 && !league->rules_financials))
+        return true;
+    PTRARRAY after(50);
+    build_after_list(*this, side, team, &after);
+    if (league->parent_league_id > 0)
+        for (int32_t id : player_ids[1 - side])
+            if (PLAYER* p = id != 0 ? db->get_player(id) : nullptr;
+                p != nullptr && !p->would_accept_minor_league_contract(team->team_id, false))
+                return false;
+    int64_t payroll = 0;
+    for (int32_t i = 0; i < after.count; ++i)
+    {
+        const PLAYER* p = static_cast<const PLAYER*>(after.items[i]);
+        if (p->contract.is_major)
+            payroll += p->contract.get_salary(p->contract.current_year);
+    }
+    int64_t net = static_cast<int64_t>(cash[1 - side]) - cash[side];
+    if (net != 0 && net + team->finances.cash > league->rules_cash_maximum)
+        net = static_cast<int64_t>(league->rules_cash_maximum) - team->finances.cash;
+    const int64_t before = team->compute_available_budget(nullptr, true);
+    const int64_t after_budget = team->compute_available_budget(&after, true) + net;
+    if (after_budget >= before)
+        return true;
+    if (after_budget < 0)
+        return false;
+    return !(league->rules_salary_cap > 0 && team->compute_staff_salaries() + payroll > league->rules_salary_cap);
+}
+
+void TRADE::get_budget_room(int32_t side, int32_t* before, int32_t* after) const
+{
+    using namespace trade_checks_impl;
+    TEAM* team = db != nullptr && side >= 0 && side <= 1 ? db->get_team(team_ids[side]) : nullptr;
+    const LEAGUE* league = league_of(team);
+    if (league == nullptr || (league->parent_league_id == 0 && !league->rules_financials))
+        return;
+    PTRARRAY list(50);
+    build_after_list(*this, side, team, &list);
+    const int32_t b = team->compute_available_budget(nullptr, true);
+    const int64_t a = static_cast<int64_t>(team->compute_available_budget(&list, true)) + cash[1 - side] - cash[side];
+    if (before != nullptr)
+        *before = b;
+    if (after != nullptr)
+        *after = static_cast<int32_t>(std::clamp<int64_t>(a, INT32_MIN, INT32_MAX));
+}
+
+bool TRADE::is_still_valid() const
+{
+    using namespace trade_checks_impl;
+    if (db == nullptr)
+        return false;
+    for (int32_t side = 0; side < 2; ++side)
+    {
+        for (int32_t id : player_ids[side])
+        {
+            if (id == 0)
+                continue;
+            const PLAYER* p = db->get_player(id);
+            if (p == nullptr || p->organization_id != team_ids[side])
+                return false;
+        }
+        if (cash[side] != 0)
+        {
+            const TEAM* team = db->get_team(team_ids[side]);
+            if (team == nullptr || (has_money_rules(team) && cash[side] > 0 && team->finances.cash < cash[side]))
+                return false;
+        }
+        if (!can_afford(side))
+            return false;
+    }
+    return true;
+}

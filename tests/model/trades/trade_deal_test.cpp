@@ -1,0 +1,399 @@
+// Judging, checking and making trades between two fixture organisations: the top club
+// (with two affiliates) and its rival in the same league.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "model/trades/trade.h"
+#include "model/trades/trade_news_hooks.h"
+#include "model/world/league.h"
+#include "model/world/world.h"
+#include "tests/model/teams/team_gm_fixture.h"
+
+namespace trade_deal_test
+{
+class RECORDING_TRADE_NEWS final : public TRADE_NEWS_HOOKS
+{
+  public:
+    std::vector<std::string> gives;
+    std::vector<std::string> failures;
+    void post_trade_news(TRADE*, const char* side0, const char* side1) override
+    {
+        gives.push_back(std::string(side0) + " | " + side1);
+    }
+    void report_trade_failed(TRADE*, const char* reason) override { failures.push_back(reason); }
+};
+
+class TradeDealTest : public team_gm_fixture::TeamGmTest
+{
+  protected:
+    RECORDING_TRADE_NEWS trade_news;
+    std::vector<PLAYER*> top_hitters;
+    std::vector<PLAYER*> rival_hitters;
+
+    void SetUp() override
+    {
+        TeamGmTest::SetUp();
+        install_trade_news_hooks(&trade_news);
+        clear_groups(top);
+        clear_groups(rival);
+        // Two equal clubs: a hitter at every position and a staff each.
+        for (TEAM* team : {top, rival})
+        {
+            for (int32_t position = 2; position <= 10; ++position)
+                (team == top ? top_hitters : rival_hitters).push_back(add_hitter(team, position, 100));
+            for (int32_t k = 0; k < 5; ++k)
+                add_pitcher(team, 11, 100);
+            for (int32_t k = 0; k < 6; ++k)
+                add_pitcher(team, k == 5 ? 13 : 12, 90);
+        }
+        fill_levels_from_players(league(1));
+        league(1)->rules_financials = false;
+        league(1)->rules_amateur_draft = false;
+    }
+    void TearDown() override
+    {
+        install_trade_news_hooks(nullptr);
+        TeamGmTest::TearDown();
+    }
+
+    TRADE make_trade() const { return TRADE(top->team_id, rival->team_id); }
+};
+
+TEST_F(TradeDealTest, EvaluationEdgeCases)
+{
+    struct CASE
+    {
+        const char* name;
+        int32_t expected;
+    };
+    // Cash alone received with nothing given.
+    {
+        TRADE trade = make_trade();
+        trade.cash[1] = 5;
+        EXPECT_EQ(trade.evaluate(0), 5) << "cash only";
+    }
+    // A like-for-like swap: the same strength before and after.
+    {
+        TRADE trade = make_trade();
+        trade.player_ids[0][0] = top_hitters[3]->id;
+        trade.player_ids[1][0] = rival_hitters[3]->id;
+        EXPECT_DOUBLE_EQ(trade.rate_strength_ratio(0), 1.0);
+        EXPECT_EQ(trade.evaluate(0), -1) << "equal strength";
+    }
+    // Giving an untouchable starter away for nothing: -7; for a clear gain no veto.
+    {
+        TRADE trade = make_trade();
+        top_hitters[0]->trade_status = 1;
+        trade.player_ids[0][0] = top_hitters[0]->id;
+        trade.cash[1] = 1;
+        EXPECT_EQ(trade.evaluate(0), -7) << "untouchable";
+        top_hitters[0]->trade_status = 0;
+        EXPECT_LE(trade.evaluate(0), -3) << "losing a starter for a dollar";
+    }
+    // A player the league's age rule refuses: -9 even in a gift.
+    {
+        league(1)->rules_age_maximum = 30;
+        rival_hitters[1]->age = 35;
+        TRADE trade = make_trade();
+        trade.player_ids[1][0] = rival_hitters[1]->id;
+        EXPECT_EQ(trade.evaluate(0), -9) << "not allowed";
+        league(1)->rules_age_maximum = 0;
+        rival_hitters[1]->age = 28;
+    }
+    // No team on the side.
+    {
+        TRADE trade(0, rival->team_id);
+        EXPECT_EQ(trade.evaluate(0), -3);
+    }
+}
+
+TEST_F(TradeDealTest, DifficultyAgainstAHumanLowersTheRatio)
+{
+    TRADE trade = make_trade();
+    trade.player_ids[1][0] = rival_hitters[2]->id;
+    trade.player_ids[0][0] = top_hitters[2]->id;
+    database->world->trading_difficulty = 2;
+    const double plain = trade.rate_strength_ratio(0);
+    rival->human_team = 1;
+    EXPECT_NEAR(trade.rate_strength_ratio(0), plain * (1.0 - 0.014), 1e-12);
+    rival->human_team = 0;
+}
+
+TEST_F(TradeDealTest, EmptyOrganisationAndZeroReferenceSalaryGiveADefinedVerdict)
+{
+    // A club with no players at all, and no salary scale to value cash on.
+    TEAM* empty = add_team("Empty", 1, 0, 1);
+    league(1)->rules_player_salary4 = 0;
+    TRADE trade(empty->team_id, rival->team_id);
+    trade.cash[0] = 2000000;
+    trade.player_ids[1][0] = rival_hitters[0]->id;
+    const double ratio = trade.rate_strength_ratio(0);
+    EXPECT_TRUE(std::isfinite(ratio));
+    const int32_t verdict = trade.evaluate(0);
+    EXPECT_GE(verdict, -9);
+    EXPECT_LE(verdict, 5);
+    TRADE nothing(empty->team_id, rival->team_id);
+    nothing.cash[1] = 0;
+    EXPECT_TRUE(std::isfinite(nothing.rate_strength_ratio(0)));
+}
+
+TEST_F(TradeDealTest, CheckAllowedGates)
+{
+    PLAYER* hurt = top_hitters[4];
+    struct CASE
+    {
+        const char* name;
+        int32_t injury_left;
+        bool career_ending;
+        bool offer_nothing;
+        bool pick_only;
+        bool loose;
+        bool strict;
+    };
+    const CASE cases[] = {
+        {"healthy", 0, false, false, false, true, true},
+        {"31 days left", 31, false, false, false, true, false},
+        {"30 days left", 30, false, false, false, true, true},
+        {"career ending", 0, true, false, false, true, false},
+        {"nothing offered", 0, false, true, false, false, false},
+        // Picks move only where the league drafts; this league does not.
+        {"pick only without a draft", 0, false, false, true, false, false},
+    };
+    for (const CASE& c : cases)
+    {
+        hurt->injury_left = static_cast<int16_t>(c.injury_left);
+        hurt->injury_career_ending = c.career_ending ? 1 : 0;
+        TRADE trade = make_trade();
+        trade.player_ids[0][0] = hurt->id;
+        if (c.offer_nothing)
+            trade.player_ids[0][0] = 0;
+        if (c.pick_only)
+        {
+            trade.player_ids[0][0] = 0;
+            trade.draft_pick_rounds[0][0] = 2;
+        }
+        trade.cash[1] = 1;
+        EXPECT_EQ(trade.check_allowed(false), c.loose) << c.name;
+        EXPECT_EQ(trade.check_allowed(true), c.strict) << c.name;
+    }
+    hurt->injury_left = 0;
+    hurt->injury_career_ending = 0;
+    league(1)->rules_amateur_draft = true;
+    TRADE pick = make_trade();
+    pick.draft_pick_rounds[0][0] = 2;
+    pick.cash[1] = 1;
+    EXPECT_TRUE(pick.check_allowed(true)) << "a pick where the league drafts";
+}
+
+TEST_F(TradeDealTest, RecentlyDraftedProtectionByDaysAndSeason)
+{
+    struct CASE
+    {
+        int32_t season;
+        int32_t days_since_draft;
+        bool protected_player;
+    };
+    const CASE cases[] = {{2010, 364, true}, {2010, 365, false}, {1986, 100, true}, {1985, 100, false}};
+    PLAYER* rookie = top_hitters[6];
+    rookie->experience = 0;
+    rookie->pro_service_years = 0;
+    league(1)->rules_amateur_draft = true;
+    for (const CASE& c : cases)
+    {
+        league(1)->season_year = c.season;
+        CALENDAR_DATE drafted;
+        drafted.set_date(15, 6, 2009);
+        league(1)->draft_date = drafted;
+        rookie->draft_year = 2009;
+        database->world->date = drafted;
+        database->world->date.add_days(c.days_since_draft);
+        TRADE trade = make_trade();
+        trade.player_ids[0][0] = rookie->id;
+        EXPECT_EQ(trade.find_recently_drafted_player() == rookie->id, c.protected_player)
+            << c.season << " " << c.days_since_draft;
+    }
+    league(1)->rules_trade_recent_draftees = true;
+    TRADE trade = make_trade();
+    trade.player_ids[0][0] = rookie->id;
+    EXPECT_EQ(trade.find_recently_drafted_player(), 0);
+}
+
+TEST_F(TradeDealTest, CashCheckedOnlyUnderMoneyRules)
+{
+    TRADE trade = make_trade();
+    trade.player_ids[1][0] = rival_hitters[0]->id;
+    trade.cash[0] = 1000;
+    top->finances.cash = 500;
+    EXPECT_TRUE(trade.can_pay_cash(0));
+    league(1)->rules_financials = true;
+    EXPECT_FALSE(trade.can_pay_cash(0));
+    EXPECT_FALSE(trade.check_allowed(false));
+    top->finances.cash = 1000;
+    EXPECT_TRUE(trade.can_pay_cash(0));
+}
+
+TEST_F(TradeDealTest, HistoryLinesKeepTheirSeparators)
+{
+    TRADE one = make_trade();
+    one.player_ids[0][0] = top_hitters[4]->id;
+    one.player_ids[1][0] = rival_hitters[6]->id;
+    const std::string single = one.get_history_text(top_hitters[4]->id, 0).c_str();
+    EXPECT_EQ(single.find(", along with"), std::string::npos) << single;
+    EXPECT_NE(single.find(" in exchange for CF "), std::string::npos) << single;
+    EXPECT_EQ(single.back(), '.');
+
+    TRADE two = one;
+    two.player_ids[0][1] = top_hitters[3]->id;
+    const std::string pair = two.get_history_text(top_hitters[4]->id, 0).c_str();
+    EXPECT_NE(pair.find(", along with 3B "), std::string::npos) << pair;
+    EXPECT_NE(pair.find(",  in exchange for CF "), std::string::npos) << pair;
+}
+
+TEST_F(TradeDealTest, CarryOutMovesPlayersAndWritesTheGiveTexts)
+{
+    PLAYER* a = top_hitters[4];
+    PLAYER* b = top_hitters[3];
+    PLAYER* c = rival_hitters[6];
+    TRADE trade = make_trade();
+    trade.player_ids[0][0] = a->id;
+    trade.player_ids[0][1] = b->id;
+    trade.player_ids[1][0] = c->id;
+    trade.cash[0] = 0;
+    ASSERT_TRUE(trade.execute());
+    EXPECT_TRUE(trade.deleted);
+    EXPECT_EQ(a->organization_id, rival->team_id);
+    EXPECT_EQ(b->organization_id, rival->team_id);
+    EXPECT_EQ(c->organization_id, top->team_id);
+    EXPECT_TRUE(a->was_traded);
+    ASSERT_EQ(trade_news.gives.size(), 1U);
+    const std::string& line = trade_news.gives[0];
+    // Two items joined by " and", no comma left between them.
+    EXPECT_EQ(line.find("28-year old shortstop "), 0U) << line;
+    EXPECT_NE(line.find("</a> and 28-year old third baseman "), std::string::npos) << line;
+    EXPECT_EQ(line.find(", 28-year old third baseman"), std::string::npos) << line;
+    // Each moved player holds one roster place, on his new club's roster.
+    for (const PLAYER* p : {a, b, c})
+    {
+        int32_t places = 0;
+        for (int32_t t = 1; t <= database->teams.count; ++t)
+            if (const TEAM* team = database->get_team(t))
+                places += static_cast<int32_t>(std::count(team->roster, team->roster + TEAM_ROSTER_SIZE, p->id));
+        EXPECT_EQ(places, 1) << p->id;
+        const TEAM* on = database->get_team(p->team_id);
+        ASSERT_NE(on, nullptr);
+        EXPECT_EQ(std::count(on->roster, on->roster + TEAM_ROSTER_SIZE, p->id), 1);
+    }
+}
+
+TEST_F(TradeDealTest, MoneyCommasStayAndNothingIsNamed)
+{
+    league(1)->rules_financials = true;
+    top->finances.cash = 5000000;
+    top->finances.budget = rival->finances.budget = 100000000;
+    TRADE trade = make_trade();
+    trade.player_ids[0][0] = top_hitters[4]->id;
+    trade.cash[0] = 1250000;
+    ASSERT_TRUE(trade.execute());
+    ASSERT_EQ(trade_news.gives.size(), 1U);
+    const std::string& line = trade_news.gives[0];
+    EXPECT_NE(line.find(" and $1,250,000 in cash | nothing"), std::string::npos) << line;
+    EXPECT_EQ(top->finances.cash, 5000000 - 1250000);
+}
+
+TEST_F(TradeDealTest, AGonePlayerOrClubDeletesTheTradeAndMovesNothing)
+{
+    struct CASE
+    {
+        const char* name;
+        int32_t what; // 0 player moved away, 1 club deleted, 2 cash spent
+    };
+    const CASE cases[] = {{"player gone", 0}, {"club deleted", 1}, {"cash spent", 2}};
+    for (const CASE& c : cases)
+    {
+        trade_news.failures.clear();
+        league(1)->rules_financials = c.what == 2;
+        PLAYER* mover = rival_hitters[static_cast<size_t>(c.what)];
+        const int32_t org_before = mover->organization_id;
+        TRADE trade = make_trade();
+        trade.player_ids[1][0] = mover->id;
+        trade.player_ids[0][0] = top_hitters[static_cast<size_t>(c.what)]->id;
+        if (c.what == 0)
+            trade.player_ids[1][0] = top_hitters[8]->id; // not the rival's player
+        if (c.what == 1)
+            rival->deleted = 1;
+        if (c.what == 2)
+        {
+            top->finances.cash = 10;
+            trade.cash[0] = 1000;
+        }
+        EXPECT_FALSE(trade.execute()) << c.name;
+        EXPECT_TRUE(trade.deleted) << c.name;
+        EXPECT_EQ(mover->organization_id, org_before) << c.name;
+        EXPECT_EQ(top_hitters[static_cast<size_t>(c.what)]->organization_id, top->team_id) << c.name;
+        EXPECT_EQ(trade_news.failures.size(), 1U) << c.name;
+        EXPECT_TRUE(trade_news.gives.empty()) << c.name;
+        rival->deleted = 0;
+    }
+}
+
+TEST_F(TradeDealTest, PastTheDeadlineTheWaiverPathMovesNothing)
+{
+    league(1)->trading_deadline = true;
+    league(1)->rules_waiver_period_length = 3;
+    TRADE trade = make_trade();
+    trade.player_ids[0][0] = top_hitters[4]->id;
+    trade.player_ids[1][0] = rival_hitters[4]->id;
+    EXPECT_FALSE(trade.execute());
+    EXPECT_TRUE(trade.waiting_for_waivers);
+    EXPECT_FALSE(trade.deleted);
+    EXPECT_EQ(top_hitters[4]->organization_id, top->team_id);
+    EXPECT_EQ(rival_hitters[4]->organization_id, rival->team_id);
+    EXPECT_TRUE(top_hitters[4]->is_on_waivers);
+    EXPECT_TRUE(trade_news.gives.empty());
+}
+} // namespace trade_deal_test
+
+namespace trade_deal_test
+{
+TEST_F(TradeDealTest, WaiverTradesWaitThenCompleteOrBreak)
+{
+    league(1)->trading_deadline = true;
+    league(1)->rules_waiver_period_length = 3;
+    struct CASE
+    {
+        const char* name;
+        bool claimed;
+    };
+    size_t k = 0;
+    for (const CASE& c : {CASE{"completed", false}, CASE{"cancelled", true}})
+    {
+        PLAYER* given = top_hitters[k];
+        PLAYER* received = rival_hitters[k];
+        ++k;
+        auto* trade = new TRADE(top->team_id, rival->team_id);
+        trade->player_ids[0][0] = given->id;
+        trade->player_ids[1][0] = received->id;
+        database->add_trade(trade);
+        ASSERT_FALSE(trade->execute()) << c.name;
+        ASSERT_TRUE(trade->waiting_for_waivers);
+        given->days_on_waivers_left = 2;
+        received->days_on_waivers_left = 0;
+        league(1)->process_waiver_trades();
+        EXPECT_FALSE(trade->deleted) << c.name << ": one player still waiting";
+        given->days_on_waivers_left = 0;
+        if (c.claimed)
+            given->claimed_team_id = rival->team_id;
+        league(1)->process_waiver_trades();
+        EXPECT_TRUE(trade->deleted) << c.name;
+        EXPECT_FALSE(given->is_on_waivers) << c.name;
+        EXPECT_FALSE(received->is_on_waivers) << c.name;
+        EXPECT_EQ(given->claimed_team_id, 0) << c.name;
+        EXPECT_EQ(given->organization_id, c.claimed ? top->team_id : rival->team_id) << c.name;
+        EXPECT_EQ(received->organization_id, c.claimed ? rival->team_id : top->team_id) << c.name;
+    }
+}
+} // namespace trade_deal_test
