@@ -1,7 +1,7 @@
 #pragma once
 // What the benchmarks of a new world share: a fresh copy of the shipped databases and
 // schedules as the program's data, an empty saved-games folder, the era files read as
-// the running program reads them, and the seed the world is drawn from.
+// the running program reads them, game recording as start-up installs it, and the seed the world is drawn from.
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -9,6 +9,7 @@
 
 #include "data_io/history/era_file_hooks.h"
 #include "platform/folder.h"
+#include "sim/engine/game_recording_answers.h"
 
 namespace bench_new_world
 {
@@ -39,6 +40,10 @@ inline std::string prepare_folders(const char* name)
     folder.set_from_absolute_path((root / "saved").string().c_str());
     set_path_variable("$SAVEDGAMES", folder);
     install_era_file_readers(true);
+    // Game recording dates the yearly records by their league's season, as start-up
+    // arranges; without it no player has played for any league this year, and the day's
+    // leader lists, the awards and the season's histories would cost nothing.
+    install_game_recording_answers();
     return (root / "saved").string();
 }
 

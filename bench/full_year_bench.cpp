@@ -123,9 +123,6 @@ void BM_full_year(benchmark::State& state)
     {
         state.PauseTiming();
         bench_new_world::prepare_folders("kwel_full_year_bench");
-        // Game recording dates the yearly records by their league's season, as start-up
-        // arranges; without it no player has played for any league this year.
-        install_game_recording_answers();
         seed_random_generator(bench_new_world::world_seed());
         std::string error;
         if (!new_world_runner::create_world(new_world_runner::major_league_structure(), &error))
