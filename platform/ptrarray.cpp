@@ -2,8 +2,10 @@
 
 #include "platform/kwel_string.h"
 
+#include <cstddef>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 namespace ptrarray_impl
 {
@@ -116,6 +118,43 @@ int PTRARRAY::compare_thunk(const void* a, const void* b)
     const int32_t result = ptrarray_impl::g_comparator(*static_cast<void* const*>(a), *static_cast<void* const*>(b),
                                                        ptrarray_impl::g_extra);
     return (result > 0) - (result < 0);
+}
+
+void PTRARRAY::sort_head(PTRARRAY_COMPARATOR comparator, int32_t extra, int32_t keep)
+{
+    if (comparator == nullptr || keep <= 0 || count <= keep)
+    {
+        sort(comparator, extra);
+        return;
+    }
+    // The best so far by index, in order: an item goes after every kept item that is not
+    // worse, as the stable sort would place it, and the worst falls off the end.
+    std::vector<int32_t> best;
+    best.reserve(static_cast<size_t>(keep) + 1);
+    for (int32_t i = 0; i < count; ++i)
+    {
+        if (static_cast<int32_t>(best.size()) == keep && comparator(items[best.back()], items[i], extra) <= 0)
+            continue;
+        size_t place = best.size();
+        while (place > 0 && comparator(items[best[place - 1]], items[i], extra) > 0)
+            --place;
+        best.insert(best.begin() + static_cast<std::ptrdiff_t>(place), i);
+        if (static_cast<int32_t>(best.size()) > keep)
+            best.pop_back();
+    }
+    std::vector<bool> in_head(static_cast<size_t>(count), false);
+    std::vector<void*> order;
+    order.reserve(static_cast<size_t>(count));
+    for (int32_t index : best)
+    {
+        in_head[static_cast<size_t>(index)] = true;
+        order.push_back(items[index]);
+    }
+    for (int32_t i = 0; i < count; ++i)
+        if (!in_head[static_cast<size_t>(i)])
+            order.push_back(items[i]);
+    for (int32_t i = 0; i < count; ++i)
+        items[i] = order[static_cast<size_t>(i)];
 }
 
 void PTRARRAY::sort(PTRARRAY_COMPARATOR comparator, int32_t extra)

@@ -58,6 +58,11 @@ class PTRARRAY
     // Stable merge sort through the comparator; only the sign of its result counts, and
     // it stays within the array whatever the comparator answers.
     void sort(PTRARRAY_COMPARATOR comparator, int32_t extra);
+    // Puts first the `keep` items the stable sort would put first, in that order, and
+    // leaves the rest after them in their own order: one walk over the array, so a long
+    // list of which only the head is read costs no sort. Sorting the result whole gives
+    // what sorting the array whole would have given.
+    void sort_head(PTRARRAY_COMPARATOR comparator, int32_t extra, int32_t keep);
     // Bisection over a sorted array; the key goes in the place of the comparator's
     // first item. The index of a matching item, or -1.
     int32_t binary_search(const void* key, PTRARRAY_COMPARATOR comparator, int32_t extra) const;

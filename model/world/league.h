@@ -425,10 +425,13 @@ class LEAGUE final : public DATA_DEVICE_CLIENT
     // player is totalled once for all of them. With candidates (player ids, such as the
     // season's index of who played for which league) only those players are looked at
     // instead of the whole pool, each checked as the walk over the pool would; the lists
-    // then hold the same players in the candidates' order before sorting.
+    // then hold the same players in the candidates' order before sorting. With keep_top
+    // above 0 only the first keep_top places of each list are sorted; the rest follow.
     void build_leader_lists(PTRARRAY* const lists[], const int32_t codes[], int32_t count, int32_t sub_league,
                             int32_t position, int32_t kind, int32_t year, bool projected,
-                            const std::vector<int32_t>* candidates) const;
+                            const std::vector<int32_t>* candidates, int32_t keep_top = 0) const;
+    // Sorts a leader list of the code whole, as the builders above sort it.
+    static void sort_leader_list(PTRARRAY* list, int32_t code);
     // Career totals in this league, retired players included (read on demand).
     void build_career_leader_list(PTRARRAY* list, int32_t code, int32_t position) const;
     // Type 1 batters, 2 pitchers, else everybody, of this season; not sorted.

@@ -45,16 +45,17 @@ PLAYER* player_at(const PTRARRAY& pool, int32_t i)
     return player != nullptr && !player->is_deleted() ? player : nullptr;
 }
 
-void sort_leaders(PTRARRAY* list, int32_t code)
+// keep 0 sorts the whole list; above 0 sorts only its first keep places (the rest follow).
+void sort_leaders(PTRARRAY* list, int32_t code, int32_t keep = 0)
 {
     if (is_streak_stat_code(code))
     {
-        list->sort(&compare_players_by_streak, 0);
+        list->sort_head(&compare_players_by_streak, 0, keep);
         return;
     }
     const STAT_COMPARATOR comparator = get_player_stat_comparator(code);
     if (comparator != nullptr)
-        list->sort(comparator, get_leader_sort_argument(code));
+        list->sort_head(comparator, get_leader_sort_argument(code), keep);
 }
 
 bool qualifies(const STAT_CODE* row, STAT_QUALIFICATION a, STAT_QUALIFICATION b = STAT_QUALIFY_NONE)
@@ -131,7 +132,7 @@ void LEAGUE::build_leader_list(PTRARRAY* list, int32_t code, int32_t sub_league,
 
 void LEAGUE::build_leader_lists(PTRARRAY* const lists[], const int32_t codes[], int32_t count,
                                 int32_t sub_league, int32_t position, int32_t kind, int32_t year,
-                                bool projected, const std::vector<int32_t>* candidates) const
+                                bool projected, const std::vector<int32_t>* candidates, int32_t keep_top) const
 {
     using namespace league_leaders_impl;
     bool batting = false;
@@ -243,7 +244,13 @@ void LEAGUE::build_leader_lists(PTRARRAY* const lists[], const int32_t codes[], 
         }
     }
     for (int32_t c = 0; c < count; ++c)
-        sort_leaders(lists[c], codes[c]);
+        sort_leaders(lists[c], codes[c], keep_top);
+}
+
+void LEAGUE::sort_leader_list(PTRARRAY* list, int32_t code)
+{
+    if (list != nullptr)
+        league_leaders_impl::sort_leaders(list, code);
 }
 
 void LEAGUE::build_career_leader_list(PTRARRAY* list, int32_t code, int32_t position) const

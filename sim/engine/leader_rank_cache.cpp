@@ -8,6 +8,7 @@
 #include "model/world/league.h"
 #include "model/world/world.h"
 
+#include <algorithm>
 #include <utility>
 
 const LEADER_CATEGORY leader_categories[LEADER_CATEGORY_COUNT] = {
@@ -23,7 +24,7 @@ const LEADER_CATEGORY leader_categories[LEADER_CATEGORY_COUNT] = {
     {512, false, [](const PLAYER* p) { return static_cast<double>(p->batting_stats.sb); }},
 };
 
-void mark_leader_places(const PTRARRAY& list, const LEADER_CATEGORY& category, void (*mark)(PLAYER*, uint8_t, void*),
+bool mark_leader_places(const PTRARRAY& list, const LEADER_CATEGORY& category, void (*mark)(PLAYER*, uint8_t, void*),
                         void* context)
 {
     int32_t place = 0;
@@ -40,9 +41,10 @@ void mark_leader_places(const PTRARRAY& list, const LEADER_CATEGORY& category, v
             ++place;
         previous = player->sort_value;
         if (place > LEADER_PLACES)
-            break;
+            return true;
         mark(player, static_cast<uint8_t>(place), context);
     }
+    return false;
 }
 
 const std::unordered_map<int32_t, uint8_t>& LEADER_RANK_CACHE::get_places(LEAGUE* league, int32_t sub_league,
@@ -95,16 +97,27 @@ void LEADER_RANK_CACHE::build_places(LEAGUE& league, int32_t sub_league)
     }
     const std::vector<int32_t>& candidates =
         season_player_index().get_player_ids(league.league_id, league.season_year);
-    league.build_leader_lists(targets, codes, LEADER_CATEGORY_COUNT, sub_league, 0, 0, 0, false, &candidates);
     lists_built += LEADER_CATEGORY_COUNT;
+    // Only the head of each list is read, so only the head is sorted.
+    league.build_leader_lists(targets, codes, LEADER_CATEGORY_COUNT, sub_league, 0, 0, 0, false, &candidates,
+                              LEADER_LIST_HEAD);
+    const auto mark = [](PLAYER* player, uint8_t place, void* context)
+    { (*static_cast<std::unordered_map<int32_t, uint8_t>*>(context))[player->id] = place; };
     for (int32_t category = 0; category < LEADER_CATEGORY_COUNT; ++category)
     {
+        PTRARRAY& list = lists[category];
         std::unordered_map<int32_t, uint8_t> marks;
-        mark_leader_places(
-            lists[category], leader_categories[category],
-            [](PLAYER* player, uint8_t place, void* context)
-            { (*static_cast<std::unordered_map<int32_t, uint8_t>*>(context))[player->id] = place; },
-            &marks);
+        const int32_t whole = list.count;
+        list.count = std::min(whole, LEADER_LIST_HEAD);
+        const bool past_places = mark_leader_places(list, leader_categories[category], mark, &marks);
+        list.count = whole;
+        if (!past_places && whole > LEADER_LIST_HEAD)
+        {
+            // Ties carry the places past the head: the list sorted whole decides.
+            marks.clear();
+            LEAGUE::sort_leader_list(&list, leader_categories[category].code);
+            mark_leader_places(list, leader_categories[category], mark, &marks);
+        }
         places.emplace(KEY{league.league_id, sub_league, category}, std::move(marks));
     }
 }

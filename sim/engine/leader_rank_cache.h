@@ -27,6 +27,8 @@ constexpr int32_t LEADER_RUNS_SCORED = 8;
 constexpr int32_t LEADER_STOLEN_BASES = 9;
 // Only the first five places are quoted.
 constexpr int32_t LEADER_PLACES = 5;
+// How much of each leader list the day's places sort: enough for five places with ties.
+constexpr int32_t LEADER_LIST_HEAD = 24;
 
 // A category: the leader-list statistic code and the value of a listed player's working
 // total that the places are counted on.
@@ -42,7 +44,8 @@ extern const LEADER_CATEGORY leader_categories[LEADER_CATEGORY_COUNT];
 // it) and calls mark (player, place) for everyone within the first five places. Equal
 // values share a place and places count distinct values, so two leaders tied at the top
 // are both first and the next man is second. Each listed player's sort_value is set.
-void mark_leader_places(const PTRARRAY& list, const LEADER_CATEGORY& category, void (*mark)(PLAYER*, uint8_t, void*),
+// True when the walk went past the last place; false when the list ended first.
+bool mark_leader_places(const PTRARRAY& list, const LEADER_CATEGORY& category, void (*mark)(PLAYER*, uint8_t, void*),
                         void* context);
 
 class LEADER_RANK_CACHE

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <set>
 #include <string>
 #include <utility>
@@ -178,6 +180,37 @@ TEST(PtrArray, SortKeepsEqualItemsInTheirOrder)
             EXPECT_LT(before->order, after->order);
         }
     }
+}
+
+// The sorted head is the stable sort cut short: the same items in the same order, ties
+// in their first order, for heads shorter, equal to and longer than the array; every
+// item stays, and sorting the result whole gives the stable sort.
+TEST(PtrArray, SortHeadIsTheHeadOfTheStableSort)
+{
+    for (int32_t n : {0, 1, 5, 37, 400})
+        for (int32_t keep : {1, 3, 24, 37, 500})
+        {
+            std::vector<KEYED> items;
+            for (int32_t i = 0; i < n; ++i)
+                items.push_back({(i * 7919) % 11, i});
+            PTRARRAY sorted;
+            PTRARRAY head;
+            for (KEYED& item : items)
+            {
+                sorted.add(&item);
+                head.add(&item);
+            }
+            sorted.sort(compare_keys, 0);
+            head.sort_head(compare_keys, 0, keep);
+            ASSERT_EQ(head.count, n);
+            EXPECT_EQ(std::set<void*>(head.items, head.items + head.count),
+                      std::set<void*>(sorted.items, sorted.items + sorted.count));
+            for (int32_t i = 0; i < std::min(n, keep); ++i)
+                EXPECT_EQ(head.items[i], sorted.items[i]) << "n " << n << " keep " << keep << " at " << i;
+            head.sort(compare_keys, 0);
+            for (int32_t i = 0; i < n; ++i)
+                EXPECT_EQ(head.items[i], sorted.items[i]) << "sorted whole after the head, n " << n << " at " << i;
+        }
 }
 
 TEST(PtrArray, SortWithAnInconsistentComparatorKeepsEveryItem)
