@@ -24,26 +24,26 @@ using namespace team_rosters_impl;
 using team_keep_shares::planned_roster_size;
 using team_keep_shares::position_level;
 
-// Takes the player's place out of the open ones of the shape, where one is left.
-void use_place(TEAM_ROSTER_SHAPE& open, PLAYER* player, int32_t league_id)
+// Takes the player's place out of the open ones of the shape, where one is left; false
+// when none is.
+bool use_place(TEAM_ROSTER_SHAPE& open, const PLAYER* player, int32_t league_id)
 {
-    if (player->position == 1)
-    {
-        if (open.starters > 0 && player->is_starter_capable(league_id))
-            --open.starters;
-        else if (open.relievers > 0)
-            --open.relievers;
-        return;
-    }
+    int32_t* place = nullptr;
     const int32_t position = player->position;
-    if (position >= 2 && position <= 9 && open.at_position[position] > 0)
-        --open.at_position[position];
+    if (position == 1)
+        place = open.starters > 0 && player->is_starter_capable(league_id) ? &open.starters : &open.relievers;
+    else if (position >= 2 && position <= 9 && open.at_position[position] > 0)
+        place = &open.at_position[position];
     else if (position >= 7 && position <= 9 && open.extra_outfielders > 0)
-        --open.extra_outfielders;
+        place = &open.extra_outfielders;
     else if (position >= 3 && position <= 6 && open.extra_infielders > 0)
-        --open.extra_infielders;
-    else if (open.designated_hitters > 0)
-        --open.designated_hitters;
+        place = &open.extra_infielders;
+    else
+        place = &open.designated_hitters;
+    if (*place <= 0)
+        return false;
+    --*place;
+    return true;
 }
 
 // The places of an active roster of the team's league its roster leaves open.
@@ -69,39 +69,6 @@ std::string joined_history(TEAM& team)
     if (organization == nullptr)
         organization = &team;
     return std::string("Joined the ") + organization->make_html_link(true) + ".";
-}
-
-// Whether a free agent fits an open place of the shape; when he does, the place is
-// taken. Places are tried in signing order: starters, relievers, the positions, the
-// extra infielders and outfielders, the designated hitters.
-bool take_place_for(TEAM_ROSTER_SHAPE& open, const PLAYER& player, int32_t league_id)
-{
-    if (player.position == 1)
-    {
-        if (open.starters > 0 && player.is_starter_capable(league_id))
-        {
-            --open.starters;
-            return true;
-        }
-        if (open.relievers > 0)
-        {
-            --open.relievers;
-            return true;
-        }
-        return false;
-    }
-    const int32_t position = player.position;
-    if (position >= 2 && position <= 9 && open.at_position[position] > 0)
-        --open.at_position[position];
-    else if (position >= 3 && position <= 6 && open.extra_infielders > 0)
-        --open.extra_infielders;
-    else if (position >= 7 && position <= 9 && open.extra_outfielders > 0)
-        --open.extra_outfielders;
-    else if (position >= 2 && position <= 9 && open.designated_hitters > 0)
-        --open.designated_hitters;
-    else
-        return false;
-    return true;
 }
 
 // The position kinds to generate for the open places, in signing order.
@@ -259,7 +226,7 @@ bool TEAM::fill_roster_with_free_agents()
         if (player == nullptr || !player->free_agent || !player->may_sign_with_league(league_id))
             continue;
         TEAM_ROSTER_SHAPE tried = open;
-        if (!take_place_for(tried, *player, league_id))
+        if (!use_place(tried, player, league_id))
             continue;
         if (!sign_free_agent(player, nullptr, 0, false, false, false))
             continue;
