@@ -7,6 +7,7 @@
 #include "app/framework/app_globals.h"
 #include "html/browser_history.h"
 #include "code/config_file.h"
+#include "gui/app/table.h"
 #include "gui/core/wm_page_manager.h"
 #include "gui/skin/gui_skin.h"
 #include "html/browser.h"
@@ -103,6 +104,10 @@ void APP_FRAMEWORK::shutdown()
     // The user's profile first: whatever fails later, it is on disk.
     aml::note_step("save local user");
     save_local_user();
+    // Every table's view, filter, scroll and page, whether or not its page is ever
+    // destroyed on the way out.
+    aml::note_step("store tables");
+    TABLE::store_all_tables();
     // The pages point into the page histories, so they go first (the platform's exit
     // hook has released them already when the loop ended normally).
     aml::note_step("release pages");

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "gui/app/page_selector.h"
+#include "gui/app/table_impl.h"
 #include "gui/core/shaded_box.h"
 #include "gui/core/wm_script.h"
 #include "gui/core/wm_style_set.h"
@@ -12,6 +13,7 @@
 #include "gui/widgets/wm_button.h"
 #include "gui/widgets/wm_grid.h"
 #include "gui/widgets/wm_grid_row.h"
+#include "gui/widgets/wm_menu.h"
 #include "platform/keyboard_handler.h"
 #include "platform/platform_clock.h"
 
@@ -19,13 +21,6 @@ int32_t table_sub_sort_key_code = PC_KEY_LEFT_SHIFT;
 
 namespace table_impl
 {
-enum : uint8_t
-{
-    PENDING_GRID = 1,
-    PENDING_ROWS = 2,
-};
-// The page selector's command; headings carry their view column (0 or more).
-constexpr intptr_t COMMAND_PAGE = -1000;
 
 const char* place_word(int32_t p, int32_t count)
 {
@@ -42,24 +37,37 @@ namespace ti = table_impl;
 TABLE::TABLE(GUI_SKIN* table_skin, int16_t x1, int16_t y1, int16_t x2, int16_t y2, const TABLE_VIEW& template_view,
              TABLE_CALLBACK owner, void* data, int32_t table_flags, int16_t height_of_rows, WM_CALLBACK click_callback,
              intptr_t user_data_1_in, intptr_t user_data_2_in)
-    : WM_SCREEN_OBJECT(true, click_callback, user_data_1_in, user_data_2_in)
+    : TABLE(table_skin, x1, y1, x2, y2, template_view, owner, data, table_flags, height_of_rows, TABLE_STORAGE(),
+            click_callback, user_data_1_in, user_data_2_in)
+{
+}
+
+TABLE::TABLE(GUI_SKIN* table_skin, int16_t x1, int16_t y1, int16_t x2, int16_t y2, const TABLE_VIEW& template_view,
+             TABLE_CALLBACK owner, void* data, int32_t table_flags, int16_t height_of_rows,
+             const TABLE_STORAGE& where, WM_CALLBACK click_callback, intptr_t user_data_1_in, intptr_t user_data_2_in)
+    : WM_SCREEN_OBJECT(true, click_callback, user_data_1_in, user_data_2_in), storage(where)
 {
     skin = table_skin != nullptr ? table_skin : &get_gui_skin();
     x = x1;
     y = y1;
     width = static_cast<int16_t>(x2 - x1 + 1);
     height = static_cast<int16_t>(y2 - y1 + 1);
-    current_view.copy_from(template_view);
     owner_callback = owner;
     owner_data = data;
     flags = table_flags;
     row_height = height_of_rows < 0 ? static_cast<int16_t>(skin->get_constant("TABLE_DEFAULT_ROW_HEIGHT")) : height_of_rows;
-    auto* preset = new TABLE_VIEW();
-    preset->copy_from(template_view);
-    preset_views.push_back(preset);
+    build(template_view);
+}
+
+void TABLE::build(const TABLE_VIEW& given_template)
+{
+    current_view.copy_from(given_template);
+    current_view.repeat_count = clamp_table_repeat_count(current_view.repeat_count);
+    add_preset_view(given_template);
+    ti::register_table(this);
+    load_stored();
     const WM_STYLE_SET& background_style =
         skin->get_style_set((flags & TABLE_BLANK_BACKGROUND) != 0 ? "BLANK" : "TABLE_BACKGROUND");
-    int16_t top = 0;
     if ((flags & TABLE_PAGED) != 0)
     {
         page_selector = new PAGE_SELECTOR(skin, -1, 0, static_cast<int16_t>(width - 1), -1, current_page, current_page,
@@ -69,10 +77,20 @@ TABLE::TABLE(GUI_SKIN* table_skin, int16_t x1, int16_t y1, int16_t x2, int16_t y
         page_selector->user_data_1 = reinterpret_cast<intptr_t>(this);
         page_selector->user_data_2 = ti::COMMAND_PAGE;
         add_object(page_selector, true);
-        top = static_cast<int16_t>(std::max<int32_t>(0, page_selector->height + background_style.y_spacing));
     }
-    background = new WM_SCRIPT(0, top, static_cast<int16_t>(width - 1), static_cast<int16_t>(height - 1),
-                               background_style, "");
+    if ((flags & TABLE_VIEW_MENU) != 0)
+        build_view_menu();
+    if ((flags & TABLE_FILTER_MENU) != 0)
+        build_filter_menu();
+    // The top strip holds the page selector and the menus.
+    const int32_t strip_spacing = skin->get_style_set("TABLE_BACKGROUND").y_spacing;
+    int32_t top = 0;
+    for (WM_SCREEN_OBJECT* o : {static_cast<WM_SCREEN_OBJECT*>(page_selector), static_cast<WM_SCREEN_OBJECT*>(view_menu),
+                                static_cast<WM_SCREEN_OBJECT*>(filter_menu)})
+        if (o != nullptr)
+            top = std::max<int32_t>(top, o->height + strip_spacing);
+    background = new WM_SCRIPT(0, static_cast<int16_t>(top), static_cast<int16_t>(width - 1),
+                               static_cast<int16_t>(height - 1), background_style, "");
     add_object(background, true);
     const int16_t gl = std::max<int16_t>(0, background->border_left_gap);
     const int16_t gr = std::max<int16_t>(0, background->border_right_gap);
@@ -98,8 +116,17 @@ TABLE::TABLE(GUI_SKIN* table_skin, int16_t x1, int16_t y1, int16_t x2, int16_t y
 TABLE::~TABLE()
 {
     drop_focus_and_press();
+    store();
+    detach_dialogs();
+    ti::unregister_table(this);
     for (TABLE_VIEW* v : preset_views)
         delete v;
+    for (TABLE_VIEW* v : saved_views)
+        delete v;
+    for (TABLE_FILTER* f : preset_filters)
+        delete f;
+    for (TABLE_FILTER* f : saved_filters)
+        delete f;
 }
 
 int32_t TABLE::get_fit_rows() const
@@ -441,13 +468,23 @@ void TABLE::set_lower_title(const char* text, const IMAGE* icon) { ti::set_title
 
 void TABLE::get_client_area(int16_t* x1, int16_t* y1, int16_t* x2, int16_t* y2) const
 {
-    // No view or filter menus yet: the strip starts at the left edge.
-    *x1 = 0;
+    // The strip right of the menus, as high as the tallest thing in it.
+    const int16_t spacing = skin->get_style_set("TABLE_BACKGROUND").x_spacing;
+    int32_t left = 0, tallest = 0;
+    for (const WM_MENU* m : {view_menu, filter_menu})
+        if (m != nullptr)
+        {
+            left += m->width + spacing;
+            tallest = std::max<int32_t>(tallest, m->height);
+        }
+    *x1 = static_cast<int16_t>(left);
     *y1 = 0;
-    *y2 = page_selector != nullptr ? static_cast<int16_t>(page_selector->height - 1) : 0;
+    if (tallest > 0)
+        *y2 = static_cast<int16_t>(tallest - 1);
+    else
+        *y2 = page_selector != nullptr ? static_cast<int16_t>(page_selector->height - 1) : 0;
     if (page_selector != nullptr)
-        *x2 = static_cast<int16_t>(width - std::max<int16_t>(0, skin->get_style_set("TABLE_BACKGROUND").x_spacing) -
-                                   page_selector->width - 1);
+        *x2 = static_cast<int16_t>(width - std::max<int16_t>(0, spacing) - page_selector->width - 1);
     else
         *x2 = static_cast<int16_t>(width - 1);
 }
@@ -490,19 +527,87 @@ void TABLE::clear_sort()
 
 void TABLE::apply_view(const TABLE_VIEW& view)
 {
-    current_view.copy_from(view);
+    // The owner's cell values are laid out by column count: a wider view zeroes them
+    // so none is read from the wrong column.
+    if (row_count > 0)
+    {
+        int32_t visible = 0;
+        for (const TABLE_VIEW_COLUMN& c : view.columns)
+            visible += c.visible != 0 ? 1 : 0;
+        const size_t needed = static_cast<size_t>(row_count) * static_cast<size_t>(std::max(visible, get_columns()) + 1);
+        if (needed > cell_values.size())
+            cell_values.resize(needed);
+        std::fill(cell_values.begin(), cell_values.begin() + static_cast<std::ptrdiff_t>(needed), 0);
+    }
+    if (&view != &current_view)
+        current_view.copy_from(view);
+    current_view.merge_with_template(template_view());
     current_view.repeat_count = clamp_table_repeat_count(current_view.repeat_count);
+    if (page_selector == nullptr && grid != nullptr)
+        kept_scroll_position = grid->scroll.get_value();
     pending_work |= ti::PENDING_GRID | ti::PENDING_ROWS;
+    if ((flags & TABLE_VIEW_MENU) != 0)
+        pending_work |= ti::PENDING_VIEW_MENU;
+}
+
+void TABLE::after_filter_change()
+{
+    if (page_selector != nullptr)
+        page_selector->set_current_page(1);
+    else
+        kept_scroll_position = 0;
+    pending_work |= ti::PENDING_GRID | ti::PENDING_ROWS;
+    if ((flags & TABLE_FILTER_MENU) != 0)
+        pending_work |= ti::PENDING_FILTER_MENU;
 }
 
 void TABLE::set_filter(const TABLE_FILTER& filter)
 {
-    current_filter.copy_from(filter);
-    request_refresh(0);
+    if (&filter != &current_filter)
+        current_filter.copy_from(filter);
+    current_filter.remove_unknown_conditions(template_view());
+    after_filter_change();
+}
+
+void TABLE::empty_current_filter()
+{
+    current_filter.clear();
+    after_filter_change();
+}
+
+void TABLE::clear_filter()
+{
+    if (current_filter.get_condition_count() == 0)
+        return;
+    empty_current_filter();
+}
+
+void TABLE::select_view_by_name(const char* name)
+{
+    if (name == nullptr)
+        return;
+    for (TABLE_VIEW* v : saved_views)
+        if (v->name == name)
+        {
+            apply_view(*v);
+            return;
+        }
 }
 
 WM_RESULT_CODE TABLE::monitor()
 {
+    if ((pending_work & ti::PENDING_VIEW_MENU) != 0)
+    {
+        pending_work = static_cast<uint8_t>(pending_work & ~ti::PENDING_VIEW_MENU);
+        if ((flags & TABLE_VIEW_MENU) != 0)
+            build_view_menu();
+    }
+    if ((pending_work & ti::PENDING_FILTER_MENU) != 0)
+    {
+        pending_work = static_cast<uint8_t>(pending_work & ~ti::PENDING_FILTER_MENU);
+        if ((flags & TABLE_FILTER_MENU) != 0)
+            build_filter_menu();
+    }
     if ((pending_work & ti::PENDING_GRID) != 0)
     {
         pending_work = static_cast<uint8_t>(pending_work & ~ti::PENDING_GRID);
@@ -514,24 +619,4 @@ WM_RESULT_CODE TABLE::monitor()
         refresh_rows();
     }
     return WM_SCREEN_OBJECT::monitor();
-}
-
-WM_RESULT_CODE TABLE::handle_menu_callback(WM_SCREEN_OBJECT*, intptr_t table_word, intptr_t command)
-{
-    auto* table = reinterpret_cast<TABLE*>(table_word);
-    if (table == nullptr)
-        return 0;
-    if (command == ti::COMMAND_PAGE)
-    {
-        table->pending_work |= ti::PENDING_ROWS;
-        return 0;
-    }
-    if (command >= 0)
-    {
-        table->current_view.toggle_sort(static_cast<int32_t>(command), is_key_down(table_sub_sort_key_code));
-        if (table->page_selector == nullptr && table->grid != nullptr)
-            table->kept_scroll_position = table->grid->scroll.get_value();
-        table->pending_work |= ti::PENDING_GRID | ti::PENDING_ROWS;
-    }
-    return 0;
 }
