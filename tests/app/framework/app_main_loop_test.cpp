@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "app/framework/app_test_install.h"
+#include "gui/app/table.h"
+#include "platform/data_file.h"
+#include "platform/folder.h"
 #include "gui/core/wm_page_manager.h"
 #include "model/database/database.h"
 #include "platform/mouse_handler.h"
@@ -29,6 +32,27 @@ bool record_save(DATABASE* database)
     saved.push_back(database);
     steps.push_back("saver called");
     return true;
+}
+
+// A table the shutdown must store without destroying it; the hook lets it go when the
+// pages are released, as a page's own table would.
+TABLE* live_table = nullptr;
+int32_t stored_second_column = -1; // its visibility in the state file before the table went
+void record_step_and_release_table(const char* step)
+{
+    steps.push_back(step);
+    if (std::string(step) != "release pages" || live_table == nullptr)
+        return;
+    FOLDER tables;
+    DATA_FILE* file = get_tables_folder(&tables)
+                          ? tables.open_data_file("shutdown_list", DATA_FILE_READ, DATA_FILE_MARKER)
+                          : nullptr;
+    TABLE_VIEW stored;
+    if (file != nullptr && stored.get_from_data_device(file) && stored.find_column(2) != nullptr)
+        stored_second_column = stored.find_column(2)->visible;
+    close_data_file(file);
+    delete live_table;
+    live_table = nullptr;
 }
 
 int32_t wait_in_frame = -1;
@@ -94,6 +118,23 @@ TEST_F(AppMainLoop, ShutdownSavesTheUserFirstAndALoadedGameOnce)
     EXPECT_EQ(nullptr, db);
     EXPECT_EQ(nullptr, db_new);
     EXPECT_EQ("done", steps.back());
+}
+
+TEST_F(AppMainLoop, ShutdownStoresEveryTableBeforeThePagesGo)
+{
+    const TABLE_VIEW_COLUMN columns[] = {{"First", "F", "", 1, -1, 10, 0, 1, 0, -1, 0},
+                                         {"Second", "S", "", 2, -1, 10, 0, 0, -1, -1, 0}};
+    TABLE_VIEW view("Default", columns, 2, 1, nullptr, 0);
+    live_table = new TABLE(nullptr, 0, 0, 199, 99, view, nullptr, nullptr, TABLE_NO_INITIAL_FILL, 6,
+                           TABLE_STORAGE::in_tables_folder("shutdown_list", nullptr, nullptr));
+    view.set_column_visible(2, true);
+    live_table->apply_view(view);
+    app_shutdown_step_hook = record_step_and_release_table;
+    APP_FRAMEWORK::shutdown();
+    EXPECT_LT(index_of("save local user"), index_of("store tables"));
+    EXPECT_LT(index_of("store tables"), index_of("release pages"));
+    EXPECT_EQ(nullptr, live_table);
+    EXPECT_EQ(1, stored_second_column) << "stored by the shutdown while the table was alive";
 }
 
 TEST_F(AppMainLoop, RemoteClickRunsTwoFramesAndReturnsThePage)

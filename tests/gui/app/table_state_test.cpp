@@ -18,9 +18,11 @@
 #include "gui/headless_gui.h"
 #include "gui/skin/gui_skin.h"
 #include "gui/widgets/wm_button.h"
+#include "gui/widgets/wm_check_box.h"
 #include "gui/widgets/wm_floating_menu.h"
 #include "gui/widgets/wm_grid.h"
 #include "gui/widgets/wm_menu.h"
+#include "gui/widgets/wm_transition.h"
 #include "platform/data_file.h"
 #include "platform/folder.h"
 #include "platform/message.h"
@@ -530,5 +532,52 @@ TEST_F(TableStateTest, PicksOnlyMenusListViewsAndFiltersAndTheOwnersEntries)
     TABLE* full = make("s2", "v2", "f2");
     ASSERT_EQ(0, entry(full->get_filter_menu(), "Customize...")->fire_callback());
     EXPECT_EQ(TABLE_EVENT_CUSTOMIZE_FILTER, owner.events.back());
+}
+} // namespace table_state_test
+
+namespace table_state_test
+{
+class TableMenuClicks : public TableStateTest
+{
+  protected:
+    void SetUp() override
+    {
+        TableStateTest::SetUp();
+        manager = std::make_unique<WM_PAGE_MANAGER>(5, -1);
+        reset_default_transitions();
+    }
+    void click_on(WM_SCREEN_OBJECT* o)
+    {
+        ASSERT_NE(nullptr, o);
+        click(static_cast<int16_t>(o->x + o->width / 2), static_cast<int16_t>(o->y + o->height / 2));
+        for (int i = 0; i < 30; ++i)
+            frame();
+    }
+};
+
+TEST_F(TableMenuClicks, ClicksOpenTheViewMenuAndItsColumnDialogAndOkTakesTheView)
+{
+    auto* t = new TABLE(&get_gui_skin(), 0, 0, 299, 199, make_template(), owner_callback, &owner,
+                        TABLE_VIEW_MENU | TABLE_FILTER_MENU, 6,
+                        TABLE_STORAGE::in_tables_folder("clicked", "clicked_views", "clicked_filters"));
+    manager->get_area_container(2)->add_object(t, false);
+    frame();
+    click_on(t->get_view_menu());
+    WM_FLOATING_MENU* popup = t->get_view_menu()->popup_menu;
+    ASSERT_TRUE(popup->is_in_top_level_list() && popup->visible) << "the view menu's list is open";
+    click_on(entry(t->get_view_menu(), "Customize..."));
+    auto* dialog = dynamic_cast<TABLE_VIEW_COLUMNS_DIALOG*>(newest_dialog());
+    ASSERT_NE(nullptr, dialog) << "Customize... opened the column dialog";
+    // Untick the first column's box and confirm with the dialog's own Ok button.
+    click_on(dynamic_cast<WM_CHECK_BOX*>(dialog->check_box_grid->get_cell(0, 0))->box);
+    EXPECT_EQ(0, dialog->working_view.find_column(100)->visible);
+    WM_BUTTON* ok = nullptr;
+    for (int32_t i = 0; i < dialog->record_count; ++i)
+        if (dialog->records[i].kind == DIALOG_BUTTON_POSITIVE)
+            ok = dialog->records[i].button;
+    click_on(ok);
+    EXPECT_EQ(nullptr, newest_dialog()) << "Ok closed the dialog";
+    EXPECT_EQ(0, t->current_view.find_column(100)->visible);
+    EXPECT_TRUE(is_enabled(t->get_view_menu(), "Save View...")) << "the view is not stored any more";
 }
 } // namespace table_state_test
