@@ -22,7 +22,10 @@ TABLE_FILTERS_DIALOG::~TABLE_FILTERS_DIALOG()
         delete f;
 }
 
-const std::string& TABLE_FILTERS_DIALOG::get_item_name(int32_t item) const { return items[static_cast<size_t>(item)]->name; }
+const std::string& TABLE_FILTERS_DIALOG::get_item_name(int32_t item) const
+{
+    return items[static_cast<size_t>(item)]->name;
+}
 
 void TABLE_FILTERS_DIALOG::set_item_name(int32_t item, const std::string& name)
 {

@@ -60,7 +60,8 @@ void TABLE_LIST_DIALOG::setup(const char* width_constant, const char* height_con
     add_object(delete_button, true);
     rename_button = new WM_BUTTON(0, 0, -1, -1, button_style, "Rename", nullptr, handle_callback,
                                   reinterpret_cast<intptr_t>(this), 0, WM_CLICK_RELEASE);
-    rename_button->move_to(static_cast<int16_t>(delete_button->width + background.x_spacing), delete_button->y);
+    rename_button->move_to(static_cast<int16_t>(delete_button->width + background.x_spacing),
+                           delete_button->y);
     rename_button->set_enabled(false);
     add_object(rename_button, true);
     const WM_STYLE_SET& grid_style = skin->get_style_set("DIALOG_LIST_GRID");
@@ -70,9 +71,11 @@ void TABLE_LIST_DIALOG::setup(const char* width_constant, const char* height_con
     row = std::max<int32_t>(1, row - grid_style.y_spacing);
     const int16_t column_width = static_cast<int16_t>(std::max(1, box->width - 1));
     const int16_t top = static_cast<int16_t>(label->height + background.y_spacing);
-    const int16_t bottom = static_cast<int16_t>(std::max<int32_t>(top, delete_button->y - background.y_spacing - 1));
-    list = new WM_GRID(0, top, static_cast<int16_t>(box->width - 2), bottom, static_cast<int16_t>(row), 1,
-                       &column_width, grid_style, skin->get_style_set("DIALOG_LIST_SCROLLBAR"), nullptr, 0, 0);
+    const int16_t bottom =
+        static_cast<int16_t>(std::max<int32_t>(top, delete_button->y - background.y_spacing - 1));
+    list =
+        new WM_GRID(0, top, static_cast<int16_t>(box->width - 2), bottom, static_cast<int16_t>(row), 1,
+                    &column_width, grid_style, skin->get_style_set("DIALOG_LIST_SCROLLBAR"), nullptr, 0, 0);
     list->row_limit = -1;
     add_object(list, true);
     populate();
@@ -88,8 +91,9 @@ void TABLE_LIST_DIALOG::populate()
     const int32_t count = get_item_count();
     for (int32_t i = 0; i < count; ++i)
     {
-        auto* line = new WM_BUTTON(0, 0, -1, -1, i == selected ? highlighted : plain, get_item_name(i).c_str(),
-                                   nullptr, handle_callback, reinterpret_cast<intptr_t>(this), i, WM_CLICK_RELEASE);
+        auto* line =
+            new WM_BUTTON(0, 0, -1, -1, i == selected ? highlighted : plain, get_item_name(i).c_str(),
+                          nullptr, handle_callback, reinterpret_cast<intptr_t>(this), i, WM_CLICK_RELEASE);
         if (list->set_cell(0, i, line) == nullptr)
             delete line;
     }
@@ -145,11 +149,13 @@ WM_RESULT_CODE TABLE_LIST_DIALOG::handle(WM_SCREEN_OBJECT* object, intptr_t comm
     {
         if (selected < 0 || selected >= get_item_count())
             return 0;
-        const DIALOG_BUTTON_SPEC buttons[2] = {
-            {"Cancel", reinterpret_cast<intptr_t>(this), tldi::RENAME_CANCEL, DIALOG_BUTTON_CANCEL, handle_callback, 0, 0},
-            {"Ok", reinterpret_cast<intptr_t>(this), tldi::RENAME_OK, DIALOG_BUTTON_POSITIVE, handle_callback, 0, 0}};
-        open_table_name_prompt(this, skin, rename_title.c_str(), "Enter Name", get_item_name(selected).c_str(),
-                               table_impl::NAME_LENGTH_LIMIT, buttons, 2);
+        const DIALOG_BUTTON_SPEC buttons[2] = {{"Cancel", reinterpret_cast<intptr_t>(this),
+                                                tldi::RENAME_CANCEL, DIALOG_BUTTON_CANCEL, handle_callback, 0,
+                                                0},
+                                               {"Ok", reinterpret_cast<intptr_t>(this), tldi::RENAME_OK,
+                                                DIALOG_BUTTON_POSITIVE, handle_callback, 0, 0}};
+        open_table_name_prompt(this, skin, rename_title.c_str(), "Enter Name",
+                               get_item_name(selected).c_str(), table_impl::NAME_LENGTH_LIMIT, buttons, 2);
         return 0;
     }
     if (command == tldi::RENAME_CANCEL)

@@ -30,8 +30,9 @@ class TABLE_OVERWRITE_QUESTION : public MESSAGE_BOX
   public:
     TABLE_OVERWRITE_QUESTION(GUI_SKIN* skin, const char* title, const char* text, TABLE* table, intptr_t no,
                              intptr_t yes, std::string typed, DIALOG_BASE* under)
-        : MESSAGE_BOX(skin, title, text, "No", reinterpret_cast<intptr_t>(table), no, DIALOG_BUTTON_CANCEL, "Yes",
-                      reinterpret_cast<intptr_t>(table), yes, DIALOG_BUTTON_POSITIVE, TABLE::handle_menu_callback),
+        : MESSAGE_BOX(skin, title, text, "No", reinterpret_cast<intptr_t>(table), no, DIALOG_BUTTON_CANCEL,
+                      "Yes", reinterpret_cast<intptr_t>(table), yes, DIALOG_BUTTON_POSITIVE,
+                      TABLE::handle_menu_callback),
           name(std::move(typed)), prompt(under)
     {
     }
@@ -41,7 +42,8 @@ class TABLE_OVERWRITE_QUESTION : public MESSAGE_BOX
 
 bool is_entry_of(const WM_MENU* menu, const WM_SCREEN_OBJECT* object)
 {
-    if (menu == nullptr || menu->popup_menu == nullptr || menu->popup_menu->get_grid() == nullptr || object == nullptr)
+    if (menu == nullptr || menu->popup_menu == nullptr || menu->popup_menu->get_grid() == nullptr ||
+        object == nullptr)
         return false;
     int32_t row = 0;
     int16_t column = 0;
@@ -50,10 +52,14 @@ bool is_entry_of(const WM_MENU* menu, const WM_SCREEN_OBJECT* object)
 
 bool is_open(const WM_SCREEN_OBJECT* object)
 {
-    return object != nullptr && std::find(top_level_list.begin(), top_level_list.end(), object) != top_level_list.end();
+    return object != nullptr &&
+           std::find(top_level_list.begin(), top_level_list.end(), object) != top_level_list.end();
 }
 
-std::string bounded(const std::string& text) { return text.substr(0, 255); }
+std::string bounded(const std::string& text)
+{
+    return text.substr(0, 255);
+}
 } // namespace table_impl
 
 namespace ti = table_impl;
@@ -69,8 +75,8 @@ WM_MENU* TABLE::make_menu(const char* caption, bool icons)
     const WM_STYLE_SET& up = skin->get_style_set("PANEL_MENU_SCROLL_UP");
     const WM_STYLE_SET& down = skin->get_style_set("PANEL_MENU_SCROLL_DOWN");
     auto* menu = new WM_MENU(0, 0, -1, -1, caption, WM_MENU_BELOW, skin->get_style_set("PANEL_BUTTON_MENU"),
-                             skin->get_style_set("PANEL_MENU_POPUP"), &item, &alternate, &separator, &up, &down,
-                             nullptr, nullptr);
+                             skin->get_style_set("PANEL_MENU_POPUP"), &item, &alternate, &separator, &up,
+                             &down, nullptr, nullptr);
     if (const IMAGE* arrow = skin->get_image("MENU_ARROW_DOWN"))
         menu->icon.copy_from(*arrow);
     return menu;
@@ -82,8 +88,9 @@ void TABLE::place_menus()
     if (view_menu != nullptr)
         view_menu->move_to(x, y);
     if (filter_menu != nullptr)
-        filter_menu->move_to(view_menu != nullptr ? static_cast<int16_t>(view_menu->x + view_menu->width + spacing) : x,
-                             filter_menu->y);
+        filter_menu->move_to(
+            view_menu != nullptr ? static_cast<int16_t>(view_menu->x + view_menu->width + spacing) : x,
+            filter_menu->y);
     if (view_menu != nullptr && filter_menu != nullptr)
         filter_menu->join_menu_group(view_menu);
 }
@@ -100,7 +107,8 @@ void TABLE::build_view_menu()
     WM_FLOATING_MENU* popup = view_menu->popup_menu;
     const intptr_t self = reinterpret_cast<intptr_t>(this);
     const bool full = (flags & TABLE_VIEW_MENU_PICKS_ONLY) == 0;
-    auto entry = [&](const char* text, intptr_t command, bool separator, bool enabled, const IMAGE* icon) {
+    auto entry = [&](const char* text, intptr_t command, bool separator, bool enabled, const IMAGE* icon)
+    {
         WM_BUTTON* b = popup->add_item(text, handle_menu_callback, self, command, separator);
         if (b == nullptr)
             return;
@@ -119,7 +127,8 @@ void TABLE::build_view_menu()
         entry(preset_views[static_cast<size_t>(i)]->name.c_str(), i, i == 0 && full, true,
               &preset_views[static_cast<size_t>(i)]->icon);
     for (size_t j = 0; j < saved_views.size(); ++j)
-        entry(saved_views[j]->name.c_str(), presets + static_cast<intptr_t>(j), j == 0, true, &saved_views[j]->icon);
+        entry(saved_views[j]->name.c_str(), presets + static_cast<intptr_t>(j), j == 0, true,
+              &saved_views[j]->icon);
     if (full)
         entry("Edit Views...", ti::VIEW_EDIT, true, !saved_views.empty(), nullptr);
     view_menu->place_floating_menu();
@@ -132,9 +141,9 @@ void TABLE::build_filter_menu()
     if (filter_menu != nullptr)
         remove_object(filter_menu, true, true);
     filter_menu = nullptr;
-    const char* shown = !current_filter.name.empty()                ? current_filter.name.c_str()
+    const char* shown = !current_filter.name.empty()               ? current_filter.name.c_str()
                         : current_filter.get_condition_count() > 0 ? "Custom"
-                                                                    : "NONE";
+                                                                   : "NONE";
     const std::string caption = std::string("Filter : ") + shown;
     filter_menu = make_menu(caption.c_str(), has_filter_icons() || (flags & TABLE_FILTER_MENU_ICONS) != 0);
     add_object(filter_menu, true);
@@ -142,7 +151,8 @@ void TABLE::build_filter_menu()
     WM_FLOATING_MENU* popup = filter_menu->popup_menu;
     const intptr_t self = reinterpret_cast<intptr_t>(this);
     const bool full = (flags & TABLE_FILTER_MENU_PICKS_ONLY) == 0;
-    auto entry = [&](const char* text, intptr_t command, bool separator, bool enabled, const IMAGE* icon) {
+    auto entry = [&](const char* text, intptr_t command, bool separator, bool enabled, const IMAGE* icon)
+    {
         WM_BUTTON* b = popup->add_item(text, handle_menu_callback, self, command, separator);
         if (b == nullptr)
             return;
@@ -176,24 +186,26 @@ void TABLE::build_filter_menu()
 void TABLE::open_name_prompt(const char* title, intptr_t cancel, intptr_t save)
 {
     const intptr_t self = reinterpret_cast<intptr_t>(this);
-    const DIALOG_BUTTON_SPEC buttons[2] = {{"Cancel", self, cancel, DIALOG_BUTTON_CANCEL, handle_menu_callback, 0, 0},
-                                           {"Save", self, save, DIALOG_BUTTON_POSITIVE, handle_menu_callback, 0, 0}};
+    const DIALOG_BUTTON_SPEC buttons[2] = {
+        {"Cancel", self, cancel, DIALOG_BUTTON_CANCEL, handle_menu_callback, 0, 0},
+        {"Save", self, save, DIALOG_BUTTON_POSITIVE, handle_menu_callback, 0, 0}};
     open_table_name_prompt(this, skin, title, "Enter Name", "", ti::NAME_LENGTH_LIMIT, buttons, 2);
 }
 
 void TABLE::open_not_saved_question(bool view, int32_t n)
 {
     const intptr_t self = reinterpret_cast<intptr_t>(this);
-    auto* box = view ? new MESSAGE_BOX(skin, "View Not Saved",
-                                       "A snapshot of the current view has not been saved. Continue anyway?", "No",
-                                       self, ti::VIEW_NOT_SAVED_NO, DIALOG_BUTTON_CANCEL, "Yes", self,
-                                       ti::make_yes_id(n, ti::VIEW_NOT_SAVED_YES_LOW), DIALOG_BUTTON_POSITIVE,
-                                       handle_menu_callback)
-                     : new MESSAGE_BOX(skin, "Filter Not Saved",
-                                       "A snapshot of the current filter has not been saved. Continue anyway?", "No",
-                                       self, ti::FILTER_NOT_SAVED_NO, DIALOG_BUTTON_CANCEL, "Yes", self,
-                                       ti::make_yes_id(n, ti::FILTER_NOT_SAVED_YES_LOW), DIALOG_BUTTON_POSITIVE,
-                                       handle_menu_callback);
+    auto* box = view
+                    ? new MESSAGE_BOX(skin, "View Not Saved",
+                                      "A snapshot of the current view has not been saved. Continue anyway?",
+                                      "No", self, ti::VIEW_NOT_SAVED_NO, DIALOG_BUTTON_CANCEL, "Yes", self,
+                                      ti::make_yes_id(n, ti::VIEW_NOT_SAVED_YES_LOW), DIALOG_BUTTON_POSITIVE,
+                                      handle_menu_callback)
+                    : new MESSAGE_BOX(skin, "Filter Not Saved",
+                                      "A snapshot of the current filter has not been saved. Continue anyway?",
+                                      "No", self, ti::FILTER_NOT_SAVED_NO, DIALOG_BUTTON_CANCEL, "Yes", self,
+                                      ti::make_yes_id(n, ti::FILTER_NOT_SAVED_YES_LOW),
+                                      DIALOG_BUTTON_POSITIVE, handle_menu_callback);
     add_top_level_object(box, false);
 }
 
@@ -236,8 +248,8 @@ WM_RESULT_CODE TABLE::handle_view_entry(intptr_t command)
         auto* dialog = new TABLE_VIEW_COLUMNS_DIALOG(
             skin, "Customize View", current_view,
             (flags & TABLE_REPEAT_OPTION) != 0 ? TABLE_VIEW_COLUMNS_DIALOG::OFFER_REPEAT : 0, "Cancel", self,
-            ti::VIEW_COLUMNS_CANCEL, DIALOG_BUTTON_CANCEL, "Ok", self, ti::VIEW_COLUMNS_OK, DIALOG_BUTTON_POSITIVE,
-            handle_menu_callback);
+            ti::VIEW_COLUMNS_CANCEL, DIALOG_BUTTON_CANCEL, "Ok", self, ti::VIEW_COLUMNS_OK,
+            DIALOG_BUTTON_POSITIVE, handle_menu_callback);
         add_top_level_object(dialog, false);
         return 0;
     }
@@ -343,8 +355,8 @@ WM_RESULT_CODE TABLE::save_view_as(DIALOG_BASE* prompt, bool overwrite)
         std::snprintf(text, sizeof text, "You already have an existing view named '%s'. Overwrite this view?",
                       same->name.c_str());
         add_top_level_object(new ti::TABLE_OVERWRITE_QUESTION(skin, "Overwrite View", text, this,
-                                                              ti::VIEW_OVERWRITE_NO, ti::VIEW_OVERWRITE_YES, name,
-                                                              prompt),
+                                                              ti::VIEW_OVERWRITE_NO, ti::VIEW_OVERWRITE_YES,
+                                                              name, prompt),
                              false);
         return 0;
     }
@@ -390,11 +402,12 @@ WM_RESULT_CODE TABLE::save_filter_as(DIALOG_BASE* prompt, bool overwrite)
     if (same != nullptr && !overwrite)
     {
         char text[400];
-        std::snprintf(text, sizeof text, "You already have an existing filter named '%s'. Overwrite this filter?",
+        std::snprintf(text, sizeof text,
+                      "You already have an existing filter named '%s'. Overwrite this filter?",
                       same->name.c_str());
         add_top_level_object(new ti::TABLE_OVERWRITE_QUESTION(skin, "Overwrite Filter", text, this,
-                                                              ti::FILTER_OVERWRITE_NO, ti::FILTER_OVERWRITE_YES, name,
-                                                              prompt),
+                                                              ti::FILTER_OVERWRITE_NO,
+                                                              ti::FILTER_OVERWRITE_YES, name, prompt),
                              false);
         return 0;
     }

@@ -14,8 +14,9 @@ namespace table_name_prompt_impl
 constexpr int16_t input_flags = 0x0CE;
 } // namespace table_name_prompt_impl
 
-TABLE_NAME_PROMPT::TABLE_NAME_PROMPT(GUI_SKIN* skin, const char* title, const char* label, const char* initial_text,
-                                     int16_t max_length, const DIALOG_BUTTON_SPEC* buttons, int32_t count)
+TABLE_NAME_PROMPT::TABLE_NAME_PROMPT(GUI_SKIN* skin, const char* title, const char* label,
+                                     const char* initial_text, int16_t max_length,
+                                     const DIALOG_BUTTON_SPEC* buttons, int32_t count)
     : DIALOG_BASE(skin, -1, -1, -1, -1, title, buttons, count, false)
 {
     GUI_SKIN& s = skin != nullptr ? *skin : get_gui_skin();
@@ -30,15 +31,15 @@ TABLE_NAME_PROMPT::TABLE_NAME_PROMPT(GUI_SKIN* skin, const char* title, const ch
     int16_t control_h = static_cast<int16_t>(s.get_constant("DIALOG_DEFAULT_CONTROL_HEIGHT"));
     if (control_h <= 0)
         control_h = 20;
-    auto* caption = new WM_SCRIPT(0, 0, -1, static_cast<int16_t>(control_h - 1), s.get_style_set("DIALOG_LABEL"),
-                                  label != nullptr ? label : "");
+    auto* caption = new WM_SCRIPT(0, 0, -1, static_cast<int16_t>(control_h - 1),
+                                  s.get_style_set("DIALOG_LABEL"), label != nullptr ? label : "");
     caption->move_to(static_cast<int16_t>(std::max(0, (box->width - caption->width - control_w) / 2)),
                      static_cast<int16_t>(std::max(0, (box->height - control_h) / 2)));
     input = new TEXT_BOX_BASE(&s, 0, 0, 0, 0, initial_text, std::max<int16_t>(0, max_length), nullptr,
                               table_name_prompt_impl::input_flags, "DIALOG_INPUT", handle_input_callback,
                               reinterpret_cast<intptr_t>(this), 0);
-    input->resize(static_cast<int16_t>(std::max<int32_t>(20, box->width - 12 - caption->width - caption->x)), control_h,
-                  true);
+    input->resize(static_cast<int16_t>(std::max<int32_t>(20, box->width - 12 - caption->width - caption->x)),
+                  control_h, true);
     input->move_to(static_cast<int16_t>(caption->x + caption->width), caption->y);
     add_object(caption, true);
     add_object(input, true);
@@ -66,8 +67,9 @@ WM_RESULT_CODE TABLE_NAME_PROMPT::handle_input_callback(WM_SCREEN_OBJECT* object
     return 0;
 }
 
-DIALOG_BASE* open_table_name_prompt(WM_SCREEN_OBJECT* opener, GUI_SKIN* skin, const char* title, const char* label, const char* initial_text,
-                                    int16_t max_length, const DIALOG_BUTTON_SPEC* buttons, int32_t count)
+DIALOG_BASE* open_table_name_prompt(WM_SCREEN_OBJECT* opener, GUI_SKIN* skin, const char* title,
+                                    const char* label, const char* initial_text, int16_t max_length,
+                                    const DIALOG_BUTTON_SPEC* buttons, int32_t count)
 {
     auto* prompt = new TABLE_NAME_PROMPT(skin, title, label, initial_text, max_length, buttons, count);
     (opener != nullptr ? opener : prompt)->add_top_level_object(prompt, false);

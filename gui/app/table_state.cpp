@@ -22,7 +22,10 @@ std::vector<TABLE*>& live_tables()
     return tables;
 }
 
-void register_table(TABLE* table) { live_tables().push_back(table); }
+void register_table(TABLE* table)
+{
+    live_tables().push_back(table);
+}
 
 void unregister_table(TABLE* table)
 {
@@ -93,7 +96,10 @@ template <typename T> void free_items(std::vector<T*>& items)
 
 namespace ti = table_impl;
 
-int32_t TABLE::count_live_tables() { return static_cast<int32_t>(ti::live_tables().size()); }
+int32_t TABLE::count_live_tables()
+{
+    return static_cast<int32_t>(ti::live_tables().size());
+}
 
 bool TABLE::store_all_tables()
 {
@@ -215,7 +221,8 @@ void TABLE::load_stored()
 {
     // A name whose file does not open does not fall back to the device.
     if (!storage.state_name.empty())
-        ti::read_data_file(storage.folder, storage.state_name, [this](DATA_DEVICE* d) { return read_state(d); });
+        ti::read_data_file(storage.folder, storage.state_name,
+                           [this](DATA_DEVICE* d) { return read_state(d); });
     else if (storage.state_device != nullptr)
     {
         storage.state_device->set_position(0, false);
@@ -294,7 +301,9 @@ bool TABLE::save_views()
                                  [this](DATA_DEVICE* d) { return write_saved_views(d); });
     }
     if (storage.views_device != nullptr)
-        ok = ti::write_device(storage.views_device, [this](DATA_DEVICE* d) { return write_saved_views(d); }) && ok;
+        ok =
+            ti::write_device(storage.views_device, [this](DATA_DEVICE* d) { return write_saved_views(d); }) &&
+            ok;
     views_unwritten = !ok;
     if (ok)
         for (TABLE* other : ti::live_tables())
@@ -316,7 +325,8 @@ bool TABLE::save_filters()
                                  [this](DATA_DEVICE* d) { return write_saved_filters(d); });
     }
     if (storage.filters_device != nullptr)
-        ok = ti::write_device(storage.filters_device, [this](DATA_DEVICE* d) { return write_saved_filters(d); }) &&
+        ok = ti::write_device(storage.filters_device,
+                              [this](DATA_DEVICE* d) { return write_saved_filters(d); }) &&
              ok;
     filters_unwritten = !ok;
     if (ok)
@@ -330,7 +340,8 @@ bool TABLE::store()
 {
     bool ok = true;
     if (!storage.state_name.empty())
-        ok = ti::write_data_file(storage.folder, storage.state_name, [this](DATA_DEVICE* d) { return write_state(d); });
+        ok = ti::write_data_file(storage.folder, storage.state_name,
+                                 [this](DATA_DEVICE* d) { return write_state(d); });
     if (storage.state_device != nullptr)
         ok = ti::write_device(storage.state_device, [this](DATA_DEVICE* d) { return write_state(d); }) && ok;
     // The lists were written when they changed; only a write that failed is tried again.

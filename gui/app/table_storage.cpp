@@ -14,7 +14,8 @@ std::string file_name(const char* name)
 }
 } // namespace table_storage_impl
 
-TABLE_STORAGE TABLE_STORAGE::files(const FOLDER* folder, const char* state, const char* views, const char* filters)
+TABLE_STORAGE TABLE_STORAGE::files(const FOLDER* folder, const char* state, const char* views,
+                                   const char* filters)
 {
     TABLE_STORAGE s;
     if (folder != nullptr)

@@ -14,7 +14,8 @@ class MESSAGE;
 struct TABLE_STORAGE
 {
     // A null folder means "$TEMP"; null names store nothing.
-    static TABLE_STORAGE files(const FOLDER* folder, const char* state, const char* views, const char* filters);
+    static TABLE_STORAGE files(const FOLDER* folder, const char* state, const char* views,
+                               const char* filters);
     static TABLE_STORAGE devices(MESSAGE* state, MESSAGE* views, MESSAGE* filters);
     // Files in "$MYCUSTDATA/tables", made when missing; without that folder nothing is
     // stored.

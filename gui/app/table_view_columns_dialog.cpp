@@ -26,20 +26,24 @@ void centre(WM_SCREEN_OBJECT* dialog)
 
 namespace tvcdi = table_view_columns_dialog_impl;
 
-TABLE_VIEW_COLUMNS_DIALOG::TABLE_VIEW_COLUMNS_DIALOG(GUI_SKIN* dialog_skin, const char* title, const TABLE_VIEW& view,
-                                                     uint8_t dialog_options, const char* caption_2, intptr_t data_2a,
+TABLE_VIEW_COLUMNS_DIALOG::TABLE_VIEW_COLUMNS_DIALOG(GUI_SKIN* dialog_skin, const char* title,
+                                                     const TABLE_VIEW& view, uint8_t dialog_options,
+                                                     const char* caption_2, intptr_t data_2a,
                                                      intptr_t data_2b, DIALOG_BUTTON_KIND kind_2,
-                                                     const char* caption_3, intptr_t data_3a, intptr_t data_3b,
-                                                     DIALOG_BUTTON_KIND kind_3, WM_CALLBACK callback)
-    : DIALOG_BASE(dialog_skin, -1, -1, -1, -1, title, "Clear", 0, COMMAND_CLEAR, DIALOG_BUTTON_PLAIN, caption_2,
-                  data_2a, data_2b, kind_2, caption_3, data_3a, data_3b, kind_3, handle_callback, callback, callback)
+                                                     const char* caption_3, intptr_t data_3a,
+                                                     intptr_t data_3b, DIALOG_BUTTON_KIND kind_3,
+                                                     WM_CALLBACK callback)
+    : DIALOG_BASE(dialog_skin, -1, -1, -1, -1, title, "Clear", 0, COMMAND_CLEAR, DIALOG_BUTTON_PLAIN,
+                  caption_2, data_2a, data_2b, kind_2, caption_3, data_3a, data_3b, kind_3, handle_callback,
+                  callback, callback)
 {
     skin = dialog_skin != nullptr ? dialog_skin : &get_gui_skin();
     // "Clear" reports to this dialog.
     for (int32_t i = 0; i < record_count; ++i)
         if (records[i].callback == handle_callback)
             records[i].user_data_1 = reinterpret_cast<intptr_t>(this);
-    auto size_to = [this](const char* w_name, const char* h_name) {
+    auto size_to = [this](const char* w_name, const char* h_name)
+    {
         const int32_t w = skin->get_constant(w_name), h = skin->get_constant(h_name);
         if (w > 0 && h > 0)
             resize(static_cast<int16_t>(w), static_cast<int16_t>(h), false);
@@ -78,16 +82,17 @@ TABLE_VIEW_COLUMNS_DIALOG::TABLE_VIEW_COLUMNS_DIALOG(GUI_SKIN* dialog_skin, cons
         repeat_label->move_to(0, static_cast<int16_t>(box->height - repeat_label->height));
         add_object(repeat_label, true);
         const int16_t list_x = static_cast<int16_t>(repeat_label->width + background.x_spacing);
-        const int16_t list_w = static_cast<int16_t>(std::max<int32_t>(1, skin->get_constant("DIALOG_DEFAULT_CONTROL_WIDTH")));
+        const int16_t list_w =
+            static_cast<int16_t>(std::max<int32_t>(1, skin->get_constant("DIALOG_DEFAULT_CONTROL_WIDTH")));
         const WM_STYLE_SET& item = skin->get_style_set("DIALOG_LIST_BOX_ITEM");
         const WM_STYLE_SET& alternate = skin->get_style_set("DIALOG_LIST_BOX_ITEM_ALTERNATE");
         const WM_STYLE_SET& up = skin->get_style_set("DIALOG_LIST_BOX_SCROLL_UP");
         const WM_STYLE_SET& down = skin->get_style_set("DIALOG_LIST_BOX_SCROLL_DOWN");
         repeat_list = new WM_LIST_BOX(list_x, repeat_label->y, static_cast<int16_t>(list_x + list_w - 1),
-                                      static_cast<int16_t>(repeat_label->y + repeat_label->height - 2), 0, 0, nullptr,
-                                      -1, skin->get_style_set("DIALOG_LIST_BOX_READOUT"),
-                                      skin->get_style_set("DIALOG_LIST_BOX_POPUP"), 0, &item, &alternate, &up, &down,
-                                      handle_callback, reinterpret_cast<intptr_t>(this), 0, nullptr);
+                                      static_cast<int16_t>(repeat_label->y + repeat_label->height - 2), 0, 0,
+                                      nullptr, -1, skin->get_style_set("DIALOG_LIST_BOX_READOUT"),
+                                      skin->get_style_set("DIALOG_LIST_BOX_POPUP"), 0, &item, &alternate, &up,
+                                      &down, handle_callback, reinterpret_cast<intptr_t>(this), 0, nullptr);
         for (int32_t i = 0; i < 8; ++i)
             repeat_list->add_item(tvcdi::repeat_texts[i], i + 1);
         repeat_list->select_value(working_view.repeat_count, true);
@@ -96,7 +101,10 @@ TABLE_VIEW_COLUMNS_DIALOG::TABLE_VIEW_COLUMNS_DIALOG(GUI_SKIN* dialog_skin, cons
     populate();
 }
 
-TABLE_VIEW_COLUMNS_DIALOG::~TABLE_VIEW_COLUMNS_DIALOG() { drop_focus_and_press(); }
+TABLE_VIEW_COLUMNS_DIALOG::~TABLE_VIEW_COLUMNS_DIALOG()
+{
+    drop_focus_and_press();
+}
 
 void TABLE_VIEW_COLUMNS_DIALOG::populate()
 {
@@ -111,7 +119,8 @@ void TABLE_VIEW_COLUMNS_DIALOG::populate()
     int32_t frame_h = box->height - 1;
     if (repeat_label != nullptr)
         frame_h -= repeat_label->height + background.y_spacing + 1;
-    frame = new WM_SCRIPT(0, 0, static_cast<int16_t>(box->width - 2), static_cast<int16_t>(std::max(1, frame_h) - 1),
+    frame = new WM_SCRIPT(0, 0, static_cast<int16_t>(box->width - 2),
+                          static_cast<int16_t>(std::max(1, frame_h) - 1),
                           skin->get_style_set("DIALOG_PANEL_FRAME_BACKGROUND"), "");
     add_object(frame, true);
     const int16_t left = std::max<int16_t>(0, frame->border_left_gap);
@@ -122,10 +131,11 @@ void TABLE_VIEW_COLUMNS_DIALOG::populate()
     for (const TAB& tab : tabs)
     {
         const bool chosen = tab.id == current_category;
-        auto* b = new WM_BUTTON(0, 0, -1, -1,
-                                skin->get_style_set(chosen ? "PANEL_FRAME_TAB_MID_SELECTED" : "PANEL_FRAME_TAB_MID", "DIALOG"),
-                                tab.caption.c_str(), nullptr, handle_callback, reinterpret_cast<intptr_t>(this), tab.id,
-                                WM_CLICK_RELEASE);
+        auto* b = new WM_BUTTON(
+            0, 0, -1, -1,
+            skin->get_style_set(chosen ? "PANEL_FRAME_TAB_MID_SELECTED" : "PANEL_FRAME_TAB_MID", "DIALOG"),
+            tab.caption.c_str(), nullptr, handle_callback, reinterpret_cast<intptr_t>(this), tab.id,
+            WM_CLICK_RELEASE);
         // A caption wider than the strip is shown cut to it.
         if (b->width > right - left)
         {
@@ -146,8 +156,9 @@ void TABLE_VIEW_COLUMNS_DIALOG::populate()
         row_h = std::max(row_h, b->height);
     }
     top = static_cast<int16_t>(top + row_h);
-    auto* title = new WM_SCRIPT(left, top, static_cast<int16_t>(right - 1), -1,
-                                skin->get_style_set("PANEL_FRAME_TITLE", "DIALOG"), "Select Columns To Display");
+    auto* title =
+        new WM_SCRIPT(left, top, static_cast<int16_t>(right - 1), -1,
+                      skin->get_style_set("PANEL_FRAME_TITLE", "DIALOG"), "Select Columns To Display");
     frame->add_object(title, true);
     top = static_cast<int16_t>(title->y - frame->y + title->height);
     const int16_t body_bottom =
@@ -158,7 +169,8 @@ void TABLE_VIEW_COLUMNS_DIALOG::populate()
         row = get_grid_row_height(grid_style, nullptr);
     row = std::max<int32_t>(1, row - grid_style.y_spacing);
     const int16_t body_w = static_cast<int16_t>(std::max(1, right - left));
-    std::vector<int16_t> widths(static_cast<size_t>(columns_per_row), static_cast<int16_t>(std::max(1, body_w / columns_per_row)));
+    std::vector<int16_t> widths(static_cast<size_t>(columns_per_row),
+                                static_cast<int16_t>(std::max(1, body_w / columns_per_row)));
     check_box_grid = new WM_GRID(left, top, static_cast<int16_t>(right - 1), std::max(top, body_bottom),
                                  static_cast<int16_t>(row), columns_per_row, widths.data(), grid_style,
                                  skin->get_style_set("DIALOG_LIST_SCROLLBAR"), nullptr, 0, 0);
@@ -205,7 +217,8 @@ WM_RESULT_CODE TABLE_VIEW_COLUMNS_DIALOG::monitor()
     return DIALOG_BASE::monitor();
 }
 
-WM_RESULT_CODE TABLE_VIEW_COLUMNS_DIALOG::handle_callback(WM_SCREEN_OBJECT* object, intptr_t dialog, intptr_t command)
+WM_RESULT_CODE TABLE_VIEW_COLUMNS_DIALOG::handle_callback(WM_SCREEN_OBJECT* object, intptr_t dialog,
+                                                          intptr_t command)
 {
     auto* self = reinterpret_cast<TABLE_VIEW_COLUMNS_DIALOG*>(dialog);
     return self != nullptr ? self->handle(object, command) : 0;

@@ -34,9 +34,9 @@ class TABLE_VIEW_COLUMNS_DIALOG : public DIALOG_BASE
     // "Clear" first, then the caller's two buttons (caption, user data 1, user data 2,
     // kind) calling the caller's callback.
     TABLE_VIEW_COLUMNS_DIALOG(GUI_SKIN* skin, const char* title, const TABLE_VIEW& view, uint8_t options,
-                              const char* caption_2, intptr_t data_2a, intptr_t data_2b, DIALOG_BUTTON_KIND kind_2,
-                              const char* caption_3, intptr_t data_3a, intptr_t data_3b, DIALOG_BUTTON_KIND kind_3,
-                              WM_CALLBACK callback);
+                              const char* caption_2, intptr_t data_2a, intptr_t data_2b,
+                              DIALOG_BUTTON_KIND kind_2, const char* caption_3, intptr_t data_3a,
+                              intptr_t data_3b, DIALOG_BUTTON_KIND kind_3, WM_CALLBACK callback);
     ~TABLE_VIEW_COLUMNS_DIALOG() override;
 
     WM_RESULT_CODE monitor() override;

@@ -4,7 +4,7 @@
 #include "gui/app/table_view.h"
 
 TABLE_VIEWS_DIALOG::TABLE_VIEWS_DIALOG(GUI_SKIN* skin, const char* title, TABLE* edited,
-                                           const DIALOG_BUTTON_SPEC* buttons, int32_t count)
+                                       const DIALOG_BUTTON_SPEC* buttons, int32_t count)
     : TABLE_LIST_DIALOG(skin, title, edited, buttons, count)
 {
     if (edited != nullptr)
@@ -22,7 +22,10 @@ TABLE_VIEWS_DIALOG::~TABLE_VIEWS_DIALOG()
         delete f;
 }
 
-const std::string& TABLE_VIEWS_DIALOG::get_item_name(int32_t item) const { return items[static_cast<size_t>(item)]->name; }
+const std::string& TABLE_VIEWS_DIALOG::get_item_name(int32_t item) const
+{
+    return items[static_cast<size_t>(item)]->name;
+}
 
 void TABLE_VIEWS_DIALOG::set_item_name(int32_t item, const std::string& name)
 {

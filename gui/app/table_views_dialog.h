@@ -15,7 +15,8 @@ class TABLE_VIEWS_DIALOG : public TABLE_LIST_DIALOG
 {
   public:
     // With one, two or three buttons, as DIALOG_BASE; the table uses "Cancel" and "Ok".
-    TABLE_VIEWS_DIALOG(GUI_SKIN* skin, const char* title, TABLE* table, const DIALOG_BUTTON_SPEC* buttons, int32_t count);
+    TABLE_VIEWS_DIALOG(GUI_SKIN* skin, const char* title, TABLE* table, const DIALOG_BUTTON_SPEC* buttons,
+                       int32_t count);
     ~TABLE_VIEWS_DIALOG() override;
 
     // When an entry was deleted or renamed, the table's saved views become copies of

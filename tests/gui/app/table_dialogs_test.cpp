@@ -48,8 +48,8 @@ TABLE_VIEW view_with(const std::vector<int32_t>& columns_per_category, size_t ca
             caption.append(caption_length - caption.size(), 'x');
         categories.emplace_back(caption.c_str(), static_cast<int16_t>(1000 + c));
         for (int32_t i = 0; i < columns_per_category[c]; ++i, ++id)
-            columns.emplace_back(("Col " + std::to_string(id)).c_str(), "", "", id, static_cast<int16_t>(1000 + c),
-                                 10, 0, 1, id, -1, 0);
+            columns.emplace_back(("Col " + std::to_string(id)).c_str(), "", "", id,
+                                 static_cast<int16_t>(1000 + c), 10, 0, 1, id, -1, 0);
     }
     return TABLE_VIEW("Test", columns.data(), static_cast<int32_t>(columns.size()), 1, categories.data(),
                       static_cast<int32_t>(categories.size()));
@@ -72,15 +72,17 @@ class TableDialogsTest : public kwel_test::HEADLESS_GUI
     }
     TABLE_VIEW_COLUMNS_DIALOG* columns_dialog(const TABLE_VIEW& view, uint8_t options = 0)
     {
-        auto* d = new TABLE_VIEW_COLUMNS_DIALOG(&get_gui_skin(), "Customize View", view, options, "Cancel", 0, 1,
-                                                DIALOG_BUTTON_CANCEL, "Ok", 0, 2, DIALOG_BUTTON_POSITIVE, caller);
+        auto* d =
+            new TABLE_VIEW_COLUMNS_DIALOG(&get_gui_skin(), "Customize View", view, options, "Cancel", 0, 1,
+                                          DIALOG_BUTTON_CANCEL, "Ok", 0, 2, DIALOG_BUTTON_POSITIVE, caller);
         d->add_top_level_object(d, false);
         return d;
     }
     // A table (no stored files) with saved filters named by the list.
     TABLE* table_with_filters(const std::vector<std::string>& names)
     {
-        table = new TABLE(&get_gui_skin(), 0, 0, 299, 199, view_with({3}), nullptr, nullptr, TABLE_NO_INITIAL_FILL, 6);
+        table = new TABLE(&get_gui_skin(), 0, 0, 299, 199, view_with({3}), nullptr, nullptr,
+                          TABLE_NO_INITIAL_FILL, 6);
         for (const std::string& n : names)
         {
             TABLE_FILTER f;
@@ -207,7 +209,8 @@ TEST_F(TableDialogsTest, RenamesReadTheirOwnBoxAndReachTheTableOnlyOnOk)
 
 TEST_F(TableDialogsTest, EditViewsWorksOnCopiesOfTheSavedViews)
 {
-    table = new TABLE(&get_gui_skin(), 0, 0, 299, 199, view_with({3}), nullptr, nullptr, TABLE_NO_INITIAL_FILL, 6);
+    table = new TABLE(&get_gui_skin(), 0, 0, 299, 199, view_with({3}), nullptr, nullptr,
+                      TABLE_NO_INITIAL_FILL, 6);
     TABLE_VIEW v;
     v.copy_from(view_with({3}));
     v.name = "Saved";
@@ -254,7 +257,8 @@ TEST_F(TableDialogsTest, BoxesFillColumnByColumnAndClearActsOnOneTab)
     EXPECT_EQ(1000, d->current_category);
     EXPECT_EQ(nullptr, d->repeat_label);
     EXPECT_EQ(nullptr, d->repeat_list);
-    EXPECT_EQ(d->get_container()->height - 1, d->frame->height) << "without the repeat row the frame takes it all";
+    EXPECT_EQ(d->get_container()->height - 1, d->frame->height)
+        << "without the repeat row the frame takes it all";
     const std::pair<int16_t, int32_t> places[] = {{0, 0}, {0, 1}, {0, 2}, {1, 0}, {1, 1}};
     for (int16_t id = 0; id < 5; ++id)
     {
@@ -297,7 +301,8 @@ TEST_F(TableDialogsTest, TheRepeatChoiceReachesTheTableOnlyThroughOk)
     // The first column belongs to the second category: that tab comes first.
     std::swap(view.columns[0], view.columns[2]);
     table = new TABLE(&get_gui_skin(), 0, 0, 299, 199, view, nullptr, nullptr, TABLE_NO_INITIAL_FILL, 6);
-    TABLE_VIEW_COLUMNS_DIALOG* d = columns_dialog(table->current_view, TABLE_VIEW_COLUMNS_DIALOG::OFFER_REPEAT);
+    TABLE_VIEW_COLUMNS_DIALOG* d =
+        columns_dialog(table->current_view, TABLE_VIEW_COLUMNS_DIALOG::OFFER_REPEAT);
     EXPECT_EQ(1001, d->current_category);
     ASSERT_NE(nullptr, d->repeat_list);
     ASSERT_NE(nullptr, d->repeat_label);

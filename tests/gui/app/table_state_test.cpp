@@ -35,7 +35,7 @@ namespace fs = std::filesystem;
 struct OWNER
 {
     std::vector<int32_t> events;
-    int32_t owner_part = 0;      // written at event 5, read at event 4
+    int32_t owner_part = 0; // written at event 5, read at event 4
     bool add_own_entries = false;
     int32_t records = 0;
 };
@@ -62,8 +62,8 @@ TABLE_VIEW make_template()
     for (int16_t i = 0; i < 6; ++i)
         columns.emplace_back(("Column " + std::to_string(i)).c_str(), ("C" + std::to_string(i)).c_str(), "",
                              static_cast<int16_t>(100 + i), static_cast<int16_t>(i < 3 ? 1 : 2),
-                             static_cast<int16_t>(10 + i), 0, i < 3 ? 1 : 0, static_cast<int16_t>(i < 3 ? i : -1), -1,
-                             0);
+                             static_cast<int16_t>(10 + i), 0, i < 3 ? 1 : 0,
+                             static_cast<int16_t>(i < 3 ? i : -1), -1, 0);
     const TABLE_VIEW_CATEGORY categories[] = {{"First", 1}, {"Second", 2}};
     return TABLE_VIEW("Default", columns.data(), static_cast<int32_t>(columns.size()), 1, categories, 2);
 }
@@ -132,10 +132,11 @@ class TableStateTest : public kwel_test::HEADLESS_GUI
         remove_path_variable("$MYCUSTDATA");
     }
     TABLE* make(const char* state = "all_players", const char* views = "all_players_views",
-                const char* filters = "all_players_filters", int32_t flags = TABLE_VIEW_MENU | TABLE_FILTER_MENU)
+                const char* filters = "all_players_filters",
+                int32_t flags = TABLE_VIEW_MENU | TABLE_FILTER_MENU)
     {
-        auto* t = new TABLE(&get_gui_skin(), 0, 0, 299, 199, make_template(), owner_callback, &owner, flags, 6,
-                            TABLE_STORAGE::in_tables_folder(state, views, filters));
+        auto* t = new TABLE(&get_gui_skin(), 0, 0, 299, 199, make_template(), owner_callback, &owner, flags,
+                            6, TABLE_STORAGE::in_tables_folder(state, views, filters));
         tables.push_back(t);
         return t;
     }
@@ -369,7 +370,8 @@ TEST_F(TableStateTest, DamagedFilesLeaveTheDefaultsAndAreNeverOverwrittenUnasked
     EXPECT_EQ(3, t->current_view.get_visible_count());
     EXPECT_TRUE(t->saved_views.empty());
     destroy(t);
-    EXPECT_EQ(junk_size, fs::file_size(tables_path("all_players_views"))) << "not written over on the way out";
+    EXPECT_EQ(junk_size, fs::file_size(tables_path("all_players_views")))
+        << "not written over on the way out";
     // A save the user asks for sets the unreadable file aside first.
     t = make();
     change_column(t, 104, true);
@@ -408,8 +410,8 @@ TEST_F(TableStateTest, AFileNameAndADeviceAreReadFileFirstAndBothWritten)
     EXPECT_TRUE(b->saved_views.empty());
     delete b;
     EXPECT_TRUE(fs::exists(tables_path("both")));
-    auto* from_device = new TABLE(&get_gui_skin(), 0, 0, 299, 199, make_template(), owner_callback, &owner, 0, 6,
-                                  TABLE_STORAGE::devices(&state, nullptr, nullptr));
+    auto* from_device = new TABLE(&get_gui_skin(), 0, 0, 299, 199, make_template(), owner_callback, &owner, 0,
+                                  6, TABLE_STORAGE::devices(&state, nullptr, nullptr));
     EXPECT_EQ("Default", from_device->current_view.name) << "the device was written too";
     delete from_device;
 }
@@ -508,8 +510,9 @@ TEST_F(TableStateTest, ADialogOutlivingItsTableOnlyCloses)
 TEST_F(TableStateTest, PicksOnlyMenusListViewsAndFiltersAndTheOwnersEntries)
 {
     owner.add_own_entries = true;
-    TABLE* t = make("s", "v", "f",
-                    TABLE_VIEW_MENU | TABLE_VIEW_MENU_PICKS_ONLY | TABLE_FILTER_MENU | TABLE_FILTER_MENU_PICKS_ONLY);
+    TABLE* t =
+        make("s", "v", "f",
+             TABLE_VIEW_MENU | TABLE_VIEW_MENU_PICKS_ONLY | TABLE_FILTER_MENU | TABLE_FILTER_MENU_PICKS_ONLY);
     TABLE_FILTER preset;
     preset.name = "Preset filter";
     preset.add_condition(condition_on(100));
