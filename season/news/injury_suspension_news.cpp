@@ -59,7 +59,8 @@ void post_injury_message(PLAYER* player, TEAM* team, TEAM* opponent, GAME* game,
     MAIL_MESSAGE* m = start_network_item(team);
     std::string subject;
     std::string body;
-    if (game != nullptr)
+    // A game's injury names the opposing club (every game caller passes it).
+    if (game != nullptr || opponent != nullptr)
     {
         int32_t subject_category = NEWS_TEXT_INJURY_IN_GAME_SUBJECT;
         int32_t body_category = NEWS_TEXT_INJURY_IN_GAME_BODY;

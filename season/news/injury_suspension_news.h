@@ -8,7 +8,7 @@ class GAME;
 class PLAYER;
 class TEAM;
 
-// During a game (game given: the opposing club and the game as context) or away from
+// During a game (opponent or game given: both are the texts' context) or away from
 // games (illness, or the description of how he got hurt).
 void post_injury_message(PLAYER* player, TEAM* team, TEAM* opponent, GAME* game, bool illness,
                          const char* description);

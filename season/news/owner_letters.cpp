@@ -1,6 +1,5 @@
 #include "season/news/owner_letters.h"
 
-#include <algorithm>
 #include <string>
 
 #include "model/mail/mail_message.h"
@@ -108,9 +107,10 @@ void post_market_size_message(TEAM* team, bool dropped)
 void post_fan_reaction_message(TEAM* team, PLAYER* player, int32_t level, bool loss, bool extension)
 {
     using namespace owner_letters_impl;
-    if (team == nullptr || player == nullptr || team->human_id == 0 || level < 3)
+    // Above 6 the popularity scale means "Disliked" and worse: no cheering letter.
+    if (team == nullptr || player == nullptr || team->human_id == 0 || level < 3 || level > 6)
         return;
-    const int32_t row = std::min(level, 6) - 3;
+    const int32_t row = level - 3;
     const int32_t column = extension ? 0 : loss ? 1 : 2;
     // An extension is told under the acquisition subject.
     const char* subject_pattern = loss && !extension ? "Fan Reaction to Loss of %n" : "Fan Reaction to Aquisition of %n";

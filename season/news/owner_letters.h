@@ -12,6 +12,7 @@ void post_owner_budget_message(TEAM* team);
 // dropped: the figure fell one step; else it rose.
 void post_fan_loyalty_message(TEAM* team, bool dropped);
 void post_market_size_message(TEAM* team, bool dropped);
-// level: the player's popularity 3 to 6 (below 3 nothing; above 6 read as 6). The
+// level: the player's popularity 3 to 6 (below 3 nothing, and nothing above 6, where
+// the scale turns to "Disliked"). The
 // extension flag wins over the loss flag; with neither the move is an acquisition.
 void post_fan_reaction_message(TEAM* team, PLAYER* player, int32_t level, bool loss, bool extension);
