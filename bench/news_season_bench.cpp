@@ -342,25 +342,28 @@ void BM_replay_season_messages(benchmark::State& state)
         return;
     }
     int64_t messages = 0;
-    double with_engine = 0.0;
+    replay_seconds(&messages); // warm-up: the caches of a first pass
+    messages = 0;
     for (auto _ : state)
-    {
-        const double seconds = replay_seconds(&messages);
-        with_engine += seconds;
-        state.SetIterationTime(seconds);
-    }
-    // The same replay without a text engine: its requests answer at once.
+        state.SetIterationTime(replay_seconds(&messages));
+    // The text engine's share: replays with and without the engine (whose requests then
+    // answer at once), alternated so that the machine's load weighs on both alike.
+    constexpr int32_t PAIRS = 15;
     TEXT_ENGINE* engine = g_text_engine;
-    g_text_engine = nullptr;
     int64_t ignored = 0;
+    double with_engine = 0.0;
     double without_engine = 0.0;
-    for (int64_t i = 0; i < state.iterations(); ++i)
+    for (int32_t i = 0; i < PAIRS; ++i)
+    {
+        with_engine += replay_seconds(&ignored);
+        g_text_engine = nullptr;
         without_engine += replay_seconds(&ignored);
-    g_text_engine = engine;
+        g_text_engine = engine;
+    }
     state.counters["messages"] = static_cast<double>(messages) / static_cast<double>(state.iterations());
     state.counters["calls"] = static_cast<double>(recorded().size());
     state.counters["messages_per_s"] = benchmark::Counter(static_cast<double>(messages), benchmark::Counter::kIsRate);
     state.counters["text_engine_share"] = with_engine > 0.0 ? (with_engine - without_engine) / with_engine : 0.0;
 }
-BENCHMARK(BM_replay_season_messages)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_replay_season_messages)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 } // namespace

@@ -6,6 +6,7 @@
 #include "model/mail/mail_message.h"
 #include "model/players/player.h"
 #include "model/teams/team.h"
+#include "model/world/league_news_hooks.h"
 #include "season/news/letter_support.h"
 #include "util/vocabulary_texts.h"
 
@@ -103,4 +104,22 @@ void post_team_option_decision_message(TEAM* team, PLAYER* player)
                    "part of your organization.");
     post_option_note(team, player, full_name(player) + tr(" option year decision needed!"), body,
                      MAIL_ACTION_OPTION_YEAR);
+}
+
+void post_option_year_message(TEAM* team, PLAYER* player, int32_t what)
+{
+    switch (what)
+    {
+    case OPTION_YEAR_VOIDED_BY_PLAYER:
+        post_player_option_voided_message(team, player);
+        break;
+    case OPTION_YEAR_EXERCISED_BY_PLAYER:
+        post_player_option_executed_message(team, player);
+        break;
+    case OPTION_YEAR_DECISION_NEEDED:
+        post_team_option_decision_message(team, player);
+        break;
+    default:
+        break;
+    }
 }

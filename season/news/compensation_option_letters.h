@@ -5,6 +5,8 @@
 // club hears it. The two player-option notes wait for an answer though they carry no
 // action (the inbox lists them as awaiting a response); the team-option letter carries
 // the option-year action on the player.
+#include <cstdint>
+
 class PLAYER;
 class TEAM;
 
@@ -17,3 +19,7 @@ void post_player_option_executed_message(TEAM* team, PLAYER* player);
 void post_player_option_voided_message(TEAM* team, PLAYER* player);
 // To the player's club: decide on its option on his last year.
 void post_team_option_decision_message(TEAM* team, PLAYER* player);
+
+// The league's option-year pass names the letter by OPTION_YEAR_MAIL (voided by the
+// player, exercised by the player, decision needed): the matching letter above.
+void post_option_year_message(TEAM* team, PLAYER* player, int32_t what);

@@ -16,7 +16,8 @@ class TEAM;
 // season sentence in the regular season and the playoffs, else his career sentence.
 void post_contract_message(PLAYER* player, TEAM* team, LEAGUE* league, const CONTRACT_OFFER* offer,
                            bool offer_made);
-// The player's answer (the offer's reply code) to the club's offer.
+// The player's answer (the offer's reply code) to the club's offer; a code without an
+// answer of its own (4, 5, 9) writes nothing.
 void post_offer_answer_message(PLAYER* player, TEAM* team, LEAGUE* league, const CONTRACT_OFFER* offer);
 // To the club whose offer was favoured until now: the new favourite's club now leads.
 void post_offer_superseded_message(PLAYER* player, TEAM* new_team, LEAGUE* league, const CONTRACT_OFFER* new_offer,

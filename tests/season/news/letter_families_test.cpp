@@ -317,3 +317,91 @@ TEST_F(LetterHooksTest, EachHookPostsItsComposersMessage)
     EXPECT_STREQ(beta->players_lost_text.c_str(), "");
 }
 } // namespace letter_families_test
+
+namespace letter_families_test
+{
+// Who receives each personal letter addressed to a club: its human_id; where the mail
+// falls back, the manager playing now when he runs the club; otherwise nobody, and a
+// club nobody runs gets no mail at all from the composers that check.
+class LetterRecipientsTest : public letter_fixture::LetterTest
+{
+};
+
+TEST_F(LetterRecipientsTest, ClubsManagerFallbackAndComputerClub)
+{
+    CONTRACT_OFFER offer;
+    offer.player_id = player->id;
+    offer.contract_team_id = beta->team_id;
+    offer.reply_code = 3;
+    offer.is_major = 1;
+    TRADE trade(alpha->team_id, beta->team_id);
+    trade.id = 5;
+    trade.player_ids[0][0] = player->id;
+    player->games_suspended = 3;
+    enum class FALLBACK
+    {
+        NONE,            // human_id only
+        CURRENT_MANAGER, // human_id, else the manager playing now when he runs the club
+    };
+    struct CASE
+    {
+        const char* composer;
+        std::function<void()> write_to_beta;
+        FALLBACK fallback;
+    };
+    const CASE cases[] = {
+        {"waiver claim", [&] { post_waiver_claim_message(beta, alpha, player); }, FALLBACK::NONE},
+        {"waiver claim invalid", [&] { post_waiver_claim_invalid_message(beta, player); }, FALLBACK::CURRENT_MANAGER},
+        {"waiver claim revoked", [&] { post_waiver_claim_revoked_message(beta, alpha, player); },
+         FALLBACK::CURRENT_MANAGER},
+        {"waiver claim accepted", [&] { post_waiver_claim_accepted_message(beta, alpha, player); },
+         FALLBACK::CURRENT_MANAGER},
+        {"waiver claim executed", [&] { post_waiver_claim_executed_message(beta, alpha, player); },
+         FALLBACK::CURRENT_MANAGER},
+        {"waiver trade cancelled", [&] { post_waiver_trade_cancelled_message(beta, alpha); }, FALLBACK::NONE},
+        {"arbitration", [&] { post_arbitration_decision_message(player, beta); }, FALLBACK::NONE},
+        {"rule 5", [&] { post_rule5_loss_message(beta, player); }, FALLBACK::NONE},
+        {"offer answer", [&] { post_offer_answer_message(player, beta, atlantic, &offer); }, FALLBACK::CURRENT_MANAGER},
+        {"offer superseded", [&] { post_offer_superseded_message(player, alpha, atlantic, &offer, &offer); },
+         FALLBACK::CURRENT_MANAGER},
+        {"signing thanks", [&] { post_signing_thanks_message(player, beta, atlantic, &offer); },
+         FALLBACK::CURRENT_MANAGER},
+        {"compensation received", [&] { post_compensation_received_message(player, alpha, beta, 1); }, FALLBACK::NONE},
+        {"team option", [&] { post_team_option_decision_message(beta, player); }, FALLBACK::NONE},
+        {"owner budget", [&] { post_owner_budget_message(beta); }, FALLBACK::NONE},
+        {"fan reaction", [&] { post_fan_reaction_message(beta, player, 4, false, false); }, FALLBACK::NONE},
+        {"trade proposal", [&] { post_trade_proposal_message(alpha, beta, &trade); }, FALLBACK::NONE},
+        {"trade reaction", [&] { post_trade_reaction_message(beta, alpha, &trade, 2); }, FALLBACK::NONE},
+    };
+    struct SETTING
+    {
+        const char* name;
+        int32_t human_id;
+        int32_t current_manager_team;
+    };
+    const SETTING settings[] = {{"run by manager 1", 1, 1}, {"nobody, the manager playing now runs it", 0, 2},
+                                {"nobody, the manager playing now runs another club", 0, 1}};
+    for (const SETTING& setting : settings)
+        for (const CASE& c : cases)
+        {
+            beta->human_id = setting.human_id;
+            beta->human_team = setting.human_id != 0 ? 1 : 0;
+            hank->team_id = setting.current_manager_team;
+            const int32_t expected = setting.human_id != 0                                        ? 1
+                                     : c.fallback == FALLBACK::CURRENT_MANAGER && setting.current_manager_team == 2 ? 1
+                                                                                                                    : 0;
+            const std::vector<const MAIL_MESSAGE*> messages = posted_by(c.write_to_beta);
+            for (const MAIL_MESSAGE* m : messages)
+            {
+                EXPECT_EQ(m->distribution, MAIL_DISTRIBUTION_PERSONAL) << c.composer;
+                EXPECT_EQ(m->human_manager_id, expected) << c.composer << ", " << setting.name;
+            }
+            // A club nobody reaches gets nothing or a letter to nobody; one run by a
+            // manager always gets its letter.
+            if (expected != 0)
+            {
+                EXPECT_EQ(messages.size(), 1u) << c.composer << ", " << setting.name;
+            }
+        }
+}
+} // namespace letter_families_test
