@@ -246,6 +246,16 @@ TEST_F(LeagueYearNews, AYearOfTheLeagueSendsItsMessagesAndSavesThemUnchanged)
             EXPECT_EQ(text.find("%n"), std::string::npos) << text;
         }
         EXPECT_FALSE(subject.empty()) << body;
+        // Personal mail goes to a manager of the game or to nobody; news to no one person.
+        if (m->distribution == MAIL_DISTRIBUTION_PERSONAL)
+        {
+            EXPECT_TRUE(m->human_manager_id == 0 || db->get_human_manager(m->human_manager_id) != nullptr) << subject;
+        }
+        else
+        {
+            EXPECT_EQ(m->distribution, MAIL_DISTRIBUTION_NEWS) << subject;
+            EXPECT_LE(m->human_manager_id, 0) << subject;
+        }
         for (const MESSAGE_FAMILY& family : message_families())
             if (family.is_member(*m))
                 ++posted[family.name];
