@@ -73,6 +73,16 @@ std::string unescape_name(std::string name)
     return name;
 }
 
+// The shown name of a tag as get_link_markup_escaped_string wrote it, back to its own
+// characters, so that the page escapes each of them once.
+std::string unescape_markup_name(std::string name)
+{
+    replace_all(name, "&#060;", "<");
+    replace_all(name, "&#062;", ">");
+    replace_all(name, "&#058;", ":");
+    return name;
+}
+
 bool is_all_digits(const std::string& s)
 {
     if (s.empty())
@@ -111,7 +121,7 @@ void convert_tagged_text_to_html(KWEL_STRING& text)
                 search = tag_pos + tag.size();
                 continue;
             }
-            std::string name = escape_name(s.substr(open + 1, tag_pos - open - 1));
+            std::string name = escape_name(unescape_markup_name(s.substr(open + 1, tag_pos - open - 1)));
             std::string replacement =
                 kind.link_start ? std::string(kind.link_start) + id + link_middle + name + link_end : name;
             s.replace(open, close - open + 1, replacement);
@@ -147,7 +157,10 @@ void convert_html_links_to_tagged_text(KWEL_STRING& text)
                 continue;
             }
             std::string id = s.substr(begin + start.size(), middle - begin - start.size());
-            std::string name = unescape_name(s.substr(middle_end, end - middle_end));
+            // The page's name back to its characters, then escaped as a tag's name is.
+            std::string name =
+                get_link_markup_escaped_string(KWEL_STRING(unescape_name(s.substr(middle_end, end - middle_end)).c_str()))
+                    .c_str();
             std::string tagged = "<" + name + kind.tag + id + ">";
             s.replace(begin, end + std::char_traits<char>::length(link_end) - begin, tagged);
             search = begin;

@@ -22,6 +22,7 @@
 #include "season/engine/draft_season_hooks.h"
 #include "season/engine/league_player_values.h"
 #include "season/news/game_news_composers.h"
+#include "season/news/letter_and_notice_composers.h"
 #include "sim/engine/game_recording_answers.h"
 #include "sim/engine/game_text_hooks.h"
 #include "sim/engine/leader_rank_cache.h"
@@ -128,12 +129,15 @@ void APP_FRAMEWORK::install_application_services(bool install)
         install_report_box_score_hooks();
         install_game_text_hooks();
         install_game_news_composers();
+        // The routines' letters, notices, trade, contract, injury and suspension news.
+        install_letter_and_notice_composers();
         install_game_recording_answers();
         set_close_request_handler(handle_quit_request);
         return;
     }
     // In the reverse order.
     set_close_request_handler(nullptr);
+    uninstall_letter_and_notice_composers();
     install_report_league_page_hooks(false);
     install_era_file_readers(false);
     install_draft_season_work(false);

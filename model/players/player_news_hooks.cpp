@@ -12,6 +12,14 @@ void PLAYER_NEWS_HOOKS::post_manager_notice(PLAYER*, int32_t, int32_t, const cha
 void PLAYER_NEWS_HOOKS::post_arguing_suspension_mail(PLAYER*, TEAM*) {}
 void PLAYER_NEWS_HOOKS::post_brawl_suspension_mail(PLAYER*, TEAM*, PLAYER*, TEAM*) {}
 void PLAYER_NEWS_HOOKS::post_suspension_mail(PLAYER*, TEAM*, const char*) {}
+void PLAYER_NEWS_HOOKS::post_game_injury_message(PLAYER* player, TEAM* team, TEAM*, GAME*)
+{
+    post_injury_message(player, team, false, "");
+}
+void PLAYER_NEWS_HOOKS::post_arguing_suspension_news(PLAYER* batter, TEAM* batting_team, TEAM*, GAME*)
+{
+    post_arguing_suspension_mail(batter, batting_team);
+}
 
 namespace
 {

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 class CONTRACT_OFFER;
+class GAME;
 class HUMAN_MANAGER;
 class LEAGUE;
 class PLAYER;
@@ -54,6 +55,11 @@ class PLAYER_NEWS_HOOKS
                                             TEAM* fielding_team);
     // The mail to the human manager of the player's club; the text is ready.
     virtual void post_suspension_mail(PLAYER* player, TEAM* team, const char* text);
+
+    // --- the same news told with the game it happened in: the opposing club and the
+    // game are the news texts' context. By default they forward to the calls above. ---
+    virtual void post_game_injury_message(PLAYER* player, TEAM* team, TEAM* opponent, GAME* game);
+    virtual void post_arguing_suspension_news(PLAYER* batter, TEAM* batting_team, TEAM* fielding_team, GAME* game);
 };
 
 // The installed hooks (never null).

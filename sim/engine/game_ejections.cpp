@@ -148,7 +148,7 @@ void GAME::post_arguing_suspension_message(PLAYER* batter)
     if (batter == nullptr)
         return;
     add_suspension_history_line(batter, "arguing a strike call");
-    player_news_hooks().post_arguing_suspension_mail(batter, teams[batting_side]);
+    player_news_hooks().post_arguing_suspension_news(batter, teams[batting_side], teams[fielding_side], this);
 }
 
 void GAME::post_brawl_suspension_message(PLAYER* batter, PLAYER* pitcher)

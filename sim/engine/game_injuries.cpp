@@ -456,5 +456,8 @@ void GAME::report_injury(int32_t kind, PLAYER* player)
     if (player->injury_career_ending || player->injury_left > 119 ||
         (!player->injury_dtd_injury && player->get_ability_class() >= 5) ||
         (player->injury_left >= 7 && player->get_ability_class() == 7))
-        player_news_hooks().post_injury_message(player, team, false, "");
+    {
+        TEAM* opponent = teams[0] == team ? teams[1] : teams[0];
+        player_news_hooks().post_game_injury_message(player, team, opponent, this);
+    }
 }

@@ -72,6 +72,15 @@ TEST(TaggedText, Escaping)
     // A name inside a tag can neither end it nor carry a marker of its own.
     EXPECT_STREQ(get_link_markup_escaped_string(KWEL_STRING("<b>Guy:player#9>")).c_str(),
                  "&#060;b&#062;Guy&#058;player#9&#062;");
+    // Such a name shows on the page escaped once, and comes back into the same tag.
+    KWEL_STRING tagged("<");
+    tagged.append(get_link_markup_escaped_string(KWEL_STRING("A<b>&Guy:player#9")));
+    tagged.append(":player#4>");
+    KWEL_STRING page(tagged.c_str());
+    convert_tagged_text_to_html(page);
+    EXPECT_STREQ(page.c_str(), "<a href=\"../players/player_4.html\">A&#060;b&#062;&amp;Guy:player#9</a>");
+    convert_html_links_to_tagged_text(page);
+    EXPECT_STREQ(page.c_str(), tagged.c_str());
 
     KWEL_STRING script("a\r\n\"b\"\t'c'\f\\");
     KWEL_STRING copy = escape_quotes_for_script(script);
