@@ -9,7 +9,7 @@
 // KWEL_FUZZ_OUT set to a folder, each input is written there before it is read.
 #include <gtest/gtest.h>
 
-#include <chrono>
+#include <ctime>
 #include <cstdlib>
 #include <map>
 #include <set>
@@ -28,6 +28,13 @@ namespace
 using kwel_fuzz::Bytes;
 
 constexpr int64_t time_limit_milliseconds = 1000;
+
+int64_t thread_cpu_milliseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return int64_t(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+}
 
 // Every kind of entry a file may hold: start rules, an all-star day and game, spring,
 // playoff and regular games.
@@ -77,12 +84,12 @@ class ScheduleFilesFuzz : public ScheduleLeague
         for (int16_t scope : {int16_t(-1), int16_t(0)})
         {
             const auto before = game_keys();
-            const auto started = std::chrono::steady_clock::now();
+            // The thread's own processor time: a busy machine stretches the wall clock, not
+            // the work an import does.
+            const int64_t started = thread_cpu_milliseconds();
             SCHEDULE_IMPORTER importer(LEAGUE_ID, scope, schedules_folder(), "fuzzed.lsdl");
             const bool imported = importer.import();
-            milliseconds += std::chrono::duration_cast<std::chrono::milliseconds>(
-                                std::chrono::steady_clock::now() - started)
-                                .count();
+            milliseconds += thread_cpu_milliseconds() - started;
             if (!imported)
             {
                 EXPECT_EQ(game_keys(), before) << what << " (scope " << scope << ")";
