@@ -22,6 +22,7 @@
 #include "season/engine/draft_season_hooks.h"
 #include "season/engine/league_player_values.h"
 #include "season/news/game_news_composers.h"
+#include "season/news/report_and_award_composers.h"
 #include "sim/engine/game_recording_answers.h"
 #include "sim/engine/game_text_hooks.h"
 #include "sim/engine/leader_rank_cache.h"
@@ -128,12 +129,15 @@ void APP_FRAMEWORK::install_application_services(bool install)
         install_report_box_score_hooks();
         install_game_text_hooks();
         install_game_news_composers();
+        // The league's and the staff's letters, reports and award news.
+        install_report_and_award_composers(true);
         install_game_recording_answers();
         set_close_request_handler(handle_quit_request);
         return;
     }
     // In the reverse order.
     set_close_request_handler(nullptr);
+    install_report_and_award_composers(false);
     install_report_league_page_hooks(false);
     install_era_file_readers(false);
     install_draft_season_work(false);
