@@ -36,7 +36,8 @@ void load_shipped_texts()
 {
     const std::string root = bench_game_root("scouting_report_bench");
     std::filesystem::create_directories(root + "/data/text");
-    std::filesystem::copy_file(std::string(KWEL_SOURCE_DIR) + "/data/text/english.xml", root + "/data/text/english.xml",
+    std::filesystem::copy_file(std::string(KWEL_SOURCE_DIR) + "/data/text/english.xml",
+                               root + "/data/text/english.xml",
                                std::filesystem::copy_options::overwrite_existing);
     reset_text_engine();
     g_text_engine = new TEXT_ENGINE();

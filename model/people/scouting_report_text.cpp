@@ -84,7 +84,8 @@ KWEL_STRING SCOUTING_REPORT::write_report_text()
     PLAYER* player = db != nullptr ? db->get_player(player_id) : nullptr;
     if (player == nullptr)
         return KWEL_STRING("");
-    const TEAM* viewer = db->current_manager != nullptr ? db->get_team(db->current_manager->team_id) : nullptr;
+    const TEAM* viewer =
+        db->current_manager != nullptr ? db->get_team(db->current_manager->team_id) : nullptr;
     const COACH* director = viewer != nullptr ? db->get_coach(viewer->get_head_scout_id()) : nullptr;
     LEAGUE* league = viewer != nullptr ? db->get_league(viewer->league_id) : db->get_primary_league();
     const int32_t league_id = league != nullptr ? league->league_id : 0;
@@ -101,8 +102,9 @@ KWEL_STRING SCOUTING_REPORT::write_report_text()
         if (role == CLOSER_ROLE)
             grade = round_to_long(grade * CLOSER_GRADE_FACTOR);
         const int32_t step = std::clamp(round_to_long(2 * get_stars_from_rating(grade)), 1, 10);
-        append_section(text, "SUMMARY:\n",
-                       get_paragraph(get_summary_family(*player, league_id, prospect)[step - 1], player, director));
+        append_section(
+            text, "SUMMARY:\n",
+            get_paragraph(get_summary_family(*player, league_id, prospect)[step - 1], player, director));
     }
     if (league == nullptr)
         return KWEL_STRING(text.c_str());
@@ -110,11 +112,13 @@ KWEL_STRING SCOUTING_REPORT::write_report_text()
     if (player->position == 1)
     {
         const PITCHING_RATINGS& set = prospect ? pitching[RATING_SET_TALENT] : pitching[RATING_SET_OVERALL];
-        const auto section = [&](const char* heading, const SCOUTING_SECTION_TEXTS& texts, uint8_t rating,
-                                 int32_t average) {
+        const auto section =
+            [&](const char* heading, const SCOUTING_SECTION_TEXTS& texts, uint8_t rating, int32_t average)
+        {
             const int32_t level = get_level(rating, average, PITCHING_LEVELS);
-            append_section(text, heading,
-                           get_paragraph(prospect ? texts.prospect[level] : texts.established[level], player, director));
+            append_section(
+                text, heading,
+                get_paragraph(prospect ? texts.prospect[level] : texts.established[level], player, director));
         };
         section("STUFF:\n", SCOUTING_TEXT_STUFF, set.stuff, league->avg_rating_stuff);
         section("MOVEMENT:\n", SCOUTING_TEXT_MOVEMENT, set.movement, league->avg_rating_movement);
@@ -124,10 +128,12 @@ KWEL_STRING SCOUTING_REPORT::write_report_text()
     {
         const BATTING_RATINGS& set = prospect ? batting[RATING_SET_TALENT] : batting[RATING_SET_OVERALL];
         const auto section = [&](const char* heading, const SCOUTING_SECTION_TEXTS& texts, double rating,
-                                 int32_t average, const LEVELS& levels) {
+                                 int32_t average, const LEVELS& levels)
+        {
             const int32_t level = get_level(rating, average, levels);
-            append_section(text, heading,
-                           get_paragraph(prospect ? texts.prospect[level] : texts.established[level], player, director));
+            append_section(
+                text, heading,
+                get_paragraph(prospect ? texts.prospect[level] : texts.established[level], player, director));
         };
         section("CONTACT:\n", SCOUTING_TEXT_CONTACT, set.contact, league->avg_rating_contact, CONTACT_LEVELS);
         section("POWER:\n", SCOUTING_TEXT_POWER, set.power, league->avg_rating_power, POWER_LEVELS);

@@ -133,14 +133,14 @@ MATCHUP play(const BATTING_RATES& b, const PITCHING_RATES& p, const LEAGUE_RATES
     m.bb = round_to_long(log5(safe_ratio(p.walks, p.batters_faced), safe_ratio(b.walks, b.plate_appearances),
                               safe_ratio(r.bb, r.pa)) *
                          b.plate_appearances);
-    m.hp = round_to_long(log5(safe_ratio(p.hit_batters, p.batters_faced), safe_ratio(b.hit_by_pitch, b.plate_appearances),
-                              safe_ratio(r.hp, r.pa)) *
+    m.hp = round_to_long(log5(safe_ratio(p.hit_batters, p.batters_faced),
+                              safe_ratio(b.hit_by_pitch, b.plate_appearances), safe_ratio(r.hp, r.pa)) *
                          b.plate_appearances);
     m.k = round_to_long(log5(safe_ratio(p.strikeouts, p.at_bats), safe_ratio(b.strikeouts, b.at_bats),
                              safe_ratio(r.k, r.ab)) *
                         AT_BATS);
-    m.hr = round_to_long(log5(safe_ratio(0.98 * capped_home_runs, p.at_bats), safe_ratio(b.home_runs, b.at_bats),
-                              safe_ratio(r.hr, r.ab)) *
+    m.hr = round_to_long(log5(safe_ratio(0.98 * capped_home_runs, p.at_bats),
+                              safe_ratio(b.home_runs, b.at_bats), safe_ratio(r.hr, r.ab)) *
                          AT_BATS);
     const double in_play = std::max(0.0, AT_BATS - m.hr - m.k);
     m.h = round_to_long(log5(b.babip * r.mod_h, r.babip_ratio * p.babip, r.babip) * in_play) + m.hr;
@@ -227,10 +227,13 @@ void PLAYER::project_scouted_line(int32_t league_id, bool prospect)
     BATTING_RATINGS average_batter;
     if (league != nullptr)
     {
-        average_batter.contact = static_cast<uint8_t>(std::clamp(average_or_default(league->avg_rating_contact), 1, 255));
-        average_batter.gap = static_cast<uint8_t>(std::clamp(average_or_default(league->avg_rating_gap), 1, 255));
+        average_batter.contact =
+            static_cast<uint8_t>(std::clamp(average_or_default(league->avg_rating_contact), 1, 255));
+        average_batter.gap =
+            static_cast<uint8_t>(std::clamp(average_or_default(league->avg_rating_gap), 1, 255));
         average_batter.power = static_cast<int16_t>(average_or_default(league->avg_rating_power));
-        average_batter.eye = static_cast<uint8_t>(std::clamp(average_or_default(league->avg_rating_eye), 1, 255));
+        average_batter.eye =
+            static_cast<uint8_t>(std::clamp(average_or_default(league->avg_rating_eye), 1, 255));
         average_batter.strikeouts =
             static_cast<uint8_t>(std::clamp(average_or_default(league->avg_rating_strikeouts), 1, 255));
         average_batter.babip = league->avg_rating_babip;

@@ -17,8 +17,8 @@ void post_award_news(PLAYER* player, TEAM* team, LEAGUE* league, int32_t sub_lea
 {
     if (player == nullptr || team == nullptr)
         return;
-    MAIL_MESSAGE* message =
-        start_report_message(MAIL_DISTRIBUTION_NEWS, NEWS_CATEGORY_NETWORK, SENDER_TYPE_NEWS_ITEM, team->team_id, 0);
+    MAIL_MESSAGE* message = start_report_message(MAIL_DISTRIBUTION_NEWS, NEWS_CATEGORY_NETWORK,
+                                                 SENDER_TYPE_NEWS_ITEM, team->team_id, 0);
     NEWS_TEXT_OBJECTS objects;
     objects.objects[0] = player;
     objects.kinds[0] = PERSON_OBJECT;

@@ -35,13 +35,15 @@ struct EVENT_TEXT
 // The titles are the league office's; type 6 keeps the accent of its key.
 constexpr EVENT_TEXT EVENTS[] = {
     {LEAGUE_EVENT_INAUGURAL_DRAFT, "Inaugural Draft", NEWS_TEXT_EVENT_INAUGURAL_DRAFT, nullptr},
-    {LEAGUE_EVENT_FIRST_YEAR_PLAYER_DRAFT, "First-Year Player Draft", NEWS_TEXT_EVENT_FIRST_YEAR_DRAFT, nullptr},
+    {LEAGUE_EVENT_FIRST_YEAR_PLAYER_DRAFT, "First-Year Player Draft", NEWS_TEXT_EVENT_FIRST_YEAR_DRAFT,
+     nullptr},
     {LEAGUE_EVENT_DRAFT_POOL_PUBLISHED, "Draft Pool Revealed", NEWS_TEXT_EVENT_DRAFT_POOL,
      "\n\nYou can find the draft pool in the league transactions screen (league menu)."},
     {LEAGUE_EVENT_RULE_5_DRAFT, "Rule 5 Draft", NEWS_TEXT_EVENT_RULE_5_DRAFT, nullptr},
     {LEAGUE_EVENT_TRADING_DEADLINE, "Trade Deadline", NEWS_TEXT_EVENT_TRADE_DEADLINE, nullptr},
-    {LEAGUE_EVENT_EXPANSION_PROTECTION_LISTS, "Protections lists for \xC3\x89xpansion Draft must be submitted",
-     NEWS_TEXT_EVENT_EXPANSION_PROTECTION, nullptr},
+    {LEAGUE_EVENT_EXPANSION_PROTECTION_LISTS,
+     "Protections lists for \xC3\x89xpansion Draft must be submitted", NEWS_TEXT_EVENT_EXPANSION_PROTECTION,
+     nullptr},
     {LEAGUE_EVENT_EXPANSION_DRAFT, "Expansion Draft", NEWS_TEXT_EVENT_EXPANSION_DRAFT, nullptr},
     {LEAGUE_EVENT_SALARY_ARBITRATION, "Arbitration Hearings", NEWS_TEXT_EVENT_ARBITRATION, nullptr},
     {LEAGUE_EVENT_ROSTER_EXPANSION, "Roster Expansion", NEWS_TEXT_EVENT_ROSTER_EXPANSION, nullptr},
@@ -53,10 +55,12 @@ constexpr EVENT_TEXT EVENTS[] = {
      NEWS_TEXT_EVENT_ALL_STAR_ROSTERS, nullptr},
     {LEAGUE_EVENT_PLAYOFFS_BEGIN, "Playoffs begin", NEWS_TEXT_EVENT_PLAYOFFS_BEGIN, nullptr},
     {LEAGUE_EVENT_OFFSEASON, "The Offseason Begins", NEWS_TEXT_EVENT_OFFSEASON,
-     "\n\nYou may now manually select the league award winners, the option is available in the league menu. If "
+     "\n\nYou may now manually select the league award winners, the option is available in the league menu. "
+     "If "
      "you want the AI to select the awards, simply ignore the option."},
     {LEAGUE_EVENT_FREE_AGENCY_FILING, "Free Agents File", NEWS_TEXT_EVENT_FREE_AGENTS, nullptr},
-    {LEAGUE_EVENT_WINTER_MEETINGS_START, "Winter Meetings Begin", NEWS_TEXT_EVENT_WINTER_MEETINGS_BEGIN, nullptr},
+    {LEAGUE_EVENT_WINTER_MEETINGS_START, "Winter Meetings Begin", NEWS_TEXT_EVENT_WINTER_MEETINGS_BEGIN,
+     nullptr},
     {LEAGUE_EVENT_WINTER_MEETINGS_END, "Winter Meetings End", NEWS_TEXT_EVENT_WINTER_MEETINGS_END, nullptr},
 };
 
@@ -135,7 +139,8 @@ std::string draw_numbered_players(std::vector<PLAYER*> sorted, bool with_college
         {
             out += "(nl)" + std::to_string(n) + ". " + player->get_link_markup(false).c_str() + ", " +
                    std::to_string(player->age) + tr(" year-old ") +
-                   get_position_name_string(static_cast<uint32_t>(get_player_position_class(player)), false, false)
+                   get_position_name_string(static_cast<uint32_t>(get_player_position_class(player)), false,
+                                            false)
                        .c_str();
             if (with_college)
                 out += tr(player->college != 0 ? " out of college." : " out of high-school.");
@@ -152,7 +157,8 @@ std::vector<PLAYER*> sorted_players(const PTRARRAY& list, int16_t PLAYER_VALUES:
         if (auto* player = static_cast<PLAYER*>(list.items[i]))
             players.push_back(player);
     std::stable_sort(players.begin(), players.end(),
-                     [value](const PLAYER* a, const PLAYER* b) { return a->values.*value > b->values.*value; });
+                     [value](const PLAYER* a, const PLAYER* b)
+                     { return a->values.*value > b->values.*value; });
     return players;
 }
 
@@ -170,7 +176,8 @@ std::string get_expansion_teams(const LEAGUE& league)
     league.get_teams(&teams);
     std::vector<std::string> names;
     for (int32_t i = 0; i < teams.count; ++i)
-        if (const auto* team = static_cast<const TEAM*>(teams.items[i]); team != nullptr && team->expansion_team)
+        if (const auto* team = static_cast<const TEAM*>(teams.items[i]);
+            team != nullptr && team->expansion_team)
             names.push_back(get_plain_name_for_tags(team->get_name(true)).c_str());
     return enumerate(names, " and ");
 }
@@ -241,9 +248,9 @@ void post_league_event_message(int32_t event_type, LEAGUE* league)
         return;
     if (event_type == LEAGUE_EVENT_ALLSTAR_TEAMS_ANNOUNCED && league->allstar_team_id0 <= 0)
         return;
-    MAIL_MESSAGE* message = start_report_message(MAIL_DISTRIBUTION_NEWS, NEWS_CATEGORY_GENERAL, SENDER_TYPE_LEAGUE,
-                                                 league->league_id,
-                                                 event_type == LEAGUE_EVENT_INAUGURAL_DRAFT ? 0 : -1);
+    MAIL_MESSAGE* message =
+        start_report_message(MAIL_DISTRIBUTION_NEWS, NEWS_CATEGORY_GENERAL, SENDER_TYPE_LEAGUE,
+                             league->league_id, event_type == LEAGUE_EVENT_INAUGURAL_DRAFT ? 0 : -1);
     message->add_league_link(league->league_id);
 
     std::string first;
@@ -258,14 +265,27 @@ void post_league_event_message(int32_t event_type, LEAGUE* league)
     case LEAGUE_EVENT_FIRST_YEAR_PLAYER_DRAFT:
         rebuild_pool(league->draft);
         first = get_draft_teams(league->draft, false);
-        second = draw_numbered_players(sorted_players(league->draft.pool, &PLAYER_VALUES::talent_value), true);
+        second =
+            draw_numbered_players(sorted_players(league->draft.pool, &PLAYER_VALUES::talent_value), true);
         break;
-    case LEAGUE_EVENT_TRADING_DEADLINE: first = get_trading_text(*league); break;
-    case LEAGUE_EVENT_EXPANSION_PROTECTION_LISTS: first = std::to_string(league->rules_protected_players); break;
-    case LEAGUE_EVENT_EXPANSION_DRAFT: first = get_expansion_teams(*league); break;
-    case LEAGUE_EVENT_ROSTER_EXPANSION: first = std::to_string(league->rules_expanded_roster_limit); break;
-    case LEAGUE_EVENT_REGULAR_SEASON_BEGINS: first = get_todays_games(*league); break;
-    case LEAGUE_EVENT_REGULAR_SEASON_ENDS: first = get_playoff_teams(*league); break;
+    case LEAGUE_EVENT_TRADING_DEADLINE:
+        first = get_trading_text(*league);
+        break;
+    case LEAGUE_EVENT_EXPANSION_PROTECTION_LISTS:
+        first = std::to_string(league->rules_protected_players);
+        break;
+    case LEAGUE_EVENT_EXPANSION_DRAFT:
+        first = get_expansion_teams(*league);
+        break;
+    case LEAGUE_EVENT_ROSTER_EXPANSION:
+        first = std::to_string(league->rules_expanded_roster_limit);
+        break;
+    case LEAGUE_EVENT_REGULAR_SEASON_BEGINS:
+        first = get_todays_games(*league);
+        break;
+    case LEAGUE_EVENT_REGULAR_SEASON_ENDS:
+        first = get_playoff_teams(*league);
+        break;
     case LEAGUE_EVENT_PLAYOFFS_BEGIN:
         first = league->playoffs.round_names[0].c_str();
         second = get_playoff_fixtures(*league);
@@ -277,7 +297,8 @@ void post_league_event_message(int32_t event_type, LEAGUE* league)
         first = draw_numbered_players(sorted_players(free_agents, &PLAYER_VALUES::overall_value), false);
         break;
     }
-    default: break;
+    default:
+        break;
     }
 
     NEWS_TEXT_OBJECTS subject;

@@ -33,14 +33,14 @@ void post_job_offer_message(HUMAN_MANAGER* manager, TEAM* team)
 {
     if (manager == nullptr || team == nullptr)
         return;
-    MAIL_MESSAGE* message = start_report_message(MAIL_DISTRIBUTION_PERSONAL, NEWS_CATEGORY_GENERAL, SENDER_TYPE_TEAM,
-                                                 team->team_id, manager->id);
+    MAIL_MESSAGE* message = start_report_message(MAIL_DISTRIBUTION_PERSONAL, NEWS_CATEGORY_GENERAL,
+                                                 SENDER_TYPE_TEAM, team->team_id, manager->id);
     message->action_id = MAIL_ACTION_JOB_OFFER;
     std::string subject;
     if (team->parent_team_id != 0)
-        subject = fill_news_placeholders(tr("Minor League Job Offer (%n) From The "),
-                                         {{"%n", get_league_level_string(static_cast<uint32_t>(team->level), true)
-                                                     .c_str()}})
+        subject = fill_news_placeholders(
+                      tr("Minor League Job Offer (%n) From The "),
+                      {{"%n", get_league_level_string(static_cast<uint32_t>(team->level), true).c_str()}})
                       .c_str();
     else
         subject = tr("Job Offer From The ");
@@ -72,8 +72,8 @@ void post_manager_appointed_news(TEAM* team, HUMAN_MANAGER* manager, LEAGUE* lea
     using namespace manager_career_news_impl;
     if (team == nullptr || manager == nullptr)
         return;
-    MAIL_MESSAGE* message =
-        start_report_message(MAIL_DISTRIBUTION_NEWS, NEWS_CATEGORY_GENERAL, SENDER_TYPE_TEAM, team->team_id, 0);
+    MAIL_MESSAGE* message = start_report_message(MAIL_DISTRIBUTION_NEWS, NEWS_CATEGORY_GENERAL,
+                                                 SENDER_TYPE_TEAM, team->team_id, 0);
     NEWS_TEXT_OBJECTS o = team_and_manager(team, manager);
     o.objects[2] = league;
     o.kinds[2] = LEAGUE_OBJECT;
@@ -82,8 +82,9 @@ void post_manager_appointed_news(TEAM* team, HUMAN_MANAGER* manager, LEAGUE* lea
     message->subject = get_news_text(NEWS_TEXT_MANAGER_APPOINTED_SUBJECT, o);
     message->body = get_news_text(NEWS_TEXT_MANAGER_APPOINTED_BODY, o);
     if (league != nullptr && league->next_draft_type == NEXT_DRAFT_INAUGURAL)
-        message->body.append("\n\nTomorrow at the Inaugural Draft it will be the first chance for the new skipper "
-                             "to show off his skills.");
+        message->body.append(
+            "\n\nTomorrow at the Inaugural Draft it will be the first chance for the new skipper "
+            "to show off his skills.");
     message->add_league_link(team->league_id);
     post_report_message(message, false);
 }
@@ -93,15 +94,16 @@ void post_promotion_message(HUMAN_MANAGER* manager)
     if (manager == nullptr || db == nullptr)
         return;
     const TEAM* team = db->get_team(manager->team_id);
-    MAIL_MESSAGE* message = start_report_message(MAIL_DISTRIBUTION_PERSONAL, NEWS_CATEGORY_GENERAL, SENDER_TYPE_TEAM,
-                                                 manager->team_id, manager->id);
+    MAIL_MESSAGE* message = start_report_message(MAIL_DISTRIBUTION_PERSONAL, NEWS_CATEGORY_GENERAL,
+                                                 SENDER_TYPE_TEAM, manager->team_id, manager->id);
     message->subject = tr("You have been promoted!");
     const std::string link = team != nullptr ? team->get_link_markup(true, false).c_str() : "";
     const std::string level =
         team != nullptr ? get_league_level_string(static_cast<uint32_t>(team->level), true).c_str() : "";
     const std::string league = get_plain_name_for_tags(db->get_league_name(manager->league_id)).c_str();
     message->body = fill_news_placeholders(
-        tr("Congratulations!\n\nAfter your recent success as a manager, we have decided to promote you to the %n, "
+        tr("Congratulations!\n\nAfter your recent success as a manager, we have decided to promote you to "
+           "the %n, "
            "our %l affiliate in the %g! We hope your future performance in our organization will be even "
            "better.\n\nRegards,\nThe owner"),
         {{"%n", link}, {"%l", level}, {"%g", league}});
@@ -112,8 +114,8 @@ void post_manager_fired_news(TEAM* team, HUMAN_MANAGER* manager)
 {
     if (team == nullptr || manager == nullptr)
         return;
-    MAIL_MESSAGE* message =
-        start_report_message(MAIL_DISTRIBUTION_NEWS, NEWS_CATEGORY_GENERAL, SENDER_TYPE_TEAM, team->team_id, 0);
+    MAIL_MESSAGE* message = start_report_message(MAIL_DISTRIBUTION_NEWS, NEWS_CATEGORY_GENERAL,
+                                                 SENDER_TYPE_TEAM, team->team_id, 0);
     const NEWS_TEXT_OBJECTS o = manager_career_news_impl::team_and_manager(team, manager);
     message->subject = get_news_text(NEWS_TEXT_MANAGER_CAREER_FIRED_SUBJECT, o);
     message->body = get_news_text(NEWS_TEXT_MANAGER_CAREER_FIRED_BODY, o);

@@ -44,7 +44,8 @@ constexpr int32_t TEAM_STAT_BULLPEN_ERA = 635;
 constexpr int32_t TEAM_STAT_STARTERS_ERA = 636;
 
 constexpr const char* GREETINGS[] = {
-    "Good morning %hn,\nI took a look at the %on, our next opponent in an upcoming %l-game series, and here are "
+    "Good morning %hn,\nI took a look at the %on, our next opponent in an upcoming %l-game series, and here "
+    "are "
     "the results.",
     "Hello %hn,\nwe have a %l-game series %a against the %on kicking off today. Here is my report on the "
     "opponent:",
@@ -62,12 +63,12 @@ constexpr const char* RECORDS[] = {
 };
 // By park class -3 .. 3.
 constexpr const char* PARK_DESCRIPTIONS[] = {
-    "n extreme pitchers park", " ballpark favoring pitchers", " slight pitchers park", " neutral park",
-    " ballpark slightly favoring hitters", " good ballpark for hitters", " hitters heaven",
+    "n extreme pitchers park", " ballpark favoring pitchers",         " slight pitchers park",
+    " neutral park",           " ballpark slightly favoring hitters", " good ballpark for hitters",
+    " hitters heaven",
 };
 
-template <size_t N>
-const char* pick(const char* const (&texts)[N])
+template <size_t N> const char* pick(const char* const (&texts)[N])
 {
     const int32_t n = get_random_number(static_cast<int32_t>(N));
     return texts[std::clamp(n, 1, static_cast<int32_t>(N)) - 1];
@@ -101,13 +102,15 @@ std::string get_season_text(const TEAM& opponent, const TEAM& ours)
     if (opponent.record.g <= TOO_EARLY_GAMES)
         return tr("It is too early to comment on their season success and stats so far.\n");
     const std::string nickname = link_of(opponent, true);
-    std::string out = fill_news_placeholders(tr(pick(RECORDS)), {{"%tn", nickname},
-                                                                {"%w", std::to_string(opponent.record.w)},
-                                                                {"%l", std::to_string(opponent.record.l)},
-                                                                {"%pct", get_double_string(opponent.record.pct, 3).c_str()}})
+    std::string out = fill_news_placeholders(tr(pick(RECORDS)),
+                                             {{"%tn", nickname},
+                                              {"%w", std::to_string(opponent.record.w)},
+                                              {"%l", std::to_string(opponent.record.l)},
+                                              {"%pct", get_double_string(opponent.record.pct, 3).c_str()}})
                           .c_str();
     const LEAGUE* league = db->get_league(opponent.league_id);
-    const int32_t division = league != nullptr ? league->get_division_of_team(opponent.team_id, opponent.sub_league_id) : 0;
+    const int32_t division =
+        league != nullptr ? league->get_division_of_team(opponent.team_id, opponent.sub_league_id) : 0;
     const std::string division_name =
         league != nullptr
             ? get_plain_name_for_tags(league->get_division_name(division, opponent.sub_league_id)).c_str()
@@ -131,39 +134,43 @@ std::string get_season_text(const TEAM& opponent, const TEAM& ours)
     else if (streak < -2)
         streak_text = "The %tn are on a cold streak, losing their last %n games. ";
     if (streak_text != nullptr)
-        out += fill_news_placeholders(tr(streak_text), {{"%tn", nickname}, {"%n", std::to_string(std::abs(streak))}})
+        out += fill_news_placeholders(tr(streak_text),
+                                      {{"%tn", nickname}, {"%n", std::to_string(std::abs(streak))}})
                    .c_str();
     if (league != nullptr)
     {
         const SUB_LEAGUE* sub_league = get_sub_league(league, opponent.sub_league_id);
         const std::string sub_league_name =
             sub_league != nullptr ? get_plain_name_for_tags(sub_league->name).c_str() : "";
-        out += fill_news_placeholders(
-                   tr("Their number of runs scored of %rn rank %rr in the %sl, their batting average of %avgn ranks "
-                      "%avgr. On the other side of the diamond, they gave up %ran runs (%rar) with their starters "
-                      "compiling an ERA of %seran which ranks %serar. Their bullpen sports an ERA of %beran, ranking "
-                      "%berar. "),
-                   {{"%sl", sub_league_name},
-                    {"%avgn", get_stat_text(opponent, TEAM_STAT_BATTING_AVERAGE, 3)},
-                    {"%avgr", get_rank_text(*league, opponent, TEAM_STAT_BATTING_AVERAGE)},
-                    {"%rn", get_stat_text(opponent, TEAM_STAT_RUNS_SCORED, 0)},
-                    {"%rr", get_rank_text(*league, opponent, TEAM_STAT_RUNS_SCORED)},
-                    {"%seran", get_stat_text(opponent, TEAM_STAT_STARTERS_ERA, 2)},
-                    {"%serar", get_rank_text(*league, opponent, TEAM_STAT_STARTERS_ERA)},
-                    {"%beran", get_stat_text(opponent, TEAM_STAT_BULLPEN_ERA, 2)},
-                    {"%berar", get_rank_text(*league, opponent, TEAM_STAT_BULLPEN_ERA)},
-                    {"%ran", get_stat_text(opponent, TEAM_STAT_RUNS_ALLOWED, 0)},
-                    {"%rar", get_rank_text(*league, opponent, TEAM_STAT_RUNS_ALLOWED)}})
+        out += fill_news_placeholders(tr("Their number of runs scored of %rn rank %rr in the %sl, their "
+                                         "batting average of %avgn ranks "
+                                         "%avgr. On the other side of the diamond, they gave up %ran runs "
+                                         "(%rar) with their starters "
+                                         "compiling an ERA of %seran which ranks %serar. Their bullpen "
+                                         "sports an ERA of %beran, ranking "
+                                         "%berar. "),
+                                      {{"%sl", sub_league_name},
+                                       {"%avgn", get_stat_text(opponent, TEAM_STAT_BATTING_AVERAGE, 3)},
+                                       {"%avgr", get_rank_text(*league, opponent, TEAM_STAT_BATTING_AVERAGE)},
+                                       {"%rn", get_stat_text(opponent, TEAM_STAT_RUNS_SCORED, 0)},
+                                       {"%rr", get_rank_text(*league, opponent, TEAM_STAT_RUNS_SCORED)},
+                                       {"%seran", get_stat_text(opponent, TEAM_STAT_STARTERS_ERA, 2)},
+                                       {"%serar", get_rank_text(*league, opponent, TEAM_STAT_STARTERS_ERA)},
+                                       {"%beran", get_stat_text(opponent, TEAM_STAT_BULLPEN_ERA, 2)},
+                                       {"%berar", get_rank_text(*league, opponent, TEAM_STAT_BULLPEN_ERA)},
+                                       {"%ran", get_stat_text(opponent, TEAM_STAT_RUNS_ALLOWED, 0)},
+                                       {"%rar", get_rank_text(*league, opponent, TEAM_STAT_RUNS_ALLOWED)}})
                    .c_str();
     }
     TEAM_RECORD head_to_head;
     opponent.compute_record_split(&head_to_head, REGULAR_SEASON_GAME, 0, ours.team_id);
     if (head_to_head.g > 0)
-        out += fill_news_placeholders(tr("When playing against our %tn this season, they have a record of %w wins and "
-                                         "%l losses."),
-                                      {{"%tn", link_of(ours, true)},
-                                       {"%w", std::to_string(head_to_head.w)},
-                                       {"%l", std::to_string(head_to_head.l)}})
+        out += fill_news_placeholders(
+                   tr("When playing against our %tn this season, they have a record of %w wins and "
+                      "%l losses."),
+                   {{"%tn", link_of(ours, true)},
+                    {"%w", std::to_string(head_to_head.w)},
+                    {"%l", std::to_string(head_to_head.l)}})
                    .c_str();
     return out + "\n";
 }
@@ -176,8 +183,8 @@ std::string get_starter_text(TEAM& team, int32_t days_ahead)
     pitcher->total_pitching_stats_this_season(team.league_id, 0, 0, 1, -1);
     return std::string(tr(pitcher->throws == LEFT_HANDED ? "LHP" : "RHP")) + " " +
            pitcher->get_link_markup(false).c_str() + " (" + std::to_string(pitcher->pitching_stats.w) + "-" +
-           std::to_string(pitcher->pitching_stats.l) + ", " + get_double_string(pitcher->pitching_stats.era, 2).c_str() +
-           " ERA)";
+           std::to_string(pitcher->pitching_stats.l) + ", " +
+           get_double_string(pitcher->pitching_stats.era, 2).c_str() + " ERA)";
 }
 
 bool is_game_of(const SCHEDULED_GAME& game, int32_t team_id)
@@ -275,22 +282,23 @@ void post_opponent_report_message(COACH* scout, const SERIES_START& series)
     message->subject = get_news_text(NEWS_TEXT_NEXT_OPPONENT_SUBJECT, subject);
 
     const std::string where = opponent_at_home ? "on the road" : "at home";
-    std::string body = fill_news_placeholders(tr(pick(GREETINGS)), {{"%a", where},
-                                                                    {"%on", link_of(*opponent, false)},
-                                                                    {"%l", games},
-                                                                    {"%hn", recipient->get_first_name_link_markup().c_str()}})
+    std::string body = fill_news_placeholders(tr(pick(GREETINGS)),
+                                              {{"%a", where},
+                                               {"%on", link_of(*opponent, false)},
+                                               {"%l", games},
+                                               {"%hn", recipient->get_first_name_link_markup().c_str()}})
                            .c_str();
     body += "\n";
     if (opponent_at_home)
         if (const PARK* park = db->get_park(opponent->park_id))
         {
             const int32_t park_class = std::clamp(park->get_park_factor_class(), -3, 3);
-            body += fill_news_placeholders(tr(pick(PARKS)),
-                                           {{"%pd", PARK_DESCRIPTIONS[park_class + 3]},
-                                            {"%pn", get_plain_name_for_tags(park->name).c_str()},
-                                            {"%pa", std::to_string(park->capacity)},
-                                            {"%tn", link_of(*opponent, true)}})
-                        .c_str();
+            body +=
+                fill_news_placeholders(tr(pick(PARKS)), {{"%pd", PARK_DESCRIPTIONS[park_class + 3]},
+                                                         {"%pn", get_plain_name_for_tags(park->name).c_str()},
+                                                         {"%pa", std::to_string(park->capacity)},
+                                                         {"%tn", link_of(*opponent, true)}})
+                    .c_str();
             body += "\n";
         }
     body += "\n";
@@ -308,8 +316,8 @@ void post_opponent_report_message(COACH* scout, const SERIES_START& series)
     players.append("(nl)");
     const int32_t display = get_overall_display_setting();
     for (int32_t i = 0; i < static_cast<int32_t>(list.size()) && i < TOP_PLAYERS; ++i)
-        append_report_line(players, i + 1, list[static_cast<size_t>(i)].player, list[static_cast<size_t>(i)].grades,
-                           true, i == 0, display);
+        append_report_line(players, i + 1, list[static_cast<size_t>(i)].player,
+                           list[static_cast<size_t>(i)].grades, true, i == 0, display);
     players.append("(nl)");
     body += players.c_str();
     message->body = body.c_str();

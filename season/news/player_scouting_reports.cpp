@@ -35,23 +35,22 @@ std::string get_grade_sentences(const PLAYER& player, const SCOUTING_REPORT* rep
     const int32_t report_league = report != nullptr ? report->league_id : 0;
     const std::string league = get_plain_name_for_tags(db->get_league_abbr(club_league_id)).c_str();
     const bool stars = display == 0;
-    const auto grade = [stars](int32_t value) {
-        return stars ? std::string(get_stars_text(value).c_str()) : std::to_string(value);
-    };
+    const auto grade = [stars](int32_t value)
+    { return stars ? std::string(get_stars_text(value).c_str()) : std::to_string(value); };
     std::string out;
     if (stars)
-        out = std::string(tr("His current ability is rated as ")) + grade(ability) + tr(" stars, relative to the ") +
-              league + ". ";
+        out = std::string(tr("His current ability is rated as ")) + grade(ability) +
+              tr(" stars, relative to the ") + league + ". ";
     else
-        out = std::string(tr("His current ability is rated as a ")) + grade(ability) + tr(" out of 80, relative to the ") +
-              league + ". ";
+        out = std::string(tr("His current ability is rated as a ")) + grade(ability) +
+              tr(" out of 80, relative to the ") + league + ". ";
     if (report_league != 0 && report_league != club_league_id)
         out += std::string(tr("In his current league, the ")) +
                get_plain_name_for_tags(db->get_league_abbr(report_league)).c_str() + tr(", his score is ") +
                grade(report->league_ability_grade) + (stars ? tr(" stars. ") : ". ");
     if (player.age <= OLDEST_WITH_POTENTIAL)
-        out += std::string(tr("His potential, again relative to the ")) + league + tr(", is  ") + grade(potential) +
-               tr(stars ? " stars." : " out of 80.");
+        out += std::string(tr("His potential, again relative to the ")) + league + tr(", is  ") +
+               grade(potential) + tr(stars ? " stars." : " out of 80.");
     return out;
 }
 
@@ -75,11 +74,12 @@ void post_with_report(PLAYER* player, COACH* scout, SCOUTING_REPORT* report, con
     std::string text = get_grade_sentences(*player, report, club != nullptr ? club->league_id : 0);
     text += " ";
     text += get_plain_name_for_tags(KWEL_STRING(player->get_first_name())).c_str();
-    text += nation != nullptr ? tr(" has been added to your player shortlist. You have 14 days until the player "
-                                   "will be available to the whole league as a free agent. Here is the complete "
-                                   "scouting report: \n\n")
-                              : tr(" has been added to your player shortlist. Here is the complete scouting "
-                                   "report: \n\n");
+    text += nation != nullptr
+                ? tr(" has been added to your player shortlist. You have 14 days until the player "
+                     "will be available to the whole league as a free agent. Here is the complete "
+                     "scouting report: \n\n")
+                : tr(" has been added to your player shortlist. Here is the complete scouting "
+                     "report: \n\n");
     text += get_report_text(report);
     NEWS_TEXT_OBJECTS o;
     o.objects[0] = player;

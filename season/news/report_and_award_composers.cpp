@@ -38,8 +38,9 @@ KWEL_STRING get_scouting_text(int32_t category, const PLAYER* player, const COAC
 {
     if (g_text_engine == nullptr)
         return KWEL_STRING(TEXT_CATEGORY_NOT_FOUND);
-    return g_text_engine->get_text(category, player, PERSON_OBJECT, director, PERSON_OBJECT, nullptr, STRING_OBJECT,
-                                   nullptr, STRING_OBJECT, nullptr, STRING_OBJECT, variant < 0 ? -variant : variant);
+    return g_text_engine->get_text(category, player, PERSON_OBJECT, director, PERSON_OBJECT, nullptr,
+                                   STRING_OBJECT, nullptr, STRING_OBJECT, nullptr, STRING_OBJECT,
+                                   variant < 0 ? -variant : variant);
 }
 
 LEAGUE* find_league(int32_t id)
@@ -82,10 +83,18 @@ void LEAGUE_NEWS_COMPOSERS::post_award_message(int32_t award_type, PLAYER* playe
     using namespace report_and_award_composers_impl;
     switch (award_type)
     {
-    case AWARD_PLAYER_OF_THE_WEEK: post_player_of_the_week_message(player, team, league, sub_league); break;
-    case AWARD_PITCHER_OF_THE_MONTH: post_pitcher_of_the_month_message(player, team, league, sub_league); break;
-    case AWARD_BATTER_OF_THE_MONTH: post_batter_of_the_month_message(player, team, league, sub_league); break;
-    case AWARD_ROOKIE_OF_THE_MONTH: post_rookie_of_the_month_message(player, team, league, sub_league); break;
+    case AWARD_PLAYER_OF_THE_WEEK:
+        post_player_of_the_week_message(player, team, league, sub_league);
+        break;
+    case AWARD_PITCHER_OF_THE_MONTH:
+        post_pitcher_of_the_month_message(player, team, league, sub_league);
+        break;
+    case AWARD_BATTER_OF_THE_MONTH:
+        post_batter_of_the_month_message(player, team, league, sub_league);
+        break;
+    case AWARD_ROOKIE_OF_THE_MONTH:
+        post_rookie_of_the_month_message(player, team, league, sub_league);
+        break;
     // A voted winner without a team gets the award but no news item.
     case AWARD_PITCHER:
         if (team != nullptr)
@@ -99,7 +108,8 @@ void LEAGUE_NEWS_COMPOSERS::post_award_message(int32_t award_type, PLAYER* playe
         if (team != nullptr)
             post_rookie_award_news(player, team, league, sub_league);
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -108,18 +118,25 @@ void LEAGUE_NEWS_COMPOSERS::post_defense_awards_message(LEAGUE* league, int32_t 
     post_defense_award_news(text, league, sub_league);
 }
 
-void LEAGUE_NEWS_COMPOSERS::post_season_leader_message(int32_t what, PLAYER* player, TEAM* team, LEAGUE* league,
-                                                       int32_t sub_league)
+void LEAGUE_NEWS_COMPOSERS::post_season_leader_message(int32_t what, PLAYER* player, TEAM* team,
+                                                       LEAGUE* league, int32_t sub_league)
 {
     switch (what)
     {
-    case SEASON_LEADER_NEWS_400_SEASON: post_hitting_400_news(player, team, league, sub_league); break;
+    case SEASON_LEADER_NEWS_400_SEASON:
+        post_hitting_400_news(player, team, league, sub_league);
+        break;
     case SEASON_LEADER_NEWS_PITCHING_TRIPLE_CROWN:
         post_pitching_triple_crown_news(player, team, league, sub_league);
         break;
-    case SEASON_LEADER_NEWS_TRIPLE_CROWN: post_batting_triple_crown_news(player, team, league, sub_league); break;
-    case SEASON_LEADER_NEWS_BATTING_TITLE: post_batting_title_news(player, team, league, sub_league); break;
-    default: break;
+    case SEASON_LEADER_NEWS_TRIPLE_CROWN:
+        post_batting_triple_crown_news(player, team, league, sub_league);
+        break;
+    case SEASON_LEADER_NEWS_BATTING_TITLE:
+        post_batting_title_news(player, team, league, sub_league);
+        break;
+    default:
+        break;
     }
 }
 

@@ -35,7 +35,8 @@ class STAFF_NEWS_COMPOSERS : public STAFF_NEWS_HOOKS
     void post_organization_scouting_message(TEAM* club, COACH* coach) override;
     void post_league_scouting_message(LEAGUE* league, COACH* coach) override;
     void post_draft_pool_scouting_message(LEAGUE* league, COACH* coach) override;
-    void post_scout_discovery_message(PLAYER* player, COACH* coach, NATION* nation, SCOUTING_REPORT* report) override;
+    void post_scout_discovery_message(PLAYER* player, COACH* coach, NATION* nation,
+                                      SCOUTING_REPORT* report) override;
     void post_staff_fired_message(TEAM* club, COACH* coach, bool general_manager) override;
     void post_manager_fired_message(TEAM* club, HUMAN_MANAGER* manager) override;
     void post_new_manager_message(TEAM* club, HUMAN_MANAGER* manager, int32_t league_id,

@@ -17,8 +17,8 @@
 #include "util/tagged_text.h"
 #include "util/vocabulary_texts.h"
 
-MAIL_MESSAGE* start_report_message(int32_t distribution, int32_t category, int32_t sender_type, int32_t sender_id,
-                                   int32_t human_manager_id)
+MAIL_MESSAGE* start_report_message(int32_t distribution, int32_t category, int32_t sender_type,
+                                   int32_t sender_id, int32_t human_manager_id)
 {
     auto* message = new MAIL_MESSAGE();
     message->stamp_date(db != nullptr ? db->world : nullptr);
@@ -94,8 +94,8 @@ int32_t get_overall_display_setting()
     return db != nullptr && db->world != nullptr ? db->world->overall_rating_display : 0;
 }
 
-KWEL_STRING get_report_line_fields(int32_t age, const REPORT_LINE_GRADES& grades, bool with_ability, bool first,
-                                   int32_t display)
+KWEL_STRING get_report_line_fields(int32_t age, const REPORT_LINE_GRADES& grades, bool with_ability,
+                                   bool first, int32_t display)
 {
     std::string out;
     const std::string years = std::to_string(age);
@@ -116,8 +116,8 @@ KWEL_STRING get_report_line_fields(int32_t age, const REPORT_LINE_GRADES& grades
     return KWEL_STRING(out.c_str());
 }
 
-void append_report_line(KWEL_STRING& text, int32_t number, const PLAYER* player, const REPORT_LINE_GRADES& grades,
-                        bool with_ability, bool first, int32_t display)
+void append_report_line(KWEL_STRING& text, int32_t number, const PLAYER* player,
+                        const REPORT_LINE_GRADES& grades, bool with_ability, bool first, int32_t display)
 {
     text.append_long(number);
     text.append(". ");

@@ -17,8 +17,8 @@ class TEAM;
 
 // A new message stamped with the world's date and clock. Personal mail names its
 // receiver (human_manager_id); news passes 0, or -1 for every manager of the league.
-MAIL_MESSAGE* start_report_message(int32_t distribution, int32_t category, int32_t sender_type, int32_t sender_id,
-                                   int32_t human_manager_id);
+MAIL_MESSAGE* start_report_message(int32_t distribution, int32_t category, int32_t sender_type,
+                                   int32_t sender_id, int32_t human_manager_id);
 // The database takes the message; without an open game it is dropped.
 void post_report_message(MAIL_MESSAGE* message, bool response_needed);
 
@@ -50,11 +50,11 @@ struct REPORT_LINE_GRADES
     int32_t ability = 0;
     int32_t potential = 0;
 };
-KWEL_STRING get_report_line_fields(int32_t age, const REPORT_LINE_GRADES& grades, bool with_ability, bool first,
-                                   int32_t display);
+KWEL_STRING get_report_line_fields(int32_t age, const REPORT_LINE_GRADES& grades, bool with_ability,
+                                   bool first, int32_t display);
 // "n. POS <Full Name:player#id> (fields)(nl)".
-void append_report_line(KWEL_STRING& text, int32_t number, const PLAYER* player, const REPORT_LINE_GRADES& grades,
-                        bool with_ability, bool first, int32_t display);
+void append_report_line(KWEL_STRING& text, int32_t number, const PLAYER* player,
+                        const REPORT_LINE_GRADES& grades, bool with_ability, bool first, int32_t display);
 // The stars of a grade with one decimal (".5", "3.0").
 KWEL_STRING get_stars_text(int32_t grade);
 // The world's overall/potential display setting (0 when there is no world).

@@ -24,7 +24,8 @@ std::vector<GRADED_PLAYER> grade_players(const PTRARRAY& players, int32_t scout_
             continue;
         GRADED_PLAYER entry;
         entry.player = player;
-        if (const SCOUTING_REPORT* report = db != nullptr ? db->find_scouting_report(player->id, scout_id) : nullptr)
+        if (const SCOUTING_REPORT* report =
+                db != nullptr ? db->find_scouting_report(player->id, scout_id) : nullptr)
         {
             entry.grades.ability = report->ability_grade;
             entry.grades.potential = report->potential_grade;
@@ -36,18 +37,24 @@ std::vector<GRADED_PLAYER> grade_players(const PTRARRAY& players, int32_t scout_
 
 void sort_by_ability(std::vector<GRADED_PLAYER>& list)
 {
-    std::sort(list.begin(), list.end(), [](const GRADED_PLAYER& a, const GRADED_PLAYER& b) {
-        return std::make_tuple(a.grades.ability, a.grades.potential, a.player->values.talent_value, a.player->id) >
-               std::make_tuple(b.grades.ability, b.grades.potential, b.player->values.talent_value, b.player->id);
-    });
+    std::sort(list.begin(), list.end(),
+              [](const GRADED_PLAYER& a, const GRADED_PLAYER& b)
+              {
+                  return std::make_tuple(a.grades.ability, a.grades.potential, a.player->values.talent_value,
+                                         a.player->id) > std::make_tuple(b.grades.ability, b.grades.potential,
+                                                                         b.player->values.talent_value,
+                                                                         b.player->id);
+              });
 }
 
 void sort_by_potential(std::vector<GRADED_PLAYER>& list)
 {
-    std::sort(list.begin(), list.end(), [](const GRADED_PLAYER& a, const GRADED_PLAYER& b) {
-        return std::make_tuple(a.grades.potential, a.player->values.talent_value, a.player->id) >
-               std::make_tuple(b.grades.potential, b.player->values.talent_value, b.player->id);
-    });
+    std::sort(list.begin(), list.end(),
+              [](const GRADED_PLAYER& a, const GRADED_PLAYER& b)
+              {
+                  return std::make_tuple(a.grades.potential, a.player->values.talent_value, a.player->id) >
+                         std::make_tuple(b.grades.potential, b.player->values.talent_value, b.player->id);
+              });
 }
 
 bool is_report_prospect(const PLAYER& player)

@@ -22,7 +22,8 @@ namespace season_award_news_impl
 // The batting triple crown's accomplishment code.
 constexpr uint8_t ACCOMPLISHMENT_TRIPLE_CROWN = 9;
 
-NEWS_TEXT_OBJECTS person_objects(const PERSON* person, const TEAM* team, const LEAGUE* league, int32_t sub_league)
+NEWS_TEXT_OBJECTS person_objects(const PERSON* person, const TEAM* team, const LEAGUE* league,
+                                 int32_t sub_league)
 {
     NEWS_TEXT_OBJECTS o;
     o.objects[0] = person;
@@ -38,11 +39,12 @@ NEWS_TEXT_OBJECTS person_objects(const PERSON* person, const TEAM* team, const L
 
 MAIL_MESSAGE* start_news(int32_t sender_id)
 {
-    return start_report_message(MAIL_DISTRIBUTION_NEWS, NEWS_CATEGORY_NETWORK, SENDER_TYPE_NEWS_ITEM, sender_id, 0);
+    return start_report_message(MAIL_DISTRIBUTION_NEWS, NEWS_CATEGORY_NETWORK, SENDER_TYPE_NEWS_ITEM,
+                                sender_id, 0);
 }
 
-void post_player_news(PLAYER* player, TEAM* team, LEAGUE* league, int32_t sub_league, int32_t subject_category,
-                      int32_t body_category, const char* body_extra = nullptr)
+void post_player_news(PLAYER* player, TEAM* team, LEAGUE* league, int32_t sub_league,
+                      int32_t subject_category, int32_t body_category, const char* body_extra = nullptr)
 {
     if (player == nullptr)
         return;
@@ -127,8 +129,8 @@ const char* get_series_result_text(const PLAYOFF_FIXTURE* series, char* buffer, 
 
 void post_batting_title_news(PLAYER* player, TEAM* team, LEAGUE* league, int32_t sub_league)
 {
-    season_award_news_impl::post_player_news(player, team, league, sub_league, NEWS_TEXT_BATTING_TITLE_SUBJECT,
-                                             NEWS_TEXT_BATTING_TITLE_BODY);
+    season_award_news_impl::post_player_news(player, team, league, sub_league,
+                                             NEWS_TEXT_BATTING_TITLE_SUBJECT, NEWS_TEXT_BATTING_TITLE_BODY);
 }
 
 void post_hitting_400_news(PLAYER* player, TEAM* team, LEAGUE* league, int32_t sub_league)
@@ -139,7 +141,8 @@ void post_hitting_400_news(PLAYER* player, TEAM* team, LEAGUE* league, int32_t s
 
 void post_batting_triple_crown_news(PLAYER* player, TEAM* team, LEAGUE* league, int32_t sub_league)
 {
-    const KWEL_STRING ordinal = get_ordinal_number_string(season_award_news_impl::count_triple_crowns(league));
+    const KWEL_STRING ordinal =
+        get_ordinal_number_string(season_award_news_impl::count_triple_crowns(league));
     season_award_news_impl::post_player_news(player, team, league, sub_league,
                                              NEWS_TEXT_BATTING_TRIPLE_CROWN_SUBJECT,
                                              NEWS_TEXT_BATTING_TRIPLE_CROWN_BODY, ordinal.c_str());
@@ -246,7 +249,8 @@ void post_person_award_news(PERSON* person, TEAM* team, LEAGUE* league, int32_t 
     if (person == nullptr)
         return;
     MAIL_MESSAGE* message = season_award_news_impl::start_news(team != nullptr ? team->team_id : 0);
-    const NEWS_TEXT_OBJECTS objects = season_award_news_impl::person_objects(person, team, league, sub_league);
+    const NEWS_TEXT_OBJECTS objects =
+        season_award_news_impl::person_objects(person, team, league, sub_league);
     message->subject = get_news_text(NEWS_TEXT_PERSON_AWARD_SUBJECT, objects);
     message->body = get_news_text(NEWS_TEXT_PERSON_AWARD_BODY, objects);
     if (team != nullptr)

@@ -27,7 +27,8 @@ constexpr int32_t TOP_PLAYERS = 10;
 constexpr int32_t TOP_PROSPECTS = 10;
 constexpr int32_t DRAFT_POOL_LINES = 20;
 
-constexpr const char* QUICK_SENTENCE = "The results may be inaccurate because the quick-scout method was used. ";
+constexpr const char* QUICK_SENTENCE =
+    "The results may be inaccurate because the quick-scout method was used. ";
 
 struct HEADERS
 {
@@ -44,8 +45,8 @@ void append_lists(KWEL_STRING& text, std::vector<GRADED_PLAYER>& list, const HEA
     text.append(headers.top.c_str());
     text.append("(nl)");
     for (int32_t i = 0; i < static_cast<int32_t>(list.size()) && i < TOP_PLAYERS; ++i)
-        append_report_line(text, i + 1, list[static_cast<size_t>(i)].player, list[static_cast<size_t>(i)].grades,
-                           true, i == 0, display);
+        append_report_line(text, i + 1, list[static_cast<size_t>(i)].player,
+                           list[static_cast<size_t>(i)].grades, true, i == 0, display);
     text.append("(nl)");
     sort_by_potential(list);
     text.append(tr(headers.prospects));
@@ -65,8 +66,8 @@ void append_lists(KWEL_STRING& text, std::vector<GRADED_PLAYER>& list, const HEA
 
 MAIL_MESSAGE* start_scout_mail(const COACH* scout, const HUMAN_MANAGER* recipient)
 {
-    return start_report_message(MAIL_DISTRIBUTION_PERSONAL, NEWS_CATEGORY_GENERAL, SENDER_TYPE_STAFF, scout->id,
-                                recipient->id);
+    return start_report_message(MAIL_DISTRIBUTION_PERSONAL, NEWS_CATEGORY_GENERAL, SENDER_TYPE_STAFF,
+                                scout->id, recipient->id);
 }
 
 NEWS_TEXT_OBJECTS subject_objects(const void* subject, TEXT_OBJECT_KIND kind, const COACH* scout)
@@ -90,7 +91,8 @@ void post_team_or_organization(TEAM* team, COACH* scout, bool organization)
     std::vector<GRADED_PLAYER> list = grade_players(team->player_list, scout->id);
     const HEADERS headers =
         organization
-            ? HEADERS{tr("The top players of the organization, relative to other players in the league at the same "
+            ? HEADERS{tr("The top players of the organization, relative to other players in the league at "
+                         "the same "
                          "position, are:"),
                       "Here are the Top Prospects of the entire organization:"}
             : HEADERS{tr("The top players on the team, relative to other players in the league at the same "
@@ -180,8 +182,8 @@ void post_draft_pool_report_message(LEAGUE* league, COACH* scout)
     KWEL_STRING text(tr("Here are the players available in the draft:"));
     text.append("(nl)");
     for (int32_t i = 0; i < static_cast<int32_t>(list.size()) && i < DRAFT_POOL_LINES; ++i)
-        append_report_line(text, i + 1, list[static_cast<size_t>(i)].player, list[static_cast<size_t>(i)].grades,
-                           false, i == 0, display);
+        append_report_line(text, i + 1, list[static_cast<size_t>(i)].player,
+                           list[static_cast<size_t>(i)].grades, false, i == 0, display);
     text.append("(nl)");
     NEWS_TEXT_OBJECTS o = subject_objects(league, LEAGUE_OBJECT, scout);
     message->subject = get_news_text(NEWS_TEXT_DRAFT_POOL_REPORT_SUBJECT, o);

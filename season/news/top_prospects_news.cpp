@@ -66,14 +66,15 @@ void post_top_prospects_message(const PTRARRAY& prospects, LEAGUE* league)
     const PLAYER* first = static_cast<const PLAYER*>(prospects.items[0]);
     if (first == nullptr)
         return;
-    MAIL_MESSAGE* message =
-        start_report_message(MAIL_DISTRIBUTION_NEWS, NEWS_CATEGORY_NETWORK, SENDER_TYPE_NEWS_ITEM, league->league_id, 0);
+    MAIL_MESSAGE* message = start_report_message(MAIL_DISTRIBUTION_NEWS, NEWS_CATEGORY_NETWORK,
+                                                 SENDER_TYPE_NEWS_ITEM, league->league_id, 0);
     const std::string publication = PROSPECT_LIST_PUBLICATION;
     message->subject = (publication + tr(" Top 100 Prospects List Published")).c_str();
     std::string body = std::string(tr("The season is about to start, so it's time for ")) + publication +
                        tr(" to publish the annual Top 100 Prospects list. This year ");
     body += std::to_string(first->age) + tr("-year old ") +
-            get_position_name_string(static_cast<uint32_t>(get_player_position_class(first)), false, false).c_str() +
+            get_position_name_string(static_cast<uint32_t>(get_player_position_class(first)), false, false)
+                .c_str() +
             " " + first->get_link_markup(false).c_str() + tr(" of the ") + get_organisation_link(first) +
             tr(" is the #1 prospect overall.\n\nHere is the top 10:\n");
     for (int32_t i = 0; i < prospects.count && i < TOP_LINES; ++i)
@@ -85,8 +86,9 @@ void post_top_prospects_message(const PTRARRAY& prospects, LEAGUE* league)
                 player->get_link_markup(false).c_str() + ", " + std::to_string(player->age) + ", " +
                 get_organisation_link(player) + "\n";
     }
-    body += tr("\nYou can view the full list in the Top Prospects Report from the reports menu (inside the league "
-               "menu). The Top Minor League Systems Report has been updated as well.");
+    body += tr(
+        "\nYou can view the full list in the Top Prospects Report from the reports menu (inside the league "
+        "menu). The Top Minor League Systems Report has been updated as well.");
     message->body = body.c_str();
     message->add_player_link(first->id);
     message->add_league_link(league->league_id);

@@ -31,13 +31,21 @@ inline std::string token_of(int32_t kind, int32_t nth, bool links_only)
 {
     switch (kind)
     {
-    case text_slot::PERSON: return nth == 1 ? " person=[%personlink]" : " person2=[%personlink#2]";
-    case text_slot::TEAM: return nth == 1 ? " team=[%teamlink nickname]" : " team2=[%team#2link nickname]";
-    case text_slot::LEAGUE: return links_only ? " league" : " league=[%league name]";
-    case text_slot::SUBLEAGUE: return links_only ? " subleague" : " subleague=[%subleague name]";
-    case text_slot::STRING: return nth == 1 ? " string=[%string]" : " string" + std::to_string(nth) + "=[%string#" + std::to_string(nth) + "]";
-    case text_slot::GAME: return " game";
-    default: return "";
+    case text_slot::PERSON:
+        return nth == 1 ? " person=[%personlink]" : " person2=[%personlink#2]";
+    case text_slot::TEAM:
+        return nth == 1 ? " team=[%teamlink nickname]" : " team2=[%team#2link nickname]";
+    case text_slot::LEAGUE:
+        return links_only ? " league" : " league=[%league name]";
+    case text_slot::SUBLEAGUE:
+        return links_only ? " subleague" : " subleague=[%subleague name]";
+    case text_slot::STRING:
+        return nth == 1 ? " string=[%string]"
+                        : " string" + std::to_string(nth) + "=[%string#" + std::to_string(nth) + "]";
+    case text_slot::GAME:
+        return " game";
+    default:
+        return "";
     }
 }
 
@@ -45,7 +53,8 @@ inline std::string token_of(int32_t kind, int32_t nth, bool links_only)
 inline std::string make_text_file(bool links_only)
 {
     std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<TEXT_FILE>\n";
-    const auto add = [&](const TEXT_CATEGORY_USE* uses, size_t count) {
+    const auto add = [&](const TEXT_CATEGORY_USE* uses, size_t count)
+    {
         for (size_t i = 0; i < count; ++i)
         {
             const TEXT_CATEGORY_USE& use = uses[i];
@@ -56,7 +65,9 @@ inline std::string make_text_file(bool links_only)
                     text += token_of(kind, ++nth[kind], links_only);
             std::string escaped;
             for (char c : text)
-                escaped += c == '"' ? std::string("&quot;") : c == '<' ? std::string("&lt;") : std::string(1, c);
+                escaped += c == '"'   ? std::string("&quot;")
+                           : c == '<' ? std::string("&lt;")
+                                      : std::string(1, c);
             xml += "<TEXT_CATEGORY id=\"" + std::to_string(use.id) + "\">\n  <TEXT_OBJECT id=\"" +
                    std::to_string(use.id * 100 + 1) + "\" text=\"" + escaped + "\"/>\n</TEXT_CATEGORY>\n";
         }
@@ -127,7 +138,8 @@ class ReportNewsTest : public news_fixture::NewsTest
     {
         std::vector<int32_t> raw;
         for (const auto& [k, n] : choices)
-            raw.push_back(static_cast<int32_t>((static_cast<int64_t>(k) * 2 - 1) * RANDOM_DRAW_MAX / (2 * n)));
+            raw.push_back(
+                static_cast<int32_t>((static_cast<int64_t>(k) * 2 - 1) * RANDOM_DRAW_MAX / (2 * n)));
         script_random_draws(raw);
     }
 
@@ -162,13 +174,12 @@ class ReportNewsTest : public news_fixture::NewsTest
                " recipient=" + std::to_string(m.human_manager_id) + " players=" + ids(m.player_ids, 5) +
                " teams=" + ids(m.team_ids, 5) + " leagues=" + ids(m.league_ids, 2) +
                " action=" + std::to_string(m.action_id) + " response=" + std::to_string(response_needed(m)) +
-               " notify=" + std::to_string(m.notify) + "\nsubject: " + m.subject.c_str() + "\nbody: " +
-               m.body.c_str() + "\n";
+               " notify=" + std::to_string(m.notify) + "\nsubject: " + m.subject.c_str() +
+               "\nbody: " + m.body.c_str() + "\n";
     }
 
     // Runs the case and writes what it posted (or "(nothing)") under its name.
-    template <class F>
-    int32_t record(const std::string& name, F&& post)
+    template <class F> int32_t record(const std::string& name, F&& post)
     {
         const int32_t before = database->messages.count;
         post();

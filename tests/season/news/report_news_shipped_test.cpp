@@ -6,6 +6,7 @@
 #include "model/people/human_manager.h"
 #include "model/people/scouting_report.h"
 #include "model/teams/team.h"
+#include "model/world/division.h"
 #include "model/world/nation.h"
 #include "model/world/sub_league.h"
 #include "report_news_fixture.h"
@@ -18,6 +19,7 @@
 #include "season/news/staff_letters.h"
 #include "season/news/staff_scouting_reports.h"
 #include "season/news/top_prospects_news.h"
+#include "season/engine/organisation_routines.h"
 
 namespace report_news_shipped_test
 {
@@ -114,7 +116,8 @@ TEST_F(ReportNewsShipped, NamesThatLookLikeMarkupStayNames)
             EXPECT_EQ(tagged.find(marker), std::string::npos);
             EXPECT_EQ(tagged.find("<b>"), std::string::npos);
         }
-        for (const std::string& html : {std::string(m.get_subject_html().c_str()), std::string(m.get_body_html().c_str())})
+        for (const std::string& html :
+             {std::string(m.get_subject_html().c_str()), std::string(m.get_body_html().c_str())})
         {
             SCOPED_TRACE(html);
             EXPECT_EQ(html.find("<b>"), std::string::npos);
@@ -123,6 +126,48 @@ TEST_F(ReportNewsShipped, NamesThatLookLikeMarkupStayNames)
     }
     // The affiliate's "%n" nickname is inserted once and never filled again.
     const MAIL_MESSAGE& promotion = *message_at(database->messages.count - 3);
-    EXPECT_NE(std::string(promotion.body.c_str()).find("Aff %n:team#"), std::string::npos) << promotion.body.c_str();
+    EXPECT_NE(std::string(promotion.body.c_str()).find("Aff %n:team#"), std::string::npos)
+        << promotion.body.c_str();
+}
+// The routines of the running program reach the composers through the hooks start-up
+// installs: a scout's finished team task, the yearly prospect list and the day's job
+// offers, each read with the shipped texts.
+TEST_F(ReportNewsShipped, RoutinesPostThroughTheInstalledHooks)
+{
+    load_shipped_texts();
+    scout->current_task.busy = 1;
+    scout->current_task.type = 1;
+    scout->current_task.data = beta->team_id;
+    scout->current_task.days_left = 1;
+    scout->current_task.send_report = 1;
+    int32_t before = database->messages.count;
+    scout->do_daily_update();
+    ASSERT_EQ(database->messages.count, before + 1);
+    const MAIL_MESSAGE& report = *message_at(before);
+    expect_readable(report, "team report");
+    EXPECT_EQ(report.human_manager_id, hank->id);
+    EXPECT_EQ(report.sender_type, SENDER_TYPE_STAFF);
+    EXPECT_NE(std::string(report.body.c_str()).find("<Joe Baker:player#2>"), std::string::npos) << report.body.c_str();
+
+    before = database->messages.count;
+    atlantic->rank_prospects();
+    ASSERT_EQ(database->messages.count, before + 1);
+    expect_readable(*message_at(before), "top prospects");
+    EXPECT_NE(message_at(before)->player_ids[0], 0);
+
+    auto* division = new DIVISION();
+    for (int32_t id : {1, 2})
+        division->teams.add(new int32_t(id));
+    static_cast<SUB_LEAGUE*>(atlantic->sub_leagues.items[0])->divisions.add(division);
+    before = database->messages.count;
+    offer_manager_jobs(*database->world, [](TEAM* team, HUMAN_MANAGER*) { return team->team_id == 2; });
+    ASSERT_EQ(database->messages.count, before + 1);
+    const MAIL_MESSAGE& offer = *message_at(before);
+    expect_readable(offer, "job offer");
+    EXPECT_STREQ(offer.subject.c_str(), "Job Offer From The Beta Bees");
+    EXPECT_EQ(offer.action_id, MAIL_ACTION_JOB_OFFER);
+    EXPECT_EQ(offer.team_ids[0], 0);
+    EXPECT_EQ(offer.league_ids[0], 0);
+    EXPECT_EQ(response_needed(offer), 1);
 }
 } // namespace report_news_shipped_test

@@ -43,7 +43,8 @@ class ScoutingReportText : public report_news_fixture::ReportNewsTest
         atlantic->league_totals_babip = 0.3;
     }
 
-    SCOUTING_REPORT* make_report(PLAYER* p, int32_t ability, int32_t potential, int32_t role, int32_t scout_id = 2)
+    SCOUTING_REPORT* make_report(PLAYER* p, int32_t ability, int32_t potential, int32_t role,
+                                 int32_t scout_id = 2)
     {
         SCOUTING_REPORT* report = add_report(p, ability, potential, scout_id);
         report->role = role;
@@ -79,8 +80,7 @@ TEST_F(ScoutingReportText, FamiliesAndSections)
     };
     const CASE cases[] = {
         // 56 is 3 stars: step 6; established starter.
-        {"starter", 1, 120, 30, 5, 56, 60, 11, 2,
-         "SUMMARY:\n#585 "},
+        {"starter", 1, 120, 30, 5, 56, 60, 11, 2, "SUMMARY:\n#585 "},
         // Established relievers: step 1 reads 600.
         {"reliever", 1, 10, 30, 5, 20, 20, 12, 2, "SUMMARY:\n#600 "},
         // A closer's grade x 1.2: 60 becomes 72, 4.5 stars, step 9 (a prospect reliever: 648).
@@ -109,9 +109,10 @@ TEST_F(ScoutingReportText, FamiliesAndSections)
         if (std::string(c.name) == "reliever")
             report->pitching[RATING_SET_OVERALL].stuff = 80;
         const std::string text = report->write_report_text().c_str();
-        dump += "== " + std::string(c.name) + "\n" + text + "-- batting " + std::to_string(player->batting_stats.h) +
-                "/" + std::to_string(player->batting_stats.hr) + "/" + std::to_string(player->batting_stats.bb) +
-                " pitching era " + std::to_string(player->pitching_stats.era) + "\n";
+        dump += "== " + std::string(c.name) + "\n" + text + "-- batting " +
+                std::to_string(player->batting_stats.h) + "/" + std::to_string(player->batting_stats.hr) +
+                "/" + std::to_string(player->batting_stats.bb) + " pitching era " +
+                std::to_string(player->pitching_stats.era) + "\n";
         EXPECT_EQ(text.rfind(c.expected, 0), 0u) << c.name << ":\n" << text;
         const bool defense = text.find("DEFENSE:") != std::string::npos;
         const bool speed = text.find("SPEED:") != std::string::npos;
