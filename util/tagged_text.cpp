@@ -73,6 +73,17 @@ std::string unescape_name(std::string name)
     return name;
 }
 
+// The shown text of a tag holds "<", ">" and ":" as the entities the markup escaping
+// wrote (get_link_markup_escaped_string); they are the name's own characters again
+// before the name is escaped for the page, or the page would show the entity codes.
+std::string unescape_markup(std::string name)
+{
+    replace_all(name, "&#060;", "<");
+    replace_all(name, "&#062;", ">");
+    replace_all(name, "&#058;", ":");
+    return name;
+}
+
 bool is_all_digits(const std::string& s)
 {
     if (s.empty())
@@ -111,7 +122,7 @@ void convert_tagged_text_to_html(KWEL_STRING& text)
                 search = tag_pos + tag.size();
                 continue;
             }
-            std::string name = escape_name(s.substr(open + 1, tag_pos - open - 1));
+            std::string name = escape_name(unescape_markup(s.substr(open + 1, tag_pos - open - 1)));
             std::string replacement =
                 kind.link_start ? std::string(kind.link_start) + id + link_middle + name + link_end : name;
             s.replace(open, close - open + 1, replacement);

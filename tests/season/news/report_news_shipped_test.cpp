@@ -124,6 +124,13 @@ TEST_F(ReportNewsShipped, NamesThatLookLikeMarkupStayNames)
             EXPECT_EQ(html.find("player_7"), std::string::npos);
         }
     }
+    // The page shows the player's name once escaped, as he is called.
+    const MAIL_MESSAGE& top = *message_at(before + 1);
+    EXPECT_NE(std::string(top.get_body_html().c_str()).find("A. X:player#7</a>"), std::string::npos)
+        << top.get_body_html().c_str();
+    EXPECT_NE(std::string(top.get_body_html().c_str()).find(">A&#060;b&#062;&amp;&quot;&#039; %n %l</a>"),
+              std::string::npos)
+        << top.get_body_html().c_str();
     // The affiliate's "%n" nickname is inserted once and never filled again.
     const MAIL_MESSAGE& promotion = *message_at(database->messages.count - 3);
     EXPECT_NE(std::string(promotion.body.c_str()).find("Aff %n:team#"), std::string::npos)
