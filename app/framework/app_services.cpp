@@ -23,6 +23,7 @@
 #include "season/engine/league_player_values.h"
 #include "season/news/game_news_composers.h"
 #include "season/news/letter_and_notice_composers.h"
+#include "season/news/report_and_award_composers.h"
 #include "sim/engine/game_recording_answers.h"
 #include "sim/engine/game_text_hooks.h"
 #include "sim/engine/leader_rank_cache.h"
@@ -131,12 +132,15 @@ void APP_FRAMEWORK::install_application_services(bool install)
         install_game_news_composers();
         // The routines' letters, notices, trade, contract, injury and suspension news.
         install_letter_and_notice_composers();
+        // The league's and the staff's letters, reports and award news.
+        install_report_and_award_composers(true);
         install_game_recording_answers();
         set_close_request_handler(handle_quit_request);
         return;
     }
     // In the reverse order.
     set_close_request_handler(nullptr);
+    install_report_and_award_composers(false);
     uninstall_letter_and_notice_composers();
     install_report_league_page_hooks(false);
     install_era_file_readers(false);

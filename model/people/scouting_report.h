@@ -18,6 +18,7 @@
 #include "model/players/player_ratings.h"
 #include "platform/calendar_date.h"
 #include "platform/data_device_client.h"
+#include "platform/kwel_string.h"
 
 class DATA_DEVICE;
 
@@ -63,6 +64,14 @@ class SCOUTING_REPORT final : public DATA_DEVICE_CLIENT
     // Keeps a yearly copy in the player's report history, hands the report to the
     // team's current head scout and builds it again.
     void refresh(bool is_quick);
+
+    // --- the written report (scouting_report_text.cpp) ---
+    // The prose of the report as the current user's club (its scouting director and
+    // league) reads it: SUMMARY, then CONTACT/POWER/EYE or STUFF/MOVEMENT/CONTROL,
+    // DEFENSE and SPEED, each paragraph a text of the file. Sets the player's shown
+    // ratings from the report, leaves his projected line in his working totals and his
+    // scouted values in team_values. Empty when the player does not exist.
+    KWEL_STRING write_report_text();
 
     int32_t player_id = 0;
     int32_t scout_id = 0; // -1 for the VSA

@@ -213,6 +213,11 @@ class PLAYER : public PERSON
     // Working batting total := the expected line of a set (0 overall, 1 vs right, 2 vs
     // left, 3 talent), the platoon sets optionally blended with the other side.
     void set_expected_batting_line(int32_t set_kind, bool blend_splits);
+    // Working batting and pitching totals := the line a scout projects from the shown
+    // ratings (the talent sets for a prospect) against the league's average pitcher
+    // and batter over 550 at-bats, rounded the way a scout would (player_projection.cpp).
+    // League 0 is the primary league; a league without totals uses the modern line.
+    void project_scouted_line(int32_t league_id, bool prospect);
     // Working fielding total := the yearly fielding records of a team (0 all) at a
     // position (0 all), newest first.
     void total_fielding_stats_for_team(int32_t team, int32_t at_position);

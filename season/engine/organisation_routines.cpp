@@ -18,6 +18,7 @@
 #include "platform/ptrarray.h"
 #include "season/engine/era_file_hooks.h"
 #include "season/engine/league_report_hooks.h"
+#include "season/news/manager_career_news.h"
 #include "util/baseball_code_texts.h"
 #include "util/random_numbers.h"
 
@@ -38,32 +39,6 @@ bool may_offer_job(const HUMAN_MANAGER& manager)
     return !manager.is_deleted() && !manager.retired && !manager.is_commissioner() && manager.team_id == 0;
 }
 
-void post_job_offer_message(HUMAN_MANAGER& manager, const TEAM& team)
-{
-    if (db == nullptr)
-        return;
-    auto* message = new MAIL_MESSAGE();
-    message->stamp_date(db->world);
-    std::string subject;
-    if (team.parent_team_id == 0)
-        subject = "Job Offer From The ";
-    else
-        subject = std::string("Minor League Job Offer (") + get_league_level_string(team.level, false).c_str() +
-                  ") From The ";
-    subject += team.get_link_markup(true, false).c_str();
-    message->subject = subject.c_str();
-    message->body = (std::string("The ") + team.get_link_markup(true, false).c_str() +
-                     " would like you to become their new manager.")
-                        .c_str();
-    message->add_team_link(team.team_id);
-    message->add_league_link(team.league_id);
-    message->distribution = MAIL_DISTRIBUTION_PERSONAL;
-    message->sender_type = SENDER_TYPE_TEAM;
-    message->owner_id = team.team_id;
-    message->human_manager_id = manager.id;
-    message->action_id = MAIL_ACTION_JOB_OFFER;
-    db->post_message(message, false);
-}
 } // namespace organisation_routines_impl
 
 void WORLD::update_teams_daily()
@@ -117,7 +92,7 @@ void offer_manager_jobs(WORLD& world, MANAGER_JOB_DECISION would_offer)
                 if (manager->had_recent_job_offer(team->team_id) || !would_offer(team, manager))
                     continue;
                 manager->record_job_offer(team->team_id);
-                post_job_offer_message(*manager, *team);
+                ::post_job_offer_message(manager, team);
             }
         }
     }

@@ -9,11 +9,12 @@
 #include "model/world/league.h"
 #include "model/world/league_news_hooks.h"
 #include "platform/ptrarray.h"
+#include "season/news/top_prospects_news.h"
 
 namespace prospect_ranking_impl
 {
 // The outside publication the list is credited to, the same for every league.
-constexpr const char* PUBLICATION_NAME = "Prospect Review";
+constexpr const char* PUBLICATION_NAME = PROSPECT_LIST_PUBLICATION;
 constexpr int16_t OLDEST_PROSPECT_AGE = 25;
 constexpr int32_t NAMED_PROSPECTS = 100;
 constexpr int32_t GENERAL_KIND = 0;

@@ -62,6 +62,17 @@ TEST(TaggedText, HtmlLinksComeBackAsTags)
     EXPECT_EQ(to_tagged(open), open);
 }
 
+// "<" + the markup-escaped name + ":player#" + id + ">", as the person records write it.
+static KWEL_STRING make_person_tag(const char* name, int32_t id)
+{
+    KWEL_STRING tag("<");
+    tag.append(get_link_markup_escaped_string(KWEL_STRING(name)).c_str());
+    tag.append(":player#");
+    tag.append_long(id);
+    tag.append(">");
+    return tag;
+}
+
 TEST(TaggedText, Escaping)
 {
     EXPECT_STREQ(get_html_escaped_string(KWEL_STRING("a<b>c")).c_str(), "a&#060;b&#062;c");
@@ -81,6 +92,10 @@ TEST(TaggedText, Escaping)
     EXPECT_STREQ(page.c_str(), "<a href=\"../players/player_4.html\">A&#060;b&#062;&amp;Guy:player#9</a>");
     convert_html_links_to_tagged_text(page);
     EXPECT_STREQ(page.c_str(), tagged.c_str());
+    // On the page such a name reads as it is, escaped once, and still leads to its player.
+    KWEL_STRING person_tag = make_person_tag("<b>Guy:player#9>", 4);
+    convert_tagged_text_to_html(person_tag);
+    EXPECT_STREQ(person_tag.c_str(), "<a href=\"../players/player_4.html\">&#060;b&#062;Guy:player#9&#062;</a>");
 
     KWEL_STRING script("a\r\n\"b\"\t'c'\f\\");
     KWEL_STRING copy = escape_quotes_for_script(script);
