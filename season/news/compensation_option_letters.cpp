@@ -41,11 +41,11 @@ void post_compensation_received_message(PLAYER* player, TEAM* signer, TEAM* form
         return;
     MAIL_MESSAGE* m = start_transaction_letter(signer, former);
     const std::string subject =
-        tr("Compensation For Signing of ") + full_name(player) + tr(" Received!");
-    std::string body = tr("You have just been informed by the Office of the Commissioner that your former player ") +
-                       short_link(player) + tr(" has signed with the ") + team_link(signer, true) +
-                       tr(". You are eligible to get a compensation, which in this case is a ") + ordinal(round) +
-                       tr("-round draft pick from the other team in the next first-year player draft.");
+        translated("Compensation For Signing of ") + full_name(player) + translated(" Received!");
+    std::string body = translated("You have just been informed by the Office of the Commissioner that your former player ") +
+                       short_link(player) + translated(" has signed with the ") + team_link(signer, true) +
+                       translated(". You are eligible to get a compensation, which in this case is a ") + ordinal(round) +
+                       translated("-round draft pick from the other team in the next first-year player draft.");
     if (round == 1)
         body += " This does not apply to first round picks when the other team drafts in the lower half of the order.";
     post_letter(m, subject, body, false);
@@ -57,11 +57,11 @@ void post_compensation_given_message(PLAYER* player, TEAM* signer, TEAM* former,
     if (player == nullptr || signer == nullptr || former == nullptr)
         return;
     MAIL_MESSAGE* m = start_transaction_letter(former, signer);
-    const std::string subject = tr("Compensation For Signing of ") + full_name(player);
-    std::string body = tr("You have just been informed by the Office of the Commissioner that the signing of ") +
-                       short_link(player) + tr(" results in a compensation for his former team, the ") +
-                       team_link(former, true) + tr(". They received a ") + ordinal(round) +
-                       tr("-round draft pick from your team.");
+    const std::string subject = translated("Compensation For Signing of ") + full_name(player);
+    std::string body = translated("You have just been informed by the Office of the Commissioner that the signing of ") +
+                       short_link(player) + translated(" results in a compensation for his former team, the ") +
+                       team_link(former, true) + translated(". They received a ") + ordinal(round) +
+                       translated("-round draft pick from your team.");
     if (round == 1)
         body += " This does not apply to first round picks when your team drafts in the lower half of the order.";
     post_letter(m, subject, body, false);
@@ -72,9 +72,9 @@ void post_player_option_executed_message(TEAM* team, PLAYER* player)
     using namespace compensation_option_letters_impl;
     if (team == nullptr || player == nullptr)
         return;
-    post_option_note(team, player, full_name(player) + tr(" executes contract option year"),
-                     tr("You have just been informed by ") + short_link(player) +
-                         tr(" that he has decided to execute his player option of the last contract year. He will be "
+    post_option_note(team, player, full_name(player) + translated(" executes contract option year"),
+                     translated("You have just been informed by ") + short_link(player) +
+                         translated(" that he has decided to execute his player option of the last contract year. He will be "
                             "a member of your organization for another year and hopes to be part of a winning team."),
                      0);
 }
@@ -84,9 +84,9 @@ void post_player_option_voided_message(TEAM* team, PLAYER* player)
     using namespace compensation_option_letters_impl;
     if (team == nullptr || player == nullptr)
         return;
-    post_option_note(team, player, full_name(player) + tr(" voids last contract year"),
-                     tr("You have just been informed by ") + short_link(player) +
-                         tr(" that he has decided not to execute his player option of the last contract year. He "
+    post_option_note(team, player, full_name(player) + translated(" voids last contract year"),
+                     translated("You have just been informed by ") + short_link(player) +
+                         translated(" that he has decided not to execute his player option of the last contract year. He "
                             "will test free agency."),
                      0);
 }
@@ -96,13 +96,13 @@ void post_team_option_decision_message(TEAM* team, PLAYER* player)
     using namespace compensation_option_letters_impl;
     if (team == nullptr || player == nullptr)
         return;
-    std::string body = tr("The next year in the contract of ") + short_link(player) +
-                       tr(" is a team option year. Please use 'respond' controls below to either execute the option "
+    std::string body = translated("The next year in the contract of ") + short_link(player) +
+                       translated(" is a team option year. Please use 'respond' controls below to either execute the option "
                           "or void to last year of the contract. ");
     if (player->contract.last_year_player_option)
-        body += tr(" The player has the option as well, but has already announced that he would like to remain a "
+        body += translated(" The player has the option as well, but has already announced that he would like to remain a "
                    "part of your organization.");
-    post_option_note(team, player, full_name(player) + tr(" option year decision needed!"), body,
+    post_option_note(team, player, full_name(player) + translated(" option year decision needed!"), body,
                      MAIL_ACTION_OPTION_YEAR);
 }
 

@@ -155,7 +155,7 @@ void post_signing_thanks_message(PLAYER* player, TEAM* team, LEAGUE* league, con
     if (contract->is_major)
         body = offer_text(NEWS_TEXT_SIGNING_THANKS, player, team, league, contract);
     else
-        body = tr("Thank you for letting me play in your minor league system. I hope I will be able to help in the "
+        body = translated("Thank you for letting me play in your minor league system. I hope I will be able to help in the "
                   "big leagues soon! \n\n") +
                full_link(player);
     post_letter(m, subject, body, false);

@@ -13,9 +13,12 @@
 #include "season/news/injury_suspension_news.h"
 #include "season/news/league_office_notices.h"
 #include "season/news/letter_support.h"
+#include "season/news/manager_career_news.h"
 #include "season/news/owner_letters.h"
 #include "season/news/player_letters.h"
 #include "season/news/player_transaction_letter.h"
+#include "season/news/season_award_news.h"
+#include "season/news/staff_letters.h"
 #include "season/news/trade_messages.h"
 #include "season/news/waiver_notices.h"
 
@@ -104,6 +107,22 @@ void TEAM_LETTER_COMPOSERS::post_budget_message(TEAM* team)
 }
 
 // --- trades ---
+// The manager's promotion is his own news; the club he moves to is already his.
+void TEAM_LETTER_COMPOSERS::post_promotion_message(HUMAN_MANAGER* manager, TEAM*)
+{
+    ::post_promotion_message(manager);
+}
+
+void TEAM_LETTER_COMPOSERS::post_personnel_leaving_message(TEAM* club, const char* departures)
+{
+    ::post_personnel_leaving_message(club, departures);
+}
+
+void TEAM_LETTER_COMPOSERS::post_championship_message(LEAGUE* league, PLAYOFF_FIXTURE* series)
+{
+    post_championship_news(league, series, nullptr);
+}
+
 void TRADE_LETTER_COMPOSERS::post_trade_news(TRADE* trade, const char*, const char*)
 {
     ::post_trade_news(trade);

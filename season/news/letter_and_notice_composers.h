@@ -29,6 +29,9 @@ class TEAM_LETTER_COMPOSERS final : public TEAM_NEWS_HOOKS
     void post_market_size_message(TEAM* team, bool rising) override;
     void post_fan_loyalty_message(TEAM* team, bool rising) override;
     void post_budget_message(TEAM* team) override;
+    void post_promotion_message(HUMAN_MANAGER* manager, TEAM* new_club) override;
+    void post_personnel_leaving_message(TEAM* club, const char* departures) override;
+    void post_championship_message(LEAGUE* league, PLAYOFF_FIXTURE* series) override;
 };
 
 class TRADE_LETTER_COMPOSERS final : public TRADE_NEWS_HOOKS

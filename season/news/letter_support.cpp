@@ -85,7 +85,7 @@ std::string text_of(const KWEL_STRING& text)
     return text.c_str();
 }
 
-std::string tr(const char* text)
+std::string translated(const char* text)
 {
     return translate(text);
 }

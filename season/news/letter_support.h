@@ -35,7 +35,8 @@ LEAGUE* get_summary_league(const TEAM* team);
 LEAGUE* get_team_league(const TEAM* team);
 
 std::string text_of(const KWEL_STRING& text);
-std::string tr(const char* text);
+// The translated fixed text as a string to build on.
+std::string translated(const char* text);
 // The money text with the currency sign ("$1,500,000").
 std::string money_text(int32_t amount);
 // "SS", "CF" ...; a pitcher's role instead: "SP", "MR" or "CL".

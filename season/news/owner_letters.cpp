@@ -117,5 +117,5 @@ void post_fan_reaction_message(TEAM* team, PLAYER* player, int32_t level, bool l
     const std::string name = full_name(player);
     const std::string link = short_link(player);
     post_owner_letter(team, text_of(fill_news_placeholders(subject_pattern, {{"%n", name}})),
-                      text_of(fill_news_placeholders(tr(REACTIONS[row][column]).c_str(), {{"%n", link}})));
+                      text_of(fill_news_placeholders(translated(REACTIONS[row][column]).c_str(), {{"%n", link}})));
 }

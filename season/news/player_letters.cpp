@@ -69,7 +69,7 @@ void post_role_complaint_message(PLAYER* player, HUMAN_MANAGER* manager, bool tr
     using namespace player_letters_impl;
     if (player == nullptr)
         return;
-    const std::string role = tr(get_role_text(player->expectation));
+    const std::string role = translated(get_role_text(player->expectation));
     post_personal_letter(player, manager, trade_demand ? NEWS_TEXT_LETTER_TRADE_DEMAND : NEWS_TEXT_LETTER_ROLE_COMPLAINT,
                          role.c_str());
 }

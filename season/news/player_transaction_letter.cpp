@@ -20,15 +20,15 @@ void post_player_transaction_message(TEAM* affiliate)
     const TEAM* parent = affiliate->parent_team_id > 0 ? db->get_team(affiliate->parent_team_id) : nullptr;
     const COACH* gm = parent != nullptr && parent->general_manager > 0 ? db->get_coach(parent->general_manager) : nullptr;
     std::string body = text_of(fill_news_placeholders(
-        tr("Good morning, %n,\nI'd like to inform you that we have made some roster moves that involve players from "
+        translated("Good morning, %n,\nI'd like to inform you that we have made some roster moves that involve players from "
            "your team. Here is a breakdown:\n\n")
             .c_str(),
         {{"%n", manager->get_first_name()}}));
     if (affiliate->players_received_text.length() != 0)
-        body += tr("Players received:\n") + text_of(affiliate->players_received_text) + "\n";
+        body += translated("Players received:\n") + text_of(affiliate->players_received_text) + "\n";
     if (affiliate->players_lost_text.length() != 0)
-        body += tr("Players lost:\n") + text_of(affiliate->players_lost_text) + "\n";
-    body += tr("Sincerely,\n");
+        body += translated("Players lost:\n") + text_of(affiliate->players_lost_text) + "\n";
+    body += translated("Sincerely,\n");
     if (gm != nullptr)
         body += text_of(gm->get_link_markup(false)) + ", ";
     body += "the general manager of the " + team_link(parent, true);
@@ -36,5 +36,5 @@ void post_player_transaction_message(TEAM* affiliate)
     affiliate->players_lost_text.clear();
     MAIL_MESSAGE* m = start_letter(MAIL_DISTRIBUTION_PERSONAL, NEWS_CATEGORY_GENERAL, SENDER_TYPE_TEAM,
                                    affiliate->team_id, affiliate->human_id);
-    post_letter(m, tr("Player Transaction News"), body, false);
+    post_letter(m, translated("Player Transaction News"), body, false);
 }

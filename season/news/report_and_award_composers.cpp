@@ -7,9 +7,11 @@
 #include "model/world/league.h"
 #include "platform/ptrarray.h"
 #include "season/news/award_news.h"
+#include "season/news/compensation_option_letters.h"
 #include "season/news/league_event_news.h"
 #include "season/news/manager_career_news.h"
 #include "season/news/opponent_report.h"
+#include "season/news/owner_letters.h"
 #include "season/news/player_scouting_reports.h"
 #include "season/news/player_summaries.h"
 #include "season/news/season_award_news.h"
@@ -145,6 +147,39 @@ KWEL_STRING LEAGUE_NEWS_COMPOSERS::get_career_summary_text(PLAYER* player, int32
     if (player == nullptr)
         return KWEL_STRING();
     return get_player_career_summary(player, report_and_award_composers_impl::find_league(league_id));
+}
+
+void LEAGUE_NEWS_COMPOSERS::send_option_year_mail(TEAM* team, PLAYER* player, int32_t what)
+{
+    post_option_year_message(team, player, what);
+}
+
+void LEAGUE_NEWS_COMPOSERS::post_owner_expectation_message(TEAM* team)
+{
+    ::post_owner_expectation_message(team);
+}
+
+void LEAGUE_NEWS_COMPOSERS::post_retirements_message(TEAM* team, const char* text)
+{
+    post_players_retiring_message(team, text);
+}
+
+// The pool is a filter over the players (no draw), so building it for a scout leaves the
+// draft as it would have been.
+bool STAFF_NEWS_COMPOSERS::build_draft_pool(LEAGUE* league)
+{
+    if (league == nullptr)
+        return false;
+    league->draft.build_pool();
+    return league->draft.pool.count > 0;
+}
+
+void STAFF_NEWS_COMPOSERS::get_draft_pool(LEAGUE* league, PTRARRAY* players)
+{
+    if (league == nullptr || players == nullptr)
+        return;
+    for (int32_t i = 0; i < league->draft.pool.count; ++i)
+        players->add(league->draft.pool.items[i]);
 }
 
 void STAFF_NEWS_COMPOSERS::post_offer_reaction_message(TEAM* club, COACH* coach, int32_t reaction)

@@ -1,10 +1,9 @@
 #pragma once
 // The league's and the staff's news hooks as the running program installs them: each
-// hook hands its call to the composer of its message. The hooks whose messages other
-// composers write (option-year mails, the owner's expectation letter, the retirements
-// letter, the dropped-bracket notice) keep their silent defaults here, and so do the
-// staff hooks that are services rather than mail (the draft pool for a scout, a
-// nation's replacement player, the interface's remembered scout).
+// hook hands its call to the composer of its message, wherever that composer lives. The
+// dropped-bracket notice keeps its silent default, and so do the staff services the
+// interface owns (a nation's replacement player, the remembered scout); a scout's draft
+// class reads the league's draft pool.
 #include <cstdint>
 
 #include "model/people/staff_news_hooks.h"
@@ -23,6 +22,9 @@ class LEAGUE_NEWS_COMPOSERS : public LEAGUE_NEWS_HOOKS
     void post_season_leader_message(int32_t what, PLAYER* player, TEAM* team, LEAGUE* league,
                                     int32_t sub_league) override;
     KWEL_STRING get_career_summary_text(PLAYER* player, int32_t league_id) override;
+    void send_option_year_mail(TEAM* team, PLAYER* player, int32_t what) override;
+    void post_owner_expectation_message(TEAM* team) override;
+    void post_retirements_message(TEAM* team, const char* text) override;
 };
 
 class STAFF_NEWS_COMPOSERS : public STAFF_NEWS_HOOKS
@@ -41,6 +43,8 @@ class STAFF_NEWS_COMPOSERS : public STAFF_NEWS_HOOKS
     void post_manager_fired_message(TEAM* club, HUMAN_MANAGER* manager) override;
     void post_new_manager_message(TEAM* club, HUMAN_MANAGER* manager, int32_t league_id,
                                   int32_t sub_league_id) override;
+    bool build_draft_pool(LEAGUE* league) override;
+    void get_draft_pool(LEAGUE* league, PTRARRAY* players) override;
 };
 
 // Start-up: the league's and the staff's messages are composed from now on; with

@@ -59,11 +59,11 @@ TEAM* find_team(int32_t id)
 
 std::string get_player_item(const PLAYER* player, bool news_form)
 {
-    std::string item = std::to_string(player->age) + tr("-year old ");
+    std::string item = std::to_string(player->age) + translated("-year old ");
     const TEAM* team = find_team(player->team_id);
     if (team != nullptr && team->level >= 2 && team->level <= 6)
-        item += tr(news_form ? " minor league " : "minor league ");
-    item += tr(get_position_name_text(player).c_str());
+        item += translated(news_form ? " minor league " : "minor league ");
+    item += translated(get_position_name_text(player).c_str());
     item += " ";
     item += full_link(player);
     return item;
@@ -99,8 +99,8 @@ PLAYER* get_best_player(const TRADE* trade, int32_t side)
 // "The <side 0> would send ... to the <side 1>, getting ... in return."
 std::string get_deal_sentence(const TRADE* trade, const TEAM* side0, const TEAM* side1, const char* verb)
 {
-    return tr("The ") + team_link(side0, true) + tr(verb) + get_trade_side_text(trade, 0, false) + tr(" to the ") +
-           team_link(side1, true) + tr(", getting ") + get_trade_side_text(trade, 1, false) + tr(" in return.");
+    return translated("The ") + team_link(side0, true) + translated(verb) + get_trade_side_text(trade, 0, false) + translated(" to the ") +
+           team_link(side1, true) + translated(", getting ") + get_trade_side_text(trade, 1, false) + translated(" in return.");
 }
 
 std::string get_general_manager_name(const TEAM* team)
@@ -163,14 +163,14 @@ std::string get_trade_side_text(const TRADE* trade, int32_t side, bool news_form
     {
         if (round == 0)
             continue;
-        items.push_back(tr("a ") + text_of(get_ordinal_number_string(round)) + tr(" round draft pick"));
+        items.push_back(translated("a ") + text_of(get_ordinal_number_string(round)) + translated(" round draft pick"));
         if (!news_form)
             break;
     }
     if (trade->cash[side] > 0)
-        items.push_back(money_text(trade->cash[side]) + tr(" in cash"));
+        items.push_back(money_text(trade->cash[side]) + translated(" in cash"));
     if (items.empty())
-        return tr("nothing");
+        return translated("nothing");
     std::string text;
     for (size_t i = 0; i < items.size(); ++i)
         text += (i == 0 ? "" : ", ") + items[i];
@@ -229,13 +229,13 @@ void post_trade_proposal_message(TEAM* proposer, TEAM* asked, TRADE* trade)
     MAIL_MESSAGE* m = start_letter(MAIL_DISTRIBUTION_PERSONAL, NEWS_CATEGORY_TRANSACTIONS, SENDER_TYPE_TEAM,
                                    proposer->team_id, get_club_manager_id(asked));
     m->action_id = trade->id;
-    const std::string subject = tr("Trade Proposal from ") + team_name(proposer, false);
+    const std::string subject = translated("Trade Proposal from ") + team_name(proposer, false);
     std::string body = get_general_manager_name(proposer);
     if (body.empty())
-        body = tr("The general manager of ") + team_link(proposer, false);
-    body += tr(" proposes the following trade:") + "\n\n";
+        body = translated("The general manager of ") + team_link(proposer, false);
+    body += translated(" proposes the following trade:") + "\n\n";
     body += get_deal_sentence(trade, side0, side1, " would send ");
-    body += tr("\n\nYou have 14 days to complete or reject the trade. Use the controls below.");
+    body += translated("\n\nYou have 14 days to complete or reject the trade. Use the controls below.");
     post_letter(m, subject, body, true);
 }
 
@@ -250,21 +250,21 @@ void post_trade_reaction_message(TEAM* proposer, TEAM* answering, TRADE* trade, 
     MAIL_MESSAGE* m = start_letter(MAIL_DISTRIBUTION_PERSONAL, NEWS_CATEGORY_TRANSACTIONS, SENDER_TYPE_TEAM,
                                    answering->team_id, get_club_manager_id(proposer));
     m->action_id = trade->id;
-    const std::string subject = tr("Reaction to Trade Proposal from ") + team_name(answering, false) + ": " +
-                                tr(refused ? "NO WAY!" : "ACCEPTED!");
-    std::string body = tr("You have just been informed by ");
+    const std::string subject = translated("Reaction to Trade Proposal from ") + team_name(answering, false) + ": " +
+                                translated(refused ? "NO WAY!" : "ACCEPTED!");
+    std::string body = translated("You have just been informed by ");
     const std::string gm = get_general_manager_name(answering);
-    body += gm.empty() ? tr("the general manager of the ") + team_link(answering, false) : gm;
-    body += tr(refused ? " that he cannot accept your trade proposal." : " that he accepts your trade prosposal.");
-    body += tr(" He said: \"") + tr(get_verdict_sentence(verdict));
+    body += gm.empty() ? translated("the general manager of the ") + team_link(answering, false) : gm;
+    body += translated(refused ? " that he cannot accept your trade proposal." : " that he accepts your trade prosposal.");
+    body += translated(" He said: \"") + translated(get_verdict_sentence(verdict));
     if (refused)
     {
         const std::vector<PLAYER*> suggestions = find_suggestions(trade, proposer);
         if (suggestions.empty())
-            body += tr(" However, you do not have a player on your roster who alone would make this deal work!");
+            body += translated(" However, you do not have a player on your roster who alone would make this deal work!");
         else
         {
-            body += tr(" However, if you'd add any of the following players, we'd have a deal: ");
+            body += translated(" However, if you'd add any of the following players, we'd have a deal: ");
             for (size_t i = 0; i < suggestions.size(); ++i)
                 body += (i == 0 ? "" : ", ") + get_player_item(suggestions[i], false);
             body += ".";
@@ -273,6 +273,6 @@ void post_trade_reaction_message(TEAM* proposer, TEAM* answering, TRADE* trade, 
     body += "\"\n\n";
     body += get_deal_sentence(trade, side0, side1, refused ? " would have sent " : " would send ");
     if (!refused)
-        body += tr("\n\nYou have 14 days to complete or reject the trade. Use the controls below.");
+        body += translated("\n\nYou have 14 days to complete or reject the trade. Use the controls below.");
     post_letter(m, subject, body, true);
 }

@@ -123,10 +123,10 @@ void post_waiver_trade_cancelled_message(TEAM* side, TEAM* other)
     if (side == nullptr || other == nullptr)
         return;
     MAIL_MESSAGE* m = start_notice(other, get_club_manager_id(side));
-    const std::string subject = tr("Waiver Trade with ") + plain_team_name(other) + tr(" Cancelled!");
-    const std::string body = tr("The Office of the Commissioner has informed you that the waiver-trade with the ") +
+    const std::string subject = translated("Waiver Trade with ") + plain_team_name(other) + translated(" Cancelled!");
+    const std::string body = translated("The Office of the Commissioner has informed you that the waiver-trade with the ") +
                              team_name(other, true) +
-                             tr(" got cancelled because at least one player did not clear waivers.");
+                             translated(" got cancelled because at least one player did not clear waivers.");
     post_letter(m, subject, body, false);
 }
 
@@ -136,8 +136,8 @@ void post_waiver_trade_completed_message(TEAM* side, TEAM* other)
     if (side == nullptr || other == nullptr)
         return;
     MAIL_MESSAGE* m = start_notice(other, get_club_manager_id(side));
-    const std::string subject = tr("Waiver Trade with ") + plain_team_name(other) + tr(" COMPLETED!");
-    const std::string body = tr("The Office of the Commissioner has informed you that the waiver-trade with the ") +
-                             team_name(other, true) + tr(" went through! The trade has just been completed.");
+    const std::string subject = translated("Waiver Trade with ") + plain_team_name(other) + translated(" COMPLETED!");
+    const std::string body = translated("The Office of the Commissioner has informed you that the waiver-trade with the ") +
+                             team_name(other, true) + translated(" went through! The trade has just been completed.");
     post_letter(m, subject, body, false);
 }

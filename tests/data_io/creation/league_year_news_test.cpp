@@ -19,6 +19,7 @@
 #include "model/world/world_data_versions.h"
 #include "season/news/game_news_composers.h"
 #include "season/news/letter_and_notice_composers.h"
+#include "season/news/report_and_award_composers.h"
 #include "sim/engine/game_recording_answers.h"
 #include "sim/playbyplay/game_news_hooks.h"
 #include "tests/common/recording_hooks.h"
@@ -112,6 +113,20 @@ const std::vector<MESSAGE_FAMILY>& message_families()
          },
          true},
         {"suspension notices", [](const MAIL_MESSAGE& m) { return subject_has(m, " Suspended"); }, false},
+        {"league calendar events", [](const MAIL_MESSAGE& m) { return m.sender_type == SENDER_TYPE_LEAGUE; }, true},
+        {"top prospects", [](const MAIL_MESSAGE& m) { return subject_has(m, "Top 100 Prospects List Published"); },
+         true},
+        {"weekly and monthly awards",
+         [](const MAIL_MESSAGE& m) { return subject_has(m, " of the Week") || subject_has(m, " of the Month"); },
+         true},
+        {"staff letters and scouting reports",
+         [](const MAIL_MESSAGE& m) { return m.sender_type == SENDER_TYPE_STAFF; }, true},
+        {"season awards, leaders and champions",
+         [](const MAIL_MESSAGE& m) {
+             return subject_has(m, "Award") || subject_has(m, "Champion") || subject_has(m, "Hall of Fame") ||
+                    subject_has(m, "Title");
+         },
+         true},
     };
     return families;
 }
@@ -137,10 +152,12 @@ class LeagueYearNews : public new_world_fixture::NEW_WORLD_TEST
         // As start-up installs them.
         install_game_news_composers();
         install_letter_and_notice_composers();
+        install_report_and_award_composers(true);
     }
 
     void TearDown() override
     {
+        install_report_and_award_composers(false);
         uninstall_letter_and_notice_composers();
         install_game_news_hooks(nullptr);
         reset_game_recording_lookup();
