@@ -37,7 +37,8 @@ struct SHIPPED_SKIN
             const size_t equals = line.find('=');
             if (!line.empty() && line[0] != '#' && equals != std::string::npos)
                 fs::copy_file("/usr/share/fonts/truetype/dejavu/" + line.substr(equals + 1),
-                              skin + "/fonts/" + line.substr(0, equals), fs::copy_options::overwrite_existing);
+                              skin + "/fonts/" + line.substr(0, equals),
+                              fs::copy_options::overwrite_existing);
         }
         FOLDER app_data;
         app_data.set_from_absolute_path(root.c_str());
@@ -59,4 +60,3 @@ struct SHIPPED_SKIN
     std::string root;
     CONFIG_FILE settings;
 };
-

@@ -71,7 +71,8 @@ void BM_PanelFrameOf8MainAnd40SubTabsBuiltAndPainted(benchmark::State& state)
     {
         tabs[n++].set(("Main " + std::to_string(m)).c_str(), 0, m * 10, -1, 0);
         for (int s = 1; s <= 5; ++s)
-            tabs[n++].set(("Sub " + std::to_string(m) + "." + std::to_string(s)).c_str(), 1, m * 10 + s, 0, 0);
+            tabs[n++].set(("Sub " + std::to_string(m) + "." + std::to_string(s)).c_str(), 1, m * 10 + s, 0,
+                          0);
     }
     // The share of the screen the frame painted over a marker colour, so a paint that
     // does nothing shows.
@@ -79,7 +80,8 @@ void BM_PanelFrameOf8MainAnd40SubTabsBuiltAndPainted(benchmark::State& state)
     target->clear(0xFF123456u, true);
     for (auto _ : state)
     {
-        auto* frame = new PANEL_FRAME(nullptr, 0, 0, 1259, 999, nullptr, tabs, 48, 32, 0, 0, nullptr, nullptr, 0, 0);
+        auto* frame =
+            new PANEL_FRAME(nullptr, 0, 0, 1259, 999, nullptr, tabs, 48, 32, 0, 0, nullptr, nullptr, 0, 0);
         frame->dirty = true;
         draw_screen_object_now(frame);
         benchmark::DoNotOptimize(frame->selected_caption.size());

@@ -14,7 +14,8 @@ class HYPER_TEXT : public HYPER_TEXT_BASE
 {
   public:
     // Inclusive rectangle; null skin: the program's.
-    HYPER_TEXT(GUI_SKIN* skin, int16_t left, int16_t top, int16_t right, int16_t bottom, const char* style_prefix);
+    HYPER_TEXT(GUI_SKIN* skin, int16_t left, int16_t top, int16_t right, int16_t bottom,
+               const char* style_prefix);
     ~HYPER_TEXT() override;
 
     // Gives the button the commands of the link's kind (case ignored): team, player,

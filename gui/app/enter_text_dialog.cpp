@@ -44,8 +44,8 @@ ENTER_TEXT_DIALOG::ENTER_TEXT_DIALOG(GUI_SKIN* skin, const char* title, const ch
                                      intptr_t data_2b, DIALOG_BUTTON_KIND kind_2, const char* caption_3,
                                      intptr_t data_3a, intptr_t data_3b, DIALOG_BUTTON_KIND kind_3,
                                      WM_CALLBACK callback, int32_t width)
-    : DIALOG_BASE(skin, -1, -1, -1, -1, title, caption_1, data_1a, data_1b, kind_1, caption_2, data_2a, data_2b,
-                  kind_2, caption_3, data_3a, data_3b, kind_3, callback, callback, callback)
+    : DIALOG_BASE(skin, -1, -1, -1, -1, title, caption_1, data_1a, data_1b, kind_1, caption_2, data_2a,
+                  data_2b, kind_2, caption_3, data_3a, data_3b, kind_3, callback, callback, callback)
 {
     setup(skin, prompt, label, initial_text, max_length, dialog_flags, width);
 }
@@ -56,8 +56,8 @@ ENTER_TEXT_DIALOG::ENTER_TEXT_DIALOG(GUI_SKIN* skin, const char* title, const ch
                                      DIALOG_BUTTON_KIND kind_1, const char* caption_2, intptr_t data_2a,
                                      intptr_t data_2b, DIALOG_BUTTON_KIND kind_2, WM_CALLBACK callback,
                                      int32_t width)
-    : DIALOG_BASE(skin, -1, -1, -1, -1, title, caption_1, data_1a, data_1b, kind_1, caption_2, data_2a, data_2b,
-                  kind_2, callback, callback)
+    : DIALOG_BASE(skin, -1, -1, -1, -1, title, caption_1, data_1a, data_1b, kind_1, caption_2, data_2a,
+                  data_2b, kind_2, callback, callback)
 {
     setup(skin, prompt, label, initial_text, max_length, dialog_flags, width);
 }
@@ -84,8 +84,9 @@ const char* ENTER_TEXT_DIALOG::get_text() const
     return input != nullptr ? input->get_text().c_str() : "";
 }
 
-void ENTER_TEXT_DIALOG::setup(GUI_SKIN* skin_in, const char* prompt, const char* label, const char* initial_text,
-                              int16_t max_length, uint8_t dialog_flags, int32_t wanted_width)
+void ENTER_TEXT_DIALOG::setup(GUI_SKIN* skin_in, const char* prompt, const char* label,
+                              const char* initial_text, int16_t max_length, uint8_t dialog_flags,
+                              int32_t wanted_width)
 {
     GUI_SKIN& s = skin_in != nullptr ? *skin_in : get_gui_skin();
     static int16_t width_slot = -1, height_slot = -1, control_w_slot = -1, control_h_slot = -1;
@@ -97,7 +98,8 @@ void ENTER_TEXT_DIALOG::setup(GUI_SKIN* skin_in, const char* prompt, const char*
     const WM_STYLE_SET& background = s.get_style_set("DIALOG_BACKGROUND", nullptr, &background_slot);
     const WM_STYLE_SET& label_style = s.get_style_set("DIALOG_LABEL", nullptr, &label_slot);
 
-    DIALOG_BASE::resize(etdi::to16(wanted_width > 0 ? wanted_width : dialog_width), etdi::to16(dialog_height), false);
+    DIALOG_BASE::resize(etdi::to16(wanted_width > 0 ? wanted_width : dialog_width), etdi::to16(dialog_height),
+                        false);
     etdi::centre_on_screen(this);
     flags = dialog_flags;
     const int32_t length = max_length < 0 ? 0 : max_length;
@@ -107,8 +109,8 @@ void ENTER_TEXT_DIALOG::setup(GUI_SKIN* skin_in, const char* prompt, const char*
     if (prompt != nullptr)
     {
         prompt_box = new_text_box(this, &s, 0, 0, etdi::to16(box->width - 1),
-                                  etdi::to16(box->height - control_h - 1 - background.y_spacing), nullptr, 0, nullptr,
-                                  TEXT_BOX_MULTI_LINE, "DIALOG_MESSAGE", nullptr, 0, 0);
+                                  etdi::to16(box->height - control_h - 1 - background.y_spacing), nullptr, 0,
+                                  nullptr, TEXT_BOX_MULTI_LINE, "DIALOG_MESSAGE", nullptr, 0, 0);
         prompt_box->set_text(prompt);
         // Grow in steps of 12 by 8 until the prompt fits, as a message box does, and
         // never past the screen (a dialog larger than the screen cannot be answered).
@@ -141,8 +143,8 @@ void ENTER_TEXT_DIALOG::setup(GUI_SKIN* skin_in, const char* prompt, const char*
     if ((flags & ENTER_TEXT_PASSWORD) != 0)
         box_flags |= TEXT_BOX_PASSWORD;
     input = new_text_box(this, &s, 0, 0, 0, 0, initial_text, length,
-                         (flags & ENTER_TEXT_DIGITS_ONLY) != 0 ? "0123456789" : nullptr, box_flags, "DIALOG_INPUT",
-                         handle_input_callback, reinterpret_cast<intptr_t>(this), 0);
+                         (flags & ENTER_TEXT_DIGITS_ONLY) != 0 ? "0123456789" : nullptr, box_flags,
+                         "DIALOG_INPUT", handle_input_callback, reinterpret_cast<intptr_t>(this), 0);
     input->resize(etdi::to16(box->width - 12 - label_object->width), etdi::to16(control_h), true);
     input->move_to(etdi::to16(label_object->x + label_object->width), label_object->y);
     add_object(label_object, true);
@@ -157,13 +159,15 @@ void ENTER_TEXT_DIALOG::update_positive_button()
     set_button_enabled(DIALOG_BUTTON_POSITIVE, on);
 }
 
-WM_RESULT_CODE ENTER_TEXT_DIALOG::handle_input_callback(WM_SCREEN_OBJECT* object, intptr_t dialog_word, intptr_t)
+WM_RESULT_CODE ENTER_TEXT_DIALOG::handle_input_callback(WM_SCREEN_OBJECT* object, intptr_t dialog_word,
+                                                        intptr_t)
 {
     auto* dialog = reinterpret_cast<ENTER_TEXT_DIALOG*>(dialog_word);
     if (dialog == nullptr || object == nullptr || object != dialog->input)
         return 0;
     dialog->update_positive_button();
-    const bool has_answer = (dialog->flags & ENTER_TEXT_ALLOW_EMPTY) != 0 || !dialog->input->get_text().empty();
+    const bool has_answer =
+        (dialog->flags & ENTER_TEXT_ALLOW_EMPTY) != 0 || !dialog->input->get_text().empty();
     if (dialog->input->enter_pressed != 0 && has_answer && dialog->has_button(DIALOG_BUTTON_POSITIVE) != 0 &&
         dialog->has_button(DIALOG_BUTTON_NEGATIVE) == 0 && dialog->has_button(DIALOG_BUTTON_FURTHER) == 0)
         return dialog->press_button(DIALOG_BUTTON_POSITIVE);

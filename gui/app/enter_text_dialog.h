@@ -49,8 +49,8 @@ class ENTER_TEXT_DIALOG : public DIALOG_BASE
                       int32_t width);
     ENTER_TEXT_DIALOG(GUI_SKIN* skin, const char* title, const char* prompt, const char* label,
                       const char* initial_text, int16_t max_length, uint8_t flags, const char* caption,
-                      intptr_t user_data_1, intptr_t user_data_2, DIALOG_BUTTON_KIND kind, WM_CALLBACK callback,
-                      int32_t width);
+                      intptr_t user_data_1, intptr_t user_data_2, DIALOG_BUTTON_KIND kind,
+                      WM_CALLBACK callback, int32_t width);
     ~ENTER_TEXT_DIALOG() override;
 
     // Enables the positive-action buttons when empty input is allowed or the input
@@ -69,6 +69,6 @@ class ENTER_TEXT_DIALOG : public DIALOG_BASE
     WM_SCRIPT* label_object = nullptr;
 
   private:
-    void setup(GUI_SKIN* skin, const char* prompt, const char* label, const char* initial_text, int16_t max_length,
-               uint8_t dialog_flags, int32_t width);
+    void setup(GUI_SKIN* skin, const char* prompt, const char* label, const char* initial_text,
+               int16_t max_length, uint8_t dialog_flags, int32_t width);
 };

@@ -12,8 +12,8 @@ constexpr size_t prefix_limit = 255;
 
 namespace htbi = hyper_text_base_impl;
 
-HYPER_TEXT_BASE::HYPER_TEXT_BASE(GUI_SKIN* text_skin, int16_t left, int16_t top, int16_t right, int16_t bottom,
-                                 const char* prefix)
+HYPER_TEXT_BASE::HYPER_TEXT_BASE(GUI_SKIN* text_skin, int16_t left, int16_t top, int16_t right,
+                                 int16_t bottom, const char* prefix)
     : WM_SCREEN_OBJECT(true)
 {
     skin = text_skin != nullptr ? text_skin : &get_gui_skin();
@@ -26,7 +26,8 @@ HYPER_TEXT_BASE::HYPER_TEXT_BASE(GUI_SKIN* text_skin, int16_t left, int16_t top,
     height = static_cast<int16_t>(bottom - top + 1);
     static int32_t slot = -1;
     const WM_STYLE_SET& style = skin->get_style_set("HYPER_TEXT_BACKGROUND", style_prefix.c_str(), &slot);
-    background = new WM_SCRIPT(0, 0, static_cast<int16_t>(width - 1), static_cast<int16_t>(height - 1), style, "");
+    background =
+        new WM_SCRIPT(0, 0, static_cast<int16_t>(width - 1), static_cast<int16_t>(height - 1), style, "");
     WM_SCREEN_OBJECT::add_object(background, true);
 }
 

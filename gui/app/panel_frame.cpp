@@ -103,8 +103,9 @@ constexpr const char* constant_names[CONSTANT_COUNT] = {
     "PANEL_FRAME_SUB_TAB_X_GAP",
 };
 
-constexpr const char* menu_style_names[5] = {"FLOATING_MENU_POPUP", "FLOATING_MENU_TITLE", "FLOATING_MENU_ITEM",
-                                             "FLOATING_MENU_ITEM_ALTERNATE", "FLOATING_MENU_SEPARATOR"};
+constexpr const char* menu_style_names[5] = {"FLOATING_MENU_POPUP", "FLOATING_MENU_TITLE",
+                                             "FLOATING_MENU_ITEM", "FLOATING_MENU_ITEM_ALTERNATE",
+                                             "FLOATING_MENU_SEPARATOR"};
 
 const WM_STYLE_SET& style(GUI_SKIN* skin, const std::string& prefix, STYLE which)
 {
@@ -174,8 +175,8 @@ void PANEL_FRAME_TAB::set(const char* new_caption, int32_t sub_tab, int32_t new_
     state = new_state;
 }
 
-void set_panel_frame_tab(PANEL_FRAME_TAB* tab, const char* caption, int32_t is_sub_tab, int32_t id, int32_t param,
-                         int32_t state)
+void set_panel_frame_tab(PANEL_FRAME_TAB* tab, const char* caption, int32_t is_sub_tab, int32_t id,
+                         int32_t param, int32_t state)
 {
     if (tab != nullptr)
         tab->set(caption, is_sub_tab, id, param, state);
@@ -231,7 +232,8 @@ void PANEL_FRAME::build(const char* title_text)
     const int32_t L = background->border_left_gap, R = background->border_right_gap;
     const int32_t T = background->border_top_gap, B = background->border_bottom_gap;
 
-    WM_SCRIPT* top_first = place_label(background, st(tab_count == 0 ? TOP_NO_TABS_FIRST : TOP_FIRST), L, T, -1, -1, "");
+    WM_SCRIPT* top_first =
+        place_label(background, st(tab_count == 0 ? TOP_NO_TABS_FIRST : TOP_FIRST), L, T, -1, -1, "");
     const int32_t Wf = top_first->width, Hf = top_first->height;
     WM_SCRIPT* top_last = new WM_SCRIPT(0, 0, -1, -1, st(tab_count == 0 ? TOP_NO_TABS_LAST : TOP_LAST), "");
     const int32_t Wl = top_last->width;
@@ -239,7 +241,8 @@ void PANEL_FRAME::build(const char* title_text)
     background->add_object(top_last, true);
 
     // A strip under the tab row that never reaches over the first top piece.
-    auto strip = [&](STYLE which, int32_t sx, int32_t sw, int32_t sy) {
+    auto strip = [&](STYLE which, int32_t sx, int32_t sw, int32_t sy)
+    {
         if (sx < L + Wf)
         {
             sw -= L + Wf - sx;
@@ -253,7 +256,8 @@ void PANEL_FRAME::build(const char* title_text)
     int32_t selected_main_entry = -1; // the array index of the selected main tab
     const bool with_tab_row = tab_count >= 2;
     if (!with_tab_row)
-        place_label(background, st(TOP_NO_TABS_MID), L + Wf, T, std::max<int32_t>(W - L - R - Wf - Wl, 0), -1, "");
+        place_label(background, st(TOP_NO_TABS_MID), L + Wf, T, std::max<int32_t>(W - L - R - Wf - Wl, 0), -1,
+                    "");
     else
     {
         // A main tab with sub tabs always reports one of them.
@@ -285,7 +289,8 @@ void PANEL_FRAME::build(const char* title_text)
                 for (int32_t j = i + 1; j < tab_count && is_sub(tabs[j]); ++j)
                     ++group_subs;
             }
-            if (selected_id >= 0 && tabs[i].id == selected_id && tabs[i].param == selected_param && last_main >= 0)
+            if (selected_id >= 0 && tabs[i].id == selected_id && tabs[i].param == selected_param &&
+                last_main >= 0)
             {
                 selected_main_entry = last_main;
                 sub_count = group_subs;
@@ -295,7 +300,8 @@ void PANEL_FRAME::build(const char* title_text)
             sub_count = group_subs;
 
         const intptr_t self = reinterpret_cast<intptr_t>(this);
-        auto make_tab_button = [&](const WM_STYLE_SET& s, const PANEL_FRAME_TAB& tab) {
+        auto make_tab_button = [&](const WM_STYLE_SET& s, const PANEL_FRAME_TAB& tab)
+        {
             auto* button = new WM_BUTTON(0, 0, -1, -1, s, tab.caption, nullptr, tab_clicked, self, tab.id,
                                          WM_CLICK_RELEASE);
             button->right_callback = show_tab_menu;
@@ -369,8 +375,8 @@ void PANEL_FRAME::build(const char* title_text)
             STYLE which = j == 0 ? SUB_FIRST : j < sub_count - 1 ? SUB_MID : SUB_LAST;
             if (selected)
                 which = static_cast<STYLE>(which + 1);
-            auto* button = new WM_BUTTON(0, 0, -1, -1, st(which), tab.caption, nullptr, tab_clicked, self, tab.id,
-                                         WM_CLICK_RELEASE);
+            auto* button = new WM_BUTTON(0, 0, -1, -1, st(which), tab.caption, nullptr, tab_clicked, self,
+                                         tab.id, WM_CLICK_RELEASE);
             button->right_callback = show_tab_menu;
             button->click_mode = 1;
             button->right_user_data_1 = tab.param;
@@ -412,13 +418,14 @@ void PANEL_FRAME::build(const char* title_text)
                                       : (small ? CENTRE_SMALL_BORDER : CENTRE);
     const int32_t centre_top = T + tab_row_height + Hf;
     const int32_t centre_height = std::max<int32_t>(H - B - first->height - centre_top, 0);
-    centre = place_label(background, st(centre_style), L, centre_top, std::max<int32_t>(W - R - L, 0), centre_height,
-                         "");
+    centre = place_label(background, st(centre_style), L, centre_top, std::max<int32_t>(W - R - L, 0),
+                         centre_height, "");
     content = new WM_MANAGER(true);
-    const int32_t content_height = centre->height - centre->border_top_gap - centre->border_bottom_gap +
-                                   (holder ? 0 : first->height);
-    content->resize(to16(std::max<int32_t>(centre->width - centre->border_left_gap - centre->border_right_gap, 1)),
-                    to16(std::max<int32_t>(content_height, 1)), false);
+    const int32_t content_height =
+        centre->height - centre->border_top_gap - centre->border_bottom_gap + (holder ? 0 : first->height);
+    content->resize(
+        to16(std::max<int32_t>(centre->width - centre->border_left_gap - centre->border_right_gap, 1)),
+        to16(std::max<int32_t>(content_height, 1)), false);
     content->move_to(to16(L + centre->border_left_gap), to16(centre_top + centre->border_top_gap));
     background->add_object(content, true);
 
@@ -429,13 +436,14 @@ void PANEL_FRAME::build(const char* title_text)
 void PANEL_FRAME::build_tab_menu()
 {
     const WM_STYLE_SET& popup = pfi::menu_style(skin, 0);
-    tab_menu = new WM_FLOATING_MENU(0, 0, nullptr, &popup, &pfi::menu_style(skin, 1), &pfi::menu_style(skin, 2),
-                                    &pfi::menu_style(skin, 3), true, true, &pfi::menu_style(skin, 4), nullptr,
-                                    nullptr, nullptr, nullptr);
+    tab_menu = new WM_FLOATING_MENU(0, 0, nullptr, &popup, &pfi::menu_style(skin, 1),
+                                    &pfi::menu_style(skin, 2), &pfi::menu_style(skin, 3), true, true,
+                                    &pfi::menu_style(skin, 4), nullptr, nullptr, nullptr, nullptr);
     // Closing the menu only hides it; the frame deletes it.
     tab_menu->not_owned = true;
     const intptr_t self = reinterpret_cast<intptr_t>(this);
-    auto add_line = [&](const std::string& text, const PANEL_FRAME_TAB& tab, bool separator) {
+    auto add_line = [&](const std::string& text, const PANEL_FRAME_TAB& tab, bool separator)
+    {
         WM_BUTTON* line = tab_menu->add_item(text.c_str(), tab_clicked, self, tab.id, separator);
         if (line == nullptr)
             return;
@@ -452,7 +460,8 @@ void PANEL_FRAME::build_tab_menu()
         if (i + 1 < tab_count && pfi::is_sub(tabs[i + 1]))
         {
             for (int32_t j = i + 1; j < tab_count && pfi::is_sub(tabs[j]); ++j)
-                add_line(std::string(tab.caption) + " - " + tabs[j].caption, tabs[j], separator && j == i + 1);
+                add_line(std::string(tab.caption) + " - " + tabs[j].caption, tabs[j],
+                         separator && j == i + 1);
         }
         else
             add_line(tab.caption, tab, separator);
@@ -572,7 +581,8 @@ void PANEL_FRAME::lay_out_bottom_objects()
         if (bottom_mid != nullptr && bottom_first != nullptr)
         {
             const int32_t mid_left = bottom_first->x + bottom_first->width;
-            bottom_mid->resize(pfi::to16(std::max<int32_t>(last->x - mid_left, 0)), bottom_mid->height, false);
+            bottom_mid->resize(pfi::to16(std::max<int32_t>(last->x - mid_left, 0)), bottom_mid->height,
+                               false);
             bottom_mid->move_to(pfi::to16(mid_left), pfi::to16(inner_bottom - bottom_mid->height));
         }
         // Every object so far is placed again inside the moved piece.

@@ -46,8 +46,8 @@ struct PANEL_FRAME_TAB
     void set(const char* new_caption, int32_t sub_tab, int32_t new_id, int32_t new_param, int32_t new_state);
 };
 
-void set_panel_frame_tab(PANEL_FRAME_TAB* tab, const char* caption, int32_t is_sub_tab, int32_t id, int32_t param,
-                         int32_t state);
+void set_panel_frame_tab(PANEL_FRAME_TAB* tab, const char* caption, int32_t is_sub_tab, int32_t id,
+                         int32_t param, int32_t state);
 
 enum : uint8_t
 {
@@ -65,8 +65,9 @@ class PANEL_FRAME : public WM_SCREEN_OBJECT
     // Inclusive rectangle. tabs may be null only with a count of 0; selected_id -1
     // selects nothing. The callback and its user data are the owner's.
     PANEL_FRAME(GUI_SKIN* skin, int16_t left, int16_t top, int16_t right, int16_t bottom, const char* title,
-                PANEL_FRAME_TAB* tabs, int32_t tab_count, int32_t selected_id, int32_t selected_param, uint8_t flags,
-                const char* style_prefix, WM_CALLBACK callback, intptr_t user_data_1, intptr_t user_data_2);
+                PANEL_FRAME_TAB* tabs, int32_t tab_count, int32_t selected_id, int32_t selected_param,
+                uint8_t flags, const char* style_prefix, WM_CALLBACK callback, intptr_t user_data_1,
+                intptr_t user_data_2);
     ~PANEL_FRAME() override;
 
     // A frame keeps the size it was built with.

@@ -8,9 +8,9 @@
 #include "app/framework/page_base.h"
 #include "app/framework/page_registry.h"
 #include "gui/core/wm_page_base.h"
+#include "gui/core/wm_script.h"
 #include "gui/display_gui.h"
 #include "gui/skin/gui_skin.h"
-#include "gui/core/wm_script.h"
 #include "gui/widgets/wm_button.h"
 
 namespace hyper_text_display_test
@@ -53,7 +53,8 @@ class HyperTextOnDisplay : public kwel_test::DISPLAY_GUI
         opened.clear();
         action_menus.clear();
         register_page_opener(4, record_player_page);
-        page_base_services().open_player_action_menu = [](int32_t id, int32_t) { action_menus.push_back(id); };
+        page_base_services().open_player_action_menu = [](int32_t id, int32_t)
+        { action_menus.push_back(id); };
         page_ = new LINK_PAGE(manager_.get());
         frame();
         frame();

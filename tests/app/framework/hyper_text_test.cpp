@@ -12,9 +12,9 @@
 #include "app/framework/page_base.h"
 #include "app/framework/page_registry.h"
 #include "common/recording_hooks.h"
+#include "gui/core/wm_script.h"
 #include "gui/headless_gui.h"
 #include "gui/skin/gui_skin.h"
-#include "gui/core/wm_script.h"
 #include "gui/widgets/wm_button.h"
 #include "model/database/database.h"
 #include "model/people/human_manager.h"
@@ -51,7 +51,8 @@ class HyperText : public kwel_test::HEADLESS_GUI
         opened.clear();
         action_menus.clear();
         register_page_opener(4, record_player_page);
-        page_base_services().open_player_action_menu = [](int32_t id, int32_t) { action_menus.push_back(id); };
+        page_base_services().open_player_action_menu = [](int32_t id, int32_t)
+        { action_menus.push_back(id); };
         db = new DATABASE("links.lg");
         manager = new HUMAN_MANAGER();
         manager->id = 7;
@@ -89,7 +90,7 @@ TEST_F(HyperText, EachKindGivesItsCommands)
     struct CASE
     {
         const char* text;
-        intptr_t command, argument;    // left click; command 0: no callback
+        intptr_t command, argument;     // left click; command 0: no callback
         intptr_t right, right_argument; // right click; 0: none
     };
     const CASE cases[] = {

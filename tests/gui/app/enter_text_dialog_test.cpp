@@ -25,7 +25,8 @@ std::vector<std::string> answers; // "<command>:<text>" per pressed button
 
 WM_RESULT_CODE record_answer(WM_SCREEN_OBJECT*, intptr_t dialog, intptr_t command)
 {
-    answers.push_back(std::to_string(command) + ":" + reinterpret_cast<ENTER_TEXT_DIALOG*>(dialog)->get_text());
+    answers.push_back(std::to_string(command) + ":" +
+                      reinterpret_cast<ENTER_TEXT_DIALOG*>(dialog)->get_text());
     return 4;
 }
 
@@ -61,8 +62,9 @@ class EnterTextDialog : public kwel_test::HEADLESS_GUI
         delete dialog;
         dialog = nullptr;
         // The dialog is its buttons' user data: built first, then pointed at.
-        dialog = new ENTER_TEXT_DIALOG(nullptr, "Title", prompt, "Enter Name", initial, max_length, flags, "OK", 0, 1,
-                                       DIALOG_BUTTON_POSITIVE, "Cancel", 0, 2, second, record_answer, width);
+        dialog =
+            new ENTER_TEXT_DIALOG(nullptr, "Title", prompt, "Enter Name", initial, max_length, flags, "OK", 0,
+                                  1, DIALOG_BUTTON_POSITIVE, "Cancel", 0, 2, second, record_answer, width);
         for (DIALOG_BASE::BUTTON_RECORD& r : dialog->records)
             r.user_data_1 = reinterpret_cast<intptr_t>(dialog);
         return dialog;

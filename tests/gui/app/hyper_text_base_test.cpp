@@ -22,7 +22,8 @@ class RECORDING_TEXT : public HYPER_TEXT_BASE
     using HYPER_TEXT_BASE::HYPER_TEXT_BASE;
     void set_button_callback_info(WM_BUTTON* button, TAGGED_LINK* link) override
     {
-        given.push_back(std::string(button->get_text()) + "|" + link->name + "|" + link->kind + "|" + link->value);
+        given.push_back(std::string(button->get_text()) + "|" + link->name + "|" + link->kind + "|" +
+                        link->value);
     }
     std::vector<std::string> given;
 };
@@ -34,7 +35,10 @@ struct PLACED
     int x;
     int y;
     bool button;
-    bool operator==(const PLACED& o) const { return text == o.text && x == o.x && y == o.y && button == o.button; }
+    bool operator==(const PLACED& o) const
+    {
+        return text == o.text && x == o.x && y == o.y && button == o.button;
+    }
 };
 
 void PrintTo(const PLACED& p, std::ostream* os)
@@ -112,7 +116,9 @@ TEST_F(HyperTextBase, BlanksAtALineStartNewlinesAndWordsPlaceLikeText)
         // The first blank of a text is never shown; of two, one is.
         {" a", {{"a", L, T, false}}, T + line + B},
         {"  a", {{" ", L, T, false}, {"a", L + space_width, T, false}}, T + line + B},
-        {"a b", {{"a", L, T, false}, {" ", L + wa, T, false}, {"b", L + wa + space_width, T, false}}, T + line + B},
+        {"a b",
+         {{"a", L, T, false}, {" ", L + wa, T, false}, {"b", L + wa + space_width, T, false}},
+         T + line + B},
         // A newline starts a line even when the current one is empty.
         {"\n\na", {{"a", L, T + 2 * line, false}}, T + 3 * line + B},
         {"a\nb", {{"a", L, T, false}, {"b", L, T + line, false}}, T + 2 * line + B},

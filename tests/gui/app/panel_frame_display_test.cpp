@@ -18,8 +18,8 @@ std::vector<std::string> owner_calls;
 WM_RESULT_CODE record_owner(WM_SCREEN_OBJECT* object, intptr_t data_1, intptr_t)
 {
     auto* frame = static_cast<PANEL_FRAME*>(object);
-    owner_calls.push_back(std::to_string(frame->selected_id) + "/" + std::to_string(frame->selected_param) + " " +
-                          std::to_string(data_1));
+    owner_calls.push_back(std::to_string(frame->selected_id) + "/" + std::to_string(frame->selected_param) +
+                          " " + std::to_string(data_1));
     return 0;
 }
 
@@ -33,7 +33,8 @@ class FRAME_PAGE : public WM_PAGE_BASE
         tabs[1].set("Ratings", 0, 2, -1, 0);
         tabs[2].set("Batting", 1, 21, 0, 0);
         tabs[3].set("Pitching", 1, 22, 0, 0);
-        frame = new PANEL_FRAME(nullptr, 5, 5, 314, 234, nullptr, tabs, 4, 1, -1, 0, nullptr, record_owner, 77, 0);
+        frame = new PANEL_FRAME(nullptr, 5, 5, 314, 234, nullptr, tabs, 4, 1, -1, 0, nullptr, record_owner,
+                                77, 0);
         add_object(frame, false);
     }
     PANEL_FRAME_TAB tabs[4];

@@ -20,21 +20,46 @@
 
 namespace panel_frame_test
 {
-const char* const frame_styles[] = {
-    "BACKGROUND", "TAB_FIRST", "TAB_FIRST_SELECTED", "TAB_MID", "TAB_MID_SELECTED", "TAB_LAST", "TAB_LAST_SELECTED",
-    "TOP_FIRST", "TOP_MID", "TOP_MID_SELECTED", "TOP_LAST", "TOP_NO_TABS_FIRST", "TOP_NO_TABS_MID",
-    "TOP_NO_TABS_LAST", "SUB_FIRST", "SUB_FIRST_SELECTED", "SUB_MID", "SUB_MID_SELECTED", "SUB_LAST",
-    "SUB_LAST_SELECTED", "TITLE", "TITLE_SUBS", "CENTRE", "CENTRE_SMALL_BORDER", "CENTRE_HOLDER",
-    "CENTRE_HOLDER_SMALL_BORDER", "BOTTOM_FIRST", "BOTTOM_MID", "BOTTOM_LAST", "BOTTOM_FIRST_HOLDER",
-    "BOTTOM_MID_HOLDER", "BOTTOM_LAST_HOLDER"};
+const char* const frame_styles[] = {"BACKGROUND",
+                                    "TAB_FIRST",
+                                    "TAB_FIRST_SELECTED",
+                                    "TAB_MID",
+                                    "TAB_MID_SELECTED",
+                                    "TAB_LAST",
+                                    "TAB_LAST_SELECTED",
+                                    "TOP_FIRST",
+                                    "TOP_MID",
+                                    "TOP_MID_SELECTED",
+                                    "TOP_LAST",
+                                    "TOP_NO_TABS_FIRST",
+                                    "TOP_NO_TABS_MID",
+                                    "TOP_NO_TABS_LAST",
+                                    "SUB_FIRST",
+                                    "SUB_FIRST_SELECTED",
+                                    "SUB_MID",
+                                    "SUB_MID_SELECTED",
+                                    "SUB_LAST",
+                                    "SUB_LAST_SELECTED",
+                                    "TITLE",
+                                    "TITLE_SUBS",
+                                    "CENTRE",
+                                    "CENTRE_SMALL_BORDER",
+                                    "CENTRE_HOLDER",
+                                    "CENTRE_HOLDER_SMALL_BORDER",
+                                    "BOTTOM_FIRST",
+                                    "BOTTOM_MID",
+                                    "BOTTOM_LAST",
+                                    "BOTTOM_FIRST_HOLDER",
+                                    "BOTTOM_MID_HOLDER",
+                                    "BOTTOM_LAST_HOLDER"};
 
 std::vector<std::string> owner_calls;
 
 WM_RESULT_CODE record_owner(WM_SCREEN_OBJECT* object, intptr_t data_1, intptr_t data_2)
 {
     auto* frame = static_cast<PANEL_FRAME*>(object);
-    owner_calls.push_back(std::to_string(frame->selected_id) + "/" + std::to_string(frame->selected_param) + " " +
-                          std::to_string(data_1) + "," + std::to_string(data_2));
+    owner_calls.push_back(std::to_string(frame->selected_id) + "/" + std::to_string(frame->selected_param) +
+                          " " + std::to_string(data_1) + "," + std::to_string(data_2));
     return 10;
 }
 
@@ -140,7 +165,8 @@ TEST_F(PanelFrame, WithoutATabRowTheTitleBarSitsUnderTheTopEdge)
                                         "BOTTOM_LAST", "BOTTOM_MID", "CENTRE", "content"}),
               pieces());
     EXPECT_STREQ("Only Tab", frame->title->text.value.text) << "without a title the only tab names the frame";
-    EXPECT_EQ((std::vector<std::string>{"Only Tab"}), menu_lines()) << "the menu exists, though nothing opens it";
+    EXPECT_EQ((std::vector<std::string>{"Only Tab"}), menu_lines())
+        << "the menu exists, though nothing opens it";
     make(one, 1, 5, -1, 0, "Given");
     EXPECT_STREQ("Given", frame->title->text.value.text);
 }
@@ -158,10 +184,10 @@ TEST_F(PanelFrame, AMainTabReportsOneOfItsSubTabsAndTheSelectionShowsItsGroup)
     EXPECT_EQ(11, tabs[0].id) << "no sub tab had the main tab's pair: the first one's";
     EXPECT_EQ(0, tabs[0].param);
     EXPECT_EQ(2, tabs[3].id);
-    EXPECT_EQ((std::vector<std::string>{"TOP_FIRST", "TOP_LAST", "TAB_FIRST_SELECTED:Roster", "TOP_MID_SELECTED",
-                                        "TOP_MID", "TAB_LAST:Stats", "TOP_MID", "TOP_MID", "TITLE_SUBS",
-                                        "SUB_FIRST_SELECTED:Batters", "SUB_LAST:Pitchers", "BOTTOM_FIRST",
-                                        "BOTTOM_LAST", "BOTTOM_MID", "CENTRE", "content"}),
+    EXPECT_EQ((std::vector<std::string>{"TOP_FIRST", "TOP_LAST", "TAB_FIRST_SELECTED:Roster",
+                                        "TOP_MID_SELECTED", "TOP_MID", "TAB_LAST:Stats", "TOP_MID", "TOP_MID",
+                                        "TITLE_SUBS", "SUB_FIRST_SELECTED:Batters", "SUB_LAST:Pitchers",
+                                        "BOTTOM_FIRST", "BOTTOM_LAST", "BOTTOM_MID", "CENTRE", "content"}),
               pieces());
     EXPECT_EQ("Roster - Batters", frame->selected_caption);
     // Main tabs from the start constant along the top; sub tabs from theirs, centred in
@@ -173,7 +199,8 @@ TEST_F(PanelFrame, AMainTabReportsOneOfItsSubTabsAndTheSelectionShowsItsGroup)
     EXPECT_EQ(tab(2)->x + tab(2)->width + 2, tab(3)->x);
     EXPECT_EQ(frame->title->y + 2 + (frame->title->height - 4 - tab(2)->height) / 2, tab(2)->y);
     EXPECT_EQ(frame->y + 3 + tab(0)->height, frame->title->y) << "the title bar lies under the tab row";
-    EXPECT_EQ((std::vector<std::string>{"Roster - Batters", "Roster - Pitchers", "Stats - Season", "Stats - Career"}),
+    EXPECT_EQ((std::vector<std::string>{"Roster - Batters", "Roster - Pitchers", "Stats - Season",
+                                        "Stats - Career"}),
               menu_lines());
 
     // The second group's sub tab: the group shows with it selected.
@@ -284,10 +311,12 @@ TEST_F(PanelFrame, TitleObjectsLineUpFromTheRightAndBottomObjectsNeedTheHolder)
     const int inner_right = frame->x + frame->width - 6;
     frame->add_bottom_object(ok);
     frame->add_bottom_object(cancel);
-    EXPECT_EQ(inner_right, frame->bottom_last->x + frame->bottom_last->width) << "the holder grows to the left";
+    EXPECT_EQ(inner_right, frame->bottom_last->x + frame->bottom_last->width)
+        << "the holder grows to the left";
     EXPECT_EQ(frame->bottom_last->x + frame->bottom_last->border_left_gap, ok->x);
     EXPECT_EQ(ok->x + 40 + 3, cancel->x) << "the holder style's x_spacing between them";
-    EXPECT_EQ(frame->bottom_first->x + frame->bottom_first->width + frame->bottom_mid->width, frame->bottom_last->x);
+    EXPECT_EQ(frame->bottom_first->x + frame->bottom_first->width + frame->bottom_mid->width,
+              frame->bottom_last->x);
     frame->clear_bottom_objects();
     EXPECT_EQ(0, frame->bottom_objects.count);
     EXPECT_EQ(0, frame->bottom_last->get_object_count());
