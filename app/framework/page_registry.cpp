@@ -8,9 +8,11 @@
 #include "app/framework/page_base.h"
 #include "app/framework/page_link_lists.h"
 #include "html/browser_history.h"
+#include "gui/app/panel_frame.h"
 #include "gui/core/wm_page_manager.h"
 #include "gui/core/wm_script.h"
 #include "gui/skin/gui_skin.h"
+#include "gui/widgets/wm_manager.h"
 #include "platform/app_hooks.h"
 
 namespace page_registry_impl
@@ -113,8 +115,14 @@ class PLACEHOLDER_PAGE final : public PAGE_BASE
         static int32_t slot = -1;
         const WM_STYLE_SET& style = get_gui_skin().get_style_set("DIALOG_LABEL_CENTRE_ALIGNED", nullptr, &slot);
         const int16_t w = area->get_width() > 0 ? area->get_width() : 400;
-        auto* label = new WM_SCRIPT(0, 20, static_cast<int16_t>(w - 1), -1, style, placeholder.text.c_str());
-        area->add_object(label, true);
+        const int16_t h = area->get_height() > 0 ? area->get_height() : 300;
+        // Framed like every content page, the frame's title naming the page.
+        auto* frame = new PANEL_FRAME(&get_gui_skin(), 0, 0, static_cast<int16_t>(w - 1), static_cast<int16_t>(h - 1),
+                                      name != nullptr ? name : "PAGE", nullptr, 0, -1, -1, 0, nullptr, nullptr, 0, 0);
+        area->add_object(frame, true);
+        const int16_t inner = frame->get_content()->width;
+        auto* label = new WM_SCRIPT(0, 20, static_cast<int16_t>(inner - 1), -1, style, placeholder.text.c_str());
+        frame->add_object(label, true);
     }
 
     PAGE_LINK link;

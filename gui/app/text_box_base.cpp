@@ -276,6 +276,10 @@ TEXT_BOX_BASE::TEXT_BOX_BASE(GUI_SKIN* box_skin, int16_t left, int16_t top, int1
     background = new WM_SCRIPT(0, 0, static_cast<int16_t>(width - 1), static_cast<int16_t>(height - 1),
                                skin->get_style_set("TEXT_BOX_BACKGROUND", style_prefix.c_str()), "");
     add_object(background, true);
+    // A password box keeps its text in one buffer as long as it stays within the
+    // limit, so typing leaves no moved-out copies of it on the heap.
+    if ((flags & TEXT_BOX_PASSWORD) != 0)
+        text.reserve(static_cast<size_t>(max_length) + 1);
     text = initial_text != nullptr ? initial_text : "";
     layout_pending = 1;
 }
@@ -283,6 +287,29 @@ TEXT_BOX_BASE::TEXT_BOX_BASE(GUI_SKIN* box_skin, int16_t left, int16_t top, int1
 TEXT_BOX_BASE::~TEXT_BOX_BASE()
 {
     drop_focus_and_press();
+    // A password must not outlive the box that took it.
+    if ((flags & TEXT_BOX_PASSWORD) != 0)
+        wipe_text();
+}
+
+void TEXT_BOX_BASE::wipe_text()
+{
+    // Through a volatile pointer, so the stores are not dropped as dead.
+    volatile char* p = text.data();
+    for (size_t i = 0; i < text.size(); ++i)
+        p[i] = 0;
+    text.clear();
+    for (TEXT_EDIT& edit : undo_list)
+    {
+        volatile char* r = edit.removed.data();
+        for (size_t i = 0; i < edit.removed.size(); ++i)
+            r[i] = 0;
+        volatile char* n = edit.inserted.data();
+        for (size_t i = 0; i < edit.inserted.size(); ++i)
+            n[i] = 0;
+    }
+    undo_list.clear();
+    undo_position = -1;
 }
 
 WM_SCREEN_OBJECT* TEXT_BOX_BASE::create_link_object(const TEXT_BOX_TAG&, COLOUR, bool)

@@ -83,6 +83,9 @@ class TEXT_BOX_BASE : public WM_SCREEN_OBJECT
 
     // Copies the text (null: empty; max_length grows to it), lays out, caret to the end.
     void set_text(const char* new_text);
+    // Overwrites every character of the text with zeros before emptying it, and drops
+    // the undo history. A password box does this when it is destroyed.
+    void wipe_text();
     void set_enabled(bool on);
     // Rebuilds the lines from text.
     void layout();

@@ -14,7 +14,10 @@
 #include "app/framework/page_link_lists.h"
 #include "app/framework/page_registry.h"
 #include "common/recording_hooks.h"
+#include "gui/app/panel_frame.h"
+#include "gui/core/wm_script.h"
 #include "gui/headless_gui.h"
+#include "gui/widgets/wm_manager.h"
 #include "html/browser_history.h"
 #include "model/database/database.h"
 #include "model/people/human_manager.h"
@@ -406,6 +409,27 @@ TEST_F(PageBaseTest, ARebuildWithTheSameLinkTitleIsRecordedOnce)
     other->set_title("League", "Away", "League Away");
     EXPECT_EQ(2u, page_link_lists.recent.size());
     EXPECT_EQ(1, page_history->get_count()) << "set_title alone adds no history entry";
+}
+
+TEST_F(PageBaseTest, APageNotBuiltYetShowsItsTextInAFrameNamedAfterIt)
+{
+    PAGE_LINK link;
+    link.page_id = 27;
+    link.write_long(5);
+    ASSERT_TRUE(create_placeholder_page(link));
+    manager->set_current_area(AREA_CONTENT);
+    manager->show_area(AREA_CONTENT);
+    PANEL_FRAME* frame = nullptr;
+    for (WM_SCREEN_OBJECT* o : manager->get_area_container(AREA_CONTENT)->get_children())
+        if (auto* f = dynamic_cast<PANEL_FRAME*>(o))
+            frame = f;
+    ASSERT_NE(nullptr, frame);
+    EXPECT_STREQ(get_page_class_name(27), frame->title->text.value.text);
+    ASSERT_EQ(1, frame->get_content()->get_object_count());
+    auto* label = dynamic_cast<WM_SCRIPT*>(frame->get_content()->get_object(0));
+    ASSERT_NE(nullptr, label);
+    EXPECT_STREQ(get_placeholder_text(), label->text.value.text);
+    EXPECT_EQ(0, frame->tab_buttons.count);
 }
 
 TEST_F(PageBaseTest, WithoutAGameOnlyTheBackgroundIsDrawn)
