@@ -129,11 +129,14 @@ void APP_FRAMEWORK::install_application_services(bool install)
         install_game_text_hooks();
         install_game_news_composers();
         install_game_recording_answers();
+        // Persons find and name their pictures through the framework.
+        install_person_picture_service(true);
         set_close_request_handler(handle_quit_request);
         return;
     }
     // In the reverse order.
     set_close_request_handler(nullptr);
+    install_person_picture_service(false);
     install_report_league_page_hooks(false);
     install_era_file_readers(false);
     install_draft_season_work(false);

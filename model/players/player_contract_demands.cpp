@@ -428,7 +428,7 @@ int32_t PLAYER::get_team_attachment(int32_t team_id) const
         for (int32_t i = 0; i < yearly_pitching_records.count; ++i)
         {
             const auto* record = static_cast<const BASIC_PITCHING_STATS*>(yearly_pitching_records.items[i]);
-            if (record != nullptr && record->team_id == team_id && record->split_id == SPLIT_OVERALL)
+            if (record != nullptr && record->team_id == team_id && record->split_id == player_contract_demands_impl::SPLIT_OVERALL)
                 ++n;
         }
     }
@@ -437,7 +437,7 @@ int32_t PLAYER::get_team_attachment(int32_t team_id) const
         for (int32_t i = 0; i < yearly_batting_records.count; ++i)
         {
             const auto* record = static_cast<const BASIC_BATTING_STATS*>(yearly_batting_records.items[i]);
-            if (record != nullptr && record->team_id == team_id && record->split_id == SPLIT_OVERALL)
+            if (record != nullptr && record->team_id == team_id && record->split_id == player_contract_demands_impl::SPLIT_OVERALL)
                 ++n;
         }
     }
