@@ -54,10 +54,24 @@ void timed_poll(const char* message)
     poll_during_backup(message);
 }
 
+// The run's 200 MB go when the program ends.
+struct REMOVE_AT_EXIT
+{
+    std::string root;
+    ~REMOVE_AT_EXIT()
+    {
+        std::error_code ignored;
+        if (!root.empty())
+            fs::remove_all(root, ignored);
+    }
+};
+REMOVE_AT_EXIT remove_at_exit;
+
 // The game folder: 100 folders of 100 files of 10,000 bytes, made once per run.
 std::string make_game_folder()
 {
     const std::string root = bench_game_root("app_framework_bench");
+    remove_at_exit.root = root;
     const std::string game = root + "/saved/bench.lg";
     if (!fs::exists(game))
     {

@@ -108,12 +108,10 @@ bool enter_target(FOLDER& target, const char* name)
     return lstat(full.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && target.enter(name, false);
 }
 
-// Whether the target lacks the file or holds one of another size.
-bool target_differs(const FOLDER& target, const char* name, const FILE_INFO& info)
+// Whether the target holds a plain file of the same size.
+bool target_matches(bool exists, const FILE_INFO& existing, const FILE_INFO& info)
 {
-    FILE_INFO existing;
-    return !target.get_file_info(name, &existing) || existing.is_link || existing.is_folder ||
-           existing.size != info.size;
+    return exists && !existing.is_link && !existing.is_folder && existing.size == info.size;
 }
 
 // A folder that lists nothing: empty (true) or unreadable (false).
@@ -166,9 +164,19 @@ bool walk_folder(const FOLDER& source, const FOLDER& target, WALK& walk, const s
         ++*walk.files_seen;
         if (walk.newest_time != nullptr && entry.info.modified > *walk.newest_time)
             *walk.newest_time = entry.info.modified;
+        FILE_INFO existing;
+        const bool exists = target.get_file_info(entry.name, &existing);
         if (walk.time_limit != INT32_MIN && entry.info.modified <= walk.time_limit &&
-            !target_differs(target, entry.name, entry.info))
+            target_matches(exists, existing, entry.info))
             continue;
+        // The old copy is removed rather than written over: a file cut to nothing and
+        // written again makes the file system write it out at once, which costs a
+        // backup of many small files most of its time.
+        if (exists && !existing.is_folder && !target.delete_file(entry.name))
+        {
+            ok = false;
+            break;
+        }
         // Anything but a plain file (a device, a pipe) is refused by the copy.
         if (!source.copy_file(entry.name, target, entry.name) ||
             !target.set_file_mode(entry.name, copied_file_mode))
