@@ -190,8 +190,33 @@ bool walk_folder(const FOLDER& source, const FOLDER& target, WALK& walk, const s
     return ok;
 }
 
+// The folder's path with every link resolved, so that two names of one folder compare
+// equal; the path as it stands when it cannot be resolved.
+std::string get_real_path(const FOLDER& folder)
+{
+    char resolved[PATH_MAX];
+    return realpath(folder.path_text(), resolved) != nullptr ? std::string(resolved) : std::string(folder.path_text());
+}
+
+// The folder is the other one or lies below it.
+bool is_inside(const FOLDER& inner, const FOLDER& outer)
+{
+    const std::string in = get_real_path(inner);
+    const std::string out = get_real_path(outer);
+    return in == out || in.compare(0, out.size() + 1, out == "/" ? out : out + "/") == 0;
+}
+
+// A copy between a folder and itself, or into one of its own sub-folders, would
+// remove files before reading them or never end.
+bool is_overlapping(const FOLDER& source, const FOLDER& target)
+{
+    return is_inside(source, target) || is_inside(target, source);
+}
+
 int32_t run_walk(const FOLDER& source, const FOLDER& target, WALK& walk)
 {
+    if (is_overlapping(source, target))
+        return 0;
     walk.last_poll = get_milliseconds();
     const bool ok = walk_folder(source, target, walk, "");
     if (!walk.message_shown)
@@ -221,14 +246,6 @@ const char* get_last_component(const FOLDER& folder)
     return slash != nullptr ? slash + 1 : path;
 }
 
-bool is_inside(const FOLDER& inner, const FOLDER& outer)
-{
-    const std::string in = inner.path_text();
-    std::string out = outer.path_text();
-    if (out != "/")
-        out += "/";
-    return in == outer.path_text() || in.compare(0, out.size(), out) == 0;
-}
 
 // Enters (creating, mode 0700) the sub-folder; false when it cannot.
 bool enter_created(FOLDER& folder, const char* name)
@@ -308,25 +325,31 @@ bool add_missing_files(const FOLDER& game, const FOLDER& staging, WALK& walk)
     return ok;
 }
 
-// Puts the staging folder in the game folder's place; afterwards the old game folder
-// sits at the staging name. False leaves both where they were.
-bool swap_in(const std::string& staging, const std::string& game, bool game_exists)
+// Puts the staging folder in the game folder's place; the old game folder then sits at
+// the name given in old_name (in the same parent). False leaves both where they were.
+bool swap_in(FOLDER& parent, const std::string& staging_name, const std::string& game_name,
+             bool game_exists, std::string& old_name)
 {
+    const std::string base = std::string(parent.path_text()) + "/";
+    const std::string staging = base + staging_name;
+    const std::string game = base + game_name;
+    old_name = staging_name;
     if (!game_exists)
         return rename(staging.c_str(), game.c_str()) == 0;
     if (renameat2(AT_FDCWD, staging.c_str(), AT_FDCWD, game.c_str(), RENAME_EXCHANGE) == 0)
         return true;
     // File systems without an exchange: two renames, the first undone when the second
     // fails.
-    const std::string old = staging + ".old";
-    if (rename(game.c_str(), old.c_str()) != 0)
+    const std::string old = staging_name + ".old";
+    if (!prepare_aside_name(parent, old) || rename(game.c_str(), (base + old).c_str()) != 0)
         return false;
     if (rename(staging.c_str(), game.c_str()) != 0)
     {
-        rename(old.c_str(), game.c_str());
+        rename((base + old).c_str(), game.c_str());
         return false;
     }
-    return rename(old.c_str(), staging.c_str()) == 0;
+    old_name = old;
+    return true;
 }
 
 void show_restore_failure()
@@ -401,6 +424,13 @@ bool make_backup_of_database(bool full, int32_t seconds)
         error_msgbox("make_backup_of_database - could not open or create game backup folder");
         return false;
     }
+    // A backup root holding the saved games makes the game's backup folder the game
+    // folder itself: replacing a file there would remove the only copy.
+    if (dbi::is_overlapping(backup, game))
+    {
+        error_msgbox("make_backup_of_database - the backup folder is the game folder", backup.path_text());
+        return false;
+    }
 
     int32_t seen = 0;
     int32_t copied = 0;
@@ -434,14 +464,12 @@ bool restore_database_from_backup(const FOLDER& backup_folder, const FOLDER& gam
     FOLDER parent(game_folder);
     const std::string game_path = game_folder.path_text();
     const std::string game_name = dbi::get_last_component(game_folder);
-    if (game_name.empty() || !parent.go_to_parent() || dbi::is_inside(game_folder, backup_folder) ||
-        dbi::is_inside(backup_folder, game_folder))
+    if (game_name.empty() || !parent.go_to_parent() || dbi::is_overlapping(backup_folder, game_folder))
     {
         dbi::show_restore_failure();
         return false;
     }
     const std::string staging_name = "." + game_name + ".restoring";
-    const std::string staging_path = std::string(parent.path_text()) + "/" + staging_name;
     FOLDER staging(parent);
     if (!dbi::prepare_aside_name(parent, staging_name) || !dbi::enter_target(staging, staging_name.c_str()))
     {
@@ -463,9 +491,10 @@ bool restore_database_from_backup(const FOLDER& backup_folder, const FOLDER& gam
         walk.message = "Please wait...";
         ok = dbi::add_missing_files(game_folder, staging, walk);
     }
-    ok = ok && dbi::swap_in(staging_path, game_path, game_exists);
-    // What is left at the staging name is the old game folder, or the unfinished copy.
-    delete_folder(parent, staging_name.c_str(), true);
+    std::string left_over = staging_name;
+    ok = ok && dbi::swap_in(parent, staging_name, game_name, game_exists, left_over);
+    // What is left aside is the old game folder, or the unfinished copy.
+    delete_folder(parent, left_over.c_str(), true);
     app_hooks().close_progress_bar();
     if (!ok)
     {

@@ -212,6 +212,33 @@ TEST_F(BackupTest, BackupRootFromTheSettingAndItsFailures)
     EXPECT_FALSE(make_backup_of_database(true, -1));
     EXPECT_EQ("make_backup_of_database - the backup folder lies inside the game folder", boxes.errors.back());
     EXPECT_FALSE(fs::exists(game_path("import_export/league.lg")));
+    // The same through a link to it.
+    fs::create_directory_symlink(game_path("import_export"), outside + "/alias");
+    set_backup_setting(outside + "/alias");
+    EXPECT_FALSE(make_backup_of_database(true, -1));
+    EXPECT_EQ("make_backup_of_database - the backup folder lies inside the game folder", boxes.errors.back());
+    EXPECT_FALSE(fs::exists(game_path("import_export/league.lg")));
+
+    // A root holding the saved games makes the game's backup folder the game itself,
+    // where replacing a file would remove its only copy.
+    set_backup_setting(saved_games);
+    const auto before = snapshot(game_path());
+    EXPECT_FALSE(make_backup_of_database(true, -1));
+    EXPECT_EQ("make_backup_of_database - the backup folder is the game folder", boxes.errors.back());
+    EXPECT_EQ(before, snapshot(game_path()));
+    int32_t seen = 0;
+    int32_t copied = 0;
+    EXPECT_EQ(0, APP_FRAMEWORK::copy_folder_tree(kwel_test::folder_at(game_path()), kwel_test::folder_at(game_path()),
+                                                 &seen, &copied, 0));
+    EXPECT_EQ(0, APP_FRAMEWORK::copy_folder_tree(kwel_test::folder_at(game_path()),
+                                                 kwel_test::folder_at(game_path("temp")), &seen, &copied, 0));
+    EXPECT_EQ(before, snapshot(game_path()));
+
+    // A root that merely holds the saved games is fine.
+    set_backup_setting(fs::path(saved_games).parent_path().string());
+    EXPECT_TRUE(make_backup_of_database(true, -1));
+    EXPECT_TRUE(fs::exists(fs::path(saved_games).parent_path() / "league.lg" / "players.dat"));
+    fs::remove_all(fs::path(saved_games).parent_path() / "league.lg");
 
     reset_databases();
     database = nullptr;
