@@ -149,7 +149,9 @@ void BACKUP_ENGINE::init_settings()
         {
             char line[BACKUP_ENGINE_LINE_LIMIT];
             FOLDER named;
-            if (read_whole_line(*file, line) && line[0] != '\0' && open_folder_from_path(line, named, false))
+            // Paths are file-system bytes; the file holds them as plain UTF-8 text.
+            if (read_whole_line(*file, line) && line[0] != '\0' &&
+                open_folder_from_path(convert_internal_to_utf8(line).c_str(), named, false))
             {
                 backup_folder = named;
                 location_file_found = 1;
@@ -223,12 +225,13 @@ bool BACKUP_ENGINE::save_backup_folder(const char* path)
     FOLDER game;
     if (open_folder_from_path(game_folder_name.c_str(), game, false))
     {
-        const KWEL_STRING line(backup_folder.path_text());
+        const KWEL_STRING line(convert_utf8_to_internal(backup_folder.path_text()).c_str());
         if (!write_lines_through_temporary(game, location_file_name.c_str(), &line, 1))
             error_msgbox("BACKUP_ENGINE::save_backup_folder - could not open backup settings file in db folder for "
                          "writing");
     }
-    const KWEL_STRING lines[4] = {game_folder_name, backup_title, format_time(backup_time), format_date(backup_date)};
+    const KWEL_STRING lines[4] = {KWEL_STRING(convert_utf8_to_internal(game_folder_name.c_str()).c_str()), backup_title,
+                                  format_time(backup_time), format_date(backup_date)};
     if (!write_lines_through_temporary(backup_folder, data_file_name.c_str(), lines, 4))
         error_msgbox("BACKUP_ENGINE::save_backup_folder - could not open backup settings file in backup folder for "
                      "writing");

@@ -90,6 +90,18 @@ TEST_F(BackupEngineTest, SavedSettingsComeBackInANewObject)
     EXPECT_TRUE(hooks.errors.empty());
 }
 
+TEST_F(BackupEngineTest, PathsWithAccentsAreWrittenAsPlainUtf8AndReadBack)
+{
+    const std::string accented = root + "/Zo\xC3\xAB's backups";
+    BACKUP_ENGINE engine(KWEL_STRING(game.c_str()));
+    ASSERT_TRUE(engine.save_backup_folder(accented.c_str()));
+    const std::string sub = accented + "/" + engine.backup_subfolder_name.c_str();
+    EXPECT_EQ(sub + "\n", kwel_test::read_file(game + ".lg/" + engine.location_file_name.c_str()));
+    BACKUP_ENGINE again(KWEL_STRING(game.c_str()));
+    EXPECT_TRUE(again.location_file_found);
+    EXPECT_STREQ(sub.c_str(), again.backup_folder.path_text());
+}
+
 TEST_F(BackupEngineTest, ThreeLineDataFileIsInvalidButKeepsTheTitleRead)
 {
     const std::string sub = backups + "/set";
