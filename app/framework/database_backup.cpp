@@ -456,7 +456,8 @@ bool make_backup_of_database(bool full, int32_t seconds)
 bool restore_database_from_backup(const FOLDER& backup_folder, const FOLDER& game_folder)
 {
     // The open game's records would overwrite the restored files at its next save.
-    if (db != nullptr && db->game_loaded && db->game_folder != nullptr && db->game_folder->is_same_folder(game_folder))
+    if (db != nullptr && db->game_loaded && db->game_folder != nullptr &&
+        dbi::get_real_path(*db->game_folder) == dbi::get_real_path(game_folder))
     {
         flush_history_for_open_game();
         db->close_database();

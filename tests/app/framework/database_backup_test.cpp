@@ -299,7 +299,11 @@ TEST_F(RestoreTest, RestoreOverTheOpenGameClosesItWithoutSaving)
 {
     make_backup_files();
     ASSERT_EQ(1, db->game_loaded);
-    ASSERT_TRUE(restore_database_from_backup(kwel_test::folder_at(backup), kwel_test::folder_at(game_path())));
+    // Named through a link, it is the same game.
+    fs::create_directory_symlink(saved_games, outside + "/games");
+    FOLDER through_link;
+    ASSERT_TRUE(through_link.set_from_absolute_path((outside + "/games/league.lg").c_str()));
+    ASSERT_TRUE(restore_database_from_backup(kwel_test::folder_at(backup), through_link));
     EXPECT_EQ(0, db->game_loaded);
     EXPECT_EQ(nullptr, db->world);
     EXPECT_EQ(0, db->players.count);
