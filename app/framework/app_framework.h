@@ -23,6 +23,7 @@ class WM_SCRIPT;
 class PAGE_LINK;
 class FOLDER;
 class KWEL_STRING;
+class PERSON;
 
 constexpr uint32_t APP_TEAM_COLOR_COUNT = TEAM_PALETTE_COUNT;
 
@@ -183,4 +184,31 @@ class APP_FRAMEWORK
     // The image (the screen, as a rule) centred as the background; the next unforced
     // draw_background_image puts the skin's picture back.
     static void set_background_from_image(const IMAGE& image);
+
+    // ---- Person pictures and game folder backups (person_pictures.cpp, database_backup.cpp) ----
+    // Looks the person's picture up when its kind (PERSON::photo_status) is still 0 and
+    // keeps the kind found: 1 to 4 named files, 5 and 6 id files, 7 none. True for a file.
+    static bool find_person_picture_files(PERSON* person);
+    // The picture file name of the person's kind (kind 0 becomes 7); "" without a person.
+    static KWEL_STRING get_person_picture_file_name(PERSON* person);
+    // Loads the picture into the image (emptied first); with use_fallback a person
+    // without one gets the team picture's cut-out or the skin's default photo.
+    static bool load_person_picture_file(PERSON* person, IMAGE* image, const char* file_name, bool use_fallback);
+    static bool load_person_picture(PERSON* person, IMAGE* image, bool use_fallback);
+    // A bare "player_", "coach_" or "manager_" id name; kind 1 player, 2 coach, 3 human
+    // manager (below 1: from the name), id below 1: from the name. 0 for any other name.
+    static int32_t load_picture_by_file_name(IMAGE* image, const char* file_name, int32_t person_kind, int32_t id,
+                                             bool use_fallback);
+    // Installs (true) or removes the picture hooks persons ask.
+    static void install_person_picture_service(bool install);
+    // The copy walk of backups and restores: 1 when everything was copied, 0 at the first
+    // failure. The backup's walk leaves the report folders out and copies only files
+    // modified after time_limit (INT32_MIN: all) or missing from the target, raising
+    // newest_time to the newest file seen. cut_length: leading characters of a folder's
+    // path left out of the progress text.
+    static int32_t copy_folder_tree(const FOLDER& source, const FOLDER& target, int32_t* files_seen,
+                                    int32_t* files_copied, int32_t cut_length);
+    static int32_t copy_database_folder_for_backup(const FOLDER& source, const FOLDER& target, int32_t* files_seen,
+                                                   int32_t* files_copied, int32_t time_limit, int32_t* newest_time,
+                                                   int32_t cut_length);
 };

@@ -135,11 +135,14 @@ void APP_FRAMEWORK::install_application_services(bool install)
         // The league's and the staff's letters, reports and award news.
         install_report_and_award_composers(true);
         install_game_recording_answers();
+        // Persons find and name their pictures through the framework.
+        install_person_picture_service(true);
         set_close_request_handler(handle_quit_request);
         return;
     }
     // In the reverse order.
     set_close_request_handler(nullptr);
+    install_person_picture_service(false);
     install_report_and_award_composers(false);
     uninstall_letter_and_notice_composers();
     install_report_league_page_hooks(false);
