@@ -23,6 +23,7 @@ class WM_SCRIPT;
 class PAGE_LINK;
 class FOLDER;
 class KWEL_STRING;
+class WM_BUTTON;
 
 constexpr uint32_t APP_TEAM_COLOR_COUNT = TEAM_PALETTE_COUNT;
 
@@ -183,4 +184,11 @@ class APP_FRAMEWORK
     // The image (the screen, as a rule) centred as the background; the next unforced
     // draw_background_image puts the skin's picture back.
     static void set_background_from_image(const IMAGE& image);
+
+    // ---- Dragging players (drag_and_drop.cpp) --------------------------------------------
+    // The drag callback of every draggable player entry and marker (installed as the
+    // program's drag handler): event 1 keeps the start point, event 4 hands the drop to
+    // the page on screen through its drop places; always 0.
+    static int32_t handle_drag_and_drop(WM_BUTTON* dragged, WM_SCREEN_OBJECT* target, int16_t x, int16_t y,
+                                        int32_t event, intptr_t value, intptr_t source);
 };
