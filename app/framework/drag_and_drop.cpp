@@ -5,6 +5,7 @@
 #include "app/framework/drag_and_drop.h"
 
 #include "app/framework/app_framework.h"
+#include "app/framework/page_base.h"
 #include "app/framework/page_registry.h"
 #include "gui/core/wm_page_base.h"
 #include "gui/core/wm_page_manager.h"
@@ -78,6 +79,12 @@ void carry_out(DROP_PAGE& page, const DROP_EVENT& e, DROP_OUTCOME& out)
 } // namespace drag_and_drop_impl
 
 using namespace drag_and_drop_impl;
+
+void DROP_PAGE::show_drop_message(const char* title, const char* text, int32_t help_command)
+{
+    if (auto* page = dynamic_cast<PAGE_BASE*>(this))
+        page->message_box_ok_help(title, text, help_command);
+}
 
 void install_drop_player_action(DROP_PLAYER_ACTION action)
 {

@@ -139,8 +139,9 @@ class DROP_PAGE
     virtual DROP_PLACE find_drop_place(const WM_SCREEN_OBJECT* object) const = 0;
     // The page's screen area (-1: the current one), for the rebuild.
     virtual int16_t get_drop_area() const { return -1; }
-    // A box with OK and Help over the page.
-    virtual void show_drop_message(const char* title, const char* text, int32_t help_command) = 0;
+    // A box with OK and Help over the page: by default the content page's own
+    // (PAGE_BASE::message_box_ok_help); the live game screen shows its own box.
+    virtual void show_drop_message(const char* title, const char* text, int32_t help_command);
 
     // --- what the page shows ---
     // Team page: its team. Transactions page: the human manager's team.

@@ -9,10 +9,13 @@
 #include <vector>
 
 #include "app/framework/app_framework.h"
+#include "app/framework/app_test_install.h"
 #include "app/framework/drag_and_drop.h"
 #include "gui/core/wm_screen_object.h"
+#include "gui/widgets/wm_drag_handler.h"
 #include "model/people/human_manager.h"
 #include "model/world/park.h"
+#include "sim/engine/game.h"
 #include "tests/model/teams/organization_fixture.h"
 
 namespace
@@ -31,6 +34,7 @@ class FAKE_PAGE : public DROP_PAGE
     int32_t tab = 0;
     TEAM* team = nullptr;
     PARK* park = nullptr;
+    GAME* game = nullptr;
     LEAGUE* league = nullptr;
     AWARD_BALLOT ballot;
     int32_t vote_mode = 0;
@@ -55,6 +59,7 @@ class FAKE_PAGE : public DROP_PAGE
     }
     TEAM* get_drop_team() override { return team; }
     PARK* get_drop_park() override { return park; }
+    GAME* get_drop_game() override { return game; }
     int16_t get_picture_width() const override { return picture_width; }
     int16_t get_picture_height() const override { return picture_height; }
     bool is_replay_viewer() const override { return replay; }
@@ -553,4 +558,76 @@ TEST_F(DragAndDropTest, WithNoShopAroundRequestLeftEveryDropSaysSo)
     EXPECT_EQ(a, page.selected);
     EXPECT_EQ(0, page.shop_left);
     EXPECT_TRUE(page.messages.empty());
+}
+
+TEST_F(DragAndDropTest, LiveGameLineupsBeforeTheFirstPitchAndTheBullpen)
+{
+    GAME_OPTIONS options;
+    options.manual_lineup[0] = 1;
+    options.manual_substitutions[0] = 1;
+    GAME game(nullptr, &options);
+    game.teams[0] = top;
+    game.teams[1] = rival;
+    FAKE_PAGE full;
+    full.game = &game;
+    full.tab = 5;
+    WM_SCREEN_OBJECT ninth{false}, pitcher_box{false}, warm_up{false};
+    full.places[&ninth] = place(DROP_GAME_BATTING_PLACE, 0, 8);
+    full.places[&pitcher_box] = place(DROP_PITCHER_BOX, 0, 0);
+    full.places[&warm_up] = place(DROP_WARM_UP, 0, 1);
+    const DROP_SCENE scene{nullptr, 0, &full};
+    for (int32_t spot = 0; spot < 8; ++spot)
+        top->game_lineup[spot] = TEAM_LINEUP_SPOT{id_of(top, spot), static_cast<uint8_t>(spot + 2)};
+    const int32_t a = id_of(top, 20);
+    // Without the designated hitter the ninth place stays the pitcher's; the pitcher box
+    // makes him the starter.
+    dispatch_drop(scene, &dragged, &ninth, 0, 0, a, 0);
+    EXPECT_EQ(0, top->game_lineup[8].player_id);
+    EXPECT_TRUE(dispatch_drop(scene, &dragged, &pitcher_box, 0, 0, a, 0).rebuild);
+    EXPECT_EQ(a, top->game_starting_pitcher_id);
+    // A lineup entry dropped nowhere leaves the lineup.
+    dispatch_drop(scene, &dragged, nullptr, 0, 0, id_of(top, 3), 1);
+    EXPECT_FALSE(top->is_in_game_lineup(id_of(top, 3)));
+    // The other team is not the user's to manage.
+    full.tab = 6;
+    dispatch_drop(scene, &dragged, &pitcher_box, 0, 0, id_of(rival, 0), 0);
+    ASSERT_EQ(1u, full.messages.size());
+    EXPECT_EQ("Information: You are not allowed to control this team. #0", full.messages[0]);
+    EXPECT_EQ(0, rival->game_starting_pitcher_id);
+
+    // During the game: a lineup entry does nothing; a bullpen arm goes to a warm-up place
+    // and, dropped elsewhere, leaves it.
+    full.tab = 5;
+    game.not_started = 0;
+    const int32_t b = id_of(top, 21);
+    EXPECT_FALSE(dispatch_drop(scene, &dragged, &ninth, 0, 0, id_of(top, 0), 1).rebuild);
+    EXPECT_EQ(id_of(top, 0), top->game_lineup[0].player_id);
+    EXPECT_TRUE(dispatch_drop(scene, &dragged, &warm_up, 0, 0, b, 2).rebuild);
+    EXPECT_EQ(b, game.warming_pitchers[0][1]);
+    dispatch_drop(scene, &dragged, &warm_up, 0, 0, a, 2);
+    EXPECT_EQ(a, game.warming_pitchers[0][1]);
+    EXPECT_EQ(b, game.warming_pitchers[0][0]) << "the former occupant moves to the other place";
+    dispatch_drop(scene, &dragged, nullptr, 0, 0, b, 2);
+    EXPECT_EQ(0, game.warming_pitchers[0][0]);
+    EXPECT_EQ(a, game.warming_pitchers[0][1]);
+    game.options = nullptr; // the test owns the options
+}
+
+class DropHandlerStartUp : public app_test::APP_INSTALL
+{
+};
+
+// The program's start-up makes the drop handler the one every draggable button gets.
+TEST_F(DropHandlerStartUp, StartUpMakesTheDropHandlerEveryDraggableButtonsCallback)
+{
+    ASSERT_TRUE(start()) << problem.c_str();
+    EXPECT_EQ(&APP_FRAMEWORK::handle_drag_and_drop, get_drag_handler());
+    WM_BUTTON button(0, 0, 9, 9, COLOUR_BLACK, COLOUR_WHITE, "", 0, 0, 0, nullptr, 0, 0, false, 2);
+    make_draggable(&button, 12, 3);
+    EXPECT_EQ(&APP_FRAMEWORK::handle_drag_and_drop, button.drag_callback);
+    EXPECT_EQ(12, button.drag_user_data_1);
+    EXPECT_EQ(3, button.drag_user_data_2);
+    EXPECT_EQ(0xFF, button.drag_events);
+    APP_FRAMEWORK::shutdown();
+    EXPECT_EQ(nullptr, get_drag_handler());
 }
