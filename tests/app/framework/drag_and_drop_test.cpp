@@ -16,6 +16,9 @@
 #include "model/people/human_manager.h"
 #include "model/world/park.h"
 #include "sim/engine/game.h"
+#include "model/teams/draft_list.h"
+#include "model/trades/draft_pick.h"
+#include "model/trades/rule5_draft.h"
 #include "tests/model/teams/organization_fixture.h"
 
 namespace
@@ -35,6 +38,8 @@ class FAKE_PAGE : public DROP_PAGE
     TEAM* team = nullptr;
     PARK* park = nullptr;
     GAME* game = nullptr;
+    RULE5_DRAFT* rule5 = nullptr;
+    int32_t list_kind = 0;
     LEAGUE* league = nullptr;
     AWARD_BALLOT ballot;
     int32_t vote_mode = 0;
@@ -60,6 +65,8 @@ class FAKE_PAGE : public DROP_PAGE
     TEAM* get_drop_team() override { return team; }
     PARK* get_drop_park() override { return park; }
     GAME* get_drop_game() override { return game; }
+    RULE5_DRAFT* get_drop_rule5_draft() override { return rule5; }
+    int32_t get_draft_list_kind() const override { return list_kind; }
     int16_t get_picture_width() const override { return picture_width; }
     int16_t get_picture_height() const override { return picture_height; }
     bool is_replay_viewer() const override { return replay; }
@@ -611,6 +618,94 @@ TEST_F(DragAndDropTest, LiveGameLineupsBeforeTheFirstPitchAndTheBullpen)
     EXPECT_EQ(0, game.warming_pitchers[0][0]);
     EXPECT_EQ(a, game.warming_pitchers[0][1]);
     game.options = nullptr; // the test owns the options
+}
+
+TEST_F(DragAndDropTest, DraftListPositionsTakeMoveSwapAndDrop)
+{
+    FAKE_PAGE page;
+    page.tab = 5;
+    page.team = top;
+    page.list_kind = 1;
+    WM_SCREEN_OBJECT third{false}, fifth{false}, seventh_name{false};
+    page.places[&third] = place(DROP_DRAFT_POSITION, 0, 3);
+    page.places[&fifth] = place(DROP_DRAFT_POSITION, 0, 5);
+    page.places[&seventh_name] = place(DROP_DRAFT_POSITION, 0, 7, true, 1);
+    const DROP_SCENE scene{&page, DROP_PAGE_ID_TRANSACTIONS, nullptr};
+    const int32_t a = id_of(rival, 0), b = id_of(rival, 1);
+    auto at = [this](int32_t rank)
+    {
+        const DRAFT_LIST* entry = top->find_draft_list(1, rank);
+        return entry != nullptr ? entry->player_id : 0;
+    };
+    EXPECT_TRUE(dispatch_drop(scene, &dragged, &third, 0, 0, a, 0).rebuild);
+    EXPECT_EQ(a, at(3));
+    dispatch_drop(scene, &dragged, &fifth, 0, 0, a, 3);
+    EXPECT_EQ(0, at(3));
+    EXPECT_EQ(a, at(5));
+    top->put_player_on_draft_list(b, 1, 7, 0);
+    dispatch_drop(scene, &dragged, &seventh_name, 0, 0, a, 5);
+    EXPECT_EQ(b, at(5));
+    EXPECT_EQ(a, at(7));
+    EXPECT_TRUE(dispatch_drop(scene, &dragged, nullptr, 0, 0, a, 7).rebuild);
+    EXPECT_EQ(0, at(7));
+    EXPECT_EQ(b, at(5));
+    EXPECT_EQ(1, top->draft_lists.count);
+}
+
+TEST_F(DragAndDropTest, DraftProtectionAndRuleFivePicks)
+{
+    // Protection: the user's own players, up to the league's limit.
+    FAKE_PAGE draft_page;
+    draft_page.tab = 4;
+    WM_SCREEN_OBJECT table{false}, pick_box{false};
+    draft_page.places[&table] = place(DROP_PROTECTED_TABLE, 0, 0);
+    league(1)->rules_protected_players = 1;
+    const DROP_SCENE draft_scene{&draft_page, DROP_PAGE_ID_DRAFT, nullptr};
+    PLAYER* first = database->get_player(id_of(top, 4));
+    PLAYER* second = database->get_player(id_of(high_a, 0));
+    PLAYER* theirs = database->get_player(id_of(rival, 0));
+    EXPECT_TRUE(dispatch_drop(draft_scene, &dragged, &table, 0, 0, first->id, 0).rebuild);
+    EXPECT_EQ(1, first->draft_protected);
+    EXPECT_FALSE(dispatch_drop(draft_scene, &dragged, &table, 0, 0, second->id, 0).rebuild) << "the limit counts the affiliates";
+    EXPECT_EQ(0, second->draft_protected);
+    league(1)->rules_protected_players = 5;
+    dispatch_drop(draft_scene, &dragged, &table, 0, 0, theirs->id, 0);
+    EXPECT_EQ(0, theirs->draft_protected);
+
+    // Rule 5: a pick box drop while the user's club is on the clock.
+    RULE5_DRAFT rule5;
+    rule5.current_round = 1;
+    rule5.current_pick = 1;
+    auto* pick = new DRAFT_PICK();
+    pick->round = 1;
+    pick->pick = 1;
+    pick->team_id = top->team_id;
+    rule5.picks.add(pick);
+    FAKE_PAGE page;
+    page.rule5 = &rule5;
+    page.places[&pick_box] = place(DROP_PICK_BOX, 0, 0);
+    const DROP_SCENE scene{&page, DROP_PAGE_ID_RULE5_DRAFT, nullptr};
+    EXPECT_TRUE(dispatch_drop(scene, &dragged, &pick_box, 0, 0, theirs->id, 0).rebuild);
+    EXPECT_EQ(theirs->id, page.selected);
+    EXPECT_TRUE(page.messages.empty());
+    for (int32_t own : {first->id, 999999})
+    {
+        page.messages.clear();
+        EXPECT_TRUE(dispatch_drop(scene, &dragged, &pick_box, 0, 0, own, 0).rebuild);
+        ASSERT_EQ(1u, page.messages.size());
+        EXPECT_EQ("Error!: The player is already part of your organization! #0", page.messages[0]);
+    }
+    EXPECT_EQ(theirs->id, page.selected);
+    // Elsewhere, finished, or another club on the clock: nothing.
+    page.messages.clear();
+    EXPECT_FALSE(dispatch_drop(scene, &dragged, &table, 0, 0, id_of(rival, 1), 0).rebuild);
+    rule5.finished = 1;
+    EXPECT_FALSE(dispatch_drop(scene, &dragged, &pick_box, 0, 0, id_of(rival, 1), 0).rebuild);
+    rule5.finished = 0;
+    pick->team_id = rival->team_id;
+    EXPECT_FALSE(dispatch_drop(scene, &dragged, &pick_box, 0, 0, id_of(top, 5), 0).rebuild);
+    EXPECT_TRUE(page.messages.empty());
+    EXPECT_EQ(theirs->id, page.selected);
 }
 
 class DropHandlerStartUp : public app_test::APP_INSTALL
