@@ -99,8 +99,8 @@ void reset_drag_and_drop_state()
     player_action = nullptr;
 }
 
-DROP_OUTCOME dispatch_drop(const DROP_SCENE& scene, WM_SCREEN_OBJECT* dragged, WM_SCREEN_OBJECT* target, int16_t x,
-                           int16_t y, int32_t value, int32_t source)
+DROP_OUTCOME dispatch_drop(const DROP_SCENE& scene, WM_SCREEN_OBJECT* dragged, WM_SCREEN_OBJECT* target,
+                           int16_t x, int16_t y, int32_t value, int32_t source)
 {
     using namespace drop_rules;
     DROP_OUTCOME out;
@@ -139,7 +139,8 @@ DROP_OUTCOME dispatch_drop(const DROP_SCENE& scene, WM_SCREEN_OBJECT* dragged, W
         keep_list_state = true;
         const DROP_EVENT e = event_on(*full);
         if (full->get_drop_tab() == TAB_FIELD_VIEW)
-            out = drop_on_field_view(full->get_drop_park(), full->get_picture_width(), full->get_picture_height(), e);
+            out = drop_on_field_view(full->get_drop_park(), full->get_picture_width(),
+                                     full->get_picture_height(), e);
         else
             out = drop_on_game_lineups(*full, full->get_drop_tab() - TAB_FIRST_LINEUPS, e);
     }
@@ -163,8 +164,8 @@ DROP_OUTCOME dispatch_drop(const DROP_SCENE& scene, WM_SCREEN_OBJECT* dragged, W
     return out;
 }
 
-int32_t APP_FRAMEWORK::handle_drag_and_drop(WM_BUTTON* dragged, WM_SCREEN_OBJECT* target, int16_t x, int16_t y,
-                                            int32_t event, intptr_t value, intptr_t source)
+int32_t APP_FRAMEWORK::handle_drag_and_drop(WM_BUTTON* dragged, WM_SCREEN_OBJECT* target, int16_t x,
+                                            int16_t y, int32_t event, intptr_t value, intptr_t source)
 {
     if (event == DROP_EVENT_STARTED)
     {
@@ -179,7 +180,8 @@ int32_t APP_FRAMEWORK::handle_drag_and_drop(WM_BUTTON* dragged, WM_SCREEN_OBJECT
     scene.page = dynamic_cast<DROP_PAGE*>(current);
     scene.page_id = current != nullptr ? current->page_id : 0;
     // The live game screen and the replay viewer fill the full-screen area while shown.
-    WM_MANAGER* full_screen = page_manager != nullptr ? page_manager->get_area_container(AREA_FULL_SCREEN) : nullptr;
+    WM_MANAGER* full_screen =
+        page_manager != nullptr ? page_manager->get_area_container(AREA_FULL_SCREEN) : nullptr;
     if (full_screen != nullptr && full_screen->visible)
         scene.full_screen = dynamic_cast<DROP_PAGE*>(get_area_page(AREA_FULL_SCREEN));
     dispatch_drop(scene, dragged, target, x, y, static_cast<int32_t>(value), static_cast<int32_t>(source));

@@ -46,15 +46,15 @@ enum : int32_t
 enum DROP_PLACE_KIND : uint8_t
 {
     DROP_NONE = 0,
-    DROP_PICTURE,       // the ballpark or field picture itself
-    DROP_BATTING_PLACE, // group: lineup 0..3; row: place 0..8
-    DROP_DAY_PLACE,     // group: day 0..6; row: place 0..8
-    DROP_DAY_STARTER,   // group: day 0..6
-    DROP_DEPTH_PLACE,   // row: 0..12; column: 0 depth starter, 1 and 2 utility, 3 defensive substitute
-    DROP_STAFF_PLACE,   // group: pitching role (TEAM_ROLE_*); row: index in the role
-    DROP_PLAYER_BOX,    // the player strategy tab's player
-    DROP_ALLSTAR_BOX,   // group: all-star team 0 or 1
-    DROP_AWARD_PLACE,   // group: award 0..4; column: league 0 or 1; row: place
+    DROP_PICTURE,        // the ballpark or field picture itself
+    DROP_BATTING_PLACE,  // group: lineup 0..3; row: place 0..8
+    DROP_DAY_PLACE,      // group: day 0..6; row: place 0..8
+    DROP_DAY_STARTER,    // group: day 0..6
+    DROP_DEPTH_PLACE,    // row: 0..12; column: 0 depth starter, 1 and 2 utility, 3 defensive substitute
+    DROP_STAFF_PLACE,    // group: pitching role (TEAM_ROLE_*); row: index in the role
+    DROP_PLAYER_BOX,     // the player strategy tab's player
+    DROP_ALLSTAR_BOX,    // group: all-star team 0 or 1
+    DROP_AWARD_PLACE,    // group: award 0..4; column: league 0 or 1; row: place
     DROP_DRAFT_POSITION, // row: position 1..1000; column: 0 the first object, 1 the second
     DROP_PICK_BOX,
     DROP_PROTECTED_TABLE,
@@ -231,7 +231,8 @@ int32_t find_target_group(const DROP_PAGE& page, int32_t source_group, int16_t x
 DROP_OUTCOME drop_on_park(PARK* park, const DROP_EVENT& e);
 // The live game screen and replay viewer: the fielders, batters and runners move by the
 // drag scaled to the field picture's drawn size; a size of 0 moves nothing.
-DROP_OUTCOME drop_on_field_view(PARK* park, int16_t picture_width, int16_t picture_height, const DROP_EVENT& e);
+DROP_OUTCOME drop_on_field_view(PARK* park, int16_t picture_width, int16_t picture_height,
+                                const DROP_EVENT& e);
 DROP_OUTCOME drop_on_allstar_ballot(LEAGUE* league, const DROP_EVENT& e);
 DROP_OUTCOME drop_on_award_ballot(AWARD_BALLOT* ballot, const DROP_EVENT& e);
 // The team page by its tab (after the control check).
@@ -258,5 +259,5 @@ struct DROP_SCENE
 // The dispatch of a release over another object, in its fixed order: the page that takes
 // the drop names both objects' places, its rule decides, and the outcome (message,
 // player action, rebuild) is carried out on that page; returns it.
-DROP_OUTCOME dispatch_drop(const DROP_SCENE& scene, WM_SCREEN_OBJECT* dragged, WM_SCREEN_OBJECT* target, int16_t x,
-                           int16_t y, int32_t value, int32_t source);
+DROP_OUTCOME dispatch_drop(const DROP_SCENE& scene, WM_SCREEN_OBJECT* dragged, WM_SCREEN_OBJECT* target,
+                           int16_t x, int16_t y, int32_t value, int32_t source);

@@ -7,6 +7,7 @@
 #include "app/framework/drag_and_drop.h"
 #include "model/database/database.h"
 #include "model/people/human_manager.h"
+#include "model/players/basic_pitching_stats.h"
 #include "model/players/player.h"
 #include "model/teams/draft_list.h"
 #include "model/teams/team.h"
@@ -15,9 +16,8 @@
 #include "model/trades/trade.h"
 #include "model/world/league.h"
 #include "model/world/park.h"
-#include "model/players/basic_pitching_stats.h"
-#include "sim/engine/game.h"
 #include "platform/translation.h"
+#include "sim/engine/game.h"
 #include "util/random_numbers.h"
 
 void DROP_OUTCOME::message(const char* box_title, const char* box_text, int32_t help)
@@ -32,7 +32,8 @@ namespace drop_rules
 namespace
 {
 constexpr const char* NOT_ALLOWED = "You are not allowed to control this team.";
-constexpr const char* LOWER_SECTION = "Move Players to the lower section of this page in order to remove him from ";
+constexpr const char* LOWER_SECTION =
+    "Move Players to the lower section of this page in order to remove him from ";
 constexpr int32_t LOWER_SECTION_HELP = 30000071;
 constexpr int32_t MESSAGE_WAIVERS = -1;
 constexpr int32_t MESSAGE_SECONDARY = -2;
@@ -153,7 +154,8 @@ int32_t get_depth_occupant(const TEAM_DEPTH_CHART_ENTRY& entry, int32_t column)
 
 bool valid_depth_place(const DROP_PLACE& p)
 {
-    return p.is(DROP_DEPTH_PLACE) && p.row >= 0 && p.row < TEAM_DEPTH_CHART_ENTRIES && p.column >= 0 && p.column <= 3;
+    return p.is(DROP_DEPTH_PLACE) && p.row >= 0 && p.row < TEAM_DEPTH_CHART_ENTRIES && p.column >= 0 &&
+           p.column <= 3;
 }
 
 // The player leaves his place in the source row for the target place; the target's
@@ -194,14 +196,15 @@ DROP_OUTCOME drop_on_park(PARK* park, const DROP_EVENT& e)
     return rebuilt();
 }
 
-DROP_OUTCOME drop_on_field_view(PARK* park, int16_t picture_width, int16_t picture_height, const DROP_EVENT& e)
+DROP_OUTCOME drop_on_field_view(PARK* park, int16_t picture_width, int16_t picture_height,
+                                const DROP_EVENT& e)
 {
     int16_t* x = nullptr;
     int16_t* y = nullptr;
     // Hit locations are edited on the ballpark page only; a picture not drawn yet has no
     // scale.
-    if (park == nullptr || !e.to.is(DROP_PICTURE) || e.value >= 100 || picture_width <= 0 || picture_height <= 0 ||
-        !find_marker(park, e.value, &x, &y))
+    if (park == nullptr || !e.to.is(DROP_PICTURE) || e.value >= 100 || picture_width <= 0 ||
+        picture_height <= 0 || !find_marker(park, e.value, &x, &y))
         return {};
     const int32_t dx = round_to_long(static_cast<double>(e.x - e.start_x) * FIELD_WIDTH / picture_width);
     const int32_t dy = round_to_long(static_cast<double>(e.y - e.start_y) * FIELD_HEIGHT / picture_height);
@@ -219,8 +222,8 @@ DROP_OUTCOME drop_on_allstar_ballot(LEAGUE* league, const DROP_EVENT& e)
         return {};
     TEAM* teams[2] = {db != nullptr ? db->get_team(league->allstar_team_id0) : nullptr,
                       db != nullptr ? db->get_team(league->allstar_team_id1) : nullptr};
-    if (e.value > 0 && teams[0] != nullptr && teams[1] != nullptr && !teams[0]->is_on_active_roster(e.value) &&
-        !teams[1]->is_on_active_roster(e.value))
+    if (e.value > 0 && teams[0] != nullptr && teams[1] != nullptr &&
+        !teams[0]->is_on_active_roster(e.value) && !teams[1]->is_on_active_roster(e.value))
     {
         TEAM* team = teams[e.to.group];
         add_to_first_empty(team->active_roster, e.value);
@@ -271,8 +274,8 @@ DROP_OUTCOME drop_on_award_ballot(AWARD_BALLOT* ballot, const DROP_EVENT& e)
 DROP_OUTCOME drop_on_seven_day_lineups(TEAM* team, const DROP_EVENT& e)
 {
     const DROP_PLACE& to = e.to;
-    const bool day_hit = (to.is(DROP_DAY_PLACE) || to.is(DROP_DAY_STARTER)) && to.group >= 0 &&
-                         to.group < TEAM_DAYS_PER_WEEK;
+    const bool day_hit =
+        (to.is(DROP_DAY_PLACE) || to.is(DROP_DAY_STARTER)) && to.group >= 0 && to.group < TEAM_DAYS_PER_WEEK;
     if (team == nullptr || e.value <= 0)
         return {};
     if (e.source == 0)
@@ -408,10 +411,10 @@ int32_t get_transactions_action(int32_t source, int32_t target)
         {DROP_ACTION_RELEASE, DROP_ACTION_TO_ACTIVE, DROP_ACTION_TO_SECONDARY, DROP_ACTION_TO_DISABLED_LIST,
          DROP_ACTION_TO_RESERVE, DROP_ACTION_WAIVE, DROP_ACTION_DESIGNATE, DROP_ACTION_SET_ON_THE_BLOCK,
          DROP_ACTION_SET_UNTOUCHABLE},
-        {DROP_ACTION_OFF_SECONDARY, DROP_ACTION_TO_ACTIVE, 0, MESSAGE_SECONDARY, MESSAGE_SECONDARY, DROP_ACTION_WAIVE,
-         DROP_ACTION_DESIGNATE, MESSAGE_SECONDARY, MESSAGE_SECONDARY},
-        {DROP_ACTION_RELEASE, DROP_ACTION_TO_ACTIVE, 0, 0, 0, DROP_ACTION_WAIVE, 0, DROP_ACTION_SET_ON_THE_BLOCK,
-         DROP_ACTION_SET_UNTOUCHABLE},
+        {DROP_ACTION_OFF_SECONDARY, DROP_ACTION_TO_ACTIVE, 0, MESSAGE_SECONDARY, MESSAGE_SECONDARY,
+         DROP_ACTION_WAIVE, DROP_ACTION_DESIGNATE, MESSAGE_SECONDARY, MESSAGE_SECONDARY},
+        {DROP_ACTION_RELEASE, DROP_ACTION_TO_ACTIVE, 0, 0, 0, DROP_ACTION_WAIVE, 0,
+         DROP_ACTION_SET_ON_THE_BLOCK, DROP_ACTION_SET_UNTOUCHABLE},
     };
     const int32_t row = source == DROP_GROUP_SECONDARY ? 1 : source == DROP_GROUP_DISABLED ? 2 : 0;
     if (to_affiliate)
@@ -533,9 +536,10 @@ DROP_OUTCOME drop_on_transactions_page(DROP_PAGE& page, const DROP_EVENT& e)
         page.clear_trade_summary();
         if (trade->add_player(e.value))
             return rebuilt();
-        out.message("Error!", "The player could not be added to the trade! Maybe he is already included in this "
-                              "trade or one that has been submitted. Also, the maximum number of players in a trade "
-                              "is 10 per team.");
+        out.message("Error!",
+                    "The player could not be added to the trade! Maybe he is already included in this "
+                    "trade or one that has been submitted. Also, the maximum number of players in a trade "
+                    "is 10 per team.");
         return out;
     }
     if (tab == 5)
@@ -667,7 +671,8 @@ DROP_OUTCOME drop_during_game(GAME* game, int32_t row, TEAM* team, PLAYER* playe
         const int32_t p = e.to.row;
         PLAYER* occupant = find_player(team->game_lineup[p].player_id);
         // A pitcher who has not finished his first batter stays in.
-        if (occupant != nullptr && occupant == get_side_pitcher(game, row) && has_empty_pitching_line(occupant))
+        if (occupant != nullptr && occupant == get_side_pitcher(game, row) &&
+            has_empty_pitching_line(occupant))
             return out;
         const int32_t former_position = team->game_lineup[p].position;
         if (former_position == 10)
@@ -746,7 +751,7 @@ DROP_OUTCOME drop_on_game_lineups(DROP_PAGE& page, int32_t row, const DROP_EVENT
     if ((game->game_over != 0 && pitcher != nullptr) || (pitcher != nullptr && pitcher->id == e.value))
         return out;
     const GAME_OPTIONS* options = game->options;
-    const uint8_t* manual = options == nullptr                ? nullptr
+    const uint8_t* manual = options == nullptr       ? nullptr
                             : game->not_started != 0 ? options->manual_lineup
                                                      : options->manual_substitutions;
     if (manual == nullptr || manual[row] == 0)
@@ -760,7 +765,8 @@ DROP_OUTCOME drop_on_game_lineups(DROP_PAGE& page, int32_t row, const DROP_EVENT
         return out;
     PLAYER* player = find_player(e.value);
     // Who has been in the game and is out of the lineup now has left it for good.
-    const bool left_game = player != nullptr && player->game.used_in_current_game != 0 && !team->is_in_game_lineup(e.value);
+    const bool left_game =
+        player != nullptr && player->game.used_in_current_game != 0 && !team->is_in_game_lineup(e.value);
     const bool hurt = player != nullptr && player->injury_is_injured != 0 && player->injury_dtd_injury == 0;
     if (player == nullptr || left_game || hurt)
         return out;

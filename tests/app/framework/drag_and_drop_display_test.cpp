@@ -19,7 +19,7 @@ std::vector<std::pair<int32_t, WM_SCREEN_OBJECT*>> g_events;
 
 // The program's handler, with every event it is handed written down first.
 int32_t record_and_handle(WM_BUTTON* dragged, WM_SCREEN_OBJECT* target, int16_t x, int16_t y, int32_t event,
-                         intptr_t value, intptr_t source)
+                          intptr_t value, intptr_t source)
 {
     g_events.emplace_back(event, target);
     return APP_FRAMEWORK::handle_drag_and_drop(dragged, target, x, y, event, value, source);
@@ -35,8 +35,10 @@ class BALLOT_PAGE final : public WM_PAGE_BASE, public DROP_PAGE
     void create(WM_PAGE_MANAGER*) override
     {
         ++created;
-        name = new WM_BUTTON(20, 20, 79, 49, 0xFFA03030u, COLOUR_WHITE, "Name", 0, 0, 0, nullptr, 0, 0, true, 2);
-        place = new WM_BUTTON(150, 20, 219, 49, 0xFF3030A0u, COLOUR_WHITE, "1.", 0, 0, 0, nullptr, 0, 0, true, 2);
+        name =
+            new WM_BUTTON(20, 20, 79, 49, 0xFFA03030u, COLOUR_WHITE, "Name", 0, 0, 0, nullptr, 0, 0, true, 2);
+        place =
+            new WM_BUTTON(150, 20, 219, 49, 0xFF3030A0u, COLOUR_WHITE, "1.", 0, 0, 0, nullptr, 0, 0, true, 2);
         add_object(name, false);
         add_object(place, false);
         make_draggable(name, PLAYER_ID, 0);

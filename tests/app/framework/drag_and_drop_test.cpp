@@ -14,11 +14,12 @@
 #include "gui/core/wm_screen_object.h"
 #include "gui/widgets/wm_drag_handler.h"
 #include "model/people/human_manager.h"
-#include "model/world/park.h"
-#include "sim/engine/game.h"
 #include "model/teams/draft_list.h"
 #include "model/trades/draft_pick.h"
 #include "model/trades/rule5_draft.h"
+#include "model/trades/trade.h"
+#include "model/world/park.h"
+#include "sim/engine/game.h"
 #include "tests/model/teams/organization_fixture.h"
 
 namespace
@@ -39,6 +40,8 @@ class FAKE_PAGE : public DROP_PAGE
     PARK* park = nullptr;
     GAME* game = nullptr;
     RULE5_DRAFT* rule5 = nullptr;
+    TRADE* trade = nullptr;
+    int32_t summaries_cleared = 0;
     int32_t list_kind = 0;
     LEAGUE* league = nullptr;
     AWARD_BALLOT ballot;
@@ -66,6 +69,8 @@ class FAKE_PAGE : public DROP_PAGE
     PARK* get_drop_park() override { return park; }
     GAME* get_drop_game() override { return game; }
     RULE5_DRAFT* get_drop_rule5_draft() override { return rule5; }
+    TRADE* get_drop_trade() override { return trade; }
+    void clear_trade_summary() override { ++summaries_cleared; }
     int32_t get_draft_list_kind() const override { return list_kind; }
     int16_t get_picture_width() const override { return picture_width; }
     int16_t get_picture_height() const override { return picture_height; }
@@ -155,12 +160,18 @@ TEST_F(DragAndDropTest, ThePageThatTakesTheDropFollowsTheFixedOrder)
         const char* decides; // "page", "full" or "none"
     };
     const CASE cases[] = {
-        {DROP_PAGE_ID_PARK, 1, false, "page"},         {DROP_PAGE_ID_VOTE, 1, false, "page"},
-        {DROP_PAGE_ID_TEAM, 5, false, "page"},         {DROP_PAGE_ID_DRAFT, 1, false, "full"},
-        {DROP_PAGE_ID_TRANSACTIONS, 6, false, "full"}, {DROP_PAGE_ID_RULE5_DRAFT, 5, false, "full"},
-        {DROP_PAGE_ID_DRAFT, 5, true, "page"},         {DROP_PAGE_ID_TRANSACTIONS, 1, true, "full"},
-        {DROP_PAGE_ID_RULE5_DRAFT, 2, false, "page"},  {DROP_PAGE_ID_TRANSACTIONS, -1, false, "page"},
-        {13, 2, false, "none"},                        {13, 5, true, "none"},
+        {DROP_PAGE_ID_PARK, 1, false, "page"},
+        {DROP_PAGE_ID_VOTE, 1, false, "page"},
+        {DROP_PAGE_ID_TEAM, 5, false, "page"},
+        {DROP_PAGE_ID_DRAFT, 1, false, "full"},
+        {DROP_PAGE_ID_TRANSACTIONS, 6, false, "full"},
+        {DROP_PAGE_ID_RULE5_DRAFT, 5, false, "full"},
+        {DROP_PAGE_ID_DRAFT, 5, true, "page"},
+        {DROP_PAGE_ID_TRANSACTIONS, 1, true, "full"},
+        {DROP_PAGE_ID_RULE5_DRAFT, 2, false, "page"},
+        {DROP_PAGE_ID_TRANSACTIONS, -1, false, "page"},
+        {13, 2, false, "none"},
+        {13, 5, true, "none"},
         {13, 5, false, "full"},
     };
     for (const CASE& c : cases)
@@ -273,7 +284,8 @@ TEST_F(DragAndDropTest, TheTransactionsTableOfSourceAndTargetGroups)
         {
             // The cell of the source's own group never applies: a panel of that group
             // under the point makes the drop do nothing before the table is read.
-            const int32_t got = targets[c] == row.source ? 0 : drop_rules::get_transactions_action(row.source, targets[c]);
+            const int32_t got =
+                targets[c] == row.source ? 0 : drop_rules::get_transactions_action(row.source, targets[c]);
             EXPECT_EQ(row.expected[c], got) << "from " << row.source << " onto " << targets[c];
         }
 
@@ -281,7 +293,8 @@ TEST_F(DragAndDropTest, TheTransactionsTableOfSourceAndTargetGroups)
     FAKE_PAGE page;
     page.team = top;
     page.tab = 9;
-    page.panels = {{DROP_GROUP_ACTIVE, 0, 0, 99, 99}, {DROP_GROUP_UNTOUCHABLE, 50, 0, 149, 99},
+    page.panels = {{DROP_GROUP_ACTIVE, 0, 0, 99, 99},
+                   {DROP_GROUP_UNTOUCHABLE, 50, 0, 149, 99},
                    {DROP_GROUP_WAIVERS, 200, 0, 299, 99}};
     page.places[&target] = place(DROP_NONE, 0, 0);
     struct CALL
@@ -314,9 +327,10 @@ TEST_F(DragAndDropTest, TheTransactionsTableOfSourceAndTargetGroups)
     // Waivers onto a list: the message; to the lower section: off the waivers.
     dispatch_drop(scene, &dragged, &target, 10, 10, p, DROP_GROUP_WAIVERS);
     ASSERT_EQ(1u, page.messages.size());
-    EXPECT_EQ("Information: Move Players to the lower section of this page in order to remove him from waivers. "
-              "#30000071",
-              page.messages[0]);
+    EXPECT_EQ(
+        "Information: Move Players to the lower section of this page in order to remove him from waivers. "
+        "#30000071",
+        page.messages[0]);
     dispatch_drop(scene, &dragged, &target, 10, 500, p, DROP_GROUP_WAIVERS);
     ASSERT_EQ(2u, calls.size());
     EXPECT_EQ(DROP_ACTION_REMOVE_FROM_WAIVERS, calls[1].action);
@@ -407,10 +421,12 @@ TEST_F(DragAndDropTest, LineupsAndDepthCharts)
     // From a depth-chart place: onto another starter the two change rows; onto an empty
     // utility place he moves; nowhere he leaves the row.
     chart[6].starter = c;
-    drop_on_lineups(top, 13, drop(b, 1, place(DROP_DEPTH_PLACE, 0, 6, true, 0), place(DROP_DEPTH_PLACE, 0, 4, true)));
+    drop_on_lineups(top, 13,
+                    drop(b, 1, place(DROP_DEPTH_PLACE, 0, 6, true, 0), place(DROP_DEPTH_PLACE, 0, 4, true)));
     EXPECT_EQ(b, chart[6].starter);
     EXPECT_EQ(c, chart[4].starter);
-    drop_on_lineups(top, 13, drop(c, 1, place(DROP_DEPTH_PLACE, 0, 8, false, 1), place(DROP_DEPTH_PLACE, 0, 4, true)));
+    drop_on_lineups(top, 13,
+                    drop(c, 1, place(DROP_DEPTH_PLACE, 0, 8, false, 1), place(DROP_DEPTH_PLACE, 0, 4, true)));
     EXPECT_EQ(c, chart[8].utility1.player_id);
     EXPECT_EQ(0, chart[4].starter);
     drop_on_lineups(top, 13, drop(c, 1, DROP_PLACE{}, place(DROP_DEPTH_PLACE, 0, 8, true, 1)));
@@ -423,7 +439,8 @@ TEST_F(DragAndDropTest, PitchingStaff)
     const int32_t a = id_of(top, 1), b = id_of(top, 2);
     TEAM_PITCHING_STAFF& staff = top->pitching_staff;
     // From the roster onto an empty place; nowhere does nothing and asks no rebuild.
-    EXPECT_TRUE(drop_on_pitching_staff(top, drop(a, 0, place(DROP_STAFF_PLACE, TEAM_ROLE_ROTATION, 1))).rebuild);
+    EXPECT_TRUE(
+        drop_on_pitching_staff(top, drop(a, 0, place(DROP_STAFF_PLACE, TEAM_ROLE_ROTATION, 1))).rebuild);
     EXPECT_EQ(a, staff.rotation[1]);
     EXPECT_FALSE(drop_on_pitching_staff(top, drop(b, 0, DROP_PLACE{})).rebuild);
     // From a staff place onto a named place: the two exchange.
@@ -511,18 +528,20 @@ TEST_F(DragAndDropTest, AwardPlacesFillSwapAndEmpty)
     EXPECT_EQ(a, ballot.places[4][1][8]);
     // A place of the same award (the other league's) swaps; another award's only takes.
     ballot.places[1][1][2] = b;
-    drop_on_award_ballot(&ballot, drop(a, 1, place(DROP_AWARD_PLACE, 1, 2, true, 1),
-                                       place(DROP_AWARD_PLACE, 1, 0, true, 0)));
+    drop_on_award_ballot(
+        &ballot, drop(a, 1, place(DROP_AWARD_PLACE, 1, 2, true, 1), place(DROP_AWARD_PLACE, 1, 0, true, 0)));
     EXPECT_EQ(a, ballot.places[1][1][2]);
     EXPECT_EQ(b, ballot.places[1][0][0]);
-    drop_on_award_ballot(&ballot, drop(b, 1, place(DROP_AWARD_PLACE, 2, 1, true, 0),
-                                       place(DROP_AWARD_PLACE, 1, 0, true, 0)));
+    drop_on_award_ballot(
+        &ballot, drop(b, 1, place(DROP_AWARD_PLACE, 2, 1, true, 0), place(DROP_AWARD_PLACE, 1, 0, true, 0)));
     EXPECT_EQ(b, ballot.places[2][0][1]);
     EXPECT_EQ(b, ballot.places[1][0][0]);
     // A third place of a three-place award is the last one.
     EXPECT_FALSE(drop_on_award_ballot(&ballot, drop(b, 0, place(DROP_AWARD_PLACE, 2, 3, false, 0))).rebuild);
     // Dropped on no place: off every ballot place.
-    EXPECT_TRUE(drop_on_award_ballot(&ballot, drop(a, 1, DROP_PLACE{}, place(DROP_AWARD_PLACE, 1, 2, true, 1))).rebuild);
+    EXPECT_TRUE(
+        drop_on_award_ballot(&ballot, drop(a, 1, DROP_PLACE{}, place(DROP_AWARD_PLACE, 1, 2, true, 1)))
+            .rebuild);
     EXPECT_EQ(0, ballot.places[1][1][2]);
     EXPECT_EQ(0, ballot.places[4][1][8]);
     EXPECT_FALSE(drop_on_award_ballot(&ballot, drop(a, 1, DROP_PLACE{})).rebuild);
@@ -542,7 +561,8 @@ TEST_F(DragAndDropTest, AllStarBallotsFillTheAllStarTeams)
     // Already an all-star: not again; from a ballot entry: nothing.
     drop_rules::drop_on_allstar_ballot(major, drop(a, 0, place(DROP_ALLSTAR_BOX, 0, 0)));
     EXPECT_FALSE(first->is_on_active_roster(a));
-    EXPECT_FALSE(drop_rules::drop_on_allstar_ballot(major, drop(a, 1, place(DROP_ALLSTAR_BOX, 0, 0))).rebuild);
+    EXPECT_FALSE(
+        drop_rules::drop_on_allstar_ballot(major, drop(a, 1, place(DROP_ALLSTAR_BOX, 0, 0))).rebuild);
 }
 
 TEST_F(DragAndDropTest, WithNoShopAroundRequestLeftEveryDropSaysSo)
@@ -666,7 +686,8 @@ TEST_F(DragAndDropTest, DraftProtectionAndRuleFivePicks)
     PLAYER* theirs = database->get_player(id_of(rival, 0));
     EXPECT_TRUE(dispatch_drop(draft_scene, &dragged, &table, 0, 0, first->id, 0).rebuild);
     EXPECT_EQ(1, first->draft_protected);
-    EXPECT_FALSE(dispatch_drop(draft_scene, &dragged, &table, 0, 0, second->id, 0).rebuild) << "the limit counts the affiliates";
+    EXPECT_FALSE(dispatch_drop(draft_scene, &dragged, &table, 0, 0, second->id, 0).rebuild)
+        << "the limit counts the affiliates";
     EXPECT_EQ(0, second->draft_protected);
     league(1)->rules_protected_players = 5;
     dispatch_drop(draft_scene, &dragged, &table, 0, 0, theirs->id, 0);
@@ -706,6 +727,34 @@ TEST_F(DragAndDropTest, DraftProtectionAndRuleFivePicks)
     EXPECT_FALSE(dispatch_drop(scene, &dragged, &pick_box, 0, 0, id_of(top, 5), 0).rebuild);
     EXPECT_TRUE(page.messages.empty());
     EXPECT_EQ(theirs->id, page.selected);
+}
+
+TEST_F(DragAndDropTest, TradeOffersTakeThePlayersOfEitherSideOnce)
+{
+    FAKE_PAGE page;
+    page.tab = 8;
+    WM_SCREEN_OBJECT offer{false};
+    page.places[&offer] = place(DROP_OFFER_BOX, 0, 0);
+    const DROP_SCENE scene{&page, DROP_PAGE_ID_TRANSACTIONS, nullptr};
+    const int32_t theirs = id_of(rival, 0);
+    dispatch_drop(scene, &dragged, &offer, 0, 0, theirs, 0);
+    ASSERT_EQ(1u, page.messages.size());
+    EXPECT_EQ("Error!: Please select a second team first. #0", page.messages[0]);
+
+    TRADE trade(top->team_id, rival->team_id);
+    page.trade = &trade;
+    page.messages.clear();
+    page.summaries_cleared = 0;
+    EXPECT_TRUE(dispatch_drop(scene, &dragged, &offer, 0, 0, theirs, 0).rebuild);
+    EXPECT_TRUE(trade.lists_player(theirs));
+    EXPECT_TRUE(page.messages.empty());
+    EXPECT_FALSE(dispatch_drop(scene, &dragged, &offer, 0, 0, theirs, 0).rebuild);
+    ASSERT_EQ(1u, page.messages.size());
+    EXPECT_EQ(0u, page.messages[0].find("Error!: The player could not be added to the trade!"));
+    EXPECT_EQ(2, page.summaries_cleared);
+    // Off the offer areas: nothing.
+    EXPECT_FALSE(dispatch_drop(scene, &dragged, &target, 0, 0, id_of(top, 0), 0).rebuild);
+    EXPECT_FALSE(trade.lists_player(id_of(top, 0)));
 }
 
 class DropHandlerStartUp : public app_test::APP_INSTALL

@@ -353,7 +353,8 @@ TEST_F(TeamEditingTest, SwapsCarryPositionsAndTheGameLineupKeepsThePitchersPlace
     for (int32_t spot = 0; spot < 8; ++spot)
         top->game_lineup[spot] = TEAM_LINEUP_SPOT{id(spot), static_cast<uint8_t>(spot + 2)};
     top->set_game_lineup_spot(id(20), 8, false);
-    EXPECT_EQ(0, top->game_lineup[8].player_id) << "without the designated hitter the ninth place is the pitcher's";
+    EXPECT_EQ(0, top->game_lineup[8].player_id)
+        << "without the designated hitter the ninth place is the pitcher's";
     top->set_game_lineup_spot(id(20), 8, true);
     EXPECT_EQ(id(20), top->game_lineup[8].player_id);
     EXPECT_EQ(0, top->game_lineup[8].position);
