@@ -80,6 +80,12 @@ void carry_out(DROP_PAGE& page, const DROP_EVENT& e, DROP_OUTCOME& out)
 
 using namespace drag_and_drop_impl;
 
+int16_t DROP_PAGE::get_drop_area() const
+{
+    const auto* page = dynamic_cast<const WM_PAGE_BASE*>(this);
+    return page != nullptr ? static_cast<int16_t>(page->area) : -1;
+}
+
 void DROP_PAGE::show_drop_message(const char* title, const char* text, int32_t help_command)
 {
     if (auto* page = dynamic_cast<PAGE_BASE*>(this))

@@ -137,8 +137,9 @@ class DROP_PAGE
     virtual int32_t get_drop_tab() const { return 0; }
     // The place the object stands for (kind DROP_NONE: no place of this page).
     virtual DROP_PLACE find_drop_place(const WM_SCREEN_OBJECT* object) const = 0;
-    // The page's screen area (-1: the current one), for the rebuild.
-    virtual int16_t get_drop_area() const { return -1; }
+    // The page's screen area (-1: the current one), for the rebuild; by default the
+    // area the page was registered in.
+    virtual int16_t get_drop_area() const;
     // A box with OK and Help over the page: by default the content page's own
     // (PAGE_BASE::message_box_ok_help); the live game screen shows its own box.
     virtual void show_drop_message(const char* title, const char* text, int32_t help_command);
