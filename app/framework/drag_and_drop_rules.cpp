@@ -368,8 +368,14 @@ DROP_OUTCOME drop_on_pitching_staff(TEAM* team, const DROP_EVENT& e)
     if (team == nullptr || e.value <= 0)
         return {};
     const DROP_PLACE& to = e.to;
-    const bool from_staff = e.source != 0 && e.from.is(DROP_STAFF_PLACE);
-    if (to.is(DROP_STAFF_PLACE))
+    // A place outside the six roles is no place (a bad role would empty the rotation).
+    auto staff_place = [](const DROP_PLACE& p)
+    {
+        return p.is(DROP_STAFF_PLACE) && p.group >= TEAM_ROLE_ROTATION && p.group <= TEAM_ROLE_CLOSER &&
+               p.row >= 0;
+    };
+    const bool from_staff = e.source != 0 && staff_place(e.from);
+    if (staff_place(to))
     {
         if (to.named && from_staff)
             team->move_pitching_staff_player(e.from.group, e.from.row, e.value, to.group, to.row);

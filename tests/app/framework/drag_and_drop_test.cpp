@@ -455,6 +455,9 @@ TEST_F(DragAndDropTest, PitchingStaff)
                     .rebuild);
     EXPECT_EQ(TEAM_ROLE_NONE, top->get_pitching_staff_role(a));
     EXPECT_EQ(b, staff.rotation[1]);
+    // A place of no role is no place: the rotation keeps him.
+    EXPECT_FALSE(drop_on_pitching_staff(top, drop(b, 0, place(DROP_STAFF_PLACE, 0, 0))).rebuild);
+    EXPECT_EQ(b, staff.rotation[1]);
 }
 
 TEST_F(DragAndDropTest, MarkersMoveByTheDragAndOnlyHitLocationsStopAtTheEdge)
