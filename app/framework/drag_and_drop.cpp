@@ -57,7 +57,7 @@ WM_PAGE_BASE* get_area_page(int16_t area)
 }
 
 // The outcome carried out on the page that decided it.
-void carry_out(DROP_PAGE& page, const DROP_EVENT& e, DROP_OUTCOME& out)
+void carry_out(DROP_PAGE& page, int32_t player_id, DROP_OUTCOME& out)
 {
     if (!out.text.empty())
         page.show_drop_message(out.title.c_str(), out.text.c_str(), out.help_command);
@@ -67,7 +67,7 @@ void carry_out(DROP_PAGE& page, const DROP_EVENT& e, DROP_OUTCOME& out)
         // changes the page.
         TEAM* team = page.get_drop_team();
         if (player_action != nullptr && team != nullptr &&
-            player_action(e.value, team->team_id, out.action, out.action_group))
+            player_action(player_id, team->team_id, out.action, out.action_group))
         {
             out.rebuild = true;
             team->check_organization_contracts();
@@ -166,7 +166,7 @@ DROP_OUTCOME dispatch_drop(const DROP_SCENE& scene, WM_SCREEN_OBJECT* dragged, W
         out = drop_on_rule5_page(*page, event_on(*page));
     }
     if (decided != nullptr)
-        carry_out(*decided, event_on(*decided), out);
+        carry_out(*decided, value, out);
     return out;
 }
 
