@@ -24,6 +24,7 @@ class PAGE_LINK;
 class FOLDER;
 class KWEL_STRING;
 class PERSON;
+class WM_BUTTON;
 
 constexpr uint32_t APP_TEAM_COLOR_COUNT = TEAM_PALETTE_COUNT;
 
@@ -211,4 +212,11 @@ class APP_FRAMEWORK
     static int32_t copy_database_folder_for_backup(const FOLDER& source, const FOLDER& target, int32_t* files_seen,
                                                    int32_t* files_copied, int32_t time_limit, int32_t* newest_time,
                                                    int32_t cut_length);
+
+    // ---- Dragging players (drag_and_drop.cpp) --------------------------------------------
+    // The drag callback of every draggable player entry and marker (installed as the
+    // program's drag handler): event 1 keeps the start point, event 4 hands the drop to
+    // the page on screen through its drop places; always 0.
+    static int32_t handle_drag_and_drop(WM_BUTTON* dragged, WM_SCREEN_OBJECT* target, int16_t x, int16_t y,
+                                        int32_t event, intptr_t value, intptr_t source);
 };

@@ -10,6 +10,7 @@
 #include "app/framework/page_registry.h"
 #include "code/config_file.h"
 #include "data_io/history/era_file_hooks.h"
+#include "gui/widgets/wm_drag_handler.h"
 #include "html/browser.h"
 #include "model/database/database.h"
 #include "model/people/human_manager.h"
@@ -138,9 +139,12 @@ void APP_FRAMEWORK::install_application_services(bool install)
         // Persons find and name their pictures through the framework.
         install_person_picture_service(true);
         set_close_request_handler(handle_quit_request);
+        // Every draggable entry's drop reaches the page rules.
+        install_drag_handler(handle_drag_and_drop);
         return;
     }
     // In the reverse order.
+    install_drag_handler(nullptr);
     set_close_request_handler(nullptr);
     install_person_picture_service(false);
     install_report_and_award_composers(false);

@@ -600,6 +600,15 @@ class TEAM final : public DATA_DEVICE_CLIENT
     void remove_player_from_draft_lists(int32_t player_id);
     void clear_draft_list(int32_t list_key);
     void copy_draft_list(int32_t from_key, int32_t to_key);
+    // --- drag and drop on the team page and the live game screen (team_editing.cpp) ---
+    // The player's place and the target place exchange occupants, each player taking
+    // his position along; nothing when he is not in that lineup (or day, or game lineup).
+    void swap_lineup_spots(int32_t lineup, int32_t player_id, int32_t spot);
+    void swap_day_lineup_spots(int32_t day, int32_t player_id, int32_t spot);
+    void swap_game_lineup_spots(int32_t player_id, int32_t spot);
+    // Moves the player to a game-lineup place with no position; without the designated
+    // hitter the last empty place stays the pitcher's.
+    void set_game_lineup_spot(int32_t player_id, int32_t spot, bool designated_hitter);
     // Dated lines of the team's transactions, all-transactions and development files
     // (team_history_lines.cpp); 1, and nothing added for a null text.
     int32_t add_transactions_line(const char* text);

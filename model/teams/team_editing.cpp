@@ -98,6 +98,21 @@ void append_draft_entry(PTRARRAY& lists, int32_t player_id, int32_t list_key, in
     if (!lists.add(entry))
         delete entry;
 }
+// Exchanges the player's place with the target place, positions travelling with the
+// players.
+void exchange_spots(TEAM_LINEUP_SPOT* spots, int32_t player_id, int32_t spot)
+{
+    if (player_id <= 0 || !valid_index(spot, TEAM_LINEUP_SPOTS))
+        return;
+    for (int32_t i = 0; i < TEAM_LINEUP_SPOTS; ++i)
+        if (spots[i].player_id == player_id)
+        {
+            const TEAM_LINEUP_SPOT moved = spots[i];
+            spots[i] = spots[spot];
+            spots[spot] = moved;
+            return;
+        }
+}
 } // namespace team_editing_impl
 
 using namespace team_editing_impl;
@@ -196,6 +211,29 @@ void TEAM::set_lineup_spot(int32_t lineup, int32_t player_id, int32_t spot)
                 position = 0;
     }
     spots[spot].position = position;
+}
+
+void TEAM::swap_lineup_spots(int32_t lineup, int32_t player_id, int32_t spot)
+{
+    if (valid_index(lineup, TEAM_CHART_COUNT))
+        exchange_spots(lineups[lineup], player_id, spot);
+}
+
+void TEAM::swap_day_lineup_spots(int32_t day, int32_t player_id, int32_t spot)
+{
+    if (valid_index(day, TEAM_DAYS_PER_WEEK))
+        exchange_spots(seven_day_lineups[day], player_id, spot);
+}
+
+void TEAM::swap_game_lineup_spots(int32_t player_id, int32_t spot)
+{
+    exchange_spots(game_lineup, player_id, spot);
+}
+
+void TEAM::set_game_lineup_spot(int32_t player_id, int32_t spot, bool designated_hitter)
+{
+    if (player_id > 0)
+        put_in_game_lineup(player_id, spot, designated_hitter);
 }
 
 // ---------------------------------------------------------------------------------------

@@ -322,4 +322,48 @@ TEST_F(TeamEditingTest, ClearingTodaysOffersAndRemovingFromALists)
     ASSERT_EQ(offers.count, static_cast<int32_t>(expected.size()));
     EXPECT_EQ(offers.items[0], expected[0]);
 }
+// The drops that exchange two places take each player's position along; the game
+// lineup keeps its last empty place for the pitcher unless the designated hitter bats.
+TEST_F(TeamEditingTest, SwapsCarryPositionsAndTheGameLineupKeepsThePitchersPlace)
+{
+    fill_lineup_zero();
+    top->swap_lineup_spots(0, id(1), 6);
+    EXPECT_EQ(id(1), top->lineups[0][6].player_id);
+    EXPECT_EQ(3, top->lineups[0][6].position);
+    EXPECT_EQ(id(6), top->lineups[0][1].player_id);
+    EXPECT_EQ(8, top->lineups[0][1].position);
+    top->swap_lineup_spots(0, id(1), 8); // onto the empty place: he moves, the place he left is empty
+    EXPECT_EQ(id(1), top->lineups[0][8].player_id);
+    EXPECT_EQ(3, top->lineups[0][8].position);
+    EXPECT_EQ(0, top->lineups[0][6].player_id);
+    EXPECT_EQ(0, top->lineups[0][6].position);
+    const auto before = team_bytes(top);
+    top->swap_lineup_spots(0, id(30), 2); // not in the lineup
+    top->swap_lineup_spots(4, id(1), 2);
+    top->swap_day_lineup_spots(7, id(1), 2);
+    EXPECT_EQ(before, team_bytes(top));
+
+    top->seven_day_lineups[3][0] = {id(2), 5};
+    top->seven_day_lineups[3][4] = {id(3), 7};
+    top->swap_day_lineup_spots(3, id(2), 4);
+    EXPECT_EQ(id(2), top->seven_day_lineups[3][4].player_id);
+    EXPECT_EQ(5, top->seven_day_lineups[3][4].position);
+    EXPECT_EQ(7, top->seven_day_lineups[3][0].position);
+
+    for (int32_t spot = 0; spot < 8; ++spot)
+        top->game_lineup[spot] = TEAM_LINEUP_SPOT{id(spot), static_cast<uint8_t>(spot + 2)};
+    top->set_game_lineup_spot(id(20), 8, false);
+    EXPECT_EQ(0, top->game_lineup[8].player_id)
+        << "without the designated hitter the ninth place is the pitcher's";
+    top->set_game_lineup_spot(id(20), 8, true);
+    EXPECT_EQ(id(20), top->game_lineup[8].player_id);
+    EXPECT_EQ(0, top->game_lineup[8].position);
+    top->set_game_lineup_spot(id(21), 3, false); // a filled place takes him
+    EXPECT_EQ(id(21), top->game_lineup[3].player_id);
+    top->swap_game_lineup_spots(id(0), 3);
+    EXPECT_EQ(id(0), top->game_lineup[3].player_id);
+    EXPECT_EQ(2, top->game_lineup[3].position);
+    EXPECT_EQ(id(21), top->game_lineup[0].player_id);
+    EXPECT_EQ(0, top->game_lineup[0].position);
+}
 } // namespace team_editing_test
