@@ -1,5 +1,6 @@
 // A league's computer trading for the day.
 #include "model/database/database.h"
+#include "model/players/player.h"
 #include "model/teams/team.h"
 #include "model/trades/trade.h"
 #include "model/trades/trade_news_hooks.h"
