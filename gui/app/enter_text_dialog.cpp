@@ -71,6 +71,14 @@ ENTER_TEXT_DIALOG::ENTER_TEXT_DIALOG(GUI_SKIN* skin, const char* title, const ch
     setup(skin, prompt, label, initial_text, max_length, dialog_flags, width);
 }
 
+ENTER_TEXT_DIALOG::ENTER_TEXT_DIALOG(GUI_SKIN* skin, const char* title, const char* prompt, const char* label,
+                                     const char* initial_text, int16_t max_length, uint8_t dialog_flags,
+                                     const DIALOG_BUTTON_SPEC* buttons, int32_t count, int32_t width)
+    : DIALOG_BASE(skin, -1, -1, -1, -1, title, buttons, count, false)
+{
+    setup(skin, prompt, label, initial_text, max_length, dialog_flags, width);
+}
+
 ENTER_TEXT_DIALOG::~ENTER_TEXT_DIALOG()
 {
     // The input is still whole here (the base deletes the children later); a password
@@ -98,8 +106,9 @@ void ENTER_TEXT_DIALOG::setup(GUI_SKIN* skin_in, const char* prompt, const char*
     const WM_STYLE_SET& background = s.get_style_set("DIALOG_BACKGROUND", nullptr, &background_slot);
     const WM_STYLE_SET& label_style = s.get_style_set("DIALOG_LABEL", nullptr, &label_slot);
 
-    DIALOG_BASE::resize(etdi::to16(wanted_width > 0 ? wanted_width : dialog_width), etdi::to16(dialog_height),
-                        false);
+    // A skin without the dialog's measures keeps the base dialog's own size.
+    const int32_t new_width = wanted_width > 0 ? wanted_width : dialog_width > 0 ? dialog_width : width;
+    DIALOG_BASE::resize(etdi::to16(new_width), etdi::to16(dialog_height > 0 ? dialog_height : height), false);
     etdi::centre_on_screen(this);
     flags = dialog_flags;
     const int32_t length = max_length < 0 ? 0 : max_length;
@@ -145,7 +154,8 @@ void ENTER_TEXT_DIALOG::setup(GUI_SKIN* skin_in, const char* prompt, const char*
     input = new_text_box(this, &s, 0, 0, 0, 0, initial_text, length,
                          (flags & ENTER_TEXT_DIGITS_ONLY) != 0 ? "0123456789" : nullptr, box_flags,
                          "DIALOG_INPUT", handle_input_callback, reinterpret_cast<intptr_t>(this), 0);
-    input->resize(etdi::to16(box->width - 12 - label_object->width), etdi::to16(control_h), true);
+    input->resize(etdi::to16(std::max<int32_t>(20, box->width - 12 - label_object->width)),
+                  etdi::to16(control_h > 0 ? control_h : 20), true);
     input->move_to(etdi::to16(label_object->x + label_object->width), label_object->y);
     add_object(label_object, true);
     add_object(input, true);

@@ -51,6 +51,10 @@ class ENTER_TEXT_DIALOG : public DIALOG_BASE
                       const char* initial_text, int16_t max_length, uint8_t flags, const char* caption,
                       intptr_t user_data_1, intptr_t user_data_2, DIALOG_BUTTON_KIND kind,
                       WM_CALLBACK callback, int32_t width);
+    // Buttons of their own callbacks (up to the base's limit).
+    ENTER_TEXT_DIALOG(GUI_SKIN* skin, const char* title, const char* prompt, const char* label,
+                      const char* initial_text, int16_t max_length, uint8_t flags,
+                      const DIALOG_BUTTON_SPEC* buttons, int32_t count, int32_t width);
     ~ENTER_TEXT_DIALOG() override;
 
     // Enables the positive-action buttons when empty input is allowed or the input

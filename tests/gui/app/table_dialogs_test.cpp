@@ -122,10 +122,10 @@ class TableDialogsTest : public kwel_test::HEADLESS_GUI
         return false;
     }
     // The rename box opened last.
-    static TABLE_NAME_PROMPT* rename_box()
+    static ENTER_TEXT_DIALOG* rename_box()
     {
         for (auto it = top_level_list.rbegin(); it != top_level_list.rend(); ++it)
-            if (auto* p = dynamic_cast<TABLE_NAME_PROMPT*>(*it))
+            if (auto* p = dynamic_cast<ENTER_TEXT_DIALOG*>(*it))
                 return p;
         return nullptr;
     }
@@ -171,7 +171,7 @@ TEST_F(TableDialogsTest, RenamesReadTheirOwnBoxAndReachTheTableOnlyOnOk)
     TABLE_FILTERS_DIALOG* d = filters_dialog();
     select(d, 0);
     d->get_rename_button()->fire_callback();
-    TABLE_NAME_PROMPT* box = rename_box();
+    ENTER_TEXT_DIALOG* box = rename_box();
     ASSERT_NE(nullptr, box);
     EXPECT_STREQ("Rename Filter", box->get_title());
     EXPECT_EQ("A", box->input->get_text());
@@ -221,7 +221,7 @@ TEST_F(TableDialogsTest, EditViewsWorksOnCopiesOfTheSavedViews)
     d->add_top_level_object(d, false);
     select(d, 0);
     d->get_rename_button()->fire_callback();
-    TABLE_NAME_PROMPT* box = rename_box();
+    ENTER_TEXT_DIALOG* box = rename_box();
     ASSERT_NE(nullptr, box);
     EXPECT_STREQ("Rename View", box->get_title());
     box->input->set_text("Renamed");

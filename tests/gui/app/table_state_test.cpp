@@ -168,7 +168,7 @@ class TableStateTest : public kwel_test::HEADLESS_GUI
     }
     static void type_name(DIALOG_BASE* prompt, const char* name)
     {
-        auto* p = dynamic_cast<TABLE_NAME_PROMPT*>(prompt);
+        auto* p = dynamic_cast<ENTER_TEXT_DIALOG*>(prompt);
         ASSERT_NE(nullptr, p);
         p->input->set_text(name);
         p->update_positive_button();
