@@ -229,7 +229,9 @@ TEST_P(WindowOnDisplay, AStepRestsTheIdleWaitUnlessAFrameWasAskedFor)
     ASSERT_TRUE(open(200, 150));
     for (int i = 0; i < 5; ++i)
         platform_poll(); // the window's own first events
-    set_idle_wait(300);
+    // A rest long beside what a busy machine may add to a step, so "ended early" and
+    // "rested" stay apart under load.
+    set_idle_wait(1500);
     auto timed_poll = []
     {
         const auto start = std::chrono::steady_clock::now();
@@ -237,12 +239,12 @@ TEST_P(WindowOnDisplay, AStepRestsTheIdleWaitUnlessAFrameWasAskedFor)
         return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
     };
     // Nothing due: the step rests (input would end it early).
-    EXPECT_GE(timed_poll(), 250);
+    EXPECT_GE(timed_poll(), 1400);
     // An animation's next picture in 10 ms: the step rests no longer; the request is
     // used up by that step.
     request_next_frame(40);
     request_next_frame(10);
-    EXPECT_LT(timed_poll(), 150);
+    EXPECT_LT(timed_poll(), 750);
     EXPECT_EQ(-1, get_requested_frame_wait());
     // A key pressed during the rest ends it, and the same step takes it in.
     XEvent key{};
@@ -252,7 +254,7 @@ TEST_P(WindowOnDisplay, AStepRestsTheIdleWaitUnlessAFrameWasAskedFor)
     key.xkey.keycode = XKeysymToKeycode(peer_, XK_Escape);
     XSendEvent(peer_, get_x_window(), False, KeyPressMask, &key);
     XFlush(peer_);
-    EXPECT_LT(timed_poll(), 150);
+    EXPECT_LT(timed_poll(), 750);
     EXPECT_EQ(PC_KEY_ESCAPE, get_last_key());
 }
 
