@@ -19,6 +19,7 @@
 #include "reports/games/report_box_score_hooks.h"
 #include "reports/league/league_report_hooks_impl.h"
 #include "reports/league/report_ranking_hooks.h"
+#include "reports/report_sets/report_set_service.h"
 #include "season/engine/allstar_game.h"
 #include "season/engine/draft_season_hooks.h"
 #include "season/engine/league_player_values.h"
@@ -129,6 +130,8 @@ void APP_FRAMEWORK::install_application_services(bool install)
         // The weekly run rewrites each league's power rankings.
         install_report_league_page_hooks(true);
         install_report_box_score_hooks();
+        // Report runs (the season almanac) and the page makers they call.
+        install_report_set_service(true);
         install_game_text_hooks();
         install_game_news_composers();
         // The routines' letters, notices, trade, contract, injury and suspension news.
@@ -149,6 +152,7 @@ void APP_FRAMEWORK::install_application_services(bool install)
     install_person_picture_service(false);
     install_report_and_award_composers(false);
     uninstall_letter_and_notice_composers();
+    install_report_set_service(false);
     install_report_league_page_hooks(false);
     install_era_file_readers(false);
     install_draft_season_work(false);
