@@ -12,6 +12,7 @@
 #include "platform/folder.h"
 #include "reports/frame/report_page_frame.h"
 #include "reports/games/game_log_page.h"
+#include "reports/league/league_report_makers.h"
 #include "reports/league/team_power_rankings_page.h"
 #include "reports/report_sets/report_setting_ids.h"
 #include "reports/standings/standings_page.h"
@@ -397,4 +398,8 @@ void install_built_report_makers()
     install_report_maker(REPORT_LEAGUE_STANDINGS_PAGE, standings_maker);
     install_report_maker(REPORT_LEAGUE_TEAM_POWER_RANKINGS_PAGE, power_rankings_maker);
     install_report_maker(REPORT_GAME_LOG_FILE, game_log_maker);
+    install_report_maker(REPORT_LEAGUE_STATS_PAGE, league_stats_page_maker);
+    install_report_maker(REPORT_LEAGUE_BATTING_REPORT, league_batting_report_maker);
+    install_report_maker(REPORT_LEAGUE_PITCHING_REPORT, league_pitching_report_maker);
+    install_report_maker(REPORT_LEAGUE_FIELDING_REPORT, league_fielding_report_maker);
 }

@@ -1,0 +1,24 @@
+#include "reports/league/league_report_makers.h"
+
+#include "reports/league/league_stats_page.h"
+#include "reports/league/league_team_stats_reports.h"
+
+KWEL_STRING league_stats_page_maker(const REPORT_MAKER_ARGS& args)
+{
+    return make_league_stats_page(args.id);
+}
+
+KWEL_STRING league_batting_report_maker(const REPORT_MAKER_ARGS& args)
+{
+    return make_league_batting_report(args.id);
+}
+
+KWEL_STRING league_pitching_report_maker(const REPORT_MAKER_ARGS& args)
+{
+    return make_league_pitching_report(args.id);
+}
+
+KWEL_STRING league_fielding_report_maker(const REPORT_MAKER_ARGS& args)
+{
+    return make_league_fielding_report(args.id);
+}

@@ -1,0 +1,9 @@
+#pragma once
+// The league pages behind the report run's form of arguments (the id is the league's).
+#include "platform/kwel_string.h"
+#include "reports/report_sets/report_makers.h"
+
+KWEL_STRING league_stats_page_maker(const REPORT_MAKER_ARGS& args);
+KWEL_STRING league_batting_report_maker(const REPORT_MAKER_ARGS& args);
+KWEL_STRING league_pitching_report_maker(const REPORT_MAKER_ARGS& args);
+KWEL_STRING league_fielding_report_maker(const REPORT_MAKER_ARGS& args);
