@@ -1,5 +1,6 @@
 #include "reports/league/league_report_makers.h"
 
+#include "reports/league/league_scores_page.h"
 #include "reports/league/league_stats_page.h"
 #include "reports/league/league_team_stats_reports.h"
 
@@ -21,4 +22,9 @@ KWEL_STRING league_pitching_report_maker(const REPORT_MAKER_ARGS& args)
 KWEL_STRING league_fielding_report_maker(const REPORT_MAKER_ARGS& args)
 {
     return make_league_fielding_report(args.id);
+}
+
+KWEL_STRING league_scores_page_maker(const REPORT_MAKER_ARGS& args)
+{
+    return make_league_scores_page(args.id, args.a, args.b, args.c);
 }

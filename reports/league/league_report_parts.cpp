@@ -15,13 +15,13 @@ namespace league_report_parts_impl
 constexpr int8_t DATE_FORM_NUMERIC = 2;
 }
 
-void append_filled(KWEL_STRING& output, TEMPLATES_ENGINE* engine)
+void append_report_filled(KWEL_STRING& output, TEMPLATES_ENGINE* engine)
 {
     if (engine)
         output.append(engine->get_work_buffer());
 }
 
-void append_cleared(KWEL_STRING& output, TEMPLATES_ENGINE* engine)
+void append_report_cleared(KWEL_STRING& output, TEMPLATES_ENGINE* engine)
 {
     if (!engine)
         return;

@@ -12,9 +12,9 @@ class LEAGUE;
 class TEMPLATES_ENGINE;
 
 // Appends the engine's filled text; a missing template appends nothing.
-void append_filled(KWEL_STRING& output, TEMPLATES_ENGINE* engine);
+void append_report_filled(KWEL_STRING& output, TEMPLATES_ENGINE* engine);
 // Empties the engine's values, then appends its text.
-void append_cleared(KWEL_STRING& output, TEMPLATES_ENGINE* engine);
+void append_report_cleared(KWEL_STRING& output, TEMPLATES_ENGINE* engine);
 // Whole innings, "." and the extra outs.
 std::string get_innings_text(int32_t innings, int32_t extra_outs);
 // "league_<id><suffix>.html".

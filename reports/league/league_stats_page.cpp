@@ -179,7 +179,7 @@ void append_leader_boards(KWEL_STRING& content, STATS_TEMPLATES& t, const LEAGUE
     {
         t.leaders_start->clear_values();
         t.leaders_start->set_value("Title", title);
-        append_filled(content, t.leaders_start);
+        append_report_filled(content, t.leaders_start);
     }
     // One walk over the players fills all 25 lists; only the boxes' five places need order.
     PTRARRAY lists_storage[CATEGORY_COUNT];
@@ -204,9 +204,9 @@ void append_leader_boards(KWEL_STRING& content, STATS_TEMPLATES& t, const LEAGUE
                                       t.leaders_box->get_work_buffer());
         }
         if (place == BOXES_PER_LINE - 1 || c == CATEGORY_COUNT - 1)
-            append_filled(content, t.leaders_line);
+            append_report_filled(content, t.leaders_line);
     }
-    append_cleared(content, t.leaders_end);
+    append_report_cleared(content, t.leaders_end);
 }
 
 double quotient(double a, double b)
@@ -223,7 +223,7 @@ const char* average_text(int64_t total, size_t teams)
 
 void append_batting_table(KWEL_STRING& content, STATS_TEMPLATES& t, std::vector<TEAM*> teams)
 {
-    append_cleared(content, t.batting_start);
+    append_report_cleared(content, t.batting_start);
     std::stable_sort(teams.begin(), teams.end(),
                      [](const TEAM* a, const TEAM* b) { return a->batting_stats.r > b->batting_stats.r; });
     BATTING_STATS sum;
@@ -252,7 +252,7 @@ void append_batting_table(KWEL_STRING& content, STATS_TEMPLATES& t, std::vector<
             line->set_value("SLG", double_to_string_3_no_lead_zero(s.slg));
             line->set_value("OPS", double_to_string_3_no_lead_zero(s.ops));
             line->set_value("CLASS", next_line_class(shade));
-            append_filled(content, line);
+            append_report_filled(content, line);
         }
         sum.g += s.g;
         sum.r += s.r;
@@ -300,12 +300,12 @@ void append_batting_table(KWEL_STRING& content, STATS_TEMPLATES& t, std::vector<
     end->set_value("AvgBB", average_text(sum.bb, n));
     end->set_value("AvgSO", average_text(sum.k, n));
     end->set_value("AvgSB", average_text(sum.sb, n));
-    append_filled(content, end);
+    append_report_filled(content, end);
 }
 
 void append_pitching_table(KWEL_STRING& content, STATS_TEMPLATES& t, std::vector<TEAM*> teams)
 {
-    append_cleared(content, t.pitching_start);
+    append_report_cleared(content, t.pitching_start);
     std::stable_sort(teams.begin(), teams.end(),
                      [](const TEAM* a, const TEAM* b)
                      { return a->pitching_stats[0].r < b->pitching_stats[0].r; });
@@ -335,7 +335,7 @@ void append_pitching_table(KWEL_STRING& content, STATS_TEMPLATES& t, std::vector
             line->set_value("OAVG", double_to_string_3_no_lead_zero(s.avg));
             line->set_value("BABIP", double_to_string_3_no_lead_zero(s.babip));
             line->set_value("CLASS", next_line_class(shade));
-            append_filled(content, line);
+            append_report_filled(content, line);
         }
         sum.add(&s);
     }
@@ -369,7 +369,7 @@ void append_pitching_table(KWEL_STRING& content, STATS_TEMPLATES& t, std::vector
     end->set_value("AvgHR", average_text(sum.hra, n));
     end->set_value("AvgBB", average_text(sum.bb, n));
     end->set_value("AvgSO", average_text(sum.k, n));
-    append_filled(content, end);
+    append_report_filled(content, end);
 }
 
 std::vector<TEAM*> get_teams_of(const LEAGUE* league, int32_t sub_league)

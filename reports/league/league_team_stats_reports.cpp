@@ -217,28 +217,28 @@ void set_totals_line(TEMPLATES_ENGINE* line, MEMBER member, const TOTALS& totals
     }
 }
 
-void append_header(KWEL_STRING& output, TEMPLATES_ENGINE* engine, const char* placeholder,
-                   const std::string& title)
+void append_report_header(KWEL_STRING& output, TEMPLATES_ENGINE* engine, const char* placeholder,
+                          const std::string& title)
 {
     if (!engine)
         return;
     engine->clear_values();
     engine->set_escaped_value(placeholder, title.c_str());
-    append_filled(output, engine);
+    append_report_filled(output, engine);
 }
 
 void append_sub_league(KWEL_STRING& content, REPORT_TEMPLATES& t, MEMBER member, const SUB_LEAGUE* sub_league)
 {
     TOTALS totals;
-    append_header(content, t.sub_league_header, "SUBLEAGUE_TITLE",
-                  std::string(sub_league->name.c_str()) + " " + NAMES[member].word);
+    append_report_header(content, t.sub_league_header, "SUBLEAGUE_TITLE",
+                         std::string(sub_league->name.c_str()) + " " + NAMES[member].word);
     PTRARRAY teams(30);
     for (int32_t d = 0; d < sub_league->divisions.count; ++d)
     {
         const DIVISION* division = sub_league->get_division(d);
         if (!division)
             continue;
-        append_header(content, t.division_header, "DIVISION_TITLE", division->name.c_str());
+        append_report_header(content, t.division_header, "DIVISION_TITLE", division->name.c_str());
         teams.clear();
         for (int32_t k = 0; k < division->teams.count; ++k)
             if (TEAM* team = db->get_team(division->get_team_id(k)))
@@ -251,22 +251,22 @@ void append_sub_league(KWEL_STRING& content, REPORT_TEMPLATES& t, MEMBER member,
             if (t.line)
             {
                 set_team_line(t.line, member, team, first);
-                append_filled(content, t.line);
+                append_report_filled(content, t.line);
             }
             first = !first;
             add_team(totals, member, team);
         }
-        append_cleared(content, t.division_footer);
+        append_report_cleared(content, t.division_footer);
     }
-    append_header(content, t.division_header, "DIVISION_TITLE",
-                  std::string(sub_league->name.c_str()) + " Totals");
+    append_report_header(content, t.division_header, "DIVISION_TITLE",
+                         std::string(sub_league->name.c_str()) + " Totals");
     if (t.line)
     {
         set_totals_line(t.line, member, totals);
-        append_filled(content, t.line);
+        append_report_filled(content, t.line);
     }
-    append_cleared(content, t.division_footer);
-    append_cleared(content, t.sub_league_footer);
+    append_report_cleared(content, t.division_footer);
+    append_report_cleared(content, t.sub_league_footer);
 }
 
 KWEL_STRING make_report(int32_t league_id, MEMBER member)
