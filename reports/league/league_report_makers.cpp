@@ -3,6 +3,7 @@
 #include "reports/league/league_scores_page.h"
 #include "reports/league/league_stats_page.h"
 #include "reports/league/league_team_stats_reports.h"
+#include "reports/league/league_teams_page.h"
 
 KWEL_STRING league_stats_page_maker(const REPORT_MAKER_ARGS& args)
 {
@@ -27,4 +28,14 @@ KWEL_STRING league_fielding_report_maker(const REPORT_MAKER_ARGS& args)
 KWEL_STRING league_scores_page_maker(const REPORT_MAKER_ARGS& args)
 {
     return make_league_scores_page(args.id, args.a, args.b, args.c);
+}
+
+KWEL_STRING league_teams_page_maker(const REPORT_MAKER_ARGS& args)
+{
+    return make_league_teams_page(args.id, static_cast<int16_t>(args.a));
+}
+
+KWEL_STRING league_history_page_maker(const REPORT_MAKER_ARGS& args)
+{
+    return make_league_history_page(args.id);
 }

@@ -9,3 +9,6 @@ KWEL_STRING league_pitching_report_maker(const REPORT_MAKER_ARGS& args);
 KWEL_STRING league_fielding_report_maker(const REPORT_MAKER_ARGS& args);
 // a, b, c: the year, month and day of a dated page (0 for the world's date).
 KWEL_STRING league_scores_page_maker(const REPORT_MAKER_ARGS& args);
+// a: the month of the schedule links (0 the world's).
+KWEL_STRING league_teams_page_maker(const REPORT_MAKER_ARGS& args);
+KWEL_STRING league_history_page_maker(const REPORT_MAKER_ARGS& args);

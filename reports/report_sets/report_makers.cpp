@@ -403,4 +403,6 @@ void install_built_report_makers()
     install_report_maker(REPORT_LEAGUE_PITCHING_REPORT, league_pitching_report_maker);
     install_report_maker(REPORT_LEAGUE_FIELDING_REPORT, league_fielding_report_maker);
     install_report_maker(REPORT_LEAGUE_SCORES_PAGE, league_scores_page_maker);
+    install_report_maker(REPORT_LEAGUE_TEAMS_PAGE, league_teams_page_maker);
+    install_report_maker(REPORT_LEAGUE_HISTORY_PAGE, league_history_page_maker);
 }
