@@ -3,6 +3,7 @@
 #include "reports/league/league_scores_page.h"
 #include "reports/league/league_stats_page.h"
 #include "reports/league/league_team_stats_reports.h"
+#include "reports/league/league_team_vs_team_page.h"
 #include "reports/league/league_teams_page.h"
 
 KWEL_STRING league_stats_page_maker(const REPORT_MAKER_ARGS& args)
@@ -38,4 +39,9 @@ KWEL_STRING league_teams_page_maker(const REPORT_MAKER_ARGS& args)
 KWEL_STRING league_history_page_maker(const REPORT_MAKER_ARGS& args)
 {
     return make_league_history_page(args.id);
+}
+
+KWEL_STRING league_team_vs_team_maker(const REPORT_MAKER_ARGS& args)
+{
+    return make_league_team_vs_team(args.id);
 }

@@ -12,3 +12,4 @@ KWEL_STRING league_scores_page_maker(const REPORT_MAKER_ARGS& args);
 // a: the month of the schedule links (0 the world's).
 KWEL_STRING league_teams_page_maker(const REPORT_MAKER_ARGS& args);
 KWEL_STRING league_history_page_maker(const REPORT_MAKER_ARGS& args);
+KWEL_STRING league_team_vs_team_maker(const REPORT_MAKER_ARGS& args);

@@ -405,4 +405,5 @@ void install_built_report_makers()
     install_report_maker(REPORT_LEAGUE_SCORES_PAGE, league_scores_page_maker);
     install_report_maker(REPORT_LEAGUE_TEAMS_PAGE, league_teams_page_maker);
     install_report_maker(REPORT_LEAGUE_HISTORY_PAGE, league_history_page_maker);
+    install_report_maker(REPORT_LEAGUE_TEAM_VS_TEAM, league_team_vs_team_maker);
 }
