@@ -1,5 +1,6 @@
 #include "reports/league/league_report_makers.h"
 
+#include "reports/league/league_player_block_pages.h"
 #include "reports/league/league_scores_page.h"
 #include "reports/league/league_stats_page.h"
 #include "reports/league/league_team_stats_reports.h"
@@ -44,4 +45,19 @@ KWEL_STRING league_history_page_maker(const REPORT_MAKER_ARGS& args)
 KWEL_STRING league_team_vs_team_maker(const REPORT_MAKER_ARGS& args)
 {
     return make_league_team_vs_team(args.id);
+}
+
+KWEL_STRING league_top_players_page_maker(const REPORT_MAKER_ARGS& args)
+{
+    return make_league_top_players_page(args.id);
+}
+
+KWEL_STRING league_trading_block_page_maker(const REPORT_MAKER_ARGS& args)
+{
+    return make_league_trading_block_page(args.id);
+}
+
+KWEL_STRING league_waiver_wire_block_page_maker(const REPORT_MAKER_ARGS& args)
+{
+    return make_league_waiver_wire_block_page(args.id);
 }

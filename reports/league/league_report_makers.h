@@ -13,3 +13,6 @@ KWEL_STRING league_scores_page_maker(const REPORT_MAKER_ARGS& args);
 KWEL_STRING league_teams_page_maker(const REPORT_MAKER_ARGS& args);
 KWEL_STRING league_history_page_maker(const REPORT_MAKER_ARGS& args);
 KWEL_STRING league_team_vs_team_maker(const REPORT_MAKER_ARGS& args);
+KWEL_STRING league_top_players_page_maker(const REPORT_MAKER_ARGS& args);
+KWEL_STRING league_trading_block_page_maker(const REPORT_MAKER_ARGS& args);
+KWEL_STRING league_waiver_wire_block_page_maker(const REPORT_MAKER_ARGS& args);

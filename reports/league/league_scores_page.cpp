@@ -29,6 +29,7 @@
 #include "util/date_texts.h"
 #include "util/file_operations.h"
 #include "util/number_texts.h"
+#include "util/tagged_text.h"
 #include "util/vocabulary_texts.h"
 
 namespace league_scores_page_impl

@@ -406,4 +406,7 @@ void install_built_report_makers()
     install_report_maker(REPORT_LEAGUE_TEAMS_PAGE, league_teams_page_maker);
     install_report_maker(REPORT_LEAGUE_HISTORY_PAGE, league_history_page_maker);
     install_report_maker(REPORT_LEAGUE_TEAM_VS_TEAM, league_team_vs_team_maker);
+    install_report_maker(REPORT_LEAGUE_TOP_PLAYERS_PAGE, league_top_players_page_maker);
+    install_report_maker(REPORT_LEAGUE_TRADING_BLOCK_PAGE, league_trading_block_page_maker);
+    install_report_maker(REPORT_LEAGUE_WAIVER_WIRE_BLOCK_PAGE, league_waiver_wire_block_page_maker);
 }
