@@ -1,5 +1,6 @@
 #include "reports/league/league_report_makers.h"
 
+#include "reports/league/league_injuries_and_coaches_pages.h"
 #include "reports/league/league_player_block_pages.h"
 #include "reports/league/league_scores_page.h"
 #include "reports/league/league_stats_page.h"
@@ -60,4 +61,14 @@ KWEL_STRING league_trading_block_page_maker(const REPORT_MAKER_ARGS& args)
 KWEL_STRING league_waiver_wire_block_page_maker(const REPORT_MAKER_ARGS& args)
 {
     return make_league_waiver_wire_block_page(args.id);
+}
+
+KWEL_STRING league_injuries_report_maker(const REPORT_MAKER_ARGS& args)
+{
+    return make_league_injuries_report(args.id);
+}
+
+KWEL_STRING league_available_coaches_page_maker(const REPORT_MAKER_ARGS& args)
+{
+    return make_league_available_coaches_page(args.id);
 }

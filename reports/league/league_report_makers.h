@@ -16,3 +16,5 @@ KWEL_STRING league_team_vs_team_maker(const REPORT_MAKER_ARGS& args);
 KWEL_STRING league_top_players_page_maker(const REPORT_MAKER_ARGS& args);
 KWEL_STRING league_trading_block_page_maker(const REPORT_MAKER_ARGS& args);
 KWEL_STRING league_waiver_wire_block_page_maker(const REPORT_MAKER_ARGS& args);
+KWEL_STRING league_injuries_report_maker(const REPORT_MAKER_ARGS& args);
+KWEL_STRING league_available_coaches_page_maker(const REPORT_MAKER_ARGS& args);

@@ -409,4 +409,6 @@ void install_built_report_makers()
     install_report_maker(REPORT_LEAGUE_TOP_PLAYERS_PAGE, league_top_players_page_maker);
     install_report_maker(REPORT_LEAGUE_TRADING_BLOCK_PAGE, league_trading_block_page_maker);
     install_report_maker(REPORT_LEAGUE_WAIVER_WIRE_BLOCK_PAGE, league_waiver_wire_block_page_maker);
+    install_report_maker(REPORT_LEAGUE_INJURIES_REPORT, league_injuries_report_maker);
+    install_report_maker(REPORT_LEAGUE_AVAILABLE_COACHES_PAGE, league_available_coaches_page_maker);
 }
