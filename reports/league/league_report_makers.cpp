@@ -7,6 +7,7 @@
 #include "reports/league/league_team_stats_reports.h"
 #include "reports/league/league_team_vs_team_page.h"
 #include "reports/league/league_teams_page.h"
+#include "reports/league/league_top_game_performances_page.h"
 
 KWEL_STRING league_stats_page_maker(const REPORT_MAKER_ARGS& args)
 {
@@ -71,4 +72,9 @@ KWEL_STRING league_injuries_report_maker(const REPORT_MAKER_ARGS& args)
 KWEL_STRING league_available_coaches_page_maker(const REPORT_MAKER_ARGS& args)
 {
     return make_league_available_coaches_page(args.id);
+}
+
+KWEL_STRING league_top_game_performances_page_maker(const REPORT_MAKER_ARGS& args)
+{
+    return make_league_top_game_performances_page(args.id);
 }

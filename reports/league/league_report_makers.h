@@ -18,3 +18,4 @@ KWEL_STRING league_trading_block_page_maker(const REPORT_MAKER_ARGS& args);
 KWEL_STRING league_waiver_wire_block_page_maker(const REPORT_MAKER_ARGS& args);
 KWEL_STRING league_injuries_report_maker(const REPORT_MAKER_ARGS& args);
 KWEL_STRING league_available_coaches_page_maker(const REPORT_MAKER_ARGS& args);
+KWEL_STRING league_top_game_performances_page_maker(const REPORT_MAKER_ARGS& args);
