@@ -412,4 +412,6 @@ void install_built_report_makers()
     install_report_maker(REPORT_LEAGUE_INJURIES_REPORT, league_injuries_report_maker);
     install_report_maker(REPORT_LEAGUE_AVAILABLE_COACHES_PAGE, league_available_coaches_page_maker);
     install_report_maker(REPORT_LEAGUE_TOP_GAME_PERFORMANCES_PAGE, league_top_game_performances_page_maker);
+    install_report_maker(REPORT_LEAGUE_POSITIONAL_STRENGTH_POSITIONS, league_positional_strength_positions_maker);
+    install_report_maker(REPORT_LEAGUE_POSITIONAL_STRENGTH_TEAMS, league_positional_strength_teams_maker);
 }
