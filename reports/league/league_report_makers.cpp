@@ -9,6 +9,7 @@
 #include "reports/league/league_team_vs_team_page.h"
 #include "reports/league/league_teams_page.h"
 #include "reports/league/league_top_game_performances_page.h"
+#include "reports/league/league_top_minor_league_systems_page.h"
 
 KWEL_STRING league_stats_page_maker(const REPORT_MAKER_ARGS& args)
 {
@@ -88,4 +89,9 @@ KWEL_STRING league_positional_strength_positions_maker(const REPORT_MAKER_ARGS& 
 KWEL_STRING league_positional_strength_teams_maker(const REPORT_MAKER_ARGS& args)
 {
     return make_league_positional_strength_overview_teams(args.id, false);
+}
+
+KWEL_STRING league_top_minor_league_systems_page_maker(const REPORT_MAKER_ARGS& args)
+{
+    return make_league_top_minor_league_systems_page(args.id);
 }
