@@ -92,7 +92,10 @@ class REPORT_RUN
     {
         if (!set.check_escape() || set.get_profile()->get_value(key) == 0)
             return;
-        list_line(code, make_report_page(key, args).c_str());
+        // A page that was abandoned names no file, and the uploader gets no empty line.
+        const KWEL_STRING name = make_report_page(key, args);
+        if (name.length() > 0)
+            list_line(code, name.c_str());
     }
 
     void list_line(char code, const char* name)
