@@ -13,7 +13,7 @@
 #include "util/open_game.h"
 #include "util/tagged_text.h"
 
-namespace
+namespace error_pages_impl
 {
 constexpr const char* FILE_NOT_FOUND_PAGE = "file_not_found.html";
 constexpr const char* STATUS_PAGE = "online_league_status.html";
@@ -44,11 +44,12 @@ void write_page(TEMPLATES_ENGINE* page, const FOLDER& folder, const char* name,
     }
     finish_report_maker();
 }
-} // namespace
+} // namespace error_pages_impl
 
 KWEL_STRING make_file_not_found_page(const char* folder_path, const char* file_name, const FOLDER& folder,
                                      bool help)
 {
+    using namespace error_pages_impl;
     TEMPLATES_ENGINE* page =
         help ? get_template("help_error_file_not_found_page.tpl", true, TEMPLATE_KIND_HELP)
              : get_template("error_file_not_found_page.tpl", true, TEMPLATE_KIND_REPORT);
@@ -70,6 +71,7 @@ KWEL_STRING make_file_not_found_page(const char* folder_path, const char* file_n
 
 bool make_page_too_big_page(const FOLDER& folder, const char* file_name)
 {
+    using namespace error_pages_impl;
     if (file_name == nullptr || *file_name == '\0')
         return true;
     TEMPLATES_ENGINE* page = get_template("error_page_too_big.tpl", true, TEMPLATE_KIND_REPORT);
@@ -110,6 +112,7 @@ bool make_page_too_big_page(const FOLDER& folder, const char* file_name)
 
 KWEL_STRING make_online_league_status_page(const char* log_text)
 {
+    using namespace error_pages_impl;
     const FOLDER* import_export = get_open_game_folder(OPEN_GAME_FOLDER_IMPORT_EXPORT);
     TEMPLATES_ENGINE* page = get_template("online_league_status.tpl", true, TEMPLATE_KIND_REPORT);
     // The log is plain text: escaped first, then each line end becomes a break.

@@ -13,13 +13,14 @@
 #include "reports/frame/report_page_frame.h"
 #include "reports/games/game_log_page.h"
 #include "reports/league/team_power_rankings_page.h"
+#include "reports/news/txt_news_pages.h"
 #include "reports/report_sets/report_setting_ids.h"
 #include "reports/standings/standings_page.h"
 #include "text/template_cache.h"
 #include "text/templates_engine.h"
 #include "util/open_game.h"
 
-namespace
+namespace report_makers_impl
 {
 // The family of a key: which ids it takes and which folder its pages go into.
 enum KEY_FAMILY : uint8_t
@@ -261,10 +262,16 @@ KWEL_STRING game_log_maker(const REPORT_MAKER_ARGS& args)
 {
     return make_game_log_file(args.id);
 }
-} // namespace
+// The run converts a history text file whole: every line on one page.
+KWEL_STRING history_text_maker(const REPORT_MAKER_ARGS& args)
+{
+    return convert_txt_news_file_to_html(args.a, args.id, 0, 0, 2);
+}
+} // namespace report_makers_impl
 
 KWEL_STRING get_report_page_file_name(int32_t key, const REPORT_MAKER_ARGS& args)
 {
+    using namespace report_makers_impl;
     if (key < 0 || key >= REPORT_SETTING_COUNT)
         return KWEL_STRING("");
     const KEY_FAMILY family = family_of(key);
@@ -334,6 +341,7 @@ KWEL_STRING get_report_page_file_name(int32_t key, const REPORT_MAKER_ARGS& args
 
 KWEL_STRING make_report_stand_in_page(int32_t key, const REPORT_MAKER_ARGS& args)
 {
+    using namespace report_makers_impl;
     KWEL_STRING file_name = get_report_page_file_name(key, args);
     const KEY_FAMILY family = key >= 0 && key < REPORT_SETTING_COUNT ? family_of(key) : FAMILY_NONE;
     FOLDER folder;
@@ -363,6 +371,7 @@ KWEL_STRING make_report_stand_in_page(int32_t key, const REPORT_MAKER_ARGS& args
 
 REPORT_MAKER get_report_maker(int32_t key)
 {
+    using namespace report_makers_impl;
     if (key < 0 || key >= REPORT_SETTING_COUNT)
         return nullptr;
     return installed[key];
@@ -370,6 +379,7 @@ REPORT_MAKER get_report_maker(int32_t key)
 
 REPORT_MAKER install_report_maker(int32_t key, REPORT_MAKER maker)
 {
+    using namespace report_makers_impl;
     if (key < 0 || key >= REPORT_SETTING_COUNT)
         return nullptr;
     REPORT_MAKER before = installed[key];
@@ -379,12 +389,14 @@ REPORT_MAKER install_report_maker(int32_t key, REPORT_MAKER maker)
 
 void reset_report_makers()
 {
+    using namespace report_makers_impl;
     for (REPORT_MAKER& maker : installed)
         maker = nullptr;
 }
 
 KWEL_STRING make_report_page(int32_t key, const REPORT_MAKER_ARGS& args)
 {
+    using namespace report_makers_impl;
     if (key < 0 || key >= REPORT_SETTING_COUNT)
         return KWEL_STRING("");
     if (installed[key] != nullptr)
@@ -394,7 +406,10 @@ KWEL_STRING make_report_page(int32_t key, const REPORT_MAKER_ARGS& args)
 
 void install_built_report_makers()
 {
+    using namespace report_makers_impl;
     install_report_maker(REPORT_LEAGUE_STANDINGS_PAGE, standings_maker);
     install_report_maker(REPORT_LEAGUE_TEAM_POWER_RANKINGS_PAGE, power_rankings_maker);
     install_report_maker(REPORT_GAME_LOG_FILE, game_log_maker);
+    for (int32_t key = REPORT_TXT_LEAGUE_ALL_TRANSACTIONS; key <= REPORT_TXT_TEAM_TRANSACTIONS; ++key)
+        install_report_maker(key, history_text_maker);
 }

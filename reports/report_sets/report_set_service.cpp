@@ -7,7 +7,7 @@
 #include "reports/report_sets/reports_set.h"
 #include "util/season_almanac.h"
 
-namespace
+namespace report_set_service_impl
 {
 class REPORT_SET_SERVICE final : public REPORT_SET_HOOKS
 {
@@ -36,10 +36,11 @@ class REPORT_SET_SERVICE final : public REPORT_SET_HOOKS
 };
 
 REPORT_SET_SERVICE service;
-} // namespace
+} // namespace report_set_service_impl
 
 void install_report_set_service(bool install)
 {
+    using namespace report_set_service_impl;
     if (install)
     {
         install_built_report_makers();

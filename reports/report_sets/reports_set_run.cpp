@@ -20,6 +20,7 @@
 #include "platform/text_file.h"
 #include "reports/frame/report_page_frame.h"
 #include "reports/games/box_score_page.h"
+#include "reports/news/txt_news_pages.h"
 #include "reports/report_sets/report_makers.h"
 #include "reports/report_sets/report_setting_ids.h"
 #include "reports/report_sets/reports_set.h"
@@ -31,7 +32,7 @@
 #include "util/settings_profile.h"
 #include "util/txt_file_cache.h"
 
-namespace
+namespace reports_set_run_impl
 {
 constexpr const char* DEFAULT_TITLE = "Generating reports... (Hit ESC to cancel)";
 // Fixed progress steps besides two for every league entry.
@@ -477,10 +478,11 @@ void REPORT_RUN::image_group()
     }
     free_entry_list(&entries);
 }
-} // namespace
+} // namespace reports_set_run_impl
 
 bool REPORTS_SET::create_reports(KWEL_STRING& title)
 {
+    using namespace reports_set_run_impl;
     if (profile == nullptr || db == nullptr)
         return false;
     flush_txt_file_cache();
@@ -536,5 +538,6 @@ bool REPORTS_SET::create_reports(KWEL_STRING& title)
     if (!keep_templates)
         clear_templates();
     app_hooks().close_progress_bar();
+    g_news_page_too_big = false;
     return running != 0;
 }
