@@ -44,10 +44,7 @@ class APP_PERSISTENCE_HOOKS final : public DATABASE_PERSISTENCE_HOOKS
   public:
     // The league the interface shows is the local user's.
     int32_t get_current_league_id(const DATABASE*) override { return local_user.current_league_id; }
-    void set_current_league_id(DATABASE*, int32_t league_id) override
-    {
-        local_user.current_league_id = league_id;
-    }
+    void set_current_league_id(DATABASE*, int32_t league_id) override { local_user.current_league_id = league_id; }
     void finish_open(DATABASE* database) override
     {
         clear_templates();

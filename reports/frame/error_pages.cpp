@@ -76,27 +76,25 @@ bool make_page_too_big_page(const FOLDER& folder, const char* file_name)
         return true;
     TEMPLATES_ENGINE* page = get_template("error_page_too_big.tpl", true, TEMPLATE_KIND_REPORT);
     add_head_bits(page);
-    std::string url = "file://localhost";
+    // The address goes into an attribute: each part of the path is encoded, its
+    // slashes stay.
     std::string moved = "toolong_";
     moved += file_name;
-    url += folder.get_path(moved.c_str());
-    for (char& c : url)
+    std::string path = folder.get_path(moved.c_str());
+    for (char& c : path)
         if (c == '\\')
             c = '/';
-    // The address goes into an attribute: every character that could leave it is
-    // encoded, the path's own slashes stay.
-    std::string encoded;
-    for (unsigned char c : url)
+    std::string encoded = "file://localhost";
+    for (size_t start = 0; start < path.size();)
     {
-        if (c <= 0x20 || c >= 0x7f || c == '"' || c == '\'' || c == '<' || c == '>' || c == '&' || c == '%' ||
-            c == '#' || c == '?')
-        {
-            char hex[4];
-            std::snprintf(hex, sizeof hex, "%%%02X", c);
-            encoded += hex;
-        }
-        else
-            encoded += static_cast<char>(c);
+        size_t slash = path.find('/', start);
+        if (slash == std::string::npos)
+            slash = path.size();
+        if (slash > start)
+            encoded += percent_encode_file_name(path.substr(start, slash - start).c_str()).c_str();
+        if (slash < path.size())
+            encoded += '/';
+        start = slash + 1;
     }
     write_page(
         page, folder, file_name,

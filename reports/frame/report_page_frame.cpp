@@ -88,8 +88,7 @@ KWEL_STRING make_league_title_bar(const LEAGUE* league, const char* date, const 
     KWEL_STRING logo;
     if (league->logo_file.length() > 0)
     {
-        TEMPLATES_ENGINE* logo_template =
-            TEMPLATES_ENGINE::load_template_from_cache(TEMPLATE_LEAGUE_TITLE_BAR_LOGO);
+        TEMPLATES_ENGINE* logo_template = TEMPLATES_ENGINE::load_template_from_cache(TEMPLATE_LEAGUE_TITLE_BAR_LOGO);
         if (logo_template)
         {
             KWEL_STRING path("../images/");

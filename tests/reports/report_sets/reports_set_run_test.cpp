@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -15,10 +16,12 @@
 #include "platform/keyboard_handler.h"
 #include "platform/platform_clock.h"
 #include "reports/report_sets/report_makers.h"
+#include "reports/report_sets/report_set_service.h"
 #include "reports/report_sets/report_setting_ids.h"
 #include "reports/report_sets/reports_set.h"
 #include "reports/report_sets/reports_set_league.h"
 #include "tests/reports/report_page_fixture.h"
+#include "util/season_almanac.h"
 #include "util/settings_profile.h"
 
 namespace reports_set_run_test
@@ -270,5 +273,39 @@ TEST_F(ReportsSetRunTest, TheFullRunListsEveryPageOnce)
                 EXPECT_TRUE(std::filesystem::exists(folder_path(folder) + "/" + line.substr(2))) << line;
             }
         }
+}
+} // namespace reports_set_run_test
+
+namespace reports_set_run_test
+{
+// The almanac at the year's end runs the almanac set through the hooks start-up installs
+// and files every page its list names under news/almanac_<year>.
+TEST_F(ReportsSetRunTest, TheAlmanacFilesEveryListedPage)
+{
+    install_report_set_service(true);
+    REPORTS_SET::reset(REPORTS_SET_SEASON_ALMANAC, 1);
+    scheduled->played = 1;
+    write_in(OPEN_GAME_FOLDER_HTML_BOX_SCORES, "game_box_1.html");
+    create_season_almanac(2011);
+    install_report_set_service(false);
+
+    const std::string list = read_page(OPEN_GAME_FOLDER_IMPORT_EXPORT, "reports_set_season_almanac_files.txt");
+    const auto lines = lines_of(list);
+    ASSERT_GT(lines.size(), 100u);
+    const std::string almanac = folder_path(OPEN_GAME_FOLDER_GAME) + "/news/almanac_2011";
+    const std::map<char, std::string> folders = {{'a', ""},          {'b', "/leagues"},    {'c', "/teams"},
+                                                 {'d', "/players"},   {'e', "/box_scores"}, {'f', "/game_logs"},
+                                                 {'g', "/coaches"},   {'i', "/images"}};
+    int32_t filed = 0;
+    for (const std::string& line : lines)
+    {
+        auto at = folders.find(line[0]);
+        ASSERT_NE(at, folders.end()) << line;
+        if (line == "a\tstyles.css")
+            continue;
+        EXPECT_TRUE(std::filesystem::exists(almanac + at->second + "/" + line.substr(2))) << line;
+        ++filed;
+    }
+    EXPECT_GT(filed, 100);
 }
 } // namespace reports_set_run_test
