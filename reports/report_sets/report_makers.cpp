@@ -9,6 +9,7 @@
 #include "model/players/player.h"
 #include "model/teams/team.h"
 #include "model/world/league.h"
+#include "platform/data_file.h"
 #include "platform/folder.h"
 #include "reports/frame/report_page_frame.h"
 #include "reports/games/game_log_page.h"
@@ -362,7 +363,23 @@ KWEL_STRING make_report_stand_in_page(int32_t key, const REPORT_MAKER_ARGS& args
                    : "");
         page->set_value("PAGE_HEADER_WIDE", make_page_header_wide(league ? league->league_id : 0).c_str());
         set_page_footer_and_bottom_line(page);
-        page->write_buffer_to_target_file(file);
+        if (family == FAMILY_SITE)
+        {
+            // The frame names the site's files as a page of a sub-folder does; the home
+            // page stands in the site's own folder.
+            std::string text = page->get_work_buffer();
+            for (const char* attribute : {"href=\"../", "src=\"../"})
+            {
+                const std::string from = attribute;
+                const std::string to = from.substr(0, from.size() - 3);
+                for (size_t at = text.find(from); at != std::string::npos;
+                     at = text.find(from, at + to.size()))
+                    text.replace(at, from.size(), to);
+            }
+            file->write(text.data(), static_cast<int32_t>(text.size()));
+        }
+        else
+            page->write_buffer_to_target_file(file);
         page->close_target_file(file);
     }
     finish_report_maker();

@@ -143,6 +143,7 @@ class REPORT_RUN
     TEXT_FILE* list;
     const REPORT_SITE_CHANGES* changes;
     PTRARRAY teams{100};
+    PTRARRAY allstar_teams{10};
     PTRARRAY players{1000};
     PTRARRAY coaches{100};
     PTRARRAY managers{10};
@@ -324,10 +325,9 @@ void REPORT_RUN::team_group()
             for (int32_t i = 0; i < db->teams.count; ++i)
             {
                 auto* team = static_cast<TEAM*>(db->teams.items[i]);
-                if (team != nullptr && !team->deleted && !team->allstar_team &&
-                    team->league_id == entry->league->league_id &&
+                if (team != nullptr && !team->deleted && team->league_id == entry->league->league_id &&
                     (changes == nullptr || changes->teams.count(team->team_id) != 0))
-                    add_once(teams, team);
+                    add_once(team->allstar_team ? allstar_teams : teams, team);
             }
         }
     app_hooks().step_progress_bar();
@@ -341,6 +341,11 @@ void REPORT_RUN::team_group()
         app_hooks().set_progress_bar_message(message.c_str());
         team_pages(*team);
     }
+    // An all-star team has no pages of its own but its home page, which its games' box
+    // scores link to.
+    for (int32_t i = 0; i < allstar_teams.count; ++i)
+        page(REPORT_TEAM_REPORT, CODE_TEAMS,
+             args_of(static_cast<const TEAM*>(allstar_teams.items[i])->team_id));
 }
 
 void REPORT_RUN::player_group()
@@ -617,6 +622,7 @@ bool REPORTS_SET::run_reports(KWEL_STRING& title, TEXT_FILE* list, const REPORT_
     run.image_group();
 
     run.teams.clear();
+    run.allstar_teams.clear();
     run.players.clear();
     run.coaches.clear();
     run.managers.clear();

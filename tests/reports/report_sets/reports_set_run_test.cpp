@@ -289,13 +289,14 @@ TEST_F(ReportsSetRunTest, TheAlmanacFilesEveryListedPage)
     create_season_almanac(2011);
     install_report_set_service(false);
 
-    const std::string list = read_page(OPEN_GAME_FOLDER_IMPORT_EXPORT, "reports_set_season_almanac_files.txt");
+    const std::string list =
+        read_page(OPEN_GAME_FOLDER_IMPORT_EXPORT, "reports_set_season_almanac_files.txt");
     const auto lines = lines_of(list);
     ASSERT_GT(lines.size(), 100u);
     const std::string almanac = folder_path(OPEN_GAME_FOLDER_GAME) + "/news/almanac_2011";
-    const std::map<char, std::string> folders = {{'a', ""},          {'b', "/leagues"},    {'c', "/teams"},
-                                                 {'d', "/players"},   {'e', "/box_scores"}, {'f', "/game_logs"},
-                                                 {'g', "/coaches"},   {'i', "/images"}};
+    const std::map<char, std::string> folders = {{'a', ""},         {'b', "/leagues"},    {'c', "/teams"},
+                                                 {'d', "/players"}, {'e', "/box_scores"}, {'f', "/game_logs"},
+                                                 {'g', "/coaches"}, {'i', "/images"}};
     int32_t filed = 0;
     for (const std::string& line : lines)
     {
