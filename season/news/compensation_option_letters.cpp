@@ -23,14 +23,16 @@ std::string ordinal(int32_t round)
     return get_ordinal_number_string(round).c_str();
 }
 
-// A note about the player's option, filed with the player first among its ids.
+// A note about the player's option, filed with the player first among its ids. Only a
+// note that carries an action waits for the manager's answer: the player's own option
+// is decided, and a note the inbox could not answer would wait for ever.
 void post_option_note(TEAM* team, PLAYER* player, const std::string& subject, const std::string& body,
                       int32_t action)
 {
     MAIL_MESSAGE* m = start_transaction_letter(team, team);
     m->add_player_link(player->id);
     m->action_id = action;
-    post_letter(m, subject, body, true);
+    post_letter(m, subject, body, action != 0);
 }
 } // namespace compensation_option_letters_impl
 

@@ -69,17 +69,6 @@ std::string get_player_item(const PLAYER* player, bool news_form)
     return item;
 }
 
-// Turns the last separator into " and"; a comma right after a digit belongs to money.
-void join_last_item(std::string& text)
-{
-    for (size_t at = text.size(); at-- > 0;)
-        if (text[at] == ',' && (at == 0 || !(text[at - 1] >= '0' && text[at - 1] <= '9')))
-        {
-            text.replace(at, 1, " and");
-            return;
-        }
-}
-
 // The side's players with the best overall value first among ties of higher id.
 PLAYER* get_best_player(const TRADE* trade, int32_t side)
 {
@@ -164,18 +153,16 @@ std::string get_trade_side_text(const TRADE* trade, int32_t side, bool news_form
         if (round == 0)
             continue;
         items.push_back(translated("a ") + text_of(get_ordinal_number_string(round)) + translated(" round draft pick"));
-        if (!news_form)
-            break;
     }
     if (trade->cash[side] > 0)
         items.push_back(money_text(trade->cash[side]) + translated(" in cash"));
     if (items.empty())
         return translated("nothing");
+    // "first, second and third": the last separator is " and", joined item by item so
+    // that neither a money amount's comma nor one inside a name is taken for it.
     std::string text;
     for (size_t i = 0; i < items.size(); ++i)
-        text += (i == 0 ? "" : ", ") + items[i];
-    if (items.size() >= 2)
-        join_last_item(text);
+        text += (i == 0 ? "" : i + 1 == items.size() ? " and " : ", ") + items[i];
     return text;
 }
 

@@ -313,6 +313,14 @@ TEST_F(LetterGoldenTest, TradeMessages)
                          trade.cash[1] = 500000;
                          post_trade_news(&trade);
                      }});
+    cases.push_back({"news: a last player whose name holds a comma keeps it", [this, trade_of] {
+                         PLAYER* p = database->get_player(3);
+                         const std::string last = p->get_last_name();
+                         ASSERT_TRUE(p->set_last_name("Cole, Jr.", database));
+                         TRADE trade = trade_of({1, 3}, {2});
+                         post_trade_news(&trade);
+                         ASSERT_TRUE(p->set_last_name(last.c_str(), database));
+                     }});
     cases.push_back({"news: two players a side and two picks of side 0, the minor leaguer's two blanks", [this, trade_of] {
                          beta->level = 3;
                          TRADE trade = trade_of({1, 3}, {2, 4});
@@ -330,7 +338,7 @@ TEST_F(LetterGoldenTest, TradeMessages)
                          trade.team_ids[1] = 99;
                          post_trade_news(&trade);
                      }});
-    cases.push_back({"proposal: two picks, only the first named; no general manager", [this, trade_of] {
+    cases.push_back({"proposal: two picks, both named as the news names them; no general manager", [this, trade_of] {
                          beta->level = 3;
                          TRADE trade = trade_of({1}, {2});
                          trade.draft_pick_rounds[0][2] = 2;

@@ -139,13 +139,18 @@ TEST_F(ScoutingReportText, ZeroLeagueTotalsGiveFiniteProjections)
     empty->avg_rating_contact = empty->avg_rating_power = empty->avg_rating_eye = 0;
     empty->avg_rating_stuff = empty->avg_rating_movement = empty->avg_rating_control = 0;
     empty->avg_rating_gap = empty->avg_rating_strikeouts = 0;
+    empty->league_totals_mod_h = empty->league_totals_mod_d = empty->league_totals_mod_t = 0;
+    empty->league_totals_mod_hr = 0;
     player->shown_batting_overall.contact = 100;
+    player->shown_batting_overall.gap = 100;
     player->shown_pitching_overall.stuff = 100;
     player->project_scouted_line(ATLANTIC, false);
     for (double v : {player->batting_stats.avg, player->batting_stats.obp, player->batting_stats.slg,
                      player->pitching_stats.era, player->pitching_stats.whip, player->pitching_stats.avg})
         EXPECT_TRUE(std::isfinite(v)) << v;
-    EXPECT_GE(player->batting_stats.h, 0);
+    // Modifiers of 0 count as none: the line keeps its hits and doubles.
+    EXPECT_GT(player->batting_stats.h, player->batting_stats.hr);
+    EXPECT_GT(player->batting_stats.d, 0);
     EXPECT_LE(player->batting_stats.hr, 60);
     EXPECT_GT(player->pitching_stats.ip, 0);
     // A player who does not exist has no report text.
