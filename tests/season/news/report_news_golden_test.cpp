@@ -1,6 +1,7 @@
 // Golden files of the report, letter and award composers: one a family, each case a
 // table row from the family's edge cases, every message written field by field.
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "model/database/league_accomplishment.h"
@@ -470,6 +471,29 @@ TEST_F(OpponentReportGolden, SeriesCases)
         record(c.name, [&] { post_opponent_report_message(scout, series); });
         reset_random_generator();
     }
+    // Two played games against us this season (one won, one lost) and one of the
+    // preseason, which does not count: the head-to-head sentence with our nickname.
+    for (const auto& [day, runs1, type] : {std::tuple{10, 5, 0}, std::tuple{11, 2, 0}, std::tuple{12, 9, 1}})
+    {
+        auto* game = new SCHEDULED_GAME();
+        game->league_id = ATLANTIC;
+        game->home_team = 2;
+        game->away_team = 1;
+        game->day = static_cast<uint8_t>(day);
+        game->month = 6;
+        game->year = 2010;
+        game->game_type = static_cast<int16_t>(type);
+        game->played = 1;
+        game->runs0 = 3;
+        game->runs1 = static_cast<uint8_t>(runs1);
+        database->world->add_scheduled_game(game);
+    }
+    beta->record.g = 20;
+    beta->record.streak = 0;
+    beta->record.pos = 1;
+    script_choices({{3, 3}, {3, 3}});
+    record("head to head: one win and one loss against us",
+           [&] { post_opponent_report_message(scout, SERIES_START{1, 2, 1}); });
     expect_golden("opponent_report");
 }
 
