@@ -127,6 +127,18 @@ const std::vector<MESSAGE_FAMILY>& message_families()
                     subject_has(m, "Title");
          },
          true},
+        // The shipped subjects of the championship news.
+        {"championship",
+         [](const MAIL_MESSAGE& m) {
+             return subject_has(m, "win the championship!") || subject_has(m, "Champions: the ") ||
+                    subject_has(m, " are champions of the ");
+         },
+         true},
+        {"retirements",
+         [](const MAIL_MESSAGE& m) {
+             return subject_has(m, " Players Retiring") || subject_has(m, " Staff Member Retires");
+         },
+         true},
     };
     return families;
 }
