@@ -36,13 +36,16 @@ PLAYER* player_of(const CONTRACT_OFFER* offer)
 
 HUMAN_MANAGER* manager_of(const TEAM* team)
 {
-    return db != nullptr && team != nullptr && team->human_id != 0 ? db->get_human_manager(team->human_id) : nullptr;
+    return db != nullptr && team != nullptr && team->human_id != 0 ? db->get_human_manager(team->human_id)
+                                                                   : nullptr;
 }
 
 // What the player's mood makes him say (send_player_mood_message).
 constexpr int32_t MOOD_COMPLAINT = 0;
 constexpr int32_t MOOD_TRADE_REQUEST = 1;
 constexpr int32_t MOOD_RETIREMENT = 2;
+// A contented player in his contract's last year wishes for an extension (a letter only).
+constexpr int32_t MOOD_EXTENSION_WISH = 3;
 } // namespace letter_and_notice_composers_impl
 
 // --- clubs ---
@@ -56,13 +59,14 @@ void TEAM_LETTER_COMPOSERS::send_waiver_claim_invalid_message(TEAM* displaced, P
     post_waiver_claim_invalid_message(displaced, player);
 }
 
-void TEAM_LETTER_COMPOSERS::send_fan_reaction_message(TEAM* team, PLAYER* player, int32_t popularity, bool leaving,
-                                                      int32_t extension_flag)
+void TEAM_LETTER_COMPOSERS::send_fan_reaction_message(TEAM* team, PLAYER* player, int32_t popularity,
+                                                      bool leaving, int32_t extension_flag)
 {
     post_fan_reaction_message(team, player, popularity, leaving, extension_flag != 0);
 }
 
-void TEAM_LETTER_COMPOSERS::send_waiver_claim_revoked_message(TEAM* organization, TEAM* claimer, PLAYER* player)
+void TEAM_LETTER_COMPOSERS::send_waiver_claim_revoked_message(TEAM* organization, TEAM* claimer,
+                                                              PLAYER* player)
 {
     post_waiver_claim_revoked_message(claimer, organization, player);
 }
@@ -73,8 +77,8 @@ void TEAM_LETTER_COMPOSERS::send_compensation_pick_lost_message(TEAM* signer, TE
     post_compensation_given_message(player, signer, previous, round);
 }
 
-void TEAM_LETTER_COMPOSERS::send_compensation_pick_received_message(TEAM* previous, TEAM* signer, PLAYER* player,
-                                                                    int32_t round)
+void TEAM_LETTER_COMPOSERS::send_compensation_pick_received_message(TEAM* previous, TEAM* signer,
+                                                                    PLAYER* player, int32_t round)
 {
     post_compensation_received_message(player, signer, previous, round);
 }
@@ -190,7 +194,10 @@ void TRADE_LETTER_COMPOSERS::send_player_mood_message(TEAM* team, PLAYER* player
         if (manager != nullptr)
             post_veteran_personal_message(player, manager);
         post_veteran_announcement_news(player, team, get_team_league(team));
+        return;
     }
+    if (kind == MOOD_EXTENSION_WISH && manager != nullptr)
+        post_contract_year_message(player, manager);
 }
 
 // --- players ---
@@ -205,7 +212,8 @@ void PLAYER_LETTER_COMPOSERS::post_outbid_message(TEAM*, LEAGUE* league, CONTRAC
     using namespace letter_and_notice_composers_impl;
     if (winner == nullptr)
         return;
-    post_offer_superseded_message(player_of(winner), find_team(winner->contract_team_id), league, winner, beaten);
+    post_offer_superseded_message(player_of(winner), find_team(winner->contract_team_id), league, winner,
+                                  beaten);
 }
 
 void PLAYER_LETTER_COMPOSERS::post_signed_elsewhere_message(TEAM* team, TEAM* signer, PLAYER* player)
@@ -224,7 +232,8 @@ void PLAYER_LETTER_COMPOSERS::post_contract_message(PLAYER* player, TEAM* team, 
     ::post_contract_message(player, team, league, static_cast<const CONTRACT_OFFER*>(contract), flag == 1);
 }
 
-void PLAYER_LETTER_COMPOSERS::post_injury_message(PLAYER* player, TEAM* team, bool illness, const char* description)
+void PLAYER_LETTER_COMPOSERS::post_injury_message(PLAYER* player, TEAM* team, bool illness,
+                                                  const char* description)
 {
     ::post_injury_message(player, team, nullptr, nullptr, illness, description);
 }
@@ -249,8 +258,8 @@ void PLAYER_LETTER_COMPOSERS::post_arguing_suspension_mail(PLAYER* batter, TEAM*
     post_ejection_suspension_news(batter, team, nullptr, nullptr);
 }
 
-void PLAYER_LETTER_COMPOSERS::post_arguing_suspension_news(PLAYER* batter, TEAM* batting_team, TEAM* fielding_team,
-                                                           GAME* game)
+void PLAYER_LETTER_COMPOSERS::post_arguing_suspension_news(PLAYER* batter, TEAM* batting_team,
+                                                           TEAM* fielding_team, GAME* game)
 {
     post_ejection_suspension_news(batter, batting_team, fielding_team, game);
 }
