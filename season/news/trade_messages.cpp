@@ -97,7 +97,7 @@ std::string get_general_manager_name(const TEAM* team)
 {
     const COACH* gm =
         db != nullptr && team->general_manager > 0 ? db->get_coach(team->general_manager) : nullptr;
-    return gm != nullptr ? text_of(gm->get_full_name(false)) : std::string();
+    return gm != nullptr ? name_for_tags(gm->get_full_name(false)) : std::string();
 }
 
 bool compare_by_career_value(const PLAYER* a, const PLAYER* b)

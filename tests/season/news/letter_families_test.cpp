@@ -174,41 +174,64 @@ TEST_F(LetterFamiliesTest, EveryFamilyComposesWithTheShippedTextFile)
 
 TEST_F(LetterFamiliesTest, HostileNamesStayNamesInEveryFamily)
 {
-    const char* const hostile = "A<b>&\"'";
-    for (PERSON* person : {static_cast<PERSON*>(player), static_cast<PERSON*>(opposing_pitcher),
-                           static_cast<PERSON*>(hank), static_cast<PERSON*>(database->get_coach(1))})
+    // Markup characters, then whole link tags as names: neither may become a link, and
+    // the page shows each name as it is spelt, escaped once. The tags as names are
+    // checked in what the composers insert themselves: the texts' own name tokens are
+    // the text engine's, which writes names as they stand.
+    struct NAMES
     {
-        ASSERT_TRUE(person->set_first_name(hostile, database));
-        ASSERT_TRUE(person->set_last_name("X:player#7", database));
-    }
-    for (TEAM* team : {alpha, beta})
+        const char* first;
+        const char* last;
+        const char* shown; // the first name as the page's source writes it
+        bool with_texts;
+    };
+    const NAMES sets[] = {{"A<b>&\"'", "X:player#7", "A&#060;b&#062;&amp;&quot;&#039;", true},
+                          {"<Bad:player#7>", "<Worse:player#7>", nullptr, false}};
+    for (const NAMES& names : sets)
     {
-        team->name = hostile;
-        team->nickname = "X:player#7";
-    }
-    atlantic->name = hostile;
-    for (const FAMILY& family : families())
-    {
-        const std::vector<const MAIL_MESSAGE*> messages = compose(family);
-        ASSERT_FALSE(messages.empty()) << family.name;
-        bool escaped_name_shown = false;
-        for (const MAIL_MESSAGE* m : messages)
+        SCOPED_TRACE(names.first);
+        if (!names.with_texts)
+            fresh_text_engine();
+        for (PERSON* person : {static_cast<PERSON*>(player), static_cast<PERSON*>(opposing_pitcher),
+                               static_cast<PERSON*>(hank), static_cast<PERSON*>(database->get_coach(1))})
         {
-            for (const std::string& html :
-                 {std::string(m->get_subject_html().c_str()), std::string(m->get_body_html().c_str())})
-            {
-                // Player 7 exists: a name read as a tag would link to him.
-                EXPECT_EQ(html.find("player_7.html"), std::string::npos) << family.name << ": " << html;
-                EXPECT_EQ(html.find("<b>"), std::string::npos) << family.name << ": " << html;
-                escaped_name_shown =
-                    escaped_name_shown || html.find("A&#060;b&#062;&amp;&quot;&#039;") != std::string::npos;
-                EXPECT_EQ(html.find("&amp;#0"), std::string::npos)
-                    << family.name << ": escaped twice: " << html;
-            }
-            for (const std::string& text : {std::string(m->subject.c_str()), std::string(m->body.c_str())})
-                EXPECT_EQ(text.find(":player#7>"), std::string::npos) << family.name << ": " << text;
+            ASSERT_TRUE(person->set_first_name(names.first, database));
+            ASSERT_TRUE(person->set_last_name(names.last, database));
         }
-        EXPECT_TRUE(escaped_name_shown) << family.name << ": " << messages[0]->get_body_html().c_str();
+        for (TEAM* team : {alpha, beta})
+        {
+            team->name = names.first;
+            team->nickname = names.last;
+        }
+        atlantic->name = names.first;
+        for (const FAMILY& family : families())
+        {
+            const std::vector<const MAIL_MESSAGE*> messages = compose(family);
+            ASSERT_FALSE(messages.empty()) << family.name;
+            bool escaped_name_shown = false;
+            for (const MAIL_MESSAGE* m : messages)
+            {
+                for (const std::string& html :
+                     {std::string(m->get_subject_html().c_str()), std::string(m->get_body_html().c_str())})
+                {
+                    // Player 7 exists: a name read as a tag would link to him.
+                    EXPECT_EQ(html.find("player_7.html"), std::string::npos) << family.name << ": " << html;
+                    EXPECT_EQ(html.find("<b>"), std::string::npos) << family.name << ": " << html;
+                    escaped_name_shown = escaped_name_shown || (names.shown != nullptr &&
+                                                                html.find(names.shown) != std::string::npos);
+                    EXPECT_EQ(html.find("&amp;#0"), std::string::npos)
+                        << family.name << ": escaped twice: " << html;
+                }
+                for (const std::string& text :
+                     {std::string(m->subject.c_str()), std::string(m->body.c_str())})
+                    EXPECT_EQ(text.find(":player#7>"), std::string::npos) << family.name << ": " << text;
+            }
+            if (names.shown != nullptr)
+            {
+                EXPECT_TRUE(escaped_name_shown)
+                    << family.name << ": " << messages[0]->get_body_html().c_str();
+            }
+        }
     }
 }
 

@@ -631,6 +631,10 @@ TEST_F(ReportNewsGolden, GameRecap)
     const std::string html = message->get_body_html().c_str();
     EXPECT_EQ(html.find("<a"), std::string::npos) << html;
     EXPECT_EQ(html.find("<X"), std::string::npos) << html;
+    // The page reads as typed: each character escaped once, no mark shown.
+    EXPECT_STREQ(message->get_subject_html().c_str(),
+                 "Ants &#060;b&#062;win&#060;/b&#062; &amp; &quot;more&quot;");
+    EXPECT_EQ(html, "A typed &#060;X:player#7&#062; tag stays text.<br>Second line.");
     expect_golden("game_recap");
 }
 
