@@ -21,6 +21,7 @@
 #include "season/news/staff_letters.h"
 #include "season/news/trade_messages.h"
 #include "season/news/waiver_notices.h"
+#include "util/pending_alert.h"
 
 namespace letter_and_notice_composers_impl
 {
@@ -46,6 +47,8 @@ constexpr int32_t MOOD_TRADE_REQUEST = 1;
 constexpr int32_t MOOD_RETIREMENT = 2;
 // A contented player in his contract's last year wishes for an extension (a letter only).
 constexpr int32_t MOOD_EXTENSION_WISH = 3;
+// The page a player notice opens.
+constexpr int32_t PLAYER_PAGE = 4;
 } // namespace letter_and_notice_composers_impl
 
 // --- clubs ---
@@ -241,6 +244,35 @@ void PLAYER_LETTER_COMPOSERS::post_injury_message(PLAYER* player, TEAM* team, bo
 void PLAYER_LETTER_COMPOSERS::post_game_injury_message(PLAYER* player, TEAM* team, TEAM* opponent, GAME* game)
 {
     ::post_injury_message(player, team, opponent, game, false, "");
+}
+
+// The notice interrupts the manager playing now as his own settings ask: not while he is
+// on vacation, and for an injury only from the days out (or the day-to-day effect) he
+// set. The notice leads to the player's page; one already waiting keeps its text.
+void PLAYER_LETTER_COMPOSERS::post_manager_notice(PLAYER* player, int32_t kind, int32_t amount,
+                                                  const char* text)
+{
+    using namespace letter_and_notice_composers_impl;
+    const HUMAN_MANAGER* manager = db != nullptr ? db->current_manager : nullptr;
+    if (player == nullptr || text == nullptr || manager == nullptr || manager->on_vacation != 0)
+        return;
+    bool wanted = false;
+    switch (kind)
+    {
+    case PLAYER_NOTICE_OFF_DL_ELIGIBLE:
+        wanted = manager->stop_on_dl_return != 0;
+        break;
+    case PLAYER_NOTICE_INJURY:
+        wanted = manager->stop_on_injury != 0 && amount >= manager->injury_limit;
+        break;
+    case PLAYER_NOTICE_DTD_INJURY:
+        wanted = manager->stop_on_day_to_day_injury != 0 && amount >= manager->day_to_day_limit;
+        break;
+    default:
+        break;
+    }
+    if (wanted)
+        raise_pending_notice(text, PLAYER_PAGE, player->id, 0);
 }
 
 void PLAYER_LETTER_COMPOSERS::post_drug_suspension_news(PLAYER* player, TEAM* team)

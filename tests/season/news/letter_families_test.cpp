@@ -19,6 +19,7 @@
 #include "season/news/player_transaction_letter.h"
 #include "season/news/trade_messages.h"
 #include "season/news/waiver_notices.h"
+#include "util/pending_alert.h"
 
 namespace letter_families_test
 {
@@ -364,6 +365,59 @@ TEST_F(LetterHooksTest, EachHookPostsItsComposersMessage)
     ASSERT_EQ(letters.size(), 1u);
     EXPECT_STREQ(letters[0]->subject.c_str(), "Player Transaction News");
     EXPECT_STREQ(beta->players_lost_text.c_str(), "");
+}
+} // namespace letter_families_test
+
+namespace letter_families_test
+{
+// The routines' notices to the manager playing now stop his auto-play as his settings
+// ask, lead to the player's page, and leave a notice already waiting as it is.
+TEST_F(LetterHooksTest, PlayerNoticesFollowTheManagersSettings)
+{
+    struct CASE
+    {
+        const char* name;
+        int32_t kind, amount;
+        uint8_t vacation, stop_dl, stop_injury, stop_dtd;
+        bool raised;
+    };
+    const CASE cases[] = {
+        {"off the list, asked for", PLAYER_NOTICE_OFF_DL_ELIGIBLE, 0, 0, 1, 0, 0, true},
+        {"off the list, not asked for", PLAYER_NOTICE_OFF_DL_ELIGIBLE, 0, 0, 0, 1, 1, false},
+        {"injury at his minimum of days", PLAYER_NOTICE_INJURY, 3, 0, 0, 1, 0, true},
+        {"injury below his minimum", PLAYER_NOTICE_INJURY, 2, 0, 0, 1, 0, false},
+        {"day-to-day at his minimum effect", PLAYER_NOTICE_DTD_INJURY, 20, 0, 0, 0, 1, true},
+        {"day-to-day below it", PLAYER_NOTICE_DTD_INJURY, 19, 0, 0, 0, 1, false},
+        {"on vacation", PLAYER_NOTICE_INJURY, 500, 1, 1, 1, 1, false},
+    };
+    database->current_manager = hank;
+    hank->injury_limit = 3;
+    hank->day_to_day_limit = 20;
+    for (const CASE& c : cases)
+    {
+        reset_pending_alert();
+        hank->on_vacation = c.vacation;
+        hank->stop_on_dl_return = c.stop_dl;
+        hank->stop_on_injury = c.stop_injury;
+        hank->stop_on_day_to_day_injury = c.stop_dtd;
+        player_news_hooks().post_manager_notice(player, c.kind, c.amount,
+                                                "Joe Abel (Alpha) suffered an injury.");
+        EXPECT_EQ(is_pending_alert(), c.raised) << c.name;
+        if (c.raised)
+        {
+            EXPECT_STREQ(get_pending_alert().text.c_str(), "Joe Abel (Alpha) suffered an injury.") << c.name;
+            EXPECT_EQ(get_pending_alert().page_id, 4) << c.name;
+            EXPECT_EQ(get_pending_alert().object_id, player->id) << c.name;
+        }
+    }
+    // A notice already waiting keeps its text.
+    reset_pending_alert();
+    hank->on_vacation = 0;
+    hank->stop_on_injury = 1;
+    ASSERT_TRUE(raise_pending_alert("first", 0));
+    player_news_hooks().post_manager_notice(player, PLAYER_NOTICE_INJURY, 500, "second");
+    EXPECT_STREQ(get_pending_alert().text.c_str(), "first");
+    reset_pending_alert();
 }
 } // namespace letter_families_test
 
