@@ -12,11 +12,13 @@
 // year itself is not timed.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -53,6 +55,7 @@ struct RECORDED_CALL
 {
     CALENDAR_DATE day;
     CALL call;
+    const char* hook; // the recording hook's name, for the breakdown
 };
 
 std::vector<RECORDED_CALL>& recorded()
@@ -61,9 +64,9 @@ std::vector<RECORDED_CALL>& recorded()
     return calls;
 }
 
-void record(CALL call)
+void record(CALL call, const char* hook = __builtin_FUNCTION())
 {
-    recorded().push_back({db->world->date, std::move(call)});
+    recorded().push_back({db->world->date, std::move(call), hook});
 }
 
 // The composers start-up installs; the replay hands each call to them.
@@ -553,6 +556,26 @@ void BM_replay_season_messages(benchmark::State& state)
         without_engine += replay_seconds(&ignored);
         g_text_engine = engine;
     }
+    // Where a replay's time goes, by hook (printed, the five largest).
+    std::map<std::string, std::pair<double, int32_t>> by_hook;
+    const CALENDAR_DATE today = db->world->date;
+    for (const RECORDED_CALL& recorded_call : recorded())
+    {
+        db->world->date = recorded_call.day;
+        const double start = get_thread_seconds();
+        recorded_call.call();
+        auto& entry = by_hook[recorded_call.hook];
+        entry.first += get_thread_seconds() - start;
+        ++entry.second;
+    }
+    db->world->date = today;
+    std::vector<std::pair<double, std::string>> largest;
+    for (const auto& [hook, entry] : by_hook)
+        largest.push_back({entry.first, hook + " (" + std::to_string(entry.second) + " calls)"});
+    std::sort(largest.rbegin(), largest.rend());
+    for (size_t i = 0; i < largest.size() && i < 5; ++i)
+        std::fprintf(stderr, "news season bench: %.1f ms in %s\n", largest[i].first * 1000.0,
+                     largest[i].second.c_str());
     state.counters["messages"] = static_cast<double>(messages) / static_cast<double>(state.iterations());
     state.counters["calls"] = static_cast<double>(recorded().size());
     double replayed = 0.0;
