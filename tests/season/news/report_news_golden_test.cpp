@@ -605,6 +605,18 @@ TEST_F(OpponentReportGolden, SeriesStartingToday)
     find_series_starting_today(1, &series);
     EXPECT_EQ(series.home_team_id, 0);
     EXPECT_EQ(series.games, 0);
+    // The opponent's game against a third club ends the count too, and a game of two
+    // other clubs on the way does not.
+    add_game(21, 3, 1);
+    add_game(22, 3, 1);
+    add_game(22, 4, 5);
+    add_game(23, 3, 2);
+    add_game(24, 3, 1);
+    database->world->date.set_date(21, 6, 2010);
+    find_series_starting_today(1, &series);
+    EXPECT_EQ(series.home_team_id, 3);
+    EXPECT_EQ(series.away_team_id, 1);
+    EXPECT_EQ(series.games, 2);
 }
 
 TEST_F(ReportNewsGolden, GameRecap)
