@@ -171,13 +171,13 @@ void BM_DailyUpdateInMidSeason(benchmark::State& state)
     set.set_days_back(0);
     KWEL_STRING title;
     set.create_reports(title);
+    reset_key_times();
     double seconds = 0.0;
     int32_t days = 0;
     for (auto _ : state)
     {
         state.PauseTiming();
         database->world->simulate_day(false);
-        reset_key_times();
         state.ResumeTiming();
         const auto start = clock_type::now();
         set.update_reports(title);
