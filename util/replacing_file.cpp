@@ -11,7 +11,7 @@
 #include "platform/folder.h"
 #include "platform/text_file.h"
 
-namespace
+namespace replacing_file_impl
 {
 REPLACING_FILE_FAULT installed_fault = nullptr;
 
@@ -41,10 +41,11 @@ bool sync_file(const FOLDER& folder, const char* temporary)
     ::close(fd);
     return ok;
 }
-} // namespace
+} // namespace replacing_file_impl
 
 REPLACING_FILE_FAULT install_replacing_file_fault(REPLACING_FILE_FAULT fault)
 {
+    using namespace replacing_file_impl;
     REPLACING_FILE_FAULT before = installed_fault;
     installed_fault = fault;
     return before;
@@ -52,11 +53,13 @@ REPLACING_FILE_FAULT install_replacing_file_fault(REPLACING_FILE_FAULT fault)
 
 void make_replacing_file_temporary_name(const char* name, char* buffer, int32_t size)
 {
+    using namespace replacing_file_impl;
     std::snprintf(buffer, static_cast<size_t>(size), "%s.tmp", name ? name : "");
 }
 
 TEXT_FILE* begin_replacing_text_file(const FOLDER& folder, const char* name)
 {
+    using namespace replacing_file_impl;
     if (name == nullptr || *name == '\0' || fails(REPLACING_FILE_OPEN, name))
         return nullptr;
     char temporary[TEMPORARY_NAME_SIZE];
@@ -66,6 +69,7 @@ TEXT_FILE* begin_replacing_text_file(const FOLDER& folder, const char* name)
 
 bool finish_replacing_text_file(const FOLDER& folder, const char* name, TEXT_FILE*& file)
 {
+    using namespace replacing_file_impl;
     if (file == nullptr)
         return false;
     char temporary[TEMPORARY_NAME_SIZE];
@@ -77,6 +81,7 @@ bool finish_replacing_text_file(const FOLDER& folder, const char* name, TEXT_FIL
 
 DATA_FILE* begin_replacing_data_file(const FOLDER& folder, const char* name)
 {
+    using namespace replacing_file_impl;
     if (name == nullptr || *name == '\0' || fails(REPLACING_FILE_OPEN, name))
         return nullptr;
     char temporary[TEMPORARY_NAME_SIZE];
@@ -86,6 +91,7 @@ DATA_FILE* begin_replacing_data_file(const FOLDER& folder, const char* name)
 
 bool finish_replacing_data_file(const FOLDER& folder, const char* name, DATA_FILE*& file)
 {
+    using namespace replacing_file_impl;
     if (file == nullptr)
         return false;
     char temporary[TEMPORARY_NAME_SIZE];

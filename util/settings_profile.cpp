@@ -9,7 +9,7 @@
 #include "util/replacing_file.h"
 #include "util/settings_profile_item.h"
 
-namespace
+namespace settings_profile_impl
 {
 // A number as the profile reads it: leading blanks and a sign allowed, reading stops at
 // the first character that is not a digit, no digits give 0.
@@ -17,17 +17,19 @@ long read_number(const char* field)
 {
     return std::strtol(field, nullptr, 10);
 }
-} // namespace
+} // namespace settings_profile_impl
 
 SETTINGS_PROFILE::SETTINGS_PROFILE() = default;
 
 SETTINGS_PROFILE::~SETTINGS_PROFILE()
 {
+    using namespace settings_profile_impl;
     delete_items();
 }
 
 void SETTINGS_PROFILE::delete_items()
 {
+    using namespace settings_profile_impl;
     for (int32_t i = 0; i < items.count; ++i)
         delete static_cast<SETTINGS_PROFILE_ITEM*>(items.items[i]);
     items.clear();
@@ -35,6 +37,7 @@ void SETTINGS_PROFILE::delete_items()
 
 bool SETTINGS_PROFILE::set_file(const FOLDER& new_folder, const char* new_file_name)
 {
+    using namespace settings_profile_impl;
     folder = new_folder;
     file_name = new_file_name ? new_file_name : "";
     if (file_name.length() == 0)
@@ -47,6 +50,7 @@ bool SETTINGS_PROFILE::set_file(const FOLDER& new_folder, const char* new_file_n
 
 bool SETTINGS_PROFILE::add_item(int32_t id, const char* name, uint16_t value)
 {
+    using namespace settings_profile_impl;
     auto* item = new SETTINGS_PROFILE_ITEM(id, name, value);
     if (!items.add(item))
     {
@@ -58,6 +62,7 @@ bool SETTINGS_PROFILE::add_item(int32_t id, const char* name, uint16_t value)
 
 SETTINGS_PROFILE_ITEM* SETTINGS_PROFILE::find(int32_t id) const
 {
+    using namespace settings_profile_impl;
     for (int32_t i = 0; i < items.count; ++i)
     {
         auto* item = static_cast<SETTINGS_PROFILE_ITEM*>(items.items[i]);
@@ -69,12 +74,14 @@ SETTINGS_PROFILE_ITEM* SETTINGS_PROFILE::find(int32_t id) const
 
 uint16_t SETTINGS_PROFILE::get_value(int32_t id) const
 {
+    using namespace settings_profile_impl;
     const SETTINGS_PROFILE_ITEM* item = find(id);
     return item ? item->get_value() : 0;
 }
 
 bool SETTINGS_PROFILE::set_value(int32_t id, uint16_t value)
 {
+    using namespace settings_profile_impl;
     SETTINGS_PROFILE_ITEM* item = find(id);
     if (item == nullptr)
         return false;
@@ -84,6 +91,7 @@ bool SETTINGS_PROFILE::set_value(int32_t id, uint16_t value)
 
 SETTINGS_PROFILE_ITEM* SETTINGS_PROFILE::get_item(int32_t index) const
 {
+    using namespace settings_profile_impl;
     if (index < 0 || index >= items.count)
         return nullptr;
     return static_cast<SETTINGS_PROFILE_ITEM*>(items.items[index]);
@@ -91,6 +99,7 @@ SETTINGS_PROFILE_ITEM* SETTINGS_PROFILE::get_item(int32_t index) const
 
 void SETTINGS_PROFILE::read_line_items(char* line)
 {
+    using namespace settings_profile_impl;
     // Fields end at a TAB; runs of TABs between fields are one separator, but a TAB
     // at the very start leaves the first field empty.
     const char* fields[3] = {};
@@ -120,6 +129,7 @@ void SETTINGS_PROFILE::read_line_items(char* line)
 
 bool SETTINGS_PROFILE::load()
 {
+    using namespace settings_profile_impl;
     delete_items();
     TEXT_FILE* file = folder.open_text_file(file_name.c_str(), 0);
     if (file == nullptr)
@@ -135,6 +145,7 @@ bool SETTINGS_PROFILE::load()
 
 bool SETTINGS_PROFILE::save()
 {
+    using namespace settings_profile_impl;
     TEXT_FILE* file = begin_replacing_text_file(folder, file_name.c_str());
     if (file == nullptr)
         return false;

@@ -14,7 +14,7 @@
 #include "platform/app_hooks.h"
 #include "platform/ptrarray.h"
 #include "platform/translation.h"
-#include "reports/frame/report_images.h"
+#include "reports/frame/report_page_frame.h"
 #include "text/template_cache.h"
 #include "text/templates_engine.h"
 #include "util/number_texts.h"

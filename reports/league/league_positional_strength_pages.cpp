@@ -12,7 +12,6 @@
 #include "model/world/league.h"
 #include "platform/app_hooks.h"
 #include "platform/ptrarray.h"
-#include "reports/frame/report_images.h"
 #include "reports/frame/report_page_frame.h"
 #include "reports/league/league_report_parts.h"
 #include "text/template_cache.h"

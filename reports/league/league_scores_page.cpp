@@ -20,7 +20,6 @@
 #include "platform/calendar_date.h"
 #include "platform/ptrarray.h"
 #include "platform/translation.h"
-#include "reports/frame/report_images.h"
 #include "reports/frame/report_page_frame.h"
 #include "reports/league/league_report_parts.h"
 #include "text/template_cache.h"

@@ -9,18 +9,20 @@
 #include "model/players/player.h"
 #include "model/teams/team.h"
 #include "model/world/league.h"
+#include "platform/data_file.h"
 #include "platform/folder.h"
 #include "reports/frame/report_page_frame.h"
 #include "reports/games/game_log_page.h"
 #include "reports/league/league_report_makers.h"
 #include "reports/league/team_power_rankings_page.h"
+#include "reports/news/txt_news_pages.h"
 #include "reports/report_sets/report_setting_ids.h"
 #include "reports/standings/standings_page.h"
 #include "text/template_cache.h"
 #include "text/templates_engine.h"
 #include "util/open_game.h"
 
-namespace
+namespace report_makers_impl
 {
 // The family of a key: which ids it takes and which folder its pages go into.
 enum KEY_FAMILY : uint8_t
@@ -262,10 +264,16 @@ KWEL_STRING game_log_maker(const REPORT_MAKER_ARGS& args)
 {
     return make_game_log_file(args.id);
 }
-} // namespace
+// The run converts a history text file whole: every line on one page.
+KWEL_STRING history_text_maker(const REPORT_MAKER_ARGS& args)
+{
+    return convert_txt_news_file_to_html(args.a, args.id, 0, 0, 2);
+}
+} // namespace report_makers_impl
 
 KWEL_STRING get_report_page_file_name(int32_t key, const REPORT_MAKER_ARGS& args)
 {
+    using namespace report_makers_impl;
     if (key < 0 || key >= REPORT_SETTING_COUNT)
         return KWEL_STRING("");
     const KEY_FAMILY family = family_of(key);
@@ -335,6 +343,7 @@ KWEL_STRING get_report_page_file_name(int32_t key, const REPORT_MAKER_ARGS& args
 
 KWEL_STRING make_report_stand_in_page(int32_t key, const REPORT_MAKER_ARGS& args)
 {
+    using namespace report_makers_impl;
     KWEL_STRING file_name = get_report_page_file_name(key, args);
     const KEY_FAMILY family = key >= 0 && key < REPORT_SETTING_COUNT ? family_of(key) : FAMILY_NONE;
     FOLDER folder;
@@ -355,7 +364,23 @@ KWEL_STRING make_report_stand_in_page(int32_t key, const REPORT_MAKER_ARGS& args
                    : "");
         page->set_value("PAGE_HEADER_WIDE", make_page_header_wide(league ? league->league_id : 0).c_str());
         set_page_footer_and_bottom_line(page);
-        page->write_buffer_to_target_file(file);
+        if (family == FAMILY_SITE)
+        {
+            // The frame names the site's files as a page of a sub-folder does; the home
+            // page stands in the site's own folder.
+            std::string text = page->get_work_buffer();
+            for (const char* attribute : {"href=\"../", "src=\"../"})
+            {
+                const std::string from = attribute;
+                const std::string to = from.substr(0, from.size() - 3);
+                for (size_t at = text.find(from); at != std::string::npos;
+                     at = text.find(from, at + to.size()))
+                    text.replace(at, from.size(), to);
+            }
+            file->write(text.data(), static_cast<int32_t>(text.size()));
+        }
+        else
+            page->write_buffer_to_target_file(file);
         page->close_target_file(file);
     }
     finish_report_maker();
@@ -364,6 +389,7 @@ KWEL_STRING make_report_stand_in_page(int32_t key, const REPORT_MAKER_ARGS& args
 
 REPORT_MAKER get_report_maker(int32_t key)
 {
+    using namespace report_makers_impl;
     if (key < 0 || key >= REPORT_SETTING_COUNT)
         return nullptr;
     return installed[key];
@@ -371,6 +397,7 @@ REPORT_MAKER get_report_maker(int32_t key)
 
 REPORT_MAKER install_report_maker(int32_t key, REPORT_MAKER maker)
 {
+    using namespace report_makers_impl;
     if (key < 0 || key >= REPORT_SETTING_COUNT)
         return nullptr;
     REPORT_MAKER before = installed[key];
@@ -380,12 +407,14 @@ REPORT_MAKER install_report_maker(int32_t key, REPORT_MAKER maker)
 
 void reset_report_makers()
 {
+    using namespace report_makers_impl;
     for (REPORT_MAKER& maker : installed)
         maker = nullptr;
 }
 
 KWEL_STRING make_report_page(int32_t key, const REPORT_MAKER_ARGS& args)
 {
+    using namespace report_makers_impl;
     if (key < 0 || key >= REPORT_SETTING_COUNT)
         return KWEL_STRING("");
     if (installed[key] != nullptr)
@@ -395,6 +424,7 @@ KWEL_STRING make_report_page(int32_t key, const REPORT_MAKER_ARGS& args)
 
 void install_built_report_makers()
 {
+    using namespace report_makers_impl;
     install_report_maker(REPORT_LEAGUE_STANDINGS_PAGE, standings_maker);
     install_report_maker(REPORT_LEAGUE_TEAM_POWER_RANKINGS_PAGE, power_rankings_maker);
     install_report_maker(REPORT_GAME_LOG_FILE, game_log_maker);
@@ -415,4 +445,6 @@ void install_built_report_makers()
     install_report_maker(REPORT_LEAGUE_POSITIONAL_STRENGTH_POSITIONS, league_positional_strength_positions_maker);
     install_report_maker(REPORT_LEAGUE_POSITIONAL_STRENGTH_TEAMS, league_positional_strength_teams_maker);
     install_report_maker(REPORT_LEAGUE_TOP_MINOR_LEAGUE_SYSTEMS_PAGE, league_top_minor_league_systems_page_maker);
+    for (int32_t key = REPORT_TXT_LEAGUE_ALL_TRANSACTIONS; key <= REPORT_TXT_TEAM_TRANSACTIONS; ++key)
+        install_report_maker(key, history_text_maker);
 }

@@ -5,10 +5,14 @@
 #include "platform/kwel_string.h"
 #include "reports/report_sets/report_makers.h"
 #include "reports/report_sets/reports_set.h"
+#include "util/app_config_hooks.h"
 #include "util/season_almanac.h"
 
-namespace
+namespace report_set_service_impl
 {
+// "1" keeps the online league's report site current after every simulated day.
+constexpr const char* DAILY_UPDATE_KEY = "report_site_daily_update";
+
 class REPORT_SET_SERVICE final : public REPORT_SET_HOOKS
 {
   public:
@@ -31,15 +35,27 @@ class REPORT_SET_SERVICE final : public REPORT_SET_HOOKS
 
     void free_report_set() override { set.reset(); }
 
+    void update_site_after_day() override
+    {
+        KWEL_STRING keep;
+        if (!app_config_hooks().read_app_config_string(DAILY_UPDATE_KEY, keep) || !keep.equals("1"))
+            return;
+        REPORTS_SET online;
+        KWEL_STRING title;
+        if (online.load(REPORTS_SET_ONLINE_LEAGUE))
+            online.update_reports(title);
+    }
+
   private:
     std::unique_ptr<REPORTS_SET> set;
 };
 
 REPORT_SET_SERVICE service;
-} // namespace
+} // namespace report_set_service_impl
 
 void install_report_set_service(bool install)
 {
+    using namespace report_set_service_impl;
     if (install)
     {
         install_built_report_makers();

@@ -17,7 +17,7 @@
 const char* const REPORTS_SET_ONLINE_LEAGUE = "reports_set_online_league";
 const char* const REPORTS_SET_SEASON_ALMANAC = "reports_set_season_almanac";
 
-namespace
+namespace reports_set_impl
 {
 constexpr int32_t ESCAPE_KEY = 9;
 
@@ -72,15 +72,17 @@ CALENDAR_DATE date_days_back(int16_t days)
     date.subtract_days(days);
     return date;
 }
-} // namespace
+} // namespace reports_set_impl
 
 REPORTS_SET::REPORTS_SET()
 {
+    using namespace reports_set_impl;
     take_key_queue();
 }
 
 REPORTS_SET::~REPORTS_SET()
 {
+    using namespace reports_set_impl;
     delete profile;
     delete_leagues();
     release_key_queue();
@@ -88,6 +90,7 @@ REPORTS_SET::~REPORTS_SET()
 
 void REPORTS_SET::delete_leagues()
 {
+    using namespace reports_set_impl;
     for (int32_t i = 0; i < leagues.count; ++i)
         delete static_cast<REPORTS_SET_LEAGUE*>(leagues.items[i]);
     leagues.clear();
@@ -95,6 +98,7 @@ void REPORTS_SET::delete_leagues()
 
 REPORTS_SET_LEAGUE* REPORTS_SET::get_league_entry(int32_t index) const
 {
+    using namespace reports_set_impl;
     if (index < 0 || index >= leagues.count)
         return nullptr;
     return static_cast<REPORTS_SET_LEAGUE*>(leagues.items[index]);
@@ -102,6 +106,7 @@ REPORTS_SET_LEAGUE* REPORTS_SET::get_league_entry(int32_t index) const
 
 void REPORTS_SET::add_league_entry(REPORTS_SET_LEAGUE* entry)
 {
+    using namespace reports_set_impl;
     if (entry == nullptr)
         return;
     for (int32_t i = 0; i < leagues.count; ++i)
@@ -116,12 +121,14 @@ void REPORTS_SET::add_league_entry(REPORTS_SET_LEAGUE* entry)
 
 void REPORTS_SET::set_days_back(int16_t days)
 {
+    using namespace reports_set_impl;
     days_back = days;
     since_date = date_days_back(days);
 }
 
 bool REPORTS_SET::create_default_profile(const char* set_name)
 {
+    using namespace reports_set_impl;
     const FOLDER* folder = settings_folder();
     if (folder == nullptr)
         return false;
@@ -134,6 +141,7 @@ bool REPORTS_SET::create_default_profile(const char* set_name)
 
 bool REPORTS_SET::read_binary_file()
 {
+    using namespace reports_set_impl;
     DATA_FILE* file = settings_folder()->open_data_file(file_name_of(name.c_str(), ".cfgb").c_str(),
                                                         DATA_FILE_READ, DATA_FILE_MARKER);
     if (file == nullptr)
@@ -180,6 +188,7 @@ bool REPORTS_SET::read_binary_file()
 
 bool REPORTS_SET::load(const char* set_name)
 {
+    using namespace reports_set_impl;
     name.clear();
     const FOLDER* folder = settings_folder();
     if (folder == nullptr || set_name == nullptr)
@@ -210,6 +219,7 @@ bool REPORTS_SET::load(const char* set_name)
 
 bool REPORTS_SET::write_binary_file()
 {
+    using namespace reports_set_impl;
     const FOLDER& folder = *settings_folder();
     const KWEL_STRING file_name = file_name_of(name.c_str(), ".cfgb");
     DATA_FILE* file = begin_replacing_data_file(folder, file_name.c_str());
@@ -235,6 +245,7 @@ bool REPORTS_SET::write_binary_file()
 
 bool REPORTS_SET::save()
 {
+    using namespace reports_set_impl;
     if (settings_folder() == nullptr || profile == nullptr)
         return false;
     // Both files are written; either failing makes the save fail.
@@ -244,6 +255,7 @@ bool REPORTS_SET::save()
 
 void REPORTS_SET::reset(const char* set_name, int32_t mode)
 {
+    using namespace reports_set_impl;
     if (set_name == nullptr)
         return;
     REPORTS_SET set;
@@ -272,6 +284,7 @@ void REPORTS_SET::reset(const char* set_name, int32_t mode)
 
 void REPORTS_SET::start_escape_watch()
 {
+    using namespace reports_set_impl;
     running = 1;
     get_last_key();
     last_poll_ms = get_milliseconds();
@@ -279,6 +292,7 @@ void REPORTS_SET::start_escape_watch()
 
 bool REPORTS_SET::check_escape()
 {
+    using namespace reports_set_impl;
     if (running == 0)
         return false;
     const uint32_t now = get_milliseconds();

@@ -12,6 +12,8 @@
 #include "platform/ptrarray.h"
 
 class SETTINGS_PROFILE;
+class TEXT_FILE;
+struct REPORT_SITE_CHANGES;
 struct REPORTS_SET_LEAGUE;
 
 extern const char* const REPORTS_SET_ONLINE_LEAGUE;  // "reports_set_online_league"
@@ -78,8 +80,13 @@ class REPORTS_SET
     // Writes every page the set selects and the upload list; false when cancelled, when
     // the set has no profile or when the list cannot be created.
     bool create_reports(KWEL_STRING& title);
+    // Keeps the site current: rewrites only the pages whose sources changed since the
+    // set's last run, and the pages of the days whose games changed; writes no upload
+    // list. The first update after a game is opened is a full run.
+    bool update_reports(KWEL_STRING& title);
 
   private:
+    bool run_reports(KWEL_STRING& title, TEXT_FILE* list, const REPORT_SITE_CHANGES* changes);
     void delete_leagues();
     bool read_binary_file();
     bool write_binary_file();

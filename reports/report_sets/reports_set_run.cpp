@@ -1,6 +1,8 @@
 // The report run: every page a loaded report set selects, one after another, each
 // listed in the set's upload file list with the code letter of its folder.
+#include <algorithm>
 #include <cstdio>
+#include <set>
 #include <string>
 
 #include "model/database/database.h"
@@ -20,8 +22,10 @@
 #include "platform/text_file.h"
 #include "reports/frame/report_page_frame.h"
 #include "reports/games/box_score_page.h"
+#include "reports/news/txt_news_pages.h"
 #include "reports/report_sets/report_makers.h"
 #include "reports/report_sets/report_setting_ids.h"
+#include "reports/report_sets/report_site_changes.h"
 #include "reports/report_sets/reports_set.h"
 #include "reports/report_sets/reports_set_league.h"
 #include "text/template_cache.h"
@@ -31,7 +35,7 @@
 #include "util/settings_profile.h"
 #include "util/txt_file_cache.h"
 
-namespace
+namespace reports_set_run_impl
 {
 constexpr const char* DEFAULT_TITLE = "Generating reports... (Hit ESC to cancel)";
 // Fixed progress steps besides two for every league entry.
@@ -50,6 +54,20 @@ constexpr char CODE_IMAGES = 'i';
 // The team statistics splits of the complete report level.
 constexpr int32_t BATTING_SPLIT_GROUPS = 2, BATTING_SPLITS = 63;
 constexpr int32_t PITCHING_SPLIT_GROUPS = 4, PITCHING_SPLITS = 30;
+
+// A scores page shows the games of its day and a strip of the days around it.
+constexpr int32_t SCORES_STRIP_HALF = 7;
+
+// Days from 1 January 1970 (the civil calendar's day count).
+int32_t days_since_epoch(int32_t year, int32_t month, int32_t day)
+{
+    year -= month <= 2;
+    const int32_t era = (year >= 0 ? year : year - 399) / 400;
+    const int32_t year_of_era = year - era * 400;
+    const int32_t day_of_year = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
+    const int32_t day_of_era = year_of_era * 365 + year_of_era / 4 - year_of_era / 100 + day_of_year;
+    return era * 146097 + day_of_era - 719468;
+}
 
 // The history text conversions of the league and team groups: key and file kind.
 struct TEXT_PAGE
@@ -84,7 +102,12 @@ void add_once(PTRARRAY& list, void* item)
 class REPORT_RUN
 {
   public:
-    REPORT_RUN(REPORTS_SET& set, TEXT_FILE* list) : set(set), list(list) {}
+    // Without a list (an update of the site) nothing is listed; with changes only the
+    // pages they touch are written.
+    REPORT_RUN(REPORTS_SET& set, TEXT_FILE* list, const REPORT_SITE_CHANGES* changes)
+        : set(set), list(list), changes(changes)
+    {
+    }
 
     // The page pattern: skipped after a cancel and when the key is off; otherwise the
     // maker runs and its file is listed.
@@ -92,11 +115,16 @@ class REPORT_RUN
     {
         if (!set.check_escape() || set.get_profile()->get_value(key) == 0)
             return;
-        list_line(code, make_report_page(key, args).c_str());
+        // A page that was abandoned names no file, and the uploader gets no empty line.
+        const KWEL_STRING name = make_report_page(key, args);
+        if (name.length() > 0)
+            list_line(code, name.c_str());
     }
 
     void list_line(char code, const char* name)
     {
+        if (list == nullptr)
+            return;
         const char head[3] = {code, '\t', '\0'};
         list->write_text(head);
         list->write_text(name);
@@ -113,7 +141,9 @@ class REPORT_RUN
 
     REPORTS_SET& set;
     TEXT_FILE* list;
+    const REPORT_SITE_CHANGES* changes;
     PTRARRAY teams{100};
+    PTRARRAY allstar_teams{10};
     PTRARRAY players{1000};
     PTRARRAY coaches{100};
     PTRARRAY managers{10};
@@ -196,20 +226,38 @@ void REPORT_RUN::daily_scores_pages(const LEAGUE& league)
     if (league.season_year <= 0 || !day.is_set() || db->world == nullptr)
         return;
     int32_t last_year = 0;
+    std::set<int32_t> game_days; // days since the epoch with a game of the league
     const PTRARRAY& games = db->world->scheduled_games;
     for (int32_t i = 0; i < games.count; ++i)
     {
         const auto* game = static_cast<const SCHEDULED_GAME*>(games.items[i]);
-        if (game != nullptr && !game->deleted && game->league_id == league.league_id &&
-            game->year > last_year)
-            last_year = game->year;
+        if (game == nullptr || game->deleted || game->league_id != league.league_id)
+            continue;
+        last_year = std::max<int32_t>(last_year, game->year);
+        game_days.insert(days_since_epoch(game->year, game->month, game->day));
     }
     if (last_year == 0)
         return;
+    // An update starts from the first day whose page shows something new, and passes
+    // over days whose page shows no game: neither on the day nor in its strip of the
+    // week around it, unless the schedule itself changed.
+    int32_t first_day = 0;
+    bool every_day = true;
+    if (changes != nullptr)
+    {
+        auto at = changes->first_changed_day.find(league.league_id);
+        first_day = at != changes->first_changed_day.end() ? at->second : 0;
+        every_day = changes->schedules.count(league.league_id) != 0;
+    }
     while (day.get_year() <= last_year && set.is_running())
     {
-        page(REPORT_LEAGUE_SCORES_PAGE, CODE_LEAGUES,
-             args_of(league.league_id, day.get_year(), day.get_month(), day.get_day()));
+        const int32_t number = day.get_year() * 10000 + day.get_month() * 100 + day.get_day();
+        const int32_t ordinal = days_since_epoch(day.get_year(), day.get_month(), day.get_day());
+        const auto near = game_days.lower_bound(ordinal - SCORES_STRIP_HALF);
+        const bool shows_games = near != game_days.end() && *near <= ordinal + SCORES_STRIP_HALF;
+        if (number >= first_day && (every_day || shows_games))
+            page(REPORT_LEAGUE_SCORES_PAGE, CODE_LEAGUES,
+                 args_of(league.league_id, day.get_year(), day.get_month(), day.get_day()));
         day.add_days(1);
     }
 }
@@ -220,6 +268,8 @@ void REPORT_RUN::league_group()
     {
         const REPORTS_SET_LEAGUE* entry = set.get_league_entry(i);
         app_hooks().step_progress_bar();
+        if (changes != nullptr && changes->leagues.count(entry->league->league_id) == 0)
+            continue;
         std::string message = "League Reports ";
         message += entry->league_name.c_str();
         app_hooks().set_progress_bar_message(message.c_str());
@@ -275,9 +325,9 @@ void REPORT_RUN::team_group()
             for (int32_t i = 0; i < db->teams.count; ++i)
             {
                 auto* team = static_cast<TEAM*>(db->teams.items[i]);
-                if (team != nullptr && !team->deleted && !team->allstar_team &&
-                    team->league_id == entry->league->league_id)
-                    add_once(teams, team);
+                if (team != nullptr && !team->deleted && team->league_id == entry->league->league_id &&
+                    (changes == nullptr || changes->teams.count(team->team_id) != 0))
+                    add_once(team->allstar_team ? allstar_teams : teams, team);
             }
         }
     app_hooks().step_progress_bar();
@@ -291,6 +341,11 @@ void REPORT_RUN::team_group()
         app_hooks().set_progress_bar_message(message.c_str());
         team_pages(*team);
     }
+    // An all-star team has no pages of its own but its home page, which its games' box
+    // scores link to.
+    for (int32_t i = 0; i < allstar_teams.count; ++i)
+        page(REPORT_TEAM_REPORT, CODE_TEAMS,
+             args_of(static_cast<const TEAM*>(allstar_teams.items[i])->team_id));
 }
 
 void REPORT_RUN::player_group()
@@ -312,7 +367,8 @@ void REPORT_RUN::player_group()
                 const bool in_league = player->league_id == league_id ||
                                        (player->draft_eligible && player->draft_league_id == league_id) ||
                                        player->has_played_in_league(league_id);
-                if (in_league && (with_retired || !player->retired))
+                if (in_league && (with_retired || !player->retired) &&
+                    (changes == nullptr || changes->players.count(player->id) != 0))
                     add_once(players, player);
             }
             PTRARRAY free_agents(100);
@@ -320,7 +376,8 @@ void REPORT_RUN::player_group()
             for (int32_t i = 0; i < free_agents.count; ++i)
             {
                 auto* player = static_cast<PLAYER*>(free_agents.items[i]);
-                if (player != nullptr && (with_retired || !player->retired))
+                if (player != nullptr && (with_retired || !player->retired) &&
+                    (changes == nullptr || changes->players.count(player->id) != 0))
                     add_once(players, player);
             }
         }
@@ -356,7 +413,8 @@ void REPORT_RUN::person_group(const PTRARRAY& people, const char* building, cons
             {
                 auto* person = static_cast<PERSON*>(people.items[i]);
                 if (person != nullptr && !person->is_deleted() &&
-                    (person->league_id == league_id || person->last_league_id == league_id))
+                    (person->league_id == league_id || person->last_league_id == league_id) &&
+                    (changes == nullptr || changes->leagues.count(league_id) != 0))
                     add_once(chosen, person);
             }
         }
@@ -398,6 +456,11 @@ void REPORT_RUN::game_group()
             const auto* game = static_cast<const SCHEDULED_GAME*>(games.items[i]);
             if (game == nullptr || game->deleted || !game->played ||
                 game->league_id != entry->league->league_id)
+                continue;
+            // An update writes the logs of the games played since; box scores are only
+            // listed, and only a full run lists.
+            if (changes != nullptr && std::find(changes->games.begin(), changes->games.end(),
+                                                game->game_id) == changes->games.end())
                 continue;
             if (set.get_days_back() != 0)
             {
@@ -447,6 +510,8 @@ void REPORT_RUN::news_group()
                 continue;
             if (set.get_days_back() != 0 && since.is_day_after(mail->date))
                 continue;
+            if (changes != nullptr && changes->messages.count(mail->message_id) == 0)
+                continue;
             if (mail->league_ids[0] == league_id || mail->league_ids[1] == league_id)
                 page(REPORT_LEAGUE_NEWS_ARTICLE_PAGE, CODE_LEAGUES, args_of(league_id, mail->message_id));
         }
@@ -456,7 +521,7 @@ void REPORT_RUN::news_group()
 void REPORT_RUN::image_group()
 {
     const FOLDER* images = get_open_game_folder(OPEN_GAME_FOLDER_HTML_IMAGES);
-    if (!set.check_escape() || set.copy_images != 1 || images == nullptr)
+    if (list == nullptr || !set.check_escape() || set.copy_images != 1 || images == nullptr)
         return;
     app_hooks().set_progress_bar_message("Adding images to files list...");
     FOLDER_ENTRY* entries = nullptr;
@@ -474,10 +539,11 @@ void REPORT_RUN::image_group()
     }
     free_entry_list(&entries);
 }
-} // namespace
+} // namespace reports_set_run_impl
 
 bool REPORTS_SET::create_reports(KWEL_STRING& title)
 {
+    using namespace reports_set_run_impl;
     if (profile == nullptr || db == nullptr)
         return false;
     flush_txt_file_cache();
@@ -490,6 +556,37 @@ bool REPORTS_SET::create_reports(KWEL_STRING& title)
         error_msgbox("REPORTS_SET::create_reports - could not create text file");
         return false;
     }
+    const bool completed = run_reports(title, list, nullptr);
+    close_text_file(list);
+    // The site is whole now: the next update writes only what changes from here.
+    REPORT_SITE_SNAPSHOT& snapshot = get_report_site_snapshot(name.c_str());
+    if (completed)
+        snapshot.take(*db);
+    else
+        snapshot.clear();
+    return completed;
+}
+
+bool REPORTS_SET::update_reports(KWEL_STRING& title)
+{
+    using namespace reports_set_run_impl;
+    if (profile == nullptr || db == nullptr)
+        return false;
+    REPORT_SITE_SNAPSHOT& snapshot = get_report_site_snapshot(name.c_str());
+    if (!snapshot.is_of(db))
+        return create_reports(title);
+    const REPORT_SITE_CHANGES changes = snapshot.compare(*db);
+    const bool completed = run_reports(title, nullptr, &changes);
+    if (completed)
+        snapshot.take(*db);
+    else
+        snapshot.clear();
+    return completed;
+}
+
+bool REPORTS_SET::run_reports(KWEL_STRING& title, TEXT_FILE* list, const REPORT_SITE_CHANGES* changes)
+{
+    using namespace reports_set_run_impl;
     start_escape_watch();
     // The templates stay cached across the whole run and go once at its end.
     const bool keep_templates = text_settings.cache_templates;
@@ -500,7 +597,7 @@ bool REPORTS_SET::create_reports(KWEL_STRING& title)
     app_hooks().show_progress_bar(title.c_str(), "RVX Reports...", 2 * leagues.count + FIXED_PROGRESS_STEPS,
                                   false);
     app_hooks().step_progress_bar();
-    REPORT_RUN run(*this, list);
+    REPORT_RUN run(*this, list, changes);
     run.page(REPORT_RVX_HOME_PAGE, CODE_SITE, REPORT_MAKER_ARGS());
     run.list_line(CODE_SITE, "styles.css");
     app_hooks().step_progress_bar();
@@ -525,13 +622,14 @@ bool REPORTS_SET::create_reports(KWEL_STRING& title)
     run.image_group();
 
     run.teams.clear();
+    run.allstar_teams.clear();
     run.players.clear();
     run.coaches.clear();
     run.managers.clear();
-    close_text_file(list);
     text_settings.cache_templates = keep_templates;
     if (!keep_templates)
         clear_templates();
     app_hooks().close_progress_bar();
+    g_news_page_too_big = false;
     return running != 0;
 }
