@@ -200,7 +200,8 @@ bool play_world(uint32_t seed, int32_t games, WORLD_LINE* out, std::string* erro
     std::map<int32_t, std::pair<BATTING_RATINGS, PITCHING_RATINGS>> at_draft;
     const int32_t scheduled = new_world_runner::unplayed_games(TOP_LEAGUE);
     const int32_t wanted = games > 0 ? std::min(games, scheduled) : scheduled;
-    for (int32_t day = 0; day < 400 && scheduled - new_world_runner::unplayed_games(TOP_LEAGUE) < wanted; ++day)
+    for (int32_t day = 0; day < 400 && scheduled - new_world_runner::unplayed_games(TOP_LEAGUE) < wanted;
+         ++day)
     {
         if (!db->world->simulate_day(false))
         {
@@ -248,11 +249,12 @@ bool play_world(uint32_t seed, int32_t games, WORLD_LINE* out, std::string* erro
     out->seed = seed;
     std::copy(measured, measured + 8, out->rates);
     std::copy(reals, reals + 8, out->real);
-    std::printf("seed %u, %d, per team-game (real): R %.2f (%.2f) AVG %.3f (%.3f) OBP %.3f (%.3f) SLG %.3f (%.3f) "
-                "HR %.2f (%.2f) BB %.2f (%.2f) SO %.2f (%.2f) E %.2f (%.2f) win%% SD %.3f\n",
-                seed, year, m.runs, real.runs, m.avg, real.avg, m.obp, real.obp, m.slg, real.slg, m.home_runs,
-                real.home_runs, m.walks, real.walks, m.strikeouts, real.strikeouts, m.errors, real.errors,
-                out->spread);
+    std::printf(
+        "seed %u, %d, per team-game (real): R %.2f (%.2f) AVG %.3f (%.3f) OBP %.3f (%.3f) SLG %.3f (%.3f) "
+        "HR %.2f (%.2f) BB %.2f (%.2f) SO %.2f (%.2f) E %.2f (%.2f) win%% SD %.3f\n",
+        seed, year, m.runs, real.runs, m.avg, real.avg, m.obp, real.obp, m.slg, real.slg, m.home_runs,
+        real.home_runs, m.walks, real.walks, m.strikeouts, real.strikeouts, m.errors, real.errors,
+        out->spread);
     for (int32_t k = 0; k < KINDS; ++k)
     {
         pool_batters[k].print("pool batters", KIND_NAMES[k]);
@@ -273,7 +275,8 @@ bool play_world(uint32_t seed, int32_t games, WORLD_LINE* out, std::string* erro
 
 void BM_new_world_line(benchmark::State& state)
 {
-    const int32_t games = std::getenv("KWEL_LINE_GAMES") != nullptr ? std::atoi(std::getenv("KWEL_LINE_GAMES")) : 0;
+    const int32_t games =
+        std::getenv("KWEL_LINE_GAMES") != nullptr ? std::atoi(std::getenv("KWEL_LINE_GAMES")) : 0;
     for (auto _ : state)
     {
         std::vector<WORLD_LINE> worlds;
@@ -313,9 +316,10 @@ void BM_new_world_line(benchmark::State& state)
             }
             const double n = static_cast<double>(worlds.size());
             const double mean = sum / n;
-            std::printf("%-4s mean %+5.1f%%  SD %4.1f%%  lowest %+5.1f%%  highest %+5.1f%%  outside the band %d\n",
-                        NAMES[i], 100 * mean, 100 * std::sqrt(std::max(0.0, squares / n - mean * mean)),
-                        100 * low, 100 * high, out_of_band);
+            std::printf(
+                "%-4s mean %+5.1f%%  SD %4.1f%%  lowest %+5.1f%%  highest %+5.1f%%  outside the band %d\n",
+                NAMES[i], 100 * mean, 100 * std::sqrt(std::max(0.0, squares / n - mean * mean)), 100 * low,
+                100 * high, out_of_band);
         }
         int32_t spread_out = 0, all_in = 0;
         for (size_t w = 0; w < worlds.size(); ++w)
@@ -327,8 +331,8 @@ void BM_new_world_line(benchmark::State& state)
             }
             all_in += inside[w] ? 1 : 0;
         }
-        std::printf("win%% SD outside .051-.081: %d; worlds inside every band: %d of %zu\n", spread_out, all_in,
-                    worlds.size());
+        std::printf("win%% SD outside .051-.081: %d; worlds inside every band: %d of %zu\n", spread_out,
+                    all_in, worlds.size());
         state.counters["worlds_inside"] = all_in;
     }
 }
