@@ -37,6 +37,7 @@
 #include "model/world/league.h"
 #include "model/world/park.h"
 #include "model/world/world.h"
+#include "season/engine/draft_season_hooks.h"
 #include "tests/data_io/creation/new_world_runner.h"
 #include "tests/data_io/creation/season_line.h"
 #include "util/random_numbers.h"
@@ -179,6 +180,9 @@ struct WORLD_LINE
 bool play_world(uint32_t seed, int32_t games, WORLD_LINE* out, std::string* error)
 {
     bench_new_world::prepare_folders(("kwel_new_world_line." + std::to_string(getpid())).c_str());
+    // The end of the inaugural draft does its season work as start-up installs it: the
+    // leagues' values measured again, the computer managers' run, the new league's books.
+    install_draft_season_work(true);
     seed_random_generator(seed);
     if (!new_world_runner::create_world({TOP_LEAGUE}, error))
         return false;
@@ -270,6 +274,7 @@ bool play_world(uint32_t seed, int32_t games, WORLD_LINE* out, std::string* erro
     now_all[1].print("played pitchers, at the season's end", "all");
     std::fflush(stdout);
     reset_databases();
+    install_draft_season_work(false);
     return true;
 }
 
