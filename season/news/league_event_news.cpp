@@ -219,10 +219,11 @@ std::string get_playoff_fixtures(const LEAGUE& league)
 
 void post_all_star_rosters(LEAGUE& league, MAIL_MESSAGE* message)
 {
-    // Appended rather than concatenated: the optimiser's restrict check misreads "\n" + string.
-    std::string first(1, '\n');
+    // Appended rather than joined with "+": the optimised build's overlap warning
+    // misreads a literal joined in front of a temporary.
+    std::string first = "\n";
     first += league.allstar_text0.c_str();
-    std::string second(1, '\n');
+    std::string second = "\n";
     second += league.allstar_text1.c_str();
     NEWS_TEXT_OBJECTS o;
     o.objects[0] = &league;
