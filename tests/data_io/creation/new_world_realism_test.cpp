@@ -18,11 +18,13 @@
 // (the calibration league's too), and a created world's league still bats some 2-3%
 // under its year's line, walking 5% less and striking out 4% more. Of sixteen worlds
 // played with bench/new_world_line_bench.cpp five held every band; seed 10's world is
-// one of them. Most of the shortfall comes in the season: the eleven young established
-// reserves a club drafts (some 16% of the plate appearances and batters faced) are made
-// below their talent and reach it within the year, its pitchers most; with development
-// switched off the league scores its runs and bats 1.5-2% under the line. Any change to
-// what the creation draws gives another world for the same seed.
+// one of them. The walks and strikeouts part from the line in the season: the eleven
+// young established reserves a club drafts (some 16% of the plate appearances and
+// batters faced) are made below their talent and reach it within the year, its pitchers
+// most; with development switched off the league walks 2-3% less and strikes out 2%
+// more. The averages stay 2-2.5% under the line either way (a calibration league set to
+// 2008 bats 1.5% under it). Any change to what the creation draws gives another world
+// for the same seed.
 #include <gtest/gtest.h>
 
 #include <cstdio>
