@@ -109,8 +109,10 @@ void set_player(TEMPLATES_ENGINE* line, TEAM* team, int32_t mode, int32_t code, 
     const PLAYER* player = team->build_sorted_player_list(mode, code);
     if (!player)
         return;
-    line->set_escaped_value(url, player->get_html_file_name());
-    line->set_escaped_value(name, player->get_full_name(false).c_str());
+    const std::string file = player->get_html_file_name();
+    line->set_escaped_value(url, file.c_str());
+    line->set_value(name,
+                    make_site_link("players", file.c_str(), player->get_full_name(false).c_str()).c_str());
 }
 
 void set_rankings(TEMPLATES_ENGINE* line, const STRENGTHS& strengths, int32_t p, size_t t)

@@ -80,7 +80,7 @@ TEST_F(LeaguePositionalStrengthPagesTest, PositionsView)
     const size_t catchers = page.find(">Catchers</td>");
     const std::string box = page.substr(catchers, page.find("</table>", catchers) - catchers);
     const std::string away_line = box.substr(box.find("team_1.html\">Away Away</a>"), 120);
-    EXPECT_EQ(away_line.find("<td class=\"l\"><a href=\"../players/\"></a></td>"), away_line.find("<td"))
+    EXPECT_EQ(away_line.find("<td class=\"l\"></td>"), away_line.find("<td"))
         << "no catcher on the active roster: " << away_line;
     EXPECT_NE(box.find("team_2.html\">Home Home</a></td><td class=\"l\"><a href=\"../players/player_" +
                        std::to_string(hitter(1, 0)->id) + ".html\">"),
