@@ -249,10 +249,7 @@ void REPORT_RUN::daily_scores_pages(const LEAGUE& league)
         first_day = at != changes->first_changed_day.end() ? at->second : 0;
         every_day = changes->schedules.count(league.league_id) != 0;
     }
-    // The strip of the year's last pages reaches into the next January: those days get
-    // their pages too, so no strip links to a page the site lacks.
-    const int32_t last_ordinal = days_since_epoch(last_year, 12, 31) + SCORES_STRIP_HALF;
-    while (days_since_epoch(day.get_year(), day.get_month(), day.get_day()) <= last_ordinal && set.is_running())
+    while (day.get_year() <= last_year && set.is_running())
     {
         const int32_t number = day.get_year() * 10000 + day.get_month() * 100 + day.get_day();
         const int32_t ordinal = days_since_epoch(day.get_year(), day.get_month(), day.get_day());

@@ -152,11 +152,10 @@ TEST_F(ReportsSetRunTest, DailyScoresRunFromNewYearToTheLastGamesYearEnd)
     next_year->month = 1;
     database->world->scheduled_games.add(next_year);
     auto lines = run();
-    // and the week after it, which the last pages' strips reach
-    ASSERT_EQ(lines.size(), 1u + 1u + 366u + 365u + 7u);
+    ASSERT_EQ(lines.size(), 1u + 1u + 366u + 365u);
     EXPECT_EQ(lines[1], "b\tleague_1_scores.html");
     EXPECT_EQ(lines[2], "b\tleague_1_scores_2011_01_01.html");
-    EXPECT_EQ(lines.back(), "b\tleague_1_scores_2013_01_07.html");
+    EXPECT_EQ(lines.back(), "b\tleague_1_scores_2012_12_31.html");
     entry().flags[REPORTS_SET_FLAG_SCORES] = 0;
     EXPECT_EQ(run().size(), 2u);
 }
