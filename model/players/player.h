@@ -438,6 +438,9 @@ class PLAYER : public PERSON
     uint8_t stats_value2_cached = 0;
     double vote_score = 0.0;
     uint16_t status_code = 0;
+    // The grades a player list stores on each listed player before it sorts.
+    int32_t list_ability_grade = 0;
+    int32_t list_potential_grade = 0;
     int32_t retired_record_offset = 0;
     uint8_t records_loaded = 1;
     uint8_t unavailable_for_draft_lists = 0;
