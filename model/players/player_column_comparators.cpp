@@ -99,7 +99,8 @@ int32_t compare_text_rank(const void* a, const void* b, int32_t ascending)
 
 int32_t compare_nickname(const void* a, const void* b, int32_t ascending)
 {
-    auto key = [](const PLAYER* p) { return p->get_nick_name() != nullptr ? p->get_nick_name() : "zzzz"; };
+    // Without a nickname entry a player reads "zzzz"; an entry with an empty text reads "".
+    auto key = [](const PLAYER* p) { return p->nick_name != nullptr ? text_or_empty(p->get_nick_name()) : "zzzz"; };
     const int32_t r = compare_ignoring_accents(key(P(a)), key(P(b)), false);
     return ascending != 0 ? -r : r;
 }

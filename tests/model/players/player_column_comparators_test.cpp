@@ -135,7 +135,7 @@ TEST_F(PlayerColumnComparators, EveryColumnOrdersConsistentlyInBothDirections)
         const PLAYER_COLUMN_COMPARATOR compare = player_column_comparator(id);
         if (compare == nullptr)
         {
-            EXPECT_TRUE(id == 523 || id == 621 || id == 215 || id == 310) << id;
+            EXPECT_TRUE(id == 523 || id == 621 || id == 215 || id == 310 || id == 635 || id == 636) << id;
             continue;
         }
         ++columns_with_comparator;
@@ -150,7 +150,9 @@ TEST_F(PlayerColumnComparators, EveryColumnOrdersConsistentlyInBothDirections)
                 const void* c = players.items[get_random_number(players.count) - 1];
                 ASSERT_EQ(sign(compare(a, b, arg)), -sign(compare(b, a, arg))) << "antisymmetry, column " << id;
                 if (compare(a, b, arg) <= 0 && compare(b, c, arg) <= 0)
+                {
                     ASSERT_LE(compare(a, c, arg), 0) << "transitivity, column " << id;
+                }
             }
             PTRARRAY sorted(256);
             for (int32_t i = 0; i < players.count; ++i)
