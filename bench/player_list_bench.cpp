@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "bench/bench_game_root.h"
 #include "model/database/database.h"
 #include "model/database/player_league_leader.h"
 #include "model/players/basic_batting_stats.h"
@@ -34,6 +35,7 @@ struct BENCH_GAME
     BENCH_GAME(int32_t players, int32_t records, int32_t plate_appearances)
     {
         seed_random_generator(7);
+        bench_game_root("player_list_bench");
         db = new DATABASE("bench.lg");
         db->world = new WORLD();
         db->world->date.set_date(1, 7, 2012);

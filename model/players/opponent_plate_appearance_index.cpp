@@ -17,8 +17,13 @@ void OPPONENT_PLATE_APPEARANCE_INDEX::build(const PTRARRAY& players)
             auto* pa = static_cast<SHORT_BATTING_STATS*>(batter->plate_appearance_records.items[j]);
             if (pa == nullptr || pa->pitcher_id == 0)
                 continue;
+            if (pa->pitcher_id < 0)
+                continue;
             pa->batter_id = batter->id;
-            std::unique_ptr<PTRARRAY>& list = by_pitcher[pa->pitcher_id];
+            const auto slot = static_cast<size_t>(pa->pitcher_id);
+            if (slot >= by_pitcher.size())
+                by_pitcher.resize(slot + 1);
+            std::unique_ptr<PTRARRAY>& list = by_pitcher[slot];
             if (!list)
                 list = std::make_unique<PTRARRAY>(64);
             list->add(pa);
@@ -28,6 +33,7 @@ void OPPONENT_PLATE_APPEARANCE_INDEX::build(const PTRARRAY& players)
 
 const PTRARRAY* OPPONENT_PLATE_APPEARANCE_INDEX::get_records(int32_t pitcher_id) const
 {
-    const auto found = by_pitcher.find(pitcher_id);
-    return found != by_pitcher.end() ? found->second.get() : &empty;
+    if (pitcher_id < 0 || static_cast<size_t>(pitcher_id) >= by_pitcher.size() || !by_pitcher[static_cast<size_t>(pitcher_id)])
+        return &empty;
+    return by_pitcher[static_cast<size_t>(pitcher_id)].get();
 }

@@ -6,7 +6,7 @@
 // the index must be dropped before any player frees his plate appearances.
 #include <cstdint>
 #include <memory>
-#include <unordered_map>
+#include <vector>
 
 #include "platform/ptrarray.h"
 
@@ -20,6 +20,7 @@ class OPPONENT_PLATE_APPEARANCE_INDEX
     void clear() { by_pitcher.clear(); }
 
   private:
-    std::unordered_map<int32_t, std::unique_ptr<PTRARRAY>> by_pitcher;
+    // Person ids are the players' 1-based slots, so a pitcher's list sits at his id.
+    std::vector<std::unique_ptr<PTRARRAY>> by_pitcher;
     PTRARRAY empty;
 };
