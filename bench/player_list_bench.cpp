@@ -8,6 +8,11 @@
 #include <vector>
 
 #include "bench/bench_game_root.h"
+#include "bench/bench_gui_screen.h"
+#include "gui/app/panel_frame.h"
+#include "gui/app/table.h"
+#include "gui/skin/gui_skin.h"
+#include "pages/list_panels/player_list_panel.h"
 #include "model/database/database.h"
 #include "model/database/player_league_leader.h"
 #include "model/players/basic_batting_stats.h"
@@ -198,4 +203,19 @@ void BM_SingleSeasonLeadersOf20000Players(benchmark::State& state)
         delete static_cast<PLAYER_LEAGUE_LEADER*>(list.items[i]);
 }
 BENCHMARK(BM_SingleSeasonLeadersOf20000Players)->Unit(benchmark::kMillisecond);
+
+// A page's panel of 1,500 players built with its first page of rows (players prepared,
+// table read from its files, presets, the first fill).
+void BM_PlayerListPanelOf1500(benchmark::State& state)
+{
+    static BENCH_GAME game(1500, 2, 0);
+    static BENCH_GUI_SCREEN screen;
+    PANEL_FRAME frame(&get_gui_skin(), 0, 0, 1023, 767, "Players", nullptr, 0, -1, 0, 0, nullptr, nullptr, 0, 0);
+    for (auto _ : state)
+    {
+        PLAYER_LIST_PANEL panel(0, 0, 1023, 747, PLAYER_LIST_TEAM, &db->players, 0, &frame, 0, 0);
+        benchmark::DoNotOptimize(panel.table);
+    }
+}
+BENCHMARK(BM_PlayerListPanelOf1500)->Unit(benchmark::kMillisecond);
 } // namespace
