@@ -226,8 +226,11 @@ TEST_F(StatisticsTotals, RookieEdges)
         int16_t before;
         int16_t now;
         bool rookie;
-    } cases[] = {{true, 20, 10, true}, {true, 25, 5, true}, {true, 26, 5, false},
-                 {false, 130, 50, true}, {false, 131, 50, false}};
+    } cases[] = {{true, 20, 10, true},
+                 {true, 25, 5, true},
+                 {true, 26, 5, false},
+                 {false, 130, 50, true},
+                 {false, 131, 50, false}};
     for (const auto& c : cases)
     {
         player->free_stats_records();

@@ -7,12 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "code/config_file.h"
 #include "gui/app/panel_frame.h"
 #include "gui/app/table.h"
 #include "gui/core/wm_page_base.h"
 #include "gui/core/wm_script.h"
 #include "gui/display_gui.h"
 #include "gui/skin/gui_skin.h"
+#include "gui/skin/test_skin.h"
 #include "gui/widgets/wm_grid.h"
 #include "model/database/database.h"
 #include "model/players/player.h"
@@ -50,6 +52,9 @@ class PlayerListPanelOnDisplay : public kwel_test::DISPLAY_GUI
     std::unique_ptr<PANEL_FRAME> panel_frame;
     PTRARRAY players{300};
     LIST_PAGE* page = nullptr;
+    CONFIG_FILE settings;
+    int8_t screen_font = 0;
+    int16_t glyph_width = 0, glyph_height = 0;
 
     void SetUp() override
     {
@@ -57,6 +62,17 @@ class PlayerListPanelOnDisplay : public kwel_test::DISPLAY_GUI
         if (!ready())
             return;
         reset_gui_skin();
+        reset_skin_database_state();
+        // The test skin's sort pictures: red for the ascending arrow, blue for the other.
+        kwel_test::install_test_skin(kwel_test::make_temp_folder("skin"));
+        static_cast<FOLDER&>(settings) = kwel_test::folder_at(kwel_test::make_temp_folder("config"));
+        settings.init("app", true);
+        // The skin sets the screen's text font; the screen outlives the test.
+        const IMAGE* screen = get_screen_image(0);
+        screen_font = screen->get_default_font_id();
+        glyph_width = screen->get_default_glyph_width();
+        glyph_height = screen->get_default_glyph_height();
+        ASSERT_TRUE(get_gui_skin().load("test", &settings, false, nullptr, nullptr));
         FOLDER folder;
         folder.set_from_absolute_path(kwel_test::make_temp_folder("custdata").c_str());
         set_path_variable("$MYCUSTDATA", folder);
@@ -86,12 +102,20 @@ class PlayerListPanelOnDisplay : public kwel_test::DISPLAY_GUI
     }
     void TearDown() override
     {
+        if (IMAGE* screen = get_screen_image(0))
+        {
+            screen->set_default_font_id(screen_font);
+            screen->set_default_glyph_size(glyph_width, glyph_height);
+        }
         DISPLAY_GUI::TearDown();
         panel_frame.reset();
         PLAYER_LIST_PANEL::reset_list_state();
         delete db;
         db = saved;
         reset_gui_skin();
+        reset_skin_database_state();
+        get_image_cache().free_all();
+        remove_path_variable("$APPDATA");
         remove_path_variable("$MYCUSTDATA");
     }
     TABLE* table() const { return page->panel->table; }
@@ -124,6 +148,14 @@ class PlayerListPanelOnDisplay : public kwel_test::DISPLAY_GUI
         XDestroyImage(image);
         return pixels;
     }
+    // Pixels of the colour in the Age heading as the server shows it.
+    int arrow_pixels(COLOUR colour)
+    {
+        WM_SCREEN_OBJECT* heading = table()->get_grid()->get_cell(age_column(), 0);
+        return heading != nullptr
+                   ? count_colour(heading->x, heading->y, heading->width, heading->height, colour)
+                   : -1;
+    }
     void click_age_heading()
     {
         WM_SCREEN_OBJECT* heading = table()->get_grid()->get_cell(age_column(), 0);
@@ -145,11 +177,16 @@ TEST_F(PlayerListPanelOnDisplay, AClickOnAgeSortsAndTheWheelScrollsTheRows)
     const TABLE_VIEW_COLUMN* key = table()->current_view.get_sort_column(0);
     ASSERT_NE(key, nullptr);
     ASSERT_EQ(key->id, 7);
+    const bool first_ascending = key->sort_reversed != 0;
+    EXPECT_GT(arrow_pixels(first_ascending ? COLOUR(0xFF0000) : COLOUR(0x0000FF)), 0)
+        << "the sort picture shows";
+    EXPECT_EQ(arrow_pixels(first_ascending ? COLOUR(0x0000FF) : COLOUR(0xFF0000)), 0);
     const std::string first_click = cell_text(age_column(), 0);
     const std::vector<uint32_t> first_pixels = first_age_cell_pixels();
     click_age_heading();
     const std::string second_click = cell_text(age_column(), 0);
     const std::vector<uint32_t> second_pixels = first_age_cell_pixels();
+    EXPECT_GT(arrow_pixels(first_ascending ? COLOUR(0x0000FF) : COLOUR(0xFF0000)), 0) << "the arrow turns";
     // One click lists the youngest (20 on the world's date) first, the other the oldest.
     EXPECT_TRUE((first_click == "20" && second_click == "39") ||
                 (first_click == "39" && second_click == "20"))
