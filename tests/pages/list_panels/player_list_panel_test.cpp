@@ -15,6 +15,7 @@
 #include "gui/headless_gui.h"
 #include "gui/skin/gui_skin.h"
 #include "model/database/database.h"
+#include "model/people/coach.h"
 #include "model/players/player.h"
 #include "model/world/league.h"
 #include "model/world/world.h"
