@@ -145,7 +145,7 @@ bool LOAD_GAME_DIALOG::is_open_game(int32_t index) const
            names[static_cast<size_t>(index)] == open_name;
 }
 
-bool LOAD_GAME_DIALOG::refresh()
+bool LOAD_GAME_DIALOG::refresh_grid()
 {
     if (grid == nullptr)
     {
@@ -201,7 +201,7 @@ WM_RESULT_CODE LOAD_GAME_DIALOG::monitor()
     if (refresh_pending)
     {
         refresh_pending = false;
-        if (!refresh())
+        if (!refresh_grid())
         {
             error_msgbox("LOAD_GAME_DIALOG::monitor - unable to refresh");
             return 0;

@@ -36,7 +36,8 @@ class LOAD_GAME_DIALOG : public DIALOG_BASE
     bool setup();
     void list_games();
     KWEL_STRING get_game_name(int32_t index) const;
-    bool refresh();
+    // Rebuilds the game grid (the toolkit's refresh() is the repaint of an object).
+    bool refresh_grid();
     bool update_action_buttons();
     WM_RESULT_CODE monitor() override;
     static WM_RESULT_CODE handle_callback(WM_SCREEN_OBJECT* object, intptr_t dialog, intptr_t command);
