@@ -433,8 +433,9 @@ void ADD_MANAGER_DIALOG::add_manager(bool update_defaults)
                              : database->find_nation_id(KWEL_STRING("The United States"));
     manager->pending_setup = 1;
     database->add_human_manager(manager);
-    if (database == db_new && database->current_manager == nullptr)
-        database->current_manager = manager;
+    // The first manager of a game being set up is the one who plays it.
+    if ((database == db_new || set_up) && database->current_manager == nullptr)
+        set_current_human_manager(database, manager);
     selected = manager;
 }
 
