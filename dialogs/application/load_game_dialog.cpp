@@ -11,6 +11,7 @@
 #include "gui/app/dialog_lookup.h"
 #include "gui/app/enter_text_dialog.h"
 #include "gui/app/message_box.h"
+#include "gui/app/text_box_base.h"
 #include "gui/core/wm_script.h"
 #include "gui/skin/gui_skin.h"
 #include "gui/widgets/wm_button.h"
@@ -325,7 +326,8 @@ WM_RESULT_CODE LOAD_GAME_DIALOG::rename_selected(WM_SCREEN_OBJECT* object)
     }
     DIALOG_BASE* box = find_dialog_of_button(object);
     auto* prompt = dynamic_cast<ENTER_TEXT_DIALOG*>(box != nullptr ? box : rename_box);
-    const std::string typed = prompt != nullptr ? prompt->get_text() : "";
+    // The whole text, as the box holds it: the check sees any NUL inside.
+    const std::string typed = prompt != nullptr && prompt->input != nullptr ? prompt->input->get_text() : "";
     const std::string old_name = names[static_cast<size_t>(selected_index)];
     if (is_open_game(selected_index))
         return 4;
