@@ -30,7 +30,7 @@ DATA = os.environ.get("KWEL_SKIN_DATA") or os.path.join(ROOT, "data")
 SKIN = os.path.join(DATA, "skins", "vorn modern")
 # Raise when anything below changes: a raised version makes every installation
 # compile the skin once more instead of trusting its skin.bin.
-SKIN_VERSION = 2
+SKIN_VERSION = 3
 
 
 # ---------------------------------------------------------------------------
@@ -1074,7 +1074,9 @@ PAGE_STYLE_SETS = (
     # panels ("BOX_STATS"); the "HTML_INPUT" text boxes and the "PANEL_FRAME" date
     # selectors are among the toolkit's names already.
     + ["BLACK_HYPER_TEXT_BACKGROUND", "BLACK_HYPER_TEXT_BUTTON", "BOX_STATS_HYPER_TEXT_BACKGROUND",
-       "BOX_STATS_HYPER_TEXT_SCRIPT", "BOX_STATS_HYPER_TEXT_BUTTON"])
+       "BOX_STATS_HYPER_TEXT_SCRIPT", "BOX_STATS_HYPER_TEXT_BUTTON"]
+    # The welcome dialog's texts ("WHITE").
+    + ["WHITE_HYPER_TEXT_BACKGROUND", "WHITE_HYPER_TEXT_SCRIPT", "WHITE_HYPER_TEXT_BUTTON"])
 
 
 def grade_of(name):
@@ -1126,7 +1128,7 @@ def check_page_looks():
 def write_page_skin(images):
     """Writes the pages' style sets and pictures; answers the named pictures."""
     check_page_looks()
-    assert len(PAGE_STYLE_SETS) == 27 and len(set(PAGE_STYLE_SETS)) == 27
+    assert len(PAGE_STYLE_SETS) == 30 and len(set(PAGE_STYLE_SETS)) == 30
     for name in PAGE_STYLE_SETS:
         assert name not in all_style_sets(), name
         look, changes = page_style_of(name)

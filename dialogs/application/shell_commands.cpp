@@ -56,4 +56,7 @@ SHELL_SERVICES& shell_services()
     return services;
 }
 
-void reset_shell_services() { shell_services() = SHELL_SERVICES{}; }
+void reset_shell_services()
+{
+    shell_services() = SHELL_SERVICES{};
+}
