@@ -1,8 +1,8 @@
 // The shell commands of the application dialogs: each dialog of this folder that the main
 // menu or the start screen opens registers here its opener and the commands of its
-// buttons. The dialogs' buttons reach the shell page through the page manager's routing
-// callback with their command as first user data; the handlers find the dialog whose
-// button was pressed, so a dialog that has gone is never read.
+// buttons. The dialogs' buttons carry their command as first user data and come back
+// through the table of the shell page that opened them; the handlers find the dialog
+// whose button was pressed, so a dialog that has gone is never read.
 //
 // The shell's own dialogs (the file chooser, the manager selection, the welcome dialog)
 // are opened by the shell pages themselves.
@@ -23,7 +23,6 @@
 #include "dialogs/application/restore_dialog.h"
 #include "gui/app/dialog_lookup.h"
 #include "gui/app/message_box.h"
-#include "gui/core/wm_page_base.h"
 #include "gui/core/wm_page_manager.h"
 #include "model/database/database.h"
 #include "model/world/world.h"
@@ -73,6 +72,35 @@ constexpr int32_t DATABASE_INFO_PAGE_ID = 1;
 constexpr int32_t LOAD_GAME_HELP = 20000002;
 constexpr int32_t USER_DATA_HELP = 20000028;
 
+// The buttons of the dialogs and boxes opened from the main menu and from the start
+// screen: the command through that page's table; help ids to the in-game help.
+WM_RESULT_CODE route(SHELL_COMMAND_TABLE table, int16_t area, WM_SCREEN_OBJECT* object, intptr_t command,
+                     intptr_t value)
+{
+    const SHELL_COMMAND_CALL call{object, static_cast<int32_t>(command), value, table, area};
+    WM_RESULT_CODE result = 0;
+    if (run_shell_command(call, &result))
+        return result;
+    if (is_help_command(command))
+        APP_FRAMEWORK::open_help_for_id(static_cast<int32_t>(command), 0, 0);
+    return 0;
+}
+
+WM_RESULT_CODE menu_callback(WM_SCREEN_OBJECT* object, intptr_t command, intptr_t value)
+{
+    return route(SHELL_MAIN_MENU, AREA_TOP, object, command, value);
+}
+
+WM_RESULT_CODE start_callback(WM_SCREEN_OBJECT* object, intptr_t command, intptr_t value)
+{
+    return route(SHELL_START_SCREEN, AREA_START_SCREEN, object, command, value);
+}
+
+WM_CALLBACK callback_of(const SHELL_COMMAND_CALL& call)
+{
+    return call.table == SHELL_START_SCREEN ? start_callback : menu_callback;
+}
+
 // Shows the dialog over the page's area.
 void open_over(const SHELL_COMMAND_CALL& call, WM_SCREEN_OBJECT* dialog)
 {
@@ -87,8 +115,8 @@ void open_over(const SHELL_COMMAND_CALL& call, WM_SCREEN_OBJECT* dialog)
 // A box whose buttons come back to the shell page with their commands.
 void open_box(const SHELL_COMMAND_CALL& call, const char* title, const char* text, int32_t help, int32_t ok)
 {
-    DIALOG_BUTTON_SPEC buttons[2] = {{"Help", help, 0, DIALOG_BUTTON_HELP, page_handle_callback, 0, 0},
-                                     {"OK", ok, 0, DIALOG_BUTTON_POSITIVE, page_handle_callback, 0, 0}};
+    DIALOG_BUTTON_SPEC buttons[2] = {{"Help", help, 0, DIALOG_BUTTON_HELP, callback_of(call), 0, 0},
+                                     {"OK", ok, 0, DIALOG_BUTTON_POSITIVE, callback_of(call), 0, 0}};
     open_over(call, new MESSAGE_BOX(nullptr, title, text, help != 0 ? buttons : buttons + 1, help != 0 ? 2 : 1));
 }
 
@@ -115,22 +143,22 @@ WM_RESULT_CODE nothing(const SHELL_COMMAND_CALL&)
 
 // ---- Stored games ----
 
-LOAD_GAME_DIALOG* make_load_game_dialog(const char* title, int32_t ok, int32_t cancel)
+LOAD_GAME_DIALOG* make_load_game_dialog(const char* title, int32_t ok, int32_t cancel, WM_CALLBACK callback)
 {
     // The buttons' first user data is the command the shell page routes.
     return new LOAD_GAME_DIALOG(nullptr, title, "Help", LOAD_GAME_HELP, 0, "OK", ok, 0, "Cancel", cancel, 0,
-                                page_handle_callback);
+                                callback);
 }
 
 WM_RESULT_CODE open_load_game_from_menu(const SHELL_COMMAND_CALL& call)
 {
-    open_over(call, make_load_game_dialog("Load game", MENU_LOAD_OK, MENU_LOAD_CANCEL));
+    open_over(call, make_load_game_dialog("Load game", MENU_LOAD_OK, MENU_LOAD_CANCEL, menu_callback));
     return 0;
 }
 
 WM_RESULT_CODE open_load_game_from_start(const SHELL_COMMAND_CALL& call)
 {
-    open_over(call, make_load_game_dialog("Load Game", START_LOAD_OK, START_CLOSE));
+    open_over(call, make_load_game_dialog("Load Game", START_LOAD_OK, START_CLOSE, start_callback));
     return 0;
 }
 
@@ -174,8 +202,8 @@ WM_RESULT_CODE load_game_from_start(const SHELL_COMMAND_CALL& call)
         if (dialog->open_game_kept())
             return 0;
         request_rebuild_of_every_area();
-        DIALOG_BUTTON_SPEC buttons[2] = {{"Help", 20000000, 0, DIALOG_BUTTON_HELP, page_handle_callback, 0, 0},
-                                         {"OK", START_CLOSE, 0, DIALOG_BUTTON_POSITIVE, page_handle_callback, 0, 0}};
+        DIALOG_BUTTON_SPEC buttons[2] = {{"Help", 20000000, 0, DIALOG_BUTTON_HELP, start_callback, 0, 0},
+                                         {"OK", START_CLOSE, 0, DIALOG_BUTTON_POSITIVE, start_callback, 0, 0}};
         open_over(call, new MESSAGE_BOX(nullptr, "Error!",
                                         "The loading of the database failed. It is either corrupt or a save-game "
                                         "from an old version.",
@@ -195,7 +223,7 @@ WM_RESULT_CODE open_managers(const SHELL_COMMAND_CALL& call)
     if (db == nullptr)
         return 0;
     open_over(call, new ADD_MANAGER_DIALOG(nullptr, false, db, "Add / Edit Human Managers", "OK", MENU_MANAGERS_OK, 0,
-                                           "Cancel", MENU_MANAGERS_CANCEL, 0, page_handle_callback));
+                                           "Cancel", MENU_MANAGERS_CANCEL, 0, menu_callback));
     return 0;
 }
 
@@ -230,14 +258,14 @@ WM_RESULT_CODE open_backup(const SHELL_COMMAND_CALL& call)
     if (db == nullptr)
         return 0;
     open_over(call, new BACKUP_DIALOG(nullptr, db->game_name.c_str(), "Help", MENU_BACKUP_HELP, 0, "Close",
-                                      MENU_BACKUP_CLOSE, 0, page_handle_callback));
+                                      MENU_BACKUP_CLOSE, 0, menu_callback));
     return 0;
 }
 
 WM_RESULT_CODE open_restore(const SHELL_COMMAND_CALL& call)
 {
     open_over(call, new RESTORE_DIALOG(nullptr, "Help", MENU_RESTORE_HELP, 0, "Close", MENU_RESTORE_CLOSE, 0,
-                                       page_handle_callback));
+                                       menu_callback));
     return 0;
 }
 
@@ -251,22 +279,22 @@ WM_RESULT_CODE open_quickstart(const SHELL_COMMAND_CALL& call)
 
 // ---- Preferences ----
 
-PREFERENCES_DIALOG* make_preferences(int32_t ok, int32_t cancel)
+PREFERENCES_DIALOG* make_preferences(int32_t ok, int32_t cancel, WM_CALLBACK callback)
 {
-    const DIALOG_BUTTON_SPEC buttons[2] = {{"OK", ok, 0, DIALOG_BUTTON_POSITIVE, page_handle_callback, 0, 0},
-                                           {"Cancel", cancel, 0, DIALOG_BUTTON_NEGATIVE, page_handle_callback, 0, 0}};
+    const DIALOG_BUTTON_SPEC buttons[2] = {{"OK", ok, 0, DIALOG_BUTTON_POSITIVE, callback, 0, 0},
+                                           {"Cancel", cancel, 0, DIALOG_BUTTON_NEGATIVE, callback, 0, 0}};
     return new PREFERENCES_DIALOG(nullptr, "Preferences", buttons, 2);
 }
 
 WM_RESULT_CODE open_preferences_from_menu(const SHELL_COMMAND_CALL& call)
 {
-    open_over(call, make_preferences(MENU_PREFERENCES_OK, MENU_PREFERENCES_CANCEL));
+    open_over(call, make_preferences(MENU_PREFERENCES_OK, MENU_PREFERENCES_CANCEL, menu_callback));
     return 0;
 }
 
 WM_RESULT_CODE open_preferences_from_start(const SHELL_COMMAND_CALL& call)
 {
-    open_over(call, make_preferences(START_PREFERENCES_OK, START_PREFERENCES_CANCEL));
+    open_over(call, make_preferences(START_PREFERENCES_OK, START_PREFERENCES_CANCEL, start_callback));
     return 0;
 }
 
@@ -313,8 +341,8 @@ WM_RESULT_CODE apply_preferences_from_start(const SHELL_COMMAND_CALL& call)
 WM_RESULT_CODE open_bookmarks(const SHELL_COMMAND_CALL& call)
 {
     const DIALOG_BUTTON_SPEC buttons[2] = {
-        {"OK", MENU_BOOKMARKS_OK, 0, DIALOG_BUTTON_POSITIVE, page_handle_callback, 0, 0},
-        {"Cancel", MENU_BOOKMARKS_CANCEL, 0, DIALOG_BUTTON_NEGATIVE, page_handle_callback, 0, 0}};
+        {"OK", MENU_BOOKMARKS_OK, 0, DIALOG_BUTTON_POSITIVE, menu_callback, 0, 0},
+        {"Cancel", MENU_BOOKMARKS_CANCEL, 0, DIALOG_BUTTON_NEGATIVE, menu_callback, 0, 0}};
     open_over(call, new BOOKMARKS_DIALOG(nullptr, "Edit Bookmarks", buttons, 2));
     return 0;
 }
@@ -343,6 +371,10 @@ void register_application_dialog_commands()
         int32_t command;
         SHELL_COMMAND_HANDLER handler;
     } commands[] = {
+        // The boxes' OK and the stored games' Cancel only close (as the shell pages' own).
+        {SHELL_MAIN_MENU, MENU_CLOSE, close_sender},
+        {SHELL_MAIN_MENU, MENU_LOAD_CANCEL, close_sender},
+        {SHELL_START_SCREEN, START_CLOSE, close_sender},
         {SHELL_MAIN_MENU, MENU_EDIT_MANAGERS, open_managers},
         {SHELL_MAIN_MENU, MENU_MANAGERS_OK, confirm_managers},
         {SHELL_MAIN_MENU, MENU_MANAGERS_CANCEL, cancel_managers},
