@@ -30,7 +30,7 @@ DATA = os.environ.get("KWEL_SKIN_DATA") or os.path.join(ROOT, "data")
 SKIN = os.path.join(DATA, "skins", "vorn modern")
 # Raise when anything below changes: a raised version makes every installation
 # compile the skin once more instead of trusting its skin.bin.
-SKIN_VERSION = 3
+SKIN_VERSION = 4
 
 
 # ---------------------------------------------------------------------------
@@ -1146,7 +1146,7 @@ def write_page_skin(images):
 
 LAYOUT_CONSTANTS = [
     ("MIDDLE_AREA_PANEL_X_GAP", 6), ("MIDDLE_AREA_PANEL_Y_GAP", 6), ("PROFILE_PANEL_ROW_HEIGHT", 18),
-    ("LOAD_GAME_DIALOG_NUMBER_OF_COLUMNS", 3), ("LOAD_GAME_DIALOG_NUMBER_OF_ROWS", 4),
+    ("LOAD_GAME_DIALOG_NUMBER_OF_COLUMNS", 2), ("LOAD_GAME_DIALOG_NUMBER_OF_ROWS", 4),
     ("UPPER_AREA_MENU_BAR_HEIGHT", 26), ("UPPER_AREA_TITLE_LEFT_IMAGE_X_OFFSET", 4),
     ("UPPER_AREA_TITLE_LEFT_IMAGE_Y_OFFSET", 2), ("UPPER_AREA_TITLE_RIGHT_IMAGE_X_OFFSET", 54),
     ("UPPER_AREA_TITLE_RIGHT_IMAGE_Y_OFFSET", 52), ("UPPER_AREA_MENU_BAR_BUTTON_START_X", 8),
@@ -1180,6 +1180,25 @@ DIALOG_CONSTANTS = [
     ("PLAYER_FILTER_DIALOG_HEIGHT", 440), ("ATTRIBUTE_PLAYER_FILTER_DIALOG_WIDTH", 640),
     ("ATTRIBUTE_PLAYER_FILTER_DIALOG_HEIGHT", 480),
 ]
+# The application dialogs: stored games, preferences and bookmarks take their sizes
+# from the skin; the quick-start description is a "PANEL" hyper text.
+APPLICATION_DIALOG_CONSTANTS = [
+    ("LOAD_GAME_DIALOG_WIDTH", 560), ("LOAD_GAME_DIALOG_HEIGHT", 420), ("PREFERENCES_DIALOG_WIDTH", 720),
+    ("PREFERENCES_DIALOG_HEIGHT", 420), ("BOOKMARKS_DIALOG_WIDTH", 450), ("BOOKMARKS_DIALOG_HEIGHT", 420),
+]
+APPLICATION_DIALOG_STYLE_SETS = ["PANEL_HYPER_TEXT_BACKGROUND", "PANEL_HYPER_TEXT_SCRIPT", "PANEL_HYPER_TEXT_BUTTON"]
+
+
+def write_application_dialog_skin():
+    """Writes the application dialogs' own style sets and constants."""
+    for name in APPLICATION_DIALOG_STYLE_SETS:
+        assert name not in all_style_sets() and name not in PAGE_STYLE_SETS, name
+        look, changes = page_style_of(name)
+        write(os.path.join(SKIN, "style_sets", group_of(name), name.lower() + ".ss"), ss_text(name, look, changes))
+    write(os.path.join(SKIN, "constants", "application_dialogs.cfg"),
+          cfg("Sizes of the application dialogs.", APPLICATION_DIALOG_CONSTANTS))
+
+
 AREA_CONSTANTS = [
     ("UPPER_AREA_HEIGHT", 80), ("LOWER_AREA_HEIGHT", 40), ("MIDDLE_AREA_BORDER_LEFT_GAP", 5),
     ("MIDDLE_AREA_BORDER_RIGHT_GAP", 5), ("MIDDLE_AREA_BORDER_TOP_GAP", 5), ("MIDDLE_AREA_BORDER_BOTTOM_GAP", 5),
@@ -1266,6 +1285,7 @@ def main():
               list(PANEL_FRAME_CONSTANTS.items()) + [("DIALOG_" + k, v) for k, v in PANEL_FRAME_CONSTANTS.items()]))
     write(os.path.join(SKIN, "constants", "dialogs.cfg"),
           cfg("Sizes of the dialogs and tables.", DIALOG_CONSTANTS + TABLE_CONSTANTS))
+    write_application_dialog_skin()
     write(os.path.join(SKIN, "constants", "screen_areas.cfg"),
           cfg("The screen areas: top and bottom bars and the gaps around the content.", AREA_CONSTANTS))
     write(os.path.join(SKIN, "colours", "colours.cfg"),
