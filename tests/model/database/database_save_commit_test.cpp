@@ -357,7 +357,7 @@ TEST_F(DatabaseSaveCommitTest, TornRecordCountsAsAbsent)
     // As if the kill came while the record was written: temporaries and a cut record.
     FILES torn = previous;
     torn["players.dat.saving"] = previous.at("players.dat");
-    torn["messages/message1.txt.saving"] = Bytes{'x'};
+    torn["messages/message1.txt.saving"] = Bytes({'x'});
     const std::string record = "kwel save commit 1\n2\nplayers.dat\nmessages/message1.txt\nend 01";
     torn[DATABASE_COMMIT_RECORD_NAME].assign(record.begin(), record.end());
     restore_folder(torn, copy_name(0));
@@ -520,3 +520,39 @@ TEST_F(DatabaseSaveCommitTest, MessagesFolderThatIsALinkIsRefusedAndItsTargetUnt
 }
 
 } // namespace database_save_commit_test
+
+namespace
+{
+// The page links (recent pages and bookmarks) are written into the save's set from
+// their own sub-folder: the commit puts them in place with the data files, and a
+// page_links folder that is a link is refused like the messages folder.
+TEST(DatabaseSaveCommitFolders, PageLinksCommitWithTheGameAndALinkedFolderIsRefused)
+{
+    namespace fs = std::filesystem;
+    using database_game_fixture::Bytes;
+    using database_game_fixture::read_bytes;
+    using database_game_fixture::write_bytes;
+    const std::string game = kwel_test::make_temp_folder("commitlinks") + "/g.lg";
+    fs::create_directories(game + "/page_links");
+    write_bytes(game + "/" + make_database_temporary_name("world.dat"), Bytes({'w'}));
+    write_bytes(game + "/page_links/" + make_database_temporary_name("bookmark_page_links"), Bytes({'b'}));
+    bool record_written = false;
+    ASSERT_TRUE(commit_database_files(game, {"world.dat", "page_links/bookmark_page_links"}, record_written));
+    EXPECT_EQ(read_bytes(game + "/world.dat"), Bytes({'w'}));
+    EXPECT_EQ(read_bytes(game + "/page_links/bookmark_page_links"), Bytes({'b'}));
+    EXPECT_FALSE(fs::exists(game + "/" + DATABASE_COMMIT_RECORD_NAME));
+    // Any other sub-folder stays refused.
+    write_bytes(game + "/" + make_database_temporary_name("other.dat"), Bytes({'o'}));
+    fs::create_directories(game + "/news");
+    write_bytes(game + "/news/" + make_database_temporary_name("x"), Bytes({'x'}));
+    EXPECT_FALSE(commit_database_files(game, {"other.dat", "news/x"}, record_written));
+    EXPECT_FALSE(fs::exists(game + "/news/x"));
+    // A linked page_links folder is never written through.
+    const std::string outside = kwel_test::make_temp_folder("commitoutside");
+    write_bytes(outside + "/" + make_database_temporary_name("bookmark_page_links"), Bytes({'n'}));
+    fs::remove_all(game + "/page_links");
+    fs::create_directory_symlink(outside, game + "/page_links");
+    EXPECT_FALSE(commit_database_files(game, {"page_links/bookmark_page_links"}, record_written));
+    EXPECT_FALSE(fs::exists(outside + "/bookmark_page_links"));
+}
+} // namespace
