@@ -110,12 +110,14 @@ bool LOAD_GAME_DIALOG::setup()
     add_object(label, true);
     delete_button = new WM_BUTTON(0, 0, -1, -1, button_style, "Delete", nullptr, handle_callback,
                                   reinterpret_cast<intptr_t>(this), 0, WM_CLICK_RELEASE);
-    delete_button->move_to(0, static_cast<int16_t>(box->height - delete_button->height));
+    // Placed inside the client area: positions below are relative to it until added.
+    const int16_t button_y = static_cast<int16_t>(box->height - delete_button->height);
+    delete_button->move_to(0, button_y);
     delete_button->set_enabled(false);
     add_object(delete_button, true);
     rename_button = new WM_BUTTON(0, 0, -1, -1, button_style, "Rename", nullptr, handle_callback,
                                   reinterpret_cast<intptr_t>(this), 0, WM_CLICK_RELEASE);
-    rename_button->move_to(static_cast<int16_t>(delete_button->width + background.x_spacing), delete_button->y);
+    rename_button->move_to(static_cast<int16_t>(delete_button->width + background.x_spacing), button_y);
     rename_button->set_enabled(false);
     add_object(rename_button, true);
     int32_t columns = skin->get_constant("LOAD_GAME_DIALOG_NUMBER_OF_COLUMNS");
@@ -123,7 +125,7 @@ bool LOAD_GAME_DIALOG::setup()
     std::vector<int16_t> widths(static_cast<size_t>(columns), 1);
     const int16_t top = static_cast<int16_t>(label->height + background.y_spacing);
     const int16_t bottom =
-        static_cast<int16_t>(std::max<int32_t>(top + lgdi::ROW_HEIGHT, delete_button->y - background.y_spacing - 1));
+        static_cast<int16_t>(std::max<int32_t>(top + lgdi::ROW_HEIGHT, button_y - background.y_spacing - 1));
     grid = new WM_GRID(0, top, static_cast<int16_t>(box->width - 1), bottom, lgdi::ROW_HEIGHT,
                        static_cast<int16_t>(columns), widths.data(), skin->get_style_set("DIALOG_LIST_GRID"),
                        skin->get_style_set("DIALOG_LIST_SCROLLBAR"), nullptr, 0, 0);

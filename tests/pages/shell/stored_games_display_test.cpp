@@ -5,6 +5,7 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <set>
@@ -96,6 +97,9 @@ class StoredGamesOnDisplay : public app_test::APP_INSTALL
         delete db;
         db = nullptr;
         fs::copy(saved_games + "/league.lg", saved_games + "/second.lg", fs::copy_options::recursive);
+        // Fourteen more entries fill the first column.
+        for (int i = 10; i < 24; ++i)
+            fs::create_directories(saved_games + "/g" + std::to_string(i) + ".lg");
         for (int i = 0; i < 5; ++i)
             frames(1);
     }
@@ -140,6 +144,21 @@ class StoredGamesOnDisplay : public app_test::APP_INSTALL
         XSync(peer, False);
         frames(3);
     }
+    // Frames until the object stands still inside the window (dialogs slide in).
+    void settle(const WM_SCREEN_OBJECT* object)
+    {
+        int16_t last_x = -32000, last_y = -32000;
+        int still = 0;
+        kwel_test::wait_until(
+            4000, [&] { return still >= 3; },
+            [&]
+            {
+                frames(1);
+                still = object->x == last_x && object->y == last_y && object->y >= 0 ? still + 1 : 0;
+                last_x = object->x;
+                last_y = object->y;
+            });
+    }
     uint32_t pixel(int px, int py)
     {
         XImage* image = XGetImage(peer, get_x_window(), px, py, 1, 1, AllPlanes, ZPixmap);
@@ -183,42 +202,50 @@ TEST_F(StoredGamesOnDisplay, TwoColumnsAClickHighlightsARefusedRenameAndOKOpensT
     frames(3);
     auto* dialog = newest<LOAD_GAME_DIALOG>();
     ASSERT_NE(nullptr, dialog);
-    ASSERT_EQ(2, dialog->get_game_count());
+    settle(dialog);
+    ASSERT_EQ(16, dialog->get_game_count());
     WM_GRID* grid = dialog->get_grid();
     ASSERT_EQ(2, grid->column_count) << "the shipped skin's two columns";
-    // Both games fit one column: the second column stays empty on the screen.
-    auto* league = dynamic_cast<WM_BUTTON*>(grid->get_cell(0, 0));
-    auto* second = dynamic_cast<WM_BUTTON*>(grid->get_cell(0, 1));
-    ASSERT_NE(nullptr, league);
+    const int32_t rows = dialog->get_rows_per_column();
+    ASSERT_EQ(15, rows) << "sixteen games need the second column";
+    // Column by column: the 16th game, "second", opens the second column.
+    auto* first = dynamic_cast<WM_BUTTON*>(grid->get_cell(0, 0));
+    auto* second = dynamic_cast<WM_BUTTON*>(grid->get_cell(1, 0));
+    ASSERT_NE(nullptr, first);
     ASSERT_NE(nullptr, second);
-    EXPECT_EQ(league->x, second->x);
-    EXPECT_GT(second->y, league->y);
-    int16_t c1x1 = 0, c1y1 = 0, c1x2 = 0, c1y2 = 0;
-    ASSERT_TRUE(grid->get_cell_area(1, 0, &c1x1, &c1y1, &c1x2, &c1y2));
-    EXPECT_GT(c1x1, league->x + league->width / 2) << "the second column lies right of the first";
-    const uint32_t plain = pixel(league->x + 2, league->y + league->height / 2);
-    const uint32_t empty = pixel((c1x1 + c1x2) / 2, league->y + league->height / 2);
-    EXPECT_NE(plain, 0xDEADBEEFu);
+    EXPECT_STREQ("second", second->get_text());
+    EXPECT_EQ(first->y, second->y);
+    EXPECT_GT(second->x, first->x + first->width / 2) << "the second column lies right of the first";
+    const int16_t first_x = static_cast<int16_t>(first->x + 3), row_y = static_cast<int16_t>(first->y + first->height / 2);
+    const int16_t second_x = static_cast<int16_t>(second->x + 3);
+    int16_t e1 = 0, e2 = 0, e3 = 0, e4 = 0;
+    ASSERT_TRUE(grid->get_cell_area(1, 1, &e1, &e2, &e3, &e4));
+    const int16_t empty_x = static_cast<int16_t>(e1 + 3), empty_y = static_cast<int16_t>((e2 + e4) / 2);
+    // Read back from the server: both columns show a button, the cell below the second
+    // column's only game shows none.
+    const uint32_t plain = pixel(first_x, row_y);
+    EXPECT_NE(0xDEADBEEFu, plain);
+    EXPECT_EQ(plain, pixel(second_x, row_y)) << "a button in the second column";
+    EXPECT_NE(plain, pixel(empty_x, empty_y)) << "an empty cell below it";
 
-    // A click on the second game highlights it.
-    const uint32_t before = pixel(second->x + 2, second->y + second->height / 2);
-    EXPECT_EQ(plain, before) << "both buttons look alike before";
+    // A click on the second column's game highlights it on the screen.
     click(second);
-    EXPECT_EQ(1, dialog->get_selected_index());
-    second = dynamic_cast<WM_BUTTON*>(grid->get_cell(0, 1));
-    ASSERT_NE(nullptr, second);
-    EXPECT_NE(before, pixel(second->x + 2, second->y + second->height / 2)) << "highlighted on the screen";
-    EXPECT_EQ(empty, pixel((c1x1 + c1x2) / 2, league->y + league->height / 2));
+    ASSERT_TRUE(dialog->is_selected());
+    EXPECT_STREQ("second.lg", dialog->get_game_name(dialog->get_selected_index()).c_str());
+    EXPECT_NE(plain, pixel(second_x, row_y)) << "highlighted";
+    EXPECT_EQ(plain, pixel(first_x, row_y)) << "the others stay plain";
 
     // Rename to "a/b": refused, nothing moves.
     const auto games = folders();
     click(dialog->get_rename_button());
     auto* prompt = newest<ENTER_TEXT_DIALOG>();
     ASSERT_NE(nullptr, prompt);
+    settle(prompt);
     prompt->input->set_text("a/b");
     click(positive_button(prompt));
     auto* refusal = newest<MESSAGE_BOX>();
     ASSERT_NE(nullptr, refusal);
+    settle(refusal);
     EXPECT_EQ("A name must not contain \"/\" or \"\\\".", text_below(refusal));
     EXPECT_EQ(games, folders());
     click(positive_button(refusal));
@@ -236,7 +263,9 @@ TEST_F(StoredGamesOnDisplay, TwoColumnsAClickHighlightsARefusedRenameAndOKOpensT
     ASSERT_NE(nullptr, db);
     EXPECT_TRUE(db->game_loaded);
     EXPECT_STREQ("second.lg", db->game_name.c_str());
-    EXPECT_EQ(nullptr, newest<LOAD_GAME_DIALOG>());
+    // The dialogs close with their transitions.
+    EXPECT_TRUE(kwel_test::wait_until(
+        4000, [&] { return newest<LOAD_GAME_DIALOG>() == nullptr; }, [&] { frames(1); }));
     WM_MANAGER* top = app_page_manager->get_area_container(AREA_TOP);
     ASSERT_NE(nullptr, top);
     EXPECT_TRUE(top->visible);
