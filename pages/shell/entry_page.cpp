@@ -1,6 +1,7 @@
 #include "pages/shell/entry_page.h"
 
 #include <cstdio>
+#include <cstdlib>
 
 #include "app/framework/app_framework.h"
 #include "app/framework/app_globals.h"
@@ -296,9 +297,8 @@ WM_RESULT_CODE ENTRY_PAGE::monitor()
     {
         const bool complete = create_data_file_mode == 2;
         create_data_file_mode = 0;
-        FOLDER folder("$MYBASE");
-        folder.go_to_parent();
-        folder.enter("data", false);
+        // The installation's data folder (the program folder's parent's "data").
+        FOLDER folder("$MYBASEDATA");
         folder.enter("install", false);
         const char* list = complete ? "complete_data_files_list.txt" : "patch_data_files_list.txt";
         const std::string path = folder.get_path(list);
