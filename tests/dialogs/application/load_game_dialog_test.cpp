@@ -261,7 +261,18 @@ TEST_F(LoadGameDialogTest, ADamagedGameLeavesNoGameOpenAndBothFoldersAsTheyWere)
     // The damaged game's files are as they were (the loader may add missing folders).
     for (const auto& [name, content] : damaged)
         EXPECT_EQ(content, snapshot(saved_games + "/damaged.lg")[name]) << name;
-    EXPECT_EQ(previous, snapshot(game_path())) << "the previous game is exactly its save";
+    // The previous game is exactly as saved (the load's save writes its own save time).
+    const auto after = snapshot(game_path());
+    ASSERT_EQ(previous.size(), after.size());
+    for (const auto& [name, content] : previous)
+    {
+        using database_game_fixture::without_save_time;
+        const database_game_fixture::Bytes before_bytes(content.begin(), content.end());
+        const auto it = after.find(name);
+        ASSERT_NE(after.end(), it) << name;
+        const database_game_fixture::Bytes after_bytes(it->second.begin(), it->second.end());
+        EXPECT_EQ(without_save_time(before_bytes, name), without_save_time(after_bytes, name)) << name;
+    }
     ASSERT_TRUE(reopen());
     EXPECT_EQ(2, db->teams.count);
 }

@@ -524,8 +524,9 @@ TEST_F(ShellTest, ACommandRegisteredInTheTableRunsInPlaceOfTheOwnCase)
     EXPECT_EQ(WM_RESULT_NOTHING, upper->handle(upper->menu_bar, 62, 0));
     EXPECT_EQ(1, quit_requested);
     EXPECT_TRUE(is_main_menu_command_available(34));
-    EXPECT_FALSE(is_main_menu_command_available(33));
-    register_shell_command(SHELL_MAIN_MENU, 33, [](const SHELL_COMMAND_CALL&) -> WM_RESULT_CODE { return WM_RESULT_NOTHING; });
-    EXPECT_TRUE(is_main_menu_command_available(33));
+    // The save-quick-start entry: no dialog registers it yet.
+    EXPECT_FALSE(is_main_menu_command_available(44));
+    register_shell_command(SHELL_MAIN_MENU, 44, [](const SHELL_COMMAND_CALL&) -> WM_RESULT_CODE { return WM_RESULT_NOTHING; });
+    EXPECT_TRUE(is_main_menu_command_available(44));
 }
 } // namespace
