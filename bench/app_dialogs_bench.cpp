@@ -51,6 +51,9 @@ struct DIALOG_BENCH
     {
         open_headless_screen(1280, 1024);
         skin.load(false);
+        // The preferences list the skins of the data folder and resolve paths from the base.
+        set_path_variable("$MYBASE", folder_at(skin.root));
+        set_path_variable("$MYBASEDATA", folder_at(skin.root));
     }
     ~DIALOG_BENCH() { reset_databases(); }
 };
@@ -81,8 +84,8 @@ void BM_StoredGamesDialogOver500Games(benchmark::State& state)
     set_path_variable("$SAVEDGAMES", folder_at(saved));
     for (auto _ : state)
     {
-        auto* dialog = new LOAD_GAME_DIALOG(nullptr, "Load Game", "Help", 0, 20000002, "OK", 0, -11, "Cancel", 0,
-                                            -10, nullptr);
+        auto* dialog = new LOAD_GAME_DIALOG(nullptr, "Load Game", "Help", 0, 20000002, "OK", 0, -11, "Cancel",
+                                            0, -10, nullptr);
         dialog->monitor();
         paint(dialog);
         benchmark::DoNotOptimize(dialog->get_grid()->row_count);
@@ -127,18 +130,21 @@ void BM_QuickStartGameOf30ClubsCreated(benchmark::State& state)
     {
         state.PauseTiming();
         auto* dialog = new LOAD_QUICKSTART_DIALOG(nullptr);
-        LOAD_QUICKSTART_DIALOG::handle_callback(dialog->get_list_grid(), reinterpret_cast<intptr_t>(dialog), 0);
+        LOAD_QUICKSTART_DIALOG::handle_callback(dialog->get_list_grid(), reinterpret_cast<intptr_t>(dialog),
+                                                0);
         WM_TEXT_EDIT edit(0, 0, 100, 50, "", get_gui_skin().get_style_set("DIALOG_TEXT_EDIT"), nullptr, 0, 0);
         edit.text = ("Quick " + std::to_string(++n)).c_str();
         LOAD_QUICKSTART_DIALOG::handle_callback(&edit, reinterpret_cast<intptr_t>(dialog),
                                                 LOAD_QUICKSTART_DIALOG::NAME_COMMAND);
         state.ResumeTiming();
-        LOAD_QUICKSTART_DIALOG::handle_callback(dialog->get_create_button(), reinterpret_cast<intptr_t>(dialog),
+        LOAD_QUICKSTART_DIALOG::handle_callback(dialog->get_create_button(),
+                                                reinterpret_cast<intptr_t>(dialog),
                                                 LOAD_QUICKSTART_DIALOG::CREATE_COMMAND);
         state.PauseTiming();
         if (dialog->get_managers_dialog() == nullptr)
         {
-            state.SkipWithError(bench.boxes.errors.empty() ? "no game created" : bench.boxes.errors.back().c_str());
+            state.SkipWithError(bench.boxes.errors.empty() ? "no game created"
+                                                           : bench.boxes.errors.back().c_str());
             delete dialog;
             return;
         }
@@ -187,7 +193,8 @@ void BM_StartBackupOfTheMajorLeagueGameAfterADay(benchmark::State& state)
     {
         state.PauseTiming();
         db->world->last_backup_time -= 10;
-        auto* dialog = new BACKUP_DIALOG(nullptr, db->game_name.c_str(), "Help", 0, 36, "Close", 0, 37, nullptr);
+        auto* dialog =
+            new BACKUP_DIALOG(nullptr, db->game_name.c_str(), "Help", 0, 36, "Close", 0, 37, nullptr);
         state.ResumeTiming();
         if (BACKUP_DIALOG::handle_callback(dialog, reinterpret_cast<intptr_t>(dialog),
                                            BACKUP_DIALOG::START_BACKUP_COMMAND) != 4)
@@ -213,8 +220,8 @@ void BM_LoadTheMajorLeagueGameOverAnOpenOne(benchmark::State& state)
     for (auto _ : state)
     {
         state.PauseTiming();
-        auto* dialog = new LOAD_GAME_DIALOG(nullptr, "Load Game", "Help", 0, 20000002, "OK", 0, -11, "Cancel", 0,
-                                            -10, nullptr);
+        auto* dialog = new LOAD_GAME_DIALOG(nullptr, "Load Game", "Help", 0, 20000002, "OK", 0, -11, "Cancel",
+                                            0, -10, nullptr);
         dialog->monitor();
         select_game(dialog, ++n % 2 == 1 ? "Other.lg" : first.c_str());
         state.ResumeTiming();

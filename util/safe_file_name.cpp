@@ -53,8 +53,9 @@ bool make_typed_folder_name(std::string_view name, const char* extension, KWEL_S
     const std::string text(name);
     KWEL_STRING safe = make_safe_file_name(text.c_str());
     const size_t ext_length = extension != nullptr ? std::strlen(extension) : 0;
-    const bool has_extension = ext_length > 0 && text.size() > ext_length &&
-                               strncasecmp(text.c_str() + text.size() - ext_length, extension, ext_length) == 0;
+    const bool has_extension =
+        ext_length > 0 && text.size() > ext_length &&
+        strncasecmp(text.c_str() + text.size() - ext_length, extension, ext_length) == 0;
     if (ext_length > 0 && !has_extension)
         safe.append(extension);
     if (folder_name != nullptr)

@@ -124,11 +124,12 @@ bool ADD_MANAGER_DIALOG::setup()
     const bool guarded = password_wanted();
     add_button = new WM_BUTTON(0, top, static_cast<int16_t>(button_width - 1), -1, button_style,
                                translate("Add another Manager"), nullptr, handle_callback,
-                               reinterpret_cast<intptr_t>(this), guarded ? ADD_WITH_PASSWORD_COMMAND : ADD_COMMAND,
-                               WM_CLICK_RELEASE);
+                               reinterpret_cast<intptr_t>(this),
+                               guarded ? ADD_WITH_PASSWORD_COMMAND : ADD_COMMAND, WM_CLICK_RELEASE);
     add_object(add_button, true);
-    const intptr_t delete_command =
-        database == db_new ? DELETE_NEW_GAME_COMMAND : guarded ? DELETE_WITH_PASSWORD_COMMAND : DELETE_COMMAND;
+    const intptr_t delete_command = database == db_new ? DELETE_NEW_GAME_COMMAND
+                                    : guarded          ? DELETE_WITH_PASSWORD_COMMAND
+                                                       : DELETE_COMMAND;
     delete_button = new WM_BUTTON(static_cast<int16_t>(button_width + gap), top,
                                   static_cast<int16_t>(2 * button_width + gap - 1), -1, button_style,
                                   translate("Delete selected Manager"), nullptr, handle_callback,
@@ -167,16 +168,19 @@ void ADD_MANAGER_DIALOG::create_manager_panel()
     {
         const int16_t middle = static_cast<int16_t>(box->height / 2);
         panel = new WM_GRID(0, static_cast<int16_t>(middle - 40), panel_width, middle, 2, widths, 2,
-                            skin->get_style_set("GRID_BLUE"), skin->get_style_set("TABLE_SCROLLBAR"), nullptr, 0, 0);
+                            skin->get_style_set("GRID_BLUE"), skin->get_style_set("TABLE_SCROLLBAR"), nullptr,
+                            0, 0);
         panel->set_columns(1, widths);
-        panel->new_cell_label(0, 0, translate("Select a manager to edit from the list on the right,"), label_style);
+        panel->new_cell_label(0, 0, translate("Select a manager to edit from the list on the right,"),
+                              label_style);
         panel->new_cell_label(0, 1, translate("or click the button below to add a new one."), label_style);
         add_object(panel, true);
         delete_button->set_enabled(false);
         return;
     }
-    panel = new WM_GRID(0, 8, panel_width, static_cast<int16_t>(16 * rh), 2, widths, 16,
-                        skin->get_style_set("GRID_BLUE"), skin->get_style_set("TABLE_SCROLLBAR"), nullptr, 0, 0);
+    panel =
+        new WM_GRID(0, 8, panel_width, static_cast<int16_t>(16 * rh), 2, widths, 16,
+                    skin->get_style_set("GRID_BLUE"), skin->get_style_set("TABLE_SCROLLBAR"), nullptr, 0, 0);
     panel->row_limit = -1;
     const int16_t control_width = static_cast<int16_t>(3 * panel_width / 5);
     const bool pending = selected->pending_setup != 0;
@@ -197,12 +201,11 @@ void ADD_MANAGER_DIALOG::create_manager_panel()
     WORLD* world = database->world;
     if (world != nullptr)
         world->nations.sort(compare_nations_by_name, 0);
-    auto* nations =
-        new WM_LIST_BOX(0, 0, control_width, -1, 0, 0, nullptr, -1, skin->get_style_set("DIALOG_LIST_BOX_BUTTON"),
-                        skin->get_style_set("DIALOG_LIST_BOX_POPUP"), 0,
-                        &skin->get_style_set("DIALOG_LIST_BOX_ITEM"),
-                        &skin->get_style_set("DIALOG_LIST_BOX_ITEM_ALTERNATE"), nullptr, nullptr, handle_callback,
-                        self, NATION_COMMAND, nullptr);
+    auto* nations = new WM_LIST_BOX(
+        0, 0, control_width, -1, 0, 0, nullptr, -1, skin->get_style_set("DIALOG_LIST_BOX_BUTTON"),
+        skin->get_style_set("DIALOG_LIST_BOX_POPUP"), 0, &skin->get_style_set("DIALOG_LIST_BOX_ITEM"),
+        &skin->get_style_set("DIALOG_LIST_BOX_ITEM_ALTERNATE"), nullptr, nullptr, handle_callback, self,
+        NATION_COMMAND, nullptr);
     if (world != nullptr)
         for (int32_t i = 0; i < world->nations.count; ++i)
         {
@@ -216,7 +219,8 @@ void ADD_MANAGER_DIALOG::create_manager_panel()
     if (world != nullptr)
     {
         const int16_t first_year = static_cast<int16_t>(world->start_year - 90);
-        const int16_t last_year = static_cast<int16_t>(std::max<int32_t>(world->date.get_year(), world->start_year));
+        const int16_t last_year =
+            static_cast<int16_t>(std::max<int32_t>(world->date.get_year(), world->start_year));
         date_selector = new DATE_SELECTOR(skin, 0, 0, control_width, static_cast<int16_t>(rh - 1), 0,
                                           selected->date_of_birth, first_year, last_year, "DIALOG",
                                           handle_callback, self, DATE_COMMAND);
@@ -230,8 +234,8 @@ void ADD_MANAGER_DIALOG::create_manager_panel()
     panel->new_cell_label(0, 7, translate("Team & Play Mode"), title_style);
     panel->new_cell_label(0, 8, translate("Play Mode"), label_style);
     const WM_STYLE_SET& check_style = skin->get_style_set("DIALOG_CHECK_BOX");
-    auto* commissioner = new WM_CHECK_BOX(0, 0, check_style, translate("Play in Commissioner Mode"), handle_callback,
-                                          self, COMMISSIONER_COMMAND);
+    auto* commissioner = new WM_CHECK_BOX(0, 0, check_style, translate("Play in Commissioner Mode"),
+                                          handle_callback, self, COMMISSIONER_COMMAND);
     commissioner->set_checked(selected->is_commissioner());
     commissioner->set_enabled(pending);
     if (panel->set_cell(1, 8, commissioner) == nullptr)
@@ -242,10 +246,10 @@ void ADD_MANAGER_DIALOG::create_manager_panel()
     if (panel->set_cell(1, 9, protect) == nullptr)
         delete protect;
     panel->new_cell_label(0, 10, translate("Select Team"), label_style);
-    team_menu = new WM_MENU(0, 0, control_width, -1, "", WM_MENU_BELOW, skin->get_style_set("DIALOG_LIST_BOX_BUTTON"),
-                            skin->get_style_set("DIALOG_LIST_BOX_POPUP"),
-                            &skin->get_style_set("DIALOG_LIST_BOX_ITEM"), nullptr, nullptr, nullptr, nullptr,
-                            nullptr, &skin->get_style_set("DIALOG_LIST_BOX_ITEM"));
+    team_menu = new WM_MENU(
+        0, 0, control_width, -1, "", WM_MENU_BELOW, skin->get_style_set("DIALOG_LIST_BOX_BUTTON"),
+        skin->get_style_set("DIALOG_LIST_BOX_POPUP"), &skin->get_style_set("DIALOG_LIST_BOX_ITEM"), nullptr,
+        nullptr, nullptr, nullptr, nullptr, &skin->get_style_set("DIALOG_LIST_BOX_ITEM"));
     fill_team_menu();
     team_menu->set_enabled(pending);
     if (panel->set_cell(1, 10, team_menu) == nullptr)
@@ -265,15 +269,16 @@ void ADD_MANAGER_DIALOG::create_manager_panel()
             delete use;
         panel->new_cell_label(0, 14, translate("Enter Password"), label_style);
         // The typed texts are shown as stars and held only in the pending record.
-        auto* password = new WM_TEXT_EDIT(0, 0, control_width, amdi::PASSWORD_LENGTH, selected->password.c_str(),
-                                          edit_style, handle_callback, self, PASSWORD_COMMAND);
+        auto* password =
+            new WM_TEXT_EDIT(0, 0, control_width, amdi::PASSWORD_LENGTH, selected->password.c_str(),
+                             edit_style, handle_callback, self, PASSWORD_COMMAND);
         password->draw_flags |= WM_TE_PASSWORD;
         if (panel->set_cell(1, 14, password) == nullptr)
             delete password;
         panel->new_cell_label(0, 15, translate("Confirm Password"), label_style);
-        auto* confirmation =
-            new WM_TEXT_EDIT(0, 0, control_width, amdi::PASSWORD_LENGTH, selected->password_confirmation.c_str(),
-                             edit_style, handle_callback, self, CONFIRMATION_COMMAND);
+        auto* confirmation = new WM_TEXT_EDIT(0, 0, control_width, amdi::PASSWORD_LENGTH,
+                                              selected->password_confirmation.c_str(), edit_style,
+                                              handle_callback, self, CONFIRMATION_COMMAND);
         confirmation->draw_flags |= WM_TE_PASSWORD;
         if (panel->set_cell(1, 15, confirmation) == nullptr)
             delete confirmation;
@@ -292,7 +297,8 @@ void ADD_MANAGER_DIALOG::fill_team_menu()
                         false);
     if (team_menu->popup_menu == nullptr)
         return;
-    team_menu->popup_menu->add_item(translate("Start Unemployed"), handle_callback, self, UNEMPLOYED_COMMAND, false);
+    team_menu->popup_menu->add_item(translate("Start Unemployed"), handle_callback, self, UNEMPLOYED_COMMAND,
+                                    false);
     WORLD* world = database->world;
     if (world == nullptr)
         return;
@@ -328,7 +334,8 @@ void ADD_MANAGER_DIALOG::fill_team_menu()
             std::string caption = team->name.c_str();
             caption += " ";
             caption += team->nickname.c_str();
-            sub->add_command(caption.c_str(), handle_callback, static_cast<int32_t>(self), team->team_id + 20, false);
+            sub->add_command(caption.c_str(), handle_callback, static_cast<int32_t>(self), team->team_id + 20,
+                             false);
         }
     }
 }
@@ -346,11 +353,12 @@ void ADD_MANAGER_DIALOG::create_manager_list()
     const int16_t left = static_cast<int16_t>(panel_width + background.x_spacing);
     const int16_t column = 1;
     const int16_t visible = static_cast<int16_t>(std::max<int32_t>(1, (box->height - 1) / rh - 1));
-    list = new WM_GRID(left, 0, static_cast<int16_t>(box->width - 1), static_cast<int16_t>(box->height - 1), 1,
-                       &column, visible, skin->get_style_set("DIALOG_LIST_GRID"),
+    list = new WM_GRID(left, 0, static_cast<int16_t>(box->width - 1), static_cast<int16_t>(box->height - 1),
+                       1, &column, visible, skin->get_style_set("DIALOG_LIST_GRID"),
                        skin->get_style_set("DIALOG_LIST_SCROLLBAR"), nullptr, 0, 0);
     list->row_limit = -1;
-    list->new_cell_label(0, 0, translate("List of active Human Managers:"), skin->get_style_set("DIALOG_LABEL"));
+    list->new_cell_label(0, 0, translate("List of active Human Managers:"),
+                         skin->get_style_set("DIALOG_LABEL"));
     const WM_STYLE_SET& plain = skin->get_style_set("DIALOG_LIST_ITEM");
     const WM_STYLE_SET& highlighted = skin->get_style_set("DIALOG_LIST_ITEM_HIGHLIGHTED");
     int32_t row = 1;
@@ -361,15 +369,17 @@ void ADD_MANAGER_DIALOG::create_manager_list()
             continue;
         std::string caption = manager->get_full_name(false).c_str();
         caption += " (";
-        caption += manager->team_id > 0 ? database->get_team_name(manager->team_id, true).c_str() : translate("no team");
+        caption += manager->team_id > 0 ? database->get_team_name(manager->team_id, true).c_str()
+                                        : translate("no team");
         if (manager->is_commissioner())
         {
             caption += ", ";
             caption += translate("Commissioner");
         }
         caption += ")";
-        list->new_cell_button(0, row++, caption.c_str(), manager == selected ? highlighted : plain, handle_callback,
-                              reinterpret_cast<intptr_t>(this), MANAGER_LIST_COMMAND + manager->id, WM_CLICK_RELEASE);
+        list->new_cell_button(0, row++, caption.c_str(), manager == selected ? highlighted : plain,
+                              handle_callback, reinterpret_cast<intptr_t>(this),
+                              MANAGER_LIST_COMMAND + manager->id, WM_CLICK_RELEASE);
     }
     for (; row <= visible; ++row)
         list->new_cell_label(0, row, "", plain);
@@ -481,9 +491,10 @@ void ADD_MANAGER_DIALOG::open_password_prompt(bool for_add)
 {
     const intptr_t self = reinterpret_cast<intptr_t>(this);
     auto* prompt = new ENTER_TEXT_DIALOG(
-        skin, "Enter Commish Password", "Enter Password:", nullptr, nullptr, amdi::COMMISSIONER_PASSWORD_LENGTH,
-        ENTER_TEXT_PASSWORD, "OK", self, for_add ? PASSWORD_ADD_OK_COMMAND : PASSWORD_DELETE_OK_COMMAND,
-        DIALOG_BUTTON_POSITIVE, "Cancel", self, for_add ? amdi::PROMPT_CANCEL : static_cast<intptr_t>(CLOSE_COMMAND),
+        skin, "Enter Commish Password", "Enter Password:", nullptr, nullptr,
+        amdi::COMMISSIONER_PASSWORD_LENGTH, ENTER_TEXT_PASSWORD, "OK", self,
+        for_add ? PASSWORD_ADD_OK_COMMAND : PASSWORD_DELETE_OK_COMMAND, DIALOG_BUTTON_POSITIVE, "Cancel",
+        self, for_add ? amdi::PROMPT_CANCEL : static_cast<intptr_t>(CLOSE_COMMAND),
         for_add ? DIALOG_BUTTON_CANCEL : DIALOG_BUTTON_NEGATIVE, handle_callback, 0);
     add_top_level_object(prompt, false);
 }
@@ -492,10 +503,12 @@ void ADD_MANAGER_DIALOG::show_error(const char* text, intptr_t help_command)
 {
     const DIALOG_BOX_BUTTON buttons[2] = {{"Help", help_command, DIALOG_BUTTON_HELP},
                                           {"OK", CLOSE_COMMAND, DIALOG_BUTTON_POSITIVE}};
-    open_dialog_box(this, skin, "Error!", text, buttons, 2, handle_callback, reinterpret_cast<intptr_t>(this));
+    open_dialog_box(this, skin, "Error!", text, buttons, 2, handle_callback,
+                    reinterpret_cast<intptr_t>(this));
 }
 
-WM_RESULT_CODE ADD_MANAGER_DIALOG::handle_callback(WM_SCREEN_OBJECT* object, intptr_t dialog, intptr_t command)
+WM_RESULT_CODE ADD_MANAGER_DIALOG::handle_callback(WM_SCREEN_OBJECT* object, intptr_t dialog,
+                                                   intptr_t command)
 {
     if (object == nullptr)
     {
@@ -517,11 +530,13 @@ WM_RESULT_CODE ADD_MANAGER_DIALOG::handle(WM_SCREEN_OBJECT* object, intptr_t com
         APP_FRAMEWORK::open_help_for_id(static_cast<int32_t>(command), 0, 0);
         return 0;
     }
-    const auto checked = [object]() {
+    const auto checked = [object]()
+    {
         const auto* box = dynamic_cast<const WM_CHECK_BOX*>(object);
         return box != nullptr && box->checked;
     };
-    const auto text_of = [object]() -> const char* {
+    const auto text_of = [object]() -> const char*
+    {
         const auto* edit = dynamic_cast<const WM_TEXT_EDIT*>(object);
         return edit != nullptr ? edit->text.c_str() : "";
     };

@@ -60,9 +60,10 @@ class ADD_MANAGER_DIALOG : public DIALOG_BASE
     // set_up: the set-up form (its cancel button is disabled and, without managers, a
     // new one is proposed). The first button has the positive kind, the second the
     // cancel kind; both go to callback with their owner and command.
-    ADD_MANAGER_DIALOG(GUI_SKIN* skin, bool set_up, DATABASE* database, const char* title, const char* ok_caption,
-                       intptr_t ok_owner, intptr_t ok_command, const char* cancel_caption, intptr_t cancel_owner,
-                       intptr_t cancel_command, WM_CALLBACK callback);
+    ADD_MANAGER_DIALOG(GUI_SKIN* skin, bool set_up, DATABASE* database, const char* title,
+                       const char* ok_caption, intptr_t ok_owner, intptr_t ok_command,
+                       const char* cancel_caption, intptr_t cancel_owner, intptr_t cancel_command,
+                       WM_CALLBACK callback);
     ~ADD_MANAGER_DIALOG() override;
 
     bool setup();

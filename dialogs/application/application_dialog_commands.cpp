@@ -117,7 +117,8 @@ void open_box(const SHELL_COMMAND_CALL& call, const char* title, const char* tex
 {
     DIALOG_BUTTON_SPEC buttons[2] = {{"Help", help, 0, DIALOG_BUTTON_HELP, callback_of(call), 0, 0},
                                      {"OK", ok, 0, DIALOG_BUTTON_POSITIVE, callback_of(call), 0, 0}};
-    open_over(call, new MESSAGE_BOX(nullptr, title, text, help != 0 ? buttons : buttons + 1, help != 0 ? 2 : 1));
+    open_over(call,
+              new MESSAGE_BOX(nullptr, title, text, help != 0 ? buttons : buttons + 1, help != 0 ? 2 : 1));
 }
 
 template <typename T> T* dialog_of(const SHELL_COMMAND_CALL& call)
@@ -202,12 +203,14 @@ WM_RESULT_CODE load_game_from_start(const SHELL_COMMAND_CALL& call)
         if (dialog->open_game_kept())
             return 0;
         request_rebuild_of_every_area();
-        DIALOG_BUTTON_SPEC buttons[2] = {{"Help", 20000000, 0, DIALOG_BUTTON_HELP, start_callback, 0, 0},
-                                         {"OK", START_CLOSE, 0, DIALOG_BUTTON_POSITIVE, start_callback, 0, 0}};
-        open_over(call, new MESSAGE_BOX(nullptr, "Error!",
-                                        "The loading of the database failed. It is either corrupt or a save-game "
-                                        "from an old version.",
-                                        buttons, 2));
+        DIALOG_BUTTON_SPEC buttons[2] = {
+            {"Help", 20000000, 0, DIALOG_BUTTON_HELP, start_callback, 0, 0},
+            {"OK", START_CLOSE, 0, DIALOG_BUTTON_POSITIVE, start_callback, 0, 0}};
+        open_over(call,
+                  new MESSAGE_BOX(nullptr, "Error!",
+                                  "The loading of the database failed. It is either corrupt or a save-game "
+                                  "from an old version.",
+                                  buttons, 2));
         return 4;
     }
     if (shell_services().open_starting_page != nullptr)
@@ -222,8 +225,9 @@ WM_RESULT_CODE open_managers(const SHELL_COMMAND_CALL& call)
 {
     if (db == nullptr)
         return 0;
-    open_over(call, new ADD_MANAGER_DIALOG(nullptr, false, db, "Add / Edit Human Managers", "OK", MENU_MANAGERS_OK, 0,
-                                           "Cancel", MENU_MANAGERS_CANCEL, 0, menu_callback));
+    open_over(call,
+              new ADD_MANAGER_DIALOG(nullptr, false, db, "Add / Edit Human Managers", "OK", MENU_MANAGERS_OK,
+                                     0, "Cancel", MENU_MANAGERS_CANCEL, 0, menu_callback));
     return 0;
 }
 
@@ -311,14 +315,16 @@ WM_RESULT_CODE apply_preferences(const SHELL_COMMAND_CALL& call, int32_t box_ok)
     switch (dialog->apply_user_data_path())
     {
     case 0:
-        open_box(call, "User data path",
-                 "You have changed the user data path. This change will take effect when you restart the game.\n"
-                 "Please close VORN, and move any folders and files from the original user data path to the new "
-                 "user data path, before restarting VORN.",
-                 USER_DATA_HELP, box_ok);
+        open_box(
+            call, "User data path",
+            "You have changed the user data path. This change will take effect when you restart the game.\n"
+            "Please close VORN, and move any folders and files from the original user data path to the new "
+            "user data path, before restarting VORN.",
+            USER_DATA_HELP, box_ok);
         return 0;
     case 2:
-        open_box(call, "User data path", "You have entered an invalid user data path! Please correct it or use 'reset'.",
+        open_box(call, "User data path",
+                 "You have entered an invalid user data path! Please correct it or use 'reset'.",
                  USER_DATA_HELP, box_ok);
         return 0;
     default:

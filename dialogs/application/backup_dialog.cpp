@@ -26,9 +26,9 @@ namespace bkdi = backup_dialog_impl;
 BACKUP_DIALOG::BACKUP_DIALOG(GUI_SKIN* dialog_skin, const char* name, const char* help_caption,
                              intptr_t help_owner, intptr_t help_command, const char* close_caption,
                              intptr_t close_owner, intptr_t close_command, WM_CALLBACK callback)
-    : DIALOG_BASE(dialog_skin, -1, -1, bkdi::DIALOG_WIDTH, bkdi::DIALOG_HEIGHT, "Database Backup", help_caption,
-                  help_owner, help_command, DIALOG_BUTTON_HELP, close_caption, close_owner, close_command,
-                  DIALOG_BUTTON_POSITIVE, callback, callback)
+    : DIALOG_BASE(dialog_skin, -1, -1, bkdi::DIALOG_WIDTH, bkdi::DIALOG_HEIGHT, "Database Backup",
+                  help_caption, help_owner, help_command, DIALOG_BUTTON_HELP, close_caption, close_owner,
+                  close_command, DIALOG_BUTTON_POSITIVE, callback, callback)
 {
     skin = dialog_skin != nullptr ? dialog_skin : &get_gui_skin();
     game_folder_name = name != nullptr ? name : "";
@@ -49,8 +49,8 @@ bool BACKUP_DIALOG::setup()
     APP_FRAMEWORK::open_saved_games_folder(&game_folder);
     if (game_folder_name.length() == 0 || !game_folder.enter(game_folder_name.c_str(), false))
         return false;
-    if (!open_backup_root_folder(backup_folder,
-                                 "BACKUP_DIALOG::setup - could not open backup path defined in config file paths"))
+    if (!open_backup_root_folder(
+            backup_folder, "BACKUP_DIALOG::setup - could not open backup path defined in config file paths"))
         return false;
     WM_MANAGER* box = get_container();
     if (box == nullptr)
@@ -133,8 +133,8 @@ WM_RESULT_CODE BACKUP_DIALOG::handle(WM_SCREEN_OBJECT* object, intptr_t command)
         return 0;
     case SELECT_FOLDER_COMMAND:
         open_folder_chooser(this, skin, "Select existing backup folder", backup_folder, "BACKUP_FOLDER",
-                                   CHOOSER_HELP_COMMAND, CHOOSER_SELECT_COMMAND, CHOOSER_CANCEL_COMMAND,
-                                   handle_callback, reinterpret_cast<intptr_t>(this));
+                            CHOOSER_HELP_COMMAND, CHOOSER_SELECT_COMMAND, CHOOSER_CANCEL_COMMAND,
+                            handle_callback, reinterpret_cast<intptr_t>(this));
         return 0;
     case CHOOSER_HELP_COMMAND:
         APP_FRAMEWORK::open_help_for_id(1026, 0, 0);

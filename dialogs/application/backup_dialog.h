@@ -33,8 +33,8 @@ class BACKUP_DIALOG : public DIALOG_BASE
 
     // A help-kind and a positive-kind button with their owners and commands.
     BACKUP_DIALOG(GUI_SKIN* skin, const char* game_folder_name, const char* help_caption, intptr_t help_owner,
-                  intptr_t help_command, const char* close_caption, intptr_t close_owner, intptr_t close_command,
-                  WM_CALLBACK callback);
+                  intptr_t help_command, const char* close_caption, intptr_t close_owner,
+                  intptr_t close_command, WM_CALLBACK callback);
     ~BACKUP_DIALOG() override;
 
     bool setup();

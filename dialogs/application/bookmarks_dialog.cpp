@@ -29,8 +29,8 @@ int16_t constant(GUI_SKIN* skin, const char* name, int32_t extra)
 
 namespace bdi = bookmarks_dialog_impl;
 
-BOOKMARKS_DIALOG::BOOKMARKS_DIALOG(GUI_SKIN* dialog_skin, const char* title, const DIALOG_BUTTON_SPEC* buttons,
-                                   int32_t count)
+BOOKMARKS_DIALOG::BOOKMARKS_DIALOG(GUI_SKIN* dialog_skin, const char* title,
+                                   const DIALOG_BUTTON_SPEC* buttons, int32_t count)
     : DIALOG_BASE(dialog_skin, -1, -1, bdi::constant(dialog_skin, "BOOKMARKS_DIALOG_WIDTH", 150),
                   bdi::constant(dialog_skin, "BOOKMARKS_DIALOG_HEIGHT", 0), title, buttons, count, false)
 {
@@ -83,11 +83,13 @@ bool BOOKMARKS_DIALOG::setup()
     rename_button->move_to(static_cast<int16_t>(delete_button->width + background.x_spacing), button_y);
     rename_button->set_enabled(false);
     add_object(rename_button, true);
-    const int32_t columns = std::clamp<int32_t>(skin->get_constant("BOOKMARKS_DIALOG_NUMBER_OF_COLUMNS"), 1, 16);
+    const int32_t columns =
+        std::clamp<int32_t>(skin->get_constant("BOOKMARKS_DIALOG_NUMBER_OF_COLUMNS"), 1, 16);
     const int32_t rows = std::max<int32_t>(1, skin->get_constant("BOOKMARKS_DIALOG_NUMBER_OF_ROWS"));
     std::vector<int16_t> widths(static_cast<size_t>(columns), 1);
     const int16_t top = static_cast<int16_t>(label->height + background.y_spacing);
-    const int16_t bottom = static_cast<int16_t>(std::max<int32_t>(top + 1, button_y - background.y_spacing - 1));
+    const int16_t bottom =
+        static_cast<int16_t>(std::max<int32_t>(top + 1, button_y - background.y_spacing - 1));
     grid = new WM_GRID(0, top, static_cast<int16_t>(box->width - 1), bottom, static_cast<int16_t>(columns),
                        widths.data(), static_cast<int16_t>(rows), skin->get_style_set("DIALOG_LIST_GRID"),
                        skin->get_style_set("DIALOG_LIST_SCROLLBAR"), nullptr, 0, 0);
@@ -204,11 +206,10 @@ WM_RESULT_CODE BOOKMARKS_DIALOG::handle(WM_SCREEN_OBJECT* object, intptr_t comma
     if (object == rename_button)
     {
         const char* title = links[static_cast<size_t>(selected_index)].get_title();
-        auto* prompt = new ENTER_TEXT_DIALOG(skin, "Rename Bookmark", nullptr, "Enter Name", title, bdi::TITLE_LENGTH,
-                                             ENTER_TEXT_ALLOW_EMPTY, "OK", reinterpret_cast<intptr_t>(this),
-                                             bdi::RENAME_OK, DIALOG_BUTTON_POSITIVE, "Cancel",
-                                             reinterpret_cast<intptr_t>(this), bdi::RENAME_CANCEL,
-                                             DIALOG_BUTTON_NEGATIVE, handle_callback, 0);
+        auto* prompt = new ENTER_TEXT_DIALOG(
+            skin, "Rename Bookmark", nullptr, "Enter Name", title, bdi::TITLE_LENGTH, ENTER_TEXT_ALLOW_EMPTY,
+            "OK", reinterpret_cast<intptr_t>(this), bdi::RENAME_OK, DIALOG_BUTTON_POSITIVE, "Cancel",
+            reinterpret_cast<intptr_t>(this), bdi::RENAME_CANCEL, DIALOG_BUTTON_NEGATIVE, handle_callback, 0);
         add_top_level_object(prompt, false);
         return 0;
     }
@@ -217,7 +218,8 @@ WM_RESULT_CODE BOOKMARKS_DIALOG::handle(WM_SCREEN_OBJECT* object, intptr_t comma
     if (command == bdi::RENAME_OK)
     {
         const auto* prompt = dynamic_cast<const ENTER_TEXT_DIALOG*>(find_dialog_of_button(object));
-        links[static_cast<size_t>(selected_index)].set_title_string(prompt != nullptr ? prompt->get_text() : "");
+        links[static_cast<size_t>(selected_index)].set_title_string(prompt != nullptr ? prompt->get_text()
+                                                                                      : "");
         refresh_pending = changed = true;
         set_button_enabled(DIALOG_BUTTON_POSITIVE, true);
         return 4;

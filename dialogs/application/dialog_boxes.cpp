@@ -13,7 +13,8 @@ MESSAGE_BOX* open_dialog_box(WM_SCREEN_OBJECT* opener, GUI_SKIN* skin, const cha
     if (count > 3)
         count = 3;
     for (int32_t i = 0; i < count; ++i)
-        specs[i] = DIALOG_BUTTON_SPEC{buttons[i].caption, owner, buttons[i].command, buttons[i].kind, callback, 0, 0};
+        specs[i] = DIALOG_BUTTON_SPEC{
+            buttons[i].caption, owner, buttons[i].command, buttons[i].kind, callback, 0, 0};
     auto* box = new MESSAGE_BOX(skin, title, text, specs, count);
     (opener != nullptr ? opener : box)->add_top_level_object(box, false);
     return box;

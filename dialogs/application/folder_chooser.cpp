@@ -3,7 +3,7 @@
 #include "platform/folder.h"
 
 bool open_folder_chooser(WM_SCREEN_OBJECT*, GUI_SKIN*, const char*, const FOLDER&, const char*, intptr_t,
-                                intptr_t, intptr_t, WM_CALLBACK, intptr_t)
+                         intptr_t, intptr_t, WM_CALLBACK, intptr_t)
 {
     return false;
 }

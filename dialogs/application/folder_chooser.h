@@ -15,7 +15,7 @@ class GUI_SKIN;
 class WM_SCREEN_OBJECT;
 
 bool open_folder_chooser(WM_SCREEN_OBJECT* opener, GUI_SKIN* skin, const char* title, const FOLDER& start,
-                                const char* dialog_key, intptr_t help_command, intptr_t select_command,
-                                intptr_t cancel_command, WM_CALLBACK callback, intptr_t owner);
+                         const char* dialog_key, intptr_t help_command, intptr_t select_command,
+                         intptr_t cancel_command, WM_CALLBACK callback, intptr_t owner);
 // False when the object belongs to no open chooser.
 bool take_chosen_folder(WM_SCREEN_OBJECT* select_button, FOLDER* chosen);

@@ -28,9 +28,9 @@ INSTALL_USER_DATA_DIALOG::INSTALL_USER_DATA_DIALOG(GUI_SKIN* dialog_skin)
     const int16_t left = static_cast<int16_t>((box->width - iudi::BUTTON_WIDTH) / 2);
     const int16_t top = static_cast<int16_t>(box->height - row - 8);
     auto* button = new WM_BUTTON(left, top, static_cast<int16_t>(left + iudi::BUTTON_WIDTH - 1), -1,
-                                 skin.get_style_set("DIALOG_BUTTON"), translate("Click here to install the data files"),
-                                 nullptr, handle_callback, reinterpret_cast<intptr_t>(this), INSTALL_COMMAND,
-                                 WM_CLICK_RELEASE);
+                                 skin.get_style_set("DIALOG_BUTTON"),
+                                 translate("Click here to install the data files"), nullptr, handle_callback,
+                                 reinterpret_cast<intptr_t>(this), INSTALL_COMMAND, WM_CLICK_RELEASE);
     add_object(button, true);
 }
 

@@ -168,8 +168,8 @@ bool LOAD_GAME_DIALOG::refresh_grid()
     {
         const std::string caption = lgdi::caption_of(names[static_cast<size_t>(i)]);
         auto* button = new WM_BUTTON(0, 0, -1, -1, selected && i == selected_index ? highlighted : plain,
-                                     caption.c_str(), nullptr, handle_callback, reinterpret_cast<intptr_t>(this), i,
-                                     WM_CLICK_RELEASE);
+                                     caption.c_str(), nullptr, handle_callback,
+                                     reinterpret_cast<intptr_t>(this), i, WM_CLICK_RELEASE);
         if (grid->set_cell(static_cast<int16_t>(i / rows_per_column), i % rows_per_column, button) == nullptr)
             delete button;
     }
@@ -247,7 +247,8 @@ WM_RESULT_CODE LOAD_GAME_DIALOG::handle(WM_SCREEN_OBJECT* object, intptr_t comma
     }
     if (object == delete_button)
     {
-        if (!selected || selected_index < 0 || selected_index >= get_game_count() || is_open_game(selected_index))
+        if (!selected || selected_index < 0 || selected_index >= get_game_count() ||
+            is_open_game(selected_index))
             return 0;
         const DIALOG_BOX_BUTTON buttons[3] = {{"Help", 20000014, DIALOG_BUTTON_HELP},
                                               {"Yes", lgdi::DELETE_YES, DIALOG_BUTTON_POSITIVE},
@@ -271,18 +272,18 @@ WM_RESULT_CODE LOAD_GAME_DIALOG::handle(WM_SCREEN_OBJECT* object, intptr_t comma
         if (is_open_game(selected_index))
             return 0;
         const std::string caption = lgdi::caption_of(names[static_cast<size_t>(selected_index)]);
-        auto* prompt = new ENTER_TEXT_DIALOG(skin, "Rename Game", nullptr, "Enter Name", caption.c_str(),
-                                             lgdi::RENAME_LENGTH, 0, "OK", reinterpret_cast<intptr_t>(this),
-                                             lgdi::RENAME_OK, DIALOG_BUTTON_POSITIVE, "Cancel",
-                                             reinterpret_cast<intptr_t>(this), lgdi::CLOSE_BOX,
-                                             DIALOG_BUTTON_NEGATIVE, handle_callback, 0);
+        auto* prompt = new ENTER_TEXT_DIALOG(
+            skin, "Rename Game", nullptr, "Enter Name", caption.c_str(), lgdi::RENAME_LENGTH, 0, "OK",
+            reinterpret_cast<intptr_t>(this), lgdi::RENAME_OK, DIALOG_BUTTON_POSITIVE, "Cancel",
+            reinterpret_cast<intptr_t>(this), lgdi::CLOSE_BOX, DIALOG_BUTTON_NEGATIVE, handle_callback, 0);
         add_top_level_object(prompt, false);
         rename_box = prompt;
         return 0;
     }
     if (command == lgdi::DELETE_YES)
     {
-        if (selected && selected_index >= 0 && selected_index < get_game_count() && !is_open_game(selected_index))
+        if (selected && selected_index >= 0 && selected_index < get_game_count() &&
+            !is_open_game(selected_index))
         {
             delete_folder(saved_games, names[static_cast<size_t>(selected_index)].c_str(), false);
             APP_FRAMEWORK::close_progress_bar();
@@ -386,7 +387,8 @@ bool LOAD_GAME_DIALOG::load_selected_game()
         if (!db->save_database(true))
         {
             kept_open_game = true;
-            error_msgbox("LOAD_GAME_DIALOG::load_selected_game - the open game could not be saved, so it stays open");
+            error_msgbox(
+                "LOAD_GAME_DIALOG::load_selected_game - the open game could not be saved, so it stays open");
             return false;
         }
     }

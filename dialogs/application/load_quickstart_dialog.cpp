@@ -64,16 +64,17 @@ LOAD_QUICKSTART_DIALOG::LOAD_QUICKSTART_DIALOG(GUI_SKIN* dialog_skin)
     const WM_STYLE_SET& style = skin->get_style_set("DIALOG_BUTTON");
     const int16_t quarter = static_cast<int16_t>(w / 4);
     const int16_t left = static_cast<int16_t>(w / 2 - 8);
-    create_button = new WM_BUTTON(left, static_cast<int16_t>(h - 28), static_cast<int16_t>(left + quarter - 1), -1,
-                                  style, translate("CREATE GAME"), nullptr, handle_callback,
-                                  reinterpret_cast<intptr_t>(this), CREATE_COMMAND, WM_CLICK_RELEASE);
+    create_button =
+        new WM_BUTTON(left, static_cast<int16_t>(h - 28), static_cast<int16_t>(left + quarter - 1), -1, style,
+                      translate("CREATE GAME"), nullptr, handle_callback, reinterpret_cast<intptr_t>(this),
+                      CREATE_COMMAND, WM_CLICK_RELEASE);
     create_button->set_enabled(false);
     add_object(create_button, true);
     const int16_t cancel_left = static_cast<int16_t>(left + quarter + 8);
     cancel_button = new WM_BUTTON(cancel_left, static_cast<int16_t>(h - 28),
-                                  static_cast<int16_t>(cancel_left + quarter - 1), -1, style, translate("Cancel"),
-                                  nullptr, handle_callback, reinterpret_cast<intptr_t>(this), CANCEL_COMMAND,
-                                  WM_CLICK_RELEASE);
+                                  static_cast<int16_t>(cancel_left + quarter - 1), -1, style,
+                                  translate("Cancel"), nullptr, handle_callback,
+                                  reinterpret_cast<intptr_t>(this), CANCEL_COMMAND, WM_CLICK_RELEASE);
     add_object(cancel_button, true);
     list_games();
     if (!setup())
@@ -125,8 +126,9 @@ bool LOAD_QUICKSTART_DIALOG::setup()
     const WM_STYLE_SET& grid_style = skin->get_style_set("GRID_BLUE_FILL_LINES");
     const WM_STYLE_SET& bar_style = skin->get_style_set("TABLE_SCROLLBAR");
     const WM_STYLE_SET& title_style = skin->get_style_set("PANEL_PROFILE_TITLE");
-    list_grid = new WM_GRID(0, 8, static_cast<int16_t>(W - 1), static_cast<int16_t>(8 + D + 8), 1, &one,
-                            static_cast<int16_t>(std::max<int32_t>(1, D / rh)), grid_style, bar_style, nullptr, 0, 0);
+    list_grid =
+        new WM_GRID(0, 8, static_cast<int16_t>(W - 1), static_cast<int16_t>(8 + D + 8), 1, &one,
+                    static_cast<int16_t>(std::max<int32_t>(1, D / rh)), grid_style, bar_style, nullptr, 0, 0);
     list_grid->row_limit = -1;
     list_grid->new_cell_label(0, 0, translate("Select a Quick-Start Game"), title_style);
     const WM_STYLE_SET& plain = skin->get_style_set("DIALOG_LIST_ITEM");
@@ -139,8 +141,8 @@ bool LOAD_QUICKSTART_DIALOG::setup()
     const int16_t entry_top = static_cast<int16_t>(D + gap + 8);
     const int16_t entry_bottom = static_cast<int16_t>(std::max<int32_t>(entry_top + 5 * rh, H - 36));
     const int16_t halves[2] = {1, 1};
-    entry_grid = new WM_GRID(0, entry_top, static_cast<int16_t>(W - 1), entry_bottom, 2, halves, 5, grid_style,
-                             bar_style, nullptr, 0, 0);
+    entry_grid = new WM_GRID(0, entry_top, static_cast<int16_t>(W - 1), entry_bottom, 2, halves, 5,
+                             grid_style, bar_style, nullptr, 0, 0);
     entry_grid->row_limit = -1;
     entry_grid->set_columns(1, &one);
     entry_grid->new_cell_label(0, 0, translate("Enter Name for the Game"), title_style);
@@ -154,8 +156,7 @@ bool LOAD_QUICKSTART_DIALOG::setup()
     entry_grid->set_columns(1, &one);
     entry_grid->new_cell_label(0, 2, " ", skin->get_style_set("GRID_ENTRY_LEFT"));
     entry_grid->new_cell_label(0, 3, translate("Description of the selected Quick-Start Game"), title_style);
-    const int16_t text_height =
-        static_cast<int16_t>(std::max<int32_t>(rh, entry_grid->height - 5 * rh - 16));
+    const int16_t text_height = static_cast<int16_t>(std::max<int32_t>(rh, entry_grid->height - 5 * rh - 16));
     auto* text = new HYPER_TEXT(skin, 0, 0, static_cast<int16_t>(W - 2), text_height, "PANEL");
     if (description.length() > 0)
         text->set_text(description.c_str());
@@ -224,8 +225,8 @@ void LOAD_QUICKSTART_DIALOG::show_error(const char* text, intptr_t help_command)
 {
     DIALOG_BOX_BUTTON buttons[2] = {{"Help", help_command, DIALOG_BUTTON_HELP},
                                     {"OK", CLOSE_BOX_COMMAND, DIALOG_BUTTON_POSITIVE}};
-    open_dialog_box(this, skin, "Error!", text, help_command != 0 ? buttons : buttons + 1, help_command != 0 ? 2 : 1,
-                    handle_callback, reinterpret_cast<intptr_t>(this));
+    open_dialog_box(this, skin, "Error!", text, help_command != 0 ? buttons : buttons + 1,
+                    help_command != 0 ? 2 : 1, handle_callback, reinterpret_cast<intptr_t>(this));
 }
 
 WM_RESULT_CODE LOAD_QUICKSTART_DIALOG::handle_callback(WM_SCREEN_OBJECT* object, intptr_t dialog,
@@ -373,9 +374,9 @@ void LOAD_QUICKSTART_DIALOG::create_game()
         }
     }
     created->free_human_managers();
-    managers_dialog = new ADD_MANAGER_DIALOG(skin, true, created, "Set Up Your Manager", "OK",
-                                             reinterpret_cast<intptr_t>(this), MANAGERS_OK_COMMAND, "Cancel",
-                                             reinterpret_cast<intptr_t>(this), MANAGERS_CANCEL_COMMAND,
-                                             handle_callback);
+    managers_dialog =
+        new ADD_MANAGER_DIALOG(skin, true, created, "Set Up Your Manager", "OK",
+                               reinterpret_cast<intptr_t>(this), MANAGERS_OK_COMMAND, "Cancel",
+                               reinterpret_cast<intptr_t>(this), MANAGERS_CANCEL_COMMAND, handle_callback);
     add_top_level_object(managers_dialog, false);
 }

@@ -25,9 +25,9 @@
 #include "gui/widgets/wm_menu.h"
 #include "platform/app_hooks.h"
 #include "platform/fatal_error.h"
-#include "platform/platform_clock.h"
 #include "platform/folder_scan.h"
 #include "platform/keyboard_handler.h"
+#include "platform/platform_clock.h"
 #include "util/file_operations.h"
 
 namespace preferences_dialog_impl
@@ -50,18 +50,22 @@ const CHOICE AUTOPLAY[] = {{"Simple dialog (faster)", 0}, {"Standings/Leaderboar
 const CHOICE MENUS[] = {{"Auto-open", 2}, {"Click to open", 1}, {"Use style set", 0}};
 const CHOICE LISTS[] = {{"Scroll bars", 0}, {"Page selectors", 1}};
 const CHOICE DISPLAY[] = {{"Windowed", 0}, {"Full Screen", 1}};
-const CHOICE WINDOW_SIZES[] = {{"1024 x 768", 0},   {"1280 x 1024", 1}, {"1600 x 1200", 2}, {"1024 x 720", 3},
-                               {"1152 x 864", 4},   {"1280 x 720", 5},  {"1280 x 768", 6},  {"1280 x 800", 7},
-                               {"1360 x 768", 8},   {"1440 x 900", 9},  {"1680 x 1050", 10}, {"1920 x 1200", 11}};
+const CHOICE WINDOW_SIZES[] = {{"1024 x 768", 0}, {"1280 x 1024", 1},  {"1600 x 1200", 2},
+                               {"1024 x 720", 3}, {"1152 x 864", 4},   {"1280 x 720", 5},
+                               {"1280 x 768", 6}, {"1280 x 800", 7},   {"1360 x 768", 8},
+                               {"1440 x 900", 9}, {"1680 x 1050", 10}, {"1920 x 1200", 11}};
 const CHOICE DELIMITERS[] = {{"Comma", 0}, {"Semicolon", 1}};
 const CHOICE HELP[] = {{"Open with in-game browser", 0}, {"Open with external browser", 1}};
 const CHOICE ONLINE[] = {{"Use on-line features & content (update old files)", 2},
                          {"Use on-line features & content (always download)", 1},
                          {"Do not use on-line features & content", 0}};
 const CHOICE FACEGEN[] = {{"Enabled (more options on Game Setup page)", 0}, {"Disabled", 1}};
-const CHOICE FACEGEN_MODES[] = {{"Standard mode", 0}, {"Troubleshooting mode 1", 1}, {"Troubleshooting mode 2", 2}};
-const CHOICE FACEGEN_ANGLES[] = {{"Random (realistic)", 0}, {"From the right", 1}, {"From the left", 2}, {"Straight", 3}};
-const CHOICE FACEGEN_ZOOMS[] = {{"In (larger face)", 0}, {"Out (more jersey)", 2}, {"Normal", 1}, {"Random", 3}};
+const CHOICE FACEGEN_MODES[] = {
+    {"Standard mode", 0}, {"Troubleshooting mode 1", 1}, {"Troubleshooting mode 2", 2}};
+const CHOICE FACEGEN_ANGLES[] = {
+    {"Random (realistic)", 0}, {"From the right", 1}, {"From the left", 2}, {"Straight", 3}};
+const CHOICE FACEGEN_ZOOMS[] = {
+    {"In (larger face)", 0}, {"Out (more jersey)", 2}, {"Normal", 1}, {"Random", 3}};
 const CHOICE TEAM_FILES[] = {{"Do not delete or rename files after import", 0},
                              {"Delete team export files after import", 1},
                              {"Rename team export files after import", 2}};
@@ -122,8 +126,8 @@ bool disable_facegen_stored()
 
 namespace pdi = preferences_dialog_impl;
 
-PREFERENCES_DIALOG::PREFERENCES_DIALOG(GUI_SKIN* dialog_skin, const char* title, const DIALOG_BUTTON_SPEC* buttons,
-                                       int32_t count)
+PREFERENCES_DIALOG::PREFERENCES_DIALOG(GUI_SKIN* dialog_skin, const char* title,
+                                       const DIALOG_BUTTON_SPEC* buttons, int32_t count)
     : DIALOG_BASE(dialog_skin, -1, -1,
                   static_cast<int16_t>((dialog_skin != nullptr ? *dialog_skin : get_gui_skin())
                                            .get_constant("PREFERENCES_DIALOG_WIDTH")),
@@ -175,7 +179,8 @@ bool PREFERENCES_DIALOG::fill_start_pages()
     PAGE_LINK default_link, home_link;
     APP_FRAMEWORK::get_default_page_link(&default_link);
     APP_FRAMEWORK::get_home_page_link(&home_link);
-    list->add_item(default_link.get_title() != nullptr ? default_link.get_title() : "", pdi::START_PAGE_DEFAULT);
+    list->add_item(default_link.get_title() != nullptr ? default_link.get_title() : "",
+                   pdi::START_PAGE_DEFAULT);
     if (home_link.is_equal(default_link))
         list->select_value(pdi::START_PAGE_DEFAULT, true);
     else
@@ -239,8 +244,9 @@ bool PREFERENCES_DIALOG::create_objects()
         static_cast<int16_t>(std::max<int32_t>(1, reset_button->y - box->y - background.y_spacing - 1));
     const int16_t two[2] = {4, 6};
     const int16_t page_rows = static_cast<int16_t>(std::max<int32_t>(1, bottom / (1.2 * row_constant)));
-    grid = new WM_GRID(0, 0, static_cast<int16_t>(box->width - 1), bottom, 2, two, page_rows,
-                       skin->get_style_set("DIALOG_LAYOUT_GRID"), skin->get_style_set("BLANK"), nullptr, 0, 0);
+    grid =
+        new WM_GRID(0, 0, static_cast<int16_t>(box->width - 1), bottom, 2, two, page_rows,
+                    skin->get_style_set("DIALOG_LAYOUT_GRID"), skin->get_style_set("BLANK"), nullptr, 0, 0);
     grid->row_limit = -1;
     for (int32_t r = 0; r < ROW_COUNT; ++r)
     {
@@ -253,16 +259,16 @@ bool PREFERENCES_DIALOG::create_objects()
             path_at_opening = pdi::read_path_user_data();
             int16_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
             grid->get_new_cell_corners(1, r, &x1, &y1, &x2, &y2);
-            path_edit = new WM_TEXT_EDIT(0, 0, static_cast<int16_t>(std::max<int32_t>(1, x2 - x1)), pdi::PATH_LENGTH,
-                                         path_at_opening.c_str(), skin->get_style_set("DIALOG_TEXT_EDIT"), nullptr, 0,
-                                         0);
+            path_edit = new WM_TEXT_EDIT(0, 0, static_cast<int16_t>(std::max<int32_t>(1, x2 - x1)),
+                                         pdi::PATH_LENGTH, path_at_opening.c_str(),
+                                         skin->get_style_set("DIALOG_TEXT_EDIT"), nullptr, 0, 0);
             if (grid->set_cell(1, r, path_edit) == nullptr)
             {
                 delete path_edit;
                 path_edit = nullptr;
             }
-            grid->new_cell_button(2, r, "Select", skin->get_style_set("PANEL_BUTTON_SMALL"), handle_callback, self,
-                                  SELECT_PATH_COMMAND, WM_CLICK_RELEASE);
+            grid->new_cell_button(2, r, "Select", skin->get_style_set("PANEL_BUTTON_SMALL"), handle_callback,
+                                  self, SELECT_PATH_COMMAND, WM_CLICK_RELEASE);
             base_folder.set("$MYBASE");
             grid->set_columns(2, two);
             continue;
@@ -278,7 +284,8 @@ bool PREFERENCES_DIALOG::create_objects()
         {
             skin_names.clear();
             FOLDER skins("$MYBASEDATA");
-            FOLDER_SCAN* scan = skins.enter("skins", false) ? skins.begin_scan(nullptr, false, 0, false) : nullptr;
+            FOLDER_SCAN* scan =
+                skins.enter("skins", false) ? skins.begin_scan(nullptr, false, 0, false) : nullptr;
             FOLDER_SCAN_ENTRY entry;
             while (scan != nullptr && scan->get_next_entry(&entry))
                 if (entry.name != nullptr && entry.name[0] != '.' && entry.info.is_folder)
@@ -302,7 +309,8 @@ bool PREFERENCES_DIALOG::create_objects()
     const int16_t one = 1;
     grid->set_columns(1, &one);
     grid->new_cell_label(0, ROW_COUNT, "", skin->get_style_set("DIALOG_LABEL"));
-    grid->new_cell_label(0, ROW_COUNT + 1, "(*) These options will not take effect until you quit and restart the game.",
+    grid->new_cell_label(0, ROW_COUNT + 1,
+                         "(*) These options will not take effect until you quit and restart the game.",
                          skin->get_style_set("DIALOG_LABEL"));
     add_object(grid, true);
     select_current_settings(true);
@@ -311,7 +319,8 @@ bool PREFERENCES_DIALOG::create_objects()
 
 void PREFERENCES_DIALOG::select_current_settings(bool building)
 {
-    auto select = [this](int32_t row, int32_t value) {
+    auto select = [this](int32_t row, int32_t value)
+    {
         if (lists[row] != nullptr)
             lists[row]->select_value(value, true);
     };
@@ -341,8 +350,12 @@ void PREFERENCES_DIALOG::select_current_settings(bool building)
 
 void PREFERENCES_DIALOG::reset_choices()
 {
-    const int32_t defaults[][2] = {{ROW_HEIGHT_UNIT, 0}, {ROW_WEIGHT_UNIT, 2}, {ROW_AUTOPLAY, 1},
-                                   {ROW_MENUS, 0},       {ROW_LISTS, 1},       {ROW_DISPLAY, 0},
+    const int32_t defaults[][2] = {{ROW_HEIGHT_UNIT, 0},
+                                   {ROW_WEIGHT_UNIT, 2},
+                                   {ROW_AUTOPLAY, 1},
+                                   {ROW_MENUS, 0},
+                                   {ROW_LISTS, 1},
+                                   {ROW_DISPLAY, 0},
                                    {ROW_START_PAGE, pdi::START_PAGE_DEFAULT}};
     for (const auto& d : defaults)
         if (lists[d[0]] != nullptr)
@@ -373,7 +386,8 @@ void PREFERENCES_DIALOG::show_box(const char* title, const char* text, intptr_t 
     open_dialog_box(this, skin, title, text, buttons, 2, handle_callback, reinterpret_cast<intptr_t>(this));
 }
 
-WM_RESULT_CODE PREFERENCES_DIALOG::handle_callback(WM_SCREEN_OBJECT* object, intptr_t dialog, intptr_t command)
+WM_RESULT_CODE PREFERENCES_DIALOG::handle_callback(WM_SCREEN_OBJECT* object, intptr_t dialog,
+                                                   intptr_t command)
 {
     if (object == nullptr)
     {
@@ -410,10 +424,11 @@ void PREFERENCES_DIALOG::take_chosen_user_data_folder(const FOLDER& chosen)
     if (path_edit != nullptr)
         path_edit->set_text(path);
     apply_user_data_path();
-    show_box("User data folder changed",
-             "The user data folder has been changed. Close the game and move all files from the old folder to the "
-             "new folder now.",
-             20000023);
+    show_box(
+        "User data folder changed",
+        "The user data folder has been changed. Close the game and move all files from the old folder to the "
+        "new folder now.",
+        20000023);
 }
 
 WM_RESULT_CODE PREFERENCES_DIALOG::handle(WM_SCREEN_OBJECT* object, intptr_t command)
@@ -434,22 +449,24 @@ WM_RESULT_CODE PREFERENCES_DIALOG::handle(WM_SCREEN_OBJECT* object, intptr_t com
             const DIALOG_BOX_BUTTON buttons[3] = {{"Help", 20000022, DIALOG_BUTTON_HELP},
                                                   {"OK", CONFIG_OK_COMMAND, DIALOG_BUTTON_POSITIVE},
                                                   {"Cancel", CONFIG_CANCEL_COMMAND, DIALOG_BUTTON_NEGATIVE}};
-            open_dialog_box(this, skin, "Open config folder",
-                            "Please be careful when editing the config files. The settings in these files can be "
-                            "changed with any text editing program, but they can have a huge effect on the game. "
-                            "Most normal users should never need to touch these files!",
-                            buttons, 3, handle_callback, self);
+            open_dialog_box(
+                this, skin, "Open config folder",
+                "Please be careful when editing the config files. The settings in these files can be "
+                "changed with any text editing program, but they can have a huge effect on the game. "
+                "Most normal users should never need to touch these files!",
+                buttons, 3, handle_callback, self);
         }
         else if (object == restore_button)
         {
-            auto* restore = new RESTORE_DIALOG(skin, "Help", self, 20000028, "Close", self, RESTORE_CLOSE_COMMAND,
-                                               handle_callback);
+            auto* restore = new RESTORE_DIALOG(skin, "Help", self, 20000028, "Close", self,
+                                               RESTORE_CLOSE_COMMAND, handle_callback);
             add_top_level_object(restore, false);
         }
         return 0;
     case SELECT_PATH_COMMAND:
         open_folder_chooser(this, skin, "Select new /data folder...", FOLDER("$MYBASE"), "USERDATA",
-                            CHOOSER_HELP_COMMAND, CHOOSER_SELECT_COMMAND, CLOSE_COMMAND, handle_callback, self);
+                            CHOOSER_HELP_COMMAND, CHOOSER_SELECT_COMMAND, CLOSE_COMMAND, handle_callback,
+                            self);
         return 0;
     case CONFIG_OK_COMMAND:
     {
@@ -499,8 +516,9 @@ bool PREFERENCES_DIALOG::action_changes()
     for (int32_t row : {ROW_HEIGHT_UNIT, ROW_WEIGHT_UNIT, ROW_AUTOPLAY, ROW_MENUS, ROW_LISTS})
         if (lists[row] == nullptr)
         {
-            error_msgbox(row == ROW_MENUS   ? "PREFERENCES_DIALOG::action_changes - invalid menu mode list box"
-                         : row == ROW_LISTS ? "PREFERENCES_DIALOG::action_changes - invalid table sub-sort key list box"
+            error_msgbox(row == ROW_MENUS ? "PREFERENCES_DIALOG::action_changes - invalid menu mode list box"
+                         : row == ROW_LISTS
+                             ? "PREFERENCES_DIALOG::action_changes - invalid table sub-sort key list box"
                          : row == ROW_HEIGHT_UNIT
                              ? "PREFERENCES_DIALOG::action_changes - invalid height unit list box"
                              : "PREFERENCES_DIALOG::action_changes - invalid weight unit list box");
@@ -509,14 +527,16 @@ bool PREFERENCES_DIALOG::action_changes()
     APP_FRAMEWORK::set_field_delimiter(KWEL_STRING(pdi::value_of(lists[ROW_DELIMITER]) == 1 ? ";" : ","));
     CONFIG_FILE& app = get_app_config();
     const bool facegen_off = pdi::value_of(lists[ROW_FACEGEN]) == 1;
-    if (facegen_off != pdi::disable_facegen_stored() && !app.set_number(app, "disable_facegen", facegen_off, false))
+    if (facegen_off != pdi::disable_facegen_stored() &&
+        !app.set_number(app, "disable_facegen", facegen_off, false))
         error_msgbox("PREFERENCES_DIALOG::action_changes - unable to write facegen mode to app config file");
     const int32_t mode = pdi::value_of(lists[ROW_FACEGEN_MODE]) + 1;
     if (mode != facegen_mode)
     {
         facegen_mode = mode;
         if (!app.set_number(app, "facegen_mode", mode, false))
-            error_msgbox("PREFERENCES_DIALOG::action_changes - unable to write facegen ts mode to app config file");
+            error_msgbox(
+                "PREFERENCES_DIALOG::action_changes - unable to write facegen ts mode to app config file");
     }
     app_settings.help_dialog_mode = pdi::value_of(lists[ROW_HELP]) == 1 ? 1 : 0;
     const int32_t online = pdi::value_of(lists[ROW_ONLINE]);

@@ -44,8 +44,8 @@ RESTORE_DIALOG::RESTORE_DIALOG(GUI_SKIN* dialog_skin, const char* help_caption, 
                   close_command, DIALOG_BUTTON_POSITIVE, callback, callback)
 {
     skin = dialog_skin != nullptr ? dialog_skin : &get_gui_skin();
-    open_backup_root_folder(backup_folder,
-                            "RESTORE_DIALOG::setup - could not open backups path defined in config file paths");
+    open_backup_root_folder(
+        backup_folder, "RESTORE_DIALOG::setup - could not open backups path defined in config file paths");
     scan_backup_sets();
     setup();
 }
@@ -84,7 +84,8 @@ bool RESTORE_DIALOG::setup()
     const int16_t right = static_cast<int16_t>(box->width - 1);
     const intptr_t self = reinterpret_cast<intptr_t>(this);
     int16_t y = 0;
-    auto place = [&](WM_SCREEN_OBJECT* object) {
+    auto place = [&](WM_SCREEN_OBJECT* object)
+    {
         add_object(object, true);
         y = static_cast<int16_t>(object->y - box->y + object->height + v);
     };
@@ -95,8 +96,8 @@ bool RESTORE_DIALOG::setup()
     place(new WM_SCRIPT(0, y, -1, -1, skin->get_style_set("DIALOG_LABEL"), "Available backup sets:"));
     const int16_t one = 1;
     list = new WM_GRID(0, y, right, static_cast<int16_t>(y + rdi::LIST_HEIGHT - 1), 1, &one, rdi::LIST_ROWS,
-                       skin->get_style_set("DIALOG_LIST_GRID"), skin->get_style_set("DIALOG_LIST_SCROLLBAR"), nullptr,
-                       0, 0);
+                       skin->get_style_set("DIALOG_LIST_GRID"), skin->get_style_set("DIALOG_LIST_SCROLLBAR"),
+                       nullptr, 0, 0);
     list->row_limit = -1;
     const WM_STYLE_SET& plain = skin->get_style_set("DIALOG_LIST_ITEM");
     const WM_STYLE_SET& highlighted = skin->get_style_set("DIALOG_LIST_ITEM_HIGHLIGHTED");
@@ -107,15 +108,16 @@ bool RESTORE_DIALOG::setup()
             continue;
         if (i == selected_index)
             selected_name = names[static_cast<size_t>(i)];
-        list->new_cell_button(0, row++, names[static_cast<size_t>(i)].c_str(), i == selected_index ? highlighted : plain,
-                              handle_callback, self, FIRST_SET_COMMAND + i, WM_CLICK_RELEASE);
+        list->new_cell_button(0, row++, names[static_cast<size_t>(i)].c_str(),
+                              i == selected_index ? highlighted : plain, handle_callback, self,
+                              FIRST_SET_COMMAND + i, WM_CLICK_RELEASE);
     }
     place(list);
     place(new WM_SCRIPT(0, y, -1, -1, skin->get_style_set("DIALOG_LABEL"), "Target folder or league name:"));
     place(new WM_TEXT_EDIT(0, y, static_cast<int16_t>(box->width), rdi::TARGET_LENGTH, target_name.c_str(),
                            skin->get_style_set("DIALOG_TEXT_EDIT"), handle_callback, self, TARGET_COMMAND));
-    place(new WM_BUTTON(0, y, -1, -1, skin->get_style_set("DIALOG_BUTTON"), "Start restore", nullptr, handle_callback,
-                        self, START_RESTORE_COMMAND, WM_CLICK_RELEASE));
+    place(new WM_BUTTON(0, y, -1, -1, skin->get_style_set("DIALOG_BUTTON"), "Start restore", nullptr,
+                        handle_callback, self, START_RESTORE_COMMAND, WM_CLICK_RELEASE));
     return true;
 }
 
@@ -162,8 +164,8 @@ WM_RESULT_CODE RESTORE_DIALOG::handle(WM_SCREEN_OBJECT* object, intptr_t command
     }
     case SELECT_FOLDER_COMMAND:
         open_folder_chooser(this, skin, "Select existing restore folder", backup_folder, "RESTORE_FOLDER",
-                                   CHOOSER_HELP_COMMAND, CHOOSER_SELECT_COMMAND, CHOOSER_CANCEL_COMMAND,
-                                   handle_callback, reinterpret_cast<intptr_t>(this));
+                            CHOOSER_HELP_COMMAND, CHOOSER_SELECT_COMMAND, CHOOSER_CANCEL_COMMAND,
+                            handle_callback, reinterpret_cast<intptr_t>(this));
         return 0;
     case CHOOSER_HELP_COMMAND:
         APP_FRAMEWORK::open_help_for_id(1026, 0, 0);
@@ -231,7 +233,8 @@ bool RESTORE_DIALOG::restore()
         error_msgbox(problem);
         return false;
     }
-    if (db != nullptr && db->game_name.length() > 0 && strcasecmp(db->game_name.c_str(), folder_name.c_str()) == 0)
+    if (db != nullptr && db->game_name.length() > 0 &&
+        strcasecmp(db->game_name.c_str(), folder_name.c_str()) == 0)
     {
         error_msgbox("You cannot restore the currently opened database. If you want to do this, open another "
                      "database and try again.");
@@ -247,8 +250,9 @@ bool RESTORE_DIALOG::restore()
     FILE_INFO info;
     if (saved_games.get_file_info(folder_name.c_str(), &info))
     {
-        error_msgbox("The target folder already exists. You have to enter a name which is not in use already. If "
-                     "you still want to use this target folder name, rename the existing folder and try again.");
+        error_msgbox(
+            "The target folder already exists. You have to enter a name which is not in use already. If "
+            "you still want to use this target folder name, rename the existing folder and try again.");
         return false;
     }
     FOLDER target = saved_games;

@@ -34,7 +34,8 @@ class RESTORE_DIALOG : public DIALOG_BASE
     };
 
     RESTORE_DIALOG(GUI_SKIN* skin, const char* help_caption, intptr_t help_owner, intptr_t help_command,
-                   const char* close_caption, intptr_t close_owner, intptr_t close_command, WM_CALLBACK callback);
+                   const char* close_caption, intptr_t close_owner, intptr_t close_command,
+                   WM_CALLBACK callback);
     ~RESTORE_DIALOG() override;
 
     void scan_backup_sets();

@@ -42,8 +42,8 @@ class AddManagerDialogTest : public ApplicationDialogTest
     }
     ADD_MANAGER_DIALOG* open_dialog(bool set_up)
     {
-        dialog = new ADD_MANAGER_DIALOG(nullptr, set_up, db, "Add / Edit Human Managers", "OK", 0, -15, "Cancel", 0,
-                                        -14, nullptr);
+        dialog = new ADD_MANAGER_DIALOG(nullptr, set_up, db, "Add / Edit Human Managers", "OK", 0, -15,
+                                        "Cancel", 0, -14, nullptr);
         dialog->add_top_level_object(dialog, false);
         return dialog;
     }
@@ -66,7 +66,8 @@ class AddManagerDialogTest : public ApplicationDialogTest
         WM_FLOATING_MENU* menu = dialog->get_team_menu()->popup_menu;
         for (int32_t row = 0; menu != nullptr && menu->get_item(row) != nullptr; ++row)
             if (auto* sub = dynamic_cast<WM_MENU*>(menu->get_item(row)))
-                for (int32_t r = 0; sub->popup_menu != nullptr && sub->popup_menu->get_item(r) != nullptr; ++r)
+                for (int32_t r = 0; sub->popup_menu != nullptr && sub->popup_menu->get_item(r) != nullptr;
+                     ++r)
                     captions.emplace_back(sub->popup_menu->get_item(r)->get_text());
         return captions;
     }

@@ -44,9 +44,10 @@ class ApplicationDialogCommandsTest : public ApplicationDialogTest
     static WM_RESULT_CODE run(SHELL_COMMAND_TABLE table, int32_t command, WM_SCREEN_OBJECT* object = nullptr)
     {
         WM_RESULT_CODE result = -99;
-        EXPECT_TRUE(run_shell_command(
-            SHELL_COMMAND_CALL{object, command, 0, table, table == SHELL_START_SCREEN ? int16_t(4) : int16_t(0)},
-            &result))
+        EXPECT_TRUE(
+            run_shell_command(SHELL_COMMAND_CALL{object, command, 0, table,
+                                                 table == SHELL_START_SCREEN ? int16_t(4) : int16_t(0)},
+                              &result))
             << command;
         return result;
     }
@@ -58,7 +59,8 @@ TEST_F(ApplicationDialogCommandsTest, EveryOpenerAndButtonCommandIsRegistered)
         EXPECT_TRUE(is_shell_command_registered(SHELL_MAIN_MENU, command)) << "main menu " << command;
     for (int32_t command : {2, -11, 4, 8, 9, 10})
         EXPECT_TRUE(is_shell_command_registered(SHELL_START_SCREEN, command)) << "start screen " << command;
-    EXPECT_FALSE(is_shell_command_registered(SHELL_START_SCREEN, 27)) << "the major-league set-up is the page's";
+    EXPECT_FALSE(is_shell_command_registered(SHELL_START_SCREEN, 27))
+        << "the major-league set-up is the page's";
 }
 
 TEST_F(ApplicationDialogCommandsTest, AFailedLoadFromTheMainMenuLeavesNoGameAndShowsTheStartScreen)

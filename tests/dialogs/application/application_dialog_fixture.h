@@ -4,13 +4,14 @@
 // recorded, and the dialogs' own boxes read back from the top-level objects.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "common/test_files.h"
 #include "gui/app/dialog_base.h"
 #include "gui/app/message_box.h"
 #include "gui/app/text_box_base.h"
@@ -27,7 +28,6 @@
 #include "platform/platform_clock.h"
 #include "platform/program_entry.h"
 #include "platform/window.h"
-#include "common/test_files.h"
 #include "tests/model/fixtures/database_game_fixture.h"
 
 namespace application_dialog_test
@@ -50,15 +50,24 @@ class ApplicationDialogTest : public database_game_fixture::DatabaseGameTest
         set_wall_clock(1700000000);
         reset_gui_skin();
         const std::pair<const char*, int32_t> constants[] = {
-            {"LOAD_GAME_DIALOG_WIDTH", 600},    {"LOAD_GAME_DIALOG_HEIGHT", 320},
-            {"LOAD_GAME_DIALOG_NUMBER_OF_COLUMNS", 2}, {"BOOKMARKS_DIALOG_WIDTH", 450},
-            {"BOOKMARKS_DIALOG_HEIGHT", 400},   {"BOOKMARKS_DIALOG_NUMBER_OF_COLUMNS", 3},
-            {"BOOKMARKS_DIALOG_NUMBER_OF_ROWS", 10}, {"PREFERENCES_DIALOG_WIDTH", 640},
-            {"PREFERENCES_DIALOG_HEIGHT", 420}, {"PROFILE_PANEL_ROW_HEIGHT", 18},
-            {"MIDDLE_AREA_PANEL_X_GAP", 6},     {"MIDDLE_AREA_PANEL_Y_GAP", 6},
-            {"ENTER_TEXT_DIALOG_WIDTH", 300},   {"ENTER_TEXT_DIALOG_HEIGHT", 120},
-            {"MESSAGE_BOX_WIDTH", 400},         {"MESSAGE_BOX_HEIGHT", 160},
-            {"DIALOG_DEFAULT_CONTROL_WIDTH", 100}, {"DIALOG_DEFAULT_CONTROL_HEIGHT", 20},
+            {"LOAD_GAME_DIALOG_WIDTH", 600},
+            {"LOAD_GAME_DIALOG_HEIGHT", 320},
+            {"LOAD_GAME_DIALOG_NUMBER_OF_COLUMNS", 2},
+            {"BOOKMARKS_DIALOG_WIDTH", 450},
+            {"BOOKMARKS_DIALOG_HEIGHT", 400},
+            {"BOOKMARKS_DIALOG_NUMBER_OF_COLUMNS", 3},
+            {"BOOKMARKS_DIALOG_NUMBER_OF_ROWS", 10},
+            {"PREFERENCES_DIALOG_WIDTH", 640},
+            {"PREFERENCES_DIALOG_HEIGHT", 420},
+            {"PROFILE_PANEL_ROW_HEIGHT", 18},
+            {"MIDDLE_AREA_PANEL_X_GAP", 6},
+            {"MIDDLE_AREA_PANEL_Y_GAP", 6},
+            {"ENTER_TEXT_DIALOG_WIDTH", 300},
+            {"ENTER_TEXT_DIALOG_HEIGHT", 120},
+            {"MESSAGE_BOX_WIDTH", 400},
+            {"MESSAGE_BOX_HEIGHT", 160},
+            {"DIALOG_DEFAULT_CONTROL_WIDTH", 100},
+            {"DIALOG_DEFAULT_CONTROL_HEIGHT", 20},
         };
         for (const auto& c : constants)
             kwel_test::add_skin_constant(c.first, c.second);
@@ -135,10 +144,7 @@ class ApplicationDialogTest : public database_game_fixture::DatabaseGameTest
     }
 
     // The fixture's game saved, and copied into further game folders beside it.
-    void save_game()
-    {
-        ASSERT_TRUE(db->save_database(false));
-    }
+    void save_game() { ASSERT_TRUE(db->save_database(false)); }
     void copy_game(const std::string& name)
     {
         fs::copy(game_path(), saved_games + "/" + name, fs::copy_options::recursive);

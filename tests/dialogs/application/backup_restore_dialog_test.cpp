@@ -42,7 +42,8 @@ class BackupRestoreTest : public ApplicationDialogTest
     }
     BACKUP_DIALOG* open_backup()
     {
-        auto* dialog = new BACKUP_DIALOG(nullptr, db->game_name.c_str(), "Help", 0, 36, "Close", 0, 37, nullptr);
+        auto* dialog =
+            new BACKUP_DIALOG(nullptr, db->game_name.c_str(), "Help", 0, 36, "Close", 0, 37, nullptr);
         dialog->add_top_level_object(dialog, false);
         return dialog;
     }
@@ -91,7 +92,8 @@ TEST_F(BackupRestoreTest, StartBackupSavesFirstThenCopiesChangedFilesAndCopyAllC
     EXPECT_FALSE(fs::exists(game_path("world.dat")));
     EXPECT_EQ(4, backup_command(dialog, BACKUP_DIALOG::START_BACKUP_COMMAND));
     EXPECT_TRUE(fs::exists(game_path("world.dat"))) << "the game was saved first";
-    EXPECT_EQ(kwel_test::read_file(game_path("world.dat")), kwel_test::read_file(backups() + "/league.lg/world.dat"));
+    EXPECT_EQ(kwel_test::read_file(game_path("world.dat")),
+              kwel_test::read_file(backups() + "/league.lg/world.dat"));
     // The next backup copies the game's newly saved files again; a file only the backup
     // holds stays, and copy-all replaces what the backup holds of an older file.
     const std::string first_world = kwel_test::read_file(backups() + "/league.lg/world.dat");
@@ -101,7 +103,8 @@ TEST_F(BackupRestoreTest, StartBackupSavesFirstThenCopiesChangedFilesAndCopyAllC
     dialog = open_backup();
     EXPECT_EQ(4, backup_command(dialog, BACKUP_DIALOG::START_BACKUP_COMMAND));
     EXPECT_NE(first_world, kwel_test::read_file(backups() + "/league.lg/world.dat"));
-    EXPECT_EQ(kwel_test::read_file(game_path("world.dat")), kwel_test::read_file(backups() + "/league.lg/world.dat"));
+    EXPECT_EQ(kwel_test::read_file(game_path("world.dat")),
+              kwel_test::read_file(backups() + "/league.lg/world.dat"));
     kwel_test::write_file(backups() + "/league.lg/backup_only.txt", "kept");
     kwel_test::write_file(game_path("note.txt"), "game");
     kwel_test::write_file(backups() + "/league.lg/note.txt", "stale");
@@ -122,7 +125,8 @@ TEST_F(BackupRestoreTest, RestoreRefusesAndTouchesNothingUntilTheTargetIsNewThen
     RESTORE_DIALOG* dialog = open_restore();
     ASSERT_EQ(1, dialog->get_set_count());
     const auto before = snapshot(saved_games);
-    const auto refuse = [&](const char* target, const std::string& message) {
+    const auto refuse = [&](const char* target, const std::string& message)
+    {
         SCOPED_TRACE(target);
         hooks.errors.clear();
         dialog->set_target_name(target);
@@ -136,8 +140,9 @@ TEST_F(BackupRestoreTest, RestoreRefusesAndTouchesNothingUntilTheTargetIsNewThen
     refuse("", "RESTORE_DIALOG::start_restore - you must enter a target folder name");
     refuse("LEAGUE", "You cannot restore the currently opened database. If you want to do this, open another "
                      "database and try again.");
-    refuse("Existing", "The target folder already exists. You have to enter a name which is not in use already. "
-                          "If you still want to use this target folder name, rename the existing folder and try again.");
+    refuse("Existing",
+           "The target folder already exists. You have to enter a name which is not in use already. "
+           "If you still want to use this target folder name, rename the existing folder and try again.");
     for (const auto& c : typed_name_cases::cases())
         if (c.folder.empty() && !c.name.empty() && c.name.find('\0') == std::string::npos)
             refuse(c.name.c_str(), c.message);

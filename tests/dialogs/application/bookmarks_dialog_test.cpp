@@ -62,7 +62,8 @@ class BookmarksDialogTest : public ApplicationDialogTest
     {
         std::vector<std::string> out;
         for (int32_t i = 0; i < dialog->get_count(); ++i)
-            out.emplace_back(dialog->get_link(i).get_title() != nullptr ? dialog->get_link(i).get_title() : "(none)");
+            out.emplace_back(dialog->get_link(i).get_title() != nullptr ? dialog->get_link(i).get_title()
+                                                                        : "(none)");
         return out;
     }
     static std::vector<std::string> application_titles()

@@ -19,8 +19,8 @@ class LoadGameDialogTest : public ApplicationDialogTest
   protected:
     LOAD_GAME_DIALOG* open_dialog()
     {
-        dialog = new LOAD_GAME_DIALOG(nullptr, "Load Game", "Help", 0, 20000002, "OK", 0, -11, "Cancel", 0, -10,
-                                      nullptr);
+        dialog = new LOAD_GAME_DIALOG(nullptr, "Load Game", "Help", 0, 20000002, "OK", 0, -11, "Cancel", 0,
+                                      -10, nullptr);
         dialog->add_top_level_object(dialog, false);
         dialog->monitor();
         return dialog;
@@ -53,7 +53,8 @@ class LoadGameDialogTest : public ApplicationDialogTest
         for (int32_t i = 0; i < prompt->record_count; ++i)
             if (prompt->records[i].kind == DIALOG_BUTTON_POSITIVE)
                 ok = prompt->records[i].button;
-        const WM_RESULT_CODE code = LOAD_GAME_DIALOG::handle_callback(ok, reinterpret_cast<intptr_t>(dialog), -2);
+        const WM_RESULT_CODE code =
+            LOAD_GAME_DIALOG::handle_callback(ok, reinterpret_cast<intptr_t>(dialog), -2);
         if (code == 4)
         {
             prompt->remove_top_level_object(prompt, false, false);

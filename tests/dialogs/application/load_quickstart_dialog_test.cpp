@@ -47,7 +47,8 @@ class LoadQuickstartDialogTest : public ApplicationDialogTest
     }
     WM_RESULT_CODE command(intptr_t value, WM_SCREEN_OBJECT* object = nullptr)
     {
-        return LOAD_QUICKSTART_DIALOG::handle_callback(object != nullptr ? object : dialog->get_create_button(),
+        return LOAD_QUICKSTART_DIALOG::handle_callback(object != nullptr ? object
+                                                                         : dialog->get_create_button(),
                                                        reinterpret_cast<intptr_t>(dialog), value);
     }
     void type_name(const std::string& name)

@@ -198,7 +198,8 @@ TEST_F(StoredGamesOnDisplay, TwoColumnsAClickHighlightsARefusedRenameAndOKOpensT
 {
     // The start screen's "Load Game" row.
     WM_RESULT_CODE result = 0;
-    ASSERT_TRUE(run_shell_command(SHELL_COMMAND_CALL{nullptr, 2, 0, SHELL_START_SCREEN, AREA_START_SCREEN}, &result));
+    ASSERT_TRUE(
+        run_shell_command(SHELL_COMMAND_CALL{nullptr, 2, 0, SHELL_START_SCREEN, AREA_START_SCREEN}, &result));
     frames(3);
     auto* dialog = newest<LOAD_GAME_DIALOG>();
     ASSERT_NE(nullptr, dialog);
@@ -216,7 +217,8 @@ TEST_F(StoredGamesOnDisplay, TwoColumnsAClickHighlightsARefusedRenameAndOKOpensT
     EXPECT_STREQ("second", second->get_text());
     EXPECT_EQ(first->y, second->y);
     EXPECT_GT(second->x, first->x + first->width / 2) << "the second column lies right of the first";
-    const int16_t first_x = static_cast<int16_t>(first->x + 3), row_y = static_cast<int16_t>(first->y + first->height / 2);
+    const int16_t first_x = static_cast<int16_t>(first->x + 3),
+                  row_y = static_cast<int16_t>(first->y + first->height / 2);
     const int16_t second_x = static_cast<int16_t>(second->x + 3);
     int16_t e1 = 0, e2 = 0, e3 = 0, e4 = 0;
     ASSERT_TRUE(grid->get_cell_area(1, 1, &e1, &e2, &e3, &e4));
