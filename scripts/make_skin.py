@@ -804,8 +804,10 @@ def style_of(name):
         if name == "INFO_BAR_NEWS_COUNT":
             changes.update({"bg_colour": argb((200, 40, 40)), "font_x_sz": 9, "font_y_sz": 9})
         return "bar_text", changes
-    if name in ("INFO_BAR_FRAME", "MENU_BAR_BACKGROUND", "GAME_SCREEN_TOP_BAR", "TITLE_BAR_FRAME",
-                "TITLE_BAR_FRAME_BACKGROUND"):
+    # The title frame lies over the title (the status lines are its children): see-through.
+    if name == "TITLE_BAR_FRAME":
+        return "blank", {}
+    if name in ("INFO_BAR_FRAME", "MENU_BAR_BACKGROUND", "GAME_SCREEN_TOP_BAR", "TITLE_BAR_FRAME_BACKGROUND"):
         return "bar", {}
     if name.startswith("TITLE_BAR_") or name.startswith("GAME_TITLE_BAR_"):
         size = {"CENTRE": 20, "MAIN": 20, "SUB": 13}[name.rsplit("_", 1)[1]]
@@ -1215,7 +1217,7 @@ TEAM_COLOURS = [
     ("TEAM_COLOR_YELLOW_2", (255, 236, 120)), ("TEAM_COLOR_GOLD_1", (190, 150, 60)),
     ("TEAM_COLOR_SILVER_1", (170, 176, 184)),
 ]
-TITLE_COLOURS = [("DEFAULT_TITLE_BACKGROUND_COLOUR", (40, 62, 100)), ("DEFAULT_TITLE_TEXT_COLOUR", (255, 255, 255))]
+TITLE_COLOURS = [("DEFAULT_TITLE_BACKGROUND_COLOUR", (40, 62, 100)), ("DEFAULT_TITLE_TEXT_COLOUR", (22, 34, 60))]
 
 FONTS_LIST = """\
 # The skin's fonts: the build copies each one, unmodified, from Debian's

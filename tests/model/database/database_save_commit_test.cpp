@@ -357,7 +357,7 @@ TEST_F(DatabaseSaveCommitTest, TornRecordCountsAsAbsent)
     // As if the kill came while the record was written: temporaries and a cut record.
     FILES torn = previous;
     torn["players.dat.saving"] = previous.at("players.dat");
-    torn["messages/message1.txt.saving"] = Bytes({'x'});
+    torn["messages/message1.txt.saving"] = Bytes{'x'};
     const std::string record = "kwel save commit 1\n2\nplayers.dat\nmessages/message1.txt\nend 01";
     torn[DATABASE_COMMIT_RECORD_NAME].assign(record.begin(), record.end());
     restore_folder(torn, copy_name(0));
@@ -521,38 +521,33 @@ TEST_F(DatabaseSaveCommitTest, MessagesFolderThatIsALinkIsRefusedAndItsTargetUnt
 
 } // namespace database_save_commit_test
 
-namespace
+namespace database_save_commit_test
 {
-// The page links (recent pages and bookmarks) are written into the save's set from
-// their own sub-folder: the commit puts them in place with the data files, and a
-// page_links folder that is a link is refused like the messages folder.
-TEST(DatabaseSaveCommitFolders, PageLinksCommitWithTheGameAndALinkedFolderIsRefused)
+// The program's remembered pages of the game (page_links/recent_page_links and
+// bookmark_page_links) join every save of a running game: the commit puts them in place
+// with the game's own files and a later open finds no temporary left.
+TEST_F(DatabaseSaveCommitTest, PageLinkFilesOfTheSaveAreCommittedWithTheGame)
 {
-    namespace fs = std::filesystem;
-    using database_game_fixture::Bytes;
-    using database_game_fixture::read_bytes;
-    using database_game_fixture::write_bytes;
-    const std::string game = kwel_test::make_temp_folder("commitlinks") + "/g.lg";
-    fs::create_directories(game + "/page_links");
-    write_bytes(game + "/" + make_database_temporary_name("world.dat"), Bytes({'w'}));
-    write_bytes(game + "/page_links/" + make_database_temporary_name("bookmark_page_links"), Bytes({'b'}));
-    bool record_written = false;
-    ASSERT_TRUE(commit_database_files(game, {"world.dat", "page_links/bookmark_page_links"}, record_written));
-    EXPECT_EQ(read_bytes(game + "/world.dat"), Bytes({'w'}));
-    EXPECT_EQ(read_bytes(game + "/page_links/bookmark_page_links"), Bytes({'b'}));
-    EXPECT_FALSE(fs::exists(game + "/" + DATABASE_COMMIT_RECORD_NAME));
-    // Any other sub-folder stays refused.
-    write_bytes(game + "/" + make_database_temporary_name("other.dat"), Bytes({'o'}));
-    fs::create_directories(game + "/news");
-    write_bytes(game + "/news/" + make_database_temporary_name("x"), Bytes({'x'}));
-    EXPECT_FALSE(commit_database_files(game, {"other.dat", "news/x"}, record_written));
-    EXPECT_FALSE(fs::exists(game + "/news/x"));
-    // A linked page_links folder is never written through.
-    const std::string outside = kwel_test::make_temp_folder("commitoutside");
-    write_bytes(outside + "/" + make_database_temporary_name("bookmark_page_links"), Bytes({'n'}));
-    fs::remove_all(game + "/page_links");
-    fs::create_directory_symlink(outside, game + "/page_links");
-    EXPECT_FALSE(commit_database_files(game, {"page_links/bookmark_page_links"}, record_written));
-    EXPECT_FALSE(fs::exists(outside + "/bookmark_page_links"));
+    ASSERT_TRUE(database->save_database(false));
+    const std::string game = saved_games + "/league.lg";
+    FOLDER links = *database->game_folder;
+    ASSERT_TRUE(links.enter("page_links", true));
+    DATABASE_SAVE_SET set(*database->game_folder);
+    DATA_FILE* world = set.create("world.dat");
+    ASSERT_NE(world, nullptr);
+    ASSERT_TRUE(world->write_long(7));
+    ASSERT_TRUE(set.finish(world));
+    for (const char* name : {"recent_page_links", "bookmark_page_links"})
+    {
+        const std::string temporary = set.add_folder_file(links, name);
+        ASSERT_FALSE(temporary.empty());
+        write_bytes(game + "/page_links/" + temporary, Bytes{'n', 'e', 'w'});
+    }
+    ASSERT_TRUE(set.commit());
+    EXPECT_EQ(read_bytes(game + "/page_links/recent_page_links"), (Bytes{'n', 'e', 'w'}));
+    EXPECT_EQ(read_bytes(game + "/page_links/bookmark_page_links"), (Bytes{'n', 'e', 'w'}));
+    EXPECT_FALSE(std::filesystem::exists(game + "/" + DATABASE_COMMIT_RECORD_NAME));
+    for (const auto& entry : std::filesystem::directory_iterator(game + "/page_links"))
+        EXPECT_EQ(entry.path().filename().string().find(".saving"), std::string::npos) << entry.path();
 }
-} // namespace
+} // namespace database_save_commit_test

@@ -68,7 +68,8 @@ struct MENU_STATE_CASE
 bool no_dialogs_yet(int32_t command)
 {
     // As in the program before the dialogs' issue: these commands have no handler.
-    return command != MAIN_MENU_LOAD_GAME && command != MAIN_MENU_PREFERENCES && command != MAIN_MENU_ADD_MANAGER;
+    return command != MAIN_MENU_LOAD_GAME && command != MAIN_MENU_PREFERENCES &&
+           command != MAIN_MENU_ADD_MANAGER;
 }
 
 const std::vector<MENU_STATE_CASE>& cases()
@@ -86,7 +87,9 @@ const std::vector<MENU_STATE_CASE>& cases()
          {true, false, false, false, false, true, true}},
         {"local user id negative",
          [](MAIN_MENU_STATE& s) { s.local_user_id = -1; },
-         {{MENU_GAME, "Save Game", -1}, {MENU_RECENT, "Clear Recent Pages", -1}, {MENU_BOOKMARKS, "Add Bookmark...", -1}},
+         {{MENU_GAME, "Save Game", -1},
+          {MENU_RECENT, "Clear Recent Pages", -1},
+          {MENU_BOOKMARKS, "Add Bookmark...", -1}},
          {false, true, true, true, true, false, false}},
         {"offline game",
          [](MAIN_MENU_STATE&) {},
@@ -114,7 +117,8 @@ const std::vector<MENU_STATE_CASE>& cases()
           {MENU_ACT_AS, "None", -1}},
          {true, true, true, true, true, true, true}},
         {"online league, no commissioner",
-         [](MAIN_MENU_STATE& s) {
+         [](MAIN_MENU_STATE& s)
+         {
              s.online_league = true;
              s.league_state = 4;
          },
@@ -127,7 +131,8 @@ const std::vector<MENU_STATE_CASE>& cases()
           {MENU_MANAGER, "Commish Portal", -1}},
          {true, false, true, true, true, true, true}},
         {"online league, commissioner",
-         [](MAIN_MENU_STATE& s) {
+         [](MAIN_MENU_STATE& s)
+         {
              s.online_league = true;
              s.commissioner = true;
              s.league_state = 4;
@@ -141,7 +146,8 @@ const std::vector<MENU_STATE_CASE>& cases()
           {MENU_ACT_AS, "Austin Owls", MAIN_MENU_ACT_AS, true, true}},
          {true, true, true, true, true, true, true}},
         {"manager without a team",
-         [](MAIN_MENU_STATE& s) {
+         [](MAIN_MENU_STATE& s)
+         {
              s.manager_team_id = 0;
              s.manager_runs_team = false;
          },
@@ -154,14 +160,16 @@ const std::vector<MENU_STATE_CASE>& cases()
          {{MENU_PLAY, "Auto-Play until Playoffs end", -1021, true, true}},
          {true, true, true, true, true, true, true}},
         {"playoffs with a champion",
-         [](MAIN_MENU_STATE& s) {
+         [](MAIN_MENU_STATE& s)
+         {
              s.league_state = 3;
              s.playoff_winner = true;
          },
          {{MENU_PLAY, "Auto-Play until Playoffs end", -1}},
          {true, true, true, true, true, true, true}},
         {"an event later today",
-         [](MAIN_MENU_STATE& s) {
+         [](MAIN_MENU_STATE& s)
+         {
              s.league_state = 3;
              s.upcoming_events = {{"01/04/2008: All-Star Game", 14, 0}};
          },
@@ -169,7 +177,8 @@ const std::vector<MENU_STATE_CASE>& cases()
           {MENU_PLAY, "Auto-Play until Playoffs end", -1021, true, false}},
          {true, true, true, true, true, true, true}},
         {"trading off and waiver period 0",
-         [](MAIN_MENU_STATE& s) {
+         [](MAIN_MENU_STATE& s)
+         {
              s.rules_trading = false;
              s.waiver_period_length = 0;
          },
@@ -179,14 +188,17 @@ const std::vector<MENU_STATE_CASE>& cases()
           {MENU_LEAGUE, "Rookie Draft Pool", 116, true, true}},
          {true, true, true, true, true, true, true}},
         {"complete scouting and coaching off",
-         [](MAIN_MENU_STATE& s) {
+         [](MAIN_MENU_STATE& s)
+         {
              s.complete_scouting = false;
              s.complete_coaching = false;
          },
          {{MENU_MANAGER, "Staff Search & Shortlist", -1}, {MENU_LEAGUE, "Available Personnel", -1}},
          {true, true, true, true, true, true, true}},
         {"two almanacs",
-         [](MAIN_MENU_STATE& s) { s.almanacs = {"almanac_2008", "almanac_2009"}; },
+         [](MAIN_MENU_STATE& s) {
+             s.almanacs = {"almanac_2008", "almanac_2009"};
+         },
          {{MENU_GAME, "Almanac 2008", MAIN_MENU_ALMANAC_FIRST},
           {MENU_GAME, "Almanac 2009", MAIN_MENU_ALMANAC_FIRST + 1},
           {MENU_GAME, "Almanac options", MAIN_MENU_ALMANAC_OPTIONS, true, true}},
@@ -199,7 +211,8 @@ const std::vector<MENU_STATE_CASE>& cases()
     return table;
 }
 
-constexpr MAIN_MENU_ID switched[] = {MENU_GAME, MENU_PLAY, MENU_MANAGER, MENU_LEAGUE, MENU_TEAMS, MENU_RECENT, MENU_BOOKMARKS};
+constexpr MAIN_MENU_ID switched[] = {MENU_GAME,  MENU_PLAY,   MENU_MANAGER,  MENU_LEAGUE,
+                                     MENU_TEAMS, MENU_RECENT, MENU_BOOKMARKS};
 
 TEST(MainMenuModel, EveryMenuFollowsTheGameState)
 {
@@ -235,7 +248,8 @@ TEST(MainMenuModel, EveryMenuFollowsTheGameState)
             const bool off = menu_enabled_after_switch(id, menus[id].enabled, false, s);
             EXPECT_FALSE(off);
             const bool on = menu_enabled_after_switch(id, off, true, s);
-            const bool expected = id == MENU_GAME || (s.game_loaded && (id != MENU_PLAY || !needs_commissioner(s)));
+            const bool expected =
+                id == MENU_GAME || (s.game_loaded && (id != MENU_PLAY || !needs_commissioner(s)));
             EXPECT_EQ(expected, on) << menus[id].caption;
         }
         EXPECT_FALSE(navigation_enabled_after_switch(true, false, s));
@@ -255,9 +269,15 @@ TEST(MainMenuModel, TheLeagueMenuNamesTheSelectedLeagueAndTheGameMenuItsFixedOrd
     std::vector<std::string> texts;
     for (const MENU_ENTRY_MODEL& e : game.entries)
         texts.push_back(e.text);
-    const std::vector<std::string> expected = {"Create New Game", "Load Saved Game...", "Save Game",
-                                               "Load Quickstart Game...", "VORN Preferences...", "VORN Main Screen",
-                                               "Credits", "Check for Updates", "Quit"};
+    const std::vector<std::string> expected = {"Create New Game",
+                                               "Load Saved Game...",
+                                               "Save Game",
+                                               "Load Quickstart Game...",
+                                               "VORN Preferences...",
+                                               "VORN Main Screen",
+                                               "Credits",
+                                               "Check for Updates",
+                                               "Quit"};
     EXPECT_EQ(expected, texts);
 }
 
@@ -275,7 +295,8 @@ TEST(MainMenuModel, TwelveBookmarksCarryKeyHintsOnTheFirstNine)
     for (int i = 0; i < 12; ++i)
     {
         const MENU_ENTRY_MODEL& e = entries[static_cast<size_t>(5 + i)];
-        const std::string expected = "Page " + std::to_string(i) + (i < 9 ? " (F" + std::to_string(i + 2) + ")" : "");
+        const std::string expected =
+            "Page " + std::to_string(i) + (i < 9 ? " (F" + std::to_string(i + 2) + ")" : "");
         EXPECT_EQ(expected, e.text);
         EXPECT_EQ(MAIN_MENU_OPEN_BOOKMARK, e.command);
         EXPECT_EQ(i, e.value);

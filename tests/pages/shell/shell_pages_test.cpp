@@ -14,6 +14,7 @@
 #include "app/framework/page_link_lists.h"
 #include "app/framework/page_registry.h"
 #include "code/config_file.h"
+#include "common/test_files.h"
 #include "dialogs/application/select_manager_dialog.h"
 #include "dialogs/application/shell_commands.h"
 #include "dialogs/application/start_dialog.h"
@@ -43,7 +44,6 @@
 #include "pages/shell/upper_area_page.h"
 #include "platform/folder.h"
 #include "platform/keyboard_handler.h"
-#include "common/test_files.h"
 #include "tests/common/test_support.h"
 #include "tests/model/fixtures/database_test_paths.h"
 #include "util/data_archive.h"
@@ -70,7 +70,8 @@ class ShellTest : public kwel_test::HEADLESS_GUI
         local_user.reset();
         install_shell();
         install_page_link_factory(make_page_from_link);
-        set_path_variable("$SAVEDGAMES", FOLDER(kwel_test::make_temp_folder("saved").c_str()));
+        set_path_variable("$SAVEDGAMES",
+                          database_test_paths::folder_at_path(kwel_test::make_temp_folder("saved")));
         db = new DATABASE("shell.lg");
         db->world = new WORLD();
         auto* league = new LEAGUE();
@@ -166,7 +167,8 @@ TEST_F(ShellTest, TheTitleShowsItsColoursOpaqueOnAHalfClearBackgroundAndOneLogoO
     };
     const COLOUR skin_text = get_gui_skin().get_colour("DEFAULT_TITLE_TEXT_COLOUR");
     const CASE cases[] = {
-        {"no colour: the skin's text colour, white at 190", nullptr, 0, 0, false, skin_text, 0xBEFFFFFFu, true},
+        {"no colour: the skin's text colour, white at 190", nullptr, 0, 0, false, skin_text, 0xBEFFFFFFu,
+         true},
         {"alpha 80 shows opaque", "Sub", 0x80112233u, 0xFF445566u, false, 0xFF112233u, 0xBE445566u, true},
         {"one image given twice shows once", "Sub", 0xFF010203u, 0, true, 0xFF010203u, 0xBEFFFFFFu, false},
     };
@@ -208,8 +210,8 @@ TEST_F(ShellTest, TheManagerSelectionChoosesByPasswordAndKeepsTheArrayInIdOrder)
     {
         const char* what;
         bool must_choose;
-        int32_t row;         // in the shown order: Adams, Smith (Ann), Smith (Cy)
-        const char* typed;   // null: no password asked
+        int32_t row;       // in the shown order: Adams, Smith (Ann), Smith (Cy)
+        const char* typed; // null: no password asked
         HUMAN_MANAGER* expected;
         WM_RESULT_CODE result;
     };
@@ -362,7 +364,15 @@ TEST_F(ShellTest, TheStartScreenReportsOneThingPerFrameInItsOrder)
     };
     const CASE cases[] = {
         {"welcome once, then nothing", true, false, false, false, false, 0, -2, {"START_DIALOG", ""}},
-        {"quit before the banner", false, true, false, false, true, 0, -2, {"Quit Program", "Debug Info", ""}},
+        {"quit before the banner",
+         false,
+         true,
+         false,
+         false,
+         true,
+         0,
+         -2,
+         {"Quit Program", "Debug Info", ""}},
         {"continue failing, then the banner is skipped", false, false, true, false, true, 0, -2, {""}},
         {"archive list missing", false, false, false, false, false, 1, -2, {"Create data files archive", ""}},
         {"patch failed", false, false, false, false, false, 0, -1, {"Install update", ""}},
@@ -430,7 +440,7 @@ WRITE_CHECK_LOG write_log;
 TEST_F(ShellTest, TheWriteCheckProvesTheFolderWithAFreshFileAndCopiesOnlyWhenAsked)
 {
     const std::string prefs = kwel_test::make_temp_folder("prefs");
-    set_path_variable("$USERPREFS", FOLDER(prefs.c_str()));
+    set_path_variable("$USERPREFS", database_test_paths::folder_at_path(prefs));
     FOLDER custom("$MYCUSTDATA");
     const std::string folder = custom.get_path();
     // A leftover check.txt proves nothing: the real probe writes and removes its own file.
@@ -441,11 +451,13 @@ TEST_F(ShellTest, TheWriteCheckProvesTheFolderWithAFreshFileAndCopiesOnlyWhenAsk
     EXPECT_EQ(before, std::distance(fs::directory_iterator(folder), fs::directory_iterator{}));
 
     write_check_services.probe = [](const FOLDER&) { return false; };
-    write_check_services.ask = [](const char*, const char*, int, const char*) {
+    write_check_services.ask = [](const char*, const char*, int, const char*)
+    {
         ++write_log.asked;
         return write_log.answer;
     };
-    write_check_services.copy = [](const FOLDER& source, const FOLDER&) {
+    write_check_services.copy = [](const FOLDER& source, const FOLDER&)
+    {
         const std::string name = fs::path(source.get_path()).filename().string();
         write_log.copied.push_back(name);
         return name != write_log.fail_copy_of;
@@ -454,7 +466,8 @@ TEST_F(ShellTest, TheWriteCheckProvesTheFolderWithAFreshFileAndCopiesOnlyWhenAsk
     char value[1100] = {};
     ASSERT_TRUE(paths.set_value(paths, "path_user_data", "before"));
     ASSERT_TRUE(paths.set_value(paths, "path_cust_data", "before"));
-    auto unchanged = [&] {
+    auto unchanged = [&]
+    {
         return paths.get_value(paths, "path_user_data", value) && std::string(value) == "before" &&
                paths.get_value(paths, "path_cust_data", value) && std::string(value) == "before";
     };
@@ -511,10 +524,12 @@ TEST_F(ShellTest, ACommandRegisteredInTheTableRunsInPlaceOfTheOwnCase)
 {
     static int ran = 0;
     ran = 0;
-    register_shell_command(SHELL_MAIN_MENU, 62, [](const SHELL_COMMAND_CALL& call) -> WM_RESULT_CODE {
-        ran = call.command;
-        return WM_RESULT_CLOSE_TOP_LEVEL;
-    });
+    register_shell_command(SHELL_MAIN_MENU, 62,
+                           [](const SHELL_COMMAND_CALL& call) -> WM_RESULT_CODE
+                           {
+                               ran = call.command;
+                               return WM_RESULT_CLOSE_TOP_LEVEL;
+                           });
     auto* upper = new UPPER_AREA_PAGE();
     manager->show_area(AREA_TOP);
     EXPECT_EQ(WM_RESULT_CLOSE_TOP_LEVEL, upper->handle(upper->menu_bar, 62, 0));
@@ -526,7 +541,8 @@ TEST_F(ShellTest, ACommandRegisteredInTheTableRunsInPlaceOfTheOwnCase)
     EXPECT_TRUE(is_main_menu_command_available(34));
     // The save-quick-start entry: no dialog registers it yet.
     EXPECT_FALSE(is_main_menu_command_available(44));
-    register_shell_command(SHELL_MAIN_MENU, 44, [](const SHELL_COMMAND_CALL&) -> WM_RESULT_CODE { return WM_RESULT_NOTHING; });
+    register_shell_command(SHELL_MAIN_MENU, 44,
+                           [](const SHELL_COMMAND_CALL&) -> WM_RESULT_CODE { return WM_RESULT_NOTHING; });
     EXPECT_TRUE(is_main_menu_command_available(44));
 }
 } // namespace
