@@ -8,6 +8,7 @@
 #include "code/config_file.h"
 #include "common/typed_name_cases.h"
 #include "dialogs/application/application_dialog_fixture.h"
+#include "dialogs/application/select_file_dialog.h"
 #include "gui/core/wm_text_edit.h"
 
 #include <fcntl.h>
@@ -31,11 +32,16 @@ class BackupRestoreTest : public ApplicationDialogTest
         fs::create_directories(user_data + "/config");
         static_cast<FOLDER&>(get_paths_config()) = database_test_paths::folder_at_path(user_data + "/config");
         get_paths_config().init("paths", false);
+        static_cast<FOLDER&>(get_recent_paths_config()) =
+            database_test_paths::folder_at_path(user_data + "/config");
+        get_recent_paths_config().init("recent_paths", false);
     }
     void TearDown() override
     {
         static_cast<FOLDER&>(get_paths_config()) = FOLDER();
         get_paths_config().init("paths", false);
+        static_cast<FOLDER&>(get_recent_paths_config()) = FOLDER();
+        get_recent_paths_config().init("recent_paths", false);
         remove_path_variable("$MYUSERDATA");
         remove_path_variable("$MYBASE");
         ApplicationDialogTest::TearDown();
@@ -84,6 +90,32 @@ TEST_F(BackupRestoreTest, AnEmptySettingGivesTheUserDataBackupsFolder)
     EXPECT_EQ(other, value);
     RESTORE_DIALOG* restore = open_restore();
     EXPECT_STREQ(other.c_str(), restore->get_backup_folder().path_text());
+}
+
+TEST_F(BackupRestoreTest, TheFolderChosenInTheChooserBecomesTheBackupFolderOfBothDialogs)
+{
+    BACKUP_DIALOG* dialog = open_backup();
+    EXPECT_EQ(0, backup_command(dialog, BACKUP_DIALOG::SELECT_FOLDER_COMMAND));
+    auto* chooser = newest<SELECT_FILE_DIALOG>();
+    ASSERT_NE(nullptr, chooser);
+    EXPECT_NE(0, chooser->flags & SELECT_FILE_FOLDER_MODE);
+    const std::string other = kwel_test::make_temp_folder("chosen");
+    chooser->current_folder = database_test_paths::folder_at_path(other);
+    WM_BUTTON* select = nullptr;
+    for (int32_t i = 0; i < chooser->record_count; ++i)
+        if (chooser->records[i].kind == DIALOG_BUTTON_POSITIVE)
+            select = chooser->records[i].button;
+    ASSERT_NE(nullptr, select);
+    EXPECT_EQ(4, BACKUP_DIALOG::handle_callback(select, reinterpret_cast<intptr_t>(dialog),
+                                                BACKUP_DIALOG::CHOOSER_SELECT_COMMAND));
+    EXPECT_STREQ(other.c_str(), dialog->get_backup_folder().path_text());
+    char value[CONFIG_VALUE_LIMIT + 1] = {};
+    ASSERT_TRUE(get_paths_config().get_value(get_paths_config(), "path_backups", value));
+    EXPECT_EQ(other, value);
+    EXPECT_STREQ(other.c_str(), open_restore()->get_backup_folder().path_text());
+    EXPECT_NE(std::string::npos,
+              kwel_test::read_file(user_data + "/config/recent_paths").find("BACKUP_FOLDER_0"))
+        << "the chooser remembers the folder under its key";
 }
 
 TEST_F(BackupRestoreTest, StartBackupSavesFirstThenCopiesChangedFilesAndCopyAllCopiesEverything)
