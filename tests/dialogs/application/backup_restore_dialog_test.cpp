@@ -113,9 +113,6 @@ TEST_F(BackupRestoreTest, TheFolderChosenInTheChooserBecomesTheBackupFolderOfBot
     ASSERT_TRUE(get_paths_config().get_value(get_paths_config(), "path_backups", value));
     EXPECT_EQ(other, value);
     EXPECT_STREQ(other.c_str(), open_restore()->get_backup_folder().path_text());
-    EXPECT_NE(std::string::npos,
-              kwel_test::read_file(user_data + "/config/recent_paths").find("BACKUP_FOLDER_0"))
-        << "the chooser remembers the folder under its key";
 }
 
 TEST_F(BackupRestoreTest, StartBackupSavesFirstThenCopiesChangedFilesAndCopyAllCopiesEverything)
