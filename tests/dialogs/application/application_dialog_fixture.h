@@ -160,6 +160,23 @@ class ApplicationDialogTest : public database_game_fixture::DatabaseGameTest
                 entry.is_regular_file() ? kwel_test::read_file(entry.path().string()) : "/";
         return files;
     }
+    // Two snapshots hold the same files with the same bytes, a data file's save time
+    // aside (a save rewrites it even when nothing changed).
+    static void expect_same_save(const std::map<std::string, std::string>& before,
+                                 const std::map<std::string, std::string>& after)
+    {
+        using database_game_fixture::Bytes;
+        using database_game_fixture::without_save_time;
+        ASSERT_EQ(before.size(), after.size());
+        for (const auto& [name, content] : before)
+        {
+            const auto it = after.find(name);
+            ASSERT_NE(after.end(), it) << name;
+            EXPECT_EQ(without_save_time(Bytes(content.begin(), content.end()), name),
+                      without_save_time(Bytes(it->second.begin(), it->second.end()), name))
+                << name;
+        }
+    }
     std::vector<std::string> saved_game_entries() const
     {
         std::vector<std::string> names;

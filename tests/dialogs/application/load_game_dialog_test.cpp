@@ -241,7 +241,7 @@ TEST_F(LoadGameDialogTest, AFailedSaveOfTheOpenGameClosesNothing)
               hooks.errors.back());
     BUDGET_DATA_FILE::arm(-1);
     install_database_save_file_opener(nullptr);
-    EXPECT_EQ(saved, snapshot(game_path()));
+    expect_same_save(saved, snapshot(game_path()));
 }
 
 TEST_F(LoadGameDialogTest, ADamagedGameLeavesNoGameOpenAndBothFoldersAsTheyWere)
@@ -263,17 +263,7 @@ TEST_F(LoadGameDialogTest, ADamagedGameLeavesNoGameOpenAndBothFoldersAsTheyWere)
     for (const auto& [name, content] : damaged)
         EXPECT_EQ(content, snapshot(saved_games + "/damaged.lg")[name]) << name;
     // The previous game is exactly as saved (the load's save writes its own save time).
-    const auto after = snapshot(game_path());
-    ASSERT_EQ(previous.size(), after.size());
-    for (const auto& [name, content] : previous)
-    {
-        using database_game_fixture::without_save_time;
-        const database_game_fixture::Bytes before_bytes(content.begin(), content.end());
-        const auto it = after.find(name);
-        ASSERT_NE(after.end(), it) << name;
-        const database_game_fixture::Bytes after_bytes(it->second.begin(), it->second.end());
-        EXPECT_EQ(without_save_time(before_bytes, name), without_save_time(after_bytes, name)) << name;
-    }
+    expect_same_save(previous, snapshot(game_path()));
     ASSERT_TRUE(reopen());
     EXPECT_EQ(2, db->teams.count);
 }

@@ -70,7 +70,7 @@ class LoadQuickstartDialogTest : public ApplicationDialogTest
         EXPECT_EQ(database, db);
         EXPECT_TRUE(db->game_loaded);
         EXPECT_EQ(2, db->teams.count);
-        EXPECT_EQ(previous, snapshot(game_path()));
+        expect_same_save(previous, snapshot(game_path()));
     }
     std::string last_box_text() const
     {
@@ -174,7 +174,8 @@ TEST_F(LoadQuickstartDialogTest, TheNewGameOpensForItsManagersSetUpAndOKAppoints
     database = db;
     EXPECT_STREQ("My League.lg", db->game_name.c_str());
     EXPECT_TRUE(fs::exists(saved_games + "/My League.lg/world.dat"));
-    EXPECT_EQ(previous, snapshot(game_path())) << "the previous game was saved as it was";
+    // The previous game was saved as it was.
+    expect_same_save(previous, snapshot(game_path()));
     EXPECT_EQ(0, db->get_team(1)->human_team) << "the quick-start manager's club is the computer's";
     ADD_MANAGER_DIALOG* managers = dialog->get_managers_dialog();
     ASSERT_NE(nullptr, managers);
