@@ -26,9 +26,11 @@
 #include "gui/headless_gui.h"
 #include "gui/skin/gui_skin.h"
 #include "gui/widgets/wm_button.h"
+#include "gui/widgets/wm_floating_menu.h"
 #include "gui/widgets/wm_grid.h"
 #include "gui/widgets/wm_image.h"
 #include "gui/widgets/wm_manager.h"
+#include "gui/widgets/wm_menu.h"
 #include "html/browser_history.h"
 #include "model/database/database.h"
 #include "model/mail/mail_message.h"
@@ -543,5 +545,61 @@ TEST_F(ShellTest, ACommandRegisteredInTheTableRunsInPlaceOfTheOwnCase)
     register_shell_command(SHELL_MAIN_MENU, 33,
                            [](const SHELL_COMMAND_CALL&) -> WM_RESULT_CODE { return WM_RESULT_NOTHING; });
     EXPECT_TRUE(is_main_menu_command_available(33));
+}
+} // namespace
+
+namespace
+{
+TEST_F(ShellTest, ARecentOrBookmarksLineThatEmptiesItsOwnMenuRunsClean)
+{
+    db->game_loaded = 1;
+    auto* upper = new UPPER_AREA_PAGE();
+    manager->show_area(AREA_TOP);
+    for (int i = 0; i < 3; ++i)
+    {
+        PAGE_LINK link;
+        link.page_id = static_cast<PAGE_ID>(13 + i);
+        link.set_title_string(("Page " + std::to_string(i)).c_str());
+        APP_FRAMEWORK::add_recent_page_link(link);
+        APP_FRAMEWORK::add_bookmark_page_link(link);
+    }
+    page_link_lists.current_link.page_id = 13;
+    ASSERT_TRUE(upper->refresh_recent_menu());
+    ASSERT_TRUE(upper->refresh_bookmark_menu());
+    // The lines fire their own callbacks, as a click does; the menus are refilled on the
+    // next frame, after the callback is over.
+    for (MAIN_MENU_ID id : {MENU_RECENT, MENU_BOOKMARKS})
+    {
+        WM_FLOATING_MENU* popup = get_popup_of(upper->menus[id]);
+        ASSERT_NE(nullptr, popup);
+        for (int32_t row = 0; row < popup->line_count; ++row)
+        {
+            WM_BUTTON* line = popup->get_item(row);
+            if (line == nullptr || line->user_data_1 != (id == MENU_RECENT ? 58 : 75))
+                continue;
+            line->fire_callback();
+            upper->monitor();
+            break;
+        }
+    }
+    // "Clear Recent Pages" empties the list; the menu holds only that line and its separator.
+    upper->handle(upper->menu_bar, 59, 0);
+    upper->monitor();
+    EXPECT_TRUE(page_link_lists.recent.empty());
+    EXPECT_EQ(2, get_popup_of(upper->menus[MENU_RECENT])->line_count);
+}
+
+TEST_F(ShellTest, FinishTodayMovesTheDateOneDay)
+{
+    db->game_loaded = 1;
+    db->world->date.set_date_and_time(10, 5, 2010, 12, 0, 0);
+    auto* bar = new LOWER_AREA_PAGE();
+    new UPPER_AREA_PAGE();
+    manager->show_area(AREA_TOP);
+    manager->show_area(AREA_BOTTOM_BAR);
+    ASSERT_NE(nullptr, bar->finish_button);
+    EXPECT_EQ(WM_RESULT_RECREATE_ALL_PAGES, bar->handle(bar->finish_button, LOWER_FINISH_TODAY, 0));
+    EXPECT_EQ(11, db->world->date.get_day());
+    EXPECT_EQ(5, db->world->date.get_month());
 }
 } // namespace
