@@ -130,7 +130,7 @@ SHELL_WORLD& world()
 
 void paint()
 {
-    draw_dirty_rectangles();
+    world().manager->draw_dirty_rectangles();
 }
 
 void BM_page_switch_to_placeholder(benchmark::State& state)
@@ -202,4 +202,5 @@ void BM_start_screen_first_paint(benchmark::State& state)
     }
 }
 BENCHMARK(BM_start_screen_first_paint)->Unit(benchmark::kMillisecond);
+
 } // namespace
