@@ -19,6 +19,7 @@
 #include "dialogs/application/shell_commands.h"
 #include "dialogs/application/start_dialog.h"
 #include "gui/app/enter_text_dialog.h"
+#include "gui/app/message_box.h"
 #include "gui/app/panel_frame.h"
 #include "gui/app/text_box_base.h"
 #include "gui/core/wm_script.h"
@@ -363,6 +364,9 @@ TEST_F(ShellTest, TheStartScreenReportsOneThingPerFrameInItsOrder)
         int32_t archive_request;
         int32_t patch;
         std::vector<std::string> boxes;
+        bool help_key = false;
+        bool dialog_open = false;
+        bool archive_list = false;
     };
     const CASE cases[] = {
         {"welcome once, then nothing", true, false, false, false, false, 0, -2, {"START_DIALOG", ""}},
@@ -379,6 +383,30 @@ TEST_F(ShellTest, TheStartScreenReportsOneThingPerFrameInItsOrder)
         {"archive list missing", false, false, false, false, false, 1, -2, {"Create data files archive", ""}},
         {"patch failed", false, false, false, false, false, 0, -1, {"Install update", ""}},
         {"patch of 3 files", false, false, false, false, false, 0, 3, {"Patch installed", ""}},
+        {"help key", false, false, false, false, false, 0, -2, {"HELP", ""}, true},
+        {"help key under a dialog: the quit question comes",
+         false,
+         true,
+         false,
+         false,
+         false,
+         0,
+         -2,
+         {"Quit Program"},
+         true,
+         true},
+        {"archive list present",
+         false,
+         false,
+         false,
+         false,
+         false,
+         2,
+         -2,
+         {"Create data files archive", ""},
+         false,
+         false,
+         true},
     };
     for (const CASE& c : cases)
     {
@@ -392,6 +420,13 @@ TEST_F(ShellTest, TheStartScreenReportsOneThingPerFrameInItsOrder)
         continue_current_league = c.continue_switch;
         create_data_file_mode = c.archive_request;
         data_file_update_result = c.patch;
+        const std::string install = std::string(FOLDER("$MYBASEDATA").get_path()) + "/install";
+        fs::remove_all(install);
+        if (c.archive_list)
+        {
+            fs::create_directories(install);
+            kwel_test::write_file(install + "/complete_data_files_list.txt", "a\n");
+        }
         manager->show_area(AREA_START_SCREEN);
         EXPECT_EQ(WM_RESULT_NOTHING, page->monitor()) << "the write check comes first";
         for (const std::string& box : c.boxes)
@@ -400,7 +435,13 @@ TEST_F(ShellTest, TheStartScreenReportsOneThingPerFrameInItsOrder)
             manager->close_all_dialogs(true);
             for (WM_SCREEN_OBJECT* o : std::vector<WM_SCREEN_OBJECT*>(top_level_list))
                 delete o;
+            if (c.dialog_open)
+                manager->get_area_container(AREA_START_SCREEN)
+                    ->add_top_level_object(new MESSAGE_BOX(&get_gui_skin(), "Open", "A dialog"), false);
+            if (c.help_key && &box == &c.boxes.front())
+                set_last_key(67);
             EXPECT_EQ(WM_RESULT_NOTHING, page->monitor());
+            set_last_key(0);
             EXPECT_EQ(box, page->last_box_title);
         }
     }
