@@ -353,30 +353,41 @@ void SELECT_FILE_DIALOG::list_folder()
             return false;
         return pass == 0 || (flags & SELECT_FILE_IMAGES_ONLY) == 0 || is_image_name(e.name);
     };
-    bool more = false;
-    for (int pass = 0; pass < 2 && !more; ++pass)
+    // One scan of the folder (sorted, hidden names left out), split into its folders and
+    // its listable files: the folders' rows come first, then the files'.
+    struct FOUND
     {
-        FOLDER_SCAN* scan = scan_folder.begin_scan(nullptr, false, FOLDER_MATCH_END, false);
-        if (scan == nullptr)
-            continue;
+        std::string name;
+        FILE_INFO info;
+    };
+    std::vector<FOUND> found[2];
+    if (FOLDER_SCAN* scan = scan_folder.begin_scan(nullptr, false, FOLDER_MATCH_END, false))
+    {
         FOLDER_SCAN_ENTRY e;
         while (scan->get_next_entry(&e))
         {
+            const int pass = e.info.is_folder ? 0 : 1;
             if (!listable(e, pass))
                 continue;
+            found[pass].push_back(FOUND{e.name != nullptr ? e.name : "", e.info});
+        }
+        scan->destroy();
+    }
+    const bool more = found[0].size() + found[1].size() > static_cast<size_t>(SELECT_FILE_ROW_LIMIT);
+    for (int pass = 0; pass < 2; ++pass)
+        for (const FOUND& one : found[pass])
+        {
             if (static_cast<int32_t>(entries.size()) >= SELECT_FILE_ROW_LIMIT)
-            {
-                more = true;
                 break;
-            }
-            const std::string name = e.name != nullptr ? e.name : "";
+            const std::string& name = one.name;
+            const FILE_INFO& info = one.info;
             const int32_t command = sfd::COMMAND_ROW + static_cast<int32_t>(entries.size());
             FILE_LIST_ENTRY entry;
             entry.folder = scan_folder;
             entry.name = name;
             entry.is_folder = pass == 0;
-            entry.info = e.info;
-            entries.push_back(entry);
+            entry.info = info;
+            entries.push_back(std::move(entry));
             if (pass == 0)
             {
                 const std::string caption = "/" + name;
@@ -409,25 +420,12 @@ void SELECT_FILE_DIALOG::list_folder()
             {
                 char text[600];
                 std::snprintf(text, sizeof text, "\"%s\", Size: %s, Date: %s", name.c_str(),
-                              format_byte_size(e.info), get_file_time_text(e.info));
+                              format_byte_size(info), get_file_time_text(info));
                 info_label->set_string_and_fit(text, false);
             }
             add_row(new WM_BUTTON(0, 0, -1, -1, *look, name.c_str(), nullptr, sfd::chooser_callback, owner,
                                   command, WM_CLICK_RELEASE));
         }
-        scan->destroy();
-        // The limit reached with the folders: the files would follow.
-        if (!more && pass == 0 && static_cast<int32_t>(entries.size()) >= SELECT_FILE_ROW_LIMIT)
-            if (FOLDER_SCAN* files = scan_folder.begin_scan(nullptr, false, FOLDER_MATCH_END, false))
-            {
-                FOLDER_SCAN_ENTRY f;
-                while (!more && files->get_next_entry(&f))
-                    more = listable(f, 1);
-                files->destroy();
-                if (!more)
-                    break;
-            }
-    }
     if (more)
     {
         add_row(new WM_SCRIPT(

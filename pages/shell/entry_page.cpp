@@ -86,8 +86,10 @@ void add_picture(WM_SCREEN_OBJECT* parent, const char* name, int16_t x, int16_t 
     auto* image = new WM_IMAGE(x, y, w, h, true, nullptr, 0, 0, 0);
     image->image.set_size(source->get_width(), source->get_height());
     image->image.blit(source, 0, 0, 0, 0, source->get_width(), source->get_height(), BLIT_MODE_COPY);
+    // The frame pictures are strips stretched along one side: a plain stretch keeps
+    // them as they are drawn and costs a fraction of a filtered one.
     if (w != source->get_width() || h != source->get_height())
-        image->image.resample(w, h, true);
+        image->image.resample(w, h, false);
     parent->add_object(image, true);
 }
 

@@ -552,7 +552,7 @@ bool UPPER_AREA_PAGE::refill_list_menu(MAIN_MENU_ID id)
     if (menu->open)
         menu->close_at_once();
     if (WM_FLOATING_MENU* popup = get_popup_of(menu))
-        popup->reset();
+        popup->remove_all_lines();
     fill_menu(menu, id == MENU_RECENT ? build_recent_entries(menu_state) : build_bookmark_entries(menu_state),
               false);
     return true;

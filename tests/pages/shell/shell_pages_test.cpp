@@ -19,6 +19,7 @@
 #include "dialogs/application/shell_commands.h"
 #include "dialogs/application/start_dialog.h"
 #include "gui/app/enter_text_dialog.h"
+#include "gui/app/message_box.h"
 #include "gui/app/panel_frame.h"
 #include "gui/app/text_box_base.h"
 #include "gui/core/wm_script.h"
@@ -26,9 +27,11 @@
 #include "gui/headless_gui.h"
 #include "gui/skin/gui_skin.h"
 #include "gui/widgets/wm_button.h"
+#include "gui/widgets/wm_floating_menu.h"
 #include "gui/widgets/wm_grid.h"
 #include "gui/widgets/wm_image.h"
 #include "gui/widgets/wm_manager.h"
+#include "gui/widgets/wm_menu.h"
 #include "html/browser_history.h"
 #include "model/database/database.h"
 #include "model/mail/mail_message.h"
@@ -361,6 +364,9 @@ TEST_F(ShellTest, TheStartScreenReportsOneThingPerFrameInItsOrder)
         int32_t archive_request;
         int32_t patch;
         std::vector<std::string> boxes;
+        bool help_key = false;
+        bool dialog_open = false;
+        bool archive_list = false;
     };
     const CASE cases[] = {
         {"welcome once, then nothing", true, false, false, false, false, 0, -2, {"START_DIALOG", ""}},
@@ -377,6 +383,30 @@ TEST_F(ShellTest, TheStartScreenReportsOneThingPerFrameInItsOrder)
         {"archive list missing", false, false, false, false, false, 1, -2, {"Create data files archive", ""}},
         {"patch failed", false, false, false, false, false, 0, -1, {"Install update", ""}},
         {"patch of 3 files", false, false, false, false, false, 0, 3, {"Patch installed", ""}},
+        {"help key", false, false, false, false, false, 0, -2, {"HELP", ""}, true},
+        {"help key under a dialog: the quit question comes",
+         false,
+         true,
+         false,
+         false,
+         false,
+         0,
+         -2,
+         {"Quit Program"},
+         true,
+         true},
+        {"archive list present",
+         false,
+         false,
+         false,
+         false,
+         false,
+         2,
+         -2,
+         {"Create data files archive", ""},
+         false,
+         false,
+         true},
     };
     for (const CASE& c : cases)
     {
@@ -390,6 +420,13 @@ TEST_F(ShellTest, TheStartScreenReportsOneThingPerFrameInItsOrder)
         continue_current_league = c.continue_switch;
         create_data_file_mode = c.archive_request;
         data_file_update_result = c.patch;
+        const std::string install = std::string(FOLDER("$MYBASEDATA").get_path()) + "/install";
+        fs::remove_all(install);
+        if (c.archive_list)
+        {
+            fs::create_directories(install);
+            kwel_test::write_file(install + "/complete_data_files_list.txt", "a\n");
+        }
         manager->show_area(AREA_START_SCREEN);
         EXPECT_EQ(WM_RESULT_NOTHING, page->monitor()) << "the write check comes first";
         for (const std::string& box : c.boxes)
@@ -398,7 +435,13 @@ TEST_F(ShellTest, TheStartScreenReportsOneThingPerFrameInItsOrder)
             manager->close_all_dialogs(true);
             for (WM_SCREEN_OBJECT* o : std::vector<WM_SCREEN_OBJECT*>(top_level_list))
                 delete o;
+            if (c.dialog_open)
+                manager->get_area_container(AREA_START_SCREEN)
+                    ->add_top_level_object(new MESSAGE_BOX(&get_gui_skin(), "Open", "A dialog"), false);
+            if (c.help_key && &box == &c.boxes.front())
+                set_last_key(67);
             EXPECT_EQ(WM_RESULT_NOTHING, page->monitor());
+            set_last_key(0);
             EXPECT_EQ(box, page->last_box_title);
         }
     }
@@ -544,5 +587,61 @@ TEST_F(ShellTest, ACommandRegisteredInTheTableRunsInPlaceOfTheOwnCase)
     register_shell_command(SHELL_MAIN_MENU, 44,
                            [](const SHELL_COMMAND_CALL&) -> WM_RESULT_CODE { return WM_RESULT_NOTHING; });
     EXPECT_TRUE(is_main_menu_command_available(44));
+}
+} // namespace
+
+namespace
+{
+TEST_F(ShellTest, ARecentOrBookmarksLineThatEmptiesItsOwnMenuRunsClean)
+{
+    db->game_loaded = 1;
+    auto* upper = new UPPER_AREA_PAGE();
+    manager->show_area(AREA_TOP);
+    for (int i = 0; i < 3; ++i)
+    {
+        PAGE_LINK link;
+        link.page_id = static_cast<PAGE_ID>(13 + i);
+        link.set_title_string(("Page " + std::to_string(i)).c_str());
+        APP_FRAMEWORK::add_recent_page_link(link);
+        APP_FRAMEWORK::add_bookmark_page_link(link);
+    }
+    page_link_lists.current_link.page_id = 13;
+    ASSERT_TRUE(upper->refresh_recent_menu());
+    ASSERT_TRUE(upper->refresh_bookmark_menu());
+    // The lines fire their own callbacks, as a click does; the menus are refilled on the
+    // next frame, after the callback is over.
+    for (MAIN_MENU_ID id : {MENU_RECENT, MENU_BOOKMARKS})
+    {
+        WM_FLOATING_MENU* popup = get_popup_of(upper->menus[id]);
+        ASSERT_NE(nullptr, popup);
+        for (int32_t row = 0; row < popup->line_count; ++row)
+        {
+            WM_BUTTON* line = popup->get_item(row);
+            if (line == nullptr || line->user_data_1 != (id == MENU_RECENT ? 58 : 75))
+                continue;
+            line->fire_callback();
+            upper->monitor();
+            break;
+        }
+    }
+    // "Clear Recent Pages" empties the list; the menu holds only that line and its separator.
+    upper->handle(upper->menu_bar, 59, 0);
+    upper->monitor();
+    EXPECT_TRUE(page_link_lists.recent.empty());
+    EXPECT_EQ(2, get_popup_of(upper->menus[MENU_RECENT])->line_count);
+}
+
+TEST_F(ShellTest, FinishTodayMovesTheDateOneDay)
+{
+    db->game_loaded = 1;
+    db->world->date.set_date_and_time(10, 5, 2010, 12, 0, 0);
+    auto* bar = new LOWER_AREA_PAGE();
+    new UPPER_AREA_PAGE();
+    manager->show_area(AREA_TOP);
+    manager->show_area(AREA_BOTTOM_BAR);
+    ASSERT_NE(nullptr, bar->finish_button);
+    EXPECT_EQ(WM_RESULT_RECREATE_ALL_PAGES, bar->handle(bar->finish_button, LOWER_FINISH_TODAY, 0));
+    EXPECT_EQ(11, db->world->date.get_day());
+    EXPECT_EQ(5, db->world->date.get_month());
 }
 } // namespace
