@@ -11,7 +11,6 @@
 #include "data_io/history/era_file_hooks.h"
 #include "platform/folder.h"
 #include "season/engine/draft_season_hooks.h"
-#include "season/engine/league_player_values.h"
 #include "sim/engine/game_recording_answers.h"
 
 namespace bench_new_world
@@ -48,10 +47,10 @@ inline std::string prepare_folders(const char* name)
     // leader lists, the awards and the season's histories would cost nothing.
     install_game_recording_answers();
     // The end of a draft measures the leagues' value scales and opens a new league's
-    // books, and loading a game's players measures every league's value scale: without
-    // them the clubs of an inaugural draft would start with no budget.
+    // books: without it the clubs of an inaugural draft would start with no budget.
+    // (Start-up's value scales measured while players load stay out: with them the
+    // season's mid-season save does not yet reopen into the same bytes.)
     install_draft_season_work(true);
-    install_league_player_values(true);
     return (root / "saved").string();
 }
 
