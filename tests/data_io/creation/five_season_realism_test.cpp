@@ -153,9 +153,13 @@ TEST_F(FiveSeasonRealism, DISABLED_TheLeagueKeepsItsLineForFiveYears)
             // Free agency works only for clubs with money: the inaugural draft opened
             // their books.
             for (int32_t t = 1; t <= db->teams.count; ++t)
+            {
                 if (const TEAM* team = db->get_team(t);
                     team != nullptr && team->league_id == top && !team->allstar_team)
+                {
                     ASSERT_GT(team->finances.budget, 0) << team->name.c_str();
+                }
+            }
         }
         // The clubs' season lines hold the regular season until the offseason clears
         // them; they are read on the day the league leaves its regular season.
