@@ -272,6 +272,7 @@ void BROWSER::clear_page_styles()
 bool BROWSER::parse_file(const FOLDER& folder, const KWEL_STRING& file_name)
 {
     parser->reset();
+    forget_html_sort_link();
     clear_page_styles();
     return parser->parse(folder, file_name);
 }
@@ -279,6 +280,7 @@ bool BROWSER::parse_file(const FOLDER& folder, const KWEL_STRING& file_name)
 bool BROWSER::parse_text(const char* text)
 {
     parser->reset();
+    forget_html_sort_link();
     clear_page_styles();
     return parser->parse_text(text ? text : "", text ? std::strlen(text) : 0);
 }

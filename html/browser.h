@@ -7,6 +7,7 @@
 #include <cstdint>
 
 class FOLDER;
+class HTML_LINK;
 class HTML_PARSER;
 class HTML_STYLE_SET;
 class WM_SCREEN_OBJECT;
@@ -48,12 +49,16 @@ class BROWSER
     // Lays the tree out to the view width and hands its screen objects to content.
     void layout_page(WM_SCREEN_OBJECT* content, int32_t view_height);
     HTML_PARSER* get_parser() { return parser; }
+    // Sorts the table of a sortable head's link by its column: the block of rows right
+    // below the head row moves; a second click on the same head reverses the order.
+    void sort_table(const HTML_LINK* link);
 
   protected:
     // find_style_rule's search itself, without its memo of recent answers.
-    HTML_STYLE_SET* find_style_rule_in_lists(const char* tag, const char* class_name, const char* pseudo_class);
+    HTML_STYLE_SET* find_style_rule_in_lists(const char* tag, const char* class_name,
+                                             const char* pseudo_class);
     int32_t id = 0;
-    PTRARRAY style_rules;  // HTML_STYLE_SET records of the page's own style elements, owned
+    PTRARRAY style_rules; // HTML_STYLE_SET records of the page's own style elements, owned
     KWEL_STRING title;
     int32_t view_width = 800;
     HTML_PARSER* parser = nullptr;
@@ -68,5 +73,10 @@ extern PTRARRAY html_style_cache;
 BROWSER* get_newest_open_browser();
 // Deletes the records of html_style_cache and empties it.
 void free_html_style_cache();
+// The sortable head clicked last and the direction of the next sort; a new page forgets
+// the head (its links are gone), the direction stays.
+extern const HTML_LINK* html_last_sort_link;
+extern bool html_sort_descending;
+void forget_html_sort_link();
 // Sets the next number the shared browser counter hands out (tests; 0 at start).
 void reset_browser_id_counter(int32_t next = 0);

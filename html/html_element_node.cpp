@@ -175,6 +175,7 @@ HTML_ELEMENT_NODE::~HTML_ELEMENT_NODE()
     children.free_all();
     scripts.free_all();
     buttons.free_all();
+    border_scripts.free_all();
 }
 
 void HTML_ELEMENT_NODE::assign_parent(HTML_ELEMENT_NODE* new_parent)

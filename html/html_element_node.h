@@ -19,10 +19,41 @@ class WM_STYLE_SET;
 // Element type numbers; ul and ol are one type.
 enum HTML_ELEMENT_TYPE : uint32_t
 {
-    HTML_DOCUMENT = 0, HTML_HEAD, HTML_STYLE, HTML_TITLE, HTML_BODY, HTML_TABLE_ELEMENT, HTML_TR, HTML_TD,
-    HTML_A, HTML_IMG, HTML_SPAN, HTML_B, HTML_I, HTML_U, HTML_DIV, HTML_P, HTML_H1, HTML_H2, HTML_H3, HTML_H4,
-    HTML_H5, HTML_H6, HTML_BR, HTML_HR, HTML_LINK_ELEMENT, HTML_SELECT, HTML_OPTION, HTML_SCRIPT, HTML_FORM,
-    HTML_UL, HTML_LI, HTML_THEAD, HTML_TBODY, HTML_TFOOT, HTML_ELEMENT_TYPE_COUNT
+    HTML_DOCUMENT = 0,
+    HTML_HEAD,
+    HTML_STYLE,
+    HTML_TITLE,
+    HTML_BODY,
+    HTML_TABLE_ELEMENT,
+    HTML_TR,
+    HTML_TD,
+    HTML_A,
+    HTML_IMG,
+    HTML_SPAN,
+    HTML_B,
+    HTML_I,
+    HTML_U,
+    HTML_DIV,
+    HTML_P,
+    HTML_H1,
+    HTML_H2,
+    HTML_H3,
+    HTML_H4,
+    HTML_H5,
+    HTML_H6,
+    HTML_BR,
+    HTML_HR,
+    HTML_LINK_ELEMENT,
+    HTML_SELECT,
+    HTML_OPTION,
+    HTML_SCRIPT,
+    HTML_FORM,
+    HTML_UL,
+    HTML_LI,
+    HTML_THEAD,
+    HTML_TBODY,
+    HTML_TFOOT,
+    HTML_ELEMENT_TYPE_COUNT
 };
 
 // "document", "head", ... "tfoot"; "UNKNOWN" for any other number.
@@ -60,7 +91,10 @@ class HTML_ELEMENT_NODE
 
     // Accessors.
     int32_t get_child_count() const { return children.count; }
-    HTML_ELEMENT_NODE* get_child(int32_t i) const { return static_cast<HTML_ELEMENT_NODE*>(children.items[i]); }
+    HTML_ELEMENT_NODE* get_child(int32_t i) const
+    {
+        return static_cast<HTML_ELEMENT_NODE*>(children.items[i]);
+    }
     int32_t get_padding_left() const;
     int32_t get_padding_right() const;
     int32_t get_padding_top() const;
@@ -90,6 +124,8 @@ class HTML_ELEMENT_NODE
     void compute_free_width();
     void place_screen_objects();
     void create_screen_objects(WM_SCREEN_OBJECT* content);
+    // Moves the node's and its descendants' screen objects (and border strips) down by dy.
+    void move_screen_objects(int32_t dy);
 
     // Layout.
     int32_t layout(HTML_TABLE* in_table, int32_t row, int32_t column);
@@ -123,6 +159,8 @@ class HTML_ELEMENT_NODE
     HTML_TABLE* own_table = nullptr;
     PTRARRAY scripts;
     PTRARRAY buttons;
+    // The border strips drawn for the node; the page's content object owns them.
+    PTRARRAY border_scripts;
     HTML_STYLE_SET* style = nullptr;
     FOLDER* folder = nullptr;
     int16_t width = 0;

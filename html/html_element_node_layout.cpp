@@ -222,6 +222,7 @@ void HTML_ELEMENT_NODE::add_border_scripts(WM_STYLE_SET* style_set, WM_SCREEN_OB
             label->screen_y = html_px(sy);
             label->attached = 1;
             content->add_object(label, true);
+            border_scripts.add(label);
         };
         strip(style->border_solid_top, tw, style->border_colour_top, w + lw + rw, tw, screen_x - lw, screen_y - tw);
         strip(style->border_solid_bottom, bw, style->border_colour_bottom, w + lw + rw, bw, screen_x - lw,
