@@ -52,16 +52,23 @@ class BROWSER
     // Sorts the table of a sortable head's link by its column: the block of rows right
     // below the head row moves; a second click on the same head reverses the order.
     void sort_table(const HTML_LINK* link);
+    // Shows the named page: an address is handed to the desktop (nothing is shown), a
+    // page the report writer recorded too long is moved aside for the outside browser
+    // and its short page shown, any other name is parsed from folder and laid out into
+    // content. True only when a page was built; then it is the last browser page.
+    bool load_page(const FOLDER& folder, const char* file_name, WM_SCREEN_OBJECT* content, int32_t view_height);
+    // 1 when the laid-out page is at least as high as the view minus 1.
+    uint8_t get_needs_scrolling() const { return needs_scrolling; }
 
   protected:
     // find_style_rule's search itself, without its memo of recent answers.
-    HTML_STYLE_SET* find_style_rule_in_lists(const char* tag, const char* class_name,
-                                             const char* pseudo_class);
+    HTML_STYLE_SET* find_style_rule_in_lists(const char* tag, const char* class_name, const char* pseudo_class);
     int32_t id = 0;
-    PTRARRAY style_rules; // HTML_STYLE_SET records of the page's own style elements, owned
+    PTRARRAY style_rules;  // HTML_STYLE_SET records of the page's own style elements, owned
     KWEL_STRING title;
     int32_t view_width = 800;
     HTML_PARSER* parser = nullptr;
+    uint8_t needs_scrolling = 0;
 };
 
 // The browsers that exist, in the order of their creation (the browser panel appends).
@@ -78,5 +85,8 @@ void free_html_style_cache();
 extern const HTML_LINK* html_last_sort_link;
 extern bool html_sort_descending;
 void forget_html_sort_link();
+// The folder and file of the last page a browser loaded (for "Open in external
+// Browser..."); false while no load succeeded since the last browser was made.
+bool get_last_browser_page(FOLDER* folder, KWEL_STRING* file_name);
 // Sets the next number the shared browser counter hands out (tests; 0 at start).
 void reset_browser_id_counter(int32_t next = 0);

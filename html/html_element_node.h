@@ -19,41 +19,10 @@ class WM_STYLE_SET;
 // Element type numbers; ul and ol are one type.
 enum HTML_ELEMENT_TYPE : uint32_t
 {
-    HTML_DOCUMENT = 0,
-    HTML_HEAD,
-    HTML_STYLE,
-    HTML_TITLE,
-    HTML_BODY,
-    HTML_TABLE_ELEMENT,
-    HTML_TR,
-    HTML_TD,
-    HTML_A,
-    HTML_IMG,
-    HTML_SPAN,
-    HTML_B,
-    HTML_I,
-    HTML_U,
-    HTML_DIV,
-    HTML_P,
-    HTML_H1,
-    HTML_H2,
-    HTML_H3,
-    HTML_H4,
-    HTML_H5,
-    HTML_H6,
-    HTML_BR,
-    HTML_HR,
-    HTML_LINK_ELEMENT,
-    HTML_SELECT,
-    HTML_OPTION,
-    HTML_SCRIPT,
-    HTML_FORM,
-    HTML_UL,
-    HTML_LI,
-    HTML_THEAD,
-    HTML_TBODY,
-    HTML_TFOOT,
-    HTML_ELEMENT_TYPE_COUNT
+    HTML_DOCUMENT = 0, HTML_HEAD, HTML_STYLE, HTML_TITLE, HTML_BODY, HTML_TABLE_ELEMENT, HTML_TR, HTML_TD,
+    HTML_A, HTML_IMG, HTML_SPAN, HTML_B, HTML_I, HTML_U, HTML_DIV, HTML_P, HTML_H1, HTML_H2, HTML_H3, HTML_H4,
+    HTML_H5, HTML_H6, HTML_BR, HTML_HR, HTML_LINK_ELEMENT, HTML_SELECT, HTML_OPTION, HTML_SCRIPT, HTML_FORM,
+    HTML_UL, HTML_LI, HTML_THEAD, HTML_TBODY, HTML_TFOOT, HTML_ELEMENT_TYPE_COUNT
 };
 
 // "document", "head", ... "tfoot"; "UNKNOWN" for any other number.
@@ -91,10 +60,7 @@ class HTML_ELEMENT_NODE
 
     // Accessors.
     int32_t get_child_count() const { return children.count; }
-    HTML_ELEMENT_NODE* get_child(int32_t i) const
-    {
-        return static_cast<HTML_ELEMENT_NODE*>(children.items[i]);
-    }
+    HTML_ELEMENT_NODE* get_child(int32_t i) const { return static_cast<HTML_ELEMENT_NODE*>(children.items[i]); }
     int32_t get_padding_left() const;
     int32_t get_padding_right() const;
     int32_t get_padding_top() const;
