@@ -2,6 +2,7 @@
 
 #include "html/browser.h"
 #include "html/browser_address.h"
+#include "html/html_image.h"
 #include "html/html_link.h"
 #include "html/report_link_resolver.h"
 #include "util/txt_file_cache.h"
@@ -45,6 +46,16 @@ KWEL_STRING BROWSER_PANEL::make_list_box_link(const char* command, int32_t value
 
 int32_t BROWSER_PANEL::follow_html_link(WM_SCREEN_OBJECT* object, intptr_t, intptr_t)
 {
+    if (auto* picture = dynamic_cast<HTML_IMAGE*>(object))
+    {
+        // A picture inside a link: web and file addresses leave, the rest is resolved.
+        if (picture->link_target.length() == 0 ||
+            route_browser_address(picture->link_target.c_str()) != BROWSER_ADDRESS::file)
+            return 0;
+        KWEL_STRING target = picture->link_target;
+        open_report_link(target);
+        return 0;
+    }
     auto* link = dynamic_cast<HTML_LINK*>(object);
     if (!link)
         return 0;

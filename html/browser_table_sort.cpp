@@ -6,6 +6,7 @@
 
 #include "gui/core/wm_script.h"
 #include "html/html_element_node.h"
+#include "html/html_image.h"
 #include "html/html_link.h"
 #include "html/table_sort_comparators.h"
 
@@ -50,6 +51,17 @@ void HTML_ELEMENT_NODE::move_screen_objects(int32_t dy)
             auto* strip = static_cast<FIXED_SIZE_WM_SCRIPT*>(node->border_scripts.items[i]);
             strip->screen_y = static_cast<int16_t>(strip->screen_y + dy);
             strip->move_to(strip->get_x(), static_cast<int16_t>(strip->get_y() + dy));
+        }
+        if (node->image)
+        {
+            node->image->screen_y = static_cast<int16_t>(node->image->screen_y + dy);
+            node->image->move_to(node->image->get_x(), static_cast<int16_t>(node->image->get_y() + dy));
+        }
+        if (node->background)
+        {
+            node->background->screen_y = static_cast<int16_t>(node->background->screen_y + dy);
+            node->background->move_to(node->background->get_x(),
+                                      static_cast<int16_t>(node->background->get_y() + dy));
         }
         for (int32_t i = 0; i < node->children.count; ++i)
             stack.push_back(node->get_child(i));

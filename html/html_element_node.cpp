@@ -3,6 +3,7 @@
 #include "gui/core/wm_script.h"
 #include "gui/core/wm_style_set.h"
 #include "html/html_block_pool.h"
+#include "html/html_image.h"
 #include "html/html_link.h"
 #include "html/html_style_set.h"
 #include "html/html_table.h"
@@ -166,6 +167,8 @@ HTML_ELEMENT_NODE::~HTML_ELEMENT_NODE()
         if (!label->attached)
             delete label;
     }
+    if (image && !objects_handed_over && !image->attached)
+        delete image;
     for (int32_t i = 0; i < buttons.count && !objects_handed_over; ++i)
     {
         auto* button = static_cast<HTML_LINK*>(buttons.items[i]);

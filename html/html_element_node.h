@@ -9,6 +9,8 @@
 #include <string>
 
 class FOLDER;
+class HTML_BACKGROUND;
+class HTML_IMAGE;
 class HTML_LINK;
 class HTML_STYLE_SET;
 class HTML_TABLE;
@@ -127,6 +129,10 @@ class HTML_ELEMENT_NODE
     PTRARRAY buttons;
     // The border strips drawn for the node; the page's content object owns them.
     PTRARRAY border_scripts;
+    // The img picture or the li bullet (the node's until handed over), and the tiled
+    // background made when the screen objects are handed over (the content's at once).
+    HTML_IMAGE* image = nullptr;
+    HTML_BACKGROUND* background = nullptr;
     HTML_STYLE_SET* style = nullptr;
     FOLDER* folder = nullptr;
     int16_t width = 0;
@@ -157,6 +163,8 @@ class HTML_ELEMENT_NODE
     int32_t layout_body();
     int32_t layout_list();
     int32_t layout_list_item();
+    int32_t layout_image();
+    void create_background_tiles(WM_SCREEN_OBJECT* content);
     int32_t layout_table();
     int32_t layout_row();
     int32_t layout_cell();
