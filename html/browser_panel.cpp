@@ -4,6 +4,7 @@
 #include "html/browser_address.h"
 #include "html/html_image.h"
 #include "html/html_link.h"
+#include "html/html_list_box.h"
 #include "html/report_link_resolver.h"
 #include "util/txt_file_cache.h"
 
@@ -53,6 +54,12 @@ int32_t BROWSER_PANEL::follow_html_link(WM_SCREEN_OBJECT* object, intptr_t, intp
             route_browser_address(picture->link_target.c_str()) != BROWSER_ADDRESS::file)
             return 0;
         KWEL_STRING target = picture->link_target;
+        open_report_link(target);
+        return 0;
+    }
+    if (auto* list = dynamic_cast<HTML_LIST_BOX*>(object))
+    {
+        KWEL_STRING target = make_list_box_link(list->change_action.c_str(), list->selected_value);
         open_report_link(target);
         return 0;
     }

@@ -8,6 +8,7 @@
 #include "html/html_element_node.h"
 #include "html/html_image.h"
 #include "html/html_link.h"
+#include "html/html_list_box.h"
 #include "html/table_sort_comparators.h"
 
 #include <algorithm>
@@ -56,6 +57,11 @@ void HTML_ELEMENT_NODE::move_screen_objects(int32_t dy)
         {
             node->image->screen_y = static_cast<int16_t>(node->image->screen_y + dy);
             node->image->move_to(node->image->get_x(), static_cast<int16_t>(node->image->get_y() + dy));
+        }
+        if (node->list_box)
+        {
+            node->list_box->screen_y = static_cast<int16_t>(node->list_box->screen_y + dy);
+            node->list_box->move_to(node->list_box->get_x(), static_cast<int16_t>(node->list_box->get_y() + dy));
         }
         if (node->background)
         {

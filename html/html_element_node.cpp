@@ -5,6 +5,7 @@
 #include "html/html_block_pool.h"
 #include "html/html_image.h"
 #include "html/html_link.h"
+#include "html/html_list_box.h"
 #include "html/html_style_set.h"
 #include "html/html_table.h"
 #include "platform/app_hooks.h"
@@ -169,6 +170,8 @@ HTML_ELEMENT_NODE::~HTML_ELEMENT_NODE()
     }
     if (image && !objects_handed_over && !image->attached)
         delete image;
+    if (list_box && !objects_handed_over && !list_box->attached)
+        delete list_box;
     for (int32_t i = 0; i < buttons.count && !objects_handed_over; ++i)
     {
         auto* button = static_cast<HTML_LINK*>(buttons.items[i]);

@@ -12,6 +12,7 @@ class FOLDER;
 class HTML_BACKGROUND;
 class HTML_IMAGE;
 class HTML_LINK;
+class HTML_LIST_BOX;
 class HTML_STYLE_SET;
 class HTML_TABLE;
 class FIXED_SIZE_WM_SCRIPT;
@@ -133,6 +134,8 @@ class HTML_ELEMENT_NODE
     // background made when the screen objects are handed over (the content's at once).
     HTML_IMAGE* image = nullptr;
     HTML_BACKGROUND* background = nullptr;
+    // The drop-down list of a select (the node's until handed over).
+    HTML_LIST_BOX* list_box = nullptr;
     HTML_STYLE_SET* style = nullptr;
     FOLDER* folder = nullptr;
     int16_t width = 0;
@@ -164,6 +167,7 @@ class HTML_ELEMENT_NODE
     int32_t layout_list();
     int32_t layout_list_item();
     int32_t layout_image();
+    int32_t layout_select();
     void create_background_tiles(WM_SCREEN_OBJECT* content);
     int32_t layout_table();
     int32_t layout_row();

@@ -6,6 +6,7 @@
 #include "gui/core/wm_style_set.h"
 #include "html/html_image.h"
 #include "html/html_link.h"
+#include "html/html_list_box.h"
 #include "html/html_style_set.h"
 #include "html/html_table.h"
 #include "platform/app_hooks.h"
@@ -114,6 +115,11 @@ void HTML_ELEMENT_NODE::place_screen_objects()
     {
         image->screen_x = html_px(image->node_x + ancestors_x);
         image->screen_y = html_px(image->node_y + ancestors_y);
+    }
+    if (list_box)
+    {
+        list_box->screen_x = html_px(list_box->node_x + ancestors_x);
+        list_box->screen_y = html_px(list_box->node_y + ancestors_y);
     }
     screen_x = html_px(get_screen_x_of());
     screen_y = html_px(get_screen_y_of());
@@ -267,6 +273,12 @@ void HTML_ELEMENT_NODE::create_screen_objects(WM_SCREEN_OBJECT* content)
             image->attached = 1;
             content->add_object(image, true);
         }
+        if (list_box && !list_box->attached)
+        {
+            list_box->move_to(list_box->screen_x, list_box->screen_y);
+            list_box->attached = 1;
+            content->add_object(list_box, true);
+        }
         for (int32_t i = 0; i < buttons.count; ++i)
         {
             auto* button = static_cast<HTML_LINK*>(buttons.items[i]);
@@ -348,7 +360,8 @@ int32_t HTML_ELEMENT_NODE::layout(HTML_TABLE* in_table, int32_t row, int32_t col
     case HTML_UL: return layout_list();
     case HTML_LI: enter(in_table, row, column, false); return layout_list_item();
     case HTML_IMG: enter(in_table, row, column, true); return layout_image();
-    default: return 0;  // a select takes no room until list boxes are drawn
+    case HTML_SELECT: enter(in_table, row, column, true); return layout_select();
+    default: return 0;
     }
 }
 

@@ -7,6 +7,7 @@
 #include "html/browser.h"
 #include "html/html_element_node.h"
 #include "html/html_image.h"
+#include "html/html_list_box.h"
 #include "html/html_parser.h"
 #include "platform/folder.h"
 #include "platform/image.h"
@@ -163,4 +164,28 @@ TEST_F(HtmlImage, ABackgroundIsOneObjectStoppingAtItsCellsEdges)
     EXPECT_EQ(td->background->count_tiles(), 4);
     td->background->repeat_x = false;
     EXPECT_EQ(td->background->count_tiles(), 1);
+}
+
+TEST_F(HtmlImage, ASelectIsAListOfItsValuedOptionsWithTheLastSelectedChosen)
+{
+    HTML_ELEMENT_NODE* select = find(lay_out("<select onchange=\"../teams/team_TOKEN.html\">"
+                                             "<option value=\"3\" selected=\"selected\">Three</option>"
+                                             "<option>No value</option>"
+                                             "<option value=\"12\" selected=\"selected\">Twelve</option>"
+                                             "<option value=\"5\">Five</option></select>"),
+                                     HTML_SELECT);
+    ASSERT_NE(select, nullptr);
+    ASSERT_NE(select->list_box, nullptr);
+    EXPECT_EQ(select->list_box->get_width(), 100);
+    EXPECT_EQ(select->list_box->get_height(), 20);
+    EXPECT_EQ(select->list_box->attached, 1);
+    EXPECT_EQ(select->list_box->row_count, 3);
+    EXPECT_EQ(select->list_box->selected_index, 1); // the second valued row
+    EXPECT_EQ(select->list_box->selected_value, 12);
+    EXPECT_STREQ(select->list_box->change_action.c_str(), "../teams/team_TOKEN.html");
+    select = find(lay_out("<select width=\"30000\" height=\"24\"><option value=\"1\">One</option></select>"),
+                  HTML_SELECT);
+    EXPECT_EQ(select->list_box->get_width(), html_layout_width);
+    EXPECT_EQ(select->list_box->get_height(), 24);
+    EXPECT_EQ(select->list_box->selected_value, 0);
 }
