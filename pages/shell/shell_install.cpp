@@ -1,6 +1,7 @@
 // The shell's installation: the fixed pages and the information pages in the page
 // registry, the framework's title, menu and news hooks, and the services the dialogs'
 // commands use.
+#include "app/framework/app_framework.h"
 #include "app/framework/app_globals.h"
 #include "app/framework/page_base.h"
 #include "app/framework/page_registry.h"
