@@ -9,17 +9,46 @@
 #include "html/browser_panel.h"
 #include "html/html_element_node.h"
 #include "html/html_link.h"
+#include "html/html_parser.h"
 #include "platform/folder.h"
+#include "util/open_game.h"
 
 #include "common/recording_hooks.h"
 #include "common/test_files.h"
 #include "common/test_support.h"
 
+#include <cstring>
 #include <memory>
 #include <string>
 
 namespace
 {
+// A game whose every report folder is one folder.
+class ONE_FOLDER_GAME : public OPEN_GAME_HOOKS
+{
+  public:
+    explicit ONE_FOLDER_GAME(const FOLDER& f) : folder(f) {}
+    bool is_game_open() const override { return true; }
+    const FOLDER* get_folder(OPEN_GAME_FOLDER) const override { return &folder; }
+    void load_almanac_list() override {}
+    FOLDER folder;
+};
+
+// The first link button of the tree whose target is the given one.
+HTML_LINK* find_link(HTML_ELEMENT_NODE* node, const char* target)
+{
+    for (int32_t i = 0; i < node->buttons.count; ++i)
+    {
+        auto* link = static_cast<HTML_LINK*>(node->buttons.items[i]);
+        if (std::strcmp(link->link_target.c_str(), target) == 0)
+            return link;
+    }
+    for (int32_t i = 0; i < node->get_child_count(); ++i)
+        if (HTML_LINK* found = find_link(node->get_child(i), target))
+            return found;
+    return nullptr;
+}
+
 class BrowserPanelTest : public kwel_test::HEADLESS_GUI
 {
   protected:
@@ -146,4 +175,40 @@ TEST_F(BrowserPanelTest, ALinkClickOnlyAsksForTheNextPage)
     BROWSER_PANEL::handle_callback(&link, 0, 40);
     EXPECT_FALSE(BROWSER_PANEL::reload_requested);
     EXPECT_EQ(panel->get_browser(), before);
+}
+
+TEST_F(BrowserPanelTest, AClickedLinkReplacesItsOwnBrowserSafelyAtTheNextMonitor)
+{
+    kwel_test::write_file(
+        std::string(folder.get_path()) + "/links.html",
+        "<html><head><title>links</title><style>td.hsc_n { font-weight: bold }</style></head><body>"
+        "<a href=\"../history/b.html\">next</a><table><tr><td class=\"hsc_n\">N</td></tr>"
+        "<tr><td>b</td></tr><tr><td>a</td></tr></table></body></html>");
+    ONE_FOLDER_GAME game(folder);
+    OPEN_GAME_HOOKS* before = install_open_game_hooks(&game);
+    auto panel = make("links.html", false);
+    HTML_ELEMENT_NODE* body = panel->get_browser()->get_parser()->get_body();
+    HTML_LINK* next = find_link(body, "../history/b.html");
+    ASSERT_NE(next, nullptr);
+    // A sort head's click re-stacks in place.
+    HTML_LINK* head = find_link(body, "");
+    ASSERT_NE(head, nullptr);
+    ASSERT_EQ(head->data_command, HTML_LINK_SORT);
+    HTML_LINK::on_click(head, 0, 40);
+    EXPECT_FALSE(BROWSER_PANEL::reload_requested);
+    // The link's click only asks; the monitor then deletes the link with its browser.
+    HTML_LINK::on_click(next, 0, 40);
+    EXPECT_TRUE(BROWSER_PANEL::reload_requested);
+    EXPECT_STREQ(BROWSER_PANEL::pending_file.c_str(), "b.html");
+    panel->monitor();
+    EXPECT_STREQ(panel->get_title().c_str(), "b.html");
+    EXPECT_EQ(page_history->get_count(), 1);
+    // A panel built while a reload waits takes its own page; the wait is over.
+    show(folder, "c.html");
+    auto other = make("a.html", false);
+    EXPECT_FALSE(BROWSER_PANEL::reload_requested);
+    panel->monitor();
+    EXPECT_STREQ(panel->get_title().c_str(), "b.html");
+    EXPECT_STREQ(other->get_title().c_str(), "a.html");
+    install_open_game_hooks(before);
 }
