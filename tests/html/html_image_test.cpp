@@ -11,11 +11,13 @@
 #include "html/html_parser.h"
 #include "platform/folder.h"
 #include "platform/image.h"
+#include "util/open_game.h"
 
 #include "common/recording_hooks.h"
 #include "common/test_files.h"
 #include "common/test_support.h"
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -188,4 +190,43 @@ TEST_F(HtmlImage, ASelectIsAListOfItsValuedOptionsWithTheLastSelectedChosen)
     EXPECT_EQ(select->list_box->get_width(), html_layout_width);
     EXPECT_EQ(select->list_box->get_height(), 24);
     EXPECT_EQ(select->list_box->selected_value, 0);
+}
+
+namespace
+{
+class REPORT_TREE_GAME : public OPEN_GAME_HOOKS
+{
+  public:
+    explicit REPORT_TREE_GAME(const FOLDER& html) : html(html) {}
+    bool is_game_open() const override { return true; }
+    const FOLDER* get_folder(OPEN_GAME_FOLDER which) const override
+    {
+        return which == OPEN_GAME_FOLDER_HTML ? &html : nullptr;
+    }
+    void load_almanac_list() override {}
+    FOLDER html;
+};
+} // namespace
+
+TEST_F(HtmlImage, ABulletComesFromTheReportTreesImagesAndTakesNoRoom)
+{
+    const std::string root = kwel_test::make_temp_folder("tree");
+    FOLDER html = kwel_test::folder_at(root + "/news/html");
+    kwel_test::folder_at(root + "/news/html/images");
+    std::filesystem::copy_file(kwel_test::source_folder() + "/data/templates/images/dot1.jpg",
+                               root + "/news/html/images/dot1.jpg");
+    folder = kwel_test::folder_at(root + "/news/html/teams");
+    // Outside an open game's report tree the bullet's "../images" is not reached.
+    HTML_ELEMENT_NODE* li = find(lay_out("<ul><li>first</li></ul>"), HTML_LI);
+    ASSERT_NE(li, nullptr);
+    EXPECT_EQ(li->image, nullptr);
+    REPORT_TREE_GAME game(html);
+    OPEN_GAME_HOOKS* before_game = install_open_game_hooks(&game);
+    li = find(lay_out("<ul><li>first</li></ul>"), HTML_LI);
+    ASSERT_NE(li->image, nullptr);
+    EXPECT_GT(li->image->image.get_width(), 0);
+    EXPECT_EQ(li->image->attached, 1);
+    ASSERT_GT(li->get_child_count(), 0);
+    EXPECT_GE(li->get_child(0)->x, 12); // the text starts after the list indent
+    install_open_game_hooks(before_game);
 }
