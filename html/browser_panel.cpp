@@ -14,6 +14,7 @@
 #include "html/html_list_box.h"
 #include "html/html_parser.h"
 #include "html/report_link_resolver.h"
+#include "platform/app_hooks.h"
 #include "platform/desktop.h"
 #include "platform/translation.h"
 #include "util/page_link.h"
@@ -337,7 +338,12 @@ int32_t BROWSER_PANEL::follow_html_link(WM_SCREEN_OBJECT* object, intptr_t, intp
             browser->sort_table(link);
         return 0;
     }
-    if (link->data_command != HTML_LINK_FOLLOW || link->link_target.length() == 0)
+    if (link->data_command != HTML_LINK_FOLLOW)
+    {
+        error_msgbox("BROWSER_PANEL::handle_callback - unknown html_link->data_command");
+        return 0;
+    }
+    if (link->link_target.length() == 0)
         return 0;
     if (route_browser_address(link->link_target.c_str()) != BROWSER_ADDRESS::file)
         return 0;

@@ -175,6 +175,11 @@ TEST_F(BrowserPanelTest, ALinkClickOnlyAsksForTheNextPage)
     BROWSER_PANEL::handle_callback(&link, 0, 40);
     EXPECT_FALSE(BROWSER_PANEL::reload_requested);
     EXPECT_EQ(panel->get_browser(), before);
+    EXPECT_TRUE(hooks.errors.empty());
+    link.data_command = 99;
+    BROWSER_PANEL::handle_callback(&link, 0, 40);
+    ASSERT_EQ(hooks.errors.size(), 1u);
+    EXPECT_EQ(hooks.errors[0], "BROWSER_PANEL::handle_callback - unknown html_link->data_command");
 }
 
 TEST_F(BrowserPanelTest, AClickedLinkReplacesItsOwnBrowserSafelyAtTheNextMonitor)
