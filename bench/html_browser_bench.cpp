@@ -4,12 +4,16 @@
 #include "bench_gui_screen.h"
 #include "gui/core/wm_screen_object.h"
 #include "html/browser.h"
+#include "html/browser_history.h"
+#include "html/browser_panel.h"
 #include "html/html_element_node.h"
 #include "html/html_link.h"
 #include "html/html_parser.h"
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 
 namespace
@@ -70,4 +74,47 @@ void BM_SortClick1500x20(benchmark::State& state)
     free_html_style_cache();
 }
 BENCHMARK(BM_SortClick1500x20)->Unit(benchmark::kMillisecond);
+
+// The statistics page in a browser panel of the view's size, from a file.
+struct PANEL_ON_PAGE
+{
+    PANEL_ON_PAGE()
+    {
+        char pattern[] = "/tmp/kwel_browser_bench_XXXXXX";
+        root = mkdtemp(pattern);
+        FILE* f = std::fopen((root + "/stats.html").c_str(), "wb");
+        const std::string text = statistics_page();
+        std::fwrite(text.data(), 1, text.size(), f);
+        std::fclose(f);
+        folder.set_from_absolute_path(root.c_str());
+        page_history = new BROWSER_HISTORY();
+        panel = new BROWSER_PANEL(0, 0, 1264, 900, folder, KWEL_STRING("stats.html"), nullptr, false, true,
+                                  false);
+    }
+    ~PANEL_ON_PAGE()
+    {
+        delete panel;
+        free_browser_histories();
+        free_html_style_cache();
+        std::remove((root + "/stats.html").c_str());
+        std::remove(root.c_str());
+    }
+    std::string root;
+    FOLDER folder;
+    BROWSER_PANEL* panel = nullptr;
+};
+
+// Back to the page: the panel's browser is rebuilt from the file at the saved place.
+void BM_BackToStatisticsPage(benchmark::State& state)
+{
+    BENCH_GUI_SCREEN screen;
+    PANEL_ON_PAGE page;
+    for (auto _ : state)
+    {
+        BROWSER_PANEL::handle_callback(nullptr, reinterpret_cast<intptr_t>(page.panel),
+                                       BROWSER_PANEL_GAME_BACK);
+        page.panel->monitor();
+    }
+}
+BENCHMARK(BM_BackToStatisticsPage)->Unit(benchmark::kMillisecond);
 } // namespace
