@@ -1,6 +1,7 @@
-// A sort click on the 1,500-row x 20-column statistics page: the block of rows is
-// re-stacked by the clicked column (objects move, nothing is laid out again). Each
-// iteration clicks the head once, so the direction alternates as a user's clicks do.
+// The 1,500-row x 20-column statistics page: a sort click re-stacks the block of rows
+// by the clicked column (objects move, nothing is laid out again; each iteration clicks
+// the head once, so the direction alternates as a user's clicks do), and Back in a
+// browser panel rebuilds the page from its file at the saved place.
 #include "bench_gui_screen.h"
 #include "gui/core/wm_screen_object.h"
 #include "html/browser.h"
