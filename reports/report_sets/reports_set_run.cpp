@@ -626,5 +626,6 @@ bool REPORTS_SET::run_reports(KWEL_STRING& title, TEXT_FILE* list, const REPORT_
         clear_templates();
     app_hooks().close_progress_bar();
     g_news_page_too_big = false;
+    forget_news_pages_too_big();
     return running != 0;
 }
