@@ -16,6 +16,7 @@
 #include "reports/league/league_report_makers.h"
 #include "reports/league/team_power_rankings_page.h"
 #include "reports/news/txt_news_pages.h"
+#include "reports/person/player_report.h"
 #include "reports/report_sets/report_setting_ids.h"
 #include "reports/standings/standings_page.h"
 #include "text/template_cache.h"
@@ -260,6 +261,10 @@ KWEL_STRING power_rankings_maker(const REPORT_MAKER_ARGS& args)
 {
     return make_league_team_power_rankings_page(args.id, args.a);
 }
+KWEL_STRING player_report_maker(const REPORT_MAKER_ARGS& args)
+{
+    return make_player_report(args.id);
+}
 KWEL_STRING game_log_maker(const REPORT_MAKER_ARGS& args)
 {
     return make_game_log_file(args.id);
@@ -428,6 +433,7 @@ void install_built_report_makers()
     install_report_maker(REPORT_LEAGUE_STANDINGS_PAGE, standings_maker);
     install_report_maker(REPORT_LEAGUE_TEAM_POWER_RANKINGS_PAGE, power_rankings_maker);
     install_report_maker(REPORT_GAME_LOG_FILE, game_log_maker);
+    install_report_maker(REPORT_PLAYER_REPORT, player_report_maker);
     for (int32_t key = REPORT_TXT_LEAGUE_ALL_TRANSACTIONS; key <= REPORT_TXT_TEAM_TRANSACTIONS; ++key)
         install_report_maker(key, history_text_maker);
     install_report_maker(REPORT_LEAGUE_STATS_PAGE, league_stats_page_maker);

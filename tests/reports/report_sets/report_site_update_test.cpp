@@ -5,6 +5,7 @@
 #include <cctype>
 #include <filesystem>
 #include <map>
+#include <regex>
 #include <string>
 
 #include "reports/report_sets/reports_set.h"
@@ -13,8 +14,8 @@
 
 namespace report_site_update_test
 {
-// "15-06-2011" of a title bar becomes "DATE": a page an update left alone names the day
-// it was written.
+// "15-06-2011" of a title bar becomes "DATE", and so does the long form of a date: a page
+// an update left alone names the day it was written.
 std::string mask_dates(std::string page)
 {
     const auto digit = [&](size_t at) { return std::isdigit(static_cast<unsigned char>(page[at])) != 0; };
@@ -22,7 +23,11 @@ std::string mask_dates(std::string page)
         if (page[at + 2] == '-' && page[at + 5] == '-' && digit(at) && digit(at + 1) && digit(at + 3) &&
             digit(at + 4) && digit(at + 6) && digit(at + 7) && digit(at + 8) && digit(at + 9))
             page.replace(at, 10, "DATE");
-    return page;
+    // The long form of the game's date ("Thursday, May 1st, 2008") heads the player pages.
+    static const std::regex long_date(
+        "(Sun|Mon|Tues|Wednes|Thurs|Fri|Satur)day, [A-Z][a-z]+ [0-9]{1,2}(st|nd|rd|th), "
+        "[0-9]{4}");
+    return std::regex_replace(page, long_date, "DATE");
 }
 
 // Every page of the site, its dates masked.
@@ -68,7 +73,18 @@ TEST_F(ReportSiteUpdateTest, AMonthOfDailyUpdatesEqualsOneFullRun)
         auto at = updated.find(name);
         if (at == updated.end() || at->second != page)
         {
-            ADD_FAILURE() << name << (at == updated.end() ? " missing after the updates" : " differs");
+            std::string where;
+            if (at != updated.end())
+            {
+                size_t first = 0;
+                while (first < page.size() && first < at->second.size() && page[first] == at->second[first])
+                    ++first;
+                const size_t from = first > 80 ? first - 80 : 0;
+                where =
+                    "\n full:    " + page.substr(from, 160) + "\n updated: " + at->second.substr(from, 160);
+            }
+            ADD_FAILURE() << name << (at == updated.end() ? " missing after the updates" : " differs")
+                          << where;
             if (++differing > 5)
                 break;
         }
