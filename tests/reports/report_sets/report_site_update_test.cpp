@@ -5,7 +5,6 @@
 #include <cctype>
 #include <filesystem>
 #include <map>
-#include <regex>
 #include <string>
 
 #include "reports/report_sets/reports_set.h"
@@ -24,10 +23,37 @@ std::string mask_dates(std::string page)
             digit(at + 4) && digit(at + 6) && digit(at + 7) && digit(at + 8) && digit(at + 9))
             page.replace(at, 10, "DATE");
     // The long form of the game's date ("Thursday, May 1st, 2008") heads the player pages.
-    static const std::regex long_date(
-        "(Sun|Mon|Tues|Wednes|Thurs|Fri|Satur)day, [A-Z][a-z]+ [0-9]{1,2}(st|nd|rd|th), "
-        "[0-9]{4}");
-    return std::regex_replace(page, long_date, "DATE");
+    for (const char* weekday : {"Sunday, ", "Monday, ", "Tuesday, ", "Wednesday, ", "Thursday, ", "Friday, ",
+                                "Saturday, "})
+    {
+        const std::string head = weekday;
+        for (size_t at = page.find(head); at != std::string::npos; at = page.find(head, at + 1))
+        {
+            size_t p = at + head.size();
+            const auto letters = [&]() {
+                const size_t from = p;
+                while (p < page.size() && std::isalpha(static_cast<unsigned char>(page[p])))
+                    ++p;
+                return p - from;
+            };
+            const auto digits = [&]() {
+                const size_t from = p;
+                while (p < page.size() && digit(p))
+                    ++p;
+                return p - from;
+            };
+            if (letters() < 3 || p >= page.size() || page[p++] != ' ')
+                continue;
+            const size_t day_digits = digits();
+            if (day_digits < 1 || day_digits > 2 || letters() != 2 || page.compare(p, 2, ", ") != 0)
+                continue;
+            p += 2;
+            if (digits() != 4)
+                continue;
+            page.replace(at, p - at, "DATE");
+        }
+    }
+    return page;
 }
 
 // Every page of the site, its dates masked.
