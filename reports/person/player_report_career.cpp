@@ -1,5 +1,6 @@
 // The player report's career: season rows, the career tables with their combined and
 // totals rows, the career fielding table and the leader-board appearances.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -14,13 +15,16 @@
 #include "model/world/league.h"
 #include "model/world/world.h"
 #include "platform/data_file.h"
+#include "platform/folder.h"
 #include "platform/ptrarray.h"
 #include "reports/frame/report_page_frame.h"
 #include "reports/person/player_report.h"
 #include "text/template_cache.h"
 #include "text/templates_engine.h"
 #include "util/baseball_code_texts.h"
+#include "util/file_operations.h"
 #include "util/number_texts.h"
+#include "util/open_game.h"
 #include "util/random_numbers.h"
 #include "util/vocabulary_texts.h"
 
@@ -48,6 +52,18 @@ KWEL_STRING get_team_name_in_year(int32_t team_id, int32_t year)
     return db->get_team_name(team_id, false);
 }
 
+// Season rows link into the history section only while it is there (the history
+// reports write it); otherwise the name leads to the top of the page.
+std::string get_history_link(const std::string& page, int32_t league_id)
+{
+    FOLDER history;
+    const std::string index = "league_" + std::to_string(league_id) + "_index.html";
+    if (!get_report_folder(OPEN_GAME_FOLDER_HTML_HISTORY, &history) ||
+        !does_file_exist(index.c_str(), history))
+        return "#top";
+    return "../history/" + page;
+}
+
 template <class TOTAL>
 void set_year_columns(PLAYER* player, const TOTAL& total, TEMPLATES_ENGINE* row, bool minor_level)
 {
@@ -56,15 +72,15 @@ void set_year_columns(PLAYER* player, const TOTAL& total, TEMPLATES_ENGINE* row,
     {
         row->set_value("Team_ID", long_to_string(total.team_id));
         row->set_escaped_value("Team_Abbr", get_team_name_in_year(total.team_id, total.year).c_str());
-        const std::string link = "../history/team_year_" + std::to_string(total.team_id) + "_" +
-                                 std::to_string(total.year) + ".html";
-        row->set_value("Link", link.c_str());
+        const std::string page =
+            "team_year_" + std::to_string(total.team_id) + "_" + std::to_string(total.year) + ".html";
+        row->set_value("Link", get_history_link(page, total.league_id).c_str());
     }
     else if (total.year > 0)
     {
         row->set_value("Team_Abbr", "Total");
-        const std::string link = "../history/league_" + std::to_string(total.league_id) + "_index.html";
-        row->set_value("Link", link.c_str());
+        const std::string page = "league_" + std::to_string(total.league_id) + "_index.html";
+        row->set_value("Link", get_history_link(page, total.league_id).c_str());
     }
     if (minor_level)
         row->set_value("League", get_league_level_string(total.level_id, false).c_str());
@@ -152,6 +168,9 @@ void write_career_table(PLAYER* player, const TABLE& table, const char* prefix, 
         shade = true;
         PTRARRAY records(32);
         (player->*table.collect)(&records, 0, 0, 0, 0, table.split);
+        // The collectors answer the newest stored record first; a season's clubs are to
+        // come in the order he played for them, which the stable sort then keeps.
+        std::reverse(records.items, records.items + records.count);
         records.sort(BATTING ? compare_batting_records_by_year : compare_pitching_records_by_year, 1);
         TOTAL group;
         int32_t grouped = 0;

@@ -23,20 +23,22 @@ std::string mask_dates(std::string page)
             digit(at + 4) && digit(at + 6) && digit(at + 7) && digit(at + 8) && digit(at + 9))
             page.replace(at, 10, "DATE");
     // The long form of the game's date ("Thursday, May 1st, 2008") heads the player pages.
-    for (const char* weekday : {"Sunday, ", "Monday, ", "Tuesday, ", "Wednesday, ", "Thursday, ", "Friday, ",
-                                "Saturday, "})
+    for (const char* weekday :
+         {"Sunday, ", "Monday, ", "Tuesday, ", "Wednesday, ", "Thursday, ", "Friday, ", "Saturday, "})
     {
         const std::string head = weekday;
         for (size_t at = page.find(head); at != std::string::npos; at = page.find(head, at + 1))
         {
             size_t p = at + head.size();
-            const auto letters = [&]() {
+            const auto letters = [&]()
+            {
                 const size_t from = p;
                 while (p < page.size() && std::isalpha(static_cast<unsigned char>(page[p])))
                     ++p;
                 return p - from;
             };
-            const auto digits = [&]() {
+            const auto digits = [&]()
+            {
                 const size_t from = p;
                 while (p < page.size() && digit(p))
                     ++p;
