@@ -173,14 +173,21 @@ void write_personal_block(PLAYER* player, int32_t player_id, bool pitcher, DATA_
     t->clear_values();
     TEAM* team = db->get_team(player->team_id);
     KWEL_STRING logo;
+    // A player without a club links his team box to the top of his own page: no link of
+    // the site names a page that is not there.
+    t->set_value("TEAM_URL", "#top");
+    t->set_value("LEAGUE_URL", "#top");
     if (team)
     {
         t->set_value("TEAM_ID", long_to_string(team->team_id));
+        t->set_value("TEAM_URL", ("../teams/team_" + std::to_string(team->team_id) + ".html").c_str());
         t->set_escaped_value("TEAMNAME", team->get_name(false).c_str());
         t->set_escaped_value("TEAMNICK", team->nickname.c_str());
         if (LEAGUE* league = db->get_league(team->league_id))
         {
             t->set_value("LEAGUE_ID", long_to_string(league->league_id));
+            t->set_value("LEAGUE_URL",
+                         ("../leagues/league_" + std::to_string(league->league_id) + "_home.html").c_str());
             t->set_escaped_value("LEAGUENAME", league->abbr.c_str());
         }
         logo = get_report_image_url(team->logo_file.c_str());
