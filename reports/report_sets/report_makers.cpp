@@ -15,6 +15,7 @@
 #include "reports/games/game_log_page.h"
 #include "reports/league/league_report_makers.h"
 #include "reports/league/rvx_home_page.h"
+#include "reports/league/schedule_grid_page.h"
 #include "reports/league/team_power_rankings_page.h"
 #include "reports/news/txt_news_pages.h"
 #include "reports/person/player_report.h"
@@ -270,6 +271,10 @@ KWEL_STRING rvx_home_page_maker(const REPORT_MAKER_ARGS&)
 {
     return make_rvx_home_page();
 }
+KWEL_STRING schedule_grid_maker(const REPORT_MAKER_ARGS& args)
+{
+    return create_schedule_grid(args.id);
+}
 KWEL_STRING game_log_maker(const REPORT_MAKER_ARGS& args)
 {
     return make_game_log_file(args.id);
@@ -440,6 +445,7 @@ void install_built_report_makers()
     install_report_maker(REPORT_GAME_LOG_FILE, game_log_maker);
     install_report_maker(REPORT_PLAYER_REPORT, player_report_maker);
     install_report_maker(REPORT_RVX_HOME_PAGE, rvx_home_page_maker);
+    install_report_maker(REPORT_SCHEDULE_REPORT_GRID_PAGE, schedule_grid_maker);
     for (int32_t key = REPORT_TXT_LEAGUE_ALL_TRANSACTIONS; key <= REPORT_TXT_TEAM_TRANSACTIONS; ++key)
         install_report_maker(key, history_text_maker);
     install_report_maker(REPORT_LEAGUE_STATS_PAGE, league_stats_page_maker);
