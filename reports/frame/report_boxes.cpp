@@ -14,11 +14,12 @@
 #include "platform/app_hooks.h"
 #include "platform/ptrarray.h"
 #include "platform/translation.h"
-#include "reports/frame/report_images.h"
+#include "reports/frame/report_page_frame.h"
 #include "text/template_cache.h"
 #include "text/templates_engine.h"
 #include "util/number_texts.h"
 #include "util/random_numbers.h"
+#include "util/tagged_text.h"
 
 namespace report_boxes_impl
 {
@@ -185,6 +186,16 @@ LEADER_PLACES get_places(const PTRARRAY& list, const CATEGORY& category)
     return places;
 }
 
+// The team's abbreviation as a link to its page; written only for a team that exists,
+// so a player without one shows no link that leads nowhere.
+std::string get_team_abbr_link(const TEAM* team)
+{
+    std::string link = "<a href=\"../teams/team_";
+    link.append(long_to_string(team->team_id)).append(".html\">");
+    link.append(get_html_escaped_string(team->abbr).c_str()).append("</a>");
+    return link;
+}
+
 void set_player_line(TEMPLATES_ENGINE* line, const LEADER_PLACES& places, int32_t i, const PLAYER* player,
                      const TEAM* team)
 {
@@ -196,7 +207,7 @@ void set_player_line(TEMPLATES_ENGINE* line, const LEADER_PLACES& places, int32_
     if (team)
     {
         line->set_value("TEAM2ID", long_to_string(team->team_id));
-        line->set_escaped_value("TEAM2NAME", team->abbr.c_str());
+        line->set_value("TEAM2NAME", get_team_abbr_link(team).c_str());
     }
 }
 
@@ -321,7 +332,7 @@ void get_leader_box(bool league_box, int32_t id, int32_t category, KWEL_STRING& 
         {
             first_line->set_value("Delim", " - ");
             first_line->set_value("TEAM1ID", long_to_string(team->team_id));
-            first_line->set_escaped_value("TEAM1NAME", team->abbr.c_str());
+            first_line->set_value("TEAM1NAME", get_team_abbr_link(team).c_str());
         }
         start->set_value("LINE1", first_line->get_work_buffer());
         next = 1;

@@ -14,7 +14,6 @@
 #include "platform/folder.h"
 #include "platform/ptrarray.h"
 #include "platform/translation.h"
-#include "reports/frame/report_images.h"
 #include "reports/frame/report_page_frame.h"
 #include "reports/league/league_report_parts.h"
 #include "text/template_cache.h"

@@ -52,6 +52,13 @@ constexpr MEMBER_NAMES NAMES[] = {
     {"league_waiver_wire_block", "_waiver_wire_block", "Waiver Wire"},
 };
 
+// The team's name as a link to its page; a player without a team shows no link.
+std::string get_team_link(const TEAM* team)
+{
+    const std::string file = std::string("team_") + long_to_string(team->team_id) + ".html";
+    return make_site_link("teams", file.c_str(), team->get_name(false).c_str());
+}
+
 const TEAM* get_organisation(const PLAYER* player)
 {
     return player->organization_id > 0 ? db->get_team(player->organization_id) : nullptr;
@@ -102,7 +109,7 @@ void set_person_columns(TEMPLATES_ENGINE* line, const PLAYER* player, const std:
     if (const TEAM* team = get_organisation(player))
     {
         line->set_value("Team_ID", long_to_string(team->team_id));
-        line->set_escaped_value("Team_Name", team->get_name(false).c_str());
+        line->set_value("Team_Name", get_team_link(team).c_str());
     }
     line->set_value("Age", short_to_string(player->age));
 }
@@ -113,7 +120,7 @@ void set_waiver_columns(TEMPLATES_ENGINE* line, const PLAYER* player)
     if (const TEAM* claimer = player->claimed_team_id != 0 ? db->get_team(player->claimed_team_id) : nullptr)
     {
         line->set_value("TeamClaimed_ID", long_to_string(claimer->team_id));
-        line->set_escaped_value("TeamClaimed_Name", claimer->get_name(false).c_str());
+        line->set_value("TeamClaimed_Name", get_team_link(claimer).c_str());
     }
 }
 

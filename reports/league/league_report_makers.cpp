@@ -2,12 +2,14 @@
 
 #include "reports/league/league_injuries_and_coaches_pages.h"
 #include "reports/league/league_player_block_pages.h"
+#include "reports/league/league_positional_strength_pages.h"
 #include "reports/league/league_scores_page.h"
 #include "reports/league/league_stats_page.h"
 #include "reports/league/league_team_stats_reports.h"
 #include "reports/league/league_team_vs_team_page.h"
 #include "reports/league/league_teams_page.h"
 #include "reports/league/league_top_game_performances_page.h"
+#include "reports/league/league_top_minor_league_systems_page.h"
 
 KWEL_STRING league_stats_page_maker(const REPORT_MAKER_ARGS& args)
 {
@@ -77,4 +79,19 @@ KWEL_STRING league_available_coaches_page_maker(const REPORT_MAKER_ARGS& args)
 KWEL_STRING league_top_game_performances_page_maker(const REPORT_MAKER_ARGS& args)
 {
     return make_league_top_game_performances_page(args.id);
+}
+
+KWEL_STRING league_positional_strength_positions_maker(const REPORT_MAKER_ARGS& args)
+{
+    return make_league_positional_strength_overview_positions(args.id, false);
+}
+
+KWEL_STRING league_positional_strength_teams_maker(const REPORT_MAKER_ARGS& args)
+{
+    return make_league_positional_strength_overview_teams(args.id, false);
+}
+
+KWEL_STRING league_top_minor_league_systems_page_maker(const REPORT_MAKER_ARGS& args)
+{
+    return make_league_top_minor_league_systems_page(args.id);
 }

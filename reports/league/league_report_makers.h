@@ -19,3 +19,7 @@ KWEL_STRING league_waiver_wire_block_page_maker(const REPORT_MAKER_ARGS& args);
 KWEL_STRING league_injuries_report_maker(const REPORT_MAKER_ARGS& args);
 KWEL_STRING league_available_coaches_page_maker(const REPORT_MAKER_ARGS& args);
 KWEL_STRING league_top_game_performances_page_maker(const REPORT_MAKER_ARGS& args);
+// The report run keeps its own progress bar: these open none.
+KWEL_STRING league_positional_strength_positions_maker(const REPORT_MAKER_ARGS& args);
+KWEL_STRING league_positional_strength_teams_maker(const REPORT_MAKER_ARGS& args);
+KWEL_STRING league_top_minor_league_systems_page_maker(const REPORT_MAKER_ARGS& args);

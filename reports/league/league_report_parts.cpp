@@ -9,6 +9,7 @@
 #include "text/templates_engine.h"
 #include "util/number_texts.h"
 #include "util/open_game.h"
+#include "util/tagged_text.h"
 
 namespace league_report_parts_impl
 {
@@ -34,6 +35,16 @@ std::string get_innings_text(int32_t innings, int32_t extra_outs)
     char text[32];
     std::snprintf(text, sizeof text, "%d.%d", static_cast<int>(innings), static_cast<int>(extra_outs));
     return text;
+}
+
+std::string make_site_link(const char* folder, const char* file, const char* text, const char* css_class)
+{
+    std::string link("<a");
+    if (css_class && *css_class)
+        link.append(" class=\"").append(css_class).append("\"");
+    link.append(" href=\"../").append(folder).append("/").append(file).append("\">");
+    link.append(get_html_escaped_string(KWEL_STRING(text ? text : "")).c_str()).append("</a>");
+    return link;
 }
 
 KWEL_STRING make_league_page_file_name(int32_t league_id, const char* suffix)

@@ -17,6 +17,11 @@ void append_report_filled(KWEL_STRING& output, TEMPLATES_ENGINE* engine);
 void append_report_cleared(KWEL_STRING& output, TEMPLATES_ENGINE* engine);
 // Whole innings, "." and the extra outs.
 std::string get_innings_text(int32_t innings, int32_t extra_outs);
+// A link of the site: <a class="css" href="../folder/file">text</a> with the text escaped
+// and the class left out when empty. Pages write it only for an entity that exists, so
+// a missing player or team shows no link that leads nowhere.
+std::string make_site_link(const char* folder, const char* file, const char* text,
+                           const char* css_class = "");
 // "league_<id><suffix>.html".
 KWEL_STRING make_league_page_file_name(int32_t league_id, const char* suffix);
 // Winning percentage or games behind as the standings write them: three decimals

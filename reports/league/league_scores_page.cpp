@@ -20,7 +20,6 @@
 #include "platform/calendar_date.h"
 #include "platform/ptrarray.h"
 #include "platform/translation.h"
-#include "reports/frame/report_images.h"
 #include "reports/frame/report_page_frame.h"
 #include "reports/league/league_report_parts.h"
 #include "text/template_cache.h"
@@ -665,7 +664,11 @@ KWEL_STRING make_league_scores_page(int32_t league_id, int32_t year, int32_t mon
     using namespace league_scores_page_impl;
     std::string suffix = "_scores";
     if (year != 0 && month != 0 && day != 0)
-        suffix += "_" + std::string(long_to_string(year)) + "_" + two_digits(month) + "_" + two_digits(day);
+    {
+        suffix.append("_").append(long_to_string(year));
+        suffix.append("_").append(two_digits(month));
+        suffix.append("_").append(two_digits(day));
+    }
     KWEL_STRING file_name = make_league_page_file_name(league_id, suffix.c_str());
     report_file_needs_update();
     LEAGUE* league = db && db->world ? db->get_league(league_id) : nullptr;

@@ -154,7 +154,6 @@ void fill_box(TEMPLATES_ENGINE* box, const CATEGORY& category, const PTRARRAY& l
             continue;
         const std::string k = std::to_string(i + 1);
         box->set_value(("Player_ID" + k).c_str(), long_to_string(player->id));
-        box->set_escaped_value(("Player_Name" + k).c_str(), player->get_short_name(true).c_str());
         const TEAM* team = db->get_team(player->team_id);
         box->set_escaped_value(("Team_Name" + k).c_str(), team ? team->abbr.c_str() : " ");
         const std::string value = get_value_text(player, category);
@@ -162,13 +161,16 @@ void fill_box(TEMPLATES_ENGINE* box, const CATEGORY& category, const PTRARRAY& l
         if (i == 0)
             first_value = value;
         leaders_run = leaders_run && value == first_value;
+        const char* link_class = leaders_run ? "bold" : "a1";
         if (leaders_run)
-        {
             box->set_value(("CLASS" + k).c_str(), "b");
-            box->set_value(("LINKCLASS" + k).c_str(), "bold");
-        }
-        else
-            box->set_value(("LINKCLASS" + k).c_str(), "a1");
+        box->set_value(("LINKCLASS" + k).c_str(), link_class);
+        // The name carries its link: an empty place of the box links nowhere.
+        const std::string file = std::string("player_") + long_to_string(player->id) + ".html";
+        box->set_value(
+            ("Player_Name" + k).c_str(),
+            make_site_link("players", file.c_str(), player->get_short_name(true).c_str(), link_class)
+                .c_str());
     }
 }
 

@@ -150,9 +150,11 @@ void set_team_line(TEMPLATES_ENGINE* line, MEMBER member, const TEAM* team, bool
     const TEAM_RECORD& r = team->record;
     line->clear_values();
     line->set_value("LINE", first ? "1" : "2");
-    line->set_value("TEAM_URL", (std::string("team_") + long_to_string(team->team_id) + ".html").c_str());
-    line->set_escaped_value("TEAM_NAME",
-                            (std::string(team->name.c_str()) + " " + team->nickname.c_str()).c_str());
+    const std::string file = std::string("team_") + long_to_string(team->team_id) + ".html";
+    line->set_value("TEAM_URL", file.c_str());
+    // The name carries its link, so the totals line, which names no team, has none.
+    const std::string name = std::string(team->name.c_str()) + " " + team->nickname.c_str();
+    line->set_value("TEAM_NAME", make_site_link("teams", file.c_str(), name.c_str()).c_str());
     line->set_value("W", short_to_string(r.w));
     line->set_value("L", short_to_string(r.l));
     line->set_value("PCT", double_to_string_3_no_lead_zero(r.pct));

@@ -10,7 +10,6 @@
 #include "model/world/sub_league.h"
 #include "model/world/world.h"
 #include "platform/ptrarray.h"
-#include "reports/frame/report_images.h"
 #include "reports/frame/report_page_frame.h"
 #include "reports/league/league_report_parts.h"
 #include "text/template_cache.h"

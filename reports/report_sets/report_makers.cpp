@@ -446,8 +446,6 @@ void install_built_report_makers()
     install_report_maker(REPORT_PLAYER_REPORT, player_report_maker);
     install_report_maker(REPORT_RVX_HOME_PAGE, rvx_home_page_maker);
     install_report_maker(REPORT_SCHEDULE_REPORT_GRID_PAGE, schedule_grid_maker);
-    for (int32_t key = REPORT_TXT_LEAGUE_ALL_TRANSACTIONS; key <= REPORT_TXT_TEAM_TRANSACTIONS; ++key)
-        install_report_maker(key, history_text_maker);
     install_report_maker(REPORT_LEAGUE_STATS_PAGE, league_stats_page_maker);
     install_report_maker(REPORT_LEAGUE_BATTING_REPORT, league_batting_report_maker);
     install_report_maker(REPORT_LEAGUE_PITCHING_REPORT, league_pitching_report_maker);
@@ -462,4 +460,9 @@ void install_built_report_makers()
     install_report_maker(REPORT_LEAGUE_INJURIES_REPORT, league_injuries_report_maker);
     install_report_maker(REPORT_LEAGUE_AVAILABLE_COACHES_PAGE, league_available_coaches_page_maker);
     install_report_maker(REPORT_LEAGUE_TOP_GAME_PERFORMANCES_PAGE, league_top_game_performances_page_maker);
+    install_report_maker(REPORT_LEAGUE_POSITIONAL_STRENGTH_POSITIONS, league_positional_strength_positions_maker);
+    install_report_maker(REPORT_LEAGUE_POSITIONAL_STRENGTH_TEAMS, league_positional_strength_teams_maker);
+    install_report_maker(REPORT_LEAGUE_TOP_MINOR_LEAGUE_SYSTEMS_PAGE, league_top_minor_league_systems_page_maker);
+    for (int32_t key = REPORT_TXT_LEAGUE_ALL_TRANSACTIONS; key <= REPORT_TXT_TEAM_TRANSACTIONS; ++key)
+        install_report_maker(key, history_text_maker);
 }

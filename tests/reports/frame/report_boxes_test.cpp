@@ -50,6 +50,9 @@ class ReportBoxesTest : public league_pages_fixture::LeaguePagesTest
             }
             while (!plain.empty() && plain.back() == '|')
                 plain.pop_back();
+            // the blank between a name and its team's link is no piece of its own
+            for (size_t blank = plain.find("| |"); blank != std::string::npos; blank = plain.find("| |"))
+                plain.erase(blank, 2);
             found.push_back(plain);
         }
         return found;

@@ -75,10 +75,7 @@ TEST_F(LeaguePlayerBlockPagesTest, TopPlayers)
     EXPECT_EQ(count_of(pitching, "<tr class=\""), 20);
     const std::string first = row_of(page, free_hitter);
     EXPECT_NE(first.find("<tr class=\"g\"><td>1</td>"), std::string::npos) << first;
-    EXPECT_NE(
-        first.find(
-            "Al P13</a></td><td class=\"l\"><a href=\"../teams/team_.html\"></a></td><td>27</td><td>C</td>"),
-        std::string::npos)
+    EXPECT_NE(first.find("Al P13</a></td><td class=\"l\"></td><td>27</td><td>C</td>"), std::string::npos)
         << first;
     EXPECT_EQ(row_of(page, free_pitcher), "");
     EXPECT_EQ(pitching.find("<tr class=\""), pitching.find("<tr class=\"g\"><td>1</td>"))

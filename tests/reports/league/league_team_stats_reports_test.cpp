@@ -20,7 +20,9 @@ class LeagueTeamStatsReportsTest : public league_pages_fixture::LeaguePagesTest
     }
     std::string line_of(const std::string& page, const std::string& name) const
     {
-        const size_t at = page.find(">" + name + "</a>");
+        size_t at = page.find(">" + name + "</a>");
+        if (at == std::string::npos)
+            at = page.find(">" + name + "</td>");
         if (at == std::string::npos)
             return std::string();
         const size_t start = page.rfind("<tr", at);
@@ -96,7 +98,7 @@ TEST_F(LeagueTeamStatsReportsTest, LinesTotalsAndGamesBehind)
          "<tr class=\"line2\"><td class=\"l\"><a href=\"../teams/team_1.html\">Away Away</a></td>"
          "<td>10</td><td>10</td><td>.500</td><td>2.0</td>"},
         {&batting, "TOTALS",
-         "<tr class=\"line1\"><td class=\"l\"><a href=\"../teams/\">TOTALS</a></td><td></td><td></td>"
+         "<tr class=\"line1\"><td class=\"l\">TOTALS</td><td></td><td></td>"
          "<td></td><td></td><td>.000</td>"},
         {&batting, "TOTALS", "<td>0</td><td>.000</td><td>.000</td><td>.000</td><td>0</td>"},
         {&pitching, "TOTALS", "<td></td><td>3.03</td><td>0</td><td>151.1</td>"},

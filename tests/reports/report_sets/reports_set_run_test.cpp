@@ -310,3 +310,29 @@ TEST_F(ReportsSetRunTest, TheAlmanacFilesEveryListedPage)
     EXPECT_GT(filed, 100);
 }
 } // namespace reports_set_run_test
+
+namespace reports_set_run_test
+{
+// The year's end through the day step itself: a game archiving its reports annually
+// simulates 30 and 31 December, and the almanac of the year holds every page listed.
+TEST_F(ReportsSetRunTest, TheDayStepFilesTheAlmanacOnTheLastDayOfTheYear)
+{
+    install_report_set_service(true);
+    scheduled->played = 1;
+    database->world->archive_reports_annually = 1;
+    database->world->date.set_date_and_time(30, 12, 2011, 12, 0, 0);
+    ASSERT_TRUE(database->world->simulate_day(false)) << (hooks.errors.empty() ? "" : hooks.errors.back());
+    EXPECT_FALSE(std::filesystem::exists(folder_path(OPEN_GAME_FOLDER_GAME) + "/news/almanac_2011"));
+    ASSERT_TRUE(database->world->simulate_day(false)) << (hooks.errors.empty() ? "" : hooks.errors.back());
+    install_report_set_service(false);
+    const auto lines =
+        lines_of(read_page(OPEN_GAME_FOLDER_IMPORT_EXPORT, "reports_set_season_almanac_files.txt"));
+    ASSERT_GT(lines.size(), 50u);
+    const std::string almanac = folder_path(OPEN_GAME_FOLDER_GAME) + "/news/almanac_2011";
+    for (const std::string& line : lines)
+        if (line[0] == 'b')
+        {
+            EXPECT_TRUE(std::filesystem::exists(almanac + "/leagues/" + line.substr(2))) << line;
+        }
+}
+} // namespace reports_set_run_test
