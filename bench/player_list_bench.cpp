@@ -12,7 +12,6 @@
 #include "gui/app/panel_frame.h"
 #include "gui/app/table.h"
 #include "gui/skin/gui_skin.h"
-#include "pages/list_panels/player_list_panel.h"
 #include "model/database/database.h"
 #include "model/database/player_league_leader.h"
 #include "model/players/basic_batting_stats.h"
@@ -25,6 +24,7 @@
 #include "model/world/league.h"
 #include "model/world/scheduled_game.h"
 #include "model/world/world.h"
+#include "pages/list_panels/player_list_panel.h"
 #include "util/random_numbers.h"
 
 namespace
@@ -70,9 +70,11 @@ struct BENCH_GAME
             db->world->scheduled_games.add(game);
         }
         GAME_RECORDING_LOOKUP lookup;
-        lookup.get_scheduled_game = [](int32_t id) -> const SCHEDULED_GAME* { return db->get_scheduled_game(id); };
+        lookup.get_scheduled_game = [](int32_t id) -> const SCHEDULED_GAME*
+        { return db->get_scheduled_game(id); };
         install_game_recording_lookup(lookup);
-        static const char* const names[] = {"Avery", "Baker", "Young", "Smith", "Jones", "Brown", "Lopez", "Klein"};
+        static const char* const names[] = {"Avery", "Baker", "Young", "Smith",
+                                            "Jones", "Brown", "Lopez", "Klein"};
         for (int32_t i = 0; i < players; ++i)
         {
             auto* p = new PLAYER();
@@ -210,7 +212,8 @@ void BM_PlayerListPanelOf1500(benchmark::State& state)
 {
     static BENCH_GAME game(1500, 2, 0);
     static BENCH_GUI_SCREEN screen;
-    PANEL_FRAME frame(&get_gui_skin(), 0, 0, 1023, 767, "Players", nullptr, 0, -1, 0, 0, nullptr, nullptr, 0, 0);
+    PANEL_FRAME frame(&get_gui_skin(), 0, 0, 1023, 767, "Players", nullptr, 0, -1, 0, 0, nullptr, nullptr, 0,
+                      0);
     for (auto _ : state)
     {
         PLAYER_LIST_PANEL panel(0, 0, 1023, 747, PLAYER_LIST_TEAM, &db->players, 0, &frame, 0, 0);

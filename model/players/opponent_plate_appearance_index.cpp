@@ -33,7 +33,8 @@ void OPPONENT_PLATE_APPEARANCE_INDEX::build(const PTRARRAY& players)
 
 const PTRARRAY* OPPONENT_PLATE_APPEARANCE_INDEX::get_records(int32_t pitcher_id) const
 {
-    if (pitcher_id < 0 || static_cast<size_t>(pitcher_id) >= by_pitcher.size() || !by_pitcher[static_cast<size_t>(pitcher_id)])
+    if (pitcher_id < 0 || static_cast<size_t>(pitcher_id) >= by_pitcher.size() ||
+        !by_pitcher[static_cast<size_t>(pitcher_id)])
         return &empty;
     return by_pitcher[static_cast<size_t>(pitcher_id)].get();
 }

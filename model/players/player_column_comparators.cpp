@@ -100,7 +100,8 @@ int32_t compare_text_rank(const void* a, const void* b, int32_t ascending)
 int32_t compare_nickname(const void* a, const void* b, int32_t ascending)
 {
     // Without a nickname entry a player reads "zzzz"; an entry with an empty text reads "".
-    auto key = [](const PLAYER* p) { return p->nick_name != nullptr ? text_or_empty(p->get_nick_name()) : "zzzz"; };
+    auto key = [](const PLAYER* p)
+    { return p->nick_name != nullptr ? text_or_empty(p->get_nick_name()) : "zzzz"; };
     const int32_t r = compare_ignoring_accents(key(P(a)), key(P(b)), false);
     return ascending != 0 ? -r : r;
 }
@@ -132,17 +133,21 @@ std::string column_text(const PLAYER* p, int32_t column_id)
     switch (column_id)
     {
     case 19:
-        return db->get_team(p->team_id) != nullptr ? std::string(text_or_empty(db->get_team_name(p->team_id, false).c_str()))
-                                                   : std::string(" ");
+        return db->get_team(p->team_id) != nullptr
+                   ? std::string(text_or_empty(db->get_team_name(p->team_id, false).c_str()))
+                   : std::string(" ");
     case 20:
-        return db->get_team(p->team_id) != nullptr ? std::string(text_or_empty(db->get_team_abbr(p->team_id).c_str()))
-                                                   : std::string("-");
+        return db->get_team(p->team_id) != nullptr
+                   ? std::string(text_or_empty(db->get_team_abbr(p->team_id).c_str()))
+                   : std::string("-");
     case 21:
-        return db->get_league(p->league_id) != nullptr ? std::string(text_or_empty(db->get_league_name(p->league_id).c_str()))
-                                                       : std::string(" ");
+        return db->get_league(p->league_id) != nullptr
+                   ? std::string(text_or_empty(db->get_league_name(p->league_id).c_str()))
+                   : std::string(" ");
     default:
-        return db->get_league(p->league_id) != nullptr ? std::string(text_or_empty(db->get_league_abbr(p->league_id).c_str()))
-                                                       : std::string(" ");
+        return db->get_league(p->league_id) != nullptr
+                   ? std::string(text_or_empty(db->get_league_abbr(p->league_id).c_str()))
+                   : std::string(" ");
     }
 }
 
@@ -300,9 +305,11 @@ int32_t compare_players_by_first_name(const void* a, const void* b, int32_t asce
     const PLAYER* y = P(b);
     if (x == y)
         return 0;
-    int32_t r = compare_ignoring_accents(text_or_empty(x->get_first_name()), text_or_empty(y->get_first_name()), false);
+    int32_t r = compare_ignoring_accents(text_or_empty(x->get_first_name()),
+                                         text_or_empty(y->get_first_name()), false);
     if (r == 0)
-        r = compare_ignoring_accents(text_or_empty(x->get_last_name()), text_or_empty(y->get_last_name()), false);
+        r = compare_ignoring_accents(text_or_empty(x->get_last_name()), text_or_empty(y->get_last_name()),
+                                     false);
     if (r != 0)
         return ascending != 0 ? -r : r;
     return x->id > y->id ? -1 : (x->id < y->id ? 1 : 0);
@@ -310,8 +317,8 @@ int32_t compare_players_by_first_name(const void* a, const void* b, int32_t asce
 
 int32_t compare_players_by_role(const void* a, const void* b, int32_t ascending)
 {
-    return player_column_comparators_impl::none_first_then_name<[](const PLAYER* p) { return p->role; }>(a, b,
-                                                                                                          ascending);
+    return player_column_comparators_impl::none_first_then_name<[](const PLAYER* p) { return p->role; }>(
+        a, b, ascending);
 }
 
 int32_t compare_players_by_position(const void* a, const void* b, int32_t ascending)
@@ -323,8 +330,8 @@ int32_t compare_players_by_position(const void* a, const void* b, int32_t ascend
 
 int32_t compare_players_by_salary(const void* a, const void* b, int32_t ascending)
 {
-    return player_column_comparators_impl::by_key_then_name<&player_column_comparators_impl::salary_key>(a, b,
-                                                                                                         ascending);
+    return player_column_comparators_impl::by_key_then_name<&player_column_comparators_impl::salary_key>(
+        a, b, ascending);
 }
 
 int32_t compare_players_by_team_name(const void* a, const void* b, int32_t ascending)
@@ -361,14 +368,16 @@ int32_t compare_players_by_contract_status(const void* a, const void* b, int32_t
     const LEAGUE* lb = db != nullptr ? db->get_league(P(b)->league_id) : nullptr;
     if (la == nullptr || lb == nullptr)
         return compare_players_by_name(a, b, ascending);
-    const int32_t r = compare_keys(contract_rank(P(a), la, ascending != 0), contract_rank(P(b), lb, ascending != 0), 1);
+    const int32_t r =
+        compare_keys(contract_rank(P(a), la, ascending != 0), contract_rank(P(b), lb, ascending != 0), 1);
     return r != 0 ? r : compare_players_by_name(a, b, ascending);
 }
 
 int32_t compare_players_by_true_endurance(const void* a, const void* b, int32_t ascending)
 {
-    return player_column_comparators_impl::by_key_then_name<[](const PLAYER* p)
-                                                            { return p->pitching_ratings_misc.endurance; }>(a, b, ascending);
+    return player_column_comparators_impl::by_key_then_name<[](const PLAYER* p) {
+        return p->pitching_ratings_misc.endurance;
+    }>(a, b, ascending);
 }
 
 PLAYER_COLUMN_COMPARATOR player_column_comparator(int32_t column_id)
@@ -398,8 +407,12 @@ void prepare_player_column_keys(const PTRARRAY& players, int32_t column_id)
     else if (column_id == 26)
         each([](PLAYER* p) { return p->calculate_morale(); });
     else if (column_id >= 311 && column_id <= 319)
-        each([column_id](PLAYER* p)
-             { return static_cast<int32_t>(p->get_shown_fielding_rating_at(static_cast<int16_t>(column_id - 310), true)); });
+        each(
+            [column_id](PLAYER* p)
+            {
+                return static_cast<int32_t>(
+                    p->get_shown_fielding_rating_at(static_cast<int16_t>(column_id - 310), true));
+            });
     else if (column_id == 23 || column_id == 24)
         each([](PLAYER* p) { return league_level_of_team(p); });
     else if (column_id >= 19 && column_id <= 22)
@@ -421,16 +434,18 @@ void prepare_player_column_keys(const PTRARRAY& players, int32_t column_id)
             texts.push_back(found->second);
         }
         std::sort(texts.begin(), texts.end(),
-                  [](const std::string& x, const std::string& y) { return std::strcmp(x.c_str(), y.c_str()) < 0; });
+                  [](const std::string& x, const std::string& y)
+                  { return std::strcmp(x.c_str(), y.c_str()) < 0; });
         texts.erase(std::unique(texts.begin(), texts.end()), texts.end());
         for (int32_t i = 0; i < players.count; ++i)
             if (auto* p = static_cast<PLAYER*>(players.items[i]))
             {
                 const std::string& text = of_player[static_cast<size_t>(i)];
-                p->sort_score = static_cast<int32_t>(
-                    std::lower_bound(texts.begin(), texts.end(), text, [](const std::string& x, const std::string& y)
-                                     { return std::strcmp(x.c_str(), y.c_str()) < 0; }) -
-                    texts.begin());
+                p->sort_score =
+                    static_cast<int32_t>(std::lower_bound(texts.begin(), texts.end(), text,
+                                                          [](const std::string& x, const std::string& y)
+                                                          { return std::strcmp(x.c_str(), y.c_str()) < 0; }) -
+                                         texts.begin());
             }
     }
 }

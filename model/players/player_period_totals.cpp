@@ -251,7 +251,8 @@ template <typename LINE> void filter_game_lines(PTRARRAY* lines, int32_t code, i
         for (int32_t i = lines->count - 1; i >= 0 && week != 0; --i)
         {
             const auto* line = static_cast<const LINE*>(lines->items[i]);
-            const SCHEDULED_GAME* game = line != nullptr ? game_recording::get_scheduled_game(line->game_id) : nullptr;
+            const SCHEDULED_GAME* game =
+                line != nullptr ? game_recording::get_scheduled_game(line->game_id) : nullptr;
             if (game != nullptr && week_of_game(*game, now) + 1 == week)
                 collected.push_back(lines->items[i]);
             else if (!collected.empty())
@@ -366,14 +367,14 @@ int32_t date_key(int32_t year, int32_t month, int32_t day)
 
 // The lines of games up to a reference game and of its type.
 template <typename LINE, typename ADD>
-void total_lines_by_date(const PTRARRAY& lines, const SCHEDULED_GAME* reference, int32_t league, int32_t level,
-                         int32_t team, int32_t split, int32_t club_league, ADD add)
+void total_lines_by_date(const PTRARRAY& lines, const SCHEDULED_GAME* reference, int32_t league,
+                         int32_t level, int32_t team, int32_t split, int32_t club_league, ADD add)
 {
     if (reference == nullptr)
         return;
     const int32_t limit = date_key(reference->year, reference->month, reference->day);
-    const bool league_known = game_recording::league_exists(league) ||
-                              (team > 0 && game_recording::league_exists(club_league));
+    const bool league_known =
+        game_recording::league_exists(league) || (team > 0 && game_recording::league_exists(club_league));
     if (!league_known)
         return;
     for (int32_t i = lines.count - 1; i >= 0; --i)
@@ -406,22 +407,28 @@ void filter_pitching_lines_by_split(PTRARRAY* lines, int32_t code, int32_t other
 void filter_plate_appearances_by_split(PTRARRAY* records, int32_t code, int32_t other)
 {
     using namespace player_period_totals_impl;
-    keep_if(records, [code, other](void* item)
-            { return passes_plate_appearance(*static_cast<const SHORT_BATTING_STATS*>(item), code, other, false, false); });
+    keep_if(records,
+            [code, other](void* item)
+            {
+                return passes_plate_appearance(*static_cast<const SHORT_BATTING_STATS*>(item), code, other,
+                                               false, false);
+            });
 }
 
-void filter_plate_appearances_against(PTRARRAY* records, int32_t code, int32_t other, bool pitcher_throws_left)
+void filter_plate_appearances_against(PTRARRAY* records, int32_t code, int32_t other,
+                                      bool pitcher_throws_left)
 {
     using namespace player_period_totals_impl;
     keep_if(records,
             [code, other, pitcher_throws_left](void* item)
             {
-                return passes_plate_appearance(*static_cast<const SHORT_BATTING_STATS*>(item), code, other, true,
-                                               pitcher_throws_left);
+                return passes_plate_appearance(*static_cast<const SHORT_BATTING_STATS*>(item), code, other,
+                                               true, pitcher_throws_left);
             });
 }
 
-void PLAYER::total_batting_stats_for_period(int32_t code, int32_t league, int32_t level, int32_t team, int32_t second)
+void PLAYER::total_batting_stats_for_period(int32_t code, int32_t league, int32_t level, int32_t team,
+                                            int32_t second)
 {
     using namespace player_period_totals_impl;
     batting_stats = BATTING_STATS{};
@@ -446,8 +453,8 @@ void PLAYER::total_batting_stats_for_period(int32_t code, int32_t league, int32_
         keep_if(&list,
                 [league, level, team](void* item)
                 {
-                    const SCHEDULED_GAME* game =
-                        game_recording::get_scheduled_game(static_cast<const SHORT_BATTING_STATS*>(item)->game_id);
+                    const SCHEDULED_GAME* game = game_recording::get_scheduled_game(
+                        static_cast<const SHORT_BATTING_STATS*>(item)->game_id);
                     return game != nullptr && took_part(*game, team) && passes_league(*game, league, level);
                 });
         filter_plate_appearances_by_split(&list, code, 0);
@@ -473,7 +480,8 @@ void PLAYER::total_batting_stats_for_period(int32_t code, int32_t league, int32_
         batting_stats.add_basic(static_cast<const BASIC_BATTING_STATS*>(list.items[i]));
 }
 
-void PLAYER::total_pitching_stats_for_period(int32_t code, int32_t league, int32_t level, int32_t team, int32_t second)
+void PLAYER::total_pitching_stats_for_period(int32_t code, int32_t league, int32_t level, int32_t team,
+                                             int32_t second)
 {
     using namespace player_period_totals_impl;
     pitching_stats = PITCHING_STATS{};
@@ -512,8 +520,8 @@ void PLAYER::total_pitching_stats_for_period(int32_t code, int32_t league, int32
         pitching_stats.add_basic(static_cast<const BASIC_PITCHING_STATS*>(list.items[i]));
 }
 
-void PLAYER::total_batting_stats_for_games(const PTRARRAY* records, int32_t code, int32_t league, int32_t level,
-                                           int32_t team, int32_t second)
+void PLAYER::total_batting_stats_for_games(const PTRARRAY* records, int32_t code, int32_t league,
+                                           int32_t level, int32_t team, int32_t second)
 {
     using namespace player_period_totals_impl;
     batting_stats = BATTING_STATS{};
@@ -539,20 +547,21 @@ void PLAYER::total_batting_stats_for_games(const PTRARRAY* records, int32_t code
     sum_plate_appearances(batting_stats, list);
 }
 
-void PLAYER::total_batting_stats_by_date(const SCHEDULED_GAME* game, int32_t league, int32_t level, int32_t team,
-                                         int32_t split)
+void PLAYER::total_batting_stats_by_date(const SCHEDULED_GAME* game, int32_t league, int32_t level,
+                                         int32_t team, int32_t split)
 {
     using namespace player_period_totals_impl;
     batting_stats = BATTING_STATS{};
     const int32_t club_league = team != 0 ? game_recording::get_team_league_id(team) : 0;
     if (league == 0 && team != 0)
         league = club_league;
-    total_lines_by_date<BASIC_BATTING_STATS>(game_batting_lines, game, league, level, team, split, club_league,
-                                             [this](const BASIC_BATTING_STATS* line) { batting_stats.add_basic(line); });
+    total_lines_by_date<BASIC_BATTING_STATS>(
+        game_batting_lines, game, league, level, team, split, club_league,
+        [this](const BASIC_BATTING_STATS* line) { batting_stats.add_basic(line); });
 }
 
-void PLAYER::total_pitching_stats_by_date(const SCHEDULED_GAME* game, int32_t league, int32_t level, int32_t team,
-                                          int32_t split)
+void PLAYER::total_pitching_stats_by_date(const SCHEDULED_GAME* game, int32_t league, int32_t level,
+                                          int32_t team, int32_t split)
 {
     using namespace player_period_totals_impl;
     pitching_stats = PITCHING_STATS{};

@@ -39,8 +39,8 @@ enum RUN_RESULT
 };
 
 template <typename TOTAL>
-RUN_RESULT judge_step(const TOTAL& running, TOTAL& best, double figure, double best_figure, bool higher_is_better,
-                      const RUN_MARKS& marks)
+RUN_RESULT judge_step(const TOTAL& running, TOTAL& best, double figure, double best_figure,
+                      bool higher_is_better, const RUN_MARKS& marks)
 {
     const bool hot = higher_is_better ? figure > marks.hot_above : figure < marks.hot_above;
     const bool cold = higher_is_better ? figure < marks.cold_below : figure > marks.cold_below;
@@ -49,8 +49,8 @@ RUN_RESULT judge_step(const TOTAL& running, TOTAL& best, double figure, double b
     const bool has_best = best.g != 0;
     if (cold)
     {
-        const bool recovered =
-            higher_is_better ? figure > best_figure + marks.end_margin : figure < best_figure - marks.end_margin;
+        const bool recovered = higher_is_better ? figure > best_figure + marks.end_margin
+                                                : figure < best_figure - marks.end_margin;
         if (has_best && recovered)
             return RUN_ENDED_COLD;
     }

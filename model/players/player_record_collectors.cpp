@@ -28,7 +28,8 @@ bool is_major_level(int32_t level)
 
 template <typename LINE> bool passes_keys(const LINE& line, const RECORD_FILTER& filter)
 {
-    if ((filter.year != 0 && line.year != filter.year) || (filter.league != 0 && line.league_id != filter.league) ||
+    if ((filter.year != 0 && line.year != filter.year) ||
+        (filter.league != 0 && line.league_id != filter.league) ||
         (filter.team != 0 && line.team_id != filter.team))
         return false;
     if (filter.level_class != 0)
@@ -49,17 +50,21 @@ template <typename LINE, typename TEST> void collect(const PTRARRAY& source, PTR
     }
 }
 
-template <typename LINE> void collect_split(const PTRARRAY& source, PTRARRAY* out, const RECORD_FILTER& filter)
+template <typename LINE>
+void collect_split(const PTRARRAY& source, PTRARRAY* out, const RECORD_FILTER& filter)
 {
     collect<LINE>(source, out,
-                  [&filter](const LINE& line) { return passes_keys(line, filter) && line.split_id == filter.split; });
+                  [&filter](const LINE& line)
+                  { return passes_keys(line, filter) && line.split_id == filter.split; });
 }
 
 void collect_fielding(const PTRARRAY& source, PTRARRAY* out, const RECORD_FILTER& filter, int32_t position)
 {
     collect<BASIC_FIELDING_STATS>(source, out,
-                                  [&filter, position](const BASIC_FIELDING_STATS& line)
-                                  { return passes_keys(line, filter) && (position == 0 || line.position == position); });
+                                  [&filter, position](const BASIC_FIELDING_STATS& line) {
+                                      return passes_keys(line, filter) &&
+                                             (position == 0 || line.position == position);
+                                  });
 }
 } // namespace player_record_collectors_impl
 
@@ -72,8 +77,8 @@ void PLAYER::collect_batting_records(PTRARRAY* out, int32_t year, int32_t league
                                                                       {year, league, level, team, split, 0});
 }
 
-void PLAYER::collect_pitching_records(PTRARRAY* out, int32_t year, int32_t league, int32_t level, int32_t team,
-                                      int32_t split)
+void PLAYER::collect_pitching_records(PTRARRAY* out, int32_t year, int32_t league, int32_t level,
+                                      int32_t team, int32_t split)
 {
     player_record_collectors_impl::collect_split<BASIC_PITCHING_STATS>(yearly_pitching_records, out,
                                                                        {year, league, level, team, split, 0});
@@ -107,18 +112,18 @@ void PLAYER::collect_neutralized_pitching_records(PTRARRAY* out, int32_t year, i
                                                                        {year, league, level, team, split, 0});
 }
 
-void PLAYER::collect_fielding_records(PTRARRAY* out, int32_t year, int32_t league, int32_t level, int32_t team,
-                                      int32_t position)
+void PLAYER::collect_fielding_records(PTRARRAY* out, int32_t year, int32_t league, int32_t level,
+                                      int32_t team, int32_t position)
 {
-    player_record_collectors_impl::collect_fielding(yearly_fielding_records, out, {year, league, level, team, 0, 0},
-                                                    position);
+    player_record_collectors_impl::collect_fielding(yearly_fielding_records, out,
+                                                    {year, league, level, team, 0, 0}, position);
 }
 
-void PLAYER::collect_real_fielding_records(PTRARRAY* out, int32_t year, int32_t league, int32_t level, int32_t team,
-                                           int32_t position)
+void PLAYER::collect_real_fielding_records(PTRARRAY* out, int32_t year, int32_t league, int32_t level,
+                                           int32_t team, int32_t position)
 {
-    player_record_collectors_impl::collect_fielding(real_fielding_records, out, {year, league, level, team, 0, 0},
-                                                    position);
+    player_record_collectors_impl::collect_fielding(real_fielding_records, out,
+                                                    {year, league, level, team, 0, 0}, position);
 }
 
 void PLAYER::collect_neutralized_fielding_records(PTRARRAY* out, int32_t year, int32_t league, int32_t level,
@@ -128,15 +133,15 @@ void PLAYER::collect_neutralized_fielding_records(PTRARRAY* out, int32_t year, i
                                                     {year, league, level, team, 0, 0}, position);
 }
 
-void PLAYER::collect_major_league_batting_records(PTRARRAY* out, int32_t year, int32_t league, int32_t, int32_t team,
-                                                  int32_t split)
+void PLAYER::collect_major_league_batting_records(PTRARRAY* out, int32_t year, int32_t league, int32_t,
+                                                  int32_t team, int32_t split)
 {
     player_record_collectors_impl::collect_split<BASIC_BATTING_STATS>(yearly_batting_records, out,
                                                                       {year, league, 0, team, split, 1});
 }
 
-void PLAYER::collect_minor_league_batting_records(PTRARRAY* out, int32_t year, int32_t league, int32_t, int32_t team,
-                                                  int32_t split)
+void PLAYER::collect_minor_league_batting_records(PTRARRAY* out, int32_t year, int32_t league, int32_t,
+                                                  int32_t team, int32_t split)
 {
     player_record_collectors_impl::collect_split<BASIC_BATTING_STATS>(yearly_batting_records, out,
                                                                       {year, league, 0, team, split, 2});

@@ -16,4 +16,5 @@ void filter_pitching_lines_by_split(PTRARRAY* lines, int32_t code, int32_t other
 void filter_plate_appearances_by_split(PTRARRAY* records, int32_t code, int32_t other);
 // Plate appearances against one pitcher, each with its batter_id set: codes 2 and 3 by
 // the batter's side (a switch hitter bats against the pitcher's hand).
-void filter_plate_appearances_against(PTRARRAY* records, int32_t code, int32_t other, bool pitcher_throws_left);
+void filter_plate_appearances_against(PTRARRAY* records, int32_t code, int32_t other,
+                                      bool pitcher_throws_left);

@@ -19,9 +19,9 @@ namespace team_leaders_impl
 // Whether a code is a rate that asks a minimum of playing time of a club's leader.
 bool has_minimum(const STAT_CODE* row)
 {
-    return row != nullptr && (row->qualification == STAT_QUALIFY_PLATE_APPEARANCES ||
-                              row->qualification == STAT_QUALIFY_INNINGS ||
-                              row->qualification == STAT_QUALIFY_FIELDING_GAMES);
+    return row != nullptr &&
+           (row->qualification == STAT_QUALIFY_PLATE_APPEARANCES ||
+            row->qualification == STAT_QUALIFY_INNINGS || row->qualification == STAT_QUALIFY_FIELDING_GAMES);
 }
 
 void sort_players(PTRARRAY* list, int32_t code)
@@ -166,7 +166,8 @@ void TEAM::build_stat_leaders_list(PTRARRAY* list, int32_t code, int32_t positio
             player->total_fielding_stats_for_year(year, 0, team_id, position, -1);
             if (player->fielding_stats.g < 1)
                 continue;
-            if (kind != 2 && minimum && player->fielding_stats.g < round_to_long((position == 1 ? 0.15 : 0.5) * n))
+            if (kind != 2 && minimum &&
+                player->fielding_stats.g < round_to_long((position == 1 ? 0.15 : 0.5) * n))
                 continue;
         }
         else
@@ -203,7 +204,8 @@ void TEAM::build_season_leaders_list(PTRARRAY* list, int32_t code, int32_t posit
                 const auto* line = static_cast<const BASIC_BATTING_STATS*>(lines.items[j]);
                 if (line == nullptr || line->team_id != team_id || line->split_id != 1)
                     continue;
-                if (position != 0 && player->get_most_played_position_in_year(line->year, 0, team_id) != position)
+                if (position != 0 &&
+                    player->get_most_played_position_in_year(line->year, 0, team_id) != position)
                     continue;
                 if (minimum && line->pa <= round_to_long(3.1 * games))
                     continue;
@@ -277,7 +279,8 @@ void TEAM::build_career_leaders_list(PTRARRAY* list, int32_t code, int32_t posit
         {
             player->total_fielding_stats_for_team(team_id, position);
             if (player->fielding_stats.g < 1 ||
-                (minimum && player->fielding_stats.g < round_to_long((position == 1 ? 0.15 : 0.5) * field_span)))
+                (minimum &&
+                 player->fielding_stats.g < round_to_long((position == 1 ? 0.15 : 0.5) * field_span)))
                 continue;
         }
         else
@@ -338,7 +341,8 @@ void TEAM::compute_league_record(int32_t league)
         titles += season->won_playoffs != 0;
     }
     const LEAGUE* own = db != nullptr ? db->get_league(league_id) : nullptr;
-    if (deleted == 0 && league == league_id && own != nullptr && (latest == nullptr || latest->year != own->season_year))
+    if (deleted == 0 && league == league_id && own != nullptr &&
+        (latest == nullptr || latest->year != own->season_year))
     {
         wins += record.w;
         losses += record.l;

@@ -80,7 +80,8 @@ void walk_seasons(const PTRARRAY& lines, BELONGS belongs, ADD add, JUDGE judge)
 }
 } // namespace league_single_season_leaders_impl
 
-void LEAGUE::get_single_season_leaders(PTRARRAY* list, int32_t sub_league, int32_t code, int32_t position) const
+void LEAGUE::get_single_season_leaders(PTRARRAY* list, int32_t sub_league, int32_t code,
+                                       int32_t position) const
 {
     using namespace league_single_season_leaders_impl;
     if (list == nullptr)
@@ -115,8 +116,10 @@ void LEAGUE::get_single_season_leaders(PTRARRAY* list, int32_t sub_league, int32
             const int32_t minimum = round_to_long((is_batting_rate(code) ? 3.1 : 2.0) * games);
             walk_seasons<BASIC_BATTING_STATS>(
                 player->yearly_batting_records,
-                [&](const BASIC_BATTING_STATS& line)
-                { return line.league_id == id && line.split_id == 1 && passes_sub_league(line.team_id, sub_league); },
+                [&](const BASIC_BATTING_STATS& line) {
+                    return line.league_id == id && line.split_id == 1 &&
+                           passes_sub_league(line.team_id, sub_league);
+                },
                 [&](const BASIC_BATTING_STATS& line) { player->batting_stats.add_basic(&line); },
                 [&](int32_t year)
                 {
@@ -135,8 +138,10 @@ void LEAGUE::get_single_season_leaders(PTRARRAY* list, int32_t sub_league, int32
             player->pitching_stats = PITCHING_STATS{};
             walk_seasons<BASIC_PITCHING_STATS>(
                 player->yearly_pitching_records,
-                [&](const BASIC_PITCHING_STATS& line)
-                { return line.league_id == id && line.split_id == 1 && passes_sub_league(line.team_id, sub_league); },
+                [&](const BASIC_PITCHING_STATS& line) {
+                    return line.league_id == id && line.split_id == 1 &&
+                           passes_sub_league(line.team_id, sub_league);
+                },
                 [&](const BASIC_PITCHING_STATS& line) { player->pitching_stats.add_basic(&line); },
                 [&](int32_t year)
                 {
@@ -153,8 +158,10 @@ void LEAGUE::get_single_season_leaders(PTRARRAY* list, int32_t sub_league, int32
             player->fielding_stats = FIELDING_STATS{};
             walk_seasons<BASIC_FIELDING_STATS>(
                 player->yearly_fielding_records,
-                [&](const BASIC_FIELDING_STATS& line)
-                { return line.league_id == id && line.position == position && passes_sub_league(line.team_id, sub_league); },
+                [&](const BASIC_FIELDING_STATS& line) {
+                    return line.league_id == id && line.position == position &&
+                           passes_sub_league(line.team_id, sub_league);
+                },
                 [&](const BASIC_FIELDING_STATS& line) { player->fielding_stats.add_basic(&line); },
                 [&](int32_t year)
                 {
@@ -224,7 +231,8 @@ int32_t LEAGUE::get_team_strength_rank(int32_t team_id, int32_t kind_a, int32_t 
         auto* team = static_cast<TEAM*>(teams.items[t]);
         scored.push_back({team->get_strength_score(kind_a, kind_b), team->team_id});
     }
-    std::stable_sort(scored.begin(), scored.end(), [](const SCORED& a, const SCORED& b) { return a.score > b.score; });
+    std::stable_sort(scored.begin(), scored.end(),
+                     [](const SCORED& a, const SCORED& b) { return a.score > b.score; });
     int32_t rank = 0;
     bool tie = false;
     for (size_t i = 0; i < scored.size(); ++i)

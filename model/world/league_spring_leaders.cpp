@@ -36,7 +36,8 @@ int32_t spring_games(const PLAYER* player, int32_t schedule_games)
 }
 } // namespace league_spring_leaders_impl
 
-void LEAGUE::build_spring_leader_list(PTRARRAY* list, int32_t code, int32_t, int32_t position, int32_t kind) const
+void LEAGUE::build_spring_leader_list(PTRARRAY* list, int32_t code, int32_t, int32_t position,
+                                      int32_t kind) const
 {
     using namespace league_spring_leaders_impl;
     if (list == nullptr)
@@ -63,7 +64,8 @@ void LEAGUE::build_spring_leader_list(PTRARRAY* list, int32_t code, int32_t, int
             if (player->batting_stats.g == 0)
                 continue;
             if (kind != 2 && is_batting_rate(code) &&
-                player->batting_stats.pa < round_to_long(2.0 * spring_games(player, rules_schedule_games_per_team)))
+                player->batting_stats.pa <
+                    round_to_long(2.0 * spring_games(player, rules_schedule_games_per_team)))
                 continue;
         }
         else

@@ -313,9 +313,9 @@ std::vector<TABLE_VIEW_COLUMN> build_coach_array(std::initializer_list<int16_t> 
         bool is_shown = false;
         for (int16_t id : shown)
             is_shown = is_shown || id == spec.id;
-        array.push_back(TABLE_VIEW_COLUMN(spec.name, spec.abbreviation, spec.description, spec.id, spec.category,
-                                          team ? spec.team_width : spec.width, 0, is_shown ? 1 : 0, -1,
-                                          spec.id == 1003 ? 0 : -1, 0));
+        array.push_back(TABLE_VIEW_COLUMN(spec.name, spec.abbreviation, spec.description, spec.id,
+                                          spec.category, team ? spec.team_width : spec.width, 0,
+                                          is_shown ? 1 : 0, -1, spec.id == 1003 ? 0 : -1, 0));
     }
     array.push_back(TABLE_VIEW_COLUMN(nullptr, nullptr, nullptr, 0, 0, 0, 0, 0, 0, 0, 0));
     return array;
@@ -339,11 +339,11 @@ const LIST_COLUMN_SPEC* get_coach_column_specs()
     return coach_columns;
 }
 
-#define PLAYER_ARRAY(function, ...)                                                                                    \
-    const TABLE_VIEW_COLUMN* function()                                                                                \
-    {                                                                                                                  \
-        static const std::vector<TABLE_VIEW_COLUMN> array = build_player_array(__VA_ARGS__);                           \
-        return array.data();                                                                                           \
+#define PLAYER_ARRAY(function, ...)                                                                          \
+    const TABLE_VIEW_COLUMN* function()                                                                      \
+    {                                                                                                        \
+        static const std::vector<TABLE_VIEW_COLUMN> array = build_player_array(__VA_ARGS__);                 \
+        return array.data();                                                                                 \
     }
 
 PLAYER_ARRAY(player_columns_default_team, {25, 26, 16, 31, 4, 7, 9, 10, 11, 12, 13, 29, 30})
@@ -367,14 +367,14 @@ PLAYER_ARRAY(player_columns_pitching_stats_1,
              {PRESET_HEAD, 601, 602, 603, 604, 607, 612, 615, 619, 622, 623, 624, 625, 634, 637, 657, 659})
 PLAYER_ARRAY(player_columns_pitching_stats_2,
              {PRESET_HEAD, 611, 640, 642, 644, 645, 646, 647, 648, 643, 649, 651, 655, 656, 666})
-PLAYER_ARRAY(player_columns_fielding_stats, {PRESET_HEAD, 701, 702, 703, 704, 705, 706, 707, 708, 709, 710, 711,
-                                             712, 713, 714, 715, 716, 717})
+PLAYER_ARRAY(player_columns_fielding_stats, {PRESET_HEAD, 701, 702, 703, 704, 705, 706, 707, 708, 709, 710,
+                                             711, 712, 713, 714, 715, 716, 717})
 
-#define COACH_ARRAY(function, team, ...)                                                                               \
-    const TABLE_VIEW_COLUMN* function()                                                                                \
-    {                                                                                                                  \
-        static const std::vector<TABLE_VIEW_COLUMN> array = build_coach_array(__VA_ARGS__, team);                      \
-        return array.data();                                                                                           \
+#define COACH_ARRAY(function, team, ...)                                                                     \
+    const TABLE_VIEW_COLUMN* function()                                                                      \
+    {                                                                                                        \
+        static const std::vector<TABLE_VIEW_COLUMN> array = build_coach_array(__VA_ARGS__, team);            \
+        return array.data();                                                                                 \
     }
 
 COACH_ARRAY(coach_columns_default_team, true, {1002, 1004, 1008, 1009, 1011, 1101})
@@ -386,9 +386,9 @@ COACH_ARRAY(coach_columns_trainer_ratings, false, {COACH_HEAD, 1401, 1402, 1403,
 const TABLE_VIEW_CATEGORY* player_column_categories()
 {
     static const TABLE_VIEW_CATEGORY categories[] = {
-        {"General", 0},        {"Batting Ratings", 1}, {"Pitching Ratings", 2}, {"Fielding Ratings", 3},
-        {"Batting Stats", 4},  {"Pitching Stats", 5},  {"Fielding Stats", 6},   {"Financial Info", 7},
-        {"", 0}};
+        {"General", 0},          {"Batting Ratings", 1}, {"Pitching Ratings", 2},
+        {"Fielding Ratings", 3}, {"Batting Stats", 4},   {"Pitching Stats", 5},
+        {"Fielding Stats", 6},   {"Financial Info", 7},  {"", 0}};
     return categories;
 }
 
@@ -416,40 +416,42 @@ TABLE_VIEW_COLUMN message_column(const char* name, const char* abbreviation, int
 
 const TABLE_VIEW_COLUMN* message_columns_all()
 {
-    static const TABLE_VIEW_COLUMN array[] = {message_column("Status", "ST", 0, -40),
-                                              message_column("Subject", "SU", 2, 6),
-                                              message_column("Date", "DT", 1, 1),
-                                              TABLE_VIEW_COLUMN(nullptr, nullptr, nullptr, 0, 0, 0, 0, 0, 0, 0, 0)};
+    static const TABLE_VIEW_COLUMN array[] = {
+        message_column("Status", "ST", 0, -40), message_column("Subject", "SU", 2, 6),
+        message_column("Date", "DT", 1, 1),
+        TABLE_VIEW_COLUMN(nullptr, nullptr, nullptr, 0, 0, 0, 0, 0, 0, 0, 0)};
     return array;
 }
 
 const TABLE_VIEW_COLUMN* message_columns_league()
 {
-    static const TABLE_VIEW_COLUMN array[] = {message_column("Subject", "SU", 2, 6), message_column("Date", "DT", 1, 1),
-                                              TABLE_VIEW_COLUMN(nullptr, nullptr, nullptr, 0, 0, 0, 0, 0, 0, 0, 0)};
+    static const TABLE_VIEW_COLUMN array[] = {
+        message_column("Subject", "SU", 2, 6), message_column("Date", "DT", 1, 1),
+        TABLE_VIEW_COLUMN(nullptr, nullptr, nullptr, 0, 0, 0, 0, 0, 0, 0, 0)};
     return array;
 }
 
 const PLAYER_PRESET_VIEW* get_player_preset_views(int32_t list_type, int32_t* count)
 {
-    static const PLAYER_PRESET_VIEW full[] = {
-        {"Batting Ratings", &player_columns_batting_ratings},
-        {"Batting Potential", &player_columns_batting_potential},
-        {"Batting Stats 1", &player_columns_batting_stats_1},
-        {"Batting Stats 2", &player_columns_batting_stats_2},
-        {"Pitching Ratings", &player_columns_pitching_ratings},
-        {"Pitching Potential", &player_columns_pitching_potential},
-        {"Pitching Stats 1", &player_columns_pitching_stats_1},
-        {"Pitching Stats 2", &player_columns_pitching_stats_2},
-        {"Fielding Stats", &player_columns_fielding_stats},
-        {"Fielding Ratings", &player_columns_fielding_ratings},
-        {"Position Ratings", &player_columns_position_ratings},
-        {"Financial Info", &player_columns_financial_info},
-        {"Popularity Info", &player_columns_popularity_info}};
-    static const PLAYER_PRESET_VIEW ratings[] = {
-        {"Batting Ratings", &player_columns_batting_ratings},     {"Batting Potential", &player_columns_batting_potential},
-        {"Pitching Ratings", &player_columns_pitching_ratings},   {"Pitching Potential", &player_columns_pitching_potential},
-        {"Fielding Ratings", &player_columns_fielding_ratings},   {"Position Ratings", &player_columns_position_ratings}};
+    static const PLAYER_PRESET_VIEW full[] = {{"Batting Ratings", &player_columns_batting_ratings},
+                                              {"Batting Potential", &player_columns_batting_potential},
+                                              {"Batting Stats 1", &player_columns_batting_stats_1},
+                                              {"Batting Stats 2", &player_columns_batting_stats_2},
+                                              {"Pitching Ratings", &player_columns_pitching_ratings},
+                                              {"Pitching Potential", &player_columns_pitching_potential},
+                                              {"Pitching Stats 1", &player_columns_pitching_stats_1},
+                                              {"Pitching Stats 2", &player_columns_pitching_stats_2},
+                                              {"Fielding Stats", &player_columns_fielding_stats},
+                                              {"Fielding Ratings", &player_columns_fielding_ratings},
+                                              {"Position Ratings", &player_columns_position_ratings},
+                                              {"Financial Info", &player_columns_financial_info},
+                                              {"Popularity Info", &player_columns_popularity_info}};
+    static const PLAYER_PRESET_VIEW ratings[] = {{"Batting Ratings", &player_columns_batting_ratings},
+                                                 {"Batting Potential", &player_columns_batting_potential},
+                                                 {"Pitching Ratings", &player_columns_pitching_ratings},
+                                                 {"Pitching Potential", &player_columns_pitching_potential},
+                                                 {"Fielding Ratings", &player_columns_fielding_ratings},
+                                                 {"Position Ratings", &player_columns_position_ratings}};
     static const PLAYER_PRESET_VIEW statistics[] = {{"Batting Stats 1", &player_columns_batting_stats_1},
                                                     {"Batting Stats 2", &player_columns_batting_stats_2},
                                                     {"Pitching Stats 1", &player_columns_pitching_stats_1},

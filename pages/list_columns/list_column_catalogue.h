@@ -17,8 +17,8 @@ struct LIST_COLUMN_SPEC
 {
     int16_t id;
     int16_t category;
-    int16_t width;       // negative: fixed pixels; positive: a weight
-    int16_t team_width;  // coach columns: the width in one team's staff list
+    int16_t width;      // negative: fixed pixels; positive: a weight
+    int16_t team_width; // coach columns: the width in one team's staff list
     const char* name;
     const char* abbreviation;
     const char* description;

@@ -42,8 +42,8 @@ int32_t PLAYER_LIST_PANEL::missing_cell_reports = 0;
 
 namespace player_list_panel_impl
 {
-constexpr int32_t PANEL_TABLE_FLAGS = TABLE_VIEW_MENU | TABLE_FILTER_MENU | TABLE_HEADING_HINTS | TABLE_REPEAT_OPTION |
-                                      TABLE_LOWER_TITLE | TABLE_BLANK_BACKGROUND;
+constexpr int32_t PANEL_TABLE_FLAGS = TABLE_VIEW_MENU | TABLE_FILTER_MENU | TABLE_HEADING_HINTS |
+                                      TABLE_REPEAT_OPTION | TABLE_LOWER_TITLE | TABLE_BLANK_BACKGROUND;
 constexpr int32_t PAGING_PLAYERS = 200;
 constexpr int32_t ALWAYS_PAGING_PLAYERS = 1000;
 constexpr int32_t PROGRESS_PLAYERS = 5000;
@@ -69,10 +69,12 @@ LIST_TYPE_SETUP get_setup(uint8_t type)
     case PLAYER_LIST_SHORTLIST:
         return {"search_players", "all_players_views", "all_players_filters", &player_columns_default_league};
     case PLAYER_LIST_STATISTICS:
-        return {"league_stats_players", "all_players_views", "all_players_filters", &player_columns_default_league};
+        return {"league_stats_players", "all_players_views", "all_players_filters",
+                &player_columns_default_league};
     case PLAYER_LIST_DRAFT:
     case PLAYER_LIST_DRAFT_POOL:
-        return {"draft_players", "draft_players_views", "draft_players_filters", &player_columns_default_team};
+        return {"draft_players", "draft_players_views", "draft_players_filters",
+                &player_columns_default_team};
     case PLAYER_LIST_TEAM_CONTRACTS:
         return {"team_players", "all_players_views", "all_players_filters", &player_columns_financial_info};
     case PLAYER_LIST_RETIRED:
@@ -113,7 +115,8 @@ bool is_stat(int32_t id)
 
 bool is_rating(int32_t id)
 {
-    return id == 29 || id == 30 || (id >= 101 && id <= 120) || (id >= 201 && id <= 217) || (id >= 301 && id <= 319);
+    return id == 29 || id == 30 || (id >= 101 && id <= 120) || (id >= 201 && id <= 217) ||
+           (id >= 301 && id <= 319);
 }
 
 // The remembered view of a slot: batting views in 1 and 3, pitching in 2 and 4.
@@ -170,8 +173,8 @@ int32_t PLAYER_LIST_PANEL::get_grading_league_id()
 }
 
 PLAYER_LIST_PANEL::PLAYER_LIST_PANEL(int16_t left, int16_t top, int16_t right, int16_t bottom, uint8_t type,
-                                     const PTRARRAY* players, int32_t value, PANEL_FRAME* frame, uint8_t split_flag,
-                                     int32_t slot)
+                                     const PTRARRAY* players, int32_t value, PANEL_FRAME* frame,
+                                     uint8_t split_flag, int32_t slot)
     : WM_SCREEN_OBJECT(true)
 {
     using namespace player_list_panel_impl;
@@ -200,8 +203,9 @@ PLAYER_LIST_PANEL::PLAYER_LIST_PANEL(int16_t left, int16_t top, int16_t right, i
         if (progress)
         {
             last_progress_total = n / 100;
-            APP_FRAMEWORK::show_progress_bar(translate("Please wait..."), translate("Assigning Scouting Reports"),
-                                             last_progress_total, false);
+            APP_FRAMEWORK::show_progress_bar(translate("Please wait..."),
+                                             translate("Assigning Scouting Reports"), last_progress_total,
+                                             false);
         }
         const int32_t grading_league = get_grading_league_id();
         for (int32_t i = 0; i < n; ++i)
@@ -247,9 +251,10 @@ PLAYER_LIST_PANEL::PLAYER_LIST_PANEL(int16_t left, int16_t top, int16_t right, i
     int16_t row_height = vorn_layout.PROFILE_PANEL_ROW_HEIGHT;
     if (row_height <= 0)
         row_height = 16;
-    table = new TABLE(&get_gui_skin(), 0, 0, static_cast<int16_t>(width - 1), static_cast<int16_t>(height - 1),
-                      default_view, &PLAYER_LIST_PANEL::table_callback, this, flags, row_height,
-                      TABLE_STORAGE::in_tables_folder(setup.state, setup.views, setup.filters));
+    table =
+        new TABLE(&get_gui_skin(), 0, 0, static_cast<int16_t>(width - 1), static_cast<int16_t>(height - 1),
+                  default_view, &PLAYER_LIST_PANEL::table_callback, this, flags, row_height,
+                  TABLE_STORAGE::in_tables_folder(setup.state, setup.views, setup.filters));
     if (table->saved_views.empty())
     {
         int32_t count = 0;
@@ -273,8 +278,8 @@ PLAYER_LIST_PANEL::~PLAYER_LIST_PANEL()
         list_view_names[view_slot - 1] = KWEL_STRING(table->current_view.name.c_str());
 }
 
-void PLAYER_LIST_PANEL::table_callback(TABLE* table, int32_t event, int32_t first, int32_t last, void* owner_data,
-                                       DATA_DEVICE*, WM_SCREEN_OBJECT*)
+void PLAYER_LIST_PANEL::table_callback(TABLE* table, int32_t event, int32_t first, int32_t last,
+                                       void* owner_data, DATA_DEVICE*, WM_SCREEN_OBJECT*)
 {
     auto* panel = static_cast<PLAYER_LIST_PANEL*>(owner_data);
     if (panel == nullptr)
@@ -331,25 +336,29 @@ void PLAYER_LIST_PANEL::populate_player_stats()
         if (batting)
         {
             if (list_stats_split <= 3)
-                player->total_batting_stats_this_season(list_stats_league, list_stats_level, 0, list_stats_split, -1);
+                player->total_batting_stats_this_season(list_stats_league, list_stats_level, 0,
+                                                        list_stats_split, -1);
             else
-                player->total_batting_stats_for_period(list_stats_split, list_stats_league, list_stats_level, 0,
-                                                       list_stats_double_split);
+                player->total_batting_stats_for_period(list_stats_split, list_stats_league, list_stats_level,
+                                                       0, list_stats_double_split);
         }
         if (pitching)
         {
             if (list_stats_split <= 3)
-                player->total_pitching_stats_this_season(list_stats_league, list_stats_level, 0, list_stats_split, -1);
+                player->total_pitching_stats_this_season(list_stats_league, list_stats_level, 0,
+                                                         list_stats_split, -1);
             else
-                player->total_pitching_stats_for_period(list_stats_split, list_stats_league, list_stats_level, 0,
-                                                        list_stats_double_split);
+                player->total_pitching_stats_for_period(list_stats_split, list_stats_league, list_stats_level,
+                                                        0, list_stats_double_split);
         }
         if (fielding)
         {
             if (list_type == PLAYER_LIST_RETIRED)
-                player->total_fielding_stats_for_league(primary != nullptr ? primary->league_id : 0, position);
+                player->total_fielding_stats_for_league(primary != nullptr ? primary->league_id : 0,
+                                                        position);
             else
-                player->total_fielding_stats_this_season(list_stats_league, list_stats_level, 0, position, -1);
+                player->total_fielding_stats_this_season(list_stats_league, list_stats_level, 0, position,
+                                                         -1);
         }
     }
 }

@@ -45,7 +45,8 @@ enum PLAYER_LIST_TYPE : uint8_t
 // Makes the cell object of a column for a player; null when the column has no cell.
 // The styled cells of the pages are installed by the application; the default is a
 // plain label with the column's value.
-using PLAYER_LIST_CELL_MAKER = WM_SCREEN_OBJECT* (*)(PLAYER* player, int16_t column_id, const WM_STYLE_SET& style,
+using PLAYER_LIST_CELL_MAKER = WM_SCREEN_OBJECT* (*)(PLAYER* player, int16_t column_id,
+                                                     const WM_STYLE_SET& style,
                                                      const WM_STYLE_SET& icon_style, bool highlighted,
                                                      uint8_t list_type);
 
@@ -53,8 +54,8 @@ class PLAYER_LIST_PANEL : public WM_SCREEN_OBJECT
 {
   public:
     PLAYER_LIST_PANEL(int16_t left, int16_t top, int16_t right, int16_t bottom, uint8_t list_type,
-                      const PTRARRAY* players, int32_t page_value, PANEL_FRAME* panel_frame, uint8_t single_split,
-                      int32_t view_slot);
+                      const PTRARRAY* players, int32_t page_value, PANEL_FRAME* panel_frame,
+                      uint8_t single_split, int32_t view_slot);
     // Keeps the current view's name for the view slot.
     ~PLAYER_LIST_PANEL() override;
     // The panel keeps the size it was built with.

@@ -83,8 +83,8 @@ const char* scope_text(int32_t level)
 // The stored rating of a rating column (before any display scale).
 bool rating_value(const PLAYER* p, int32_t id, int32_t* value)
 {
-    const BATTING_RATINGS* batting[4] = {&p->shown_batting_overall, &p->shown_batting_vsl, &p->shown_batting_vsr,
-                                         &p->shown_batting_talent};
+    const BATTING_RATINGS* batting[4] = {&p->shown_batting_overall, &p->shown_batting_vsl,
+                                         &p->shown_batting_vsr, &p->shown_batting_talent};
     if (id >= 101 && id <= 120)
     {
         const BATTING_RATINGS& r = *batting[(id - 101) / 5];
@@ -106,22 +106,54 @@ bool rating_value(const PLAYER* p, int32_t id, int32_t* value)
     const RUNNING_RATINGS& run = p->shown_running_ratings;
     switch (id)
     {
-    case 213: *value = misc.velocity; return true;
-    case 214: *value = misc.endurance; return true;
-    case 216: *value = misc.ground_fly; return true;
-    case 217: *value = misc.hold; return true;
-    case 301: *value = f.infield_range; return true;
-    case 302: *value = f.infield_arm; return true;
-    case 303: *value = f.turn_doubleplay; return true;
-    case 304: *value = f.infield_error; return true;
-    case 305: *value = f.outfield_range; return true;
-    case 306: *value = f.outfield_arm; return true;
-    case 307: *value = f.outfield_error; return true;
-    case 308: *value = f.catcher_arm; return true;
-    case 309: *value = f.catcher_ability; return true;
-    case 401: *value = run.speed; return true;
-    case 402: *value = run.stealing; return true;
-    case 403: *value = run.baserunning; return true;
+    case 213:
+        *value = misc.velocity;
+        return true;
+    case 214:
+        *value = misc.endurance;
+        return true;
+    case 216:
+        *value = misc.ground_fly;
+        return true;
+    case 217:
+        *value = misc.hold;
+        return true;
+    case 301:
+        *value = f.infield_range;
+        return true;
+    case 302:
+        *value = f.infield_arm;
+        return true;
+    case 303:
+        *value = f.turn_doubleplay;
+        return true;
+    case 304:
+        *value = f.infield_error;
+        return true;
+    case 305:
+        *value = f.outfield_range;
+        return true;
+    case 306:
+        *value = f.outfield_arm;
+        return true;
+    case 307:
+        *value = f.outfield_error;
+        return true;
+    case 308:
+        *value = f.catcher_arm;
+        return true;
+    case 309:
+        *value = f.catcher_ability;
+        return true;
+    case 401:
+        *value = run.speed;
+        return true;
+    case 402:
+        *value = run.stealing;
+        return true;
+    case 403:
+        *value = run.baserunning;
+        return true;
     default:
         break;
     }
@@ -137,16 +169,26 @@ bool general_text(PLAYER* p, int32_t id, std::string* text)
 {
     switch (id)
     {
-    case 1: *text = text_of(p->get_first_name()); return true;
-    case 2: *text = text_of(p->get_last_name()); return true;
-    case 3: *text = text_of(p->get_nick_name()); return true;
-    case 4: *text = text_of(p->get_full_name(false)); return true;
-    case 5: *text = text_of(p->get_short_name(true)); return true;
+    case 1:
+        *text = text_of(p->get_first_name());
+        return true;
+    case 2:
+        *text = text_of(p->get_last_name());
+        return true;
+    case 3:
+        *text = text_of(p->get_nick_name());
+        return true;
+    case 4:
+        *text = text_of(p->get_full_name(false));
+        return true;
+    case 5:
+        *text = text_of(p->get_short_name(true));
+        return true;
     case 6:
     {
         char buffer[32];
-        std::snprintf(buffer, sizeof(buffer), "%d/%d/%d", p->date_of_birth.get_month(), p->date_of_birth.get_day(),
-                      p->date_of_birth.get_year());
+        std::snprintf(buffer, sizeof(buffer), "%d/%d/%d", p->date_of_birth.get_month(),
+                      p->date_of_birth.get_day(), p->date_of_birth.get_year());
         *text = buffer;
         return true;
     }
@@ -155,21 +197,50 @@ bool general_text(PLAYER* p, int32_t id, std::string* text)
                            ? p->date_of_birth.get_years_until(db->world->date)
                            : p->age);
         return true;
-    case 8: *text = number(p->city_of_birth_id); return true;
-    case 9: *text = db != nullptr ? text_of(db->get_nation_name(p->nation_id)) : ""; return true;
-    case 10: *text = number(p->height); return true;
-    case 11: *text = number(p->weight); return true;
+    case 8:
+        *text = number(p->city_of_birth_id);
+        return true;
+    case 9:
+        *text = db != nullptr ? text_of(db->get_nation_name(p->nation_id)) : "";
+        return true;
+    case 10:
+        *text = number(p->height);
+        return true;
+    case 11:
+        *text = number(p->weight);
+        return true;
     case 12:
-    case 14: *text = text_of(get_hand_string(static_cast<uint8_t>(p->bats), id == 12)); return true;
+    case 14:
+        *text = text_of(get_hand_string(static_cast<uint8_t>(p->bats), id == 12));
+        return true;
     case 13:
-    case 15: *text = text_of(get_hand_string(static_cast<uint8_t>(p->throws), id == 13)); return true;
-    case 16: *text = text_of(get_position_string(p->position, false)); return true;
-    case 17: *text = text_of(get_pitcher_role_string(p->role, false)); return true;
-    case 18: *text = number(p->experience); return true;
-    case 19: *text = db != nullptr && db->get_team(p->team_id) != nullptr ? text_of(db->get_team_name(p->team_id, false)) : ""; return true;
-    case 20: *text = db != nullptr && db->get_team(p->team_id) != nullptr ? text_of(db->get_team_abbr(p->team_id)) : "-"; return true;
-    case 21: *text = db != nullptr ? text_of(db->get_league_name(p->league_id)) : ""; return true;
-    case 22: *text = db != nullptr ? text_of(db->get_league_abbr(p->league_id)) : ""; return true;
+    case 15:
+        *text = text_of(get_hand_string(static_cast<uint8_t>(p->throws), id == 13));
+        return true;
+    case 16:
+        *text = text_of(get_position_string(p->position, false));
+        return true;
+    case 17:
+        *text = text_of(get_pitcher_role_string(p->role, false));
+        return true;
+    case 18:
+        *text = number(p->experience);
+        return true;
+    case 19:
+        *text = db != nullptr && db->get_team(p->team_id) != nullptr
+                    ? text_of(db->get_team_name(p->team_id, false))
+                    : "";
+        return true;
+    case 20:
+        *text = db != nullptr && db->get_team(p->team_id) != nullptr ? text_of(db->get_team_abbr(p->team_id))
+                                                                     : "-";
+        return true;
+    case 21:
+        *text = db != nullptr ? text_of(db->get_league_name(p->league_id)) : "";
+        return true;
+    case 22:
+        *text = db != nullptr ? text_of(db->get_league_abbr(p->league_id)) : "";
+        return true;
     case 23:
     case 24:
     {
@@ -178,20 +249,47 @@ bool general_text(PLAYER* p, int32_t id, std::string* text)
         *text = league != nullptr ? text_of(get_league_level_string(league->league_level, id == 23)) : "";
         return true;
     }
-    case 25: *text = number(p->status_code); return true;
-    case 26: *text = number(p->calculate_morale()); return true;
-    case 27: *text = number(p->national_pop); return true;
-    case 28: *text = number(p->local_pop); return true;
-    case 29: *text = number(p->list_ability_grade); return true;
-    case 30: *text = number(p->list_potential_grade); return true;
-    case 31: *text = p->uniform_number != 0 ? number(p->uniform_number) : ""; return true;
-    case 32: *text = number(p->personality_leader); return true;
-    case 33: *text = number(p->personality_loyalty); return true;
-    case 34: *text = number(p->personality_play_for_winner); return true;
-    case 35: *text = number(p->personality_greed); return true;
-    case 36: *text = number(p->personality_work_ethic); return true;
-    case 37: *text = number(p->personality_intelligence); return true;
-    default: return false;
+    case 25:
+        *text = number(p->status_code);
+        return true;
+    case 26:
+        *text = number(p->calculate_morale());
+        return true;
+    case 27:
+        *text = number(p->national_pop);
+        return true;
+    case 28:
+        *text = number(p->local_pop);
+        return true;
+    case 29:
+        *text = number(p->list_ability_grade);
+        return true;
+    case 30:
+        *text = number(p->list_potential_grade);
+        return true;
+    case 31:
+        *text = p->uniform_number != 0 ? number(p->uniform_number) : "";
+        return true;
+    case 32:
+        *text = number(p->personality_leader);
+        return true;
+    case 33:
+        *text = number(p->personality_loyalty);
+        return true;
+    case 34:
+        *text = number(p->personality_play_for_winner);
+        return true;
+    case 35:
+        *text = number(p->personality_greed);
+        return true;
+    case 36:
+        *text = number(p->personality_work_ethic);
+        return true;
+    case 37:
+        *text = number(p->personality_intelligence);
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -200,19 +298,44 @@ bool contract_text(const PLAYER* p, int32_t id, std::string* text)
     const PLAYER_CONTRACT& c = p->contract;
     switch (id)
     {
-    case 801: *text = number(c.is_major != 0 && c.current_year < 10 ? c.get_salary(c.current_year) : 0); return true;
-    case 802: *text = number(static_cast<int32_t>(c.years) - c.current_year); return true;
-    case 803: *text = number(c.get_total_value()); return true;
-    case 804: *text = number(c.get_years()); return true;
-    case 805: *text = number(p->contract_extension.get_total_value()); return true;
-    case 806: *text = number(p->contract_extension.get_years()); return true;
-    case 807: *text = number(p->mlb_service_years); return true;
-    case 808: *text = number(p->mlb_service_days); return true;
-    case 809: *text = number(p->secondary_service_days); return true;
-    case 810: *text = number(p->secondary_service_years); return true;
-    case 811: *text = number(p->pro_service_years); return true;
-    case 812: *text = number(p->options_used); return true;
-    default: return false;
+    case 801:
+        *text = number(c.is_major != 0 && c.current_year < 10 ? c.get_salary(c.current_year) : 0);
+        return true;
+    case 802:
+        *text = number(static_cast<int32_t>(c.years) - c.current_year);
+        return true;
+    case 803:
+        *text = number(c.get_total_value());
+        return true;
+    case 804:
+        *text = number(c.get_years());
+        return true;
+    case 805:
+        *text = number(p->contract_extension.get_total_value());
+        return true;
+    case 806:
+        *text = number(p->contract_extension.get_years());
+        return true;
+    case 807:
+        *text = number(p->mlb_service_years);
+        return true;
+    case 808:
+        *text = number(p->mlb_service_days);
+        return true;
+    case 809:
+        *text = number(p->secondary_service_days);
+        return true;
+    case 810:
+        *text = number(p->secondary_service_years);
+        return true;
+    case 811:
+        *text = number(p->pro_service_years);
+        return true;
+    case 812:
+        *text = number(p->options_used);
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -286,7 +409,8 @@ std::string PLAYER_LIST_PANEL::build_lower_title(const TABLE_FILTER& filter, int
         title += text;
     };
     const std::string& view_name = table->current_view.name;
-    std::string view = view_name.empty() ? std::string(translate("Default View")) : view_name + translate(" View");
+    std::string view =
+        view_name.empty() ? std::string(translate("Default View")) : view_name + translate(" View");
     if (!table->is_current_view_stored())
         view += translate(" (not saved)");
     part(view);
@@ -299,12 +423,14 @@ std::string PLAYER_LIST_PANEL::build_lower_title(const TABLE_FILTER& filter, int
     }
     else
         part(translate("No Filter"));
-    part(std::string(translate("Position: ")) + text_of(get_position_string(static_cast<uint8_t>(list_position), true, true)));
+    part(std::string(translate("Position: ")) +
+         text_of(get_position_string(static_cast<uint8_t>(list_position), true, true)));
     if (stats_are_displayed())
     {
         part(translate(scope_text(list_stats_level)));
         if (list_stats_split > 1)
-            part(std::string(translate("Split: ")) + text_of(get_stats_split_string(static_cast<uint8_t>(list_stats_split))));
+            part(std::string(translate("Split: ")) +
+                 text_of(get_stats_split_string(static_cast<uint8_t>(list_stats_split))));
         if (list_stats_double_split > 1)
             part(std::string(translate("Double Split: ")) +
                  text_of(get_stats_split_string(static_cast<uint8_t>(list_stats_double_split))));
@@ -337,7 +463,8 @@ void PLAYER_LIST_PANEL::create_player_list(TABLE* fill_table, int32_t first, int
         return;
     }
     // A filter none of whose conditions is in use is no filter.
-    if (table->current_filter.get_condition_count() > 0 && table->current_filter.count_enabled_conditions() == 0)
+    if (table->current_filter.get_condition_count() > 0 &&
+        table->current_filter.count_enabled_conditions() == 0)
         table->clear_filter();
     TABLE_FILTER filter;
     filter.copy_from(table->current_filter);
@@ -394,7 +521,8 @@ void PLAYER_LIST_PANEL::create_player_list(TABLE* fill_table, int32_t first, int
                 {
                     ++missing_cell_reports;
                     char line[96];
-                    std::snprintf(line, sizeof(line), "PLAYER_LIST_PANEL::create_player_list - no cell for column %d",
+                    std::snprintf(line, sizeof(line),
+                                  "PLAYER_LIST_PANEL::create_player_list - no cell for column %d",
                                   static_cast<int>(column->id));
                     get_modules_debug_stream().write(__FILE__, __LINE__, line, true);
                 }

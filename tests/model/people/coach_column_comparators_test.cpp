@@ -98,7 +98,8 @@ TEST_F(CoachColumnComparators, ColumnsAsATable)
         SCOPED_TRACE(row.what);
         const COACH_COLUMN_COMPARATOR compare = coach_column_comparator(row.column);
         ASSERT_NE(compare, nullptr);
-        EXPECT_EQ(sign(compare(row.a, row.b, get_coach_column_sort_argument(row.column, row.ascending))), row.expected);
+        EXPECT_EQ(sign(compare(row.a, row.b, get_coach_column_sort_argument(row.column, row.ascending))),
+                  row.expected);
     }
     EXPECT_EQ(coach_column_comparator(1100), nullptr);
 }

@@ -57,7 +57,8 @@ class PeriodTotals : public ::testing::Test
         lefty = add_player(1, 2);
         righty = add_player(1, 1);
         GAME_RECORDING_LOOKUP lookup;
-        lookup.get_scheduled_game = [](int32_t id) -> const SCHEDULED_GAME* { return db->get_scheduled_game(id); };
+        lookup.get_scheduled_game = [](int32_t id) -> const SCHEDULED_GAME*
+        { return db->get_scheduled_game(id); };
         lookup.get_league_level = [](int32_t id) { return id == LEAGUE_ID ? 1 : 0; };
         lookup.league_exists = [](int32_t id) { return id == LEAGUE_ID; };
         lookup.get_team_league_id = [](int32_t id) { return id == 1 || id == 2 ? LEAGUE_ID : 0; };
@@ -154,8 +155,8 @@ class PeriodTotals : public ::testing::Test
         db->add_player(player);
         return player;
     }
-    static SHORT_BATTING_STATS* pa(PLAYER* who, int32_t game, const PLAYER* pitcher, uint8_t result, uint8_t sacrifice,
-                                   uint8_t second, uint8_t third)
+    static SHORT_BATTING_STATS* pa(PLAYER* who, int32_t game, const PLAYER* pitcher, uint8_t result,
+                                   uint8_t sacrifice, uint8_t second, uint8_t third)
     {
         auto* record = new SHORT_BATTING_STATS();
         record->game_id = game;
@@ -260,7 +261,8 @@ TEST_F(PeriodTotals, PitcherTotalsComeFromGameLinesOnly)
         int32_t code;
         int32_t second;
         int32_t ip;
-    } rows[] = {{1, 0, 35}, {3, 0, 0}, {2, 0, 0}, {40, 0, 0}, {18, 0, 16}, {5, 0, 14}, {21, 0, 8}, {1, 21, 0}};
+    } rows[] = {{1, 0, 35},  {3, 0, 0},  {2, 0, 0},  {40, 0, 0},
+                {18, 0, 16}, {5, 0, 14}, {21, 0, 8}, {1, 21, 0}};
     for (const auto& row : rows)
     {
         SCOPED_TRACE(row.code);
@@ -300,7 +302,8 @@ TEST_F(PeriodTotals, TheIndexedOpponentsSplitEqualsAWalkOverEveryPlayer)
                 auto* player = static_cast<PLAYER*>(db->players.items[i]);
                 for (int32_t j = 0; j < player->plate_appearance_records.count; ++j)
                 {
-                    auto* record = static_cast<SHORT_BATTING_STATS*>(player->plate_appearance_records.items[j]);
+                    auto* record =
+                        static_cast<SHORT_BATTING_STATS*>(player->plate_appearance_records.items[j]);
                     if (record->pitcher_id == pitcher->id)
                     {
                         record->batter_id = player->id;

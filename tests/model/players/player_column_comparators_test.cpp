@@ -75,7 +75,8 @@ class PlayerColumnComparators : public ::testing::Test
             team->league_id = 10 + t % 2;
             db->add_team(team, false);
         }
-        static const char* const names[] = {"Avery", "Baker", "Young", "Müller", "Muller", "Smith", "Smithson", ""};
+        static const char* const names[] = {"Avery",  "Baker", "Young",    "Müller",
+                                            "Muller", "Smith", "Smithson", ""};
         for (int32_t i = 0; i < 200; ++i)
         {
             auto* p = new PLAYER();
@@ -103,7 +104,8 @@ class PlayerColumnComparators : public ::testing::Test
             p->national_pop = static_cast<uint8_t>(get_random_number(8) - 1);
             p->list_ability_grade = 20 + 5 * get_random_number(3);
             p->status_code = static_cast<uint16_t>(get_random_number(3) - 1);
-            p->shown_batting_overall.power = static_cast<int16_t>(degenerate ? 0 : get_random_number(3) * 100);
+            p->shown_batting_overall.power =
+                static_cast<int16_t>(degenerate ? 0 : get_random_number(3) * 100);
             p->shown_running_ratings.speed = static_cast<uint8_t>(degenerate ? 0 : get_random_number(4) * 50);
             p->contract.is_major = static_cast<uint8_t>(get_random_number(2) - 1);
             p->contract.years = static_cast<uint8_t>(degenerate ? 40 : get_random_number(4) - 1);
@@ -148,7 +150,8 @@ TEST_F(PlayerColumnComparators, EveryColumnOrdersConsistentlyInBothDirections)
                 const void* a = players.items[get_random_number(players.count) - 1];
                 const void* b = players.items[get_random_number(players.count) - 1];
                 const void* c = players.items[get_random_number(players.count) - 1];
-                ASSERT_EQ(sign(compare(a, b, arg)), -sign(compare(b, a, arg))) << "antisymmetry, column " << id;
+                ASSERT_EQ(sign(compare(a, b, arg)), -sign(compare(b, a, arg)))
+                    << "antisymmetry, column " << id;
                 if (compare(a, b, arg) <= 0 && compare(b, c, arg) <= 0)
                 {
                     ASSERT_LE(compare(a, c, arg), 0) << "transitivity, column " << id;
@@ -184,16 +187,50 @@ TEST_F(PlayerColumnComparators, IdiomsAsATable)
         uint8_t ascending;
         int32_t expected; // sign of (a, b)
     } rows[] = {
-        {"height, ascending arrow: shortest first", 10, [](PLAYER* x, PLAYER* y) { x->height = 170; y->height = 190; }, 1, -1},
-        {"height, descending arrow", 10, [](PLAYER* x, PLAYER* y) { x->height = 170; y->height = 190; }, 0, 1},
+        {"height, ascending arrow: shortest first", 10,
+         [](PLAYER* x, PLAYER* y)
+         {
+             x->height = 170;
+             y->height = 190;
+         },
+         1, -1},
+        {"height, descending arrow", 10,
+         [](PLAYER* x, PLAYER* y)
+         {
+             x->height = 170;
+             y->height = 190;
+         },
+         0, 1},
         {"name column, ascending arrow: A to Z", 4, [](PLAYER*, PLAYER*) {}, 1, -1},
         {"name column, descending arrow: Z to A", 4, [](PLAYER*, PLAYER*) {}, 0, 1},
         {"no nickname reads zzzz", 3,
-         [](PLAYER* x, PLAYER* y) { x->set_nick_name_entry(nullptr); y->set_nick_name("Yogi", db); }, 1, 1},
-        {"Disliked below Unknown", 27, [](PLAYER* x, PLAYER* y) { x->national_pop = 7; y->national_pop = 0; }, 1, -1},
-        {"no role first, both ways", 17, [](PLAYER* x, PLAYER* y) { x->role = 0; y->role = 11; }, 0, -1},
+         [](PLAYER* x, PLAYER* y)
+         {
+             x->set_nick_name_entry(nullptr);
+             y->set_nick_name("Yogi", db);
+         },
+         1, 1},
+        {"Disliked below Unknown", 27,
+         [](PLAYER* x, PLAYER* y)
+         {
+             x->national_pop = 7;
+             y->national_pop = 0;
+         },
+         1, -1},
+        {"no role first, both ways", 17,
+         [](PLAYER* x, PLAYER* y)
+         {
+             x->role = 0;
+             y->role = 11;
+         },
+         0, -1},
         {"no uniform number first, both ways", 31,
-         [](PLAYER* x, PLAYER* y) { x->uniform_number = 0; y->uniform_number = 5; }, 0, -1},
+         [](PLAYER* x, PLAYER* y)
+         {
+             x->uniform_number = 0;
+             y->uniform_number = 5;
+         },
+         0, -1},
         {"salary only on a major contract", 801,
          [](PLAYER* x, PLAYER* y)
          {
@@ -234,9 +271,19 @@ TEST_F(PlayerColumnComparators, IdiomsAsATable)
          },
          0, 1},
         {"a free agent's team text sorts first", 19,
-         [](PLAYER* x, PLAYER* y) { x->team_id = 0; y->team_id = 2; }, 1, -1},
+         [](PLAYER* x, PLAYER* y)
+         {
+             x->team_id = 0;
+             y->team_id = 2;
+         },
+         1, -1},
         {"teams A to Z under the ascending arrow", 19,
-         [](PLAYER* x, PLAYER* y) { x->team_id = 2; y->team_id = 1; }, 1, -1},
+         [](PLAYER* x, PLAYER* y)
+         {
+             x->team_id = 2;
+             y->team_id = 1;
+         },
+         1, -1},
         {"age from the birth date, not the stored age", 7,
          [](PLAYER* x, PLAYER* y)
          {
@@ -259,7 +306,8 @@ TEST_F(PlayerColumnComparators, IdiomsAsATable)
         prepare_player_column_keys(two, row.column);
         const PLAYER_COLUMN_COMPARATOR compare = player_column_comparator(row.column);
         ASSERT_NE(compare, nullptr);
-        EXPECT_EQ(sign(compare(a, b, get_player_column_sort_argument(row.column, row.ascending))), row.expected);
+        EXPECT_EQ(sign(compare(a, b, get_player_column_sort_argument(row.column, row.ascending))),
+                  row.expected);
     }
 }
 

@@ -43,7 +43,8 @@ class RecentStats : public ::testing::Test
             db->world->scheduled_games.add(game);
         }
         GAME_RECORDING_LOOKUP lookup;
-        lookup.get_scheduled_game = [](int32_t id) -> const SCHEDULED_GAME* { return db->get_scheduled_game(id); };
+        lookup.get_scheduled_game = [](int32_t id) -> const SCHEDULED_GAME*
+        { return db->get_scheduled_game(id); };
         install_game_recording_lookup(lookup);
         player = new PLAYER();
         db->add_player(player);

@@ -11,8 +11,8 @@ namespace team_ranking_table_test
 {
 // The rankings as the league's team pages ask for them: the codes ranked smallest
 // first, the codes without a club ordering, and which season record each reads.
-const std::set<int32_t> smallest_first = {506, 615, 616, 617, 618, 619, 620, 622, 623, 624, 634, 635, 636, 637,
-                                          638, 639, 640, 641, 642, 644, 645, 646, 647, 649, 717};
+const std::set<int32_t> smallest_first = {506, 615, 616, 617, 618, 619, 620, 622, 623, 624, 634, 635, 636,
+                                          637, 638, 639, 640, 641, 642, 644, 645, 646, 647, 649, 717};
 const std::set<int32_t> without_club_order = {523, 536, 605, 621, 651, 701, 702};
 
 TEST(TeamRankingTable, EveryCodeHasTheOrderAndTheRecordOfTheTable)
@@ -47,7 +47,8 @@ TEST(TeamRankingTable, BullpenAndStartersReadTheirOwnRecordsAndInningsIgnoreThir
     b.pitching_stats[2].era = 3.0;
     EXPECT_LT(get_team_stat_comparator(635)(&a, &b, get_team_ranking_argument(635)), 0);
     EXPECT_GT(get_team_stat_comparator(636)(&a, &b, get_team_ranking_argument(636)), 0);
-    EXPECT_EQ(get_team_stat_comparator(634)(&a, &b, 1), compare_teams_by_name(&a, &b, 1)) << "634 reads neither";
+    EXPECT_EQ(get_team_stat_comparator(634)(&a, &b, 1), compare_teams_by_name(&a, &b, 1))
+        << "634 reads neither";
     a.pitching_stats[0].ip = 1300;
     a.pitching_stats[0].ipf = 2;
     b.pitching_stats[0].ip = 1300;
@@ -56,9 +57,11 @@ TEST(TeamRankingTable, BullpenAndStartersReadTheirOwnRecordsAndInningsIgnoreThir
         << "whole innings tie and the names decide";
     a.batting_stats.k = 900;
     b.batting_stats.k = 1000;
-    EXPECT_LT(get_team_stat_comparator(506)(&a, &b, get_team_ranking_argument(506)), 0) << "fewest strikeouts first";
+    EXPECT_LT(get_team_stat_comparator(506)(&a, &b, get_team_ranking_argument(506)), 0)
+        << "fewest strikeouts first";
     a.pitching_stats[0].k = 900;
     b.pitching_stats[0].k = 1000;
-    EXPECT_GT(get_team_stat_comparator(625)(&a, &b, get_team_ranking_argument(625)), 0) << "most strikeouts first";
+    EXPECT_GT(get_team_stat_comparator(625)(&a, &b, get_team_ranking_argument(625)), 0)
+        << "most strikeouts first";
 }
 } // namespace team_ranking_table_test

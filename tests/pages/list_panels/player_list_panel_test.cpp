@@ -15,6 +15,7 @@
 #include "gui/headless_gui.h"
 #include "gui/skin/gui_skin.h"
 #include "model/database/database.h"
+#include "model/people/coach.h"
 #include "model/players/player.h"
 #include "model/world/league.h"
 #include "model/world/world.h"
@@ -54,8 +55,8 @@ class PlayerListPanel : public kwel_test::HEADLESS_GUI
         league->league_level = 1;
         league->season_year = 2012;
         db->world->leagues.add(league);
-        frame = std::make_unique<PANEL_FRAME>(&get_gui_skin(), 0, 0, 319, 239, "Players", nullptr, 0, -1, 0, 0,
-                                              nullptr, nullptr, 0, 0);
+        frame = std::make_unique<PANEL_FRAME>(&get_gui_skin(), 0, 0, 319, 239, "Players", nullptr, 0, -1, 0,
+                                              0, nullptr, nullptr, 0, 0);
     }
     void TearDown() override
     {
@@ -117,8 +118,8 @@ TEST_F(PlayerListPanel, PagingAndProgressFollowTheNumberOfPlayers)
         uint8_t page_selectors;
         bool paged;
         int32_t progress_steps;
-    } rows[] = {{200, 1, false, 0},  {201, 0, false, 0},   {201, 1, true, 0},    {1000, 0, false, 0},
-                {1000, 1, true, 0},  {1001, 0, true, 0},   {5000, 0, true, 0},   {5001, 0, true, 50}};
+    } rows[] = {{200, 1, false, 0}, {201, 0, false, 0}, {201, 1, true, 0},  {1000, 0, false, 0},
+                {1000, 1, true, 0}, {1001, 0, true, 0}, {5000, 0, true, 0}, {5001, 0, true, 50}};
     for (const auto& row : rows)
     {
         SCOPED_TRACE(row.players);
@@ -142,7 +143,9 @@ TEST_F(PlayerListPanel, EachListTypeOpensOnItsDefaultAndGetsItsPresetsOnce)
         uint8_t type;
         size_t presets;
         int32_t shown;
-    } rows[] = {{PLAYER_LIST_LEAGUE, 13, 15}, {PLAYER_LIST_DRAFT, 6, 13}, {PLAYER_LIST_RETIRED, 5, 15},
+    } rows[] = {{PLAYER_LIST_LEAGUE, 13, 15},
+                {PLAYER_LIST_DRAFT, 6, 13},
+                {PLAYER_LIST_RETIRED, 5, 15},
                 {PLAYER_LIST_TEAM_CONTRACTS, 13, 12}};
     for (const auto& row : rows)
     {
@@ -191,12 +194,14 @@ TEST_F(PlayerListPanel, LowerTitlePartsAsATable)
         {"default view of a team", nullptr, 2, 0, 1, 0, 0, PLAYER_LIST_TEAM,
          "Default View - No Filter - Position: All Players - Scouting by: VSA - 2 Players found"},
         {"statistics view with splits", "Batting Stats 1", 2, 1, 2, 41, 0, PLAYER_LIST_TEAM,
-         "Batting Stats 1 View - No Filter - Position: All Players - Stats Scope: Majors - Split: Versus Left - "
+         "Batting Stats 1 View - No Filter - Position: All Players - Stats Scope: Majors - Split: Versus "
+         "Left - "
          "Double Split: Bases Empty - 2 Players found"},
         {"one player, scope of rookie leagues", "Pitching Stats 1", 1, 11, 1, 1, 1, PLAYER_LIST_TEAM,
          "Pitching Stats 1 View - No Filter - Position: Pitcher - No Stats Scope - 1 Player found"},
         {"no player in the draft pool", "Fielding Ratings", 0, 0, 1, 0, 0, PLAYER_LIST_DRAFT_POOL,
-         "Fielding Ratings View - No Filter - Position: All Players - Scouting by: VSA - No Players found... (* "
+         "Fielding Ratings View - No Filter - Position: All Players - Scouting by: VSA - No Players found... "
+         "(* "
          "High-School Player)"},
     };
     for (const auto& row : rows)
@@ -258,10 +263,10 @@ TEST_F(PlayerListPanel, AHeadingClickOnAgeSortsByAgeAndASecondReverses)
     TABLE* table = panel->table;
     const int16_t age = display_position(table, 7);
     ASSERT_GE(age, 0);
-    const std::string young_age =
-        std::to_string(static_cast<PLAYER*>(players.items[299])->date_of_birth.get_years_until(db->world->date));
-    const std::string old_age =
-        std::to_string(static_cast<PLAYER*>(players.items[0])->date_of_birth.get_years_until(db->world->date));
+    const std::string young_age = std::to_string(
+        static_cast<PLAYER*>(players.items[299])->date_of_birth.get_years_until(db->world->date));
+    const std::string old_age = std::to_string(
+        static_cast<PLAYER*>(players.items[0])->date_of_birth.get_years_until(db->world->date));
     ASSERT_NE(young_age, old_age);
     for (int32_t click = 0; click < 2; ++click)
     {
@@ -279,7 +284,8 @@ TEST_F(PlayerListPanel, AHeadingClickOnAgeSortsByAgeAndASecondReverses)
 
 TEST_F(PlayerListPanel, HostileNamesAreShownAsTheyAre)
 {
-    static const char* const names[] = {"<script>", "O'Neil \"Q\"", "A & B", "%s %n", "[%TITLE]", ":player#1"};
+    static const char* const names[] = {"<script>", "O'Neil \"Q\"", "A & B",
+                                        "%s %n",    "[%TITLE]",     ":player#1"};
     for (const char* name : names)
     {
         auto* p = new PLAYER();
@@ -303,6 +309,7 @@ TEST_F(PlayerListPanel, HostileNamesAreShownAsTheyAre)
         shown.push_back(cell_text(table, last_name, r));
     for (const char* name : names)
         EXPECT_NE(std::find(shown.begin(), shown.end(), name), shown.end()) << name;
-    EXPECT_EQ(panel->lower_title.rfind("%s %n [%TITLE] <b>& View (not saved) - ", 0), 0u) << panel->lower_title;
+    EXPECT_EQ(panel->lower_title.rfind("%s %n [%TITLE] <b>& View (not saved) - ", 0), 0u)
+        << panel->lower_title;
 }
 } // namespace player_list_panel_test
