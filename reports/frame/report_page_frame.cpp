@@ -17,7 +17,6 @@
 #include "platform/folder.h"
 #include "platform/platform_clock.h"
 #include "platform/ptrarray.h"
-#include "reports/frame/report_images.h"
 #include "text/template_cache.h"
 #include "text/templates_engine.h"
 #include "text/text_settings.h"
@@ -97,8 +96,7 @@ KWEL_STRING make_league_title_bar(const LEAGUE* league, const char* date, const 
     KWEL_STRING logo;
     if (league->logo_file.length() > 0)
     {
-        TEMPLATES_ENGINE* logo_template =
-            TEMPLATES_ENGINE::load_template_from_cache(TEMPLATE_LEAGUE_TITLE_BAR_LOGO);
+        TEMPLATES_ENGINE* logo_template = TEMPLATES_ENGINE::load_template_from_cache(TEMPLATE_LEAGUE_TITLE_BAR_LOGO);
         if (logo_template)
         {
             KWEL_STRING path("../images/");
@@ -182,7 +180,34 @@ bool get_report_folder(int32_t which, FOLDER* folder)
 
 KWEL_STRING percent_encode_file_name(const char* name)
 {
-    return get_percent_encoded_name(name);
+    static const char HEX[] = "0123456789ABCDEF";
+    std::string encoded;
+    for (const char* p = name ? name : ""; *p; ++p)
+    {
+        const auto c = static_cast<unsigned char>(*p);
+        if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~')
+            encoded += static_cast<char>(c);
+        else
+        {
+            encoded += '%';
+            encoded += HEX[c >> 4];
+            encoded += HEX[c & 15];
+        }
+    }
+    return KWEL_STRING(encoded.c_str());
+}
+
+KWEL_STRING get_report_image_url(const char* file_name)
+{
+    const FOLDER* images = get_open_game_folder(OPEN_GAME_FOLDER_HTML_IMAGES);
+    KWEL_STRING url("../images/");
+    // Only a plain name of that folder: nothing that could reach another one.
+    const bool plain = file_name && *file_name && *file_name != '.' && std::strchr(file_name, '/') == nullptr;
+    if (plain && images && does_file_exist(file_name, *images))
+        url.append(percent_encode_file_name(file_name));
+    else
+        url.append("pixel.gif");
+    return url;
 }
 
 KWEL_STRING get_report_team_name(const TEAM* team)

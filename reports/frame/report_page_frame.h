@@ -5,7 +5,6 @@
 #include <cstdint>
 
 #include "platform/kwel_string.h"
-#include "reports/frame/report_images.h"
 
 class FOLDER;
 class LEAGUE;
@@ -50,6 +49,10 @@ const char* next_line_class(bool& shade);
 // A file name made safe for an attribute of a page: every byte but letters, digits and
 // "-", "_", "." and "~" percent-encoded.
 KWEL_STRING percent_encode_file_name(const char* name);
+// The address of a picture of the site's images folder as a page of a sub-folder names
+// it ("../images/<name>", encoded); "../images/pixel.gif" when the picture is not there,
+// so no page asks the browser for a missing file.
+KWEL_STRING get_report_image_url(const char* file_name);
 
 // The folder of the open game's report site of that kind (an OPEN_GAME_FOLDER value);
 // false while no game is open.
