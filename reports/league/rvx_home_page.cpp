@@ -50,7 +50,8 @@ KWEL_STRING make_rvx_home_page()
         for (int32_t i = 0; row && leagues && i < leagues->count; ++i)
         {
             const LEAGUE* league = static_cast<const LEAGUE*>(leagues->items[i]);
-            if (!league)
+            // A deleted league is an empty slot of the list.
+            if (!league || league->deleted)
                 continue;
             row->clear_values();
             row->set_value("LEAGUE_ID", long_to_string(league->league_id));
