@@ -14,6 +14,7 @@
 #include "reports/frame/report_page_frame.h"
 #include "reports/games/game_log_page.h"
 #include "reports/league/league_report_makers.h"
+#include "reports/league/league_home_page.h"
 #include "reports/league/rvx_home_page.h"
 #include "reports/league/schedule_grid_page.h"
 #include "reports/league/team_power_rankings_page.h"
@@ -275,6 +276,10 @@ KWEL_STRING schedule_grid_maker(const REPORT_MAKER_ARGS& args)
 {
     return create_schedule_grid(args.id);
 }
+KWEL_STRING league_home_page_maker(const REPORT_MAKER_ARGS& args)
+{
+    return make_league_home_page(args.id);
+}
 KWEL_STRING game_log_maker(const REPORT_MAKER_ARGS& args)
 {
     return make_game_log_file(args.id);
@@ -445,6 +450,7 @@ void install_built_report_makers()
     install_report_maker(REPORT_GAME_LOG_FILE, game_log_maker);
     install_report_maker(REPORT_PLAYER_REPORT, player_report_maker);
     install_report_maker(REPORT_RVX_HOME_PAGE, rvx_home_page_maker);
+    install_report_maker(REPORT_LEAGUE_HOME_PAGE, league_home_page_maker);
     install_report_maker(REPORT_SCHEDULE_REPORT_GRID_PAGE, schedule_grid_maker);
     install_report_maker(REPORT_LEAGUE_STATS_PAGE, league_stats_page_maker);
     install_report_maker(REPORT_LEAGUE_BATTING_REPORT, league_batting_report_maker);
