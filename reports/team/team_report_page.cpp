@@ -21,6 +21,7 @@
 #include "util/file_operations.h"
 #include "util/number_texts.h"
 #include "util/open_game.h"
+#include "util/tagged_text.h"
 #include "util/vocabulary_texts.h"
 
 namespace team_report_page_impl
@@ -146,7 +147,8 @@ std::vector<LINK_PAIR> get_team_home_page_links(const TEAM* team)
 {
     using namespace team_report_page_impl;
     std::vector<LINK_PAIR> links;
-    if (!team)
+    // An all-star team has no pages of its own beside this one.
+    if (!team || team->allstar_team)
         return links;
     const int32_t month = db && db->world ? db->world->date.get_month() : 1;
     const struct
@@ -328,7 +330,11 @@ KWEL_STRING get_team_lineups_table(TEAM* team)
             if (!player)
                 continue; // an empty spot leaves all five of its cells empty
             row->set_value(("PLAYER_ID" + n).c_str(), long_to_string(player->id));
-            row->set_escaped_value(("PLAYER_NAME" + n).c_str(), player->get_full_name(false).c_str());
+            // The name carries its own link, so an empty spot shows none.
+            const std::string link = "<a href=\"../players/player_" + std::to_string(player->id) +
+                                     ".html\">" +
+                                     get_html_escaped_string(player->get_full_name(false)).c_str() + "</a>";
+            row->set_value(("PLAYER_NAME" + n).c_str(), link.c_str());
             row->set_value(("Nr" + n).c_str(), long_to_string(spot + 1));
             row->set_value(("B" + n).c_str(),
                            get_hand_string(static_cast<uint8_t>(player->bats), false).c_str());

@@ -426,7 +426,7 @@ for t in ['injuries_report', 'lineups_overview', 'pitching_staff']:
     title = {'injuries_report': 'Injuries', 'lineups_overview': 'Lineups', 'pitching_staff': 'Pitching Staff'}[t]
     if t == 'lineups_overview':
         hd = '<tr class="hd">' + ''.join(f'<td class="hsn">{h}</td>' for h in ['vs RHP', '', '', 'vs LHP', '', '', 'vs RHP with DH', '', '', 'vs LHP with DH', '', '']) + '</tr>\n'
-        ln = '<tr class="[%CLASS]">' + ''.join(f'<td>[%Nr{i}]</td><td class="l"><a href="../players/player_[%PLAYER_ID{i}].html">[%PLAYER_NAME{i}]</a> [%B{i}]</td><td>[%POS{i}]</td>' for i in range(1, 5)) + '</tr>\n'
+        ln = '<tr class="[%CLASS]">' + ''.join(f'<td>[%Nr{i}]</td><td class="l">[%PLAYER_NAME{i}] [%B{i}]</td><td>[%POS{i}]</td>' for i in range(1, 5)) + '</tr>\n'
         w(b + '_table_start.tpl', f'<table class="data" width="100%" cellspacing="0" cellpadding="2">\n<tr><td class="h2" colspan="12">{title}</td></tr>\n' + hd)
         w(b + '_line.tpl', ln)
     else:
