@@ -254,7 +254,7 @@ void write_batting_season(PLAYER* player, const LEAGUE* league, DATA_FILE* file,
         {
             player->total_batting_stats_for_period(code, league->league_id, 0, 0, 0);
             line->clear_values();
-            line->set_value("Split", get_stats_split_string(static_cast<uint8_t>(code)).c_str());
+            line->set_escaped_value("Split", get_stats_split_string(static_cast<uint8_t>(code)).c_str());
             set_batting_columns(line, player->batting_stats);
             line->set_value("CLASS", next_line_class(shade));
             line->append_buffer_to_file(file);
@@ -271,7 +271,7 @@ void write_batting_season(PLAYER* player, const LEAGUE* league, DATA_FILE* file,
             if (s.g <= 0 && s.pa <= 0)
                 continue;
             line->clear_values();
-            line->set_value("Split", get_stats_split_string(static_cast<uint8_t>(code)).c_str());
+            line->set_escaped_value("Split", get_stats_split_string(static_cast<uint8_t>(code)).c_str());
             line->set_value("G", s.g > 0 ? long_to_string(s.g) : " ");
             set_batting_columns(line, s);
             line->set_value("CLASS", next_line_class(shade));
@@ -377,7 +377,7 @@ void write_pitching_season(PLAYER* player, const LEAGUE* league, DATA_FILE* file
             if (player->pitching_stats.g <= 0)
                 continue;
             line->clear_values();
-            line->set_value("Split", get_stats_split_string(static_cast<uint8_t>(code)).c_str());
+            line->set_escaped_value("Split", get_stats_split_string(static_cast<uint8_t>(code)).c_str());
             set_pitching_split_columns(line, player->pitching_stats);
             line->set_value("CLASS", next_line_class(shade));
             line->append_buffer_to_file(file);
