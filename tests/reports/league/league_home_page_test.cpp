@@ -6,6 +6,7 @@
 #include "model/mail/mail_message.h"
 #include "model/world/world.h"
 #include "reports/league/league_home_page.h"
+#include "reports/league/schedule_grid_page.h"
 #include "tests/reports/league/league_pages_fixture.h"
 
 namespace league_home_page_test
@@ -129,3 +130,27 @@ TEST_F(LeagueHomePageTest, LinksFollowParentAffiliatesAndWaivers)
     }
 }
 } // namespace league_home_page_test
+
+namespace league_home_page_hostile_test
+{
+using league_home_page_test::LeagueHomePageTest;
+
+TEST_F(LeagueHomePageTest, HostileNamesStayTextOnTheHomePageAndTheGrid)
+{
+    give_hostile_names();
+    add_messages(5);
+    for (const std::string& name :
+         {std::string("league_1_home.html"), std::string("league_1_schedule_grid.html")})
+    {
+        if (name == "league_1_home.html")
+            make_league_home_page(1);
+        else
+            create_schedule_grid(1);
+        const std::string page = read_page(OPEN_GAME_FOLDER_HTML_LEAGUES, name);
+        const strict_html::PAGE read = strict_html::read(page);
+        EXPECT_TRUE(read.errors.empty()) << name << ": " << read.errors.front();
+        EXPECT_EQ(page.find("<script>alert"), std::string::npos) << name;
+        EXPECT_EQ(page.find("<A>"), std::string::npos) << name;
+    }
+}
+} // namespace league_home_page_hostile_test
