@@ -1,5 +1,6 @@
 #include "model/players/player_news_hooks.h"
 
+#include "model/generation/player_development.h"
 #include "model/players/player.h"
 
 void PLAYER_NEWS_HOOKS::post_offer_reply_message(TEAM*, LEAGUE*, CONTRACT_OFFER*) {}

@@ -456,6 +456,10 @@ void append_day_games(KWEL_STRING& content, const LEAGUE* league, const CALENDAR
 
 void set_strip(TEMPLATES_ENGINE* page, const LEAGUE* league, const CALENDAR_DATE& page_date)
 {
+    // Days outside the years the site has pages for are shown, not linked.
+    int32_t first_year = 0, last_year = -1;
+    get_daily_scores_years(league->league_id, &first_year, &last_year);
+    TEMPLATES_ENGINE* date_outside = take("league_scores_page_date_line_outside.tpl");
     TEMPLATES_ENGINE* weekday = take("league_scores_page_day_of_week_line.tpl");
     TEMPLATES_ENGINE* date_cell = take("league_scores_page_date_line.tpl");
     TEMPLATES_ENGINE* games_cell = take("league_scores_page_games_line.tpl");
@@ -470,7 +474,9 @@ void set_strip(TEMPLATES_ENGINE* page, const LEAGUE* league, const CALENDAR_DATE
     for (int32_t i = 0; i < STRIP_DAYS; ++i, day.add_days(1))
     {
         const bool current = i == STRIP_BEFORE;
-        TEMPLATES_ENGINE* cells[3] = {current ? weekday_now : weekday, current ? date_now : date_cell,
+        const bool linked = day.get_year() >= first_year && day.get_year() <= last_year;
+        TEMPLATES_ENGINE* cells[3] = {current ? weekday_now : weekday,
+                                      current ? date_now : (linked ? date_cell : date_outside),
                                       current ? games_now : games_cell};
         if (!cells[0] || !cells[1] || !cells[2])
             continue;
@@ -478,7 +484,7 @@ void set_strip(TEMPLATES_ENGINE* page, const LEAGUE* league, const CALENDAR_DATE
             cell->clear_values();
         cells[0]->set_value("DAY_OF_WEEK", get_weekday_string(day, false).c_str());
         cells[1]->set_value("DATE_VALUE", long_to_string(day.get_day()));
-        if (!current)
+        if (!current && linked)
         {
             cells[1]->set_value("LEAGUE_ID", long_to_string(league->league_id));
             cells[1]->set_value("YEAR", short_to_string(day.get_year()));
@@ -653,6 +659,24 @@ void append_games_table(int32_t league_id, KWEL_STRING& out, bool today)
     append_report_cleared(out, footer);
 }
 } // namespace league_scores_page_impl
+
+bool get_daily_scores_years(int32_t league_id, int32_t* first_year, int32_t* last_year)
+{
+    const LEAGUE* league = db ? db->get_league(league_id) : nullptr;
+    if (league == nullptr || league->season_year <= 0 || db->world == nullptr)
+        return false;
+    int32_t last = 0;
+    const PTRARRAY& games = db->world->scheduled_games;
+    for (int32_t i = 0; i < games.count; ++i)
+        if (const auto* game = static_cast<const SCHEDULED_GAME*>(games.items[i]);
+            game != nullptr && !game->deleted && game->league_id == league_id && game->year > last)
+            last = game->year;
+    if (last == 0)
+        return false;
+    *first_year = league->season_year;
+    *last_year = last;
+    return true;
+}
 
 void reset_scores_home_run_index()
 {
