@@ -45,7 +45,8 @@ int32_t set_breaking_news(TEMPLATES_ENGINE* page, const PTRARRAY& messages)
     }
     int32_t shown = 0;
     if (messages.count == 0)
-        page->set_value("BREAKING_NEWS", "No news yet!");
+        // The articles are rows of the box's table: the text without any is one too.
+        page->set_value("BREAKING_NEWS", "<tr><td colspan=\"2\">No news yet!</td></tr>");
     else
     {
         KWEL_STRING text("", 32768);

@@ -298,6 +298,22 @@ REPORT_SITE_CHANGES REPORT_SITE_SNAPSHOT::compare(const DATABASE& database) cons
                 mark_team(changes, database, player->team_id);
             }
         }
+    // A player's page splits his season by this week and last week: when a new week has
+    // begun, every player with a record may show other rows without having played.
+    if (database.world != nullptr)
+    {
+        CALENDAR_DATE last_seen;
+        last_seen.set_date_and_time(static_cast<int8_t>(world_day % 100),
+                                    static_cast<int8_t>(world_day / 100 % 100),
+                                    static_cast<int16_t>(world_day / 10000), 0, 0, 0);
+        const CALENDAR_DATE& now = database.world->date;
+        if (last_seen.get_year() != now.get_year() || last_seen.get_week_of_year() != now.get_week_of_year())
+            for (int32_t i = 0; i < database.players.count; ++i)
+                if (const auto* player = static_cast<const PLAYER*>(database.players.items[i]);
+                    player != nullptr &&
+                    (player->yearly_batting_records.count > 0 || player->yearly_pitching_records.count > 0))
+                    changes.players.insert(player->id);
+    }
     // A league with news shows it on every page of its teams; the pages of a team's
     // players show the team.
     for (int32_t i = 0; i < database.teams.count; ++i)

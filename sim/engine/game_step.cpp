@@ -423,12 +423,11 @@ void GAME::record_out()
     ++outs;
     if (current_pitcher != nullptr && current_pitcher->game_pitching_line != nullptr)
     {
-        BASIC_PITCHING_STATS* line = current_pitcher->game_pitching_line;
-        if (++line->ipf >= 3)
-        {
-            line->ipf = 0;
-            ++line->ip;
-        }
+        // The out counts in the season's records as in the game's line: the records hold
+        // the innings the season totals, ERAs and history read.
+        BASIC_PITCHING_STATS out;
+        out.ipf = 1;
+        current_pitcher->record_game_pitching(&out, scheduled_game, batter_bats_left != 0);
     }
 }
 

@@ -4,8 +4,8 @@
 
 #include "model/players/player.h"
 #include "sim/engine/game.h"
-#include "sim/playbyplay/game_event_dispatch.h"
 #include "sim/engine/hit_location_vocabulary.h"
+#include "sim/playbyplay/game_event_dispatch.h"
 #include "tests/sim/engine/ball_play_fixture.h"
 
 namespace
@@ -91,7 +91,14 @@ TEST_F(CaughtBalls, LineDriveTriplePlays)
         {"unassisted", 6, true, true, {CLEAN, {2000, 2000}, {1, 10}}, 3, 6, 6},
         {"both running, thrown", 6, true, true, {CLEAN, {2000, 2000}, {2, 10}}, 2, 4, 3},
         // The runner on first strayed (draw at most 100 of baserunning + 200).
-        {"strayed from first, to the third baseman", 5, false, true, {CLEAN, {100, 200}, {1700, 10000}}, 2, 4, 3},
+        {"strayed from first, to the third baseman",
+         5,
+         false,
+         true,
+         {CLEAN, {100, 200}, {1700, 10000}},
+         2,
+         4,
+         3},
     };
     for (const CASE& c : cases)
     {
@@ -175,16 +182,114 @@ TEST_F(CaughtBalls, RunnersDoubledOffOrBackInTime)
     // Every catch is first checked for an error: CLEAN finds none.
     // Fielders rate 100, runners 0: from second the shortstop's chance is 2 x 100 + 300.
     const CASE cases[] = {
-        {"shortstop steps on second", 0b010, 0, 6, BALL_TYPE_LINE_DRIVE, 0, 3, false, {CLEAN, {500, 2000}}, 2, 0, 0, 6, 0b000, 2},
-        {"shortstop throws to second", 0b010, 1, 6, BALL_TYPE_LINE_DRIVE, 0, 1, false, {CLEAN, {500, 2000}}, 2, 1, 0, 4, 0b000, 3},
-        {"back to second in time", 0b010, 0, 6, BALL_TYPE_LINE_DRIVE, 0, 1, false, {CLEAN, {501, 2000}, {1, 30}}, 2, 1, 1, 4, 0b010, 1},
+        {"shortstop steps on second",
+         0b010,
+         0,
+         6,
+         BALL_TYPE_LINE_DRIVE,
+         0,
+         3,
+         false,
+         {CLEAN, {500, 2000}},
+         2,
+         0,
+         0,
+         6,
+         0b000,
+         2},
+        {"shortstop throws to second",
+         0b010,
+         1,
+         6,
+         BALL_TYPE_LINE_DRIVE,
+         0,
+         1,
+         false,
+         {CLEAN, {500, 2000}},
+         2,
+         1,
+         0,
+         4,
+         0b000,
+         3},
+        {"back to second in time",
+         0b010,
+         0,
+         6,
+         BALL_TYPE_LINE_DRIVE,
+         0,
+         1,
+         false,
+         {CLEAN, {501, 2000}, {1, 30}},
+         2,
+         1,
+         1,
+         4,
+         0b010,
+         1},
         // The third baseman: 2 x 100 + 200 from third.
-        {"third baseman doubles off third", 0b100, 0, 5, BALL_TYPE_LINE_DRIVE, 0, 1, false, {CLEAN, {400, 3000}}, 3, 0, 0, 5, 0b000, 2},
+        {"third baseman doubles off third",
+         0b100,
+         0,
+         5,
+         BALL_TYPE_LINE_DRIVE,
+         0,
+         1,
+         false,
+         {CLEAN, {400, 3000}},
+         3,
+         0,
+         0,
+         5,
+         0b000,
+         2},
         // The first baseman: 100 + 500 from first.
-        {"pitcher to first", 0b001, 0, 1, BALL_TYPE_LINE_DRIVE, 0, 3, false, {CLEAN, {300, 1000}}, 1, 1, 0, 3, 0b000, 2},
+        {"pitcher to first",
+         0b001,
+         0,
+         1,
+         BALL_TYPE_LINE_DRIVE,
+         0,
+         3,
+         false,
+         {CLEAN, {300, 1000}},
+         1,
+         1,
+         0,
+         3,
+         0b000,
+         2},
         // Left fielder, runner on third going: 100 + 150 + 100 (depth 1) in 1000.
-        {"left fielder throws home... to third", 0b100, 0, 7, BALL_TYPE_FLY_BALL, 1, 3, true, {CLEAN, {350, 1000}, {2, 500}}, 3, 1, 0, 5, 0b000, 2},
-        {"runner going gets back", 0b100, 0, 7, BALL_TYPE_FLY_BALL, 1, 3, true, {CLEAN, {351, 1000}}, 3, 1, 1, 5, 0b100, 1},
+        {"left fielder throws home... to third",
+         0b100,
+         0,
+         7,
+         BALL_TYPE_FLY_BALL,
+         1,
+         3,
+         true,
+         {CLEAN, {350, 1000}, {2, 500}},
+         3,
+         1,
+         0,
+         5,
+         0b000,
+         2},
+        {"runner going gets back",
+         0b100,
+         0,
+         7,
+         BALL_TYPE_FLY_BALL,
+         1,
+         3,
+         true,
+         {CLEAN, {351, 1000}},
+         3,
+         1,
+         1,
+         5,
+         0b100,
+         1},
     };
     for (const CASE& c : cases)
     {
@@ -256,3 +361,23 @@ TEST_F(CaughtBalls, NoDoublePlayTries)
     }
 }
 } // namespace
+
+// Every out reaches the pitcher's season record as his game line: the record holds the
+// innings that his season's totals and ERA read.
+TEST_F(CaughtBalls, OutsCountInTheSeasonRecordToo)
+{
+    for (int32_t out = 0; out < 4; ++out)
+    {
+        reset_play();
+        game->ball_type = BALL_TYPE_FLY_BALL;
+        game->ball_depth = 3;
+        game->fielder = 8;
+        game->range_class = 1;
+        game->play_flyball();
+    }
+    EXPECT_EQ(pitcher->game_pitching_line->ip, 1);
+    EXPECT_EQ(pitcher->game_pitching_line->ipf, 1);
+    ASSERT_NE(pitcher->game_pitching_record, nullptr);
+    EXPECT_EQ(pitcher->game_pitching_record->ip, 1);
+    EXPECT_EQ(pitcher->game_pitching_record->ipf, 1);
+}
