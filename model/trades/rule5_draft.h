@@ -2,6 +2,7 @@
 // The state of a league's Rule 5 draft: order, the pick on the clock and the players
 // that may be taken. Embedded in every league after its two drafts.
 #include <cstdint>
+#include <memory>
 #include <unordered_map>
 
 #include "model/trades/draft.h"
@@ -86,5 +87,7 @@ class RULE5_DRAFT final : public DATA_DEVICE_CLIENT
 
     void start_working_day();
     void refresh_changed_organizations();
-    bool would_make_roster(class TEAM* team, class PLAYER* candidate, uint64_t organization_signature);
+    // The roster answer; the club's trial is made on the first answer not remembered.
+    bool would_make_roster(class TEAM* team, class PLAYER* candidate, uint64_t organization_signature,
+                           std::unique_ptr<class TEAM_ROSTER_TRIAL>* trial);
 };

@@ -10,6 +10,7 @@
 #include "model/players/player.h"
 #include "model/teams/draft_list.h"
 #include "model/teams/team.h"
+#include "model/teams/team_roster_trial.h"
 #include "model/trades/draft_pick.h"
 #include "model/trades/rule5_draft.h"
 #include "model/trades/trade_news_hooks.h"
@@ -227,7 +228,8 @@ void RULE5_DRAFT::start_working_day()
     working_date = today;
 }
 
-bool RULE5_DRAFT::would_make_roster(TEAM* team, PLAYER* candidate, uint64_t organization_signature)
+bool RULE5_DRAFT::would_make_roster(TEAM* team, PLAYER* candidate, uint64_t organization_signature,
+                                    std::unique_ptr<TEAM_ROSTER_TRIAL>* trial)
 {
     using namespace rule5_draft_impl;
     if (!use_working_memory)
@@ -238,7 +240,10 @@ bool RULE5_DRAFT::would_make_roster(TEAM* team, PLAYER* candidate, uint64_t orga
     const auto found = roster_answers.find(key);
     if (found != roster_answers.end() && found->second.signature == signature)
         return found->second.makes_roster;
-    const bool answer = team->would_make_roster(candidate, false, true, false);
+    // The club's players stay as they are through one choice: they are judged once.
+    if (*trial == nullptr)
+        *trial = std::make_unique<TEAM_ROSTER_TRIAL>(team, false, true, false);
+    const bool answer = (*trial)->admits(candidate);
     roster_answers[key] = ROSTER_ANSWER{signature, answer};
     return answer;
 }
@@ -322,6 +327,7 @@ PLAYER* RULE5_DRAFT::choose_player()
     }
     team->build_organization_player_list();
     const uint64_t signature = use_working_memory ? organization_signature(*team) : 0;
+    std::unique_ptr<TEAM_ROSTER_TRIAL> trial;
     for (auto& group : groups)
     {
         const size_t candidates = std::min<size_t>(group.size(), CANDIDATES_PER_GROUP);
@@ -336,7 +342,7 @@ PLAYER* RULE5_DRAFT::choose_player()
         for (size_t k = 0; k < candidates; ++k)
         {
             PLAYER* candidate = group[k].player;
-            if (would_make_roster(team, candidate, signature))
+            if (would_make_roster(team, candidate, signature, &trial))
                 return candidate;
         }
     }
