@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "model/trades/draft.h"
 #include "platform/calendar_date.h"
@@ -79,7 +80,8 @@ class RULE5_DRAFT final : public DATA_DEVICE_CLIENT
         uint64_t signature = 0;
         bool makes_roster = false;
     };
-    std::unordered_map<int64_t, int16_t> judged_values;
+    // By club, each player's judged value by his id (NOT_JUDGED until judged).
+    std::unordered_map<int32_t, std::vector<int16_t>> judged_values;
     std::unordered_map<int64_t, ROSTER_ANSWER> roster_answers;
     CALENDAR_DATE working_date;
     bool eligible_current = false;

@@ -26,6 +26,8 @@ namespace rule5_draft_impl
 constexpr int32_t EVENT_RULE5_DRAFT = 4;
 constexpr int32_t POSITION_GROUPS = 14;
 constexpr int32_t CANDIDATES_PER_GROUP = 3;
+// No judged value is this low: the mark of a player a club has not judged yet.
+constexpr int16_t NOT_JUDGED = INT16_MIN;
 
 LEAGUE* find_league(int32_t league_id)
 {
@@ -298,6 +300,7 @@ PLAYER* RULE5_DRAFT::choose_player()
         PLAYER* player;
     };
     std::vector<JUDGED> groups[POSITION_GROUPS];
+    std::vector<int16_t>* judged = remembered ? &judged_values[team->team_id] : nullptr;
     for (int32_t i = 0; i < eligible.count; ++i)
     {
         PLAYER* p = static_cast<PLAYER*>(eligible.items[i]);
@@ -308,15 +311,17 @@ PLAYER* RULE5_DRAFT::choose_player()
         if (code >= POSITION_GROUPS)
             continue;
         int16_t value;
-        if (remembered)
+        if (remembered && p->id > 0)
         {
-            const auto [slot, is_new] = judged_values.try_emplace(pair_key(team->team_id, p->id), int16_t{0});
-            if (is_new)
+            if (judged->size() <= static_cast<size_t>(p->id))
+                judged->resize(static_cast<size_t>(p->id) + 1, NOT_JUDGED);
+            int16_t& slot = (*judged)[static_cast<size_t>(p->id)];
+            if (slot == NOT_JUDGED)
             {
                 judge_player(team, p);
-                slot->second = p->team_values.overall_value;
+                slot = p->team_values.overall_value;
             }
-            value = slot->second;
+            value = slot;
         }
         else
         {
