@@ -2,7 +2,8 @@
 // every club computer-run, the day before the trading deadline (20 search rounds): the
 // day's search and the visit of the trades. The target is under 50 ms at Average
 // frequency; Very High is shown for reference. The counters give the ratings made and
-// the time per rating.
+// the time per rating. Also the Rule 5 draft of the same league (under 200 ms for about
+// 2,000 eligible players) and the players' daily moods (under 1 ms a day).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -121,13 +122,19 @@ void rule5_run_to_end(benchmark::State& state)
         draft.set_up_order_by_record();
         draft.build_eligible_list();
         eligible += draft.eligible.count;
+        int64_t before = 0;
+        for (int32_t i = 0; i < database->players.count; ++i)
+            if (const PLAYER* p = static_cast<const PLAYER*>(database->players.items[i]);
+                p && p->must_be_active)
+                ++before;
         state.ResumeTiming();
         draft.run_to_end();
         state.PauseTiming();
         for (int32_t i = 0; i < database->players.count; ++i)
             if (const PLAYER* p = static_cast<const PLAYER*>(database->players.items[i]);
-                p != nullptr && p->must_be_active)
+                p && p->must_be_active)
                 ++picks;
+        picks -= before;
         state.ResumeTiming();
     }
     state.counters["picks"] = static_cast<double>(picks) /
@@ -139,4 +146,18 @@ void rule5_run_to_end(benchmark::State& state)
 }
 // Arg 1 with the draft's working memory (the program's way), 0 judging everyone on every pick.
 BENCHMARK(rule5_run_to_end)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The day's roster review under the morale system for every club of the 30
+// organisations (180 clubs), as the daily routine runs it; target under 1 ms a day.
+void player_moods_day(benchmark::State& state)
+{
+    std::unique_ptr<DATABASE> database = make_world(0);
+    database->world->morale_system = 1;
+    for (auto _ : state)
+        for (int32_t t = 1; t <= database->teams.count; ++t)
+            if (TEAM* team = database->get_team(t); team != nullptr && !team->deleted && !team->allstar_team)
+                team->update_player_roles_morale();
+    db = nullptr;
+}
+BENCHMARK(player_moods_day)->Unit(benchmark::kMicrosecond)->Iterations(50);
 } // namespace
