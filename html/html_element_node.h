@@ -132,6 +132,9 @@ class HTML_ELEMENT_NODE
     int16_t percent_width = -1;
     int16_t sort_group = 0;
     float sort_value = 0.0f;
+    // The clicked column's cell as text, for the sorts of texts, dates, money, heights
+    // and positions.
+    KWEL_STRING sort_text;
     uint8_t row_sort_kind = 0;
     int16_t cursor_x = -1;
     int16_t cursor_y = -1;

@@ -23,6 +23,9 @@ class REPORT_SET_HOOKS
     virtual bool create_reports(const char* progress_title) = 0;
     // Discards the loaded set.
     virtual void free_report_set() = 0;
+    // After a simulated day: rewrites the pages of the online league's set whose
+    // sources changed, when the user keeps the site current daily. Nothing by default.
+    virtual void update_site_after_day() {}
 };
 
 // The installed hooks (never null: a default that loads no set).

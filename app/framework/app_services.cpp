@@ -12,13 +12,16 @@
 #include "data_io/history/era_file_hooks.h"
 #include "gui/widgets/wm_drag_handler.h"
 #include "html/browser.h"
+#include "html/html_parser.h"
 #include "model/database/database.h"
 #include "model/people/human_manager.h"
 #include "platform/kwel_string.h"
 #include "platform/program_entry.h"
+#include "reports/frame/error_pages.h"
 #include "reports/games/report_box_score_hooks.h"
 #include "reports/league/league_report_hooks_impl.h"
 #include "reports/league/report_ranking_hooks.h"
+#include "reports/report_sets/report_set_service.h"
 #include "season/engine/allstar_game.h"
 #include "season/engine/draft_season_hooks.h"
 #include "season/engine/league_player_values.h"
@@ -129,6 +132,10 @@ void APP_FRAMEWORK::install_application_services(bool install)
         // The weekly run rewrites each league's power rankings.
         install_report_league_page_hooks(true);
         install_report_box_score_hooks();
+        // Report runs (the season almanac) and the page makers they call.
+        install_report_set_service(true);
+        // The in-game browser shows a missing file as the report site's own page.
+        install_html_not_found_page_maker(make_file_not_found_page);
         install_game_text_hooks();
         install_game_news_composers();
         // The routines' letters, notices, trade, contract, injury and suspension news.
@@ -149,6 +156,8 @@ void APP_FRAMEWORK::install_application_services(bool install)
     install_person_picture_service(false);
     install_report_and_award_composers(false);
     uninstall_letter_and_notice_composers();
+    install_html_not_found_page_maker(nullptr);
+    install_report_set_service(false);
     install_report_league_page_hooks(false);
     install_era_file_readers(false);
     install_draft_season_work(false);

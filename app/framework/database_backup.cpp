@@ -195,7 +195,8 @@ bool walk_folder(const FOLDER& source, const FOLDER& target, WALK& walk, const s
 std::string get_real_path(const FOLDER& folder)
 {
     char resolved[PATH_MAX];
-    return realpath(folder.path_text(), resolved) != nullptr ? std::string(resolved) : std::string(folder.path_text());
+    return realpath(folder.path_text(), resolved) != nullptr ? std::string(resolved)
+                                                             : std::string(folder.path_text());
 }
 
 // The folder is the other one or lies below it.
@@ -226,8 +227,8 @@ int32_t run_walk(const FOLDER& source, const FOLDER& target, WALK& walk)
 
 std::string make_result_text(int32_t seen, int32_t copied)
 {
-    return "\nTotal number of files: " + std::to_string(seen) + "\nNumber of changed or new files: " +
-           std::to_string(copied) + "\n";
+    return "\nTotal number of files: " + std::to_string(seen) +
+           "\nNumber of changed or new files: " + std::to_string(copied) + "\n";
 }
 
 // The length of the folder's path up to and with its last "/": the cut that leaves the
@@ -246,7 +247,6 @@ const char* get_last_component(const FOLDER& folder)
     return slash != nullptr ? slash + 1 : path;
 }
 
-
 // Enters (creating, mode 0700) the sub-folder; false when it cannot.
 bool enter_created(FOLDER& folder, const char* name)
 {
@@ -262,7 +262,8 @@ bool open_backup_root(FOLDER& root)
     {
         if (open_folder_from_path(configured, root, true))
             return true;
-        error_msgbox("BACKUP_DIALOG::setup - could not open backup path defined in config file paths", configured);
+        error_msgbox("BACKUP_DIALOG::setup - could not open backup path defined in config file paths",
+                     configured);
     }
     if (!root.set_from_path("$MYUSERDATA"))
     {
@@ -319,7 +320,8 @@ bool add_missing_files(const FOLDER& game, const FOLDER& staging, WALK& walk)
             continue;
         const std::string from = std::string(game.path_text()) + "/" + entry.name;
         if (link(from.c_str(), to.c_str()) != 0)
-            ok = game.copy_file(entry.name, staging, entry.name) && staging.set_file_mode(entry.name, copied_file_mode);
+            ok = game.copy_file(entry.name, staging, entry.name) &&
+                 staging.set_file_mode(entry.name, copied_file_mode);
     }
     scan->destroy();
     return ok;
@@ -327,8 +329,8 @@ bool add_missing_files(const FOLDER& game, const FOLDER& staging, WALK& walk)
 
 // Puts the staging folder in the game folder's place; the old game folder then sits at
 // the name given in old_name (in the same parent). False leaves both where they were.
-bool swap_in(FOLDER& parent, const std::string& staging_name, const std::string& game_name,
-             bool game_exists, std::string& old_name)
+bool swap_in(FOLDER& parent, const std::string& staging_name, const std::string& game_name, bool game_exists,
+             std::string& old_name)
 {
     const std::string base = std::string(parent.path_text()) + "/";
     const std::string staging = base + staging_name;
@@ -390,7 +392,8 @@ int32_t APP_FRAMEWORK::copy_folder_tree(const FOLDER& source, const FOLDER& targ
 
 int32_t APP_FRAMEWORK::copy_database_folder_for_backup(const FOLDER& source, const FOLDER& target,
                                                        int32_t* files_seen, int32_t* files_copied,
-                                                       int32_t time_limit, int32_t* newest_time, int32_t cut_length)
+                                                       int32_t time_limit, int32_t* newest_time,
+                                                       int32_t cut_length)
 {
     int32_t seen = 0;
     int32_t copied = 0;
@@ -415,7 +418,8 @@ bool make_backup_of_database(bool full, int32_t seconds)
     // A backup inside the game would copy itself, deeper on every run.
     if (dbi::is_inside(backup, game))
     {
-        error_msgbox("make_backup_of_database - the backup folder lies inside the game folder", backup.path_text());
+        error_msgbox("make_backup_of_database - the backup folder lies inside the game folder",
+                     backup.path_text());
         return false;
     }
     const KWEL_STRING name = make_safe_file_name(dbi::get_last_component(game));
@@ -436,7 +440,8 @@ bool make_backup_of_database(bool full, int32_t seconds)
     int32_t copied = 0;
     int32_t newest = 0;
     const int32_t limit = full || db->world == nullptr ? INT32_MIN : db->world->last_backup_time;
-    app_hooks().show_progress_bar("Please wait, making backup of the database...", "Please wait...", 0, false);
+    app_hooks().show_progress_bar("Please wait, making backup of the database...", "Please wait...", 0,
+                                  false);
     std::string text;
     if (APP_FRAMEWORK::copy_database_folder_for_backup(game, backup, &seen, &copied, limit, &newest,
                                                        dbi::get_parent_cut(game)) != 0)
@@ -447,7 +452,8 @@ bool make_backup_of_database(bool full, int32_t seconds)
     }
     app_hooks().close_progress_bar();
     if (!text.empty())
-        app_msgbox("Information", "Successfully updated the database backup.", MSGBOX_OK, text.c_str(), seconds);
+        app_msgbox("Information", "Successfully updated the database backup.", MSGBOX_OK, text.c_str(),
+                   seconds);
     else
         error_msgbox("Error during backup function. The backup could not be updated!");
     return true;
@@ -482,7 +488,8 @@ bool restore_database_from_backup(const FOLDER& backup_folder, const FOLDER& gam
     int32_t copied = 0;
     app_hooks().show_progress_bar("Please wait, restoring database...", "Please wait...", 0, false);
     bool ok = APP_FRAMEWORK::copy_folder_tree(backup_folder, staging, &seen, &copied,
-                                              static_cast<int32_t>(std::strlen(backup_folder.path_text())) + 1) != 0;
+                                              static_cast<int32_t>(std::strlen(backup_folder.path_text())) +
+                                                  1) != 0;
     struct stat st;
     const bool game_exists = lstat(game_path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
     if (ok && game_exists)

@@ -125,8 +125,8 @@ void make_fallback_picture(IMAGE& image, const PERSON& person)
     if (team != nullptr && team->logo_image.get_width() > 0 && team->logo_image.has_pixels())
     {
         image.set_size(PERSON_PICTURE_WIDTH, PERSON_PICTURE_HEIGHT);
-        image.blit(&team->logo_image, PERSON_PICTURE_CUT_LEFT, PERSON_PICTURE_CUT_TOP, 0, 0, PERSON_PICTURE_WIDTH,
-                   PERSON_PICTURE_HEIGHT, BLIT_MODE_COPY);
+        image.blit(&team->logo_image, PERSON_PICTURE_CUT_LEFT, PERSON_PICTURE_CUT_TOP, 0, 0,
+                   PERSON_PICTURE_WIDTH, PERSON_PICTURE_HEIGHT, BLIT_MODE_COPY);
         return;
     }
     if (const IMAGE* photo = get_gui_skin().get_image("DEFAULT_PLAYER_PHOTO"))
@@ -142,7 +142,10 @@ namespace person_pictures_hooks_impl
 class APP_PERSON_PICTURE_HOOKS final : public PERSON_PICTURE_HOOKS
 {
   public:
-    void find_person_picture_files(PERSON* person) override { APP_FRAMEWORK::find_person_picture_files(person); }
+    void find_person_picture_files(PERSON* person) override
+    {
+        APP_FRAMEWORK::find_person_picture_files(person);
+    }
     KWEL_STRING get_person_picture_file_name(PERSON* person) override
     {
         return APP_FRAMEWORK::get_person_picture_file_name(person);
@@ -225,7 +228,8 @@ bool APP_FRAMEWORK::find_person_picture_files(PERSON* person)
         }
     if (db->photos_folder != nullptr)
         for (const CANDIDATE& candidate : candidates)
-            if (copy_from_photos(*db->photos_folder, *pictures, with_extension(*candidate.base, candidate.extension)))
+            if (copy_from_photos(*db->photos_folder, *pictures,
+                                 with_extension(*candidate.base, candidate.extension)))
             {
                 person->photo_status = candidate.kind;
                 return true;
@@ -240,7 +244,8 @@ bool APP_FRAMEWORK::find_person_picture_files(PERSON* person)
         person->photo_status = kind_id_jpg;
         return true;
     }
-    person->photo_status = generator != nullptr && may_generate_person_picture(*person) ? kind_id_png : kind_fallback;
+    person->photo_status =
+        generator != nullptr && may_generate_person_picture(*person) ? kind_id_png : kind_fallback;
     return false;
 }
 
@@ -270,7 +275,8 @@ KWEL_STRING APP_FRAMEWORK::get_person_picture_file_name(PERSON* person)
     }
 }
 
-bool APP_FRAMEWORK::load_person_picture_file(PERSON* person, IMAGE* image, const char* file_name, bool use_fallback)
+bool APP_FRAMEWORK::load_person_picture_file(PERSON* person, IMAGE* image, const char* file_name,
+                                             bool use_fallback)
 {
     using namespace person_pictures_impl;
     if (image == nullptr)
@@ -296,7 +302,8 @@ bool APP_FRAMEWORK::load_person_picture_file(PERSON* person, IMAGE* image, const
         if (person->face == nullptr)
             made = make_new_picture(*maker, *person);
         else if (person->is_picture_outdated() &&
-                 (is_staff_picture_person(*person) || (db->world != nullptr && db->world->update_player_pictures == 1)))
+                 (is_staff_picture_person(*person) ||
+                  (db->world != nullptr && db->world->update_player_pictures == 1)))
             made = is_staff_picture_person(*person)
                        ? maker->make_photo(person, db->world != nullptr ? db->world->facegen_colour_mode : 0)
                        : maker->make_player_photo(person);
@@ -333,8 +340,8 @@ bool APP_FRAMEWORK::load_person_picture(PERSON* person, IMAGE* image, bool use_f
     return load_person_picture_file(person, image, name.c_str(), use_fallback);
 }
 
-int32_t APP_FRAMEWORK::load_picture_by_file_name(IMAGE* image, const char* file_name, int32_t person_kind, int32_t id,
-                                                 bool use_fallback)
+int32_t APP_FRAMEWORK::load_picture_by_file_name(IMAGE* image, const char* file_name, int32_t person_kind,
+                                                 int32_t id, bool use_fallback)
 {
     using namespace person_pictures_impl;
     if (image != nullptr)
@@ -359,7 +366,8 @@ int32_t APP_FRAMEWORK::load_picture_by_file_name(IMAGE* image, const char* file_
     while (digits[count] >= '0' && digits[count] <= '9')
         number = number * 10 + (digits[count++] - '0');
     const char* rest = digits + count;
-    if (count == 0 || count > 9 || (rest[0] != '\0' && std::strcmp(rest, ".png") != 0 && std::strcmp(rest, ".jpg") != 0))
+    if (count == 0 || count > 9 ||
+        (rest[0] != '\0' && std::strcmp(rest, ".png") != 0 && std::strcmp(rest, ".jpg") != 0))
         return 0;
     if (person_kind < 1)
         person_kind = prefix_kind;

@@ -47,7 +47,8 @@ bool read_number(const char* text, int32_t digits, int32_t& out)
 
 // Writes the lines to a temporary name in the folder, then renames it over name; the
 // old file stays when anything fails. A line holding a line end is refused.
-bool write_lines_through_temporary(const FOLDER& folder, const char* name, const KWEL_STRING* lines, int32_t count)
+bool write_lines_through_temporary(const FOLDER& folder, const char* name, const KWEL_STRING* lines,
+                                   int32_t count)
 {
     for (int32_t i = 0; i < count; ++i)
         if (std::strpbrk(lines[i].c_str(), "\r\n") != nullptr)
@@ -97,16 +98,18 @@ bool read_backup_date_text(const char* text, CALENDAR_DATE& date)
         int32_t year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
         if (!read_number(text, 4, year) || !read_number(text + 5, 2, month) || !read_number(text + 8, 2, day))
             return false;
-        if (length == 19 && (text[10] != ' ' || text[13] != ':' || text[16] != ':' || !read_number(text + 11, 2, hour) ||
-                             !read_number(text + 14, 2, minute) || !read_number(text + 17, 2, second)))
+        if (length == 19 &&
+            (text[10] != ' ' || text[13] != ':' || text[16] != ':' || !read_number(text + 11, 2, hour) ||
+             !read_number(text + 14, 2, minute) || !read_number(text + 17, 2, second)))
             return false;
         // The zero date of a backup that recorded none.
         if (year == 0 && month == 0 && day == 0 && hour == 0 && minute == 0 && second == 0)
             return true;
         if (month < 1 || month > 12 || day < 1 || day > 31 || hour > 23 || minute > 59 || second > 59)
             return false;
-        date.set_date_and_time(static_cast<int8_t>(day), static_cast<int8_t>(month), static_cast<int16_t>(year),
-                               static_cast<int8_t>(hour), static_cast<int8_t>(minute), static_cast<int8_t>(second));
+        date.set_date_and_time(static_cast<int8_t>(day), static_cast<int8_t>(month),
+                               static_cast<int16_t>(year), static_cast<int8_t>(hour),
+                               static_cast<int8_t>(minute), static_cast<int8_t>(second));
         return true;
     }
     return date.set_from_text(KWEL_STRING(text));
@@ -143,8 +146,9 @@ void BACKUP_ENGINE::init_settings()
     {
         TEXT_FILE* file = game.open_text_file(location_file_name.c_str(), 0);
         if (file == nullptr)
-            error_msgbox("BACKUP_ENGINE::load_settings - backup settings file exists in db folder, but VORN cannot "
-                         "open it - default values will be used");
+            error_msgbox(
+                "BACKUP_ENGINE::load_settings - backup settings file exists in db folder, but VORN cannot "
+                "open it - default values will be used");
         else
         {
             char line[BACKUP_ENGINE_LINE_LIMIT];
@@ -190,13 +194,15 @@ bool BACKUP_ENGINE::load_settings()
         return false;
     TEXT_FILE* file = backup_folder.open_text_file(data_file_name.c_str(), 0);
     if (file == nullptr)
-        error_msgbox("BACKUP_ENGINE::load_settings - backup settings file exists in backup folder, but VORN cannot "
-                     "open it - default values will be used");
+        error_msgbox(
+            "BACKUP_ENGINE::load_settings - backup settings file exists in backup folder, but VORN cannot "
+            "open it - default values will be used");
     else
     {
         char line[BACKUP_ENGINE_LINE_LIMIT];
         // Each step stops the reading at its first failure; what was read stays.
-        if (read_whole_line(*file, line) && line[0] != '\0' && read_whole_line(*file, line) && line[0] != '\0')
+        if (read_whole_line(*file, line) && line[0] != '\0' && read_whole_line(*file, line) &&
+            line[0] != '\0')
         {
             backup_title = line;
             if (read_whole_line(*file, line) && line[0] != '\0' && read_backup_date_text(line, backup_time) &&
@@ -207,8 +213,9 @@ bool BACKUP_ENGINE::load_settings()
     }
     if (settings_valid)
         return true;
-    error_msgbox("BACKUP_ENGINE::load_settings - backup settings file exists in backup folder and could be opened, "
-                 "but it's invalid. Default values will be used");
+    error_msgbox(
+        "BACKUP_ENGINE::load_settings - backup settings file exists in backup folder and could be opened, "
+        "but it's invalid. Default values will be used");
     return false;
 }
 
@@ -227,13 +234,15 @@ bool BACKUP_ENGINE::save_backup_folder(const char* path)
     {
         const KWEL_STRING line(convert_utf8_to_internal(backup_folder.path_text()).c_str());
         if (!write_lines_through_temporary(game, location_file_name.c_str(), &line, 1))
-            error_msgbox("BACKUP_ENGINE::save_backup_folder - could not open backup settings file in db folder for "
-                         "writing");
+            error_msgbox(
+                "BACKUP_ENGINE::save_backup_folder - could not open backup settings file in db folder for "
+                "writing");
     }
-    const KWEL_STRING lines[4] = {KWEL_STRING(convert_utf8_to_internal(game_folder_name.c_str()).c_str()), backup_title,
-                                  format_time(backup_time), format_date(backup_date)};
+    const KWEL_STRING lines[4] = {KWEL_STRING(convert_utf8_to_internal(game_folder_name.c_str()).c_str()),
+                                  backup_title, format_time(backup_time), format_date(backup_date)};
     if (!write_lines_through_temporary(backup_folder, data_file_name.c_str(), lines, 4))
-        error_msgbox("BACKUP_ENGINE::save_backup_folder - could not open backup settings file in backup folder for "
-                     "writing");
+        error_msgbox(
+            "BACKUP_ENGINE::save_backup_folder - could not open backup settings file in backup folder for "
+            "writing");
     return true;
 }

@@ -5,10 +5,10 @@
 
 #include "model/database/database.h"
 #include "model/people/human_manager.h"
-#include "model/world/league.h"
-#include "model/world/world.h"
 #include "model/players/player.h"
 #include "model/teams/team.h"
+#include "model/world/league.h"
+#include "model/world/world.h"
 #include "model/world/world_data_versions.h"
 #include "platform/data_device.h"
 #include "platform/folder.h"
@@ -62,6 +62,16 @@ bool is_link_tag(const std::string& tag)
     return false;
 }
 
+// The marks a name's own "<", ">" and ":" are written as in tagged text, so that no
+// name can form a link tag (get_link_markup_escaped_string); on the page they are those
+// characters again, escaped once.
+struct NAME_MARK
+{
+    std::string_view mark;
+    const char* html;
+};
+constexpr NAME_MARK NAME_MARKS[] = {{"&#060;", "&#060;"}, {"&#062;", "&#062;"}, {"&#058;", ":"}};
+
 // The text escaped for HTML (& < > " '), its line breaks ("\n" and "(nl)") as <br>,
 // appended to out in one pass.
 void append_plain_html(std::string& out, std::string_view plain)
@@ -71,12 +81,36 @@ void append_plain_html(std::string& out, std::string_view plain)
         const char c = plain[i];
         switch (c)
         {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&#060;"; break;
-        case '>': out += "&#062;"; break;
-        case '"': out += "&quot;"; break;
-        case '\'': out += "&#039;"; break;
-        case '\n': out += "<br>"; break;
+        case '&':
+        {
+            const NAME_MARK* found = nullptr;
+            for (const NAME_MARK& m : NAME_MARKS)
+                if (plain.compare(i, m.mark.size(), m.mark) == 0)
+                    found = &m;
+            if (found != nullptr)
+            {
+                out += found->html;
+                i += found->mark.size() - 1;
+            }
+            else
+                out += "&amp;";
+            break;
+        }
+        case '<':
+            out += "&#060;";
+            break;
+        case '>':
+            out += "&#062;";
+            break;
+        case '"':
+            out += "&quot;";
+            break;
+        case '\'':
+            out += "&#039;";
+            break;
+        case '\n':
+            out += "<br>";
+            break;
         case '(':
             if (plain.compare(i, 4, "(nl)") == 0)
             {
@@ -86,7 +120,9 @@ void append_plain_html(std::string& out, std::string_view plain)
             else
                 out += c;
             break;
-        default: out += c; break;
+        default:
+            out += c;
+            break;
         }
     }
 }

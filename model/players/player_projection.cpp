@@ -72,12 +72,14 @@ LEAGUE_RATES get_league_rates(const LEAGUE* league)
     if (r.babip <= 0 || r.babip >= 1)
         r.babip = raw_babip > 0 && raw_babip < 1 ? raw_babip : 0.3;
     r.babip_ratio = r.ab < 1 || raw_babip <= 0 ? 1.0 : r.babip / raw_babip;
+    // A modifier of 0 (a league read without them) means no modifier, as it does for the
+    // totals above: multiplied in, it would leave the line without hits or doubles.
     if (league != nullptr)
     {
-        r.mod_h = league->league_totals_mod_h;
-        r.mod_d = league->league_totals_mod_d;
-        r.mod_t = league->league_totals_mod_t;
-        r.mod_hr = league->league_totals_mod_hr;
+        r.mod_h = league->league_totals_mod_h > 0 ? league->league_totals_mod_h : 1.0;
+        r.mod_d = league->league_totals_mod_d > 0 ? league->league_totals_mod_d : 1.0;
+        r.mod_t = league->league_totals_mod_t > 0 ? league->league_totals_mod_t : 1.0;
+        r.mod_hr = league->league_totals_mod_hr > 0 ? league->league_totals_mod_hr : 1.0;
     }
     return r;
 }

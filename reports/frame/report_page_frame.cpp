@@ -1,6 +1,9 @@
 #include "reports/frame/report_page_frame.h"
 
+#include <cctype>
+#include <cstring>
 #include <ctime>
+#include <string>
 
 #include "model/database/database.h"
 #include "model/world/league.h"
@@ -13,6 +16,7 @@
 #include "text/templates_engine.h"
 #include "text/text_settings.h"
 #include "util/date_texts.h"
+#include "util/file_operations.h"
 #include "util/number_texts.h"
 #include "util/open_game.h"
 
@@ -164,4 +168,36 @@ bool get_report_folder(int32_t which, FOLDER* folder)
         return false;
     *folder = *found;
     return true;
+}
+
+KWEL_STRING percent_encode_file_name(const char* name)
+{
+    static const char HEX[] = "0123456789ABCDEF";
+    std::string encoded;
+    for (const char* p = name ? name : ""; *p; ++p)
+    {
+        const auto c = static_cast<unsigned char>(*p);
+        if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~')
+            encoded += static_cast<char>(c);
+        else
+        {
+            encoded += '%';
+            encoded += HEX[c >> 4];
+            encoded += HEX[c & 15];
+        }
+    }
+    return KWEL_STRING(encoded.c_str());
+}
+
+KWEL_STRING get_report_image_url(const char* file_name)
+{
+    const FOLDER* images = get_open_game_folder(OPEN_GAME_FOLDER_HTML_IMAGES);
+    KWEL_STRING url("../images/");
+    // Only a plain name of that folder: nothing that could reach another one.
+    const bool plain = file_name && *file_name && *file_name != '.' && std::strchr(file_name, '/') == nullptr;
+    if (plain && images && does_file_exist(file_name, *images))
+        url.append(percent_encode_file_name(file_name));
+    else
+        url.append("pixel.gif");
+    return url;
 }

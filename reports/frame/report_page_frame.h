@@ -44,6 +44,14 @@ void finish_report_maker();
 // The CLASS of the next table line: "g" while the flag is set; the flag flips.
 const char* next_line_class(bool& shade);
 
+// A file name made safe for an attribute of a page: every byte but letters, digits and
+// "-", "_", "." and "~" percent-encoded.
+KWEL_STRING percent_encode_file_name(const char* name);
+// The address of a picture of the site's images folder as a page of a sub-folder names
+// it ("../images/<name>", encoded); "../images/pixel.gif" when the picture is not there,
+// so no page asks the browser for a missing file.
+KWEL_STRING get_report_image_url(const char* file_name);
+
 // The folder of the open game's report site of that kind (an OPEN_GAME_FOLDER value);
 // false while no game is open.
 bool get_report_folder(int32_t which, FOLDER* folder);

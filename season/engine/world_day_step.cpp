@@ -124,6 +124,11 @@ void DAY_STEP_ROUTINES::create_season_almanac(int32_t year)
     ::create_season_almanac(year);
 }
 
+void DAY_STEP_ROUTINES::update_report_site()
+{
+    report_set_hooks().update_site_after_day();
+}
+
 void DAY_STEP_ROUTINES::scout_all_players(WORLD& world)
 {
     world.scout_all_players();
@@ -298,6 +303,8 @@ bool WORLD::simulate_day(bool show_progress)
         if (league != nullptr && !league->deleted && league->next_draft_type != 1)
             routines.process_computer_trades(*league);
     }
+
+    routines.update_report_site();
 
     // Saves come last, so that a save holds the whole day it names and a game reopened
     // from it never runs that day's events again.

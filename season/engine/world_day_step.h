@@ -24,6 +24,8 @@ class DAY_STEP_ROUTINES
     virtual void prepare_todays_events(WORLD& world);
     virtual void write_last_date_simulated();
     virtual void create_season_almanac(int32_t year);
+    // Brings the report site up to date with the day, when the user asked for that.
+    virtual void update_report_site();
     virtual void scout_all_players(WORLD& world);
     // The automatic dumps of the month (yearly: of the year) just ended; none by default.
     virtual void run_automatic_dumps(bool yearly, int32_t month, int32_t year);

@@ -219,8 +219,12 @@ std::string get_playoff_fixtures(const LEAGUE& league)
 
 void post_all_star_rosters(LEAGUE& league, MAIL_MESSAGE* message)
 {
-    const std::string first = "\n" + std::string(league.allstar_text0.c_str());
-    const std::string second = "\n" + std::string(league.allstar_text1.c_str());
+    // Appended rather than joined with "+": the optimised build's overlap warning
+    // misreads a literal joined in front of a temporary.
+    std::string first = "\n";
+    first += league.allstar_text0.c_str();
+    std::string second = "\n";
+    second += league.allstar_text1.c_str();
     NEWS_TEXT_OBJECTS o;
     o.objects[0] = &league;
     o.kinds[0] = LEAGUE_OBJECT;

@@ -21,6 +21,7 @@
 #include "season/news/staff_letters.h"
 #include "season/news/trade_messages.h"
 #include "season/news/waiver_notices.h"
+#include "util/pending_alert.h"
 
 namespace letter_and_notice_composers_impl
 {
@@ -36,13 +37,18 @@ PLAYER* player_of(const CONTRACT_OFFER* offer)
 
 HUMAN_MANAGER* manager_of(const TEAM* team)
 {
-    return db != nullptr && team != nullptr && team->human_id != 0 ? db->get_human_manager(team->human_id) : nullptr;
+    return db != nullptr && team != nullptr && team->human_id != 0 ? db->get_human_manager(team->human_id)
+                                                                   : nullptr;
 }
 
 // What the player's mood makes him say (send_player_mood_message).
 constexpr int32_t MOOD_COMPLAINT = 0;
 constexpr int32_t MOOD_TRADE_REQUEST = 1;
 constexpr int32_t MOOD_RETIREMENT = 2;
+// A contented player in his contract's last year wishes for an extension (a letter only).
+constexpr int32_t MOOD_EXTENSION_WISH = 3;
+// The page a player notice opens.
+constexpr int32_t PLAYER_PAGE = 4;
 } // namespace letter_and_notice_composers_impl
 
 // --- clubs ---
@@ -56,13 +62,14 @@ void TEAM_LETTER_COMPOSERS::send_waiver_claim_invalid_message(TEAM* displaced, P
     post_waiver_claim_invalid_message(displaced, player);
 }
 
-void TEAM_LETTER_COMPOSERS::send_fan_reaction_message(TEAM* team, PLAYER* player, int32_t popularity, bool leaving,
-                                                      int32_t extension_flag)
+void TEAM_LETTER_COMPOSERS::send_fan_reaction_message(TEAM* team, PLAYER* player, int32_t popularity,
+                                                      bool leaving, int32_t extension_flag)
 {
     post_fan_reaction_message(team, player, popularity, leaving, extension_flag != 0);
 }
 
-void TEAM_LETTER_COMPOSERS::send_waiver_claim_revoked_message(TEAM* organization, TEAM* claimer, PLAYER* player)
+void TEAM_LETTER_COMPOSERS::send_waiver_claim_revoked_message(TEAM* organization, TEAM* claimer,
+                                                              PLAYER* player)
 {
     post_waiver_claim_revoked_message(claimer, organization, player);
 }
@@ -73,8 +80,8 @@ void TEAM_LETTER_COMPOSERS::send_compensation_pick_lost_message(TEAM* signer, TE
     post_compensation_given_message(player, signer, previous, round);
 }
 
-void TEAM_LETTER_COMPOSERS::send_compensation_pick_received_message(TEAM* previous, TEAM* signer, PLAYER* player,
-                                                                    int32_t round)
+void TEAM_LETTER_COMPOSERS::send_compensation_pick_received_message(TEAM* previous, TEAM* signer,
+                                                                    PLAYER* player, int32_t round)
 {
     post_compensation_received_message(player, signer, previous, round);
 }
@@ -190,7 +197,10 @@ void TRADE_LETTER_COMPOSERS::send_player_mood_message(TEAM* team, PLAYER* player
         if (manager != nullptr)
             post_veteran_personal_message(player, manager);
         post_veteran_announcement_news(player, team, get_team_league(team));
+        return;
     }
+    if (kind == MOOD_EXTENSION_WISH && manager != nullptr)
+        post_contract_year_message(player, manager);
 }
 
 // --- players ---
@@ -205,7 +215,8 @@ void PLAYER_LETTER_COMPOSERS::post_outbid_message(TEAM*, LEAGUE* league, CONTRAC
     using namespace letter_and_notice_composers_impl;
     if (winner == nullptr)
         return;
-    post_offer_superseded_message(player_of(winner), find_team(winner->contract_team_id), league, winner, beaten);
+    post_offer_superseded_message(player_of(winner), find_team(winner->contract_team_id), league, winner,
+                                  beaten);
 }
 
 void PLAYER_LETTER_COMPOSERS::post_signed_elsewhere_message(TEAM* team, TEAM* signer, PLAYER* player)
@@ -224,7 +235,8 @@ void PLAYER_LETTER_COMPOSERS::post_contract_message(PLAYER* player, TEAM* team, 
     ::post_contract_message(player, team, league, static_cast<const CONTRACT_OFFER*>(contract), flag == 1);
 }
 
-void PLAYER_LETTER_COMPOSERS::post_injury_message(PLAYER* player, TEAM* team, bool illness, const char* description)
+void PLAYER_LETTER_COMPOSERS::post_injury_message(PLAYER* player, TEAM* team, bool illness,
+                                                  const char* description)
 {
     ::post_injury_message(player, team, nullptr, nullptr, illness, description);
 }
@@ -232,6 +244,35 @@ void PLAYER_LETTER_COMPOSERS::post_injury_message(PLAYER* player, TEAM* team, bo
 void PLAYER_LETTER_COMPOSERS::post_game_injury_message(PLAYER* player, TEAM* team, TEAM* opponent, GAME* game)
 {
     ::post_injury_message(player, team, opponent, game, false, "");
+}
+
+// The notice interrupts the manager playing now as his own settings ask: not while he is
+// on vacation, and for an injury only from the days out (or the day-to-day effect) he
+// set. The notice leads to the player's page; one already waiting keeps its text.
+void PLAYER_LETTER_COMPOSERS::post_manager_notice(PLAYER* player, int32_t kind, int32_t amount,
+                                                  const char* text)
+{
+    using namespace letter_and_notice_composers_impl;
+    const HUMAN_MANAGER* manager = db != nullptr ? db->current_manager : nullptr;
+    if (player == nullptr || text == nullptr || manager == nullptr || manager->on_vacation != 0)
+        return;
+    bool wanted = false;
+    switch (kind)
+    {
+    case PLAYER_NOTICE_OFF_DL_ELIGIBLE:
+        wanted = manager->stop_on_dl_return != 0;
+        break;
+    case PLAYER_NOTICE_INJURY:
+        wanted = manager->stop_on_injury != 0 && amount >= manager->injury_limit;
+        break;
+    case PLAYER_NOTICE_DTD_INJURY:
+        wanted = manager->stop_on_day_to_day_injury != 0 && amount >= manager->day_to_day_limit;
+        break;
+    default:
+        break;
+    }
+    if (wanted)
+        raise_pending_notice(text, PLAYER_PAGE, player->id, 0);
 }
 
 void PLAYER_LETTER_COMPOSERS::post_drug_suspension_news(PLAYER* player, TEAM* team)
@@ -249,8 +290,8 @@ void PLAYER_LETTER_COMPOSERS::post_arguing_suspension_mail(PLAYER* batter, TEAM*
     post_ejection_suspension_news(batter, team, nullptr, nullptr);
 }
 
-void PLAYER_LETTER_COMPOSERS::post_arguing_suspension_news(PLAYER* batter, TEAM* batting_team, TEAM* fielding_team,
-                                                           GAME* game)
+void PLAYER_LETTER_COMPOSERS::post_arguing_suspension_news(PLAYER* batter, TEAM* batting_team,
+                                                           TEAM* fielding_team, GAME* game)
 {
     post_ejection_suspension_news(batter, batting_team, fielding_team, game);
 }

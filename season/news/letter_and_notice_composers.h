@@ -21,7 +21,8 @@ class TEAM_LETTER_COMPOSERS final : public TEAM_NEWS_HOOKS
     void send_fan_reaction_message(TEAM* team, PLAYER* player, int32_t popularity, bool leaving,
                                    int32_t extension_flag) override;
     void send_waiver_claim_revoked_message(TEAM* organization, TEAM* claimer, PLAYER* player) override;
-    void send_compensation_pick_lost_message(TEAM* signer, TEAM* previous, PLAYER* player, int32_t round) override;
+    void send_compensation_pick_lost_message(TEAM* signer, TEAM* previous, PLAYER* player,
+                                             int32_t round) override;
     void send_compensation_pick_received_message(TEAM* previous, TEAM* signer, PLAYER* player,
                                                  int32_t round) override;
     void send_waiver_player_lost_message(TEAM* owner, TEAM* claimer, PLAYER* player) override;
@@ -50,7 +51,8 @@ class PLAYER_LETTER_COMPOSERS final : public PLAYER_NEWS_HOOKS
 {
   public:
     void post_offer_reply_message(TEAM* team, LEAGUE* league, CONTRACT_OFFER* offer) override;
-    void post_outbid_message(TEAM* team, LEAGUE* league, CONTRACT_OFFER* beaten, CONTRACT_OFFER* winner) override;
+    void post_outbid_message(TEAM* team, LEAGUE* league, CONTRACT_OFFER* beaten,
+                             CONTRACT_OFFER* winner) override;
     void post_signed_elsewhere_message(TEAM* team, TEAM* signer, PLAYER* player) override;
     void post_signing_thanks_message(TEAM* team, LEAGUE* league, CONTRACT_OFFER* offer) override;
     // Every caller passes an offer (CONTRACT_OFFER) as the contract.
@@ -60,8 +62,11 @@ class PLAYER_LETTER_COMPOSERS final : public PLAYER_NEWS_HOOKS
     void post_game_injury_message(PLAYER* player, TEAM* team, TEAM* opponent, GAME* game) override;
     void post_drug_suspension_news(PLAYER* player, TEAM* team) override;
     void send_trade_demand_message(PLAYER* player, HUMAN_MANAGER* manager) override;
+    // The routines' notices to the manager playing now, as his settings ask.
+    void post_manager_notice(PLAYER* player, int32_t kind, int32_t amount, const char* text) override;
     void post_arguing_suspension_mail(PLAYER* batter, TEAM* team) override;
-    void post_arguing_suspension_news(PLAYER* batter, TEAM* batting_team, TEAM* fielding_team, GAME* game) override;
+    void post_arguing_suspension_news(PLAYER* batter, TEAM* batting_team, TEAM* fielding_team,
+                                      GAME* game) override;
     void post_brawl_suspension_mail(PLAYER* batter, TEAM* batting_team, PLAYER* pitcher,
                                     TEAM* fielding_team) override;
     void post_suspension_mail(PLAYER* player, TEAM* team, const char* text) override;

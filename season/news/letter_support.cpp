@@ -10,6 +10,7 @@
 #include "platform/translation.h"
 #include "text/text_engine.h"
 #include "util/baseball_code_texts.h"
+#include "util/tagged_text.h"
 #include "util/vocabulary_texts.h"
 
 MAIL_MESSAGE* start_letter(int32_t distribution, int32_t category, int32_t sender_type, int32_t sender_id,
@@ -25,7 +26,8 @@ MAIL_MESSAGE* start_letter(int32_t distribution, int32_t category, int32_t sende
     return message;
 }
 
-void post_letter(MAIL_MESSAGE* message, const std::string& subject, const std::string& body, bool response_needed)
+void post_letter(MAIL_MESSAGE* message, const std::string& subject, const std::string& body,
+                 bool response_needed)
 {
     if (db == nullptr)
     {
@@ -111,14 +113,19 @@ std::string get_position_name_text(const PLAYER* player)
     return get_position_name_string(player->position, false, false).c_str();
 }
 
+std::string name_for_tags(const KWEL_STRING& name)
+{
+    return get_link_markup_escaped_string(name).c_str();
+}
+
 std::string full_name(const PLAYER* player)
 {
-    return player->get_full_name(false).c_str();
+    return name_for_tags(player->get_full_name(false));
 }
 
 std::string team_name(const TEAM* team, bool with_nickname)
 {
-    return team != nullptr ? team->get_name(with_nickname).c_str() : "";
+    return team != nullptr ? name_for_tags(team->get_name(with_nickname)) : "";
 }
 
 std::string short_link(const PLAYER* player)

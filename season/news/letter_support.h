@@ -19,7 +19,8 @@ MAIL_MESSAGE* start_letter(int32_t distribution, int32_t category, int32_t sende
                            int32_t human_manager_id);
 // Sets subject and body and hands the message to the database (dropped without an
 // open game); response_needed makes the recipients wait for the manager's answer.
-void post_letter(MAIL_MESSAGE* message, const std::string& subject, const std::string& body, bool response_needed);
+void post_letter(MAIL_MESSAGE* message, const std::string& subject, const std::string& body,
+                 bool response_needed);
 
 // The club's human_id.
 int32_t get_club_manager_id(const TEAM* team);
@@ -43,7 +44,11 @@ std::string money_text(int32_t amount);
 std::string get_short_position_text(const PLAYER* player);
 // "shortstop" ...; a pitcher's role name instead: "starting pitcher", "reliever", "closer".
 std::string get_position_name_text(const PLAYER* player);
-// The full name without nickname, the club's name (with or without nickname).
+// A name as plain words of a tagged text: its "<", ">" and ":" written as marks, so
+// that no name forms a link tag; a page shows them as the characters they are.
+std::string name_for_tags(const KWEL_STRING& name);
+// The full name without nickname, the club's name (with or without nickname), both
+// for tagged text.
 std::string full_name(const PLAYER* player);
 std::string team_name(const TEAM* team, bool with_nickname);
 // The tagged links: "<J. Smith:player#12>" (short) or "<Joe Smith:player#12>" (full);

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -193,23 +194,74 @@ bool is_game_of(const SCHEDULED_GAME& game, int32_t team_id)
 }
 } // namespace opponent_report_impl
 
+namespace opponent_report_impl
+{
+// The games of the day (of the league, 0 any) that any of the clubs plays, in the
+// world's list order: the clubs' own games through the schedule's index, not the whole
+// schedule, which a scout would otherwise walk some twenty times a day.
+class CLUB_GAMES
+{
+  public:
+    CLUB_GAMES(WORLD& world, std::initializer_list<int32_t> team_ids) : world(world)
+    {
+        for (int32_t team_id : team_ids)
+        {
+            const std::vector<int32_t>* own =
+                world.schedule_team_index.get_positions(world.scheduled_games, team_id);
+            if (own == nullptr)
+            {
+                indexed = false;
+                return;
+            }
+            positions.insert(positions.end(), own->begin(), own->end());
+        }
+        std::sort(positions.begin(), positions.end());
+        positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
+    }
+
+    void get_games_on_date(PTRARRAY* games, int32_t league_id, const CALENDAR_DATE& day) const
+    {
+        if (!indexed)
+        {
+            world.get_games_on_date(games, league_id, day);
+            return;
+        }
+        games->clear();
+        for (int32_t i : positions)
+        {
+            auto* game = static_cast<SCHEDULED_GAME*>(world.scheduled_games.items[i]);
+            if (game != nullptr && !game->deleted && (league_id == 0 || game->league_id == league_id) &&
+                game->day == static_cast<uint8_t>(day.get_day()) &&
+                game->month == static_cast<uint8_t>(day.get_month()) && game->year == day.get_year())
+                games->add(game);
+        }
+    }
+
+  private:
+    WORLD& world;
+    std::vector<int32_t> positions;
+    bool indexed = true;
+};
+} // namespace opponent_report_impl
+
 void find_series_starting_today(int32_t team_id, SERIES_START* series)
 {
     using namespace opponent_report_impl;
     *series = SERIES_START{};
     if (db == nullptr || db->world == nullptr)
         return;
-    const WORLD& world = *db->world;
+    WORLD& world = *db->world;
     const TEAM* team = db->get_team(team_id);
     PTRARRAY games(64);
     int32_t last_opponent = 0;
     bool last_home = false;
     bool found_last = false;
+    const CLUB_GAMES own(world, {team_id});
     for (int32_t back = 1; back <= LOOK_BACK_DAYS && !found_last; ++back)
     {
         CALENDAR_DATE day = world.date;
         day.subtract_days(back);
-        world.get_games_on_date(&games, 0, day);
+        own.get_games_on_date(&games, 0, day);
         for (int32_t i = games.count - 1; i >= 0 && !found_last; --i)
         {
             const auto* game = static_cast<const SCHEDULED_GAME*>(games.items[i]);
@@ -220,7 +272,7 @@ void find_series_starting_today(int32_t team_id, SERIES_START* series)
             found_last = true;
         }
     }
-    world.get_games_on_date(&games, team != nullptr ? team->league_id : 0, world.date);
+    own.get_games_on_date(&games, team != nullptr ? team->league_id : 0, world.date);
     for (int32_t i = 0; i < games.count; ++i)
     {
         const auto* game = static_cast<const SCHEDULED_GAME*>(games.items[i]);
@@ -237,11 +289,13 @@ void find_series_starting_today(int32_t team_id, SERIES_START* series)
     }
     if (series->games == 0)
         return;
+    // The pairing's later games, until either club plays someone else.
+    const CLUB_GAMES pairing(world, {series->home_team_id, series->away_team_id});
     for (int32_t ahead = 1; ahead <= LOOK_AHEAD_DAYS; ++ahead)
     {
         CALENDAR_DATE day = world.date;
         day.add_days(ahead);
-        world.get_games_on_date(&games, team != nullptr ? team->league_id : 0, day);
+        pairing.get_games_on_date(&games, team != nullptr ? team->league_id : 0, day);
         for (int32_t i = 0; i < games.count; ++i)
         {
             const auto* game = static_cast<const SCHEDULED_GAME*>(games.items[i]);

@@ -88,7 +88,7 @@ void post_with_report(PLAYER* player, COACH* scout, SCOUTING_REPORT* report, con
     o.kinds[1] = PERSON_OBJECT;
     if (nation != nullptr)
     {
-        const std::string nation_name = nation->name.c_str();
+        const std::string nation_name = get_plain_name_for_tags(nation->name).c_str();
         o.objects[2] = nation_name.c_str();
         message->subject = get_news_text(NEWS_TEXT_DISCOVERY_SUBJECT, o);
         o.objects[3] = text.c_str();

@@ -3,7 +3,8 @@
 // player task, and the head scout's ratings report. The discovery and the player task
 // go to the human manager of the scout's club (the current user when he runs it, else
 // the club's human manager; a club no human runs gets nothing) and put the player on
-// his shortlist; the ratings report goes to the given club's human manager.
+// his shortlist; the ratings report goes to the given club's human manager. In a
+// hot-seat game "the current user" is whoever is playing when the scout writes.
 #include <cstdint>
 
 class COACH;

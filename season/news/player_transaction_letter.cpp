@@ -7,6 +7,7 @@
 #include "model/people/coach.h"
 #include "model/people/human_manager.h"
 #include "model/teams/team.h"
+#include "platform/kwel_string.h"
 #include "season/news/letter_support.h"
 #include "season/news/news_placeholders.h"
 
@@ -18,12 +19,14 @@ void post_player_transaction_message(TEAM* affiliate)
     if (manager == nullptr)
         return;
     const TEAM* parent = affiliate->parent_team_id > 0 ? db->get_team(affiliate->parent_team_id) : nullptr;
-    const COACH* gm = parent != nullptr && parent->general_manager > 0 ? db->get_coach(parent->general_manager) : nullptr;
-    std::string body = text_of(fill_news_placeholders(
-        translated("Good morning, %n,\nI'd like to inform you that we have made some roster moves that involve players from "
-           "your team. Here is a breakdown:\n\n")
-            .c_str(),
-        {{"%n", manager->get_first_name()}}));
+    const COACH* gm =
+        parent != nullptr && parent->general_manager > 0 ? db->get_coach(parent->general_manager) : nullptr;
+    std::string body =
+        text_of(fill_news_placeholders(translated("Good morning, %n,\nI'd like to inform you that we have "
+                                                  "made some roster moves that involve players from "
+                                                  "your team. Here is a breakdown:\n\n")
+                                           .c_str(),
+                                       {{"%n", name_for_tags(KWEL_STRING(manager->get_first_name()))}}));
     if (affiliate->players_received_text.length() != 0)
         body += translated("Players received:\n") + text_of(affiliate->players_received_text) + "\n";
     if (affiliate->players_lost_text.length() != 0)

@@ -35,26 +35,42 @@ std::vector<GRADED_PLAYER> grade_players(const PTRARRAY& players, int32_t scout_
     return list;
 }
 
-void sort_by_ability(std::vector<GRADED_PLAYER>& list)
+namespace scouting_report_lists_impl
 {
-    std::sort(list.begin(), list.end(),
-              [](const GRADED_PLAYER& a, const GRADED_PLAYER& b)
-              {
-                  return std::make_tuple(a.grades.ability, a.grades.potential, a.player->values.talent_value,
-                                         a.player->id) > std::make_tuple(b.grades.ability, b.grades.potential,
-                                                                         b.player->values.talent_value,
-                                                                         b.player->id);
-              });
+bool ranks_before_by_ability(const GRADED_PLAYER& a, const GRADED_PLAYER& b)
+{
+    return std::make_tuple(a.grades.ability, a.grades.potential, a.player->values.talent_value,
+                           a.player->id) >
+           std::make_tuple(b.grades.ability, b.grades.potential, b.player->values.talent_value, b.player->id);
 }
 
-void sort_by_potential(std::vector<GRADED_PLAYER>& list)
+bool ranks_before_by_potential(const GRADED_PLAYER& a, const GRADED_PLAYER& b)
 {
-    std::sort(list.begin(), list.end(),
-              [](const GRADED_PLAYER& a, const GRADED_PLAYER& b)
-              {
-                  return std::make_tuple(a.grades.potential, a.player->values.talent_value, a.player->id) >
-                         std::make_tuple(b.grades.potential, b.player->values.talent_value, b.player->id);
-              });
+    return std::make_tuple(a.grades.potential, a.player->values.talent_value, a.player->id) >
+           std::make_tuple(b.grades.potential, b.player->values.talent_value, b.player->id);
+}
+
+// The ids make the order total, so the leading entries are the same either way.
+template <class BEFORE> void sort_leading(std::vector<GRADED_PLAYER>& list, size_t first, BEFORE before)
+{
+    if (first < list.size())
+        std::partial_sort(list.begin(), list.begin() + static_cast<std::ptrdiff_t>(first), list.end(),
+                          before);
+    else
+        std::sort(list.begin(), list.end(), before);
+}
+} // namespace scouting_report_lists_impl
+
+void sort_by_ability(std::vector<GRADED_PLAYER>& list, size_t first)
+{
+    using namespace scouting_report_lists_impl;
+    sort_leading(list, first, ranks_before_by_ability);
+}
+
+void sort_by_potential(std::vector<GRADED_PLAYER>& list, size_t first)
+{
+    using namespace scouting_report_lists_impl;
+    sort_leading(list, first, ranks_before_by_potential);
 }
 
 bool is_report_prospect(const PLAYER& player)

@@ -36,10 +36,14 @@ struct HEADERS
     const char* prospects;
 };
 
-void append_lists(KWEL_STRING& text, std::vector<GRADED_PLAYER>& list, const HEADERS& headers, bool quick)
+// With whole_order the list ends sorted by potential (the team reports leave their
+// club's list so); otherwise only the printed leaders are ordered, which is all a
+// league of thousands needs.
+void append_lists(KWEL_STRING& text, std::vector<GRADED_PLAYER>& list, const HEADERS& headers, bool quick,
+                  bool whole_order)
 {
     const int32_t display = get_overall_display_setting();
-    sort_by_ability(list);
+    sort_by_ability(list, whole_order ? SIZE_MAX : static_cast<size_t>(TOP_PLAYERS));
     if (quick)
         text.append(tr(QUICK_SENTENCE));
     text.append(headers.top.c_str());
@@ -48,7 +52,16 @@ void append_lists(KWEL_STRING& text, std::vector<GRADED_PLAYER>& list, const HEA
         append_report_line(text, i + 1, list[static_cast<size_t>(i)].player,
                            list[static_cast<size_t>(i)].grades, true, i == 0, display);
     text.append("(nl)");
-    sort_by_potential(list);
+    if (!whole_order)
+    {
+        // Only prospects are printed: rank those alone.
+        std::vector<GRADED_PLAYER> prospects;
+        for (const GRADED_PLAYER& entry : list)
+            if (is_report_prospect(*entry.player))
+                prospects.push_back(entry);
+        list.swap(prospects);
+    }
+    sort_by_potential(list, whole_order ? SIZE_MAX : static_cast<size_t>(TOP_PROSPECTS));
     text.append(tr(headers.prospects));
     text.append("(nl)");
     int32_t written = 0;
@@ -100,7 +113,7 @@ void post_team_or_organization(TEAM* team, COACH* scout, bool organization)
                       "Here are the Top Prospects:"};
     const int32_t quick_kind = organization ? SCOUTING_TASK_QUICK_ORGANIZATION : SCOUTING_TASK_QUICK_TEAM;
     KWEL_STRING text;
-    append_lists(text, list, headers, scout->current_task.type == quick_kind);
+    append_lists(text, list, headers, scout->current_task.type == quick_kind, true);
     // The caller's list stays in the prospect order the lists end with.
     team->player_list.clear();
     for (const GRADED_PLAYER& entry : list)
@@ -157,7 +170,7 @@ void post_league_report_message(LEAGUE* league, COACH* scout)
                               tr(" on the same position, are:"),
                           "Here are the Top Prospects of league:"};
     KWEL_STRING text;
-    append_lists(text, list, headers, false);
+    append_lists(text, list, headers, false, false);
     NEWS_TEXT_OBJECTS o = subject_objects(league, LEAGUE_OBJECT, scout);
     message->subject = get_news_text(NEWS_TEXT_LEAGUE_REPORT_SUBJECT, o);
     o.objects[2] = text.c_str();
@@ -177,7 +190,7 @@ void post_draft_pool_report_message(LEAGUE* league, COACH* scout)
         league->draft.build_pool();
     MAIL_MESSAGE* message = start_scout_mail(scout, recipient);
     std::vector<GRADED_PLAYER> list = grade_players(league->draft.pool, scout->id);
-    sort_by_potential(list);
+    sort_by_potential(list, static_cast<size_t>(DRAFT_POOL_LINES));
     const int32_t display = get_overall_display_setting();
     KWEL_STRING text(tr("Here are the players available in the draft:"));
     text.append("(nl)");

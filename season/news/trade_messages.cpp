@@ -69,17 +69,6 @@ std::string get_player_item(const PLAYER* player, bool news_form)
     return item;
 }
 
-// Turns the last separator into " and"; a comma right after a digit belongs to money.
-void join_last_item(std::string& text)
-{
-    for (size_t at = text.size(); at-- > 0;)
-        if (text[at] == ',' && (at == 0 || !(text[at - 1] >= '0' && text[at - 1] <= '9')))
-        {
-            text.replace(at, 1, " and");
-            return;
-        }
-}
-
 // The side's players with the best overall value first among ties of higher id.
 PLAYER* get_best_player(const TRADE* trade, int32_t side)
 {
@@ -99,14 +88,16 @@ PLAYER* get_best_player(const TRADE* trade, int32_t side)
 // "The <side 0> would send ... to the <side 1>, getting ... in return."
 std::string get_deal_sentence(const TRADE* trade, const TEAM* side0, const TEAM* side1, const char* verb)
 {
-    return translated("The ") + team_link(side0, true) + translated(verb) + get_trade_side_text(trade, 0, false) + translated(" to the ") +
-           team_link(side1, true) + translated(", getting ") + get_trade_side_text(trade, 1, false) + translated(" in return.");
+    return translated("The ") + team_link(side0, true) + translated(verb) +
+           get_trade_side_text(trade, 0, false) + translated(" to the ") + team_link(side1, true) +
+           translated(", getting ") + get_trade_side_text(trade, 1, false) + translated(" in return.");
 }
 
 std::string get_general_manager_name(const TEAM* team)
 {
-    const COACH* gm = db != nullptr && team->general_manager > 0 ? db->get_coach(team->general_manager) : nullptr;
-    return gm != nullptr ? text_of(gm->get_full_name(false)) : std::string();
+    const COACH* gm =
+        db != nullptr && team->general_manager > 0 ? db->get_coach(team->general_manager) : nullptr;
+    return gm != nullptr ? name_for_tags(gm->get_full_name(false)) : std::string();
 }
 
 bool compare_by_career_value(const PLAYER* a, const PLAYER* b)
@@ -163,19 +154,18 @@ std::string get_trade_side_text(const TRADE* trade, int32_t side, bool news_form
     {
         if (round == 0)
             continue;
-        items.push_back(translated("a ") + text_of(get_ordinal_number_string(round)) + translated(" round draft pick"));
-        if (!news_form)
-            break;
+        items.push_back(translated("a ") + text_of(get_ordinal_number_string(round)) +
+                        translated(" round draft pick"));
     }
     if (trade->cash[side] > 0)
         items.push_back(money_text(trade->cash[side]) + translated(" in cash"));
     if (items.empty())
         return translated("nothing");
+    // "first, second and third": the last separator is " and", joined item by item so
+    // that neither a money amount's comma nor one inside a name is taken for it.
     std::string text;
     for (size_t i = 0; i < items.size(); ++i)
-        text += (i == 0 ? "" : ", ") + items[i];
-    if (items.size() >= 2)
-        join_last_item(text);
+        text += (i == 0 ? "" : i + 1 == items.size() ? " and " : ", ") + items[i];
     return text;
 }
 
@@ -195,15 +185,15 @@ void post_trade_news(TRADE* trade)
     PLAYER* best1 = get_best_player(trade, 1);
     const bool stars = best0 != nullptr && best1 != nullptr && best0->get_ability_class() >= 6 &&
                        best1->get_ability_class() >= 6;
-    MAIL_MESSAGE* m =
-        start_letter(MAIL_DISTRIBUTION_NEWS, NEWS_CATEGORY_TRANSACTIONS, SENDER_TYPE_NEWS_ITEM, side0->team_id, 0);
+    MAIL_MESSAGE* m = start_letter(MAIL_DISTRIBUTION_NEWS, NEWS_CATEGORY_TRANSACTIONS, SENDER_TYPE_NEWS_ITEM,
+                                   side0->team_id, 0);
     const std::string subject = get_category_text(
-        stars ? NEWS_TEXT_STAR_TRADE_SUBJECT : NEWS_TEXT_TRADE_SUBJECT, side0, TEAM_OBJECT, side1, TEAM_OBJECT, league,
-        LEAGUE_OBJECT, best0 != nullptr ? static_cast<const PERSON*>(best0) : nullptr, PERSON_OBJECT,
-        best1 != nullptr ? static_cast<const PERSON*>(best1) : nullptr, PERSON_OBJECT);
-    std::string body = get_category_text(stars ? NEWS_TEXT_STAR_TRADE_BODY : NEWS_TEXT_TRADE_BODY, side0, TEAM_OBJECT,
-                                         side1, TEAM_OBJECT, league, LEAGUE_OBJECT, gives0.c_str(), STRING_OBJECT,
-                                         gives1.c_str(), STRING_OBJECT);
+        stars ? NEWS_TEXT_STAR_TRADE_SUBJECT : NEWS_TEXT_TRADE_SUBJECT, side0, TEAM_OBJECT, side1,
+        TEAM_OBJECT, league, LEAGUE_OBJECT, best0 != nullptr ? static_cast<const PERSON*>(best0) : nullptr,
+        PERSON_OBJECT, best1 != nullptr ? static_cast<const PERSON*>(best1) : nullptr, PERSON_OBJECT);
+    std::string body = get_category_text(stars ? NEWS_TEXT_STAR_TRADE_BODY : NEWS_TEXT_TRADE_BODY, side0,
+                                         TEAM_OBJECT, side1, TEAM_OBJECT, league, LEAGUE_OBJECT,
+                                         gives0.c_str(), STRING_OBJECT, gives1.c_str(), STRING_OBJECT);
     for (PLAYER* best : {best0, best1})
         if (best != nullptr)
             body += "(nl)(nl)" + text_of(get_player_season_summary(best, league, true));
@@ -250,18 +240,20 @@ void post_trade_reaction_message(TEAM* proposer, TEAM* answering, TRADE* trade, 
     MAIL_MESSAGE* m = start_letter(MAIL_DISTRIBUTION_PERSONAL, NEWS_CATEGORY_TRANSACTIONS, SENDER_TYPE_TEAM,
                                    answering->team_id, get_club_manager_id(proposer));
     m->action_id = trade->id;
-    const std::string subject = translated("Reaction to Trade Proposal from ") + team_name(answering, false) + ": " +
-                                translated(refused ? "NO WAY!" : "ACCEPTED!");
+    const std::string subject = translated("Reaction to Trade Proposal from ") + team_name(answering, false) +
+                                ": " + translated(refused ? "NO WAY!" : "ACCEPTED!");
     std::string body = translated("You have just been informed by ");
     const std::string gm = get_general_manager_name(answering);
     body += gm.empty() ? translated("the general manager of the ") + team_link(answering, false) : gm;
-    body += translated(refused ? " that he cannot accept your trade proposal." : " that he accepts your trade prosposal.");
+    body += translated(refused ? " that he cannot accept your trade proposal."
+                               : " that he accepts your trade prosposal.");
     body += translated(" He said: \"") + translated(get_verdict_sentence(verdict));
     if (refused)
     {
         const std::vector<PLAYER*> suggestions = find_suggestions(trade, proposer);
         if (suggestions.empty())
-            body += translated(" However, you do not have a player on your roster who alone would make this deal work!");
+            body += translated(
+                " However, you do not have a player on your roster who alone would make this deal work!");
         else
         {
             body += translated(" However, if you'd add any of the following players, we'd have a deal: ");

@@ -11,8 +11,8 @@
 class TEAM;
 class TRADE;
 
-// What the side gives, "a, b and c"; news_form names every pick and writes " minor
-// league " with its own blanks, the mail names only the first pick.
+// What the side gives, "a, b and c", every pick of the side named; news_form writes
+// " minor league " with its own blanks, the mail "minor league ".
 std::string get_trade_side_text(const TRADE* trade, int32_t side, bool news_form);
 // The news of a trade carried out (every player already with his new club). Nothing
 // when a club or the first club's league is missing.

@@ -6,6 +6,7 @@
 #include "model/mail/mail_message.h"
 #include "model/players/player.h"
 #include "model/teams/team.h"
+#include "platform/kwel_string.h"
 #include "season/news/letter_support.h"
 #include "season/news/player_summaries.h"
 
@@ -22,12 +23,12 @@ std::string office_team_name(const TEAM* team)
 {
     if (db == nullptr || team == nullptr)
         return team_name(team, true);
-    return db->get_team_name(team->team_id, true).c_str();
+    return name_for_tags(db->get_team_name(team->team_id, true));
 }
 
 std::string plain_team_name(const TEAM* team)
 {
-    return team != nullptr ? team->name.c_str() : "";
+    return team != nullptr ? name_for_tags(KWEL_STRING(team->name.c_str())) : "";
 }
 
 TEAM* organization_of(PLAYER* player)
@@ -59,8 +60,9 @@ void post_waiver_claim_message(TEAM* organization, TEAM* claimer, PLAYER* player
         return;
     MAIL_MESSAGE* m = start_notice(organization, get_club_manager_id(organization));
     const std::string subject = plain_team_name(claimer) + " has claimed " + full_name(player);
-    std::string body = "The Office of the Commissioner has informed you that the " + office_team_name(claimer) +
-                       " have claimed " + full_link(player) + ". " + waiver_sentence(player) + "(nl)(nl)";
+    std::string body = "The Office of the Commissioner has informed you that the " +
+                       office_team_name(claimer) + " have claimed " + full_link(player) + ". " +
+                       waiver_sentence(player) + "(nl)(nl)";
     body += text_of(get_player_season_summary(player, get_summary_league(claimer), false));
     post_letter(m, subject, body, false);
 }
@@ -71,9 +73,10 @@ void post_waiver_claim_invalid_message(TEAM* displaced, PLAYER* player)
     if (displaced == nullptr || player == nullptr)
         return;
     MAIL_MESSAGE* m = start_notice(displaced, get_club_manager_id_or_current(displaced));
-    const std::string body = "The Office of the Commissioner has informed you that your claim of " +
-                             full_link(player) + " from the " + office_team_name(organization_of(player)) +
-                             " is no longer valid. A different team with a higher priority has claimed the player.";
+    const std::string body =
+        "The Office of the Commissioner has informed you that your claim of " + full_link(player) +
+        " from the " + office_team_name(organization_of(player)) +
+        " is no longer valid. A different team with a higher priority has claimed the player.";
     post_letter(m, full_name(player) + " waiver claim invalid", body, false);
 }
 
@@ -95,11 +98,11 @@ void post_waiver_claim_accepted_message(TEAM* claimer, TEAM* waiver, PLAYER* pla
     if (claimer == nullptr || player == nullptr)
         return;
     MAIL_MESSAGE* m = start_notice(waiver, get_club_manager_id_or_current(claimer));
-    const std::string body =
-        "The Office of the Commissioner has informed you that your claim of " + full_link(player) + " from the " +
-        office_team_name(waiver) +
-        " went through and got approved. The player is now a member of your organization, he has been placed in the "
-        "designated for assignment area of your roster.";
+    const std::string body = "The Office of the Commissioner has informed you that your claim of " +
+                             full_link(player) + " from the " + office_team_name(waiver) +
+                             " went through and got approved. The player is now a member of your "
+                             "organization, he has been placed in the "
+                             "designated for assignment area of your roster.";
     post_letter(m, full_name(player) + " waiver claim accepted and executed", body, false);
 }
 
@@ -111,9 +114,10 @@ void post_waiver_claim_executed_message(TEAM* waiver, TEAM* claimer, PLAYER* pla
     MAIL_MESSAGE* m = start_notice(waiver, get_club_manager_id_or_current(waiver));
     const std::string subject = plain_team_name(claimer) + " claim of " + full_name(player) + " executed";
     // The office's wording keeps its two blanks after "you".
-    const std::string body = "The Office of the Commissioner has informed you  that the " +
-                             office_team_name(claimer) + " claim of " + full_link(player) +
-                             " went through and got approved. The player is no longer a member of your organization.";
+    const std::string body =
+        "The Office of the Commissioner has informed you  that the " + office_team_name(claimer) +
+        " claim of " + full_link(player) +
+        " went through and got approved. The player is no longer a member of your organization.";
     post_letter(m, subject, body, false);
 }
 
@@ -123,10 +127,12 @@ void post_waiver_trade_cancelled_message(TEAM* side, TEAM* other)
     if (side == nullptr || other == nullptr)
         return;
     MAIL_MESSAGE* m = start_notice(other, get_club_manager_id(side));
-    const std::string subject = translated("Waiver Trade with ") + plain_team_name(other) + translated(" Cancelled!");
-    const std::string body = translated("The Office of the Commissioner has informed you that the waiver-trade with the ") +
-                             team_name(other, true) +
-                             translated(" got cancelled because at least one player did not clear waivers.");
+    const std::string subject =
+        translated("Waiver Trade with ") + plain_team_name(other) + translated(" Cancelled!");
+    const std::string body =
+        translated("The Office of the Commissioner has informed you that the waiver-trade with the ") +
+        team_name(other, true) +
+        translated(" got cancelled because at least one player did not clear waivers.");
     post_letter(m, subject, body, false);
 }
 
@@ -136,8 +142,10 @@ void post_waiver_trade_completed_message(TEAM* side, TEAM* other)
     if (side == nullptr || other == nullptr)
         return;
     MAIL_MESSAGE* m = start_notice(other, get_club_manager_id(side));
-    const std::string subject = translated("Waiver Trade with ") + plain_team_name(other) + translated(" COMPLETED!");
-    const std::string body = translated("The Office of the Commissioner has informed you that the waiver-trade with the ") +
-                             team_name(other, true) + translated(" went through! The trade has just been completed.");
+    const std::string subject =
+        translated("Waiver Trade with ") + plain_team_name(other) + translated(" COMPLETED!");
+    const std::string body =
+        translated("The Office of the Commissioner has informed you that the waiver-trade with the ") +
+        team_name(other, true) + translated(" went through! The trade has just been completed.");
     post_letter(m, subject, body, false);
 }

@@ -145,7 +145,8 @@ TEST_F(BackupTest, FullBackupLeavesOutReportFoldersWithOwnerOnlyModesAndRecordsT
     const size_t total = detail.find("Total number of files: ");
     ASSERT_NE(std::string::npos, total);
     const int seen = std::stoi(detail.substr(total + 23));
-    EXPECT_NE(std::string::npos, detail.find("Number of changed or new files: " + std::to_string(seen) + "\n"));
+    EXPECT_NE(std::string::npos,
+              detail.find("Number of changed or new files: " + std::to_string(seen) + "\n"));
     EXPECT_GE(seen, 4);
     // The box showed the folders being copied, named from the game folder on.
     ASSERT_FALSE(poll_messages.empty());
@@ -204,7 +205,8 @@ TEST_F(BackupTest, BackupRootFromTheSettingAndItsFailures)
     set_backup_setting(outside + "/plain_file/below");
     ASSERT_TRUE(make_backup_of_database(true, -1));
     ASSERT_EQ(1u, boxes.errors.size());
-    EXPECT_EQ("BACKUP_DIALOG::setup - could not open backup path defined in config file paths", boxes.errors[0]);
+    EXPECT_EQ("BACKUP_DIALOG::setup - could not open backup path defined in config file paths",
+              boxes.errors[0]);
     EXPECT_TRUE(fs::exists(backup_path("players.dat")));
 
     // A backup inside the game would copy itself on every run.
@@ -228,8 +230,8 @@ TEST_F(BackupTest, BackupRootFromTheSettingAndItsFailures)
     EXPECT_EQ(before, snapshot(game_path()));
     int32_t seen = 0;
     int32_t copied = 0;
-    EXPECT_EQ(0, APP_FRAMEWORK::copy_folder_tree(kwel_test::folder_at(game_path()), kwel_test::folder_at(game_path()),
-                                                 &seen, &copied, 0));
+    EXPECT_EQ(0, APP_FRAMEWORK::copy_folder_tree(kwel_test::folder_at(game_path()),
+                                                 kwel_test::folder_at(game_path()), &seen, &copied, 0));
     EXPECT_EQ(0, APP_FRAMEWORK::copy_folder_tree(kwel_test::folder_at(game_path()),
                                                  kwel_test::folder_at(game_path("temp")), &seen, &copied, 0));
     EXPECT_EQ(before, snapshot(game_path()));
@@ -323,7 +325,8 @@ TEST_F(RestoreTest, RestoreThatFailsPartWayLeavesTheGameFolderAsItWasAndAnswersF
     reset_databases();
     database = nullptr;
     const auto before = snapshot(game_path());
-    EXPECT_FALSE(restore_database_from_backup(kwel_test::folder_at(backup), kwel_test::folder_at(game_path())));
+    EXPECT_FALSE(
+        restore_database_from_backup(kwel_test::folder_at(backup), kwel_test::folder_at(game_path())));
     ASSERT_EQ(1u, boxes.errors.size());
     EXPECT_EQ("Error during backup function. The backup could not be updated!", boxes.errors[0]);
     EXPECT_EQ(before, snapshot(game_path()));
@@ -337,7 +340,8 @@ TEST_F(RestoreTest, EmptyBackupFoldersAreCopiedAndAnUnreadableBackupFails)
     fs::create_directories(backup + "/replays");
     reset_databases();
     database = nullptr;
-    ASSERT_TRUE(restore_database_from_backup(kwel_test::folder_at(backup), kwel_test::folder_at(game_path())));
+    ASSERT_TRUE(
+        restore_database_from_backup(kwel_test::folder_at(backup), kwel_test::folder_at(game_path())));
     EXPECT_TRUE(fs::is_directory(game_path("replays")));
 
     // A backup folder that vanished lists nothing and is not readable.

@@ -109,10 +109,8 @@ TEST_F(PersonPicturesTest, KindsFollowTheFirstFileFound)
         const char* name;
     };
     const CASE cases[] = {
-        {"Ab_Cd Ef..png", 2, "Ab_Cd Ef..png"},
-        {"Ab_Cd Ef..jpg", 1, "Ab_Cd Ef..jpg"},
-        {"Ab_Cd_Ef.jpg", 3, "Ab_Cd_Ef.jpg"},
-        {"player_1.png", 6, "player_1.png"},
+        {"Ab_Cd Ef..png", 2, "Ab_Cd Ef..png"}, {"Ab_Cd Ef..jpg", 1, "Ab_Cd Ef..jpg"},
+        {"Ab_Cd_Ef.jpg", 3, "Ab_Cd_Ef.jpg"},   {"player_1.png", 6, "player_1.png"},
         {"player_1.jpg", 5, "player_1.jpg"},
     };
     for (const CASE& c : cases)
@@ -150,7 +148,8 @@ TEST_F(PersonPicturesTest, CoachIdPictureAndNoPictureAtAll)
     EXPECT_EQ(7, player->photo_status);
     // The hooks persons ask answer the same.
     APP_FRAMEWORK::install_person_picture_service(true);
-    EXPECT_STREQ("default_player_photo.jpg", person_picture_hooks().get_person_picture_file_name(player).c_str());
+    EXPECT_STREQ("default_player_photo.jpg",
+                 person_picture_hooks().get_person_picture_file_name(player).c_str());
     APP_FRAMEWORK::install_person_picture_service(false);
     EXPECT_STREQ("", person_picture_hooks().get_person_picture_file_name(player).c_str());
 }
@@ -232,10 +231,20 @@ TEST_F(PersonPicturesTest, PictureByFileNameTakesOnlyBareIdNames)
     EXPECT_EQ(6, manager->photo_status);
     EXPECT_EQ(7, image.get_width());
 
-    const char* refused[] = {"team_7.png",       "../player_1.png", "player_1/../player_1.png", "player_",
-                             "player_-1.png",    "player_1.gif",    "player_12345678901.png",   "player_1.png/",
-                             "xplayer_1.png",    ".player_1.png",   "player_0.png",             "player_1.png.png",
-                             "player_1 .png",    ""};
+    const char* refused[] = {"team_7.png",
+                             "../player_1.png",
+                             "player_1/../player_1.png",
+                             "player_",
+                             "player_-1.png",
+                             "player_1.gif",
+                             "player_12345678901.png",
+                             "player_1.png/",
+                             "xplayer_1.png",
+                             ".player_1.png",
+                             "player_0.png",
+                             "player_1.png.png",
+                             "player_1 .png",
+                             ""};
     for (const char* name : refused)
     {
         EXPECT_EQ(0, APP_FRAMEWORK::load_picture_by_file_name(&image, name, 0, 0, true)) << name;

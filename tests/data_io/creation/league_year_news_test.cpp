@@ -59,32 +59,36 @@ const std::vector<MESSAGE_FAMILY>& message_families()
 {
     static const std::vector<MESSAGE_FAMILY> families = {
         {"waiver notices",
-         [](const MAIL_MESSAGE& m) {
-             return m.category == NEWS_CATEGORY_TRANSACTIONS && (subject_has(m, "waiver claim") ||
-                                                                 subject_has(m, " has claimed ") ||
-                                                                 subject_has(m, "Waiver Trade with "));
+         [](const MAIL_MESSAGE& m)
+         {
+             return m.category == NEWS_CATEGORY_TRANSACTIONS &&
+                    (subject_has(m, "waiver claim") || subject_has(m, " has claimed ") ||
+                     subject_has(m, "Waiver Trade with "));
          },
          false},
         {"arbitration and rule 5 notices",
          [](const MAIL_MESSAGE& m) {
-             return subject_has(m, "Salary Arbitration Decision: ") || subject_has(m, " Lost In Rule 5 Draft");
+             return subject_has(m, "Salary Arbitration Decision: ") ||
+                    subject_has(m, " Lost In Rule 5 Draft");
          },
          true},
         {"contract news",
-         [](const MAIL_MESSAGE& m) {
-             return m.category == NEWS_CATEGORY_CONTRACTS && m.distribution == MAIL_DISTRIBUTION_NEWS;
-         },
+         [](const MAIL_MESSAGE& m)
+         { return m.category == NEWS_CATEGORY_CONTRACTS && m.distribution == MAIL_DISTRIBUTION_NEWS; },
          false},
         {"contract mail",
-         [](const MAIL_MESSAGE& m) {
+         [](const MAIL_MESSAGE& m)
+         {
              return m.category == NEWS_CATEGORY_CONTRACTS && m.distribution == MAIL_DISTRIBUTION_PERSONAL &&
                     !subject_has(m, "Salary Arbitration Decision: ");
          },
          false},
         {"compensation and option letters",
-         [](const MAIL_MESSAGE& m) {
-             return subject_has(m, "Compensation For Signing of ") || subject_has(m, "contract option year") ||
-                    subject_has(m, "voids last contract year") || subject_has(m, "option year decision needed!");
+         [](const MAIL_MESSAGE& m)
+         {
+             return subject_has(m, "Compensation For Signing of ") ||
+                    subject_has(m, "contract option year") || subject_has(m, "voids last contract year") ||
+                    subject_has(m, "option year decision needed!");
          },
          false},
         {"owner letters",
@@ -93,39 +97,56 @@ const std::vector<MESSAGE_FAMILY>& message_families()
          },
          true},
         {"player letters and mood news",
-         [](const MAIL_MESSAGE& m) {
-             return m.sender_type == SENDER_TYPE_PLAYER && subject_has(m, "Personal Message from ");
-         },
+         [](const MAIL_MESSAGE& m)
+         { return m.sender_type == SENDER_TYPE_PLAYER && subject_has(m, "Personal Message from "); },
          false},
         {"trade news and mail",
-         [](const MAIL_MESSAGE& m) {
+         [](const MAIL_MESSAGE& m)
+         {
              return m.category == NEWS_CATEGORY_TRANSACTIONS &&
                     (m.distribution == MAIL_DISTRIBUTION_NEWS || subject_has(m, "Trade Proposal from ") ||
                      subject_has(m, "Reaction to Trade Proposal from "));
          },
          true},
-        {"player transaction letter", [](const MAIL_MESSAGE& m) { return subject_has(m, "Player Transaction News"); },
-         false},
+        {"player transaction letter",
+         [](const MAIL_MESSAGE& m) { return subject_has(m, "Player Transaction News"); }, false},
         {"injury and suspension news",
-         [](const MAIL_MESSAGE& m) {
+         [](const MAIL_MESSAGE& m)
+         {
              return m.category == NEWS_CATEGORY_NETWORK && m.player_ids[0] != 0 &&
-                    (body_has(m, "injur") || body_has(m, "hurt") || body_has(m, "suspend") || body_has(m, "ill"));
+                    (body_has(m, "injur") || body_has(m, "hurt") || body_has(m, "suspend") ||
+                     body_has(m, "ill"));
          },
          true},
         {"suspension notices", [](const MAIL_MESSAGE& m) { return subject_has(m, " Suspended"); }, false},
-        {"league calendar events", [](const MAIL_MESSAGE& m) { return m.sender_type == SENDER_TYPE_LEAGUE; }, true},
-        {"top prospects", [](const MAIL_MESSAGE& m) { return subject_has(m, "Top 100 Prospects List Published"); },
+        {"league calendar events", [](const MAIL_MESSAGE& m) { return m.sender_type == SENDER_TYPE_LEAGUE; },
          true},
+        {"top prospects",
+         [](const MAIL_MESSAGE& m) { return subject_has(m, "Top 100 Prospects List Published"); }, true},
         {"weekly and monthly awards",
-         [](const MAIL_MESSAGE& m) { return subject_has(m, " of the Week") || subject_has(m, " of the Month"); },
+         [](const MAIL_MESSAGE& m)
+         { return subject_has(m, " of the Week") || subject_has(m, " of the Month"); },
          true},
         {"staff letters and scouting reports",
          [](const MAIL_MESSAGE& m) { return m.sender_type == SENDER_TYPE_STAFF; }, true},
         {"season awards, leaders and champions",
-         [](const MAIL_MESSAGE& m) {
+         [](const MAIL_MESSAGE& m)
+         {
              return subject_has(m, "Award") || subject_has(m, "Champion") || subject_has(m, "Hall of Fame") ||
                     subject_has(m, "Title");
          },
+         true},
+        // The shipped subjects of the championship news.
+        {"championship",
+         [](const MAIL_MESSAGE& m)
+         {
+             return subject_has(m, "win the championship!") || subject_has(m, "Champions: the ") ||
+                    subject_has(m, " are champions of the ");
+         },
+         true},
+        {"retirements",
+         [](const MAIL_MESSAGE& m)
+         { return subject_has(m, " Players Retiring") || subject_has(m, " Staff Member Retires"); },
          true},
     };
     return families;
@@ -266,7 +287,8 @@ TEST_F(LeagueYearNews, AYearOfTheLeagueSendsItsMessagesAndSavesThemUnchanged)
         // Personal mail goes to a manager of the game or to nobody; news to no one person.
         if (m->distribution == MAIL_DISTRIBUTION_PERSONAL)
         {
-            EXPECT_TRUE(m->human_manager_id == 0 || db->get_human_manager(m->human_manager_id) != nullptr) << subject;
+            EXPECT_TRUE(m->human_manager_id == 0 || db->get_human_manager(m->human_manager_id) != nullptr)
+                << subject;
         }
         else
         {
@@ -292,7 +314,8 @@ TEST_F(LeagueYearNews, AYearOfTheLeagueSendsItsMessagesAndSavesThemUnchanged)
     ASSERT_FALSE(first.empty());
     const auto differing = new_world_runner::save_reopen_save(saved_games, &error);
     ASSERT_TRUE(error.empty()) << error << " " << last_error();
-    EXPECT_TRUE(differing.empty()) << (differing.empty() ? "" : differing.front()) << " changed after reopening";
+    EXPECT_TRUE(differing.empty()) << (differing.empty() ? "" : differing.front())
+                                   << " changed after reopening";
     EXPECT_EQ(message_files(), first);
 }
 } // namespace

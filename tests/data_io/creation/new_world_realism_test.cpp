@@ -13,12 +13,18 @@
 // runs 2%, walks 1.1%, strikeouts 0.6%); the rest of each band is left for the league
 // the generator draws.
 //
-// The line is one world's, and worlds differ more than the bands allow: of thirteen
-// seeds tried, runs ran from 4.44 to 4.97 a team-game and errors from .62 to .69, and
-// only two worlds held every band (seeds 10 and 12). A created world's league still
-// bats some 2-3% under its year's line and makes some 7% more errors; seed 10's world is
-// one whose whole line sits inside the bands. Any change to what the creation draws
-// gives another world for the same seed.
+// The line is one world's, and worlds differ more than the bands allow: generated
+// leagues of thirty clubs score from world to world with a spread of some 2-3% in runs
+// (the calibration league's too), and a created world's league still bats some 2-3%
+// under its year's line, walking 5% less and striking out 4% more. Of sixteen worlds
+// played with bench/new_world_line_bench.cpp five held every band; seed 10's world is
+// one of them. The walks and strikeouts part from the line in the season: the eleven
+// young established reserves a club drafts (some 16% of the plate appearances and
+// batters faced) are made below their talent and reach it within the year, its pitchers
+// most; with development switched off the league walks 2-3% less and strikes out 2%
+// more. The averages stay 2-2.5% under the line either way (a calibration league set to
+// 2008 bats 1.5% under it). Any change to what the creation draws gives another world
+// for the same seed.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -70,7 +76,8 @@ TEST_F(NewWorldRealism, TheMajorLeagueBatsTheLineOfItsStartYear)
     ASSERT_NE(league, nullptr);
     // The league took its start year's line.
     EXPECT_EQ(league->historical_year, year);
-    const SEASON_LINE real = season_line::read_real_line(kwel_test::source_folder() + "/data/database/era_stats.txt", year);
+    const SEASON_LINE real =
+        season_line::read_real_line(kwel_test::source_folder() + "/data/database/era_stats.txt", year);
     ASSERT_GT(real.runs, 0.0) << "no line for " << year;
 
     const int32_t scheduled = new_world_runner::unplayed_games(MAL);
@@ -81,21 +88,22 @@ TEST_F(NewWorldRealism, TheMajorLeagueBatsTheLineOfItsStartYear)
     double spread = 0;
     const SEASON_LINE m = season_line::measure_league(MAL, &spread);
     char report[400];
-    std::snprintf(report, sizeof report,
-                  "%d, per team-game: R %.2f (%.2f) AVG %.3f (%.3f) OBP %.3f (%.3f) SLG %.3f (%.3f) HR %.2f (%.2f) "
-                  "BB %.2f (%.2f) SO %.2f (%.2f) E %.2f (%.2f) win%% SD %.3f",
-                  year, m.runs, real.runs, m.avg, real.avg, m.obp, real.obp, m.slg, real.slg, m.home_runs,
-                  real.home_runs, m.walks, real.walks, m.strikeouts, real.strikeouts, m.errors, real.errors, spread);
+    std::snprintf(
+        report, sizeof report,
+        "%d, per team-game: R %.2f (%.2f) AVG %.3f (%.3f) OBP %.3f (%.3f) SLG %.3f (%.3f) HR %.2f (%.2f) "
+        "BB %.2f (%.2f) SO %.2f (%.2f) E %.2f (%.2f) win%% SD %.3f",
+        year, m.runs, real.runs, m.avg, real.avg, m.obp, real.obp, m.slg, real.slg, m.home_runs,
+        real.home_runs, m.walks, real.walks, m.strikeouts, real.strikeouts, m.errors, real.errors, spread);
     std::printf("%s\n", report);
     RecordProperty("season_line", report);
     struct BAND
     {
         double measured, real, share;
     };
-    for (const BAND& band : {BAND{m.runs, real.runs, 0.03}, BAND{m.avg, real.avg, 0.03}, BAND{m.obp, real.obp, 0.03},
-                             BAND{m.slg, real.slg, 0.03}, BAND{m.home_runs, real.home_runs, 0.08},
-                             BAND{m.walks, real.walks, 0.08}, BAND{m.strikeouts, real.strikeouts, 0.08},
-                             BAND{m.errors, real.errors, 0.08}})
+    for (const BAND& band : {BAND{m.runs, real.runs, 0.03}, BAND{m.avg, real.avg, 0.03},
+                             BAND{m.obp, real.obp, 0.03}, BAND{m.slg, real.slg, 0.03},
+                             BAND{m.home_runs, real.home_runs, 0.08}, BAND{m.walks, real.walks, 0.08},
+                             BAND{m.strikeouts, real.strikeouts, 0.08}, BAND{m.errors, real.errors, 0.08}})
         EXPECT_NEAR(band.measured, band.real, band.real * band.share) << report;
 }
 } // namespace

@@ -107,16 +107,18 @@ TEST_F(BackupEngineTest, ThreeLineDataFileIsInvalidButKeepsTheTitleRead)
     const std::string sub = backups + "/set";
     const BACKUP_ENGINE names(KWEL_STRING(game.c_str()));
     kwel_test::write_file(game + ".lg/" + names.location_file_name.c_str(), sub + "\n");
-    kwel_test::write_file(sub + "/" + names.data_file_name.c_str(), "x.lg\nTitle read\n2026-12-18 10:11:12\n");
+    kwel_test::write_file(sub + "/" + names.data_file_name.c_str(),
+                          "x.lg\nTitle read\n2026-12-18 10:11:12\n");
     BACKUP_ENGINE engine(KWEL_STRING(""));
     engine.data_file_name = names.data_file_name;
     EXPECT_FALSE(engine.set_backup_folder(kwel_test::folder_at(sub)));
     EXPECT_FALSE(engine.settings_valid);
     EXPECT_STREQ("Title read", engine.backup_title.c_str());
     ASSERT_EQ(1u, hooks.errors.size());
-    EXPECT_EQ("BACKUP_ENGINE::load_settings - backup settings file exists in backup folder and could be opened, "
-              "but it's invalid. Default values will be used",
-              hooks.errors[0]);
+    EXPECT_EQ(
+        "BACKUP_ENGINE::load_settings - backup settings file exists in backup folder and could be opened, "
+        "but it's invalid. Default values will be used",
+        hooks.errors[0]);
 
     // Through the constructor: the location is found, the title falls back.
     BACKUP_ENGINE built(KWEL_STRING(game.c_str()));
@@ -128,7 +130,8 @@ TEST_F(BackupEngineTest, ThreeLineDataFileIsInvalidButKeepsTheTitleRead)
 TEST_F(BackupEngineTest, WithoutAGameNameTheDataFileIsFoundByItsEnding)
 {
     const std::string sub = backups + "/found";
-    kwel_test::write_file(sub + "/other.lg_backup_data.conf", "other.lg\nFound\n2026-01-02 03:04:05\n2026-01-02\n");
+    kwel_test::write_file(sub + "/other.lg_backup_data.conf",
+                          "other.lg\nFound\n2026-01-02 03:04:05\n2026-01-02\n");
     BACKUP_ENGINE engine(KWEL_STRING(""));
     EXPECT_TRUE(engine.set_backup_folder(kwel_test::folder_at(sub)));
     EXPECT_STREQ("other.lg_backup_data.conf", engine.data_file_name.c_str());
@@ -138,7 +141,8 @@ TEST_F(BackupEngineTest, WithoutAGameNameTheDataFileIsFoundByItsEnding)
 
 TEST_F(BackupEngineTest, OverlongOrDanglingLocationIsNotTaken)
 {
-    const std::string location = game + ".lg/" + BACKUP_ENGINE(KWEL_STRING(game.c_str())).location_file_name.c_str();
+    const std::string location =
+        game + ".lg/" + BACKUP_ENGINE(KWEL_STRING(game.c_str())).location_file_name.c_str();
     // A line past the limit is refused whole rather than cut to another path.
     kwel_test::write_file(location, std::string(BACKUP_ENGINE_LINE_LIMIT + 50, 'a') + "\n");
     BACKUP_ENGINE longer(KWEL_STRING(game.c_str()));
@@ -163,7 +167,8 @@ TEST_F(BackupEngineTest, FailedWriteKeepsTheOldFileAndLeavesNoTemporary)
     engine.backup_title = "two\nlines";
     EXPECT_TRUE(engine.save_backup_folder(backups.c_str()));
     ASSERT_EQ(1u, hooks.errors.size());
-    EXPECT_EQ("BACKUP_ENGINE::save_backup_folder - could not open backup settings file in backup folder for writing",
+    EXPECT_EQ("BACKUP_ENGINE::save_backup_folder - could not open backup settings file in backup folder for "
+              "writing",
               hooks.errors[0]);
     EXPECT_EQ(before, kwel_test::read_file(data));
     // A folder standing at the data file's name cannot be replaced.
@@ -187,10 +192,10 @@ TEST_F(BackupEngineTest, DateTextsOfBothForms)
         int year;
     };
     const CASE cases[] = {
-        {"2026-12-18", true, 18, 12, 2026},       {"2026-12-18 23:59:58", true, 18, 12, 2026},
-        {"0000-00-00 00:00:00", true, 0, 0, 0},   {"18-12-2026", true, 18, 12, 2026},
-        {"2026-13-18", false, 0, 0, 0},           {"2026-12-1x", false, 0, 0, 0},
-        {"2026-12-18 24:00:00", false, 0, 0, 0},  {"", false, 0, 0, 0},
+        {"2026-12-18", true, 18, 12, 2026},      {"2026-12-18 23:59:58", true, 18, 12, 2026},
+        {"0000-00-00 00:00:00", true, 0, 0, 0},  {"18-12-2026", true, 18, 12, 2026},
+        {"2026-13-18", false, 0, 0, 0},          {"2026-12-1x", false, 0, 0, 0},
+        {"2026-12-18 24:00:00", false, 0, 0, 0}, {"", false, 0, 0, 0},
     };
     for (const CASE& c : cases)
     {

@@ -169,6 +169,11 @@ TEST(WeatherTextFile, ReadsShippedData)
             EXPECT_LT(record->temperature[m], 110);
             EXPECT_GE(record->rain[m], 0);
             EXPECT_LE(record->rain[m], 100);
+            // A game draws rain below 1.5 times the chance and a threatening sky below 4
+            // times it: every month of every climate keeps clear and partly cloudy games
+            // (with a month's share of rainy days here, a summer in New York had none,
+            // and the rain that wets the infield doubled its errors every other game).
+            EXPECT_LT(4 * record->rain[m], 100) << record->city.c_str() << " month " << m + 1;
         }
     }
     for (int32_t nation = 1; nation <= 12; nation++)

@@ -285,6 +285,10 @@ TEST(MailMessageHtmlTest, OnlyLinkTagsBecomeMarkup)
         {"<<Joe:player#7>>", "&#060;<a href=\"../players/player_7.html\">Joe</a>&#062;"},
         {"(n(nl)l)<", "(n<br>l)&#060;"},
         {"a<b<c>d", "a&#060;b&#060;c&#062;d"},
+        // A name's own "<", ">" and ":" as tagged text marks them: the characters again,
+        // escaped once; any other entity is text.
+        {"the &#060;Bad&#058;player#7&#062; claim", "the &#060;Bad:player#7&#062; claim"},
+        {"&amp; &#061; &#06", "&amp;amp; &amp;#061; &amp;#06"},
     };
     for (const auto& c : cases)
     {

@@ -19,6 +19,7 @@
 #include "season/news/player_transaction_letter.h"
 #include "season/news/trade_messages.h"
 #include "season/news/waiver_notices.h"
+#include "util/pending_alert.h"
 
 namespace letter_families_test
 {
@@ -61,19 +62,22 @@ class LetterFamiliesTest : public letter_fixture::LetterTest
     {
         static const std::vector<FAMILY> table = {
             {"waiver notices",
-             [](LetterFamiliesTest& t) {
+             [](LetterFamiliesTest& t)
+             {
                  post_waiver_claim_message(t.alpha, t.beta, t.player);
                  post_waiver_claim_invalid_message(t.alpha, t.player);
                  post_waiver_claim_executed_message(t.alpha, t.beta, t.player);
                  post_waiver_trade_completed_message(t.alpha, t.beta);
              }},
             {"arbitration and rule 5 notices",
-             [](LetterFamiliesTest& t) {
+             [](LetterFamiliesTest& t)
+             {
                  post_arbitration_decision_message(t.player, t.alpha);
                  post_rule5_loss_message(t.alpha, t.player);
              }},
             {"contract messages",
-             [](LetterFamiliesTest& t) {
+             [](LetterFamiliesTest& t)
+             {
                  post_contract_message(t.player, t.alpha, t.atlantic, &t.offer, true);
                  t.offer.reply_code = 2;
                  post_offer_answer_message(t.player, t.alpha, t.atlantic, &t.offer);
@@ -82,33 +86,38 @@ class LetterFamiliesTest : public letter_fixture::LetterTest
                  post_signing_thanks_message(t.player, t.alpha, t.atlantic, &t.offer);
              }},
             {"compensation and option letters",
-             [](LetterFamiliesTest& t) {
+             [](LetterFamiliesTest& t)
+             {
                  post_compensation_received_message(t.player, t.beta, t.alpha, 1);
                  post_compensation_given_message(t.player, t.alpha, t.beta, 2);
                  post_team_option_decision_message(t.alpha, t.player);
              }},
             {"owner letters",
-             [](LetterFamiliesTest& t) {
+             [](LetterFamiliesTest& t)
+             {
                  post_owner_expectation_message(t.alpha);
                  post_fan_loyalty_message(t.alpha, true);
                  post_market_size_message(t.alpha, false);
                  post_fan_reaction_message(t.alpha, t.player, 5, true, false);
              }},
             {"player letters and mood news",
-             [](LetterFamiliesTest& t) {
+             [](LetterFamiliesTest& t)
+             {
                  post_role_complaint_message(t.player, t.hank, true);
                  post_contract_year_message(t.player, t.hank);
                  post_trade_demand_news(t.player, t.alpha);
                  post_veteran_announcement_news(t.player, t.alpha, t.atlantic);
              }},
             {"trade messages",
-             [](LetterFamiliesTest& t) {
+             [](LetterFamiliesTest& t)
+             {
                  post_trade_news(&t.trade);
                  post_trade_proposal_message(t.beta, t.alpha, &t.trade);
                  post_trade_reaction_message(t.alpha, t.beta, &t.trade, 3);
              }},
             {"player transaction letter",
-             [](LetterFamiliesTest& t) {
+             [](LetterFamiliesTest& t)
+             {
                  t.beta->human_id = 1;
                  t.beta->players_received_text.assign("Received ");
                  t.beta->players_received_text.append(t.player->get_link_markup(false).c_str());
@@ -116,7 +125,8 @@ class LetterFamiliesTest : public letter_fixture::LetterTest
                  post_player_transaction_message(t.beta);
              }},
             {"injury and suspension news",
-             [](LetterFamiliesTest& t) {
+             [](LetterFamiliesTest& t)
+             {
                  post_injury_message(t.player, t.alpha, t.beta, nullptr, false, "");
                  post_injury_message(t.player, t.alpha, nullptr, nullptr, false, "pulled hamstring");
                  post_injury_message(t.player, t.alpha, nullptr, nullptr, true, "");
@@ -165,39 +175,64 @@ TEST_F(LetterFamiliesTest, EveryFamilyComposesWithTheShippedTextFile)
 
 TEST_F(LetterFamiliesTest, HostileNamesStayNamesInEveryFamily)
 {
-    const char* const hostile = "A<b>&\"'";
-    for (PERSON* person : {static_cast<PERSON*>(player), static_cast<PERSON*>(opposing_pitcher),
-                           static_cast<PERSON*>(hank), static_cast<PERSON*>(database->get_coach(1))})
+    // Markup characters, then whole link tags as names: neither may become a link, and
+    // the page shows each name as it is spelt, escaped once. The tags as names are
+    // checked in what the composers insert themselves: the texts' own name tokens are
+    // the text engine's, which writes names as they stand.
+    struct NAMES
     {
-        ASSERT_TRUE(person->set_first_name(hostile, database));
-        ASSERT_TRUE(person->set_last_name("X:player#7", database));
-    }
-    for (TEAM* team : {alpha, beta})
+        const char* first;
+        const char* last;
+        const char* shown; // the first name as the page's source writes it
+        bool with_texts;
+    };
+    const NAMES sets[] = {{"A<b>&\"'", "X:player#7", "A&#060;b&#062;&amp;&quot;&#039;", true},
+                          {"<Bad:player#7>", "<Worse:player#7>", nullptr, false}};
+    for (const NAMES& names : sets)
     {
-        team->name = hostile;
-        team->nickname = "X:player#7";
-    }
-    atlantic->name = hostile;
-    for (const FAMILY& family : families())
-    {
-        const std::vector<const MAIL_MESSAGE*> messages = compose(family);
-        ASSERT_FALSE(messages.empty()) << family.name;
-        bool escaped_name_shown = false;
-        for (const MAIL_MESSAGE* m : messages)
+        SCOPED_TRACE(names.first);
+        if (!names.with_texts)
+            fresh_text_engine();
+        for (PERSON* person : {static_cast<PERSON*>(player), static_cast<PERSON*>(opposing_pitcher),
+                               static_cast<PERSON*>(hank), static_cast<PERSON*>(database->get_coach(1))})
         {
-            for (const std::string& html : {std::string(m->get_subject_html().c_str()),
-                                           std::string(m->get_body_html().c_str())})
-            {
-                // Player 7 exists: a name read as a tag would link to him.
-                EXPECT_EQ(html.find("player_7.html"), std::string::npos) << family.name << ": " << html;
-                EXPECT_EQ(html.find("<b>"), std::string::npos) << family.name << ": " << html;
-                escaped_name_shown = escaped_name_shown || html.find("A&#060;b&#062;&amp;&quot;&#039;") != std::string::npos;
-                EXPECT_EQ(html.find("&amp;#0"), std::string::npos) << family.name << ": escaped twice: " << html;
-            }
-            for (const std::string& text : {std::string(m->subject.c_str()), std::string(m->body.c_str())})
-                EXPECT_EQ(text.find(":player#7>"), std::string::npos) << family.name << ": " << text;
+            ASSERT_TRUE(person->set_first_name(names.first, database));
+            ASSERT_TRUE(person->set_last_name(names.last, database));
         }
-        EXPECT_TRUE(escaped_name_shown) << family.name << ": " << messages[0]->get_body_html().c_str();
+        for (TEAM* team : {alpha, beta})
+        {
+            team->name = names.first;
+            team->nickname = names.last;
+        }
+        atlantic->name = names.first;
+        for (const FAMILY& family : families())
+        {
+            const std::vector<const MAIL_MESSAGE*> messages = compose(family);
+            ASSERT_FALSE(messages.empty()) << family.name;
+            bool escaped_name_shown = false;
+            for (const MAIL_MESSAGE* m : messages)
+            {
+                for (const std::string& html :
+                     {std::string(m->get_subject_html().c_str()), std::string(m->get_body_html().c_str())})
+                {
+                    // Player 7 exists: a name read as a tag would link to him.
+                    EXPECT_EQ(html.find("player_7.html"), std::string::npos) << family.name << ": " << html;
+                    EXPECT_EQ(html.find("<b>"), std::string::npos) << family.name << ": " << html;
+                    escaped_name_shown = escaped_name_shown || (names.shown != nullptr &&
+                                                                html.find(names.shown) != std::string::npos);
+                    EXPECT_EQ(html.find("&amp;#0"), std::string::npos)
+                        << family.name << ": escaped twice: " << html;
+                }
+                for (const std::string& text :
+                     {std::string(m->subject.c_str()), std::string(m->body.c_str())})
+                    EXPECT_EQ(text.find(":player#7>"), std::string::npos) << family.name << ": " << text;
+            }
+            if (names.shown != nullptr)
+            {
+                EXPECT_TRUE(escaped_name_shown)
+                    << family.name << ": " << messages[0]->get_body_html().c_str();
+            }
+        }
     }
 }
 
@@ -267,8 +302,10 @@ TEST_F(LetterHooksTest, EachHookPostsItsComposersMessage)
         const char* subject_start;
     };
     const CASE cases[] = {
-        {"claim", [&] { team_news_hooks().send_waiver_claim_message(alpha, beta, player); }, "Beta has claimed"},
-        {"player lost to a claim", [&] { team_news_hooks().send_waiver_player_lost_message(alpha, beta, player); },
+        {"claim", [&] { team_news_hooks().send_waiver_claim_message(alpha, beta, player); },
+         "Beta has claimed"},
+        {"player lost to a claim",
+         [&] { team_news_hooks().send_waiver_player_lost_message(alpha, beta, player); },
          "Beta claim of Joe Abel executed"},
         {"claim executed for the claimer",
          [&] { team_news_hooks().send_waiver_claim_executed_message(beta, alpha, player); },
@@ -281,14 +318,21 @@ TEST_F(LetterHooksTest, EachHookPostsItsComposersMessage)
          "Personal Message from the Owner: Market Size DROPS"},
         {"loyalty rises", [&] { team_news_hooks().post_fan_loyalty_message(alpha, true); },
          "Personal Message from the Owner: Fan Loyalty INCREASES"},
-        {"budget", [&] { team_news_hooks().post_budget_message(alpha); }, "Personal Message from the Owner: New Budget"},
+        {"budget", [&] { team_news_hooks().post_budget_message(alpha); },
+         "Personal Message from the Owner: New Budget"},
         {"proposal", [&] { trade_news_hooks().send_trade_proposal(&trade); }, "Trade Proposal from Beta"},
-        {"rule 5", [&] { trade_news_hooks().send_rule5_loss(alpha, beta, player); }, "Joe Abel Lost In Rule 5 Draft"},
+        {"rule 5", [&] { trade_news_hooks().send_rule5_loss(alpha, beta, player); },
+         "Joe Abel Lost In Rule 5 Draft"},
         {"waiver trade", [&] { trade_news_hooks().send_waiver_trade_result(&trade, true); },
          "Waiver Trade with Beta COMPLETED!"},
         {"mood: complaint", [&] { trade_news_hooks().send_player_mood_message(alpha, player, 0); },
          "Personal Message from LF Joe Abel"},
-        {"offer reply", [&] { player_news_hooks().post_offer_reply_message(alpha, atlantic, &offer); }, "C121 "},
+        {"mood: retirement announced", [&] { trade_news_hooks().send_player_mood_message(alpha, player, 2); },
+         "C392 "},
+        {"mood: extension wish", [&] { trade_news_hooks().send_player_mood_message(alpha, player, 3); },
+         "Personal Message from LF Joe Abel"},
+        {"offer reply", [&] { player_news_hooks().post_offer_reply_message(alpha, atlantic, &offer); },
+         "C121 "},
         {"losing team", [&] { player_news_hooks().send_trade_demand_message(player, hank); },
          "Personal Message from LF Joe Abel"},
         {"game injury", [&] { player_news_hooks().post_game_injury_message(player, alpha, beta, nullptr); },
@@ -304,6 +348,12 @@ TEST_F(LetterHooksTest, EachHookPostsItsComposersMessage)
     {
         const std::vector<const MAIL_MESSAGE*> messages = posted_by(c.call);
         ASSERT_FALSE(messages.empty()) << c.hook;
+        // The extension wish is the contract-year letter, whose text names its category.
+        if (std::string(c.hook) == "mood: extension wish")
+        {
+            EXPECT_EQ(std::string(messages.back()->body.c_str()).rfind("C389 ", 0), 0u)
+                << messages.back()->body.c_str();
+        }
         EXPECT_EQ(std::string(messages.back()->subject.c_str()).rfind(c.subject_start, 0), 0u)
             << c.hook << ": " << messages.back()->subject.c_str();
     }
@@ -315,6 +365,59 @@ TEST_F(LetterHooksTest, EachHookPostsItsComposersMessage)
     ASSERT_EQ(letters.size(), 1u);
     EXPECT_STREQ(letters[0]->subject.c_str(), "Player Transaction News");
     EXPECT_STREQ(beta->players_lost_text.c_str(), "");
+}
+} // namespace letter_families_test
+
+namespace letter_families_test
+{
+// The routines' notices to the manager playing now stop his auto-play as his settings
+// ask, lead to the player's page, and leave a notice already waiting as it is.
+TEST_F(LetterHooksTest, PlayerNoticesFollowTheManagersSettings)
+{
+    struct CASE
+    {
+        const char* name;
+        int32_t kind, amount;
+        uint8_t vacation, stop_dl, stop_injury, stop_dtd;
+        bool raised;
+    };
+    const CASE cases[] = {
+        {"off the list, asked for", PLAYER_NOTICE_OFF_DL_ELIGIBLE, 0, 0, 1, 0, 0, true},
+        {"off the list, not asked for", PLAYER_NOTICE_OFF_DL_ELIGIBLE, 0, 0, 0, 1, 1, false},
+        {"injury at his minimum of days", PLAYER_NOTICE_INJURY, 3, 0, 0, 1, 0, true},
+        {"injury below his minimum", PLAYER_NOTICE_INJURY, 2, 0, 0, 1, 0, false},
+        {"day-to-day at his minimum effect", PLAYER_NOTICE_DTD_INJURY, 20, 0, 0, 0, 1, true},
+        {"day-to-day below it", PLAYER_NOTICE_DTD_INJURY, 19, 0, 0, 0, 1, false},
+        {"on vacation", PLAYER_NOTICE_INJURY, 500, 1, 1, 1, 1, false},
+    };
+    database->current_manager = hank;
+    hank->injury_limit = 3;
+    hank->day_to_day_limit = 20;
+    for (const CASE& c : cases)
+    {
+        reset_pending_alert();
+        hank->on_vacation = c.vacation;
+        hank->stop_on_dl_return = c.stop_dl;
+        hank->stop_on_injury = c.stop_injury;
+        hank->stop_on_day_to_day_injury = c.stop_dtd;
+        player_news_hooks().post_manager_notice(player, c.kind, c.amount,
+                                                "Joe Abel (Alpha) suffered an injury.");
+        EXPECT_EQ(is_pending_alert(), c.raised) << c.name;
+        if (c.raised)
+        {
+            EXPECT_STREQ(get_pending_alert().text.c_str(), "Joe Abel (Alpha) suffered an injury.") << c.name;
+            EXPECT_EQ(get_pending_alert().page_id, 4) << c.name;
+            EXPECT_EQ(get_pending_alert().object_id, player->id) << c.name;
+        }
+    }
+    // A notice already waiting keeps its text.
+    reset_pending_alert();
+    hank->on_vacation = 0;
+    hank->stop_on_injury = 1;
+    ASSERT_TRUE(raise_pending_alert("first", 0));
+    player_news_hooks().post_manager_notice(player, PLAYER_NOTICE_INJURY, 500, "second");
+    EXPECT_STREQ(get_pending_alert().text.c_str(), "first");
+    reset_pending_alert();
 }
 } // namespace letter_families_test
 
@@ -351,7 +454,8 @@ TEST_F(LetterRecipientsTest, ClubsManagerFallbackAndComputerClub)
     };
     const CASE cases[] = {
         {"waiver claim", [&] { post_waiver_claim_message(beta, alpha, player); }, FALLBACK::NONE},
-        {"waiver claim invalid", [&] { post_waiver_claim_invalid_message(beta, player); }, FALLBACK::CURRENT_MANAGER},
+        {"waiver claim invalid", [&] { post_waiver_claim_invalid_message(beta, player); },
+         FALLBACK::CURRENT_MANAGER},
         {"waiver claim revoked", [&] { post_waiver_claim_revoked_message(beta, alpha, player); },
          FALLBACK::CURRENT_MANAGER},
         {"waiver claim accepted", [&] { post_waiver_claim_accepted_message(beta, alpha, player); },
@@ -361,12 +465,14 @@ TEST_F(LetterRecipientsTest, ClubsManagerFallbackAndComputerClub)
         {"waiver trade cancelled", [&] { post_waiver_trade_cancelled_message(beta, alpha); }, FALLBACK::NONE},
         {"arbitration", [&] { post_arbitration_decision_message(player, beta); }, FALLBACK::NONE},
         {"rule 5", [&] { post_rule5_loss_message(beta, player); }, FALLBACK::NONE},
-        {"offer answer", [&] { post_offer_answer_message(player, beta, atlantic, &offer); }, FALLBACK::CURRENT_MANAGER},
+        {"offer answer", [&] { post_offer_answer_message(player, beta, atlantic, &offer); },
+         FALLBACK::CURRENT_MANAGER},
         {"offer superseded", [&] { post_offer_superseded_message(player, alpha, atlantic, &offer, &offer); },
          FALLBACK::CURRENT_MANAGER},
         {"signing thanks", [&] { post_signing_thanks_message(player, beta, atlantic, &offer); },
          FALLBACK::CURRENT_MANAGER},
-        {"compensation received", [&] { post_compensation_received_message(player, alpha, beta, 1); }, FALLBACK::NONE},
+        {"compensation received", [&] { post_compensation_received_message(player, alpha, beta, 1); },
+         FALLBACK::NONE},
         {"team option", [&] { post_team_option_decision_message(beta, player); }, FALLBACK::NONE},
         {"owner budget", [&] { post_owner_budget_message(beta); }, FALLBACK::NONE},
         {"fan reaction", [&] { post_fan_reaction_message(beta, player, 4, false, false); }, FALLBACK::NONE},
@@ -379,7 +485,8 @@ TEST_F(LetterRecipientsTest, ClubsManagerFallbackAndComputerClub)
         int32_t human_id;
         int32_t current_manager_team;
     };
-    const SETTING settings[] = {{"run by manager 1", 1, 1}, {"nobody, the manager playing now runs it", 0, 2},
+    const SETTING settings[] = {{"run by manager 1", 1, 1},
+                                {"nobody, the manager playing now runs it", 0, 2},
                                 {"nobody, the manager playing now runs another club", 0, 1}};
     for (const SETTING& setting : settings)
         for (const CASE& c : cases)
@@ -387,9 +494,10 @@ TEST_F(LetterRecipientsTest, ClubsManagerFallbackAndComputerClub)
             beta->human_id = setting.human_id;
             beta->human_team = setting.human_id != 0 ? 1 : 0;
             hank->team_id = setting.current_manager_team;
-            const int32_t expected = setting.human_id != 0                                        ? 1
-                                     : c.fallback == FALLBACK::CURRENT_MANAGER && setting.current_manager_team == 2 ? 1
-                                                                                                                    : 0;
+            const int32_t expected =
+                setting.human_id != 0                                                          ? 1
+                : c.fallback == FALLBACK::CURRENT_MANAGER && setting.current_manager_team == 2 ? 1
+                                                                                               : 0;
             const std::vector<const MAIL_MESSAGE*> messages = posted_by(c.write_to_beta);
             for (const MAIL_MESSAGE* m : messages)
             {

@@ -38,7 +38,9 @@ inline std::string describe_message(const DATABASE& database, const MAIL_MESSAGE
                       " players=" + ids_text(m.player_ids, MAIL_MESSAGE_LINKS) +
                       " teams=" + ids_text(m.team_ids, MAIL_MESSAGE_LINKS) + " leagues=" + ids_text(m.league_ids, 2) +
                       " action=" + std::to_string(m.action_id) + " date=" + std::to_string(m.date.get_day()) + "/" +
-                      std::to_string(m.date.get_month()) + "/" + std::to_string(m.date.get_year()) + "\n";
+                      std::to_string(m.date.get_month()) + "/" + std::to_string(m.date.get_year()) + " " +
+                      std::to_string(m.date.get_hour()) + ":" + std::to_string(m.date.get_minute()) + ":" +
+                      std::to_string(m.date.get_second()) + "\n";
     out += "delivered:";
     for (int32_t i = 0; i < database.message_recipients.count; ++i)
     {

@@ -174,7 +174,10 @@ class ReportNewsTest : public news_fixture::NewsTest
                " recipient=" + std::to_string(m.human_manager_id) + " players=" + ids(m.player_ids, 5) +
                " teams=" + ids(m.team_ids, 5) + " leagues=" + ids(m.league_ids, 2) +
                " action=" + std::to_string(m.action_id) + " response=" + std::to_string(response_needed(m)) +
-               " notify=" + std::to_string(m.notify) + "\nsubject: " + m.subject.c_str() +
+               " notify=" + std::to_string(m.notify) + " date=" + std::to_string(m.date.get_day()) + "/" +
+               std::to_string(m.date.get_month()) + "/" + std::to_string(m.date.get_year()) + " " +
+               std::to_string(m.date.get_hour()) + ":" + std::to_string(m.date.get_minute()) + ":" +
+               std::to_string(m.date.get_second()) + "\nsubject: " + m.subject.c_str() +
                "\nbody: " + m.body.c_str() + "\n";
     }
 

@@ -1,6 +1,8 @@
 // Golden files of the report, letter and award composers: one a family, each case a
 // table row from the family's edge cases, every message written field by field.
+#include <algorithm>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "model/database/league_accomplishment.h"
@@ -68,10 +70,12 @@ TEST_F(ReportNewsGolden, WeeklyAndMonthlyAwards)
         int16_t team_games;
     };
     const CASE cases[] = {
-        {"player of the week, batter, 14 team games: no summary", post_player_of_the_week_message, false, 0, 14},
+        {"player of the week, batter, 14 team games: no summary", post_player_of_the_week_message, false, 0,
+         14},
         {"player of the week, batter, 15 team games: summary", post_player_of_the_week_message, false, 0, 15},
         {"player of the week, pitcher", post_player_of_the_week_message, true, 12, 15},
-        {"pitcher of the month, starter, 35 games: no summary", post_pitcher_of_the_month_message, true, 11, 35},
+        {"pitcher of the month, starter, 35 games: no summary", post_pitcher_of_the_month_message, true, 11,
+         35},
         {"pitcher of the month, starter, 36 games", post_pitcher_of_the_month_message, true, 11, 36},
         {"pitcher of the month, closer", post_pitcher_of_the_month_message, true, 13, 36},
         {"batter of the month, 36 games", post_batter_of_the_month_message, false, 0, 36},
@@ -102,7 +106,8 @@ TEST_F(ReportNewsGolden, TopProspects)
     std::vector<PLAYER*> prospects;
     for (int32_t i = 0; i < 12; ++i)
     {
-        PLAYER* p = add_player(names[i], "Prospect", i % 2 == 0 ? 1 : 2, i % 3 == 0 ? 1 : 6, static_cast<int16_t>(19 + i % 5));
+        PLAYER* p = add_player(names[i], "Prospect", i % 2 == 0 ? 1 : 2, i % 3 == 0 ? 1 : 6,
+                               static_cast<int16_t>(19 + i % 5));
         p->role = i == 0 ? 12 : (p->position == 1 ? 11 : 0);
         prospects.push_back(p);
     }
@@ -164,18 +169,22 @@ TEST_F(ReportNewsGolden, LeagueCalendarEvents)
         if (type == 2)
             // Draws over fifteen places: an empty place first (skips number 1), then
             // players, another empty place (number 4) and a third (number 8).
-            script_choices({{13, 15}, {1, 14}, {1, 13}, {12, 12}, {1, 11}, {1, 10}, {1, 9}, {8, 8}, {1, 7}, {1, 6}});
-        record("event type " + std::to_string(type), [&] { league_news_hooks().post_league_event_message(type, atlantic); });
+            script_choices(
+                {{13, 15}, {1, 14}, {1, 13}, {12, 12}, {1, 11}, {1, 10}, {1, 9}, {8, 8}, {1, 7}, {1, 6}});
+        record("event type " + std::to_string(type),
+               [&] { league_news_hooks().post_league_event_message(type, atlantic); });
     }
     atlantic->rules_waiver_period_length = 0;
     record("trade deadline, no waiver period",
            [&] { post_league_event_message(LEAGUE_EVENT_TRADING_DEADLINE, atlantic); });
-    record("opening day without games", [&] { post_league_event_message(LEAGUE_EVENT_REGULAR_SEASON_BEGINS, pacific); });
+    record("opening day without games",
+           [&] { post_league_event_message(LEAGUE_EVENT_REGULAR_SEASON_BEGINS, pacific); });
     atlantic->allstar_team_id0 = 1;
     atlantic->allstar_team_id1 = 2;
     atlantic->allstar_text0 = "C <J. Abel:player#1>";
     atlantic->allstar_text1 = "P <J. Baker:player#2>";
-    record("all-star rosters", [&] { post_league_event_message(LEAGUE_EVENT_ALLSTAR_TEAMS_ANNOUNCED, atlantic); });
+    record("all-star rosters",
+           [&] { post_league_event_message(LEAGUE_EVENT_ALLSTAR_TEAMS_ANNOUNCED, atlantic); });
     record("type 20 has no news", [&] { post_league_event_message(20, atlantic); });
     EXPECT_STREQ(get_league_event_title(6), "Protections lists for \xC3\x89xpansion Draft must be submitted");
     expect_golden("league_calendar_events");
@@ -202,7 +211,8 @@ TEST_F(ReportNewsGolden, StaffLetters)
     record("players retiring, AAA affiliate: the parent's manager",
            [&] { post_players_retiring_message(affiliate, "SP <J. Cole:player#3>\n\n"); });
     record("staff retiring (hook)", [&] { league_news_hooks().post_staff_retirement_message(alpha, coach); });
-    record("personnel leaving", [&] { post_personnel_leaving_message(alpha, "Scout <Sam Scout:coach#2>\n"); });
+    record("personnel leaving",
+           [&] { post_personnel_leaving_message(alpha, "Scout <Sam Scout:coach#2>\n"); });
     for (int32_t reaction = 0; reaction <= 5; ++reaction)
         record("reaction " + std::to_string(reaction),
                [&] { staff_news_hooks().post_offer_reaction_message(alpha, coach, reaction); });
@@ -270,8 +280,8 @@ class ScoutingReportsGolden : public ReportNewsGolden
             int32_t ability, potential;
         };
         const ROW rows[] = {
-            {"Old", 7, 26, 0, 60, 62},  {"Served", 3, 22, 1, 55, 70}, {"Young", 6, 21, 0, 40, 75},
-            {"Arm", 1, 23, 0, 50, 65},  {"Unseen", 9, 20, 0, 0, 0},
+            {"Old", 7, 26, 0, 60, 62}, {"Served", 3, 22, 1, 55, 70}, {"Young", 6, 21, 0, 40, 75},
+            {"Arm", 1, 23, 0, 50, 65}, {"Unseen", 9, 20, 0, 0, 0},
         };
         int32_t slot = 0;
         for (const ROW& row : rows)
@@ -325,6 +335,65 @@ TEST_F(ScoutingReportsGolden, TeamOrganisationLeagueAndDraftPool)
     }
     record("draft pool", [&] { staff_news_hooks().post_draft_pool_scouting_message(atlantic, scout); });
     expect_golden("staff_scouting_reports");
+}
+
+// A league of many players: the report prints only its ten leaders and ten prospects,
+// which must be the ten a full ordering of the whole league puts first (ties on the
+// grades broken by talent value, then id).
+TEST_F(ScoutingReportsGolden, LeagueReportLeadersMatchAFullOrdering)
+{
+    for (int32_t i = 0; i < 40; ++i)
+    {
+        PLAYER* p = add_player("Many", ("No" + std::to_string(i)).c_str(), i % 2 == 0 ? 1 : 2, 5,
+                               static_cast<int16_t>(20 + i % 9));
+        p->values.talent_value = static_cast<int16_t>((i * 7) % 5);
+        if (i % 5 != 0)
+            add_report(p, 30 + (i * 13) % 25, 50 + (i * 11) % 21);
+    }
+    scout->league_id = ATLANTIC;
+    scout->current_task.type = 3;
+    const int32_t before = database->messages.count;
+    post_league_report_message(atlantic, scout);
+    ASSERT_EQ(database->messages.count, before + 1);
+    const std::string body = message_at(before)->body.c_str();
+
+    struct ENTRY
+    {
+        const PLAYER* player;
+        int32_t ability, potential;
+    };
+    std::vector<ENTRY> all;
+    for (int32_t i = 0; i < database->players.count; ++i)
+    {
+        const auto* p = static_cast<const PLAYER*>(database->players.items[i]);
+        if (p == nullptr || p->retired || p->deleted || p->hidden || p->league_id != ATLANTIC)
+            continue;
+        const SCOUTING_REPORT* r = database->find_scouting_report(p->id, scout->id);
+        all.push_back({p, r != nullptr ? r->ability_grade : 0, r != nullptr ? r->potential_grade : 0});
+    }
+    ASSERT_GT(all.size(), 30u);
+    const auto key_ability = [](const ENTRY& e)
+    { return std::make_tuple(e.ability, e.potential, e.player->values.talent_value, e.player->id); };
+    const auto key_potential = [](const ENTRY& e)
+    { return std::make_tuple(e.potential, e.player->values.talent_value, e.player->id); };
+    std::string expected;
+    std::sort(all.begin(), all.end(),
+              [&](const ENTRY& a, const ENTRY& b) { return key_ability(a) > key_ability(b); });
+    for (size_t i = 0; i < 10; ++i)
+        expected += ":player#" + std::to_string(all[i].player->id) + ">";
+    std::sort(all.begin(), all.end(),
+              [&](const ENTRY& a, const ENTRY& b) { return key_potential(a) > key_potential(b); });
+    int32_t prospects = 0;
+    for (const ENTRY& e : all)
+        if (prospects < 10 && e.player->age <= 25 && e.player->mlb_service_years == 0)
+        {
+            expected += ":player#" + std::to_string(e.player->id) + ">";
+            ++prospects;
+        }
+    std::string listed;
+    for (size_t at = body.find(":player#"); at != std::string::npos; at = body.find(":player#", at + 1))
+        listed += body.substr(at, body.find('>', at) - at + 1);
+    EXPECT_EQ(listed, expected) << body;
 }
 
 // Who gets a scout's mail: the club's manager, the current user when he runs the club,
@@ -385,13 +454,18 @@ TEST_F(ScoutingReportsGolden, SinglePlayerReports)
                [&] { staff_news_hooks().post_player_scouting_message(player, scout, report); });
     }
     database->world->overall_rating_display = 1;
-    record("discovery, 26 years old", [&] {
-        staff_news_hooks().post_scout_discovery_message(young, scout, nation,
-                                                        database->find_scouting_report(young->id, scout->id));
-    });
-    record("discovery again: still once on the shortlist", [&] {
-        post_scout_discovery_message(young, scout, nation, database->find_scouting_report(young->id, scout->id));
-    });
+    record("discovery, 26 years old",
+           [&]
+           {
+               staff_news_hooks().post_scout_discovery_message(
+                   young, scout, nation, database->find_scouting_report(young->id, scout->id));
+           });
+    record("discovery again: still once on the shortlist",
+           [&]
+           {
+               post_scout_discovery_message(young, scout, nation,
+                                            database->find_scouting_report(young->id, scout->id));
+           });
     int32_t on_list = 0;
     for (int32_t i = 0; i < hank->player_shortlist.count; ++i)
         on_list += static_cast<PLAYER*>(hank->player_shortlist.items[i]) == young ? 1 : 0;
@@ -407,7 +481,8 @@ TEST_F(ScoutingReportsGolden, SinglePlayerReports)
     record("ratings report, scale none displayed", [&] { post_player_ratings_message(young, alpha, false); });
     EXPECT_STREQ(get_actual_rating_string(100), "-");
     alpha->head_scout = 0;
-    record("ratings report without a head scout: nothing", [&] { post_player_ratings_message(young, alpha, false); });
+    record("ratings report without a head scout: nothing",
+           [&] { post_player_ratings_message(young, alpha, false); });
     expect_golden("single_player_reports");
 }
 
@@ -470,6 +545,31 @@ TEST_F(OpponentReportGolden, SeriesCases)
         record(c.name, [&] { post_opponent_report_message(scout, series); });
         reset_random_generator();
     }
+    // Two played games against us this season (one won, one lost) and one of the
+    // preseason, which does not count: the head-to-head sentence with our nickname.
+    for (const auto& [day, runs1, type] : {std::tuple{10, 5, 0}, std::tuple{11, 2, 0}, std::tuple{12, 9, 1}})
+    {
+        auto* game = new SCHEDULED_GAME();
+        game->league_id = ATLANTIC;
+        game->home_team = 2;
+        game->away_team = 1;
+        game->day = static_cast<uint8_t>(day);
+        game->month = 6;
+        game->year = 2010;
+        game->game_type = static_cast<int16_t>(type);
+        game->played = 1;
+        game->runs0 = 3;
+        game->runs1 = static_cast<uint8_t>(runs1);
+        database->world->add_scheduled_game(game);
+    }
+    beta->record.g = 20;
+    beta->record.streak = 0;
+    beta->record.pos = 1;
+    script_choices({{3, 3}, {3, 3}});
+    record("head to head: one win and one loss against us",
+           [&] {
+               post_opponent_report_message(scout, SERIES_START{1, 2, 1});
+           });
     expect_golden("opponent_report");
 }
 
@@ -477,7 +577,8 @@ TEST_F(OpponentReportGolden, SeriesCases)
 // last game does not; the games of the pairing that follow are counted.
 TEST_F(OpponentReportGolden, SeriesStartingToday)
 {
-    const auto add_game = [&](int8_t day, int32_t home, int32_t away, int16_t type = 0) {
+    const auto add_game = [&](int8_t day, int32_t home, int32_t away, int16_t type = 0)
+    {
         auto* game = new SCHEDULED_GAME();
         game->league_id = ATLANTIC;
         game->home_team = home;
@@ -504,6 +605,18 @@ TEST_F(OpponentReportGolden, SeriesStartingToday)
     find_series_starting_today(1, &series);
     EXPECT_EQ(series.home_team_id, 0);
     EXPECT_EQ(series.games, 0);
+    // The opponent's game against a third club ends the count too, and a game of two
+    // other clubs on the way does not.
+    add_game(21, 3, 1);
+    add_game(22, 3, 1);
+    add_game(22, 4, 5);
+    add_game(23, 3, 2);
+    add_game(24, 3, 1);
+    database->world->date.set_date(21, 6, 2010);
+    find_series_starting_today(1, &series);
+    EXPECT_EQ(series.home_team_id, 3);
+    EXPECT_EQ(series.away_team_id, 1);
+    EXPECT_EQ(series.games, 2);
 }
 
 TEST_F(ReportNewsGolden, GameRecap)
@@ -516,10 +629,12 @@ TEST_F(ReportNewsGolden, GameRecap)
     game.teams[0] = beta;
     game.teams[1] = alpha;
     game.league = atlantic;
-    record("empty headline: nothing", [&] {
-        game.recap_text = "text";
-        post_recap_message(&game);
-    });
+    record("empty headline: nothing",
+           [&]
+           {
+               game.recap_text = "text";
+               post_recap_message(&game);
+           });
     game.recap_headline = "Ants <b>win</b> & \"more\"";
     game.recap_text = "A typed <X:player#7> tag stays text.\nSecond line.";
     MAIL_MESSAGE* message = nullptr;
@@ -528,6 +643,10 @@ TEST_F(ReportNewsGolden, GameRecap)
     const std::string html = message->get_body_html().c_str();
     EXPECT_EQ(html.find("<a"), std::string::npos) << html;
     EXPECT_EQ(html.find("<X"), std::string::npos) << html;
+    // The page reads as typed: each character escaped once, no mark shown.
+    EXPECT_STREQ(message->get_subject_html().c_str(),
+                 "Ants &#060;b&#062;win&#060;/b&#062; &amp; &quot;more&quot;");
+    EXPECT_EQ(html, "A typed &#060;X:player#7&#062; tag stays text.<br>Second line.");
     expect_golden("game_recap");
 }
 
@@ -566,9 +685,11 @@ TEST_F(ReportNewsGolden, SeasonAwardsHallOfFameAndChampionship)
         record("batting triple crown number " + std::to_string(crowns),
                [&] { league_news_hooks().post_season_leader_message(2, player, alpha, atlantic, 0); });
     }
-    record("defense awards (hook)", [&] {
-        league_news_hooks().post_defense_awards_message(atlantic, 0, "(nl)Catcher: <J. Abel:player#1>(nl)");
-    });
+    record("defense awards (hook)",
+           [&] {
+               league_news_hooks().post_defense_awards_message(atlantic, 0,
+                                                               "(nl)Catcher: <J. Abel:player#1>(nl)");
+           });
     // Hall of Fame: career totals as the hook loads them.
     struct HOF
     {
@@ -576,8 +697,9 @@ TEST_F(ReportNewsGolden, SeasonAwardsHallOfFameAndChampionship)
         uint8_t position;
         int16_t games, starts;
     };
-    for (const HOF& h : {HOF{"Hall of Fame batter", 7, 0, 0}, HOF{"Hall of Fame pitcher, 150 of 300 starts", 1, 300, 150},
-                         HOF{"Hall of Fame pitcher, 151 of 300 starts", 1, 300, 151}})
+    for (const HOF& h :
+         {HOF{"Hall of Fame batter", 7, 0, 0}, HOF{"Hall of Fame pitcher, 150 of 300 starts", 1, 300, 150},
+          HOF{"Hall of Fame pitcher, 151 of 300 starts", 1, 300, 151}})
     {
         player->position = h.position;
         clear_yearly_records(player);
@@ -624,7 +746,8 @@ TEST_F(ReportNewsGolden, SeasonAwardsHallOfFameAndChampionship)
     game.teams[1] = alpha;
     game.league = atlantic;
     record("championship from the deciding game", [&] { post_championship_news(&game); });
-    record("person award (no caller yet)", [&] { post_person_award_news(database->get_coach(1), alpha, atlantic, 0); });
+    record("person award (no caller yet)",
+           [&] { post_person_award_news(database->get_coach(1), alpha, atlantic, 0); });
     expect_golden("season_awards");
 }
 } // namespace report_news_golden_test

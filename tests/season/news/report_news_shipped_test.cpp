@@ -8,8 +8,10 @@
 #include "model/teams/team.h"
 #include "model/world/division.h"
 #include "model/world/nation.h"
+#include "model/world/playoff_fixture.h"
 #include "model/world/sub_league.h"
 #include "report_news_fixture.h"
+#include "season/engine/organisation_routines.h"
 #include "season/news/award_news.h"
 #include "season/news/league_event_news.h"
 #include "season/news/manager_career_news.h"
@@ -19,7 +21,6 @@
 #include "season/news/staff_letters.h"
 #include "season/news/staff_scouting_reports.h"
 #include "season/news/top_prospects_news.h"
-#include "season/engine/organisation_routines.h"
 
 namespace report_news_shipped_test
 {
@@ -40,6 +41,16 @@ class ReportNewsShipped : public report_news_fixture::ReportNewsTest
         player->age = 24;
         player->prospect_rank = 1;
         hank->team_id = 0;
+        auto* series = new PLAYOFF_FIXTURE();
+        series->team_id0 = 1;
+        series->team_id1 = 2;
+        series->winner = 1;
+        series->finished = true;
+        series->result0 = 4;
+        series->result1 = 1;
+        atlantic->playoff_fixtures.add(series);
+        atlantic->playoffs.round_names[0] = "Division Series";
+        scout->league_id = ATLANTIC;
     }
 
     // One message of each family; answers how many were posted.
@@ -61,6 +72,18 @@ class ReportNewsShipped : public report_news_fixture::ReportNewsTest
         post_opponent_report_message(scout, SERIES_START{2, 1, 2});
         post_hitter_award_news(player, alpha, atlantic, 0);
         post_batting_title_news(player, alpha, atlantic, 0);
+        // The families whose composers insert club names themselves, the other scout
+        // reports and the season's last news.
+        post_league_event_message(13, atlantic);
+        post_league_event_message(15, atlantic);
+        post_player_of_the_week_message(player, alpha, atlantic, 0);
+        post_organization_report_message(alpha, scout);
+        post_league_report_message(atlantic, scout);
+        post_defense_award_news("\nCatcher: <Joe Abel:player#1> (<Alpha Ants:team#1>)\n", atlantic, 0);
+        post_hall_of_fame_news(player, atlantic);
+        post_championship_news(atlantic, static_cast<PLAYOFF_FIXTURE*>(atlantic->playoff_fixtures.items[0]),
+                               nullptr);
+        post_manager_fired_news(beta, hank);
         return database->messages.count - before;
     }
 };
@@ -70,7 +93,7 @@ TEST_F(ReportNewsShipped, EveryFamilyReadsWholeWithTheShippedTexts)
     load_shipped_texts();
     alpha->build_roster_player_list();
     const int32_t before = database->messages.count;
-    EXPECT_EQ(post_one_of_each(), 13);
+    EXPECT_EQ(post_one_of_each(), 22);
     for (int32_t i = before; i < database->messages.count; ++i)
         expect_readable(*message_at(i), "message " + std::to_string(i));
 }
@@ -106,7 +129,7 @@ TEST_F(ReportNewsShipped, NamesThatLookLikeMarkupStayNames)
     post_promotion_message(hank);
     post_players_retiring_message(affiliate, "list");
     post_staff_offer_reaction_message(database->get_coach(1), alpha, 0);
-    ASSERT_GT(database->messages.count - before, 13);
+    ASSERT_GT(database->messages.count - before, 22);
     for (int32_t i = before; i < database->messages.count; ++i)
     {
         const MAIL_MESSAGE& m = *message_at(i);
@@ -154,7 +177,8 @@ TEST_F(ReportNewsShipped, RoutinesPostThroughTheInstalledHooks)
     expect_readable(report, "team report");
     EXPECT_EQ(report.human_manager_id, hank->id);
     EXPECT_EQ(report.sender_type, SENDER_TYPE_STAFF);
-    EXPECT_NE(std::string(report.body.c_str()).find("<Joe Baker:player#2>"), std::string::npos) << report.body.c_str();
+    EXPECT_NE(std::string(report.body.c_str()).find("<Joe Baker:player#2>"), std::string::npos)
+        << report.body.c_str();
 
     before = database->messages.count;
     atlantic->rank_prospects();

@@ -128,6 +128,42 @@ TEST_F(ScoutingReportText, FamiliesAndSections)
     expect_golden("scouting_report_text");
 }
 
+// The levels of a rating against the league's average of 100 at their edges ("above"
+// is strictly greater): the swapped established stuff rows and contact's own steps.
+TEST_F(ScoutingReportText, RatingLevelsAtTheirEdges)
+{
+    struct CASE
+    {
+        const char* name;
+        uint8_t position;
+        int32_t rating;
+        const char* section;
+    };
+    const CASE cases[] = {
+        {"stuff 0.8 of the average", 1, 80, "STUFF:\n#501 "},
+        {"stuff 0.6 of the average", 1, 60, "STUFF:\n#502 "},
+        {"stuff 0.5 of the average: the lowest", 1, 50, "STUFF:\n#500 "},
+        {"stuff 1.0 is not above 1.0", 1, 100, "STUFF:\n#503 "},
+        {"contact 1.05 is not above 1.05", 7, 105, "CONTACT:\n#443 "},
+        {"contact 1.06", 7, 106, "CONTACT:\n#444 "},
+        {"contact 1.51", 7, 151, "CONTACT:\n#446 "},
+    };
+    player->age = 30;
+    player->mlb_service_years = 5;
+    for (const CASE& c : cases)
+    {
+        player->position = c.position;
+        player->pitching_ratings_misc.endurance = 120;
+        for (int32_t i = 0; i < alpha->scouting_reports.count; ++i)
+            static_cast<SCOUTING_REPORT*>(alpha->scouting_reports.items[i])->deleted = 1;
+        SCOUTING_REPORT* report = make_report(player, 50, 50, c.position == 1 ? 11 : 7);
+        report->pitching[RATING_SET_OVERALL].stuff = static_cast<uint8_t>(c.rating);
+        report->batting[RATING_SET_OVERALL].contact = static_cast<uint8_t>(c.rating);
+        const std::string text = report->write_report_text().c_str();
+        EXPECT_NE(text.find(c.section), std::string::npos) << c.name << ":\n" << text;
+    }
+}
+
 // A league with no totals and no averages still projects finite, sane numbers.
 TEST_F(ScoutingReportText, ZeroLeagueTotalsGiveFiniteProjections)
 {
@@ -139,13 +175,18 @@ TEST_F(ScoutingReportText, ZeroLeagueTotalsGiveFiniteProjections)
     empty->avg_rating_contact = empty->avg_rating_power = empty->avg_rating_eye = 0;
     empty->avg_rating_stuff = empty->avg_rating_movement = empty->avg_rating_control = 0;
     empty->avg_rating_gap = empty->avg_rating_strikeouts = 0;
+    empty->league_totals_mod_h = empty->league_totals_mod_d = empty->league_totals_mod_t = 0;
+    empty->league_totals_mod_hr = 0;
     player->shown_batting_overall.contact = 100;
+    player->shown_batting_overall.gap = 100;
     player->shown_pitching_overall.stuff = 100;
     player->project_scouted_line(ATLANTIC, false);
     for (double v : {player->batting_stats.avg, player->batting_stats.obp, player->batting_stats.slg,
                      player->pitching_stats.era, player->pitching_stats.whip, player->pitching_stats.avg})
         EXPECT_TRUE(std::isfinite(v)) << v;
-    EXPECT_GE(player->batting_stats.h, 0);
+    // Modifiers of 0 count as none: the line keeps its hits and doubles.
+    EXPECT_GT(player->batting_stats.h, player->batting_stats.hr);
+    EXPECT_GT(player->batting_stats.d, 0);
     EXPECT_LE(player->batting_stats.hr, 60);
     EXPECT_GT(player->pitching_stats.ip, 0);
     // A player who does not exist has no report text.

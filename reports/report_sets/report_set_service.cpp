@@ -1,0 +1,68 @@
+#include "reports/report_sets/report_set_service.h"
+
+#include <memory>
+
+#include "platform/kwel_string.h"
+#include "reports/report_sets/report_makers.h"
+#include "reports/report_sets/reports_set.h"
+#include "util/app_config_hooks.h"
+#include "util/season_almanac.h"
+
+namespace report_set_service_impl
+{
+// "1" keeps the online league's report site current after every simulated day.
+constexpr const char* DAILY_UPDATE_KEY = "report_site_daily_update";
+
+class REPORT_SET_SERVICE final : public REPORT_SET_HOOKS
+{
+  public:
+    bool load_report_set(const char* set_name) override
+    {
+        set = std::make_unique<REPORTS_SET>();
+        if (set->load(set_name))
+            return true;
+        set.reset();
+        return false;
+    }
+
+    bool create_reports(const char* progress_title) override
+    {
+        if (!set)
+            return false;
+        KWEL_STRING title(progress_title ? progress_title : "");
+        return set->create_reports(title);
+    }
+
+    void free_report_set() override { set.reset(); }
+
+    void update_site_after_day() override
+    {
+        KWEL_STRING keep;
+        if (!app_config_hooks().read_app_config_string(DAILY_UPDATE_KEY, keep) || !keep.equals("1"))
+            return;
+        REPORTS_SET online;
+        KWEL_STRING title;
+        if (online.load(REPORTS_SET_ONLINE_LEAGUE))
+            online.update_reports(title);
+    }
+
+  private:
+    std::unique_ptr<REPORTS_SET> set;
+};
+
+REPORT_SET_SERVICE service;
+} // namespace report_set_service_impl
+
+void install_report_set_service(bool install)
+{
+    using namespace report_set_service_impl;
+    if (install)
+    {
+        install_built_report_makers();
+        install_report_set_hooks(&service);
+        return;
+    }
+    install_report_set_hooks(nullptr);
+    service.free_report_set();
+    reset_report_makers();
+}

@@ -1,0 +1,283 @@
+#include "reports/report_sets/report_site_changes.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+
+#include "model/database/database.h"
+#include "model/mail/mail_message.h"
+#include "model/players/player.h"
+#include "model/teams/team.h"
+#include "model/world/league.h"
+#include "model/world/scheduled_game.h"
+#include "model/world/world.h"
+#include "platform/folder.h"
+#include "platform/folder_scan.h"
+#include "util/open_game.h"
+#include "util/txt_file_cache.h"
+
+namespace report_site_changes_impl
+{
+std::map<std::string, REPORT_SITE_SNAPSHOT> snapshots;
+
+int32_t day_number(int32_t year, int32_t month, int32_t day)
+{
+    return year * 10000 + month * 100 + day;
+}
+
+int32_t day_number(const CALENDAR_DATE& date)
+{
+    return day_number(date.get_year(), date.get_month(), date.get_day());
+}
+
+// The id in a history file's name: "league_3_news.txt" gives ("league", 3).
+bool parse_text_file_name(const std::string& name, std::string* kind, int32_t* id)
+{
+    const size_t first = name.find('_');
+    if (first == std::string::npos)
+        return false;
+    *kind = name.substr(0, first);
+    char* end = nullptr;
+    const long value = std::strtol(name.c_str() + first + 1, &end, 10);
+    if (end == name.c_str() + first + 1 || value <= 0 || value > INT32_MAX)
+        return false;
+    *id = static_cast<int32_t>(value);
+    return true;
+}
+
+void mark_team(REPORT_SITE_CHANGES& changes, const DATABASE& database, int32_t team_id)
+{
+    if (const TEAM* team = database.get_team(team_id))
+    {
+        changes.teams.insert(team_id);
+        changes.leagues.insert(team->league_id);
+    }
+}
+} // namespace report_site_changes_impl
+
+bool REPORT_SITE_SNAPSHOT::is_of(const DATABASE* database) const
+{
+    return taken && database != nullptr && database->instance_serial == database_serial;
+}
+
+void REPORT_SITE_SNAPSHOT::clear()
+{
+    *this = REPORT_SITE_SNAPSHOT();
+}
+
+std::map<std::string, REPORT_SITE_SNAPSHOT::FILE_STATE> REPORT_SITE_SNAPSHOT::read_text_files()
+{
+    std::map<std::string, FILE_STATE> files;
+    flush_txt_file_cache();
+    for (OPEN_GAME_FOLDER which :
+         {OPEN_GAME_FOLDER_TXT_LEAGUES, OPEN_GAME_FOLDER_TXT_TEAMS, OPEN_GAME_FOLDER_TXT_PLAYERS})
+    {
+        const FOLDER* folder = get_open_game_folder(which);
+        if (folder == nullptr)
+            continue;
+        FOLDER_ENTRY* entries = nullptr;
+        int32_t count = 0;
+        folder->get_entry_list(false, false, false, &entries, &count, nullptr, 0, 1000, 1000);
+        for (int32_t i = 0; i < count; ++i)
+        {
+            FILE_INFO info;
+            if (folder->get_file_info(entries[i].name, &info))
+                files[entries[i].name] = FILE_STATE{info.size, info.modified};
+        }
+        free_entry_list(&entries);
+    }
+    return files;
+}
+
+std::map<int32_t, uint64_t> REPORT_SITE_SNAPSHOT::read_messages(const DATABASE& database)
+{
+    std::map<int32_t, uint64_t> texts;
+    for (int32_t i = 0; i < database.messages.count; ++i)
+        if (const auto* mail = static_cast<const MAIL_MESSAGE*>(database.messages.items[i]))
+        {
+            const std::hash<std::string> hash;
+            texts[mail->message_id] =
+                hash(mail->subject.c_str()) ^ (hash(mail->body.c_str()) << 1) ^ mail->deleted;
+        }
+    return texts;
+}
+
+std::map<int32_t, uint64_t> REPORT_SITE_SNAPSHOT::read_players(const DATABASE& database)
+{
+    std::map<int32_t, uint64_t> places;
+    for (int32_t i = 0; i < database.players.count; ++i)
+        if (const auto* player = static_cast<const PLAYER*>(database.players.items[i]))
+        {
+            uint64_t place = static_cast<uint32_t>(player->league_id);
+            place = place * 1000003u + static_cast<uint32_t>(player->team_id);
+            place = place * 1000003u + static_cast<uint32_t>(player->draft_league_id);
+            place = place * 31u + player->retired;
+            place = place * 31u + player->is_deleted();
+            place = place * 31u + player->hidden;
+            place = place * 31u + player->draft_eligible;
+            places[player->id] = place;
+        }
+    return places;
+}
+
+std::map<int32_t, uint64_t> REPORT_SITE_SNAPSHOT::read_schedules(const DATABASE& database)
+{
+    std::map<int32_t, uint64_t> schedules;
+    if (database.world == nullptr)
+        return schedules;
+    const PTRARRAY& games = database.world->scheduled_games;
+    for (int32_t i = 0; i < games.count; ++i)
+        if (const auto* game = static_cast<const SCHEDULED_GAME*>(games.items[i]))
+        {
+            uint64_t& print = schedules[game->league_id];
+            for (int32_t part : {game->game_id, static_cast<int32_t>(game->year),
+                                 static_cast<int32_t>(game->month), static_cast<int32_t>(game->day),
+                                 game->home_team, game->away_team, static_cast<int32_t>(game->deleted)})
+                print = print * 1000003u + static_cast<uint32_t>(part);
+        }
+    return schedules;
+}
+
+void REPORT_SITE_SNAPSHOT::take(const DATABASE& database)
+{
+    using namespace report_site_changes_impl;
+    database_serial = database.instance_serial;
+    taken = true;
+    played.clear();
+    if (database.world != nullptr)
+    {
+        const PTRARRAY& games = database.world->scheduled_games;
+        for (int32_t i = 0; i < games.count; ++i)
+            if (const auto* game = static_cast<const SCHEDULED_GAME*>(games.items[i]);
+                game && game->game_id > 0)
+            {
+                if (played.size() < static_cast<size_t>(game->game_id))
+                    played.resize(static_cast<size_t>(game->game_id));
+                played[static_cast<size_t>(game->game_id - 1)] = game->played && !game->deleted;
+            }
+        world_day = day_number(database.world->date);
+    }
+    text_files = read_text_files();
+    messages = read_messages(database);
+    players = read_players(database);
+    schedules = read_schedules(database);
+}
+
+REPORT_SITE_CHANGES REPORT_SITE_SNAPSHOT::compare(const DATABASE& database) const
+{
+    using namespace report_site_changes_impl;
+    REPORT_SITE_CHANGES changes;
+    if (database.world != nullptr)
+    {
+        const PTRARRAY& games = database.world->scheduled_games;
+        for (int32_t i = 0; i < games.count; ++i)
+        {
+            const auto* game = static_cast<const SCHEDULED_GAME*>(games.items[i]);
+            if (game == nullptr || game->game_id <= 0)
+                continue;
+            const auto slot = static_cast<size_t>(game->game_id - 1);
+            const bool now = game->played && !game->deleted;
+            const bool before = slot < played.size() && played[slot];
+            if (now == before)
+                continue;
+            changes.leagues.insert(game->league_id);
+            mark_team(changes, database, game->home_team);
+            mark_team(changes, database, game->away_team);
+            if (now)
+                changes.games.push_back(game->game_id);
+            const int32_t day = day_number(game->year, game->month, game->day);
+            auto [at, added] = changes.first_changed_day.emplace(game->league_id, day);
+            if (!added && day < at->second)
+                at->second = day;
+        }
+    }
+    for (const auto& [league_id, print] : read_schedules(database))
+        if (auto at = schedules.find(league_id); at == schedules.end() || at->second != print)
+        {
+            changes.leagues.insert(league_id);
+            changes.schedules.insert(league_id);
+        }
+    // Any history file that grew, shrank, appeared or went away.
+    const std::map<std::string, FILE_STATE> files = read_text_files();
+    std::set<std::string> changed_files;
+    for (const auto& [name, state] : files)
+        if (auto at = text_files.find(name); at == text_files.end() || !(at->second == state))
+            changed_files.insert(name);
+    for (const auto& [name, state] : text_files)
+        if (files.find(name) == files.end())
+            changed_files.insert(name);
+    for (const std::string& name : changed_files)
+    {
+        std::string kind;
+        int32_t id = 0;
+        if (!parse_text_file_name(name, &kind, &id))
+            continue;
+        if (kind == "league")
+            changes.leagues.insert(id);
+        else if (kind == "team")
+            mark_team(changes, database, id);
+        else if (kind == "player")
+            if (PLAYER* player = database.get_player(id))
+            {
+                changes.players.insert(id);
+                changes.leagues.insert(player->league_id);
+                mark_team(changes, database, player->team_id);
+            }
+    }
+    for (const auto& [id, text] : read_messages(database))
+        if (auto at = messages.find(id); at == messages.end() || at->second != text)
+        {
+            changes.messages.insert(id);
+            if (const MAIL_MESSAGE* mail = database.get_message(id))
+                for (int32_t league_id : mail->league_ids)
+                    if (league_id != 0)
+                        changes.leagues.insert(league_id);
+        }
+    // A player who moved, retired, came or went shows it on his page, and the leagues
+    // and teams he left and joined on theirs.
+    for (const auto& [id, place] : read_players(database))
+        if (auto at = players.find(id); at == players.end() || at->second != place)
+        {
+            changes.players.insert(id);
+            if (const PLAYER* player = database.get_player(id))
+            {
+                changes.leagues.insert(player->league_id);
+                mark_team(changes, database, player->team_id);
+            }
+        }
+    // A league with news shows it on every page of its teams; the pages of a team's
+    // players show the team.
+    for (int32_t i = 0; i < database.teams.count; ++i)
+        if (const auto* team = static_cast<const TEAM*>(database.teams.items[i]))
+            if (changes.leagues.count(team->league_id) != 0)
+                changes.teams.insert(team->team_id);
+    for (int32_t i = 0; i < database.players.count; ++i)
+        if (const auto* player = static_cast<const PLAYER*>(database.players.items[i]))
+            if (changes.teams.count(player->team_id) != 0)
+                changes.players.insert(player->id);
+    // Scores pages show the day before too, and from the last run's day on the next
+    // games' probable starters.
+    for (int32_t league_id : changes.leagues)
+    {
+        CALENDAR_DATE last_seen;
+        last_seen.set_date_and_time(static_cast<int8_t>(world_day % 100),
+                                    static_cast<int8_t>(world_day / 100 % 100),
+                                    static_cast<int16_t>(world_day / 10000), 0, 0, 0);
+        last_seen.subtract_days(1);
+        const int32_t seen = last_seen.is_set() ? day_number(last_seen) : 0;
+        auto [at, added] = changes.first_changed_day.emplace(league_id, seen);
+        if (!added && seen < at->second)
+            at->second = seen;
+    }
+    return changes;
+}
+
+REPORT_SITE_SNAPSHOT& get_report_site_snapshot(const char* set_name)
+{
+    return report_site_changes_impl::snapshots[set_name ? set_name : ""];
+}
+
+void reset_report_site_snapshots()
+{
+    report_site_changes_impl::snapshots.clear();
+}

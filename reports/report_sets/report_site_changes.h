@@ -1,0 +1,69 @@
+#pragma once
+// What changed in the open game since a report set's last run: the leagues, teams,
+// players and messages whose pages show something new, found by comparing the game
+// with what the last run saw (the games played, the history text files, the messages).
+// Kept in memory only: the first run after a game is opened is a full one.
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/calendar_date.h"
+
+class DATABASE;
+
+struct REPORT_SITE_CHANGES
+{
+    std::set<int32_t> leagues;
+    std::set<int32_t> teams;
+    std::set<int32_t> players;
+    std::set<int32_t> messages; // message ids new or changed
+    std::vector<int32_t> games; // game ids played since the last run
+    // Per league, the first day whose scores page may differ (year * 10000 + month *
+    // 100 + day).
+    std::map<int32_t, int32_t> first_changed_day;
+    // Leagues whose schedule changed (games added, moved or deleted): every day's page
+    // shows it in its strip of days around.
+    std::set<int32_t> schedules;
+};
+
+// The state of the game one set's last run saw.
+class REPORT_SITE_SNAPSHOT
+{
+  public:
+    // Whether a snapshot of this game was taken.
+    bool is_of(const DATABASE* database) const;
+    // Remembers the open game as the run just written it.
+    void take(const DATABASE& database);
+    // What differs between the open game and the snapshot.
+    REPORT_SITE_CHANGES compare(const DATABASE& database) const;
+    void clear();
+
+  private:
+    struct FILE_STATE
+    {
+        int32_t size = 0;
+        int32_t modified = 0;
+        bool operator==(const FILE_STATE&) const = default;
+    };
+    static std::map<std::string, FILE_STATE> read_text_files();
+    static std::map<int32_t, uint64_t> read_messages(const DATABASE& database);
+    // What a person's pages show of his place: league, team, retirement and the draft.
+    static std::map<int32_t, uint64_t> read_players(const DATABASE& database);
+    static std::map<int32_t, uint64_t> read_schedules(const DATABASE& database);
+
+    uint64_t database_serial = 0;
+    bool taken = false;
+    std::vector<uint8_t> played; // by game id - 1
+    std::map<std::string, FILE_STATE> text_files;
+    std::map<int32_t, uint64_t> messages;
+    std::map<int32_t, uint64_t> players;
+    std::map<int32_t, uint64_t> schedules; // by league
+    int32_t world_day = 0;
+};
+
+// The snapshot of a set's last run, by the set's name.
+REPORT_SITE_SNAPSHOT& get_report_site_snapshot(const char* set_name);
+// Forgets every snapshot (tests; a game closed).
+void reset_report_site_snapshots();

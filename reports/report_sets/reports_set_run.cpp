@@ -1,0 +1,635 @@
+// The report run: every page a loaded report set selects, one after another, each
+// listed in the set's upload file list with the code letter of its folder.
+#include <algorithm>
+#include <cstdio>
+#include <set>
+#include <string>
+
+#include "model/database/database.h"
+#include "model/mail/mail_message.h"
+#include "model/people/coach.h"
+#include "model/people/human_manager.h"
+#include "model/players/player.h"
+#include "model/teams/team.h"
+#include "model/world/league.h"
+#include "model/world/scheduled_game.h"
+#include "model/world/world.h"
+#include "platform/app_hooks.h"
+#include "platform/calendar_date.h"
+#include "platform/folder.h"
+#include "platform/folder_scan.h"
+#include "platform/ptrarray.h"
+#include "platform/text_file.h"
+#include "reports/frame/report_page_frame.h"
+#include "reports/games/box_score_page.h"
+#include "reports/news/txt_news_pages.h"
+#include "reports/report_sets/report_makers.h"
+#include "reports/report_sets/report_setting_ids.h"
+#include "reports/report_sets/report_site_changes.h"
+#include "reports/report_sets/reports_set.h"
+#include "reports/report_sets/reports_set_league.h"
+#include "text/template_cache.h"
+#include "text/text_settings.h"
+#include "util/file_operations.h"
+#include "util/open_game.h"
+#include "util/settings_profile.h"
+#include "util/txt_file_cache.h"
+
+namespace reports_set_run_impl
+{
+constexpr const char* DEFAULT_TITLE = "Generating reports... (Hit ESC to cancel)";
+// Fixed progress steps besides two for every league entry.
+constexpr int32_t FIXED_PROGRESS_STEPS = 14;
+
+// The folder codes of the upload list.
+constexpr char CODE_SITE = 'a';
+constexpr char CODE_LEAGUES = 'b';
+constexpr char CODE_TEAMS = 'c';
+constexpr char CODE_PLAYERS = 'd';
+constexpr char CODE_BOX_SCORES = 'e';
+constexpr char CODE_GAME_LOGS = 'f';
+constexpr char CODE_COACHES = 'g';
+constexpr char CODE_IMAGES = 'i';
+
+// The team statistics splits of the complete report level.
+constexpr int32_t BATTING_SPLIT_GROUPS = 2, BATTING_SPLITS = 63;
+constexpr int32_t PITCHING_SPLIT_GROUPS = 4, PITCHING_SPLITS = 30;
+
+// A scores page shows the games of its day and a strip of the days around it.
+constexpr int32_t SCORES_STRIP_HALF = 7;
+
+// Days from 1 January 1970 (the civil calendar's day count).
+int32_t days_since_epoch(int32_t year, int32_t month, int32_t day)
+{
+    year -= month <= 2;
+    const int32_t era = (year >= 0 ? year : year - 399) / 400;
+    const int32_t year_of_era = year - era * 400;
+    const int32_t day_of_year = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
+    const int32_t day_of_era = year_of_era * 365 + year_of_era / 4 - year_of_era / 100 + day_of_year;
+    return era * 146097 + day_of_era - 719468;
+}
+
+// The history text conversions of the league and team groups: key and file kind.
+struct TEXT_PAGE
+{
+    int32_t key;
+    int32_t kind;
+};
+constexpr TEXT_PAGE LEAGUE_TEXT_PAGES[] = {
+    {REPORT_TXT_LEAGUE_TRANSACTIONS, 4}, {REPORT_TXT_LEAGUE_ALL_TRANSACTIONS, 5}, {REPORT_TXT_LEAGUE_NEWS, 6},
+    {REPORT_TXT_LEAGUE_INJURIES, 7},     {REPORT_TXT_LEAGUE_DRAFT_LOG, 8},
+};
+constexpr TEXT_PAGE TEAM_TEXT_PAGES[] = {
+    {REPORT_TXT_TEAM_TRANSACTIONS, 9}, {REPORT_TXT_TEAM_ALL_TRANSACTION, 10}, {REPORT_TXT_TEAM_NEWS, 11},
+    {REPORT_TXT_TEAM_INJURIES, 12},    {REPORT_TXT_TEAM_DEVELOPMENT, 13},
+};
+
+bool list_holds(const PTRARRAY& list, const void* item)
+{
+    for (int32_t i = 0; i < list.count; ++i)
+        if (list.items[i] == item)
+            return true;
+    return false;
+}
+
+void add_once(PTRARRAY& list, void* item)
+{
+    if (item != nullptr && !list_holds(list, item))
+        list.add(item);
+}
+
+// One run of a set: the list file, the set's cancel watch and the page pattern.
+class REPORT_RUN
+{
+  public:
+    // Without a list (an update of the site) nothing is listed; with changes only the
+    // pages they touch are written.
+    REPORT_RUN(REPORTS_SET& set, TEXT_FILE* list, const REPORT_SITE_CHANGES* changes)
+        : set(set), list(list), changes(changes)
+    {
+    }
+
+    // The page pattern: skipped after a cancel and when the key is off; otherwise the
+    // maker runs and its file is listed.
+    void page(int32_t key, char code, const REPORT_MAKER_ARGS& args)
+    {
+        if (!set.check_escape() || set.get_profile()->get_value(key) == 0)
+            return;
+        // A page that was abandoned names no file, and the uploader gets no empty line.
+        const KWEL_STRING name = make_report_page(key, args);
+        if (name.length() > 0)
+            list_line(code, name.c_str());
+    }
+
+    void list_line(char code, const char* name)
+    {
+        if (list == nullptr)
+            return;
+        const char head[3] = {code, '\t', '\0'};
+        list->write_text(head);
+        list->write_text(name);
+        list->write_text("\n");
+    }
+
+    void league_group();
+    void team_group();
+    void player_group();
+    void person_group(const PTRARRAY& people, const char* building, const char* progress, int32_t key);
+    void game_group();
+    void news_group();
+    void image_group();
+
+    REPORTS_SET& set;
+    TEXT_FILE* list;
+    const REPORT_SITE_CHANGES* changes;
+    PTRARRAY teams{100};
+    PTRARRAY allstar_teams{10};
+    PTRARRAY players{1000};
+    PTRARRAY coaches{100};
+    PTRARRAY managers{10};
+
+  private:
+    void league_pages(const REPORTS_SET_LEAGUE& entry);
+    void daily_scores_pages(const LEAGUE& league);
+    void team_pages(const TEAM& team);
+};
+
+REPORT_MAKER_ARGS args_of(int32_t id, int32_t a = 0, int32_t b = 0, int32_t c = 0, const char* text = "")
+{
+    REPORT_MAKER_ARGS args;
+    args.id = id;
+    args.a = a;
+    args.b = b;
+    args.c = c;
+    args.text = text;
+    return args;
+}
+
+void REPORT_RUN::league_pages(const REPORTS_SET_LEAGUE& entry)
+{
+    const LEAGUE& league = *entry.league;
+    const int32_t id = league.league_id;
+    static constexpr int32_t FIRST_PAGES[] = {
+        REPORT_LEAGUE_HOME_PAGE,      REPORT_LEAGUE_STANDINGS_PAGE,  REPORT_LEAGUE_STATS_PAGE,
+        REPORT_LEAGUE_TEAMS_PAGE,     REPORT_LEAGUE_INJURIES_REPORT, REPORT_LEAGUE_HISTORY_PAGE,
+        REPORT_LEAGUE_BATTING_REPORT, REPORT_LEAGUE_PITCHING_REPORT, REPORT_LEAGUE_FIELDING_REPORT,
+    };
+    for (int32_t key : FIRST_PAGES)
+        page(key, CODE_LEAGUES, args_of(id));
+    // Upcoming free agents first, then the present ones, each in four variants.
+    for (int32_t upcoming = 1; upcoming >= 0; --upcoming)
+        for (int32_t variant = 0; variant < 4; ++variant)
+            page(REPORT_LEAGUE_FREE_AGENTS_REPORT, CODE_LEAGUES, args_of(id, -1, upcoming, variant));
+    page(REPORT_LEAGUE_ROOKIE_DRAFT_POOL_REPORT, CODE_LEAGUES, args_of(id, -1));
+    page(REPORT_LEAGUE_TEAM_POWER_RANKINGS_PAGE, CODE_LEAGUES, args_of(id, 0));
+    static constexpr int32_t MIDDLE_PAGES[] = {
+        REPORT_LEAGUE_AVAILABLE_COACHES_PAGE,     REPORT_LEAGUE_TEAM_VS_TEAM,
+        REPORT_LEAGUE_TOP_GAME_PERFORMANCES_PAGE, REPORT_LEAGUE_TOP_PROSPECTS_PAGE,
+        REPORT_LEAGUE_TOP_PLAYERS_PAGE,           REPORT_LEAGUE_TRADING_BLOCK_PAGE,
+    };
+    for (int32_t key : MIDDLE_PAGES)
+        page(key, CODE_LEAGUES, args_of(id));
+    if (league.rules_waiver_period_length != 0)
+        page(REPORT_LEAGUE_WAIVER_WIRE_BLOCK_PAGE, CODE_LEAGUES, args_of(id));
+    if (league.has_child_leagues())
+        page(REPORT_LEAGUE_TOP_MINOR_LEAGUE_SYSTEMS_PAGE, CODE_LEAGUES, args_of(id));
+    if (league.parent_league_id == 0)
+        page(REPORT_LEAGUE_FINANCIAL_PAGE, CODE_LEAGUES, args_of(id));
+    static constexpr int32_t LAST_PAGES[] = {
+        REPORT_LEAGUE_POSITIONAL_STRENGTH_TEAMS,
+        REPORT_LEAGUE_POSITIONAL_STRENGTH_POSITIONS,
+        REPORT_EVALUATE_SCHEDULE,
+        REPORT_SCHEDULE_REPORT_GRID_PAGE,
+    };
+    for (int32_t key : LAST_PAGES)
+        page(key, CODE_LEAGUES, args_of(id));
+    for (const TEXT_PAGE& text : LEAGUE_TEXT_PAGES)
+        page(text.key, CODE_LEAGUES, args_of(id, text.kind, 0, 0));
+    page(REPORT_LEAGUE_PLAYERS_PAGE, CODE_LEAGUES, args_of(id));
+    PTRARRAY letters(26);
+    add_letter_tabs(&letters);
+    for (int32_t i = 0; i < letters.count; ++i)
+        page(REPORT_LEAGUE_PLAYERS_PAGE_LETTER, CODE_LEAGUES,
+             args_of(id, 0, 0, 0, letters.get_string(i).c_str()));
+    delete_strings(&letters);
+    page(REPORT_LEAGUE_SCORES_PAGE, CODE_LEAGUES, args_of(id));
+    if (entry.has_flag(REPORTS_SET_FLAG_SCORES))
+        daily_scores_pages(league);
+}
+
+// One scores page for every day from 1 January of the season to 31 December of the
+// year of the league's last game.
+void REPORT_RUN::daily_scores_pages(const LEAGUE& league)
+{
+    CALENDAR_DATE day;
+    day.set_date_and_time(1, 1, static_cast<int16_t>(league.season_year), 0, 0, 0);
+    if (league.season_year <= 0 || !day.is_set() || db->world == nullptr)
+        return;
+    int32_t last_year = 0;
+    std::set<int32_t> game_days; // days since the epoch with a game of the league
+    const PTRARRAY& games = db->world->scheduled_games;
+    for (int32_t i = 0; i < games.count; ++i)
+    {
+        const auto* game = static_cast<const SCHEDULED_GAME*>(games.items[i]);
+        if (game == nullptr || game->deleted || game->league_id != league.league_id)
+            continue;
+        last_year = std::max<int32_t>(last_year, game->year);
+        game_days.insert(days_since_epoch(game->year, game->month, game->day));
+    }
+    if (last_year == 0)
+        return;
+    // An update starts from the first day whose page shows something new, and passes
+    // over days whose page shows no game: neither on the day nor in its strip of the
+    // week around it, unless the schedule itself changed.
+    int32_t first_day = 0;
+    bool every_day = true;
+    if (changes != nullptr)
+    {
+        auto at = changes->first_changed_day.find(league.league_id);
+        first_day = at != changes->first_changed_day.end() ? at->second : 0;
+        every_day = changes->schedules.count(league.league_id) != 0;
+    }
+    while (day.get_year() <= last_year && set.is_running())
+    {
+        const int32_t number = day.get_year() * 10000 + day.get_month() * 100 + day.get_day();
+        const int32_t ordinal = days_since_epoch(day.get_year(), day.get_month(), day.get_day());
+        const auto near = game_days.lower_bound(ordinal - SCORES_STRIP_HALF);
+        const bool shows_games = near != game_days.end() && *near <= ordinal + SCORES_STRIP_HALF;
+        if (number >= first_day && (every_day || shows_games))
+            page(REPORT_LEAGUE_SCORES_PAGE, CODE_LEAGUES,
+                 args_of(league.league_id, day.get_year(), day.get_month(), day.get_day()));
+        day.add_days(1);
+    }
+}
+
+void REPORT_RUN::league_group()
+{
+    for (int32_t i = 0; i < set.get_league_count(); ++i)
+    {
+        const REPORTS_SET_LEAGUE* entry = set.get_league_entry(i);
+        app_hooks().step_progress_bar();
+        if (changes != nullptr && changes->leagues.count(entry->league->league_id) == 0)
+            continue;
+        std::string message = "League Reports ";
+        message += entry->league_name.c_str();
+        app_hooks().set_progress_bar_message(message.c_str());
+        league_pages(*entry);
+    }
+}
+
+void REPORT_RUN::team_pages(const TEAM& team)
+{
+    const int32_t id = team.team_id;
+    page(REPORT_TEAM_REPORT, CODE_TEAMS, args_of(id));
+    if (set.online_league_level == 1)
+    {
+        page(REPORT_TEAM_BATTING_STATS_REPORT, CODE_TEAMS, args_of(id, 0, 1));
+        page(REPORT_TEAM_PITCHING_STATS_REPORT, CODE_TEAMS, args_of(id, 0, 1));
+    }
+    else if (set.online_league_level == 0)
+    {
+        for (int32_t a = 0; a < BATTING_SPLIT_GROUPS; ++a)
+            for (int32_t b = 1; b <= BATTING_SPLITS; ++b)
+                page(REPORT_TEAM_BATTING_STATS_REPORT, CODE_TEAMS, args_of(id, a, b));
+        for (int32_t a = 0; a < PITCHING_SPLIT_GROUPS; ++a)
+            for (int32_t b = 1; b <= PITCHING_SPLITS; ++b)
+                page(REPORT_TEAM_PITCHING_STATS_REPORT, CODE_TEAMS, args_of(id, a, b));
+    }
+    page(REPORT_TEAM_FIELDING_STATS_REPORT, CODE_TEAMS, args_of(id));
+    page(REPORT_TEAM_RATINGS_REPORT, CODE_TEAMS, args_of(id, -1));
+    page(REPORT_TEAM_POTENTIAL_RATINGS_REPORT, CODE_TEAMS, args_of(id, -1));
+    static constexpr int32_t PAGES[] = {
+        REPORT_TEAM_ROSTER_PAGE,      REPORT_TEAM_STATS_REPORT,       REPORT_TEAM_PERSONNEL_REPORT,
+        REPORT_TEAM_FINANCIAL_REPORT, REPORT_TEAM_TOP_PROSPECTS_PAGE, REPORT_TEAM_PLAYER_SALARY_REPORT,
+    };
+    for (int32_t key : PAGES)
+        page(key, CODE_TEAMS, args_of(id));
+    if (team.has_affiliates())
+        page(REPORT_TEAM_MINOR_LEAGUE_SYSTEM_REPORT, CODE_TEAMS, args_of(id));
+    page(REPORT_TEAM_POSITIONAL_STRENGTH_OVERVIEW, CODE_TEAMS, args_of(id));
+    for (int32_t month = 1; month <= 12; ++month)
+        page(REPORT_TEAM_SCHEDULE_PAGE, CODE_TEAMS, args_of(id, month));
+    for (const TEXT_PAGE& text : TEAM_TEXT_PAGES)
+        page(text.key, CODE_TEAMS, args_of(id, text.kind, 0, 0));
+}
+
+void REPORT_RUN::team_group()
+{
+    app_hooks().set_progress_bar_message("Building List of Teams");
+    if (set.check_escape())
+        for (int32_t e = 0; e < set.get_league_count(); ++e)
+        {
+            const REPORTS_SET_LEAGUE* entry = set.get_league_entry(e);
+            if (!entry->has_flag(REPORTS_SET_FLAG_TEAMS))
+                continue;
+            for (int32_t i = 0; i < db->teams.count; ++i)
+            {
+                auto* team = static_cast<TEAM*>(db->teams.items[i]);
+                if (team != nullptr && !team->deleted && team->league_id == entry->league->league_id &&
+                    (changes == nullptr || changes->teams.count(team->team_id) != 0))
+                    add_once(team->allstar_team ? allstar_teams : teams, team);
+            }
+        }
+    app_hooks().step_progress_bar();
+    if (!set.check_escape())
+        return;
+    for (int32_t i = 0; i < teams.count; ++i)
+    {
+        const auto* team = static_cast<const TEAM*>(teams.items[i]);
+        std::string message = "Team Reports ";
+        message += team->name.c_str();
+        app_hooks().set_progress_bar_message(message.c_str());
+        team_pages(*team);
+    }
+    // An all-star team has no pages of its own but its home page, which its games' box
+    // scores link to.
+    for (int32_t i = 0; i < allstar_teams.count; ++i)
+        page(REPORT_TEAM_REPORT, CODE_TEAMS,
+             args_of(static_cast<const TEAM*>(allstar_teams.items[i])->team_id));
+}
+
+void REPORT_RUN::player_group()
+{
+    app_hooks().set_progress_bar_message("Building List of Players");
+    const bool with_retired = set.get_profile()->get_value(REPORT_INCLUDE_RETIRED_PLAYERS) == 1;
+    if (set.check_escape())
+        for (int32_t e = 0; e < set.get_league_count(); ++e)
+        {
+            const REPORTS_SET_LEAGUE* entry = set.get_league_entry(e);
+            if (!entry->has_flag(REPORTS_SET_FLAG_PLAYERS))
+                continue;
+            const int32_t league_id = entry->league->league_id;
+            for (int32_t i = 0; i < db->players.count; ++i)
+            {
+                auto* player = static_cast<PLAYER*>(db->players.items[i]);
+                if (player == nullptr || player->is_deleted() || player->hidden)
+                    continue;
+                const bool in_league = player->league_id == league_id ||
+                                       (player->draft_eligible && player->draft_league_id == league_id) ||
+                                       player->has_played_in_league(league_id);
+                if (in_league && (with_retired || !player->retired) &&
+                    (changes == nullptr || changes->players.count(player->id) != 0))
+                    add_once(players, player);
+            }
+            PTRARRAY free_agents(100);
+            entry->league->get_eligible_free_agents(&free_agents);
+            for (int32_t i = 0; i < free_agents.count; ++i)
+            {
+                auto* player = static_cast<PLAYER*>(free_agents.items[i]);
+                if (player != nullptr && (with_retired || !player->retired) &&
+                    (changes == nullptr || changes->players.count(player->id) != 0))
+                    add_once(players, player);
+            }
+        }
+    app_hooks().step_progress_bar();
+    if (!set.check_escape())
+        return;
+    for (int32_t n = 0; n < players.count; ++n)
+    {
+        if (n % 20 == 0)
+        {
+            char message[64];
+            std::snprintf(message, sizeof message, "Player Report %d...", static_cast<int>(n));
+            app_hooks().set_progress_bar_message(message);
+        }
+        page(REPORT_PLAYER_REPORT, CODE_PLAYERS, args_of(static_cast<const PLAYER*>(players.items[n])->id));
+    }
+}
+
+// Coaches and human managers: every person of a league the set takes players of, by
+// the league he is in or was in last.
+void REPORT_RUN::person_group(const PTRARRAY& people, const char* building, const char* progress, int32_t key)
+{
+    PTRARRAY& chosen = key == REPORT_COACH_REPORT ? coaches : managers;
+    app_hooks().set_progress_bar_message(building);
+    if (set.check_escape())
+        for (int32_t e = 0; e < set.get_league_count(); ++e)
+        {
+            const REPORTS_SET_LEAGUE* entry = set.get_league_entry(e);
+            if (!entry->has_flag(REPORTS_SET_FLAG_PLAYERS))
+                continue;
+            const int32_t league_id = entry->league->league_id;
+            for (int32_t i = 0; i < people.count; ++i)
+            {
+                auto* person = static_cast<PERSON*>(people.items[i]);
+                if (person != nullptr && !person->is_deleted() &&
+                    (person->league_id == league_id || person->last_league_id == league_id) &&
+                    (changes == nullptr || changes->leagues.count(league_id) != 0))
+                    add_once(chosen, person);
+            }
+        }
+    app_hooks().step_progress_bar();
+    if (!set.check_escape())
+        return;
+    for (int32_t n = 0; n < chosen.count; ++n)
+    {
+        if (n % 20 == 0)
+        {
+            char message[64];
+            std::snprintf(message, sizeof message, "%s%d...", progress, static_cast<int>(n));
+            app_hooks().set_progress_bar_message(message);
+        }
+        page(key, CODE_COACHES, args_of(static_cast<const PERSON*>(chosen.items[n])->id));
+    }
+}
+
+void REPORT_RUN::game_group()
+{
+    if (!set.check_escape() || db->world == nullptr)
+        return;
+    const FOLDER* box_scores = get_open_game_folder(OPEN_GAME_FOLDER_HTML_BOX_SCORES);
+    const FOLDER* texts = get_open_game_folder(OPEN_GAME_FOLDER_TXT_LEAGUES);
+    const CALENDAR_DATE since = set.get_since_date();
+    const PTRARRAY& games = db->world->scheduled_games;
+    for (int32_t e = 0; e < set.get_league_count(); ++e)
+    {
+        const REPORTS_SET_LEAGUE* entry = set.get_league_entry(e);
+        const bool box = entry->has_flag(REPORTS_SET_FLAG_BOX_SCORES);
+        const bool log = entry->has_flag(REPORTS_SET_FLAG_GAME_LOGS);
+        if (!box && !log)
+            continue;
+        std::string message = "Box Scores/Logs ";
+        message += entry->league_name.c_str();
+        app_hooks().set_progress_bar_message(message.c_str());
+        for (int32_t i = 0; i < games.count; ++i)
+        {
+            const auto* game = static_cast<const SCHEDULED_GAME*>(games.items[i]);
+            if (game == nullptr || game->deleted || !game->played ||
+                game->league_id != entry->league->league_id)
+                continue;
+            // An update writes the logs of the games played since; box scores are only
+            // listed, and only a full run lists.
+            if (changes != nullptr && std::find(changes->games.begin(), changes->games.end(),
+                                                game->game_id) == changes->games.end())
+                continue;
+            if (set.get_days_back() != 0)
+            {
+                CALENDAR_DATE played;
+                played.set_date_and_time(static_cast<int8_t>(game->day), static_cast<int8_t>(game->month),
+                                         game->year, 0, 0, 0);
+                // Games of the first day itself count.
+                if (since.is_day_after(played))
+                    continue;
+            }
+            if (box && box_scores != nullptr)
+            {
+                const KWEL_STRING name = get_box_score_file_name(game->game_id);
+                if (does_file_exist(name.c_str(), *box_scores) && set.check_escape() &&
+                    set.get_profile()->get_value(REPORT_BOX_SCORE_FILE) != 0)
+                    list_line(CODE_BOX_SCORES, name.c_str());
+            }
+            if (log && texts != nullptr)
+            {
+                char name[48];
+                std::snprintf(name, sizeof name, "log_%d.txt", static_cast<int>(game->game_id));
+                if (does_file_exist(name, *texts))
+                    page(REPORT_GAME_LOG_FILE, CODE_GAME_LOGS, args_of(game->game_id));
+            }
+        }
+    }
+}
+
+void REPORT_RUN::news_group()
+{
+    if (!set.check_escape())
+        return;
+    const CALENDAR_DATE since = set.get_since_date();
+    for (int32_t e = 0; e < set.get_league_count(); ++e)
+    {
+        const REPORTS_SET_LEAGUE* entry = set.get_league_entry(e);
+        if (!entry->has_flag(REPORTS_SET_FLAG_NEWS))
+            continue;
+        std::string message = "News Files ";
+        message += entry->league_name.c_str();
+        app_hooks().set_progress_bar_message(message.c_str());
+        const int32_t league_id = entry->league->league_id;
+        for (int32_t i = 0; i < db->messages.count; ++i)
+        {
+            const auto* mail = static_cast<const MAIL_MESSAGE*>(db->messages.items[i]);
+            if (mail == nullptr || mail->deleted)
+                continue;
+            if (set.get_days_back() != 0 && since.is_day_after(mail->date))
+                continue;
+            if (changes != nullptr && changes->messages.count(mail->message_id) == 0)
+                continue;
+            if (mail->league_ids[0] == league_id || mail->league_ids[1] == league_id)
+                page(REPORT_LEAGUE_NEWS_ARTICLE_PAGE, CODE_LEAGUES, args_of(league_id, mail->message_id));
+        }
+    }
+}
+
+void REPORT_RUN::image_group()
+{
+    const FOLDER* images = get_open_game_folder(OPEN_GAME_FOLDER_HTML_IMAGES);
+    if (list == nullptr || !set.check_escape() || set.copy_images != 1 || images == nullptr)
+        return;
+    app_hooks().set_progress_bar_message("Adding images to files list...");
+    FOLDER_ENTRY* entries = nullptr;
+    int32_t count = 0;
+    images->get_entry_list(false, false, false, &entries, &count, nullptr, 0, 1000, 500);
+    for (int32_t i = 0; i < count; ++i)
+    {
+        // Only plain names go on the list: the uploader would send anything else.
+        const char* name = entries[i].name;
+        bool plain = name[0] != '\0' && name[0] != '.';
+        for (const char* c = name; plain && *c; ++c)
+            plain = static_cast<unsigned char>(*c) >= 0x20 && *c != 0x7f && *c != '/';
+        if (plain)
+            list_line(CODE_IMAGES, name);
+    }
+    free_entry_list(&entries);
+}
+} // namespace reports_set_run_impl
+
+bool REPORTS_SET::create_reports(KWEL_STRING& title)
+{
+    using namespace reports_set_run_impl;
+    if (profile == nullptr || db == nullptr)
+        return false;
+    flush_txt_file_cache();
+    const FOLDER* import_export = get_open_game_folder(OPEN_GAME_FOLDER_IMPORT_EXPORT);
+    KWEL_STRING list_name(name.c_str());
+    list_name.append("_files.txt");
+    TEXT_FILE* list = import_export ? import_export->open_text_file(list_name.c_str(), 1) : nullptr;
+    if (list == nullptr)
+    {
+        error_msgbox("REPORTS_SET::create_reports - could not create text file");
+        return false;
+    }
+    const bool completed = run_reports(title, list, nullptr);
+    close_text_file(list);
+    // The site is whole now: the next update writes only what changes from here.
+    REPORT_SITE_SNAPSHOT& snapshot = get_report_site_snapshot(name.c_str());
+    if (completed)
+        snapshot.take(*db);
+    else
+        snapshot.clear();
+    return completed;
+}
+
+bool REPORTS_SET::update_reports(KWEL_STRING& title)
+{
+    using namespace reports_set_run_impl;
+    if (profile == nullptr || db == nullptr)
+        return false;
+    REPORT_SITE_SNAPSHOT& snapshot = get_report_site_snapshot(name.c_str());
+    if (!snapshot.is_of(db))
+        return create_reports(title);
+    const REPORT_SITE_CHANGES changes = snapshot.compare(*db);
+    const bool completed = run_reports(title, nullptr, &changes);
+    if (completed)
+        snapshot.take(*db);
+    else
+        snapshot.clear();
+    return completed;
+}
+
+bool REPORTS_SET::run_reports(KWEL_STRING& title, TEXT_FILE* list, const REPORT_SITE_CHANGES* changes)
+{
+    using namespace reports_set_run_impl;
+    start_escape_watch();
+    // The templates stay cached across the whole run and go once at its end.
+    const bool keep_templates = text_settings.cache_templates;
+    text_settings.cache_templates = true;
+
+    if (title.length() == 0)
+        title = DEFAULT_TITLE;
+    app_hooks().show_progress_bar(title.c_str(), "RVX Reports...", 2 * leagues.count + FIXED_PROGRESS_STEPS,
+                                  false);
+    app_hooks().step_progress_bar();
+    REPORT_RUN run(*this, list, changes);
+    run.page(REPORT_RVX_HOME_PAGE, CODE_SITE, REPORT_MAKER_ARGS());
+    run.list_line(CODE_SITE, "styles.css");
+    app_hooks().step_progress_bar();
+    if (check_escape() && leagues.count > 0)
+        run.league_group();
+    app_hooks().step_progress_bar();
+    run.team_group();
+    app_hooks().step_progress_bar();
+    run.player_group();
+    app_hooks().step_progress_bar();
+    run.person_group(db->coaches, "Building List of Coaches", "Coach Reports ", REPORT_COACH_REPORT);
+    app_hooks().step_progress_bar();
+    run.person_group(db->human_managers, "Building List of Human Managers", "Manager Reports ",
+                     REPORT_HUMAN_MANAGER_REPORT);
+    app_hooks().step_progress_bar();
+    run.game_group();
+    app_hooks().step_progress_bar();
+    run.news_group();
+    app_hooks().step_progress_bar();
+    // The history section of each league comes with the history reports.
+    app_hooks().step_progress_bar();
+    run.image_group();
+
+    run.teams.clear();
+    run.allstar_teams.clear();
+    run.players.clear();
+    run.coaches.clear();
+    run.managers.clear();
+    text_settings.cache_templates = keep_templates;
+    if (!keep_templates)
+        clear_templates();
+    app_hooks().close_progress_bar();
+    g_news_page_too_big = false;
+    return running != 0;
+}

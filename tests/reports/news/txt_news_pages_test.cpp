@@ -1,0 +1,168 @@
+#include "reports/news/txt_news_pages.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "model/teams/team.h"
+#include "tests/reports/report_page_fixture.h"
+#include "tests/reports/strict_html.h"
+
+namespace txt_news_pages_test
+{
+class TxtNewsPagesTest : public report_page_fixture::ReportPageTest
+{
+  protected:
+    void SetUp() override
+    {
+        ReportPageTest::SetUp();
+        g_news_page_too_big = false;
+    }
+    void TearDown() override
+    {
+        g_news_page_too_big = false;
+        ReportPageTest::TearDown();
+    }
+    void write_league_file(const std::string& name, const std::string& text)
+    {
+        kwel_test::write_file(folder_path(OPEN_GAME_FOLDER_TXT_LEAGUES) + "/" + name, text);
+    }
+    std::string league_page(const std::string& name)
+    {
+        return read_page(OPEN_GAME_FOLDER_HTML_LEAGUES, name);
+    }
+    static size_t at(const std::string& page, const std::string& text) { return page.find(text); }
+};
+
+TEST_F(TxtNewsPagesTest, NewestDateFirstAndTheLinesOfADayInFileOrder)
+{
+    write_league_file("league_1_news.txt", "20110305\tfirst of the fifth\n20110305\tsecond of the fifth\n"
+                                           "20110307\tthe seventh\nno date here\n2011030X\tbad date\n");
+    EXPECT_STREQ(convert_txt_news_file_to_html(6, 1, 0, 0, 1).c_str(), "league_1_news.html");
+    const std::string page = league_page("league_1_news.html");
+    const size_t seventh = at(page, "Monday, March 7th, 2011");
+    const size_t fifth = at(page, "Saturday, March 5th, 2011");
+    ASSERT_NE(seventh, std::string::npos) << page;
+    ASSERT_NE(fifth, std::string::npos);
+    EXPECT_LT(seventh, fifth);
+    EXPECT_LT(at(page, "line1\"><td class=\"l\">first of the fifth"),
+              at(page, "line2\"><td class=\"l\">second of the fifth"));
+    EXPECT_EQ(at(page, "no date here"), std::string::npos);
+    EXPECT_EQ(at(page, "bad date"), std::string::npos);
+    EXPECT_TRUE(strict_html::read(page).errors.empty());
+}
+
+TEST_F(TxtNewsPagesTest, MonthPagesWithTheirMenu)
+{
+    write_league_file("league_1_transactions.txt",
+                      "20110210\tin February\n20110301\tin March\n20110220\tFebruary again\n");
+    // Without a selection the last month met names the page.
+    EXPECT_STREQ(convert_txt_news_file_to_html(4, 1, 0, 0, 1).c_str(), "league_1_transactions_2_2011.html");
+    std::string page = league_page("league_1_transactions_2_2011.html");
+    EXPECT_NE(at(page, "Major Transactions Feb 2011"), std::string::npos);
+    const size_t feb = at(page, "league_1_transactions_2_2011.html\">Feb 2011");
+    const size_t mar = at(page, "league_1_transactions_3_2011.html\">Mar 2011");
+    ASSERT_NE(feb, std::string::npos);
+    ASSERT_NE(mar, std::string::npos);
+    EXPECT_NE(page.find("league_1_transactions_2_2011.html\">Feb 2011", mar), std::string::npos);
+    EXPECT_EQ(at(page, "in March"), std::string::npos);
+    // Paging 2: every line on the page of no month.
+    EXPECT_STREQ(convert_txt_news_file_to_html(4, 1, 0, 0, 2).c_str(), "league_1_transactions_0_0.html");
+    page = league_page("league_1_transactions_0_0.html");
+    for (const char* line : {"in February", "in March", "February again"})
+        EXPECT_NE(at(page, line), std::string::npos) << line;
+}
+
+TEST_F(TxtNewsPagesTest, DraftLogsByGroupsOfTenRounds)
+{
+    std::string log;
+    for (int round = 1; round <= 23; ++round)
+        log += "\tRound " + std::to_string(round) + ", Pick 1: someone " + std::to_string(round) + "\n";
+    log += "not a pick\n";
+    write_league_file("league_1_draft_log.txt", log);
+    EXPECT_STREQ(convert_txt_news_file_to_html(8, 1, 0, 0, 1).c_str(), "league_1_draft_log_2.html");
+    const std::string page = league_page("league_1_draft_log_2.html");
+    for (const char* menu : {"R1-R9", "R10-R19", "R20-R29"})
+        EXPECT_NE(at(page, menu), std::string::npos) << menu;
+    EXPECT_NE(at(page, "2011 Draft Log Round 20 - Round 29"), std::string::npos);
+    EXPECT_LT(at(page, "someone 23"), at(page, "someone 20"));
+    EXPECT_EQ(at(page, "someone 19"), std::string::npos);
+    EXPECT_EQ(at(page, "not a pick"), std::string::npos);
+    EXPECT_TRUE(strict_html::read(page).errors.empty());
+}
+
+// A history file is outside input (edited or imported): only the program's own links
+// and bold survive as markup.
+TEST_F(TxtNewsPagesTest, HistoryLinesCarryNoForeignMarkup)
+{
+    const struct
+    {
+        const char* line;
+        const char* shown;
+    } cases[] = {
+        {"<script>alert(1)</script>", "&lt;script&gt;alert(1)&lt;/script&gt;"},
+        {"<a href=\"javascript:alert(1)\">x</a>",
+         "&lt;a href=&quot;javascript:alert(1)&quot;&gt;x&lt;/a&gt;"},
+        {"<a href=\"../players/player_12.html\">A &amp; B</a> signed",
+         "<a href=\"../players/player_12.html\">A &amp; B</a> signed"},
+        {"<b>bold</b> & more", "<b>bold</b> &amp; more"},
+        {"<b>left open <a href=\"../teams/team_3.html\">Team",
+         "<b>left open <a href=\"../teams/team_3.html\">Team</a></b>"},
+        {"%s %n [%TITLE] :player#1", "%s %n [%TITLE] :player#1"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(make_history_line_safe(c.line), c.shown) << c.line;
+
+    std::string text;
+    for (const auto& c : cases)
+        text += std::string("20110601\t") + c.line + "\n";
+    write_league_file("league_1_news.txt", text);
+    convert_txt_news_file_to_html(6, 1, 0, 0, 2);
+    const std::string page = league_page("league_1_news.html");
+    EXPECT_EQ(at(page, "<script>alert"), std::string::npos);
+    EXPECT_EQ(at(page, "javascript:alert(1)\">"), std::string::npos);
+    const strict_html::PAGE read = strict_html::read(page);
+    EXPECT_TRUE(read.errors.empty());
+    bool player_link = false;
+    for (const strict_html::LINK& link : read.links)
+        player_link = player_link || link.href == "../players/player_12.html";
+    EXPECT_TRUE(player_link);
+}
+
+TEST_F(TxtNewsPagesTest, MissingFilesUnknownKindsAndTeamPages)
+{
+    EXPECT_STREQ(convert_txt_news_file_to_html(7, 1, 0, 0, 2).c_str(), "league_1_injuries.html");
+    EXPECT_NE(league_page("league_1_injuries.html").find("No injuries"), std::string::npos);
+    EXPECT_STREQ(convert_txt_news_file_to_html(14, 1, 0, 0, 2).c_str(), "");
+    ASSERT_EQ(hooks.errors.size(), 1u);
+    EXPECT_EQ(hooks.errors[0], "convert_txt_news_file_to_html - unknown txt file type");
+
+    TEAM* team = teams[0];
+    team->name = "Hostile <b>";
+    kwel_test::write_file(folder_path(OPEN_GAME_FOLDER_TXT_TEAMS) + "/team_" + std::to_string(team->team_id) +
+                              "_development.txt",
+                          "20110601\tgrew\n");
+    const std::string name = "team_" + std::to_string(team->team_id) + "_development.html";
+    EXPECT_STREQ(convert_txt_news_file_to_html(13, team->team_id, 0, 0, 2).c_str(), name.c_str());
+    const std::string page = read_page(OPEN_GAME_FOLDER_HTML_TEAMS, name);
+    EXPECT_NE(page.find("grew"), std::string::npos);
+    EXPECT_EQ(page.find("Hostile <b>"), std::string::npos);
+    EXPECT_NE(page.find("../images/pixel.gif"), std::string::npos);
+    EXPECT_TRUE(strict_html::read(page).errors.empty());
+}
+
+TEST_F(TxtNewsPagesTest, APageOfMoreThan2000PiecesIsFlaggedTooBig)
+{
+    std::string text;
+    for (int i = 0; i < 1000; ++i)
+        text += "20110601\tline\n";
+    write_league_file("league_1_news.txt", text);
+    convert_txt_news_file_to_html(6, 1, 0, 0, 2);
+    EXPECT_FALSE(g_news_page_too_big);
+    for (int i = 0; i < 1000; ++i)
+        text += "20110602\tline\n";
+    write_league_file("league_1_news.txt", text);
+    convert_txt_news_file_to_html(6, 1, 0, 0, 2);
+    EXPECT_TRUE(g_news_page_too_big);
+}
+} // namespace txt_news_pages_test

@@ -1,0 +1,77 @@
+// A league made as the new game makes it plays a month with the report site kept current
+// after every day; the site is then the same, file for file, as one full run writes it.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "reports/report_sets/reports_set.h"
+#include "tests/common/test_files.h"
+#include "tests/reports/report_sets/simulated_league.h"
+
+namespace report_site_update_test
+{
+// "15-06-2011" of a title bar becomes "DATE": a page an update left alone names the day
+// it was written.
+std::string mask_dates(std::string page)
+{
+    const auto digit = [&](size_t at) { return std::isdigit(static_cast<unsigned char>(page[at])) != 0; };
+    for (size_t at = 0; at + 10 <= page.size(); ++at)
+        if (page[at + 2] == '-' && page[at + 5] == '-' && digit(at) && digit(at + 1) && digit(at + 3) &&
+            digit(at + 4) && digit(at + 6) && digit(at + 7) && digit(at + 8) && digit(at + 9))
+            page.replace(at, 10, "DATE");
+    return page;
+}
+
+// Every page of the site, its dates masked.
+std::map<std::string, std::string> read_site()
+{
+    std::map<std::string, std::string> pages;
+    const std::string root = get_open_game_folder(OPEN_GAME_FOLDER_HTML)->get_path();
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root))
+        if (entry.is_regular_file() && entry.path().extension() == ".html")
+            pages[entry.path().string().substr(root.size())] =
+                mask_dates(kwel_test::read_file(entry.path().string()));
+    return pages;
+}
+
+using ReportSiteUpdateTest = simulated_league::SimulatedLeagueTest;
+
+TEST_F(ReportSiteUpdateTest, AMonthOfDailyUpdatesEqualsOneFullRun)
+{
+    ASSERT_NO_FATAL_FAILURE(make_league_on_opening_day(2));
+    // The user keeps the site current daily: the day step updates it after each day.
+    REPORTS_SET set;
+    ASSERT_TRUE(set.load(REPORTS_SET_ONLINE_LEAGUE));
+    set.set_days_back(0);
+    ASSERT_TRUE(set.save());
+    app_config_hooks().write_app_config_string("report_site_daily_update", "1");
+    install_report_set_service(true);
+    ASSERT_NO_FATAL_FAILURE(play_days(30));
+    // The first update was a full run; the others wrote no upload list of their own.
+    const std::string list = std::string(get_open_game_folder(OPEN_GAME_FOLDER_IMPORT_EXPORT)->get_path()) +
+                             "/reports_set_online_league_files.txt";
+    ASSERT_TRUE(std::filesystem::exists(list));
+    const auto listed_at = std::filesystem::last_write_time(list);
+
+    const std::map<std::string, std::string> updated = read_site();
+    KWEL_STRING title;
+    ASSERT_TRUE(set.create_reports(title));
+    EXPECT_NE(std::filesystem::last_write_time(list), listed_at);
+    const std::map<std::string, std::string> full = read_site();
+    EXPECT_EQ(updated.size(), full.size());
+    int32_t differing = 0;
+    for (const auto& [name, page] : full)
+    {
+        auto at = updated.find(name);
+        if (at == updated.end() || at->second != page)
+        {
+            ADD_FAILURE() << name << (at == updated.end() ? " missing after the updates" : " differs");
+            if (++differing > 5)
+                break;
+        }
+    }
+}
+} // namespace report_site_update_test

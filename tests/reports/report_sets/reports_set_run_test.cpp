@@ -1,0 +1,338 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "common/recording_hooks.h"
+#include "model/players/player.h"
+#include "model/teams/team.h"
+#include "model/world/league.h"
+#include "model/world/scheduled_game.h"
+#include "model/world/world.h"
+#include "platform/keyboard_handler.h"
+#include "platform/platform_clock.h"
+#include "reports/report_sets/report_makers.h"
+#include "reports/report_sets/report_set_service.h"
+#include "reports/report_sets/report_setting_ids.h"
+#include "reports/report_sets/reports_set.h"
+#include "reports/report_sets/reports_set_league.h"
+#include "tests/reports/report_page_fixture.h"
+#include "util/season_almanac.h"
+#include "util/settings_profile.h"
+
+namespace reports_set_run_test
+{
+std::vector<std::string> lines_of(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+bool holds(const std::vector<std::string>& lines, const std::string& line)
+{
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+// The progress box's step count, besides the steps.
+struct PROGRESS_HOOKS : RECORDING_HOOKS
+{
+    int32_t shown_steps = -1;
+    void show_progress_bar(const char*, const char*, int32_t steps, bool) override { shown_steps = steps; }
+};
+
+class ReportsSetRunTest : public report_page_fixture::ReportPageTest
+{
+  protected:
+    REPORTS_SET set;
+
+    void SetUp() override
+    {
+        ReportPageTest::SetUp();
+        reset_report_makers();
+        install_built_report_makers();
+        ASSERT_TRUE(set.load(REPORTS_SET_ONLINE_LEAGUE));
+    }
+    void TearDown() override
+    {
+        reset_report_makers();
+        reset_platform_clock();
+        get_last_key();
+        ReportPageTest::TearDown();
+    }
+
+    void all_keys(uint16_t value)
+    {
+        for (int32_t id = 0; id < REPORT_SETTING_COUNT; ++id)
+            set.get_profile()->set_value(id, value);
+    }
+    void only_keys(std::initializer_list<int32_t> keys)
+    {
+        all_keys(0);
+        for (int32_t key : keys)
+            set.get_profile()->set_value(key, 1);
+    }
+    std::vector<std::string> run(bool expect = true)
+    {
+        KWEL_STRING title;
+        EXPECT_EQ(set.create_reports(title), expect);
+        return lines_of(read_page(OPEN_GAME_FOLDER_IMPORT_EXPORT, "reports_set_online_league_files.txt"));
+    }
+    REPORTS_SET_LEAGUE& entry() { return *set.get_league_entry(0); }
+    void write_in(OPEN_GAME_FOLDER folder, const std::string& name)
+    {
+        kwel_test::write_file(folder_path(folder) + "/" + name, "x");
+    }
+};
+
+TEST_F(ReportsSetRunTest, EveryKeyOffListsTheStyleSheetAlone)
+{
+    all_keys(0);
+    set.copy_images = 0;
+    EXPECT_EQ(run(), (std::vector<std::string>{"a\tstyles.css"}));
+}
+
+TEST_F(ReportsSetRunTest, ASetWithoutLeaguesWritesTheHomePageAndListsTheImages)
+{
+    PROGRESS_HOOKS progress;
+    league->deleted = true;
+    REPORTS_SET empty;
+    ASSERT_TRUE(empty.load("reports_set_empty"));
+    ASSERT_EQ(empty.get_league_count(), 0);
+    write_in(OPEN_GAME_FOLDER_HTML_IMAGES, "logo.png");
+    write_in(OPEN_GAME_FOLDER_HTML_IMAGES, ".hidden");
+    write_in(OPEN_GAME_FOLDER_HTML_IMAGES, "bad\tname.png");
+    KWEL_STRING title;
+    ASSERT_TRUE(empty.create_reports(title));
+    EXPECT_STREQ(title.c_str(), "Generating reports... (Hit ESC to cancel)");
+    EXPECT_EQ(progress.shown_steps, 14);
+    const auto lines = lines_of(read_page(OPEN_GAME_FOLDER_IMPORT_EXPORT, "reports_set_empty_files.txt"));
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(lines[0], "a\tindex.html");
+    EXPECT_EQ(lines[1], "a\tstyles.css");
+    EXPECT_TRUE(holds(lines, "i\tlogo.png"));
+    for (const std::string& line : lines)
+    {
+        EXPECT_EQ(line.find("bad"), std::string::npos);
+        EXPECT_EQ(line.find(".hidden"), std::string::npos);
+        EXPECT_NE(line.front(), 'b') << line;
+    }
+    // The stand-in is a real page under the name the home page will have.
+    EXPECT_NE(read_page(OPEN_GAME_FOLDER_HTML, "index.html").find("not available yet"), std::string::npos);
+}
+
+// Conditions of the league pages: waivers, affiliates, a parent league.
+TEST_F(ReportsSetRunTest, LeaguePagesFollowTheLeaguesRules)
+{
+    only_keys({REPORT_LEAGUE_WAIVER_WIRE_BLOCK_PAGE, REPORT_LEAGUE_TOP_MINOR_LEAGUE_SYSTEMS_PAGE,
+               REPORT_LEAGUE_FINANCIAL_PAGE});
+    set.copy_images = 0;
+    auto lines = run();
+    EXPECT_TRUE(holds(lines, "b\tleague_1_waiver_wire_block.html"));
+    EXPECT_TRUE(holds(lines, "b\tleague_1_financial_report.html"));
+    EXPECT_FALSE(holds(lines, "b\tleague_1_top_minor_league_systems.html"));
+    league->rules_waiver_period_length = 0;
+    league->parent_league_id = 7;
+    lines = run();
+    EXPECT_EQ(lines, (std::vector<std::string>{"a\tstyles.css"}));
+}
+
+TEST_F(ReportsSetRunTest, DailyScoresRunFromNewYearToTheLastGamesYearEnd)
+{
+    only_keys({REPORT_LEAGUE_SCORES_PAGE});
+    set.copy_images = 0;
+    auto* next_year = new SCHEDULED_GAME(*scheduled);
+    next_year->year = 2012;
+    next_year->month = 1;
+    database->world->scheduled_games.add(next_year);
+    auto lines = run();
+    ASSERT_EQ(lines.size(), 1u + 1u + 366u + 365u);
+    EXPECT_EQ(lines[1], "b\tleague_1_scores.html");
+    EXPECT_EQ(lines[2], "b\tleague_1_scores_2011_01_01.html");
+    EXPECT_EQ(lines.back(), "b\tleague_1_scores_2012_12_31.html");
+    entry().flags[REPORTS_SET_FLAG_SCORES] = 0;
+    EXPECT_EQ(run().size(), 2u);
+}
+
+// Box scores are listed only when their file exists; game logs only from a log text.
+TEST_F(ReportsSetRunTest, PlayedGamesByTheirFilesAndDaysBack)
+{
+    only_keys({REPORT_BOX_SCORE_FILE, REPORT_GAME_LOG_FILE});
+    set.copy_images = 0;
+    scheduled->played = 1;
+    auto* old_game = new SCHEDULED_GAME(*scheduled);
+    old_game->day = 1;
+    database->world->scheduled_games.add(old_game);
+    old_game->game_id = database->world->scheduled_games.count;
+    auto* on_the_day = new SCHEDULED_GAME(*scheduled);
+    on_the_day->day = 8;
+    database->world->scheduled_games.add(on_the_day);
+    on_the_day->game_id = database->world->scheduled_games.count;
+    for (int32_t id = 1; id <= 3; ++id)
+        write_in(OPEN_GAME_FOLDER_HTML_BOX_SCORES, "game_box_" + std::to_string(id) + ".html");
+    std::filesystem::remove(folder_path(OPEN_GAME_FOLDER_HTML_BOX_SCORES) + "/game_box_1.html");
+    write_in(OPEN_GAME_FOLDER_TXT_LEAGUES, "log_1.txt");
+
+    set.set_days_back(0);
+    auto lines = run();
+    EXPECT_EQ(lines, (std::vector<std::string>{"a\tstyles.css", "f\tlog_1.html", "e\tgame_box_2.html",
+                                               "e\tgame_box_3.html"}));
+    set.set_days_back(7);
+    lines = run();
+    EXPECT_EQ(lines, (std::vector<std::string>{"a\tstyles.css", "f\tlog_1.html", "e\tgame_box_3.html"}));
+}
+
+// A player of two chosen leagues gets one page; key 0 must be exactly 1 for retired ones.
+TEST_F(ReportsSetRunTest, PlayersAreListedOnceAndRetiredOnlyOnRequest)
+{
+    only_keys({REPORT_PLAYER_REPORT});
+    set.copy_images = 0;
+    auto* second = new LEAGUE();
+    second->league_id = 2;
+    second->name = "Second";
+    database->world->leagues.add(second);
+    database->clear_league_cache();
+    REPORTS_SET_LEAGUE* extra = new REPORTS_SET_LEAGUE();
+    extra->league = second;
+    set.add_league_entry(extra);
+    PLAYER* both = hitter(0, 0);
+    both->draft_eligible = 1;
+    both->draft_league_id = 2;
+    PLAYER* retired = hitter(0, 1);
+    retired->retired = 1;
+    const std::string both_line = "d\tplayer_" + std::to_string(both->id) + ".html";
+    const std::string retired_line = "d\tplayer_" + std::to_string(retired->id) + ".html";
+
+    auto lines = run();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), both_line), 1);
+    EXPECT_FALSE(holds(lines, retired_line));
+    set.get_profile()->set_value(REPORT_INCLUDE_RETIRED_PLAYERS, 2);
+    EXPECT_FALSE(holds(run(), retired_line));
+    set.get_profile()->set_value(REPORT_INCLUDE_RETIRED_PLAYERS, 1);
+    EXPECT_TRUE(holds(run(), retired_line));
+}
+
+REPORTS_SET* escape_set = nullptr;
+
+// A team page whose writing takes long enough for the next look to see the ESC
+// pressed meanwhile.
+KWEL_STRING slow_team_page(const REPORT_MAKER_ARGS& args)
+{
+    set_last_key(9);
+    advance_milliseconds_clock(REPORTS_SET_ESCAPE_POLL_MS);
+    return make_report_stand_in_page(REPORT_TEAM_REPORT, args);
+}
+
+TEST_F(ReportsSetRunTest, EscapeInTheTeamGroupEndsTheRun)
+{
+    only_keys({REPORT_TEAM_REPORT, REPORT_TEAM_ROSTER_PAGE, REPORT_PLAYER_REPORT, REPORT_COACH_REPORT,
+               REPORT_LEAGUE_NEWS_ARTICLE_PAGE});
+    set_milliseconds_clock(1000);
+    install_report_maker(REPORT_TEAM_REPORT, slow_team_page);
+    const auto lines = run(false);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[1], "c\tteam_" + std::to_string(teams[0]->team_id) + ".html");
+}
+
+// The whole site of the fixture world with every key on, as the upload list names it.
+TEST_F(ReportsSetRunTest, TheFullRunListsEveryPageOnce)
+{
+    scheduled->played = 1;
+    write_in(OPEN_GAME_FOLDER_HTML_BOX_SCORES, "game_box_1.html");
+    set.set_days_back(0);
+    entry().flags[REPORTS_SET_FLAG_SCORES] = 0;
+    set.copy_images = 0;
+    const auto lines = run();
+    std::string text;
+    for (const std::string& line : lines)
+    {
+        EXPECT_GT(line.size(), 2u) << "an empty name is listed";
+        text += line + "\n";
+    }
+    report_page_fixture::expect_golden(text, "reports_set_online_league_files.txt");
+    // Every listed page exists in its folder.
+    const std::pair<char, OPEN_GAME_FOLDER> folders[] = {
+        {'a', OPEN_GAME_FOLDER_HTML},
+        {'b', OPEN_GAME_FOLDER_HTML_LEAGUES},
+        {'c', OPEN_GAME_FOLDER_HTML_TEAMS},
+        {'d', OPEN_GAME_FOLDER_HTML_PLAYERS},
+        {'e', OPEN_GAME_FOLDER_HTML_BOX_SCORES},
+        {'g', OPEN_GAME_FOLDER_HTML_COACHES},
+    };
+    for (const std::string& line : lines)
+        for (const auto& [code, folder] : folders)
+        {
+            if (line[0] == code && line != "a\tstyles.css")
+            {
+                EXPECT_TRUE(std::filesystem::exists(folder_path(folder) + "/" + line.substr(2))) << line;
+            }
+        }
+}
+} // namespace reports_set_run_test
+
+namespace reports_set_run_test
+{
+// The almanac at the year's end runs the almanac set through the hooks start-up installs
+// and files every page its list names under news/almanac_<year>.
+TEST_F(ReportsSetRunTest, TheAlmanacFilesEveryListedPage)
+{
+    install_report_set_service(true);
+    REPORTS_SET::reset(REPORTS_SET_SEASON_ALMANAC, 1);
+    scheduled->played = 1;
+    write_in(OPEN_GAME_FOLDER_HTML_BOX_SCORES, "game_box_1.html");
+    create_season_almanac(2011);
+    install_report_set_service(false);
+
+    const std::string list =
+        read_page(OPEN_GAME_FOLDER_IMPORT_EXPORT, "reports_set_season_almanac_files.txt");
+    const auto lines = lines_of(list);
+    ASSERT_GT(lines.size(), 100u);
+    const std::string almanac = folder_path(OPEN_GAME_FOLDER_GAME) + "/news/almanac_2011";
+    const std::map<char, std::string> folders = {{'a', ""},         {'b', "/leagues"},    {'c', "/teams"},
+                                                 {'d', "/players"}, {'e', "/box_scores"}, {'f', "/game_logs"},
+                                                 {'g', "/coaches"}, {'i', "/images"}};
+    int32_t filed = 0;
+    for (const std::string& line : lines)
+    {
+        auto at = folders.find(line[0]);
+        ASSERT_NE(at, folders.end()) << line;
+        if (line == "a\tstyles.css")
+            continue;
+        EXPECT_TRUE(std::filesystem::exists(almanac + at->second + "/" + line.substr(2))) << line;
+        ++filed;
+    }
+    EXPECT_GT(filed, 100);
+}
+} // namespace reports_set_run_test
+
+namespace reports_set_run_test
+{
+// The year's end through the day step itself: a game archiving its reports annually
+// simulates 30 and 31 December, and the almanac of the year holds every page listed.
+TEST_F(ReportsSetRunTest, TheDayStepFilesTheAlmanacOnTheLastDayOfTheYear)
+{
+    install_report_set_service(true);
+    scheduled->played = 1;
+    database->world->archive_reports_annually = 1;
+    database->world->date.set_date_and_time(30, 12, 2011, 12, 0, 0);
+    ASSERT_TRUE(database->world->simulate_day(false)) << (hooks.errors.empty() ? "" : hooks.errors.back());
+    EXPECT_FALSE(std::filesystem::exists(folder_path(OPEN_GAME_FOLDER_GAME) + "/news/almanac_2011"));
+    ASSERT_TRUE(database->world->simulate_day(false)) << (hooks.errors.empty() ? "" : hooks.errors.back());
+    install_report_set_service(false);
+    const auto lines =
+        lines_of(read_page(OPEN_GAME_FOLDER_IMPORT_EXPORT, "reports_set_season_almanac_files.txt"));
+    ASSERT_GT(lines.size(), 50u);
+    const std::string almanac = folder_path(OPEN_GAME_FOLDER_GAME) + "/news/almanac_2011";
+    for (const std::string& line : lines)
+        if (line[0] == 'b')
+        {
+            EXPECT_TRUE(std::filesystem::exists(almanac + "/leagues/" + line.substr(2))) << line;
+        }
+}
+} // namespace reports_set_run_test
