@@ -223,14 +223,18 @@ bool check_trade_demand(TEAM& team, PLAYER& p, double v)
 
 bool check_extension_wish(TEAM& team, const LEAGUE& league, PLAYER& p, double v)
 {
-    if (team.parent_team_id != 0 || p.retiring || p.calculate_morale() <= 70 || get_random_number(10) != 1 ||
-        v < 0.0 || team.human_id == 0 || team.record.g <= 20 || league.league_state != STATE_REGULAR_SEASON)
+    // Only a club with a manager hears such a wish, so the one-in-ten draw is made only
+    // for a player of one who may ask: computer clubs' days draw nothing here.
+    if (team.parent_team_id != 0 || p.retiring || team.human_id == 0 || v < 0.0 || team.record.g <= 20 ||
+        league.league_state != STATE_REGULAR_SEASON || p.calculate_morale() <= 70)
         return false;
     if (!p.contract.is_major || p.contract.get_years() - p.contract.current_year != 1 ||
         p.contract_extension.years != 0)
         return false;
     if (p.will_test_free_agency(team.team_id) || !league.is_free_agency_eligible(p.id) ||
         p.refuses_offers_from(team.team_id) || p.has_recent_morale_event(EVENT_EXTENSION_WISH))
+        return false;
+    if (get_random_number(10) != 1)
         return false;
     trade_news_hooks().send_player_mood_message(&team, &p, MOOD_EXTENSION_WISH);
     p.apply_morale_event(EVENT_EXTENSION_WISH);

@@ -83,6 +83,17 @@ class RULE5_DRAFT final : public DATA_DEVICE_CLIENT
     // By club, each player's judged value by his id (NOT_JUDGED until judged).
     std::unordered_map<int32_t, std::vector<int16_t>> judged_values;
     std::unordered_map<int64_t, ROSTER_ANSWER> roster_answers;
+    // The eligible list's players with what each choice reads of them, made again
+    // whenever the list changes.
+    struct ELIGIBLE_ENTRY
+    {
+        class PLAYER* player;
+        int32_t id;
+        int32_t organization_id;
+        uint8_t code;
+    };
+    std::vector<ELIGIBLE_ENTRY> eligible_entries;
+    bool entries_current = false;
     CALENDAR_DATE working_date;
     bool eligible_current = false;
     int32_t changed_organizations[2] = {};

@@ -26,8 +26,10 @@ namespace rule5_draft_impl
 constexpr int32_t EVENT_RULE5_DRAFT = 4;
 constexpr int32_t POSITION_GROUPS = 14;
 constexpr int32_t CANDIDATES_PER_GROUP = 3;
-// No judged value is this low: the mark of a player a club has not judged yet.
+// No judged value is this low: the marks of a player a club has not judged yet, and of
+// one the league does not let the club have.
 constexpr int16_t NOT_JUDGED = INT16_MIN;
+constexpr int16_t NOT_ALLOWED = INT16_MIN + 1;
 
 LEAGUE* find_league(int32_t league_id)
 {
@@ -157,6 +159,7 @@ bool RULE5_DRAFT::is_eligible(int32_t player_id) const
 
 void RULE5_DRAFT::forget_player(const PLAYER* player)
 {
+    entries_current = false;
     for (int32_t i = eligible.count - 1; i >= 0; --i)
         if (eligible.items[i] == player)
             eligible.remove_at(i);
@@ -180,6 +183,7 @@ void RULE5_DRAFT::build_eligible_list()
         }
     }
     eligible_current = true;
+    entries_current = false;
     changed_organizations[0] = changed_organizations[1] = 0;
 }
 
@@ -190,6 +194,7 @@ void RULE5_DRAFT::refresh_changed_organizations()
     changed_organizations[0] = changed_organizations[1] = 0;
     if (changed[0] == 0 && changed[1] == 0)
         return;
+    entries_current = false;
     const LEAGUE* league = find_league(league_id);
     if (league == nullptr)
     {
@@ -301,35 +306,54 @@ PLAYER* RULE5_DRAFT::choose_player()
     };
     std::vector<JUDGED> groups[POSITION_GROUPS];
     std::vector<int16_t>* judged = remembered ? &judged_values[team->team_id] : nullptr;
-    for (int32_t i = 0; i < eligible.count; ++i)
+    if (remembered)
     {
-        PLAYER* p = static_cast<PLAYER*>(eligible.items[i]);
-        if (p->organization_id == team->team_id ||
-            (league != nullptr && !league->is_player_allowed(p->id, team->team_id, false)))
-            continue;
-        const uint8_t code = position_code(*p);
-        if (code >= POSITION_GROUPS)
-            continue;
-        int16_t value;
-        if (remembered && p->id > 0)
+        // The compact copy of the list walks in cache; each club judges a player (and asks
+        // whether the league lets it have him) once a day.
+        if (!entries_current || eligible_entries.size() != static_cast<size_t>(eligible.count))
         {
-            if (judged->size() <= static_cast<size_t>(p->id))
-                judged->resize(static_cast<size_t>(p->id) + 1, NOT_JUDGED);
-            int16_t& slot = (*judged)[static_cast<size_t>(p->id)];
+            eligible_entries.clear();
+            for (int32_t i = 0; i < eligible.count; ++i)
+            {
+                PLAYER* p = static_cast<PLAYER*>(eligible.items[i]);
+                eligible_entries.push_back({p, p->id, p->organization_id, position_code(*p)});
+            }
+            entries_current = true;
+        }
+        for (const ELIGIBLE_ENTRY& entry : eligible_entries)
+        {
+            if (entry.organization_id == team->team_id || entry.code >= POSITION_GROUPS || entry.id <= 0)
+                continue;
+            if (judged->size() <= static_cast<size_t>(entry.id))
+                judged->resize(static_cast<size_t>(entry.id) + 1, NOT_JUDGED);
+            int16_t& slot = (*judged)[static_cast<size_t>(entry.id)];
             if (slot == NOT_JUDGED)
             {
-                judge_player(team, p);
-                slot = p->team_values.overall_value;
+                if (league != nullptr && !league->is_player_allowed(entry.id, team->team_id, false))
+                    slot = NOT_ALLOWED;
+                else
+                {
+                    judge_player(team, entry.player);
+                    slot = entry.player->team_values.overall_value;
+                }
             }
-            value = slot;
+            if (slot != NOT_ALLOWED)
+                groups[entry.code].push_back({slot, entry.player});
         }
-        else
-        {
-            judge_player(team, p);
-            value = p->team_values.overall_value;
-        }
-        groups[code].push_back({value, p});
     }
+    else
+        for (int32_t i = 0; i < eligible.count; ++i)
+        {
+            PLAYER* p = static_cast<PLAYER*>(eligible.items[i]);
+            if (p->organization_id == team->team_id ||
+                (league != nullptr && !league->is_player_allowed(p->id, team->team_id, false)))
+                continue;
+            const uint8_t code = position_code(*p);
+            if (code >= POSITION_GROUPS)
+                continue;
+            judge_player(team, p);
+            groups[code].push_back({p->team_values.overall_value, p});
+        }
     team->build_organization_player_list();
     const uint64_t signature = use_working_memory ? organization_signature(*team) : 0;
     std::unique_ptr<TEAM_ROSTER_TRIAL> trial;
