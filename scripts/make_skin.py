@@ -30,7 +30,7 @@ DATA = os.environ.get("KWEL_SKIN_DATA") or os.path.join(ROOT, "data")
 SKIN = os.path.join(DATA, "skins", "vorn modern")
 # Raise when anything below changes: a raised version makes every installation
 # compile the skin once more instead of trusting its skin.bin.
-SKIN_VERSION = 2
+SKIN_VERSION = 5
 
 
 # ---------------------------------------------------------------------------
@@ -804,8 +804,10 @@ def style_of(name):
         if name == "INFO_BAR_NEWS_COUNT":
             changes.update({"bg_colour": argb((200, 40, 40)), "font_x_sz": 9, "font_y_sz": 9})
         return "bar_text", changes
-    if name in ("INFO_BAR_FRAME", "MENU_BAR_BACKGROUND", "GAME_SCREEN_TOP_BAR", "TITLE_BAR_FRAME",
-                "TITLE_BAR_FRAME_BACKGROUND"):
+    # The title frame lies over the title (the status lines are its children): see-through.
+    if name == "TITLE_BAR_FRAME":
+        return "blank", {}
+    if name in ("INFO_BAR_FRAME", "MENU_BAR_BACKGROUND", "GAME_SCREEN_TOP_BAR", "TITLE_BAR_FRAME_BACKGROUND"):
         return "bar", {}
     if name.startswith("TITLE_BAR_") or name.startswith("GAME_TITLE_BAR_"):
         size = {"CENTRE": 20, "MAIN": 20, "SUB": 13}[name.rsplit("_", 1)[1]]
@@ -1074,7 +1076,9 @@ PAGE_STYLE_SETS = (
     # panels ("BOX_STATS"); the "HTML_INPUT" text boxes and the "PANEL_FRAME" date
     # selectors are among the toolkit's names already.
     + ["BLACK_HYPER_TEXT_BACKGROUND", "BLACK_HYPER_TEXT_BUTTON", "BOX_STATS_HYPER_TEXT_BACKGROUND",
-       "BOX_STATS_HYPER_TEXT_SCRIPT", "BOX_STATS_HYPER_TEXT_BUTTON"])
+       "BOX_STATS_HYPER_TEXT_SCRIPT", "BOX_STATS_HYPER_TEXT_BUTTON"]
+    # The welcome dialog's texts ("WHITE").
+    + ["WHITE_HYPER_TEXT_BACKGROUND", "WHITE_HYPER_TEXT_SCRIPT", "WHITE_HYPER_TEXT_BUTTON"])
 
 
 def grade_of(name):
@@ -1126,7 +1130,7 @@ def check_page_looks():
 def write_page_skin(images):
     """Writes the pages' style sets and pictures; answers the named pictures."""
     check_page_looks()
-    assert len(PAGE_STYLE_SETS) == 27 and len(set(PAGE_STYLE_SETS)) == 27
+    assert len(PAGE_STYLE_SETS) == 30 and len(set(PAGE_STYLE_SETS)) == 30
     for name in PAGE_STYLE_SETS:
         assert name not in all_style_sets(), name
         look, changes = page_style_of(name)
@@ -1144,7 +1148,7 @@ def write_page_skin(images):
 
 LAYOUT_CONSTANTS = [
     ("MIDDLE_AREA_PANEL_X_GAP", 6), ("MIDDLE_AREA_PANEL_Y_GAP", 6), ("PROFILE_PANEL_ROW_HEIGHT", 18),
-    ("LOAD_GAME_DIALOG_NUMBER_OF_COLUMNS", 3), ("LOAD_GAME_DIALOG_NUMBER_OF_ROWS", 4),
+    ("LOAD_GAME_DIALOG_NUMBER_OF_COLUMNS", 2), ("LOAD_GAME_DIALOG_NUMBER_OF_ROWS", 4),
     ("UPPER_AREA_MENU_BAR_HEIGHT", 26), ("UPPER_AREA_TITLE_LEFT_IMAGE_X_OFFSET", 4),
     ("UPPER_AREA_TITLE_LEFT_IMAGE_Y_OFFSET", 2), ("UPPER_AREA_TITLE_RIGHT_IMAGE_X_OFFSET", 54),
     ("UPPER_AREA_TITLE_RIGHT_IMAGE_Y_OFFSET", 52), ("UPPER_AREA_MENU_BAR_BUTTON_START_X", 8),
@@ -1178,6 +1182,25 @@ DIALOG_CONSTANTS = [
     ("PLAYER_FILTER_DIALOG_HEIGHT", 440), ("ATTRIBUTE_PLAYER_FILTER_DIALOG_WIDTH", 640),
     ("ATTRIBUTE_PLAYER_FILTER_DIALOG_HEIGHT", 480),
 ]
+# The application dialogs: stored games, preferences and bookmarks take their sizes
+# from the skin; the quick-start description is a "PANEL" hyper text.
+APPLICATION_DIALOG_CONSTANTS = [
+    ("LOAD_GAME_DIALOG_WIDTH", 560), ("LOAD_GAME_DIALOG_HEIGHT", 420), ("PREFERENCES_DIALOG_WIDTH", 720),
+    ("PREFERENCES_DIALOG_HEIGHT", 420), ("BOOKMARKS_DIALOG_WIDTH", 450), ("BOOKMARKS_DIALOG_HEIGHT", 420),
+]
+APPLICATION_DIALOG_STYLE_SETS = ["PANEL_HYPER_TEXT_BACKGROUND", "PANEL_HYPER_TEXT_SCRIPT", "PANEL_HYPER_TEXT_BUTTON"]
+
+
+def write_application_dialog_skin():
+    """Writes the application dialogs' own style sets and constants."""
+    for name in APPLICATION_DIALOG_STYLE_SETS:
+        assert name not in all_style_sets() and name not in PAGE_STYLE_SETS, name
+        look, changes = page_style_of(name)
+        write(os.path.join(SKIN, "style_sets", group_of(name), name.lower() + ".ss"), ss_text(name, look, changes))
+    write(os.path.join(SKIN, "constants", "application_dialogs.cfg"),
+          cfg("Sizes of the application dialogs.", APPLICATION_DIALOG_CONSTANTS))
+
+
 AREA_CONSTANTS = [
     ("UPPER_AREA_HEIGHT", 80), ("LOWER_AREA_HEIGHT", 40), ("MIDDLE_AREA_BORDER_LEFT_GAP", 5),
     ("MIDDLE_AREA_BORDER_RIGHT_GAP", 5), ("MIDDLE_AREA_BORDER_TOP_GAP", 5), ("MIDDLE_AREA_BORDER_BOTTOM_GAP", 5),
@@ -1194,7 +1217,7 @@ TEAM_COLOURS = [
     ("TEAM_COLOR_YELLOW_2", (255, 236, 120)), ("TEAM_COLOR_GOLD_1", (190, 150, 60)),
     ("TEAM_COLOR_SILVER_1", (170, 176, 184)),
 ]
-TITLE_COLOURS = [("DEFAULT_TITLE_BACKGROUND_COLOUR", (40, 62, 100)), ("DEFAULT_TITLE_TEXT_COLOUR", (255, 255, 255))]
+TITLE_COLOURS = [("DEFAULT_TITLE_BACKGROUND_COLOUR", (40, 62, 100)), ("DEFAULT_TITLE_TEXT_COLOUR", (22, 34, 60))]
 
 FONTS_LIST = """\
 # The skin's fonts: the build copies each one, unmodified, from Debian's
@@ -1264,6 +1287,7 @@ def main():
               list(PANEL_FRAME_CONSTANTS.items()) + [("DIALOG_" + k, v) for k, v in PANEL_FRAME_CONSTANTS.items()]))
     write(os.path.join(SKIN, "constants", "dialogs.cfg"),
           cfg("Sizes of the dialogs and tables.", DIALOG_CONSTANTS + TABLE_CONSTANTS))
+    write_application_dialog_skin()
     write(os.path.join(SKIN, "constants", "screen_areas.cfg"),
           cfg("The screen areas: top and bottom bars and the gaps around the content.", AREA_CONSTANTS))
     write(os.path.join(SKIN, "colours", "colours.cfg"),

@@ -99,6 +99,11 @@ class APP_FRAMEWORK
     static void set_weight_unit(int32_t value);
     static void set_height_unit(int32_t value);
     static void set_table_sub_sort_key(int32_t value);
+    // The face generator's picture options and what an online import does with a
+    // fetched team file (0 keep, 1 delete, 2 rename).
+    static void set_facegen_zoom(int32_t value);
+    static void set_facegen_angle(int32_t value);
+    static void set_handle_team_files_after_import(int32_t value);
     // Unchanged only when value is the very text the global holds.
     static void set_field_delimiter(const KWEL_STRING& value);
     static void set_full_screen(uint8_t flag);

@@ -250,6 +250,25 @@ void APP_FRAMEWORK::set_table_sub_sort_key(int32_t value)
     table_sub_sort_key_code = table_sub_sort_key;
 }
 
+void APP_FRAMEWORK::set_facegen_zoom(int32_t value)
+{
+    asi::set_int_setting(&app_settings.facegen_zoom, value, "facegen_zoom",
+                         "APP_FRAMEWORK::set_facegen_zoom - unable to write facegen_zoom to app config file");
+}
+
+void APP_FRAMEWORK::set_facegen_angle(int32_t value)
+{
+    asi::set_int_setting(&app_settings.facegen_angle, value, "facegen_angle",
+                         "APP_FRAMEWORK::set_facegen_angle - unable to write facegen_angle to app config file");
+}
+
+void APP_FRAMEWORK::set_handle_team_files_after_import(int32_t value)
+{
+    asi::set_int_setting(&app_settings.handle_team_files_after_import, value, "handle_team_files_after_import",
+                         "APP_FRAMEWORK::set_handle_team_files_after_import - unable to write "
+                         "handle_team_files_after_import to app config file");
+}
+
 void APP_FRAMEWORK::set_field_delimiter(const KWEL_STRING& value)
 {
     if (&value == &app_settings.sqldump_csv_delimiter)

@@ -254,7 +254,7 @@ bool enter_created(FOLDER& folder, const char* name)
 }
 
 // The backup root: the "paths" setting when it opens, else $MYUSERDATA/backups.
-bool open_backup_root(FOLDER& root)
+bool open_backup_root(FOLDER& root, const char* failure_text)
 {
     char configured[CONFIG_VALUE_LIMIT + 1] = {};
     CONFIG_FILE& paths = get_paths_config();
@@ -262,8 +262,7 @@ bool open_backup_root(FOLDER& root)
     {
         if (open_folder_from_path(configured, root, true))
             return true;
-        error_msgbox("BACKUP_DIALOG::setup - could not open backup path defined in config file paths",
-                     configured);
+        error_msgbox(failure_text, configured);
     }
     if (!root.set_from_path("$MYUSERDATA"))
     {
@@ -413,7 +412,7 @@ bool make_backup_of_database(bool full, int32_t seconds)
         return false;
     const FOLDER& game = *db->game_folder;
     FOLDER backup;
-    if (!dbi::open_backup_root(backup))
+    if (!dbi::open_backup_root(backup, "BACKUP_DIALOG::setup - could not open backup path defined in config file paths"))
         return false;
     // A backup inside the game would copy itself, deeper on every run.
     if (dbi::is_inside(backup, game))
@@ -512,4 +511,9 @@ bool restore_database_from_backup(const FOLDER& backup_folder, const FOLDER& gam
     app_msgbox("Database Backup", "Successfully updated the database backup.", MSGBOX_OK,
                dbi::make_result_text(seen, copied).c_str(), -1);
     return true;
+}
+
+bool open_backup_root_folder(FOLDER& root, const char* failure_text)
+{
+    return dbi::open_backup_root(root, failure_text);
 }

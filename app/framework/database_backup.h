@@ -31,6 +31,12 @@ bool make_backup_of_database(bool full, int32_t seconds);
 // closed first without saving. False (the game folder untouched) when anything failed.
 bool restore_database_from_backup(const FOLDER& backup_folder, const FOLDER& game_folder);
 
+// The backup folder: path_backups of the "paths" file (missing levels created), else
+// $MYUSERDATA/backups (created, 0700). A configured path that does not open is reported
+// with failure_text and the path as detail, and the default is used. False when no
+// folder could be opened.
+bool open_backup_root_folder(FOLDER& root, const char* failure_text);
+
 // What the walk calls to keep the window alive, with the progress text it shows.
 typedef void (*BACKUP_POLL_HOOK)(const char* message);
 // Installs a poll (null restores the program's: the progress box's message, then a

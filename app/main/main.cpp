@@ -1,6 +1,7 @@
 // Program entry. The platform runs the process (signals, fonts, the main loop and its
 // own teardown); the application framework plugs into it through these callbacks.
 #include "app/framework/app_framework.h"
+#include "pages/shell/shell_pages.h"
 #include "platform/program_entry.h"
 
 #include <cstdio>
@@ -57,6 +58,8 @@ int main(int argc, char** argv, char** envp)
     if (int status = main_impl::answer_information_switches(argc, argv); status >= 0)
         return status;
     main_impl::VORN_APPLICATION application;
+    // The shell's pages and hooks go into the registries before start-up builds them.
+    install_shell();
     install_application_callbacks(&application);
     const int rc = platform_main(argc, argv, envp);
     install_application_callbacks(nullptr);

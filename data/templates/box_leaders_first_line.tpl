@@ -1,1 +1,1 @@
-<a class="bold" href="../players/player_[%PLAYER1ID].html">[%PLAYER1NAME]</a>[%Delim]<a href="../teams/team_[%TEAM1ID].html">[%TEAM1NAME]</a>
+<a class="bold" href="../players/player_[%PLAYER1ID].html">[%PLAYER1NAME]</a>[%Delim][%TEAM1NAME]

@@ -1,1 +1,1 @@
-<tr><td>[%RANK2]</td><td class="l"><a href="../players/player_[%PLAYER2ID].html">[%PLAYER2NAME]</a> <a href="../teams/team_[%TEAM2ID].html">[%TEAM2NAME]</a></td><td>[%VALUE2]</td></tr>
+<tr><td>[%RANK2]</td><td class="l"><a href="../players/player_[%PLAYER2ID].html">[%PLAYER2NAME]</a> [%TEAM2NAME]</td><td>[%VALUE2]</td></tr>

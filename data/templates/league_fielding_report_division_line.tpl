@@ -1,1 +1,1 @@
-<tr class="line[%LINE]"><td class="l"><a href="../teams/[%TEAM_URL]">[%TEAM_NAME]</a></td><td>[%W]</td><td>[%L]</td><td>[%PCT]</td><td>[%GB]</td><td>[%PO]</td><td>[%A]</td><td>[%TC]</td><td>[%DP]</td><td>[%TP]</td><td>[%E]</td><td>[%FPCT]</td></tr>
+<tr class="line[%LINE]"><td class="l">[%TEAM_NAME]</td><td>[%W]</td><td>[%L]</td><td>[%PCT]</td><td>[%GB]</td><td>[%PO]</td><td>[%A]</td><td>[%TC]</td><td>[%DP]</td><td>[%TP]</td><td>[%E]</td><td>[%FPCT]</td></tr>

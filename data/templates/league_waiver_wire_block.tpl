@@ -13,13 +13,13 @@
 [%PAGE_HEADER_WIDE]
 <h1>[%TITLE]</h1>
 <table class="data sortable" width="100%" cellspacing="0" cellpadding="2">
-<tr><td class="h2" colspan="14">Batters</td></tr>
-<tr class="hd"><td class="hsn">#</td><td class="hsc">Player</td><td class="hsc">Team</td><td class="hsn">Age</td><td class="hsp">Pos</td><td class="hsn">Contact</td><td class="hsn">Power</td><td class="hsn">EyeDiscipline</td><td class="hsn">Speed</td><td class="hsn">Defense</td><td class="hsn">Level</td><td class="hsn">AVG</td><td class="hsn">HR</td><td class="hsn">RBI</td></tr>
+<tr><td class="h2" colspan="12">Batters</td></tr>
+<tr class="hd"><td class="hsn">#</td><td class="hsc">Player</td><td class="hsc">Team</td><td class="hsn">Age</td><td class="hsp">Pos</td><td class="hsn">Contact</td><td class="hsn">Power</td><td class="hsn">EyeDiscipline</td><td class="hsn">Speed</td><td class="hsn">Defense</td><td class="hsn">Days Left</td><td class="hsc">Claimed By</td></tr>
 [%LINES_BATTERS]
 </table>
 <table class="data sortable" width="100%" cellspacing="0" cellpadding="2">
-<tr><td class="h2" colspan="15">Pitchers</td></tr>
-<tr class="hd"><td class="hsn">#</td><td class="hsc">Player</td><td class="hsc">Team</td><td class="hsn">Age</td><td class="hsn">Role</td><td class="hsn">Stuff</td><td class="hsn">Control</td><td class="hsn">Movement</td><td class="hsn">Level</td><td class="hsn">Rec</td><td class="hsn">ERA</td><td class="hsn">IP</td><td class="hsn">HA</td><td class="hsn">BB</td><td class="hsn">K</td></tr>
+<tr><td class="h2" colspan="10">Pitchers</td></tr>
+<tr class="hd"><td class="hsn">#</td><td class="hsc">Player</td><td class="hsc">Team</td><td class="hsn">Age</td><td class="hsn">Role</td><td class="hsn">Stuff</td><td class="hsn">Control</td><td class="hsn">Movement</td><td class="hsn">Days Left</td><td class="hsc">Claimed By</td></tr>
 [%LINES_PITCHERS]
 </table>
 [%PAGE_FOOTER]

@@ -34,17 +34,19 @@ const char* place_word(int32_t p, int32_t count)
 
 namespace ti = table_impl;
 
-TABLE::TABLE(GUI_SKIN* table_skin, int16_t x1, int16_t y1, int16_t x2, int16_t y2, const TABLE_VIEW& template_view,
-             TABLE_CALLBACK owner, void* data, int32_t table_flags, int16_t height_of_rows, WM_CALLBACK click_callback,
-             intptr_t user_data_1_in, intptr_t user_data_2_in)
-    : TABLE(table_skin, x1, y1, x2, y2, template_view, owner, data, table_flags, height_of_rows, TABLE_STORAGE(),
-            click_callback, user_data_1_in, user_data_2_in)
+TABLE::TABLE(GUI_SKIN* table_skin, int16_t x1, int16_t y1, int16_t x2, int16_t y2,
+             const TABLE_VIEW& template_view, TABLE_CALLBACK owner, void* data, int32_t table_flags,
+             int16_t height_of_rows, WM_CALLBACK click_callback, intptr_t user_data_1_in,
+             intptr_t user_data_2_in)
+    : TABLE(table_skin, x1, y1, x2, y2, template_view, owner, data, table_flags, height_of_rows,
+            TABLE_STORAGE(), click_callback, user_data_1_in, user_data_2_in)
 {
 }
 
-TABLE::TABLE(GUI_SKIN* table_skin, int16_t x1, int16_t y1, int16_t x2, int16_t y2, const TABLE_VIEW& template_view,
-             TABLE_CALLBACK owner, void* data, int32_t table_flags, int16_t height_of_rows,
-             const TABLE_STORAGE& where, WM_CALLBACK click_callback, intptr_t user_data_1_in, intptr_t user_data_2_in)
+TABLE::TABLE(GUI_SKIN* table_skin, int16_t x1, int16_t y1, int16_t x2, int16_t y2,
+             const TABLE_VIEW& template_view, TABLE_CALLBACK owner, void* data, int32_t table_flags,
+             int16_t height_of_rows, const TABLE_STORAGE& where, WM_CALLBACK click_callback,
+             intptr_t user_data_1_in, intptr_t user_data_2_in)
     : WM_SCREEN_OBJECT(true, click_callback, user_data_1_in, user_data_2_in), storage(where)
 {
     skin = table_skin != nullptr ? table_skin : &get_gui_skin();
@@ -55,7 +57,8 @@ TABLE::TABLE(GUI_SKIN* table_skin, int16_t x1, int16_t y1, int16_t x2, int16_t y
     owner_callback = owner;
     owner_data = data;
     flags = table_flags;
-    row_height = height_of_rows < 0 ? static_cast<int16_t>(skin->get_constant("TABLE_DEFAULT_ROW_HEIGHT")) : height_of_rows;
+    row_height = height_of_rows < 0 ? static_cast<int16_t>(skin->get_constant("TABLE_DEFAULT_ROW_HEIGHT"))
+                                    : height_of_rows;
     build(template_view);
 }
 
@@ -70,8 +73,8 @@ void TABLE::build(const TABLE_VIEW& given_template)
         skin->get_style_set((flags & TABLE_BLANK_BACKGROUND) != 0 ? "BLANK" : "TABLE_BACKGROUND");
     if ((flags & TABLE_PAGED) != 0)
     {
-        page_selector = new PAGE_SELECTOR(skin, -1, 0, static_cast<int16_t>(width - 1), -1, current_page, current_page,
-                                          "TABLE", nullptr, 0, 0);
+        page_selector = new PAGE_SELECTOR(skin, -1, 0, static_cast<int16_t>(width - 1), -1, current_page,
+                                          current_page, "TABLE", nullptr, 0, 0);
         // The selector reports its page changes to the table.
         page_selector->callback = handle_menu_callback;
         page_selector->user_data_1 = reinterpret_cast<intptr_t>(this);
@@ -85,8 +88,9 @@ void TABLE::build(const TABLE_VIEW& given_template)
     // The top strip holds the page selector and the menus.
     const int32_t strip_spacing = skin->get_style_set("TABLE_BACKGROUND").y_spacing;
     int32_t top = 0;
-    for (WM_SCREEN_OBJECT* o : {static_cast<WM_SCREEN_OBJECT*>(page_selector), static_cast<WM_SCREEN_OBJECT*>(view_menu),
-                                static_cast<WM_SCREEN_OBJECT*>(filter_menu)})
+    for (WM_SCREEN_OBJECT* o :
+         {static_cast<WM_SCREEN_OBJECT*>(page_selector), static_cast<WM_SCREEN_OBJECT*>(view_menu),
+          static_cast<WM_SCREEN_OBJECT*>(filter_menu)})
         if (o != nullptr)
             top = std::max<int32_t>(top, o->height + strip_spacing);
     background = new WM_SCRIPT(0, static_cast<int16_t>(top), static_cast<int16_t>(width - 1),
@@ -104,7 +108,8 @@ void TABLE::build(const TABLE_VIEW& given_template)
     if ((flags & TABLE_LOWER_TITLE) != 0)
     {
         lower_title = new WM_SCRIPT(0, 0, right, -1, skin->get_style_set("TABLE_LOWER_TITLE"), "");
-        lower_title->move_to(gl, static_cast<int16_t>(background->height - std::max<int16_t>(0, background->border_bottom_gap) -
+        lower_title->move_to(gl, static_cast<int16_t>(background->height -
+                                                      std::max<int16_t>(0, background->border_bottom_gap) -
                                                       lower_title->height));
         background->add_object(lower_title, true);
     }
@@ -135,7 +140,8 @@ int32_t TABLE::get_fit_rows() const
         return 1;
     // n rows take n row heights and n - 1 spacings.
     const int32_t spacing = std::max<int16_t>(0, grid->style.y_spacing);
-    return std::max<int32_t>(1, (grid->get_inner_height() + spacing) / std::max<int32_t>(1, grid->row_height + spacing));
+    return std::max<int32_t>(1, (grid->get_inner_height() + spacing) /
+                                    std::max<int32_t>(1, grid->row_height + spacing));
 }
 
 int32_t TABLE::get_page_size() const
@@ -168,13 +174,16 @@ void TABLE::build_grid()
     const int16_t gr = std::max<int16_t>(0, background->border_right_gap);
     const int16_t gt = std::max<int16_t>(0, background->border_top_gap);
     const int16_t gb = std::max<int16_t>(0, background->border_bottom_gap);
-    const int16_t spacing =
-        std::max<int16_t>(0, skin->get_style_set((flags & TABLE_BLANK_BACKGROUND) != 0 ? "BLANK" : "TABLE_BACKGROUND").y_spacing);
-    const int16_t grid_top = static_cast<int16_t>(upper_title != nullptr ? gt + upper_title->height + spacing : gt);
-    const int16_t grid_bottom = static_cast<int16_t>(background->height - gb - 1 -
-                                                     (lower_title != nullptr ? lower_title->height + spacing : 0));
-    grid = new WM_GRID(gl, grid_top, static_cast<int16_t>(background->width - gr - 1), grid_bottom, row_height,
-                       static_cast<int16_t>(widths.size()), widths.data(), grid_style, scrollbar_style, nullptr, 0, 0);
+    const int16_t spacing = std::max<int16_t>(
+        0,
+        skin->get_style_set((flags & TABLE_BLANK_BACKGROUND) != 0 ? "BLANK" : "TABLE_BACKGROUND").y_spacing);
+    const int16_t grid_top =
+        static_cast<int16_t>(upper_title != nullptr ? gt + upper_title->height + spacing : gt);
+    const int16_t grid_bottom = static_cast<int16_t>(
+        background->height - gb - 1 - (lower_title != nullptr ? lower_title->height + spacing : 0));
+    grid = new WM_GRID(gl, grid_top, static_cast<int16_t>(background->width - gr - 1), grid_bottom,
+                       row_height, static_cast<int16_t>(widths.size()), widths.data(), grid_style,
+                       scrollbar_style, nullptr, 0, 0);
     grid->keyboard_scrolling = true;
     grid->row_limit = -1;
     background->add_object(grid, true);
@@ -183,7 +192,8 @@ void TABLE::build_grid()
     // Positions whose heading shows the abbreviation (a heading of the same category
     // before them was too narrow for its name).
     std::vector<bool> abbreviate(static_cast<size_t>(count), false);
-    auto set_caption = [](WM_SCREEN_OBJECT* heading, const char* text) {
+    auto set_caption = [](WM_SCREEN_OBJECT* heading, const char* text)
+    {
         if ((heading->kind_flags & WM_KIND_BUTTON) != 0)
             static_cast<WM_BUTTON*>(heading)->set_text(text, false);
         else
@@ -210,14 +220,17 @@ void TABLE::build_grid()
         }
         else
         {
-            style += col->sort_priority >= 0 ? (small ? "_SMALL_SORTING" : "_SORTING") : (small ? "_SMALL" : "");
+            style +=
+                col->sort_priority >= 0 ? (small ? "_SMALL_SORTING" : "_SORTING") : (small ? "_SMALL" : "");
             const char* hint = nullptr;
             if ((flags & TABLE_HEADING_HINTS) != 0)
                 hint = col->description.empty() ? col->name.c_str() : col->description.c_str();
-            auto* button = new WM_BUTTON(0, 0, -1, 0, skin->get_style_set(style.c_str()), caption, hint,
-                                         handle_menu_callback, reinterpret_cast<intptr_t>(this), c, WM_CLICK_RELEASE);
+            auto* button =
+                new WM_BUTTON(0, 0, -1, 0, skin->get_style_set(style.c_str()), caption, hint,
+                              handle_menu_callback, reinterpret_cast<intptr_t>(this), c, WM_CLICK_RELEASE);
             if (col->sort_priority >= 0)
-                if (const IMAGE* arrow = skin->get_image(col->sort_reversed != 0 ? "SORT_ASCENDING" : "SORT_DESCENDING"))
+                if (const IMAGE* arrow =
+                        skin->get_image(col->sort_reversed != 0 ? "SORT_ASCENDING" : "SORT_DESCENDING"))
                     button->icon.copy_from(*arrow);
             if ((col->flags & TABLE_COLUMN_CENTRED_CAPTION) != 0)
                 button->button_flags &= ~static_cast<uint32_t>(WM_BUTTON_LEFT | WM_BUTTON_RIGHT);
@@ -270,7 +283,7 @@ void TABLE::refresh_rows()
     if (grid != nullptr && refresh_depth == 0)
     {
         if (page_selector == nullptr)
-            grid->scroll.set_value(kept_scroll_position);
+            set_grid_scroll_from_top(grid, kept_scroll_position);
         if (grid->visible)
             grid->update_visible_rows();
     }
@@ -313,8 +326,8 @@ void TABLE::set_row_count(int32_t count, int32_t first, int32_t last)
 bool TABLE::set_cell_object(int16_t view_column, int32_t record, WM_SCREEN_OBJECT* object)
 {
     const int32_t columns = get_columns();
-    if ((pending_work & (ti::PENDING_GRID | ti::PENDING_ROWS)) != 0 || view_column < 0 || view_column >= columns ||
-        record < 0 || record >= row_count || object == nullptr || grid == nullptr)
+    if ((pending_work & (ti::PENDING_GRID | ti::PENDING_ROWS)) != 0 || view_column < 0 ||
+        view_column >= columns || record < 0 || record >= row_count || object == nullptr || grid == nullptr)
         return false;
     if (page_selector != nullptr)
     {
@@ -349,7 +362,8 @@ WM_SCREEN_OBJECT* TABLE::get_cell_object(int16_t view_column, int32_t record) co
         record -= start;
     }
     const int32_t repeat = get_repeat();
-    return grid->get_cell(static_cast<int16_t>(view_column + columns * (record % repeat)), record / repeat + 1);
+    return grid->get_cell(static_cast<int16_t>(view_column + columns * (record % repeat)),
+                          record / repeat + 1);
 }
 
 void TABLE::get_visible_range(int32_t* first, int32_t* last) const
@@ -405,7 +419,7 @@ int32_t TABLE::get_row_value(int32_t record) const
 void TABLE::request_refresh(uint32_t delay)
 {
     if (page_selector == nullptr && grid != nullptr)
-        kept_scroll_position = grid->scroll.get_value();
+        kept_scroll_position = get_grid_scroll_from_top(*grid);
     pending_work |= ti::PENDING_ROWS;
     refresh_delay = std::min(refresh_delay, delay);
 }
@@ -457,14 +471,21 @@ int32_t line_height(const WM_STYLE_SET& style)
     const int32_t top = style.border_top_gap >= 0 ? style.border_top_gap : border;
     const int32_t bottom = style.border_bottom_gap >= 0 ? style.border_bottom_gap : border;
     const IMAGE* screen = get_target_image();
-    const int32_t font = style.font_y_sz >= 0 ? style.font_y_sz : (screen != nullptr ? screen->get_default_glyph_height() : 0);
+    const int32_t font =
+        style.font_y_sz >= 0 ? style.font_y_sz : (screen != nullptr ? screen->get_default_glyph_height() : 0);
     return top + bottom + font;
 }
 } // namespace table_impl
 
-void TABLE::set_title(const char* text, const IMAGE* icon) { ti::set_title_line(upper_title, text, icon); }
+void TABLE::set_title(const char* text, const IMAGE* icon)
+{
+    ti::set_title_line(upper_title, text, icon);
+}
 
-void TABLE::set_lower_title(const char* text, const IMAGE* icon) { ti::set_title_line(lower_title, text, icon); }
+void TABLE::set_lower_title(const char* text, const IMAGE* icon)
+{
+    ti::set_title_line(lower_title, text, icon);
+}
 
 void TABLE::get_client_area(int16_t* x1, int16_t* y1, int16_t* x2, int16_t* y2) const
 {
@@ -521,7 +542,7 @@ void TABLE::clear_sort()
         return;
     current_view.clear_sort();
     if (page_selector == nullptr && grid != nullptr)
-        kept_scroll_position = grid->scroll.get_value();
+        kept_scroll_position = get_grid_scroll_from_top(*grid);
     pending_work |= ti::PENDING_GRID | ti::PENDING_ROWS;
 }
 
@@ -534,7 +555,8 @@ void TABLE::apply_view(const TABLE_VIEW& view)
         int32_t visible = 0;
         for (const TABLE_VIEW_COLUMN& c : view.columns)
             visible += c.visible != 0 ? 1 : 0;
-        const size_t needed = static_cast<size_t>(row_count) * static_cast<size_t>(std::max(visible, get_columns()) + 1);
+        const size_t needed =
+            static_cast<size_t>(row_count) * static_cast<size_t>(std::max(visible, get_columns()) + 1);
         if (needed > cell_values.size())
             cell_values.resize(needed);
         std::fill(cell_values.begin(), cell_values.begin() + static_cast<std::ptrdiff_t>(needed), 0);
@@ -544,7 +566,7 @@ void TABLE::apply_view(const TABLE_VIEW& view)
     current_view.merge_with_template(template_view());
     current_view.repeat_count = clamp_table_repeat_count(current_view.repeat_count);
     if (page_selector == nullptr && grid != nullptr)
-        kept_scroll_position = grid->scroll.get_value();
+        kept_scroll_position = get_grid_scroll_from_top(*grid);
     pending_work |= ti::PENDING_GRID | ti::PENDING_ROWS;
     if ((flags & TABLE_VIEW_MENU) != 0)
         pending_work |= ti::PENDING_VIEW_MENU;
@@ -619,4 +641,14 @@ WM_RESULT_CODE TABLE::monitor()
         refresh_rows();
     }
     return WM_SCREEN_OBJECT::monitor();
+}
+
+int32_t get_grid_scroll_from_top(const WM_GRID& grid)
+{
+    return std::max<int32_t>(0, grid.scroll.get_maximum() - grid.scroll.get_value());
+}
+
+void set_grid_scroll_from_top(WM_GRID* grid, int32_t from_top)
+{
+    grid->scroll.set_value(std::max<int32_t>(0, grid->scroll.get_maximum() - from_top));
 }

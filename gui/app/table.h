@@ -76,6 +76,12 @@ enum : int32_t
 // the application's setting hands it down.
 extern int32_t table_sub_sort_key_code;
 
+// The grid's scroll value counts from the bottom of its content (its maximum shows the
+// first row); a table keeps its position counted from the top, so that 0 is the start
+// of the list whatever its length.
+int32_t get_grid_scroll_from_top(const WM_GRID& grid);
+void set_grid_scroll_from_top(WM_GRID* grid, int32_t from_top);
+
 class TABLE : public WM_SCREEN_OBJECT
 {
   public:

@@ -494,7 +494,7 @@ WM_RESULT_CODE TABLE::handle_answer(WM_SCREEN_OBJECT* object, intptr_t command)
         // key held adds it as a further key.
         current_view.toggle_sort(static_cast<int32_t>(command), is_key_down(table_sub_sort_key_code));
         if (page_selector == nullptr && grid != nullptr)
-            kept_scroll_position = grid->scroll.get_value();
+            kept_scroll_position = get_grid_scroll_from_top(*grid);
         pending_work |= ti::PENDING_GRID | ti::PENDING_ROWS;
     }
     return 0;

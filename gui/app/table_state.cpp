@@ -145,7 +145,7 @@ bool TABLE::write_state(DATA_DEVICE* device)
     bool ok = current_view.put_to_data_device(device);
     ok = current_filter.put_to_data_device(device) && ok;
     if (grid != nullptr)
-        kept_scroll_position = grid->scroll.get_value();
+        kept_scroll_position = get_grid_scroll_from_top(*grid);
     ok = device->write_long(static_cast<uint32_t>(kept_scroll_position)) && ok;
     current_page = static_cast<int16_t>(page_selector != nullptr ? page_selector->current_page : 1);
     ok = device->write_short(static_cast<uint16_t>(current_page)) && ok;

@@ -5,6 +5,7 @@
 #include "gui/core/wm_dirty_rectangles.h"
 #include "platform/fatal_error.h"
 #include "platform/keyboard_handler.h"
+#include "platform/platform_poll.h"
 #include "platform/program_entry.h"
 #include "platform/small_services.h"
 #include "platform/window.h"
@@ -125,7 +126,12 @@ void WM_PAGE_MANAGER::set_current_area(int16_t area)
 void WM_PAGE_MANAGER::request_rebuild(int16_t area)
 {
     if (WM_PAGE_AREA* a = get_area(area))
+    {
         a->rebuild_request = true;
+        // The rebuild happens in a frame: one is due at once, not only after the next
+        // input event (an idle loop would otherwise hand that event to the old page).
+        request_next_frame(0);
+    }
 }
 
 // ---- Registering and showing pages -------------------------------------------------------

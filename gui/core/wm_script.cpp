@@ -192,6 +192,14 @@ void WM_SCRIPT::set_colours(const COLOUR& bg, const COLOUR& colour, const COLOUR
     redraw();
 }
 
+void WM_SCRIPT::clear_image()
+{
+    icon.set_size(0, 0);
+    release_images();
+    if (visible)
+        refresh();
+}
+
 int16_t WM_SCRIPT::set_string_and_fit(const char* caption, bool fit)
 {
     if (visible)

@@ -59,6 +59,9 @@ class WM_SCRIPT : public WM_SCREEN_OBJECT
     bool set_images_from_folder(const FOLDER* folder, const char* name, const WM_STYLE_SET* style);
     void release_images();
     bool has_images() const { return images.is_loaded(); }
+    // Empties the label's image (its icon and its state pictures); a visible label
+    // redraws.
+    void clear_image();
     void set_colours(const COLOUR& bg, const COLOUR& text, const COLOUR& third, bool recolour);
     // Sets the text by the value's kind; with fit widens (never narrows) the label to
     // the text in the screen's current font. Answers the width (0 without fit).

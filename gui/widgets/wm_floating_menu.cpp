@@ -23,9 +23,18 @@ WM_STYLE_SET* copy_or_null(const WM_STYLE_SET* style)
     return copy;
 }
 
-bool is_menu_object(const WM_SCREEN_OBJECT* o) { return o != nullptr && (o->kind_flags & WM_KIND_MENU) != 0; }
-bool is_button(const WM_SCREEN_OBJECT* o) { return o != nullptr && (o->kind_flags & WM_KIND_BUTTON) != 0; }
-bool is_label(const WM_SCREEN_OBJECT* o) { return o != nullptr && (o->kind_flags & WM_KIND_SCRIPT) != 0; }
+bool is_menu_object(const WM_SCREEN_OBJECT* o)
+{
+    return o != nullptr && (o->kind_flags & WM_KIND_MENU) != 0;
+}
+bool is_button(const WM_SCREEN_OBJECT* o)
+{
+    return o != nullptr && (o->kind_flags & WM_KIND_BUTTON) != 0;
+}
+bool is_label(const WM_SCREEN_OBJECT* o)
+{
+    return o != nullptr && (o->kind_flags & WM_KIND_SCRIPT) != 0;
+}
 
 // A menu keeps the focus on its rows.
 bool focus_in_menu_rows(WM_SCREEN_OBJECT* menu)
@@ -41,7 +50,8 @@ int16_t text_width_in(const WM_STYLE_SET& style, const char* text)
     if (text == nullptr || *text == '\0')
         return 0;
     IMAGE* screen = get_target_image();
-    const int8_t font = style.font_id == 255 ? screen->get_default_font_id() : static_cast<int8_t>(style.font_id);
+    const int8_t font =
+        style.font_id == 255 ? screen->get_default_font_id() : static_cast<int8_t>(style.font_id);
     return screen->get_text_width(font, style.font_x_sz, style.font_y_sz, text);
 }
 
@@ -68,10 +78,11 @@ WM_FLOATING_MENU* get_popup_of(WM_SCREEN_OBJECT* drop_down)
 
 // ---- Construction ------------------------------------------------------------------------
 
-WM_FLOATING_MENU::WM_FLOATING_MENU(int16_t px, int16_t py, const char* title_text, const WM_STYLE_SET* background,
-                                   const WM_STYLE_SET* title_look, const WM_STYLE_SET* items,
-                                   const WM_STYLE_SET* alternate, bool can_move, bool keep_when_closed,
-                                   const WM_STYLE_SET* separator, const WM_STYLE_SET* up, const WM_STYLE_SET* down,
+WM_FLOATING_MENU::WM_FLOATING_MENU(int16_t px, int16_t py, const char* title_text,
+                                   const WM_STYLE_SET* background, const WM_STYLE_SET* title_look,
+                                   const WM_STYLE_SET* items, const WM_STYLE_SET* alternate, bool can_move,
+                                   bool keep_when_closed, const WM_STYLE_SET* separator,
+                                   const WM_STYLE_SET* up, const WM_STYLE_SET* down,
                                    const WM_TRANSITION* settings, const WM_STYLE_SET* submenu)
     : WM_DIALOG(px, py, 50, 50, title_text, background, title_look, items,
                 settings != nullptr ? settings : &default_floating_menu_transition)
@@ -191,11 +202,13 @@ void WM_FLOATING_MENU::add_separator()
     {
         grid->row_height = std::max<int16_t>(1, static_cast<int16_t>(3 - spacing));
         line = new WM_SCRIPT(true);
-        line->initialise(0, 0, -1, 2, "", 255, -1, -1, COLOUR_INVISIBLE, menu_style.bg_colour, -1, -1, -1, -1, -1, -1);
+        line->initialise(0, 0, -1, 2, "", 255, -1, -1, COLOUR_INVISIBLE, menu_style.bg_colour, -1, -1, -1, -1,
+                         -1, -1);
         line->shading_type = 4;
     }
     place_line(line, false);
-    const int16_t restored = kept != 0 ? kept : static_cast<int16_t>(get_grid_row_height(grid->style, nullptr) - spacing);
+    const int16_t restored =
+        kept != 0 ? kept : static_cast<int16_t>(get_grid_row_height(grid->style, nullptr) - spacing);
     grid->row_height = std::max<int16_t>(1, restored);
 }
 
@@ -303,7 +316,8 @@ void WM_FLOATING_MENU::fit_to_items()
         }
     }
     const bool too_long = first_visible_row > 0 || cut;
-    last_visible_row = static_cast<int16_t>(std::clamp<int32_t>(end, 0, std::max<int32_t>(line_count - 1, 0)));
+    last_visible_row =
+        static_cast<int16_t>(std::clamp<int32_t>(end, 0, std::max<int32_t>(line_count - 1, 0)));
     W = std::max<int32_t>(W, minimum_width + side_gaps);
     if (too_long && wfm::is_label(get_line(first_visible_row)))
     {
@@ -315,8 +329,10 @@ void WM_FLOATING_MENU::fit_to_items()
     }
     S = grid->get_offset();
     WM_DIALOG::resize(static_cast<int16_t>(W), static_cast<int16_t>(H), false);
-    grid->resize(static_cast<int16_t>(width - bs.border_left_gap - bs.border_right_gap - bs.cell_left_gap - bs.cell_right_gap),
-                 static_cast<int16_t>(height - get_title_height() - bs.border_bottom_gap - bs.cell_bottom_gap), true);
+    grid->resize(
+        static_cast<int16_t>(width - bs.border_left_gap - bs.border_right_gap - bs.cell_left_gap -
+                             bs.cell_right_gap),
+        static_cast<int16_t>(height - get_title_height() - bs.border_bottom_gap - bs.cell_bottom_gap), true);
     if (too_long)
     {
         grid->scroll.set_value(grid->scroll.get_maximum() - S);
@@ -355,7 +371,8 @@ void WM_FLOATING_MENU::place_scroll_arrows()
         return;
     }
     auto stand_in = [&](WM_BUTTON*& arrow, WM_SCREEN_OBJECT*& saved, int16_t& arrow_row, int16_t row,
-                        const WM_STYLE_SET* style, const char* caption, intptr_t up) {
+                        const WM_STYLE_SET* style, const char* caption, intptr_t up)
+    {
         WM_GRID_ROW* r = grid->get_row(row);
         if (r == nullptr)
             return;
@@ -383,7 +400,8 @@ void WM_FLOATING_MENU::place_scroll_arrows()
 
 void WM_FLOATING_MENU::remove_scroll_arrows()
 {
-    auto put_back = [&](WM_BUTTON* arrow, WM_SCREEN_OBJECT*& saved, int16_t& row) {
+    auto put_back = [&](WM_BUTTON* arrow, WM_SCREEN_OBJECT*& saved, int16_t& row)
+    {
         if (saved == nullptr)
             return;
         if (WM_GRID_ROW* r = grid->get_row(row))
@@ -435,7 +453,10 @@ WM_RESULT_CODE WM_FLOATING_MENU::scroll_arrow_callback(WM_SCREEN_OBJECT* button,
 
 // ---- Modes and closing -------------------------------------------------------------------
 
-bool WM_FLOATING_MENU::is_keyboard_mode() const { return grid->keyboard_scrolling; }
+bool WM_FLOATING_MENU::is_keyboard_mode() const
+{
+    return grid->keyboard_scrolling;
+}
 
 void WM_FLOATING_MENU::set_keyboard_mode(bool on)
 {
@@ -457,6 +478,19 @@ void WM_FLOATING_MENU::reset()
             b->clear_press_state();
     just_opened = close_key_held = true;
     mouse_was_down = escape_was_down = return_was_down = was_visible = false;
+}
+
+void WM_FLOATING_MENU::remove_all_lines()
+{
+    remove_scroll_arrows();
+    if (grid != nullptr)
+        grid->clear(true);
+    line_count = 0;
+    alternation_count = 0;
+    first_visible_row = 0;
+    last_visible_row = 0;
+    line_widths.clear();
+    fit_to_items();
 }
 
 void WM_FLOATING_MENU::hide(bool hide_top_level, bool hide_children)
@@ -520,9 +554,15 @@ void close_parents(WM_FLOATING_MENU* menu, bool recursive, bool hide_only)
 }
 } // namespace wm_floating_menu_impl
 
-void WM_FLOATING_MENU::close_parent_menus(bool recursive) { wfm::close_parents(this, recursive, false); }
+void WM_FLOATING_MENU::close_parent_menus(bool recursive)
+{
+    wfm::close_parents(this, recursive, false);
+}
 
-void WM_FLOATING_MENU::hide_parent_menus(bool recursive) { wfm::close_parents(this, recursive, true); }
+void WM_FLOATING_MENU::hide_parent_menus(bool recursive)
+{
+    wfm::close_parents(this, recursive, true);
+}
 
 bool WM_FLOATING_MENU::contains_point_in_tree(int16_t px, int16_t py)
 {
@@ -581,9 +621,9 @@ bool WM_FLOATING_MENU::is_line_under(int16_t px, int16_t py, bool* submenu_line)
 void WM_FLOATING_MENU::handle_keys()
 {
     const int32_t key = peek_last_key();
-    const bool navigation = key == PC_KEY_UP || key == PC_KEY_DOWN || key == PC_KEY_LEFT || key == PC_KEY_RIGHT ||
-                            key == PC_KEY_PAGE_UP || key == PC_KEY_PAGE_DOWN || key == PC_KEY_HOME ||
-                            key == PC_KEY_END;
+    const bool navigation = key == PC_KEY_UP || key == PC_KEY_DOWN || key == PC_KEY_LEFT ||
+                            key == PC_KEY_RIGHT || key == PC_KEY_PAGE_UP || key == PC_KEY_PAGE_DOWN ||
+                            key == PC_KEY_HOME || key == PC_KEY_END;
     if (!is_keyboard_mode())
     {
         if (navigation)
@@ -611,15 +651,15 @@ void WM_FLOATING_MENU::handle_keys()
             grid->focus_cell(0, target);
             fit_to_items();
         }
-        else if (focused_object != nullptr &&
-                 (focused_object == up_arrow || focused_object == down_arrow) &&
+        else if (focused_object != nullptr && (focused_object == up_arrow || focused_object == down_arrow) &&
                  (saved_first_item != nullptr || saved_last_item != nullptr))
         {
             const bool up = focused_object == up_arrow;
             remove_scroll_arrows();
             const int32_t row_index = up ? first_visible_row : last_visible_row;
             if (const WM_GRID_ROW* r = grid->get_row(row_index))
-                grid->scroll.set_value(grid->scroll.get_value() + (up ? 1 : -1) * (r->height + grid->style.y_spacing));
+                grid->scroll.set_value(grid->scroll.get_value() +
+                                       (up ? 1 : -1) * (r->height + grid->style.y_spacing));
             grid->update_visible_rows();
             grid->focus_cell(0, row_index);
             fit_to_items();
@@ -670,7 +710,8 @@ WM_RESULT_CODE WM_FLOATING_MENU::monitor()
     const bool escape = is_key_down(PC_KEY_ESCAPE) || close_key_down;
     const bool ret = is_key_down(activation_key);
     const bool left = is_mouse_button_down(MOUSE_BUTTON_LEFT);
-    const bool any_down = left || is_mouse_button_down(MOUSE_BUTTON_RIGHT) || is_mouse_button_down(MOUSE_BUTTON_MIDDLE);
+    const bool any_down =
+        left || is_mouse_button_down(MOUSE_BUTTON_RIGHT) || is_mouse_button_down(MOUSE_BUTTON_MIDDLE);
     const int16_t mx = get_mouse_x(), my = get_mouse_y();
     draggable = movable && !just_opened;
     // The press that opened the menu neither drags it nor presses an item.

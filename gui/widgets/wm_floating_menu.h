@@ -47,6 +47,9 @@ class WM_FLOATING_MENU : public WM_DIALOG
     void set_keyboard_mode(bool on);
     bool is_keyboard_mode() const;
     void reset();
+    // Every line gone (the scroll arrows too); the menu is empty, as built, and new
+    // lines can be added again.
+    void remove_all_lines();
     void place_scroll_arrows();
     void remove_scroll_arrows();
     void close_parent_menus(bool recursive);

@@ -40,6 +40,8 @@ constexpr const char* record_head_names_only = "kwel save commit 1";
 constexpr int64_t max_entries = 1 << 22;
 // The one sub-folder of a game whose files a save replaces together with the others.
 constexpr const char* messages_folder = "messages";
+// The program's remembered pages of the game (recent pages, bookmarks) join a save too.
+constexpr const char* page_links_folder = "page_links";
 // Bytes per read while a file's checksum is taken.
 constexpr size_t checksum_buffer_bytes = 1 << 20;
 
@@ -219,6 +221,8 @@ class GAME_FOLDERS
     GAME_FOLDERS& operator=(const GAME_FOLDERS&) = delete;
     ~GAME_FOLDERS()
     {
+        if (page_links >= 0)
+            ::close(page_links);
         if (messages >= 0)
             ::close(messages);
         if (game >= 0)
@@ -235,17 +239,11 @@ class GAME_FOLDERS
             problem = "could not open the game folder " + path;
             return false;
         }
-        messages = ::openat(game, messages_folder, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-        if (messages >= 0 || errno == ENOENT)
-            return true;
-        struct stat info = {};
-        if (::fstatat(game, messages_folder, &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(info.st_mode))
-            problem = std::string("the ") + messages_folder + " folder of the game is a symbolic link; a game's " +
-                      messages_folder + " must be a folder of its own";
-        else
-            problem = std::string("could not open the ") + messages_folder + " folder of the game";
-        return false;
+        return open_sub_folder(messages_folder, messages, problem) &&
+               open_sub_folder(page_links_folder, page_links, problem);
     }
+
+
 
     // The folder an entry lies in and its name there; -1 when that folder is missing.
     int folder_of(const std::string& entry, std::string& name) const
@@ -257,11 +255,28 @@ class GAME_FOLDERS
             return game;
         }
         name = entry.substr(slash + 1);
-        return messages;
+        return entry.compare(0, slash, page_links_folder) == 0 ? page_links : messages;
     }
 
     int game = -1;
     int messages = -1;
+    int page_links = -1;
+
+  private:
+    // A sub-folder that is missing gives -1; one that is a link (or no folder) is refused.
+    bool open_sub_folder(const char* name, int& fd, std::string& problem)
+    {
+        fd = ::openat(game, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (fd >= 0 || errno == ENOENT)
+            return true;
+        struct stat info = {};
+        if (::fstatat(game, name, &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(info.st_mode))
+            problem = std::string("the ") + name + " folder of the game is a symbolic link; a game's " + name +
+                      " must be a folder of its own";
+        else
+            problem = std::string("could not open the ") + name + " folder of the game";
+        return false;
+    }
 };
 
 // Size and checksum of an entry in a folder; false when it is missing, not a plain file
@@ -292,7 +307,9 @@ bool is_entry_name(const std::string& entry)
     const size_t slash = entry.find('/');
     if (slash != std::string::npos)
     {
-        if (entry.compare(0, slash, messages_folder) != 0 || slash != std::strlen(messages_folder))
+        const bool messages = entry.compare(0, slash, messages_folder) == 0 && slash == std::strlen(messages_folder);
+        const bool links = entry.compare(0, slash, page_links_folder) == 0 && slash == std::strlen(page_links_folder);
+        if (!messages && !links)
             return false;
         name = entry.substr(slash + 1);
     }
@@ -561,6 +578,7 @@ bool commit_database_files(const std::string& game_folder, const std::vector<std
     // open (or the next save) from the record.
     record_written = true;
     bool touches_messages = false;
+    bool touches_links = false;
     int32_t renamed = 0;
     for (const COMMIT_ENTRY& entry : entries)
     {
@@ -569,11 +587,13 @@ bool commit_database_files(const std::string& game_folder, const std::vector<std
         if (::renameat(folder, make_database_temporary_name(name.c_str()).c_str(), folder, name.c_str()) != 0)
             return false;
         touches_messages = touches_messages || folder == folders.messages;
+        touches_links = touches_links || folder == folders.page_links;
         ++renamed;
         if (rename_hook != nullptr)
             rename_hook(renamed);
     }
-    if ((touches_messages && !sync_fd(folders.messages)) || !sync_fd(folders.game))
+    if ((touches_messages && !sync_fd(folders.messages)) || (touches_links && !sync_fd(folders.page_links)) ||
+        !sync_fd(folders.game))
         return false;
     if (::unlinkat(folders.game, DATABASE_COMMIT_RECORD_NAME, 0) != 0)
         return false;
@@ -619,6 +639,7 @@ bool finish_database_commit(const std::string& game_folder, std::string* problem
             return false;
         }
         bool touches_messages = false;
+        bool touches_links = false;
         for (const COMMIT_ENTRY& entry : entries)
         {
             std::string name;
@@ -635,9 +656,12 @@ bool finish_database_commit(const std::string& game_folder, std::string* problem
                 return false;
             }
             touches_messages = touches_messages || folder == folders.messages;
+            touches_links = touches_links || folder == folders.page_links;
         }
         if (touches_messages)
             sync_fd(folders.messages);
+        if (touches_links)
+            sync_fd(folders.page_links);
         if (!sync_fd(folders.game))
         {
             if (problem != nullptr)
@@ -648,6 +672,7 @@ bool finish_database_commit(const std::string& game_folder, std::string* problem
     // Whole and finished, torn, or none: what is left of any save in progress goes.
     remove_temporaries(folders.game);
     remove_temporaries(folders.messages);
+    remove_temporaries(folders.page_links);
     if (present)
     {
         if (::unlinkat(folders.game, DATABASE_COMMIT_RECORD_NAME, 0) != 0)

@@ -42,3 +42,14 @@ bool PLAYER_LEAGUE_LEADER::put_to_data_device(DATA_DEVICE* device)
            device->write_short(static_cast<uint16_t>(year)) && device->write_byte(place) &&
            device->write_double(amount);
 }
+
+int32_t compare_league_leaders_by_amount(const void* a, const void* b, int32_t ascending)
+{
+    const double x = static_cast<const PLAYER_LEAGUE_LEADER*>(a)->amount;
+    const double y = static_cast<const PLAYER_LEAGUE_LEADER*>(b)->amount;
+    if (x < y)
+        return ascending != 0 ? -1 : 1;
+    if (y < x)
+        return ascending != 0 ? 1 : -1;
+    return 0;
+}

@@ -16,6 +16,8 @@ class PLAYER_LEAGUE_LEADER : public DATA_DEVICE_CLIENT
     uint8_t category = 0;
     uint8_t place = 0;
     double amount = 0.0;
+    // Not stored: whose season a best-seasons list entry is.
+    int32_t player_id = 0;
 
     PLAYER_LEAGUE_LEADER() = default;
     // A place on a board, dated with the league's current season year, appended to the
@@ -28,3 +30,7 @@ class PLAYER_LEAGUE_LEADER : public DATA_DEVICE_CLIENT
     bool get_from_data_device(DATA_DEVICE* device) override;
     bool put_to_data_device(DATA_DEVICE* device) override;
 };
+
+// Best-season entries by amount: `ascending` nonzero puts the smallest first, 0 the
+// largest; equal amounts keep their order in a stable sort.
+int32_t compare_league_leaders_by_amount(const void* a, const void* b, int32_t ascending);

@@ -438,6 +438,9 @@ class PLAYER : public PERSON
     uint8_t stats_value2_cached = 0;
     double vote_score = 0.0;
     uint16_t status_code = 0;
+    // The grades a player list stores on each listed player before it sorts.
+    int32_t list_ability_grade = 0;
+    int32_t list_potential_grade = 0;
     int32_t retired_record_offset = 0;
     uint8_t records_loaded = 1;
     uint8_t unavailable_for_draft_lists = 0;
@@ -791,6 +794,55 @@ class PLAYER : public PERSON
     // The same for the working pitching total, from the game lines only (codes 0, 1, 4
     // to 21, 25 to 30); the second code is not used. Code 4 is this week, 5 last week.
     void total_pitching_stats_for_period(int32_t code, int32_t league, int32_t level, int32_t team, int32_t second);
+    // A pitcher's opponents: the working batting total from plate appearances of batters
+    // facing him (each with its batter_id set), for a code and a second code, where
+    // codes 2 and 3 go by the batter's side. A team above 0 is the batters' club.
+    void total_batting_stats_for_games(const PTRARRAY* records, int32_t code, int32_t league, int32_t level,
+                                       int32_t team, int32_t second);
+    // The game lines of games up to the reference game's date and of its type; split
+    // matches lines of that split or of split 0. League, level and team 0 mean any.
+    void total_batting_stats_by_date(const class SCHEDULED_GAME* game, int32_t league, int32_t level, int32_t team,
+                                     int32_t split);
+    void total_pitching_stats_by_date(const class SCHEDULED_GAME* game, int32_t league, int32_t level, int32_t team,
+                                      int32_t split);
+    // Sets hot or cold from his newest game lines of the league against the league's
+    // marks and leaves the run's totals in the working total of his role, with the
+    // game before the run in working_first_year. League 0 only clears the flags.
+    void compute_recent_stats(int32_t league);
+
+    // --- his records for a page's season-by-season table (player_record_collectors.cpp) ---
+    // Each empties the output (which must have no delete callback) and appends his own
+    // records that match, newest stored first. Year, league, level and team 0 mean
+    // any; the split must equal the record's split exactly.
+    void collect_batting_records(PTRARRAY* out, int32_t year, int32_t league, int32_t level, int32_t team,
+                                 int32_t split);
+    void collect_pitching_records(PTRARRAY* out, int32_t year, int32_t league, int32_t level, int32_t team,
+                                  int32_t split);
+    void get_batting_stat_lines(PTRARRAY* out, int32_t year, int32_t league, int32_t level, int32_t team,
+                                int32_t split);
+    void get_pitching_stat_lines(PTRARRAY* out, int32_t year, int32_t league, int32_t level, int32_t team,
+                                 int32_t split);
+    void collect_neutralized_batting_records(PTRARRAY* out, int32_t year, int32_t league, int32_t level,
+                                             int32_t team, int32_t split);
+    void collect_neutralized_pitching_records(PTRARRAY* out, int32_t year, int32_t league, int32_t level,
+                                              int32_t team, int32_t split);
+    // Fielding: position 0 any (designated hitter records included), no split test.
+    void collect_fielding_records(PTRARRAY* out, int32_t year, int32_t league, int32_t level, int32_t team,
+                                  int32_t position);
+    void collect_real_fielding_records(PTRARRAY* out, int32_t year, int32_t league, int32_t level, int32_t team,
+                                       int32_t position);
+    void collect_neutralized_fielding_records(PTRARRAY* out, int32_t year, int32_t league, int32_t level,
+                                              int32_t team, int32_t position);
+    // The player report's tables: the major league levels (1 and 7) or every other;
+    // the level argument is not used.
+    void collect_major_league_batting_records(PTRARRAY* out, int32_t year, int32_t league, int32_t level,
+                                              int32_t team, int32_t split);
+    void collect_minor_league_batting_records(PTRARRAY* out, int32_t year, int32_t league, int32_t level,
+                                              int32_t team, int32_t split);
+    void collect_major_league_pitching_records(PTRARRAY* out, int32_t year, int32_t league, int32_t level,
+                                               int32_t team, int32_t split);
+    void collect_minor_league_pitching_records(PTRARRAY* out, int32_t year, int32_t league, int32_t level,
+                                               int32_t team, int32_t split);
 
   private:
     // The counted lists of the stored record (player_lists.cpp). The lazy form reads a

@@ -1,5 +1,8 @@
 #include "model/players/player_news_hooks.h"
 
+#include "model/generation/player_development.h"
+#include "model/players/player.h"
+
 void PLAYER_NEWS_HOOKS::post_offer_reply_message(TEAM*, LEAGUE*, CONTRACT_OFFER*) {}
 void PLAYER_NEWS_HOOKS::post_outbid_message(TEAM*, LEAGUE*, CONTRACT_OFFER*, CONTRACT_OFFER*) {}
 void PLAYER_NEWS_HOOKS::post_signed_elsewhere_message(TEAM*, TEAM*, PLAYER*) {}

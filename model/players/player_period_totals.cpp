@@ -1,7 +1,11 @@
 // A player's numbers for one split of the current season: the game lines answer the
-// periods made of whole games, the plate-appearance log the situations within a game.
-// Both lists hold the current season only, so no year test is needed.
+// periods made of whole games, the plate-appearance log the situations within a game
+// and the opposing hand. Both lists hold the current season only, so no year test is
+// needed; last year, two years ago and the career come from the yearly records. Every
+// total works on a temporary list of pointers into the player's own lists, which is
+// filtered in place and never owns a record.
 #include <cstdint>
+#include <vector>
 
 #include "model/database/database.h"
 #include "model/players/basic_batting_stats.h"
@@ -10,21 +14,28 @@
 #include "model/players/game_recording_lookup.h"
 #include "model/players/player.h"
 #include "model/players/short_batting_stats.h"
+#include "model/players/stats_split_filters.h"
+#include "model/teams/team.h"
+#include "model/world/park.h"
 #include "model/world/scheduled_game.h"
 #include "model/world/world.h"
 
 namespace player_period_totals_impl
 {
+constexpr int32_t VERSUS_LEFT_CODE = 2;
+constexpr int32_t VERSUS_RIGHT_CODE = 3;
+constexpr int32_t THIS_WEEK_CODE = 4;
+constexpr int32_t LAST_WEEK_CODE = 5;
 constexpr int32_t ALL_STAR_CODE = 18;
 constexpr int32_t SPRING_CODE = 19;
 constexpr int32_t EXHIBITION_CODE = 20;
 constexpr int32_t PLAYOFF_CODE = 21;
-constexpr int32_t THIS_WEEK_CODE = 4;
-constexpr int32_t LAST_WEEK_CODE = 5;
-constexpr int32_t FIRST_PLATE_APPEARANCE_CODE = 31;
-constexpr int32_t LAST_PLATE_APPEARANCE_CODE = 63;
+constexpr int32_t LAST_YEAR_CODE = 22;
+constexpr int32_t TWO_YEARS_AGO_CODE = 23;
+constexpr int32_t CAREER_CODE = 24;
+constexpr int32_t LAST_GAME_CODE = 30;
 
-// Games of a type other than the regular season count only for the code that names them.
+// Games of a type other than the regular season count only for a code that names them.
 bool passes_game_type(const SCHEDULED_GAME& game, int32_t code, int32_t other)
 {
     auto named = [code, other](int32_t c) { return code == c || other == c; };
@@ -56,8 +67,16 @@ int32_t week_of_game(const SCHEDULED_GAME& game, const CALENDAR_DATE& now)
     return date.get_week_of_year();
 }
 
-// The rules of the codes that whole games answer; the team is the line's club.
-bool passes_game_code(const SCHEDULED_GAME& game, int32_t team_id, int32_t code)
+bool home_park_has_turf(const SCHEDULED_GAME& game, bool turf)
+{
+    const TEAM* home = db != nullptr ? db->get_team(game.home_team) : nullptr;
+    const PARK* park = home != nullptr ? db->get_park(home->park_id) : nullptr;
+    return park != nullptr && park->turf == turf;
+}
+
+// The rules every kind of item shares: the game's date, type, park and time. The team
+// is the line's or the record's club.
+bool passes_game_code(const SCHEDULED_GAME& game, int32_t team_id, int32_t code, bool plate_appearance)
 {
     if (code == 0 || code == 1)
         return true;
@@ -72,8 +91,9 @@ bool passes_game_code(const SCHEDULED_GAME& game, int32_t team_id, int32_t code)
     }
     case LAST_WEEK_CODE:
     {
+        // Only the plate appearances come here; game lines take the run of last week.
         const CALENDAR_DATE now = today();
-        return now.get_week_of_year() != 0 && week_of_game(game, now) + 1 == now.get_week_of_year();
+        return plate_appearance && week_of_game(game, now) + 1 == now.get_week_of_year();
     }
     case ALL_STAR_CODE:
         return game.game_type == 4;
@@ -87,17 +107,21 @@ bool passes_game_code(const SCHEDULED_GAME& game, int32_t team_id, int32_t code)
         return team_id == game.home_team;
     case 26:
         return team_id == game.away_team;
+    case 27:
+        return home_park_has_turf(game, false);
+    case 28:
+        return home_park_has_turf(game, true);
     case 29:
         return game.time < 1700;
-    case 30:
+    case LAST_GAME_CODE:
         return game.time >= 1700;
     default:
         return false;
     }
 }
 
-// The rules of the codes that the plate appearances answer.
-bool passes_situation_code(const SCHEDULED_GAME& game, const SHORT_BATTING_STATS& pa, int32_t code)
+// The situation within the game of one plate appearance (codes 31 to 63).
+bool passes_situation(const SHORT_BATTING_STATS& pa, int32_t code)
 {
     const bool first = pa.runner_on_first != 0;
     const bool second = pa.runner_on_second != 0;
@@ -110,10 +134,6 @@ bool passes_situation_code(const SCHEDULED_GAME& game, const SHORT_BATTING_STATS
     }
     switch (code)
     {
-    case 25:
-        return pa.team_id == game.home_team;
-    case 26:
-        return pa.team_id == game.away_team;
     case 31:
         return pa.pinch_hit != 0;
     case 32:
@@ -157,13 +177,104 @@ bool passes_situation_code(const SCHEDULED_GAME& game, const SHORT_BATTING_STATS
     case 63:
         return pa.strikes < pa.balls && pa.strikes != 2;
     default:
-        return passes_game_code(game, pa.team_id, code) && code != 25 && code != 26;
+        return false;
     }
 }
 
-bool is_plate_appearance_code(int32_t code)
+int8_t get_throws(int32_t player_id)
 {
-    return code >= FIRST_PLATE_APPEARANCE_CODE && code <= LAST_PLATE_APPEARANCE_CODE;
+    const PLAYER* player = db != nullptr ? db->get_player(player_id) : nullptr;
+    return player != nullptr ? player->throws : 0;
+}
+
+int8_t get_bats(int32_t player_id)
+{
+    const PLAYER* player = db != nullptr ? db->get_player(player_id) : nullptr;
+    return player != nullptr ? player->bats : 0;
+}
+
+// The side rule of codes 2 and 3: a batter's own records by the pitcher's hand, or a
+// pitcher's opponents by the batter's side.
+bool passes_side(const SHORT_BATTING_STATS& pa, int32_t code, bool against, bool pitcher_throws_left)
+{
+    if (!against)
+    {
+        const int8_t throws = get_throws(pa.pitcher_id);
+        return code == VERSUS_LEFT_CODE ? throws == 2 : throws == 1;
+    }
+    const int8_t bats = get_bats(pa.batter_id);
+    if (code == VERSUS_LEFT_CODE)
+        return bats == 2 || (bats == 3 && !pitcher_throws_left);
+    return bats == 1 || (bats == 3 && pitcher_throws_left);
+}
+
+bool passes_plate_appearance(const SHORT_BATTING_STATS& pa, int32_t code, int32_t other, bool against,
+                             bool pitcher_throws_left)
+{
+    const SCHEDULED_GAME* game = game_recording::get_scheduled_game(pa.game_id);
+    if (game == nullptr || !passes_game_type(*game, code, other))
+        return false;
+    if (code == VERSUS_LEFT_CODE || code == VERSUS_RIGHT_CODE)
+        return passes_side(pa, code, against, pitcher_throws_left);
+    if (code > LAST_GAME_CODE)
+        return passes_situation(pa, code);
+    return passes_game_code(*game, pa.team_id, code, true);
+}
+
+// Removes, keeping the order, every item the test refuses.
+template <typename TEST> void keep_if(PTRARRAY* list, TEST keep)
+{
+    if (list == nullptr)
+        return;
+    int32_t kept = 0;
+    for (int32_t i = 0; i < list->count; ++i)
+    {
+        void* item = list->items[i];
+        if (item != nullptr && keep(item))
+            list->items[kept++] = item;
+    }
+    list->count = kept;
+}
+
+// Game lines: the last week is the run of last week's lines at the end of the list
+// (no game-type test), collected newest first; every other code passes the game-type
+// test and the code's rule. Situations and the opposing hand are not in a game line.
+template <typename LINE> void filter_game_lines(PTRARRAY* lines, int32_t code, int32_t other)
+{
+    if (lines == nullptr)
+        return;
+    if (code == LAST_WEEK_CODE)
+    {
+        const CALENDAR_DATE now = today();
+        const int32_t week = now.get_week_of_year();
+        std::vector<void*> collected;
+        for (int32_t i = lines->count - 1; i >= 0 && week != 0; --i)
+        {
+            const auto* line = static_cast<const LINE*>(lines->items[i]);
+            const SCHEDULED_GAME* game =
+                line != nullptr ? game_recording::get_scheduled_game(line->game_id) : nullptr;
+            if (game != nullptr && week_of_game(*game, now) + 1 == week)
+                collected.push_back(lines->items[i]);
+            else if (!collected.empty())
+                break;
+        }
+        const int32_t kept = static_cast<int32_t>(collected.size());
+        for (int32_t i = 0; i < kept; ++i)
+            lines->items[i] = collected[i];
+        lines->count = kept;
+        return;
+    }
+    keep_if(lines,
+            [code, other](void* item)
+            {
+                const auto* line = static_cast<const LINE*>(item);
+                const SCHEDULED_GAME* game = game_recording::get_scheduled_game(line->game_id);
+                if (game == nullptr || !passes_game_type(*game, code, other))
+                    return false;
+                if (code == VERSUS_LEFT_CODE || code == VERSUS_RIGHT_CODE || code > LAST_GAME_CODE)
+                    return false;
+                return passes_game_code(*game, line->team_id, code, false);
+            });
 }
 
 bool passes_league(const SCHEDULED_GAME& game, int32_t league, int32_t level)
@@ -178,43 +289,11 @@ bool took_part(const SCHEDULED_GAME& game, int32_t team)
     return team <= 0 || game.home_team == team || game.away_team == team;
 }
 
-// The game lines of a period, newest first for last week: that period takes the run of
-// last week's lines at the end of the list (no game-type test), the others pass the
-// game-type test and the code's rule.
-template <typename LINE, typename ADD>
-void total_game_lines(const PTRARRAY& lines, int32_t code, int32_t league, int32_t level, int32_t team, ADD add)
+void copy_list(const PTRARRAY& from, PTRARRAY* to)
 {
-    const bool last_week = code == LAST_WEEK_CODE;
-    const CALENDAR_DATE now = last_week ? today() : CALENDAR_DATE();
-    if (last_week && now.get_week_of_year() == 0)
-        return;
-    bool collected = false;
-    for (int32_t n = 0; n < lines.count; ++n)
-    {
-        const int32_t i = last_week ? lines.count - 1 - n : n;
-        const auto* line = static_cast<const LINE*>(lines.items[i]);
-        if (line == nullptr || (league != 0 && line->league_id != league) ||
-            (level != 0 && line->level_id != level))
-            continue;
-        const SCHEDULED_GAME* game = game_recording::get_scheduled_game(line->game_id);
-        if (game == nullptr || !took_part(*game, team))
-            continue;
-        if (last_week)
-        {
-            if (week_of_game(*game, now) + 1 != now.get_week_of_year())
-            {
-                if (collected)
-                    return;
-                continue;
-            }
-            collected = true;
-            add(line);
-            continue;
-        }
-        if (!passes_game_type(*game, code, 0) || !passes_game_code(*game, line->team_id, code))
-            continue;
-        add(line);
-    }
+    for (int32_t i = 0; i < from.count; ++i)
+        if (from.items[i] != nullptr)
+            to->add(from.items[i]);
 }
 
 // One plate appearance into the total: the outcome, then what later plays added.
@@ -267,45 +346,228 @@ void sum_plate_appearance(BATTING_STATS& total, const SHORT_BATTING_STATS& pa)
     default:
         break;
     }
+}
+
+// The counts plate appearances cannot give stay 0; the rates follow the counts.
+void sum_plate_appearances(BATTING_STATS& total, const PTRARRAY& list)
+{
+    for (int32_t i = 0; i < list.count; ++i)
+        sum_plate_appearance(total, *static_cast<const SHORT_BATTING_STATS*>(list.items[i]));
     total.s = total.h - total.d - total.t - total.hr;
     total.ebh = total.d + total.t + total.hr;
     total.calculate_derived();
+    total.sbp = 0;
+}
+
+// A reference game's date as one comparable number.
+int32_t date_key(int32_t year, int32_t month, int32_t day)
+{
+    return (year * 13 + month) * 32 + day;
+}
+
+// The lines of games up to a reference game and of its type.
+template <typename LINE, typename ADD>
+void total_lines_by_date(const PTRARRAY& lines, const SCHEDULED_GAME* reference, int32_t league,
+                         int32_t level, int32_t team, int32_t split, int32_t club_league, ADD add)
+{
+    if (reference == nullptr)
+        return;
+    const int32_t limit = date_key(reference->year, reference->month, reference->day);
+    const bool league_known =
+        game_recording::league_exists(league) || (team > 0 && game_recording::league_exists(club_league));
+    if (!league_known)
+        return;
+    for (int32_t i = lines.count - 1; i >= 0; --i)
+    {
+        const auto* line = static_cast<const LINE*>(lines.items[i]);
+        if (line == nullptr)
+            continue;
+        const SCHEDULED_GAME* game = game_recording::get_scheduled_game(line->game_id);
+        if (game == nullptr || date_key(game->year, game->month, game->day) > limit ||
+            game->game_type != reference->game_type)
+            continue;
+        if ((league != 0 && line->league_id != league) || (level != 0 && line->level_id != level) ||
+            (team != 0 && line->team_id != team) || (line->split_id != split && line->split_id != 0))
+            continue;
+        add(line);
+    }
 }
 } // namespace player_period_totals_impl
 
-void PLAYER::total_batting_stats_for_period(int32_t code, int32_t league, int32_t level, int32_t team, int32_t second)
+void filter_batting_lines_by_split(PTRARRAY* lines, int32_t code)
+{
+    player_period_totals_impl::filter_game_lines<BASIC_BATTING_STATS>(lines, code, 0);
+}
+
+void filter_pitching_lines_by_split(PTRARRAY* lines, int32_t code, int32_t other)
+{
+    player_period_totals_impl::filter_game_lines<BASIC_PITCHING_STATS>(lines, code, other);
+}
+
+void filter_plate_appearances_by_split(PTRARRAY* records, int32_t code, int32_t other)
+{
+    using namespace player_period_totals_impl;
+    keep_if(records,
+            [code, other](void* item)
+            {
+                return passes_plate_appearance(*static_cast<const SHORT_BATTING_STATS*>(item), code, other,
+                                               false, false);
+            });
+}
+
+void filter_plate_appearances_against(PTRARRAY* records, int32_t code, int32_t other,
+                                      bool pitcher_throws_left)
+{
+    using namespace player_period_totals_impl;
+    keep_if(records,
+            [code, other, pitcher_throws_left](void* item)
+            {
+                return passes_plate_appearance(*static_cast<const SHORT_BATTING_STATS*>(item), code, other,
+                                               true, pitcher_throws_left);
+            });
+}
+
+void PLAYER::total_batting_stats_for_period(int32_t code, int32_t league, int32_t level, int32_t team,
+                                            int32_t second)
 {
     using namespace player_period_totals_impl;
     batting_stats = BATTING_STATS{};
-    const bool by_situation = is_plate_appearance_code(code) || second > 1;
-    if (by_situation)
+    if (code == LAST_YEAR_CODE || code == TWO_YEARS_AGO_CODE)
     {
-        for (int32_t i = 0; i < plate_appearance_records.count; ++i)
-        {
-            const auto* pa = static_cast<const SHORT_BATTING_STATS*>(plate_appearance_records.items[i]);
-            const SCHEDULED_GAME* game = pa != nullptr ? game_recording::get_scheduled_game(pa->game_id) : nullptr;
-            if (game == nullptr || !took_part(*game, team) || !passes_league(*game, league, level))
-                continue;
-            // The second pass of a double split admits the game types either code names.
-            if (!passes_game_type(*game, code, 0) || !passes_situation_code(*game, *pa, code))
-                continue;
-            if (second > 1 && (!passes_game_type(*game, second, code) || !passes_situation_code(*game, *pa, second)))
-                continue;
-            sum_plate_appearance(batting_stats, *pa);
-        }
+        const int32_t year = today().get_year() - (code == LAST_YEAR_CODE ? 1 : 2);
+        total_batting_stats_for_year(year, league, team, 1, -1, level);
         return;
     }
-    total_game_lines<BASIC_BATTING_STATS>(game_batting_lines, code, league, level, team,
-                                          [this](const BASIC_BATTING_STATS* line) { batting_stats.add_basic(line); });
+    if (code == CAREER_CODE)
+    {
+        // Split 1 also takes the records of split 0; no club filter.
+        total_career_batting_stats(league, second == PLAYOFF_CODE ? PLAYOFF_CODE : 1, 0, level);
+        return;
+    }
+    PTRARRAY list(64);
+    const bool by_plate_appearance =
+        code > LAST_GAME_CODE || code == VERSUS_LEFT_CODE || code == VERSUS_RIGHT_CODE || second > 1;
+    if (by_plate_appearance)
+    {
+        copy_list(plate_appearance_records, &list);
+        keep_if(&list,
+                [league, level, team](void* item)
+                {
+                    const SCHEDULED_GAME* game = game_recording::get_scheduled_game(
+                        static_cast<const SHORT_BATTING_STATS*>(item)->game_id);
+                    return game != nullptr && took_part(*game, team) && passes_league(*game, league, level);
+                });
+        filter_plate_appearances_by_split(&list, code, 0);
+        if (second > 1)
+            filter_plate_appearances_by_split(&list, second, code);
+        sum_plate_appearances(batting_stats, list);
+        return;
+    }
+    copy_list(game_batting_lines, &list);
+    keep_if(&list,
+            [league, level, team](void* item)
+            {
+                const auto* line = static_cast<const BASIC_BATTING_STATS*>(item);
+                if ((league != 0 && line->league_id != league) || (level != 0 && line->level_id != level))
+                    return false;
+                if (team <= 0)
+                    return true;
+                const SCHEDULED_GAME* game = game_recording::get_scheduled_game(line->game_id);
+                return game != nullptr && took_part(*game, team);
+            });
+    filter_batting_lines_by_split(&list, code);
+    for (int32_t i = 0; i < list.count; ++i)
+        batting_stats.add_basic(static_cast<const BASIC_BATTING_STATS*>(list.items[i]));
 }
 
-void PLAYER::total_pitching_stats_for_period(int32_t code, int32_t league, int32_t level, int32_t team, int32_t)
+void PLAYER::total_pitching_stats_for_period(int32_t code, int32_t league, int32_t level, int32_t team,
+                                             int32_t second)
 {
     using namespace player_period_totals_impl;
     pitching_stats = PITCHING_STATS{};
-    // A pitcher's splits by batter side and situation come from the batters' records.
-    if (code == 2 || code == 3 || code > 30)
+    if (code == LAST_YEAR_CODE || code == TWO_YEARS_AGO_CODE)
+    {
+        const int32_t year = today().get_year() - (code == LAST_YEAR_CODE ? 1 : 2);
+        total_pitching_stats_for_year(year, league, team, 1, -1, level);
         return;
-    total_game_lines<BASIC_PITCHING_STATS>(game_pitching_lines, code, league, level, team,
-                                           [this](const BASIC_PITCHING_STATS* line) { pitching_stats.add_basic(line); });
+    }
+    if (code == CAREER_CODE)
+    {
+        total_career_pitching_stats(league, second == PLAYOFF_CODE ? PLAYOFF_CODE : 1, level);
+        return;
+    }
+    // A pitcher's splits by batter side and situation come from the batters' records
+    // (total_batting_stats_for_games).
+    if (code == VERSUS_LEFT_CODE || code == VERSUS_RIGHT_CODE || code > LAST_GAME_CODE)
+        return;
+    PTRARRAY list(32);
+    copy_list(game_pitching_lines, &list);
+    keep_if(&list,
+            [league, level, team](void* item)
+            {
+                const auto* line = static_cast<const BASIC_PITCHING_STATS*>(item);
+                if ((league != 0 && line->league_id != league) || (level != 0 && line->level_id != level))
+                    return false;
+                if (team <= 0)
+                    return true;
+                const SCHEDULED_GAME* game = game_recording::get_scheduled_game(line->game_id);
+                return game != nullptr && took_part(*game, team);
+            });
+    filter_pitching_lines_by_split(&list, code, 0);
+    if (second > 1)
+        filter_pitching_lines_by_split(&list, second, code);
+    for (int32_t i = 0; i < list.count; ++i)
+        pitching_stats.add_basic(static_cast<const BASIC_PITCHING_STATS*>(list.items[i]));
+}
+
+void PLAYER::total_batting_stats_for_games(const PTRARRAY* records, int32_t code, int32_t league,
+                                           int32_t level, int32_t team, int32_t second)
+{
+    using namespace player_period_totals_impl;
+    batting_stats = BATTING_STATS{};
+    if (records == nullptr)
+        return;
+    PTRARRAY list(64);
+    copy_list(*records, &list);
+    keep_if(&list,
+            [league, level, team](void* item)
+            {
+                const auto* pa = static_cast<const SHORT_BATTING_STATS*>(item);
+                if (team > 0 && pa->team_id != team)
+                    return false;
+                if (league == 0 && level == 0)
+                    return true;
+                const SCHEDULED_GAME* game = game_recording::get_scheduled_game(pa->game_id);
+                return game != nullptr && passes_league(*game, league, level);
+            });
+    const bool throws_left = throws == 2;
+    filter_plate_appearances_against(&list, code, 0, throws_left);
+    if (second > 1)
+        filter_plate_appearances_against(&list, second, code, throws_left);
+    sum_plate_appearances(batting_stats, list);
+}
+
+void PLAYER::total_batting_stats_by_date(const SCHEDULED_GAME* game, int32_t league, int32_t level,
+                                         int32_t team, int32_t split)
+{
+    using namespace player_period_totals_impl;
+    batting_stats = BATTING_STATS{};
+    const int32_t club_league = team != 0 ? game_recording::get_team_league_id(team) : 0;
+    if (league == 0 && team != 0)
+        league = club_league;
+    total_lines_by_date<BASIC_BATTING_STATS>(
+        game_batting_lines, game, league, level, team, split, club_league,
+        [this](const BASIC_BATTING_STATS* line) { batting_stats.add_basic(line); });
+}
+
+void PLAYER::total_pitching_stats_by_date(const SCHEDULED_GAME* game, int32_t league, int32_t level,
+                                          int32_t team, int32_t split)
+{
+    using namespace player_period_totals_impl;
+    pitching_stats = PITCHING_STATS{};
+    // Unlike batting, a league of 0 stays "any": the club's league only has to exist.
+    const int32_t club_league = team != 0 ? game_recording::get_team_league_id(team) : 0;
+    total_lines_by_date<BASIC_PITCHING_STATS>(
+        game_pitching_lines, game, league, level, team, split, club_league,
+        [this](const BASIC_PITCHING_STATS* line) { pitching_stats.add_basic(line); });
 }

@@ -46,6 +46,8 @@ class SHORT_BATTING_STATS final : public DATA_DEVICE_CLIENT
     uint8_t cs = 0;
     uint8_t rbi = 0;
     uint8_t r = 0;
+    // Not stored: the batter, written by whoever gathers a pitcher's opponents.
+    int32_t batter_id = 0;
 
     // 26 bytes, the fields in the order above.
     bool get_from_data_device(DATA_DEVICE* device) override;

@@ -560,6 +560,24 @@ class TEAM final : public DATA_DEVICE_CLIENT
     // g, w, l and pct are set, every other field is zeroed.
     void compute_record_split(TEAM_RECORD* out, int32_t game_type, int32_t split, int32_t opponent_id) const;
 
+    // --- leaders, year totals and the league record (team_leaders.cpp) ---
+    // The club's leaders of a statistic code in a year (0 the current season, then of
+    // the active players) among players with a line for the club that year, sorted by
+    // the code's leader order. Kinds as the league's leader lists: batting and fielding
+    // 1 rookies, 2 everybody who played; pitching 1 relievers, 2 rookies, 3 everybody.
+    void build_stat_leaders_list(PTRARRAY* list, int32_t code, int32_t position, int32_t kind, int32_t year);
+    // One new PLAYER_LEAGUE_LEADER (player id, year, value) per qualifying season with
+    // the club, sorted; the caller deletes the entries. Fielding codes give none.
+    void build_season_leaders_list(PTRARRAY* list, int32_t code, int32_t position);
+    // Players by their career totals with the club, sorted.
+    void build_career_leaders_list(PTRARRAY* list, int32_t code, int32_t position);
+    // A year's totals and record into the work blocks: the season's own blocks for the
+    // league's current season, else the history entries of that year.
+    void compute_year_stats(int32_t year);
+    // The all-time won-lost record in a league into work_record, with the seasons in
+    // the playoffs in its streak and the titles in its magic_number.
+    void compute_league_record(int32_t league);
+
     // --- draft list ---
     DRAFT_LIST* find_draft_list(int32_t list_key, int32_t rank) const;
     bool draft_list_reaches_rank(int32_t list_key, int32_t rank) const;

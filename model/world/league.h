@@ -685,6 +685,23 @@ class LEAGUE final : public DATA_DEVICE_CLIENT
     // coming draft.
     void release_all_players(bool into_draft) const;
 
+    // --- best seasons, salaries and strength ranks (league_single_season_leaders.cpp) ---
+    // Empties the list (deleting its entries; its grow step becomes 1000) and fills it
+    // with one new PLAYER_LEAGUE_LEADER per qualifying season in this league of any
+    // player ever (all his clubs of the year summed, split 1), best first. Sub-league
+    // -1 is the whole league; position: batting 0 any or the year's main position,
+    // fielding the position whose records count. The caller deletes the entries.
+    void get_single_season_leaders(PTRARRAY* list, int32_t sub_league, int32_t code, int32_t position) const;
+    // The rounded mean current-year salary of the organisation players on major league
+    // contracts of the league's clubs; 0 when nobody has one.
+    int32_t get_average_salary() const;
+    // The club's 1-based rank by TEAM::get_strength_score (equal scores share the rank
+    // of the first, with `tied` set); 0 when the club is not in the league.
+    int32_t get_team_strength_rank(int32_t team_id, int32_t kind_a, int32_t kind_b, bool* tied) const;
+    // Spring training leaders of a code over every player with a spring game of the
+    // league (the third argument is not used); kinds as build_leader_list. Sorted.
+    void build_spring_leader_list(PTRARRAY* list, int32_t code, int32_t unused, int32_t position, int32_t kind) const;
+
     // --- feats and milestones (league_accomplishments.cpp) ---
     // Records a feat or milestone of the player (types 1..17) dated with the world's
     // date and clock, also when no player has the id; game fillers get nothing. A known

@@ -205,6 +205,12 @@ int32_t compare_nations_by_nationality(const void* a, const void* b, int32_t asc
                                                  nation_of(b)->name_nationality, ascending);
 }
 
+int32_t compare_nations_by_name(const void* a, const void* b, int32_t ascending)
+{
+    using world_comparators_impl::nation_of;
+    return world_comparators_impl::compare_texts(nation_of(a)->name, nation_of(b)->name, ascending);
+}
+
 int32_t compare_cities_by_population(const void* a, const void* b, int32_t ascending)
 {
     using world_comparators_impl::city_of;

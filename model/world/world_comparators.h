@@ -55,6 +55,8 @@ int32_t compare_nations_by_id(const void* a, const void* b, int32_t ascending);
 // 0, Z to A with it set; a nation without the text compares equal.
 int32_t compare_nations_by_short_name(const void* a, const void* b, int32_t ascending);
 int32_t compare_nations_by_nationality(const void* a, const void* b, int32_t ascending);
+// NATION by name, the same way (the nationality lists a manager picks from).
+int32_t compare_nations_by_name(const void* a, const void* b, int32_t ascending);
 // CITY by population, or by city_id, no tie-break.
 int32_t compare_cities_by_population(const void* a, const void* b, int32_t ascending);
 int32_t compare_cities_by_id(const void* a, const void* b, int32_t ascending);

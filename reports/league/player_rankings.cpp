@@ -19,7 +19,10 @@ int32_t performance_points(PLAYER& player, int32_t level, int32_t year)
     return get_performance_points(player.calculate_season_performance(year, level));
 }
 
-double level_reduced(double base, int32_t level) { return base + base * (level / -25.0); }
+double level_reduced(double base, int32_t level)
+{
+    return base + base * (level / -25.0);
+}
 
 void score_top_player(PLAYER& player, int32_t year, int32_t role)
 {
@@ -81,7 +84,10 @@ int32_t get_prospect_score(double base, int32_t level, int32_t age, int32_t poin
     return round_to_long(v);
 }
 
-int32_t get_performance_points(double performance) { return static_cast<int32_t>(std::trunc(performance)); }
+int32_t get_performance_points(double performance)
+{
+    return static_cast<int32_t>(std::trunc(performance));
+}
 
 void score_top_player_list(PTRARRAY& list, int32_t season_year, int32_t role)
 {

@@ -87,14 +87,17 @@ KWEL_STRING make_league_team_power_rankings_page(int32_t league_id, int32_t stor
     FOLDER folder;
     if (league && get_report_folder(OPEN_GAME_FOLDER_HTML_LEAGUES, &folder))
     {
-        TEMPLATES_ENGINE* page = get_template("league_team_power_rankings_page.tpl", true, TEMPLATE_KIND_REPORT);
+        TEMPLATES_ENGINE* page =
+            get_template("league_team_power_rankings_page.tpl", true, TEMPLATE_KIND_REPORT);
         add_head_bits(page);
         DATA_FILE* file = page ? page->open_target_file(folder, name) : nullptr;
         if (file)
         {
-            TEMPLATES_ENGINE* line = get_template("league_team_power_rankings_line.tpl", true, TEMPLATE_KIND_REPORT);
-            page->set_value("LEAGUE_TITLE_BAR",
-                            make_league_title_bar(league, get_world_date_text(DATE_FORM_NUMERIC).c_str(), TITLE).c_str());
+            TEMPLATES_ENGINE* line =
+                get_template("league_team_power_rankings_line.tpl", true, TEMPLATE_KIND_REPORT);
+            page->set_value(
+                "LEAGUE_TITLE_BAR",
+                make_league_title_bar(league, get_world_date_text(DATE_FORM_NUMERIC).c_str(), TITLE).c_str());
             page->set_value("TITLE", TITLE);
             page->set_escaped_value("LEAGUE_NAME", league->name.c_str());
             PTRARRAY teams(30);

@@ -436,8 +436,11 @@ KWEL_STRING convert_txt_news_file_to_html(int32_t kind, int32_t id, int16_t mont
             else
             {
                 const int32_t group = met[i].first;
-                const std::string name =
-                    "R" + std::to_string(group == 0 ? 1 : group * 10) + "-R" + std::to_string(group * 10 + 9);
+                // Appended piece by piece: the optimised build's overlap warning trips on
+                // a literal added to a temporary.
+                std::string name("R");
+                name.append(std::to_string(group == 0 ? 1 : group * 10)).append("-R");
+                name.append(std::to_string(group * 10 + 9));
                 link->set_value("Month", std::to_string(group).c_str());
                 link->set_value("Month_Name", name.c_str());
                 link->set_value("Year", std::to_string(world_year).c_str());

@@ -13,6 +13,7 @@
 #include "platform/folder.h"
 #include "reports/frame/report_page_frame.h"
 #include "reports/games/game_log_page.h"
+#include "reports/league/league_report_makers.h"
 #include "reports/league/team_power_rankings_page.h"
 #include "reports/news/txt_news_pages.h"
 #include "reports/report_sets/report_setting_ids.h"
@@ -427,6 +428,23 @@ void install_built_report_makers()
     install_report_maker(REPORT_LEAGUE_STANDINGS_PAGE, standings_maker);
     install_report_maker(REPORT_LEAGUE_TEAM_POWER_RANKINGS_PAGE, power_rankings_maker);
     install_report_maker(REPORT_GAME_LOG_FILE, game_log_maker);
+    install_report_maker(REPORT_LEAGUE_STATS_PAGE, league_stats_page_maker);
+    install_report_maker(REPORT_LEAGUE_BATTING_REPORT, league_batting_report_maker);
+    install_report_maker(REPORT_LEAGUE_PITCHING_REPORT, league_pitching_report_maker);
+    install_report_maker(REPORT_LEAGUE_FIELDING_REPORT, league_fielding_report_maker);
+    install_report_maker(REPORT_LEAGUE_SCORES_PAGE, league_scores_page_maker);
+    install_report_maker(REPORT_LEAGUE_TEAMS_PAGE, league_teams_page_maker);
+    install_report_maker(REPORT_LEAGUE_HISTORY_PAGE, league_history_page_maker);
+    install_report_maker(REPORT_LEAGUE_TEAM_VS_TEAM, league_team_vs_team_maker);
+    install_report_maker(REPORT_LEAGUE_TOP_PLAYERS_PAGE, league_top_players_page_maker);
+    install_report_maker(REPORT_LEAGUE_TRADING_BLOCK_PAGE, league_trading_block_page_maker);
+    install_report_maker(REPORT_LEAGUE_WAIVER_WIRE_BLOCK_PAGE, league_waiver_wire_block_page_maker);
+    install_report_maker(REPORT_LEAGUE_INJURIES_REPORT, league_injuries_report_maker);
+    install_report_maker(REPORT_LEAGUE_AVAILABLE_COACHES_PAGE, league_available_coaches_page_maker);
+    install_report_maker(REPORT_LEAGUE_TOP_GAME_PERFORMANCES_PAGE, league_top_game_performances_page_maker);
+    install_report_maker(REPORT_LEAGUE_POSITIONAL_STRENGTH_POSITIONS, league_positional_strength_positions_maker);
+    install_report_maker(REPORT_LEAGUE_POSITIONAL_STRENGTH_TEAMS, league_positional_strength_teams_maker);
+    install_report_maker(REPORT_LEAGUE_TOP_MINOR_LEAGUE_SYSTEMS_PAGE, league_top_minor_league_systems_page_maker);
     for (int32_t key = REPORT_TXT_LEAGUE_ALL_TRANSACTIONS; key <= REPORT_TXT_TEAM_TRANSACTIONS; ++key)
         install_report_maker(key, history_text_maker);
 }

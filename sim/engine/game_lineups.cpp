@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "model/database/game_result.h"
+#include "model/players/player_column_comparators.h"
 #include "model/world/league.h"
 #include "model/world/scheduled_game.h"
 #include "model/world/world.h"
@@ -246,7 +247,9 @@ int32_t GAME::choose_player_for_position(int32_t side, int32_t position)
             if (is_available(player, true))
                 return player->id;
 
-        sort_by_key_descending(active, [](const PLAYER* p) { return p->pitching_ratings_misc.endurance; });
+        // The most durable arm first; equal endurance in name order.
+        std::stable_sort(active.begin(), active.end(), [](const PLAYER* a, const PLAYER* b)
+                         { return compare_players_by_true_endurance(a, b, 0) < 0; });
         for (PLAYER* player : active)
         {
             const int32_t role = is_pitcher(player) ? team->get_pitching_staff_role(player->id) : 0;

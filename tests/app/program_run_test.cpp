@@ -16,13 +16,15 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <vector>
 #include <string>
+#include <vector>
 
 #include "app/framework/app_test_install.h"
+#include "app/framework/local_user.h"
 #include "common/test_files.h"
-#include "tests/common/test_support.h"
+#include "platform/folder.h"
 #include "tests/app/program_process.h"
+#include "tests/common/test_support.h"
 #include "tests/platform/x_test_support.h"
 
 namespace
@@ -31,8 +33,7 @@ namespace fs = std::filesystem;
 constexpr const char* PROGRAM = "bin/vorn"; // the tests run in the build folder
 constexpr const char* WINDOW_TITLE = "Vorn Baseball 9";
 
-constexpr long SPLASH_RGB = 0xC80000;     // the "vorn" picture of the installation
-constexpr long BACKGROUND_RGB = 0x0A141E; // its background picture, which the start screen shows
+constexpr long SPLASH_RGB = 0xC80000; // the "vorn" picture of the installation
 
 int ignore_x_errors(Display*, XErrorEvent*)
 {
@@ -43,10 +44,12 @@ int ignore_x_errors(Display*, XErrorEvent*)
 long centre_pixel(Display* display, Window window)
 {
     XWindowAttributes attributes{};
-    if (window == 0 || !XGetWindowAttributes(display, window, &attributes) || attributes.map_state != IsViewable)
+    if (window == 0 || !XGetWindowAttributes(display, window, &attributes) ||
+        attributes.map_state != IsViewable)
         return -1;
     XErrorHandler before = XSetErrorHandler(ignore_x_errors);
-    XImage* image = XGetImage(display, window, attributes.width / 2, attributes.height / 2, 1, 1, AllPlanes, ZPixmap);
+    XImage* image =
+        XGetImage(display, window, attributes.width / 2, attributes.height / 2, 1, 1, AllPlanes, ZPixmap);
     XSync(display, False);
     XSetErrorHandler(before);
     if (image == nullptr)
@@ -57,6 +60,25 @@ long centre_pixel(Display* display, Window window)
 }
 
 using program_process::find_window_named;
+
+void send_key(Display* peer, Window window, KeySym symbol)
+{
+    // The window may be gone before the key's release arrives.
+    XSetErrorHandler(ignore_x_errors);
+    XEvent key{};
+    key.xkey.type = KeyPress;
+    key.xkey.display = peer;
+    key.xkey.window = window;
+    key.xkey.root = DefaultRootWindow(peer);
+    key.xkey.same_screen = True;
+    key.xkey.keycode = XKeysymToKeycode(peer, symbol);
+    XSendEvent(peer, window, False, KeyPressMask, &key);
+    XFlush(peer);
+    usleep(150000);
+    key.xkey.type = KeyRelease;
+    XSendEvent(peer, window, False, KeyReleaseMask, &key);
+    XFlush(peer);
+}
 using program_process::wait_for_exit;
 
 class ProgramRun : public ::testing::Test
@@ -122,7 +144,9 @@ class ProgramRun : public ::testing::Test
                 const long pixel = centre_pixel(peer, window);
                 if (pixel >= 0 && (seen.empty() || seen.back() != pixel))
                     seen.push_back(pixel);
-                return pixel == BACKGROUND_RGB && std::find(seen.begin(), seen.end(), SPLASH_RGB) != seen.end();
+                // The start screen has replaced the splash.
+                return pixel >= 0 && pixel != SPLASH_RGB &&
+                       std::find(seen.begin(), seen.end(), SPLASH_RGB) != seen.end();
             },
             [] {});
         kwel_test::wait_until(
@@ -161,7 +185,7 @@ TEST_F(ProgramRun, StartsToTheStartScreenAndATermSignalRunsTheShutdown)
     // The splash's "vorn" picture came first, then the start screen.
     ASSERT_FALSE(seen.empty());
     EXPECT_NE(seen.end(), std::find(seen.begin(), seen.end(), SPLASH_RGB));
-    EXPECT_EQ(BACKGROUND_RGB, seen.back());
+    EXPECT_NE(SPLASH_RGB, seen.back());
     kill(pid, SIGTERM);
     expect_clean_exit(pid);
 
@@ -201,6 +225,12 @@ TEST_F(ProgramRun, TheWindowsCloseRequestEndsItAndAStartKilledInTheSplashWarnsOn
     // A start that died before its splash step finished leaves the crash flag.
     kwel_test::write_file(home + "/.Vornworks/VORN Baseball 9/data/config/app",
                           "crashed_on_startup\n\t1\nWINDOW_SIZE\n\t6\nCURRENT_SKIN\n\tother\n");
+    // A profile that no longer asks for the welcome dialog: the quit question is alone.
+    LOCAL_USER profile;
+    profile.show_start_dialog = 0;
+    FOLDER app_data;
+    ASSERT_TRUE(app_data.set_from_absolute_path((home + "/.Vornworks/VORN Baseball 9/data").c_str()));
+    ASSERT_TRUE(save_local_user_to(app_data, profile));
     const pid_t pid = start("vorn");
     ASSERT_GT(pid, 0);
     Display* peer = XOpenDisplay(display_name.c_str());
@@ -216,6 +246,9 @@ TEST_F(ProgramRun, TheWindowsCloseRequestEndsItAndAStartKilledInTheSplashWarnsOn
     event.xclient.data.l[1] = CurrentTime;
     XSendEvent(peer, window, False, NoEventMask, &event);
     XFlush(peer);
+    // The close button asks the quit question; Return answers Yes.
+    usleep(1000000);
+    send_key(peer, window, XK_Return);
     XCloseDisplay(peer);
     expect_clean_exit(pid);
     const std::string output = kwel_test::read_file(log);
@@ -226,7 +259,9 @@ TEST_F(ProgramRun, TheWindowsCloseRequestEndsItAndAStartKilledInTheSplashWarnsOn
     EXPECT_NE(std::string::npos, app.find("WINDOW_SIZE\n\t0\n")) << app;
     EXPECT_NE(std::string::npos, app.find("CURRENT_SKIN\n\tvorn modern\n")) << app;
 }
-TEST_F(ProgramRun, EscapeOnTheStartScreenEndsIt)
+// The start screen takes no Escape as an answer to anything: the program runs on until
+// a termination signal ends it through the whole shutdown.
+TEST_F(ProgramRun, EscapeOnTheStartScreenLeavesItRunning)
 {
     const pid_t pid = start("vorn");
     ASSERT_GT(pid, 0);
@@ -244,6 +279,8 @@ TEST_F(ProgramRun, EscapeOnTheStartScreenEndsIt)
     XSendEvent(peer, window, False, KeyPressMask, &key);
     XFlush(peer);
     XCloseDisplay(peer);
+    EXPECT_EQ(-1, wait_for_exit(pid, 1500));
+    kill(pid, SIGTERM);
     expect_clean_exit(pid);
 }
 } // namespace

@@ -209,6 +209,7 @@ w('league_scores_page_day_of_week_line.tpl', '<td class="dow">[%DAY_OF_WEEK]</td
 w('league_scores_page_day_of_week_line_current.tpl', '<td class="dow b">[%DAY_OF_WEEK]</td>')
 w('league_scores_page_date_line.tpl', '<td class="day"><a href="../leagues/league_[%LEAGUE_ID]_scores_[%YEAR]_[%MONTH]_[%DAY].html">[%DATE_VALUE]</a></td>')
 w('league_scores_page_date_line_current.tpl', '<td class="day b">[%DATE_VALUE]</td>')
+w('league_scores_page_date_line_outside.tpl', '<td class="day">[%DATE_VALUE]</td>')
 w('league_scores_page_games_line.tpl', '<td class="games">[%GAMES_VALUE]</td>')
 w('league_scores_page_games_line_current.tpl', '<td class="games b">[%GAMES_VALUE]</td>')
 w('league_scores_page_option_item.tpl', '<option value="[%VALUE]">[%TEXT]</option>')

@@ -31,6 +31,7 @@ for cur in ['', '_current']:
     add(g, f'league_scores_page_day_of_week_line{cur}.tpl', ['DAY_OF_WEEK'])
     add(g, f'league_scores_page_date_line{cur}.tpl', ['DATE_VALUE'] + ([] if cur else ['LEAGUE_ID', 'YEAR', 'MONTH', 'DAY']))
     add(g, f'league_scores_page_games_line{cur}.tpl', ['GAMES_VALUE'])
+add(g, 'league_scores_page_date_line_outside.tpl', ['DATE_VALUE'])
 add(g, 'league_scores_page_option_item.tpl', ['VALUE', 'TEXT'])
 add(g, 'league_scores_page_option_item_current.tpl', ['VALUE', 'TEXT'])
 add(g, 'league_scores_page_sub_league_header.tpl', ['SUBLEAGUE_TITLE'])
@@ -63,10 +64,13 @@ add(g, 'league_teams_page_team_table.tpl', ['TEAM_LOGO', 'TEAM_ID', 'TEAM_NAME',
 add(g, 'league_history_page.tpl', ['HEAD_BITS', 'TITLE', 'LEAGUE_NAME', 'PAGE_HEADER_WIDE', 'PAGE_FOOTER', 'PAGE_BOTTOM_LINE'])
 g = 'top players, trading block and waiver wire pages'
 PAGE2 = 'HEAD_BITS LEAGUE_FG_COLOR LEAGUE_BG_COLOR DATE LEAGUE_NAME TITLE LINES_BATTERS LINES_PITCHERS PAGE_HEADER_WIDE PAGE_FOOTER PAGE_BOTTOM_LINE'.split()
+# The waiver wire shows the days left and the claiming club where the others show level and numbers.
 for p in ['league_top_players', 'league_trading_block', 'league_waiver_wire_block']:
     add(g, f'{p}.tpl', PAGE2)
-    add(g, f'{p}_batters_line.tpl', 'Rank Player_ID Player_Name Team_ID Team_Name Age Pos Contact Power EyeDiscipline Speed Defense Level AVG HR RBI CLASS'.split())
-    add(g, f'{p}_pitchers_line.tpl', 'Rank Player_ID Player_Name Team_ID Team_Name Age Role Stuff Control Movement Level Rec ERA IP HA BB K CLASS'.split())
+    waiver = p == 'league_waiver_wire_block'
+    tail = 'DaysLeft TeamClaimed_ID TeamClaimed_Name CLASS' if waiver else None
+    add(g, f'{p}_batters_line.tpl', ('Rank Player_ID Player_Name Team_ID Team_Name Age Pos Contact Power EyeDiscipline Speed Defense ' + (tail or 'Level AVG HR RBI CLASS')).split())
+    add(g, f'{p}_pitchers_line.tpl', ('Rank Player_ID Player_Name Team_ID Team_Name Age Role Stuff Control Movement ' + (tail or 'Level Rec ERA IP HA BB K CLASS')).split())
 g = 'positional strength overviews'
 for v in ['positions', 'teams']:
     b = f'league_positional_strength_overview_{v}'

@@ -24,7 +24,8 @@ struct OWNER
     std::vector<std::pair<int32_t, int32_t>> asked;
 };
 
-void fill(TABLE* table, int32_t event, int32_t first, int32_t last, void* data, DATA_DEVICE*, WM_SCREEN_OBJECT*)
+void fill(TABLE* table, int32_t event, int32_t first, int32_t last, void* data, DATA_DEVICE*,
+          WM_SCREEN_OBJECT*)
 {
     auto* owner = static_cast<OWNER*>(data);
     if (event != TABLE_EVENT_FILL_ROWS)
@@ -45,8 +46,8 @@ std::vector<TABLE_VIEW_COLUMN> four_columns()
 {
     std::vector<TABLE_VIEW_COLUMN> columns;
     for (int16_t i = 0; i < 4; ++i)
-        columns.emplace_back(("Col " + std::to_string(i)).c_str(), "C", "", static_cast<int16_t>(10 + i), 1, 20,
-                             i == 3 ? TABLE_COLUMN_NOT_SORTABLE : 0, 1, i, -1, 0);
+        columns.emplace_back(("Col " + std::to_string(i)).c_str(), "C", "", static_cast<int16_t>(10 + i), 1,
+                             20, i == 3 ? TABLE_COLUMN_NOT_SORTABLE : 0, 1, i, -1, 0);
     return columns;
 }
 
@@ -72,11 +73,12 @@ class TableTest : public kwel_test::HEADLESS_GUI
         const std::vector<TABLE_VIEW_COLUMN> cols = four_columns();
         TABLE_VIEW view("Default", cols.data(), 4, repeat, nullptr, 0);
         delete table;
-        table = new TABLE(&get_gui_skin(), 0, 0, 299, 199, view, fill, &owner, flags | TABLE_NO_INITIAL_FILL, 6);
+        table =
+            new TABLE(&get_gui_skin(), 0, 0, 299, 199, view, fill, &owner, flags | TABLE_NO_INITIAL_FILL, 6);
         const int32_t extra = table->height - table->get_grid()->get_inner_height();
         delete table;
-        table = new TABLE(&get_gui_skin(), 0, 0, 299, static_cast<int16_t>(extra + fit * 6 - 1), view, fill, &owner,
-                          flags, 6);
+        table = new TABLE(&get_gui_skin(), 0, 0, 299, static_cast<int16_t>(extra + fit * 6 - 1), view, fill,
+                          &owner, flags, 6);
         return table;
     }
     OWNER owner;
@@ -157,7 +159,8 @@ TEST_F(TableTest, TitlesTakeTheirLinesFromTheGrid)
     EXPECT_LT(inner[1], inner[0]);
     const int32_t plain = TABLE::compute_height(&get_gui_skin(), 0, 6, 5);
     const int32_t titled = TABLE::compute_height(&get_gui_skin(), flag_sets[1], 6, 5);
-    EXPECT_EQ(inner[0] - inner[1], titled - plain) << "the computed height counts the title lines as the table does";
+    EXPECT_EQ(inner[0] - inner[1], titled - plain)
+        << "the computed height counts the title lines as the table does";
     EXPECT_EQ(plain + 6, TABLE::compute_height(&get_gui_skin(), 0, 6, 6));
     table->set_title("Players", nullptr);
     table->set_lower_title("5 players", nullptr);
@@ -177,7 +180,8 @@ TEST_F(TableTest, ANarrowHeadingAbbreviatesItsWholeCategory)
         {"Age", "A", "", 4, 2, 20, 0, 1, 3, -1, 0},
     };
     TABLE_VIEW view("Default", cols, 4, 1, nullptr, 0);
-    auto captions = [this] {
+    auto captions = [this]
+    {
         std::string all;
         for (int16_t p = 0; p < 4; ++p)
             all += std::string(static_cast<WM_BUTTON*>(table->get_grid()->get_cell(p, 0))->get_text()) + "|";
@@ -231,7 +235,8 @@ TEST_F(TableTest, HeadingClicksSortAloneOrAddASortKey)
     owner.records = 3;
     make(1, 0, 10);
     owner.asked.clear();
-    auto sorted = [this] {
+    auto sorted = [this]
+    {
         std::vector<int32_t> ids;
         for (int32_t i = 0; TABLE_VIEW_COLUMN* c = table->current_view.get_sort_column(i); ++i)
             ids.push_back(c->id);
@@ -249,5 +254,27 @@ TEST_F(TableTest, HeadingClicksSortAloneOrAddASortKey)
     EXPECT_EQ(nullptr, dynamic_cast<WM_BUTTON*>(table->get_grid()->get_cell(3, 0)))
         << "an unsortable column's heading is a label";
     EXPECT_NE(nullptr, dynamic_cast<WM_BUTTON*>(table->get_grid()->get_cell(0, 0)));
+}
+} // namespace table_test
+
+namespace table_test
+{
+TEST_F(TableTest, ALongUnpagedListOpensOnItsFirstRowAndKeepsItsPlaceOnRefresh)
+{
+    owner.records = 100;
+    make(1, 0, 10);
+    WM_GRID* grid = table->get_grid();
+    EXPECT_EQ(0, grid->first_visible_row) << "a list longer than the table starts at its top";
+    EXPECT_EQ(0, table->get_kept_scroll_position());
+    // Scrolled down by a few rows, a refresh keeps the place counted from the top.
+    grid->scroll.set_value(grid->scroll.get_maximum() - 5 * 6);
+    grid->update_visible_rows();
+    const int32_t first = grid->first_visible_row;
+    EXPECT_GT(first, 0);
+    owner.records = 120;
+    table->request_refresh(0);
+    table->monitor();
+    EXPECT_EQ(first, table->get_grid()->first_visible_row)
+        << "more rows below leave the top rows where they were";
 }
 } // namespace table_test

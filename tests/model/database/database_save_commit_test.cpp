@@ -520,3 +520,34 @@ TEST_F(DatabaseSaveCommitTest, MessagesFolderThatIsALinkIsRefusedAndItsTargetUnt
 }
 
 } // namespace database_save_commit_test
+
+namespace database_save_commit_test
+{
+// The program's remembered pages of the game (page_links/recent_page_links and
+// bookmark_page_links) join every save of a running game: the commit puts them in place
+// with the game's own files and a later open finds no temporary left.
+TEST_F(DatabaseSaveCommitTest, PageLinkFilesOfTheSaveAreCommittedWithTheGame)
+{
+    ASSERT_TRUE(database->save_database(false));
+    const std::string game = saved_games + "/league.lg";
+    FOLDER links = *database->game_folder;
+    ASSERT_TRUE(links.enter("page_links", true));
+    DATABASE_SAVE_SET set(*database->game_folder);
+    DATA_FILE* world = set.create("world.dat");
+    ASSERT_NE(world, nullptr);
+    ASSERT_TRUE(world->write_long(7));
+    ASSERT_TRUE(set.finish(world));
+    for (const char* name : {"recent_page_links", "bookmark_page_links"})
+    {
+        const std::string temporary = set.add_folder_file(links, name);
+        ASSERT_FALSE(temporary.empty());
+        write_bytes(game + "/page_links/" + temporary, Bytes{'n', 'e', 'w'});
+    }
+    ASSERT_TRUE(set.commit());
+    EXPECT_EQ(read_bytes(game + "/page_links/recent_page_links"), (Bytes{'n', 'e', 'w'}));
+    EXPECT_EQ(read_bytes(game + "/page_links/bookmark_page_links"), (Bytes{'n', 'e', 'w'}));
+    EXPECT_FALSE(std::filesystem::exists(game + "/" + DATABASE_COMMIT_RECORD_NAME));
+    for (const auto& entry : std::filesystem::directory_iterator(game + "/page_links"))
+        EXPECT_EQ(entry.path().filename().string().find(".saving"), std::string::npos) << entry.path();
+}
+} // namespace database_save_commit_test

@@ -557,6 +557,10 @@ TEST_F(Comparators, ScheduleStandingsHistoryWorldAndDialogOrders)
     nations[2].nation_id = 19;
     nations[2].short_name = "Aruba";
     nations[2].name_nationality = "Aruban";
+    // The full names order differently from the short ones.
+    nations[0].name = "Republic of Cuba";
+    nations[1].name = "Dominion of Canada";
+    nations[2].name = "The Aruba Islands";
     CITY cities[3];
     cities[0].name = "Z\xFCrich";
     cities[0].city_id = 5;
@@ -618,6 +622,10 @@ TEST_F(Comparators, ScheduleStandingsHistoryWorldAndDialogOrders)
          {&nations[1], &nations[2], &nations[0]}},
         {"nations by short name", &compare_nations_by_short_name, 0, {&nations[0], &nations[1], &nations[2]},
          {&nations[2], &nations[1], &nations[0]}},
+        {"nations by name", &compare_nations_by_name, 0, {&nations[2], &nations[0], &nations[1]},
+         {&nations[1], &nations[0], &nations[2]}},
+        {"nations by name, argument 1", &compare_nations_by_name, 1, {&nations[1], &nations[0], &nations[2]},
+         {&nations[2], &nations[0], &nations[1]}},
         {"nations by nationality", &compare_nations_by_nationality, 1, {&nations[2], &nations[1], &nations[0]},
          {&nations[0], &nations[1], &nations[2]}},
         {"cities by population", &compare_cities_by_population, 0, {&cities[0], &cities[1], &cities[2]},
@@ -776,8 +784,10 @@ TEST_F(Comparators, EveryFamilySortsRandomAndDegenerateItemsWithinBounds)
     TEAM_SLOT smithson_slot = {0, 0, smithson_club->team_id};
     NATION smith_nation;
     smith_nation.short_name = "Smith";
+    smith_nation.name = "Smith";
     NATION smithson_nation;
     smithson_nation.short_name = "Smithson";
+    smithson_nation.name = "Smithson";
     struct PREFIX_CASE
     {
         const char* what;
@@ -791,6 +801,7 @@ TEST_F(Comparators, EveryFamilySortsRandomAndDegenerateItemsWithinBounds)
         {"batting against pitchers", &compare_batting_against_pitchers, &against_smith, &against_smithson, true},
         {"city names", &compare_cities_by_name, &smith_city, &smithson_city, true},
         {"nation names", &compare_nations_by_short_name, &smith_nation, &smithson_nation, true},
+        {"nation full names", &compare_nations_by_name, &smith_nation, &smithson_nation, true},
         {"team slots by name", &compare_team_slots_by_name, &smith_slot, &smithson_slot, false},
     };
     for (const PREFIX_CASE& c : prefix_cases)

@@ -226,8 +226,11 @@ TEST_F(StatisticsTotals, RookieEdges)
         int16_t before;
         int16_t now;
         bool rookie;
-    } cases[] = {{true, 20, 10, true}, {true, 25, 5, true}, {true, 26, 5, false},
-                 {false, 130, 50, true}, {false, 131, 50, false}};
+    } cases[] = {{true, 20, 10, true},
+                 {true, 25, 5, true},
+                 {true, 26, 5, false},
+                 {false, 130, 50, true},
+                 {false, 131, 50, false}};
     for (const auto& c : cases)
     {
         player->free_stats_records();
@@ -401,5 +404,43 @@ TEST_F(RetiredTotals, TotalsReadARetiredPlayerFirstAndASaveFreesHimAgain)
     ASSERT_TRUE(database->save_database(false));
     EXPECT_EQ(summary->records_loaded, 0);
     EXPECT_NE(get_stats_records_generation(), before);
+}
+} // namespace statistics_totals_test
+
+namespace statistics_totals_test
+{
+// Projected innings are whole innings plus rounded thirds; three thirds make an inning.
+TEST_F(StatisticsTotals, ProjectedInningsRoundTheirThirds)
+{
+    player->team_id = 1;
+    TEAM* club = db->get_team(1);
+    club->record.g = 60;
+    club->pitching_staff.rotation_size = 5;
+    const struct
+    {
+        int16_t gs, ip;
+        int32_t ipf;
+        int32_t projected_ip, projected_ipf;
+    } rows[] = {
+        // 30 starts capped at 36: factor 1.2, 150.67 x 1.2 = 180.8 -> 180 and 2 thirds.
+        {30, 150, 2, 180, 2},
+        // 25 starts capped at 36: factor 1.44, 125.67 x 1.44 = 180.96 -> 181 and 0 thirds.
+        {25, 125, 2, 181, 0},
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.gs);
+        for (int32_t i = 0; i < player->yearly_pitching_records.count; ++i)
+            delete static_cast<BASIC_PITCHING_STATS*>(player->yearly_pitching_records.items[i]);
+        player->yearly_pitching_records.clear();
+        auto* line = pitch(YEAR, 1, MAJORS, row.ip);
+        line->ipf = static_cast<decltype(line->ipf)>(row.ipf);
+        line->g = row.gs;
+        line->gs = row.gs;
+        player->project_pitching_stats_to_season_end(MAJORS);
+        EXPECT_EQ(player->pitching_stats.gs, 36);
+        EXPECT_EQ(player->pitching_stats.ip, row.projected_ip);
+        EXPECT_EQ(player->pitching_stats.ipf, row.projected_ipf);
+    }
 }
 } // namespace statistics_totals_test

@@ -90,8 +90,8 @@ TEST_F(PlayerRankingTest, TopPlayersSortByScoreThenLowerClassificationThenTalent
     PLAYER* twin_high_id = add(2, 27, 100, 60);
     PLAYER* free_agent = add(0, 27, 100, 99); // level 6: 76
     score_top_player_list(list, 2010, 0);
-    EXPECT_EQ(order(), (std::vector<int32_t>{minor->id, major->id, twin_high_id->id, twin_low->id, double_a->id,
-                                             free_agent->id}));
+    EXPECT_EQ(order(), (std::vector<int32_t>{minor->id, major->id, twin_high_id->id, twin_low->id,
+                                             double_a->id, free_agent->id}));
     EXPECT_EQ(major->list_score, 96);
     EXPECT_EQ(minor->list_level, 5);
     EXPECT_EQ(free_agent->list_level, 6);

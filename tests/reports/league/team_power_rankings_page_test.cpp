@@ -72,7 +72,8 @@ class TeamPowerRankingsPageTest : public report_page_fixture::ReportPageTest
         power_league->sub_leagues.add(sub_league);
 
         // Albany against Boston: two old losses, then 7 wins and 3 losses, the last ten.
-        const bool albany_wins[] = {false, false, true, true, false, true, true, false, true, true, false, true};
+        const bool albany_wins[] = {false, false, true, true, false, true,
+                                    true,  false, true, true, false, true};
         for (bool win : albany_wins)
         {
             auto* game = new SCHEDULED_GAME();
@@ -149,7 +150,7 @@ TEST(TeamPowerRankingsTendency, MarksTheMovementFromTheStoredRank)
     {
         int32_t stored, now;
         const char* mark;
-    } cases[] = {{0, 4, " "}, {4, 4, "o"}, {5, 4, "+"}, {6, 4, "+"},  {7, 4, "++"},
+    } cases[] = {{0, 4, " "},  {4, 4, "o"}, {5, 4, "+"}, {6, 4, "+"},  {7, 4, "++"},
                  {9, 1, "++"}, {3, 4, "-"}, {2, 4, "-"}, {1, 4, "--"}, {1, 9, "--"}};
     for (const auto& c : cases)
         EXPECT_STREQ(get_power_rank_tendency(c.stored, c.now), c.mark) << c.stored << " -> " << c.now;
@@ -178,7 +179,8 @@ TEST_F(TeamPowerRankingsPageTest, StoresRanksOnlyWhenAsked)
 TEST_F(TeamPowerRankingsPageTest, UnknownLeagueWritesNothingAndKeepsRanks)
 {
     teams[0]->last_power_rank = 3;
-    EXPECT_STREQ(make_league_team_power_rankings_page(99, 1).c_str(), "league_99_team_power_rankings_page.html");
+    EXPECT_STREQ(make_league_team_power_rankings_page(99, 1).c_str(),
+                 "league_99_team_power_rankings_page.html");
     EXPECT_FALSE(std::filesystem::exists(folder_path(OPEN_GAME_FOLDER_HTML_LEAGUES) +
                                          "/league_99_team_power_rankings_page.html"));
     EXPECT_EQ(teams[0]->last_power_rank, 3);

@@ -1,14 +1,14 @@
-# TITLE_BAR_FRAME: the bar look.
+# TITLE_BAR_FRAME: the blank look.
 name
 	TITLE_BAR_FRAME
 image_filename
-	bar
+	
 image_path
 	$HERE/../../images
 shading_type
 	0
 fg_colour
-	#FFFFFFFF
+	#FF000000
 bg_colour
 	#00000000
 fading_colour
@@ -22,23 +22,21 @@ active_colour
 visible
 	1
 shading_flags
-	15
+	0
 font_id
 	-1
 font_x_sz
-	14
+	12
 font_y_sz
-	14
-font_name
-	verabd
+	12
 border_left_gap
-	6
+	0
 border_right_gap
-	6
+	0
 border_top_gap
-	2
+	0
 border_bottom_gap
-	2
+	0
 cell_left_gap
 	-1
 cell_right_gap
@@ -48,9 +46,9 @@ cell_top_gap
 cell_bottom_gap
 	-1
 x_spacing
-	4
+	0
 y_spacing
-	4
+	0
 scrollbar_button_width
 	15
 scrollbar_slider_width

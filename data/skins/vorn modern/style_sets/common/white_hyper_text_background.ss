@@ -1,0 +1,61 @@
+# WHITE_HYPER_TEXT_BACKGROUND: the blank look.
+name
+	WHITE_HYPER_TEXT_BACKGROUND
+image_filename
+	
+image_path
+	$HERE/../../images
+shading_type
+	0
+fg_colour
+	#FF000000
+bg_colour
+	#00000000
+fading_colour
+	#00000000
+highlight_colour
+	#FF3A64A8
+highlight_text_colour
+	#FFFFFFFF
+active_colour
+	#FF2C508C
+visible
+	1
+shading_flags
+	0
+font_id
+	-1
+font_x_sz
+	12
+font_y_sz
+	12
+border_left_gap
+	0
+border_right_gap
+	0
+border_top_gap
+	0
+border_bottom_gap
+	0
+cell_left_gap
+	-1
+cell_right_gap
+	-1
+cell_top_gap
+	-1
+cell_bottom_gap
+	-1
+x_spacing
+	0
+y_spacing
+	0
+scrollbar_button_width
+	15
+scrollbar_slider_width
+	10
+grid_scrollbar_width
+	15
+grid_two_tone_value
+	20
+ssf_wrap_text
+	1

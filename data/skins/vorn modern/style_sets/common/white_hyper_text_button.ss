@@ -1,0 +1,67 @@
+# WHITE_HYPER_TEXT_BUTTON: the link look.
+name
+	WHITE_HYPER_TEXT_BUTTON
+image_filename
+	
+image_path
+	$HERE/../../images
+shading_type
+	0
+fg_colour
+	#FF18408C
+bg_colour
+	#00000000
+fading_colour
+	#00000000
+highlight_colour
+	#FF3A64A8
+highlight_text_colour
+	#FFFFFFFF
+active_colour
+	#FF2C508C
+active_text_colour
+	#FFC85014
+mouse_over_text_colour
+	#FFC85014
+visible
+	1
+shading_flags
+	15
+font_id
+	-1
+font_x_sz
+	12
+font_y_sz
+	12
+font_name
+	verdana
+border_left_gap
+	2
+border_right_gap
+	2
+border_top_gap
+	2
+border_bottom_gap
+	2
+cell_left_gap
+	-1
+cell_right_gap
+	-1
+cell_top_gap
+	-1
+cell_bottom_gap
+	-1
+x_spacing
+	4
+y_spacing
+	4
+scrollbar_button_width
+	15
+scrollbar_slider_width
+	10
+grid_scrollbar_width
+	15
+grid_two_tone_value
+	20
+ssef_auto_depress
+	1

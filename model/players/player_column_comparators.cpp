@@ -1,0 +1,468 @@
+// One comparator per player list column. Most are one field of the player in its own
+// width and sign, then the person-name order; the keys that cost a computation (age,
+// morale, fielding at a position, looked-up texts and levels) are worked out once per
+// sort into the players' sort scratch, so a comparison only reads two numbers.
+#include "model/players/player_column_comparators.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "model/database/database.h"
+#include "model/people/person_comparators.h"
+#include "model/players/player.h"
+#include "model/players/stat_codes.h"
+#include "model/teams/team.h"
+#include "model/world/league.h"
+#include "model/world/world.h"
+#include "platform/ptrarray.h"
+#include "platform/text_codecs.h"
+
+namespace player_column_comparators_impl
+{
+const PLAYER* P(const void* item)
+{
+    return static_cast<const PLAYER*>(item);
+}
+
+// The template of most columns: the key in its own type, then the names with the
+// same argument.
+template <auto KEY> int32_t by_key_then_name(const void* a, const void* b, int32_t ascending)
+{
+    const int32_t r = compare_keys(KEY(P(a)), KEY(P(b)), ascending);
+    return r != 0 ? r : compare_players_by_name(a, b, ascending);
+}
+
+// The key alone: equal keys give 0.
+template <auto KEY> int32_t by_key_only(const void* a, const void* b, int32_t ascending)
+{
+    return compare_keys(KEY(P(a)), KEY(P(b)), ascending);
+}
+
+// The key, then the person id in the same direction (the grades).
+template <auto KEY> int32_t by_key_then_id(const void* a, const void* b, int32_t ascending)
+{
+    const int32_t r = compare_keys(KEY(P(a)), KEY(P(b)), ascending);
+    return r != 0 ? r : compare_keys(P(a)->id, P(b)->id, ascending);
+}
+
+// A key whose 0 means none: none first under both arguments, equal keys by name A to Z.
+template <auto KEY> int32_t none_first_then_name(const void* a, const void* b, int32_t ascending)
+{
+    const auto ka = KEY(P(a));
+    const auto kb = KEY(P(b));
+    if ((ka == 0) != (kb == 0))
+        return ka == 0 ? -1 : 1;
+    const int32_t r = compare_keys(ka, kb, ascending);
+    return r != 0 ? r : compare_players_by_name(a, b, 0);
+}
+
+// Popularity with "Disliked" (7) below "Unknown".
+int32_t popularity_key(uint8_t level)
+{
+    return level == 7 ? -1 : level;
+}
+
+const char* text_or_empty(const char* text)
+{
+    return text != nullptr ? text : "";
+}
+
+// The salary of the running year of a major league contract; a contract that has run
+// out or holds no years counts 0, and the year index stays within the ten salaries.
+int32_t salary_key(const PLAYER* p)
+{
+    const PLAYER_CONTRACT& c = p->contract;
+    if (c.is_major == 0)
+        return 0;
+    const int32_t year = std::clamp<int32_t>(c.current_year, 0, 9);
+    if (c.years == 0 || year >= c.years)
+        return 0;
+    return c.get_salary(year);
+}
+
+// The prepared key of a sort: sort_score, filled by prepare_player_column_keys.
+int32_t prepared(const PLAYER* p)
+{
+    return p->sort_score;
+}
+
+int32_t compare_text_rank(const void* a, const void* b, int32_t ascending)
+{
+    int32_t r = compare_keys(P(a)->sort_score, P(b)->sort_score, 1);
+    if (r == 0)
+        r = compare_players_by_name(a, b, ascending);
+    return ascending != 0 ? -r : r;
+}
+
+int32_t compare_nickname(const void* a, const void* b, int32_t ascending)
+{
+    // Without a nickname entry a player reads "zzzz"; an entry with an empty text reads "".
+    auto key = [](const PLAYER* p)
+    { return p->nick_name != nullptr ? text_or_empty(p->get_nick_name()) : "zzzz"; };
+    const int32_t r = compare_ignoring_accents(key(P(a)), key(P(b)), false);
+    return ascending != 0 ? -r : r;
+}
+
+int32_t compare_by_position_code(const void* a, const void* b, int32_t ascending)
+{
+    return compare_players_by_position(a, b, ascending);
+}
+
+// Ages the cell shows: whole years from the birth date to the world's date.
+int16_t shown_age(const PLAYER* p)
+{
+    if (db == nullptr || db->world == nullptr || p->date_of_birth.get_year() == 0)
+        return p->age;
+    return p->date_of_birth.get_years_until(db->world->date);
+}
+
+int32_t league_level_of_team(const PLAYER* p)
+{
+    const TEAM* team = db != nullptr ? db->get_team(p->team_id) : nullptr;
+    const LEAGUE* league = team != nullptr ? db->get_league(team->league_id) : nullptr;
+    return league != nullptr ? league->league_level : 0;
+}
+
+std::string column_text(const PLAYER* p, int32_t column_id)
+{
+    if (db == nullptr)
+        return "";
+    switch (column_id)
+    {
+    case 19:
+        return db->get_team(p->team_id) != nullptr
+                   ? std::string(text_or_empty(db->get_team_name(p->team_id, false).c_str()))
+                   : std::string(" ");
+    case 20:
+        return db->get_team(p->team_id) != nullptr
+                   ? std::string(text_or_empty(db->get_team_abbr(p->team_id).c_str()))
+                   : std::string("-");
+    case 21:
+        return db->get_league(p->league_id) != nullptr
+                   ? std::string(text_or_empty(db->get_league_name(p->league_id).c_str()))
+                   : std::string(" ");
+    default:
+        return db->get_league(p->league_id) != nullptr
+                   ? std::string(text_or_empty(db->get_league_abbr(p->league_id).c_str()))
+                   : std::string(" ");
+    }
+}
+
+// Contract standing: 0 first under each argument's order, then the names.
+int32_t contract_rank(const PLAYER* p, const LEAGUE* league, bool ascending)
+{
+    const bool pre = league->is_pre_arbitration(p->id);
+    const bool arbitration = !pre && league->is_arbitration_eligible(p->id);
+    if (ascending)
+        return pre ? 0 : (arbitration ? 1 : 2);
+    return arbitration ? 0 : (pre ? 1 : 2);
+}
+
+struct COLUMN_ENTRY
+{
+    int16_t id;
+    PLAYER_COLUMN_COMPARATOR comparator;
+};
+
+#define KEY(expr) by_key_then_name<[](const PLAYER* p) { return expr; }>
+#define PREPARED by_key_then_name<&prepared>
+
+// Every column id with its comparator, in id order.
+constexpr COLUMN_ENTRY columns[] = {
+    {1, &compare_players_by_first_name},
+    {2, &compare_players_by_name},
+    {3, &compare_nickname},
+    {4, &compare_players_by_name},
+    {5, &compare_players_by_name},
+    {6, &compare_persons_by_birth_date},
+    {7, PREPARED},
+    {8, KEY(p->city_of_birth_id)},
+    {9, KEY(p->nation_id)},
+    {10, KEY(p->height)},
+    {11, KEY(p->weight)},
+    {12, KEY(p->bats)},
+    {13, KEY(p->throws)},
+    {14, KEY(p->bats)},
+    {15, KEY(p->throws)},
+    {16, &compare_by_position_code},
+    {17, &compare_players_by_role},
+    {18, KEY(p->experience)},
+    {19, &compare_text_rank},
+    {20, &compare_text_rank},
+    {21, &compare_text_rank},
+    {22, &compare_text_rank},
+    {23, by_key_only<&prepared>},
+    {24, by_key_only<&prepared>},
+    {25, by_key_only<[](const PLAYER* p) { return static_cast<int16_t>(p->status_code); }>},
+    {26, by_key_only<&prepared>},
+    {27, by_key_only<[](const PLAYER* p) { return popularity_key(p->national_pop); }>},
+    {28, by_key_only<[](const PLAYER* p) { return popularity_key(p->local_pop); }>},
+    {29, by_key_then_id<[](const PLAYER* p) { return p->list_ability_grade; }>},
+    {30, by_key_then_id<[](const PLAYER* p) { return p->list_potential_grade; }>},
+    {31, none_first_then_name<[](const PLAYER* p) { return p->uniform_number; }>},
+    {32, KEY(p->personality_leader)},
+    {33, KEY(p->personality_loyalty)},
+    {34, KEY(p->personality_play_for_winner)},
+    {35, KEY(p->personality_greed)},
+    {36, KEY(p->personality_work_ethic)},
+    {37, KEY(p->personality_intelligence)},
+    {101, KEY(p->shown_batting_overall.contact)},
+    {102, KEY(p->shown_batting_overall.gap)},
+    {103, KEY(p->shown_batting_overall.power)},
+    {104, KEY(p->shown_batting_overall.eye)},
+    {105, KEY(p->shown_batting_overall.strikeouts)},
+    {106, KEY(p->shown_batting_vsl.contact)},
+    {107, KEY(p->shown_batting_vsl.gap)},
+    {108, KEY(p->shown_batting_vsl.power)},
+    {109, KEY(p->shown_batting_vsl.eye)},
+    {110, KEY(p->shown_batting_vsl.strikeouts)},
+    {111, KEY(p->shown_batting_vsr.contact)},
+    {112, KEY(p->shown_batting_vsr.gap)},
+    {113, KEY(p->shown_batting_vsr.power)},
+    {114, KEY(p->shown_batting_vsr.eye)},
+    {115, KEY(p->shown_batting_vsr.strikeouts)},
+    {116, KEY(p->shown_batting_talent.contact)},
+    {117, KEY(p->shown_batting_talent.gap)},
+    {118, KEY(p->shown_batting_talent.power)},
+    {119, KEY(p->shown_batting_talent.eye)},
+    {120, KEY(p->shown_batting_talent.strikeouts)},
+    {201, KEY(p->shown_pitching_overall.stuff)},
+    {202, KEY(p->shown_pitching_overall.movement)},
+    {203, KEY(p->shown_pitching_overall.control)},
+    {204, KEY(p->shown_pitching_vsl.stuff)},
+    {205, KEY(p->shown_pitching_vsl.movement)},
+    {206, KEY(p->shown_pitching_vsl.control)},
+    {207, KEY(p->shown_pitching_vsr.stuff)},
+    {208, KEY(p->shown_pitching_vsr.movement)},
+    {209, KEY(p->shown_pitching_vsr.control)},
+    {210, KEY(p->shown_pitching_talent.stuff)},
+    {211, KEY(p->shown_pitching_talent.movement)},
+    {212, KEY(p->shown_pitching_talent.control)},
+    {213, KEY(p->shown_pitching_misc.velocity)},
+    {214, KEY(p->shown_pitching_misc.endurance)},
+    {216, KEY(p->shown_pitching_misc.ground_fly)},
+    {217, KEY(p->shown_pitching_misc.hold)},
+    {301, KEY(p->shown_fielding_ratings.infield_range)},
+    {302, KEY(p->shown_fielding_ratings.infield_arm)},
+    {303, KEY(p->shown_fielding_ratings.turn_doubleplay)},
+    {304, KEY(p->shown_fielding_ratings.infield_error)},
+    {305, KEY(p->shown_fielding_ratings.outfield_range)},
+    {306, KEY(p->shown_fielding_ratings.outfield_arm)},
+    {307, KEY(p->shown_fielding_ratings.outfield_error)},
+    {308, KEY(p->shown_fielding_ratings.catcher_arm)},
+    {309, KEY(p->shown_fielding_ratings.catcher_ability)},
+    {311, PREPARED},
+    {312, PREPARED},
+    {313, PREPARED},
+    {314, PREPARED},
+    {315, PREPARED},
+    {316, PREPARED},
+    {317, PREPARED},
+    {318, PREPARED},
+    {319, PREPARED},
+    {401, KEY(p->shown_running_ratings.speed)},
+    {402, KEY(p->shown_running_ratings.stealing)},
+    {403, KEY(p->shown_running_ratings.baserunning)},
+    {801, &compare_players_by_salary},
+    {802, nullptr}, // years left: below, it needs the contract-status tie-break
+    {803, KEY(p->contract.get_total_value())},
+    {804, KEY(p->contract.get_years())},
+    {805, KEY(p->contract_extension.get_total_value())},
+    {806, KEY(p->contract_extension.get_years())},
+    {807, KEY(p->mlb_service_years)},
+    {808, KEY(p->mlb_service_days)},
+    {809, KEY(p->secondary_service_days)},
+    {810, KEY(p->secondary_service_years)},
+    {811, KEY(p->pro_service_years)},
+    {812, KEY(p->options_used)},
+};
+
+#undef KEY
+#undef PREPARED
+
+int32_t compare_years_left(const void* a, const void* b, int32_t ascending)
+{
+    auto left = [](const PLAYER* p)
+    { return static_cast<int32_t>(p->contract.years) - std::clamp<int32_t>(p->contract.current_year, 0, 9); };
+    const int32_t r = compare_keys(left(P(a)), left(P(b)), ascending);
+    return r != 0 ? r : compare_players_by_contract_status(a, b, ascending);
+}
+
+bool is_text_column(int32_t column_id)
+{
+    return (column_id >= 1 && column_id <= 5) || (column_id >= 19 && column_id <= 22);
+}
+} // namespace player_column_comparators_impl
+
+int32_t compare_players_by_first_name(const void* a, const void* b, int32_t ascending)
+{
+    using player_column_comparators_impl::P;
+    using player_column_comparators_impl::text_or_empty;
+    const PLAYER* x = P(a);
+    const PLAYER* y = P(b);
+    if (x == y)
+        return 0;
+    int32_t r = compare_ignoring_accents(text_or_empty(x->get_first_name()),
+                                         text_or_empty(y->get_first_name()), false);
+    if (r == 0)
+        r = compare_ignoring_accents(text_or_empty(x->get_last_name()), text_or_empty(y->get_last_name()),
+                                     false);
+    if (r != 0)
+        return ascending != 0 ? -r : r;
+    return x->id > y->id ? -1 : (x->id < y->id ? 1 : 0);
+}
+
+int32_t compare_players_by_role(const void* a, const void* b, int32_t ascending)
+{
+    return player_column_comparators_impl::none_first_then_name<[](const PLAYER* p) { return p->role; }>(
+        a, b, ascending);
+}
+
+int32_t compare_players_by_position(const void* a, const void* b, int32_t ascending)
+{
+    using player_column_comparators_impl::P;
+    const int32_t r = compare_keys(P(a)->position, P(b)->position, ascending);
+    return r != 0 ? r : compare_players_by_role(a, b, ascending);
+}
+
+int32_t compare_players_by_salary(const void* a, const void* b, int32_t ascending)
+{
+    return player_column_comparators_impl::by_key_then_name<&player_column_comparators_impl::salary_key>(
+        a, b, ascending);
+}
+
+int32_t compare_players_by_team_name(const void* a, const void* b, int32_t ascending)
+{
+    using namespace player_column_comparators_impl;
+    const std::string x = column_text(P(a), 19);
+    const std::string y = column_text(P(b), 19);
+    int32_t r = std::strcmp(x.c_str(), y.c_str());
+    r = r < 0 ? -1 : (r > 0 ? 1 : 0);
+    if (r == 0)
+        r = compare_players_by_name(a, b, ascending);
+    return ascending != 0 ? -r : r;
+}
+
+int32_t compare_persons_by_birth_date(const void* a, const void* b, int32_t ascending)
+{
+    const auto* x = static_cast<const PERSON*>(a);
+    const auto* y = static_cast<const PERSON*>(b);
+    auto key = [](const CALENDAR_DATE& d)
+    {
+        return (static_cast<int64_t>(d.get_year()) * 13 + d.get_month()) * 32 * 86400 +
+               static_cast<int64_t>(d.get_day()) * 86400 + d.get_hour() * 3600 + d.get_minute() * 60 +
+               d.get_second();
+    };
+    // A later birth date is the younger person; 0 lists the youngest first.
+    const int32_t r = compare_keys(key(x->date_of_birth), key(y->date_of_birth), ascending);
+    return r != 0 ? r : compare_players_by_name(a, b, ascending);
+}
+
+int32_t compare_players_by_contract_status(const void* a, const void* b, int32_t ascending)
+{
+    using namespace player_column_comparators_impl;
+    const LEAGUE* la = db != nullptr ? db->get_league(P(a)->league_id) : nullptr;
+    const LEAGUE* lb = db != nullptr ? db->get_league(P(b)->league_id) : nullptr;
+    if (la == nullptr || lb == nullptr)
+        return compare_players_by_name(a, b, ascending);
+    const int32_t r =
+        compare_keys(contract_rank(P(a), la, ascending != 0), contract_rank(P(b), lb, ascending != 0), 1);
+    return r != 0 ? r : compare_players_by_name(a, b, ascending);
+}
+
+int32_t compare_players_by_true_endurance(const void* a, const void* b, int32_t ascending)
+{
+    return player_column_comparators_impl::by_key_then_name<[](const PLAYER* p) {
+        return p->pitching_ratings_misc.endurance;
+    }>(a, b, ascending);
+}
+
+PLAYER_COLUMN_COMPARATOR player_column_comparator(int32_t column_id)
+{
+    using namespace player_column_comparators_impl;
+    if (column_id == 802)
+        return &compare_years_left;
+    if (column_id >= 501 && column_id <= 717)
+        return get_player_stat_comparator(column_id);
+    const auto* end = std::end(columns);
+    const auto* found = std::lower_bound(std::begin(columns), end, column_id,
+                                         [](const COLUMN_ENTRY& e, int32_t id) { return e.id < id; });
+    return found != end && found->id == column_id ? found->comparator : nullptr;
+}
+
+void prepare_player_column_keys(const PTRARRAY& players, int32_t column_id)
+{
+    using namespace player_column_comparators_impl;
+    auto each = [&players](auto key)
+    {
+        for (int32_t i = 0; i < players.count; ++i)
+            if (auto* p = static_cast<PLAYER*>(players.items[i]))
+                p->sort_score = key(p);
+    };
+    if (column_id == 7)
+        each([](PLAYER* p) { return static_cast<int32_t>(shown_age(p)); });
+    else if (column_id == 26)
+        each([](PLAYER* p) { return p->calculate_morale(); });
+    else if (column_id >= 311 && column_id <= 319)
+        each(
+            [column_id](PLAYER* p)
+            {
+                return static_cast<int32_t>(
+                    p->get_shown_fielding_rating_at(static_cast<int16_t>(column_id - 310), true));
+            });
+    else if (column_id == 23 || column_id == 24)
+        each([](PLAYER* p) { return league_level_of_team(p); });
+    else if (column_id >= 19 && column_id <= 22)
+    {
+        // Each distinct text once, ranked byte-wise; a player's key is his text's rank.
+        std::vector<std::string> texts;
+        std::unordered_map<int32_t, std::string> by_id;
+        std::vector<std::string> of_player(static_cast<size_t>(players.count));
+        for (int32_t i = 0; i < players.count; ++i)
+        {
+            const auto* p = static_cast<const PLAYER*>(players.items[i]);
+            if (p == nullptr)
+                continue;
+            const int32_t id = column_id <= 20 ? p->team_id : p->league_id;
+            auto found = by_id.find(id);
+            if (found == by_id.end())
+                found = by_id.emplace(id, column_text(p, column_id)).first;
+            of_player[static_cast<size_t>(i)] = found->second;
+            texts.push_back(found->second);
+        }
+        std::sort(texts.begin(), texts.end(),
+                  [](const std::string& x, const std::string& y)
+                  { return std::strcmp(x.c_str(), y.c_str()) < 0; });
+        texts.erase(std::unique(texts.begin(), texts.end()), texts.end());
+        for (int32_t i = 0; i < players.count; ++i)
+            if (auto* p = static_cast<PLAYER*>(players.items[i]))
+            {
+                const std::string& text = of_player[static_cast<size_t>(i)];
+                p->sort_score =
+                    static_cast<int32_t>(std::lower_bound(texts.begin(), texts.end(), text,
+                                                          [](const std::string& x, const std::string& y)
+                                                          { return std::strcmp(x.c_str(), y.c_str()) < 0; }) -
+                                         texts.begin());
+            }
+    }
+}
+
+int32_t get_player_column_sort_argument(int32_t column_id, uint8_t ascending)
+{
+    if (player_column_comparators_impl::is_text_column(column_id))
+        return ascending != 0 ? 0 : 1;
+    return ascending;
+}
+
+bool sort_players_by_column(PTRARRAY* players, int32_t column_id, uint8_t ascending)
+{
+    const PLAYER_COLUMN_COMPARATOR comparator = player_column_comparator(column_id);
+    if (players == nullptr || comparator == nullptr)
+        return false;
+    prepare_player_column_keys(*players, column_id);
+    players->sort(comparator, get_player_column_sort_argument(column_id, ascending));
+    return true;
+}

@@ -1,0 +1,481 @@
+// UPPER_AREA_PAGE::handle: the page commands of the top area. A command registered in
+// the shell command table runs its handler; the others are the cases below. Pages open
+// through the page registry (placeholders until a page exists).
+#include <cstdio>
+#include <string>
+
+#include "app/framework/app_framework.h"
+#include "app/framework/app_globals.h"
+#include "app/framework/local_user.h"
+#include "app/framework/page_link_lists.h"
+#include "app/framework/page_registry.h"
+#include "dialogs/application/product_settings.h"
+#include "dialogs/application/select_manager_dialog.h"
+#include "dialogs/application/shell_commands.h"
+#include "gui/app/enter_text_dialog.h"
+#include "gui/app/message_box.h"
+#include "gui/core/wm_page_manager.h"
+#include "gui/core/wm_text_edit.h"
+#include "gui/skin/gui_skin.h"
+#include "gui/widgets/wm_manager.h"
+#include "model/database/database.h"
+#include "model/people/human_manager.h"
+#include "model/teams/team.h"
+#include "model/world/world.h"
+#include "pages/shell/main_menu_commands.h"
+#include "pages/shell/shell_pages.h"
+#include "pages/shell/upper_area_page.h"
+#include "platform/app_hooks.h"
+#include "platform/desktop.h"
+#include "platform/fatal_error.h"
+#include "platform/folder.h"
+#include "platform/folder_scan.h"
+#include "platform/mouse_handler.h"
+#include "platform/translation.h"
+#include "util/page_link.h"
+#include "util/size_texts.h"
+
+namespace upper_area_commands_impl
+{
+// Commands that open a content page from explicit values (user id first).
+struct PAGE_COMMAND
+{
+    int32_t command;
+    int32_t page_id;
+    int32_t values[3];
+    int32_t count;
+};
+constexpr PAGE_COMMAND page_commands[] = {
+    {MAIN_MENU_MANAGER_HOME, 5, {-1, 1}, 2},
+    {MAIN_MENU_MANAGER_OPTIONS, 5, {-1, 2}, 2},
+    {MAIN_MENU_COMMISSIONER_PORTAL, 5, {-1, 3}, 2},
+    {MAIN_MENU_MANAGER_NEWS, 6, {-1}, 1},
+    {MAIN_MENU_OWNER_CONFIDENCE, 7, {-1}, 1},
+    {MAIN_MENU_PLAYER_SEARCH, 8, {1}, 1},
+    {MAIN_MENU_STAFF_SEARCH, 9, {1}, 1},
+    {MAIN_MENU_MANAGER_STATS, 10, {-1}, 1},
+    {MAIN_MENU_MANAGER_HISTORY, 11, {-1}, 1},
+    {MAIN_MENU_AVAILABLE_JOBS, 12, {-1}, 1},
+    {MAIN_MENU_EXPLORE_WORLD, 31, {-1}, 1},
+    {MAIN_MENU_LEAGUE_HOME, 13, {1}, 1},
+    {MAIN_MENU_LEAGUE_NEWS, 14, {1}, 1},
+    {MAIN_MENU_STANDINGS, 15, {1}, 1},
+    {MAIN_MENU_SCHEDULE, 16, {1}, 1},
+    {MAIN_MENU_STATISTICS, 17, {1, 1}, 2},
+    {MAIN_MENU_DRAFT_POOL, 18, {4}, 1},
+    {MAIN_MENU_TRANSACTIONS, 18, {1}, 1},
+    {MAIN_MENU_TRADE, 18, {8}, 1},
+    {MAIN_MENU_FREE_AGENTS, 18, {1}, 1},
+    {MAIN_MENU_WAIVER_WIRE, 18, {7}, 1},
+    {MAIN_MENU_AVAILABLE_PERSONNEL, 18, {14}, 1},
+    {MAIN_MENU_LEAGUE_HISTORY, 19, {1, 1}, 2},
+    {MAIN_MENU_SPRING_TRAINING, 39, {1, 1}, 2},
+    {MAIN_MENU_MANAGER_STATUS, 20, {-1}, 1},
+    {MAIN_MENU_DATABASE_INFO, 1, {-1}, 1},
+    {MAIN_MENU_DRAFT, 28, {1}, 1},
+    {MAIN_MENU_RULE_5_DRAFT, 35, {1}, 1},
+    {MAIN_MENU_AWARD_VOTING, 41, {1}, 1},
+    {MAIN_MENU_ALL_STAR_VOTING, 41, {2}, 1},
+};
+
+WM_RESULT_CODE open_page(int32_t page_id, const int32_t* values, int32_t count)
+{
+    if (!open_page_with_values(page_id, values, count))
+        fatal_error("%s", "UPPER_AREA_PAGE::handle - unable to create page");
+    return WM_RESULT_SHOW_AREAS;
+}
+
+void open_over_top_area(WM_SCREEN_OBJECT* dialog)
+{
+    if (app_page_manager != nullptr)
+        if (WM_MANAGER* area = app_page_manager->get_area_container(AREA_TOP))
+            area->add_top_level_object(dialog, false);
+}
+
+void open_box(const char* title, const char* text, const DIALOG_BUTTON_SPEC* buttons, int32_t count)
+{
+    auto* box = new MESSAGE_BOX(&get_gui_skin(), title, text, buttons, count);
+    if (box == nullptr)
+        fatal_error("%s", "UPPER_AREA_PAGE::handle - unable to create message box");
+    open_over_top_area(box);
+}
+
+DIALOG_BUTTON_SPEC button(const char* caption, int32_t command, DIALOG_BUTTON_KIND kind)
+{
+    DIALOG_BUTTON_SPEC spec;
+    spec.caption = caption;
+    spec.user_data_1 = command;
+    spec.user_data_2 = 0;
+    spec.kind = kind;
+    spec.callback = upper_area_callback;
+    return spec;
+}
+
+ENTER_TEXT_DIALOG* text_dialog = nullptr;
+
+void open_address(const char* address)
+{
+    open_url_in_browser(address);
+}
+
+std::string replace_all(std::string text, const std::string& from, const std::string& to)
+{
+    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    return text;
+}
+} // namespace upper_area_commands_impl
+
+namespace uac = upper_area_commands_impl;
+
+std::string make_update_check_address()
+{
+    std::string query = PRODUCT_UPDATE_QUERY;
+    query = uac::replace_all(query, "%major", std::to_string(PRODUCT_VERSION_MAJOR));
+    query = uac::replace_all(query, "%minor", std::to_string(PRODUCT_VERSION_MINOR));
+    query = uac::replace_all(query, "%build", std::to_string(PRODUCT_VERSION_BUILD));
+    query = uac::replace_all(query, "%p", PRODUCT_PLATFORM);
+    return std::string(PRODUCT_UPDATE_ENDPOINT) + PRODUCT_UPDATE_PATH + "?" + query;
+}
+
+std::string make_about_text()
+{
+    char version[64];
+    std::snprintf(version, sizeof version, "Version %d.%d.%d (%s)", PRODUCT_VERSION_MAJOR,
+                  PRODUCT_VERSION_MINOR, PRODUCT_VERSION_BUILD, PRODUCT_PLATFORM);
+    std::string text = PRODUCT_TITLE;
+    text += "\n";
+    text += version;
+    text += "\n\nSystem info:\n";
+    text += get_system_info_string().c_str();
+    return text;
+}
+
+WM_RESULT_CODE UPPER_AREA_PAGE::handle(WM_SCREEN_OBJECT* object, intptr_t command_word, intptr_t value)
+{
+    if (object == nullptr)
+    {
+        error_msgbox("UPPER_AREA_PAGE::handle - invalid object");
+        return WM_RESULT_NOTHING;
+    }
+    const int32_t command = static_cast<int32_t>(command_word);
+    if (object == search_box)
+    {
+        if (search_box->text.length() == 0)
+            return WM_RESULT_NOTHING;
+        return uac::open_page(32, nullptr, 0);
+    }
+    WM_RESULT_CODE result = WM_RESULT_NOTHING;
+    const SHELL_COMMAND_CALL call{object, command, value, SHELL_MAIN_MENU, AREA_TOP};
+    if (run_shell_command(call, &result))
+        return result;
+
+    if (command == MAIN_MENU_ACT_AS)
+    {
+        HUMAN_MANAGER* manager = db != nullptr ? db->current_manager : nullptr;
+        if (manager != nullptr)
+        {
+            const int32_t team_id = static_cast<int32_t>(value);
+            const TEAM* team = db->get_team(team_id);
+            manager->team_id = team_id;
+            manager->organization_id = team_id;
+            manager->league_id = team != nullptr ? team->league_id : 0;
+            if (db->world != nullptr && db->world->acting_as_notice_shown == 0)
+            {
+                db->world->acting_as_notice_shown = 1;
+                const DIALOG_BUTTON_SPEC buttons[] = {
+                    uac::button(translate("Help"), 20000010, DIALOG_BUTTON_HELP),
+                    uac::button(translate("OK"), MAIN_MENU_CLOSE, DIALOG_BUTTON_POSITIVE)};
+                uac::open_box(
+                    translate("Attention!"),
+                    "'Acting as' a manager does not take away the computer control of the team, it is for "
+                    "temporary control only. To properly take control of a team, please go to the "
+                    "'available jobs' screen which you can find in the manager menu.",
+                    buttons, 2);
+            }
+        }
+        return WM_RESULT_RECREATE_ALL_PAGES;
+    }
+    if (command >= MAIN_MENU_LEAGUE_SELECT_FIRST && command <= MAIN_MENU_LEAGUE_SELECT_LAST)
+    {
+        local_user.current_league_id = command - MAIN_MENU_LEAGUE_SELECT_FIRST;
+        return WM_RESULT_RECREATE_ALL_PAGES;
+    }
+    if (command >= MAIN_MENU_TEAM_FIRST && command <= MAIN_MENU_TEAM_LAST)
+    {
+        const int32_t values[3] = {command - MAIN_MENU_TEAM_FIRST, 1, 0};
+        return uac::open_page(3, values, 3);
+    }
+    for (const uac::PAGE_COMMAND& p : uac::page_commands)
+        if (p.command == command)
+            return uac::open_page(p.page_id, p.values, p.count);
+    for (int32_t code : main_menu_close_codes)
+        if (code == command)
+            return WM_RESULT_CLOSE_TOP_LEVEL;
+    if (command >= MAIN_MENU_REPORT_FIRST && command <= MAIN_MENU_REPORT_LAST)
+    {
+        const int32_t values[2] = {1, 4};
+        return uac::open_page(14, values, 2);
+    }
+    switch (command)
+    {
+    case MAIN_MENU_RESIGN:
+        quit_as_manager_requested = true;
+        return WM_RESULT_NOTHING;
+    case MAIN_MENU_GAME_SETUP:
+    {
+        WORLD* world = db != nullptr ? db->world : nullptr;
+        if (world == nullptr || world->online_league_mode == 0 || world->unlocked != 0 ||
+            world->password.length() == 0 ||
+            (db->current_manager != nullptr && db->current_manager->is_commissioner()))
+        {
+            const int32_t values[3] = {local_user.current_league_id, 6, 8};
+            return uac::open_page(21, values, 3);
+        }
+        const DIALOG_BUTTON_SPEC buttons[] = {
+            uac::button(translate("OK"), MAIN_MENU_CHECK_COMMISSIONER_PASSWORD, DIALOG_BUTTON_POSITIVE),
+            uac::button(translate("Cancel"), MAIN_MENU_CLOSE, DIALOG_BUTTON_CANCEL)};
+        uac::text_dialog =
+            new ENTER_TEXT_DIALOG(&get_gui_skin(), "Enter Commish Password", "Enter Password:", nullptr, "",
+                                  32, ENTER_TEXT_PASSWORD | ENTER_TEXT_ALLOW_EMPTY, buttons, 2, 0);
+        uac::open_over_top_area(uac::text_dialog);
+        return WM_RESULT_NOTHING;
+    }
+    case MAIN_MENU_CHECK_COMMISSIONER_PASSWORD:
+    {
+        WORLD* world = db != nullptr ? db->world : nullptr;
+        const char* entered = uac::text_dialog != nullptr ? uac::text_dialog->get_text() : "";
+        if (world != nullptr && world->check_password(entered))
+        {
+            if (app_page_manager != nullptr)
+                app_page_manager->close_all_dialogs(true);
+            uac::text_dialog = nullptr;
+            const int32_t values[3] = {local_user.current_league_id, 6, 8};
+            return uac::open_page(21, values, 3);
+        }
+        const DIALOG_BUTTON_SPEC buttons[] = {
+            uac::button(translate("Help"), 20000009, DIALOG_BUTTON_HELP),
+            uac::button(translate("OK"), MAIN_MENU_CLOSE, DIALOG_BUTTON_POSITIVE)};
+        uac::open_box(translate("Error!"), translate("You have entered the wrong password."), buttons, 2);
+        uac::text_dialog = nullptr;
+        return WM_RESULT_CLOSE_TOP_LEVEL;
+    }
+    case MAIN_MENU_SAVE_GAME:
+        APP_FRAMEWORK::draw_background_image(true);
+        if (db != nullptr && db->game_loaded != 0 && !db->save_database(false))
+            error_msgbox("UPPER_AREA_PAGE::handle - unable to save game");
+        return WM_RESULT_RECREATE_ALL_PAGES;
+    case MAIN_MENU_CHECK_UPDATES:
+        uac::open_address(make_update_check_address().c_str());
+        return WM_RESULT_NOTHING;
+    case MAIN_MENU_MAIN_SCREEN:
+        show_start_screen();
+        return WM_RESULT_NOTHING;
+    case MAIN_MENU_OPEN_RECENT:
+    {
+        PAGE_LINK link;
+        if (!APP_FRAMEWORK::get_recent_page_link(static_cast<int32_t>(value), &link))
+        {
+            error_msgbox("UPPER_AREA_PAGE::handle - unable to get recent page link");
+            return WM_RESULT_NOTHING;
+        }
+        if (!link.create_page())
+        {
+            error_msgbox("UPPER_AREA_PAGE::handle - unable to create page");
+            return WM_RESULT_NOTHING;
+        }
+        recent_menu_refresh_request = true;
+        return WM_RESULT_SHOW_AREAS;
+    }
+    case MAIN_MENU_CLEAR_RECENT:
+        APP_FRAMEWORK::free_recent_page_links();
+        recent_menu_refresh_request = true;
+        return WM_RESULT_NOTHING;
+    case MAIN_MENU_CREDITS:
+        open_credits_page(1);
+        return WM_RESULT_SHOW_AREAS + 1;
+    case MAIN_MENU_QUIT:
+        quit_requested = 1;
+        return WM_RESULT_NOTHING;
+    case MAIN_MENU_SET_STARTING_PAGE:
+    {
+        const DIALOG_BUTTON_SPEC buttons[] = {
+            uac::button(translate("Help"), 20000030, DIALOG_BUTTON_HELP),
+            uac::button(translate("Yes"), MAIN_MENU_CONFIRM_STARTING_PAGE, DIALOG_BUTTON_POSITIVE),
+            uac::button(translate("No"), 64, DIALOG_BUTTON_NEGATIVE)};
+        uac::open_box(
+            translate("Set Starting Page"),
+            translate("Are you sure you want to set this page to be your starting page each time you "
+                      "sign-in? You can change this later from the preferences panel."),
+            buttons, 3);
+        return WM_RESULT_NOTHING;
+    }
+    case MAIN_MENU_CONFIRM_STARTING_PAGE:
+    {
+        PAGE_LINK link;
+        if (!APP_FRAMEWORK::get_current_page_link(&link))
+        {
+            error_msgbox("UPPER_AREA_PAGE::handle - unable to get current page link");
+            return WM_RESULT_NOTHING;
+        }
+        APP_FRAMEWORK::set_home_page_link(link);
+        bookmark_menu_refresh_request = true;
+        return WM_RESULT_RECREATE_PAGE_CLOSE_ALL;
+    }
+    case MAIN_MENU_CLEAR_BOOKMARKS:
+    {
+        const DIALOG_BUTTON_SPEC buttons[] = {
+            uac::button(translate("Help"), 20000011, DIALOG_BUTTON_HELP),
+            uac::button(translate("Yes"), MAIN_MENU_CONFIRM_CLEAR_BOOKMARKS, DIALOG_BUTTON_POSITIVE),
+            uac::button(translate("No"), 67, DIALOG_BUTTON_NEGATIVE)};
+        uac::open_box(translate("Clear Bookmarks"),
+                      translate("Are you sure you want to clear all your bookmarks?"), buttons, 3);
+        return WM_RESULT_NOTHING;
+    }
+    case MAIN_MENU_CONFIRM_CLEAR_BOOKMARKS:
+        APP_FRAMEWORK::free_bookmark_page_links();
+        bookmark_menu_refresh_request = true;
+        return WM_RESULT_RECREATE_PAGE_CLOSE_ALL;
+    case MAIN_MENU_ADD_BOOKMARK:
+    {
+        PAGE_LINK link;
+        if (!APP_FRAMEWORK::get_current_page_link(&link))
+        {
+            error_msgbox("UPPER_AREA_PAGE::handle - unable to get current page link");
+            return WM_RESULT_NOTHING;
+        }
+        const DIALOG_BUTTON_SPEC buttons[] = {
+            uac::button(translate("Add"), MAIN_MENU_STORE_BOOKMARK, DIALOG_BUTTON_POSITIVE),
+            uac::button(translate("Cancel"), 73, DIALOG_BUTTON_CANCEL)};
+        uac::text_dialog =
+            new ENTER_TEXT_DIALOG(&get_gui_skin(), "Add Bookmark", "Enter Name", nullptr,
+                                  link.get_title() != nullptr ? link.get_title() : "", 100, 0, buttons, 2, 0);
+        uac::open_over_top_area(uac::text_dialog);
+        return WM_RESULT_NOTHING;
+    }
+    case MAIN_MENU_STORE_BOOKMARK:
+    {
+        PAGE_LINK link;
+        if (!APP_FRAMEWORK::get_current_page_link(&link))
+        {
+            error_msgbox("UPPER_AREA_PAGE::handle - unable to get current page link");
+            return WM_RESULT_NOTHING;
+        }
+        link.set_title_string(uac::text_dialog != nullptr ? uac::text_dialog->get_text() : "");
+        uac::text_dialog = nullptr;
+        if (!APP_FRAMEWORK::add_bookmark_page_link(link))
+        {
+            error_msgbox("UPPER_AREA_PAGE::handle - unable to add bookmark page link");
+            return WM_RESULT_NOTHING;
+        }
+        bookmark_menu_refresh_request = true;
+        return WM_RESULT_RECREATE_PAGE_CLOSE_ALL;
+    }
+    case MAIN_MENU_OPEN_BOOKMARK:
+    {
+        PAGE_LINK link;
+        if (!APP_FRAMEWORK::get_bookmark_page_link(static_cast<int32_t>(value), &link))
+        {
+            error_msgbox("UPPER_AREA_PAGE::handle - unable to get bookmark page link");
+            return WM_RESULT_NOTHING;
+        }
+        if (!link.create_page())
+        {
+            error_msgbox("UPPER_AREA_PAGE::handle - unable to create page");
+            return WM_RESULT_NOTHING;
+        }
+        return WM_RESULT_SHOW_AREAS;
+    }
+    case MAIN_MENU_OPEN_HOME_LINK:
+    {
+        PAGE_LINK link;
+        APP_FRAMEWORK::get_home_page_link(&link);
+        if (!link.create_page())
+        {
+            error_msgbox("UPPER_AREA_PAGE::handle - unable to create page");
+            return WM_RESULT_NOTHING;
+        }
+        return WM_RESULT_SHOW_AREAS;
+    }
+    case MAIN_MENU_REBUILD:
+        return WM_RESULT_RECREATE_ALL_PAGES_CLOSE_ALL;
+    case MAIN_MENU_HELP:
+        help_requested = true;
+        return WM_RESULT_NOTHING;
+    case MAIN_MENU_HELP_INDEX:
+        APP_FRAMEWORK::open_help_index();
+        return WM_RESULT_NOTHING;
+    case MAIN_MENU_FAQ:
+        uac::open_address(PRODUCT_FAQ_ADDRESS);
+        return WM_RESULT_NOTHING;
+    case MAIN_MENU_SUPPORT:
+        uac::open_address(PRODUCT_SUPPORT_ADDRESS);
+        return WM_RESULT_NOTHING;
+    case MAIN_MENU_VIDEO_TUTORIALS:
+        uac::open_address(PRODUCT_VIDEOS_ADDRESS);
+        return WM_RESULT_NOTHING;
+    case MAIN_MENU_MANUAL:
+        uac::open_address(PRODUCT_MANUAL_ADDRESS);
+        return WM_RESULT_NOTHING;
+    case MAIN_MENU_COMMUNITY:
+        uac::open_address(PRODUCT_FORUM_ADDRESS);
+        return WM_RESULT_NOTHING;
+    case MAIN_MENU_MODS:
+        uac::open_address(PRODUCT_MODS_ADDRESS);
+        return WM_RESULT_NOTHING;
+    case MAIN_MENU_ABOUT:
+    {
+        set_mouse_cursor(2, false);
+        const std::string text = make_about_text();
+        const DIALOG_BUTTON_SPEC buttons[] = {uac::button(translate("OK"), 88, DIALOG_BUTTON_POSITIVE)};
+        uac::open_box(translate("About"), text.c_str(), buttons, 1);
+        set_mouse_cursor(0, false);
+        return WM_RESULT_NOTHING;
+    }
+    case MAIN_MENU_ALMANAC_OPTIONS:
+    {
+        const int32_t values[3] = {local_user.current_league_id, 6, 11};
+        if (!open_page_with_values(21, values, 3))
+            fatal_error("%s", "UPPER_AREA_PAGE::handle - unable to create game setup page");
+        return WM_RESULT_SHOW_AREAS;
+    }
+    case MAIN_MENU_SELECT_MANAGER:
+    {
+        auto* dialog = new SELECT_MANAGER_DIALOG(false);
+        if (dialog == nullptr)
+            fatal_error("%s", "UPPER_AREA_PAGE::handle - unable to create select manager dialog");
+        uac::open_over_top_area(dialog);
+        return WM_RESULT_NOTHING;
+    }
+    default:
+        break;
+    }
+    if (command >= MAIN_MENU_ALMANAC_FIRST && command <= MAIN_MENU_ALMANAC_LAST)
+    {
+        const int32_t index = command - MAIN_MENU_ALMANAC_FIRST;
+        if (db == nullptr || db->game_loaded == 0 || index >= db->almanac_files.count)
+        {
+            error_msgbox("UPPER_AREA_PAGE::handle - unable to open almanac");
+            return WM_RESULT_NOTHING;
+        }
+        const auto* name = static_cast<const KWEL_STRING*>(db->almanac_files.items[index]);
+        FOLDER folder;
+        if (name == nullptr || !folder.set("$SAVEDGAMES") || !folder.enter(db->game_name.c_str(), false) ||
+            !folder.enter("news", false) || !folder.enter(name->c_str(), false))
+        {
+            error_msgbox("UPPER_AREA_PAGE::handle - unable to open almanac");
+            return WM_RESULT_NOTHING;
+        }
+        FILE_INFO info;
+        if (!folder.get_file_info("index.html", &info))
+        {
+            error_msgbox("UPPER_AREA_PAGE::handle - unable to open almanac. Could not find file index.html.");
+            return WM_RESULT_NOTHING;
+        }
+        open_document(&folder, "index.html");
+        return WM_RESULT_NOTHING;
+    }
+    if (command >= HELP_ID_FIRST_COMMAND && command <= HELP_ID_LAST_COMMAND)
+        APP_FRAMEWORK::open_help_for_id(command, 0, 0);
+    return WM_RESULT_NOTHING;
+}

@@ -1,0 +1,295 @@
+#include "reports/league/league_positional_strength_pages.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "model/database/database.h"
+#include "model/players/player.h"
+#include "model/teams/team.h"
+#include "model/teams/team_comparators.h"
+#include "model/world/league.h"
+#include "platform/app_hooks.h"
+#include "platform/ptrarray.h"
+#include "reports/frame/report_page_frame.h"
+#include "reports/league/league_report_parts.h"
+#include "text/template_cache.h"
+#include "text/templates_engine.h"
+#include "util/baseball_code_texts.h"
+#include "util/file_operations.h"
+#include "util/number_texts.h"
+#include "util/vocabulary_texts.h"
+
+namespace league_positional_strength_pages_impl
+{
+constexpr int32_t POSITIONS[] = {2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 13};
+constexpr int32_t POSITION_COUNT = static_cast<int32_t>(sizeof POSITIONS / sizeof POSITIONS[0]);
+constexpr int32_t MODES = 3;
+constexpr int8_t DATE_FORM_NUMERIC = 2;
+constexpr uint8_t MAJOR_LEAGUE_LEVEL = 1;
+
+// Every team's strength at every position in every mode, computed once per page: the
+// rankings of a position do not depend on the team being written.
+struct STRENGTHS
+{
+    std::vector<TEAM*> teams;
+    // [position][mode][team]
+    std::vector<double> values[POSITION_COUNT][MODES];
+
+    void compute(const PTRARRAY& list)
+    {
+        for (int32_t i = 0; i < list.count; ++i)
+            if (list.items[i])
+                teams.push_back(static_cast<TEAM*>(list.items[i]));
+        for (int32_t p = 0; p < POSITION_COUNT; ++p)
+        {
+            for (std::vector<double>& mode : values[p])
+                mode.assign(teams.size(), 0.0);
+            for (size_t t = 0; t < teams.size(); ++t)
+            {
+                const double now = teams[t]->get_strength_score(0, POSITIONS[p]);
+                const double farm = teams[t]->get_strength_score(1, POSITIONS[p]);
+                values[p][0][t] = now;
+                values[p][1][t] = farm;
+                values[p][2][t] = now + 0.5 * farm;
+            }
+        }
+    }
+    std::string rank(int32_t position, int32_t mode, size_t team) const
+    {
+        const std::vector<double>& v = values[position][mode];
+        return get_strength_rank_text(v.data(), static_cast<int32_t>(v.size()), static_cast<int32_t>(team))
+            .c_str();
+    }
+};
+
+struct VIEW_TEMPLATES
+{
+    TEMPLATES_ENGINE* page_start;
+    TEMPLATES_ENGINE* box_start;
+    TEMPLATES_ENGINE* header;
+    TEMPLATES_ENGINE* line;
+    TEMPLATES_ENGINE* data_footer;
+    TEMPLATES_ENGINE* box_end;
+    TEMPLATES_ENGINE* page_end;
+    explicit VIEW_TEMPLATES(const char* view)
+    {
+        const std::string stem = std::string("league_positional_strength_overview_") + view + "_";
+        auto take = [&](const char* part)
+        { return get_template((stem + part + ".tpl").c_str(), true, TEMPLATE_KIND_REPORT); };
+        page_start = take("page_start");
+        box_start = take("box_start");
+        header = take("header");
+        line = take("line");
+        data_footer = take("data_footer");
+        box_end = take("box_end");
+        page_end = take("page_end");
+    }
+    bool complete() const { return box_start && header && line && data_footer && box_end && page_end; }
+};
+
+void append_cleared_to(TEMPLATES_ENGINE* engine, DATA_FILE* file)
+{
+    engine->clear_values();
+    engine->append_buffer_to_file(file);
+}
+
+std::string colour_text(int32_t colour)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "#%06lX", static_cast<unsigned long>(colour) & 0xFFFFFFUL);
+    return text;
+}
+
+// The best player (mode 0) or prospect (mode 1) of the team at the position.
+void set_player(TEMPLATES_ENGINE* line, TEAM* team, int32_t mode, int32_t code, const char* url,
+                const char* name)
+{
+    const PLAYER* player = team->build_sorted_player_list(mode, code);
+    if (!player)
+        return;
+    const std::string file = player->get_html_file_name();
+    line->set_escaped_value(url, file.c_str());
+    line->set_value(name,
+                    make_site_link("players", file.c_str(), player->get_full_name(false).c_str()).c_str());
+}
+
+void set_rankings(TEMPLATES_ENGINE* line, const STRENGTHS& strengths, int32_t p, size_t t)
+{
+    TEAM* team = strengths.teams[t];
+    set_player(line, team, 0, POSITIONS[p], "PLAYER_URL", "PLAYER_NAME");
+    line->set_value("TeamRanking", strengths.rank(p, 0, t).c_str());
+    set_player(line, team, 1, POSITIONS[p], "TOP_PROSPECT_URL", "TOP_PROSPECT_NAME");
+    line->set_value("OrganizationalRanking", strengths.rank(p, 1, t).c_str());
+    line->set_value("OverallRanking", strengths.rank(p, 2, t).c_str());
+}
+
+struct PROGRESS
+{
+    bool open = false;
+    PROGRESS(bool wanted, int32_t steps)
+    {
+        if (!wanted)
+            return;
+        app_hooks().show_progress_bar("Please wait...", "Compiling Report", steps, false);
+        open = true;
+    }
+    void step() const
+    {
+        if (open)
+            app_hooks().step_progress_bar();
+    }
+    ~PROGRESS()
+    {
+        if (open)
+            app_hooks().close_progress_bar();
+    }
+};
+
+// The page start, the boxes the writer appends, the page end; the file is closed.
+template <typename WRITE_BOXES>
+KWEL_STRING make_view(int32_t league_id, const char* view, const char* suffix, const char* title,
+                      WRITE_BOXES write_boxes)
+{
+    KWEL_STRING file_name = make_league_page_file_name(league_id, suffix);
+    report_file_needs_update();
+    LEAGUE* league = db ? db->get_league(league_id) : nullptr;
+    const std::string start_name =
+        std::string("league_positional_strength_overview_") + view + "_page_start.tpl";
+    LEAGUE_PAGE page = open_league_page(league, start_name.c_str(), file_name.c_str());
+    if (page.is_open())
+    {
+        VIEW_TEMPLATES t(view);
+        set_league_page_titles(page, league, title, title);
+        page.page->set_value("PAGE_HEADER_WIDE", make_page_header_wide(league_id).c_str());
+        page.page->append_buffer_to_file(page.file);
+        if (t.complete())
+        {
+            write_boxes(*league, t, page.file);
+            t.page_end->clear_values();
+            set_page_footer_and_bottom_line(t.page_end);
+            t.page_end->append_buffer_to_file(page.file);
+        }
+        page.page->close_target_file(page.file);
+    }
+    finish_report_maker();
+    return file_name;
+}
+} // namespace league_positional_strength_pages_impl
+
+KWEL_STRING get_strength_rank_text(const double* strengths, int32_t count, int32_t index)
+{
+    if (!strengths || index < 0 || index >= count)
+        return KWEL_STRING("");
+    int32_t higher = 0;
+    bool tied = false;
+    for (int32_t i = 0; i < count; ++i)
+    {
+        higher += strengths[i] > strengths[index] ? 1 : 0;
+        tied = tied || (i != index && strengths[i] == strengths[index]);
+    }
+    KWEL_STRING text(tied ? "Tied for " : "");
+    text.append(get_ordinal_number_string(higher + 1));
+    return text;
+}
+
+KWEL_STRING make_league_positional_strength_overview_positions(int32_t league_id, bool show_progress)
+{
+    using namespace league_positional_strength_pages_impl;
+    return make_view(
+        league_id, "positions", "_positional_strength_overview_positions",
+        "Positional Strength Overview By Positions",
+        [&](LEAGUE& league, VIEW_TEMPLATES& t, DATA_FILE* file)
+        {
+            PTRARRAY list(30);
+            league.get_teams(&list);
+            STRENGTHS strengths;
+            strengths.compute(list);
+            const PROGRESS progress(show_progress, POSITION_COUNT);
+            for (int32_t p = 0; p < POSITION_COUNT; ++p)
+            {
+                t.box_start->clear_values();
+                t.box_start->set_escaped_value(
+                    "POSITION",
+                    get_position_name_string(static_cast<uint32_t>(POSITIONS[p]), true, true).c_str());
+                t.box_start->append_buffer_to_file(file);
+                append_cleared_to(t.header, file);
+                std::vector<size_t> order(strengths.teams.size());
+                for (size_t i = 0; i < order.size(); ++i)
+                    order[i] = i;
+                const std::vector<double>& now = strengths.values[p][0];
+                std::stable_sort(order.begin(), order.end(),
+                                 [&](size_t a, size_t b) { return now[a] > now[b]; });
+                bool shade = true;
+                for (size_t i : order)
+                {
+                    TEAM* team = strengths.teams[i];
+                    t.line->clear_values();
+                    t.line->set_value("LINE", next_line_class(shade));
+                    t.line->set_value("TEAM_ID", long_to_string(team->team_id));
+                    t.line->set_escaped_value("TEAM_NAME", team->get_name(true).c_str());
+                    set_rankings(t.line, strengths, p, i);
+                    t.line->append_buffer_to_file(file);
+                }
+                append_cleared_to(t.data_footer, file);
+                append_cleared_to(t.box_end, file);
+                progress.step();
+            }
+        });
+}
+
+KWEL_STRING make_league_positional_strength_overview_teams(int32_t league_id, bool show_progress)
+{
+    using namespace league_positional_strength_pages_impl;
+    return make_view(
+        league_id, "teams", "_positional_strength_overview_teams", "Positional Strength Overview By Teams",
+        [&](LEAGUE& league, VIEW_TEMPLATES& t, DATA_FILE* file)
+        {
+            PTRARRAY list(30);
+            league.get_teams(&list);
+            STRENGTHS strengths;
+            strengths.compute(list);
+            std::vector<size_t> order(strengths.teams.size());
+            for (size_t i = 0; i < order.size(); ++i)
+                order[i] = i;
+            std::stable_sort(order.begin(), order.end(),
+                             [&](size_t a, size_t b) {
+                                 return compare_teams_by_name(strengths.teams[a], strengths.teams[b], 1) < 0;
+                             });
+            const PROGRESS progress(show_progress, static_cast<int32_t>(order.size()));
+            const KWEL_STRING date = get_world_date_text(DATE_FORM_NUMERIC);
+            for (size_t i : order)
+            {
+                TEAM* team = strengths.teams[i];
+                std::string name = team->get_name(true).c_str();
+                if (team->level != MAJOR_LEAGUE_LEVEL)
+                    name += std::string(" (") + get_league_level_string(team->level, false).c_str() + ")";
+                t.box_start->clear_values();
+                t.box_start->set_escaped_value("TEAM_NAME", name.c_str());
+                t.box_start->set_value("TITLE", "Positional Strength Overview");
+                t.box_start->set_value("TEAM_BG_COLOR", colour_text(team->get_background_color()).c_str());
+                t.box_start->set_value("TEAM_FG_COLOR", colour_text(team->get_text_color()).c_str());
+                t.box_start->set_escaped_value("DATE", date.c_str());
+                t.box_start->set_escaped_value("TEAM_LOGO",
+                                               get_report_image_url(team->logo_file.c_str()).c_str());
+                t.box_start->set_value("TEAM_ID", long_to_string(team->team_id));
+                t.box_start->append_buffer_to_file(file);
+                append_cleared_to(t.header, file);
+                bool shade = true;
+                for (int32_t p = 0; p < POSITION_COUNT; ++p)
+                {
+                    t.line->clear_values();
+                    t.line->set_value("LINE", next_line_class(shade));
+                    t.line->set_escaped_value(
+                        "Position",
+                        get_position_name_string(static_cast<uint32_t>(POSITIONS[p]), true, true).c_str());
+                    set_rankings(t.line, strengths, p, i);
+                    t.line->append_buffer_to_file(file);
+                }
+                append_cleared_to(t.data_footer, file);
+                append_cleared_to(t.box_end, file);
+                progress.step();
+            }
+        });
+}

@@ -1,0 +1,201 @@
+// The quick-start dialog over a small saved game shipped as a quick-start game: the
+// list and description, CREATE GAME's state, typed names, failed copies and opens that
+// leave the open game as it was, and the set-up of the new manager.
+#include "dialogs/application/load_quickstart_dialog.h"
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cstring>
+
+#include "common/typed_name_cases.h"
+#include "dialogs/application/add_manager_dialog.h"
+#include "dialogs/application/application_dialog_fixture.h"
+#include "gui/core/wm_text_edit.h"
+#include "util/password_hash.h"
+
+namespace
+{
+using namespace application_dialog_test;
+
+class LoadQuickstartDialogTest : public ApplicationDialogTest
+{
+  protected:
+    void SetUp() override
+    {
+        ApplicationDialogTest::SetUp();
+        // The quick-start game's manager runs a club.
+        HUMAN_MANAGER* manager = db->current_manager;
+        manager->team_id = 1;
+        db->get_team(1)->human_team = 1;
+        db->get_team(1)->human_id = manager->id;
+        save_game();
+        quick = paths.custom + "/quickstart_games/Small.quick";
+        fs::create_directories(paths.custom + "/quickstart_games");
+        fs::copy(game_path(), quick, fs::copy_options::recursive);
+        kwel_test::write_file(quick + "/description.txt", "A small league.\nTwo clubs.\n");
+        fs::create_directories(paths.custom + "/quickstart_games/Other.QUICK");
+        previous = snapshot(game_path());
+    }
+    LOAD_QUICKSTART_DIALOG* open_dialog()
+    {
+        dialog = new LOAD_QUICKSTART_DIALOG(nullptr);
+        dialog->add_top_level_object(dialog, false);
+        dialog->monitor();
+        return dialog;
+    }
+    WM_RESULT_CODE command(intptr_t value, WM_SCREEN_OBJECT* object = nullptr)
+    {
+        return LOAD_QUICKSTART_DIALOG::handle_callback(object != nullptr ? object
+                                                                         : dialog->get_create_button(),
+                                                       reinterpret_cast<intptr_t>(dialog), value);
+    }
+    void type_name(const std::string& name)
+    {
+        WM_TEXT_EDIT edit(0, 0, 100, 400, "", get_gui_skin().get_style_set("X"), nullptr, 0, 0);
+        edit.text = name.c_str();
+        command(LOAD_QUICKSTART_DIALOG::NAME_COMMAND, &edit);
+    }
+    void select_small()
+    {
+        for (int32_t i = 0; i < dialog->get_game_count(); ++i)
+            if (std::strcmp(dialog->get_game_name(i).c_str(), "Small.quick") == 0)
+                command(i, dialog->get_list_grid());
+        dialog->monitor();
+    }
+    // The open game is the one it was, loaded, with its folder as saved.
+    void expect_previous_game_untouched()
+    {
+        EXPECT_EQ(database, db);
+        EXPECT_TRUE(db->game_loaded);
+        EXPECT_EQ(2, db->teams.count);
+        expect_same_save(previous, snapshot(game_path()));
+    }
+    std::string last_box_text() const
+    {
+        const MESSAGE_BOX* box = newest<MESSAGE_BOX>();
+        return box != nullptr ? text_of(box) : "";
+    }
+
+    std::string quick;
+    std::map<std::string, std::string> previous;
+    LOAD_QUICKSTART_DIALOG* dialog = nullptr;
+};
+
+TEST_F(LoadQuickstartDialogTest, CreateGameWaitsForASelectionAndANameAndTheDescriptionIsJoined)
+{
+    open_dialog();
+    ASSERT_EQ(2, dialog->get_game_count());
+    EXPECT_STREQ("Other.QUICK", dialog->get_game_name(0).c_str()) << "listed with the extension, any case";
+    EXPECT_STREQ("New Game", dialog->get_typed_name().c_str());
+    EXPECT_FALSE(dialog->get_create_button()->enabled);
+    select_small();
+    EXPECT_TRUE(dialog->get_create_button()->enabled);
+    EXPECT_STREQ("A small league.Two clubs.", dialog->get_description().c_str());
+    type_name("");
+    EXPECT_FALSE(dialog->get_create_button()->enabled);
+    type_name("x");
+    EXPECT_TRUE(dialog->get_create_button()->enabled);
+    command(0, dialog->get_list_grid());
+    EXPECT_STREQ("", dialog->get_description().c_str()) << "no description.txt";
+}
+
+TEST_F(LoadQuickstartDialogTest, RefusedAndExistingNamesCreateNothing)
+{
+    fs::create_directories(saved_games + "/Taken.lg");
+    open_dialog();
+    select_small();
+    const auto before = saved_game_entries();
+    type_name("Taken");
+    command(LOAD_QUICKSTART_DIALOG::CREATE_COMMAND);
+    EXPECT_EQ("This game name already exists!", last_box_text());
+    EXPECT_EQ(before, saved_game_entries());
+    for (const auto& c : typed_name_cases::cases())
+    {
+        // The name field holds a C text: a NUL ends it there, before any check.
+        if (!c.folder.empty() || c.name.find('\0') != std::string::npos)
+            continue;
+        SCOPED_TRACE(c.what);
+        type_name(c.name);
+        // An empty name never reaches CREATE GAME (its button is off); the check
+        // answers for it all the same.
+        command(LOAD_QUICKSTART_DIALOG::CREATE_COMMAND);
+        EXPECT_EQ(c.message, last_box_text());
+        EXPECT_EQ(before, saved_game_entries());
+    }
+    expect_previous_game_untouched();
+}
+
+TEST_F(LoadQuickstartDialogTest, AFailedCopyRemovesThePartialFolderAndKeepsTheOpenGame)
+{
+    // A socket cannot be opened for reading, not even by root: the copy fails there.
+    const std::string socket_path = quick + "/zz.sock";
+    const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(fd, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    ASSERT_LT(socket_path.size(), sizeof(address.sun_path));
+    std::strcpy(address.sun_path, socket_path.c_str());
+    ASSERT_EQ(0, bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)));
+    open_dialog();
+    select_small();
+    type_name("Fresh");
+    command(LOAD_QUICKSTART_DIALOG::CREATE_COMMAND);
+    close(fd);
+    EXPECT_EQ("The quick-start game could not be copied.", last_box_text());
+    EXPECT_FALSE(fs::exists(saved_games + "/Fresh.lg"));
+    EXPECT_EQ(nullptr, dialog->get_managers_dialog());
+    expect_previous_game_untouched();
+}
+
+TEST_F(LoadQuickstartDialogTest, ACopyThatDoesNotOpenIsRemovedAndTheOpenGameStaysOpen)
+{
+    const std::string world = quick + "/world.dat";
+    const std::string bytes = kwel_test::read_file(world);
+    kwel_test::write_file(world, bytes.substr(0, bytes.size() / 4));
+    open_dialog();
+    select_small();
+    type_name("Fresh");
+    command(LOAD_QUICKSTART_DIALOG::CREATE_COMMAND);
+    EXPECT_EQ("The quick-start game could not be opened.", last_box_text());
+    EXPECT_FALSE(fs::exists(saved_games + "/Fresh.lg"));
+    expect_previous_game_untouched();
+}
+
+TEST_F(LoadQuickstartDialogTest, TheNewGameOpensForItsManagersSetUpAndOKAppointsHim)
+{
+    open_dialog();
+    select_small();
+    type_name("My League");
+    command(LOAD_QUICKSTART_DIALOG::CREATE_COMMAND);
+    ASSERT_NE(nullptr, db);
+    EXPECT_NE(database, db) << "the previous game was closed once the copy opened";
+    database = db;
+    EXPECT_STREQ("My League.lg", db->game_name.c_str());
+    EXPECT_TRUE(fs::exists(saved_games + "/My League.lg/world.dat"));
+    // The previous game was saved as it was.
+    expect_same_save(previous, snapshot(game_path()));
+    EXPECT_EQ(0, db->get_team(1)->human_team) << "the quick-start manager's club is the computer's";
+    ADD_MANAGER_DIALOG* managers = dialog->get_managers_dialog();
+    ASSERT_NE(nullptr, managers);
+    EXPECT_FALSE(button_enabled(managers, DIALOG_BUTTON_CANCEL));
+    HUMAN_MANAGER* manager = managers->get_selected_manager();
+    ASSERT_NE(nullptr, manager);
+    EXPECT_EQ(1, db->human_managers.count);
+    manager->team_id = 2;
+    manager->use_password = 1;
+    manager->password = "pw";
+    manager->password_confirmation = "px";
+    EXPECT_EQ(0, command(LOAD_QUICKSTART_DIALOG::MANAGERS_OK_COMMAND, managers));
+    EXPECT_EQ("The password and its confirmation differ. Please enter them again.", last_box_text());
+    EXPECT_FALSE(dialog->is_game_created());
+    manager->password_confirmation = "pw";
+    EXPECT_EQ(4, command(LOAD_QUICKSTART_DIALOG::MANAGERS_OK_COMMAND, managers));
+    EXPECT_TRUE(dialog->is_game_created());
+    EXPECT_EQ(manager->id, db->get_team(2)->human_id);
+    EXPECT_TRUE(is_password_hash(manager->password.c_str()));
+    EXPECT_EQ(manager, db->current_manager);
+    EXPECT_EQ(4, dialog->monitor()) << "the dialog leaves for the home page";
+}
+} // namespace

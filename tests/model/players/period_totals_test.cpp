@@ -1,0 +1,360 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+#include "model/database/database.h"
+#include "model/players/basic_batting_stats.h"
+#include "model/players/basic_pitching_stats.h"
+#include "model/players/game_recording_lookup.h"
+#include "model/players/opponent_plate_appearance_index.h"
+#include "model/players/player.h"
+#include "model/players/short_batting_stats.h"
+#include "model/players/stats_split_filters.h"
+#include "model/teams/team.h"
+#include "model/world/league.h"
+#include "model/world/park.h"
+#include "model/world/scheduled_game.h"
+#include "model/world/world.h"
+#include "tests/model/fixtures/database_test_paths.h"
+
+namespace period_totals_test
+{
+constexpr int32_t LEAGUE_ID = 100;
+constexpr int16_t WORLD_YEAR = 2012;
+
+// The open game on Wednesday 20 June 2012 (its league already in season 2013, so the
+// year codes must follow the world's date): club 1 plays on turf, club 2 on grass. Six
+// games, one game batting line each with at-bats 1, 16, 2, 4, 8, 32 so that a sum
+// names its games: 1 regular (1 June, day), 5 all-star (3 June), 2 regular (13 June,
+// night, at club 2), 3 spring (14 June), 4 playoff (15 June), 6 regular (20 June,
+// night). A batter B (bats right) and a switch hitter S face the left-hander L and
+// the right-hander R.
+class PeriodTotals : public ::testing::Test
+{
+  protected:
+    database_test_paths::DATABASE_TEST_PATHS paths = database_test_paths::register_database_test_paths();
+    DATABASE* saved = db;
+    PLAYER* batter = nullptr;
+    PLAYER* switch_hitter = nullptr;
+    PLAYER* lefty = nullptr;
+    PLAYER* righty = nullptr;
+
+    void SetUp() override
+    {
+        db = new DATABASE("periods.lg");
+        db->world = new WORLD();
+        db->world->date.set_date(20, 6, WORLD_YEAR);
+        auto* league = new LEAGUE();
+        league->league_id = LEAGUE_ID;
+        league->season_year = WORLD_YEAR + 1;
+        league->league_level = 1;
+        league->rules_schedule_games_per_team = 162;
+        db->world->leagues.add(league);
+        add_team("Turf", true);
+        add_team("Grass", false);
+        batter = add_player(1, 1);
+        switch_hitter = add_player(3, 1);
+        lefty = add_player(1, 2);
+        righty = add_player(1, 1);
+        GAME_RECORDING_LOOKUP lookup;
+        lookup.get_scheduled_game = [](int32_t id) -> const SCHEDULED_GAME*
+        { return db->get_scheduled_game(id); };
+        lookup.get_league_level = [](int32_t id) { return id == LEAGUE_ID ? 1 : 0; };
+        lookup.league_exists = [](int32_t id) { return id == LEAGUE_ID; };
+        lookup.get_team_league_id = [](int32_t id) { return id == 1 || id == 2 ? LEAGUE_ID : 0; };
+        install_game_recording_lookup(lookup);
+
+        struct GAME
+        {
+            int16_t type;
+            uint8_t day;
+            int32_t home;
+            int16_t time;
+            int16_t ab;
+        };
+        static constexpr GAME games[] = {{0, 1, 1, 1300, 1},  {0, 13, 2, 1900, 2}, {2, 14, 1, 1900, 4},
+                                         {3, 15, 1, 1900, 8}, {4, 3, 1, 1900, 16}, {0, 20, 1, 1900, 32}};
+        for (const GAME& g : games)
+        {
+            auto* game = new SCHEDULED_GAME();
+            game->game_id = db->world->scheduled_games.count + 1;
+            game->league_id = LEAGUE_ID;
+            game->game_type = g.type;
+            game->day = g.day;
+            game->month = 6;
+            game->year = WORLD_YEAR;
+            game->home_team = g.home;
+            game->away_team = 3 - g.home;
+            game->time = g.time;
+            db->world->scheduled_games.add(game);
+        }
+        // The lines in the order the games were played.
+        for (int32_t game_id : {1, 5, 2, 3, 4, 6})
+        {
+            auto* line = new BASIC_BATTING_STATS();
+            line->game_id = game_id;
+            line->team_id = 1;
+            line->league_id = LEAGUE_ID;
+            line->level_id = 1;
+            line->year = WORLD_YEAR;
+            line->g = 1;
+            line->ab = games[game_id - 1].ab;
+            batter->game_batting_lines.add(line);
+            auto* pitching = new BASIC_PITCHING_STATS();
+            pitching->game_id = game_id;
+            pitching->team_id = 2;
+            pitching->league_id = LEAGUE_ID;
+            pitching->level_id = 1;
+            pitching->g = 1;
+            pitching->ip = games[game_id - 1].ab;
+            lefty->game_pitching_lines.add(pitching);
+        }
+        // B's plate appearances: a single off L with a runner on second (1), a
+        // sacrifice bunt off R (1), a home run off R with the bases empty (2), a
+        // playoff double off R with a runner on third (4), a spring walk off L (3),
+        // a strikeout off R on a full count (6). S singles off L (1).
+        pa(batter, 1, lefty, PA_RESULT_SINGLE, 0, 1, 0);
+        pa(batter, 1, righty, PA_RESULT_GROUND_OUT, 1, 0, 0);
+        pa(batter, 2, righty, PA_RESULT_HOME_RUN, 0, 0, 0);
+        pa(batter, 4, righty, PA_RESULT_DOUBLE, 0, 0, 1);
+        pa(batter, 3, lefty, PA_RESULT_WALK, 0, 0, 0);
+        SHORT_BATTING_STATS* full = pa(batter, 6, righty, PA_RESULT_STRIKEOUT, 0, 0, 0);
+        full->balls = 3;
+        full->strikes = 2;
+        pa(switch_hitter, 1, lefty, PA_RESULT_SINGLE, 0, 0, 0);
+        // Yearly records of 2010 and 2011, in year order as a player holds them.
+        year_line(2010, 1, 1600);
+        year_line(2011, 1, 100);
+        year_line(2011, 0, 200);
+        year_line(2011, 21, 400);
+        year_line(2011, 2, 800);
+    }
+    void TearDown() override
+    {
+        reset_game_recording_lookup();
+        delete db;
+        db = saved;
+        database_test_paths::remove_database_test_paths();
+    }
+    static void add_team(const char* name, bool turf)
+    {
+        auto* park = new PARK();
+        park->turf = turf;
+        db->add_park(park);
+        auto* team = new TEAM(name);
+        team->league_id = LEAGUE_ID;
+        team->park_id = park->park_id;
+        db->add_team(team, false);
+    }
+    static PLAYER* add_player(int8_t bats, int8_t throws)
+    {
+        auto* player = new PLAYER();
+        player->bats = bats;
+        player->throws = throws;
+        player->team_id = 1;
+        db->add_player(player);
+        return player;
+    }
+    static SHORT_BATTING_STATS* pa(PLAYER* who, int32_t game, const PLAYER* pitcher, uint8_t result,
+                                   uint8_t sacrifice, uint8_t second, uint8_t third)
+    {
+        auto* record = new SHORT_BATTING_STATS();
+        record->game_id = game;
+        record->pitcher_id = pitcher->id;
+        record->team_id = 1;
+        record->result = result;
+        record->sacrifice = sacrifice;
+        record->runner_on_second = second;
+        record->runner_on_third = third;
+        record->inning = 1;
+        who->plate_appearance_records.add(record);
+        return record;
+    }
+    void year_line(int16_t year, uint8_t split, int16_t ab)
+    {
+        auto* line = new BASIC_BATTING_STATS();
+        line->year = year;
+        line->team_id = 1;
+        line->league_id = LEAGUE_ID;
+        line->level_id = 1;
+        line->split_id = split;
+        line->g = 1;
+        line->ab = ab;
+        batter->yearly_batting_records.add(line);
+    }
+    static int32_t week_of(uint8_t day)
+    {
+        CALENDAR_DATE date;
+        date.set_date(static_cast<int8_t>(day), 6, WORLD_YEAR);
+        return date.get_week_of_year();
+    }
+};
+
+TEST_F(PeriodTotals, TheFixtureWeeksAreThoseTheTableAssumes)
+{
+    const int32_t now = week_of(20);
+    EXPECT_EQ(week_of(13) + 1, now);
+    EXPECT_EQ(week_of(15) + 1, now);
+    EXPECT_NE(week_of(3) + 1, now);
+    EXPECT_NE(week_of(1) + 1, now);
+}
+
+TEST_F(PeriodTotals, BatterTotalsOfEveryPathAsOneTable)
+{
+    const struct
+    {
+        const char* what;
+        int32_t code;
+        int32_t second;
+        int32_t pa, ab, h, d, hr, sh, k, bb;
+    } rows[] = {
+        // Game lines: ab sums name the games.
+        {"season: regular games only", 1, 0, 0, 1 + 2 + 32, 0, 0, 0, 0, 0, 0},
+        {"this week", 4, 0, 0, 32, 0, 0, 0, 0, 0, 0},
+        {"last week, spring and playoff lines included", 5, 0, 0, 2 + 4 + 8, 0, 0, 0, 0, 0, 0},
+        {"June", 11, 0, 0, 35, 0, 0, 0, 0, 0, 0},
+        {"all-star games only", 18, 0, 0, 16, 0, 0, 0, 0, 0, 0},
+        {"spring training only", 19, 0, 0, 4, 0, 0, 0, 0, 0, 0},
+        {"playoffs only", 21, 0, 0, 8, 0, 0, 0, 0, 0, 0},
+        {"home", 25, 0, 0, 1 + 32, 0, 0, 0, 0, 0, 0},
+        {"road", 26, 0, 0, 2, 0, 0, 0, 0, 0, 0},
+        {"grass", 27, 0, 0, 2, 0, 0, 0, 0, 0, 0},
+        {"turf", 28, 0, 0, 1 + 32, 0, 0, 0, 0, 0, 0},
+        {"day", 29, 0, 0, 1, 0, 0, 0, 0, 0, 0},
+        {"night", 30, 0, 0, 2 + 32, 0, 0, 0, 0, 0, 0},
+        {"an unknown code", 64, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+        // Yearly records: the world's year, not the league's.
+        {"last year: split 1 and 0", 22, 0, 0, 300, 0, 0, 0, 0, 0, 0},
+        {"two years ago", 23, 0, 0, 1600, 0, 0, 0, 0, 0, 0},
+        {"career: split 1 and 0", 24, 0, 0, 1600 + 300, 0, 0, 0, 0, 0, 0},
+        {"career playoffs: split 21 and 0", 24, 21, 0, 600, 0, 0, 0, 0, 0, 0},
+        // Plate appearances.
+        {"versus right: the sacrifice bunt is no at-bat", 3, 0, 3, 2, 1, 0, 1, 1, 1, 0},
+        {"versus left: the spring walk stays out", 2, 0, 1, 1, 1, 0, 0, 0, 0, 0},
+        {"overall with playoffs as second: empty", 1, 21, 0, 0, 0, 0, 0, 0, 0, 0},
+        {"playoffs with runners in scoring position", 21, 40, 1, 1, 1, 1, 0, 0, 0, 0},
+        {"scoring position, regular season", 40, 0, 1, 1, 1, 0, 0, 0, 0, 0},
+        {"last week with the bases empty: regular only", 5, 41, 1, 1, 1, 0, 1, 0, 0, 0},
+        {"full count", 61, 0, 1, 1, 0, 0, 0, 0, 1, 0},
+        {"spring training with the bases empty", 19, 41, 1, 0, 0, 0, 0, 0, 0, 1},
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.what);
+        batter->total_batting_stats_for_period(row.code, 0, 0, 0, row.second);
+        const BATTING_STATS& s = batter->batting_stats;
+        EXPECT_EQ(s.pa, row.pa);
+        EXPECT_EQ(s.ab, row.ab);
+        EXPECT_EQ(s.h, row.h);
+        EXPECT_EQ(s.d, row.d);
+        EXPECT_EQ(s.hr, row.hr);
+        EXPECT_EQ(s.sh, row.sh);
+        EXPECT_EQ(s.k, row.k);
+        EXPECT_EQ(s.bb, row.bb);
+    }
+}
+
+TEST_F(PeriodTotals, PitcherTotalsComeFromGameLinesOnly)
+{
+    const struct
+    {
+        int32_t code;
+        int32_t second;
+        int32_t ip;
+    } rows[] = {{1, 0, 35},  {3, 0, 0},  {2, 0, 0},  {40, 0, 0},
+                {18, 0, 16}, {5, 0, 14}, {21, 0, 8}, {1, 21, 0}};
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.code);
+        lefty->total_pitching_stats_for_period(row.code, 0, 0, 0, row.second);
+        EXPECT_EQ(lefty->pitching_stats.ip, row.ip);
+    }
+}
+
+TEST_F(PeriodTotals, ASwitchHitterBatsRightAgainstALeftHander)
+{
+    OPPONENT_PLATE_APPEARANCE_INDEX index;
+    index.build(db->players);
+    const PTRARRAY* faced = index.get_records(lefty->id);
+    ASSERT_EQ(faced->count, 3);
+    lefty->total_batting_stats_for_games(faced, 3, 0, 0, 0, 0);
+    EXPECT_EQ(lefty->batting_stats.pa, 2) << "the right-handed batter and the switch hitter";
+    lefty->total_batting_stats_for_games(faced, 2, 0, 0, 0, 0);
+    EXPECT_EQ(lefty->batting_stats.pa, 0);
+    // Against a right-hander the switch hitter bats left.
+    PTRARRAY one;
+    auto* record = static_cast<SHORT_BATTING_STATS*>(switch_hitter->plate_appearance_records.items[0]);
+    one.add(record);
+    filter_plate_appearances_against(&one, 2, 0, false);
+    EXPECT_EQ(one.count, 1);
+}
+
+TEST_F(PeriodTotals, TheIndexedOpponentsSplitEqualsAWalkOverEveryPlayer)
+{
+    OPPONENT_PLATE_APPEARANCE_INDEX index;
+    index.build(db->players);
+    for (PLAYER* pitcher : {lefty, righty})
+        for (int32_t code : {1, 2, 3, 19, 21, 40, 41, 61})
+        {
+            PTRARRAY walked;
+            for (int32_t i = 0; i < db->players.count; ++i)
+            {
+                auto* player = static_cast<PLAYER*>(db->players.items[i]);
+                for (int32_t j = 0; j < player->plate_appearance_records.count; ++j)
+                {
+                    auto* record =
+                        static_cast<SHORT_BATTING_STATS*>(player->plate_appearance_records.items[j]);
+                    if (record->pitcher_id == pitcher->id)
+                    {
+                        record->batter_id = player->id;
+                        walked.add(record);
+                    }
+                }
+            }
+            pitcher->total_batting_stats_for_games(&walked, code, 0, 0, 0, 0);
+            const BATTING_STATS by_walk = pitcher->batting_stats;
+            pitcher->total_batting_stats_for_games(index.get_records(pitcher->id), code, 0, 0, 0, 0);
+            EXPECT_EQ(pitcher->batting_stats.pa, by_walk.pa) << code;
+            EXPECT_EQ(pitcher->batting_stats.h, by_walk.h) << code;
+            EXPECT_EQ(pitcher->batting_stats.ab, by_walk.ab) << code;
+        }
+}
+
+TEST_F(PeriodTotals, TotalsUpToAGameSkipSpringGames)
+{
+    batter->total_batting_stats_by_date(db->get_scheduled_game(6), LEAGUE_ID, 0, 0, 0);
+    EXPECT_EQ(batter->batting_stats.ab, 1 + 2 + 32);
+    batter->total_batting_stats_by_date(db->get_scheduled_game(2), LEAGUE_ID, 0, 0, 0);
+    EXPECT_EQ(batter->batting_stats.ab, 1 + 2);
+    // A spring reference game counts the spring lines only.
+    batter->total_batting_stats_by_date(db->get_scheduled_game(3), 0, 0, 1, 0);
+    EXPECT_EQ(batter->batting_stats.ab, 4);
+    lefty->total_pitching_stats_by_date(db->get_scheduled_game(6), LEAGUE_ID, 0, 0, 0);
+    EXPECT_EQ(lefty->pitching_stats.ip, 35);
+}
+
+TEST_F(PeriodTotals, CollectorsMatchSplitsExactlyAndReturnNewestFirst)
+{
+    PTRARRAY out;
+    out.add(batter); // a stale item the collector must drop
+    const struct
+    {
+        int32_t year, split;
+        int32_t count;
+        int16_t first_ab;
+    } rows[] = {{0, 1, 2, 100}, {0, 0, 1, 200}, {2011, 21, 1, 400}, {2011, 1, 1, 100}, {2009, 1, 0, 0}};
+    for (const auto& row : rows)
+    {
+        batter->collect_batting_records(&out, row.year, 0, 0, 0, row.split);
+        ASSERT_EQ(out.count, row.count) << row.split;
+        if (row.count > 0)
+        {
+            EXPECT_EQ(static_cast<BASIC_BATTING_STATS*>(out.items[0])->ab, row.first_ab);
+        }
+    }
+    batter->collect_major_league_batting_records(&out, 0, 0, 5, 0, 1);
+    EXPECT_EQ(out.count, 2) << "the level argument is not used";
+    batter->collect_minor_league_batting_records(&out, 0, 0, 1, 0, 1);
+    EXPECT_EQ(out.count, 0);
+}
+} // namespace period_totals_test
