@@ -9,6 +9,7 @@
 #include "model/database/database.h"
 #include "model/players/player.h"
 #include "model/teams/team.h"
+#include "model/teams/team_roster_slots.h"
 #include "model/trades/trade_news_hooks.h"
 #include "model/world/league.h"
 #include "model/world/world.h"
@@ -187,9 +188,11 @@ bool is_doing_well(PLAYER& p, const LEAGUE& league)
 // spoke up, so nothing else is said today.
 bool check_trade_demand(TEAM& team, PLAYER& p, double v)
 {
+    if (v >= -0.1 || team.record.g <= 20 || team.record.pct >= 0.55 || p.mlb_service_years <= 5)
+        return false;
+    // The morale and the attachment (a walk over his seasons) only for a veteran it may concern.
     const int32_t morale = p.calculate_morale();
-    if (morale >= 60 || v >= -0.1 || team.record.g <= 20 || team.record.pct >= 0.55 ||
-        p.get_team_attachment(team.team_id) >= 80 || p.mlb_service_years <= 5)
+    if (morale >= 60 || p.get_team_attachment(team.team_id) >= 80)
         return false;
     if (get_random_number(2000) >= 200 - round_to_long(2.0 * morale))
         return false;
@@ -249,8 +252,9 @@ void check_retirement(TEAM& team, const LEAGUE& league, PLAYER& p)
     const int32_t level = code >= 0 && code < LEAGUE_POSITION_CODES ? league.position_value_avg[code] : 0;
     const int32_t threshold = round_to_long(0.8 * level);
     bool considered = false;
+    // The season's line first: a career's totals are read only for one doing well.
     if (p.values.overall_value < threshold)
-        considered = league.meets_hall_of_fame_standards(&p) || !is_doing_well(p, league);
+        considered = !is_doing_well(p, league) || league.meets_hall_of_fame_standards(&p);
     if (!considered && p.calculate_season_performance(league.season_year, 0) <= 0.0)
         considered = (p.age > 41 && get_random_bool()) || (p.age >= 38 && get_random_number(6) == 1);
     if (!considered || is_near_milestone(p, league) || get_random_number(5000) >= 10)
@@ -305,13 +309,6 @@ void review_out_of_season(TEAM& team, PLAYER& p)
     reset_fresh_player(team, p);
 }
 
-bool holds(const int32_t* slots, int32_t count, int32_t id)
-{
-    for (int32_t i = 0; i < count; ++i)
-        if (slots[i] == id)
-            return true;
-    return false;
-}
 } // namespace team_player_moods_impl
 
 void TEAM::update_player_roles_morale()
@@ -339,10 +336,11 @@ void TEAM::update_player_roles_morale()
             review_out_of_season(*this, *p);
     }
     // A player kept off both the active roster and the disabled list sulks every day.
+    const team_rosters_impl::GROUP_INDEX active(active_roster);
+    const team_rosters_impl::GROUP_INDEX disabled(disabled_list);
     for (int32_t id : roster)
     {
-        if (id == 0 || holds(active_roster, TEAM_ROSTER_SIZE, id) ||
-            holds(disabled_list, TEAM_ROSTER_SIZE, id))
+        if (id == 0 || active.contains(id) || disabled.contains(id))
             continue;
         if (PLAYER* p = db->get_player(id))
             add_to(p->morale_player_role, -round_to_long(disappointment_weight(*p) * 0.5 * 100.0));
