@@ -188,11 +188,13 @@ bool is_doing_well(PLAYER& p, const LEAGUE& league)
 // spoke up, so nothing else is said today.
 bool check_trade_demand(TEAM& team, PLAYER& p, double v)
 {
-    if (v >= -0.1 || team.record.g <= 20 || team.record.pct >= 0.55 || p.mlb_service_years <= 5)
-        return false;
-    // The morale and the attachment (a walk over his seasons) only for a veteran it may concern.
+    // The morale (which also keeps his components within their ranges) always; the
+    // attachment, a walk over his seasons, only for a veteran it may concern.
     const int32_t morale = p.calculate_morale();
-    if (morale >= 60 || p.get_team_attachment(team.team_id) >= 80)
+    if (morale >= 60 || v >= -0.1 || team.record.g <= 20 || team.record.pct >= 0.55 ||
+        p.mlb_service_years <= 5)
+        return false;
+    if (p.get_team_attachment(team.team_id) >= 80)
         return false;
     if (get_random_number(2000) >= 200 - round_to_long(2.0 * morale))
         return false;
