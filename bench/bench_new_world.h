@@ -1,7 +1,8 @@
 #pragma once
 // What the benchmarks of a new world share: a fresh copy of the shipped databases and
 // schedules as the program's data, an empty saved-games folder, the era files read as
-// the running program reads them, game recording as start-up installs it, and the seed the world is drawn from.
+// the running program reads them, game recording and the drafts' season work as start-up
+// installs them, and the seed the world is drawn from.
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -9,6 +10,7 @@
 
 #include "data_io/history/era_file_hooks.h"
 #include "platform/folder.h"
+#include "season/engine/draft_season_hooks.h"
 #include "sim/engine/game_recording_answers.h"
 
 namespace bench_new_world
@@ -44,6 +46,11 @@ inline std::string prepare_folders(const char* name)
     // arranges; without it no player has played for any league this year, and the day's
     // leader lists, the awards and the season's histories would cost nothing.
     install_game_recording_answers();
+    // The end of a draft measures the leagues' value scales and opens a new league's
+    // books: without it the clubs of an inaugural draft would start with no budget.
+    // (Start-up's value scales measured while players load stay out: with them the
+    // season's mid-season save does not yet reopen into the same bytes.)
+    install_draft_season_work(true);
     return (root / "saved").string();
 }
 

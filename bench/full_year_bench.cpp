@@ -59,8 +59,10 @@ class TIMED_ROUTINES final : public DAY_STEP_ROUTINES
     double saves = 0.0;
     double longest_save = 0.0;
     int32_t save_count = 0;
-    double regular_season = 0.0; // the top league's regular season, games and routines
-    double signings = 0.0;       // waivers and daily signings, within the daily routines
+    double regular_season = 0.0;    // the top league's regular season, games and routines
+    double signings = 0.0;          // waivers and daily signings, within the daily routines
+    int64_t free_agents_listed = 0; // the leagues' free-agent lists after each daily pass
+    int64_t signing_passes = 0;
 
     void play_todays_games(WORLD& world, bool show_progress) override
     {
@@ -93,6 +95,8 @@ class TIMED_ROUTINES final : public DAY_STEP_ROUTINES
         const auto start = CLOCK::now();
         DAY_STEP_ROUTINES::run_daily_signings(league);
         signings += seconds_since(start);
+        free_agents_listed += league.free_agents.count;
+        ++signing_passes;
     }
     void save_game() override
     {
@@ -182,6 +186,9 @@ void BM_full_year(benchmark::State& state)
         state.counters["daily_s"] = total - timed.games - timed.offseason - timed.saves - leaders_ms / 1000.0;
         state.counters["leaders_30_clubs_ms"] = leaders_ms;
         state.counters["waivers_signings_s"] = timed.signings;
+        state.counters["free_agents_listed"] =
+            timed.signing_passes > 0 ? static_cast<double>(timed.free_agents_listed) / timed.signing_passes
+                                     : 0.0;
         state.PauseTiming();
         reset_databases();
         state.ResumeTiming();

@@ -1,5 +1,8 @@
 #include "html/browser.h"
 
+#include "html/browser_address.h"
+#include "platform/folder.h"
+
 #include "gui/core/wm_script.h"
 #include "gui/core/wm_style_set.h"
 #include "gui/skin/gui_skin.h"
@@ -27,6 +30,14 @@ PTRARRAY open_browsers(0);
 namespace browser_impl
 {
 int32_t next_browser_id = 0;
+bool last_page_known = false;
+KWEL_STRING last_page_file_name;
+// Made on first use and kept for the program's life (a folder is a device client).
+FOLDER& last_page_folder()
+{
+    static FOLDER* folder = new FOLDER();
+    return *folder;
+}
 } // namespace browser_impl
 
 namespace
@@ -165,6 +176,8 @@ BROWSER::BROWSER(int32_t requested_id) : style_rules(1000)
     body->class_name = "";
     style_rules.add(body);
     parser = new HTML_PARSER(this);
+    browser_impl::last_page_known = false;
+    browser_impl::last_page_file_name = "";
 }
 
 BROWSER::~BROWSER()
@@ -272,6 +285,7 @@ void BROWSER::clear_page_styles()
 bool BROWSER::parse_file(const FOLDER& folder, const KWEL_STRING& file_name)
 {
     parser->reset();
+    forget_html_sort_link();
     clear_page_styles();
     return parser->parse(folder, file_name);
 }
@@ -279,6 +293,7 @@ bool BROWSER::parse_file(const FOLDER& folder, const KWEL_STRING& file_name)
 bool BROWSER::parse_text(const char* text)
 {
     parser->reset();
+    forget_html_sort_link();
     clear_page_styles();
     return parser->parse_text(text ? text : "", text ? std::strlen(text) : 0);
 }
@@ -293,7 +308,8 @@ void BROWSER::layout_page(WM_SCREEN_OBJECT* content, int32_t view_height)
     body->merge_linked_images();
     html_layout_width = view_width;
     body->layout(nullptr, 0, 0);
-    if (body->height < view_height)
+    needs_scrolling = body->height < view_height - 1 ? 0 : 1;
+    if (!needs_scrolling)
         body->stretch_height(view_height - 1);
     body->inherit_alignment(0, 0);
     body->place_screen_objects();
@@ -322,4 +338,32 @@ void BROWSER::layout_page(WM_SCREEN_OBJECT* content, int32_t view_height)
         label->attached = 1;
         content->add_object(label, true);
     }
+}
+
+bool BROWSER::load_page(const FOLDER& folder, const char* file_name, WM_SCREEN_OBJECT* content, int32_t view_height)
+{
+    title = "";
+    if (!file_name || !file_name[0])
+        return false;
+    if (route_browser_address(file_name) != BROWSER_ADDRESS::file)
+        return false;
+    swap_too_long_page(folder, file_name);
+    if (!parse_file(folder, KWEL_STRING(file_name)))
+        return false;
+    layout_page(content, view_height);
+    browser_impl::last_page_known = true;
+    browser_impl::last_page_folder() = folder;
+    browser_impl::last_page_file_name = file_name;
+    return true;
+}
+
+bool get_last_browser_page(FOLDER* folder, KWEL_STRING* file_name)
+{
+    if (!browser_impl::last_page_known)
+        return false;
+    if (folder)
+        *folder = browser_impl::last_page_folder();
+    if (file_name)
+        *file_name = browser_impl::last_page_file_name;
+    return true;
 }

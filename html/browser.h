@@ -7,6 +7,7 @@
 #include <cstdint>
 
 class FOLDER;
+class HTML_LINK;
 class HTML_PARSER;
 class HTML_STYLE_SET;
 class WM_SCREEN_OBJECT;
@@ -48,6 +49,16 @@ class BROWSER
     // Lays the tree out to the view width and hands its screen objects to content.
     void layout_page(WM_SCREEN_OBJECT* content, int32_t view_height);
     HTML_PARSER* get_parser() { return parser; }
+    // Sorts the table of a sortable head's link by its column: the block of rows right
+    // below the head row moves; a second click on the same head reverses the order.
+    void sort_table(const HTML_LINK* link);
+    // Shows the named page: an address is handed to the desktop (nothing is shown), a
+    // page the report writer recorded too long is moved aside for the outside browser
+    // and its short page shown, any other name is parsed from folder and laid out into
+    // content. True only when a page was built; then it is the last browser page.
+    bool load_page(const FOLDER& folder, const char* file_name, WM_SCREEN_OBJECT* content, int32_t view_height);
+    // 1 when the laid-out page is at least as high as the view minus 1.
+    uint8_t get_needs_scrolling() const { return needs_scrolling; }
 
   protected:
     // find_style_rule's search itself, without its memo of recent answers.
@@ -57,6 +68,7 @@ class BROWSER
     KWEL_STRING title;
     int32_t view_width = 800;
     HTML_PARSER* parser = nullptr;
+    uint8_t needs_scrolling = 0;
 };
 
 // The browsers that exist, in the order of their creation (the browser panel appends).
@@ -68,5 +80,13 @@ extern PTRARRAY html_style_cache;
 BROWSER* get_newest_open_browser();
 // Deletes the records of html_style_cache and empties it.
 void free_html_style_cache();
+// The sortable head clicked last and the direction of the next sort; a new page forgets
+// the head (its links are gone), the direction stays.
+extern const HTML_LINK* html_last_sort_link;
+extern bool html_sort_descending;
+void forget_html_sort_link();
+// The folder and file of the last page a browser loaded (for "Open in external
+// Browser..."); false while no load succeeded since the last browser was made.
+bool get_last_browser_page(FOLDER* folder, KWEL_STRING* file_name);
 // Sets the next number the shared browser counter hands out (tests; 0 at start).
 void reset_browser_id_counter(int32_t next = 0);

@@ -3,7 +3,9 @@
 #include "gui/core/wm_script.h"
 #include "gui/core/wm_style_set.h"
 #include "html/html_block_pool.h"
+#include "html/html_image.h"
 #include "html/html_link.h"
+#include "html/html_list_box.h"
 #include "html/html_style_set.h"
 #include "html/html_table.h"
 #include "platform/app_hooks.h"
@@ -166,6 +168,10 @@ HTML_ELEMENT_NODE::~HTML_ELEMENT_NODE()
         if (!label->attached)
             delete label;
     }
+    if (image && !objects_handed_over && !image->attached)
+        delete image;
+    if (list_box && !objects_handed_over && !list_box->attached)
+        delete list_box;
     for (int32_t i = 0; i < buttons.count && !objects_handed_over; ++i)
     {
         auto* button = static_cast<HTML_LINK*>(buttons.items[i]);
@@ -175,6 +181,7 @@ HTML_ELEMENT_NODE::~HTML_ELEMENT_NODE()
     children.free_all();
     scripts.free_all();
     buttons.free_all();
+    border_scripts.free_all();
 }
 
 void HTML_ELEMENT_NODE::assign_parent(HTML_ELEMENT_NODE* new_parent)

@@ -9,7 +9,10 @@
 #include <string>
 
 class FOLDER;
+class HTML_BACKGROUND;
+class HTML_IMAGE;
 class HTML_LINK;
+class HTML_LIST_BOX;
 class HTML_STYLE_SET;
 class HTML_TABLE;
 class FIXED_SIZE_WM_SCRIPT;
@@ -90,6 +93,8 @@ class HTML_ELEMENT_NODE
     void compute_free_width();
     void place_screen_objects();
     void create_screen_objects(WM_SCREEN_OBJECT* content);
+    // Moves the node's and its descendants' screen objects (and border strips) down by dy.
+    void move_screen_objects(int32_t dy);
 
     // Layout.
     int32_t layout(HTML_TABLE* in_table, int32_t row, int32_t column);
@@ -123,6 +128,14 @@ class HTML_ELEMENT_NODE
     HTML_TABLE* own_table = nullptr;
     PTRARRAY scripts;
     PTRARRAY buttons;
+    // The border strips drawn for the node; the page's content object owns them.
+    PTRARRAY border_scripts;
+    // The img picture or the li bullet (the node's until handed over), and the tiled
+    // background made when the screen objects are handed over (the content's at once).
+    HTML_IMAGE* image = nullptr;
+    HTML_BACKGROUND* background = nullptr;
+    // The drop-down list of a select (the node's until handed over).
+    HTML_LIST_BOX* list_box = nullptr;
     HTML_STYLE_SET* style = nullptr;
     FOLDER* folder = nullptr;
     int16_t width = 0;
@@ -153,6 +166,9 @@ class HTML_ELEMENT_NODE
     int32_t layout_body();
     int32_t layout_list();
     int32_t layout_list_item();
+    int32_t layout_image();
+    int32_t layout_select();
+    void create_background_tiles(WM_SCREEN_OBJECT* content);
     int32_t layout_table();
     int32_t layout_row();
     int32_t layout_cell();

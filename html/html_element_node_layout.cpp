@@ -4,10 +4,13 @@
 
 #include "gui/core/wm_script.h"
 #include "gui/core/wm_style_set.h"
+#include "html/html_image.h"
 #include "html/html_link.h"
+#include "html/html_list_box.h"
 #include "html/html_style_set.h"
 #include "html/html_table.h"
 #include "platform/app_hooks.h"
+#include "platform/image.h"
 
 #include <algorithm>
 
@@ -107,6 +110,16 @@ void HTML_ELEMENT_NODE::place_screen_objects()
         auto* button = static_cast<HTML_LINK*>(buttons.items[i]);
         button->screen_x = html_px(button->node_x + ancestors_x);
         button->screen_y = html_px(button->node_y + ancestors_y);
+    }
+    if (image)
+    {
+        image->screen_x = html_px(image->node_x + ancestors_x);
+        image->screen_y = html_px(image->node_y + ancestors_y);
+    }
+    if (list_box)
+    {
+        list_box->screen_x = html_px(list_box->node_x + ancestors_x);
+        list_box->screen_y = html_px(list_box->node_y + ancestors_y);
     }
     screen_x = html_px(get_screen_x_of());
     screen_y = html_px(get_screen_y_of());
@@ -222,6 +235,7 @@ void HTML_ELEMENT_NODE::add_border_scripts(WM_STYLE_SET* style_set, WM_SCREEN_OB
             label->screen_y = html_px(sy);
             label->attached = 1;
             content->add_object(label, true);
+            border_scripts.add(label);
         };
         strip(style->border_solid_top, tw, style->border_colour_top, w + lw + rw, tw, screen_x - lw, screen_y - tw);
         strip(style->border_solid_bottom, bw, style->border_colour_bottom, w + lw + rw, bw, screen_x - lw,
@@ -237,6 +251,8 @@ void HTML_ELEMENT_NODE::add_border_scripts(WM_STYLE_SET* style_set, WM_SCREEN_OB
 
 void HTML_ELEMENT_NODE::create_screen_objects(WM_SCREEN_OBJECT* content)
 {
+    if (element_type == HTML_BODY && content)
+        create_background_tiles(content);
     if (element_type != HTML_BODY && content)
     {
         objects_handed_over = 1;
@@ -248,6 +264,20 @@ void HTML_ELEMENT_NODE::create_screen_objects(WM_SCREEN_OBJECT* content)
             label->move_to(label->screen_x, label->screen_y);
             label->attached = 1;
             content->add_object(label, true);
+        }
+        // Over the node's own fill, under its links and picture.
+        create_background_tiles(content);
+        if (image && !image->attached)
+        {
+            image->move_to(image->screen_x, image->screen_y);
+            image->attached = 1;
+            content->add_object(image, true);
+        }
+        if (list_box && !list_box->attached)
+        {
+            list_box->move_to(list_box->screen_x, list_box->screen_y);
+            list_box->attached = 1;
+            content->add_object(list_box, true);
         }
         for (int32_t i = 0; i < buttons.count; ++i)
         {
@@ -329,7 +359,9 @@ int32_t HTML_ELEMENT_NODE::layout(HTML_TABLE* in_table, int32_t row, int32_t col
         return layout_text_run(style && style->sort_kind > 0 ? 3 : 1);
     case HTML_UL: return layout_list();
     case HTML_LI: enter(in_table, row, column, false); return layout_list_item();
-    default: return 0;  // img and select take no room until pictures and list boxes are drawn
+    case HTML_IMG: enter(in_table, row, column, true); return layout_image();
+    case HTML_SELECT: enter(in_table, row, column, true); return layout_select();
+    default: return 0;
     }
 }
 
@@ -478,7 +510,19 @@ int32_t HTML_ELEMENT_NODE::layout_list()
 
 int32_t HTML_ELEMENT_NODE::layout_list_item()
 {
-    // The bullet picture takes no room until pictures are drawn.
+    // The bullet sits at the pen and takes no room: the content starts after the indent.
+    if (link.length() > 0 && folder && parent)
+    {
+        IMAGE picture;
+        if (load_html_picture(*folder, link.c_str(), false, &picture))
+        {
+            delete image;
+            image = new HTML_IMAGE(0, 0, picture.get_width(), picture.get_height());
+            image->image.copy_from(picture);
+            image->node_x = parent->cursor_x;
+            image->node_y = parent->cursor_y;
+        }
+    }
     for (int32_t i = 0; i < children.count; ++i)
         get_child(i)->layout(table, row_index, column_index);
     if (parent)

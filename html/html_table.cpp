@@ -1,6 +1,7 @@
 #include "html/html_table.h"
 
 #include "platform/app_hooks.h"
+#include "platform/kwel_string.h"
 #include "util/log_file.h"
 
 #include <algorithm>

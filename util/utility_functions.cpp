@@ -433,6 +433,9 @@ char* UTILITY_FUNCTIONS::get_player_weight_string(int16_t pounds, TEMP_STRING_RI
     }
 }
 
+int32_t height_unit = HEIGHT_UNIT_FEET;
+int32_t weight_unit = WEIGHT_UNIT_POUNDS;
+
 char* UTILITY_FUNCTIONS::get_player_height_string(uint8_t centimetres, TEMP_STRING_RING* ring, int32_t unit)
 {
     char* buffer = utility_functions_impl::take_buffer(ring);

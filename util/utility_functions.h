@@ -26,6 +26,11 @@ enum WEIGHT_UNIT_CODE : int32_t
     WEIGHT_UNIT_POUNDS = 2,
 };
 
+// The user's preferred units of players' heights and weights (HEIGHT_UNIT_CODE and
+// WEIGHT_UNIT_CODE values), read from and written to the application's configuration.
+extern int32_t height_unit;
+extern int32_t weight_unit;
+
 // Height units of the user's setting.
 enum HEIGHT_UNIT_CODE : int32_t
 {

@@ -23,8 +23,6 @@ uint8_t test_mode = 0;
 int32_t window_size_index = 0;
 uint8_t full_screen_flag = 0;
 int32_t data_file_update_result = 0;
-int32_t height_unit = 0;
-int32_t weight_unit = 2;
 int32_t table_sub_sort_key = 50;
 
 volatile sig_atomic_t quit_requested = 0;

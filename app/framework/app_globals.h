@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "platform/kwel_string.h"
+#include "util/utility_functions.h"
 
 class CONFIG_FILE;
 class FOLDER;
@@ -28,8 +29,7 @@ extern uint8_t test_mode;             // 0..9
 extern int32_t window_size_index; // 0..11
 extern uint8_t full_screen_flag;
 extern int32_t data_file_update_result;
-extern int32_t height_unit;
-extern int32_t weight_unit;
+// height_unit and weight_unit are the utilities' (util/utility_functions.h).
 extern int32_t table_sub_sort_key;
 // menu_mode is the toolkit's own (gui/widgets/wm_menu.h): the setting drives it.
 

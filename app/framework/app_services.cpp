@@ -12,6 +12,8 @@
 #include "data_io/history/era_file_hooks.h"
 #include "gui/widgets/wm_drag_handler.h"
 #include "html/browser.h"
+#include "html/browser_panel.h"
+#include "html/html_image.h"
 #include "html/html_parser.h"
 #include "model/database/database.h"
 #include "model/people/human_manager.h"
@@ -36,6 +38,13 @@
 
 namespace app_services_impl
 {
+// A picture of a report page named after a person, from the picture store (no stand-in
+// picture: the page's own file serves then).
+bool load_html_person_picture(IMAGE* image, const char* file_name, int32_t kind, int32_t id)
+{
+    return APP_FRAMEWORK::load_picture_by_file_name(image, file_name, kind, id, false) != 0;
+}
+
 // Opening a game drops what was cached for the one shown before: templates (a game
 // folder may carry its own; the basic ones load again by number when asked) and the
 // leader lists the commentary reads.
@@ -136,6 +145,10 @@ void APP_FRAMEWORK::install_application_services(bool install)
         install_report_set_service(true);
         // The in-game browser shows a missing file as the report site's own page.
         install_html_not_found_page_maker(make_file_not_found_page);
+        // Report pages show person pictures from the picture store, and browser panels
+        // record their pages under the link of the page that shows them.
+        install_html_person_picture_loader(app_services_impl::load_html_person_picture);
+        BROWSER_PANEL::page_link_source = APP_FRAMEWORK::get_current_page_link;
         install_game_text_hooks();
         install_game_news_composers();
         // The routines' letters, notices, trade, contract, injury and suspension news.

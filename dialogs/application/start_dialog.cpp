@@ -1,5 +1,7 @@
 #include "dialogs/application/start_dialog.h"
 
+#include <algorithm>
+
 #include <string>
 
 #include "app/framework/hyper_text.h"
@@ -101,14 +103,26 @@ bool START_DIALOG::setup()
          nullptr, 0, 0},
     };
     GUI_SKIN& skin = get_gui_skin();
+    // The rows stand where the layout puts them; a text that needs more lines in the
+    // skin's font than its place holds pushes its button and the rows below down, so no
+    // button covers a line of text.
+    int16_t shift = 0;
     for (const sdi::TEXT_ROW& row : rows)
     {
-        auto* text = new HYPER_TEXT(&skin, 4, row.top, static_cast<int16_t>(W - 4), row.bottom, "WHITE");
+        const int16_t top = static_cast<int16_t>(row.top + shift);
+        auto* text = new HYPER_TEXT(&skin, 4, top, static_cast<int16_t>(W - 4),
+                                    static_cast<int16_t>(row.bottom + shift), "WHITE");
         text->set_text(row.translated ? translate(row.text) : row.text);
         add_object(text, true);
+        const int32_t needed = text->get_text_height();
+        if (needed > row.bottom - row.top + 1)
+            text->resize(text->width, static_cast<int16_t>(needed), false);
         if (row.button == nullptr)
             continue;
-        add_object(new WM_BUTTON(4, row.button_y, 244, -1, skin.get_style_set("DIALOG_BUTTON"),
+        const int16_t below_text = static_cast<int16_t>(top + needed + 2);
+        const int16_t button_y = std::max(static_cast<int16_t>(row.button_y + shift), below_text);
+        shift = static_cast<int16_t>(button_y - row.button_y);
+        add_object(new WM_BUTTON(4, button_y, 244, -1, skin.get_style_set("DIALOG_BUTTON"),
                                  translate(row.button), nullptr, handle_callback,
                                  reinterpret_cast<intptr_t>(this), row.command, WM_CLICK_RELEASE),
                    true);

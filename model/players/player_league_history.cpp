@@ -98,10 +98,13 @@ bool PLAYER::has_stats_record_with_team(int32_t team)
 
 bool PLAYER::has_stats_record_with_team_in_year(int32_t team, int32_t year)
 {
+    using namespace player_league_history_impl;
     load_records_if_needed();
-    return player_league_history_impl::any_yearly_record(
-        this, [&](int32_t record_year, int32_t record_team, int32_t, int32_t)
-        { return record_team == team && record_year == year; });
+    // The daily free-agent passes ask this of every free agent they look at: only the
+    // year's records are walked.
+    const auto with_team = [&](int32_t record_team, int32_t) { return record_team == team; };
+    return any_record_of_year<BASIC_BATTING_STATS>(yearly_batting_records, year, with_team) ||
+           any_record_of_year<BASIC_PITCHING_STATS>(yearly_pitching_records, year, with_team);
 }
 
 bool PLAYER::has_major_league_record()

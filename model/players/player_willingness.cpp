@@ -45,14 +45,18 @@ bool PLAYER::refuses_offers_from(int32_t team_id)
     for (int32_t i = 0; i < contract_offers.count; ++i)
     {
         const auto* offer = static_cast<const CONTRACT_OFFER*>(contract_offers.items[i]);
-        if (offer != nullptr && offer->contract_team_id == team_id && offer->answered && offer->reply_code == 8)
+        if (offer != nullptr && offer->contract_team_id == team_id && offer->answered &&
+            offer->reply_code == 8)
             return true;
     }
     if (!free_agent)
         return false;
     const TEAM* team = find_team(team_id);
     const LEAGUE* league = team != nullptr && db != nullptr ? db->get_league(team->league_id) : nullptr;
-    if (league == nullptr || !has_played_for_team_in_year(team_id, league->season_year) || league->league_state != 2)
+    // The cheap test first: outside the regular season nobody holds a grudge, and the
+    // player's records need not be walked.
+    if (league == nullptr || league->league_state != 2 ||
+        !has_played_for_team_in_year(team_id, league->season_year))
         return false;
     return get_team_attachment(team_id) < 50;
 }
@@ -123,7 +127,8 @@ bool PLAYER::may_sign_with_league(int32_t league)
 
 bool PLAYER::will_test_free_agency(int32_t team_id)
 {
-    if (!contract.is_major || contract.get_years() - contract.current_year != 1 || contract_extension.years != 0)
+    if (!contract.is_major || contract.get_years() - contract.current_year != 1 ||
+        contract_extension.years != 0)
         return false;
     const LEAGUE* league = find_league_with_parent(league_id);
     if (league == nullptr || !league->rules_financials || league->rules_fa_minimum_years == 0 ||
@@ -135,7 +140,8 @@ bool PLAYER::will_test_free_agency(int32_t team_id)
         return true;
     if (at > personality_greed / 10 + 50)
         return false;
-    const int32_t p = round_to_long(get_ability_class() * 15 * ((personality_greed / 2 - at + 100) / 2) / 100.0);
+    const int32_t p =
+        round_to_long(get_ability_class() * 15 * ((personality_greed / 2 - at + 100) / 2) / 100.0);
     if (p < hidden_value_1 % 100)
         return false;
     return m <= 64;

@@ -64,8 +64,22 @@ void SEASON_PLAYER_INDEX::add(int32_t league_id, int32_t year, int32_t player_id
     // A player's records of one league come together (splits, batting and pitching).
     if (!players.ids.empty() && players.ids.back() == player_id)
         return;
-    if (players.held.insert(player_id).second)
+    if (players.hold(player_id))
         players.ids.push_back(player_id);
+}
+
+bool SEASON_PLAYER_INDEX::PLAYERS::hold(int32_t player_id)
+{
+    if (player_id < 0)
+        return held_others.insert(player_id).second;
+    const size_t word = static_cast<size_t>(player_id) / 64;
+    if (word >= held_bits.size())
+        held_bits.resize(word + 1 + held_bits.size() / 2, 0);
+    const uint64_t bit = uint64_t{1} << (static_cast<uint32_t>(player_id) % 64);
+    if ((held_bits[word] & bit) != 0)
+        return false;
+    held_bits[word] |= bit;
+    return true;
 }
 
 void SEASON_PLAYER_INDEX::pass_over_players(int32_t year)

@@ -34,7 +34,13 @@ class SEASON_PLAYER_INDEX
     struct PLAYERS
     {
         std::vector<int32_t> ids;
-        std::unordered_set<int32_t> held;
+        // Who is in ids: one bit per player id (the index is refilled daily, and a set of
+        // a few thousand ids cost more to build than the pass that fills it), a set for
+        // any id below 0.
+        std::vector<uint64_t> held_bits;
+        std::unordered_set<int32_t> held_others;
+        // Marks the id held; false when it already was.
+        bool hold(int32_t player_id);
     };
     void add(int32_t league_id, int32_t year, int32_t player_id);
     void pass_over_players(int32_t year);

@@ -16,22 +16,27 @@ void LEAGUE::get_eligible_free_agents(PTRARRAY* list)
     if (db == nullptr)
         return;
     std::vector<PLAYER*> eligible;
-    for (int32_t i = 0; i < db->players.count; ++i)
+    // Retired and deleted players never sign: the active players are enough, and the
+    // list's order is the sort's alone (values, then ids), whatever order they come in.
+    for (int32_t i = 0; i < db->active_players.count; ++i)
     {
-        PLAYER* player = static_cast<PLAYER*>(db->players.items[i]);
+        PLAYER* player = static_cast<PLAYER*>(db->active_players.items[i]);
         if (player == nullptr || player->is_deleted() || player->retired || player->temporary_player ||
-            player->draft_eligible || player->hidden || player->free_agent_wait_days != 0 || !player->free_agent ||
-            player->injury_career_ending)
+            player->draft_eligible || player->hidden || player->free_agent_wait_days != 0 ||
+            !player->free_agent || player->injury_career_ending)
             continue;
         if (!player->may_sign_with_league(league_id) || !is_player_allowed(player->id, 0, false))
             continue;
         player->best_position_work = player->get_best_position();
         eligible.push_back(player);
     }
-    std::sort(eligible.begin(), eligible.end(), [](const PLAYER* a, const PLAYER* b) {
-        return a->values.overall_value != b->values.overall_value ? a->values.overall_value > b->values.overall_value
-                                                                  : a->id > b->id;
-    });
+    std::sort(eligible.begin(), eligible.end(),
+              [](const PLAYER* a, const PLAYER* b)
+              {
+                  return a->values.overall_value != b->values.overall_value
+                             ? a->values.overall_value > b->values.overall_value
+                             : a->id > b->id;
+              });
     for (PLAYER* player : eligible)
         list->add(player);
 }

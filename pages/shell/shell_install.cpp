@@ -1,6 +1,7 @@
 // The shell's installation: the fixed pages and the information pages in the page
 // registry, the framework's title, menu and news hooks, and the services the dialogs'
 // commands use.
+#include "app/framework/app_framework.h"
 #include "app/framework/app_globals.h"
 #include "app/framework/page_base.h"
 #include "app/framework/page_registry.h"
@@ -9,6 +10,7 @@
 #include "dialogs/application/start_dialog.h"
 #include "gui/core/wm_page_manager.h"
 #include "gui/widgets/wm_manager.h"
+#include "pages/shell/browser_page.h"
 #include "pages/shell/credits_page.h"
 #include "pages/shell/entry_page.h"
 #include "pages/shell/entry_page_write_check.h"
@@ -126,6 +128,8 @@ void install_shell()
     register_page_maker(24, make_game_community_page);
     register_page_maker(23, make_game_credits_page);
     register_page_maker(40, make_credits_page);
+    // Page 26, and the report files the navigation opens on it.
+    register_browser_page();
     register_page_opener(40,
                          [](const int32_t* values, int32_t count)
                          {

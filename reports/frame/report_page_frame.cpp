@@ -1,24 +1,32 @@
 #include "reports/frame/report_page_frame.h"
 
 #include <cctype>
+#include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <set>
 #include <string>
 
 #include "model/database/database.h"
+#include "model/teams/team.h"
 #include "model/world/league.h"
 #include "model/world/world.h"
+#include "platform/app_hooks.h"
 #include "platform/calendar_date.h"
+#include "platform/data_file.h"
 #include "platform/folder.h"
 #include "platform/platform_clock.h"
 #include "platform/ptrarray.h"
 #include "text/template_cache.h"
 #include "text/templates_engine.h"
 #include "text/text_settings.h"
+#include "util/baseball_code_texts.h"
 #include "util/date_texts.h"
 #include "util/file_operations.h"
+#include "util/log_file.h"
 #include "util/number_texts.h"
 #include "util/open_game.h"
+#include "util/rating_scales.h"
 
 namespace report_page_frame_impl
 {
@@ -200,4 +208,93 @@ KWEL_STRING get_report_image_url(const char* file_name)
     else
         url.append("pixel.gif");
     return url;
+}
+
+KWEL_STRING get_report_team_name(const TEAM* team)
+{
+    if (!team)
+        return KWEL_STRING("");
+    KWEL_STRING name = team->get_name(true);
+    if (team->level != 1)
+    {
+        name.append(" (");
+        name.append(get_league_level_string(static_cast<uint32_t>(team->level), false));
+        name.append(")");
+    }
+    return name;
+}
+
+void set_team_page_head(TEMPLATES_ENGINE* page, const TEAM* team, const char* title)
+{
+    if (!page || !team)
+        return;
+    page->set_escaped_value("TEAM_NAME", get_report_team_name(team).c_str());
+    page->set_escaped_value("TITLE", title ? title : "");
+    char colour[16];
+    std::snprintf(colour, sizeof colour, "#%06lX",
+                  static_cast<unsigned long>(team->get_background_color()) & 0xFFFFFFUL);
+    page->set_value("TEAM_BG_COLOR", colour);
+    std::snprintf(colour, sizeof colour, "#%06lX",
+                  static_cast<unsigned long>(team->get_text_color()) & 0xFFFFFFUL);
+    page->set_value("TEAM_FG_COLOR", colour);
+    page->set_escaped_value("DATE", get_world_date_text(2).c_str());
+    // Only a logo the site holds: no page asks the browser for a missing file.
+    page->set_value("TEAM_LOGO", get_report_image_url(team->logo_file.c_str()).c_str());
+    page->set_value("TEAM_ID", long_to_string(team->team_id));
+}
+
+namespace report_page_frame_impl
+{
+std::set<std::string>& reported_errors()
+{
+    static std::set<std::string> texts;
+    return texts;
+}
+} // namespace report_page_frame_impl
+
+void report_page_error(const char* text)
+{
+    if (!text)
+        return;
+    // A report run meets the same wrong id on page after page: one box, then the log.
+    if (report_page_frame_impl::reported_errors().insert(text).second)
+        error_msgbox(text);
+    else
+        log_error(KWEL_STRING(text));
+}
+
+void reset_report_page_errors()
+{
+    report_page_frame_impl::reported_errors().clear();
+}
+
+void close_report_for_wrong_id(TEMPLATES_ENGINE* page, DATA_FILE*& file, const char* text)
+{
+    report_page_error(text);
+    if (file)
+    {
+        if (page)
+            page->close_target_file(file);
+        else
+            close_data_file(file);
+        file = nullptr;
+    }
+}
+
+const char* get_actual_rating_text(int16_t rating)
+{
+    return get_rating_scale_string(rating, rating_display_settings.player_actual_scale,
+                                   &get_rating_text_ring());
+}
+
+const char* get_potential_rating_text(int16_t rating)
+{
+    return get_rating_scale_string(rating, rating_display_settings.player_potential_scale,
+                                   &get_rating_text_ring());
+}
+
+const char* get_rating_display_text(int16_t rating)
+{
+    return get_rating_scale_string(rating, rating_display_settings.other_player_scale,
+                                   &get_rating_text_ring());
 }

@@ -9,7 +9,9 @@
 class FOLDER;
 class LEAGUE;
 class PTRARRAY;
+class TEAM;
 class TEMPLATES_ENGINE;
+class DATA_FILE;
 
 // League title bars always use these colours, whatever the league's own.
 inline constexpr const char* REPORT_LEAGUE_FG_COLOR = "#FFFFFF";
@@ -55,3 +57,31 @@ KWEL_STRING get_report_image_url(const char* file_name);
 // The folder of the open game's report site of that kind (an OPEN_GAME_FOLDER value);
 // false while no game is open.
 bool get_report_folder(int32_t which, FOLDER* folder);
+
+// The team's name on its pages: name and nickname, and for a club below the major
+// league its level in brackets, such as "Rivertown Otters (AAA)".
+KWEL_STRING get_report_team_name(const TEAM* team);
+// The head of a team page: TEAM_NAME, TITLE, TEAM_BG_COLOR, TEAM_FG_COLOR, DATE,
+// TEAM_LOGO (the club's logo when the site holds it, else "../images/pixel.gif") and
+// TEAM_ID. Names and the title are plain text and are escaped. A null page or team
+// sets nothing.
+void set_team_page_head(TEMPLATES_ENGINE* page, const TEAM* team, const char* title);
+
+// A page whose object does not exist: the text goes to the error sink (shown the first
+// time in a run, logged every later time), the open file is closed (what was appended
+// stays) and the pointer cleared. The maker then releases the cache and answers its
+// file name.
+void close_report_for_wrong_id(TEMPLATES_ENGINE* page, DATA_FILE*& file, const char* text);
+// The error sink of report pages: the first report of a text in a run is shown, every
+// later one only logged.
+void report_page_error(const char* text);
+// A new run shows each text once again (the report run at its start, and tests).
+void reset_report_page_errors();
+
+// Ratings as the world shows them: the current ratings on the "Player Actual Ratings
+// Scale", talent on the "Player Potential Ratings Scale", everything else of a player
+// (endurance, running, fielding) on the "Other Player Ratings Scale". "-" for a rating
+// of 0 or a scale of 0. The text lies in the shared rating ring: pass it on at once.
+const char* get_actual_rating_text(int16_t rating);
+const char* get_potential_rating_text(int16_t rating);
+const char* get_rating_display_text(int16_t rating);

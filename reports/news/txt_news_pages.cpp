@@ -5,6 +5,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/database/database.h"
@@ -24,6 +25,38 @@
 #include "util/txt_file_cache.h"
 
 bool g_news_page_too_big = false;
+
+namespace
+{
+std::vector<std::pair<std::string, std::string>> news_pages_too_big;
+} // namespace
+
+void record_news_page_too_big(const char* folder_path, const char* file_name)
+{
+    if (!folder_path || !file_name || !file_name[0])
+        return;
+    for (const auto& known : news_pages_too_big)
+        if (known.first == folder_path && known.second == file_name)
+            return;
+    news_pages_too_big.emplace_back(folder_path, file_name);
+}
+
+bool take_news_page_too_big(const char* folder_path, const char* file_name)
+{
+    if (!folder_path || !file_name)
+        return false;
+    for (size_t i = 0; i < news_pages_too_big.size(); ++i)
+    {
+        if (news_pages_too_big[i].first == folder_path && news_pages_too_big[i].second == file_name)
+        {
+            news_pages_too_big.erase(news_pages_too_big.begin() + static_cast<std::ptrdiff_t>(i));
+            return true;
+        }
+    }
+    return false;
+}
+
+void forget_news_pages_too_big() { news_pages_too_big.clear(); }
 
 namespace txt_news_pages_impl
 {
@@ -567,6 +600,10 @@ KWEL_STRING convert_txt_news_file_to_html(int32_t kind, int32_t id, int16_t mont
     page->close_target_file(file);
     finish_report_maker();
     if (conversion.pieces > NEWS_PAGE_PIECE_LIMIT)
+    {
         g_news_page_too_big = true;
+        if (named)
+            record_news_page_too_big(folder.get_path(), file_name.c_str());
+    }
     return KWEL_STRING(named ? file_name.c_str() : "");
 }

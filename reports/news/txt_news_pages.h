@@ -11,6 +11,12 @@
 // Raised when a converted page grew past 2000 template pieces; the in-game browser
 // clears it and shows the page-too-big page instead, the report run clears it at its end.
 extern bool g_news_page_too_big;
+// The pages behind the flag, by folder path and bare file name: the in-game browser
+// moves a page aside only when it finds it here (taking it off the list), so no other
+// file is ever renamed. The report run forgets them with the flag.
+void record_news_page_too_big(const char* folder_path, const char* file_name);
+bool take_news_page_too_big(const char* folder_path, const char* file_name);
+void forget_news_pages_too_big();
 
 // Template pieces a page may hold before the in-game browser leaves it to an outside one.
 constexpr int32_t NEWS_PAGE_PIECE_LIMIT = 2000;

@@ -13,11 +13,16 @@
 #include "platform/folder.h"
 #include "reports/frame/report_page_frame.h"
 #include "reports/games/game_log_page.h"
+#include "reports/league/league_home_page.h"
 #include "reports/league/league_report_makers.h"
+#include "reports/league/rvx_home_page.h"
+#include "reports/league/schedule_grid_page.h"
 #include "reports/league/team_power_rankings_page.h"
 #include "reports/news/txt_news_pages.h"
+#include "reports/person/player_report.h"
 #include "reports/report_sets/report_setting_ids.h"
 #include "reports/standings/standings_page.h"
+#include "reports/team/team_report_page.h"
 #include "text/template_cache.h"
 #include "text/templates_engine.h"
 #include "util/open_game.h"
@@ -260,6 +265,26 @@ KWEL_STRING power_rankings_maker(const REPORT_MAKER_ARGS& args)
 {
     return make_league_team_power_rankings_page(args.id, args.a);
 }
+KWEL_STRING player_report_maker(const REPORT_MAKER_ARGS& args)
+{
+    return make_player_report(args.id);
+}
+KWEL_STRING rvx_home_page_maker(const REPORT_MAKER_ARGS&)
+{
+    return make_rvx_home_page();
+}
+KWEL_STRING schedule_grid_maker(const REPORT_MAKER_ARGS& args)
+{
+    return create_schedule_grid(args.id);
+}
+KWEL_STRING league_home_page_maker(const REPORT_MAKER_ARGS& args)
+{
+    return make_league_home_page(args.id);
+}
+KWEL_STRING team_report_maker(const REPORT_MAKER_ARGS& args)
+{
+    return make_team_report(args.id);
+}
 KWEL_STRING game_log_maker(const REPORT_MAKER_ARGS& args)
 {
     return make_game_log_file(args.id);
@@ -428,6 +453,11 @@ void install_built_report_makers()
     install_report_maker(REPORT_LEAGUE_STANDINGS_PAGE, standings_maker);
     install_report_maker(REPORT_LEAGUE_TEAM_POWER_RANKINGS_PAGE, power_rankings_maker);
     install_report_maker(REPORT_GAME_LOG_FILE, game_log_maker);
+    install_report_maker(REPORT_PLAYER_REPORT, player_report_maker);
+    install_report_maker(REPORT_RVX_HOME_PAGE, rvx_home_page_maker);
+    install_report_maker(REPORT_LEAGUE_HOME_PAGE, league_home_page_maker);
+    install_report_maker(REPORT_TEAM_REPORT, team_report_maker);
+    install_report_maker(REPORT_SCHEDULE_REPORT_GRID_PAGE, schedule_grid_maker);
     install_report_maker(REPORT_LEAGUE_STATS_PAGE, league_stats_page_maker);
     install_report_maker(REPORT_LEAGUE_BATTING_REPORT, league_batting_report_maker);
     install_report_maker(REPORT_LEAGUE_PITCHING_REPORT, league_pitching_report_maker);
@@ -442,9 +472,11 @@ void install_built_report_makers()
     install_report_maker(REPORT_LEAGUE_INJURIES_REPORT, league_injuries_report_maker);
     install_report_maker(REPORT_LEAGUE_AVAILABLE_COACHES_PAGE, league_available_coaches_page_maker);
     install_report_maker(REPORT_LEAGUE_TOP_GAME_PERFORMANCES_PAGE, league_top_game_performances_page_maker);
-    install_report_maker(REPORT_LEAGUE_POSITIONAL_STRENGTH_POSITIONS, league_positional_strength_positions_maker);
+    install_report_maker(REPORT_LEAGUE_POSITIONAL_STRENGTH_POSITIONS,
+                         league_positional_strength_positions_maker);
     install_report_maker(REPORT_LEAGUE_POSITIONAL_STRENGTH_TEAMS, league_positional_strength_teams_maker);
-    install_report_maker(REPORT_LEAGUE_TOP_MINOR_LEAGUE_SYSTEMS_PAGE, league_top_minor_league_systems_page_maker);
+    install_report_maker(REPORT_LEAGUE_TOP_MINOR_LEAGUE_SYSTEMS_PAGE,
+                         league_top_minor_league_systems_page_maker);
     for (int32_t key = REPORT_TXT_LEAGUE_ALL_TRANSACTIONS; key <= REPORT_TXT_TEAM_TRANSACTIONS; ++key)
         install_report_maker(key, history_text_maker);
 }

@@ -13,6 +13,7 @@
 #include "model/world/world.h"
 #include "platform/folder.h"
 #include "platform/folder_scan.h"
+#include "reports/person/player_report.h"
 #include "util/open_game.h"
 #include "util/txt_file_cache.h"
 
@@ -115,6 +116,58 @@ std::map<int32_t, uint64_t> REPORT_SITE_SNAPSHOT::read_players(const DATABASE& d
             place = place * 31u + player->is_deleted();
             place = place * 31u + player->hidden;
             place = place * 31u + player->draft_eligible;
+            // What his own page shows beyond his place: health, readiness and morale
+            // bands, contract, service, age and ratings (he develops).
+            PLAYER* shown = const_cast<PLAYER*>(player); // morale only clamps its parts
+            for (int32_t part :
+                 {static_cast<int32_t>(player->injury_is_injured),
+                  static_cast<int32_t>(player->injury_dtd_injury),
+                  static_cast<int32_t>(player->injury_career_ending),
+                  static_cast<int32_t>(player->injury_left),
+                  static_cast<int32_t>(
+                      player->injury_is_injured ? 0 : get_readiness_band(player->get_fatigue(false).percent)),
+                  static_cast<int32_t>(get_morale_band(shown->calculate_morale())),
+                  static_cast<int32_t>(player->free_agent),
+                  static_cast<int32_t>(player->contract.is_major),
+                  player->contract.season_year,
+                  static_cast<int32_t>(player->contract.years),
+                  static_cast<int32_t>(player->contract.current_year),
+                  player->contract.get_total_value(),
+                  static_cast<int32_t>(player->contract_extension.years),
+                  player->contract_extension.get_total_value(),
+                  static_cast<int32_t>(player->mlb_service_years),
+                  static_cast<int32_t>(player->mlb_service_days),
+                  static_cast<int32_t>(player->mlb_service_days_this_year),
+                  static_cast<int32_t>(player->secondary_service_years),
+                  static_cast<int32_t>(player->secondary_service_days),
+                  static_cast<int32_t>(player->pro_service_years),
+                  static_cast<int32_t>(player->options_used),
+                  static_cast<int32_t>(player->option_used_this_year),
+                  static_cast<int32_t>(player->age),
+                  static_cast<int32_t>(player->height),
+                  static_cast<int32_t>(player->weight),
+                  static_cast<int32_t>(player->local_pop),
+                  static_cast<int32_t>(player->national_pop),
+                  static_cast<int32_t>(player->position),
+                  static_cast<int32_t>(player->role),
+                  static_cast<int32_t>(player->uniform_number),
+                  player->scouting_reports.count,
+                  player->league_leaders.count,
+                  player->yearly_fielding_records.count})
+                place = place * 1000003u + static_cast<uint32_t>(part);
+            for (const auto* ratings : {&player->batting_ratings_overall, &player->batting_ratings_talent,
+                                        &player->batting_ratings_vsl, &player->batting_ratings_vsr})
+                for (int32_t part :
+                     {static_cast<int32_t>(ratings->contact), static_cast<int32_t>(ratings->gap),
+                      static_cast<int32_t>(ratings->eye), static_cast<int32_t>(ratings->strikeouts),
+                      static_cast<int32_t>(ratings->power)})
+                    place = place * 131u + static_cast<uint32_t>(part);
+            for (const auto* ratings : {&player->pitching_ratings_overall, &player->pitching_ratings_talent,
+                                        &player->pitching_ratings_vsl, &player->pitching_ratings_vsr})
+                for (int32_t part :
+                     {static_cast<int32_t>(ratings->stuff), static_cast<int32_t>(ratings->control),
+                      static_cast<int32_t>(ratings->movement)})
+                    place = place * 131u + static_cast<uint32_t>(part);
             places[player->id] = place;
         }
     return places;

@@ -135,6 +135,7 @@ class REPORT_RUN
     void team_group();
     void player_group();
     void person_group(const PTRARRAY& people, const char* building, const char* progress, int32_t key);
+    void person_pages(const PTRARRAY& people, const char* progress, int32_t key, char code);
     void game_group();
     void news_group();
     void image_group();
@@ -369,7 +370,7 @@ void REPORT_RUN::player_group()
                                        player->has_played_in_league(league_id);
                 if (in_league && (with_retired || !player->retired) &&
                     (changes == nullptr || changes->players.count(player->id) != 0))
-                    add_once(players, player);
+                    add_once(players, static_cast<PERSON*>(player));
             }
             PTRARRAY free_agents(100);
             entry->league->get_eligible_free_agents(&free_agents);
@@ -378,22 +379,10 @@ void REPORT_RUN::player_group()
                 auto* player = static_cast<PLAYER*>(free_agents.items[i]);
                 if (player != nullptr && (with_retired || !player->retired) &&
                     (changes == nullptr || changes->players.count(player->id) != 0))
-                    add_once(players, player);
+                    add_once(players, static_cast<PERSON*>(player));
             }
         }
-    app_hooks().step_progress_bar();
-    if (!set.check_escape())
-        return;
-    for (int32_t n = 0; n < players.count; ++n)
-    {
-        if (n % 20 == 0)
-        {
-            char message[64];
-            std::snprintf(message, sizeof message, "Player Report %d...", static_cast<int>(n));
-            app_hooks().set_progress_bar_message(message);
-        }
-        page(REPORT_PLAYER_REPORT, CODE_PLAYERS, args_of(static_cast<const PLAYER*>(players.items[n])->id));
-    }
+    person_pages(players, "Player Report ", REPORT_PLAYER_REPORT, CODE_PLAYERS);
 }
 
 // Coaches and human managers: every person of a league the set takes players of, by
@@ -418,10 +407,16 @@ void REPORT_RUN::person_group(const PTRARRAY& people, const char* building, cons
                     add_once(chosen, person);
             }
         }
+    person_pages(chosen, progress, key, CODE_COACHES);
+}
+
+// The pages of a group's people, the progress message naming every twentieth.
+void REPORT_RUN::person_pages(const PTRARRAY& people, const char* progress, int32_t key, char code)
+{
     app_hooks().step_progress_bar();
     if (!set.check_escape())
         return;
-    for (int32_t n = 0; n < chosen.count; ++n)
+    for (int32_t n = 0; n < people.count; ++n)
     {
         if (n % 20 == 0)
         {
@@ -429,7 +424,7 @@ void REPORT_RUN::person_group(const PTRARRAY& people, const char* building, cons
             std::snprintf(message, sizeof message, "%s%d...", progress, static_cast<int>(n));
             app_hooks().set_progress_bar_message(message);
         }
-        page(key, CODE_COACHES, args_of(static_cast<const PERSON*>(chosen.items[n])->id));
+        page(key, code, args_of(static_cast<const PERSON*>(people.items[n])->id));
     }
 }
 
@@ -631,5 +626,6 @@ bool REPORTS_SET::run_reports(KWEL_STRING& title, TEXT_FILE* list, const REPORT_
         clear_templates();
     app_hooks().close_progress_bar();
     g_news_page_too_big = false;
+    forget_news_pages_too_big();
     return running != 0;
 }

@@ -40,8 +40,7 @@ std::vector<TEAM*> teams_in_random_order(const LEAGUE& league)
 
 // Every player of the league's organisations that passes the test, in the order of the
 // league's teams and their organisation lists.
-template <typename TEST>
-void collect_organisation_players(const LEAGUE& league, PTRARRAY* list, TEST passes)
+template <typename TEST> void collect_organisation_players(const LEAGUE& league, PTRARRAY* list, TEST passes)
 {
     PTRARRAY teams(32);
     league.get_teams(&teams);
@@ -52,7 +51,8 @@ void collect_organisation_players(const LEAGUE& league, PTRARRAY* list, TEST pas
             continue;
         team->build_organization_player_list();
         for (int32_t i = 0; i < team->player_list.count; ++i)
-            if (PLAYER* player = static_cast<PLAYER*>(team->player_list.items[i]); player != nullptr && passes(*player))
+            if (PLAYER* player = static_cast<PLAYER*>(team->player_list.items[i]);
+                player != nullptr && passes(*player))
                 list->add(player);
     }
 }
@@ -78,7 +78,8 @@ void move_claimed_player(LEAGUE& league, PLAYER& player)
 {
     TEAM* holder = db->get_team(player.team_id);
     TEAM* claimer = db->get_team(player.claimed_team_id);
-    TEAM* loser = holder != nullptr && holder->parent_team_id != 0 ? db->get_team(holder->parent_team_id) : holder;
+    TEAM* loser =
+        holder != nullptr && holder->parent_team_id != 0 ? db->get_team(holder->parent_team_id) : holder;
     if (claimer == nullptr || loser == nullptr || !has_roster_room(*claimer))
     {
         player.claimed_team_id = 0;
@@ -94,12 +95,13 @@ void move_claimed_player(LEAGUE& league, PLAYER& player)
     const std::string link = player.get_link_markup(true).c_str();
     const std::string claimer_name = claimer->get_link_markup(false, false).c_str();
     const std::string loser_name = loser->get_link_markup(false, false).c_str();
-    loser->add_transaction((position + " " + link + " was claimed off waivers by " + claimer_name + ".").c_str(), true,
-                           false);
-    claimer->add_transaction((position + " " + link + " was claimed off waivers from " + loser_name + ".").c_str(),
-                             true, false);
-    const std::string league_line = std::string(claimer->get_link_markup(true, false).c_str()) + ": Claimed " +
-                                    position + " " + link + " off waivers from " + loser_name + ".";
+    loser->add_transaction(
+        (position + " " + link + " was claimed off waivers by " + claimer_name + ".").c_str(), true, false);
+    claimer->add_transaction(
+        (position + " " + link + " was claimed off waivers from " + loser_name + ".").c_str(), true, false);
+    const std::string league_line = std::string(claimer->get_link_markup(true, false).c_str()) +
+                                    ": Claimed " + position + " " + link + " off waivers from " + loser_name +
+                                    ".";
     // Only a claim off the big club itself makes the league's transactions.
     if (held_by == loser->team_id)
         league.add_to_transactions_log(league_line.c_str());
@@ -119,7 +121,8 @@ void LEAGUE::get_waiver_wire_players(PTRARRAY* list)
         return;
     list->clear();
     league_waivers_impl::collect_organisation_players(
-        *this, list, [](const PLAYER& player) { return player.is_on_waivers != 0 && player.days_on_waivers_left != 0; });
+        *this, list,
+        [](const PLAYER& player) { return player.is_on_waivers != 0 && player.days_on_waivers_left != 0; });
 }
 
 void LEAGUE::process_waivers()
@@ -150,7 +153,22 @@ void LEAGUE::run_daily_signings()
     using namespace league_waivers_impl;
     if (feeder_league_id != 0)
         return;
-    get_eligible_free_agents(nullptr);
+    // Only an organisation reads its own league's list; the affiliates of a minor league
+    // sign from their parent league's. A league of affiliates alone (every minor league
+    // of a structure) has no use for a list of its own, and walking every player of the
+    // game for it daily was a good part of the day.
+    bool has_organisation = false;
+    {
+        PTRARRAY listed(32);
+        get_teams(&listed);
+        for (int32_t i = 0; i < listed.count && !has_organisation; ++i)
+            if (const TEAM* team = static_cast<const TEAM*>(listed.items[i]))
+                has_organisation = team->parent_team_id == 0;
+    }
+    if (has_organisation)
+        get_eligible_free_agents(nullptr);
+    else
+        free_agents.clear();
     const bool off_the_field = league_state == STATE_PRESEASON || league_state == STATE_OFFSEASON;
     bool anyone_signed = false;
     for (TEAM* team : teams_in_random_order(*this))
@@ -173,7 +191,7 @@ void LEAGUE::run_daily_signings()
             team->offer_contract_extensions(false);
     }
     // The list loses the players signed today; a day without a signing leaves it as it is.
-    if (anyone_signed)
+    if (anyone_signed && has_organisation)
         get_eligible_free_agents(nullptr);
 }
 

@@ -427,7 +427,7 @@ for t in ['injuries_report', 'lineups_overview', 'pitching_staff']:
     title = {'injuries_report': 'Injuries', 'lineups_overview': 'Lineups', 'pitching_staff': 'Pitching Staff'}[t]
     if t == 'lineups_overview':
         hd = '<tr class="hd">' + ''.join(f'<td class="hsn">{h}</td>' for h in ['vs RHP', '', '', 'vs LHP', '', '', 'vs RHP with DH', '', '', 'vs LHP with DH', '', '']) + '</tr>\n'
-        ln = '<tr class="[%CLASS]">' + ''.join(f'<td>[%Nr{i}]</td><td class="l"><a href="../players/player_[%PLAYER_ID{i}].html">[%PLAYER_NAME{i}]</a> [%B{i}]</td><td>[%POS{i}]</td>' for i in range(1, 5)) + '</tr>\n'
+        ln = '<tr class="[%CLASS]">' + ''.join(f'<td>[%Nr{i}]</td><td class="l">[%PLAYER_NAME{i}] [%B{i}]</td><td>[%POS{i}]</td>' for i in range(1, 5)) + '</tr>\n'
         w(b + '_table_start.tpl', f'<table class="data" width="100%" cellspacing="0" cellpadding="2">\n<tr><td class="h2" colspan="12">{title}</td></tr>\n' + hd)
         w(b + '_line.tpl', ln)
     else:
@@ -441,10 +441,10 @@ ph = PH['player_report_page_start.tpl']
 w('player_report_page_start.tpl', doc_open(ph, '[%PLAYER_NAME] - [%TITLE]') + '[%PAGE_HEADER_WIDE]\n<h1>[%TITLE]</h1>\n<span class="subtitle">[%SUBTITLE]</span> <a href="../players/player_[%PLAYER_ID].html">[%PLAYER_NAME]</a>\n')
 w('player_report_page_end.tpl', page_bottom(PH['player_report_page_end.tpl']))
 per = PH['player_report_personal.tpl']
-s = ('<table class="personal" width="100%" cellspacing="0" cellpadding="2">\n<tr><td class="boxtitle" colspan="4"><a href="../teams/team_[%TEAM_ID].html">[%TEAMNAME] [%TEAMNICK]</a> '
-     '(<a href="../leagues/league_[%LEAGUE_ID]_home.html">[%LEAGUENAME]</a>)</td></tr>\n'
+s = ('<table class="personal" width="100%" cellspacing="0" cellpadding="2">\n<tr><td class="boxtitle" colspan="4"><a href="[%TEAM_URL]">[%TEAMNAME] [%TEAMNICK]</a> '
+     '(<a href="[%LEAGUE_URL]">[%LEAGUENAME]</a>)</td></tr>\n'
      '<tr><td width="1"><img src="[%PLAYERPHOTO]" alt="" width="90" height="135"><br><img src="[%TEAMLOGO]" alt="" width="50" height="50"></td>\n<td colspan="3"><table class="data" width="100%" cellspacing="0" cellpadding="1">\n')
-rest = [x for x in per if x not in ('TEAM_ID', 'TEAMNAME', 'TEAMNICK', 'LEAGUE_ID', 'LEAGUENAME', 'TEAMLOGO', 'PLAYERPHOTO', 'Player_ID') and not re.match(r'Stat\d', x)]
+rest = [x for x in per if x not in ('TEAM_ID', 'TEAM_URL', 'LEAGUE_URL', 'TEAMNAME', 'TEAMNICK', 'LEAGUE_ID', 'LEAGUENAME', 'TEAMLOGO', 'PLAYERPHOTO', 'Player_ID') and not re.match(r'Stat\d', x)]
 LBL = {'BornIn': 'Born in', 'SignedThrough': 'Signed through', 'YearsOfLeagueService': 'Years of league service', 'LeagueServiceDaysThisYear': 'League service days this year',
        'YearsOn40MenRoster': 'Years on 40-man roster', 'YearsOfProService': 'Years of pro service', 'ArbitrationEligibility': 'Arbitration', 'MinorLeagueOptionYears': 'Minor league options'}
 for i, x in enumerate(rest):
@@ -488,7 +488,8 @@ def stats_block(name, ph):
         pad = ''.join('<td></td>' for _ in range(16 - len(chunk))) if len(t) > 16 else ''
         s += '<tr class="hd">' + ''.join(f'<td>{label(x)}</td>' for x in chunk) + pad + '</tr>\n<tr>' + ''.join(f'<td>[%{x}]</td>' for x in chunk) + pad + '</tr>\n'
     return s + '</table>\n'
-w('player_report_batting_stats1.tpl', stats_block('b', PH['player_report_batting_stats1.tpl']))
+# The overall table stays open: each split table's header closes the table before it.
+w('player_report_batting_stats1.tpl', re.sub(r'</table>\n?$', '', stats_block('b', PH['player_report_batting_stats1.tpl'])))
 w('player_report_pitching_stats1.tpl', stats_block('p', PH['player_report_pitching_stats1.tpl']))
 sp = 'AB H 2B 3B HR R BB K SF SH HP AVG OBP SLG OPS'.split()
 s = '<table class="data" width="100%" cellspacing="0" cellpadding="2">\n<tr class="hd"><td class="l">Split</td>' + ''.join(f'<td>{x}</td>' for x in sp) + '</tr>\n'
@@ -496,10 +497,10 @@ for side, l in [('vL_', 'vs LHB'), ('vR_', 'vs RHB')]:
     s += f'<tr><td class="l">{l}</td>' + ''.join(f'<td>[%{side}{x}]</td>' for x in sp) + '</tr>\n'
 w('player_report_pitching_stats2.tpl', s + '</table>\n')
 lp = PH['player_report_batting_stats2_line.tpl']
-w('player_report_batting_stats2_header.tpl', '<table class="data sortable" width="100%" cellspacing="0" cellpadding="2">\n' + head_row(lp))
+w('player_report_batting_stats2_header.tpl', '</table>\n<table class="data sortable" width="100%" cellspacing="0" cellpadding="2">\n' + head_row(lp))
 w('player_report_batting_stats2_line.tpl', row(lp))
 w('player_report_batting_stats_end.tpl', '</table>\n')
-SEQ.append(['player_report_batting_stats2_header.tpl', 'player_report_batting_stats2_line.tpl', 'player_report_batting_stats_end.tpl'])
+SEQ.append(['player_report_batting_stats1.tpl', 'player_report_batting_stats2_header.tpl', 'player_report_batting_stats2_line.tpl', 'player_report_batting_stats2_header.tpl', 'player_report_batting_stats2_line.tpl', 'player_report_batting_stats_end.tpl'])
 data_table('player_report_pitching_stats_splits_start.tpl', 'player_report_pitching_stats_splits_line.tpl', 'player_report_pitching_stats_splits_end.tpl', title_ph='Title')
 SEQ.append(['player_report_pitching_stats_splits_start.tpl', 'player_report_pitching_stats_splits_line.tpl', 'player_report_pitching_stats_splits_end.tpl'])
 for kind in ['batting', 'pitching']:
@@ -559,7 +560,7 @@ SEQ.append(['game_log_page_start.tpl', 'game_log_line_title.tpl', 'game_log_line
 for k in ['batting', 'pitching']:
     SEQ.append([f'linescores_{k}_header.tpl', f'linescores_{k}_line.tpl'] + ([f'linescores_{k}_totals.tpl'] if k == 'batting' else []) + [f'linescores_{k}_footer.tpl'])
 SEQ.append(['league_standings_report_sub_league_header.tpl', 'league_standings_report_division_header.tpl', 'league_standings_report_division_line.tpl', 'league_standings_report_division_footer.tpl', 'league_standings_report_sub_league_footer.tpl'])
-SEQ.append(['player_report_page_start.tpl', 'player_report_personal.tpl', 'player_report_batting_ratings.tpl', 'player_report_batting_stats1.tpl', 'player_report_page_end.tpl'])
+SEQ.append(['player_report_page_start.tpl', 'player_report_personal.tpl', 'player_report_batting_ratings.tpl', 'player_report_batting_stats1.tpl', 'player_report_batting_stats2_header.tpl', 'player_report_batting_stats_end.tpl', 'player_report_page_end.tpl'])
 missing = [n for n in PH if n not in FILES]
 assert not missing, missing
 for n, t in FILES.items():

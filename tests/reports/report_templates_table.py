@@ -162,7 +162,7 @@ add(g, 'team_pitching_staff_line.tpl', 'Player_ID Player_Name Role Throws W L SV
 add(g, 'team_pitching_staff_table_end.tpl', [])
 g = 'player page'
 add(g, 'player_report_page_start.tpl', ['HEAD_BITS', 'TITLE', 'SUBTITLE', 'PLAYER_NAME', 'PLAYER_ID', 'PAGE_HEADER_WIDE'])
-add(g, 'player_report_personal.tpl', 'TEAM_ID TEAMNAME TEAMNICK LEAGUE_ID LEAGUENAME TEAMLOGO PLAYERPHOTO Player_ID Name Nickname Birthday Age BornIn Nation Height Weight Position Bats Throws Stat1name Stat1 Stat2name Stat2 Stat3name Stat3 Stat4name Stat4 Stat5name Stat5 Status Morale Contract Salary SignedThrough Drafted Popularity YearsOfLeagueService LeagueServiceDaysThisYear YearsOn40MenRoster YearsOfProService ArbitrationEligibility MinorLeagueOptionYears Extension'.split())
+add(g, 'player_report_personal.tpl', 'TEAM_ID TEAM_URL LEAGUE_URL TEAMNAME TEAMNICK LEAGUE_ID LEAGUENAME TEAMLOGO PLAYERPHOTO Player_ID Name Nickname Birthday Age BornIn Nation Height Weight Position Bats Throws Stat1name Stat1 Stat2name Stat2 Stat3name Stat3 Stat4name Stat4 Stat5name Stat5 Status Morale Contract Salary SignedThrough Drafted Popularity YearsOfLeagueService LeagueServiceDaysThisYear YearsOn40MenRoster YearsOfProService ArbitrationEligibility MinorLeagueOptionYears Extension'.split())
 add(g, 'player_report_page_end.tpl', ['PAGE_FOOTER', 'PAGE_BOTTOM_LINE'])
 add(g, 'player_report_history_start.tpl', [])
 add(g, 'player_report_history_line.tpl', ['Date', 'Text', 'CLASS'])

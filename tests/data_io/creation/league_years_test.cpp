@@ -21,6 +21,7 @@
 #include "model/world/league_history.h"
 #include "model/world/playoff_fixture.h"
 #include "model/world/world_data_versions.h"
+#include "season/engine/draft_season_hooks.h"
 #include "sim/engine/game_recording_answers.h"
 #include "tests/common/recording_hooks.h"
 #include "tests/common/test_support.h"
@@ -61,10 +62,16 @@ class LeagueYears : public new_world_fixture::NEW_WORLD_TEST
         // Game recording dates the players' yearly records by their league's season, as
         // the program's start-up arranges.
         install_game_recording_answers();
+        // And the drafts' season work, as start-up installs it: the inaugural draft opens
+        // the clubs' books, without which free agency signs nobody of worth. (Start-up's
+        // value scales measured while players load stay out: with them a reopened game
+        // does not yet save players.dat into the same bytes.)
+        install_draft_season_work(true);
     }
 
     void TearDown() override
     {
+        install_draft_season_work(false);
         reset_game_recording_lookup();
         NEW_WORLD_TEST::TearDown();
         reset_data_versions();
@@ -116,7 +123,8 @@ class LeagueYears : public new_world_fixture::NEW_WORLD_TEST
                 if ((l->league_state == STATE_REGULAR_SEASON || l->league_state == STATE_PLAYOFFS) &&
                     l->rules_active_roster_limit != 0)
                 {
-                    EXPECT_LE(team->count_active_roster(), l->rules_active_roster_limit) << team->name.c_str();
+                    EXPECT_LE(team->count_active_roster(), l->rules_active_roster_limit)
+                        << team->name.c_str();
                 }
                 for (const int32_t id : team->roster)
                 {
@@ -159,7 +167,8 @@ class LeagueYears : public new_world_fixture::NEW_WORLD_TEST
             for (int32_t a = 0; player != nullptr && a < player->awards.count; ++a)
             {
                 const auto* award = static_cast<const PLAYER_AWARD*>(player->awards.items[a]);
-                if (award->league_id == top && award->season == year && award->award_id >= 4 && award->award_id <= 7)
+                if (award->league_id == top && award->season == year && award->award_id >= 4 &&
+                    award->award_id <= 7)
                     ++given[{award->award_id, award->sub_league_id * 10 + award->position}];
             }
         }
@@ -173,7 +182,8 @@ class LeagueYears : public new_world_fixture::NEW_WORLD_TEST
         {
             bool closed = false;
             for (int32_t h = 0; h < club->team_histories.count; ++h)
-                closed = closed || static_cast<const TEAM_HISTORY*>(club->team_histories.items[h])->year == year;
+                closed =
+                    closed || static_cast<const TEAM_HISTORY*>(club->team_histories.items[h])->year == year;
             EXPECT_TRUE(closed) << club->name.c_str() << " has no history of " << year;
         }
     }
@@ -183,7 +193,8 @@ class LeagueYears : public new_world_fixture::NEW_WORLD_TEST
         std::string error;
         const auto differing = new_world_runner::save_reopen_save(saved_games, &error);
         ASSERT_TRUE(error.empty()) << error << " " << last_error();
-        EXPECT_TRUE(differing.empty()) << (differing.empty() ? "" : differing.front()) << " changed after reopening";
+        EXPECT_TRUE(differing.empty())
+            << (differing.empty() ? "" : differing.front()) << " changed after reopening";
     }
 };
 
@@ -233,7 +244,8 @@ TEST_F(LeagueYears, AFictionalLeaguePlaysThreeYearsIntoTheFourthOpeningDay)
                 l = league(top);
                 // The season's history entry is written at the offseason.
                 ASSERT_GT(l->history.count, 0);
-                const auto* entry = static_cast<const LEAGUE_HISTORY*>(l->history.items[l->history.count - 1]);
+                const auto* entry =
+                    static_cast<const LEAGUE_HISTORY*>(l->history.items[l->history.count - 1]);
                 EXPECT_EQ(entry->year, l->season_year);
                 EXPECT_EQ(entry->playoffs.winner, l->playoffs.winner);
             }

@@ -1,12 +1,21 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "model/teams/team.h"
 #include "model/world/league.h"
+#include "platform/data_file.h"
+#include "platform/folder.h"
 #include "platform/platform_clock.h"
 #include "platform/ptrarray.h"
 #include "reports/frame/report_page_frame.h"
+#include "tests/common/test_files.h"
 #include "tests/reports/report_page_fixture.h"
+#include "text/template_cache.h"
+#include "text/templates_engine.h"
+#include "util/open_game.h"
+#include "util/rating_scales.h"
 
 namespace report_page_frame_test
 {
@@ -83,3 +92,83 @@ TEST(ReportLineShading, EveryTableStartsShaded)
     EXPECT_EQ(classes, "[g][][g]");
 }
 } // namespace report_page_frame_test
+
+namespace report_page_frame_team_test
+{
+using report_page_fixture::ReportPageTest;
+
+// Every placeholder of the team head, one after the other.
+std::string team_head(const TEAM* team)
+{
+    TEMPLATES_ENGINE* page = get_template("probe_team_head.tpl", true, TEMPLATE_KIND_REPORT);
+    set_team_page_head(page, team, "Team <Report>");
+    return page->get_work_buffer();
+}
+
+TEST_F(ReportPageTest, TeamHeadNamesTheLevelBelowTheMajorsAndShowsOnlyALogoThere)
+{
+    kwel_test::write_file(
+        paths.custom + "/templates/probe_team_head.tpl",
+        "[%TEAM_NAME]|[%TITLE]|[%TEAM_BG_COLOR]|[%TEAM_FG_COLOR]|[%DATE]|[%TEAM_LOGO]|[%TEAM_ID]");
+    TEAM* team = teams[0];
+    team->name = "Rivertown";
+    team->nickname = "Otters & Co";
+    team->set_background_color(0x12ab34);
+    team->set_text_color(static_cast<int32_t>(0xff00ff00));
+    team->logo_file = "missing logo.png";
+    team->level = 1;
+    const std::string id = std::to_string(team->team_id);
+    EXPECT_EQ(team_head(team), "Rivertown Otters &amp; Co|Team &#060;Report&#062;|#12AB34|#00FF00|06-15-2011|"
+                               "../images/pixel.gif|" +
+                                   id);
+    team->level = 2;
+    kwel_test::write_file(folder_path(OPEN_GAME_FOLDER_HTML_IMAGES) + "/otters \"1\".png", "png");
+    team->logo_file = "otters \"1\".png";
+    EXPECT_EQ(team_head(team),
+              "Rivertown Otters &amp; Co (AAA)|Team &#060;Report&#062;|#12AB34|#00FF00|06-15-2011|"
+              "../images/otters%20%221%22.png|" +
+                  id);
+}
+
+TEST_F(ReportPageTest, AWrongIdIsShownOnceThenLoggedAndItsFileClosed)
+{
+    reset_report_page_errors();
+    FOLDER folder;
+    ASSERT_TRUE(get_report_folder(OPEN_GAME_FOLDER_HTML_TEAMS, &folder));
+    TEMPLATES_ENGINE* page = get_template("head_bits.tpl", true, TEMPLATE_KIND_REPORT);
+    for (int32_t i = 0; i < 2; ++i)
+    {
+        DATA_FILE* file = page->open_target_file(folder, "team_77.html");
+        ASSERT_NE(file, nullptr);
+        ASSERT_EQ(file->write("begun", 5), 5);
+        close_report_for_wrong_id(page, file, "Wrong Team ID in team report!");
+        EXPECT_EQ(file, nullptr);
+    }
+    EXPECT_EQ(hooks.errors, std::vector<std::string>{"Wrong Team ID in team report!"});
+    EXPECT_EQ(read_page(OPEN_GAME_FOLDER_HTML_TEAMS, "team_77.html"), "begun");
+    reset_report_page_errors();
+    DATA_FILE* none = nullptr;
+    close_report_for_wrong_id(page, none, "Wrong Team ID in team report!");
+    EXPECT_EQ(hooks.errors.size(), 2u);
+}
+
+TEST_F(ReportPageTest, RatingTextsFollowTheirOwnScales)
+{
+    const RATING_DISPLAY_SETTINGS before = rating_display_settings;
+    // Rating 100 and 200 on the scales 0 to 6; the top is cut off.
+    const char* const at_100[] = {"-", "3", "6", "5", "11", "50", "51"};
+    const char* const at_200[] = {"-", "5", "10", "8", "20", "80", "100"};
+    for (int32_t scale = 0; scale <= 6; ++scale)
+    {
+        rating_display_settings.other_player_scale = scale;
+        rating_display_settings.player_potential_scale = 6 - scale;
+        rating_display_settings.player_actual_scale = scale;
+        EXPECT_STREQ(get_rating_display_text(100), at_100[scale]) << scale;
+        EXPECT_STREQ(get_rating_display_text(200), at_200[scale]) << scale;
+        EXPECT_STREQ(get_actual_rating_text(100), at_100[scale]) << scale;
+        EXPECT_STREQ(get_potential_rating_text(100), at_100[6 - scale]) << scale;
+        EXPECT_STREQ(get_rating_display_text(0), "-") << scale;
+    }
+    rating_display_settings = before;
+}
+} // namespace report_page_frame_team_test

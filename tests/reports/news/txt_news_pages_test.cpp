@@ -21,6 +21,7 @@ class TxtNewsPagesTest : public report_page_fixture::ReportPageTest
     void TearDown() override
     {
         g_news_page_too_big = false;
+        forget_news_pages_too_big();
         ReportPageTest::TearDown();
     }
     void write_league_file(const std::string& name, const std::string& text)
@@ -157,12 +158,17 @@ TEST_F(TxtNewsPagesTest, APageOfMoreThan2000PiecesIsFlaggedTooBig)
     for (int i = 0; i < 1000; ++i)
         text += "20110601\tline\n";
     write_league_file("league_1_news.txt", text);
-    convert_txt_news_file_to_html(6, 1, 0, 0, 2);
+    KWEL_STRING small = convert_txt_news_file_to_html(6, 1, 0, 0, 2);
     EXPECT_FALSE(g_news_page_too_big);
+    const std::string leagues = folder_path(OPEN_GAME_FOLDER_HTML_LEAGUES);
+    EXPECT_FALSE(take_news_page_too_big(leagues.c_str(), small.c_str()));
     for (int i = 0; i < 1000; ++i)
         text += "20110602\tline\n";
     write_league_file("league_1_news.txt", text);
-    convert_txt_news_file_to_html(6, 1, 0, 0, 2);
+    KWEL_STRING big = convert_txt_news_file_to_html(6, 1, 0, 0, 2);
     EXPECT_TRUE(g_news_page_too_big);
+    // The page is recorded by its folder and name, for the browser to move it aside once.
+    EXPECT_TRUE(take_news_page_too_big(leagues.c_str(), big.c_str()));
+    EXPECT_FALSE(take_news_page_too_big(leagues.c_str(), big.c_str()));
 }
 } // namespace txt_news_pages_test

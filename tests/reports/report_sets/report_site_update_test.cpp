@@ -13,8 +13,8 @@
 
 namespace report_site_update_test
 {
-// "15-06-2011" of a title bar becomes "DATE": a page an update left alone names the day
-// it was written.
+// "15-06-2011" of a title bar becomes "DATE", and so does the long form of a date: a page
+// an update left alone names the day it was written.
 std::string mask_dates(std::string page)
 {
     const auto digit = [&](size_t at) { return std::isdigit(static_cast<unsigned char>(page[at])) != 0; };
@@ -22,6 +22,39 @@ std::string mask_dates(std::string page)
         if (page[at + 2] == '-' && page[at + 5] == '-' && digit(at) && digit(at + 1) && digit(at + 3) &&
             digit(at + 4) && digit(at + 6) && digit(at + 7) && digit(at + 8) && digit(at + 9))
             page.replace(at, 10, "DATE");
+    // The long form of the game's date ("Thursday, May 1st, 2008") heads the player pages.
+    for (const char* weekday :
+         {"Sunday, ", "Monday, ", "Tuesday, ", "Wednesday, ", "Thursday, ", "Friday, ", "Saturday, "})
+    {
+        const std::string head = weekday;
+        for (size_t at = page.find(head); at != std::string::npos; at = page.find(head, at + 1))
+        {
+            size_t p = at + head.size();
+            const auto letters = [&]()
+            {
+                const size_t from = p;
+                while (p < page.size() && std::isalpha(static_cast<unsigned char>(page[p])))
+                    ++p;
+                return p - from;
+            };
+            const auto digits = [&]()
+            {
+                const size_t from = p;
+                while (p < page.size() && digit(p))
+                    ++p;
+                return p - from;
+            };
+            if (letters() < 3 || p >= page.size() || page[p++] != ' ')
+                continue;
+            const size_t day_digits = digits();
+            if (day_digits < 1 || day_digits > 2 || letters() != 2 || page.compare(p, 2, ", ") != 0)
+                continue;
+            p += 2;
+            if (digits() != 4)
+                continue;
+            page.replace(at, p - at, "DATE");
+        }
+    }
     return page;
 }
 
@@ -68,7 +101,18 @@ TEST_F(ReportSiteUpdateTest, AMonthOfDailyUpdatesEqualsOneFullRun)
         auto at = updated.find(name);
         if (at == updated.end() || at->second != page)
         {
-            ADD_FAILURE() << name << (at == updated.end() ? " missing after the updates" : " differs");
+            std::string where;
+            if (at != updated.end())
+            {
+                size_t first = 0;
+                while (first < page.size() && first < at->second.size() && page[first] == at->second[first])
+                    ++first;
+                const size_t from = first > 80 ? first - 80 : 0;
+                where =
+                    "\n full:    " + page.substr(from, 160) + "\n updated: " + at->second.substr(from, 160);
+            }
+            ADD_FAILURE() << name << (at == updated.end() ? " missing after the updates" : " differs")
+                          << where;
             if (++differing > 5)
                 break;
         }

@@ -123,8 +123,10 @@ TEST_F(ReportsSetRunTest, ASetWithoutLeaguesWritesTheHomePageAndListsTheImages)
         EXPECT_EQ(line.find(".hidden"), std::string::npos);
         EXPECT_NE(line.front(), 'b') << line;
     }
-    // The stand-in is a real page under the name the home page will have.
-    EXPECT_NE(read_page(OPEN_GAME_FOLDER_HTML, "index.html").find("not available yet"), std::string::npos);
+    // The site's entry page, with no league to list.
+    const std::string home = read_page(OPEN_GAME_FOLDER_HTML, "index.html");
+    EXPECT_NE(home.find("<title>RVX Home Page</title>"), std::string::npos);
+    EXPECT_EQ(home.find("leagues/league_"), std::string::npos);
 }
 
 // Conditions of the league pages: waivers, affiliates, a parent league.

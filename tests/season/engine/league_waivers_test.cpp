@@ -164,4 +164,35 @@ TEST_F(LeagueWaivers, AnAmateurLeagueMakesNoDailySignings)
     EXPECT_EQ(league->free_agents.count, 1);
     league->free_agents.clear();
 }
+// Only an organisation reads its own league's free-agent list (affiliates sign from
+// their parent league's), so a league of affiliates alone keeps none, while a single
+// club of its own makes the league list its free agents again.
+TEST_F(LeagueWaivers, ALeagueOfAffiliatesAloneKeepsNoFreeAgentList)
+{
+    auto* free_agent = new PLAYER();
+    database->add_player(free_agent);
+    free_agent->free_agent = 1;
+    free_agent->position = 6;
+    database->rebuild_active_players();
+    league->league_state = 4;
+    for (const bool one_organisation : {false, true})
+    {
+        for (TEAM* team : teams)
+            team->parent_team_id = affiliate->team_id;
+        if (one_organisation)
+            teams[3]->parent_team_id = 0;
+        PLAYER stale; // an entry a refresh replaces
+        league->free_agents.clear();
+        league->free_agents.add(&stale);
+        league->run_daily_signings();
+        ASSERT_EQ(league->free_agents.count, one_organisation ? 1 : 0) << one_organisation;
+        if (one_organisation)
+        {
+            EXPECT_EQ(league->free_agents.items[0], free_agent);
+        }
+    }
+    for (TEAM* team : teams)
+        team->parent_team_id = 0;
+    league->free_agents.clear();
+}
 } // namespace league_waivers_test

@@ -1,0 +1,353 @@
+#include "html/browser_panel.h"
+
+#include "gui/app/panel_frame.h"
+#include "gui/core/wm_script.h"
+#include "gui/skin/gui_skin.h"
+#include "gui/widgets/wm_button.h"
+#include "gui/widgets/wm_grid.h"
+#include "html/browser.h"
+#include "html/browser_address.h"
+#include "html/browser_history.h"
+#include "html/html_element_node.h"
+#include "html/html_image.h"
+#include "html/html_link.h"
+#include "html/html_list_box.h"
+#include "html/html_parser.h"
+#include "html/report_link_resolver.h"
+#include "platform/app_hooks.h"
+#include "platform/desktop.h"
+#include "platform/translation.h"
+#include "util/page_link.h"
+#include "util/txt_file_cache.h"
+
+#include <algorithm>
+#include <string>
+
+KWEL_STRING BROWSER_PANEL::pending_file;
+bool BROWSER_PANEL::reload_requested = false;
+KWEL_STRING BROWSER_PANEL::requested_file;
+bool BROWSER_PANEL::navigating_history = false;
+int32_t BROWSER_PANEL::reused_browser_id = -1;
+int32_t BROWSER_PANEL::restore_scroll_position = -1;
+BROWSER_PANEL* BROWSER_PANEL::live_panel = nullptr;
+BROWSER_PANEL_PAGE_LINK_SOURCE BROWSER_PANEL::page_link_source = nullptr;
+
+namespace
+{
+// The history a panel kind records into, by its flags (the first set wins).
+BROWSER_HISTORY** private_history_slot(bool help, bool game, bool recap)
+{
+    if (help)
+        return &panel_history_1;
+    if (game)
+        return &panel_history_2;
+    if (recap)
+        return &panel_history_3;
+    return nullptr;
+}
+
+// "Open in external Browser...": the page shown last, as a file address.
+WM_RESULT_CODE open_in_external_browser(WM_SCREEN_OBJECT*, intptr_t, intptr_t)
+{
+    FOLDER folder;
+    KWEL_STRING name;
+    if (get_last_browser_page(&folder, &name))
+        open_url_in_browser((std::string("file://") + folder.get_path(name.c_str())).c_str());
+    return static_cast<WM_RESULT_CODE>(0);
+}
+} // namespace
+
+FOLDER& BROWSER_PANEL::pending_folder()
+{
+    static FOLDER* folder = new FOLDER(); // a device client: made on first use, kept
+    return *folder;
+}
+
+FOLDER& BROWSER_PANEL::requested_folder()
+{
+    static FOLDER* folder = new FOLDER();
+    return *folder;
+}
+
+BROWSER_PANEL::BROWSER_PANEL(int16_t left, int16_t top, int16_t right, int16_t bottom, const FOLDER& folder,
+                             const KWEL_STRING& file, PANEL_FRAME* frame, bool help, bool game, bool recap)
+    : WM_SCREEN_OBJECT(true), left(left), top(top), right(right), bottom(bottom), frame(frame),
+      uses_help_history(help), uses_game_history(game && !help), uses_recap_history(recap && !help && !game)
+{
+    install_html_link_follower(follow_html_link);
+    if (requested_file.length() > 0)
+    {
+        pending_folder() = requested_folder();
+        pending_file = requested_file;
+    }
+    else
+    {
+        pending_folder() = folder;
+        pending_file = file;
+    }
+    requested_file = "";
+    reload_requested = false;
+    // A new panel starts the private histories afresh.
+    for (BROWSER_HISTORY** list : {&panel_history_1, &panel_history_2, &panel_history_3})
+    {
+        delete *list;
+        *list = nullptr;
+    }
+    width = static_cast<int16_t>(std::max<int32_t>(right, 0));
+    height = static_cast<int16_t>(std::max<int32_t>(bottom, 0));
+    build_browser();
+    if (BROWSER_HISTORY** slot =
+            private_history_slot(uses_help_history, uses_game_history, uses_recap_history))
+    {
+        *slot = new BROWSER_HISTORY();
+        record_page();
+    }
+    add_buttons();
+    live_panel = this;
+}
+
+BROWSER_PANEL::~BROWSER_PANEL()
+{
+    live_panel = nullptr;
+    if (BROWSER_HISTORY* own = get_private_history())
+        own->clear();
+    destroy_browser();
+}
+
+BROWSER_HISTORY* BROWSER_PANEL::get_private_history() const
+{
+    BROWSER_HISTORY** slot = private_history_slot(uses_help_history, uses_game_history, uses_recap_history);
+    return slot ? *slot : nullptr;
+}
+
+int32_t BROWSER_PANEL::get_scroll_position() const
+{
+    return grid ? grid->get_offset() : 0;
+}
+
+void BROWSER_PANEL::build_browser()
+{
+    const int32_t id = reused_browser_id;
+    reused_browser_id = -1;
+    browser = new BROWSER(id);
+    open_browsers.add(browser);
+    const int16_t view_w = static_cast<int16_t>(std::max(right - left, 2));
+    const int16_t view_h = static_cast<int16_t>(std::max(bottom - top, 2));
+    GUI_SKIN& skin = get_gui_skin();
+    WM_STYLE_SET grid_style;
+    grid_style.copy_from(get_html_working_style_set());
+    grid_style.bg_colour = 0xFFFFFFFF;
+    grid_style.fg_colour = 0xFF000000;
+    grid_style.border_left_gap = grid_style.border_right_gap = grid_style.border_top_gap =
+        grid_style.border_bottom_gap = 0;
+    grid_style.x_spacing = grid_style.y_spacing = 0;
+    grid_style.shading_flags = 0;
+    const int16_t one_column[] = {0};
+    grid = new WM_GRID(left, top, static_cast<int16_t>(left + view_w - 1),
+                       static_cast<int16_t>(top + view_h - 1), 0, 1, one_column, grid_style,
+                       skin.get_style_set("TABLE_SCROLLBAR"), nullptr, 0, 0);
+    add_object(grid, true);
+    content = new FIXED_SIZE_WM_SCRIPT(0, 0, -1, -1, get_html_working_style_set(), "");
+    // The page is laid out to the view less the scroll bar's room.
+    browser->set_view_width(view_w - 16);
+    const bool loaded = browser->load_page(pending_folder(), pending_file.c_str(), content, view_h);
+    HTML_ELEMENT_NODE* body = loaded && browser->get_parser() ? browser->get_parser()->get_body() : nullptr;
+    const int16_t page_h = static_cast<int16_t>(std::max<int32_t>(body ? body->height : view_h - 1, 1));
+    static_cast<FIXED_SIZE_WM_SCRIPT*>(content)->set_fixed_size(static_cast<int16_t>(view_w - 1), page_h,
+                                                                false);
+    grid->set_row_height(page_h);
+    if (!grid->set_cell(0, 0, content))
+    {
+        delete content;
+        content = nullptr;
+    }
+    if (loaded && browser->get_needs_scrolling())
+    {
+        // A bottom margin of a sixth of the view, then steps of 20 pixels and pages of a view.
+        auto* margin = new WM_SCRIPT(0, 0, -1, -1, skin.get_style_set("BLANK"), "");
+        grid->set_row_height(static_cast<int16_t>(std::max(view_h / 6, 1)));
+        if (!grid->set_cell(0, 1, margin))
+            delete margin;
+        grid->line_step = 20;
+        grid->page_step = view_h;
+    }
+    if (restore_scroll_position >= 0)
+    {
+        grid->update_visible_rows();
+        grid->scroll.set_value(std::max(grid->scroll.get_maximum() - restore_scroll_position, 0));
+        grid->update_visible_rows();
+    }
+    restore_scroll_position = -1;
+    title = browser->get_title();
+}
+
+void BROWSER_PANEL::destroy_browser()
+{
+    if (browser && grid)
+        BROWSER_HISTORY::store_scroll_position(browser->get_id(), grid->get_offset());
+    if (grid)
+        remove_object(grid, true, true); // with the content and every widget of the page
+    grid = nullptr;
+    content = nullptr;
+    delete browser;
+    browser = nullptr;
+}
+
+void BROWSER_PANEL::record_page()
+{
+    if (!browser)
+        return;
+    BROWSER_SHOWN shown;
+    shown.browser_id = browser->get_id();
+    shown.folder = pending_folder();
+    shown.file_name = pending_file;
+    shown.scroll_position = get_scroll_position();
+    if (BROWSER_HISTORY* own = get_private_history())
+        own->add_browser_entry(&shown, nullptr);
+    else if (!uses_help_history && !uses_game_history && !uses_recap_history && page_history)
+    {
+        PAGE_LINK link;
+        if (page_link_source)
+            page_link_source(&link);
+        page_history->add_entry(link, &shown, nullptr);
+    }
+    // A panel whose private history went with a newer panel records nothing.
+}
+
+void BROWSER_PANEL::add_buttons()
+{
+    if (!frame)
+        return;
+    GUI_SKIN& skin = get_gui_skin();
+    auto* open =
+        new WM_BUTTON(0, 0, -1, -1, skin.get_style_set("PANEL_ACTION_BUTTON"),
+                      translate("Open in external Browser..."), nullptr, open_in_external_browser, 0, 0, 2);
+    frame->add_title_object(open);
+    if (!uses_help_history && !uses_game_history && !uses_recap_history)
+        return;
+    const int32_t forward = uses_help_history   ? BROWSER_PANEL_HELP_FORWARD
+                            : uses_game_history ? BROWSER_PANEL_GAME_FORWARD
+                                                : BROWSER_PANEL_RECAP_FORWARD;
+    const WM_STYLE_SET& text_style =
+        skin.get_style_set(uses_game_history ? "VERDANA_BLACK_BOLD" : "VERDANA_WHITE_BOLD");
+    struct
+    {
+        const char* caption;
+        const WM_STYLE_SET* style;
+        int32_t command;
+    } buttons[] = {{"Forward", &text_style, forward},
+                   {"   ", &skin.get_style_set("BROWSER_NAVIGATION_PAGE_NEXT"), forward},
+                   {"   ", &skin.get_style_set("BROWSER_NAVIGATION_PAGE_BACK"), forward + 1},
+                   {"Back", &text_style, forward + 1}};
+    for (const auto& b : buttons)
+        frame->add_title_object(new WM_BUTTON(0, 0, -1, -1, *b.style, b.caption, nullptr, handle_callback,
+                                              reinterpret_cast<intptr_t>(this), b.command, 2));
+}
+
+WM_RESULT_CODE BROWSER_PANEL::monitor()
+{
+    if (reload_requested)
+    {
+        destroy_browser();
+        build_browser();
+        if (!navigating_history)
+            record_page();
+        reload_requested = false;
+    }
+    navigating_history = false;
+    return WM_SCREEN_OBJECT::monitor();
+}
+
+WM_RESULT_CODE BROWSER_PANEL::handle_callback(WM_SCREEN_OBJECT* object, intptr_t owner, intptr_t command)
+{
+    if (command >= BROWSER_PANEL_GAME_FORWARD && command <= BROWSER_PANEL_RECAP_BACK)
+    {
+        auto* panel = reinterpret_cast<BROWSER_PANEL*>(owner);
+        BROWSER_HISTORY* history = panel ? panel->get_private_history() : nullptr;
+        if (!history)
+            return static_cast<WM_RESULT_CODE>(0);
+        if (command % 2 == 0)
+            history->go_forward();
+        else
+            history->go_back();
+        // Also at either end: the current entry is shown again where it was left.
+        BROWSER_HISTORY_ENTRY* entry = history->get_current_entry();
+        if (!entry)
+            return static_cast<WM_RESULT_CODE>(0);
+        pending_folder() = entry->folder;
+        pending_file = entry->file_name;
+        reload_requested = true;
+        navigating_history = true;
+        restore_scroll_position = entry->scroll_position;
+        return static_cast<WM_RESULT_CODE>(0);
+    }
+    follow_html_link(object, owner, command);
+    return static_cast<WM_RESULT_CODE>(0);
+}
+
+void BROWSER_PANEL::open_report_link(KWEL_STRING& link)
+{
+    if (link.length() == 0)
+        return;
+    // Pages built from history text files must see the lines queued so far.
+    ::flush_txt_file_cache();
+    link.to_lower();
+    const REPORT_LINK_TARGET target = resolve_report_link(link.c_str());
+    FOLDER folder;
+    KWEL_STRING name = make_report_link_page(target, &folder);
+    if (name.length() == 0)
+        return;
+    pending_folder() = folder;
+    pending_file = name;
+    reload_requested = true;
+}
+
+KWEL_STRING BROWSER_PANEL::make_list_box_link(const char* command, int32_t value)
+{
+    std::string text = command ? command : "";
+    const size_t at = text.find("TOKEN");
+    if (at != std::string::npos)
+        text.replace(at, 5, std::to_string(value));
+    return KWEL_STRING(text.c_str());
+}
+
+int32_t BROWSER_PANEL::follow_html_link(WM_SCREEN_OBJECT* object, intptr_t, intptr_t)
+{
+    if (auto* picture = dynamic_cast<HTML_IMAGE*>(object))
+    {
+        // A picture inside a link: web and file addresses leave, the rest is resolved.
+        if (picture->link_target.length() == 0 ||
+            route_browser_address(picture->link_target.c_str()) != BROWSER_ADDRESS::file)
+            return 0;
+        KWEL_STRING target = picture->link_target;
+        open_report_link(target);
+        return 0;
+    }
+    if (auto* list = dynamic_cast<HTML_LIST_BOX*>(object))
+    {
+        KWEL_STRING target = make_list_box_link(list->change_action.c_str(), list->selected_value);
+        open_report_link(target);
+        return 0;
+    }
+    auto* link = dynamic_cast<HTML_LINK*>(object);
+    if (!link)
+        return 0;
+    if (link->data_command == HTML_LINK_SORT)
+    {
+        if (BROWSER* browser = get_newest_open_browser())
+            browser->sort_table(link);
+        return 0;
+    }
+    if (link->data_command != HTML_LINK_FOLLOW)
+    {
+        error_msgbox("BROWSER_PANEL::handle_callback - unknown html_link->data_command");
+        return 0;
+    }
+    if (link->link_target.length() == 0)
+        return 0;
+    if (route_browser_address(link->link_target.c_str()) != BROWSER_ADDRESS::file)
+        return 0;
+    KWEL_STRING target = link->link_target;
+    open_report_link(target);
+    return 0;
+}

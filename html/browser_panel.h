@@ -1,0 +1,111 @@
+#pragma once
+// BROWSER_PANEL: what pages and dialogs embed to show report pages: one BROWSER in a
+// fixed rectangle inside a scrolling grid, Back and Forward in the host's frame when
+// the panel keeps a private history, and the clicks of its links turned into actions.
+//
+// A panel never loads a second page into its browser: every change of page (a followed
+// link, Back, Forward) stores the page to show in the state all panels share and raises
+// the reload flag; the next panel monitor deletes its browser and builds a new one on
+// that page (so a link's click never deletes the link under its own callback).
+// Main thread only.
+#include <cstdint>
+
+#include "gui/core/wm_screen_object.h"
+#include "platform/folder.h"
+#include "platform/kwel_string.h"
+
+class BROWSER;
+class BROWSER_HISTORY;
+class PAGE_LINK;
+class PANEL_FRAME;
+class WM_GRID;
+class WM_SCRIPT;
+
+// Back and Forward of the three panels with a private history.
+enum : int32_t
+{
+    BROWSER_PANEL_GAME_FORWARD = 10,
+    BROWSER_PANEL_GAME_BACK = 11,
+    BROWSER_PANEL_HELP_FORWARD = 12,
+    BROWSER_PANEL_HELP_BACK = 13,
+    BROWSER_PANEL_RECAP_FORWARD = 14,
+    BROWSER_PANEL_RECAP_BACK = 15,
+};
+
+// The link of the page being shown, for the entries an ordinary panel adds to the
+// application history (the application installs it; without one the link is empty).
+typedef bool (*BROWSER_PANEL_PAGE_LINK_SOURCE)(PAGE_LINK* link);
+
+class BROWSER_PANEL : public WM_SCREEN_OBJECT
+{
+  public:
+    // The rectangle of the browser relative to the panel, the first page (unless a
+    // requested one waits), the host's frame (or null: no buttons) and which private
+    // history the panel keeps (the first set wins; none: the application history).
+    BROWSER_PANEL(int16_t left, int16_t top, int16_t right, int16_t bottom, const FOLDER& folder,
+                  const KWEL_STRING& file, PANEL_FRAME* frame, bool help, bool game, bool recap);
+    ~BROWSER_PANEL() override;
+    BROWSER_PANEL(const BROWSER_PANEL&) = delete;
+    BROWSER_PANEL& operator=(const BROWSER_PANEL&) = delete;
+
+    // Builds the pending page's browser when one waits (recording it unless it came
+    // from Back or Forward), then the base's monitor.
+    WM_RESULT_CODE monitor() override;
+
+    // The buttons' callback (user data: the panel and the command), also the follower
+    // of the page's links, pictures and lists. Always 0.
+    static WM_RESULT_CODE handle_callback(WM_SCREEN_OBJECT* object, intptr_t owner, intptr_t command);
+
+    BROWSER* get_browser() const { return browser; }
+    WM_GRID* get_grid() const { return grid; }
+    const KWEL_STRING& get_title() const { return title; }
+    // The private history the panel records into, or null.
+    BROWSER_HISTORY* get_private_history() const;
+    // The grid's scroll position (pixels above the view), 0 without a page.
+    int32_t get_scroll_position() const;
+
+    // The state all panels share: the page the next browser shows and whether one is
+    // waiting; a start page for the next panel built (set by the application's Back
+    // and Forward); whether the coming page comes from a history (then not recorded),
+    // with the browser id and scroll position it takes.
+    static FOLDER& pending_folder();
+    static KWEL_STRING pending_file;
+    static bool reload_requested;
+    static FOLDER& requested_folder();
+    static KWEL_STRING requested_file;
+    static bool navigating_history;
+    static int32_t reused_browser_id;
+    static int32_t restore_scroll_position;
+    static BROWSER_PANEL* live_panel;
+    static BROWSER_PANEL_PAGE_LINK_SOURCE page_link_source;
+
+    // Resolves a report link (lower-cased in place: callers pass a copy): the history
+    // text lines are written out first, then the page is written afresh from the current
+    // game and becomes the pending page. A link that names nothing changes nothing.
+    static void open_report_link(KWEL_STRING& link);
+    // The link a drop-down list follows: its command text with the first "TOKEN"
+    // replaced by the chosen value.
+    static KWEL_STRING make_list_box_link(const char* command, int32_t value);
+    // What a click on a page's link, picture or list does: a sortable head sorts its
+    // table, an address leaves through the desktop's opener, any other target goes to
+    // open_report_link. Always 0.
+    static int32_t follow_html_link(WM_SCREEN_OBJECT* object, intptr_t node, intptr_t command);
+
+  private:
+    // Builds the browser, grid and content on the pending page.
+    void build_browser();
+    // Stores the scroll position in the browser's history entry and deletes it all.
+    void destroy_browser();
+    void record_page();
+    void add_buttons();
+
+    KWEL_STRING title;
+    int16_t left = 0, top = 0, right = 0, bottom = 0;
+    PANEL_FRAME* frame = nullptr;
+    BROWSER* browser = nullptr;
+    WM_GRID* grid = nullptr;
+    WM_SCRIPT* content = nullptr;
+    bool uses_help_history = false;
+    bool uses_game_history = false;
+    bool uses_recap_history = false;
+};

@@ -1,0 +1,134 @@
+#include "pages/shell/browser_page.h"
+
+#include "app/framework/app_globals.h"
+#include "app/framework/page_registry.h"
+#include "gui/app/panel_frame.h"
+#include "gui/core/wm_page_manager.h"
+#include "gui/skin/gui_skin.h"
+#include "html/browser.h"
+#include "html/browser_panel.h"
+#include "html/html_link.h"
+#include "platform/app_hooks.h"
+#include "platform/fatal_error.h"
+#include "platform/include/colour.h"
+#include "platform/translation.h"
+#include "util/page_link.h"
+
+#include <string>
+
+namespace
+{
+bool make_browser_page(PAGE_LINK& link)
+{
+    if (app_page_manager == nullptr)
+        return false;
+    new BROWSER_PAGE(link); // the content area owns it
+    return true;
+}
+
+// A link widget of a page that names a report file.
+bool open_browser_page_of_link(WM_SCREEN_OBJECT* object)
+{
+    auto* link = dynamic_cast<HTML_LINK*>(object);
+    if (link == nullptr || link->link_target.length() == 0)
+        return false;
+    return open_browser_page(link->folder, link->link_target.c_str());
+}
+
+bool get_shown_report(std::string* folder_path, std::string* file_name)
+{
+    FOLDER folder;
+    KWEL_STRING name;
+    if (!get_last_browser_page(&folder, &name))
+        return false;
+    if (folder_path)
+        *folder_path = folder.get_path();
+    if (file_name)
+        *file_name = name.c_str();
+    return true;
+}
+} // namespace
+
+BROWSER_PAGE::BROWSER_PAGE(const FOLDER& folder, const KWEL_STRING& file_name) : PAGE_BASE(PAGE_ID_BROWSER)
+{
+    html_disk_manager.set_from_path("$APP");
+    html_disk_manager = folder;
+    html_filename = file_name;
+    if (html_filename.length() == 0)
+        error_msgbox("BROWSER_PAGE::BROWSER_PAGE - empty html_filename");
+}
+
+BROWSER_PAGE::BROWSER_PAGE(PAGE_LINK& link) : PAGE_BASE(PAGE_ID_BROWSER)
+{
+    html_disk_manager.set_from_path("$APP");
+    if (!html_disk_manager.get_from_data_device(&link))
+    {
+        link.mark_failed();
+        error_msgbox("BROWSER_PAGE::BROWSER_PAGE - unable to read html_disk_manager from page link");
+        return;
+    }
+    if (!html_filename.get_from_data_device(&link))
+    {
+        link.mark_failed();
+        error_msgbox("BROWSER_PAGE::BROWSER_PAGE - unable to read html_filename from page link");
+    }
+}
+
+WM_RESULT_CODE BROWSER_PAGE::handle_page(WM_SCREEN_OBJECT*, intptr_t, intptr_t)
+{
+    return static_cast<WM_RESULT_CODE>(0);
+}
+
+bool BROWSER_PAGE::write_to_page_link(PAGE_LINK* link)
+{
+    if (!html_disk_manager.put_to_data_device(link) || link->has_failed())
+        fatal_error("BROWSER_PAGE::write_to_page_link - unable to write html_disk_manager to page link");
+    if (!html_filename.put_to_data_device(link) || link->has_failed())
+        fatal_error("BROWSER_PAGE::write_to_page_link - unable to write html_filename to page link");
+    return true;
+}
+
+void BROWSER_PAGE::create_page()
+{
+    WM_MANAGER* area = manager != nullptr ? manager->get_area_container(AREA_CONTENT) : nullptr;
+    if (area == nullptr)
+        return;
+    const int16_t w = area->get_width() > 0 ? area->get_width() : 640;
+    const int16_t h = area->get_height() > 0 ? area->get_height() : 480;
+    auto* frame =
+        new PANEL_FRAME(&get_gui_skin(), 0, 0, static_cast<int16_t>(w - 1), static_cast<int16_t>(h - 1),
+                        "VORN BROWSER", nullptr, 0, -1, -1, 0, nullptr, nullptr, 0, 0);
+    area->add_object(frame, true);
+    WM_SCREEN_OBJECT* centre = frame->get_content();
+    const int16_t cw = centre ? centre->get_width() : w;
+    const int16_t ch = centre ? centre->get_height() : h;
+    browser_panel =
+        new BROWSER_PANEL(0, 0, cw, ch, html_disk_manager, html_filename, frame, false, false, false);
+    const std::string main_title = translate("RVX");
+    const std::string panel_title = browser_panel->get_title().c_str();
+    const std::string link_title = main_title + " - " + panel_title;
+    if (!set_title(main_title.c_str(), panel_title.c_str(), link_title.c_str(), COLOUR_INVISIBLE,
+                   COLOUR_INVISIBLE))
+    {
+        error_msgbox("BROWSER_PAGE::create_page - unable to set title");
+        delete browser_panel;
+        browser_panel = nullptr;
+        return;
+    }
+    frame->add_object(browser_panel, true);
+}
+
+bool open_browser_page(const FOLDER& folder, const char* file_name)
+{
+    if (app_page_manager == nullptr)
+        return false;
+    new BROWSER_PAGE(folder, KWEL_STRING(file_name ? file_name : ""));
+    return true;
+}
+
+void register_browser_page()
+{
+    register_page_maker(PAGE_ID_BROWSER, make_browser_page);
+    page_base_services().open_browser_page = open_browser_page_of_link;
+    page_base_services().get_shown_report = get_shown_report;
+}

@@ -1,0 +1,471 @@
+// The player report's ratings blocks, recent game logs and this season's statistics.
+#include <string>
+
+#include "model/database/database.h"
+#include "model/players/basic_batting_stats.h"
+#include "model/players/basic_pitching_stats.h"
+#include "model/players/player.h"
+#include "model/world/league.h"
+#include "model/world/scheduled_game.h"
+#include "model/world/world.h"
+#include "platform/data_file.h"
+#include "platform/translation.h"
+#include "reports/frame/report_page_frame.h"
+#include "reports/person/player_report.h"
+#include "text/template_cache.h"
+#include "text/templates_engine.h"
+#include "util/baseball_code_texts.h"
+#include "util/date_texts.h"
+#include "util/number_texts.h"
+#include "util/rating_scales.h"
+#include "util/vocabulary_texts.h"
+
+namespace player_report_blocks_impl
+{
+constexpr int32_t SPLIT_OVERALL = 1;
+constexpr int32_t SPLIT_VERSUS_LEFT = 2;
+constexpr int32_t SPLIT_VERSUS_RIGHT = 3;
+constexpr int32_t FIRST_PERIOD_SPLIT = 4;
+constexpr int32_t LAST_BATTING_SPLIT = 63;
+constexpr int32_t LAST_PITCHING_SPLIT = 30; // Night: pitchers have no situation splits
+constexpr int32_t GAME_LOG_ROWS = 10;
+constexpr int8_t DATE_FORM_NUMERIC = 2;
+
+TEMPLATES_ENGINE* fetch(const char* name)
+{
+    return get_template(name, true, TEMPLATE_KIND_REPORT);
+}
+
+void append_cleared(const char* name, DATA_FILE* file)
+{
+    if (TEMPLATES_ENGINE* t = fetch(name))
+    {
+        t->clear_values();
+        t->append_buffer_to_file(file);
+    }
+}
+
+const char* other(int16_t rating)
+{
+    return get_rating_display_text(rating);
+}
+
+// The pitches he throws, in the order scouts list them.
+std::string get_pitches_text(const PITCHING_MISC_RATINGS& m)
+{
+    const struct
+    {
+        uint8_t flag;
+        const char* name;
+    } pitches[] = {{m.fastball, "Fastball"},       {m.changeup, "Changeup"},
+                   {m.curveball, "Curveball"},     {m.slider, "Slider"},
+                   {m.cutter, "Cutter"},           {m.sinker, "Sinker"},
+                   {m.splitter, "Splitter"},       {m.screwball, "Screwball"},
+                   {m.knuckleball, "Knuckleball"}, {m.knucklecurve, "Knuckle-Curve"},
+                   {m.forkball, "Forkball"},       {m.circlechange, "Circle-Change"}};
+    std::string text;
+    for (const auto& pitch : pitches)
+    {
+        if (pitch.flag == 0)
+            continue;
+        if (!text.empty())
+            text += ", ";
+        text += pitch.name;
+    }
+    return text;
+}
+
+void write_pitching_ratings(PLAYER* player, DATA_FILE* file)
+{
+    TEMPLATES_ENGINE* t = fetch("player_report_pitching_ratings.tpl");
+    if (!t)
+        return;
+    t->clear_values();
+    const struct
+    {
+        const char* prefix;
+        const PITCHING_RATINGS& ratings;
+        bool talent;
+    } sets[] = {{"Ov", player->shown_pitching_overall, false},
+                {"VL", player->shown_pitching_vsl, false},
+                {"VR", player->shown_pitching_vsr, false},
+                {"Ta", player->shown_pitching_talent, true}};
+    for (const auto& set : sets)
+    {
+        auto text = [&](uint8_t rating)
+        { return set.talent ? get_potential_rating_text(rating) : get_actual_rating_text(rating); };
+        const std::string p = set.prefix;
+        t->set_value((p + "Stuff").c_str(), text(set.ratings.stuff));
+        t->set_value((p + "Control").c_str(), text(set.ratings.control));
+        t->set_value((p + "Movement").c_str(), text(set.ratings.movement));
+        t->set_value((p + "Velocity").c_str(), "");
+    }
+    // The speed range "< 75 Mph" carries markup characters.
+    t->set_escaped_value("OvVelocity", get_velocity_string(player->shown_pitching_misc.velocity).c_str());
+    t->set_value("Pitches", get_pitches_text(player->pitching_ratings_misc).c_str());
+    t->set_value("Endurance", other(player->shown_pitching_misc.endurance));
+    t->set_value("GroundballPct", long_to_string(player->shown_pitching_misc.ground_fly));
+    t->set_value("HoldingRunners", other(player->shown_pitching_misc.hold));
+    t->append_buffer_to_file(file);
+}
+
+void write_batting_ratings(PLAYER* player, DATA_FILE* file)
+{
+    TEMPLATES_ENGINE* t = fetch("player_report_batting_ratings.tpl");
+    if (!t)
+        return;
+    t->clear_values();
+    const struct
+    {
+        const char* prefix;
+        const BATTING_RATINGS& ratings;
+        bool talent;
+    } sets[] = {{"Ov", player->shown_batting_overall, false},
+                {"VL", player->shown_batting_vsl, false},
+                {"VR", player->shown_batting_vsr, false},
+                {"Ta", player->shown_batting_talent, true}};
+    for (const auto& set : sets)
+    {
+        auto text = [&](int16_t rating)
+        { return set.talent ? get_potential_rating_text(rating) : get_actual_rating_text(rating); };
+        const std::string p = set.prefix;
+        t->set_value((p + "Contact").c_str(), text(set.ratings.contact));
+        t->set_value((p + "Gap").c_str(), text(set.ratings.gap));
+        t->set_value((p + "Power").c_str(), text(set.ratings.power));
+        t->set_value((p + "DisciplineEye").c_str(), text(set.ratings.eye));
+        t->set_value((p + "AvoidKs").c_str(), text(set.ratings.strikeouts));
+    }
+    t->set_value("RunningSpeed", other(player->shown_running_ratings.speed));
+    t->set_value("StealingAbility", other(player->shown_running_ratings.stealing));
+    t->set_value("BaserunningInstincts", other(player->shown_running_ratings.baserunning));
+    t->set_value("SacrificeBunt", other(player->shown_batting_misc.bunt));
+    t->set_value("BuntForHit", other(player->shown_batting_misc.bunt_for_hit));
+    t->set_value("HitterType", get_hitter_type_string(player->batting_ratings_misc.hitter_type).c_str());
+    int32_t line = 1;
+    for (int16_t position = 1; position <= 9; ++position)
+    {
+        const int16_t rating = player->get_shown_fielding_rating_at(position, true);
+        if (rating <= 0)
+            continue;
+        std::string text = get_position_string(static_cast<uint8_t>(position), true, true).c_str();
+        text += " ";
+        text += other(rating);
+        if (position >= 7)
+            text += std::string(" (Arm: ") + other(player->shown_fielding_ratings.outfield_arm) + ")";
+        else if (position == 2)
+            text += std::string(" (Arm: ") + other(player->shown_fielding_ratings.catcher_arm) + ")";
+        t->set_value(("FR_" + std::to_string(line++)).c_str(), text.c_str());
+    }
+    t->append_buffer_to_file(file);
+}
+
+// The columns every game log row shares; false when the game is gone.
+bool set_game_columns(TEMPLATES_ENGINE* row, int32_t game_id, int32_t team_id)
+{
+    const SCHEDULED_GAME* game = db->get_scheduled_game(game_id);
+    if (!game)
+        return false;
+    row->clear_values();
+    row->set_value("GAME_ID", long_to_string(game_id));
+    row->set_value("Date",
+                   get_date_string_from_parts(static_cast<int8_t>(game->day),
+                                              static_cast<int8_t>(game->month), game->year, DATE_FORM_NUMERIC)
+                       .c_str());
+    const bool home = team_id == game->home_team;
+    const int32_t opponent = home ? game->away_team : game->home_team;
+    const int32_t own_runs = home ? game->runs1 : game->runs0;
+    const int32_t other_runs = home ? game->runs0 : game->runs1;
+    row->set_value("Opponent_Prefix", home ? " " : "@");
+    row->set_value("Opponent_ID", long_to_string(opponent));
+    row->set_escaped_value("Opponent_Abbr", db->get_team_abbr(opponent).c_str());
+    // A tie is no win.
+    std::string result = translate(own_runs > other_runs ? "Win" : "Loss");
+    result += ", " + std::to_string(own_runs) + "-" + std::to_string(other_runs);
+    row->set_value("Result", result.c_str());
+    row->set_value("Comment", "");
+    return true;
+}
+
+void set_batting_columns(TEMPLATES_ENGINE* t, const BATTING_STATS& b)
+{
+    t->set_value("AB", long_to_string(b.ab));
+    t->set_value("H", long_to_string(b.h));
+    t->set_value("2B", long_to_string(b.d));
+    t->set_value("3B", long_to_string(b.t));
+    t->set_value("HR", long_to_string(b.hr));
+    t->set_value("RBI", long_to_string(b.rbi));
+    t->set_value("R", long_to_string(b.r));
+    t->set_value("BB", long_to_string(b.bb));
+    t->set_value("K", long_to_string(b.k));
+    t->set_value("SH", long_to_string(b.sh));
+    t->set_value("SF", long_to_string(b.sf));
+    t->set_value("HP", long_to_string(b.hp));
+    t->set_value("AVG", double_to_string_3_no_lead_zero(b.avg));
+    t->set_value("OBP", double_to_string_3_no_lead_zero(b.obp));
+    t->set_value("SLG", double_to_string_3_no_lead_zero(b.slg));
+    t->set_value("OPS", double_to_string_3_no_lead_zero(b.ops));
+}
+
+std::string season_title(const LEAGUE* league, const char* what)
+{
+    return std::string(league->name.c_str()) + " " + std::to_string(league->season_year) + what;
+}
+
+void write_batting_season(PLAYER* player, const LEAGUE* league, DATA_FILE* file, bool& shade)
+{
+    player->total_batting_stats_this_season(league->league_id, 0, 0, SPLIT_OVERALL, -1);
+    const BATTING_STATS& b = player->batting_stats;
+    if (b.g <= 0)
+        return;
+    if (TEMPLATES_ENGINE* t = fetch("player_report_batting_stats1.tpl"))
+    {
+        t->clear_values();
+        t->set_escaped_value("Title", season_title(league, " Batting Stats").c_str());
+        const struct
+        {
+            const char* name;
+            int32_t value;
+        } counts[] = {{"Ov1G", b.g},   {"Ov1AB", b.ab},  {"Ov1H", b.h},     {"Ov12B", b.d},
+                      {"Ov13B", b.t},  {"Ov1HR", b.hr},  {"Ov1RBI", b.rbi}, {"Ov1R", b.r},
+                      {"Ov1BB", b.bb}, {"Ov1K", b.k},    {"Ov2GS", b.gs},   {"Ov2PA", b.pa},
+                      {"Ov2HP", b.hp}, {"Ov2IW", b.ibb}, {"Ov2CI", b.ci},   {"Ov2GDP", b.gdp},
+                      {"Ov2SH", b.sh}, {"Ov2SF", b.sf},  {"Ov2TB", b.tb},   {"Ov2EBH", b.ebh},
+                      {"Ov2SB", b.sb}, {"Ov2CS", b.cs}};
+        for (const auto& c : counts)
+            t->set_value(c.name, long_to_string(c.value));
+        t->set_value("Ov1AVG", double_to_string_3_no_lead_zero(b.avg));
+        t->set_value("Ov1OBP", double_to_string_3_no_lead_zero(b.obp));
+        t->set_value("Ov1SLG", double_to_string_3_no_lead_zero(b.slg));
+        t->set_value("Ov1OPS", double_to_string_3_no_lead_zero(b.ops));
+        t->set_value("Ov1TAVG", double_to_string_3_no_lead_zero(b.tavg));
+        t->set_value("Ov1ISO", double_to_string_3_no_lead_zero(b.iso));
+        t->set_value("Ov1VORP", double_to_string_1_no_lead_zero(b.vorp));
+        t->set_value("Ov2SBPct", double_to_string_1(b.sbp));
+        t->set_value("Ov2RC", double_to_string_1(b.rc));
+        t->set_value("Ov2RC27", double_to_string_2(b.rc27));
+        t->append_buffer_to_file(file);
+    }
+    TEMPLATES_ENGINE* line = fetch("player_report_batting_stats2_line.tpl");
+    append_cleared("player_report_batting_stats2_header.tpl", file);
+    if (line)
+    {
+        shade = true;
+        for (int32_t code : {SPLIT_VERSUS_LEFT, SPLIT_VERSUS_RIGHT})
+        {
+            player->total_batting_stats_for_period(code, league->league_id, 0, 0, 0);
+            line->clear_values();
+            line->set_escaped_value("Split", get_stats_split_string(static_cast<uint8_t>(code)).c_str());
+            set_batting_columns(line, player->batting_stats);
+            line->set_value("CLASS", next_line_class(shade));
+            line->append_buffer_to_file(file);
+        }
+    }
+    append_cleared("player_report_batting_stats2_header.tpl", file);
+    if (line)
+    {
+        shade = true;
+        for (int32_t code = FIRST_PERIOD_SPLIT; code <= LAST_BATTING_SPLIT; ++code)
+        {
+            player->total_batting_stats_for_period(code, league->league_id, 0, 0, 0);
+            const BATTING_STATS& s = player->batting_stats;
+            if (s.g <= 0 && s.pa <= 0)
+                continue;
+            line->clear_values();
+            line->set_escaped_value("Split", get_stats_split_string(static_cast<uint8_t>(code)).c_str());
+            line->set_value("G", s.g > 0 ? long_to_string(s.g) : " ");
+            set_batting_columns(line, s);
+            line->set_value("CLASS", next_line_class(shade));
+            line->append_buffer_to_file(file);
+        }
+    }
+    append_cleared("player_report_batting_stats_end.tpl", file);
+}
+
+void set_pitching_split_columns(TEMPLATES_ENGINE* t, const PITCHING_STATS& p)
+{
+    t->set_value("G", long_to_string(p.g));
+    t->set_value("GS", long_to_string(p.gs));
+    t->set_value("W", long_to_string(p.w));
+    t->set_value("L", long_to_string(p.l));
+    t->set_value("SV", long_to_string(p.s));
+    t->set_value("ERA", double_to_string_2(p.era));
+    t->set_value("IP", get_innings_text(p.ip, p.ipf).c_str());
+    t->set_value("HA", long_to_string(p.ha));
+    t->set_value("R", long_to_string(p.r));
+    t->set_value("ER", long_to_string(p.er));
+    t->set_value("HR", long_to_string(p.hra));
+    t->set_value("BB", long_to_string(p.bb));
+    t->set_value("K", long_to_string(p.k));
+}
+
+void write_pitching_season(PLAYER* player, const LEAGUE* league, DATA_FILE* file, bool& shade)
+{
+    player->total_pitching_stats_this_season(league->league_id, 0, 0, SPLIT_OVERALL, -1);
+    const PITCHING_STATS& p = player->pitching_stats;
+    if (p.g <= 0)
+        return;
+    if (TEMPLATES_ENGINE* t = fetch("player_report_pitching_stats1.tpl"))
+    {
+        t->clear_values();
+        t->set_escaped_value("Title", season_title(league, " Pitching Stats").c_str());
+        const struct
+        {
+            const char* name;
+            int32_t value;
+        } counts[] = {{"Ov1G", p.g},     {"Ov1GS", p.gs}, {"Ov1W", p.w},     {"Ov1L", p.l},
+                      {"Ov1SV", p.s},    {"Ov1HA", p.ha}, {"Ov1R", p.r},     {"Ov1ER", p.er},
+                      {"Ov1HR", p.hra},  {"Ov1BB", p.bb}, {"Ov1K", p.k},     {"Ov1CG", p.cg},
+                      {"Ov1SHO", p.sho}, {"Ov1QS", p.qs}, {"Ov2SVO", p.svo}, {"Ov2BS", p.bs},
+                      {"Ov2RA", p.ra},   {"Ov2GF", p.gf}};
+        for (const auto& c : counts)
+            t->set_value(c.name, long_to_string(c.value));
+        t->set_value("Ov1ERA", double_to_string_2(p.era));
+        t->set_value("Ov1IP", get_innings_text(p.ip, p.ipf).c_str());
+        t->set_value("Ov1CGPct", double_to_string_1(p.cgp * 100.0));
+        t->set_value("Ov1QSPct", double_to_string_1(p.qsp * 100.0));
+        t->set_value("Ov2SV%", double_to_string_1(p.svp * 100.0));
+        t->set_value("Ov2R/9", double_to_string_2(p.r9));
+        t->set_value("Ov2H/9", double_to_string_2(p.h9));
+        t->set_value("Ov2K/9", double_to_string_2(p.k9));
+        t->set_value("Ov2BB/9", double_to_string_2(p.bb9));
+        t->set_value("Ov2ERC", double_to_string_2(p.cera));
+        t->set_value("Ov2WHIP", double_to_string_2(p.whip));
+        t->set_value("Ov2VORP", double_to_string_1(p.vorp));
+        t->set_value("Ov2BABIP", double_to_string_3_no_lead_zero(p.babip));
+        t->append_buffer_to_file(file);
+    }
+    if (TEMPLATES_ENGINE* t = fetch("player_report_pitching_stats2.tpl"))
+    {
+        t->clear_values();
+        for (int32_t code : {SPLIT_VERSUS_LEFT, SPLIT_VERSUS_RIGHT})
+        {
+            player->total_pitching_stats_this_season(league->league_id, 0, 0, code, -1);
+            const PITCHING_STATS& s = player->pitching_stats;
+            const std::string prefix = code == SPLIT_VERSUS_LEFT ? "vL_" : "vR_";
+            auto put = [&](const char* name, const char* value)
+            { t->set_value((prefix + name).c_str(), value); };
+            put("AB", long_to_string(s.ab));
+            put("H", long_to_string(s.ha));
+            put("2B", long_to_string(s.da));
+            put("3B", long_to_string(s.ta));
+            put("HR", long_to_string(s.hra));
+            put("R", long_to_string(s.r));
+            put("BB", long_to_string(s.bb));
+            put("K", long_to_string(s.k));
+            put("SF", long_to_string(s.sf));
+            put("SH", long_to_string(s.sh));
+            put("HP", long_to_string(s.hp));
+            put("AVG", double_to_string_3_no_lead_zero(s.avg));
+            put("OBP", double_to_string_3_no_lead_zero(s.obp));
+            put("SLG", double_to_string_3_no_lead_zero(s.slg));
+            put("OPS", double_to_string_3_no_lead_zero(s.ops));
+        }
+        t->append_buffer_to_file(file);
+    }
+    if (TEMPLATES_ENGINE* t = fetch("player_report_pitching_stats_splits_start.tpl"))
+    {
+        t->clear_values();
+        t->set_escaped_value("Title", season_title(league, " Pitching Splits").c_str());
+        t->append_buffer_to_file(file);
+    }
+    if (TEMPLATES_ENGINE* line = fetch("player_report_pitching_stats_splits_line.tpl"))
+    {
+        shade = true;
+        for (int32_t code = FIRST_PERIOD_SPLIT; code <= LAST_PITCHING_SPLIT; ++code)
+        {
+            player->total_pitching_stats_for_period(code, league->league_id, 0, 0, 0);
+            if (player->pitching_stats.g <= 0)
+                continue;
+            line->clear_values();
+            line->set_escaped_value("Split", get_stats_split_string(static_cast<uint8_t>(code)).c_str());
+            set_pitching_split_columns(line, player->pitching_stats);
+            line->set_value("CLASS", next_line_class(shade));
+            line->append_buffer_to_file(file);
+        }
+    }
+    append_cleared("player_report_pitching_stats_splits_end.tpl", file);
+}
+} // namespace player_report_blocks_impl
+
+void write_player_ratings_blocks(PLAYER* player, bool pitcher, DATA_FILE* file)
+{
+    using namespace player_report_blocks_impl;
+    if (!player || !file)
+        return;
+    if (pitcher)
+        write_pitching_ratings(player, file);
+    write_batting_ratings(player, file);
+}
+
+void write_player_game_logs(PLAYER* player, bool pitcher, DATA_FILE* file, bool& shade)
+{
+    using namespace player_report_blocks_impl;
+    if (!player || !file)
+        return;
+    append_cleared(pitcher ? "player_report_pitching_game_log_start.tpl"
+                           : "player_report_batting_game_log_start.tpl",
+                   file);
+    TEMPLATES_ENGINE* row = fetch(pitcher ? "player_report_pitching_game_log_line.tpl"
+                                          : "player_report_batting_game_log_line.tpl");
+    const PTRARRAY& lines = pitcher ? player->game_pitching_lines : player->game_batting_lines;
+    shade = true;
+    int32_t written = 0;
+    for (int32_t i = lines.count - 1; row && i >= 0 && written < GAME_LOG_ROWS; --i)
+    {
+        if (pitcher)
+        {
+            const auto* p = static_cast<const BASIC_PITCHING_STATS*>(lines.items[i]);
+            // A line whose game is no longer kept shows nothing rather than a dead link.
+            if (!p || !set_game_columns(row, p->game_id, p->team_id))
+                continue;
+            row->set_value("Start", p->gs ? "X" : "");
+            row->set_value("IP", get_innings_text(p->ip, p->ipf).c_str());
+            row->set_value("H", long_to_string(p->ha));
+            row->set_value("R", long_to_string(p->r));
+            row->set_value("ER", long_to_string(p->er));
+            row->set_value("BB", long_to_string(p->bb));
+            row->set_value("K", long_to_string(p->k));
+            row->set_value("Dec", p->w   ? translate("Win")
+                                  : p->l ? translate("Loss")
+                                  : p->s ? translate("Save")
+                                         : " ");
+        }
+        else
+        {
+            const auto* b = static_cast<const BASIC_BATTING_STATS*>(lines.items[i]);
+            if (!b || !set_game_columns(row, b->game_id, b->team_id))
+                continue;
+            row->set_value("AB", long_to_string(b->ab));
+            row->set_value("R", long_to_string(b->r));
+            row->set_value("H", long_to_string(b->h));
+            row->set_value("BI", long_to_string(b->rbi));
+            row->set_value("HR", long_to_string(b->hr));
+            row->set_value("BB", long_to_string(b->bb));
+            row->set_value("K", long_to_string(b->k));
+            row->set_value("SB", long_to_string(b->sb));
+        }
+        row->set_value("CLASS", next_line_class(shade));
+        row->append_buffer_to_file(file);
+        ++written;
+    }
+    // Both logs close with the same template.
+    append_cleared("player_report_pitching_game_log_end.tpl", file);
+}
+
+void write_player_season_blocks(PLAYER* player, bool pitcher, DATA_FILE* file, bool& shade)
+{
+    using namespace player_report_blocks_impl;
+    if (!player || !file || !db || !db->world)
+        return;
+    const PTRARRAY& leagues = db->world->leagues;
+    for (int32_t i = 0; i < leagues.count; ++i)
+    {
+        const LEAGUE* league = static_cast<const LEAGUE*>(leagues.items[i]);
+        if (!league)
+            continue;
+        if (pitcher)
+            write_pitching_season(player, league, file, shade);
+        else
+            write_batting_season(player, league, file, shade);
+    }
+}

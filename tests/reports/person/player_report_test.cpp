@@ -1,0 +1,319 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+
+#include "model/database/player_league_leader.h"
+#include "model/players/basic_fielding_stats.h"
+#include "model/world/scheduled_game.h"
+#include "model/world/world.h"
+#include "reports/person/player_report.h"
+#include "tests/common/test_files.h"
+#include "tests/reports/league/league_pages_fixture.h"
+#include "util/txt_file_cache.h"
+
+namespace player_report_test
+{
+TEST(PlayerReportTexts, ReadinessAndMoraleBands)
+{
+    const struct
+    {
+        double readiness;
+        const char* text;
+    } readiness[] = {{9.9, "Totally Exhausted"},
+                     {10, "Exhausted"},
+                     {34.9, "Exhausted"},
+                     {35, "Tired"},
+                     {50, "Tired"},
+                     {50.1, "Slightly Tired"},
+                     {75, "Slightly Tired"},
+                     {99.9, "Rested"},
+                     {100, "Completely Rested"}};
+    for (const auto& c : readiness)
+        EXPECT_STREQ(get_readiness_text(c.readiness), c.text) << c.readiness;
+    const struct
+    {
+        int32_t morale;
+        const char* text;
+    } morale[] = {{91, "Great"},   {90, "Very Good"},    {76, "Very Good"},    {56, "Good"},  {41, "Normal"},
+                  {31, "Unhappy"}, {30, "Very Unhappy"}, {11, "Very Unhappy"}, {10, "Angry"}, {1, "Angry"}};
+    for (const auto& c : morale)
+        EXPECT_STREQ(get_morale_text(c.morale), c.text) << c.morale;
+}
+
+TEST(PlayerReportTexts, ArbitrationAndOptions)
+{
+    // Arbitration after 3 service years, free agency after 6.
+    const char* const arbitration[] = {"Not yet eligible",
+                                       "Not yet eligible",
+                                       "Not yet, but possibly eligible after this season",
+                                       "Arbitration eligible in offseason",
+                                       "Arbitration eligible in offseason",
+                                       "Eligible, but possibly free agent after season!",
+                                       "Not eligible, free agent after contract expires!",
+                                       "Not eligible, free agent after contract expires!"};
+    for (int32_t years = 0; years < 8; ++years)
+        EXPECT_STREQ(get_arbitration_text(years, 3, 6), arbitration[years]) << years;
+    const struct
+    {
+        int32_t used;
+        bool this_year;
+        const char* text;
+    } options[] = {{0, false, "3 option years left"},
+                   {2, false, "1 option year left"},
+                   {3, true, "Last option year"},
+                   {3, false, "Out of option years"},
+                   {4, true, "Out of option years"}};
+    for (const auto& c : options)
+        EXPECT_EQ(get_option_years_text(c.used, c.this_year), c.text) << c.used;
+}
+
+TEST(PlayerReportTexts, HistoryLinesAreEscapedBeforeTheGameTagsBecomeLinks)
+{
+    const struct
+    {
+        const char* line;
+        const char* html;
+    } cases[] = {
+        {"Signed by <Joe Smith:player#7>.", "Signed by <a href=\"../players/player_7.html\">Joe Smith</a>."},
+        {"<script>alert(1)</script> & more", "&lt;script&gt;alert(1)&lt;/script&gt; &amp; more"},
+        // A forged tag whose id is no number stays text.
+        {"<x:player#7 onload=alert(1)>", "&lt;x:player#7 onload=alert(1)&gt;"},
+        {"<img src=x onerror=alert(1)> <Bad:team#3>",
+         "&lt;img src=x onerror=alert(1)&gt; <a href=\"../teams/team_3.html\">Bad</a>"},
+        {"say \"hi\" <b>bold</b>", "say &quot;hi&quot; <b>bold</b>"},
+        {"\x01<A:coach#2>", "<a href=\"../coaches/coach_2.html\">A</a>"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(get_history_line_html(c.line), c.html) << c.line;
+}
+
+class PlayerReportTest : public league_pages_fixture::LeaguePagesTest
+{
+  protected:
+    void TearDown() override
+    {
+        delete txt_file_cache;
+        txt_file_cache = nullptr;
+        LeaguePagesTest::TearDown();
+    }
+    std::string write_page(const PLAYER* player)
+    {
+        const std::string name = "player_" + std::to_string(player->id) + ".html";
+        EXPECT_EQ(make_player_report(player->id).c_str(), name);
+        return read_page(OPEN_GAME_FOLDER_HTML_PLAYERS, name);
+    }
+    static int32_t count(const std::string& page, const std::string& what)
+    {
+        int32_t n = 0;
+        for (size_t at = page.find(what); at != std::string::npos; at = page.find(what, at + what.size()))
+            ++n;
+        return n;
+    }
+    static std::string between(const std::string& page, const std::string& from, const std::string& to)
+    {
+        const size_t start = page.find(from);
+        if (start == std::string::npos)
+            return "";
+        const size_t end = page.find(to, start + from.size());
+        return page.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    }
+    SCHEDULED_GAME* add_game(int8_t day, uint8_t away_runs, uint8_t home_runs)
+    {
+        auto* game = new SCHEDULED_GAME();
+        game->league_id = league->league_id;
+        game->away_team = teams[0]->team_id;
+        game->home_team = teams[1]->team_id;
+        game->day = static_cast<uint8_t>(day);
+        game->month = 5;
+        game->year = 2011;
+        game->played = 1;
+        game->runs0 = away_runs;
+        game->runs1 = home_runs;
+        database->world->scheduled_games.add(game);
+        game->game_id = database->world->scheduled_games.count;
+        return game;
+    }
+    static BASIC_BATTING_STATS* season(PLAYER* player, int16_t year, int32_t team, uint8_t level,
+                                       int16_t hits)
+    {
+        BASIC_BATTING_STATS* line = give_batting(player, 10, 40, hits, 1);
+        line->year = year;
+        line->team_id = team;
+        line->level_id = level;
+        return line;
+    }
+};
+
+TEST_F(PlayerReportTest, AWrongIdWritesNothingAndAnswersTheName)
+{
+    EXPECT_STREQ(make_player_report(99999).c_str(), "player_99999.html");
+    EXPECT_FALSE(std::filesystem::exists(folder_path(OPEN_GAME_FOLDER_HTML_PLAYERS) + "/player_99999.html"));
+}
+
+TEST_F(PlayerReportTest, HistoryRowsIncludeLinesTheCacheStillHolds)
+{
+    PLAYER* player = hitters[0][0];
+    const std::string file =
+        folder_path(OPEN_GAME_FOLDER_TXT_PLAYERS) + "/player_" + std::to_string(player->id) + "_history.txt";
+    kwel_test::write_file(file, "20070407\tSigned by <Joe:player#7>\n"
+                                "20070408 blank separator\n"
+                                "20070409\t\n" // nine characters: no text, skipped
+                                "short\n"
+                                "20071331\tNo such day <script>x</script>\n");
+    txt_file_cache = new TXT_FILE_CACHE(50);
+    ASSERT_TRUE(player->add_history_line("Queued, not yet written"));
+    const std::string block = between(write_page(player), "Player History", "</table>");
+    EXPECT_EQ(count(block, "<tr class=\"g\">"), 2) << block;
+    EXPECT_EQ(count(block, "<tr class=\"\">"), 2) << block;
+    EXPECT_NE(
+        block.find(
+            "<td>04-07-2007</td><td class=\"l\">Signed by <a href=\"../players/player_7.html\">Joe</a>"),
+        std::string::npos)
+        << block;
+    EXPECT_NE(block.find(">blank separator<"), std::string::npos);
+    EXPECT_NE(block.find("<td></td><td class=\"l\">No such day &lt;script&gt;"), std::string::npos) << block;
+    EXPECT_NE(block.find("Queued, not yet written"), std::string::npos);
+}
+
+TEST_F(PlayerReportTest, ATradedSeasonGetsBothClubsAndATotalAndMinorLevelsStayApart)
+{
+    PLAYER* player = hitters[0][0];
+    season(player, 2010, teams[0]->team_id, 1, 10);
+    season(player, 2011, teams[0]->team_id, 1, 12);
+    season(player, 2011, teams[1]->team_id, 1, 8);
+    season(player, 2009, teams[0]->team_id, 4, 5);
+    season(player, 2009, teams[1]->team_id, 6, 7);
+    const std::string page = write_page(player);
+    const std::string major = between(page, "Career Batting Stats", "</table>");
+    const std::string first = teams[0]->get_name_in_year(2011, false).c_str();
+    const std::string second = teams[1]->get_name_in_year(2011, false).c_str();
+    const size_t a = major.find("<td>2011</td><td class=\"l\"><a href=\"#top\">" + first);
+    const size_t b = major.find("<td>2011</td><td class=\"l\"><a href=\"#top\">" + second);
+    const size_t total = major.find("<td>2011</td><td class=\"l\"><a href=\"#top\">Total</a>");
+    ASSERT_NE(a, std::string::npos) << major;
+    ASSERT_NE(b, std::string::npos);
+    ASSERT_NE(total, std::string::npos);
+    EXPECT_LT(a, b);
+    EXPECT_LT(b, total);
+    EXPECT_EQ(count(major, "Total</a>"), 1);
+    // 20 hits in 80 at-bats for the season.
+    EXPECT_NE(major.find("Total</a></td><td>" + std::string(league->abbr.c_str()) + "</td><td>"),
+              std::string::npos);
+    EXPECT_NE(major.substr(total).find("<td>80</td><td>20</td><td>20</td>"), std::string::npos)
+        << major.substr(total);
+    const std::string minor = between(page, "Career Minor League Batting Stats", "</table>");
+    EXPECT_EQ(count(minor, "Total</a>"), 0) << minor;
+    EXPECT_LT(minor.find("<td>R</td>"), minor.find("<td>A</td>")) << minor;
+    // No playoff games: no postseason table.
+    EXPECT_EQ(page.find("Career Postseason Batting Stats"), std::string::npos);
+}
+
+TEST_F(PlayerReportTest, TheLastTenOfTwentyFiveGamesNewestFirstAndATieIsALoss)
+{
+    PLAYER* player = hitters[0][0];
+    give_batting(player, 25, 100, 25, 0);
+    for (int8_t day = 1; day <= 25; ++day)
+    {
+        const SCHEDULED_GAME* game = add_game(day, day == 25 ? 4 : 3, day == 25 ? 4 : 1);
+        auto* line = new BASIC_BATTING_STATS();
+        line->game_id = game->game_id;
+        line->league_id = league->league_id;
+        line->team_id = player->team_id;
+        line->ab = day; // tells the games apart
+        player->game_batting_lines.add(line);
+    }
+    const std::string log = between(write_page(player), "Recent Games", "</table>");
+    EXPECT_EQ(count(log, "box_scores/game_box_"), 10) << log;
+    const size_t newest = log.find("05-25-2011");
+    ASSERT_NE(newest, std::string::npos) << log;
+    EXPECT_LT(newest, log.find("05-24-2011"));
+    EXPECT_EQ(log.find("05-15-2011"), std::string::npos);
+    EXPECT_NE(log.find(">Loss, 4-4</a>"), std::string::npos) << log;
+    EXPECT_NE(log.find(">Win, 3-1</a>"), std::string::npos) << log;
+    EXPECT_NE(log.find("@<a href=\"../teams/team_" + std::to_string(teams[1]->team_id)), std::string::npos);
+}
+
+TEST_F(PlayerReportTest, SevenLeaderCategoriesMakeFiveAndTwoBoxes)
+{
+    PLAYER* player = hitters[0][0];
+    const struct
+    {
+        uint8_t category;
+        double value;
+        uint8_t place;
+        const char* shown;
+    } leaders[] = {{40, 2.345, 2, "2.35"}, {8, 34.6, 1, "35"}, {18, 0.3312, 3, ".331"}, {8, 40, 1, "40"},
+                   {3, 180, 4, "180"},     {10, 99, 5, "99"},  {26, 45.26, 1, "45.3"},  {57, 0.5, 2, "0.50"}};
+    for (const auto& l : leaders)
+    {
+        auto* leader = new PLAYER_LEAGUE_LEADER();
+        leader->league_id = league->league_id;
+        leader->year = 2011;
+        leader->category = l.category;
+        leader->place = l.place;
+        leader->amount = l.value;
+        player->league_leaders.add(leader);
+    }
+    const std::string boards = between(write_page(player), "Leader Boards Appearances", "\x02");
+    EXPECT_EQ(count(boards, "<td width=\"20%\" valign=\"top\"><table"), 7) << boards;
+    EXPECT_EQ(count(boards, "<td width=\"20%\" valign=\"top\"></td>"), 3) << boards;
+    for (const auto& l : leaders)
+        EXPECT_NE(boards.find(std::string(">") + l.shown + "<"), std::string::npos) << l.shown;
+    // Category order, not the order of the records: HR before AVG before ERA.
+    EXPECT_LT(boards.find(">HR<"), boards.find(">AVG<"));
+    EXPECT_LT(boards.find(">AVG<"), boards.find(">ERA<"));
+    EXPECT_EQ(count(boards, "<td class=\"b\">2011</td>"), 3) << boards;
+}
+
+TEST_F(PlayerReportTest, CareerFieldingCarriesExtraOutsAndCatchersRunningGame)
+{
+    PLAYER* player = hitters[0][0];
+    for (int16_t position : {2, 6})
+    {
+        auto* record = new BASIC_FIELDING_STATS();
+        record->year = 2011;
+        record->team_id = player->team_id;
+        record->league_id = league->league_id;
+        record->level_id = 1;
+        record->position = position;
+        record->g = 20;
+        record->ip = 100;
+        record->ipf = 5;
+        record->po = 30;
+        record->sba = position == 2 ? 20 : 0;
+        record->rto = position == 2 ? 5 : 0;
+        record->pb = position == 2 ? 3 : 0;
+        player->yearly_fielding_records.add(record);
+    }
+    const std::string table = between(write_page(player), "Career Fielding", "</table>");
+    EXPECT_EQ(count(table, "<td>101.2</td>"), 2) << table;
+    EXPECT_NE(table.find("<td>3</td><td>20</td><td>5</td><td>25.0</td>"), std::string::npos) << table;
+    EXPECT_NE(table.find("<td>SS</td>"), std::string::npos);
+    EXPECT_NE(table.find("<td></td><td></td><td></td><td></td></tr>"), std::string::npos);
+    // No chances: a percentage of 0.
+    EXPECT_NE(table.find("<td>.000</td>"), std::string::npos);
+}
+
+TEST_F(PlayerReportTest, HostileNamesAndHistoryStayText)
+{
+    give_hostile_names();
+    for (int32_t side = 0; side < 2; ++side)
+        for (auto* list : {&pitchers[side], &hitters[side]})
+            for (PLAYER* player : *list)
+            {
+                give_batting(player, 3, 10, 3, 1);
+                give_pitching(player, 2, 5, 1);
+                const std::string file = folder_path(OPEN_GAME_FOLDER_TXT_PLAYERS) + "/player_" +
+                                         std::to_string(player->id) + "_history.txt";
+                kwel_test::write_file(file, "20110601\t<script>alert(1)</script> <Hostile:player#7> "
+                                            "<a href=\"javascript:alert(1)\">x</a>\n");
+                const std::string page = write_page(player);
+                EXPECT_EQ(page.find("<script>alert"), std::string::npos) << player->id;
+                EXPECT_EQ(page.find("href=\"javascript"), std::string::npos) << player->id;
+                const strict_html::PAGE read = strict_html::read(page);
+                EXPECT_TRUE(read.errors.empty()) << player->id << ": " << read.errors.front();
+            }
+}
+} // namespace player_report_test
