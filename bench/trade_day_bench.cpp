@@ -2,16 +2,18 @@
 // every club computer-run, the day before the trading deadline (20 search rounds): the
 // day's search and the visit of the trades. The target is under 50 ms at Average
 // frequency; Very High is shown for reference. The counters give the ratings made and
-// the time per rating.
+// the time per rating. Also the Rule 5 draft of the same league (under 200 ms for about
+// 2,000 eligible players) and the players' daily moods (under 1 ms a day).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <memory>
 
 #include "model/database/database.h"
+#include "model/players/player.h"
 #include "model/teams/team.h"
 #include "model/trades/rule5_draft.h"
-#include "model/players/player.h"
+#include "model/trades/trade_search.h"
 #include "model/world/league.h"
 #include "model/world/world.h"
 #include "platform/folder.h"
@@ -65,6 +67,7 @@ std::unique_ptr<DATABASE> make_world(int32_t frequency)
 
 void trade_day(benchmark::State& state)
 {
+    TRADE_SEARCH::remember_by_default = state.range(1) != 0;
     std::unique_ptr<DATABASE> database = make_world(static_cast<int32_t>(state.range(0)));
     LEAGUE* league = database->get_league(1);
     int64_t evaluations = 0;
@@ -84,9 +87,18 @@ void trade_day(benchmark::State& state)
     // The whole day's time over its ratings: what a rating costs with its share of the search.
     state.counters["us_per_evaluate_incl_search"] =
         evaluations > 0 ? seconds * 1e6 / static_cast<double>(evaluations) : 0.0;
+    TRADE_SEARCH::remember_by_default = true;
     db = nullptr;
 }
-BENCHMARK(trade_day)->Arg(0)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(5);
+// Frequency Average and Very High; the second number 1 keeps the search's working memory
+// (the program's way), 0 prepares every club anew after each deal.
+BENCHMARK(trade_day)
+    ->Args({0, 1})
+    ->Args({0, 0})
+    ->Args({2, 1})
+    ->Args({2, 0})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 
 void rule5_run_to_end(benchmark::State& state)
 {
@@ -95,11 +107,14 @@ void rule5_run_to_end(benchmark::State& state)
     RULE5_DRAFT& draft = league->rule_5_draft;
     draft.league_id = 1;
     draft.rounds = 10;
-    // Everybody of service age unprotected.
+    // About 2,000 of the organisations' players unprotected, the rest protected for years.
     for (int32_t i = 0; i < database->players.count; ++i)
-        if (PLAYER* p = static_cast<PLAYER*>(database->players.items[i]); p != nullptr && p->organization_id != 0)
-            p->years_protected_from_rule_5 = 0;
+        if (PLAYER* p = static_cast<PLAYER*>(database->players.items[i]);
+            p != nullptr && p->organization_id != 0)
+            p->years_protected_from_rule_5 = p->id % 5 < 3 ? 0 : 99;
+    draft.use_working_memory = state.range(0) != 0;
     int64_t eligible = 0;
+    int64_t picks = 0;
     for (auto _ : state)
     {
         state.PauseTiming();
@@ -107,12 +122,42 @@ void rule5_run_to_end(benchmark::State& state)
         draft.set_up_order_by_record();
         draft.build_eligible_list();
         eligible += draft.eligible.count;
+        int64_t before = 0;
+        for (int32_t i = 0; i < database->players.count; ++i)
+            if (const PLAYER* p = static_cast<const PLAYER*>(database->players.items[i]);
+                p && p->must_be_active)
+                ++before;
         state.ResumeTiming();
         draft.run_to_end();
+        state.PauseTiming();
+        for (int32_t i = 0; i < database->players.count; ++i)
+            if (const PLAYER* p = static_cast<const PLAYER*>(database->players.items[i]);
+                p && p->must_be_active)
+                ++picks;
+        picks -= before;
+        state.ResumeTiming();
     }
-    state.counters["eligible"] = static_cast<double>(eligible) /
-                                 static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    state.counters["picks"] = static_cast<double>(picks) /
+                              static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    state.counters["eligible"] =
+        static_cast<double>(eligible) /
+        static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
     db = nullptr;
 }
-BENCHMARK(rule5_run_to_end)->Unit(benchmark::kMillisecond)->Iterations(3);
+// Arg 1 with the draft's working memory (the program's way), 0 judging everyone on every pick.
+BENCHMARK(rule5_run_to_end)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The day's roster review under the morale system for every club of the 30
+// organisations (180 clubs), as the daily routine runs it; target under 1 ms a day.
+void player_moods_day(benchmark::State& state)
+{
+    std::unique_ptr<DATABASE> database = make_world(0);
+    database->world->morale_system = 1;
+    for (auto _ : state)
+        for (int32_t t = 1; t <= database->teams.count; ++t)
+            if (TEAM* team = database->get_team(t); team != nullptr && !team->deleted && !team->allstar_team)
+                team->update_player_roles_morale();
+    db = nullptr;
+}
+BENCHMARK(player_moods_day)->Unit(benchmark::kMicrosecond)->Iterations(50);
 } // namespace

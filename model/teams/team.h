@@ -385,6 +385,12 @@ class TEAM final : public DATA_DEVICE_CLIENT
     void get_staff_members(PTRARRAY* list, const DATABASE* database = nullptr) const;
     void get_organization_staff_members(PTRARRAY* list) const;
     void apply_morale_event_to_all(int32_t kind);
+    // The day's roster review under the morale system (team_player_moods.cpp): each
+    // active player's role against the one he expects moves his role morale, unhappy
+    // veterans complain or ask to be traded, contented ones in their last contract year
+    // ask for an extension, fading veterans announce their retirement; out of season the
+    // moods drift back. Nothing while the world's morale option is off.
+    void update_player_roles_morale();
     void apply_fan_reaction_to_player_move(PLAYER* player, bool leaving, int32_t extension_flag);
     bool uses_designated_hitter() const;
     bool is_forty_man_roster_over_limit() const;

@@ -745,9 +745,20 @@ bool fits_role(const PLAYER* player, int32_t code, int32_t league_id)
     }
 }
 
+// Whether the stable sort would leave the list as it is: callers that ask several roles
+// of one list in a row then pay one walk instead of a sort each.
+bool is_sorted_by_overall_value(const PTRARRAY& list)
+{
+    for (int32_t i = 1; i < list.count; ++i)
+        if (compare_players_by_overall_value(list.items[i - 1], list.items[i], 0) > 0)
+            return false;
+    return true;
+}
+
 PLAYER* find_nth_for_role(TEAM* team, int32_t code, int32_t n)
 {
-    team->player_list.sort(compare_players_by_overall_value, 0);
+    if (!is_sorted_by_overall_value(team->player_list))
+        team->player_list.sort(compare_players_by_overall_value, 0);
     for (int32_t i = 0; i < team->player_list.count; ++i)
     {
         PLAYER* player = static_cast<PLAYER*>(team->player_list.items[i]);

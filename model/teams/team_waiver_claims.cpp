@@ -8,10 +8,12 @@
 #include "model/players/player.h"
 #include "model/players/player_contract.h"
 #include "model/teams/team.h"
+#include "model/teams/team_gm_lists.h"
 #include "model/teams/team_keep_shares.h"
 #include "model/teams/team_news_hooks.h"
 #include "model/teams/team_roster_selection.h"
 #include "model/teams/team_roster_slots.h"
+#include "model/teams/team_roster_trial.h"
 #include "model/world/league.h"
 #include "util/random_numbers.h"
 
@@ -74,25 +76,76 @@ void store_working_fields(PLAYER* player)
     player->judged_overall_before_adjustment = player->team_values.overall_value;
 }
 
+// The pool in the four orders the 40-man extension walks it: by overall, pitching,
+// offensive and talent value (each best first, one place per player).
+struct FORTY_MAN_ORDERS
+{
+    std::vector<PLAYER*> by_overall, by_pitching, by_offence, by_talent;
+};
+
+int32_t overall_of(const PLAYER* p)
+{
+    return p->team_values.overall_value;
+}
+int32_t pitching_of(const PLAYER* p)
+{
+    return p->team_values.pitching_value;
+}
+int32_t offence_of(const PLAYER* p)
+{
+    return p->team_values.offensive_value;
+}
+int32_t talent_of(const PLAYER* p)
+{
+    return p->team_values.talent_value;
+}
+
+std::vector<PLAYER*> sorted_by_value(const std::vector<PLAYER*>& pool, int32_t (*value)(const PLAYER*))
+{
+    std::vector<PLAYER*> list = pool;
+    sort_players_by(list, value);
+    list.erase(std::unique(list.begin(), list.end()), list.end());
+    return list;
+}
+
+FORTY_MAN_ORDERS make_forty_man_orders(const std::vector<PLAYER*>& pool)
+{
+    return {sorted_by_value(pool, overall_of), sorted_by_value(pool, pitching_of), sorted_by_value(pool, offence_of),
+            sorted_by_value(pool, talent_of)};
+}
+
+// One more player in an order made without him, where the full sort would place him.
+std::vector<PLAYER*> merged_by_value(const std::vector<PLAYER*>& sorted, PLAYER* extra,
+                                     int32_t (*value)(const PLAYER*))
+{
+    using team_gm_lists::best_first_key;
+    const int64_t key = best_first_key(value(extra), extra->id);
+    std::vector<PLAYER*> list;
+    list.reserve(sorted.size() + 1);
+    bool placed = false;
+    for (PLAYER* p : sorted)
+    {
+        if (!placed && best_first_key(value(p), p->id) <= key)
+        {
+            list.push_back(extra);
+            placed = true;
+        }
+        list.push_back(p);
+    }
+    if (!placed)
+        list.push_back(extra);
+    list.erase(std::unique(list.begin(), list.end()), list.end());
+    return list;
+}
+
 // The 40-man extension of the simulated roster: young players still protected from
 // the rule 5 draft need no place, the others fill the rotation, the bullpen, the
 // infield and outfield, a bat, then pitchers and a few hitters by talent.
-void extend_to_forty(std::vector<PLAYER*>& chosen, const std::vector<PLAYER*>& pool, int32_t limit,
-                     int32_t league_id)
+void extend_to_forty(std::vector<PLAYER*>& chosen, const FORTY_MAN_ORDERS& orders, int32_t limit, int32_t league_id)
 {
     auto in_list = [&chosen](const PLAYER* p) { return std::find(chosen.begin(), chosen.end(), p) != chosen.end(); };
     auto open = [&](const PLAYER* p) { return !in_list(p) && p->pro_service_years >= p->years_protected_from_rule_5; };
     auto full = [&] { return static_cast<int32_t>(chosen.size()) >= limit; };
-    auto by = [&](auto value) {
-        std::vector<PLAYER*> list = pool;
-        sort_players_by(list, value);
-        list.erase(std::unique(list.begin(), list.end()), list.end());
-        return list;
-    };
-    auto value_a = [](const PLAYER* p) { return static_cast<int32_t>(p->team_values.overall_value); };
-    auto value_b = [](const PLAYER* p) { return static_cast<int32_t>(p->team_values.pitching_value); };
-    auto value_o = [](const PLAYER* p) { return static_cast<int32_t>(p->team_values.offensive_value); };
-    auto value_t = [](const PLAYER* p) { return static_cast<int32_t>(p->team_values.talent_value); };
     auto take_first = [&](const std::vector<PLAYER*>& list, auto accept) {
         if (full())
             return;
@@ -103,15 +156,19 @@ void extend_to_forty(std::vector<PLAYER*>& chosen, const std::vector<PLAYER*>& p
                 return;
             }
     };
-    take_first(by(value_a), [league_id](const PLAYER* p) { return p->position == 1 && p->is_starter_capable(league_id); });
-    take_first(by(value_b), [](const PLAYER* p) { return p->position == 1; });
-    take_first(by(value_a), [](const PLAYER* p) { return p->position != 1 && p->best_position_work >= 3 && p->best_position_work <= 6; });
-    take_first(by(value_a), [](const PLAYER* p) { return p->position != 1 && p->best_position_work >= 7 && p->best_position_work <= 9; });
-    take_first(by(value_o), [](const PLAYER* p) { return p->position != 1; });
-    const std::vector<PLAYER*> by_talent = by(value_t);
+    take_first(orders.by_overall,
+               [league_id](const PLAYER* p) { return p->position == 1 && p->is_starter_capable(league_id); });
+    take_first(orders.by_pitching, [](const PLAYER* p) { return p->position == 1; });
+    take_first(orders.by_overall, [](const PLAYER* p) {
+        return p->position != 1 && p->best_position_work >= 3 && p->best_position_work <= 6;
+    });
+    take_first(orders.by_overall, [](const PLAYER* p) {
+        return p->position != 1 && p->best_position_work >= 7 && p->best_position_work <= 9;
+    });
+    take_first(orders.by_offence, [](const PLAYER* p) { return p->position != 1; });
     auto unprotected = [](const PLAYER* p) { return !p->is_on_secondary && !p->is_on_dl60; };
     int32_t hitters = 0;
-    for (PLAYER* p : by_talent)
+    for (PLAYER* p : orders.by_talent)
     {
         if (full())
             return;
@@ -125,13 +182,95 @@ void extend_to_forty(std::vector<PLAYER*>& chosen, const std::vector<PLAYER*>& p
             ++hitters;
         }
     }
-    for (PLAYER* p : by_talent)
+    for (PLAYER* p : orders.by_talent)
     {
         if (full())
             return;
         if (open(p) && unprotected(p))
             chosen.push_back(p);
     }
+}
+} // namespace team_waiver_claims_impl
+
+namespace team_waiver_claims_impl
+{
+// The players a roster answer weighs against the candidate: the team's player_list as it
+// stands, its 40-man roster, or its organisation.
+std::vector<PLAYER*> weighed_players(const TEAM& team, const LEAGUE* rules, bool rebuild_list, bool forty_man_mode)
+{
+    std::vector<PLAYER*> players;
+    if (!rebuild_list)
+        players = from_ptrarray(team.player_list);
+    else if (team.parent_team_id == 0 && rules != nullptr && rules->rules_secondary_roster_limit != 0 &&
+             !forty_man_mode)
+        append_slots(team.forty_man_roster, &players);
+    else
+        players = organization_players(&team);
+    return players;
+}
+
+// The candidate's judged values with his keep adjustment, his values already judged.
+void adjust_candidate(const TEAM& team, uint8_t state, const LEAGUE* rules, PLAYER* candidate)
+{
+    store_working_fields(candidate);
+    double t = candidate_share(state, candidate->is_on_waivers != 0) + focus_share(team.team_focus, candidate);
+    if (!candidate->is_on_waivers && !candidate->must_be_active)
+        t += candidate->get_keep_weight(rules);
+    apply_keep_factor(candidate, t);
+}
+
+// Each judged player's keep adjustment as an incumbent; those fit to play join the pool.
+void adjust_incumbents(const TEAM& team, uint8_t state, const LEAGUE* rules, bool forty_man_mode,
+                       const std::vector<PLAYER*>& players, std::vector<PLAYER*>* pool)
+{
+    const GROUP_INDEX active(team.active_roster);
+    const GROUP_INDEX forty_man(team.forty_man_roster);
+    for (PLAYER* player : players)
+    {
+        player->was_on_active = active.contains(player->id) ? 1 : 0;
+        player->was_on_secondary = forty_man.contains(player->id) ? 1 : 0;
+        store_working_fields(player);
+        double share = 0.0;
+        if (player->just_signed || (forty_man_mode ? player->was_on_secondary : player->was_on_active))
+            share = incumbent_share(state, is_out_of_options(player, rules));
+        share += player->get_keep_weight(rules) + focus_share(team.team_focus, player);
+        apply_keep_factor(player, share);
+        if (std::max<int32_t>(player->injury_dl_left, player->injury_left) <= 29)
+            pool->push_back(player);
+    }
+}
+
+void add_claims(const TEAM& team, const LEAGUE* league, bool include_claims, std::vector<PLAYER*>* pool)
+{
+    if (include_claims && league != nullptr)
+        for (PLAYER* claimed : from_ptrarray(league->waiver_wire))
+            if (claimed->claimed_team_id == team.team_id)
+                pool->push_back(claimed);
+}
+
+ROSTER_SELECTION_RULES make_selection(const TEAM& team, const LEAGUE* league, const LEAGUE* rules)
+{
+    ROSTER_SELECTION_RULES selection;
+    selection.size = planned_roster_size(rules);
+    selection.shape = make_roster_shape(league, selection.size, team.uses_designated_hitter(), 0, 1);
+    selection.league_id = team.league_id;
+    selection.team_id = team.team_id;
+    selection.rules = rules;
+    selection.foreigner_rule_in_fill = false;
+    selection.is_keeper = [](const PLAYER* p) { return p->must_be_active || (p->injury_is_injured && p->was_on_active); };
+    return selection;
+}
+
+// Whether the simulated roster (and its 40-man extension, the pool's orders made by
+// `orders` when needed) takes the candidate.
+template <typename ORDERS>
+bool is_chosen(const std::vector<PLAYER*>& pool, const ROSTER_SELECTION_RULES& selection, bool forty_man_mode,
+               const LEAGUE* rules, int32_t league_id, const PLAYER* candidate, ORDERS orders)
+{
+    std::vector<PLAYER*> chosen = select_simulated_roster(pool, selection);
+    if (forty_man_mode && rules != nullptr)
+        extend_to_forty(chosen, orders(), rules->rules_secondary_roster_limit, league_id);
+    return std::find(chosen.begin(), chosen.end(), candidate) != chosen.end();
 }
 } // namespace team_waiver_claims_impl
 
@@ -144,59 +283,74 @@ bool TEAM::would_make_roster(PLAYER* candidate, bool rebuild_list, bool forty_ma
     const LEAGUE* rules = top_league_of(this);
 
     // A local list: player_list is the pages' list and the rule 5 draft's hand-over.
-    std::vector<PLAYER*> players;
-    if (!rebuild_list)
-        players = from_ptrarray(player_list);
-    else if (parent_team_id == 0 && rules != nullptr && rules->rules_secondary_roster_limit != 0 && !forty_man_mode)
-        append_slots(forty_man_roster, &players);
-    else
-        players = organization_players(this);
-
+    const std::vector<PLAYER*> players = weighed_players(*this, rules, rebuild_list, forty_man_mode);
     const int32_t coach = human_team ? manager : general_manager;
     const uint8_t state = league != nullptr ? league->league_state : 0;
     calculate_player_value(coach, candidate, false);
     for (PLAYER* player : players)
         calculate_player_value(coach, player, false);
 
-    store_working_fields(candidate);
-    double t = candidate_share(state, candidate->is_on_waivers != 0) + focus_share(team_focus, candidate);
-    if (!candidate->is_on_waivers && !candidate->must_be_active)
-        t += candidate->get_keep_weight(rules);
-    apply_keep_factor(candidate, t);
+    // The candidate first: one of the organisation's own is adjusted twice, as ever.
+    adjust_candidate(*this, state, rules, candidate);
     std::vector<PLAYER*> pool{candidate};
+    adjust_incumbents(*this, state, rules, forty_man_mode, players, &pool);
+    add_claims(*this, league, include_claims, &pool);
+    return is_chosen(pool, make_selection(*this, league, rules), forty_man_mode, rules, league_id, candidate,
+                     [&pool] { return make_forty_man_orders(pool); });
+}
 
-    const GROUP_INDEX active(active_roster);
-    const GROUP_INDEX forty_man(forty_man_roster);
+TEAM_ROSTER_TRIAL::TEAM_ROSTER_TRIAL(TEAM* team, bool rebuild_list, bool forty_man_mode, bool include_claims)
+    : team_(team), forty_man_mode_(forty_man_mode)
+{
+    using namespace team_waiver_claims_impl;
+    if (team == nullptr || db == nullptr)
+        return;
+    league_ = resolve_league(team->league_id);
+    rules_ = top_league_of(team);
+    const std::vector<PLAYER*> players = weighed_players(*team, rules_, rebuild_list, forty_man_mode);
+    coach_ = team->human_team ? team->manager : team->general_manager;
+    state_ = league_ != nullptr ? league_->league_state : 0;
     for (PLAYER* player : players)
     {
-        player->was_on_active = active.contains(player->id) ? 1 : 0;
-        player->was_on_secondary = forty_man.contains(player->id) ? 1 : 0;
-        store_working_fields(player);
-        double share = 0.0;
-        if (player->just_signed || (forty_man_mode ? player->was_on_secondary : player->was_on_active))
-            share = incumbent_share(state, is_out_of_options(player, rules));
-        share += player->get_keep_weight(rules) + focus_share(team_focus, player);
-        apply_keep_factor(player, share);
-        if (std::max<int32_t>(player->injury_dl_left, player->injury_left) <= 29)
-            pool.push_back(player);
+        team->calculate_player_value(coach_, player, false);
+        organization_ids_.push_back(player->id);
     }
-    if (include_claims && league != nullptr)
-        for (PLAYER* claimed : from_ptrarray(league->waiver_wire))
-            if (claimed->claimed_team_id == team_id)
-                pool.push_back(claimed);
+    adjust_incumbents(*team, state_, rules_, forty_man_mode, players, &incumbents_);
+    add_claims(*team, league_, include_claims, &incumbents_);
+    selection_ = make_selection(*team, league_, rules_);
+    if (forty_man_mode)
+    {
+        const FORTY_MAN_ORDERS orders = make_forty_man_orders(incumbents_);
+        by_overall_ = orders.by_overall;
+        by_pitching_ = orders.by_pitching;
+        by_offence_ = orders.by_offence;
+        by_talent_ = orders.by_talent;
+    }
+    ready_ = true;
+}
 
-    ROSTER_SELECTION_RULES selection;
-    selection.size = planned_roster_size(rules);
-    selection.shape = make_roster_shape(league, selection.size, uses_designated_hitter(), 0, 1);
-    selection.league_id = league_id;
-    selection.team_id = team_id;
-    selection.rules = rules;
-    selection.foreigner_rule_in_fill = false;
-    selection.is_keeper = [](const PLAYER* p) { return p->must_be_active || (p->injury_is_injured && p->was_on_active); };
-    std::vector<PLAYER*> chosen = select_simulated_roster(pool, selection);
-    if (forty_man_mode && rules != nullptr)
-        extend_to_forty(chosen, pool, rules->rules_secondary_roster_limit, league_id);
-    return std::find(chosen.begin(), chosen.end(), candidate) != chosen.end();
+bool TEAM_ROSTER_TRIAL::admits(PLAYER* candidate)
+{
+    using namespace team_waiver_claims_impl;
+    if (!ready_ || candidate == nullptr)
+        return false;
+    // One of the weighed players themselves is asked the long way, as would_make_roster
+    // adjusts him twice.
+    if (std::find(organization_ids_.begin(), organization_ids_.end(), candidate->id) != organization_ids_.end())
+        return team_->would_make_roster(candidate, false, forty_man_mode_, false);
+    team_->calculate_player_value(coach_, candidate, false);
+    adjust_candidate(*team_, state_, rules_, candidate);
+    std::vector<PLAYER*> pool;
+    pool.reserve(incumbents_.size() + 1);
+    pool.push_back(candidate);
+    pool.insert(pool.end(), incumbents_.begin(), incumbents_.end());
+    // The incumbents' orders were made once; the candidate goes where a sort would put him.
+    return is_chosen(pool, selection_, forty_man_mode_, rules_, team_->league_id, candidate, [&] {
+        return FORTY_MAN_ORDERS{merged_by_value(by_overall_, candidate, overall_of),
+                                merged_by_value(by_pitching_, candidate, pitching_of),
+                                merged_by_value(by_offence_, candidate, offence_of),
+                                merged_by_value(by_talent_, candidate, talent_of)};
+    });
 }
 
 bool TEAM::withdraw_waived_players()

@@ -2,8 +2,12 @@
 // The state of a league's Rule 5 draft: order, the pick on the clock and the players
 // that may be taken. Embedded in every league after its two drafts.
 #include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
 
 #include "model/trades/draft.h"
+#include "platform/calendar_date.h"
 #include "platform/data_device_client.h"
 #include "platform/kwel_string.h"
 #include "platform/ptrarray.h"
@@ -24,8 +28,8 @@ class RULE5_DRAFT final : public DATA_DEVICE_CLIENT
     int32_t reserved_table_b[DRAFT_RESERVED_ROWS][DRAFT_RESERVED_B_COLUMNS] = {};
     int32_t league_id = 0;
     int32_t last_drafted_player_id = 0; // -1 after a pass
-    PTRARRAY eligible{10}; // PLAYER*, borrowed
-    PTRARRAY picks{10};    // DRAFT_PICK*, owned
+    PTRARRAY eligible{10};              // PLAYER*, borrowed
+    PTRARRAY picks{10};                 // DRAFT_PICK*, owned
 
     RULE5_DRAFT() = default;
     ~RULE5_DRAFT();
@@ -62,4 +66,41 @@ class RULE5_DRAFT final : public DATA_DEVICE_CLIENT
     void run_to_end();
     // Forgets a player the database is deleting.
     void forget_player(const class PLAYER* player);
+
+    // The working memory of a draft day, never stored: what each computer club's judge
+    // made of a player, its roster answers for an organisation that has not changed since,
+    // and whether the eligible list is current, so that a pick refreshes only the two
+    // organisations it changed. Off, every pick judges everyone again, as the rules
+    // describe it; the picks are the same either way.
+    bool use_working_memory = true;
+
+  private:
+    struct ROSTER_ANSWER
+    {
+        uint64_t signature = 0;
+        bool makes_roster = false;
+    };
+    // By club, each player's judged value by his id (NOT_JUDGED until judged).
+    std::unordered_map<int32_t, std::vector<int16_t>> judged_values;
+    std::unordered_map<int64_t, ROSTER_ANSWER> roster_answers;
+    // The eligible list's players with what each choice reads of them, made again
+    // whenever the list changes.
+    struct ELIGIBLE_ENTRY
+    {
+        class PLAYER* player;
+        int32_t id;
+        int32_t organization_id;
+        uint8_t code;
+    };
+    std::vector<ELIGIBLE_ENTRY> eligible_entries;
+    bool entries_current = false;
+    CALENDAR_DATE working_date;
+    bool eligible_current = false;
+    int32_t changed_organizations[2] = {};
+
+    void start_working_day();
+    void refresh_changed_organizations();
+    // The roster answer; the club's trial is made on the first answer not remembered.
+    bool would_make_roster(class TEAM* team, class PLAYER* candidate, uint64_t organization_signature,
+                           std::unique_ptr<class TEAM_ROSTER_TRIAL>* trial);
 };

@@ -10,6 +10,7 @@
 #include "model/players/player.h"
 #include "model/teams/draft_list.h"
 #include "model/teams/team.h"
+#include "model/teams/team_roster_trial.h"
 #include "model/trades/draft_pick.h"
 #include "model/trades/rule5_draft.h"
 #include "model/trades/trade_news_hooks.h"
@@ -25,6 +26,10 @@ namespace rule5_draft_impl
 constexpr int32_t EVENT_RULE5_DRAFT = 4;
 constexpr int32_t POSITION_GROUPS = 14;
 constexpr int32_t CANDIDATES_PER_GROUP = 3;
+// No judged value is this low: the marks of a player a club has not judged yet, and of
+// one the league does not let the club have.
+constexpr int16_t NOT_JUDGED = INT16_MIN;
+constexpr int16_t NOT_ALLOWED = INT16_MIN + 1;
 
 LEAGUE* find_league(int32_t league_id)
 {
@@ -79,6 +84,48 @@ void judge_player(TEAM* team, PLAYER* player)
         apply_scouting_report(player->id, coach_id);
     team->calculate_player_value(coach_id, player, human);
 }
+int64_t pair_key(int32_t team_id, int32_t player_id)
+{
+    return (static_cast<int64_t>(team_id) << 32) | static_cast<uint32_t>(player_id);
+}
+
+void mix(uint64_t& hash, uint64_t value)
+{
+    hash = (hash ^ value) * 1099511628211ULL;
+}
+
+// Everything of an organisation its roster answer reads: who is in it and where, and
+// each player's standing. A club whose signature is unchanged answers as before.
+uint64_t organization_signature(const TEAM& team)
+{
+    uint64_t hash = 14695981039346656037ULL;
+    mix(hash, static_cast<uint64_t>(team.team_focus));
+    for (int32_t i = 0; i < TEAM_ROSTER_SIZE; ++i)
+    {
+        mix(hash, static_cast<uint32_t>(team.active_roster[i]));
+        mix(hash, static_cast<uint32_t>(team.forty_man_roster[i]));
+    }
+    for (int32_t i = 0; i < team.player_list.count; ++i)
+    {
+        const PLAYER* p = static_cast<const PLAYER*>(team.player_list.items[i]);
+        mix(hash, static_cast<uint32_t>(p->id));
+        mix(hash, (static_cast<uint64_t>(p->is_on_secondary) << 8) |
+                      (static_cast<uint64_t>(p->is_active) << 16) |
+                      (static_cast<uint64_t>(p->just_signed) << 24) |
+                      (static_cast<uint64_t>(p->must_be_active) << 32) |
+                      (static_cast<uint64_t>(p->is_on_waivers) << 40) |
+                      (static_cast<uint64_t>(p->trade_status) << 48));
+        mix(hash, (static_cast<uint64_t>(static_cast<uint32_t>(p->injury_dl_left)) << 32) |
+                      static_cast<uint32_t>(p->injury_left));
+    }
+    return hash;
+}
+
+bool is_rule5_eligible(const LEAGUE& league, const PLAYER& p)
+{
+    return !p.is_on_secondary && !p.is_on_dl60 && p.pro_service_years >= p.years_protected_from_rule_5 &&
+           !p.must_be_active && league.is_player_allowed(p.id, 0, false);
+}
 } // namespace rule5_draft_impl
 
 DRAFT_PICK* RULE5_DRAFT::find_pick(int32_t pick, int32_t round) const
@@ -112,6 +159,7 @@ bool RULE5_DRAFT::is_eligible(int32_t player_id) const
 
 void RULE5_DRAFT::forget_player(const PLAYER* player)
 {
+    entries_current = false;
     for (int32_t i = eligible.count - 1; i >= 0; --i)
         if (eligible.items[i] == player)
             eligible.remove_at(i);
@@ -130,11 +178,81 @@ void RULE5_DRAFT::build_eligible_list()
         for (int32_t i = 0; i < team->player_list.count; ++i)
         {
             PLAYER* p = static_cast<PLAYER*>(team->player_list.items[i]);
-            if (!p->is_on_secondary && !p->is_on_dl60 && p->pro_service_years >= p->years_protected_from_rule_5 &&
-                !p->must_be_active && league->is_player_allowed(p->id, 0, false))
+            if (is_rule5_eligible(*league, *p))
                 eligible.add(p);
         }
     }
+    eligible_current = true;
+    entries_current = false;
+    changed_organizations[0] = changed_organizations[1] = 0;
+}
+
+void RULE5_DRAFT::refresh_changed_organizations()
+{
+    using namespace rule5_draft_impl;
+    const int32_t changed[2] = {changed_organizations[0], changed_organizations[1]};
+    changed_organizations[0] = changed_organizations[1] = 0;
+    if (changed[0] == 0 && changed[1] == 0)
+        return;
+    entries_current = false;
+    const LEAGUE* league = find_league(league_id);
+    if (league == nullptr)
+    {
+        eligible.clear();
+        return;
+    }
+    const auto is_changed = [&changed](int32_t organization)
+    { return organization != 0 && (organization == changed[0] || organization == changed[1]); };
+    // Whoever left a changed organisation (or the game's clubs) leaves the list; the
+    // changed organisations are then looked over again. The list's order does not
+    // matter: every choice from it is made by value and id.
+    for (int32_t i = eligible.count - 1; i >= 0; --i)
+    {
+        const PLAYER* p = static_cast<const PLAYER*>(eligible.items[i]);
+        if (p->organization_id == 0 || is_changed(p->organization_id))
+            eligible.remove_fast(i);
+    }
+    for (TEAM* team : league_teams(*league))
+    {
+        if (!is_changed(team->team_id))
+            continue;
+        team->build_organization_player_list();
+        for (int32_t i = 0; i < team->player_list.count; ++i)
+            if (PLAYER* p = static_cast<PLAYER*>(team->player_list.items[i]); is_rule5_eligible(*league, *p))
+                eligible.add(p);
+    }
+}
+
+void RULE5_DRAFT::start_working_day()
+{
+    const CALENDAR_DATE today = db != nullptr && db->world != nullptr ? db->world->date : CALENDAR_DATE();
+    if (today.get_day() == working_date.get_day() && today.get_month() == working_date.get_month() &&
+        today.get_year() == working_date.get_year())
+        return;
+    // Ratings move from one day to the next; a new day judges everyone afresh.
+    judged_values.clear();
+    roster_answers.clear();
+    working_date = today;
+}
+
+bool RULE5_DRAFT::would_make_roster(TEAM* team, PLAYER* candidate, uint64_t organization_signature,
+                                    std::unique_ptr<TEAM_ROSTER_TRIAL>* trial)
+{
+    using namespace rule5_draft_impl;
+    if (!use_working_memory)
+        return team->would_make_roster(candidate, false, true, false);
+    uint64_t signature = organization_signature;
+    mix(signature, (static_cast<uint64_t>(candidate->is_on_waivers) << 8) | candidate->must_be_active);
+    const int64_t key = pair_key(team->team_id, candidate->id);
+    const auto found = roster_answers.find(key);
+    if (found != roster_answers.end() && found->second.signature == signature)
+        return found->second.makes_roster;
+    // The club's players stay as they are through one choice: they are judged once.
+    if (*trial == nullptr)
+        *trial = std::make_unique<TEAM_ROSTER_TRIAL>(team, false, true, false);
+    const bool answer = (*trial)->admits(candidate);
+    roster_answers[key] = ROSTER_ANSWER{signature, answer};
+    return answer;
 }
 
 void RULE5_DRAFT::set_up_order_by_record()
@@ -178,30 +296,84 @@ PLAYER* RULE5_DRAFT::choose_player()
         return nullptr;
     }
     const LEAGUE* league = find_league(league_id);
-    std::vector<PLAYER*> groups[POSITION_GROUPS];
-    for (int32_t i = 0; i < eligible.count; ++i)
+    start_working_day();
+    // A human's club judges through its scout's reports, which may change as he works.
+    const bool remembered = use_working_memory && team->human_team == 0;
+    struct JUDGED
     {
-        PLAYER* p = static_cast<PLAYER*>(eligible.items[i]);
-        if (p->organization_id == team->team_id ||
-            (league != nullptr && !league->is_player_allowed(p->id, team->team_id, false)))
-            continue;
-        const uint8_t code = position_code(*p);
-        if (code >= POSITION_GROUPS)
-            continue;
-        judge_player(team, p);
-        groups[code].push_back(p);
+        int16_t value;
+        PLAYER* player;
+    };
+    std::vector<JUDGED> groups[POSITION_GROUPS];
+    std::vector<int16_t>* judged = remembered ? &judged_values[team->team_id] : nullptr;
+    if (remembered)
+    {
+        // The compact copy of the list walks in cache; each club judges a player (and asks
+        // whether the league lets it have him) once a day.
+        if (!entries_current || eligible_entries.size() != static_cast<size_t>(eligible.count))
+        {
+            eligible_entries.clear();
+            for (int32_t i = 0; i < eligible.count; ++i)
+            {
+                PLAYER* p = static_cast<PLAYER*>(eligible.items[i]);
+                eligible_entries.push_back({p, p->id, p->organization_id, position_code(*p)});
+            }
+            entries_current = true;
+        }
+        for (const ELIGIBLE_ENTRY& entry : eligible_entries)
+        {
+            if (entry.organization_id == team->team_id || entry.code >= POSITION_GROUPS || entry.id <= 0)
+                continue;
+            if (judged->size() <= static_cast<size_t>(entry.id))
+                judged->resize(static_cast<size_t>(entry.id) + 1, NOT_JUDGED);
+            int16_t& slot = (*judged)[static_cast<size_t>(entry.id)];
+            if (slot == NOT_JUDGED)
+            {
+                if (league != nullptr && !league->is_player_allowed(entry.id, team->team_id, false))
+                    slot = NOT_ALLOWED;
+                else
+                {
+                    judge_player(team, entry.player);
+                    slot = entry.player->team_values.overall_value;
+                }
+            }
+            if (slot != NOT_ALLOWED)
+                groups[entry.code].push_back({slot, entry.player});
+        }
     }
+    else
+        for (int32_t i = 0; i < eligible.count; ++i)
+        {
+            PLAYER* p = static_cast<PLAYER*>(eligible.items[i]);
+            if (p->organization_id == team->team_id ||
+                (league != nullptr && !league->is_player_allowed(p->id, team->team_id, false)))
+                continue;
+            const uint8_t code = position_code(*p);
+            if (code >= POSITION_GROUPS)
+                continue;
+            judge_player(team, p);
+            groups[code].push_back({p->team_values.overall_value, p});
+        }
     team->build_organization_player_list();
+    const uint64_t signature = use_working_memory ? organization_signature(*team) : 0;
+    std::unique_ptr<TEAM_ROSTER_TRIAL> trial;
     for (auto& group : groups)
     {
-        std::sort(group.begin(), group.end(), [](const PLAYER* a, const PLAYER* b) {
-            if (a->team_values.overall_value != b->team_values.overall_value)
-                return a->team_values.overall_value > b->team_values.overall_value;
-            return a->id > b->id;
-        });
-        for (size_t k = 0; k < group.size() && k < CANDIDATES_PER_GROUP; ++k)
-            if (team->would_make_roster(group[k], false, true, false))
-                return group[k];
+        const size_t candidates = std::min<size_t>(group.size(), CANDIDATES_PER_GROUP);
+        const auto better = [](const JUDGED& a, const JUDGED& b)
+        {
+            if (a.value != b.value)
+                return a.value > b.value;
+            return a.player->id > b.player->id;
+        };
+        std::partial_sort(group.begin(), group.begin() + static_cast<std::ptrdiff_t>(candidates), group.end(),
+                          better);
+        for (size_t k = 0; k < candidates; ++k)
+        {
+            PLAYER* candidate = group[k].player;
+            if (would_make_roster(team, candidate, signature, &trial))
+                return candidate;
+        }
     }
     return nullptr;
 }
@@ -238,6 +410,8 @@ void RULE5_DRAFT::draft_player(PLAYER* player)
     if (loser != nullptr && loser->parent_team_id > 0)
         if (TEAM* parent = db->get_team(loser->parent_team_id))
             loser = parent;
+    changed_organizations[0] = team->team_id;
+    changed_organizations[1] = loser != nullptr ? loser->team_id : 0;
     const std::string position = get_position_string(position_code(*player), false).c_str();
     const std::string link = player->get_html_link_string().c_str();
     const std::string team_link = team->get_html_link(true).c_str();
@@ -257,12 +431,12 @@ void RULE5_DRAFT::draft_player(PLAYER* player)
     last_drafted_player_id = player->id;
     const int32_t team_count = league != nullptr ? static_cast<int32_t>(league_teams(*league).size()) : 0;
     const int32_t overall = (current_round - 1) * team_count + current_pick;
-    const std::string pick_text = std::string(translate("Drafted ")) + position + " " + link + translate(" in the ") +
-                                  std::to_string(league != nullptr ? league->season_year : 0) +
-                                  translate(" rule 5 draft ") + "(" + translate("Pick ") +
-                                  std::to_string(current_pick) + translate(", Round ") +
-                                  std::to_string(current_round) + ", " + get_ordinal_number_string(overall).c_str() +
-                                  translate(" overall Pick") + ")";
+    const std::string pick_text =
+        std::string(translate("Drafted ")) + position + " " + link + translate(" in the ") +
+        std::to_string(league != nullptr ? league->season_year : 0) + translate(" rule 5 draft ") + "(" +
+        translate("Pick ") + std::to_string(current_pick) + translate(", Round ") +
+        std::to_string(current_round) + ", " + get_ordinal_number_string(overall).c_str() +
+        translate(" overall Pick") + ")";
     team->add_transaction((pick_text + ".").c_str(), true, true);
     player->add_history_line((pick_text + translate(" by the ") + team_link + ".").c_str());
     advance_to_next_pick();
@@ -309,7 +483,8 @@ void RULE5_DRAFT::make_next_pick()
                      [](const DRAFT_LIST* a, const DRAFT_LIST* b) { return a->rank < b->rank; });
     for (DRAFT_LIST* entry : entries)
         if (is_eligible(entry->player_id))
-            if (PLAYER* p = db->get_player(entry->player_id); p != nullptr && p->organization_id != team->team_id)
+            if (PLAYER* p = db->get_player(entry->player_id);
+                p != nullptr && p->organization_id != team->team_id)
             {
                 draft_player(p);
                 return;
@@ -326,7 +501,11 @@ void RULE5_DRAFT::make_next_pick()
 void RULE5_DRAFT::advance_to_next_pick()
 {
     using namespace rule5_draft_impl;
-    build_eligible_list();
+    // Only the two organisations of the last pick changed; a pass changed nothing.
+    if (use_working_memory && eligible_current)
+        refresh_changed_organizations();
+    else
+        build_eligible_list();
     started = 1;
     ++current_pick;
     bool empty_round = false;
@@ -350,7 +529,8 @@ void RULE5_DRAFT::advance_to_next_pick()
 
 void RULE5_DRAFT::run_until_human_pick()
 {
-    const int32_t human_team_id = db != nullptr && db->current_manager != nullptr ? db->current_manager->team_id : 0;
+    const int32_t human_team_id =
+        db != nullptr && db->current_manager != nullptr ? db->current_manager->team_id : 0;
     build_eligible_list();
     APP_HOOKS& bar = app_hooks();
     bar.show_progress_bar("Please wait...", "Drafting", 1, false);

@@ -7,6 +7,7 @@
 #include "model/players/player_contract.h"
 #include "model/teams/team.h"
 #include "model/trades/trade.h"
+#include "model/trades/trade_strength_memory.h"
 #include "model/world/league.h"
 #include "model/world/world.h"
 #include "util/random_numbers.h"
@@ -52,9 +53,18 @@ STRENGTH_COMPARISON compare_strength(const TRADE& trade, int32_t side)
     PTRARRAY organisation(50);
     for (int32_t i = 0; i < team->player_list.count; ++i)
         organisation.add(team->player_list.items[i]);
-    const double b0 = team->compute_team_strength(&organisation, 0);
-    const double b1 = team->compute_team_strength(&organisation, 1);
-    const double b2 = team->compute_team_strength(&organisation, 2);
+    TRADE_STRENGTH_MEMORY* memory = installed_trade_strength_memory();
+    TRADE_STRENGTH_MEMORY::STRENGTHS before_strengths{};
+    if (memory == nullptr || !memory->find(team->team_id, &before_strengths))
+    {
+        for (int32_t kind = 0; kind < 3; ++kind)
+            before_strengths[static_cast<size_t>(kind)] = team->compute_team_strength(&organisation, kind);
+        if (memory != nullptr)
+            memory->store(team->team_id, before_strengths);
+    }
+    const double b0 = before_strengths[0];
+    const double b1 = before_strengths[1];
+    const double b2 = before_strengths[2];
 
     PTRARRAY after(50);
     for (int32_t i = 0; i < organisation.count; ++i)
@@ -155,7 +165,8 @@ int32_t find_contract_veto(const TRADE& trade, int32_t side, TEAM* team, LEAGUE*
             continue;
         const PLAYER_CONTRACT market = calculate_market_contract(id, league->league_id, false);
         const int32_t years = market.get_years();
-        const int32_t m = years > 0 ? round_to_long(static_cast<double>(market.get_total_value()) / years) : 0;
+        const int32_t m =
+            years > 0 ? round_to_long(static_cast<double>(market.get_total_value()) / years) : 0;
         const int64_t s = p->contract.is_major ? p->contract.get_salary(p->contract.current_year) : 0;
         const int64_t gap = s - m;
         if ((5LL * m < s && gap > 5000000) || (8LL * m < s && gap > 3000000))
@@ -168,7 +179,8 @@ int32_t find_contract_veto(const TRADE& trade, int32_t side, TEAM* team, LEAGUE*
                 continue;
             if (league->league_state == STATE_OFFSEASON)
             {
-                if (db->world != nullptr && db->world->has_pending_event(EVENT_FREE_AGENT_FILING, league->league_id))
+                if (db->world != nullptr &&
+                    db->world->has_pending_event(EVENT_FREE_AGENT_FILING, league->league_id))
                     return -8;
                 continue;
             }

@@ -29,7 +29,8 @@ class TRADE_NEWS_HOOKS
     // A club lost a player in the Rule 5 draft (the parent of an affiliate hears it).
     virtual void send_rule5_loss(TEAM* parent, TEAM* drafter, PLAYER* player);
     // A player's letter or news about his role: kind 0 complaint, 1 trade request,
-    // 2 retirement announcement.
+    // 2 retirement announcement, 3 the wish for a contract extension (a letter only).
+    // The letters go to the club's human manager, when it has one.
     virtual void send_player_mood_message(TEAM* team, PLAYER* player, int32_t kind);
 };
 

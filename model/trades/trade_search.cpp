@@ -7,6 +7,7 @@
 
 #include "model/database/database.h"
 #include "model/players/player.h"
+#include "model/players/player_comparators.h"
 #include "model/teams/team.h"
 #include "model/trades/draft.h"
 #include "model/trades/trade.h"
@@ -51,6 +52,14 @@ bool has_similar_value(const PLAYER* player, const PLAYER* other)
     return d < round_to_long(0.1 * std::max(a, b));
 }
 
+bool TRADE_SEARCH::remember_by_default = true;
+
+TRADE_SEARCH::~TRADE_SEARCH()
+{
+    if (memory_installed)
+        install_trade_strength_memory(installed_before);
+}
+
 bool TRADE_SEARCH::prepare(int32_t league_id)
 {
     using namespace trade_search_impl;
@@ -58,6 +67,15 @@ bool TRADE_SEARCH::prepare(int32_t league_id)
     partner_teams.clear();
     needs.clear();
     position_counts.clear();
+    organization_lists.clear();
+    sorted_organization_lists.clear();
+    strength_memory.clear();
+    changed_teams.clear();
+    if (use_working_memory && !memory_installed)
+    {
+        installed_before = install_trade_strength_memory(&strength_memory);
+        memory_installed = true;
+    }
     league = db != nullptr ? db->get_league(league_id) : nullptr;
     if (league == nullptr || db->world == nullptr)
         return false;
@@ -84,29 +102,105 @@ bool TRADE_SEARCH::prepare(int32_t league_id)
             continue;
         partner_teams.add(team);
         TEAM_NEEDS record;
-        team->rate_position_needs(&record);
-        record.team_id = team->team_id;
+        prepare_team(team, &record);
         needs.push_back(record);
-        team->build_organization_player_list();
-        const int32_t judge = team->human_team || team->parent_team_id != 0 ? team->manager : team->general_manager;
-        team->calculate_player_values(judge, &team->player_list, false);
-        std::array<int32_t, TRADE_SEARCH_POSITIONS> counts{};
-        for (int32_t k = 0; k < team->player_list.count; ++k)
-        {
-            const uint8_t code = position_code(*static_cast<const PLAYER*>(team->player_list.items[k]));
-            if (code < TRADE_SEARCH_POSITIONS)
-                ++counts[code];
-        }
-        position_counts[team->team_id] = counts;
     }
     return true;
+}
+
+void TRADE_SEARCH::prepare_team(TEAM* team, TEAM_NEEDS* record)
+{
+    using namespace trade_search_impl;
+    team->rate_position_needs(record);
+    record->team_id = team->team_id;
+    team->build_organization_player_list();
+    const int32_t judge =
+        team->human_team || team->parent_team_id != 0 ? team->manager : team->general_manager;
+    team->calculate_player_values(judge, &team->player_list, false);
+    std::array<int32_t, TRADE_SEARCH_POSITIONS> counts{};
+    for (int32_t k = 0; k < team->player_list.count; ++k)
+    {
+        const uint8_t code = position_code(*static_cast<const PLAYER*>(team->player_list.items[k]));
+        if (code < TRADE_SEARCH_POSITIONS)
+            ++counts[code];
+    }
+    position_counts[team->team_id] = counts;
+}
+
+void TRADE_SEARCH::refresh_after_deal()
+{
+    if (!use_working_memory || league == nullptr)
+    {
+        if (league != nullptr)
+            prepare(league->league_id);
+        return;
+    }
+    // Nothing but the two clubs of the deal changed: every other club's needs, values,
+    // lists and strength are what a new preparation would find again.
+    for (int32_t team_id : changed_teams)
+    {
+        organization_lists.erase(team_id);
+        sorted_organization_lists.erase(team_id);
+        strength_memory.forget(team_id);
+        for (size_t i = 0; i < needs.size(); ++i)
+            if (needs[i].team_id == team_id)
+                if (TEAM* team = db->get_team(team_id))
+                    prepare_team(team, &needs[i]);
+    }
+    changed_teams.clear();
+}
+
+void TRADE_SEARCH::load_organization(TEAM* team)
+{
+    if (!use_working_memory)
+    {
+        team->build_organization_player_list();
+        return;
+    }
+    auto found = organization_lists.find(team->team_id);
+    if (found == organization_lists.end())
+    {
+        team->build_organization_player_list();
+        found =
+            organization_lists
+                .emplace(team->team_id, std::vector<void*>(team->player_list.items,
+                                                           team->player_list.items + team->player_list.count))
+                .first;
+        return;
+    }
+    team->player_list.clear();
+    for (void* p : found->second)
+        team->player_list.add(p);
+}
+
+void TRADE_SEARCH::load_sorted_organization(TEAM* team)
+{
+    if (!use_working_memory)
+    {
+        team->build_organization_player_list();
+        return;
+    }
+    auto found = sorted_organization_lists.find(team->team_id);
+    if (found == sorted_organization_lists.end())
+    {
+        load_organization(team);
+        // The role lookups' own stable sort, once; they find the list in order from now on.
+        team->player_list.sort(compare_players_by_overall_value, 0);
+        sorted_organization_lists.emplace(
+            team->team_id,
+            std::vector<void*>(team->player_list.items, team->player_list.items + team->player_list.count));
+        return;
+    }
+    team->player_list.clear();
+    for (void* p : found->second)
+        team->player_list.add(p);
 }
 
 bool TRADE_SEARCH::team_wants_player(PLAYER* player, TEAM* team)
 {
     if (player == nullptr || team == nullptr)
         return false;
-    team->build_organization_player_list();
+    load_sorted_organization(team);
     if (player->position == 1)
     {
         const int32_t role = player->is_starter_capable(team->league_id) ? 11 : 12;
@@ -163,7 +257,8 @@ void TRADE_SEARCH::balance_salaries(TRADE* trade)
     int64_t salaries[2] = {};
     for (int32_t side = 0; side < 2; ++side)
         for (int32_t id : trade->player_ids[side])
-            if (const PLAYER* p = id != 0 ? db->get_player(id) : nullptr; p != nullptr && p->contract.is_major)
+            if (const PLAYER* p = id != 0 ? db->get_player(id) : nullptr;
+                p != nullptr && p->contract.is_major)
                 salaries[side] += p->contract.get_salary(p->contract.current_year);
     int32_t payer;
     if (salaries[0] - salaries[1] > trade_search_impl::CASH_BALANCE_THRESHOLD)
@@ -276,6 +371,8 @@ bool TRADE_SEARCH::try_deal(TRADE& candidate, TEAM* own, TEAM* partner, const AC
     if (rules.pick_from_own && rc >= 0 && rc2 < 0 && get_random_number(3) == 1)
         offer_draft_pick(&candidate, 0);
 
+    if (on_deal)
+        on_deal(candidate, rules, human);
     auto* stored = new TRADE(candidate);
     stored->id = 0;
     stored->date = db->world->date;
@@ -290,6 +387,9 @@ bool TRADE_SEARCH::try_deal(TRADE& candidate, TEAM* own, TEAM* partner, const AC
         stored->submitted = 1;
         stored->answered = 1;
         stored->accepted = 1;
+        changed_teams = {candidate.team_ids[0], candidate.team_ids[1]};
+        strength_memory.forget(candidate.team_ids[0]);
+        strength_memory.forget(candidate.team_ids[1]);
         stored->execute();
         return true;
     }
@@ -314,7 +414,7 @@ void TRADE_SEARCH::shop_block_player()
         TEAM* own = random_own_team();
         if (own == nullptr)
             return;
-        own->build_organization_player_list();
+        load_organization(own);
         PLAYER* offered = own->pick_trading_block_player();
         if (!passes_filter(offered, 0.8, false))
             continue;
@@ -329,7 +429,7 @@ void TRADE_SEARCH::shop_block_player()
             {
                 if (!has_depth(partner, position, false))
                     continue;
-                partner->build_organization_player_list();
+                load_sorted_organization(partner);
                 PLAYER* asked = partner->get_second_best_player_for_role(position);
                 if (!passes_filter(asked, 0.8, false) || is_untouchable(asked))
                     continue;
@@ -340,10 +440,10 @@ void TRADE_SEARCH::shop_block_player()
                 TRADE candidate(own->team_id, partner->team_id);
                 add_to_side(candidate, 0, offered);
                 add_to_side(candidate, 1, asked);
-                own->build_organization_player_list();
+                load_organization(own);
                 if (get_random_bool())
                     add_to_side(candidate, 0, own->pick_prospect(1));
-                partner->build_organization_player_list();
+                load_organization(partner);
                 if (get_random_bool())
                     add_to_side(candidate, 1, partner->pick_prospect(1));
                 if (offered->values.overall_value >= round_to_long(1.2 * average_at(offered)))
@@ -351,7 +451,7 @@ void TRADE_SEARCH::shop_block_player()
                 balance_salaries(&candidate);
                 if (try_deal(candidate, own, partner, rules))
                 {
-                    prepare(league->league_id);
+                    refresh_after_deal();
                     return;
                 }
             }
@@ -374,7 +474,7 @@ void TRADE_SEARCH::sell_block_player_for_prospect()
         {
             if (!is_selling_club(own) || !has_depth(own, position, false))
                 continue;
-            own->build_organization_player_list();
+            load_organization(own);
             PLAYER* offered = own->pick_trading_block_player();
             if (offered == nullptr || offered->signing_hold_days != 0 || offered->was_traded ||
                 std::max(offered->values.overall_value, offered->values.talent_value) <
@@ -387,7 +487,7 @@ void TRADE_SEARCH::sell_block_player_for_prospect()
                 if (partner == nullptr || partner == own || !team_wants_player(offered, partner) ||
                     (partner->team_focus == FOCUS_REBUILDING && offered->age > 32))
                     continue;
-                partner->build_organization_player_list();
+                load_organization(partner);
                 PLAYER* asked = partner->pick_prospect(0);
                 if (asked == nullptr || asked->values.talent_value <= league->position_value_avg[0] ||
                     asked->signing_hold_days != 0 || asked->was_traded || !db->can_trade_player(asked->id) ||
@@ -406,7 +506,7 @@ void TRADE_SEARCH::sell_block_player_for_prospect()
             }
         }
         if (made)
-            prepare(league->league_id);
+            refresh_after_deal();
     }
 }
 
@@ -425,7 +525,7 @@ void TRADE_SEARCH::swap_starters()
         {
             if (!has_depth(own, j, true))
                 continue;
-            own->build_organization_player_list();
+            load_sorted_organization(own);
             PLAYER* offered = own->get_best_player_for_role(j);
             if (!passes_filter(offered, 1.1, false))
                 continue;
@@ -443,7 +543,7 @@ void TRADE_SEARCH::swap_starters()
                 {
                     if (l == j || !has_depth(partner, l, true))
                         continue;
-                    partner->build_organization_player_list();
+                    load_sorted_organization(partner);
                     PLAYER* asked = partner->get_best_player_for_role(l);
                     if (!passes_filter(asked, 1.1, false) || is_untouchable(asked))
                         continue;
@@ -452,26 +552,29 @@ void TRADE_SEARCH::swap_starters()
                     if (!has_similar_value(offered, asked))
                         continue;
                     const int32_t d = offered->age - asked->age;
-                    const int32_t allowed = offered->age > 35 ? 2 : offered->age > 30 ? 3 : offered->age > 27 ? 4 : 5;
+                    const int32_t allowed = offered->age > 35   ? 2
+                                            : offered->age > 30 ? 3
+                                            : offered->age > 27 ? 4
+                                                                : 5;
                     if (d >= 2 && d > allowed)
                         continue;
                     TRADE candidate(own->team_id, partner->team_id);
                     add_to_side(candidate, 0, offered);
                     add_to_side(candidate, 1, asked);
-                    partner->build_organization_player_list();
+                    load_organization(partner);
                     if (offered->values.overall_value > round_to_long(1.15 * asked->values.overall_value))
                         add_to_side(candidate, 1, partner->pick_prospect(0));
-                    own->build_organization_player_list();
+                    load_organization(own);
                     if (asked->values.overall_value > round_to_long(1.15 * offered->values.overall_value))
                         add_to_side(candidate, 0, own->pick_prospect(0));
                     if (get_random_bool())
                         add_to_side(candidate, 0, own->get_second_best_player_for_role(12));
                     else if (get_random_bool())
                     {
-                        partner->build_organization_player_list();
+                        load_sorted_organization(partner);
                         add_to_side(candidate, 1, partner->get_second_best_player_for_role(12));
                     }
-                    partner->build_organization_player_list();
+                    load_organization(partner);
                     for (int32_t k = 0; k < 2; ++k)
                         if (get_random_bool())
                             add_to_side(candidate, 1, partner->pick_prospect(1));
@@ -481,7 +584,7 @@ void TRADE_SEARCH::swap_starters()
             }
         }
         if (made)
-            prepare(league->league_id);
+            refresh_after_deal();
     }
 }
 
@@ -500,7 +603,7 @@ void TRADE_SEARCH::sell_backup_for_prospect()
         {
             if (!is_selling_club(own) || !has_depth(own, j, false))
                 continue;
-            own->build_organization_player_list();
+            load_sorted_organization(own);
             PLAYER* offered = own->get_second_best_player_for_role(j);
             if (!passes_filter(offered, 0.8, true))
                 continue;
@@ -509,7 +612,7 @@ void TRADE_SEARCH::sell_backup_for_prospect()
                 TEAM* partner = random_partner();
                 if (partner == nullptr || partner == own || !team_wants_player(offered, partner))
                     continue;
-                partner->build_organization_player_list();
+                load_organization(partner);
                 PLAYER* asked = partner->pick_prospect(0);
                 if (asked == nullptr || asked->values.talent_value <= league->position_value_avg[0] ||
                     asked->signing_hold_days != 0 || asked->was_traded || !db->can_trade_player(asked->id) ||
@@ -526,7 +629,7 @@ void TRADE_SEARCH::sell_backup_for_prospect()
             }
         }
         if (made)
-            prepare(league->league_id);
+            refresh_after_deal();
     }
 }
 
@@ -547,7 +650,7 @@ void TRADE_SEARCH::trade_backup_for_pitcher()
         {
             if (!has_depth(own, j, false))
                 continue;
-            own->build_organization_player_list();
+            load_sorted_organization(own);
             PLAYER* offered = own->get_second_best_player_for_role(j);
             if (!passes_filter(offered, 0.8, false))
                 continue;
@@ -559,7 +662,7 @@ void TRADE_SEARCH::trade_backup_for_pitcher()
             {
                 if (count_at(partner, l) < 2)
                     continue;
-                partner->build_organization_player_list();
+                load_sorted_organization(partner);
                 PLAYER* asked = partner->get_second_best_player_for_role(l);
                 if (!passes_filter(asked, 0.8, false) || is_untouchable(asked))
                     continue;
@@ -568,10 +671,10 @@ void TRADE_SEARCH::trade_backup_for_pitcher()
                 TRADE candidate(own->team_id, partner->team_id);
                 add_to_side(candidate, 0, offered);
                 add_to_side(candidate, 1, asked);
-                own->build_organization_player_list();
+                load_organization(own);
                 if (get_random_bool())
                     add_to_side(candidate, 0, own->pick_prospect(1));
-                partner->build_organization_player_list();
+                load_organization(partner);
                 if (get_random_bool())
                     add_to_side(candidate, 1, partner->pick_prospect(1));
                 balance_salaries(&candidate);
@@ -579,7 +682,7 @@ void TRADE_SEARCH::trade_backup_for_pitcher()
             }
         }
         if (made)
-            prepare(league->league_id);
+            refresh_after_deal();
     }
 }
 
@@ -598,7 +701,7 @@ void TRADE_SEARCH::swap_backups()
         {
             if (!has_depth(own, j, false))
                 continue;
-            own->build_organization_player_list();
+            load_sorted_organization(own);
             PLAYER* offered = own->get_second_best_player_for_role(j);
             if (!passes_filter(offered, 0.8, false))
                 continue;
@@ -610,7 +713,7 @@ void TRADE_SEARCH::swap_backups()
             {
                 if (!has_depth(partner, l, false))
                     continue;
-                partner->build_organization_player_list();
+                load_sorted_organization(partner);
                 PLAYER* asked = partner->get_second_best_player_for_role(l);
                 if (!passes_filter(asked, 0.8, false) || is_untouchable(asked) || asked == offered)
                     continue;
@@ -619,10 +722,10 @@ void TRADE_SEARCH::swap_backups()
                 TRADE candidate(own->team_id, partner->team_id);
                 add_to_side(candidate, 0, offered);
                 add_to_side(candidate, 1, asked);
-                own->build_organization_player_list();
+                load_organization(own);
                 if (get_random_bool())
                     add_to_side(candidate, 0, own->pick_prospect(1));
-                partner->build_organization_player_list();
+                load_organization(partner);
                 if (get_random_bool())
                     add_to_side(candidate, 1, partner->pick_prospect(1));
                 balance_salaries(&candidate);
@@ -630,6 +733,6 @@ void TRADE_SEARCH::swap_backups()
             }
         }
         if (made)
-            prepare(league->league_id);
+            refresh_after_deal();
     }
 }

@@ -5,10 +5,13 @@
 // deal both sides accept is stored, so no trade a human is building is ever touched.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
+#include <unordered_map>
 #include <vector>
 
 #include "model/teams/team_needs.h"
+#include "model/trades/trade_strength_memory.h"
 #include "platform/ptrarray.h"
 
 class LEAGUE;
@@ -32,6 +35,17 @@ class TRADE_SEARCH
     int64_t candidates = 0;
     int32_t trades_made = 0;
     int32_t proposals_sent = 0;
+
+    // Whether a search keeps its working memory through the day (the organisations'
+    // player lists and strengths, refreshed only for the two clubs of a deal made). The
+    // trades are the same either way; tests compare the two.
+    static bool remember_by_default;
+    bool use_working_memory = remember_by_default;
+
+    TRADE_SEARCH() = default;
+    ~TRADE_SEARCH();
+    TRADE_SEARCH(const TRADE_SEARCH&) = delete;
+    TRADE_SEARCH& operator=(const TRADE_SEARCH&) = delete;
 
     // Fills the context anew (every list cleared first); false when no club may start a deal.
     bool prepare(int32_t league_id);
@@ -62,7 +76,28 @@ class TRADE_SEARCH
         bool pick_from_own;
     };
 
+    // Told of each deal the routines accept, just before it is made or proposed, with
+    // the rules it passed; empty in the running program. The tests rate the deals here.
+    std::function<void(const TRADE& deal, const ACCEPT_RULES& rules, bool human_partner)> on_deal;
+
   private:
+    TRADE_STRENGTH_MEMORY strength_memory;
+    TRADE_STRENGTH_MEMORY* installed_before = nullptr;
+    bool memory_installed = false;
+    // Each organisation's players in the order the roster walk gives them, and the same
+    // list in the order the role lookups sort it to; made on first use.
+    std::unordered_map<int32_t, std::vector<void*>> organization_lists;
+    std::unordered_map<int32_t, std::vector<void*>> sorted_organization_lists;
+    std::vector<int32_t> changed_teams; // the clubs of the last deal made
+
+    // After a deal: the context again, for the two clubs only when remembering.
+    void refresh_after_deal();
+    // One partner's needs, judged values and position counts.
+    void prepare_team(TEAM* team, TEAM_NEEDS* record);
+    // The team's player_list as build_organization_player_list leaves it, and as the
+    // role lookups leave it sorted.
+    void load_organization(TEAM* team);
+    void load_sorted_organization(TEAM* team);
     TEAM* random_own_team();
     TEAM* random_partner();
     int32_t count_at(const TEAM* team, int32_t position) const;

@@ -465,6 +465,19 @@ class LEAGUE final : public DATA_DEVICE_CLIENT
     // The day's visit of the database's trades for this league: stale work deleted,
     // proposals to computer clubs answered, unanswered computer proposals lapse.
     void visit_trades();
+    // --- structure changes (league_structure_changes.cpp); the indexes must name an
+    // existing sub-league and division, except for a sub-league removal, which ignores
+    // one out of range ---
+    // Takes the club out of the league and the game: players and staff go free, its
+    // affiliates become organisations of their own, its open trades, offers, claims,
+    // traded picks, Rule 5 places and unplayed games go; the draft order and the
+    // playoff set-up are made again.
+    void remove_team(int32_t team_id);
+    void remove_division_teams(int32_t sub_league_index, int32_t division_index);
+    // The sub-leagues left are renumbered (their ids and their clubs' sub_league_id).
+    void remove_sub_league_teams(int32_t sub_league_index);
+    // Into the division of the target league (this one or another).
+    void move_team(int32_t team_id, int32_t target_league_id, int32_t sub_league_index, int32_t division_index);
     // Completes the trades whose players all cleared waivers and cancels those a claim,
     // a withdrawal or a departure broke (league_waiver_trades.cpp).
     void process_waiver_trades();

@@ -16,8 +16,10 @@
 #include "model/teams/draft_list.h"
 #include "model/trades/draft.h"
 #include "model/trades/draft_pick.h"
+#include "model/trades/rule5_draft.h"
 #include "platform/message.h"
 #include "tests/model/fixtures/database_game_fixture.h"
+#include "tests/model/teams/gm_world.h"
 #include "tests/model/trades/draft_fixture.h"
 
 namespace draft_run_test
@@ -61,7 +63,8 @@ class DraftRunTest : public draft_fixture::DraftTest
             ++s;
         char round_digits[10] = "", pick_digits[10] = "";
         int link = -1;
-        if (std::sscanf(s, "Round %9[0-9], Pick %9[0-9] - <a href=%n", round_digits, pick_digits, &link) != 2 ||
+        if (std::sscanf(s, "Round %9[0-9], Pick %9[0-9] - <a href=%n", round_digits, pick_digits, &link) !=
+                2 ||
             link < 0)
             return false;
         const std::string rest(s + link);
@@ -116,12 +119,15 @@ TEST_F(DraftRunTest, InauguralDraftOfThirtyOrganisationsRunsToItsLastRound)
     const auto logged = logged_picks();
     ASSERT_EQ(logged.size(), 180u);
     for (size_t i = 0; i < logged.size(); ++i)
-        EXPECT_EQ(logged[i], std::make_pair(static_cast<int32_t>(i / 30) + 1, static_cast<int32_t>(i % 30) + 1));
+        EXPECT_EQ(logged[i],
+                  std::make_pair(static_cast<int32_t>(i / 30) + 1, static_cast<int32_t>(i % 30) + 1));
     // The second round's first pick belongs to the club that picked last in round 1.
     const TEAM* last_of_first = database->get_team(draft.find_pick(30, 1)->team_id);
     const std::string text = last_of_first->day_all_transactions_text.c_str();
-    EXPECT_NE(text.find(" inaugural draft (Round 1,  Pick 30, 30th overall Pick)."), std::string::npos) << text;
-    EXPECT_NE(text.find(" inaugural draft (Round 2,  Pick 1, 31st overall Pick)."), std::string::npos) << text;
+    EXPECT_NE(text.find(" inaugural draft (Round 1,  Pick 30, 30th overall Pick)."), std::string::npos)
+        << text;
+    EXPECT_NE(text.find(" inaugural draft (Round 2,  Pick 1, 31st overall Pick)."), std::string::npos)
+        << text;
     // The players nobody took become free agents, no longer eligible.
     int32_t left = 0;
     for (int32_t i = 0; i < database->players.count; ++i)
@@ -180,7 +186,8 @@ TEST_F(DraftRunTest, SerpentineFirstYearDraftWithTradedPicksRunsUntilThePoolIsEm
     // A first-year draftee joins the club's affiliate, whose log names the pick too.
     EXPECT_EQ(third->organization_id, club->team_id);
     const std::string farm_text = database->get_team(club->affiliates[0])->day_all_transactions_text.c_str();
-    EXPECT_NE(farm_text.find(" first-year player draft (Round 2,  Pick 3, 23rd overall Pick)."), std::string::npos)
+    EXPECT_NE(farm_text.find(" first-year player draft (Round 2,  Pick 3, 23rd overall Pick)."),
+              std::string::npos)
         << farm_text;
 }
 
@@ -245,8 +252,10 @@ TEST_F(DraftRunTest, AFullComputerClubLosesItsPickAndThePlayerStaysWithHisOrgani
     EXPECT_EQ(draft.last_drafted_player_id, 0);
     const std::vector<std::string> log = draft_log();
     ASSERT_EQ(log.size(), 1u);
-    EXPECT_EQ(log[0], "\tRound 1, Pick 1 - " + std::string(expansion->get_html_link(true).c_str()) + ": No Pick!");
-    EXPECT_EQ(std::string(clubs[1]->day_all_transactions_text.c_str()).find("got drafted"), std::string::npos);
+    EXPECT_EQ(log[0],
+              "\tRound 1, Pick 1 - " + std::string(expansion->get_html_link(true).c_str()) + ": No Pick!");
+    EXPECT_EQ(std::string(clubs[1]->day_all_transactions_text.c_str()).find("got drafted"),
+              std::string::npos);
     EXPECT_EQ(draft.current_round, 2) << "the draft moves on";
 }
 
@@ -331,7 +340,8 @@ class DRAFT_RUN final : public draft_fixture::DraftTest
         }
         std::map<int32_t, std::tuple<int32_t, int32_t, int32_t>> picks;
         for (int32_t i = 0; i < database->players.count; ++i)
-            if (const PLAYER* player = static_cast<const PLAYER*>(database->players.items[i]); player->draft_team_id)
+            if (const PLAYER* player = static_cast<const PLAYER*>(database->players.items[i]);
+                player->draft_team_id)
                 picks[player->id] = {player->draft_round, player->draft_pick, player->draft_team_id};
         TearDown();
         return picks;
@@ -383,8 +393,8 @@ TEST_F(DraftRunTest, ADraftSavedHalfwayReopensAndSavesTheSameBytes)
         ASSERT_TRUE(database->save_database(false)) << (hooks.errors.empty() ? "" : hooks.errors.back());
         if (round_trip > 0)
             for (const std::string& name : database_game_fixture::game_file_names())
-                saves[round_trip - 1][name] =
-                    database_game_fixture::without_save_time(database_game_fixture::read_bytes(game + name), name);
+                saves[round_trip - 1][name] = database_game_fixture::without_save_time(
+                    database_game_fixture::read_bytes(game + name), name);
         reset_txt_file_cache();
         reset_databases();
         database = new DATABASE("league.lg");
@@ -405,6 +415,82 @@ TEST_F(DraftRunTest, ADraftSavedHalfwayReopensAndSavesTheSameBytes)
     reopened.run_to_end();
     EXPECT_EQ(reopened.finished, 1);
     EXPECT_EQ(count_drafted(), 45);
+    expect_each_player_once();
+}
+} // namespace draft_run_test
+
+namespace draft_run_test
+{
+// A Rule 5 draft saved after its first round: the reopened game holds the same draft,
+// saves the same bytes again, and goes on to the end with every player on one roster.
+TEST_F(DraftRunTest, ARule5DraftSavedAfterItsFirstRoundReopensSavesTheSameBytesAndGoesOn)
+{
+    build(DRAFT_SHAPE{.clubs = 6, .affiliates = true, .pool = 0, .seed = 5});
+    for (int32_t t = 1; t <= database->teams.count; ++t)
+        database->get_team(t)->fill_roster_with_generated_players();
+    for (int32_t t = 1; t <= database->teams.count; ++t)
+        database->get_team(t)->run_computer_manager(false, false);
+    gm_world::fill_value_levels(database, league);
+    // Half of every organisation unprotected.
+    for (int32_t i = 0; i < database->players.count; ++i)
+        if (PLAYER* p = static_cast<PLAYER*>(database->players.items[i]);
+            p != nullptr && p->organization_id != 0)
+            p->years_protected_from_rule_5 = p->id % 2 == 0 ? 0 : 99;
+    RULE5_DRAFT& draft = league->rule_5_draft;
+    draft.league_id = 1;
+    draft.rounds = 4;
+    draft.set_up_order_by_record();
+    draft.run_until_round_end();
+    ASSERT_FALSE(draft.finished) << "the first round took nobody";
+    ASSERT_EQ(draft.current_round, 2);
+    const auto rule5_bytes = [](RULE5_DRAFT& d)
+    {
+        MESSAGE message;
+        EXPECT_TRUE(d.put_to_data_device(&message));
+        return std::vector<uint8_t>(message.get_data(), message.get_data() + message.get_size());
+    };
+    const std::vector<uint8_t> stored = rule5_bytes(draft);
+    database->rebuild_active_players();
+    const std::string game = saved_games + "/league.lg/";
+    std::map<std::string, database_game_fixture::Bytes> saves[2];
+    for (int32_t round_trip = 0; round_trip < 3; ++round_trip)
+    {
+        ASSERT_TRUE(database->save_database(false)) << (hooks.errors.empty() ? "" : hooks.errors.back());
+        if (round_trip > 0)
+            for (const std::string& name : database_game_fixture::game_file_names())
+                saves[round_trip - 1][name] = database_game_fixture::without_save_time(
+                    database_game_fixture::read_bytes(game + name), name);
+        reset_txt_file_cache();
+        reset_databases();
+        database = new DATABASE("league.lg");
+        db = database;
+        txt_file_cache = new TXT_FILE_CACHE(50);
+        ASSERT_TRUE(database->open_database()) << (hooks.errors.empty() ? "" : hooks.errors.back());
+        ASSERT_NE(database->get_league(1), nullptr);
+        EXPECT_EQ(rule5_bytes(database->get_league(1)->rule_5_draft), stored) << "round trip " << round_trip;
+    }
+    for (const std::string& name : database_game_fixture::game_file_names())
+        EXPECT_TRUE(saves[0][name] == saves[1][name]) << name;
+
+    RULE5_DRAFT& reopened = database->get_league(1)->rule_5_draft;
+    EXPECT_EQ(reopened.current_round, 2);
+    EXPECT_EQ(reopened.current_pick, 1);
+    EXPECT_EQ(reopened.eligible.count, 0) << "the list of borrowed players is not stored";
+    reopened.run_to_end();
+    EXPECT_EQ(reopened.finished, 1);
+    // Every Rule 5 pick of both halves stands on his new club's active roster.
+    int32_t taken = 0;
+    for (int32_t i = 0; i < database->players.count; ++i)
+        if (const PLAYER* p = static_cast<const PLAYER*>(database->players.items[i]);
+            p != nullptr && p->must_be_active)
+        {
+            ++taken;
+            const TEAM* team = database->get_team(p->team_id);
+            ASSERT_NE(team, nullptr);
+            EXPECT_EQ(team->parent_team_id, 0) << "player " << p->id;
+            EXPECT_TRUE(team->is_on_active_roster(p->id)) << "player " << p->id;
+        }
+    EXPECT_GT(taken, 1);
     expect_each_player_once();
 }
 } // namespace draft_run_test

@@ -21,15 +21,18 @@ class RECORDING_TRADE_NEWS final : public TRADE_NEWS_HOOKS
 {
   public:
     std::vector<std::string> lines;
-    void send_trade_withdrawn(TRADE* trade) override { lines.push_back("withdrawn " + std::to_string(trade->id)); }
+    void send_trade_withdrawn(TRADE* trade) override
+    {
+        lines.push_back("withdrawn " + std::to_string(trade->id));
+    }
     void send_trade_answer(TRADE* trade, bool accepted) override
     {
         lines.push_back("answer " + std::to_string(trade->id) + (accepted ? " yes" : " no"));
     }
     void send_rule5_loss(TEAM* parent, TEAM* drafter, PLAYER* player) override
     {
-        lines.push_back("rule5 " + std::to_string(parent->team_id) + " " + std::to_string(drafter->team_id) + " " +
-                        std::to_string(player->id));
+        lines.push_back("rule5 " + std::to_string(parent->team_id) + " " + std::to_string(drafter->team_id) +
+                        " " + std::to_string(player->id));
     }
 };
 
@@ -228,8 +231,8 @@ TEST_F(Rule5DraftTest, PicksByIdRefuseOwnAndIneligiblePlayersAndTheLastTakenEnds
     EXPECT_TRUE(draft().finished) << "nobody left to take";
     // The affiliate's loss reaches its parent club.
     ASSERT_EQ(trade_news.lines.size(), 1U);
-    EXPECT_EQ(trade_news.lines[0], "rule5 " + std::to_string(top->team_id) + " " + std::to_string(rival->team_id) +
-                                       " " + std::to_string(exposed->id));
+    EXPECT_EQ(trade_news.lines[0], "rule5 " + std::to_string(top->team_id) + " " +
+                                       std::to_string(rival->team_id) + " " + std::to_string(exposed->id));
 }
 
 TEST_F(Rule5DraftTest, AFullSecondaryRosterRefusesAPickByIdUnlessTheLimitIsZero)
@@ -332,5 +335,48 @@ TEST_F(TradeSearchTest, AHumansWorkingTradeSurvivesADayOfSearchingAndOnlineModeP
             EXPECT_EQ(working->player_ids[side][k], before.player_ids[side][k]);
     for (int32_t i = 0; i < database->trades.count; ++i)
         EXPECT_FALSE(static_cast<TRADE*>(database->trades.items[i])->computer_proposal);
+}
+} // namespace trade_visit_rule5_test
+
+namespace trade_visit_rule5_test
+{
+// At the lowest frequency (1) each routine makes the attempts the rules give: 2 x 1 + 1
+// for the block, prospect and backup-swap routines, 1 + 1 for the starter swap and the
+// backup-for-pitcher trade (after its own coin). Organisations without players end each
+// attempt at its first step, so every attempt draws just its club.
+TEST_F(TradeSearchTest, FrequencyOneGivesEachRoutinesAttemptCounts)
+{
+    clear_groups(top);
+    clear_groups(rival);
+    database->world->ai_trading_frequency = -2;
+    struct CASE
+    {
+        const char* what;
+        void (TRADE_SEARCH::*routine)();
+        int32_t first_draw;
+        int32_t draws;
+    } cases[] = {
+        {"shop a block player", &TRADE_SEARCH::shop_block_player, 0, 3},
+        {"sell a block player for a prospect", &TRADE_SEARCH::sell_block_player_for_prospect, 0, 3},
+        {"swap starters", &TRADE_SEARCH::swap_starters, 0, 2},
+        {"sell a backup for a prospect", &TRADE_SEARCH::sell_backup_for_prospect, 0, 3},
+        {"a backup for a pitcher, the coin says no", &TRADE_SEARCH::trade_backup_for_pitcher, 0, 1},
+        {"a backup for a pitcher", &TRADE_SEARCH::trade_backup_for_pitcher, RANDOM_DRAW_MAX - 1, 3},
+        {"swap backups", &TRADE_SEARCH::swap_backups, 0, 3},
+    };
+    for (const CASE& c : cases)
+    {
+        TRADE_SEARCH search;
+        ASSERT_TRUE(search.prepare(1));
+        ASSERT_EQ(search.frequency, 1);
+        ASSERT_EQ(search.own_teams.count, 2);
+        std::vector<int32_t> draws(20, 0);
+        draws[0] = c.first_draw;
+        script_random_draws(draws);
+        (search.*c.routine)();
+        EXPECT_EQ(20 - count_scripted_random_draws(), c.draws) << c.what;
+        EXPECT_EQ(search.candidates, 0) << c.what;
+        reset_random_generator();
+    }
 }
 } // namespace trade_visit_rule5_test

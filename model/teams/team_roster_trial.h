@@ -1,0 +1,37 @@
+#pragma once
+// One club's roster answer for many candidates from outside its organisation in a row
+// (the Rule 5 draft asks it for one player after another): the club's own players are
+// judged once, then each candidate alone. Each answer is the one would_make_roster
+// gives, as long as the club's players do not change in between.
+#include <cstdint>
+#include <vector>
+
+#include "model/teams/team_roster_selection.h"
+
+class LEAGUE;
+class PLAYER;
+class TEAM;
+
+class TEAM_ROSTER_TRIAL
+{
+  public:
+    // The arguments are would_make_roster's.
+    TEAM_ROSTER_TRIAL(TEAM* team, bool rebuild_list, bool forty_man_mode, bool include_claims);
+    // Whether the candidate would make the roster.
+    bool admits(PLAYER* candidate);
+
+  private:
+    TEAM* team_ = nullptr;
+    const LEAGUE* league_ = nullptr;
+    const LEAGUE* rules_ = nullptr;
+    bool forty_man_mode_ = false;
+    bool ready_ = false;
+    int32_t coach_ = 0;
+    uint8_t state_ = 0;
+    std::vector<int32_t> organization_ids_;
+    std::vector<PLAYER*> incumbents_; // the weighed players fit to play, then the claims
+    // The incumbents in the 40-man extension's orders (by overall, pitching, offensive
+    // and talent value).
+    std::vector<PLAYER*> by_overall_, by_pitching_, by_offence_, by_talent_;
+    ROSTER_SELECTION_RULES selection_;
+};

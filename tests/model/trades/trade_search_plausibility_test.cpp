@@ -1,0 +1,291 @@
+// Seeded trading days of a 30-club league, as a table: an ordinary day, the day before
+// the deadline, the winter meetings, the lowest and highest trading frequency, rebuilding
+// sellers, and two leagues trading with each other. Every deal the computer accepts is
+// rated again, as it is made, from each computer side: no club takes a deal below its
+// routine's floor or gives more than 5% of its weighted strength, and no veto passes.
+// After every day the rosters are whole. Also: the search's working memory and the Rule 5
+// draft's change no deal and no pick.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "model/trades/rule5_draft.h"
+#include "model/trades/trade.h"
+#include "model/trades/trade_search.h"
+#include "tests/model/teams/gm_world.h"
+#include "tests/model/teams/organization_fixture.h"
+
+namespace trade_search_plausibility_test
+{
+constexpr int32_t SECOND_LEAGUE = 40;
+
+// The least weighted strength ratio a verdict floor allows (the bands of the rating).
+double least_ratio(int32_t floor)
+{
+    switch (floor)
+    {
+    case -3:
+        return 0.95;
+    case -2:
+        return 0.985;
+    case -1:
+        return 0.99;
+    default:
+        return 1.0; // 0 and better: above 1.0
+    }
+}
+
+class TradeSeasonTest : public organization_fixture::OrganizationTest
+{
+  protected:
+    gm_world::WORLD_SHAPE shape = []
+    {
+        gm_world::WORLD_SHAPE s;
+        s.organizations = 30;
+        s.affiliates = 1;
+        s.affiliate_roster = 12;
+        s.free_agents = 30;
+        s.year = 2011;
+        return s;
+    }();
+
+    void SetUp() override
+    {
+        set_path_variable("$SAVEDGAMES", database_test_paths::folder_at_path(saved_games));
+        install_team_news_hooks(&news);
+    }
+    void TearDown() override
+    {
+        TRADE_SEARCH::remember_by_default = true;
+        reset_random_generator();
+        OrganizationTest::TearDown();
+    }
+
+    // The world of the seed in mid-season, records spread so that some clubs sell.
+    void build_world(uint32_t seed, bool two_leagues)
+    {
+        reset_databases();
+        reset_random_generator();
+        seed_random_generator(seed);
+        database = new DATABASE("league.lg");
+        db = database;
+        gm_world::build(database, shape);
+        LEAGUE* major = database->get_league(1);
+        gm_world::add_one_division_per_sub_league(database, major);
+        for (int32_t i = 0; i < database->world->leagues.count; ++i)
+            static_cast<LEAGUE*>(database->world->leagues.items[i])->league_state = 2;
+        database->world->date.set_date_and_time(1, 7, shape.year, 12, 0, 0);
+        for (int32_t i = 0; i < database->players.count; ++i)
+            if (PLAYER* p = static_cast<PLAYER*>(database->players.items[i]))
+                p->signing_hold_days = 0;
+        for (int32_t t = 1; t <= database->teams.count; ++t)
+            if (TEAM* team = database->get_team(t); team != nullptr && team->parent_team_id == 0)
+            {
+                team->record.g = 80;
+                team->record.pct = 0.35 + 0.01 * (t % 30);
+                team->finances.market = static_cast<int16_t>(1 + t % 10);
+            }
+        if (!two_leagues)
+            return;
+        // A third of the clubs move to a second top league that trades with the first.
+        LEAGUE* second = gm_world::add_league(database, SECOND_LEAGUE, 0, 1, shape);
+        second->league_state = 2;
+        for (int32_t s = 0; s < second->sub_leagues.count; ++s)
+            second->get_sub_league(s)->divisions.add(new DIVISION());
+        std::vector<int32_t> movers;
+        for (int32_t t = 1; t <= database->teams.count; ++t)
+            if (const TEAM* team = database->get_team(t); team->parent_team_id == 0 && movers.size() < 10)
+                movers.push_back(t);
+        for (size_t k = 0; k < movers.size(); ++k)
+            major->move_team(movers[k], SECOND_LEAGUE, static_cast<int32_t>(k % 2), 0);
+        for (LEAGUE* league : {major, second})
+            league->rules_trades_other_leagues = true;
+        gm_world::fill_value_levels(database, second);
+    }
+
+    std::vector<LEAGUE*> top_leagues() const
+    {
+        std::vector<LEAGUE*> leagues;
+        for (int32_t i = 0; i < database->world->leagues.count; ++i)
+            if (LEAGUE* l = static_cast<LEAGUE*>(database->world->leagues.items[i]); l->parent_league_id == 0)
+                leagues.push_back(l);
+        return leagues;
+    }
+};
+
+TEST_F(TradeSeasonTest, EveryDealTheComputerTakesMeetsItsRoutinesFloorFromEachComputerSide)
+{
+    struct ROW
+    {
+        const char* what;
+        int32_t frequency;
+        int32_t deadline_in_days; // from the first day
+        bool winter_meetings;
+        bool rebuilding_sellers;
+        bool two_leagues;
+        int32_t days;
+        bool expect_deals;
+    } rows[] = {
+        {"an ordinary day", 0, 60, false, false, false, 10, false},
+        {"the day before the deadline", 0, 1, false, false, false, 1, true},
+        {"winter meetings", 0, -30, true, false, false, 1, false},
+        {"frequency -2", -2, 2, false, false, false, 2, false},
+        {"frequency 2", 2, 1, false, false, false, 1, true},
+        {"rebuilding sellers", 0, 2, false, true, false, 2, true},
+        {"two leagues trading", 1, 1, false, false, true, 1, true},
+    };
+    int32_t all_deals = 0;
+    for (const ROW& row : rows)
+    {
+        build_world(2011, row.two_leagues);
+        database->world->ai_trading_frequency = row.frequency;
+        if (row.rebuilding_sellers)
+            for (int32_t t = 1; t <= database->teams.count; ++t)
+                if (TEAM* team = database->get_team(t); team->parent_team_id == 0 && t % 3 == 0)
+                {
+                    team->team_focus = 2;
+                    team->record.pct = 0.38;
+                    team->finances.market = 3;
+                    // Its veterans are on the block.
+                    for (int32_t id : team->active_roster)
+                        if (PLAYER* p = id != 0 ? database->get_player(id) : nullptr; p != nullptr && p->age >= 29)
+                            p->trade_status = 2;
+                }
+        for (LEAGUE* league : top_leagues())
+        {
+            league->trade_deadline_date = database->world->date;
+            league->trade_deadline_date.add_days(row.deadline_in_days);
+            league->winter_meetings = row.winter_meetings;
+            if (row.winter_meetings)
+                league->league_state = 4;
+        }
+        int32_t deals = 0;
+        int32_t cross_league = 0;
+        std::map<int32_t, int32_t> by_floor;
+        const auto check = [&](const TRADE& deal, const TRADE_SEARCH::ACCEPT_RULES& rules, bool human)
+        {
+            ++deals;
+            by_floor[rules.own_floor]++;
+            const TEAM* a = database->get_team(deal.team_ids[0]);
+            const TEAM* b = database->get_team(deal.team_ids[1]);
+            cross_league += a->league_id != b->league_id ? 1 : 0;
+            // As made, less the pick the proposing side may add after its own rating.
+            TRADE rated = deal;
+            for (int32_t& round : rated.draft_pick_rounds[0])
+                round = 0;
+            for (int32_t side = 0; side < (human ? 1 : 2); ++side)
+            {
+                const int32_t floor =
+                    side == 0 ? (human ? rules.own_floor_human : rules.own_floor) : rules.partner_floor;
+                const int32_t verdict = rated.evaluate(side);
+                const double ratio = rated.rate_strength_ratio(side);
+                EXPECT_GE(verdict, floor) << row.what << ": side " << side;
+                EXPECT_GT(verdict, -6) << row.what << ": a veto passed";
+                if (verdict == 5 && ratio == 1.0)
+                    continue; // cash and no view worse: a clear gain whatever the ratio
+                EXPECT_GE(ratio, 0.95) << row.what << ": side " << side << " gives more than 5%";
+                if (floor >= 0)
+                {
+                    EXPECT_GT(ratio, least_ratio(floor)) << row.what << ": side " << side;
+                }
+                else
+                {
+                    EXPECT_GE(ratio, least_ratio(floor)) << row.what << ": side " << side;
+                }
+            }
+        };
+        for (int32_t day = 0; day < row.days; ++day)
+        {
+            for (LEAGUE* league : top_leagues())
+            {
+                league->days_until_deadline =
+                    count_days_until_trade_deadline(database->world->date, league->trade_deadline_date);
+                if (league->days_until_deadline == 0)
+                    continue;
+                const int32_t rounds =
+                    get_trade_search_rounds(league->days_until_deadline, league->winter_meetings);
+                TRADE_SEARCH search;
+                search.on_deal = check;
+                if (rounds > 0 && search.prepare(league->league_id))
+                    for (int32_t r = 0; r < rounds; ++r)
+                        search.run_round();
+                league->visit_trades();
+            }
+            expect_invariants(false, std::string(row.what) + ", day " + std::to_string(day));
+            database->world->date.add_days(1);
+        }
+        all_deals += deals;
+        if (row.expect_deals)
+        {
+            EXPECT_GT(deals, 0) << row.what;
+        }
+        std::string floors;
+        for (const auto& [floor, n] : by_floor)
+            floors += " " + std::to_string(floor) + ":" + std::to_string(n);
+        RecordProperty(std::string("deals, ") + row.what, std::to_string(deals) + floors);
+        std::printf("%-28s %3d deals (by own floor%s), %d across leagues\n", row.what, deals, floors.c_str(),
+                    cross_league);
+    }
+    EXPECT_GT(all_deals, 3);
+}
+
+// The same seeded day with the working memory on and off: the same stored players,
+// clubs and trades afterwards, and the same next draw.
+TEST_F(TradeSeasonTest, TheWorkingMemoryChangesNoDealAndNoPick)
+{
+    shape.organizations = 12;
+    const auto run = [&](bool remember)
+    {
+        build_world(2012, false);
+        database->world->ai_trading_frequency = 2;
+        LEAGUE* major = database->get_league(1);
+        major->trade_deadline_date = database->world->date;
+        major->trade_deadline_date.add_days(1);
+        TRADE_SEARCH::remember_by_default = remember;
+        major->process_computer_trades();
+        const int32_t made = static_cast<int32_t>(major->last_trade_search_candidates);
+        // The winter's Rule 5 draft over everyone unprotected.
+        for (int32_t i = 0; i < database->players.count; ++i)
+            if (PLAYER* p = static_cast<PLAYER*>(database->players.items[i]); p->organization_id != 0)
+                p->years_protected_from_rule_5 = p->id % 3 == 0 ? 99 : 0;
+        RULE5_DRAFT& draft = major->rule_5_draft;
+        draft.league_id = 1;
+        draft.rounds = 4;
+        draft.use_working_memory = remember;
+        draft.set_up_order_by_record();
+        draft.run_to_end();
+        std::vector<uint8_t> bytes;
+        for (int32_t t = 1; t <= database->teams.count; ++t)
+        {
+            const std::vector<uint8_t> record = bytes_of(database->get_team(t));
+            bytes.insert(bytes.end(), record.begin(), record.end());
+        }
+        for (int32_t i = 0; i < database->players.count; ++i)
+        {
+            const std::vector<uint8_t> record = bytes_of(static_cast<PLAYER*>(database->players.items[i]));
+            bytes.insert(bytes.end(), record.begin(), record.end());
+        }
+        int32_t trades = 0;
+        for (int32_t i = 0; i < database->trades.count; ++i)
+        {
+            TRADE* trade = static_cast<TRADE*>(database->trades.items[i]);
+            trades += trade->accepted ? 1 : 0;
+            const std::vector<uint8_t> record = bytes_of(trade);
+            bytes.insert(bytes.end(), record.begin(), record.end());
+        }
+        int32_t drafted = 0;
+        for (int32_t i = 0; i < database->players.count; ++i)
+            drafted += static_cast<PLAYER*>(database->players.items[i])->must_be_active ? 1 : 0;
+        bytes.push_back(static_cast<uint8_t>(get_random_number(250)));
+        EXPECT_GT(made, 0);
+        EXPECT_GT(trades, 0) << "the day made no deal to compare";
+        EXPECT_GT(drafted, 0) << "the draft took nobody to compare";
+        return bytes;
+    };
+    const std::vector<uint8_t> remembered = run(true);
+    const std::vector<uint8_t> plain = run(false);
+    EXPECT_TRUE(remembered == plain);
+}
+} // namespace trade_search_plausibility_test
