@@ -365,9 +365,11 @@ void REPORT_RUN::player_group()
                 auto* player = static_cast<PLAYER*>(db->players.items[i]);
                 if (player == nullptr || player->is_deleted() || player->hidden)
                     continue;
+                // Who played in the league's spring games is in its game logs too.
                 const bool in_league = player->league_id == league_id ||
                                        (player->draft_eligible && player->draft_league_id == league_id) ||
-                                       player->has_played_in_league(league_id);
+                                       player->has_played_in_league(league_id) ||
+                                       player->played_in_spring_training(league_id);
                 if (in_league && (with_retired || !player->retired) &&
                     (changes == nullptr || changes->players.count(player->id) != 0))
                     add_once(players, static_cast<PERSON*>(player));
