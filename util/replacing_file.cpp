@@ -41,6 +41,11 @@ bool sync_file(const FOLDER& folder, const char* temporary)
     ::close(fd);
     return ok;
 }
+// The temporary name of a file: the name followed by ".tmp".
+void make_replacing_file_temporary_name(const char* name, char* buffer, int32_t size)
+{
+    std::snprintf(buffer, static_cast<size_t>(size), "%s.tmp", name ? name : "");
+}
 } // namespace replacing_file_impl
 
 REPLACING_FILE_FAULT install_replacing_file_fault(REPLACING_FILE_FAULT fault)
@@ -49,12 +54,6 @@ REPLACING_FILE_FAULT install_replacing_file_fault(REPLACING_FILE_FAULT fault)
     REPLACING_FILE_FAULT before = installed_fault;
     installed_fault = fault;
     return before;
-}
-
-void make_replacing_file_temporary_name(const char* name, char* buffer, int32_t size)
-{
-    using namespace replacing_file_impl;
-    std::snprintf(buffer, static_cast<size_t>(size), "%s.tmp", name ? name : "");
 }
 
 TEXT_FILE* begin_replacing_text_file(const FOLDER& folder, const char* name)

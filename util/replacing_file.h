@@ -21,9 +21,6 @@ typedef bool (*REPLACING_FILE_FAULT)(REPLACING_FILE_STEP step, const char* name)
 // Installs the fault hook (null: no faults); answers the one before.
 REPLACING_FILE_FAULT install_replacing_file_fault(REPLACING_FILE_FAULT fault);
 
-// The temporary name of a file: the name followed by ".tmp".
-void make_replacing_file_temporary_name(const char* name, char* buffer, int32_t size);
-
 // Opens the temporary of name in folder for writing (8-bit text); null on failure.
 TEXT_FILE* begin_replacing_text_file(const FOLDER& folder, const char* name);
 // Closes the temporary and, when it was written whole, renames it over name. Always

@@ -75,7 +75,6 @@ class REPORTS_SET
     // True while the run goes on; looks at the keyboard at most every 300 ms.
     bool check_escape();
     bool is_running() const { return running != 0; }
-    void stop_running() { running = 0; }
 
     // Writes every page the set selects and the upload list; false when cancelled, when
     // the set has no profile or when the list cannot be created.

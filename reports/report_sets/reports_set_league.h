@@ -21,14 +21,11 @@ enum REPORTS_SET_LEAGUE_FLAG : int32_t
     REPORTS_SET_FLAG_HISTORY = 7,    // the league's history section
 };
 
-// The switches of a league the stored selection did not hold: all on but the history.
-inline constexpr uint8_t REPORTS_SET_NEW_ENTRY_FLAGS[REPORTS_SET_LEAGUE_FLAG_COUNT] = {1, 1, 1, 1, 1,
-                                                                                       1, 1, 0, 1, 1};
-
 struct REPORTS_SET_LEAGUE
 {
     LEAGUE* league = nullptr; // never null in a loaded set
     KWEL_STRING league_name;
+    // A league the stored selection did not hold: all on but the history.
     uint8_t flags[REPORTS_SET_LEAGUE_FLAG_COUNT] = {1, 1, 1, 1, 1, 1, 1, 0, 1, 1};
 
     bool has_flag(int32_t index) const
