@@ -32,8 +32,9 @@ const WM_STYLE_SET& style_named(const char* name)
     return get_gui_skin().get_style_set(name);
 }
 
-// The grade style of table cells: (grade, plain name, name in the sort column).
-const char* grade_style_name(int32_t grade, bool highlighted)
+} // namespace player_list_cells_impl
+
+const char* get_table_grade_style_name(int32_t grade, bool highlighted)
 {
     static constexpr struct
     {
@@ -51,6 +52,13 @@ const char* grade_style_name(int32_t grade, bool highlighted)
         if (s.grade == grade)
             return highlighted ? s.highlighted : s.plain;
     return highlighted ? "TABLE_CELL_HIGHLIGHTED_NO_VALUE" : "TABLE_CELL_NO_VALUE";
+}
+
+namespace player_list_cells_impl
+{
+const char* grade_style_name(int32_t grade, bool highlighted)
+{
+    return get_table_grade_style_name(grade, highlighted);
 }
 
 bool is_right_aligned(int32_t id)
@@ -131,11 +139,17 @@ const WM_STYLE_SET& get_rating_cell_style(int32_t value, bool highlighted, bool 
     return style_named(grade_style_name(get_rating_grade(static_cast<int16_t>(value), scale), highlighted));
 }
 
-const WM_STYLE_SET& PLAYER_LIST_PANEL::get_grade_cell_style(int32_t grade, bool highlighted)
+const char* get_grade_cell_style_name(int32_t grade, bool highlighted)
 {
+    // Compared as the 16-bit value, so 0 and negative grades are very low.
     const int16_t g = static_cast<int16_t>(grade);
     const int32_t band = g <= 30 ? 32 : g <= 45 ? 16 : g <= 60 ? 8 : g <= 75 ? 4 : 2;
-    return style_named(grade_style_name(band, highlighted));
+    return grade_style_name(band, highlighted);
+}
+
+const WM_STYLE_SET& PLAYER_LIST_PANEL::get_grade_cell_style(int32_t grade, bool highlighted)
+{
+    return style_named(get_grade_cell_style_name(grade, highlighted));
 }
 
 const char* get_name_cell_style_name(const PLAYER* p, bool highlighted)

@@ -137,6 +137,11 @@ bool get_player_column_text(PLAYER* player, int16_t column_id, std::string* text
 bool get_player_column_rating(PLAYER* player, int16_t column_id, int32_t* rating, int32_t* scale);
 
 // --- the styled cells (player_list_cells.cpp) ---
+// The table cell style name of a rating grade (2 very high .. 32 very low, else none),
+// its highlighted twin in the sort column.
+const char* get_table_grade_style_name(int32_t grade, bool highlighted);
+// The style name of a 20 to 80 grade (get_grade_cell_style's).
+const char* get_grade_cell_style_name(int32_t grade, bool highlighted);
 // The style of a value already on a display scale: by its grade on the actual scale,
 // or on the coach and scout scale.
 const WM_STYLE_SET& get_rating_cell_style(int32_t value, bool highlighted, bool coach_scale);
@@ -147,4 +152,5 @@ const char* get_name_cell_style_name(const PLAYER* player, bool highlighted);
 // page, his action menu and drag him; graded rating labels; status and mood icons;
 // stars; right-aligned numbers.
 WM_SCREEN_OBJECT* make_styled_player_cell(PLAYER* player, int16_t column_id, const WM_STYLE_SET& style,
-                                          const WM_STYLE_SET& icon_style, bool highlighted, uint8_t list_type);
+                                          const WM_STYLE_SET& icon_style, bool highlighted,
+                                          uint8_t list_type);
