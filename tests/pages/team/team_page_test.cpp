@@ -548,7 +548,7 @@ TEST_F(TeamPageTest, AnotherClubsPageOrALeftOverPageChangesNothing)
         // A roster move through the menu's action.
         PLAYER_ACTION_BASE base(c.team->roster[0], c.team->team_id, 3);
         EXPECT_FALSE(current_user_may_act(base.team, PLAYER_ACTION_RIGHTS + 129)) << c.name;
-        EXPECT_EQ(state(), before) << c.name;
+        EXPECT_TRUE(state() == before) << c.name;
     }
     // The controller's and the commissioner's rows act.
     database->current_manager = user.get();
