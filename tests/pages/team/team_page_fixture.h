@@ -71,7 +71,6 @@ class TeamPageTest : public organization_fixture::OrganizationTest
     std::unique_ptr<HUMAN_MANAGER> user;
     std::unique_ptr<HUMAN_MANAGER> other_user;
     RECORDING_HOOKS hooks;
-    std::string custom;
     VORN_LAYOUT saved_layout = vorn_layout;
 
     void SetUp() override
@@ -85,10 +84,9 @@ class TeamPageTest : public organization_fixture::OrganizationTest
         ASSERT_TRUE(open_headless_screen(1280, 1024));
         set_milliseconds_clock(100000);
         set_wall_clock(1700000000);
-        custom = kwel_test::make_temp_folder("team_page_custdata");
-        FOLDER folder;
-        folder.set_from_absolute_path(custom.c_str());
-        set_path_variable("$MYCUSTDATA", folder);
+        // The list tables keep their files in the game's $MYCUSTDATA of the paths.
+        FOLDER custom_database = database_test_paths::folder_at_path(paths.custom);
+        custom_database.enter("database", true);
         manager = std::make_unique<WM_PAGE_MANAGER>(5, -1);
         app_page_manager = manager.get();
         reset_page_base_state();
@@ -147,7 +145,6 @@ class TeamPageTest : public organization_fixture::OrganizationTest
         reset_window_state();
         reset_program_entry_state();
         close_font_system();
-        remove_path_variable("$MYCUSTDATA");
         OrganizationTest::TearDown();
     }
 

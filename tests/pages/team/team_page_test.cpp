@@ -562,3 +562,32 @@ TEST_F(TeamPageTest, AnotherClubsPageOrALeftOverPageChangesNothing)
     page->handle_page(nullptr, CMD_ROTATION_SIZE, 0);
     EXPECT_EQ(top->pitching_staff.rotation_size, (size % 6 + 1) % 6 + 1);
 }
+
+TEST_F(TeamPageTest, ADroppedBatterIsStillThereAfterTheGameIsSavedAndOpenedAgain)
+{
+    for (int32_t L = 0; L < 4; ++L)
+        top->clear_lineup(L);
+    const int32_t batter = top->active_roster[6];
+    TEAM_PAGE* page = show(top, 16);
+    WM_SCREEN_OBJECT roster_entry(false);
+    DROP_SCENE scene;
+    scene.page = page;
+    scene.page_id = 3;
+    dispatch_drop(scene, &roster_entry, page->lineup_empty_labels[0][3], 10, 10, batter, 0);
+    ASSERT_EQ(top->lineups[0][3].player_id, batter);
+    database->game_loaded = 1;
+    database->create_folder_tree();
+    ASSERT_TRUE(database->save_database(false));
+    database->current_manager = nullptr;
+    manager->set_current_area(AREA_CONTENT);
+    reset_databases();
+    database = new DATABASE("league.lg");
+    db = database;
+    const bool opened = database->open_database();
+    for (const std::string& e : hooks.errors)
+        ADD_FAILURE() << e;
+    ASSERT_TRUE(opened);
+    TEAM* reopened = database->get_team(1);
+    ASSERT_NE(reopened, nullptr);
+    EXPECT_EQ(reopened->lineups[0][3].player_id, batter);
+}
