@@ -211,7 +211,8 @@ void TEAM_PAGE::create_pitching_staff_tab()
                                                  static_cast<int16_t>(cw), static_cast<int16_t>(H), 4,
                                                  translate("Rotation Settings"), nullptr, 0, 0);
     const std::string size = std::to_string(staff.rotation_size) + translate("-Man Rotation");
-    const std::string next = "#" + std::to_string(staff.next_starter);
+    std::string next = "#";
+    next += std::to_string(staff.next_starter);
     const char* mode =
         staff.rotation_mode == 1 ? translate("Strict Order") : translate("Start highest rested starter");
     WM_BUTTON* rows[3] = {
