@@ -15,9 +15,9 @@
 #include "bench/bench_game_root.h"
 #include "bench/bench_gui_screen.h"
 #include "gui/app/table.h"
-#include "gui/core/wm_script.h"
 #include "gui/core/wm_page_base.h"
 #include "gui/core/wm_page_manager.h"
+#include "gui/core/wm_script.h"
 #include "html/browser_history.h"
 #include "model/database/database.h"
 #include "model/people/human_manager.h"
@@ -61,13 +61,15 @@ struct BENCH_TEAM_GAME
             league->rules_schedule_games_per_team = 162;
             db->world->leagues.add(league);
         }
-        static const char* const names[] = {"Avery", "Baker", "Young", "Smith", "Jones", "Brown", "Lopez", "Klein"};
+        static const char* const names[] = {"Avery", "Baker", "Young", "Smith",
+                                            "Jones", "Brown", "Lopez", "Klein"};
         for (int32_t o = 0; o < ORGANIZATIONS; ++o)
         {
             TEAM* top = nullptr;
             for (int32_t k = 0; k <= AFFILIATES; ++k)
             {
-                auto* team = new TEAM(("Club " + std::to_string(o) + "-" + std::to_string(k)).c_str(), "CLB", "Nine");
+                auto* team =
+                    new TEAM(("Club " + std::to_string(o) + "-" + std::to_string(k)).c_str(), "CLB", "Nine");
                 db->add_team(team, false);
                 team->league_id = 1 + k;
                 team->level = 1 + k;
@@ -113,9 +115,10 @@ struct BENCH_TEAM_GAME
         db->current_manager = &user;
         app_page_manager = screen.manager.get();
         page_history = new BROWSER_HISTORY();
-        screen.manager->set_page(AREA_TOP, [](WM_PAGE_MANAGER*) {}, nullptr, nullptr, nullptr, false, 0, nullptr);
-        screen.manager->set_page(AREA_BOTTOM_BAR, [](WM_PAGE_MANAGER*) {}, nullptr, nullptr, nullptr, false, 0,
-                                 nullptr);
+        screen.manager->set_page(
+            AREA_TOP, [](WM_PAGE_MANAGER*) {}, nullptr, nullptr, nullptr, false, 0, nullptr);
+        screen.manager->set_page(
+            AREA_BOTTOM_BAR, [](WM_PAGE_MANAGER*) {}, nullptr, nullptr, nullptr, false, 0, nullptr);
         screen.manager->show_area(AREA_TOP);
         screen.manager->show_area(AREA_BOTTOM_BAR);
         register_team_page();
@@ -211,7 +214,8 @@ void BM_LineupDrop(benchmark::State& state)
         DROP_SCENE scene;
         scene.page = page;
         scene.page_id = 3;
-        dispatch_drop(scene, &roster_entry, page->lineup_empty_labels[0][8], 5, 5, g.first->roster[10 + k % 10], 0);
+        dispatch_drop(scene, &roster_entry, page->lineup_empty_labels[0][8], 5, 5,
+                      g.first->roster[10 + k % 10], 0);
         m->run_frame(false);
         state.PauseTiming();
         g.first->lineups[0][8] = {};

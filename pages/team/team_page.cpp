@@ -24,6 +24,7 @@
 #include "model/database/database.h"
 #include "model/mail/mail_message.h"
 #include "model/people/human_manager.h"
+#include "model/people/scouting_report.h"
 #include "model/players/player.h"
 #include "model/teams/team.h"
 #include "model/world/league.h"
@@ -485,6 +486,41 @@ const char* TEAM_PAGE::get_grade_style(int32_t value)
     if (v <= 8)
         return "GRID_ENTRY_HIGH_VALUE";
     return "GRID_ENTRY_VERY_HIGH_VALUE";
+}
+
+SCOUTING_REPORT* TEAM_PAGE::find_comparison_report(int32_t player_id, int32_t scout_id, int32_t time_frame)
+{
+    PLAYER* player = db != nullptr ? db->get_player(player_id) : nullptr;
+    if (player == nullptr || db->world == nullptr)
+        return nullptr;
+    const HUMAN_MANAGER* manager_now = db->current_manager;
+    const int32_t own_team = manager_now != nullptr ? manager_now->team_id : 0;
+    const PTRARRAY& reports = player->scouting_reports;
+    auto qualifies = [&](const SCOUTING_REPORT* r)
+    { return r != nullptr && ((own_team != 0 && r->team_id == own_team) || r->scout_id == scout_id); };
+    if (time_frame == 4)
+    {
+        for (int32_t i = 0; i < reports.count; ++i)
+            if (auto* r = static_cast<SCOUTING_REPORT*>(reports.items[i]); qualifies(r))
+                return r;
+        return nullptr;
+    }
+    if (time_frame < 0 || time_frame > 3)
+        return nullptr;
+    for (int32_t i = reports.count - 1; i >= 0; --i)
+    {
+        auto* r = static_cast<SCOUTING_REPORT*>(reports.items[i]);
+        if (!qualifies(r))
+            continue;
+        if (time_frame == 0 || db->world->date.get_days_since(r->date) >= 365 * time_frame)
+            return r;
+    }
+    return nullptr;
+}
+
+int64_t TEAM_PAGE::get_budget_share_amount(int64_t total, int32_t share)
+{
+    return total * share / 100;
 }
 
 WM_LIST_BOX* TEAM_PAGE::create_lineup_position_list(int32_t lineup, int32_t spot, int32_t position,

@@ -23,6 +23,7 @@
 class PAGE_LINK;
 class PANEL_FRAME;
 class PLAYER_LIST_PANEL;
+class SCOUTING_REPORT;
 class TEAM;
 class WM_BUTTON;
 class WM_GRID;
@@ -89,6 +90,14 @@ class TEAM_PAGE : public PAGE_BASE, public DROP_PAGE
     void add_drop_place(const WM_SCREEN_OBJECT* object, const DROP_PLACE& place);
     // The current human manager may change this team.
     bool user_controls_team() const;
+    // The report the scouting overview compares with: the player's reports (oldest
+    // first) made for the current manager's team or by the scout; time frame 0 the
+    // newest, 1 to 3 the newest at least 365 x frame days old, 4 the oldest; null when
+    // none qualifies.
+    static SCOUTING_REPORT* find_comparison_report(int32_t player_id, int32_t scout_id, int32_t time_frame);
+    // The money a share (percent) of the total scouting budget stands for, in 64 bits
+    // so a large budget never turns negative; truncated toward zero.
+    static int64_t get_budget_share_amount(int64_t total, int32_t share);
 
     // The tab sets (static tables built once).
     static TEAM_TAB_SET get_full_tab_set();

@@ -15,6 +15,7 @@
 #include "gui/widgets/wm_grid.h"
 #include "gui/widgets/wm_list_box.h"
 #include "gui/widgets/wm_menu.h"
+#include "model/people/scouting_report.h"
 #include "model/world/league.h"
 #include "model/world/world.h"
 #include "pages/team/team_page_commands.h"
@@ -590,4 +591,41 @@ TEST_F(TeamPageTest, ADroppedBatterIsStillThereAfterTheGameIsSavedAndOpenedAgain
     TEAM* reopened = database->get_team(1);
     ASSERT_NE(reopened, nullptr);
     EXPECT_EQ(reopened->lineups[0][3].player_id, batter);
+}
+
+TEST_F(TeamPageTest, TheComparisonReportNeedsItsTimeFrameAndABudgetShareStaysPositive)
+{
+    PLAYER* p = player_of(top, 0);
+    auto* report = new SCOUTING_REPORT();
+    report->player_id = p->id;
+    report->team_id = top->team_id;
+    report->date = database->world->date;
+    p->scouting_reports.add(report);
+    struct ROW
+    {
+        int32_t age_days;
+        int32_t frame;
+        bool found;
+    };
+    const ROW rows[] = {{700, 2, false}, {730, 2, true}, {700, 1, true}, {10, 0, true},
+                        {10, 4, true},   {10, 3, false}, {10, 5, false}};
+    for (const ROW& row : rows)
+    {
+        // The report made today, the world then moved on by its age.
+        report->date = database->world->date;
+        CALENDAR_DATE today = database->world->date;
+        database->world->date.add_seconds(row.age_days * 86400);
+        EXPECT_EQ(TEAM_PAGE::find_comparison_report(p->id, 99, row.frame) != nullptr, row.found)
+            << row.age_days << " days, frame " << row.frame;
+        database->world->date = today;
+    }
+    // Another club's report made by another scout does not qualify.
+    report->team_id = rival->team_id;
+    EXPECT_EQ(TEAM_PAGE::find_comparison_report(p->id, 99, 0), nullptr);
+    report->scout_id = 99;
+    EXPECT_EQ(TEAM_PAGE::find_comparison_report(p->id, 99, 0), report);
+
+    EXPECT_EQ(TEAM_PAGE::get_budget_share_amount(30000000, 100), 30000000);
+    EXPECT_EQ(TEAM_PAGE::get_budget_share_amount(30000000, 99), 29700000);
+    EXPECT_EQ(TEAM_PAGE::get_budget_share_amount(333, 25), 83);
 }
