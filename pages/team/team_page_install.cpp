@@ -5,6 +5,7 @@
 #include "app/framework/drag_and_drop.h"
 #include "app/framework/page_base.h"
 #include "app/framework/page_registry.h"
+#include "dialogs/application/shell_commands.h"
 #include "gui/core/wm_page_manager.h"
 #include "model/database/database.h"
 #include "model/teams/team.h"
@@ -12,10 +13,22 @@
 #include "pages/list_panels/player_action_menu.h"
 #include "pages/list_panels/player_list_panel.h"
 #include "pages/team/team_page.h"
+#include "pages/team/team_page_settings.h"
 #include "util/page_link.h"
 
 namespace team_page_install_impl
 {
+void (*shown_starting_page)() = nullptr;
+
+// A game opened: the team pages start from their first settings again.
+void open_starting_page()
+{
+    reset_team_page_settings();
+    clear_player_action_question();
+    if (shown_starting_page != nullptr)
+        shown_starting_page();
+}
+
 bool make_team_page(PAGE_LINK& link)
 {
     if (app_page_manager == nullptr)
@@ -52,4 +65,10 @@ void register_team_page()
     services.perform_action = perform_pending_player_action;
     PLAYER_LIST_PANEL::cell_maker = &make_styled_player_cell;
     install_drop_player_action(perform_drop_action);
+    SHELL_SERVICES& shell = shell_services();
+    if (shell.open_starting_page != open_starting_page)
+    {
+        shown_starting_page = shell.open_starting_page;
+        shell.open_starting_page = open_starting_page;
+    }
 }

@@ -14,11 +14,13 @@
 #include "gui/widgets/wm_floating_menu.h"
 #include "gui/widgets/wm_grid.h"
 #include "gui/widgets/wm_list_box.h"
+#include "gui/widgets/wm_manager.h"
 #include "gui/widgets/wm_menu.h"
 #include "model/people/scouting_report.h"
 #include "model/world/league.h"
 #include "model/world/world.h"
 #include "pages/team/team_page_commands.h"
+#include "platform/keyboard_handler.h"
 #include "util/page_link.h"
 
 using namespace team_page_fixture;
@@ -628,4 +630,57 @@ TEST_F(TeamPageTest, TheComparisonReportNeedsItsTimeFrameAndABudgetShareStaysPos
     EXPECT_EQ(TEAM_PAGE::get_budget_share_amount(30000000, 100), 30000000);
     EXPECT_EQ(TEAM_PAGE::get_budget_share_amount(30000000, 99), 29700000);
     EXPECT_EQ(TEAM_PAGE::get_budget_share_amount(333, 25), 83);
+}
+
+TEST_F(TeamPageTest, FiftyIsTheLeadersReportOnTheReportsTabAndTheManagersLineupElsewhere)
+{
+    for (int32_t L = 0; L < 4; ++L)
+        top->clear_lineup(L);
+    TEAM_PAGE* page = show(top, 31);
+    EXPECT_EQ(page->handle_page(nullptr, 50, 0), WM_RESULT_RECREATE_PAGE);
+    EXPECT_EQ(team_page_settings().selected_report, 50);
+    EXPECT_EQ(top->lineups[0][0].player_id, 0);
+    // Another manager on the Reports tab may still choose a report: it changes no club.
+    database->current_manager = other_user.get();
+    page->handle_page(nullptr, 38, 0);
+    EXPECT_EQ(team_page_settings().selected_report, 38);
+    database->current_manager = user.get();
+    // Off the Reports tab it asks the manager for the lineup.
+    team_page_settings().selected_report = 31;
+    page = show(top, 16);
+    page->handle_page(nullptr, 50, 0);
+    EXPECT_EQ(team_page_settings().selected_report, 31);
+    // An affiliate's entry opens that team on the last tab, keeping the list's view.
+    EXPECT_EQ(page->handle_page(nullptr, CMD_AFFILIATE, high_a->team_id), WM_RESULT_SHOW_AREAS);
+    manager->show_area(AREA_CONTENT);
+    EXPECT_EQ(current()->team, high_a);
+    EXPECT_EQ(current()->tab_item_id, 16);
+}
+
+TEST_F(TeamPageTest, TheHelpKeyOpensThePageHelpForTheTabUnlessADialogIsOpen)
+{
+    std::vector<int32_t> helps;
+    static std::vector<int32_t>* recorded = nullptr;
+    recorded = &helps;
+    page_base_services().open_help = [](int32_t id, int32_t sub_1, int32_t)
+    {
+        recorded->push_back(id);
+        recorded->push_back(sub_1);
+    };
+    TEAM_PAGE* page = show(top, 11);
+    set_last_key(67);
+    page->monitor();
+    EXPECT_EQ(helps, (std::vector<int32_t>{3, 11}));
+    helps.clear();
+    // A dialog over the page keeps the key for itself.
+    WM_SCREEN_OBJECT dialog(true);
+    dialog.kind_flags |= WM_KIND_DIALOG;
+    WM_MANAGER* area = manager->get_area_container(AREA_CONTENT);
+    area->children.push_back(&dialog);
+    set_last_key(67);
+    page->monitor();
+    area->children.pop_back();
+    EXPECT_TRUE(helps.empty());
+    set_last_key(0);
+    recorded = nullptr;
 }
