@@ -25,6 +25,7 @@
 #include "model/mail/mail_message.h"
 #include "model/people/human_manager.h"
 #include "model/people/scouting_report.h"
+#include "model/players/contract_offer.h"
 #include "model/players/player.h"
 #include "model/teams/team.h"
 #include "model/world/league.h"
@@ -685,6 +686,89 @@ void TEAM_PAGE::create_roster_tab()
     panel_frame->add_title_object(menu);
 }
 
+namespace team_page_impl
+{
+// The league whose contract rules the club plays by: its own, or the one above it.
+const LEAGUE* rules_league(const TEAM* t)
+{
+    const LEAGUE* league = db->get_league(t->league_id);
+    if (league != nullptr && league->parent_league_id > 0)
+        if (const LEAGUE* parent = db->get_league(league->parent_league_id))
+            return parent;
+    return league;
+}
+
+// A minor league player with the service to become a minor league free agent.
+bool is_minor_league_free_agent(const PLAYER* p, int32_t minimum_years)
+{
+    return minimum_years != 0 && p->contract_extension.get_years() == 0 &&
+           (p->pro_service_years - p->secondary_service_years >= minimum_years ||
+            p->pro_service_years - p->mlb_service_years >= minimum_years) &&
+           p->contract.is_major == 0;
+}
+} // namespace team_page_impl
+
+void TEAM_PAGE::create_free_agents_tab()
+{
+    const LEAGUE* league = tpi::rules_league(team);
+    const int32_t minimum = league != nullptr ? league->rules_minor_league_fa_minimum_years : 0;
+    team->build_organization_player_list();
+    free_agent_list.clear();
+    for (int32_t i = 0; i < team->player_list.count; ++i)
+    {
+        auto* p = static_cast<PLAYER*>(team->player_list.items[i]);
+        if (p == nullptr)
+            continue;
+        const bool last_year = p->contract_extension.get_years() == 0 &&
+                               p->contract.get_years() - p->contract.current_year == 1 && league != nullptr &&
+                               league->will_be_free_agency_eligible(p->id);
+        if (last_year || (tpi::is_minor_league_free_agent(p, minimum) && !team->is_on_40_man_roster(p->id)))
+            free_agent_list.add(p);
+    }
+    WM_MANAGER* centre = panel_frame->get_content();
+    player_list_panel = new PLAYER_LIST_PANEL(0, 0, static_cast<int16_t>(centre->width - 1),
+                                              static_cast<int16_t>(centre->height - 1), PLAYER_LIST_TEAM,
+                                              &free_agent_list, 0, panel_frame, 0, 0);
+    panel_frame->add_object(player_list_panel, true);
+    if (minimum != 0 && (team->has_affiliates() || team->parent_team_id != 0) && user_controls_team())
+    {
+        WM_MENU* menu = make_action_menu(translate("Action"));
+        menu->add_command(translate("Offer all minor league free agents minor league contract extensions"),
+                          page_handle_callback, CMD_MINOR_EXTENSIONS, 0, false);
+        action_menu = menu;
+        bottom_menu = menu;
+        panel_frame->add_bottom_object(menu);
+    }
+}
+
+int32_t TEAM_PAGE::offer_minor_league_extensions()
+{
+    const LEAGUE* league = db->get_league(team->league_id);
+    const int32_t minimum = league != nullptr ? league->rules_minor_league_fa_minimum_years : 0;
+    team->build_organization_player_list();
+    int32_t made = 0;
+    for (int32_t i = 0; i < team->player_list.count; ++i)
+    {
+        auto* p = static_cast<PLAYER*>(team->player_list.items[i]);
+        if (p == nullptr || !tpi::is_minor_league_free_agent(p, minimum) ||
+            p->has_pending_offer_from(team->team_id, CONTRACT_OFFER_EXTENSION))
+            continue;
+        auto* offer = new CONTRACT_OFFER();
+        offer->init(p->id, team->team_id, CONTRACT_OFFER_EXTENSION, false);
+        offer->is_major = 0;
+        offer->years = 1;
+        if (db->add_contract_offer(offer) <= 0)
+        {
+            delete offer;
+            continue;
+        }
+        p->contract_offers.add(offer);
+        offer->submitted = 1;
+        ++made;
+    }
+    return made;
+}
+
 bool TEAM_PAGE::set_team_title()
 {
     std::string main = std::string(team->name.c_str()) + " " + team->nickname.c_str();
@@ -795,6 +879,8 @@ void TEAM_PAGE::create_page()
         if (builder != nullptr)
             builder(this);
     }
+    else if (tab == TAB_FREE_AGENTS)
+        create_free_agents_tab();
     else if (builder != nullptr && tab != TAB_ROSTER)
         builder(this);
     if (controls && tab >= TAB_ROSTER && tab <= TAB_WAIVERS && team->allstar_team == 0)

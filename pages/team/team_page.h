@@ -76,6 +76,11 @@ class TEAM_PAGE : public PAGE_BASE, public DROP_PAGE
     void create_lineups_tab();
     void create_pitching_staff_tab();
     void create_roster_tab();
+    // Possible free agents: the organisation's players who may leave after this season.
+    void create_free_agents_tab();
+    // Offers every minor league free agent of the organisation a one-year minor league
+    // extension; answers how many were made.
+    int32_t offer_minor_league_extensions();
 
     // --- shared by the builders ---
     static const char* get_grade_style(int32_t value);

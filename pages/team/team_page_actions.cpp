@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "gui/app/panel_frame.h"
 #include "gui/core/wm_page_manager.h"
@@ -359,6 +360,14 @@ WM_RESULT_CODE TEAM_PAGE::handle_page(WM_SCREEN_OBJECT* sender, intptr_t user_da
     case CMD_FILL_FICTIONAL:
         team->fill_roster_with_generated_players();
         return tpai::RESULT_REBUILD;
+    case CMD_MINOR_EXTENSIONS:
+    {
+        const int32_t made = offer_minor_league_extensions();
+        const std::string text = std::to_string(made) +
+                                 translate(" players have received a minor league contract extension offer.");
+        message_box_ok_help(translate("Information"), text.c_str(), 0);
+        return tpai::RESULT_REBUILD;
+    }
     case CMD_MINOR_SYSTEM_REPORT:
         settings.selected_report = REPORT_MINOR_LEAGUE_SYSTEM;
         return open(user_id, TAB_REPORTS);

@@ -684,3 +684,40 @@ TEST_F(TeamPageTest, TheHelpKeyOpensThePageHelpForTheTabUnlessADialogIsOpen)
     set_last_key(0);
     recorded = nullptr;
 }
+
+TEST_F(TeamPageTest, MinorLeagueFreeAgentsAreListedAndOfferedOneExtensionEach)
+{
+    league(1)->rules_minor_league_fa_minimum_years = 6;
+    PLAYER* veteran = player_of(high_a, 0);
+    veteran->pro_service_years = 7;
+    veteran->contract.is_major = 0;
+    PLAYER* young = player_of(high_a, 1);
+    young->pro_service_years = 2;
+    young->contract.is_major = 0;
+    TEAM_PAGE* page = show(top, 25);
+    ASSERT_NE(page->player_list_panel, nullptr);
+    std::vector<void*> listed(page->free_agent_list.items,
+                              page->free_agent_list.items + page->free_agent_list.count);
+    EXPECT_NE(std::find(listed.begin(), listed.end(), veteran), listed.end());
+    EXPECT_EQ(std::find(listed.begin(), listed.end(), young), listed.end());
+    ASSERT_NE(page->action_menu, nullptr);
+    EXPECT_EQ(menu_commands(page->action_menu), (std::vector<int32_t>{CMD_MINOR_EXTENSIONS}));
+    boxes.clear();
+    EXPECT_EQ(page->handle_page(nullptr, CMD_MINOR_EXTENSIONS, 0), WM_RESULT_RECREATE_PAGE);
+    EXPECT_EQ(veteran->contract_offers.count, 1);
+    EXPECT_EQ(young->contract_offers.count, 0);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text.rfind(" players have received a minor league contract extension offer."),
+              boxes[0].text.size() - 63);
+    // A pending offer is not made twice.
+    const int32_t first = std::stoi(boxes[0].text);
+    page->handle_page(nullptr, CMD_MINOR_EXTENSIONS, 0);
+    EXPECT_EQ(veteran->contract_offers.count, 1);
+    EXPECT_EQ(boxes.back().text.rfind("0 ", 0), 0u);
+    EXPECT_GE(first, 1);
+    // Another club's manager offers nothing.
+    database->current_manager = other_user.get();
+    const std::string before = state();
+    page->handle_page(nullptr, CMD_MINOR_EXTENSIONS, 0);
+    EXPECT_TRUE(state() == before);
+}
