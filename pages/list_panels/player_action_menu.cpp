@@ -154,8 +154,14 @@ void open_player_action_menu(int32_t player_id, int32_t page_id)
     const int16_t mx = get_mouse_x() > 0 ? get_mouse_x() : 0;
     const int16_t my = get_mouse_y() > 0 ? get_mouse_y() : 0;
     auto* menu = new PLAYER_ACTION_MENU(mx, my, player_id, 0, page_id);
-    if (WM_MANAGER* container = m->get_area_container(m->current_area_index))
-        container->add_top_level_object(menu, false);
-    else
+    WM_MANAGER* container = m->get_area_container(m->current_area_index);
+    if (container == nullptr)
+    {
         delete menu;
+        return;
+    }
+    container->add_top_level_object(menu, false);
+    // Shown as a pop-up that closes on a click beside it or Escape.
+    menu->reset();
+    menu->refresh();
 }

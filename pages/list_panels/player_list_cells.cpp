@@ -191,6 +191,8 @@ WM_SCREEN_OBJECT* make_styled_player_cell(PLAYER* player, int16_t column_id, con
         button->right_callback = APP_FRAMEWORK::global_handle_callback;
         button->right_user_data_1 = COMMAND_PLAYER_ACTIONS;
         button->right_user_data_2 = player->id;
+        // The menu opens once, when the second button is let go.
+        button->click_mode = 1;
         make_draggable(button, player->id, 0);
         button->right_drag = false;
         return button;

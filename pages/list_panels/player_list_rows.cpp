@@ -23,7 +23,6 @@
 
 #include <cstdlib>
 
-#include "util/rating_scales.h"
 #include "platform/app_hooks.h"
 #include "platform/debug_stream.h"
 #include "platform/translation.h"

@@ -550,6 +550,8 @@ WM_BUTTON* TEAM_PAGE::make_name_button(int32_t player_id, const char* caption, i
     button->right_callback = APP_FRAMEWORK::global_handle_callback;
     button->right_user_data_1 = -1006;
     button->right_user_data_2 = player_id;
+    // The menu opens once, when the second button is let go.
+    button->click_mode = 1;
     make_draggable(button, player_id, source);
     add_drop_place(button, place);
     return button;

@@ -5,6 +5,7 @@
 // through the whole-save path, closed and opened again from disk. A tab click and a
 // menu command rebuild the page from their own widgets (the sanitizer build watches).
 #include <X11/Xutil.h>
+#include <X11/keysym.h>
 
 #include <map>
 #include <memory>
@@ -293,24 +294,35 @@ TEST_F(TeamPageOnDisplay, ARosterNameDraggedOntoSpotFourBatsThereAndStaysThereAf
     ASSERT_NE(placed, nullptr);
     const std::string shown = database->get_player(batter)->get_full_name(false).c_str();
     EXPECT_EQ(std::string(placed->get_text()), shown);
-    EXPECT_GT(text_pixels(placed, "GRID_ENTRY_BUTTON"), 5);
+    const int shown_pixels = text_pixels(placed, "GRID_ENTRY_BUTTON");
+    EXPECT_GT(shown_pixels, 5);
 
     const int16_t placed_x = placed->x, placed_y = placed->y;
 
     // The second button opens his action menu, titled with his name.
     click(placed->x + placed->width / 2, placed->y + placed->height / 2, 3);
     PLAYER_ACTION_MENU* menu = nullptr;
+    int32_t menus = 0;
     for (WM_SCREEN_OBJECT* o : top_level_list)
         if (auto* m = dynamic_cast<PLAYER_ACTION_MENU*>(o))
+        {
             menu = m;
+            ++menus;
+        }
+    EXPECT_EQ(menus, 1);
     ASSERT_NE(menu, nullptr);
     ASSERT_NE(menu->title, nullptr);
     EXPECT_EQ(std::string(menu->title->text.value.text != nullptr ? menu->title->text.value.text : ""),
               shown);
     EXPECT_EQ(menu->base.player_id, batter);
-    // A click beside it closes it.
-    click(5, H - 5);
+    // Closed, it stays closed: the second button opened it once.
+    menu->close_request = true;
     frame();
+    frame();
+    bool menu_shown = false;
+    for (WM_SCREEN_OBJECT* o : top_level_list)
+        menu_shown = menu_shown || (dynamic_cast<PLAYER_ACTION_MENU*>(o) != nullptr && o->visible);
+    EXPECT_FALSE(menu_shown);
 
     // Saved through the whole-save path, closed, opened again from disk.
     database->game_loaded = 1;
@@ -337,7 +349,7 @@ TEST_F(TeamPageOnDisplay, ARosterNameDraggedOntoSpotFourBatsThereAndStaysThereAf
     EXPECT_EQ(std::string(placed->get_text()), shown);
     EXPECT_EQ(placed->x, placed_x);
     EXPECT_EQ(placed->y, placed_y);
-    EXPECT_GT(text_pixels(placed, "GRID_ENTRY_BUTTON"), 5);
+    EXPECT_EQ(text_pixels(placed, "GRID_ENTRY_BUTTON"), shown_pixels);
     EXPECT_EQ(mode(placed), grid_colour);
 }
 
