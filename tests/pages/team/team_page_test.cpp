@@ -19,6 +19,7 @@
 #include "model/people/scouting_report.h"
 #include "model/world/league.h"
 #include "model/world/world.h"
+#include "pages/list_panels/player_action_menu.h"
 #include "pages/team/team_page_commands.h"
 #include "platform/keyboard_handler.h"
 #include "util/page_link.h"
@@ -720,4 +721,28 @@ TEST_F(TeamPageTest, MinorLeagueFreeAgentsAreListedAndOfferedOneExtensionEach)
     const std::string before = state();
     page->handle_page(nullptr, CMD_MINOR_EXTENSIONS, 0);
     EXPECT_TRUE(state() == before);
+}
+
+TEST_F(TeamPageTest, TheActionMenuClosesOnAClickBesideIt)
+{
+    show(top, 16);
+    set_mouse_position(100, 100);
+    open_player_action_menu(top->roster[0], 3);
+    auto count_menus = []
+    {
+        int32_t n = 0;
+        for (WM_SCREEN_OBJECT* o : top_level_list)
+            n += dynamic_cast<PLAYER_ACTION_MENU*>(o) != nullptr && o->visible ? 1 : 0;
+        return n;
+    };
+    manager->run_frame(false);
+    ASSERT_EQ(count_menus(), 1);
+    set_mouse_position(1200, 1000);
+    manager->run_frame(false);
+    set_mouse_button_state(MOUSE_BUTTON_LEFT, true);
+    manager->run_frame(false);
+    set_mouse_button_state(MOUSE_BUTTON_LEFT, false);
+    manager->run_frame(false);
+    manager->run_frame(false);
+    EXPECT_EQ(count_menus(), 0);
 }
