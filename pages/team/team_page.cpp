@@ -801,6 +801,9 @@ void TEAM_PAGE::create_page()
     for (auto& row : lineup_name_buttons)
         std::fill(std::begin(row), std::end(row), nullptr);
     std::fill(std::begin(drop_targets), std::end(drop_targets), nullptr);
+    std::fill(std::begin(roster_group_panels), std::end(roster_group_panels), nullptr);
+    roster_group_count = 0;
+    roster_legend = nullptr;
     drop_places.clear();
     if (team == nullptr || db == nullptr)
         return;

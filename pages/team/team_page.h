@@ -12,6 +12,7 @@
 //
 // Main thread only.
 #include <cstdint>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -24,6 +25,9 @@ class PAGE_LINK;
 class PANEL_FRAME;
 class PLAYER_LIST_PANEL;
 class SCOUTING_REPORT;
+class SMALL_PLAYER_LIST_PANEL;
+struct SMALL_LIST_STATE;
+class HYPER_TEXT;
 class TEAM;
 class WM_BUTTON;
 class WM_GRID;
@@ -81,6 +85,14 @@ class TEAM_PAGE : public PAGE_BASE, public DROP_PAGE
     // Offers every minor league free agent of the organisation a one-year minor league
     // extension; answers how many were made.
     int32_t offer_minor_league_extensions();
+    // The Transactions tabs (5 to 9): small roster lists of the organisation's groups.
+    void create_minor_league_system_tab();
+    // The Overview's list count for the team and its grid on a wide or tall screen.
+    static int32_t get_overview_list_count(const TEAM* team, bool wide, bool tall, int32_t* columns,
+                                           int32_t* rows);
+    // The Overview's cell set for n lists, given its first groups when still blank.
+    static SMALL_LIST_STATE* get_overview_cells(const TEAM* team, int32_t n);
+    static std::string get_roster_legend_text(const TEAM* team);
 
     // --- shared by the builders ---
     static const char* get_grade_style(int32_t value);
@@ -120,6 +132,9 @@ class TEAM_PAGE : public PAGE_BASE, public DROP_PAGE
     TEAM* get_drop_team() override { return team; }
     int32_t get_selected_player() const override { return strategy_player_id; }
     void set_selected_player(int32_t player_id) override { strategy_player_id = player_id; }
+    int32_t count_list_panels() const override;
+    int32_t get_list_panel_group(int32_t index) const override;
+    bool list_panel_contains(int32_t index, int16_t x, int16_t y) const override;
 
     // --- fields ---
     int32_t user_id = 0;
@@ -154,6 +169,10 @@ class TEAM_PAGE : public PAGE_BASE, public DROP_PAGE
     KWEL_STRING city_text;
     int32_t strategy_player_id = 0;
     TEAM* team = nullptr;
+    // The Transactions tabs' lists in creation order, and the legend under them.
+    SMALL_PLAYER_LIST_PANEL* roster_group_panels[9] = {};
+    int32_t roster_group_count = 0;
+    HYPER_TEXT* roster_legend = nullptr;
     // The manager id the page was built for (0 none).
     int32_t built_for_manager = 0;
 
@@ -172,3 +191,5 @@ bool open_team_page(int32_t team_id, int32_t tab, int32_t strategy_player_id);
 // Registers page 3's maker and opener, the player action menu and roster moves, the
 // styled player list cells and the transactions drops' player action.
 void register_team_page();
+// The builders of the Transactions tabs 5 to 9.
+void register_team_transactions_tabs();
