@@ -62,6 +62,9 @@ class PLAYER_ACTION_BASE
     KWEL_STRING get_submenu_title(int32_t id) const;
     // The roster moves 129 to 165 and their internal steps; true when carried out.
     bool perform_action(int32_t id, int32_t argument, bool confirmed);
+    // 126 available, 127 untouchable, 128 on the block (with its team news); false when
+    // the manager may not act on the team.
+    bool set_trade_status(int32_t id);
     // The release's cost to the organisation's player expenses.
     int64_t compute_release_expense() const;
 

@@ -131,6 +131,12 @@ WM_RESULT_CODE PLAYER_ACTION_MENU::handle_callback(WM_SCREEN_OBJECT*, intptr_t b
         open_page_with_values(4, values, 3);
         return WM_RESULT_SHOW_AREAS;
     }
+    if (id >= 126 && id <= 128)
+    {
+        if (base->set_trade_status(id) && app_page_manager != nullptr)
+            app_page_manager->request_rebuild(AREA_CONTENT);
+        return WM_RESULT_CLOSE_TOP_LEVEL;
+    }
     if (id >= 129 && id <= 165)
     {
         if (!current_user_may_act(base->team, PLAYER_ACTION_RIGHTS + id))

@@ -51,6 +51,8 @@ bool perform_drop_action(int32_t player_id, int32_t team_id, int32_t action, int
     PLAYER_ACTION_BASE base(player_id, team_id, 3);
     if (!current_user_may_act(base.team, PLAYER_ACTION_RIGHTS + action))
         return false;
+    if (action >= 126 && action <= 128)
+        return base.set_trade_status(action);
     return base.perform_action(action, target_group, false);
 }
 } // namespace team_page_install_impl
