@@ -102,6 +102,17 @@ class TEAM_PAGE : public PAGE_BASE, public DROP_PAGE
     // it drags him with (player id, source); the place is what the button stands for.
     WM_BUTTON* make_name_button(int32_t player_id, const char* caption, intptr_t source,
                                 const DROP_PLACE& place);
+    // The same in the named button style.
+    WM_BUTTON* make_name_button(int32_t player_id, const char* caption, intptr_t source, const DROP_PLACE& place,
+                                const char* style_name);
+    // The depth chart tabs: one chart (tabs 18 to 21), one lineup beside its chart (12
+    // to 15); a substitute's "Starts" list; a chart's situation text; the index of a
+    // chart place in drop_targets (place 0 the starter, 1 to 3 the substitutes).
+    void create_depth_charts_tab();
+    void create_lineup_depth_chart_tab();
+    WM_LIST_BOX* create_starts_list(int32_t position, int32_t substitute, int16_t value, bool controls);
+    static const char* get_situation_text(int32_t chart);
+    static int32_t get_depth_target_index(int32_t chart, int32_t position, int32_t place, bool occupied);
     // The "Action" menu of the frame's bottom holder (arrow up), empty.
     WM_MENU* make_action_menu(const char* caption);
     void add_drop_place(const WM_SCREEN_OBJECT* object, const DROP_PLACE& place);
@@ -193,3 +204,5 @@ bool open_team_page(int32_t team_id, int32_t tab, int32_t strategy_player_id);
 void register_team_page();
 // The builders of the Transactions tabs 5 to 9.
 void register_team_transactions_tabs();
+// The builders of the lineup and depth chart tabs 12 to 15 and the depth charts 18 to 21.
+void register_team_depth_chart_tabs();

@@ -68,6 +68,7 @@ void register_team_page()
     PLAYER_LIST_PANEL::cell_maker = &make_styled_player_cell;
     install_drop_player_action(perform_drop_action);
     register_team_transactions_tabs();
+    register_team_depth_chart_tabs();
     SHELL_SERVICES& shell = shell_services();
     if (shell.open_starting_page != open_starting_page)
     {
