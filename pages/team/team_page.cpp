@@ -804,6 +804,8 @@ void TEAM_PAGE::create_page()
     std::fill(std::begin(roster_group_panels), std::end(roster_group_panels), nullptr);
     roster_group_count = 0;
     roster_legend = nullptr;
+    strategy_time_menu = strategy_situation_menu = nullptr;
+    strategy_sliders.clear();
     drop_places.clear();
     if (team == nullptr || db == nullptr)
         return;

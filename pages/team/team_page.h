@@ -26,6 +26,7 @@ class PANEL_FRAME;
 class PLAYER_LIST_PANEL;
 class SCOUTING_REPORT;
 class SMALL_PLAYER_LIST_PANEL;
+class PANEL_SLIDER;
 struct SMALL_LIST_STATE;
 class HYPER_TEXT;
 class TEAM;
@@ -113,6 +114,8 @@ class TEAM_PAGE : public PAGE_BASE, public DROP_PAGE
     WM_LIST_BOX* create_starts_list(int32_t position, int32_t substitute, int16_t value, bool controls);
     static const char* get_situation_text(int32_t chart);
     static int32_t get_depth_target_index(int32_t chart, int32_t position, int32_t place, bool occupied);
+    // The game strategy (tab 22): sliders over the shown inning group and score situation.
+    void create_game_strategy_tab();
     // The "Action" menu of the frame's bottom holder (arrow up), empty.
     WM_MENU* make_action_menu(const char* caption);
     void add_drop_place(const WM_SCREEN_OBJECT* object, const DROP_PLACE& place);
@@ -180,6 +183,10 @@ class TEAM_PAGE : public PAGE_BASE, public DROP_PAGE
     KWEL_STRING city_text;
     int32_t strategy_player_id = 0;
     TEAM* team = nullptr;
+    // The game strategy tab's two menus and its sliders in creation order.
+    WM_MENU* strategy_time_menu = nullptr;
+    WM_MENU* strategy_situation_menu = nullptr;
+    std::vector<PANEL_SLIDER*> strategy_sliders;
     // The Transactions tabs' lists in creation order, and the legend under them.
     SMALL_PLAYER_LIST_PANEL* roster_group_panels[9] = {};
     int32_t roster_group_count = 0;
@@ -206,3 +213,5 @@ void register_team_page();
 void register_team_transactions_tabs();
 // The builders of the lineup and depth chart tabs 12 to 15 and the depth charts 18 to 21.
 void register_team_depth_chart_tabs();
+// The builder and commands of the game strategy tab 22.
+void register_team_strategy_tabs();

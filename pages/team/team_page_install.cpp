@@ -69,6 +69,7 @@ void register_team_page()
     install_drop_player_action(perform_drop_action);
     register_team_transactions_tabs();
     register_team_depth_chart_tabs();
+    register_team_strategy_tabs();
     SHELL_SERVICES& shell = shell_services();
     if (shell.open_starting_page != open_starting_page)
     {
