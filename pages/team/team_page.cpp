@@ -806,6 +806,8 @@ void TEAM_PAGE::create_page()
     roster_legend = nullptr;
     strategy_time_menu = strategy_situation_menu = nullptr;
     strategy_sliders.clear();
+    strategy_drop_area = nullptr;
+    strategy_pitch_limit = nullptr;
     drop_places.clear();
     if (team == nullptr || db == nullptr)
         return;

@@ -116,6 +116,11 @@ class TEAM_PAGE : public PAGE_BASE, public DROP_PAGE
     static int32_t get_depth_target_index(int32_t chart, int32_t position, int32_t place, bool occupied);
     // The game strategy (tab 22): sliders over the shown inning group and score situation.
     void create_game_strategy_tab();
+    // One player's strategy (tab 23), the player dropped on it.
+    void create_player_strategy_tab();
+    // A pitch count limit as typed: its leading base-10 digits (0 without any), held to
+    // 32 bits.
+    static int32_t parse_pitch_count(const char* text);
     // The "Action" menu of the frame's bottom holder (arrow up), empty.
     WM_MENU* make_action_menu(const char* caption);
     void add_drop_place(const WM_SCREEN_OBJECT* object, const DROP_PLACE& place);
@@ -187,6 +192,9 @@ class TEAM_PAGE : public PAGE_BASE, public DROP_PAGE
     WM_MENU* strategy_time_menu = nullptr;
     WM_MENU* strategy_situation_menu = nullptr;
     std::vector<PANEL_SLIDER*> strategy_sliders;
+    // The player strategy tab's drop area and pitch count entry.
+    WM_SCRIPT* strategy_drop_area = nullptr;
+    WM_SCREEN_OBJECT* strategy_pitch_limit = nullptr;
     // The Transactions tabs' lists in creation order, and the legend under them.
     SMALL_PLAYER_LIST_PANEL* roster_group_panels[9] = {};
     int32_t roster_group_count = 0;
@@ -215,3 +223,5 @@ void register_team_transactions_tabs();
 void register_team_depth_chart_tabs();
 // The builder and commands of the game strategy tab 22.
 void register_team_strategy_tabs();
+// The builder and commands of the player strategy tab 23.
+void register_team_player_strategy_tab();
