@@ -121,6 +121,9 @@ class TEAM_PAGE : public PAGE_BASE, public DROP_PAGE
     // A pitch count limit as typed: its leading base-10 digits (0 without any), held to
     // 32 bits.
     static int32_t parse_pitch_count(const char* text);
+    // The seven-day lineups (tab 17): a lineup and a starter per weekday.
+    void create_seven_day_lineups_tab();
+    WM_LIST_BOX* create_seven_day_position_list(int32_t day, int32_t spot, int32_t position, bool with_dh);
     // The "Action" menu of the frame's bottom holder (arrow up), empty.
     WM_MENU* make_action_menu(const char* caption);
     void add_drop_place(const WM_SCREEN_OBJECT* object, const DROP_PLACE& place);
@@ -195,6 +198,13 @@ class TEAM_PAGE : public PAGE_BASE, public DROP_PAGE
     // The player strategy tab's drop area and pitch count entry.
     WM_SCRIPT* strategy_drop_area = nullptr;
     WM_SCREEN_OBJECT* strategy_pitch_limit = nullptr;
+    // The seven-day lineups tab's small list, day columns and places.
+    SMALL_PLAYER_LIST_PANEL* seven_day_list_panel = nullptr;
+    WM_SCRIPT* seven_day_columns[7] = {};
+    WM_SCRIPT* seven_day_empty_labels[7][9] = {};
+    WM_BUTTON* seven_day_name_buttons[7][9] = {};
+    WM_SCRIPT* seven_day_hint_labels[7] = {};
+    WM_BUTTON* seven_day_starter_buttons[7] = {};
     // The Transactions tabs' lists in creation order, and the legend under them.
     SMALL_PLAYER_LIST_PANEL* roster_group_panels[9] = {};
     int32_t roster_group_count = 0;
@@ -225,3 +235,5 @@ void register_team_depth_chart_tabs();
 void register_team_strategy_tabs();
 // The builder and commands of the player strategy tab 23.
 void register_team_player_strategy_tab();
+// The builder and commands of the seven-day lineups tab 17.
+void register_team_seven_day_tab();

@@ -71,6 +71,7 @@ void register_team_page()
     register_team_depth_chart_tabs();
     register_team_strategy_tabs();
     register_team_player_strategy_tab();
+    register_team_seven_day_tab();
     SHELL_SERVICES& shell = shell_services();
     if (shell.open_starting_page != open_starting_page)
     {

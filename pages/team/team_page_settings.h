@@ -25,6 +25,8 @@ struct TEAM_PAGE_SETTINGS
     SMALL_LIST_STATE minor_league_cells[9] = {};
     SMALL_LIST_STATE waiver_cells[4] = {};
     SMALL_LIST_STATE trade_status_cells[4] = {};
+    // The seven-day lineups tab's list of the active roster.
+    SMALL_LIST_STATE seven_day_cell = {};
 };
 
 TEAM_PAGE_SETTINGS& team_page_settings();
