@@ -805,6 +805,13 @@ void TEAM_PAGE::create_page()
     if (team == nullptr || db == nullptr)
         return;
     TEAM_PAGE_SETTINGS& settings = team_page_settings();
+    // A drop on this page asks for the rebuild: the lists keep their view as after a
+    // command that rebuilds in place.
+    if (keep_list_state)
+    {
+        PLAYER_LIST_PANEL::page_rebuild_flag = 1;
+        keep_list_state = false;
+    }
     tab_item_id = correct_tab(team, tab_item_id);
     settings.last_tab = tab_item_id;
     settings.shown_tab = tab_item_id;
