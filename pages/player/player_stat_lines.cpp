@@ -14,6 +14,7 @@
 #include "model/players/pitching_stats.h"
 #include "model/teams/team.h"
 #include "pages/player/player_page.h"
+#include "reports/league/league_report_parts.h"
 #include "platform/ptrarray.h"
 #include "platform/translation.h"
 #include "util/baseball_code_texts.h"
@@ -198,11 +199,6 @@ std::string get_stat_team_text(int32_t team_id, int32_t year, int32_t level_id, 
     if (with_level)
         text += std::string(" (") + get_league_level_string(level_id, false).c_str() + ")";
     return text;
-}
-
-std::string get_innings_text(int32_t ip, int32_t ipf)
-{
-    return std::to_string(ip) + "." + std::to_string(ipf);
 }
 
 STAT_LINE make_stat_header(const char* const* captions, int32_t count)

@@ -38,8 +38,6 @@ std::string get_split_label(int32_t year, int32_t split_id, const char* other_wo
 // majors; "-" for a total of a level, empty for a total of none. The fielding form
 // names every set level, the majors included.
 std::string get_stat_team_text(int32_t team_id, int32_t year, int32_t level_id, bool fielding);
-// Whole innings, a point and the thirds.
-std::string get_innings_text(int32_t ip, int32_t ipf);
 
 // One text per header caption in the title styles of the statistics tables.
 STAT_LINE make_stat_header(const char* const* captions, int32_t count);
