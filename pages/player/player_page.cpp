@@ -37,6 +37,11 @@ int32_t PLAYER_PAGE::player_stats_level = 0;
 int32_t PLAYER_PAGE::player_stats_split = 1;
 int32_t PLAYER_PAGE::player_stats_double_split = 1;
 int32_t PLAYER_PAGE::player_stats_opponent = 0;
+#ifdef NDEBUG
+bool player_page_debug_commands = false;
+#else
+bool player_page_debug_commands = true;
+#endif
 
 namespace player_page_impl
 {
@@ -79,19 +84,16 @@ bool is_organisation_scout(int32_t coach_id)
     if (team->parent_team_id > 0)
         if (const TEAM* parent = db->get_team(team->parent_team_id))
             team = parent;
-    for (int32_t job = STAFF_JOB_SCOUTING_DIRECTOR; job <= STAFF_JOB_SCOUT_5; ++job)
-        if (team->get_staff_id(job) == coach_id)
+    for (int32_t id :
+         {team->head_scout, team->scouts0, team->scouts1, team->scouts2, team->scouts3, team->scouts4})
+        if (id == coach_id)
             return true;
     return false;
 }
 
 bool is_debug_build()
 {
-#ifdef NDEBUG
-    return false;
-#else
-    return true;
-#endif
+    return player_page_debug_commands;
 }
 
 // The game a page last showed its selections in: a new game starts from the defaults.

@@ -147,3 +147,5 @@ void register_player_page();
 // needs commissioner mode; 224, 232, 234 and 243 exist only in debug builds or in
 // commissioner mode. Every other command is open.
 bool is_player_command_allowed(int32_t command, intptr_t value, const PLAYER* player);
+// The debugging commands' switch: on in debug builds only (tests set it).
+extern bool player_page_debug_commands;

@@ -160,9 +160,8 @@ void PLAYER_PAGE::choose_shown_scout(PLAYER* player)
             shown_scout_id = director;
             return;
         }
-        for (int32_t job = STAFF_JOB_SCOUT_1; job <= STAFF_JOB_SCOUT_5; ++job)
+        for (int32_t scout : {team->scouts0, team->scouts1, team->scouts2, team->scouts3, team->scouts4})
         {
-            const int32_t scout = team->get_staff_id(job);
             if (scout > 0 && apply_scouting_report(player->id, scout) != 0)
             {
                 shown_scout_id = scout;
