@@ -1,5 +1,6 @@
 // The player header: personal details with the photo, and below them the health
 // status or, on request, the morale details.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -210,9 +211,21 @@ void PLAYER_PAGE::create_player_header()
     content_y = centre.y_spacing + g * 18;
 
     std::vector<LABEL_VALUE> rows = build_personal_detail_rows(*player, birthplace_text.c_str());
-    WM_GRID* details = make_panel_grid(0, 0, content_width, 18 * g, translate("Personal Details"), rows, 18);
+    // The photo stands left of the rows at the panel's height, in the picture's shape.
     const IMAGE* picture = photo.get_width() > 0 ? &photo : skin.get_image("DEFAULT_PLAYER_PHOTO");
-    (void)picture;
+    int16_t photo_width = 0;
+    if (picture != nullptr && picture->get_width() > 0 && picture->get_height() > 0)
+    {
+        const int32_t h = 17 * g;
+        photo_width = static_cast<int16_t>(
+            std::min<int32_t>(content_width / 2, h * picture->get_width() / picture->get_height()));
+        auto* image = new WM_IMAGE(0, static_cast<int16_t>(g), photo_width, static_cast<int16_t>(h), true,
+                                   nullptr, 0, 0, 0);
+        image->image.copy_from(*picture);
+        frame->add_object(image, true);
+    }
+    WM_GRID* details = make_panel_grid(photo_width, 0, content_width, static_cast<int16_t>(18 * g),
+                                       translate("Personal Details"), rows, 18);
     frame->add_object(details, true);
 
     const bool morale_on = db->world != nullptr && db->world->morale_system != 0;

@@ -11,6 +11,7 @@
 #include "gui/widgets/wm_floating_menu.h"
 #include "gui/widgets/wm_manager.h"
 #include "gui/widgets/wm_menu.h"
+#include "html/browser_panel.h"
 #include "model/database/database.h"
 #include "model/people/coach.h"
 #include "model/people/human_manager.h"
@@ -24,6 +25,8 @@
 #include "platform/app_hooks.h"
 #include "platform/fatal_error.h"
 #include "platform/translation.h"
+#include "reports/person/player_report.h"
+#include "util/open_game.h"
 #include "util/vocabulary_texts.h"
 
 namespace player_page_frame_impl
@@ -364,7 +367,17 @@ void PLAYER_PAGE::create_page()
         colour_1 = rgb(team->get_text_color());
         colour_2 = rgb(team->get_background_color());
     }
-    if (!set_title(main_title.c_str(), sub_title.c_str(), link_title.c_str(), colour_1, colour_2, nullptr))
+    // The team's logo, and its organisation's (or its own again); none without a team.
+    const IMAGE* images[3] = {nullptr, nullptr, nullptr};
+    if (team != nullptr && team->logo_image.get_width() > 0)
+    {
+        images[1] = &team->logo_image;
+        const TEAM* parent = team->parent_team_id > 0 ? db->get_team(team->parent_team_id) : nullptr;
+        images[2] =
+            parent != nullptr && parent->logo_image.get_width() > 0 ? &parent->logo_image : &team->logo_image;
+    }
+    if (!set_title(main_title.c_str(), sub_title.c_str(), link_title.c_str(), colour_1, colour_2,
+                   team != nullptr ? images : nullptr))
     {
         error_msgbox("PLAYER_PAGE::create_page - unable to set title");
         return;
@@ -419,6 +432,17 @@ void PLAYER_PAGE::build_selected_tab()
         break;
     case PLAYER_TAB_NEWS:
         create_news_tab();
+        break;
+    case PLAYER_TAB_REPORT_PAGE:
+        // The news network's page of the player, written now and shown inside the page.
+        if (const FOLDER* folder = get_open_game_folder(OPEN_GAME_FOLDER_HTML_PLAYERS))
+        {
+            const KWEL_STRING file = make_player_report(user_id);
+            WM_SCREEN_OBJECT* centre = frame->get_content();
+            frame->add_object(new BROWSER_PANEL(0, 0, centre->get_width(), centre->get_height(), *folder,
+                                                file, frame, false, false, false),
+                              true);
+        }
         break;
     default:
         // Scouting reports, splits, game logs, streaks, history, the report page and the
