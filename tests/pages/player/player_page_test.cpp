@@ -42,10 +42,14 @@
 #include "pages/player/player_header_rows.h"
 #include "pages/player/player_page.h"
 #include "pages/player/player_page_commands.h"
+#include "pages/player/player_rating_rows.h"
 #include "pages/player/player_stat_lines.h"
+#include "platform/message.h"
 #include "tests/common/recording_hooks.h"
 #include "tests/model/fixtures/database_test_paths.h"
+#include "util/baseball_code_texts.h"
 #include "util/page_link.h"
+#include "util/rating_scales.h"
 
 namespace player_page_test
 {
@@ -852,5 +856,140 @@ TEST_F(PlayerPageTest, EveryTabBuildsForEveryKindOfPlayer)
             ASSERT_NE(page->frame, nullptr) << tab;
         }
     EXPECT_TRUE(hooks.errors.empty());
+}
+} // namespace player_page_test
+
+namespace player_page_test
+{
+// The statistics table of a tab: the grid with that many columns.
+WM_GRID* find_grid(PLAYER_PAGE* page, int16_t columns)
+{
+    for (WM_SCREEN_OBJECT* o : page->frame->get_content()->children)
+        if (auto* g = dynamic_cast<WM_GRID*>(o); g != nullptr && g->column_count == columns)
+            return g;
+    return nullptr;
+}
+
+std::string cell_text(WM_GRID* grid, int16_t column, int32_t row)
+{
+    auto* label = grid != nullptr ? dynamic_cast<WM_SCRIPT*>(grid->get_cell(column, row)) : nullptr;
+    return label != nullptr && label->text.value.text != nullptr ? label->text.value.text : "<none>";
+}
+
+TEST_F(PlayerPageTest, RealLifeAndNeutralizedTabsListTheirOwnRecords)
+{
+    const auto line = [&](PTRARRAY* list, int16_t year)
+    {
+        auto* r = new BASIC_BATTING_STATS();
+        r->year = year;
+        r->team_id = team_a->team_id;
+        r->league_id = 1;
+        r->level_id = 1;
+        r->split_id = 1;
+        r->g = 10;
+        list->add(r);
+    };
+    line(&hitter->yearly_batting_records, 2005);
+    line(&hitter->real_batting_records, 1995);
+    line(&hitter->neutral_batting_records, 1985);
+    for (const auto& [tab, year] : {std::pair<int32_t, const char*>{PLAYER_TAB_BATTING, "2005 Season"},
+                                    {PLAYER_TAB_REAL_BATTING, "1995 Season"},
+                                    {PLAYER_TAB_NEUTRAL_BATTING, "1985 Season"}})
+    {
+        PLAYER_PAGE* page = open(hitter, tab);
+        ASSERT_NE(page, nullptr);
+        WM_GRID* grid = find_grid(page, 19);
+        EXPECT_EQ(cell_text(grid, 0, 1), year) << tab;
+        EXPECT_EQ(cell_text(grid, 0, 2), " ") << tab; // the blank line follows the only season
+    }
+}
+
+TEST_F(PlayerPageTest, RatingsShowOnEveryScale)
+{
+    hitter->shown_fielding_ratings.infield_range = 150;
+    for (int32_t scale = 0; scale <= 6; ++scale)
+    {
+        db->world->other_ratings_scale = static_cast<uint8_t>(scale);
+        const LABEL_VALUE row = build_defensive_rating_rows(*hitter)[0];
+        EXPECT_EQ(row.label, "Infield Range");
+        EXPECT_EQ(row.value, get_rating_scale_string(150, scale, nullptr)) << scale;
+        if (scale == 0)
+            EXPECT_EQ(row.value, "-");
+        else
+            EXPECT_GT(std::stoi(row.value), 0) << scale;
+    }
+    // A pitcher's pitches in the pages' order: the knuckleball right after the fastball.
+    reliever->shown_pitching_misc.curveball = 50;
+    reliever->shown_pitching_misc.knuckleball = 60;
+    reliever->shown_pitching_misc.fastball = 70;
+    const std::vector<LABEL_VALUE> other = build_other_pitching_rows(*reliever);
+    ASSERT_EQ(other.size(), 8u);
+    EXPECT_EQ(other[5].label, "Pitch #1");
+    EXPECT_EQ(other[6].value, get_pitch_type_string(9, true).c_str());
+    EXPECT_EQ(other[7].label, "Pitch #3");
+}
+
+TEST_F(PlayerPageTest, TabClicksAndTheBrowseButtonsRebuildThePage)
+{
+    PLAYER_LIST_PANEL::listed_players.add(hitter);
+    PLAYER_LIST_PANEL::listed_players.add(teammate);
+    PLAYER_PAGE* page = open(hitter, PLAYER_TAB_PROFILE);
+    ASSERT_NE(page, nullptr);
+    // The frame's "Ratings" tab, as a click reports it.
+    WM_BUTTON* ratings = nullptr;
+    for (int32_t i = 0; i < page->frame->tab_buttons.count; ++i)
+    {
+        auto* b = static_cast<WM_BUTTON*>(page->frame->tab_buttons.items[i]);
+        if (b->user_data_2 == PLAYER_TAB_RATINGS)
+            ratings = b;
+    }
+    ASSERT_NE(ratings, nullptr);
+    EXPECT_EQ(ratings->callback(ratings, ratings->user_data_1, ratings->user_data_2), WM_RESULT_SHOW_AREAS);
+    page = show();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->frame->selected_id, PLAYER_TAB_RATINGS);
+    EXPECT_EQ(page->user_id, hitter->id);
+    // Two players: both buttons name the other one; next shows him.
+    WM_BUTTON* next = nullptr;
+    int32_t naming_other = 0;
+    for (int32_t i = 0; i < page->frame->title_objects.count; ++i)
+        if (auto* b =
+                dynamic_cast<WM_BUTTON*>(static_cast<WM_SCREEN_OBJECT*>(page->frame->title_objects.items[i])))
+        {
+            if (b->user_data_1 == PLAYER_COMMAND_NEXT && next == nullptr)
+                next = b;
+            if (std::string(b->caption.c_str()) == teammate->get_short_name(true).c_str())
+                ++naming_other;
+        }
+    EXPECT_EQ(naming_other, 2);
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(next->callback(next, next->user_data_1, next->user_data_2), WM_RESULT_RECREATE_PAGE);
+    // The manager builds the area again for that answer.
+    manager->request_rebuild(AREA_CONTENT);
+    frame();
+    manager->set_current_area(AREA_CONTENT);
+    page = dynamic_cast<PLAYER_PAGE*>(WM_PAGE_BASE::get_current_page());
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->user_id, teammate->id);
+    EXPECT_EQ(page->get_main_title(), "C Al Mate (#12)");
+}
+
+TEST_F(PlayerPageTest, ARefusedCommandLeavesTheStoredRecordsAsTheyWere)
+{
+    player_page_debug_commands = false;
+    PLAYER_PAGE* page = open(stranger, PLAYER_TAB_PROFILE);
+    ASSERT_NE(page, nullptr);
+    const auto stored = [&]()
+    {
+        MESSAGE bytes;
+        EXPECT_TRUE(stranger->put_to_data_device(&bytes));
+        EXPECT_TRUE(team_b->put_to_data_device(&bytes));
+        return std::vector<uint8_t>(bytes.get_data(), bytes.get_data() + bytes.get_size());
+    };
+    const std::vector<uint8_t> before = stored();
+    for (int32_t command : {219, 223, 244, 224, 232, 234, 243, 4000000 + scout->id, 3000000 + outsider->id})
+        page->handle_page(nullptr, command, 3);
+    page->handle_page(nullptr, PLAYER_COMMAND_SEND_SCOUT_OK, 0);
+    EXPECT_EQ(stored(), before);
 }
 } // namespace player_page_test
