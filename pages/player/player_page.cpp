@@ -97,7 +97,23 @@ bool is_debug_build()
 }
 
 // The game a page last showed its selections in: a new game starts from the defaults.
-const DATABASE* selections_game = nullptr;
+struct SELECTIONS_GAME
+{
+    const DATABASE* database = nullptr;
+    const WORLD* world = nullptr;
+    std::string name;
+    bool operator==(const SELECTIONS_GAME&) const = default;
+};
+SELECTIONS_GAME selections_game;
+
+SELECTIONS_GAME current_game()
+{
+    SELECTIONS_GAME g;
+    g.database = db;
+    g.world = db != nullptr ? db->world : nullptr;
+    g.name = db != nullptr ? db->game_name.c_str() : "";
+    return g;
+}
 } // namespace player_page_impl
 
 namespace ppi = player_page_impl;
@@ -145,16 +161,16 @@ void reset_player_page_state()
     PLAYER_PAGE::player_stats_split = 1;
     PLAYER_PAGE::player_stats_double_split = 1;
     PLAYER_PAGE::player_stats_opponent = 0;
-    ppi::selections_game = nullptr;
+    ppi::selections_game = ppi::SELECTIONS_GAME();
 }
 
 void PLAYER_PAGE::set_defaults()
 {
     // The selections belong to the game they were made in.
-    if (ppi::selections_game != db)
+    if (!(ppi::selections_game == ppi::current_game()))
     {
         reset_player_page_state();
-        ppi::selections_game = db;
+        ppi::selections_game = ppi::current_game();
     }
 }
 

@@ -993,3 +993,34 @@ TEST_F(PlayerPageTest, ARefusedCommandLeavesTheStoredRecordsAsTheyWere)
     EXPECT_EQ(stored(), before);
 }
 } // namespace player_page_test
+
+namespace player_page_test
+{
+TEST_F(PlayerPageTest, AnotherGameStartsFromTheDefaultSelectionsAndAGoneTeamReadsAsAll)
+{
+    open(hitter, PLAYER_TAB_BATTING);
+    PLAYER_PAGE::player_stats_view = 1;
+    PLAYER_PAGE::player_stats_level = 3;
+    PLAYER_PAGE::player_stats_split = 21;
+    PLAYER_PAGE::shown_scout_id = scout->id;
+    // The same game keeps them.
+    open(hitter, PLAYER_TAB_BATTING);
+    EXPECT_EQ(PLAYER_PAGE::player_stats_split, 21);
+    EXPECT_EQ(PLAYER_PAGE::player_stats_level, 3);
+    // An opponent that no longer exists reads as all teams.
+    PLAYER_PAGE::player_stats_opponent = 987654;
+    open(hitter, PLAYER_TAB_BATTING);
+    EXPECT_EQ(PLAYER_PAGE::player_stats_opponent, 0);
+    // Another game: the defaults, regular season first.
+    DATABASE* first = db;
+    db = new DATABASE("other.lg");
+    db->world = new WORLD();
+    new PLAYER_PAGE(0, PLAYER_TAB_PROFILE); // the content area owns it
+    EXPECT_EQ(PLAYER_PAGE::player_stats_view, 0);
+    EXPECT_EQ(PLAYER_PAGE::player_stats_level, 0);
+    EXPECT_EQ(PLAYER_PAGE::player_stats_split, 1);
+    EXPECT_EQ(PLAYER_PAGE::shown_scout_id, 0);
+    delete db;
+    db = first;
+}
+} // namespace player_page_test
