@@ -13,6 +13,7 @@
 #include "app/framework/app_globals.h"
 #include "app/framework/page_base.h"
 #include "app/framework/page_registry.h"
+#include "common/test_support.h"
 #include "gui/app/panel_frame.h"
 #include "gui/core/wm_page_manager.h"
 #include "gui/core/wm_script.h"
@@ -44,10 +45,13 @@
 #include "pages/player/player_page_commands.h"
 #include "pages/player/player_rating_rows.h"
 #include "pages/player/player_stat_lines.h"
+#include "pages/shell/browser_page.h"
+#include "platform/folder.h"
 #include "platform/message.h"
 #include "tests/common/recording_hooks.h"
 #include "tests/model/fixtures/database_test_paths.h"
 #include "util/baseball_code_texts.h"
+#include "util/open_game.h"
 #include "util/page_link.h"
 #include "util/rating_scales.h"
 
@@ -1022,5 +1026,38 @@ TEST_F(PlayerPageTest, AnotherGameStartsFromTheDefaultSelectionsAndAGoneTeamRead
     EXPECT_EQ(PLAYER_PAGE::shown_scout_id, 0);
     delete db;
     db = first;
+}
+} // namespace player_page_test
+
+namespace player_page_test
+{
+// An open game whose box score folder is a temporary one.
+class BOX_SCORE_GAME : public OPEN_GAME_HOOKS
+{
+  public:
+    FOLDER folder;
+    bool is_game_open() const override { return true; }
+    const FOLDER* get_folder(OPEN_GAME_FOLDER which) const override
+    {
+        return which == OPEN_GAME_FOLDER_HTML_BOX_SCORES ? &folder : nullptr;
+    }
+    void load_almanac_list() override {}
+};
+
+TEST_F(PlayerPageTest, TheBoxScoreLinkCarriesTheGameIdInItsValue)
+{
+    BOX_SCORE_GAME game;
+    game.folder = database_test_paths::folder_at_path(kwel_test::make_temp_folder("box_scores"));
+    OPEN_GAME_HOOKS* before = install_open_game_hooks(&game);
+    PLAYER_PAGE* page = open(hitter, PLAYER_TAB_PROFILE);
+    ASSERT_NE(page, nullptr);
+    // Game ids from 200,000 on would have run into the scouting commands.
+    EXPECT_EQ(page->handle_page(nullptr, PLAYER_COMMAND_BOX_SCORE, 234567), WM_RESULT_SHOW_AREAS);
+    manager->set_current_area(AREA_CONTENT);
+    manager->show_area(AREA_CONTENT);
+    auto* browser = dynamic_cast<BROWSER_PAGE*>(WM_PAGE_BASE::get_current_page());
+    ASSERT_NE(browser, nullptr);
+    EXPECT_STREQ(browser->html_filename.c_str(), "game_box_234567.html");
+    install_open_game_hooks(before);
 }
 } // namespace player_page_test
