@@ -17,6 +17,7 @@
 #include "pages/player/player_page.h"
 #include "pages/player/player_page_commands.h"
 #include "pages/player/player_panel_grid.h"
+#include "pages/player/player_stat_grid.h"
 #include "platform/fatal_error.h"
 #include "platform/translation.h"
 
@@ -77,14 +78,15 @@ WM_GRID* add_table(PLAYER_PAGE* page, const STAT_COLUMNS& columns, const STAT_LI
     const int16_t cw = page->frame->get_content()->get_width();
     const int16_t ch = page->frame->get_content()->get_height();
     const int32_t g = player_row_height();
-    auto* grid = new WM_GRID(static_cast<int16_t>(page->content_x), static_cast<int16_t>(page->content_y), cw,
+    auto* grid =
+        new PLAYER_STAT_GRID(static_cast<int16_t>(page->content_x), static_cast<int16_t>(page->content_y), cw,
                              ch, static_cast<int16_t>(columns.count), columns.widths,
                              static_cast<int16_t>(std::max<int32_t>(1, (ch - page->content_y) / g)),
                              style("GRID_BLUE_FILL_LINES"), style("TABLE_SCROLLBAR"), nullptr, 0, 0);
     STAT_LINES all;
     all.push_back(make_stat_header(columns.captions, columns.count));
     all.insert(all.end(), lines.begin(), lines.end());
-    fill_stat_grid(grid, all, 0);
+    grid->set_lines(std::move(all));
     page->frame->add_object(grid, true);
     return grid;
 }

@@ -18,6 +18,7 @@
 #include "gui/core/wm_page_manager.h"
 #include "gui/core/wm_script.h"
 #include "gui/headless_gui.h"
+#include "gui/skin/gui_skin.h"
 #include "gui/widgets/wm_button.h"
 #include "gui/widgets/wm_floating_menu.h"
 #include "gui/widgets/wm_grid.h"
@@ -44,6 +45,7 @@
 #include "pages/player/player_page.h"
 #include "pages/player/player_page_commands.h"
 #include "pages/player/player_rating_rows.h"
+#include "pages/player/player_stat_grid.h"
 #include "pages/player/player_stat_lines.h"
 #include "pages/shell/browser_page.h"
 #include "platform/folder.h"
@@ -1059,5 +1061,29 @@ TEST_F(PlayerPageTest, TheBoxScoreLinkCarriesTheGameIdInItsValue)
     ASSERT_NE(browser, nullptr);
     EXPECT_STREQ(browser->html_filename.c_str(), "game_box_234567.html");
     install_open_game_hooks(before);
+}
+} // namespace player_page_test
+
+namespace player_page_test
+{
+TEST_F(PlayerPageTest, AStatisticsGridMakesItsLabelsAsItsRowsComeIntoView)
+{
+    STAT_LINES lines;
+    for (int i = 0; i < 200; ++i)
+        lines.push_back({{{std::to_string(i), "GRID_ENTRY_SMALL"}, {"x", "GRID_ENTRY_SMALL_RIGHT"}}, {}});
+    const int16_t widths[] = {1, 1};
+    auto grid =
+        std::make_unique<PLAYER_STAT_GRID>(0, 0, 199, 99, 2, widths, 10, get_gui_skin().get_style_set("GRID"),
+                                           get_gui_skin().get_style_set("TABLE_SCROLLBAR"), nullptr, 0, 0);
+    grid->set_lines(lines);
+    EXPECT_EQ(grid->row_count, 200);
+    EXPECT_EQ(cell_text(grid.get(), 0, 0), "0");
+    EXPECT_EQ(cell_text(grid.get(), 0, 5), "5");
+    EXPECT_EQ(grid->get_cell(0, 150), nullptr);
+    grid->show_row(150);
+    grid->update_visible_rows();
+    grid->fill_visible_rows();
+    EXPECT_EQ(cell_text(grid.get(), 0, 150), "150");
+    EXPECT_EQ(cell_text(grid.get(), 1, 150), "x");
 }
 } // namespace player_page_test
