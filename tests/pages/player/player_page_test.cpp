@@ -22,6 +22,7 @@
 #include "gui/widgets/wm_button.h"
 #include "gui/widgets/wm_floating_menu.h"
 #include "gui/widgets/wm_grid.h"
+#include "gui/widgets/wm_manager.h"
 #include "gui/widgets/wm_menu.h"
 #include "html/browser_history.h"
 #include "model/database/database.h"
@@ -49,6 +50,7 @@
 #include "pages/player/player_stat_lines.h"
 #include "pages/shell/browser_page.h"
 #include "platform/folder.h"
+#include "platform/keyboard_handler.h"
 #include "platform/message.h"
 #include "tests/common/recording_hooks.h"
 #include "tests/model/fixtures/database_test_paths.h"
@@ -1085,5 +1087,29 @@ TEST_F(PlayerPageTest, AStatisticsGridMakesItsLabelsAsItsRowsComeIntoView)
     grid->fill_visible_rows();
     EXPECT_EQ(cell_text(grid.get(), 0, 150), "150");
     EXPECT_EQ(cell_text(grid.get(), 1, 150), "x");
+}
+} // namespace player_page_test
+
+namespace player_page_test
+{
+std::vector<std::vector<int32_t>> helps;
+
+TEST_F(PlayerPageTest, F1OpensThePageHelpOfTheTabUnlessADialogIsOpen)
+{
+    helps.clear();
+    page_base_services().open_help = [](int32_t id, int32_t sub_1, int32_t sub_2) {
+        helps.push_back({id, sub_1, sub_2});
+    };
+    PLAYER_PAGE* page = open(hitter, PLAYER_TAB_RATINGS);
+    ASSERT_NE(page, nullptr);
+    auto* dialog = new WM_SCRIPT(0, 0, 50, 20, get_gui_skin().get_style_set("GRID_ENTRY"), "dialog");
+    manager->get_area_container(AREA_CONTENT)->add_top_level_object(dialog, false);
+    set_last_key(67);
+    page->monitor();
+    EXPECT_TRUE(helps.empty());
+    manager->get_area_container(AREA_CONTENT)->remove_top_level_object(dialog, true, false);
+    set_last_key(67);
+    EXPECT_EQ(page->monitor(), 0);
+    EXPECT_EQ(helps, (std::vector<std::vector<int32_t>>{{4, PLAYER_TAB_RATINGS, 0}}));
 }
 } // namespace player_page_test
