@@ -12,6 +12,7 @@
 
 #include "app/framework/app_globals.h"
 #include "app/framework/page_base.h"
+#include "app/framework/page_link_lists.h"
 #include "app/framework/page_registry.h"
 #include "common/test_support.h"
 #include "gui/app/panel_frame.h"
@@ -1111,5 +1112,26 @@ TEST_F(PlayerPageTest, F1OpensThePageHelpOfTheTabUnlessADialogIsOpen)
     set_last_key(67);
     EXPECT_EQ(page->monitor(), 0);
     EXPECT_EQ(helps, (std::vector<std::vector<int32_t>>{{4, PLAYER_TAB_RATINGS, 0}}));
+}
+} // namespace player_page_test
+
+namespace player_page_test
+{
+TEST_F(PlayerPageTest, EveryTabOfOnePlayerIsOneRecentPage)
+{
+    reset_page_link_lists();
+    for (int32_t tab : {PLAYER_TAB_PROFILE, PLAYER_TAB_RATINGS, PLAYER_TAB_BATTING, PLAYER_TAB_CONTRACT})
+        ASSERT_NE(open(hitter, tab), nullptr);
+    ASSERT_EQ(page_link_lists.recent.size(), 1u);
+    EXPECT_EQ(page_link_lists.recent[0].page_id, 4);
+    open(teammate, PLAYER_TAB_RATINGS);
+    EXPECT_EQ(page_link_lists.recent.size(), 2u);
+    // A player without a team: his title carries no logos and the page still builds.
+    hitter->team_id = 0;
+    PLAYER_PAGE* page = open(hitter, PLAYER_TAB_PROFILE);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->get_main_title(), "RF Al Hitter (#7)");
+    EXPECT_EQ(page->holder_menu, nullptr); // nobody's team: no uniform or position menu
+    reset_page_link_lists();
 }
 } // namespace player_page_test
