@@ -113,6 +113,8 @@ std::vector<LABEL_VALUE> build_personal_detail_rows(const PLAYER& player, const 
     add("Age", std::to_string(player.age));
     add("City of Birth", birthplace);
     add("Nationality", db != nullptr ? db->get_nationality_name(player.nation_id).c_str() : "");
+    rows.back().command = -1012; // the nation page
+    rows.back().value_id = player.nation_id;
     add("Bats", get_hand_string(static_cast<uint8_t>(player.bats), true).c_str());
     add("Throws", get_hand_string(static_cast<uint8_t>(player.throws), true).c_str());
     std::string position = get_position_string(player.position, true).c_str();
@@ -130,6 +132,11 @@ std::vector<LABEL_VALUE> build_personal_detail_rows(const PLAYER& player, const 
         team_text += ")";
     }
     add("Team", team_text);
+    if (player.team_id > 0 && db != nullptr && db->get_team(player.team_id) != nullptr)
+    {
+        rows.back().command = -1004; // the team page
+        rows.back().value_id = player.team_id;
+    }
     add("National Popularity", get_popularity_string(player.national_pop).c_str());
     add("Local Popularity", get_popularity_string(player.local_pop).c_str());
     if (db != nullptr && db->world != nullptr && db->world->morale_system != 0)

@@ -34,6 +34,9 @@ struct LABEL_VALUE
     std::string label;
     std::string value;
     int32_t flags = 0;
+    // A link row: the navigation command and its id (0: plain text).
+    int32_t command = 0;
+    int32_t value_id = 0;
 };
 std::vector<LABEL_VALUE> build_personal_detail_rows(const PLAYER& player, const std::string& birthplace);
 

@@ -66,7 +66,7 @@ STAT_LINES build_panel_lines(const char* title, const std::vector<LABEL_VALUE>& 
     STAT_LINES lines;
     STAT_LINE head;
     head.columns = {1};
-    head.cells.push_back({title != nullptr ? title : "", "GRID_TITLE_LEFT"});
+    head.cells.push_back({title != nullptr ? title : "", "PANEL_PROFILE_TITLE"});
     lines.push_back(std::move(head));
     for (int32_t r = 1; r < row_count; ++r)
     {
@@ -76,7 +76,10 @@ STAT_LINES build_panel_lines(const char* title, const std::vector<LABEL_VALUE>& 
         const LABEL_VALUE empty;
         const LABEL_VALUE& row = i < rows.size() ? rows[i] : empty;
         line.cells.push_back({row.label, "PANEL_PROFILE_LABEL"});
-        line.cells.push_back({row.value, get_profile_entry_style_name(row.flags)});
+        if (row.command != 0)
+            line.cells.push_back({row.value, "PANEL_HYPER_TEXT_BUTTON", row.command, row.value_id});
+        else
+            line.cells.push_back({row.value, get_profile_entry_style_name(row.flags)});
         lines.push_back(std::move(line));
     }
     return lines;
@@ -88,8 +91,8 @@ WM_GRID* make_panel_grid(int16_t x1, int16_t y1, int16_t x2, int16_t y2, const c
     GUI_SKIN& skin = get_gui_skin();
     const int16_t one[] = {1};
     auto* grid = new WM_GRID(x1, y1, x2, y2, 1, one, static_cast<int16_t>(std::max<int32_t>(1, row_count)),
-                             skin.get_style_set("GRID_BLUE_LINES_FILL_LINES"),
-                             skin.get_style_set("TABLE_SCROLLBAR"), nullptr, 0, 0);
+                             skin.get_style_set("PANEL_PROFILE_GRID"), skin.get_style_set("TABLE_SCROLLBAR"),
+                             nullptr, 0, 0);
     fill_stat_grid(grid, build_panel_lines(title, rows, row_count), 0);
     return grid;
 }

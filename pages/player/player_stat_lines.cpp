@@ -3,7 +3,9 @@
 #include <cmath>
 #include <cstdio>
 
+#include "app/framework/app_framework.h"
 #include "gui/skin/gui_skin.h"
+#include "gui/widgets/wm_button.h"
 #include "gui/widgets/wm_grid.h"
 #include "model/database/database.h"
 #include "model/players/basic_batting_stats.h"
@@ -236,8 +238,16 @@ void fill_stat_grid(WM_GRID* grid, const STAT_LINES& lines, int32_t first_row)
             layout = &line.columns;
         }
         for (size_t c = 0; c < line.cells.size(); ++c)
-            grid->new_cell_label(static_cast<int16_t>(c), row, line.cells[c].text.c_str(),
-                                 skin.get_style_set(line.cells[c].style));
+        {
+            const STAT_CELL& cell = line.cells[c];
+            if (cell.command != 0)
+                grid->new_cell_button(static_cast<int16_t>(c), row, cell.text.c_str(),
+                                      skin.get_style_set(cell.style), APP_FRAMEWORK::global_handle_callback,
+                                      cell.command, cell.value, WM_CLICK_RELEASE);
+            else
+                grid->new_cell_label(static_cast<int16_t>(c), row, cell.text.c_str(),
+                                     skin.get_style_set(cell.style));
+        }
         ++row;
     }
 }

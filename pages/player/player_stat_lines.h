@@ -21,6 +21,9 @@ struct STAT_CELL
 {
     std::string text;
     const char* style = "GRID_ENTRY_SMALL";
+    // A link: the navigation command (-1004 team, -1012 nation) and its id; 0 none.
+    int32_t command = 0;
+    int32_t value = 0;
 };
 
 struct STAT_LINE

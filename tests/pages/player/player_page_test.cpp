@@ -1135,3 +1135,40 @@ TEST_F(PlayerPageTest, EveryTabOfOnePlayerIsOneRecentPage)
     reset_page_link_lists();
 }
 } // namespace player_page_test
+
+namespace player_page_test
+{
+TEST_F(PlayerPageTest, TheHeaderLinksTheTeamAndTheNation)
+{
+    db->get_league(1)->abbr = "NAL";
+    db->get_league(2)->abbr = "SAL";
+    std::vector<LABEL_VALUE> rows = build_personal_detail_rows(*hitter, "Unknown");
+    ASSERT_GE(rows.size(), 16u);
+    EXPECT_EQ(rows[9].label, "Nationality");
+    EXPECT_EQ(rows[9].command, -1012);
+    EXPECT_EQ(rows[13].label, "Team");
+    EXPECT_EQ(rows[13].value, "Alpha Nick (NAL)");
+    // A minor league team adds its level.
+    stranger->league_id = 2;
+    EXPECT_EQ(build_personal_detail_rows(*stranger, "Unknown")[13].value, "Beta Nick (SAL, AA)");
+    EXPECT_EQ(rows[13].command, -1004);
+    EXPECT_EQ(rows[13].value_id, team_a->team_id);
+    EXPECT_EQ(rows[12].value, "Right Field");
+    // On the page the team is a button of the navigation.
+    PLAYER_PAGE* page = open(hitter, PLAYER_TAB_PROFILE);
+    ASSERT_NE(page, nullptr);
+    WM_BUTTON* link = nullptr;
+    for (WM_SCREEN_OBJECT* o : page->frame->get_content()->children)
+        if (auto* g = dynamic_cast<WM_GRID*>(o))
+            for (int32_t r = 0; r < g->row_count; ++r)
+                if (auto* b = dynamic_cast<WM_BUTTON*>(g->get_cell(1, r));
+                    b != nullptr && b->user_data_1 == -1004)
+                    link = b;
+    ASSERT_NE(link, nullptr);
+    EXPECT_EQ(link->user_data_2, team_a->team_id);
+    hitter->team_id = 0;
+    rows = build_personal_detail_rows(*hitter, "Unknown");
+    EXPECT_EQ(rows[13].value, "No Team");
+    EXPECT_EQ(rows[13].command, 0);
+}
+} // namespace player_page_test
