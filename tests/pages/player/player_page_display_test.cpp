@@ -32,6 +32,7 @@
 #include "html/browser_history.h"
 #include "model/database/database.h"
 #include "model/people/human_manager.h"
+#include "model/players/basic_batting_stats.h"
 #include "model/players/player.h"
 #include "model/teams/team.h"
 #include "model/world/league.h"
@@ -39,6 +40,7 @@
 #include "pages/list_panels/player_list_panel.h"
 #include "pages/player/player_page.h"
 #include "pages/player/player_page_commands.h"
+#include "pages/player/player_stat_grid.h"
 #include "pages/shell/lower_area_page.h"
 #include "pages/shell/shell_pages.h"
 #include "pages/shell/upper_area_page.h"
@@ -366,5 +368,50 @@ TEST_F(PlayerPageOnDisplay, ANameOpensThePageWhoseTabsAndBrowseButtonsWorkByClic
         EXPECT_EQ(page->user_id, expected->id);
     }
     EXPECT_STREQ(upper_area_page->title_main->text.value.text, "MR Al Arm (#12)");
+}
+
+TEST_F(PlayerPageOnDisplay, TheWheelBringsLaterSeasonsWithTheirLabels)
+{
+    if (!ready())
+        return;
+    for (int16_t year = 1880; year < 2010; ++year)
+    {
+        auto* line = new BASIC_BATTING_STATS();
+        line->year = year;
+        line->team_id = team->team_id;
+        line->league_id = 1;
+        line->level_id = 1;
+        line->split_id = 1;
+        line->g = 100;
+        line->ab = 400;
+        players[0]->yearly_batting_records.add(line);
+    }
+    new PLAYER_PAGE(players[0]->id, PLAYER_TAB_BATTING);
+    manager_->show_area(AREA_CONTENT);
+    frames(3);
+    PLAYER_PAGE* page = shown();
+    ASSERT_NE(page, nullptr);
+    PLAYER_STAT_GRID* grid = nullptr;
+    for (WM_SCREEN_OBJECT* o : page->frame->get_content()->children)
+        if (auto* g = dynamic_cast<PLAYER_STAT_GRID*>(o))
+            grid = g;
+    ASSERT_NE(grid, nullptr);
+    ASSERT_EQ(grid->row_count, 135); // header, 130 seasons, blank, TOTAL, 162 Game AVG, Career Highs
+    ASSERT_LT(grid->last_visible_row + grid->page_rows + 1, 134) << "the table must be longer than two pages";
+    EXPECT_EQ(grid->get_cell(0, 134), nullptr) << "a line out of view has no labels yet";
+    const int cx = grid->x + grid->width / 2, cy = grid->y + grid->height / 2;
+    for (int i = 0; i < 200 && grid->last_visible_row < 134; ++i)
+    {
+        send_x_button_event(peer_, window_, ButtonPress, 5, cx, cy);
+        send_x_button_event(peer_, window_, ButtonRelease, 5, cx, cy);
+        flush();
+        frames(1);
+    }
+    ASSERT_EQ(grid->last_visible_row, 134);
+    auto* label = dynamic_cast<WM_SCRIPT*>(grid->get_cell(0, 134));
+    ASSERT_NE(label, nullptr);
+    EXPECT_STREQ(label->text.value.text, "Career Highs");
+    frames(2);
+    EXPECT_EQ(count_matching(label), 25);
 }
 } // namespace player_page_display_test
