@@ -9,6 +9,7 @@
 #include "gui/core/wm_page_base.h"
 #include "gui/core/wm_page_manager.h"
 #include "model/database/database.h"
+#include "model/people/coach.h"
 #include "model/people/human_manager.h"
 #include "model/players/player.h"
 #include "model/teams/team.h"
@@ -85,6 +86,20 @@ inline bool league_is_drafted_from(int32_t league_id)
             return true;
     }
     return false;
+}
+
+// The league at the top of the league's tree.
+inline const LEAGUE* top_league_of(int32_t league_id)
+{
+    const LEAGUE* league = db != nullptr ? db->get_league(league_id) : nullptr;
+    for (int32_t depth = 0; league != nullptr && league->parent_league_id > 0 && depth < 16; ++depth)
+    {
+        const LEAGUE* parent = db->get_league(league->parent_league_id);
+        if (parent == nullptr)
+            break;
+        league = parent;
+    }
+    return league;
 }
 
 // The tab the team page shows, read from the page on screen.
@@ -221,9 +236,66 @@ bool PLAYER_ACTION_BASE::is_action_available(int32_t id) const
         return controls(team_id) && context == 3 && tab >= 18 && tab <= 21;
     TEAM* mine = user_team();
     const bool mine_is_organization = mine != nullptr && mine->parent_team_id == 0;
+    const LEAGUE* my_league = mine != nullptr ? db->get_league(mine->league_id) : nullptr;
+    const bool online = db->world != nullptr && db->world->online_league_mode != 0;
+    switch (id)
+    {
+    case 4:
+    case 5:
+    case 6:
+    {
+        if (full || !mine_is_organization || my_league == nullptr)
+            return false;
+        if (id == 6)
+            return player->organization_id == mine->team_id && my_league->rules_financials &&
+                   player->contract_extension.get_years() == 0;
+        if (id == 5 && online && !commissioner)
+            return false;
+        return player->free_agent != 0 && player->draft_eligible == 0 &&
+               my_league->rules_financials == (id == 4) &&
+               my_league->is_player_allowed(player_id, mine->team_id, false) &&
+               player->may_sign_with_league(my_league->league_id);
+    }
+    case 116:
+    {
+        const COACH* head_scout =
+            mine != nullptr && mine->head_scout > 0 ? db->get_coach(mine->head_scout) : nullptr;
+        return db->world != nullptr && db->world->complete_scouting_system != 0 && head_scout != nullptr;
+    }
+    case 122:
+        return !full && mine_is_organization && my_league != nullptr && player->is_on_waivers != 0 &&
+               player->days_on_waivers_left > 0 && team_id != mine->team_id &&
+               organization_id != mine->team_id &&
+               my_league->is_player_allowed(player_id, mine->team_id, false);
+    case 123:
+    {
+        if (full || mine == nullptr || player->free_agent != 0 || online || !mine_is_organization)
+            return false;
+        const LEAGUE* my_top = top_league_of(mine->league_id);
+        const LEAGUE* his_top = top_league_of(player->league_id);
+        if (my_top == nullptr || his_top == nullptr || !my_top->rules_trading || !his_top->rules_trading)
+            return false;
+        if ((!my_top->rules_trades_other_leagues || !his_top->rules_trades_other_leagues) &&
+            mine->league_id != his_top->league_id)
+            return false;
+        return player->team_id > 0 && player->team_id != mine->team_id &&
+               player->organization_id != mine->team_id;
+    }
+    case 124:
+    case 125:
+    {
+        if (full || mine == nullptr || player->free_agent != 0)
+            return false;
+        if (id == 125 && (u == nullptr || u->shop_around_left == 0))
+            return false;
+        return !online && mine_is_organization && my_league != nullptr && my_league->rules_trading &&
+               player->organization_id != 0 && player->organization_id == mine->team_id;
+    }
+    default:
+        break;
+    }
     if (id >= 126 && id <= 128)
     {
-        const LEAGUE* my_league = mine != nullptr ? db->get_league(mine->league_id) : nullptr;
         return !full && mine_is_organization && my_league != nullptr && my_league->rules_trading &&
                player->organization_id != 0 && controls(player->organization_id);
     }

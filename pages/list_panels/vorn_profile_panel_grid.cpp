@@ -7,6 +7,8 @@
 #include "gui/skin/gui_skin.h"
 #include "gui/widgets/wm_button.h"
 #include "gui/widgets/wm_grid.h"
+#include "gui/widgets/wm_image.h"
+#include "platform/image.h"
 
 const char* get_profile_value_style_name(int32_t flags)
 {
@@ -80,6 +82,71 @@ void VORN_PROFILE_PANEL_GRID::add_label(WM_SCREEN_OBJECT* value, const char* lab
         new WM_SCRIPT(0, 0, static_cast<int16_t>(value->width - 1), static_cast<int16_t>(value->height - 1),
                       skin->get_style_set(style), label != nullptr ? label : "");
     value->add_object(text, true);
+    if (photo != nullptr)
+        indent_label(text);
+}
+
+int16_t VORN_PROFILE_PANEL_GRID::photo_border() const
+{
+    return static_cast<int16_t>(skin->get_constant("PROFILE_PANEL_PICTURE_IMAGE_BORDER_SIZE"));
+}
+
+int16_t VORN_PROFILE_PANEL_GRID::default_left_gap() const
+{
+    // What a label of the style takes (an unset gap follows the font).
+    const WM_SCRIPT probe(0, 0, 9, 9, skin->get_style_set("PANEL_PROFILE_LABEL"), "");
+    return probe.border_left_gap;
+}
+
+void VORN_PROFILE_PANEL_GRID::indent_label(WM_SCRIPT* label)
+{
+    int16_t gap = default_left_gap();
+    if (photo != nullptr && label->y < photo->y + photo->height && photo->y < label->y + label->height)
+        gap = static_cast<int16_t>(gap + photo->width + 2 * photo_border());
+    label->border_left_gap = gap;
+    if (label->visible)
+        label->refresh();
+}
+
+void VORN_PROFILE_PANEL_GRID::set_image(const IMAGE& image, WM_CALLBACK click, intptr_t data_1,
+                                        intptr_t data_2)
+{
+    remove_image();
+    photo = new WM_IMAGE(0, 0, 0, 0, true, click, data_1, data_2, WM_CLICK_RELEASE);
+    add_object(photo, true);
+    int16_t x1 = 0, y1 = 0, x2 = 0, y2 = 0, lx1 = 0, ly1 = 0, lx2 = 0, ly2 = 0;
+    grid->get_cell_area(0, 1, &x1, &y1, &x2, &y2);
+    grid->get_cell_area(0, rows - 1, &lx1, &ly1, &lx2, &ly2);
+    photo->image.copy_from(image);
+    const int16_t border = photo_border();
+    const int32_t room = ly2 - y1 - 2 * border + 1;
+    if (room > 0 && photo->image.get_height() > room)
+    {
+        photo->image.set_keep_aspect_ratio(true);
+        photo->image.resample(photo->image.get_width(), static_cast<int16_t>(room), true);
+    }
+    const int16_t w = photo->image.get_width();
+    const int16_t h = photo->image.get_height();
+    if (w > 0 && h > 0)
+        photo->image.draw_rect(0, 0, static_cast<int16_t>(w - 1), static_cast<int16_t>(h - 1), 0xFF000000u);
+    photo->move_to(static_cast<int16_t>(x1 + border), static_cast<int16_t>(y1 + border));
+    photo->resize(w, h, false);
+    for (int16_t row = 1; row < rows; ++row)
+        if (WM_SCRIPT* label = get_row_label(row))
+            indent_label(label);
+    refresh();
+}
+
+void VORN_PROFILE_PANEL_GRID::remove_image()
+{
+    if (photo == nullptr)
+        return;
+    remove_object(photo, true, false);
+    photo = nullptr;
+    for (int16_t row = 1; row < rows; ++row)
+        if (WM_SCRIPT* label = get_row_label(row))
+            indent_label(label);
+    refresh();
 }
 
 WM_SCRIPT* VORN_PROFILE_PANEL_GRID::set_row(int16_t row, const char* label, const char* value, int32_t flags)

@@ -8,6 +8,7 @@
 #include "gui/core/wm_screen_object.h"
 
 class GUI_SKIN;
+class IMAGE;
 class WM_BUTTON;
 class WM_GRID;
 class WM_IMAGE;
@@ -57,6 +58,10 @@ class VORN_PROFILE_PANEL_GRID : public WM_SCREEN_OBJECT
                                             intptr_t user_data_2);
     // Replaces any row, the title included, with a plain line.
     WM_SCRIPT* set_row_line(int16_t row, const char* text);
+    // The photo at the left of rows 1 .. rows - 1, scaled down to their height less the
+    // skin's border on both sides, framed in black; the labels beside it indented.
+    void set_image(const IMAGE& image, WM_CALLBACK callback, intptr_t user_data_1, intptr_t user_data_2);
+    void remove_image();
     // The label of a row (null when the row holds none).
     WM_SCRIPT* get_row_label(int16_t row) const;
     WM_SCREEN_OBJECT* get_row_object(int16_t row) const;
@@ -69,4 +74,8 @@ class VORN_PROFILE_PANEL_GRID : public WM_SCREEN_OBJECT
   private:
     void clear_row(int16_t row);
     void add_label(WM_SCREEN_OBJECT* value, const char* label, int32_t flags);
+    int16_t photo_border() const;
+    int16_t default_left_gap() const;
+    // The label's left gap: the default, and the photo's room when they overlap.
+    void indent_label(WM_SCRIPT* label);
 };

@@ -38,6 +38,7 @@
 #include "pages/team/team_page_settings.h"
 #include "platform/app_hooks.h"
 #include "platform/fatal_error.h"
+#include "platform/image.h"
 #include "platform/keyboard_handler.h"
 #include "platform/translation.h"
 #include "util/baseball_code_texts.h"
@@ -782,8 +783,13 @@ bool TEAM_PAGE::set_team_title()
     }
     const std::string caption = panel_frame->get_selected_caption();
     const std::string link = std::string(team->abbr.c_str()) + " " + caption;
+    // No left picture; the team's logo, then the organisation's.
+    const TEAM* parent = team->parent_team_id > 0 ? db->get_team(team->parent_team_id) : nullptr;
+    const TEAM* organization = parent != nullptr ? parent : team;
+    const IMAGE* images[3] = {nullptr, team->logo_image.get_width() > 0 ? &team->logo_image : nullptr,
+                              organization->logo_image.get_width() > 0 ? &organization->logo_image : nullptr};
     return set_title(main.c_str(), caption.c_str(), link.c_str(), static_cast<COLOUR>(team->get_text_color()),
-                     static_cast<COLOUR>(team->get_background_color()));
+                     static_cast<COLOUR>(team->get_background_color()), images);
 }
 
 void TEAM_PAGE::create_page()
@@ -820,6 +826,13 @@ void TEAM_PAGE::create_page()
     if (team == nullptr || db == nullptr)
         return;
     TEAM_PAGE_SETTINGS& settings = team_page_settings();
+    // A drop on this page asks for the rebuild: the lists keep their view as after a
+    // command that rebuilds in place.
+    if (keep_list_state)
+    {
+        PLAYER_LIST_PANEL::page_rebuild_flag = 1;
+        keep_list_state = false;
+    }
     tab_item_id = correct_tab(team, tab_item_id);
     settings.last_tab = tab_item_id;
     settings.shown_tab = tab_item_id;

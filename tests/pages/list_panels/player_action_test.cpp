@@ -6,6 +6,7 @@
 
 #include <set>
 
+#include "model/people/coach.h"
 #include "model/world/league.h"
 #include "model/world/league_event.h"
 #include "model/world/world.h"
@@ -158,8 +159,14 @@ TEST_F(PlayerActionTest, TheMenuGroupsItsEntriesIntoSubMenus)
     EXPECT_TRUE(transactions->separator);
     for (int32_t id : {129, 131, 146, 147})
         EXPECT_EQ(find(id, false)->submenu, 129) << id;
-    // Trade status: its own sub-menu.
-    EXPECT_EQ(find(126, false)->submenu, 126);
+    // "Trade away Player" opens the "Trade Options" after a separator; shopping around
+    // and the trade status stand in it.
+    const PLAYER_ACTION_MENU_LINE* trade = find(124, true);
+    ASSERT_NE(trade, nullptr);
+    EXPECT_TRUE(trade->separator);
+    EXPECT_EQ(std::string(base.get_submenu_title(124).c_str()), "Trade Options");
+    for (int32_t id : {124, 125, 126, 127, 128})
+        EXPECT_EQ(find(id, false)->submenu, 124) << id;
     // The built menu is titled with the player's name.
     PLAYER_ACTION_MENU menu(10, 10, own->id, 0, 3);
     EXPECT_EQ(menu.lines.size(), lines.size());
@@ -429,4 +436,55 @@ TEST_F(PlayerActionTest, AnAnswerActsOnlyOnItsOwnQuestionOnce)
     const std::string after = state();
     perform_pending_player_action(3, asked, true);
     EXPECT_TRUE(state() == after);
+}
+
+TEST_F(PlayerActionTest, SigningsClaimsTradesAndScoutingAreOfferedByTheirRules)
+{
+    // A free agent: an offer in a league with finances, a signing without.
+    auto* free = new PLAYER();
+    database->add_player(free);
+    free->free_agent = 1;
+    free->league_id = 1;
+    league(1)->rules_financials = true;
+    std::set<int32_t> ids = offered(free->id, 0, 3, 4);
+    EXPECT_TRUE(ids.count(4) && !ids.count(5));
+    league(1)->rules_financials = false;
+    ids = offered(free->id, 0, 3, 4);
+    EXPECT_TRUE(ids.count(5) && !ids.count(4));
+    // In an online league only the commissioner signs.
+    database->world->online_league_mode = 1;
+    EXPECT_FALSE(offered(free->id, 0, 3, 4).count(5));
+    database->world->online_league_mode = 0;
+    league(1)->rules_financials = true;
+
+    // Trades: another organisation's player is traded for, one's own traded away and
+    // shopped around while shop-arounds are left.
+    PLAYER* theirs = player_of(rival, 0);
+    PLAYER* own = player_of(top, 0);
+    ids = offered(theirs->id, 0, 3, 4);
+    EXPECT_TRUE(ids.count(123) && !ids.count(124) && !ids.count(125));
+    ids = offered(own->id, 0, 3, 4);
+    EXPECT_TRUE(!ids.count(123) && ids.count(124) && ids.count(125) && ids.count(6));
+    user->shop_around_left = 0;
+    EXPECT_FALSE(offered(own->id, 0, 3, 4).count(125));
+    league(1)->rules_trading = false;
+    EXPECT_FALSE(offered(theirs->id, 0, 3, 4).count(123));
+    league(1)->rules_trading = true;
+
+    // A claim on another organisation's waived player with days left.
+    theirs->is_on_waivers = 1;
+    theirs->days_on_waivers_left = 2;
+    EXPECT_TRUE(offered(theirs->id, 0, 3, 4).count(122));
+    theirs->days_on_waivers_left = 0;
+    EXPECT_FALSE(offered(theirs->id, 0, 3, 4).count(122));
+
+    // A scouting report needs the complete scouting system and a head scout.
+    database->world->complete_scouting_system = 1;
+    EXPECT_FALSE(offered(own->id, 0, 3, 4).count(116));
+    auto* scout = new COACH();
+    database->add_coach(scout);
+    top->head_scout = scout->id;
+    EXPECT_TRUE(offered(own->id, 0, 3, 4).count(116));
+    database->world->complete_scouting_system = 0;
+    EXPECT_FALSE(offered(own->id, 0, 3, 4).count(116));
 }

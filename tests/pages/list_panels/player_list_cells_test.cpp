@@ -9,6 +9,7 @@
 #include "gui/headless_gui.h"
 #include "gui/skin/gui_skin.h"
 #include "gui/widgets/wm_button.h"
+#include "gui/widgets/wm_grid.h"
 #include "gui/widgets/wm_image.h"
 #include "model/database/database.h"
 #include "model/players/player.h"
@@ -16,6 +17,7 @@
 #include "pages/list_panels/player_list_panel.h"
 #include "pages/list_panels/star_panel.h"
 #include "pages/list_panels/vorn_profile_panel_grid.h"
+#include "platform/image.h"
 #include "tests/model/fixtures/database_test_paths.h"
 #include "util/rating_scales.h"
 
@@ -237,4 +239,37 @@ TEST_F(PlayerListCellsTest, TheProfileGridSetsOnlyItsRowsInTheirStyles)
     EXPECT_EQ(panel.get_row_object(3), row);
     EXPECT_NE(panel.kind_flags & PROFILE_PANEL_KIND, 0u);
     EXPECT_FALSE(is_star_panel(&panel));
+}
+
+TEST_F(PlayerListCellsTest, AProfilePhotoIsScaledToItsRowsAndIndentsTheirLabels)
+{
+    VORN_PROFILE_PANEL_GRID panel(nullptr, 0, 0, 299, 99, 5, "Profile", nullptr, 0, 0);
+    for (int16_t row = 1; row < 5; ++row)
+        panel.set_row(row, "Label", "Value", 0);
+    const int16_t plain = panel.get_row_label(1)->border_left_gap;
+    IMAGE tall;
+    tall.create(40, 400);
+    tall.clear(0xFFFFFFFFu, true);
+    panel.set_image(tall, nullptr, 0, 0);
+    ASSERT_NE(panel.photo, nullptr);
+    int16_t x1, y1, x2, y2, lx1, ly1, lx2, ly2;
+    panel.grid->get_cell_area(0, 1, &x1, &y1, &x2, &y2);
+    panel.grid->get_cell_area(0, 4, &lx1, &ly1, &lx2, &ly2);
+    EXPECT_EQ(panel.photo->image.get_height(), ly2 - y1 + 1);
+    EXPECT_LT(panel.photo->image.get_width(), 40);
+    // Framed in black.
+    EXPECT_EQ(panel.photo->image.get_pixel(0, 0), 0xFF000000u);
+    EXPECT_GT(panel.get_row_label(1)->border_left_gap, plain);
+    // A row set afterwards indents itself; removing the photo restores every row.
+    panel.set_row(2, "Again", "Value", 0);
+    EXPECT_GT(panel.get_row_label(2)->border_left_gap, plain);
+    panel.remove_image();
+    EXPECT_EQ(panel.photo, nullptr);
+    for (int16_t row = 1; row < 5; ++row)
+        EXPECT_EQ(panel.get_row_label(row)->border_left_gap, plain) << row;
+    // A short photo keeps its size.
+    IMAGE small;
+    small.create(10, 10);
+    panel.set_image(small, nullptr, 0, 0);
+    EXPECT_EQ(panel.photo->image.get_height(), 10);
 }

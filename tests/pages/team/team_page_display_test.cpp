@@ -4,6 +4,8 @@
 // opened with the second button, and the spot still his once the game was saved
 // through the whole-save path, closed and opened again from disk. A tab click and a
 // menu command rebuild the page from their own widgets (the sanitizer build watches).
+#include <gtest/gtest.h>
+
 #include <X11/Xutil.h>
 #include <X11/keysym.h>
 

@@ -746,3 +746,30 @@ TEST_F(TeamPageTest, TheActionMenuClosesOnAClickBesideIt)
     manager->run_frame(false);
     EXPECT_EQ(count_menus(), 0);
 }
+
+TEST_F(TeamPageTest, ARegisteredTabBuilderAndCommandHandlerServeTheirTab)
+{
+    static int32_t built = 0;
+    static int32_t served = 0;
+    built = served = 0;
+    register_team_tab_builder(17, [](TEAM_PAGE* page) { ++built; });
+    register_team_command_handler(
+        [](TEAM_PAGE*, WM_SCREEN_OBJECT*, int32_t command, intptr_t, WM_RESULT_CODE* result)
+        {
+            if (command != 401)
+                return false;
+            ++served;
+            *result = WM_RESULT_RECREATE_PAGE;
+            return true;
+        });
+    TEAM_PAGE* page = show(top, 17);
+    // Built once per show.
+    EXPECT_EQ(built, 1);
+    EXPECT_EQ(page->handle_page(nullptr, 401, 0), WM_RESULT_RECREATE_PAGE);
+    EXPECT_EQ(served, 1);
+    EXPECT_EQ(page->handle_page(nullptr, 402, 0), WM_RESULT_NOTHING);
+    // A tab without a builder has an empty centre but its title and menus.
+    page = show(top, 22);
+    EXPECT_EQ(page->get_sub_title(), "Strategy - Overall Strategy");
+    EXPECT_NE(page->affiliates_menu, nullptr);
+}
