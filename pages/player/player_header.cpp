@@ -16,6 +16,7 @@
 #include "model/database/injury.h"
 #include "model/players/player.h"
 #include "model/teams/team.h"
+#include "model/world/league.h"
 #include "model/world/world.h"
 #include "pages/player/player_header_rows.h"
 #include "pages/player/player_page.h"
