@@ -13,9 +13,11 @@
 #include <cstdint>
 #include <string>
 
+#include "gui/core/wm_types.h"
 #include "platform/kwel_string.h"
 
 class HUMAN_MANAGER;
+class WM_SCREEN_OBJECT;
 class LEAGUE;
 class PLAYER;
 class TEAM;
@@ -65,6 +67,11 @@ class PLAYER_ACTION_BASE
     // 126 available, 127 untouchable, 128 on the block (with its team news); false when
     // the manager may not act on the team.
     bool set_trade_status(int32_t id);
+    // The callback of a menu entry (user data 1 the base, 2 the action id): carries the
+    // action out on the player, re-checking that it is offered and allowed.
+    static WM_RESULT_CODE handle_callback(WM_SCREEN_OBJECT* button, intptr_t base, intptr_t id);
+    // The ids that change the game (all but those that only open a page).
+    static bool is_changing_action(int32_t id);
     // The release's cost to the organisation's player expenses.
     int64_t compute_release_expense() const;
 

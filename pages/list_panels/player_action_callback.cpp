@@ -3,11 +3,107 @@
 // still offered and that the current manager may take it on that team.
 #include <string>
 
+#include "app/framework/page_base.h"
+#include "gui/core/wm_page_manager.h"
 #include "model/database/database.h"
+#include "model/people/coach.h"
+#include "model/people/human_manager.h"
+#include "model/people/scouting_tasks.h"
 #include "model/players/player.h"
 #include "model/teams/team.h"
+#include "model/world/world.h"
 #include "pages/list_panels/player_action_base.h"
+#include "pages/list_panels/player_list_panel.h"
+#include "pages/team/team_page_settings.h"
+#include "platform/app_hooks.h"
 #include "platform/translation.h"
+
+namespace player_action_callback_impl
+{
+HUMAN_MANAGER* current_user()
+{
+    return db != nullptr ? db->current_manager : nullptr;
+}
+
+TEAM* current_user_team()
+{
+    HUMAN_MANAGER* u = current_user();
+    return u != nullptr && u->team_id > 0 ? db->get_team(u->team_id) : nullptr;
+}
+
+void show_action_box(const char* title, const char* text, int32_t help_id)
+{
+    if (auto* page = dynamic_cast<PAGE_BASE*>(WM_PAGE_BASE::get_current_page()))
+        page->message_box_ok_help(translate(title), translate(text), help_id);
+}
+
+// The pitching ids 12 to 31: the role and the slot within it.
+bool pitching_slot_of(int32_t id, int32_t* role, int32_t* slot)
+{
+    struct GROUP
+    {
+        int32_t first, last, role;
+    };
+    static constexpr GROUP GROUPS[] = {{12, 17, TEAM_ROLE_ROTATION}, {18, 19, TEAM_ROLE_SPOT_STARTER},
+                                       {20, 21, TEAM_ROLE_MOP_UP},   {22, 25, TEAM_ROLE_MIDDLE_RELIEF},
+                                       {26, 29, TEAM_ROLE_SETUP},    {30, 31, TEAM_ROLE_CLOSER}};
+    for (const GROUP& g : GROUPS)
+        if (id >= g.first && id <= g.last)
+        {
+            *role = g.role;
+            *slot = id - g.first;
+            return true;
+        }
+    return false;
+}
+
+int32_t* role_slots(TEAM* team, int32_t role, int32_t* count)
+{
+    TEAM_PITCHING_STAFF& s = team->pitching_staff;
+    switch (role)
+    {
+    case TEAM_ROLE_ROTATION:
+        return *count = 6, s.rotation;
+    case TEAM_ROLE_SPOT_STARTER:
+        return *count = 2, s.spot_starters;
+    case TEAM_ROLE_MOP_UP:
+        return *count = 2, s.mop_up;
+    case TEAM_ROLE_MIDDLE_RELIEF:
+        return *count = 4, s.middle_relief;
+    case TEAM_ROLE_SETUP:
+        return *count = 4, s.setup;
+    case TEAM_ROLE_CLOSER:
+        return *count = 2, s.closers;
+    default:
+        return *count = 0, nullptr;
+    }
+}
+
+// The menu puts a pitcher into a slot by the rule the drops use: one holding a slot of
+// the role swaps with the target's occupant, anyone else takes the slot; a new spot
+// starter starts at 20 per cent.
+void place_in_pitching_staff(TEAM* team, int32_t player_id, int32_t role, int32_t slot)
+{
+    int32_t count = 0;
+    int32_t* slots = role_slots(team, role, &count);
+    if (slots == nullptr || slot < 0 || slot >= count)
+        return;
+    int32_t old_slot = -1;
+    for (int32_t k = 0; k < count; ++k)
+        if (slots[k] == player_id)
+            old_slot = k;
+    if (old_slot == slot)
+        return;
+    if (old_slot >= 0 && slots[slot] > 0)
+        team->move_pitching_staff_player(role, old_slot, player_id, role, slot);
+    else
+        team->set_pitching_staff_slot(role, player_id, slot);
+    if (role == TEAM_ROLE_SPOT_STARTER && old_slot < 0)
+        team->pitching_staff.spot_start_pct[slot] = 20;
+}
+} // namespace player_action_callback_impl
+
+namespace paci = player_action_callback_impl;
 
 bool PLAYER_ACTION_BASE::set_trade_status(int32_t id)
 {
@@ -25,4 +121,150 @@ bool PLAYER_ACTION_BASE::set_trade_status(int32_t id)
         team->add_team_news(text.c_str(), true);
     }
     return true;
+}
+
+bool PLAYER_ACTION_BASE::is_changing_action(int32_t id)
+{
+    return id != 1 && id != 4 && id != 6 && id != 9 && id != 123 && id != 124 && id != 125;
+}
+
+WM_RESULT_CODE PLAYER_ACTION_BASE::handle_callback(WM_SCREEN_OBJECT*, intptr_t base_word, intptr_t id_word)
+{
+    using namespace paci;
+    PLAYER_LIST_PANEL::page_rebuild_flag = 1;
+    auto* base = reinterpret_cast<PLAYER_ACTION_BASE*>(base_word);
+    if (base == nullptr)
+    {
+        error_msgbox("PLAYER_ACTION_BASE::handle_callback - invalid player action base");
+        return WM_RESULT_NOTHING;
+    }
+    const int32_t id = static_cast<int32_t>(id_word);
+    // What was offered may have changed since the menu opened, and so may the manager.
+    if (!base->is_action_available(id))
+        return WM_RESULT_NOTHING;
+    if (is_changing_action(id) &&
+        !current_user_may_act(id == 2 || id == 3 || id == 5 || id == 122 || id == 116 ? current_user_team()
+                                                                                      : base->team,
+                              PLAYER_ACTION_RIGHTS + id))
+        return WM_RESULT_NOTHING;
+    PLAYER* player = base->player;
+    TEAM* team = base->team;
+    HUMAN_MANAGER* user = current_user();
+    bool all_areas = false;
+    int32_t role = 0, slot = 0;
+    const int32_t tab = team_page_settings().shown_tab;
+    if (id == 2 || id == 3)
+    {
+        if (user == nullptr)
+            return WM_RESULT_NOTHING;
+        if (id == 2)
+            user->add_to_shortlist(base->player_id);
+        else
+            user->remove_from_shortlist(base->player_id);
+    }
+    else if (id == 5)
+    {
+        TEAM* own = current_user_team();
+        if (own == nullptr || player == nullptr ||
+            !own->sign_free_agent(player, nullptr, 0, false, false, false))
+        {
+            show_action_box("Attention!", "Your roster is full!", 30000045);
+            return WM_RESULT_NOTHING;
+        }
+        show_action_box("Information", "You have signed the player!", 0);
+        all_areas = true;
+    }
+    else if ((id == 10 || id == 11) && player != nullptr)
+    {
+        // In memory only: the next whole save writes him with the rest of the game.
+        player->hall_of_fame = id == 10 ? 1 : 0;
+        player->inducted = id == 10 && db->world != nullptr ? static_cast<int16_t>(db->world->date.get_year())
+                                                            : static_cast<int16_t>(0);
+    }
+    else if (pitching_slot_of(id, &role, &slot))
+    {
+        if (team == nullptr)
+            return WM_RESULT_NOTHING;
+        place_in_pitching_staff(team, base->player_id, role, slot);
+    }
+    else if (id == 32)
+    {
+        if (team != nullptr)
+            team->remove_from_pitching_staff(base->player_id);
+    }
+    else if (id >= 33 && id <= 72)
+    {
+        if (team == nullptr)
+            return WM_RESULT_NOTHING;
+        const int32_t lineup = (id - 33) / 10;
+        const int32_t spot = (id - 33) % 10;
+        if (spot == 9)
+            team->remove_from_lineup(lineup, base->player_id);
+        else
+            team->set_lineup_spot(lineup, base->player_id, spot);
+    }
+    else if (id >= 73 && id <= 109)
+    {
+        const int32_t chart = tab - 18;
+        if (team == nullptr || chart < 0 || chart >= TEAM_CHART_COUNT)
+            return WM_RESULT_NOTHING;
+        if (id == 109)
+            for (int32_t p = 2; p <= 10; ++p)
+                team->remove_from_depth_chart_entry(chart, p, base->player_id, true);
+        else
+            team->set_depth_chart_player(chart, (id - 73) / 4 + 2, base->player_id, (id - 73) % 4);
+    }
+    else if (id == 116)
+    {
+        TEAM* own = current_user_team();
+        const int32_t scout = own != nullptr ? own->get_head_scout_id() : 0;
+        if (scout > 0)
+            scout_player(base->player_id, scout, false, false);
+    }
+    else if (id == 122)
+    {
+        TEAM* own = current_user_team();
+        if (own == nullptr || player == nullptr || !own->claim_player_off_waivers(player))
+            show_action_box("Attention!", "Your claim was rejected!", 30000044);
+        else
+            show_action_box(
+                "Information",
+                "Your claim has been accepted! However, the player will remain on waivers until the end of "
+                "his waiver period, during which time the waiving team might pull him back, or another team "
+                "might claim him. If your claim is approved by the Commissioner's Office after that time, "
+                "you "
+                "will receive a notification to that effect.",
+                30000072);
+        return WM_RESULT_NOTHING;
+    }
+    else if (id >= 126 && id <= 128)
+    {
+        base->set_trade_status(id);
+    }
+    else if (id >= 129 && id <= 165)
+    {
+        if (!base->perform_action(id, 0, false))
+            return WM_RESULT_NOTHING;
+        if (TEAM* organization = db->get_team(base->organization_id))
+            organization->check_organization_contracts();
+    }
+    else if (id == 171)
+    {
+        if (player == nullptr)
+            return WM_RESULT_NOTHING;
+        base->player = nullptr;
+        db->delete_player(player);
+        all_areas = true;
+    }
+    else
+        return WM_RESULT_NOTHING;
+    if (app_page_manager != nullptr)
+    {
+        if (all_areas)
+            for (int16_t area = 0; area < app_page_manager->area_count; ++area)
+                app_page_manager->request_rebuild(area);
+        else
+            app_page_manager->request_rebuild(AREA_CONTENT);
+    }
+    return WM_RESULT_NOTHING;
 }
