@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/framework/page_base.h"
+#include "app/framework/page_registry.h"
 #include "gui/core/wm_page_manager.h"
 #include "model/database/database.h"
 #include "model/people/coach.h"
@@ -153,6 +154,20 @@ WM_RESULT_CODE PLAYER_ACTION_BASE::handle_callback(WM_SCREEN_OBJECT*, intptr_t b
     bool all_areas = false;
     int32_t role = 0, slot = 0;
     const int32_t tab = team_page_settings().shown_tab;
+    if (id == 4 || id == 6)
+    {
+        // The contract page: a new offer (4) or an extension (6), on its first tab.
+        const int32_t values[3] = {base->player_id, id == 6 ? 1 : 0, 1};
+        open_page_with_values(34, values, 3);
+        return WM_RESULT_SHOW_AREAS;
+    }
+    if (id == 9)
+    {
+        // The team page's player strategy tab with this player chosen.
+        const int32_t values[3] = {base->team_id, 23, base->player_id};
+        open_page_with_values(3, values, 3);
+        return WM_RESULT_SHOW_AREAS;
+    }
     if (id == 2 || id == 3)
     {
         if (user == nullptr)

@@ -90,6 +90,15 @@ TEST_F(PlayerActionCallbackTest, TheShortlistTradeStatusAndTheCommissionersEntri
     PLAYER_ACTION_BASE foreign(theirs->id, rival->team_id, 3);
     EXPECT_FALSE(foreign.set_trade_status(128));
     EXPECT_EQ(theirs->trade_status, 0);
+    // "Strategy" opens his team's player strategy tab with him chosen.
+    PLAYER* active = player_of(top, 9);
+    PLAYER_ACTION_BASE his(active->id, top->team_id, 3);
+    EXPECT_EQ(run(his, 9), WM_RESULT_SHOW_AREAS);
+    manager->show_area(AREA_CONTENT);
+    auto* strategy = dynamic_cast<TEAM_PAGE*>(WM_PAGE_BASE::get_current_page());
+    ASSERT_NE(strategy, nullptr);
+    EXPECT_EQ(strategy->tab_item_id, 23);
+    EXPECT_EQ(strategy->strategy_player_id, active->id);
     EXPECT_EQ(run(base, 99999), WM_RESULT_NOTHING);
     EXPECT_EQ(PLAYER_ACTION_BASE::handle_callback(nullptr, 0, 2), WM_RESULT_NOTHING);
 }
