@@ -4,7 +4,11 @@
 
 #include <string>
 
+#include "app/framework/app_framework.h"
 #include "gui/skin/gui_skin.h"
+#include "gui/widgets/wm_button.h"
+#include "gui/widgets/wm_drag_handler.h"
+#include "gui/widgets/wm_grid.h"
 #include "gui/widgets/wm_list_box.h"
 #include "model/world/world.h"
 #include "pages/list_panels/small_player_list_panel.h"
@@ -102,5 +106,25 @@ TEST_F(SevenDayTabTest, DropsFromTheListAndBetweenDaysAndAnotherClubsRefusal)
     // Its settings lists take no clicks and its commands change nothing.
     other->handle_page(nullptr, 405, 0);
     EXPECT_TRUE(state() == before);
+}
+TEST_F(SevenDayTabTest, TheSmallListsNamesCarryGroupZeroHereAndTheirGroupElsewhere)
+{
+    install_drag_handler(APP_FRAMEWORK::handle_drag_and_drop);
+    auto first_source = [](const SMALL_PLAYER_LIST_PANEL* list) -> intptr_t
+    {
+        for (int32_t row = 1; list->grid != nullptr && row < static_cast<int32_t>(list->grid->rows.size());
+             ++row)
+            if (auto* b = dynamic_cast<WM_BUTTON*>(list->grid->get_cell(1, row)))
+                if (b->drag_callback != nullptr)
+                    return b->drag_user_data_2;
+        return -1;
+    };
+    TEAM_PAGE* page = show(top, 17);
+    ASSERT_NE(page->seven_day_list_panel, nullptr);
+    EXPECT_EQ(first_source(page->seven_day_list_panel), 0);
+    page = show(top, 5);
+    ASSERT_GE(page->roster_group_count, 1);
+    EXPECT_EQ(first_source(page->roster_group_panels[0]), 1);
+    install_drag_handler(nullptr);
 }
 } // namespace
