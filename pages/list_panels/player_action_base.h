@@ -72,6 +72,10 @@ class PLAYER_ACTION_BASE
     static WM_RESULT_CODE handle_callback(WM_SCREEN_OBJECT* button, intptr_t base, intptr_t id);
     // The ids that change the game (all but those that only open a page).
     static bool is_changing_action(int32_t id);
+    // 123 "Trade for", 124 "Trade away": the trade with the other club starts with the
+    // player alone and the transactions page opens on it; trading away first asks
+    // before it clears an offer already built with that club.
+    bool trade_with(int32_t id, bool confirmed);
     // The release's cost to the organisation's player expenses.
     int64_t compute_release_expense() const;
 

@@ -1,6 +1,7 @@
 // The player action menu's entries outside the roster moves, carried out on the player
 // bound to an action base. Each re-checks, at the moment it acts, that the entry is
 // still offered and that the current manager may take it on that team.
+#include <algorithm>
 #include <string>
 
 #include "app/framework/page_base.h"
@@ -12,6 +13,7 @@
 #include "model/people/scouting_tasks.h"
 #include "model/players/player.h"
 #include "model/teams/team.h"
+#include "model/trades/trade.h"
 #include "model/world/world.h"
 #include "pages/list_panels/player_action_base.h"
 #include "pages/list_panels/player_list_panel.h"
@@ -124,9 +126,62 @@ bool PLAYER_ACTION_BASE::set_trade_status(int32_t id)
     return true;
 }
 
+bool PLAYER_ACTION_BASE::trade_with(int32_t id, bool confirmed)
+{
+    if (player == nullptr || team == nullptr || db == nullptr)
+        return false;
+    TEAM* own = paci::current_user_team();
+    if (own == nullptr)
+        return false;
+    int32_t other_id = 0;
+    if (id == 123)
+    {
+        const TEAM* his = db->get_team(player->team_id);
+        other_id = his == nullptr ? 0 : his->parent_team_id > 0 ? his->parent_team_id : his->team_id;
+    }
+    else
+    {
+        // The first other club of the team's league (its organisation for an affiliate).
+        for (int32_t i = 0; i < db->teams.count && other_id == 0; ++i)
+        {
+            const auto* t = static_cast<const TEAM*>(db->teams.items[i]);
+            if (t == nullptr || t->deleted != 0 || t->allstar_team != 0 || t == team ||
+                t->league_id != team->league_id)
+                continue;
+            other_id = t->parent_team_id > 0 ? t->parent_team_id : t->team_id;
+        }
+    }
+    if (other_id <= 0)
+        return false;
+    TRADE* trade = db->get_or_create_trade(own->team_id, other_id);
+    if (trade == nullptr)
+        return false;
+    // Trading him away starts afresh: an offer already built with that club is cleared
+    // only once the user says so.
+    if (id == 124 && !confirmed && (trade->offers_anything(0) || trade->offers_anything(1)))
+    {
+        ask(124, 124, 0,
+            std::string(
+                translate("Do you want to clear the trade you are preparing with this team and offer ")) +
+                name() + "?");
+        return false;
+    }
+    for (int32_t side = 0; side < 2; ++side)
+    {
+        std::fill(std::begin(trade->player_ids[side]), std::end(trade->player_ids[side]), 0);
+        std::fill(std::begin(trade->draft_pick_rounds[side]), std::end(trade->draft_pick_rounds[side]), 0);
+        trade->cash[side] = 0;
+    }
+    trade->add_player(player_id);
+    // The transactions page on its "Initiate Trade" tab with that trade.
+    const int32_t values[3] = {8, trade->id, 0};
+    open_page_with_values(18, values, 3);
+    return true;
+}
+
 bool PLAYER_ACTION_BASE::is_changing_action(int32_t id)
 {
-    return id != 1 && id != 4 && id != 6 && id != 9 && id != 123 && id != 124 && id != 125;
+    return id != 1 && id != 4 && id != 6 && id != 9 && id != 125;
 }
 
 WM_RESULT_CODE PLAYER_ACTION_BASE::handle_callback(WM_SCREEN_OBJECT*, intptr_t base_word, intptr_t id_word)
@@ -251,6 +306,10 @@ WM_RESULT_CODE PLAYER_ACTION_BASE::handle_callback(WM_SCREEN_OBJECT*, intptr_t b
                 "will receive a notification to that effect.",
                 30000072);
         return WM_RESULT_NOTHING;
+    }
+    else if (id == 123 || id == 124)
+    {
+        return base->trade_with(id, false) ? WM_RESULT_SHOW_AREAS : WM_RESULT_NOTHING;
     }
     else if (id >= 126 && id <= 128)
     {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "model/people/human_manager.h"
+#include "model/trades/trade.h"
 #include "pages/list_panels/player_action_base.h"
 #include "pages/team/team_page_settings.h"
 #include "tests/pages/team/team_page_fixture.h"
@@ -101,5 +102,32 @@ TEST_F(PlayerActionCallbackTest, TheShortlistTradeStatusAndTheCommissionersEntri
     EXPECT_EQ(strategy->strategy_player_id, active->id);
     EXPECT_EQ(run(base, 99999), WM_RESULT_NOTHING);
     EXPECT_EQ(PLAYER_ACTION_BASE::handle_callback(nullptr, 0, 2), WM_RESULT_NOTHING);
+}
+TEST_F(PlayerActionCallbackTest, TradingAwayAsksBeforeItClearsAnOpenTrade)
+{
+    PLAYER* p = player_of(top, 10);
+    PLAYER* q = player_of(top, 11);
+    PLAYER_ACTION_BASE base(p->id, top->team_id, 3);
+    ASSERT_TRUE(base.is_action_available(124));
+    run(base, 124);
+    TRADE* trade = database->get_or_create_trade(top->team_id, rival->team_id);
+    ASSERT_NE(trade, nullptr);
+    EXPECT_TRUE(trade->lists_player(p->id));
+    // An offer is open now: trading away another player asks first and keeps it.
+    PLAYER_ACTION_BASE other(q->id, top->team_id, 3);
+    clear_player_action_question();
+    run(other, 124);
+    EXPECT_TRUE(trade->lists_player(p->id));
+    EXPECT_FALSE(trade->lists_player(q->id));
+    ASSERT_EQ(pending_action.action_id, 124);
+    perform_pending_player_action(3, pending_action, true);
+    EXPECT_FALSE(trade->lists_player(p->id));
+    EXPECT_TRUE(trade->lists_player(q->id));
+    // A team alone in its league: nothing to trade with, nothing changes.
+    rival->league_id = 2;
+    high_a->league_id = 3;
+    const std::string before = state();
+    run(other, 124);
+    EXPECT_TRUE(state() == before);
 }
 } // namespace
