@@ -788,6 +788,21 @@ bool HTML_PARSER::is_element_open(uint32_t type) const
 
 namespace html_parser_impl
 {
+// The sort kind a class name gives a head cell or a row: numbers, names, dates, money,
+// heights and positions; a row that ends a sortable block, one that keeps its place.
+int16_t sort_kind_of_class(const char* class_name)
+{
+    static const struct
+    {
+        const char* prefix;
+        int16_t kind;
+    } kinds[] = {{"hsn", 1}, {"hsc", 2}, {"hsd", 3}, {"hsu", 4}, {"hsf", 5}, {"hsp", 6}, {"hsx", -1}, {"hsi", -2}};
+    for (const auto& k : kinds)
+        if (std::strncmp(class_name, k.prefix, 3) == 0)
+            return k.kind;
+    return 0;
+}
+
 // Whether the class attribute lists the class among its blank-separated names.
 bool has_class(const char* list, const char* wanted)
 {
@@ -869,6 +884,14 @@ void HTML_PARSER::apply_styles(HTML_ELEMENT_NODE* node, char** attributes, int32
     else if (node->parent && node->parent->style)
         node->parent->style->inherit_into(node->style, static_cast<int32_t>(node->parent->element_type),
                                           static_cast<int32_t>(type), false);
+    // A row's class alone marks it as ending a sortable block or keeping its place: the
+    // sheet may style such rows only through their cells ("tr.hsx td").
+    if (type == HTML_TR && node->style->sort_kind == 0 && node->class_attribute.length() > 0)
+    {
+        const int16_t kind = html_parser_impl::sort_kind_of_class(node->class_attribute.c_str());
+        if (kind < 0)
+            node->style->sort_kind = kind;
+    }
     // Descendant rules ("tr.hd td") go over the element's own style, in sheet order.
     for (const HTML_STYLE_SET* context_rule : owner->get_context_rules())
         if (html_parser_impl::context_rule_matches(*context_rule, node, tag))
@@ -879,7 +902,23 @@ void HTML_PARSER::read_style_sheet(const char* text, bool global)
 {
     if (!text || !owner)
         return;
-    std::string_view all(text);
+    // Comments go first: left in, one would become part of the next rule's selector and
+    // that rule would match nothing.
+    std::string uncommented;
+    for (const char* p = text; *p;)
+    {
+        if (p[0] == '/' && p[1] == '*')
+        {
+            const char* end = std::strstr(p + 2, "*/");
+            if (end == nullptr)
+                break;
+            uncommented.push_back(' ');
+            p = end + 2;
+            continue;
+        }
+        uncommented.push_back(*p++);
+    }
+    std::string_view all(uncommented);
     size_t start = 0;
     int32_t rules = 0;
     bool warned = false;
@@ -939,20 +978,7 @@ void HTML_PARSER::read_style_sheet(const char* text, bool global)
             rule->element = trim(rest.substr(0, dot)).c_str();
             rule->class_name = trim(rest.substr(dot + 1)).c_str();
         }
-        const char* cls = rule->class_name.c_str();
-        static const struct
-        {
-            const char* prefix;
-            int16_t kind;
-        } kinds[] = {{"hsn", 1}, {"hsc", 2}, {"hsd", 3}, {"hsu", 4}, {"hsf", 5}, {"hsp", 6}, {"hsx", -1}, {"hsi", -2}};
-        for (const auto& k : kinds)
-        {
-            if (std::strncmp(cls, k.prefix, 3) == 0)
-            {
-                rule->sort_kind = k.kind;
-                break;
-            }
-        }
+        rule->sort_kind = html_parser_impl::sort_kind_of_class(rule->class_name.c_str());
         rule->read_declarations(declarations.c_str());
     }
 }

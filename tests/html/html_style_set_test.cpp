@@ -187,3 +187,41 @@ TEST(HtmlStyleSet, DescendantRulesGoOverTheElementsOwnRuleWhereTheirAncestorMatc
     EXPECT_FALSE(own->has_context);
     EXPECT_EQ(own->text_colour, 0xFF1A1A1Au);
 }
+
+TEST(HtmlStyleSet, CommentsInASheetHideNoRule)
+{
+    BROWSER browser;
+    HTML_PARSER parser(&browser);
+    parser.read_style_sheet(
+        "/* the site's sheet */ td.hsn { cursor: pointer; }\n/* two\nlines */td.hsc { text-align: left }"
+        " /* unclosed",
+        false);
+    HTML_STYLE_SET* number = browser.find_style_rule("td", "hsn", "");
+    ASSERT_NE(number, nullptr);
+    EXPECT_EQ(number->sort_kind, 1);
+    HTML_STYLE_SET* name = browser.find_style_rule("td", "hsc", "");
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->sort_kind, 2);
+    EXPECT_FALSE(name->has_context);
+}
+
+TEST(HtmlStyleSet, ARowsClassMarksTheEndOfASortableBlockWithoutARuleOfItsOwn)
+{
+    BROWSER browser;
+    ASSERT_TRUE(
+        browser.parse_text("<html><head><style>tr.hsx td { font-weight: bold }</style></head><body><table>"
+                           "<tr><td class=\"hsn\">HR</td></tr><tr class=\"g\"><td>4</td></tr>"
+                           "<tr class=\"hsx\"><td>9</td></tr><tr class=\"hsi\"><td>1</td></tr></table>"
+                           "</body></html>"));
+    const int expected[] = {0, 0, -1, -2};
+    for (int i = 0; i < 4; ++i)
+    {
+        int n = i;
+        HTML_ELEMENT_NODE* row = nth_of(browser.get_parser()->get_body(), HTML_TR, n);
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->style->sort_kind, expected[i]) << i;
+    }
+    HTML_ELEMENT_NODE* total = cell(browser, 2);
+    ASSERT_NE(total, nullptr);
+    EXPECT_TRUE(total->style->bold) << "the row's cells take the descendant rule";
+}

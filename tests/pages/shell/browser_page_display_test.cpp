@@ -3,10 +3,13 @@
 // read back with XGetImage where the laid-out tree put its head text, its head row's fill
 // and its totals row's border; wheel steps move the rows 20 px each; a click on a player
 // link writes his page afresh from the open game and shows it; Back shows the box score
-// again with the same rows at the same pixels.
+// again with the same rows at the same pixels, Forward the player again; on a statistics
+// page a sortable head's click reorders the rows on the screen.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -30,6 +33,7 @@
 #include "html/html_element_node.h"
 #include "html/html_link.h"
 #include "html/html_parser.h"
+#include "html/html_style_set.h"
 #include "model/database/database.h"
 #include "pages/shell/browser_page.h"
 #include "pages/shell/shell_pages.h"
@@ -325,11 +329,140 @@ class BrowserPageOnDisplay : public app_test::APP_INSTALL
         return rows;
     }
 
+    void sort_on_statistics_page();
+
     std::string html;
     std::unique_ptr<RECORDING_HOOKS> boxes_;
 };
 
-TEST_F(BrowserPageOnDisplay, BoxScoreScrollsFollowsAPlayerLinkAndComesBackWhereItWas)
+// On a statistics page of a played league, a sortable head's click reorders the rows
+// on the screen.
+void BrowserPageOnDisplay::sort_on_statistics_page()
+{
+    // A statistics page of a played league, one folder below the sheet.
+    fs::create_directories(html + "/leagues");
+    fs::copy_file(kwel_test::source_folder() + "/tests/reports/golden/league_stats_played_hostile.html",
+                  html + "/leagues/league_1_stats.html", fs::copy_options::overwrite_existing);
+    FOLDER leagues = kwel_test::folder_at(html + "/leagues");
+    ASSERT_TRUE(open_browser_page(leagues, "league_1_stats.html"));
+    app_page_manager->show_all_areas(AREA_CONTENT);
+    ASSERT_TRUE(wait_for_file("league_1_stats.html"));
+    frames(3);
+    HTML_LINK* head = nullptr;
+    find_node(body(),
+              [&](HTML_ELEMENT_NODE* n)
+              {
+                  for (int32_t i = 0; i < n->buttons.count && head == nullptr; ++i)
+                  {
+                      auto* link =
+                          dynamic_cast<HTML_LINK*>(static_cast<WM_SCREEN_OBJECT*>(n->buttons.items[i]));
+                      if (link != nullptr && link->data_command == HTML_LINK_SORT &&
+                          std::string(link->get_text()) == "HR")
+                          head = link;
+                  }
+                  return head != nullptr;
+              });
+    ASSERT_NE(head, nullptr);
+    ASSERT_NE(head->owner_node, nullptr);
+    // The link's text run stands in the head cell, the cell in the head row.
+    HTML_ELEMENT_NODE* head_cell = head->owner_node;
+    while (head_cell != nullptr && head_cell->element_type != HTML_TD)
+        head_cell = head_cell->parent;
+    ASSERT_NE(head_cell, nullptr);
+    HTML_ELEMENT_NODE* head_row = head_cell->parent;
+    ASSERT_NE(head_row, nullptr);
+    HTML_ELEMENT_NODE* table = head_row->parent;
+    int column = -1;
+    for (int32_t i = 0; i < head_row->get_child_count(); ++i)
+        if (head_row->get_child(i) == head_cell)
+            column = i;
+    ASSERT_GE(column, 0);
+    // The wheel brings the table into view.
+    {
+        WM_GRID* grid = current_panel()->get_grid();
+        const int wx = grid->x + grid->width / 2, wy = grid->y + grid->height / 2;
+        pointer_to(wx, wy);
+        // Down until the head stands in the view's upper half or the page's end is reached.
+        int last = -1;
+        for (int step = 0; step < 200 && head->y > grid->y + grid->height / 2 &&
+                           current_panel()->get_scroll_position() != last;
+             ++step)
+        {
+            last = current_panel()->get_scroll_position();
+            press(5, wx, wy);
+        }
+        ASSERT_GE(head->y, grid->y);
+        ASSERT_LT(head->y + head->height, grid->y + grid->height) << "the head is in view";
+    }
+    // The table's rows as the screen stacks them: (y, team, home runs).
+    struct ROW
+    {
+        int y;
+        std::string team;
+        int value;
+    };
+    auto rows_on_screen = [&]()
+    {
+        std::vector<ROW> rows;
+        bool below = false;
+        for (int32_t i = 0; i < table->get_child_count(); ++i)
+        {
+            HTML_ELEMENT_NODE* row = table->get_child(i);
+            if (row == head_row)
+            {
+                below = true;
+                continue;
+            }
+            // The sortable block: the rows below the head that neither end it nor keep
+            // their place (Total, Average).
+            if (!below || row->element_type != HTML_TR || row->get_child_count() <= column ||
+                (row->style != nullptr && row->style->sort_kind < 0))
+                continue;
+            WM_SCRIPT* label = first_label(row->get_child(column));
+            if (label == nullptr)
+                continue;
+            rows.push_back(
+                {label->y, text_of(row->get_child(0)), std::atoi(text_of(row->get_child(column)).c_str())});
+        }
+        std::sort(rows.begin(), rows.end(), [](const ROW& a, const ROW& b) { return a.y < b.y; });
+        return rows;
+    };
+    const std::vector<ROW> before = rows_on_screen();
+    ASSERT_GE(before.size(), 2u);
+    const int first_row_y = before.front().y;
+    std::vector<uint32_t> strip_before;
+    for (int x = head->x - 300; x < head->x + 200; x += 5)
+        strip_before.push_back(pixel(std::clamp(x, 0, 1023), first_row_y + 4));
+
+    const int hx = head->x + head->width / 2, hy = head->y + head->height / 2;
+    // The first click may find the rows already in its direction: the second reverses.
+    std::vector<ROW> after;
+    bool moved = false;
+    for (int click = 0; click < 2 && !moved; ++click)
+    {
+        pointer_to(hx, hy);
+        press(1, hx, hy);
+        frames(3);
+        after = rows_on_screen();
+        ASSERT_EQ(after.size(), before.size());
+        for (size_t i = 0; i < before.size(); ++i)
+            moved = moved || before[i].value != after[i].value;
+    }
+    ASSERT_TRUE(moved) << "a click changed the order";
+    const bool down = std::is_sorted(after.begin(), after.end(),
+                                     [](const ROW& a, const ROW& b) { return a.value > b.value; });
+    const bool up = std::is_sorted(after.begin(), after.end(),
+                                   [](const ROW& a, const ROW& b) { return a.value < b.value; });
+    EXPECT_TRUE(down || up) << "ordered by the clicked column";
+    std::vector<uint32_t> strip_after;
+    for (int x = head->x - 300; x < head->x + 200; x += 5)
+        strip_after.push_back(pixel(std::clamp(x, 0, 1023), first_row_y + 4));
+    EXPECT_NE(strip_after, strip_before) << "the screen shows another first row";
+    save_screenshot("statistics_sorted.png");
+    EXPECT_TRUE(boxes_->errors.empty()) << boxes_->errors.front();
+}
+
+TEST_F(BrowserPageOnDisplay, BoxScoreScrollsFollowsAPlayerLinkAndComesBackWhereItWasAndAHeadClickSorts)
 {
     FOLDER boxes = kwel_test::folder_at(html + "/box_scores");
     ASSERT_TRUE(open_browser_page(boxes, "game_box_1.html"));
@@ -447,6 +580,11 @@ TEST_F(BrowserPageOnDisplay, BoxScoreScrollsFollowsAPlayerLinkAndComesBackWhereI
     EXPECT_EQ(current_panel()->get_scroll_position(), 0);
     EXPECT_NE(text_of(body()).find("Abel"), std::string::npos);
     save_screenshot("player_page.png");
+
+    // The server keeps one window per run of the fixture: the statistics page's sort
+    // goes on in it.
+    sort_on_statistics_page();
     EXPECT_TRUE(boxes_->errors.empty()) << boxes_->errors.front();
 }
+
 } // namespace browser_page_display_test
