@@ -5,7 +5,8 @@
 // report key family and the number of pages. Then single pages of a played league: a
 // 15-season veteran of two leagues with records in every split and leader-board rows
 // every year (under 5 ms), a typical player (under 1 ms), the league's and a team's
-// home page (under 10 ms each).
+// home page (under 10 ms each); and a player link of a box score in a browser panel,
+// from the click to the painted page (rewrite, parse, layout, paint; under 100 ms).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -17,7 +18,10 @@
 #include <vector>
 
 #include "bench/bench_game_root.h"
+#include "bench/bench_gui_screen.h"
 #include "bench/bench_report_templates.h"
+#include "html/browser_history.h"
+#include "html/browser_panel.h"
 #include "model/database/database.h"
 #include "model/database/player_league_leader.h"
 #include "model/players/basic_batting_stats.h"
@@ -27,6 +31,9 @@
 #include "model/world/league.h"
 #include "model/world/scheduled_game.h"
 #include "model/world/world.h"
+#include "platform/folder.h"
+#include "platform/mouse_handler.h"
+#include "platform/platform_clock.h"
 #include "reports/games/report_box_score_hooks.h"
 #include "reports/league/league_home_page.h"
 #include "reports/person/player_report.h"
@@ -320,4 +327,47 @@ void BM_PlayerAndHomePages(benchmark::State& state)
     db = nullptr;
 }
 BENCHMARK(BM_PlayerAndHomePages)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_PlayerLinkToPaintedPage(benchmark::State& state)
+{
+    BENCH_GUI_SCREEN screen;
+    auto database = make_played_league(20);
+    set_up_makers();
+    const FOLDER* boxes = get_open_game_folder(OPEN_GAME_FOLDER_HTML_BOX_SCORES);
+    PLAYER* player = nullptr;
+    for (int32_t i = 0; i < database->players.count && player == nullptr; ++i)
+        if (auto* p = static_cast<PLAYER*>(database->players.items[i]);
+            p != nullptr && p->game_batting_lines.count > 5)
+            player = p;
+    if (boxes == nullptr || player == nullptr)
+    {
+        state.SkipWithError("no box scores or no player who played");
+        return;
+    }
+    // The panel shows the league's first box score, as a page of the program does.
+    FOLDER folder = *boxes;
+    page_history = new BROWSER_HISTORY();
+    auto* panel = new BROWSER_PANEL(0, 0, 1264, 900, folder, KWEL_STRING("game_box_1.html"), nullptr, false,
+                                    true, false);
+    WM_MANAGER* area = screen.manager->get_area_container(2);
+    area->add_object(panel, false);
+    screen.manager->show_area(2);
+    screen.manager->run_frame(false);
+    const std::string target = "../players/player_" + std::to_string(player->id) + ".html";
+    for (auto _ : state)
+    {
+        KWEL_STRING link(target.c_str());
+        BROWSER_PANEL::open_report_link(link);
+        panel->monitor();
+        advance_milliseconds_clock(20);
+        screen.manager->run_frame(false);
+    }
+    state.counters["page_title"] = static_cast<double>(panel->get_title().length());
+    area->remove_object(panel, true, false);
+    free_browser_histories();
+    reset_report_makers();
+    install_open_game_hooks(nullptr);
+    db = nullptr;
+}
+BENCHMARK(BM_PlayerLinkToPaintedPage)->Unit(benchmark::kMillisecond);
 } // namespace report_site_bench
