@@ -1,6 +1,5 @@
 #include "text/template_cache.h"
 
-#include <cctype>
 #include <cstdio>
 #include <string>
 #include <unordered_map>
@@ -90,7 +89,7 @@ struct NAME_INDEX
         static std::string k;
         k.clear();
         for (const char* p = name; *p; ++p)
-            k.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(*p))));
+            k.push_back(*p >= 'A' && *p <= 'Z' ? static_cast<char>(*p - 'A' + 'a') : *p);
         return k;
     }
     TEMPLATES_ENGINE* find(const PTRARRAY& cache, const char* name)
