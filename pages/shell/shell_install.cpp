@@ -21,6 +21,7 @@
 #include "pages/shell/lower_area_page.h"
 #include "pages/shell/shell_pages.h"
 #include "pages/shell/upper_area_page.h"
+#include "pages/team/team_page.h"
 
 bool help_requested = false;
 
@@ -150,6 +151,7 @@ void install_shell()
     shell.request_manager_selection = sii::request_manager_selection;
     shell.show_start_screen = show_start_screen;
     register_application_dialog_commands();
+    register_team_page();
     register_player_page();
 }
 
