@@ -17,7 +17,9 @@
 #include "pages/shell/entry_page_write_check.h"
 #include "pages/shell/game_community_page.h"
 #include "pages/shell/game_credits_page.h"
+#include "pages/shell/game_general_manager_status_page.h"
 #include "pages/shell/game_help_page.h"
+#include "pages/shell/global_find_page.h"
 #include "pages/shell/lower_area_page.h"
 #include "pages/shell/shell_pages.h"
 #include "pages/shell/upper_area_page.h"
@@ -151,6 +153,14 @@ void install_shell()
     shell.show_start_screen = show_start_screen;
     register_application_dialog_commands();
     register_schedule_pages();
+    register_page_maker(32, make_global_find_page);
+    register_page_maker(20, make_game_general_manager_status_page);
+    register_page_opener(20,
+                         [](const int32_t*, int32_t)
+                         {
+                             new GAME_GENERAL_MANAGER_STATUS_PAGE();
+                             return true;
+                         });
 }
 
 void reset_shell()
@@ -164,4 +174,5 @@ void reset_shell()
     reset_shell_commands();
     reset_shell_services();
     reset_write_check_services();
+    reset_global_find_index();
 }

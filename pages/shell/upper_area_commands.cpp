@@ -22,6 +22,7 @@
 #include "model/people/human_manager.h"
 #include "model/teams/team.h"
 #include "model/world/world.h"
+#include "pages/shell/global_find_page.h"
 #include "pages/shell/main_menu_commands.h"
 #include "pages/shell/shell_pages.h"
 #include "pages/shell/upper_area_page.h"
@@ -113,6 +114,37 @@ DIALOG_BUTTON_SPEC button(const char* caption, int32_t command, DIALOG_BUTTON_KI
 
 ENTER_TEXT_DIALOG* text_dialog = nullptr;
 
+bool is_commissioner()
+{
+    return db != nullptr && db->current_manager != nullptr && db->current_manager->is_commissioner();
+}
+
+// Outside online leagues every manager passes.
+bool needs_commissioner()
+{
+    return db != nullptr && db->world != nullptr && db->world->online_league_mode != 0 && !is_commissioner();
+}
+
+// The commands the menu model reserves for the commissioner. Acting as another club is
+// always his; the rest only in an online league. Game Setup keeps its password prompt.
+bool has_rights_for(int32_t command)
+{
+    switch (command)
+    {
+    case MAIN_MENU_ACT_AS:
+        return is_commissioner();
+    case -15: // the Add / Edit Human Managers dialog's OK
+    case MAIN_MENU_ADD_MANAGER:
+    case MAIN_MENU_SAVE_QUICKSTART:
+    case MAIN_MENU_DATABASE_INFO:
+    case MAIN_MENU_AWARD_VOTING:
+    case MAIN_MENU_ALL_STAR_VOTING:
+        return !needs_commissioner();
+    default:
+        return true;
+    }
+}
+
 void open_address(const char* address)
 {
     open_url_in_browser(address);
@@ -163,8 +195,13 @@ WM_RESULT_CODE UPPER_AREA_PAGE::handle(WM_SCREEN_OBJECT* object, intptr_t comman
     {
         if (search_box->text.length() == 0)
             return WM_RESULT_NOTHING;
-        return uac::open_page(32, nullptr, 0);
+        new GLOBAL_FIND_PAGE(search_box->text.c_str());
+        return WM_RESULT_SHOW_AREAS;
     }
+    // The menus leave these out for a manager without the rights; a command that
+    // arrives all the same (a stale menu, a script) is refused here too.
+    if (!uac::has_rights_for(command))
+        return WM_RESULT_NOTHING;
     WM_RESULT_CODE result = WM_RESULT_NOTHING;
     const SHELL_COMMAND_CALL call{object, command, value, SHELL_MAIN_MENU, AREA_TOP};
     if (run_shell_command(call, &result))

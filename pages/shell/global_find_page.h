@@ -1,0 +1,64 @@
+#pragma once
+// GLOBAL_FIND_PAGE: the content page (page id 32) with the search box's results: every
+// player, coach or scout and team whose name contains the typed text, compared without
+// case and accents, in three stacked tables of links.
+//
+// The folded names live in an index per open game, folded once and again only for a
+// name that changed, so a search compares prepared texts.
+//
+// Main thread only.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "app/framework/page_base.h"
+#include "platform/kwel_string.h"
+
+class WM_GRID;
+
+// A text folded for the search: cut to its first 511 characters, each letter replaced
+// by the first letter of its plain spelling (UTF-8 and Latin-1 accents dropped) and
+// upper-cased.
+std::string fold_search_text(const char* text);
+
+// The folded names of the open game's players, coaches and teams, by list position.
+struct GLOBAL_FIND_INDEX
+{
+    struct ENTRY
+    {
+        const void* object = nullptr;
+        std::string raw;
+        std::string folded;
+    };
+    const void* database = nullptr;
+    std::vector<ENTRY> players, coaches, teams;
+    int64_t folds = 0; // names folded so far (tests)
+
+    // Brings every entry up to date with the database's lists.
+    void refresh();
+};
+GLOBAL_FIND_INDEX& get_global_find_index();
+void reset_global_find_index();
+
+class GLOBAL_FIND_PAGE : public PAGE_BASE
+{
+  public:
+    explicit GLOBAL_FIND_PAGE(const char* text);
+    explicit GLOBAL_FIND_PAGE(PAGE_LINK* link);
+    ~GLOBAL_FIND_PAGE() override = default;
+
+    WM_RESULT_CODE handle_page(WM_SCREEN_OBJECT* object, intptr_t command, intptr_t extra) override;
+    WM_RESULT_CODE monitor_page() override;
+    bool write_to_page_link(PAGE_LINK* link) override;
+    void create_page() override;
+
+    int32_t user_id = -1;
+    KWEL_STRING search_text;
+    WM_GRID* players_table = nullptr;
+    WM_GRID* coaches_table = nullptr;
+    WM_GRID* teams_table = nullptr;
+    int32_t player_rows = 0, coach_rows = 0, team_rows = 0;
+};
+
+// Page 32's maker.
+bool make_global_find_page(PAGE_LINK& link);
