@@ -443,6 +443,7 @@ void LEAGUE_SCHEDULE_PAGE::create_page()
     }
     grid->update_visible_rows();
     frame->add_object(grid, true);
+    game_grid = grid;
 
     // The title bar: today, the next day, the calendar, the previous day, Hide Scores.
     frame->add_title_object(new WM_BUTTON(0, 0, -1, -1, skin.get_style_set("PANEL_ACTION_BUTTON"),
@@ -488,6 +489,7 @@ void LEAGUE_SCHEDULE_PAGE::create_page()
         entry->set_enabled(selected_date.is_after(today));
     play->set_enabled(!locked);
     frame->add_bottom_object(play);
+    auto_play_menu = play;
 
     WM_MENU* events = make_menu("Auto-Play until Event...");
     std::vector<const LEAGUE_EVENT*> due;
@@ -514,6 +516,7 @@ void LEAGUE_SCHEDULE_PAGE::create_page()
                             0, false);
     events->set_enabled(!locked);
     frame->add_bottom_object(events);
+    event_menu = events;
 
     if (games.count == 0)
     {

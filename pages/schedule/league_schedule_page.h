@@ -19,6 +19,8 @@ class DATE_SELECTOR;
 class PLAYER;
 class PAGE_LINK;
 class SCHEDULED_GAME;
+class WM_GRID;
+class WM_MENU;
 class WM_SCRIPT;
 
 // Set by the simulation page when it hands the content area back: the next build of a
@@ -49,6 +51,10 @@ class LEAGUE_SCHEDULE_PAGE : public PAGE_BASE
     DATE_SELECTOR* date_selector = nullptr;
     bool date_in_link = false;
     PTRARRAY games{10}; // SCHEDULED_GAME*, borrowed from the world
+    // The widgets of the last build (owned by the frame).
+    WM_GRID* game_grid = nullptr;
+    WM_MENU* auto_play_menu = nullptr;
+    WM_MENU* event_menu = nullptr;
     // Per team id: the starters already shown in this build (a double-header shows the
     // next two).
     std::map<int32_t, int64_t> starter_counters;
