@@ -396,8 +396,9 @@ void LEAGUE_SCHEDULE_PAGE::create_page()
     const std::string title = std::string(league->name.c_str()) + " Schedule";
     const int16_t w = get_width();
     const int16_t h = get_height();
-    auto* frame = new PANEL_FRAME(&skin, 0, 0, static_cast<int16_t>(w - 1), static_cast<int16_t>(h - 1),
-                                  title.c_str(), nullptr, 0, -1, -1, 0, nullptr, lspi::page_callback, 0, 0);
+    auto* frame =
+        new PANEL_FRAME(&skin, 0, 0, static_cast<int16_t>(w - 1), static_cast<int16_t>(h - 1), title.c_str(),
+                        nullptr, 0, -1, -1, PANEL_FRAME_BOTTOM_HOLDER, nullptr, lspi::page_callback, 0, 0);
     if (frame == nullptr)
         fatal_error("%s", "LEAGUE_SCHEDULE_PAGE::create_page - unable to create panel frame");
     add_object(frame, true);

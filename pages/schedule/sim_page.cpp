@@ -35,6 +35,8 @@
 #include "util/page_link.h"
 #include "util/pending_alert.h"
 
+uint32_t sim_page_frame_budget_ms = 12;
+
 namespace sim_page_impl
 {
 constexpr int32_t KEY_ESCAPE = 9;
@@ -128,9 +130,9 @@ void SIM_PAGE::create_page()
         fatal_error("%s", "SIM_PAGE::create_page - invalid league ID");
     const int16_t w = get_width();
     const int16_t h = get_height();
-    panel_frame =
-        new PANEL_FRAME(&skin, 0, 0, static_cast<int16_t>(w - 1), static_cast<int16_t>(h - 1),
-                        translate("Simulating"), nullptr, 0, -1, -1, 0, nullptr, spi::page_callback, 0, 0);
+    panel_frame = new PANEL_FRAME(&skin, 0, 0, static_cast<int16_t>(w - 1), static_cast<int16_t>(h - 1),
+                                  translate("Simulating"), nullptr, 0, -1, -1, PANEL_FRAME_BOTTOM_HOLDER,
+                                  nullptr, spi::page_callback, 0, 0);
     if (panel_frame == nullptr)
         fatal_error("%s", "SIM_PAGE::create_page - unable to create panel frame");
     add_object(panel_frame, true);
@@ -175,6 +177,7 @@ void SIM_PAGE::update_progress_line(const SCHEDULED_GAME* game, int32_t played, 
         text += db->get_team_name(game->away_team, true).c_str();
         text += "...";
     }
+    progress_text = text;
     if (panel_frame != nullptr)
         panel_frame->set_title(text.c_str(), nullptr);
 }
@@ -210,7 +213,7 @@ void SIM_PAGE::play_frame_games(const CALENDAR_DATE& today)
         todays_games.remove_at(0);
         // The end tests run where a game-a-frame page runs them: after the day's last
         // game, so a frame never plays into the next stop.
-        if (get_milliseconds() - start >= SIM_PAGE_FRAME_BUDGET_MS)
+        if (get_milliseconds() - start >= sim_page_frame_budget_ms)
             break;
     }
 }

@@ -28,8 +28,9 @@ class WM_SCRIPT;
 // the league is in its playoffs, -1022 an event of the given type).
 constexpr int32_t SIM_MODE_TO_DATE = 3;
 
-// What one frame may spend playing games before it yields (at least one game a frame).
-constexpr uint32_t SIM_PAGE_FRAME_BUDGET_MS = 12;
+// What one frame may spend playing games before it yields (at least one game a frame);
+// tests set 0 for one game a frame.
+extern uint32_t sim_page_frame_budget_ms;
 // The side panes are rebuilt after a day at most this often (and after the last day).
 constexpr uint32_t SIM_PAGE_PANE_INTERVAL_MS = 100;
 
@@ -62,6 +63,8 @@ class SIM_PAGE : public PAGE_BASE
     int32_t games_total = 0;
     int32_t event_type = 0;
     uint32_t start_time_ms = 0;
+    // The progress line as last written into the frame's title.
+    std::string progress_text;
 
     // Counters of the run (benchmarks and tests): frames run, pane rebuilds, and the
     // time the last rebuild happened.
