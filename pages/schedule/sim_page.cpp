@@ -26,6 +26,7 @@
 #include "platform/keyboard_handler.h"
 #include "platform/platform_clock.h"
 #include "platform/platform_poll.h"
+#include "platform/program_entry.h"
 #include "platform/translation.h"
 #include "sim/engine/game_driver.h"
 #include "util/auto_play_stop.h"
@@ -291,6 +292,13 @@ WM_RESULT_CODE SIM_PAGE::monitor()
         return handle_page(stop_button, spi::COMMAND_STOP, 0);
     }
     release_key_queue();
+    // The program is asked to end: the run hands over, and the page that follows asks
+    // its question (this page's monitor never does).
+    if (quit_requested != 0 || is_stop_requested())
+    {
+        finished = true;
+        todays_games.clear();
+    }
     const CALENDAR_DATE today = w->date;
     if (!finished)
     {

@@ -195,6 +195,18 @@ TEST_F(SimPageTest, StopAutoPlayAndEscapeHandOverWithTheMenusOn)
     }
 }
 
+TEST_F(SimPageTest, AQuitRequestEndsTheRunSoTheNextPageCanAsk)
+{
+    SIM_PAGE* page = start(AUTO_PLAY_TO_YEAR, 0, world()->date);
+    page->monitor();
+    page->monitor();
+    quit_requested = 1;
+    EXPECT_EQ(WM_RESULT_SHOW_AREAS, page->monitor());
+    EXPECT_EQ(1, quit_requested) << "left for the next page";
+    quit_requested = 0;
+    EXPECT_EQ(SCHEDULE_PAGE_ID, pending_page_id());
+}
+
 TEST_F(SimPageTest, TheRunGoesBackToThePageShownBeforeItOnItsDate)
 {
     new LEAGUE_SCHEDULE_PAGE();
