@@ -41,10 +41,26 @@ WM_RESULT_CODE global_callback(WM_SCREEN_OBJECT* object, intptr_t command, intpt
     return APP_FRAMEWORK::global_handle_callback(object, command, value);
 }
 
-// Refreshes one list of the index; name(i) gives the raw name of item i.
-template <typename NAME>
-void refresh_list(std::vector<GLOBAL_FIND_INDEX::ENTRY>& entries, const PTRARRAY& list, NAME name,
-                  int64_t* folds)
+// The name's two parts: where they are kept (compared first) and, for parts that may
+// change in place, their texts (null: the place alone tells).
+struct NAME_PARTS
+{
+    const void* first_part;
+    const void* second_part;
+    const char* first;
+    const char* second;
+};
+
+const char* text_or_empty(const char* text)
+{
+    return text != nullptr ? text : "";
+}
+
+// Refreshes one list of the index; parts(item) gives an item's two name parts and
+// join(item) its whole name, built only for a name that changed.
+template <typename PARTS, typename JOIN>
+void refresh_list(std::vector<GLOBAL_FIND_INDEX::ENTRY>& entries, const PTRARRAY& list, PARTS parts,
+                  JOIN join, int64_t* folds)
 {
     entries.resize(static_cast<size_t>(list.count));
     for (int32_t i = 0; i < list.count; ++i)
@@ -56,11 +72,16 @@ void refresh_list(std::vector<GLOBAL_FIND_INDEX::ENTRY>& entries, const PTRARRAY
             e = GLOBAL_FIND_INDEX::ENTRY();
             continue;
         }
-        const KWEL_STRING raw = name(object);
-        if (e.object == object && e.raw == raw.c_str())
+        const NAME_PARTS now = parts(object);
+        const char* first = text_or_empty(now.first);
+        const char* second = text_or_empty(now.second);
+        if (e.object == object && std::strcmp(e.first.c_str(), first) == 0 &&
+            std::strcmp(e.second.c_str(), second) == 0)
             continue;
         e.object = object;
-        e.raw = raw.c_str();
+        e.first = first;
+        e.second = second;
+        e.raw = join(object).c_str();
         e.folded = fold_search_text(e.raw.c_str());
         ++*folds;
     }
@@ -143,14 +164,22 @@ void GLOBAL_FIND_INDEX::refresh()
         teams.clear();
         database = db;
     }
-    gfpi::refresh_list(
-        players, db->players,
-        [](const void* o) { return static_cast<const PLAYER*>(o)->get_full_name(false); }, &folds);
-    gfpi::refresh_list(
-        coaches, db->coaches,
-        [](const void* o) { return static_cast<const COACH*>(o)->get_full_name(false); }, &folds);
+    auto person_parts = [](const void* o)
+    {
+        const auto* person = static_cast<const PERSON*>(o);
+        // Names are shared entries of the database: a renamed person holds another one.
+        return gfpi::NAME_PARTS{person->first_name, person->last_name, nullptr, nullptr};
+    };
+    auto person_name = [](const void* o) { return static_cast<const PERSON*>(o)->get_full_name(false); };
+    gfpi::refresh_list(players, db->players, person_parts, person_name, &folds);
+    gfpi::refresh_list(coaches, db->coaches, person_parts, person_name, &folds);
     gfpi::refresh_list(
         teams, db->teams,
+        [](const void* o)
+        {
+            const auto* team = static_cast<const TEAM*>(o);
+            return gfpi::NAME_PARTS{team, team, team->name.c_str(), team->nickname.c_str()};
+        },
         [](const void* o) { return db->get_team_name(static_cast<const TEAM*>(o)->team_id, true); }, &folds);
 }
 

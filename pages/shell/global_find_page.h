@@ -27,6 +27,12 @@ struct GLOBAL_FIND_INDEX
     struct ENTRY
     {
         const void* object = nullptr;
+        // Where the two parts of the name stood when it was folded (a person's first and
+        // last name entries, which change when he is renamed; a team's name and nickname
+        // texts), compared without building the name, and the name as matched.
+        const void* first_part = nullptr;
+        const void* second_part = nullptr;
+        std::string first, second;
         std::string raw;
         std::string folded;
     };

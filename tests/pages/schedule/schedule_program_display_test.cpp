@@ -128,6 +128,13 @@ class ScheduleProgram : public SchedulePagesTest
         saved_games = home + "/.Vornworks/VORN Baseball 9/config/saved_games";
         fs::create_directories(saved_games);
         SchedulePagesTest::SetUp();
+        // Into the regular season, with a manager who runs no club, so no notice of the
+        // season's start or of his club stops the run before its end.
+        simulate_until(make_date(2, 4, 2010));
+        human->team_id = 0;
+        human->league_id = 0;
+        human->notify_personal_message = 0;
+        human->notify_trade_proposal = 0;
         ASSERT_TRUE(database->save_database(false)) << (hooks.errors.empty() ? "" : hooks.errors.back());
         // Its starting page is its schedule page.
         PAGE_LINK schedule;
@@ -260,7 +267,7 @@ class ScheduleProgram : public SchedulePagesTest
 
 TEST_F(ScheduleProgram, AutoPlayToNextWeekRunsOnTheSimulationPageAndEndsOnMonday)
 {
-    const CALENDAR_DATE start_date = world()->date; // Wednesday 31 March 2010
+    const CALENDAR_DATE start_date = world()->date; // Friday 2 April 2010
     const pid_t pid = start();
     ASSERT_GT(pid, 0);
     Display* peer = XOpenDisplay(display_name.c_str());
@@ -278,22 +285,22 @@ TEST_F(ScheduleProgram, AutoPlayToNextWeekRunsOnTheSimulationPageAndEndsOnMonday
     ASSERT_TRUE(wait_for_band_change(peer, window, before, 20000)) << kwel_test::read_file(log);
     const std::vector<unsigned long> running = grab_band(peer, window, title_top, title_height);
     EXPECT_TRUE(wait_for_band_change(peer, window, running, 20000)) << "the progress line did not move";
-    // The run ends: the band settles.
+    // The run ends: the band stays the same for fifteen seconds (a day of the
+    // sanitizer build with every service of the program takes a few seconds).
     std::vector<unsigned long> last = grab_band(peer, window, title_top, title_height);
-    for (int i = 0; i < 240; ++i)
+    for (int i = 0, stable = 0; i < 600 && stable < 30; ++i)
     {
-        usleep(1000000);
+        usleep(500000);
         std::vector<unsigned long> now = grab_band(peer, window, title_top, title_height);
-        if (now == last)
-            break;
+        stable = now == last ? stable + 1 : 0;
         last = now;
     }
     usleep(1000000);
     XCloseDisplay(peer);
     stop(pid);
     const CALENDAR_DATE end = saved_date();
-    EXPECT_EQ(2, end.get_day_of_week()) << "a Monday";
-    EXPECT_EQ(5, end.get_days_since(start_date));
+    EXPECT_EQ(2, end.get_day_of_week()) << "a Monday\n" << kwel_test::read_file(log);
+    EXPECT_EQ(3, end.get_days_since(start_date));
 }
 
 TEST_F(ScheduleProgram, EscapeEndsARunToTheNextMonthWithinADay)
