@@ -255,6 +255,27 @@ void run_search(benchmark::State& state, const char* text)
     }
     state.counters["rows"] = rows;
 }
+// The index brought up to date and the three-letter text matched, without the page.
+void BM_SearchMatchOnly(benchmark::State& state)
+{
+    screen();
+    static std::unique_ptr<DATABASE> database;
+    if (!database)
+        database = make_search_world();
+    db = database.get();
+    const std::string wanted = fold_search_text("smi");
+    int32_t matches = 0;
+    for (auto _ : state)
+    {
+        get_global_find_index().refresh();
+        matches = 0;
+        for (const GLOBAL_FIND_INDEX::ENTRY& e : get_global_find_index().players)
+            matches += e.folded.find(wanted) != std::string::npos;
+    }
+    state.counters["matches"] = matches;
+}
+BENCHMARK(BM_SearchMatchOnly)->Unit(benchmark::kMillisecond);
+
 void BM_SearchThreeLetters(benchmark::State& state)
 {
     run_search(state, "smi");

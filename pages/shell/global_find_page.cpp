@@ -1,5 +1,6 @@
 #include "pages/shell/global_find_page.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "app/framework/app_framework.h"
@@ -75,10 +76,13 @@ void refresh_list(std::vector<GLOBAL_FIND_INDEX::ENTRY>& entries, const PTRARRAY
         const NAME_PARTS now = parts(object);
         const char* first = text_or_empty(now.first);
         const char* second = text_or_empty(now.second);
-        if (e.object == object && std::strcmp(e.first.c_str(), first) == 0 &&
-            std::strcmp(e.second.c_str(), second) == 0)
+        if (e.object == object && e.first_part == now.first_part && e.second_part == now.second_part &&
+            (now.first == nullptr || std::strcmp(e.first.c_str(), first) == 0) &&
+            (now.second == nullptr || std::strcmp(e.second.c_str(), second) == 0))
             continue;
         e.object = object;
+        e.first_part = now.first_part;
+        e.second_part = now.second_part;
         e.first = first;
         e.second = second;
         e.raw = join(object).c_str();
@@ -235,6 +239,7 @@ WM_RESULT_CODE GLOBAL_FIND_PAGE::handle_page(WM_SCREEN_OBJECT*, intptr_t, intptr
 
 WM_RESULT_CODE GLOBAL_FIND_PAGE::monitor_page()
 {
+    fill_visible_rows();
     take_key_queue();
     if (peek_last_key() == gfpi::KEY_F1 && top_level_list.empty())
     {
@@ -274,86 +279,165 @@ void GLOBAL_FIND_PAGE::create_page()
     GLOBAL_FIND_INDEX& index = get_global_find_index();
     index.refresh();
     const std::string wanted = fold_search_text(search_text.c_str());
-    const WM_STYLE_SET& entry = skin.get_style_set("GRID_ENTRY");
-    const WM_STYLE_SET& entry_left = skin.get_style_set("GRID_ENTRY_LEFT");
-    const WM_STYLE_SET& entry_button = skin.get_style_set("GRID_ENTRY_BUTTON");
-    player_rows = coach_rows = team_rows = 0;
+    player_matches.clear();
+    coach_matches.clear();
+    team_matches.clear();
+    auto collect =
+        [&wanted](const std::vector<GLOBAL_FIND_INDEX::ENTRY>& list, std::vector<size_t>& out, auto shown)
+    {
+        for (size_t i = 0; i < list.size(); ++i)
+            if (list[i].object != nullptr && shown(list[i].object) &&
+                list[i].folded.find(wanted) != std::string::npos)
+                out.push_back(i);
+    };
+    collect(index.players, player_matches,
+            [](const void* o)
+            {
+                const auto* player = static_cast<const PLAYER*>(o);
+                return player->deleted == 0 && player->hidden == 0;
+            });
+    collect(index.coaches, coach_matches,
+            [](const void* o) { return static_cast<const COACH*>(o)->deleted == 0; });
+    collect(index.teams, team_matches,
+            [](const void* o)
+            {
+                const auto* team = static_cast<const TEAM*>(o);
+                return team->deleted == 0 && team->allstar_team == 0;
+            });
+    player_rows = static_cast<int32_t>(player_matches.size());
+    coach_rows = static_cast<int32_t>(coach_matches.size());
+    team_rows = static_cast<int32_t>(team_matches.size());
 
+    // The rows exist for every match; their widgets are made when a row comes into view.
     const int16_t player_widths[4] = {-34, 3, 3, 3};
-    players_table->set_columns(4, player_widths);
-    for (const GLOBAL_FIND_INDEX::ENTRY& e : index.players)
-    {
-        const auto* player = static_cast<const PLAYER*>(e.object);
-        if (player == nullptr || player->deleted != 0 || player->hidden != 0 ||
-            e.folded.find(wanted) == std::string::npos)
-            continue;
-        const int32_t row = ++player_rows;
-        const KWEL_STRING position = player->position == gfpi::POSITION_PITCHER
-                                         ? get_pitcher_role_string(player->role, false)
-                                         : get_position_string(player->position, false);
-        players_table->new_cell_label(0, row, position.c_str(), entry);
-        if (WM_BUTTON* b =
-                players_table->new_cell_button(1, row, player->get_full_name(true).c_str(), entry_button,
-                                               gfpi::global_callback, gfpi::COMMAND_PLAYER, player->id, 1))
-        {
-            b->right_callback = gfpi::global_callback;
-            b->right_user_data_1 = gfpi::COMMAND_PLAYER_ACTIONS;
-            b->right_user_data_2 = player->id;
-            b->click_mode = 1;
-        }
-        gfpi::add_team_cell(players_table, row, player);
-        std::string league;
-        if (const TEAM* team = player->team_id > 0 ? db->get_team(player->team_id) : nullptr)
-            league = std::string(db->get_league_name(team->league_id).c_str()) + "(" +
-                     get_league_level_string(static_cast<uint32_t>(team->level), false).c_str() + ")";
-        players_table->new_cell_label(3, row, league.c_str(), entry_left);
-    }
-    if (player_rows == 0)
-        gfpi::no_match(players_table, "No Players found matching ", search_text);
-
     const int16_t coach_widths[4] = {2, 3, 3, 3};
-    coaches_table->set_columns(4, coach_widths);
-    for (const GLOBAL_FIND_INDEX::ENTRY& e : index.coaches)
-    {
-        const auto* coach = static_cast<const COACH*>(e.object);
-        if (coach == nullptr || coach->deleted != 0 || e.folded.find(wanted) == std::string::npos)
-            continue;
-        const int32_t row = ++coach_rows;
-        coaches_table->new_cell_label(0, row, get_coach_role_string(coach->occupation, false).c_str(),
-                                      entry_left);
-        coaches_table->new_cell_button(1, row, coach->get_full_name(true).c_str(), entry_button,
-                                       gfpi::global_callback, gfpi::COMMAND_COACH, coach->id, 1);
-        gfpi::add_team_cell(coaches_table, row, coach);
-        std::string league;
-        if (coach->team_id > 0 && db->get_team(coach->team_id) != nullptr)
-            league = db->get_league_name(coach->league_id).c_str();
-        coaches_table->new_cell_label(3, row, league.c_str(), entry_left);
-    }
-    if (coach_rows == 0)
-        gfpi::no_match(coaches_table, "No Coaches found matching ", search_text);
-
     const int16_t team_widths[2] = {1, 1};
-    teams_table->set_columns(2, team_widths);
-    for (const GLOBAL_FIND_INDEX::ENTRY& e : index.teams)
+    struct TABLE
     {
-        const auto* team = static_cast<const TEAM*>(e.object);
-        if (team == nullptr || team->deleted != 0 || team->allstar_team != 0 ||
-            e.folded.find(wanted) == std::string::npos)
+        WM_GRID* grid;
+        int32_t rows;
+        int16_t columns;
+        const int16_t* widths;
+        const char* none;
+        std::vector<bool>* filled;
+    };
+    const TABLE tables[3] = {
+        {players_table, player_rows, 4, player_widths, "No Players found matching ", &player_rows_filled},
+        {coaches_table, coach_rows, 4, coach_widths, "No Coaches found matching ", &coach_rows_filled},
+        {teams_table, team_rows, 2, team_widths, "No Teams found matching ", &team_rows_filled},
+    };
+    for (const TABLE& t : tables)
+    {
+        t.filled->assign(static_cast<size_t>(t.rows) + 1, false);
+        if (t.rows == 0)
+        {
+            gfpi::no_match(t.grid, t.none, search_text);
             continue;
-        const int32_t row = ++team_rows;
-        teams_table->new_cell_button(0, row, e.raw.c_str(), entry_button, gfpi::global_callback,
-                                     gfpi::COMMAND_TEAM, team->team_id, 1);
-        teams_table->new_cell_label(1, row, db->get_league_name(team->league_id).c_str(), entry_left);
+        }
+        t.grid->set_columns(t.columns, t.widths);
+        t.grid->set_cell(0, t.rows, nullptr);
     }
-    if (team_rows == 0)
-        gfpi::no_match(teams_table, "No Teams found matching ", search_text);
-
     for (WM_GRID* grid : {players_table, coaches_table, teams_table})
     {
-        grid->update_visible_rows();
         frame->add_object(grid, true);
+        grid->update_visible_rows();
     }
+    fill_visible_rows();
     const std::string sub = std::string(translate("Matches for ")) + search_text.c_str();
     if (!set_title(translate("Search"), sub.c_str(), sub.c_str()))
         error_msgbox("GLOBAL_FIND_PAGE::create_page - unable to set title");
+}
+
+const GLOBAL_FIND_INDEX::ENTRY* GLOBAL_FIND_PAGE::match(const std::vector<GLOBAL_FIND_INDEX::ENTRY>& list,
+                                                        const std::vector<size_t>& matches, int32_t row) const
+{
+    if (row < 1 || static_cast<size_t>(row) > matches.size() ||
+        matches[static_cast<size_t>(row - 1)] >= list.size())
+        return nullptr;
+    const GLOBAL_FIND_INDEX::ENTRY& e = list[matches[static_cast<size_t>(row - 1)]];
+    return e.object != nullptr ? &e : nullptr;
+}
+
+void GLOBAL_FIND_PAGE::fill_visible_rows()
+{
+    // The matches point into the open game's index; another game shows no more of them.
+    if (db == nullptr || get_global_find_index().database != db)
+        return;
+    auto fill = [this](WM_GRID* grid, int32_t rows, std::vector<bool>& filled,
+                       void (GLOBAL_FIND_PAGE::*row_maker)(int32_t))
+    {
+        if (grid == nullptr || rows == 0)
+            return;
+        const int32_t first = std::max(1, grid->first_visible_row);
+        const int32_t last = std::min(rows, grid->last_visible_row);
+        for (int32_t row = first; row <= last; ++row)
+            if (!filled[static_cast<size_t>(row)])
+            {
+                filled[static_cast<size_t>(row)] = true;
+                (this->*row_maker)(row);
+            }
+    };
+    fill(players_table, player_rows, player_rows_filled, &GLOBAL_FIND_PAGE::make_player_row);
+    fill(coaches_table, coach_rows, coach_rows_filled, &GLOBAL_FIND_PAGE::make_coach_row);
+    fill(teams_table, team_rows, team_rows_filled, &GLOBAL_FIND_PAGE::make_team_row);
+}
+
+void GLOBAL_FIND_PAGE::make_player_row(int32_t row)
+{
+    GUI_SKIN& skin = get_gui_skin();
+    const GLOBAL_FIND_INDEX::ENTRY* e = match(get_global_find_index().players, player_matches, row);
+    if (e == nullptr)
+        return;
+    const auto* player = static_cast<const PLAYER*>(e->object);
+    const KWEL_STRING position = player->position == gfpi::POSITION_PITCHER
+                                     ? get_pitcher_role_string(player->role, false)
+                                     : get_position_string(player->position, false);
+    players_table->new_cell_label(0, row, position.c_str(), skin.get_style_set("GRID_ENTRY"));
+    if (WM_BUTTON* b = players_table->new_cell_button(
+            1, row, player->get_full_name(true).c_str(), skin.get_style_set("GRID_ENTRY_BUTTON"),
+            gfpi::global_callback, gfpi::COMMAND_PLAYER, player->id, 1))
+    {
+        b->right_callback = gfpi::global_callback;
+        b->right_user_data_1 = gfpi::COMMAND_PLAYER_ACTIONS;
+        b->right_user_data_2 = player->id;
+        b->click_mode = 1;
+    }
+    gfpi::add_team_cell(players_table, row, player);
+    std::string league;
+    if (const TEAM* team = player->team_id > 0 ? db->get_team(player->team_id) : nullptr)
+        league = std::string(db->get_league_name(team->league_id).c_str()) + "(" +
+                 get_league_level_string(static_cast<uint32_t>(team->level), false).c_str() + ")";
+    players_table->new_cell_label(3, row, league.c_str(), skin.get_style_set("GRID_ENTRY_LEFT"));
+}
+
+void GLOBAL_FIND_PAGE::make_coach_row(int32_t row)
+{
+    GUI_SKIN& skin = get_gui_skin();
+    const GLOBAL_FIND_INDEX::ENTRY* e = match(get_global_find_index().coaches, coach_matches, row);
+    if (e == nullptr)
+        return;
+    const auto* coach = static_cast<const COACH*>(e->object);
+    coaches_table->new_cell_label(0, row, get_coach_role_string(coach->occupation, false).c_str(),
+                                  skin.get_style_set("GRID_ENTRY_LEFT"));
+    coaches_table->new_cell_button(1, row, coach->get_full_name(true).c_str(),
+                                   skin.get_style_set("GRID_ENTRY_BUTTON"), gfpi::global_callback,
+                                   gfpi::COMMAND_COACH, coach->id, 1);
+    gfpi::add_team_cell(coaches_table, row, coach);
+    std::string league;
+    if (coach->team_id > 0 && db->get_team(coach->team_id) != nullptr)
+        league = db->get_league_name(coach->league_id).c_str();
+    coaches_table->new_cell_label(3, row, league.c_str(), skin.get_style_set("GRID_ENTRY_LEFT"));
+}
+
+void GLOBAL_FIND_PAGE::make_team_row(int32_t row)
+{
+    GUI_SKIN& skin = get_gui_skin();
+    const GLOBAL_FIND_INDEX::ENTRY* e = match(get_global_find_index().teams, team_matches, row);
+    if (e == nullptr)
+        return;
+    const auto* team = static_cast<const TEAM*>(e->object);
+    teams_table->new_cell_button(0, row, e->raw.c_str(), skin.get_style_set("GRID_ENTRY_BUTTON"),
+                                 gfpi::global_callback, gfpi::COMMAND_TEAM, team->team_id, 1);
+    teams_table->new_cell_label(1, row, db->get_league_name(team->league_id).c_str(),
+                                skin.get_style_set("GRID_ENTRY_LEFT"));
 }

@@ -64,6 +64,21 @@ class GLOBAL_FIND_PAGE : public PAGE_BASE
     WM_GRID* coaches_table = nullptr;
     WM_GRID* teams_table = nullptr;
     int32_t player_rows = 0, coach_rows = 0, team_rows = 0;
+    // The matches of the last build, by table row - 1 (positions in the index's lists),
+    // and which rows have their widgets: only rows that have come into view get them.
+    std::vector<size_t> player_matches, coach_matches, team_matches;
+    std::vector<bool> player_rows_filled, coach_rows_filled, team_rows_filled;
+
+    // Makes the widgets of the rows in view that have none yet (every frame).
+    void fill_visible_rows();
+
+  private:
+    // The index entry of a match, or null when the index no longer holds it.
+    const GLOBAL_FIND_INDEX::ENTRY* match(const std::vector<GLOBAL_FIND_INDEX::ENTRY>& list,
+                                          const std::vector<size_t>& matches, int32_t row) const;
+    void make_player_row(int32_t row);
+    void make_coach_row(int32_t row);
+    void make_team_row(int32_t row);
 };
 
 // Page 32's maker.

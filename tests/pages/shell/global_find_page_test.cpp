@@ -96,6 +96,19 @@ TEST_F(SearchTest, TheTablesListMatchesInListOrderAndLeaveOutHiddenDeletedAndAll
     GLOBAL_FIND_PAGE* page = search("zmyth");
     ASSERT_NE(page, nullptr);
     ASSERT_EQ(6, page->player_rows);
+    // Only the rows in view have widgets; the others get theirs when they come into view.
+    WM_GRID* table = page->players_table;
+    ASSERT_GE(table->last_visible_row, 1);
+    if (table->last_visible_row < 6)
+    {
+        EXPECT_EQ("<none>", cell_text(table, 1, 6));
+    }
+    for (int32_t row = 1; row <= 6; ++row)
+    {
+        table->show_row(row);
+        table->update_visible_rows();
+        page->monitor_page();
+    }
     const std::vector<std::string> names = column_texts(page->players_table, 1, 6);
     const std::vector<std::string> expected = {"Jos\xC3\xA9 Zmythe", "JOE ZMYTHE", "Al 'Lefty' Zmythers",
                                                "Rick Zmythson",      "Old Zmyth",  "Free Zmythy"};
