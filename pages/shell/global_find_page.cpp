@@ -175,8 +175,23 @@ void GLOBAL_FIND_INDEX::refresh()
         return gfpi::NAME_PARTS{person->first_name, person->last_name, nullptr, nullptr};
     };
     auto person_name = [](const void* o) { return static_cast<const PERSON*>(o)->get_full_name(false); };
-    gfpi::refresh_list(players, db->players, person_parts, person_name, &folds);
-    gfpi::refresh_list(coaches, db->coaches, person_parts, person_name, &folds);
+    // Nobody renamed and the lists holding the same people: nothing to look at.
+    auto same_people = [](const std::vector<ENTRY>& entries, const PTRARRAY& list)
+    {
+        if (entries.size() != static_cast<size_t>(list.count))
+            return false;
+        for (int32_t i = 0; i < list.count; ++i)
+            if (entries[static_cast<size_t>(i)].object != list.items[i])
+                return false;
+        return true;
+    };
+    if (!(seen_name_changes == person_name_changes && same_people(players, db->players) &&
+          same_people(coaches, db->coaches)))
+    {
+        gfpi::refresh_list(players, db->players, person_parts, person_name, &folds);
+        gfpi::refresh_list(coaches, db->coaches, person_parts, person_name, &folds);
+        seen_name_changes = person_name_changes;
+    }
     gfpi::refresh_list(
         teams, db->teams,
         [](const void* o)
@@ -286,8 +301,9 @@ void GLOBAL_FIND_PAGE::create_page()
         [&wanted](const std::vector<GLOBAL_FIND_INDEX::ENTRY>& list, std::vector<size_t>& out, auto shown)
     {
         for (size_t i = 0; i < list.size(); ++i)
-            if (list[i].object != nullptr && shown(list[i].object) &&
-                list[i].folded.find(wanted) != std::string::npos)
+            // The prepared name first: the record itself is read only for a match.
+            if (list[i].object != nullptr && list[i].folded.find(wanted) != std::string::npos &&
+                shown(list[i].object))
                 out.push_back(i);
     };
     collect(index.players, player_matches,

@@ -39,6 +39,8 @@ struct GLOBAL_FIND_INDEX
     const void* database = nullptr;
     std::vector<ENTRY> players, coaches, teams;
     int64_t folds = 0; // names folded so far (tests)
+    // person_name_changes when the people's lists were last brought up to date.
+    uint64_t seen_name_changes = 0;
 
     // Brings every entry up to date with the database's lists.
     void refresh();
