@@ -11,6 +11,7 @@
 #include "gui/core/wm_page_manager.h"
 #include "gui/widgets/wm_manager.h"
 #include "pages/schedule/schedule_pages.h"
+#include "pages/player/player_page.h"
 #include "pages/shell/browser_page.h"
 #include "pages/shell/credits_page.h"
 #include "pages/shell/entry_page.h"
@@ -161,6 +162,7 @@ void install_shell()
                              new GAME_GENERAL_MANAGER_STATUS_PAGE();
                              return true;
                          });
+    register_player_page();
 }
 
 void reset_shell()
@@ -175,4 +177,5 @@ void reset_shell()
     reset_shell_services();
     reset_write_check_services();
     reset_global_find_index();
+    reset_player_page_state();
 }
