@@ -1,4 +1,5 @@
 #include "model/people/person.h"
+#include "model/people/person_name_changes.h"
 
 #include <cstdio>
 #include <iterator>

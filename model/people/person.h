@@ -52,10 +52,6 @@ PERSON_PICTURE_HOOKS& person_picture_hooks();
 // Installs hooks (null restores the default); answers the ones installed before.
 PERSON_PICTURE_HOOKS* install_person_picture_hooks(PERSON_PICTURE_HOOKS* hooks);
 
-// Counts every change of a person's name entries (first, last, nick), so that indexes of
-// names (the search's) know when to look again. Main thread only.
-extern uint64_t person_name_changes;
-
 class PERSON : public DATA_DEVICE_CLIENT
 {
   public:

@@ -12,6 +12,7 @@
 #include "gui/widgets/wm_manager.h"
 #include "model/database/database.h"
 #include "model/people/coach.h"
+#include "model/people/person_name_changes.h"
 #include "model/players/player.h"
 #include "model/teams/team.h"
 #include "model/world/league.h"
