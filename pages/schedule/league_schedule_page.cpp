@@ -27,14 +27,17 @@
 #include "pages/schedule/schedule_page_commands.h"
 #include "pages/schedule/sim_page.h"
 #include "pages/shell/browser_page.h"
+#include "pages/shell/shell_pages.h"
 #include "platform/app_hooks.h"
 #include "platform/fatal_error.h"
 #include "platform/keyboard_handler.h"
+#include "platform/platform_clock.h"
 #include "platform/translation.h"
 #include "reports/games/game_log_page.h"
 #include "sim/engine/game_driver.h"
 #include "util/auto_play_stop.h"
 #include "util/date_texts.h"
+#include "util/log_file.h"
 #include "util/page_link.h"
 #include "util/pending_alert.h"
 
@@ -206,8 +209,9 @@ void LEAGUE_SCHEDULE_PAGE::load_games()
 WM_RESULT_CODE LEAGUE_SCHEDULE_PAGE::monitor_page()
 {
     take_key_queue();
-    if (peek_last_key() == lspi::KEY_F1 && top_level_list.empty())
+    if ((peek_last_key() == lspi::KEY_F1 || help_requested) && top_level_list.empty())
     {
+        help_requested = false;
         get_last_key();
         release_key_queue();
         APP_FRAMEWORK::open_help_for_id(SCHEDULE_PAGE_ID, 0, 0);
@@ -342,6 +346,14 @@ WM_RESULT_CODE LEAGUE_SCHEDULE_PAGE::auto_play_to_selected_date(intptr_t argumen
     APP_BATCH_SCOPE batch;
     take_key_queue();
     set_last_key(0);
+    uint32_t started = 0;
+    if (app_settings.enable_performance_tests)
+    {
+        const std::string text =
+            std::string("AID_SIM_TO_DATE starting, date = ") + get_date_string(w->date, 2).c_str();
+        add_to_log_file("Performance Test", text.c_str());
+        started = get_milliseconds();
+    }
     games.clear();
     w->get_games_on_date(&games, user_id, w->date);
     for (bool first = true;; first = false)
@@ -364,7 +376,17 @@ WM_RESULT_CODE LEAGUE_SCHEDULE_PAGE::auto_play_to_selected_date(intptr_t argumen
         games.clear();
         w->get_games_on_date(&games, user_id, w->date);
     }
+    if (app_settings.enable_performance_tests)
+    {
+        const std::string text = "AID_SIM_TO_DATE = " + std::to_string(get_milliseconds() - started) +
+                                 " msec., date = " + get_date_string(w->date, 2).c_str();
+        add_to_log_file("Performance Test", text.c_str());
+    }
+    // Characters typed during the run are dropped.
     set_last_key(0);
+    while (read_typed_char() != 0)
+    {
+    }
     selected_date = w->date;
     load_games();
     release_key_queue();

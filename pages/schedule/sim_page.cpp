@@ -21,6 +21,7 @@
 #include "model/world/world.h"
 #include "pages/schedule/league_schedule_page.h"
 #include "pages/schedule/schedule_page_commands.h"
+#include "pages/shell/shell_pages.h"
 #include "platform/app_hooks.h"
 #include "platform/fatal_error.h"
 #include "platform/keyboard_handler.h"
@@ -317,8 +318,9 @@ WM_RESULT_CODE SIM_PAGE::monitor()
             return hand_over();
     }
     take_key_queue();
-    if (peek_last_key() == spi::KEY_F1 && top_level_list.empty())
+    if ((peek_last_key() == spi::KEY_F1 || help_requested) && top_level_list.empty())
     {
+        help_requested = false;
         get_last_key();
         release_key_queue();
         APP_FRAMEWORK::open_help_for_id(SIM_PAGE_ID, 0, 0);

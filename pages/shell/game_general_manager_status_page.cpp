@@ -12,6 +12,7 @@
 #include "model/database/database.h"
 #include "model/people/human_manager.h"
 #include "model/world/world.h"
+#include "pages/shell/shell_pages.h"
 #include "pages/shell/static_info_page.h"
 #include "platform/app_hooks.h"
 #include "platform/fatal_error.h"
@@ -71,8 +72,9 @@ WM_RESULT_CODE GAME_GENERAL_MANAGER_STATUS_PAGE::handle_page(WM_SCREEN_OBJECT*, 
 WM_RESULT_CODE GAME_GENERAL_MANAGER_STATUS_PAGE::monitor_page()
 {
     take_key_queue();
-    if (peek_last_key() == ggmi::KEY_F1 && top_level_list.empty())
+    if ((peek_last_key() == ggmi::KEY_F1 || help_requested) && top_level_list.empty())
     {
+        help_requested = false;
         get_last_key();
         release_key_queue();
         APP_FRAMEWORK::open_help_for_id(ggmi::PAGE_ID, 0, 0);

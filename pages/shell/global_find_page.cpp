@@ -16,6 +16,7 @@
 #include "model/players/player.h"
 #include "model/teams/team.h"
 #include "model/world/league.h"
+#include "pages/shell/shell_pages.h"
 #include "platform/app_hooks.h"
 #include "platform/fatal_error.h"
 #include "platform/keyboard_handler.h"
@@ -257,8 +258,9 @@ WM_RESULT_CODE GLOBAL_FIND_PAGE::monitor_page()
 {
     fill_visible_rows();
     take_key_queue();
-    if (peek_last_key() == gfpi::KEY_F1 && top_level_list.empty())
+    if ((peek_last_key() == gfpi::KEY_F1 || help_requested) && top_level_list.empty())
     {
+        help_requested = false;
         get_last_key();
         release_key_queue();
         APP_FRAMEWORK::open_help_for_id(gfpi::PAGE_ID, 0, 0);

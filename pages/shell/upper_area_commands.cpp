@@ -10,6 +10,7 @@
 #include "app/framework/page_base.h"
 #include "app/framework/page_link_lists.h"
 #include "app/framework/page_registry.h"
+#include "app/framework/vorn_style_sets.h"
 #include "dialogs/application/product_settings.h"
 #include "dialogs/application/select_manager_dialog.h"
 #include "dialogs/application/shell_commands.h"
@@ -35,6 +36,7 @@
 #include "platform/mouse_handler.h"
 #include "platform/translation.h"
 #include "util/page_link.h"
+#include "util/season_almanac.h"
 #include "util/size_texts.h"
 
 namespace upper_area_commands_impl
@@ -477,6 +479,41 @@ WM_RESULT_CODE UPPER_AREA_PAGE::handle(WM_SCREEN_OBJECT* object, intptr_t comman
             fatal_error("%s", "UPPER_AREA_PAGE::handle - unable to create game setup page");
         return WM_RESULT_SHOW_AREAS;
     }
+    case MAIN_MENU_RELOAD_SKIN:
+    {
+        GUI_SKIN& skin = get_gui_skin();
+        const std::string name = skin.get_name();
+        if (name.empty() || !skin.load(name.c_str(), &get_app_config(), true, nullptr, nullptr))
+        {
+            error_msgbox("UPPER_AREA_PAGE::handle - unable to load skin");
+            return WM_RESULT_NOTHING;
+        }
+        load_vorn_style_sets(skin);
+        APP_FRAMEWORK::layout_screen_areas();
+        return WM_RESULT_RECREATE_ALL_PAGES;
+    }
+    case MAIN_MENU_GENERATE_ALMANAC:
+    {
+        const DIALOG_BUTTON_SPEC buttons[] = {
+            uac::button(translate("Yes"), MAIN_MENU_CONFIRM_ALMANAC, DIALOG_BUTTON_POSITIVE),
+            uac::button(translate("No"), 30004, DIALOG_BUTTON_NEGATIVE)};
+        uac::open_box(
+            translate("Almanac"),
+            translate("Do you really want to generate the almanac now? This will need some time, depending "
+                      "on your almanac settings and of the size of your league."),
+            buttons, 2);
+        return WM_RESULT_NOTHING;
+    }
+    case MAIN_MENU_CONFIRM_ALMANAC:
+        if (db != nullptr && db->world != nullptr)
+            create_season_almanac(db->world->date.get_year());
+        return WM_RESULT_CLOSE_TOP_LEVEL;
+    case MAIN_MENU_WATCH_REPLAY:
+    case MAIN_MENU_LOAD_REPLAY:
+        // Stored replays are read by the replay viewer's validating loader, which does
+        // not exist yet: no replay file can be trusted until then.
+        error_msgbox(translate("This replay could not be loaded!"));
+        return command == MAIN_MENU_LOAD_REPLAY ? WM_RESULT_STOP : WM_RESULT_NOTHING;
     case MAIN_MENU_SELECT_MANAGER:
     {
         auto* dialog = new SELECT_MANAGER_DIALOG(false);

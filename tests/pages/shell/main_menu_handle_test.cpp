@@ -13,6 +13,7 @@
 #include "app/framework/app_framework.h"
 #include "common/test_files.h"
 #include "gui/app/enter_text_dialog.h"
+#include "gui/app/message_box.h"
 #include "gui/app/text_box_base.h"
 #include "gui/core/wm_text_edit.h"
 #include "gui/widgets/wm_manager.h"
@@ -237,6 +238,24 @@ TEST_F(MainMenuTest, QuickPlayRefusesAnotherClubsGameAGameNotTodayAndAPlayedOne)
         }
     human->set_commissioner_mode(true);
     EXPECT_TRUE(may_play_scheduled_game(other)) << "the commissioner may play every game of the day";
+}
+
+TEST_F(MainMenuTest, AReplayCannotBeLoadedYetAndTheAlmanacAsksFirst)
+{
+    hooks.errors.clear();
+    EXPECT_EQ(WM_RESULT_NOTHING, menu(MAIN_MENU_WATCH_REPLAY));
+    EXPECT_EQ(WM_RESULT_STOP, menu(MAIN_MENU_LOAD_REPLAY));
+    ASSERT_EQ(2u, hooks.errors.size());
+    EXPECT_EQ("This replay could not be loaded!", hooks.errors[1]);
+    EXPECT_EQ(WM_RESULT_NOTHING, menu(MAIN_MENU_GENERATE_ALMANAC));
+    bool asked = false;
+    for (WM_SCREEN_OBJECT* o : top_level_list)
+        asked = asked || dynamic_cast<MESSAGE_BOX*>(o) != nullptr;
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(WM_RESULT_CLOSE_TOP_LEVEL, menu(30004)) << "No only closes";
+    for (int32_t command : {MAIN_MENU_RELOAD_SKIN, MAIN_MENU_GENERATE_ALMANAC, MAIN_MENU_CONFIRM_ALMANAC,
+                            MAIN_MENU_WATCH_REPLAY, MAIN_MENU_LOAD_REPLAY})
+        EXPECT_TRUE(is_main_menu_command_available(command)) << command;
 }
 
 TEST_F(MainMenuTest, SaveGameWritesTheWorldOfTheDay)
