@@ -11,6 +11,7 @@
 // Main thread only.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "app/framework/page_base.h"
 #include "platform/calendar_date.h"
@@ -74,8 +75,11 @@ class SIM_PAGE : public PAGE_BASE
     bool panes_out_of_date = false;
     // The day's games were collected (the next empty list means the day is simulated).
     bool day_collected = false;
-    // The standings grid of the last build (tests read it).
+    // The grids of the last build (tests read them): the standings per sub-league, the
+    // bracket's rounds and its winner grid.
     WM_GRID* last_standings_grid = nullptr;
+    std::vector<WM_GRID*> standings_grids;
+    std::vector<WM_GRID*> bracket_grids;
     WM_SCRIPT* last_news_text_holder = nullptr;
 
   private:

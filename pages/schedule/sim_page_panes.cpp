@@ -282,6 +282,7 @@ int16_t SIM_PAGE::build_bracket(LEAGUE* league, WM_SCRIPT* interior)
             }
         }
         interior->add_object(grid, true);
+        bracket_grids.push_back(grid);
         x = static_cast<int16_t>(x + column_w + gap);
     }
     auto* winner = new WM_GRID(x, 0, static_cast<int16_t>(iw - 1), static_cast<int16_t>(height), 11, 1, one,
@@ -293,6 +294,7 @@ int16_t SIM_PAGE::build_bracket(LEAGUE* league, WM_SCRIPT* interior)
     winner->new_cell_label(0, 1, champ != nullptr ? champ->name.c_str() : "",
                            sppi::style(sppi::name_style(champion, "VERDANA_BLACK_SMALL_LEFT")));
     interior->add_object(winner, true);
+    bracket_grids.push_back(winner);
     return static_cast<int16_t>(height + gap);
 }
 
@@ -392,6 +394,7 @@ void SIM_PAGE::build_standings_box(LEAGUE* league, int16_t right, int16_t bottom
         grid->update_visible_rows();
         interior->add_object(grid, true);
         last_standings_grid = grid;
+        standings_grids.push_back(grid);
     }
     // The wild-card race was written into the clubs' standings fields for the display;
     // the division values go back.
@@ -499,6 +502,8 @@ void SIM_PAGE::create_side_panes()
     }
     last_standings_grid = nullptr;
     last_news_text_holder = nullptr;
+    standings_grids.clear();
+    bracket_grids.clear();
     LEAGUE* league = db->get_league(local_user.current_league_id);
     if (league == nullptr)
         return;

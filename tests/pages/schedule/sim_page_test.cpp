@@ -10,6 +10,7 @@
 #include "gui/widgets/wm_grid.h"
 #include "model/mail/mail_message.h"
 #include "model/world/league_event.h"
+#include "model/world/playoff_fixture.h"
 #include "pages/schedule/schedule_page_commands.h"
 #include "platform/platform_clock.h"
 #include "tests/pages/schedule/schedule_pages_fixture.h"
@@ -296,5 +297,152 @@ TEST_F(SimPageTest, TheNewsTextShowsAtMostTheLimitPlusOneLines)
     for (char ch : text)
         lines += ch == '\n';
     EXPECT_EQ(12u, lines) << text;
+}
+} // namespace
+
+namespace
+{
+using namespace schedule_pages_fixture;
+
+std::string grid_text(WM_GRID* grid, int16_t column, int32_t row)
+{
+    auto* label = dynamic_cast<WM_SCRIPT*>(grid->get_cell(column, row));
+    return label != nullptr && label->text.value.text != nullptr ? label->text.value.text : "<none>";
+}
+
+class SimPanesTest : public SchedulePagesTest
+{
+  protected:
+    SIM_PAGE* page = nullptr;
+    void SetUp() override
+    {
+        SchedulePagesTest::SetUp();
+        simulate_until(make_date(1, 4, 2010));
+        league->league_state = 2;
+        enable_shell_menus(false);
+        new SIM_PAGE(AUTO_PLAY_TO_MONTH, 0, world()->date);
+        page = show_content<SIM_PAGE>();
+    }
+    std::vector<TEAM*> sub_league_teams(int32_t sub) const
+    {
+        std::vector<TEAM*> out;
+        for (int32_t t = 1; t <= database->teams.count; ++t)
+            if (TEAM* team = database->get_team(t); team != nullptr && team->sub_league_id == sub)
+                out.push_back(team);
+        return out;
+    }
+};
+
+TEST_F(SimPanesTest, TheStandingsShowRecordPercentageAndGamesBehindInTheirForms)
+{
+    league->playoffs.num_wild_cards = 0;
+    league->playoffs.split_season = false;
+    std::vector<TEAM*> teams = sub_league_teams(0);
+    ASSERT_EQ(4u, teams.size());
+    struct ROW
+    {
+        int16_t w, l;
+        double pct, gb;
+        const char *rec, *pct_text, *gb_text;
+    };
+    const ROW rows[4] = {{10, 0, 1.0, 0.0, "10-0", "1.000", "-"},
+                         {6, 4, 0.6, 4.0, "6-4", ".600", "4"},
+                         {5, 5, 0.5, 5.0, "5-5", ".500", "5"},
+                         {4, 5, 4.0 / 9.0, 5.5, "4-5", ".444", "5.5"}};
+    for (size_t i = 0; i < 4; ++i)
+    {
+        // Set in reverse so the page's order is its own.
+        TEAM* t = teams[3 - i];
+        t->record.w = rows[i].w;
+        t->record.l = rows[i].l;
+        t->record.pct = rows[i].pct;
+        t->record.gb = rows[i].gb;
+    }
+    page->create_side_panes();
+    ASSERT_EQ(2u, page->standings_grids.size());
+    WM_GRID* grid = page->standings_grids[0];
+    EXPECT_EQ("REC", grid_text(grid, 1, 0));
+    EXPECT_EQ("PCT", grid_text(grid, 2, 0));
+    EXPECT_EQ("GB", grid_text(grid, 3, 0));
+    for (int32_t i = 0; i < 4; ++i)
+    {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(teams[static_cast<size_t>(3 - i)]->name.c_str(), grid_text(grid, 0, i + 1));
+        EXPECT_EQ(rows[i].rec, grid_text(grid, 1, i + 1));
+        EXPECT_EQ(rows[i].pct_text, grid_text(grid, 2, i + 1));
+        EXPECT_EQ(rows[i].gb_text, grid_text(grid, 3, i + 1));
+    }
+}
+
+TEST_F(SimPanesTest, AWildCardSectionLeavesTheDivisionValuesBehind)
+{
+    simulate_until(make_date(10, 4, 2010));
+    league->playoffs.num_wild_cards = 1;
+    league->compute_games_behind();
+    std::vector<double> division_gb;
+    for (int32_t t = 1; t <= database->teams.count; ++t)
+        division_gb.push_back(database->get_team(t)->record.gb);
+    page->create_side_panes();
+    WM_GRID* grid = page->standings_grids[0];
+    bool section = false;
+    for (int32_t row = 0; row < 20; ++row)
+        section = section || grid_text(grid, 0, row).find("Wild Card") != std::string::npos;
+    EXPECT_TRUE(section);
+    for (int32_t t = 1; t <= database->teams.count; ++t)
+        EXPECT_EQ(division_gb[static_cast<size_t>(t - 1)], database->get_team(t)->record.gb) << t;
+}
+
+TEST_F(SimPanesTest, HalfSeasonWinnersAppearOnceEveryClubHasPlayedHalfItsGames)
+{
+    league->playoffs.num_wild_cards = 0;
+    league->playoffs.split_season = true;
+    league->rules_schedule_games_per_team = 10;
+    auto section_rows = [&](WM_GRID* grid)
+    {
+        for (int32_t row = 0; row < 20; ++row)
+            if (grid_text(grid, 0, row).find("Half-Season Winners") != std::string::npos)
+                return row;
+        return -1;
+    };
+    page->create_side_panes();
+    EXPECT_EQ(-1, section_rows(page->standings_grids[0])) << "nobody has played five games";
+    simulate_until(make_date(12, 4, 2010));
+    page->create_side_panes();
+    const int32_t row = section_rows(page->standings_grids[0]);
+    ASSERT_GE(row, 0);
+    // One division, one winner: a club of the sub-league.
+    const std::string winner = grid_text(page->standings_grids[0], 0, row + 1);
+    bool known = false;
+    for (TEAM* t : sub_league_teams(0))
+        known = known || winner == t->name.c_str();
+    EXPECT_TRUE(known) << winner;
+    EXPECT_EQ("<none>", grid_text(page->standings_grids[0], 0, row + 2));
+}
+
+TEST_F(SimPanesTest, TheBracketHasOneGridPerRoundAndTheWinner)
+{
+    league->league_state = 3;
+    league->playoffs.max_round = 0;
+    page->create_side_panes();
+    ASSERT_EQ(1u, page->bracket_grids.size()) << "no rounds: the winner alone";
+    EXPECT_EQ("WINNER", grid_text(page->bracket_grids[0], 0, 0));
+    league->playoffs.max_round = 3;
+    league->playoffs.round_names[0] = "Quarter";
+    auto* series = new PLAYOFF_FIXTURE();
+    series->team_id0 = 1;
+    series->team_id1 = 2;
+    series->result0 = 3;
+    series->result1 = 1;
+    league->playoff_fixtures.add(series);
+    league->playoffs.winner = 2;
+    page->create_side_panes();
+    ASSERT_EQ(4u, page->bracket_grids.size());
+    WM_GRID* first = page->bracket_grids[0];
+    EXPECT_EQ("Quarter", grid_text(first, 0, 0));
+    EXPECT_EQ(database->get_team(1)->name.c_str(), grid_text(first, 0, 1));
+    EXPECT_EQ("3", grid_text(first, 1, 1));
+    EXPECT_EQ("1", grid_text(first, 1, 2));
+    EXPECT_EQ("", grid_text(first, 0, 8)) << "four slots in the first of three rounds";
+    EXPECT_EQ(database->get_team(2)->name.c_str(), grid_text(page->bracket_grids[3], 0, 1));
 }
 } // namespace
