@@ -319,6 +319,21 @@ TEST_F(ScheduleTest, APlayedGamesBoxNamesItsHomeRunsOrNone)
         for (const std::string& t : texts_of(box))
             all += t + "|";
         EXPECT_NE(all.find("FINAL"), std::string::npos);
+        // The decisions and the home-run line of the text block, word by word.
+        EXPECT_NE(all.find("|W:|"), std::string::npos) << all;
+        EXPECT_NE(all.find("|L:|"), std::string::npos) << all;
+        EXPECT_NE(all.find("|HR|"), std::string::npos) << all;
+        auto found = page->home_run_lines.find(g->game_id);
+        if (found == page->home_run_lines.end() || found->second.empty())
+        {
+            EXPECT_NE(all.find("|None|"), std::string::npos) << all;
+        }
+        else
+        {
+            const std::string abbr =
+                std::string(database->get_team_abbr(found->second.front().line->team_id).c_str());
+            EXPECT_NE(all.find(abbr + ":"), std::string::npos) << all;
+        }
         delete box;
     }
 }
