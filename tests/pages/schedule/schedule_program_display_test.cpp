@@ -25,9 +25,10 @@
 #include "app/skin/shipped_skin.h"
 #include "code/config_file.h"
 #include "common/test_files.h"
+#include "gui/core/wm_text_edit.h"
+#include "gui/skin/gui_skin.h"
 #include "gui/widgets/wm_floating_menu.h"
 #include "gui/widgets/wm_menu.h"
-#include "gui/skin/gui_skin.h"
 #include "pages/schedule/schedule_page_commands.h"
 #include "platform/image_cache.h"
 #include "platform/window.h"
@@ -59,7 +60,8 @@ struct POINT
 std::vector<unsigned long> grab_band(Display* display, Window window, int y, int height)
 {
     std::vector<unsigned long> pixels;
-    XImage* image = XGetImage(display, window, 0, y, WIDTH, static_cast<unsigned>(height), AllPlanes, ZPixmap);
+    XImage* image =
+        XGetImage(display, window, 0, y, WIDTH, static_cast<unsigned>(height), AllPlanes, ZPixmap);
     if (image == nullptr)
         return pixels;
     for (int yy = 0; yy < height; ++yy)
@@ -201,6 +203,10 @@ class ScheduleProgram : public SchedulePagesTest
                     month = {line->x + 20, line->y + line->height / 2};
             }
         menu->close_at_once();
+        ASSERT_NE(upper_area_page, nullptr);
+        ASSERT_NE(upper_area_page->search_box, nullptr);
+        WM_SCREEN_OBJECT* box = upper_area_page->search_box;
+        search = {box->x + box->width / 2, box->y + box->height / 2};
         // The content frame's title line, where the run writes its progress.
         title_top = static_cast<int>(manager->get_area_container(AREA_CONTENT)->y);
         title_height = 24;
@@ -257,11 +263,12 @@ class ScheduleProgram : public SchedulePagesTest
     bool wait_for_band_change(Display* peer, Window window, const std::vector<unsigned long>& from, int ms)
     {
         return kwel_test::wait_until(
-            ms, [&] { return grab_band(peer, window, title_top, title_height) != from; }, [] { usleep(50000); });
+            ms, [&] { return grab_band(peer, window, title_top, title_height) != from; },
+            [] { usleep(50000); });
     }
 
     std::string display_name, home, log;
-    POINT button, week, month;
+    POINT button, week, month, search;
     int title_top = 0, title_height = 0;
 };
 
@@ -301,6 +308,30 @@ TEST_F(ScheduleProgram, AutoPlayToNextWeekRunsOnTheSimulationPageAndEndsOnMonday
     const CALENDAR_DATE end = saved_date();
     EXPECT_EQ(2, end.get_day_of_week()) << "a Monday\n" << kwel_test::read_file(log);
     EXPECT_EQ(3, end.get_days_since(start_date));
+}
+
+TEST_F(ScheduleProgram, TheSearchBoxOpensTheSearchPage)
+{
+    const pid_t pid = start();
+    ASSERT_GT(pid, 0);
+    Display* peer = XOpenDisplay(display_name.c_str());
+    ASSERT_NE(peer, nullptr);
+    const Window window = wait_for_window(peer);
+    ASSERT_NE(0u, window);
+    usleep(8000000);
+    const std::vector<unsigned long> before = grab_band(peer, window, title_top, title_height);
+    send_click(peer, window, search);
+    for (KeySym key : {XK_s, XK_m, XK_i})
+    {
+        press_key(peer, window, key);
+        usleep(200000);
+    }
+    press_key(peer, window, XK_Return);
+    // The content frame's title is the search page's.
+    EXPECT_TRUE(wait_for_band_change(peer, window, before, 20000)) << kwel_test::read_file(log);
+    usleep(1000000);
+    XCloseDisplay(peer);
+    stop(pid);
 }
 
 TEST_F(ScheduleProgram, EscapeEndsARunToTheNextMonthWithinADay)
