@@ -24,6 +24,7 @@
 #include "pages/shell/lower_area_page.h"
 #include "pages/shell/shell_pages.h"
 #include "pages/shell/upper_area_page.h"
+#include "pages/team/team_page.h"
 
 bool help_requested = false;
 
@@ -162,6 +163,7 @@ void install_shell()
                              new GAME_GENERAL_MANAGER_STATUS_PAGE();
                              return true;
                          });
+    register_team_page();
     register_player_page();
 }
 
