@@ -207,11 +207,13 @@ WM_RESULT_CODE MANAGER_HOME_PAGE::auto_play_to_game(int32_t game_id)
         return WM_RESULT_NOTHING;
     CALENDAR_DATE target;
     target.set_date(static_cast<int8_t>(game->day), static_cast<int8_t>(game->month), game->year);
-    if (local_user.auto_play_display != 0)
+    if (local_user.auto_play_display == 1)
     {
         if (page_base_services().enable_menus != nullptr)
             page_base_services().enable_menus(false);
-        const int32_t values[3] = {3, target.get_day() + 100 * target.get_month(), target.get_year()};
+        // The simulation page's run to a date (kind 3), the date as yyyymmdd.
+        const int32_t values[3] = {3, 0,
+                                   target.get_year() * 10000 + target.get_month() * 100 + target.get_day()};
         open_page_with_values(33, values, 3);
         return WM_RESULT_SHOW_AREAS;
     }

@@ -197,8 +197,8 @@ WM_SCRIPT* MANAGER_HOME_PAGE::create_last_game_panel(SCHEDULED_GAME* game)
                                             skin.get_style_set(bold ? "VERDANA_BLUE_BOLD_SMALL_BUTTON"
                                                                     : "VERDANA_BLUE_SMALL_BUTTON"),
                                             team->name.c_str(), nullptr,
-                                            APP_FRAMEWORK::global_handle_callback, GLOBAL_TEAM_PAGE, team->team_id,
-                                            2),
+                                            APP_FRAMEWORK::global_handle_callback, GLOBAL_TEAM_PAGE,
+                                            team->team_id, 2),
                               true);
         if (!hide_scores)
         {

@@ -115,7 +115,7 @@ void MANAGER_HOME_PAGE::create_page()
     frame =
         new PANEL_FRAME(&get_gui_skin(), 0, 0, static_cast<int16_t>(get_width() - 1),
                         static_cast<int16_t>(get_height() - 1), nullptr, tabs, commissioner_layout ? 3 : 2,
-                        tab_item_id, -1, flags, nullptr, mhpi::page_callback, 0, 0);
+                        tab_item_id, 0, flags, nullptr, mhpi::page_callback, 0, 0);
     if (frame == nullptr)
         fatal_error("%s", "MANAGER_HOME_PAGE::create_page - unable to create panel frame");
     add_object(frame, true);

@@ -563,8 +563,8 @@ WM_RESULT_CODE MANAGER_NEWS_PAGE::handle_page(WM_SCREEN_OBJECT*, intptr_t comman
         MESSAGE_RECIPIENT* entry = message != nullptr ? get_entry(message->message_id) : nullptr;
         TEAM* club = message != nullptr ? db->get_team(message->team_ids[0]) : nullptr;
         // The club must exist and still hire him before he leaves his team.
-        if (entry == nullptr || club == nullptr || club->deleted != 0 || hm->is_job_offer_expired(club->team_id) ||
-            !club->would_offer_manager_job(hm))
+        if (entry == nullptr || club == nullptr || club->deleted != 0 ||
+            hm->is_job_offer_expired(club->team_id) || !club->would_offer_manager_job(hm))
         {
             message_box_ok_help(translate("Information"), translate(mnpi::message_expired), 0);
             app_page_manager->request_rebuild(-1);
