@@ -220,9 +220,19 @@ void MANAGER_HOME_PAGE::build_team_leaders(WM_SCRIPT* box, TEAM* team)
                 grid->new_cell_label(static_cast<int16_t>(b + 3), row, value.c_str(),
                                      skin.get_style_set("VERDANA_BLACK"));
             }
-            // A thin blue line closes every category block.
-            if (WM_SCRIPT* line = grid->new_cell_label(b, row, "", skin.get_style_set("BLUE_BACKGROUND")))
-                line->resize(line->width, 1, false);
+            // A one-pixel blue line closes every category block: a row of two columns.
+            grid->set_row_height(1);
+            const int16_t halves[2] = {1, 1};
+            grid->set_columns(2, halves);
+            for (int16_t column : {static_cast<int16_t>(pass), static_cast<int16_t>(1)})
+            {
+                if (grid->get_cell(column, row) == nullptr)
+                    if (WM_SCRIPT* line = APP_FRAMEWORK::create_blue_background(0, 0, 0, 0))
+                        if (grid->set_cell(column, row, line) == nullptr)
+                            delete line;
+            }
+            grid->set_row_height(20);
+            grid->set_columns(8, widths);
             ++row;
         }
     }

@@ -43,6 +43,20 @@ WM_RESULT_CODE page_callback(WM_SCREEN_OBJECT* object, intptr_t command, intptr_
     return page_handle_callback(object, command, value);
 }
 
+void request_own_rebuild()
+{
+    if (app_page_manager != nullptr)
+        app_page_manager->request_rebuild(-1);
+}
+
+void request_rebuild_of_all_areas()
+{
+    if (app_page_manager == nullptr)
+        return;
+    for (int16_t area = 0; area < app_page_manager->area_count; ++area)
+        app_page_manager->request_rebuild(area);
+}
+
 const char* const trade_expired = "This trade offer has expired!";
 const char* const message_expired = "This message has expired!";
 } // namespace manager_news_page_impl
@@ -378,7 +392,7 @@ WM_RESULT_CODE MANAGER_NEWS_PAGE::discuss(bool swapped)
     if (offer == nullptr)
     {
         message_box_ok_help(translate("Information"), translate(mnpi::trade_expired), 0);
-        app_page_manager->request_rebuild(-1);
+        mnpi::request_own_rebuild();
         return WM_RESULT_NOTHING;
     }
     const int32_t a = swapped ? offer->team_ids[1] : offer->team_ids[0];
@@ -403,7 +417,8 @@ WM_RESULT_CODE MANAGER_NEWS_PAGE::discuss(bool swapped)
     work->answered = 0;
     work->accepted = 0;
     work->date = db->world->date;
-    app_page_manager->close_all_dialogs(true);
+    if (app_page_manager != nullptr)
+        app_page_manager->close_all_dialogs(true);
     const int32_t values[2] = {8, work->id};
     open_page_with_values(mnpi::LEAGUE_TRANSACTIONS_PAGE_ID, values, 2);
     return WM_RESULT_SHOW_AREAS;
@@ -436,7 +451,7 @@ WM_RESULT_CODE MANAGER_NEWS_PAGE::handle_page(WM_SCREEN_OBJECT*, intptr_t comman
         selected_message_id = next;
         if (MESSAGE_RECIPIENT* entry = get_entry(deleted_id))
             entry->is_deleted = 1;
-        app_page_manager->request_rebuild(-1);
+        mnpi::request_own_rebuild();
         return WM_RESULT_NOTHING;
     }
     case NEWS_DELETE_ALL:
@@ -449,8 +464,7 @@ WM_RESULT_CODE MANAGER_NEWS_PAGE::handle_page(WM_SCREEN_OBJECT*, intptr_t comman
             if (MESSAGE_RECIPIENT* entry =
                     get_entry(static_cast<MAIL_MESSAGE*>(messages.items[i])->message_id))
                 entry->is_read = 1;
-        for (int16_t area = 0; area < app_page_manager->area_count; ++area)
-            app_page_manager->request_rebuild(area);
+        mnpi::request_rebuild_of_all_areas();
         return WM_RESULT_NOTHING;
     case NEWS_DELETE_ALL_OK:
         for (int32_t i = 0; i < messages.count; ++i)
@@ -461,8 +475,7 @@ WM_RESULT_CODE MANAGER_NEWS_PAGE::handle_page(WM_SCREEN_OBJECT*, intptr_t comman
                 entry->is_deleted = 1;
         }
         selected_message_id = 0;
-        for (int16_t area = 0; area < app_page_manager->area_count; ++area)
-            app_page_manager->request_rebuild(area);
+        mnpi::request_rebuild_of_all_areas();
         return WM_RESULT_CLOSE_TOP_LEVEL;
     case NEWS_REJECT_TRADE:
         message_box_ok_cancel(translate("Question"), translate("Are you sure you want to reject this trade?"),
@@ -485,7 +498,7 @@ WM_RESULT_CODE MANAGER_NEWS_PAGE::handle_page(WM_SCREEN_OBJECT*, intptr_t comman
         if (trade == nullptr || message == nullptr)
         {
             message_box_ok_help(translate("Information"), translate(mnpi::trade_expired), 0);
-            app_page_manager->request_rebuild(-1);
+            mnpi::request_own_rebuild();
             return WM_RESULT_CLOSE_TOP_LEVEL;
         }
         if (MESSAGE_RECIPIENT* entry = get_entry(message->message_id))
@@ -532,7 +545,7 @@ WM_RESULT_CODE MANAGER_NEWS_PAGE::handle_page(WM_SCREEN_OBJECT*, intptr_t comman
                 text += translate(reserve);
             message_box_ok_help(translate("Information"), text.c_str(), 30000015);
         }
-        app_page_manager->request_rebuild(-1);
+        mnpi::request_own_rebuild();
         return WM_RESULT_CLOSE_TOP_LEVEL;
     }
     case NEWS_DISCUSS_AGAIN:
@@ -550,7 +563,7 @@ WM_RESULT_CODE MANAGER_NEWS_PAGE::handle_page(WM_SCREEN_OBJECT*, intptr_t comman
         if (entry == nullptr || entry->answered != 0 || player == nullptr || team == nullptr ||
             player->contract.last_year_team_option == 0 || hm->team_id == 0 || team->team_id != hm->team_id)
             return WM_RESULT_NOTHING;
-        app_page_manager->request_rebuild(-1);
+        mnpi::request_own_rebuild();
         if (command == NEWS_EXECUTE_OPTION)
             team->exercise_option_year(player, false);
         else
@@ -567,7 +580,7 @@ WM_RESULT_CODE MANAGER_NEWS_PAGE::handle_page(WM_SCREEN_OBJECT*, intptr_t comman
             hm->is_job_offer_expired(club->team_id) || !club->would_offer_manager_job(hm))
         {
             message_box_ok_help(translate("Information"), translate(mnpi::message_expired), 0);
-            app_page_manager->request_rebuild(-1);
+            mnpi::request_own_rebuild();
             return WM_RESULT_NOTHING;
         }
         if (hm->team_id != 0)
@@ -586,8 +599,7 @@ WM_RESULT_CODE MANAGER_NEWS_PAGE::handle_page(WM_SCREEN_OBJECT*, intptr_t comman
             }
         club->appoint_human_manager(hm);
         local_user.current_league_id = club->league_id;
-        for (int16_t area = 0; area < app_page_manager->area_count; ++area)
-            app_page_manager->request_rebuild(area);
+        mnpi::request_rebuild_of_all_areas();
         const std::string text =
             std::string(translate("You are now managing the ")) + club->get_name(true).c_str() + "!";
         message_box_ok_help(translate("Information"), text.c_str(), 30000019);
@@ -601,7 +613,7 @@ WM_RESULT_CODE MANAGER_NEWS_PAGE::handle_page(WM_SCREEN_OBJECT*, intptr_t comman
     {
         filter = command;
         selected_message_id = 0;
-        app_page_manager->request_rebuild(-1);
+        mnpi::request_own_rebuild();
         return WM_RESULT_NOTHING;
     }
     if (command == NEWS_SHOW_MESSAGE)
@@ -610,7 +622,7 @@ WM_RESULT_CODE MANAGER_NEWS_PAGE::handle_page(WM_SCREEN_OBJECT*, intptr_t comman
         MESSAGE_RECIPIENT* entry = get_entry(value);
         if (entry != nullptr && entry->high_priority != 0)
         {
-            app_page_manager->request_rebuild(-1);
+            mnpi::request_own_rebuild();
             return WM_RESULT_NOTHING;
         }
         if (respond_menu != nullptr)
