@@ -17,12 +17,33 @@
 #include "platform/fatal_error.h"
 #include "platform/translation.h"
 
+namespace message_panel_impl
+{
+// Every `from` replaced by `to`, again until none is left (a replacement may join a new
+// one from its neighbours).
+void replace_all(std::string* text, const std::string& from, const std::string& to)
+{
+    while (text->find(from) != std::string::npos)
+    {
+        std::string out;
+        out.reserve(text->size());
+        size_t at = 0;
+        for (size_t hit = text->find(from); hit != std::string::npos; hit = text->find(from, at))
+        {
+            out.append(*text, at, hit - at);
+            out.append(to);
+            at = hit + from.size();
+        }
+        out.append(*text, at, std::string::npos);
+        text->swap(out);
+    }
+}
+} // namespace message_panel_impl
+
 void resolve_message_line_breaks(std::string* text)
 {
-    for (size_t at = text->find("(nl)"); at != std::string::npos; at = text->find("(nl)"))
-        text->replace(at, 4, "\n");
-    for (size_t at = text->find("\\n"); at != std::string::npos; at = text->find("\\n"))
-        text->replace(at, 2, " ");
+    message_panel_impl::replace_all(text, "(nl)", "\n");
+    message_panel_impl::replace_all(text, "\\n", " ");
 }
 
 MESSAGE_PANEL::MESSAGE_PANEL(int16_t l, int16_t t, int16_t r, int16_t b, MAIL_MESSAGE* shown,

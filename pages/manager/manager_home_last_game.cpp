@@ -66,12 +66,14 @@ std::string home_run_list(const SCHEDULED_GAME& game, const TEAM* team, int32_t 
         if (home_runs <= 0)
             continue;
         player->total_batting_stats_by_date(&game, league_id, 0, 0, 0);
-        list += list.empty() ? std::string(team->abbr.c_str()) + ": " : ", ";
-        list += player->get_link_markup(false).c_str();
-        list += " ";
+        if (list.empty())
+            list.append(team->abbr.c_str()).append(": ");
+        else
+            list.append(", ");
+        list.append(player->get_link_markup(false).c_str()).append(" ");
         if (home_runs > 1)
-            list += std::to_string(home_runs) + " ";
-        list += "(" + std::to_string(player->batting_stats.hr) + ")";
+            list.append(std::to_string(home_runs)).append(" ");
+        list.append("(").append(std::to_string(player->batting_stats.hr)).append(")");
     }
     return list;
 }

@@ -4,11 +4,14 @@
 // registry, the day steps and the password prompts.
 #include "tests/pages/manager/manager_pages_fixture.h"
 
+#include <algorithm>
+
 #include "app/framework/hyper_text.h"
 #include "gui/app/enter_text_dialog.h"
 #include "gui/app/panel_frame.h"
 #include "gui/app/text_box_base.h"
 #include "gui/widgets/wm_check_box.h"
+#include "model/world/league_event.h"
 #include "pages/list_panels/message_list_panel.h"
 #include "pages/manager/manager_home_commands.h"
 
@@ -170,6 +173,70 @@ TEST_F(ManagerHomeTest, DailyManagementLinksFollowRoleAndMode)
         {
             EXPECT_TRUE(contains(label_texts(page->frame), "You do not manage a team!"));
         }
+    }
+}
+
+TEST_F(ManagerHomeTest, SpecialEventsShowUnderOneHeadingInTheirOrder)
+{
+    const CALENDAR_DATE today = db->world->date;
+    CALENDAR_DATE later = today;
+    later.add_days(20);
+    const struct
+    {
+        const char* name;
+        std::function<void()> arrange;
+        std::vector<const char*> links;
+    } rows[] = {
+        {"none", [] {}, {}},
+        {"opening day and rule 5",
+         [&]
+         {
+             db->world->add_event(today, LEAGUE_EVENT_REGULAR_SEASON_BEGINS, 1, "");
+             db->world->add_event(today, LEAGUE_EVENT_RULE_5_DRAFT, 1, "");
+         },
+         {"Rule 5 Draft", "Check Spring Training Home Page"}},
+        {"spring training", [&] { major->league_state = 1; }, {"Check Spring Training Home Page"}},
+        {"offseason voting", [&] { major->league_state = 4; }, {"Manual Award Voting"}},
+        {"all-star voting",
+         [&]
+         {
+             major->allstar_date = today;
+             major->allstar_date.add_days(10);
+             db->world->add_event(later, LEAGUE_EVENT_ALLSTAR_TEAMS_ANNOUNCED, 1, "");
+         },
+         {"Manual All-Star Voting"}},
+        {"all-star too early",
+         [&]
+         {
+             major->allstar_date = today;
+             major->allstar_date.add_days(40);
+             db->world->add_event(later, LEAGUE_EVENT_ALLSTAR_TEAMS_ANNOUNCED, 1, "");
+         },
+         {}},
+        {"expansion", [&] { major->next_draft_type = 2; }, {"Expansion Draft & Protection Lists"}},
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        for (int32_t i = 0; i < db->world->events.count; ++i)
+            delete static_cast<LEAGUE_EVENT*>(db->world->events.items[i]);
+        db->world->events.clear();
+        major->league_state = 2;
+        major->next_draft_type = 0;
+        major->allstar_date = CALENDAR_DATE();
+        row.arrange();
+        MANAGER_HOME_PAGE* page = show_home(1);
+        const std::vector<std::string> links = daily_links(page);
+        std::vector<std::string> specials;
+        for (const std::string& link : links)
+            for (const char* s : {"Inaugural Draft", "First Year Player Draft", "Rule 5 Draft",
+                                  "Expansion Draft & Protection Lists", "Check Spring Training Home Page",
+                                  "Manual Award Voting", "Manual All-Star Voting"})
+                if (link == s)
+                    specials.push_back(link);
+        EXPECT_EQ(specials, std::vector<std::string>(row.links.begin(), row.links.end()));
+        const std::vector<std::string> labels = label_texts(page->frame);
+        EXPECT_EQ(std::count(labels.begin(), labels.end(), "SPECIAL EVENT"), row.links.empty() ? 0 : 1);
     }
 }
 
