@@ -46,6 +46,14 @@ struct BENCH_HOME
         app_page_manager = screen.manager.get();
         page_history = new BROWSER_HISTORY();
         register_manager_pages();
+        // The top area and the bottom bar hold their pages.
+        screen.manager->set_page(
+            AREA_TOP, [](WM_PAGE_MANAGER*) {}, nullptr, nullptr, nullptr, false, 0, nullptr);
+        screen.manager->set_page(
+            AREA_BOTTOM_BAR, [](WM_PAGE_MANAGER*) {}, nullptr, nullptr, nullptr, false, 0, nullptr);
+        screen.manager->show_area(AREA_TOP);
+        screen.manager->show_area(AREA_BOTTOM_BAR);
+        screen.manager->set_current_area(AREA_CONTENT);
         db = new DATABASE("bench.lg");
         db->world = new WORLD();
         db->world->date.set_date_and_time(1, 7, 2012, 12, 0, 0);
@@ -100,7 +108,8 @@ struct BENCH_HOME
                 line->year = 2012;
                 line->team_id = p->team_id;
                 line->league_id = 1;
-                line->game_id = 1 + get_random_number(1215);
+                // Played in order, as game recording appends them.
+                line->game_id = k * 15 + get_random_number(15);
                 line->ab = 4;
                 line->h = static_cast<int16_t>(get_random_number(3));
                 line->hr = static_cast<uint8_t>(get_random_number(20) == 1 ? 1 : 0);

@@ -28,6 +28,9 @@
 namespace message_list_panel_impl
 {
 constexpr int32_t TABLE_FLAGS = 0xE80;
+// A longer list is shown a page at a time: a row of widgets per message would cost
+// seconds for an inbox of thousands.
+constexpr int32_t PAGING_MESSAGES = 200;
 constexpr int32_t MANAGER_HOME_PAGE_ID = 5;
 
 struct LIST_KEYS
@@ -111,10 +114,11 @@ MESSAGE_LIST_PANEL::MESSAGE_LIST_PANEL(int16_t left, int16_t top, int16_t right,
     int16_t row_height = vorn_layout.PROFILE_PANEL_ROW_HEIGHT;
     if (row_height <= 0)
         row_height = 16;
-    table =
-        new TABLE(&get_gui_skin(), 0, 0, static_cast<int16_t>(width - 1), static_cast<int16_t>(height - 1),
-                  view, &MESSAGE_LIST_PANEL::table_callback, this, mlpi::TABLE_FLAGS, row_height,
-                  TABLE_STORAGE::in_tables_folder(keys.state, keys.views, keys.filters));
+    table = new TABLE(&get_gui_skin(), 0, 0, static_cast<int16_t>(width - 1),
+                      static_cast<int16_t>(height - 1), view, &MESSAGE_LIST_PANEL::table_callback, this,
+                      mlpi::TABLE_FLAGS |
+                          (source != nullptr && source->count > mlpi::PAGING_MESSAGES ? TABLE_PAGED : 0),
+                      row_height, TABLE_STORAGE::in_tables_folder(keys.state, keys.views, keys.filters));
     if (table == nullptr)
         fatal_error("%s", "MESSAGE_LIST_PANEL::MESSAGE_LIST_PANEL - unable to create table");
     add_object(table, true);

@@ -45,25 +45,74 @@ WM_SCRIPT* add_cell(WM_SCRIPT* panel, int16_t x1, int16_t y1, int16_t x2, int16_
     return label;
 }
 
+struct GAME_HOME_RUN
+{
+    int32_t player_id;
+    int32_t team_id;
+    int32_t home_runs;
+};
+
+int32_t date_of_game(int32_t game_id)
+{
+    const PTRARRAY& games = db->world->scheduled_games;
+    const auto* g = game_id > 0 && game_id <= games.count
+                        ? static_cast<const SCHEDULED_GAME*>(games.items[game_id - 1])
+                        : nullptr;
+    return g != nullptr ? date_key(g) : -1;
+}
+
+// The home runs of one game. A player's game lines are kept in the order the games
+// were played, so his lines of the game lie after every line of an earlier day: each
+// player's lines are read from the newest back to the first of an earlier day, not all
+// of them.
+std::vector<GAME_HOME_RUN> find_home_runs(const SCHEDULED_GAME& game)
+{
+    std::vector<GAME_HOME_RUN> entries;
+    const int32_t day = date_key(&game);
+    for (int32_t i = 0; i < db->active_players.count; ++i)
+    {
+        const auto* player = static_cast<const PLAYER*>(db->active_players.items[i]);
+        if (player == nullptr)
+            continue;
+        for (int32_t k = player->game_batting_lines.count - 1; k >= 0; --k)
+        {
+            const auto* line = static_cast<const BASIC_BATTING_STATS*>(player->game_batting_lines.items[k]);
+            if (line == nullptr)
+                continue;
+            if (line->game_id != game.game_id)
+            {
+                const int32_t when = date_of_game(line->game_id);
+                if (when >= 0 && when < day)
+                    break;
+                continue;
+            }
+            if (line->hr == 0)
+                continue;
+            bool added = false;
+            for (GAME_HOME_RUN& entry : entries)
+                if (entry.player_id == player->id && entry.team_id == line->team_id)
+                {
+                    entry.home_runs += line->hr;
+                    added = true;
+                }
+            if (!added)
+                entries.push_back({player->id, line->team_id, line->hr});
+        }
+    }
+    return entries;
+}
+
 // The team's home runs of the game: "ABB: link 2 (14), link (3)".
-std::string home_run_list(const SCHEDULED_GAME& game, const TEAM* team, int32_t league_id)
+std::string home_run_list(const SCHEDULED_GAME& game, const std::vector<GAME_HOME_RUN>& home_runs,
+                          const TEAM* team, int32_t league_id)
 {
     if (db == nullptr || team == nullptr)
         return "";
     std::string list;
-    for (int32_t i = 0; i < db->active_players.count; ++i)
+    for (const GAME_HOME_RUN& entry : home_runs)
     {
-        auto* player = static_cast<PLAYER*>(db->active_players.items[i]);
+        PLAYER* player = entry.team_id == team->team_id ? db->get_player(entry.player_id) : nullptr;
         if (player == nullptr)
-            continue;
-        int32_t home_runs = 0;
-        for (int32_t k = 0; k < player->game_batting_lines.count; ++k)
-        {
-            const auto* line = static_cast<const BASIC_BATTING_STATS*>(player->game_batting_lines.items[k]);
-            if (line != nullptr && line->game_id == game.game_id && line->team_id == team->team_id)
-                home_runs += line->hr;
-        }
-        if (home_runs <= 0)
             continue;
         player->total_batting_stats_by_date(&game, league_id, 0, 0, 0);
         if (list.empty())
@@ -71,8 +120,8 @@ std::string home_run_list(const SCHEDULED_GAME& game, const TEAM* team, int32_t 
         else
             list.append(", ");
         list.append(player->get_link_markup(false).c_str()).append(" ");
-        if (home_runs > 1)
-            list.append(std::to_string(home_runs)).append(" ");
+        if (entry.home_runs > 1)
+            list.append(std::to_string(entry.home_runs)).append(" ");
         list.append("(").append(std::to_string(player->batting_stats.hr)).append(")");
     }
     return list;
@@ -239,8 +288,9 @@ WM_SCRIPT* MANAGER_HOME_PAGE::create_last_game_panel(SCHEDULED_GAME* game)
         std::string away_list, home_list;
         if (detail)
         {
-            away_list = mhlgi::home_run_list(*game, away, league->league_id);
-            home_list = mhlgi::home_run_list(*game, home, league->league_id);
+            const std::vector<mhlgi::GAME_HOME_RUN> home_runs = mhlgi::find_home_runs(*game);
+            away_list = mhlgi::home_run_list(*game, home_runs, away, league->league_id);
+            home_list = mhlgi::home_run_list(*game, home_runs, home, league->league_id);
         }
         if (away_list.empty() && home_list.empty())
             text += translate(" None");

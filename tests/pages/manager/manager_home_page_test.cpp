@@ -342,6 +342,37 @@ TEST_F(ManagerHomeTest, LastGameTextWithPitchersHomeRunsAndSeries)
          });
     EXPECT_TRUE(none);
     delete panel;
+
+    // With detailed statistics the club's list names the slugger and his two home runs,
+    // his lines in the order he played: an earlier day's, the game's, then another of
+    // the same day.
+    major->stats_detail = 3;
+    SCHEDULED_GAME* earlier = add_game(rival, club, 1, 7, 9, true);
+    auto* old_line = new BASIC_BATTING_STATS();
+    old_line->game_id = earlier->game_id;
+    old_line->team_id = club->team_id;
+    slugger->game_batting_lines.clear();
+    slugger->game_batting_lines.add(old_line);
+    slugger->game_batting_lines.add(line);
+    auto* same_day = new BASIC_BATTING_STATS();
+    same_day->game_id = g->game_id;
+    same_day->team_id = club->team_id;
+    slugger->game_batting_lines.add(same_day);
+    panel = page->create_last_game_panel(g);
+    std::string text;
+    walk(panel,
+         [&](WM_SCREEN_OBJECT* o)
+         {
+             if (auto* h = dynamic_cast<HYPER_TEXT_BASE*>(o))
+             {
+                 text = h->get_text();
+             }
+         });
+    EXPECT_NE(text.find("HR - "), std::string::npos) << text;
+    EXPECT_EQ(text.find(" None"), std::string::npos) << text;
+    EXPECT_NE(text.find("VRN: "), std::string::npos) << text;
+    EXPECT_NE(text.find(" 2 ("), std::string::npos) << text;
+    delete panel;
 }
 
 TEST_F(ManagerHomeTest, CommandsOpenTheirPages)
