@@ -14,6 +14,7 @@
 #include "model/world/league_event.h"
 #include "pages/list_panels/message_list_panel.h"
 #include "pages/manager/manager_home_commands.h"
+#include "pages/manager/manager_news_page.h"
 
 namespace
 {
@@ -565,5 +566,27 @@ TEST_F(ManagerHomeTest, BuildingTheHomeTabLeavesDivisionStandingsAsTheyWere)
     EXPECT_TRUE(contains(label_texts(box_titled(page, "Your Team")), "2nd place"));
     EXPECT_EQ(club->record.pos, 2);
     EXPECT_EQ(club->record.w, 10);
+}
+} // namespace
+
+namespace
+{
+using namespace manager_pages_fixture;
+TEST_F(ManagerPagesTest, AClickOnAMessageSubjectOpensTheInboxOnIt)
+{
+    MAIL_MESSAGE* m = post("Click me", "b", 0, 0, false, hm->id, 9);
+    auto* page = new MANAGER_HOME_PAGE(1);
+    manager->show_area(AREA_CONTENT);
+    for (int i = 0; i < 5; ++i)
+        frame();
+    WM_BUTTON* subject = find_button(page->message_list_panel, "Click me");
+    ASSERT_NE(subject, nullptr);
+    click(static_cast<int16_t>(subject->x + 5), static_cast<int16_t>(subject->y + subject->height / 2));
+    for (int i = 0; i < 3; ++i)
+        frame();
+    manager->set_current_area(AREA_CONTENT);
+    auto* inbox = dynamic_cast<MANAGER_NEWS_PAGE*>(WM_PAGE_BASE::get_current_page());
+    ASSERT_NE(inbox, nullptr);
+    EXPECT_EQ(inbox->selected_message_id, m->message_id);
 }
 } // namespace
