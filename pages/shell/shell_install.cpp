@@ -11,6 +11,7 @@
 #include "gui/core/wm_page_manager.h"
 #include "gui/widgets/wm_manager.h"
 #include "pages/schedule/schedule_pages.h"
+#include "pages/manager/manager_home_page.h"
 #include "pages/player/player_page.h"
 #include "pages/shell/browser_page.h"
 #include "pages/shell/credits_page.h"
@@ -163,6 +164,7 @@ void install_shell()
                              new GAME_GENERAL_MANAGER_STATUS_PAGE();
                              return true;
                          });
+    register_manager_pages();
     register_team_page();
     register_player_page();
 }
