@@ -11,6 +11,7 @@
 #include "gui/core/wm_page_manager.h"
 #include "gui/widgets/wm_manager.h"
 #include "pages/shell/browser_page.h"
+#include "pages/league/league_page_frame.h"
 #include "pages/shell/credits_page.h"
 #include "pages/shell/entry_page.h"
 #include "pages/shell/entry_page_write_check.h"
@@ -149,6 +150,7 @@ void install_shell()
     shell.request_manager_selection = sii::request_manager_selection;
     shell.show_start_screen = show_start_screen;
     register_application_dialog_commands();
+    register_league_pages();
 }
 
 void reset_shell()

@@ -1,0 +1,355 @@
+#include "pages/league_stats/leader_boards.h"
+
+#include "app/framework/app_framework.h"
+#include "gui/app/panel_frame.h"
+#include "gui/core/wm_script.h"
+#include "gui/skin/gui_skin.h"
+#include "gui/widgets/wm_button.h"
+#include "gui/widgets/wm_image.h"
+#include "model/database/database.h"
+#include "model/people/human_manager.h"
+#include "model/players/player.h"
+#include "model/teams/team.h"
+#include "model/world/league.h"
+#include "platform/ptrarray.h"
+#include "platform/translation.h"
+#include "util/number_texts.h"
+
+namespace leader_boards_impl
+{
+using D = LEADER_BOARD_DESCRIPTOR;
+#define BAT(field) [](const PLAYER& p) { return static_cast<double>(p.batting_stats.field); }
+#define PIT(field) [](const PLAYER& p) { return static_cast<double>(p.pitching_stats.field); }
+
+double innings(const PLAYER& p)
+{
+    return p.pitching_stats.ip + p.pitching_stats.ipf / 10.0;
+}
+double whole_innings(const PLAYER& p)
+{
+    return p.pitching_stats.ip;
+}
+
+std::string whole(int32_t n)
+{
+    return long_to_temp_string(n).c_str();
+}
+std::string real(double v, int32_t decimals)
+{
+    return get_double_string(v, decimals).c_str();
+}
+
+const std::vector<D> batting_boards = {
+    {"Batting Average", " AVG", 526, LEADER_BOARD_BATTING, 3, false, LEADER_SUMMARY_BATTING, BAT(avg),
+     nullptr},
+    {"On-Base Percentage", " OBP", 527, LEADER_BOARD_BATTING, 3, false, LEADER_SUMMARY_BATTING, BAT(obp),
+     nullptr},
+    {"Slugging Percentage", " SLG", 528, LEADER_BOARD_BATTING, 3, false, LEADER_SUMMARY_BATTING, BAT(slg),
+     nullptr},
+    {"On-Base + Slugging", " OPS", 533, LEADER_BOARD_BATTING, 3, false, LEADER_SUMMARY_BATTING, BAT(ops),
+     nullptr},
+    {"Runs Created / 27 Outs", " RC/27", 530, LEADER_BOARD_BATTING, 2, false, LEADER_SUMMARY_BATTING,
+     BAT(rc27), nullptr},
+    {"VORP", " VORP", 536, LEADER_BOARD_BATTING, 1, false, LEADER_SUMMARY_BATTING, BAT(vorp), nullptr},
+    {"Hits", " Hits", 505, LEADER_BOARD_BATTING, LEADER_BOARD_COUNT, false, LEADER_SUMMARY_BATTING, BAT(h),
+     nullptr},
+    {"Doubles", " 2B", 509, LEADER_BOARD_BATTING, LEADER_BOARD_COUNT, false, LEADER_SUMMARY_BATTING, BAT(d),
+     nullptr},
+    {"Triples", " 3B", 510, LEADER_BOARD_BATTING, LEADER_BOARD_COUNT, false, LEADER_SUMMARY_BATTING, BAT(t),
+     nullptr},
+    {"Home Runs", " HR", 511, LEADER_BOARD_BATTING, LEADER_BOARD_COUNT, false, LEADER_SUMMARY_BATTING,
+     BAT(hr), nullptr},
+    {"Runs Batted In", " RBI", 514, LEADER_BOARD_BATTING, LEADER_BOARD_COUNT, false, LEADER_SUMMARY_BATTING,
+     BAT(rbi), nullptr},
+    {"Runs Scored", " Runs", 515, LEADER_BOARD_BATTING, LEADER_BOARD_COUNT, false, LEADER_SUMMARY_BATTING,
+     BAT(r), nullptr},
+    {"Stolen Bases", " SB", 512, LEADER_BOARD_BATTING, LEADER_BOARD_COUNT, false, LEADER_SUMMARY_BATTING,
+     BAT(sb), nullptr},
+    {"Bases on Balls", " BB", 516, LEADER_BOARD_BATTING, LEADER_BOARD_COUNT, false, LEADER_SUMMARY_BATTING,
+     BAT(bb), nullptr},
+    {"Strikeouts", " K's", 506, LEADER_BOARD_BATTING, LEADER_BOARD_COUNT, false, LEADER_SUMMARY_BATTING,
+     BAT(k), nullptr},
+    {"Isolated Power", " ISO", 531, LEADER_BOARD_BATTING, 3, false, LEADER_SUMMARY_BATTING, BAT(iso),
+     nullptr},
+    {"Extra Base Hits", " XBH", 524, LEADER_BOARD_BATTING, LEADER_BOARD_COUNT, false, LEADER_SUMMARY_BATTING,
+     BAT(ebh), nullptr},
+    {"Total Bases", " TB", 507, LEADER_BOARD_BATTING, LEADER_BOARD_COUNT, false, LEADER_SUMMARY_BATTING,
+     BAT(tb), nullptr},
+};
+
+std::vector<D> make_pitching_boards(bool relievers)
+{
+    const D games =
+        relievers
+            ? D{"Games Pitched",
+                " Games",
+                601,
+                LEADER_BOARD_PITCHING,
+                LEADER_BOARD_COUNT,
+                false,
+                LEADER_SUMMARY_PITCHING,
+                PIT(g),
+                nullptr,
+                1}
+            : D{"Games Started",         " GS",   602,    LEADER_BOARD_PITCHING, LEADER_BOARD_COUNT, false,
+                LEADER_SUMMARY_PITCHING, PIT(gs), nullptr};
+    return {
+        {"Earned Run Average", " ERA", 634, LEADER_BOARD_PITCHING, 2, true, LEADER_SUMMARY_PITCHING, PIT(era),
+         nullptr},
+        {"Wins", " Wins", 603, LEADER_BOARD_PITCHING, LEADER_BOARD_COUNT, false, LEADER_SUMMARY_PITCHING,
+         PIT(w), nullptr},
+        {"Losses", " Losses", 604, LEADER_BOARD_PITCHING, LEADER_BOARD_COUNT, false, LEADER_SUMMARY_PITCHING,
+         PIT(l), nullptr},
+        {"Saves", " Saves", 607, LEADER_BOARD_PITCHING, LEADER_BOARD_COUNT, false, LEADER_SUMMARY_PITCHING,
+         PIT(s), nullptr},
+        games,
+        {"Innings Pitched", "IP", 612, LEADER_BOARD_PITCHING, LEADER_BOARD_INNINGS, false,
+         LEADER_SUMMARY_PITCHING, innings, whole_innings},
+        {"Shutouts", " SHO", 659, LEADER_BOARD_PITCHING, LEADER_BOARD_COUNT, false, LEADER_SUMMARY_PITCHING,
+         PIT(sho), nullptr},
+        {"VORP", " VORP", 651, LEADER_BOARD_PITCHING, 1, false, LEADER_SUMMARY_PITCHING, PIT(vorp), nullptr},
+        {"Hits per 9 IP", " H/9", 646, LEADER_BOARD_PITCHING, 2, true, LEADER_SUMMARY_PITCHING, PIT(h9),
+         nullptr},
+        {"Home Runs per 9 IP", " HR/9", 645, LEADER_BOARD_PITCHING, 2, true, LEADER_SUMMARY_PITCHING,
+         PIT(hr9), nullptr},
+        {"Bases on Balls", " BB", 624, LEADER_BOARD_PITCHING, LEADER_BOARD_COUNT, false,
+         LEADER_SUMMARY_PITCHING, PIT(bb), nullptr},
+        {"BB per 9 IP", " BB/9", 647, LEADER_BOARD_PITCHING, 2, true, LEADER_SUMMARY_PITCHING, PIT(bb9),
+         nullptr},
+        {"Strikeouts", " K's", 625, LEADER_BOARD_PITCHING, LEADER_BOARD_COUNT, false, LEADER_SUMMARY_PITCHING,
+         PIT(k), nullptr},
+        {"K's per 9 IP", " K/9", 648, LEADER_BOARD_PITCHING, 2, false, LEADER_SUMMARY_PITCHING, PIT(k9),
+         nullptr},
+        {"K's per BB", " K/BB", 643, LEADER_BOARD_PITCHING, 2, false, LEADER_SUMMARY_PITCHING, PIT(kbb),
+         nullptr},
+        {"Opponents AVG", " OAVG", 637, LEADER_BOARD_PITCHING, 3, true, LEADER_SUMMARY_PITCHING, PIT(avg),
+         nullptr},
+        {"Walks + Hits per IP", " WHIP", 642, LEADER_BOARD_PITCHING, 2, true, LEADER_SUMMARY_PITCHING,
+         PIT(whip), nullptr},
+        {"Baserunners per 9 IP", " R/9", 644, LEADER_BOARD_PITCHING, 2, true, LEADER_SUMMARY_PITCHING,
+         PIT(r9), nullptr},
+    };
+}
+#undef BAT
+#undef PIT
+
+bool on_managers_team(const PLAYER* player)
+{
+    return player->team_id != 0 && db != nullptr && db->current_manager != nullptr &&
+           player->team_id == db->current_manager->team_id;
+}
+
+WM_SCRIPT* add_label(WM_SCREEN_OBJECT* parent, int16_t x1, int16_t y1, int16_t x2, int16_t y2,
+                     const char* style, const std::string& text, uint32_t flags, bool replace_flags)
+{
+    auto* label = new WM_SCRIPT(x1, y1, x2, y2, get_gui_skin().get_style_set(style), text.c_str());
+    if (replace_flags)
+        label->label_flags = flags;
+    parent->add_object(label, true);
+    return label;
+}
+constexpr uint32_t LEFT_JUSTIFIED = 4;
+constexpr uint32_t RIGHT_JUSTIFIED = 8;
+} // namespace leader_boards_impl
+
+namespace lbi = leader_boards_impl;
+
+int16_t LEADER_BOARD_GRID::left(int32_t board) const
+{
+    return static_cast<int16_t>((board % 6) * (board_width + gap));
+}
+
+int16_t LEADER_BOARD_GRID::top(int32_t board) const
+{
+    return static_cast<int16_t>(gap + 24 + (board / 6) * (board_height + gap));
+}
+
+LEADER_BOARD_GRID compute_leader_board_grid(int16_t width, int16_t height, int16_t gap, int32_t rows)
+{
+    LEADER_BOARD_GRID grid;
+    grid.gap = gap;
+    grid.board_width = static_cast<int16_t>((width - 5 * gap) / 6);
+    grid.board_height = static_cast<int16_t>((height - (rows - 1) * gap - 28) / rows);
+    // Truncation toward zero: a board of 81 to 99 pixels holds the leader alone.
+    grid.rows_per_board = static_cast<int16_t>((grid.board_height - 90) / 10 + 1);
+    return grid;
+}
+
+std::vector<int32_t> compute_leader_ranks(const std::vector<double>& values, bool lowest_first)
+{
+    std::vector<int32_t> ranks(values.size(), 0);
+    int32_t rank = 0;
+    double comparison = 1000.0;
+    for (size_t k = 0; k < values.size(); ++k)
+    {
+        const double v = values[k];
+        const bool new_place = lowest_first ? (k == 0 || v > comparison) : comparison > v;
+        if (new_place)
+        {
+            rank = static_cast<int32_t>(k + 1);
+            comparison = v;
+        }
+        ranks[k] = rank;
+    }
+    return ranks;
+}
+
+double get_leader_value(const PLAYER* player, const LEADER_BOARD_DESCRIPTOR& board, bool for_rank)
+{
+    if (for_rank && board.rank_value != nullptr)
+        return board.rank_value(*player);
+    return board.value(*player);
+}
+
+std::string get_leader_value_text(const PLAYER* player, const LEADER_BOARD_DESCRIPTOR& board)
+{
+    if (board.form == LEADER_BOARD_INNINGS)
+        return lbi::whole(player->pitching_stats.ip) + "." + lbi::whole(player->pitching_stats.ipf);
+    const double v = board.value(*player);
+    if (board.form == LEADER_BOARD_COUNT)
+        return lbi::whole(static_cast<int32_t>(v));
+    return lbi::real(v, board.form);
+}
+
+std::string get_leader_summary_line(const PLAYER* player, LEADER_BOARD_SUMMARY summary, int32_t line)
+{
+    if (summary == LEADER_SUMMARY_BATTING)
+    {
+        const BATTING_STATS& b = player->batting_stats;
+        if (line == 1)
+            return lbi::real(b.avg, 3) + " " + translate("AVG") + " - " + lbi::whole(b.hr) + " " +
+                   translate("HR");
+        return lbi::whole(b.rbi) + " " + translate("RBI") + " - " + lbi::whole(b.sb) + " " + translate("SB");
+    }
+    if (summary == LEADER_SUMMARY_PITCHING)
+    {
+        const PITCHING_STATS& p = player->pitching_stats;
+        if (line == 1)
+            return lbi::whole(p.w) + "-" + lbi::whole(p.l) + ", " + lbi::real(p.era, 2) + " - " +
+                   lbi::whole(p.s) + " " + translate("SV");
+        return lbi::real(p.whip, 2) + " " + translate("WHIP") + " - " + lbi::real(p.k9, 2) + " " +
+               translate("K/9");
+    }
+    return std::string();
+}
+
+std::string get_leader_name_text(const PLAYER* player)
+{
+    std::string text = player->get_short_name(true).c_str();
+    if (player->team_id != 0 && db != nullptr)
+        text += std::string(", ") + db->get_team_abbr(player->team_id).c_str();
+    return text;
+}
+
+const std::vector<LEADER_BOARD_DESCRIPTOR>& get_batting_leader_boards()
+{
+    return lbi::batting_boards;
+}
+
+const std::vector<LEADER_BOARD_DESCRIPTOR>& get_pitching_leader_boards(int32_t player_group)
+{
+    static const std::vector<LEADER_BOARD_DESCRIPTOR> starters = lbi::make_pitching_boards(false);
+    static const std::vector<LEADER_BOARD_DESCRIPTOR> relievers = lbi::make_pitching_boards(true);
+    return player_group == 1 ? relievers : starters;
+}
+
+void build_leader_board_lists(const LEAGUE* league, const std::vector<LEADER_BOARD_DESCRIPTOR>& boards,
+                              int32_t scope, int32_t position, int32_t kind, bool projected,
+                              std::vector<PTRARRAY*>& lists)
+{
+    std::vector<int32_t> codes;
+    codes.reserve(boards.size());
+    for (const LEADER_BOARD_DESCRIPTOR& b : boards)
+        codes.push_back(b.code);
+    league->build_leader_lists(lists.data(), codes.data(), static_cast<int32_t>(codes.size()), scope,
+                               position, kind, 0, projected, nullptr);
+}
+
+void draw_leader_board(PANEL_FRAME* frame, const LEADER_BOARD_GRID& grid, int32_t index,
+                       const LEADER_BOARD_DESCRIPTOR& board, const PTRARRAY& list)
+{
+    GUI_SKIN& skin = get_gui_skin();
+    const int16_t x = grid.left(index);
+    const int16_t y = grid.top(index);
+    const int16_t BW = grid.board_width;
+    const int16_t BH = grid.board_height;
+    auto* background = new WM_SCRIPT(x, y, static_cast<int16_t>(x + BW), static_cast<int16_t>(y + BH),
+                                     skin.get_style_set("BOX_STATS"), "");
+    frame->add_object(background, true);
+    const PLAYER* leader = list.count > 0 ? static_cast<const PLAYER*>(list.items[0]) : nullptr;
+    if (leader != nullptr && db != nullptr)
+        if (const TEAM* team = db->get_team(leader->team_id))
+        {
+            auto* logo = new WM_IMAGE(static_cast<int16_t>(BW - 67), 22, 67, 67, true, nullptr, 0, 0, 0);
+            logo->image.set_size(team->logo_image.get_width(), team->logo_image.get_height());
+            logo->image.blit(&team->logo_image, 0, 0, 0, 0, team->logo_image.get_width(),
+                             team->logo_image.get_height(), BLIT_MODE_COPY);
+            background->add_object(logo, true);
+        }
+    auto* box = new WM_SCRIPT(x, y, static_cast<int16_t>(x + BW), static_cast<int16_t>(y + BH),
+                              skin.get_style_set("BOX_STATS"), "");
+    frame->add_object(box, true);
+    lbi::add_label(box, 22, 0, -1, 20, "DEFAULT", translate(board.title), lbi::LEFT_JUSTIFIED, true);
+    const int32_t rows = std::min<int32_t>(grid.rows_per_board, list.count);
+    if (rows <= 0)
+        return;
+    std::vector<double> compared(static_cast<size_t>(rows));
+    for (int32_t k = 0; k < rows; ++k)
+        compared[static_cast<size_t>(k)] =
+            get_leader_value(static_cast<const PLAYER*>(list.items[k]), board, true);
+    const std::vector<int32_t> ranks = compute_leader_ranks(compared, board.lowest_first);
+    for (int32_t k = 0; k < rows; ++k)
+    {
+        auto* player = static_cast<PLAYER*>(list.items[k]);
+        const bool red = lbi::on_managers_team(player);
+        if (k == 0)
+        {
+            auto* picture = new WM_IMAGE(2, 22, 45, 67, true, nullptr, 0, 0, 0);
+            IMAGE face;
+            APP_FRAMEWORK::load_person_picture(player, &face, true);
+            picture->image.set_size(face.get_width(), face.get_height());
+            picture->image.blit(&face, 0, 0, 0, 0, face.get_width(), face.get_height(), BLIT_MODE_COPY);
+            box->add_object(picture, true);
+            box->add_object(APP_FRAMEWORK::create_black_background(2, 88, static_cast<int16_t>(BW - 2), 88),
+                            true);
+            const std::string suffix = board.form == LEADER_BOARD_INNINGS
+                                           ? std::string(" ") + translate("IP")
+                                           : std::string(translate(board.suffix));
+            lbi::add_label(box, 47, 30, static_cast<int16_t>(BW + 2), -1, "VERDANA_BLACK_BIG",
+                           get_leader_value_text(player, board) + suffix, 0, true);
+            auto* name = new WM_BUTTON(
+                47, 50, static_cast<int16_t>(BW + 2), -1,
+                skin.get_style_set(red ? "VERDANA_RED_BOLD_SMALL_BUTTON" : "VERDANA_BLUE_BOLD_SMALL_BUTTON"),
+                get_leader_name_text(player).c_str(), nullptr, APP_FRAMEWORK::global_handle_callback, -1005,
+                player->id, WM_CLICK_RELEASE);
+            name->right_callback = APP_FRAMEWORK::global_handle_callback;
+            name->right_user_data_1 = -1006;
+            name->right_user_data_2 = player->id;
+            name->button_flags = 0;
+            box->add_object(name, true);
+            if (board.summary != LEADER_SUMMARY_NONE)
+            {
+                lbi::add_label(box, 47, 64, static_cast<int16_t>(BW + 2), -1, "VERDANA_BLACK_SMALL",
+                               get_leader_summary_line(player, board.summary, 1), 0, true);
+                lbi::add_label(box, 47, 74, static_cast<int16_t>(BW + 2), -1, "VERDANA_BLACK_SMALL",
+                               get_leader_summary_line(player, board.summary, 2), 0, true);
+            }
+            continue;
+        }
+        const int16_t top = static_cast<int16_t>(90 + 10 * (k - 1));
+        lbi::add_label(box, 4, top, -1, -1, "VERDANA_BLACK_SMALL",
+                       lbi::whole(ranks[static_cast<size_t>(k)]) + ".", lbi::LEFT_JUSTIFIED, true);
+        auto* name =
+            new WM_BUTTON(22, top, -1, -1,
+                          skin.get_style_set(red ? "VERDANA_RED_SMALL_BUTTON" : "VERDANA_BLUE_SMALL_BUTTON"),
+                          get_leader_name_text(player).c_str(), nullptr,
+                          APP_FRAMEWORK::global_handle_callback, -1005, player->id, WM_CLICK_RELEASE);
+        name->right_callback = APP_FRAMEWORK::global_handle_callback;
+        name->right_user_data_1 = -1006;
+        name->right_user_data_2 = player->id;
+        box->add_object(name, true);
+        lbi::add_label(box, static_cast<int16_t>(BW - 48), top, static_cast<int16_t>(BW - 2), -1,
+                       "VERDANA_BLACK_SMALL", get_leader_value_text(player, board), lbi::RIGHT_JUSTIFIED,
+                       true);
+    }
+}

@@ -1,0 +1,91 @@
+#pragma once
+// The leader boards of the statistics tabs: one renderer driven by a table of board
+// descriptors (title, code, group, number form, order, summary lines), the board grid
+// of a centre area, the ranks of the rows and the value texts. The batting and pitching
+// tabs (and the spring training page) describe their boards and hand them here.
+//
+// Each player's season is totalled once per tab build for all boards of the tab (a batch
+// of leader lists), which gives the same lists as building each board on its own.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class LEAGUE;
+class PANEL_FRAME;
+class PLAYER;
+class PTRARRAY;
+
+enum LEADER_BOARD_GROUP : uint8_t
+{
+    LEADER_BOARD_BATTING,
+    LEADER_BOARD_PITCHING,
+    LEADER_BOARD_FIELDING,
+};
+
+// How a board writes its value: a count, a real with decimals, or innings.
+enum LEADER_BOARD_FORM : int8_t
+{
+    LEADER_BOARD_INNINGS = -2,
+    LEADER_BOARD_COUNT = -1,
+    // 0 and up: a real with that many decimals
+};
+
+// The two summary lines of the leader.
+enum LEADER_BOARD_SUMMARY : uint8_t
+{
+    LEADER_SUMMARY_BATTING,
+    LEADER_SUMMARY_PITCHING,
+    LEADER_SUMMARY_NONE,
+};
+
+struct LEADER_BOARD_DESCRIPTOR
+{
+    const char* title;
+    const char* suffix;
+    int32_t code;
+    LEADER_BOARD_GROUP group;
+    int8_t form;
+    bool lowest_first;
+    LEADER_BOARD_SUMMARY summary;
+    // The working-statistics field shown, and the one ranks compare (null: the same;
+    // innings compare whole innings).
+    double (*value)(const PLAYER& player);
+    double (*rank_value)(const PLAYER& player);
+    // A group argument of its own (the relievers' games board), -1 the tab's.
+    int32_t kind = -1;
+};
+
+// The board grid of a centre area: six boards a row in `rows` rows under the menus.
+struct LEADER_BOARD_GRID
+{
+    int16_t board_width = 0;
+    int16_t board_height = 0;
+    int16_t rows_per_board = 0;
+    int16_t gap = 0;
+    int16_t left(int32_t board) const;
+    int16_t top(int32_t board) const;
+};
+LEADER_BOARD_GRID compute_leader_board_grid(int16_t width, int16_t height, int16_t gap, int32_t rows);
+
+// The ranks of rows 1 .. n of a board (the leader's included) from the values compared.
+std::vector<int32_t> compute_leader_ranks(const std::vector<double>& values, bool lowest_first);
+
+// The value of a player on the board (as compared, or as shown) and its text.
+double get_leader_value(const PLAYER* player, const LEADER_BOARD_DESCRIPTOR& board, bool for_rank);
+std::string get_leader_value_text(const PLAYER* player, const LEADER_BOARD_DESCRIPTOR& board);
+std::string get_leader_summary_line(const PLAYER* player, LEADER_BOARD_SUMMARY summary, int32_t line);
+// "J. Smith, ABC" (no abbreviation without a team).
+std::string get_leader_name_text(const PLAYER* player);
+
+// The descriptor tables of the batting and pitching tabs (18 boards each).
+const std::vector<LEADER_BOARD_DESCRIPTOR>& get_batting_leader_boards();
+const std::vector<LEADER_BOARD_DESCRIPTOR>& get_pitching_leader_boards(int32_t player_group);
+
+// The lists of every board, each player totalled once for all of them.
+void build_leader_board_lists(const LEAGUE* league, const std::vector<LEADER_BOARD_DESCRIPTOR>& boards,
+                              int32_t scope, int32_t position, int32_t kind, bool projected,
+                              std::vector<PTRARRAY*>& lists);
+
+// Draws one board at its place: boxes, title, logo, the leader's block and the rows.
+void draw_leader_board(PANEL_FRAME* frame, const LEADER_BOARD_GRID& grid, int32_t index,
+                       const LEADER_BOARD_DESCRIPTOR& board, const PTRARRAY& list);
