@@ -243,7 +243,7 @@ const PANEL_FRAME_TAB* LEAGUE_TRANSACTIONS_PAGE::get_tab_list(bool draft_pool, b
         list.count = 0;
         for (const ltpi::MASTER_TAB& m : ltpi::master_tabs)
             if (ltpi::holds(m.in, draft_pool, waiver_wire))
-                list.tabs[list.count++].set(translate(m.caption), m.level, m.id, 0, 0);
+                list.tabs[list.count++].set(translate(m.caption), m.level, m.id, -1, 0);
     }
     if (count != nullptr)
         *count = list.count;
