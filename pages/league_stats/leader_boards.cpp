@@ -130,8 +130,43 @@ std::vector<D> make_pitching_boards(bool relievers)
          PIT(r9), nullptr},
     };
 }
+#define FLD(field) [](const PLAYER& p) { return static_cast<double>(p.fielding_stats.field); }
+double field_innings(const PLAYER& p)
+{
+    return p.fielding_stats.ip + p.fielding_stats.ipf / 10.0;
+}
+double whole_field_innings(const PLAYER& p)
+{
+    return p.fielding_stats.ip;
+}
+D fielding(const char* title, const char* suffix, int32_t code, int8_t form, double (*value)(const PLAYER&),
+           double (*rank)(const PLAYER&), double start, bool catchers)
+{
+    D d{title, suffix, code, LEADER_BOARD_FIELDING, form, false, LEADER_SUMMARY_NONE, value, rank};
+    d.rank_start = start;
+    d.catchers_only = catchers;
+    return d;
+}
+const std::vector<D> fielding_boards = {
+    fielding("Fielding Percentage", " PCT", 709, 3, FLD(pct), nullptr, 1000.0, false),
+    fielding("Total Chances", " TC", 703, LEADER_BOARD_COUNT, FLD(tc), nullptr, 10000.0, false),
+    fielding("Putouts", " PO", 705, LEADER_BOARD_COUNT, FLD(po), nullptr, 10000.0, false),
+    fielding("Assists", " Assists", 704, LEADER_BOARD_COUNT, FLD(a), nullptr, 10000.0, false),
+    fielding("Errors", " Errors", 706, LEADER_BOARD_COUNT, FLD(e), nullptr, 10000.0, false),
+    fielding("Double Plays", " DP", 707, LEADER_BOARD_COUNT, FLD(dp), nullptr, 10000.0, false),
+    fielding("Innings Played", " IP", 714, LEADER_BOARD_INNINGS, field_innings, whole_field_innings, 10000.0,
+             false),
+    fielding("Range Factor", " Range", 710, 2, FLD(range), nullptr, 1000.0, false),
+    fielding(
+        "Runners Caught %", " CS%", 713, 1, [](const PLAYER& p) { return p.fielding_stats.rtop * 100.0; },
+        FLD(rtop), 1000.0, true),
+    fielding("Runners Caught", " CS", 712, LEADER_BOARD_COUNT, FLD(rto), nullptr, 1000.0, true),
+    fielding("Stolen Bases Attempts", " SBA", 711, LEADER_BOARD_COUNT, FLD(sba), nullptr, 1000.0, true),
+    fielding("Passed Balls", " PB", 715, LEADER_BOARD_COUNT, FLD(pb), nullptr, 1000.0, true),
+};
 #undef BAT
 #undef PIT
+#undef FLD
 
 bool on_managers_team(const PLAYER* player)
 {
@@ -175,11 +210,11 @@ LEADER_BOARD_GRID compute_leader_board_grid(int16_t width, int16_t height, int16
     return grid;
 }
 
-std::vector<int32_t> compute_leader_ranks(const std::vector<double>& values, bool lowest_first)
+std::vector<int32_t> compute_leader_ranks(const std::vector<double>& values, bool lowest_first, double start)
 {
     std::vector<int32_t> ranks(values.size(), 0);
     int32_t rank = 0;
-    double comparison = 1000.0;
+    double comparison = start;
     for (size_t k = 0; k < values.size(); ++k)
     {
         const double v = values[k];
@@ -203,6 +238,8 @@ double get_leader_value(const PLAYER* player, const LEADER_BOARD_DESCRIPTOR& boa
 
 std::string get_leader_value_text(const PLAYER* player, const LEADER_BOARD_DESCRIPTOR& board)
 {
+    if (board.form == LEADER_BOARD_INNINGS && board.group == LEADER_BOARD_FIELDING)
+        return lbi::whole(player->fielding_stats.ip) + "." + lbi::whole(player->fielding_stats.ipf);
     if (board.form == LEADER_BOARD_INNINGS)
         return lbi::whole(player->pitching_stats.ip) + "." + lbi::whole(player->pitching_stats.ipf);
     const double v = board.value(*player);
@@ -253,6 +290,16 @@ const std::vector<LEADER_BOARD_DESCRIPTOR>& get_pitching_leader_boards(int32_t p
     return player_group == 1 ? relievers : starters;
 }
 
+const std::vector<LEADER_BOARD_DESCRIPTOR>& get_fielding_leader_boards()
+{
+    return lbi::fielding_boards;
+}
+
+bool is_leader_board_shown(const LEADER_BOARD_DESCRIPTOR& board, int32_t position)
+{
+    return !board.catchers_only || position == 0 || position == 2;
+}
+
 void build_leader_board_lists(const LEAGUE* league, const std::vector<LEADER_BOARD_DESCRIPTOR>& boards,
                               int32_t scope, int32_t position, int32_t kind, bool projected,
                               std::vector<PTRARRAY*>& lists)
@@ -266,7 +313,7 @@ void build_leader_board_lists(const LEAGUE* league, const std::vector<LEADER_BOA
 }
 
 void draw_leader_board(PANEL_FRAME* frame, const LEADER_BOARD_GRID& grid, int32_t index,
-                       const LEADER_BOARD_DESCRIPTOR& board, const PTRARRAY& list)
+                       const LEADER_BOARD_DESCRIPTOR& board, const PTRARRAY& list, bool shown)
 {
     GUI_SKIN& skin = get_gui_skin();
     const int16_t x = grid.left(index);
@@ -276,6 +323,8 @@ void draw_leader_board(PANEL_FRAME* frame, const LEADER_BOARD_GRID& grid, int32_
     auto* background = new WM_SCRIPT(x, y, static_cast<int16_t>(x + BW), static_cast<int16_t>(y + BH),
                                      skin.get_style_set("BOX_STATS"), "");
     frame->add_object(background, true);
+    if (!shown)
+        return;
     const PLAYER* leader = list.count > 0 ? static_cast<const PLAYER*>(list.items[0]) : nullptr;
     if (leader != nullptr && db != nullptr)
         if (const TEAM* team = db->get_team(leader->team_id))
@@ -297,7 +346,9 @@ void draw_leader_board(PANEL_FRAME* frame, const LEADER_BOARD_GRID& grid, int32_
     for (int32_t k = 0; k < rows; ++k)
         compared[static_cast<size_t>(k)] =
             get_leader_value(static_cast<const PLAYER*>(list.items[k]), board, true);
-    const std::vector<int32_t> ranks = compute_leader_ranks(compared, board.lowest_first);
+    const std::vector<int32_t> ranks = compute_leader_ranks(compared, board.lowest_first, board.rank_start);
+    // Without summary lines the leader's value and name stand lower.
+    const int16_t shift = board.summary == LEADER_SUMMARY_NONE ? 10 : 0;
     for (int32_t k = 0; k < rows; ++k)
     {
         auto* player = static_cast<PLAYER*>(list.items[k]);
@@ -312,13 +363,14 @@ void draw_leader_board(PANEL_FRAME* frame, const LEADER_BOARD_GRID& grid, int32_
             box->add_object(picture, true);
             box->add_object(APP_FRAMEWORK::create_black_background(2, 88, static_cast<int16_t>(BW - 2), 88),
                             true);
-            const std::string suffix = board.form == LEADER_BOARD_INNINGS
-                                           ? std::string(" ") + translate("IP")
-                                           : std::string(translate(board.suffix));
-            lbi::add_label(box, 47, 30, static_cast<int16_t>(BW + 2), -1, "VERDANA_BLACK_BIG",
-                           get_leader_value_text(player, board) + suffix, 0, true);
+            const std::string suffix =
+                board.form == LEADER_BOARD_INNINGS && board.group == LEADER_BOARD_PITCHING
+                    ? std::string(" ") + translate("IP")
+                    : std::string(translate(board.suffix));
+            lbi::add_label(box, 47, static_cast<int16_t>(30 + shift), static_cast<int16_t>(BW + 2), -1,
+                           "VERDANA_BLACK_BIG", get_leader_value_text(player, board) + suffix, 0, true);
             auto* name = new WM_BUTTON(
-                47, 50, static_cast<int16_t>(BW + 2), -1,
+                47, static_cast<int16_t>(50 + shift), static_cast<int16_t>(BW + 2), -1,
                 skin.get_style_set(red ? "VERDANA_RED_BOLD_SMALL_BUTTON" : "VERDANA_BLUE_BOLD_SMALL_BUTTON"),
                 get_leader_name_text(player).c_str(), nullptr, APP_FRAMEWORK::global_handle_callback, -1005,
                 player->id, WM_CLICK_RELEASE);

@@ -53,6 +53,10 @@ struct LEADER_BOARD_DESCRIPTOR
     double (*rank_value)(const PLAYER& player);
     // A group argument of its own (the relievers' games board), -1 the tab's.
     int32_t kind = -1;
+    // The comparison value before the leader (above any value the board shows).
+    double rank_start = 1000.0;
+    // Filled only for all positions or catchers (the catchers' boards).
+    bool catchers_only = false;
 };
 
 // The board grid of a centre area: six boards a row in `rows` rows under the menus.
@@ -68,7 +72,8 @@ struct LEADER_BOARD_GRID
 LEADER_BOARD_GRID compute_leader_board_grid(int16_t width, int16_t height, int16_t gap, int32_t rows);
 
 // The ranks of rows 1 .. n of a board (the leader's included) from the values compared.
-std::vector<int32_t> compute_leader_ranks(const std::vector<double>& values, bool lowest_first);
+std::vector<int32_t> compute_leader_ranks(const std::vector<double>& values, bool lowest_first,
+                                          double start = 1000.0);
 
 // The value of a player on the board (as compared, or as shown) and its text.
 double get_leader_value(const PLAYER* player, const LEADER_BOARD_DESCRIPTOR& board, bool for_rank);
@@ -77,15 +82,20 @@ std::string get_leader_summary_line(const PLAYER* player, LEADER_BOARD_SUMMARY s
 // "J. Smith, ABC" (no abbreviation without a team).
 std::string get_leader_name_text(const PLAYER* player);
 
-// The descriptor tables of the batting and pitching tabs (18 boards each).
+// The descriptor tables of the batting and pitching tabs (18 boards each) and of the
+// fielding tab (12 boards, the last four the catchers').
 const std::vector<LEADER_BOARD_DESCRIPTOR>& get_batting_leader_boards();
 const std::vector<LEADER_BOARD_DESCRIPTOR>& get_pitching_leader_boards(int32_t player_group);
+const std::vector<LEADER_BOARD_DESCRIPTOR>& get_fielding_leader_boards();
+// Whether the board is filled for the position chosen.
+bool is_leader_board_shown(const LEADER_BOARD_DESCRIPTOR& board, int32_t position);
 
 // The lists of every board, each player totalled once for all of them.
 void build_leader_board_lists(const LEAGUE* league, const std::vector<LEADER_BOARD_DESCRIPTOR>& boards,
                               int32_t scope, int32_t position, int32_t kind, bool projected,
                               std::vector<PTRARRAY*>& lists);
 
-// Draws one board at its place: boxes, title, logo, the leader's block and the rows.
+// Draws one board at its place: boxes, title, logo, the leader's block and the rows; a
+// board not shown for the position is its background box alone.
 void draw_leader_board(PANEL_FRAME* frame, const LEADER_BOARD_GRID& grid, int32_t index,
-                       const LEADER_BOARD_DESCRIPTOR& board, const PTRARRAY& list);
+                       const LEADER_BOARD_DESCRIPTOR& board, const PTRARRAY& list, bool shown = true);

@@ -86,20 +86,50 @@ bool scope_is_shown(const LEAGUE* league)
 }
 
 void draw_boards(LEAGUE_STATS_PAGE* page, const LEAGUE* league,
-                 const std::vector<LEADER_BOARD_DESCRIPTOR>& boards, int32_t position, int32_t kind,
-                 bool projected)
+                 const std::vector<LEADER_BOARD_DESCRIPTOR>& all, int32_t position, int32_t kind,
+                 bool projected, int32_t rows)
 {
-    std::vector<PTRARRAY> storage(boards.size());
+    // The boards filled for the position are built in one batch.
+    std::vector<LEADER_BOARD_DESCRIPTOR> shown;
+    for (const LEADER_BOARD_DESCRIPTOR& b : all)
+        if (is_leader_board_shown(b, position))
+            shown.push_back(b);
+    std::vector<PTRARRAY> storage(shown.size());
     std::vector<PTRARRAY*> lists;
     for (PTRARRAY& list : storage)
         lists.push_back(&list);
-    if (scope_is_shown(league))
-        build_leader_board_lists(league, boards, LEAGUE_STATS_PAGE::settings.league_scope, position, kind,
+    if (scope_is_shown(league) && !shown.empty())
+        build_leader_board_lists(league, shown, LEAGUE_STATS_PAGE::settings.league_scope, position, kind,
                                  projected, lists);
     WM_MANAGER* centre = page->panel_frame->get_content();
-    const LEADER_BOARD_GRID grid = compute_leader_board_grid(centre->width, centre->height, get_gap(), 3);
-    for (size_t b = 0; b < boards.size(); ++b)
-        draw_leader_board(page->panel_frame, grid, static_cast<int32_t>(b), boards[b], storage[b]);
+    const LEADER_BOARD_GRID grid = compute_leader_board_grid(centre->width, centre->height, get_gap(), rows);
+    const PTRARRAY none(1);
+    size_t next = 0;
+    for (size_t b = 0; b < all.size(); ++b)
+    {
+        const bool filled = is_leader_board_shown(all[b], position);
+        draw_leader_board(page->panel_frame, grid, static_cast<int32_t>(b), all[b],
+                          filled ? storage[next] : none, filled);
+        next += filled ? 1 : 0;
+    }
+}
+
+// The "Position:" menu of the batting and fielding tabs at the left edge given.
+WM_MENU* make_position_menu(LEAGUE_STATS_PAGE* page, int16_t left)
+{
+    const int32_t position = LEAGUE_STATS_PAGE::settings.position_filter;
+    const std::string caption =
+        std::string(translate("Position: ")) +
+        (position == 0 ? translate("Combined")
+                       : get_position_string(static_cast<uint8_t>(position), false, true).c_str());
+    WM_MENU* menu = page->make_tab_menu(left, caption.c_str());
+    menu->add_command(translate("Combined"), page_handle_callback, LEAGUE_STATS_PAGE::MENU_COMMAND, 20,
+                      false);
+    for (int32_t p = 1; p <= 9; ++p)
+        menu->add_command(get_position_string(static_cast<uint8_t>(p), false, true).c_str(),
+                          page_handle_callback, LEAGUE_STATS_PAGE::MENU_COMMAND, 20 + p, p == 1);
+    page->panel_frame->add_object(menu, true);
+    return menu;
 }
 } // namespace leader_tabs_impl
 
@@ -122,17 +152,9 @@ void LEAGUE_STATS_PAGE::create_batting_leaders_tab(bool projected)
     lti::add_items(players_menu, lti::batting_groups, 3);
     panel_frame->add_object(players_menu, true);
     const int32_t position = settings.position_filter;
-    const std::string position_caption =
-        std::string(translate("Position: ")) +
-        (position == 0 ? translate("Combined")
-                       : get_position_string(static_cast<uint8_t>(position), false, true).c_str());
-    position_menu = make_tab_menu(static_cast<int16_t>(x + G + 300), position_caption.c_str());
-    position_menu->add_command(translate("Combined"), page_handle_callback, MENU_COMMAND, 20, false);
-    for (int32_t p = 1; p <= 9; ++p)
-        position_menu->add_command(get_position_string(static_cast<uint8_t>(p), false, true).c_str(),
-                                   page_handle_callback, MENU_COMMAND, 20 + p, p == 1);
-    panel_frame->add_object(position_menu, true);
-    lti::draw_boards(this, league, get_batting_leader_boards(), position, settings.player_group, projected);
+    position_menu = lti::make_position_menu(this, static_cast<int16_t>(x + G + 300));
+    lti::draw_boards(this, league, get_batting_leader_boards(), position, settings.player_group, projected,
+                     3);
 }
 
 void LEAGUE_STATS_PAGE::create_pitching_leaders_tab(bool projected)
@@ -149,5 +171,23 @@ void LEAGUE_STATS_PAGE::create_pitching_leaders_tab(bool projected)
     lti::add_items(players_menu, lti::pitching_groups, 4);
     panel_frame->add_object(players_menu, true);
     lti::draw_boards(this, league, get_pitching_leader_boards(settings.player_group), 0,
-                     settings.player_group, projected);
+                     settings.player_group, projected, 3);
+}
+
+void LEAGUE_STATS_PAGE::create_fielding_leaders_tab(int32_t flag)
+{
+    LEAGUE* league = take_league(lti::INVALID_LEAGUE);
+    if (league == nullptr)
+        return;
+    settings.player_group = 0;
+    int16_t x = 0;
+    if (league->sub_leagues.count < 2)
+        settings.league_scope = 0;
+    else
+    {
+        scope_menu = lti::make_scope_menu(this, league);
+        x = static_cast<int16_t>(lti::get_gap() + 300);
+    }
+    position_menu = lti::make_position_menu(this, x);
+    lti::draw_boards(this, league, get_fielding_leader_boards(), settings.position_filter, 0, flag != 0, 2);
 }

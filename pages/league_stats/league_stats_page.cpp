@@ -176,13 +176,14 @@ LEAGUE* LEAGUE_STATS_PAGE::take_league(const char* failure_text)
     return league;
 }
 
-WM_MENU* LEAGUE_STATS_PAGE::make_tab_menu(int16_t left, const char* caption)
+WM_MENU* LEAGUE_STATS_PAGE::make_tab_menu(int16_t left, const char* caption, bool wide)
 {
     GUI_SKIN& skin = get_gui_skin();
-    auto* menu = new WM_MENU(
-        left, 0, static_cast<int16_t>(left + 300), -1, caption, 0, skin.get_style_set("PANEL_BUTTON_MENU"),
-        skin.get_style_set("PANEL_MENU_POPUP"), &skin.get_style_set("PANEL_MENU_ITEM"),
-        &skin.get_style_set("PANEL_MENU_ITEM_ALTERNATE"), nullptr, nullptr, nullptr, nullptr, nullptr);
+    auto* menu =
+        new WM_MENU(left, 0, static_cast<int16_t>(wide ? left + 300 : -1), -1, caption, 0,
+                    skin.get_style_set("PANEL_BUTTON_MENU"), skin.get_style_set("PANEL_MENU_POPUP"),
+                    &skin.get_style_set("PANEL_MENU_ITEM"), &skin.get_style_set("PANEL_MENU_ITEM_ALTERNATE"),
+                    nullptr, nullptr, nullptr, nullptr, nullptr);
     if (menu == nullptr)
         fatal_error("%s", "PLAYER_PAGE:: undable to create view menu");
     lstpi::copy_arrow(menu, "MENU_ARROW_DOWN");

@@ -77,9 +77,9 @@ class LEAGUE_STATS_PAGE : public PAGE_BASE
     void create_team_fielding_tab();
     void create_sortable_stats_tab(LEAGUE* league);
 
-    // A drop-down menu of a tab: (left, 0) to (left + 300, fit), the down arrow, added to
-    // the frame; a menu that cannot be made ends the program.
-    WM_MENU* make_tab_menu(int16_t left, const char* caption);
+    // A drop-down menu of a tab: (left, 0) to (left + 300, fit) or fitted to its caption,
+    // the down arrow; a menu that cannot be made ends the program.
+    WM_MENU* make_tab_menu(int16_t left, const char* caption, bool wide = true);
     // The league shown: user id := the current league id; null (with the frame's message
     // and one log line) when it no longer exists.
     LEAGUE* take_league(const char* failure_text);

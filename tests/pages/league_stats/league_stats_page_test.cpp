@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "gui/widgets/wm_button.h"
+#include "gui/widgets/wm_grid.h"
 #include "gui/widgets/wm_manager.h"
 #include "gui/widgets/wm_menu.h"
 #include "pages/league_stats/leader_boards.h"
@@ -312,5 +313,128 @@ TEST_F(LeagueStatsPage, SortableStatsTakeTheShownLeaguesLevelAlsoFromALink)
         page->panel_frame->bottom_objects.items[page->panel_frame->bottom_objects.count - 2]);
     EXPECT_EQ(last->caption, "Players: All");
     EXPECT_EQ(qualify->caption, "Qualify: Batting Qualifiers");
+}
+} // namespace
+
+namespace
+{
+using league_page_fixture::LeaguePageTest;
+
+class LeagueStatsTabs : public LeaguePageTest
+{
+  protected:
+    LEAGUE_STATS_PAGE* open(int32_t tab)
+    {
+        open_league_stats_page(tab);
+        return static_cast<LEAGUE_STATS_PAGE*>(show());
+    }
+    WM_GRID* the_grid()
+    {
+        std::vector<WM_SCREEN_OBJECT*> all;
+        collect(manager->get_area_container(AREA_CONTENT), all);
+        for (WM_SCREEN_OBJECT* o : all)
+            if (auto* g = dynamic_cast<WM_GRID*>(o))
+                return g;
+        return nullptr;
+    }
+};
+
+TEST_F(LeagueStatsTabs, FieldingFillsTheCatchersBoardsOnlyForAllPositionsOrCatchers)
+{
+    struct CASE
+    {
+        int32_t position;
+        int32_t titled;
+    };
+    for (const CASE c : {CASE{0, 12}, CASE{2, 12}, CASE{6, 8}, CASE{1, 8}})
+    {
+        SCOPED_TRACE(c.position);
+        LEAGUE_STATS_PAGE::settings.position_filter = c.position;
+        LEAGUE_STATS_PAGE::settings.player_group = 3;
+        LEAGUE_STATS_PAGE* page = open(7);
+        EXPECT_EQ(LEAGUE_STATS_PAGE::settings.player_group, 0);
+        int32_t titled = 0;
+        for (const LEADER_BOARD_DESCRIPTOR& b : get_fielding_leader_boards())
+            titled += shows_label(page->panel_frame->get_content(), b.title) ? 1 : 0;
+        EXPECT_EQ(titled, c.titled);
+        ASSERT_NE(page->position_menu, nullptr);
+        EXPECT_EQ(page->scope_menu, nullptr);
+    }
+    EXPECT_EQ(static_cast<LEAGUE_STATS_PAGE*>(WM_PAGE_BASE::get_current_page())->position_menu->caption,
+              "Position: P");
+    // Values: innings, the caught-stealing share and the fielding percentage.
+    PLAYER* p = hitter(0, 0);
+    p->fielding_stats.ip = 1204;
+    p->fielding_stats.ipf = 2;
+    p->fielding_stats.rtop = 0.375;
+    p->fielding_stats.pct = 0.985;
+    p->fielding_stats.range = 0.5;
+    const auto& boards = get_fielding_leader_boards();
+    EXPECT_EQ(get_leader_value_text(p, boards[6]), "1204.2");
+    EXPECT_EQ(get_leader_value(p, boards[6], true), 1204.0);
+    EXPECT_EQ(get_leader_value_text(p, boards[8]), "37.5");
+    EXPECT_EQ(get_leader_value(p, boards[8], true), 0.375);
+    EXPECT_EQ(get_leader_value_text(p, boards[0]), ".985");
+    EXPECT_EQ(get_leader_value_text(p, boards[7]), "0.50");
+    p->fielding_stats.rtop = 0.0;
+    EXPECT_EQ(get_leader_value_text(p, boards[8]), ".0");
+    // Counts above 1000 still rank from the first: the start lies above them.
+    EXPECT_EQ(compute_leader_ranks({1500, 1500, 1200}, false, boards[1].rank_start),
+              (std::vector<int32_t>{1, 1, 3}));
+}
+
+TEST_F(LeagueStatsTabs, TeamPitchingTotalsComputeTheirRatesFromTheSums)
+{
+    add_division(add_sub_league("East"), "Only", {teams[0], teams[1]});
+    static_cast<SUB_LEAGUE*>(league->sub_leagues.items[0])->abbr = "EL";
+    for (TEAM* t : teams)
+    {
+        PITCHING_STATS& s = t->pitching_stats[0];
+        s.er = 20;
+        s.ip = 50;
+        s.ipf = 1;
+        s.g = 30;
+        s.calculate_derived();
+    }
+    teams[0]->record.gb = 1.0;
+    LEAGUE_STATS_PAGE::settings.league_scope = -1;
+    LEAGUE_STATS_PAGE* page = open(10);
+    WM_GRID* grid = the_grid();
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(label_text(grid->get_cell(0, 0)), "EL Only");
+    EXPECT_EQ(label_text(grid->get_cell(23, 0)), "ERA");
+    EXPECT_EQ(static_cast<WM_BUTTON*>(grid->get_cell(0, 1))->user_data_2, teams[1]->team_id);
+    EXPECT_EQ(label_text(grid->get_cell(5, 1)), "50.1");
+    // Spacer, then the totals: 40 earned runs in 100.2 innings.
+    EXPECT_EQ(label_text(grid->get_cell(0, 3)), " ");
+    EXPECT_EQ(label_text(grid->get_cell(0, 4)), "TOTAL");
+    EXPECT_EQ(label_text(grid->get_cell(5, 4)), "100.2");
+    EXPECT_EQ(label_text(grid->get_cell(8, 4)), "40");
+    EXPECT_EQ(label_text(grid->get_cell(23, 4)), "3.58");
+    // The scope setting keeps its value; the menus read as they should.
+    EXPECT_EQ(LEAGUE_STATS_PAGE::settings.league_scope, -1);
+    EXPECT_EQ(page->scope_menu->caption, "Select Sub-League");
+    // The bullpen split: nothing recorded, all zero.
+    LEAGUE_STATS_PAGE::settings.team_pitching_split = 2;
+    open(10);
+    EXPECT_EQ(label_text(the_grid()->get_cell(23, 4)), "0.00");
+    EXPECT_EQ(label_text(the_grid()->get_cell(15, 4)), ".0");
+}
+
+TEST_F(LeagueStatsTabs, ASubLeagueWithoutDivisionsGivesTheSpacerAndZeroTotals)
+{
+    add_sub_league("Empty");
+    for (int32_t tab : {9, 10, 11})
+    {
+        SCOPED_TRACE(tab);
+        open(tab);
+        WM_GRID* grid = the_grid();
+        ASSERT_NE(grid, nullptr);
+        EXPECT_EQ(label_text(grid->get_cell(0, 0)), " ");
+        EXPECT_EQ(label_text(grid->get_cell(0, 1)), "TOTAL");
+        EXPECT_EQ(label_text(grid->get_cell(1, 1)), "0");
+    }
+    EXPECT_EQ(label_text(the_grid()->get_cell(2, 1)), "0.0");
+    EXPECT_EQ(label_text(the_grid()->get_cell(9, 1)), "0.00");
 }
 } // namespace
