@@ -7,11 +7,6 @@ namespace later_tabs_impl
 constexpr const char* INVALID_LEAGUE = "LEAGUE_STANDINGS_PAGE::create_page - invalid league ID";
 }
 
-void LEAGUE_STATS_PAGE::create_streaks_tab()
-{
-    take_league(later_tabs_impl::INVALID_LEAGUE);
-}
-
 void LEAGUE_STATS_PAGE::create_hot_cold_tab()
 {
     take_league(later_tabs_impl::INVALID_LEAGUE);

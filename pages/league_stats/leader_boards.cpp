@@ -9,6 +9,7 @@
 #include "model/database/database.h"
 #include "model/people/human_manager.h"
 #include "model/players/player.h"
+#include "model/players/player_streak.h"
 #include "model/teams/team.h"
 #include "model/world/league.h"
 #include "platform/ptrarray.h"
@@ -164,6 +165,56 @@ const std::vector<D> fielding_boards = {
     fielding("Stolen Bases Attempts", " SBA", 711, LEADER_BOARD_COUNT, FLD(sba), nullptr, 1000.0, true),
     fielding("Passed Balls", " PB", 715, LEADER_BOARD_COUNT, FLD(pb), nullptr, 1000.0, true),
 };
+double streak(const PLAYER& p)
+{
+    return p.streak_length;
+}
+D streak_board(const char* title, const char* unit, int32_t code, bool pitching, bool all_time)
+{
+    D d{title,
+        unit,
+        code,
+        LEADER_BOARD_STREAK,
+        LEADER_BOARD_COUNT,
+        false,
+        pitching ? LEADER_SUMMARY_PITCHING : LEADER_SUMMARY_BATTING,
+        streak,
+        nullptr};
+    d.all_time = all_time;
+    return d;
+}
+const std::vector<D> streak_boards = {
+    streak_board("Hitting Streak", " Gms", 800, false, false),
+    streak_board("Home Run Streak", " Gms", 802, false, false),
+    streak_board("RBI Streak", " Gms", 803, false, false),
+    streak_board("Scoring Streak", " Gms", 801, false, false),
+    streak_board("Winning Streak", " Wins", 805, true, false),
+    streak_board("Losing Streak", " Losses", 806, true, false),
+    streak_board("Undefeated Streak", " Starts", 807, true, false),
+    streak_board("Saves Streak", " Saves", 804, true, false),
+    streak_board("All-Time Hitting Streak", " Gms", 800, false, true),
+    streak_board("All-Time Home Run Streak", " Gms", 802, false, true),
+    streak_board("All-Time Undefeated Streak", " Starts", 807, true, true),
+    streak_board("All-Time Saves Streak", " Saves", 804, true, true),
+};
+
+// The leader's totals that a streak board's summary lines show: this season's, or his
+// career's in the league for an all-time board.
+void fill_streak_leader_totals(PLAYER* player, const D& board, int32_t league_id)
+{
+    const bool pitching = board.summary == LEADER_SUMMARY_PITCHING;
+    if (board.all_time)
+    {
+        if (pitching)
+            player->total_career_pitching_stats(league_id, 1, 0);
+        else
+            player->total_career_batting_stats(league_id, 1, 0, 0);
+    }
+    else if (pitching)
+        player->total_pitching_stats_this_season(league_id, 0, 0, 1, -1);
+    else
+        player->total_batting_stats_this_season(league_id, 0, 0, 1, -1);
+}
 #undef BAT
 #undef PIT
 #undef FLD
@@ -191,18 +242,31 @@ namespace lbi = leader_boards_impl;
 
 int16_t LEADER_BOARD_GRID::left(int32_t board) const
 {
-    return static_cast<int16_t>((board % 6) * (board_width + gap));
+    return static_cast<int16_t>((board % columns) * (board_width + gap));
 }
 
 int16_t LEADER_BOARD_GRID::top(int32_t board) const
 {
-    return static_cast<int16_t>(gap + 24 + (board / 6) * (board_height + gap));
+    return static_cast<int16_t>(first_top + (board / columns) * (board_height + gap));
+}
+
+LEADER_BOARD_GRID compute_streak_board_grid(int16_t width, int16_t height, int16_t gap)
+{
+    LEADER_BOARD_GRID grid;
+    grid.gap = gap;
+    grid.columns = 4;
+    grid.first_top = 0;
+    grid.board_width = static_cast<int16_t>((width - 5 * gap) / 4);
+    grid.board_height = static_cast<int16_t>((height - 2 * gap) / 3);
+    grid.rows_per_board = static_cast<int16_t>((grid.board_height - 90) / 10 + 1);
+    return grid;
 }
 
 LEADER_BOARD_GRID compute_leader_board_grid(int16_t width, int16_t height, int16_t gap, int32_t rows)
 {
     LEADER_BOARD_GRID grid;
     grid.gap = gap;
+    grid.first_top = static_cast<int16_t>(gap + 24);
     grid.board_width = static_cast<int16_t>((width - 5 * gap) / 6);
     grid.board_height = static_cast<int16_t>((height - (rows - 1) * gap - 28) / rows);
     // Truncation toward zero: a board of 81 to 99 pixels holds the leader alone.
@@ -295,6 +359,23 @@ const std::vector<LEADER_BOARD_DESCRIPTOR>& get_fielding_leader_boards()
     return lbi::fielding_boards;
 }
 
+const std::vector<LEADER_BOARD_DESCRIPTOR>& get_streak_leader_boards()
+{
+    return lbi::streak_boards;
+}
+
+std::string get_streak_note(const PLAYER* player, const LEADER_BOARD_DESCRIPTOR& board, int32_t league_id)
+{
+    if (board.group != LEADER_BOARD_STREAK)
+        return std::string();
+    if (!board.all_time)
+        return player->streak_active == 1 ? " *" : "";
+    const PLAYER_STREAK* record = player->find_best_streak(league_id, board.code - 800, 0);
+    if (record == nullptr)
+        return std::string();
+    return " (" + lbi::whole(record->start_date.get_year()) + ")";
+}
+
 bool is_leader_board_shown(const LEADER_BOARD_DESCRIPTOR& board, int32_t position)
 {
     return !board.catchers_only || position == 0 || position == 2;
@@ -313,7 +394,8 @@ void build_leader_board_lists(const LEAGUE* league, const std::vector<LEADER_BOA
 }
 
 void draw_leader_board(PANEL_FRAME* frame, const LEADER_BOARD_GRID& grid, int32_t index,
-                       const LEADER_BOARD_DESCRIPTOR& board, const PTRARRAY& list, bool shown)
+                       const LEADER_BOARD_DESCRIPTOR& board, const PTRARRAY& list, bool shown,
+                       int32_t league_id)
 {
     GUI_SKIN& skin = get_gui_skin();
     const int16_t x = grid.left(index);
@@ -368,7 +450,10 @@ void draw_leader_board(PANEL_FRAME* frame, const LEADER_BOARD_GRID& grid, int32_
                     ? std::string(" ") + translate("IP")
                     : std::string(translate(board.suffix));
             lbi::add_label(box, 47, static_cast<int16_t>(30 + shift), static_cast<int16_t>(BW + 2), -1,
-                           "VERDANA_BLACK_BIG", get_leader_value_text(player, board) + suffix, 0, true);
+                           "VERDANA_BLACK_BIG",
+                           get_leader_value_text(player, board) + suffix +
+                               get_streak_note(player, board, league_id),
+                           0, true);
             auto* name = new WM_BUTTON(
                 47, static_cast<int16_t>(50 + shift), static_cast<int16_t>(BW + 2), -1,
                 skin.get_style_set(red ? "VERDANA_RED_BOLD_SMALL_BUTTON" : "VERDANA_BLUE_BOLD_SMALL_BUTTON"),
@@ -381,6 +466,9 @@ void draw_leader_board(PANEL_FRAME* frame, const LEADER_BOARD_GRID& grid, int32_
             box->add_object(name, true);
             if (board.summary != LEADER_SUMMARY_NONE)
             {
+                // The streak and its note are read before the totals reuse the fields.
+                if (board.group == LEADER_BOARD_STREAK)
+                    lbi::fill_streak_leader_totals(player, board, league_id);
                 lbi::add_label(box, 47, 64, static_cast<int16_t>(BW + 2), -1, "VERDANA_BLACK_SMALL",
                                get_leader_summary_line(player, board.summary, 1), 0, true);
                 lbi::add_label(box, 47, 74, static_cast<int16_t>(BW + 2), -1, "VERDANA_BLACK_SMALL",
@@ -401,7 +489,8 @@ void draw_leader_board(PANEL_FRAME* frame, const LEADER_BOARD_GRID& grid, int32_
         name->right_user_data_2 = player->id;
         box->add_object(name, true);
         lbi::add_label(box, static_cast<int16_t>(BW - 48), top, static_cast<int16_t>(BW - 2), -1,
-                       "VERDANA_BLACK_SMALL", get_leader_value_text(player, board), lbi::RIGHT_JUSTIFIED,
-                       true);
+                       "VERDANA_BLACK_SMALL",
+                       get_leader_value_text(player, board) + get_streak_note(player, board, league_id),
+                       lbi::RIGHT_JUSTIFIED, true);
     }
 }

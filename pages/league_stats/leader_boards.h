@@ -20,6 +20,7 @@ enum LEADER_BOARD_GROUP : uint8_t
     LEADER_BOARD_BATTING,
     LEADER_BOARD_PITCHING,
     LEADER_BOARD_FIELDING,
+    LEADER_BOARD_STREAK,
 };
 
 // How a board writes its value: a count, a real with decimals, or innings.
@@ -57,6 +58,9 @@ struct LEADER_BOARD_DESCRIPTOR
     double rank_start = 1000.0;
     // Filled only for all positions or catchers (the catchers' boards).
     bool catchers_only = false;
+    // Streak boards: all-time (the streak's start year) or this season's (running
+    // streaks marked), and whose totals the leader's summary lines show.
+    bool all_time = false;
 };
 
 // The board grid of a centre area: six boards a row in `rows` rows under the menus.
@@ -66,10 +70,14 @@ struct LEADER_BOARD_GRID
     int16_t board_height = 0;
     int16_t rows_per_board = 0;
     int16_t gap = 0;
+    int16_t columns = 6;
+    int16_t first_top = 0;
     int16_t left(int32_t board) const;
     int16_t top(int32_t board) const;
 };
 LEADER_BOARD_GRID compute_leader_board_grid(int16_t width, int16_t height, int16_t gap, int32_t rows);
+// The streaks tab's grid: four boards a row in three rows from the top (no menus).
+LEADER_BOARD_GRID compute_streak_board_grid(int16_t width, int16_t height, int16_t gap);
 
 // The ranks of rows 1 .. n of a board (the leader's included) from the values compared.
 std::vector<int32_t> compute_leader_ranks(const std::vector<double>& values, bool lowest_first,
@@ -87,6 +95,10 @@ std::string get_leader_name_text(const PLAYER* player);
 const std::vector<LEADER_BOARD_DESCRIPTOR>& get_batting_leader_boards();
 const std::vector<LEADER_BOARD_DESCRIPTOR>& get_pitching_leader_boards(int32_t player_group);
 const std::vector<LEADER_BOARD_DESCRIPTOR>& get_fielding_leader_boards();
+// The streaks tab: eight boards of this season, four of all time.
+const std::vector<LEADER_BOARD_DESCRIPTOR>& get_streak_leader_boards();
+// A streak's note: " *" for a running streak of this season, " (year)" of all time.
+std::string get_streak_note(const PLAYER* player, const LEADER_BOARD_DESCRIPTOR& board, int32_t league_id);
 // Whether the board is filled for the position chosen.
 bool is_leader_board_shown(const LEADER_BOARD_DESCRIPTOR& board, int32_t position);
 
@@ -98,4 +110,5 @@ void build_leader_board_lists(const LEAGUE* league, const std::vector<LEADER_BOA
 // Draws one board at its place: boxes, title, logo, the leader's block and the rows; a
 // board not shown for the position is its background box alone.
 void draw_leader_board(PANEL_FRAME* frame, const LEADER_BOARD_GRID& grid, int32_t index,
-                       const LEADER_BOARD_DESCRIPTOR& board, const PTRARRAY& list, bool shown = true);
+                       const LEADER_BOARD_DESCRIPTOR& board, const PTRARRAY& list, bool shown = true,
+                       int32_t league_id = 0);

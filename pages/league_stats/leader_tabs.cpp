@@ -191,3 +191,23 @@ void LEAGUE_STATS_PAGE::create_fielding_leaders_tab(int32_t flag)
     position_menu = lti::make_position_menu(this, x);
     lti::draw_boards(this, league, get_fielding_leader_boards(), settings.position_filter, 0, flag != 0, 2);
 }
+
+void LEAGUE_STATS_PAGE::create_streaks_tab()
+{
+    LEAGUE* league = take_league(lti::INVALID_LEAGUE);
+    if (league == nullptr)
+        return;
+    WM_MANAGER* centre = panel_frame->get_content();
+    const LEADER_BOARD_GRID grid = compute_streak_board_grid(centre->width, centre->height, lti::get_gap());
+    PTRARRAY list(10);
+    const std::vector<LEADER_BOARD_DESCRIPTOR>& boards = get_streak_leader_boards();
+    for (size_t b = 0; b < boards.size(); ++b)
+    {
+        // The all-time boards read every player, the retired ones too.
+        league->build_leader_list(&list, boards[b].code, -1, 0, 0,
+                                  boards[b].all_time ? 0 : league->season_year, false);
+        draw_leader_board(panel_frame, grid, static_cast<int32_t>(b), boards[b], list, true,
+                          league->league_id);
+        list.free_all();
+    }
+}

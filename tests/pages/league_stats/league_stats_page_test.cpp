@@ -9,6 +9,7 @@
 #include "gui/widgets/wm_grid.h"
 #include "gui/widgets/wm_manager.h"
 #include "gui/widgets/wm_menu.h"
+#include "model/players/player_streak.h"
 #include "pages/league_stats/leader_boards.h"
 #include "platform/ptrarray.h"
 
@@ -436,5 +437,71 @@ TEST_F(LeagueStatsTabs, ASubLeagueWithoutDivisionsGivesTheSpacerAndZeroTotals)
     }
     EXPECT_EQ(label_text(the_grid()->get_cell(2, 1)), "0.0");
     EXPECT_EQ(label_text(the_grid()->get_cell(9, 1)), "0.00");
+}
+} // namespace
+
+namespace
+{
+class LeagueStreaks : public league_page_fixture::LeaguePageTest
+{
+  protected:
+    static void give_streak(PLAYER* p, uint8_t kind, uint8_t length, bool ended, int16_t year)
+    {
+        auto* s = new PLAYER_STREAK();
+        s->league_id = 1;
+        s->kind = kind;
+        s->length = length;
+        s->ended = ended ? 1 : 0;
+        s->start_date.set_date(1, 5, year);
+        if (ended)
+            s->end_date.set_date(1, 6, year);
+        p->streaks.add(s);
+    }
+};
+
+TEST_F(LeagueStreaks, RunningStreaksAreMarkedAndAllTimeOnesNameTheirYear)
+{
+    PLAYER* runner = hitter(0, 0);
+    PLAYER* ended = hitter(1, 0);
+    give_batting(runner, 20, 80, 30, 2);
+    give_batting(ended, 20, 80, 25, 1);
+    give_streak(runner, 0, 12, false, 2011);
+    give_streak(ended, 0, 9, true, 2011);
+    give_streak(ended, 0, 31, true, 2004);
+    const auto& boards = get_streak_leader_boards();
+    ASSERT_EQ(boards.size(), 12u);
+    PANEL_FRAME big(&get_gui_skin(), 0, 0, 1219, 799, nullptr, nullptr, 0, -1, -1, 0, nullptr, nullptr, 0, 0);
+    const LEADER_BOARD_GRID grid = compute_streak_board_grid(1200, 700, 10);
+    EXPECT_EQ(grid.board_width, (1200 - 50) / 4);
+    EXPECT_EQ(grid.board_height, (700 - 20) / 3);
+    EXPECT_EQ(grid.top(4), grid.board_height + 10);
+    EXPECT_EQ(grid.left(3), 3 * (grid.board_width + 10));
+    PTRARRAY list(10);
+    league->build_leader_list(&list, 800, -1, 0, 0, league->season_year, false);
+    ASSERT_EQ(list.count, 2);
+    draw_leader_board(&big, grid, 0, boards[0], list, true, 1);
+    EXPECT_TRUE(shows_label(&big, "12 Gms *"));
+    EXPECT_TRUE(shows_label(&big, "9"));
+    // The leader's summary shows his season.
+    EXPECT_TRUE(shows_label(&big, ".375 AVG - 2 HR"));
+    PANEL_FRAME all_time(&get_gui_skin(), 0, 0, 1219, 799, nullptr, nullptr, 0, -1, -1, 0, nullptr, nullptr,
+                         0, 0);
+    league->build_leader_list(&list, 800, -1, 0, 0, 0, false);
+    ASSERT_EQ(list.count, 2);
+    draw_leader_board(&all_time, grid, 8, boards[8], list, true, 1);
+    EXPECT_TRUE(shows_label(&all_time, "31 Gms (2004)"));
+    EXPECT_TRUE(shows_label(&all_time, "12 (2011)"));
+}
+
+TEST_F(LeagueStreaks, TheTabDrawsTwelveBoards)
+{
+    open_league_stats_page(4);
+    auto* page = static_cast<LEAGUE_STATS_PAGE*>(show());
+    int32_t titled = 0;
+    for (const LEADER_BOARD_DESCRIPTOR& b : get_streak_leader_boards())
+        titled += shows_label(page->panel_frame->get_content(), b.title) ? 1 : 0;
+    EXPECT_EQ(titled, 12);
+    EXPECT_EQ(page->scope_menu, nullptr);
+    EXPECT_TRUE(hooks.errors.empty());
 }
 } // namespace
