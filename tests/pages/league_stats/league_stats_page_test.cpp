@@ -505,3 +505,31 @@ TEST_F(LeagueStreaks, TheTabDrawsTwelveBoards)
     EXPECT_TRUE(hooks.errors.empty());
 }
 } // namespace
+
+namespace
+{
+TEST_F(LeagueStreaks, HotAndColdShowsFourGridsOfFlaggedPlayersOnly)
+{
+    // Nobody has game lines: nobody is hot or cold, each grid holds its heading alone.
+    for (int32_t side = 0; side < 2; ++side)
+        give_batting(hitter(side, 0), 20, 80, 30, 2);
+    open_league_stats_page(3);
+    auto* page = static_cast<LEAGUE_STATS_PAGE*>(show());
+    EXPECT_EQ(page->player_list.count, 0);
+    std::vector<WM_SCREEN_OBJECT*> all;
+    collect(page->panel_frame->get_content(), all);
+    std::vector<WM_GRID*> grids;
+    for (WM_SCREEN_OBJECT* o : all)
+        if (auto* g = dynamic_cast<WM_GRID*>(o))
+            grids.push_back(g);
+    ASSERT_EQ(grids.size(), 4u);
+    const char* titles[4] = {"HOT Hitters", "COLD Hitters", "HOT Pitchers", "COLD Pitchers"};
+    for (size_t k = 0; k < 4; ++k)
+    {
+        EXPECT_EQ(label_text(grids[k]->get_cell(0, 0)), titles[k]);
+        EXPECT_EQ(grids[k]->get_cell(0, 1), nullptr);
+    }
+    EXPECT_EQ(grids[0]->column_count, 19);
+    EXPECT_EQ(grids[2]->column_count, 20);
+}
+} // namespace
