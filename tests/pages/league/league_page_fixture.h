@@ -126,6 +126,7 @@ class LeaguePageTest : public kwel_test::HEADLESS_GUI, public game_fixture::FIXT
         reset_databases();
         db = saved;
         free_browser_histories();
+        free_html_style_cache();
         reset_page_base_state();
         reset_page_registry();
         install_page_link_factory(factory_before);
