@@ -10,6 +10,7 @@
 #include "dialogs/application/start_dialog.h"
 #include "gui/core/wm_page_manager.h"
 #include "gui/widgets/wm_manager.h"
+#include "pages/player/player_page.h"
 #include "pages/shell/browser_page.h"
 #include "pages/league/league_page_frame.h"
 #include "pages/shell/credits_page.h"
@@ -21,6 +22,7 @@
 #include "pages/shell/lower_area_page.h"
 #include "pages/shell/shell_pages.h"
 #include "pages/shell/upper_area_page.h"
+#include "pages/team/team_page.h"
 
 bool help_requested = false;
 
@@ -151,6 +153,8 @@ void install_shell()
     shell.show_start_screen = show_start_screen;
     register_application_dialog_commands();
     register_league_pages();
+    register_team_page();
+    register_player_page();
 }
 
 void reset_shell()
@@ -164,4 +168,5 @@ void reset_shell()
     reset_shell_commands();
     reset_shell_services();
     reset_write_check_services();
+    reset_player_page_state();
 }
