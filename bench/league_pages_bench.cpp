@@ -235,9 +235,8 @@ BENCHMARK(BM_TransactionsTab)->Arg(1)->Arg(13)->Unit(benchmark::kMillisecond);
 void BM_SortableSort(benchmark::State& state)
 {
     WORLD_FIXTURE& w = world();
-    open_league_stats_page(LEAGUE_STATS_TAB_SORTABLE);
+    auto* page = new LEAGUE_STATS_PAGE(LEAGUE_STATS_TAB_SORTABLE);
     w.show();
-    auto* page = dynamic_cast<LEAGUE_STATS_PAGE*>(WM_PAGE_BASE::get_current_page());
     if (page == nullptr || page->sortable_list_panel == nullptr)
     {
         state.SkipWithError("no sortable table");
