@@ -381,6 +381,35 @@ bool is_leader_board_shown(const LEADER_BOARD_DESCRIPTOR& board, int32_t positio
     return !board.catchers_only || position == 0 || position == 2;
 }
 
+std::vector<PLAYER*> collect_season_streak_candidates(const LEAGUE* league)
+{
+    std::vector<PLAYER*> out;
+    if (db == nullptr || league == nullptr)
+        return out;
+    for (int32_t i = 0; i < db->active_players.count; ++i)
+    {
+        auto* player = static_cast<PLAYER*>(db->active_players.items[i]);
+        if (player != nullptr && !player->is_deleted() &&
+            player->has_played_for_league_in_year(league->league_id, league->season_year, -1))
+            out.push_back(player);
+    }
+    return out;
+}
+
+void build_season_streak_list(const LEAGUE* league, const std::vector<PLAYER*>& candidates, int32_t code,
+                              PTRARRAY* list)
+{
+    list->clear();
+    for (PLAYER* player : candidates)
+    {
+        player->streak_length = player->get_best_streak(league->league_id, code - 800, league->season_year);
+        player->streak_active = player->best_streak_running;
+        if (player->streak_length > 0)
+            list->add(player);
+    }
+    LEAGUE::sort_leader_list(list, code);
+}
+
 void build_leader_board_lists(const LEAGUE* league, const std::vector<LEADER_BOARD_DESCRIPTOR>& boards,
                               int32_t scope, int32_t position, int32_t kind, bool projected,
                               std::vector<PTRARRAY*>& lists)

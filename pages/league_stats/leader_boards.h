@@ -107,6 +107,14 @@ void build_leader_board_lists(const LEAGUE* league, const std::vector<LEADER_BOA
                               int32_t scope, int32_t position, int32_t kind, bool projected,
                               std::vector<PTRARRAY*>& lists);
 
+// The players whose streaks this season's streak boards rank (those who played for the
+// league this season, in the database's order), and one board's list from them: each
+// player's best streak of the code's kind this season, the same list as
+// LEAGUE::build_leader_list gives for the code and the season.
+std::vector<PLAYER*> collect_season_streak_candidates(const LEAGUE* league);
+void build_season_streak_list(const LEAGUE* league, const std::vector<PLAYER*>& candidates, int32_t code,
+                              PTRARRAY* list);
+
 // Draws one board at its place: boxes, title, logo, the leader's block and the rows; a
 // board not shown for the position is its background box alone.
 void draw_leader_board(PANEL_FRAME* frame, const LEADER_BOARD_GRID& grid, int32_t index,

@@ -201,11 +201,17 @@ void LEAGUE_STATS_PAGE::create_streaks_tab()
     const LEADER_BOARD_GRID grid = compute_streak_board_grid(centre->width, centre->height, lti::get_gap());
     PTRARRAY list(10);
     const std::vector<LEADER_BOARD_DESCRIPTOR>& boards = get_streak_leader_boards();
+    // This season's boards look at the same players, who played for the league this
+    // season: found once, each board then takes their best streak of its kind, as
+    // LEAGUE::build_leader_list does for one board.
+    std::vector<PLAYER*> this_season = collect_season_streak_candidates(league);
     for (size_t b = 0; b < boards.size(); ++b)
     {
-        // The all-time boards read every player, the retired ones too.
-        league->build_leader_list(&list, boards[b].code, -1, 0, 0,
-                                  boards[b].all_time ? 0 : league->season_year, false);
+        if (boards[b].all_time)
+            // The all-time boards read every player, the retired ones too.
+            league->build_leader_list(&list, boards[b].code, -1, 0, 0, 0, false);
+        else
+            build_season_streak_list(league, this_season, boards[b].code, &list);
         draw_leader_board(panel_frame, grid, static_cast<int32_t>(b), boards[b], list, true,
                           league->league_id);
         list.free_all();

@@ -493,6 +493,40 @@ TEST_F(LeagueStreaks, RunningStreaksAreMarkedAndAllTimeOnesNameTheirYear)
     EXPECT_TRUE(shows_label(&all_time, "12 (2011)"));
 }
 
+TEST_F(LeagueStreaks, ThisSeasonsBoardsFromOneWalkEqualTheLeaderLists)
+{
+    for (int32_t i = 0; i < 6; ++i)
+    {
+        PLAYER* p = hitter(i % 2, i / 2);
+        give_batting(p, 20, 80, static_cast<int16_t>(20 + i), 1);
+        give_streak(p, static_cast<uint8_t>(i % 3), static_cast<uint8_t>(5 + i % 4), i % 2 == 0, 2011);
+        give_streak(p, 5, static_cast<uint8_t>(3 + i % 2), false, 2011);
+    }
+    hitter(1, 5)->streaks.add(new PLAYER_STREAK()); // a streak of another league's kind 0, length 0
+    const std::vector<PLAYER*> candidates = collect_season_streak_candidates(league);
+    EXPECT_EQ(candidates.size(), 6u);
+    for (int32_t code = 800; code <= 807; ++code)
+    {
+        SCOPED_TRACE(code);
+        PTRARRAY one(10), batch(10);
+        league->build_leader_list(&one, code, -1, 0, 0, league->season_year, false);
+        std::vector<std::pair<int32_t, int32_t>> expected;
+        for (int32_t i = 0; i < one.count; ++i)
+        {
+            auto* p = static_cast<PLAYER*>(one.items[i]);
+            expected.emplace_back(p->id, p->streak_length * 2 + p->streak_active);
+        }
+        build_season_streak_list(league, candidates, code, &batch);
+        std::vector<std::pair<int32_t, int32_t>> got;
+        for (int32_t i = 0; i < batch.count; ++i)
+        {
+            auto* p = static_cast<PLAYER*>(batch.items[i]);
+            got.emplace_back(p->id, p->streak_length * 2 + p->streak_active);
+        }
+        EXPECT_EQ(got, expected);
+    }
+}
+
 TEST_F(LeagueStreaks, TheTabDrawsTwelveBoards)
 {
     open_league_stats_page(4);
