@@ -567,3 +567,28 @@ TEST_F(LeagueStreaks, HotAndColdShowsFourGridsOfFlaggedPlayersOnly)
     EXPECT_EQ(grids[2]->column_count, 20);
 }
 } // namespace
+
+namespace
+{
+TEST_F(LeagueStreaks, ASortableStatsHomeRunSortPutsTheLeaderFirstOrLast)
+{
+    for (int32_t side = 0; side < 2; ++side)
+        for (int32_t i = 0; i < 9; ++i)
+            give_batting(hitter(side, i), 40, 150, 40, static_cast<int16_t>(side * 9 + i));
+    open_league_stats_page(8);
+    auto* page = static_cast<LEAGUE_STATS_PAGE*>(show());
+    ASSERT_NE(page->sortable_list_panel, nullptr);
+    PTRARRAY hr(10);
+    league->build_leader_list(&hr, 511, -1, 0, 2, 0, false);
+    ASSERT_GT(hr.count, 0);
+    const PLAYER* leader = static_cast<const PLAYER*>(hr.items[0]);
+    EXPECT_EQ(leader, hitter(1, 8));
+    PLAYER_LIST_PANEL::sort_players(511, 0);
+    const PTRARRAY& listed = PLAYER_LIST_PANEL::listed_players;
+    ASSERT_GT(listed.count, 1);
+    const bool first = listed.items[0] == leader;
+    PLAYER_LIST_PANEL::sort_players(511, 1);
+    const bool first_again = listed.items[0] == leader;
+    EXPECT_NE(first, first_again) << "one direction puts the home run leader first";
+}
+} // namespace
