@@ -14,6 +14,7 @@
 #include "pages/manager/manager_home_page.h"
 #include "pages/player/player_page.h"
 #include "pages/shell/browser_page.h"
+#include "pages/league/league_page_frame.h"
 #include "pages/shell/credits_page.h"
 #include "pages/shell/entry_page.h"
 #include "pages/shell/entry_page_write_check.h"
@@ -165,6 +166,7 @@ void install_shell()
                              return true;
                          });
     register_manager_pages();
+    register_league_pages();
     register_team_page();
     register_player_page();
 }

@@ -65,7 +65,7 @@ constexpr PAGE_COMMAND page_commands[] = {
     {MAIN_MENU_LEAGUE_NEWS, 14, {1}, 1},
     {MAIN_MENU_STANDINGS, 15, {1}, 1},
     {MAIN_MENU_SCHEDULE, 16, {1}, 1},
-    {MAIN_MENU_STATISTICS, 17, {1, 1}, 2},
+    {MAIN_MENU_STATISTICS, 17, {1, 1, 1}, 3},
     {MAIN_MENU_DRAFT_POOL, 18, {4}, 1},
     {MAIN_MENU_TRANSACTIONS, 18, {1}, 1},
     {MAIN_MENU_TRADE, 18, {8}, 1},
