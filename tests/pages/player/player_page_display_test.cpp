@@ -30,6 +30,7 @@
 #include "gui/skin/gui_skin.h"
 #include "gui/widgets/wm_button.h"
 #include "gui/widgets/wm_grid.h"
+#include "gui/widgets/wm_image.h"
 #include "gui/widgets/wm_manager.h"
 #include "html/browser_history.h"
 #include "model/database/database.h"
@@ -40,6 +41,7 @@
 #include "model/world/league.h"
 #include "model/world/world.h"
 #include "pages/list_panels/player_list_panel.h"
+#include "pages/list_panels/vorn_profile_panel_grid.h"
 #include "pages/player/player_page.h"
 #include "pages/player/player_page_commands.h"
 #include "pages/player/player_stat_grid.h"
@@ -462,6 +464,21 @@ TEST_F(PlayerPageOnDisplay, ANameInTheTeamRosterListOpensHisPageAndNextFollowsTh
     WM_GRID* grid = widest_grid(page);
     ASSERT_NE(grid, nullptr);
     EXPECT_EQ(count_matching(grid), 25);
+    // The personal details box shows the skin's photo at the left of its rows, on the
+    // window as the program drew it.
+    VORN_PROFILE_PANEL_GRID* details = nullptr;
+    for (WM_SCREEN_OBJECT* o : page->frame->get_content()->children)
+        if (auto* panel = dynamic_cast<VORN_PROFILE_PANEL_GRID*>(o); panel != nullptr && details == nullptr)
+            details = panel;
+    ASSERT_NE(details, nullptr);
+    EXPECT_EQ(details->rows, 18);
+    ASSERT_NE(details->photo, nullptr);
+    EXPECT_GT(details->photo->width, 0);
+    EXPECT_EQ(count_matching(details->photo), 25);
+    WM_SCRIPT* label = details->get_row_label(1);
+    ASSERT_NE(label, nullptr);
+    EXPECT_GT(label->border_left_gap, details->photo->width) << "the labels stand right of the photo";
+    EXPECT_EQ(count_matching(details), 25);
 
     // Next goes on in the order the roster list showed.
     int32_t at = -1;
