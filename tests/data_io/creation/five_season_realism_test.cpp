@@ -15,11 +15,15 @@
 // the rules of development, aging or the making of players that cause it, never here.
 //
 // Not yet run by CTest (the DISABLED_ prefix): under the sanitizers the five years take
-// about 250 s on a busy 15-core machine, too close to CTest's 300 s on a loaded two-core
-// one, and seed 1's third season spreads its clubs by .047. Seed 1's five seasons: R
-// 4.60 4.49 4.60 4.50 4.48, AVG .260 .257 .258 .256 .256, HR 1.01 .98 1.00 .98 .98, SO
-// 6.57 6.68 6.71 6.73 6.77, SD .060 .061 .047 .066 .065: every drift within 5% (SO
-// +3.0%, HR -3.0%, R -2.6%, AVG -1.5%). Run it with --gtest_also_run_disabled_tests.
+// about 225 s of processor time (52 s optimised), too close to CTest's 300 s on a loaded
+// two-core machine, and the league does not yet keep its strikeouts. Seed 1's five
+// seasons: R 4.62 4.63 4.71 4.63 4.57, AVG .260 .258 .257 .254 .256, HR 1.05 1.02 1.03
+// 1.01 1.01, SO 6.43 6.54 6.52 6.76 6.91, SD .061 .069 .060 .079 .065: strikeouts drift
+// +7.4% (runs -1.1%, AVG -1.5%, HR -3.8%). Over the five years the active hitters lose
+// 2.3 points of strikeout avoidance and 3.5 of contact while their power gains 4.5, and
+// the active pitchers, 1.4 years younger, gain 2.1 points of control and 5.6 of movement:
+// the players who come in develop differently from those they replace. Run it with
+// --gtest_also_run_disabled_tests.
 #include <gtest/gtest.h>
 
 #include <cmath>
