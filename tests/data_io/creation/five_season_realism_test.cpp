@@ -21,9 +21,11 @@
 // 1.01 1.01, SO 6.43 6.54 6.52 6.76 6.91, SD .061 .069 .060 .079 .065: strikeouts drift
 // +7.4% (runs -1.1%, AVG -1.5%, HR -3.8%). Over the five years the active hitters lose
 // 2.3 points of strikeout avoidance and 3.5 of contact while their power gains 4.5, and
-// the active pitchers, 1.4 years younger, gain 2.1 points of control and 5.6 of movement:
-// the players who come in develop differently from those they replace. Run it with
-// --gtest_also_run_disabled_tests.
+// the active pitchers, 1.4 years younger, gain 2.1 points of control and 5.6 of movement.
+// The strikeouts come with the players who come in: by the fifth season 91 of the 345
+// active pitchers were drafted into the world, at 22.9 years with stuff 114 (the first
+// cohort's 104) and control 91 (116), and its 34 new hitters strike out more (avoidance
+// 82 against 98.5, eye 66 against 95). Run it with --gtest_also_run_disabled_tests.
 #include <gtest/gtest.h>
 
 #include <cmath>
