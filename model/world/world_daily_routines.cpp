@@ -101,16 +101,8 @@ void WORLD::run_daily_computer_managers()
         if (team->deleted == 0 && team->allstar_team == 0)
         {
             team_gm_hooks().run_computer_manager(team, true, light);
-            // The players' daily mood review (TEAM::update_player_roles_morale) belongs
-            // here, after the club's manager run. It waits for the engine to be
-            // calibrated at the moods a running league has: the calibration league plays
-            // with every player elated (his signing and the stars joining his club put
-            // him at morale 90-100, and nothing lets it drift), and the engine's lift for
-            // morale 91+ (power, stuff and control about 4.6% up) is what brings its home
-            // runs and walks onto the line; with morale switched off the same league hits
-            // 7% fewer home runs and walks 7% more. The review lets moods drift in the
-            // preseason, so a created world plays with fewer elated players and hits some
-            // 4% fewer home runs.
+            // The players' moods follow their roles once the club's manager has set them.
+            team->update_player_roles_morale();
             work.push_back(team);
         }
         team->day_transactions_text.clear();

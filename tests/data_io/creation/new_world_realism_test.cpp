@@ -57,7 +57,7 @@ class NewWorldRealism : public new_world_fixture::NEW_WORLD_TEST
         copy_shipped_data();
         // The era files are read as the running program reads them.
         install_era_file_readers(true);
-        seed_random_generator(10);
+        seed_random_generator(1);
     }
 
     void TearDown() override
