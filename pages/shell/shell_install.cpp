@@ -10,6 +10,7 @@
 #include "dialogs/application/start_dialog.h"
 #include "gui/core/wm_page_manager.h"
 #include "gui/widgets/wm_manager.h"
+#include "pages/player/player_page.h"
 #include "pages/shell/browser_page.h"
 #include "pages/shell/credits_page.h"
 #include "pages/shell/entry_page.h"
@@ -149,6 +150,7 @@ void install_shell()
     shell.request_manager_selection = sii::request_manager_selection;
     shell.show_start_screen = show_start_screen;
     register_application_dialog_commands();
+    register_player_page();
 }
 
 void reset_shell()
@@ -162,4 +164,5 @@ void reset_shell()
     reset_shell_commands();
     reset_shell_services();
     reset_write_check_services();
+    reset_player_page_state();
 }
