@@ -15,17 +15,14 @@
 // the rules of development, aging or the making of players that cause it, never here.
 //
 // Not yet run by CTest (the DISABLED_ prefix): under the sanitizers the five years take
-// about 225 s of processor time (52 s optimised), too close to CTest's 300 s on a loaded
-// two-core machine, and the league does not yet keep its strikeouts. Seed 1's five
-// seasons: R 4.62 4.63 4.71 4.63 4.57, AVG .260 .258 .257 .254 .256, HR 1.05 1.02 1.03
-// 1.01 1.01, SO 6.43 6.54 6.52 6.76 6.91, SD .061 .069 .060 .079 .065: strikeouts drift
-// +7.4% (runs -1.1%, AVG -1.5%, HR -3.8%). Over the five years the active hitters lose
-// 2.3 points of strikeout avoidance and 3.5 of contact while their power gains 4.5, and
-// the active pitchers, 1.4 years younger, gain 2.1 points of control and 5.6 of movement.
-// The strikeouts come with the players who come in: by the fifth season 91 of the 345
-// active pitchers were drafted into the world, at 22.9 years with stuff 114 (the first
-// cohort's 104) and control 91 (116), and its 34 new hitters strike out more (avoidance
-// 82 against 98.5, eye 66 against 95). Run it with --gtest_also_run_disabled_tests.
+// about 225 s of processor time (38-52 s optimised), too close to CTest's 300 s on a
+// loaded two-core machine. Seed 1's five seasons, the players' moods following their
+// roles every day: R 4.58 4.64 4.88 4.61 4.66, AVG .261 .258 .263 .256 .257, HR 1.07 1.06
+// 1.12 1.06 1.08, SO 6.88 6.84 6.91 6.90 6.91, SD .059 .060 .082 .067 .071: the line
+// holds (runs +1.7%, AVG -1.5%, HR +0.9%, strikeouts +0.4%), and the third season spreads
+// its clubs a shade wider than the band. While the day step left the moods alone (every
+// player elated from his signing on), the same seed's strikeouts drifted +7.4% over the
+// five years. Run it with --gtest_also_run_disabled_tests.
 #include <gtest/gtest.h>
 
 #include <cmath>
