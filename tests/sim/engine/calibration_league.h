@@ -144,7 +144,7 @@ inline void spend_winter(DATABASE* database)
 {
     LEAGUE* league = database->get_league(1);
     const uint8_t state = league->league_state;
-    league->league_state = 1;
+    league->league_state = 1; // out of season: the review lets moods drift
     CALENDAR_DATE day;
     day.set_date_and_time(1, 1, league->start_date.get_year(), 0, 0, 0);
     for (; day.is_before(league->start_date); day.add_days(1))
