@@ -1,23 +1,67 @@
 #include "pages/shell/browser_page.h"
 
 #include "app/framework/app_globals.h"
+#include "app/framework/page_link_lists.h"
 #include "app/framework/page_registry.h"
 #include "gui/app/panel_frame.h"
 #include "gui/core/wm_page_manager.h"
 #include "gui/skin/gui_skin.h"
 #include "html/browser.h"
+#include "html/browser_history.h"
 #include "html/browser_panel.h"
 #include "html/html_link.h"
+#include "model/database/database.h"
+#include "util/open_game.h"
 #include "platform/app_hooks.h"
 #include "platform/fatal_error.h"
 #include "platform/include/colour.h"
 #include "platform/translation.h"
 #include "util/page_link.h"
 
+#include <climits>
+#include <cstdlib>
+#include <cstring>
 #include <string>
 
 namespace
 {
+std::string real_path_of(const char* path)
+{
+    char resolved[PATH_MAX];
+    if (path == nullptr || realpath(path, resolved) == nullptr)
+        return std::string();
+    return resolved;
+}
+
+bool is_below(const std::string& path, const std::string& root)
+{
+    return !root.empty() && root != "/" &&
+           (path == root || (path.size() > root.size() && path.compare(0, root.size(), root) == 0 &&
+                             path[root.size()] == '/'));
+}
+
+// A link read from a file may name any folder: only the open game's folder and the data
+// and help folders are shown, and only a bare file name.
+bool is_allowed_link_target(const FOLDER& folder, const KWEL_STRING& file_name)
+{
+    const char* name = file_name.c_str();
+    if (name == nullptr || *name == '\0' || *name == '.' || std::strchr(name, '/') != nullptr ||
+        std::strchr(name, '\\') != nullptr)
+        return false;
+    const std::string path = real_path_of(folder.get_path());
+    if (path.empty())
+        return false;
+    if (db != nullptr && db->game_folder != nullptr && is_below(path, real_path_of(db->game_folder->get_path())))
+        return true;
+    for (const char* root : {"$MYBASEDATA", "$MYCUSTDATA"})
+    {
+        FOLDER data;
+        if (data.set(root) && is_below(path, real_path_of(data.get_path())))
+            return true;
+    }
+    return false;
+}
+
 bool make_browser_page(PAGE_LINK& link)
 {
     if (app_page_manager == nullptr)
@@ -71,11 +115,39 @@ BROWSER_PAGE::BROWSER_PAGE(PAGE_LINK& link) : PAGE_BASE(PAGE_ID_BROWSER)
     {
         link.mark_failed();
         error_msgbox("BROWSER_PAGE::BROWSER_PAGE - unable to read html_filename from page link");
+        return;
+    }
+    if (!is_allowed_link_target(html_disk_manager, html_filename))
+    {
+        // Shown as a page that is not there: the game's own html folder has no such name.
+        const FOLDER* html = get_open_game_folder(OPEN_GAME_FOLDER_HTML);
+        if (html != nullptr)
+            html_disk_manager = *html;
+        else
+            html_disk_manager.set_from_path("$APP");
+        html_filename = "refused_link.html";
     }
 }
 
 WM_RESULT_CODE BROWSER_PAGE::handle_page(WM_SCREEN_OBJECT*, intptr_t, intptr_t)
 {
+    return static_cast<WM_RESULT_CODE>(0);
+}
+
+WM_RESULT_CODE BROWSER_PAGE::monitor_page()
+{
+    // The page's own history entry learns which browser shows its first file, so the
+    // browser's scroll position is kept there when the user leaves it.
+    BROWSER_HISTORY_ENTRY* entry = get_history_entry();
+    const BROWSER* browser = browser_panel != nullptr ? browser_panel->get_browser() : nullptr;
+    if (entry != nullptr && !entry->is_file && browser != nullptr)
+    {
+        entry->is_file = 1;
+        entry->browser_id = browser->get_id();
+        entry->folder = html_disk_manager;
+        entry->set_file_name(html_filename.c_str());
+        entry->scroll_position = browser_panel->get_scroll_position();
+    }
     return static_cast<WM_RESULT_CODE>(0);
 }
 
@@ -93,6 +165,19 @@ void BROWSER_PAGE::create_page()
     WM_MANAGER* area = manager != nullptr ? manager->get_area_container(AREA_CONTENT) : nullptr;
     if (area == nullptr)
         return;
+    // Back and Forward: the entry names the file its browser showed last (the page's
+    // link keeps only the first) and where it was left.
+    if (page_link_lists.back_or_forward && page_history != nullptr)
+    {
+        const BROWSER_HISTORY_ENTRY* entry = page_history->get_current_entry();
+        if (entry != nullptr && entry->is_file && entry->page_link.page_id == PAGE_ID_BROWSER)
+        {
+            html_disk_manager = entry->folder;
+            html_filename = entry->file_name;
+            BROWSER_PANEL::restore_scroll_position = entry->scroll_position;
+            BROWSER_PANEL::reused_browser_id = entry->browser_id;
+        }
+    }
     const int16_t w = area->get_width() > 0 ? area->get_width() : 640;
     const int16_t h = area->get_height() > 0 ? area->get_height() : 480;
     auto* frame =
