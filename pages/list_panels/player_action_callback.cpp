@@ -198,10 +198,11 @@ WM_RESULT_CODE PLAYER_ACTION_BASE::handle_callback(WM_SCREEN_OBJECT*, intptr_t b
     // What was offered may have changed since the menu opened, and so may the manager.
     if (!base->is_action_available(id))
         return WM_RESULT_NOTHING;
+    // The user's own club answers for what he does for himself, and for a player of no
+    // club (a free agent or a retired player, whose entries are the commissioner's).
+    const bool for_himself = id == 2 || id == 3 || id == 5 || id == 122 || id == 116 || base->team == nullptr;
     if (is_changing_action(id) &&
-        !current_user_may_act(id == 2 || id == 3 || id == 5 || id == 122 || id == 116 ? current_user_team()
-                                                                                      : base->team,
-                              PLAYER_ACTION_RIGHTS + id))
+        !current_user_may_act(for_himself ? current_user_team() : base->team, PLAYER_ACTION_RIGHTS + id))
         return WM_RESULT_NOTHING;
     PLAYER* player = base->player;
     TEAM* team = base->team;
@@ -321,6 +322,44 @@ WM_RESULT_CODE PLAYER_ACTION_BASE::handle_callback(WM_SCREEN_OBJECT*, intptr_t b
             return WM_RESULT_NOTHING;
         if (TEAM* organization = db->get_team(base->organization_id))
             organization->check_organization_contracts();
+    }
+    else if (id == 168)
+    {
+        if (player == nullptr)
+            return WM_RESULT_NOTHING;
+        // Released to free agency first, then retired and out of the active players.
+        if (TEAM* his = player->team_id > 0 ? db->get_team(player->team_id) : nullptr)
+            his->make_free_agent(player);
+        player->retired = 1;
+        player->add_history_line(translate("Retired from professional baseball."));
+        for (int32_t i = db->active_players.count - 1; i >= 0; --i)
+            if (db->active_players.items[i] == player)
+                db->active_players.remove_at(i);
+        show_action_box(
+            "Information",
+            "The player is now retired. You can find him in the list of retired players, under the league "
+            "history section.",
+            30000042);
+    }
+    else if (id == 169)
+    {
+        if (player == nullptr)
+            return WM_RESULT_NOTHING;
+        player->add_history_line(translate("Retired from retirement."));
+        show_action_box("Information",
+                        "The player is now unretired. You can find him in the free agents list.", 30000041);
+        bool listed = false;
+        for (int32_t i = 0; i < db->active_players.count && !listed; ++i)
+            listed = db->active_players.items[i] == player;
+        if (!listed)
+            db->active_players.add(player);
+        if (player->records_loaded == 0)
+            db->load_retired_player(player);
+        player->retired = 0;
+        player->free_agent = 1;
+        player->retired_record_offset = 0;
+        if (db->world != nullptr)
+            player->update_age(db->world->date);
     }
     else if (id == 171)
     {

@@ -103,6 +103,28 @@ TEST_F(PlayerActionCallbackTest, TheShortlistTradeStatusAndTheCommissionersEntri
     EXPECT_EQ(run(base, 99999), WM_RESULT_NOTHING);
     EXPECT_EQ(PLAYER_ACTION_BASE::handle_callback(nullptr, 0, 2), WM_RESULT_NOTHING);
 }
+TEST_F(PlayerActionCallbackTest, RetiringReleasesFirstAndUnretiringRecomputesHisAge)
+{
+    PLAYER* p = player_of(top, 30);
+    PLAYER_ACTION_BASE base(p->id, top->team_id, 3);
+    const std::string before = state();
+    run(base, 168); // not without commissioner mode
+    EXPECT_TRUE(state() == before);
+    user->set_commissioner_mode(true);
+    run(base, 168);
+    EXPECT_EQ(p->retired, 1);
+    EXPECT_NE(p->team_id, top->team_id);
+    for (int32_t i = 0; i < database->active_players.count; ++i)
+        EXPECT_NE(database->active_players.items[i], p);
+    p->age = 99;
+    PLAYER_ACTION_BASE again(p->id, 0, 3);
+    run(again, 169);
+    EXPECT_EQ(p->retired, 0);
+    EXPECT_EQ(p->free_agent, 1);
+    EXPECT_NE(p->age, 99);
+    user->set_commissioner_mode(false);
+}
+
 TEST_F(PlayerActionCallbackTest, TradingAwayAsksBeforeItClearsAnOpenTrade)
 {
     PLAYER* p = player_of(top, 10);
