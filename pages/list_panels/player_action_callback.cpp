@@ -361,6 +361,22 @@ WM_RESULT_CODE PLAYER_ACTION_BASE::handle_callback(WM_SCREEN_OBJECT*, intptr_t b
         if (db->world != nullptr)
             player->update_age(db->world->date);
     }
+    else if (id == 170)
+    {
+        if (player == nullptr)
+            return WM_RESULT_NOTHING;
+        const TEAM* own = current_user_team();
+        LEAGUE* league = db->get_league(own != nullptr ? own->league_id : player->league_id);
+        COACH* coach = db->generate_coach(2, league, false, false, player);
+        if (coach == nullptr)
+            return WM_RESULT_NOTHING;
+        db->add_coach(coach);
+        player->turned_coach = 1;
+        player->add_history_line(translate("Started a coaching career."));
+        show_action_box("Information",
+                        "The player is now available as a bench coach in the available personnel screen.", 0);
+        all_areas = true;
+    }
     else if (id == 171)
     {
         if (player == nullptr)

@@ -122,6 +122,12 @@ TEST_F(PlayerActionCallbackTest, RetiringReleasesFirstAndUnretiringRecomputesHis
     EXPECT_EQ(p->retired, 0);
     EXPECT_EQ(p->free_agent, 1);
     EXPECT_NE(p->age, 99);
+    // A retired player starts a coaching career as a bench coach.
+    p->retired = 1;
+    const int32_t coaches = database->coaches.count;
+    run(again, 170);
+    EXPECT_EQ(p->turned_coach, 1);
+    EXPECT_EQ(database->coaches.count, coaches + 1);
     user->set_commissioner_mode(false);
 }
 
