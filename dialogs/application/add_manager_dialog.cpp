@@ -726,6 +726,15 @@ void ADD_MANAGER_DIALOG::confirm_setup()
     }
 }
 
+void ADD_MANAGER_DIALOG::take_typed_names()
+{
+    if (selected == nullptr)
+        return;
+    take_working_names();
+    IMAGE picture;
+    APP_FRAMEWORK::load_person_picture(selected, &picture, true);
+}
+
 void ADD_MANAGER_DIALOG::cancel_setup(DATABASE* database)
 {
     if (database == nullptr)

@@ -20,6 +20,7 @@
 #include "pages/shell/lower_area_page.h"
 #include "pages/shell/shell_pages.h"
 #include "pages/shell/upper_area_page.h"
+#include "pages/new_game/game_create_new_game_page.h"
 
 bool help_requested = false;
 
@@ -149,6 +150,7 @@ void install_shell()
     shell.request_manager_selection = sii::request_manager_selection;
     shell.show_start_screen = show_start_screen;
     register_application_dialog_commands();
+    register_new_game_commands();
 }
 
 void reset_shell()
@@ -162,4 +164,5 @@ void reset_shell()
     reset_shell_commands();
     reset_shell_services();
     reset_write_check_services();
+    reset_new_game_flags();
 }
