@@ -555,7 +555,8 @@ bool GAME_CREATE_NEW_GAME_PAGE::start_game()
     db_new = nullptr;
     WORLD* world = db->world;
     world->date.set_year(static_cast<int16_t>(world->start_year));
-    db->set_game_title(db->game_title);
+    const std::string title = db->game_title;
+    db->set_game_title(title.c_str());
     db->game_loaded = 1;
     db->create_folder_tree();
     const KWEL_STRING folder_name = db->game_name;
