@@ -21,6 +21,7 @@
 #include "pages/shell/shell_pages.h"
 #include "pages/shell/upper_area_page.h"
 #include "pages/new_game/game_create_new_game_page.h"
+#include "dialogs/league/sim_dialog.h"
 
 bool help_requested = false;
 
@@ -151,6 +152,7 @@ void install_shell()
     shell.show_start_screen = show_start_screen;
     register_application_dialog_commands();
     register_new_game_commands();
+    register_league_dialogs();
 }
 
 void reset_shell()
