@@ -22,6 +22,7 @@
 #include "pages/shell/upper_area_page.h"
 #include "pages/new_game/game_create_new_game_page.h"
 #include "dialogs/league/sim_dialog.h"
+#include "pages/shell/entry_page_games.h"
 
 bool help_requested = false;
 
@@ -153,6 +154,7 @@ void install_shell()
     register_application_dialog_commands();
     register_new_game_commands();
     register_league_dialogs();
+    register_entry_page_game_commands();
 }
 
 void reset_shell()
