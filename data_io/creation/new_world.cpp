@@ -65,7 +65,10 @@ bool reopen_game()
     }
     return true;
 }
-void create_missing_logos(DATABASE*) {}
+void create_missing_logos(DATABASE* game)
+{
+    game->create_missing_logos(false);
+}
 void generate_pictures(DATABASE*) {}
 bool save_big_files(DATABASE* game)
 {

@@ -431,6 +431,16 @@ TEST_F(NewGamePageTest, StartGameBuildsTheWorldOpensTheHomePageAndTheGameReopens
     EXPECT_TRUE(folder_exists("Pennant Race.lg/world.dat"));
     EXPECT_NE(nullptr, db->current_manager);
     EXPECT_GT(db->players.count, 16 * 20);
+    // A logo for every club and for the league, in the game's pictures.
+    const std::string images = db->html_images_folder->get_path();
+    for (int32_t i = 0; i < db->teams.count; ++i)
+        if (const auto* team = static_cast<const TEAM*>(db->teams.items[i]);
+            team != nullptr && !team->deleted)
+        {
+            ASSERT_GT(team->logo_file.length(), 0) << team->name.c_str();
+            EXPECT_TRUE(fs::exists(images + "/" + team->logo_file.c_str())) << team->logo_file.c_str();
+        }
+    EXPECT_GT(db->get_league(league_id)->logo_file.length(), 0);
     manager->show_area(AREA_CONTENT);
     EXPECT_NE(std::string(get_placeholder_text()).find("page 5"), std::string::npos)
         << get_placeholder_text();
@@ -454,7 +464,10 @@ TEST_F(NewGamePageTest, StartGameBuildsTheWorldOpensTheHomePageAndTheGameReopens
     ASSERT_TRUE(db->open_database()) << (hooks.errors.empty() ? "" : hooks.errors.back());
     ASSERT_TRUE(db->save_database(false));
     EXPECT_EQ(first.size(), read_all().size());
-    EXPECT_TRUE(first == read_all());
+    const auto second = read_all();
+    for (const auto& [name, bytes] : first)
+        EXPECT_TRUE(second.count(name) != 0 && second.at(name) == bytes)
+            << name << " differs after reopening";
 }
 
 // The world's building order, each service recorded.
