@@ -187,9 +187,9 @@ void open_sim_dialog()
     if (db == nullptr || db->world == nullptr || app_page_manager == nullptr)
         return;
     auto* dialog = new SIM_DIALOG();
-    const int16_t area = app_page_manager->current_area_index;
-    if (WM_MANAGER* container = app_page_manager->get_area_container(area))
-        container->add_top_level_object(dialog, false);
+    // Over the top area, as the main menu's other dialogs open.
+    if (shell_services().open_dialog != nullptr)
+        shell_services().open_dialog(dialog, AREA_TOP);
     else
         delete dialog;
 }

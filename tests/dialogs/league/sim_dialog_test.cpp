@@ -5,13 +5,18 @@
 
 #include <vector>
 
+#include "app/framework/app_framework.h"
 #include "app/framework/app_globals.h"
 #include "app/framework/local_user.h"
 #include "app/framework/page_base.h"
+#include "app/framework/page_registry.h"
+#include "dialogs/application/shell_commands.h"
 #include "dialogs/league/sim_dialog.h"
 #include "gui/app/date_selector.h"
+#include "gui/core/wm_page_manager.h"
 #include "gui/headless_gui.h"
 #include "gui/widgets/wm_button.h"
+#include "gui/widgets/wm_manager.h"
 #include "model/database/database.h"
 #include "model/world/world.h"
 #include "platform/keyboard_handler.h"
@@ -187,5 +192,25 @@ TEST_F(SimDialogTest, APassedOrUnsetTargetPlaysNothingAndCancelLeavesTheWorld)
     EXPECT_EQ(10, db->world->date.get_day());
     // The years offered run from this year to two hundred years on.
     EXPECT_EQ(2008, dialog.target_date.get_year());
+}
+} // namespace
+
+namespace
+{
+TEST_F(SimDialogTest, TheMenuEntryOpensTheDialogOverTheTopArea)
+{
+    register_league_dialogs();
+    shell_services().open_dialog = [](WM_SCREEN_OBJECT* dialog, int16_t area)
+    { app_page_manager->get_area_container(area)->add_top_level_object(dialog, false); };
+    APP_FRAMEWORK::global_handle_callback(nullptr, -1025, 0);
+    int32_t dialogs = 0;
+    for (WM_SCREEN_OBJECT* o : std::vector<WM_SCREEN_OBJECT*>(top_level_list))
+        dialogs += dynamic_cast<SIM_DIALOG*>(o) != nullptr ? 1 : 0;
+    EXPECT_EQ(1, dialogs);
+    reset_shell_services();
+    manager->close_all_dialogs(true);
+    for (WM_SCREEN_OBJECT* o : std::vector<WM_SCREEN_OBJECT*>(top_level_list))
+        if (dynamic_cast<SIM_DIALOG*>(o) != nullptr)
+            delete o;
 }
 } // namespace
