@@ -85,10 +85,12 @@ bool SIM_DIALOG::setup()
     const int16_t H = client != nullptr ? client->height : simd::HEIGHT;
     const auto row = static_cast<int16_t>(skin.get_constant("PROFILE_PANEL_ROW_HEIGHT"));
     const int16_t widths[2] = {static_cast<int16_t>(2 * W / 5), static_cast<int16_t>(W - 2 * W / 5)};
-    const auto rows = static_cast<int16_t>((H - 16) / (row + 4));
-    auto* grid = new WM_GRID(0, 16, static_cast<int16_t>(W - 1), static_cast<int16_t>(H - 1), 2, widths,
-                             rows > 0 ? rows : 1, skin.get_style_set("GRID_BLUE"),
-                             skin.get_style_set("TABLE_SCROLLBAR"), nullptr, 0, 0);
+    // The grid ends above the buttons, so it never covers them.
+    const auto bottom = static_cast<int16_t>(H - row - 12);
+    const auto rows = static_cast<int16_t>((bottom - 16) / (row + 4));
+    auto* grid =
+        new WM_GRID(0, 16, static_cast<int16_t>(W - 1), bottom, 2, widths, rows > 0 ? rows : 1,
+                    skin.get_style_set("GRID_BLUE"), skin.get_style_set("TABLE_SCROLLBAR"), nullptr, 0, 0);
     grid->new_cell_label(0, 0, translate("Select Target Date"), skin.get_style_set("GRID_ENTRY_LEFT"));
     const WORLD* world = db != nullptr ? db->world : nullptr;
     if (world != nullptr)
@@ -108,6 +110,7 @@ bool SIM_DIALOG::setup()
 
 WM_RESULT_CODE SIM_DIALOG::monitor()
 {
+
     take_key_queue();
     if (peek_last_key() == PC_KEY_F1)
     {
