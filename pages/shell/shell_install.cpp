@@ -10,6 +10,7 @@
 #include "dialogs/application/start_dialog.h"
 #include "gui/core/wm_page_manager.h"
 #include "gui/widgets/wm_manager.h"
+#include "pages/player/player_page.h"
 #include "pages/shell/browser_page.h"
 #include "pages/shell/credits_page.h"
 #include "pages/shell/entry_page.h"
@@ -155,6 +156,7 @@ void install_shell()
     register_new_game_commands();
     register_league_dialogs();
     register_entry_page_game_commands();
+    register_player_page();
 }
 
 void reset_shell()
@@ -169,4 +171,5 @@ void reset_shell()
     reset_shell_services();
     reset_write_check_services();
     reset_new_game_flags();
+    reset_player_page_state();
 }

@@ -7,6 +7,7 @@
 #include "app/framework/app_framework.h"
 #include "app/framework/app_globals.h"
 #include "app/framework/local_user.h"
+#include "app/framework/page_base.h"
 #include "app/framework/page_link_lists.h"
 #include "app/framework/page_registry.h"
 #include "dialogs/application/product_settings.h"

@@ -1,0 +1,205 @@
+// The batting, pitching and fielding tables of the player page with their view, league
+// scope and split menus.
+#include <string>
+
+#include "gui/app/panel_frame.h"
+#include "gui/core/wm_page_manager.h"
+#include "gui/skin/gui_skin.h"
+#include "gui/widgets/wm_floating_menu.h"
+#include "gui/widgets/wm_grid.h"
+#include "gui/widgets/wm_manager.h"
+#include "gui/widgets/wm_menu.h"
+#include "model/database/database.h"
+#include "model/players/player.h"
+#include "model/players/player_comparators.h"
+#include "model/world/league.h"
+#include "model/world/world.h"
+#include "pages/player/player_page.h"
+#include "pages/player/player_page_commands.h"
+#include "pages/player/player_panel_grid.h"
+#include "pages/player/player_stat_grid.h"
+#include "platform/fatal_error.h"
+#include "platform/translation.h"
+
+namespace player_stats_tabs_impl
+{
+struct MENU_LINE
+{
+    const char* text;
+    int32_t command;
+    bool separator;
+};
+constexpr MENU_LINE batting_views[] = {{"Basic Batting Stats", 1000, false},
+                                       {"Expanded Batting Stats", 1001, false}};
+constexpr MENU_LINE pitching_views[] = {{"Basic Pitching Stats", 1000, false},
+                                        {"Opponents Batting Stats", 1001, false},
+                                        {"Expanded Pitching Stats", 1002, false},
+                                        {"Expanded Pitching Stats 2", 1003, false}};
+constexpr MENU_LINE scopes[] = {
+    {"All Levels Combined", 2000, false}, {"ML Level", 2001, true},
+    {"Triple-A Level", 2002, false},      {"Double-A Level", 2003, false},
+    {"Single-A Level", 2004, false},      {"Low Single-A Level", 2005, false},
+    {"Rookie League Level", 2006, false}, {"International Level", 2007, false},
+    {"Winter League Level", 2008, false}, {"College Level", 2009, false},
+    {"High School Level", 2010, false},
+};
+constexpr MENU_LINE splits[] = {{"Regular Season", 3001, false},
+                                {"Postseason", 3021, false},
+                                {"Versus Left", 3002, true},
+                                {"Versus Right", 3003, false}};
+
+const WM_STYLE_SET& style(const char* name)
+{
+    return get_gui_skin().get_style_set(name);
+}
+
+template <size_t N> WM_MENU* add_menu(PLAYER_PAGE* page, const char* caption, const MENU_LINE (&lines)[N])
+{
+    auto* menu =
+        new WM_MENU(static_cast<int16_t>(page->content_x), static_cast<int16_t>(page->content_y), -1, -1,
+                    translate(caption), WM_MENU_BELOW, style("PANEL_BUTTON_MENU"), style("PANEL_MENU_POPUP"),
+                    &style("PANEL_MENU_ITEM"), &style("PANEL_MENU_ITEM_ALTERNATE"),
+                    &style("PANEL_MENU_SEPARATOR"), nullptr, nullptr, nullptr, &style("PANEL_MENU_ITEM"));
+    if (menu == nullptr || menu->popup_menu == nullptr)
+        fatal_error("PLAYER_PAGE:: undable to create view menu");
+    if (const IMAGE* arrow = get_gui_skin().get_image("MENU_ARROW_DOWN"))
+        menu->icon.copy_from(*arrow);
+    for (const MENU_LINE& line : lines)
+        menu->popup_menu->add_item(translate(line.text), PLAYER_PAGE::handle_callback, line.command, 0,
+                                   line.separator);
+    menu->place_floating_menu();
+    page->frame->add_object(menu, true);
+    return menu;
+}
+
+// The grid of a statistics table below the menus, its header in row 0.
+WM_GRID* add_table(PLAYER_PAGE* page, const STAT_COLUMNS& columns, const STAT_LINES& lines)
+{
+    const int16_t cw = page->frame->get_content()->get_width();
+    const int16_t ch = page->frame->get_content()->get_height();
+    const int32_t g = player_row_height();
+    auto* grid =
+        new PLAYER_STAT_GRID(static_cast<int16_t>(page->content_x), static_cast<int16_t>(page->content_y), cw,
+                             ch, static_cast<int16_t>(columns.count), columns.widths,
+                             static_cast<int16_t>(std::max<int32_t>(1, (ch - page->content_y) / g)),
+                             style("GRID_BLUE_FILL_LINES"), style("TABLE_SCROLLBAR"), nullptr, 0, 0);
+    STAT_LINES all;
+    all.push_back(make_stat_header(columns.captions, columns.count));
+    all.insert(all.end(), lines.begin(), lines.end());
+    grid->set_lines(std::move(all));
+    page->frame->add_object(grid, true);
+    return grid;
+}
+
+// Header, then the left edge of the tab's content right of it.
+bool start_stats_tab(PLAYER_PAGE* page, PLAYER** player)
+{
+    page->create_player_header();
+    page->content_x = page->content_width + style("PANEL_FRAME_CENTRE").x_spacing;
+    page->content_y = 0;
+    *player = db != nullptr ? db->get_player(page->user_id) : nullptr;
+    return *player != nullptr && page->frame != nullptr;
+}
+
+void below_menus(PLAYER_PAGE* page, int32_t left, const WM_MENU* last)
+{
+    page->content_x = left;
+    page->content_y = (last != nullptr ? last->height : 0) + style("PANEL_FRAME_CENTRE").y_spacing;
+}
+
+void next_menu_place(PLAYER_PAGE* page, const WM_MENU* menu)
+{
+    page->content_x += menu->width + style("TABLE_BACKGROUND").x_spacing;
+}
+} // namespace player_stats_tabs_impl
+
+namespace pst = player_stats_tabs_impl;
+
+void PLAYER_PAGE::create_batting_stats_tab(bool real_life, bool neutralized)
+{
+    PLAYER* player = nullptr;
+    const bool ok = pst::start_stats_tab(this, &player);
+    if (player_stats_view >= 2)
+        player_stats_view = 0;
+    if (!ok)
+        return;
+    const int32_t left = content_x;
+    pst::next_menu_place(this, pst::add_menu(this, "View", pst::batting_views));
+    pst::next_menu_place(this, pst::add_menu(this, "League Scope", pst::scopes));
+    const WM_MENU* last = pst::add_menu(this, "Splits", pst::splits);
+    pst::below_menus(this, left, last);
+    PTRARRAY records(10);
+    if (neutralized)
+        player->collect_neutralized_batting_records(&records, 0, 0, player_stats_level, 0,
+                                                    player_stats_split);
+    else if (real_life)
+        player->get_batting_stat_lines(&records, 0, 0, player_stats_level, 0, player_stats_split);
+    else
+        player->collect_batting_records(&records, 0, 0, player_stats_level, 0, player_stats_split);
+    records.sort(compare_batting_records_by_year, 1);
+    const STAT_LINES lines = build_batting_season_lines(records, player_stats_view, &player->batting_stats);
+    pst::add_table(this, get_batting_columns(player_stats_view), lines);
+    records.clear();
+}
+
+void PLAYER_PAGE::create_pitching_stats_tab(bool real_life, bool neutralized)
+{
+    PLAYER* player = nullptr;
+    if (!pst::start_stats_tab(this, &player))
+        return;
+    const int32_t left = content_x;
+    pst::next_menu_place(this, pst::add_menu(this, "View", pst::pitching_views));
+    pst::next_menu_place(this, pst::add_menu(this, "League Scope", pst::scopes));
+    const WM_MENU* last = pst::add_menu(this, "Splits", pst::splits);
+    const int16_t cw = frame->get_content()->get_width();
+    const int16_t ch = frame->get_content()->get_height();
+    panel_rows = (ch / player_row_height()) / 2;
+    content_width = cw - left - pst::style("PANEL_FRAME_CENTRE").x_spacing;
+    pst::below_menus(this, left, last);
+    PTRARRAY records(10);
+    if (neutralized)
+        player->collect_neutralized_pitching_records(&records, 0, 0, player_stats_level, 0,
+                                                     player_stats_split);
+    else if (real_life)
+        player->get_pitching_stat_lines(&records, 0, 0, player_stats_level, 0, player_stats_split);
+    else
+        player->collect_pitching_records(&records, 0, 0, player_stats_level, 0, player_stats_split);
+    records.sort(compare_pitching_records_by_year, 1);
+    const int32_t view = player_stats_view >= 0 && player_stats_view <= 3 ? player_stats_view : 0;
+    const STAT_LINES lines = build_pitching_season_lines(records, view, &player->pitching_stats);
+    pst::add_table(this, get_pitching_columns(view), lines);
+    records.clear();
+}
+
+void PLAYER_PAGE::create_fielding_stats_tab(bool all_years, bool real_life, bool neutralized)
+{
+    PLAYER* player = nullptr;
+    const bool ok = pst::start_stats_tab(this, &player);
+    player_stats_view = 0;
+    if (!ok)
+        return;
+    const int32_t left = content_x;
+    const WM_MENU* scope = pst::add_menu(this, "League Scope", pst::scopes);
+    pst::below_menus(this, left, scope);
+    PTRARRAY records(10);
+    if (!all_years)
+    {
+        const LEAGUE* league = db->get_league(player->league_id);
+        if (league == nullptr)
+            league = db->get_league(player->last_league_id);
+        if (league == nullptr)
+            league = db->get_primary_league();
+        const int32_t year = league != nullptr ? db->get_league_season_year(league->league_id) : 0;
+        player->collect_fielding_records(&records, year, 0, player_stats_level, 0, 0);
+    }
+    else if (neutralized)
+        player->collect_neutralized_fielding_records(&records, 0, 0, player_stats_level, 0, 0);
+    else if (real_life)
+        player->collect_real_fielding_records(&records, 0, 0, player_stats_level, 0, 0);
+    else
+        player->collect_fielding_records(&records, 0, 0, player_stats_level, 0, 0);
+    records.sort(compare_fielding_records_by_year, 1);
+    const STAT_LINES lines = build_fielding_lines(records, &player->fielding_stats);
+    pst::add_table(this, get_fielding_columns(), lines);
+    records.clear();
+}

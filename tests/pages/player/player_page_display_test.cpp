@@ -1,0 +1,417 @@
+// The player page in a real window: the shipped skin at 1280 x 1024 on a private X
+// server with the program's top area, bottom bar and content area; a second client
+// clicks a player's name in a news line, the "Ratings", "Batting Stats" and "Contract &
+// Status" tabs and the next and previous buttons at the points the frame's layout
+// gives, and reads the window back with XGetImage against the program's own rendering.
+#include <gtest/gtest.h>
+
+#include <X11/Xutil.h>
+
+#include <memory>
+#include <set>
+#include <string>
+
+#include "app/framework/app_framework.h"
+#include "app/framework/app_globals.h"
+#include "app/framework/hyper_text.h"
+#include "app/framework/page_base.h"
+#include "app/framework/page_link_lists.h"
+#include "app/framework/page_registry.h"
+#include "app/framework/vorn_style_sets.h"
+#include "app/skin/shipped_skin.h"
+#include "code/config_file.h"
+#include "gui/app/panel_frame.h"
+#include "gui/core/shaded_box.h"
+#include "gui/core/wm_page_base.h"
+#include "gui/core/wm_page_manager.h"
+#include "gui/core/wm_script.h"
+#include "gui/skin/gui_skin.h"
+#include "gui/widgets/wm_button.h"
+#include "gui/widgets/wm_grid.h"
+#include "gui/widgets/wm_manager.h"
+#include "html/browser_history.h"
+#include "model/database/database.h"
+#include "model/people/human_manager.h"
+#include "model/players/basic_batting_stats.h"
+#include "model/players/player.h"
+#include "model/teams/team.h"
+#include "model/world/league.h"
+#include "model/world/world.h"
+#include "pages/list_panels/player_list_panel.h"
+#include "pages/player/player_page.h"
+#include "pages/player/player_page_commands.h"
+#include "pages/player/player_stat_grid.h"
+#include "pages/shell/lower_area_page.h"
+#include "pages/shell/shell_pages.h"
+#include "pages/shell/upper_area_page.h"
+#include "platform/font.h"
+#include "platform/image_cache.h"
+#include "platform/input_state.h"
+#include "platform/platform_poll.h"
+#include "platform/program_entry.h"
+#include "platform/window.h"
+#include "platform/x_test_support.h"
+#include "tests/model/fixtures/database_test_paths.h"
+#include "util/page_link.h"
+
+namespace player_page_display_test
+{
+using namespace kwel_test;
+constexpr int16_t W = 1280, H = 1024;
+
+// A news line naming the player, in the content area.
+class NEWS_LINE_PAGE : public WM_PAGE_BASE
+{
+  public:
+    NEWS_LINE_PAGE(WM_PAGE_MANAGER* m, int32_t player_id)
+        : WM_PAGE_BASE(AREA_CONTENT, m, false, true, 1), id(player_id)
+    {
+    }
+    void create(WM_PAGE_MANAGER*) override
+    {
+        text = new HYPER_TEXT(nullptr, 10, 10, 400, 60, nullptr);
+        text->set_text(
+            ("Yesterday <Al Hitter:player#" + std::to_string(id) + "> hit two home runs.").c_str());
+        add_object(text, true);
+    }
+    int32_t id;
+    HYPER_TEXT* text = nullptr;
+};
+
+class PlayerPageOnDisplay : public ::testing::Test
+{
+  protected:
+    database_test_paths::DATABASE_TEST_PATHS paths = database_test_paths::register_database_test_paths();
+    DATABASE* saved = db;
+    Display* peer_ = nullptr;
+    Window window_ = 0;
+    std::unique_ptr<WM_PAGE_MANAGER> manager_;
+    std::string app_data;
+    CONFIG_FILE settings;
+    NEWS_LINE_PAGE* news = nullptr;
+    PLAYER* players[3] = {};
+    TEAM* team = nullptr;
+
+    void SetUp() override
+    {
+        KWEL_REQUIRE_DISPLAY(24);
+        init_font_system();
+        reset_toolkit_state();
+        reset_gui_skin();
+        reset_skin_database_state();
+        ASSERT_TRUE(open_window_with_peer(W, H, &peer_));
+        window_ = get_x_window();
+        app_data = make_temp_folder("player_page_display");
+        install_shipped_skin(app_data);
+        static_cast<FOLDER&>(settings) = folder_at(app_data);
+        settings.init("app", true);
+        ASSERT_TRUE(get_gui_skin().load(SHIPPED_SKIN, &settings, false, nullptr, nullptr));
+        load_vorn_style_sets(get_gui_skin());
+        manager_ = std::make_unique<WM_PAGE_MANAGER>(5, -1);
+        app_page_manager = manager_.get();
+        APP_FRAMEWORK::layout_screen_areas();
+        reset_page_base_state();
+        reset_page_link_lists();
+        reset_page_registry();
+        reset_shell();
+        reset_player_page_state();
+        install_shell();
+        install_page_link_factory(make_page_from_link);
+        page_history = new BROWSER_HISTORY();
+
+        db = new DATABASE("player_page_display.lg");
+        db->world = new WORLD();
+        db->world->date.set_date(15, 7, 2007);
+        db->game_loaded = 1;
+        auto* league = new LEAGUE();
+        league->league_id = 1;
+        league->league_level = 1;
+        league->season_year = 2007;
+        league->name = "Major League";
+        db->world->leagues.add(league);
+        team = new TEAM("Alpha", "ABC", "Nick");
+        db->add_team(team, false);
+        team->league_id = 1;
+        auto* me = new HUMAN_MANAGER();
+        db->add_human_manager(me);
+        me->team_id = team->team_id;
+        set_current_human_manager(db, me);
+        const char* names[] = {"Hitter", "Mate", "Arm"};
+        const uint8_t positions[] = {9, 2, 1};
+        for (int i = 0; i < 3; ++i)
+        {
+            auto* p = new PLAYER();
+            db->add_player(p);
+            p->set_first_name("Al", db);
+            p->set_last_name(names[i], db);
+            p->position = positions[i];
+            p->roster_uniform_number = static_cast<uint8_t>(10 + i);
+            p->role = positions[i] == 1 ? 12 : 0;
+            p->team_id = team->team_id;
+            p->league_id = 1;
+            p->shown_batting_overall.contact = static_cast<uint8_t>(60 + 60 * i);
+            players[i] = p;
+            PLAYER_LIST_PANEL::listed_players.add(p);
+        }
+        new UPPER_AREA_PAGE();
+        new LOWER_AREA_PAGE();
+        manager_->show_area(AREA_TOP);
+        manager_->show_area(AREA_BOTTOM_BAR);
+        news = new NEWS_LINE_PAGE(manager_.get(), players[0]->id);
+        manager_->show_area(AREA_CONTENT);
+        shading_dark_colour = shading_light_colour = COLOUR_INVISIBLE;
+        frames(3);
+    }
+    void TearDown() override
+    {
+        PLAYER_LIST_PANEL::listed_players.clear();
+        if (manager_ != nullptr)
+            manager_->close_all_dialogs(true);
+        for (WM_SCREEN_OBJECT* o : std::vector<WM_SCREEN_OBJECT*>(top_level_list))
+            if (!o->not_owned)
+                delete o;
+        manager_.reset();
+        app_page_manager = nullptr;
+        delete db;
+        db = saved;
+        free_browser_histories();
+        reset_page_base_state();
+        reset_page_link_lists();
+        reset_page_registry();
+        reset_shell();
+        reset_player_page_state();
+        install_page_link_factory(nullptr);
+        reset_vorn_style_sets();
+        reset_gui_skin();
+        reset_skin_database_state();
+        get_image_cache().free_all();
+        remove_path_variable("$APPDATA");
+        reset_shading_settings();
+        reset_toolkit_state();
+        reset_window_state();
+        reset_keyboard_state();
+        reset_mouse_state();
+        reset_program_entry_state();
+        reset_platform_poll_state();
+        if (peer_ != nullptr)
+            XCloseDisplay(peer_);
+        peer_ = nullptr;
+        close_font_system();
+        database_test_paths::remove_database_test_paths();
+    }
+    bool ready() const { return !IsSkipped() && !HasFatalFailure(); }
+    void frames(int n)
+    {
+        for (int i = 0; i < n; ++i)
+        {
+            manager_->run_frame(true);
+            XSync(get_x_display(), False);
+        }
+    }
+    void flush()
+    {
+        XSync(peer_, False);
+        XSync(get_x_display(), False);
+        platform_poll();
+    }
+    void click(int px, int py)
+    {
+        XEvent e{};
+        e.xmotion.type = MotionNotify;
+        e.xmotion.display = peer_;
+        e.xmotion.window = window_;
+        e.xmotion.root = DefaultRootWindow(peer_);
+        e.xmotion.x = px;
+        e.xmotion.y = py;
+        e.xmotion.same_screen = True;
+        XSendEvent(peer_, window_, False, PointerMotionMask, &e);
+        flush();
+        frames(1);
+        send_x_button_event(peer_, window_, ButtonPress, 1, px, py);
+        flush();
+        frames(1);
+        send_x_button_event(peer_, window_, ButtonRelease, 1, px, py);
+        flush();
+        frames(3);
+    }
+    void click_middle(const WM_SCREEN_OBJECT* o) { click(o->x + o->width / 2, o->y + o->height / 2); }
+    uint32_t window_pixel(int x, int y)
+    {
+        XImage* image = XGetImage(peer_, window_, x, y, 1, 1, AllPlanes, ZPixmap);
+        if (image == nullptr)
+            return 0xDEADBEEF;
+        const uint32_t p = static_cast<uint32_t>(XGetPixel(image, 0, 0)) & 0xFFFFFFu;
+        XDestroyImage(image);
+        return p;
+    }
+    // The window shows what the program drew: every probed pixel of the rectangle.
+    int count_matching(const WM_SCREEN_OBJECT* o)
+    {
+        const IMAGE* screen = get_screen_image(0);
+        int same = 0;
+        for (int j = 1; j < 6; ++j)
+            for (int i = 1; i < 6; ++i)
+            {
+                const int x = o->x + o->width * i / 6, y = o->y + o->height * j / 6;
+                same += window_pixel(x, y) ==
+                        (screen->get_pixel(static_cast<int16_t>(x), static_cast<int16_t>(y)) & 0xFFFFFFu);
+            }
+        return same;
+    }
+    // Colours of the rectangle's rows as the window shows them, one probe per row band.
+    std::set<uint32_t> band_colours(const WM_GRID* grid)
+    {
+        std::set<uint32_t> colours;
+        for (int y = grid->y + 2; y < grid->y + grid->height - 2; y += 3)
+            colours.insert(window_pixel(grid->x + 3, y));
+        return colours;
+    }
+    PLAYER_PAGE* shown()
+    {
+        manager_->set_current_area(AREA_CONTENT);
+        return dynamic_cast<PLAYER_PAGE*>(WM_PAGE_BASE::get_current_page());
+    }
+    WM_SCREEN_OBJECT* tab_button(PLAYER_PAGE* page, int32_t id)
+    {
+        for (int32_t i = 0; i < page->frame->tab_buttons.count; ++i)
+        {
+            auto* b = static_cast<WM_BUTTON*>(page->frame->tab_buttons.items[i]);
+            if (b->user_data_2 == id && b->visible)
+                return b;
+        }
+        return nullptr;
+    }
+    WM_BUTTON* title_button(PLAYER_PAGE* page, int32_t command)
+    {
+        for (int32_t i = 0; i < page->frame->title_objects.count; ++i)
+            if (auto* b = dynamic_cast<WM_BUTTON*>(
+                    static_cast<WM_SCREEN_OBJECT*>(page->frame->title_objects.items[i])))
+                if (b->user_data_1 == command)
+                    return b;
+        return nullptr;
+    }
+    // The widest grid of the frame: the tab's table or rating boxes.
+    WM_GRID* widest_grid(PLAYER_PAGE* page)
+    {
+        WM_GRID* best = nullptr;
+        for (WM_SCREEN_OBJECT* o : page->frame->get_content()->children)
+            if (auto* g = dynamic_cast<WM_GRID*>(o);
+                g != nullptr && (best == nullptr || g->width > best->width))
+                best = g;
+        return best;
+    }
+};
+
+TEST_F(PlayerPageOnDisplay, ANameOpensThePageWhoseTabsAndBrowseButtonsWorkByClicks)
+{
+    if (!ready())
+        return;
+    ASSERT_NE(news->text, nullptr);
+    WM_BUTTON* name = nullptr;
+    for (WM_SCREEN_OBJECT* o : news->text->get_background()->get_children())
+        if (auto* b = dynamic_cast<WM_BUTTON*>(o))
+            name = b;
+    ASSERT_NE(name, nullptr);
+    click_middle(name);
+    PLAYER_PAGE* page = shown();
+    ASSERT_NE(page, nullptr) << "the name opens the player page";
+    EXPECT_EQ(page->user_id, players[0]->id);
+    ASSERT_NE(page->frame, nullptr);
+    EXPECT_EQ(page->frame->selected_id, PLAYER_TAB_PROFILE);
+    ASSERT_NE(upper_area_page, nullptr);
+    ASSERT_NE(upper_area_page->title_main, nullptr);
+    EXPECT_STREQ(upper_area_page->title_main->text.value.text, "RF Al Hitter (#10)");
+
+    for (int32_t tab : {PLAYER_TAB_RATINGS, PLAYER_TAB_BATTING, PLAYER_TAB_CONTRACT})
+    {
+        WM_SCREEN_OBJECT* button = tab_button(page, tab);
+        if (button == nullptr && tab == PLAYER_TAB_CONTRACT)
+            button = tab_button(page, PLAYER_TAB_PROFILE); // its row shows once the main tab is chosen
+        ASSERT_NE(button, nullptr) << tab;
+        click_middle(button);
+        page = shown();
+        ASSERT_NE(page, nullptr) << tab;
+        if (tab == PLAYER_TAB_CONTRACT && page->frame->selected_id != PLAYER_TAB_CONTRACT)
+        {
+            WM_SCREEN_OBJECT* sub = tab_button(page, PLAYER_TAB_CONTRACT);
+            ASSERT_NE(sub, nullptr);
+            click_middle(sub);
+            page = shown();
+            ASSERT_NE(page, nullptr);
+        }
+        EXPECT_EQ(page->frame->selected_id, tab);
+        WM_GRID* grid = widest_grid(page);
+        ASSERT_NE(grid, nullptr) << tab;
+        // The grid's bands as the window shows them are what the program drew.
+        EXPECT_EQ(count_matching(grid), 25) << tab;
+        // Its title, row bands and lines: more than one colour down its left edge.
+        EXPECT_GE(band_colours(grid).size(), 2u) << tab;
+    }
+
+    // Next shows the next player of the list and titles the page after him.
+    WM_BUTTON* next = title_button(page, PLAYER_COMMAND_NEXT);
+    ASSERT_NE(next, nullptr);
+    click_middle(next);
+    page = shown();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->user_id, players[1]->id);
+    EXPECT_STREQ(upper_area_page->title_main->text.value.text, "C Al Mate (#11)");
+    EXPECT_EQ(count_matching(upper_area_page->title_main), 25);
+    // Previous twice from the second: the first, then round to the last.
+    for (PLAYER* expected : {players[0], players[2]})
+    {
+        WM_BUTTON* previous = title_button(page, PLAYER_COMMAND_PREVIOUS);
+        ASSERT_NE(previous, nullptr);
+        click_middle(previous);
+        page = shown();
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(page->user_id, expected->id);
+    }
+    EXPECT_STREQ(upper_area_page->title_main->text.value.text, "MR Al Arm (#12)");
+}
+
+TEST_F(PlayerPageOnDisplay, TheWheelBringsLaterSeasonsWithTheirLabels)
+{
+    if (!ready())
+        return;
+    for (int16_t year = 1880; year < 2010; ++year)
+    {
+        auto* line = new BASIC_BATTING_STATS();
+        line->year = year;
+        line->team_id = team->team_id;
+        line->league_id = 1;
+        line->level_id = 1;
+        line->split_id = 1;
+        line->g = 100;
+        line->ab = 400;
+        players[0]->yearly_batting_records.add(line);
+    }
+    new PLAYER_PAGE(players[0]->id, PLAYER_TAB_BATTING);
+    manager_->show_area(AREA_CONTENT);
+    frames(3);
+    PLAYER_PAGE* page = shown();
+    ASSERT_NE(page, nullptr);
+    PLAYER_STAT_GRID* grid = nullptr;
+    for (WM_SCREEN_OBJECT* o : page->frame->get_content()->children)
+        if (auto* g = dynamic_cast<PLAYER_STAT_GRID*>(o))
+            grid = g;
+    ASSERT_NE(grid, nullptr);
+    ASSERT_EQ(grid->row_count, 135); // header, 130 seasons, blank, TOTAL, 162 Game AVG, Career Highs
+    ASSERT_LT(grid->last_visible_row + grid->page_rows + 1, 134) << "the table must be longer than two pages";
+    EXPECT_EQ(grid->get_cell(0, 134), nullptr) << "a line out of view has no labels yet";
+    const int cx = grid->x + grid->width / 2, cy = grid->y + grid->height / 2;
+    for (int i = 0; i < 200 && grid->last_visible_row < 134; ++i)
+    {
+        send_x_button_event(peer_, window_, ButtonPress, 5, cx, cy);
+        send_x_button_event(peer_, window_, ButtonRelease, 5, cx, cy);
+        flush();
+        frames(1);
+    }
+    ASSERT_EQ(grid->last_visible_row, 134);
+    auto* label = dynamic_cast<WM_SCRIPT*>(grid->get_cell(0, 134));
+    ASSERT_NE(label, nullptr);
+    EXPECT_STREQ(label->text.value.text, "Career Highs");
+    frames(2);
+    EXPECT_EQ(count_matching(label), 25);
+}
+} // namespace player_page_display_test

@@ -1,0 +1,1174 @@
+// The player page headless: its link, the command table with the manager's rights
+// checked at the command, the frame's tab lists, title and menus, the header's texts,
+// the statistics row builders and season tables on a fixture player, and the contract
+// tab's rows.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <limits>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/framework/app_globals.h"
+#include "app/framework/page_base.h"
+#include "app/framework/page_link_lists.h"
+#include "app/framework/page_registry.h"
+#include "common/test_support.h"
+#include "gui/app/panel_frame.h"
+#include "gui/core/wm_page_manager.h"
+#include "gui/core/wm_script.h"
+#include "gui/headless_gui.h"
+#include "gui/skin/gui_skin.h"
+#include "gui/widgets/wm_button.h"
+#include "gui/widgets/wm_floating_menu.h"
+#include "gui/widgets/wm_grid.h"
+#include "gui/widgets/wm_manager.h"
+#include "gui/widgets/wm_menu.h"
+#include "html/browser_history.h"
+#include "model/database/database.h"
+#include "model/people/coach.h"
+#include "model/people/human_manager.h"
+#include "model/people/scouting_report.h"
+#include "model/people/scouting_tasks.h"
+#include "model/players/basic_batting_stats.h"
+#include "model/players/basic_fielding_stats.h"
+#include "model/players/basic_pitching_stats.h"
+#include "model/players/batting_stats.h"
+#include "model/players/pitching_stats.h"
+#include "model/players/player.h"
+#include "model/players/player_comparators.h"
+#include "model/teams/team.h"
+#include "model/world/league.h"
+#include "model/world/world.h"
+#include "pages/list_panels/player_list_panel.h"
+#include "pages/player/player_contract_rows.h"
+#include "pages/player/player_header_rows.h"
+#include "pages/player/player_page.h"
+#include "pages/player/player_page_commands.h"
+#include "pages/player/player_rating_rows.h"
+#include "pages/player/player_stat_grid.h"
+#include "pages/player/player_stat_lines.h"
+#include "pages/shell/browser_page.h"
+#include "platform/folder.h"
+#include "platform/keyboard_handler.h"
+#include "platform/message.h"
+#include "tests/common/recording_hooks.h"
+#include "tests/model/fixtures/database_test_paths.h"
+#include "util/baseball_code_texts.h"
+#include "util/open_game.h"
+#include "util/page_link.h"
+#include "util/rating_scales.h"
+
+namespace player_page_test
+{
+std::vector<std::unique_ptr<WM_SCREEN_OBJECT>> boxes;
+std::vector<std::string> box_texts;
+
+WM_SCREEN_OBJECT* record_box(const char* title, const char* text, const PAGE_BASE_SERVICES::BOX_BUTTON*,
+                             int32_t)
+{
+    box_texts.push_back(std::string(title) + ": " + text);
+    boxes.push_back(std::make_unique<WM_SCRIPT>(true));
+    return boxes.back().get();
+}
+
+std::vector<std::string> texts(const STAT_LINE& line)
+{
+    std::vector<std::string> out;
+    for (const STAT_CELL& c : line.cells)
+        out.push_back(c.text);
+    return out;
+}
+
+class PlayerPageTest : public kwel_test::HEADLESS_GUI
+{
+  protected:
+    database_test_paths::DATABASE_TEST_PATHS paths = database_test_paths::register_database_test_paths();
+    DATABASE* saved = db;
+    RECORDING_HOOKS hooks;
+    TEAM* team_a = nullptr;
+    TEAM* team_b = nullptr;
+    HUMAN_MANAGER* me = nullptr;
+    PLAYER* hitter = nullptr;
+    PLAYER* teammate = nullptr;
+    PLAYER* reliever = nullptr;
+    PLAYER* stranger = nullptr; // on team B, which the manager does not run
+    COACH* scout = nullptr;     // team A's first scout
+    COACH* outsider = nullptr;  // team B's scout
+
+    void SetUp() override
+    {
+        with_manager = true;
+        HEADLESS_GUI::SetUp();
+        app_page_manager = manager.get();
+        reset_page_base_state();
+        reset_page_registry();
+        reset_player_page_state();
+        player_page_debug_commands = true;
+        page_history = new BROWSER_HISTORY();
+        page_base_services().make_box = record_box;
+        manager->set_page(
+            AREA_TOP, [](WM_PAGE_MANAGER*) {}, nullptr, nullptr, nullptr, false, 0, nullptr);
+        manager->set_page(
+            AREA_BOTTOM_BAR, [](WM_PAGE_MANAGER*) {}, nullptr, nullptr, nullptr, false, 0, nullptr);
+        manager->show_area(AREA_TOP);
+        manager->show_area(AREA_BOTTOM_BAR);
+
+        db = new DATABASE("player_page.lg");
+        db->world = new WORLD();
+        db->world->date.set_date(15, 7, 2007);
+        add_league(1, 1, 0);
+        add_league(2, 3, 1);
+        team_a = add_team("Alpha", "ABC", 1);
+        team_b = add_team("Beta", "BET", 1);
+        me = new HUMAN_MANAGER();
+        db->add_human_manager(me);
+        me->team_id = team_a->team_id;
+        me->league_id = 1;
+        set_current_human_manager(db, me);
+        hitter = add_player("Hitter", team_a, 9, 7);
+        teammate = add_player("Mate", team_a, 2, 12);
+        reliever = add_player("Arm", team_a, 1, 33);
+        reliever->role = 12;
+        stranger = add_player("Other", team_b, 6, 5);
+        scout = add_coach("Scout");
+        scout->team_id = team_a->team_id;
+        team_a->scouts0 = scout->id;
+        outsider = add_coach("Outsider");
+        outsider->team_id = team_b->team_id;
+        team_b->scouts0 = outsider->id;
+        PLAYER_LIST_PANEL::listed_players.clear();
+    }
+    void TearDown() override
+    {
+        PLAYER_LIST_PANEL::listed_players.clear();
+        manager.reset();
+        app_page_manager = nullptr;
+        delete db;
+        db = saved;
+        free_browser_histories();
+        reset_page_base_state();
+        reset_page_registry();
+        reset_player_page_state();
+        boxes.clear();
+        box_texts.clear();
+        HEADLESS_GUI::TearDown();
+        database_test_paths::remove_database_test_paths();
+    }
+    void add_league(int32_t id, uint8_t level, int32_t parent)
+    {
+        auto* league = new LEAGUE();
+        league->league_id = id;
+        league->league_level = level;
+        league->season_year = 2007;
+        league->parent_league_id = parent;
+        db->world->leagues.add(league);
+    }
+    TEAM* add_team(const char* name, const char* abbr, int32_t league)
+    {
+        auto* team = new TEAM(name, abbr, "Nick");
+        db->add_team(team, false);
+        team->league_id = league;
+        return team;
+    }
+    PLAYER* add_player(const char* last, TEAM* team, uint8_t position, uint8_t number)
+    {
+        auto* p = new PLAYER();
+        db->add_player(p);
+        p->set_first_name("Al", db);
+        p->set_last_name(last, db);
+        p->position = position;
+        p->roster_uniform_number = number;
+        if (team != nullptr)
+        {
+            p->team_id = team->team_id;
+            p->league_id = team->league_id;
+            for (int32_t& slot : team->active_roster)
+                if (slot == 0)
+                {
+                    slot = p->id;
+                    break;
+                }
+        }
+        return p;
+    }
+    COACH* add_coach(const char* last)
+    {
+        auto* c = new COACH();
+        db->add_coach(c);
+        c->set_first_name("Sam", db);
+        c->set_last_name(last, db);
+        return c;
+    }
+    // The page shown in the content area after the area is built again.
+    PLAYER_PAGE* show()
+    {
+        manager->set_current_area(AREA_CONTENT);
+        manager->show_area(AREA_CONTENT);
+        return dynamic_cast<PLAYER_PAGE*>(WM_PAGE_BASE::get_current_page());
+    }
+    PLAYER_PAGE* open(PLAYER* player, int32_t tab)
+    {
+        new PLAYER_PAGE(player->id, tab);
+        return show();
+    }
+};
+
+// ---- link ----
+
+TEST_F(PlayerPageTest, TheLinkHoldsNineBytesInEitherByteOrderAndEveryTabGivesTheSameLink)
+{
+    for (int32_t swap : {0, 1})
+    {
+        auto& page = *new PLAYER_PAGE(hitter->id, PLAYER_TAB_BATTING); // the content area owns pages
+        page.history_edit_mode = true;
+        PAGE_LINK link;
+        link.set_swap(swap);
+        ASSERT_TRUE(page.write_to_page_link(&link));
+        ASSERT_EQ(link.get_size(), 9);
+        const uint8_t* bytes = link.get_data();
+        const int32_t id = hitter->id;
+        const uint8_t first = swap ? static_cast<uint8_t>(id >> 24) : static_cast<uint8_t>(id);
+        EXPECT_EQ(bytes[0], first);
+        EXPECT_EQ(bytes[swap ? 7 : 4], 1); // the tab is written as the profile
+        EXPECT_EQ(bytes[8], 1);
+        link.set_position(0, false);
+        auto& again = *new PLAYER_PAGE(link);
+        EXPECT_FALSE(link.has_failed());
+        EXPECT_EQ(again.user_id, hitter->id);
+        EXPECT_EQ(again.tab_item_id, 1);
+        EXPECT_TRUE(again.history_edit_mode);
+    }
+    // A new page replaces the one before it, so the links are compared.
+    const auto link_of = [](int32_t player_id, int32_t tab)
+    {
+        PAGE_LINK link;
+        (new PLAYER_PAGE(player_id, tab))->write_to_page_link(&link);
+        link.page_id = 4;
+        return link;
+    };
+    EXPECT_TRUE(link_of(hitter->id, PLAYER_TAB_RATINGS).is_equal(link_of(hitter->id, PLAYER_TAB_CONTRACT)));
+    EXPECT_FALSE(link_of(hitter->id, PLAYER_TAB_RATINGS).is_equal(link_of(teammate->id, PLAYER_TAB_RATINGS)));
+    EXPECT_TRUE(hooks.errors.empty());
+}
+
+TEST_F(PlayerPageTest, AFailedLinkReadReportsAndKeepsNoPlayer)
+{
+    PAGE_LINK empty;
+    auto& page = *new PLAYER_PAGE(empty);
+    EXPECT_TRUE(empty.has_failed());
+    EXPECT_EQ(page.user_id, -1);
+    ASSERT_EQ(hooks.errors.size(), 1u);
+    EXPECT_EQ(hooks.errors[0], "PLAYER_PAGE::PLAYER_PAGE - unable to read user id from page link");
+
+    PAGE_LINK short_link;
+    short_link.write_long(static_cast<uint32_t>(hitter->id));
+    short_link.set_position(0, false);
+    auto& half = *new PLAYER_PAGE(short_link);
+    EXPECT_EQ(half.user_id, hitter->id);
+    ASSERT_EQ(hooks.errors.size(), 2u);
+    EXPECT_EQ(hooks.errors[1], "PLAYER_PAGE::PLAYER_PAGE - unable to read tab item id from page link");
+}
+
+TEST_F(PlayerPageTest, TheNavigationOpensThePageOnTheAskedTabAndALinkOnTheProfile)
+{
+    register_player_page();
+    PLAYER_PAGE::shown_scout_id = scout->id;
+    const int32_t values[] = {hitter->id, PLAYER_TAB_CONTRACT, 0};
+    ASSERT_TRUE(open_page_with_values(4, values, 3));
+    PLAYER_PAGE* page = show();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->tab_item_id, PLAYER_TAB_CONTRACT);
+    ASSERT_NE(page->frame, nullptr);
+    EXPECT_EQ(page->frame->selected_id, PLAYER_TAB_CONTRACT);
+    // A page opened for a player starts from no chosen scout (then falls back).
+    EXPECT_EQ(PLAYER_PAGE::shown_scout_id, -1);
+    PAGE_LINK link;
+    ASSERT_TRUE(page->write_to_page_link(&link));
+    link.page_id = 4;
+    link.set_position(0, false);
+    ASSERT_TRUE(make_page_from_link(link));
+    page = show();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->frame->selected_id, PLAYER_TAB_PROFILE);
+    EXPECT_EQ(get_placeholder_text(), std::string());
+}
+
+// ---- commands ----
+
+TEST_F(PlayerPageTest, TheCommandTableChangesWhatItNames)
+{
+    PLAYER_PAGE* page = open(hitter, PLAYER_TAB_PROFILE);
+    ASSERT_NE(page, nullptr);
+    struct CASE
+    {
+        int32_t command;
+        intptr_t value;
+        WM_RESULT_CODE result;
+        uint8_t position, role, number;
+    };
+    const CASE cases[] = {
+        {219, 2, 0, 2, 0, 7},   {219, 10, 0, 10, 0, 7},  {219, 11, 0, 1, 11, 7},  {219, 13, 0, 1, 13, 7},
+        {219, 14, 0, 1, 13, 7}, {223, 44, 0, 1, 13, 44}, {223, 12, 0, 1, 13, 44}, // 12 is the teammate's
+    };
+    for (const CASE& c : cases)
+    {
+        EXPECT_EQ(page->handle_page(nullptr, c.command, c.value), c.result) << c.command << " " << c.value;
+        EXPECT_EQ(hitter->position, c.position) << c.command << " " << c.value;
+        EXPECT_EQ(hitter->role, c.role) << c.command << " " << c.value;
+        EXPECT_EQ(hitter->roster_uniform_number, c.number) << c.command << " " << c.value;
+    }
+    EXPECT_EQ(page->handle_page(nullptr, 201, 0), WM_RESULT_RECREATE_PAGE);
+    EXPECT_TRUE(me->has_item_with_id(hitter->id));
+    EXPECT_EQ(page->handle_page(nullptr, 202, 0), WM_RESULT_RECREATE_PAGE);
+    EXPECT_FALSE(me->has_item_with_id(hitter->id));
+    EXPECT_EQ(page->handle_page(nullptr, 220, 0), WM_RESULT_RECREATE_PAGE);
+    EXPECT_EQ(PLAYER_PAGE::shown_scout_id, -1);
+    EXPECT_EQ(page->handle_page(nullptr, 2000000 + scout->id, 0), WM_RESULT_RECREATE_PAGE);
+    EXPECT_EQ(PLAYER_PAGE::shown_scout_id, scout->id);
+    EXPECT_EQ(page->handle_page(nullptr, 230, 0), WM_RESULT_RECREATE_PAGE);
+    EXPECT_TRUE(PLAYER_PAGE::show_morale_details);
+    // News-tab commands do nothing on another tab.
+    EXPECT_EQ(page->handle_page(nullptr, 12, 0), 0);
+    EXPECT_EQ(page->message_filter, 10);
+    EXPECT_EQ(page->handle_page(nullptr, -1009, 5), 0);
+    EXPECT_EQ(page->selected_message_id, 0);
+    auto& news = *new PLAYER_PAGE(hitter->id, PLAYER_TAB_NEWS);
+    EXPECT_EQ(news.handle_page(nullptr, 12, 0), 0);
+    EXPECT_EQ(news.message_filter, 12);
+    EXPECT_EQ(news.handle_page(nullptr, -1009, 5), 0);
+    EXPECT_EQ(news.selected_message_id, 5);
+}
+
+TEST_F(PlayerPageTest, SendingAScoutNamesHisTaskAndOneAlreadyOnThePlayerGivesTheInformation)
+{
+    PLAYER_PAGE* page = open(hitter, PLAYER_TAB_PROFILE);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->handle_page(nullptr, 3000000 + scout->id, 0), 0);
+    ASSERT_EQ(box_texts.size(), 1u);
+    EXPECT_EQ(box_texts[0], "Question: Send Sam Scout to scout Al Hitter?");
+    EXPECT_EQ(page->pending_scout, scout->id);
+    scout->current_task.busy = 1;
+    scout->current_task.type = 0;
+    scout->current_task.data = teammate->id;
+    page->handle_page(nullptr, 3000000 + scout->id, 0);
+    ASSERT_EQ(box_texts.size(), 2u);
+    EXPECT_EQ(box_texts[1].rfind("Question: ", 0), 0u);
+    EXPECT_NE(box_texts[1].find(std::string(scout->get_task_description().c_str()) + " Send "),
+              std::string::npos);
+    scout->current_task.data = hitter->id;
+    page->handle_page(nullptr, 3000000 + scout->id, 0);
+    ASSERT_EQ(box_texts.size(), 3u);
+    EXPECT_EQ(box_texts[2], "Information: Al Hitter is already being scouted by Sam Scout!");
+}
+
+TEST_F(PlayerPageTest, ScoutingAtOnceTwiceADayShowsTheBoxTheSecondTime)
+{
+    me->set_commissioner_mode(true);
+    ASSERT_TRUE(me->is_commissioner());
+    PLAYER_PAGE* page = open(hitter, PLAYER_TAB_PROFILE);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->handle_page(nullptr, 4000000 + scout->id, 0), WM_RESULT_RECREATE_PAGE);
+    EXPECT_EQ(PLAYER_PAGE::shown_scout_id, scout->id);
+    const SCOUTING_REPORT* report = db->find_scouting_report(hitter->id, scout->id);
+    ASSERT_NE(report, nullptr);
+    EXPECT_TRUE(box_texts.empty());
+    page->handle_page(nullptr, 4000000 + scout->id, 0);
+    ASSERT_EQ(box_texts.size(), 1u);
+    EXPECT_EQ(box_texts[0], "Information: Al Hitter was already scouted today by Sam Scout!");
+}
+
+TEST_F(PlayerPageTest, TheRightsAreCheckedAtTheCommand)
+{
+    // A manager who does not run the team, a teammate's number, a scout of another
+    // organisation, scouting at once and the debugging commands outside commissioner
+    // mode in a release build: each refused, the player and the settings unchanged.
+    player_page_debug_commands = false;
+    PLAYER_PAGE* page = open(stranger, PLAYER_TAB_PROFILE);
+    ASSERT_NE(page, nullptr);
+    const int16_t ethnicity = stranger->ethnicity;
+    const int32_t scout_before = PLAYER_PAGE::shown_scout_id;
+    struct CASE
+    {
+        int32_t command;
+        intptr_t value;
+    };
+    const CASE refused[] = {{219, 3},
+                            {223, 44},
+                            {244, 2},
+                            {2000000 + outsider->id, 0},
+                            {3000000 + outsider->id, 0},
+                            {4000000 + scout->id, 0},
+                            {224, 0},
+                            {232, 0},
+                            {234, 0},
+                            {243, 0}};
+    for (const CASE& c : refused)
+    {
+        EXPECT_FALSE(is_player_command_allowed(c.command, c.value, stranger)) << c.command;
+        EXPECT_EQ(page->handle_page(nullptr, c.command, c.value), 0) << c.command;
+    }
+    EXPECT_EQ(stranger->position, 6);
+    EXPECT_EQ(stranger->roster_uniform_number, 5);
+    EXPECT_EQ(stranger->ethnicity, ethnicity);
+    EXPECT_EQ(PLAYER_PAGE::shown_scout_id, scout_before);
+    EXPECT_EQ(db->find_scouting_report(stranger->id, scout->id), nullptr);
+    EXPECT_TRUE(box_texts.empty());
+    // On his own player the controller may; a teammate's number stays refused.
+    EXPECT_TRUE(is_player_command_allowed(219, 3, hitter));
+    EXPECT_TRUE(is_player_command_allowed(244, 2, hitter));
+    EXPECT_TRUE(is_player_command_allowed(223, 44, hitter));
+    EXPECT_FALSE(is_player_command_allowed(223, 12, hitter));
+    EXPECT_TRUE(is_player_command_allowed(2000000 + scout->id, 0, hitter));
+    // The commissioner acts on anyone, and may scout at once and debug.
+    me->set_commissioner_mode(true);
+    for (const CASE& c :
+         {CASE{219, 3}, CASE{223, 44}, CASE{244, 2}, CASE{4000000 + scout->id, 0}, CASE{224, 0}})
+        EXPECT_TRUE(is_player_command_allowed(c.command, c.value, stranger)) << c.command;
+    EXPECT_EQ(page->handle_page(nullptr, 219, 3), 0);
+    EXPECT_EQ(stranger->position, 3);
+}
+
+TEST_F(PlayerPageTest, NextAndPreviousWrapAroundTheList)
+{
+    PLAYER_LIST_PANEL::listed_players.add(hitter);
+    PLAYER_LIST_PANEL::listed_players.add(teammate);
+    PLAYER_LIST_PANEL::listed_players.add(reliever);
+    PLAYER_PAGE* page = open(hitter, PLAYER_TAB_PROFILE);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->browse_position, 0);
+    EXPECT_EQ(page->handle_page(nullptr, 222, 0), WM_RESULT_RECREATE_PAGE);
+    EXPECT_EQ(page->user_id, reliever->id);
+    EXPECT_EQ(page->handle_page(nullptr, 221, 0), WM_RESULT_RECREATE_PAGE);
+    EXPECT_EQ(page->user_id, hitter->id);
+    page->handle_page(nullptr, 221, 0);
+    EXPECT_EQ(page->user_id, teammate->id);
+    // One player: no buttons, and previous does nothing.
+    PLAYER_LIST_PANEL::listed_players.clear();
+    PLAYER_LIST_PANEL::listed_players.add(hitter);
+    page = open(hitter, PLAYER_TAB_PROFILE);
+    EXPECT_EQ(page->get_previous_player(), nullptr);
+    EXPECT_EQ(page->handle_page(nullptr, 222, 0), 0);
+    EXPECT_TRUE(page->frame->title_objects.count == 0 || page->get_next_player() == hitter);
+}
+
+TEST_F(PlayerPageTest, TheStatisticsMenusSetTheSelections)
+{
+    WM_SCRIPT sender(true);
+    struct CASE
+    {
+        int32_t command;
+        intptr_t value;
+        int32_t view, level, split, double_split, opponent;
+    };
+    const CASE cases[] = {
+        {1001, 0, 1, 0, 1, 1, 0},  {2003, 0, 1, 3, 1, 1, 0},         {3021, 0, 1, 3, 21, 1, 0},
+        {4005, 0, 1, 3, 21, 5, 0}, {10000, 1234, 1, 0, 21, 5, 1234}, {2001, 0, 1, 1, 21, 5, 0},
+    };
+    for (const CASE& c : cases)
+    {
+        EXPECT_EQ(PLAYER_PAGE::handle_callback(&sender, c.command, c.value), WM_RESULT_RECREATE_PAGE);
+        EXPECT_EQ(PLAYER_PAGE::player_stats_view, c.view) << c.command;
+        EXPECT_EQ(PLAYER_PAGE::player_stats_level, c.level) << c.command;
+        EXPECT_EQ(PLAYER_PAGE::player_stats_split, c.split) << c.command;
+        EXPECT_EQ(PLAYER_PAGE::player_stats_double_split, c.double_split) << c.command;
+        EXPECT_EQ(PLAYER_PAGE::player_stats_opponent, c.opponent) << c.command;
+    }
+    EXPECT_EQ(PLAYER_PAGE::handle_callback(&sender, 5000, 0), 0);
+    EXPECT_EQ(PLAYER_PAGE::handle_callback(nullptr, 1000, 0), 0);
+    ASSERT_EQ(hooks.errors.size(), 1u);
+    EXPECT_EQ(hooks.errors[0], "PLAYER_PAGE::handle_callback - invalid object");
+}
+
+// ---- frame ----
+
+TEST_F(PlayerPageTest, TheTabListsFollowRealLifeStatisticsAndCommissionerMode)
+{
+    PANEL_FRAME_TAB tabs[32];
+    EXPECT_EQ(PLAYER_PAGE::fill_tab_list(tabs, 2007, false, false), 24);
+    EXPECT_STREQ(tabs[7].caption, "2007 Batting Splits");
+    EXPECT_STREQ(tabs[23].caption, "RVX Player Page");
+    EXPECT_EQ(PLAYER_PAGE::fill_tab_list(tabs, 2007, false, true), 25);
+    EXPECT_EQ(PLAYER_PAGE::fill_tab_list(tabs, 2007, true, false), 31);
+    EXPECT_STREQ(tabs[20].caption, "Real Life Stats");
+    EXPECT_EQ(PLAYER_PAGE::fill_tab_list(tabs, 2007, true, true), 32);
+    EXPECT_STREQ(tabs[31].caption, "Editor");
+    EXPECT_EQ(tabs[31].id, 26);
+
+    PLAYER_PAGE* page = open(hitter, PLAYER_TAB_EDITOR);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->tab_item_id, 1);
+    EXPECT_EQ(page->tab_count, 24);
+    hitter->real_fielding_records.add(new BASIC_FIELDING_STATS());
+    me->set_commissioner_mode(true);
+    page = open(hitter, PLAYER_TAB_EDITOR);
+    EXPECT_EQ(page->tab_item_id, PLAYER_TAB_EDITOR);
+    EXPECT_EQ(page->tab_count, 32);
+}
+
+TEST_F(PlayerPageTest, TheTitleNamesRoleNameAndNumber)
+{
+    PLAYER_PAGE* page = open(reliever, PLAYER_TAB_RATINGS);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->get_main_title(), "MR Al Arm (#33)");
+    EXPECT_EQ(page->get_sub_title(), "Ratings");
+    page = open(hitter, PLAYER_TAB_CONTRACT);
+    EXPECT_EQ(page->get_main_title(), "RF Al Hitter (#7)");
+    EXPECT_EQ(page->get_sub_title(), "Profile - Contract & Status");
+}
+
+TEST_F(PlayerPageTest, TheShownScoutFallsBackFromTheChoiceToTheScoutsToTheVsa)
+{
+    db->world->complete_scouting_system = 1;
+    PLAYER_PAGE::shown_scout_id = 987654; // a coach that no longer exists
+    open(hitter, PLAYER_TAB_RATINGS);
+    EXPECT_EQ(PLAYER_PAGE::shown_scout_id, -1);
+    scout_player(hitter->id, scout->id, true, false);
+    PLAYER_PAGE::shown_scout_id = 0;
+    open(hitter, PLAYER_TAB_RATINGS);
+    EXPECT_EQ(PLAYER_PAGE::shown_scout_id, scout->id);
+}
+
+TEST_F(PlayerPageTest, TheHolderMenusFollowControlAndTheUniformMenuListsFreeNumbers)
+{
+    PLAYER_PAGE* page = open(hitter, PLAYER_TAB_PROFILE);
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(page->holder_menu, nullptr);
+    // Action, position, uniform number, shortlist.
+    EXPECT_EQ(page->frame->bottom_objects.count, 4);
+    WM_FLOATING_MENU* numbers = page->holder_menu->popup_menu;
+    ASSERT_NE(numbers, nullptr);
+    // The range 0 to 9 lists his own 7 and leaves out the reliever's... none there; the
+    // range 10 to 19 leaves out the teammate's 12.
+    auto* low = dynamic_cast<WM_MENU*>(numbers->get_item(0));
+    auto* teens = dynamic_cast<WM_MENU*>(numbers->get_item(1));
+    ASSERT_NE(low, nullptr);
+    ASSERT_NE(teens, nullptr);
+    const auto listed = [](WM_MENU* menu)
+    {
+        std::vector<std::string> out;
+        for (int32_t i = 0; WM_BUTTON* line = menu->popup_menu->get_item(i); ++i)
+            out.push_back(line->caption.c_str());
+        return out;
+    };
+    const std::vector<std::string> zero_to_nine = listed(low);
+    EXPECT_NE(std::find(zero_to_nine.begin(), zero_to_nine.end(), "7"), zero_to_nine.end());
+    EXPECT_EQ(zero_to_nine.size(), 10u);
+    const std::vector<std::string> teen_numbers = listed(teens);
+    EXPECT_EQ(std::find(teen_numbers.begin(), teen_numbers.end(), "12"), teen_numbers.end());
+    EXPECT_EQ(teen_numbers.size(), 9u);
+    // Another club's player: Action and Shortlist only.
+    page = open(stranger, PLAYER_TAB_PROFILE);
+    EXPECT_EQ(page->holder_menu, nullptr);
+    EXPECT_EQ(page->frame->bottom_objects.count, 2);
+}
+
+// ---- header ----
+
+TEST_F(PlayerPageTest, MoodWordsAndRestWordsAtTheirEdges)
+{
+    const struct
+    {
+        int32_t morale;
+        const char* word;
+    } moods[] = {{100, "Great"},       {91, "Great"},  {90, "Very Good"}, {76, "Very Good"}, {75, "Good"},
+                 {56, "Good"},         {55, "Normal"}, {41, "Normal"},    {40, "Unhappy"},   {31, "Unhappy"},
+                 {11, "Very Unhappy"}, {10, "Angry"},  {1, "Angry"}};
+    for (const auto& m : moods)
+        EXPECT_STREQ(get_mood_text(m.morale).word, m.word) << m.morale;
+    EXPECT_EQ(get_morale_component_scale(-500, false), 0);
+    EXPECT_EQ(get_morale_component_scale(5000, true), 100);
+    const struct
+    {
+        double r;
+        const char* text;
+        int32_t grade;
+    } rests[] = {{5, "5% - Totally Exhausted", 32}, {35, "35% - Tired", 16},    {50, "50% - Tired", 16},
+                 {75, "75% - Slightly Tired", 8},   {99.6, "100% - Rested", 4}, {100, "100% - Rested", 2},
+                 {20, "20% - Exhausted", 16}};
+    for (const auto& r : rests)
+    {
+        EXPECT_EQ(get_rest_text(r.r).text, r.text) << r.r;
+        EXPECT_EQ(get_rest_text(r.r).grade, r.grade) << r.r;
+    }
+}
+
+TEST_F(PlayerPageTest, HealthRowsByState)
+{
+    const auto labels = [](const STAT_LINES& lines)
+    {
+        std::vector<std::string> out;
+        for (const STAT_LINE& l : lines)
+            out.push_back(l.cells[0].text);
+        return out;
+    };
+    EXPECT_EQ(labels(build_health_status_lines(*hitter)),
+              (std::vector<std::string>{"Status", "Rest Status"}));
+    EXPECT_EQ(build_health_status_lines(*hitter)[0].cells[1].text, "OK");
+    reliever->injury_is_injured = 1;
+    reliever->injury_dtd_injury = 1;
+    reliever->dtd_injury_effect = 15;
+    reliever->fatigue_pitches[5] = 31;
+    const STAT_LINES lines = build_health_status_lines(*reliever);
+    EXPECT_EQ(labels(lines),
+              (std::vector<std::string>{"Status", "Diagnosis", " ", "Recovery Time", "Performance Loss",
+                                        "Disabled List Status", "Pitches Today", "Pitches Yesterday",
+                                        "Pitches 2 Days ago", "Pitches 3 Days ago", "Pitches 4 Days ago",
+                                        "Pitches 5 Days ago", "Rest Status"}));
+    EXPECT_EQ(lines[0].cells[1].text, "Day-to-Day");
+    EXPECT_STREQ(lines[0].cells[1].style, "GRID_ENTRY_LOW_VALUE");
+    EXPECT_EQ(lines[1].cells.size(), 1u);
+    EXPECT_EQ(lines[4].cells[1].text, "15%");
+    EXPECT_EQ(lines[5].cells[1].text, "Not on DL");
+    EXPECT_EQ(lines[6].cells[1].text, "31");
+    stranger->suspended = 1;
+    stranger->games_suspended = 4;
+    const STAT_LINES suspended = build_health_status_lines(*stranger);
+    EXPECT_EQ(suspended[0].cells[1].text, "SUSPENDED");
+    EXPECT_EQ(suspended[1].cells[1].text, "4 Games");
+}
+
+// ---- statistics rows ----
+
+TEST_F(PlayerPageTest, RowBuildersFormatTheirCells)
+{
+    BATTING_STATS b;
+    b.year = 2007;
+    b.split_id = 2;
+    b.team_id = team_a->team_id;
+    b.level_id = 2;
+    b.avg = 0.3;
+    b.obp = 1.0;
+    b.rc27 = 0.45;
+    b.vorp = 0.0;
+    STAT_LINES lines;
+    PLAYER_PAGE::add_batting_stats_row(&lines, b, nullptr, true, true);
+    std::vector<std::string> cells = texts(lines.back());
+    ASSERT_EQ(cells.size(), 20u);
+    EXPECT_EQ(cells[0], "2007 VS. Left");
+    EXPECT_EQ(cells[1], "ABC (AAA)");
+    EXPECT_EQ(cells[2], " "); // no games: blank
+    EXPECT_EQ(cells[3], "0");
+    EXPECT_EQ(cells[15], ".300");
+    EXPECT_EQ(cells[16], "1.000");
+    EXPECT_EQ(cells[19], "-");
+    b.vorp = -0.36;
+    b.level_id = 1;
+    PLAYER_PAGE::add_expanded_batting_stats_row(&lines, b, nullptr, true);
+    cells = texts(lines.back());
+    ASSERT_EQ(cells.size(), 17u);
+    EXPECT_EQ(cells[1], "ABC");
+    EXPECT_EQ(cells[15], "0.45");
+    EXPECT_EQ(cells[16], "-0.4");
+    b.split_id = 21;
+    b.team_id = 0;
+    PLAYER_PAGE::add_batting_stats_row(&lines, b, "TOTAL", true, false);
+    cells = texts(lines.back());
+    EXPECT_EQ(cells[0], "TOTAL");
+    EXPECT_EQ(cells[1], "-");
+    EXPECT_EQ(cells.size(), 19u);
+
+    PITCHING_STATS p;
+    p.year = 2007;
+    p.split_id = 1;
+    p.ip = 203;
+    p.ipf = 2;
+    p.cera = std::numeric_limits<double>::quiet_NaN(); // an ERC of no batters faced
+    PLAYER_PAGE::add_pitching_stats_row(&lines, p, nullptr, false);
+    cells = texts(lines.back());
+    ASSERT_EQ(cells.size(), 17u);
+    EXPECT_EQ(cells[0], "2007 Season");
+    EXPECT_EQ(cells[7], "203.2");
+    EXPECT_EQ(cells[4], "0.00");
+    PLAYER_PAGE::add_expanded_pitching_stats_2_row(&lines, p, nullptr, true);
+    cells = texts(lines.back());
+    EXPECT_EQ(cells[15], "0.00");
+    EXPECT_EQ(cells[16], ".0");
+    for (const STAT_LINE& line : lines)
+        for (const STAT_CELL& cell : line.cells)
+            EXPECT_EQ(cell.text.find("nan"), std::string::npos);
+}
+
+// 2006 double A; 2007 double A for teams A and B; 2007 major league.
+class SeasonTableTest : public PlayerPageTest
+{
+  protected:
+    BASIC_BATTING_STATS* add_line(int16_t year, uint8_t level, TEAM* team, int16_t games, int16_t ab,
+                                  uint8_t hr, int16_t h)
+    {
+        auto* line = new BASIC_BATTING_STATS();
+        line->year = year;
+        line->level_id = level;
+        line->team_id = team->team_id;
+        line->league_id = level == 1 ? 1 : 2;
+        line->split_id = 1;
+        line->g = games;
+        line->ab = ab;
+        line->pa = ab;
+        line->hr = hr;
+        line->h = h;
+        hitter->yearly_batting_records.add(line);
+        return line;
+    }
+};
+
+TEST_F(SeasonTableTest, SeasonsGroupTotalAverageAndHighs)
+{
+    add_line(2006, 3, team_a, 81, 300, 10, 90);
+    add_line(2007, 3, team_a, 20, 80, 30, 20);
+    add_line(2007, 3, team_b, 30, 100, 3, 30);
+    add_line(2007, 1, team_a, 10, 40, 2, 12);
+    PTRARRAY records(10);
+    hitter->collect_batting_records(&records, 0, 0, 0, 0, 1);
+    records.sort(compare_batting_records_by_year, 1);
+    const STAT_LINES lines = build_batting_season_lines(records, 0, &hitter->batting_stats);
+    std::vector<std::string> labels;
+    for (const STAT_LINE& l : lines)
+        labels.push_back(l.cells[0].text + "|" + l.cells[1].text);
+    // The two lines of one season, level and league come in no fixed order.
+    ASSERT_EQ(labels.size(), 9u);
+    if (labels[1] > labels[2])
+        std::swap(labels[1], labels[2]);
+    EXPECT_EQ(labels, (std::vector<std::string>{"2006 Season|ABC (AA)", "2007 Season|ABC (AA)",
+                                                "2007 Season|BET (AA)", "Total 2007|-", "2007 Season|ABC",
+                                                " | ", "TOTAL|-", "162 Game AVG|", "Career Highs|"}));
+    EXPECT_EQ(lines[3].cells[8].text, "33"); // the group's home runs
+    EXPECT_EQ(lines[6].cells[8].text, "45");
+    EXPECT_EQ(lines[6].cells[2].text, "141");
+    // Career highs come from single lines, never from the season's total.
+    EXPECT_EQ(lines[8].cells[8].text, "30");
+    EXPECT_EQ(lines[8].cells[3].text, "300");
+    EXPECT_EQ(hitter->batting_stats.g, 0); // the working total is left cleared
+    records.clear();
+
+    // 162 Game AVG doubles an 81-game season.
+    PTRARRAY one(10);
+    one.add(hitter->yearly_batting_records.items[0]);
+    const STAT_LINES single = build_batting_season_lines(one, 0, &hitter->batting_stats);
+    EXPECT_EQ(single[3].cells[2].text, "162");
+    EXPECT_EQ(single[3].cells[3].text, "600");
+    EXPECT_EQ(single[3].cells[8].text, "20");
+    one.clear();
+    // Nothing listed: the closing lines of zeros, "TOTAL" with an empty team.
+    PTRARRAY none(10);
+    const STAT_LINES empty = build_batting_season_lines(none, 0, &hitter->batting_stats);
+    ASSERT_EQ(empty.size(), 4u);
+    EXPECT_EQ(empty[1].cells[1].text, "");
+}
+
+TEST_F(SeasonTableTest, TheCareerTablesAreFilledOnFirstOpening)
+{
+    add_line(2007, 1, team_a, 10, 40, 2, 12);
+    PLAYER_PAGE* page = open(hitter, PLAYER_TAB_BATTING);
+    ASSERT_NE(page, nullptr);
+    WM_GRID* grid = nullptr;
+    for (WM_SCREEN_OBJECT* o : page->frame->get_content()->children)
+        if (auto* g = dynamic_cast<WM_GRID*>(o); g != nullptr && g->column_count == 19)
+            grid = g;
+    ASSERT_NE(grid, nullptr);
+    auto* first = dynamic_cast<WM_SCRIPT*>(grid->get_cell(0, 1));
+    ASSERT_NE(first, nullptr);
+    EXPECT_STREQ(first->text.value.text, "2007 Season");
+}
+
+// ---- contract ----
+
+TEST_F(PlayerPageTest, TheServiceGridFollowsTheRules)
+{
+    LEAGUE* league = db->get_league(1);
+    league->rules_salary_arbitration_minimum_years = 3;
+    league->rules_fa_minimum_years = 6;
+    const auto value_of = [&](const char* label)
+    {
+        for (const STAT_LINE& l : build_roster_status_lines(*hitter))
+            if (l.cells.size() == 2 && l.cells[0].text == label)
+                return l.cells[1].text;
+        return std::string("<none>");
+    };
+    const struct
+    {
+        uint8_t years;
+        const char* status;
+        bool estimate;
+    } service[] = {{1, "Not yet eligible", false},
+                   {2, "Not yet, but possibly eligible after this season", true},
+                   {3, "Arbitration eligible in offseason", true},
+                   {4, "Arbitration eligible in offseason", true},
+                   {5, "Eligible, but possibly free agent after season!", true},
+                   {6, "Not eligible, free agent after contract expires!", false},
+                   {7, "Not eligible, free agent after contract expires!", false}};
+    for (const auto& s : service)
+    {
+        hitter->mlb_service_years = s.years;
+        EXPECT_EQ(value_of("Salary Arbitration Status"), s.status) << int(s.years);
+        EXPECT_EQ(value_of("Arbitration Estimate") != "<none>", s.estimate) << int(s.years);
+    }
+    const struct
+    {
+        int16_t used;
+        uint8_t this_year;
+        const char* text;
+    } options[] = {{0, 0, "3 option year(s) left"},
+                   {3, 1, "Last option year"},
+                   {3, 0, "Out of option years"},
+                   {4, 0, "Out of option years"}};
+    for (const auto& o : options)
+    {
+        hitter->options_used = o.used;
+        hitter->option_used_this_year = o.this_year;
+        EXPECT_EQ(value_of("Minor League Options"), o.text);
+    }
+    hitter->is_on_waivers = 1;
+    for (const auto& [days, text] : {std::pair<uint8_t, const char*>{0, "CLEARED WAIVERS"},
+                                     {1, "Clears waivers tomorrow"},
+                                     {5, "Clears waivers in 5 days"}})
+    {
+        hitter->days_on_waivers_left = days;
+        EXPECT_EQ(value_of("Waiver Status"), text);
+    }
+}
+
+TEST_F(PlayerPageTest, AContractOfTwoHundredStoredYearsReadsNoSalaryPastTheTenth)
+{
+    PLAYER_CONTRACT& c = hitter->contract;
+    c.is_major = 1;
+    c.season_year = 2000;
+    c.years = 200;
+    c.current_year = 8;
+    c.salary8 = 1000;
+    c.salary9 = 2000;
+    hitter->free_agent = 0;
+    int32_t salary_rows = 0;
+    for (const STAT_LINE& l : build_contract_information_lines(*hitter))
+        if (l.cells.size() == 2 && l.cells[0].text.find(" Season") != std::string::npos &&
+            l.cells[0].text.rfind("Signed", 0) != 0)
+            ++salary_rows;
+    EXPECT_EQ(salary_rows, 2);
+    hitter->contract_extension.years = 200;
+    hitter->contract_extension.is_major = 1;
+    int32_t extension_rows = 0;
+    for (const STAT_LINE& l : build_contract_extension_lines(*hitter))
+        if (l.cells.size() == 2 && l.cells[0].text.find(" Season") != std::string::npos)
+            ++extension_rows;
+    EXPECT_EQ(extension_rows, 10);
+}
+
+TEST_F(PlayerPageTest, EveryTabBuildsForEveryKindOfPlayer)
+{
+    hitter->yearly_fielding_records.add(new BASIC_FIELDING_STATS());
+    for (PLAYER* p : {hitter, reliever, stranger})
+        for (int32_t tab : {1, 2, 3, 4, 5, 10, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27})
+        {
+            PLAYER_PAGE* page = open(p, tab);
+            ASSERT_NE(page, nullptr) << tab;
+            ASSERT_NE(page->frame, nullptr) << tab;
+        }
+    EXPECT_TRUE(hooks.errors.empty());
+}
+} // namespace player_page_test
+
+namespace player_page_test
+{
+// The statistics table of a tab: the grid with that many columns.
+WM_GRID* find_grid(PLAYER_PAGE* page, int16_t columns)
+{
+    for (WM_SCREEN_OBJECT* o : page->frame->get_content()->children)
+        if (auto* g = dynamic_cast<WM_GRID*>(o); g != nullptr && g->column_count == columns)
+            return g;
+    return nullptr;
+}
+
+std::string cell_text(WM_GRID* grid, int16_t column, int32_t row)
+{
+    auto* label = grid != nullptr ? dynamic_cast<WM_SCRIPT*>(grid->get_cell(column, row)) : nullptr;
+    return label != nullptr && label->text.value.text != nullptr ? label->text.value.text : "<none>";
+}
+
+TEST_F(PlayerPageTest, RealLifeAndNeutralizedTabsListTheirOwnRecords)
+{
+    const auto line = [&](PTRARRAY* list, int16_t year)
+    {
+        auto* r = new BASIC_BATTING_STATS();
+        r->year = year;
+        r->team_id = team_a->team_id;
+        r->league_id = 1;
+        r->level_id = 1;
+        r->split_id = 1;
+        r->g = 10;
+        list->add(r);
+    };
+    line(&hitter->yearly_batting_records, 2005);
+    line(&hitter->real_batting_records, 1995);
+    line(&hitter->neutral_batting_records, 1985);
+    for (const auto& [tab, year] : {std::pair<int32_t, const char*>{PLAYER_TAB_BATTING, "2005 Season"},
+                                    {PLAYER_TAB_REAL_BATTING, "1995 Season"},
+                                    {PLAYER_TAB_NEUTRAL_BATTING, "1985 Season"}})
+    {
+        PLAYER_PAGE* page = open(hitter, tab);
+        ASSERT_NE(page, nullptr);
+        WM_GRID* grid = find_grid(page, 19);
+        EXPECT_EQ(cell_text(grid, 0, 1), year) << tab;
+        EXPECT_EQ(cell_text(grid, 0, 2), " ") << tab; // the blank line follows the only season
+    }
+}
+
+TEST_F(PlayerPageTest, RatingsShowOnEveryScale)
+{
+    hitter->shown_fielding_ratings.infield_range = 150;
+    for (int32_t scale = 0; scale <= 6; ++scale)
+    {
+        db->world->other_ratings_scale = static_cast<uint8_t>(scale);
+        const LABEL_VALUE row = build_defensive_rating_rows(*hitter)[0];
+        EXPECT_EQ(row.label, "Infield Range");
+        EXPECT_EQ(row.value, get_rating_scale_string(150, scale, nullptr)) << scale;
+        if (scale == 0)
+            EXPECT_EQ(row.value, "-");
+        else
+            EXPECT_GT(std::stoi(row.value), 0) << scale;
+    }
+    // A pitcher's pitches in the pages' order: the knuckleball right after the fastball.
+    reliever->shown_pitching_misc.curveball = 50;
+    reliever->shown_pitching_misc.knuckleball = 60;
+    reliever->shown_pitching_misc.fastball = 70;
+    const std::vector<LABEL_VALUE> other = build_other_pitching_rows(*reliever);
+    ASSERT_EQ(other.size(), 8u);
+    EXPECT_EQ(other[5].label, "Pitch #1");
+    EXPECT_EQ(other[6].value, get_pitch_type_string(9, true).c_str());
+    EXPECT_EQ(other[7].label, "Pitch #3");
+}
+
+TEST_F(PlayerPageTest, TabClicksAndTheBrowseButtonsRebuildThePage)
+{
+    PLAYER_LIST_PANEL::listed_players.add(hitter);
+    PLAYER_LIST_PANEL::listed_players.add(teammate);
+    PLAYER_PAGE* page = open(hitter, PLAYER_TAB_PROFILE);
+    ASSERT_NE(page, nullptr);
+    // The frame's "Ratings" tab, as a click reports it.
+    WM_BUTTON* ratings = nullptr;
+    for (int32_t i = 0; i < page->frame->tab_buttons.count; ++i)
+    {
+        auto* b = static_cast<WM_BUTTON*>(page->frame->tab_buttons.items[i]);
+        if (b->user_data_2 == PLAYER_TAB_RATINGS)
+            ratings = b;
+    }
+    ASSERT_NE(ratings, nullptr);
+    EXPECT_EQ(ratings->callback(ratings, ratings->user_data_1, ratings->user_data_2), WM_RESULT_SHOW_AREAS);
+    page = show();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->frame->selected_id, PLAYER_TAB_RATINGS);
+    EXPECT_EQ(page->user_id, hitter->id);
+    // Two players: both buttons name the other one; next shows him.
+    WM_BUTTON* next = nullptr;
+    int32_t naming_other = 0;
+    for (int32_t i = 0; i < page->frame->title_objects.count; ++i)
+        if (auto* b =
+                dynamic_cast<WM_BUTTON*>(static_cast<WM_SCREEN_OBJECT*>(page->frame->title_objects.items[i])))
+        {
+            if (b->user_data_1 == PLAYER_COMMAND_NEXT && next == nullptr)
+                next = b;
+            if (std::string(b->caption.c_str()) == teammate->get_short_name(true).c_str())
+                ++naming_other;
+        }
+    EXPECT_EQ(naming_other, 2);
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(next->callback(next, next->user_data_1, next->user_data_2), WM_RESULT_RECREATE_PAGE);
+    // The manager builds the area again for that answer.
+    manager->request_rebuild(AREA_CONTENT);
+    frame();
+    manager->set_current_area(AREA_CONTENT);
+    page = dynamic_cast<PLAYER_PAGE*>(WM_PAGE_BASE::get_current_page());
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->user_id, teammate->id);
+    EXPECT_EQ(page->get_main_title(), "C Al Mate (#12)");
+}
+
+TEST_F(PlayerPageTest, ARefusedCommandLeavesTheStoredRecordsAsTheyWere)
+{
+    player_page_debug_commands = false;
+    PLAYER_PAGE* page = open(stranger, PLAYER_TAB_PROFILE);
+    ASSERT_NE(page, nullptr);
+    const auto stored = [&]()
+    {
+        MESSAGE bytes;
+        EXPECT_TRUE(stranger->put_to_data_device(&bytes));
+        EXPECT_TRUE(team_b->put_to_data_device(&bytes));
+        return std::vector<uint8_t>(bytes.get_data(), bytes.get_data() + bytes.get_size());
+    };
+    const std::vector<uint8_t> before = stored();
+    for (int32_t command : {219, 223, 244, 224, 232, 234, 243, 4000000 + scout->id, 3000000 + outsider->id})
+        page->handle_page(nullptr, command, 3);
+    page->handle_page(nullptr, PLAYER_COMMAND_SEND_SCOUT_OK, 0);
+    EXPECT_EQ(stored(), before);
+}
+} // namespace player_page_test
+
+namespace player_page_test
+{
+TEST_F(PlayerPageTest, AnotherGameStartsFromTheDefaultSelectionsAndAGoneTeamReadsAsAll)
+{
+    open(hitter, PLAYER_TAB_BATTING);
+    PLAYER_PAGE::player_stats_view = 1;
+    PLAYER_PAGE::player_stats_level = 3;
+    PLAYER_PAGE::player_stats_split = 21;
+    PLAYER_PAGE::shown_scout_id = scout->id;
+    // The same game keeps them.
+    open(hitter, PLAYER_TAB_BATTING);
+    EXPECT_EQ(PLAYER_PAGE::player_stats_split, 21);
+    EXPECT_EQ(PLAYER_PAGE::player_stats_level, 3);
+    // An opponent that no longer exists reads as all teams.
+    PLAYER_PAGE::player_stats_opponent = 987654;
+    open(hitter, PLAYER_TAB_BATTING);
+    EXPECT_EQ(PLAYER_PAGE::player_stats_opponent, 0);
+    // Another game: the defaults, regular season first.
+    DATABASE* first = db;
+    db = new DATABASE("other.lg");
+    db->world = new WORLD();
+    new PLAYER_PAGE(0, PLAYER_TAB_PROFILE); // the content area owns it
+    EXPECT_EQ(PLAYER_PAGE::player_stats_view, 0);
+    EXPECT_EQ(PLAYER_PAGE::player_stats_level, 0);
+    EXPECT_EQ(PLAYER_PAGE::player_stats_split, 1);
+    EXPECT_EQ(PLAYER_PAGE::shown_scout_id, 0);
+    delete db;
+    db = first;
+}
+} // namespace player_page_test
+
+namespace player_page_test
+{
+// An open game whose box score folder is a temporary one.
+class BOX_SCORE_GAME : public OPEN_GAME_HOOKS
+{
+  public:
+    FOLDER folder;
+    bool is_game_open() const override { return true; }
+    const FOLDER* get_folder(OPEN_GAME_FOLDER which) const override
+    {
+        return which == OPEN_GAME_FOLDER_HTML_BOX_SCORES ? &folder : nullptr;
+    }
+    void load_almanac_list() override {}
+};
+
+TEST_F(PlayerPageTest, TheBoxScoreLinkCarriesTheGameIdInItsValue)
+{
+    BOX_SCORE_GAME game;
+    game.folder = database_test_paths::folder_at_path(kwel_test::make_temp_folder("box_scores"));
+    OPEN_GAME_HOOKS* before = install_open_game_hooks(&game);
+    PLAYER_PAGE* page = open(hitter, PLAYER_TAB_PROFILE);
+    ASSERT_NE(page, nullptr);
+    // Game ids from 200,000 on would have run into the scouting commands.
+    EXPECT_EQ(page->handle_page(nullptr, PLAYER_COMMAND_BOX_SCORE, 234567), WM_RESULT_SHOW_AREAS);
+    manager->set_current_area(AREA_CONTENT);
+    manager->show_area(AREA_CONTENT);
+    auto* browser = dynamic_cast<BROWSER_PAGE*>(WM_PAGE_BASE::get_current_page());
+    ASSERT_NE(browser, nullptr);
+    EXPECT_STREQ(browser->html_filename.c_str(), "game_box_234567.html");
+    install_open_game_hooks(before);
+}
+} // namespace player_page_test
+
+namespace player_page_test
+{
+TEST_F(PlayerPageTest, AStatisticsGridMakesItsLabelsAsItsRowsComeIntoView)
+{
+    STAT_LINES lines;
+    for (int i = 0; i < 200; ++i)
+        lines.push_back({{{std::to_string(i), "GRID_ENTRY_SMALL"}, {"x", "GRID_ENTRY_SMALL_RIGHT"}}, {}});
+    const int16_t widths[] = {1, 1};
+    auto grid =
+        std::make_unique<PLAYER_STAT_GRID>(0, 0, 199, 99, 2, widths, 10, get_gui_skin().get_style_set("GRID"),
+                                           get_gui_skin().get_style_set("TABLE_SCROLLBAR"), nullptr, 0, 0);
+    grid->set_lines(lines);
+    EXPECT_EQ(grid->row_count, 200);
+    EXPECT_EQ(cell_text(grid.get(), 0, 0), "0");
+    EXPECT_EQ(cell_text(grid.get(), 0, 5), "5");
+    EXPECT_EQ(grid->get_cell(0, 150), nullptr);
+    grid->show_row(150);
+    grid->update_visible_rows();
+    grid->fill_visible_rows();
+    EXPECT_EQ(cell_text(grid.get(), 0, 150), "150");
+    EXPECT_EQ(cell_text(grid.get(), 1, 150), "x");
+}
+} // namespace player_page_test
+
+namespace player_page_test
+{
+std::vector<std::vector<int32_t>> helps;
+
+TEST_F(PlayerPageTest, F1OpensThePageHelpOfTheTabUnlessADialogIsOpen)
+{
+    helps.clear();
+    page_base_services().open_help = [](int32_t id, int32_t sub_1, int32_t sub_2) {
+        helps.push_back({id, sub_1, sub_2});
+    };
+    PLAYER_PAGE* page = open(hitter, PLAYER_TAB_RATINGS);
+    ASSERT_NE(page, nullptr);
+    auto* dialog = new WM_SCRIPT(0, 0, 50, 20, get_gui_skin().get_style_set("GRID_ENTRY"), "dialog");
+    manager->get_area_container(AREA_CONTENT)->add_top_level_object(dialog, false);
+    set_last_key(67);
+    page->monitor();
+    EXPECT_TRUE(helps.empty());
+    manager->get_area_container(AREA_CONTENT)->remove_top_level_object(dialog, true, false);
+    set_last_key(67);
+    EXPECT_EQ(page->monitor(), 0);
+    EXPECT_EQ(helps, (std::vector<std::vector<int32_t>>{{4, PLAYER_TAB_RATINGS, 0}}));
+}
+} // namespace player_page_test
+
+namespace player_page_test
+{
+TEST_F(PlayerPageTest, EveryTabOfOnePlayerIsOneRecentPage)
+{
+    reset_page_link_lists();
+    for (int32_t tab : {PLAYER_TAB_PROFILE, PLAYER_TAB_RATINGS, PLAYER_TAB_BATTING, PLAYER_TAB_CONTRACT})
+        ASSERT_NE(open(hitter, tab), nullptr);
+    ASSERT_EQ(page_link_lists.recent.size(), 1u);
+    EXPECT_EQ(page_link_lists.recent[0].page_id, 4);
+    open(teammate, PLAYER_TAB_RATINGS);
+    EXPECT_EQ(page_link_lists.recent.size(), 2u);
+    // A player without a team: his title carries no logos and the page still builds.
+    hitter->team_id = 0;
+    PLAYER_PAGE* page = open(hitter, PLAYER_TAB_PROFILE);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->get_main_title(), "RF Al Hitter (#7)");
+    EXPECT_EQ(page->holder_menu, nullptr); // nobody's team: no uniform or position menu
+    reset_page_link_lists();
+}
+} // namespace player_page_test
+
+namespace player_page_test
+{
+TEST_F(PlayerPageTest, TheHeaderLinksTheTeamAndTheNation)
+{
+    db->get_league(1)->abbr = "NAL";
+    db->get_league(2)->abbr = "SAL";
+    std::vector<LABEL_VALUE> rows = build_personal_detail_rows(*hitter, "Unknown");
+    ASSERT_GE(rows.size(), 16u);
+    EXPECT_EQ(rows[9].label, "Nationality");
+    EXPECT_EQ(rows[9].command, -1012);
+    EXPECT_EQ(rows[13].label, "Team");
+    EXPECT_EQ(rows[13].value, "Alpha Nick (NAL)");
+    // A minor league team adds its level.
+    stranger->league_id = 2;
+    EXPECT_EQ(build_personal_detail_rows(*stranger, "Unknown")[13].value, "Beta Nick (SAL, AA)");
+    EXPECT_EQ(rows[13].command, -1004);
+    EXPECT_EQ(rows[13].value_id, team_a->team_id);
+    EXPECT_EQ(rows[12].value, "Right Field");
+    // On the page the team is a button of the navigation.
+    PLAYER_PAGE* page = open(hitter, PLAYER_TAB_PROFILE);
+    ASSERT_NE(page, nullptr);
+    WM_BUTTON* link = nullptr;
+    for (WM_SCREEN_OBJECT* o : page->frame->get_content()->children)
+        if (auto* g = dynamic_cast<WM_GRID*>(o))
+            for (int32_t r = 0; r < g->row_count; ++r)
+                if (auto* b = dynamic_cast<WM_BUTTON*>(g->get_cell(1, r));
+                    b != nullptr && b->user_data_1 == -1004)
+                    link = b;
+    ASSERT_NE(link, nullptr);
+    EXPECT_EQ(link->user_data_2, team_a->team_id);
+    hitter->team_id = 0;
+    rows = build_personal_detail_rows(*hitter, "Unknown");
+    EXPECT_EQ(rows[13].value, "No Team");
+    EXPECT_EQ(rows[13].command, 0);
+}
+} // namespace player_page_test
