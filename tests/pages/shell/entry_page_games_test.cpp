@@ -10,6 +10,7 @@
 
 #include "model/database/database.h"
 #include "model/players/player.h"
+#include "model/world/world.h"
 #include "pages/shell/entry_page_games.h"
 #include "platform/folder.h"
 #include "tests/model/fixtures/database_game_fixture.h"
@@ -95,5 +96,27 @@ TEST_F(EntryPageGamesTest, TheOlderWorldsEnduranceMovesToOurScale)
     pitcher->pitching_ratings_misc.endurance = 95;
     convert_older_world(db);
     EXPECT_EQ(75, pitcher->pitching_ratings_misc.endurance);
+}
+} // namespace
+
+namespace
+{
+// The build's own quick-start game: copied under a typed name, it opens with its
+// seventeen leagues and no human manager.
+TEST_F(EntryPageGamesTest, TheShippedMajorLeagueGameIsCopiedAndOpens)
+{
+    const fs::path shipped = fs::absolute("data/quickstart_games");
+    if (!fs::exists(shipped / "Majors.quick" / "world.dat"))
+        GTEST_SKIP() << "the build made no Majors.quick";
+    std::string problem;
+    ASSERT_TRUE(copy_and_open_game(database_test_paths::folder_at_path(shipped.string()), "Majors.quick",
+                                   "My Majors", false, &problem))
+        << problem;
+    database = db;
+    EXPECT_EQ(17, db->world->leagues.count);
+    EXPECT_EQ(0, db->human_managers.count);
+    EXPECT_GE(db->teams.count, 214);
+    EXPECT_GT(db->players.count, 214 * 20);
+    EXPECT_TRUE(fs::exists(shipped / "Majors.quick" / "description.txt"));
 }
 } // namespace
