@@ -116,6 +116,8 @@ class ADD_MANAGER_DIALOG : public DIALOG_BASE
     KWEL_STRING first_name;
     KWEL_STRING last_name;
     DATE_SELECTOR* date_selector = nullptr;
+    WM_TEXT_EDIT* first_name_field = nullptr;
+    WM_TEXT_EDIT* last_name_field = nullptr;
     WM_GRID* panel = nullptr;
     WM_GRID* list = nullptr;
     WM_MENU* team_menu = nullptr;

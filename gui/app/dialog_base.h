@@ -81,10 +81,10 @@ class DIALOG_BASE : public WM_DIALOG
     // Presses the first enabled button of the kind as a click would; 0 without one.
     WM_RESULT_CODE press_button(DIALOG_BUTTON_KIND kind);
     // A text box over the inclusive corners; the caller adds it.
-    static TEXT_BOX_BASE* new_text_box(DIALOG_BASE* dialog, GUI_SKIN* skin, int16_t x1, int16_t y1,
-                                       int16_t x2, int16_t y2, const char* text, int32_t max_length,
-                                       const char* allowed, int16_t flags, const char* style_prefix,
-                                       WM_CALLBACK callback, intptr_t user_data_1, intptr_t user_data_2);
+    static TEXT_BOX_BASE* new_text_box(DIALOG_BASE* dialog, GUI_SKIN* skin, int16_t x1, int16_t y1, int16_t x2,
+                                       int16_t y2, const char* text, int32_t max_length, const char* allowed,
+                                       int16_t flags, const char* style_prefix, WM_CALLBACK callback,
+                                       intptr_t user_data_1, intptr_t user_data_2);
     // The callback of every dialog button.
     static WM_RESULT_CODE handle_button_callback(WM_SCREEN_OBJECT* button, intptr_t dialog, intptr_t unused);
 
@@ -98,17 +98,14 @@ class DIALOG_BASE : public WM_DIALOG
         intptr_t word_a = 0;
         intptr_t word_b = 0;
         WM_BUTTON* button = nullptr;
-        const char* style_name = nullptr; // the skin style set its look came from
+        const char* style_name = nullptr;  // the skin style set its look came from
     };
     BUTTON_RECORD records[3];
     int32_t record_count = 0;
     WM_MANAGER* container = nullptr;
     bool answered = false;
 
-    WM_BUTTON* get_button(int32_t index) const
-    {
-        return index >= 0 && index < 3 ? records[index].button : nullptr;
-    }
+    WM_BUTTON* get_button(int32_t index) const { return index >= 0 && index < 3 ? records[index].button : nullptr; }
     WM_MANAGER* get_container() const { return container; }
     // The width the dialog's controls may use.
     int16_t get_client_width() const { return client_width(); }

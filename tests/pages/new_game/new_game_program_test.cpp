@@ -24,6 +24,7 @@
 
 #include "common/test_files.h"
 #include "model/database/database.h"
+#include "model/people/human_manager.h"
 #include "model/world/world.h"
 #include "platform/folder.h"
 #include "platform/image.h"
@@ -385,6 +386,11 @@ TEST_F(NewGameProgram, ANewCustomGameIsStartedAutoPlayedAWeekSavedAndQuit)
         EXPECT_EQ(8, game.world->date.get_day());
         EXPECT_EQ(1, game.world->date.get_month());
         EXPECT_EQ(2008, game.world->date.get_year());
+        // The manager kept the first name typed into the dialog, and no club.
+        ASSERT_GE(game.human_managers.count, 1);
+        const auto* manager = static_cast<const HUMAN_MANAGER*>(game.human_managers.items[0]);
+        EXPECT_STREQ("ann", manager->get_first_name());
+        EXPECT_EQ(0, manager->team_id);
         game.game_loaded = 0;
     }
     remove_path_variable("$SAVEDGAMES");
