@@ -1,7 +1,8 @@
 // The 1,500-row x 20-column statistics page: a sort click re-stacks the block of rows
 // by the clicked column (objects move, nothing is laid out again; each iteration clicks
 // the head once, so the direction alternates as a user's clicks do), and Back in a
-// browser panel rebuilds the page from its file at the saved place.
+// browser panel rebuilds the page from its file at the saved place; a wheel step over the
+// panel in the content area scrolls 20 px and repaints.
 #include "bench_gui_screen.h"
 #include "gui/core/wm_screen_object.h"
 #include "html/browser.h"
@@ -10,6 +11,8 @@
 #include "html/html_element_node.h"
 #include "html/html_link.h"
 #include "html/html_parser.h"
+#include "platform/mouse_handler.h"
+#include "platform/platform_clock.h"
 
 #include <benchmark/benchmark.h>
 
@@ -118,4 +121,47 @@ void BM_BackToStatisticsPage(benchmark::State& state)
     }
 }
 BENCHMARK(BM_BackToStatisticsPage)->Unit(benchmark::kMillisecond);
+
+// One wheel step over the page and the frame that repaints it (down and up in turn, so
+// the page stays inside its range).
+void BM_WheelStepAndRepaint(benchmark::State& state)
+{
+    BENCH_GUI_SCREEN screen;
+    PANEL_ON_PAGE page;
+    WM_MANAGER* area = screen.manager->get_area_container(2);
+    area->add_object(page.panel, false);
+    screen.manager->show_area(2);
+    set_mouse_position(600, 400);
+    for (int i = 0; i < 3; ++i)
+        screen.manager->run_frame(false);
+    // One step down first, so that every step of the loop moves the page.
+    int direction = 1;
+    add_mouse_wheel(direction);
+    advance_milliseconds_clock(20);
+    screen.manager->run_frame(false);
+    if (page.panel->get_scroll_position() == 0)
+    {
+        direction = -1;
+        add_mouse_wheel(direction);
+        advance_milliseconds_clock(20);
+        screen.manager->run_frame(false);
+    }
+    if (page.panel->get_scroll_position() == 0)
+    {
+        state.SkipWithError("the wheel does not scroll the page");
+        area->remove_object(page.panel, false, false);
+        return;
+    }
+    direction = -direction;
+    for (auto _ : state)
+    {
+        add_mouse_wheel(direction);
+        direction = -direction;
+        advance_milliseconds_clock(20);
+        screen.manager->run_frame(false);
+    }
+    state.counters["scroll"] = page.panel->get_scroll_position();
+    area->remove_object(page.panel, false, false);
+}
+BENCHMARK(BM_WheelStepAndRepaint)->Unit(benchmark::kMillisecond);
 } // namespace

@@ -2,7 +2,11 @@
 // run after a whole 162-game season (league pages, 365 daily scores pages, 2,430 game
 // logs, news, the pages still written as stand-ins) under 5 s, and the daily update of a
 // season in its middle under 0.5 s, optimised, one core. The counters give seconds per
-// report key family and the number of pages.
+// report key family and the number of pages. Then single pages of a played league: a
+// 15-season veteran of two leagues with records in every split and leader-board rows
+// every year (under 5 ms), a typical player (under 1 ms), the league's and a team's
+// home page (under 10 ms each); and a player link of a box score in a browser panel,
+// from the click to the painted page (rewrite, parse, layout, paint; under 100 ms).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -11,19 +15,33 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "bench/bench_game_root.h"
+#include "bench/bench_gui_screen.h"
 #include "bench/bench_report_templates.h"
+#include "html/browser_history.h"
+#include "html/browser_panel.h"
 #include "model/database/database.h"
+#include "model/database/player_league_leader.h"
+#include "model/players/basic_batting_stats.h"
+#include "model/players/basic_fielding_stats.h"
+#include "model/players/player.h"
 #include "model/teams/team.h"
 #include "model/world/league.h"
 #include "model/world/scheduled_game.h"
 #include "model/world/world.h"
+#include "platform/folder.h"
+#include "platform/mouse_handler.h"
+#include "platform/platform_clock.h"
 #include "reports/games/report_box_score_hooks.h"
+#include "reports/league/league_home_page.h"
+#include "reports/person/player_report.h"
 #include "reports/report_sets/report_makers.h"
 #include "reports/report_sets/report_setting_ids.h"
 #include "reports/report_sets/report_site_changes.h"
 #include "reports/report_sets/reports_set.h"
+#include "reports/team/team_report_page.h"
 #include "season/engine/schedule_generator2.h"
 #include "sim/engine/game_recording_answers.h"
 #include "tests/model/teams/gm_world.h"
@@ -192,4 +210,164 @@ void BM_DailyUpdateInMidSeason(benchmark::State& state)
     db = nullptr;
 }
 BENCHMARK(BM_DailyUpdateInMidSeason)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// Fifteen earlier seasons for the player, in this league and a second one, each a copy
+// of this season's records (every split and level he has) and fielding lines, one more
+// record in every split from 4 to 63 this season, and a leader-board row in every
+// category each year.
+void make_veteran(PLAYER* player, int16_t year)
+{
+    std::vector<const BASIC_BATTING_STATS*> season;
+    const BASIC_BATTING_STATS* total = nullptr;
+    for (int32_t i = 0; i < player->yearly_batting_records.count; ++i)
+        if (auto* r = static_cast<const BASIC_BATTING_STATS*>(player->yearly_batting_records.items[i]);
+            r->year == year)
+        {
+            season.push_back(r);
+            if (total == nullptr || r->split_id == 1)
+                total = r;
+        }
+    std::vector<const BASIC_FIELDING_STATS*> fielding;
+    for (int32_t i = 0; i < player->yearly_fielding_records.count; ++i)
+        if (auto* r = static_cast<const BASIC_FIELDING_STATS*>(player->yearly_fielding_records.items[i]);
+            r->year == year)
+            fielding.push_back(r);
+    PTRARRAY batting(64), fields(64);
+    for (int16_t y = static_cast<int16_t>(year - 15); y < year; ++y)
+        for (int32_t league : {1, 2})
+        {
+            for (const BASIC_BATTING_STATS* r : season)
+            {
+                auto* copy = new BASIC_BATTING_STATS(*r);
+                copy->year = y;
+                copy->league_id = league;
+                batting.add(copy);
+            }
+            for (const BASIC_FIELDING_STATS* r : fielding)
+            {
+                auto* copy = new BASIC_FIELDING_STATS(*r);
+                copy->year = y;
+                copy->league_id = league;
+                fields.add(copy);
+            }
+            for (uint8_t category = 0; category < 58; ++category)
+            {
+                auto* leader = new PLAYER_LEAGUE_LEADER();
+                leader->league_id = league;
+                leader->year = y;
+                leader->category = category;
+                leader->place = static_cast<uint8_t>(1 + (y + category) % 10);
+                leader->amount = 10.0 + category;
+                player->league_leaders.add(leader);
+            }
+        }
+    // The earlier seasons go before this season's records, which keep their order.
+    for (int32_t i = 0; i < player->yearly_batting_records.count; ++i)
+        batting.add(player->yearly_batting_records.items[i]);
+    player->yearly_batting_records.clear();
+    for (int32_t i = 0; i < batting.count; ++i)
+        player->yearly_batting_records.add(batting.items[i]);
+    for (int32_t i = 0; i < player->yearly_fielding_records.count; ++i)
+        fields.add(player->yearly_fielding_records.items[i]);
+    player->yearly_fielding_records.clear();
+    for (int32_t i = 0; i < fields.count; ++i)
+        player->yearly_fielding_records.add(fields.items[i]);
+    if (total != nullptr)
+        for (uint8_t split = 4; split <= 63; ++split)
+        {
+            auto* copy = new BASIC_BATTING_STATS(*total);
+            copy->split_id = split;
+            player->yearly_batting_records.add(copy);
+        }
+}
+
+// Milliseconds per page over repeated writes of one page.
+template <typename WRITE> double time_page(WRITE write, int32_t times)
+{
+    const auto start = clock_type::now();
+    for (int32_t i = 0; i < times; ++i)
+        write();
+    return std::chrono::duration<double, std::milli>(clock_type::now() - start).count() / times;
+}
+
+void BM_PlayerAndHomePages(benchmark::State& state)
+{
+    auto database = make_played_league(40);
+    set_up_makers();
+    const int16_t year = static_cast<int16_t>(database->world->date.get_year());
+    PLAYER* veteran = nullptr;
+    PLAYER* typical = nullptr;
+    for (int32_t i = 0; i < database->players.count; ++i)
+    {
+        auto* player = static_cast<PLAYER*>(database->players.items[i]);
+        if (player == nullptr || player->position == 1 || player->game_batting_lines.count < 20)
+            continue;
+        if (veteran == nullptr)
+            veteran = player;
+        else if (typical == nullptr)
+            typical = player;
+    }
+    if (veteran == nullptr || typical == nullptr)
+    {
+        state.SkipWithError("no hitters who played");
+        return;
+    }
+    make_veteran(veteran, year);
+    const int32_t team = typical->team_id;
+    for (auto _ : state)
+    {
+        state.counters["veteran_ms"] = time_page([&] { make_player_report(veteran->id); }, 50);
+        state.counters["typical_ms"] = time_page([&] { make_player_report(typical->id); }, 200);
+        state.counters["league_home_ms"] = time_page([&] { make_league_home_page(1); }, 50);
+        state.counters["team_home_ms"] = time_page([&] { make_team_report(team); }, 50);
+    }
+    state.counters["veteran_records"] = veteran->yearly_batting_records.count;
+    reset_report_makers();
+    install_open_game_hooks(nullptr);
+    db = nullptr;
+}
+BENCHMARK(BM_PlayerAndHomePages)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_PlayerLinkToPaintedPage(benchmark::State& state)
+{
+    BENCH_GUI_SCREEN screen;
+    auto database = make_played_league(20);
+    set_up_makers();
+    const FOLDER* boxes = get_open_game_folder(OPEN_GAME_FOLDER_HTML_BOX_SCORES);
+    PLAYER* player = nullptr;
+    for (int32_t i = 0; i < database->players.count && player == nullptr; ++i)
+        if (auto* p = static_cast<PLAYER*>(database->players.items[i]);
+            p != nullptr && p->game_batting_lines.count > 5)
+            player = p;
+    if (boxes == nullptr || player == nullptr)
+    {
+        state.SkipWithError("no box scores or no player who played");
+        return;
+    }
+    // The panel shows the league's first box score, as a page of the program does.
+    FOLDER folder = *boxes;
+    page_history = new BROWSER_HISTORY();
+    auto* panel = new BROWSER_PANEL(0, 0, 1264, 900, folder, KWEL_STRING("game_box_1.html"), nullptr, false,
+                                    true, false);
+    WM_MANAGER* area = screen.manager->get_area_container(2);
+    area->add_object(panel, false);
+    screen.manager->show_area(2);
+    screen.manager->run_frame(false);
+    const std::string target = "../players/player_" + std::to_string(player->id) + ".html";
+    for (auto _ : state)
+    {
+        KWEL_STRING link(target.c_str());
+        BROWSER_PANEL::open_report_link(link);
+        panel->monitor();
+        advance_milliseconds_clock(20);
+        screen.manager->run_frame(false);
+    }
+    state.counters["page_title"] = static_cast<double>(panel->get_title().length());
+    area->remove_object(panel, true, false);
+    free_browser_histories();
+    reset_report_makers();
+    install_open_game_hooks(nullptr);
+    db = nullptr;
+}
+BENCHMARK(BM_PlayerLinkToPaintedPage)->Unit(benchmark::kMillisecond);
 } // namespace report_site_bench

@@ -30,6 +30,8 @@ PTRARRAY open_browsers(0);
 namespace browser_impl
 {
 int32_t next_browser_id = 0;
+// Counts the times the shared sheet was emptied: a list of its rules made before is stale.
+uint32_t style_cache_generation = 0;
 bool last_page_known = false;
 KWEL_STRING last_page_file_name;
 // Made on first use and kept for the program's life (a folder is a device client).
@@ -75,7 +77,10 @@ struct RULE_INDEX
         for (; built < list.count; ++built)
         {
             auto* rule = static_cast<HTML_STYLE_SET*>(list.items[built]);
-            first.emplace(key(rule->element.c_str(), rule->class_name.c_str(), rule->pseudo_class.c_str()), rule);
+            // A descendant rule is never an element's own rule.
+            if (!rule->has_context)
+                first.emplace(key(rule->element.c_str(), rule->class_name.c_str(), rule->pseudo_class.c_str()),
+                              rule);
             last = rule;
         }
         auto it = first.find(key(tag, class_name, pseudo));
@@ -220,6 +225,7 @@ BROWSER* get_newest_open_browser()
 void free_html_style_cache()
 {
     rule_memo.clear();
+    ++browser_impl::style_cache_generation;
     cache_index.first.clear();
     cache_index.built = 0;
     for (int32_t i = 0; i < html_style_cache.count; ++i)
@@ -252,6 +258,24 @@ HTML_STYLE_SET* BROWSER::find_style_rule(const char* tag, const char* class_name
     return rule;
 }
 
+const std::vector<HTML_STYLE_SET*>& BROWSER::get_context_rules()
+{
+    auto last_of = [](const PTRARRAY& list) { return list.count > 0 ? list.items[list.count - 1] : nullptr; };
+    if (context_generation == browser_impl::style_cache_generation &&
+        context_own_count == style_rules.count && context_own_last == last_of(style_rules) &&
+        context_cache_count == html_style_cache.count && context_cache_last == last_of(html_style_cache))
+        return context_rules;
+    context_generation = browser_impl::style_cache_generation;
+    context_rules.clear();
+    for (const PTRARRAY* list : {&html_style_cache, &style_rules})
+        for (int32_t i = 0; i < list->count; ++i)
+            if (auto* rule = static_cast<HTML_STYLE_SET*>(list->items[i]); rule->has_context)
+                context_rules.push_back(rule);
+    context_own_count = style_rules.count, context_own_last = last_of(style_rules);
+    context_cache_count = html_style_cache.count, context_cache_last = last_of(html_style_cache);
+    return context_rules;
+}
+
 HTML_STYLE_SET* BROWSER::find_style_rule_in_lists(const char* tag, const char* class_name, const char* pseudo_class)
 {
     if (tag[0])
@@ -274,6 +298,7 @@ HTML_STYLE_SET* BROWSER::find_style_rule_in_lists(const char* tag, const char* c
 void BROWSER::clear_page_styles()
 {
     title = "";
+    context_own_count = -1;
     rule_memo.clear();
     own_indexes.erase(this);
     for (int32_t i = 1; i < style_rules.count; ++i)

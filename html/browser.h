@@ -5,6 +5,7 @@
 #include "platform/ptrarray.h"
 
 #include <cstdint>
+#include <vector>
 
 class FOLDER;
 class HTML_LINK;
@@ -36,6 +37,9 @@ class BROWSER
     // The first rule for tag and class (own rules, then the shared cache, then
     // class-only rules), or null. A rule with a pseudo-class matches only that one.
     HTML_STYLE_SET* find_style_rule(const char* tag, const char* class_name, const char* pseudo_class);
+    // The descendant rules ("tr.hd td") of the shared sheet, then the page's own, in
+    // their order.
+    const std::vector<HTML_STYLE_SET*>& get_context_rules();
     // Empties the title and the browser's own rules (the default body rule is made again).
     void clear_page_styles();
     void set_title(const char* text) { title = text ? text : ""; }
@@ -65,6 +69,11 @@ class BROWSER
     HTML_STYLE_SET* find_style_rule_in_lists(const char* tag, const char* class_name, const char* pseudo_class);
     int32_t id = 0;
     PTRARRAY style_rules;  // HTML_STYLE_SET records of the page's own style elements, owned
+    std::vector<HTML_STYLE_SET*> context_rules;
+    int32_t context_own_count = -1, context_cache_count = -1;
+    void* context_own_last = nullptr;
+    void* context_cache_last = nullptr;
+    uint32_t context_generation = 0;
     KWEL_STRING title;
     int32_t view_width = 800;
     HTML_PARSER* parser = nullptr;

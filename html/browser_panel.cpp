@@ -2,6 +2,7 @@
 
 #include "gui/app/panel_frame.h"
 #include "gui/core/wm_script.h"
+#include "gui/core/wm_scrollbar.h"
 #include "gui/skin/gui_skin.h"
 #include "gui/widgets/wm_button.h"
 #include "gui/widgets/wm_grid.h"
@@ -147,7 +148,9 @@ void BROWSER_PANEL::build_browser()
                        static_cast<int16_t>(top + view_h - 1), 0, 1, one_column, grid_style,
                        skin.get_style_set("TABLE_SCROLLBAR"), nullptr, 0, 0);
     add_object(grid, true);
-    content = new FIXED_SIZE_WM_SCRIPT(0, 0, -1, -1, get_html_working_style_set(), "");
+    // The page stands on white like the grid behind it: the working style at this point
+    // is whatever the last page's layout left in it (an opaque black by default).
+    content = new FIXED_SIZE_WM_SCRIPT(0, 0, -1, -1, grid_style, "");
     // The page is laid out to the view less the scroll bar's room.
     browser->set_view_width(view_w - 16);
     const bool loaded = browser->load_page(pending_folder(), pending_file.c_str(), content, view_h);
@@ -170,6 +173,9 @@ void BROWSER_PANEL::build_browser()
             delete margin;
         grid->line_step = 20;
         grid->page_step = view_h;
+        // The wheel moves the page by the same 20 pixels as the arrows.
+        if (grid->scrollbar != nullptr)
+            grid->scrollbar->wheel_step = 20;
     }
     if (restore_scroll_position >= 0)
     {

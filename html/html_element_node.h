@@ -125,6 +125,8 @@ class HTML_ELEMENT_NODE
     KWEL_STRING link;
     uint8_t selected = 0;
     KWEL_STRING id;
+    // The element's class attribute (the style rules of its descendants look at it).
+    KWEL_STRING class_attribute;
     HTML_TABLE* own_table = nullptr;
     PTRARRAY scripts;
     PTRARRAY buttons;

@@ -786,6 +786,62 @@ bool HTML_PARSER::is_element_open(uint32_t type) const
     return false;
 }
 
+namespace html_parser_impl
+{
+// The sort kind a class name gives a head cell or a row: numbers, names, dates, money,
+// heights and positions; a row that ends a sortable block, one that keeps its place.
+int16_t sort_kind_of_class(const char* class_name)
+{
+    static const struct
+    {
+        const char* prefix;
+        int16_t kind;
+    } kinds[] = {{"hsn", 1}, {"hsc", 2}, {"hsd", 3}, {"hsu", 4}, {"hsf", 5}, {"hsp", 6}, {"hsx", -1}, {"hsi", -2}};
+    for (const auto& k : kinds)
+        if (std::strncmp(class_name, k.prefix, 3) == 0)
+            return k.kind;
+    return 0;
+}
+
+// Whether the class attribute lists the class among its blank-separated names.
+bool has_class(const char* list, const char* wanted)
+{
+    const size_t length = std::strlen(wanted);
+    for (const char* p = list; *p;)
+    {
+        while (*p == ' ' || *p == '\t')
+            ++p;
+        const char* start = p;
+        while (*p && *p != ' ' && *p != '\t')
+            ++p;
+        if (static_cast<size_t>(p - start) == length && length > 0 &&
+            std::strncmp(start, wanted, length) == 0)
+            return true;
+    }
+    return false;
+}
+
+bool compound_matches(const char* element, const char* class_name, const HTML_ELEMENT_NODE* node,
+                      const char* tag)
+{
+    if (element[0] && strcasecmp(element, tag) != 0)
+        return false;
+    return !class_name[0] || has_class(node->class_attribute.c_str(), class_name);
+}
+
+bool context_rule_matches(const HTML_STYLE_SET& rule, const HTML_ELEMENT_NODE* node, const char* tag)
+{
+    if (rule.pseudo_class.c_str()[0] ||
+        !compound_matches(rule.element.c_str(), rule.class_name.c_str(), node, tag))
+        return false;
+    for (const HTML_ELEMENT_NODE* outer = node->parent; outer; outer = outer->parent)
+        if (compound_matches(rule.context_element.c_str(), rule.context_class.c_str(), outer,
+                             get_html_element_type_name(outer->element_type)))
+            return true;
+    return false;
+}
+} // namespace html_parser_impl
+
 void HTML_PARSER::apply_styles(HTML_ELEMENT_NODE* node, char** attributes, int32_t count)
 {
     if (!node || !node->style || !owner)
@@ -806,6 +862,12 @@ void HTML_PARSER::apply_styles(HTML_ELEMENT_NODE* node, char** attributes, int32
         last_class = attributes[k + 1] ? attributes[k + 1] : "";
         rule = owner->find_style_rule(tag, last_class, "");
     }
+    for (int32_t k = 0; k + 1 < count; k += 2)
+        if (strcasecmp(attributes[k], "class") == 0 && attributes[k + 1] != nullptr)
+        {
+            node->class_attribute = attributes[k + 1];
+            break;
+        }
     if (!rule)
         rule = owner->find_style_rule(tag, "", "");
     if (rule)
@@ -822,13 +884,41 @@ void HTML_PARSER::apply_styles(HTML_ELEMENT_NODE* node, char** attributes, int32
     else if (node->parent && node->parent->style)
         node->parent->style->inherit_into(node->style, static_cast<int32_t>(node->parent->element_type),
                                           static_cast<int32_t>(type), false);
+    // A row's class alone marks it as ending a sortable block or keeping its place: the
+    // sheet may style such rows only through their cells ("tr.hsx td").
+    if (type == HTML_TR && node->style->sort_kind == 0 && node->class_attribute.length() > 0)
+    {
+        const int16_t kind = html_parser_impl::sort_kind_of_class(node->class_attribute.c_str());
+        if (kind < 0)
+            node->style->sort_kind = kind;
+    }
+    // Descendant rules ("tr.hd td") go over the element's own style, in sheet order.
+    for (const HTML_STYLE_SET* context_rule : owner->get_context_rules())
+        if (html_parser_impl::context_rule_matches(*context_rule, node, tag))
+            context_rule->merge_declared_into(node->style);
 }
 
 void HTML_PARSER::read_style_sheet(const char* text, bool global)
 {
     if (!text || !owner)
         return;
-    std::string_view all(text);
+    // Comments go first: left in, one would become part of the next rule's selector and
+    // that rule would match nothing.
+    std::string uncommented;
+    for (const char* p = text; *p;)
+    {
+        if (p[0] == '/' && p[1] == '*')
+        {
+            const char* end = std::strstr(p + 2, "*/");
+            if (end == nullptr)
+                break;
+            uncommented.push_back(' ');
+            p = end + 2;
+            continue;
+        }
+        uncommented.push_back(*p++);
+    }
+    std::string_view all(uncommented);
     size_t start = 0;
     int32_t rules = 0;
     bool warned = false;
@@ -865,6 +955,21 @@ void HTML_PARSER::read_style_sheet(const char* text, bool global)
             rule->pseudo_class = trim(selector.substr(colon + 1)).c_str();
             rest = trim(selector.substr(0, colon));
         }
+        // A descendant selector: the last compound is the element's, the one before it
+        // the nearest ancestor's (earlier ancestors are not looked at).
+        const size_t blank = rest.find_last_of(" \t");
+        if (blank != std::string::npos && rest.find(',') == std::string::npos)
+        {
+            std::string outer = trim(rest.substr(0, blank));
+            rest = trim(rest.substr(blank + 1));
+            const size_t outer_blank = outer.find_last_of(" \t");
+            if (outer_blank != std::string::npos)
+                outer = outer.substr(outer_blank + 1);
+            const size_t outer_dot = outer.find('.');
+            rule->has_context = true;
+            rule->context_element = outer.substr(0, outer_dot).c_str();
+            rule->context_class = outer_dot == std::string::npos ? "" : outer.substr(outer_dot + 1).c_str();
+        }
         size_t dot = rest.find('.');
         if (dot == std::string::npos)
             rule->element = rest.c_str();
@@ -873,20 +978,7 @@ void HTML_PARSER::read_style_sheet(const char* text, bool global)
             rule->element = trim(rest.substr(0, dot)).c_str();
             rule->class_name = trim(rest.substr(dot + 1)).c_str();
         }
-        const char* cls = rule->class_name.c_str();
-        static const struct
-        {
-            const char* prefix;
-            int16_t kind;
-        } kinds[] = {{"hsn", 1}, {"hsc", 2}, {"hsd", 3}, {"hsu", 4}, {"hsf", 5}, {"hsp", 6}, {"hsx", -1}, {"hsi", -2}};
-        for (const auto& k : kinds)
-        {
-            if (std::strncmp(cls, k.prefix, 3) == 0)
-            {
-                rule->sort_kind = k.kind;
-                break;
-            }
-        }
+        rule->sort_kind = html_parser_impl::sort_kind_of_class(rule->class_name.c_str());
         rule->read_declarations(declarations.c_str());
     }
 }

@@ -6,6 +6,7 @@
 #include "platform/include/colour.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -125,6 +126,159 @@ void HTML_STYLE_SET::set_cell_spacing(int32_t value)
     margin_top = margin_bottom = margin_left = margin_right = cell_spacing = v;
 }
 
+void HTML_STYLE_SET::read_background_shorthand(const std::string& value)
+{
+    // "background: #15203E", "background: url(x.png) repeat-x #FFFFFF": the colour and
+    // the picture; the other parts keep their own declarations' meaning.
+    size_t start = 0;
+    while (start < value.size())
+    {
+        size_t blank = value.find(' ', start);
+        std::string part =
+            value.substr(start, blank == std::string::npos ? std::string::npos : blank - start);
+        start = blank == std::string::npos ? value.size() : blank + 1;
+        if (part.empty())
+            continue;
+        if (part.compare(0, 4, "url(") == 0)
+        {
+            std::string picture = part.substr(4);
+            size_t close = picture.find(')');
+            if (close != std::string::npos)
+                picture.erase(close);
+            background_picture = picture.c_str();
+        }
+        else if (equals(part, "repeat-x"))
+            repeat_x = true, repeat_y = false;
+        else if (equals(part, "repeat-y"))
+            repeat_x = false, repeat_y = true;
+        else if (equals(part, "no-repeat"))
+            repeat_x = false, repeat_y = false;
+        else if (part[0] == '#' || std::isalpha(static_cast<unsigned char>(part[0])))
+        {
+            COLOUR colour = background_colour;
+            parse_colour(&colour, part.c_str());
+            background_colour = colour | 0xFF000000u;
+            background_unset = false;
+        }
+    }
+}
+
+void HTML_STYLE_SET::read_border_shorthand(const std::string& name, const std::string& value)
+{
+    // "border-top: 1px solid #15203E": a width, a style and a colour in any order.
+    int16_t width = -1;
+    int solid = -1;
+    bool coloured = false;
+    COLOUR colour = 0xFF000000u;
+    size_t start = 0;
+    while (start < value.size())
+    {
+        size_t blank = value.find(' ', start);
+        std::string part =
+            value.substr(start, blank == std::string::npos ? std::string::npos : blank - start);
+        start = blank == std::string::npos ? value.size() : blank + 1;
+        if (part.empty())
+            continue;
+        if (std::isdigit(static_cast<unsigned char>(part[0])))
+            width = read_length(part);
+        else if (equals(part, "solid"))
+            solid = 1;
+        else if (equals(part, "none") || equals(part, "hidden") || equals(part, "dashed") ||
+                 equals(part, "dotted"))
+            solid = 0;
+        else
+        {
+            parse_colour(&colour, part.c_str());
+            coloured = true;
+        }
+    }
+    const bool all = equals(name, "border");
+    struct SIDE
+    {
+        const char* name;
+        bool* solid;
+        uint32_t* colour;
+        int16_t* width;
+    } sides[] = {{"border-top", &border_solid_top, &border_colour_top, &border_width_top},
+                 {"border-bottom", &border_solid_bottom, &border_colour_bottom, &border_width_bottom},
+                 {"border-left", &border_solid_left, &border_colour_left, &border_width_left},
+                 {"border-right", &border_solid_right, &border_colour_right, &border_width_right}};
+    for (const SIDE& side : sides)
+    {
+        if (!all && !equals(name, side.name))
+            continue;
+        if (solid >= 0)
+            *side.solid = solid == 1;
+        if (coloured)
+            *side.colour = colour | 0xFF000000u;
+        if (width >= 0)
+            *side.width = width;
+        else if (solid == 1)
+            *side.width = 1;
+    }
+    border_unset = false;
+}
+
+void HTML_STYLE_SET::merge_declared_into(HTML_STYLE_SET* target) const
+{
+    if (!target)
+        return;
+    if (!bold_unset)
+        target->set_bold(bold);
+    if (!font_size_unset)
+        target->font_x_size = font_x_size, target->font_y_size = font_y_size;
+    if (!text_colour_unset)
+        target->text_colour = text_colour;
+    if (!background_unset)
+    {
+        target->background_colour = background_colour;
+        target->background_unset = false;
+    }
+    if (!text_align_unset)
+    {
+        target->text_alignment = text_alignment;
+        target->text_align_unset = false;
+    }
+    if (!vertical_align_unset)
+    {
+        target->vertical_alignment = vertical_alignment;
+        target->vertical_align_unset = false;
+    }
+    if (!border_unset)
+    {
+        // A side the rule left at width 0 and not solid keeps the element's own.
+        auto side = [](bool solid, uint32_t colour, int16_t width, bool& t_solid, uint32_t& t_colour,
+                       int16_t& t_width)
+        {
+            if (!solid && width == 0)
+                return;
+            t_solid = solid;
+            t_colour = colour;
+            t_width = width;
+        };
+        side(border_solid_top, border_colour_top, border_width_top, target->border_solid_top,
+             target->border_colour_top, target->border_width_top);
+        side(border_solid_bottom, border_colour_bottom, border_width_bottom, target->border_solid_bottom,
+             target->border_colour_bottom, target->border_width_bottom);
+        side(border_solid_left, border_colour_left, border_width_left, target->border_solid_left,
+             target->border_colour_left, target->border_width_left);
+        side(border_solid_right, border_colour_right, border_width_right, target->border_solid_right,
+             target->border_colour_right, target->border_width_right);
+        target->border_unset = false;
+    }
+    auto copy_set = [](int16_t from, int16_t& to)
+    {
+        if (from >= 0)
+            to = from;
+    };
+    copy_set(padding_top, target->padding_top);
+    copy_set(padding_bottom, target->padding_bottom);
+    copy_set(padding_left, target->padding_left);
+    copy_set(padding_right, target->padding_right);
+    if (pixel_width > 0)
+        target->pixel_width = pixel_width;
+}
+
 void HTML_STYLE_SET::read_declarations(const char* text)
 {
     if (!text)
@@ -147,7 +301,15 @@ void HTML_STYLE_SET::read_declarations(const char* text)
             continue;
         COLOUR colour = 0;
         if (equals(name, "color"))
+        {
             parse_colour(&text_colour, value.c_str());
+            text_colour_unset = false;
+        }
+        else if (equals(name, "background"))
+            read_background_shorthand(value);
+        else if (equals(name, "border") || equals(name, "border-top") || equals(name, "border-bottom") ||
+                 equals(name, "border-left") || equals(name, "border-right"))
+            read_border_shorthand(name, value);
         else if (equals(name, "background-color"))
         {
             colour = background_colour;
@@ -176,15 +338,18 @@ void HTML_STYLE_SET::read_declarations(const char* text)
         else if (equals(name, "font-weight"))
         {
             if (equals(value, "bold"))
-                set_bold(true);
+                set_bold(true), bold_unset = false;
             else if (equals(value, "normal"))
-                set_bold(false);
+                set_bold(false), bold_unset = false;
         }
         else if (equals(name, "font-size"))
         {
             long n = std::strtol(value.c_str(), nullptr, 10);
             if (n > 0)
+            {
                 set_font_size(scale_font_size(static_cast<int32_t>(std::min<long>(n, 1000))));
+                font_size_unset = false;
+            }
         }
         else if (equals(name, "width"))
         {

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 // Element kinds the record's initial values depend on.
 constexpr int32_t HTML_STYLE_ELEMENT_BODY = 4;
@@ -41,6 +42,10 @@ class HTML_STYLE_SET
     void copy_into(HTML_STYLE_SET* target) const;
     // Colours, font and sizes into a toolkit style set.
     void copy_to_style_set(WM_STYLE_SET* style) const;
+    // Only what the rule declares, over the target's values.
+    void merge_declared_into(HTML_STYLE_SET* target) const;
+    void read_background_shorthand(const std::string& value);
+    void read_border_shorthand(const std::string& name, const std::string& value);
     void set_bold(bool on);
     void set_font_size(int32_t size);
     void set_cell_padding(int32_t value);
@@ -49,6 +54,15 @@ class HTML_STYLE_SET
     KWEL_STRING element;       // rules: the selector's element ("" for a class-only rule)
     KWEL_STRING class_name;    // rules: the selector's class
     KWEL_STRING pseudo_class;  // rules: the text after ':' ("link", "hover" ...)
+    // Rules of a descendant selector ("tr.hd td"): the element and class of the
+    // ancestor the element must stand inside. Such a rule is never an element's own
+    // rule; its declared properties go over the element's style after it.
+    bool has_context = false;
+    KWEL_STRING context_element;
+    KWEL_STRING context_class;
+    bool text_colour_unset = true;
+    bool bold_unset = true;
+    bool font_size_unset = true;
     bool background_unset = true;
     bool text_align_unset = true;
     bool vertical_align_unset = true;

@@ -1,6 +1,8 @@
 #include "text/template_cache.h"
 
 #include <cstdio>
+#include <string>
+#include <unordered_map>
 
 #include "platform/app_hooks.h"
 #include "platform/kwel_string.h"
@@ -71,10 +73,58 @@ const char* get_basic_template_file_name(int32_t number)
     return template_cache_impl::BASIC_TEMPLATE_FILES[number];
 }
 
+namespace template_cache_impl
+{
+// The cached templates by lower-cased name, so a report run's tens of thousands of
+// look-ups do not each walk the whole cache; kept up to date as templates are added,
+// built again when the cache was emptied.
+struct NAME_INDEX
+{
+    std::unordered_map<std::string, TEMPLATES_ENGINE*> by_name;
+    int32_t indexed = 0;
+    void* last = nullptr;
+
+    static const std::string& key(const char* name)
+    {
+        static std::string k;
+        k.clear();
+        for (const char* p = name; *p; ++p)
+            k.push_back(*p >= 'A' && *p <= 'Z' ? static_cast<char>(*p - 'A' + 'a') : *p);
+        return k;
+    }
+    TEMPLATES_ENGINE* find(const PTRARRAY& cache, const char* name)
+    {
+        if (cache.count < indexed || (indexed > 0 && cache.items[indexed - 1] != last))
+        {
+            by_name.clear();
+            indexed = 0;
+        }
+        for (; indexed < cache.count; ++indexed)
+        {
+            auto* engine = static_cast<TEMPLATES_ENGINE*>(cache.items[indexed]);
+            if (const char* cached = engine->get_template_file_name())
+                by_name.emplace(key(cached), engine);
+            last = engine;
+        }
+        auto it = by_name.find(key(name));
+        // The index only proposes: the cache's own comparison decides.
+        if (it != by_name.end() && compare_no_case(it->second->get_template_file_name(), name) == 0)
+            return it->second;
+        return nullptr;
+    }
+};
+NAME_INDEX name_index;
+} // namespace template_cache_impl
+
 TEMPLATES_ENGINE* get_template(const char* file_name, bool add_to_cache, TEMPLATE_KIND kind)
 {
     if (!file_name)
         return nullptr;
+    if (TEMPLATES_ENGINE* known = template_cache_impl::name_index.find(g_template_cache, file_name))
+    {
+        known->clear_values();
+        return known;
+    }
     for (int32_t i = 0; i < g_template_cache.count; ++i)
     {
         auto* engine = static_cast<TEMPLATES_ENGINE*>(g_template_cache.items[i]);
@@ -132,6 +182,10 @@ TEMPLATES_ENGINE* TEMPLATES_ENGINE::load_template_from_cache(int32_t number)
 
 bool clear_templates()
 {
+    // The index goes with the engines it points to.
+    template_cache_impl::name_index.by_name.clear();
+    template_cache_impl::name_index.indexed = 0;
+    template_cache_impl::name_index.last = nullptr;
     template_cache_impl::delete_engines(g_template_cache, "Deleting template objects.");
     template_cache_impl::delete_engines(g_basic_templates, "Deleting basic template objects.");
     return true;

@@ -360,8 +360,18 @@ bool TEMPLATES_ENGINE::set_value(const char* name, const char* text)
     if (!name || !text)
         return false;
     const int32_t length = static_cast<int32_t>(std::strlen(text));
+    // Most placeholders differ from the name in their first letter already: an ASCII
+    // first letter that differs in any case settles it without the full comparison.
+    auto lower_ascii = [](unsigned char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; };
+    const unsigned char first = static_cast<unsigned char>(name[0]);
+    const bool ascii_first = first < 0x80;
+    const int lower_first = lower_ascii(first);
     for (int32_t i = 0; i < placeholder_count; ++i)
     {
+        const unsigned char other =
+            placeholder_names[i] != nullptr ? static_cast<unsigned char>(placeholder_names[i][0]) : 0x80;
+        if (ascii_first && other < 0x80 && lower_ascii(other) != lower_first)
+            continue;
         if (compare_no_case(placeholder_names[i], name) != 0)
             continue;
         if (!templates_engine_impl::ensure_capacity(values[i], value_capacities[i], length + 1))

@@ -18,7 +18,9 @@
 #include <cstring>
 #include <new>
 #include <string>
+#include <unistd.h>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 int32_t max_txt_file_cache_size = TXT_FILE_CACHE_DEFAULT_SIZE;
@@ -104,6 +106,7 @@ struct GROUP_STATE
 {
     std::unordered_map<uint64_t, int32_t> last_of_group; // key -> last item index seen
     std::vector<int32_t> next_in_group;                  // item index -> next of its group, -1
+    std::vector<char> keep;                              // item index -> not written, kept
 };
 
 uint64_t make_group_key(TXT_FILE_TYPE type, int32_t id)
@@ -117,7 +120,8 @@ std::string make_archived_name(const char* current, int32_t year)
     int length = static_cast<int>(std::strlen(current));
     int stem = length > 4 ? length - 4 : 0;
     char buffer[160];
-    std::snprintf(buffer, sizeof(buffer), "%.*s_%ld%s", stem, current, static_cast<long>(year), current + stem);
+    std::snprintf(buffer, sizeof(buffer), "%.*s_%ld%s", stem, current, static_cast<long>(year),
+                  current + stem);
     return buffer;
 }
 
@@ -173,12 +177,25 @@ int32_t TXT_FILE_CACHE_ITEM::get_length() const
     return length;
 }
 
+void TXT_FILE_CACHE_ITEM::swap(TXT_FILE_CACHE_ITEM& other)
+{
+    std::swap(type, other.type);
+    std::swap(id, other.id);
+    std::swap(text, other.text);
+    std::swap(size, other.size);
+    std::swap(written, other.written);
+    std::swap(kept, other.kept);
+    std::swap(free, other.free);
+    std::swap(length, other.length);
+}
+
 void TXT_FILE_CACHE_ITEM::clear()
 {
     if (text)
         text[0] = '\0';
     length = 0;
     written = false;
+    kept = false;
     free = true;
 }
 
@@ -281,6 +298,7 @@ TXT_FILE_CACHE::TXT_FILE_CACHE(int32_t wanted)
 TXT_FILE_CACHE::~TXT_FILE_CACHE()
 {
     flush_txt_file_cache();
+    drop_kept_lines("TXT_FILE_CACHE::~TXT_FILE_CACHE - unwritten lines lost");
 
     int32_t used = 0;
     double total = 0;
@@ -294,9 +312,10 @@ TXT_FILE_CACHE::~TXT_FILE_CACHE()
             largest = items[i].size;
     }
     char line[256];
-    std::snprintf(line, sizeof(line),
-                  "Deleting text file cache. Number of items: %ld. Total buffer size: %.f. Max buffer size: %.f",
-                  static_cast<long>(used), total, largest);
+    std::snprintf(
+        line, sizeof(line),
+        "Deleting text file cache. Number of items: %ld. Total buffer size: %.f. Max buffer size: %.f",
+        static_cast<long>(used), total, largest);
     add_to_log_file("TXT_FILE_CACHE", line);
 
     delete[] items;
@@ -352,7 +371,12 @@ bool TXT_FILE_CACHE::add_line_to_txt_file(TXT_FILE_TYPE type, int32_t id, const 
     {
         const FOLDER* game = is_game_open() ? get_open_game_folder(OPEN_GAME_FOLDER_GAME) : nullptr;
         if (!bound || game == nullptr || std::strcmp(game->path_text(), bound_folders[0].path_text()) != 0)
+        {
             flush_txt_file_cache();
+            // Lines the former game's folders would not take cannot follow it any more.
+            drop_kept_lines(
+                "TXT_FILE_CACHE::add_line_to_txt_file - dropped unwritten lines of a game no longer open");
+        }
     }
 
     if (count >= capacity)
@@ -366,7 +390,14 @@ bool TXT_FILE_CACHE::add_line_to_txt_file(TXT_FILE_TYPE type, int32_t id, const 
                 drop_item(i, "TXT_FILE_CACHE::add_line_to_txt_file - dropped line of unknown txt file type");
         flush_txt_file_cache();
         if (count >= capacity)
+        {
+            // Every queued line waits for a file that will not take it.
+            log_error(
+                KWEL_STRING(
+                    "TXT_FILE_CACHE::add_line_to_txt_file - cache full of unwritten lines, line dropped"),
+                text);
             return true;
+        }
     }
 
     if (count < 0)
@@ -396,6 +427,7 @@ void TXT_FILE_CACHE::flush_txt_file_cache()
     GROUP_STATE& groups = get_group_state();
     groups.last_of_group.clear();
     groups.next_in_group.assign(static_cast<size_t>(count), -1);
+    groups.keep.assign(static_cast<size_t>(count), 0);
     for (int32_t i = count - 1; i >= 0; --i)
     {
         const TXT_FILE_CACHE_ITEM& item = items[i];
@@ -426,6 +458,9 @@ void TXT_FILE_CACHE::flush_txt_file_cache()
         if (!is_known_kind(first.type))
         {
             error_msgbox("TXT_FILE_CACHE::flush_txt_file_cache - unknown txt file type", nullptr);
+            for (int32_t k = 0; k < i; ++k)
+                if (groups.keep[static_cast<size_t>(k)])
+                    items[k].written = false;
             return;
         }
         const KIND_ROW& kind = get_kind(first.type);
@@ -434,53 +469,103 @@ void TXT_FILE_CACHE::flush_txt_file_cache()
         int32_t slot = get_bound_slot(kind.folder);
         const FOLDER& folder = bound_folders[slot];
 
-        bool open = folder_exists[slot] && open_data_file_savely_into(folder, name, SAVELY_UPDATE, true, flush_file);
-        if (!open)
-        {
-            KWEL_STRING message("TXT_FILE_CACHE::flush_txt_file_cache - could not open target file for writing: ");
-            message.append(name);
-            log_error(message);
-        }
-        bool write_failed = false;
+        bool open = folder_exists[slot] && open_group_file(folder, name, first.kept);
+        // Where the file ended before this flush: a failed write is cut back to it, so
+        // the kept lines go out whole at the next flush and nothing is written twice.
+        int32_t old_size = open ? flush_file->get_size() : 0;
+        bool write_failed = !open;
         for (int32_t j = i; j >= 0; j = groups.next_in_group[static_cast<size_t>(j)])
         {
             TXT_FILE_CACHE_ITEM& item = items[j];
-            if (open)
-            {
-                if (flush_file->write(item.text, item.get_length()) != item.get_length())
-                {
-                    KWEL_STRING message("TXT_FILE_CACHE::flush_txt_file_cache - could not write line to target file: ");
-                    message.append(name);
-                    log_error(message);
-                    write_failed = true;
-                }
-            }
-            else
-            {
-                KWEL_STRING message(
-                    "TXT_FILE_CACHE::flush_txt_file_cache - target file has not been opened for writing: ");
-                message.append(name);
-                log_error(message);
-            }
+            if (!write_failed && flush_file->write(item.text, item.get_length()) != item.get_length())
+                write_failed = true;
             item.written = true;
         }
         if (open)
         {
             // Bytes still in the buffer reach the disk only here.
             bool closed = flush_file->close() && !flush_file->has_failed();
-            if (!closed && !write_failed)
-            {
-                KWEL_STRING message("TXT_FILE_CACHE::flush_txt_file_cache - could not write line to target file: ");
-                message.append(name);
-                log_error(message);
-            }
+            if (!closed)
+                write_failed = true;
+            if (write_failed)
+                ::truncate(folder.get_path(name), static_cast<off_t>(old_size));
+        }
+        if (write_failed)
+        {
+            for (int32_t j = i; j >= 0; j = groups.next_in_group[static_cast<size_t>(j)])
+                groups.keep[static_cast<size_t>(j)] = 1;
+            report_flush_failure(
+                open ? "TXT_FILE_CACHE::flush_txt_file_cache - could not write line to target file: "
+                     : "TXT_FILE_CACHE::flush_txt_file_cache - could not open target file for writing: ",
+                name);
         }
     }
 
+    // Lines that could not be written stay queued, in their order, for the next flush.
+    int32_t kept = 0;
+    for (int32_t i = 0; i < count; ++i)
+    {
+        if (groups.keep[static_cast<size_t>(i)])
+        {
+            items[i].written = false;
+            items[i].kept = true;
+            if (i != kept)
+                items[kept].swap(items[i]);
+            ++kept;
+        }
+    }
+    for (int32_t i = kept; i < count; ++i)
+        items[i].clear();
+    if (kept > 0)
+        count = kept;
+    else
+    {
+        count = -1;
+        bound = false;
+        failure_reported = false;
+    }
+}
+
+bool TXT_FILE_CACHE::open_group_file(const FOLDER& folder, const char* name, bool failed_before)
+{
+    if (!failed_before)
+        return open_data_file_savely_into(folder, name, SAVELY_UPDATE, true, flush_file);
+    // A file that already failed is tried once: waiting through the retries again at
+    // every flush of a simulated day would stall it.
+    flush_file->clear_failed();
+    if (folder.open_data_file_into(name, SAVELY_UPDATE, 0, flush_file))
+        return true;
+    return !does_file_exist(name, folder) && folder.open_data_file_into(name, SAVELY_CREATE, 0, flush_file);
+}
+
+void TXT_FILE_CACHE::report_flush_failure(const char* problem, const char* name)
+{
+    KWEL_STRING message(problem);
+    message.append(name);
+    if (failure_reported)
+    {
+        log_error(message);
+        return;
+    }
+    // Shown once: a disk that stays full would otherwise raise a box at every flush of
+    // a simulated day. The box returns when a flush has written everything again.
+    failure_reported = true;
+    message.append(" (its lines are kept for the next try)");
+    report_error(message);
+}
+
+void TXT_FILE_CACHE::drop_kept_lines(const char* why)
+{
+    if (count < 0)
+        return;
+    char line[64];
+    std::snprintf(line, sizeof(line), "%ld lines", static_cast<long>(count));
+    log_error(KWEL_STRING(why), line);
     for (int32_t i = 0; i < count; ++i)
         items[i].clear();
     count = -1;
     bound = false;
+    failure_reported = false;
 }
 
 // ------------------------------------------------------------------ free functions
@@ -538,7 +623,8 @@ bool rename_txt_file(TXT_FILE_TYPE type, int32_t id, int32_t year)
 
     KWEL_STRING archived(txt_file_cache_impl::make_archived_name(current.c_str(), year).c_str());
     if (does_file_exist(archived.c_str(), *folder) && !folder->delete_file(archived.c_str()))
-        log_error(KWEL_STRING("rename_txt_file - could not delete old/existing target file"), archived.c_str());
+        log_error(KWEL_STRING("rename_txt_file - could not delete old/existing target file"),
+                  archived.c_str());
 
     if (does_file_exist(current.c_str(), *folder))
     {
@@ -600,8 +686,10 @@ KWEL_STRING read_player_history(int32_t person_id)
                 int month = std::atoi(date_text.substr(4, 2).c_str());
                 int day = std::atoi(date_text.substr(6, 2).c_str());
                 CALENDAR_DATE date;
-                date.set_date(static_cast<int8_t>(day), static_cast<int8_t>(month), static_cast<int16_t>(year));
-                const char* shown = date.get_text_relative_to_today(DATE_FORMAT_MDY_DIGITS, true, &get_ring());
+                date.set_date(static_cast<int8_t>(day), static_cast<int8_t>(month),
+                              static_cast<int16_t>(year));
+                const char* shown =
+                    date.get_text_relative_to_today(DATE_FORMAT_MDY_DIGITS, true, &get_ring());
                 result.append(shown ? shown : "");
                 result.append(": ");
                 previous_date = date_text;

@@ -75,6 +75,8 @@ class TXT_FILE_CACHE_ITEM
     bool init(TXT_FILE_TYPE new_type, int32_t new_id, const CALENDAR_DATE* date, const char* new_text);
     // Empties the text (keeping the buffer) and marks the item free.
     void clear();
+    // Exchanges contents and buffers with the other item.
+    void swap(TXT_FILE_CACHE_ITEM& other);
     int32_t get_length() const;
 
     TXT_FILE_TYPE type = TXT_FILE_UNUSED;
@@ -82,9 +84,10 @@ class TXT_FILE_CACHE_ITEM
     char* text = nullptr; // the line in UTF-8: date, TAB, text, "\n", terminating zero
     int32_t size = 0;     // bytes allocated for text
     bool written = false; // handled by the flush that is running
+    bool kept = false;    // left queued by a flush that could not write it
     bool free = true;     // holds no line
   private:
-    int32_t length = 0;   // bytes of the line in text
+    int32_t length = 0; // bytes of the line in text
 };
 
 class TXT_FILE_CACHE
@@ -107,7 +110,10 @@ class TXT_FILE_CACHE
     }
     // Writes every queued line to its file and empties the cache. A kind outside
     // 4..14 stops it with "TXT_FILE_CACHE::flush_txt_file_cache - unknown txt file
-    // type"; the cache then keeps its lines.
+    // type"; the cache then keeps its lines. A file that cannot be opened or written
+    // is cut back to its former end and its lines stay queued, in order, for the next
+    // flush; the first such failure is shown, later ones are logged until a flush
+    // writes everything.
     void flush_txt_file_cache();
 
     int32_t get_capacity() const { return capacity; }
@@ -120,6 +126,10 @@ class TXT_FILE_CACHE
   private:
     bool bind_to_open_game();
     void drop_item(int32_t index, const char* why);
+    bool open_group_file(const FOLDER& folder, const char* name, bool failed_before);
+    void report_flush_failure(const char* problem, const char* name);
+    // Empties the cache of lines no flush could write, logging how many.
+    void drop_kept_lines(const char* why);
 
     int32_t capacity = 0;
     int32_t count = -1;
@@ -128,6 +138,8 @@ class TXT_FILE_CACHE
     // history folders), copied when the first line is queued.
     FOLDER* bound_folders = nullptr;
     bool bound = false;
+    // A failed flush has been shown; later ones are only logged.
+    bool failure_reported = false;
     // One file object for every file a flush writes, so its buffer is allocated once.
     DATA_FILE* flush_file = nullptr;
 };

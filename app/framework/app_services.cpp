@@ -15,6 +15,7 @@
 #include "html/browser_panel.h"
 #include "html/html_image.h"
 #include "html/html_parser.h"
+#include "html/html_text.h"
 #include "model/database/database.h"
 #include "model/people/human_manager.h"
 #include "platform/kwel_string.h"
@@ -161,9 +162,12 @@ void APP_FRAMEWORK::install_application_services(bool install)
         set_close_request_handler(handle_quit_request);
         // Every draggable entry's drop reaches the page rules.
         install_drag_handler(handle_drag_and_drop);
+        // Linked words of HTML text runs navigate as the program's other links do.
+        install_html_text_navigator(APP_FRAMEWORK::global_handle_callback);
         return;
     }
     // In the reverse order.
+    install_html_text_navigator(nullptr);
     install_drag_handler(nullptr);
     set_close_request_handler(nullptr);
     install_person_picture_service(false);

@@ -33,6 +33,8 @@ struct PENDING_ACTION
     int32_t value = 0;
     bool question = false;
     KWEL_STRING question_text;
+    // Names the question, so only its own answer acts on it (0: none).
+    uint32_t token = 0;
 };
 extern PENDING_ACTION pending_action;
 // Set by the main menu and the manager home page: the monitor asks "Quit" (as manager).

@@ -130,7 +130,9 @@ void WM_GRID::set_row_height(int16_t h)
     page_rows = 0;
     const int16_t full = h != 0 ? h : get_grid_row_height(style, nullptr);
     row_height = std::max<int16_t>(1, static_cast<int16_t>(full - style.y_spacing));
-    if (scrollbar != nullptr && row_height / 2 > 0)
+    if (scrollbar != nullptr && line_step > 0)
+        scrollbar->wheel_step = static_cast<int16_t>(std::min<int32_t>(line_step, INT16_MAX));
+    else if (scrollbar != nullptr && row_height / 2 > 0)
         scrollbar->wheel_step = static_cast<int16_t>(row_height / 2);
 }
 

@@ -145,7 +145,10 @@ void WM_GRID::render()
                                          static_cast<int16_t>(x + width - style.border_right_gap - 1),
                                          static_cast<int16_t>(y + height - 1 - style.border_bottom_gap), &scroll,
                                          scrollbar_style, nullptr, 0, 0);
-            if (row_height / 2 * grid_wheel_factor > 0)
+            // A grid with its own line step scrolls by it on the wheel too.
+            if (line_step > 0)
+                scrollbar->wheel_step = static_cast<int16_t>(std::min<int32_t>(line_step, INT16_MAX));
+            else if (row_height / 2 * grid_wheel_factor > 0)
                 scrollbar->wheel_step = static_cast<int16_t>(row_height / 2 * grid_wheel_factor);
             scrollbar->set_area_id(area_id);
             scrollbar->owner = this;

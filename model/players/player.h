@@ -441,6 +441,9 @@ class PLAYER : public PERSON
     // The grades a player list stores on each listed player before it sorts.
     int32_t list_ability_grade = 0;
     int32_t list_potential_grade = 0;
+    // Set by a page that places him (a lineup, chart or staff slot) after its list was
+    // built, so the list marks him; cleared when a player list is built. Not stored.
+    uint8_t list_placed = 0;
     int32_t retired_record_offset = 0;
     uint8_t records_loaded = 1;
     uint8_t unavailable_for_draft_lists = 0;

@@ -879,6 +879,11 @@ class TEAM final : public DATA_DEVICE_CLIENT
     CALENDAR_DATE last_export_date;
     uint8_t seven_day_dh_flags[TEAM_DAYS_PER_WEEK] = {}; // not stored
     PTRARRAY player_list{200};                           // PLAYER*, borrowed scratch list; not stored
+    // The team page's copy of one lineup and one depth chart (not stored; empty at start).
+    TEAM_LINEUP_SPOT lineup_copy[TEAM_LINEUP_SPOTS];
+    TEAM_DEPTH_CHART_ENTRY depth_chart_copy[TEAM_DEPTH_CHART_ENTRIES];
+    uint8_t has_lineup_copy = 0;
+    uint8_t has_depth_chart_copy = 0;
     TEAM_LINEUP_SPOT game_lineup[TEAM_LINEUP_SPOTS];     // the game area; not stored
     KWEL_STRING historical_id;
     // reserved_texts[0] is the second historical key, stored after

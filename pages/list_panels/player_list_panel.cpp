@@ -192,7 +192,11 @@ PLAYER_LIST_PANEL::PLAYER_LIST_PANEL(int16_t left, int16_t top, int16_t right, i
     listed_players.clear();
     list_source_players.clear();
     for (int32_t i = 0; players != nullptr && i < players->count; ++i)
+    {
         list_source_players.add(players->items[i]);
+        if (auto* player = static_cast<PLAYER*>(players->items[i]))
+            player->list_placed = 0;
+    }
     const int32_t n = list_source_players.count;
 
     last_progress_total = 0;

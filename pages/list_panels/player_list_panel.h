@@ -86,6 +86,8 @@ class PLAYER_LIST_PANEL : public WM_SCREEN_OBJECT
     std::string build_lower_title(const TABLE_FILTER& filter, int32_t count) const;
     // The league the grades are measured in: the current manager's, else the primary.
     static int32_t get_grading_league_id();
+    // The style of a 20 to 80 grade cell (30 or less very low .. 76 and more very high).
+    static const WM_STYLE_SET& get_grade_cell_style(int32_t grade, bool highlighted);
 
     TABLE* table = nullptr;
     uint8_t list_type = 0;
@@ -130,3 +132,25 @@ WM_SCREEN_OBJECT* make_plain_player_cell(PLAYER* player, int16_t column_id, cons
                                          const WM_STYLE_SET& icon_style, bool highlighted, uint8_t list_type);
 // The value a column shows for a player, as text; false for an id without a cell.
 bool get_player_column_text(PLAYER* player, int16_t column_id, std::string* text);
+// The stored (shown) rating of a rating column before any display scale, and the
+// display scale of its family (RATING_SCALE); false for a column without a rating.
+bool get_player_column_rating(PLAYER* player, int16_t column_id, int32_t* rating, int32_t* scale);
+
+// --- the styled cells (player_list_cells.cpp) ---
+// The table cell style name of a rating grade (2 very high .. 32 very low, else none),
+// its highlighted twin in the sort column.
+const char* get_table_grade_style_name(int32_t grade, bool highlighted);
+// The style name of a 20 to 80 grade (get_grade_cell_style's).
+const char* get_grade_cell_style_name(int32_t grade, bool highlighted);
+// The style of a value already on a display scale: by its grade on the actual scale,
+// or on the coach and scout scale.
+const WM_STYLE_SET& get_rating_cell_style(int32_t value, bool highlighted, bool coach_scale);
+// The style name of a player's name cell: in the current game, suspended, day-to-day,
+// injured, placed on the page, tired, else null (the row's text style).
+const char* get_name_cell_style_name(const PLAYER* player, bool highlighted);
+// The cell of a column for a player as the lists show it: name buttons that open his
+// page, his action menu and drag him; graded rating labels; status and mood icons;
+// stars; right-aligned numbers.
+WM_SCREEN_OBJECT* make_styled_player_cell(PLAYER* player, int16_t column_id, const WM_STYLE_SET& style,
+                                          const WM_STYLE_SET& icon_style, bool highlighted,
+                                          uint8_t list_type);

@@ -4,6 +4,7 @@
 // and coaches' names) reaches the labels as it is, never through a format string.
 #include <cinttypes>
 #include <cstdio>
+#include <cstdlib>
 #include <set>
 #include <string>
 
@@ -19,10 +20,14 @@
 #include "model/world/league.h"
 #include "model/world/world.h"
 #include "pages/list_panels/player_list_panel.h"
+
+#include <cstdlib>
+
 #include "platform/app_hooks.h"
 #include "platform/debug_stream.h"
 #include "platform/translation.h"
 #include "util/baseball_code_texts.h"
+#include "util/rating_scales.h"
 #include "util/vocabulary_texts.h"
 
 namespace player_list_rows_impl
@@ -362,6 +367,31 @@ bool stat_text(const PLAYER* p, int32_t id, std::string* text)
     return true;
 }
 } // namespace player_list_rows_impl
+
+bool get_player_column_rating(PLAYER* player, int16_t column_id, int32_t* rating, int32_t* scale)
+{
+    using namespace player_list_rows_impl;
+    if (player == nullptr || rating == nullptr || scale == nullptr)
+        return false;
+    const RATING_DISPLAY_SETTINGS& s = rating_display_settings;
+    const int32_t id = column_id;
+    if ((id >= 101 && id <= 115) || (id >= 201 && id <= 209))
+        *scale = s.player_actual_scale;
+    else if ((id >= 116 && id <= 120) || (id >= 210 && id <= 212))
+        *scale = s.player_potential_scale;
+    else if ((id >= 32 && id <= 37) || id == 214 || id == 217 || (id >= 301 && id <= 309) ||
+             (id >= 311 && id <= 319) || (id >= 401 && id <= 403))
+        *scale = s.other_player_scale;
+    else
+        return false;
+    if (rating_value(player, id, rating))
+        return true;
+    std::string text;
+    if (!get_player_column_text(player, column_id, &text))
+        return false;
+    *rating = static_cast<int32_t>(std::strtol(text.c_str(), nullptr, 10));
+    return true;
+}
 
 bool get_player_column_text(PLAYER* player, int16_t column_id, std::string* text)
 {

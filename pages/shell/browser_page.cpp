@@ -1,11 +1,13 @@
 #include "pages/shell/browser_page.h"
 
 #include "app/framework/app_globals.h"
+#include "app/framework/page_link_lists.h"
 #include "app/framework/page_registry.h"
 #include "gui/app/panel_frame.h"
 #include "gui/core/wm_page_manager.h"
 #include "gui/skin/gui_skin.h"
 #include "html/browser.h"
+#include "html/browser_history.h"
 #include "html/browser_panel.h"
 #include "html/html_link.h"
 #include "platform/app_hooks.h"
@@ -79,6 +81,23 @@ WM_RESULT_CODE BROWSER_PAGE::handle_page(WM_SCREEN_OBJECT*, intptr_t, intptr_t)
     return static_cast<WM_RESULT_CODE>(0);
 }
 
+WM_RESULT_CODE BROWSER_PAGE::monitor_page()
+{
+    // The page's own history entry learns which browser shows its first file, so the
+    // browser's scroll position is kept there when the user leaves it.
+    BROWSER_HISTORY_ENTRY* entry = get_history_entry();
+    const BROWSER* browser = browser_panel != nullptr ? browser_panel->get_browser() : nullptr;
+    if (entry != nullptr && !entry->is_file && browser != nullptr)
+    {
+        entry->is_file = 1;
+        entry->browser_id = browser->get_id();
+        entry->folder = html_disk_manager;
+        entry->set_file_name(html_filename.c_str());
+        entry->scroll_position = browser_panel->get_scroll_position();
+    }
+    return static_cast<WM_RESULT_CODE>(0);
+}
+
 bool BROWSER_PAGE::write_to_page_link(PAGE_LINK* link)
 {
     if (!html_disk_manager.put_to_data_device(link) || link->has_failed())
@@ -93,6 +112,19 @@ void BROWSER_PAGE::create_page()
     WM_MANAGER* area = manager != nullptr ? manager->get_area_container(AREA_CONTENT) : nullptr;
     if (area == nullptr)
         return;
+    // Back and Forward: the entry names the file its browser showed last (the page's
+    // link keeps only the first) and where it was left.
+    if (page_link_lists.back_or_forward && page_history != nullptr)
+    {
+        const BROWSER_HISTORY_ENTRY* entry = page_history->get_current_entry();
+        if (entry != nullptr && entry->is_file && entry->page_link.page_id == PAGE_ID_BROWSER)
+        {
+            html_disk_manager = entry->folder;
+            html_filename = entry->file_name;
+            BROWSER_PANEL::restore_scroll_position = entry->scroll_position;
+            BROWSER_PANEL::reused_browser_id = entry->browser_id;
+        }
+    }
     const int16_t w = area->get_width() > 0 ? area->get_width() : 640;
     const int16_t h = area->get_height() > 0 ? area->get_height() : 480;
     auto* frame =

@@ -19,6 +19,7 @@ class BROWSER_PAGE : public PAGE_BASE
 
     WM_RESULT_CODE handle_page(WM_SCREEN_OBJECT* object, intptr_t user_data_1, intptr_t user_data_2) override;
     bool write_to_page_link(PAGE_LINK* link) override;
+    WM_RESULT_CODE monitor_page() override;
     void create_page() override;
 
     KWEL_STRING html_filename;

@@ -24,6 +24,7 @@
 #include "pages/new_game/game_create_new_game_page.h"
 #include "dialogs/league/sim_dialog.h"
 #include "pages/shell/entry_page_games.h"
+#include "pages/team/team_page.h"
 
 bool help_requested = false;
 
@@ -156,6 +157,7 @@ void install_shell()
     register_new_game_commands();
     register_league_dialogs();
     register_entry_page_game_commands();
+    register_team_page();
     register_player_page();
 }
 

@@ -78,8 +78,8 @@ class WALKER
         sink.clear();
     }
 
-    void walk(const HTML_ELEMENT_NODE* node, std::string& sink, std::vector<const HTML_ELEMENT_NODE*>& deferred,
-              bool body_level)
+    void walk(const HTML_ELEMENT_NODE* node, std::string& sink,
+              std::vector<const HTML_ELEMENT_NODE*>& deferred, bool body_level)
     {
         if (node->element_type == HTML_TABLE_ELEMENT)
         {
@@ -139,8 +139,8 @@ class WALKER
                 sink += shown_text(cells[c]);
                 for (int32_t k = 0; k < cells[c]->get_child_count(); ++k)
                     walk(cells[c]->get_child(k), sink, deferred, false);
-                lines.push_back("cell " + prefix + "." + std::to_string(c) + " span=" +
-                                std::to_string(cells[c]->colspan) + "|" + squeeze(sink));
+                lines.push_back("cell " + prefix + "." + std::to_string(c) +
+                                " span=" + std::to_string(cells[c]->colspan) + "|" + squeeze(sink));
                 for (const HTML_ELEMENT_NODE* nested : deferred)
                     table(nested);
             }
@@ -231,8 +231,8 @@ std::string first_difference(const std::string& engine, const std::string& refer
         if (!ga && !gb)
             return "";
         if (!ga || !gb || la != lb)
-            return "line " + std::to_string(line) + " after " + context + ":\n  engine:    " + (ga ? la : "<end>") +
-                   "\n  reference: " + (gb ? lb : "<end>");
+            return "line " + std::to_string(line) + " after " + context +
+                   ":\n  engine:    " + (ga ? la : "<end>") + "\n  reference: " + (gb ? lb : "<end>");
         if (la.rfind("table ", 0) == 0 || la.rfind("row ", 0) == 0 || la.rfind("cell ", 0) == 0)
             context = la.substr(0, la.find('|'));
     }
@@ -248,7 +248,8 @@ std::string read_file(const fs::path& path)
 
 // Every placeholder of a whole-page template filled as a maker fills it, with probe
 // values; row placeholders hold two rows of their row template.
-std::string fill_template(const std::string& name, const std::map<std::string, std::string>& rows, int depth = 0)
+std::string fill_template(const std::string& name, const std::map<std::string, std::string>& rows,
+                          int depth = 0)
 {
     fs::path folder = fs::path(kwel_test::source_folder()) / "data" / "templates";
     std::string text = read_file(folder / name);
@@ -265,7 +266,7 @@ std::string fill_template(const std::string& name, const std::map<std::string, s
         if (key == "HEAD_BITS" && depth < 2)
             out += fill_template("head_bits.tpl", rows, depth + 1);
         else if (row == rows.end() && std::regex_search(out, std::regex(R"((</tr>|<table[^>]*>)\s*$)")))
-            out += "<tr><td>probe &amp; row</td></tr>";  // a row placeholder without a listed row template
+            out += "<tr><td>probe &amp; row</td></tr>"; // a row placeholder without a listed row template
         else if (row != rows.end() && depth < 2)
             out += fill_template(row->second, rows, depth + 1) + fill_template(row->second, rows, depth + 1);
         else if (key.size() > 6 && key.compare(key.size() - 6, 6, "_COLOR") == 0)
@@ -335,7 +336,8 @@ class HtmlReference : public kwel_test::HEADLESS_GUI
     {
         fs::path root = kwel_test::make_temp_folder("site");
         fs::create_directories(root / "pages");
-        fs::copy_file(fs::path(kwel_test::source_folder()) / "data" / "templates" / "styles.css", root / "styles.css");
+        fs::copy_file(fs::path(kwel_test::source_folder()) / "data" / "templates" / "styles.css",
+                      root / "styles.css");
         return root;
     }
 };
@@ -356,6 +358,11 @@ TEST_F(HtmlReference, WritersGoldenPagesMatchTheReferenceReader)
         ++pages;
     }
     EXPECT_GE(pages, 5); // box score, both standings pages, game log, power rankings
+    // The site's entry, home and player pages of a played league are among them.
+    for (const char* name :
+         {"rvx_home_played.html", "league_home_played.html", "team_home_played.html",
+          "player_hitter_played.html", "player_pitcher_played.html", "schedule_grid_played.html"})
+        EXPECT_EQ(engine_forms.count((root / "pages" / name).string()), 1u) << name;
     compare_all();
 }
 
@@ -363,7 +370,8 @@ TEST_F(HtmlReference, WholePageTemplatesMatchTheReferenceReader)
 {
     fs::path root = site_folder();
     std::map<std::string, std::string> rows;
-    std::ifstream families(fs::path(kwel_test::source_folder()) / "tests" / "reports" / "report_template_families.txt");
+    std::ifstream families(fs::path(kwel_test::source_folder()) / "tests" / "reports" /
+                           "report_template_families.txt");
     std::string line;
     while (std::getline(families, line))
     {

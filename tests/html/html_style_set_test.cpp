@@ -1,4 +1,5 @@
 #include "html/browser.h"
+#include "html/html_element_node.h"
 #include "html/html_parser.h"
 #include "html/html_style_set.h"
 
@@ -55,7 +56,7 @@ TEST(HtmlStyleSet, SheetRulesAndLookUpOrder)
     ASSERT_NE(points, nullptr);
     EXPECT_EQ(points->sort_kind, 1);
     HTML_STYLE_SET* other = browser.find_style_rule("td", "xhsn", "");
-    ASSERT_NE(other, nullptr);  // the class-only rule
+    ASSERT_NE(other, nullptr); // the class-only rule
     EXPECT_EQ(other->sort_kind, 0);
     // The default body rule, first in the list, wins over the sheet's body rule.
     EXPECT_EQ(browser.find_style_rule("body", "", ""), browser.get_style(0));
@@ -71,4 +72,156 @@ TEST(HtmlStyleSet, SheetOfManyRulesStopsAtTheLimit)
     parser.read_style_sheet(sheet.c_str(), false);
     EXPECT_EQ(browser.find_style_rule("td", "c10001", ""), nullptr);
     EXPECT_NE(browser.find_style_rule("td", "c9999", ""), nullptr);
+}
+
+TEST(HtmlStyleSet, ShorthandsOfBackgroundAndBordersAreRead)
+{
+    HTML_STYLE_SET s(HTML_STYLE_ELEMENT_RULE);
+    s.read_declarations("background: #15203E");
+    EXPECT_EQ(s.background_colour, 0xFF15203Eu);
+    EXPECT_FALSE(s.background_unset);
+    s.read_declarations("background: url(tile.png) repeat-x #FFFFFF");
+    EXPECT_STREQ(s.background_picture.c_str(), "tile.png");
+    EXPECT_TRUE(s.repeat_x);
+    EXPECT_FALSE(s.repeat_y);
+    EXPECT_EQ(s.background_colour, 0xFFFFFFFFu);
+
+    HTML_STYLE_SET top(HTML_STYLE_ELEMENT_RULE);
+    top.read_declarations("border-top: 1px solid #15203E");
+    EXPECT_TRUE(top.border_solid_top);
+    EXPECT_EQ(top.border_width_top, 1);
+    EXPECT_EQ(top.border_colour_top, 0xFF15203Eu);
+    EXPECT_FALSE(top.border_solid_bottom) << "one side only";
+    EXPECT_EQ(top.border_width_bottom, 0);
+    EXPECT_FALSE(top.border_unset);
+
+    HTML_STYLE_SET all(HTML_STYLE_ELEMENT_RULE);
+    all.read_declarations("border: solid #FF0000");
+    for (bool solid :
+         {all.border_solid_top, all.border_solid_bottom, all.border_solid_left, all.border_solid_right})
+        EXPECT_TRUE(solid);
+    EXPECT_EQ(all.border_width_left, 1) << "a solid border without a width is 1 px";
+    EXPECT_EQ(all.border_colour_right, 0xFFFF0000u);
+}
+
+namespace
+{
+HTML_ELEMENT_NODE* nth_of(HTML_ELEMENT_NODE* node, uint32_t type, int& n)
+{
+    if (node == nullptr)
+        return nullptr;
+    if (node->element_type == type && n-- == 0)
+        return node;
+    for (int32_t i = 0; i < node->get_child_count(); ++i)
+        if (HTML_ELEMENT_NODE* hit = nth_of(node->get_child(i), type, n))
+            return hit;
+    return nullptr;
+}
+
+HTML_ELEMENT_NODE* cell(BROWSER& browser, int index)
+{
+    int n = index;
+    return nth_of(browser.get_parser()->get_body(), HTML_TD, n);
+}
+} // namespace
+
+TEST(HtmlStyleSet, DescendantRulesGoOverTheElementsOwnRuleWhereTheirAncestorMatches)
+{
+    BROWSER browser;
+    ASSERT_TRUE(browser.parse_text(
+        "<html><head><style>"
+        "td { font-size: 12px; color: #1A1A1A }"
+        " td.l { text-align: left }"
+        " table.data td { text-align: right }"
+        " table.data td.l { text-align: left }"
+        " tr.hd td { background: #15203E; color: #FFFFFF; font-weight: bold }"
+        " tr.totals td { border-top: 1px solid #15203E }"
+        "</style></head><body>"
+        "<table class=\"data scoreboard\"><tr class=\"hd\"><td class=\"l\">Team</td><td>R</td></tr>"
+        "<tr><td class=\"l\">Away</td><td>4</td></tr>"
+        "<tr class=\"totals\"><td>T</td><td class=\"hd\">9</td></tr></table>"
+        "<table><tr><td>plain</td></tr></table></body></html>"));
+    struct
+    {
+        int index;
+        uint32_t text;       // 0: not looked at (the element's own rule decides it alone)
+        uint32_t background; // 0: none
+        int align;           // 1 left, 2 right
+        bool bold;
+        int top_border;
+    } cases[] = {
+        {0, 0xFFFFFFFF, 0xFF15203E, 1, true, 0}, // head cell of class l: left by the more specific rule
+        {1, 0xFFFFFFFF, 0xFF15203E, 2, true, 0}, // head cell: right inside table.data (one of two classes)
+        {2, 0, 0, 1, false, 0},                  // a plain row keeps the td rules
+        {3, 0xFF1A1A1A, 0, 2, false, 0},
+        {4, 0xFF1A1A1A, 0, 2, false, 1}, // the totals row's cells draw a 1 px top border
+        {5, 0xFF1A1A1A, 0, 2, false, 1}, // class hd on a cell is not a row of class hd
+        {6, 0xFF1A1A1A, 0, 0, false, 0}, // outside a data table: no alignment rule applies
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.index);
+        HTML_ELEMENT_NODE* td = cell(browser, c.index);
+        ASSERT_NE(td, nullptr);
+        ASSERT_NE(td->style, nullptr);
+        if (c.text != 0)
+        {
+            EXPECT_EQ(td->style->text_colour, c.text);
+        }
+        if (c.background != 0)
+        {
+            EXPECT_EQ(td->style->background_colour, c.background);
+        }
+        else
+        {
+            EXPECT_EQ(td->style->background_colour & 0xFF000000u, 0u) << "no fill";
+        }
+        EXPECT_EQ(td->style->text_alignment, c.align);
+        EXPECT_EQ(td->style->bold, c.bold);
+        EXPECT_EQ(td->style->border_width_top, c.top_border);
+        EXPECT_EQ(td->style->border_solid_top, c.top_border > 0);
+    }
+    // A descendant rule is never looked up as an element's own rule.
+    HTML_STYLE_SET* own = browser.find_style_rule("td", "", "");
+    ASSERT_NE(own, nullptr);
+    EXPECT_FALSE(own->has_context);
+    EXPECT_EQ(own->text_colour, 0xFF1A1A1Au);
+}
+
+TEST(HtmlStyleSet, CommentsInASheetHideNoRule)
+{
+    BROWSER browser;
+    HTML_PARSER parser(&browser);
+    parser.read_style_sheet(
+        "/* the site's sheet */ td.hsn { cursor: pointer; }\n/* two\nlines */td.hsc { text-align: left }"
+        " /* unclosed",
+        false);
+    HTML_STYLE_SET* number = browser.find_style_rule("td", "hsn", "");
+    ASSERT_NE(number, nullptr);
+    EXPECT_EQ(number->sort_kind, 1);
+    HTML_STYLE_SET* name = browser.find_style_rule("td", "hsc", "");
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->sort_kind, 2);
+    EXPECT_FALSE(name->has_context);
+}
+
+TEST(HtmlStyleSet, ARowsClassMarksTheEndOfASortableBlockWithoutARuleOfItsOwn)
+{
+    BROWSER browser;
+    ASSERT_TRUE(
+        browser.parse_text("<html><head><style>tr.hsx td { font-weight: bold }</style></head><body><table>"
+                           "<tr><td class=\"hsn\">HR</td></tr><tr class=\"g\"><td>4</td></tr>"
+                           "<tr class=\"hsx\"><td>9</td></tr><tr class=\"hsi\"><td>1</td></tr></table>"
+                           "</body></html>"));
+    const int expected[] = {0, 0, -1, -2};
+    for (int i = 0; i < 4; ++i)
+    {
+        int n = i;
+        HTML_ELEMENT_NODE* row = nth_of(browser.get_parser()->get_body(), HTML_TR, n);
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->style->sort_kind, expected[i]) << i;
+    }
+    HTML_ELEMENT_NODE* total = cell(browser, 2);
+    ASSERT_NE(total, nullptr);
+    EXPECT_TRUE(total->style->bold) << "the row's cells take the descendant rule";
 }

@@ -1,5 +1,6 @@
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "text_test_support.h"
 #include "util/fake_open_game.h"
@@ -28,6 +29,31 @@ TEST_F(TemplateCacheTest, SameEngineInAnyLetterCaseWithValuesCleared)
     EXPECT_EQ(get_template("PAGE_Footer.TPL", false, TEMPLATE_KIND_HELP), first);
     EXPECT_EQ(g_template_cache.count, 1);
     EXPECT_EQ(get_template(nullptr, true, TEMPLATE_KIND_REPORT), nullptr);
+}
+
+TEST_F(TemplateCacheTest, ManyTemplatesAreFoundByNameAndAClearedCacheReadsThemAgain)
+{
+    std::vector<TEMPLATES_ENGINE*> engines;
+    for (int i = 0; i < 40; ++i)
+    {
+        const std::string name = "t" + std::to_string(i) + ".tpl";
+        write_template(name.c_str(), "v" + std::to_string(i));
+        engines.push_back(get_template(name.c_str(), true, TEMPLATE_KIND_REPORT));
+    }
+    for (int i = 39; i >= 0; --i)
+    {
+        std::string upper = "T" + std::to_string(i) + ".TPL";
+        EXPECT_EQ(get_template(upper.c_str(), true, TEMPLATE_KIND_REPORT), engines[static_cast<size_t>(i)])
+            << i;
+    }
+    EXPECT_EQ(g_template_cache.count, 40);
+    // After the cache is emptied the files are read afresh, never an engine of before.
+    clear_templates();
+    write_template("t7.tpl", "new");
+    TEMPLATES_ENGINE* again = get_template("t7.tpl", true, TEMPLATE_KIND_REPORT);
+    ASSERT_NE(again, nullptr);
+    EXPECT_STREQ(again->get_work_buffer(), "new");
+    EXPECT_EQ(g_template_cache.count, 1);
 }
 
 TEST_F(TemplateCacheTest, UncachedEnginesAreLoadedAgain)

@@ -11,10 +11,13 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+
+#include <sys/resource.h>
 
 namespace
 {
@@ -235,7 +238,8 @@ TEST_F(TxtFileCache, PlayerHistoryJoinsOneDatePerLineAndSkipsMalformedLines)
                      "20070307 third\n"
                      "20070401\tnext day <a href=\"../teams/team_3.html\">Lions</a>\n");
     KWEL_STRING history = read_player_history(4);
-    EXPECT_STREQ(history.c_str(), "03-07-2007: first ... second ... third\n04-01-2007: next day <Lions:team#3>");
+    EXPECT_STREQ(history.c_str(),
+                 "03-07-2007: first ... second ... third\n04-01-2007: next day <Lions:team#3>");
 }
 
 TEST_F(TxtFileCache, MissingPlayerHistoryReadsAsNoData)
@@ -364,26 +368,109 @@ TEST_F(TxtFileCache, UnknownKindStopsTheFlushButNeverBlocksTheCache)
     EXPECT_NE(read_log().find("dropped line of unknown txt file type"), std::string::npos);
 }
 
-TEST_F(TxtFileCache, FileThatCannotBeOpenedDropsItsLinesAndLogsEach)
+TEST_F(TxtFileCache, FileThatCannotBeOpenedKeepsItsLinesForTheNextFlushAndIsShownOnce)
 {
     FAKE_OPEN_GAME game;
     // A folder in the file's place cannot be opened for appending.
-    std::filesystem::create_directory(game.path("news/txt/teams/team_1_news.txt"));
-    write_whole_file(game.path("news/txt/teams/team_1_news.txt/keep"), "x");
+    std::string blocked = game.path("news/txt/teams/team_1_news.txt");
+    std::filesystem::create_directory(blocked);
+    write_whole_file(blocked + "/keep", "x");
     TXT_FILE_CACHE cache(5);
-    cache.add_line_to_txt_file(TXT_FILE_TEAM_NEWS, 1, nullptr, "lost 1");
-    cache.add_line_to_txt_file(TXT_FILE_TEAM_NEWS, 2, nullptr, "kept");
-    cache.add_line_to_txt_file(TXT_FILE_TEAM_NEWS, 1, nullptr, "lost 2");
+    cache.add_line_to_txt_file(TXT_FILE_TEAM_NEWS, 1, nullptr, "waits 1");
+    cache.add_line_to_txt_file(TXT_FILE_TEAM_NEWS, 2, nullptr, "written");
+    cache.add_line_to_txt_file(TXT_FILE_TEAM_NEWS, 1, nullptr, "waits 2");
+    cache.flush_txt_file_cache();
+    EXPECT_EQ(read_whole_file(game.path("news/txt/teams/team_2_news.txt")), "\twritten\n");
+    ASSERT_EQ(cache.get_count(), 2) << "the unwritten lines stay queued";
+    EXPECT_STREQ(cache.get_item(0).text, "\twaits 1\n");
+    EXPECT_STREQ(cache.get_item(1).text, "\twaits 2\n");
+    ASSERT_EQ(hooks.errors.size(), 1u);
+    EXPECT_NE(hooks.errors[0].find("could not open target file for writing: team_1_news.txt"),
+              std::string::npos);
+
+    // Still blocked, with a new line behind the kept ones: logged, not shown again.
+    cache.add_line_to_txt_file(TXT_FILE_TEAM_NEWS, 1, nullptr, "waits 3");
+    cache.flush_txt_file_cache();
+    EXPECT_EQ(cache.get_count(), 3);
+    EXPECT_EQ(hooks.errors.size(), 1u);
+
+    // Once the file can be written, every line arrives once, in queue order.
+    std::filesystem::remove_all(blocked);
     cache.flush_txt_file_cache();
     EXPECT_EQ(cache.get_count(), -1);
-    EXPECT_EQ(read_whole_file(game.path("news/txt/teams/team_2_news.txt")), "\tkept\n");
-    std::string log = read_log();
-    EXPECT_NE(log.find("could not open target file for writing: team_1_news.txt"), std::string::npos);
-    size_t first = log.find("target file has not been opened for writing: team_1_news.txt");
-    ASSERT_NE(first, std::string::npos);
-    EXPECT_NE(log.find("target file has not been opened for writing: team_1_news.txt", first + 1),
-              std::string::npos);
-    EXPECT_TRUE(hooks.errors.empty()) << "flush failures go to the log only";
+    EXPECT_EQ(read_whole_file(blocked), "\twaits 1\n\twaits 2\n\twaits 3\n");
+    EXPECT_EQ(read_whole_file(game.path("news/txt/teams/team_2_news.txt")), "\twritten\n");
+
+    // The next failure after a clean flush is shown again.
+    std::filesystem::create_directory(game.path("news/txt/teams/team_4_news.txt"));
+    write_whole_file(game.path("news/txt/teams/team_4_news.txt/keep"), "x");
+    cache.add_line_to_txt_file(TXT_FILE_TEAM_NEWS, 4, nullptr, "again");
+    cache.flush_txt_file_cache();
+    EXPECT_EQ(hooks.errors.size(), 2u);
+}
+
+TEST_F(TxtFileCache, FailedWriteIsCutBackToTheFormerEndSoNothingIsWrittenTwice)
+{
+    FAKE_OPEN_GAME game;
+    std::string file = game.path("news/txt/players/player_7_history.txt");
+    write_whole_file(file, "20070407\tfirst\n");
+    TXT_FILE_CACHE cache(300);
+    // More than the flush buffer, so part of the group reaches the file before the
+    // limit stops it.
+    std::string line(200, 'y');
+    for (int i = 0; i < 120; ++i)
+        cache.add_line_to_txt_file(TXT_FILE_PLAYER_HISTORY, 7, nullptr, line.c_str());
+    cache.add_line_to_txt_file(TXT_FILE_TEAM_NEWS, 2, nullptr, "small");
+
+    // Files may not grow past 8 KB while the cache flushes (the log is kept off).
+    trace_mode = false;
+    struct sigaction ignore = {};
+    struct sigaction old_action = {};
+    ignore.sa_handler = SIG_IGN;
+    sigaction(SIGXFSZ, &ignore, &old_action);
+    struct rlimit old_limit = {};
+    getrlimit(RLIMIT_FSIZE, &old_limit);
+    struct rlimit limit = old_limit;
+    limit.rlim_cur = 8192;
+    setrlimit(RLIMIT_FSIZE, &limit);
+    cache.flush_txt_file_cache();
+    setrlimit(RLIMIT_FSIZE, &old_limit);
+    sigaction(SIGXFSZ, &old_action, nullptr);
+    trace_mode = true;
+
+    EXPECT_EQ(read_whole_file(file), "20070407\tfirst\n") << "the partial write is cut off";
+    EXPECT_EQ(read_whole_file(game.path("news/txt/teams/team_2_news.txt")), "\tsmall\n");
+    EXPECT_EQ(cache.get_count(), 120);
+    EXPECT_EQ(hooks.errors.size(), 1u);
+
+    cache.flush_txt_file_cache();
+    EXPECT_EQ(cache.get_count(), -1);
+    std::string expected = "20070407\tfirst\n";
+    for (int i = 0; i < 120; ++i)
+        expected += "\t" + line + "\n";
+    EXPECT_EQ(read_whole_file(file), expected);
+}
+
+TEST_F(TxtFileCache, UnwrittenLinesAreDroppedWhenAnotherGameOpensAndNeverBlockTheCache)
+{
+    auto* first = new FAKE_OPEN_GAME;
+    std::filesystem::create_directory(first->path("news/txt/teams/team_1_news.txt"));
+    write_whole_file(first->path("news/txt/teams/team_1_news.txt/keep"), "x");
+    TXT_FILE_CACHE cache(2);
+    cache.add_line_to_txt_file(TXT_FILE_TEAM_NEWS, 1, nullptr, "a");
+    cache.add_line_to_txt_file(TXT_FILE_TEAM_NEWS, 1, nullptr, "b");
+    // Full of lines that cannot be written: the new line is dropped, logged.
+    cache.add_line_to_txt_file(TXT_FILE_TEAM_NEWS, 1, nullptr, "c");
+    EXPECT_EQ(cache.get_count(), 2);
+    EXPECT_NE(read_log().find("cache full of unwritten lines, line dropped"), std::string::npos);
+    delete first;
+
+    FAKE_OPEN_GAME second;
+    cache.add_line_to_txt_file(TXT_FILE_TEAM_NEWS, 1, nullptr, "new game");
+    EXPECT_EQ(cache.get_count(), 1);
+    EXPECT_NE(read_log().find("dropped unwritten lines of a game no longer open"), std::string::npos);
+    cache.flush_txt_file_cache();
+    EXPECT_EQ(read_whole_file(second.path("news/txt/teams/team_1_news.txt")), "\tnew game\n");
 }
 
 TEST_F(TxtFileCache, DestructionFlushesAndLogsStatistics)
@@ -394,10 +481,12 @@ TEST_F(TxtFileCache, DestructionFlushesAndLogsStatistics)
     std::string longer(1500, 'x');
     cache->add_line_to_txt_file(TXT_FILE_TEAM_NEWS, 1, nullptr, longer.c_str());
     delete cache;
-    EXPECT_EQ(read_whole_file(game.path("news/txt/teams/team_1_news.txt")), "\tlast words\n\t" + longer + "\n");
-    EXPECT_NE(read_log().find("TXT_FILE_CACHE\tDeleting text file cache. Number of items: 0. Total buffer size: "
-                              "2535. Max buffer size: 1511"),
-              std::string::npos)
+    EXPECT_EQ(read_whole_file(game.path("news/txt/teams/team_1_news.txt")),
+              "\tlast words\n\t" + longer + "\n");
+    EXPECT_NE(
+        read_log().find("TXT_FILE_CACHE\tDeleting text file cache. Number of items: 0. Total buffer size: "
+                        "2535. Max buffer size: 1511"),
+        std::string::npos)
         << read_log();
 }
 
@@ -428,5 +517,5 @@ TEST_F(TxtFileCache, MissingHistoryFolderFailsAtOnceWithoutRetries)
     EXPECT_LT(get_milliseconds() - start, 1000u);
     EXPECT_EQ(read_whole_file(game.path("news/txt/leagues/league_1_news.txt")), "\tkept\n");
     EXPECT_NE(read_log().find("could not open target file for writing: team_1_news.txt"), std::string::npos);
-    EXPECT_EQ(cache.get_count(), -1);
+    EXPECT_EQ(cache.get_count(), 1) << "kept until the folder is back or another game opens";
 }

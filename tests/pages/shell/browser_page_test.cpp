@@ -5,6 +5,7 @@
 
 #include "app/framework/app_globals.h"
 #include "app/framework/page_base.h"
+#include "app/framework/page_link_lists.h"
 #include "app/framework/page_registry.h"
 #include "gui/core/wm_page_manager.h"
 #include "html/browser.h"
@@ -113,4 +114,46 @@ TEST_F(BrowserPageTest, ShownItTitlesItselfAfterTheDocument)
     ASSERT_TRUE(open_browser_page(folder, "untitled.html"));
     manager->show_area(AREA_CONTENT);
     EXPECT_EQ(last_link_title, "RVX - ");
+}
+
+TEST_F(BrowserPageTest, ItsHistoryEntryKeepsTheFileShownAndBackOpensThatFileWhereItWasLeft)
+{
+    register_browser_page();
+    ASSERT_TRUE(open_browser_page(folder, "box.html"));
+    manager->set_current_area(AREA_CONTENT);
+    manager->show_area(AREA_CONTENT);
+    auto* page = dynamic_cast<BROWSER_PAGE*>(WM_PAGE_BASE::get_current_page());
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(page->browser_panel, nullptr);
+    // The page entry learns its browser and file on the page's first monitor.
+    BROWSER_HISTORY_ENTRY* entry = page->get_history_entry();
+    ASSERT_NE(entry, nullptr);
+    EXPECT_FALSE(entry->is_file);
+    page->monitor_page();
+    EXPECT_TRUE(entry->is_file);
+    EXPECT_EQ(entry->browser_id, page->browser_panel->get_browser()->get_id());
+    EXPECT_STREQ(entry->file_name.c_str(), "box.html");
+
+    // Back to an entry of this page whose browser showed another file, 40 px down: the
+    // page built from the entry's link shows that file and takes its place.
+    entry->set_file_name("untitled.html");
+    entry->scroll_position = 40;
+    entry->browser_id = 77;
+    PAGE_LINK link;
+    link.copy_from(entry->page_link);
+    page_link_lists.back_or_forward = true;
+    const PAGE_LINK_FACTORY before = install_page_link_factory(make_page_from_link);
+    const bool created = link.create_page();
+    install_page_link_factory(before);
+    ASSERT_TRUE(created);
+    manager->show_area(AREA_CONTENT);
+    auto* again = dynamic_cast<BROWSER_PAGE*>(WM_PAGE_BASE::get_current_page());
+    ASSERT_NE(again, nullptr);
+    ASSERT_NE(again->browser_panel, nullptr);
+    EXPECT_STREQ(again->html_filename.c_str(), "untitled.html");
+    EXPECT_EQ(again->browser_panel->get_browser()->get_id(), 77)
+        << "the entry's browser id, so its place is kept there";
+    EXPECT_EQ(BROWSER_PANEL::restore_scroll_position, -1) << "the saved place was taken by the new browser";
+    EXPECT_FALSE(page_link_lists.back_or_forward);
+    EXPECT_TRUE(hooks.errors.empty()) << hooks.errors.front();
 }

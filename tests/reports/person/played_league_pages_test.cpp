@@ -1,7 +1,9 @@
 // The pages of this family from a league made as the new game makes it and played for
-// ten days: golden pages, strictly parsed, and the same when written a second time.
+// ten days: golden pages, strictly parsed, and the same when written a second time and
+// when the season's players are walked in another order.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -84,6 +86,20 @@ TEST_F(PlayedLeaguePagesTest, GoldenPagesOfAPlayedLeague)
     write_all();
     for (size_t i = 0; i < pages.size(); ++i)
         EXPECT_EQ(read(pages[i]), first[i]) << pages[i].name << " changed when written again";
+    // The leader boxes, ranks and leader-board rows walk the season's players; with the
+    // walk reversed every tie meets its pair the other way round, and strict
+    // comparators (a final tie by id) still give the same pages.
+    PTRARRAY& walk = db->active_players;
+    ASSERT_GT(walk.count, 100);
+    std::reverse(walk.items, walk.items + walk.count);
+    write_all();
+    for (size_t i = 0; i < pages.size(); ++i)
+        EXPECT_EQ(read(pages[i]), first[i]) << pages[i].name << " changed with the players' order reversed";
+    // A rotation breaks up the neighbours the reversal kept together.
+    std::rotate(walk.items, walk.items + walk.count / 3, walk.items + walk.count);
+    write_all();
+    for (size_t i = 0; i < pages.size(); ++i)
+        EXPECT_EQ(read(pages[i]), first[i]) << pages[i].name << " changed with the players' order rotated";
     EXPECT_TRUE(hooks.errors.empty()) << hooks.errors.front();
 }
 } // namespace played_league_pages_test

@@ -1,0 +1,88 @@
+#pragma once
+// PLAYER_ACTION_BASE: one player bound to the actions the user may take on him, with
+// the rule that says whether each action is offered, its entry text, and the roster
+// moves (release, designation, waivers, the 40-man, active and reserve rosters, the
+// disabled list and the moves between an organisation's teams), each checked in its
+// fixed order and carried out only when confirmed; an unconfirmed move leaves a
+// pending question whose answer runs it again, confirmed.
+//
+// Rights: may_act is the one test every executor asks at the moment it acts, for the
+// current human manager; a menu entry also asks is_action_available again.
+//
+// Main thread only.
+#include <cstdint>
+#include <string>
+
+#include "platform/kwel_string.h"
+
+class HUMAN_MANAGER;
+class LEAGUE;
+class PLAYER;
+class TEAM;
+struct PENDING_ACTION;
+
+// Actions that only the commissioner may take: the team page's "Fill team with
+// fictional players" and the player actions given as PLAYER_ACTION_RIGHTS + id.
+constexpr int32_t PLAYER_ACTION_RIGHTS = 100000;
+// True when the user may take the action on the team: a club he controls (his own,
+// its affiliates, any in commissioner mode); the commissioner's actions only in
+// commissioner mode. Null user or team: never.
+bool may_act(const HUMAN_MANAGER* user, const TEAM* team, int32_t action);
+// may_act for the open game's current human manager.
+bool current_user_may_act(const TEAM* team, int32_t action);
+
+// What a refusal shows (tests record; the default shows a box on the content page).
+typedef void (*PLAYER_ACTION_MESSAGE)(const char* title, const char* text, int32_t help_id);
+void install_player_action_message(PLAYER_ACTION_MESSAGE show);
+
+// The pending question of the roster moves: the token of the last question asked
+// (0 none) and the manager it was asked of. An answer acts only with that token.
+struct PLAYER_ACTION_QUESTION
+{
+    uint32_t token = 0;
+    int32_t manager_id = 0;
+    uint32_t last_token = 0;
+};
+PLAYER_ACTION_QUESTION& player_action_question();
+// Forgets the pending question (every page change and every answer).
+void clear_player_action_question();
+
+class PLAYER_ACTION_BASE
+{
+  public:
+    PLAYER_ACTION_BASE() = default;
+    PLAYER_ACTION_BASE(int32_t player_id, int32_t team_id, int32_t context)
+    {
+        set_player(player_id, team_id, context);
+    }
+
+    void set_player(int32_t player_id, int32_t team_id, int32_t context);
+    bool is_action_available(int32_t id) const;
+    KWEL_STRING get_action_text(int32_t id) const;
+    KWEL_STRING get_submenu_title(int32_t id) const;
+    // The roster moves 129 to 165 and their internal steps; true when carried out.
+    bool perform_action(int32_t id, int32_t argument, bool confirmed);
+    // The release's cost to the organisation's player expenses.
+    int64_t compute_release_expense() const;
+
+    PLAYER* player = nullptr;
+    TEAM* team = nullptr;
+    LEAGUE* league = nullptr;
+    int32_t player_id = 0;
+    int32_t team_id = 0;
+    int32_t organization_id = 0;
+    int32_t context = 0;
+
+  private:
+    bool refuse(const char* title, const char* text, int32_t help_id) const;
+    bool ask(int32_t action, int32_t question, int32_t argument, const std::string& text) const;
+    bool is_out_of_options() const;
+    bool has_cleared_waivers() const;
+    std::string name() const;
+    bool perform_active(TEAM* organization);
+    bool perform_affiliate_move(int32_t id, int32_t argument, bool confirmed, TEAM* organization);
+};
+
+// The service the page base calls for a confirmed answer: rights, token and manager
+// checked, then the action of the pending record.
+void perform_pending_player_action(int32_t page_id, const PENDING_ACTION& action, bool confirmed);

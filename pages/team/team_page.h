@@ -1,0 +1,174 @@
+#pragma once
+// TEAM_PAGE: the content page (page id 3) that shows one team as the tab items of one
+// PANEL_FRAME: its roster, lineups, pitching staff and the other tabs. A team page is
+// never switched in place: another tab or team builds a new page, and a command that
+// changes the team rebuilds the page from the changed record. What a user may change
+// is decided, at the moment he acts, by may_act for the current human manager; a
+// page built for another manager, or another club's page, changes nothing.
+//
+// Tabs whose builder is not part of this file register one through
+// register_team_tab_builder (their centre stays empty until then); commands of those
+// tabs reach their handler through register_team_command_handler.
+//
+// Main thread only.
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "app/framework/drag_and_drop.h"
+#include "app/framework/page_base.h"
+#include "platform/kwel_string.h"
+#include "platform/ptrarray.h"
+
+class PAGE_LINK;
+class PANEL_FRAME;
+class PLAYER_LIST_PANEL;
+class SCOUTING_REPORT;
+class TEAM;
+class WM_BUTTON;
+class WM_GRID;
+class WM_LIST_BOX;
+class WM_MENU;
+class WM_SCRIPT;
+class WM_STYLE_SET;
+struct PANEL_FRAME_TAB;
+
+class TEAM_PAGE;
+typedef void (*TEAM_TAB_BUILDER)(TEAM_PAGE* page);
+// True when the handler served the command; *result is then the page's answer.
+typedef bool (*TEAM_COMMAND_HANDLER)(TEAM_PAGE* page, WM_SCREEN_OBJECT* sender, int32_t command,
+                                     intptr_t extra, WM_RESULT_CODE* result);
+void register_team_tab_builder(int32_t tab, TEAM_TAB_BUILDER builder);
+void register_team_command_handler(TEAM_COMMAND_HANDLER handler);
+const std::vector<TEAM_COMMAND_HANDLER>& get_team_command_handlers();
+// Tests: every registration forgotten.
+void reset_team_page_registrations();
+// A spot starter's percentage as typed, held to 0 .. 100 (an empty or non-numeric text
+// reads 0); *above is set when the number typed was above 100.
+int32_t parse_spot_start_percentage(const char* text, bool* above);
+
+// The tab set of a team (the frame's table): pointer to a static array and its count.
+struct TEAM_TAB_SET
+{
+    PANEL_FRAME_TAB* tabs = nullptr;
+    int32_t count = 0;
+};
+
+class TEAM_PAGE : public PAGE_BASE, public DROP_PAGE
+{
+  public:
+    TEAM_PAGE(int32_t team_id, int32_t tab_item_id, int32_t strategy_player_id);
+    explicit TEAM_PAGE(PAGE_LINK& link);
+    ~TEAM_PAGE() override;
+
+    WM_RESULT_CODE handle_page(WM_SCREEN_OBJECT* object, intptr_t user_data_1, intptr_t user_data_2) override;
+    bool write_to_page_link(PAGE_LINK* link) override;
+    void create_page() override;
+    WM_RESULT_CODE monitor() override;
+
+    // The callback of the lineup position lists and the strategy and scouting menus.
+    static WM_RESULT_CODE handle_callback(WM_SCREEN_OBJECT* widget, TEAM_PAGE* page, int32_t command);
+    // The widget callback handing (widget, command) to handle_callback of its page
+    // (user data 1 the command, user data 2 the page).
+    static WM_RESULT_CODE position_list_callback(WM_SCREEN_OBJECT* widget, intptr_t command, intptr_t page);
+
+    // --- the tab builders of this page ---
+    void create_lineups_tab();
+    void create_pitching_staff_tab();
+    void create_roster_tab();
+    // Possible free agents: the organisation's players who may leave after this season.
+    void create_free_agents_tab();
+    // Offers every minor league free agent of the organisation a one-year minor league
+    // extension; answers how many were made.
+    int32_t offer_minor_league_extensions();
+
+    // --- shared by the builders ---
+    static const char* get_grade_style(int32_t value);
+    WM_LIST_BOX* create_lineup_position_list(int32_t lineup, int32_t spot, int32_t position, bool short_names,
+                                             bool with_dh);
+    // A player's name button: click opens his page, second button his action menu, and
+    // it drags him with (player id, source); the place is what the button stands for.
+    WM_BUTTON* make_name_button(int32_t player_id, const char* caption, intptr_t source,
+                                const DROP_PLACE& place);
+    // The "Action" menu of the frame's bottom holder (arrow up), empty.
+    WM_MENU* make_action_menu(const char* caption);
+    void add_drop_place(const WM_SCREEN_OBJECT* object, const DROP_PLACE& place);
+    // The current human manager may change this team.
+    bool user_controls_team() const;
+    // The report the scouting overview compares with: the player's reports (oldest
+    // first) made for the current manager's team or by the scout; time frame 0 the
+    // newest, 1 to 3 the newest at least 365 x frame days old, 4 the oldest; null when
+    // none qualifies.
+    static SCOUTING_REPORT* find_comparison_report(int32_t player_id, int32_t scout_id, int32_t time_frame);
+    // The money a share (percent) of the total scouting budget stands for, in 64 bits
+    // so a large budget never turns negative; truncated toward zero.
+    static int64_t get_budget_share_amount(int64_t total, int32_t share);
+
+    // The tab sets (static tables built once).
+    static TEAM_TAB_SET get_full_tab_set();
+    static TEAM_TAB_SET get_no_waivers_tab_set();
+    static TEAM_TAB_SET get_single_level_tab_set();
+    static TEAM_TAB_SET get_affiliate_tab_set();
+    static TEAM_TAB_SET get_all_star_tab_set();
+    // The set for the team on the (corrected) tab; the correction of tabs 6 and 7.
+    static TEAM_TAB_SET choose_tab_set(const TEAM* team, int32_t tab);
+    static int32_t correct_tab(const TEAM* team, int32_t tab);
+
+    // --- DROP_PAGE ---
+    int32_t get_drop_tab() const override { return tab_item_id; }
+    DROP_PLACE find_drop_place(const WM_SCREEN_OBJECT* object) const override;
+    TEAM* get_drop_team() override { return team; }
+    int32_t get_selected_player() const override { return strategy_player_id; }
+    void set_selected_player(int32_t player_id) override { strategy_player_id = player_id; }
+
+    // --- fields ---
+    int32_t user_id = 0;
+    int32_t tab_item_id = 0;
+    PANEL_FRAME* panel_frame = nullptr;
+    PLAYER_LIST_PANEL* player_list_panel = nullptr;
+    WM_MENU* action_menu = nullptr;
+    WM_MENU* bottom_menu = nullptr;
+    WM_MENU* listed_players_menu = nullptr;
+    WM_MENU* affiliates_menu = nullptr;
+    WM_GRID* lineup_grids[4] = {};
+    WM_GRID* depth_chart_grids[4] = {};
+    WM_GRID* pitching_staff_grid = nullptr;
+    WM_GRID* personnel_grid = nullptr;
+    WM_GRID* seven_day_grids[7] = {};
+    WM_SCRIPT* lineup_empty_labels[4][9] = {};
+    WM_BUTTON* lineup_name_buttons[4][9] = {};
+    // Pitching group g (1..6) place k (1..6): empty label at (g - 1) x 6 + k, name
+    // button at 36 + (g - 1) x 6 + k; depth charts from 73 on.
+    WM_SCREEN_OBJECT* drop_targets[489] = {};
+    WM_SCREEN_OBJECT* rotation_settings = nullptr;
+    uint8_t seven_day_has_game[7] = {};
+    PTRARRAY message_list{10};
+    PTRARRAY free_agent_list{10};
+    int32_t selected_message_id = 0;
+    int32_t message_filter = 10;
+    int32_t request_scout_id = 0;
+    int32_t scouting_time_frame = 0;
+    int32_t displayed_ratings = 0;
+    int32_t budget_shares[5] = {};
+    int32_t remaining_budget_share = 0;
+    KWEL_STRING city_text;
+    int32_t strategy_player_id = 0;
+    TEAM* team = nullptr;
+    // The manager id the page was built for (0 none).
+    int32_t built_for_manager = 0;
+
+  private:
+    void init_fields();
+    void set_budget_shares();
+    void add_setup_menu();
+    void add_affiliates_menu();
+    bool set_team_title();
+    std::vector<std::pair<const WM_SCREEN_OBJECT*, DROP_PLACE>> drop_places;
+    friend class TEAM_PAGE_COMMANDS;
+};
+
+// Opens the team's page on the tab; false without a page manager.
+bool open_team_page(int32_t team_id, int32_t tab, int32_t strategy_player_id);
+// Registers page 3's maker and opener, the player action menu and roster moves, the
+// styled player list cells and the transactions drops' player action.
+void register_team_page();

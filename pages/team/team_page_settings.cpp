@@ -1,0 +1,16 @@
+#include "pages/team/team_page_settings.h"
+
+namespace
+{
+TEAM_PAGE_SETTINGS settings;
+}
+
+TEAM_PAGE_SETTINGS& team_page_settings()
+{
+    return settings;
+}
+
+void reset_team_page_settings()
+{
+    settings = TEAM_PAGE_SETTINGS();
+}

@@ -1,0 +1,401 @@
+// The team page on a private X server with the shipped skin at 1280 x 1024: the
+// lineups overview read back at points computed from its layout, a roster name
+// dragged onto lineup 0's empty spot 4 with events sent to the window, his action menu
+// opened with the second button, and the spot still his once the game was saved
+// through the whole-save path, closed and opened again from disk. A tab click and a
+// menu command rebuild the page from their own widgets (the sanitizer build watches).
+#include <gtest/gtest.h>
+
+#include <X11/Xutil.h>
+#include <X11/keysym.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/framework/app_framework.h"
+#include "app/framework/vorn_style_sets.h"
+#include "app/skin/shipped_skin.h"
+#include "code/config_file.h"
+#include "gui/app/panel_frame.h"
+#include "gui/app/table.h"
+#include "gui/core/shaded_box.h"
+#include "gui/core/wm_script.h"
+#include "gui/skin/gui_skin.h"
+#include "gui/widgets/wm_button.h"
+#include "gui/widgets/wm_drag_handler.h"
+#include "gui/widgets/wm_grid.h"
+#include "gui/widgets/wm_menu.h"
+#include "pages/list_panels/player_action_menu.h"
+#include "pages/team/team_page_commands.h"
+#include "platform/image_cache.h"
+#include "platform/platform_poll.h"
+#include "platform/x_test_support.h"
+#include "tests/pages/team/team_page_fixture.h"
+
+namespace
+{
+using namespace kwel_test;
+constexpr int16_t W = 1280, H = 1024;
+
+class TeamPageOnDisplay : public organization_fixture::OrganizationTest
+{
+  protected:
+    void SetUp() override
+    {
+        OrganizationTest::SetUp();
+        KWEL_REQUIRE_DISPLAY(24);
+        init_font_system();
+        reset_toolkit_state();
+        reset_gui_skin();
+        reset_skin_database_state();
+        ASSERT_TRUE(open_window_with_peer(W, H, &peer_));
+        window_ = get_x_window();
+        app_data = make_temp_folder("team_page_skin");
+        install_shipped_skin(app_data);
+        static_cast<FOLDER&>(settings) = folder_at(app_data);
+        settings.init("app", true);
+        ASSERT_TRUE(get_gui_skin().load(SHIPPED_SKIN, &settings, false, nullptr, nullptr));
+        load_vorn_style_sets(get_gui_skin());
+        FOLDER custom_database = database_test_paths::folder_at_path(paths.custom);
+        custom_database.enter("database", true);
+        manager_ = std::make_unique<WM_PAGE_MANAGER>(5, -1);
+        manager_->backgrounds[0].set_size(W, H);
+        manager_->backgrounds[0].clear(COLOUR_BLACK, true);
+        app_page_manager = manager_.get();
+        reset_page_base_state();
+        reset_page_registry();
+        reset_team_page_settings();
+        reset_drag_and_drop_state();
+        PLAYER_LIST_PANEL::reset_list_state();
+        page_history = new BROWSER_HISTORY();
+        manager_->set_page(
+            AREA_TOP, [](WM_PAGE_MANAGER*) {}, nullptr, nullptr, nullptr, false, 0, nullptr);
+        manager_->set_page(
+            AREA_BOTTOM_BAR, [](WM_PAGE_MANAGER*) {}, nullptr, nullptr, nullptr, false, 0, nullptr);
+        manager_->show_area(AREA_TOP);
+        manager_->show_area(AREA_BOTTOM_BAR);
+        register_team_page();
+        install_drag_handler(APP_FRAMEWORK::handle_drag_and_drop);
+        page_base_services().make_box = team_page_fixture::record_box;
+        user = std::make_unique<HUMAN_MANAGER>();
+        user->id = 1;
+        user->team_id = top->team_id;
+        user->set_commissioner_mode(false);
+        database->current_manager = user.get();
+        const char* names[] = {"Abe", "Ben", "Cal", "Dan", "Eli", "Fox", "Gus", "Hal", "Ike", "Jay"};
+        for (int32_t i = 0; i < 40; ++i)
+        {
+            PLAYER* p = database->get_player(top->roster[i]);
+            p->set_first_name(names[i % 10], database);
+            p->set_last_name(("Player" + std::to_string(i)).c_str(), database);
+        }
+        for (int32_t L = 0; L < 4; ++L)
+            top->clear_lineup(L);
+        shading_dark_colour = shading_light_colour = COLOUR_INVISIBLE;
+    }
+    void TearDown() override
+    {
+        if (database != nullptr)
+            database->current_manager = nullptr;
+        install_drag_handler(nullptr);
+        manager_.reset();
+        app_page_manager = nullptr;
+        for (WM_SCREEN_OBJECT* o : std::vector<WM_SCREEN_OBJECT*>(top_level_list))
+            if (!o->not_owned)
+                delete o;
+        free_browser_histories();
+        reset_page_base_state();
+        reset_page_registry();
+        reset_team_page_settings();
+        reset_drag_and_drop_state();
+        PLAYER_LIST_PANEL::reset_list_state();
+        PLAYER_LIST_PANEL::cell_maker = &make_plain_player_cell;
+        reset_vorn_style_sets();
+        reset_gui_skin();
+        reset_skin_database_state();
+        get_image_cache().free_all();
+        remove_path_variable("$APPDATA");
+        reset_shading_settings();
+        reset_toolkit_state();
+        reset_window_state();
+        reset_keyboard_state();
+        reset_mouse_state();
+        reset_program_entry_state();
+        reset_platform_poll_state();
+        if (peer_ != nullptr)
+            XCloseDisplay(peer_);
+        peer_ = nullptr;
+        close_font_system();
+        OrganizationTest::TearDown();
+    }
+    bool ready() const { return !IsSkipped() && !HasFatalFailure(); }
+
+    void frame()
+    {
+        manager_->run_frame(true);
+        XSync(get_x_display(), False);
+    }
+    void flush()
+    {
+        XSync(peer_, False);
+        XSync(get_x_display(), False);
+        platform_poll();
+    }
+    void motion(int x, int y, bool held)
+    {
+        XEvent e{};
+        e.xmotion.type = MotionNotify;
+        e.xmotion.display = peer_;
+        e.xmotion.window = window_;
+        e.xmotion.root = DefaultRootWindow(peer_);
+        e.xmotion.x = x;
+        e.xmotion.y = y;
+        e.xmotion.state = held ? Button1Mask : 0;
+        e.xmotion.same_screen = True;
+        XSendEvent(peer_, window_, False, PointerMotionMask, &e);
+        flush();
+    }
+    void button(int type, unsigned which, int x, int y)
+    {
+        send_x_button_event(peer_, window_, type, which, x, y);
+        flush();
+    }
+    void click(int x, int y, unsigned which = 1)
+    {
+        motion(x, y, false);
+        frame();
+        button(ButtonPress, which, x, y);
+        frame();
+        button(ButtonRelease, which, x, y);
+        frame();
+    }
+    void drag(int x1, int y1, int x2, int y2)
+    {
+        motion(x1, y1, false);
+        frame();
+        button(ButtonPress, 1, x1, y1);
+        frame();
+        motion((x1 + x2) / 2, (y1 + y2) / 2, true);
+        frame();
+        motion(x2, y2, true);
+        frame();
+        button(ButtonRelease, 1, x2, y2);
+        frame();
+    }
+    int count(int x, int y, int w, int h, COLOUR colour)
+    {
+        XImage* image = XGetImage(peer_, window_, x, y, static_cast<unsigned>(w), static_cast<unsigned>(h),
+                                  AllPlanes, ZPixmap);
+        if (image == nullptr)
+            return -1;
+        int n = 0;
+        for (int j = 0; j < h; ++j)
+            for (int i = 0; i < w; ++i)
+                n += (static_cast<uint32_t>(XGetPixel(image, i, j)) & 0xFFFFFFu) == (colour & 0xFFFFFFu);
+        XDestroyImage(image);
+        return n;
+    }
+    TEAM_PAGE* show_lineups()
+    {
+        new TEAM_PAGE(top->team_id, 16, 0);
+        manager_->set_current_area(AREA_CONTENT);
+        manager_->show_area(AREA_CONTENT);
+        frame();
+        frame();
+        return current();
+    }
+    TEAM_PAGE* current()
+    {
+        manager_->set_current_area(AREA_CONTENT);
+        return dynamic_cast<TEAM_PAGE*>(WM_PAGE_BASE::get_current_page());
+    }
+    // A roster list name button of a player who bats in no lineup.
+    WM_BUTTON* roster_name(TEAM_PAGE* page)
+    {
+        TABLE* table = page->player_list_panel->table;
+        for (int32_t row = 0; row < table->get_row_count(); ++row)
+            for (int16_t column = 0; column < table->get_columns(); ++column)
+                if (auto* b = dynamic_cast<WM_BUTTON*>(table->get_cell_object(column, row)))
+                    if (b->drag_callback != nullptr && b->visible && b->width > 0)
+                        return b;
+        return nullptr;
+    }
+    // The colour most of the object's pixels show on the server.
+    uint32_t mode(const WM_SCREEN_OBJECT* object)
+    {
+        XImage* image = XGetImage(peer_, window_, object->x, object->y, static_cast<unsigned>(object->width),
+                                  static_cast<unsigned>(object->height), AllPlanes, ZPixmap);
+        if (image == nullptr)
+            return 0xDEADBEEF;
+        std::map<uint32_t, int> seen;
+        for (int j = 0; j < object->height; ++j)
+            for (int i = 0; i < object->width; ++i)
+                ++seen[static_cast<uint32_t>(XGetPixel(image, i, j)) & 0xFFFFFFu];
+        XDestroyImage(image);
+        uint32_t best = 0;
+        int most = -1;
+        for (const auto& [colour, n] : seen)
+            if (n > most)
+            {
+                best = colour;
+                most = n;
+            }
+        return best;
+    }
+    // Pixels of the style's text colour inside the object: its caption drawn.
+    int text_pixels(const WM_SCREEN_OBJECT* object, const char* style)
+    {
+        return count(object->x, object->y, object->width, object->height,
+                     get_gui_skin().get_style_set(style).fg_colour);
+    }
+
+    Display* peer_ = nullptr;
+    Window window_ = 0;
+    std::unique_ptr<WM_PAGE_MANAGER> manager_;
+    std::unique_ptr<HUMAN_MANAGER> user;
+    std::string app_data;
+    CONFIG_FILE settings;
+};
+
+TEST_F(TeamPageOnDisplay, ARosterNameDraggedOntoSpotFourBatsThereAndStaysThereAfterTheGameIsReopened)
+{
+    if (!ready())
+        return;
+    TEAM_PAGE* page = show_lineups();
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(page->lineup_empty_labels[0][3], nullptr);
+    // The bands: the empty spots show the grid's own colour, the header row is darker
+    // and carries its caption in the title colour.
+    const uint32_t grid_colour = get_gui_skin().get_style_set("GRID_BLUE").bg_colour & 0xFFFFFFu;
+    for (int32_t L = 0; L < 4; ++L)
+    {
+        for (int32_t s = 0; s < 9; ++s)
+            EXPECT_EQ(mode(page->lineup_empty_labels[L][s]), grid_colour) << L << " " << s;
+        WM_SCREEN_OBJECT* header = page->lineup_grids[L]->get_cell(2, 0);
+        ASSERT_NE(header, nullptr);
+        const uint32_t dark = mode(header);
+        EXPECT_LT((dark >> 16) & 0xFF, 0x80u) << std::hex << dark;
+        EXPECT_GT(text_pixels(header, "GRID_TITLE_SMALL"), 5) << L;
+    }
+    WM_BUTTON* name = roster_name(page);
+    ASSERT_NE(name, nullptr);
+    const int32_t batter = static_cast<int32_t>(name->drag_user_data_1);
+    WM_SCREEN_OBJECT* spot = page->lineup_empty_labels[0][3];
+    drag(name->x + name->width / 2, name->y + name->height / 2, spot->x + spot->width / 2,
+         spot->y + spot->height / 2);
+    frame();
+    EXPECT_EQ(top->lineups[0][3].player_id, batter);
+    page = current();
+    ASSERT_NE(page, nullptr);
+    // The pointer away, so no name shows its hover colour.
+    motion(5, H - 5, false);
+    frame();
+    WM_BUTTON* placed = page->lineup_name_buttons[0][3];
+    ASSERT_NE(placed, nullptr);
+    const std::string shown = database->get_player(batter)->get_full_name(false).c_str();
+    EXPECT_EQ(std::string(placed->get_text()), shown);
+    const int shown_pixels = text_pixels(placed, "GRID_ENTRY_BUTTON");
+    EXPECT_GT(shown_pixels, 5);
+
+    const int16_t placed_x = placed->x, placed_y = placed->y;
+
+    // The second button opens his action menu, titled with his name.
+    click(placed->x + placed->width / 2, placed->y + placed->height / 2, 3);
+    PLAYER_ACTION_MENU* menu = nullptr;
+    int32_t menus = 0;
+    for (WM_SCREEN_OBJECT* o : top_level_list)
+        if (auto* m = dynamic_cast<PLAYER_ACTION_MENU*>(o))
+        {
+            menu = m;
+            ++menus;
+        }
+    EXPECT_EQ(menus, 1);
+    ASSERT_NE(menu, nullptr);
+    ASSERT_NE(menu->title, nullptr);
+    EXPECT_EQ(std::string(menu->title->text.value.text != nullptr ? menu->title->text.value.text : ""),
+              shown);
+    EXPECT_EQ(menu->base.player_id, batter);
+    // Closed, it stays closed: the second button opened it once.
+    menu->close_request = true;
+    frame();
+    frame();
+    bool menu_shown = false;
+    for (WM_SCREEN_OBJECT* o : top_level_list)
+        menu_shown = menu_shown || (dynamic_cast<PLAYER_ACTION_MENU*>(o) != nullptr && o->visible);
+    EXPECT_FALSE(menu_shown);
+
+    // Saved through the whole-save path, closed, opened again from disk.
+    database->game_loaded = 1;
+    database->create_folder_tree();
+    ASSERT_TRUE(database->save_database(false));
+    new TEAM_PAGE(0, 1, 0); // the page of the closed game goes
+    manager_->show_area(AREA_CONTENT);
+    frame();
+    database->current_manager = nullptr;
+    reset_databases();
+    database = new DATABASE("league.lg");
+    db = database;
+    ASSERT_TRUE(database->open_database());
+    top = database->get_team(1);
+    ASSERT_NE(top, nullptr);
+    database->current_manager = user.get();
+    page = show_lineups();
+    ASSERT_NE(page, nullptr);
+    motion(5, H - 5, false);
+    frame();
+    EXPECT_EQ(top->lineups[0][3].player_id, batter);
+    placed = page->lineup_name_buttons[0][3];
+    ASSERT_NE(placed, nullptr);
+    EXPECT_EQ(std::string(placed->get_text()), shown);
+    EXPECT_EQ(placed->x, placed_x);
+    EXPECT_EQ(placed->y, placed_y);
+    EXPECT_EQ(text_pixels(placed, "GRID_ENTRY_BUTTON"), shown_pixels);
+    EXPECT_EQ(mode(placed), grid_colour);
+}
+
+TEST_F(TeamPageOnDisplay, ATabClickAndAMenuCommandRebuildFromTheirOwnWidgets)
+{
+    if (!ready())
+        return;
+    TEAM_PAGE* page = show_lineups();
+    ASSERT_NE(page, nullptr);
+    // "Pitching" among the frame's main tab buttons.
+    WM_BUTTON* pitching = nullptr;
+    for (int32_t i = 0; i < page->panel_frame->tab_buttons.count; ++i)
+    {
+        auto* b = static_cast<WM_BUTTON*>(page->panel_frame->tab_buttons.items[i]);
+        if (std::string(b->get_text()) == "Pitching")
+            pitching = b;
+    }
+    ASSERT_NE(pitching, nullptr);
+    click(pitching->x + pitching->width / 2, pitching->y + pitching->height / 2);
+    frame();
+    page = current();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->tab_item_id, 11);
+    EXPECT_EQ(PLAYER_LIST_PANEL::list_position, 1);
+    // "Clear Pitching Staff" from the Action menu rebuilds the page under its own line.
+    top->pitching_staff.rotation[0] = top->roster[0];
+    page = current();
+    ASSERT_NE(page->action_menu, nullptr);
+    WM_MENU* action = page->action_menu;
+    click(action->x + action->width / 2, action->y + action->height / 2);
+    ASSERT_NE(action->popup_menu, nullptr);
+    WM_GRID* lines = action->popup_menu->get_grid();
+    WM_BUTTON* clear = nullptr;
+    for (int32_t row = 0; row < static_cast<int32_t>(lines->rows.size()); ++row)
+        if (auto* b = dynamic_cast<WM_BUTTON*>(lines->get_cell(0, row)))
+            if (b->user_data_1 == team_page::CMD_CLEAR_STAFF)
+                clear = b;
+    ASSERT_NE(clear, nullptr);
+    ASSERT_TRUE(action->popup_menu->visible);
+    click(clear->x + clear->width / 2, clear->y + clear->height / 2);
+    frame();
+    EXPECT_EQ(top->pitching_staff.rotation[0], 0);
+    page = current();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->tab_item_id, 11);
+}
+} // namespace
