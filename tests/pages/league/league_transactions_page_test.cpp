@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "gui/widgets/wm_button.h"
 #include "gui/widgets/wm_check_box.h"
 #include "gui/widgets/wm_grid.h"
 #include "model/people/human_manager.h"
@@ -289,5 +290,40 @@ TEST_F(LeagueTransactionsPage, ATabClickBuildsANewPageForThatTab)
     auto* next = static_cast<LEAGUE_TRANSACTIONS_PAGE*>(show());
     EXPECT_EQ(next->tab_item_id, 11);
     EXPECT_EQ(next->get_sub_title(), "Player Trade - Trading Block");
+}
+} // namespace
+
+namespace
+{
+TEST_F(LeagueTransactionsPage, ClicksOnSubTabsOpenThem)
+{
+    struct CASE
+    {
+        int32_t from, to;
+        const char* sub_title;
+    };
+    const CASE cases[] = {{1, 3, "Free Agents - Upcoming Free Agents"},
+                          {11, 10, "Player Trade - Strength Overview"},
+                          {17, 16, "Transaction News - News"}};
+    for (const CASE& c : cases)
+    {
+        SCOPED_TRACE(std::to_string(c.from) + " -> " + std::to_string(c.to));
+        LEAGUE_TRANSACTIONS_PAGE* page = open(c.from);
+        ASSERT_NE(page, nullptr);
+        WM_BUTTON* tab = nullptr;
+        for (int32_t i = 0; i < page->panel_frame->tab_buttons.count; ++i)
+        {
+            auto* b = static_cast<WM_BUTTON*>(page->panel_frame->tab_buttons.items[i]);
+            if (b->user_data_2 == c.to)
+                tab = b;
+        }
+        ASSERT_NE(tab, nullptr);
+        EXPECT_EQ(tab->callback(tab, tab->user_data_1, tab->user_data_2), WM_RESULT_SHOW_AREAS);
+        auto* next = static_cast<LEAGUE_TRANSACTIONS_PAGE*>(show());
+        ASSERT_NE(next, nullptr);
+        EXPECT_EQ(next->tab_item_id, c.to);
+        EXPECT_EQ(current_transactions_tab, c.to);
+        EXPECT_EQ(next->get_sub_title(), c.sub_title);
+    }
 }
 } // namespace

@@ -99,6 +99,40 @@ TEST_F(LeagueStatsPage, EveryMenuCommandStoresItsSettingAndRebuilds)
     EXPECT_EQ(next->get_main_title(), "Fixture League Stats");
 }
 
+TEST_F(LeagueStatsPage, ClicksOnSubTabsOfBothMainTabsOpenThem)
+{
+    struct CASE
+    {
+        int32_t from, to;
+        const char* sub_title;
+    };
+    const CASE cases[] = {{1, 2, "Player Statistics - Pitching Leaders"},
+                          {2, 8, "Player Statistics - Sortable Stats"},
+                          {9, 10, "Team Statistics - Team Pitching Statistics"},
+                          {10, 1, "Player Statistics - Batting Leaders"}};
+    for (const CASE& c : cases)
+    {
+        SCOPED_TRACE(std::to_string(c.from) + " -> " + std::to_string(c.to));
+        LEAGUE_STATS_PAGE* page = open(c.from);
+        ASSERT_NE(page, nullptr);
+        // The button a click on the tab reaches, as the frame made it.
+        WM_BUTTON* tab = nullptr;
+        for (int32_t i = 0; i < page->panel_frame->tab_buttons.count; ++i)
+        {
+            auto* b = static_cast<WM_BUTTON*>(page->panel_frame->tab_buttons.items[i]);
+            if (b->user_data_2 == c.to)
+                tab = b;
+        }
+        ASSERT_NE(tab, nullptr);
+        EXPECT_EQ(tab->callback(tab, tab->user_data_1, tab->user_data_2), WM_RESULT_SHOW_AREAS);
+        auto* next = static_cast<LEAGUE_STATS_PAGE*>(show());
+        ASSERT_NE(next, nullptr);
+        EXPECT_EQ(next->tab_item_id, c.to);
+        EXPECT_EQ(next->panel_frame->selected_id, c.to);
+        EXPECT_EQ(next->get_sub_title(), c.sub_title);
+    }
+}
+
 TEST(LeaderBoardGrid, BoardsRowsAndPlaces)
 {
     const LEADER_BOARD_GRID grid = compute_leader_board_grid(1200, 700, 10, 3);
