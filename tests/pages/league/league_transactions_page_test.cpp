@@ -5,12 +5,17 @@
 
 #include <algorithm>
 
+#include "gui/app/table.h"
+#include "gui/core/wm_script.h"
 #include "gui/widgets/wm_button.h"
 #include "gui/widgets/wm_check_box.h"
 #include "gui/widgets/wm_grid.h"
+#include "model/mail/mail_message.h"
 #include "model/people/human_manager.h"
 #include "model/players/player.h"
 #include "pages/league/league_transactions_page.h"
+#include "pages/list_panels/message_list_panel.h"
+#include "pages/list_panels/message_panel.h"
 
 namespace
 {
@@ -277,8 +282,52 @@ TEST_F(LeagueTransactionsPage, AnEmptyNewsFolderSelectsNoMessageAndAFolderChoice
     EXPECT_EQ(page->handle_page(nullptr, 15, 0), 0);
     EXPECT_EQ(page->message_folder, 15);
     frame();
-    ASSERT_NE(page->message_grid, nullptr);
-    EXPECT_EQ(label_text(page->message_grid->get_cell(0, 0)), "Filter: RVX Network News");
+    ASSERT_NE(page->message_list_panel, nullptr);
+    ASSERT_NE(page->message_list_panel->table, nullptr);
+    EXPECT_TRUE(shows_label(page->message_list_panel->table, "Filter: RVX Network News"));
+    EXPECT_EQ(page->message_list_panel->listed_messages.count, 0);
+}
+
+TEST_F(LeagueTransactionsPage, TheNewsTabListsTheFoldersMessagesAndShowsTheSelectedOne)
+{
+    // Two league transactions and one network story, the newest first in the list.
+    auto add = [&](int32_t day, int32_t category, const char* subject)
+    {
+        auto* m = new MAIL_MESSAGE();
+        m->league_ids[0] = league->league_id;
+        m->category = category;
+        m->subject = subject;
+        m->date.set_date(static_cast<int8_t>(day), 5, 2020);
+        database->add_message(m);
+        return m;
+    };
+    MAIL_MESSAGE* older = add(3, NEWS_CATEGORY_TRANSACTIONS, "Older trade");
+    MAIL_MESSAGE* newer = add(9, NEWS_CATEGORY_TRANSACTIONS, "Newer trade");
+    MAIL_MESSAGE* story = add(5, NEWS_CATEGORY_NETWORK, "Network story");
+    LEAGUE_TRANSACTIONS_PAGE* page = open(16);
+    ASSERT_NE(page->message_list_panel, nullptr);
+    ASSERT_EQ(page->message_list.count, 2);
+    EXPECT_EQ(page->message_list.items[0], newer);
+    EXPECT_EQ(page->selected_message_id, newer->message_id);
+    EXPECT_EQ(page->message_list_panel->selected_message_id, newer->message_id);
+    ASSERT_NE(page->message_panel, nullptr);
+    EXPECT_EQ(page->message_panel->message, newer);
+    EXPECT_EQ(page->message_panel->entry, nullptr);
+    // A subject link selects its message in place; the list stays.
+    MESSAGE_LIST_PANEL* list = page->message_list_panel;
+    EXPECT_EQ(page->handle_page(nullptr, MESSAGE_LINK_COMMAND, older->message_id), 0);
+    EXPECT_EQ(page->message_list_panel, list);
+    ASSERT_NE(page->message_panel, nullptr);
+    EXPECT_EQ(page->message_panel->message, older);
+    // The list's own folder menu asks for the network folder: the page rebuilds with it.
+    EXPECT_EQ(MESSAGE_LIST_PANEL::handle_callback(nullptr, reinterpret_cast<intptr_t>(list), 15), 0);
+    EXPECT_EQ(page->message_folder, 15);
+    frame();
+    ASSERT_NE(page->message_list_panel, nullptr);
+    ASSERT_EQ(page->message_list.count, 1);
+    EXPECT_EQ(page->message_list.items[0], story);
+    ASSERT_NE(page->message_panel, nullptr);
+    EXPECT_EQ(page->message_panel->message, story);
 }
 
 TEST_F(LeagueTransactionsPage, ATabClickBuildsANewPageForThatTab)
