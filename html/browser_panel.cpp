@@ -47,6 +47,16 @@ BROWSER_HISTORY** private_history_slot(bool help, bool game, bool recap)
     return nullptr;
 }
 
+// The panel that made each private history (help, game, recap). A page is built before
+// the page it replaces is deleted, so an older panel of the same kind outlives the
+// newer one's history: only the maker may record into it, navigate it or clear it.
+BROWSER_PANEL* history_owners[3] = {nullptr, nullptr, nullptr};
+
+int32_t history_owner_index(bool help, bool game, bool recap)
+{
+    return help ? 0 : game ? 1 : recap ? 2 : -1;
+}
+
 // "Open in external Browser...": the page shown last, as a file address.
 WM_RESULT_CODE open_in_external_browser(WM_SCREEN_OBJECT*, intptr_t, intptr_t)
 {
@@ -94,6 +104,8 @@ BROWSER_PANEL::BROWSER_PANEL(int16_t left, int16_t top, int16_t right, int16_t b
         delete *list;
         *list = nullptr;
     }
+    for (BROWSER_PANEL*& owner : history_owners)
+        owner = nullptr;
     width = static_cast<int16_t>(std::max<int32_t>(right, 0));
     height = static_cast<int16_t>(std::max<int32_t>(bottom, 0));
     build_browser();
@@ -101,6 +113,7 @@ BROWSER_PANEL::BROWSER_PANEL(int16_t left, int16_t top, int16_t right, int16_t b
             private_history_slot(uses_help_history, uses_game_history, uses_recap_history))
     {
         *slot = new BROWSER_HISTORY();
+        history_owners[history_owner_index(uses_help_history, uses_game_history, uses_recap_history)] = this;
         record_page();
     }
     add_buttons();
@@ -109,16 +122,23 @@ BROWSER_PANEL::BROWSER_PANEL(int16_t left, int16_t top, int16_t right, int16_t b
 
 BROWSER_PANEL::~BROWSER_PANEL()
 {
-    live_panel = nullptr;
+    // A newer panel may already be the live one (the page that replaces this one's
+    // page is built first): it keeps its place and its history.
+    if (live_panel == this)
+        live_panel = nullptr;
     if (BROWSER_HISTORY* own = get_private_history())
         own->clear();
+    const int32_t owner = history_owner_index(uses_help_history, uses_game_history, uses_recap_history);
+    if (owner >= 0 && history_owners[owner] == this)
+        history_owners[owner] = nullptr;
     destroy_browser();
 }
 
 BROWSER_HISTORY* BROWSER_PANEL::get_private_history() const
 {
     BROWSER_HISTORY** slot = private_history_slot(uses_help_history, uses_game_history, uses_recap_history);
-    return slot ? *slot : nullptr;
+    const int32_t owner = history_owner_index(uses_help_history, uses_game_history, uses_recap_history);
+    return slot && history_owners[owner] == this ? *slot : nullptr;
 }
 
 int32_t BROWSER_PANEL::get_scroll_position() const

@@ -76,7 +76,7 @@ class BROWSER_PANEL : public WM_SCREEN_OBJECT
     static bool navigating_history;
     static int32_t reused_browser_id;
     static int32_t restore_scroll_position;
-    static BROWSER_PANEL* live_panel;
+    static BROWSER_PANEL* live_panel; // the newest panel while it lives
     static BROWSER_PANEL_PAGE_LINK_SOURCE page_link_source;
 
     // Resolves a report link (lower-cased in place: callers pass a copy): the history

@@ -217,3 +217,31 @@ TEST_F(BrowserPanelTest, AClickedLinkReplacesItsOwnBrowserSafelyAtTheNextMonitor
     EXPECT_STREQ(other->get_title().c_str(), "a.html");
     install_open_game_hooks(before);
 }
+
+TEST_F(BrowserPanelTest, AnOlderPanelOfTheSameKindLeavesTheNewerOnesHistoryAlone)
+{
+    // A page is built before the page it replaces is deleted: two game panels live at
+    // once, the newer one's history made after the older one's.
+    auto older = make("a.html", true);
+    auto newer = make("b.html", true);
+    ASSERT_NE(newer->get_private_history(), nullptr);
+    EXPECT_EQ(older->get_private_history(), nullptr) << "the older one's history went with the newer panel";
+    show(folder, "c.html");
+    newer->monitor();
+    ASSERT_EQ(newer->get_private_history()->get_count(), 2);
+    // The older panel's Back and its deletion touch neither the newer history nor the
+    // live panel.
+    BROWSER_PANEL::handle_callback(nullptr, reinterpret_cast<intptr_t>(older.get()), BROWSER_PANEL_GAME_BACK);
+    EXPECT_FALSE(BROWSER_PANEL::reload_requested);
+    older.reset();
+    EXPECT_EQ(BROWSER_PANEL::live_panel, newer.get());
+    ASSERT_NE(newer->get_private_history(), nullptr);
+    EXPECT_EQ(newer->get_private_history()->get_count(), 2);
+    EXPECT_STREQ(newer->get_private_history()->get_current_file_name(), "c.html");
+    BROWSER_PANEL::handle_callback(nullptr, reinterpret_cast<intptr_t>(newer.get()), BROWSER_PANEL_GAME_BACK);
+    newer->monitor();
+    EXPECT_STREQ(newer->get_title().c_str(), "b.html");
+    newer.reset();
+    EXPECT_EQ(BROWSER_PANEL::live_panel, nullptr);
+    EXPECT_EQ(open_browsers.count, 0);
+}
