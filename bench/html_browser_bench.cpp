@@ -79,6 +79,40 @@ void BM_SortClick1500x20(benchmark::State& state)
 }
 BENCHMARK(BM_SortClick1500x20)->Unit(benchmark::kMillisecond);
 
+// Back's two large parts on their own: the page's text parsed into its tree, and the
+// tree parsed and laid out into its objects (a new browser and content each time, as
+// the panel builds them).
+void BM_ParseStatisticsPage(benchmark::State& state)
+{
+    BENCH_GUI_SCREEN screen;
+    const std::string text = statistics_page();
+    for (auto _ : state)
+    {
+        BROWSER browser;
+        browser.parse_text(text.c_str());
+        benchmark::DoNotOptimize(browser.get_parser());
+    }
+    free_html_style_cache();
+}
+BENCHMARK(BM_ParseStatisticsPage)->Unit(benchmark::kMillisecond);
+
+void BM_ParseAndLayoutStatisticsPage(benchmark::State& state)
+{
+    BENCH_GUI_SCREEN screen;
+    const std::string text = statistics_page();
+    for (auto _ : state)
+    {
+        WM_SCREEN_OBJECT content(true);
+        BROWSER browser;
+        browser.set_view_width(1248);
+        browser.parse_text(text.c_str());
+        browser.layout_page(&content, 900);
+        benchmark::DoNotOptimize(content.get_object_count());
+    }
+    free_html_style_cache();
+}
+BENCHMARK(BM_ParseAndLayoutStatisticsPage)->Unit(benchmark::kMillisecond);
+
 // The statistics page in a browser panel of the view's size, from a file.
 struct PANEL_ON_PAGE
 {
