@@ -1,7 +1,7 @@
 // The 1,500-row x 20-column statistics page: a sort click re-stacks the block of rows
 // by the clicked column (objects move, nothing is laid out again; each iteration clicks
 // the head once, so the direction alternates as a user's clicks do), and Back in a
-// browser panel rebuilds the page from its file at the saved place; a wheel step over the
+// browser panel shows the page's kept document again at the saved place; a wheel step over the
 // panel in the content area scrolls 20 px and repaints.
 #include "bench_gui_screen.h"
 #include "gui/core/wm_screen_object.h"
@@ -142,7 +142,9 @@ struct PANEL_ON_PAGE
     BROWSER_PANEL* panel = nullptr;
 };
 
-// Back to the page: the panel's browser is rebuilt from the file at the saved place.
+// Back to the page: the document kept since the page was left (the file unchanged) is
+// shown again at the saved place; a rewritten file is parsed and laid out anew (the
+// parse-and-layout benchmark above).
 void BM_BackToStatisticsPage(benchmark::State& state)
 {
     BENCH_GUI_SCREEN screen;
