@@ -5,7 +5,7 @@
 //
 // A panel never loads a second page into its browser: every change of page (a followed
 // link, Back, Forward) stores the page to show in the state all panels share and raises
-// the reload flag; the next panel monitor deletes its browser and builds a new one on
+// the reload flag; the next panel monitor puts its browser aside and builds a new one on
 // that page (so a link's click never deletes the link under its own callback).
 // Main thread only.
 #include <cstdint>
