@@ -11,6 +11,7 @@
 #include "app/framework/page_registry.h"
 #include "gui/core/wm_page_manager.h"
 #include "model/database/database.h"
+#include "model/people/human_manager.h"
 #include "model/world/league.h"
 #include "model/world/world.h"
 #include "platform/app_hooks.h"
@@ -107,8 +108,17 @@ void run_days(int32_t command, intptr_t argument)
     release_key_queue();
 }
 
+// An online league's days are the commissioner's to play.
+bool is_auto_play_locked()
+{
+    return db != nullptr && db->world != nullptr && db->world->online_league_mode != 0 &&
+           (db->current_manager == nullptr || !db->current_manager->is_commissioner());
+}
+
 WM_RESULT_CODE auto_play(int32_t command, intptr_t argument)
 {
+    if (is_auto_play_locked())
+        return WM_RESULT_NOTHING;
     if (local_user.auto_play_display == 1)
     {
         // The simulation page runs the days and switches the menus on again.
@@ -233,6 +243,8 @@ WM_RESULT_CODE APP_FRAMEWORK::global_handle_callback(WM_SCREEN_OBJECT* object, i
         gci::open_values(5, {-1, 1});
         return WM_RESULT_SHOW_AREAS;
     case gci::COMMAND_ONE_DAY:
+        if (gci::is_auto_play_locked())
+            return WM_RESULT_NOTHING;
         if (db != nullptr && db->world != nullptr)
         {
             APP_BATCH_SCOPE batch;
@@ -249,6 +261,8 @@ WM_RESULT_CODE APP_FRAMEWORK::global_handle_callback(WM_SCREEN_OBJECT* object, i
         gci::open_report_in_browser();
         return WM_RESULT_NOTHING;
     case gci::COMMAND_SIM_DIALOG:
+        if (gci::is_auto_play_locked())
+            return WM_RESULT_NOTHING;
         if (services.open_sim_dialog != nullptr)
             services.open_sim_dialog();
         return WM_RESULT_NOTHING;

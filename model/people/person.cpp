@@ -1,4 +1,5 @@
 #include "model/people/person.h"
+#include "model/people/person_name_changes.h"
 
 #include <cstdio>
 #include <iterator>
@@ -245,20 +246,25 @@ const char* PERSON::get_nick_name() const
     return person_impl::name_text(nick_name);
 }
 
+uint64_t person_name_changes = 0;
+
 void PERSON::set_first_name_entry(PERSON_NAME* entry)
 {
+    ++person_name_changes;
     first_name = entry;
     first_name_id = entry != nullptr ? entry->id : 0;
 }
 
 void PERSON::set_last_name_entry(PERSON_NAME* entry)
 {
+    ++person_name_changes;
     last_name = entry;
     last_name_id = entry != nullptr ? entry->id : 0;
 }
 
 void PERSON::set_nick_name_entry(PERSON_NAME* entry)
 {
+    ++person_name_changes;
     nick_name = entry;
     nick_name_id = entry != nullptr ? entry->id : 0;
 }

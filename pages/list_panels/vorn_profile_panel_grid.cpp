@@ -3,6 +3,7 @@
 #include <cinttypes>
 #include <cstdio>
 
+#include "gui/app/hyper_text_base.h"
 #include "gui/core/wm_script.h"
 #include "gui/skin/gui_skin.h"
 #include "gui/widgets/wm_button.h"
@@ -204,6 +205,19 @@ WM_BUTTON* VORN_PROFILE_PANEL_GRID::set_row_button_graded_number(int16_t row, co
                           data_1, data_2);
 }
 
+HYPER_TEXT_BASE* VORN_PROFILE_PANEL_GRID::set_row_hyper_text(int16_t row, const char* label, const char* text,
+                                                             HYPER_TEXT_BASE* object)
+{
+    if (row < 1 || row >= rows || object == nullptr)
+        return nullptr;
+    clear_row(row);
+    object->set_text(text != nullptr ? text : "");
+    if (grid->set_cell(0, row, object) == nullptr)
+        return nullptr;
+    add_label(object, label, 0);
+    return object;
+}
+
 WM_SCRIPT* VORN_PROFILE_PANEL_GRID::set_row_line(int16_t row, const char* text)
 {
     if (row < 0 || row >= rows)
@@ -223,5 +237,6 @@ WM_SCRIPT* VORN_PROFILE_PANEL_GRID::get_row_label(int16_t row) const
     WM_SCREEN_OBJECT* cell = get_row_object(row);
     if (cell == nullptr || row == 0 || cell->children.empty())
         return nullptr;
-    return dynamic_cast<WM_SCRIPT*>(cell->children.front());
+    // The label goes over the value last (a text object has its own objects first).
+    return dynamic_cast<WM_SCRIPT*>(cell->children.back());
 }

@@ -8,6 +8,7 @@
 #include "gui/core/wm_screen_object.h"
 
 class GUI_SKIN;
+class HYPER_TEXT_BASE;
 class IMAGE;
 class WM_BUTTON;
 class WM_GRID;
@@ -56,6 +57,11 @@ class VORN_PROFILE_PANEL_GRID : public WM_SCREEN_OBJECT
     WM_BUTTON* set_row_button_graded_number(int16_t row, const char* label, int64_t value, int64_t low,
                                             int64_t high, WM_CALLBACK callback, intptr_t user_data_1,
                                             intptr_t user_data_2);
+    // A row of link text: the caller's text object gets the text and the row, the label
+    // over it. Null (the object stays the caller's) for a row outside 1 .. rows - 1 or no
+    // object.
+    HYPER_TEXT_BASE* set_row_hyper_text(int16_t row, const char* label, const char* text,
+                                        HYPER_TEXT_BASE* object);
     // Replaces any row, the title included, with a plain line.
     WM_SCRIPT* set_row_line(int16_t row, const char* text);
     // The photo at the left of rows 1 .. rows - 1, scaled down to their height less the

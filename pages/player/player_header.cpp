@@ -10,13 +10,13 @@
 #include "gui/skin/gui_skin.h"
 #include "gui/widgets/wm_button.h"
 #include "gui/widgets/wm_grid.h"
-#include "gui/widgets/wm_image.h"
 #include "gui/widgets/wm_manager.h"
 #include "model/database/database.h"
 #include "model/database/injury.h"
 #include "model/players/player.h"
 #include "model/teams/team.h"
 #include "model/world/world.h"
+#include "pages/list_panels/vorn_profile_panel_grid.h"
 #include "pages/player/player_header_rows.h"
 #include "pages/player/player_page.h"
 #include "pages/player/player_page_commands.h"
@@ -218,21 +218,12 @@ void PLAYER_PAGE::create_player_header()
     content_y = centre.y_spacing + g * 18;
 
     std::vector<LABEL_VALUE> rows = build_personal_detail_rows(*player, birthplace_text.c_str());
+    VORN_PROFILE_PANEL_GRID* details = make_profile_panel(0, 0, content_width, static_cast<int16_t>(18 * g),
+                                                          translate("Personal Details"), rows, 18);
     // The photo stands left of the rows at the panel's height, in the picture's shape.
     const IMAGE* picture = photo.get_width() > 0 ? &photo : skin.get_image("DEFAULT_PLAYER_PHOTO");
-    int16_t photo_width = 0;
     if (picture != nullptr && picture->get_width() > 0 && picture->get_height() > 0)
-    {
-        const int32_t h = 17 * g;
-        photo_width = static_cast<int16_t>(
-            std::min<int32_t>(content_width / 2, h * picture->get_width() / picture->get_height()));
-        auto* image = new WM_IMAGE(0, static_cast<int16_t>(g), photo_width, static_cast<int16_t>(h), true,
-                                   nullptr, 0, 0, 0);
-        image->image.copy_from(*picture);
-        frame->add_object(image, true);
-    }
-    WM_GRID* details = make_panel_grid(photo_width, 0, content_width, static_cast<int16_t>(18 * g),
-                                       translate("Personal Details"), rows, 18);
+        details->set_image(*picture, nullptr, 0, 0);
     frame->add_object(details, true);
 
     const bool morale_on = db->world != nullptr && db->world->morale_system != 0;
@@ -255,9 +246,9 @@ void PLAYER_PAGE::create_player_header()
         mood.push_back(
             {translate("Expected Role"), e >= 1 && e <= 9 ? translate(phi::expected_roles[e]) : "", 0});
         const int32_t rows_fit = (ch - 1 - y) / g;
-        frame->add_object(make_panel_grid(0, static_cast<int16_t>(y), content_width,
-                                          static_cast<int16_t>(ch - 1), translate("Morale Details"), mood,
-                                          rows_fit),
+        frame->add_object(make_profile_panel(0, static_cast<int16_t>(y), content_width,
+                                             static_cast<int16_t>(ch - 1), translate("Morale Details"), mood,
+                                             rows_fit),
                           true);
         frame->add_object(new WM_BUTTON(static_cast<int16_t>(content_width - 100), static_cast<int16_t>(y),
                                         static_cast<int16_t>(content_width - 2), static_cast<int16_t>(y + 20),

@@ -37,6 +37,11 @@ struct LABEL_VALUE
     // A link row: the navigation command and its id (0: plain text).
     int32_t command = 0;
     int32_t value_id = 0;
+    // A star row: the value drawn as this many stars (below 0: the value text instead),
+    // gold for the ability, silver for the potential.
+    bool star_row = false;
+    double stars = -1.0;
+    bool gold_stars = false;
 };
 std::vector<LABEL_VALUE> build_personal_detail_rows(const PLAYER& player, const std::string& birthplace);
 

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
+#include "app/framework/app_framework.h"
 #include "gui/skin/gui_skin.h"
-#include "gui/widgets/wm_grid.h"
+#include "pages/list_panels/vorn_profile_panel_grid.h"
 #include "pages/player/player_page.h"
 
 namespace player_panel_grid_impl
@@ -12,14 +13,10 @@ struct GRADE_STYLE
 {
     int32_t grade;
     const char* grid_entry;
-    const char* profile_entry;
 };
 constexpr GRADE_STYLE grade_styles[] = {
-    {2, "GRID_ENTRY_VERY_HIGH_VALUE", "PANEL_PROFILE_ENTRY_VERY_HIGH_VALUE"},
-    {4, "GRID_ENTRY_HIGH_VALUE", "PANEL_PROFILE_ENTRY_HIGH_VALUE"},
-    {8, "GRID_ENTRY_MEDIUM_VALUE", "PANEL_PROFILE_ENTRY_MEDIUM_VALUE"},
-    {16, "GRID_ENTRY_LOW_VALUE", "PANEL_PROFILE_ENTRY_LOW_VALUE"},
-    {32, "GRID_ENTRY_VERY_LOW_VALUE", "PANEL_PROFILE_ENTRY_VERY_LOW_VALUE"},
+    {2, "GRID_ENTRY_VERY_HIGH_VALUE"}, {4, "GRID_ENTRY_HIGH_VALUE"},      {8, "GRID_ENTRY_MEDIUM_VALUE"},
+    {16, "GRID_ENTRY_LOW_VALUE"},      {32, "GRID_ENTRY_VERY_LOW_VALUE"},
 };
 } // namespace player_panel_grid_impl
 
@@ -38,14 +35,6 @@ const char* PLAYER_PAGE::get_grade_style_name(int32_t grade)
     return "GRID_ENTRY";
 }
 
-const char* get_profile_entry_style_name(int32_t grade)
-{
-    for (const ppg::GRADE_STYLE& s : ppg::grade_styles)
-        if (s.grade == grade)
-            return s.profile_entry;
-    return "PANEL_PROFILE_ENTRY";
-}
-
 const WM_STYLE_SET& PLAYER_PAGE::get_grid_entry_style(int16_t grade)
 {
     return get_gui_skin().get_style_set(get_grade_style_name(grade));
@@ -61,38 +50,27 @@ const WM_STYLE_SET& PLAYER_PAGE::get_rating_style(int16_t value)
     return get_gui_skin().get_style_set(name);
 }
 
-STAT_LINES build_panel_lines(const char* title, const std::vector<LABEL_VALUE>& rows, int32_t row_count)
+VORN_PROFILE_PANEL_GRID* make_profile_panel(int16_t x1, int16_t y1, int16_t x2, int16_t y2, const char* title,
+                                            const std::vector<LABEL_VALUE>& rows, int32_t row_count,
+                                            const char* blank)
 {
-    STAT_LINES lines;
-    STAT_LINE head;
-    head.columns = {1};
-    head.cells.push_back({title != nullptr ? title : "", "PANEL_PROFILE_TITLE"});
-    lines.push_back(std::move(head));
-    for (int32_t r = 1; r < row_count; ++r)
+    const int16_t count = static_cast<int16_t>(std::clamp<int32_t>(row_count, 1, INT16_MAX));
+    auto* panel = new VORN_PROFILE_PANEL_GRID(&get_gui_skin(), x1, y1, x2, y2, count,
+                                              title != nullptr ? title : "", nullptr, 0, 0);
+    for (int16_t r = 1; r < count; ++r)
     {
-        STAT_LINE line;
-        line.columns = {1, 1};
         const size_t i = static_cast<size_t>(r - 1);
-        const LABEL_VALUE empty;
-        const LABEL_VALUE& row = i < rows.size() ? rows[i] : empty;
-        line.cells.push_back({row.label, "PANEL_PROFILE_LABEL"});
+        if (i >= rows.size())
+        {
+            panel->set_row(r, blank, blank, 0);
+            continue;
+        }
+        const LABEL_VALUE& row = rows[i];
         if (row.command != 0)
-            line.cells.push_back({row.value, "PANEL_HYPER_TEXT_BUTTON", row.command, row.value_id});
+            panel->set_row_button(r, row.label.c_str(), row.value.c_str(), row.flags,
+                                  APP_FRAMEWORK::global_handle_callback, row.command, row.value_id);
         else
-            line.cells.push_back({row.value, get_profile_entry_style_name(row.flags)});
-        lines.push_back(std::move(line));
+            panel->set_row(r, row.label.c_str(), row.value.c_str(), row.flags);
     }
-    return lines;
-}
-
-WM_GRID* make_panel_grid(int16_t x1, int16_t y1, int16_t x2, int16_t y2, const char* title,
-                         const std::vector<LABEL_VALUE>& rows, int32_t row_count)
-{
-    GUI_SKIN& skin = get_gui_skin();
-    const int16_t one[] = {1};
-    auto* grid = new WM_GRID(x1, y1, x2, y2, 1, one, static_cast<int16_t>(std::max<int32_t>(1, row_count)),
-                             skin.get_style_set("PANEL_PROFILE_GRID"), skin.get_style_set("TABLE_SCROLLBAR"),
-                             nullptr, 0, 0);
-    fill_stat_grid(grid, build_panel_lines(title, rows, row_count), 0);
-    return grid;
+    return panel;
 }

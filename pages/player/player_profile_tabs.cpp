@@ -12,6 +12,7 @@
 #include "model/players/basic_pitching_stats.h"
 #include "model/players/player.h"
 #include "model/world/world.h"
+#include "pages/list_panels/star_panel.h"
 #include "pages/player/player_page.h"
 #include "pages/player/player_panel_grid.h"
 #include "pages/player/player_rating_rows.h"
@@ -55,6 +56,14 @@ WM_GRID* make_rows_grid(int16_t x1, int16_t y1, int16_t x2, int16_t y2, const ch
             line.columns = {1};
             line.cells.push_back({row.label, "GRID_TITLE_LEFT"});
         }
+        else if (row.star_row)
+        {
+            // The star lines; the stars take the place of the value once the grid has them.
+            line.columns = {4, 3};
+            line.cells.push_back({row.label, "PANEL_PROFILE_LABEL"});
+            if (row.stars < 0.0)
+                line.cells.push_back({row.value, "GRID_ENTRY_RIGHT"});
+        }
         else
         {
             line.columns = {3, 1};
@@ -64,6 +73,15 @@ WM_GRID* make_rows_grid(int16_t x1, int16_t y1, int16_t x2, int16_t y2, const ch
         lines.push_back(std::move(line));
     }
     fill_stat_grid(grid, lines, 0);
+    for (size_t i = 0; i < rows.size(); ++i)
+        if (rows[i].star_row && rows[i].stars >= 0.0)
+        {
+            auto* stars =
+                new STAR_PANEL(0, 0, 0, 0, rows[i].stars, rows[i].gold_stars, &style("BLANK"), nullptr, 0, 0);
+            // A row the grid does not hold keeps no panel.
+            if (grid->set_cell(1, static_cast<int32_t>(i + 1), stars) == nullptr)
+                delete stars;
+        }
     return grid;
 }
 } // namespace player_profile_tabs_impl
@@ -202,14 +220,14 @@ void PLAYER_PAGE::create_profile_tab()
                                               build_profile_defence_rows(*player, true), panel_rows),
                           true);
     else
-        frame->add_object(make_panel_grid(x1, 0, x2, bottom, translate("Defensive Ratings"),
-                                          build_profile_defence_rows(*player, false), panel_rows),
+        frame->add_object(make_profile_panel(x1, 0, x2, bottom, translate("Defensive Ratings"),
+                                             build_profile_defence_rows(*player, false), panel_rows),
                           true);
     next_x();
-    frame->add_object(make_panel_grid(static_cast<int16_t>(content_x), 0,
-                                      static_cast<int16_t>(content_x + content_width), bottom,
-                                      translate(pitcher ? "Basic Pitching Ratings" : "Basic Batting Ratings"),
-                                      build_basic_rating_rows(*player), panel_rows),
+    frame->add_object(make_profile_panel(
+                          static_cast<int16_t>(content_x), 0, static_cast<int16_t>(content_x + content_width),
+                          bottom, translate(pitcher ? "Basic Pitching Ratings" : "Basic Batting Ratings"),
+                          build_basic_rating_rows(*player), panel_rows),
                       true);
     next_x();
     frame->add_object(ppt::make_rows_grid(
@@ -237,18 +255,19 @@ void PLAYER_PAGE::create_ratings_tab()
     const int32_t half = ch / 2 - ys;
     panel_rows = std::max<int32_t>(1, half / g);
     const int32_t x2 = x0 + narrow + xs, x3 = x2 + wide + xs;
-    const auto box =
-        [&](int32_t x, int32_t width, bool upper, const char* title, const std::vector<LABEL_VALUE>& rows)
+    const auto box = [&](int32_t x, int32_t width, bool upper, const char* title,
+                         const std::vector<LABEL_VALUE>& rows, const char* blank)
     {
         const int32_t top = upper ? 0 : half + ys;
         const int32_t bottom = upper ? half : ch;
-        frame->add_object(make_panel_grid(static_cast<int16_t>(x), static_cast<int16_t>(top),
-                                          static_cast<int16_t>(x + width), static_cast<int16_t>(bottom),
-                                          translate(title), rows, panel_rows),
+        frame->add_object(make_profile_panel(static_cast<int16_t>(x), static_cast<int16_t>(top),
+                                             static_cast<int16_t>(x + width), static_cast<int16_t>(bottom),
+                                             translate(title), rows, panel_rows, blank),
                           true);
     };
-    box(x0, narrow, true, "Defensive Ratings", build_defensive_rating_rows(*player));
-    box(x0, narrow, false, "Position Ratings", build_position_rating_rows(*player));
+    box(x0, narrow, true, "Defensive Ratings", build_defensive_rating_rows(*player), "");
+    // The position box keeps a blank in its unused rows.
+    box(x0, narrow, false, "Position Ratings", build_position_rating_rows(*player), " ");
     const int16_t widths[] = {280, 200, 200, 200, 220};
     const auto rating_grid = [&](bool upper, const STAT_LINES& lines)
     {
@@ -264,8 +283,8 @@ void PLAYER_PAGE::create_ratings_tab()
     };
     rating_grid(true, build_batting_rating_lines(*player));
     rating_grid(false, build_pitching_rating_lines(*player));
-    box(x3, narrow, true, "Other Offensive", build_other_offensive_rows(*player));
-    box(x3, narrow, false, "Other Pitching", build_other_pitching_rows(*player));
+    box(x3, narrow, true, "Other Offensive", build_other_offensive_rows(*player), "");
+    box(x3, narrow, false, "Other Pitching", build_other_pitching_rows(*player), "");
     content_x = x3;
     content_width = narrow;
 }

@@ -382,14 +382,16 @@ std::vector<LABEL_VALUE> build_other_rating_rows(PLAYER& player)
         }
         else
         {
-            const auto stars = [&](const char* label, double value)
+            const auto stars = [&](const char* label, double value, bool gold)
             {
-                char text[16];
-                std::snprintf(text, sizeof text, "%.1f", value);
-                rows.push_back({translate(label), hidden ? std::string("-") : std::string(text), 0});
+                LABEL_VALUE row{translate(label), hidden ? std::string("-") : std::string(), 0};
+                row.star_row = true;
+                row.stars = hidden ? -1.0 : value;
+                row.gold_stars = gold;
+                rows.push_back(row);
             };
-            stars("Overall Rating", player.get_ability_stars(ids.overall));
-            stars("Potential Rating", player.get_potential_stars(ids.potential));
+            stars("Overall Rating", player.get_ability_stars(ids.overall), true);
+            stars("Potential Rating", player.get_potential_stars(ids.potential), false);
         }
         rows.push_back(prr::empty_row());
     }

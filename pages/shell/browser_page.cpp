@@ -10,16 +10,58 @@
 #include "html/browser_history.h"
 #include "html/browser_panel.h"
 #include "html/html_link.h"
+#include "model/database/database.h"
+#include "util/open_game.h"
 #include "platform/app_hooks.h"
 #include "platform/fatal_error.h"
 #include "platform/include/colour.h"
 #include "platform/translation.h"
 #include "util/page_link.h"
 
+#include <climits>
+#include <cstdlib>
+#include <cstring>
 #include <string>
 
 namespace
 {
+std::string real_path_of(const char* path)
+{
+    char resolved[PATH_MAX];
+    if (path == nullptr || realpath(path, resolved) == nullptr)
+        return std::string();
+    return resolved;
+}
+
+bool is_below(const std::string& path, const std::string& root)
+{
+    return !root.empty() && root != "/" &&
+           (path == root || (path.size() > root.size() && path.compare(0, root.size(), root) == 0 &&
+                             path[root.size()] == '/'));
+}
+
+// A link read from a file may name any folder: only the open game's folder and the data
+// and help folders are shown, and only a bare file name.
+bool is_allowed_link_target(const FOLDER& folder, const KWEL_STRING& file_name)
+{
+    const char* name = file_name.c_str();
+    if (name == nullptr || *name == '\0' || *name == '.' || std::strchr(name, '/') != nullptr ||
+        std::strchr(name, '\\') != nullptr)
+        return false;
+    const std::string path = real_path_of(folder.get_path());
+    if (path.empty())
+        return false;
+    if (db != nullptr && db->game_folder != nullptr && is_below(path, real_path_of(db->game_folder->get_path())))
+        return true;
+    for (const char* root : {"$MYBASEDATA", "$MYCUSTDATA"})
+    {
+        FOLDER data;
+        if (data.set(root) && is_below(path, real_path_of(data.get_path())))
+            return true;
+    }
+    return false;
+}
+
 bool make_browser_page(PAGE_LINK& link)
 {
     if (app_page_manager == nullptr)
@@ -73,6 +115,17 @@ BROWSER_PAGE::BROWSER_PAGE(PAGE_LINK& link) : PAGE_BASE(PAGE_ID_BROWSER)
     {
         link.mark_failed();
         error_msgbox("BROWSER_PAGE::BROWSER_PAGE - unable to read html_filename from page link");
+        return;
+    }
+    if (!is_allowed_link_target(html_disk_manager, html_filename))
+    {
+        // Shown as a page that is not there: the game's own html folder has no such name.
+        const FOLDER* html = get_open_game_folder(OPEN_GAME_FOLDER_HTML);
+        if (html != nullptr)
+            html_disk_manager = *html;
+        else
+            html_disk_manager.set_from_path("$APP");
+        html_filename = "refused_link.html";
     }
 }
 

@@ -10,14 +10,19 @@
 #include "dialogs/application/start_dialog.h"
 #include "gui/core/wm_page_manager.h"
 #include "gui/widgets/wm_manager.h"
+#include "pages/schedule/schedule_pages.h"
+#include "pages/manager/manager_home_page.h"
 #include "pages/player/player_page.h"
 #include "pages/shell/browser_page.h"
+#include "pages/league/league_page_frame.h"
 #include "pages/shell/credits_page.h"
 #include "pages/shell/entry_page.h"
 #include "pages/shell/entry_page_write_check.h"
 #include "pages/shell/game_community_page.h"
 #include "pages/shell/game_credits_page.h"
+#include "pages/shell/game_general_manager_status_page.h"
 #include "pages/shell/game_help_page.h"
+#include "pages/shell/global_find_page.h"
 #include "pages/shell/lower_area_page.h"
 #include "pages/shell/shell_pages.h"
 #include "pages/shell/upper_area_page.h"
@@ -151,6 +156,17 @@ void install_shell()
     shell.request_manager_selection = sii::request_manager_selection;
     shell.show_start_screen = show_start_screen;
     register_application_dialog_commands();
+    register_schedule_pages();
+    register_page_maker(32, make_global_find_page);
+    register_page_maker(20, make_game_general_manager_status_page);
+    register_page_opener(20,
+                         [](const int32_t*, int32_t)
+                         {
+                             new GAME_GENERAL_MANAGER_STATUS_PAGE();
+                             return true;
+                         });
+    register_manager_pages();
+    register_league_pages();
     register_team_page();
     register_player_page();
 }
@@ -166,5 +182,6 @@ void reset_shell()
     reset_shell_commands();
     reset_shell_services();
     reset_write_check_services();
+    reset_global_find_index();
     reset_player_page_state();
 }

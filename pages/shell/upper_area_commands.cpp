@@ -10,6 +10,7 @@
 #include "app/framework/page_base.h"
 #include "app/framework/page_link_lists.h"
 #include "app/framework/page_registry.h"
+#include "app/framework/vorn_style_sets.h"
 #include "dialogs/application/product_settings.h"
 #include "dialogs/application/select_manager_dialog.h"
 #include "dialogs/application/shell_commands.h"
@@ -23,6 +24,7 @@
 #include "model/people/human_manager.h"
 #include "model/teams/team.h"
 #include "model/world/world.h"
+#include "pages/shell/global_find_page.h"
 #include "pages/shell/main_menu_commands.h"
 #include "pages/shell/shell_pages.h"
 #include "pages/shell/upper_area_page.h"
@@ -34,6 +36,7 @@
 #include "platform/mouse_handler.h"
 #include "platform/translation.h"
 #include "util/page_link.h"
+#include "util/season_almanac.h"
 #include "util/size_texts.h"
 
 namespace upper_area_commands_impl
@@ -62,7 +65,7 @@ constexpr PAGE_COMMAND page_commands[] = {
     {MAIN_MENU_LEAGUE_NEWS, 14, {1}, 1},
     {MAIN_MENU_STANDINGS, 15, {1}, 1},
     {MAIN_MENU_SCHEDULE, 16, {1}, 1},
-    {MAIN_MENU_STATISTICS, 17, {1, 1}, 2},
+    {MAIN_MENU_STATISTICS, 17, {1, 1, 1}, 3},
     {MAIN_MENU_DRAFT_POOL, 18, {4}, 1},
     {MAIN_MENU_TRANSACTIONS, 18, {1}, 1},
     {MAIN_MENU_TRADE, 18, {8}, 1},
@@ -114,6 +117,37 @@ DIALOG_BUTTON_SPEC button(const char* caption, int32_t command, DIALOG_BUTTON_KI
 
 ENTER_TEXT_DIALOG* text_dialog = nullptr;
 
+bool is_commissioner()
+{
+    return db != nullptr && db->current_manager != nullptr && db->current_manager->is_commissioner();
+}
+
+// Outside online leagues every manager passes.
+bool needs_commissioner()
+{
+    return db != nullptr && db->world != nullptr && db->world->online_league_mode != 0 && !is_commissioner();
+}
+
+// The commands the menu model reserves for the commissioner. Acting as another club is
+// always his; the rest only in an online league. Game Setup keeps its password prompt.
+bool has_rights_for(int32_t command)
+{
+    switch (command)
+    {
+    case MAIN_MENU_ACT_AS:
+        return is_commissioner();
+    case -15: // the Add / Edit Human Managers dialog's OK
+    case MAIN_MENU_ADD_MANAGER:
+    case MAIN_MENU_SAVE_QUICKSTART:
+    case MAIN_MENU_DATABASE_INFO:
+    case MAIN_MENU_AWARD_VOTING:
+    case MAIN_MENU_ALL_STAR_VOTING:
+        return !needs_commissioner();
+    default:
+        return true;
+    }
+}
+
 void open_address(const char* address)
 {
     open_url_in_browser(address);
@@ -164,8 +198,13 @@ WM_RESULT_CODE UPPER_AREA_PAGE::handle(WM_SCREEN_OBJECT* object, intptr_t comman
     {
         if (search_box->text.length() == 0)
             return WM_RESULT_NOTHING;
-        return uac::open_page(32, nullptr, 0);
+        new GLOBAL_FIND_PAGE(search_box->text.c_str());
+        return WM_RESULT_SHOW_AREAS;
     }
+    // The menus leave these out for a manager without the rights; a command that
+    // arrives all the same (a stale menu, a script) is refused here too.
+    if (!uac::has_rights_for(command))
+        return WM_RESULT_NOTHING;
     WM_RESULT_CODE result = WM_RESULT_NOTHING;
     const SHELL_COMMAND_CALL call{object, command, value, SHELL_MAIN_MENU, AREA_TOP};
     if (run_shell_command(call, &result))
@@ -440,6 +479,41 @@ WM_RESULT_CODE UPPER_AREA_PAGE::handle(WM_SCREEN_OBJECT* object, intptr_t comman
             fatal_error("%s", "UPPER_AREA_PAGE::handle - unable to create game setup page");
         return WM_RESULT_SHOW_AREAS;
     }
+    case MAIN_MENU_RELOAD_SKIN:
+    {
+        GUI_SKIN& skin = get_gui_skin();
+        const std::string name = skin.get_name();
+        if (name.empty() || !skin.load(name.c_str(), &get_app_config(), true, nullptr, nullptr))
+        {
+            error_msgbox("UPPER_AREA_PAGE::handle - unable to load skin");
+            return WM_RESULT_NOTHING;
+        }
+        load_vorn_style_sets(skin);
+        APP_FRAMEWORK::layout_screen_areas();
+        return WM_RESULT_RECREATE_ALL_PAGES;
+    }
+    case MAIN_MENU_GENERATE_ALMANAC:
+    {
+        const DIALOG_BUTTON_SPEC buttons[] = {
+            uac::button(translate("Yes"), MAIN_MENU_CONFIRM_ALMANAC, DIALOG_BUTTON_POSITIVE),
+            uac::button(translate("No"), 30004, DIALOG_BUTTON_NEGATIVE)};
+        uac::open_box(
+            translate("Almanac"),
+            translate("Do you really want to generate the almanac now? This will need some time, depending "
+                      "on your almanac settings and of the size of your league."),
+            buttons, 2);
+        return WM_RESULT_NOTHING;
+    }
+    case MAIN_MENU_CONFIRM_ALMANAC:
+        if (db != nullptr && db->world != nullptr)
+            create_season_almanac(db->world->date.get_year());
+        return WM_RESULT_CLOSE_TOP_LEVEL;
+    case MAIN_MENU_WATCH_REPLAY:
+    case MAIN_MENU_LOAD_REPLAY:
+        // Stored replays are read by the replay viewer's validating loader, which does
+        // not exist yet: no replay file can be trusted until then.
+        error_msgbox(translate("This replay could not be loaded!"));
+        return command == MAIN_MENU_LOAD_REPLAY ? WM_RESULT_STOP : WM_RESULT_NOTHING;
     case MAIN_MENU_SELECT_MANAGER:
     {
         auto* dialog = new SELECT_MANAGER_DIALOG(false);

@@ -98,7 +98,10 @@ bool is_main_menu_command_available(int32_t command)
         command == MAIN_MENU_ALMANAC_OPTIONS || command == MAIN_MENU_SELECT_MANAGER ||
         command == MAIN_MENU_ACT_AS ||
         (command >= MAIN_MENU_LEAGUE_SELECT_FIRST && command <= MAIN_MENU_TEAM_LAST) ||
-        (command >= MAIN_MENU_ALMANAC_FIRST && command <= MAIN_MENU_ALMANAC_LAST))
+        (command >= MAIN_MENU_ALMANAC_FIRST && command <= MAIN_MENU_ALMANAC_LAST) ||
+        command == MAIN_MENU_RELOAD_SKIN || command == MAIN_MENU_GENERATE_ALMANAC ||
+        command == MAIN_MENU_CONFIRM_ALMANAC || command == MAIN_MENU_WATCH_REPLAY ||
+        command == MAIN_MENU_LOAD_REPLAY)
         return true;
     return false;
 }

@@ -818,6 +818,10 @@ void TEAM_PAGE::create_page()
         PLAYER_LIST_PANEL::page_rebuild_flag = 1;
         keep_list_state = false;
     }
+    // A new view starts its lists on the overall lines (split 1: no stored line carries
+    // split 0); a rebuild for the same view keeps the split chosen in the list's menu.
+    if (PLAYER_LIST_PANEL::page_rebuild_flag == 0)
+        PLAYER_LIST_PANEL::set_stats_split(1);
     tab_item_id = correct_tab(team, tab_item_id);
     settings.last_tab = tab_item_id;
     settings.shown_tab = tab_item_id;

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "app/framework/hyper_text.h"
 #include "gui/core/wm_script.h"
 #include "gui/headless_gui.h"
 #include "gui/skin/gui_skin.h"
@@ -239,6 +240,42 @@ TEST_F(PlayerListCellsTest, TheProfileGridSetsOnlyItsRowsInTheirStyles)
     EXPECT_EQ(panel.get_row_object(3), row);
     EXPECT_NE(panel.kind_flags & PROFILE_PANEL_KIND, 0u);
     EXPECT_FALSE(is_star_panel(&panel));
+}
+
+TEST_F(PlayerListCellsTest, AProfileRowOfLinkTextTakesTheCallersObjectWithTheLabelOverIt)
+{
+    VORN_PROFILE_PANEL_GRID panel(nullptr, 0, 0, 299, 99, 4, "Scouting", nullptr, 0, 0);
+    // Refused rows and a missing object leave the object with its maker.
+    for (int16_t row : {0, 4})
+    {
+        HYPER_TEXT text(nullptr, 0, 0, 0, 0, nullptr);
+        EXPECT_EQ(panel.set_row_hyper_text(row, "Scout", "<Sam Scout:coach#7>", &text), nullptr) << row;
+        for (int16_t r = 0; r < panel.rows; ++r)
+            EXPECT_NE(panel.get_row_object(r), &text) << row;
+    }
+    EXPECT_EQ(panel.set_row_hyper_text(1, "Scout", "x", nullptr), nullptr);
+    EXPECT_EQ(panel.get_row_object(1), nullptr);
+
+    panel.set_row(2, "Old", "Value", 0);
+    auto* text = new HYPER_TEXT(nullptr, 0, 0, 0, 0, nullptr);
+    ASSERT_EQ(panel.set_row_hyper_text(2, "Reported by", "by <Sam Scout:coach#7> today", text), text);
+    EXPECT_EQ(panel.get_row_object(2), text);
+    // The text took the row's size and laid its link out as a button.
+    int16_t x1, y1, x2, y2;
+    panel.grid->get_cell_area(0, 2, &x1, &y1, &x2, &y2);
+    EXPECT_EQ(text->width, x2 - x1 + 1);
+    int32_t links = 0;
+    for (WM_SCREEN_OBJECT* o : text->get_background()->get_children())
+        if (auto* b = dynamic_cast<WM_BUTTON*>(o))
+            links += std::string(b->get_text()) == "Sam Scout";
+    EXPECT_EQ(links, 1);
+    WM_SCRIPT* label = panel.get_row_label(2);
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(text_of(label), "Reported by");
+    EXPECT_EQ(label->width, text->width);
+    // A row set over it frees the text with the row.
+    ASSERT_NE(panel.set_row(2, "New", "Value", 0), nullptr);
+    EXPECT_EQ(text_of(panel.get_row_label(2)), "New");
 }
 
 TEST_F(PlayerListCellsTest, AProfilePhotoIsScaledToItsRowsAndIndentsTheirLabels)

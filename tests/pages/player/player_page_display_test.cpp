@@ -1,8 +1,9 @@
 // The player page in a real window: the shipped skin at 1280 x 1024 on a private X
 // server with the program's top area, bottom bar and content area; a second client
-// clicks a player's name in a news line, the "Ratings", "Batting Stats" and "Contract &
-// Status" tabs and the next and previous buttons at the points the frame's layout
-// gives, and reads the window back with XGetImage against the program's own rendering.
+// clicks a player's name in a news line and in the team page's roster list, the
+// "Ratings", "Batting Stats" and "Contract & Status" tabs and the next and previous
+// buttons at the points the frame's layout gives, and reads the window back with
+// XGetImage against the program's own rendering.
 #include <gtest/gtest.h>
 
 #include <X11/Xutil.h>
@@ -21,6 +22,7 @@
 #include "app/skin/shipped_skin.h"
 #include "code/config_file.h"
 #include "gui/app/panel_frame.h"
+#include "gui/app/table.h"
 #include "gui/core/shaded_box.h"
 #include "gui/core/wm_page_base.h"
 #include "gui/core/wm_page_manager.h"
@@ -28,6 +30,7 @@
 #include "gui/skin/gui_skin.h"
 #include "gui/widgets/wm_button.h"
 #include "gui/widgets/wm_grid.h"
+#include "gui/widgets/wm_image.h"
 #include "gui/widgets/wm_manager.h"
 #include "html/browser_history.h"
 #include "model/database/database.h"
@@ -38,12 +41,15 @@
 #include "model/world/league.h"
 #include "model/world/world.h"
 #include "pages/list_panels/player_list_panel.h"
+#include "pages/list_panels/vorn_profile_panel_grid.h"
 #include "pages/player/player_page.h"
 #include "pages/player/player_page_commands.h"
 #include "pages/player/player_stat_grid.h"
 #include "pages/shell/lower_area_page.h"
 #include "pages/shell/shell_pages.h"
 #include "pages/shell/upper_area_page.h"
+#include "pages/team/team_page.h"
+#include "pages/team/team_page_commands.h"
 #include "platform/font.h"
 #include "platform/image_cache.h"
 #include "platform/input_state.h"
@@ -413,5 +419,80 @@ TEST_F(PlayerPageOnDisplay, TheWheelBringsLaterSeasonsWithTheirLabels)
     EXPECT_STREQ(label->text.value.text, "Career Highs");
     frames(2);
     EXPECT_EQ(count_matching(label), 25);
+}
+TEST_F(PlayerPageOnDisplay, ANameInTheTeamRosterListOpensHisPageAndNextFollowsThatList)
+{
+    if (!ready())
+        return;
+    // The list tables keep their files in the game's custom data folder.
+    FOLDER custom_database = database_test_paths::folder_at_path(paths.custom);
+    custom_database.enter("database", true);
+    for (int i = 0; i < 3; ++i)
+    {
+        team->roster[i] = players[i]->id;
+        team->active_roster[i] = players[i]->id;
+    }
+    PLAYER_LIST_PANEL::listed_players.clear();
+    new TEAM_PAGE(team->team_id, team_page::TAB_ROSTER, 0);
+    manager_->show_area(AREA_CONTENT);
+    frames(3);
+    manager_->set_current_area(AREA_CONTENT);
+    auto* team_page = dynamic_cast<TEAM_PAGE*>(WM_PAGE_BASE::get_current_page());
+    ASSERT_NE(team_page, nullptr);
+    ASSERT_NE(team_page->player_list_panel, nullptr);
+    TABLE* table = team_page->player_list_panel->table;
+    ASSERT_NE(table, nullptr);
+    // The roster list shows the whole active roster and is the list the page browses.
+    ASSERT_EQ(PLAYER_LIST_PANEL::listed_players.count, 3);
+    // The name button of the catcher, as the roster list lays it out.
+    WM_BUTTON* name = nullptr;
+    for (int32_t row = 0; row < table->get_row_count() && name == nullptr; ++row)
+        for (int16_t column = 0; column < table->get_columns(); ++column)
+            if (auto* b = dynamic_cast<WM_BUTTON*>(table->get_cell_object(column, row)))
+                if (b->user_data_1 == -1005 && b->user_data_2 == players[1]->id && b->visible && b->width > 0)
+                    name = b;
+    ASSERT_NE(name, nullptr) << "the roster list names the catcher with a button";
+    EXPECT_EQ(count_matching(name), 25) << "the name is on the window";
+    click_middle(name);
+    PLAYER_PAGE* page = shown();
+    ASSERT_NE(page, nullptr) << "the roster name opens the player page";
+    EXPECT_EQ(page->user_id, players[1]->id);
+    ASSERT_NE(upper_area_page, nullptr);
+    ASSERT_NE(upper_area_page->title_main, nullptr);
+    EXPECT_STREQ(upper_area_page->title_main->text.value.text, "C Al Mate (#11)");
+    EXPECT_EQ(count_matching(upper_area_page->title_main), 25);
+    WM_GRID* grid = widest_grid(page);
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(count_matching(grid), 25);
+    // The personal details box shows the skin's photo at the left of its rows, on the
+    // window as the program drew it.
+    VORN_PROFILE_PANEL_GRID* details = nullptr;
+    for (WM_SCREEN_OBJECT* o : page->frame->get_content()->children)
+        if (auto* panel = dynamic_cast<VORN_PROFILE_PANEL_GRID*>(o); panel != nullptr && details == nullptr)
+            details = panel;
+    ASSERT_NE(details, nullptr);
+    EXPECT_EQ(details->rows, 18);
+    ASSERT_NE(details->photo, nullptr);
+    EXPECT_GT(details->photo->width, 0);
+    EXPECT_EQ(count_matching(details->photo), 25);
+    WM_SCRIPT* label = details->get_row_label(1);
+    ASSERT_NE(label, nullptr);
+    EXPECT_GT(label->border_left_gap, details->photo->width) << "the labels stand right of the photo";
+    EXPECT_EQ(count_matching(details), 25);
+
+    // Next goes on in the order the roster list showed.
+    int32_t at = -1;
+    for (int32_t i = 0; i < PLAYER_LIST_PANEL::listed_players.count; ++i)
+        if (PLAYER_LIST_PANEL::listed_players.items[i] == players[1])
+            at = i;
+    ASSERT_GE(at, 0);
+    const auto* following = static_cast<const PLAYER*>(
+        PLAYER_LIST_PANEL::listed_players.items[(at + 1) % PLAYER_LIST_PANEL::listed_players.count]);
+    WM_BUTTON* next = title_button(page, PLAYER_COMMAND_NEXT);
+    ASSERT_NE(next, nullptr);
+    click_middle(next);
+    page = shown();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->user_id, following->id);
 }
 } // namespace player_page_display_test

@@ -42,6 +42,8 @@
 #include "model/world/league.h"
 #include "model/world/world.h"
 #include "pages/list_panels/player_list_panel.h"
+#include "pages/list_panels/star_panel.h"
+#include "pages/list_panels/vorn_profile_panel_grid.h"
 #include "pages/player/player_contract_rows.h"
 #include "pages/player/player_header_rows.h"
 #include "pages/player/player_page.h"
@@ -938,6 +940,89 @@ TEST_F(PlayerPageTest, RatingsShowOnEveryScale)
     EXPECT_EQ(other[7].label, "Pitch #3");
 }
 
+// The profile panel of the frame whose title is the text given.
+VORN_PROFILE_PANEL_GRID* find_panel(PLAYER_PAGE* page, const char* title)
+{
+    for (WM_SCREEN_OBJECT* o : page->frame->get_content()->children)
+        if (auto* panel = dynamic_cast<VORN_PROFILE_PANEL_GRID*>(o))
+            if (auto* head = dynamic_cast<WM_SCRIPT*>(panel->grid->get_cell(0, 0));
+                head != nullptr && head->text.value.text != nullptr &&
+                std::string(head->text.value.text) == title)
+                return panel;
+    return nullptr;
+}
+
+std::string row_text(const WM_SCREEN_OBJECT* object)
+{
+    const auto* script = dynamic_cast<const WM_SCRIPT*>(object);
+    return script != nullptr && script->text.value.text != nullptr ? script->text.value.text : "";
+}
+
+TEST_F(PlayerPageTest, TheRatingBoxesAreProfilePanelsWithGradedValuesAndBlankRowsToTheEnd)
+{
+    hitter->shown_fielding_ratings.infield_range = 200;
+    PLAYER_PAGE* page = open(hitter, PLAYER_TAB_RATINGS);
+    ASSERT_NE(page, nullptr);
+    ASSERT_GT(page->panel_rows, 12);
+    const std::vector<LABEL_VALUE> defence = build_defensive_rating_rows(*hitter);
+    struct CASE
+    {
+        const char* title;
+        const char* blank;
+    };
+    for (const CASE& c : {CASE{"Defensive Ratings", ""}, CASE{"Position Ratings", " "},
+                          CASE{"Other Offensive", ""}, CASE{"Other Pitching", ""}})
+    {
+        VORN_PROFILE_PANEL_GRID* panel = find_panel(page, c.title);
+        ASSERT_NE(panel, nullptr) << c.title;
+        EXPECT_EQ(panel->rows, page->panel_rows) << c.title;
+        // The last row is filled too, with the box's blank.
+        EXPECT_EQ(row_text(panel->get_row_object(static_cast<int16_t>(panel->rows - 1))), c.blank) << c.title;
+        ASSERT_NE(panel->get_row_label(static_cast<int16_t>(panel->rows - 1)), nullptr) << c.title;
+    }
+    VORN_PROFILE_PANEL_GRID* panel = find_panel(page, "Defensive Ratings");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(row_text(panel->get_row_label(1)), "Infield Range");
+    EXPECT_EQ(row_text(panel->get_row_object(1)), defence[0].value);
+    EXPECT_STREQ(row_text(find_panel(page, "Position Ratings")->get_row_label(2)).c_str(), "Catcher");
+}
+
+TEST_F(PlayerPageTest, TheStarDisplayDrawsGoldAbilityAndSilverPotentialUnlessTheScoutingHidesThem)
+{
+    db->world->overall_rating_display = 0;
+    db->world->complete_scouting_system = 0;
+    const double ability = hitter->get_ability_stars(1), potential = hitter->get_potential_stars(1);
+    PLAYER_PAGE* page = open(hitter, PLAYER_TAB_PROFILE);
+    ASSERT_NE(page, nullptr);
+    const auto star_cells = [&](PLAYER_PAGE* shown)
+    {
+        std::vector<STAR_PANEL*> found;
+        for (WM_SCREEN_OBJECT* o : shown->frame->get_content()->children)
+            if (auto* grid = dynamic_cast<WM_GRID*>(o))
+                for (int32_t r = 0; r < grid->row_count; ++r)
+                    if (auto* star = dynamic_cast<STAR_PANEL*>(grid->get_cell(1, r)))
+                        found.push_back(star);
+        return found;
+    };
+    std::vector<STAR_PANEL*> stars = star_cells(page);
+    ASSERT_EQ(stars.size(), 2u);
+    EXPECT_DOUBLE_EQ(stars[0]->get_stars(), ability);
+    EXPECT_TRUE(stars[0]->gold);
+    EXPECT_DOUBLE_EQ(stars[1]->get_stars(), potential);
+    EXPECT_FALSE(stars[1]->gold);
+    // The grid gave them the size of their cells.
+    EXPECT_GT(stars[0]->width, 0);
+    EXPECT_GT(stars[0]->height, 0);
+    // No report to go by: a dash, no stars.
+    db->world->complete_scouting_system = 1;
+    PLAYER_PAGE::shown_scout_id = -1;
+    const std::vector<LABEL_VALUE> rows = build_other_rating_rows(*hitter);
+    ASSERT_GE(rows.size(), 2u);
+    EXPECT_EQ(rows[0].value, "-");
+    EXPECT_TRUE(rows[0].star_row);
+    EXPECT_LT(rows[0].stars, 0.0);
+}
+
 TEST_F(PlayerPageTest, TabClicksAndTheBrowseButtonsRebuildThePage)
 {
     PLAYER_LIST_PANEL::listed_players.add(hitter);
@@ -1159,12 +1244,13 @@ TEST_F(PlayerPageTest, TheHeaderLinksTheTeamAndTheNation)
     ASSERT_NE(page, nullptr);
     WM_BUTTON* link = nullptr;
     for (WM_SCREEN_OBJECT* o : page->frame->get_content()->children)
-        if (auto* g = dynamic_cast<WM_GRID*>(o))
-            for (int32_t r = 0; r < g->row_count; ++r)
-                if (auto* b = dynamic_cast<WM_BUTTON*>(g->get_cell(1, r));
+        if (auto* panel = dynamic_cast<VORN_PROFILE_PANEL_GRID*>(o))
+            for (int16_t r = 1; r < panel->rows; ++r)
+                if (auto* b = dynamic_cast<WM_BUTTON*>(panel->get_row_object(r));
                     b != nullptr && b->user_data_1 == -1004)
                     link = b;
     ASSERT_NE(link, nullptr);
+    EXPECT_NE(link->callback, nullptr);
     EXPECT_EQ(link->user_data_2, team_a->team_id);
     hitter->team_id = 0;
     rows = build_personal_detail_rows(*hitter, "Unknown");

@@ -75,7 +75,9 @@ class BrowserPageTest : public kwel_test::HEADLESS_GUI
             AREA_BOTTOM_BAR, [](WM_PAGE_MANAGER*) {}, nullptr, nullptr, nullptr, false, 0, nullptr);
         manager->show_area(AREA_TOP);
         manager->show_area(AREA_BOTTOM_BAR);
-        folder = kwel_test::folder_at(kwel_test::make_temp_folder("browser_page"));
+        // Inside the data folders: a page link shows nothing outside them.
+        std::filesystem::create_directories(paths.custom + "/browser_page");
+        folder = kwel_test::folder_at(paths.custom + "/browser_page");
         kwel_test::write_file(std::string(folder.get_path()) + "/box.html",
                               "<html><head><title>Box score</title></head><body><p>x</p></body></html>");
         kwel_test::write_file(std::string(folder.get_path()) + "/untitled.html",

@@ -145,6 +145,25 @@ TEST_F(TeamPageTest, TheRosterTabsActionMenuIsTheControllersAndFillingTheCommiss
     }
 }
 
+TEST_F(TeamPageTest, ANewViewStartsTheListsOnTheOverallSplitAndARebuildKeepsTheChosenOne)
+{
+    struct ROW
+    {
+        uint8_t rebuild;
+        int32_t expected;
+    };
+    for (const ROW row : {ROW{0, 1}, ROW{1, 3}})
+    {
+        PLAYER_LIST_PANEL::set_stats_split(3); // "Versus Right", chosen in a list's menu
+        PLAYER_LIST_PANEL::page_rebuild_flag = row.rebuild;
+        TEAM_PAGE* page = show(top, TAB_ROSTER);
+        ASSERT_NE(page, nullptr);
+        ASSERT_NE(page->player_list_panel, nullptr);
+        EXPECT_EQ(PLAYER_LIST_PANEL::list_stats_split, row.expected) << int(row.rebuild);
+        EXPECT_EQ(PLAYER_LIST_PANEL::page_rebuild_flag, 0) << "the list took the flag";
+    }
+}
+
 TEST_F(TeamPageTest, TheAffiliatedTeamsMenuListsTheOrganisationThenItsTeamsByLevel)
 {
     // Slot order is low (level 4) before high (level 2).

@@ -1,0 +1,289 @@
+// The simulation and schedule pages and the search page on a headless 1280 x 1024 screen
+// in the shipped skin. The regular season of season_bench (30 clubs, 2,430 games) is
+// played once headless through the day step and once from SIM_PAGE with its progress
+// line and panes drawn every frame, in the same run: the page's season may take at most
+// 10% longer; frames, pane rebuilds and paint time are reported. Also: a schedule page of
+// 15 games built and painted (< 16 ms), and the search page over 60,000 players for a
+// three-letter text (< 10 ms) and for one letter.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+
+#include "app/framework/app_framework.h"
+#include "app/framework/app_globals.h"
+#include "app/framework/local_user.h"
+#include "app/framework/page_link_lists.h"
+#include "app/framework/page_registry.h"
+#include "bench/bench_game_root.h"
+#include "bench/bench_shipped_skin.h"
+#include "gui/core/wm_page_manager.h"
+#include "gui/widgets/wm_manager.h"
+#include "html/browser_history.h"
+#include "model/database/database.h"
+#include "model/people/human_manager.h"
+#include "model/players/player.h"
+#include "model/teams/team.h"
+#include "model/world/league.h"
+#include "model/world/scheduled_game.h"
+#include "model/world/world.h"
+#include "pages/schedule/league_schedule_page.h"
+#include "pages/schedule/sim_page.h"
+#include "pages/shell/global_find_page.h"
+#include "pages/shell/lower_area_page.h"
+#include "pages/shell/shell_pages.h"
+#include "pages/shell/upper_area_page.h"
+#include "platform/window.h"
+#include "season/engine/schedule_generator2.h"
+#include "tests/model/teams/gm_world.h"
+#include "util/random_numbers.h"
+
+namespace
+{
+using clock_type = std::chrono::steady_clock;
+
+double seconds_since(clock_type::time_point start)
+{
+    return std::chrono::duration<double>(clock_type::now() - start).count();
+}
+
+// The 30-club major league of season_bench in spring training, its 162-game schedule made.
+std::unique_ptr<DATABASE> make_season()
+{
+    bench_game_root("sim_page_bench");
+    auto database = std::make_unique<DATABASE>("sim.lg");
+    db = database.get();
+    seed_random_generator(2005);
+    gm_world::WORLD_SHAPE shape;
+    shape.organizations = 30;
+    shape.affiliates = 0;
+    shape.free_agents = 150;
+    gm_world::build(database.get(), shape);
+    LEAGUE* league = database->get_league(1);
+    for (int32_t t = 1; t <= database->teams.count; ++t)
+        if (TEAM* team = database->get_team(t); team != nullptr)
+            team->sub_league_id = t <= 16 ? 0 : 1;
+    gm_world::add_one_division_per_sub_league(database.get(), league);
+    database->world->auto_save = 0;
+    league->name = "Bench League";
+    league->abbr = "BL";
+    SCHEDULE_GENERATOR2 generator(1, 162, league->start_date, 3, true, false, 0);
+    generator.generate_schedule();
+    return database;
+}
+
+int32_t open_games(const DATABASE& database)
+{
+    int32_t open = 0;
+    const PTRARRAY& games = database.world->scheduled_games;
+    for (int32_t i = 0; i < games.count; ++i)
+        if (const auto* game = static_cast<const SCHEDULED_GAME*>(games.items[i]);
+            game != nullptr && !game->deleted && !game->played && game->game_type == 0)
+            ++open;
+    return open;
+}
+
+// The shipped skin, a page manager of five areas laid out for 1280 x 1024, the shell with
+// its top area and bottom bar.
+struct SCREEN
+{
+    SHIPPED_SKIN skin;
+    std::unique_ptr<WM_PAGE_MANAGER> manager;
+    SCREEN()
+    {
+        skin.load(false);
+        open_headless_screen(1280, 1024);
+        manager = std::make_unique<WM_PAGE_MANAGER>(5, -1);
+        app_page_manager = manager.get();
+        APP_FRAMEWORK::layout_screen_areas();
+        install_shell();
+        install_page_link_factory(make_page_from_link);
+        page_history = new BROWSER_HISTORY();
+    }
+    void show_bars()
+    {
+        new UPPER_AREA_PAGE();
+        new LOWER_AREA_PAGE();
+        for (int16_t area : {AREA_TOP, AREA_BOTTOM_BAR})
+        {
+            manager->show_area(area);
+            manager->get_area_container(area)->visible = true;
+        }
+        manager->get_area_container(AREA_CONTENT)->visible = true;
+    }
+    ~SCREEN()
+    {
+        manager.reset();
+        app_page_manager = nullptr;
+        free_browser_histories();
+        reset_shell();
+        reset_page_registry();
+    }
+};
+
+SCREEN& screen()
+{
+    static SCREEN s;
+    return s;
+}
+
+void add_manager(DATABASE* database)
+{
+    auto* me = new HUMAN_MANAGER();
+    me->set_first_name("Bench", database);
+    me->set_last_name("Manager", database);
+    database->add_human_manager(me);
+    me->team_id = 1;
+    me->league_id = 1;
+    database->current_manager = me;
+    database->game_loaded = 1;
+    local_user.current_league_id = 1;
+}
+
+void BM_RegularSeasonHeadlessAndOnTheSimulationPage(benchmark::State& state)
+{
+    SCREEN& s = screen();
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        auto headless = make_season();
+        auto start = clock_type::now();
+        for (int32_t days = 0; open_games(*headless) > 0 && days < 400; ++days)
+            headless->world->simulate_day(false);
+        const double headless_s = seconds_since(start);
+        db = nullptr;
+        headless.reset();
+
+        auto database = make_season();
+        add_manager(database.get());
+        s.show_bars();
+        enable_shell_menus(false);
+        auto* page = new SIM_PAGE(0, 0, database->world->date); // no end of its own
+        s.manager->show_area(AREA_CONTENT);
+        double paint_s = 0.0;
+        int64_t frames = 0;
+        start = clock_type::now();
+        while (open_games(*database) > 0 && frames < 2000000)
+        {
+            page->monitor();
+            const auto paint_start = clock_type::now();
+            s.manager->draw_dirty_rectangles();
+            paint_s += seconds_since(paint_start);
+            ++frames;
+        }
+        const double page_s = seconds_since(start);
+        state.counters["headless_s"] = headless_s;
+        state.counters["page_s"] = page_s;
+        state.counters["longer_pct"] = (page_s / headless_s - 1.0) * 100.0;
+        state.counters["frames"] = static_cast<double>(frames);
+        state.counters["pane_rebuilds"] = static_cast<double>(page->pane_rebuilds);
+        state.counters["paint_s"] = paint_s;
+        new LEAGUE_SCHEDULE_PAGE();
+        s.manager->show_area(AREA_CONTENT);
+        db = nullptr;
+        database.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_RegularSeasonHeadlessAndOnTheSimulationPage)->Unit(benchmark::kSecond)->Iterations(1);
+
+// A day of 15 games of the 30-club league on its schedule page, built and painted.
+void BM_SchedulePageOf15Games(benchmark::State& state)
+{
+    SCREEN& s = screen();
+    auto database = make_season();
+    add_manager(database.get());
+    s.show_bars();
+    // Opening Day: 15 games.
+    while (database->world->date.is_before(database->get_league(1)->start_date))
+        database->world->simulate_day(false);
+    PTRARRAY games(20);
+    database->world->get_games_on_date(&games, 1, database->world->date);
+    for (auto _ : state)
+    {
+        new LEAGUE_SCHEDULE_PAGE();
+        s.manager->show_area(AREA_CONTENT);
+        s.manager->draw_dirty_rectangles();
+    }
+    state.counters["games"] = games.count;
+    db = nullptr;
+}
+BENCHMARK(BM_SchedulePageOf15Games)->Unit(benchmark::kMillisecond);
+
+// 60,000 players named from small tables, about one in 300 with a "Smi" name.
+std::unique_ptr<DATABASE> make_search_world()
+{
+    bench_game_root("sim_page_bench_search");
+    auto database = std::make_unique<DATABASE>("search.lg");
+    db = database.get();
+    database->world = new WORLD();
+    const char* firsts[] = {"John", "Pedro", "Kenji", "Luis", "Marc", "Tom", "Ren\xC3\xA9", "Ali"};
+    const char* lasts[] = {"Walker", "Garcia", "Tanaka", "Lopez", "Brown", "Miller", "Jones", "M\xC3\xBCller",
+                           "Davis",  "Clark",  "Young",  "Hall",  "Allen", "King",   "Wright", "Scott",
+                           "Green",  "Baker",  "Adams",  "Nelson"};
+    for (int32_t i = 0; i < 60000; ++i)
+    {
+        auto* p = new PLAYER();
+        p->set_first_name(firsts[i % 8], database.get());
+        const std::string last = i % 300 == 0 ? "Smithson" : std::string(lasts[i % 20]) + std::to_string(i % 97);
+        p->set_last_name(last.c_str(), database.get());
+        p->position = static_cast<uint8_t>(1 + i % 9);
+        database->add_player(p);
+    }
+    add_manager(database.get());
+    return database;
+}
+
+void run_search(benchmark::State& state, const char* text)
+{
+    SCREEN& s = screen();
+    static std::unique_ptr<DATABASE> database;
+    if (!database)
+        database = make_search_world();
+    db = database.get();
+    s.show_bars();
+    reset_global_find_index();
+    get_global_find_index().refresh(); // the index of the open game, folded once
+    int32_t rows = 0;
+    for (auto _ : state)
+    {
+        auto* page = new GLOBAL_FIND_PAGE(text);
+        s.manager->show_area(AREA_CONTENT);
+        s.manager->draw_dirty_rectangles();
+        rows = page->player_rows;
+    }
+    state.counters["rows"] = rows;
+}
+// The index brought up to date and the three-letter text matched, without the page.
+void BM_SearchMatchOnly(benchmark::State& state)
+{
+    screen();
+    static std::unique_ptr<DATABASE> database;
+    if (!database)
+        database = make_search_world();
+    db = database.get();
+    const std::string wanted = fold_search_text("smi");
+    int32_t matches = 0;
+    for (auto _ : state)
+    {
+        get_global_find_index().refresh();
+        matches = 0;
+        for (const GLOBAL_FIND_INDEX::ENTRY& e : get_global_find_index().players)
+            matches += e.folded.find(wanted) != std::string::npos;
+    }
+    state.counters["matches"] = matches;
+}
+BENCHMARK(BM_SearchMatchOnly)->Unit(benchmark::kMillisecond);
+
+void BM_SearchThreeLetters(benchmark::State& state)
+{
+    run_search(state, "smi");
+}
+BENCHMARK(BM_SearchThreeLetters)->Unit(benchmark::kMillisecond);
+void BM_SearchOneLetter(benchmark::State& state)
+{
+    run_search(state, "k");
+}
+BENCHMARK(BM_SearchOneLetter)->Unit(benchmark::kMillisecond)->Iterations(3);
+} // namespace

@@ -1,0 +1,84 @@
+// The league pages in the page registry: the makers that rebuild them from their links
+// (Back, Forward, the recent pages, the bookmarks, the starting page) and the openers of
+// the menus and the bottom bar, whose values are the page's own (the home and standings
+// pages take none they use; the transactions page its tab, trade and shopped player; the
+// statistics page its tab and whether the main menu opened it).
+#include "app/framework/app_globals.h"
+#include "app/framework/page_registry.h"
+#include "gui/core/wm_page_manager.h"
+#include "pages/league/league_home_page.h"
+#include "pages/league/league_page_frame.h"
+#include "pages/league/league_standings_page.h"
+#include "pages/league/league_transactions_page.h"
+#include "pages/league_stats/league_stats_page.h"
+
+namespace league_pages_install_impl
+{
+int32_t value_at(const int32_t* values, int32_t count, int32_t index, int32_t fallback)
+{
+    return values != nullptr && index < count ? values[index] : fallback;
+}
+} // namespace league_pages_install_impl
+
+namespace lpii = league_pages_install_impl;
+
+void register_league_pages()
+{
+    register_page_maker(LEAGUE_HOME_PAGE::PAGE_ID,
+                        [](PAGE_LINK& link)
+                        {
+                            new LEAGUE_HOME_PAGE(&link);
+                            return true;
+                        });
+    register_page_opener(LEAGUE_HOME_PAGE::PAGE_ID,
+                         [](const int32_t*, int32_t)
+                         {
+                             new LEAGUE_HOME_PAGE();
+                             return true;
+                         });
+    register_page_maker(LEAGUE_STANDINGS_PAGE::PAGE_ID,
+                        [](PAGE_LINK& link)
+                        {
+                            new LEAGUE_STANDINGS_PAGE(&link);
+                            return true;
+                        });
+    register_page_opener(LEAGUE_STANDINGS_PAGE::PAGE_ID,
+                         [](const int32_t*, int32_t)
+                         {
+                             new LEAGUE_STANDINGS_PAGE();
+                             return true;
+                         });
+    register_page_maker(LEAGUE_TRANSACTIONS_PAGE::PAGE_ID,
+                        [](PAGE_LINK& link)
+                        {
+                            new LEAGUE_TRANSACTIONS_PAGE(&link);
+                            return true;
+                        });
+    register_page_opener(LEAGUE_TRANSACTIONS_PAGE::PAGE_ID,
+                         [](const int32_t* values, int32_t count)
+                         {
+                             new LEAGUE_TRANSACTIONS_PAGE(lpii::value_at(values, count, 0, 1),
+                                                          lpii::value_at(values, count, 1, 0),
+                                                          lpii::value_at(values, count, 2, 0));
+                             return true;
+                         });
+    register_page_maker(LEAGUE_STATS_PAGE::PAGE_ID,
+                        [](PAGE_LINK& link)
+                        {
+                            new LEAGUE_STATS_PAGE(&link);
+                            return true;
+                        });
+    register_page_opener(LEAGUE_STATS_PAGE::PAGE_ID,
+                         [](const int32_t* values, int32_t count)
+                         {
+                             // The main menu's entry asks for both sub-leagues and the
+                             // qualified players.
+                             if (lpii::value_at(values, count, 2, 0) == 1)
+                             {
+                                 LEAGUE_STATS_PAGE::settings.league_scope = -1;
+                                 LEAGUE_STATS_PAGE::settings.player_group = 0;
+                             }
+                             open_league_stats_page(lpii::value_at(values, count, 1, 1));
+                             return true;
+                         });
+}

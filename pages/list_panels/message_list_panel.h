@@ -1,0 +1,66 @@
+#pragma once
+// MESSAGE_LIST_PANEL: the table of mail and news messages: a status icon, the date and
+// the subject, a link that makes the current page show that message. The page owns the
+// messages' array and keeps it in the order it wants; the panel neither sorts nor
+// filters it (the table's sort and stored filter play no part in the rows). On every
+// page but the manager home page a "Filter Messages " menu in the holder's title asks
+// the page for another folder of messages (commands 10 to 15).
+//
+// Main thread only.
+#include <cstdint>
+#include <string>
+
+#include "gui/core/wm_screen_object.h"
+#include "platform/ptrarray.h"
+
+class DATA_DEVICE;
+class PANEL_FRAME;
+class TABLE;
+class WM_MENU;
+
+enum MESSAGE_LIST_TYPE : uint8_t
+{
+    MESSAGE_LIST_MANAGER = 1,
+    MESSAGE_LIST_NEWS = 2,
+};
+
+enum MESSAGE_COLUMN_ID : int16_t
+{
+    MESSAGE_COLUMN_STATUS = 0,
+    MESSAGE_COLUMN_DATE = 1,
+    MESSAGE_COLUMN_SUBJECT = 2,
+};
+
+// The global command a subject link sends with the message id.
+constexpr int32_t MESSAGE_LINK_COMMAND = -1009;
+
+class MESSAGE_LIST_PANEL : public WM_SCREEN_OBJECT
+{
+  public:
+    // Inclusive rectangle. The messages and the holder stay the caller's.
+    MESSAGE_LIST_PANEL(int16_t left, int16_t top, int16_t right, int16_t bottom, uint8_t list_type,
+                       PTRARRAY* messages, int32_t page_value, PANEL_FRAME* holder,
+                       int32_t selected_message_id);
+    ~MESSAGE_LIST_PANEL() override;
+    void resize(int16_t, int16_t, bool) override {}
+
+    static void table_callback(TABLE* table, int32_t event, int32_t first, int32_t last, void* owner_data,
+                               DATA_DEVICE* device, WM_SCREEN_OBJECT* menu);
+    // Fills rows first .. last (cut to the messages) and sets the count line.
+    void create_message_list(TABLE* table, int32_t first, int32_t last);
+    void create_filter_menu();
+    // The filter menu's lines: 10 to 15 go to the page shown in the current area.
+    static WM_RESULT_CODE handle_callback(WM_SCREEN_OBJECT* button, intptr_t panel, intptr_t command);
+
+    TABLE* table = nullptr;
+    int32_t selected_message_id = -1;
+    uint8_t scroll_to_top = 0;
+    uint8_t list_type = 0;
+    int32_t page_value = 0;
+    PANEL_FRAME* holder = nullptr;
+    PTRARRAY* source = nullptr;
+    PTRARRAY listed_messages{10};
+    WM_MENU* filter_menu = nullptr;
+    // The count line the last fill wrote.
+    std::string count_line;
+};

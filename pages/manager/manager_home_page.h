@@ -1,0 +1,98 @@
+#pragma once
+// MANAGER_HOME_PAGE (page 5): the human manager's home, the page a loaded game opens
+// on. Tab 1 "Manager Home" is his day: special events and the links into every part of
+// his club and league, the next game with Play and Auto-Play, the last game, his team
+// in figures, its leaders, the report links and his newest mail. Tab 2 "Manager
+// Options" holds his profile and passwords; a commissioner of an online league gets
+// tab 3 "Commissioner Home". A tab click builds a new page on that tab.
+//
+// Main thread only.
+#include <cstdint>
+#include <string>
+
+#include "app/framework/page_base.h"
+#include "platform/image.h"
+#include "platform/ptrarray.h"
+
+class LEAGUE;
+class MESSAGE_LIST_PANEL;
+class PANEL_FRAME;
+class SCHEDULED_GAME;
+class TEAM;
+class WM_IMAGE;
+class WM_MENU;
+class WM_SCRIPT;
+class WM_SCREEN_OBJECT;
+
+constexpr int32_t MANAGER_HOME_PAGE_ID = 5;
+
+class MANAGER_HOME_PAGE : public PAGE_BASE
+{
+  public:
+    explicit MANAGER_HOME_PAGE(int32_t tab);
+    explicit MANAGER_HOME_PAGE(PAGE_LINK* link);
+    ~MANAGER_HOME_PAGE() override = default;
+
+    WM_RESULT_CODE handle_page(WM_SCREEN_OBJECT* object, intptr_t command, intptr_t argument) override;
+    bool write_to_page_link(PAGE_LINK* link) override;
+    void create_page() override;
+    WM_RESULT_CODE monitor_page() override;
+
+    void reload_picture();
+    SCHEDULED_GAME* find_last_played_game() const;
+    WM_SCRIPT* create_last_game_panel(SCHEDULED_GAME* game);
+    void create_daily_management_panel();
+    void create_profile_tab();
+
+    // The boxes of the daily management tab.
+    void build_your_team(WM_SCRIPT* box, TEAM* team, LEAGUE* league);
+    void build_team_leaders(WM_SCRIPT* box, TEAM* team);
+    void build_information_center(WM_SCRIPT* box, TEAM* team, LEAGUE* league);
+
+    int32_t user_id = -1;
+    PTRARRAY home_messages{10};
+    int32_t selected_message_id = -1;
+    PANEL_FRAME* frame = nullptr;
+    MESSAGE_LIST_PANEL* message_list_panel = nullptr;
+    IMAGE picture;
+    int32_t tab_item_id = 1;
+    bool commissioner_layout = false;
+    WM_IMAGE* picture_widget = nullptr;
+    WM_MENU* picture_menu = nullptr;
+    int32_t commissioner_view = 0;
+    std::string automator_log;
+    // The Play Games box of the last build (the next game's label and links live there).
+    WM_SCRIPT* play_games_box = nullptr;
+
+    // The two prompt slots: a current password, and a new or commissioner password;
+    // beside each the OK command it was opened for.
+    WM_SCREEN_OBJECT* prompt_slots[2] = {nullptr, nullptr};
+    int32_t prompt_commands[2] = {0, 0};
+
+  private:
+    int32_t game_setup_section = 8;
+    bool take_prompt(int32_t slot, int32_t ok_command, std::string* text);
+    void forget_prompt(int32_t slot);
+    WM_RESULT_CODE open_navigation(int32_t command, int32_t argument);
+    WM_RESULT_CODE handle_passwords(int32_t command, WM_SCREEN_OBJECT* object, bool* handled);
+    void open_prompt(int32_t slot, const char* title, const char* label, int32_t ok, int32_t cancel);
+    std::string read_prompt(int32_t slot) const;
+    WM_RESULT_CODE auto_play_to_game(int32_t game_id);
+};
+
+bool make_manager_home_page(PAGE_LINK& link);
+// Registers pages 5 and 6 (their makers from links and their openers from values).
+void register_manager_pages();
+
+// The program-wide selections the home page's report links hand to the team and league
+// pages, and the league the special-event links hand to the draft pages.
+extern int32_t team_report_selection;
+extern int32_t league_report_selection;
+extern int32_t event_league_id;
+// "Hide Scores" of the schedule page: the last game panel shows no score then.
+extern bool hide_scores;
+void reset_manager_page_selections();
+
+// Games behind as the home page writes it: "-" for none, whole numbers without
+// decimals, else one decimal without a leading zero below 1.
+std::string format_games_behind(double gb);

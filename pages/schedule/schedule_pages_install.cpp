@@ -1,0 +1,9 @@
+#include "pages/schedule/league_schedule_page.h"
+#include "pages/schedule/schedule_pages.h"
+#include "pages/schedule/sim_page.h"
+
+void register_schedule_pages()
+{
+    register_league_schedule_page();
+    register_sim_page();
+}

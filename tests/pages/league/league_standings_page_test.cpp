@@ -1,0 +1,203 @@
+// The standings page: the cells of a club's row, the division tables of each sub-league
+// ordered by games behind (then name bytes, then id), the shapes a structure can take,
+// the "Show League Leaders" switch and the team-name links.
+#include "tests/pages/league/league_page_fixture.h"
+
+#include "gui/widgets/wm_button.h"
+#include "gui/widgets/wm_check_box.h"
+#include "gui/widgets/wm_grid.h"
+#include "gui/widgets/wm_manager.h"
+
+namespace
+{
+using league_page_fixture::LeaguePageTest;
+
+TEAM_RECORD record(int16_t w, int16_t l, double pct, double gb, int16_t streak, int16_t magic)
+{
+    TEAM_RECORD r;
+    r.w = w;
+    r.l = l;
+    r.g = static_cast<int16_t>(w + l);
+    r.pct = pct;
+    r.gb = gb;
+    r.streak = streak;
+    r.magic_number = magic;
+    return r;
+}
+
+TEST(LeagueStandingsRow, CellsOfARecord)
+{
+    struct CASE
+    {
+        TEAM_RECORD r;
+        TEAM_RECORD last_ten;
+        std::array<std::string, 8> texts;
+    };
+    const CASE cases[] = {
+        // a leader on a run with its magic number
+        {record(60, 40, 0.6, 0.0, 3, 7),
+         record(7, 3, 0.7, 0, 0, 0),
+         {"60", "40", ".600", "-", "100", "7-3", "W3", "7"}},
+        // three games behind, losing, no magic number
+        {record(57, 43, 0.57, 3.0, -2, 1000),
+         record(4, 6, 0.4, 0, 0, 0),
+         {"57", "43", ".570", "3", "100", "4-6", "L2", " "}},
+        // half games, no streak
+        {record(55, 42, 0.567, 2.5, 0, 1000),
+         record(5, 5, 0.5, 0, 0, 0),
+         {"55", "42", ".567", "2.5", "97", "5-5", " ", " "}},
+        // clinched, unbeaten
+        {record(10, 0, 1.0, 0.0, 10, 0),
+         record(10, 0, 1.0, 0, 0, 0),
+         {"10", "0", "1.000", "-", "10", "10-0", "W10", "Clinched"}},
+        {record(10, 0, 1.0, 0.0, 10, -3),
+         record(10, 0, 1.0, 0, 0, 0),
+         {"10", "0", "1.000", "-", "10", "10-0", "W10", "Clinched"}},
+        // a club without games
+        {record(0, 0, 0.0, 0.0, 0, 1000),
+         record(0, 0, 0.0, 0, 0, 0),
+         {"0", "0", ".000", "-", "0", "0-0", " ", " "}},
+    };
+    for (const CASE& c : cases)
+        EXPECT_EQ(LEAGUE_STANDINGS_PAGE::get_row_texts(c.r, c.last_ten), c.texts);
+}
+
+class LeagueStandingsPage : public LeaguePageTest
+{
+  protected:
+    std::vector<WM_GRID*> grids()
+    {
+        std::vector<WM_GRID*> out;
+        std::vector<WM_SCREEN_OBJECT*> all;
+        collect(manager->get_area_container(AREA_CONTENT), all);
+        for (WM_SCREEN_OBJECT* o : all)
+            if (auto* g = dynamic_cast<WM_GRID*>(o))
+                out.push_back(g);
+        return out;
+    }
+    static std::string cell(WM_GRID* grid, int16_t column, int32_t row)
+    {
+        WM_SCREEN_OBJECT* o = grid->get_cell(column, row);
+        if (auto* b = dynamic_cast<WM_BUTTON*>(o))
+            return b->caption;
+        return label_text(o);
+    }
+    // Two sub-leagues of two divisions of four clubs; the second sub-league unnamed.
+    // In the first division two clubs tie at two games behind ("Bay" before "Cove" by
+    // their name bytes) and one club has played no game.
+    void build_structure()
+    {
+        SUB_LEAGUE* east = add_sub_league("East");
+        add_division(east, "North",
+                     {add_club("Cove", 10, 10), add_club("Able", 12, 8), add_club("Bay", 10, 10),
+                      add_club("Dale", 0, 0)});
+        add_division(east, "South",
+                     {add_club("Echo", 9, 11), add_club("Fern", 11, 9), add_club("Glen", 8, 12),
+                      add_club("Hill", 12, 8)});
+        SUB_LEAGUE* west = add_sub_league("");
+        add_division(
+            west, "Coast",
+            {add_club("Iris", 5, 5), add_club("Jade", 6, 4), add_club("Kent", 4, 6), add_club("Lark", 7, 3)});
+        add_division(
+            west, "Plain",
+            {add_club("Moor", 3, 7), add_club("Nile", 7, 3), add_club("Oak", 5, 5), add_club("Pike", 6, 4)});
+        league->rules_schedule_games_per_team = 162;
+    }
+};
+
+TEST_F(LeagueStandingsPage, EachSubLeagueListsItsDivisionsByGamesBehindThenName)
+{
+    build_structure();
+    new LEAGUE_STANDINGS_PAGE();
+    auto* page = static_cast<LEAGUE_STANDINGS_PAGE*>(show());
+    EXPECT_EQ(page->get_main_title(), "Fixture League Standings");
+    EXPECT_EQ(page->get_sub_title(), " ");
+    std::vector<WM_GRID*> g = grids();
+    ASSERT_EQ(g.size(), 2u);
+    const std::vector<std::string> first = {"East North", "Able", "Bay",  "Cove", "Dale",
+                                            "East South", "Hill", "Fern", "Echo", "Glen"};
+    for (size_t r = 0; r < first.size(); ++r)
+        EXPECT_EQ(cell(g[0], 0, static_cast<int32_t>(r)), first[r]) << r;
+    // An unnamed sub-league shows the bare division names.
+    EXPECT_EQ(cell(g[1], 0, 0), "Coast");
+    EXPECT_EQ(cell(g[1], 0, 1), "Lark");
+    EXPECT_EQ(cell(g[1], 0, 5), "Plain");
+    // Header cells and the rows' cells.
+    const std::vector<std::string> header = {"W", "L", "PCT", "GB", "G", "Last 10", "Streak", "Magic #"};
+    for (int16_t c = 0; c < 8; ++c)
+        EXPECT_EQ(cell(g[0], static_cast<int16_t>(c + 1), 0), header[static_cast<size_t>(c)]);
+    EXPECT_EQ(cell(g[0], 4, 1), "-");
+    EXPECT_EQ(cell(g[0], 4, 2), "2");
+    EXPECT_EQ(cell(g[0], 3, 2), ".500");
+    // The club without games.
+    EXPECT_EQ(cell(g[0], 1, 4), "0");
+    EXPECT_EQ(cell(g[0], 3, 4), ".000");
+    EXPECT_EQ(cell(g[0], 5, 4), "0");
+    EXPECT_EQ(cell(g[0], 6, 4), "0-0");
+    EXPECT_EQ(cell(g[0], 7, 4), " ");
+    EXPECT_EQ(cell(g[0], 8, 4), " ");
+    // Only the leader has a magic number.
+    EXPECT_NE(cell(g[0], 8, 1), " ");
+    EXPECT_EQ(cell(g[0], 8, 2), " ");
+}
+
+TEST_F(LeagueStandingsPage, EqualNamesStandByTheLowerId)
+{
+    SUB_LEAGUE* sub = add_sub_league("Only");
+    TEAM* a = add_club("Same", 5, 5);
+    TEAM* b = add_club("Same", 5, 5);
+    add_division(sub, "D", {b, a});
+    new LEAGUE_STANDINGS_PAGE();
+    show();
+    std::vector<WM_GRID*> g = grids();
+    ASSERT_EQ(g.size(), 1u);
+    EXPECT_EQ(static_cast<WM_BUTTON*>(g[0]->get_cell(0, 1))->user_data_2, std::min(a->team_id, b->team_id));
+    EXPECT_EQ(static_cast<WM_BUTTON*>(g[0]->get_cell(0, 2))->user_data_2, std::max(a->team_id, b->team_id));
+}
+
+TEST_F(LeagueStandingsPage, ALeagueWithoutSubLeaguesOrDivisionsShowsItsFrame)
+{
+    new LEAGUE_STANDINGS_PAGE();
+    auto* page = static_cast<LEAGUE_STANDINGS_PAGE*>(show());
+    EXPECT_TRUE(grids().empty());
+    EXPECT_NE(page->leaders_box, nullptr);
+    add_sub_league("Empty");
+    new LEAGUE_STANDINGS_PAGE();
+    show();
+    ASSERT_EQ(grids().size(), 1u);
+    EXPECT_EQ(grids()[0]->get_cell(0, 0), nullptr);
+    EXPECT_TRUE(hooks.errors.empty());
+}
+
+TEST_F(LeagueStandingsPage, TheLeadersSwitchHoldsForEveryStandingsPageAndATeamNameOpensItsPage)
+{
+    build_structure();
+    new LEAGUE_STANDINGS_PAGE();
+    auto* page = static_cast<LEAGUE_STANDINGS_PAGE*>(show());
+    ASSERT_NE(page->leaders_box, nullptr);
+    EXPECT_FALSE(page->leaders_box->checked);
+    page->leaders_box->set_checked(true);
+    EXPECT_EQ(page->handle_page(page->leaders_box, LEAGUE_STANDINGS_PAGE::COMMAND_SHOW_LEADERS, 0), 0);
+    EXPECT_TRUE(LEAGUE_STANDINGS_PAGE::show_leaders);
+    EXPECT_TRUE(manager->areas[AREA_CONTENT].rebuild_request);
+    // Other commands change nothing.
+    EXPECT_EQ(page->handle_page(nullptr, 2, 0), 0);
+    EXPECT_TRUE(LEAGUE_STANDINGS_PAGE::show_leaders);
+    new LEAGUE_STANDINGS_PAGE();
+    page = static_cast<LEAGUE_STANDINGS_PAGE*>(show());
+    EXPECT_TRUE(page->leaders_box->checked);
+    // Until the leaders layout exists the full tables are drawn.
+    ASSERT_EQ(grids().size(), 2u);
+    auto* name = dynamic_cast<WM_BUTTON*>(grids()[0]->get_cell(0, 1));
+    ASSERT_NE(name, nullptr);
+    name->callback(name, name->user_data_1, name->user_data_2);
+    ASSERT_EQ(league_page_fixture::opened_team_pages().size(), 1u);
+    const TEAM* able = nullptr;
+    for (int32_t i = 0; i < database->teams.count; ++i)
+        if (auto* t = static_cast<TEAM*>(database->teams.items[i]);
+            t != nullptr && std::string(t->name.c_str()) == "Able")
+            able = t;
+    ASSERT_NE(able, nullptr);
+    EXPECT_EQ(league_page_fixture::opened_team_pages()[0].values.at(0), able->team_id);
+}
+} // namespace

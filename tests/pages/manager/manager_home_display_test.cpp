@@ -1,0 +1,441 @@
+// The real program (the build's bin/vorn with its shipped skin) on a private X server
+// with a fresh HOME holding a small game whose manager runs a club, continued from the
+// command line: it opens on the manager's home page. Its five boxes are found at the
+// points the tab's layout computes from the content area and the skin's gap; "Auto-Play
+// Today" plays a day (the next game's label turns to "Today"); a click on a message of
+// the strip opens the inbox.
+#include <gtest/gtest.h>
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "app/framework/local_user.h"
+#include "common/test_files.h"
+#include "model/database/database.h"
+#include "model/people/human_manager.h"
+#include "model/world/league.h"
+#include "model/world/scheduled_game.h"
+#include "tests/app/program_process.h"
+#include "tests/common/test_support.h"
+#include "tests/model/fixtures/database_game_fixture.h"
+#include "tests/platform/x_test_support.h"
+
+namespace
+{
+namespace fs = std::filesystem;
+constexpr const char* PROGRAM = "bin/vorn";
+constexpr const char* WINDOW_TITLE = "Vorn Baseball 9";
+constexpr int WIDTH = 1024;
+constexpr int HEIGHT = 728;
+
+int ignore_x_errors(Display*, XErrorEvent*)
+{
+    return 0;
+}
+
+struct RGB
+{
+    int r = -1, g = -1, b = -1;
+};
+
+std::vector<RGB> grab(Display* display, Window window)
+{
+    std::vector<RGB> pixels;
+    XErrorHandler before = XSetErrorHandler(ignore_x_errors);
+    XImage* image = XGetImage(display, window, 0, 0, WIDTH, HEIGHT, AllPlanes, ZPixmap);
+    XSync(display, False);
+    XSetErrorHandler(before);
+    if (image == nullptr)
+        return pixels;
+    pixels.resize(static_cast<size_t>(WIDTH) * HEIGHT);
+    for (int y = 0; y < HEIGHT; ++y)
+        for (int x = 0; x < WIDTH; ++x)
+        {
+            const unsigned long p = XGetPixel(image, x, y);
+            pixels[static_cast<size_t>(y) * WIDTH + x] =
+                RGB{static_cast<int>((p >> 16) & 255), static_cast<int>((p >> 8) & 255),
+                    static_cast<int>(p & 255)};
+        }
+    XDestroyImage(image);
+    return pixels;
+}
+
+void write_ppm(const std::vector<RGB>& pixels, const std::string& path)
+{
+    FILE* f = std::fopen(path.c_str(), "wb");
+    if (f == nullptr)
+        return;
+    std::fprintf(f, "P6\n%d %d\n255\n", WIDTH, HEIGHT);
+    for (const RGB& c : pixels)
+    {
+        const unsigned char rgb[3] = {static_cast<unsigned char>(c.r), static_cast<unsigned char>(c.g),
+                                      static_cast<unsigned char>(c.b)};
+        std::fwrite(rgb, 1, 3, f);
+    }
+    std::fclose(f);
+}
+
+// Checks the condition about every 300 ms until it holds or the seconds have passed.
+template <typename CONDITION> bool wait_for(int seconds, CONDITION condition)
+{
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    while (std::chrono::steady_clock::now() < end)
+    {
+        if (condition())
+            return true;
+        usleep(300000);
+    }
+    return condition();
+}
+
+bool same(const RGB& a, const RGB& b)
+{
+    return a.r == b.r && a.g == b.g && a.b == b.b;
+}
+
+RGB at(const std::vector<RGB>& pixels, int x, int y)
+{
+    if (x < 0 || y < 0 || x >= WIDTH || y >= HEIGHT || pixels.empty())
+        return RGB{};
+    return pixels[static_cast<size_t>(y) * WIDTH + x];
+}
+
+void send_motion(Display* peer, Window window, int x, int y)
+{
+    XEvent e{};
+    e.xmotion.type = MotionNotify;
+    e.xmotion.display = peer;
+    e.xmotion.window = window;
+    e.xmotion.root = DefaultRootWindow(peer);
+    e.xmotion.x = x;
+    e.xmotion.y = y;
+    e.xmotion.same_screen = True;
+    XSendEvent(peer, window, False, PointerMotionMask, &e);
+    XFlush(peer);
+}
+
+void click(Display* peer, Window window, int x, int y)
+{
+    send_motion(peer, window, x, y);
+    usleep(250000);
+    kwel_test::send_x_button_event(peer, window, ButtonPress, 1, x, y);
+    XFlush(peer);
+    usleep(250000);
+    kwel_test::send_x_button_event(peer, window, ButtonRelease, 1, x, y);
+    XFlush(peer);
+    usleep(400000);
+}
+
+// The skin's gap between the home tab's boxes, as its layout file gives it.
+int skin_gap()
+{
+    std::ifstream file(kwel_test::source_folder() + "/data/skins/vorn modern/constants/layout.cfg");
+    std::string line;
+    while (std::getline(file, line))
+        if (line == "MIDDLE_AREA_PANEL_X_GAP" && std::getline(file, line))
+            return std::stoi(line);
+    return -1;
+}
+
+// The home tab's boxes in window positions, from the content area as the daily
+// management box shows it: its top-left corner and title band, the right end of that
+// band's row (the information center's right edge) and the daily box's bottom.
+struct HOME_LAYOUT
+{
+    int x0 = -1, y0 = -1, W = 0, H = 0, g = 0, c = 0, q = 0, h = 0;
+    RGB band;
+    bool find(const std::vector<RGB>& pixels, int gap)
+    {
+        g = gap;
+        // Below the tab strip the frame's content is white; the first run of another
+        // light colour down the column at x 40 is the daily box's title band.
+        const int probe_x = 40;
+        int start = -1;
+        for (int y = 60; y < 300 && start < 0; ++y)
+        {
+            const RGB p = at(pixels, probe_x, y);
+            if (p.r == 255 && p.g == 255 && p.b == 255)
+                start = y;
+        }
+        for (int y = start + 1; start > 0 && y < start + 60 && y0 < 0; ++y)
+        {
+            const RGB p = at(pixels, probe_x, y);
+            if (same(p, at(pixels, probe_x, y - 1)) || !(p.r > 200 && p.g > 200 && p.b > 200) ||
+                (p.r == 255 && p.g == 255 && p.b == 255))
+                continue;
+            y0 = y;
+            band = p;
+        }
+        if (y0 < 0)
+            return false;
+        for (x0 = probe_x; x0 > 0 && same(at(pixels, x0 - 1, y0 + 2), band); --x0)
+        {
+        }
+        int right = x0;
+        for (int x = x0; x < WIDTH; ++x)
+            if (same(at(pixels, x, y0 + 2), band))
+                right = x;
+        // 3c + 2g + 150 is the right edge: c = (W - 2g) / 3 - 50.
+        c = (right - x0 - 2 * g - 150) / 3;
+        W = 3 * (c + 50) + 2 * g;
+        int bottom = y0;
+        for (int y = y0; y < HEIGHT; ++y)
+            if (same(at(pixels, x0 + 3, y), at(pixels, x0 + 3, y0 + 30)))
+                bottom = y;
+        for (int candidate = bottom - y0; candidate < HEIGHT; ++candidate)
+            if (candidate - g - candidate / 4 - 1 >= bottom - y0)
+            {
+                H = candidate;
+                break;
+            }
+        q = H / 4;
+        h = (H - q) / 2 - g;
+        return c > 0 && H > 0;
+    }
+    // The title band's point of each box: daily, your team, play games, leaders, info.
+    std::vector<std::pair<int, int>> band_points() const
+    {
+        return {{x0 + 10, y0 + 3},
+                {x0 + c + g + 10, y0 + 3},
+                {x0 + c + g + 10, y0 + g + h + 3},
+                {x0 + 2 * c + 2 * g + 75 + 10, y0 + 3},
+                {x0 + 2 * c + 2 * g + 75 + 10, y0 + g + h + 3}};
+    }
+};
+
+// The message strip below the boxes: the selected (newest) message's row is the blue run
+// right above the list's first white row (the strip's label and the list's heading are
+// bands above it). -1 while the list is not drawn.
+int find_selected_row(const std::vector<RGB>& pixels, const HOME_LAYOUT& layout)
+{
+    const int strip_top = layout.y0 + layout.H - layout.q - 1;
+    const int list_x = layout.x0 + layout.W / 2;
+    auto white = [](const RGB& p) { return p.r == 255 && p.g == 255 && p.b == 255; };
+    // The first white run as tall as a row: thin white borders between the bands do not
+    // count.
+    int first_white = HEIGHT;
+    for (int y = strip_top, run = 0; y < HEIGHT && first_white == HEIGHT; ++y)
+    {
+        run = white(at(pixels, list_x, y)) ? run + 1 : 0;
+        if (run >= 12)
+            first_white = y - run + 1;
+    }
+    const RGB highlight = at(pixels, list_x, first_white - 1);
+    if (first_white >= HEIGHT || !(highlight.b > highlight.r + 60))
+        return -1;
+    int top = first_white - 1;
+    while (top > strip_top && same(at(pixels, list_x, top - 1), highlight))
+        --top;
+    return (top + first_white - 1) / 2 - 4;
+}
+
+struct GAME_BUILDER : database_game_fixture::DatabaseGameTest
+{
+    using database_game_fixture::DatabaseGameTest::build_game;
+    void TestBody() override {}
+};
+
+class ManagerHomeProgram : public ::testing::Test
+{
+  protected:
+    void SetUp() override
+    {
+        if (access(PROGRAM, X_OK) != 0)
+            GTEST_SKIP() << PROGRAM << " is not built";
+        display_name = kwel_test::display_for_depth(24);
+        if (display_name.empty())
+            GTEST_SKIP() << "no X server (Xvfb missing?)";
+        home = kwel_test::make_temp_folder("homepagehome");
+        XSetErrorHandler(ignore_x_errors);
+        paths = database_test_paths::register_database_test_paths();
+        FOLDER custom = database_test_paths::folder_at_path(paths.custom);
+        custom.enter("database", true);
+        const std::string saved_games = home + "/.Vornworks/VORN Baseball 9/config/saved_games";
+        fs::create_directories(saved_games);
+        set_path_variable("$SAVEDGAMES", database_test_paths::folder_at_path(saved_games));
+        reset_data_versions();
+        DATABASE* game = new DATABASE("league.lg");
+        DATABASE* before = db;
+        db = game;
+        GAME_BUILDER::build_game(*game);
+        auto* league = new LEAGUE();
+        league->league_id = 1;
+        league->name = "Major League";
+        league->abbr = "ML";
+        league->league_level = 1;
+        league->season_year = 2010;
+        game->world->leagues.add(league);
+        for (int32_t id : {1, 2})
+            game->get_team(id)->league_id = 1;
+        HUMAN_MANAGER* hm = game->current_manager;
+        hm->team_id = 1;
+        hm->organization_id = 1;
+        hm->league_id = 1;
+        game->get_team(1)->human_team = 1;
+        game->get_team(1)->human_id = hm->id;
+        auto* last = new SCHEDULED_GAME();
+        last->league_id = 1;
+        last->away_team = 2;
+        last->home_team = 1;
+        last->day = 14;
+        last->month = 6;
+        last->year = 2010;
+        last->innings = 9;
+        last->played = 1;
+        last->line_score0[2] = 2;
+        last->line_score1[4] = 3;
+        last->runs0 = 2;
+        last->runs1 = 3;
+        game->world->add_scheduled_game(last);
+        auto* next = new SCHEDULED_GAME(*last);
+        next->day = 16;
+        next->played = 0;
+        next->runs0 = next->runs1 = 0;
+        game->world->add_scheduled_game(next);
+        for (int i = 0; i < 3; ++i)
+        {
+            auto* m = new MAIL_MESSAGE();
+            m->subject = ("Message " + std::to_string(i + 1)).c_str();
+            m->body = "Hello";
+            m->human_manager_id = hm->id;
+            m->date.set_date_and_time(static_cast<int8_t>(10 + i), 6, 2010, 9, 0, 0);
+            game->post_message(m, false);
+        }
+        game->game_loaded = 1;
+        game->world->auto_save = 0;
+        game->create_folder_tree();
+        ASSERT_TRUE(game->save_database(false));
+        game->game_loaded = 0;
+        delete game;
+        db = before;
+        reset_data_versions();
+        LOCAL_USER profile;
+        profile.last_game_name = "league.lg";
+        profile.show_start_dialog = 0;
+        profile.current_league_id = 1;
+        const std::string app_data = home + "/.Vornworks/VORN Baseball 9/data";
+        fs::create_directories(app_data + "/config");
+        ASSERT_TRUE(save_local_user_to(database_test_paths::folder_at_path(app_data), profile));
+    }
+    void TearDown() override
+    {
+        remove_path_variable("$SAVEDGAMES");
+        database_test_paths::remove_database_test_paths();
+    }
+    pid_t start(const char* argument)
+    {
+        log = home + "/stderr.txt";
+        program_process::PROGRAM_START s;
+        s.program = fs::canonical(PROGRAM).string();
+        s.argument = argument;
+        s.home = home;
+        s.display = display_name;
+        s.log = log;
+        s.append_log = true;
+        s.noninteractive = true;
+        return program_process::start_program(s);
+    }
+    std::string display_name, home, log;
+    database_test_paths::DATABASE_TEST_PATHS paths;
+};
+
+TEST_F(ManagerHomeProgram, ContinueOpensTheHomePageWhoseLinksWork)
+{
+    const pid_t pid = start("continue_current_league");
+    ASSERT_GT(pid, 0);
+    Display* peer = XOpenDisplay(display_name.c_str());
+    ASSERT_NE(peer, nullptr);
+    Window window = 0;
+    kwel_test::wait_until(
+        60000, [&] { return (window = program_process::find_window_named(peer, WINDOW_TITLE)) != 0; },
+        [] { usleep(50000); });
+    ASSERT_NE(0u, window);
+    HOME_LAYOUT layout;
+    std::vector<RGB> pixels;
+    const bool found =
+        wait_for(60,
+                 [&]
+                 {
+                     pixels = grab(peer, window);
+                     layout = HOME_LAYOUT();
+                     return layout.find(pixels, skin_gap()) && find_selected_row(pixels, layout) > 0;
+                 });
+    if (const char* dump = std::getenv("KWEL_DUMP_SCREEN"))
+        write_ppm(pixels, dump);
+    ASSERT_TRUE(found) << kwel_test::read_file(log);
+    // The five boxes where the layout puts them.
+    for (const auto& [x, y] : layout.band_points())
+        EXPECT_TRUE(same(at(pixels, x, y), layout.band)) << x << "," << y;
+    const int selected_y = find_selected_row(pixels, layout);
+    EXPECT_GT(selected_y, 0) << "no highlighted message row";
+
+    // "Auto-Play Today": the next game, a day away, becomes today's.
+    const int play_x = layout.x0 + layout.c + layout.g;
+    const int play_y = layout.y0 + layout.g + layout.h;
+    auto label_row = [&](const std::vector<RGB>& image)
+    {
+        std::vector<RGB> row;
+        for (int y = play_y + 24; y < play_y + 38; ++y)
+            for (int x = play_x + 4; x < play_x + 200; ++x)
+                row.push_back(at(image, x, y));
+        return row;
+    };
+    const std::vector<RGB> before = label_row(pixels);
+    click(peer, window, play_x + 4 + 20, play_y + 74 + 6);
+    EXPECT_TRUE(wait_for(30,
+                         [&]
+                         {
+                             const std::vector<RGB> now = label_row(grab(peer, window));
+                             for (size_t i = 0; i < now.size() && i < before.size(); ++i)
+                                 if (!same(now[i], before[i]))
+                                     return true;
+                             return false;
+                         }))
+        << "the next game's label stays";
+
+    // A message of the strip opens the inbox: the home tab's boxes go.
+    pixels = grab(peer, window);
+    if (selected_y > 0)
+    {
+        click(peer, window, layout.x0 + 80, selected_y + 4);
+
+        EXPECT_TRUE(wait_for(30,
+                             [&]
+                             {
+                                 const std::vector<RGB> now = grab(peer, window);
+                                 const auto points = layout.band_points();
+                                 return !same(at(now, points[1].first, points[1].second), layout.band);
+                             }))
+            << "the inbox does not open";
+    }
+    if (const char* dump = std::getenv("KWEL_DUMP_SCREEN_2"))
+        write_ppm(grab(peer, window), dump);
+    XCloseDisplay(peer);
+    kill(pid, SIGTERM);
+    int status = 0;
+    bool ended = false;
+    for (int i = 0; i < 100 && !ended; ++i)
+    {
+        ended = waitpid(pid, &status, WNOHANG) == pid;
+        if (!ended)
+            usleep(100000);
+    }
+    if (!ended)
+    {
+        kill(pid, SIGKILL);
+        waitpid(pid, &status, 0);
+    }
+    EXPECT_TRUE(ended) << "the program did not end on SIGTERM\n" << kwel_test::read_file(log);
+}
+} // namespace

@@ -1,0 +1,448 @@
+// The simulation page headless on the real day step: the order of its frames, its modes,
+// an unplayable game, a notice, "Stop Auto-Play" and Escape, the progress line and the
+// side panes.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "gui/core/wm_text_edit.h"
+#include "gui/widgets/wm_grid.h"
+#include "model/mail/mail_message.h"
+#include "model/world/league_event.h"
+#include "model/world/playoff_fixture.h"
+#include "pages/schedule/schedule_page_commands.h"
+#include "platform/platform_clock.h"
+#include "tests/pages/schedule/schedule_pages_fixture.h"
+
+namespace
+{
+using namespace schedule_pages_fixture;
+
+class SimPageTest : public SchedulePagesTest
+{
+  protected:
+    void SetUp() override
+    {
+        SchedulePagesTest::SetUp();
+        sim_page_frame_budget_ms = 0; // one game a frame
+        simulate_until(make_date(1, 4, 2010));
+    }
+    void TearDown() override
+    {
+        sim_page_frame_budget_ms = 12;
+        SchedulePagesTest::TearDown();
+    }
+
+    SIM_PAGE* start(int32_t mode, int32_t event, const CALENDAR_DATE& target)
+    {
+        enable_shell_menus(false);
+        new SIM_PAGE(mode, event, target);
+        return show_content<SIM_PAGE>();
+    }
+
+    // Runs the page's frames until it hands over (at most the limit); the frames run.
+    int32_t run(SIM_PAGE* page, int32_t limit = 5000)
+    {
+        for (int32_t i = 1; i <= limit; ++i)
+            if (page->monitor() == WM_RESULT_SHOW_AREAS)
+                return i;
+        ADD_FAILURE() << "the run did not end";
+        return limit;
+    }
+
+    int32_t played_today() const
+    {
+        int32_t n = 0;
+        for (SCHEDULED_GAME* g : games_today())
+            n += g->played;
+        return n;
+    }
+};
+
+TEST_F(SimPageTest, ADayRunsAsOneCollectingFrameOneFramePerGameAndOneFrameForTheRest)
+{
+    SIM_PAGE* page = start(AUTO_PLAY_TO_MONTH, 0, world()->date);
+    const size_t games = games_today().size();
+    ASSERT_GT(games, 1u);
+    const CALENDAR_DATE today = world()->date;
+    EXPECT_EQ(WM_RESULT_NOTHING, page->monitor());
+    EXPECT_EQ(0, played_today()) << "the first frame only collects";
+    EXPECT_EQ(static_cast<int32_t>(games), page->games_total);
+    for (size_t i = 1; i <= games; ++i)
+    {
+        EXPECT_EQ(WM_RESULT_NOTHING, page->monitor());
+        EXPECT_EQ(static_cast<int32_t>(i), played_today());
+        EXPECT_TRUE(same_day(today, world()->date));
+    }
+    // The panes wait until 100 ms have passed since they were last built.
+    const int64_t rebuilds = page->pane_rebuilds;
+    EXPECT_EQ(WM_RESULT_NOTHING, page->monitor());
+    EXPECT_FALSE(same_day(today, world()->date)) << "the day was simulated";
+    EXPECT_EQ(rebuilds, page->pane_rebuilds);
+    EXPECT_TRUE(page->panes_out_of_date);
+    advance_milliseconds_clock(SIM_PAGE_PANE_INTERVAL_MS);
+    for (size_t i = 0; i <= games + 1; ++i)
+        page->monitor();
+    EXPECT_EQ(rebuilds + 1, page->pane_rebuilds);
+    EXPECT_EQ(std::string::npos, page->progress_text.find('%')) << page->progress_text;
+}
+
+TEST_F(SimPageTest, EachModeStopsWhereItShould)
+{
+    struct CASE
+    {
+        const char* what;
+        CALENDAR_DATE start;
+        int32_t mode;
+        int32_t target_offset;
+        CALENDAR_DATE expected_end;
+    };
+    const CASE cases[] = {
+        {"next week from a Monday: the Monday after", make_date(5, 4, 2010), AUTO_PLAY_TO_MONDAY, 0,
+         make_date(12, 4, 2010)},
+        {"until a date", make_date(12, 4, 2010), SIM_MODE_TO_DATE, 3, make_date(15, 4, 2010)},
+        {"target today: at once", make_date(15, 4, 2010), SIM_MODE_TO_DATE, 0, make_date(15, 4, 2010)},
+        {"next month", make_date(28, 4, 2010), AUTO_PLAY_TO_MONTH, 0, make_date(1, 5, 2010)},
+    };
+    for (const CASE& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        simulate_until(c.start);
+        CALENDAR_DATE target = world()->date;
+        target.add_days(c.target_offset);
+        const int32_t played_before = played_today();
+        SIM_PAGE* page = start(c.mode, 0, target);
+        run(page);
+        EXPECT_TRUE(same_day(c.expected_end, world()->date))
+            << world()->date.get_day() << "." << int(world()->date.get_month());
+        if (c.target_offset == 0 && c.mode == SIM_MODE_TO_DATE)
+        {
+            EXPECT_EQ(played_before, played_today()) << "nothing played";
+        }
+        manager->show_area(AREA_CONTENT);
+    }
+}
+
+TEST_F(SimPageTest, ThePlayoffsModeOutsideThePlayoffsStopsBeforeTheDayAndTheEventModeOnTheEventsDay)
+{
+    const CALENDAR_DATE today = world()->date;
+    SIM_PAGE* page = start(AUTO_PLAY_THROUGH_PLAYOFFS, 0, today);
+    run(page);
+    EXPECT_TRUE(same_day(today, world()->date));
+    EXPECT_EQ(static_cast<int32_t>(games_today().size()), played_today()) << "the day's games were played";
+    manager->show_area(AREA_CONTENT);
+
+    CALENDAR_DATE due = world()->date;
+    due.add_days(3);
+    world()->add_event(due, 21, 1, "A test event");
+    page = start(AUTO_PLAY_TO_EVENT, 21, world()->date);
+    run(page);
+    EXPECT_TRUE(same_day(due, world()->date));
+}
+
+TEST_F(SimPageTest, AGameThatCannotBePlayedDoesNotStallTheRunAndANoticeEndsItAfterItsGame)
+{
+    auto* broken = new SCHEDULED_GAME(*games_today().front());
+    broken->away_team = broken->home_team; // no club can play itself
+    world()->add_scheduled_game(broken);
+    CALENDAR_DATE target = world()->date;
+    target.add_days(2);
+    SIM_PAGE* page = start(SIM_MODE_TO_DATE, 0, target);
+    run(page);
+    EXPECT_TRUE(same_day(target, world()->date));
+    manager->show_area(AREA_CONTENT);
+
+    // A notice raised by the first game of a day ends the run after that game.
+    page = start(AUTO_PLAY_TO_MONTH, 0, world()->date);
+    EXPECT_EQ(WM_RESULT_NOTHING, page->monitor()); // collects
+    raise_auto_play_stop_request("Look at this", 1, 0);
+    const CALENDAR_DATE day = world()->date;
+    EXPECT_EQ(WM_RESULT_SHOW_AREAS, page->monitor());
+    EXPECT_EQ(1, played_today());
+    EXPECT_TRUE(same_day(day, world()->date));
+}
+
+TEST_F(SimPageTest, StopAutoPlayAndEscapeHandOverWithTheMenusOn)
+{
+    for (bool escape : {false, true})
+    {
+        SCOPED_TRACE(escape ? "Escape" : "Stop Auto-Play");
+        SIM_PAGE* page = start(AUTO_PLAY_TO_YEAR, 0, world()->date);
+        ASSERT_NE(upper_area_page->search_box, nullptr);
+        EXPECT_FALSE(upper_area_page->search_box->enabled);
+        page->monitor();
+        page->monitor();
+        WM_RESULT_CODE result;
+        if (escape)
+        {
+            set_last_key(9);
+            result = page->monitor();
+        }
+        else
+            result = page->handle_page(page->stop_button, 12, 0);
+        EXPECT_EQ(WM_RESULT_SHOW_AREAS, result);
+        EXPECT_TRUE(upper_area_page->search_box->enabled);
+        EXPECT_TRUE(manager->get_area(AREA_TOP)->rebuild_request);
+        EXPECT_TRUE(manager->get_area(AREA_BOTTOM_BAR)->rebuild_request);
+        EXPECT_EQ(SCHEDULE_PAGE_ID, pending_page_id());
+        // The rest of the day's games stay to be played.
+        EXPECT_EQ(1, played_today());
+        manager->show_area(AREA_CONTENT);
+        EXPECT_EQ(SCHEDULE_PAGE_ID, content_page_id());
+        for (SCHEDULED_GAME* g : games_today())
+            g->played = 1; // the next case starts on an untouched day
+        ASSERT_TRUE(world()->simulate_day(false));
+    }
+}
+
+TEST_F(SimPageTest, AQuitRequestEndsTheRunSoTheNextPageCanAsk)
+{
+    SIM_PAGE* page = start(AUTO_PLAY_TO_YEAR, 0, world()->date);
+    page->monitor();
+    page->monitor();
+    quit_requested = 1;
+    EXPECT_EQ(WM_RESULT_SHOW_AREAS, page->monitor());
+    EXPECT_EQ(1, quit_requested) << "left for the next page";
+    quit_requested = 0;
+    EXPECT_EQ(SCHEDULE_PAGE_ID, pending_page_id());
+}
+
+TEST_F(SimPageTest, TheRunGoesBackToThePageShownBeforeItOnItsDate)
+{
+    new LEAGUE_SCHEDULE_PAGE();
+    auto* before = show_content<LEAGUE_SCHEDULE_PAGE>();
+    before->selected_date.subtract_days(1);
+    SIM_PAGE* page = start(SIM_MODE_TO_DATE, 0, make_date(3, 4, 2010));
+    run(page);
+    EXPECT_EQ(SCHEDULE_PAGE_ID, pending_page_id());
+    auto* after = show_content<LEAGUE_SCHEDULE_PAGE>();
+    ASSERT_NE(after, nullptr);
+    EXPECT_TRUE(same_day(world()->date, after->selected_date)) << "the reset flag moved it to today";
+    EXPECT_FALSE(schedule_reset_to_today);
+}
+
+TEST_F(SimPageTest, TheProgressLineReadsTheShareTheGameAndTheDate)
+{
+    SIM_PAGE* page = start(AUTO_PLAY_TO_MONTH, 0, world()->date);
+    SCHEDULED_GAME* game = games_today().front();
+    const CALENDAR_DATE date = make_date(5, 4, 2010);
+    const std::string home = database->get_team_name(game->home_team, true).c_str();
+    const std::string away = database->get_team_name(game->away_team, true).c_str();
+    const std::string prefix = "SIMULATING... Monday, April 5th, 2010";
+    struct CASE
+    {
+        int32_t played, total;
+        bool with_game;
+        std::string expected;
+    };
+    const CASE cases[] = {
+        {1, 3, true, prefix + " (33.3%) - Test League: " + home + " @ " + away + "..."},
+        {3, 3, true, prefix + " (100.0%) - Test League: " + home + " @ " + away + "..."},
+        {1, 200, true, prefix + " (.5%) - Test League: " + home + " @ " + away + "..."},
+        {0, 0, false, prefix},
+    };
+    for (const CASE& c : cases)
+    {
+        page->update_progress_line(c.with_game ? game : nullptr, c.played, c.total, date);
+        EXPECT_EQ(c.expected, page->progress_text);
+    }
+}
+
+TEST_F(SimPageTest, ThePanesFollowTheLeaguesState)
+{
+    league->league_state = 0;
+    SIM_PAGE* page = start(AUTO_PLAY_TO_MONTH, 0, world()->date);
+    ASSERT_NE(page->pane_holder, nullptr);
+    EXPECT_EQ(1, page->pane_holder->get_object_count()) << "news alone in preseason";
+    EXPECT_EQ(nullptr, page->last_standings_grid);
+    league->league_state = 2;
+    page->create_side_panes();
+    // Standings, news and one leaders box per sub-league.
+    EXPECT_EQ(4, page->pane_holder->get_object_count());
+    ASSERT_NE(page->last_standings_grid, nullptr);
+    WM_GRID* grid = page->last_standings_grid;
+    auto* rec = dynamic_cast<WM_SCRIPT*>(grid->get_cell(1, 0));
+    ASSERT_NE(rec, nullptr);
+    EXPECT_STREQ("REC", rec->text.value.text);
+}
+
+TEST_F(SimPageTest, LeaderRanksShareTiesAndAShortListShowsItsPlayers)
+{
+    const double values[4] = {.325, .310, .310, .300};
+    int32_t ranks[4] = {};
+    rank_leader_values(values, 4, ranks);
+    EXPECT_EQ((std::vector<int32_t>{1, 2, 2, 4}), std::vector<int32_t>(ranks, ranks + 4));
+    struct CASE
+    {
+        int32_t players, rows, shown;
+    };
+    for (const CASE& c : {CASE{1, 5, 1}, CASE{0, 5, 0}, CASE{10, 5, 4}, CASE{3, 5, 3}, CASE{3, 1, 0}})
+        EXPECT_EQ(c.shown, count_shown_leaders(c.players, c.rows)) << c.players << " " << c.rows;
+}
+
+TEST_F(SimPageTest, TheNewsTextShowsAtMostTheLimitPlusOneLines)
+{
+    EXPECT_EQ("No news yet!", make_sim_news_text(77, 11));
+    for (int i = 0; i < 30; ++i)
+    {
+        auto* m = new MAIL_MESSAGE();
+        m->subject = ("News " + std::to_string(i)).c_str();
+        m->date = world()->date;
+        m->add_league_link(77);
+        database->add_message(m);
+    }
+    const std::string text = make_sim_news_text(77, 200 / 18);
+    size_t lines = 0;
+    for (char ch : text)
+        lines += ch == '\n';
+    EXPECT_EQ(12u, lines) << text;
+}
+} // namespace
+
+namespace
+{
+using namespace schedule_pages_fixture;
+
+std::string grid_text(WM_GRID* grid, int16_t column, int32_t row)
+{
+    auto* label = dynamic_cast<WM_SCRIPT*>(grid->get_cell(column, row));
+    return label != nullptr && label->text.value.text != nullptr ? label->text.value.text : "<none>";
+}
+
+class SimPanesTest : public SchedulePagesTest
+{
+  protected:
+    SIM_PAGE* page = nullptr;
+    void SetUp() override
+    {
+        SchedulePagesTest::SetUp();
+        simulate_until(make_date(1, 4, 2010));
+        league->league_state = 2;
+        enable_shell_menus(false);
+        new SIM_PAGE(AUTO_PLAY_TO_MONTH, 0, world()->date);
+        page = show_content<SIM_PAGE>();
+    }
+    std::vector<TEAM*> sub_league_teams(int32_t sub) const
+    {
+        std::vector<TEAM*> out;
+        for (int32_t t = 1; t <= database->teams.count; ++t)
+            if (TEAM* team = database->get_team(t); team != nullptr && team->sub_league_id == sub)
+                out.push_back(team);
+        return out;
+    }
+};
+
+TEST_F(SimPanesTest, TheStandingsShowRecordPercentageAndGamesBehindInTheirForms)
+{
+    league->playoffs.num_wild_cards = 0;
+    league->playoffs.split_season = false;
+    std::vector<TEAM*> teams = sub_league_teams(0);
+    ASSERT_EQ(4u, teams.size());
+    struct ROW
+    {
+        int16_t w, l;
+        double pct, gb;
+        const char *rec, *pct_text, *gb_text;
+    };
+    const ROW rows[4] = {{10, 0, 1.0, 0.0, "10-0", "1.000", "-"},
+                         {6, 4, 0.6, 4.0, "6-4", ".600", "4"},
+                         {5, 5, 0.5, 5.0, "5-5", ".500", "5"},
+                         {4, 5, 4.0 / 9.0, 5.5, "4-5", ".444", "5.5"}};
+    for (size_t i = 0; i < 4; ++i)
+    {
+        // Set in reverse so the page's order is its own.
+        TEAM* t = teams[3 - i];
+        t->record.w = rows[i].w;
+        t->record.l = rows[i].l;
+        t->record.pct = rows[i].pct;
+        t->record.gb = rows[i].gb;
+    }
+    page->create_side_panes();
+    ASSERT_EQ(2u, page->standings_grids.size());
+    WM_GRID* grid = page->standings_grids[0];
+    EXPECT_EQ("REC", grid_text(grid, 1, 0));
+    EXPECT_EQ("PCT", grid_text(grid, 2, 0));
+    EXPECT_EQ("GB", grid_text(grid, 3, 0));
+    for (int32_t i = 0; i < 4; ++i)
+    {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(teams[static_cast<size_t>(3 - i)]->name.c_str(), grid_text(grid, 0, i + 1));
+        EXPECT_EQ(rows[i].rec, grid_text(grid, 1, i + 1));
+        EXPECT_EQ(rows[i].pct_text, grid_text(grid, 2, i + 1));
+        EXPECT_EQ(rows[i].gb_text, grid_text(grid, 3, i + 1));
+    }
+}
+
+TEST_F(SimPanesTest, AWildCardSectionLeavesTheDivisionValuesBehind)
+{
+    simulate_until(make_date(10, 4, 2010));
+    league->playoffs.num_wild_cards = 1;
+    league->compute_games_behind();
+    std::vector<double> division_gb;
+    for (int32_t t = 1; t <= database->teams.count; ++t)
+        division_gb.push_back(database->get_team(t)->record.gb);
+    page->create_side_panes();
+    WM_GRID* grid = page->standings_grids[0];
+    bool section = false;
+    for (int32_t row = 0; row < 20; ++row)
+        section = section || grid_text(grid, 0, row).find("Wild Card") != std::string::npos;
+    EXPECT_TRUE(section);
+    for (int32_t t = 1; t <= database->teams.count; ++t)
+        EXPECT_EQ(division_gb[static_cast<size_t>(t - 1)], database->get_team(t)->record.gb) << t;
+}
+
+TEST_F(SimPanesTest, HalfSeasonWinnersAppearOnceEveryClubHasPlayedHalfItsGames)
+{
+    league->playoffs.num_wild_cards = 0;
+    league->playoffs.split_season = true;
+    league->rules_schedule_games_per_team = 10;
+    auto section_rows = [&](WM_GRID* grid)
+    {
+        for (int32_t row = 0; row < 20; ++row)
+            if (grid_text(grid, 0, row).find("Half-Season Winners") != std::string::npos)
+                return row;
+        return -1;
+    };
+    page->create_side_panes();
+    EXPECT_EQ(-1, section_rows(page->standings_grids[0])) << "nobody has played five games";
+    simulate_until(make_date(12, 4, 2010));
+    page->create_side_panes();
+    const int32_t row = section_rows(page->standings_grids[0]);
+    ASSERT_GE(row, 0);
+    // One division, one winner: a club of the sub-league.
+    const std::string winner = grid_text(page->standings_grids[0], 0, row + 1);
+    bool known = false;
+    for (TEAM* t : sub_league_teams(0))
+        known = known || winner == t->name.c_str();
+    EXPECT_TRUE(known) << winner;
+    EXPECT_EQ("<none>", grid_text(page->standings_grids[0], 0, row + 2));
+}
+
+TEST_F(SimPanesTest, TheBracketHasOneGridPerRoundAndTheWinner)
+{
+    league->league_state = 3;
+    league->playoffs.max_round = 0;
+    page->create_side_panes();
+    ASSERT_EQ(1u, page->bracket_grids.size()) << "no rounds: the winner alone";
+    EXPECT_EQ("WINNER", grid_text(page->bracket_grids[0], 0, 0));
+    league->playoffs.max_round = 3;
+    league->playoffs.round_names[0] = "Quarter";
+    auto* series = new PLAYOFF_FIXTURE();
+    series->team_id0 = 1;
+    series->team_id1 = 2;
+    series->result0 = 3;
+    series->result1 = 1;
+    league->playoff_fixtures.add(series);
+    league->playoffs.winner = 2;
+    page->create_side_panes();
+    ASSERT_EQ(4u, page->bracket_grids.size());
+    WM_GRID* first = page->bracket_grids[0];
+    EXPECT_EQ("Quarter", grid_text(first, 0, 0));
+    EXPECT_EQ(database->get_team(1)->name.c_str(), grid_text(first, 0, 1));
+    EXPECT_EQ("3", grid_text(first, 1, 1));
+    EXPECT_EQ("1", grid_text(first, 1, 2));
+    EXPECT_EQ("", grid_text(first, 0, 8)) << "four slots in the first of three rounds";
+    EXPECT_EQ(database->get_team(2)->name.c_str(), grid_text(page->bracket_grids[3], 0, 1));
+}
+} // namespace
