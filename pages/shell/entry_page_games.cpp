@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "app/framework/app_framework.h"
+#include "app/framework/app_globals.h"
 #include "app/framework/page_registry.h"
 #include "data_io/creation/new_world.h"
 #include "dialogs/application/add_manager_dialog.h"
