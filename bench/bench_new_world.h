@@ -19,7 +19,7 @@ namespace bench_new_world
 inline std::string data_folder()
 {
     namespace fs = std::filesystem;
-    return fs::absolute(fs::path(__FILE__)).parent_path().parent_path().string() + "/data/database";
+    return std::string(KWEL_SOURCE_DIR) + "/data/database";
 }
 
 // Fresh folders under the temporary folder's `name`; answers the saved-games folder.

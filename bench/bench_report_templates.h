@@ -11,7 +11,7 @@ inline void install_bench_report_templates(const std::string& root)
 {
     const char* source = std::getenv("KWEL_SOURCE_DIR");
     const std::filesystem::path shipped =
-        (source ? std::filesystem::path(source) : std::filesystem::path(__FILE__).parent_path().parent_path()) /
+        (source ? std::filesystem::path(source) : std::filesystem::path(KWEL_SOURCE_DIR)) /
         "data/templates";
     std::filesystem::create_directories(root + "/data/templates");
     for (const auto& entry : std::filesystem::directory_iterator(shipped))

@@ -72,7 +72,7 @@ struct YEAR_LINE
 
 std::string source_data_folder()
 {
-    return (fs::absolute(fs::path(__FILE__)).parent_path().parent_path() / "data" / "database").string();
+    return (fs::path(KWEL_SOURCE_DIR) / "data" / "database").string();
 }
 
 // The real lines of era_stats.txt by year: runs, hits, walks, strikeouts and errors over

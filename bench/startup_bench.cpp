@@ -41,7 +41,7 @@ constexpr uint32_t BACKGROUND_RGB = 0x0A141E; // the background picture
 
 fs::path source_root()
 {
-    return fs::path(__FILE__).parent_path().parent_path();
+    return fs::path(KWEL_SOURCE_DIR);
 }
 
 fs::path program_path()

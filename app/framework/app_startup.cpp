@@ -4,6 +4,7 @@
 #include "gui/app/table.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 
@@ -263,7 +264,10 @@ bool APP_FRAMEWORK::try_startup(const KWEL_STRING& command_line, KWEL_STRING& pr
     // for input between frames (see main_loop_step).
     set_idle_wait(20);
     install_application_services(true);
-    seed_random_generator(static_cast<uint32_t>(std::time(nullptr)));
+    // KWEL_RANDOM_SEED replays one run's draws exactly (tests of the whole program).
+    const char* seed = std::getenv("KWEL_RANDOM_SEED");
+    seed_random_generator(seed != nullptr && *seed != '\0' ? static_cast<uint32_t>(std::strtoul(seed, nullptr, 10))
+                                                           : static_cast<uint32_t>(std::time(nullptr)));
     debug_facegen = false;
 
     // 2. Switches.

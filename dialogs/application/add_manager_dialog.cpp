@@ -159,6 +159,8 @@ void ADD_MANAGER_DIALOG::create_manager_panel()
     }
     date_selector = nullptr;
     team_menu = nullptr;
+    first_name_field = nullptr;
+    last_name_field = nullptr;
     const int32_t rh = amdi::row_height(skin);
     const WM_STYLE_SET& label_style = skin->get_style_set("GRID_ENTRY_LEFT");
     const WM_STYLE_SET& title_style = skin->get_style_set("GRID_TITLE_LEFT");
@@ -192,11 +194,15 @@ void ADD_MANAGER_DIALOG::create_manager_panel()
                                    handle_callback, self, FIRST_NAME_COMMAND);
     if (panel->set_cell(1, 2, first) == nullptr)
         delete first;
+    else
+        first_name_field = first;
     panel->new_cell_label(0, 3, translate("Last Name"), label_style);
     auto* last = new WM_TEXT_EDIT(0, 0, control_width, amdi::NAME_LENGTH, last_name.c_str(), edit_style,
                                   handle_callback, self, LAST_NAME_COMMAND);
     if (panel->set_cell(1, 3, last) == nullptr)
         delete last;
+    else
+        last_name_field = last;
     panel->new_cell_label(0, 4, translate("Nationality"), label_style);
     WORLD* world = database->world;
     if (world != nullptr)
@@ -409,6 +415,12 @@ void ADD_MANAGER_DIALOG::take_working_names()
 {
     if (selected == nullptr)
         return;
+    // The fields report their text on Return only; a name typed and then confirmed with
+    // the dialog's own button is read from them.
+    if (first_name_field != nullptr)
+        first_name = first_name_field->text;
+    if (last_name_field != nullptr)
+        last_name = last_name_field->text;
     selected->set_first_name(first_name.c_str(), database);
     selected->set_last_name(last_name.c_str(), database);
 }
@@ -447,6 +459,9 @@ void ADD_MANAGER_DIALOG::add_manager(bool update_defaults)
     if ((database == db_new || set_up) && database->current_manager == nullptr)
         set_current_human_manager(database, manager);
     selected = manager;
+    // The fields still show the manager before him until the panel is built again.
+    first_name_field = nullptr;
+    last_name_field = nullptr;
 }
 
 void ADD_MANAGER_DIALOG::delete_selected_manager()
@@ -472,6 +487,8 @@ void ADD_MANAGER_DIALOG::delete_selected_manager()
     }
     first_name = selected->get_first_name();
     last_name = selected->get_last_name();
+    first_name_field = nullptr;
+    last_name_field = nullptr;
 }
 
 void ADD_MANAGER_DIALOG::select_manager(int32_t manager_id)
@@ -724,6 +741,15 @@ void ADD_MANAGER_DIALOG::confirm_setup()
                 team->appoint_human_manager(manager);
         }
     }
+}
+
+void ADD_MANAGER_DIALOG::take_typed_names()
+{
+    if (selected == nullptr)
+        return;
+    take_working_names();
+    IMAGE picture;
+    APP_FRAMEWORK::load_person_picture(selected, &picture, true);
 }
 
 void ADD_MANAGER_DIALOG::cancel_setup(DATABASE* database)

@@ -81,6 +81,9 @@ class ADD_MANAGER_DIALOG : public DIALOG_BASE
     // to his team and finishes his set-up (a confirmed password is stored hashed), and
     // every manager with a team but no league yet is appointed.
     void confirm_setup();
+    // The selected manager takes the names typed into the dialog, and his picture is
+    // looked up once (the new game's "Start Game", which appoints nobody yet).
+    void take_typed_names();
     // What the openers do on cancel: a manager with a team but no league loses it.
     static void cancel_setup(DATABASE* database);
 
@@ -113,6 +116,8 @@ class ADD_MANAGER_DIALOG : public DIALOG_BASE
     KWEL_STRING first_name;
     KWEL_STRING last_name;
     DATE_SELECTOR* date_selector = nullptr;
+    WM_TEXT_EDIT* first_name_field = nullptr;
+    WM_TEXT_EDIT* last_name_field = nullptr;
     WM_GRID* panel = nullptr;
     WM_GRID* list = nullptr;
     WM_MENU* team_menu = nullptr;

@@ -107,6 +107,8 @@ class DIALOG_BASE : public WM_DIALOG
 
     WM_BUTTON* get_button(int32_t index) const { return index >= 0 && index < 3 ? records[index].button : nullptr; }
     WM_MANAGER* get_container() const { return container; }
+    // The width the dialog's controls may use.
+    int16_t get_client_width() const { return client_width(); }
 
   private:
     void build(GUI_SKIN* skin, const DIALOG_BUTTON_SPEC* buttons, int32_t count, bool extended);

@@ -401,6 +401,22 @@ class DATABASE : public DATA_DEVICE_CLIENT
     // Hidden player pools for the nations that have no league.
     void populate_nations();
 
+    // --- team and league logos and colours (database_logos.cpp) ---
+    // A logo file for the team, in the game's pictures (unless custom_folder_only) and
+    // then in the user's logo collection; its colour codes go into the team and it is
+    // placed in the game's pictures under the team's lower-cased stem. False when none
+    // was found or it could not be placed.
+    bool load_team_logo(TEAM* team, bool custom_folder_only);
+    // A drawn logo of the team's palette and abbreviation, saved in the game's pictures.
+    bool create_random_team_logo(TEAM* team);
+    // A palette from the nickname's colour words for a team without one, the uniform
+    // colours, and a logo found or drawn.
+    void create_random_team_colours(TEAM* team);
+    void randomize_team_colours(TEAM* team);
+    // Every team (with new_teams_only, only those added since) gets colours and a logo,
+    // every league without a logo a drawn one.
+    void create_missing_logos(bool new_teams_only);
+
     // --- id-to-text look-ups and money texts (database_texts.cpp) ---
     // Each answers a new text; an unknown league gives " ", an unknown team "-", an
     // unknown nation "" (" " for get_nation_name_or_blank).

@@ -361,6 +361,16 @@ bool DATABASE::load_world()
     world = new WORLD();
     const bool ok = world->get_from_data_device(file) && !file->has_failed();
     close_data_file(file);
+    // The league pictures, unless the caller reads the game only to rewrite it.
+    if (ok && make_missing_team_logos != 0)
+        for (int32_t i = 0; i < world->leagues.count; ++i)
+            if (auto* league = static_cast<LEAGUE*>(world->leagues.items[i]); league != nullptr)
+            {
+                FOLDER logos("$MYCUSTDATA");
+                if (!(html_images_folder != nullptr && league->load_logo(html_images_folder)) &&
+                    logos.enter("logos", false))
+                    league->load_logo(&logos);
+            }
     return ok;
 }
 

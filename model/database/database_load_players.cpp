@@ -14,6 +14,8 @@
 #include "model/database/database_save_set.h"
 #include "model/people/person_comparators.h"
 #include "model/players/player.h"
+#include "model/world/league.h"
+#include "model/world/world.h"
 #include "model/world/world_data_versions.h"
 #include "platform/app_hooks.h"
 #include "platform/data_file.h"
@@ -211,23 +213,41 @@ void DATABASE::compute_loaded_player_values()
     // the values it was saved with until it is opened.
     if (db != this)
         return;
-    // The value scales are measured before (grades and starter checks read them) and
-    // again after the players' values are recomputed.
-    if (world != nullptr)
-        world->run_league_values_routine();
-    for (int32_t i = 0; i < players.count; ++i)
-    {
-        PLAYER* player = static_cast<PLAYER*>(players.items[i]);
-        // A retired player read as a summary keeps his stored values: his statistics
-        // are not in memory, and reading them all back would undo the lazy load.
-        if (player == nullptr || player->records_loaded == 0)
-            continue;
-        player->calculate_values(nullptr, nullptr, false, false);
-        if (player->expectation == 0)
-            player->calculate_expectation();
-    }
-    if (world != nullptr)
-        world->run_league_values_routine();
+    // A league keeps the scale it was saved with: the game measures it weekly, and a
+    // scale measured anew here would make the reopened game another game (other grades,
+    // popularity, starter checks) than the one saved. Only a league without a stored
+    // scale (a file that never had one) is measured, before (grades and starter checks
+    // read it) and again after the players' values are recomputed; the values are then
+    // recomputed once more on the final scale, so the next opening changes nothing.
+    std::vector<LEAGUE*> unmeasured;
+    if (world != nullptr && WORLD::has_league_values_routine())
+        for (int32_t i = 0; i < world->leagues.count; ++i)
+        {
+            LEAGUE* league = static_cast<LEAGUE*>(world->leagues.items[i]);
+            if (league != nullptr && !league->deleted && league->league_values.count == 0)
+                unmeasured.push_back(league);
+        }
+    const auto recompute_values = [this]() {
+        for (int32_t i = 0; i < players.count; ++i)
+        {
+            PLAYER* player = static_cast<PLAYER*>(players.items[i]);
+            // A retired player read as a summary keeps his stored values: his statistics
+            // are not in memory, and reading them all back would undo the lazy load.
+            if (player == nullptr || player->records_loaded == 0)
+                continue;
+            player->calculate_values(nullptr, nullptr, false, false);
+            if (player->expectation == 0)
+                player->calculate_expectation();
+        }
+    };
+    for (LEAGUE* league : unmeasured)
+        world->run_league_values_routine(league);
+    recompute_values();
+    if (unmeasured.empty())
+        return;
+    for (LEAGUE* league : unmeasured)
+        world->run_league_values_routine(league);
+    recompute_values();
 }
 
 uint64_t fingerprint_player_summary(PLAYER* player)

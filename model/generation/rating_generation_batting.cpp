@@ -242,12 +242,15 @@ void draw_hitter_line(int32_t position, BATTING_RATES* line)
 // a line than the major leagues did. So every drawn line is put on the scale of the
 // modern line, a shade below it where runs come from, and then on the line of the league
 // it is made for: a league of such players against its own reference line bats that
-// line and scores its runs.
+// line and scores its runs. The scale is measured on a league whose players' moods
+// follow their roles day by day: only the elated among them (some 6% on opening day, a
+// third or more later in the season) get the game's morale lift to their power, so the
+// home runs are put less far below the tables than for a league of elated players.
 struct MODERN_SCALE
 {
     double home_runs, walks, strikeouts, hit_by_pitch, doubles, babip;
 };
-constexpr MODERN_SCALE BATTING_SCALE = {0.890, 0.920, 0.866, 1.160, 0.865, 0.964};
+constexpr MODERN_SCALE BATTING_SCALE = {0.913, 0.920, 0.866, 1.160, 0.865, 0.964};
 
 void put_on_league_scale(BATTING_RATES* line, const LEAGUE_LINE_LEVEL& level)
 {

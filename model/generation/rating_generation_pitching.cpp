@@ -35,12 +35,13 @@ constexpr double RELIEVER_ENDURANCE[20] = {2, 10, 20, 50, 40, 30, 20, 10, 10, 5,
 // The banded tables draw pitchers who, as the clubs use them, walk, hit and give up home
 // runs to more batters and strike out fewer than the modern line's pitchers did. Every
 // drawn line is put on the scale of the modern line and then on the line of the league
-// it is made for (see the batting step).
+// it is made for (see the batting step; the scale is measured at the moods a running
+// league has, so the morale lift to the elated pitchers' stuff is not counted in).
 struct MODERN_SCALE
 {
     double home_runs, walks, strikeouts, hit_batters;
 };
-constexpr MODERN_SCALE PITCHING_SCALE = {0.865, 0.970, 1.110, 0.800};
+constexpr MODERN_SCALE PITCHING_SCALE = {0.887, 0.970, 1.110, 0.800};
 
 void put_on_league_scale(PITCHING_RATES* line, const LEAGUE_LINE_LEVEL& level)
 {

@@ -25,13 +25,28 @@ void queue_line(TXT_FILE_TYPE type, int32_t id, const char* text)
 // not by the length of each line, or every line would copy the whole text again.
 void append_line(KWEL_STRING& day_text, const char* text)
 {
-    const int32_t needed =
-        day_text.length() + (text != nullptr ? static_cast<int32_t>(std::strlen(text)) : 0) + 2;
-    if (needed > day_text.get_capacity())
+    // The text has no stored length, so it is measured once here, not again by each
+    // append: a draft's day measures a text of thousands of lines for every line.
+    const int32_t own = day_text.length();
+    const int32_t extra = text != nullptr ? static_cast<int32_t>(std::strlen(text)) : 0;
+    const int32_t needed = own + extra + 2;
+    const char* buffer = day_text.get_text();
+    const bool inside =
+        text != nullptr && buffer != nullptr && text >= buffer && text < buffer + day_text.get_capacity();
+    if (needed > day_text.get_capacity() && !inside)
         day_text.reserve(std::max(needed, 2 * day_text.get_capacity()));
-    if (text != nullptr)
-        day_text.append(text);
-    day_text.append("\n");
+    if (inside || needed > day_text.get_capacity() || day_text.get_buffer() == nullptr)
+    {
+        if (text != nullptr)
+            day_text.append(text);
+        day_text.append("\n");
+        return;
+    }
+    char* end = day_text.get_buffer() + own;
+    if (extra > 0)
+        std::memcpy(end, text, static_cast<size_t>(extra));
+    end[extra] = '\n';
+    end[extra + 1] = '\0';
 }
 
 // A league file names the team by its link with the nickname. The link buffer is

@@ -49,6 +49,8 @@ constexpr int32_t LEAGUE_POSITION_CODES = 14;
 constexpr int32_t LEAGUE_STORED_POSITION_TOTALS = 13;
 constexpr int32_t LEAGUE_FIELDING_POSITIONS = 10;
 
+class FOLDER;
+
 class LEAGUE final : public DATA_DEVICE_CLIENT
 {
   public:
@@ -492,6 +494,9 @@ class LEAGUE final : public DATA_DEVICE_CLIENT
     // A league of the open game's world (of the game under creation) that is not
     // deleted has this one as parent and feeds no league.
     bool has_child_leagues() const;
+    // The league's picture from the folder: its name made a safe file name (dots
+    // removed) with ".png", else ".jpg"; logo_file names the file read, empty when none.
+    bool load_logo(FOLDER* folder);
     bool has_child_leagues_during_creation() const;
     bool is_feeder_league(const DATABASE* database) const;
     int32_t get_season_year() const;

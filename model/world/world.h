@@ -29,6 +29,7 @@
 class DATA_DEVICE;
 class FOLDER;
 // League events and scheduled games (world_events.cpp)
+class LEAGUE;
 class LEAGUE_EVENT;
 class SCHEDULED_GAME;
 
@@ -320,13 +321,15 @@ class WORLD final : public DATA_DEVICE_CLIENT
     // --- league value scales (season/engine/league_player_values.cpp): compute_league_values ---
     // Every league's value scale measured anew, in list order; deleted leagues are skipped.
     void compute_league_values();
-    // Loading players measures the scales too, but the model cannot reach the routine
-    // above, so the season layer installs it at start-up (install_league_player_values);
-    // until then loading keeps the stored scales. Null removes it; answers the previous.
-    typedef void (*LEAGUE_VALUES_ROUTINE)(WORLD* world);
+    // Loading players measures the scale of a league that has none stored, but the model
+    // cannot reach the routine above, so the season layer installs it at start-up
+    // (install_league_player_values); until then loading keeps the stored scales. Null
+    // removes it; answers the previous.
+    typedef void (*LEAGUE_VALUES_ROUTINE)(LEAGUE* league);
     static LEAGUE_VALUES_ROUTINE install_league_values_routine(LEAGUE_VALUES_ROUTINE routine);
-    // Runs the installed routine on this world; nothing without one.
-    void run_league_values_routine();
+    static bool has_league_values_routine();
+    // Runs the installed routine on one league of this world; nothing without one.
+    void run_league_values_routine(LEAGUE* league);
 
     // --- organisation routines (season/engine/organisation_routines.cpp):
     // update_teams_daily, offer_manager_jobs, update_weekly_league_values,

@@ -101,6 +101,8 @@ void WORLD::run_daily_computer_managers()
         if (team->deleted == 0 && team->allstar_team == 0)
         {
             team_gm_hooks().run_computer_manager(team, true, light);
+            // The players' moods follow their roles once the club's manager has set them.
+            team->update_player_roles_morale();
             work.push_back(team);
         }
         team->day_transactions_text.clear();

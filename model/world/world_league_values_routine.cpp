@@ -12,8 +12,13 @@ WORLD::LEAGUE_VALUES_ROUTINE WORLD::install_league_values_routine(LEAGUE_VALUES_
     return previous;
 }
 
-void WORLD::run_league_values_routine()
+bool WORLD::has_league_values_routine()
 {
-    if (league_values_routine != nullptr)
-        league_values_routine(this);
+    return league_values_routine != nullptr;
+}
+
+void WORLD::run_league_values_routine(LEAGUE* league)
+{
+    if (league_values_routine != nullptr && league != nullptr)
+        league_values_routine(league);
 }

@@ -26,6 +26,9 @@
 #include "pages/shell/lower_area_page.h"
 #include "pages/shell/shell_pages.h"
 #include "pages/shell/upper_area_page.h"
+#include "pages/new_game/game_create_new_game_page.h"
+#include "dialogs/league/sim_dialog.h"
+#include "pages/shell/entry_page_games.h"
 #include "pages/team/team_page.h"
 
 bool help_requested = false;
@@ -167,6 +170,9 @@ void install_shell()
                          });
     register_manager_pages();
     register_league_pages();
+    register_new_game_commands();
+    register_league_dialogs();
+    register_entry_page_game_commands();
     register_team_page();
     register_player_page();
 }
@@ -183,5 +189,6 @@ void reset_shell()
     reset_shell_services();
     reset_write_check_services();
     reset_global_find_index();
+    reset_new_game_flags();
     reset_player_page_state();
 }

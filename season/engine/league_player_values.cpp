@@ -165,10 +165,10 @@ void store_averages(LEAGUE& league, const SCALE_SUMS& sums)
                                 7;
 }
 
-void compute_world_league_values(WORLD* world)
+void compute_loaded_league_values(LEAGUE* league)
 {
-    if (world != nullptr)
-        world->compute_league_values();
+    if (league != nullptr)
+        league->compute_league_values();
 }
 } // namespace league_player_values_impl
 
@@ -243,5 +243,6 @@ void WORLD::compute_league_values()
 
 void install_league_player_values(bool install)
 {
-    WORLD::install_league_values_routine(install ? &league_player_values_impl::compute_world_league_values : nullptr);
+    WORLD::install_league_values_routine(install ? &league_player_values_impl::compute_loaded_league_values
+                                                 : nullptr);
 }

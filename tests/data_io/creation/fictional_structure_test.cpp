@@ -124,7 +124,9 @@ TEST_F(FictionalStructureTest, ATopLeagueInAnEmptyWorld)
     for (size_t n = 0; n < teams.size(); n++)
     {
         EXPECT_EQ(teams[n]->name.c_str(), "Team " + std::to_string(n + 1));
-        EXPECT_EQ(teams[n]->abbr.c_str(), "T" + std::to_string(n + 1));
+        // Appended, not "T" + ...: gcc 12's optimiser sees an impossible copy length in the
+        // one-character concatenation and fails a -Werror build (-Wstringop-overflow).
+        EXPECT_EQ(teams[n]->abbr.c_str(), std::string("T").append(std::to_string(n + 1)));
         EXPECT_EQ(teams[n]->nation_id, us_nation_id);
         EXPECT_EQ(teams[n]->league_id, 100);
         EXPECT_EQ(teams[n]->sub_league_id, static_cast<int32_t>(n / 8));

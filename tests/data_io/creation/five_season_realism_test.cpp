@@ -15,11 +15,14 @@
 // the rules of development, aging or the making of players that cause it, never here.
 //
 // Not yet run by CTest (the DISABLED_ prefix): under the sanitizers the five years take
-// about 250 s on a busy 15-core machine, too close to CTest's 300 s on a loaded two-core
-// one, and seed 1's third season spreads its clubs by .047. Seed 1's five seasons: R
-// 4.60 4.49 4.60 4.50 4.48, AVG .260 .257 .258 .256 .256, HR 1.01 .98 1.00 .98 .98, SO
-// 6.57 6.68 6.71 6.73 6.77, SD .060 .061 .047 .066 .065: every drift within 5% (SO
-// +3.0%, HR -3.0%, R -2.6%, AVG -1.5%). Run it with --gtest_also_run_disabled_tests.
+// about 225 s of processor time (38-52 s optimised), too close to CTest's 300 s on a
+// loaded two-core machine. Seed 1's five seasons, the players' moods following their
+// roles every day: R 4.58 4.64 4.88 4.61 4.66, AVG .261 .258 .263 .256 .257, HR 1.07 1.06
+// 1.12 1.06 1.08, SO 6.88 6.84 6.91 6.90 6.91, SD .059 .060 .082 .067 .071: the line
+// holds (runs +1.7%, AVG -1.5%, HR +0.9%, strikeouts +0.4%), and the third season spreads
+// its clubs a shade wider than the band. While the day step left the moods alone (every
+// player elated from his signing on), the same seed's strikeouts drifted +7.4% over the
+// five years. Run it with --gtest_also_run_disabled_tests.
 #include <gtest/gtest.h>
 
 #include <cmath>

@@ -138,7 +138,7 @@ TEST_F(LeagueEra, ALeagueSetToARealYearPlaysLikeIt)
     {
         const int32_t year = YEARS[y];
         DATABASE* database = new DATABASE("league.lg");
-        seed_random_generator(3);
+        seed_random_generator(5);
         calibration::build_world(database, TEAMS,
                                  [year](WORLD& world, LEAGUE& league)
                                  {

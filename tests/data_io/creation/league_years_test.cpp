@@ -22,6 +22,7 @@
 #include "model/world/playoff_fixture.h"
 #include "model/world/world_data_versions.h"
 #include "season/engine/draft_season_hooks.h"
+#include "season/engine/league_player_values.h"
 #include "sim/engine/game_recording_answers.h"
 #include "tests/common/recording_hooks.h"
 #include "tests/common/test_support.h"
@@ -62,15 +63,16 @@ class LeagueYears : public new_world_fixture::NEW_WORLD_TEST
         // Game recording dates the players' yearly records by their league's season, as
         // the program's start-up arranges.
         install_game_recording_answers();
-        // And the drafts' season work, as start-up installs it: the inaugural draft opens
-        // the clubs' books, without which free agency signs nobody of worth. (Start-up's
-        // value scales measured while players load stay out: with them a reopened game
-        // does not yet save players.dat into the same bytes.)
+        // And the drafts' season work and the value scales measured while players load,
+        // as start-up installs them: the inaugural draft opens the clubs' books, without
+        // which free agency signs nobody of worth.
         install_draft_season_work(true);
+        install_league_player_values(true);
     }
 
     void TearDown() override
     {
+        install_league_player_values(false);
         install_draft_season_work(false);
         reset_game_recording_lookup();
         NEW_WORLD_TEST::TearDown();
@@ -193,8 +195,10 @@ class LeagueYears : public new_world_fixture::NEW_WORLD_TEST
         std::string error;
         const auto differing = new_world_runner::save_reopen_save(saved_games, &error);
         ASSERT_TRUE(error.empty()) << error << " " << last_error();
-        EXPECT_TRUE(differing.empty())
-            << (differing.empty() ? "" : differing.front()) << " changed after reopening";
+        std::string names;
+        for (const std::string& name : differing)
+            names += " " + name;
+        EXPECT_TRUE(differing.empty()) << names << " changed after reopening";
     }
 };
 

@@ -65,6 +65,23 @@ TEST_F(TeamHistoryLinesTest, EachFlagCombinationReachesItsFilesAndDayTexts)
     EXPECT_EQ(std::string(top->day_league_transactions_text.c_str()), link + ": Placed SP Joe on waivers.\n");
 }
 
+// A draft's day collects hundreds of lines in one text, which grows past its capacity
+// many times and is written in place: every line stays whole and in order.
+TEST_F(TeamHistoryLinesTest, ADayOfManyTransactionsKeepsEveryLineInOrder)
+{
+    std::string expected;
+    for (int32_t i = 0; i < 600; ++i)
+    {
+        const std::string line =
+            "Drafted P Player " + std::to_string(i) + std::string(static_cast<size_t>(i % 37), 'x');
+        top->add_transaction(line.c_str(), false, false);
+        expected += line + "\n";
+    }
+    EXPECT_EQ(std::string(top->day_all_transactions_text.c_str()), expected);
+    top->add_transaction(nullptr, false, false);
+    EXPECT_EQ(std::string(top->day_all_transactions_text.c_str()), expected + "\n");
+}
+
 TEST_F(TeamHistoryLinesTest, SuppressedTransactionsRecordNothingButNewsAndInjuriesStillWrite)
 {
     database->suppress_transaction_lines = 1;

@@ -305,7 +305,7 @@ TEST_F(LeagueScaleTest, only_players_attached_to_the_league_count)
     EXPECT_EQ(sample_counts()[POSITION_CATCHER], 3);
 }
 
-TEST_F(LeagueScaleTest, the_world_skips_deleted_leagues_and_loading_runs_it_once_installed)
+TEST_F(LeagueScaleTest, the_world_skips_deleted_leagues_and_loading_measures_only_leagues_without_a_scale)
 {
     auto* gone = new LEAGUE();
     gone->league_id = 8;
@@ -325,6 +325,14 @@ TEST_F(LeagueScaleTest, the_world_skips_deleted_leagues_and_loading_runs_it_once
     database->compute_loaded_player_values();
     EXPECT_EQ(sample_counts()[POSITION_SHORTSTOP], 2);
     EXPECT_EQ(gone->league_values.count, 1);
+
+    // A league that has a scale keeps it when the game is opened again, though its
+    // players have changed since it was measured: a reopened game is the game saved.
+    add_player(POSITION_SHORTSTOP, 0, 0, 99)->last_league_id = 8;
+    database->compute_loaded_player_values();
+    EXPECT_EQ(sample_counts()[POSITION_SHORTSTOP], 2);
+    league->compute_league_values();
+    EXPECT_EQ(sample_counts()[POSITION_SHORTSTOP], 3) << "a measure anew counts him";
     install_league_player_values(false);
 }
 } // namespace

@@ -134,6 +134,26 @@ inline void hold_draft(DATABASE* database)
     }
 }
 
+// The players come to opening day in the moods a new world's league brings to it:
+// signing with their clubs has made them all elated, and from New Year's Day to the
+// opening day (96 days for a new world starting in 2008) the clubs are out of season and
+// the daily mood review lets their morale drift back, so that at the first game only a
+// few are still elated (a new world's league: 6%, mean morale 81). In the season the
+// review runs every day as the day step runs it.
+inline void spend_winter(DATABASE* database)
+{
+    LEAGUE* league = database->get_league(1);
+    const uint8_t state = league->league_state;
+    league->league_state = 1; // out of season: the review lets moods drift
+    CALENDAR_DATE day;
+    day.set_date_and_time(1, 1, league->start_date.get_year(), 0, 0, 0);
+    for (; day.is_before(league->start_date); day.add_days(1))
+        for (int32_t id = 1; id <= database->teams.count; ++id)
+            if (TEAM* team = database->get_team(id))
+                team->update_player_roles_morale();
+    league->league_state = state;
+}
+
 // What a caller does to the league before its players are made (sets it to a year).
 using LEAGUE_SET_UP = std::function<void(WORLD& world, LEAGUE& league)>;
 
@@ -217,6 +237,7 @@ inline void build_world(DATABASE* database, int32_t teams = TEAMS, const LEAGUE_
         team->run_computer_manager(false, false);
         team->build_active_roster_player_list();
     }
+    spend_winter(database);
 }
 
 // The season: rounds of three-game series in which every club plays once, taken from a
@@ -278,7 +299,10 @@ inline void start_next_day(DATABASE* database)
             player->do_daily_update();
     for (int32_t id = 1; id <= database->teams.count; ++id)
         if (TEAM* team = database->get_team(id))
+        {
             team->run_computer_manager(true, false);
+            team->update_player_roles_morale();
+        }
 }
 
 // The batting and fielding lines of both teams of a game that has just ended.

@@ -36,9 +36,10 @@ class GameCalibration : public ::testing::Test
         database = new DATABASE("league.lg");
         // Leagues of thirty generated clubs drawn from different seeds score a few percent
         // apart, and the engine still turns a batting line into some 2-6% more runs than
-        // the major leagues did (seed 2005's league bats the line's .264/.331/.419 exactly
-        // and scores 4.87). Seed 1's league is one whose runs and rates all sit inside
-        // their bands.
+        // the major leagues did (seed 2005's league bats .265/.335/.424 and scores 4.96).
+        // Seeds 1 to 6, the players' moods following their roles: R +1.9%, AVG -1.2%, SLG
+        // -1.4%, HR -1.6%, BB +3.8%, SO +1.0% on the mean. Seed 1's league is one whose
+        // runs and rates all sit inside their bands (so are 3's and 4's).
         seed_random_generator(1);
         calibration::build_world(database);
         calibration::add_schedule(database);

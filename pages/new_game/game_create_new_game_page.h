@@ -1,0 +1,93 @@
+#pragma once
+// GAME_CREATE_NEW_GAME_PAGE: the content page (page id 22) on which a new game is put
+// together in the game under creation (`db_new`) before it starts: on the left the game
+// setup panel ("Create Game", "Game Options", Start Game, Cancel, Templates), on the
+// right the panel of the selected league with its menus. Controls write straight into
+// the game under creation; a change that other controls show asks for the page to be
+// built again on the next frame. "Start Game" checks the name, opens the human manager
+// dialog, and the page's monitor starts the game on the frame after its "Start Game".
+//
+// The page never records a page link, so it never enters the history.
+//
+// Main thread only.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "app/framework/page_base.h"
+#include "gui/app/panel_frame.h"
+#include "pages/new_game/new_game_setup.h"
+
+class ADD_MANAGER_DIALOG;
+class PANEL_FRAME;
+class WM_BUTTON;
+class WM_CHECK_BOX;
+class WM_TEXT_EDIT;
+
+// Program-wide flags of new game creation (not saved).
+extern bool start_new_game_requested;
+extern bool always_open_wizard;
+extern bool keep_real_team_names;
+void reset_new_game_flags();
+
+class GAME_CREATE_NEW_GAME_PAGE : public PAGE_BASE
+{
+  public:
+    GAME_CREATE_NEW_GAME_PAGE(int32_t league_id, bool open_wizard, int32_t league_tab, int32_t setup_tab,
+                              bool open_import);
+    ~GAME_CREATE_NEW_GAME_PAGE() override;
+
+    WM_RESULT_CODE monitor() override;
+    WM_RESULT_CODE handle_page(WM_SCREEN_OBJECT* object, intptr_t command, intptr_t value) override;
+    bool write_to_page_link(PAGE_LINK*) override { return true; }
+    void create_page() override;
+
+    static WM_RESULT_CODE handle_callback(WM_SCREEN_OBJECT* object, intptr_t page, intptr_t command);
+    void create_options_panel();
+    void reset_structure();
+    void read_structure();
+    // The checks, the exchange of the games and the world's creation; true when the new
+    // game is the open game.
+    bool start_game();
+    // The last step of creation: two days for a manager whose league opens with its
+    // inaugural draft, else the job offers for managers without a club.
+    static void finish_first_day();
+
+    int32_t selected_league_id = 0;
+    bool open_wizard = false;
+    bool open_previous_league_import = false;
+    PANEL_FRAME* setup_panel = nullptr;
+    PANEL_FRAME* league_panel = nullptr;
+    int32_t league_tab = 1;
+    int32_t setup_tab = 8;
+    WM_CHECK_BOX* standard_league_boxes[STANDARD_LEAGUE_ROW_COUNT] = {};
+    NEW_LEAGUE_STRUCTURE structure;
+
+    // Controls of the Create Game tab (tests reach them).
+    WM_TEXT_EDIT* name_field = nullptr;
+    WM_TEXT_EDIT* year_field = nullptr;
+    WM_BUTTON* start_button = nullptr;
+    ADD_MANAGER_DIALOG* manager_dialog = nullptr;
+    // The box the page showed last (title, text, help id), for tests and the monitor.
+    std::string last_box_text;
+    int32_t last_box_help = 0;
+
+  private:
+    WM_RESULT_CODE handle_command(WM_SCREEN_OBJECT* object, int32_t command);
+    void build_create_game_tab();
+    void build_league_panel();
+    void show_box(const char* text, int32_t help_id);
+    void request_page_rebuild();
+    void open_manager_dialog();
+    LEAGUE* get_selected_league();
+
+    PANEL_FRAME_TAB setup_tabs[2];
+    PANEL_FRAME_TAB league_tabs[5];
+    std::unique_ptr<START_YEAR_EDIT> year_edit;
+};
+
+// The start screen's "New Custom Game" and the main menu's "Create New Game": a fresh
+// game under creation, both bars' menus off, and the page built.
+void open_new_game_page(bool open_import);
+// The shell command registrations of the page (start screen 3 and 16, main menu 32).
+void register_new_game_commands();

@@ -1,0 +1,630 @@
+// The new game page headless: the checks before a start as one table, the starting year
+// typed digit by digit, the standard league rows, the name check, and Start Game through
+// the page's handlers, with the world's building order recorded and its failures.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app/framework/app_framework.h"
+#include "app/framework/app_globals.h"
+#include "app/framework/page_base.h"
+#include "app/framework/page_registry.h"
+#include "data_io/creation/blank_game.h"
+#include "data_io/creation/new_world.h"
+#include "dialogs/application/add_manager_dialog.h"
+#include "dialogs/application/shell_commands.h"
+#include "gui/core/wm_text_edit.h"
+#include "gui/headless_gui.h"
+#include "gui/widgets/wm_button.h"
+#include "gui/widgets/wm_check_box.h"
+#include "model/database/database.h"
+#include "model/people/coach.h"
+#include "model/people/human_manager.h"
+#include "model/teams/team.h"
+#include "model/world/division.h"
+#include "model/world/league.h"
+#include "model/world/league_event.h"
+#include "model/world/sub_league.h"
+#include "model/world/world.h"
+#include "model/world/world_data_versions.h"
+#include "pages/new_game/game_create_new_game_page.h"
+#include "pages/new_game/new_game_page_commands.h"
+#include "pages/new_game/new_game_setup.h"
+#include "pages/shell/lower_area_page.h"
+#include "pages/shell/shell_pages.h"
+#include "pages/shell/upper_area_page.h"
+#include "platform/app_hooks.h"
+#include "platform/folder.h"
+#include "tests/common/recording_hooks.h"
+#include "tests/common/test_support.h"
+#include "tests/model/fixtures/database_game_fixture.h"
+#include "tests/model/fixtures/database_test_paths.h"
+#include "util/random_numbers.h"
+
+namespace
+{
+namespace fs = std::filesystem;
+
+bool same_date(const CALENDAR_DATE& a, const CALENDAR_DATE& b)
+{
+    return !a.is_after(b) && !a.is_before(b);
+}
+
+class NewGamePageTest : public kwel_test::HEADLESS_GUI
+{
+  protected:
+    database_test_paths::DATABASE_TEST_PATHS paths = database_test_paths::register_database_test_paths();
+    std::string saved_games = kwel_test::make_temp_folder("saved");
+    RECORDING_HOOKS hooks;
+    APP_HOOKS* hooks_before = nullptr;
+    static inline int start_screens = 0;
+
+    void SetUp() override
+    {
+        kwel_test::HEADLESS_GUI::SetUp();
+        hooks_before = install_app_hooks(&hooks);
+        app_page_manager = manager.get();
+        reset_page_base_state();
+        reset_page_registry();
+        reset_shell();
+        install_shell();
+        shell_services().show_start_screen = [] { ++start_screens; };
+        start_screens = 0;
+        set_path_variable("$SAVEDGAMES", database_test_paths::folder_at_path(saved_games));
+        fs::copy(kwel_test::source_folder() + "/data/database", paths.custom + "/database",
+                 fs::copy_options::recursive);
+        fs::copy(kwel_test::source_folder() + "/data/schedules", paths.custom + "/schedules",
+                 fs::copy_options::recursive);
+        reset_data_versions();
+        reset_new_world_services();
+        seed_random_generator(50);
+        new UPPER_AREA_PAGE();
+        new LOWER_AREA_PAGE();
+        manager->show_area(AREA_TOP);
+        manager->show_area(AREA_BOTTOM_BAR);
+    }
+    void TearDown() override
+    {
+        manager->close_all_dialogs(true);
+        for (WM_SCREEN_OBJECT* o : std::vector<WM_SCREEN_OBJECT*>(top_level_list))
+            if (!o->not_owned)
+                delete o;
+        manager.reset();
+        reset_databases();
+        reset_new_world_services();
+        reset_page_base_state();
+        reset_page_registry();
+        reset_shell();
+        app_page_manager = nullptr;
+        install_app_hooks(hooks_before);
+        remove_path_variable("$SAVEDGAMES");
+        reset_random_generator();
+        reset_data_versions();
+        kwel_test::HEADLESS_GUI::TearDown();
+        database_test_paths::remove_database_test_paths();
+    }
+
+    // The start screen's "New Custom Game", as its row sends it.
+    GAME_CREATE_NEW_GAME_PAGE* open_page()
+    {
+        WM_RESULT_CODE result = 0;
+        const SHELL_COMMAND_CALL call{nullptr, 3, 0, SHELL_START_SCREEN, AREA_START_SCREEN};
+        EXPECT_TRUE(run_shell_command(call, &result));
+        EXPECT_EQ(11, result);
+        manager->show_area(AREA_CONTENT);
+        return dynamic_cast<GAME_CREATE_NEW_GAME_PAGE*>(WM_PAGE_BASE::get_current_page());
+    }
+
+    static HUMAN_MANAGER* add_manager(DATABASE* game, const char* first, const char* last)
+    {
+        auto* m = new HUMAN_MANAGER();
+        m->set_first_name(first, game);
+        m->set_last_name(last, game);
+        game->add_human_manager(m);
+        return m;
+    }
+
+    // A fictional league of one or two sub-leagues with the given divisions' teams.
+    static int32_t add_league(DATABASE* game, std::vector<std::vector<int32_t>> shape)
+    {
+        NEW_LEAGUE_STRUCTURE s;
+        s.sub_league_count = static_cast<int32_t>(shape.size());
+        for (size_t i = 0; i < shape.size(); ++i)
+        {
+            s.division_count[i] = static_cast<int32_t>(shape[i].size());
+            for (size_t d = 0; d < shape[i].size(); ++d)
+                s.team_count[i][d] = shape[i][d];
+        }
+        return game->create_fictional_league_structure(s, 0, 1, 0, nullptr);
+    }
+
+    bool folder_exists(const std::string& name) const { return fs::exists(saved_games + "/" + name); }
+};
+
+// ---- the checks before a start ----
+
+struct CHECK_CASE
+{
+    const char* name;
+    void (*prepare)(DATABASE* game);
+    const char* expected; // start of the message; empty: every check passes
+};
+
+void one_league_and_manager(DATABASE* game)
+{
+    NEW_LEAGUE_STRUCTURE s;
+    reset_structure(&s);
+    game->create_fictional_league_structure(s, 0, 1, 0, nullptr);
+    auto* m = new HUMAN_MANAGER();
+    m->set_first_name("Ann", game);
+    m->set_last_name("Lee", game);
+    game->add_human_manager(m);
+}
+
+const CHECK_CASE check_cases[] = {
+    {"valid setup", one_league_and_manager, ""},
+    {"1799",
+     [](DATABASE* g)
+     {
+         one_league_and_manager(g);
+         g->world->start_year = 1799;
+     },
+     "No start years before 1800 or after 3000 are allowed!"},
+    {"no league, no manager", [](DATABASE*) {}, "No leagues have been included!"},
+    {"no manager",
+     [](DATABASE* g)
+     {
+         NEW_LEAGUE_STRUCTURE s;
+         reset_structure(&s);
+         g->create_fictional_league_structure(s, 0, 1, 0, nullptr);
+     },
+     "No human managers have been added!"},
+    {"teams 4+5+4",
+     [](DATABASE* g)
+     {
+         one_league_and_manager(g);
+         static_cast<LEAGUE*>(g->world->leagues.items[0])->deleted = true;
+         NEW_LEAGUE_STRUCTURE s;
+         s.sub_league_count = 1;
+         s.division_count[0] = 3;
+         s.team_count[0][0] = 4;
+         s.team_count[0][1] = 5;
+         s.team_count[0][2] = 4;
+         g->create_fictional_league_structure(s, 0, 1, 0, nullptr);
+     },
+     "An uneven number of teams has been found in a sub-league."},
+    {"teams 4+5+5",
+     [](DATABASE* g)
+     {
+         one_league_and_manager(g);
+         NEW_LEAGUE_STRUCTURE s;
+         s.sub_league_count = 1;
+         s.division_count[0] = 3;
+         s.team_count[0][0] = 4;
+         s.team_count[0][1] = 5;
+         s.team_count[0][2] = 5;
+         g->create_fictional_league_structure(s, 0, 1, 0, nullptr);
+     },
+     ""},
+    {"5 January",
+     [](DATABASE* g)
+     {
+         one_league_and_manager(g);
+         auto* league = static_cast<LEAGUE*>(g->world->leagues.items[0]);
+         league->preferred_start_date.set_date(5, 1, 2008);
+         league->rules_schedule_force_start_day = false;
+     },
+     "A league cannot have a start date before January the 7th!"},
+    {"7 January",
+     [](DATABASE* g)
+     {
+         one_league_and_manager(g);
+         auto* league = static_cast<LEAGUE*>(g->world->leagues.items[0]);
+         league->preferred_start_date.set_date(7, 1, 2008);
+         league->rules_schedule_force_start_day = false;
+     },
+     ""},
+    {"3 against 2 divisions",
+     [](DATABASE* g)
+     {
+         one_league_and_manager(g);
+         static_cast<LEAGUE*>(g->world->leagues.items[0])->deleted = true;
+         NEW_LEAGUE_STRUCTURE s;
+         s.sub_league_count = 2;
+         s.division_count[0] = 3;
+         s.division_count[1] = 2;
+         for (int32_t d = 0; d < 3; ++d)
+             s.team_count[0][d] = s.team_count[1][d] = 2;
+         g->create_fictional_league_structure(s, 0, 1, 0, nullptr);
+     },
+     "Both subleagues have to have the same number of divisions!"},
+    {"a manager on a removed team",
+     [](DATABASE* g)
+     {
+         one_league_and_manager(g);
+         auto* league = static_cast<LEAGUE*>(g->world->leagues.items[0]);
+         auto* m = static_cast<HUMAN_MANAGER*>(g->human_managers.items[0]);
+         const auto* sub = static_cast<const SUB_LEAGUE*>(league->sub_leagues.items[0]);
+         const auto* division = static_cast<const DIVISION*>(sub->divisions.items[0]);
+         m->team_id = *static_cast<const int32_t*>(division->teams.items[0]);
+         g->remove_league(league->league_id, true);
+         NEW_LEAGUE_STRUCTURE s;
+         reset_structure(&s);
+         g->create_fictional_league_structure(s, 0, 1, 0, nullptr);
+     },
+     "This manager's team is no longer part of the game: Ann Lee"},
+};
+
+TEST_F(NewGamePageTest, TheChecksBeforeAStartAnswerTheFirstProblemOfEachSetup)
+{
+    for (const CHECK_CASE& c : check_cases)
+    {
+        create_blank_game();
+        ASSERT_NE(nullptr, db_new);
+        c.prepare(db_new);
+        const NEW_GAME_PROBLEM problem = check_new_game(db_new);
+        EXPECT_EQ(0u, problem.text.rfind(c.expected, 0)) << c.name << ": " << problem.text;
+        EXPECT_EQ(c.expected[0] == 0, !problem.failed()) << c.name << ": " << problem.text;
+    }
+}
+
+TEST_F(NewGamePageTest, AnImpossibleYearBecomes1800AndAMistypedConfirmationEmptiesBothTexts)
+{
+    create_blank_game();
+    one_league_and_manager(db_new);
+    db_new->world->start_year = 1799;
+    EXPECT_EQ(30000024, check_new_game(db_new).help_id);
+    EXPECT_EQ(1800, db_new->world->start_year);
+    EXPECT_FALSE(check_new_game(db_new).failed());
+
+    auto* m = static_cast<HUMAN_MANAGER*>(db_new->human_managers.items[0]);
+    m->use_password = 1;
+    m->password = "secret";
+    m->password_confirmation = "secreT";
+    const NEW_GAME_PROBLEM mismatch = check_new_game(db_new);
+    EXPECT_EQ("This manager wants to use a password but the confirmation password does not match: Ann Lee",
+              mismatch.text);
+    EXPECT_STREQ("", m->password.c_str());
+    EXPECT_STREQ("", m->password_confirmation.c_str());
+    EXPECT_EQ("This manager wants to use a password but has not entered one: Ann Lee",
+              check_new_game(db_new).text);
+}
+
+TEST_F(NewGamePageTest, TheNameCheckRefusesWhatCannotBeAFolderAndAnExistingGame)
+{
+    fs::create_directories(saved_games + "/Taken.lg");
+    struct NAME_CASE
+    {
+        const char* name;
+        bool refused;
+    };
+    const NAME_CASE cases[] = {
+        {"", true}, {"a/b", true}, {".hidden", true}, {"Taken", true}, {"My League", false}};
+    for (const NAME_CASE& c : cases)
+        EXPECT_EQ(c.refused, check_new_game_name(c.name).failed()) << c.name;
+    EXPECT_EQ("A game with the same name already exists!", check_new_game_name("Taken").text);
+}
+
+// ---- the starting year ----
+
+TEST_F(NewGamePageTest, AYearTypedDigitByDigitEndsWhereSettingItAtOnceDoes)
+{
+    auto make = []
+    {
+        create_blank_game();
+        DATABASE* game = db_new;
+        db_new = nullptr;
+        NEW_LEAGUE_STRUCTURE s;
+        reset_structure(&s);
+        const int32_t id = game->create_fictional_league_structure(s, 0, 1, 0, nullptr);
+        LEAGUE* league = game->get_league(id);
+        league->draft_date.set_date(29, 2, 2008);
+        league->allstar_date.set_date(15, 7, 2008);
+        game->world->add_event(league->allstar_date, 3, id, "The 2008 All-Star Game");
+        return game;
+    };
+    DATABASE* typed = make();
+    DATABASE* direct = make();
+    START_YEAR_EDIT typing(typed);
+    for (const char* text : {"1", "19", "197", "1975"})
+        typing.apply(text);
+    START_YEAR_EDIT(direct).apply("1975");
+    auto league_of = [](DATABASE* g) { return static_cast<LEAGUE*>(g->world->leagues.items[0]); };
+    auto event_of = [](DATABASE* g) { return static_cast<LEAGUE_EVENT*>(g->world->events.items[0]); };
+    EXPECT_EQ(1975, typed->world->start_year);
+    EXPECT_EQ(1975, typed->world->date.get_year());
+    EXPECT_TRUE(same_date(league_of(typed)->allstar_date, league_of(direct)->allstar_date));
+    EXPECT_TRUE(same_date(league_of(typed)->draft_date, league_of(direct)->draft_date));
+    EXPECT_EQ(1975, league_of(typed)->historical_year);
+    EXPECT_TRUE(same_date(event_of(typed)->start_date, event_of(direct)->start_date));
+    EXPECT_EQ(1975, event_of(typed)->start_date.get_year());
+    EXPECT_STREQ("The 1975 All-Star Game", event_of(typed)->name.c_str());
+
+    // Through 2, 20 and 201 on the way to 2012: 29 February is still there.
+    delete typed;
+    typed = make();
+    START_YEAR_EDIT leap(typed);
+    for (const char* text : {"2", "20", "201", "2012"})
+        leap.apply(text);
+    EXPECT_EQ(29, league_of(typed)->draft_date.get_day());
+    EXPECT_EQ(2012, league_of(typed)->draft_date.get_year());
+    EXPECT_STREQ("The 2012 All-Star Game", event_of(typed)->name.c_str());
+    START_YEAR_EDIT(typed).apply("3200");
+    EXPECT_EQ(3000, typed->world->start_year);
+    EXPECT_EQ(3000, league_of(typed)->allstar_date.get_year());
+    delete typed;
+    delete direct;
+}
+
+// ---- the page ----
+
+TEST_F(NewGamePageTest, NewCustomGameOpensThePageAndItsBoxesAddAndRemoveLeagues)
+{
+    GAME_CREATE_NEW_GAME_PAGE* page = open_page();
+    ASSERT_NE(nullptr, page);
+    ASSERT_NE(nullptr, db_new);
+    EXPECT_FALSE(page->start_button->enabled);
+    ASSERT_NE(nullptr, page->standard_league_boxes[0]);
+    WM_CHECK_BOX* majors = page->standard_league_boxes[0];
+    majors->checked = true;
+    GAME_CREATE_NEW_GAME_PAGE::handle_callback(majors, reinterpret_cast<intptr_t>(page),
+                                               NEW_GAME_STANDARD_LEAGUE);
+    EXPECT_EQ(17u, get_included_leagues(db_new).size());
+    EXPECT_EQ(1, page->selected_league_id);
+    // After league 1 went on its own, the box builds it again and nothing twice.
+    db_new->remove_league(1, true);
+    EXPECT_FALSE(is_standard_row_present(db_new, 0));
+    EXPECT_EQ(1, add_standard_row(db_new, 0, true));
+    std::vector<int32_t> ids;
+    for (LEAGUE* league : get_included_leagues(db_new))
+        ids.push_back(league->league_id);
+    std::sort(ids.begin(), ids.end());
+    EXPECT_EQ(17u, ids.size());
+    EXPECT_TRUE(std::adjacent_find(ids.begin(), ids.end()) == ids.end());
+    // The box asked for the page to be built again on the next frame.
+    const WM_BUTTON* old_start = page->start_button;
+    frame();
+    EXPECT_NE(old_start, page->start_button);
+    EXPECT_TRUE(page->start_button->enabled);
+    EXPECT_TRUE(page->standard_league_boxes[0]->checked);
+    page->standard_league_boxes[0]->checked = false;
+    GAME_CREATE_NEW_GAME_PAGE::handle_callback(page->standard_league_boxes[0],
+                                               reinterpret_cast<intptr_t>(page), NEW_GAME_STANDARD_LEAGUE);
+    EXPECT_TRUE(get_included_leagues(db_new).empty());
+    EXPECT_EQ(0, page->selected_league_id);
+
+    // A league id of 1,000 is selected from the list.
+    GAME_CREATE_NEW_GAME_PAGE::handle_callback(page->start_button, reinterpret_cast<intptr_t>(page),
+                                               NEW_GAME_SELECT_LEAGUE + 1000);
+    EXPECT_EQ(1000, page->selected_league_id);
+}
+
+TEST_F(NewGamePageTest, StartGameBuildsTheWorldOpensTheHomePageAndTheGameReopens)
+{
+    GAME_CREATE_NEW_GAME_PAGE* page = open_page();
+    ASSERT_NE(nullptr, page);
+    page->name_field->text = "Pennant Race";
+    GAME_CREATE_NEW_GAME_PAGE::handle_callback(page->name_field, reinterpret_cast<intptr_t>(page),
+                                               NEW_GAME_NAME);
+    GAME_CREATE_NEW_GAME_PAGE::handle_callback(page->start_button, reinterpret_cast<intptr_t>(page),
+                                               NEW_GAME_ADD_FICTIONAL);
+    const int32_t league_id = page->selected_league_id;
+    ASSERT_NE(0, league_id);
+    EXPECT_EQ(WM_RESULT_NOTHING, page->handle_page(page->start_button, NEW_GAME_START, 0));
+    ASSERT_NE(nullptr, page->manager_dialog);
+    ASSERT_EQ(1, db_new->human_managers.count);
+    EXPECT_EQ(WM_RESULT_CLOSE_TOP_LEVEL,
+              GAME_CREATE_NEW_GAME_PAGE::handle_callback(page->start_button, reinterpret_cast<intptr_t>(page),
+                                                         NEW_GAME_MANAGERS_START));
+    EXPECT_TRUE(start_new_game_requested);
+    EXPECT_EQ(11, page->monitor());
+    EXPECT_FALSE(start_new_game_requested);
+    ASSERT_NE(nullptr, db);
+    EXPECT_EQ(nullptr, db_new);
+    EXPECT_STREQ("Pennant Race.lg", db->game_name.c_str());
+    EXPECT_TRUE(folder_exists("Pennant Race.lg/world.dat"));
+    EXPECT_NE(nullptr, db->current_manager);
+    EXPECT_GT(db->players.count, 16 * 20);
+    // A logo for every club and for the league, in the game's pictures.
+    const std::string images = db->html_images_folder->get_path();
+    for (int32_t i = 0; i < db->teams.count; ++i)
+        if (const auto* team = static_cast<const TEAM*>(db->teams.items[i]);
+            team != nullptr && !team->deleted)
+        {
+            ASSERT_GT(team->logo_file.length(), 0) << team->name.c_str();
+            EXPECT_TRUE(fs::exists(images + "/" + team->logo_file.c_str())) << team->logo_file.c_str();
+        }
+    EXPECT_GT(db->get_league(league_id)->logo_file.length(), 0);
+    manager->show_area(AREA_CONTENT);
+    EXPECT_NE(std::string(get_placeholder_text()).find("page 5"), std::string::npos)
+        << get_placeholder_text();
+
+    // Saved and opened again: the same files.
+    auto read_all = [this]
+    {
+        std::map<std::string, database_game_fixture::Bytes> files;
+        for (const auto& e : fs::directory_iterator(saved_games + "/Pennant Race.lg"))
+            if (e.is_regular_file() && e.path().extension() == ".dat")
+                files[e.path().filename().string()] = database_game_fixture::without_save_time(
+                    database_game_fixture::read_bytes(e.path().string()), e.path().filename().string());
+        return files;
+    };
+    ASSERT_TRUE(db->save_database(false));
+    const auto first = read_all();
+    DATABASE* reopened = new DATABASE("Pennant Race.lg");
+    db->game_loaded = 0;
+    delete db;
+    db = reopened;
+    ASSERT_TRUE(db->open_database()) << (hooks.errors.empty() ? "" : hooks.errors.back());
+    ASSERT_TRUE(db->save_database(false));
+    EXPECT_EQ(first.size(), read_all().size());
+    const auto second = read_all();
+    for (const auto& [name, bytes] : first)
+        EXPECT_TRUE(second.count(name) != 0 && second.at(name) == bytes)
+            << name << " differs after reopening";
+}
+
+// The world's building order, each service recorded.
+std::vector<std::string> calls;
+NEW_WORLD_SERVICES recording_services()
+{
+    NEW_WORLD_SERVICES s = new_world_services();
+    s.load_weather = [](DATABASE*) { calls.push_back("weather"); };
+    s.create_missing_parks = [](DATABASE*) { calls.push_back("parks"); };
+    s.create_schedules = [](DATABASE*) { calls.push_back("schedules"); };
+    s.create_inaugural_draft = [](DATABASE*) { calls.push_back("draft"); };
+    s.read_league_eras = [](DATABASE*) { calls.push_back("eras"); };
+    s.generate_fictional_teams = [](DATABASE*) { calls.push_back("teams"); };
+    s.copy_templates_and_images = [](DATABASE*, bool overwrite)
+    { calls.push_back(overwrite ? "templates overwrite" : "templates"); };
+    s.save_game = [](DATABASE*)
+    {
+        calls.push_back("save");
+        return true;
+    };
+    s.reopen_game = []
+    {
+        calls.push_back("reopen");
+        return true;
+    };
+    s.create_missing_logos = [](DATABASE*) { calls.push_back("logos"); };
+    s.generate_pictures = [](DATABASE*) { calls.push_back("pictures"); };
+    s.save_big_files = [](DATABASE*)
+    {
+        calls.push_back("save big files");
+        return true;
+    };
+    s.create_initial_contracts = [](LEAGUE* l)
+    { calls.push_back("contracts " + std::to_string(l->league_id)); };
+    s.compute_team_finances = [](LEAGUE* l) { calls.push_back("finances " + std::to_string(l->league_id)); };
+    s.compute_league_values = [](LEAGUE* l) { calls.push_back("values " + std::to_string(l->league_id)); };
+    s.scout_player = [](PLAYER*) {};
+    s.populate_nations = [](DATABASE*) { calls.push_back("nations"); };
+    s.run_computer_manager = [](TEAM*) {};
+    return s;
+}
+
+TEST_F(NewGamePageTest, StartGameCallsTheWorldServicesInTheirOrderOnTheExchangedGame)
+{
+    calls.clear();
+    new_world_services() = recording_services();
+    GAME_CREATE_NEW_GAME_PAGE* page = open_page();
+    ASSERT_NE(nullptr, page);
+    const int32_t id = add_default_fictional_league(db_new);
+    LEAGUE* league = db_new->get_league(id);
+    league->rules_schedule_games_per_team = 81;
+    league->rules_average_attendance = 20000;
+    league->rules_financials = true;
+    league->start_fantasy_draft = false;
+    league->fictional_players = false;
+    add_manager(db_new, "Ann", "Lee");
+    DATABASE* created = db_new;
+    ASSERT_TRUE(page->start_game());
+    EXPECT_EQ(created, db);
+    const std::string l = std::to_string(id);
+    const std::vector<std::string> expected = {
+        "weather",        "parks",         "schedules",   "draft",  "eras",     "teams",
+        "templates",      "save",          "reopen",      "logos",  "pictures", "save big files",
+        "contracts " + l, "finances " + l, "values " + l, "nations"};
+    EXPECT_EQ(expected, calls);
+    EXPECT_EQ(26667u, db->get_league(id)->rules_average_attendance);
+    EXPECT_EQ(0, db->get_league(id)->rules_secondary_roster_limit);
+    EXPECT_FALSE(db->get_league(id)->rules_rule_5);
+    EXPECT_EQ(2008, db->world->date.get_year());
+}
+
+TEST_F(NewGamePageTest, AFailingFirstSaveReopensNothingRemovesTheFolderAndShowsTheStartScreen)
+{
+    calls.clear();
+    NEW_WORLD_SERVICES s = recording_services();
+    s.save_game = [](DATABASE*)
+    {
+        calls.push_back("save");
+        return false;
+    };
+    new_world_services() = s;
+    GAME_CREATE_NEW_GAME_PAGE* page = open_page();
+    ASSERT_NE(nullptr, page);
+    add_default_fictional_league(db_new);
+    add_manager(db_new, "Ann", "Lee");
+    const std::string folder = db_new->game_name.c_str();
+    EXPECT_FALSE(page->start_game());
+    EXPECT_EQ(std::vector<std::string>(
+                  {"weather", "parks", "schedules", "draft", "eras", "teams", "templates", "save"}),
+              calls);
+    EXPECT_EQ(nullptr, db);
+    EXPECT_FALSE(folder_exists(folder));
+    EXPECT_EQ(1, start_screens);
+    ASSERT_FALSE(hooks.errors.empty());
+    EXPECT_NE(std::string::npos, hooks.errors.back().find("could not be saved"));
+}
+
+TEST_F(NewGamePageTest, AnOpenGameThatCannotBeSavedStaysOpenAndTheNewGameWaits)
+{
+    // The open game's folder is a file, so its save cannot succeed.
+    std::ofstream(saved_games + "/Old.lg") << "x";
+    auto* old = new DATABASE("Old.lg");
+    old->world = new WORLD();
+    old->game_loaded = 1;
+    db = old;
+    GAME_CREATE_NEW_GAME_PAGE* page = open_page();
+    ASSERT_NE(nullptr, page);
+    add_default_fictional_league(db_new);
+    add_manager(db_new, "Ann", "Lee");
+    DATABASE* created = db_new;
+    EXPECT_FALSE(page->start_game());
+    EXPECT_EQ(old, db);
+    EXPECT_EQ(created, db_new);
+    EXPECT_EQ("The open game could not be saved, so the new game was not started.", page->last_box_text);
+    old->game_loaded = 0;
+}
+
+// ---- pieces of the world's creation ----
+
+TEST_F(NewGamePageTest, BirthDatesMoveIntoTheWorldsTimeAndAttendanceFollowsTheSeason)
+{
+    CALENDAR_DATE born;
+    born.set_date(29, 2, 1980);
+    move_birth_date_into_world(&born, 30, 2012);
+    EXPECT_EQ(28, born.get_day());
+    EXPECT_EQ(2, born.get_month());
+    EXPECT_EQ(1981, born.get_year());
+    born.set_date(1, 1, 1970);
+    move_birth_date_into_world(&born, 30, 2012);
+    EXPECT_EQ(1982, born.get_year());
+    EXPECT_EQ(26667u, scale_attendance_to_season(20000, 81));
+    EXPECT_EQ(20000u, scale_attendance_to_season(20000, 162));
+    EXPECT_EQ(20000u, scale_attendance_to_season(20000, 0));
+    EXPECT_EQ(1, count_scouting_steps(0));
+    EXPECT_EQ(1, count_scouting_steps(50));
+    EXPECT_EQ(2, count_scouting_steps(51));
+}
+
+TEST_F(NewGamePageTest, TheFirstDayPlaysTwoDaysOnlyForAManagerWhoseLeagueOpensWithItsDraft)
+{
+    GAME_CREATE_NEW_GAME_PAGE* page = open_page();
+    ASSERT_NE(nullptr, page);
+    const int32_t id = add_default_fictional_league(db_new);
+    add_manager(db_new, "Ann", "Lee");
+    ASSERT_TRUE(page->start_game());
+    const CALENDAR_DATE start = db->world->date;
+    GAME_CREATE_NEW_GAME_PAGE::finish_first_day();
+    EXPECT_TRUE(same_date(db->world->date, start));
+    LEAGUE* league = db->get_league(id);
+    auto* manager_record = static_cast<HUMAN_MANAGER*>(db->human_managers.items[0]);
+    const auto* sub = static_cast<const SUB_LEAGUE*>(league->sub_leagues.items[0]);
+    const auto* division = static_cast<const DIVISION*>(sub->divisions.items[0]);
+    TEAM* team = db->get_team(*static_cast<const int32_t*>(division->teams.items[0]));
+    team->appoint_human_manager(manager_record);
+    league->next_draft_type = 1;
+    GAME_CREATE_NEW_GAME_PAGE::finish_first_day();
+    // The draft day may hold the second day up for the manager's pick.
+    EXPECT_GE(db->world->date.get_days_since(start), 1);
+}
+} // namespace
