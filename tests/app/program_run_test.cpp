@@ -35,10 +35,7 @@ constexpr const char* WINDOW_TITLE = "Vorn Baseball 9";
 
 constexpr long SPLASH_RGB = 0xC80000; // the "vorn" picture of the installation
 
-int ignore_x_errors(Display*, XErrorEvent*)
-{
-    return 0;
-}
+using kwel_test::ignore_x_errors;
 
 // The colour at the centre of the window; -1 while it cannot be read.
 long centre_pixel(Display* display, Window window)

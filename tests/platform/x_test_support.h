@@ -236,6 +236,28 @@ inline void send_x_button_event(Display* peer, Window window, int type, unsigned
     XSendEvent(peer, window, False, type == ButtonPress ? ButtonPressMask : ButtonReleaseMask, &e);
 }
 
+// An X error handler that ignores every error (a window the program closed while the
+// test still reads it).
+inline int ignore_x_errors(Display*, XErrorEvent*)
+{
+    return 0;
+}
+
+// Moves the pointer to (x, y) in the window as the user's mouse would, flushed at once.
+inline void send_motion(Display* peer, Window window, int x, int y)
+{
+    XEvent e{};
+    e.xmotion.type = MotionNotify;
+    e.xmotion.display = peer;
+    e.xmotion.window = window;
+    e.xmotion.root = DefaultRootWindow(peer);
+    e.xmotion.x = x;
+    e.xmotion.y = y;
+    e.xmotion.same_screen = True;
+    XSendEvent(peer, window, False, PointerMotionMask, &e);
+    XFlush(peer);
+}
+
 // Waits up to `ms` milliseconds for a condition, calling `step` between checks.
 template <typename CONDITION, typename STEP> bool wait_until(int ms, CONDITION condition, STEP step)
 {

@@ -58,10 +58,8 @@ constexpr const char* WINDOW_TITLE = "Vorn Baseball 9";
 constexpr int WIDTH = 1024;
 constexpr int HEIGHT = 728;
 
-int ignore_x_errors(Display*, XErrorEvent*)
-{
-    return 0;
-}
+using kwel_test::ignore_x_errors;
+using kwel_test::send_motion;
 
 struct POINT
 {
@@ -134,19 +132,6 @@ POINT centre_of(const WM_SCREEN_OBJECT* o)
     return {o->x + o->width / 2, o->y + o->height / 2};
 }
 
-void send_motion(Display* peer, Window window, int x, int y)
-{
-    XEvent e{};
-    e.xmotion.type = MotionNotify;
-    e.xmotion.display = peer;
-    e.xmotion.window = window;
-    e.xmotion.root = DefaultRootWindow(peer);
-    e.xmotion.x = x;
-    e.xmotion.y = y;
-    e.xmotion.same_screen = True;
-    XSendEvent(peer, window, False, PointerMotionMask, &e);
-    XFlush(peer);
-}
 
 void send_click(Display* peer, Window window, POINT p)
 {

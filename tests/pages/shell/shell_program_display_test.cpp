@@ -37,10 +37,8 @@ constexpr const char* WINDOW_TITLE = "Vorn Baseball 9";
 constexpr int WIDTH = 1024;
 constexpr int HEIGHT = 728;
 
-int ignore_x_errors(Display*, XErrorEvent*)
-{
-    return 0;
-}
+using kwel_test::ignore_x_errors;
+using kwel_test::send_motion;
 
 struct RGB
 {
@@ -89,19 +87,6 @@ std::vector<RGB> grab(Display* display, Window window)
     return pixels;
 }
 
-void send_motion(Display* peer, Window window, int x, int y)
-{
-    XEvent e{};
-    e.xmotion.type = MotionNotify;
-    e.xmotion.display = peer;
-    e.xmotion.window = window;
-    e.xmotion.root = DefaultRootWindow(peer);
-    e.xmotion.x = x;
-    e.xmotion.y = y;
-    e.xmotion.same_screen = True;
-    XSendEvent(peer, window, False, PointerMotionMask, &e);
-    XFlush(peer);
-}
 
 void click(Display* peer, Window window, int x, int y)
 {
