@@ -516,26 +516,29 @@ TEST_F(NewGameProgram, ANewCustomGameIsStartedAutoPlayedAWeekSavedAndQuit)
     load_vorn_style_sets(get_gui_skin());
     const int bar = get_gui_skin().get_constant("UPPER_AREA_MENU_BAR_BUTTON_HEIGHT");
     const int date_x = WIDTH - 181, date_y = bar + 8;
-    const RGB ground = pixel_at(peer, second, date_x - 3, date_y + 2);
     {
         WM_SCRIPT line(0, 0, -1, -1, get_gui_skin().get_style_set("DEFAULT_THIN_BLACK"), date_text.c_str());
+        // The frame behind the line shades from row to row and not along a row: the pixel
+        // left of the line gives each row's ground.
+        std::vector<RGB> ground;
+        for (int y = 0; y < line.height; ++y)
+            ground.push_back(pixel_at(peer, second, date_x - 2, date_y + y));
         IMAGE drawn;
         drawn.set_size(line.width, line.height);
-        drawn.clear(make_colour(255, static_cast<uint32_t>(ground.r), static_cast<uint32_t>(ground.g),
-                                static_cast<uint32_t>(ground.b)),
-                    true);
+        for (int y = 0; y < line.height; ++y)
+        {
+            COLOUR* row = drawn.get_row(static_cast<int16_t>(y));
+            for (int x = 0; x < line.width; ++x)
+                row[x] = make_colour(255, static_cast<uint32_t>(ground[y].r),
+                                     static_cast<uint32_t>(ground[y].g), static_cast<uint32_t>(ground[y].b));
+        }
         IMAGE* target = get_target_image();
         set_target_image(&drawn);
         line.render();
         set_target_image(target);
         const std::vector<RGB> shown = grab(peer, second, date_x, date_y, line.width, line.height);
         ASSERT_EQ(shown.size(), static_cast<size_t>(line.width) * line.height);
-        // The frame behind the line shades by a step or two across its width, so the
-        // glyphs are compared: each pixel the test draws differently from the plain ground
-        // is drawn in the window too, in the same colour within that shading, and no other.
         int differing = 0, ink = 0;
-        auto far = [](const RGB& a, const RGB& b, int by)
-        { return std::abs(a.r - b.r) > by || std::abs(a.g - b.g) > by || std::abs(a.b - b.b) > by; };
         for (int y = 0; y < line.height; ++y)
         {
             const COLOUR* row = drawn.get_row(static_cast<int16_t>(y));
@@ -543,12 +546,11 @@ TEST_F(NewGameProgram, ANewCustomGameIsStartedAutoPlayedAWeekSavedAndQuit)
             {
                 const RGB want{static_cast<int>(get_red(row[x])), static_cast<int>(get_green(row[x])),
                                static_cast<int>(get_blue(row[x]))};
-                const RGB& got = shown[static_cast<size_t>(y) * line.width + x];
-                const bool drawn_ink = far(want, ground, 8);
-                ink += drawn_ink;
-                differing += drawn_ink != far(got, ground, 8) || far(want, got, 6);
+                ink += !(want == ground[y]);
+                differing += !(want == shown[static_cast<size_t>(y) * line.width + x]);
             }
         }
+        EXPECT_GT(ink, 100) << date_text;
         EXPECT_EQ(0, differing) << date_text << " in " << line.width << " x " << line.height;
     }
     reset_vorn_style_sets();
