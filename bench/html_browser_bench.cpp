@@ -1,7 +1,7 @@
 // The 1,500-row x 20-column statistics page: a sort click re-stacks the block of rows
 // by the clicked column (objects move, nothing is laid out again; each iteration clicks
 // the head once, so the direction alternates as a user's clicks do), and Back in a
-// browser panel rebuilds the page from its file at the saved place; a wheel step over the
+// browser panel shows the page's kept document again at the saved place; a wheel step over the
 // panel in the content area scrolls 20 px and repaints.
 #include "bench_gui_screen.h"
 #include "gui/core/wm_screen_object.h"
@@ -79,6 +79,40 @@ void BM_SortClick1500x20(benchmark::State& state)
 }
 BENCHMARK(BM_SortClick1500x20)->Unit(benchmark::kMillisecond);
 
+// Back's two large parts on their own: the page's text parsed into its tree, and the
+// tree parsed and laid out into its objects (a new browser and content each time, as
+// the panel builds them).
+void BM_ParseStatisticsPage(benchmark::State& state)
+{
+    BENCH_GUI_SCREEN screen;
+    const std::string text = statistics_page();
+    for (auto _ : state)
+    {
+        BROWSER browser;
+        browser.parse_text(text.c_str());
+        benchmark::DoNotOptimize(browser.get_parser());
+    }
+    free_html_style_cache();
+}
+BENCHMARK(BM_ParseStatisticsPage)->Unit(benchmark::kMillisecond);
+
+void BM_ParseAndLayoutStatisticsPage(benchmark::State& state)
+{
+    BENCH_GUI_SCREEN screen;
+    const std::string text = statistics_page();
+    for (auto _ : state)
+    {
+        WM_SCREEN_OBJECT content(true);
+        BROWSER browser;
+        browser.set_view_width(1248);
+        browser.parse_text(text.c_str());
+        browser.layout_page(&content, 900);
+        benchmark::DoNotOptimize(content.get_object_count());
+    }
+    free_html_style_cache();
+}
+BENCHMARK(BM_ParseAndLayoutStatisticsPage)->Unit(benchmark::kMillisecond);
+
 // The statistics page in a browser panel of the view's size, from a file.
 struct PANEL_ON_PAGE
 {
@@ -108,7 +142,9 @@ struct PANEL_ON_PAGE
     BROWSER_PANEL* panel = nullptr;
 };
 
-// Back to the page: the panel's browser is rebuilt from the file at the saved place.
+// Back to the page: the document kept since the page was left (the file unchanged) is
+// shown again at the saved place; a rewritten file is parsed and laid out anew (the
+// parse-and-layout benchmark above).
 void BM_BackToStatisticsPage(benchmark::State& state)
 {
     BENCH_GUI_SCREEN screen;

@@ -8,8 +8,10 @@
 //     first_visit_ms counter).
 //   BM_TransactionsTab/<tab>: the free agents (1) and all players (13) tabs (target
 //     under 16 ms).
-//   BM_SortableSort: a Sortable Stats column sort of the league's qualified players
-//     with the visible rows rebuilt (target under 5 ms).
+//   BM_SortableSort/<paged>: a Sortable Stats column sort of the league's qualified
+//     players with the table's rows rebuilt (target under 5 ms); /1 with the user's
+//     page-selector setting on, so only one page of rows is rebuilt.
+//   BM_PagedListTabs/<tab>: Sortable Stats (0) and all players (1) with that setting on.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -235,10 +237,15 @@ BENCHMARK(BM_TransactionsTab)->Arg(1)->Arg(13)->Unit(benchmark::kMillisecond);
 void BM_SortableSort(benchmark::State& state)
 {
     WORLD_FIXTURE& w = world();
+    // Argument 1: the user's "page selectors" setting is on, so a list of more than 200
+    // players is paged and only one page of rows is rebuilt (without it a list of up to
+    // 1,000 players fills every row).
+    PLAYER_LIST_PANEL::lists_use_page_selectors = static_cast<uint8_t>(state.range(0));
     auto* page = new LEAGUE_STATS_PAGE(LEAGUE_STATS_TAB_SORTABLE);
     w.show();
     if (page == nullptr || page->sortable_list_panel == nullptr)
     {
+        PLAYER_LIST_PANEL::lists_use_page_selectors = 0;
         state.SkipWithError("no sortable table");
         return;
     }
@@ -251,6 +258,24 @@ void BM_SortableSort(benchmark::State& state)
         panel->table->refresh_rows();
     }
     state.counters["players"] = page->player_list.count;
+    PLAYER_LIST_PANEL::lists_use_page_selectors = 0;
 }
-BENCHMARK(BM_SortableSort)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SortableSort)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The two list tabs over the league's 1,000 players with the page-selector setting on.
+void BM_PagedListTabs(benchmark::State& state)
+{
+    WORLD_FIXTURE& w = world();
+    PLAYER_LIST_PANEL::lists_use_page_selectors = 1;
+    for (auto _ : state)
+    {
+        if (state.range(0) == 0)
+            open_league_stats_page(LEAGUE_STATS_TAB_SORTABLE);
+        else
+            new LEAGUE_TRANSACTIONS_PAGE(13, 0, 0);
+        w.show();
+    }
+    PLAYER_LIST_PANEL::lists_use_page_selectors = 0;
+}
+BENCHMARK(BM_PagedListTabs)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 } // namespace league_pages_bench

@@ -239,8 +239,35 @@ void BM_ActionMenu(benchmark::State& state)
         benchmark::DoNotOptimize(menu.lines.size());
     }
 }
+// The tabs of the organisation's small lists, depth charts, seven-day lineups and
+// strategy, each built and painted.
+void BM_TransactionsOverviewTab(benchmark::State& state)
+{
+    build_and_paint(state, 5);
+}
+void BM_DepthChartTab(benchmark::State& state)
+{
+    build_and_paint(state, 18);
+}
+void BM_LineupDepthChartTab(benchmark::State& state)
+{
+    build_and_paint(state, 12);
+}
+void BM_SevenDayTab(benchmark::State& state)
+{
+    build_and_paint(state, 17);
+}
+void BM_StrategyTab(benchmark::State& state)
+{
+    build_and_paint(state, 22);
+}
 } // namespace
 
+BENCHMARK(BM_TransactionsOverviewTab)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DepthChartTab)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LineupDepthChartTab)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SevenDayTab)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StrategyTab)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RosterTab)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LineupsTab)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PitchingTab)->Unit(benchmark::kMillisecond);

@@ -1,6 +1,7 @@
 #include "html/browser.h"
 
 #include "html/browser_address.h"
+#include "html/browser_panel.h"
 #include "platform/folder.h"
 
 #include "gui/core/wm_script.h"
@@ -224,6 +225,8 @@ BROWSER* get_newest_open_browser()
 
 void free_html_style_cache()
 {
+    // A document kept for Back was laid out with the sheet being emptied.
+    BROWSER_PANEL::free_kept_pages();
     rule_memo.clear();
     ++browser_impl::style_cache_generation;
     cache_index.first.clear();
@@ -391,4 +394,11 @@ bool get_last_browser_page(FOLDER* folder, KWEL_STRING* file_name)
     if (file_name)
         *file_name = browser_impl::last_page_file_name;
     return true;
+}
+
+void set_last_browser_page(const FOLDER& folder, const char* file_name)
+{
+    browser_impl::last_page_known = true;
+    browser_impl::last_page_folder() = folder;
+    browser_impl::last_page_file_name = file_name ? file_name : "";
 }

@@ -97,5 +97,7 @@ void forget_html_sort_link();
 // The folder and file of the last page a browser loaded (for "Open in external
 // Browser..."); false while no load succeeded since the last browser was made.
 bool get_last_browser_page(FOLDER* folder, KWEL_STRING* file_name);
+// Records a page shown again from a document kept since its load as the last one loaded.
+void set_last_browser_page(const FOLDER& folder, const char* file_name);
 // Sets the next number the shared browser counter hands out (tests; 0 at start).
 void reset_browser_id_counter(int32_t next = 0);

@@ -1,4 +1,5 @@
 #include "html/browser_history.h"
+#include "html/browser_panel.h"
 
 BROWSER_HISTORY* page_history = nullptr;
 BROWSER_HISTORY* panel_history_1 = nullptr;
@@ -196,6 +197,8 @@ void BROWSER_HISTORY::store_scroll_position(int32_t browser_id, int32_t value)
 
 void free_browser_histories()
 {
+    // The documents kept for Back go with the histories that lead to them.
+    BROWSER_PANEL::free_kept_pages();
     for (BROWSER_HISTORY** list : {&page_history, &panel_history_1, &panel_history_2, &panel_history_3})
     {
         delete *list;

@@ -21,6 +21,8 @@
 #include "util/page_link.h"
 #include "util/txt_file_cache.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <string>
 
@@ -45,6 +47,77 @@ BROWSER_HISTORY** private_history_slot(bool help, bool game, bool recap)
     if (recap)
         return &panel_history_3;
     return nullptr;
+}
+
+// The panel that made each private history (help, game, recap). A page is built before
+// the page it replaces is deleted, so an older panel of the same kind outlives the
+// newer one's history: only the maker may record into it, navigate it or clear it.
+BROWSER_PANEL* history_owners[3] = {nullptr, nullptr, nullptr};
+
+int32_t history_owner_index(bool help, bool game, bool recap)
+{
+    return help ? 0 : game ? 1 : recap ? 2 : -1;
+}
+
+// A document left by a panel, kept whole: its browser (the parsed tree) and the content
+// with every object of its layout.
+struct KEPT_PAGE
+{
+    BROWSER* browser = nullptr;
+    WM_SCRIPT* content = nullptr;
+    std::string path;
+    int64_t size = -1, mtime_ns = -1;
+    int16_t view_w = 0, view_h = 0;
+};
+constexpr int kept_page_limit = 2; // a 1,500-row table is tens of thousands of objects
+KEPT_PAGE kept_pages[kept_page_limit];
+
+void free_kept_page(KEPT_PAGE& page)
+{
+    if (page.content)
+        dispose_screen_object(page.content); // its links point into the browser's tree
+    delete page.browser;
+    page = KEPT_PAGE();
+}
+
+// The file's size and modification time, or -1 both when it cannot be read.
+void read_file_stamp(const std::string& path, int64_t* size, int64_t* mtime_ns)
+{
+    struct stat st
+    {
+    };
+    if (path.empty() || stat(path.c_str(), &st) != 0)
+    {
+        *size = *mtime_ns = -1;
+        return;
+    }
+    *size = static_cast<int64_t>(st.st_size);
+    *mtime_ns = static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+}
+
+bool holds_object(const WM_SCREEN_OBJECT* tree, const WM_SCREEN_OBJECT* object)
+{
+    if (tree == object)
+        return true;
+    for (const WM_SCREEN_OBJECT* child : tree->get_children())
+        if (holds_object(child, object))
+            return true;
+    return false;
+}
+
+// A document put aside is out of every tree: no object of it keeps the focus or a press.
+void release_focus_and_press(WM_SCREEN_OBJECT* content)
+{
+    for (WM_SCREEN_OBJECT* held : {focused_object, pressed_object})
+        if (held != nullptr && holds_object(content, held))
+            held->drop_focus_and_press();
+}
+
+void remove_from_open_browsers(const BROWSER* browser)
+{
+    for (int32_t i = open_browsers.count - 1; i >= 0; --i)
+        if (open_browsers.items[i] == browser)
+            open_browsers.remove_at(i);
 }
 
 // "Open in external Browser...": the page shown last, as a file address.
@@ -94,6 +167,8 @@ BROWSER_PANEL::BROWSER_PANEL(int16_t left, int16_t top, int16_t right, int16_t b
         delete *list;
         *list = nullptr;
     }
+    for (BROWSER_PANEL*& owner : history_owners)
+        owner = nullptr;
     width = static_cast<int16_t>(std::max<int32_t>(right, 0));
     height = static_cast<int16_t>(std::max<int32_t>(bottom, 0));
     build_browser();
@@ -101,6 +176,7 @@ BROWSER_PANEL::BROWSER_PANEL(int16_t left, int16_t top, int16_t right, int16_t b
             private_history_slot(uses_help_history, uses_game_history, uses_recap_history))
     {
         *slot = new BROWSER_HISTORY();
+        history_owners[history_owner_index(uses_help_history, uses_game_history, uses_recap_history)] = this;
         record_page();
     }
     add_buttons();
@@ -109,16 +185,23 @@ BROWSER_PANEL::BROWSER_PANEL(int16_t left, int16_t top, int16_t right, int16_t b
 
 BROWSER_PANEL::~BROWSER_PANEL()
 {
-    live_panel = nullptr;
+    // A newer panel may already be the live one (the page that replaces this one's
+    // page is built first): it keeps its place and its history.
+    if (live_panel == this)
+        live_panel = nullptr;
     if (BROWSER_HISTORY* own = get_private_history())
         own->clear();
+    const int32_t owner = history_owner_index(uses_help_history, uses_game_history, uses_recap_history);
+    if (owner >= 0 && history_owners[owner] == this)
+        history_owners[owner] = nullptr;
     destroy_browser();
 }
 
 BROWSER_HISTORY* BROWSER_PANEL::get_private_history() const
 {
     BROWSER_HISTORY** slot = private_history_slot(uses_help_history, uses_game_history, uses_recap_history);
-    return slot ? *slot : nullptr;
+    const int32_t owner = history_owner_index(uses_help_history, uses_game_history, uses_recap_history);
+    return slot && history_owners[owner] == this ? *slot : nullptr;
 }
 
 int32_t BROWSER_PANEL::get_scroll_position() const
@@ -126,14 +209,62 @@ int32_t BROWSER_PANEL::get_scroll_position() const
     return grid ? grid->get_offset() : 0;
 }
 
+void BROWSER_PANEL::free_kept_pages()
+{
+    for (KEPT_PAGE& page : kept_pages)
+        free_kept_page(page);
+}
+
+int32_t BROWSER_PANEL::get_kept_page_count()
+{
+    int32_t count = 0;
+    for (const KEPT_PAGE& page : kept_pages)
+        count += page.browser != nullptr ? 1 : 0;
+    return count;
+}
+
+bool BROWSER_PANEL::take_kept_page(int32_t id, int16_t view_w, int16_t view_h)
+{
+    if (id < 0)
+        return false;
+    for (KEPT_PAGE& page : kept_pages)
+    {
+        if (!page.browser || page.browser->get_id() != id)
+            continue;
+        // Another file, a rewritten file or another view: the document is stale.
+        if (page.path != shown_path.c_str() || page.size != file_size || page.mtime_ns != file_mtime_ns ||
+            file_size < 0 || page.view_w != view_w || page.view_h != view_h)
+        {
+            free_kept_page(page);
+            return false;
+        }
+        browser = page.browser;
+        content = page.content;
+        page = KEPT_PAGE();
+        open_browsers.add(browser);
+        set_last_browser_page(pending_folder(), pending_file.c_str());
+        forget_html_sort_link();
+        return true;
+    }
+    return false;
+}
+
 void BROWSER_PANEL::build_browser()
 {
     const int32_t id = reused_browser_id;
     reused_browser_id = -1;
-    browser = new BROWSER(id);
-    open_browsers.add(browser);
     const int16_t view_w = static_cast<int16_t>(std::max(right - left, 2));
     const int16_t view_h = static_cast<int16_t>(std::max(bottom - top, 2));
+    shown_path = pending_file.length() > 0 ? pending_folder().get_path(pending_file.c_str()) : "";
+    read_file_stamp(shown_path.c_str(), &file_size, &file_mtime_ns);
+    shown_view_w = view_w;
+    shown_view_h = view_h;
+    const bool kept = take_kept_page(id, view_w, view_h);
+    if (!kept)
+    {
+        browser = new BROWSER(id);
+        open_browsers.add(browser);
+    }
     GUI_SKIN& skin = get_gui_skin();
     WM_STYLE_SET grid_style;
     grid_style.copy_from(get_html_working_style_set());
@@ -148,12 +279,19 @@ void BROWSER_PANEL::build_browser()
                        static_cast<int16_t>(top + view_h - 1), 0, 1, one_column, grid_style,
                        skin.get_style_set("TABLE_SCROLLBAR"), nullptr, 0, 0);
     add_object(grid, true);
-    // The page stands on white like the grid behind it: the working style at this point
-    // is whatever the last page's layout left in it (an opaque black by default).
-    content = new FIXED_SIZE_WM_SCRIPT(0, 0, -1, -1, grid_style, "");
-    // The page is laid out to the view less the scroll bar's room.
-    browser->set_view_width(view_w - 16);
-    const bool loaded = browser->load_page(pending_folder(), pending_file.c_str(), content, view_h);
+    bool loaded = kept;
+    if (kept)
+        content->visible = true; // hidden when it was taken out of the last grid
+    else
+    {
+        // The page stands on white like the grid behind it: the working style at this
+        // point is whatever the last page's layout left in it (an opaque black by default).
+        content = new FIXED_SIZE_WM_SCRIPT(0, 0, -1, -1, grid_style, "");
+        // The page is laid out to the view less the scroll bar's room.
+        browser->set_view_width(view_w - 16);
+        loaded = browser->load_page(pending_folder(), pending_file.c_str(), content, view_h);
+    }
+    page_loaded = loaded;
     HTML_ELEMENT_NODE* body = loaded && browser->get_parser() ? browser->get_parser()->get_body() : nullptr;
     const int16_t page_h = static_cast<int16_t>(std::max<int32_t>(body ? body->height : view_h - 1, 1));
     static_cast<FIXED_SIZE_WM_SCRIPT*>(content)->set_fixed_size(static_cast<int16_t>(view_w - 1), page_h,
@@ -161,7 +299,7 @@ void BROWSER_PANEL::build_browser()
     grid->set_row_height(page_h);
     if (!grid->set_cell(0, 0, content))
     {
-        delete content;
+        dispose_screen_object(content);
         content = nullptr;
     }
     if (loaded && browser->get_needs_scrolling())
@@ -191,6 +329,37 @@ void BROWSER_PANEL::destroy_browser()
 {
     if (browser && grid)
         BROWSER_HISTORY::store_scroll_position(browser->get_id(), grid->get_offset());
+    if (browser && grid && content && page_loaded && file_size >= 0)
+    {
+        // The document is kept in place of the oldest one kept before.
+        KEPT_PAGE* slot = &kept_pages[0];
+        for (KEPT_PAGE& page : kept_pages)
+            if (!page.browser)
+            {
+                slot = &page;
+                break;
+            }
+        if (slot->browser)
+        {
+            free_kept_page(kept_pages[0]);
+            for (int i = 1; i < kept_page_limit; ++i)
+                kept_pages[i - 1] = kept_pages[i];
+            kept_pages[kept_page_limit - 1] = KEPT_PAGE();
+            slot = &kept_pages[kept_page_limit - 1];
+        }
+        grid->remove_object(content, false, true);
+        release_focus_and_press(content);
+        remove_from_open_browsers(browser);
+        slot->browser = browser;
+        slot->content = content;
+        slot->path = shown_path.c_str();
+        slot->size = file_size;
+        slot->mtime_ns = file_mtime_ns;
+        slot->view_w = shown_view_w;
+        slot->view_h = shown_view_h;
+        browser = nullptr;
+        content = nullptr;
+    }
     if (grid)
         remove_object(grid, true, true); // with the content and every widget of the page
     grid = nullptr;
@@ -285,6 +454,9 @@ WM_RESULT_CODE BROWSER_PANEL::handle_callback(WM_SCREEN_OBJECT* object, intptr_t
         reload_requested = true;
         navigating_history = true;
         restore_scroll_position = entry->scroll_position;
+        // The entry's browser id: its place is kept there again, and a document kept
+        // from that browser is shown as it was.
+        reused_browser_id = entry->browser_id;
         return static_cast<WM_RESULT_CODE>(0);
     }
     follow_html_link(object, owner, command);

@@ -5,7 +5,7 @@
 //
 // A panel never loads a second page into its browser: every change of page (a followed
 // link, Back, Forward) stores the page to show in the state all panels share and raises
-// the reload flag; the next panel monitor deletes its browser and builds a new one on
+// the reload flag; the next panel monitor puts its browser aside and builds a new one on
 // that page (so a link's click never deletes the link under its own callback).
 // Main thread only.
 #include <cstdint>
@@ -76,7 +76,7 @@ class BROWSER_PANEL : public WM_SCREEN_OBJECT
     static bool navigating_history;
     static int32_t reused_browser_id;
     static int32_t restore_scroll_position;
-    static BROWSER_PANEL* live_panel;
+    static BROWSER_PANEL* live_panel; // the newest panel while it lives
     static BROWSER_PANEL_PAGE_LINK_SOURCE page_link_source;
 
     // Resolves a report link (lower-cased in place: callers pass a copy): the history
@@ -91,12 +91,22 @@ class BROWSER_PANEL : public WM_SCREEN_OBJECT
     // open_report_link. Always 0.
     static int32_t follow_html_link(WM_SCREEN_OBJECT* object, intptr_t node, intptr_t command);
 
+    // The laid-out documents of the last pages left (at most two), so that Back or
+    // Forward to one of them shows it again without a new parse and layout; one is
+    // taken only by the browser id it had, for a file unchanged since (size and
+    // modification time) and a view of the same size. Freed here (the style cache's
+    // and the program's end call it).
+    static void free_kept_pages();
+    static int32_t get_kept_page_count();
+
   private:
     // Builds the browser, grid and content on the pending page.
     void build_browser();
     // Stores the scroll position in the browser's history entry and deletes it all.
     void destroy_browser();
     void record_page();
+    // Takes the kept document for the pending page and this view, if there is one.
+    bool take_kept_page(int32_t id, int16_t view_w, int16_t view_h);
     void add_buttons();
 
     KWEL_STRING title;
@@ -105,6 +115,10 @@ class BROWSER_PANEL : public WM_SCREEN_OBJECT
     BROWSER* browser = nullptr;
     WM_GRID* grid = nullptr;
     WM_SCRIPT* content = nullptr;
+    bool page_loaded = false;
+    int16_t shown_view_w = 0, shown_view_h = 0;
+    int64_t file_size = -1, file_mtime_ns = -1;
+    KWEL_STRING shown_path; // the file the browser shows, as it was stamped
     bool uses_help_history = false;
     bool uses_game_history = false;
     bool uses_recap_history = false;

@@ -486,6 +486,9 @@ DROP_OUTCOME drop_on_team_page(DROP_PAGE& page, const DROP_EVENT& e)
         return drop_on_seven_day_lineups(team, e);
     if (tab >= 12 && tab <= 16)
         return drop_on_lineups(team, tab, e);
+    // A chart alone follows the rules of the chart beside its lineup.
+    if (tab >= 18 && tab <= 21)
+        return drop_on_lineups(team, tab - 6, e);
     if (tab == 11)
         return drop_on_pitching_staff(team, e);
     if (tab == 23)

@@ -3,7 +3,9 @@
 #include <string>
 
 #include "app/framework/app_framework.h"
+#include "app/framework/local_user.h"
 #include "gui/app/panel_frame.h"
+#include "gui/app/table.h"
 #include "gui/core/wm_page_manager.h"
 #include "gui/core/wm_script.h"
 #include "gui/skin/gui_skin.h"
@@ -24,6 +26,8 @@
 #include "model/world/league_event.h"
 #include "model/world/world.h"
 #include "pages/league/league_page_frame.h"
+#include "pages/list_panels/message_list_panel.h"
+#include "pages/list_panels/message_panel.h"
 #include "pages/list_panels/player_list_panel.h"
 #include "platform/app_hooks.h"
 #include "platform/fatal_error.h"
@@ -112,15 +116,6 @@ TAB_LIST tab_lists[4];
 // The folder names of the News tab (10 to 15).
 constexpr const char* folder_names[6] = {"All Messages",     "Unread Messages", "Transactions",
                                          "General Messages", "Contract News",   "RVX Network News"};
-struct FOLDER_ITEM
-{
-    const char* text;
-    int32_t folder;
-    bool separator;
-};
-constexpr FOLDER_ITEM folder_items[] = {{"All Messages", 10, false},    {"Unread Messages", 11, false},
-                                        {"General Messages", 13, true}, {"Transactions", 12, false},
-                                        {"Contracts", 14, false},       {"RVX News", 15, false}};
 
 // The roles "Create fictional..." offers: 1 to 8 without the scouting director.
 constexpr int32_t staff_roles[] = {1, 2, 3, 4, 5, 7, 8};
@@ -353,6 +348,8 @@ WM_RESULT_CODE LEAGUE_TRANSACTIONS_PAGE::handle_page(WM_SCREEN_OBJECT* object, i
         if (command == -1009)
         {
             selected_message_id = static_cast<int32_t>(value);
+            if (message_list_panel != nullptr)
+                message_list_panel->selected_message_id = selected_message_id;
             show_selected_message();
             return WM_RESULT_NOTHING;
         }
@@ -419,7 +416,7 @@ void LEAGUE_TRANSACTIONS_PAGE::create_page()
     panel_frame = nullptr;
     list_panel = nullptr;
     browser_panel = nullptr;
-    message_grid = nullptr;
+    message_list_panel = nullptr;
     message_panel = nullptr;
     offers_grid = nullptr;
     retired_box = nullptr;
@@ -585,30 +582,14 @@ void LEAGUE_TRANSACTIONS_PAGE::create_news_tab()
     if (message_list.count == 0)
         selected_message_id = -1;
     const int32_t n = ((H - G - 1) / 2 - 22) / R;
-    const int16_t one = 1;
-    message_grid =
-        new WM_GRID(0, 0, static_cast<int16_t>(W - 1), static_cast<int16_t>(n * R), 1, &one, 0,
-                    skin.get_style_set("GRID_BLUE"), skin.get_style_set("TABLE_SCROLLBAR"), nullptr, 0, 0);
+    message_list_panel = new MESSAGE_LIST_PANEL(
+        0, 0, static_cast<int16_t>(W - 1), static_cast<int16_t>(n * R), MESSAGE_LIST_NEWS, &message_list,
+        local_user.list_panel_setting, panel_frame, selected_message_id);
+    panel_frame->add_object(message_list_panel, true);
     const int32_t folder = message_folder >= 10 && message_folder <= 15 ? message_folder - 10 : 0;
     const std::string title = std::string(translate("Filter: ")) + translate(ltpi::folder_names[folder]);
-    message_grid->new_cell_label(0, 0, title.c_str(), skin.get_style_set("GRID_TITLE"));
-    for (int32_t i = 0; i < message_list.count; ++i)
-    {
-        const auto* message = static_cast<const MAIL_MESSAGE*>(message_list.items[i]);
-        message_grid->new_cell_button(
-            0, 1 + i, message->subject.c_str(), skin.get_style_set("GRID_ENTRY_BUTTON"),
-            APP_FRAMEWORK::global_handle_callback, -1009, message->message_id, WM_CLICK_RELEASE);
-    }
-    message_grid->update_visible_rows();
-    panel_frame->add_object(message_grid, true);
-    auto* menu =
-        new WM_MENU(0, 0, -1, -1, translate("Filter Messages "), 1, skin.get_style_set("PANEL_ACTION_BUTTON"),
-                    skin.get_style_set("PANEL_MENU_POPUP"), &skin.get_style_set("PANEL_MENU_ITEM"),
-                    &skin.get_style_set("PANEL_MENU_ITEM_ALTERNATE"),
-                    &skin.get_style_set("PANEL_MENU_SEPARATOR"), nullptr, nullptr, nullptr, nullptr);
-    for (const ltpi::FOLDER_ITEM& item : ltpi::folder_items)
-        menu->add_command(translate(item.text), page_handle_callback, item.folder, 0, item.separator);
-    panel_frame->add_title_object(menu);
+    if (message_list_panel->table != nullptr)
+        message_list_panel->table->set_title(title.c_str(), nullptr);
     show_selected_message();
 }
 
@@ -621,7 +602,7 @@ void LEAGUE_TRANSACTIONS_PAGE::show_selected_message()
         panel_frame->remove_object(message_panel, true, true);
         message_panel = nullptr;
     }
-    const MAIL_MESSAGE* message =
+    MAIL_MESSAGE* message =
         db != nullptr && selected_message_id > 0 ? db->get_message(selected_message_id) : nullptr;
     if (message == nullptr)
         return;
@@ -634,9 +615,9 @@ void LEAGUE_TRANSACTIONS_PAGE::show_selected_message()
     if (R <= 0)
         R = 20;
     const int32_t n = ((H - G - 1) / 2 - 22) / R;
-    message_panel =
-        new WM_SCRIPT(0, static_cast<int16_t>(G + n * R), static_cast<int16_t>(W - 1),
-                      static_cast<int16_t>(H - 1), skin.get_style_set("DEFAULT"), message->subject.c_str());
+    // A league's news has no mailbox entry to mark read.
+    message_panel = new MESSAGE_PANEL(0, static_cast<int16_t>(G + n * R), static_cast<int16_t>(W - 1),
+                                      static_cast<int16_t>(H - 1), message, nullptr, nullptr, 0, 0);
     panel_frame->add_object(message_panel, true);
 }
 

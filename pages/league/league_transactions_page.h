@@ -17,6 +17,8 @@
 class BROWSER_PANEL;
 class DRAFT;
 class LEAGUE;
+class MESSAGE_LIST_PANEL;
+class MESSAGE_PANEL;
 class PAGE_LINK;
 class PANEL_FRAME;
 class PLAYER_LIST_PANEL;
@@ -43,7 +45,7 @@ class LEAGUE_TRANSACTIONS_PAGE : public PAGE_BASE
         COMMAND_INCLUDE_RETIRED = 24,
         COMMAND_IMPORT_HISTORICAL = 144,
         COMMAND_DELETE_FREE_AGENTS = 146,
-        // The News tab's folder menu sends the folder code (10 to 15).
+        // The News tab's folder menu (the message list's) sends the folder code (10 to 15).
         COMMAND_FOLDER_FIRST = 10,
         COMMAND_FOLDER_LAST = 15,
     };
@@ -100,8 +102,8 @@ class LEAGUE_TRANSACTIONS_PAGE : public PAGE_BASE
     PANEL_FRAME* panel_frame = nullptr;
     PLAYER_LIST_PANEL* list_panel = nullptr;
     BROWSER_PANEL* browser_panel = nullptr;
-    WM_GRID* message_grid = nullptr;
-    WM_SCREEN_OBJECT* message_panel = nullptr;
+    MESSAGE_LIST_PANEL* message_list_panel = nullptr;
+    MESSAGE_PANEL* message_panel = nullptr;
     WM_GRID* offers_grid = nullptr;
     WM_CHECK_BOX* retired_box = nullptr;
     TRADE* current_trade = nullptr;

@@ -412,14 +412,14 @@ void build_season_streak_list(const LEAGUE* league, const std::vector<PLAYER*>& 
 
 void build_leader_board_lists(const LEAGUE* league, const std::vector<LEADER_BOARD_DESCRIPTOR>& boards,
                               int32_t scope, int32_t position, int32_t kind, bool projected,
-                              std::vector<PTRARRAY*>& lists)
+                              std::vector<PTRARRAY*>& lists, int32_t keep)
 {
     std::vector<int32_t> codes;
     codes.reserve(boards.size());
     for (const LEADER_BOARD_DESCRIPTOR& b : boards)
         codes.push_back(b.code);
     league->build_leader_lists(lists.data(), codes.data(), static_cast<int32_t>(codes.size()), scope,
-                               position, kind, 0, projected, nullptr);
+                               position, kind, 0, projected, nullptr, keep);
 }
 
 void draw_leader_board(PANEL_FRAME* frame, const LEADER_BOARD_GRID& grid, int32_t index,

@@ -102,10 +102,12 @@ std::string get_streak_note(const PLAYER* player, const LEADER_BOARD_DESCRIPTOR&
 // Whether the board is filled for the position chosen.
 bool is_leader_board_shown(const LEADER_BOARD_DESCRIPTOR& board, int32_t position);
 
-// The lists of every board, each player totalled once for all of them.
+// The lists of every board, each player totalled once for all of them. With keep above
+// 0 only each list's first keep places are in order (a board shows no more rows), the
+// same players as the whole sort puts there; the rest follow unsorted.
 void build_leader_board_lists(const LEAGUE* league, const std::vector<LEADER_BOARD_DESCRIPTOR>& boards,
                               int32_t scope, int32_t position, int32_t kind, bool projected,
-                              std::vector<PTRARRAY*>& lists);
+                              std::vector<PTRARRAY*>& lists, int32_t keep = 0);
 
 // The players whose streaks this season's streak boards rank (those who played for the
 // league this season, in the database's order), and one board's list from them: each

@@ -1,5 +1,6 @@
 // The batting and pitching leader tabs of the statistics page: their menus and the
 // eighteen boards each, drawn by the leader-board renderer.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -98,11 +99,12 @@ void draw_boards(LEAGUE_STATS_PAGE* page, const LEAGUE* league,
     std::vector<PTRARRAY*> lists;
     for (PTRARRAY& list : storage)
         lists.push_back(&list);
-    if (scope_is_shown(league) && !shown.empty())
-        build_leader_board_lists(league, shown, LEAGUE_STATS_PAGE::settings.league_scope, position, kind,
-                                 projected, lists);
     WM_MANAGER* centre = page->panel_frame->get_content();
     const LEADER_BOARD_GRID grid = compute_leader_board_grid(centre->width, centre->height, get_gap(), rows);
+    // A board shows its first rows only: the rest of each list need not be in order.
+    if (scope_is_shown(league) && !shown.empty())
+        build_leader_board_lists(league, shown, LEAGUE_STATS_PAGE::settings.league_scope, position, kind,
+                                 projected, lists, std::max<int32_t>(grid.rows_per_board, 1));
     const PTRARRAY none(1);
     size_t next = 0;
     for (size_t b = 0; b < all.size(); ++b)

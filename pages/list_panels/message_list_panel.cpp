@@ -1,5 +1,6 @@
 #include "pages/list_panels/message_list_panel.h"
 
+#include <algorithm>
 #include <string>
 #include <unordered_map>
 
@@ -28,9 +29,6 @@
 namespace message_list_panel_impl
 {
 constexpr int32_t TABLE_FLAGS = 0xE80;
-// A longer list is shown a page at a time: a row of widgets per message would cost
-// seconds for an inbox of thousands.
-constexpr int32_t PAGING_MESSAGES = 200;
 constexpr int32_t MANAGER_HOME_PAGE_ID = 5;
 
 struct LIST_KEYS
@@ -114,11 +112,10 @@ MESSAGE_LIST_PANEL::MESSAGE_LIST_PANEL(int16_t left, int16_t top, int16_t right,
     int16_t row_height = vorn_layout.PROFILE_PANEL_ROW_HEIGHT;
     if (row_height <= 0)
         row_height = 16;
-    table = new TABLE(&get_gui_skin(), 0, 0, static_cast<int16_t>(width - 1),
-                      static_cast<int16_t>(height - 1), view, &MESSAGE_LIST_PANEL::table_callback, this,
-                      mlpi::TABLE_FLAGS |
-                          (source != nullptr && source->count > mlpi::PAGING_MESSAGES ? TABLE_PAGED : 0),
-                      row_height, TABLE_STORAGE::in_tables_folder(keys.state, keys.views, keys.filters));
+    table =
+        new TABLE(&get_gui_skin(), 0, 0, static_cast<int16_t>(width - 1), static_cast<int16_t>(height - 1),
+                  view, &MESSAGE_LIST_PANEL::table_callback, this, mlpi::TABLE_FLAGS, row_height,
+                  TABLE_STORAGE::in_tables_folder(keys.state, keys.views, keys.filters));
     if (table == nullptr)
         fatal_error("%s", "MESSAGE_LIST_PANEL::MESSAGE_LIST_PANEL - unable to create table");
     add_object(table, true);
@@ -160,6 +157,10 @@ void MESSAGE_LIST_PANEL::create_message_list(TABLE* filled, int32_t first, int32
         for (int32_t i = 0; i < source->count; ++i)
             listed_messages.add(source->items[i]);
     const int32_t n = listed_messages.count;
+    filled_rows.assign(static_cast<size_t>(std::max<int32_t>(0, n)), false);
+    entries.clear();
+    first_filled = 0;
+    last_filled = -1;
     int32_t selected_row = -1;
     if (n <= 0)
     {
@@ -181,78 +182,33 @@ void MESSAGE_LIST_PANEL::create_message_list(TABLE* filled, int32_t first, int32
             error_msgbox("MESSAGE_LIST_PANEL:: create_message_list - unable to get current message");
             return;
         }
-        GUI_SKIN& skin = get_gui_skin();
-        const WM_STYLE_SET& highlighted = skin.get_style_set("TABLE_CELL_HIGHLIGHTED");
-        const WM_STYLE_SET& highlighted_icon = skin.get_style_set("TABLE_CELL_WITH_ICON_HIGHLIGHTED");
-        const WM_STYLE_SET& unread = skin.get_style_set("TABLE_CELL_HIGH_VALUE");
-        const WM_STYLE_SET& plain = skin.get_style_set("TABLE_CELL");
-        const WM_STYLE_SET& icon = skin.get_style_set("TABLE_CELL_WITH_ICON");
-        const IMAGE* high_priority_image = skin.get_image("NIS_UNREAD_HIGH_PRIORITY");
-        const IMAGE* unread_image = skin.get_image("NIS_UNREAD");
-        const auto entries = mlpi::index_entries(listed_messages);
-        const int32_t manager_id =
-            db != nullptr && db->current_manager != nullptr ? db->current_manager->id : 0;
-        const int32_t columns = table->get_columns();
+        entries = mlpi::index_entries(listed_messages);
+        first_filled = first;
+        last_filled = last;
         for (int32_t r = first; r <= last; ++r)
         {
-            auto* m = static_cast<MAIL_MESSAGE*>(listed_messages.items[r]);
+            const auto* m = static_cast<const MAIL_MESSAGE*>(listed_messages.items[r]);
             if (m == nullptr)
             {
                 error_msgbox("MESSAGE_LIST_PANEL:: create_message_list - unable to get current message");
                 return;
             }
-            const auto found = entries.find(m->message_id);
-            MESSAGE_RECIPIENT* entry = found != entries.end() ? found->second : nullptr;
-            const WM_STYLE_SET* text_style = &plain;
-            const WM_STYLE_SET* icon_style = &icon;
             if (m->message_id == selected_message_id)
-            {
-                text_style = &highlighted;
-                icon_style = &highlighted_icon;
                 selected_row = r;
-            }
-            else if (entry != nullptr && entry->is_read == 0 && list_type == MESSAGE_LIST_MANAGER)
-                text_style = &unread;
-            for (int16_t p = 0; p < columns; ++p)
-            {
-                const TABLE_VIEW_COLUMN* column = table->current_view.get_column(p);
-                if (column == nullptr)
-                    continue;
-                WM_SCREEN_OBJECT* cell = nullptr;
-                if (column->id == MESSAGE_COLUMN_STATUS)
-                {
-                    auto* label = new WM_SCRIPT(0, 0, -1, -1, *icon_style, " ");
-                    const IMAGE* picture = nullptr;
-                    if (entry != nullptr && entry->high_priority != 0 &&
-                        (entry->answered == 0 || (m->distribution == MAIL_DISTRIBUTION_PERSONAL &&
-                                                  m->human_manager_id == manager_id)))
-                        picture = high_priority_image;
-                    else if (entry != nullptr && entry->is_read == 0)
-                        picture = unread_image;
-                    if (picture != nullptr)
-                        label->icon.copy_from(*picture);
-                    label->label_flags = WM_LABEL_LEFT;
-                    cell = label;
-                }
-                else if (column->id == MESSAGE_COLUMN_DATE)
-                {
-                    const char* date = m->date.get_text(DATE_FORMAT_MDY_DIGITS, m->date, true, nullptr);
-                    auto* label = new WM_SCRIPT(0, 0, -1, -1, *text_style, date);
-                    label->label_flags = WM_LABEL_LEFT;
-                    cell = label;
-                }
-                else if (column->id == MESSAGE_COLUMN_SUBJECT)
-                {
-                    auto* button = new WM_BUTTON(0, 0, -1, -1, *text_style, m->subject.c_str(), nullptr,
-                                                 APP_FRAMEWORK::global_handle_callback, MESSAGE_LINK_COMMAND,
-                                                 m->message_id, 2);
-                    button->button_flags = WM_BUTTON_LEFT;
-                    cell = button;
-                }
-                if (cell != nullptr && !table->set_cell_object(p, r, cell))
-                    delete cell;
-            }
         }
+        WM_GRID* grid = table->get_grid();
+        if (grid != nullptr && last >= first)
+        {
+            // Every row exists, empty, before any cell does.
+            const int32_t repeat = table->get_repeat();
+            grid->set_cell(0, last / repeat + 1, nullptr);
+        }
+        // The first screen and the selected message's screen get their cells now; the
+        // rest as they scroll into view.
+        const int32_t fit = std::max<int32_t>(1, table->get_fit_rows()) * table->get_repeat();
+        fill_records(first, first + fit);
+        if (selected_row >= 0)
+            fill_records(selected_row - fit, selected_row + fit);
     }
     if (n <= 0)
         count_line = translate("No messages found");
@@ -271,6 +227,103 @@ void MESSAGE_LIST_PANEL::create_message_list(TABLE* filled, int32_t first, int32
         else if (selected_row >= 0)
             grid->show_row(selected_row - first + 1);
     }
+}
+
+void MESSAGE_LIST_PANEL::fill_records(int32_t first, int32_t last)
+{
+    first = std::max(first, first_filled);
+    last = std::min(last, last_filled);
+    for (int32_t r = first; r <= last; ++r)
+        if (!filled_rows[static_cast<size_t>(r)])
+            filled_rows[static_cast<size_t>(r)] = fill_row(r);
+}
+
+void MESSAGE_LIST_PANEL::fill_visible_rows()
+{
+    // A pending rebuild of the table fills its rows itself, from the page's new messages.
+    if (table == nullptr || table->get_pending_work() != 0 || last_filled < first_filled)
+        return;
+    WM_GRID* grid = table->get_grid();
+    if (grid == nullptr)
+        return;
+    const int32_t repeat = table->get_repeat();
+    // Grid row 0 is the heading. One page beyond the last row in view, so a step of the
+    // wheel finds its cells.
+    const int32_t first_row = std::max<int32_t>(1, grid->first_visible_row);
+    const int32_t last_row = grid->last_visible_row + std::max<int32_t>(1, table->get_fit_rows()) + 1;
+    fill_records((first_row - 1) * repeat, last_row * repeat - 1);
+}
+
+WM_RESULT_CODE MESSAGE_LIST_PANEL::monitor()
+{
+    const WM_RESULT_CODE result = WM_SCREEN_OBJECT::monitor();
+    fill_visible_rows();
+    return result;
+}
+
+bool MESSAGE_LIST_PANEL::fill_row(int32_t r)
+{
+    auto* m = static_cast<MAIL_MESSAGE*>(listed_messages.items[r]);
+    if (m == nullptr)
+        return true;
+    GUI_SKIN& skin = get_gui_skin();
+    const auto found = entries.find(m->message_id);
+    MESSAGE_RECIPIENT* entry = found != entries.end() ? found->second : nullptr;
+    const int32_t manager_id = db != nullptr && db->current_manager != nullptr ? db->current_manager->id : 0;
+    const WM_STYLE_SET* text_style = &skin.get_style_set("TABLE_CELL");
+    const WM_STYLE_SET* icon_style = &skin.get_style_set("TABLE_CELL_WITH_ICON");
+    if (m->message_id == selected_message_id)
+    {
+        text_style = &skin.get_style_set("TABLE_CELL_HIGHLIGHTED");
+        icon_style = &skin.get_style_set("TABLE_CELL_WITH_ICON_HIGHLIGHTED");
+    }
+    else if (entry != nullptr && entry->is_read == 0 && list_type == MESSAGE_LIST_MANAGER)
+        text_style = &skin.get_style_set("TABLE_CELL_HIGH_VALUE");
+    const int32_t columns = table->get_columns();
+    bool placed = true;
+    for (int16_t p = 0; p < columns; ++p)
+    {
+        const TABLE_VIEW_COLUMN* column = table->current_view.get_column(p);
+        if (column == nullptr)
+            continue;
+        WM_SCREEN_OBJECT* cell = nullptr;
+        if (column->id == MESSAGE_COLUMN_STATUS)
+        {
+            auto* label = new WM_SCRIPT(0, 0, -1, -1, *icon_style, " ");
+            const IMAGE* picture = nullptr;
+            if (entry != nullptr && entry->high_priority != 0 &&
+                (entry->answered == 0 ||
+                 (m->distribution == MAIL_DISTRIBUTION_PERSONAL && m->human_manager_id == manager_id)))
+                picture = skin.get_image("NIS_UNREAD_HIGH_PRIORITY");
+            else if (entry != nullptr && entry->is_read == 0)
+                picture = skin.get_image("NIS_UNREAD");
+            if (picture != nullptr)
+                label->icon.copy_from(*picture);
+            label->label_flags = WM_LABEL_LEFT;
+            cell = label;
+        }
+        else if (column->id == MESSAGE_COLUMN_DATE)
+        {
+            const char* date = m->date.get_text(DATE_FORMAT_MDY_DIGITS, m->date, true, nullptr);
+            auto* label = new WM_SCRIPT(0, 0, -1, -1, *text_style, date);
+            label->label_flags = WM_LABEL_LEFT;
+            cell = label;
+        }
+        else if (column->id == MESSAGE_COLUMN_SUBJECT)
+        {
+            auto* button =
+                new WM_BUTTON(0, 0, -1, -1, *text_style, m->subject.c_str(), nullptr,
+                              APP_FRAMEWORK::global_handle_callback, MESSAGE_LINK_COMMAND, m->message_id, 2);
+            button->button_flags = WM_BUTTON_LEFT;
+            cell = button;
+        }
+        if (cell != nullptr && !table->set_cell_object(p, r, cell))
+        {
+            delete cell;
+            placed = false;
+        }
+    }
+    return placed;
 }
 
 void MESSAGE_LIST_PANEL::create_filter_menu()

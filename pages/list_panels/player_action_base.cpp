@@ -931,6 +931,13 @@ void perform_pending_player_action(int32_t page_id, const PENDING_ACTION& action
     HUMAN_MANAGER* u = user();
     if (token == 0 || action.token != token || u == nullptr || u->id != asked_of)
         return;
+    if (action.action_id == 124)
+    {
+        PLAYER_ACTION_BASE away(action.person_id, action.team_id, page_id);
+        if (confirmed && current_user_may_act(away.team, PLAYER_ACTION_RIGHTS + 124))
+            away.trade_with(124, true);
+        return;
+    }
     if (action.action_id < 129 || action.action_id > 165)
         return;
     PLAYER_ACTION_BASE base(action.person_id, action.team_id, page_id);

@@ -13,9 +13,11 @@
 #include <cstdint>
 #include <string>
 
+#include "gui/core/wm_types.h"
 #include "platform/kwel_string.h"
 
 class HUMAN_MANAGER;
+class WM_SCREEN_OBJECT;
 class LEAGUE;
 class PLAYER;
 class TEAM;
@@ -62,6 +64,18 @@ class PLAYER_ACTION_BASE
     KWEL_STRING get_submenu_title(int32_t id) const;
     // The roster moves 129 to 165 and their internal steps; true when carried out.
     bool perform_action(int32_t id, int32_t argument, bool confirmed);
+    // 126 available, 127 untouchable, 128 on the block (with its team news); false when
+    // the manager may not act on the team.
+    bool set_trade_status(int32_t id);
+    // The callback of a menu entry (user data 1 the base, 2 the action id): carries the
+    // action out on the player, re-checking that it is offered and allowed.
+    static WM_RESULT_CODE handle_callback(WM_SCREEN_OBJECT* button, intptr_t base, intptr_t id);
+    // The ids that change the game (all but those that only open a page).
+    static bool is_changing_action(int32_t id);
+    // 123 "Trade for", 124 "Trade away": the trade with the other club starts with the
+    // player alone and the transactions page opens on it; trading away first asks
+    // before it clears an offer already built with that club.
+    bool trade_with(int32_t id, bool confirmed);
     // The release's cost to the organisation's player expenses.
     int64_t compute_release_expense() const;
 

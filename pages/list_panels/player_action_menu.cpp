@@ -131,6 +131,12 @@ WM_RESULT_CODE PLAYER_ACTION_MENU::handle_callback(WM_SCREEN_OBJECT*, intptr_t b
         open_page_with_values(4, values, 3);
         return WM_RESULT_SHOW_AREAS;
     }
+    // Every other entry is carried out by the action base.
+    if (id < 129 || id > 165)
+    {
+        PLAYER_ACTION_BASE::handle_callback(nullptr, base_word, id_word);
+        return WM_RESULT_CLOSE_TOP_LEVEL;
+    }
     if (id >= 129 && id <= 165)
     {
         if (!current_user_may_act(base->team, PLAYER_ACTION_RIGHTS + id))

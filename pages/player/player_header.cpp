@@ -15,6 +15,7 @@
 #include "model/database/injury.h"
 #include "model/players/player.h"
 #include "model/teams/team.h"
+#include "model/world/league.h"
 #include "model/world/world.h"
 #include "pages/list_panels/vorn_profile_panel_grid.h"
 #include "pages/player/player_header_rows.h"

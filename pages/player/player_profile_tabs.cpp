@@ -13,6 +13,7 @@
 #include "model/players/player.h"
 #include "model/world/world.h"
 #include "pages/list_panels/star_panel.h"
+#include "pages/list_panels/vorn_profile_panel_grid.h"
 #include "pages/player/player_page.h"
 #include "pages/player/player_panel_grid.h"
 #include "pages/player/player_rating_rows.h"

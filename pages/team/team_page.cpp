@@ -807,6 +807,21 @@ void TEAM_PAGE::create_page()
     for (auto& row : lineup_name_buttons)
         std::fill(std::begin(row), std::end(row), nullptr);
     std::fill(std::begin(drop_targets), std::end(drop_targets), nullptr);
+    std::fill(std::begin(roster_group_panels), std::end(roster_group_panels), nullptr);
+    roster_group_count = 0;
+    roster_legend = nullptr;
+    strategy_time_menu = strategy_situation_menu = nullptr;
+    strategy_sliders.clear();
+    strategy_drop_area = nullptr;
+    strategy_pitch_limit = nullptr;
+    seven_day_list_panel = nullptr;
+    std::fill(std::begin(seven_day_columns), std::end(seven_day_columns), nullptr);
+    for (auto& row : seven_day_empty_labels)
+        std::fill(std::begin(row), std::end(row), nullptr);
+    for (auto& row : seven_day_name_buttons)
+        std::fill(std::begin(row), std::end(row), nullptr);
+    std::fill(std::begin(seven_day_hint_labels), std::end(seven_day_hint_labels), nullptr);
+    std::fill(std::begin(seven_day_starter_buttons), std::end(seven_day_starter_buttons), nullptr);
     drop_places.clear();
     if (team == nullptr || db == nullptr)
         return;

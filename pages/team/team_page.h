@@ -12,6 +12,7 @@
 //
 // Main thread only.
 #include <cstdint>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -24,6 +25,10 @@ class PAGE_LINK;
 class PANEL_FRAME;
 class PLAYER_LIST_PANEL;
 class SCOUTING_REPORT;
+class SMALL_PLAYER_LIST_PANEL;
+class PANEL_SLIDER;
+struct SMALL_LIST_STATE;
+class HYPER_TEXT;
 class TEAM;
 class WM_BUTTON;
 class WM_GRID;
@@ -81,6 +86,14 @@ class TEAM_PAGE : public PAGE_BASE, public DROP_PAGE
     // Offers every minor league free agent of the organisation a one-year minor league
     // extension; answers how many were made.
     int32_t offer_minor_league_extensions();
+    // The Transactions tabs (5 to 9): small roster lists of the organisation's groups.
+    void create_minor_league_system_tab();
+    // The Overview's list count for the team and its grid on a wide or tall screen.
+    static int32_t get_overview_list_count(const TEAM* team, bool wide, bool tall, int32_t* columns,
+                                           int32_t* rows);
+    // The Overview's cell set for n lists, given its first groups when still blank.
+    static SMALL_LIST_STATE* get_overview_cells(const TEAM* team, int32_t n);
+    static std::string get_roster_legend_text(const TEAM* team);
 
     // --- shared by the builders ---
     static const char* get_grade_style(int32_t value);
@@ -90,6 +103,27 @@ class TEAM_PAGE : public PAGE_BASE, public DROP_PAGE
     // it drags him with (player id, source); the place is what the button stands for.
     WM_BUTTON* make_name_button(int32_t player_id, const char* caption, intptr_t source,
                                 const DROP_PLACE& place);
+    // The same in the named button style.
+    WM_BUTTON* make_name_button(int32_t player_id, const char* caption, intptr_t source, const DROP_PLACE& place,
+                                const char* style_name);
+    // The depth chart tabs: one chart (tabs 18 to 21), one lineup beside its chart (12
+    // to 15); a substitute's "Starts" list; a chart's situation text; the index of a
+    // chart place in drop_targets (place 0 the starter, 1 to 3 the substitutes).
+    void create_depth_charts_tab();
+    void create_lineup_depth_chart_tab();
+    WM_LIST_BOX* create_starts_list(int32_t position, int32_t substitute, int16_t value, bool controls);
+    static const char* get_situation_text(int32_t chart);
+    static int32_t get_depth_target_index(int32_t chart, int32_t position, int32_t place, bool occupied);
+    // The game strategy (tab 22): sliders over the shown inning group and score situation.
+    void create_game_strategy_tab();
+    // One player's strategy (tab 23), the player dropped on it.
+    void create_player_strategy_tab();
+    // A pitch count limit as typed: its leading base-10 digits (0 without any), held to
+    // 32 bits.
+    static int32_t parse_pitch_count(const char* text);
+    // The seven-day lineups (tab 17): a lineup and a starter per weekday.
+    void create_seven_day_lineups_tab();
+    WM_LIST_BOX* create_seven_day_position_list(int32_t day, int32_t spot, int32_t position, bool with_dh);
     // The "Action" menu of the frame's bottom holder (arrow up), empty.
     WM_MENU* make_action_menu(const char* caption);
     void add_drop_place(const WM_SCREEN_OBJECT* object, const DROP_PLACE& place);
@@ -120,6 +154,9 @@ class TEAM_PAGE : public PAGE_BASE, public DROP_PAGE
     TEAM* get_drop_team() override { return team; }
     int32_t get_selected_player() const override { return strategy_player_id; }
     void set_selected_player(int32_t player_id) override { strategy_player_id = player_id; }
+    int32_t count_list_panels() const override;
+    int32_t get_list_panel_group(int32_t index) const override;
+    bool list_panel_contains(int32_t index, int16_t x, int16_t y) const override;
 
     // --- fields ---
     int32_t user_id = 0;
@@ -154,6 +191,24 @@ class TEAM_PAGE : public PAGE_BASE, public DROP_PAGE
     KWEL_STRING city_text;
     int32_t strategy_player_id = 0;
     TEAM* team = nullptr;
+    // The game strategy tab's two menus and its sliders in creation order.
+    WM_MENU* strategy_time_menu = nullptr;
+    WM_MENU* strategy_situation_menu = nullptr;
+    std::vector<PANEL_SLIDER*> strategy_sliders;
+    // The player strategy tab's drop area and pitch count entry.
+    WM_SCRIPT* strategy_drop_area = nullptr;
+    WM_SCREEN_OBJECT* strategy_pitch_limit = nullptr;
+    // The seven-day lineups tab's small list, day columns and places.
+    SMALL_PLAYER_LIST_PANEL* seven_day_list_panel = nullptr;
+    WM_SCRIPT* seven_day_columns[7] = {};
+    WM_SCRIPT* seven_day_empty_labels[7][9] = {};
+    WM_BUTTON* seven_day_name_buttons[7][9] = {};
+    WM_SCRIPT* seven_day_hint_labels[7] = {};
+    WM_BUTTON* seven_day_starter_buttons[7] = {};
+    // The Transactions tabs' lists in creation order, and the legend under them.
+    SMALL_PLAYER_LIST_PANEL* roster_group_panels[9] = {};
+    int32_t roster_group_count = 0;
+    HYPER_TEXT* roster_legend = nullptr;
     // The manager id the page was built for (0 none).
     int32_t built_for_manager = 0;
 
@@ -172,3 +227,13 @@ bool open_team_page(int32_t team_id, int32_t tab, int32_t strategy_player_id);
 // Registers page 3's maker and opener, the player action menu and roster moves, the
 // styled player list cells and the transactions drops' player action.
 void register_team_page();
+// The builders of the Transactions tabs 5 to 9.
+void register_team_transactions_tabs();
+// The builders of the lineup and depth chart tabs 12 to 15 and the depth charts 18 to 21.
+void register_team_depth_chart_tabs();
+// The builder and commands of the game strategy tab 22.
+void register_team_strategy_tabs();
+// The builder and commands of the player strategy tab 23.
+void register_team_player_strategy_tab();
+// The builder and commands of the seven-day lineups tab 17.
+void register_team_seven_day_tab();

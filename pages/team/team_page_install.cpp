@@ -51,6 +51,8 @@ bool perform_drop_action(int32_t player_id, int32_t team_id, int32_t action, int
     PLAYER_ACTION_BASE base(player_id, team_id, 3);
     if (!current_user_may_act(base.team, PLAYER_ACTION_RIGHTS + action))
         return false;
+    if (action >= 126 && action <= 128)
+        return base.set_trade_status(action);
     return base.perform_action(action, target_group, false);
 }
 } // namespace team_page_install_impl
@@ -65,6 +67,11 @@ void register_team_page()
     services.perform_action = perform_pending_player_action;
     PLAYER_LIST_PANEL::cell_maker = &make_styled_player_cell;
     install_drop_player_action(perform_drop_action);
+    register_team_transactions_tabs();
+    register_team_depth_chart_tabs();
+    register_team_strategy_tabs();
+    register_team_player_strategy_tab();
+    register_team_seven_day_tab();
     SHELL_SERVICES& shell = shell_services();
     if (shell.open_starting_page != open_starting_page)
     {

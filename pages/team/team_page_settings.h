@@ -4,6 +4,8 @@
 // reset when a game opens and by tests.
 #include <cstdint>
 
+#include "pages/list_panels/small_player_list_panel.h"
+
 struct TEAM_PAGE_SETTINGS
 {
     int32_t last_tab = 1;
@@ -16,6 +18,15 @@ struct TEAM_PAGE_SETTINGS
     int32_t ratings_source = -1;
     // The tab the team page on screen shows (0 while none is shown).
     int32_t shown_tab = 0;
+    // The small roster lists' cells of the Transactions tabs: the Overview one set per
+    // list count, then Disabled List, Minor Leagues, Waivers & DFA, Player Trade Status.
+    SMALL_LIST_STATE overview_cells[10][10] = {};
+    SMALL_LIST_STATE disabled_cells[2] = {};
+    SMALL_LIST_STATE minor_league_cells[9] = {};
+    SMALL_LIST_STATE waiver_cells[4] = {};
+    SMALL_LIST_STATE trade_status_cells[4] = {};
+    // The seven-day lineups tab's list of the active roster.
+    SMALL_LIST_STATE seven_day_cell = {};
 };
 
 TEAM_PAGE_SETTINGS& team_page_settings();

@@ -217,3 +217,74 @@ TEST_F(BrowserPanelTest, AClickedLinkReplacesItsOwnBrowserSafelyAtTheNextMonitor
     EXPECT_STREQ(other->get_title().c_str(), "a.html");
     install_open_game_hooks(before);
 }
+
+TEST_F(BrowserPanelTest, AnOlderPanelOfTheSameKindLeavesTheNewerOnesHistoryAlone)
+{
+    // A page is built before the page it replaces is deleted: two game panels live at
+    // once, the newer one's history made after the older one's.
+    auto older = make("a.html", true);
+    auto newer = make("b.html", true);
+    ASSERT_NE(newer->get_private_history(), nullptr);
+    EXPECT_EQ(older->get_private_history(), nullptr) << "the older one's history went with the newer panel";
+    show(folder, "c.html");
+    newer->monitor();
+    ASSERT_EQ(newer->get_private_history()->get_count(), 2);
+    // The older panel's Back and its deletion touch neither the newer history nor the
+    // live panel.
+    BROWSER_PANEL::handle_callback(nullptr, reinterpret_cast<intptr_t>(older.get()), BROWSER_PANEL_GAME_BACK);
+    EXPECT_FALSE(BROWSER_PANEL::reload_requested);
+    older.reset();
+    EXPECT_EQ(BROWSER_PANEL::live_panel, newer.get());
+    ASSERT_NE(newer->get_private_history(), nullptr);
+    EXPECT_EQ(newer->get_private_history()->get_count(), 2);
+    EXPECT_STREQ(newer->get_private_history()->get_current_file_name(), "c.html");
+    BROWSER_PANEL::handle_callback(nullptr, reinterpret_cast<intptr_t>(newer.get()), BROWSER_PANEL_GAME_BACK);
+    newer->monitor();
+    EXPECT_STREQ(newer->get_title().c_str(), "b.html");
+    newer.reset();
+    EXPECT_EQ(BROWSER_PANEL::live_panel, nullptr);
+    EXPECT_EQ(open_browsers.count, 0);
+}
+
+TEST_F(BrowserPanelTest, BackShowsTheKeptDocumentUnlessItsFileChanged)
+{
+    auto panel = make("a.html", true);
+    BROWSER* first = panel->get_browser();
+    HTML_PARSER* first_tree = first->get_parser();
+    WM_GRID* grid = panel->get_grid();
+    grid->scroll.set_value(grid->scroll.get_maximum() - 60);
+    show(folder, "b.html");
+    panel->monitor();
+    EXPECT_EQ(BROWSER_PANEL::get_kept_page_count(), 1);
+    EXPECT_EQ(open_browsers.count, 1) << "a kept browser is not an open one";
+    // Back: the same browser and tree, shown where they were left, with nothing parsed.
+    BROWSER_PANEL::handle_callback(nullptr, reinterpret_cast<intptr_t>(panel.get()), BROWSER_PANEL_GAME_BACK);
+    panel->monitor();
+    EXPECT_EQ(panel->get_browser(), first);
+    EXPECT_EQ(panel->get_browser()->get_parser(), first_tree);
+    EXPECT_STREQ(panel->get_title().c_str(), "a.html");
+    EXPECT_EQ(panel->get_scroll_position(), 60);
+    EXPECT_EQ(open_browsers.count, 1);
+    FOLDER shown_folder;
+    KWEL_STRING shown_file;
+    ASSERT_TRUE(get_last_browser_page(&shown_folder, &shown_file));
+    EXPECT_STREQ(shown_file.c_str(), "a.html");
+    // Forward to b.html, whose file a report run rewrites meanwhile: parsed anew.
+    BROWSER_PANEL::handle_callback(nullptr, reinterpret_cast<intptr_t>(panel.get()),
+                                   BROWSER_PANEL_GAME_FORWARD);
+    kwel_test::write_file(std::string(folder.get_path()) + "/b.html",
+                          "<html><head><title>rewritten</title></head><body><p>new</p></body></html>");
+    panel->monitor();
+    EXPECT_STREQ(panel->get_title().c_str(), "rewritten");
+    // However far the user goes, at most two documents are kept, and the style sheet's
+    // reset frees them.
+    for (const char* name : {"c.html", "a.html", "b.html", "c.html"})
+    {
+        show(folder, name);
+        panel->monitor();
+    }
+    EXPECT_EQ(BROWSER_PANEL::get_kept_page_count(), 2);
+    free_html_style_cache();
+    EXPECT_EQ(BROWSER_PANEL::get_kept_page_count(), 0);
+    EXPECT_STREQ(panel->get_title().c_str(), "c.html");
+}

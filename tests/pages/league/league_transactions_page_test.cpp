@@ -5,11 +5,17 @@
 
 #include <algorithm>
 
+#include "gui/app/table.h"
+#include "gui/core/wm_script.h"
+#include "gui/widgets/wm_button.h"
 #include "gui/widgets/wm_check_box.h"
 #include "gui/widgets/wm_grid.h"
+#include "model/mail/mail_message.h"
 #include "model/people/human_manager.h"
 #include "model/players/player.h"
 #include "pages/league/league_transactions_page.h"
+#include "pages/list_panels/message_list_panel.h"
+#include "pages/list_panels/message_panel.h"
 
 namespace
 {
@@ -276,8 +282,52 @@ TEST_F(LeagueTransactionsPage, AnEmptyNewsFolderSelectsNoMessageAndAFolderChoice
     EXPECT_EQ(page->handle_page(nullptr, 15, 0), 0);
     EXPECT_EQ(page->message_folder, 15);
     frame();
-    ASSERT_NE(page->message_grid, nullptr);
-    EXPECT_EQ(label_text(page->message_grid->get_cell(0, 0)), "Filter: RVX Network News");
+    ASSERT_NE(page->message_list_panel, nullptr);
+    ASSERT_NE(page->message_list_panel->table, nullptr);
+    EXPECT_TRUE(shows_label(page->message_list_panel->table, "Filter: RVX Network News"));
+    EXPECT_EQ(page->message_list_panel->listed_messages.count, 0);
+}
+
+TEST_F(LeagueTransactionsPage, TheNewsTabListsTheFoldersMessagesAndShowsTheSelectedOne)
+{
+    // Two league transactions and one network story, the newest first in the list.
+    auto add = [&](int32_t day, int32_t category, const char* subject)
+    {
+        auto* m = new MAIL_MESSAGE();
+        m->league_ids[0] = league->league_id;
+        m->category = category;
+        m->subject = subject;
+        m->date.set_date(static_cast<int8_t>(day), 5, 2020);
+        database->add_message(m);
+        return m;
+    };
+    MAIL_MESSAGE* older = add(3, NEWS_CATEGORY_TRANSACTIONS, "Older trade");
+    MAIL_MESSAGE* newer = add(9, NEWS_CATEGORY_TRANSACTIONS, "Newer trade");
+    MAIL_MESSAGE* story = add(5, NEWS_CATEGORY_NETWORK, "Network story");
+    LEAGUE_TRANSACTIONS_PAGE* page = open(16);
+    ASSERT_NE(page->message_list_panel, nullptr);
+    ASSERT_EQ(page->message_list.count, 2);
+    EXPECT_EQ(page->message_list.items[0], newer);
+    EXPECT_EQ(page->selected_message_id, newer->message_id);
+    EXPECT_EQ(page->message_list_panel->selected_message_id, newer->message_id);
+    ASSERT_NE(page->message_panel, nullptr);
+    EXPECT_EQ(page->message_panel->message, newer);
+    EXPECT_EQ(page->message_panel->entry, nullptr);
+    // A subject link selects its message in place; the list stays.
+    MESSAGE_LIST_PANEL* list = page->message_list_panel;
+    EXPECT_EQ(page->handle_page(nullptr, MESSAGE_LINK_COMMAND, older->message_id), 0);
+    EXPECT_EQ(page->message_list_panel, list);
+    ASSERT_NE(page->message_panel, nullptr);
+    EXPECT_EQ(page->message_panel->message, older);
+    // The list's own folder menu asks for the network folder: the page rebuilds with it.
+    EXPECT_EQ(MESSAGE_LIST_PANEL::handle_callback(nullptr, reinterpret_cast<intptr_t>(list), 15), 0);
+    EXPECT_EQ(page->message_folder, 15);
+    frame();
+    ASSERT_NE(page->message_list_panel, nullptr);
+    ASSERT_EQ(page->message_list.count, 1);
+    EXPECT_EQ(page->message_list.items[0], story);
+    ASSERT_NE(page->message_panel, nullptr);
+    EXPECT_EQ(page->message_panel->message, story);
 }
 
 TEST_F(LeagueTransactionsPage, ATabClickBuildsANewPageForThatTab)
@@ -289,5 +339,40 @@ TEST_F(LeagueTransactionsPage, ATabClickBuildsANewPageForThatTab)
     auto* next = static_cast<LEAGUE_TRANSACTIONS_PAGE*>(show());
     EXPECT_EQ(next->tab_item_id, 11);
     EXPECT_EQ(next->get_sub_title(), "Player Trade - Trading Block");
+}
+} // namespace
+
+namespace
+{
+TEST_F(LeagueTransactionsPage, ClicksOnSubTabsOpenThem)
+{
+    struct CASE
+    {
+        int32_t from, to;
+        const char* sub_title;
+    };
+    const CASE cases[] = {{1, 3, "Free Agents - Upcoming Free Agents"},
+                          {11, 10, "Player Trade - Strength Overview"},
+                          {17, 16, "Transaction News - News"}};
+    for (const CASE& c : cases)
+    {
+        SCOPED_TRACE(std::to_string(c.from) + " -> " + std::to_string(c.to));
+        LEAGUE_TRANSACTIONS_PAGE* page = open(c.from);
+        ASSERT_NE(page, nullptr);
+        WM_BUTTON* tab = nullptr;
+        for (int32_t i = 0; i < page->panel_frame->tab_buttons.count; ++i)
+        {
+            auto* b = static_cast<WM_BUTTON*>(page->panel_frame->tab_buttons.items[i]);
+            if (b->user_data_2 == c.to)
+                tab = b;
+        }
+        ASSERT_NE(tab, nullptr);
+        EXPECT_EQ(tab->callback(tab, tab->user_data_1, tab->user_data_2), WM_RESULT_SHOW_AREAS);
+        auto* next = static_cast<LEAGUE_TRANSACTIONS_PAGE*>(show());
+        ASSERT_NE(next, nullptr);
+        EXPECT_EQ(next->tab_item_id, c.to);
+        EXPECT_EQ(current_transactions_tab, c.to);
+        EXPECT_EQ(next->get_sub_title(), c.sub_title);
+    }
 }
 } // namespace

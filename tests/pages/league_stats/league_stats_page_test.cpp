@@ -99,6 +99,40 @@ TEST_F(LeagueStatsPage, EveryMenuCommandStoresItsSettingAndRebuilds)
     EXPECT_EQ(next->get_main_title(), "Fixture League Stats");
 }
 
+TEST_F(LeagueStatsPage, ClicksOnSubTabsOfBothMainTabsOpenThem)
+{
+    struct CASE
+    {
+        int32_t from, to;
+        const char* sub_title;
+    };
+    const CASE cases[] = {{1, 2, "Player Statistics - Pitching Leaders"},
+                          {2, 8, "Player Statistics - Sortable Stats"},
+                          {9, 10, "Team Statistics - Team Pitching Statistics"},
+                          {10, 1, "Player Statistics - Batting Leaders"}};
+    for (const CASE& c : cases)
+    {
+        SCOPED_TRACE(std::to_string(c.from) + " -> " + std::to_string(c.to));
+        LEAGUE_STATS_PAGE* page = open(c.from);
+        ASSERT_NE(page, nullptr);
+        // The button a click on the tab reaches, as the frame made it.
+        WM_BUTTON* tab = nullptr;
+        for (int32_t i = 0; i < page->panel_frame->tab_buttons.count; ++i)
+        {
+            auto* b = static_cast<WM_BUTTON*>(page->panel_frame->tab_buttons.items[i]);
+            if (b->user_data_2 == c.to)
+                tab = b;
+        }
+        ASSERT_NE(tab, nullptr);
+        EXPECT_EQ(tab->callback(tab, tab->user_data_1, tab->user_data_2), WM_RESULT_SHOW_AREAS);
+        auto* next = static_cast<LEAGUE_STATS_PAGE*>(show());
+        ASSERT_NE(next, nullptr);
+        EXPECT_EQ(next->tab_item_id, c.to);
+        EXPECT_EQ(next->panel_frame->selected_id, c.to);
+        EXPECT_EQ(next->get_sub_title(), c.sub_title);
+    }
+}
+
 TEST(LeaderBoardGrid, BoardsRowsAndPlaces)
 {
     const LEADER_BOARD_GRID grid = compute_leader_board_grid(1200, 700, 10, 3);
@@ -180,39 +214,43 @@ TEST_F(LeagueStatsPage, ValueAndSummaryTexts)
 TEST_F(LeagueStatsPage, TheBatchOfListsEqualsOneListABoard)
 {
     give_season();
-    for (bool projected : {false, true})
-        for (int32_t group : {0, 2})
-        {
-            SCOPED_TRACE(std::to_string(projected) + " group " + std::to_string(group));
-            for (const auto* boards : {&get_batting_leader_boards(), &get_pitching_leader_boards(group)})
+    for (int32_t keep : {0, 3})
+        for (bool projected : {false, true})
+            for (int32_t group : {0, 2})
             {
-                std::vector<PTRARRAY> storage(boards->size());
-                std::vector<PTRARRAY*> lists;
-                for (PTRARRAY& l : storage)
-                    lists.push_back(&l);
-                build_leader_board_lists(league, *boards, -1, 0, group, projected, lists);
-                size_t non_empty = 0;
-                for (size_t b = 0; b < boards->size(); ++b)
+                SCOPED_TRACE(std::to_string(projected) + " group " + std::to_string(group) + " keep " +
+                             std::to_string(keep));
+                for (const auto* boards : {&get_batting_leader_boards(), &get_pitching_leader_boards(group)})
                 {
-                    // The values as the batch leaves them, read before the single build.
-                    std::vector<std::string> batch;
-                    for (int32_t i = 0; i < storage[b].count; ++i)
-                        batch.push_back(
-                            get_leader_value_text(static_cast<PLAYER*>(storage[b].items[i]), (*boards)[b]));
-                    PTRARRAY one(10);
-                    league->build_leader_list(&one, (*boards)[b].code, -1, 0, group, 0, projected);
-                    ASSERT_EQ(one.count, storage[b].count) << (*boards)[b].title;
-                    for (int32_t i = 0; i < one.count; ++i)
+                    std::vector<PTRARRAY> storage(boards->size());
+                    std::vector<PTRARRAY*> lists;
+                    for (PTRARRAY& l : storage)
+                        lists.push_back(&l);
+                    build_leader_board_lists(league, *boards, -1, 0, group, projected, lists, keep);
+                    size_t non_empty = 0;
+                    for (size_t b = 0; b < boards->size(); ++b)
                     {
-                        EXPECT_EQ(one.items[i], storage[b].items[i]) << (*boards)[b].title << " " << i;
-                        EXPECT_EQ(get_leader_value_text(static_cast<PLAYER*>(one.items[i]), (*boards)[b]),
-                                  batch[static_cast<size_t>(i)]);
+                        // The values as the batch leaves them, read before the single build.
+                        std::vector<std::string> batch;
+                        for (int32_t i = 0; i < storage[b].count; ++i)
+                            batch.push_back(get_leader_value_text(static_cast<PLAYER*>(storage[b].items[i]),
+                                                                  (*boards)[b]));
+                        PTRARRAY one(10);
+                        league->build_leader_list(&one, (*boards)[b].code, -1, 0, group, 0, projected);
+                        ASSERT_EQ(one.count, storage[b].count) << (*boards)[b].title;
+                        // Only the head is in order when the build keeps the first places.
+                        const int32_t ordered = keep > 0 ? std::min(keep, one.count) : one.count;
+                        for (int32_t i = 0; i < ordered; ++i)
+                        {
+                            EXPECT_EQ(one.items[i], storage[b].items[i]) << (*boards)[b].title << " " << i;
+                            EXPECT_EQ(get_leader_value_text(static_cast<PLAYER*>(one.items[i]), (*boards)[b]),
+                                      batch[static_cast<size_t>(i)]);
+                        }
+                        non_empty += one.count > 0 ? 1 : 0;
                     }
-                    non_empty += one.count > 0 ? 1 : 0;
+                    EXPECT_GT(non_empty, 0u);
                 }
-                EXPECT_GT(non_empty, 0u);
             }
-        }
 }
 
 TEST_F(LeagueStatsPage, TheBattingTabDrawsEighteenBoardsWithTheirLeaders)

@@ -3,11 +3,14 @@
 // command line: it opens on the manager's home page. Its five boxes are found at the
 // points the tab's layout computes from the content area and the skin's gap; "Auto-Play
 // Today" plays a day (the next game's label turns to "Today"); a click on a message of
-// the strip opens the inbox.
+// the strip opens the inbox. With a trade proposal in the mail: "Complete Trade" carries
+// it out, "Delete Message" removes the message, and the game the program saved as it
+// ended holds the new date, the moved players and the deletion.
 #include <gtest/gtest.h>
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/keysym.h>
 
 #include <signal.h>
 #include <sys/wait.h>
@@ -23,13 +26,17 @@
 #include "app/framework/local_user.h"
 #include "common/test_files.h"
 #include "model/database/database.h"
+#include "model/mail/message_recipient.h"
 #include "model/people/human_manager.h"
+#include "model/players/player.h"
+#include "model/trades/trade.h"
 #include "model/world/league.h"
 #include "model/world/scheduled_game.h"
 #include "tests/app/program_process.h"
 #include "tests/common/test_support.h"
 #include "tests/model/fixtures/database_game_fixture.h"
 #include "tests/platform/x_test_support.h"
+#include "util/pending_alert.h"
 
 namespace
 {
@@ -135,6 +142,55 @@ void click(Display* peer, Window window, int x, int y)
     kwel_test::send_x_button_event(peer, window, ButtonRelease, 1, x, y);
     XFlush(peer);
     usleep(400000);
+}
+
+void press_key(Display* peer, Window window, KeySym symbol)
+{
+    XEvent key{};
+    key.xkey.type = KeyPress;
+    key.xkey.display = peer;
+    key.xkey.window = window;
+    key.xkey.root = DefaultRootWindow(peer);
+    key.xkey.same_screen = True;
+    key.xkey.keycode = XKeysymToKeycode(peer, symbol);
+    XSendEvent(peer, window, False, KeyPressMask, &key);
+    XFlush(peer);
+    usleep(100000);
+    key.xkey.type = KeyRelease;
+    XSendEvent(peer, window, False, KeyReleaseMask, &key);
+    XFlush(peer);
+    usleep(300000);
+}
+
+// The inbox's bottom-bar buttons: the runs of the action buttons' dark face along the
+// first row, going up from the bottom bar, that holds at least `wanted` of them.
+std::vector<std::pair<int, int>> find_action_buttons(const std::vector<RGB>& pixels, int wanted, int* row)
+{
+    auto dark = [](const RGB& p) { return p.r >= 0 && p.r < 90 && p.g < 90 && p.b > p.r && p.b < 140; };
+    for (int y = HEIGHT - 44; y > HEIGHT - 140; --y)
+    {
+        std::vector<std::pair<int, int>> runs;
+        int start = -1;
+        for (int x = WIDTH / 3; x <= WIDTH; ++x)
+        {
+            const bool d = x < WIDTH && dark(at(pixels, x, y));
+            if (d && start < 0)
+                start = x;
+            if (!d && start >= 0)
+            {
+                if (x - start >= 80)
+                    runs.emplace_back(start, x - 1);
+                start = -1;
+            }
+        }
+        if (static_cast<int>(runs.size()) >= wanted)
+        {
+            *row = y;
+            return runs;
+        }
+    }
+    *row = -1;
+    return {};
 }
 
 // The skin's gap between the home tab's boxes, as its layout file gives it.
@@ -312,6 +368,37 @@ class ManagerHomeProgram : public ::testing::Test
             m->date.set_date_and_time(static_cast<int8_t>(10 + i), 6, 2010, 9, 0, 0);
             game->post_message(m, false);
         }
+        if (with_trade)
+        {
+            // The rival offers his first player for the club's first; the newest mail.
+            own_player = game->get_team(1)->roster[0];
+            rival_player = game->get_team(2)->roster[0];
+            for (const auto& [player, team] : {std::pair{own_player, 1}, std::pair{rival_player, 2}})
+                if (PLAYER* p = game->get_player(player))
+                    p->assign_to_team(team, team, 1);
+            ASSERT_NE(own_player, 0);
+            ASSERT_NE(rival_player, 0);
+            auto* trade = new TRADE(2, 1);
+            trade->player_ids[0][0] = rival_player;
+            trade->player_ids[1][0] = own_player;
+            trade->submitted = 1;
+            trade->date.set_date_and_time(1, 6, 2010, 8, 0, 0);
+            trade_id = game->add_trade(trade);
+            auto* m = new MAIL_MESSAGE();
+            m->subject = "Trade Proposal";
+            m->body = "An offer";
+            m->action_id = trade->id;
+            m->category = 1;
+            m->distribution = MAIL_DISTRIBUTION_PERSONAL;
+            m->human_manager_id = hm->id;
+            m->sender_type = SENDER_TYPE_TEAM;
+            m->owner_id = 2;
+            m->date.set_date_and_time(13, 6, 2010, 9, 0, 0);
+            game->post_message(m, true);
+            trade_message_id = m->message_id;
+            reset_pending_alert();
+        }
+        start_day = game->world->date.get_day();
         game->game_loaded = 1;
         game->world->auto_save = 0;
         game->create_folder_tree();
@@ -346,8 +433,40 @@ class ManagerHomeProgram : public ::testing::Test
         s.noninteractive = true;
         return program_process::start_program(s);
     }
+    // Ends the program as a window manager's close would (it saves the game on its way
+    // out) and tells whether it ended cleanly.
+    bool stop(pid_t pid)
+    {
+        kill(pid, SIGTERM);
+        int status = 0;
+        bool ended = false;
+        for (int i = 0; i < 600 && !ended; ++i)
+        {
+            ended = waitpid(pid, &status, WNOHANG) == pid;
+            if (!ended)
+                usleep(100000);
+        }
+        if (!ended)
+        {
+            kill(pid, SIGKILL);
+            waitpid(pid, &status, 0);
+        }
+        return ended && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    }
     std::string display_name, home, log;
     database_test_paths::DATABASE_TEST_PATHS paths;
+    bool with_trade = false;
+    int32_t own_player = 0, rival_player = 0, trade_id = 0, trade_message_id = 0, start_day = 0;
+};
+
+class ManagerHomeProgramWithTrade : public ManagerHomeProgram
+{
+  protected:
+    void SetUp() override
+    {
+        with_trade = true;
+        ManagerHomeProgram::SetUp();
+    }
 };
 
 TEST_F(ManagerHomeProgram, ContinueOpensTheHomePageWhoseLinksWork)
@@ -437,5 +556,126 @@ TEST_F(ManagerHomeProgram, ContinueOpensTheHomePageWhoseLinksWork)
         waitpid(pid, &status, 0);
     }
     EXPECT_TRUE(ended) << "the program did not end on SIGTERM\n" << kwel_test::read_file(log);
+}
+
+TEST_F(ManagerHomeProgramWithTrade, CompleteTradeAndDeleteMessageAreThereWhenTheGameIsOpenedAgain)
+{
+    const pid_t pid = start("continue_current_league");
+    ASSERT_GT(pid, 0);
+    Display* peer = XOpenDisplay(display_name.c_str());
+    ASSERT_NE(peer, nullptr);
+    Window window = 0;
+    kwel_test::wait_until(
+        60000, [&] { return (window = program_process::find_window_named(peer, WINDOW_TITLE)) != 0; },
+        [] { usleep(50000); });
+    ASSERT_NE(0u, window);
+    HOME_LAYOUT layout;
+    std::vector<RGB> pixels;
+    ASSERT_TRUE(wait_for(60,
+                         [&]
+                         {
+                             pixels = grab(peer, window);
+                             layout = HOME_LAYOUT();
+                             return layout.find(pixels, skin_gap()) && find_selected_row(pixels, layout) > 0;
+                         }))
+        << kwel_test::read_file(log);
+    // A notice the opening may show (the unanswered offer) goes first.
+    press_key(peer, window, XK_Return);
+    // "Auto-Play Today", then the newest message, the offer, opens the inbox.
+    const int play_x = layout.x0 + layout.c + layout.g;
+    const int play_y = layout.y0 + layout.g + layout.h;
+    click(peer, window, play_x + 4 + 20, play_y + 74 + 6);
+    usleep(1500000);
+    pixels = grab(peer, window);
+    const int selected_y = find_selected_row(pixels, layout);
+    ASSERT_GT(selected_y, 0);
+    click(peer, window, layout.x0 + 80, selected_y + 4);
+    int row = -1;
+    std::vector<std::pair<int, int>> buttons;
+    // The offer's answers make the fourth button ("Respond to Message") live.
+    ASSERT_TRUE(wait_for(30,
+                         [&]
+                         {
+                             pixels = grab(peer, window);
+                             buttons = find_action_buttons(pixels, 4, &row);
+                             return buttons.size() >= 4;
+                         }))
+        << "no live respond button in the inbox";
+    if (const char* dump = std::getenv("KWEL_DUMP_SCREEN"))
+        write_ppm(pixels, dump);
+    // "Respond to Message" opens its list upwards; "Complete Trade" is its first line.
+    const std::vector<RGB> closed = pixels;
+    const int respond_x = (buttons[3].first + buttons[3].second) / 2;
+    click(peer, window, respond_x, row);
+    int popup_top = -1;
+    ASSERT_TRUE(wait_for(10,
+                         [&]
+                         {
+                             const std::vector<RGB> open = grab(peer, window);
+                             popup_top = -1;
+                             for (int y = row - 14; y > row - 200; --y)
+                                 if (!same(at(open, respond_x, y), at(closed, respond_x, y)))
+                                     popup_top = y;
+                             return popup_top > 0;
+                         }))
+        << "the respond menu does not open";
+    const int popup_bottom = row - 14;
+    const int line = std::max(12, (popup_bottom - popup_top) / 3);
+    click(peer, window, respond_x, popup_top + line / 2);
+    // A box stands over the middle of the inbox: the line through it differs from the
+    // inbox as it was before the menu opened.
+    auto box_up = [&]
+    {
+        const std::vector<RGB> now = grab(peer, window);
+        int differ = 0;
+        for (int x = WIDTH / 2 - 150; x < WIDTH / 2 + 150; ++x)
+            differ += same(at(now, x, 400), at(closed, x, 400)) ? 0 : 1;
+        return differ > 200;
+    };
+    // "Are you sure you want to complete this trade?": Return gives OK.
+    ASSERT_TRUE(wait_for(10, box_up)) << "no question before the trade";
+    press_key(peer, window, XK_Return);
+    usleep(1500000);
+    // The trade's own mail raises a notice ("Attention!") and the page says the trade is
+    // complete: Return closes each box.
+    for (int i = 0; i < 4 && box_up(); ++i)
+    {
+        press_key(peer, window, XK_Return);
+        usleep(1000000);
+    }
+    EXPECT_FALSE(box_up()) << "a box stays over the inbox";
+    if (const char* dump = std::getenv("KWEL_DUMP_SCREEN_2"))
+        write_ppm(grab(peer, window), dump);
+    // The answered offer stays selected: "Delete Message" removes it.
+    ASSERT_TRUE(wait_for(20,
+                         [&]
+                         {
+                             buttons = find_action_buttons(grab(peer, window), 3, &row);
+                             return buttons.size() >= 3;
+                         }));
+    click(peer, window, (buttons[0].first + buttons[0].second) / 2, row);
+    usleep(1500000);
+    if (const char* dump = std::getenv("KWEL_DUMP_SCREEN_3"))
+        write_ppm(grab(peer, window), dump);
+    XCloseDisplay(peer);
+    EXPECT_TRUE(stop(pid)) << kwel_test::read_file(log);
+    const std::string output = kwel_test::read_file(log);
+    EXPECT_EQ(output.find("Sanitizer"), std::string::npos) << output;
+
+    // The saved game, opened again headless.
+    reset_data_versions();
+    DATABASE* before = db;
+    auto* game = new DATABASE("league.lg");
+    db = game;
+    ASSERT_TRUE(game->open_database()) << output;
+    EXPECT_EQ(game->world->date.get_day(), start_day + 1);
+    EXPECT_EQ(game->find_message_recipient(trade_message_id, game->current_manager->id), nullptr);
+    ASSERT_NE(game->get_player(own_player), nullptr);
+    EXPECT_EQ(game->get_player(own_player)->team_id, 2);
+    EXPECT_EQ(game->get_player(rival_player)->team_id, 1);
+    game->game_loaded = 0;
+    delete game;
+    db = before;
+    reset_data_versions();
 }
 } // namespace

@@ -11,10 +11,15 @@
 #include "gui/app/panel_frame.h"
 #include "gui/app/text_box_base.h"
 #include "gui/widgets/wm_check_box.h"
+#include "model/mail/mail_message.h"
+#include "model/mail/message_recipient.h"
 #include "model/world/league_event.h"
 #include "pages/list_panels/message_list_panel.h"
 #include "pages/manager/manager_home_commands.h"
 #include "pages/manager/manager_news_page.h"
+#include "platform/keyboard_handler.h"
+#include "season/engine/world_day_step.h"
+#include "util/pending_alert.h"
 
 namespace
 {
@@ -465,6 +470,113 @@ TEST_F(ManagerHomeTest, AutoPlayUntilNextGameStopsAtTheDateOrAKey)
     // An id that names no game does nothing.
     page = show_home(1);
     EXPECT_EQ(page->handle_page(nullptr, HOME_AUTO_PLAY_TO_GAME, 9999), WM_RESULT_NOTHING);
+}
+
+// The real day step, with one thing done to the loop on a chosen day: a key pressed, the
+// day refused, or high-priority mail posted to the manager.
+class SCRIPTED_DAY final : public DAY_STEP_ROUTINES
+{
+  public:
+    enum EVENT
+    {
+        KEY,
+        FAIL,
+        MAIL,
+    };
+    EVENT event = KEY;
+    int32_t event_day = 1;
+    int32_t attempts = 0;
+    int32_t days = 0;
+    int32_t manager_id = 0;
+
+    bool check_day_can_start(WORLD& world) override
+    {
+        ++attempts;
+        if (event == FAIL && attempts == event_day)
+            return false;
+        return DAY_STEP_ROUTINES::check_day_can_start(world);
+    }
+    void process_todays_events(WORLD& world) override
+    {
+        DAY_STEP_ROUTINES::process_todays_events(world);
+        if (++days != event_day)
+            return;
+        if (event == KEY)
+            set_last_key(65);
+        else if (event == MAIL)
+        {
+            auto* m = new MAIL_MESSAGE();
+            m->subject = "Scouting Report";
+            m->body = "He can hit.";
+            m->distribution = MAIL_DISTRIBUTION_PERSONAL;
+            m->human_manager_id = manager_id;
+            m->date = world.date;
+            // High priority: the post itself raises the notice.
+            db->post_message(m, true);
+        }
+    }
+};
+
+TEST_F(ManagerHomeTest, AutoPlayUntilNextGameStopsOnAKeyOrAFailedDay)
+{
+    db->game_loaded = 1;
+    local_user.auto_play_display = 0;
+    SCHEDULED_GAME* target = add_game(club, rival, 28, 7, 9, false);
+    target->deleted = 1;
+    struct ROW
+    {
+        SCRIPTED_DAY::EVENT event;
+        int32_t event_day;
+        int32_t days_played;
+    };
+    // A key pressed during the second day ends the loop after it; a day that cannot
+    // start ends it before it, the first one included.
+    const ROW rows[] = {{SCRIPTED_DAY::KEY, 2, 2}, {SCRIPTED_DAY::FAIL, 3, 2}, {SCRIPTED_DAY::FAIL, 1, 0}};
+    for (const ROW& row : rows)
+    {
+        SCOPED_TRACE(row.event_day);
+        SCRIPTED_DAY day;
+        day.event = row.event;
+        day.event_day = row.event_day;
+        DAY_STEP_ROUTINES* before = install_day_step_routines(&day);
+        const int32_t start = db->world->date.get_day();
+        MANAGER_HOME_PAGE* page = show_home(1);
+        EXPECT_EQ(page->handle_page(nullptr, HOME_AUTO_PLAY_TO_GAME, target->game_id),
+                  WM_RESULT_RECREATE_ALL_PAGES);
+        install_day_step_routines(before);
+        EXPECT_EQ(db->world->date.get_day(), start + row.days_played);
+        EXPECT_EQ(day.days, row.days_played);
+        EXPECT_EQ(get_last_key(), 0);
+    }
+}
+
+TEST_F(ManagerHomeTest, AutoPlayTodayPostsTheDaysMailAndItsNoticeShows)
+{
+    db->game_loaded = 1;
+    SCRIPTED_DAY day;
+    day.event = SCRIPTED_DAY::MAIL;
+    day.manager_id = hm->id;
+    DAY_STEP_ROUTINES* before = install_day_step_routines(&day);
+    MANAGER_HOME_PAGE* page = show_home(1);
+    EXPECT_EQ(page->handle_page(nullptr, HOME_AUTO_PLAY_TODAY, 0), WM_RESULT_RECREATE_ALL_PAGES);
+    install_day_step_routines(before);
+    EXPECT_EQ(db->world->date.get_day(), 11);
+    EXPECT_TRUE(is_pending_alert());
+    // The rebuilt page lists the new mail, newest first and selected, and its first
+    // frame shows the notice once.
+    page = show_home(1);
+    ASSERT_GE(page->home_messages.count, 1);
+    auto* newest = static_cast<MAIL_MESSAGE*>(page->home_messages.items[0]);
+    EXPECT_EQ(std::string(newest->subject.c_str()), "Scouting Report");
+    EXPECT_EQ(page->selected_message_id, newest->message_id);
+    MESSAGE_RECIPIENT* entry = db->find_message_recipient(newest->message_id, hm->id);
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->is_read, 0);
+    for (int i = 0; i < 3; ++i)
+        frame();
+    EXPECT_NE(find_button(page->message_list_panel, "Scouting Report"), nullptr);
+    EXPECT_FALSE(is_pending_alert());
+    EXPECT_EQ(std::count(boxes.begin(), boxes.end(), "Attention!|You have received a personal message!"), 1);
 }
 
 TEST_F(ManagerHomeTest, PasswordsGoThroughMaskedPromptsInTheirOrder)

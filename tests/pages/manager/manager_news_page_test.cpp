@@ -4,8 +4,12 @@
 // longer stands for the current manager says so and moves nobody.
 #include "tests/pages/manager/manager_pages_fixture.h"
 
+#include <string>
+#include <vector>
+
 #include "gui/app/panel_frame.h"
 #include "gui/app/table.h"
+#include "gui/widgets/wm_button.h"
 #include "gui/widgets/wm_floating_menu.h"
 #include "gui/widgets/wm_grid.h"
 #include "gui/widgets/wm_menu.h"
@@ -358,6 +362,51 @@ TEST_F(ManagerNewsTest, AnEmptyInboxDisablesItsButtonsAndClearsOldRows)
     panel.create_message_list(panel.table, 0, 10);
     EXPECT_EQ(panel.table->get_row_count(), 0);
     EXPECT_EQ(panel.count_line, "No messages found");
+}
+
+TEST_F(ManagerNewsTest, ALongInboxHasEveryRowButMakesCellsOnlyInView)
+{
+    // Far more messages than a screen shows, the selection in the middle of the list.
+    constexpr int32_t count = 450;
+    std::vector<MAIL_MESSAGE*> posted;
+    for (int32_t i = 0; i < count; ++i)
+        posted.push_back(
+            post(("Message " + std::to_string(i)).c_str(), "x", 0, 0, false, hm->id, 1 + i % 28));
+    MANAGER_NEWS_PAGE* page = show_inbox(posted[200]->message_id);
+    frame();
+    ASSERT_NE(page->list_panel, nullptr);
+    TABLE* table = page->list_panel->table;
+    ASSERT_NE(table, nullptr);
+    WM_GRID* grid = table->get_grid();
+    ASSERT_NE(grid, nullptr);
+    // One list, no pages: every message has its row and the scroll range covers them.
+    EXPECT_EQ(table->get_page_selector(), nullptr);
+    EXPECT_EQ(table->get_row_count(), count);
+    EXPECT_EQ(grid->row_count, count + 1);
+    EXPECT_EQ(page->list_panel->count_line, "450 messages found");
+    int32_t selected = -1;
+    for (int32_t r = 0; r < page->messages.count; ++r)
+        if (static_cast<MAIL_MESSAGE*>(page->messages.items[r])->message_id == posted[200]->message_id)
+            selected = r;
+    ASSERT_GE(selected, 0);
+    // Status, subject, date.
+    const int32_t subject_column = 1;
+    // The first screen and the selected message have their cells; a row far from both
+    // has none yet.
+    EXPECT_NE(table->get_cell_object(subject_column, 0), nullptr);
+    auto* chosen = dynamic_cast<WM_BUTTON*>(table->get_cell_object(subject_column, selected));
+    ASSERT_NE(chosen, nullptr);
+    EXPECT_EQ(chosen->user_data_2, posted[200]->message_id);
+    EXPECT_EQ(table->get_cell_object(subject_column, count - 1), nullptr);
+    EXPECT_FALSE(page->list_panel->is_row_filled(count - 1));
+    // Scrolled to the end, the last rows get theirs on the next frame, pointing at
+    // their own messages.
+    grid->show_row(count);
+    frame();
+    auto* last = dynamic_cast<WM_BUTTON*>(table->get_cell_object(subject_column, count - 1));
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(last->user_data_2, static_cast<MAIL_MESSAGE*>(page->messages.items[count - 1])->message_id);
+    EXPECT_NE(table->get_cell_object(0, count - 1), nullptr);
 }
 
 TEST_F(ManagerNewsTest, TheLinkKeepsSelectionAndFolder)

@@ -33,6 +33,7 @@
 #include "model/world/sub_league.h"
 #include "model/world/world.h"
 #include "model/world/world_data_versions.h"
+#include "pages/manager/manager_home_page.h"
 #include "pages/new_game/game_create_new_game_page.h"
 #include "pages/new_game/new_game_page_commands.h"
 #include "pages/new_game/new_game_setup.h"
@@ -442,8 +443,9 @@ TEST_F(NewGamePageTest, StartGameBuildsTheWorldOpensTheHomePageAndTheGameReopens
         }
     EXPECT_GT(db->get_league(league_id)->logo_file.length(), 0);
     manager->show_area(AREA_CONTENT);
-    EXPECT_NE(std::string(get_placeholder_text()).find("page 5"), std::string::npos)
-        << get_placeholder_text();
+    manager->set_current_area(AREA_CONTENT);
+    EXPECT_NE(nullptr, dynamic_cast<MANAGER_HOME_PAGE*>(WM_PAGE_BASE::get_current_page()))
+        << "the manager's home page opens; shown instead: " << get_placeholder_text();
 
     // Saved and opened again: the same files.
     auto read_all = [this]

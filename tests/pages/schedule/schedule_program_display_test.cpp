@@ -1,10 +1,14 @@
 // The real program (the build's bin/vorn with its shipped skin) on a private X server:
 // continuing a small game whose starting page is its schedule page, the "Auto-Play..."
 // menu's "... until next Week" chosen by clicks at the points the same layout code puts
-// them in a headless build of that page; the title band changes while the days run, the
-// run ends on the next Monday with the schedule page back, and the game closed by the
-// termination signal holds the world of that day. A run to the next month stops at
-// Escape.
+// them in a headless build of that page; the simulation page's title matches the headless
+// rendering of "SIMULATING... " and the day, the run ends on the next Monday with the
+// schedule page back, and the game closed by the termination signal holds the world of
+// that day. A run to the next month stops at Escape, another at a click on "Stop
+// Auto-Play", after which the Game menu's "Save Game" and "Quit" (answered "Yes") end the
+// program with the world of that day saved. "smi" and Return in the search box show the
+// search page with the headless page's first row. Every wait polls the window's pixels
+// with a time-out.
 #include <gtest/gtest.h>
 
 #include <X11/Xlib.h>
@@ -15,6 +19,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -25,11 +30,18 @@
 #include "app/skin/shipped_skin.h"
 #include "code/config_file.h"
 #include "common/test_files.h"
+#include "gui/app/message_box.h"
+#include "gui/app/panel_frame.h"
 #include "gui/core/wm_text_edit.h"
 #include "gui/skin/gui_skin.h"
 #include "gui/widgets/wm_floating_menu.h"
+#include "gui/widgets/wm_grid.h"
 #include "gui/widgets/wm_menu.h"
+#include "model/players/player.h"
 #include "pages/schedule/schedule_page_commands.h"
+#include "pages/shell/global_find_page.h"
+#include "pages/shell/main_menu_commands.h"
+#include "pages/shell/main_menu_model.h"
 #include "platform/image_cache.h"
 #include "platform/window.h"
 #include "tests/app/program_process.h"
@@ -69,6 +81,57 @@ std::vector<unsigned long> grab_band(Display* display, Window window, int y, int
             pixels.push_back(XGetPixel(image, x, yy) & 0xFFFFFF);
     XDestroyImage(image);
     return pixels;
+}
+
+// Polls the condition every 50 ms until it holds or the time-out (wall clock) has passed.
+template <typename CONDITION> bool wait_for(int ms, CONDITION condition)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    while (std::chrono::steady_clock::now() < deadline)
+    {
+        if (condition())
+            return true;
+        usleep(50000);
+    }
+    return condition();
+}
+
+struct RECT
+{
+    int x = 0, y = 0, width = 0, height = 0;
+};
+
+// A rectangle of the window, or of the headless screen, as packed 0xRRGGBB pixels.
+std::vector<unsigned long> grab_rect(Display* display, Window window, const RECT& r)
+{
+    std::vector<unsigned long> pixels;
+    XImage* image = XGetImage(display, window, r.x, r.y, static_cast<unsigned>(r.width),
+                              static_cast<unsigned>(r.height), AllPlanes, ZPixmap);
+    if (image == nullptr)
+        return pixels;
+    for (int yy = 0; yy < r.height; ++yy)
+        for (int x = 0; x < r.width; ++x)
+            pixels.push_back(XGetPixel(image, x, yy) & 0xFFFFFF);
+    XDestroyImage(image);
+    return pixels;
+}
+std::vector<unsigned long> headless_rect(const RECT& r)
+{
+    std::vector<unsigned long> pixels;
+    IMAGE* screen = get_screen_image(0);
+    for (int yy = 0; yy < r.height; ++yy)
+        for (int x = 0; x < r.width; ++x)
+            pixels.push_back(
+                screen->get_pixel(static_cast<int16_t>(r.x + x), static_cast<int16_t>(r.y + yy)) & 0xFFFFFFu);
+    return pixels;
+}
+RECT rect_of(const WM_SCREEN_OBJECT* o)
+{
+    return {o->x, o->y, o->width, o->height};
+}
+POINT centre_of(const WM_SCREEN_OBJECT* o)
+{
+    return {o->x + o->width / 2, o->y + o->height / 2};
 }
 
 void send_motion(Display* peer, Window window, int x, int y)
@@ -137,6 +200,14 @@ class ScheduleProgram : public SchedulePagesTest
         human->league_id = 0;
         human->notify_personal_message = 0;
         human->notify_trade_proposal = 0;
+        // A player the search box finds with "smi".
+        auto* smith = new PLAYER();
+        smith->set_first_name("Walter", database);
+        smith->set_last_name("Smithers", database);
+        smith->team_id = 1;
+        smith->league_id = 1;
+        smith->position = 2;
+        database->add_player(smith);
         ASSERT_TRUE(database->save_database(false)) << (hooks.errors.empty() ? "" : hooks.errors.back());
         // Its starting page is its schedule page.
         PAGE_LINK schedule;
@@ -161,6 +232,8 @@ class ScheduleProgram : public SchedulePagesTest
     {
         if (IsSkipped())
             return;
+        quit_requested = 0;
+        manager->close_all_dialogs(true);
         reset_gui_skin();
         get_image_cache().free_all();
         remove_path_variable("$APPDATA");
@@ -212,6 +285,159 @@ class ScheduleProgram : public SchedulePagesTest
         title_height = 24;
         ASSERT_GT(week.y, 0);
         ASSERT_GT(month.y, 0);
+        compute_menu_points(page);
+        compute_simulation_title();
+        compute_search_row();
+    }
+
+    // The Game menu's "Save Game" and "Quit" lines, and the "Yes" of the question that
+    // Quit asks, with their pixels as the headless screen shows them.
+    void compute_menu_points(LEAGUE_SCHEDULE_PAGE* page)
+    {
+        WM_MENU* menu = upper_area_page->menus[MENU_GAME];
+        ASSERT_NE(menu, nullptr);
+        game_menu = centre_of(menu);
+        menu->open_at_once();
+        manager->draw_dirty_rectangles();
+        for (int32_t row = 0; row < 60; ++row)
+            if (WM_BUTTON* line = menu->popup_menu->get_item(row))
+            {
+                if (line->user_data_1 == MAIN_MENU_SAVE_GAME)
+                    save_line = {line->x + 20, line->y + line->height / 2};
+                if (line->user_data_1 == MAIN_MENU_QUIT)
+                {
+                    quit_line = {line->x + 20, line->y + line->height / 2};
+                    quit_line_rect = rect_of(line);
+                    quit_line_pixels = headless_rect(quit_line_rect);
+                }
+            }
+        menu->close_at_once();
+        ASSERT_GT(save_line.y, 0);
+        ASSERT_GT(quit_line.y, 0);
+        quit_requested = 1;
+        page->monitor();
+        // The box moves into its place in the frames that show it: they run until it
+        // stays where it is.
+        MESSAGE_BOX* question = nullptr;
+        for (WM_SCREEN_OBJECT* o : top_level_list)
+            if (auto* box = dynamic_cast<MESSAGE_BOX*>(o); box != nullptr && box->visible)
+                question = box;
+        ASSERT_NE(question, nullptr) << "Quit asks first";
+        for (int i = 0, still = 0, last_x = -1, last_y = -1; i < 2000 && still < 20; ++i)
+        {
+            frame();
+            still = question->x == last_x && question->y == last_y ? still + 1 : 0;
+            last_x = question->x;
+            last_y = question->y;
+        }
+        manager->draw_dirty_rectangles();
+        for (WM_SCREEN_OBJECT* o : top_level_list)
+            if (auto* box = dynamic_cast<MESSAGE_BOX*>(o); box != nullptr && box->visible)
+                for (int32_t i = 0; i < box->record_count; ++i)
+                    if (box->records[i].kind == DIALOG_BUTTON_POSITIVE && box->records[i].button != nullptr)
+                    {
+                        yes = centre_of(box->records[i].button);
+                        yes_rect = rect_of(box->records[i].button);
+                    }
+        ASSERT_GT(yes.y, 0) << "Quit asks first: " << yes.x << "," << yes.y;
+        yes_pixels = headless_rect(yes_rect);
+        manager->close_all_dialogs(true);
+        quit_requested = 0;
+    }
+
+    // The simulation page's title line in the shipped skin for each day a run from
+    // today may show: the pixels of "SIMULATING... " and the day, which every progress
+    // text of that day starts with, are those a text with a game adds nothing to.
+    void compute_simulation_title()
+    {
+        const CALENDAR_DATE today = world()->date;
+        const std::vector<SCHEDULED_GAME*> games = games_today();
+        ASSERT_FALSE(games.empty());
+        new SIM_PAGE(AUTO_PLAY_TO_MONTH, 0, today);
+        auto* sim = show_content<SIM_PAGE>();
+        ASSERT_NE(sim, nullptr);
+        ASSERT_NE(sim->panel_frame, nullptr);
+        ASSERT_NE(sim->panel_frame->title, nullptr);
+        stop_point = centre_of(sim->stop_button);
+        simulation_title = rect_of(sim->panel_frame->title);
+        manager->draw_dirty_rectangles();
+        for (int32_t day = 0; day < 31; ++day)
+        {
+            CALENDAR_DATE date = today;
+            date.add_days(day);
+            sim->update_progress_line(nullptr, 0, 0, date);
+            manager->draw_dirty_rectangles();
+            TITLE_RENDER render;
+            render.pixels = headless_rect(simulation_title);
+            sim->update_progress_line(games[0], 1, 3, date);
+            manager->draw_dirty_rectangles();
+            const std::vector<unsigned long> with_game = headless_rect(simulation_title);
+            render.fixed.resize(render.pixels.size());
+            for (size_t i = 0; i < render.pixels.size(); ++i)
+                render.fixed[i] = render.pixels[i] == with_game[i];
+            simulation_titles.push_back(render);
+        }
+        // The day itself is among the pixels compared: two days differ there.
+        size_t differing = 0;
+        for (size_t i = 0; i < simulation_titles[0].pixels.size(); ++i)
+            differing += simulation_titles[0].fixed[i] && simulation_titles[1].fixed[i] &&
+                         simulation_titles[0].pixels[i] != simulation_titles[1].pixels[i];
+        ASSERT_GT(differing, 10u) << "the compared pixels hold the day";
+    }
+
+    // The search page's first player row for "smi" as the headless screen shows it.
+    void compute_search_row()
+    {
+        new GLOBAL_FIND_PAGE("smi");
+        auto* found = show_content<GLOBAL_FIND_PAGE>();
+        ASSERT_NE(found, nullptr);
+        ASSERT_NE(found->players_table, nullptr);
+        ASSERT_GE(found->player_rows, 1);
+        found->monitor();
+        manager->draw_dirty_rectangles();
+        int16_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        ASSERT_TRUE(found->players_table->get_cell_area(0, 1, &x1, &y1, &x2, &y2));
+        first_row = {found->players_table->x, y1, found->players_table->width, y2 - y1 + 1};
+        first_row_pixels = headless_rect(first_row);
+        ASSERT_FALSE(first_row_pixels.empty());
+    }
+
+    // Whether the window's simulation title shows "SIMULATING... " and a day of the run.
+    bool shows_simulating(Display* peer, Window window)
+    {
+        const std::vector<unsigned long> now = grab_rect(peer, window, simulation_title);
+        for (const TITLE_RENDER& render : simulation_titles)
+        {
+            if (now.size() != render.pixels.size())
+                return false;
+            bool same = true;
+            for (size_t i = 0; same && i < now.size(); ++i)
+                same = !render.fixed[i] || now[i] == render.pixels[i];
+            if (same)
+                return true;
+        }
+        return false;
+    }
+    // Waits until the window's rectangle shows the pixels given; answers whether it did.
+    bool wait_for_pixels(Display* peer, Window window, const RECT& r,
+                         const std::vector<unsigned long>& pixels, int ms)
+    {
+        return wait_for(ms, [&] { return grab_rect(peer, window, r) == pixels; });
+    }
+    // Waits until the top band has not changed for `quiet` polls in a row.
+    bool wait_for_quiet_band(Display* peer, Window window, int quiet, int ms)
+    {
+        std::vector<unsigned long> last = grab_band(peer, window, title_top, title_height);
+        int stable = 0;
+        return wait_for(ms,
+                        [&]
+                        {
+                            usleep(150000);
+                            std::vector<unsigned long> now = grab_band(peer, window, title_top, title_height);
+                            stable = now == last && !now.empty() ? stable + 1 : 0;
+                            last = std::move(now);
+                            return stable >= quiet;
+                        });
     }
 
     pid_t start()
@@ -262,14 +488,20 @@ class ScheduleProgram : public SchedulePagesTest
     // Waits until the top area's band has changed from the one given; answers it.
     bool wait_for_band_change(Display* peer, Window window, const std::vector<unsigned long>& from, int ms)
     {
-        return kwel_test::wait_until(
-            ms, [&] { return grab_band(peer, window, title_top, title_height) != from; },
-            [] { usleep(50000); });
+        return wait_for(ms, [&] { return grab_band(peer, window, title_top, title_height) != from; });
     }
 
     std::string display_name, home, log;
-    POINT button, week, month, search;
+    POINT button, week, month, search, game_menu, save_line, quit_line, yes, stop_point;
     int title_top = 0, title_height = 0;
+    struct TITLE_RENDER
+    {
+        std::vector<unsigned long> pixels;
+        std::vector<bool> fixed;
+    };
+    RECT simulation_title, yes_rect, quit_line_rect, first_row;
+    std::vector<TITLE_RENDER> simulation_titles;
+    std::vector<unsigned long> yes_pixels, quit_line_pixels, first_row_pixels;
 };
 
 TEST_F(ScheduleProgram, AutoPlayToNextWeekRunsOnTheSimulationPageAndEndsOnMonday)
@@ -282,13 +514,16 @@ TEST_F(ScheduleProgram, AutoPlayToNextWeekRunsOnTheSimulationPageAndEndsOnMonday
     const Window window = wait_for_window(peer);
     ASSERT_NE(0u, window);
     // The schedule page is up once the band stops changing.
-    usleep(8000000);
+    ASSERT_TRUE(wait_for_quiet_band(peer, window, 10, 60000)) << "the schedule page did not settle";
     std::vector<unsigned long> before = grab_band(peer, window, title_top, title_height);
     ASSERT_FALSE(before.empty());
     send_click(peer, window, button);
     usleep(600000);
     send_click(peer, window, week);
-    // The title band changes while the days run, and again between frames of the run.
+    // The title band changes while the days run, and again between frames of the run;
+    // the simulation page's title reads "SIMULATING... " and a day of the run.
+    // (A week's run can end before a loaded machine samples its title; the month's run of
+    // the Stop Auto-Play test matches the title against the headless page.)
     ASSERT_TRUE(wait_for_band_change(peer, window, before, 20000)) << kwel_test::read_file(log);
     const std::vector<unsigned long> running = grab_band(peer, window, title_top, title_height);
     EXPECT_TRUE(wait_for_band_change(peer, window, running, 20000)) << "the progress line did not move";
@@ -318,7 +553,7 @@ TEST_F(ScheduleProgram, TheSearchBoxOpensTheSearchPage)
     ASSERT_NE(peer, nullptr);
     const Window window = wait_for_window(peer);
     ASSERT_NE(0u, window);
-    usleep(8000000);
+    ASSERT_TRUE(wait_for_quiet_band(peer, window, 10, 60000)) << "the schedule page did not settle";
     const std::vector<unsigned long> before = grab_band(peer, window, title_top, title_height);
     send_click(peer, window, search);
     for (KeySym key : {XK_s, XK_m, XK_i})
@@ -327,9 +562,11 @@ TEST_F(ScheduleProgram, TheSearchBoxOpensTheSearchPage)
         usleep(200000);
     }
     press_key(peer, window, XK_Return);
-    // The content frame's title is the search page's.
+    // The content frame's title is the search page's, and its first row shows the
+    // player the headless page shows first.
     EXPECT_TRUE(wait_for_band_change(peer, window, before, 20000)) << kwel_test::read_file(log);
-    usleep(1000000);
+    EXPECT_TRUE(wait_for_pixels(peer, window, first_row, first_row_pixels, 30000))
+        << "the first result row differs from the headless one";
     XCloseDisplay(peer);
     stop(pid);
 }
@@ -343,18 +580,90 @@ TEST_F(ScheduleProgram, EscapeEndsARunToTheNextMonthWithinADay)
     ASSERT_NE(peer, nullptr);
     const Window window = wait_for_window(peer);
     ASSERT_NE(0u, window);
-    usleep(6000000);
+    ASSERT_TRUE(wait_for_quiet_band(peer, window, 10, 60000)) << "the schedule page did not settle";
     const std::vector<unsigned long> before = grab_band(peer, window, title_top, title_height);
     send_click(peer, window, button);
     usleep(600000);
     send_click(peer, window, month);
     ASSERT_TRUE(wait_for_band_change(peer, window, before, 20000)) << kwel_test::read_file(log);
     press_key(peer, window, XK_Escape);
-    usleep(3000000);
+    // The run hands over: the title stops reading "SIMULATING... ".
+    int apart = 0;
+    EXPECT_TRUE(wait_for(60000,
+                         [&]
+                         {
+                             apart = shows_simulating(peer, window) ? 0 : apart + 1;
+                             return apart >= 20;
+                         }))
+        << "the run did not stop";
     XCloseDisplay(peer);
     stop(pid);
     const CALENDAR_DATE end = saved_date();
     EXPECT_LE(end.get_days_since(start_date), 2);
     EXPECT_LT(end.get_days_since(start_date), 30) << "the run went on to the month's end";
+}
+TEST_F(ScheduleProgram, StopAutoPlayEndsARunAndTheGameMenuSavesAndQuits)
+{
+    const CALENDAR_DATE start_date = world()->date;
+    const pid_t pid = start();
+    ASSERT_GT(pid, 0);
+    Display* peer = XOpenDisplay(display_name.c_str());
+    ASSERT_NE(peer, nullptr);
+    const Window window = wait_for_window(peer);
+    ASSERT_NE(0u, window);
+    ASSERT_TRUE(wait_for_quiet_band(peer, window, 10, 60000)) << "the schedule page did not settle";
+    const std::vector<unsigned long> before = grab_band(peer, window, title_top, title_height);
+    send_click(peer, window, button);
+    usleep(600000);
+    send_click(peer, window, month);
+    ASSERT_TRUE(wait_for(60000, [&] { return shows_simulating(peer, window); })) << kwel_test::read_file(log);
+    // "Stop Auto-Play" clicked in the window: the run hands over and the title stops
+    // reading "SIMULATING... ".
+    send_click(peer, window, stop_point);
+    int apart = 0;
+    EXPECT_TRUE(wait_for(60000,
+                         [&]
+                         {
+                             apart = shows_simulating(peer, window) ? 0 : apart + 1;
+                             return apart >= 20;
+                         }))
+        << "the run did not stop";
+    ASSERT_TRUE(wait_for_quiet_band(peer, window, 10, 60000));
+    // "Save Game", then "Quit" and "Yes", all from the Game menu.
+    send_click(peer, window, game_menu);
+    usleep(600000);
+    send_click(peer, window, save_line);
+    ASSERT_TRUE(wait_for_quiet_band(peer, window, 10, 60000));
+    send_click(peer, window, game_menu);
+    EXPECT_TRUE(wait_for_pixels(peer, window, quit_line_rect, quit_line_pixels, 20000))
+        << "the menu did not open";
+    send_click(peer, window, quit_line);
+    if (!wait_for_pixels(peer, window, yes_rect, yes_pixels, 30000))
+    {
+        const std::vector<unsigned long> now = grab_rect(peer, window, yes_rect);
+        size_t differ = 0;
+        for (size_t i = 0; i < now.size() && i < yes_pixels.size(); ++i)
+            differ += now[i] != yes_pixels[i];
+        ADD_FAILURE() << "Quit did not ask: " << differ << " of " << yes_pixels.size() << " pixels differ at "
+                      << yes_rect.x << "," << yes_rect.y << " " << yes_rect.width << "x" << yes_rect.height;
+    }
+    send_click(peer, window, yes);
+    const int status = program_process::wait_for_exit(pid, 60000);
+    if (status == -1)
+    {
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+    }
+    XCloseDisplay(peer);
+    const std::string output = kwel_test::read_file(log);
+    ASSERT_NE(status, -1) << "the program did not quit\n" << output;
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output;
+    EXPECT_EQ(output.find("Sanitizer"), std::string::npos) << output;
+    EXPECT_EQ(output.find("runtime error"), std::string::npos) << output;
+    // The world the menu saved: days were played, the month was not.
+    const CALENDAR_DATE end = saved_date();
+    EXPECT_GE(end.get_days_since(start_date), 1) << "the played days were saved";
+    EXPECT_LT(end.get_days_since(start_date), 29) << "the run went on to the month's end";
+    (void)before;
 }
 } // namespace

@@ -104,6 +104,8 @@ TEST_F(SimPageTest, EachModeStopsWhereItShould)
         {"until a date", make_date(12, 4, 2010), SIM_MODE_TO_DATE, 3, make_date(15, 4, 2010)},
         {"target today: at once", make_date(15, 4, 2010), SIM_MODE_TO_DATE, 0, make_date(15, 4, 2010)},
         {"next month", make_date(28, 4, 2010), AUTO_PLAY_TO_MONTH, 0, make_date(1, 5, 2010)},
+        {"next year: past the month's end to the first of January", make_date(29, 11, 2010),
+         AUTO_PLAY_TO_YEAR, 0, make_date(1, 1, 2011)},
     };
     for (const CASE& c : cases)
     {

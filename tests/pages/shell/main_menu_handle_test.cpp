@@ -12,10 +12,12 @@
 
 #include "app/framework/app_framework.h"
 #include "common/test_files.h"
+#include "dialogs/application/load_game_dialog.h"
 #include "gui/app/enter_text_dialog.h"
 #include "gui/app/message_box.h"
 #include "gui/app/text_box_base.h"
 #include "gui/core/wm_text_edit.h"
+#include "gui/widgets/wm_grid.h"
 #include "gui/widgets/wm_manager.h"
 #include "pages/schedule/schedule_page_commands.h"
 #include "pages/shell/global_find_page.h"
@@ -262,6 +264,92 @@ TEST_F(MainMenuTest, SaveGameWritesTheWorldOfTheDay)
 {
     EXPECT_EQ(WM_RESULT_RECREATE_ALL_PAGES, menu(MAIN_MENU_SAVE_GAME));
     EXPECT_TRUE(std::filesystem::exists(saved_games + "/schedule.lg/world.dat"));
+}
+
+// Whether a text box under the object holds the text.
+bool box_says(const WM_SCREEN_OBJECT* object, const std::string& text)
+{
+    if (const auto* box = dynamic_cast<const TEXT_BOX_BASE*>(object);
+        box != nullptr && box->get_text() == text)
+        return true;
+    for (const WM_SCREEN_OBJECT* child : object->get_children())
+        if (box_says(child, text))
+            return true;
+    return false;
+}
+
+TEST_F(MainMenuTest, LoadGameOpensTheChosenGameOrSaysItIsCorrupt)
+{
+    namespace fs = std::filesystem;
+    ASSERT_TRUE(database->save_database(false));
+    const std::string game = saved_games + "/schedule.lg";
+    fs::copy(game, saved_games + "/other.lg", fs::copy_options::recursive);
+    fs::copy(game, saved_games + "/broken.lg", fs::copy_options::recursive);
+    kwel_test::write_file(saved_games + "/broken.lg/world.dat", "short");
+    const CALENDAR_DATE copied = world()->date;
+    ASSERT_TRUE(world()->simulate_day(false));
+    const CALENDAR_DATE played = world()->date;
+    // Load Game, the game chosen in its list, then its OK (-11) through the main menu.
+    const auto load = [&](const char* name) -> WM_RESULT_CODE
+    {
+        EXPECT_EQ(WM_RESULT_NOTHING, menu(MAIN_MENU_LOAD_GAME));
+        LOAD_GAME_DIALOG* dialog = nullptr;
+        for (WM_SCREEN_OBJECT* o : top_level_list)
+            if (auto* d = dynamic_cast<LOAD_GAME_DIALOG*>(o))
+                dialog = d;
+        if (dialog == nullptr)
+        {
+            ADD_FAILURE() << "no load dialog";
+            return WM_RESULT_NOTHING;
+        }
+        dialog->monitor();
+        bool chosen = false;
+        for (int32_t i = 0; i < dialog->get_game_count(); ++i)
+            if (std::string(dialog->get_game_name(i).c_str()) == name)
+            {
+                LOAD_GAME_DIALOG::handle_callback(dialog->get_grid(), reinterpret_cast<intptr_t>(dialog), i);
+                chosen = true;
+            }
+        EXPECT_TRUE(chosen) << name;
+        WM_BUTTON* ok = nullptr;
+        for (int32_t i = 0; i < dialog->record_count; ++i)
+            if (dialog->records[i].kind == DIALOG_BUTTON_POSITIVE)
+                ok = dialog->records[i].button;
+        if (ok == nullptr)
+        {
+            ADD_FAILURE() << "no OK";
+            return WM_RESULT_NOTHING;
+        }
+        return upper_area_page->handle(ok, -11, 0);
+    };
+    EXPECT_EQ(10, load("other.lg"));
+    ASSERT_NE(nullptr, db);
+    database = db;
+    ASSERT_NE(nullptr, db->world);
+    EXPECT_TRUE(same_day(copied, db->world->date)) << "the chosen game is open";
+    {
+        // The game open before was saved first: its folder holds the day played.
+        DATABASE* open_now = db;
+        db = nullptr;
+        auto* before = new DATABASE("schedule.lg");
+        db = before;
+        EXPECT_TRUE(before->open_database());
+        ASSERT_NE(nullptr, before->world);
+        EXPECT_TRUE(same_day(played, before->world->date));
+        before->game_loaded = 0;
+        delete before;
+        db = open_now;
+    }
+    // A game that does not load: the box says so, and no game is left open.
+    hooks.errors.clear();
+    EXPECT_EQ(4, load("broken.lg"));
+    EXPECT_EQ(nullptr, db);
+    database = nullptr;
+    bool told = false;
+    for (WM_SCREEN_OBJECT* o : top_level_list)
+        if (dynamic_cast<MESSAGE_BOX*>(o) != nullptr)
+            told = told || box_says(o, "Could not load game! The database is corrupt.");
+    EXPECT_TRUE(told);
 }
 
 // The desktop's opener replaced by a script that writes its arguments, one a line.

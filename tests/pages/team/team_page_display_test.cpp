@@ -22,12 +22,15 @@
 #include "gui/app/table.h"
 #include "gui/core/shaded_box.h"
 #include "gui/core/wm_script.h"
+#include "gui/core/wm_scrollbar.h"
 #include "gui/skin/gui_skin.h"
 #include "gui/widgets/wm_button.h"
 #include "gui/widgets/wm_drag_handler.h"
 #include "gui/widgets/wm_grid.h"
 #include "gui/widgets/wm_menu.h"
+#include "pages/list_panels/panel_slider.h"
 #include "pages/list_panels/player_action_menu.h"
+#include "pages/list_panels/small_player_list_panel.h"
 #include "pages/team/team_page_commands.h"
 #include "platform/image_cache.h"
 #include "platform/platform_poll.h"
@@ -397,5 +400,76 @@ TEST_F(TeamPageOnDisplay, ATabClickAndAMenuCommandRebuildFromTheirOwnWidgets)
     page = current();
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->tab_item_id, 11);
+}
+
+TEST_F(TeamPageOnDisplay, AStrategySliderDraggedWritesItsNumberAndASmallListDragAsksThenMoves)
+{
+    if (!ready())
+        return;
+    top->league_id = 1;
+    top->manager_strategies[0][0] = TEAM_STRATEGY();
+    team_page_settings().strategy_inning_group = 0;
+    team_page_settings().strategy_score_situation = 0;
+    new TEAM_PAGE(top->team_id, 22, 0);
+    manager_->set_current_area(AREA_CONTENT);
+    manager_->show_area(AREA_CONTENT);
+    frame();
+    frame();
+    TEAM_PAGE* page = current();
+    ASSERT_NE(page, nullptr);
+    ASSERT_FALSE(page->strategy_sliders.empty());
+    WM_SCROLLBAR* bar = page->strategy_sliders[0]->scroll_bar;
+    ASSERT_NE(bar, nullptr);
+    ASSERT_GT(bar->width, 20);
+    // From the middle (0) to the right end: "Frequently".
+    drag(bar->x + bar->width / 2, bar->y + bar->height / 2, bar->x + bar->width - 2,
+         bar->y + bar->height / 2);
+    frame();
+    EXPECT_GT(top->manager_strategies[0][0].stealing, 0);
+
+    // The Transactions overview: an active roster name dragged onto the Low affiliate's list.
+    league(1)->rules_waiver_period_length = 3;
+    league(1)->rules_dfa_period_length = 10;
+    new TEAM_PAGE(top->team_id, 5, 0);
+    manager_->show_area(AREA_CONTENT);
+    frame();
+    frame();
+    page = current();
+    ASSERT_NE(page, nullptr);
+    ASSERT_GE(page->roster_group_count, 3);
+    ASSERT_EQ(page->get_list_panel_group(2), 9);
+    WM_GRID* active = page->roster_group_panels[0]->grid;
+    ASSERT_NE(active, nullptr);
+    WM_BUTTON* name = nullptr;
+    for (int32_t row = 1; row < static_cast<int32_t>(active->rows.size()) && name == nullptr; ++row)
+        if (auto* b = dynamic_cast<WM_BUTTON*>(active->get_cell(1, row)))
+            if (b->visible && b->width > 0 && active->is_row_visible(row))
+                name = b;
+    ASSERT_NE(name, nullptr);
+    const int32_t mover = static_cast<int32_t>(name->drag_user_data_1);
+    const SMALL_PLAYER_LIST_PANEL* low = page->roster_group_panels[2];
+    drag(name->x + name->width / 2, name->y + name->height / 2, low->x + low->width / 2,
+         low->y + low->height / 2);
+    frame();
+    // The page asked its question (this fixture records the box); the answer moves him.
+    EXPECT_EQ(pending_action.person_id, mover);
+    EXPECT_EQ(pending_action.action_id, 146);
+    ASSERT_FALSE(team_page_fixture::boxes.empty());
+    EXPECT_EQ(team_page_fixture::boxes.back().title, "Question");
+    perform_pending_player_action(3, pending_action, true);
+    frame();
+    frame();
+    EXPECT_EQ(database->get_player(mover)->team_id, low_a->team_id);
+    EXPECT_TRUE(low_a->is_on_active_roster(mover));
+    new TEAM_PAGE(top->team_id, 5, 0);
+    manager_->show_area(AREA_CONTENT);
+    frame();
+    page = current();
+    ASSERT_NE(page, nullptr);
+    bool listed = false;
+    const SMALL_PLAYER_LIST_PANEL* shown = page->roster_group_panels[2];
+    for (int32_t i = 0; i < shown->players.count; ++i)
+        listed = listed || static_cast<PLAYER*>(shown->players.items[i])->id == mover;
+    EXPECT_TRUE(listed);
 }
 } // namespace

@@ -771,6 +771,8 @@ TEST_F(TeamPageTest, ARegisteredTabBuilderAndCommandHandlerServeTheirTab)
     static int32_t built = 0;
     static int32_t served = 0;
     built = served = 0;
+    // Only this test's builder and handler: the real tabs register theirs too.
+    reset_team_page_registrations();
     register_team_tab_builder(17, [](TEAM_PAGE* page) { ++built; });
     register_team_command_handler(
         [](TEAM_PAGE*, WM_SCREEN_OBJECT*, int32_t command, intptr_t, WM_RESULT_CODE* result)
