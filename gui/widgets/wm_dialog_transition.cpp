@@ -2,9 +2,9 @@
 // opacity is applied in draw by blending the freshly drawn dialog over what it covers.
 #include <algorithm>
 
-#include "platform/platform_poll.h"
 #include "gui/core/wm_dirty_rectangles.h"
 #include "gui/widgets/wm_dialog.h"
+#include "platform/platform_poll.h"
 #include "platform/window.h"
 
 WM_TRANSITION default_dialog_transition = {0x047C, 300, 1000, 192};
@@ -126,9 +126,13 @@ WM_RESULT_CODE WM_DIALOG::process(bool top_level)
     if (children_result != 0)
         return children_result;
     WM_RESULT_CODE r = 0;
-    if (transition_turn && (opacity != target_opacity || !at_slide_end()))
-    {
+    const bool in_transition = opacity != target_opacity || !at_slide_end();
+    // The next frame is due on the turn this dialog waits as well: the loop rests until
+    // input otherwise, and the dialog would stand half-way in until the pointer moved.
+    if (in_transition)
         request_next_frame(20);
+    if (transition_turn && in_transition)
+    {
         const uint32_t now = frame_time;
         if (start_time == 0)
             start_time = now;
@@ -226,12 +230,14 @@ void WM_DIALOG::draw()
     IMAGE* screen = get_target_image();
     const WM_SAVED_CLIP saved(screen);
     if (at_slide_end() || (transition.flags & tf_screen_edge))
-        screen->intersect_clip(x, y, static_cast<int16_t>(x + width - 1), static_cast<int16_t>(y + height - 1));
+        screen->intersect_clip(x, y, static_cast<int16_t>(x + width - 1),
+                               static_cast<int16_t>(y + height - 1));
     else
     {
         const int16_t rx = sliding_in ? slide_to_x : slide_from_x;
         const int16_t ry = sliding_in ? slide_to_y : slide_from_y;
-        screen->intersect_clip(rx, ry, static_cast<int16_t>(rx + width - 1), static_cast<int16_t>(ry + height - 1));
+        screen->intersect_clip(rx, ry, static_cast<int16_t>(rx + width - 1),
+                               static_cast<int16_t>(ry + height - 1));
     }
     if (!drawn && visible && meets_dirty_rectangle())
     {

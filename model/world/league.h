@@ -497,6 +497,13 @@ class LEAGUE final : public DATA_DEVICE_CLIENT
     // The league's picture from the folder: its name made a safe file name (dots
     // removed) with ".png", else ".jpg"; logo_file names the file read, empty when none.
     bool load_logo(FOLDER* folder);
+    // Appends an empty division "Division n" (id n, the sub-league's n-th) to the
+    // sub-league at the 0-based index and recomputes the playoff format; answers the
+    // playoff rounds it now has. An index naming no sub-league adds nothing.
+    int32_t add_division(int32_t sub_league_index);
+    // A league of exactly one sub-league gets "Sub League 2" ("SL2", id 1) with one
+    // empty division; any other league is left as it is.
+    void add_second_sub_league();
     bool has_child_leagues_during_creation() const;
     bool is_feeder_league(const DATABASE* database) const;
     int32_t get_season_year() const;

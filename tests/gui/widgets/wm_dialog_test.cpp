@@ -3,6 +3,7 @@
 #include "gui/core/wm_script.h"
 #include "gui/widgets/wm_button.h"
 #include "gui/widgets/wm_dialog.h"
+#include "platform/platform_poll.h"
 
 namespace
 {
@@ -181,10 +182,39 @@ TEST_F(Dialog, TwoDialogsTakeTurns)
     EXPECT_EQ(b->opacity, 127);
 }
 
+TEST_F(Dialog, EveryFrameOfASlideAsksForTheNextOneAndARestingDialogAsksForNone)
+{
+    ASSERT_TRUE(open_headless_screen(800, 600));
+    WM_DIALOG* d = open(100, 200, 300, 200, tf_slide_in | tf_top | tf_screen_edge);
+    d->begin_slide(true);
+    ASSERT_FALSE(d->at_slide_end());
+    // The loop rests until input unless a frame asks for the next: both turns of the
+    // slide (its own and the one it leaves to the others) must ask, or the dialog stands
+    // still until the pointer moves.
+    int frames = 0;
+    for (; frames < 40 && !d->at_slide_end(); ++frames)
+    {
+        reset_platform_poll_state();
+        step(d, frames % 2 == 0 ? 0 : 30);
+        EXPECT_GE(get_requested_frame_wait(), 0) << "frame " << frames;
+    }
+    EXPECT_TRUE(d->at_slide_end());
+    EXPECT_EQ(d->y, 200);
+    EXPECT_LT(frames, 40);
+    // At rest the idle program sleeps.
+    for (int i = 0; i < 3; ++i)
+    {
+        reset_platform_poll_state();
+        step(d, 30);
+        EXPECT_EQ(get_requested_frame_wait(), -1);
+    }
+}
+
 TEST_F(Dialog, DragByTitleOrBackgroundButNotByControls)
 {
     WM_DIALOG* d = open(40, 40, 120, 100, 0);
-    auto* ok = new WM_BUTTON(10, 30, 49, 49, 0xFF808080u, 0xFF000000u, "OK", 0, 0, 15, nullptr, 0, 0, true, 2);
+    auto* ok =
+        new WM_BUTTON(10, 30, 49, 49, 0xFF808080u, 0xFF000000u, "OK", 0, 0, 15, nullptr, 0, 0, true, 2);
     d->add_object(ok, true);
     frame();
     // A press on the control starts no drag.
@@ -224,8 +254,9 @@ TEST_F(Dialog, DragByTitleOrBackgroundButNotByControls)
 TEST_F(Dialog, ControlAnsweringTwoClosesTheDialogButKeepsIt)
 {
     WM_DIALOG* d = open(40, 40, 120, 100, 0, nullptr);
-    auto* ok = new WM_BUTTON(10, 10, 49, 29, 0xFF808080u, 0xFF000000u, "OK", 0, 0, 15,
-                             [](WM_SCREEN_OBJECT*, intptr_t, intptr_t) -> WM_RESULT_CODE { return 2; }, 0, 0, true, 2);
+    auto* ok = new WM_BUTTON(
+        10, 10, 49, 29, 0xFF808080u, 0xFF000000u, "OK", 0, 0, 15,
+        [](WM_SCREEN_OBJECT*, intptr_t, intptr_t) -> WM_RESULT_CODE { return 2; }, 0, 0, true, 2);
     d->add_object(ok, true);
     frame();
     pointer(static_cast<int16_t>(ok->x + 5), static_cast<int16_t>(ok->y + 5));

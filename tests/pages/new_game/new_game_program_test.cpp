@@ -17,16 +17,23 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "app/framework/vorn_style_sets.h"
+#include "app/skin/shipped_skin.h"
+#include "code/config_file.h"
 #include "common/test_files.h"
+#include "gui/core/wm_script.h"
+#include "gui/skin/gui_skin.h"
 #include "model/database/database.h"
 #include "model/people/human_manager.h"
 #include "model/world/world.h"
 #include "platform/folder.h"
+#include "platform/font.h"
 #include "platform/image.h"
 #include "tests/app/program_process.h"
 #include "tests/common/test_support.h"
@@ -40,6 +47,8 @@ constexpr const char* PROGRAM = "bin/vorn";
 constexpr const char* WINDOW_TITLE = "Vorn Baseball 9";
 constexpr int WIDTH = 1024;
 constexpr int HEIGHT = 728;
+constexpr const char* WEEKDAYS[7] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
+                                     "Thursday", "Friday", "Saturday"};
 
 int ignore_x_errors(Display*, XErrorEvent*)
 {
@@ -228,7 +237,7 @@ class NewGameProgram : public ::testing::Test
 
     std::string saved_games() const { return home + "/.Vornworks/VORN Baseball 9/config/saved_games"; }
 
-    std::string display_name, home, log, pictures;
+    std::string display_name, home, log, pictures, date_text;
 };
 
 TEST_F(NewGameProgram, ANewCustomGameIsStartedAutoPlayedAWeekSavedAndQuit)
@@ -237,7 +246,7 @@ TEST_F(NewGameProgram, ANewCustomGameIsStartedAutoPlayedAWeekSavedAndQuit)
     ASSERT_GT(pid, 0);
     Display* peer = XOpenDisplay(display_name.c_str());
     ASSERT_NE(peer, nullptr);
-    const Window window = wait_for_window(peer);
+    Window window = wait_for_window(peer);
     ASSERT_NE(0u, window);
     // The welcome dialog of the first start, then its Continue.
     const int client_bottom = (HEIGHT - 520) / 2 + 520 - 8;
@@ -288,13 +297,18 @@ TEST_F(NewGameProgram, ANewCustomGameIsStartedAutoPlayedAWeekSavedAndQuit)
     usleep(500000);
     if (pixel_at(peer, window, 873, 575).r >= 0)
         click(peer, window, 873, 575);
-    // The home page (a placeholder until its own part exists) replaces the new game
-    // page: where the list of included leagues was light blue, the page is white.
+    // The manager's home page replaces the new game page: the list of included leagues
+    // (light blue) is gone and the top area shows the game's date, white on grey.
     ASSERT_TRUE(wait_for(180000,
                          [&]
                          {
                              const RGB c = pixel_at(peer, window, 200, 560);
-                             return c.r == 255 && c.g == 255 && c.b == 255;
+                             if (c.r < 0 || (c.r == 226 && c.g == 234 && c.b == 246))
+                                 return false;
+                             for (const RGB& d : grab(peer, window, 840, 28, 120, 14))
+                                 if (d.r > 240 && d.g > 240 && d.b > 240)
+                                     return fs::exists(saved_games() + "/first league.lg/world.dat");
+                             return false;
                          }))
         << kwel_test::read_file(log);
     EXPECT_TRUE(fs::exists(saved_games() + "/first league.lg/world.dat"));
@@ -306,66 +320,83 @@ TEST_F(NewGameProgram, ANewCustomGameIsStartedAutoPlayedAWeekSavedAndQuit)
         lit = lit || (c.r > 235 && c.g > 235 && c.b > 235);
     EXPECT_TRUE(lit) << "the main menu stays off";
     // "Auto-Play until Date X": the play menu's fifth line, 13 pixels a line below its
-    // top at 28. The loop waits for input between frames, so the pointer keeps moving
-    // while a dialog slides in.
-    auto settle = [&](int steps)
+    // top at 28. After each click no more input comes: menus and dialogs must come to
+    // rest by themselves, so each step waits for its pixels to change and then to hold.
+    auto after = [&](int x, int y, int w, int h, const std::function<void()>& action)
     {
-        for (int i = 0; i < steps; ++i)
-        {
-            send_motion(peer, window, 700 + i % 7, 600);
-            usleep(100000);
-        }
+        const std::vector<RGB> before = grab(peer, window, x, y, w, h);
+        action();
+        std::vector<RGB> last;
+        return wait_for(15000,
+                        [&]
+                        {
+                            std::vector<RGB> now = grab(peer, window, x, y, w, h);
+                            const bool still = now == last && now != before;
+                            last = std::move(now);
+                            return still;
+                        });
     };
     constexpr int MENU_TOP = 28, MENU_ROW = 13;
-    const std::vector<RGB> date_before = grab(peer, window, 840, 30, 120, 12);
-    click(peer, window, 123, 10);
-    settle(5);
-    click(peer, window, 150, MENU_TOP + 4 * MENU_ROW + MENU_ROW / 2);
-    settle(15);
-    save_picture(peer, window, pictures, "5_auto_play_dialog.png");
-    // The dialog (540 x 170, centred): its day list, then the 8th, seven days on.
+    // The dialog (540 x 170, centred): its last rows are covered only once it has slid in
+    // all the way from the top.
     const int dialog_left = (WIDTH - 540) / 2, dialog_top = (HEIGHT - 170) / 2;
-    click(peer, window, dialog_left + 263, dialog_top + 59);
-    settle(5);
     const int list_top = dialog_top + 24;
-    click(peer, window, dialog_left + 258, list_top + 7 * MENU_ROW + MENU_ROW / 2);
-    settle(5);
+    auto open_auto_play = [&]
+    {
+        EXPECT_TRUE(after(130, MENU_TOP, 60, 5 * MENU_ROW, [&] { click(peer, window, 123, 10); }))
+            << "the play menu did not open";
+        EXPECT_TRUE(after(dialog_left, dialog_top + 140, 540, 28,
+                          [&] { click(peer, window, 150, MENU_TOP + 4 * MENU_ROW + MENU_ROW / 2); }))
+            << "the auto-play dialog did not come to rest";
+        // Its day list, then the 8th, seven days on.
+        EXPECT_TRUE(after(dialog_left + 200, list_top + 6 * MENU_ROW, 120, 2 * MENU_ROW,
+                          [&] { click(peer, window, dialog_left + 263, dialog_top + 59); }))
+            << "the day list did not open";
+        EXPECT_TRUE(
+            after(dialog_left + 200, list_top + 6 * MENU_ROW, 120, 2 * MENU_ROW,
+                  [&] { click(peer, window, dialog_left + 258, list_top + 7 * MENU_ROW + MENU_ROW / 2); }))
+            << "the day list did not close";
+    };
+    const std::vector<RGB> date_before = grab(peer, window, 840, 30, 120, 12);
+    open_auto_play();
+    save_picture(peer, window, pictures, "5_auto_play_dialog.png");
     // Auto-Play; a notice that stops the run is closed and Auto-Play asked again.
     for (int attempt = 0; attempt < 3; ++attempt)
     {
         click(peer, window, dialog_left + 348, dialog_top + 145);
-        settle(30);
+        wait_for(30000,
+                 [&] {
+                     return grab(peer, window, 840, 30, 120, 12) != date_before || notice_shown(peer, window);
+                 });
         close_notice(peer, window, 2000);
         if (grab(peer, window, 840, 30, 120, 12) != date_before)
             break;
-        click(peer, window, 123, 10);
-        settle(5);
-        click(peer, window, 150, MENU_TOP + 4 * MENU_ROW + MENU_ROW / 2);
-        settle(15);
-        click(peer, window, dialog_left + 263, dialog_top + 59);
-        settle(5);
-        click(peer, window, dialog_left + 258, list_top + 7 * MENU_ROW + MENU_ROW / 2);
-        settle(5);
+        open_auto_play();
     }
+    // The run goes on to the 8th after the line first changes.
+    wait_for(20000,
+             [&]
+             {
+                 const std::vector<RGB> a = grab(peer, window, 840, 30, 120, 12);
+                 usleep(300000);
+                 return a == grab(peer, window, 840, 30, 120, 12) && !notice_shown(peer, window);
+             });
     save_picture(peer, window, pictures, "6_after_auto_play.png");
     EXPECT_NE(grab(peer, window, 840, 30, 120, 12), date_before) << "the date line did not change";
+    [[maybe_unused]] const std::vector<RGB> date_shown = grab(peer, window, 840, 30, 120, 12);
     // Game menu: "Save Game" is its tenth row (two separators above it), "Quit" its last.
     const auto world_saved = fs::last_write_time(saved_games() + "/first league.lg/world.dat");
-    click(peer, window, 70, 10);
-    settle(5);
+    EXPECT_TRUE(after(60, MENU_TOP, 60, 120, [&] { click(peer, window, 70, 10); }))
+        << "the game menu did not open";
     click(peer, window, 90, 153);
-    EXPECT_TRUE(wait_for(20000,
-                         [&]
-                         {
-                             send_motion(peer, window, 700, 600);
-                             return fs::last_write_time(saved_games() + "/first league.lg/world.dat") !=
-                                    world_saved;
-                         }))
+    EXPECT_TRUE(wait_for(
+        20000,
+        [&] { return fs::last_write_time(saved_games() + "/first league.lg/world.dat") != world_saved; }))
         << "Save Game did not rewrite world.dat";
-    click(peer, window, 70, 10);
-    settle(5);
-    click(peer, window, 90, 338);
-    settle(10);
+    EXPECT_TRUE(after(60, MENU_TOP, 60, 120, [&] { click(peer, window, 70, 10); }))
+        << "the game menu did not open";
+    EXPECT_TRUE(after(WIDTH / 2 - 100, HEIGHT / 2 - 20, 200, 40, [&] { click(peer, window, 90, 338); }))
+        << "no question after Quit";
     press_key(peer, window, XK_Return);
     XCloseDisplay(peer);
     {
@@ -391,9 +422,150 @@ TEST_F(NewGameProgram, ANewCustomGameIsStartedAutoPlayedAWeekSavedAndQuit)
         const auto* manager = static_cast<const HUMAN_MANAGER*>(game.human_managers.items[0]);
         EXPECT_STREQ("ann", manager->get_first_name());
         EXPECT_EQ(0, manager->team_id);
+        date_text = WEEKDAYS[(game.world->date.get_day_of_week() + 6) % 7];
+        date_text += ", ";
+        date_text += game.world->date.get_text(2, game.world->date, true, nullptr);
         game.game_loaded = 0;
     }
     remove_path_variable("$SAVEDGAMES");
     database_test_paths::remove_database_test_paths();
+
+    // Restarted with the same HOME, the game opens from the load dialog at its saved date.
+    const pid_t again = start();
+    ASSERT_GT(again, 0);
+    peer = XOpenDisplay(display_name.c_str());
+    ASSERT_NE(peer, nullptr);
+    const Window second = wait_for_window(peer);
+    ASSERT_NE(0u, second);
+    // The welcome dialog again (it is shown at every start unless turned off), then the
+    // start screen's second row, "Load Game".
+    ASSERT_TRUE(wait_for(60000,
+                         [&]
+                         {
+                             const RGB c = pixel_at(peer, second, WIDTH / 2, client_bottom - 60);
+                             return c.r > 200 && c.g > 200 && c.b > 200;
+                         }))
+        << kwel_test::read_file(log);
+    click(peer, second, (WIDTH - 640) / 2 + 640 - 8 - 100, client_bottom - 18);
+    ASSERT_TRUE(wait_for(10000,
+                         [&]
+                         {
+                             const RGB c = pixel_at(peer, second, WIDTH / 2, client_bottom - 60);
+                             return !(c.r > 200 && c.g > 200 && c.b > 200);
+                         }));
+    // The load dialog (560 x 420, centred) lists the game as the first button of its grid.
+    const int load_left = (WIDTH - 560) / 2, load_top = (HEIGHT - 420) / 2;
+    const int game_x = load_left + 70, game_y = load_top + 62;
+    auto after2 = [&](int x, int y, int w, int h, const std::function<void()>& action)
+    {
+        const std::vector<RGB> before = grab(peer, second, x, y, w, h);
+        action();
+        std::vector<RGB> last;
+        return wait_for(15000,
+                        [&]
+                        {
+                            std::vector<RGB> now = grab(peer, second, x, y, w, h);
+                            const bool still = now == last && now != before;
+                            last = std::move(now);
+                            return still;
+                        });
+    };
+    EXPECT_TRUE(after2(load_left, load_top + 380, 560, 36, [&] { click(peer, second, 66, 16 + 76 + 38); }))
+        << "the load dialog did not come to rest";
+    save_picture(peer, second, pictures, "7_load_dialog.png");
+    // The game's button: text drawn in it, and selected it takes the highlighted look.
+    const std::vector<RGB> button = grab(peer, second, game_x - 50, game_y - 8, 160, 16);
+    bool inked = false;
+    for (const RGB& c : button)
+        inked = inked || (c.r >= 0 && c.r != button[0].r);
+    EXPECT_TRUE(inked) << "no game listed";
+    EXPECT_TRUE(after2(game_x - 50, game_y - 8, 160, 16, [&] { click(peer, second, game_x, game_y); }))
+        << "the game's button did not take the selection";
+    save_picture(peer, second, pictures, "8_game_selected.png");
+    // OK, the dialog's positive button at its bottom right.
+    click(peer, second, load_left + 560 - 34, load_top + 420 - 19);
+    // The top area's date line: the date rendered here in the same style over the same
+    // flat background equals the window's pixels.
+    ASSERT_TRUE(wait_for(120000,
+                         [&]
+                         {
+                             for (const RGB& d : grab(peer, second, 840, 28, 120, 14))
+                                 if (d.r > 240 && d.g > 240 && d.b > 240)
+                                     return true;
+                             return false;
+                         }));
+    {
+        std::vector<RGB> last;
+        wait_for(10000,
+                 [&]
+                 {
+                     std::vector<RGB> now = grab(peer, second, 0, 0, WIDTH, 60);
+                     const bool still = now == last;
+                     last = std::move(now);
+                     return still;
+                 });
+    }
+    save_picture(peer, second, pictures, "9_loaded_game.png");
+    init_font_system();
+    const std::string app_data = kwel_test::make_temp_folder("newgameskin");
+    kwel_test::install_shipped_skin(app_data);
+    CONFIG_FILE settings;
+    static_cast<FOLDER&>(settings) = kwel_test::folder_at(app_data);
+    settings.init("app", true);
+    ASSERT_TRUE(get_gui_skin().load(kwel_test::SHIPPED_SKIN, &settings, false, nullptr, nullptr));
+    load_vorn_style_sets(get_gui_skin());
+    const int bar = get_gui_skin().get_constant("UPPER_AREA_MENU_BAR_BUTTON_HEIGHT");
+    const int date_x = WIDTH - 181, date_y = bar + 8;
+    {
+        WM_SCRIPT line(0, 0, -1, -1, get_gui_skin().get_style_set("DEFAULT_THIN_BLACK"), date_text.c_str());
+        // The frame behind the line shades from row to row and not along a row: the pixel
+        // left of the line gives each row's ground.
+        std::vector<RGB> ground;
+        for (int y = 0; y < line.height; ++y)
+            ground.push_back(pixel_at(peer, second, date_x - 2, date_y + y));
+        IMAGE drawn;
+        drawn.set_size(line.width, line.height);
+        for (int y = 0; y < line.height; ++y)
+        {
+            COLOUR* row = drawn.get_row(static_cast<int16_t>(y));
+            for (int x = 0; x < line.width; ++x)
+                row[x] = make_colour(255, static_cast<uint32_t>(ground[y].r),
+                                     static_cast<uint32_t>(ground[y].g), static_cast<uint32_t>(ground[y].b));
+        }
+        IMAGE* target = get_target_image();
+        set_target_image(&drawn);
+        line.render();
+        set_target_image(target);
+        const std::vector<RGB> shown = grab(peer, second, date_x, date_y, line.width, line.height);
+        ASSERT_EQ(shown.size(), static_cast<size_t>(line.width) * line.height);
+        int differing = 0, ink = 0;
+        for (int y = 0; y < line.height; ++y)
+        {
+            const COLOUR* row = drawn.get_row(static_cast<int16_t>(y));
+            for (int x = 0; x < line.width; ++x)
+            {
+                const RGB want{static_cast<int>(get_red(row[x])), static_cast<int>(get_green(row[x])),
+                               static_cast<int>(get_blue(row[x]))};
+                ink += !(want == ground[y]);
+                differing += !(want == shown[static_cast<size_t>(y) * line.width + x]);
+            }
+        }
+        EXPECT_GT(ink, 100) << date_text;
+        EXPECT_EQ(0, differing) << date_text << " in " << line.width << " x " << line.height;
+    }
+    reset_vorn_style_sets();
+    reset_gui_skin();
+    remove_path_variable("$APPDATA");
+    // Quit without a question left: the window's close answered by the program.
+    EXPECT_TRUE(after2(60, 28, 60, 120, [&] { click(peer, second, 70, 10); }))
+        << "the game menu did not open";
+    EXPECT_TRUE(after2(WIDTH / 2 - 100, HEIGHT / 2 - 20, 200, 40, [&] { click(peer, second, 90, 338); }))
+        << "no question after Quit";
+    press_key(peer, second, XK_Return);
+    XCloseDisplay(peer);
+    {
+        const int status = wait_for_exit(again);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << kwel_test::read_file(log);
+    }
 }
 } // namespace
