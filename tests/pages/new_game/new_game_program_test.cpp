@@ -18,6 +18,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -50,10 +51,8 @@ constexpr int HEIGHT = 728;
 constexpr const char* WEEKDAYS[7] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
                                      "Thursday", "Friday", "Saturday"};
 
-int ignore_x_errors(Display*, XErrorEvent*)
-{
-    return 0;
-}
+using kwel_test::ignore_x_errors;
+using kwel_test::send_motion;
 
 struct RGB
 {
@@ -112,19 +111,6 @@ void save_picture(Display* display, Window window, const std::string& folder, co
     image.save_png_file(&target, name);
 }
 
-void send_motion(Display* peer, Window window, int x, int y)
-{
-    XEvent e{};
-    e.xmotion.type = MotionNotify;
-    e.xmotion.display = peer;
-    e.xmotion.window = window;
-    e.xmotion.root = DefaultRootWindow(peer);
-    e.xmotion.x = x;
-    e.xmotion.y = y;
-    e.xmotion.same_screen = True;
-    XSendEvent(peer, window, False, PointerMotionMask, &e);
-    XFlush(peer);
-}
 
 void click(Display* peer, Window window, int x, int y)
 {
@@ -163,9 +149,18 @@ void press_key(Display* peer, Window window, KeySym symbol, unsigned state = 0)
         press_key(peer, window, *p == ' ' ? XK_space : static_cast<KeySym>(*p));
 }
 
+// Waits up to `ms` milliseconds of wall-clock time, checking every 100 ms: the program
+// runs in its own process, so the test's own passes say nothing of its progress.
 bool wait_for(int ms, const std::function<bool()>& condition)
 {
-    return kwel_test::wait_until(ms, condition, [] { usleep(100000); });
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    while (std::chrono::steady_clock::now() < deadline)
+    {
+        if (condition())
+            return true;
+        usleep(100000);
+    }
+    return condition();
 }
 
 // The notice box of the first days ("Attention!"), when one comes within the time, is
