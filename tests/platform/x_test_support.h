@@ -258,6 +258,44 @@ inline void send_motion(Display* peer, Window window, int x, int y)
     XFlush(peer);
 }
 
+// A left click at (x, y) sent to another process's window: the pointer moves there, the
+// button goes down and up, with the given pauses (microseconds) for that program to
+// take each event in.
+inline void send_program_click(Display* peer, Window window, int x, int y, useconds_t before_press,
+                               useconds_t held, useconds_t after)
+{
+    send_motion(peer, window, x, y);
+    usleep(before_press);
+    send_x_button_event(peer, window, ButtonPress, 1, x, y);
+    XFlush(peer);
+    usleep(held);
+    send_x_button_event(peer, window, ButtonRelease, 1, x, y);
+    XFlush(peer);
+    usleep(after);
+}
+
+// A key pressed and let go in another process's window, with the modifier state and the
+// pauses (microseconds) after the press and after the release.
+inline void send_program_key(Display* peer, Window window, KeySym symbol, unsigned state, useconds_t held,
+                             useconds_t after)
+{
+    XEvent key{};
+    key.xkey.type = KeyPress;
+    key.xkey.display = peer;
+    key.xkey.window = window;
+    key.xkey.root = DefaultRootWindow(peer);
+    key.xkey.same_screen = True;
+    key.xkey.state = state;
+    key.xkey.keycode = XKeysymToKeycode(peer, symbol);
+    XSendEvent(peer, window, False, KeyPressMask, &key);
+    XFlush(peer);
+    usleep(held);
+    key.xkey.type = KeyRelease;
+    XSendEvent(peer, window, False, KeyReleaseMask, &key);
+    XFlush(peer);
+    usleep(after);
+}
+
 // Waits up to `ms` milliseconds for a condition, calling `step` between checks.
 template <typename CONDITION, typename STEP> bool wait_until(int ms, CONDITION condition, STEP step)
 {

@@ -116,35 +116,14 @@ RGB at(const std::vector<RGB>& pixels, int x, int y)
     return pixels[static_cast<size_t>(y) * WIDTH + x];
 }
 
-
 void click(Display* peer, Window window, int x, int y)
 {
-    send_motion(peer, window, x, y);
-    usleep(250000);
-    kwel_test::send_x_button_event(peer, window, ButtonPress, 1, x, y);
-    XFlush(peer);
-    usleep(250000);
-    kwel_test::send_x_button_event(peer, window, ButtonRelease, 1, x, y);
-    XFlush(peer);
-    usleep(400000);
+    kwel_test::send_program_click(peer, window, x, y, 250000, 250000, 400000);
 }
 
 void press_key(Display* peer, Window window, KeySym symbol)
 {
-    XEvent key{};
-    key.xkey.type = KeyPress;
-    key.xkey.display = peer;
-    key.xkey.window = window;
-    key.xkey.root = DefaultRootWindow(peer);
-    key.xkey.same_screen = True;
-    key.xkey.keycode = XKeysymToKeycode(peer, symbol);
-    XSendEvent(peer, window, False, KeyPressMask, &key);
-    XFlush(peer);
-    usleep(100000);
-    key.xkey.type = KeyRelease;
-    XSendEvent(peer, window, False, KeyReleaseMask, &key);
-    XFlush(peer);
-    usleep(300000);
+    kwel_test::send_program_key(peer, window, symbol, 0, 100000, 300000);
 }
 
 // The inbox's bottom-bar buttons: the runs of the action buttons' dark face along the

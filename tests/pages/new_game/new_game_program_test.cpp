@@ -111,36 +111,14 @@ void save_picture(Display* display, Window window, const std::string& folder, co
     image.save_png_file(&target, name);
 }
 
-
 void click(Display* peer, Window window, int x, int y)
 {
-    send_motion(peer, window, x, y);
-    usleep(200000);
-    kwel_test::send_x_button_event(peer, window, ButtonPress, 1, x, y);
-    XFlush(peer);
-    usleep(150000);
-    kwel_test::send_x_button_event(peer, window, ButtonRelease, 1, x, y);
-    XFlush(peer);
-    usleep(300000);
+    kwel_test::send_program_click(peer, window, x, y, 200000, 150000, 300000);
 }
 
 void press_key(Display* peer, Window window, KeySym symbol, unsigned state = 0)
 {
-    XEvent key{};
-    key.xkey.type = KeyPress;
-    key.xkey.display = peer;
-    key.xkey.window = window;
-    key.xkey.root = DefaultRootWindow(peer);
-    key.xkey.same_screen = True;
-    key.xkey.state = state;
-    key.xkey.keycode = XKeysymToKeycode(peer, symbol);
-    XSendEvent(peer, window, False, KeyPressMask, &key);
-    XFlush(peer);
-    usleep(60000);
-    key.xkey.type = KeyRelease;
-    XSendEvent(peer, window, False, KeyReleaseMask, &key);
-    XFlush(peer);
-    usleep(60000);
+    kwel_test::send_program_key(peer, window, symbol, state, 60000, 60000);
 }
 
 [[maybe_unused]] void type_text(Display* peer, Window window, const char* text)

@@ -132,7 +132,6 @@ POINT centre_of(const WM_SCREEN_OBJECT* o)
     return {o->x + o->width / 2, o->y + o->height / 2};
 }
 
-
 void send_click(Display* peer, Window window, POINT p)
 {
     send_motion(peer, window, p.x, p.y);
