@@ -3,8 +3,12 @@
 #include <string>
 
 #include "gui/app/panel_frame.h"
+#include "app/framework/local_user.h"
+#include "gui/app/table.h"
+#include "model/mail/mail_message.h"
 #include "gui/core/wm_page_manager.h"
 #include "gui/skin/gui_skin.h"
+#include "pages/list_panels/message_list_panel.h"
 #include "gui/widgets/wm_grid.h"
 #include "gui/widgets/wm_manager.h"
 #include "model/database/database.h"
@@ -355,8 +359,38 @@ void PLAYER_PAGE::create_news_tab()
         return;
     db->collect_player_messages(&player_messages, user_id, message_filter);
     if (player_messages.count > 0 && selected_message_id == 0)
-        selected_message_id = 1; // the first message of the list
+        selected_message_id = static_cast<const MAIL_MESSAGE*>(player_messages.items[0])->message_id;
     else if (player_messages.count == 0)
         selected_message_id = -1;
+    GUI_SKIN& skin = get_gui_skin();
+    const int16_t w = frame->get_content()->get_width();
+    const int16_t rows = static_cast<int16_t>(news_list_rows());
+    int16_t row_height = static_cast<int16_t>(skin.get_constant("PROFILE_PANEL_ROW_HEIGHT"));
+    if (row_height <= 0)
+        row_height = 20;
+    auto* list = new MESSAGE_LIST_PANEL(0, 0, static_cast<int16_t>(w - 1), static_cast<int16_t>(rows * row_height),
+                                        MESSAGE_LIST_NEWS, &player_messages, local_user.list_panel_setting, frame,
+                                        selected_message_id);
+    message_list_panel = list;
+    frame->add_object(list, true);
+    static const char* const folder_names[] = {"All Messages",     "Unread Messages", "Transactions",
+                                               "General Messages", "Contract News",   "Ravenwire"};
+    const int32_t folder = message_filter >= 10 && message_filter <= 15 ? message_filter - 10 : 0;
+    const std::string title = std::string(translate("Filter: ")) + translate(folder_names[folder]);
+    if (list->table != nullptr)
+        list->table->set_title(title.c_str(), nullptr);
     show_message();
+}
+
+int32_t PLAYER_PAGE::news_list_rows() const
+{
+    // Half the centre, less the list's heading and count line, in whole rows.
+    GUI_SKIN& skin = get_gui_skin();
+    const int32_t h = frame != nullptr ? frame->get_content()->get_height() : 0;
+    const int32_t gap = skin.get_constant("MIDDLE_AREA_PANEL_Y_GAP");
+    int32_t row_height = skin.get_constant("PROFILE_PANEL_ROW_HEIGHT");
+    if (row_height <= 0)
+        row_height = 20;
+    const int32_t rows = ((h - gap - 1) / 2 - 22) / row_height;
+    return rows > 0 ? rows : 0;
 }

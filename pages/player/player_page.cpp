@@ -1,4 +1,6 @@
 #include "pages/player/player_page.h"
+#include "gui/app/table.h"
+#include "model/mail/mail_message.h"
 
 #include <string>
 
@@ -19,6 +21,8 @@
 #include "model/world/city.h"
 #include "model/world/world.h"
 #include "pages/list_panels/player_list_panel.h"
+#include "pages/list_panels/message_panel.h"
+#include "pages/list_panels/message_list_panel.h"
 #include "pages/player/player_page_commands.h"
 #include "pages/shell/browser_page.h"
 #include "pages/shell/shell_pages.h"
@@ -277,13 +281,27 @@ void PLAYER_PAGE::load_photo()
 
 void PLAYER_PAGE::show_message()
 {
-    // The news tab's message panel comes with the message panels of the news pages;
-    // until then the list alone shows the messages.
-    if (message_panel != nullptr && frame != nullptr)
+    if (frame == nullptr)
+        return;
+    if (message_panel != nullptr)
     {
         frame->remove_object(message_panel, true, true);
         message_panel = nullptr;
     }
+    MAIL_MESSAGE* message = db != nullptr && selected_message_id > 0 ? db->get_message(selected_message_id) : nullptr;
+    if (message == nullptr)
+        return;
+    GUI_SKIN& skin = get_gui_skin();
+    const int16_t w = frame->get_content()->get_width();
+    const int16_t h = frame->get_content()->get_height();
+    int32_t row_height = skin.get_constant("PROFILE_PANEL_ROW_HEIGHT");
+    if (row_height <= 0)
+        row_height = 20;
+    const int32_t top = skin.get_constant("MIDDLE_AREA_PANEL_Y_GAP") + row_height * news_list_rows();
+    // A player's news has no mailbox entry to mark read.
+    message_panel = new MESSAGE_PANEL(0, static_cast<int16_t>(top), static_cast<int16_t>(w - 1),
+                                      static_cast<int16_t>(h - 1), message, nullptr, nullptr, 0, 0);
+    frame->add_object(message_panel, true);
 }
 
 WM_RESULT_CODE PLAYER_PAGE::monitor()
@@ -414,7 +432,12 @@ WM_RESULT_CODE PLAYER_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t user_
         if (command == PLAYER_COMMAND_SELECT_MESSAGE)
         {
             selected_message_id = static_cast<int32_t>(value);
+            auto* list = static_cast<MESSAGE_LIST_PANEL*>(message_list_panel);
+            if (list != nullptr && list->table != nullptr)
+                list->table->request_refresh(0);
             show_message();
+            if (list != nullptr)
+                list->selected_message_id = selected_message_id;
             return WM_RESULT_NOTHING;
         }
         if (command >= PLAYER_COMMAND_MESSAGE_FILTER_FIRST && command <= PLAYER_COMMAND_MESSAGE_FILTER_LAST)

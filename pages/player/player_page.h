@@ -64,6 +64,8 @@ class PLAYER_PAGE : public PAGE_BASE
     void create_pitching_stats_tab(bool real_life, bool neutralized);
     void create_fielding_stats_tab(bool all_years, bool real_life, bool neutralized);
     void create_news_tab();
+    // Rows of the news tab's message list; the shown message stands below them.
+    int32_t news_list_rows() const;
     void create_additional_holder_area_menus(PLAYER* player);
 
     // The row builders of the statistics tables (cells only; see player_stat_lines.h).

@@ -41,6 +41,9 @@
 #include "model/teams/team.h"
 #include "model/world/league.h"
 #include "model/world/world.h"
+#include "model/mail/mail_message.h"
+#include "pages/list_panels/message_list_panel.h"
+#include "pages/list_panels/message_panel.h"
 #include "pages/list_panels/player_list_panel.h"
 #include "pages/list_panels/star_panel.h"
 #include "pages/list_panels/vorn_profile_panel_grid.h"
@@ -341,6 +344,53 @@ TEST_F(PlayerPageTest, TheCommandTableChangesWhatItNames)
     EXPECT_EQ(news.message_filter, 12);
     EXPECT_EQ(news.handle_page(nullptr, -1009, 5), 0);
     EXPECT_EQ(news.selected_message_id, 5);
+}
+
+TEST_F(PlayerPageTest, TheNewsTabListsHisMessagesAndShowsTheChosenOneBelowTheList)
+{
+    // Without news the tab shows an empty list and no message.
+    PLAYER_PAGE* page = open(hitter, PLAYER_TAB_NEWS);
+    ASSERT_NE(page, nullptr);
+    EXPECT_NE(page->message_list_panel, nullptr);
+    EXPECT_EQ(page->selected_message_id, -1);
+    EXPECT_EQ(page->message_panel, nullptr);
+
+    auto add = [&](int8_t day, const char* subject, int32_t player_id)
+    {
+        auto* m = new MAIL_MESSAGE();
+        m->player_ids[0] = player_id;
+        m->subject = subject;
+        m->date.set_date(day, 5, 2007);
+        db->add_message(m);
+        return m;
+    };
+    MAIL_MESSAGE* older = add(3, "Older story", hitter->id);
+    MAIL_MESSAGE* newer = add(9, "Newer story", hitter->id);
+    add(5, "A teammate's story", teammate->id);
+    page = open(hitter, PLAYER_TAB_NEWS);
+    ASSERT_NE(page, nullptr);
+    auto* list = static_cast<MESSAGE_LIST_PANEL*>(page->message_list_panel);
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(page->player_messages.count, 2);
+    EXPECT_EQ(page->player_messages.items[0], newer);
+    // The first message of the list is shown: its id, not its place.
+    EXPECT_EQ(page->selected_message_id, newer->message_id);
+    auto* shown = static_cast<MESSAGE_PANEL*>(page->message_panel);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->message, newer);
+    ASSERT_NE(shown->background, nullptr);
+    // (The list's rectangle ends on the row line the message starts from when the skin sets no gap.)
+    EXPECT_GE(shown->background->y, list->y + list->height - 1) << "the message stands below the list";
+    // A subject link shows its message in place; the list stays and follows the choice.
+    EXPECT_EQ(page->handle_page(nullptr, MESSAGE_LINK_COMMAND, older->message_id), 0);
+    EXPECT_EQ(page->message_list_panel, list);
+    shown = static_cast<MESSAGE_PANEL*>(page->message_panel);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->message, older);
+    EXPECT_EQ(list->selected_message_id, older->message_id);
+    // An id that names no message shows none.
+    EXPECT_EQ(page->handle_page(nullptr, MESSAGE_LINK_COMMAND, 987654), 0);
+    EXPECT_EQ(page->message_panel, nullptr);
 }
 
 TEST_F(PlayerPageTest, SendingAScoutNamesHisTaskAndOneAlreadyOnThePlayerGivesTheInformation)
