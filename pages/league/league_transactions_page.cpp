@@ -113,10 +113,6 @@ struct TAB_LIST
 };
 TAB_LIST tab_lists[4];
 
-// The folder names of the News tab (10 to 15).
-constexpr const char* folder_names[6] = {"All Messages",     "Unread Messages", "Transactions",
-                                         "General Messages", "Contract News",   "RVX Network News"};
-
 // The roles "Create fictional..." offers: 1 to 8 without the scouting director.
 constexpr int32_t staff_roles[] = {1, 2, 3, 4, 5, 7, 8};
 
@@ -586,8 +582,8 @@ void LEAGUE_TRANSACTIONS_PAGE::create_news_tab()
         0, 0, static_cast<int16_t>(W - 1), static_cast<int16_t>(n * R), MESSAGE_LIST_NEWS, &message_list,
         local_user.list_panel_setting, panel_frame, selected_message_id);
     panel_frame->add_object(message_list_panel, true);
-    const int32_t folder = message_folder >= 10 && message_folder <= 15 ? message_folder - 10 : 0;
-    const std::string title = std::string(translate("Filter: ")) + translate(ltpi::folder_names[folder]);
+    const int32_t folder = message_folder >= 10 && message_folder <= 15 ? message_folder : 10;
+    const std::string title = std::string(translate("Filter: ")) + translate(get_message_folder_label(folder));
     if (message_list_panel->table != nullptr)
         message_list_panel->table->set_title(title.c_str(), nullptr);
     show_selected_message();

@@ -351,6 +351,27 @@ void MESSAGE_LIST_PANEL::create_filter_menu()
     holder->add_title_object(filter_menu);
 }
 
+const char* get_message_folder_label(int32_t folder)
+{
+    switch (folder)
+    {
+    case 10:
+        return "All Messages";
+    case 11:
+        return "Unread Messages";
+    case 12:
+        return "Transactions";
+    case 13:
+        return "General Messages";
+    case 14:
+        return "Contracts";
+    case 15:
+        return "RVX News Network";
+    default:
+        return "";
+    }
+}
+
 WM_RESULT_CODE MESSAGE_LIST_PANEL::handle_callback(WM_SCREEN_OBJECT*, intptr_t panel_word, intptr_t command)
 {
     auto* panel = reinterpret_cast<MESSAGE_LIST_PANEL*>(panel_word);

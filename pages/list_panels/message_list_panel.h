@@ -41,6 +41,10 @@ enum MESSAGE_COLUMN_ID : int16_t
 // The global command a subject link sends with the message id.
 constexpr int32_t MESSAGE_LINK_COMMAND = -1009;
 
+// The label of a message folder (10 to 15) in the filter menus and list titles of every
+// page; "" for any other code.
+const char* get_message_folder_label(int32_t folder);
+
 class MESSAGE_LIST_PANEL : public WM_SCREEN_OBJECT
 {
   public:

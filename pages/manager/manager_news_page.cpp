@@ -63,27 +63,6 @@ const char* const message_expired = "This message has expired!";
 
 namespace mnpi = manager_news_page_impl;
 
-const char* get_message_folder_label(int32_t folder)
-{
-    switch (folder)
-    {
-    case 10:
-        return "All Messages";
-    case 11:
-        return "Unread Messages";
-    case 12:
-        return "Transactions";
-    case 13:
-        return "General Messages";
-    case 14:
-        return "Contracts";
-    case 15:
-        return "RVX News Network";
-    default:
-        return "";
-    }
-}
-
 MANAGER_NEWS_PAGE::MANAGER_NEWS_PAGE(int32_t message_id) : PAGE_BASE(MANAGER_NEWS_PAGE_ID)
 {
     selected_message_id = message_id;

@@ -83,5 +83,3 @@ class MANAGER_NEWS_PAGE : public PAGE_BASE
 };
 
 bool make_manager_news_page(PAGE_LINK& link);
-// The label of a message folder (10 to 15); "" for any other code.
-const char* get_message_folder_label(int32_t folder);

@@ -373,10 +373,8 @@ void PLAYER_PAGE::create_news_tab()
                                         selected_message_id);
     message_list_panel = list;
     frame->add_object(list, true);
-    static const char* const folder_names[] = {"All Messages",     "Unread Messages", "Transactions",
-                                               "General Messages", "Contract News",   "Ravenwire"};
-    const int32_t folder = message_filter >= 10 && message_filter <= 15 ? message_filter - 10 : 0;
-    const std::string title = std::string(translate("Filter: ")) + translate(folder_names[folder]);
+    const int32_t folder = message_filter >= 10 && message_filter <= 15 ? message_filter : 10;
+    const std::string title = std::string(translate("Filter: ")) + translate(get_message_folder_label(folder));
     if (list->table != nullptr)
         list->table->set_title(title.c_str(), nullptr);
     show_message();
