@@ -385,8 +385,7 @@ class SELECTION
 };
 } // namespace team_roster_selection_impl
 
-std::vector<PLAYER*> select_simulated_roster(const std::vector<PLAYER*>& pool,
-                                             const ROSTER_SELECTION_RULES& rules)
+std::vector<PLAYER*> select_simulated_roster(const std::vector<PLAYER*>& pool, const ROSTER_SELECTION_RULES& rules)
 {
     team_roster_selection_impl::SELECTION selection(pool, rules);
     return selection.run();
