@@ -264,10 +264,18 @@ class SELECTION
     {
         if (!rules_.is_keeper)
             return;
-        for (PLAYER* p : ordered(&SELECTION::value_a))
+        // The first pass: nobody is taken yet, and only keepers count, so the keepers
+        // alone are put in the order (the whole pool need not be).
+        ++pass_;
+        std::vector<std::pair<int64_t, uint32_t>> keyed;
+        for (size_t i = 0; i < pool_.size(); ++i)
+            if (rules_.is_keeper(pool_[i]))
+                keyed.emplace_back(team_gm_lists::best_first_key(value_a(pool_[i]), pool_[i]->id),
+                                   static_cast<uint32_t>(i));
+        std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+        for (const auto& entry : keyed)
         {
-            if (!rules_.is_keeper(p))
-                continue;
+            PLAYER* p = pool_[entry.second];
             int32_t* place = keeper_place(p);
             if (place == nullptr)
                 continue;

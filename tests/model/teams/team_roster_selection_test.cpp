@@ -65,6 +65,24 @@ TEST(TeamRosterSelectionTest, DeepPassFindsTheLastPlayerAndFillTakesTheBestInOrd
     EXPECT_EQ(ids_of(chosen), (std::vector<int32_t>{catcher->id, 1, 3, 2, 5, 4}));
 }
 
+TEST(TeamRosterSelectionTest, KeepersTakeTheirPlacesBestFirst)
+{
+    // One starter's place, two injured keepers for it and a better healthy starter: the
+    // better keeper takes the place, the other keeper and the healthy one find none.
+    POOL_OF_PLAYERS players;
+    players.add(3, 1, 10, 10, 0)->injury_is_injured = 1;
+    players.add(6, 1, 30, 30, 0)->injury_is_injured = 1;
+    players.add(9, 1, 50, 50, 0);
+    ROSTER_SELECTION_RULES rules;
+    rules.size = 1;
+    rules.shape.starters = 1;
+    rules.is_keeper = [](const PLAYER* p) { return p->injury_is_injured != 0; };
+    EXPECT_EQ(ids_of(select_simulated_roster(players.pool, rules)), (std::vector<int32_t>{6}));
+    // A keeper who keeps his place free leaves it to the next.
+    rules.keeps_place_free = [](const PLAYER* p) { return p->id == 6; };
+    EXPECT_EQ(ids_of(select_simulated_roster(players.pool, rules)), (std::vector<int32_t>{6, 3}));
+}
+
 // A random pool with many ties, every pass of the shape in use.
 ROSTER_SELECTION_RULES full_shape()
 {
