@@ -956,7 +956,8 @@ def style_of(name):
                 "GAME_SCREEN_PBP_BUTTON") or "BLACK_BUTTON" in name or name == "HTML_LIST_BOX_BUTTON":
         return "button_dark", {}
     if name.endswith("_MENU") or name == "DIALOG_MENU_BUTTON" or name == "DIALOG_LIST_BOX_BUTTON":
-        return "button", {"ssef_down_arrow": 1}
+        # Clear of the arrow's square at the right end, as the menu bar's buttons.
+        return "button", {"ssef_down_arrow": 1, "border_right_gap": 18}
     if "BUTTON" in name:
         changes = {}
         if "THIN" in name or "SMALL" in name:
