@@ -29,10 +29,10 @@ class SELECTION
         int32_t highest = 0;
         for (const PLAYER* p : pool)
         {
-            lowest = std::min(lowest == 0 ? p->id : lowest, p->id);
+            lowest = std::min(lowest, p->id);
             highest = std::max(highest, p->id);
         }
-        if (!pool.empty() && lowest > 0 && static_cast<size_t>(highest) <= 16 * pool.size() + 4096)
+        if (!pool.empty() && lowest >= 0 && static_cast<size_t>(highest) <= 16 * pool.size() + 4096)
         {
             index_by_id_.assign(static_cast<size_t>(highest) + 1, NO_INDEX);
             uint32_t next = 0;
