@@ -269,6 +269,17 @@ TEST_F(PlayerActionCallbackTest, APlayerIsShoppedAroundOnceADayAndTheTradeEntrie
     ASSERT_NE(trade, nullptr);
     EXPECT_EQ(opened_transactions[5][1], trade->id);
     EXPECT_TRUE(trade->lists_player(theirs->id));
+    // Trading his own player away to that club asks first, then opens the same tab.
+    clear_player_action_question();
+    run(base, 124);
+    EXPECT_EQ(opened_transactions.size(), 6u);
+    ASSERT_EQ(pending_action.action_id, 124);
+    perform_pending_player_action(3, pending_action, true);
+    ASSERT_EQ(opened_transactions.size(), 7u);
+    EXPECT_EQ(opened_transactions[6][0], 8);
+    EXPECT_EQ(opened_transactions[6][1], trade->id);
+    EXPECT_TRUE(trade->lists_player(p->id));
+    EXPECT_FALSE(trade->lists_player(theirs->id));
 }
 
 // The draft page and the trade and draft-list screens fill these while shown.
