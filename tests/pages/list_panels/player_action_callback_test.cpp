@@ -8,6 +8,7 @@
 
 #include "model/people/human_manager.h"
 #include "model/trades/draft.h"
+#include "model/trades/draft_pick.h"
 #include "model/trades/trade.h"
 #include "pages/list_panels/player_action_base.h"
 #include "pages/shell/shell_pages.h"
@@ -355,6 +356,53 @@ TEST_F(PlayerActionCallbackTest, DraftTradeAndDraftListEntriesActOnlyOnTheScreen
     EXPECT_FALSE(base.is_action_available(7));
     fake_draft = nullptr;
     p->free_agent = 0;
+    reset_player_action_screens();
+}
+
+int32_t cleared_selections = 0;
+void count_cleared_selection()
+{
+    ++cleared_selections;
+}
+
+TEST_F(PlayerActionCallbackTest, ThePickOnTheClockIsTheUsersOnTheDraftPageShown)
+{
+    PLAYER* prospect = new PLAYER();
+    database->add_player(prospect);
+    prospect->free_agent = 1;
+    DRAFT draft;
+    draft.league_id = 1;
+    draft.rounds = 2;
+    draft.current_round = 1;
+    draft.current_pick = 1;
+    draft.started = 1;
+    draft.picks.add(new DRAFT_PICK{1, 1, top->team_id});
+    draft.picks.add(new DRAFT_PICK{1, 2, rival->team_id});
+    draft.pool.add(prospect);
+    fake_draft = &draft;
+    cleared_selections = 0;
+    PLAYER_ACTION_SCREENS& screens = player_action_screens();
+    screens.shown_draft = shown_fake_draft;
+    screens.clear_selected_player = count_cleared_selection;
+    PLAYER_ACTION_BASE base(prospect->id, 0, 3);
+    // Not while the team page is shown.
+    show(top, 1);
+    EXPECT_FALSE(base.is_action_available(7));
+    const int32_t values[1] = {0};
+    open_page_with_values(28, values, 1);
+    manager->show_area(AREA_CONTENT);
+    // Another manager's club is not on the clock: nothing.
+    database->current_manager = other_user.get();
+    EXPECT_FALSE(base.is_action_available(7));
+    EXPECT_EQ(run(base, 7), WM_RESULT_NOTHING);
+    EXPECT_EQ(draft.last_drafted_player_id, 0);
+    database->current_manager = user.get();
+    ASSERT_TRUE(base.is_action_available(7));
+    run(base, 7);
+    EXPECT_EQ(draft.last_drafted_player_id, prospect->id);
+    EXPECT_EQ(prospect->draft_team_id, top->team_id);
+    EXPECT_EQ(cleared_selections, 1);
+    fake_draft = nullptr;
     reset_player_action_screens();
 }
 } // namespace
