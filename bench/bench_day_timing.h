@@ -2,7 +2,9 @@
 // The day step's routines of the new-world benchmarks, each timed in wall-clock and in
 // processor seconds into its own share: games, each daily routine, the off-season's work
 // (its events and the drafts of the day's preparations while the top league is out of its
-// regular season and playoffs, and 1 January's scouting pass) and each save. Processor
+// regular season and playoffs, and 1 January's scouting pass) and each save. The events
+// before the first opening day (the inaugural draft) are the world's creation finishing,
+// a share of their own. Processor
 // time is the figure to compare between two builds on a shared machine; the wall-clock
 // time beside it shows how much the machine's load took. Processor time is the whole
 // process's, so a save's worker threads count in it.
@@ -82,6 +84,7 @@ enum SHARE : int32_t
     DAY_CHECKS,        // check_day_can_start, the date's log, the almanac, the report site
     EVENTS,            // the day's preparations and events while the top league plays
     OFFSEASON_EVENTS,  // the same out of season: events 16-25 and the drafts
+    FIRST_PRESEASON,   // the same before the first opening day: the inaugural draft
     NEW_YEAR_SCOUTING, // 1 January's scouting of every player
     TEAMS_DAILY,
     SEASON_STATES,
@@ -102,31 +105,19 @@ enum SHARE : int32_t
 
 inline const char* share_name(int32_t share)
 {
-    static constexpr std::array<const char*, SHARE_COUNT> names = {"games",
-                                                                   "day_checks",
-                                                                   "events",
-                                                                   "offseason_events",
-                                                                   "new_year_scouting",
-                                                                   "teams_daily",
-                                                                   "season_states",
-                                                                   "players_daily",
-                                                                   "coaches_daily",
-                                                                   "manager_jobs",
-                                                                   "computer_managers",
-                                                                   "popularity",
-                                                                   "weekly_values",
-                                                                   "monthly_scouting",
-                                                                   "waivers",
-                                                                   "signings",
-                                                                   "staff_vacancies",
-                                                                   "computer_trades",
-                                                                   "saves"};
+    static constexpr std::array<const char*, SHARE_COUNT> names = {
+        "games",           "day_checks",        "events",           "offseason_events",
+        "first_preseason", "new_year_scouting", "teams_daily",      "season_states",
+        "players_daily",   "coaches_daily",     "manager_jobs",     "computer_managers",
+        "popularity",      "weekly_values",     "monthly_scouting", "waivers",
+        "signings",        "staff_vacancies",   "computer_trades",  "saves"};
     return share >= 0 && share < SHARE_COUNT ? names[static_cast<size_t>(share)] : "?";
 }
 
 inline bool is_daily_share(int32_t share)
 {
-    return share != GAMES && share != OFFSEASON_EVENTS && share != NEW_YEAR_SCOUTING && share != SAVES;
+    return share != GAMES && share != OFFSEASON_EVENTS && share != FIRST_PRESEASON &&
+           share != NEW_YEAR_SCOUTING && share != SAVES;
 }
 
 using SHARES = std::array<SPAN, SHARE_COUNT>;
@@ -276,13 +267,15 @@ class TIMED_ROUTINES final : public DAY_STEP_ROUTINES
 
   private:
     STAMP after_players;
+    mutable bool season_seen = false; // the top league has played its regular season
 
     int32_t event_share() const
     {
         const LEAGUE* top = db != nullptr ? db->get_league(1) : nullptr;
         const bool in_season = top != nullptr && (top->league_state == STATE_REGULAR_SEASON ||
                                                   top->league_state == STATE_PLAYOFFS);
-        return in_season ? EVENTS : OFFSEASON_EVENTS;
+        season_seen = season_seen || in_season;
+        return in_season ? EVENTS : season_seen ? OFFSEASON_EVENTS : FIRST_PRESEASON;
     }
 
     template <typename WORK> void timed(int32_t share, WORK work)
@@ -323,13 +316,19 @@ inline void print_breakdown(const char* title, const SHARES& shares, const SPAN&
         if (share == OFFSEASON_EVENTS || share == NEW_YEAR_SCOUTING)
             off.add(span);
         std::printf("  %-20s %8.3f %8.3f %8lld%s\n", share_name(share), span.wall, span.cpu,
-                    static_cast<long long>(span.calls), is_daily_share(share) ? "  daily" : "");
+                    static_cast<long long>(span.calls),
+                    is_daily_share(share)                                     ? "  daily"
+                    : share == FIRST_PRESEASON                                ? "  creation's tail"
+                    : share == OFFSEASON_EVENTS || share == NEW_YEAR_SCOUTING ? "  off-season"
+                                                                              : "");
     }
     const SPAN& games = shares[GAMES];
     const SPAN& saved = shares[SAVES];
     std::printf("  %-20s %8.3f %8.3f\n", "= games", games.wall, games.cpu);
     std::printf("  %-20s %8.3f %8.3f\n", "= daily routines", day.wall, day.cpu);
     std::printf("  %-20s %8.3f %8.3f\n", "= off-season", off.wall, off.cpu);
+    std::printf("  %-20s %8.3f %8.3f\n", "= first preseason", shares[FIRST_PRESEASON].wall,
+                shares[FIRST_PRESEASON].cpu);
     std::printf("  %-20s %8.3f %8.3f %8lld\n", "= saves", saved.wall, saved.cpu,
                 static_cast<long long>(saved.calls));
     std::printf("  %-20s %8.3f %8.3f\n", "= rest of the step", whole.wall - held.wall, whole.cpu - held.cpu);
@@ -352,6 +351,7 @@ template <typename STATE> void add_counters(STATE& state, const TIMED_ROUTINES& 
     state.counters["daily_cpu_s"] = day.cpu;
     state.counters["offseason_s"] = off.wall;
     state.counters["offseason_cpu_s"] = off.cpu;
+    state.counters["first_preseason_cpu_s"] = timed.shares[FIRST_PRESEASON].cpu;
     state.counters["saves"] = static_cast<double>(timed.saves.size());
     state.counters["saves_s"] = timed.shares[SAVES].wall;
     state.counters["saves_cpu_s"] = timed.shares[SAVES].cpu;
