@@ -111,6 +111,7 @@ inline const char* share_name(int32_t share)
         "players_daily",   "coaches_daily",     "manager_jobs",     "computer_managers",
         "popularity",      "weekly_values",     "monthly_scouting", "waivers",
         "signings",        "staff_vacancies",   "computer_trades",  "saves"};
+    static_assert(names[SHARE_COUNT - 1] != nullptr, "a share without a name");
     return share >= 0 && share < SHARE_COUNT ? names[static_cast<size_t>(share)] : "?";
 }
 
