@@ -17,6 +17,7 @@
 #include "bench/bench_day_timing.h"
 #include "bench/bench_new_world.h"
 #include "bench/bench_saved_digest.h"
+#include "model/teams/team_judged_values.h"
 #include "model/world/league.h"
 #include "model/world/world.h"
 #include "season/engine/world_day_step.h"
@@ -51,6 +52,7 @@ void BM_full_year(benchmark::State& state)
         db->world->auto_save = SAVE_MONTHLY;
         TIMED_ROUTINES timed;
         install_day_step_routines(&timed);
+        const JUDGED_VALUE_COUNTS judged_before = get_judged_value_counts();
         state.ResumeTiming();
 
         const STAMP start = stamp();
@@ -115,6 +117,14 @@ void BM_full_year(benchmark::State& state)
         std::printf("\n");
         print_breakdown("regular season", since(season_end, season_start), regular_season, nullptr);
         print_breakdown("whole year", timed.shares, whole, &timed.saves);
+        // The judgements asked for in the year, fresh and kept: a count that does not
+        // move with the machine's load.
+        const JUDGED_VALUE_COUNTS judged = get_judged_value_counts();
+        std::printf("  player judgements: %lld made, %lld reused\n",
+                    static_cast<long long>(judged.judged - judged_before.judged),
+                    static_cast<long long>(judged.reused - judged_before.reused));
+        state.counters["judgements_made"] = static_cast<double>(judged.judged - judged_before.judged);
+        state.counters["judgements_reused"] = static_cast<double>(judged.reused - judged_before.reused);
         std::printf("  top league's season leaders once more: %.1f ms wall, %.1f ms cpu\n",
                     1000.0 * leaders.wall, 1000.0 * leaders.cpu);
         if (std::getenv("KWEL_BENCH_DIGEST") != nullptr)
