@@ -661,8 +661,6 @@ class PLAYER : public PERSON
     // league's average OPS at his best position, park taken out: about -25 .. 25.
     // Always 0 for a pitcher.
     double calculate_season_performance(int32_t year, int32_t level);
-    // The same for a year and, when asked, the year before, in one walk of his records.
-    void calculate_season_performances(int32_t year, int32_t level, double* this_year, double* year_before);
 
     // --- values and grades (player_values.cpp) ---
     // Fills the target (null: his own values) from the true or shown ratings, judged by

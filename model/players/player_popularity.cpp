@@ -328,64 +328,30 @@ PLAYER_GRADE value_to_league_grade(int32_t value, int32_t code, int32_t league_i
     return grade;
 }
 
-namespace player_popularity_impl
+double PLAYER::calculate_season_performance(int32_t year, int32_t level)
 {
-// One year's sums of calculate_season_performance, record by record in the order it
-// walks them (the latest first).
-struct SEASON_PERFORMANCE_SUM
-{
+    using namespace player_popularity_impl;
+    if (position == POP_POSITION_PITCHER || db == nullptr)
+        return 0.0;
     double score = 0.0;
     double share_sum = 0.0;
     double average_ops = POP_DEFAULT_AVERAGE_OPS;
-
-    double result() const { return share_sum > 1.0 ? score / share_sum : score; }
-};
-} // namespace player_popularity_impl
-
-double PLAYER::calculate_season_performance(int32_t year, int32_t level)
-{
-    double performance = 0.0;
-    calculate_season_performances(year, level, &performance, nullptr);
-    return performance;
-}
-
-void PLAYER::calculate_season_performances(int32_t year, int32_t level, double* this_year,
-                                           double* year_before)
-{
-    using namespace player_popularity_impl;
-    SEASON_PERFORMANCE_SUM sums[2];
-    if (this_year != nullptr)
-        *this_year = 0.0;
-    if (year_before != nullptr)
-        *year_before = 0.0;
-    if (position == POP_POSITION_PITCHER || db == nullptr)
-        return;
-    // Asked when a record first needs it: the same answer for every record.
-    int32_t best = -1;
-    bool best_known = false;
-    const int32_t oldest = year_before != nullptr ? year - 1 : year;
     for (int32_t i = yearly_batting_records.count - 1; i >= 0; --i)
     {
         const auto* record = static_cast<const BASIC_BATTING_STATS*>(yearly_batting_records.items[i]);
         if (record == nullptr)
             continue;
-        if (record->year < oldest)
+        if (record->year < year)
             break;
-        if (record->year > year || !is_regular_season(record->split_id) ||
-            (level != 0 && record->level_id != level))
+        if (record->year != year || !is_regular_season(record->split_id) || (level != 0 && record->level_id != level))
             continue;
-        SEASON_PERFORMANCE_SUM& sum = sums[record->year == year ? 0 : 1];
         // A league that no longer exists keeps the figure of the record before.
         const LEAGUE* league = db->get_league(record->league_id);
         if (league != nullptr)
         {
-            if (!best_known)
-            {
-                best = get_best_position();
-                best_known = true;
-            }
+            const int32_t best = get_best_position();
             const double ops = best >= 0 && best < LEAGUE_POSITION_CODES ? league->position_batting_totals[best].ops : 0.0;
-            sum.average_ops = ops != 0.0 ? ops : POP_DEFAULT_AVERAGE_OPS;
+            average_ops = ops != 0.0 ? ops : POP_DEFAULT_AVERAGE_OPS;
         }
         if (record->pa <= 0)
             continue;
@@ -411,16 +377,14 @@ void PLAYER::calculate_season_performances(int32_t year, int32_t level, double* 
         int32_t qualifying = POP_DEFAULT_QUALIFYING_PA;
         if (league != nullptr && league->rules_schedule_games_per_team > 0)
             qualifying = round_to_long(3.1 * league->rules_schedule_games_per_team);
-        const double over =
-            std::clamp((rates.slugging + rates.on_base - sum.average_ops) * 75.0, -25.0, 25.0);
+        const double over = std::clamp((rates.slugging + rates.on_base - average_ops) * 75.0, -25.0, 25.0);
         const double share = static_cast<double>(record->pa) / qualifying;
-        sum.share_sum += share;
-        sum.score += std::min(share, 1.0) * over;
+        share_sum += share;
+        score += std::min(share, 1.0) * over;
     }
-    if (this_year != nullptr)
-        *this_year = sums[0].result();
-    if (year_before != nullptr)
-        *year_before = sums[1].result();
+    if (share_sum > 1.0)
+        score /= share_sum;
+    return score;
 }
 
 void PLAYER::update_national_popularity()

@@ -606,9 +606,7 @@ void PLAYER::update_season_performance()
     const int32_t year = league != nullptr ? league->season_year
                          : db != nullptr && db->world != nullptr ? db->world->date.get_year()
                                                                  : 0;
-    double this_year = 0.0, year_before = 0.0;
-    calculate_season_performances(year, 0, &this_year, &year_before);
-    const double p = (2.0 * this_year + year_before) / 3.0;
+    const double p = (2.0 * calculate_season_performance(year, 0) + calculate_season_performance(year - 1, 0)) / 3.0;
     if (p >= -3.0 && p <= 3.0)
         values.season_performance = 0.0;
     else

@@ -375,47 +375,6 @@ TEST_F(PlayerValuesTest, SeasonPerformanceIsSmoothedAroundZero)
     }
 }
 
-// The one walk over two years answers, to the bit, what a walk per year answers: lines
-// of the next year, of other splits, of a league that is gone (it keeps the average of
-// the line before), of another level and of the years before, in year order.
-TEST_F(PlayerValuesTest, TwoYearWalkAnswersAsAWalkPerYear)
-{
-    league->position_batting_totals[3].ops = 0.700;
-    minor->position_batting_totals[3].ops = 0.650;
-    minor->rules_schedule_games_per_team = 140;
-    PLAYER p;
-    make_hitter(p, 100);
-    p.position = 3;
-    p.league_id = LEAGUE_ID;
-    add_season(p, YEAR - 2, 502, 0.0)->h = 170;
-    BASIC_BATTING_STATS* minors = add_season(p, YEAR - 1, 200, 0.0);
-    minors->league_id = MINOR_ID;
-    minors->level_id = 2;
-    minors->h = 70;
-    add_season(p, YEAR - 1, 300, 0.0)->h = 95;
-    add_season(p, YEAR - 1, 40, 0.0)->split_id = 2; // not the regular season
-    add_season(p, YEAR, 350, 0.0)->h = 110;
-    BASIC_BATTING_STATS* gone = add_season(p, YEAR, 150, 0.0);
-    gone->league_id = 999;
-    gone->h = 30;
-    add_season(p, YEAR, 0, 0.0);
-    add_season(p, YEAR + 1, 502, 0.0)->h = 200;
-    for (const int32_t level : {0, 1, 2})
-        for (const int32_t year : {YEAR + 1, YEAR, YEAR - 1})
-        {
-            SCOPED_TRACE(testing::Message() << "level " << level << " year " << year);
-            double this_year = -1.0, year_before = -1.0;
-            p.calculate_season_performances(year, level, &this_year, &year_before);
-            EXPECT_EQ(this_year, p.calculate_season_performance(year, level));
-            EXPECT_EQ(year_before, p.calculate_season_performance(year - 1, level));
-        }
-    double both = 0.0, before = 0.0;
-    p.calculate_season_performances(YEAR, 0, &both, &before);
-    EXPECT_NE(both, 0.0);
-    EXPECT_NE(before, 0.0);
-    EXPECT_NE(both, before);
-}
-
 // --- players data versions 2 to 6 -------------------------------------------------------
 
 TEST(PlayerDataVersions, OlderFormsRoundTripAndLeaveOutNewerFields)
