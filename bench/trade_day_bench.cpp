@@ -137,6 +137,15 @@ void rule5_run_to_end(benchmark::State& state)
         picks -= before;
         state.ResumeTiming();
     }
+    // Who ended where: the same number with and without the working memory (and before
+    // and after a change to it) says the picks were the same.
+    uint32_t fingerprint = 2166136261u;
+    for (int32_t i = 0; i < database->players.count; ++i)
+        if (const PLAYER* p = static_cast<const PLAYER*>(database->players.items[i]))
+            for (const int32_t value :
+                 {p->id, p->team_id, p->organization_id, static_cast<int32_t>(p->must_be_active)})
+                fingerprint = (fingerprint ^ static_cast<uint32_t>(value)) * 16777619u;
+    state.counters["fingerprint"] = static_cast<double>(fingerprint % 1000000u);
     state.counters["picks"] = static_cast<double>(picks) /
                               static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
     state.counters["eligible"] =
