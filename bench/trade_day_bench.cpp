@@ -156,7 +156,7 @@ void rule5_run_to_end(benchmark::State& state)
     for (int32_t i = 0; i < database->players.count; ++i)
         if (PLAYER* p = static_cast<PLAYER*>(database->players.items[i]);
             p != nullptr && p->organization_id != 0)
-            p->years_protected_from_rule_5 = p->id % 5 < 3 ? 0 : 99;
+            p->years_protected_from_rule_5 = p->id % 3 < 2 ? 0 : 99;
     draft.use_working_memory = state.range(0) != 0;
     int64_t eligible = 0;
     int64_t picks = 0;
