@@ -72,7 +72,7 @@ class RULE5_DRAFT final : public DATA_DEVICE_CLIENT
     // organisation that has not changed since, and each organisation's players on the
     // eligible list, so that a pick looks over only the two organisations it changed and
     // a choice reads only the players new on the list. Off, every pick rebuilds the list
-    // and judges everyone again, as the rules describe it; the picks are the same either way.
+    // and judges everyone again; the picks are the same either way.
     bool use_working_memory = true;
 
   private:
