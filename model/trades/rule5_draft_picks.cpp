@@ -247,7 +247,6 @@ void RULE5_DRAFT::refresh_changed_organizations()
     // list with his organisation and group keeps his place; whoever left an organisation
     // (taken, released, protected now) leaves the list, a newcomer gets a new place. The
     // list's order does not matter: every choice from it is made by value and id.
-    std::vector<const PLAYER*> leaving;
     for (const int32_t organization : changed)
     {
         if (organization == 0)
@@ -259,6 +258,20 @@ void RULE5_DRAFT::refresh_changed_organizations()
             found->second.clear();
         }
         std::vector<bool> kept(before.size(), false);
+        // The places before, by player id, to find each player of the organisation's list.
+        std::vector<std::pair<int32_t, size_t>> by_id;
+        by_id.reserve(before.size());
+        for (size_t k = 0; k < before.size(); ++k)
+            by_id.emplace_back(before[k].id, k);
+        std::sort(by_id.begin(), by_id.end());
+        const auto find_before = [&](const PLAYER* p)
+        {
+            for (auto at = std::lower_bound(by_id.begin(), by_id.end(), std::make_pair(p->id, size_t{0}));
+                 at != by_id.end() && at->first == p->id; ++at)
+                if (!kept[at->second] && before[at->second].player == p)
+                    return at->second;
+            return before.size();
+        };
         const auto team = std::find_if(teams.begin(), teams.end(),
                                        [organization](const TEAM* t) { return t->team_id == organization; });
         if (team != teams.end())
@@ -271,25 +284,23 @@ void RULE5_DRAFT::refresh_changed_organizations()
                 if (!is_rule5_eligible(*league, *p))
                     continue;
                 const uint8_t code = position_code(*p);
-                size_t k = 0;
-                while (k < before.size() && (kept[k] || before[k].player != p || before[k].id != p->id))
-                    ++k;
-                if (k < before.size() && before[k].code == code)
-                {
-                    kept[k] = true;
-                    members[organization].push_back(before[k]);
-                    continue;
-                }
+                const size_t k = find_before(p);
                 if (k < before.size())
                 {
-                    // Another group: the old place goes, a new one comes.
                     kept[k] = true;
-                    leaving.push_back(p);
+                    if (before[k].code == code)
+                    {
+                        members[organization].push_back(before[k]);
+                        continue;
+                    }
+                    // Another group: he stays on the list with a new place.
                     if (before[k].stamp != 0)
                         stamps[static_cast<size_t>(before[k].id)] = 0;
+                    give_place(p, organization, code);
+                    continue;
                 }
-                else if (p->id > 0 && static_cast<size_t>(p->id) < stamps.size() &&
-                         stamps[static_cast<size_t>(p->id)] != 0)
+                if (p->id > 0 && static_cast<size_t>(p->id) < stamps.size() &&
+                    stamps[static_cast<size_t>(p->id)] != 0)
                 {
                     // On the list through another organisation the memory did not see
                     // change: start again from the whole list.
@@ -300,6 +311,7 @@ void RULE5_DRAFT::refresh_changed_organizations()
                 eligible.add(p);
             }
         }
+        std::vector<const PLAYER*> leaving;
         for (size_t k = 0; k < before.size(); ++k)
             if (!kept[k])
             {
@@ -307,16 +319,25 @@ void RULE5_DRAFT::refresh_changed_organizations()
                 if (before[k].stamp != 0 && stamps[static_cast<size_t>(before[k].id)] == before[k].stamp)
                     stamps[static_cast<size_t>(before[k].id)] = 0;
             }
-    }
-    // Each leaving player comes off once: a player in a new group was added again after
-    // his old entry, and the first entry found is taken off.
-    for (const PLAYER* gone : leaving)
-        for (int32_t i = 0; i < eligible.count; ++i)
-            if (eligible.items[i] == gone)
+        // The organisation's leavers come off before the next organisation may list one
+        // of them again: a few (the usual pick) each by a search, many in one walk.
+        std::sort(leaving.begin(), leaving.end());
+        if (leaving.size() <= 4)
+            for (const PLAYER* gone : leaving)
             {
-                eligible.remove_fast(i);
-                break;
+                for (int32_t i = eligible.count - 1; i >= 0; --i)
+                    if (eligible.items[i] == gone)
+                    {
+                        eligible.remove_fast(i);
+                        break;
+                    }
             }
+        else
+            for (int32_t i = eligible.count - 1; i >= 0; --i)
+                if (std::binary_search(leaving.begin(), leaving.end(),
+                                       static_cast<const PLAYER*>(eligible.items[i])))
+                    eligible.remove_fast(i);
+    }
     remembered_count = eligible.count;
 }
 
