@@ -8,11 +8,13 @@
 
 #include <chrono>
 #include <memory>
+#include <vector>
 
 #include "model/database/database.h"
 #include "model/players/player.h"
 #include "model/teams/team.h"
 #include "model/trades/rule5_draft.h"
+#include "model/trades/trade.h"
 #include "model/trades/trade_search.h"
 #include "model/world/league.h"
 #include "model/world/world.h"
@@ -70,6 +72,12 @@ void trade_day(benchmark::State& state)
     TRADE_SEARCH::remember_by_default = state.range(1) != 0;
     std::unique_ptr<DATABASE> database = make_world(static_cast<int32_t>(state.range(0)));
     LEAGUE* league = database->get_league(1);
+    // The made players were all drafted this season; as in a league of some years, only
+    // a third of the young players come from this year's draft and may not be traded.
+    for (int32_t i = 0; i < database->players.count; ++i)
+        if (PLAYER* p = static_cast<PLAYER*>(database->players.items[i]);
+            p != nullptr && p->experience <= 1 && p->pro_service_years <= 1)
+            p->draft_year = static_cast<int16_t>(2011 - p->id % 3);
     int64_t evaluations = 0;
     int64_t candidates = 0;
     double seconds = 0.0;
@@ -100,6 +108,43 @@ BENCHMARK(trade_day)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5);
 
+// One rating of a deal alone: two clubs swapping a major-league player each, each side
+// rated in turn, as the search rates a candidate it may take.
+void trade_evaluate(benchmark::State& state)
+{
+    std::unique_ptr<DATABASE> database = make_world(0);
+    std::vector<TRADE> deals;
+    PTRARRAY clubs(32);
+    database->get_league(1)->get_teams(&clubs);
+    for (int32_t i = 0; i + 1 < clubs.count; i += 2)
+    {
+        const TEAM* a = static_cast<const TEAM*>(clubs.items[i]);
+        const TEAM* b = static_cast<const TEAM*>(clubs.items[i + 1]);
+        TRADE deal;
+        deal.team_ids[0] = a->team_id;
+        deal.team_ids[1] = b->team_id;
+        deal.player_ids[0][0] = a->active_roster[3];
+        deal.player_ids[1][0] = b->active_roster[3];
+        deals.push_back(deal);
+    }
+    int64_t evaluations = 0;
+    double seconds = 0.0;
+    for (auto _ : state)
+    {
+        const auto start = std::chrono::steady_clock::now();
+        for (const TRADE& deal : deals)
+        {
+            benchmark::DoNotOptimize(deal.evaluate(static_cast<int32_t>(evaluations % 2)));
+            ++evaluations;
+        }
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    state.counters["us_per_evaluate"] =
+        evaluations > 0 ? seconds * 1e6 / static_cast<double>(evaluations) : 0.0;
+    db = nullptr;
+}
+BENCHMARK(trade_evaluate)->Unit(benchmark::kMicrosecond)->Iterations(20);
+
 void rule5_run_to_end(benchmark::State& state)
 {
     std::unique_ptr<DATABASE> database = make_world(0);
@@ -111,7 +156,7 @@ void rule5_run_to_end(benchmark::State& state)
     for (int32_t i = 0; i < database->players.count; ++i)
         if (PLAYER* p = static_cast<PLAYER*>(database->players.items[i]);
             p != nullptr && p->organization_id != 0)
-            p->years_protected_from_rule_5 = p->id % 5 < 3 ? 0 : 99;
+            p->years_protected_from_rule_5 = p->id % 3 < 2 ? 0 : 99;
     draft.use_working_memory = state.range(0) != 0;
     int64_t eligible = 0;
     int64_t picks = 0;
@@ -137,6 +182,15 @@ void rule5_run_to_end(benchmark::State& state)
         picks -= before;
         state.ResumeTiming();
     }
+    // Who ended where: the same number with and without the working memory (and before
+    // and after a change to it) says the picks were the same.
+    uint32_t fingerprint = 2166136261u;
+    for (int32_t i = 0; i < database->players.count; ++i)
+        if (const PLAYER* p = static_cast<const PLAYER*>(database->players.items[i]))
+            for (const int32_t value :
+                 {p->id, p->team_id, p->organization_id, static_cast<int32_t>(p->must_be_active)})
+                fingerprint = (fingerprint ^ static_cast<uint32_t>(value)) * 16777619u;
+    state.counters["fingerprint"] = static_cast<double>(fingerprint % 1000000u);
     state.counters["picks"] = static_cast<double>(picks) /
                               static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
     state.counters["eligible"] =

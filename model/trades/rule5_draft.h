@@ -68,10 +68,11 @@ class RULE5_DRAFT final : public DATA_DEVICE_CLIENT
     void forget_player(const class PLAYER* player);
 
     // The working memory of a draft day, never stored: what each computer club's judge
-    // made of a player, its roster answers for an organisation that has not changed since,
-    // and whether the eligible list is current, so that a pick refreshes only the two
-    // organisations it changed. Off, every pick judges everyone again, as the rules
-    // describe it; the picks are the same either way.
+    // made of a player, kept in order by position group, its roster answers for an
+    // organisation that has not changed since, and each organisation's players on the
+    // eligible list, so that a pick looks over only the two organisations it changed and
+    // a choice reads only the players new on the list. Off, every pick rebuilds the list
+    // and judges everyone again; the picks are the same either way.
     bool use_working_memory = true;
 
   private:
@@ -83,23 +84,54 @@ class RULE5_DRAFT final : public DATA_DEVICE_CLIENT
     // By club, each player's judged value by his id (NOT_JUDGED until judged).
     std::unordered_map<int32_t, std::vector<int16_t>> judged_values;
     std::unordered_map<int64_t, ROSTER_ANSWER> roster_answers;
-    // The eligible list's players with what each choice reads of them, made again
-    // whenever the list changes.
-    struct ELIGIBLE_ENTRY
+    // A player's place on the eligible list: a stamp given when he comes onto it, kept
+    // while he stays on it in the same organisation and position group, so that an entry
+    // naming an older stamp (or a player gone from the list) is known to be out of date
+    // without reading the player.
+    struct PLACE
     {
         class PLAYER* player;
         int32_t id;
         int32_t organization_id;
+        uint32_t stamp;
         uint8_t code;
     };
-    std::vector<ELIGIBLE_ENTRY> eligible_entries;
-    bool entries_current = false;
+    // Every place given since the memory was last made from the list, in order.
+    std::vector<PLACE> places;
+    std::vector<uint32_t> stamps; // by player id; 0 off the list
+    uint32_t last_stamp = 0;
+    // By organisation, its players on the list.
+    std::unordered_map<int32_t, std::vector<PLACE>> members;
+    // By computer club, the players it may take in each position group, best first (by
+    // judged value, then the higher id), with how far it has read the places.
+    struct CANDIDATE
+    {
+        int16_t value;
+        int32_t id;
+        uint32_t stamp;
+        class PLAYER* player;
+    };
+    struct CLUB_BOARD
+    {
+        std::vector<CANDIDATE> groups[14];
+        size_t places_read = 0;
+    };
+    std::unordered_map<int32_t, CLUB_BOARD> boards;
+    // The list's length as the memory left it: other code only ever takes players off
+    // the list (a deleted player, a removed club), which a changed length shows.
+    int32_t remembered_count = -1;
+    // Set while a run makes pick after pick: nothing but the picks changes the clubs.
+    bool running = false;
     CALENDAR_DATE working_date;
     bool eligible_current = false;
     int32_t changed_organizations[2] = {};
 
     void start_working_day();
+    // Made again from the list as it stands: every player a new place, every board empty.
+    void remember_eligible_list();
+    void give_place(class PLAYER* player, int32_t organization_id, uint8_t code);
     void refresh_changed_organizations();
+    void read_new_places(CLUB_BOARD& board, class TEAM* team, const class LEAGUE* league);
     // The roster answer; the club's trial is made on the first answer not remembered.
     bool would_make_roster(class TEAM* team, class PLAYER* candidate, uint64_t organization_signature,
                            std::unique_ptr<class TEAM_ROSTER_TRIAL>* trial);

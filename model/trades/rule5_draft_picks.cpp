@@ -1,6 +1,7 @@
 // The Rule 5 draft: each club, worst record first, may take a player another
 // organisation left unprotected; a round without a pick, or nobody left, ends it.
 #include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -159,7 +160,7 @@ bool RULE5_DRAFT::is_eligible(int32_t player_id) const
 
 void RULE5_DRAFT::forget_player(const PLAYER* player)
 {
-    entries_current = false;
+    remembered_count = -1;
     for (int32_t i = eligible.count - 1; i >= 0; --i)
         if (eligible.items[i] == player)
             eligible.remove_at(i);
@@ -183,44 +184,161 @@ void RULE5_DRAFT::build_eligible_list()
         }
     }
     eligible_current = true;
-    entries_current = false;
     changed_organizations[0] = changed_organizations[1] = 0;
+    if (use_working_memory)
+        remember_eligible_list();
+    else
+        remembered_count = -1;
+}
+
+void RULE5_DRAFT::give_place(PLAYER* player, int32_t organization_id, uint8_t code)
+{
+    PLACE place{player, player->id, organization_id, 0, code};
+    if (place.id > 0)
+    {
+        place.stamp = ++last_stamp;
+        if (stamps.size() <= static_cast<size_t>(place.id))
+            stamps.resize(static_cast<size_t>(place.id) + 1 + stamps.size() / 2, 0);
+        stamps[static_cast<size_t>(place.id)] = place.stamp;
+    }
+    places.push_back(place);
+    members[organization_id].push_back(place);
+}
+
+void RULE5_DRAFT::remember_eligible_list()
+{
+    using namespace rule5_draft_impl;
+    places.clear();
+    members.clear();
+    boards.clear();
+    std::fill(stamps.begin(), stamps.end(), 0);
+    for (int32_t i = 0; i < eligible.count; ++i)
+    {
+        PLAYER* p = static_cast<PLAYER*>(eligible.items[i]);
+        give_place(p, p->organization_id, position_code(*p));
+    }
+    remembered_count = eligible.count;
 }
 
 void RULE5_DRAFT::refresh_changed_organizations()
 {
     using namespace rule5_draft_impl;
-    const int32_t changed[2] = {changed_organizations[0], changed_organizations[1]};
+    const int32_t changed[2] = {changed_organizations[0], changed_organizations[1] != changed_organizations[0]
+                                                              ? changed_organizations[1]
+                                                              : 0};
     changed_organizations[0] = changed_organizations[1] = 0;
     if (changed[0] == 0 && changed[1] == 0)
         return;
-    entries_current = false;
     const LEAGUE* league = find_league(league_id);
     if (league == nullptr)
     {
         eligible.clear();
+        remembered_count = -1;
         return;
     }
-    const auto is_changed = [&changed](int32_t organization)
-    { return organization != 0 && (organization == changed[0] || organization == changed[1]); };
-    // Whoever left a changed organisation (or the game's clubs) leaves the list; the
-    // changed organisations are then looked over again. The list's order does not
-    // matter: every choice from it is made by value and id.
-    for (int32_t i = eligible.count - 1; i >= 0; --i)
+    // Players taken off the list by other code since: the memory no longer knows it.
+    if (remembered_count != eligible.count)
     {
-        const PLAYER* p = static_cast<const PLAYER*>(eligible.items[i]);
-        if (p->organization_id == 0 || is_changed(p->organization_id))
-            eligible.remove_fast(i);
+        build_eligible_list();
+        return;
     }
-    for (TEAM* team : league_teams(*league))
+    const std::vector<TEAM*> teams = league_teams(*league);
+    // Only the changed organisations are looked over again. A player who stays on the
+    // list with his organisation and group keeps his place; whoever left an organisation
+    // (taken, released, protected now) leaves the list, a newcomer gets a new place. The
+    // list's order does not matter: every choice from it is made by value and id.
+    for (const int32_t organization : changed)
     {
-        if (!is_changed(team->team_id))
+        if (organization == 0)
             continue;
-        team->build_organization_player_list();
-        for (int32_t i = 0; i < team->player_list.count; ++i)
-            if (PLAYER* p = static_cast<PLAYER*>(team->player_list.items[i]); is_rule5_eligible(*league, *p))
+        std::vector<PLACE> before;
+        if (const auto found = members.find(organization); found != members.end())
+        {
+            before = std::move(found->second);
+            found->second.clear();
+        }
+        std::vector<bool> kept(before.size(), false);
+        // The places before, by player id, to find each player of the organisation's list.
+        std::vector<std::pair<int32_t, size_t>> by_id;
+        by_id.reserve(before.size());
+        for (size_t k = 0; k < before.size(); ++k)
+            by_id.emplace_back(before[k].id, k);
+        std::sort(by_id.begin(), by_id.end());
+        const auto find_before = [&](const PLAYER* p)
+        {
+            for (auto at = std::lower_bound(by_id.begin(), by_id.end(), std::make_pair(p->id, size_t{0}));
+                 at != by_id.end() && at->first == p->id; ++at)
+                if (!kept[at->second] && before[at->second].player == p)
+                    return at->second;
+            return before.size();
+        };
+        const auto team = std::find_if(teams.begin(), teams.end(),
+                                       [organization](const TEAM* t) { return t->team_id == organization; });
+        if (team != teams.end())
+        {
+            (*team)->build_organization_player_list();
+            const PTRARRAY& list = (*team)->player_list;
+            for (int32_t i = 0; i < list.count; ++i)
+            {
+                PLAYER* p = static_cast<PLAYER*>(list.items[i]);
+                if (!is_rule5_eligible(*league, *p))
+                    continue;
+                const uint8_t code = position_code(*p);
+                const size_t k = find_before(p);
+                if (k < before.size())
+                {
+                    kept[k] = true;
+                    if (before[k].code == code)
+                    {
+                        members[organization].push_back(before[k]);
+                        continue;
+                    }
+                    // Another group: he stays on the list with a new place.
+                    if (before[k].stamp != 0)
+                        stamps[static_cast<size_t>(before[k].id)] = 0;
+                    give_place(p, organization, code);
+                    continue;
+                }
+                if (p->id > 0 && static_cast<size_t>(p->id) < stamps.size() &&
+                    stamps[static_cast<size_t>(p->id)] != 0)
+                {
+                    // On the list through another organisation the memory did not see
+                    // change: start again from the whole list.
+                    build_eligible_list();
+                    return;
+                }
+                give_place(p, organization, code);
                 eligible.add(p);
+            }
+        }
+        std::vector<const PLAYER*> leaving;
+        for (size_t k = 0; k < before.size(); ++k)
+            if (!kept[k])
+            {
+                leaving.push_back(before[k].player);
+                if (before[k].stamp != 0 && stamps[static_cast<size_t>(before[k].id)] == before[k].stamp)
+                    stamps[static_cast<size_t>(before[k].id)] = 0;
+            }
+        // The organisation's leavers come off before the next organisation may list one
+        // of them again: a few (the usual pick) each by a search, many in one walk.
+        std::sort(leaving.begin(), leaving.end());
+        if (leaving.size() <= 4)
+            for (const PLAYER* gone : leaving)
+            {
+                for (int32_t i = eligible.count - 1; i >= 0; --i)
+                    if (eligible.items[i] == gone)
+                    {
+                        eligible.remove_fast(i);
+                        break;
+                    }
+            }
+        else
+            for (int32_t i = eligible.count - 1; i >= 0; --i)
+                if (std::binary_search(leaving.begin(), leaving.end(),
+                                       static_cast<const PLAYER*>(eligible.items[i])))
+                    eligible.remove_fast(i);
     }
+    remembered_count = eligible.count;
 }
 
 void RULE5_DRAFT::start_working_day()
@@ -232,7 +350,64 @@ void RULE5_DRAFT::start_working_day()
     // Ratings move from one day to the next; a new day judges everyone afresh.
     judged_values.clear();
     roster_answers.clear();
+    boards.clear();
     working_date = today;
+}
+
+void RULE5_DRAFT::read_new_places(CLUB_BOARD& board, TEAM* team, const LEAGUE* league)
+{
+    using namespace rule5_draft_impl;
+    static_assert(std::size(CLUB_BOARD{}.groups) == POSITION_GROUPS);
+    std::vector<int16_t>& judged = judged_values[team->team_id];
+    std::vector<CANDIDATE> fresh[POSITION_GROUPS];
+    bool any = false;
+    for (size_t i = board.places_read; i < places.size(); ++i)
+    {
+        const PLACE& place = places[i];
+        if (place.stamp == 0 || stamps[static_cast<size_t>(place.id)] != place.stamp ||
+            place.organization_id == team->team_id || place.code >= POSITION_GROUPS)
+            continue;
+        if (judged.size() <= static_cast<size_t>(place.id))
+            judged.resize(static_cast<size_t>(place.id) + 1, NOT_JUDGED);
+        int16_t& slot = judged[static_cast<size_t>(place.id)];
+        if (slot == NOT_JUDGED)
+        {
+            if (league != nullptr && !league->is_player_allowed(place.id, team->team_id, false))
+                slot = NOT_ALLOWED;
+            else
+            {
+                judge_player(team, place.player);
+                slot = place.player->team_values.overall_value;
+            }
+        }
+        if (slot == NOT_ALLOWED)
+            continue;
+        fresh[place.code].push_back({slot, place.id, place.stamp, place.player});
+        any = true;
+    }
+    board.places_read = places.size();
+    if (!any)
+        return;
+    const auto better = [](const CANDIDATE& a, const CANDIDATE& b)
+    {
+        if (a.value != b.value)
+            return a.value > b.value;
+        return a.id > b.id;
+    };
+    const auto gone = [this](const CANDIDATE& c) { return stamps[static_cast<size_t>(c.id)] != c.stamp; };
+    for (int32_t g = 0; g < POSITION_GROUPS; ++g)
+    {
+        if (fresh[g].empty())
+            continue;
+        std::vector<CANDIDATE>& group = board.groups[g];
+        group.erase(std::remove_if(group.begin(), group.end(), gone), group.end());
+        std::sort(fresh[g].begin(), fresh[g].end(), better);
+        std::vector<CANDIDATE> merged;
+        merged.reserve(group.size() + fresh[g].size());
+        std::merge(group.begin(), group.end(), fresh[g].begin(), fresh[g].end(), std::back_inserter(merged),
+                   better);
+        group = std::move(merged);
+    }
 }
 
 bool RULE5_DRAFT::would_make_roster(TEAM* team, PLAYER* candidate, uint64_t organization_signature,
@@ -299,61 +474,54 @@ PLAYER* RULE5_DRAFT::choose_player()
     start_working_day();
     // A human's club judges through its scout's reports, which may change as he works.
     const bool remembered = use_working_memory && team->human_team == 0;
+    if (remembered)
+    {
+        // Each club judges a player (and asks whether the league lets it have him) once a
+        // day; its board keeps them in order, and a choice reads only the players that
+        // came onto the list since its last.
+        // Outside a run the user may have changed any club in between (a pitcher's role,
+        // a trade): the places are made again from the list as it stands.
+        if (!running || remembered_count != eligible.count)
+            remember_eligible_list();
+        CLUB_BOARD& board = boards[team->team_id];
+        read_new_places(board, team, league);
+        team->build_organization_player_list();
+        const uint64_t signature = organization_signature(*team);
+        std::unique_ptr<TEAM_ROSTER_TRIAL> trial;
+        for (const std::vector<CANDIDATE>& group : board.groups)
+        {
+            size_t tried = 0;
+            for (const CANDIDATE& candidate : group)
+            {
+                if (stamps[static_cast<size_t>(candidate.id)] != candidate.stamp ||
+                    candidate.player->organization_id == team->team_id)
+                    continue;
+                if (would_make_roster(team, candidate.player, signature, &trial))
+                    return candidate.player;
+                if (++tried == CANDIDATES_PER_GROUP)
+                    break;
+            }
+        }
+        return nullptr;
+    }
     struct JUDGED
     {
         int16_t value;
         PLAYER* player;
     };
     std::vector<JUDGED> groups[POSITION_GROUPS];
-    std::vector<int16_t>* judged = remembered ? &judged_values[team->team_id] : nullptr;
-    if (remembered)
+    for (int32_t i = 0; i < eligible.count; ++i)
     {
-        // The compact copy of the list walks in cache; each club judges a player (and asks
-        // whether the league lets it have him) once a day.
-        if (!entries_current || eligible_entries.size() != static_cast<size_t>(eligible.count))
-        {
-            eligible_entries.clear();
-            for (int32_t i = 0; i < eligible.count; ++i)
-            {
-                PLAYER* p = static_cast<PLAYER*>(eligible.items[i]);
-                eligible_entries.push_back({p, p->id, p->organization_id, position_code(*p)});
-            }
-            entries_current = true;
-        }
-        for (const ELIGIBLE_ENTRY& entry : eligible_entries)
-        {
-            if (entry.organization_id == team->team_id || entry.code >= POSITION_GROUPS || entry.id <= 0)
-                continue;
-            if (judged->size() <= static_cast<size_t>(entry.id))
-                judged->resize(static_cast<size_t>(entry.id) + 1, NOT_JUDGED);
-            int16_t& slot = (*judged)[static_cast<size_t>(entry.id)];
-            if (slot == NOT_JUDGED)
-            {
-                if (league != nullptr && !league->is_player_allowed(entry.id, team->team_id, false))
-                    slot = NOT_ALLOWED;
-                else
-                {
-                    judge_player(team, entry.player);
-                    slot = entry.player->team_values.overall_value;
-                }
-            }
-            if (slot != NOT_ALLOWED)
-                groups[entry.code].push_back({slot, entry.player});
-        }
+        PLAYER* p = static_cast<PLAYER*>(eligible.items[i]);
+        if (p->organization_id == team->team_id ||
+            (league != nullptr && !league->is_player_allowed(p->id, team->team_id, false)))
+            continue;
+        const uint8_t code = position_code(*p);
+        if (code >= POSITION_GROUPS)
+            continue;
+        judge_player(team, p);
+        groups[code].push_back({p->team_values.overall_value, p});
     }
-    else
-        for (int32_t i = 0; i < eligible.count; ++i)
-        {
-            PLAYER* p = static_cast<PLAYER*>(eligible.items[i]);
-            if (p->organization_id == team->team_id ||
-                (league != nullptr && !league->is_player_allowed(p->id, team->team_id, false)))
-                continue;
-            const uint8_t code = position_code(*p);
-            if (code >= POSITION_GROUPS)
-                continue;
-            judge_player(team, p);
-            groups[code].push_back({p->team_values.overall_value, p});
-        }
     team->build_organization_player_list();
     const uint64_t signature = use_working_memory ? organization_signature(*team) : 0;
     std::unique_ptr<TEAM_ROSTER_TRIAL> trial;
@@ -534,6 +702,7 @@ void RULE5_DRAFT::run_until_human_pick()
     build_eligible_list();
     APP_HOOKS& bar = app_hooks();
     bar.show_progress_bar("Please wait...", "Drafting", 1, false);
+    running = true;
     while (!finished)
     {
         const TEAM* team = get_team_on_the_clock();
@@ -541,6 +710,7 @@ void RULE5_DRAFT::run_until_human_pick()
             break;
         make_next_pick();
     }
+    running = false;
     bar.close_progress_bar();
 }
 
@@ -550,8 +720,10 @@ void RULE5_DRAFT::run_until_round_end()
     build_eligible_list();
     APP_HOOKS& bar = app_hooks();
     bar.show_progress_bar("Please wait...", "Drafting", 1, false);
+    running = true;
     while (!finished && current_round == round && get_team_on_the_clock() != nullptr)
         make_next_pick();
+    running = false;
     bar.close_progress_bar();
 }
 
@@ -563,7 +735,9 @@ void RULE5_DRAFT::run_to_end()
     build_eligible_list();
     APP_HOOKS& bar = app_hooks();
     bar.show_progress_bar("Please wait...", message.c_str(), 1, false);
+    running = true;
     while (!finished && get_team_on_the_clock() != nullptr)
         make_next_pick();
+    running = false;
     bar.close_progress_bar();
 }

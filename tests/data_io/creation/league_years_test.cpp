@@ -211,6 +211,8 @@ TEST_F(LeagueYears, AFictionalLeaguePlaysThreeYearsIntoTheFourthOpeningDay)
     uint8_t state_before = league(top)->league_state;
     std::map<int32_t, int32_t> champions; // year -> club
     int32_t retired_before = 0;
+    // The computer clubs trade with each other, and each winter's Rule 5 draft runs.
+    bool traded = false;
     for (int32_t day = 0; day < 4 * 400 && openings < 4; ++day)
     {
         ASSERT_TRUE(db->world->simulate_day(false)) << last_error();
@@ -218,6 +220,9 @@ TEST_F(LeagueYears, AFictionalLeaguePlaysThreeYearsIntoTheFourthOpeningDay)
         if (HasFatalFailure())
             return;
         const LEAGUE* l = league(top);
+        for (int32_t i = 0; i < db->players.count && !traded; ++i)
+            if (const auto* player = static_cast<const PLAYER*>(db->players.items[i]))
+                traded = player->was_traded != 0;
         if (l->league_state != state_before)
         {
             if (l->league_state == STATE_REGULAR_SEASON)
@@ -234,6 +239,8 @@ TEST_F(LeagueYears, AFictionalLeaguePlaysThreeYearsIntoTheFourthOpeningDay)
                 {
                     EXPECT_GT(retired, retired_before) << "no retirements before opening day " << openings;
                     EXPECT_NE(l->draft.finished, 0) << "no draft before opening day " << openings;
+                    EXPECT_TRUE(l->rule_5_draft.started && l->rule_5_draft.finished)
+                        << "no Rule 5 draft before opening day " << openings;
                     check_last_seasons_awards_and_histories(l->season_year - 1);
                 }
                 retired_before = retired;
@@ -257,6 +264,7 @@ TEST_F(LeagueYears, AFictionalLeaguePlaysThreeYearsIntoTheFourthOpeningDay)
         }
     }
     EXPECT_EQ(openings, 4);
+    EXPECT_TRUE(traded) << "no club traded in three years";
     EXPECT_EQ(static_cast<int32_t>(champions.size()), 3);
     EXPECT_EQ(league(top)->season_year, first_year + 3);
 }

@@ -289,6 +289,34 @@ TEST_F(TradeDealTest, CarryOutMovesPlayersAndWritesTheGiveTexts)
     }
 }
 
+// A player sent to a club he rates more attractive (here a winning one) is glad of it;
+// the player coming the other way is sorry.
+TEST_F(TradeDealTest, ATradeToAMoreAttractiveClubCheersThePlayerAndTheOtherWaySaddens)
+{
+    top->record.g = rival->record.g = 100;
+    top->record.pct = 0.0;
+    rival->record.pct = 1.0;
+    PLAYER* to_winner = top_hitters[4];
+    PLAYER* to_loser = rival_hitters[6];
+    for (PLAYER* p : {to_winner, to_loser})
+        p->personality_play_for_winner = 100;
+    ASSERT_GT(to_winner->rate_team_attractiveness(rival->team_id, false),
+              to_winner->rate_team_attractiveness(top->team_id, false));
+    ASSERT_LT(to_loser->rate_team_attractiveness(top->team_id, false),
+              to_loser->rate_team_attractiveness(rival->team_id, false));
+    // The clubs' managers stay still, so their roster moves add no other mood.
+    top->prevent_any_moves = rival->prevent_any_moves = 1;
+    const int32_t winner_before = to_winner->morale_team_transactions;
+    const int32_t loser_before = to_loser->morale_team_transactions;
+    TRADE trade = make_trade();
+    trade.player_ids[0][0] = to_winner->id;
+    trade.player_ids[1][0] = to_loser->id;
+    ASSERT_TRUE(trade.execute());
+    // Each by his liking for winners and 100 more.
+    EXPECT_EQ(to_winner->morale_team_transactions - winner_before, 200);
+    EXPECT_EQ(to_loser->morale_team_transactions - loser_before, -200);
+}
+
 TEST_F(TradeDealTest, MoneyCommasStayAndNothingIsNamed)
 {
     league(1)->rules_financials = true;

@@ -7,6 +7,7 @@
 // draft's change no deal and no pick.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -150,7 +151,8 @@ TEST_F(TradeSeasonTest, EveryDealTheComputerTakesMeetsItsRoutinesFloorFromEachCo
                     team->finances.market = 3;
                     // Its veterans are on the block.
                     for (int32_t id : team->active_roster)
-                        if (PLAYER* p = id != 0 ? database->get_player(id) : nullptr; p != nullptr && p->age >= 29)
+                        if (PLAYER* p = id != 0 ? database->get_player(id) : nullptr;
+                            p != nullptr && p->age >= 29)
                             p->trade_status = 2;
                 }
         for (LEAGUE* league : top_leagues())
@@ -286,6 +288,75 @@ TEST_F(TradeSeasonTest, TheWorkingMemoryChangesNoDealAndNoPick)
     };
     const std::vector<uint8_t> remembered = run(true);
     const std::vector<uint8_t> plain = run(false);
+    EXPECT_TRUE(remembered == plain);
+}
+// Between runs the user may delete a player on the list or change a player's position
+// in any club; a run that follows, and single picks made in between, must list and take
+// the same players as the draft that rebuilds and judges everything on every pick.
+TEST_F(TradeSeasonTest, ARule5DraftChangedBetweenItsRunsListsAndTakesAsThePlainDraft)
+{
+    shape.organizations = 12;
+    const auto run = [&](bool remember)
+    {
+        build_world(2013, false);
+        for (int32_t i = 0; i < database->players.count; ++i)
+            if (PLAYER* p = static_cast<PLAYER*>(database->players.items[i]); p->organization_id != 0)
+                p->years_protected_from_rule_5 = p->id % 3 == 0 ? 99 : 0;
+        RULE5_DRAFT& draft = database->get_league(1)->rule_5_draft;
+        draft.league_id = 1;
+        draft.rounds = 5;
+        draft.use_working_memory = remember;
+        draft.set_up_order_by_record();
+        std::vector<int32_t> seen; // the list after each step, then who went where
+        const auto note_list = [&]
+        {
+            std::vector<int32_t> ids;
+            for (int32_t i = 0; i < draft.eligible.count; ++i)
+                ids.push_back(static_cast<const PLAYER*>(draft.eligible.items[i])->id);
+            std::sort(ids.begin(), ids.end());
+            seen.push_back(-1);
+            seen.insert(seen.end(), ids.begin(), ids.end());
+        };
+        draft.run_until_round_end();
+        note_list();
+        EXPECT_FALSE(draft.finished);
+        // The best two listed hitters: the first is deleted; after a pick the second,
+        // an outfielder, is made a catcher.
+        std::vector<PLAYER*> hitters;
+        for (int32_t i = 0; i < draft.eligible.count; ++i)
+            if (PLAYER* p = static_cast<PLAYER*>(draft.eligible.items[i]);
+                p->position >= 7 && p->position <= 9)
+                hitters.push_back(p);
+        std::sort(hitters.begin(), hitters.end(),
+                  [](const PLAYER* a, const PLAYER* b)
+                  { return a->values.overall_value > b->values.overall_value; });
+        if (hitters.size() < 2)
+        {
+            ADD_FAILURE() << "fewer than two outfielders left on the list";
+            return seen;
+        }
+        database->delete_player(hitters[0]);
+        note_list();
+        draft.make_next_pick();
+        note_list();
+        hitters[1]->position = 2;
+        for (int32_t k = 0; k < 3 && !draft.finished; ++k)
+        {
+            draft.make_next_pick();
+            note_list();
+        }
+        draft.run_to_end();
+        note_list();
+        EXPECT_TRUE(draft.finished);
+        for (int32_t i = 0; i < database->players.count; ++i)
+            if (const PLAYER* p = static_cast<const PLAYER*>(database->players.items[i]))
+                for (const int32_t value :
+                     {p->id, p->organization_id, static_cast<int32_t>(p->must_be_active)})
+                    seen.push_back(value);
+        return seen;
+    };
+    const std::vector<int32_t> remembered = run(true);
+    const std::vector<int32_t> plain = run(false);
     EXPECT_TRUE(remembered == plain);
 }
 } // namespace trade_search_plausibility_test
