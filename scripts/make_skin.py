@@ -30,7 +30,7 @@ DATA = os.environ.get("KWEL_SKIN_DATA") or os.path.join(ROOT, "data")
 SKIN = os.path.join(DATA, "skins", "vorn modern")
 # Raise when anything below changes: a raised version makes every installation
 # compile the skin once more instead of trusting its skin.bin.
-SKIN_VERSION = 6
+SKIN_VERSION = 7
 
 
 # ---------------------------------------------------------------------------
@@ -915,6 +915,12 @@ def style_of(name):
             changes["ssf_wrap_text"] = 1
         if name == "PANEL_PROFILE_LABEL":
             changes["font_name"] = "verabd"
+        # A profile row lays its label over its value's full width: the label keeps to the
+        # left, the value to the right, or the two print over each other.
+        if name.startswith("PANEL_PROFILE_LABEL"):
+            changes["ssf_left_justify_text"] = 1
+        if name.startswith("PANEL_PROFILE_ENTRY") and not name.endswith("LONG_TEXT"):
+            changes["ssf_right_justify_text"] = 1
         if name.endswith("GREYED_OUT"):
             changes["fg_colour"] = argb((150, 150, 150))
         return look, changes
