@@ -6,6 +6,12 @@
 # a suite is small enough that a failure still names its case in the output
 # ("[  FAILED  ] Suite.Case"), and `ctest -R` still picks a suite.
 #
+# A suite whose name ends in "Chain" is a chain of long steps instead: each case is its own
+# CTest test, "<folder>:<suite>.<case>", run after the case listed before it and only when
+# that one passed (a fixture each case sets up and the next requires), so that no step
+# comes near the time limit and `ctest -R` of one step brings the steps before it along
+# (`-FA '.*'` runs it alone, from what the steps before left).
+#
 # Inputs: TEST_EXECUTABLE, TEST_FOLDER, TEST_WORKING_DIR, TEST_ENVIRONMENT, CTEST_FILE,
 # DISCOVERY_TIMEOUT, MAX_CASES (a larger suite is run in parts of at most this many cases).
 cmake_minimum_required(VERSION 3.22)
@@ -49,10 +55,30 @@ function(kwel_emit_test name filter case_count)
   set(script "${script}" PARENT_SCOPE)
 endfunction()
 
+# A chain's steps cost more than any suite: they are started as soon as they may.
+function(kwel_emit_chain)
+  set(before "")
+  foreach(c IN LISTS cases)
+    set(name "${TEST_FOLDER}:${suite}.${c}")
+    kwel_emit_test("${name}" "${suite}.${c}" 1000)
+    kwel_quote(qname "${name}")
+    kwel_quote(qstep "${name}")
+    string(APPEND script "set_tests_properties(${qname} PROPERTIES FIXTURES_SETUP ${qstep})\n")
+    if(NOT before STREQUAL "")
+      kwel_quote(qbefore "${before}")
+      string(APPEND script "set_tests_properties(${qname} PROPERTIES FIXTURES_REQUIRED ${qbefore})\n")
+    endif()
+    set(before "${name}")
+  endforeach()
+  set(script "${script}" PARENT_SCOPE)
+endfunction()
+
 macro(kwel_flush_suite)
   if(NOT suite STREQUAL "")
     list(LENGTH cases n)
-    if(n GREATER 0)
+    if(n GREATER 0 AND suite MATCHES "Chain$")
+      kwel_emit_chain()
+    elseif(n GREATER 0)
       if(n LESS_EQUAL MAX_CASES)
         kwel_emit_test("${TEST_FOLDER}:${suite}" "${suite}.*" ${n})
       else()
@@ -93,8 +119,10 @@ foreach(line IN LISTS lines)
     string(STRIP "${line}" c)
     list(APPEND cases "${c}")
   elseif(line MATCHES "^(.+)\\.$")
+    # Taken before the flush, whose own matching resets CMAKE_MATCH_1.
+    set(next_suite "${CMAKE_MATCH_1}")
     kwel_flush_suite()
-    set(suite "${CMAKE_MATCH_1}")
+    set(suite "${next_suite}")
   endif()
 endforeach()
 kwel_flush_suite()
