@@ -154,15 +154,17 @@ void LEADER_RANK_CACHE::total_player(const LEAGUE& league, int32_t sub_league, P
     totals.player = &player;
     totals.made_at = season_line_clock().now();
     totals.valid = !leader_rank_cache_impl::in_a_game(player);
-    totals.played = player.has_played_for_league_in_year(league.league_id, year, sub_league);
-    totals.club_id = player.find_team_in_league(league.league_id, -1);
-    if (!totals.played)
-        return;
+    // Without a record of the sub-league this year both totals hold no game, which keeps
+    // him off every list.
     player.total_batting_stats_for_year(year, league.league_id, 0, 1, sub_league, 0);
     player.total_pitching_stats_for_year(year, league.league_id, 0, 1, sub_league, 0);
     totals.batting_games = player.batting_stats.g;
     totals.plate_appearances = player.batting_stats.pa;
     totals.pitching_games = player.pitching_stats.g;
+    totals.played = totals.batting_games != 0 || totals.pitching_games != 0;
+    if (!totals.played)
+        return;
+    totals.club_id = player.find_team_in_league(league.league_id, -1);
     totals.innings = player.pitching_stats.ip;
     for (int32_t category = 0; category < LEADER_CATEGORY_COUNT; ++category)
         totals.values[category] = leader_categories[category].value(&player);

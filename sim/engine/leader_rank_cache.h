@@ -80,7 +80,7 @@ class LEADER_RANK_CACHE
         // The record clock's reading when totalled; kept only while valid.
         uint64_t made_at = 0;
         bool valid = false;
-        bool played = false; // a record of the league's sub-league this year
+        bool played = false; // a game for the league's sub-league this year
         int32_t batting_games = 0;
         int32_t plate_appearances = 0;
         int32_t pitching_games = 0;
