@@ -11,6 +11,7 @@
 #include "model/world/world.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -180,6 +181,12 @@ void LEADER_RANK_CACHE::build_places(LEAGUE& league, int32_t sub_league)
     const int32_t year = league.season_year;
     const std::vector<int32_t>& candidates = season_player_index().get_player_ids(league.league_id, year);
     lists_built += LEADER_CATEGORY_COUNT;
+    // A past season's totals are asked no more.
+    for (auto old = kept_totals.begin(); old != kept_totals.end();)
+    {
+        const bool past = std::get<0>(old->first) == league.league_id && std::get<1>(old->first) != year;
+        old = past ? kept_totals.erase(old) : std::next(old);
+    }
     KEPT_TOTALS& kept = kept_totals[KEY{league.league_id, year, sub_league}];
     const uint64_t print = clubs_print();
     const uint32_t generation = get_stats_records_generation();
