@@ -30,7 +30,7 @@ DATA = os.environ.get("KWEL_SKIN_DATA") or os.path.join(ROOT, "data")
 SKIN = os.path.join(DATA, "skins", "vorn modern")
 # Raise when anything below changes: a raised version makes every installation
 # compile the skin once more instead of trusting its skin.bin.
-SKIN_VERSION = 7
+SKIN_VERSION = 8
 
 
 # ---------------------------------------------------------------------------
@@ -960,6 +960,10 @@ def style_of(name):
         return "button", {key: 1, "border_left_gap": 3, "border_right_gap": 3}
     if name in ("CONTINUE_BUTTON", "CONTINUE_BUTTON_SMALL", "PANEL_ACTION_BUTTON", "GAME_SCREEN_BOTTOM_BUTTON",
                 "GAME_SCREEN_PBP_BUTTON") or "BLACK_BUTTON" in name or name == "HTML_LIST_BOX_BUTTON":
+        # A thin button stands in a 14-pixel line (the manager's name above his club's
+        # record in the top area), as the thin light buttons do.
+        if "THIN" in name:
+            return "button_dark", {"border_top_gap": 1, "border_bottom_gap": 1, "font_x_sz": 11, "font_y_sz": 11}
         return "button_dark", {}
     if name.endswith("_MENU") or name == "DIALOG_MENU_BUTTON" or name == "DIALOG_LIST_BOX_BUTTON":
         # Clear of the arrow's square at the right end, as the menu bar's buttons.
