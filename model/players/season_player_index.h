@@ -8,8 +8,8 @@
 // asked, and kept up as game recording makes new yearly records. It may name more
 // players than hold such a record (a record deleted since, a player gone): the asker
 // checks each one. Records that arrive other than by game recording (a load, an import,
-// a change of ids) are only seen once the index starts over, which its user does at
-// least once a day and on every new game.
+// a change of ids) are only seen once the index starts over, which its user does on the
+// first day after the record clock below counts such an arrival, and on every new game.
 #include <cstdint>
 #include <unordered_map>
 #include <unordered_set>

@@ -5,7 +5,8 @@
 // far too slow for every batter of every game, so the places are worked out once per
 // day, league and sub-league (all ten categories in one pass over the players who played
 // for the league this season) and kept until the world's date moves on (or another
-// game is opened).
+// game is opened). Each player's season totals behind the places are kept from day to
+// day too, and taken afresh only once the record clock says his records changed.
 #include <cstdint>
 #include <map>
 #include <tuple>
