@@ -186,6 +186,7 @@ void PLAYER::enter_game_as_batter(const SCHEDULED_GAME* scheduled, bool started)
     using namespace player_game_recording_impl;
     if (!scheduled)
         return;
+    season_line_clock().note_change(id);
     RECORD_KEY key = key_for(this, scheduled->league_id);
     if (scheduled->game_type == GAME_TYPE_REGULAR || scheduled->game_type == GAME_TYPE_PLAYOFF)
     {
@@ -217,6 +218,7 @@ void PLAYER::enter_game_as_pitcher(const SCHEDULED_GAME* scheduled, bool started
     using namespace player_game_recording_impl;
     if (!scheduled)
         return;
+    season_line_clock().note_change(id);
     // The repertoire holds pitch codes as pointer-sized words, not allocated items.
     game_pitches.free_all();
     for (int32_t code : repertoire_order)
@@ -294,6 +296,7 @@ void PLAYER::record_game_batting(const BASIC_BATTING_STATS* line, const SCHEDULE
     using namespace player_game_recording_impl;
     if (!line || !scheduled)
         return;
+    season_line_clock().note_change(id);
     RECORD_KEY key = key_for(this, scheduled->league_id);
     auto file_into = [&](BASIC_BATTING_STATS*& link, int32_t split) {
         // The first filing of this game into a record (the link still none) is a game
@@ -335,6 +338,7 @@ void PLAYER::record_game_pitching(const BASIC_PITCHING_STATS* line, const SCHEDU
     using namespace player_game_recording_impl;
     if (!line || !scheduled)
         return;
+    season_line_clock().note_change(id);
     RECORD_KEY key = key_for(this, scheduled->league_id);
     auto file_into = [&](BASIC_PITCHING_STATS*& link, int32_t split) {
         bool created = false;
@@ -542,6 +546,7 @@ void PLAYER::clear_game_logs(int32_t league_id)
                                                [](const INDIVIDUAL_BATTING_STATS*) { return true; });
 
     // Trim this season's detailed yearly records as the world settings say.
+    season_line_clock().note_change(id);
     const bool league_known = !all && game_recording::league_exists(league_id);
     const int32_t season = league_known ? game_recording::get_league_season_year(league_id) : 0;
     auto trimmed = [&](int32_t setting, int32_t record_league, int32_t year, int32_t level) {
@@ -575,6 +580,7 @@ void PLAYER::clear_game_logs(int32_t league_id)
 void PLAYER::clear_league_statistics(int32_t league_id)
 {
     using namespace player_game_recording_impl;
+    season_line_clock().note_change(id);
     clear_game_logs(league_id);
     auto in_league = [league_id](int32_t record_league) {
         return league_id == 0 || record_league == league_id;

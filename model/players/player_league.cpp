@@ -9,6 +9,7 @@
 #include "model/database/database.h"
 #include "model/world/league.h"
 #include "model/players/player.h"
+#include "model/players/season_player_index.h"
 #include "model/players/player_streak.h"
 #include "model/teams/team.h"
 #include "model/world/world.h"
@@ -161,6 +162,7 @@ void PLAYER::reassign_missing_leagues(int32_t new_league_id)
 {
     if (db == nullptr)
         return;
+    season_line_clock().note_change(id);
     for (int32_t i = yearly_pitching_records.count - 1; i >= 0; i--)
     {
         auto* record = static_cast<BASIC_PITCHING_STATS*>(yearly_pitching_records.items[i]);

@@ -10,6 +10,7 @@
 #include "platform/data_client_io.h"
 #include "model/players/individual_batting_stats.h"
 #include "model/players/player.h"
+#include "model/players/season_player_index.h"
 #include "model/players/player_comparators.h"
 #include "model/database/player_award.h"
 #include "model/players/player_event.h"
@@ -211,6 +212,7 @@ bool PLAYER::read_lists(DATA_DEVICE* device, int32_t version, bool lazy)
         sort_yearly_records(this);
     }
     records_loaded = lazy ? 0 : 1;
+    season_line_clock().note_records_arrived(id);
     return true;
 }
 

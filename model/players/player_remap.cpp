@@ -6,6 +6,7 @@
 #include "model/players/basic_pitching_stats.h"
 #include "model/players/individual_batting_stats.h"
 #include "model/players/player.h"
+#include "model/players/season_player_index.h"
 #include "model/database/player_award.h"
 #include "model/database/player_league_leader.h"
 #include "model/players/player_streak.h"
@@ -48,6 +49,8 @@ void PLAYER::remap_ids(const TEMPLATE_ID_MAPS& maps)
         remap(maps.players, &terms->player_id);
     }
 
+    // Records now name other clubs and leagues, and the player another id.
+    season_line_clock().note_records_arrived(0);
     for_each_record<BASIC_BATTING_STATS>(yearly_batting_records, [&](BASIC_BATTING_STATS* record) {
         remap(maps.teams, &record->team_id);
         remap(maps.leagues, &record->league_id);

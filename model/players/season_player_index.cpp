@@ -101,6 +101,53 @@ void SEASON_PLAYER_INDEX::pass_over_players(int32_t year)
     }
 }
 
+void SEASON_LINE_CLOCK::note_change(int32_t player_id)
+{
+    ++clock;
+    if (player_id < 0)
+    {
+        others[player_id] = clock;
+        return;
+    }
+    const size_t at = static_cast<size_t>(player_id);
+    if (at >= by_id.size())
+        by_id.resize(at + 1 + by_id.size() / 2, 0);
+    by_id[at] = clock;
+}
+
+void SEASON_LINE_CLOCK::note_everything_changed()
+{
+    everybody = ++clock;
+}
+
+void SEASON_LINE_CLOCK::note_records_arrived(int32_t player_id)
+{
+    ++arrived;
+    if (player_id == 0)
+        note_everything_changed();
+    else
+        note_change(player_id);
+}
+
+uint64_t SEASON_LINE_CLOCK::changed_at(int32_t player_id) const
+{
+    uint64_t own = 0;
+    if (player_id < 0)
+    {
+        const auto found = others.find(player_id);
+        own = found != others.end() ? found->second : 0;
+    }
+    else if (static_cast<size_t>(player_id) < by_id.size())
+        own = by_id[static_cast<size_t>(player_id)];
+    return own > everybody ? own : everybody;
+}
+
+SEASON_LINE_CLOCK& season_line_clock()
+{
+    static SEASON_LINE_CLOCK clock;
+    return clock;
+}
+
 SEASON_PLAYER_INDEX& season_player_index()
 {
     static SEASON_PLAYER_INDEX index;

@@ -8,8 +8,8 @@
 // asked, and kept up as game recording makes new yearly records. It may name more
 // players than hold such a record (a record deleted since, a player gone): the asker
 // checks each one. Records that arrive other than by game recording (a load, an import,
-// a change of ids) are only seen once the index starts over, which its user does at
-// least once a day and on every new game.
+// a change of ids) are only seen once the index starts over, which its user does on the
+// first day after the record clock below counts such an arrival, and on every new game.
 #include <cstdint>
 #include <unordered_map>
 #include <unordered_set>
@@ -54,7 +54,43 @@ class SEASON_PLAYER_INDEX
     uint64_t database_serial = 0;
 };
 
+// When each player's yearly batting or pitching records last changed, by a clock that
+// only moves forward. Game recording and every other writer of those records tell it,
+// so that a keeper of season totals re-totals only the players changed since it last
+// looked. A change it cannot pin on one player (ids remapped) moves every player.
+// The index above is passed over again whenever records arrive other than by game
+// recording.
+class SEASON_LINE_CLOCK
+{
+  public:
+    // The player's records changed now.
+    void note_change(int32_t player_id);
+    // Every player's records may have changed now.
+    void note_everything_changed();
+    // Records came other than by game recording (read, or renumbered): who holds a
+    // record of which season must be found again. Counts as a change of the player, or
+    // of everybody when player_id is 0.
+    void note_records_arrived(int32_t player_id);
+    // How many times records arrived so.
+    uint64_t arrivals() const { return arrived; }
+    // The clock's reading: a total made at this reading is current until the player's
+    // next change.
+    uint64_t now() const { return clock; }
+    // When the player's records last changed (the latest of his own changes and the
+    // last change of everybody); 0 when the clock saw none.
+    uint64_t changed_at(int32_t player_id) const;
+
+  private:
+    std::vector<uint64_t> by_id;
+    std::unordered_map<int32_t, uint64_t> others; // ids below 0
+    uint64_t everybody = 0;
+    uint64_t clock = 0;
+    uint64_t arrived = 0;
+};
+
 // The program's index (main thread only).
 SEASON_PLAYER_INDEX& season_player_index();
+// The program's clock of record changes (main thread only).
+SEASON_LINE_CLOCK& season_line_clock();
 // Forgets the program's index (opening another game, tests).
 void reset_season_player_index();

@@ -194,8 +194,36 @@ void GAME::rank_league_leaders()
     // each game would total the season of every player of the league ten times a game.
     LEADER_RANK_CACHE& cache = leader_rank_cache();
     for (int32_t sub_league = first; sub_league <= last; ++sub_league)
+    {
+        const int32_t built = cache.lists_built;
         for (int32_t category = 0; category < GAME_LEADER_CATEGORIES; ++category)
             for (const auto& [player_id, place] : cache.get_places(league, sub_league, category))
                 if (PLAYER* player = db->get_player(player_id); player != nullptr)
                     player->game.game_leader_rank[category] = place;
+        if (cache.lists_built != built)
+            take_sub_league_totals(sub_league);
+    }
+}
+
+void GAME::take_sub_league_totals(int32_t sub_league)
+{
+    // The day's first lists of a sub-league once left every player of it with his
+    // season of that sub-league as his working totals, and the commentary's tokens read
+    // working totals: this game's players are left so still, so that its text stays the
+    // same now that the lists keep their totals from day to day.
+    const int32_t year = league->season_year;
+    for (TEAM* team : teams)
+    {
+        if (team == nullptr)
+            continue;
+        for (int32_t i = 0; i < team->player_list.count; ++i)
+        {
+            PLAYER* player = game_helpers::active_player(team, i);
+            if (player == nullptr || player->is_deleted() || player->retired ||
+                !player->has_played_for_league_in_year(league->league_id, year, sub_league))
+                continue;
+            player->total_batting_stats_for_year(year, league->league_id, 0, 1, sub_league, 0);
+            player->total_pitching_stats_for_year(year, league->league_id, 0, 1, sub_league, 0);
+        }
+    }
 }

@@ -5,11 +5,13 @@
 // far too slow for every batter of every game, so the places are worked out once per
 // day, league and sub-league (all ten categories in one pass over the players who played
 // for the league this season) and kept until the world's date moves on (or another
-// game is opened).
+// game is opened). Each player's season totals behind the places are kept from day to
+// day too, and taken afresh only once the record clock says his records changed.
 #include <cstdint>
 #include <map>
 #include <tuple>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/ptrarray.h"
 
@@ -65,11 +67,50 @@ class LEADER_RANK_CACHE
     // (for the tests of its reuse).
     int32_t lists_built = 0;
 
+    // Players whose season totals a day's places took afresh from their records (the
+    // rest were kept from an earlier day), for the tests of the kept totals.
+    int32_t players_totalled = 0;
+
   private:
     using KEY = std::tuple<int32_t, int32_t, int32_t>; // league id, sub-league, category
+    // What the lists need of one player's season in a league's sub-league, kept from day
+    // to day until his records change.
+    struct SEASON_TOTALS
+    {
+        const PLAYER* player = nullptr;
+        // The record clock's reading when totalled; kept only while valid.
+        uint64_t made_at = 0;
+        bool valid = false;
+        bool played = false; // a game for the league's sub-league this year
+        int32_t batting_games = 0;
+        int32_t plate_appearances = 0;
+        int32_t pitching_games = 0;
+        int32_t innings = 0;
+        int32_t club_id = 0; // his club in the league, by his records
+        double values[LEADER_CATEGORY_COUNT] = {};
+    };
+    struct KEPT_TOTALS
+    {
+        uint64_t clubs_print = 0;
+        uint32_t records_generation = 0;
+        std::unordered_map<int32_t, SEASON_TOTALS> players;
+    };
     // The places of every category of the league's sub-league.
     void build_places(LEAGUE& league, int32_t sub_league);
+    // The player's totals of the league's sub-league this season, taken afresh.
+    void total_player(const LEAGUE& league, int32_t sub_league, PLAYER& player, SEASON_TOTALS& totals);
     std::map<KEY, std::unordered_map<int32_t, uint8_t>> places;
+    // By league id, season year and sub-league.
+    std::map<KEY, KEPT_TOTALS> kept_totals;
+    // A listed player's value in a category (the lists of one build, reused).
+    struct LISTED
+    {
+        int32_t id;
+        double value;
+    };
+    std::vector<LISTED> listed_scratch[LEADER_CATEGORY_COUNT];
+    // The record clock's arrivals when the index of the season's players started over.
+    uint64_t records_arrived = 0;
     uint64_t database_serial = 0;
     int32_t day = 0;
     int32_t month = 0;

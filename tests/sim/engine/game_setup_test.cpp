@@ -10,6 +10,8 @@
 
 #include "model/database/game_result.h"
 #include "model/players/basic_batting_stats.h"
+#include "model/world/world.h"
+#include "sim/engine/leader_rank_cache.h"
 #include "tests/sim/engine/game_fixture.h"
 
 namespace game_setup_test
@@ -642,4 +644,36 @@ TEST_F(GameWeatherTest, WindAndClearSkiesAtAnOpenParkAtNight)
     EXPECT_EQ(game->weather, 1);
     EXPECT_EQ(game->temperature, 67 + 6);
 }
+// The day's first lists of a sub-league leave the game's players with their season of
+// the sub-league as working totals, also on a later day when the lists total nobody
+// afresh: whatever another reckoning left in them is gone before the first pitch.
+class GameLeaderTotalsTest : public GameFixture
+{
+};
+
+TEST_F(GameLeaderTotalsTest, TheDaysFirstListsLeaveThePlayersWithTheirSubLeagueSeason)
+{
+    PLAYER* slugger = hitter(0, 0);
+    slugger->enter_game_as_batter(scheduled, true);
+    ASSERT_NE(slugger->game_batting_record, nullptr);
+    slugger->game_batting_record->year = 2011;
+    slugger->game_batting_record->hr = 12;
+    slugger->game_batting_record->pa = 100;
+    slugger->game_batting_record->ab = 90;
+    slugger->clear_game_links();
+    make_game();
+    EXPECT_EQ(slugger->game.game_leader_rank[6], 1);
+
+    CALENDAR_DATE& date = database->world->date;
+    date.set_date(date.get_day() + 1, date.get_month(), date.get_year());
+    slugger->pitching_stats.k = 77;
+    slugger->batting_stats.hr = 77;
+    const int32_t totalled = leader_rank_cache().players_totalled;
+    make_game();
+    EXPECT_EQ(leader_rank_cache().players_totalled, totalled) << "nobody's records changed";
+    EXPECT_EQ(slugger->game.game_leader_rank[6], 1);
+    EXPECT_EQ(slugger->batting_stats.hr, 12);
+    EXPECT_EQ(slugger->pitching_stats.k, 0);
+}
+
 } // namespace game_setup_test

@@ -17,6 +17,7 @@
 #include "sim/playbyplay/game_event_dispatch.h"
 #include "sim/playbyplay/game_introductions_text.h"
 #include "sim/playbyplay/game_pbp.h"
+#include "model/players/season_player_index.h"
 #include "sim/engine/leader_rank_cache.h"
 #include "tests/sim/engine/game_text_fixture.h"
 
@@ -153,6 +154,8 @@ class GameIntroductions : public GameTextFixture
         line->r = r;
         line->sb = sb;
         player->yearly_batting_records.add(line);
+        // Written by hand, not by game recording: told as records that arrived.
+        season_line_clock().note_records_arrived(player->id);
         return line;
     }
 
