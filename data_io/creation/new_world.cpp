@@ -39,10 +39,10 @@ void generate_fictional_teams(DATABASE* game)
 {
     game->generate_fictional_teams();
 }
-// The folder tree puts the report start files in place; nothing more is copied yet.
-void copy_templates_and_images(DATABASE* game, bool)
+void copy_templates_and_images(DATABASE* game, bool templates_only)
 {
     game->create_folder_tree();
+    game->copy_templates_and_images(templates_only);
 }
 bool save_game(DATABASE* game)
 {
@@ -69,7 +69,10 @@ void create_missing_logos(DATABASE* game)
 {
     game->create_missing_logos(false);
 }
-void generate_pictures(DATABASE*) {}
+void generate_pictures(DATABASE* game)
+{
+    game->generate_fictional_pictures();
+}
 bool save_big_files(DATABASE* game)
 {
     return game->save_teams() && game->save_players() && game->save_faces();
