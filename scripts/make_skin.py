@@ -30,7 +30,7 @@ DATA = os.environ.get("KWEL_SKIN_DATA") or os.path.join(ROOT, "data")
 SKIN = os.path.join(DATA, "skins", "vorn modern")
 # Raise when anything below changes: a raised version makes every installation
 # compile the skin once more instead of trusting its skin.bin.
-SKIN_VERSION = 5
+SKIN_VERSION = 6
 
 
 # ---------------------------------------------------------------------------
@@ -576,7 +576,9 @@ LOOKS = {
              "ssef_auto_depress": 1, "ssef_dont_mask_click": 1, "font_name": "verabd"},
     # Menu buttons of the bars and the pop-up lists.
     "menu_button": {"image_filename": "menu", "fg_colour": argb(WHITE), "font_name": "verabd",
-                    "mouse_over_text_colour": argb(YELLOW_TEXT), "border_left_gap": 8, "border_right_gap": 8,
+                    # The arrow takes a square of the button's height at its right end: the
+                    # right gap keeps a fitted caption clear of it.
+                    "mouse_over_text_colour": argb(YELLOW_TEXT), "border_left_gap": 8, "border_right_gap": 18,
                     "border_top_gap": 3, "border_bottom_gap": 3, "ssef_auto_depress": 1,
                     "ssef_dont_mask_click": 1, "ssef_down_arrow": 1},
     "popup": {"bg_colour": argb((250, 250, 252)), "shading_type": 3, "fg_colour": argb(BLACK),
@@ -810,8 +812,17 @@ def style_of(name):
     if name in ("INFO_BAR_FRAME", "MENU_BAR_BACKGROUND", "GAME_SCREEN_TOP_BAR", "TITLE_BAR_FRAME_BACKGROUND"):
         return "bar", {}
     if name.startswith("TITLE_BAR_") or name.startswith("GAME_TITLE_BAR_"):
-        size = {"CENTRE": 20, "MAIN": 20, "SUB": 13}[name.rsplit("_", 1)[1]]
-        return "bar_text", {"font_x_sz": size, "font_y_sz": size, "ssf_shadow_text": 1}
+        part = name.rsplit("_", 1)[1]
+        size = {"CENTRE": 20, "MAIN": 20, "SUB": 13}[part]
+        changes = {"font_x_sz": size, "font_y_sz": size, "ssf_shadow_text": 1}
+        if name.startswith("TITLE_BAR_"):
+            # The page title's three scripts cover the whole 80-pixel top area: the gaps
+            # put a lone title in the band under the 26-pixel menu bar, and a title with a
+            # sub title on two lines there, the main one above.
+            changes.update({"CENTRE": {"border_top_gap": 26, "border_bottom_gap": 2},
+                            "MAIN": {"border_top_gap": 27, "border_bottom_gap": 29},
+                            "SUB": {"border_top_gap": 52, "border_bottom_gap": 9}}[part])
+        return "bar_text", changes
     if name.startswith("MENU_BAR_NAVIGATION") or name.startswith("BROWSER_NAVIGATION"):
         arrow_key = "ssef_right_arrow" if name.endswith("NEXT") else "ssef_left_arrow"
         return "menu_button", {arrow_key: 1, "ssef_down_arrow": 0, "border_left_gap": 4, "border_right_gap": 4}
@@ -945,7 +956,8 @@ def style_of(name):
                 "GAME_SCREEN_PBP_BUTTON") or "BLACK_BUTTON" in name or name == "HTML_LIST_BOX_BUTTON":
         return "button_dark", {}
     if name.endswith("_MENU") or name == "DIALOG_MENU_BUTTON" or name == "DIALOG_LIST_BOX_BUTTON":
-        return "button", {"ssef_down_arrow": 1}
+        # Clear of the arrow's square at the right end, as the menu bar's buttons.
+        return "button", {"ssef_down_arrow": 1, "border_right_gap": 18}
     if "BUTTON" in name:
         changes = {}
         if "THIN" in name or "SMALL" in name:
@@ -978,7 +990,11 @@ def panel_frame_look(part):
         return look, {"font_x_sz": 11, "font_y_sz": 11, "border_top_gap": 2, "border_bottom_gap": 2}
     if part.startswith("TOP_"):
         colour = (255, 255, 255) if part == "TOP_MID_SELECTED" else (110, 124, 150)
-        return "fill", {"bg_colour": argb(colour), "font_x_sz": 2, "font_y_sz": 2, "border_top_gap": 0,
+        # The frame's title bar is as high as its first top piece, so the end pieces take
+        # the title's own height (its 14-pixel text and 4-pixel gaps); the strips between
+        # them lie under the title and stay thin.
+        height = 22 if part.endswith("FIRST") or part.endswith("LAST") else 2
+        return "fill", {"bg_colour": argb(colour), "font_x_sz": 2, "font_y_sz": height, "border_top_gap": 0,
                         "border_bottom_gap": 0}
     if part.startswith("TITLE"):
         return "bar", {"border_top_gap": 4, "border_bottom_gap": 4, "x_spacing": 6}
@@ -1211,7 +1227,7 @@ TEAM_COLOURS = [
     ("TEAM_COLOR_BLUE_1", (0, 40, 104)), ("TEAM_COLOR_BLUE_2", (0, 83, 155)), ("TEAM_COLOR_BLUE_3", (72, 142, 210)),
     ("TEAM_COLOR_CYAN_1", (0, 128, 140)), ("TEAM_COLOR_CYAN_2", (80, 190, 200)),
     ("TEAM_COLOR_GREEN_1", (0, 84, 48)), ("TEAM_COLOR_GREEN_2", (40, 140, 70)),
-    ("TEAM_COLOR_PURPLE_1", (80, 40, 120)), ("TEAM_COLOR_RED_1", (120, 0, 20)), ("TEAM_COLOR_RED_2", (170, 20, 40)),
+    ("TEAM_COLOR_PURPLE_1", (80, 40, 120)), ("TEAM_COLOR_RED_1", (196, 24, 48)), ("TEAM_COLOR_RED_2", (170, 20, 40)),
     ("TEAM_COLOR_RED_3", (206, 17, 38)), ("TEAM_COLOR_RED_4", (232, 80, 70)),
     ("TEAM_COLOR_ORANGE_1", (240, 110, 20)), ("TEAM_COLOR_YELLOW_1", (250, 200, 30)),
     ("TEAM_COLOR_YELLOW_2", (255, 236, 120)), ("TEAM_COLOR_GOLD_1", (190, 150, 60)),

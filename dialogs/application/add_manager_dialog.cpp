@@ -340,9 +340,12 @@ void ADD_MANAGER_DIALOG::fill_team_menu()
             std::string caption = team->name.c_str();
             caption += " ";
             caption += team->nickname.c_str();
-            sub->add_command(caption.c_str(), handle_callback, static_cast<int32_t>(self), team->team_id + 20,
-                             false);
+            // The dialog's address is the line's first user word: a command word of 32 bits
+            // would cut it, and choosing the club would call through a broken pointer.
+            if (sub->popup_menu != nullptr)
+                sub->popup_menu->add_item(caption.c_str(), handle_callback, self, team->team_id + 20, false);
         }
+        sub->place_floating_menu();
     }
 }
 

@@ -67,7 +67,7 @@ bool number_is_worn(const TEAM* team, int32_t number, const PLAYER* player)
         if (id <= 0 || (player != nullptr && id == player->id))
             continue;
         const PLAYER* other = db->get_player(id);
-        if (other != nullptr && other->roster_uniform_number == number)
+        if (other != nullptr && other->uniform_number == number)
             return true;
     }
     return false;
@@ -214,19 +214,19 @@ void TEAM::fix_uniform_number(PLAYER* player)
 {
     if (player == nullptr)
         return;
-    const int32_t n = player->roster_uniform_number;
+    const int32_t n = player->uniform_number;
     if (!number_is_worn(this, n, player) || n > 99)
         return;
     for (int32_t candidate = n + 1; candidate <= 99; ++candidate)
         if (candidate > 0 && !number_is_worn(this, candidate, player))
         {
-            player->roster_uniform_number = static_cast<uint8_t>(candidate);
+            player->uniform_number = static_cast<uint8_t>(candidate);
             return;
         }
     for (int32_t candidate = 1; candidate <= 99; ++candidate)
         if (!number_is_worn(this, candidate, player))
         {
-            player->roster_uniform_number = static_cast<uint8_t>(candidate);
+            player->uniform_number = static_cast<uint8_t>(candidate);
             return;
         }
 }

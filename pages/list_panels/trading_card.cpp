@@ -114,7 +114,7 @@ bool TRADING_CARD::create_objects()
     const char* nick = player->get_nick_name();
     const bool has_nick = nick != nullptr && nick[0] != 0;
     tci::add_label(background, has_nick ? 13 : 25,
-                   std::string(translate("#")) + std::to_string(player->roster_uniform_number),
+                   std::string(translate("#")) + std::to_string(player->uniform_number),
                    "VERDANA_WHITE_BIG_BOLD");
     tci::add_name_button(background, has_nick ? 31 : 43, player->get_first_name(), player->id);
     if (has_nick)

@@ -100,7 +100,7 @@ std::vector<LABEL_VALUE> build_personal_detail_rows(const PLAYER& player, const 
     add("First Name", player.get_first_name());
     add("Last Name", player.get_last_name());
     add("Nickname", player.get_nick_name());
-    add("Uniform Number", std::to_string(static_cast<unsigned>(player.roster_uniform_number)));
+    add("Uniform Number", std::to_string(static_cast<unsigned>(player.uniform_number)));
     add("Height",
         UTILITY_FUNCTIONS::get_player_height_string(static_cast<uint8_t>(player.height), nullptr, 0));
     add("Weight", UTILITY_FUNCTIONS::get_player_weight_string(player.weight, nullptr, 0));

@@ -518,7 +518,7 @@ WM_RESULT_CODE PLAYER_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t user_
             manager->request_rebuild(AREA_CONTENT);
         return WM_RESULT_NOTHING;
     case PLAYER_COMMAND_UNIFORM_NUMBER:
-        player->roster_uniform_number = static_cast<uint8_t>(value);
+        player->uniform_number = static_cast<uint8_t>(value);
         if (manager != nullptr)
             manager->request_rebuild(AREA_CONTENT);
         return WM_RESULT_NOTHING;

@@ -352,7 +352,7 @@ void PLAYER_PAGE::create_page()
         player->position == 1 && player->role >= 11 && player->role <= 13 ? player->role : player->position;
     const std::string main_title = std::string(get_position_string(shown_position, false).c_str()) + " " +
                                    player->get_full_name(true).c_str() + " (#" +
-                                   std::to_string(static_cast<unsigned>(player->roster_uniform_number)) + ")";
+                                   std::to_string(static_cast<unsigned>(player->uniform_number)) + ")";
     const std::string sub_title = frame->get_selected_caption();
     const std::string link_title = std::string(player->get_short_name(true).c_str()) + " " + sub_title;
     COLOUR colour_1 = COLOUR_INVISIBLE, colour_2 = COLOUR_INVISIBLE;

@@ -71,6 +71,14 @@ TEST_F(NewWorldDemo, MajorLeagueAndTripleAPlayWeeksAroundASaveThatReopensIntoThe
     EXPECT_EQ(new_world_runner::count_roster_players(MAL), 0) << "the inaugural draft fills the rosters";
     EXPECT_GT(new_world_runner::unplayed_games(MAL), 0);
     EXPECT_GT(new_world_runner::unplayed_games(IL), 0);
+    // Built to the end as Start Game builds it: after the reopening every player got an
+    // ethnicity and, after the league values, an expectation.
+    int32_t unfinished = 0;
+    for (int32_t i = 0; i < db->players.count; ++i)
+        if (const auto* p = static_cast<const PLAYER*>(db->players.items[i]);
+            p != nullptr && !p->is_deleted() && (p->ethnicity == 0 || p->expectation == 0))
+            ++unfinished;
+    EXPECT_EQ(unfinished, 0);
 
     simulate(3); // the inaugural draft runs on the day after creation
     EXPECT_GE(new_world_runner::count_roster_players(MAL), 30 * 25);

@@ -16,11 +16,12 @@
 // The line is one world's, and worlds differ more than the bands allow: generated leagues
 // of thirty clubs score from world to world with a spread of some 2-3% in runs (the
 // calibration league's too), and a created world's league still bats some 2% under its
-// year's line and strikes out 4% more. Of sixteen worlds played with
-// bench/new_world_line_bench.cpp, the players' moods following their roles every day,
-// seven held every band (means against the line: R -0.9%, AVG -2.1%, OBP -2.1%, SLG
-// -1.9%, HR -1.7%, BB -2.2%, SO +3.9%, E +1.8%); seed 1's world holds this test's bands
-// (R 4.57, AVG .261, OBP .327, SLG .407, HR .97, BB 3.26, SO 7.12, E .62). The league
+// year's line and strikes out 4-5% more. Of sixteen worlds played with
+// bench/new_world_line_bench.cpp, built as Start Game builds them and the players' moods
+// following their roles every day, nine held every band (means against the line: R
+// -1.2%, AVG -2.2%, OBP -2.0%, SLG -2.3%, HR -2.9%, BB -1.4%, SO +4.7%, E +0.4%); seed 1's
+// world holds this test's bands (R 4.59, AVG .262, OBP .329, SLG .407, HR .95, BB 3.29,
+// SO 7.10, E .62). The league
 // comes to its opening day after 96 days out of season in which the moods drift back from
 // the elation of signing (mean morale 81, 6% elated), and only the elated get the game's
 // morale lift. The strikeouts part from the line in the season: the eleven young

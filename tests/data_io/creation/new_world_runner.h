@@ -1,7 +1,7 @@
 #pragma once
-// A headless new game: a blank game gets preset leagues, is made playable by the
-// creation steps in the order the new-game page runs them, becomes the open game, is
-// saved and opened again, and then plays day by day. The test and the benchmark of
+// A headless new game: a blank game gets preset leagues, becomes the open game and is
+// built into a world by the program's own world building (the one Start Game runs), and
+// then plays day by day. The test and the benchmark of
 // the new world share it. No test framework here.
 #include <cstdint>
 #include <filesystem>
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "data_io/creation/blank_game.h"
+#include "data_io/creation/new_world.h"
 #include "data_io/creation/preset_league.h"
 #include "model/database/database.h"
 #include "model/teams/team.h"
@@ -42,11 +43,10 @@ inline bool reopen(std::string* error)
     return true;
 }
 
-// Makes the game under creation, its leagues built, the open game and playable: parks,
-// schedules, the inaugural draft's event, each league's era (read through the era file
-// hooks, so only when the caller has installed the readers), rosters and staff; the game
-// is saved and opened again, every league gets its contracts, finances and values, and
-// the nations without a league their hidden players.
+// Makes the game under creation, its leagues built, the open game and builds its world
+// as Start Game does (build_new_world): the game's folder, the world's date in its start
+// year, then every creation step in the program's own order. Test-only: the world never
+// saves by itself while a test plays its days.
 inline bool make_playable(std::string* error)
 {
     if (db_new == nullptr || db_new->world == nullptr)
@@ -59,48 +59,16 @@ inline bool make_playable(std::string* error)
     db_new = nullptr;
     reset_databases();
     db = created;
-    WORLD* world = db->world;
-    for (int32_t i = 0; i < world->leagues.count; ++i)
-    {
-        LEAGUE* league = static_cast<LEAGUE*>(world->leagues.items[i]);
-        league->season_year = world->start_year;
-    }
-    db->load_weather_txt();
-    db->create_missing_parks();
-    db->create_schedules();
-    db->create_inaugural_draft();
-    db->read_league_eras();
-    db->generate_fictional_teams();
-
+    db->world->date.set_year(static_cast<int16_t>(db->world->start_year));
+    db->world->auto_save = 0;
     db->game_loaded = 1;
-    world->auto_save = 0;
     db->create_folder_tree();
-    if (!db->save_database(false))
-    {
-        *error = "the new game was not saved";
-        return false;
-    }
-    if (!reopen(error))
-        return false;
-    world = db->world;
-    for (int32_t i = 0; i < world->leagues.count; ++i)
-    {
-        LEAGUE* league = static_cast<LEAGUE*>(world->leagues.items[i]);
-        league->create_initial_contracts(nullptr);
-        if (league->parent_league_id == 0 && !league->start_fantasy_draft)
-            league->compute_team_finances(nullptr);
-    }
-    world->compute_league_values();
-    if (world->hidden_players != 0)
-        db->populate_nations();
-    return true;
+    return build_new_world(error);
 }
 
-// Builds the leagues into a blank game and makes it playable: parks, schedules, the
-// inaugural draft's event, rosters and staff; the game is saved and opened again, every
-// league gets its contracts, finances and values, and the nations without a league their
-// hidden players. (Logos, standings and the first scouting belong to the page.) The nations, cities, names and
-// injuries come from $MYCUSTDATA/database; the game is saved in $SAVEDGAMES.
+// Builds the leagues into a blank game and makes it playable (make_playable). The
+// nations, cities, names and injuries come from $MYCUSTDATA/database; the game is saved
+// in $SAVEDGAMES.
 inline bool create_world(const std::vector<int32_t>& league_ids, std::string* error)
 {
     create_blank_game();

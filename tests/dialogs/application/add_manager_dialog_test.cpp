@@ -186,6 +186,27 @@ TEST_F(AddManagerDialogTest, TheTeamMenuLeavesOutClubsThatHaveOrWereChosenByAMan
     EXPECT_EQ(0, first_new->pending_setup);
 }
 
+// A club line calls the dialog as a click on it does, through its own callback and user
+// words: the dialog's address must come through whole (a 32-bit word cut it, and choosing
+// a club crashed the program).
+TEST_F(AddManagerDialogTest, AClubChosenFromItsMenuLineIsTheManagersClub)
+{
+    open_dialog(false);
+    command(ADD_MANAGER_DIALOG::ADD_COMMAND);
+    WM_FLOATING_MENU* menu = dialog->get_team_menu()->popup_menu;
+    ASSERT_NE(nullptr, menu);
+    WM_SCREEN_OBJECT* line = nullptr;
+    for (int32_t row = 0; line == nullptr && menu->get_item(row) != nullptr; ++row)
+        if (auto* sub = dynamic_cast<WM_MENU*>(menu->get_item(row)))
+            if (sub->popup_menu != nullptr)
+                line = sub->popup_menu->get_item(1); // "Beta Bees"
+    ASSERT_NE(nullptr, line);
+    ASSERT_NE(nullptr, line->callback);
+    EXPECT_EQ(reinterpret_cast<intptr_t>(dialog), line->user_data_1);
+    line->callback(line, line->user_data_1, line->user_data_2);
+    EXPECT_EQ(2, dialog->get_selected_manager()->team_id);
+}
+
 TEST_F(AddManagerDialogTest, APasswordIsStoredHashedOnlyWhenConfirmed)
 {
     db->free_human_managers();

@@ -145,7 +145,7 @@ class OrganizationTest : public ::testing::Test
         PLAYER* player = new PLAYER();
         database->add_player(player);
         player->position = static_cast<uint8_t>(1 + player->id % 9);
-        player->roster_uniform_number = static_cast<uint8_t>(player->id % 99 + 1);
+        player->uniform_number = static_cast<uint8_t>(player->id % 99 + 1);
         player->assign_to_team(team->team_id, team->parent_team_id, team->league_id);
         for (int32_t& slot : team->roster)
             if (slot == 0)
@@ -268,7 +268,7 @@ class OrganizationTest : public ::testing::Test
         database->add_player(player);
         player->position = static_cast<uint8_t>(position);
         player->role = position == 1 ? 11 : 0;
-        player->roster_uniform_number = static_cast<uint8_t>(player->id % 99 + 1);
+        player->uniform_number = static_cast<uint8_t>(player->id % 99 + 1);
         player->release_to_free_agency();
         return player;
     }

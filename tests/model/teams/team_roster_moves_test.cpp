@@ -74,7 +74,7 @@ TEST_F(RosterMovesTest, SigningResetsThePlayerAndTakesTheOffer)
     player->claimed_team_id = 4;
     player->hidden = 1;
     player->morale_team_transactions = -40;
-    player->roster_uniform_number = database->get_player(top->active_roster[0])->roster_uniform_number;
+    player->uniform_number = database->get_player(top->active_roster[0])->uniform_number;
     CONTRACT_OFFER offer;
     offer.is_major = 1;
     offer.years = 3;
@@ -102,7 +102,7 @@ TEST_F(RosterMovesTest, SigningResetsThePlayerAndTakesTheOffer)
     EXPECT_EQ(player->contract.salary1, 2000000);
     EXPECT_EQ(player->contract.season_year, 2010);
     EXPECT_EQ(player->contract.contract_team_id, top->team_id);
-    EXPECT_TRUE(top->is_uniform_number_free(player->roster_uniform_number, player));
+    EXPECT_TRUE(top->is_uniform_number_free(player->uniform_number, player));
     const std::string received = top->players_received_text.c_str();
     EXPECT_EQ(received, "Received SP " + std::string(player->get_link_markup(true).c_str()) + " (signed FA).\n");
     // A pitcher with room on the active roster joins it and the 40-man roster too.

@@ -153,30 +153,30 @@ TEST_F(OrganizationTest, UniformNumbersAvoidEveryActivePlayersNumber)
     for (const CASE& c : cases)
     {
         for (int32_t i = 0; i < 25; ++i)
-            database->get_player(top->active_roster[i])->roster_uniform_number = 200;
+            database->get_player(top->active_roster[i])->uniform_number = 200;
         // The wearers sit in active slots whose roster slot of the same index is empty,
         // which a slot-by-slot pairing of the two groups would miss.
         for (size_t i = 0; i < c.worn.size(); ++i)
         {
             PLAYER* wearer = database->get_player(top->active_roster[10 + i]);
-            wearer->roster_uniform_number = static_cast<uint8_t>(c.worn[i]);
+            wearer->uniform_number = static_cast<uint8_t>(c.worn[i]);
             top->roster[10 + i] = 0;
             top->roster[100 + i] = wearer->id;
         }
         PLAYER* player = database->get_player(top->active_roster[0]);
-        player->roster_uniform_number = static_cast<uint8_t>(c.own);
+        player->uniform_number = static_cast<uint8_t>(c.own);
         top->fix_uniform_number(player);
-        EXPECT_EQ(player->roster_uniform_number, c.expected) << c.own;
+        EXPECT_EQ(player->uniform_number, c.expected) << c.own;
         EXPECT_EQ(top->is_uniform_number_free(c.expected, player), c.expected != c.own || c.own != 120);
     }
     // Every number taken: he keeps his own.
     PLAYER* player = database->get_player(top->active_roster[0]);
     for (int32_t n = 1; n <= 99; ++n)
         top->active_roster[100 + n] = add_player(rival, false)->id,
-        database->get_player(top->active_roster[100 + n])->roster_uniform_number = static_cast<uint8_t>(n);
-    player->roster_uniform_number = 50;
+        database->get_player(top->active_roster[100 + n])->uniform_number = static_cast<uint8_t>(n);
+    player->uniform_number = 50;
     top->fix_uniform_number(player);
-    EXPECT_EQ(player->roster_uniform_number, 50);
+    EXPECT_EQ(player->uniform_number, 50);
 }
 
 TEST_F(OrganizationTest, DailyServiceTimeOptionsAndWaiverCounters)

@@ -296,16 +296,16 @@ TEST_F(NewGameProgram, ANewCustomGameIsStartedAutoPlayedAWeekSavedAndQuit)
     ASSERT_TRUE(wait_for(20000,
                          [&]
                          {
-                             const RGB c = pixel_at(peer, window, 300, 125);
+                             const RGB c = pixel_at(peer, window, 300, 145);
                              return c.r > 240 && c.g > 240 && c.b > 240;
                          }))
         << kwel_test::read_file(log);
     usleep(500000);
-    click(peer, window, 300, 125);
+    click(peer, window, 300, 145);
     for (int i = 0; i < 8; ++i)
         press_key(peer, window, XK_BackSpace);
     type_text(peer, window, "first league");
-    click(peer, window, left_panel_x, 419);
+    click(peer, window, left_panel_x, 439);
     usleep(2000000);
     save_picture(peer, window, pictures, "2_new_game_page.png");
     click(peer, window, 343, 669);
@@ -366,10 +366,10 @@ TEST_F(NewGameProgram, ANewCustomGameIsStartedAutoPlayedAWeekSavedAndQuit)
     const int list_top = dialog_top + 24;
     auto open_auto_play = [&]
     {
-        EXPECT_TRUE(after(130, MENU_TOP, 60, 5 * MENU_ROW, [&] { click(peer, window, 123, 10); }))
+        EXPECT_TRUE(after(140, MENU_TOP, 60, 5 * MENU_ROW, [&] { click(peer, window, 133, 10); }))
             << "the play menu did not open";
         EXPECT_TRUE(after(dialog_left, dialog_top + 140, 540, 28,
-                          [&] { click(peer, window, 150, MENU_TOP + 4 * MENU_ROW + MENU_ROW / 2); }))
+                          [&] { click(peer, window, 160, MENU_TOP + 4 * MENU_ROW + MENU_ROW / 2); }))
             << "the auto-play dialog did not come to rest";
         // Its day list, then the 8th, seven days on.
         EXPECT_TRUE(after(dialog_left + 200, list_top + 6 * MENU_ROW, 120, 2 * MENU_ROW,

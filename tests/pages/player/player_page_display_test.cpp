@@ -151,7 +151,7 @@ class PlayerPageOnDisplay : public ::testing::Test
             p->set_first_name("Al", db);
             p->set_last_name(names[i], db);
             p->position = positions[i];
-            p->roster_uniform_number = static_cast<uint8_t>(10 + i);
+            p->uniform_number = static_cast<uint8_t>(10 + i);
             p->role = positions[i] == 1 ? 12 : 0;
             p->team_id = team->team_id;
             p->league_id = 1;

@@ -184,7 +184,7 @@ class PlayerPageTest : public kwel_test::HEADLESS_GUI
         p->set_first_name("Al", db);
         p->set_last_name(last, db);
         p->position = position;
-        p->roster_uniform_number = number;
+        p->uniform_number = number;
         if (team != nullptr)
         {
             p->team_id = team->team_id;
@@ -322,7 +322,7 @@ TEST_F(PlayerPageTest, TheCommandTableChangesWhatItNames)
         EXPECT_EQ(page->handle_page(nullptr, c.command, c.value), c.result) << c.command << " " << c.value;
         EXPECT_EQ(hitter->position, c.position) << c.command << " " << c.value;
         EXPECT_EQ(hitter->role, c.role) << c.command << " " << c.value;
-        EXPECT_EQ(hitter->roster_uniform_number, c.number) << c.command << " " << c.value;
+        EXPECT_EQ(hitter->uniform_number, c.number) << c.command << " " << c.value;
     }
     EXPECT_EQ(page->handle_page(nullptr, 201, 0), WM_RESULT_RECREATE_PAGE);
     EXPECT_TRUE(me->has_item_with_id(hitter->id));
@@ -462,7 +462,7 @@ TEST_F(PlayerPageTest, TheRightsAreCheckedAtTheCommand)
         EXPECT_EQ(page->handle_page(nullptr, c.command, c.value), 0) << c.command;
     }
     EXPECT_EQ(stranger->position, 6);
-    EXPECT_EQ(stranger->roster_uniform_number, 5);
+    EXPECT_EQ(stranger->uniform_number, 5);
     EXPECT_EQ(stranger->ethnicity, ethnicity);
     EXPECT_EQ(PLAYER_PAGE::shown_scout_id, scout_before);
     EXPECT_EQ(db->find_scouting_report(stranger->id, scout->id), nullptr);

@@ -36,7 +36,7 @@ font_name
 border_left_gap
 	8
 border_right_gap
-	8
+	18
 border_top_gap
 	4
 border_bottom_gap

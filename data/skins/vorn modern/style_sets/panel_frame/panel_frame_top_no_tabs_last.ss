@@ -28,7 +28,7 @@ font_id
 font_x_sz
 	2
 font_y_sz
-	2
+	22
 font_name
 	verdana
 border_left_gap

@@ -36,7 +36,7 @@ border_left_gap
 border_right_gap
 	2
 border_top_gap
-	2
+	26
 border_bottom_gap
 	2
 cell_left_gap

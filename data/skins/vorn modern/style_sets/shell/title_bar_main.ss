@@ -36,9 +36,9 @@ border_left_gap
 border_right_gap
 	2
 border_top_gap
-	2
+	27
 border_bottom_gap
-	2
+	29
 cell_left_gap
 	-1
 cell_right_gap
