@@ -52,10 +52,14 @@ bool reopen_game()
 {
     DATABASE* saved = db;
     const KWEL_STRING folder = saved->game_name;
+    // The reopened game loads its logos as the saved one was told to (the build has the
+    // missing ones made once, after the reload).
+    const uint8_t make_logos = saved->make_missing_team_logos;
     // The game in memory was just saved whole; it goes without a second save.
     saved->game_loaded = 0;
     delete saved;
     db = new DATABASE(folder.c_str());
+    db->make_missing_team_logos = make_logos;
     if (!db->open_database())
     {
         db->game_loaded = 0;

@@ -668,7 +668,7 @@ class TEAM final : public DATA_DEVICE_CLIENT
     KWEL_STRING get_cap_image_name(bool with_extension) const;
     KWEL_STRING get_jersey_logo_image_name(bool with_extension) const;
     KWEL_STRING get_cap_logo_image_name(bool with_extension) const;
-    // The first PNG file of the folder (listing order, links and folders skipped) whose
+    // The first PNG file of the folder (first in name order, links and folders skipped) whose
     // name begins, in any letter case, with the team's cap-logo (cap set) or jersey-logo
     // (cap clear, jersey set) name; the colours coded in its name overwrite first,
     // second and third in order. False when none matches or both flags are clear.

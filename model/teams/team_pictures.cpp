@@ -4,14 +4,15 @@
 // is used in. A jersey- or cap-logo picture may carry up to three uniform colours in its
 // file name (RRGGBB or RRRGGGBBB parts between "_").
 #include <cctype>
+#include <filesystem>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "model/database/database.h"
 #include "model/database/team_logo_names.h"
 #include "model/teams/team.h"
 #include "platform/folder.h"
-#include "platform/folder_scan.h"
 #include "util/file_operations.h"
 #include "util/safe_file_name.h"
 #include "util/standard_folders.h"
@@ -140,25 +141,28 @@ bool TEAM::find_logo_image_file(KWEL_STRING& found, COLOUR& first, COLOUR& secon
     if ((!cap && !jersey) || folder == nullptr)
         return false;
     const KWEL_STRING prefix = cap ? get_cap_logo_image_name(false) : get_jersey_logo_image_name(false);
-    FOLDER_ENTRY* entries = nullptr;
-    int32_t count = 0;
-    folder->get_entry_list(false, false, false, &entries, &count, nullptr, 0, 20, 20);
-    const char* match = nullptr;
-    for (int32_t i = 0; i < count && match == nullptr; ++i)
-        if (!entries[i].is_folder && !entries[i].is_link &&
-            tpi::begins_without_case(entries[i].name, prefix.c_str()) &&
-            tpi::has_png_extension(entries[i].name))
-            match = entries[i].name;
-    if (match != nullptr)
+    // Names first, file types only for a name that matches: the logo pass asks this for
+    // every club of a world. Of several matches the first in name order wins.
+    std::string match;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder->get_path(), error))
     {
-        found = match;
-        COLOUR* places[3] = {&first, &second, &third};
-        const std::vector<COLOUR> codes = read_logo_colour_codes(match);
-        for (size_t i = 0; i < codes.size() && i < 3; ++i)
-            *places[i] = codes[i];
+        const std::string name = entry.path().filename().string();
+        if (!tpi::begins_without_case(name.c_str(), prefix.c_str()) ||
+            !tpi::has_png_extension(name.c_str()) || (!match.empty() && name >= match))
+            continue;
+        std::error_code status_error;
+        if (entry.symlink_status(status_error).type() == std::filesystem::file_type::regular)
+            match = name;
     }
-    free_entry_list(&entries);
-    return match != nullptr;
+    if (match.empty())
+        return false;
+    found = match.c_str();
+    COLOUR* places[3] = {&first, &second, &third};
+    const std::vector<COLOUR> codes = read_logo_colour_codes(match.c_str());
+    for (size_t i = 0; i < codes.size() && i < 3; ++i)
+        *places[i] = codes[i];
+    return true;
 }
 
 bool TEAM::create_jersey_logo_image(IMAGE* image)
