@@ -240,8 +240,10 @@ bool DATABASE::load_team_logo(TEAM* team, bool custom_folder_only)
                     if (f == 1)
                         placed = folders[f]->copy_file(file.c_str(), *html_images_folder, name.c_str());
                     else if (file != name)
+                        // Copied, not renamed: a club of the same names may have drawn
+                        // that picture as its own.
                         placed =
-                            html_images_folder->rename_file(file.c_str(), *html_images_folder, name.c_str());
+                            html_images_folder->copy_file(file.c_str(), *html_images_folder, name.c_str());
                     if (!placed)
                         return false;
                     team->logo_image.copy_from(picture);

@@ -63,6 +63,16 @@ bool has_png_extension(const char* name)
     return true;
 }
 
+// A stored logo name that may be opened as it is: one safe file name (no folder step,
+// nothing hidden) ending in ".png" or ".jpg".
+bool is_plain_picture_name(const std::string& name)
+{
+    if (name.size() < 5 || std::string(make_safe_file_name(name.c_str()).c_str()) != name)
+        return false;
+    const std::string extension = name.substr(name.size() - 4);
+    return extension == ".png" || extension == ".jpg";
+}
+
 // A uniform colour still unset (0) takes the given team colour and keeps it.
 void fill_unset(int32_t& colour, int32_t from)
 {
@@ -208,31 +218,33 @@ void TEAM::load_logo_image(FOLDER* folder, bool create_missing, DATABASE* game)
 {
     if (game == nullptr)
         game = db;
+    // The name stored with the team comes first while it is one plain picture name in the
+    // folder: the logo search gives found pictures a lower-case name that the names
+    // below, in their letter case, would not find again.
+    std::vector<std::string> candidates;
+    const std::string stored = logo_file.c_str();
+    if (tpi::is_plain_picture_name(stored))
+        candidates.push_back(stored);
     const KWEL_STRING stems[2] = {tpi::make_picture_stem(*this, false), tpi::make_picture_stem(*this, true)};
-    logo_file = stems[0];
-    bool loaded = false;
-    for (int s = 0; s < 2 && !loaded && folder != nullptr; ++s)
-    {
-        logo_file = stems[s];
+    for (const KWEL_STRING& stem : stems)
         for (const char* extension : {".png", ".jpg"})
+            candidates.push_back(std::string(stem.c_str()) + extension);
+    logo_file = stems[1];
+    for (const std::string& file : candidates)
+    {
+        if (folder == nullptr || !does_file_exist(file.c_str(), *folder))
+            continue;
+        const bool png = file.compare(file.size() - 4, 4, ".png") == 0;
+        if (png ? logo_image.load_png_file(folder, file.c_str())
+                : logo_image.load_jpeg_file(folder, file.c_str(), -1, -1))
         {
-            KWEL_STRING file(stems[s].c_str());
-            file.append(extension);
-            if (!does_file_exist(file.c_str(), *folder))
-                continue;
-            const bool png = extension[1] == 'p';
-            if (png ? logo_image.load_png_file(folder, file.c_str())
-                    : logo_image.load_jpeg_file(folder, file.c_str(), -1, -1))
-            {
-                logo_file = file;
-                logo_path = "images/";
-                logo_path.append(file.c_str());
-                loaded = true;
-                break;
-            }
+            logo_file = file.c_str();
+            logo_path = "images/";
+            logo_path.append(file.c_str());
+            return;
         }
     }
-    if (loaded || !create_missing || deleted || game == nullptr)
+    if (!create_missing || deleted || game == nullptr)
         return;
     if (!game->load_team_logo(this, false))
         game->create_random_team_logo(this);

@@ -184,4 +184,16 @@ TEST_F(DatabaseLogosTest, InstalledPicturesGiveTheirTeamsLogoAndColoursWithoutAC
     EXPECT_EQ(7, plain->get_background_color());
     EXPECT_FALSE(plain->logo_image.has_pixels());
 }
+TEST_F(DatabaseLogosTest, AClubOfTheSameNamesKeepsThePictureItDrew)
+{
+    TEAM* first = team("Sub League 1", "All-Stars");
+    TEAM* second = team("Sub League 1", "All-Stars");
+    ASSERT_TRUE(database->create_random_team_logo(first));
+    ASSERT_STREQ("Sub_League_1_All-Stars.png", first->logo_file.c_str());
+    ASSERT_TRUE(database->load_team_logo(second, false));
+    EXPECT_STREQ("sub_league_1_all-stars.png", second->logo_file.c_str());
+    // The found picture was copied to the second club's name, not taken from the first.
+    EXPECT_TRUE(fs::exists(images + "/Sub_League_1_All-Stars.png"));
+    EXPECT_TRUE(fs::exists(images + "/sub_league_1_all-stars.png"));
+}
 } // namespace

@@ -195,9 +195,26 @@ TEST_F(TeamPicturesTest, TheLogoIsLoadedByNameThenWithBlanksReplaced)
 
     // The name with blanks kept comes first.
     write_png(images, "St Louis_Blue Birds.png", 5);
+    birds->logo_file = "St_Louis_Blue_Birds";
     birds->load_logo_image(database->html_images_folder, false);
     EXPECT_STREQ("St Louis_Blue Birds.png", birds->logo_file.c_str());
     EXPECT_EQ(5, birds->logo_image.get_width());
+
+    // A stored picture name inside the folder keeps working (the logo search stores
+    // lower-case names); one that would step out of the folder is never opened.
+    write_png(images, "st_louis_blue_birds.png", 3);
+    birds->logo_file = "st_louis_blue_birds.png";
+    birds->load_logo_image(database->html_images_folder, false);
+    EXPECT_STREQ("st_louis_blue_birds.png", birds->logo_file.c_str());
+    EXPECT_EQ(3, birds->logo_image.get_width());
+    write_png(fs::path(images).parent_path().string(), "outside.png", 4);
+    for (const char* hostile : {"../outside.png", "..", "/etc/outside.png"})
+    {
+        birds->logo_file = hostile;
+        birds->load_logo_image(database->html_images_folder, false);
+        EXPECT_STREQ("St Louis_Blue Birds.png", birds->logo_file.c_str()) << hostile;
+        EXPECT_EQ(5, birds->logo_image.get_width()) << hostile;
+    }
 }
 
 TEST_F(TeamPicturesTest, AMissingLogoIsDrawnUnlessTheTeamIsDeletedOrNotAsked)
