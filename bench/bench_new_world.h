@@ -4,8 +4,10 @@
 // the running program reads them, game recording and the drafts' season work as start-up
 // installs them, and the seed the world is drawn from.
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "data_io/history/era_file_hooks.h"
@@ -22,11 +24,15 @@ inline std::string data_folder()
     return std::string(KWEL_SOURCE_DIR) + "/data/database";
 }
 
-// Fresh folders under the temporary folder's `name`; answers the saved-games folder.
+// Fresh folders under the temporary folder's `name`, told apart by the source tree, so
+// that the same benchmark built from two checkouts and run at once never removes the
+// other's files; answers the saved-games folder.
 inline std::string prepare_folders(const char* name)
 {
     namespace fs = std::filesystem;
-    const fs::path root = fs::temp_directory_path() / name;
+    char tree[24];
+    std::snprintf(tree, sizeof(tree), "_%016zx", std::hash<std::string>{}(KWEL_SOURCE_DIR));
+    const fs::path root = fs::temp_directory_path() / (std::string(name) + tree);
     fs::remove_all(root);
     fs::create_directories(root / "base" / "stats");
     fs::create_directories(root / "saved");

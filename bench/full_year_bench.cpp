@@ -1,132 +1,47 @@
 // A whole year of the major-league structure (17 preset leagues, 214 clubs), made as
 // new_world_season_bench makes it: from the inaugural draft's end through the regular
 // season, the playoffs, the off-season and its drafts, 1 January and spring training to
-// the next opening day of the top league, with the game saved monthly. Reports the
-// seconds spent in games, in the daily routines, in the off-season's work (its events,
-// the drafts and 1 January's pass) and in saves (their count and the longest), the
-// top league's season leaders recorded once more for their own time, and the process's
-// peak memory. KWEL_BENCH_SEED draws the world from another seed than 2008.
+// the next opening day of the top league, with the game saved monthly. Reports, in
+// wall-clock and in processor seconds, the time spent in games, in each of the daily
+// routines, in the off-season's work (its events, the drafts and 1 January's pass) and
+// in each save, the same for the regular season alone, the top league's season leaders
+// recorded once more for their own time, and the process's peak memory.
+// KWEL_BENCH_SEED draws the world from another seed than 2008; KWEL_BENCH_DAYS stops
+// after that many days; KWEL_BENCH_DIGEST prints the saved game's digest at the end.
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 
+#include "bench/bench_day_timing.h"
 #include "bench/bench_new_world.h"
-#include "data_io/history/era_file_hooks.h"
-#include "model/trades/draft.h"
+#include "bench/bench_saved_digest.h"
+#include "model/teams/team_judged_values.h"
 #include "model/world/league.h"
 #include "model/world/world.h"
-#include "platform/folder.h"
 #include "season/engine/world_day_step.h"
-#include "sim/engine/game_recording_answers.h"
 #include "tests/data_io/creation/new_world_runner.h"
 #include "util/random_numbers.h"
 
 namespace
 {
-namespace fs = std::filesystem;
-using CLOCK = std::chrono::steady_clock;
-constexpr uint8_t STATE_REGULAR_SEASON = 2;
-constexpr uint8_t STATE_PLAYOFFS = 3;
+using namespace bench_day_timing;
 constexpr uint8_t STATE_OFFSEASON = 4;
 constexpr uint8_t SAVE_MONTHLY = 2;
 
-double peak_megabytes()
+int32_t day_limit()
 {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_maxrss) / 1024.0;
+    const char* days = std::getenv("KWEL_BENCH_DAYS");
+    return days != nullptr ? std::atoi(days) : 500;
 }
-
-double seconds_since(CLOCK::time_point start)
-{
-    return std::chrono::duration<double>(CLOCK::now() - start).count();
-}
-
-// The day step's routines, each timed into its share of the year. The events and the
-// day's preparations (where the drafts run) count as the off-season's work while the
-// top league is out of its regular season and playoffs.
-class TIMED_ROUTINES final : public DAY_STEP_ROUTINES
-{
-  public:
-    double games = 0.0;
-    double offseason = 0.0;
-    double saves = 0.0;
-    double longest_save = 0.0;
-    int32_t save_count = 0;
-    double regular_season = 0.0;    // the top league's regular season, games and routines
-    double signings = 0.0;          // waivers and daily signings, within the daily routines
-    int64_t free_agents_listed = 0; // the leagues' free-agent lists after each daily pass
-    int64_t signing_passes = 0;
-
-    void play_todays_games(WORLD& world, bool show_progress) override
-    {
-        const auto start = CLOCK::now();
-        DAY_STEP_ROUTINES::play_todays_games(world, show_progress);
-        games += seconds_since(start);
-    }
-    void prepare_todays_events(WORLD& world) override
-    {
-        timed_offseason([&] { DAY_STEP_ROUTINES::prepare_todays_events(world); });
-    }
-    void process_todays_events(WORLD& world) override
-    {
-        timed_offseason([&] { DAY_STEP_ROUTINES::process_todays_events(world); });
-    }
-    void scout_all_players(WORLD& world) override
-    {
-        const auto start = CLOCK::now();
-        DAY_STEP_ROUTINES::scout_all_players(world);
-        offseason += seconds_since(start);
-    }
-    void process_waivers(LEAGUE& league) override
-    {
-        const auto start = CLOCK::now();
-        DAY_STEP_ROUTINES::process_waivers(league);
-        signings += seconds_since(start);
-    }
-    void run_daily_signings(LEAGUE& league) override
-    {
-        const auto start = CLOCK::now();
-        DAY_STEP_ROUTINES::run_daily_signings(league);
-        signings += seconds_since(start);
-        free_agents_listed += league.free_agents.count;
-        ++signing_passes;
-    }
-    void save_game() override
-    {
-        const auto start = CLOCK::now();
-        DAY_STEP_ROUTINES::save_game();
-        const double took = seconds_since(start);
-        saves += took;
-        longest_save = std::max(longest_save, took);
-        ++save_count;
-    }
-
-  private:
-    template <typename WORK> void timed_offseason(WORK work)
-    {
-        const LEAGUE* top = db->get_league(1);
-        const bool off = top != nullptr && top->league_state != STATE_REGULAR_SEASON &&
-                         top->league_state != STATE_PLAYOFFS;
-        const auto start = CLOCK::now();
-        work();
-        if (off)
-            offseason += seconds_since(start);
-    }
-};
 
 void BM_full_year(benchmark::State& state)
 {
     for (auto _ : state)
     {
         state.PauseTiming();
-        bench_new_world::prepare_folders("kwel_full_year_bench");
+        const std::string saved = bench_new_world::prepare_folders("kwel_full_year_bench");
         seed_random_generator(bench_new_world::world_seed());
         std::string error;
         if (!new_world_runner::create_world(new_world_runner::major_league_structure(), &error))
@@ -137,17 +52,20 @@ void BM_full_year(benchmark::State& state)
         db->world->auto_save = SAVE_MONTHLY;
         TIMED_ROUTINES timed;
         install_day_step_routines(&timed);
+        const JUDGED_VALUE_COUNTS judged_before = get_judged_value_counts();
         state.ResumeTiming();
 
-        const auto start = CLOCK::now();
+        const STAMP start = stamp();
         LEAGUE* top = db->get_league(1);
         uint8_t state_before = top->league_state;
         bool left_opening = false;
-        double leaders_ms = 0.0;
+        SPAN leaders, regular_season;
+        SHARES season_start{}, season_end{};
+        const int32_t limit = day_limit();
         int32_t days = 0;
-        for (; days < 500; ++days)
+        for (; days < limit; ++days)
         {
-            const auto day_start = CLOCK::now();
+            const STAMP day_start = stamp();
             if (!db->world->simulate_day(false))
             {
                 install_day_step_routines(nullptr);
@@ -156,15 +74,19 @@ void BM_full_year(benchmark::State& state)
             }
             top = db->get_league(1);
             if (state_before == STATE_REGULAR_SEASON)
-                timed.regular_season += seconds_since(day_start);
+                regular_season.add(day_start, stamp());
             if (top->league_state != state_before)
             {
+                if (top->league_state == STATE_REGULAR_SEASON && !left_opening)
+                    season_start = timed.shares;
+                if (state_before == STATE_REGULAR_SEASON)
+                    season_end = timed.shares;
                 if (top->league_state == STATE_PLAYOFFS)
                 {
                     // The leaders of the season once more, for their own time.
-                    const auto leaders_start = CLOCK::now();
+                    const STAMP leaders_start = stamp();
                     top->record_season_leaders();
-                    leaders_ms = 1000.0 * seconds_since(leaders_start);
+                    leaders.add(leaders_start, stamp());
                 }
                 if (top->league_state == STATE_OFFSEASON)
                     left_opening = true;
@@ -173,23 +95,40 @@ void BM_full_year(benchmark::State& state)
                 state_before = top->league_state;
             }
         }
-        const double total = seconds_since(start);
+        SPAN whole;
+        whole.add(start, stamp());
+        if (state_before == STATE_REGULAR_SEASON)
+            season_end = timed.shares; // stopped within the season
         install_day_step_routines(nullptr);
-        state.counters["year_s"] = total;
+        state.PauseTiming();
+        // The leaders' extra pass is no part of the year's own work.
+        whole.wall -= leaders.wall;
+        whole.cpu -= leaders.cpu;
+        state.counters["year_s"] = whole.wall;
+        state.counters["year_cpu_s"] = whole.cpu;
         state.counters["days"] = days;
-        state.counters["regular_season_s"] = timed.regular_season;
-        state.counters["games_s"] = timed.games;
-        state.counters["offseason_s"] = timed.offseason;
-        state.counters["saves_s"] = timed.saves;
-        state.counters["saves"] = timed.save_count;
-        state.counters["longest_save_s"] = timed.longest_save;
-        state.counters["daily_s"] = total - timed.games - timed.offseason - timed.saves - leaders_ms / 1000.0;
-        state.counters["leaders_30_clubs_ms"] = leaders_ms;
-        state.counters["waivers_signings_s"] = timed.signings;
+        state.counters["regular_season_s"] = regular_season.wall;
+        state.counters["regular_season_cpu_s"] = regular_season.cpu;
+        add_counters(state, timed);
+        state.counters["leaders_30_clubs_ms"] = 1000.0 * leaders.wall;
         state.counters["free_agents_listed"] =
             timed.signing_passes > 0 ? static_cast<double>(timed.free_agents_listed) / timed.signing_passes
                                      : 0.0;
-        state.PauseTiming();
+        std::printf("\n");
+        print_breakdown("regular season", since(season_end, season_start), regular_season, nullptr);
+        print_breakdown("whole year", timed.shares, whole, &timed.saves);
+        // The judgements asked for in the year, fresh and kept: a count that does not
+        // move with the machine's load.
+        const JUDGED_VALUE_COUNTS judged = get_judged_value_counts();
+        std::printf("  player judgements: %lld made, %lld reused\n",
+                    static_cast<long long>(judged.judged - judged_before.judged),
+                    static_cast<long long>(judged.reused - judged_before.reused));
+        state.counters["judgements_made"] = static_cast<double>(judged.judged - judged_before.judged);
+        state.counters["judgements_reused"] = static_cast<double>(judged.reused - judged_before.reused);
+        std::printf("  top league's season leaders once more: %.1f ms wall, %.1f ms cpu\n",
+                    1000.0 * leaders.wall, 1000.0 * leaders.cpu);
+        if (std::getenv("KWEL_BENCH_DIGEST") != nullptr)
+            bench_saved_digest::print_saved_digest(saved, "year digest");
         reset_databases();
         state.ResumeTiming();
     }

@@ -3,10 +3,11 @@
 // the inaugural draft's end, and its whole regular season played day by day with a save
 // at mid-season that must reopen into the same bytes. Reports the season's seconds and
 // the process's peak memory, and prints the top league's season line per team-game
-// beside the real line of its start year. The era files are read as the running program
-// reads them. KWEL_BENCH_SEED draws the world from another seed than 2008.
+// beside the real line of its start year, and the season's breakdown, in wall-clock and in
+// processor seconds, into games, each daily routine and the monthly work. The era files
+// are read as the running program reads them. KWEL_BENCH_SEED draws the world from
+// another seed than 2008; KWEL_BENCH_SEASON_DIGEST prints the season end's digest.
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
 #include <chrono>
 #include <cstdio>
@@ -14,7 +15,9 @@
 #include <filesystem>
 #include <string>
 
+#include "bench/bench_day_timing.h"
 #include "bench/bench_new_world.h"
+#include "bench/bench_saved_digest.h"
 #include "data_io/history/era_file_hooks.h"
 #include "model/trades/draft.h"
 #include "platform/folder.h"
@@ -25,6 +28,7 @@
 namespace
 {
 namespace fs = std::filesystem;
+using bench_day_timing::peak_megabytes;
 
 // The top league's line of the season played beside its start year's real line.
 void print_top_league_line(const char* when)
@@ -41,33 +45,6 @@ void print_top_league_line(const char* when)
                 real.home_runs, m.walks, real.walks, m.strikeouts, real.strikeouts, m.errors, real.errors,
                 spread);
     std::fflush(stdout);
-}
-
-double peak_megabytes()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_maxrss) / 1024.0;
-}
-
-// With KWEL_BENCH_SEASON_DIGEST set, the season's end is saved and each data file's
-// digest printed (save times left out), so that two builds can be shown to play the
-// same seeded season into the same bytes.
-void print_season_digest(const std::string& saved)
-{
-    if (!db->save_database(false))
-    {
-        std::fprintf(stderr, "season digest: the game was not saved\n");
-        return;
-    }
-    for (const auto& [name, bytes] : new_world_runner::saved_files(saved))
-    {
-        uint64_t hash = 1469598103934665603ULL;
-        for (const auto byte : bytes)
-            hash = (hash ^ static_cast<uint8_t>(byte)) * 1099511628211ULL;
-        std::fprintf(stderr, "season digest: %s %zu %016llx\n", name.c_str(), bytes.size(),
-                     static_cast<unsigned long long>(hash));
-    }
 }
 
 bool draft_done()
@@ -115,16 +92,19 @@ void BM_new_world_regular_season(benchmark::State& state)
             state.SkipWithError(error.c_str());
             return;
         }
+        bench_day_timing::TIMED_ROUTINES timed;
+        install_day_step_routines(&timed);
         state.ResumeTiming();
-        const auto start = std::chrono::steady_clock::now();
+        const bench_day_timing::STAMP start = bench_day_timing::stamp();
         const int32_t total = new_world_runner::unplayed_games(1);
         bool saved_once = false;
-        double save_seconds = 0.0;
+        bench_day_timing::SPAN save_span;
         int32_t days = 0;
         for (; days < 400 && new_world_runner::unplayed_games(1) > 0; ++days)
         {
             if (!db->world->simulate_day(false))
             {
+                install_day_step_routines(nullptr);
                 state.SkipWithError("a day did not end");
                 return;
             }
@@ -132,31 +112,38 @@ void BM_new_world_regular_season(benchmark::State& state)
             {
                 state.PauseTiming();
                 print_top_league_line("half season");
-                const auto save_start = std::chrono::steady_clock::now();
+                const bench_day_timing::STAMP save_start = bench_day_timing::stamp();
                 const auto differing = new_world_runner::save_reopen_save(saved, &error);
                 if (!error.empty() || !differing.empty())
                 {
+                    install_day_step_routines(nullptr);
                     state.SkipWithError(("mid-season save: " + error +
                                          (differing.empty() ? "" : " differs in " + differing.front()))
                                             .c_str());
                     return;
                 }
                 saved_once = true;
-                save_seconds =
-                    std::chrono::duration<double>(std::chrono::steady_clock::now() - save_start).count();
+                save_span.add(save_start, bench_day_timing::stamp());
                 state.ResumeTiming();
             }
         }
         // The season's own time, without the save, the reopening and the second save.
-        const double seconds =
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() - save_seconds;
-        state.counters["save_reopen_save_s"] = save_seconds;
+        bench_day_timing::SPAN season;
+        season.add(start, bench_day_timing::stamp());
+        install_day_step_routines(nullptr);
+        season.wall -= save_span.wall;
+        season.cpu -= save_span.cpu;
+        state.counters["save_reopen_save_s"] = save_span.wall;
         state.counters["days"] = days;
-        state.counters["season_s"] = seconds;
+        state.counters["season_s"] = season.wall;
+        state.counters["season_cpu_s"] = season.cpu;
+        bench_day_timing::add_counters(state, timed);
         state.counters["mal_games_left"] = new_world_runner::unplayed_games(1);
         state.PauseTiming();
+        std::printf("\n");
+        bench_day_timing::print_breakdown("regular season", timed.shares, season, &timed.saves);
         if (std::getenv("KWEL_BENCH_SEASON_DIGEST") != nullptr)
-            print_season_digest(saved);
+            bench_saved_digest::print_saved_digest(saved, "season digest");
         print_top_league_line("whole season");
         reset_databases();
         state.ResumeTiming();

@@ -2,9 +2,12 @@
 // and four affiliates, each club with a full 40-man roster (6,000 players): the page
 // built and painted on the Roster, Lineups and Pitching tabs, the roster sorted by
 // name and by a statistics column with its rows rebuilt, a lineup drop through the
-// rebuild and repaint, and the player action menu.
+// rebuild and repaint, the player action menu, a drag between two small lists of the
+// Transactions overview through its question, its answer and the rebuild, and each
+// entry of the player action menu carried out (and undone outside the timing).
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdint>
 #include <string>
 
@@ -14,19 +17,24 @@
 #include "app/framework/page_registry.h"
 #include "bench/bench_game_root.h"
 #include "bench/bench_gui_screen.h"
+#include "gui/app/message_box.h"
 #include "gui/app/table.h"
 #include "gui/core/wm_page_base.h"
 #include "gui/core/wm_page_manager.h"
 #include "gui/core/wm_script.h"
+#include "gui/widgets/wm_button.h"
 #include "html/browser_history.h"
 #include "model/database/database.h"
+#include "model/people/coach.h"
 #include "model/people/human_manager.h"
 #include "model/players/player.h"
 #include "model/teams/team.h"
 #include "model/world/league.h"
 #include "model/world/world.h"
+#include "pages/list_panels/player_action_base.h"
 #include "pages/list_panels/player_action_menu.h"
 #include "pages/list_panels/player_list_panel.h"
+#include "pages/list_panels/small_player_list_panel.h"
 #include "pages/team/team_page.h"
 #include "pages/team/team_page_settings.h"
 #include "util/random_numbers.h"
@@ -261,6 +269,220 @@ void BM_StrategyTab(benchmark::State& state)
 {
     build_and_paint(state, 22);
 }
+
+// The open question box's OK, pressed: its callback answers and closes the box.
+bool press_ok()
+{
+    for (WM_SCREEN_OBJECT* o : std::vector<WM_SCREEN_OBJECT*>(top_level_list))
+        if (auto* box = dynamic_cast<MESSAGE_BOX*>(o))
+            for (int32_t i = 0; i < box->record_count; ++i)
+                if (WM_BUTTON* ok = box->records[i].button; box->records[i].kind == DIALOG_BUTTON_POSITIVE &&
+                                                            ok != nullptr && ok->callback != nullptr)
+                {
+                    ok->callback(ok, ok->user_data_1, ok->user_data_2);
+                    return true;
+                }
+    return false;
+}
+
+int32_t list_index_of_group(TEAM_PAGE* page, int32_t group)
+{
+    for (int32_t i = 0; i < page->roster_group_count; ++i)
+        if (page->get_list_panel_group(i) == group)
+            return i;
+    return -1;
+}
+
+// An active player dragged onto the first affiliate's list and back, one way per
+// iteration: the drop, its question box, OK, the move, and the page rebuilt and painted.
+void BM_SmallListDrag(benchmark::State& state)
+{
+    BENCH_TEAM_GAME& g = game();
+    WM_PAGE_MANAGER* m = g.screen.manager.get();
+    LEAGUE* top_league = db->get_league(1);
+    top_league->rules_waiver_period_length = 3;
+    top_league->rules_dfa_period_length = 10;
+    reset_team_page_settings();
+    TEAM_PAGE* page = g.show(5);
+    const int32_t mover = g.first->roster[20];
+    TEAM* affiliate = db->get_team(g.first->affiliates[0]);
+    WM_SCREEN_OBJECT entry(false);
+    int32_t asked = 0, moved = 0;
+    double drop_ms = 0, box_ms = 0, answer_ms = 0, rebuild_ms = 0;
+    for (auto _ : state)
+    {
+        const bool down = db->get_player(mover)->team_id == g.first->team_id;
+        const int32_t from = list_index_of_group(page, down ? SMALL_LIST_ACTIVE : SMALL_LIST_FIRST_AFFILIATE);
+        const int32_t to = list_index_of_group(page, down ? SMALL_LIST_FIRST_AFFILIATE : SMALL_LIST_ACTIVE);
+        if (from < 0 || to < 0)
+        {
+            state.SkipWithError("the overview shows no affiliate list");
+            break;
+        }
+        const SMALL_PLAYER_LIST_PANEL* target = page->roster_group_panels[to];
+        DROP_SCENE scene;
+        scene.page = page;
+        scene.page_id = 3;
+        const auto t0 = std::chrono::steady_clock::now();
+        dispatch_drop(scene, &entry, page->roster_group_panels[to], static_cast<int16_t>(target->x + 5),
+                      static_cast<int16_t>(target->y + 5), mover,
+                      down ? SMALL_LIST_ACTIVE : SMALL_LIST_FIRST_AFFILIATE);
+        const auto t1 = std::chrono::steady_clock::now();
+        m->run_frame(false);
+        const auto t2 = std::chrono::steady_clock::now();
+        asked += press_ok() ? 1 : 0;
+        const auto t3 = std::chrono::steady_clock::now();
+        m->run_frame(false);
+        // The rebuilt page is painted on the frame after the one that built it.
+        m->run_frame(false);
+        const auto t4 = std::chrono::steady_clock::now();
+        drop_ms += std::chrono::duration<double, std::milli>(t1 - t0).count();
+        box_ms += std::chrono::duration<double, std::milli>(t2 - t1).count();
+        answer_ms += std::chrono::duration<double, std::milli>(t3 - t2).count();
+        rebuild_ms += std::chrono::duration<double, std::milli>(t4 - t3).count();
+        m->set_current_area(AREA_CONTENT);
+        page = dynamic_cast<TEAM_PAGE*>(WM_PAGE_BASE::get_current_page());
+        moved += (db->get_player(mover)->team_id == affiliate->team_id) == down ? 1 : 0;
+        if (page == nullptr)
+        {
+            state.SkipWithError("no page after the drop");
+            break;
+        }
+    }
+    state.counters["asked"] = benchmark::Counter(asked, benchmark::Counter::kAvgIterations);
+    state.counters["moved"] = benchmark::Counter(moved, benchmark::Counter::kAvgIterations);
+    // Where the time goes (wall clock, ms per drag).
+    state.counters["drop"] = benchmark::Counter(drop_ms, benchmark::Counter::kAvgIterations);
+    state.counters["box"] = benchmark::Counter(box_ms, benchmark::Counter::kAvgIterations);
+    state.counters["answer"] = benchmark::Counter(answer_ms, benchmark::Counter::kAvgIterations);
+    state.counters["rebuild"] = benchmark::Counter(rebuild_ms, benchmark::Counter::kAvgIterations);
+    top_league->rules_waiver_period_length = 0;
+    top_league->rules_dfa_period_length = 0;
+    reset_team_page_settings();
+}
+
+// One entry of the player action menu carried out through its callback, on the tab that
+// offers it; what it changed is put back outside the timing.
+int32_t three_draft_lists()
+{
+    return 3;
+}
+
+void BM_PlayerAction(benchmark::State& state)
+{
+    BENCH_TEAM_GAME& g = game();
+    WM_PAGE_MANAGER* m = g.screen.manager.get();
+    const int32_t id = static_cast<int32_t>(state.range(0));
+    const int32_t tab = id >= 12 && id <= 32    ? 11
+                        : id >= 33 && id <= 72  ? 16
+                        : id >= 73 && id <= 109 ? 18
+                                                : 5;
+    LEAGUE* top_league = db->get_league(1);
+    top_league->rules_trading = 1;
+    top_league->rules_waiver_period_length = id == 131 ? 3 : 0;
+    // The draft-list entries act while the transactions page shows a draft list.
+    const bool draft_lists = id == 166 || id == 167;
+    auto show = [&]
+    {
+        if (draft_lists)
+        {
+            const int32_t values[3] = {5, 0, 0};
+            open_page_with_values(18, values, 3);
+            m->set_current_area(AREA_CONTENT);
+            m->show_area(AREA_CONTENT);
+            m->run_frame(false);
+        }
+        else
+            g.show(tab);
+        m->set_current_area(AREA_CONTENT);
+    };
+    if (draft_lists)
+        player_action_screens().shown_draft_list_count = three_draft_lists;
+    show();
+    PLAYER* p = db->get_player(g.first->roster[30]);
+    // "Trade for" wants another organisation's player.
+    TEAM* other = db->get_team(g.first->team_id + 1 + AFFILIATES);
+    PLAYER* theirs = other != nullptr ? db->get_player(other->roster[30]) : nullptr;
+    if (p == nullptr || theirs == nullptr)
+    {
+        state.SkipWithError("no player to act on");
+        return;
+    }
+    const bool commissioner = id == 10 || id == 11 || (id >= 168 && id <= 171);
+    g.user.set_commissioner_mode(commissioner);
+    TEAM_PAGE_SETTINGS& settings = team_page_settings();
+    int32_t done = 0;
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        PLAYER* who = id == 123 ? theirs : p;
+        int32_t team_id = id == 123 ? other->team_id : g.first->team_id;
+        if (id == 10 || id == 11 || id == 169 || id == 170)
+        {
+            p->retired = 1;
+            p->hall_of_fame = id == 11 ? 1 : 0;
+            p->turned_coach = 0;
+        }
+        if (id == 168 || id == 171)
+        {
+            // A new player each time: signed to the club (168 releases and retires him)
+            // or a free agent (171 deletes him).
+            who = new PLAYER();
+            db->add_player(who);
+            who->free_agent = id == 171 ? 1 : 0;
+            team_id = 0;
+            if (id == 168)
+            {
+                who->assign_to_team(g.first->team_id, 0, g.first->league_id);
+                for (int32_t& slot : g.first->roster)
+                    if (slot == 0)
+                    {
+                        slot = who->id;
+                        break;
+                    }
+                team_id = g.first->team_id;
+            }
+        }
+        if (id == 3)
+            g.user.add_to_shortlist(p->id);
+        g.user.shop_around_left = 3;
+        settings.shopped_player_id = 0;
+        PLAYER_ACTION_BASE base(who->id, team_id, 3);
+        done += base.is_action_available(id) ? 1 : 0;
+        state.ResumeTiming();
+        PLAYER_ACTION_BASE::handle_callback(nullptr, reinterpret_cast<intptr_t>(&base), id);
+        state.PauseTiming();
+        // Back as it was: the page, the player's places, flags and lists.
+        clear_player_action_question();
+        pending_action = PENDING_ACTION();
+        if (id == 2)
+            g.user.remove_from_shortlist(p->id);
+        if (id >= 12 && id <= 32)
+            g.first->remove_from_pitching_staff(p->id);
+        if (id >= 33 && id <= 72)
+            g.first->remove_from_lineup((id - 33) / 10, p->id);
+        if (id >= 73 && id <= 109)
+            for (int32_t pos = 2; pos <= 10; ++pos)
+                g.first->remove_from_depth_chart_entry(0, pos, p->id, true);
+        if (id == 167)
+            g.first->remove_player_from_draft_lists(p->id);
+        if (id == 10 || id == 11 || id == 169 || id == 170)
+            p->retired = p->hall_of_fame = p->turned_coach = p->free_agent = 0;
+        p->trade_status = 0;
+        for (WM_SCREEN_OBJECT* o : std::vector<WM_SCREEN_OBJECT*>(top_level_list))
+            if (auto* box = dynamic_cast<MESSAGE_BOX*>(o))
+                box->remove_top_level_object(box, true, false);
+        // Only an entry that opened another page needs the tab shown again.
+        auto* shown = dynamic_cast<PAGE_BASE*>(WM_PAGE_BASE::get_current_page());
+        if (shown == nullptr || shown->page_id != (draft_lists ? 18 : 3))
+            show();
+        state.ResumeTiming();
+    }
+    g.user.set_commissioner_mode(false);
+    top_league->rules_waiver_period_length = 0;
+    reset_player_action_screens();
+    state.counters["offered"] = benchmark::Counter(done, benchmark::Counter::kAvgIterations);
+}
 } // namespace
 
 BENCHMARK(BM_TransactionsOverviewTab)->Unit(benchmark::kMillisecond);
@@ -275,3 +497,11 @@ BENCHMARK(BM_SortRosterByName)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SortRosterByHomeRuns)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LineupDrop)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ActionMenu)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SmallListDrag)->Unit(benchmark::kMillisecond);
+// Shortlist, pitching, lineup and chart places, scouting, trades, shop-around, trade
+// status, a roster move (its question), Hall of Fame, retirement, coaching, deletion.
+BENCHMARK(BM_PlayerAction)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(300)
+    ->ArgsProduct({{2,   3,   9,   10,  11,  12,  19,  32,  35,  42,  77,  109, 123, 124,
+                    125, 126, 127, 128, 129, 131, 146, 166, 167, 168, 169, 170, 171}});

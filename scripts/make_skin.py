@@ -30,7 +30,7 @@ DATA = os.environ.get("KWEL_SKIN_DATA") or os.path.join(ROOT, "data")
 SKIN = os.path.join(DATA, "skins", "vorn modern")
 # Raise when anything below changes: a raised version makes every installation
 # compile the skin once more instead of trusting its skin.bin.
-SKIN_VERSION = 6
+SKIN_VERSION = 8
 
 
 # ---------------------------------------------------------------------------
@@ -915,6 +915,12 @@ def style_of(name):
             changes["ssf_wrap_text"] = 1
         if name == "PANEL_PROFILE_LABEL":
             changes["font_name"] = "verabd"
+        # A profile row lays its label over its value's full width: the label keeps to the
+        # left, the value to the right, or the two print over each other.
+        if name.startswith("PANEL_PROFILE_LABEL"):
+            changes["ssf_left_justify_text"] = 1
+        if name.startswith("PANEL_PROFILE_ENTRY") and not name.endswith("LONG_TEXT"):
+            changes["ssf_right_justify_text"] = 1
         if name.endswith("GREYED_OUT"):
             changes["fg_colour"] = argb((150, 150, 150))
         return look, changes
@@ -954,6 +960,10 @@ def style_of(name):
         return "button", {key: 1, "border_left_gap": 3, "border_right_gap": 3}
     if name in ("CONTINUE_BUTTON", "CONTINUE_BUTTON_SMALL", "PANEL_ACTION_BUTTON", "GAME_SCREEN_BOTTOM_BUTTON",
                 "GAME_SCREEN_PBP_BUTTON") or "BLACK_BUTTON" in name or name == "HTML_LIST_BOX_BUTTON":
+        # A thin button stands in a 14-pixel line (the manager's name above his club's
+        # record in the top area), as the thin light buttons do.
+        if "THIN" in name:
+            return "button_dark", {"border_top_gap": 1, "border_bottom_gap": 1, "font_x_sz": 11, "font_y_sz": 11}
         return "button_dark", {}
     if name.endswith("_MENU") or name == "DIALOG_MENU_BUTTON" or name == "DIALOG_LIST_BOX_BUTTON":
         # Clear of the arrow's square at the right end, as the menu bar's buttons.

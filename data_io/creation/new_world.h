@@ -2,7 +2,8 @@
 // The one order in which the leagues set up for a new game become a playable world:
 // league rules, world data, eras, rosters, the first save and the game opened again
 // from its folder, the second save of the big files, contracts and finances, league
-// values, the first scouting pass, hidden players, the computer managers, expectations
+// values (each affiliate taking its parent's reference totals, their modifiers and its
+// strategy), the first scouting pass, hidden players, the computer managers, expectations
 // and the human managers' set-up. The new game page, the league creation wizard, the
 // quick-start maker and the tests' new world all build through it.
 //

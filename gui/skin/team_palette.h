@@ -14,5 +14,6 @@ constexpr uint32_t TEAM_PALETTE_COUNT = 19;
 // null outside the palette.
 const char* get_team_palette_colour_name(uint32_t index);
 // The skin colour of a palette index, read from the skin at the moment of the call; a
-// name the skin does not define gives 0.
+// name the loaded skin does not define gives 0; with no skin loaded at all, the shipped
+// skin's colour.
 COLOUR get_team_palette_colour(uint32_t index);

@@ -100,6 +100,66 @@ std::vector<PLAYER*> listed_players(const PTRARRAY& array)
     return list;
 }
 
+// A league's free agents, the players a few places ahead asked from memory as the walk
+// goes: the list may hold every free agent of the game, each club walks it several times
+// a day, and the walks wait on fetching the players rather than on their tests.
+class LISTED_FREE_AGENTS
+{
+  public:
+    static constexpr int32_t AHEAD = 8;
+    struct END
+    {
+    };
+    class ITERATOR
+    {
+      public:
+        ITERATOR(const PTRARRAY& list, int32_t at) : list_(list), at_(at)
+        {
+            for (int32_t i = at; i < at + AHEAD && i < list_.count; ++i)
+                fetch(i);
+            skip();
+        }
+        PLAYER* operator*() const { return static_cast<PLAYER*>(list_.items[at_]); }
+        ITERATOR& operator++()
+        {
+            ++at_;
+            skip();
+            return *this;
+        }
+        bool operator==(END) const { return at_ >= list_.count; }
+
+      private:
+        void fetch(int32_t i) const
+        {
+            if (const PLAYER* player = static_cast<const PLAYER*>(list_.items[i]))
+            {
+                __builtin_prefetch(player);
+                __builtin_prefetch(&player->injury_left);
+                __builtin_prefetch(&player->best_position_work);
+            }
+        }
+        void skip()
+        {
+            for (; at_ < list_.count; ++at_)
+            {
+                if (at_ + AHEAD < list_.count)
+                    fetch(at_ + AHEAD);
+                if (list_.items[at_] != nullptr)
+                    return;
+            }
+        }
+        const PTRARRAY& list_;
+        int32_t at_;
+    };
+
+    explicit LISTED_FREE_AGENTS(const PTRARRAY& list) : list_(list) {}
+    ITERATOR begin() const { return ITERATOR(list_, 0); }
+    END end() const { return END{}; }
+
+  private:
+    const PTRARRAY& list_;
+};
+
 bool is_courting(const PLAYER* player, int32_t team_id)
 {
     return player->has_pending_offer_from(team_id, CONTRACT_OFFER_NEW_CONTRACT) || player->has_best_offer_from(team_id);
@@ -293,12 +353,12 @@ bool TEAM::sign_needed_free_agents()
         if (!affiliate)
         {
             // Free agents already being courted count as the club's own.
-            for (PLAYER* player : team_gm_lists::each_listed_player(governing->free_agents))
+            for (PLAYER* player : LISTED_FREE_AGENTS(governing->free_agents))
             {
-                if (!player->free_agent || pooled.holds(player) ||
-                    !governing->is_player_allowed(player->id, team_id, true) ||
-                    player->last_organization_id == organization_id || player->injury_left > 0 ||
-                    !is_courting(player, team_id))
+                // Every test only reads: the cheap ones and the courting first.
+                if (!player->free_agent || player->last_organization_id == organization_id ||
+                    player->injury_left > 0 || pooled.holds(player) || !is_courting(player, team_id) ||
+                    !governing->is_player_allowed(player->id, team_id, true))
                     continue;
                 player->best_position_work = work_position(player);
                 player->judged_overall_before_adjustment = player->team_values.overall_value;
@@ -325,7 +385,7 @@ bool TEAM::sign_needed_free_agents()
         if (!affiliate && !need)
         {
             const bool designated_hitter = uses_designated_hitter();
-            for (PLAYER* player : team_gm_lists::each_listed_player(governing->free_agents))
+            for (PLAYER* player : LISTED_FREE_AGENTS(governing->free_agents))
             {
                 const int32_t work = player->best_position_work;
                 if (work < 0 || work >= WORK_POSITIONS || worst[work] == nullptr)
@@ -354,7 +414,7 @@ bool TEAM::sign_needed_free_agents()
                 break;
             }
         }
-        for (PLAYER* player : team_gm_lists::each_listed_player(governing->free_agents))
+        for (PLAYER* player : LISTED_FREE_AGENTS(governing->free_agents))
             if (player->best_position_work == 11)
                 player->best_position_work = 1;
         if (!need && !upgrade)
@@ -370,11 +430,10 @@ bool TEAM::sign_needed_free_agents()
 
         // The free agents the club could sign.
         const int64_t money = governing->rules_financials ? get_money_available(false) : MONEY_WITHOUT_FINANCES;
-        for (PLAYER* player : team_gm_lists::each_listed_player(governing->free_agents))
+        for (PLAYER* player : LISTED_FREE_AGENTS(governing->free_agents))
         {
-            if (!player->free_agent || pooled.holds(player) ||
-                !own->is_player_allowed(player->id, team_id, true) || player->injury_left > 30 ||
-                player->refuses_offers_from(team_id))
+            if (!player->free_agent || player->injury_left > 30 || pooled.holds(player) ||
+                !own->is_player_allowed(player->id, team_id, true) || player->refuses_offers_from(team_id))
                 continue;
             const bool minor_deal = player->would_accept_minor_league_contract(organization_id, true);
             if (affiliate ? !minor_deal : !(money > finances.budget / 20 || minor_deal))
@@ -498,10 +557,10 @@ bool TEAM::pursue_offseason_free_agents()
     // back soon after the season opens, veterans not while rebuilding.
     const int32_t days_to_opening = std::max(0, league->start_date.get_days_since(db->world->date));
     const bool designated_hitter = uses_designated_hitter();
-    for (PLAYER* player : team_gm_lists::each_listed_player(league->free_agents))
+    for (PLAYER* player : LISTED_FREE_AGENTS(league->free_agents))
     {
-        if (!player->free_agent || pooled.holds(player) ||
-            !league->is_player_allowed(player->id, team_id, true) || !is_courting(player, team_id))
+        if (!player->free_agent || pooled.holds(player) || !is_courting(player, team_id) ||
+            !league->is_player_allowed(player->id, team_id, true))
             continue;
         const int32_t best = player->get_best_position();
         if ((best == 10 && !designated_hitter) || player->injury_left > days_to_opening + 9 ||
@@ -524,7 +583,7 @@ bool TEAM::pursue_offseason_free_agents()
 
     bool upgrade = false;
     if (!need)
-        for (PLAYER* player : team_gm_lists::each_listed_player(league->free_agents))
+        for (PLAYER* player : LISTED_FREE_AGENTS(league->free_agents))
         {
             const int32_t work = player->best_position_work;
             if (work < 0 || work >= WORK_POSITIONS || worst[work] == nullptr)
@@ -551,11 +610,10 @@ bool TEAM::pursue_offseason_free_agents()
     if (!need && !upgrade)
         return false;
 
-    for (PLAYER* player : team_gm_lists::each_listed_player(league->free_agents))
+    for (PLAYER* player : LISTED_FREE_AGENTS(league->free_agents))
     {
-        if (!player->free_agent || pooled.holds(player) ||
-            !league->is_player_allowed(player->id, team_id, true) || player->injury_left > 29 ||
-            player->refuses_offers_from(team_id))
+        if (!player->free_agent || player->injury_left > 29 || pooled.holds(player) ||
+            !league->is_player_allowed(player->id, team_id, true) || player->refuses_offers_from(team_id))
             continue;
         if (league->parent_league_id > 0 && !player->would_accept_minor_league_contract(team_id, false))
             continue;

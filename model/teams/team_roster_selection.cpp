@@ -21,18 +21,41 @@ class SELECTION
     SELECTION(const std::vector<PLAYER*>& pool, const ROSTER_SELECTION_RULES& rules)
         : pool_(pool), rules_(rules), open_(rules.shape)
     {
-        // The pool's places by id, then one index per distinct id.
+        // One index per distinct id (a player listed twice is taken once), each pool
+        // place's index alongside. Ids in a range not much wider than the pool are
+        // looked up in a table by id; others in the sorted ids.
+        id_of_place_.resize(pool.size());
+        int32_t lowest = 0;
+        int32_t highest = 0;
+        for (const PLAYER* p : pool)
+        {
+            lowest = std::min(lowest, p->id);
+            highest = std::max(highest, p->id);
+        }
+        if (!pool.empty() && lowest >= 0 && static_cast<size_t>(highest) <= 16 * pool.size() + 4096)
+        {
+            index_by_id_.assign(static_cast<size_t>(highest) + 1, NO_INDEX);
+            uint32_t next = 0;
+            for (size_t i = 0; i < pool.size(); ++i)
+            {
+                uint32_t& index = index_by_id_[static_cast<size_t>(pool[i]->id)];
+                if (index == NO_INDEX)
+                    index = next++;
+                id_of_place_[i] = index;
+            }
+            taken_.assign(next, 0);
+            return;
+        }
         std::vector<std::pair<int32_t, uint32_t>> by_id;
         by_id.reserve(pool.size());
         for (size_t i = 0; i < pool.size(); ++i)
             by_id.emplace_back(pool[i]->id, static_cast<uint32_t>(i));
         std::sort(by_id.begin(), by_id.end());
-        id_of_place_.resize(pool.size());
         for (const auto& [id, place] : by_id)
         {
             if (ids_.empty() || ids_.back() != id)
                 ids_.push_back(id);
-            id_of_place_[place] = ids_.size() - 1;
+            id_of_place_[place] = static_cast<uint32_t>(ids_.size() - 1);
         }
         taken_.assign(ids_.size(), 0);
     }
@@ -50,15 +73,17 @@ class SELECTION
     }
 
   private:
+    static constexpr uint32_t NO_INDEX = 0xffffffffu;
     const std::vector<PLAYER*>& pool_;
     const ROSTER_SELECTION_RULES& rules_;
     TEAM_ROSTER_SHAPE open_;
     std::vector<PLAYER*> chosen_;
-    // Taken players by id: the pool's distinct ids in order, and per id the pass that
-    // took him (0: not taken).
+    // Taken players by id: per distinct id the pass that took him (0: not taken). The
+    // distinct ids are found through index_by_id_ (by id) or else ids_ (sorted).
+    std::vector<uint32_t> index_by_id_;
     std::vector<int32_t> ids_;
     std::vector<uint32_t> taken_;
-    std::vector<size_t> id_of_place_; // each pool place's index in ids_
+    std::vector<uint32_t> id_of_place_; // each pool place's index among the distinct ids
     int32_t foreign_pitchers_ = 0;
     int32_t foreign_hitters_ = 0;
 
@@ -75,45 +100,110 @@ class SELECTION
         return rules_.by_talent ? p->values.offensive_value_talent : p->team_values.offensive_value;
     }
 
-    // The pool best first by one of the values, sorted once: nothing a pass does
-    // changes a value, and the order (equal values by the higher id first) is total, so
-    // leaving out the players taken before a pass gives what sorting the rest would.
-    std::vector<std::pair<PLAYER*, size_t>> by_value_[3]; // with each player's id index
+    // The pool best first by one of the values. Nothing a pass does changes a value, and
+    // the order (equal values by the higher id first) is total, so leaving out the
+    // players taken before a pass gives what sorting the rest would. Most passes stop
+    // after a few dozen players of a pool that may hold every free agent: the order is
+    // made in growing runs from the front, each run the best of those left, sorted.
+    struct ORDER
+    {
+        std::vector<std::pair<int64_t, uint32_t>> keyed; // key, pool place
+        size_t ready = 0;                                // keyed[0, ready) is in its final order
+        bool made = false;
+
+        // Whether the order has a place `at`; true makes keyed[at] final.
+        bool reach(size_t at)
+        {
+            if (at < ready)
+                return true;
+            if (at >= keyed.size())
+                return false;
+            auto better = [](const auto& a, const auto& b) { return a.first > b.first; };
+            while (ready <= at)
+            {
+                const size_t end = std::min(keyed.size(), ready + std::max<size_t>(32, ready));
+                const auto first = keyed.begin() + static_cast<std::ptrdiff_t>(ready);
+                const auto last = keyed.begin() + static_cast<std::ptrdiff_t>(end);
+                if (last != keyed.end())
+                    std::nth_element(first, last - 1, keyed.end(), better);
+                std::sort(first, last, better);
+                ready = end;
+            }
+            return true;
+        }
+    };
+    ORDER by_value_[3];
     uint32_t pass_ = 0;
 
-    // One pass's players: the sorted list without those taken in earlier passes (a
-    // player taken during the pass stays in it, as in a list made when it began).
-    auto ordered(int32_t (SELECTION::*value)(const PLAYER*) const)
+    // One pass's players in order: those not taken in earlier passes (a player taken
+    // during the pass stays in it, as in a list made when it began).
+    class PASS
     {
-        const std::vector<std::pair<PLAYER*, size_t>>& sorted = sorted_by(value);
-        const uint32_t pass = ++pass_;
-        auto keep = [this, pass](const std::pair<PLAYER*, size_t>& entry)
-        { return taken_[entry.second] == 0 || taken_[entry.second] >= pass; };
-        auto get = [](const std::pair<PLAYER*, size_t>& entry) { return entry.first; };
-        return team_gm_lists::FILTERED_RANGE<std::pair<PLAYER*, size_t>, decltype(keep), decltype(get)>(
-            sorted.data(), sorted.data() + sorted.size(), keep, get);
+      public:
+        struct END
+        {
+        };
+        class ITERATOR
+        {
+          public:
+            ITERATOR(const PASS* pass, size_t at) : pass_(pass), at_(at) { skip(); }
+            PLAYER* operator*() const { return pass_->selection_->pool_[pass_->order_->keyed[at_].second]; }
+            ITERATOR& operator++()
+            {
+                ++at_;
+                skip();
+                return *this;
+            }
+            bool operator==(END) const { return !pass_->order_->reach(at_); }
+
+          private:
+            void skip()
+            {
+                while (pass_->order_->reach(at_) && !pass_->keeps(pass_->order_->keyed[at_].second))
+                    ++at_;
+            }
+            const PASS* pass_;
+            size_t at_;
+        };
+
+        PASS(SELECTION* selection, ORDER* order, uint32_t pass)
+            : selection_(selection), order_(order), pass_(pass)
+        {
+        }
+        ITERATOR begin() const { return ITERATOR(this, 0); }
+        END end() const { return END{}; }
+        bool keeps(uint32_t place) const
+        {
+            const uint32_t taken = selection_->taken_[selection_->id_of_place_[place]];
+            return taken == 0 || taken >= pass_;
+        }
+
+      private:
+        SELECTION* selection_;
+        ORDER* order_;
+        uint32_t pass_;
+    };
+
+    PASS ordered(int32_t (SELECTION::*value)(const PLAYER*) const)
+    {
+        ORDER& order = sorted_by(value);
+        return PASS(this, &order, ++pass_);
     }
 
-    const std::vector<std::pair<PLAYER*, size_t>>& sorted_by(int32_t (SELECTION::*value)(const PLAYER*) const)
+    ORDER& sorted_by(int32_t (SELECTION::*value)(const PLAYER*) const)
     {
         const size_t which = value == &SELECTION::value_a ? 0 : value == &SELECTION::value_b ? 1 : 2;
-        std::vector<std::pair<PLAYER*, size_t>>& sorted = by_value_[which];
-        if (sorted.empty() && !pool_.empty())
+        ORDER& order = by_value_[which];
+        if (!order.made)
         {
-            // Best first, equal values by the higher id first, with the pool place
-            // alongside.
-            std::vector<std::pair<int64_t, uint32_t>> keyed;
-            keyed.reserve(pool_.size());
+            order.made = true;
+            order.keyed.reserve(pool_.size());
             for (size_t i = 0; i < pool_.size(); ++i)
-                keyed.emplace_back(team_gm_lists::best_first_key((this->*value)(pool_[i]), pool_[i]->id),
-                                   static_cast<uint32_t>(i));
-            std::sort(keyed.begin(), keyed.end(),
-                      [](const auto& a, const auto& b) { return a.first > b.first; });
-            sorted.reserve(keyed.size());
-            for (const auto& [key, place] : keyed)
-                sorted.emplace_back(pool_[place], id_of_place_[place]);
+                order.keyed.emplace_back(
+                    team_gm_lists::best_first_key((this->*value)(pool_[i]), pool_[i]->id),
+                    static_cast<uint32_t>(i));
         }
-        return sorted;
+        return order;
     }
 
     bool is_starter(const PLAYER* p) const
@@ -137,9 +227,11 @@ class SELECTION
         return foreign_pitchers_ + foreign_hitters_ < l.rules_foreigner_limit;
     }
 
-    // Every pool player's id is among ids_.
+    // Every pool player's id is among the distinct ids.
     size_t id_index(const PLAYER* p) const
     {
+        if (!index_by_id_.empty())
+            return index_by_id_[static_cast<size_t>(p->id)];
         return static_cast<size_t>(std::lower_bound(ids_.begin(), ids_.end(), p->id) - ids_.begin());
     }
     void take(PLAYER* p)
@@ -172,10 +264,18 @@ class SELECTION
     {
         if (!rules_.is_keeper)
             return;
-        for (PLAYER* p : ordered(&SELECTION::value_a))
+        // The first pass: nobody is taken yet, and only keepers count, so the keepers
+        // alone are put in the order (the whole pool need not be).
+        ++pass_;
+        std::vector<std::pair<int64_t, uint32_t>> keyed;
+        for (size_t i = 0; i < pool_.size(); ++i)
+            if (rules_.is_keeper(pool_[i]))
+                keyed.emplace_back(team_gm_lists::best_first_key(value_a(pool_[i]), pool_[i]->id),
+                                   static_cast<uint32_t>(i));
+        std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+        for (const auto& entry : keyed)
         {
-            if (!rules_.is_keeper(p))
-                continue;
+            PLAYER* p = pool_[entry.second];
             int32_t* place = keeper_place(p);
             if (place == nullptr)
                 continue;

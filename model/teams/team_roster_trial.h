@@ -2,7 +2,8 @@
 // One club's roster answer for many candidates from outside its organisation in a row
 // (the Rule 5 draft asks it for one player after another): the club's own players are
 // judged once, then each candidate alone. Each answer is the one would_make_roster
-// gives, as long as the club's players do not change in between.
+// gives, as long as the club's players do not change in between; the players' judged
+// values it leaves are those would_make_roster leaves.
 #include <cstdint>
 #include <vector>
 
@@ -21,11 +22,17 @@ class TEAM_ROSTER_TRIAL
     bool admits(PLAYER* candidate);
 
   private:
+    // Judges and adjusts the club's players, as would_make_roster does before each answer.
+    void prepare();
+
     TEAM* team_ = nullptr;
     const LEAGUE* league_ = nullptr;
     const LEAGUE* rules_ = nullptr;
+    bool rebuild_list_ = false;
     bool forty_man_mode_ = false;
+    bool include_claims_ = false;
     bool ready_ = false;
+    bool judged_again_ = false; // the club is judged afresh before the next candidate
     int32_t coach_ = 0;
     uint8_t state_ = 0;
     std::vector<int32_t> organization_ids_;

@@ -2,6 +2,7 @@
 // roster)? The computer replays its roster build over the team's players and the
 // candidate; the waiver step uses the answer to pull its own waived players back.
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 #include "model/database/database.h"
@@ -300,25 +301,34 @@ bool TEAM::would_make_roster(PLAYER* candidate, bool rebuild_list, bool forty_ma
 }
 
 TEAM_ROSTER_TRIAL::TEAM_ROSTER_TRIAL(TEAM* team, bool rebuild_list, bool forty_man_mode, bool include_claims)
-    : team_(team), forty_man_mode_(forty_man_mode)
+    : team_(team), rebuild_list_(rebuild_list), forty_man_mode_(forty_man_mode),
+      include_claims_(include_claims)
 {
-    using namespace team_waiver_claims_impl;
     if (team == nullptr || db == nullptr)
         return;
+    prepare();
+}
+
+void TEAM_ROSTER_TRIAL::prepare()
+{
+    using namespace team_waiver_claims_impl;
+    TEAM* team = team_;
     league_ = resolve_league(team->league_id);
     rules_ = top_league_of(team);
-    const std::vector<PLAYER*> players = weighed_players(*team, rules_, rebuild_list, forty_man_mode);
+    const std::vector<PLAYER*> players = weighed_players(*team, rules_, rebuild_list_, forty_man_mode_);
     coach_ = team->human_team ? team->manager : team->general_manager;
     state_ = league_ != nullptr ? league_->league_state : 0;
+    organization_ids_.clear();
+    incumbents_.clear();
     for (PLAYER* player : players)
     {
         team->calculate_player_value(coach_, player, false);
         organization_ids_.push_back(player->id);
     }
-    adjust_incumbents(*team, state_, rules_, forty_man_mode, players, &incumbents_);
-    add_claims(*team, league_, include_claims, &incumbents_);
+    adjust_incumbents(*team, state_, rules_, forty_man_mode_, players, &incumbents_);
+    add_claims(*team, league_, include_claims_, &incumbents_);
     selection_ = make_selection(*team, league_, rules_);
-    if (forty_man_mode)
+    if (forty_man_mode_)
     {
         const FORTY_MAN_ORDERS orders = make_forty_man_orders(incumbents_);
         by_overall_ = orders.by_overall;
@@ -334,10 +344,20 @@ bool TEAM_ROSTER_TRIAL::admits(PLAYER* candidate)
     using namespace team_waiver_claims_impl;
     if (!ready_ || candidate == nullptr)
         return false;
+    if (judged_again_)
+    {
+        prepare();
+        judged_again_ = false;
+    }
     // One of the weighed players themselves is asked the long way, as would_make_roster
-    // adjusts him twice.
-    if (std::find(organization_ids_.begin(), organization_ids_.end(), candidate->id) != organization_ids_.end())
-        return team_->would_make_roster(candidate, false, forty_man_mode_, false);
+    // adjusts him twice; that leaves him adjusted twice, so the club is judged afresh
+    // before the next candidate, as would_make_roster judges it for each.
+    if (std::find(organization_ids_.begin(), organization_ids_.end(), candidate->id) !=
+        organization_ids_.end())
+    {
+        judged_again_ = true;
+        return team_->would_make_roster(candidate, rebuild_list_, forty_man_mode_, include_claims_);
+    }
     team_->calculate_player_value(coach_, candidate, false);
     adjust_candidate(*team_, state_, rules_, candidate);
     std::vector<PLAYER*> pool;
@@ -392,6 +412,10 @@ bool TEAM::claim_players_off_waivers()
     if (league == nullptr || league->rules_waiver_period_length == 0)
         return false;
     bool claimed = false;
+    // The club's players are judged once for the candidates in a row that it turns down
+    // on sight; anything more asked of a candidate may move them, so the next one finds
+    // them judged afresh, as would_make_roster judges them for each.
+    std::unique_ptr<TEAM_ROSTER_TRIAL> trial;
     // The claim changes the wire's entries, never its order; walk a copy all the same.
     for (PLAYER* player : from_ptrarray(league->waiver_wire))
     {
@@ -402,17 +426,22 @@ bool TEAM::claim_players_off_waivers()
         const PLAYER_CONTRACT& contract = player->contract;
         const int32_t salary = contract.get_salary(contract.current_year);
         const bool paid_major = contract.is_major && salary > 0;
-        if (!would_make_roster(player, true, false, true))
+        if (trial == nullptr)
+            trial = std::make_unique<TEAM_ROSTER_TRIAL>(this, true, false, true);
+        if (!trial->admits(player))
         {
             // A player who would not play now is still worth a claim as a young talent
             // who is happy to come and, when paid a major league salary, worth a 40-man
             // place.
-            const bool wanted = player->values.talent_value > round_to_long(1.5 * position_level(league, player)) &&
-                                !player->refuses_demotion(team_id) && player->age <= 26 &&
+            if (player->values.talent_value <= round_to_long(1.5 * position_level(league, player)))
+                continue;
+            trial.reset();
+            const bool wanted = !player->refuses_demotion(team_id) && player->age <= 26 &&
                                 (!paid_major || would_make_roster(player, false, true, true));
             if (!wanted)
                 continue;
         }
+        trial.reset();
         if (db->is_player_in_active_trade(player->id, team_id))
             continue;
         if (league->rules_financials && paid_major)

@@ -13,6 +13,8 @@
 #include "model/people/human_manager.h"
 #include "model/players/player.h"
 #include "model/teams/team.h"
+#include "model/trades/draft.h"
+#include "model/trades/trade.h"
 #include "model/world/league.h"
 #include "model/world/world.h"
 #include "platform/translation.h"
@@ -22,6 +24,8 @@ namespace player_action_base_impl
 {
 PLAYER_ACTION_MESSAGE show_message = nullptr;
 PLAYER_ACTION_QUESTION question;
+PLAYER_ACTION_SCREENS screens;
+constexpr int32_t DRAFT_PAGE_ID = 28, TRANSACTIONS_PAGE_ID = 18;
 
 constexpr int32_t LEAGUE_STATE_OFFSEASON = 4;
 constexpr int32_t EVENT_FILING = 17;
@@ -117,6 +121,35 @@ int32_t shown_team_tab()
 } // namespace player_action_base_impl
 
 using namespace player_action_base_impl;
+
+PLAYER_ACTION_SCREENS& player_action_screens()
+{
+    return screens;
+}
+
+void reset_player_action_screens()
+{
+    screens = PLAYER_ACTION_SCREENS();
+}
+
+DRAFT* get_shown_action_draft()
+{
+    return screens.shown_draft != nullptr && content_page_id() == DRAFT_PAGE_ID ? screens.shown_draft()
+                                                                                : nullptr;
+}
+
+TRADE* get_shown_action_trade()
+{
+    return screens.shown_trade != nullptr && content_page_id() == TRANSACTIONS_PAGE_ID ? screens.shown_trade()
+                                                                                       : nullptr;
+}
+
+int32_t get_shown_draft_list_count()
+{
+    if (screens.shown_draft_list_count == nullptr || content_page_id() != TRANSACTIONS_PAGE_ID)
+        return 0;
+    return std::max(0, screens.shown_draft_list_count());
+}
 
 // ---------------------------------------------------------------------------------------
 // Rights
@@ -235,6 +268,20 @@ bool PLAYER_ACTION_BASE::is_action_available(int32_t id) const
     if (id >= 73 && id <= 109)
         return controls(team_id) && context == 3 && tab >= 18 && tab <= 21;
     TEAM* mine = user_team();
+    if (id == 7)
+    {
+        const DRAFT* draft = get_shown_action_draft();
+        const TEAM* on_the_clock =
+            draft != nullptr && draft->finished == 0 ? draft->get_team_on_the_clock() : nullptr;
+        return player->free_agent != 0 && on_the_clock != nullptr && (commissioner || on_the_clock == mine);
+    }
+    if (id == 8)
+    {
+        const TRADE* trade = get_shown_action_trade();
+        return trade != nullptr && !trade->lists_player(player_id) && db->can_trade_player(player_id);
+    }
+    if (id == 166 || id == 167)
+        return get_shown_draft_list_count() > 0;
     const bool mine_is_organization = mine != nullptr && mine->parent_team_id == 0;
     const LEAGUE* my_league = mine != nullptr ? db->get_league(mine->league_id) : nullptr;
     const bool online = db->world != nullptr && db->world->online_league_mode != 0;

@@ -16,7 +16,9 @@
 #include "gui/core/wm_types.h"
 #include "platform/kwel_string.h"
 
+class DRAFT;
 class HUMAN_MANAGER;
+class TRADE;
 class WM_SCREEN_OBJECT;
 class LEAGUE;
 class PLAYER;
@@ -36,6 +38,30 @@ bool current_user_may_act(const TEAM* team, int32_t action);
 // What a refusal shows (tests record; the default shows a box on the content page).
 typedef void (*PLAYER_ACTION_MESSAGE)(const char* title, const char* text, int32_t help_id);
 void install_player_action_message(PLAYER_ACTION_MESSAGE show);
+
+// What the draft page and the trade and draft-list screens lend the menu while one of
+// them is the content page: the menu drafts, trades and edits draft lists only through
+// these, and offers nothing of the kind while a service is empty or answers "nothing
+// shown". Each page fills its own services when it registers.
+struct PLAYER_ACTION_SCREENS
+{
+    // The draft the draft page shows (null: none).
+    DRAFT* (*shown_draft)() = nullptr;
+    // Called once the menu drafted a player: the page forgets its selected player.
+    void (*clear_selected_player)() = nullptr;
+    // The trade the trade screen shows (null: no trade screen or no current trade).
+    TRADE* (*shown_trade)() = nullptr;
+    // How many lists the draft-list screen shows (10 for a Rule 5 list, else the shown
+    // draft's rounds; 0: no draft list shown).
+    int32_t (*shown_draft_list_count)() = nullptr;
+};
+PLAYER_ACTION_SCREENS& player_action_screens();
+void reset_player_action_screens();
+// The services' answers, each only while its page (the draft page 28, the transactions
+// page 18) is the content page.
+DRAFT* get_shown_action_draft();
+TRADE* get_shown_action_trade();
+int32_t get_shown_draft_list_count();
 
 // The pending question of the roster moves: the token of the last question asked
 // (0 none) and the manager it was asked of. An answer acts only with that token.

@@ -13,6 +13,7 @@
 #include "model/people/scouting_tasks.h"
 #include "model/players/player.h"
 #include "model/teams/team.h"
+#include "model/trades/draft.h"
 #include "model/trades/trade.h"
 #include "model/world/world.h"
 #include "pages/list_panels/player_action_base.h"
@@ -23,6 +24,9 @@
 
 namespace player_action_callback_impl
 {
+constexpr int32_t MORALE_SHOPPED_AROUND = 28;
+constexpr int32_t TRANSACTIONS_PAGE = 18, SHOP_A_PLAYER_TAB = 9;
+
 HUMAN_MANAGER* current_user()
 {
     return db != nullptr ? db->current_manager : nullptr;
@@ -181,7 +185,7 @@ bool PLAYER_ACTION_BASE::trade_with(int32_t id, bool confirmed)
 
 bool PLAYER_ACTION_BASE::is_changing_action(int32_t id)
 {
-    return id != 1 && id != 4 && id != 6 && id != 9 && id != 125;
+    return id != 1 && id != 4 && id != 6 && id != 9;
 }
 
 WM_RESULT_CODE PLAYER_ACTION_BASE::handle_callback(WM_SCREEN_OBJECT*, intptr_t base_word, intptr_t id_word)
@@ -200,9 +204,15 @@ WM_RESULT_CODE PLAYER_ACTION_BASE::handle_callback(WM_SCREEN_OBJECT*, intptr_t b
         return WM_RESULT_NOTHING;
     // The user's own club answers for what he does for himself, and for a player of no
     // club (a free agent or a retired player, whose entries are the commissioner's).
-    const bool for_himself = id == 2 || id == 3 || id == 5 || id == 122 || id == 116 || base->team == nullptr;
-    if (is_changing_action(id) &&
-        !current_user_may_act(for_himself ? current_user_team() : base->team, PLAYER_ACTION_RIGHTS + id))
+    // A draft pick is the club's on the clock; trades, shop-arounds and the draft lists
+    // are the user's own club's (a player traded for is another club's).
+    const bool for_himself = id == 2 || id == 3 || id == 5 || id == 8 || id == 122 || id == 116 ||
+                             (id >= 123 && id <= 128) || id == 166 || id == 167 || base->team == nullptr;
+    DRAFT* draft = id == 7 ? get_shown_action_draft() : nullptr;
+    TEAM* acting = id == 7       ? (draft != nullptr ? draft->get_team_on_the_clock() : nullptr)
+                   : for_himself ? current_user_team()
+                                 : base->team;
+    if (is_changing_action(id) && !current_user_may_act(acting, PLAYER_ACTION_RIGHTS + id))
         return WM_RESULT_NOTHING;
     PLAYER* player = base->player;
     TEAM* team = base->team;
@@ -232,6 +242,40 @@ WM_RESULT_CODE PLAYER_ACTION_BASE::handle_callback(WM_SCREEN_OBJECT*, intptr_t b
             user->add_to_shortlist(base->player_id);
         else
             user->remove_from_shortlist(base->player_id);
+    }
+    else if (id == 7)
+    {
+        if (draft == nullptr || !draft->draft_player(base->player_id))
+            return WM_RESULT_NOTHING;
+        if (player_action_screens().clear_selected_player != nullptr)
+            player_action_screens().clear_selected_player();
+    }
+    else if (id == 8)
+    {
+        TRADE* trade = get_shown_action_trade();
+        if (trade == nullptr)
+            return WM_RESULT_NOTHING;
+        if (!trade->add_player(base->player_id))
+        {
+            show_action_box(
+                "Error!",
+                "The player could not be added to the trade! Maybe he is already included in this "
+                "trade or one that has been submitted, or he will be a free agent soon. Also, the "
+                "maximum number of players in a trade is 10 per team.",
+                30000043);
+            return WM_RESULT_NOTHING;
+        }
+    }
+    else if (id == 166 || id == 167)
+    {
+        TEAM* own = current_user_team();
+        const int32_t lists = get_shown_draft_list_count();
+        if (own == nullptr || lists <= 0)
+            return WM_RESULT_NOTHING;
+        if (id == 166)
+            own->remove_player_from_draft_lists(base->player_id);
+        else
+            own->put_player_on_draft_list(base->player_id, 0, 0, lists);
     }
     else if (id == 5)
     {
@@ -311,6 +355,23 @@ WM_RESULT_CODE PLAYER_ACTION_BASE::handle_callback(WM_SCREEN_OBJECT*, intptr_t b
     else if (id == 123 || id == 124)
     {
         return base->trade_with(id, false) ? WM_RESULT_SHOW_AREAS : WM_RESULT_NOTHING;
+    }
+    else if (id == 125)
+    {
+        if (player == nullptr || user == nullptr)
+            return WM_RESULT_NOTHING;
+        // The same player shopped again today costs nothing more: his offers stand.
+        TEAM_PAGE_SETTINGS& settings = team_page_settings();
+        if (settings.shopped_player_id != base->player_id)
+        {
+            player->apply_morale_event(MORALE_SHOPPED_AROUND);
+            if (user->shop_around_left > 0)
+                --user->shop_around_left;
+            settings.shopped_player_id = base->player_id;
+        }
+        const int32_t values[3] = {SHOP_A_PLAYER_TAB, 0, base->player_id};
+        open_page_with_values(TRANSACTIONS_PAGE, values, 3);
+        return WM_RESULT_SHOW_AREAS;
     }
     else if (id >= 126 && id <= 128)
     {

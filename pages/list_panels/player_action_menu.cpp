@@ -132,10 +132,11 @@ WM_RESULT_CODE PLAYER_ACTION_MENU::handle_callback(WM_SCREEN_OBJECT*, intptr_t b
         return WM_RESULT_SHOW_AREAS;
     }
     // Every other entry is carried out by the action base.
+    // An entry that opened a page answers so, for the page manager to show it.
     if (id < 129 || id > 165)
     {
-        PLAYER_ACTION_BASE::handle_callback(nullptr, base_word, id_word);
-        return WM_RESULT_CLOSE_TOP_LEVEL;
+        const WM_RESULT_CODE result = PLAYER_ACTION_BASE::handle_callback(nullptr, base_word, id_word);
+        return result == WM_RESULT_SHOW_AREAS ? result : WM_RESULT_CLOSE_TOP_LEVEL;
     }
     if (id >= 129 && id <= 165)
     {

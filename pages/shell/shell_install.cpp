@@ -30,6 +30,8 @@
 #include "dialogs/league/sim_dialog.h"
 #include "pages/shell/entry_page_games.h"
 #include "pages/team/team_page.h"
+#include "pages/team/team_page_settings.h"
+#include "season/engine/world_day_step.h"
 
 bool help_requested = false;
 
@@ -175,6 +177,7 @@ void install_shell()
     register_entry_page_game_commands();
     register_team_page();
     register_player_page();
+    install_day_step_page_reset(clear_daily_page_settings);
 }
 
 void reset_shell()

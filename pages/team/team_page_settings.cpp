@@ -14,3 +14,8 @@ void reset_team_page_settings()
 {
     settings = TEAM_PAGE_SETTINGS();
 }
+
+void clear_daily_page_settings()
+{
+    settings.shopped_player_id = 0;
+}

@@ -27,7 +27,12 @@ struct TEAM_PAGE_SETTINGS
     SMALL_LIST_STATE trade_status_cells[4] = {};
     // The seven-day lineups tab's list of the active roster.
     SMALL_LIST_STATE seven_day_cell = {};
+    // The player whose shop-around offers were gathered last (0 none): shopping him
+    // again the same day costs no second shop-around. Forgotten at every new day.
+    int32_t shopped_player_id = 0;
 };
 
 TEAM_PAGE_SETTINGS& team_page_settings();
 void reset_team_page_settings();
+// What a new simulated day forgets of these settings (the day step's page hook).
+void clear_daily_page_settings();

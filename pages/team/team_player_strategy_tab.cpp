@@ -58,10 +58,11 @@ constexpr SLIDER_ROW PITCHING[] = {
     {&PLAYER::strategy_hook_relief, "Hook as Reliever", "Quick", "Slow"},
 };
 
-// The stored byte after "never pinch hit" is the position he is forced to start at.
+// The player record's own byte for this tab's further setting holds the position he is
+// forced to start at; his defensive-substitution flags stay the engine's.
 uint8_t& force_start_position(PLAYER* player)
 {
-    return player->strategy_defensive_sub;
+    return player->strategy_extra;
 }
 
 // The strategy player of the page, when he belongs to its organisation.

@@ -31,6 +31,7 @@ constexpr int32_t SPRING_TRAINING_GAMES = 2;
 
 DAY_STEP_ROUTINES real_routines;
 DAY_STEP_ROUTINES* installed = &real_routines;
+DAY_STEP_PAGE_RESET page_reset = nullptr;
 
 bool is_on_date(const SCHEDULED_GAME& game, const CALENDAR_DATE& date)
 {
@@ -88,6 +89,11 @@ std::string progress_line(const WORLD& world)
 DAY_STEP_ROUTINES& day_step_routines()
 {
     return *world_day_step_impl::installed;
+}
+
+void install_day_step_page_reset(DAY_STEP_PAGE_RESET reset)
+{
+    world_day_step_impl::page_reset = reset;
 }
 
 DAY_STEP_ROUTINES* install_day_step_routines(DAY_STEP_ROUTINES* routines)
@@ -242,6 +248,8 @@ bool WORLD::simulate_day(bool show_progress)
         routines.create_season_almanac(date.get_year());
 
     date.add_days(1);
+    if (page_reset != nullptr)
+        page_reset();
     const bool first_of_month = date.get_day() == 1;
     const bool new_year = first_of_month && date.get_month() == 1;
     const int32_t weekday = date.get_day_of_week();

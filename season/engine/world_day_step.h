@@ -51,6 +51,11 @@ class DAY_STEP_ROUTINES
     virtual void poll();
 };
 
+// What the pages forget when a new day starts (the shopped player): nothing until the
+// pages install theirs at start-up; null restores the silent default.
+typedef void (*DAY_STEP_PAGE_RESET)();
+void install_day_step_page_reset(DAY_STEP_PAGE_RESET reset);
+
 // The installed routines (never null).
 DAY_STEP_ROUTINES& day_step_routines();
 // Installs routines (null restores the real ones); answers the ones installed before.

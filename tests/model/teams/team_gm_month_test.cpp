@@ -22,9 +22,9 @@ constexpr int32_t HUMAN_ORGANIZATION = 7; // 0-based
 // 20100320. The computer manager keeps caches of values, pools and payrolls; they must
 // never change a decision, so this only changes with a deliberate change of behaviour
 // (and is then set anew).
-constexpr uint64_t MONTH_FINGERPRINT = 2700679087002535414ull;
+constexpr uint64_t MONTH_FINGERPRINT = 12171746314729916238ull;
 // The same for five offseason days of the world from the same seed.
-constexpr uint64_t OFFSEASON_FINGERPRINT = 14950330869933409001ull;
+constexpr uint64_t OFFSEASON_FINGERPRINT = 4608436474357893545ull;
 
 uint64_t fnv1a(const uint8_t* data, size_t size, uint64_t hash = 14695981039346656037ull)
 {

@@ -2,9 +2,12 @@
 // organisation fixture with rated players.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "model/teams/team_roster_trial.h"
 #include "tests/model/teams/organization_fixture.h"
 
 namespace
@@ -45,6 +48,36 @@ class WaiverClaimsTest : public OrganizationTest
             player->batting_ratings_talent = ratings;
         }
         player->calculate_values(nullptr, nullptr, false, false);
+    }
+
+    // The judged values the top club's players and the candidate hold.
+    std::vector<std::tuple<int32_t, int32_t, int32_t, int32_t>> judged_values(const PLAYER* candidate) const
+    {
+        std::vector<std::tuple<int32_t, int32_t, int32_t, int32_t>> values;
+        std::vector<const PLAYER*> players{candidate};
+        for (int32_t id : top->roster)
+            if (id != 0)
+                players.push_back(database->get_player(id));
+        for (const PLAYER* p : players)
+            values.emplace_back(p->id, p->team_values.overall_value, p->team_values.offensive_value,
+                                p->team_values.pitching_value);
+        return values;
+    }
+
+    // A rival's player on waivers, claimed by nobody yet.
+    PLAYER* waived_rival_player(int32_t slot, int32_t quality, int32_t talent, int32_t age)
+    {
+        PLAYER* player = database->get_player(rival->roster[slot]);
+        player->position = 3;
+        rate(player, quality);
+        player->values.talent_value = static_cast<int16_t>(talent);
+        player->age = static_cast<uint8_t>(age);
+        player->is_on_waivers = 1;
+        player->claimed_team_id = 0;
+        player->organization_id = rival->team_id;
+        player->contract.player_id = player->id;
+        league(1)->waiver_wire.add(player);
+        return player;
     }
 
     PLAYER* waived_top_player(int32_t slot)
@@ -166,5 +199,72 @@ TEST_F(WaiverClaimsTest, NoClaimsForAffiliatesOwnPlayersOrWithoutAWaiverPeriod)
     EXPECT_EQ(stranger->claimed_team_id, 0);
     league(1)->rules_waiver_period_length = 3;
     EXPECT_TRUE(top->claim_players_off_waivers());
+}
+
+// A club's players judged once answer each candidate in a row as the roster check does
+// and leave every judged value as it leaves them, also after one of the club's own
+// players was asked (he is adjusted twice, so the club is judged afresh after him).
+TEST_F(WaiverClaimsTest, RosterTrialAnswersAndLeavesValuesAsTheRosterCheckDoes)
+{
+    for (int32_t i = 0; i < 40; ++i)
+        rate(database->get_player(top->roster[i]), 40 + 3 * i);
+    PLAYER* strong = add_free_agent(3);
+    rate(strong, 200);
+    PLAYER* weak = add_free_agent(4);
+    rate(weak, 20);
+    PLAYER* medium = add_free_agent(6);
+    rate(medium, 110);
+    // Active and a veteran: his keep weight counts as a candidate and as an incumbent.
+    PLAYER* own = database->get_player(top->roster[3]);
+    own->mlb_service_years = 10;
+    const std::vector<PLAYER*> candidates{weak, own, strong, medium, own, weak};
+    struct MODE
+    {
+        bool rebuild_list, forty_man_mode, include_claims;
+    } const modes[] = {{true, false, true}, {false, true, false}};
+    for (const MODE& m : modes)
+    {
+        SCOPED_TRACE(m.rebuild_list ? "rebuilt list" : "40-man mode");
+        top->build_organization_player_list();
+        std::vector<bool> answers;
+        std::vector<std::vector<std::tuple<int32_t, int32_t, int32_t, int32_t>>> left;
+        for (PLAYER* candidate : candidates)
+        {
+            answers.push_back(
+                top->would_make_roster(candidate, m.rebuild_list, m.forty_man_mode, m.include_claims));
+            left.push_back(judged_values(candidate));
+        }
+        EXPECT_NE(std::count(answers.begin(), answers.end(), true), 0);
+        EXPECT_NE(std::count(answers.begin(), answers.end(), false), 0);
+        TEAM_ROSTER_TRIAL trial(top, m.rebuild_list, m.forty_man_mode, m.include_claims);
+        for (size_t i = 0; i < candidates.size(); ++i)
+        {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(trial.admits(candidates[i]), answers[i]);
+            EXPECT_EQ(judged_values(candidates[i]), left[i]);
+        }
+    }
+}
+
+// The claims over a wire of several players: those turned down on sight share one
+// judging of the club; a claim and a young talent's 40-man question judge it afresh,
+// so the later candidates see the claim in the club's pool.
+TEST_F(WaiverClaimsTest, ClaimsOverAWireOfSeveralPlayers)
+{
+    league(1)->position_value_avg[3] = 100;
+    league(1)->waiver_wire.clear();
+    PLAYER* weak = waived_rival_player(0, 1, 0, 30);
+    PLAYER* weak_too = waived_rival_player(1, 2, 0, 24);
+    PLAYER* strong = waived_rival_player(2, 200, 0, 33);
+    PLAYER* young = waived_rival_player(3, 1, 500, 24);
+    PLAYER* old = waived_rival_player(4, 1, 500, 29);
+    EXPECT_TRUE(top->claim_players_off_waivers());
+    EXPECT_EQ(weak->claimed_team_id, 0);
+    EXPECT_EQ(weak_too->claimed_team_id, 0);
+    EXPECT_EQ(strong->claimed_team_id, top->team_id);
+    EXPECT_EQ(young->claimed_team_id, top->team_id);
+    EXPECT_EQ(old->claimed_team_id, 0);
+    // A second pass finds nothing more: its own claims are not asked again.
+    EXPECT_FALSE(top->claim_players_off_waivers());
 }
 } // namespace

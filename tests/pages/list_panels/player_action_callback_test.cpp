@@ -4,11 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "model/people/human_manager.h"
+#include "model/trades/draft.h"
+#include "model/trades/draft_pick.h"
 #include "model/trades/trade.h"
 #include "pages/list_panels/player_action_base.h"
+#include "pages/shell/shell_pages.h"
 #include "pages/team/team_page_settings.h"
+#include "season/engine/world_day_step.h"
 #include "tests/pages/team/team_page_fixture.h"
 
 using namespace team_page_fixture;
@@ -157,5 +162,247 @@ TEST_F(PlayerActionCallbackTest, TradingAwayAsksBeforeItClearsAnOpenTrade)
     const std::string before = state();
     run(other, 124);
     EXPECT_TRUE(state() == before);
+}
+} // namespace
+
+namespace
+{
+std::vector<std::vector<int32_t>> opened_transactions;
+bool record_transactions_page(const int32_t* values, int32_t count)
+{
+    opened_transactions.emplace_back(values, values + count);
+    return true;
+}
+
+// Tears the shell's services and the day step down again once the test used them.
+struct SHELL_INSTALLED
+{
+    SHELL_INSTALLED() { install_shell(); }
+    ~SHELL_INSTALLED()
+    {
+        reset_shell();
+        install_day_step_page_reset(nullptr);
+        install_day_step_routines(nullptr);
+    }
+};
+
+// A day step that does nothing of its own: only the pages' reset runs.
+class QUIET_DAY final : public DAY_STEP_ROUTINES
+{
+  public:
+    void play_todays_games(WORLD&, bool) override {}
+    bool check_day_can_start(WORLD&) override { return true; }
+    void prepare_todays_events(WORLD&) override {}
+    void write_last_date_simulated() override {}
+    void create_season_almanac(int32_t) override {}
+    void update_report_site() override {}
+    void scout_all_players(WORLD&) override {}
+    void run_automatic_dumps(bool, int32_t, int32_t) override {}
+    void process_todays_events(WORLD&) override {}
+    void update_teams_daily(WORLD&) override {}
+    void update_season_states(WORLD&) override {}
+    void update_players_daily(WORLD&) override {}
+    void update_coach_daily(COACH&) override {}
+    void update_manager_age(HUMAN_MANAGER&) override {}
+    void offer_manager_jobs(WORLD&) override {}
+    void run_daily_computer_managers(WORLD&) override {}
+    void update_all_player_popularity(WORLD&) override {}
+    void update_weekly_league_values(WORLD&) override {}
+    void run_monthly_scouting(WORLD&) override {}
+    void clear_trade_marks() override {}
+    void process_waivers(LEAGUE&) override {}
+    void run_daily_signings(LEAGUE&) override {}
+    void fill_staff_vacancies(LEAGUE&) override {}
+    void process_computer_trades(LEAGUE&) override {}
+    void save_game() override {}
+    void poll() override {}
+};
+
+TEST_F(PlayerActionCallbackTest, APlayerIsShoppedAroundOnceADayAndTheTradeEntriesOpenTheTransactionsTabs)
+{
+    league(1)->rules_trading = 1;
+    SHELL_INSTALLED shell; // start-up installs the pages' daily reset
+    opened_transactions.clear();
+    register_page_opener(18, record_transactions_page);
+    QUIET_DAY quiet;
+    install_day_step_routines(&quiet);
+    PLAYER* p = player_of(top, 12);
+    PLAYER* q = player_of(top, 13);
+    user->shop_around_left = 3;
+    PLAYER_ACTION_BASE base(p->id, top->team_id, 3);
+    ASSERT_TRUE(base.is_action_available(125));
+    const int16_t morale = p->morale_team_transactions;
+    EXPECT_EQ(run(base, 125), WM_RESULT_SHOW_AREAS);
+    EXPECT_EQ(user->shop_around_left, 2);
+    EXPECT_LT(p->morale_team_transactions, morale);
+    // Again the same day: the page opens once more, nothing else happens.
+    const std::string shopped = state();
+    EXPECT_EQ(run(base, 125), WM_RESULT_SHOW_AREAS);
+    EXPECT_EQ(user->shop_around_left, 2);
+    EXPECT_TRUE(state() == shopped);
+    // Another player costs one; a new day makes the first one cost again.
+    PLAYER_ACTION_BASE other(q->id, top->team_id, 3);
+    run(other, 125);
+    EXPECT_EQ(user->shop_around_left, 1);
+    run(other, 125);
+    EXPECT_EQ(user->shop_around_left, 1);
+    ASSERT_TRUE(database->world->simulate_day(false));
+    install_day_step_routines(nullptr);
+    EXPECT_EQ(team_page_settings().shopped_player_id, 0);
+    run(other, 125);
+    EXPECT_EQ(user->shop_around_left, 0);
+    // None left: not offered, and a menu left open does nothing.
+    EXPECT_FALSE(base.is_action_available(125));
+    const std::string spent = state();
+    EXPECT_EQ(run(base, 125), WM_RESULT_NOTHING);
+    EXPECT_TRUE(state() == spent);
+    // 123 and 124 open the "Initiate Trade" tab with the trade, 125 "Shop a Player"
+    // with the player.
+    PLAYER* theirs = database->get_player(rival->roster[1]);
+    PLAYER_ACTION_BASE foreign(theirs->id, rival->team_id, 3);
+    ASSERT_TRUE(foreign.is_action_available(123));
+    EXPECT_EQ(run(foreign, 123), WM_RESULT_SHOW_AREAS);
+    ASSERT_EQ(opened_transactions.size(), 6u);
+    const std::vector<int32_t> shop = {9, 0, p->id};
+    EXPECT_EQ(opened_transactions[0], shop);
+    EXPECT_EQ(opened_transactions[5][0], 8);
+    const TRADE* trade = database->get_or_create_trade(top->team_id, rival->team_id);
+    ASSERT_NE(trade, nullptr);
+    EXPECT_EQ(opened_transactions[5][1], trade->id);
+    EXPECT_TRUE(trade->lists_player(theirs->id));
+    // Trading his own player away to that club asks first, then opens the same tab.
+    clear_player_action_question();
+    run(base, 124);
+    EXPECT_EQ(opened_transactions.size(), 6u);
+    ASSERT_EQ(pending_action.action_id, 124);
+    perform_pending_player_action(3, pending_action, true);
+    ASSERT_EQ(opened_transactions.size(), 7u);
+    EXPECT_EQ(opened_transactions[6][0], 8);
+    EXPECT_EQ(opened_transactions[6][1], trade->id);
+    EXPECT_TRUE(trade->lists_player(p->id));
+    EXPECT_FALSE(trade->lists_player(theirs->id));
+}
+
+// The draft page and the trade and draft-list screens fill these while shown.
+TRADE* fake_trade = nullptr;
+int32_t fake_lists = 0;
+DRAFT* fake_draft = nullptr;
+TRADE* shown_fake_trade()
+{
+    return fake_trade;
+}
+int32_t shown_fake_lists()
+{
+    return fake_lists;
+}
+DRAFT* shown_fake_draft()
+{
+    return fake_draft;
+}
+
+TEST_F(PlayerActionCallbackTest, DraftTradeAndDraftListEntriesActOnlyOnTheScreenThatShowsThem)
+{
+    league(1)->rules_trading = 1;
+    PLAYER* p = player_of(top, 14);
+    PLAYER_ACTION_BASE base(p->id, top->team_id, 3);
+    const int32_t ids[] = {7, 8, 166, 167};
+    // No such screen: nothing offered and nothing done, 167 included.
+    show(top, 1);
+    std::string before = state();
+    for (int32_t id : ids)
+    {
+        EXPECT_FALSE(base.is_action_available(id)) << id;
+        EXPECT_EQ(run(base, id), WM_RESULT_NOTHING) << id;
+    }
+    EXPECT_TRUE(state() == before);
+    // Services filled but the team page shown: still nothing.
+    PLAYER_ACTION_SCREENS& screens = player_action_screens();
+    screens.shown_trade = shown_fake_trade;
+    screens.shown_draft_list_count = shown_fake_lists;
+    screens.shown_draft = shown_fake_draft;
+    TRADE* trade = database->get_or_create_trade(top->team_id, rival->team_id);
+    ASSERT_NE(trade, nullptr);
+    fake_trade = trade;
+    fake_lists = 3;
+    run(base, 167);
+    EXPECT_TRUE(state() == before);
+    // The transactions page shown (its tabs are a placeholder here): the draft lists and
+    // the trade take him.
+    const int32_t values[3] = {5, 0, 0};
+    open_page_with_values(18, values, 3);
+    manager->show_area(AREA_CONTENT);
+    EXPECT_TRUE(base.is_action_available(167));
+    run(base, 167);
+    for (int32_t list = 1; list <= 3; ++list)
+        EXPECT_TRUE(top->draft_list_reaches_rank(list, 1)) << list;
+    EXPECT_FALSE(top->draft_list_reaches_rank(4, 1));
+    run(base, 166);
+    EXPECT_EQ(top->draft_lists.count, 0);
+    ASSERT_TRUE(base.is_action_available(8));
+    run(base, 8);
+    EXPECT_TRUE(trade->lists_player(p->id));
+    EXPECT_FALSE(base.is_action_available(8)); // already in it
+    // The screen gone from view: nothing again.
+    fake_lists = 0;
+    fake_trade = nullptr;
+    before = state();
+    run(base, 167);
+    EXPECT_TRUE(state() == before);
+    // A finished draft offers no pick; neither does one on another page.
+    DRAFT finished;
+    finished.finished = 1;
+    fake_draft = &finished;
+    p->free_agent = 1;
+    EXPECT_FALSE(base.is_action_available(7));
+    fake_draft = nullptr;
+    p->free_agent = 0;
+    reset_player_action_screens();
+}
+
+int32_t cleared_selections = 0;
+void count_cleared_selection()
+{
+    ++cleared_selections;
+}
+
+TEST_F(PlayerActionCallbackTest, ThePickOnTheClockIsTheUsersOnTheDraftPageShown)
+{
+    PLAYER* prospect = new PLAYER();
+    database->add_player(prospect);
+    prospect->free_agent = 1;
+    DRAFT draft;
+    draft.league_id = 1;
+    draft.rounds = 2;
+    draft.current_round = 1;
+    draft.current_pick = 1;
+    draft.started = 1;
+    draft.picks.add(new DRAFT_PICK{1, 1, top->team_id});
+    draft.picks.add(new DRAFT_PICK{1, 2, rival->team_id});
+    draft.pool.add(prospect);
+    fake_draft = &draft;
+    cleared_selections = 0;
+    PLAYER_ACTION_SCREENS& screens = player_action_screens();
+    screens.shown_draft = shown_fake_draft;
+    screens.clear_selected_player = count_cleared_selection;
+    PLAYER_ACTION_BASE base(prospect->id, 0, 3);
+    // Not while the team page is shown.
+    show(top, 1);
+    EXPECT_FALSE(base.is_action_available(7));
+    const int32_t values[1] = {0};
+    open_page_with_values(28, values, 1);
+    manager->show_area(AREA_CONTENT);
+    // Another manager's club is not on the clock: nothing.
+    database->current_manager = other_user.get();
+    EXPECT_FALSE(base.is_action_available(7));
+    EXPECT_EQ(run(base, 7), WM_RESULT_NOTHING);
+    EXPECT_EQ(draft.last_drafted_player_id, 0);
+    database->current_manager = user.get();
+    ASSERT_TRUE(base.is_action_available(7));
+    run(base, 7);
+    EXPECT_EQ(draft.last_drafted_player_id, prospect->id);
+    EXPECT_EQ(prospect->draft_team_id, top->team_id);
+    EXPECT_EQ(cleared_selections, 1);
+    fake_draft = nullptr;
+    reset_player_action_screens();
 }
 } // namespace

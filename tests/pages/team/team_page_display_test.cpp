@@ -9,6 +9,8 @@
 #include <X11/Xutil.h>
 #include <X11/keysym.h>
 
+#include <algorithm>
+#include <chrono>
 #include <map>
 #include <memory>
 #include <string>
@@ -18,6 +20,7 @@
 #include "app/framework/vorn_style_sets.h"
 #include "app/skin/shipped_skin.h"
 #include "code/config_file.h"
+#include "gui/app/message_box.h"
 #include "gui/app/panel_frame.h"
 #include "gui/app/table.h"
 #include "gui/core/shaded_box.h"
@@ -27,6 +30,7 @@
 #include "gui/widgets/wm_button.h"
 #include "gui/widgets/wm_drag_handler.h"
 #include "gui/widgets/wm_grid.h"
+#include "gui/widgets/wm_list_box.h"
 #include "gui/widgets/wm_menu.h"
 #include "pages/list_panels/panel_slider.h"
 #include "pages/list_panels/player_action_menu.h"
@@ -254,6 +258,174 @@ class TeamPageOnDisplay : public organization_fixture::OrganizationTest
                      get_gui_skin().get_style_set(style).fg_colour);
     }
 
+    // The object's pixels as the server shows them, clipped to the window (empty when
+    // nothing of it is inside).
+    std::vector<uint32_t> pixels(const WM_SCREEN_OBJECT* object)
+    {
+        std::vector<uint32_t> out;
+        const int x = std::max<int>(object->x, 0), y = std::max<int>(object->y, 0);
+        const int w = std::min<int>(object->x + object->width, W) - x;
+        const int h = std::min<int>(object->y + object->height, H) - y;
+        if (w <= 0 || h <= 0)
+            return out;
+        XImage* image = XGetImage(peer_, window_, x, y, static_cast<unsigned>(w), static_cast<unsigned>(h),
+                                  AllPlanes, ZPixmap);
+        if (image == nullptr)
+            return out;
+        for (int j = 0; j < h; ++j)
+            for (int i = 0; i < w; ++i)
+                out.push_back(static_cast<uint32_t>(XGetPixel(image, i, j)) & 0xFFFFFFu);
+        XDestroyImage(image);
+        return out;
+    }
+    // Pixels of the object that differ from its most common colour: its text drawn.
+    int ink(const WM_SCREEN_OBJECT* object)
+    {
+        const std::vector<uint32_t> all = pixels(object);
+        std::map<uint32_t, int> seen;
+        for (uint32_t p : all)
+            ++seen[p];
+        int most = 0;
+        for (const auto& [colour, n] : seen)
+            most = std::max(most, n);
+        return static_cast<int>(all.size()) - most;
+    }
+    // Frames until the condition holds, for at most the wall-clock limit (a loaded
+    // machine draws slowly; a missed step must not hang the run).
+    template <typename F> bool frames_until(F done, int limit_ms = 30000)
+    {
+        const auto start = std::chrono::steady_clock::now();
+        while (!done())
+        {
+            if (std::chrono::steady_clock::now() - start > std::chrono::milliseconds(limit_ms))
+                return false;
+            frame();
+        }
+        return true;
+    }
+    // Frames until the object stays where it is, inside the window.
+    bool settle(const WM_SCREEN_OBJECT* object)
+    {
+        int still = 0, last_x = -1, last_y = -1;
+        const bool ok = frames_until(
+            [&]
+            {
+                still = object->visible && object->x == last_x && object->y == last_y ? still + 1 : 0;
+                last_x = object->x;
+                last_y = object->y;
+                return still >= 10 && object->x >= 0 && object->y >= 0;
+            });
+        manager_->draw_dirty_rectangles();
+        XSync(get_x_display(), False);
+        return ok;
+    }
+    // The newest visible message box, once it has come to rest.
+    MESSAGE_BOX* settled_box()
+    {
+        MESSAGE_BOX* box = nullptr;
+        frames_until(
+            [&]
+            {
+                for (WM_SCREEN_OBJECT* o : top_level_list)
+                    if (auto* b = dynamic_cast<MESSAGE_BOX*>(o); b != nullptr && b->visible)
+                        box = b;
+                return box != nullptr;
+            });
+        if (box == nullptr)
+            return nullptr;
+        int still = 0, last_x = -1, last_y = -1;
+        frames_until(
+            [&]
+            {
+                still = box->x == last_x && box->y == last_y ? still + 1 : 0;
+                last_x = box->x;
+                last_y = box->y;
+                // It slides in from above the window before it rests.
+                return still >= 10 && box->y >= 0;
+            });
+        manager_->draw_dirty_rectangles();
+        XSync(get_x_display(), False);
+        return box;
+    }
+    TEAM_PAGE* show_tab(int32_t tab)
+    {
+        new TEAM_PAGE(top->team_id, tab, 0);
+        manager_->set_current_area(AREA_CONTENT);
+        manager_->show_area(AREA_CONTENT);
+        frame();
+        frame();
+        motion(5, H - 5, false);
+        frame();
+        return current();
+    }
+    // The small list of the Transactions overview that shows the group.
+    SMALL_PLAYER_LIST_PANEL* list_of_group(TEAM_PAGE* page, int32_t group)
+    {
+        for (int32_t i = 0; page != nullptr && i < page->roster_group_count; ++i)
+            if (page->get_list_panel_group(i) == group)
+                return page->roster_group_panels[i];
+        return nullptr;
+    }
+    // The name button of the player in a small list.
+    WM_BUTTON* name_in(SMALL_PLAYER_LIST_PANEL* list, int32_t player_id)
+    {
+        for (int32_t row = 1; list != nullptr && row < static_cast<int32_t>(list->grid->rows.size()); ++row)
+            if (auto* b = dynamic_cast<WM_BUTTON*>(list->grid->get_cell(1, row)))
+                if (b->visible && b->width > 0 && list->grid->is_row_visible(row) &&
+                    (player_id == 0 || b->drag_user_data_1 == player_id))
+                    return b;
+        return nullptr;
+    }
+    void centre_drag(const WM_SCREEN_OBJECT* from, const WM_SCREEN_OBJECT* to)
+    {
+        drag(from->x + from->width / 2, from->y + from->height / 2, to->x + to->width / 2,
+             to->y + to->height / 2);
+        frame();
+    }
+    void centre_click(const WM_SCREEN_OBJECT* object, unsigned which = 1)
+    {
+        click(object->x + object->width / 2, object->y + object->height / 2, which);
+    }
+    // Two more affiliates beside the fixture's Triple A and Single A clubs.
+    void add_two_affiliates()
+    {
+        add_league(5, 1, 3);
+        add_league(6, 1, 6);
+        TEAM* double_a = add_team("Double", 5, 1, 3);
+        TEAM* rookie = add_team("Rookie", 6, 1, 6);
+        top->affiliates[2] = double_a->team_id;
+        top->affiliates[3] = rookie->team_id;
+        for (int32_t i = 0; i < 6; ++i)
+        {
+            add_player(double_a, true);
+            add_player(rookie, true);
+        }
+        league(1)->rules_waiver_period_length = 3;
+        league(1)->rules_dfa_period_length = 10;
+        // In the order a loaded game keeps them: Triple A first.
+        top->sort_affiliates_by_level(database);
+    }
+    void reopen_game()
+    {
+        database->game_loaded = 1;
+        database->create_folder_tree();
+        ASSERT_TRUE(database->save_database(false));
+        new TEAM_PAGE(0, 1, 0); // the page of the closed game goes
+        manager_->show_area(AREA_CONTENT);
+        frame();
+        database->current_manager = nullptr;
+        reset_databases();
+        // What a game's opening forgets.
+        reset_team_page_settings();
+        clear_player_action_question();
+        database = new DATABASE("league.lg");
+        db = database;
+        ASSERT_TRUE(database->open_database());
+        top = database->get_team(1);
+        ASSERT_NE(top, nullptr);
+        database->current_manager = user.get();
+    }
+
     Display* peer_ = nullptr;
     Window window_ = 0;
     std::unique_ptr<WM_PAGE_MANAGER> manager_;
@@ -471,5 +643,208 @@ TEST_F(TeamPageOnDisplay, AStrategySliderDraggedWritesItsNumberAndASmallListDrag
     for (int32_t i = 0; i < shown->players.count; ++i)
         listed = listed || static_cast<PLAYER*>(shown->players.items[i])->id == mover;
     EXPECT_TRUE(listed);
+}
+
+TEST_F(TeamPageOnDisplay, AMoveToTripleAAChartSubstituteAndASliderAreThereAgainAfterTheGameIsReopened)
+{
+    if (!ready())
+        return;
+    page_base_services().make_box = nullptr; // the real question box
+    add_two_affiliates();
+    for (int32_t p = 0; p < TEAM_DEPTH_CHART_ENTRIES; ++p)
+        top->depth_charts[0][p] = TEAM_DEPTH_CHART_ENTRY();
+    top->manager_strategies[0][0] = TEAM_STRATEGY();
+
+    // The Transactions overview: an active roster name dragged onto the Triple A list.
+    TEAM_PAGE* page = show_tab(5);
+    ASSERT_NE(page, nullptr);
+    const int32_t triple_a = SMALL_LIST_FIRST_AFFILIATE;
+    const int32_t triple_a_id = high_a->team_id;
+    ASSERT_EQ(top->affiliates[0], high_a->team_id);
+    SMALL_PLAYER_LIST_PANEL* aaa = list_of_group(page, triple_a);
+    ASSERT_NE(aaa, nullptr);
+    WM_BUTTON* name = name_in(page->roster_group_panels[0], 0);
+    ASSERT_NE(name, nullptr);
+    const int32_t mover = static_cast<int32_t>(name->drag_user_data_1);
+    centre_drag(name, aaa);
+    MESSAGE_BOX* box = settled_box();
+    ASSERT_NE(box, nullptr) << "the move asks first";
+    EXPECT_EQ(database->get_player(mover)->team_id, top->team_id);
+    WM_BUTTON* ok = nullptr;
+    for (int32_t i = 0; i < box->record_count; ++i)
+        if (box->records[i].kind == DIALOG_BUTTON_POSITIVE)
+            ok = box->records[i].button;
+    ASSERT_NE(ok, nullptr);
+    // On the server: the box's face and its OK caption drawn.
+    EXPECT_GT(ink(box), 200);
+    EXPECT_GT(ink(ok), 10);
+    EXPECT_EQ(std::string(ok->get_text()), "OK");
+    centre_click(ok);
+    ASSERT_TRUE(frames_until([&] { return database->get_player(mover)->team_id == high_a->team_id; }));
+    ASSERT_TRUE(frames_until(
+        [&]
+        {
+            page = current();
+            return page != nullptr && name_in(list_of_group(page, triple_a), mover) != nullptr;
+        }));
+    motion(5, H - 5, false);
+    frame();
+    WM_BUTTON* row = name_in(list_of_group(page, triple_a), mover);
+    ASSERT_NE(row, nullptr);
+    EXPECT_NE(std::string(row->get_text()).find(database->get_player(mover)->get_last_name()),
+              std::string::npos)
+        << row->get_text();
+    EXPECT_GT(ink(row), 5);
+    const std::vector<uint32_t> row_pixels = pixels(row);
+    const int16_t row_x = row->x, row_y = row->y;
+
+    // The versus-RHP chart: a roster name onto the shortstop's "Substitute 1", then
+    // "Ev. 10th Game" from his "Starts" list.
+    page = show_tab(18);
+    ASSERT_NE(page, nullptr);
+    WM_BUTTON* roster = roster_name(page);
+    ASSERT_NE(roster, nullptr);
+    const int32_t substitute = static_cast<int32_t>(roster->drag_user_data_1);
+    WM_SCREEN_OBJECT* slot = page->drop_targets[TEAM_PAGE::get_depth_target_index(0, 6, 1, false)];
+    ASSERT_NE(slot, nullptr);
+    centre_drag(roster, slot);
+    EXPECT_EQ(top->depth_charts[0][6].utility1.player_id, substitute);
+    page = current();
+    ASSERT_NE(page, nullptr);
+    auto* starts = dynamic_cast<WM_LIST_BOX*>(page->depth_chart_grids[0]->get_cell(3, 5));
+    ASSERT_NE(starts, nullptr);
+    centre_click(starts);
+    ASSERT_NE(starts->popup_menu, nullptr);
+    WM_BUTTON* tenth = nullptr;
+    for (int32_t r = 0; r < 20 && tenth == nullptr; ++r)
+        if (WM_BUTTON* line = starts->popup_menu->get_item(r); line != nullptr && line->user_data_2 == 10)
+            tenth = line;
+    ASSERT_NE(tenth, nullptr);
+    ASSERT_TRUE(settle(starts->popup_menu));
+    centre_click(tenth);
+    frame();
+    EXPECT_EQ(top->depth_charts[0][6].utility1.starts, 10);
+    page = show_tab(18);
+    starts = dynamic_cast<WM_LIST_BOX*>(page->depth_chart_grids[0]->get_cell(3, 5));
+    ASSERT_NE(starts, nullptr);
+    EXPECT_EQ(starts->selected_value, 10);
+    EXPECT_GT(ink(starts), 5);
+    const std::vector<uint32_t> starts_pixels = pixels(starts);
+
+    // The strategy tab: the first slider dragged to its right end.
+    page = show_tab(22);
+    ASSERT_NE(page, nullptr);
+    ASSERT_FALSE(page->strategy_sliders.empty());
+    WM_SCROLLBAR* bar = page->strategy_sliders[0]->scroll_bar;
+    ASSERT_NE(bar, nullptr);
+    const std::vector<uint32_t> bar_before = pixels(bar);
+    drag(bar->x + bar->width / 2, bar->y + bar->height / 2, bar->x + bar->width - 2,
+         bar->y + bar->height / 2);
+    frame();
+    const int32_t stealing = top->manager_strategies[0][0].stealing;
+    EXPECT_GT(stealing, 0);
+    page = show_tab(22);
+    bar = page->strategy_sliders[0]->scroll_bar;
+    const std::vector<uint32_t> bar_after = pixels(bar);
+    EXPECT_NE(bar_after, bar_before) << "the thumb moved on the screen";
+
+    // Saved, closed and opened again from disk: in the records and on the screen.
+    reopen_game();
+    if (HasFatalFailure())
+        return;
+    EXPECT_EQ(database->get_player(mover)->team_id, triple_a_id);
+    EXPECT_TRUE(database->get_team(triple_a_id)->is_on_active_roster(mover));
+    EXPECT_EQ(top->depth_charts[0][6].utility1.player_id, substitute);
+    EXPECT_EQ(top->depth_charts[0][6].utility1.starts, 10);
+    EXPECT_EQ(top->manager_strategies[0][0].stealing, stealing);
+    page = show_tab(5);
+    row = name_in(list_of_group(page, triple_a), mover);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->x, row_x);
+    EXPECT_EQ(row->y, row_y);
+    EXPECT_TRUE(pixels(row) == row_pixels);
+    page = show_tab(18);
+    starts = dynamic_cast<WM_LIST_BOX*>(page->depth_chart_grids[0]->get_cell(3, 5));
+    ASSERT_NE(starts, nullptr);
+    EXPECT_EQ(starts->selected_value, 10);
+    EXPECT_TRUE(pixels(starts) == starts_pixels);
+    page = show_tab(22);
+    EXPECT_TRUE(pixels(page->strategy_sliders[0]->scroll_bar) == bar_after);
+}
+
+// Under the sanitizers: a menu entry that opens another page from the menu's own line, a
+// chart name dropped from its own button onto a place of the page the drop rebuilds, and
+// a slider whose page is rebuilt while its thumb is held.
+TEST_F(TeamPageOnDisplay, AMenuActionADropAndASliderOutliveThePagesTheyRebuild)
+{
+    if (!ready())
+        return;
+    for (int32_t p = 0; p < TEAM_DEPTH_CHART_ENTRIES; ++p)
+        top->depth_charts[0][p] = TEAM_DEPTH_CHART_ENTRY();
+    const int32_t catcher = top->active_roster[2];
+    top->depth_charts[0][2].starter = catcher;
+    TEAM_PAGE* page = show_tab(18);
+    ASSERT_NE(page, nullptr);
+    // The catcher's own name onto his position's "Substitute 2".
+    WM_SCREEN_OBJECT* from = page->drop_targets[TEAM_PAGE::get_depth_target_index(0, 2, 0, true)];
+    WM_SCREEN_OBJECT* to = page->drop_targets[TEAM_PAGE::get_depth_target_index(0, 2, 2, false)];
+    ASSERT_NE(from, nullptr);
+    ASSERT_NE(to, nullptr);
+    centre_drag(from, to);
+    frame();
+    EXPECT_EQ(top->depth_charts[0][2].utility2.player_id, catcher);
+    EXPECT_EQ(top->depth_charts[0][2].starter, 0);
+
+    // His action menu's "Strategy" answers 10: the player strategy tab replaces the page.
+    page = current();
+    ASSERT_NE(page, nullptr);
+    WM_SCREEN_OBJECT* placed = page->drop_targets[TEAM_PAGE::get_depth_target_index(0, 2, 2, true)];
+    ASSERT_NE(placed, nullptr);
+    centre_click(placed, 3);
+    PLAYER_ACTION_MENU* menu = nullptr;
+    for (WM_SCREEN_OBJECT* o : top_level_list)
+        if (auto* m = dynamic_cast<PLAYER_ACTION_MENU*>(o))
+            menu = m;
+    ASSERT_NE(menu, nullptr);
+    WM_BUTTON* strategy = nullptr;
+    for (int32_t r = 0; r < 60 && strategy == nullptr; ++r)
+        if (WM_BUTTON* line = menu->get_item(r); line != nullptr && line->user_data_2 == 9)
+            strategy = line;
+    ASSERT_NE(strategy, nullptr);
+    ASSERT_TRUE(settle(menu));
+    centre_click(strategy);
+    ASSERT_TRUE(frames_until(
+        [&]
+        {
+            TEAM_PAGE* shown = current();
+            return shown != nullptr && shown->tab_item_id == 23;
+        }));
+    EXPECT_EQ(current()->strategy_player_id, catcher);
+    frame();
+    for (WM_SCREEN_OBJECT* o : top_level_list)
+        EXPECT_FALSE(dynamic_cast<PLAYER_ACTION_MENU*>(o) != nullptr && o->visible) << "the menu went";
+
+    // A slider held while its page is rebuilt, then moved and let go.
+    page = show_tab(22);
+    ASSERT_NE(page, nullptr);
+    ASSERT_FALSE(page->strategy_sliders.empty());
+    WM_SCROLLBAR* bar = page->strategy_sliders[0]->scroll_bar;
+    const int x = bar->x + bar->width / 2, y = bar->y + bar->height / 2;
+    motion(x, y, false);
+    frame();
+    button(ButtonPress, 1, x, y);
+    frame();
+    motion(x + 10, y, true);
+    frame();
+    manager_->request_rebuild(AREA_CONTENT);
+    frame();
+    frame();
+    motion(x + 40, y, true);
+    frame();
+    button(ButtonRelease, 1, x + 40, y);
+    frame();
+    page = current();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->tab_item_id, 22);
 }
 } // namespace

@@ -78,7 +78,8 @@ TEST_F(PlayerStrategyTabTest, TheCommandsWriteTheRecordAndThePitchCountIsStoredA
     {
         list.select_value(f.chosen, true);
         page->handle_page(&list, 185, 0);
-        EXPECT_EQ(p->strategy_defensive_sub, f.stored) << f.chosen;
+        EXPECT_EQ(p->strategy_extra, f.stored) << f.chosen;
+        EXPECT_EQ(p->strategy_defensive_sub, 0) << f.chosen;
     }
     list.select_value(1, true);
     EXPECT_EQ(page->handle_page(&list, 174, 0), WM_RESULT_RECREATE_PAGE);

@@ -130,6 +130,7 @@ class WorldDayStep : public ::testing::Test
     void TearDown() override
     {
         install_day_step_routines(nullptr);
+        install_day_step_page_reset(nullptr);
         delete db;
         db = saved;
         database_test_paths::remove_database_test_paths();
@@ -292,6 +293,32 @@ TEST_F(WorldDayStep, ADayThatMayNotEndLeavesTheDateAndRunsNothingMore)
     EXPECT_EQ(spy.calls, (std::vector<std::string>{"games", "check"}));
     EXPECT_EQ(db->world->date.get_day(), 17);
     EXPECT_EQ(trading_block_offer_key, 0);
+}
+
+// The pages' reset runs once for each day that ends, on the new date; a day that may
+// not end keeps what the pages hold, and without a reset installed the day is silent.
+std::vector<int32_t> reset_days;
+void record_page_reset()
+{
+    reset_days.push_back(db->world->date.get_day());
+}
+
+TEST_F(WorldDayStep, ThePagesForgetTheirDaysStateOnceForEachDayThatEnds)
+{
+    install_day_step_routines(&spy);
+    reset_days.clear();
+    install_day_step_page_reset(record_page_reset);
+    db->world->date = date_of(17, 3, 2010);
+    ASSERT_TRUE(db->world->simulate_day(false));
+    ASSERT_TRUE(db->world->simulate_day(false));
+    EXPECT_EQ(reset_days, (std::vector<int32_t>{18, 19}));
+    spy.day_may_end = false;
+    EXPECT_FALSE(db->world->simulate_day(false));
+    EXPECT_EQ(reset_days.size(), 2u);
+    spy.day_may_end = true;
+    install_day_step_page_reset(nullptr);
+    EXPECT_TRUE(db->world->simulate_day(false));
+    EXPECT_EQ(reset_days.size(), 2u);
 }
 
 TEST_F(WorldDayStep, TheDatesGamesOfARemovedLeagueAreDroppedWithOneStepPerTenGames)

@@ -28,9 +28,9 @@ shading_flags
 font_id
 	-1
 font_x_sz
-	12
+	11
 font_y_sz
-	12
+	11
 font_name
 	verabd
 border_left_gap
@@ -38,9 +38,9 @@ border_left_gap
 border_right_gap
 	8
 border_top_gap
-	4
+	1
 border_bottom_gap
-	4
+	1
 cell_left_gap
 	-1
 cell_right_gap

@@ -59,3 +59,5 @@ grid_scrollbar_width
 	15
 grid_two_tone_value
 	20
+ssf_right_justify_text
+	1

@@ -59,3 +59,5 @@ grid_scrollbar_width
 	15
 grid_two_tone_value
 	20
+ssf_left_justify_text
+	1

@@ -1,0 +1,151 @@
+// The simulated roster from pools as large as a whole free-agent list: a pass that must
+// read to the very end of the order still finds its player, the fill takes the best by
+// value (equal values by the higher id), and the roster is the same whatever range the ids lie in and
+// whatever order the pool has.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "model/players/player.h"
+#include "model/teams/team_roster_selection.h"
+#include "util/random_numbers.h"
+
+namespace
+{
+struct POOL_OF_PLAYERS
+{
+    std::vector<std::unique_ptr<PLAYER>> owned;
+    std::vector<PLAYER*> pool;
+
+    PLAYER* add(int32_t id, int32_t position, int32_t overall, int32_t pitching, int32_t offence)
+    {
+        owned.push_back(std::make_unique<PLAYER>());
+        PLAYER* p = owned.back().get();
+        p->id = id;
+        p->position = static_cast<uint8_t>(position);
+        p->best_position_work = position;
+        p->team_values.overall_value = static_cast<int16_t>(overall);
+        p->team_values.pitching_value = static_cast<int16_t>(pitching);
+        p->team_values.offensive_value = static_cast<int16_t>(offence);
+        // Starters by endurance alone, so that no league is asked.
+        p->pitching_ratings_misc.endurance = static_cast<uint8_t>(position == 1 && id % 3 == 0 ? 120 : 20);
+        pool.push_back(p);
+        return p;
+    }
+};
+
+ROSTER_SELECTION_RULES fill_only(int32_t size)
+{
+    ROSTER_SELECTION_RULES rules;
+    rules.size = size;
+    return rules;
+}
+
+std::vector<int32_t> ids_of(const std::vector<PLAYER*>& players)
+{
+    std::vector<int32_t> ids;
+    for (const PLAYER* p : players)
+        ids.push_back(p->id);
+    return ids;
+}
+
+TEST(TeamRosterSelectionTest, DeepPassFindsTheLastPlayerAndFillTakesTheBestInOrder)
+{
+    POOL_OF_PLAYERS players;
+    for (int32_t i = 1; i <= 1500; ++i)
+        players.add(i, 3 + i % 7, 900 - i / 2, 0, 0); // pairs of equal values
+    PLAYER* catcher = players.add(1501, 2, -50, 0, 0);
+    ROSTER_SELECTION_RULES rules = fill_only(6);
+    rules.shape.at_position[2] = 1;
+    const std::vector<PLAYER*> chosen = select_simulated_roster(players.pool, rules);
+    // The catcher first (the fielders' pass), then the best five, the higher id first
+    // among equal values: 1 (900), 3 and 2 (899), 5 and 4 (898).
+    EXPECT_EQ(ids_of(chosen), (std::vector<int32_t>{catcher->id, 1, 3, 2, 5, 4}));
+}
+
+TEST(TeamRosterSelectionTest, KeepersTakeTheirPlacesBestFirst)
+{
+    // One starter's place, two injured keepers for it and a better healthy starter: the
+    // better keeper takes the place, the other keeper and the healthy one find none.
+    POOL_OF_PLAYERS players;
+    players.add(3, 1, 10, 10, 0)->injury_is_injured = 1;
+    players.add(6, 1, 30, 30, 0)->injury_is_injured = 1;
+    players.add(9, 1, 50, 50, 0);
+    ROSTER_SELECTION_RULES rules;
+    rules.size = 1;
+    rules.shape.starters = 1;
+    rules.is_keeper = [](const PLAYER* p) { return p->injury_is_injured != 0; };
+    EXPECT_EQ(ids_of(select_simulated_roster(players.pool, rules)), (std::vector<int32_t>{6}));
+    // A keeper who keeps his place free leaves it to the next.
+    rules.keeps_place_free = [](const PLAYER* p) { return p->id == 6; };
+    EXPECT_EQ(ids_of(select_simulated_roster(players.pool, rules)), (std::vector<int32_t>{6, 3}));
+}
+
+// A random pool with many ties, every pass of the shape in use.
+ROSTER_SELECTION_RULES full_shape()
+{
+    ROSTER_SELECTION_RULES rules;
+    rules.size = 25;
+    rules.shape.starters = 5;
+    rules.shape.relievers = 7;
+    rules.shape.at_position[2] = 2;
+    for (int32_t position = 3; position <= 9; ++position)
+        rules.shape.at_position[position] = 1;
+    rules.shape.designated_hitters = 1;
+    rules.shape.extra_infielders = 2;
+    rules.shape.extra_outfielders = 1;
+    rules.is_keeper = [](const PLAYER* p) { return p->injury_is_injured != 0; };
+    return rules;
+}
+
+TEST(TeamRosterSelectionTest, SameRosterForEveryIdRangeAndPoolOrder)
+{
+    for (const int32_t size : {12, 90, 700, 2500})
+    {
+        SCOPED_TRACE(size);
+        seed_random_generator(static_cast<uint32_t>(size));
+        // The same players three times: ids 1..n (looked up by id), ids spread far apart
+        // and one negative id (looked up in sorted ids), and the first again, shuffled.
+        POOL_OF_PLAYERS dense;
+        POOL_OF_PLAYERS spread;
+        for (int32_t i = 1; i <= size; ++i)
+        {
+            const int32_t position = get_random_number(9);
+            const int32_t overall = get_random_number(30);
+            const int32_t pitching = get_random_number(30);
+            const int32_t offence = get_random_number(30);
+            const bool injured = get_random_number(20) == 1;
+            dense.add(i, position, overall, pitching, offence)->injury_is_injured = injured;
+            PLAYER* far = spread.add(i == 1 ? -5 : i * 100003, position, overall, pitching, offence);
+            far->injury_is_injured = injured;
+            far->pitching_ratings_misc.endurance = dense.pool.back()->pitching_ratings_misc.endurance;
+        }
+        std::vector<PLAYER*> shuffled = dense.pool;
+        for (size_t i = shuffled.size() - 1; i > 0; --i)
+            std::swap(shuffled[i],
+                      shuffled[static_cast<size_t>(get_random_number(static_cast<int32_t>(i + 1)) - 1)]);
+
+        const std::vector<PLAYER*> by_dense = select_simulated_roster(dense.pool, full_shape());
+        const std::vector<PLAYER*> by_spread = select_simulated_roster(spread.pool, full_shape());
+        const std::vector<PLAYER*> by_shuffled = select_simulated_roster(shuffled, full_shape());
+        ASSERT_EQ(by_dense.size(), std::min<size_t>(25, dense.pool.size()));
+        EXPECT_EQ(ids_of(by_shuffled), ids_of(by_dense));
+        // The ids keep their order from one range to the other (1 and -5 the lowest), so
+        // the same places of the pool make the roster.
+        auto places = [](const POOL_OF_PLAYERS& players, const std::vector<PLAYER*>& chosen)
+        {
+            std::vector<size_t> found;
+            for (const PLAYER* p : chosen)
+                found.push_back(static_cast<size_t>(std::find(players.pool.begin(), players.pool.end(), p) -
+                                                    players.pool.begin()));
+            return found;
+        };
+        EXPECT_EQ(places(spread, by_spread), places(dense, by_dense));
+        std::vector<int32_t> distinct = ids_of(by_dense);
+        std::sort(distinct.begin(), distinct.end());
+        EXPECT_EQ(std::unique(distinct.begin(), distinct.end()), distinct.end());
+    }
+}
+} // namespace
