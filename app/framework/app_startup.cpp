@@ -28,6 +28,7 @@
 #include "util/data_archive.h"
 #include "util/log_file.h"
 #include "util/random_numbers.h"
+#include "util/standard_folders.h"
 
 namespace app_startup_impl
 {
@@ -366,6 +367,8 @@ bool APP_FRAMEWORK::try_startup(const KWEL_STRING& command_line, KWEL_STRING& pr
         FOLDER folder("$MYCUSTDATA");
         folder.enter(name, true);
     }
+    // The shared uniform pictures a game's jerseys and caps are brought from.
+    init_program_picture_folders();
 
     // 14. Data files the installation brought since the last start.
     data_file_update_result = check_for_data_files_update();

@@ -150,6 +150,13 @@ class APP_PERSON_PICTURE_HOOKS final : public PERSON_PICTURE_HOOKS
     {
         return APP_FRAMEWORK::get_person_picture_file_name(person);
     }
+    bool can_make_player_pictures() override { return ppi::get_ready_generator() != nullptr; }
+    // The generator takes the colour mode from the game's options itself.
+    void make_player_picture(PERSON* person, int32_t) override
+    {
+        if (PERSON_PICTURE_GENERATOR* generator = ppi::get_ready_generator())
+            generator->make_player_photo(person);
+    }
 };
 APP_PERSON_PICTURE_HOOKS hooks;
 } // namespace person_pictures_hooks_impl

@@ -39,10 +39,10 @@ void generate_fictional_teams(DATABASE* game)
 {
     game->generate_fictional_teams();
 }
-// The folder tree puts the report start files in place; nothing more is copied yet.
-void copy_templates_and_images(DATABASE* game, bool)
+void copy_templates_and_images(DATABASE* game, bool templates_only)
 {
     game->create_folder_tree();
+    game->copy_templates_and_images(templates_only);
 }
 bool save_game(DATABASE* game)
 {
@@ -52,10 +52,14 @@ bool reopen_game()
 {
     DATABASE* saved = db;
     const KWEL_STRING folder = saved->game_name;
+    // The reopened game loads its logos as the saved one was told to (the build has the
+    // missing ones made once, after the reload).
+    const uint8_t make_logos = saved->make_missing_team_logos;
     // The game in memory was just saved whole; it goes without a second save.
     saved->game_loaded = 0;
     delete saved;
     db = new DATABASE(folder.c_str());
+    db->make_missing_team_logos = make_logos;
     if (!db->open_database())
     {
         db->game_loaded = 0;
@@ -69,7 +73,10 @@ void create_missing_logos(DATABASE* game)
 {
     game->create_missing_logos(false);
 }
-void generate_pictures(DATABASE*) {}
+void generate_pictures(DATABASE* game)
+{
+    game->generate_fictional_pictures();
+}
 bool save_big_files(DATABASE* game)
 {
     return game->save_teams() && game->save_players() && game->save_faces();

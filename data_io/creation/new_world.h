@@ -31,9 +31,9 @@ struct NEW_WORLD_SERVICES
     void (*create_inaugural_draft)(DATABASE* game);
     void (*read_league_eras)(DATABASE* game);
     void (*generate_fictional_teams)(DATABASE* game);
-    // The report templates and pictures copied into the game folder (overwrite: also
-    // files that are there already).
-    void (*copy_templates_and_images)(DATABASE* game, bool overwrite);
+    // The game's folder tree and the report templates and pictures copied into it
+    // (templates_only: the style sheet and template pictures alone).
+    void (*copy_templates_and_images)(DATABASE* game, bool templates_only);
     // The whole game written into its folder; false when the save failed (the save
     // reported why).
     bool (*save_game)(DATABASE* game);

@@ -416,6 +416,20 @@ class DATABASE : public DATA_DEVICE_CLIENT
     // Every team (with new_teams_only, only those added since) gets colours and a logo,
     // every league without a logo a drawn one.
     void create_missing_logos(bool new_teams_only);
+    // Every team, deleted ones too, whose logo is already in the game's pictures (name
+    // and nickname, then with blanks kept, then the nickname alone; PNG before JPEG)
+    // takes it and the colours coded in its name; nothing is copied or renamed.
+    void install_team_images();
+
+    // --- report pictures and templates (database_report_images.cpp) ---
+    // The report site's style sheet and template pictures from the user's templates
+    // folder into the game; unless templates_only, also the photos of players with a
+    // historical id and the default player photo. Missing sources are passed over.
+    void copy_templates_and_images(bool templates_only);
+    // Made pictures for the players the world's options name (major leaguers or all in a
+    // league), when the world makes them at creation and a face generator is installed;
+    // Escape stops the run after the current player.
+    void generate_fictional_pictures();
 
     // --- id-to-text look-ups and money texts (database_texts.cpp) ---
     // Each answers a new text; an unknown league gives " ", an unknown team "-", an

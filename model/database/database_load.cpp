@@ -483,6 +483,8 @@ bool DATABASE::load_teams()
         else if (!team->deleted &&
                  !(team->background_color == 1 && team->third_color == 2 && team->text_color == 0))
             team->normalize_colors();
+        if (ok)
+            team->load_logo_image(html_images_folder, make_missing_team_logos != 0, this);
     }
     close_data_file(file);
     if (!ok)

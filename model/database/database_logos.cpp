@@ -240,8 +240,10 @@ bool DATABASE::load_team_logo(TEAM* team, bool custom_folder_only)
                     if (f == 1)
                         placed = folders[f]->copy_file(file.c_str(), *html_images_folder, name.c_str());
                     else if (file != name)
+                        // Copied, not renamed: a club of the same names may have drawn
+                        // that picture as its own.
                         placed =
-                            html_images_folder->rename_file(file.c_str(), *html_images_folder, name.c_str());
+                            html_images_folder->copy_file(file.c_str(), *html_images_folder, name.c_str());
                     if (!placed)
                         return false;
                     team->logo_image.copy_from(picture);
@@ -337,6 +339,9 @@ void DATABASE::create_random_team_colours(TEAM* team)
         team->set_text_color(static_cast<int32_t>(dli::palette(dli::draw_from(dli::text_colours[found]))));
     }
     randomize_team_colours(team);
+    IMAGE uniform_logo;
+    team->create_jersey_logo_image(&uniform_logo);
+    team->create_cap_logo_image(&uniform_logo);
     if (!load_team_logo(team, false))
         create_random_team_logo(team);
     // As a reload would hold them: every colour opaque.
@@ -384,6 +389,39 @@ void DATABASE::create_missing_logos(bool new_teams_only)
         app_hooks().step_progress_bar();
     }
     app_hooks().close_progress_bar();
+}
+
+void DATABASE::install_team_images()
+{
+    if (html_images_folder == nullptr)
+        return;
+    const std::vector<std::string> files = dli::list_files(*html_images_folder);
+    for (int32_t t = 0; t < teams.count; ++t)
+    {
+        auto* team = static_cast<TEAM*>(teams.items[t]);
+        if (team == nullptr)
+            continue;
+        const KWEL_STRING joined = make_team_logo_stem(team->name, team->nickname, true);
+        const std::string stems[4] = {std::string(joined.c_str()) + "_", joined.c_str(),
+                                      make_team_logo_stem(team->name, team->nickname, false).c_str(),
+                                      make_team_logo_stem(KWEL_STRING(""), team->nickname, true).c_str()};
+        bool found = false;
+        for (const std::string& stem : stems)
+            for (const char* extension : {".png", ".jpg"})
+                for (const std::string& file : files)
+                {
+                    if (found || !dli::begins_without_case(file, stem) || !dli::ends_with(file, extension))
+                        continue;
+                    IMAGE picture;
+                    if (!dli::load_picture(html_images_folder, file, extension[1] == 'p', &picture))
+                        continue;
+                    dli::read_colour_codes(team, file);
+                    team->logo_image.copy_from(picture);
+                    team->logo_file = file.c_str();
+                    team->logo_path = ("images/" + file).c_str();
+                    found = true;
+                }
+    }
 }
 
 std::vector<COLOUR> read_logo_colour_codes(const char* file_name)

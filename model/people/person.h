@@ -46,6 +46,13 @@ class PERSON_PICTURE_HOOKS
     virtual void find_person_picture_files(class PERSON* person) = 0;
     // The file name of the person's picture, chosen from those flags.
     virtual KWEL_STRING get_person_picture_file_name(class PERSON* person) = 0;
+    // A face generator is installed and can render player pictures now.
+    virtual bool can_make_player_pictures() { return false; }
+    // Forgets the player's face, so that his next picture is made from a new one.
+    virtual void drop_face(class PERSON*) {}
+    // Renders the player's made picture into the game's pictures (colour mode: 0
+    // normal, 1 black and white, 2 sepia).
+    virtual void make_player_picture(class PERSON*, int32_t) {}
 };
 // The installed hooks (never null).
 PERSON_PICTURE_HOOKS& person_picture_hooks();

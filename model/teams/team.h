@@ -20,6 +20,7 @@
 #include "platform/ptrarray.h"
 
 class CONTRACT_OFFER;
+class FOLDER;
 class DATA_DEVICE;
 class DATABASE;
 class DRAFT_LIST;
@@ -657,6 +658,35 @@ class TEAM final : public DATA_DEVICE_CLIENT
     void get_former_names(KWEL_STRING& output) const;
     // A file-name stem made from a text through the one file-name escaping function.
     static KWEL_STRING make_logo_file_name(const KWEL_STRING& name, const KWEL_STRING& nickname);
+
+    // --- logo and uniform pictures (team_pictures.cpp) ---
+    // Picture names of the team: the base name (make_logo_file_name of its name and
+    // nickname) alone, or after "jerseys_", "caps_", "jerseys_logo_" or "caps_logo_";
+    // ".png" appended when asked.
+    KWEL_STRING get_texture_file_name(bool with_extension) const;
+    KWEL_STRING get_jersey_image_name(bool with_extension) const;
+    KWEL_STRING get_cap_image_name(bool with_extension) const;
+    KWEL_STRING get_jersey_logo_image_name(bool with_extension) const;
+    KWEL_STRING get_cap_logo_image_name(bool with_extension) const;
+    // The first PNG file of the folder (first in name order, links and folders skipped) whose
+    // name begins, in any letter case, with the team's cap-logo (cap set) or jersey-logo
+    // (cap clear, jersey set) name; the colours coded in its name overwrite first,
+    // second and third in order. False when none matches or both flags are clear.
+    bool find_logo_image_file(KWEL_STRING& found, COLOUR& first, COLOUR& second, COLOUR& third,
+                              const FOLDER* folder, bool cap, bool jersey) const;
+    // The team's jersey-logo (cap-logo) picture brought into the game's jerseys
+    // (ballcaps) folder under its fixed name, from a coloured one there or in the user's
+    // common folder, and loaded into image; unset uniform colours are first filled from
+    // the team colours and the colours coded in the picture's name are taken after the
+    // load. False when no picture was found, copied or loaded.
+    bool create_jersey_logo_image(IMAGE* image);
+    bool create_cap_logo_image(IMAGE* image);
+    // The team's logo from the folder (name and nickname without dots, then with blanks
+    // made "_"; PNG before JPEG); logo_file and logo_path name what was loaded. With
+    // create_missing, a team that is not deleted and has none gets one found by the
+    // game's logo search or drawn (game: the database loading the team; null, the open
+    // game).
+    void load_logo_image(FOLDER* folder, bool create_missing, DATABASE* game = nullptr);
     // Translates every stored id through a world template's id map.
     void reassign_ids(const TEAM_ID_MAP& map);
 

@@ -349,6 +349,7 @@ void convert_older_world(DATABASE* game)
         }
     game->world->replays_from = 3;
     game->create_folder_tree();
+    game->copy_templates_and_images(true);
 }
 
 void register_entry_page_game_commands()

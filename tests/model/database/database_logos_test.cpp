@@ -162,4 +162,38 @@ TEST_F(DatabaseLogosTest, HostileNamesWriteInsideTheGamesPicturesOnly)
     // The stored name keeps finding the picture.
     EXPECT_TRUE(league->load_logo(database->html_images_folder));
 }
+TEST_F(DatabaseLogosTest, InstalledPicturesGiveTheirTeamsLogoAndColoursWithoutACopy)
+{
+    TEAM* birds = team("St. Louis", "Blue Birds");
+    TEAM* gone = team("Old Town", "Sea Dogs");
+    gone->deleted = 1;
+    TEAM* plain = team("Plain", "Plainsmen");
+    plain->set_background_color(7);
+    write_picture(images, "St_Louis_Blue_Birds_FF0000_0000FF.png", 0xFF0000FFu);
+    write_picture(images, "sea_dogs.jpg", 0xFF00FF00u);
+    database->install_team_images();
+    EXPECT_STREQ("St_Louis_Blue_Birds_FF0000_0000FF.png", birds->logo_file.c_str());
+    EXPECT_STREQ("images/St_Louis_Blue_Birds_FF0000_0000FF.png", birds->logo_path.c_str());
+    EXPECT_EQ(static_cast<int32_t>(0xFFFF0000u), birds->get_background_color());
+    EXPECT_EQ(static_cast<int32_t>(0xFF0000FFu), birds->get_text_color());
+    EXPECT_TRUE(fs::exists(images + "/St_Louis_Blue_Birds_FF0000_0000FF.png"));
+    // Deleted teams too, by the nickname alone.
+    EXPECT_STREQ("sea_dogs.jpg", gone->logo_file.c_str());
+    EXPECT_EQ(8, gone->logo_image.get_width());
+    // No match: the team is left as it was.
+    EXPECT_EQ(7, plain->get_background_color());
+    EXPECT_FALSE(plain->logo_image.has_pixels());
+}
+TEST_F(DatabaseLogosTest, AClubOfTheSameNamesKeepsThePictureItDrew)
+{
+    TEAM* first = team("Sub League 1", "All-Stars");
+    TEAM* second = team("Sub League 1", "All-Stars");
+    ASSERT_TRUE(database->create_random_team_logo(first));
+    ASSERT_STREQ("Sub_League_1_All-Stars.png", first->logo_file.c_str());
+    ASSERT_TRUE(database->load_team_logo(second, false));
+    EXPECT_STREQ("sub_league_1_all-stars.png", second->logo_file.c_str());
+    // The found picture was copied to the second club's name, not taken from the first.
+    EXPECT_TRUE(fs::exists(images + "/Sub_League_1_All-Stars.png"));
+    EXPECT_TRUE(fs::exists(images + "/sub_league_1_all-stars.png"));
+}
 } // namespace

@@ -470,6 +470,25 @@ TEST_F(NewGamePageTest, StartGameBuildsTheWorldOpensTheHomePageAndTheGameReopens
     for (const auto& [name, bytes] : first)
         EXPECT_TRUE(second.count(name) != 0 && second.at(name) == bytes)
             << name << " differs after reopening";
+
+    // The build's reload is told not to make missing logos, and the reopened game keeps
+    // that; opened as usual, a club whose logo has gone gets one drawn as it loads.
+    const TEAM* club = nullptr;
+    for (int32_t i = 0; i < db->teams.count && club == nullptr; ++i)
+        if (const auto* team = static_cast<const TEAM*>(db->teams.items[i]);
+            team != nullptr && !team->deleted && team->league_id == league_id)
+            club = team;
+    ASSERT_NE(nullptr, club);
+    const std::string logo = images + "/" + club->logo_file.c_str();
+    ASSERT_TRUE(fs::remove(logo));
+    reset_new_world_services();
+    db->make_missing_team_logos = 0;
+    ASSERT_TRUE(new_world_services().reopen_game());
+    EXPECT_EQ(0, db->make_missing_team_logos);
+    EXPECT_FALSE(fs::exists(logo));
+    db->make_missing_team_logos = 1;
+    ASSERT_TRUE(new_world_services().reopen_game());
+    EXPECT_TRUE(fs::exists(logo));
 }
 
 // The world's building order, each service recorded.

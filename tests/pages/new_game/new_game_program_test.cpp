@@ -3,10 +3,13 @@
 // screen, "New Custom Game", a name typed, "Add Fictional League", Start Game, a manager
 // without a club, Start Game; the home page's top area and bottom bar; "Auto-Play until
 // Date X" a week on (again after a notice that stopped it); Save Game, Quit, Yes, exit
-// status 0; world.dat then holds the day reached. Events go to the window with XSendEvent and pixels come
-// back with XGetImage at points computed from the layout, each step waiting for its
-// pixels with a time-out. Pictures of the main steps are written as PNG files beside the
-// test's other files, for a person to look at; nothing compares them.
+// status 0; world.dat then holds the day reached. Restarted, the load dialog lists the
+// game on a button whose caption, plain and then selected, equals the caption drawn here
+// in the skin's list style, and the top area's date line equals the date drawn here.
+// Events go to the window with XSendEvent and pixels come back with XGetImage at points
+// computed from the layout, each step waiting for its pixels with a time-out. Pictures
+// of the main steps are written as PNG files beside the test's other files, for a
+// person to look at; nothing compares them.
 #include <gtest/gtest.h>
 
 #include <X11/Xlib.h>
@@ -17,8 +20,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdlib>
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -87,6 +91,52 @@ RGB pixel_at(Display* display, Window window, int x, int y)
 {
     const std::vector<RGB> one = grab(display, window, x, y, 1, 1);
     return one.empty() ? RGB{} : one[0];
+}
+
+// Fills a picture of the given width with one row per ground colour.
+void fill_ground(IMAGE& picture, const std::vector<RGB>& rows, int width)
+{
+    picture.set_size(static_cast<int16_t>(width), static_cast<int16_t>(rows.size()));
+    for (size_t y = 0; y < rows.size(); ++y)
+    {
+        COLOUR* row = picture.get_row(static_cast<int16_t>(y));
+        for (int x = 0; x < width; ++x)
+            row[x] = make_colour(255, static_cast<uint32_t>(rows[y].r), static_cast<uint32_t>(rows[y].g),
+                                 static_cast<uint32_t>(rows[y].b));
+    }
+}
+
+// A picture drawn by the test against the window's pixels of a grabbed region, placed at
+// (left, top) of the region: its pixels off their row's ground (ink) and those that
+// differ from the window's.
+struct DRAWN_MATCH
+{
+    int ink = 0;
+    int differing = 0;
+};
+DRAWN_MATCH compare_drawn(const IMAGE& drawn, const std::vector<RGB>& rows, const std::vector<RGB>& region,
+                          int region_width, int left, int top)
+{
+    DRAWN_MATCH match;
+    for (int y = 0; y < drawn.get_height(); ++y)
+    {
+        const COLOUR* row = drawn.get_row(static_cast<int16_t>(y));
+        for (int x = 0; x < drawn.get_width(); ++x)
+        {
+            const RGB want{static_cast<int>(get_red(row[x])), static_cast<int>(get_green(row[x])),
+                           static_cast<int>(get_blue(row[x]))};
+            const size_t at = static_cast<size_t>(top + y) * region_width + left + x;
+            match.ink += !(want == rows[static_cast<size_t>(y)]);
+            match.differing += at >= region.size() || !(want == region[at]);
+        }
+    }
+    return match;
+}
+
+RGB rgb_of(COLOUR colour)
+{
+    return RGB{static_cast<int>(get_red(colour)), static_cast<int>(get_green(colour)),
+               static_cast<int>(get_blue(colour))};
 }
 
 // The window as a PNG file for inspection.
@@ -403,6 +453,16 @@ TEST_F(NewGameProgram, ANewCustomGameIsStartedAutoPlayedAWeekSavedAndQuit)
     remove_path_variable("$SAVEDGAMES");
     database_test_paths::remove_database_test_paths();
 
+    // The skin's styles, to draw here what the program should show.
+    init_font_system();
+    const std::string app_data = kwel_test::make_temp_folder("newgameskin");
+    kwel_test::install_shipped_skin(app_data);
+    CONFIG_FILE settings;
+    static_cast<FOLDER&>(settings) = kwel_test::folder_at(app_data);
+    settings.init("app", true);
+    ASSERT_TRUE(get_gui_skin().load(kwel_test::SHIPPED_SKIN, &settings, false, nullptr, nullptr));
+    load_vorn_style_sets(get_gui_skin());
+
     // Restarted with the same HOME, the game opens from the load dialog at its saved date.
     const pid_t again = start();
     ASSERT_GT(again, 0);
@@ -446,15 +506,42 @@ TEST_F(NewGameProgram, ANewCustomGameIsStartedAutoPlayedAWeekSavedAndQuit)
     EXPECT_TRUE(after2(load_left, load_top + 380, 560, 36, [&] { click(peer, second, 66, 16 + 76 + 38); }))
         << "the load dialog did not come to rest";
     save_picture(peer, second, pictures, "7_load_dialog.png");
-    // The game's button: text drawn in it, and selected it takes the highlighted look.
-    const std::vector<RGB> button = grab(peer, second, game_x - 50, game_y - 8, 160, 16);
-    bool inked = false;
-    for (const RGB& c : button)
-        inked = inked || (c.r >= 0 && c.r != button[0].r);
-    EXPECT_TRUE(inked) << "no game listed";
+    // The game's button read back: its caption, drawn here in the list item's style over
+    // the style's ground, stands in the window pixel for pixel (where within the first
+    // row is searched), plain when listed and highlighted once selected.
+    const std::string caption = "first league";
+    auto caption_shown = [&](const char* style_name)
+    {
+        const WM_STYLE_SET& style = get_gui_skin().get_style_set(style_name);
+        const int region_x = load_left + 2, region_y = game_y - 16, region_w = 220, region_h = 44;
+        const std::vector<RGB> region = grab(peer, second, region_x, region_y, region_w, region_h);
+        const std::vector<RGB> rows(static_cast<size_t>(style.font_y_sz + 4), rgb_of(style.bg_colour));
+        IMAGE probe;
+        probe.set_size(1, 1);
+        const int text_w = probe.get_text_width(static_cast<int8_t>(style.font_id), style.font_x_sz,
+                                                style.font_y_sz, caption.c_str());
+        IMAGE drawn;
+        fill_ground(drawn, rows, text_w + 2);
+        drawn.draw_text_with_effects(0, 0, style.fg_colour, &COLOUR_INVISIBLE, nullptr,
+                                     static_cast<int8_t>(style.font_id), style.font_x_sz, style.font_y_sz,
+                                     caption.c_str());
+        // The fewest differing pixels over every place (the whole picture when none).
+        int fewest = drawn.get_width() * drawn.get_height();
+        for (int top = 0; top + drawn.get_height() <= region_h; ++top)
+            for (int left = 0; left + drawn.get_width() <= region_w; ++left)
+            {
+                const DRAWN_MATCH match = compare_drawn(drawn, rows, region, region_w, left, top);
+                if (match.ink > 60)
+                    fewest = std::min(fewest, match.differing);
+            }
+        return fewest;
+    };
+    EXPECT_EQ(0, caption_shown("DIALOG_LIST_ITEM")) << "no button reading \"" << caption << "\" listed";
     EXPECT_TRUE(after2(game_x - 50, game_y - 8, 160, 16, [&] { click(peer, second, game_x, game_y); }))
         << "the game's button did not take the selection";
     save_picture(peer, second, pictures, "8_game_selected.png");
+    EXPECT_EQ(0, caption_shown("DIALOG_LIST_ITEM_HIGHLIGHTED"))
+        << "the selected button does not read \"" << caption << "\" highlighted";
     // OK, the dialog's positive button at its bottom right.
     click(peer, second, load_left + 560 - 34, load_top + 420 - 19);
     // The top area's date line: the date rendered here in the same style over the same
@@ -479,14 +566,6 @@ TEST_F(NewGameProgram, ANewCustomGameIsStartedAutoPlayedAWeekSavedAndQuit)
                  });
     }
     save_picture(peer, second, pictures, "9_loaded_game.png");
-    init_font_system();
-    const std::string app_data = kwel_test::make_temp_folder("newgameskin");
-    kwel_test::install_shipped_skin(app_data);
-    CONFIG_FILE settings;
-    static_cast<FOLDER&>(settings) = kwel_test::folder_at(app_data);
-    settings.init("app", true);
-    ASSERT_TRUE(get_gui_skin().load(kwel_test::SHIPPED_SKIN, &settings, false, nullptr, nullptr));
-    load_vorn_style_sets(get_gui_skin());
     const int bar = get_gui_skin().get_constant("UPPER_AREA_MENU_BAR_BUTTON_HEIGHT");
     const int date_x = WIDTH - 181, date_y = bar + 8;
     {
@@ -497,32 +576,15 @@ TEST_F(NewGameProgram, ANewCustomGameIsStartedAutoPlayedAWeekSavedAndQuit)
         for (int y = 0; y < line.height; ++y)
             ground.push_back(pixel_at(peer, second, date_x - 2, date_y + y));
         IMAGE drawn;
-        drawn.set_size(line.width, line.height);
-        for (int y = 0; y < line.height; ++y)
-        {
-            COLOUR* row = drawn.get_row(static_cast<int16_t>(y));
-            for (int x = 0; x < line.width; ++x)
-                row[x] = make_colour(255, static_cast<uint32_t>(ground[y].r),
-                                     static_cast<uint32_t>(ground[y].g), static_cast<uint32_t>(ground[y].b));
-        }
+        fill_ground(drawn, ground, line.width);
         IMAGE* target = get_target_image();
         set_target_image(&drawn);
         line.render();
         set_target_image(target);
         const std::vector<RGB> shown = grab(peer, second, date_x, date_y, line.width, line.height);
         ASSERT_EQ(shown.size(), static_cast<size_t>(line.width) * line.height);
-        int differing = 0, ink = 0;
-        for (int y = 0; y < line.height; ++y)
-        {
-            const COLOUR* row = drawn.get_row(static_cast<int16_t>(y));
-            for (int x = 0; x < line.width; ++x)
-            {
-                const RGB want{static_cast<int>(get_red(row[x])), static_cast<int>(get_green(row[x])),
-                               static_cast<int>(get_blue(row[x]))};
-                ink += !(want == ground[y]);
-                differing += !(want == shown[static_cast<size_t>(y) * line.width + x]);
-            }
-        }
+        const DRAWN_MATCH match = compare_drawn(drawn, ground, shown, line.width, 0, 0);
+        const int ink = match.ink, differing = match.differing;
         EXPECT_GT(ink, 100) << date_text;
         EXPECT_EQ(0, differing) << date_text << " in " << line.width << " x " << line.height;
     }
