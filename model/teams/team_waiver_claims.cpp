@@ -111,8 +111,8 @@ std::vector<PLAYER*> sorted_by_value(const std::vector<PLAYER*>& pool, int32_t (
 
 FORTY_MAN_ORDERS make_forty_man_orders(const std::vector<PLAYER*>& pool)
 {
-    return {sorted_by_value(pool, overall_of), sorted_by_value(pool, pitching_of), sorted_by_value(pool, offence_of),
-            sorted_by_value(pool, talent_of)};
+    return {sorted_by_value(pool, overall_of), sorted_by_value(pool, pitching_of),
+            sorted_by_value(pool, offence_of), sorted_by_value(pool, talent_of)};
 }
 
 // One more player in an order made without him, where the full sort would place him.
@@ -141,55 +141,71 @@ std::vector<PLAYER*> merged_by_value(const std::vector<PLAYER*>& sorted, PLAYER*
 
 // The 40-man extension of the simulated roster: young players still protected from
 // the rule 5 draft need no place, the others fill the rotation, the bullpen, the
-// infield and outfield, a bat, then pitchers and a few hitters by talent.
-void extend_to_forty(std::vector<PLAYER*>& chosen, const FORTY_MAN_ORDERS& orders, int32_t limit, int32_t league_id)
+// infield and outfield, a bat, then pitchers and a few hitters by talent. Only whether
+// `wanted` gets a place matters to its callers: the walk stops once he has one (nobody
+// taken later takes a place from him).
+bool extend_to_forty(std::vector<PLAYER*>& chosen, const FORTY_MAN_ORDERS& orders, int32_t limit,
+                     int32_t league_id, const PLAYER* wanted)
 {
-    auto in_list = [&chosen](const PLAYER* p) { return std::find(chosen.begin(), chosen.end(), p) != chosen.end(); };
-    auto open = [&](const PLAYER* p) { return !in_list(p) && p->pro_service_years >= p->years_protected_from_rule_5; };
+    // Who has a place, in address order for a quick look-up.
+    std::vector<const PLAYER*> taken(chosen.begin(), chosen.end());
+    std::sort(taken.begin(), taken.end());
+    auto open = [&](const PLAYER* p)
+    {
+        return !std::binary_search(taken.begin(), taken.end(), p) &&
+               p->pro_service_years >= p->years_protected_from_rule_5;
+    };
     auto full = [&] { return static_cast<int32_t>(chosen.size()) >= limit; };
-    auto take_first = [&](const std::vector<PLAYER*>& list, auto accept) {
-        if (full())
+    bool found = false;
+    auto take = [&](PLAYER* p)
+    {
+        chosen.push_back(p);
+        taken.insert(std::upper_bound(taken.begin(), taken.end(), static_cast<const PLAYER*>(p)), p);
+        found = found || p == wanted;
+    };
+    auto take_first = [&](const std::vector<PLAYER*>& list, auto accept)
+    {
+        if (found || full())
             return;
         for (PLAYER* p : list)
             if (open(p) && accept(p))
             {
-                chosen.push_back(p);
+                take(p);
                 return;
             }
     };
     take_first(orders.by_overall,
                [league_id](const PLAYER* p) { return p->position == 1 && p->is_starter_capable(league_id); });
     take_first(orders.by_pitching, [](const PLAYER* p) { return p->position == 1; });
-    take_first(orders.by_overall, [](const PLAYER* p) {
-        return p->position != 1 && p->best_position_work >= 3 && p->best_position_work <= 6;
-    });
-    take_first(orders.by_overall, [](const PLAYER* p) {
-        return p->position != 1 && p->best_position_work >= 7 && p->best_position_work <= 9;
-    });
+    take_first(orders.by_overall, [](const PLAYER* p)
+               { return p->position != 1 && p->best_position_work >= 3 && p->best_position_work <= 6; });
+    take_first(orders.by_overall, [](const PLAYER* p)
+               { return p->position != 1 && p->best_position_work >= 7 && p->best_position_work <= 9; });
     take_first(orders.by_offence, [](const PLAYER* p) { return p->position != 1; });
     auto unprotected = [](const PLAYER* p) { return !p->is_on_secondary && !p->is_on_dl60; };
     int32_t hitters = 0;
     for (PLAYER* p : orders.by_talent)
     {
-        if (full())
-            return;
+        if (found || full())
+            return found;
         if (!open(p) || !unprotected(p))
             continue;
         if (p->position == 1)
-            chosen.push_back(p);
+            take(p);
         else if (hitters < 7)
         {
-            chosen.push_back(p);
+            take(p);
             ++hitters;
         }
     }
     for (PLAYER* p : orders.by_talent)
     {
-        if (full())
-            return;
+        if (found || full())
+            return found;
         if (open(p) && unprotected(p))
-            chosen.push_back(p);
+            take(p);
     }
+    return found;
 }
 } // namespace team_waiver_claims_impl
 
@@ -197,7 +213,8 @@ namespace team_waiver_claims_impl
 {
 // The players a roster answer weighs against the candidate: the team's player_list as it
 // stands, its 40-man roster, or its organisation.
-std::vector<PLAYER*> weighed_players(const TEAM& team, const LEAGUE* rules, bool rebuild_list, bool forty_man_mode)
+std::vector<PLAYER*> weighed_players(const TEAM& team, const LEAGUE* rules, bool rebuild_list,
+                                     bool forty_man_mode)
 {
     std::vector<PLAYER*> players;
     if (!rebuild_list)
@@ -214,7 +231,8 @@ std::vector<PLAYER*> weighed_players(const TEAM& team, const LEAGUE* rules, bool
 void adjust_candidate(const TEAM& team, uint8_t state, const LEAGUE* rules, PLAYER* candidate)
 {
     store_working_fields(candidate);
-    double t = candidate_share(state, candidate->is_on_waivers != 0) + focus_share(team.team_focus, candidate);
+    double t =
+        candidate_share(state, candidate->is_on_waivers != 0) + focus_share(team.team_focus, candidate);
     if (!candidate->is_on_waivers && !candidate->must_be_active)
         t += candidate->get_keep_weight(rules);
     apply_keep_factor(candidate, t);
@@ -258,7 +276,8 @@ ROSTER_SELECTION_RULES make_selection(const TEAM& team, const LEAGUE* league, co
     selection.team_id = team.team_id;
     selection.rules = rules;
     selection.foreigner_rule_in_fill = false;
-    selection.is_keeper = [](const PLAYER* p) { return p->must_be_active || (p->injury_is_injured && p->was_on_active); };
+    selection.is_keeper = [](const PLAYER* p)
+    { return p->must_be_active || (p->injury_is_injured && p->was_on_active); };
     return selection;
 }
 
@@ -269,9 +288,15 @@ bool is_chosen(const std::vector<PLAYER*>& pool, const ROSTER_SELECTION_RULES& s
                const LEAGUE* rules, int32_t league_id, const PLAYER* candidate, ORDERS orders)
 {
     std::vector<PLAYER*> chosen = select_simulated_roster(pool, selection);
-    if (forty_man_mode && rules != nullptr)
-        extend_to_forty(chosen, orders(), rules->rules_secondary_roster_limit, league_id);
-    return std::find(chosen.begin(), chosen.end(), candidate) != chosen.end();
+    if (std::find(chosen.begin(), chosen.end(), candidate) != chosen.end())
+        return true;
+    // The extension only adds players: one it can never take, or a full roster, leaves
+    // him out without the orders being made.
+    if (!forty_man_mode || rules == nullptr ||
+        static_cast<int32_t>(chosen.size()) >= rules->rules_secondary_roster_limit ||
+        candidate->pro_service_years < candidate->years_protected_from_rule_5)
+        return false;
+    return extend_to_forty(chosen, orders(), rules->rules_secondary_roster_limit, league_id, candidate);
 }
 } // namespace team_waiver_claims_impl
 
@@ -365,12 +390,14 @@ bool TEAM_ROSTER_TRIAL::admits(PLAYER* candidate)
     pool.push_back(candidate);
     pool.insert(pool.end(), incumbents_.begin(), incumbents_.end());
     // The incumbents' orders were made once; the candidate goes where a sort would put him.
-    return is_chosen(pool, selection_, forty_man_mode_, rules_, team_->league_id, candidate, [&] {
-        return FORTY_MAN_ORDERS{merged_by_value(by_overall_, candidate, overall_of),
-                                merged_by_value(by_pitching_, candidate, pitching_of),
-                                merged_by_value(by_offence_, candidate, offence_of),
-                                merged_by_value(by_talent_, candidate, talent_of)};
-    });
+    return is_chosen(pool, selection_, forty_man_mode_, rules_, team_->league_id, candidate,
+                     [&]
+                     {
+                         return FORTY_MAN_ORDERS{merged_by_value(by_overall_, candidate, overall_of),
+                                                 merged_by_value(by_pitching_, candidate, pitching_of),
+                                                 merged_by_value(by_offence_, candidate, offence_of),
+                                                 merged_by_value(by_talent_, candidate, talent_of)};
+                     });
 }
 
 bool TEAM::withdraw_waived_players()
@@ -386,8 +413,9 @@ bool TEAM::withdraw_waived_players()
     {
         if (player->organization_id != team_id || player->claimed_team_id == 0 || player->irrevocable_waivers)
             continue;
-        const bool wanted = player->values.talent_value > round_to_long(1.1 * position_level(league, player)) ||
-                            would_make_roster(player, true, false, false);
+        const bool wanted =
+            player->values.talent_value > round_to_long(1.1 * position_level(league, player)) ||
+            would_make_roster(player, true, false, false);
         if (!wanted || player->refuses_demotion(team_id))
             continue;
         TEAM* claimer = resolve_team(player->claimed_team_id);
