@@ -1,6 +1,7 @@
 #include "model/teams/team_roster_selection.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -19,8 +20,9 @@ class SELECTION
 {
   public:
     SELECTION(const std::vector<PLAYER*>& pool, const ROSTER_SELECTION_RULES& rules)
-        : pool_(pool), rules_(rules), open_(rules.shape)
+        : pool_(pool), rules_(rules)
     {
+        state_.open = rules.shape;
         // One index per distinct id (a player listed twice is taken once), each pool
         // place's index alongside. Ids in a range not much wider than the pool are
         // looked up in a table by id; others in the sorted ids.
@@ -63,20 +65,106 @@ class SELECTION
     std::vector<PLAYER*> run()
     {
         keepers();
-        rotation();
-        bullpen();
-        fielders();
-        designated_hitters();
-        bench();
-        fill();
+        if (trace_ != nullptr)
+            trace_->states.push_back(state_);
+        run_pass(ROTATION, 0, &SELECTION::value_a);
+        run_pass(BULLPEN, 0, &SELECTION::value_b);
+        for (int32_t position = 2; position <= 9; ++position)
+            run_pass(FIELDER, position, &SELECTION::value_a);
+        designated_hitters_ = 0;
+        designated_outfielders_ = 0;
+        run_pass(DESIGNATED_HITTER, 0, &SELECTION::value_c);
+        // An outfielder at designated hitter already covers the outfield bench once.
+        if (designated_hitters_ > 0 && designated_outfielders_ == 1 && state_.open.extra_outfielders > 0)
+        {
+            --state_.open.extra_outfielders;
+            ++state_.open.extra_infielders;
+            if (trace_ != nullptr)
+                trace_->states.push_back(state_);
+        }
+        run_pass(BENCH, 0, &SELECTION::value_a);
+        run_pass(FILL, 0, &SELECTION::value_a);
         return chosen_;
+    }
+
+    // What the passes saw, for a later question about one more player.
+    struct STATE
+    {
+        TEAM_ROSTER_SHAPE open;
+        int32_t foreign_pitchers = 0;
+        int32_t foreign_hitters = 0;
+        int32_t chosen = 0;
+        bool first_baseman_taken = false;
+    };
+    enum PASS_KIND : uint8_t
+    {
+        ROTATION,
+        BULLPEN,
+        FIELDER,
+        DESIGNATED_HITTER,
+        BENCH,
+        FILL
+    };
+    struct STEP
+    {
+        int64_t key;    // the player looked at, by the pass's order
+        uint32_t state; // the state he found
+    };
+    struct PASS_RECORD
+    {
+        PASS_KIND kind;
+        int32_t position;
+        int32_t (SELECTION::*value)(const PLAYER*) const;
+        size_t first_step;
+        size_t end_step;
+        bool stopped;         // ended on a player's turn, not by running out of players
+        uint32_t final_state; // the state at the end
+    };
+    struct TRACE
+    {
+        std::vector<STATE> states;
+        std::vector<STEP> steps;
+        std::vector<PASS_RECORD> passes;
+    };
+    void record_into(TRACE* trace) { trace_ = trace; }
+
+    // Whether the run over the pool and `extra` besides would take `extra`; the run
+    // without him was recorded. Until it takes him, his presence changes nothing: a pass
+    // looks at him in his place in its order with the state the recorded run had there,
+    // and a pass's end depends on its state alone. Null when he is a keeper (the first
+    // pass would be another).
+    std::optional<bool> would_take(const PLAYER* extra) const
+    {
+        if (trace_ == nullptr || (rules_.is_keeper && rules_.is_keeper(extra)))
+            return std::nullopt;
+        for (const PASS_RECORD& pass : trace_->passes)
+        {
+            const int64_t key = team_gm_lists::best_first_key((this->*pass.value)(extra), extra->id);
+            const auto first = trace_->steps.begin() + static_cast<std::ptrdiff_t>(pass.first_step);
+            const auto last = trace_->steps.begin() + static_cast<std::ptrdiff_t>(pass.end_step);
+            const auto after =
+                std::partition_point(first, last, [key](const STEP& step) { return step.key > key; });
+            uint32_t state;
+            if (after != last)
+                state = after->state;
+            else if (pass.stopped)
+                continue;
+            else
+                state = pass.final_state;
+            if (judge(pass.kind, pass.position, trace_->states[state], extra) == TAKE)
+                return true;
+        }
+        return false;
     }
 
   private:
     static constexpr uint32_t NO_INDEX = 0xffffffffu;
     const std::vector<PLAYER*>& pool_;
     const ROSTER_SELECTION_RULES& rules_;
-    TEAM_ROSTER_SHAPE open_;
+    STATE state_;
+    TRACE* trace_ = nullptr;
+    int32_t designated_hitters_ = 0;
+    int32_t designated_outfielders_ = 0;
     std::vector<PLAYER*> chosen_;
     // Taken players by id: per distinct id the pass that took him (0: not taken). The
     // distinct ids are found through index_by_id_ (by id) or else ids_ (sorted).
@@ -84,8 +172,6 @@ class SELECTION
     std::vector<int32_t> ids_;
     std::vector<uint32_t> taken_;
     std::vector<uint32_t> id_of_place_; // each pool place's index among the distinct ids
-    int32_t foreign_pitchers_ = 0;
-    int32_t foreign_hitters_ = 0;
 
     int32_t value_a(const PLAYER* p) const
     {
@@ -211,7 +297,7 @@ class SELECTION
         return p->is_starter_capable(rules_.league_id) || (rules_.role_makes_starter && p->role == 11);
     }
 
-    bool foreigner_allowed(const PLAYER* p) const
+    bool foreigner_allowed(const STATE& state, const PLAYER* p) const
     {
         if (rules_.rules == nullptr || !p->is_foreigner_for(rules_.league_id, rules_.team_id))
             return true;
@@ -221,10 +307,10 @@ class SELECTION
         if (l.rules_foreigner_limit < 0)
             return false;
         if (p->position == 1 && l.rules_foreigner_pitcher_limit != 0)
-            return foreign_pitchers_ < l.rules_foreigner_pitcher_limit;
+            return state.foreign_pitchers < l.rules_foreigner_pitcher_limit;
         if (p->position != 1 && l.rules_foreigner_hitter_limit != 0)
-            return foreign_hitters_ < l.rules_foreigner_hitter_limit;
-        return foreign_pitchers_ + foreign_hitters_ < l.rules_foreigner_limit;
+            return state.foreign_hitters < l.rules_foreigner_hitter_limit;
+        return state.foreign_pitchers + state.foreign_hitters < l.rules_foreigner_limit;
     }
 
     // Every pool player's id is among the distinct ids.
@@ -238,13 +324,15 @@ class SELECTION
     {
         taken_[id_index(p)] = pass_;
         chosen_.push_back(p);
+        state_.chosen = static_cast<int32_t>(chosen_.size());
         if (rules_.rules != nullptr && p->is_foreigner_for(rules_.league_id, rules_.team_id))
-            ++(p->position == 1 ? foreign_pitchers_ : foreign_hitters_);
+            ++(p->position == 1 ? state_.foreign_pitchers : state_.foreign_hitters);
     }
 
     // The open place a keeper would use, or null when none is left for him.
     int32_t* keeper_place(const PLAYER* p)
     {
+        TEAM_ROSTER_SHAPE& open_ = state_.open;
         if (p->position == 1)
         {
             if (is_starter(p))
@@ -285,116 +373,155 @@ class SELECTION
         }
     }
 
-    void rotation()
+    enum VERDICT : uint8_t
     {
-        for (PLAYER* p : ordered(&SELECTION::value_a))
-        {
-            if (open_.starters <= 0)
-                return;
-            if (p->position == 1 && is_starter(p) && foreigner_allowed(p))
-            {
-                take(p);
-                --open_.starters;
-            }
-        }
-    }
+        STOP, // the pass ends before this player
+        PASS_OVER,
+        TAKE
+    };
 
-    void bullpen()
+    // One pass's verdict on the player its order has reached; whether the pass ends there
+    // depends on the state alone.
+    VERDICT judge(PASS_KIND kind, int32_t position, const STATE& state, const PLAYER* p) const
     {
-        for (PLAYER* p : ordered(&SELECTION::value_b))
+        const TEAM_ROSTER_SHAPE& open = state.open;
+        switch (kind)
         {
-            if (open_.relievers <= 0)
-                return;
-            if (p->position == 1 && foreigner_allowed(p))
-            {
-                take(p);
-                --open_.relievers;
-            }
-        }
-    }
-
-    void fielders()
-    {
-        for (int32_t position = 2; position <= 9; ++position)
-            for (PLAYER* p : ordered(&SELECTION::value_a))
-            {
-                if (open_.at_position[position] <= 0)
-                    break;
-                if (p->position == 1 || !foreigner_allowed(p))
-                    continue;
-                if (p->best_position_work == position ||
-                    p->get_fielding_rating_at(static_cast<int16_t>(position), true) > 20)
-                {
-                    take(p);
-                    --open_.at_position[position];
-                }
-            }
-    }
-
-    void designated_hitters()
-    {
-        int32_t outfielders = 0;
-        int32_t taken = 0;
-        for (PLAYER* p : ordered(&SELECTION::value_c))
+        case ROTATION:
+            if (open.starters <= 0)
+                return STOP;
+            return p->position == 1 && is_starter(p) && foreigner_allowed(state, p) ? TAKE : PASS_OVER;
+        case BULLPEN:
+            if (open.relievers <= 0)
+                return STOP;
+            return p->position == 1 && foreigner_allowed(state, p) ? TAKE : PASS_OVER;
+        case FIELDER:
+            if (open.at_position[position] <= 0)
+                return STOP;
+            if (p->position == 1 || !foreigner_allowed(state, p))
+                return PASS_OVER;
+            return p->best_position_work == position ||
+                           p->get_fielding_rating_at(static_cast<int16_t>(position), true) > 20
+                       ? TAKE
+                       : PASS_OVER;
+        case DESIGNATED_HITTER:
+            if (open.designated_hitters <= 0)
+                return STOP;
+            return p->position == 1 || !foreigner_allowed(state, p) ? PASS_OVER : TAKE;
+        case BENCH:
         {
-            if (open_.designated_hitters <= 0)
-                break;
-            if (p->position == 1 || !foreigner_allowed(p))
-                continue;
-            take(p);
-            --open_.designated_hitters;
-            ++taken;
-            if (p->best_position_work >= 7 && p->best_position_work <= 9)
-                ++outfielders;
-        }
-        // An outfielder at designated hitter already covers the outfield bench once.
-        if (taken > 0 && outfielders == 1 && open_.extra_outfielders > 0)
-        {
-            --open_.extra_outfielders;
-            ++open_.extra_infielders;
-        }
-    }
-
-    void bench()
-    {
-        bool first_baseman_taken = false;
-        for (PLAYER* p : ordered(&SELECTION::value_a))
-        {
-            if (open_.extra_infielders <= 0 && open_.extra_outfielders <= 0)
-                return;
-            if (p->position == 1 || !foreigner_allowed(p))
-                continue;
+            if (open.extra_infielders <= 0 && open.extra_outfielders <= 0)
+                return STOP;
+            if (p->position == 1 || !foreigner_allowed(state, p))
+                return PASS_OVER;
             const int32_t work = p->best_position_work;
-            if (work >= 3 && work <= 6 && open_.extra_infielders > 0 && !(work == 3 && first_baseman_taken))
-            {
-                first_baseman_taken = first_baseman_taken || work == 3;
-                take(p);
-                --open_.extra_infielders;
-            }
-            else if (work >= 7 && work <= 9 && open_.extra_outfielders > 0)
-            {
-                take(p);
-                --open_.extra_outfielders;
-            }
+            if (work >= 3 && work <= 6 && open.extra_infielders > 0 &&
+                !(work == 3 && state.first_baseman_taken))
+                return TAKE;
+            return work >= 7 && work <= 9 && open.extra_outfielders > 0 ? TAKE : PASS_OVER;
         }
+        case FILL:
+            if (state.chosen >= rules_.size)
+                return STOP;
+            return rules_.foreigner_rule_in_fill && !foreigner_allowed(state, p) ? PASS_OVER : TAKE;
+        }
+        return STOP;
     }
 
-    void fill()
+    void apply(PASS_KIND kind, int32_t position, PLAYER* p)
     {
-        for (PLAYER* p : ordered(&SELECTION::value_a))
+        TEAM_ROSTER_SHAPE& open = state_.open;
+        const int32_t work = p->best_position_work;
+        switch (kind)
         {
-            if (static_cast<int32_t>(chosen_.size()) >= rules_.size)
-                return;
-            if (rules_.foreigner_rule_in_fill && !foreigner_allowed(p))
-                continue;
-            take(p);
+        case ROTATION:
+            --open.starters;
+            break;
+        case BULLPEN:
+            --open.relievers;
+            break;
+        case FIELDER:
+            --open.at_position[position];
+            break;
+        case DESIGNATED_HITTER:
+            --open.designated_hitters;
+            ++designated_hitters_;
+            if (work >= 7 && work <= 9)
+                ++designated_outfielders_;
+            break;
+        case BENCH:
+            if (work >= 3 && work <= 6 && open.extra_infielders > 0 &&
+                !(work == 3 && state_.first_baseman_taken))
+            {
+                state_.first_baseman_taken = state_.first_baseman_taken || work == 3;
+                --open.extra_infielders;
+            }
+            else
+                --open.extra_outfielders;
+            break;
+        case FILL:
+            break;
         }
+        take(p);
+    }
+
+    void run_pass(PASS_KIND kind, int32_t position, int32_t (SELECTION::*value)(const PLAYER*) const)
+    {
+        PASS_RECORD record{kind, position, value, 0, 0, false, 0};
+        if (trace_ != nullptr)
+            record.first_step = trace_->steps.size();
+        for (PLAYER* p : ordered(value))
+        {
+            if (trace_ != nullptr)
+                trace_->steps.push_back({team_gm_lists::best_first_key((this->*value)(p), p->id),
+                                         static_cast<uint32_t>(trace_->states.size() - 1)});
+            const VERDICT verdict = judge(kind, position, state_, p);
+            if (verdict == STOP)
+            {
+                record.stopped = true;
+                break;
+            }
+            if (verdict == TAKE)
+            {
+                apply(kind, position, p);
+                if (trace_ != nullptr)
+                    trace_->states.push_back(state_);
+            }
+        }
+        if (trace_ == nullptr)
+            return;
+        record.end_step = trace_->steps.size();
+        record.final_state = static_cast<uint32_t>(trace_->states.size() - 1);
+        trace_->passes.push_back(record);
     }
 };
 } // namespace team_roster_selection_impl
 
-std::vector<PLAYER*> select_simulated_roster(const std::vector<PLAYER*>& pool, const ROSTER_SELECTION_RULES& rules)
+std::vector<PLAYER*> select_simulated_roster(const std::vector<PLAYER*>& pool,
+                                             const ROSTER_SELECTION_RULES& rules)
 {
     team_roster_selection_impl::SELECTION selection(pool, rules);
     return selection.run();
+}
+
+struct SIMULATED_ROSTER_TRIAL::RECORD
+{
+    team_roster_selection_impl::SELECTION selection;
+    team_roster_selection_impl::SELECTION::TRACE trace;
+    RECORD(const std::vector<PLAYER*>& pool, const ROSTER_SELECTION_RULES& rules) : selection(pool, rules) {}
+};
+
+SIMULATED_ROSTER_TRIAL::SIMULATED_ROSTER_TRIAL(const std::vector<PLAYER*>& pool,
+                                               const ROSTER_SELECTION_RULES& rules)
+    : record_(std::make_unique<RECORD>(pool, rules))
+{
+    record_->selection.record_into(&record_->trace);
+    chosen_ = record_->selection.run();
+}
+
+SIMULATED_ROSTER_TRIAL::~SIMULATED_ROSTER_TRIAL() = default;
+
+std::optional<bool> SIMULATED_ROSTER_TRIAL::would_take(const PLAYER* extra) const
+{
+    return record_->selection.would_take(extra);
 }

@@ -7,6 +7,8 @@
 // roster; the pool's members keep their judged values.
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <vector>
 
 #include "model/teams/team_roster_shape.h"
@@ -18,10 +20,10 @@ class TEAM;
 struct ROSTER_SELECTION_RULES
 {
     TEAM_ROSTER_SHAPE shape;
-    int32_t size = 25;             // the roster's places, for the fill pass
-    int32_t league_id = 0;         // starter capability and foreign status are judged for it
-    int32_t team_id = 0;           // ... and for this team
-    const LEAGUE* rules = nullptr; // foreigner limits; null: none apply
+    int32_t size = 25;              // the roster's places, for the fill pass
+    int32_t league_id = 0;          // starter capability and foreign status are judged for it
+    int32_t team_id = 0;            // ... and for this team
+    const LEAGUE* rules = nullptr;  // foreigner limits; null: none apply
     bool role_makes_starter = true; // a pitcher of role 11 counts as able to start
     bool foreigner_rule_in_fill = true;
     // Orders by talent (prospects): overall talent, pitching talent and the player's own
@@ -34,7 +36,30 @@ struct ROSTER_SELECTION_RULES
 };
 
 // The selection, in the order the passes took the players.
-std::vector<PLAYER*> select_simulated_roster(const std::vector<PLAYER*>& pool, const ROSTER_SELECTION_RULES& rules);
+std::vector<PLAYER*> select_simulated_roster(const std::vector<PLAYER*>& pool,
+                                             const ROSTER_SELECTION_RULES& rules);
+
+// The selection of a pool, kept to ask of one more player after another whether the
+// selection of the pool and him would take him, without running it again. The pool and
+// the rules must stay as they are while it is asked.
+class SIMULATED_ROSTER_TRIAL
+{
+  public:
+    SIMULATED_ROSTER_TRIAL(const std::vector<PLAYER*>& pool, const ROSTER_SELECTION_RULES& rules);
+    ~SIMULATED_ROSTER_TRIAL();
+    SIMULATED_ROSTER_TRIAL(const SIMULATED_ROSTER_TRIAL&) = delete;
+    SIMULATED_ROSTER_TRIAL& operator=(const SIMULATED_ROSTER_TRIAL&) = delete;
+    // The pool's own selection: the other player's too whenever he is not taken.
+    const std::vector<PLAYER*>& chosen() const { return chosen_; }
+    // Whether select_simulated_roster of the pool with `extra` besides (not one of the
+    // pool) would take him; none when the question needs the full run.
+    std::optional<bool> would_take(const PLAYER* extra) const;
+
+  private:
+    struct RECORD;
+    std::unique_ptr<RECORD> record_;
+    std::vector<PLAYER*> chosen_;
+};
 
 // Descending by the value, equal values by the higher player id first.
 void sort_players_by(std::vector<PLAYER*>& players, const std::function<int32_t(const PLAYER*)>& value);

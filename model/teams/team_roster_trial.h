@@ -5,6 +5,7 @@
 // gives, as long as the club's players do not change in between; the players' judged
 // values it leaves are those would_make_roster leaves.
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "model/teams/team_roster_selection.h"
@@ -41,4 +42,6 @@ class TEAM_ROSTER_TRIAL
     // and talent value).
     std::vector<PLAYER*> by_overall_, by_pitching_, by_offence_, by_talent_;
     ROSTER_SELECTION_RULES selection_;
+    // The incumbents' own selection, made at the first candidate after each judging.
+    std::unique_ptr<SIMULATED_ROSTER_TRIAL> simulated_;
 };

@@ -281,6 +281,21 @@ ROSTER_SELECTION_RULES make_selection(const TEAM& team, const LEAGUE* league, co
     return selection;
 }
 
+// Whether the 40-man extension of a simulated roster that left the candidate out takes
+// him (the pool's orders made by `orders` when needed).
+template <typename ORDERS>
+bool is_chosen_for_forty(std::vector<PLAYER*> chosen, bool forty_man_mode, const LEAGUE* rules,
+                         int32_t league_id, const PLAYER* candidate, ORDERS orders)
+{
+    // The extension only adds players: one it can never take, or a full roster, leaves
+    // him out without the orders being made.
+    if (!forty_man_mode || rules == nullptr ||
+        static_cast<int32_t>(chosen.size()) >= rules->rules_secondary_roster_limit ||
+        candidate->pro_service_years < candidate->years_protected_from_rule_5)
+        return false;
+    return extend_to_forty(chosen, orders(), rules->rules_secondary_roster_limit, league_id, candidate);
+}
+
 // Whether the simulated roster (and its 40-man extension, the pool's orders made by
 // `orders` when needed) takes the candidate.
 template <typename ORDERS>
@@ -290,13 +305,7 @@ bool is_chosen(const std::vector<PLAYER*>& pool, const ROSTER_SELECTION_RULES& s
     std::vector<PLAYER*> chosen = select_simulated_roster(pool, selection);
     if (std::find(chosen.begin(), chosen.end(), candidate) != chosen.end())
         return true;
-    // The extension only adds players: one it can never take, or a full roster, leaves
-    // him out without the orders being made.
-    if (!forty_man_mode || rules == nullptr ||
-        static_cast<int32_t>(chosen.size()) >= rules->rules_secondary_roster_limit ||
-        candidate->pro_service_years < candidate->years_protected_from_rule_5)
-        return false;
-    return extend_to_forty(chosen, orders(), rules->rules_secondary_roster_limit, league_id, candidate);
+    return is_chosen_for_forty(std::move(chosen), forty_man_mode, rules, league_id, candidate, orders);
 }
 } // namespace team_waiver_claims_impl
 
@@ -345,6 +354,7 @@ void TEAM_ROSTER_TRIAL::prepare()
     state_ = league_ != nullptr ? league_->league_state : 0;
     organization_ids_.clear();
     incumbents_.clear();
+    simulated_.reset();
     for (PLAYER* player : players)
     {
         team->calculate_player_value(coach_, player, false);
@@ -385,19 +395,29 @@ bool TEAM_ROSTER_TRIAL::admits(PLAYER* candidate)
     }
     team_->calculate_player_value(coach_, candidate, false);
     adjust_candidate(*team_, state_, rules_, candidate);
+    const auto merged_orders = [&]
+    {
+        return FORTY_MAN_ORDERS{merged_by_value(by_overall_, candidate, overall_of),
+                                merged_by_value(by_pitching_, candidate, pitching_of),
+                                merged_by_value(by_offence_, candidate, offence_of),
+                                merged_by_value(by_talent_, candidate, talent_of)};
+    };
+    // The incumbents' selection is made once; each candidate is looked at where the
+    // passes would have met him.
+    if (std::find(incumbents_.begin(), incumbents_.end(), candidate) == incumbents_.end())
+    {
+        if (simulated_ == nullptr)
+            simulated_ = std::make_unique<SIMULATED_ROSTER_TRIAL>(incumbents_, selection_);
+        if (const std::optional<bool> taken = simulated_->would_take(candidate))
+            return *taken || is_chosen_for_forty(simulated_->chosen(), forty_man_mode_, rules_,
+                                                 team_->league_id, candidate, merged_orders);
+    }
     std::vector<PLAYER*> pool;
     pool.reserve(incumbents_.size() + 1);
     pool.push_back(candidate);
     pool.insert(pool.end(), incumbents_.begin(), incumbents_.end());
     // The incumbents' orders were made once; the candidate goes where a sort would put him.
-    return is_chosen(pool, selection_, forty_man_mode_, rules_, team_->league_id, candidate,
-                     [&]
-                     {
-                         return FORTY_MAN_ORDERS{merged_by_value(by_overall_, candidate, overall_of),
-                                                 merged_by_value(by_pitching_, candidate, pitching_of),
-                                                 merged_by_value(by_offence_, candidate, offence_of),
-                                                 merged_by_value(by_talent_, candidate, talent_of)};
-                     });
+    return is_chosen(pool, selection_, forty_man_mode_, rules_, team_->league_id, candidate, merged_orders);
 }
 
 bool TEAM::withdraw_waived_players()

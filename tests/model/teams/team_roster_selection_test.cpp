@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "model/players/player.h"
@@ -147,5 +148,66 @@ TEST(TeamRosterSelectionTest, SameRosterForEveryIdRangeAndPoolOrder)
         std::sort(distinct.begin(), distinct.end());
         EXPECT_EQ(std::unique(distinct.begin(), distinct.end()), distinct.end());
     }
+}
+// The kept selection of a pool answers for one more player after another what the
+// selection of the pool and him gives: over random pools with many ties, small and
+// crowded shapes, the talent orders and keepers, and players who make it in each pass.
+TEST(TeamRosterSelectionTest, KeptSelectionAnswersAsTheFullSelection)
+{
+    int32_t taken = 0;
+    int32_t left_out = 0;
+    for (uint32_t seed = 1; seed <= 40; ++seed)
+    {
+        SCOPED_TRACE(seed);
+        seed_random_generator(seed);
+        const int32_t size = 10 + get_random_number(50);
+        POOL_OF_PLAYERS incumbents;
+        for (int32_t i = 1; i <= size; ++i)
+        {
+            PLAYER* p = incumbents.add(2 * i, get_random_number(9), get_random_number(30),
+                                       get_random_number(30), get_random_number(30));
+            p->injury_is_injured = get_random_number(15) == 1;
+            p->team_values.talent_value = static_cast<int16_t>(get_random_number(30));
+        }
+        POOL_OF_PLAYERS extras;
+        for (int32_t i = 0; i < 30; ++i)
+        {
+            PLAYER* p = extras.add(2 * size + 1 + 2 * i, get_random_number(9), get_random_number(32),
+                                   get_random_number(32), get_random_number(32));
+            p->injury_is_injured = get_random_number(15) == 1;
+            p->team_values.talent_value = static_cast<int16_t>(get_random_number(32));
+        }
+        ROSTER_SELECTION_RULES rules = full_shape();
+        rules.by_talent = seed % 4 == 0;
+        if (seed % 3 == 0)
+            rules.size = 12; // the fill has no room left
+        if (seed % 5 == 0)
+            rules.keeps_place_free = [](const PLAYER* p) { return p->id % 4 == 0; };
+        const SIMULATED_ROSTER_TRIAL trial(incumbents.pool, rules);
+        EXPECT_EQ(ids_of(trial.chosen()), ids_of(select_simulated_roster(incumbents.pool, rules)));
+        for (PLAYER* extra : extras.pool)
+        {
+            SCOPED_TRACE(extra->id);
+            std::vector<PLAYER*> pool{extra};
+            pool.insert(pool.end(), incumbents.pool.begin(), incumbents.pool.end());
+            const std::vector<PLAYER*> chosen = select_simulated_roster(pool, rules);
+            const bool in = std::find(chosen.begin(), chosen.end(), extra) != chosen.end();
+            const std::optional<bool> answer = trial.would_take(extra);
+            if (extra->injury_is_injured)
+            {
+                EXPECT_FALSE(answer.has_value()); // a keeper: the full run is needed
+                continue;
+            }
+            ASSERT_TRUE(answer.has_value());
+            EXPECT_EQ(*answer, in);
+            if (!in)
+            {
+                EXPECT_EQ(ids_of(chosen), ids_of(trial.chosen()));
+            }
+            ++(in ? taken : left_out);
+        }
+    }
+    EXPECT_GT(taken, 100);
+    EXPECT_GT(left_out, 100);
 }
 } // namespace
