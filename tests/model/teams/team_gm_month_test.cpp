@@ -11,6 +11,7 @@
 
 #include "model/people/human_manager.h"
 #include "model/players/contract_offer.h"
+#include "model/players/player_event.h"
 #include "tests/model/teams/gm_world.h"
 #include "tests/model/teams/organization_fixture.h"
 
@@ -23,6 +24,12 @@ constexpr int32_t HUMAN_ORGANIZATION = 7; // 0-based
 // never change a decision, so this only changes with a deliberate change of behaviour
 // (and is then set anew).
 constexpr uint64_t MONTH_FINGERPRINT = 12171746314729916238ull;
+// Every player's moods, morale events, trading status and retirement after three weeks
+// of the daily roster review under the morale system over the same world, the moods
+// spread so that some complain, demand trades and retire. The review keeps nothing
+// between days and clubs that may change a value, so this only changes with a
+// deliberate change of behaviour.
+constexpr uint64_t MOODS_FINGERPRINT = 6203572278877719547ull;
 // The same for five offseason days of the world from the same seed.
 constexpr uint64_t OFFSEASON_FINGERPRINT = 4608436474357893545ull;
 
@@ -38,7 +45,8 @@ class GmMonthTest : public organization_fixture::OrganizationTest
   protected:
     // The minor leagues keep 12-man active rosters, so the month stays quick under the
     // sanitizers; the major league keeps its 25 and its 40-man roster.
-    gm_world::WORLD_SHAPE shape = [] {
+    gm_world::WORLD_SHAPE shape = []
+    {
         gm_world::WORLD_SHAPE s;
         s.affiliate_roster = 12;
         s.free_agents = 90;
@@ -83,7 +91,8 @@ class GmMonthTest : public organization_fixture::OrganizationTest
     std::vector<uint8_t> human_groups() const
     {
         std::vector<uint8_t> bytes;
-        auto put = [&bytes](const void* data, size_t size) {
+        auto put = [&bytes](const void* data, size_t size)
+        {
             const auto* p = static_cast<const uint8_t*>(data);
             bytes.insert(bytes.end(), p, p + size);
         };
@@ -147,7 +156,8 @@ class GmMonthTest : public organization_fixture::OrganizationTest
             const auto* player = static_cast<const PLAYER*>(database->players.items[i]);
             if (player == nullptr || player->retired || player->is_deleted())
                 continue;
-            EXPECT_TRUE(player->team_id > 0 || player->free_agent) << where << ": id " << player->id << " nowhere";
+            EXPECT_TRUE(player->team_id > 0 || player->free_agent)
+                << where << ": id " << player->id << " nowhere";
             EXPECT_FALSE(player->team_id > 0 && player->free_agent) << where << ": id " << player->id;
         }
         for (int32_t t = 1; t <= database->teams.count; ++t)
@@ -180,7 +190,8 @@ class GmMonthTest : public organization_fixture::OrganizationTest
             for (int32_t k = 0; k < staff.rotation_size; ++k)
                 if (const int32_t id = staff.rotation[k]; id != 0)
                 {
-                    EXPECT_TRUE(team->is_on_active_roster(id)) << where << ": team " << t << " starter " << id;
+                    EXPECT_TRUE(team->is_on_active_roster(id))
+                        << where << ": team " << t << " starter " << id;
                     const PLAYER* starter = database->get_player(id);
                     ASSERT_NE(starter, nullptr);
                     EXPECT_EQ(starter->position, POSITION_PITCHER) << where << ": team " << t;
@@ -244,5 +255,66 @@ TEST_F(GmMonthTest, AnOffseasonWeekMakesTheSameMoves)
         gm_world::run_day(database);
     expect_invariants(true, "offseason");
     EXPECT_EQ(fingerprint(), OFFSEASON_FINGERPRINT) << "the computer manager decided differently";
+}
+// Three weeks of the daily roster review for every club of the world: the same moods
+// as ever.
+TEST_F(GmMonthTest, ThreeWeeksOfMoodsGiveTheSameMorale)
+{
+    build_world(20100320);
+    database->world->morale_system = 1;
+    for (int32_t i = 0; i < database->world->leagues.count; ++i)
+        static_cast<LEAGUE*>(database->world->leagues.items[i])->league_state = 2;
+    for (int32_t t = 1; t <= database->teams.count; ++t)
+        if (TEAM* team = database->get_team(t); team != nullptr && team->parent_team_id == 0)
+        {
+            team->record.g = 60;
+            team->record.pct = 0.30 + 0.02 * (t % 15);
+        }
+    for (int32_t i = 0; i < database->players.count; ++i)
+        if (PLAYER* p = static_cast<PLAYER*>(database->players.items[i]))
+        {
+            p->morale = static_cast<int16_t>(-300 + 37 * (p->id % 17));
+            p->morale_player_role = static_cast<int16_t>(-150 + 23 * (p->id % 13));
+            p->expectation = static_cast<uint8_t>(2 + p->id % 8);
+            p->hot = p->id % 11 == 0;
+            p->cold = p->id % 11 == 1;
+            if (p->id % 9 == 0)
+                p->age = static_cast<int16_t>(36 + p->id % 8);
+            if (p->id % 5 == 0)
+                p->mlb_service_years = 8;
+        }
+    for (int32_t day = 0; day < 21; ++day)
+    {
+        for (int32_t t = 1; t <= database->teams.count; ++t)
+            if (TEAM* team = database->get_team(t))
+                team->update_player_roles_morale();
+        database->world->date.add_days(1);
+    }
+    uint64_t hash = fnv1a(nullptr, 0);
+    int32_t events = 0;
+    for (int32_t i = 0; i < database->players.count; ++i)
+        if (const PLAYER* p = static_cast<const PLAYER*>(database->players.items[i]))
+        {
+            const int32_t fields[] = {p->id,
+                                      p->morale,
+                                      p->morale_player_performance,
+                                      p->morale_team_performance,
+                                      p->morale_team_transactions,
+                                      p->morale_player_role,
+                                      p->expectation,
+                                      p->trade_status,
+                                      p->retiring,
+                                      p->events.count};
+            hash = fnv1a(reinterpret_cast<const uint8_t*>(fields), sizeof fields, hash);
+            for (int32_t k = 0; k < p->events.count; ++k)
+                if (const auto* event = static_cast<const PLAYER_EVENT*>(p->events.items[k]))
+                {
+                    const int32_t e[] = {event->kind, event->value};
+                    hash = fnv1a(reinterpret_cast<const uint8_t*>(e), sizeof e, hash);
+                    ++events;
+                }
+        }
+    EXPECT_GT(events, 0);
+    EXPECT_EQ(hash, MOODS_FINGERPRINT) << "the daily review judged the moods differently";
 }
 } // namespace
