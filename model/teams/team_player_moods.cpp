@@ -84,15 +84,30 @@ int32_t spot_group(int32_t spot)
     return spot <= 7 ? 3 : 4;
 }
 
-int32_t lineup_spot(const TEAM& team, int32_t chart, int32_t player_id)
+// What the review reads of the club for each player, read once a day: whether its
+// sub-league uses the designated hitter, and so which two lineups judge hitters.
+struct CLUB_VIEW
 {
-    for (int32_t k = 0; k < TEAM_LINEUP_SPOTS; ++k)
-        if (team.lineups[chart][k].player_id == player_id)
-            return k + 1;
-    return 0;
-}
+    const TEAM_LINEUP_SPOT* lineups[2] = {};
 
-ROLE_CELL find_role_value(const TEAM& team, const LEAGUE* league, const PLAYER& p)
+    CLUB_VIEW(const TEAM& team, const LEAGUE* league)
+    {
+        const bool dh = league != nullptr && league->sub_league_uses_dh(team.sub_league_id);
+        lineups[0] = team.lineups[dh ? 2 : 0];
+        lineups[1] = team.lineups[dh ? 3 : 1];
+    }
+    // The player's first spot in the lineup against right- (0) or left-handers (1); 0
+    // when he is not in it.
+    int32_t spot(int32_t side, int32_t player_id) const
+    {
+        for (int32_t k = 0; k < TEAM_LINEUP_SPOTS; ++k)
+            if (lineups[side][k].player_id == player_id)
+                return k + 1;
+        return 0;
+    }
+};
+
+ROLE_CELL find_role_value(const TEAM& team, const CLUB_VIEW& view, const PLAYER& p)
 {
     if (team.parent_team_id != 0)
         return {p.expectation == NO_EXPECTATION ? -0.25 : 0.0, false};
@@ -121,9 +136,8 @@ ROLE_CELL find_role_value(const TEAM& team, const LEAGUE* league, const PLAYER& 
     default:
         return {0.0, false};
     }
-    const bool dh = league != nullptr && league->sub_league_uses_dh(team.sub_league_id);
-    const int32_t r = lineup_spot(team, dh ? 2 : 0, p.id);
-    const int32_t l = lineup_spot(team, dh ? 3 : 1, p.id);
+    const int32_t r = view.spot(0, p.id);
+    const int32_t l = view.spot(1, p.id);
     return HITTER_ROLES[table][spot_group(r)][spot_group(l)];
 }
 
@@ -265,14 +279,14 @@ void check_retirement(TEAM& team, const LEAGUE& league, PLAYER& p)
     trade_news_hooks().send_player_mood_message(&team, &p, MOOD_RETIREMENT);
 }
 
-void review_in_season(TEAM& team, const LEAGUE& league, PLAYER& p)
+void review_in_season(TEAM& team, const LEAGUE& league, const CLUB_VIEW& view, PLAYER& p)
 {
     if (p.trade_status == ON_TRADING_BLOCK)
         p.apply_morale_event(EVENT_ON_TRADING_BLOCK);
     reset_fresh_player(team, p);
     if (p.injury_is_injured)
         return;
-    const ROLE_CELL cell = find_role_value(team, &league, p);
+    const ROLE_CELL cell = find_role_value(team, view, p);
     double v = cell.value;
     if (p.hot)
         add_to(p.morale_player_performance, 10);
@@ -330,21 +344,33 @@ void TEAM::update_player_roles_morale()
             players.push_back(p);
     const bool in_season =
         league->league_state == STATE_REGULAR_SEASON || league->league_state == STATE_PLAYOFFS;
-    for (PLAYER* p : players)
+    if (in_season)
     {
-        if (in_season)
-            review_in_season(*this, *league, *p);
-        else
-            review_out_of_season(*this, *p);
+        // The news and morale code changes no lineup and no sub-league's rules.
+        const CLUB_VIEW view(*this, league);
+        for (PLAYER* p : players)
+            review_in_season(*this, *league, view, *p);
     }
+    else
+        for (PLAYER* p : players)
+            review_out_of_season(*this, *p);
     // A player kept off both the active roster and the disabled list sulks every day.
     const team_rosters_impl::GROUP_INDEX active(active_roster);
     const team_rosters_impl::GROUP_INDEX disabled(disabled_list);
-    for (int32_t id : roster)
+    for (int32_t block = 0; block < TEAM_ROSTER_SIZE; block += 8)
     {
-        if (id == 0 || active.contains(id) || disabled.contains(id))
+        int32_t any = 0;
+        for (int32_t k = 0; k < 8; ++k)
+            any |= roster[block + k];
+        if (any == 0)
             continue;
-        if (PLAYER* p = db->get_player(id))
-            add_to(p->morale_player_role, -round_to_long(disappointment_weight(*p) * 0.5 * 100.0));
+        for (int32_t k = 0; k < 8; ++k)
+        {
+            const int32_t id = roster[block + k];
+            if (id == 0 || active.contains(id) || disabled.contains(id))
+                continue;
+            if (PLAYER* p = db->get_player(id))
+                add_to(p->morale_player_role, -round_to_long(disappointment_weight(*p) * 0.5 * 100.0));
+        }
     }
 }

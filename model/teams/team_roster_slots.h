@@ -51,9 +51,19 @@ class GROUP_INDEX
   public:
     explicit GROUP_INDEX(const int32_t* slots)
     {
-        for (int32_t i = 0; i < TEAM_ROSTER_SIZE; ++i)
-            if (slots[i] != 0)
-                ids[count++] = slots[i];
+        // Groups fill few of their slots: a block of empty ones is passed over at once.
+        static_assert(TEAM_ROSTER_SIZE % 8 == 0);
+        for (int32_t block = 0; block < TEAM_ROSTER_SIZE; block += 8)
+        {
+            int32_t any = 0;
+            for (int32_t k = 0; k < 8; ++k)
+                any |= slots[block + k];
+            if (any == 0)
+                continue;
+            for (int32_t k = 0; k < 8; ++k)
+                if (slots[block + k] != 0)
+                    ids[count++] = slots[block + k];
+        }
         std::sort(ids, ids + count);
     }
     bool contains(int32_t id) const { return std::binary_search(ids, ids + count, id); }
