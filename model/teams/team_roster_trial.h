@@ -19,6 +19,10 @@ class TEAM_ROSTER_TRIAL
   public:
     // The arguments are would_make_roster's.
     TEAM_ROSTER_TRIAL(TEAM* team, bool rebuild_list, bool forty_man_mode, bool include_claims);
+    // The kept selection reads the trial's own pool and rules: the trial stays in place.
+    TEAM_ROSTER_TRIAL(const TEAM_ROSTER_TRIAL&) = delete;
+    TEAM_ROSTER_TRIAL& operator=(const TEAM_ROSTER_TRIAL&) = delete;
+    ~TEAM_ROSTER_TRIAL();
     // Whether the candidate would make the roster.
     bool admits(PLAYER* candidate);
 

@@ -343,6 +343,8 @@ TEAM_ROSTER_TRIAL::TEAM_ROSTER_TRIAL(TEAM* team, bool rebuild_list, bool forty_m
     prepare();
 }
 
+TEAM_ROSTER_TRIAL::~TEAM_ROSTER_TRIAL() = default;
+
 void TEAM_ROSTER_TRIAL::prepare()
 {
     using namespace team_waiver_claims_impl;
