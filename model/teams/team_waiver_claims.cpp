@@ -139,13 +139,65 @@ std::vector<PLAYER*> merged_by_value(const std::vector<PLAYER*>& sorted, PLAYER*
     return list;
 }
 
+// An order made without one more player, read as merged_by_value would make it with
+// him, without making it.
+class MERGED_ORDER
+{
+  public:
+    MERGED_ORDER(const std::vector<PLAYER*>& sorted, PLAYER* extra, int32_t (*value)(const PLAYER*))
+        : sorted_(&sorted), extra_(extra)
+    {
+        using team_gm_lists::best_first_key;
+        const int64_t key = best_first_key(value(extra), extra->id);
+        at_ = static_cast<size_t>(std::partition_point(sorted.begin(), sorted.end(),
+                                                       [&](const PLAYER* p)
+                                                       { return best_first_key(value(p), p->id) > key; }) -
+                                  sorted.begin());
+    }
+    class ITERATOR
+    {
+      public:
+        ITERATOR(const MERGED_ORDER* order, size_t i) : order_(order), i_(i) {}
+        PLAYER* operator*() const
+        {
+            if (i_ < order_->at_)
+                return (*order_->sorted_)[i_];
+            return i_ == order_->at_ ? order_->extra_ : (*order_->sorted_)[i_ - 1];
+        }
+        ITERATOR& operator++()
+        {
+            ++i_;
+            return *this;
+        }
+        bool operator!=(const ITERATOR& other) const { return i_ != other.i_; }
+
+      private:
+        const MERGED_ORDER* order_;
+        size_t i_;
+    };
+    ITERATOR begin() const { return ITERATOR(this, 0); }
+    ITERATOR end() const { return ITERATOR(this, sorted_->size() + 1); }
+
+  private:
+    const std::vector<PLAYER*>* sorted_;
+    PLAYER* extra_;
+    size_t at_ = 0;
+};
+
+// The four orders with one more player, as MERGED_ORDERs.
+struct MERGED_FORTY_MAN_ORDERS
+{
+    MERGED_ORDER by_overall, by_pitching, by_offence, by_talent;
+};
+
 // The 40-man extension of the simulated roster: young players still protected from
 // the rule 5 draft need no place, the others fill the rotation, the bullpen, the
 // infield and outfield, a bat, then pitchers and a few hitters by talent. Only whether
 // `wanted` gets a place matters to its callers: the walk stops once he has one (nobody
 // taken later takes a place from him).
-bool extend_to_forty(std::vector<PLAYER*>& chosen, const FORTY_MAN_ORDERS& orders, int32_t limit,
-                     int32_t league_id, const PLAYER* wanted)
+template <typename ORDERS>
+bool extend_to_forty(std::vector<PLAYER*>& chosen, const ORDERS& orders, int32_t limit, int32_t league_id,
+                     const PLAYER* wanted)
 {
     // Who has a place, in address order for a quick look-up.
     std::vector<const PLAYER*> taken(chosen.begin(), chosen.end());
@@ -163,7 +215,7 @@ bool extend_to_forty(std::vector<PLAYER*>& chosen, const FORTY_MAN_ORDERS& order
         taken.insert(std::upper_bound(taken.begin(), taken.end(), static_cast<const PLAYER*>(p)), p);
         found = found || p == wanted;
     };
-    auto take_first = [&](const std::vector<PLAYER*>& list, auto accept)
+    auto take_first = [&](const auto& list, auto accept)
     {
         if (found || full())
             return;
@@ -410,9 +462,19 @@ bool TEAM_ROSTER_TRIAL::admits(PLAYER* candidate)
     {
         if (simulated_ == nullptr)
             simulated_ = std::make_unique<SIMULATED_ROSTER_TRIAL>(incumbents_, selection_);
+        // Not one of the incumbents, he is merged into their orders where a sort would
+        // put him, as merged_by_value does (no neighbour is he himself).
         if (const std::optional<bool> taken = simulated_->would_take(candidate))
-            return *taken || is_chosen_for_forty(simulated_->chosen(), forty_man_mode_, rules_,
-                                                 team_->league_id, candidate, merged_orders);
+            return *taken ||
+                   is_chosen_for_forty(
+                       simulated_->chosen(), forty_man_mode_, rules_, team_->league_id, candidate,
+                       [&]
+                       {
+                           return MERGED_FORTY_MAN_ORDERS{MERGED_ORDER(by_overall_, candidate, overall_of),
+                                                          MERGED_ORDER(by_pitching_, candidate, pitching_of),
+                                                          MERGED_ORDER(by_offence_, candidate, offence_of),
+                                                          MERGED_ORDER(by_talent_, candidate, talent_of)};
+                       });
     }
     std::vector<PLAYER*> pool;
     pool.reserve(incumbents_.size() + 1);
