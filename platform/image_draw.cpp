@@ -221,6 +221,38 @@ void draw_line_one_pixel(IMAGE& image, int32_t x1, int32_t y1, int32_t x2, int32
                          static_cast<int16_t>(std::clamp<int32_t>(y1, -32768, 32767)),
                          static_cast<int16_t>(std::clamp<int32_t>(x2, -32768, 32767)),
                          static_cast<int16_t>(std::clamp<int32_t>(y2, -32768, 32767)));
+    // A level or upright line touches each pixel of one row or column once: clip the
+    // run once and write it directly.
+    if (dy == 0 || dx == 0)
+    {
+        const uint32_t a = colour >> 24;
+        if (blend && a == 0)
+            return;
+        const bool copy = !blend || a >= opaque_alpha_limit;
+        if (dy == 0)
+        {
+            if (y1 < ct || y1 > cb)
+                return;
+            const int32_t from = std::max(std::min(x1, x2), cl), to = std::min(std::max(x1, x2), cr);
+            if (from > to)
+                return;
+            COLOUR* row = image.get_row(static_cast<int16_t>(y1));
+            if (copy)
+                std::fill(row + from, row + to + 1, colour);
+            else
+                for (int32_t x = from; x <= to; ++x)
+                    row[x] = mix_colour_channels(row[x], colour, a);
+            return;
+        }
+        if (x1 < cl || x1 > cr)
+            return;
+        const int32_t from = std::max(std::min(y1, y2), ct), to = std::min(std::max(y1, y2), cb);
+        const intptr_t stride = image.get_stride();
+        COLOUR* p = from <= to ? image.get_row(static_cast<int16_t>(from)) + x1 : nullptr;
+        for (int32_t y = from; y <= to; ++y, p += stride)
+            *p = copy ? colour : mix_colour_channels(*p, colour, a);
+        return;
+    }
     if (dx >= dy)
     {
         if (x2 < x1)
@@ -424,7 +456,7 @@ void IMAGE::draw_styled_box(int16_t x1_, int16_t y1_, int16_t x2_, int16_t y2_, 
             // top corner is tried before the bottom one, and a pixel left of x1 + r is
             // judged by the left corner before the right one is tried (narrow boxes hold
             // both).
-            const bool top = y < y1 + r, bottom = y > y2 - r;
+            const bool top = y<y1 + r, bottom = y> y2 - r;
             int32_t left_cy = 0, right_cy = 0;
             bool left = false, right = false;
             if (top && (corners & CORNER_TOP_LEFT))
