@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <utility>
+#include <vector>
 
 #include "platform/image.h"
 #include "platform/platform_status.h"
@@ -443,80 +444,111 @@ void IMAGE::draw_styled_box(int16_t x1_, int16_t y1_, int16_t x2_, int16_t y2_, 
         const int32_t d = keep * static_cast<int32_t>(v) / 100;
         return static_cast<uint32_t>(d < 0 ? 0 : d > 255 ? 255 : d);
     };
-    // Walks the pixels inside the box, row by row; op(pixel, x, y) colours one.
-    auto paint = [&](auto op)
+    // The rounded corners only cut pixels from the ends of a row (on the left the cut
+    // grows toward the box's edge, on the right likewise), so the pixels inside form
+    // one run: found once per row, then filled without testing each pixel.
+    auto row_run = [&](int32_t y, int32_t& from, int32_t& to)
     {
-        // Boxes at least 2r wide have separate left and right corner zones and a middle
-        // that no corner touches.
-        const bool zoned = x2 - x1 + 1 >= 2 * r;
+        from = px1;
+        to = px2;
+        // The rounded corner that cuts this row on each side, if any: on the left the
+        // top corner is tried before the bottom one, and a pixel left of x1 + r is
+        // judged by the left corner before the right one is tried (narrow boxes hold
+        // both).
+        const bool top = y<y1 + r, bottom = y> y2 - r;
+        if (!top && !bottom)
+            return;
+        int32_t left_cy = 0, right_cy = 0;
+        bool left = false, right = false;
+        if (top && (corners & CORNER_TOP_LEFT))
+            left = true, left_cy = y1 + r;
+        else if (bottom && (corners & CORNER_BOTTOM_LEFT))
+            left = true, left_cy = y2 - r;
+        if (top && (corners & CORNER_TOP_RIGHT))
+            right = true, right_cy = y1 + r;
+        else if (bottom && (corners & CORNER_BOTTOM_RIGHT))
+            right = true, right_cy = y2 - r;
+        if (!left && !right)
+            return;
+        const int32_t left_dy2 = (y - left_cy) * (y - left_cy);
+        const int32_t right_dy2 = (y - right_cy) * (y - right_cy);
+        // A pixel is cut away when floor(distance) reaches the radius, which is
+        // distance squared >= r².
+        auto inside = [&](int32_t x)
+        {
+            if (left && x < x1 + r)
+                return (x - (x1 + r)) * (x - (x1 + r)) + left_dy2 < r2;
+            if (right && x > x2 - r)
+                return (x - (x2 - r)) * (x - (x2 - r)) + right_dy2 < r2;
+            return true;
+        };
+        while (from <= to && !inside(from))
+            ++from;
+        while (to >= from && !inside(to))
+            --to;
+    };
+    // Calls fill(row, from, to) for the run of each row inside the box and the clip.
+    auto paint = [&](auto fill)
+    {
         for (int32_t y = py1; y <= py2; ++y)
         {
-            COLOUR* row = get_row(static_cast<int16_t>(y));
-            // The rounded corner that cuts this row on each side, if any: on the left the
-            // top corner is tried before the bottom one, and a pixel left of x1 + r is
-            // judged by the left corner before the right one is tried (narrow boxes hold
-            // both).
-            const bool top = y<y1 + r, bottom = y> y2 - r;
-            int32_t left_cy = 0, right_cy = 0;
-            bool left = false, right = false;
-            if (top && (corners & CORNER_TOP_LEFT))
-                left = true, left_cy = y1 + r;
-            else if (bottom && (corners & CORNER_BOTTOM_LEFT))
-                left = true, left_cy = y2 - r;
-            if (top && (corners & CORNER_TOP_RIGHT))
-                right = true, right_cy = y1 + r;
-            else if (bottom && (corners & CORNER_BOTTOM_RIGHT))
-                right = true, right_cy = y2 - r;
-            const int32_t left_dy2 = (y - left_cy) * (y - left_cy);
-            const int32_t right_dy2 = (y - right_cy) * (y - right_cy);
-            // A pixel is cut away when floor(distance) reaches the radius, which is
-            // distance squared >= r².
-            auto inside = [&](int32_t x)
-            {
-                if (left && x < x1 + r)
-                    return (x - (x1 + r)) * (x - (x1 + r)) + left_dy2 < r2;
-                if (right && x > x2 - r)
-                    return (x - (x2 - r)) * (x - (x2 - r)) + right_dy2 < r2;
-                return true;
-            };
-            if (!zoned)
-            {
-                for (int32_t x = px1; x <= px2; ++x)
-                    if (inside(x))
-                        op(row + x, x, y);
-                continue;
-            }
-            const int32_t middle_from = std::max(px1, x1 + r), middle_to = std::min(px2, x2 - r);
-            for (int32_t x = px1; x <= px2 && x < middle_from; ++x)
-                if (inside(x))
-                    op(row + x, x, y);
-            for (int32_t x = middle_from; x <= middle_to; ++x)
-                op(row + x, x, y);
-            for (int32_t x = std::max(px1, middle_to + 1); x <= px2; ++x)
-                if (inside(x))
-                    op(row + x, x, y);
+            int32_t from = 0, to = -1;
+            row_run(y, from, to);
+            if (from <= to)
+                fill(get_row(static_cast<int16_t>(y)), from, to, y);
         }
     };
     switch (kind)
     {
     case BOX_FILL_SOLID:
-        paint([&](COLOUR* p, int32_t, int32_t) { blend_pixel(p, c1); });
+    {
+        const uint32_t a = c1 >> 24;
+        if (a == 0)
+            break;
+        if (a >= opaque_alpha_limit)
+            paint([&](COLOUR* row, int32_t from, int32_t to, int32_t)
+                  { std::fill(row + from, row + to + 1, c1); });
+        else
+            paint(
+                [&](COLOUR* row, int32_t from, int32_t to, int32_t)
+                {
+                    for (int32_t x = from; x <= to; ++x)
+                        row[x] = mix_colour_channels(row[x], c1, a);
+                });
         break;
+    }
     case BOX_FILL_HORIZONTAL_GRADIENT:
-        paint([&](COLOUR* p, int32_t x, int32_t)
-              { *p = image_draw_impl::interpolate_colour(c1, c2, x - x1, x2 - x1, false); });
+    {
+        // Each column keeps one colour: worked out once for the clipped width.
+        if (px1 > px2)
+            break;
+        thread_local std::vector<COLOUR> columns;
+        columns.resize(static_cast<size_t>(px2 - px1 + 1));
+        for (int32_t x = px1; x <= px2; ++x)
+            columns[static_cast<size_t>(x - px1)] =
+                image_draw_impl::interpolate_colour(c1, c2, x - x1, x2 - x1, false);
+        paint([&](COLOUR* row, int32_t from, int32_t to, int32_t)
+              { std::copy(columns.begin() + (from - px1), columns.begin() + (to - px1 + 1), row + from); });
         break;
+    }
     case BOX_FILL_VERTICAL_GRADIENT:
-        paint([&](COLOUR* p, int32_t, int32_t y)
-              { *p = image_draw_impl::interpolate_colour(c1, c2, y - y1, y2 - y1, false); });
+        paint(
+            [&](COLOUR* row, int32_t from, int32_t to, int32_t y)
+            {
+                const COLOUR c = image_draw_impl::interpolate_colour(c1, c2, y - y1, y2 - y1, false);
+                std::fill(row + from, row + to + 1, c);
+            });
         break;
     default:
         paint(
-            [&](COLOUR* p, int32_t, int32_t)
+            [&](COLOUR* row, int32_t from, int32_t to, int32_t)
             {
-                const COLOUR c = *p;
-                *p = (c & 0xFF000000u) | (darken((c >> 16) & 0xFFu) << 16) | (darken((c >> 8) & 0xFFu) << 8) |
-                     darken(c & 0xFFu);
+                for (int32_t x = from; x <= to; ++x)
+                {
+                    const COLOUR c = row[x];
+                    row[x] = (c & 0xFF000000u) | (darken((c >> 16) & 0xFFu) << 16) |
+                             (darken((c >> 8) & 0xFFu) << 8) | darken(c & 0xFFu);
+                }
             });
         break;
     }
