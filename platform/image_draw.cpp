@@ -207,6 +207,52 @@ void IMAGE::draw_xor_rect(int16_t x1_, int16_t y1_, int16_t x2_, int16_t y2_, co
 
 namespace image_draw_impl
 {
+// Bresenham's steps from one end to the other; plot(x, y) is called once per step.
+template <typename PLOT> void walk_line(int32_t x1, int32_t y1, int32_t x2, int32_t y2, PLOT&& plot)
+{
+    const int32_t dx = std::abs(x2 - x1), dy = std::abs(y2 - y1);
+    if (dx >= dy)
+    {
+        if (x2 < x1)
+        {
+            std::swap(x1, x2);
+            std::swap(y1, y2);
+        }
+        const int32_t step = y2 < y1 ? -1 : 1;
+        int32_t e = 0, y = y1;
+        for (int32_t x = x1; x <= x2; ++x)
+        {
+            if (dx > 0 && e >= dx)
+            {
+                y += step;
+                e -= dx;
+            }
+            plot(x, y);
+            e += dy;
+        }
+    }
+    else
+    {
+        if (y2 < y1)
+        {
+            std::swap(x1, x2);
+            std::swap(y1, y2);
+        }
+        const int32_t step = x2 < x1 ? -1 : 1;
+        int32_t s = 0, x = x1;
+        for (int32_t y = y1; y <= y2; ++y)
+        {
+            if (s >= dy)
+            {
+                x += step;
+                s -= dy;
+            }
+            plot(x, y);
+            s += dx;
+        }
+    }
+}
+
 void draw_line_one_pixel(IMAGE& image, int32_t x1, int32_t y1, int32_t x2, int32_t y2, COLOUR colour,
                          bool blend)
 {
@@ -254,46 +300,7 @@ void draw_line_one_pixel(IMAGE& image, int32_t x1, int32_t y1, int32_t x2, int32
             *p = copy ? colour : mix_colour_channels(*p, colour, a);
         return;
     }
-    if (dx >= dy)
-    {
-        if (x2 < x1)
-        {
-            std::swap(x1, x2);
-            std::swap(y1, y2);
-        }
-        const int32_t step = y2 < y1 ? -1 : 1;
-        int32_t e = 0, y = y1;
-        for (int32_t x = x1; x <= x2; ++x)
-        {
-            if (dx > 0 && e >= dx)
-            {
-                y += step;
-                e -= dx;
-            }
-            plot(x, y);
-            e += dy;
-        }
-    }
-    else
-    {
-        if (y2 < y1)
-        {
-            std::swap(x1, x2);
-            std::swap(y1, y2);
-        }
-        const int32_t step = x2 < x1 ? -1 : 1;
-        int32_t s = 0, x = x1;
-        for (int32_t y = y1; y <= y2; ++y)
-        {
-            if (s >= dy)
-            {
-                x += step;
-                s -= dy;
-            }
-            plot(x, y);
-            s += dx;
-        }
-    }
+    walk_line(x1, y1, x2, y2, plot);
 }
 } // namespace image_draw_impl
 
@@ -318,6 +325,63 @@ void IMAGE::draw_line(int16_t x1, int16_t y1, int16_t x2, int16_t y2, const COLO
     }
     image_draw_impl::draw_line_one_pixel(*this, x1, y1, x2, y2, colour, blend);
 }
+
+namespace image_draw_impl
+{
+struct ARC_STEP
+{
+    int16_t dx, dy;
+};
+// The pixels of one corner arc relative to its corner point, in drawing order, and
+// their bounding box.
+struct ARC_STEPS
+{
+    std::vector<ARC_STEP> points;
+    int32_t left = 0, top = 0, right = 0, bottom = 0;
+};
+// Radii up to this are kept; larger arcs (rare) are walked each time.
+constexpr int32_t arc_cache_radius = 128;
+
+// The kept steps for one corner (by its first k, its start and its direction).
+const ARC_STEPS& get_arc_steps(int32_t r, int32_t k_from, int32_t ox, int32_t oy, int32_t sign)
+{
+    // Index: radius, then which of the four corners (k_from 0 or -r, sign -1 or 1).
+    thread_local std::vector<ARC_STEPS> kept[4];
+    std::vector<ARC_STEPS>& by_radius = kept[(k_from == 0 ? 0 : 1) + (sign < 0 ? 0 : 2)];
+    if (by_radius.size() <= static_cast<size_t>(r))
+        by_radius.resize(static_cast<size_t>(r) + 1);
+    ARC_STEPS& steps = by_radius[static_cast<size_t>(r)];
+    if (!steps.points.empty())
+        return steps;
+    bool first = true;
+    auto record = [&](int32_t x, int32_t y)
+    {
+        steps.points.push_back({static_cast<int16_t>(x), static_cast<int16_t>(y)});
+        if (first || x < steps.left)
+            steps.left = x;
+        if (first || x > steps.right)
+            steps.right = x;
+        if (first || y < steps.top)
+            steps.top = y;
+        if (first || y > steps.bottom)
+            steps.bottom = y;
+        first = false;
+    };
+    int32_t last_x = 0, last_y = 0;
+    for (int32_t i = 0; i <= r; ++i)
+    {
+        const int32_t k = k_from + i;
+        const int32_t px = ox + i;
+        const int32_t py =
+            oy + sign * (static_cast<int32_t>(std::floor(std::sqrt(static_cast<double>(r * r - k * k)))) - 1);
+        if (i > 0)
+            walk_line(last_x, last_y, px, py, record);
+        last_x = px;
+        last_y = py;
+    }
+    return steps;
+}
+} // namespace image_draw_impl
 
 void IMAGE::draw_corner_arc(int16_t x, int16_t y, int16_t radius, int16_t corner, const COLOUR& colour)
 {
@@ -353,6 +417,32 @@ void IMAGE::draw_corner_arc(int16_t x, int16_t y, int16_t radius, int16_t corner
     }
     else
         return;
+    // The arc is a chain of short segments whose shared ends are drawn twice. The
+    // pixels each step lands on, duplicates included, depend only on the corner and the
+    // radius: walked once and kept, then drawn with one clip test per pixel and one
+    // changed rectangle for the whole arc.
+    if (r > 0 && r <= image_draw_impl::arc_cache_radius && x - r - 1 >= -32768 && x + r + 1 <= 32767 &&
+        y - r - 1 >= -32768 && y + r + 1 <= 32767)
+    {
+        if (get_alpha(colour) == 0 || !check_drawable())
+            return;
+        const image_draw_impl::ARC_STEPS& steps =
+            image_draw_impl::get_arc_steps(r, k_from, x0 - x, y0 - y, sign);
+        add_dirty_rect(static_cast<int16_t>(x + steps.left), static_cast<int16_t>(y + steps.top),
+                       static_cast<int16_t>(x + steps.right), static_cast<int16_t>(y + steps.bottom));
+        const COLOUR c = colour;
+        const uint32_t a = c >> 24;
+        const bool copy = a >= opaque_alpha_limit;
+        for (const image_draw_impl::ARC_STEP& step : steps.points)
+        {
+            const int32_t px = x + step.dx, py = y + step.dy;
+            if (px < clip_left || px > clip_right || py < clip_top || py > clip_bottom)
+                continue;
+            COLOUR* p = get_row(static_cast<int16_t>(py)) + px;
+            *p = copy ? c : mix_colour_channels(*p, c, a);
+        }
+        return;
+    }
     int32_t last_x = 0, last_y = 0;
     for (int32_t i = 0; i <= r; ++i)
     {

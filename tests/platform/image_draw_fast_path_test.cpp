@@ -297,8 +297,9 @@ TEST(ImageDrawFastPathTest, CornerArcsMatchTheChainOfSegmentsUnderEveryClipAndAl
         int16_t x, y, r;
     };
     // Inside, across each edge, off the bitmap, and the sizes 0, 1, 2 and large.
-    const ARC arcs[] = {{20, 16, 6}, {20, 16, 1}, {20, 16, 2}, {20, 16, 0}, {20, 16, -3}, {2, 2, 9},
-                        {37, 29, 9}, {-3, 16, 8}, {44, 16, 8}, {20, -4, 7}, {20, 35, 7},  {19, 15, 30}};
+    const ARC arcs[] = {{20, 16, 6}, {20, 16, 1},  {20, 16, 2},   {20, 16, 0},  {20, 16, -3},
+                        {2, 2, 9},   {37, 29, 9},  {-3, 16, 8},   {44, 16, 8},  {20, -4, 7},
+                        {20, 35, 7}, {19, 15, 30}, {30, 30, 128}, {30, 30, 129}};
     for (const CLIP& clip : clips)
         for (COLOUR colour : colours)
             for (int16_t corner : corners)
