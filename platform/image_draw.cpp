@@ -582,8 +582,10 @@ void IMAGE::draw_styled_box(int16_t x1_, int16_t y1_, int16_t x2_, int16_t y2_, 
     {
         for (int32_t y = py1; y <= py2; ++y)
         {
-            int32_t from = 0, to = -1;
-            row_run(y, from, to);
+            // Rows between the corners keep the whole clipped width.
+            int32_t from = px1, to = px2;
+            if (y < y1 + r || y > y2 - r)
+                row_run(y, from, to);
             if (from <= to)
                 fill(get_row(static_cast<int16_t>(y)), from, to, y);
         }
