@@ -15,6 +15,7 @@
 #include <string>
 
 #include "bench/bench_day_timing.h"
+#include "bench/bench_major_world.h"
 #include "bench/bench_new_world.h"
 #include "bench/bench_saved_digest.h"
 #include "model/teams/team_judged_values.h"
@@ -41,10 +42,9 @@ void BM_full_year(benchmark::State& state)
     for (auto _ : state)
     {
         state.PauseTiming();
-        const std::string saved = bench_new_world::prepare_folders("kwel_full_year_bench");
-        seed_random_generator(bench_new_world::world_seed());
+        std::string saved;
         std::string error;
-        if (!new_world_runner::create_world(new_world_runner::major_league_structure(), &error))
+        if (!bench_new_world::make_major_league_world("kwel_full_year_bench", &saved, &error))
         {
             state.SkipWithError(error.c_str());
             return;

@@ -16,6 +16,7 @@
 #include <string>
 
 #include "bench/bench_day_timing.h"
+#include "bench/bench_major_world.h"
 #include "bench/bench_new_world.h"
 #include "bench/bench_saved_digest.h"
 #include "data_io/history/era_file_hooks.h"
@@ -84,10 +85,9 @@ void BM_new_world_regular_season(benchmark::State& state)
     for (auto _ : state)
     {
         state.PauseTiming();
-        const std::string saved = bench_new_world::prepare_folders("kwel_new_world_bench");
-        seed_random_generator(bench_new_world::world_seed());
+        std::string saved;
         std::string error;
-        if (!new_world_runner::create_world(new_world_runner::major_league_structure(), &error))
+        if (!bench_new_world::make_major_league_world("kwel_new_world_bench", &saved, &error))
         {
             state.SkipWithError(error.c_str());
             return;

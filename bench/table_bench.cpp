@@ -19,6 +19,7 @@
 #include "model/world/league.h"
 #include "model/world/world.h"
 #include "season/engine/world_day_step.h"
+#include "tests/common/idle_day_step.h"
 
 namespace
 {
@@ -77,35 +78,6 @@ BENCHMARK(BM_TablePageOf50By20)->Unit(benchmark::kMillisecond);
 void BM_Table5000By20WithoutPages(benchmark::State& state) { run_table(state, 0, 5000); }
 BENCHMARK(BM_Table5000By20WithoutPages)->Unit(benchmark::kMillisecond);
 
-class IDLE_DAY final : public DAY_STEP_ROUTINES
-{
-  public:
-    void play_todays_games(WORLD&, bool) override {}
-    bool check_day_can_start(WORLD&) override { return true; }
-    void prepare_todays_events(WORLD&) override {}
-    void write_last_date_simulated() override {}
-    void create_season_almanac(int32_t) override {}
-    void scout_all_players(WORLD&) override {}
-    void run_automatic_dumps(bool, int32_t, int32_t) override {}
-    void process_todays_events(WORLD&) override {}
-    void update_teams_daily(WORLD&) override {}
-    void update_season_states(WORLD&) override {}
-    void update_fan_interest(LEAGUE&) override {}
-    void update_players_daily(WORLD&) override {}
-    void update_coach_daily(COACH&) override {}
-    void update_manager_age(HUMAN_MANAGER&) override {}
-    void offer_manager_jobs(WORLD&) override {}
-    void run_daily_computer_managers(WORLD&) override {}
-    void update_all_player_popularity(WORLD&) override {}
-    void update_weekly_league_values(WORLD&) override {}
-    void run_monthly_scouting(WORLD&) override {}
-    void clear_trade_marks() override {}
-    void fill_staff_vacancies(LEAGUE&) override {}
-    void process_computer_trades(LEAGUE&) override {}
-    void save_game() override {}
-    void poll() override {}
-};
-
 // Per day: arg 0 the year auto-played through the callback, arg 1 the same days of
 // the bare day step; the difference is the callback's own cost.
 void BM_AutoPlayYearPerDay(benchmark::State& state)
@@ -119,7 +91,7 @@ void BM_AutoPlayYearPerDay(benchmark::State& state)
     db->world->leagues.add(league);
     local_user.current_league_id = 100;
     local_user.auto_play_display = 0;
-    IDLE_DAY idle;
+    IDLE_DAY_STEP idle;
     install_day_step_routines(&idle);
     int64_t days = 0;
     for (auto _ : state)

@@ -16,6 +16,7 @@
 #include <ctime>
 #include <string>
 
+#include "bench/bench_major_world.h"
 #include "bench/bench_new_world.h"
 #include "model/database/database.h"
 #include "model/world/league.h"
@@ -121,10 +122,9 @@ void BM_year_digest(benchmark::State& state)
     const int32_t max_days = limit != nullptr ? std::atoi(limit) : 500;
     for (auto _ : state)
     {
-        const std::string saved = bench_new_world::prepare_folders("kwel_year_digest_bench");
-        seed_random_generator(bench_new_world::world_seed());
+        std::string saved;
         std::string error;
-        if (!new_world_runner::create_world(new_world_runner::major_league_structure(), &error))
+        if (!bench_new_world::make_major_league_world("kwel_year_digest_bench", &saved, &error))
         {
             state.SkipWithError(error.c_str());
             return;

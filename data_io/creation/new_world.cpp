@@ -175,36 +175,7 @@ void move_coach_birth_dates(DATABASE* game)
 
 void copy_environment(const LEAGUE& from, LEAGUE* to)
 {
-    to->league_totals_ab = from.league_totals_ab;
-    to->league_totals_h = from.league_totals_h;
-    to->league_totals_d = from.league_totals_d;
-    to->league_totals_t = from.league_totals_t;
-    to->league_totals_hr = from.league_totals_hr;
-    to->league_totals_bb = from.league_totals_bb;
-    to->league_totals_hp = from.league_totals_hp;
-    to->league_totals_k = from.league_totals_k;
-    to->league_totals_pa = from.league_totals_pa;
-    to->league_totals_babip = from.league_totals_babip;
-    to->league_totals_mod_h = from.league_totals_mod_h;
-    to->league_totals_mod_d = from.league_totals_mod_d;
-    to->league_totals_mod_t = from.league_totals_mod_t;
-    to->league_totals_mod_hr = from.league_totals_mod_hr;
-    to->league_totals_mod_bb = from.league_totals_mod_bb;
-    to->league_totals_mod_hp = from.league_totals_mod_hp;
-    to->league_totals_mod_k = from.league_totals_mod_k;
-    to->league_totals_mod_babip = from.league_totals_mod_babip;
-    to->league_totals_mod_errors = from.league_totals_mod_errors;
-    to->league_totals_mod_sp_endurance = from.league_totals_mod_sp_endurance;
-    to->league_totals_mod_rp_endurance = from.league_totals_mod_rp_endurance;
-    to->league_totals_mod_groundballs = from.league_totals_mod_groundballs;
-    to->league_totals_mod_wild_pitches = from.league_totals_mod_wild_pitches;
-    to->league_totals_mod_passed_balls = from.league_totals_mod_passed_balls;
-    to->league_totals_mod_balks = from.league_totals_mod_balks;
-    to->league_totals_mod_sac_bunts = from.league_totals_mod_sac_bunts;
-    to->league_totals_mod_sac_flies = from.league_totals_mod_sac_flies;
-    to->league_totals_mod_sb_attempts = from.league_totals_mod_sb_attempts;
-    to->league_totals_mod_sb_success = from.league_totals_mod_sb_success;
-    to->league_totals_mod_double_plays = from.league_totals_mod_double_plays;
+    to->copy_reference_totals(from);
     to->strategy_relievers = from.strategy_relievers;
     to->strategy_closers = from.strategy_closers;
     to->strategy_pitcher_endurance = from.strategy_pitcher_endurance;

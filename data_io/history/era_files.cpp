@@ -191,42 +191,6 @@ void add_fielding(FIELDING_STATS* total, const FIELDING_STATS& line)
     total->ipf %= 3;
 }
 
-// The reference totals, reference BABIP and the twenty totals modifiers: what a parent
-// league hands to its children after its own adjustment.
-void copy_totals_block(const LEAGUE& from, LEAGUE* to)
-{
-    to->league_totals_ab = from.league_totals_ab;
-    to->league_totals_h = from.league_totals_h;
-    to->league_totals_d = from.league_totals_d;
-    to->league_totals_t = from.league_totals_t;
-    to->league_totals_hr = from.league_totals_hr;
-    to->league_totals_bb = from.league_totals_bb;
-    to->league_totals_hp = from.league_totals_hp;
-    to->league_totals_k = from.league_totals_k;
-    to->league_totals_pa = from.league_totals_pa;
-    to->league_totals_babip = from.league_totals_babip;
-    to->league_totals_mod_h = from.league_totals_mod_h;
-    to->league_totals_mod_d = from.league_totals_mod_d;
-    to->league_totals_mod_t = from.league_totals_mod_t;
-    to->league_totals_mod_hr = from.league_totals_mod_hr;
-    to->league_totals_mod_bb = from.league_totals_mod_bb;
-    to->league_totals_mod_hp = from.league_totals_mod_hp;
-    to->league_totals_mod_k = from.league_totals_mod_k;
-    to->league_totals_mod_babip = from.league_totals_mod_babip;
-    to->league_totals_mod_errors = from.league_totals_mod_errors;
-    to->league_totals_mod_sp_endurance = from.league_totals_mod_sp_endurance;
-    to->league_totals_mod_rp_endurance = from.league_totals_mod_rp_endurance;
-    to->league_totals_mod_groundballs = from.league_totals_mod_groundballs;
-    to->league_totals_mod_wild_pitches = from.league_totals_mod_wild_pitches;
-    to->league_totals_mod_passed_balls = from.league_totals_mod_passed_balls;
-    to->league_totals_mod_balks = from.league_totals_mod_balks;
-    to->league_totals_mod_sac_bunts = from.league_totals_mod_sac_bunts;
-    to->league_totals_mod_sac_flies = from.league_totals_mod_sac_flies;
-    to->league_totals_mod_sb_attempts = from.league_totals_mod_sb_attempts;
-    to->league_totals_mod_sb_success = from.league_totals_mod_sb_success;
-    to->league_totals_mod_double_plays = from.league_totals_mod_double_plays;
-}
-
 const KWEL_STRING& list_field(const PTRARRAY* fields, int32_t n)
 {
     static const KWEL_STRING empty;
@@ -476,7 +440,7 @@ void LEAGUE::adjust_total_modifiers()
             auto* child = static_cast<LEAGUE*>(leagues.items[i]);
             if (child != nullptr && child != this && child->parent_league_id == league_id &&
                 child->feeder_league_id == 0)
-                copy_totals_block(*this, child);
+                child->copy_reference_totals(*this);
         }
     }
 }

@@ -811,6 +811,9 @@ class LEAGUE final : public DATA_DEVICE_CLIENT
     // position_value_third (ratings value), the league_values samples, and the average
     // ratings and age. Codes nobody fills keep their values.
     void compute_league_values();
+    // Takes the reference totals, the reference BABIP and the totals modifiers of another
+    // league (what a parent league hands to its children).
+    void copy_reference_totals(const LEAGUE& from);
     // --- team finances and the close of the season's books (compute_team_finances,
     // set_staff_contracts, close_season_finances; season/engine) ---
     // Gives the team (every team when null) a market from what it spends against the

@@ -32,6 +32,7 @@
 #include "util/auto_play_stop.h"
 #include "util/page_link.h"
 #include "util/pending_alert.h"
+#include "tests/common/idle_day_step.h"
 
 namespace
 {
@@ -57,7 +58,7 @@ enum class DAY_EVENT
 
 // A day step that does nothing but count its days (and whether each ran inside a batch
 // scope), and on one chosen day does one thing to the loop.
-class DAY_LOG final : public DAY_STEP_ROUTINES
+class DAY_LOG final : public IDLE_DAY_STEP
 {
   public:
     int32_t days = 0;
@@ -66,18 +67,12 @@ class DAY_LOG final : public DAY_STEP_ROUTINES
     int32_t event_day = 0;
     DAY_EVENT event = DAY_EVENT::NONE;
 
-    void play_todays_games(WORLD&, bool) override {}
     bool check_day_can_start(WORLD&) override
     {
         ++attempts;
         all_in_batch = all_in_batch && is_in_batch_scope();
         return !(event == DAY_EVENT::FAIL && attempts == event_day);
     }
-    void prepare_todays_events(WORLD&) override {}
-    void write_last_date_simulated() override {}
-    void create_season_almanac(int32_t) override {}
-    void scout_all_players(WORLD&) override {}
-    void run_automatic_dumps(bool, int32_t, int32_t) override {}
     void process_todays_events(WORLD&) override
     {
         ++days;
@@ -93,22 +88,6 @@ class DAY_LOG final : public DAY_STEP_ROUTINES
         default: break;
         }
     }
-    void update_teams_daily(WORLD&) override {}
-    void update_season_states(WORLD&) override {}
-    void update_fan_interest(LEAGUE&) override {}
-    void update_players_daily(WORLD&) override {}
-    void update_coach_daily(COACH&) override {}
-    void update_manager_age(HUMAN_MANAGER&) override {}
-    void offer_manager_jobs(WORLD&) override {}
-    void run_daily_computer_managers(WORLD&) override {}
-    void update_all_player_popularity(WORLD&) override {}
-    void update_weekly_league_values(WORLD&) override {}
-    void run_monthly_scouting(WORLD&) override {}
-    void clear_trade_marks() override {}
-    void fill_staff_vacancies(LEAGUE&) override {}
-    void process_computer_trades(LEAGUE&) override {}
-    void save_game() override {}
-    void poll() override {}
 };
 
 // What the registry's openers and the framework's services were asked.

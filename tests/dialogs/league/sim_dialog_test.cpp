@@ -24,12 +24,13 @@
 #include "tests/model/fixtures/database_test_paths.h"
 #include "util/auto_play_stop.h"
 #include "util/pending_alert.h"
+#include "tests/common/idle_day_step.h"
 
 namespace
 {
 // Days that only advance the calendar; a scripted day refuses to start, presses Escape
 // or raises a notice.
-class SCRIPTED_DAYS : public DAY_STEP_ROUTINES
+class SCRIPTED_DAYS : public IDLE_DAY_STEP
 {
   public:
     int32_t started = 0;
@@ -39,7 +40,6 @@ class SCRIPTED_DAYS : public DAY_STEP_ROUTINES
     std::vector<bool> menus_on_during_days;
     static inline bool menus_on = true;
 
-    void play_todays_games(WORLD&, bool) override {}
     bool check_day_can_start(WORLD&) override
     {
         menus_on_during_days.push_back(menus_on);
@@ -52,31 +52,6 @@ class SCRIPTED_DAYS : public DAY_STEP_ROUTINES
         ++started;
         return true;
     }
-    void prepare_todays_events(WORLD&) override {}
-    void write_last_date_simulated() override {}
-    void create_season_almanac(int32_t) override {}
-    void update_report_site() override {}
-    void scout_all_players(WORLD&) override {}
-    void run_automatic_dumps(bool, int32_t, int32_t) override {}
-    void process_todays_events(WORLD&) override {}
-    void update_teams_daily(WORLD&) override {}
-    void update_season_states(WORLD&) override {}
-    void update_fan_interest(LEAGUE&) override {}
-    void update_players_daily(WORLD&) override {}
-    void update_coach_daily(COACH&) override {}
-    void update_manager_age(HUMAN_MANAGER&) override {}
-    void offer_manager_jobs(WORLD&) override {}
-    void run_daily_computer_managers(WORLD&) override {}
-    void update_all_player_popularity(WORLD&) override {}
-    void update_weekly_league_values(WORLD&) override {}
-    void run_monthly_scouting(WORLD&) override {}
-    void clear_trade_marks() override {}
-    void process_waivers(LEAGUE&) override {}
-    void run_daily_signings(LEAGUE&) override {}
-    void fill_staff_vacancies(LEAGUE&) override {}
-    void process_computer_trades(LEAGUE&) override {}
-    void save_game() override {}
-    void poll() override {}
 };
 
 class SimDialogTest : public kwel_test::HEADLESS_GUI
