@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <utility>
+#include <vector>
 
 #include "platform/image.h"
 #include "platform/platform_status.h"
@@ -206,21 +207,10 @@ void IMAGE::draw_xor_rect(int16_t x1_, int16_t y1_, int16_t x2_, int16_t y2_, co
 
 namespace image_draw_impl
 {
-void draw_line_one_pixel(IMAGE& image, int32_t x1, int32_t y1, int32_t x2, int32_t y2, COLOUR colour,
-                         bool blend)
+// Bresenham's steps from one end to the other; plot(x, y) is called once per step.
+template <typename PLOT> void walk_line(int32_t x1, int32_t y1, int32_t x2, int32_t y2, PLOT&& plot)
 {
-    const int32_t cl = image.get_clip_left(), cr = image.get_clip_right();
-    const int32_t ct = image.get_clip_top(), cb = image.get_clip_bottom();
-    auto plot = [&](int32_t x, int32_t y)
-    {
-        if (x >= cl && x <= cr && y >= ct && y <= cb)
-            put_pixel(image.get_row(static_cast<int16_t>(y)) + x, colour, blend);
-    };
     const int32_t dx = std::abs(x2 - x1), dy = std::abs(y2 - y1);
-    image.add_dirty_rect(static_cast<int16_t>(std::clamp<int32_t>(x1, -32768, 32767)),
-                         static_cast<int16_t>(std::clamp<int32_t>(y1, -32768, 32767)),
-                         static_cast<int16_t>(std::clamp<int32_t>(x2, -32768, 32767)),
-                         static_cast<int16_t>(std::clamp<int32_t>(y2, -32768, 32767)));
     if (dx >= dy)
     {
         if (x2 < x1)
@@ -262,6 +252,56 @@ void draw_line_one_pixel(IMAGE& image, int32_t x1, int32_t y1, int32_t x2, int32
         }
     }
 }
+
+void draw_line_one_pixel(IMAGE& image, int32_t x1, int32_t y1, int32_t x2, int32_t y2, COLOUR colour,
+                         bool blend)
+{
+    const int32_t cl = image.get_clip_left(), cr = image.get_clip_right();
+    const int32_t ct = image.get_clip_top(), cb = image.get_clip_bottom();
+    auto plot = [&](int32_t x, int32_t y)
+    {
+        if (x >= cl && x <= cr && y >= ct && y <= cb)
+            put_pixel(image.get_row(static_cast<int16_t>(y)) + x, colour, blend);
+    };
+    const int32_t dx = std::abs(x2 - x1), dy = std::abs(y2 - y1);
+    image.add_dirty_rect(static_cast<int16_t>(std::clamp<int32_t>(x1, -32768, 32767)),
+                         static_cast<int16_t>(std::clamp<int32_t>(y1, -32768, 32767)),
+                         static_cast<int16_t>(std::clamp<int32_t>(x2, -32768, 32767)),
+                         static_cast<int16_t>(std::clamp<int32_t>(y2, -32768, 32767)));
+    // A level or upright line touches each pixel of one row or column once: clip the
+    // run once and write it directly.
+    if (dy == 0 || dx == 0)
+    {
+        const uint32_t a = colour >> 24;
+        if (blend && a == 0)
+            return;
+        const bool copy = !blend || a >= opaque_alpha_limit;
+        if (dy == 0)
+        {
+            if (y1 < ct || y1 > cb)
+                return;
+            const int32_t from = std::max(std::min(x1, x2), cl), to = std::min(std::max(x1, x2), cr);
+            if (from > to)
+                return;
+            COLOUR* row = image.get_row(static_cast<int16_t>(y1));
+            if (copy)
+                std::fill(row + from, row + to + 1, colour);
+            else
+                for (int32_t x = from; x <= to; ++x)
+                    row[x] = mix_colour_channels(row[x], colour, a);
+            return;
+        }
+        if (x1 < cl || x1 > cr)
+            return;
+        const int32_t from = std::max(std::min(y1, y2), ct), to = std::min(std::max(y1, y2), cb);
+        const intptr_t stride = image.get_stride();
+        COLOUR* p = from <= to ? image.get_row(static_cast<int16_t>(from)) + x1 : nullptr;
+        for (int32_t y = from; y <= to; ++y, p += stride)
+            *p = copy ? colour : mix_colour_channels(*p, colour, a);
+        return;
+    }
+    walk_line(x1, y1, x2, y2, plot);
+}
 } // namespace image_draw_impl
 
 void IMAGE::draw_line(int16_t x1, int16_t y1, int16_t x2, int16_t y2, const COLOUR& colour, int16_t thickness,
@@ -285,6 +325,63 @@ void IMAGE::draw_line(int16_t x1, int16_t y1, int16_t x2, int16_t y2, const COLO
     }
     image_draw_impl::draw_line_one_pixel(*this, x1, y1, x2, y2, colour, blend);
 }
+
+namespace image_draw_impl
+{
+struct ARC_STEP
+{
+    int16_t dx, dy;
+};
+// The pixels of one corner arc relative to its corner point, in drawing order, and
+// their bounding box.
+struct ARC_STEPS
+{
+    std::vector<ARC_STEP> points;
+    int32_t left = 0, top = 0, right = 0, bottom = 0;
+};
+// Radii up to this are kept; larger arcs (rare) are walked each time.
+constexpr int32_t arc_cache_radius = 128;
+
+// The kept steps for one corner (by its first k, its start and its direction).
+const ARC_STEPS& get_arc_steps(int32_t r, int32_t k_from, int32_t ox, int32_t oy, int32_t sign)
+{
+    // Index: radius, then which of the four corners (k_from 0 or -r, sign -1 or 1).
+    thread_local std::vector<ARC_STEPS> kept[4];
+    std::vector<ARC_STEPS>& by_radius = kept[(k_from == 0 ? 0 : 1) + (sign < 0 ? 0 : 2)];
+    if (by_radius.size() <= static_cast<size_t>(r))
+        by_radius.resize(static_cast<size_t>(r) + 1);
+    ARC_STEPS& steps = by_radius[static_cast<size_t>(r)];
+    if (!steps.points.empty())
+        return steps;
+    bool first = true;
+    auto record = [&](int32_t x, int32_t y)
+    {
+        steps.points.push_back({static_cast<int16_t>(x), static_cast<int16_t>(y)});
+        if (first || x < steps.left)
+            steps.left = x;
+        if (first || x > steps.right)
+            steps.right = x;
+        if (first || y < steps.top)
+            steps.top = y;
+        if (first || y > steps.bottom)
+            steps.bottom = y;
+        first = false;
+    };
+    int32_t last_x = 0, last_y = 0;
+    for (int32_t i = 0; i <= r; ++i)
+    {
+        const int32_t k = k_from + i;
+        const int32_t px = ox + i;
+        const int32_t py =
+            oy + sign * (static_cast<int32_t>(std::floor(std::sqrt(static_cast<double>(r * r - k * k)))) - 1);
+        if (i > 0)
+            walk_line(last_x, last_y, px, py, record);
+        last_x = px;
+        last_y = py;
+    }
+    return steps;
+}
+} // namespace image_draw_impl
 
 void IMAGE::draw_corner_arc(int16_t x, int16_t y, int16_t radius, int16_t corner, const COLOUR& colour)
 {
@@ -320,6 +417,32 @@ void IMAGE::draw_corner_arc(int16_t x, int16_t y, int16_t radius, int16_t corner
     }
     else
         return;
+    // The arc is a chain of short segments whose shared ends are drawn twice. The
+    // pixels each step lands on, duplicates included, depend only on the corner and the
+    // radius: walked once and kept, then drawn with one clip test per pixel and one
+    // changed rectangle for the whole arc.
+    if (r > 0 && r <= image_draw_impl::arc_cache_radius && x - r - 1 >= -32768 && x + r + 1 <= 32767 &&
+        y - r - 1 >= -32768 && y + r + 1 <= 32767)
+    {
+        if (get_alpha(colour) == 0 || !check_drawable())
+            return;
+        const image_draw_impl::ARC_STEPS& steps =
+            image_draw_impl::get_arc_steps(r, k_from, x0 - x, y0 - y, sign);
+        add_dirty_rect(static_cast<int16_t>(x + steps.left), static_cast<int16_t>(y + steps.top),
+                       static_cast<int16_t>(x + steps.right), static_cast<int16_t>(y + steps.bottom));
+        const COLOUR c = colour;
+        const uint32_t a = c >> 24;
+        const bool copy = a >= opaque_alpha_limit;
+        for (const image_draw_impl::ARC_STEP& step : steps.points)
+        {
+            const int32_t px = x + step.dx, py = y + step.dy;
+            if (px < clip_left || px > clip_right || py < clip_top || py > clip_bottom)
+                continue;
+            COLOUR* p = get_row(static_cast<int16_t>(py)) + px;
+            *p = copy ? c : mix_colour_channels(*p, c, a);
+        }
+        return;
+    }
     int32_t last_x = 0, last_y = 0;
     for (int32_t i = 0; i <= r; ++i)
     {
@@ -411,80 +534,113 @@ void IMAGE::draw_styled_box(int16_t x1_, int16_t y1_, int16_t x2_, int16_t y2_, 
         const int32_t d = keep * static_cast<int32_t>(v) / 100;
         return static_cast<uint32_t>(d < 0 ? 0 : d > 255 ? 255 : d);
     };
-    // Walks the pixels inside the box, row by row; op(pixel, x, y) colours one.
-    auto paint = [&](auto op)
+    // The rounded corners only cut pixels from the ends of a row (on the left the cut
+    // grows toward the box's edge, on the right likewise), so the pixels inside form
+    // one run: found once per row, then filled without testing each pixel.
+    auto row_run = [&](int32_t y, int32_t& from, int32_t& to)
     {
-        // Boxes at least 2r wide have separate left and right corner zones and a middle
-        // that no corner touches.
-        const bool zoned = x2 - x1 + 1 >= 2 * r;
+        from = px1;
+        to = px2;
+        // The rounded corner that cuts this row on each side, if any: on the left the
+        // top corner is tried before the bottom one, and a pixel left of x1 + r is
+        // judged by the left corner before the right one is tried (narrow boxes hold
+        // both).
+        const bool top = y<y1 + r, bottom = y> y2 - r;
+        if (!top && !bottom)
+            return;
+        int32_t left_cy = 0, right_cy = 0;
+        bool left = false, right = false;
+        if (top && (corners & CORNER_TOP_LEFT))
+            left = true, left_cy = y1 + r;
+        else if (bottom && (corners & CORNER_BOTTOM_LEFT))
+            left = true, left_cy = y2 - r;
+        if (top && (corners & CORNER_TOP_RIGHT))
+            right = true, right_cy = y1 + r;
+        else if (bottom && (corners & CORNER_BOTTOM_RIGHT))
+            right = true, right_cy = y2 - r;
+        if (!left && !right)
+            return;
+        const int32_t left_dy2 = (y - left_cy) * (y - left_cy);
+        const int32_t right_dy2 = (y - right_cy) * (y - right_cy);
+        // A pixel is cut away when floor(distance) reaches the radius, which is
+        // distance squared >= r².
+        auto inside = [&](int32_t x)
+        {
+            if (left && x < x1 + r)
+                return (x - (x1 + r)) * (x - (x1 + r)) + left_dy2 < r2;
+            if (right && x > x2 - r)
+                return (x - (x2 - r)) * (x - (x2 - r)) + right_dy2 < r2;
+            return true;
+        };
+        while (from <= to && !inside(from))
+            ++from;
+        while (to >= from && !inside(to))
+            --to;
+    };
+    // Calls fill(row, from, to) for the run of each row inside the box and the clip.
+    auto paint = [&](auto fill)
+    {
         for (int32_t y = py1; y <= py2; ++y)
         {
-            COLOUR* row = get_row(static_cast<int16_t>(y));
-            // The rounded corner that cuts this row on each side, if any: on the left the
-            // top corner is tried before the bottom one, and a pixel left of x1 + r is
-            // judged by the left corner before the right one is tried (narrow boxes hold
-            // both).
-            const bool top = y < y1 + r, bottom = y > y2 - r;
-            int32_t left_cy = 0, right_cy = 0;
-            bool left = false, right = false;
-            if (top && (corners & CORNER_TOP_LEFT))
-                left = true, left_cy = y1 + r;
-            else if (bottom && (corners & CORNER_BOTTOM_LEFT))
-                left = true, left_cy = y2 - r;
-            if (top && (corners & CORNER_TOP_RIGHT))
-                right = true, right_cy = y1 + r;
-            else if (bottom && (corners & CORNER_BOTTOM_RIGHT))
-                right = true, right_cy = y2 - r;
-            const int32_t left_dy2 = (y - left_cy) * (y - left_cy);
-            const int32_t right_dy2 = (y - right_cy) * (y - right_cy);
-            // A pixel is cut away when floor(distance) reaches the radius, which is
-            // distance squared >= r².
-            auto inside = [&](int32_t x)
-            {
-                if (left && x < x1 + r)
-                    return (x - (x1 + r)) * (x - (x1 + r)) + left_dy2 < r2;
-                if (right && x > x2 - r)
-                    return (x - (x2 - r)) * (x - (x2 - r)) + right_dy2 < r2;
-                return true;
-            };
-            if (!zoned)
-            {
-                for (int32_t x = px1; x <= px2; ++x)
-                    if (inside(x))
-                        op(row + x, x, y);
-                continue;
-            }
-            const int32_t middle_from = std::max(px1, x1 + r), middle_to = std::min(px2, x2 - r);
-            for (int32_t x = px1; x <= px2 && x < middle_from; ++x)
-                if (inside(x))
-                    op(row + x, x, y);
-            for (int32_t x = middle_from; x <= middle_to; ++x)
-                op(row + x, x, y);
-            for (int32_t x = std::max(px1, middle_to + 1); x <= px2; ++x)
-                if (inside(x))
-                    op(row + x, x, y);
+            // Rows between the corners keep the whole clipped width.
+            int32_t from = px1, to = px2;
+            if (y < y1 + r || y > y2 - r)
+                row_run(y, from, to);
+            if (from <= to)
+                fill(get_row(static_cast<int16_t>(y)), from, to, y);
         }
     };
     switch (kind)
     {
     case BOX_FILL_SOLID:
-        paint([&](COLOUR* p, int32_t, int32_t) { blend_pixel(p, c1); });
+    {
+        const uint32_t a = c1 >> 24;
+        if (a == 0)
+            break;
+        if (a >= opaque_alpha_limit)
+            paint([&](COLOUR* row, int32_t from, int32_t to, int32_t)
+                  { std::fill(row + from, row + to + 1, c1); });
+        else
+            paint(
+                [&](COLOUR* row, int32_t from, int32_t to, int32_t)
+                {
+                    for (int32_t x = from; x <= to; ++x)
+                        row[x] = mix_colour_channels(row[x], c1, a);
+                });
         break;
+    }
     case BOX_FILL_HORIZONTAL_GRADIENT:
-        paint([&](COLOUR* p, int32_t x, int32_t)
-              { *p = image_draw_impl::interpolate_colour(c1, c2, x - x1, x2 - x1, false); });
+    {
+        // Each column keeps one colour: worked out once for the clipped width.
+        if (px1 > px2)
+            break;
+        thread_local std::vector<COLOUR> columns;
+        columns.resize(static_cast<size_t>(px2 - px1 + 1));
+        for (int32_t x = px1; x <= px2; ++x)
+            columns[static_cast<size_t>(x - px1)] =
+                image_draw_impl::interpolate_colour(c1, c2, x - x1, x2 - x1, false);
+        paint([&](COLOUR* row, int32_t from, int32_t to, int32_t)
+              { std::copy(columns.begin() + (from - px1), columns.begin() + (to - px1 + 1), row + from); });
         break;
+    }
     case BOX_FILL_VERTICAL_GRADIENT:
-        paint([&](COLOUR* p, int32_t, int32_t y)
-              { *p = image_draw_impl::interpolate_colour(c1, c2, y - y1, y2 - y1, false); });
+        paint(
+            [&](COLOUR* row, int32_t from, int32_t to, int32_t y)
+            {
+                const COLOUR c = image_draw_impl::interpolate_colour(c1, c2, y - y1, y2 - y1, false);
+                std::fill(row + from, row + to + 1, c);
+            });
         break;
     default:
         paint(
-            [&](COLOUR* p, int32_t, int32_t)
+            [&](COLOUR* row, int32_t from, int32_t to, int32_t)
             {
-                const COLOUR c = *p;
-                *p = (c & 0xFF000000u) | (darken((c >> 16) & 0xFFu) << 16) | (darken((c >> 8) & 0xFFu) << 8) |
-                     darken(c & 0xFFu);
+                for (int32_t x = from; x <= to; ++x)
+                {
+                    const COLOUR c = row[x];
+                    row[x] = (c & 0xFF000000u) | (darken((c >> 16) & 0xFFu) << 16) |
+                             (darken((c >> 8) & 0xFFu) << 8) | darken(c & 0xFFu);
+                }
             });
         break;
     }
