@@ -13,6 +13,10 @@
 class LEAGUE;
 class PLAYER;
 class TEAM;
+namespace team_waiver_claims_impl
+{
+struct FORTY_MAN_RECORD;
+}
 
 class TEAM_ROSTER_TRIAL
 {
@@ -48,4 +52,6 @@ class TEAM_ROSTER_TRIAL
     ROSTER_SELECTION_RULES selection_;
     // The incumbents' own selection, made at the first candidate after each judging.
     std::unique_ptr<SIMULATED_ROSTER_TRIAL> simulated_;
+    // ... and its 40-man extension, recorded at the first candidate it leaves out.
+    std::unique_ptr<team_waiver_claims_impl::FORTY_MAN_RECORD> forty_record_;
 };

@@ -139,65 +139,63 @@ std::vector<PLAYER*> merged_by_value(const std::vector<PLAYER*>& sorted, PLAYER*
     return list;
 }
 
-// An order made without one more player, read as merged_by_value would make it with
-// him, without making it.
-class MERGED_ORDER
+// The five first-fit steps of the 40-man extension: a starter, a pitcher, an infielder,
+// an outfielder, a bat.
+template <int STEP> auto forty_man_accept(int32_t league_id)
 {
-  public:
-    MERGED_ORDER(const std::vector<PLAYER*>& sorted, PLAYER* extra, int32_t (*value)(const PLAYER*))
-        : sorted_(&sorted), extra_(extra)
+    return [league_id](const PLAYER* p)
     {
-        using team_gm_lists::best_first_key;
-        const int64_t key = best_first_key(value(extra), extra->id);
-        at_ = static_cast<size_t>(std::partition_point(sorted.begin(), sorted.end(),
-                                                       [&](const PLAYER* p)
-                                                       { return best_first_key(value(p), p->id) > key; }) -
-                                  sorted.begin());
-    }
-    class ITERATOR
-    {
-      public:
-        ITERATOR(const MERGED_ORDER* order, size_t i) : order_(order), i_(i) {}
-        PLAYER* operator*() const
-        {
-            if (i_ < order_->at_)
-                return (*order_->sorted_)[i_];
-            return i_ == order_->at_ ? order_->extra_ : (*order_->sorted_)[i_ - 1];
-        }
-        ITERATOR& operator++()
-        {
-            ++i_;
-            return *this;
-        }
-        bool operator!=(const ITERATOR& other) const { return i_ != other.i_; }
-
-      private:
-        const MERGED_ORDER* order_;
-        size_t i_;
+        if constexpr (STEP == 0)
+            return p->position == 1 && p->is_starter_capable(league_id);
+        else if constexpr (STEP == 1)
+            return p->position == 1;
+        else if constexpr (STEP == 2)
+            return p->position != 1 && p->best_position_work >= 3 && p->best_position_work <= 6;
+        else if constexpr (STEP == 3)
+            return p->position != 1 && p->best_position_work >= 7 && p->best_position_work <= 9;
+        else
+            return p->position != 1;
     };
-    ITERATOR begin() const { return ITERATOR(this, 0); }
-    ITERATOR end() const { return ITERATOR(this, sorted_->size() + 1); }
+}
 
-  private:
-    const std::vector<PLAYER*>* sorted_;
-    PLAYER* extra_;
-    size_t at_ = 0;
-};
-
-// The four orders with one more player, as MERGED_ORDERs.
-struct MERGED_FORTY_MAN_ORDERS
+inline bool forty_man_unprotected(const PLAYER* p)
 {
-    MERGED_ORDER by_overall, by_pitching, by_offence, by_talent;
+    return !p->is_on_secondary && !p->is_on_dl60;
+}
+
+// Where one more player goes in an order made without him (as merged_by_value puts him).
+size_t place_in_order(const std::vector<PLAYER*>& sorted, const PLAYER* extra,
+                      int32_t (*value)(const PLAYER*))
+{
+    using team_gm_lists::best_first_key;
+    const int64_t key = best_first_key(value(extra), extra->id);
+    return static_cast<size_t>(std::partition_point(sorted.begin(), sorted.end(),
+                                                    [&](const PLAYER* p)
+                                                    { return best_first_key(value(p), p->id) > key; }) -
+                               sorted.begin());
+}
+
+// What the extension did without the candidate: whether each of its five first-fit
+// steps ran and the place in its order of the player it took, and the roster's size
+// (and hitters taken) before each player of the two walks by talent.
+struct FORTY_MAN_RECORD
+{
+    static constexpr size_t NONE = static_cast<size_t>(-1);
+    bool reached[5] = {};
+    size_t pick[5] = {NONE, NONE, NONE, NONE, NONE};
+    std::vector<std::pair<int32_t, int32_t>> first_walk; // before each place, and at the end
+    std::vector<int32_t> second_walk;
+    bool first_walk_done = false; // not ended by a full roster
 };
 
 // The 40-man extension of the simulated roster: young players still protected from
 // the rule 5 draft need no place, the others fill the rotation, the bullpen, the
 // infield and outfield, a bat, then pitchers and a few hitters by talent. Only whether
 // `wanted` gets a place matters to its callers: the walk stops once he has one (nobody
-// taken later takes a place from him).
+// taken later takes a place from him). A record, when asked for, notes the steps.
 template <typename ORDERS>
 bool extend_to_forty(std::vector<PLAYER*>& chosen, const ORDERS& orders, int32_t limit, int32_t league_id,
-                     const PLAYER* wanted)
+                     const PLAYER* wanted, FORTY_MAN_RECORD* record = nullptr)
 {
     // Who has a place, in address order for a quick look-up.
     std::vector<const PLAYER*> taken(chosen.begin(), chosen.end());
@@ -215,32 +213,40 @@ bool extend_to_forty(std::vector<PLAYER*>& chosen, const ORDERS& orders, int32_t
         taken.insert(std::upper_bound(taken.begin(), taken.end(), static_cast<const PLAYER*>(p)), p);
         found = found || p == wanted;
     };
+    int32_t step = 0;
     auto take_first = [&](const auto& list, auto accept)
     {
+        const int32_t s = step++;
         if (found || full())
             return;
+        if (record != nullptr)
+            record->reached[s] = true;
+        size_t at = 0;
         for (PLAYER* p : list)
+        {
             if (open(p) && accept(p))
             {
+                if (record != nullptr)
+                    record->pick[s] = at;
                 take(p);
                 return;
             }
+            ++at;
+        }
     };
-    take_first(orders.by_overall,
-               [league_id](const PLAYER* p) { return p->position == 1 && p->is_starter_capable(league_id); });
-    take_first(orders.by_pitching, [](const PLAYER* p) { return p->position == 1; });
-    take_first(orders.by_overall, [](const PLAYER* p)
-               { return p->position != 1 && p->best_position_work >= 3 && p->best_position_work <= 6; });
-    take_first(orders.by_overall, [](const PLAYER* p)
-               { return p->position != 1 && p->best_position_work >= 7 && p->best_position_work <= 9; });
-    take_first(orders.by_offence, [](const PLAYER* p) { return p->position != 1; });
-    auto unprotected = [](const PLAYER* p) { return !p->is_on_secondary && !p->is_on_dl60; };
+    take_first(orders.by_overall, forty_man_accept<0>(league_id));
+    take_first(orders.by_pitching, forty_man_accept<1>(league_id));
+    take_first(orders.by_overall, forty_man_accept<2>(league_id));
+    take_first(orders.by_overall, forty_man_accept<3>(league_id));
+    take_first(orders.by_offence, forty_man_accept<4>(league_id));
     int32_t hitters = 0;
     for (PLAYER* p : orders.by_talent)
     {
+        if (record != nullptr)
+            record->first_walk.emplace_back(static_cast<int32_t>(chosen.size()), hitters);
         if (found || full())
             return found;
-        if (!open(p) || !unprotected(p))
+        if (!open(p) || !forty_man_unprotected(p))
             continue;
         if (p->position == 1)
             take(p);
@@ -250,14 +256,54 @@ bool extend_to_forty(std::vector<PLAYER*>& chosen, const ORDERS& orders, int32_t
             ++hitters;
         }
     }
+    if (record != nullptr)
+    {
+        record->first_walk.emplace_back(static_cast<int32_t>(chosen.size()), hitters);
+        record->first_walk_done = true;
+    }
     for (PLAYER* p : orders.by_talent)
     {
+        if (record != nullptr)
+            record->second_walk.push_back(static_cast<int32_t>(chosen.size()));
         if (found || full())
             return found;
-        if (open(p) && unprotected(p))
+        if (open(p) && forty_man_unprotected(p))
             take(p);
     }
+    if (record != nullptr)
+        record->second_walk.push_back(static_cast<int32_t>(chosen.size()));
     return found;
+}
+
+// Whether the extension would take one more player, not one of the pool, that its
+// roster's selection left out (he may be taken by service years): his presence changes
+// nothing until he is taken, so each step meets him where his order places him with
+// what the recorded run had there. `places` gives his place in the overall, pitching,
+// offensive and talent orders without him.
+bool forty_man_takes(const FORTY_MAN_RECORD& record, const PLAYER* candidate, int32_t limit,
+                     int32_t league_id, const size_t (&places)[4])
+{
+    const size_t step_places[5] = {places[0], places[1], places[0], places[0], places[2]};
+    const bool accepts[5] = {
+        forty_man_accept<0>(league_id)(candidate), forty_man_accept<1>(league_id)(candidate),
+        forty_man_accept<2>(league_id)(candidate), forty_man_accept<3>(league_id)(candidate),
+        forty_man_accept<4>(league_id)(candidate)};
+    for (int32_t s = 0; s < 5; ++s)
+        if (record.reached[s] && accepts[s] &&
+            (record.pick[s] == FORTY_MAN_RECORD::NONE || step_places[s] <= record.pick[s]))
+            return true;
+    const size_t at = places[3];
+    if (at >= record.first_walk.size())
+        return false; // the walk ended on a full roster before his place
+    const auto [size, hitters] = record.first_walk[at];
+    if (size >= limit)
+        return false;
+    if (forty_man_unprotected(candidate))
+        if (candidate->position == 1 || hitters < 7)
+            return true;
+    if (!record.first_walk_done || at >= record.second_walk.size())
+        return false;
+    return record.second_walk[at] < limit && forty_man_unprotected(candidate);
 }
 } // namespace team_waiver_claims_impl
 
@@ -409,6 +455,7 @@ void TEAM_ROSTER_TRIAL::prepare()
     organization_ids_.clear();
     incumbents_.clear();
     simulated_.reset();
+    forty_record_.reset();
     for (PLAYER* player : players)
     {
         team->calculate_player_value(coach_, player, false);
@@ -462,19 +509,32 @@ bool TEAM_ROSTER_TRIAL::admits(PLAYER* candidate)
     {
         if (simulated_ == nullptr)
             simulated_ = std::make_unique<SIMULATED_ROSTER_TRIAL>(incumbents_, selection_);
-        // Not one of the incumbents, he is merged into their orders where a sort would
-        // put him, as merged_by_value does (no neighbour is he himself).
         if (const std::optional<bool> taken = simulated_->would_take(candidate))
-            return *taken ||
-                   is_chosen_for_forty(
-                       simulated_->chosen(), forty_man_mode_, rules_, team_->league_id, candidate,
-                       [&]
-                       {
-                           return MERGED_FORTY_MAN_ORDERS{MERGED_ORDER(by_overall_, candidate, overall_of),
-                                                          MERGED_ORDER(by_pitching_, candidate, pitching_of),
-                                                          MERGED_ORDER(by_offence_, candidate, offence_of),
-                                                          MERGED_ORDER(by_talent_, candidate, talent_of)};
-                       });
+        {
+            if (*taken)
+                return true;
+            // Left out of the selection, which stays the incumbents' own: the extension
+            // of theirs, recorded once, is asked where it would have met him.
+            const std::vector<PLAYER*>& chosen = simulated_->chosen();
+            if (!forty_man_mode_ || rules_ == nullptr ||
+                static_cast<int32_t>(chosen.size()) >= rules_->rules_secondary_roster_limit ||
+                candidate->pro_service_years < candidate->years_protected_from_rule_5)
+                return false;
+            if (forty_record_ == nullptr)
+            {
+                forty_record_ = std::make_unique<FORTY_MAN_RECORD>();
+                std::vector<PLAYER*> extended = chosen;
+                extend_to_forty(
+                    extended, FORTY_MAN_ORDERS{by_overall_, by_pitching_, by_offence_, by_talent_},
+                    rules_->rules_secondary_roster_limit, team_->league_id, nullptr, forty_record_.get());
+            }
+            const size_t places[4] = {place_in_order(by_overall_, candidate, overall_of),
+                                      place_in_order(by_pitching_, candidate, pitching_of),
+                                      place_in_order(by_offence_, candidate, offence_of),
+                                      place_in_order(by_talent_, candidate, talent_of)};
+            return forty_man_takes(*forty_record_, candidate, rules_->rules_secondary_roster_limit,
+                                   team_->league_id, places);
+        }
     }
     std::vector<PLAYER*> pool;
     pool.reserve(incumbents_.size() + 1);

@@ -12,6 +12,7 @@
 #include "model/people/human_manager.h"
 #include "model/players/contract_offer.h"
 #include "model/players/player_event.h"
+#include "model/teams/team_roster_trial.h"
 #include "tests/model/teams/gm_world.h"
 #include "tests/model/teams/organization_fixture.h"
 
@@ -316,5 +317,39 @@ TEST_F(GmMonthTest, ThreeWeeksOfMoodsGiveTheSameMorale)
         }
     EXPECT_GT(events, 0);
     EXPECT_EQ(hash, MOODS_FINGERPRINT) << "the daily review judged the moods differently";
+}
+// Each club's 40-man roster question over the players of every other organisation,
+// asked of its judged-once trial as the Rule 5 draft asks it: the answers of the full
+// question for each, yes and no both.
+TEST_F(GmMonthTest, ARosterTrialAnswersEveryOutsiderAsTheFullRosterQuestion)
+{
+    build_world(20100320);
+    int32_t yes = 0;
+    int32_t no = 0;
+    for (int32_t t = 1; t <= database->teams.count; ++t)
+    {
+        TEAM* team = database->get_team(t);
+        if (team == nullptr || team->parent_team_id != 0 || t % 3 != 1)
+            continue;
+        SCOPED_TRACE(t);
+        std::vector<PLAYER*> outsiders;
+        for (int32_t i = 0; i < database->players.count; ++i)
+            if (PLAYER* p = static_cast<PLAYER*>(database->players.items[i]);
+                p != nullptr && p->organization_id != 0 && p->organization_id != team->team_id &&
+                i % 7 == t % 7)
+                outsiders.push_back(p);
+        team->build_organization_player_list();
+        std::vector<bool> answers;
+        for (PLAYER* p : outsiders)
+            answers.push_back(team->would_make_roster(p, false, true, false));
+        TEAM_ROSTER_TRIAL trial(team, false, true, false);
+        for (size_t k = 0; k < outsiders.size(); ++k)
+        {
+            EXPECT_EQ(trial.admits(outsiders[k]), answers[k]) << "player " << outsiders[k]->id;
+            ++(answers[k] ? yes : no);
+        }
+    }
+    EXPECT_GT(yes, 20);
+    EXPECT_GT(no, 20);
 }
 } // namespace
