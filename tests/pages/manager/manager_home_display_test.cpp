@@ -180,9 +180,18 @@ struct HOME_LAYOUT
         g = gap;
         // Below the tab strip the frame's content is white; the first run of another
         // light colour down the column at x 40 is the daily box's title band.
+        // The search starts under the frame's dark title bar: the top area above it
+        // may show the league's logo, whose light pixels are no part of the page.
         const int probe_x = 40;
         int start = -1;
-        for (int y = 60; y < 300 && start < 0; ++y)
+        int bar = -1;
+        for (int y = 60; y < 300 && bar < 0; ++y)
+        {
+            const RGB p = at(pixels, probe_x, y);
+            if (p.r < 80 && p.g < 80 && p.b < 130 && p.r >= 0)
+                bar = y;
+        }
+        for (int y = bar + 1; bar > 0 && y < 300 && start < 0; ++y)
         {
             const RGB p = at(pixels, probe_x, y);
             if (p.r == 255 && p.g == 255 && p.b == 255)
@@ -258,6 +267,21 @@ int find_selected_row(const std::vector<RGB>& pixels, const HOME_LAYOUT& layout)
     while (top > strip_top && same(at(pixels, list_x, top - 1), highlight))
         --top;
     return (top + first_white - 1) / 2 - 4;
+}
+
+// The home page's layout once the page is wholly drawn. The window may be grabbed while
+// its boxes are still being painted, and the layout is measured from the band row, so it
+// counts only when the message list shows its selected row and all five title bands
+// stand where the layout puts them.
+bool find_drawn_home(const std::vector<RGB>& pixels, HOME_LAYOUT* layout)
+{
+    *layout = HOME_LAYOUT();
+    if (!layout->find(pixels, skin_gap()) || find_selected_row(pixels, *layout) <= 0)
+        return false;
+    for (const auto& [x, y] : layout->band_points())
+        if (!same(at(pixels, x, y), layout->band))
+            return false;
+    return true;
 }
 
 struct GAME_BUILDER : database_game_fixture::DatabaseGameTest
@@ -451,8 +475,7 @@ TEST_F(ManagerHomeProgram, ContinueOpensTheHomePageWhoseLinksWork)
                  [&]
                  {
                      pixels = grab(peer, window);
-                     layout = HOME_LAYOUT();
-                     return layout.find(pixels, skin_gap()) && find_selected_row(pixels, layout) > 0;
+                     return find_drawn_home(pixels, &layout);
                  });
     if (const char* dump = std::getenv("KWEL_DUMP_SCREEN"))
         write_ppm(pixels, dump);
@@ -545,10 +568,36 @@ TEST_F(ManagerHomeProgramWithTrade, CompleteTradeAndDeleteMessageAreThereWhenThe
         << kwel_test::read_file(log);
     // A notice the opening may show (the unanswered offer) goes first.
     press_key(peer, window, XK_Return);
-    // "Auto-Play Today", then the newest message, the offer, opens the inbox.
+    // "Auto-Play Today", then the newest message, the offer, opens the inbox. A click
+    // while the notice still fades out is not the page's: the day's run shows as the
+    // next game's label changing, and the click is sent again until it does.
     const int play_x = layout.x0 + layout.c + layout.g;
     const int play_y = layout.y0 + layout.g + layout.h;
-    click(peer, window, play_x + 4 + 20, play_y + 74 + 6);
+    auto next_game_label = [&](const std::vector<RGB>& image)
+    {
+        std::vector<RGB> label;
+        for (int y = play_y + 24; y < play_y + 38; ++y)
+            for (int x = play_x + 4; x < play_x + 200; ++x)
+                label.push_back(at(image, x, y));
+        return label;
+    };
+    usleep(500000);
+    const std::vector<RGB> label_before = next_game_label(grab(peer, window));
+    bool played = false;
+    for (int attempt = 0; attempt < 3 && !played; ++attempt)
+    {
+        click(peer, window, play_x + 4 + 20, play_y + 74 + 6);
+        played = wait_for(15,
+                          [&]
+                          {
+                              const std::vector<RGB> now = next_game_label(grab(peer, window));
+                              for (size_t i = 0; i < now.size() && i < label_before.size(); ++i)
+                                  if (!same(now[i], label_before[i]))
+                                      return true;
+                              return false;
+                          });
+    }
+    ASSERT_TRUE(played) << "Auto-Play Today did not play the day";
     usleep(1500000);
     pixels = grab(peer, window);
     const int selected_y = find_selected_row(pixels, layout);
