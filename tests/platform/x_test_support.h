@@ -25,6 +25,7 @@
 #include "platform/window.h"
 #include <map>
 #include <string>
+#include <vector>
 
 namespace kwel_test
 {
@@ -73,8 +74,8 @@ class PRIVATE_XVFB
             std::string screen = "1280x1024x" + std::to_string(depth);
             // -noreset: a server that resets when its last client leaves refuses the
             // next test's connection while it does.
-            execlp("Xvfb", "Xvfb", "-displayfd", fd_text.c_str(), "-screen", "0", screen.c_str(), "-nolisten", "tcp",
-                   "-noreset", static_cast<char*>(nullptr));
+            execlp("Xvfb", "Xvfb", "-displayfd", fd_text.c_str(), "-screen", "0", screen.c_str(), "-nolisten",
+                   "tcp", "-noreset", static_cast<char*>(nullptr));
             _exit(127);
         }
         close(fds[1]);
@@ -243,6 +244,38 @@ inline int ignore_x_errors(Display*, XErrorEvent*)
     return 0;
 }
 
+// A pixel read back from a window; -1 in every channel when it could not be read.
+struct X_RGB
+{
+    int r = -1, g = -1, b = -1;
+    bool operator==(const X_RGB& o) const { return r == o.r && g == o.g && b == o.b; }
+};
+
+// The window's pixels in the rectangle, row by row; empty when the window is gone (the
+// error a closed window raises is ignored).
+inline std::vector<X_RGB> grab_window_rgb(Display* display, Window window, int x, int y, int w, int h)
+{
+    std::vector<X_RGB> pixels;
+    XErrorHandler before = XSetErrorHandler(ignore_x_errors);
+    XImage* image = XGetImage(display, window, x, y, static_cast<unsigned>(w), static_cast<unsigned>(h),
+                              AllPlanes, ZPixmap);
+    XSync(display, False);
+    XSetErrorHandler(before);
+    if (image == nullptr)
+        return pixels;
+    pixels.resize(static_cast<size_t>(w) * h);
+    for (int j = 0; j < h; ++j)
+        for (int i = 0; i < w; ++i)
+        {
+            const unsigned long p = XGetPixel(image, i, j);
+            pixels[static_cast<size_t>(j) * w + i] =
+                X_RGB{static_cast<int>((p >> 16) & 255), static_cast<int>((p >> 8) & 255),
+                      static_cast<int>(p & 255)};
+        }
+    XDestroyImage(image);
+    return pixels;
+}
+
 // Moves the pointer to (x, y) in the window as the user's mouse would, flushed at once.
 inline void send_motion(Display* peer, Window window, int x, int y)
 {
@@ -312,15 +345,15 @@ template <typename CONDITION, typename STEP> bool wait_until(int ms, CONDITION c
 
 // Parameter: the display depth. Without Xvfb the test is skipped; an installed Xvfb that
 // did not start fails it, so that a loaded machine never quietly skips the window tests.
-#define KWEL_REQUIRE_DISPLAY(depth)                                                                                  \
-    do                                                                                                               \
-    {                                                                                                                \
-        std::string kwel_reason;                                                                                     \
-        bool kwel_broken = false;                                                                                    \
-        if (!kwel_test::use_display_of_depth((depth), &kwel_reason, &kwel_broken))                                   \
-        {                                                                                                            \
-            if (kwel_broken)                                                                                         \
-                GTEST_FAIL() << kwel_reason;                                                                         \
-            GTEST_SKIP() << kwel_reason;                                                                             \
-        }                                                                                                            \
+#define KWEL_REQUIRE_DISPLAY(depth)                                                                          \
+    do                                                                                                       \
+    {                                                                                                        \
+        std::string kwel_reason;                                                                             \
+        bool kwel_broken = false;                                                                            \
+        if (!kwel_test::use_display_of_depth((depth), &kwel_reason, &kwel_broken))                           \
+        {                                                                                                    \
+            if (kwel_broken)                                                                                 \
+                GTEST_FAIL() << kwel_reason;                                                                 \
+            GTEST_SKIP() << kwel_reason;                                                                     \
+        }                                                                                                    \
     } while (0)

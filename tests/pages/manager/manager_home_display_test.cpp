@@ -49,31 +49,11 @@ constexpr int HEIGHT = 728;
 using kwel_test::ignore_x_errors;
 using kwel_test::send_motion;
 
-struct RGB
-{
-    int r = -1, g = -1, b = -1;
-};
+using RGB = kwel_test::X_RGB;
 
 std::vector<RGB> grab(Display* display, Window window)
 {
-    std::vector<RGB> pixels;
-    XErrorHandler before = XSetErrorHandler(ignore_x_errors);
-    XImage* image = XGetImage(display, window, 0, 0, WIDTH, HEIGHT, AllPlanes, ZPixmap);
-    XSync(display, False);
-    XSetErrorHandler(before);
-    if (image == nullptr)
-        return pixels;
-    pixels.resize(static_cast<size_t>(WIDTH) * HEIGHT);
-    for (int y = 0; y < HEIGHT; ++y)
-        for (int x = 0; x < WIDTH; ++x)
-        {
-            const unsigned long p = XGetPixel(image, x, y);
-            pixels[static_cast<size_t>(y) * WIDTH + x] =
-                RGB{static_cast<int>((p >> 16) & 255), static_cast<int>((p >> 8) & 255),
-                    static_cast<int>(p & 255)};
-        }
-    XDestroyImage(image);
-    return pixels;
+    return kwel_test::grab_window_rgb(display, window, 0, 0, WIDTH, HEIGHT);
 }
 
 void write_ppm(const std::vector<RGB>& pixels, const std::string& path)

@@ -58,33 +58,11 @@ constexpr const char* WEEKDAYS[7] = {"Sunday",   "Monday", "Tuesday", "Wednesday
 using kwel_test::ignore_x_errors;
 using kwel_test::send_motion;
 
-struct RGB
-{
-    int r = -1, g = -1, b = -1;
-    bool operator==(const RGB& o) const { return r == o.r && g == o.g && b == o.b; }
-};
+using RGB = kwel_test::X_RGB;
 
 std::vector<RGB> grab(Display* display, Window window, int x, int y, int w, int h)
 {
-    std::vector<RGB> pixels;
-    XErrorHandler before = XSetErrorHandler(ignore_x_errors);
-    XImage* image = XGetImage(display, window, x, y, static_cast<unsigned>(w), static_cast<unsigned>(h),
-                              AllPlanes, ZPixmap);
-    XSync(display, False);
-    XSetErrorHandler(before);
-    if (image == nullptr)
-        return pixels;
-    pixels.resize(static_cast<size_t>(w) * h);
-    for (int j = 0; j < h; ++j)
-        for (int i = 0; i < w; ++i)
-        {
-            const unsigned long p = XGetPixel(image, i, j);
-            pixels[static_cast<size_t>(j) * w + i] =
-                RGB{static_cast<int>((p >> 16) & 255), static_cast<int>((p >> 8) & 255),
-                    static_cast<int>(p & 255)};
-        }
-    XDestroyImage(image);
-    return pixels;
+    return kwel_test::grab_window_rgb(display, window, x, y, w, h);
 }
 
 RGB pixel_at(Display* display, Window window, int x, int y)

@@ -40,26 +40,12 @@ constexpr int HEIGHT = 728;
 using kwel_test::ignore_x_errors;
 using kwel_test::send_motion;
 
-struct RGB
-{
-    int r = -1, g = -1, b = -1;
-};
+using RGB = kwel_test::X_RGB;
 
 RGB pixel_at(Display* display, Window window, int x, int y)
 {
-    XErrorHandler before = XSetErrorHandler(ignore_x_errors);
-    XImage* image = XGetImage(display, window, x, y, 1, 1, AllPlanes, ZPixmap);
-    XSync(display, False);
-    XSetErrorHandler(before);
-    RGB c;
-    if (image == nullptr)
-        return c;
-    const unsigned long p = XGetPixel(image, 0, 0);
-    XDestroyImage(image);
-    c.r = static_cast<int>((p >> 16) & 255);
-    c.g = static_cast<int>((p >> 8) & 255);
-    c.b = static_cast<int>(p & 255);
-    return c;
+    const std::vector<RGB> one = kwel_test::grab_window_rgb(display, window, x, y, 1, 1);
+    return one.empty() ? RGB{} : one[0];
 }
 
 bool same(const RGB& a, const RGB& b)
@@ -70,21 +56,7 @@ bool same(const RGB& a, const RGB& b)
 // The whole window at once (row by row).
 std::vector<RGB> grab(Display* display, Window window)
 {
-    std::vector<RGB> pixels;
-    XImage* image = XGetImage(display, window, 0, 0, WIDTH, HEIGHT, AllPlanes, ZPixmap);
-    if (image == nullptr)
-        return pixels;
-    pixels.resize(static_cast<size_t>(WIDTH) * HEIGHT);
-    for (int y = 0; y < HEIGHT; ++y)
-        for (int x = 0; x < WIDTH; ++x)
-        {
-            const unsigned long p = XGetPixel(image, x, y);
-            pixels[static_cast<size_t>(y) * WIDTH + x] =
-                RGB{static_cast<int>((p >> 16) & 255), static_cast<int>((p >> 8) & 255),
-                    static_cast<int>(p & 255)};
-        }
-    XDestroyImage(image);
-    return pixels;
+    return kwel_test::grab_window_rgb(display, window, 0, 0, WIDTH, HEIGHT);
 }
 
 void click(Display* peer, Window window, int x, int y)
