@@ -872,6 +872,8 @@ class GAME final : public DATA_DEVICE_CLIENT
         // Appends prefix, text and "\n"; nothing when both are empty (a line that says
         // nothing is not a line).
         void add(const char* prefix, const char* text);
+        // The same with the lengths of both known (a writer that built the line has them).
+        void add(const char* prefix, int32_t prefix_length, const char* text, int32_t text_length);
         // Empties the log; the buffer stays for the next lines.
         void delete_all();
         const char* c_str() const { return text != nullptr ? text : ""; }
@@ -891,6 +893,8 @@ class GAME final : public DATA_DEVICE_CLIENT
     // kind 1 "[%T]" half-inning and game, 2 "[%B]" a player enters, 3 "[%N]" a play,
     // 4 "[%F]" the half-inning summary, anything else no prefix.
     void add_scoring_log_line(const char* text, int32_t kind);
+    // The same with the text's length known.
+    void add_scoring_log_line(const char* text, int32_t length, int32_t kind);
     // "balls-strikes: " (" Pitch: " in the short mode) into text.
     void set_count_prefix(KWEL_STRING& text) const;
     // " (Flyball, 89D)" and the like: the ball type and the hit-location code.
