@@ -759,6 +759,18 @@ class GAME final : public DATA_DEVICE_CLIENT
     // first, 0 where none.
     int32_t recent_outcomes[GAME_SIDES][10] = {};
     double injury_factor = 0.55;   // the world's injury frequency as a rate factor
+    // The pitcher, the fielders at 2..9 and the runners a look for newcomers last went
+    // through, for the commentary's flags and the scoring log's. Entry flags are only
+    // ever set during a game, so while these are the same players each of them has been
+    // told already and the look tells nobody; it is skipped (the batter is still looked
+    // at).
+    struct NEWCOMER_WATCH
+    {
+        PLAYER* players[12] = {};
+        uint8_t taken = 0; // players holds a look's
+    };
+    NEWCOMER_WATCH commentary_newcomers;
+    NEWCOMER_WATCH scoring_log_newcomers;
     // ==== end of the driver's own ====
 
     // ==== the computer manager's own (game_manager*.cpp) ====
