@@ -1,6 +1,9 @@
 // What happens around the pitch rather than off the bat: a balk or a pickoff throw
 // before it, a wild pitch, a passed ball or the catcher's throw to first after it, and
 // the statistics those plays credit.
+#include <algorithm>
+#include <iterator>
+
 #include "util/engine.h"
 #include "model/players/pitching_stats.h"
 #include "model/players/player.h"
@@ -249,18 +252,21 @@ bool same_players_as_last_look(GAME& game, GAME::NEWCOMER_WATCH& watch)
 {
     PLAYER* players[12];
     players[0] = game.current_pitcher;
+    const TEAM* fielding = game.fielding_side >= 0 && game.fielding_side < GAME_SIDES ? game.teams[game.fielding_side]
+                                                                                        : nullptr;
     for (int32_t position = 2; position <= 9; ++position)
-        players[position - 1] = game.get_fielding_player(position);
+        players[position - 1] = fielding != nullptr ? fielding->game_position_player[position] : nullptr;
     for (int32_t base = 0; base < 3; ++base)
         players[9 + base] = game.runner_on[base];
+    // Compared slot by slot: a library compare of twelve pointers is a call.
     bool same = watch.taken != 0;
-    for (int32_t i = 0; i < 12; ++i)
-    {
-        same = same && watch.players[i] == players[i];
-        watch.players[i] = players[i];
-    }
+    for (int32_t i = 0; i < 12 && same; ++i)
+        same = watch.players[i] == players[i];
+    if (same)
+        return true;
+    std::copy(std::begin(players), std::end(players), std::begin(watch.players));
     watch.taken = 1;
-    return same;
+    return false;
 }
 
 // The pitcher, the new fielders, the runners and the batter in the order they are told;
