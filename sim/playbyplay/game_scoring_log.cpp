@@ -186,7 +186,21 @@ void GAME::add_scoring_log_line(const char* text, int32_t length, int32_t kind)
 
 int32_t format_count_prefix(char* out, int32_t balls, int32_t strikes, bool short_mode)
 {
-    // Formatted by hand: the prefix leads most of the lines a game writes.
+    // Formatted by hand: the prefix leads most of the lines a game writes, nearly always
+    // with a count of one digit each.
+    if (balls >= 0 && balls <= 9 && strikes >= 0 && strikes <= 9)
+    {
+        out[0] = static_cast<char>('0' + balls);
+        out[1] = '-';
+        out[2] = static_cast<char>('0' + strikes);
+        if (short_mode)
+        {
+            std::memcpy(out + 3, " Pitch: ", 9);
+            return 11;
+        }
+        std::memcpy(out + 3, ": ", 3);
+        return 5;
+    }
     char* end = std::to_chars(out, out + 12, balls).ptr;
     *end++ = '-';
     end = std::to_chars(end, end + 12, strikes).ptr;
