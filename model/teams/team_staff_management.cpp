@@ -97,6 +97,31 @@ bool has_open_offer_today(const TEAM& club, int32_t job)
     return false;
 }
 
+// The jobs (bit 1 << job) of the offers has_open_offer_today finds, from one walk of the
+// coaches instead of one a job.
+uint32_t get_jobs_offered_today(const TEAM& club)
+{
+    const WORLD* world = get_world();
+    if (world == nullptr)
+        return 0;
+    uint32_t jobs = 0;
+    for (int32_t i = 0; i < db->coaches.count; ++i)
+    {
+        const COACH* coach = static_cast<const COACH*>(db->coaches.items[i]);
+        if (coach == nullptr || coach->contract_offers.count == 0 || coach->deleted != 0 ||
+            coach->retired != 0)
+            continue;
+        for (int32_t k = 0; k < coach->contract_offers.count; ++k)
+        {
+            const auto* offer = static_cast<const COACH_CONTRACT*>(coach->contract_offers.items[k]);
+            if (offer != nullptr && offer->answered == 0 && offer->job >= 0 && offer->job < 32 &&
+                is_offer_from_club(club, *offer) && is_same_day(offer->offer_date, world->date))
+                jobs |= uint32_t{1} << offer->job;
+        }
+    }
+    return jobs;
+}
+
 // The coach's rating for a job, the key of the computer's list of candidates.
 int32_t get_job_rating(const COACH& coach, int32_t job)
 {
@@ -422,16 +447,29 @@ void TEAM::fill_staff_vacancies()
     LEAGUE* league = find_league(league_id);
     if (league == nullptr)
         return;
+    // The open job test of is_staff_job_open, with the day's offers found by one walk of
+    // the coaches for the club, taken again after each offer the club makes.
+    bool offers_known = false;
+    uint32_t offered_today = 0;
+    static_assert(STAFF_JOB_TEAM_DOCTOR < 32, "a job is a bit of offered_today");
     for (int32_t job = STAFF_JOB_GENERAL_MANAGER; job <= STAFF_JOB_TEAM_DOCTOR; ++job)
     {
         if (job >= STAFF_JOB_SCOUT_1 && job <= STAFF_JOB_SCOUT_5)
             continue;
-        if (!is_staff_job_open(job))
+        if (!has_staff_position(job) || get_staff_id(job) != 0)
+            continue;
+        if (!offers_known)
+        {
+            offered_today = get_jobs_offered_today(*this);
+            offers_known = true;
+        }
+        if ((offered_today >> job) & 1u)
             continue;
         const bool in_season = league->league_state == STATE_SPRING || league->league_state == STATE_REGULAR;
         if (get_random_number(10) != 1 && !(in_season && get_random_number(3) == 1))
             continue;
         offer_job(*this, *league, job);
+        offers_known = false;
     }
 }
 
@@ -440,6 +478,11 @@ void TEAM::make_staff_firing_decisions()
     using namespace team_staff_management_impl;
     const LEAGUE* league = find_league(league_id);
     if (league == nullptr || league->league_state != STATE_REGULAR)
+        return;
+    // Every roll, the human manager's and each of the staff's, wants more than 30 games
+    // and a losing streak of at least three: a club short of either is not judged, and
+    // its game results are not walked.
+    if (record.g <= 30 || record.streak > -3)
         return;
     TEAM_RECORD last;
     compute_record_split(&last, GAME_TYPE_REGULAR, SPLIT_LAST_GAME, 0);

@@ -179,6 +179,7 @@ TEST_F(TeamStaffManagementTest, FiringTable)
         {"general manager X 20", false, STAFF_JOB_GENERAL_MANAGER, 0.30, -4, 3, 0, losing, .7, 4, 40, 19, 200, true},
         {"general manager .36", false, STAFF_JOB_GENERAL_MANAGER, 0.36, -4, 5, 0, losing, .7, 4, 40, 0, 0, false},
         {"hitting coach, weak hitting", false, STAFF_JOB_HITTING_COACH, 0.40, -3, 3, 0, losing, .6, 4, 40, 14, 200, true},
+        {"hitting coach, streak -2", false, STAFF_JOB_HITTING_COACH, 0.40, -2, 3, 0, losing, .6, 4, 40, 0, 0, false},
         {"hitting coach, hitting fine", false, STAFF_JOB_HITTING_COACH, 0.40, -3, 3, 0, losing, .65, 4, 40, 0, 0, false},
         {"pitching coach, poor pitching", false, STAFF_JOB_PITCHING_COACH, 0.40, -3, 3, 0, losing, .7, 4.5, 40, 14, 200, true},
         {"pitching coach, pitching fine", false, STAFF_JOB_PITCHING_COACH, 0.40, -3, 3, 0, losing, .7, 4.4, 40, 0, 0, false},
@@ -442,6 +443,64 @@ TEST_F(TeamStaffManagementTest, OneOpenOfferPerJobAndDay)
             EXPECT_EQ(offer->offer_date.get_day(), database->world->date.get_day());
             EXPECT_EQ(offer->offer_date.get_month(), database->world->date.get_month());
         }
+    }
+}
+
+// The day's offers are found once for the club, and again after each offer it makes: an
+// open offer of today for a job passes the job over without a chance drawn.
+TEST_F(TeamStaffManagementTest, AJobOfferedTodayIsPassedOverWithoutADraw)
+{
+    COACH* asked = add_coach("Asked");
+    add_coach("Free");
+    rebuild_free_coaches(1);
+    CALENDAR_DATE yesterday = database->world->date;
+    yesterday.subtract_days(1);
+    struct CASE
+    {
+        const char* what;
+        int32_t offering, hiring;
+        bool today, answered;
+        bool passed_over;
+    };
+    const CASE cases[] = {
+        {"unanswered, today", 0, 0, true, false, true},
+        {"answered", 0, 0, true, true, false},
+        {"yesterday", 0, 0, false, false, false},
+        {"another club's", 1, 1, true, false, false},
+        {"made for the affiliate", 0, 2, true, false, true},
+    };
+    for (const CASE& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        const int32_t ids[] = {top->team_id, rival->team_id, high_a->team_id};
+        asked->free_contract_offers();
+        auto* offer = new COACH_CONTRACT();
+        offer->offering_team_id = ids[c.offering];
+        offer->hiring_team_id = ids[c.hiring];
+        offer->job = STAFF_JOB_PITCHING_COACH;
+        offer->coach_id = asked->id;
+        offer->answered = c.answered ? 1 : 0;
+        offer->offer_date = c.today ? database->world->date : yesterday;
+        asked->contract_offers.add(offer);
+        // Open: the manager's job, then the pitching coach's.
+        for (int32_t job : {1, 3, 5, 6, 12})
+            *top->get_staff_slot(job) = 999;
+        top->manager = 0;
+        top->pitching_coach = 0;
+        // A chance for the manager's job; the next scripted draw is the pitching coach's.
+        reset_random_generator();
+        script_random_draws({raw_for(1, 10), raw_for(5, 10), raw_for(2, 3)});
+        top->fill_staff_vacancies();
+        EXPECT_EQ(count_offers(top->team_id, STAFF_JOB_MANAGER), 1);
+        EXPECT_EQ(count_scripted_random_draws(), c.passed_over ? 2 : 0);
+        // The offer made in the walk is found the next time round: the manager's job is
+        // passed over even though it is open.
+        reset_random_generator();
+        script_random_draws({raw_for(5, 10), raw_for(2, 3)});
+        top->fill_staff_vacancies();
+        EXPECT_EQ(count_scripted_random_draws(), c.passed_over ? 2 : 0);
+        for (int32_t i = 0; i < database->coaches.count; ++i)
+            static_cast<COACH*>(database->coaches.items[i])->free_contract_offers();
     }
 }
 
