@@ -2,6 +2,7 @@
 // coaches for open jobs, the firing rolls of a losing club, and taking a coach off the
 // staff with the rest of his contract booked.
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -122,6 +123,14 @@ uint32_t get_jobs_offered_today(const TEAM& club)
     return jobs;
 }
 
+// A free coach as the computer's list of candidates holds him: with his place in the
+// league's list.
+struct STAFF_CANDIDATE
+{
+    COACH* coach = nullptr;
+    int32_t listed = 0;
+};
+
 // The coach's rating for a job, the key of the computer's list of candidates.
 int32_t get_job_rating(const COACH& coach, int32_t job)
 {
@@ -206,26 +215,49 @@ void make_offer(TEAM& club, COACH& coach, int32_t job)
     offer->offer_value = offer->get_offer_value(coach);
 }
 
+// The free coaches best rated for the job first, by name among equals, in list order
+// among those again (a stable order).
+bool is_better_candidate(const STAFF_CANDIDATE& a, const STAFF_CANDIDATE& b, int32_t job)
+{
+    const int32_t ra = get_job_rating(*a.coach, job);
+    const int32_t rb = get_job_rating(*b.coach, job);
+    if (ra != rb)
+        return ra > rb;
+    const int32_t by_name = compare_coaches_by_name(a.coach, b.coach, 0);
+    if (by_name != 0)
+        return by_name < 0;
+    return a.listed < b.listed;
+}
+
 void offer_job(TEAM& club, LEAGUE& league, int32_t job)
 {
-    std::vector<COACH*> candidates;
+    std::vector<STAFF_CANDIDATE> candidates;
     candidates.reserve(static_cast<size_t>(league.free_agent_coaches.count));
     for (int32_t i = 0; i < league.free_agent_coaches.count; ++i)
         if (auto* coach = static_cast<COACH*>(league.free_agent_coaches.items[i]))
-            candidates.push_back(coach);
-    std::stable_sort(candidates.begin(), candidates.end(), [job](const COACH* a, const COACH* b) {
-        const int32_t ra = get_job_rating(*a, job);
-        const int32_t rb = get_job_rating(*b, job);
-        if (ra != rb)
-            return ra > rb;
-        return compare_coaches_by_name(a, b, 0) < 0;
-    });
-    for (COACH* coach : candidates)
-        if (is_willing_candidate(club, league, *coach, job))
+            candidates.push_back({coach, i});
+    // The first willing candidate takes the offer, and he is mostly among the first
+    // few: the list is put in order only as far as the walk reads, a few more each time.
+    // The order is total (list place last), so each part holds what sorting the whole
+    // list would put there; asking a coach changes no rating or name.
+    const auto better = [job](const STAFF_CANDIDATE& a, const STAFF_CANDIDATE& b)
+    { return is_better_candidate(a, b, job); };
+    size_t ordered = 0;
+    for (size_t i = 0; i < candidates.size(); ++i)
+    {
+        if (i == ordered)
         {
-            make_offer(club, *coach, job);
+            ordered = std::min(candidates.size(), ordered == 0 ? size_t{8} : ordered * 4);
+            const auto from = candidates.begin() + static_cast<std::ptrdiff_t>(i);
+            std::partial_sort(from, candidates.begin() + static_cast<std::ptrdiff_t>(ordered),
+                              candidates.end(), better);
+        }
+        if (is_willing_candidate(club, league, *candidates[i].coach, job))
+        {
+            make_offer(club, *candidates[i].coach, job);
             return;
         }
+    }
 }
 
 bool is_in_playoff_series(const TEAM& club, const LEAGUE& league)

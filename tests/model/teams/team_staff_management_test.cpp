@@ -1,19 +1,22 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <string>
 #include <vector>
 
-#include "util/pending_alert.h"
 #include "model/people/coach.h"
 #include "model/people/coach_contract.h"
 #include "model/people/coach_occupation.h"
 #include "model/people/human_manager.h"
+#include "model/people/person_comparators.h"
 #include "model/people/scouting_report.h"
 #include "model/people/staff_news_hooks.h"
 #include "model/teams/team_history.h"
 #include "model/world/scheduled_game.h"
 #include "tests/common/recording_hooks.h"
 #include "tests/model/teams/organization_fixture.h"
+#include "util/pending_alert.h"
 #include "util/random_numbers.h"
 
 namespace team_staff_management_test
@@ -538,6 +541,72 @@ TEST_F(TeamStaffManagementTest, BestRatedWillingCoachGetsTheOffer)
     EXPECT_EQ(offer->job, STAFF_JOB_PITCHING_COACH);
     EXPECT_EQ(offer->hiring_team_id, top->team_id);
     EXPECT_EQ(offer->salary, strong->get_contract_demand(top->team_id, false).salary);
+}
+
+// The offer goes to the first willing coach of the free list in the order of a stable
+// sort by rating and name, however far down the list he is.
+TEST_F(TeamStaffManagementTest, TheOfferFollowsTheWholeListsOrder)
+{
+    LEAGUE* women = add_league(9, 0, 1);
+    women->gender = 1;
+    std::mt19937 random(67);
+    const char* names[] = {"Ames", "Beck", "Ames", "Cruz", "Dahl"};
+    std::vector<COACH*> made;
+    for (int32_t round = 0; round < 60; ++round)
+    {
+        SCOPED_TRACE(round);
+        for (COACH* coach : made)
+        {
+            coach->free_contract_offers();
+            coach->deleted = 1;
+        }
+        made.clear();
+        const int32_t count = 1 + static_cast<int32_t>(random() % (round % 3 == 0 ? 150 : 30));
+        const uint32_t unwilling_in_ten = round % 4 == 0 ? 10 : (round % 2 == 0 ? 9 : 6);
+        for (int32_t i = 0; i < count; ++i)
+        {
+            COACH* coach = add_coach(names[random() % 5]);
+            coach->pitching_coach_value = static_cast<uint8_t>(random() % 4);
+            if (random() % 10 < unwilling_in_ten)
+                coach->last_league_id = 9;
+            made.push_back(coach);
+        }
+        rebuild_free_coaches(1);
+        std::vector<COACH*> order;
+        for (int32_t i = 0; i < league(1)->free_agent_coaches.count; ++i)
+            order.push_back(static_cast<COACH*>(league(1)->free_agent_coaches.items[i]));
+        std::stable_sort(order.begin(), order.end(),
+                         [](const COACH* a, const COACH* b)
+                         {
+                             if (a->pitching_coach_value != b->pitching_coach_value)
+                                 return a->pitching_coach_value > b->pitching_coach_value;
+                             return compare_coaches_by_name(a, b, 0) < 0;
+                         });
+        const COACH* expected = nullptr;
+        for (const COACH* coach : order)
+            if (coach->last_league_id != 9)
+            {
+                expected = coach;
+                break;
+            }
+        for (int32_t job : {1, 2, 3, 5, 6, 12})
+            *top->get_staff_slot(job) = 999;
+        top->pitching_coach = 0;
+        script_random_draws({raw_for(1, 10)});
+        top->fill_staff_vacancies();
+        const COACH* offered = nullptr;
+        int32_t offers = 0;
+        for (const COACH* coach : made)
+            if (coach->contract_offers.count > 0)
+            {
+                offered = coach;
+                offers += coach->contract_offers.count;
+            }
+        EXPECT_EQ(offers, expected != nullptr ? 1 : 0);
+        EXPECT_EQ(offered, expected);
+    }
+    for (COACH* coach : made)
+        coach->free_contract_offers();
 }
 
 // --- human managers ---
