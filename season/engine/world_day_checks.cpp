@@ -1,6 +1,9 @@
 // Whether a day may end, and the work due before the date moves on.
 #include "season/engine/world_day_checks.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "util/pending_alert.h"
 #include "model/database/database.h"
 #include "model/people/human_manager.h"
@@ -155,20 +158,43 @@ bool check_playoff_rosters(const WORLD& world, const LEAGUE& league)
     return true;
 }
 
-bool qualifies_for_expired_dfa(const PLAYER& player, int32_t league_id)
+bool has_expired_dfa(const PLAYER& player)
 {
     return player.team_id > 0 && player.designated_for_assignment != 0 && player.days_on_dfa_left == 0 &&
-           player.claimed_team_id == 0 && player.league_id == league_id;
+           player.claimed_team_id == 0;
+}
+
+bool takes_designations(const LEAGUE* league)
+{
+    return league != nullptr && !league->deleted && league->rules_dfa_period_length != 0;
+}
+
+bool qualifies_for_expired_dfa(const PLAYER& player, int32_t league_id)
+{
+    return has_expired_dfa(player) && player.league_id == league_id;
 }
 
 // Designations that run out today: a human club must act (refusal), other clubs settle
 // them now.
 bool check_expiring_designations(const WORLD& world, bool away)
 {
+    // Most days no designation runs out in any league: one walk over the players tells,
+    // instead of one for each league.
+    std::vector<int32_t> league_ids;
+    for (int32_t l = 0; l < world.leagues.count; ++l)
+        if (const LEAGUE* league = static_cast<const LEAGUE*>(world.leagues.items[l]); takes_designations(league))
+            league_ids.push_back(league->league_id);
+    bool any = false;
+    for (int32_t i = 0; i < db->active_players.count && !any && !league_ids.empty(); ++i)
+        if (const PLAYER* player = static_cast<const PLAYER*>(db->active_players.items[i]))
+            any = has_expired_dfa(*player) &&
+                  std::find(league_ids.begin(), league_ids.end(), player->league_id) != league_ids.end();
+    if (!any)
+        return true;
     for (int32_t l = 0; l < world.leagues.count; ++l)
     {
         const LEAGUE* league = static_cast<const LEAGUE*>(world.leagues.items[l]);
-        if (league == nullptr || league->deleted || league->rules_dfa_period_length == 0)
+        if (!takes_designations(league))
             continue;
         for (int32_t i = 0; i < db->active_players.count; ++i)
         {
