@@ -178,28 +178,30 @@ bool qualifies_for_expired_dfa(const PLAYER& player, int32_t league_id)
 // them now.
 bool check_expiring_designations(const WORLD& world, bool away)
 {
-    // Most days no designation runs out in any league: one walk over the players tells,
-    // instead of one for each league.
+    // One walk over the players finds every designation that has run out in a league
+    // with designations; each league then goes through its own in the players' order.
+    // Settling one releases only the players of that club whose time ran out, so no
+    // other player comes to qualify while the leagues are gone through.
     std::vector<int32_t> league_ids;
     for (int32_t l = 0; l < world.leagues.count; ++l)
         if (const LEAGUE* league = static_cast<const LEAGUE*>(world.leagues.items[l]); takes_designations(league))
             league_ids.push_back(league->league_id);
-    bool any = false;
-    for (int32_t i = 0; i < db->active_players.count && !any && !league_ids.empty(); ++i)
-        if (const PLAYER* player = static_cast<const PLAYER*>(db->active_players.items[i]))
-            any = has_expired_dfa(*player) &&
-                  std::find(league_ids.begin(), league_ids.end(), player->league_id) != league_ids.end();
-    if (!any)
+    std::vector<PLAYER*> expired;
+    for (int32_t i = 0; i < db->active_players.count && !league_ids.empty(); ++i)
+        if (PLAYER* player = static_cast<PLAYER*>(db->active_players.items[i]);
+            player != nullptr && has_expired_dfa(*player) &&
+            std::find(league_ids.begin(), league_ids.end(), player->league_id) != league_ids.end())
+            expired.push_back(player);
+    if (expired.empty())
         return true;
     for (int32_t l = 0; l < world.leagues.count; ++l)
     {
         const LEAGUE* league = static_cast<const LEAGUE*>(world.leagues.items[l]);
         if (!takes_designations(league))
             continue;
-        for (int32_t i = 0; i < db->active_players.count; ++i)
+        for (PLAYER* player : expired)
         {
-            PLAYER* player = static_cast<PLAYER*>(db->active_players.items[i]);
-            if (player == nullptr || !qualifies_for_expired_dfa(*player, league->league_id))
+            if (!qualifies_for_expired_dfa(*player, league->league_id))
                 continue;
             TEAM* team = db->get_team(player->team_id);
             if (team == nullptr)
