@@ -158,9 +158,10 @@ bool check_playoff_rosters(const WORLD& world, const LEAGUE& league)
     return true;
 }
 
+// The designation first: most players have none, and the walk then reads no more of them.
 bool has_expired_dfa(const PLAYER& player)
 {
-    return player.team_id > 0 && player.designated_for_assignment != 0 && player.days_on_dfa_left == 0 &&
+    return player.designated_for_assignment != 0 && player.days_on_dfa_left == 0 && player.team_id > 0 &&
            player.claimed_team_id == 0;
 }
 
