@@ -535,18 +535,11 @@ void PLAYER::clear_game_logs(int32_t league_id)
                                       [&](const BASIC_BATTING_STATS* r) { return in_league(r->league_id); });
     delete_where<BASIC_PITCHING_STATS>(game_pitching_lines,
                                        [&](const BASIC_PITCHING_STATS* r) { return in_league(r->league_id); });
-    // A game's plate appearances follow one another: its answer is looked up once.
-    int32_t last_game_id = 0;
-    bool last_goes = false;
     delete_where<SHORT_BATTING_STATS>(plate_appearance_records, [&](const SHORT_BATTING_STATS* r) {
         if (all)
             return true;
-        if (r->game_id == last_game_id && last_game_id != 0)
-            return last_goes;
         const SCHEDULED_GAME* scheduled = game_recording::get_scheduled_game(r->game_id);
-        last_game_id = r->game_id;
-        last_goes = !scheduled || scheduled->league_id == league_id;
-        return last_goes;
+        return !scheduled || scheduled->league_id == league_id;
     });
     if (all)
         delete_where<INDIVIDUAL_BATTING_STATS>(batter_vs_pitcher_records,

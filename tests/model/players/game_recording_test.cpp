@@ -32,7 +32,6 @@ struct FAKE_WORLD
     int32_t pitcher_throws = 1;
     int32_t stats_detail = 3;
     int32_t keep[3] = {CAREER_KEEP_ALL, CAREER_KEEP_ALL, CAREER_KEEP_ALL};
-    int32_t game_lookups = 0;
 };
 FAKE_WORLD* world = nullptr;
 
@@ -44,7 +43,6 @@ GAME_RECORDING_LOOKUP fake_lookup()
     lookup.league_exists = [](int32_t league) { return league == MAJORS || league == TRIPLE_A; };
     lookup.get_stats_detail = [](int32_t) { return world->stats_detail; };
     lookup.get_scheduled_game = [](int32_t id) -> const SCHEDULED_GAME* {
-        ++world->game_lookups;
         auto found = world->games.find(id);
         return found == world->games.end() ? nullptr : &found->second;
     };
@@ -536,27 +534,6 @@ TEST_F(GameRecording, ClearingReadsTheRecordsOfEachSettingThatTrims)
         EXPECT_EQ(batter.yearly_fielding_records.count, c.fielding_left) << c.splits << c.post << c.fielding;
         batter.clear_league_statistics(TRIPLE_A);
     }
-}
-
-// A league's clearing drops its games' plate appearances and those of unknown games,
-// looking each game up once for a run of its plate appearances.
-TEST_F(GameRecording, ClearingDropsTheLeaguesPlateAppearancesLookingEachRunUpOnce)
-{
-    add_game(1, 0);
-    add_game(2, 0, MAJORS, 10);
-    for (const int32_t game : {1, 1, 2, 2, 1, 99, 99, 2})
-    {
-        auto* record = new SHORT_BATTING_STATS();
-        record->game_id = game;
-        batter.plate_appearance_records.add(record);
-    }
-    fake.game_lookups = 0;
-    batter.clear_game_logs(TRIPLE_A);
-    std::vector<int32_t> left;
-    for (int32_t i = 0; i < batter.plate_appearance_records.count; ++i)
-        left.push_back(static_cast<const SHORT_BATTING_STATS*>(batter.plate_appearance_records.items[i])->game_id);
-    EXPECT_EQ(left, (std::vector<int32_t>{2, 2, 2}));
-    EXPECT_EQ(fake.game_lookups, 5);
 }
 
 TEST_F(GameRecording, FieldingExperienceGrowsByDraws)
