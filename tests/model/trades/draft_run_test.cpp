@@ -114,6 +114,8 @@ TEST_F(DraftRunTest, InauguralDraftOfThirtyOrganisationsRunsToItsLastRound)
     draft.run_to_end();
 
     EXPECT_EQ(draft.finished, 1);
+    EXPECT_EQ(draft.run_pool_order, nullptr) << "what a run knows of its pool ends with it";
+    EXPECT_EQ(draft.run_pick_player, nullptr);
     EXPECT_EQ(draft.current_round, 7) << "ended with the last round";
     EXPECT_EQ(count_drafted(), 180);
     expect_each_player_once();
