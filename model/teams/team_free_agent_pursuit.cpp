@@ -251,6 +251,86 @@ MONEY_FACTORS factors_for(int64_t money)
     return {1.02, 1.01, 1.0, 1.0};
 }
 
+// The free agents' mark of a rotation pitcher (work 11) goes back to a plain pitcher's.
+void reset_rotation_marks(const PTRARRAY& free_agents)
+{
+    for (PLAYER* player : LISTED_FREE_AGENTS(free_agents))
+        if (player->best_position_work == 11)
+            player->best_position_work = 1;
+}
+
+int32_t affiliate_roster_size(const LEAGUE* own, const LEAGUE* governing)
+{
+    if (own->parent_league_id > 0 && own->rules_active_roster_limit != 0)
+        return std::min<int32_t>(own->rules_active_roster_limit, 25);
+    return planned_roster_size(governing);
+}
+
+// Whether an affiliate's need test below answers no whatever its judgements are. Of
+// what it reads only the places by position depend on them, through the order the
+// places are taken in: the rotation takes its starters in any order alike, and a
+// position is surely held when more players can play it than the positions before it
+// (two catchers, then one player each) can take of them.
+bool surely_in_no_need(const TEAM& team, const std::vector<PLAYER*>& players, int32_t size)
+{
+    const LEAGUE* league = team_gm_lists::find_team_league(team);
+    if (league == nullptr)
+        return false;
+    int32_t pitchers = 0;
+    int32_t hitters = 0;
+    int32_t starters = 0;
+    // Of the players who can play the first position, how many can play the second.
+    int32_t both[10][10] = {};
+    for (PLAYER* player : players)
+    {
+        if (player->position == POSITION_PITCHER)
+        {
+            ++pitchers;
+            starters += player->is_starter_capable(team.league_id) ? 1 : 0;
+            continue;
+        }
+        ++hitters;
+        const int32_t best = player->get_best_position();
+        bool plays[10] = {};
+        for (int32_t position = 2; position <= 9; ++position)
+            plays[position] = best == position ||
+                              player->get_fielding_rating_at(static_cast<int16_t>(position), false) > 20;
+        for (int32_t a = 2; a <= 9; ++a)
+            if (plays[a])
+                for (int32_t b = 2; b <= 9; ++b)
+                    both[a][b] += plays[b] ? 1 : 0;
+    }
+    const int32_t half = size / 2;
+    const int32_t rotation = std::min(std::max<int32_t>(league->strategy_rotation_size, 0), starters);
+    if (pitchers < half - 2 || hitters < half - 3 || static_cast<int32_t>(players.size()) < size - 2 ||
+        both[2][2] == 0 || rotation < team.pitching_staff.rotation_size - 1)
+        return false;
+    for (int32_t position = hitters <= 11 ? 3 : 7; position <= 9; ++position)
+    {
+        int32_t taken_before = 0;
+        for (int32_t earlier = 2; earlier < position; ++earlier)
+            taken_before += std::min(earlier == 2 ? 2 : 1, both[earlier][position]);
+        if (both[position][position] <= taken_before)
+            return false;
+    }
+    return true;
+}
+
+// Whether the organisation's own pass, once its affiliates are done, reaches the
+// judgement of every player of the organisation: the tests that come before it in
+// sign_needed_free_agents, asked before the affiliates run. None of what they read
+// changes while the affiliates sign.
+bool judges_whole_organization_in_pass(const TEAM* team)
+{
+    if (team->parent_team_id > 0 || !team->is_computer_controlled(3))
+        return false;
+    const LEAGUE* own = resolve_league(team->league_id);
+    if (own == nullptr)
+        return false;
+    const uint8_t state = own->league_state;
+    return state != STATE_OFFSEASON && (state != STATE_PLAYOFFS || in_playoff_pairing(own, team->team_id));
+}
+
 // The selection rules both pursuits share.
 ROSTER_SELECTION_RULES selection_rules(const TEAM* team, const LEAGUE* own, const LEAGUE* governing, int32_t size)
 {
@@ -265,7 +345,7 @@ ROSTER_SELECTION_RULES selection_rules(const TEAM* team, const LEAGUE* own, cons
 }
 } // namespace team_free_agent_pursuit_impl
 
-bool TEAM::sign_needed_free_agents()
+bool TEAM::sign_needed_free_agents(bool organisation_judges_after)
 {
     using namespace team_free_agent_pursuit_impl;
     if (db == nullptr)
@@ -280,8 +360,9 @@ bool TEAM::sign_needed_free_agents()
     if (!farm.empty() && is_computer_controlled(2))
     {
         std::stable_sort(farm.begin(), farm.end(), [](const TEAM* a, const TEAM* b) { return a->level > b->level; });
+        const bool judges_after = judges_whole_organization_in_pass(this);
         for (TEAM* affiliate : farm)
-            if (affiliate->sign_needed_free_agents())
+            if (affiliate->sign_needed_free_agents(judges_after))
             {
                 reorganize_minor_leagues(true);
                 result = true;
@@ -319,6 +400,16 @@ bool TEAM::sign_needed_free_agents()
         else
             build_roster_player_list();
         std::vector<PLAYER*> players = listed_players(player_list);
+        // An affiliate whose roster is surely in no need is done without judging anyone:
+        // its organisation judges every one of its players again before anything reads
+        // them, and nothing below but the walk resetting the rotation's mark would touch
+        // the game.
+        if (affiliate && organisation_judges_after && evaluation == 0 &&
+            surely_in_no_need(*this, players, affiliate_roster_size(own, governing)))
+        {
+            reset_rotation_marks(governing->free_agents);
+            return result;
+        }
         WORST worst = {};
         pooled.clear();
         int32_t pitchers = 0;
@@ -370,9 +461,7 @@ bool TEAM::sign_needed_free_agents()
             }
         }
 
-        int32_t size = planned_roster_size(governing);
-        if (own->parent_league_id > 0 && own->rules_active_roster_limit != 0)
-            size = std::min<int32_t>(own->rules_active_roster_limit, 25);
+        const int32_t size = affiliate ? affiliate_roster_size(own, governing) : planned_roster_size(governing);
 
         const int32_t half = size / 2;
         const bool need = pitchers < half - 2 || hitters < half - 3 || static_cast<int32_t>(pool.size()) < size - 2 ||
@@ -414,9 +503,7 @@ bool TEAM::sign_needed_free_agents()
                 break;
             }
         }
-        for (PLAYER* player : LISTED_FREE_AGENTS(governing->free_agents))
-            if (player->best_position_work == 11)
-                player->best_position_work = 1;
+        reset_rotation_marks(governing->free_agents);
         if (!need && !upgrade)
             return result;
 
@@ -625,6 +712,14 @@ bool TEAM::pursue_offseason_free_agents()
     selection.role_makes_starter = true;
     selection.is_keeper = [](const PLAYER* p) { return p->injury_is_injured && p->was_on_active; };
     bool signed_any = false;
+    // This season's payroll with the offers that stand, worked out again only once an
+    // offer was made: nothing else in the walk below changes it.
+    int64_t payroll = 0;
+    bool payroll_known = false;
+    auto make_offer = [&](PLAYER* player, CONTRACT_OFFER* offer) {
+        player->register_contract_offer(offer);
+        payroll_known = false;
+    };
     for (PLAYER* player : select_simulated_roster(pool, selection))
     {
         if (!player->free_agent || player->has_best_offer_from(team_id))
@@ -637,7 +732,12 @@ bool TEAM::pursue_offseason_free_agents()
         }
         if (get_random_number(3) != 1 || player->has_pending_offer_from(team_id, CONTRACT_OFFER_NEW_CONTRACT))
             continue;
-        const int64_t money = get_money_available(false);
+        if (!payroll_known)
+        {
+            payroll = compute_payroll(true);
+            payroll_known = true;
+        }
+        const int64_t money = get_money_available_for_payroll(payroll);
         const MONEY_FACTORS factors = factors_for(money);
         CONTRACT_OFFER* offer = player->get_or_create_offer(team_id, CONTRACT_OFFER_NEW_CONTRACT);
         if (offer == nullptr)
@@ -660,15 +760,15 @@ bool TEAM::pursue_offseason_free_agents()
             for (int32_t year = 0; year < offer->get_years(); ++year)
                 if (offer->get_salary(year) < static_cast<int64_t>(league->rules_minimum_salary))
                     offer->set_salary(year, static_cast<int32_t>(league->rules_minimum_salary));
-            if (can_afford_contract(*offer))
-                player->register_contract_offer(offer);
+            if (can_afford_contract_for_payroll(*offer, payroll))
+                make_offer(player, offer);
             continue;
         }
         offer->init(player->id, team_id, CONTRACT_OFFER_NEW_CONTRACT, false);
         offer->take_terms(terms);
         if (!offer->is_major)
         {
-            player->register_contract_offer(offer);
+            make_offer(player, offer);
             continue;
         }
         const bool expensive = offer->get_salary(0) > static_cast<int64_t>(league->rules_player_salary6);
@@ -676,8 +776,8 @@ bool TEAM::pursue_offseason_free_agents()
         const int64_t market = calculate_market_contract(player->id, league_id, false).get_salary(0);
         if ((offer->get_salary(0) <= static_cast<int64_t>(league->rules_player_salary4) ||
              offer->get_salary(0) <= round_to_long(2.5 * static_cast<double>(market))) &&
-            can_afford_contract(*offer))
-            player->register_contract_offer(offer);
+            can_afford_contract_for_payroll(*offer, payroll))
+            make_offer(player, offer);
     }
     return signed_any;
 }
