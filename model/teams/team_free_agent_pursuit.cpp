@@ -19,6 +19,7 @@
 #include "model/teams/team_roster_selection.h"
 #include "model/teams/team_roster_shape.h"
 #include "model/teams/team_roster_slots.h"
+#include "model/teams/team_signing_need.h"
 #include "model/world/league.h"
 #include "model/world/playoff_fixture.h"
 #include "model/world/world.h"
@@ -266,56 +267,6 @@ int32_t affiliate_roster_size(const LEAGUE* own, const LEAGUE* governing)
     return planned_roster_size(governing);
 }
 
-// Whether an affiliate's need test below answers no whatever its judgements are. Of
-// what it reads only the places by position depend on them, through the order the
-// places are taken in: the rotation takes its starters in any order alike, and a
-// position is surely held when more players can play it than the positions before it
-// (two catchers, then one player each) can take of them.
-bool surely_in_no_need(const TEAM& team, const std::vector<PLAYER*>& players, int32_t size)
-{
-    const LEAGUE* league = team_gm_lists::find_team_league(team);
-    if (league == nullptr)
-        return false;
-    int32_t pitchers = 0;
-    int32_t hitters = 0;
-    int32_t starters = 0;
-    // Of the players who can play the first position, how many can play the second.
-    int32_t both[10][10] = {};
-    for (PLAYER* player : players)
-    {
-        if (player->position == POSITION_PITCHER)
-        {
-            ++pitchers;
-            starters += player->is_starter_capable(team.league_id) ? 1 : 0;
-            continue;
-        }
-        ++hitters;
-        const int32_t best = player->get_best_position();
-        bool plays[10] = {};
-        for (int32_t position = 2; position <= 9; ++position)
-            plays[position] = best == position ||
-                              player->get_fielding_rating_at(static_cast<int16_t>(position), false) > 20;
-        for (int32_t a = 2; a <= 9; ++a)
-            if (plays[a])
-                for (int32_t b = 2; b <= 9; ++b)
-                    both[a][b] += plays[b] ? 1 : 0;
-    }
-    const int32_t half = size / 2;
-    const int32_t rotation = std::min(std::max<int32_t>(league->strategy_rotation_size, 0), starters);
-    if (pitchers < half - 2 || hitters < half - 3 || static_cast<int32_t>(players.size()) < size - 2 ||
-        both[2][2] == 0 || rotation < team.pitching_staff.rotation_size - 1)
-        return false;
-    for (int32_t position = hitters <= 11 ? 3 : 7; position <= 9; ++position)
-    {
-        int32_t taken_before = 0;
-        for (int32_t earlier = 2; earlier < position; ++earlier)
-            taken_before += std::min(earlier == 2 ? 2 : 1, both[earlier][position]);
-        if (both[position][position] <= taken_before)
-            return false;
-    }
-    return true;
-}
-
 // Whether the organisation's own pass, once its affiliates are done, reaches the
 // judgement of every player of the organisation: the tests that come before it in
 // sign_needed_free_agents, asked before the affiliates run. None of what they read
@@ -405,7 +356,7 @@ bool TEAM::sign_needed_free_agents(bool organisation_judges_after)
         // them, and nothing below but the walk resetting the rotation's mark would touch
         // the game.
         if (affiliate && organisation_judges_after && evaluation == 0 &&
-            surely_in_no_need(*this, players, affiliate_roster_size(own, governing)))
+            team_signing_need::surely_in_no_need(*this, players, affiliate_roster_size(own, governing)))
         {
             reset_rotation_marks(governing->free_agents);
             return result;
@@ -463,12 +414,8 @@ bool TEAM::sign_needed_free_agents(bool organisation_judges_after)
 
         const int32_t size = affiliate ? affiliate_roster_size(own, governing) : planned_roster_size(governing);
 
-        const int32_t half = size / 2;
-        const bool need = pitchers < half - 2 || hitters < half - 3 || static_cast<int32_t>(pool.size()) < size - 2 ||
-                          places[2] == 0 || places[11] < pitching_staff.rotation_size - 1 ||
-                          (hitters <= 11 && (places[3] == 0 || places[4] == 0 || places[5] == 0 || places[6] == 0 ||
-                                             places[7] == 0 || places[8] == 0)) ||
-                          places[7] + places[8] + places[9] <= 2;
+        const bool need = team_signing_need::needs_players(
+            {pitchers, hitters, static_cast<int32_t>(pool.size()), size, pitching_staff.rotation_size}, places);
 
         bool upgrade = false;
         if (!affiliate && !need)
