@@ -253,11 +253,19 @@ MONEY_FACTORS factors_for(int64_t money)
 }
 
 // The free agents' mark of a rotation pitcher (work 11) goes back to a plain pitcher's.
+// The walk reads one field of every player of the list: only its line is asked ahead.
 void reset_rotation_marks(const PTRARRAY& free_agents)
 {
-    for (PLAYER* player : LISTED_FREE_AGENTS(free_agents))
-        if (player->best_position_work == 11)
+    constexpr int32_t AHEAD = 8;
+    for (int32_t i = 0; i < free_agents.count; ++i)
+    {
+        if (i + AHEAD < free_agents.count)
+            if (const PLAYER* ahead = static_cast<const PLAYER*>(free_agents.items[i + AHEAD]))
+                __builtin_prefetch(&ahead->best_position_work);
+        if (PLAYER* player = static_cast<PLAYER*>(free_agents.items[i]); player != nullptr &&
+                                                                        player->best_position_work == 11)
             player->best_position_work = 1;
+    }
 }
 
 int32_t affiliate_roster_size(const LEAGUE* own, const LEAGUE* governing)
