@@ -126,8 +126,8 @@ int32_t TEAM::get_money_available_for_payroll(int64_t payroll)
     build_organization_player_list();
     const LEAGUE* league = db != nullptr ? db->get_league(league_id) : nullptr;
     // One payroll for both the budget left and the cap's room.
-    return within_cap(league, static_cast<int64_t>(compute_available_budget_for_payroll(payroll)) + finances.cash,
-                      payroll);
+    return within_cap(
+        league, static_cast<int64_t>(compute_available_budget_for_payroll(payroll)) + finances.cash, payroll);
 }
 
 int32_t TEAM::get_money_available_now() { return get_money_available(false); }

@@ -262,8 +262,8 @@ void reset_rotation_marks(const PTRARRAY& free_agents)
         if (i + AHEAD < free_agents.count)
             if (const PLAYER* ahead = static_cast<const PLAYER*>(free_agents.items[i + AHEAD]))
                 __builtin_prefetch(&ahead->best_position_work);
-        if (PLAYER* player = static_cast<PLAYER*>(free_agents.items[i]); player != nullptr &&
-                                                                        player->best_position_work == 11)
+        if (PLAYER* player = static_cast<PLAYER*>(free_agents.items[i]);
+            player != nullptr && player->best_position_work == 11)
             player->best_position_work = 1;
     }
 }
@@ -420,10 +420,12 @@ bool TEAM::sign_needed_free_agents(bool organisation_judges_after)
             }
         }
 
-        const int32_t size = affiliate ? affiliate_roster_size(own, governing) : planned_roster_size(governing);
+        const int32_t size =
+            affiliate ? affiliate_roster_size(own, governing) : planned_roster_size(governing);
 
         const bool need = team_signing_need::needs_players(
-            {pitchers, hitters, static_cast<int32_t>(pool.size()), size, pitching_staff.rotation_size}, places);
+            {pitchers, hitters, static_cast<int32_t>(pool.size()), size, pitching_staff.rotation_size},
+            places);
 
         bool upgrade = false;
         if (!affiliate && !need)
@@ -671,7 +673,8 @@ bool TEAM::pursue_offseason_free_agents()
     // offer was made: nothing else in the walk below changes it.
     int64_t payroll = 0;
     bool payroll_known = false;
-    auto make_offer = [&](PLAYER* player, CONTRACT_OFFER* offer) {
+    auto make_offer = [&](PLAYER* player, CONTRACT_OFFER* offer)
+    {
         player->register_contract_offer(offer);
         payroll_known = false;
     };

@@ -168,13 +168,15 @@ TEST_F(TeamAffordabilityTest, KnownPayrollFormsAnswerAsTheFullFormsUntilAnOfferI
     for (int32_t budget : {1000, 12000000, 20000000, 100000000})
     {
         top->finances.budget = budget;
-        EXPECT_EQ(top->get_money_available_for_payroll(top->compute_payroll(true)), top->get_money_available(false))
+        EXPECT_EQ(top->get_money_available_for_payroll(top->compute_payroll(true)),
+                  top->get_money_available(false))
             << budget;
         for (uint8_t years : {1, 3})
             for (int32_t salary : {400000, room / 2, room - 1, room + 1, twice, twice + 1})
             {
                 const CONTRACT_OFFER offer = offer_of(free_agent->id, salary, years);
-                EXPECT_EQ(top->can_afford_contract_for_payroll(offer, payroll), top->can_afford_contract(offer))
+                EXPECT_EQ(top->can_afford_contract_for_payroll(offer, payroll),
+                          top->can_afford_contract(offer))
                     << budget << " " << int{years} << " " << salary;
             }
     }

@@ -97,10 +97,10 @@ TEST_F(SigningNeedTest, SureAnswerNeverMeetsANeedWhateverTheJudgements)
                 }
                 int32_t places[16] = {};
                 team->count_roster_places_by_position(places);
-                const bool need =
-                    needs_players({pitchers, static_cast<int32_t>(players.size()) - pitchers,
-                                   static_cast<int32_t>(players.size()), size, team->pitching_staff.rotation_size},
-                                  places);
+                const bool need = needs_players({pitchers, static_cast<int32_t>(players.size()) - pitchers,
+                                                 static_cast<int32_t>(players.size()), size,
+                                                 team->pitching_staff.rotation_size},
+                                                places);
                 ++cases;
                 needy += need ? 1 : 0;
                 EXPECT_FALSE(surely && need) << team->team_id << " trial " << trial;
