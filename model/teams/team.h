@@ -799,7 +799,10 @@ class TEAM final : public DATA_DEVICE_CLIENT
     // upgrade is on the market: affiliates first, then the club; true when any signed.
     // organisation_judges_after: the affiliate's organisation judges all its players
     // afresh once its affiliates are done, so an affiliate may skip judging its own.
-    bool sign_needed_free_agents(bool organisation_judges_after = false);
+    // unmarked_list: in and out, the free-agent list known to hold no rotation marks
+    // (work 11) since the last walk took them off, or null.
+    bool sign_needed_free_agents(bool organisation_judges_after = false,
+                                 const class PTRARRAY** unmarked_list = nullptr);
     // A top club's bids for free agents before the season; true when one signed outright.
     bool pursue_offseason_free_agents();
     // Replays the active roster build (to the 40-man limit in forty_man_mode) with the

@@ -304,12 +304,24 @@ ROSTER_SELECTION_RULES selection_rules(const TEAM* team, const LEAGUE* own, cons
 }
 } // namespace team_free_agent_pursuit_impl
 
-bool TEAM::sign_needed_free_agents(bool organisation_judges_after)
+bool TEAM::sign_needed_free_agents(bool organisation_judges_after, const PTRARRAY** unmarked_list)
 {
     using namespace team_free_agent_pursuit_impl;
     if (db == nullptr)
         return false;
     bool result = false;
+    // The list known to hold no rotation marks, handed back on every way out.
+    const PTRARRAY* unmarked = unmarked_list != nullptr ? *unmarked_list : nullptr;
+    struct HAND_BACK
+    {
+        const PTRARRAY** to;
+        const PTRARRAY*& unmarked;
+        ~HAND_BACK()
+        {
+            if (to != nullptr)
+                *to = unmarked;
+        }
+    } hand_back{unmarked_list, unmarked};
 
     // The affiliates first, the lowest classification first.
     std::vector<TEAM*> farm;
@@ -320,12 +332,17 @@ bool TEAM::sign_needed_free_agents(bool organisation_judges_after)
     {
         std::stable_sort(farm.begin(), farm.end(), [](const TEAM* a, const TEAM* b) { return a->level > b->level; });
         const bool judges_after = judges_whole_organization_in_pass(this);
+        // An affiliate that ends its pass right after taking the marks off leaves the
+        // list without any for the next one.
+        const PTRARRAY* unmarked_by_farm = nullptr;
         for (TEAM* affiliate : farm)
-            if (affiliate->sign_needed_free_agents(judges_after))
+            if (affiliate->sign_needed_free_agents(judges_after, &unmarked_by_farm))
             {
                 reorganize_minor_leagues(true);
+                unmarked_by_farm = nullptr;
                 result = true;
             }
+        unmarked = nullptr;
     }
     const bool affiliate = parent_team_id > 0;
     if (!affiliate && !is_computer_controlled(3))
@@ -366,9 +383,13 @@ bool TEAM::sign_needed_free_agents(bool organisation_judges_after)
         if (affiliate && organisation_judges_after && evaluation == 0 &&
             team_signing_need::surely_in_no_need(*this, players, affiliate_roster_size(own, governing)))
         {
-            reset_rotation_marks(governing->free_agents);
+            // Nothing since the last walk over the list set a mark: it has none to take.
+            if (unmarked != &governing->free_agents)
+                reset_rotation_marks(governing->free_agents);
+            unmarked = &governing->free_agents;
             return result;
         }
+        unmarked = nullptr; // the judgements below mark the rotation
         WORST worst = {};
         pooled.clear();
         int32_t pitchers = 0;
@@ -461,8 +482,10 @@ bool TEAM::sign_needed_free_agents(bool organisation_judges_after)
             }
         }
         reset_rotation_marks(governing->free_agents);
+        unmarked = &governing->free_agents;
         if (!need && !upgrade)
             return result;
+        unmarked = nullptr;
 
         // An affiliate in need lets its organisation reshuffle first, once.
         if (affiliate && need && evaluation == 0 && parent != nullptr && parent->is_computer_controlled(6) &&

@@ -179,4 +179,58 @@ TEST_F(SigningNeedTest, AffiliateSkipsJudgingOnlyWhenItsOrganisationJudgesAfter)
     organization->sign_needed_free_agents();
     EXPECT_EQ(marked(), 0);
 }
+// The walk taking the rotation marks off the free agents is left out only for a list
+// handed in as holding none; every pass that judges anyone hands back the list only once
+// its own walk ran, and a pass that goes on to sign hands back none.
+TEST_F(SigningNeedTest, MarksWalkIsLeftOutOnlyForAListHandedInAsUnmarked)
+{
+    for (int32_t i = 0; i < db->world->leagues.count; ++i)
+        static_cast<LEAGUE*>(db->world->leagues.items[i])->league_state = 2;
+    LEAGUE* top = database->get_league(1);
+    top->get_eligible_free_agents(nullptr);
+    ASSERT_GT(top->free_agents.count, 0);
+    PLAYER* marked = static_cast<PLAYER*>(top->free_agents.items[0]);
+    TEAM* affiliate = nullptr;
+    for (int32_t t = 1; t <= database->teams.count && affiliate == nullptr; ++t)
+        if (TEAM* team = database->get_team(t); team->parent_team_id != 0)
+            affiliate = team;
+    ASSERT_NE(affiliate, nullptr);
+
+    // The sure answer: the walk runs unless the list is handed in as unmarked.
+    const PTRARRAY* unmarked = &top->free_agents;
+    marked->best_position_work = 11;
+    EXPECT_FALSE(affiliate->sign_needed_free_agents(true, &unmarked));
+    EXPECT_EQ(marked->best_position_work, 11); // trusted, so left
+    EXPECT_EQ(unmarked, &top->free_agents);
+    unmarked = nullptr;
+    EXPECT_FALSE(affiliate->sign_needed_free_agents(true, &unmarked));
+    EXPECT_EQ(marked->best_position_work, 1);
+    EXPECT_EQ(unmarked, &top->free_agents);
+
+    // A pass that judges walks the list whatever it was handed.
+    marked->best_position_work = 11;
+    unmarked = &top->free_agents;
+    EXPECT_FALSE(affiliate->sign_needed_free_agents(false, &unmarked));
+    EXPECT_EQ(marked->best_position_work, 1);
+    EXPECT_EQ(unmarked, &top->free_agents);
+
+    // A pass in need signs after its walk: it hands back no list. (The lowest affiliate
+    // of a league without a roster limit signs without its organisation reshuffling.)
+    for (int32_t t = 1; t <= database->teams.count; ++t)
+        if (TEAM* team = database->get_team(t); team->parent_team_id == affiliate->parent_team_id &&
+                                                team->team_id != affiliate->team_id &&
+                                                team->is_lowest_affiliate())
+            affiliate = team;
+    ASSERT_TRUE(affiliate->is_lowest_affiliate());
+    std::vector<int32_t> ids;
+    for (int32_t id : affiliate->roster)
+        if (id > 0)
+            ids.push_back(id);
+    for (size_t i = 0; i + 6 < ids.size(); ++i)
+        affiliate->remove_player_from_organization(database->get_player(ids[i]), true, false);
+    top->get_eligible_free_agents(nullptr);
+    unmarked = &top->free_agents;
+    affiliate->sign_needed_free_agents(true, &unmarked);
+    EXPECT_EQ(unmarked, nullptr);
+}
 } // namespace
