@@ -153,14 +153,27 @@ bool read_list(DATA_DEVICE* device, PLAYER* player, const LIST_IO& io, bool keep
     return true;
 }
 
+// Records a list's writer asks memory for ahead of the one it writes.
+constexpr int32_t records_ahead = 8;
+
 bool write_list(DATA_DEVICE* device, PLAYER* player, const LIST_IO& io)
 {
     PTRARRAY& list = player->*io.list;
     if (!device->write_long(list.count))
         return false;
+    // A list's records lie wherever the games made them, so each would wait its turn for
+    // memory: asking for those a few places ahead lets the waits overlap.
     for (int32_t i = 0; i < list.count; i++)
+    {
+        if (i + records_ahead < list.count)
+            if (const char* next = static_cast<const char*>(list.items[i + records_ahead]))
+            {
+                __builtin_prefetch(next);
+                __builtin_prefetch(next + 64);
+            }
         if (!write_client(device, io.as_client(list.items[i])))
             return false;
+    }
     return true;
 }
 
