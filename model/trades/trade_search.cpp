@@ -71,6 +71,7 @@ bool TRADE_SEARCH::prepare(int32_t league_id)
     sorted_organization_lists.clear();
     strength_memory.clear();
     changed_teams.clear();
+    budgets_before.clear();
     if (use_working_memory && !memory_installed)
     {
         installed_before = install_trade_strength_memory(&strength_memory);
@@ -355,7 +356,7 @@ bool TRADE_SEARCH::try_deal(TRADE& candidate, TEAM* own, TEAM* partner, const AC
     const bool human = is_human_partner(partner);
     if (human && db->world->online_league_mode)
         return false;
-    if (!candidate.check_allowed(true))
+    if (!candidate.check_allowed(true, use_working_memory ? &budgets_before : nullptr))
         return false;
     ++evaluations;
     const int32_t rc = candidate.evaluate(0);
@@ -373,6 +374,8 @@ bool TRADE_SEARCH::try_deal(TRADE& candidate, TEAM* own, TEAM* partner, const AC
 
     if (on_deal)
         on_deal(candidate, rules, human);
+    // A deal made moves players and money; a proposal may be answered at once.
+    budgets_before.clear();
     auto* stored = new TRADE(candidate);
     stored->id = 0;
     stored->date = db->world->date;
