@@ -188,7 +188,8 @@ bool measure_fd(int fd, FILE_MEASURE& measure)
     struct stat info = {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))
         return false;
-    std::vector<unsigned char> buffer(checksum_buffer_bytes);
+    // One buffer per thread for every file: a fresh one would be cleared for each.
+    thread_local std::vector<unsigned char> buffer(checksum_buffer_bytes);
     FILE_CHECKSUM sum;
     int64_t size = 0;
     for (;;)
@@ -544,22 +545,28 @@ bool commit_database_files(const std::string& game_folder, const std::vector<std
     std::string problem;
     if (!folders.open(game_folder, problem))
         return false;
-    // Every temporary is synced, and measured for the record on the way.
+    // Every temporary is measured for the record, and then synced: measuring them all
+    // first gives the disk that much longer to take the last files written before their
+    // syncs wait for it.
     std::vector<COMMIT_ENTRY> entries;
     entries.reserve(names.size());
+    auto open_temporary = [&folders](const std::string& entry_name)
+    {
+        std::string name;
+        const int folder = is_entry_name(entry_name) ? folders.folder_of(entry_name, name) : -1;
+        return folder < 0 ? -1
+                          : ::openat(folder, make_database_temporary_name(name.c_str()).c_str(),
+                                     O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    };
     for (const std::string& entry_name : names)
     {
         COMMIT_ENTRY entry;
         entry.name = entry_name;
-        std::string name;
-        const int folder = is_entry_name(entry_name) ? folders.folder_of(entry_name, name) : -1;
-        const int fd = folder < 0 ? -1
-                                  : ::openat(folder, make_database_temporary_name(name.c_str()).c_str(),
-                                             O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+        const int fd = open_temporary(entry_name);
         if (fd < 0)
             return false;
         FILE_MEASURE measure;
-        const bool ok = measure_fd(fd, measure) && sync_fd(fd);
+        const bool ok = measure_fd(fd, measure);
         ::close(fd);
         if (!ok)
             return false;
@@ -567,6 +574,16 @@ bool commit_database_files(const std::string& game_folder, const std::vector<std
         entry.size = measure.size;
         entry.sum = measure.sum;
         entries.push_back(entry);
+    }
+    for (const std::string& entry_name : names)
+    {
+        const int fd = open_temporary(entry_name);
+        if (fd < 0)
+            return false;
+        const bool ok = sync_fd(fd);
+        ::close(fd);
+        if (!ok)
+            return false;
     }
     if (!write_synced_file(folders.game, DATABASE_COMMIT_RECORD_NAME, make_record(entries)) ||
         !sync_fd(folders.game))
