@@ -12,16 +12,19 @@
 // are reached relative to the game folder and its messages folder, opened once without
 // following links.
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cerrno>
-#include <dirent.h>
 #include <chrono>
 #include <cinttypes>
 #include <cstdio>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <string>
 #include <sys/stat.h>
+#include <system_error>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -180,6 +183,50 @@ bool sync_fd(int fd)
     const bool ok = ::fsync(fd) == 0 || errno == EINVAL;
     count_sync_time(started);
     return ok;
+}
+
+// Threads that sync a commit's files at once, the caller included.
+constexpr int32_t sync_threads = 8;
+
+// Syncs every file open_file opens, several at a time: a sync waits for the disk, not the
+// processor, and syncs in flight together are written (and journalled) together where
+// one after another each waits its own turn. True only when every file was opened and
+// synced.
+template <typename OPEN> bool sync_all(size_t count, const OPEN& open_file)
+{
+    const auto started = std::chrono::steady_clock::now();
+    std::atomic<size_t> next{0};
+    std::atomic<bool> ok{true};
+    auto work = [&]()
+    {
+        for (size_t i = next.fetch_add(1); i < count && ok.load(); i = next.fetch_add(1))
+        {
+            const int fd = open_file(i);
+            // Some file systems cannot sync special files.
+            const bool synced = fd >= 0 && (::fsync(fd) == 0 || errno == EINVAL);
+            if (fd >= 0)
+                ::close(fd);
+            if (!synced)
+                ok.store(false);
+        }
+    };
+    std::vector<std::thread> helpers;
+    for (size_t k = 1; k < std::min<size_t>(count, sync_threads); ++k)
+    {
+        try
+        {
+            helpers.emplace_back(work);
+        }
+        catch (const std::system_error&)
+        {
+            break; // fewer helpers: the caller syncs the rest
+        }
+    }
+    work();
+    for (std::thread& helper : helpers)
+        helper.join();
+    count_sync_time(started);
+    return ok.load();
 }
 
 // Size and checksum of an open regular file, read from its start.
@@ -546,7 +593,7 @@ bool commit_database_files(const std::string& game_folder, const std::vector<std
     if (!folders.open(game_folder, problem))
         return false;
     // Every temporary is measured for the record, and then synced: measuring them all
-    // first gives the disk that much longer to take the last files written before their
+    // first gives the disk that much longer to take the last files written before the
     // syncs wait for it.
     std::vector<COMMIT_ENTRY> entries;
     entries.reserve(names.size());
@@ -575,16 +622,8 @@ bool commit_database_files(const std::string& game_folder, const std::vector<std
         entry.sum = measure.sum;
         entries.push_back(entry);
     }
-    for (const std::string& entry_name : names)
-    {
-        const int fd = open_temporary(entry_name);
-        if (fd < 0)
-            return false;
-        const bool ok = sync_fd(fd);
-        ::close(fd);
-        if (!ok)
-            return false;
-    }
+    if (!sync_all(names.size(), [&](size_t i) { return open_temporary(names[i]); }))
+        return false;
     if (!write_synced_file(folders.game, DATABASE_COMMIT_RECORD_NAME, make_record(entries)) ||
         !sync_fd(folders.game))
     {
