@@ -589,15 +589,21 @@ void PLAYER::clear_game_logs(int32_t league_id)
             return trimmed(keep_post, record_league, year, level);
         return false;
     };
-    delete_where<BASIC_BATTING_STATS>(yearly_batting_records, [&](const BASIC_BATTING_STATS* r) {
-        return split_goes(r->split_id, r->league_id, r->year, r->level_id);
-    });
-    delete_where<BASIC_PITCHING_STATS>(yearly_pitching_records, [&](const BASIC_PITCHING_STATS* r) {
-        return split_goes(r->split_id, r->league_id, r->year, r->level_id);
-    });
-    delete_where<BASIC_FIELDING_STATS>(yearly_fielding_records, [&](const BASIC_FIELDING_STATS* r) {
-        return trimmed(keep_fielding, r->league_id, r->year, r->level_id);
-    });
+    // Settings that keep everything trim nothing: the records need not be read (a
+    // league's new season passes over every player of the world).
+    if (keep_splits != CAREER_KEEP_ALL || keep_post != CAREER_KEEP_ALL)
+    {
+        delete_where<BASIC_BATTING_STATS>(yearly_batting_records, [&](const BASIC_BATTING_STATS* r) {
+            return split_goes(r->split_id, r->league_id, r->year, r->level_id);
+        });
+        delete_where<BASIC_PITCHING_STATS>(yearly_pitching_records, [&](const BASIC_PITCHING_STATS* r) {
+            return split_goes(r->split_id, r->league_id, r->year, r->level_id);
+        });
+    }
+    if (keep_fielding != CAREER_KEEP_ALL)
+        delete_where<BASIC_FIELDING_STATS>(yearly_fielding_records, [&](const BASIC_FIELDING_STATS* r) {
+            return trimmed(keep_fielding, r->league_id, r->year, r->level_id);
+        });
 }
 
 void PLAYER::clear_league_statistics(int32_t league_id)

@@ -589,6 +589,52 @@ TEST_F(GameRecording, ClearingTrimsByTheCareerSettings)
     EXPECT_EQ(batter.league_leaders.count, 0);
 }
 
+// Each setting that trims has its own records read; with every setting keeping all,
+// nothing goes.
+TEST_F(GameRecording, ClearingReadsTheRecordsOfEachSettingThatTrims)
+{
+    const int32_t ALL = CAREER_KEEP_ALL;
+    const int32_t MAJOR = CAREER_KEEP_MAJOR_LEAGUES;
+    const struct
+    {
+        int32_t splits, post, fielding;
+        std::vector<int32_t> batting_splits_left;
+        int32_t fielding_left;
+    } cases[] = {
+        {ALL, ALL, ALL, {1, 2, 21}, 1},
+        {MAJOR, ALL, ALL, {1, 21}, 1},
+        {ALL, MAJOR, ALL, {1, 2}, 1},
+        {ALL, ALL, MAJOR, {1, 2, 21}, 0},
+    };
+    for (const auto& c : cases)
+    {
+        for (const int32_t split : {1, 2, 21})
+        {
+            auto record = new BASIC_BATTING_STATS();
+            record->league_id = TRIPLE_A;
+            record->level_id = 2;
+            record->split_id = static_cast<uint8_t>(split);
+            record->year = 2011;
+            batter.yearly_batting_records.add(record);
+        }
+        auto fielding = new BASIC_FIELDING_STATS();
+        fielding->league_id = TRIPLE_A;
+        fielding->level_id = 2;
+        fielding->year = 2011;
+        batter.yearly_fielding_records.add(fielding);
+        fake.keep[CAREER_KEEP_SPLITS] = c.splits;
+        fake.keep[CAREER_KEEP_POSTSEASON] = c.post;
+        fake.keep[CAREER_KEEP_FIELDING] = c.fielding;
+        batter.clear_game_logs(TRIPLE_A);
+        std::vector<int32_t> left;
+        for (int32_t i = 0; i < batter.yearly_batting_records.count; ++i)
+            left.push_back(static_cast<const BASIC_BATTING_STATS*>(batter.yearly_batting_records.items[i])->split_id);
+        EXPECT_EQ(left, c.batting_splits_left) << c.splits << c.post << c.fielding;
+        EXPECT_EQ(batter.yearly_fielding_records.count, c.fielding_left) << c.splits << c.post << c.fielding;
+        batter.clear_league_statistics(TRIPLE_A);
+    }
+}
+
 TEST_F(GameRecording, FieldingExperienceGrowsByDraws)
 {
     const SCHEDULED_GAME* regular = add_game(1, 0);
