@@ -1,20 +1,23 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <set>
+#include <vector>
 
+#include "model/database/player_award.h"
+#include "model/database/player_league_leader.h"
 #include "model/players/basic_batting_stats.h"
 #include "model/players/basic_fielding_stats.h"
 #include "model/players/basic_pitching_stats.h"
 #include "model/players/game_recording_lookup.h"
 #include "model/players/individual_batting_stats.h"
 #include "model/players/player.h"
-#include "model/database/player_award.h"
-#include "model/database/player_league_leader.h"
 #include "model/players/player_streak.h"
-#include "model/world/scheduled_game.h"
+#include "model/players/season_player_index.h"
 #include "model/players/short_batting_stats.h"
+#include "model/world/scheduled_game.h"
 #include "util/random_numbers.h"
 
 namespace game_recording_test
@@ -369,6 +372,90 @@ TEST_F(GameRecording, OnlyRealAtBatsCountAgainstAPitcher)
         EXPECT_EQ(h, c.h) << c.result;
         EXPECT_EQ(hr, c.hr) << c.result;
     }
+}
+
+// The record an at-bat goes to is the last of the batter's list naming the pitcher,
+// over random at-bats of three batters (two sharing a place of the found records'
+// table) against a dozen pitchers, across new games, records read with a pitcher named
+// twice, and lists emptied: the list is always the one the walk from its end makes.
+TEST_F(GameRecording, AtBatsAgainstAPitcherGoToHisLastRecord)
+{
+    struct LINE
+    {
+        int32_t opponent, ab, h, hr;
+        bool operator==(const LINE&) const = default;
+    };
+    struct BATTER
+    {
+        PLAYER player;
+        std::vector<LINE> expected;
+    };
+    BATTER batters[3];
+    batters[0].player.id = 5;
+    batters[1].player.id = 5 + 256;
+    batters[2].player.id = 9;
+    const SCHEDULED_GAME* game = add_game(1, 0);
+    const int32_t results[] = {PA_RESULT_STRIKEOUT, PA_RESULT_GROUND_OUT, PA_RESULT_SINGLE,
+                               PA_RESULT_HOME_RUN,  PA_RESULT_WALK,       PA_RESULT_FLY_OUT};
+    uint32_t seed = 77;
+    const auto draw = [&seed](uint32_t range)
+    {
+        seed = seed * 1103515245U + 12345U;
+        return static_cast<int32_t>((seed >> 8) % range);
+    };
+    const auto listed = [](const PLAYER& player)
+    {
+        std::vector<LINE> lines;
+        for (int32_t i = 0; i < player.batter_vs_pitcher_records.count; ++i)
+        {
+            const auto* r =
+                static_cast<const INDIVIDUAL_BATTING_STATS*>(player.batter_vs_pitcher_records.items[i]);
+            lines.push_back({r->opponent_id, r->ab, r->h, r->hr});
+        }
+        return lines;
+    };
+    for (int32_t step = 0; step < 4000; ++step)
+    {
+        BATTER& b = batters[draw(3)];
+        const int32_t action = draw(100);
+        if (action < 3)
+            b.player.clear_game_links(); // his next game
+        else if (action < 5)
+        {
+            // Read from a file that names a pitcher twice: the later record counts.
+            const int32_t pitcher_id = 1 + draw(12);
+            auto* copy = new INDIVIDUAL_BATTING_STATS();
+            copy->opponent_id = pitcher_id;
+            b.player.batter_vs_pitcher_records.add(copy);
+            season_line_clock().note_records_arrived(b.player.id);
+            b.expected.push_back({pitcher_id, 0, 0, 0});
+        }
+        else if (action < 6)
+        {
+            b.player.clear_game_logs(0);
+            b.expected.clear();
+        }
+        else
+        {
+            const int32_t pitcher_id = 1 + draw(12);
+            const int32_t result = results[draw(6)];
+            b.player.record_batting_vs_pitcher(game, pitcher_id, result, false);
+            if (result == PA_RESULT_WALK)
+                continue;
+            auto last = std::find_if(b.expected.rbegin(), b.expected.rend(),
+                                     [pitcher_id](const LINE& line) { return line.opponent == pitcher_id; });
+            LINE* line =
+                last != b.expected.rend() ? &*last : &b.expected.emplace_back(LINE{pitcher_id, 0, 0, 0});
+            ++line->ab;
+            if (result == PA_RESULT_SINGLE || result == PA_RESULT_HOME_RUN)
+                ++line->h;
+            if (result == PA_RESULT_HOME_RUN)
+                ++line->hr;
+        }
+        ASSERT_EQ(listed(b.player), b.expected) << "step " << step;
+    }
+    for (BATTER& b : batters)
+        b.player.clear_game_links();
 }
 
 TEST_F(GameRecording, UnkeptLinesAndPinchHits)
