@@ -214,12 +214,14 @@ const PLAYER* player_in_slot(int32_t id)
 
 // Adds the player's records of the year and league (any club, the season split) to
 // the totals of the sub-league each record's club played in that year, and all of them
-// to slot 0, newest first and in the order a year's total of one sub-league takes them.
+// to slot 0 when the whole league is asked for, newest first and in the order a year's
+// total of one sub-league takes them.
 template <typename LINE, typename TOTAL>
-void total_by_sub_league(const PTRARRAY& records, std::vector<TOTAL>& totals, int32_t league_id, int32_t year)
+void total_by_sub_league(const PTRARRAY& records, std::vector<TOTAL>& totals, int32_t league_id, int32_t year,
+                         bool whole_league)
 {
-    for (TOTAL& total : totals)
-        total = TOTAL{};
+    for (size_t slot = whole_league ? 0 : 1; slot < totals.size(); ++slot)
+        totals[slot] = TOTAL{};
     const int32_t slots = static_cast<int32_t>(totals.size());
     for (int32_t i = records.count - 1; i >= 0; --i)
     {
@@ -234,7 +236,8 @@ void total_by_sub_league(const PTRARRAY& records, std::vector<TOTAL>& totals, in
             continue;
         if (line->split_id != 1 && line->split_id != 0)
             continue;
-        totals[0].add_basic(line);
+        if (whole_league)
+            totals[0].add_basic(line);
         const TEAM* club = db->get_team(line->team_id);
         if (club == nullptr)
             continue;
@@ -261,15 +264,15 @@ void LEADER_RANK_CACHE::total_player(const LEAGUE& league, int32_t sub_league, P
     batting_scratch.resize(slots);
     pitching_scratch.resize(slots);
     total_by_sub_league<BASIC_BATTING_STATS>(player.yearly_batting_records, batting_scratch, league.league_id,
-                                             year);
+                                             year, kept.whole_league);
     total_by_sub_league<BASIC_PITCHING_STATS>(player.yearly_pitching_records, pitching_scratch,
-                                              league.league_id, year);
+                                              league.league_id, year, kept.whole_league);
     // Totalling a year of the sub-league left these as his working totals.
     const size_t asked = static_cast<size_t>(sub_league + 1);
     player.batting_stats = batting_scratch[asked];
     player.pitching_stats = pitching_scratch[asked];
     bool played = false;
-    for (size_t slot = 0; slot < slots; ++slot)
+    for (size_t slot = kept.whole_league ? 0 : 1; slot < slots; ++slot)
     {
         SUB_LEAGUE_TOTALS& sub = kept.sub_leagues[at * slots + slot];
         const BATTING_STATS& batting = batting_scratch[slot];
@@ -343,13 +346,17 @@ void LEADER_RANK_CACHE::build_places(LEAGUE& league, int32_t sub_league)
     const uint64_t print = clubs_print();
     const uint32_t generation = get_stats_records_generation();
     const int32_t slots = std::max(league.sub_leagues.count, sub_league + 1) + 1;
-    if (kept.clubs_print != print || kept.records_generation != generation || kept.slots != slots)
+    // The whole league (sub-league -1) is totalled only once it has been asked for.
+    const bool whole_league = kept.whole_league || sub_league < 0;
+    if (kept.clubs_print != print || kept.records_generation != generation || kept.slots != slots ||
+        kept.whole_league != whole_league)
     {
         kept.players.clear();
         kept.sub_leagues.clear();
         kept.clubs_print = print;
         kept.records_generation = generation;
         kept.slots = slots;
+        kept.whole_league = whole_league;
     }
     // The index only adds players, unless it started over and found them again in
     // another order: then the kept players are put in its order.
@@ -434,7 +441,11 @@ void LEADER_RANK_CACHE::build_places(LEAGUE& league, int32_t sub_league)
     const auto place_of = [&best, &distinct](int32_t category, double value) -> int32_t
     {
         const LEADER_CATEGORY& kind = leader_categories[category];
-        for (int32_t at = 0; at < distinct[category]; ++at)
+        // Most of the listed fall below the last place held.
+        const int32_t held = distinct[category];
+        if (held == 0 || better(kind, best[category][held - 1], value))
+            return 0;
+        for (int32_t at = 0; at < held; ++at)
         {
             if (better(kind, best[category][at], value))
                 continue;
@@ -451,6 +462,8 @@ void LEADER_RANK_CACHE::build_places(LEAGUE& league, int32_t sub_league)
             int32_t count = 0;
             for (const LISTED& entry : listed[category])
             {
+                if (count == LEADER_PLACES && better(kind, top[LEADER_PLACES - 1], entry.value))
+                    continue; // below the five values held
                 int32_t at = 0;
                 while (at < count && better(kind, top[at], entry.value))
                     ++at;

@@ -109,6 +109,7 @@ class LEADER_RANK_CACHE
         uint64_t clubs_print = 0;
         uint32_t records_generation = 0;
         int32_t slots = 0; // sub-league slots of each player
+        bool whole_league = false; // slot 0 totalled too
         std::vector<SEASON_TOTALS> players;
         std::vector<SUB_LEAGUE_TOTALS> sub_leagues; // players.size() x slots
     };

@@ -425,7 +425,8 @@ TEST_F(LeaderRankCache, KeptTotalsGiveThePlacesOfFreshListsDayAfterDay)
 // Leaving the game is no change of a player's records: a leader who retires or is
 // deleted on a quiet day leaves the places, and one who comes back returns to them, all
 // from the kept totals. The season's index starting over in another order keeps them
-// too; only the player whose records arrived is totalled again.
+// too; only the player whose records arrived is totalled again. The whole league's
+// places, first asked for last, are those of its lists as well.
 TEST_F(LeaderRankCache, LeadersWhoLeaveOrComeBackAndAnIndexInAnotherOrder)
 {
     std::vector<PLAYER*> players;
@@ -509,5 +510,10 @@ TEST_F(LeaderRankCache, LeadersWhoLeaveOrComeBackAndAnIndexInAnotherOrder)
     expect_every_list("after the index started over");
     EXPECT_GT(season_player_index().passes, passes);
     EXPECT_EQ(cache.players_totalled - before_start_over, 1);
+
+    // The whole league's places (no sub-league), then a sub-league's again.
+    expect_places_of_lists(majors, -1);
+    expect_places_of_lists(majors, 0);
+    expect_places_of_lists(minors, -1);
 }
 } // namespace leader_rank_cache_test
