@@ -22,60 +22,6 @@ constexpr int32_t GAME_TYPE_REGULAR = 0;
 constexpr int32_t GAME_TYPE_SPRING = 2;
 constexpr int32_t GAME_TYPE_PLAYOFF = 3;
 constexpr int32_t SPLIT_OVERALL = 1;
-
-// Where a batter's record against a pitcher was last found, so that his next at-bat
-// against the same pitcher finds it without walking his list of pitchers again (a
-// veteran's list names hundreds of them). Between a game's first pitch and its end the
-// list only grows, and only here: the record found stays the last naming the pitcher
-// while it sits where it was found, unless a record appended since names him too. A
-// change of the lists any other way (a game begun or ended, records read, ids changed,
-// records deleted) forgets every hint.
-struct VS_PITCHER_HINT
-{
-    const PLAYER* batter = nullptr;
-    int32_t pitcher_id = 0;
-    INDIVIDUAL_BATTING_STATS* record = nullptr;
-    int32_t at = -1;
-    int32_t count = 0; // the list's length when kept
-    uint64_t epoch = 0;
-    uint64_t arrivals = 0;
-
-    bool holds(const PLAYER* player, int32_t pitcher, const PTRARRAY& list) const;
-    void keep(const PLAYER* player, int32_t pitcher, const PTRARRAY& list, INDIVIDUAL_BATTING_STATS* found,
-              int32_t found_at);
-};
-// Moves on whenever hints may no longer hold (starts at 1 so an empty hint never does).
-uint64_t vs_pitcher_epoch = 1;
-VS_PITCHER_HINT vs_pitcher_hints[256];
-
-VS_PITCHER_HINT& vs_pitcher_hint_for(int32_t batter_id)
-{
-    return vs_pitcher_hints[static_cast<uint32_t>(batter_id) % 256U];
-}
-
-void forget_vs_pitcher_hints()
-{
-    ++vs_pitcher_epoch;
-}
-
-bool VS_PITCHER_HINT::holds(const PLAYER* player, int32_t pitcher, const PTRARRAY& list) const
-{
-    return epoch == vs_pitcher_epoch && arrivals == season_line_clock().arrivals() && batter == player &&
-           pitcher_id == pitcher && at >= 0 && at < count && count <= list.count &&
-           list.items[at] == record && record->opponent_id == pitcher;
-}
-
-void VS_PITCHER_HINT::keep(const PLAYER* player, int32_t pitcher, const PTRARRAY& list,
-                           INDIVIDUAL_BATTING_STATS* found, int32_t found_at)
-{
-    batter = player;
-    pitcher_id = pitcher;
-    record = found;
-    at = found_at;
-    count = list.count;
-    epoch = vs_pitcher_epoch;
-    arrivals = season_line_clock().arrivals();
-}
 constexpr int32_t SPLIT_VS_LEFT = 2;
 constexpr int32_t SPLIT_VS_RIGHT = 3;
 constexpr int32_t SPLIT_PLAYOFFS = 21;
@@ -475,47 +421,50 @@ void PLAYER::record_batting_vs_pitcher(const SCHEDULED_GAME* scheduled, int32_t 
     }
     if (!at_bat)
         return;
-    using player_game_recording_impl::VS_PITCHER_HINT;
-    using player_game_recording_impl::vs_pitcher_hint_for;
-    // The last record of the list naming the pitcher.
-    const PTRARRAY& list = batter_vs_pitcher_records;
-    VS_PITCHER_HINT& hint = vs_pitcher_hint_for(id);
-    const bool hinted = hint.holds(this, pitcher_id, list);
+    // The ids stand for the list only while its slots and count are the ones they were
+    // taken from; otherwise they are taken again, one visit of each record.
+    PTRARRAY& list = batter_vs_pitcher_records;
+    if (vs_pitcher_ids_slots != list.items || static_cast<int32_t>(vs_pitcher_ids.size()) != list.count)
+    {
+        vs_pitcher_ids.resize(static_cast<size_t>(list.count));
+        for (int32_t i = 0; i < list.count; ++i)
+            vs_pitcher_ids[static_cast<size_t>(i)] =
+                static_cast<INDIVIDUAL_BATTING_STATS*>(list.items[i])->opponent_id;
+        vs_pitcher_ids_slots = list.items;
+    }
+    // The newest record of the pitcher, as a search from the end finds it.
     INDIVIDUAL_BATTING_STATS* record = nullptr;
-    int32_t at = -1;
-    for (int32_t i = list.count - 1; i >= (hinted ? hint.count : 0) && !record; i--)
-    {
-        auto candidate = static_cast<INDIVIDUAL_BATTING_STATS*>(list.items[i]);
-        if (candidate->opponent_id == pitcher_id)
+    for (int32_t i = list.count - 1; i >= 0; i--)
+        if (vs_pitcher_ids[static_cast<size_t>(i)] == pitcher_id)
         {
-            record = candidate;
-            at = i;
+            record = static_cast<INDIVIDUAL_BATTING_STATS*>(list.items[i]);
+            break;
         }
-    }
-    if (!record && hinted)
-    {
-        record = hint.record;
-        at = hint.at;
-    }
     if (!record)
     {
         record = new (std::nothrow) INDIVIDUAL_BATTING_STATS();
         if (!record)
             return;
         record->opponent_id = pitcher_id;
-        if (!batter_vs_pitcher_records.add(record))
+        if (!list.add(record))
         {
             delete record;
             return;
         }
-        at = list.count - 1;
+        vs_pitcher_ids.push_back(pitcher_id);
+        vs_pitcher_ids_slots = list.items;
     }
-    hint.keep(this, pitcher_id, list, record, at);
     player_game_recording_impl::count_one(record->ab);
     if (hit)
         player_game_recording_impl::count_one(record->h);
     if (result == PA_RESULT_HOME_RUN)
         player_game_recording_impl::count_one(record->hr);
+}
+
+void PLAYER::forget_vs_pitcher_ids()
+{
+    vs_pitcher_ids.clear();
+    vs_pitcher_ids_slots = nullptr;
 }
 
 BASIC_BATTING_STATS* PLAYER::find_batting_record(int32_t league_id, int32_t level, int32_t team,
@@ -616,7 +565,7 @@ void PLAYER::clear_game_logs(int32_t league_id)
     {
         delete_where<INDIVIDUAL_BATTING_STATS>(batter_vs_pitcher_records,
                                                [](const INDIVIDUAL_BATTING_STATS*) { return true; });
-        forget_vs_pitcher_hints();
+        forget_vs_pitcher_ids();
     }
 
     // Trim this season's detailed yearly records as the world settings say.
@@ -640,15 +589,21 @@ void PLAYER::clear_game_logs(int32_t league_id)
             return trimmed(keep_post, record_league, year, level);
         return false;
     };
-    delete_where<BASIC_BATTING_STATS>(yearly_batting_records, [&](const BASIC_BATTING_STATS* r) {
-        return split_goes(r->split_id, r->league_id, r->year, r->level_id);
-    });
-    delete_where<BASIC_PITCHING_STATS>(yearly_pitching_records, [&](const BASIC_PITCHING_STATS* r) {
-        return split_goes(r->split_id, r->league_id, r->year, r->level_id);
-    });
-    delete_where<BASIC_FIELDING_STATS>(yearly_fielding_records, [&](const BASIC_FIELDING_STATS* r) {
-        return trimmed(keep_fielding, r->league_id, r->year, r->level_id);
-    });
+    // Settings that keep everything trim nothing: the records need not be read (a
+    // league's new season passes over every player of the world).
+    if (keep_splits != CAREER_KEEP_ALL || keep_post != CAREER_KEEP_ALL)
+    {
+        delete_where<BASIC_BATTING_STATS>(yearly_batting_records, [&](const BASIC_BATTING_STATS* r) {
+            return split_goes(r->split_id, r->league_id, r->year, r->level_id);
+        });
+        delete_where<BASIC_PITCHING_STATS>(yearly_pitching_records, [&](const BASIC_PITCHING_STATS* r) {
+            return split_goes(r->split_id, r->league_id, r->year, r->level_id);
+        });
+    }
+    if (keep_fielding != CAREER_KEEP_ALL)
+        delete_where<BASIC_FIELDING_STATS>(yearly_fielding_records, [&](const BASIC_FIELDING_STATS* r) {
+            return trimmed(keep_fielding, r->league_id, r->year, r->level_id);
+        });
 }
 
 void PLAYER::clear_league_statistics(int32_t league_id)
@@ -674,7 +629,6 @@ void PLAYER::clear_league_statistics(int32_t league_id)
 void PLAYER::clear_game_links()
 {
     using player_game_recording_impl::list_holds;
-    player_game_recording_impl::forget_vs_pitcher_hints();
     // Game lines the league does not keep, and plate appearances not kept, belong to no
     // list and end with the game.
     if (game_batting_line && !list_holds(game_batting_lines, game_batting_line))
