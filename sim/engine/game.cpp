@@ -3,7 +3,6 @@
 #include "sim/engine/game.h"
 
 #include <algorithm>
-#include <vector>
 
 #include "model/database/database.h"
 #include "model/players/player.h"
@@ -191,16 +190,6 @@ void GAME::rank_league_leaders()
     if (!any)
         return;
 
-    // Only this game's players carry their places (the others' game lines are not
-    // this game's): the leaders are looked up among them, not read one by one.
-    std::vector<int32_t> in_game;
-    for (const TEAM* team : teams)
-        if (team != nullptr)
-            for (int32_t i = 0; i < team->player_list.count; ++i)
-                if (const PLAYER* player = game_helpers::active_player(team, i); player != nullptr)
-                    in_game.push_back(player->id);
-    std::sort(in_game.begin(), in_game.end());
-
     // The day's lists, which every game of the date shares: building them again for
     // each game would total the season of every player of the league ten times a game.
     LEADER_RANK_CACHE& cache = leader_rank_cache();
@@ -209,9 +198,8 @@ void GAME::rank_league_leaders()
         const int32_t built = cache.lists_built;
         for (int32_t category = 0; category < GAME_LEADER_CATEGORIES; ++category)
             for (const auto& [player_id, place] : cache.get_places(league, sub_league, category))
-                if (std::binary_search(in_game.begin(), in_game.end(), player_id))
-                    if (PLAYER* player = db->get_player(player_id); player != nullptr)
-                        player->game.game_leader_rank[category] = place;
+                if (PLAYER* player = db->get_player(player_id); player != nullptr)
+                    player->game.game_leader_rank[category] = place;
         if (cache.lists_built != built)
             take_sub_league_totals(sub_league);
     }
