@@ -217,11 +217,11 @@ const PLAYER* player_in_slot(int32_t id)
 // to slot 0 when the whole league is asked for, newest first and in the order a year's
 // total of one sub-league takes them.
 template <typename LINE, typename TOTAL>
-void total_by_sub_league(const PTRARRAY& records, std::vector<TOTAL>& totals, int32_t league_id, int32_t year,
-                         bool whole_league)
+void total_by_sub_league(const PTRARRAY& records, const std::vector<TOTAL*>& totals, int32_t league_id,
+                         int32_t year, bool whole_league)
 {
     for (size_t slot = whole_league ? 0 : 1; slot < totals.size(); ++slot)
-        totals[slot] = TOTAL{};
+        *totals[slot] = TOTAL{};
     const int32_t slots = static_cast<int32_t>(totals.size());
     for (int32_t i = records.count - 1; i >= 0; --i)
     {
@@ -237,13 +237,13 @@ void total_by_sub_league(const PTRARRAY& records, std::vector<TOTAL>& totals, in
         if (line->split_id != 1 && line->split_id != 0)
             continue;
         if (whole_league)
-            totals[0].add_basic(line);
+            totals[0]->add_basic(line);
         const TEAM* club = db->get_team(line->team_id);
         if (club == nullptr)
             continue;
         const int32_t slot = club->get_history_sub_league_id(year != 0 ? year : line->year) + 1;
         if (slot > 0 && slot < slots)
-            totals[static_cast<size_t>(slot)].add_basic(line);
+            totals[static_cast<size_t>(slot)]->add_basic(line);
     }
 }
 } // namespace leader_rank_cache_impl
@@ -263,20 +263,26 @@ void LEADER_RANK_CACHE::total_player(const LEAGUE& league, int32_t sub_league, P
     const size_t slots = static_cast<size_t>(kept.slots);
     batting_scratch.resize(slots);
     pitching_scratch.resize(slots);
-    total_by_sub_league<BASIC_BATTING_STATS>(player.yearly_batting_records, batting_scratch, league.league_id,
-                                             year, kept.whole_league);
-    total_by_sub_league<BASIC_PITCHING_STATS>(player.yearly_pitching_records, pitching_scratch,
-                                              league.league_id, year, kept.whole_league);
-    // Totalling a year of the sub-league left these as his working totals.
+    // Totalling a year of the sub-league asked for leaves it as his working totals: it
+    // is totalled there, the others aside.
     const size_t asked = static_cast<size_t>(sub_league + 1);
-    player.batting_stats = batting_scratch[asked];
-    player.pitching_stats = pitching_scratch[asked];
+    batting_slots.resize(slots);
+    pitching_slots.resize(slots);
+    for (size_t slot = 0; slot < slots; ++slot)
+    {
+        batting_slots[slot] = slot == asked ? &player.batting_stats : &batting_scratch[slot];
+        pitching_slots[slot] = slot == asked ? &player.pitching_stats : &pitching_scratch[slot];
+    }
+    total_by_sub_league<BASIC_BATTING_STATS>(player.yearly_batting_records, batting_slots, league.league_id,
+                                             year, kept.whole_league);
+    total_by_sub_league<BASIC_PITCHING_STATS>(player.yearly_pitching_records, pitching_slots,
+                                              league.league_id, year, kept.whole_league);
     bool played = false;
     for (size_t slot = kept.whole_league ? 0 : 1; slot < slots; ++slot)
     {
         SUB_LEAGUE_TOTALS& sub = kept.sub_leagues[at * slots + slot];
-        const BATTING_STATS& batting = batting_scratch[slot];
-        const PITCHING_STATS& pitching = pitching_scratch[slot];
+        const BATTING_STATS& batting = *batting_slots[slot];
+        const PITCHING_STATS& pitching = *pitching_slots[slot];
         sub = SUB_LEAGUE_TOTALS{};
         sub.batting_games = batting.g;
         sub.plate_appearances = batting.pa;

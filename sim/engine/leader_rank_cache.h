@@ -134,6 +134,9 @@ class LEADER_RANK_CACHE
     // One player's totals by sub-league slot while he is totalled (reused).
     std::vector<BATTING_STATS> batting_scratch;
     std::vector<PITCHING_STATS> pitching_scratch;
+    // Where each slot is totalled: the scratch, or his working totals for the slot asked.
+    std::vector<BATTING_STATS*> batting_slots;
+    std::vector<PITCHING_STATS*> pitching_slots;
     // Builds since the cache was made: a player read in this build is not read again.
     uint64_t builds = 0;
     // The record clock's arrivals when the index of the season's players started over.
