@@ -220,6 +220,10 @@ class WORLD final : public DATA_DEVICE_CLIENT
     LEAGUE_EVENT* add_event(const CALENDAR_DATE& date, int32_t type, int32_t league_id, const char* text);
     LEAGUE_EVENT* find_event(int32_t type, int32_t league_id) const;
     bool has_event_today(int32_t type, int32_t league_id, bool include_closed) const;
+    // Whether has_event_today holds for any of the types with any of the league ids, in
+    // one walk of the events instead of one a pair.
+    bool has_any_event_today(const int32_t* types, int32_t type_count, const int32_t* league_ids,
+                             int32_t league_count, bool include_closed) const;
     bool has_pending_event(int32_t type, int32_t league_id) const;
     bool has_league_events(int32_t league_id) const;
     void delete_events(int32_t type, int32_t league_id);

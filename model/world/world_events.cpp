@@ -145,6 +145,26 @@ bool WORLD::has_event_today(int32_t type, int32_t league_id, bool include_closed
     return false;
 }
 
+bool WORLD::has_any_event_today(const int32_t* types, int32_t type_count, const int32_t* league_ids,
+                                int32_t league_count, bool include_closed) const
+{
+    if (types == nullptr || league_ids == nullptr || type_count <= 0 || league_count <= 0)
+        return false;
+    for (int32_t i = 0; i < events.count; ++i)
+    {
+        const LEAGUE_EVENT* event = static_cast<const LEAGUE_EVENT*>(events.items[i]);
+        if (event == nullptr || !(include_closed || (!event->deleted && !event->event_over)) ||
+            !world_events_impl::same_day(event->start_date, date))
+            continue;
+        if (std::find(types, types + type_count, event->type) == types + type_count)
+            continue;
+        for (int32_t k = 0; k < league_count; ++k)
+            if (world_events_impl::league_matches(league_ids[k], event->league_id))
+                return true;
+    }
+    return false;
+}
+
 bool WORLD::has_pending_event(int32_t type, int32_t league_id) const
 {
     for (int32_t i = 0; i < events.count; ++i)
