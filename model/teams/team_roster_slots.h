@@ -12,20 +12,10 @@
 
 namespace team_rosters_impl
 {
-// Eight slots at a time without a branch inside, so the compiler compares them at once:
-// the organisation-wide passes ask this for every player.
+// The organisation-wide passes ask this for every player.
 inline bool holds_id(const int32_t* slots, int32_t id)
 {
-    static_assert(TEAM_ROSTER_SIZE % 8 == 0);
-    for (int32_t i = 0; i < TEAM_ROSTER_SIZE; i += 8)
-    {
-        int32_t hit = 0;
-        for (int32_t j = 0; j < 8; ++j)
-            hit |= slots[i + j] == id ? 1 : 0;
-        if (hit != 0)
-            return true;
-    }
-    return false;
+    return team_slots_hold(slots, TEAM_ROSTER_SIZE, id);
 }
 
 inline void clear_id(int32_t* slots, int32_t id)
