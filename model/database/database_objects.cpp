@@ -28,18 +28,12 @@
 
 namespace database_objects_impl
 {
-// Removes every entry that is the item, keeping the order of the others; true when there
-// was one.
-bool remove_pointer(PTRARRAY& list, const void* item)
+// Removes every entry that is the item, keeping the order of the others.
+void remove_pointer(PTRARRAY& list, const void* item)
 {
-    bool removed = false;
     for (int32_t i = list.count - 1; i >= 0; --i)
         if (list.items[i] == item)
-        {
             list.remove_at(i);
-            removed = true;
-        }
-    return removed;
 }
 
 // Slot of the first item from the start for which deleted() holds, or -1.
@@ -260,12 +254,15 @@ int32_t DATABASE::add_contract_offer(CONTRACT_OFFER* offer)
     {
         CONTRACT_OFFER* old = static_cast<CONTRACT_OFFER*>(contract_offers.items[slot]);
         // Players borrow their offers; none may keep the one being freed. An offer is only
-        // ever lent to the player it is made to, so he is looked at first; only when he does
-        // not hold it are all players searched.
+        // ever lent to the player it names (every place that attaches one, a load
+        // included, attaches it to that player, and a live player's id never changes), so
+        // only he is looked at; an offer naming no player is searched for in every player.
         PLAYER* named = old->player_id > 0 && old->player_id <= players.count
                             ? static_cast<PLAYER*>(players.items[old->player_id - 1])
                             : nullptr;
-        if (named == nullptr || !database_objects_impl::remove_pointer(named->contract_offers, old))
+        if (named != nullptr)
+            database_objects_impl::remove_pointer(named->contract_offers, old);
+        else
             for (int32_t i = 0; i < players.count; ++i)
                 if (PLAYER* player = static_cast<PLAYER*>(players.items[i]))
                     database_objects_impl::remove_pointer(player->contract_offers, old);

@@ -165,8 +165,8 @@ TEST_F(DatabaseObjectsTest, OfferSlotReuseDropsThePlayersBorrowedPointer)
     EXPECT_EQ(player(1)->contract_offers.count, 0);
 }
 
-// The player an offer names is looked at first; a holder the offer does not name (an
-// offer whose player id went stale) is still found by the search of every player.
+// The player an offer names gives it back; an offer naming no player (a missing or
+// out-of-range id) is found by the search of every player.
 TEST_F(DatabaseObjectsTest, OfferSlotReuseFindsTheHolderNamedOrNot)
 {
     struct CASE
@@ -175,7 +175,7 @@ TEST_F(DatabaseObjectsTest, OfferSlotReuseFindsTheHolderNamedOrNot)
         int32_t holder;
     };
     add_players(3);
-    for (const CASE& c : {CASE{2, 2}, CASE{2, 3}, CASE{9, 1}, CASE{-1, 3}})
+    for (const CASE& c : {CASE{2, 2}, CASE{3, 3}, CASE{9, 1}, CASE{-1, 3}, CASE{0, 2}})
     {
         SCOPED_TRACE(testing::Message() << "named " << c.named << ", held by " << c.holder);
         CONTRACT_OFFER* offer = new CONTRACT_OFFER();
