@@ -9,6 +9,7 @@
 #include "model/people/coach.h"
 #include "model/players/basic_pitching_stats.h"
 #include "model/players/player.h"
+#include "model/players/player_level_totals.h"
 #include "model/world/league.h"
 #include "model/world/world.h"
 #include "util/random_numbers.h"
@@ -176,6 +177,12 @@ int32_t PLAYER::blend_value_with_stats(double ratings_value, bool force, int32_t
         threshold = league != nullptr ? 3 * games : PLATE_APPEARANCES_WITHOUT_LEAGUE;
 
     const int32_t hitter_code = pitcher ? 0 : get_best_position();
+    // Every season and level total at once, on the first that is asked for; the working
+    // total is left as the last one asked for would have left it.
+    static thread_local BATTING_LEVEL_TOTALS batting_totals;
+    static thread_local PITCHING_LEVEL_TOTALS pitching_totals;
+    bool totalled = false;
+    const void* last_total = nullptr;
     int32_t stats_part = 0;
     for (int32_t j = 0; j < SEASONS; ++j)
     {
@@ -194,8 +201,11 @@ int32_t PLAYER::blend_value_with_stats(double ratings_value, bool force, int32_t
             int32_t totals_league;
             if (pitcher)
             {
-                total_pitching_stats_for_year(latest_year - j, 0, 0, SPLIT_REGULAR_SEASON, -1, k);
-                const PITCHING_STATS& p = pitching_stats;
+                if (!totalled)
+                    total_pitching_lines_by_level(*this, latest_year, SPLIT_REGULAR_SEASON, &pitching_totals);
+                totalled = true;
+                last_total = &pitching_totals.at[j][k];
+                const PITCHING_STATS& p = pitching_totals.at[j][k];
                 time = p.ip + p.ipf * 0.3333;
                 if (time <= 0.0)
                     continue;
@@ -206,8 +216,11 @@ int32_t PLAYER::blend_value_with_stats(double ratings_value, bool force, int32_t
             }
             else
             {
-                total_batting_stats_for_year(latest_year - j, 0, 0, SPLIT_REGULAR_SEASON, -1, k);
-                const BATTING_STATS& b = batting_stats;
+                if (!totalled)
+                    total_batting_lines_by_level(*this, latest_year, SPLIT_REGULAR_SEASON, &batting_totals);
+                totalled = true;
+                last_total = &batting_totals.at[j][k];
+                const BATTING_STATS& b = batting_totals.at[j][k];
                 time = b.pa;
                 if (time <= 0.0)
                     continue;
@@ -239,6 +252,13 @@ int32_t PLAYER::blend_value_with_stats(double ratings_value, bool force, int32_t
             w[j + 1] += moved;
         }
         stats_part += round_to_long(w[j] * value_sum / 100.0);
+    }
+    if (last_total != nullptr)
+    {
+        if (pitcher)
+            pitching_stats = *static_cast<const PITCHING_STATS*>(last_total);
+        else
+            batting_stats = *static_cast<const BATTING_STATS*>(last_total);
     }
     values.stats_mod = to_int16(w[0] + w[1] + w[2]);
     part = to_int16(stats_part);

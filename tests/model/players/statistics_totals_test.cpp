@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <random>
 
 #include "model/database/database.h"
 #include "model/players/basic_batting_stats.h"
 #include "model/players/basic_fielding_stats.h"
 #include "model/players/basic_pitching_stats.h"
 #include "model/players/player.h"
+#include "model/players/player_level_totals.h"
 #include "model/teams/team.h"
 #include "model/teams/team_history.h"
 #include "model/world/league.h"
@@ -204,6 +207,96 @@ TEST_F(StatisticsTotals, CareerAndTeamTotalsNoteYearsAndSeasons)
     field(2011, 1, MAJORS, 6, 30);
     player->total_career_batting_stats(MAJORS, 1, 6, 0);
     EXPECT_EQ(player->batting_stats.ab, 50);
+}
+
+template <typename LINE> void sort_by_year(PTRARRAY* list)
+{
+    std::stable_sort(list->items, list->items + list->count,
+                     [](void* a, void* b)
+                     { return static_cast<LINE*>(a)->year < static_cast<LINE*>(b)->year; });
+}
+
+// The one-walk season and level totals against the single totals they stand for, over
+// random record lists: out of year order, of other splits and levels, of years beyond
+// the three asked, and a latest season whose three years reach year 0 (every year).
+TEST_F(StatisticsTotals, LevelTotalsOfOneWalkEqualTheSingleTotals)
+{
+    std::mt19937 draw(51);
+    const auto pick = [&](int32_t low, int32_t high)
+    { return std::uniform_int_distribution<int32_t>(low, high)(draw); };
+    int32_t lines_counted = 0;
+    for (int32_t trial = 0; trial < 400; ++trial)
+    {
+        for (int32_t i = 0; i < player->yearly_batting_records.count; ++i)
+            delete static_cast<BASIC_BATTING_STATS*>(player->yearly_batting_records.items[i]);
+        for (int32_t i = 0; i < player->yearly_pitching_records.count; ++i)
+            delete static_cast<BASIC_PITCHING_STATS*>(player->yearly_pitching_records.items[i]);
+        player->yearly_batting_records.count = 0;
+        player->yearly_pitching_records.count = 0;
+        const int32_t latest = trial % 10 == 9 ? pick(0, 2) : YEAR;
+        const int32_t lines = pick(0, 14);
+        for (int32_t i = 0; i < lines; ++i)
+        {
+            const auto year = static_cast<int16_t>(latest - pick(-1, 4));
+            const auto split = static_cast<uint8_t>(pick(0, 3));
+            const auto level = static_cast<uint8_t>(pick(0, 10));
+            BASIC_BATTING_STATS* b = bat(year, pick(1, 3), pick(0, 1) != 0 ? MAJORS : MINORS,
+                                         static_cast<int16_t>(pick(0, 60)), split, level);
+            b->pa = static_cast<int16_t>(b->ab + pick(0, 8));
+            b->hr = static_cast<int16_t>(pick(0, 3));
+            b->vorp = pick(-300, 300) / 7.0;
+            BASIC_PITCHING_STATS* p = pitch(year, pick(1, 3), pick(0, 1) != 0 ? MAJORS : MINORS,
+                                            static_cast<int16_t>(pick(0, 30)), split, level);
+            p->ipf = static_cast<uint8_t>(pick(0, 2));
+            p->vorp = pick(-300, 300) / 11.0;
+        }
+        // Most lists in year order, as stored; the rest as they came.
+        if (trial % 3 != 0)
+        {
+            sort_by_year<BASIC_BATTING_STATS>(&player->yearly_batting_records);
+            sort_by_year<BASIC_PITCHING_STATS>(&player->yearly_pitching_records);
+        }
+        const int32_t split = pick(1, 2);
+        static BATTING_LEVEL_TOTALS batting;
+        static PITCHING_LEVEL_TOTALS pitching;
+        total_batting_lines_by_level(*player, latest, split, &batting);
+        total_pitching_lines_by_level(*player, latest, split, &pitching);
+        for (int32_t j = 0; j < LEVEL_TOTAL_SEASONS; ++j)
+            for (int32_t k = 1; k <= LEVEL_TOTAL_LEVELS; ++k)
+            {
+                SCOPED_TRACE(testing::Message() << "trial " << trial << " season " << j << " level " << k);
+                player->total_batting_stats_for_year(latest - j, 0, 0, split, -1, k);
+                const BATTING_STATS& b = batting.at[j][k];
+                const BATTING_STATS& want_b = player->batting_stats;
+                EXPECT_EQ(b.year, want_b.year);
+                EXPECT_EQ(b.team_id, want_b.team_id);
+                EXPECT_EQ(b.league_id, want_b.league_id);
+                EXPECT_EQ(b.level_id, want_b.level_id);
+                EXPECT_EQ(b.split_id, want_b.split_id);
+                EXPECT_EQ(b.g, want_b.g);
+                EXPECT_EQ(b.ab, want_b.ab);
+                EXPECT_EQ(b.pa, want_b.pa);
+                EXPECT_EQ(b.hr, want_b.hr);
+                EXPECT_EQ(b.ops, want_b.ops);
+                EXPECT_EQ(b.vorp, want_b.vorp); // the same additions in the same order
+                lines_counted += want_b.g;
+                player->total_pitching_stats_for_year(latest - j, 0, 0, split, -1, k);
+                const PITCHING_STATS& p = pitching.at[j][k];
+                const PITCHING_STATS& want_p = player->pitching_stats;
+                EXPECT_EQ(p.year, want_p.year);
+                EXPECT_EQ(p.team_id, want_p.team_id);
+                EXPECT_EQ(p.league_id, want_p.league_id);
+                EXPECT_EQ(p.g, want_p.g);
+                EXPECT_EQ(p.ip, want_p.ip);
+                EXPECT_EQ(p.ipf, want_p.ipf);
+                EXPECT_EQ(p.era, want_p.era);
+                EXPECT_EQ(p.vorp, want_p.vorp);
+            }
+        if (HasFailure())
+            break;
+    }
+    // The cases reach lines of every kind, not only empty totals.
+    EXPECT_GT(lines_counted, 300);
 }
 
 TEST_F(StatisticsTotals, MinorLeagueTotalsTakeOnlyOverallSplitOfLowerLevels)
