@@ -456,6 +456,9 @@ class PLAYER : public PERSON
     int32_t best_position_work = 0;
     int16_t judged_overall_before_adjustment = 0;
     double keep_factor = 0.0;
+    // The daily fresh look at the best position finds the answer again here while his
+    // fielding is unchanged (memory only).
+    BEST_POSITION_MEMO best_position_memo;
 
     // Lists (items owned unless said).
     PTRARRAY yearly_batting_records{32};     // BASIC_BATTING_STATS, year order
