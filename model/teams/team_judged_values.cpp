@@ -268,6 +268,21 @@ void prefetch_judgement(const PLAYER* player)
         __builtin_prefetch(reinterpret_cast<const char*>(kept) + line);
 }
 
+void prefetch_judged_player(const PLAYER* player)
+{
+    if (player == nullptr)
+        return;
+    __builtin_prefetch(&player->id);
+    __builtin_prefetch(&player->age);
+    __builtin_prefetch(&player->batting_ratings_overall);
+    __builtin_prefetch(&player->batting_ratings_talent);
+    __builtin_prefetch(&player->pitching_ratings_overall);
+    __builtin_prefetch(&player->fielding_ratings);
+    __builtin_prefetch(&player->position);
+    __builtin_prefetch(&player->values);
+    __builtin_prefetch(&player->stats_value_cached);
+}
+
 void prefetch_judgement_owners(const PLAYER* player)
 {
     using namespace team_judged_values_impl;
