@@ -618,6 +618,12 @@ void PLAYER::calculate_expectation()
 void PLAYER::update_season_performance()
 {
     using namespace player_values_impl;
+    // A pitcher's batting makes no season performance: no league needs looking up.
+    if (position == POSITION_PITCHER || db == nullptr)
+    {
+        values.season_performance = 0.0;
+        return;
+    }
     const LEAGUE* league = find_league(league_id);
     if (league == nullptr)
         league = db != nullptr ? db->get_primary_league() : nullptr;
