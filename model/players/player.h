@@ -674,6 +674,9 @@ class PLAYER : public PERSON
     // pitching, 1 overall. The statistics part of each kind is computed once and kept
     // (stats_value2, stats_value) until forced or the flag is cleared.
     int32_t blend_value_with_stats(double ratings_value, bool force, int32_t kind);
+    // Both statistics parts worked out afresh (overall, then pitching), his records
+    // totalled once for the two.
+    void refresh_stats_values();
     // 20..80 within the league (0: the primary league); 0 without a league.
     int32_t get_ability_grade(int32_t for_league_id);
     int32_t get_potential_grade(int32_t for_league_id);

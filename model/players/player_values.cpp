@@ -83,6 +83,23 @@ struct RUNNING
     int32_t attempts = 0;
     int32_t caught = 0;
 };
+// The season and level totals of the last statistics part worked out, and whose they
+// are: the two parts of one refresh read the same records.
+struct KEPT_LEVEL_TOTALS
+{
+    BATTING_LEVEL_TOTALS batting;
+    PITCHING_LEVEL_TOTALS pitching;
+    const PLAYER* owner = nullptr;
+    int32_t latest_year = 0;
+    bool pitcher = false;
+    bool within_refresh = false;
+};
+
+KEPT_LEVEL_TOTALS& kept_level_totals()
+{
+    static thread_local KEPT_LEVEL_TOTALS kept;
+    return kept;
+}
 } // namespace player_values_impl
 
 double get_pitching_line_value(double era)
@@ -178,10 +195,20 @@ int32_t PLAYER::blend_value_with_stats(double ratings_value, bool force, int32_t
 
     const int32_t hitter_code = pitcher ? 0 : get_best_position();
     // Every season and level total at once, on the first that is asked for; the working
-    // total is left as the last one asked for would have left it.
-    static thread_local BATTING_LEVEL_TOTALS batting_totals;
-    static thread_local PITCHING_LEVEL_TOTALS pitching_totals;
-    bool totalled = false;
+    // total is left as the last one asked for would have left it. Within one refresh of
+    // both parts the second finds the first one's totals.
+    KEPT_LEVEL_TOTALS& kept = kept_level_totals();
+    BATTING_LEVEL_TOTALS& batting_totals = kept.batting;
+    PITCHING_LEVEL_TOTALS& pitching_totals = kept.pitching;
+    bool totalled =
+        kept.within_refresh && kept.owner == this && kept.latest_year == latest_year && kept.pitcher == pitcher;
+    const auto note_totalled = [&]
+    {
+        totalled = true;
+        kept.owner = this;
+        kept.latest_year = latest_year;
+        kept.pitcher = pitcher;
+    };
     const void* last_total = nullptr;
     int32_t stats_part = 0;
     for (int32_t j = 0; j < SEASONS; ++j)
@@ -202,8 +229,10 @@ int32_t PLAYER::blend_value_with_stats(double ratings_value, bool force, int32_t
             if (pitcher)
             {
                 if (!totalled)
+                {
                     total_pitching_lines_by_level(*this, latest_year, SPLIT_REGULAR_SEASON, &pitching_totals);
-                totalled = true;
+                    note_totalled();
+                }
                 last_total = &pitching_totals.at[j][k];
                 const PITCHING_STATS& p = pitching_totals.at[j][k];
                 time = p.ip + p.ipf * 0.3333;
@@ -217,8 +246,10 @@ int32_t PLAYER::blend_value_with_stats(double ratings_value, bool force, int32_t
             else
             {
                 if (!totalled)
+                {
                     total_batting_lines_by_level(*this, latest_year, SPLIT_REGULAR_SEASON, &batting_totals);
-                totalled = true;
+                    note_totalled();
+                }
                 last_total = &batting_totals.at[j][k];
                 const BATTING_STATS& b = batting_totals.at[j][k];
                 time = b.pa;
@@ -263,6 +294,18 @@ int32_t PLAYER::blend_value_with_stats(double ratings_value, bool force, int32_t
     values.stats_mod = to_int16(w[0] + w[1] + w[2]);
     part = to_int16(stats_part);
     return part + round_to_long(w[3] * ratings_value / 100.0);
+}
+
+void PLAYER::refresh_stats_values()
+{
+    using namespace player_values_impl;
+    KEPT_LEVEL_TOTALS& kept = kept_level_totals();
+    kept.owner = nullptr;
+    kept.within_refresh = true;
+    blend_value_with_stats(0.0, true, KIND_OVERALL);
+    blend_value_with_stats(0.0, true, KIND_PITCHING);
+    kept.within_refresh = false;
+    kept.owner = nullptr;
 }
 
 void PLAYER::calculate_values(const COACH* coach, PLAYER_VALUES* target, bool use_shown, bool count_as_starter)

@@ -16,9 +16,6 @@
 namespace world_daily_routines_impl
 {
 constexpr int32_t SATURDAY = 7;
-// Value kinds of PLAYER::blend_value_with_stats.
-constexpr int32_t BLEND_PITCHING = 0;
-constexpr int32_t BLEND_OVERALL = 1;
 // A series is looked for this far back and its games this far ahead.
 constexpr int32_t SERIES_LOOK_BACK_DAYS = 10;
 constexpr int32_t SERIES_LOOK_AHEAD_DAYS = 11;
@@ -142,10 +139,7 @@ void WORLD::update_players_daily()
             player->derive_overall_ratings();
         }
         if (blend)
-        {
-            player->blend_value_with_stats(0.0, true, BLEND_OVERALL);
-            player->blend_value_with_stats(0.0, true, BLEND_PITCHING);
-        }
+            player->refresh_stats_values();
         // Most players' ratings, age and statistics parts are as they were yesterday: the
         // kept judgement without a coach answers for them.
         judge_player_values(nullptr, 0, player, &player->values);

@@ -299,6 +299,66 @@ TEST_F(StatisticsTotals, LevelTotalsOfOneWalkEqualTheSingleTotals)
     EXPECT_GT(lines_counted, 300);
 }
 
+// Refreshing both statistics parts at once gives what the two forced parts give one
+// after the other: the parts, the weight moved to ratings and the working totals they
+// leave, for hitters and pitchers with random lines of the last seasons.
+TEST_F(StatisticsTotals, RefreshOfBothStatisticsPartsEqualsTheTwoPartsInTurn)
+{
+    std::mt19937 draw(52);
+    const auto pick = [&](int32_t low, int32_t high) { return std::uniform_int_distribution<int32_t>(low, high)(draw); };
+    player->league_id = MAJORS;
+    int32_t nonzero_parts = 0;
+    for (int32_t trial = 0; trial < 60; ++trial)
+    {
+        player->position = static_cast<PLAYER_POSITION>(trial / 2 % 2 == 0 ? POSITION_PITCHER : POSITION_SHORTSTOP);
+        player->pitching_ratings_misc.endurance = static_cast<uint8_t>(pick(0, 1) != 0 ? 150 : 50);
+        for (int32_t i = 0; i < pick(0, 8); ++i)
+        {
+            const auto year = static_cast<int16_t>(YEAR - pick(0, 3));
+            const auto level = static_cast<uint8_t>(pick(1, 9));
+            BASIC_BATTING_STATS* b = bat(year, 1, MAJORS, static_cast<int16_t>(pick(0, 500)), 1, level);
+            b->pa = static_cast<int16_t>(b->ab + pick(0, 60));
+            b->bb = static_cast<int16_t>(b->pa - b->ab);
+            b->hr = static_cast<int16_t>(pick(0, 30));
+            BASIC_PITCHING_STATS* p = pitch(year, 1, MAJORS, static_cast<int16_t>(pick(0, 200)), 1, level);
+            p->er = static_cast<int16_t>(pick(0, 90));
+        }
+        sort_by_year<BASIC_BATTING_STATS>(&player->yearly_batting_records);
+        sort_by_year<BASIC_PITCHING_STATS>(&player->yearly_pitching_records);
+        SCOPED_TRACE(testing::Message() << "trial " << trial);
+
+        player->batting_stats = BATTING_STATS{};
+        player->pitching_stats = PITCHING_STATS{};
+        player->blend_value_with_stats(0.0, true, 1);
+        player->blend_value_with_stats(0.0, true, 0);
+        const PLAYER_VALUES in_turn = player->values;
+        const BATTING_STATS batting = player->batting_stats;
+        const PITCHING_STATS pitching = player->pitching_stats;
+        player->values = PLAYER_VALUES{};
+        player->batting_stats = BATTING_STATS{};
+        player->pitching_stats = PITCHING_STATS{};
+
+        player->refresh_stats_values();
+        EXPECT_EQ(player->values.stats_value, in_turn.stats_value);
+        EXPECT_EQ(player->values.stats_value2, in_turn.stats_value2);
+        EXPECT_EQ(player->values.stats_mod, in_turn.stats_mod);
+        EXPECT_EQ(player->stats_value_cached, 1);
+        EXPECT_EQ(player->stats_value2_cached, 1);
+        EXPECT_EQ(player->batting_stats.pa, batting.pa);
+        EXPECT_EQ(player->batting_stats.year, batting.year);
+        EXPECT_EQ(player->batting_stats.level_id, batting.level_id);
+        EXPECT_EQ(player->batting_stats.ops, batting.ops);
+        EXPECT_EQ(player->pitching_stats.ip, pitching.ip);
+        EXPECT_EQ(player->pitching_stats.year, pitching.year);
+        EXPECT_EQ(player->pitching_stats.level_id, pitching.level_id);
+        EXPECT_EQ(player->pitching_stats.era, pitching.era);
+        nonzero_parts += in_turn.stats_value != 0 ? 1 : 0;
+        if (HasFailure())
+            break;
+    }
+    EXPECT_GT(nonzero_parts, 20);
+}
+
 TEST_F(StatisticsTotals, MinorLeagueTotalsTakeOnlyOverallSplitOfLowerLevels)
 {
     bat(YEAR, 3, MINORS, 10, 1, 2);
