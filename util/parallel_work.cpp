@@ -7,6 +7,7 @@
 #include <mutex>
 #include <new>
 #include <pthread.h>
+#include <sched.h>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -181,6 +182,20 @@ class WORKER_POOL
 
 thread_local bool WORKER_POOL::in_helper = false;
 
+// The processors this thread may run on: a process held to fewer cores than the machine
+// has (a container's share, a pinned run) gains nothing from more threads than it may
+// use, only their switching and the caches they take from each other.
+int32_t count_usable_processors()
+{
+    const int32_t processors = static_cast<int32_t>(std::thread::hardware_concurrency());
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    if (sched_getaffinity(0, sizeof(allowed), &allowed) != 0)
+        return processors;
+    const int32_t usable = CPU_COUNT(&allowed);
+    return usable > 0 && (processors <= 0 || usable < processors) ? usable : processors;
+}
+
 WORKER_POOL& get_pool()
 {
     static WORKER_POOL pool;
@@ -207,8 +222,7 @@ int32_t get_parallel_worker_count()
     const int32_t chosen = chosen_count.load(std::memory_order_relaxed);
     if (chosen > 0)
         return chosen;
-    const int32_t processors = static_cast<int32_t>(std::thread::hardware_concurrency());
-    return std::clamp(processors, 1, most_threads);
+    return std::clamp(count_usable_processors(), 1, most_threads);
 }
 
 void set_parallel_worker_count(int32_t count)

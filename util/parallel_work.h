@@ -11,8 +11,8 @@
 #include <cstdint>
 #include <functional>
 
-// Threads a parallel run uses at most, the caller included: the processor count,
-// capped at 8, unless set.
+// Threads a parallel run uses at most, the caller included: the count of processors the
+// calling thread may run on, capped at 8, unless set.
 int32_t get_parallel_worker_count();
 // 1 runs every piece on the caller's thread; 0 or less goes back to the processor count.
 // Tests use this to compare the threaded and the serial outcome.

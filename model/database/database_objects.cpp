@@ -2,38 +2,44 @@
 // slots of deleted ones, and taking players and leagues out of the game.
 #include <climits>
 
-#include "model/people/coach.h"
-#include "model/players/contract_offer.h"
 #include "model/database/database.h"
+#include "model/database/injury.h"
+#include "model/database/person_name.h"
 #include "model/database/scouting_report_index.h"
+#include "model/database/scouting_set.h"
+#include "model/database/weather.h"
+#include "model/mail/message_recipient.h"
+#include "model/people/coach.h"
 #include "model/people/face_tables.h"
 #include "model/people/human_manager.h"
-#include "model/database/injury.h"
-#include "model/world/league.h"
-#include "model/world/league_event.h"
-#include "model/mail/message_recipient.h"
-#include "model/world/park.h"
-#include "model/people/person_face.h"
-#include "model/database/person_name.h"
 #include "model/people/person_comparators.h"
-#include "model/players/player.h"
-#include "model/world/scheduled_game.h"
+#include "model/people/person_face.h"
 #include "model/people/scouting_report.h"
-#include "model/database/scouting_set.h"
+#include "model/players/contract_offer.h"
+#include "model/players/player.h"
 #include "model/teams/team.h"
 #include "model/trades/trade.h"
-#include "model/database/weather.h"
+#include "model/world/league.h"
+#include "model/world/league_event.h"
+#include "model/world/park.h"
+#include "model/world/scheduled_game.h"
 #include "model/world/world.h"
 #include "util/txt_file_cache.h"
 
 namespace database_objects_impl
 {
-// Removes every entry that is the item, keeping the order of the others.
-void remove_pointer(PTRARRAY& list, const void* item)
+// Removes every entry that is the item, keeping the order of the others; true when there
+// was one.
+bool remove_pointer(PTRARRAY& list, const void* item)
 {
+    bool removed = false;
     for (int32_t i = list.count - 1; i >= 0; --i)
         if (list.items[i] == item)
+        {
             list.remove_at(i);
+            removed = true;
+        }
+    return removed;
 }
 
 // Slot of the first item from the start for which deleted() holds, or -1.
@@ -135,7 +141,8 @@ int32_t DATABASE::add_coach(COACH* coach)
 {
     if (coach == nullptr)
         return 0;
-    int32_t slot = database_objects_impl::find_first_deleted<COACH>(coaches, [](COACH* c) { return c->is_deleted(); });
+    int32_t slot =
+        database_objects_impl::find_first_deleted<COACH>(coaches, [](COACH* c) { return c->is_deleted(); });
     if (slot >= 0)
     {
         COACH* old = static_cast<COACH*>(coaches.items[slot]);
@@ -184,7 +191,8 @@ int32_t DATABASE::add_team(TEAM* team, bool reuse_deleted)
         return 0;
     if (reuse_deleted)
     {
-        int32_t slot = database_objects_impl::find_first_deleted<TEAM>(teams, [](TEAM* t) { return t->deleted != 0; });
+        int32_t slot =
+            database_objects_impl::find_first_deleted<TEAM>(teams, [](TEAM* t) { return t->deleted != 0; });
         if (slot >= 0)
         {
             delete static_cast<TEAM*>(teams.items[slot]);
@@ -208,7 +216,8 @@ int32_t DATABASE::add_park(PARK* park)
 {
     if (park == nullptr)
         return 0;
-    int32_t slot = database_objects_impl::find_first_deleted<PARK>(parks, [](PARK* p) { return p->deleted != 0; });
+    int32_t slot =
+        database_objects_impl::find_first_deleted<PARK>(parks, [](PARK* p) { return p->deleted != 0; });
     if (slot >= 0)
     {
         delete static_cast<PARK*>(parks.items[slot]);
@@ -226,7 +235,8 @@ int32_t DATABASE::add_weather(WEATHER* record)
 {
     if (record == nullptr)
         return 0;
-    int32_t slot = database_objects_impl::find_first_deleted<WEATHER>(weather, [](WEATHER* w) { return w->deleted; });
+    int32_t slot =
+        database_objects_impl::find_first_deleted<WEATHER>(weather, [](WEATHER* w) { return w->deleted; });
     if (slot >= 0)
     {
         delete static_cast<WEATHER*>(weather.items[slot]);
@@ -249,10 +259,16 @@ int32_t DATABASE::add_contract_offer(CONTRACT_OFFER* offer)
     if (slot >= 0)
     {
         CONTRACT_OFFER* old = static_cast<CONTRACT_OFFER*>(contract_offers.items[slot]);
-        // Players borrow their offers; none may keep the one being freed.
-        for (int32_t i = 0; i < players.count; ++i)
-            if (PLAYER* player = static_cast<PLAYER*>(players.items[i]))
-                database_objects_impl::remove_pointer(player->contract_offers, old);
+        // Players borrow their offers; none may keep the one being freed. An offer is only
+        // ever lent to the player it is made to, so he is looked at first; only when he does
+        // not hold it are all players searched.
+        PLAYER* named = old->player_id > 0 && old->player_id <= players.count
+                            ? static_cast<PLAYER*>(players.items[old->player_id - 1])
+                            : nullptr;
+        if (named == nullptr || !database_objects_impl::remove_pointer(named->contract_offers, old))
+            for (int32_t i = 0; i < players.count; ++i)
+                if (PLAYER* player = static_cast<PLAYER*>(players.items[i]))
+                    database_objects_impl::remove_pointer(player->contract_offers, old);
         delete old;
         contract_offers.items[slot] = offer;
         offer->offer_id = slot + 1;

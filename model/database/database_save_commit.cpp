@@ -12,16 +12,19 @@
 // are reached relative to the game folder and its messages folder, opened once without
 // following links.
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cerrno>
-#include <dirent.h>
 #include <chrono>
 #include <cinttypes>
 #include <cstdio>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <string>
 #include <sys/stat.h>
+#include <system_error>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -182,13 +185,58 @@ bool sync_fd(int fd)
     return ok;
 }
 
+// Threads that sync a commit's files at once, the caller included.
+constexpr int32_t sync_threads = 8;
+
+// Syncs every file open_file opens, several at a time: a sync waits for the disk, not the
+// processor, and syncs in flight together are written (and journalled) together where
+// one after another each waits its own turn. True only when every file was opened and
+// synced.
+template <typename OPEN> bool sync_all(size_t count, const OPEN& open_file)
+{
+    const auto started = std::chrono::steady_clock::now();
+    std::atomic<size_t> next{0};
+    std::atomic<bool> ok{true};
+    auto work = [&]()
+    {
+        for (size_t i = next.fetch_add(1); i < count && ok.load(); i = next.fetch_add(1))
+        {
+            const int fd = open_file(i);
+            // Some file systems cannot sync special files.
+            const bool synced = fd >= 0 && (::fsync(fd) == 0 || errno == EINVAL);
+            if (fd >= 0)
+                ::close(fd);
+            if (!synced)
+                ok.store(false);
+        }
+    };
+    std::vector<std::thread> helpers;
+    for (size_t k = 1; k < std::min<size_t>(count, sync_threads); ++k)
+    {
+        try
+        {
+            helpers.emplace_back(work);
+        }
+        catch (const std::system_error&)
+        {
+            break; // fewer helpers: the caller syncs the rest
+        }
+    }
+    work();
+    for (std::thread& helper : helpers)
+        helper.join();
+    count_sync_time(started);
+    return ok.load();
+}
+
 // Size and checksum of an open regular file, read from its start.
 bool measure_fd(int fd, FILE_MEASURE& measure)
 {
     struct stat info = {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))
         return false;
-    std::vector<unsigned char> buffer(checksum_buffer_bytes);
+    // One buffer per thread for every file: a fresh one would be cleared for each.
+    thread_local std::vector<unsigned char> buffer(checksum_buffer_bytes);
     FILE_CHECKSUM sum;
     int64_t size = 0;
     for (;;)
@@ -544,22 +592,28 @@ bool commit_database_files(const std::string& game_folder, const std::vector<std
     std::string problem;
     if (!folders.open(game_folder, problem))
         return false;
-    // Every temporary is synced, and measured for the record on the way.
+    // Every temporary is measured for the record, and then synced: measuring them all
+    // first gives the disk that much longer to take the last files written before the
+    // syncs wait for it.
     std::vector<COMMIT_ENTRY> entries;
     entries.reserve(names.size());
+    auto open_temporary = [&folders](const std::string& entry_name)
+    {
+        std::string name;
+        const int folder = is_entry_name(entry_name) ? folders.folder_of(entry_name, name) : -1;
+        return folder < 0 ? -1
+                          : ::openat(folder, make_database_temporary_name(name.c_str()).c_str(),
+                                     O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    };
     for (const std::string& entry_name : names)
     {
         COMMIT_ENTRY entry;
         entry.name = entry_name;
-        std::string name;
-        const int folder = is_entry_name(entry_name) ? folders.folder_of(entry_name, name) : -1;
-        const int fd = folder < 0 ? -1
-                                  : ::openat(folder, make_database_temporary_name(name.c_str()).c_str(),
-                                             O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+        const int fd = open_temporary(entry_name);
         if (fd < 0)
             return false;
         FILE_MEASURE measure;
-        const bool ok = measure_fd(fd, measure) && sync_fd(fd);
+        const bool ok = measure_fd(fd, measure);
         ::close(fd);
         if (!ok)
             return false;
@@ -568,6 +622,8 @@ bool commit_database_files(const std::string& game_folder, const std::vector<std
         entry.sum = measure.sum;
         entries.push_back(entry);
     }
+    if (!sync_all(names.size(), [&](size_t i) { return open_temporary(names[i]); }))
+        return false;
     if (!write_synced_file(folders.game, DATABASE_COMMIT_RECORD_NAME, make_record(entries)) ||
         !sync_fd(folders.game))
     {

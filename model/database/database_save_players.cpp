@@ -197,14 +197,34 @@ struct ENCODED_PIECE
 // his record landed. A plan with a source has its stored bytes copied from old_file; every
 // other player is encoded into memory on the helper threads (the saving thread lends a
 // hand while it would wait) and written from there by the saving thread, the same bytes
-// writing him to the file would give. With take_summaries, a player whose
-// lists are in memory is also fingerprinted as the save will leave him (lists dropped),
-// on the worker, while he is still in its cache. Nothing else of the save changes a
-// player, and a change made after all the same would only make the next save write him
-// anew.
+// writing him to the file would give (without helpers he is written to the file itself). With take_summaries,
+// a player whose lists are in memory is also fingerprinted as the save will leave him (lists dropped), on the
+// worker, while he is still in its cache. Nothing else of the save changes a player, and a change made after
+// all the same would only make the next save write him anew.
 bool write_planned_records(DATA_FILE* file, DATA_FILE* old_file, std::vector<RETIRED_PLAN>& plans,
                            bool take_summaries)
 {
+    if (get_parallel_worker_count() <= 1)
+    {
+        // Nobody to hand the encoding to: each player goes straight into the file, as
+        // encoding him aside first would only copy every byte once more.
+        for (RETIRED_PLAN& plan : plans)
+        {
+            plan.offset = file->get_position();
+            const bool ok = plan.source != nullptr
+                                ? copy_record_bytes(old_file, plan.source->offset, plan.source->length, file)
+                                : write_database_record(plan.player, file);
+            if (!ok)
+                return false;
+            plan.length = file->get_position() - plan.offset;
+            if (take_summaries && plan.player->records_loaded)
+            {
+                plan.summary_fingerprint = fingerprint_player_summary(plan.player);
+                plan.summary_taken = true;
+            }
+        }
+        return !file->has_failed();
+    }
     const int32_t count = static_cast<int32_t>(plans.size());
     const int32_t pieces = (count + players_per_piece - 1) / players_per_piece;
     // A slot is made by the first piece that fills it; only one piece holds it at a time.

@@ -22,6 +22,7 @@
 //   - suspension_games and suspension_count are games_suspended and
 //     failed_drug_tests; is_hot and is_cold are hot and cold.
 #include <cstdint>
+#include <vector>
 
 #include "model/players/batting_stats.h"
 #include "model/players/fielding_stats.h"
@@ -456,6 +457,14 @@ class PLAYER : public PERSON
     int32_t best_position_work = 0;
     int16_t judged_overall_before_adjustment = 0;
     double keep_factor = 0.0;
+    // The opponent ids of batter_vs_pitcher_records, slot for slot, so that a plate
+    // appearance finds its record without visiting every record (memory only). It
+    // stands for the list it was built from (its slots and their count); code that
+    // changes the list other than by record_batting_vs_pitcher's additions calls
+    // forget_vs_pitcher_ids().
+    std::vector<int32_t> vs_pitcher_ids;
+    void* const* vs_pitcher_ids_slots = nullptr;
+    void forget_vs_pitcher_ids();
     // The daily fresh look at the best position finds the answer again here while his
     // fielding is unchanged (memory only).
     BEST_POSITION_MEMO best_position_memo;

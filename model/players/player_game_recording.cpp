@@ -421,30 +421,50 @@ void PLAYER::record_batting_vs_pitcher(const SCHEDULED_GAME* scheduled, int32_t 
     }
     if (!at_bat)
         return;
-    INDIVIDUAL_BATTING_STATS* record = nullptr;
-    for (int32_t i = batter_vs_pitcher_records.count - 1; i >= 0 && !record; i--)
+    // The ids stand for the list only while its slots and count are the ones they were
+    // taken from; otherwise they are taken again, one visit of each record.
+    PTRARRAY& list = batter_vs_pitcher_records;
+    if (vs_pitcher_ids_slots != list.items || static_cast<int32_t>(vs_pitcher_ids.size()) != list.count)
     {
-        auto candidate = static_cast<INDIVIDUAL_BATTING_STATS*>(batter_vs_pitcher_records.items[i]);
-        if (candidate->opponent_id == pitcher_id)
-            record = candidate;
+        vs_pitcher_ids.resize(static_cast<size_t>(list.count));
+        for (int32_t i = 0; i < list.count; ++i)
+            vs_pitcher_ids[static_cast<size_t>(i)] =
+                static_cast<INDIVIDUAL_BATTING_STATS*>(list.items[i])->opponent_id;
+        vs_pitcher_ids_slots = list.items;
     }
+    // The newest record of the pitcher, as a search from the end finds it.
+    INDIVIDUAL_BATTING_STATS* record = nullptr;
+    for (int32_t i = list.count - 1; i >= 0; i--)
+        if (vs_pitcher_ids[static_cast<size_t>(i)] == pitcher_id)
+        {
+            record = static_cast<INDIVIDUAL_BATTING_STATS*>(list.items[i]);
+            break;
+        }
     if (!record)
     {
         record = new (std::nothrow) INDIVIDUAL_BATTING_STATS();
         if (!record)
             return;
         record->opponent_id = pitcher_id;
-        if (!batter_vs_pitcher_records.add(record))
+        if (!list.add(record))
         {
             delete record;
             return;
         }
+        vs_pitcher_ids.push_back(pitcher_id);
+        vs_pitcher_ids_slots = list.items;
     }
     player_game_recording_impl::count_one(record->ab);
     if (hit)
         player_game_recording_impl::count_one(record->h);
     if (result == PA_RESULT_HOME_RUN)
         player_game_recording_impl::count_one(record->hr);
+}
+
+void PLAYER::forget_vs_pitcher_ids()
+{
+    vs_pitcher_ids.clear();
+    vs_pitcher_ids_slots = nullptr;
 }
 
 BASIC_BATTING_STATS* PLAYER::find_batting_record(int32_t league_id, int32_t level, int32_t team,
@@ -542,8 +562,11 @@ void PLAYER::clear_game_logs(int32_t league_id)
         return !scheduled || scheduled->league_id == league_id;
     });
     if (all)
+    {
         delete_where<INDIVIDUAL_BATTING_STATS>(batter_vs_pitcher_records,
                                                [](const INDIVIDUAL_BATTING_STATS*) { return true; });
+        forget_vs_pitcher_ids();
+    }
 
     // Trim this season's detailed yearly records as the world settings say.
     season_line_clock().note_change(id);
@@ -566,15 +589,21 @@ void PLAYER::clear_game_logs(int32_t league_id)
             return trimmed(keep_post, record_league, year, level);
         return false;
     };
-    delete_where<BASIC_BATTING_STATS>(yearly_batting_records, [&](const BASIC_BATTING_STATS* r) {
-        return split_goes(r->split_id, r->league_id, r->year, r->level_id);
-    });
-    delete_where<BASIC_PITCHING_STATS>(yearly_pitching_records, [&](const BASIC_PITCHING_STATS* r) {
-        return split_goes(r->split_id, r->league_id, r->year, r->level_id);
-    });
-    delete_where<BASIC_FIELDING_STATS>(yearly_fielding_records, [&](const BASIC_FIELDING_STATS* r) {
-        return trimmed(keep_fielding, r->league_id, r->year, r->level_id);
-    });
+    // Settings that keep everything trim nothing: the records need not be read (a
+    // league's new season passes over every player of the world).
+    if (keep_splits != CAREER_KEEP_ALL || keep_post != CAREER_KEEP_ALL)
+    {
+        delete_where<BASIC_BATTING_STATS>(yearly_batting_records, [&](const BASIC_BATTING_STATS* r) {
+            return split_goes(r->split_id, r->league_id, r->year, r->level_id);
+        });
+        delete_where<BASIC_PITCHING_STATS>(yearly_pitching_records, [&](const BASIC_PITCHING_STATS* r) {
+            return split_goes(r->split_id, r->league_id, r->year, r->level_id);
+        });
+    }
+    if (keep_fielding != CAREER_KEEP_ALL)
+        delete_where<BASIC_FIELDING_STATS>(yearly_fielding_records, [&](const BASIC_FIELDING_STATS* r) {
+            return trimmed(keep_fielding, r->league_id, r->year, r->level_id);
+        });
 }
 
 void PLAYER::clear_league_statistics(int32_t league_id)

@@ -153,14 +153,35 @@ bool read_list(DATA_DEVICE* device, PLAYER* player, const LIST_IO& io, bool keep
     return true;
 }
 
+// Records a list's writer asks memory for ahead of the one it writes.
+constexpr int32_t records_ahead = 8;
+
+// A record's first two cache lines, which hold the fields of most.
+void prefetch_record(const void* record)
+{
+    if (const char* at = static_cast<const char*>(record))
+    {
+        __builtin_prefetch(at);
+        __builtin_prefetch(at + 64);
+    }
+}
+
 bool write_list(DATA_DEVICE* device, PLAYER* player, const LIST_IO& io)
 {
     PTRARRAY& list = player->*io.list;
     if (!device->write_long(list.count))
         return false;
+    // A list's records lie wherever the games made them, so each would wait its turn for
+    // memory: asking for those a few places ahead lets the waits overlap.
+    for (int32_t i = 0; i < list.count && i < records_ahead; i++)
+        prefetch_record(list.items[i]);
     for (int32_t i = 0; i < list.count; i++)
+    {
+        if (i + records_ahead < list.count)
+            prefetch_record(list.items[i + records_ahead]);
         if (!write_client(device, io.as_client(list.items[i])))
             return false;
+    }
     return true;
 }
 
@@ -219,6 +240,10 @@ bool PLAYER::read_lists(DATA_DEVICE* device, int32_t version, bool lazy)
 bool PLAYER::write_lists(DATA_DEVICE* device, int32_t version)
 {
     using namespace player_lists_impl;
+    // Each list's slots lie apart from the player and from each other.
+    for (const LIST_IO& io : stored_lists)
+        if (const PTRARRAY& list = this->*io.list; list.items != nullptr)
+            __builtin_prefetch(list.items);
     // Games add a year's records as positions and levels come up; they are stored in
     // the order loading gives them, so that a save of a reopened game is the same.
     if (records_loaded)

@@ -277,6 +277,32 @@ template <typename LINE> void filter_game_lines(PTRARRAY* lines, int32_t code, i
             });
 }
 
+// Last week's game lines of a league and level, for any club: the run filter_game_lines
+// takes from the lines that pass the league test, newest first. Walked from the end of
+// the list, so the season's older lines are never read.
+template <typename LINE, typename TOTAL>
+void total_last_week_lines(const PTRARRAY& lines, int32_t league, int32_t level, TOTAL* total)
+{
+    const CALENDAR_DATE now = today();
+    const int32_t week = now.get_week_of_year();
+    if (week == 0)
+        return;
+    std::vector<const LINE*> collected;
+    for (int32_t i = lines.count - 1; i >= 0; --i)
+    {
+        const auto* line = static_cast<const LINE*>(lines.items[i]);
+        if (line == nullptr || (league != 0 && line->league_id != league) || (level != 0 && line->level_id != level))
+            continue;
+        const SCHEDULED_GAME* game = game_recording::get_scheduled_game(line->game_id);
+        if (game != nullptr && week_of_game(*game, now) + 1 == week)
+            collected.push_back(line);
+        else if (!collected.empty())
+            break;
+    }
+    for (const LINE* line : collected)
+        total->add_basic(line);
+}
+
 bool passes_league(const SCHEDULED_GAME& game, int32_t league, int32_t level)
 {
     if (league != 0)
@@ -444,6 +470,11 @@ void PLAYER::total_batting_stats_for_period(int32_t code, int32_t league, int32_
         total_career_batting_stats(league, second == PLAYOFF_CODE ? PLAYOFF_CODE : 1, 0, level);
         return;
     }
+    if (code == LAST_WEEK_CODE && team <= 0 && second <= 1)
+    {
+        total_last_week_lines<BASIC_BATTING_STATS>(game_batting_lines, league, level, &batting_stats);
+        return;
+    }
     PTRARRAY list(64);
     const bool by_plate_appearance =
         code > LAST_GAME_CODE || code == VERSUS_LEFT_CODE || code == VERSUS_RIGHT_CODE || second > 1;
@@ -494,6 +525,11 @@ void PLAYER::total_pitching_stats_for_period(int32_t code, int32_t league, int32
     if (code == CAREER_CODE)
     {
         total_career_pitching_stats(league, second == PLAYOFF_CODE ? PLAYOFF_CODE : 1, level);
+        return;
+    }
+    if (code == LAST_WEEK_CODE && team <= 0 && second <= 1)
+    {
+        total_last_week_lines<BASIC_PITCHING_STATS>(game_pitching_lines, league, level, &pitching_stats);
         return;
     }
     // A pitcher's splits by batter side and situation come from the batters' records

@@ -63,6 +63,7 @@ void PLAYER::remap_ids(const TEMPLATE_ID_MAPS& maps)
     for_each_record<INDIVIDUAL_BATTING_STATS>(batter_vs_pitcher_records, [&](INDIVIDUAL_BATTING_STATS* record) {
         remap(maps.players, &record->opponent_id);
     });
+    forget_vs_pitcher_ids();
     for_each_record<SHORT_BATTING_STATS>(plate_appearance_records, [&](SHORT_BATTING_STATS* record) {
         remap(maps.teams, &record->team_id);
         remap(maps.players, &record->pitcher_id);

@@ -539,6 +539,13 @@ class TEAM final : public DATA_DEVICE_CLIENT
     bool can_budget_multi_year_offer(const class CONTRACT_OFFER& offer);
     // At most twice the yearly average the club would offer the player itself.
     bool is_offer_within_valuation(const class CONTRACT_OFFER& offer);
+    // get_money_available(false) and can_afford_contract for this season's payroll with
+    // offers (compute_payroll(true)) worked out already, nothing changed since; they
+    // rebuild player_list as the full forms do.
+    int32_t get_money_available_for_payroll(int64_t payroll);
+    bool can_afford_contract_for_payroll(const class CONTRACT_OFFER& offer, int64_t payroll);
+    // Both forms of can_afford_contract; a null payroll is worked out when needed.
+    bool can_afford_offer(const class CONTRACT_OFFER& offer, const int64_t* known_payroll);
     // --- one payroll per affordability check (team_finances.cpp) ---
     // compute_available_budget of the organisation for its payroll already worked out.
     int32_t compute_available_budget_for_payroll(int64_t payroll);
@@ -790,7 +797,12 @@ class TEAM final : public DATA_DEVICE_CLIENT
     bool sign_minor_league_prospects();
     // The organisation's free-agent signings when a roster needs a player or a clear
     // upgrade is on the market: affiliates first, then the club; true when any signed.
-    bool sign_needed_free_agents();
+    // organisation_judges_after: the affiliate's organisation judges all its players
+    // afresh once its affiliates are done, so an affiliate may skip judging its own.
+    // unmarked_list: in and out, the free-agent list known to hold no rotation marks
+    // (work 11) since the last walk took them off, or null.
+    bool sign_needed_free_agents(bool organisation_judges_after = false,
+                                 const class PTRARRAY** unmarked_list = nullptr);
     // A top club's bids for free agents before the season; true when one signed outright.
     bool pursue_offseason_free_agents();
     // Replays the active roster build (to the 40-man limit in forty_man_mode) with the

@@ -89,25 +89,12 @@ int32_t TEAM::compute_next_season_payroll()
     return static_cast<int32_t>(std::clamp<int64_t>(total, INT32_MIN, INT32_MAX));
 }
 
-int32_t TEAM::get_money_available(bool for_next_season)
+namespace team_affordability_impl
 {
-    const LEAGUE* league = db != nullptr ? db->get_league(league_id) : nullptr;
+// The money within the salary cap's room (none when the payroll is over the cap).
+int32_t within_cap(const LEAGUE* league, int64_t money, int64_t payroll)
+{
     const int64_t cap = league != nullptr ? league->rules_salary_cap : 0;
-    int64_t money = 0;
-    int64_t payroll = 0;
-    if (for_next_season)
-    {
-        payroll = compute_next_season_payroll();
-        money = static_cast<int64_t>(finances.budget) - payroll - compute_staff_salaries() - finances.scouting_budget;
-        if (league == nullptr || !league->rules_owner_decides_budget)
-            money += finances.cash;
-    }
-    else
-    {
-        // One payroll for both the budget left and the cap's room.
-        payroll = compute_payroll(true);
-        money = static_cast<int64_t>(compute_available_budget_for_payroll(payroll)) + finances.cash;
-    }
     money = std::max<int64_t>(money, 0);
     if (cap != 0)
     {
@@ -118,10 +105,44 @@ int32_t TEAM::get_money_available(bool for_next_season)
     }
     return static_cast<int32_t>(std::min<int64_t>(money, INT32_MAX));
 }
+} // namespace team_affordability_impl
+
+int32_t TEAM::get_money_available(bool for_next_season)
+{
+    if (!for_next_season)
+        return get_money_available_for_payroll(compute_payroll(true));
+    const LEAGUE* league = db != nullptr ? db->get_league(league_id) : nullptr;
+    const int64_t payroll = compute_next_season_payroll();
+    int64_t money =
+        static_cast<int64_t>(finances.budget) - payroll - compute_staff_salaries() - finances.scouting_budget;
+    if (league == nullptr || !league->rules_owner_decides_budget)
+        money += finances.cash;
+    return within_cap(league, money, payroll);
+}
+
+int32_t TEAM::get_money_available_for_payroll(int64_t payroll)
+{
+    // The full form's payroll rebuilt the list.
+    build_organization_player_list();
+    const LEAGUE* league = db != nullptr ? db->get_league(league_id) : nullptr;
+    // One payroll for both the budget left and the cap's room.
+    return within_cap(
+        league, static_cast<int64_t>(compute_available_budget_for_payroll(payroll)) + finances.cash, payroll);
+}
 
 int32_t TEAM::get_money_available_now() { return get_money_available(false); }
 
 bool TEAM::can_afford_contract(const CONTRACT_OFFER& offer)
+{
+    return can_afford_offer(offer, nullptr);
+}
+
+bool TEAM::can_afford_contract_for_payroll(const CONTRACT_OFFER& offer, int64_t payroll)
+{
+    return can_afford_offer(offer, &payroll);
+}
+
+bool TEAM::can_afford_offer(const CONTRACT_OFFER& offer, const int64_t* known_payroll)
 {
     if (human_team == 0 && !is_offer_within_valuation(offer))
         return false;
@@ -145,7 +166,14 @@ bool TEAM::can_afford_contract(const CONTRACT_OFFER& offer)
             return false;
         return budget >= base + m + next;
     }
-    const int64_t payroll = compute_payroll(true);
+    int64_t payroll = 0;
+    if (known_payroll != nullptr)
+    {
+        build_organization_player_list(); // as the payroll's own walk does
+        payroll = *known_payroll;
+    }
+    else
+        payroll = compute_payroll(true);
     if ((cap != 0 && s + payroll > cap) || base + payroll + m - finances.cash > budget)
         return false;
     if (offer.get_years() > 1)

@@ -19,6 +19,7 @@
 #include "model/teams/team_roster_selection.h"
 #include "model/teams/team_roster_shape.h"
 #include "model/teams/team_roster_slots.h"
+#include "model/teams/team_signing_need.h"
 #include "model/world/league.h"
 #include "model/world/playoff_fixture.h"
 #include "model/world/world.h"
@@ -251,6 +252,44 @@ MONEY_FACTORS factors_for(int64_t money)
     return {1.02, 1.01, 1.0, 1.0};
 }
 
+// The free agents' mark of a rotation pitcher (work 11) goes back to a plain pitcher's.
+// The walk reads one field of every player of the list: only its line is asked ahead.
+void reset_rotation_marks(const PTRARRAY& free_agents)
+{
+    constexpr int32_t AHEAD = 8;
+    for (int32_t i = 0; i < free_agents.count; ++i)
+    {
+        if (i + AHEAD < free_agents.count)
+            if (const PLAYER* ahead = static_cast<const PLAYER*>(free_agents.items[i + AHEAD]))
+                __builtin_prefetch(&ahead->best_position_work);
+        if (PLAYER* player = static_cast<PLAYER*>(free_agents.items[i]);
+            player != nullptr && player->best_position_work == 11)
+            player->best_position_work = 1;
+    }
+}
+
+int32_t affiliate_roster_size(const LEAGUE* own, const LEAGUE* governing)
+{
+    if (own->parent_league_id > 0 && own->rules_active_roster_limit != 0)
+        return std::min<int32_t>(own->rules_active_roster_limit, 25);
+    return planned_roster_size(governing);
+}
+
+// Whether the organisation's own pass, once its affiliates are done, reaches the
+// judgement of every player of the organisation: the tests that come before it in
+// sign_needed_free_agents, asked before the affiliates run. None of what they read
+// changes while the affiliates sign.
+bool judges_whole_organization_in_pass(const TEAM* team)
+{
+    if (team->parent_team_id > 0 || !team->is_computer_controlled(3))
+        return false;
+    const LEAGUE* own = resolve_league(team->league_id);
+    if (own == nullptr)
+        return false;
+    const uint8_t state = own->league_state;
+    return state != STATE_OFFSEASON && (state != STATE_PLAYOFFS || in_playoff_pairing(own, team->team_id));
+}
+
 // The selection rules both pursuits share.
 ROSTER_SELECTION_RULES selection_rules(const TEAM* team, const LEAGUE* own, const LEAGUE* governing, int32_t size)
 {
@@ -265,12 +304,24 @@ ROSTER_SELECTION_RULES selection_rules(const TEAM* team, const LEAGUE* own, cons
 }
 } // namespace team_free_agent_pursuit_impl
 
-bool TEAM::sign_needed_free_agents()
+bool TEAM::sign_needed_free_agents(bool organisation_judges_after, const PTRARRAY** unmarked_list)
 {
     using namespace team_free_agent_pursuit_impl;
     if (db == nullptr)
         return false;
     bool result = false;
+    // The list known to hold no rotation marks, handed back on every way out.
+    const PTRARRAY* unmarked = unmarked_list != nullptr ? *unmarked_list : nullptr;
+    struct HAND_BACK
+    {
+        const PTRARRAY** to;
+        const PTRARRAY*& unmarked;
+        ~HAND_BACK()
+        {
+            if (to != nullptr)
+                *to = unmarked;
+        }
+    } hand_back{unmarked_list, unmarked};
 
     // The affiliates first, the lowest classification first.
     std::vector<TEAM*> farm;
@@ -280,12 +331,18 @@ bool TEAM::sign_needed_free_agents()
     if (!farm.empty() && is_computer_controlled(2))
     {
         std::stable_sort(farm.begin(), farm.end(), [](const TEAM* a, const TEAM* b) { return a->level > b->level; });
+        const bool judges_after = judges_whole_organization_in_pass(this);
+        // An affiliate that ends its pass right after taking the marks off leaves the
+        // list without any for the next one.
+        const PTRARRAY* unmarked_by_farm = nullptr;
         for (TEAM* affiliate : farm)
-            if (affiliate->sign_needed_free_agents())
+            if (affiliate->sign_needed_free_agents(judges_after, &unmarked_by_farm))
             {
                 reorganize_minor_leagues(true);
+                unmarked_by_farm = nullptr;
                 result = true;
             }
+        unmarked = nullptr;
     }
     const bool affiliate = parent_team_id > 0;
     if (!affiliate && !is_computer_controlled(3))
@@ -319,6 +376,20 @@ bool TEAM::sign_needed_free_agents()
         else
             build_roster_player_list();
         std::vector<PLAYER*> players = listed_players(player_list);
+        // An affiliate whose roster is surely in no need is done without judging anyone:
+        // its organisation judges every one of its players again before anything reads
+        // them, and nothing below but the walk resetting the rotation's mark would touch
+        // the game.
+        if (affiliate && organisation_judges_after && evaluation == 0 &&
+            team_signing_need::surely_in_no_need(*this, players, affiliate_roster_size(own, governing)))
+        {
+            // Nothing since the last walk over the list set a mark: it has none to take.
+            if (unmarked != &governing->free_agents)
+                reset_rotation_marks(governing->free_agents);
+            unmarked = &governing->free_agents;
+            return result;
+        }
+        unmarked = nullptr; // the judgements below mark the rotation
         WORST worst = {};
         pooled.clear();
         int32_t pitchers = 0;
@@ -370,16 +441,12 @@ bool TEAM::sign_needed_free_agents()
             }
         }
 
-        int32_t size = planned_roster_size(governing);
-        if (own->parent_league_id > 0 && own->rules_active_roster_limit != 0)
-            size = std::min<int32_t>(own->rules_active_roster_limit, 25);
+        const int32_t size =
+            affiliate ? affiliate_roster_size(own, governing) : planned_roster_size(governing);
 
-        const int32_t half = size / 2;
-        const bool need = pitchers < half - 2 || hitters < half - 3 || static_cast<int32_t>(pool.size()) < size - 2 ||
-                          places[2] == 0 || places[11] < pitching_staff.rotation_size - 1 ||
-                          (hitters <= 11 && (places[3] == 0 || places[4] == 0 || places[5] == 0 || places[6] == 0 ||
-                                             places[7] == 0 || places[8] == 0)) ||
-                          places[7] + places[8] + places[9] <= 2;
+        const bool need = team_signing_need::needs_players(
+            {pitchers, hitters, static_cast<int32_t>(pool.size()), size, pitching_staff.rotation_size},
+            places);
 
         bool upgrade = false;
         if (!affiliate && !need)
@@ -414,11 +481,11 @@ bool TEAM::sign_needed_free_agents()
                 break;
             }
         }
-        for (PLAYER* player : LISTED_FREE_AGENTS(governing->free_agents))
-            if (player->best_position_work == 11)
-                player->best_position_work = 1;
+        reset_rotation_marks(governing->free_agents);
+        unmarked = &governing->free_agents;
         if (!need && !upgrade)
             return result;
+        unmarked = nullptr;
 
         // An affiliate in need lets its organisation reshuffle first, once.
         if (affiliate && need && evaluation == 0 && parent != nullptr && parent->is_computer_controlled(6) &&
@@ -625,6 +692,15 @@ bool TEAM::pursue_offseason_free_agents()
     selection.role_makes_starter = true;
     selection.is_keeper = [](const PLAYER* p) { return p->injury_is_injured && p->was_on_active; };
     bool signed_any = false;
+    // This season's payroll with the offers that stand, worked out again only once an
+    // offer was made: nothing else in the walk below changes it.
+    int64_t payroll = 0;
+    bool payroll_known = false;
+    auto make_offer = [&](PLAYER* player, CONTRACT_OFFER* offer)
+    {
+        player->register_contract_offer(offer);
+        payroll_known = false;
+    };
     for (PLAYER* player : select_simulated_roster(pool, selection))
     {
         if (!player->free_agent || player->has_best_offer_from(team_id))
@@ -637,7 +713,12 @@ bool TEAM::pursue_offseason_free_agents()
         }
         if (get_random_number(3) != 1 || player->has_pending_offer_from(team_id, CONTRACT_OFFER_NEW_CONTRACT))
             continue;
-        const int64_t money = get_money_available(false);
+        if (!payroll_known)
+        {
+            payroll = compute_payroll(true);
+            payroll_known = true;
+        }
+        const int64_t money = get_money_available_for_payroll(payroll);
         const MONEY_FACTORS factors = factors_for(money);
         CONTRACT_OFFER* offer = player->get_or_create_offer(team_id, CONTRACT_OFFER_NEW_CONTRACT);
         if (offer == nullptr)
@@ -660,15 +741,15 @@ bool TEAM::pursue_offseason_free_agents()
             for (int32_t year = 0; year < offer->get_years(); ++year)
                 if (offer->get_salary(year) < static_cast<int64_t>(league->rules_minimum_salary))
                     offer->set_salary(year, static_cast<int32_t>(league->rules_minimum_salary));
-            if (can_afford_contract(*offer))
-                player->register_contract_offer(offer);
+            if (can_afford_contract_for_payroll(*offer, payroll))
+                make_offer(player, offer);
             continue;
         }
         offer->init(player->id, team_id, CONTRACT_OFFER_NEW_CONTRACT, false);
         offer->take_terms(terms);
         if (!offer->is_major)
         {
-            player->register_contract_offer(offer);
+            make_offer(player, offer);
             continue;
         }
         const bool expensive = offer->get_salary(0) > static_cast<int64_t>(league->rules_player_salary6);
@@ -676,8 +757,8 @@ bool TEAM::pursue_offseason_free_agents()
         const int64_t market = calculate_market_contract(player->id, league_id, false).get_salary(0);
         if ((offer->get_salary(0) <= static_cast<int64_t>(league->rules_player_salary4) ||
              offer->get_salary(0) <= round_to_long(2.5 * static_cast<double>(market))) &&
-            can_afford_contract(*offer))
-            player->register_contract_offer(offer);
+            can_afford_contract_for_payroll(*offer, payroll))
+            make_offer(player, offer);
     }
     return signed_any;
 }

@@ -764,12 +764,20 @@ bool fits_role(const PLAYER* player, int32_t code, int32_t league_id)
 }
 
 // Whether the stable sort would leave the list as it is: callers that ask several roles
-// of one list in a row then pay one walk instead of a sort each.
+// of one list in a row then pay one walk instead of a sort each. The walk reads the
+// order of compare_players_by_overall_value itself (greater value first, of equal values
+// the greater id), as it runs for every lookup the day's trade search makes.
 bool is_sorted_by_overall_value(const PTRARRAY& list)
 {
     for (int32_t i = 1; i < list.count; ++i)
-        if (compare_players_by_overall_value(list.items[i - 1], list.items[i], 0) > 0)
+    {
+        const PLAYER* before = static_cast<const PLAYER*>(list.items[i - 1]);
+        const PLAYER* after = static_cast<const PLAYER*>(list.items[i]);
+        const int16_t a = before->values.overall_value;
+        const int16_t b = after->values.overall_value;
+        if (a < b || (a == b && before->id < after->id))
             return false;
+    }
     return true;
 }
 

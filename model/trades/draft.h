@@ -15,6 +15,8 @@ constexpr int32_t DRAFT_RESERVED_B_COLUMNS = 10;
 constexpr int32_t DRAFT_MAX_STORED_PICKS = 1000000;
 constexpr int32_t DRAFT_MAX_STORED_TRADED_PICKS = 100000;
 
+struct PLAYER_VALUES;
+
 class DRAFT final : public DATA_DEVICE_CLIENT
 {
   public:
@@ -38,6 +40,11 @@ class DRAFT final : public DATA_DEVICE_CLIENT
     // Not stored: set while a run of picks goes on. A run builds the pool from the
     // database once; each pick then only drops the players who left it.
     bool run_pool_active = false;
+    // Not stored: within a run, the pool player the last pick went to (a pick changes
+    // nobody else, so only he may have left the pool), and the value the pool is known
+    // to be in order by (a pick changes no true value; dropping players keeps the order).
+    class PLAYER* run_pick_player = nullptr;
+    int16_t PLAYER_VALUES::*run_pool_order = nullptr;
 
     DRAFT() = default;
     ~DRAFT();
@@ -97,6 +104,9 @@ class DRAFT final : public DATA_DEVICE_CLIENT
     // what build_pool would (the choice sorts the pool by its own key with every tie
     // broken by id), at the cost of the pool rather than of the whole database.
     void prune_pool();
+    // Within a run: drops the last pick's player if he no longer qualifies, which leaves
+    // what prune_pool would.
+    void drop_run_pick_from_pool();
     // Which value ranks the candidates: 0 overall, 1 career, 2 talent, 3 career or
     // pitching by the need, 4..6 offence (all, vs right, vs left).
     int32_t get_value_criterion(int32_t round);

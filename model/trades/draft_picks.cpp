@@ -150,6 +150,7 @@ void DRAFT::assign_player(PLAYER* player)
     LEAGUE* league = db != nullptr ? db->get_league(league_id) : nullptr;
     if (team == nullptr || player == nullptr || league == nullptr)
         return;
+    run_pick_player = player;
     const int32_t limit = league->rules_active_roster_limit != 0 ? league->rules_active_roster_limit : DEFAULT_ROSTER_LIMIT;
     const std::string position = roster_move_position_word(player);
     const std::string player_link = player->get_html_link_string().c_str();
@@ -209,7 +210,7 @@ void DRAFT::assign_player(PLAYER* player)
 void DRAFT::advance_to_next_pick()
 {
     if (run_pool_active)
-        prune_pool();
+        drop_run_pick_from_pool();
     else
         build_pool();
     started = 1;
@@ -289,7 +290,12 @@ void DRAFT::start_run_pool()
     run_pool_active = true;
 }
 
-void DRAFT::stop_run_pool() { run_pool_active = false; }
+void DRAFT::stop_run_pool()
+{
+    run_pool_active = false;
+    run_pick_player = nullptr;
+    run_pool_order = nullptr;
+}
 
 void DRAFT::run_until_human_pick()
 {

@@ -99,16 +99,21 @@ int16_t PLAYER_VALUES::*criterion_value(int32_t criterion, int32_t needed)
 // Every pick sorts the pool again by the same few keys, while between picks it only
 // loses players: a pool still in order is left alone, so a draft pays for a sort only
 // when the key changes. Equal values put the higher id first, so the order never depends
-// on the order the pool had before.
-void sort_by_true_value(PTRARRAY* pool, int16_t PLAYER_VALUES::*member)
+// on the order the pool had before. Within a run the draft remembers the key the pool
+// is in order by, and skips even the walk that would find it in order.
+void sort_by_true_value(DRAFT* draft, int16_t PLAYER_VALUES::*member)
 {
+    if (draft->run_pool_active && draft->run_pool_order == member)
+        return;
+    PTRARRAY* pool = &draft->pool;
     const PLAYER_COMPARATOR compare = get_player_value_comparator(member, false);
     for (int32_t i = 1; i < pool->count; ++i)
         if (compare(pool->items[i - 1], pool->items[i], 0) > 0)
         {
             pool->sort(compare, 0);
-            return;
+            break;
         }
+    draft->run_pool_order = draft->run_pool_active ? member : nullptr;
 }
 
 // The pool's membership rules, shared by a full rebuild and the refresh within a run.
@@ -273,7 +278,7 @@ void apply_historical_discount(const SEARCH& s, const std::vector<PLAYER*>& cand
 // One pass for a need: the candidates, discounted, best first.
 std::vector<PLAYER*> find_candidates(const SEARCH& s, int32_t needed)
 {
-    sort_by_true_value(&s.draft->pool, criterion_value(s.criterion, needed));
+    sort_by_true_value(s.draft, criterion_value(s.criterion, needed));
     std::vector<PLAYER*> candidates;
     if (s.draft->type == FIRST_YEAR_DRAFT && s.round > 3)
     {
@@ -418,6 +423,8 @@ void DRAFT::build_pool()
 {
     using namespace draft_pool_impl;
     pool.clear();
+    run_pick_player = nullptr;
+    run_pool_order = nullptr;
     const LEAGUE* league = league_of(*this);
     if (league == nullptr)
         return;
@@ -443,6 +450,27 @@ void DRAFT::prune_pool()
         if (qualifies(*this, *league, static_cast<const PLAYER*>(pool.items[i])))
             pool.items[kept++] = pool.items[i];
     pool.count = kept;
+}
+
+void DRAFT::drop_run_pick_from_pool()
+{
+    using namespace draft_pool_impl;
+    PLAYER* player = run_pick_player;
+    run_pick_player = nullptr;
+    const LEAGUE* league = league_of(*this);
+    if (league == nullptr)
+    {
+        pool.clear();
+        return;
+    }
+    if (player == nullptr || qualifies(*this, *league, player))
+        return;
+    for (int32_t i = 0; i < pool.count; ++i)
+        if (pool.items[i] == player)
+        {
+            pool.remove_at(i);
+            return;
+        }
 }
 
 int32_t DRAFT::get_value_criterion(int32_t round)

@@ -7,6 +7,8 @@
 // cash, 5 draft pick rounds and 10 player ids (int32 each); waiting_for_waivers and
 // computer_proposal bytes; 9 reserved zero bytes.
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "platform/calendar_date.h"
 #include "platform/data_device_client.h"
@@ -20,6 +22,16 @@ constexpr int32_t TRADE_STORED_SIZE = 166;
 // Closed trades give their slots to new ones, so a game holds a few thousand at most.
 // The database makes no more than this, and a larger count in trades.dat is damage.
 constexpr int32_t TRADE_MAX_COUNT = 1 << 20;
+
+// The budgets clubs have before any deal, kept by a caller that checks many trades of an
+// unchanged game in a row (the computer's search of a day) so each is worked out once.
+// The keeper clears it whenever anything a budget reads may have changed: a deal made or
+// proposed, a player signed, released or moved, money spent.
+struct TRADE_BUDGETS_BEFORE
+{
+    std::vector<std::pair<int32_t, int32_t>> known; // team id, budget
+    void clear() { known.clear(); }
+};
 
 class TRADE final : public DATA_DEVICE_CLIENT
 {
@@ -63,9 +75,10 @@ class TRADE final : public DATA_DEVICE_CLIENT
     double rate_strength_ratio(int32_t side) const;
 
     // --- validity and money (trade_checks.cpp) ---
-    bool check_allowed(bool strict) const;
+    // With budgets, each club's budget before the deal is taken from there or noted there.
+    bool check_allowed(bool strict, TRADE_BUDGETS_BEFORE* budgets = nullptr) const;
     bool can_pay_cash(int32_t side) const;
-    bool can_afford(int32_t side) const;
+    bool can_afford(int32_t side, TRADE_BUDGETS_BEFORE* budgets = nullptr) const;
     // Writes the budget before and after the deal only where money rules apply.
     void get_budget_room(int32_t side, int32_t* before, int32_t* after) const;
     bool is_still_valid() const;

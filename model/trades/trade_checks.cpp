@@ -77,6 +77,18 @@ void build_after_list(const TRADE& trade, int32_t side, TEAM* team, PTRARRAY* li
         if (PLAYER* p = id != 0 ? db->get_player(id) : nullptr)
             list->add(p);
 }
+// What the club could spend before the deal, worked out once per keeper of budgets.
+int32_t get_budget_before(TEAM* team, TRADE_BUDGETS_BEFORE* budgets)
+{
+    if (budgets == nullptr)
+        return team->compute_available_budget(nullptr, true);
+    for (const auto& [team_id, budget] : budgets->known)
+        if (team_id == team->team_id)
+            return budget;
+    const int32_t budget = team->compute_available_budget(nullptr, true);
+    budgets->known.emplace_back(team->team_id, budget);
+    return budget;
+}
 } // namespace trade_checks_impl
 
 bool TRADE::offers_anything(int32_t side) const
@@ -89,7 +101,7 @@ bool TRADE::offers_anything(int32_t side) const
     return false;
 }
 
-bool TRADE::check_allowed(bool strict) const
+bool TRADE::check_allowed(bool strict, TRADE_BUDGETS_BEFORE* budgets) const
 {
     using namespace trade_checks_impl;
     if (db == nullptr)
@@ -130,7 +142,7 @@ bool TRADE::check_allowed(bool strict) const
                 !league->rules_amateur_draft)
                 return false;
         }
-        if (!can_afford(side))
+        if (!can_afford(side, budgets))
             return false;
     }
     return find_no_trade_blocker() == 0 && find_recently_drafted_player() == 0;
@@ -194,7 +206,7 @@ int32_t TRADE::find_recently_drafted_player() const
     return 0;
 }
 
-bool TRADE::can_afford(int32_t side) const
+bool TRADE::can_afford(int32_t side, TRADE_BUDGETS_BEFORE* budgets) const
 {
     using namespace trade_checks_impl;
     TEAM* team = db != nullptr ? db->get_team(team_ids[side]) : nullptr;
@@ -220,7 +232,7 @@ bool TRADE::can_afford(int32_t side) const
     int64_t net = static_cast<int64_t>(cash[1 - side]) - cash[side];
     if (net != 0 && net + team->finances.cash > league->rules_cash_maximum)
         net = static_cast<int64_t>(league->rules_cash_maximum) - team->finances.cash;
-    const int64_t before = team->compute_available_budget(nullptr, true);
+    const int64_t before = get_budget_before(team, budgets);
     const int64_t after_budget = team->compute_available_budget(&after, true) + net;
     if (after_budget >= before)
         return true;

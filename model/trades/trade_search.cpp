@@ -4,6 +4,7 @@
 #include "model/trades/trade_search.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "model/database/database.h"
 #include "model/players/player.h"
@@ -33,6 +34,22 @@ uint8_t position_code(const PLAYER& p)
 bool is_untouchable(const PLAYER* p)
 {
     return p->trade_status == UNTOUCHABLE;
+}
+
+// Puts a kept list back into a club's player list: in one copy where the list's slots
+// suffice, else slot by slot as it grows.
+void restore_player_list(PTRARRAY& list, const std::vector<void*>& kept)
+{
+    list.clear();
+    const int32_t n = static_cast<int32_t>(kept.size());
+    if (n > 0 && n <= list.capacity)
+    {
+        std::memcpy(list.items, kept.data(), static_cast<size_t>(n) * sizeof(void*));
+        list.count = n;
+        return;
+    }
+    for (void* p : kept)
+        list.add(p);
 }
 
 // Whether a selling club is a losing small-market club far enough into its season.
@@ -71,6 +88,7 @@ bool TRADE_SEARCH::prepare(int32_t league_id)
     sorted_organization_lists.clear();
     strength_memory.clear();
     changed_teams.clear();
+    budgets_before.clear();
     if (use_working_memory && !memory_installed)
     {
         installed_before = install_trade_strength_memory(&strength_memory);
@@ -168,9 +186,7 @@ void TRADE_SEARCH::load_organization(TEAM* team)
                 .first;
         return;
     }
-    team->player_list.clear();
-    for (void* p : found->second)
-        team->player_list.add(p);
+    trade_search_impl::restore_player_list(team->player_list, found->second);
 }
 
 void TRADE_SEARCH::load_sorted_organization(TEAM* team)
@@ -191,9 +207,7 @@ void TRADE_SEARCH::load_sorted_organization(TEAM* team)
             std::vector<void*>(team->player_list.items, team->player_list.items + team->player_list.count));
         return;
     }
-    team->player_list.clear();
-    for (void* p : found->second)
-        team->player_list.add(p);
+    trade_search_impl::restore_player_list(team->player_list, found->second);
 }
 
 bool TRADE_SEARCH::team_wants_player(PLAYER* player, TEAM* team)
@@ -355,7 +369,7 @@ bool TRADE_SEARCH::try_deal(TRADE& candidate, TEAM* own, TEAM* partner, const AC
     const bool human = is_human_partner(partner);
     if (human && db->world->online_league_mode)
         return false;
-    if (!candidate.check_allowed(true))
+    if (!candidate.check_allowed(true, use_working_memory ? &budgets_before : nullptr))
         return false;
     ++evaluations;
     const int32_t rc = candidate.evaluate(0);
@@ -373,6 +387,8 @@ bool TRADE_SEARCH::try_deal(TRADE& candidate, TEAM* own, TEAM* partner, const AC
 
     if (on_deal)
         on_deal(candidate, rules, human);
+    // A deal made moves players and money; a proposal may be answered at once.
+    budgets_before.clear();
     auto* stored = new TRADE(candidate);
     stored->id = 0;
     stored->date = db->world->date;

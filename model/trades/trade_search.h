@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "model/teams/team_needs.h"
+#include "model/trades/trade.h"
 #include "model/trades/trade_strength_memory.h"
 #include "platform/ptrarray.h"
 
@@ -79,6 +80,8 @@ class TRADE_SEARCH
     // Told of each deal the routines accept, just before it is made or proposed, with
     // the rules it passed; empty in the running program. The tests rate the deals here.
     std::function<void(const TRADE& deal, const ACCEPT_RULES& rules, bool human_partner)> on_deal;
+    // The clubs' budgets before a deal as the search keeps them, for the tests.
+    const TRADE_BUDGETS_BEFORE& get_kept_budgets() const { return budgets_before; }
 
   private:
     TRADE_STRENGTH_MEMORY strength_memory;
@@ -89,6 +92,9 @@ class TRADE_SEARCH
     std::unordered_map<int32_t, std::vector<void*>> organization_lists;
     std::unordered_map<int32_t, std::vector<void*>> sorted_organization_lists;
     std::vector<int32_t> changed_teams; // the clubs of the last deal made
+    // The clubs' budgets before a deal, kept while remembering: nothing changes them
+    // between the deals the search makes or proposes, and each of those clears them.
+    TRADE_BUDGETS_BEFORE budgets_before;
 
     // After a deal: the context again, for the two clubs only when remembering.
     void refresh_after_deal();

@@ -87,7 +87,9 @@ TEAM* team_of(int32_t team_id)
 }
 
 // The players of the database's list that may win: not deleted, not retired, eligible.
-std::vector<PLAYER*> gather_candidates(const ELIGIBLE& eligible)
+// An award of the players now in one league names it (0: none), so that the walk over
+// every player reads no more of the others than their league.
+std::vector<PLAYER*> gather_candidates(const ELIGIBLE& eligible, int32_t only_league_id = 0)
 {
     std::vector<PLAYER*> candidates;
     if (db == nullptr)
@@ -95,15 +97,18 @@ std::vector<PLAYER*> gather_candidates(const ELIGIBLE& eligible)
     for (int32_t i = 0; i < db->players.count; ++i)
     {
         PLAYER* player = static_cast<PLAYER*>(db->players.items[i]);
-        if (player != nullptr && !player->is_deleted() && player->retired == 0 && eligible(*player))
+        if (player == nullptr || (only_league_id != 0 && player->league_id != only_league_id))
+            continue;
+        if (!player->is_deleted() && player->retired == 0 && eligible(*player))
             candidates.push_back(player);
     }
     return candidates;
 }
 
-void give_award(LEAGUE& league, int32_t type, const ELIGIBLE& eligible, const SCORE& score, bool positive_only)
+void give_award(LEAGUE& league, int32_t type, const ELIGIBLE& eligible, const SCORE& score, bool positive_only,
+                int32_t only_league_id = 0)
 {
-    const std::vector<PLAYER*> candidates = gather_candidates(eligible);
+    const std::vector<PLAYER*> candidates = gather_candidates(eligible, only_league_id);
     for (int32_t s = 0; s < sub_league_count(league); ++s)
     {
         PLAYER* best = nullptr;
@@ -276,7 +281,7 @@ void LEAGUE::select_player_of_the_week()
             const BATTING_STATS& b = p.batting_stats;
             return b.ab > 5 ? (b.rbi / 2 + 2 * b.h + b.hr) * (0.3 + b.ops) : 0.0;
         },
-        true);
+        true, id);
 }
 
 void LEAGUE::select_batter_of_the_month()
@@ -292,7 +297,7 @@ void LEAGUE::select_batter_of_the_month()
             const BATTING_STATS& b = p.batting_stats;
             return (b.hr + b.h + b.rbi + b.r + b.bb / 2) * b.ops;
         },
-        false);
+        false, id);
 }
 
 void LEAGUE::select_pitcher_of_the_month()
@@ -307,7 +312,7 @@ void LEAGUE::select_pitcher_of_the_month()
             p.total_pitching_stats_for_period(period, league_id, 0, 0, 0);
             return pitcher_score(p.pitching_stats, 12);
         },
-        true);
+        true, id);
 }
 
 void LEAGUE::select_rookie_of_the_month()
@@ -328,5 +333,5 @@ void LEAGUE::select_rookie_of_the_month()
             const BATTING_STATS& b = p.batting_stats;
             return (b.rbi / 2 + 2 * b.h + b.hr) * b.ops;
         },
-        false);
+        false, id);
 }

@@ -1,6 +1,9 @@
 // Whether a day may end, and the work due before the date moves on.
 #include "season/engine/world_day_checks.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "util/pending_alert.h"
 #include "model/database/database.h"
 #include "model/people/human_manager.h"
@@ -155,25 +158,51 @@ bool check_playoff_rosters(const WORLD& world, const LEAGUE& league)
     return true;
 }
 
+// The designation first: most players have none, and the walk then reads no more of them.
+bool has_expired_dfa(const PLAYER& player)
+{
+    return player.designated_for_assignment != 0 && player.days_on_dfa_left == 0 && player.team_id > 0 &&
+           player.claimed_team_id == 0;
+}
+
+bool takes_designations(const LEAGUE* league)
+{
+    return league != nullptr && !league->deleted && league->rules_dfa_period_length != 0;
+}
+
 bool qualifies_for_expired_dfa(const PLAYER& player, int32_t league_id)
 {
-    return player.team_id > 0 && player.designated_for_assignment != 0 && player.days_on_dfa_left == 0 &&
-           player.claimed_team_id == 0 && player.league_id == league_id;
+    return has_expired_dfa(player) && player.league_id == league_id;
 }
 
 // Designations that run out today: a human club must act (refusal), other clubs settle
 // them now.
 bool check_expiring_designations(const WORLD& world, bool away)
 {
+    // One walk over the players finds every designation that has run out in a league
+    // with designations; each league then goes through its own in the players' order.
+    // Settling one releases only the players of that club whose time ran out, so no
+    // other player comes to qualify while the leagues are gone through.
+    std::vector<int32_t> league_ids;
+    for (int32_t l = 0; l < world.leagues.count; ++l)
+        if (const LEAGUE* league = static_cast<const LEAGUE*>(world.leagues.items[l]); takes_designations(league))
+            league_ids.push_back(league->league_id);
+    std::vector<PLAYER*> expired;
+    for (int32_t i = 0; i < db->active_players.count && !league_ids.empty(); ++i)
+        if (PLAYER* player = static_cast<PLAYER*>(db->active_players.items[i]);
+            player != nullptr && has_expired_dfa(*player) &&
+            std::find(league_ids.begin(), league_ids.end(), player->league_id) != league_ids.end())
+            expired.push_back(player);
+    if (expired.empty())
+        return true;
     for (int32_t l = 0; l < world.leagues.count; ++l)
     {
         const LEAGUE* league = static_cast<const LEAGUE*>(world.leagues.items[l]);
-        if (league == nullptr || league->deleted || league->rules_dfa_period_length == 0)
+        if (!takes_designations(league))
             continue;
-        for (int32_t i = 0; i < db->active_players.count; ++i)
+        for (PLAYER* player : expired)
         {
-            PLAYER* player = static_cast<PLAYER*>(db->active_players.items[i]);
-            if (player == nullptr || !qualifies_for_expired_dfa(*player, league->league_id))
+            if (!qualifies_for_expired_dfa(*player, league->league_id))
                 continue;
             TEAM* team = db->get_team(player->team_id);
             if (team == nullptr)

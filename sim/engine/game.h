@@ -759,6 +759,18 @@ class GAME final : public DATA_DEVICE_CLIENT
     // first, 0 where none.
     int32_t recent_outcomes[GAME_SIDES][10] = {};
     double injury_factor = 0.55;   // the world's injury frequency as a rate factor
+    // The pitcher, the fielders at 2..9 and the runners a look for newcomers last went
+    // through, for the commentary's flags and the scoring log's. Entry flags are only
+    // ever set during a game, so while these are the same players each of them has been
+    // told already and the look tells nobody; it is skipped (the batter is still looked
+    // at).
+    struct NEWCOMER_WATCH
+    {
+        PLAYER* players[12] = {};
+        uint8_t taken = 0; // players holds a look's
+    };
+    NEWCOMER_WATCH commentary_newcomers;
+    NEWCOMER_WATCH scoring_log_newcomers;
     // ==== end of the driver's own ====
 
     // ==== the computer manager's own (game_manager*.cpp) ====
@@ -872,6 +884,8 @@ class GAME final : public DATA_DEVICE_CLIENT
         // Appends prefix, text and "\n"; nothing when both are empty (a line that says
         // nothing is not a line).
         void add(const char* prefix, const char* text);
+        // The same with the lengths of both known (a writer that built the line has them).
+        void add(const char* prefix, int32_t prefix_length, const char* text, int32_t text_length);
         // Empties the log; the buffer stays for the next lines.
         void delete_all();
         const char* c_str() const { return text != nullptr ? text : ""; }
@@ -891,6 +905,8 @@ class GAME final : public DATA_DEVICE_CLIENT
     // kind 1 "[%T]" half-inning and game, 2 "[%B]" a player enters, 3 "[%N]" a play,
     // 4 "[%F]" the half-inning summary, anything else no prefix.
     void add_scoring_log_line(const char* text, int32_t kind);
+    // The same with the text's length known.
+    void add_scoring_log_line(const char* text, int32_t length, int32_t kind);
     // "balls-strikes: " (" Pitch: " in the short mode) into text.
     void set_count_prefix(KWEL_STRING& text) const;
     // " (Flyball, 89D)" and the like: the ball type and the hit-location code.

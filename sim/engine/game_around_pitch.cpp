@@ -1,6 +1,9 @@
 // What happens around the pitch rather than off the bat: a balk or a pickoff throw
 // before it, a wild pitch, a passed ball or the catcher's throw to first after it, and
 // the statistics those plays credit.
+#include <algorithm>
+#include <iterator>
+
 #include "util/engine.h"
 #include "model/players/pitching_stats.h"
 #include "model/players/player.h"
@@ -243,18 +246,45 @@ bool first_time(PLAYER* player, uint8_t PLAYER_GAME_BLOCK::*flag)
     return true;
 }
 
+// Whether the pitcher, the fielders and the runners are those of the watch's last look;
+// the watch takes them in any case.
+bool same_players_as_last_look(GAME& game, GAME::NEWCOMER_WATCH& watch)
+{
+    PLAYER* players[12];
+    players[0] = game.current_pitcher;
+    const TEAM* fielding = game.fielding_side >= 0 && game.fielding_side < GAME_SIDES ? game.teams[game.fielding_side]
+                                                                                        : nullptr;
+    for (int32_t position = 2; position <= 9; ++position)
+        players[position - 1] = fielding != nullptr ? fielding->game_position_player[position] : nullptr;
+    for (int32_t base = 0; base < 3; ++base)
+        players[9 + base] = game.runner_on[base];
+    // Compared slot by slot: a library compare of twelve pointers is a call.
+    bool same = watch.taken != 0;
+    for (int32_t i = 0; i < 12 && same; ++i)
+        same = watch.players[i] == players[i];
+    if (same)
+        return true;
+    std::copy(std::begin(players), std::end(players), std::begin(watch.players));
+    watch.taken = 1;
+    return false;
+}
+
 // The pitcher, the new fielders, the runners and the batter in the order they are told;
 // tell (code, a1) reports each newcomer.
-template <typename TELL> void announce_newcomers(GAME& game, const INTRODUCTION_FLAGS& flags, TELL tell)
+template <typename TELL>
+void announce_newcomers(GAME& game, const INTRODUCTION_FLAGS& flags, GAME::NEWCOMER_WATCH& watch, TELL tell)
 {
-    if (first_time(game.current_pitcher, flags.as_pitcher))
-        tell(GAME_EVENT_NEW_PITCHER, 0);
-    for (int32_t position = 2; position <= 9; ++position)
-        if (first_time(game.get_fielding_player(position), flags.at_position))
-            tell(GAME_EVENT_NEW_FIELDER, position);
-    for (int32_t base = 0; base < 3; ++base)
-        if (first_time(game.runner_on[base], flags.as_batter))
-            tell(GAME_EVENT_PLAYER_ENTERS, base + 1);
+    if (!same_players_as_last_look(game, watch))
+    {
+        if (first_time(game.current_pitcher, flags.as_pitcher))
+            tell(GAME_EVENT_NEW_PITCHER, 0);
+        for (int32_t position = 2; position <= 9; ++position)
+            if (first_time(game.get_fielding_player(position), flags.at_position))
+                tell(GAME_EVENT_NEW_FIELDER, position);
+        for (int32_t base = 0; base < 3; ++base)
+            if (first_time(game.runner_on[base], flags.as_batter))
+                tell(GAME_EVENT_PLAYER_ENTERS, base + 1);
+    }
     // The commentary introduces the batter at every plate appearance, the log once.
     if (flags.every_plate_appearance ? game.take_batter_introduction() : first_time(game.current_batter, flags.as_batter))
         tell(GAME_EVENT_PLAYER_ENTERS, 0);
@@ -271,7 +301,8 @@ void GAME::handle_pre_pitch_events()
         add_pbp_event(GAME_EVENT_INTRODUCTION);
         intro_done = 1;
     }
-    announce_newcomers(*this, commentary_flags, [this](int32_t code, int32_t a1) { add_pbp_event(code, a1); });
+    announce_newcomers(*this, commentary_flags, commentary_newcomers,
+                       [this](int32_t code, int32_t a1) { add_pbp_event(code, a1); });
 }
 
 void GAME::write_at_bat_header()
@@ -281,10 +312,12 @@ void GAME::write_at_bat_header()
         return;
     // These lines go into the log only, never into the commentary.
     GAME_EVENT_OUTLETS& outlets = game_event_outlets();
-    announce_newcomers(*this, scoring_log_flags, [this, &outlets](int32_t code, int32_t a1) {
-        const int32_t details[GAME_EVENT_DETAILS] = {a1, 0, 0, 0, 0};
-        outlets.write_scoring_log_line(this, code, details);
-    });
+    announce_newcomers(*this, scoring_log_flags, scoring_log_newcomers,
+                       [this, &outlets](int32_t code, int32_t a1)
+                       {
+                           const int32_t details[GAME_EVENT_DETAILS] = {a1, 0, 0, 0, 0};
+                           outlets.write_scoring_log_line(this, code, details);
+                       });
 }
 
 namespace game_around_pitch_impl

@@ -2,6 +2,7 @@
 // the pitcher's ratings become expected lines per 550 at-bats, the game situation tilts
 // them, and log5 against the league's reference line gives the odds of each class.
 #include <algorithm>
+#include <limits>
 
 #include "model/players/player.h"
 #include "model/world/league.h"
@@ -57,7 +58,8 @@ double era_level(double count, double at_bats, int32_t modern_count)
 // How much the pitching conversion moves the BABIP of a pitcher who gives up the line's
 // home runs and walks per at-bat: it judges his control and movement against fixed
 // marks, which an average pitcher of a league of many home runs falls short of.
-double average_pitcher_babip_offset(const PLAYER& pitcher, double home_runs_per_at_bat, double walks_per_at_bat)
+double convert_average_pitcher_babip(const PLAYER& pitcher, double home_runs_per_at_bat,
+                                     double walks_per_at_bat)
 {
     PITCHING_RATES line;
     line.home_runs = 550.0 * home_runs_per_at_bat;
@@ -68,6 +70,39 @@ double average_pitcher_babip_offset(const PLAYER& pitcher, double home_runs_per_
     pitcher.pitching_ratings_to_rates(&rates, &ratings, 0.0, 550, true);
     return rates.babip;
 }
+
+// The last answer of the conversion with the rates it was asked for. Every plate
+// appearance of a game asks with the same league line, and the modern line never
+// changes; NaN marks an answer not yet asked for (it equals nothing).
+struct KEPT_BABIP
+{
+    double home_runs_per_at_bat = std::numeric_limits<double>::quiet_NaN();
+    double walks_per_at_bat = std::numeric_limits<double>::quiet_NaN();
+    double babip = 0.0;
+};
+thread_local KEPT_BABIP kept_babips[2];
+} // namespace game_pa_outcome_impl
+
+double get_average_pitcher_babip(const PLAYER& pitcher, double home_runs_per_at_bat, double walks_per_at_bat)
+{
+    using namespace game_pa_outcome_impl;
+    // The conversion skips every personal adjustment, so the answer is the rates' alone:
+    // any pitcher gives it. The league's line and the modern one take a slot each.
+    const bool modern =
+        home_runs_per_at_bat == MODERN_LEAGUE_LINE::hr / static_cast<double>(MODERN_LEAGUE_LINE::ab) &&
+        walks_per_at_bat == MODERN_LEAGUE_LINE::bb / static_cast<double>(MODERN_LEAGUE_LINE::ab);
+    KEPT_BABIP& kept = kept_babips[modern ? 1 : 0];
+    if (kept.home_runs_per_at_bat != home_runs_per_at_bat || kept.walks_per_at_bat != walks_per_at_bat)
+    {
+        kept.babip = convert_average_pitcher_babip(pitcher, home_runs_per_at_bat, walks_per_at_bat);
+        kept.home_runs_per_at_bat = home_runs_per_at_bat;
+        kept.walks_per_at_bat = walks_per_at_bat;
+    }
+    return kept.babip;
+}
+
+namespace game_pa_outcome_impl
+{
 
 // The situation's tilt of a batter's home runs, strikeouts and walks.
 void tilt_batter_rates(BATTING_RATES& rates, double home_runs, double strikeouts, double walks)
@@ -296,9 +331,9 @@ int32_t GAME::draw_pa_outcome()
     {
         const double modern_ab = MODERN_LEAGUE_LINE::ab;
         pitcher_babip -=
-            average_pitcher_babip_offset(*pitcher, ratio(l.home_runs, l.at_bats), ratio(l.walks, l.at_bats)) -
-            average_pitcher_babip_offset(*pitcher, MODERN_LEAGUE_LINE::hr / modern_ab,
-                                         MODERN_LEAGUE_LINE::bb / modern_ab);
+            get_average_pitcher_babip(*pitcher, ratio(l.home_runs, l.at_bats), ratio(l.walks, l.at_bats)) -
+            get_average_pitcher_babip(*pitcher, MODERN_LEAGUE_LINE::hr / modern_ab,
+                                      MODERN_LEAGUE_LINE::bb / modern_ab);
     }
     const double mod_h = league != nullptr ? league->league_totals_mod_h : 1.0;
     const int32_t in_play = compute_log5_odds(b.babip * mod_h, pitcher_babip * babip_scale, league_babip);

@@ -56,3 +56,10 @@ int32_t scale_condition_rating(int32_t rating, float factor);
 
 // The pitcher's fatigue grade 0..6 from his pitch limit and the pitches he has thrown.
 int32_t get_fatigue_grade(int32_t limit, int32_t pitches);
+
+class PLAYER;
+// The BABIP the rating conversion gives an average pitcher of a line with these home
+// runs and walks per at-bat; it skips everything personal, so any pitcher gives the same
+// answer. The last answers are kept with the rates they were asked for
+// (game_pa_outcome.cpp).
+double get_average_pitcher_babip(const PLAYER& pitcher, double home_runs_per_at_bat, double walks_per_at_bat);

@@ -23,6 +23,12 @@ const char* get_kind_prefix(int32_t kind)
     return kind >= 1 && kind <= 4 ? kind_prefixes[kind] : "";
 }
 
+int32_t get_kind_prefix_length(int32_t kind)
+{
+    // Every prefix but the empty one is "[%x]" and a tab.
+    return kind >= 1 && kind <= 4 ? 5 : 0;
+}
+
 // The entities the HTML escaper writes, back to their characters.
 struct ENTITY
 {
@@ -114,9 +120,12 @@ void GAME::SCORING_LOG::delete_all()
 
 void GAME::SCORING_LOG::add(const char* prefix, const char* line)
 {
+    add(prefix, static_cast<int32_t>(std::strlen(prefix)), line, static_cast<int32_t>(std::strlen(line)));
+}
+
+void GAME::SCORING_LOG::add(const char* prefix, int32_t prefix_length, const char* line, int32_t line_length)
+{
     using namespace game_scoring_log_impl;
-    const auto prefix_length = static_cast<int32_t>(std::strlen(prefix));
-    const auto line_length = static_cast<int32_t>(std::strlen(line));
     if (prefix_length + line_length == 0)
         return;
     const int32_t needed = length + prefix_length + line_length + 2;
@@ -152,9 +161,19 @@ void GAME::SCORING_LOG::add(const char* prefix, const char* line)
 
 void GAME::add_scoring_log_line(const char* text, int32_t kind)
 {
-    using namespace game_scoring_log_impl;
     if (text == nullptr)
         text = "";
+    add_scoring_log_line(text, static_cast<int32_t>(std::strlen(text)), kind);
+}
+
+void GAME::add_scoring_log_line(const char* text, int32_t length, int32_t kind)
+{
+    using namespace game_scoring_log_impl;
+    if (text == nullptr)
+    {
+        text = "";
+        length = 0;
+    }
     if (short_pbp_active)
     {
         static KWEL_STRING plain(nullptr, SHORT_LINE_LIMIT + 1);
@@ -162,12 +181,26 @@ void GAME::add_scoring_log_line(const char* text, int32_t kind)
         add_pbp_line(plain.c_str());
         return;
     }
-    scoring_log.add(get_kind_prefix(kind), text);
+    scoring_log.add(get_kind_prefix(kind), get_kind_prefix_length(kind), text, length);
 }
 
 int32_t format_count_prefix(char* out, int32_t balls, int32_t strikes, bool short_mode)
 {
-    // Formatted by hand: the prefix leads most of the lines a game writes.
+    // Formatted by hand: the prefix leads most of the lines a game writes, nearly always
+    // with a count of one digit each.
+    if (balls >= 0 && balls <= 9 && strikes >= 0 && strikes <= 9)
+    {
+        out[0] = static_cast<char>('0' + balls);
+        out[1] = '-';
+        out[2] = static_cast<char>('0' + strikes);
+        if (short_mode)
+        {
+            std::memcpy(out + 3, " Pitch: ", 9);
+            return 11;
+        }
+        std::memcpy(out + 3, ": ", 3);
+        return 5;
+    }
     char* end = std::to_chars(out, out + 12, balls).ptr;
     *end++ = '-';
     end = std::to_chars(end, end + 12, strikes).ptr;

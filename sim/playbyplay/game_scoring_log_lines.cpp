@@ -46,6 +46,11 @@ class LINE_TEXT
         return *this;
     }
     LINE_TEXT& append(const KWEL_STRING& text) { return append(text.c_str()); }
+    LINE_TEXT& append(const char* text, int32_t length)
+    {
+        buffer.append(text, static_cast<size_t>(length));
+        return *this;
+    }
     LINE_TEXT& append(char c)
     {
         buffer.push_back(c);
@@ -59,6 +64,7 @@ class LINE_TEXT
     }
     void clear() { buffer.clear(); }
     const char* c_str() const { return buffer.c_str(); }
+    int32_t length() const { return static_cast<int32_t>(buffer.size()); }
 
   private:
     std::string buffer;
@@ -75,8 +81,8 @@ LINE_TEXT& start_counted_line(const GAME& game)
 {
     LINE_TEXT& text = start_line();
     char prefix[COUNT_PREFIX_SIZE];
-    format_count_prefix(prefix, game.balls, game.strikes, game.short_pbp_active != 0);
-    return text.append(prefix);
+    return text.append(prefix,
+                       format_count_prefix(prefix, game.balls, game.strikes, game.short_pbp_active != 0));
 }
 
 // The bat-on-ball cue that goes with a ball in play when the line is told as commentary.
@@ -212,7 +218,7 @@ void append_bunt_fielders(const GAME& game, LINE_TEXT& text)
 
 void write(GAME& game, const LINE_TEXT& text, int32_t kind)
 {
-    game.add_scoring_log_line(text.c_str(), kind);
+    game.add_scoring_log_line(text.c_str(), text.length(), kind);
 }
 
 // "Called Strike", "Swinging Strike", "Ball" and the count they lead to.

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <sched.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -44,6 +45,36 @@ TEST_F(ParallelWork, EveryIndexIsWorkedOnceWhateverTheCountGrainAndThreads)
             EXPECT_EQ(seen[static_cast<size_t>(i)].load(), 1) << i;
         EXPECT_EQ(calls.load(), c.count == 0 ? 0 : (c.count - 1) / std::max(c.grain, 1) + 1);
     }
+}
+
+// A run held to fewer processors than the machine has (a pinned run, a container's
+// share) uses no more threads than it may run on; a count set by hand still wins.
+TEST_F(ParallelWork, TheWorkerCountFollowsTheProcessorsTheCallerMayRunOn)
+{
+    cpu_set_t before;
+    CPU_ZERO(&before);
+    ASSERT_EQ(sched_getaffinity(0, sizeof(before), &before), 0);
+    std::vector<int32_t> allowed;
+    for (int32_t cpu = 0; cpu < CPU_SETSIZE && allowed.size() < 2; ++cpu)
+        if (CPU_ISSET(cpu, &before))
+            allowed.push_back(cpu);
+    for (size_t held = 1; held <= allowed.size(); ++held)
+    {
+        SCOPED_TRACE(held);
+        cpu_set_t mask;
+        CPU_ZERO(&mask);
+        for (size_t k = 0; k < held; ++k)
+            CPU_SET(allowed[k], &mask);
+        ASSERT_EQ(sched_setaffinity(0, sizeof(mask), &mask), 0);
+        const int32_t count = get_parallel_worker_count();
+        set_parallel_worker_count(3);
+        const int32_t chosen = get_parallel_worker_count();
+        set_parallel_worker_count(0);
+        ASSERT_EQ(sched_setaffinity(0, sizeof(before), &before), 0);
+        EXPECT_EQ(count, static_cast<int32_t>(held));
+        EXPECT_EQ(chosen, 3);
+    }
+    EXPECT_EQ(get_parallel_worker_count(), std::clamp(CPU_COUNT(&before), 1, 8));
 }
 
 TEST_F(ParallelWork, WorkIsSpreadOverSeveralThreadsAndOneAloneStaysOnTheCaller)

@@ -1,17 +1,17 @@
 #include <gtest/gtest.h>
 
-#include "model/people/coach.h"
-#include "model/players/contract_offer.h"
 #include "model/database/database.h"
-#include "model/people/human_manager.h"
-#include "model/world/league.h"
-#include "model/people/person_face.h"
 #include "model/database/person_name.h"
-#include "model/players/player.h"
-#include "model/people/scouting_report.h"
 #include "model/database/scouting_set.h"
+#include "model/people/coach.h"
+#include "model/people/human_manager.h"
+#include "model/people/person_face.h"
+#include "model/people/scouting_report.h"
+#include "model/players/contract_offer.h"
+#include "model/players/player.h"
 #include "model/teams/team.h"
 #include "model/trades/trade.h"
+#include "model/world/league.h"
 #include "model/world/world.h"
 #include "tests/model/fixtures/database_test_paths.h"
 
@@ -163,6 +163,31 @@ TEST_F(DatabaseObjectsTest, OfferSlotReuseDropsThePlayersBorrowedPointer)
     CONTRACT_OFFER* next = new CONTRACT_OFFER();
     EXPECT_EQ(database.add_contract_offer(next), 1);
     EXPECT_EQ(player(1)->contract_offers.count, 0);
+}
+
+// The player an offer names is looked at first; a holder the offer does not name (an
+// offer whose player id went stale) is still found by the search of every player.
+TEST_F(DatabaseObjectsTest, OfferSlotReuseFindsTheHolderNamedOrNot)
+{
+    struct CASE
+    {
+        int32_t named;
+        int32_t holder;
+    };
+    add_players(3);
+    for (const CASE& c : {CASE{2, 2}, CASE{2, 3}, CASE{9, 1}, CASE{-1, 3}})
+    {
+        SCOPED_TRACE(testing::Message() << "named " << c.named << ", held by " << c.holder);
+        CONTRACT_OFFER* offer = new CONTRACT_OFFER();
+        offer->player_id = c.named;
+        const int32_t slot = database.add_contract_offer(offer);
+        ASSERT_GT(slot, 0);
+        player(c.holder)->contract_offers.add(offer);
+        offer->withdrawn = 1;
+        ASSERT_EQ(database.add_contract_offer(new CONTRACT_OFFER()), slot);
+        for (int32_t id = 1; id <= 3; ++id)
+            EXPECT_EQ(player(id)->contract_offers.count, 0) << "player " << id;
+    }
 }
 
 TEST_F(DatabaseObjectsTest, TradeInCompositionIsReusedUntilOffered)

@@ -284,40 +284,47 @@ TEST_F(DatabaseSaveThreadsTest, RetiredListsAskedForAreTheOnesSaved)
     }
 }
 
-TEST_F(DatabaseSaveThreadsTest, FailedWriteInTheThreadedFilesKeepsThePreviousSave)
+// With helpers the players are encoded aside; alone the saving thread writes them to
+// the file itself: a write that falls short either way fails the save.
+TEST_F(DatabaseSaveThreadsTest, FailedWriteInThePlayerFilesKeepsThePreviousSave)
 {
-    set_parallel_worker_count(4);
-    rebuild();
-    ASSERT_TRUE(database->save_database(false));
-    ASSERT_TRUE(reopen_seeded());
-    const Files saved = saved_files();
-    // Every retired player changed: the next save writes both player files whole.
-    for (PLAYER* player : retired_players())
-        player->hall_of_fame = 2;
-    const std::vector<PLAYER*> retired = retired_players();
-    const int64_t players_bytes = static_cast<int64_t>(saved.at("players.dat").size());
-    const int64_t retired_bytes = static_cast<int64_t>(saved.at("retired.dat").size());
-    install_database_save_file_opener(database_game_fixture::open_budget_file);
-    // Budgets end inside players.dat, and inside retired.dat (names.dat and the other
-    // small files come first).
-    for (int64_t budget : {players_bytes / 2, players_bytes + retired_bytes / 3, players_bytes + retired_bytes - 10})
+    for (int32_t threads : {4, 1})
     {
-        SCOPED_TRACE(budget);
-        hooks.errors.clear();
-        BUDGET_DATA_FILE::arm(budget);
-        EXPECT_FALSE(database->save_database(false));
-        ASSERT_EQ(hooks.errors.size(), 1u);
-        EXPECT_EQ(hooks.errors[0], "DATABASE::save_database - could not save players file");
-        const Files now = saved_files();
-        for (const auto& [name, bytes] : saved)
-            EXPECT_TRUE(now.at(name) == bytes) << name;
-        for (PLAYER* player : retired)
-            ASSERT_EQ(player->hall_of_fame, 2);
+        SCOPED_TRACE(threads);
+        set_parallel_worker_count(threads);
+        rebuild();
+        ASSERT_TRUE(database->save_database(false));
+        ASSERT_TRUE(reopen_seeded());
+        const Files saved = saved_files();
+        // Every retired player changed: the next save writes both player files whole.
+        for (PLAYER* player : retired_players())
+            player->hall_of_fame = 2;
+        const std::vector<PLAYER*> retired = retired_players();
+        const int64_t players_bytes = static_cast<int64_t>(saved.at("players.dat").size());
+        const int64_t retired_bytes = static_cast<int64_t>(saved.at("retired.dat").size());
+        install_database_save_file_opener(database_game_fixture::open_budget_file);
+        // Budgets end inside players.dat, and inside retired.dat (names.dat and the other
+        // small files come first).
+        for (int64_t budget :
+             {players_bytes / 2, players_bytes + retired_bytes / 3, players_bytes + retired_bytes - 10})
+        {
+            SCOPED_TRACE(budget);
+            hooks.errors.clear();
+            BUDGET_DATA_FILE::arm(budget);
+            EXPECT_FALSE(database->save_database(false));
+            ASSERT_EQ(hooks.errors.size(), 1u);
+            EXPECT_EQ(hooks.errors[0], "DATABASE::save_database - could not save players file");
+            const Files now = saved_files();
+            for (const auto& [name, bytes] : saved)
+                EXPECT_TRUE(now.at(name) == bytes) << name;
+            for (PLAYER* player : retired)
+                ASSERT_EQ(player->hall_of_fame, 2);
+        }
+        BUDGET_DATA_FILE::arm(-1);
+        ASSERT_TRUE(database->save_database(false));
+        ASSERT_TRUE(reopen_seeded());
+        for (PLAYER* player : retired_players())
+            EXPECT_EQ(player->hall_of_fame, 2) << player->id;
     }
-    BUDGET_DATA_FILE::arm(-1);
-    ASSERT_TRUE(database->save_database(false));
-    ASSERT_TRUE(reopen_seeded());
-    for (PLAYER* player : retired_players())
-        EXPECT_EQ(player->hall_of_fame, 2) << player->id;
 }
 } // namespace database_save_threads_test

@@ -3,18 +3,20 @@
 #include <cstdint>
 #include <map>
 #include <set>
+#include <vector>
 
+#include "model/database/player_award.h"
+#include "model/database/player_league_leader.h"
 #include "model/players/basic_batting_stats.h"
 #include "model/players/basic_fielding_stats.h"
 #include "model/players/basic_pitching_stats.h"
 #include "model/players/game_recording_lookup.h"
 #include "model/players/individual_batting_stats.h"
 #include "model/players/player.h"
-#include "model/database/player_award.h"
-#include "model/database/player_league_leader.h"
 #include "model/players/player_streak.h"
-#include "model/world/scheduled_game.h"
 #include "model/players/short_batting_stats.h"
+#include "model/world/scheduled_game.h"
+#include "model/world/template_id_map.h"
 #include "util/random_numbers.h"
 
 namespace game_recording_test
@@ -371,6 +373,104 @@ TEST_F(GameRecording, OnlyRealAtBatsCountAgainstAPitcher)
     }
 }
 
+// A plate appearance finds its record against the pitcher through the kept opponent ids.
+// Against the search through every record it replaced, over random plate appearances
+// against 60 pitchers, the records hold the same counts in the same order; the ids are
+// taken again after the pitcher ids are remapped, after the season's clearing, and
+// after the list is replaced by another of the same length (as a load swaps it in).
+TEST_F(GameRecording, VersusPitcherRecordsMatchTheSearchOfEveryRecord)
+{
+    const SCHEDULED_GAME* game = add_game(1, 0);
+    struct RECORD
+    {
+        int32_t opponent, ab, h, hr;
+    };
+    std::vector<RECORD> reference;
+    auto reference_bat = [&](int32_t pitcher_id, int32_t result)
+    {
+        if (result == PA_RESULT_WALK)
+            return;
+        RECORD* found = nullptr;
+        for (auto it = reference.rbegin(); it != reference.rend() && found == nullptr; ++it)
+            if (it->opponent == pitcher_id)
+                found = &*it;
+        if (found == nullptr)
+        {
+            reference.push_back({pitcher_id, 0, 0, 0});
+            found = &reference.back();
+        }
+        ++found->ab;
+        found->h += result == PA_RESULT_SINGLE || result == PA_RESULT_HOME_RUN;
+        found->hr += result == PA_RESULT_HOME_RUN;
+    };
+    auto expect_same = [&](const char* when)
+    {
+        ASSERT_EQ(batter.batter_vs_pitcher_records.count, static_cast<int32_t>(reference.size())) << when;
+        for (size_t i = 0; i < reference.size(); ++i)
+        {
+            auto record =
+                static_cast<const INDIVIDUAL_BATTING_STATS*>(batter.batter_vs_pitcher_records.items[i]);
+            ASSERT_EQ(record->opponent_id, reference[i].opponent) << when << " " << i;
+            ASSERT_EQ(record->ab, reference[i].ab) << when << " " << i;
+            ASSERT_EQ(record->h, reference[i].h) << when << " " << i;
+            ASSERT_EQ(record->hr, reference[i].hr) << when << " " << i;
+        }
+    };
+    constexpr int32_t results[] = {PA_RESULT_STRIKEOUT, PA_RESULT_WALK, PA_RESULT_SINGLE, PA_RESULT_HOME_RUN,
+                                   PA_RESULT_GROUND_OUT};
+    auto play = [&](int32_t plate_appearances, int32_t first_pitcher)
+    {
+        for (int32_t i = 0; i < plate_appearances; ++i)
+        {
+            const int32_t pitcher_id = first_pitcher + get_random_number(60);
+            const int32_t result = results[get_random_number(5) - 1];
+            batter.record_batting_vs_pitcher(game, pitcher_id, result, false);
+            reference_bat(pitcher_id, result);
+        }
+    };
+    play(3000, 1000);
+    expect_same("played");
+
+    // Pitchers 1001..1060 become 2001..2060: a plate appearance against 2005 counts on
+    // the remapped record instead of opening a second one.
+    TEMPLATE_ID_MAP players;
+    for (int32_t id = 1001; id <= 1060; ++id)
+        players.add_pair(id + 1000, id);
+    TEMPLATE_ID_MAPS maps;
+    maps.players = &players;
+    batter.remap_ids(maps);
+    for (RECORD& record : reference)
+        record.opponent += 1000;
+    play(500, 2000);
+    expect_same("remapped");
+
+    // The list is replaced by one of as many records against other pitchers.
+    PTRARRAY replacement{32};
+    std::vector<RECORD> replaced;
+    for (size_t i = 0; i < reference.size(); ++i)
+    {
+        auto record = new INDIVIDUAL_BATTING_STATS();
+        record->opponent_id = 5000 + static_cast<int32_t>(i);
+        replacement.add(record);
+        replaced.push_back({record->opponent_id, 0, 0, 0});
+    }
+    std::swap(batter.batter_vs_pitcher_records.items, replacement.items);
+    std::swap(batter.batter_vs_pitcher_records.capacity, replacement.capacity);
+    std::swap(batter.batter_vs_pitcher_records.count, replacement.count);
+    for (int32_t i = 0; i < replacement.count; ++i)
+        delete static_cast<INDIVIDUAL_BATTING_STATS*>(replacement.items[i]);
+    replacement.free_all();
+    reference = replaced;
+    play(500, 5000);
+    expect_same("replaced");
+
+    // The season's clearing deletes every record; the next ones start afresh.
+    batter.clear_game_logs(0);
+    reference.clear();
+    play(300, 5000);
+    expect_same("cleared");
+}
+
 TEST_F(GameRecording, UnkeptLinesAndPinchHits)
 {
     fake.stats_detail = 0;
@@ -487,6 +587,52 @@ TEST_F(GameRecording, ClearingTrimsByTheCareerSettings)
     EXPECT_EQ(batter.yearly_batting_records.count, 1);
     EXPECT_EQ(batter.yearly_fielding_records.count, 0);
     EXPECT_EQ(batter.league_leaders.count, 0);
+}
+
+// Each setting that trims has its own records read; with every setting keeping all,
+// nothing goes.
+TEST_F(GameRecording, ClearingReadsTheRecordsOfEachSettingThatTrims)
+{
+    const int32_t ALL = CAREER_KEEP_ALL;
+    const int32_t MAJOR = CAREER_KEEP_MAJOR_LEAGUES;
+    const struct
+    {
+        int32_t splits, post, fielding;
+        std::vector<int32_t> batting_splits_left;
+        int32_t fielding_left;
+    } cases[] = {
+        {ALL, ALL, ALL, {1, 2, 21}, 1},
+        {MAJOR, ALL, ALL, {1, 21}, 1},
+        {ALL, MAJOR, ALL, {1, 2}, 1},
+        {ALL, ALL, MAJOR, {1, 2, 21}, 0},
+    };
+    for (const auto& c : cases)
+    {
+        for (const int32_t split : {1, 2, 21})
+        {
+            auto record = new BASIC_BATTING_STATS();
+            record->league_id = TRIPLE_A;
+            record->level_id = 2;
+            record->split_id = static_cast<uint8_t>(split);
+            record->year = 2011;
+            batter.yearly_batting_records.add(record);
+        }
+        auto fielding = new BASIC_FIELDING_STATS();
+        fielding->league_id = TRIPLE_A;
+        fielding->level_id = 2;
+        fielding->year = 2011;
+        batter.yearly_fielding_records.add(fielding);
+        fake.keep[CAREER_KEEP_SPLITS] = c.splits;
+        fake.keep[CAREER_KEEP_POSTSEASON] = c.post;
+        fake.keep[CAREER_KEEP_FIELDING] = c.fielding;
+        batter.clear_game_logs(TRIPLE_A);
+        std::vector<int32_t> left;
+        for (int32_t i = 0; i < batter.yearly_batting_records.count; ++i)
+            left.push_back(static_cast<const BASIC_BATTING_STATS*>(batter.yearly_batting_records.items[i])->split_id);
+        EXPECT_EQ(left, c.batting_splits_left) << c.splits << c.post << c.fielding;
+        EXPECT_EQ(batter.yearly_fielding_records.count, c.fielding_left) << c.splits << c.post << c.fielding;
+        batter.clear_league_statistics(TRIPLE_A);
+    }
 }
 
 TEST_F(GameRecording, FieldingExperienceGrowsByDraws)

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <random>
+#include <vector>
 
 #include "model/database/database.h"
 #include "model/players/basic_batting_stats.h"
@@ -356,5 +358,93 @@ TEST_F(PeriodTotals, CollectorsMatchSplitsExactlyAndReturnNewestFirst)
     EXPECT_EQ(out.count, 2) << "the level argument is not used";
     batter->collect_minor_league_batting_records(&out, 0, 0, 1, 0, 1);
     EXPECT_EQ(out.count, 0);
+}
+
+// Last week for any club is read from the end of the lines; it must add the lines the
+// whole-list filter took: those of the league and level, then the newest run of last
+// week's among them. Random lists of lines over two leagues, two levels, every day of
+// June and games nobody knows.
+TEST_F(PeriodTotals, LastWeekFromTheEndAddsTheLinesTheWholeListFilterTakes)
+{
+    std::mt19937 random(5);
+    const int32_t first_new_game = db->world->scheduled_games.count + 1;
+    for (uint8_t day = 1; day <= 30; ++day)
+    {
+        auto* game = new SCHEDULED_GAME();
+        game->game_id = db->world->scheduled_games.count + 1;
+        game->league_id = day % 4 == 0 ? 200 : LEAGUE_ID;
+        game->day = day;
+        game->month = 6;
+        game->year = WORLD_YEAR;
+        game->home_team = 1;
+        game->away_team = 2;
+        db->world->scheduled_games.add(game);
+    }
+    const int32_t now = week_of(20);
+    int32_t non_empty = 0;
+    for (int32_t trial = 0; trial < 300; ++trial)
+    {
+        PLAYER* player = add_player(1, 1);
+        const int32_t count = static_cast<int32_t>(random() % 40);
+        int32_t game_id = first_new_game;
+        for (int32_t i = 0; i < count; ++i)
+        {
+            // Mostly in date order, now and then a game nobody knows or one out of turn.
+            game_id += static_cast<int32_t>(random() % 3);
+            const int32_t pick = random() % 9 == 0   ? 9999
+                                 : random() % 7 == 0 ? first_new_game + static_cast<int32_t>(random() % 30)
+                                                     : std::min(game_id, first_new_game + 29);
+            auto* line = new BASIC_BATTING_STATS();
+            auto* pitching = new BASIC_PITCHING_STATS();
+            line->game_id = pitching->game_id = pick;
+            line->league_id = pitching->league_id = random() % 3 == 0 ? 200 : LEAGUE_ID;
+            line->level_id = pitching->level_id = static_cast<int16_t>(random() % 4 == 0 ? 2 : 1);
+            line->g = pitching->g = 1;
+            line->ab = static_cast<int16_t>(i + 1);
+            line->h = static_cast<int16_t>((i * i) % 17);
+            pitching->ip = static_cast<int16_t>(3 * i + 1);
+            player->game_batting_lines.add(line);
+            player->game_pitching_lines.add(pitching);
+        }
+        for (const auto& [league, level] : {std::pair{0, 0}, std::pair{LEAGUE_ID, 0}, std::pair{200, 0},
+                                            std::pair{LEAGUE_ID, 1}, std::pair{0, 2}})
+        {
+            // The whole-list filter: league and level first, then the run from the end.
+            std::vector<int32_t> kept;
+            for (int32_t i = 0; i < player->game_batting_lines.count; ++i)
+            {
+                const auto* line =
+                    static_cast<const BASIC_BATTING_STATS*>(player->game_batting_lines.items[i]);
+                if ((league == 0 || line->league_id == league) && (level == 0 || line->level_id == level))
+                    kept.push_back(i);
+            }
+            int32_t g = 0, ab = 0, h = 0, ip = 0;
+            for (size_t k = kept.size(); k-- > 0;)
+            {
+                const auto* line =
+                    static_cast<const BASIC_BATTING_STATS*>(player->game_batting_lines.items[kept[k]]);
+                const SCHEDULED_GAME* game = db->get_scheduled_game(line->game_id);
+                if (game != nullptr && week_of(game->day) + 1 == now)
+                {
+                    ++g;
+                    ab += line->ab;
+                    h += line->h;
+                    ip += static_cast<const BASIC_PITCHING_STATS*>(player->game_pitching_lines.items[kept[k]])
+                              ->ip;
+                }
+                else if (g > 0)
+                    break;
+            }
+            non_empty += g > 0 ? 1 : 0;
+            player->total_batting_stats_for_period(5, league, level, 0, 0);
+            EXPECT_EQ(player->batting_stats.g, g) << trial << " " << league << " " << level;
+            EXPECT_EQ(player->batting_stats.ab, ab) << trial << " " << league << " " << level;
+            EXPECT_EQ(player->batting_stats.h, h) << trial << " " << league << " " << level;
+            player->total_pitching_stats_for_period(5, league, level, 0, 0);
+            EXPECT_EQ(player->pitching_stats.g, g) << trial << " " << league << " " << level;
+            EXPECT_EQ(player->pitching_stats.ip, ip) << trial << " " << league << " " << level;
+        }
+    }
+    EXPECT_GT(non_empty, 300);
 }
 } // namespace period_totals_test

@@ -148,4 +148,53 @@ TEST_F(TeamAffordabilityTest, MultiYearBudgetCheckReadsTheLargestSalary)
     top->finances.budget = 70000000;
     EXPECT_TRUE(top->can_budget_multi_year_offer(rising));
 }
+
+// The off-season bids keep the payroll with offers from one free agent to the next and
+// work it out again once an offer is made: the forms given the payroll answer as the full
+// forms for the payroll of the moment, and a made offer moves it.
+TEST_F(TeamAffordabilityTest, KnownPayrollFormsAnswerAsTheFullFormsUntilAnOfferIsMade)
+{
+    top->human_team = 0;
+    top->finances.cash = 2000000;
+    league(1)->rules_salary_cap = 30000000;
+    PLAYER* free_agent = add_player(rival, false);
+    rival->remove_player_from_organization(free_agent, true, false);
+    const CONTRACT_OFFER own = free_agent->make_contract_offer_for_team(top->team_id);
+    ASSERT_GT(own.get_years(), 0);
+    const int32_t twice = 2 * round_to_long(static_cast<double>(own.get_total_value()) / own.get_years());
+    const int32_t payroll = top->compute_payroll(true);
+    const int32_t room = 30000000 - payroll;
+    ASSERT_GT(room, 0);
+    for (int32_t budget : {1000, 12000000, 20000000, 100000000})
+    {
+        top->finances.budget = budget;
+        EXPECT_EQ(top->get_money_available_for_payroll(top->compute_payroll(true)),
+                  top->get_money_available(false))
+            << budget;
+        for (uint8_t years : {1, 3})
+            for (int32_t salary : {400000, room / 2, room - 1, room + 1, twice, twice + 1})
+            {
+                const CONTRACT_OFFER offer = offer_of(free_agent->id, salary, years);
+                EXPECT_EQ(top->can_afford_contract_for_payroll(offer, payroll),
+                          top->can_afford_contract(offer))
+                    << budget << " " << int{years} << " " << salary;
+            }
+    }
+
+    // An offer made adds its salary to the payroll with offers: the payroll kept from
+    // before would answer with the cap's room as it was.
+    top->finances.budget = 100000000;
+    CONTRACT_OFFER* made = free_agent->get_or_create_offer(top->team_id, CONTRACT_OFFER_NEW_CONTRACT);
+    ASSERT_NE(made, nullptr);
+    made->is_major = 1;
+    made->years = 1;
+    made->set_salary(0, std::min(room / 2, twice));
+    const int32_t before = top->compute_payroll(true);
+    EXPECT_EQ(before, payroll); // not yet made
+    free_agent->register_contract_offer(made);
+    const int32_t after = top->compute_payroll(true);
+    EXPECT_EQ(after, payroll + made->get_salary(0));
+    EXPECT_EQ(top->get_money_available_for_payroll(after), top->get_money_available(false));
+    EXPECT_NE(top->get_money_available_for_payroll(before), top->get_money_available(false));
+}
 } // namespace team_affordability_test

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "model/players/contract_offer.h"
+#include "model/players/player_comparators.h"
 #include "model/players/player_event.h"
 #include "model/teams/team_history.h"
 #include "tests/model/teams/organization_fixture.h"
+#include "util/random_numbers.h"
 
 namespace team_rosters_test
 {
@@ -585,6 +589,64 @@ TEST_F(OrganizationTest, BestPlayerForAPositionGoesByOverallValue)
     EXPECT_EQ(top->get_best_player_for_role(10), short_b);
     pitcher->role = 10;
     EXPECT_EQ(top->get_best_player_for_role(10), pitcher);
+}
+
+// The lookups find the list in the comparator's order and sort it only when it is not:
+// over sorted, nearly sorted, tie-reversed and shuffled lists with many equal values,
+// each answer and the order left behind are those of a stable sort by the comparator.
+TEST_F(OrganizationTest, RoleLookupsAnswerAsTheSortedListWhateverOrderTheyFind)
+{
+    top->build_roster_player_list();
+    std::vector<void*> players(top->player_list.items, top->player_list.items + top->player_list.count);
+    ASSERT_GE(players.size(), 20u);
+    seed_random_generator(31);
+    for (int32_t round = 0; round < 60; ++round)
+    {
+        SCOPED_TRACE(round);
+        for (void* item : players)
+            static_cast<PLAYER*>(item)->values.overall_value =
+                static_cast<int16_t>(get_random_number(4) * 10);
+        PTRARRAY expected(10);
+        for (void* item : players)
+            expected.add(item);
+        expected.sort(compare_players_by_overall_value, 0);
+        std::vector<void*> order(expected.items, expected.items + expected.count);
+        if (round % 4 == 1)
+        {
+            // Sorted but for two neighbours swapped, often two of one value.
+            const size_t at =
+                static_cast<size_t>(get_random_number(static_cast<int32_t>(order.size()) - 1) - 1);
+            std::swap(order[at], order[at + 1]);
+        }
+        else if (round % 4 == 2)
+            // By value, but equal values with the smaller id first.
+            std::stable_sort(order.begin(), order.end(),
+                             [](const void* x, const void* y)
+                             {
+                                 const PLAYER* a = static_cast<const PLAYER*>(x);
+                                 const PLAYER* b = static_cast<const PLAYER*>(y);
+                                 return a->values.overall_value != b->values.overall_value
+                                            ? a->values.overall_value > b->values.overall_value
+                                            : a->id < b->id;
+                             });
+        else if (round % 4 == 3)
+            for (size_t i = order.size() - 1; i > 0; --i)
+                std::swap(order[i],
+                          order[static_cast<size_t>(get_random_number(static_cast<int32_t>(i) + 1) - 1)]);
+        const int32_t position = 2 + round % 8;
+        const PLAYER* best = nullptr;
+        const PLAYER* second = nullptr;
+        for (int32_t i = 0; i < expected.count && second == nullptr; ++i)
+            if (const PLAYER* p = static_cast<const PLAYER*>(expected.items[i]); p->position == position)
+                (best == nullptr ? best : second) = p;
+        top->player_list.clear();
+        for (void* item : order)
+            top->player_list.add(item);
+        EXPECT_EQ(top->get_best_player_for_role(position), best);
+        EXPECT_EQ(top->get_second_best_player_for_role(position), second);
+        ASSERT_EQ(top->player_list.count, expected.count);
+        EXPECT_TRUE(std::equal(expected.items, expected.items + expected.count, top->player_list.items));
+    }
 }
 
 TEST_F(OrganizationTest, TemporaryPlayersLeaveAndAreDeleted)

@@ -13,6 +13,7 @@
 #include <tuple>
 #include <vector>
 
+#include "model/players/player_comparators.h"
 #include "model/teams/draft_list.h"
 #include "model/trades/draft.h"
 #include "model/trades/draft_pick.h"
@@ -113,6 +114,8 @@ TEST_F(DraftRunTest, InauguralDraftOfThirtyOrganisationsRunsToItsLastRound)
     draft.run_to_end();
 
     EXPECT_EQ(draft.finished, 1);
+    EXPECT_EQ(draft.run_pool_order, nullptr) << "what a run knows of its pool ends with it";
+    EXPECT_EQ(draft.run_pick_player, nullptr);
     EXPECT_EQ(draft.current_round, 7) << "ended with the last round";
     EXPECT_EQ(count_drafted(), 180);
     expect_each_player_once();
@@ -315,6 +318,57 @@ TEST_F(DraftRunTest, ADraftListPickDropsTheChainedEntriesOfItsPosition)
         EXPECT_EQ(entry->flag, 0) << entry->player_id;
     }
     EXPECT_EQ(left, (std::set<int32_t>{ids[0], ids[1], ids[4]}));
+}
+
+// Within a run a pick drops only its own player from the pool and keeps the order the
+// pool was last put in: after every pick the pool is what a full prune leaves, in the
+// order of the value the draft remembers.
+void expect_run_pool_after_each_pick_as_a_full_prune_leaves(DRAFT& draft, int32_t type)
+{
+    draft.type = type;
+    draft.mode = 1;
+    draft.rounds = 12;
+    draft.set_up_order();
+    draft.build_pool();
+    EXPECT_EQ(draft.run_pool_order, nullptr) << "a rebuilt pool is in the database's order";
+    draft.run_pool_active = true;
+    int32_t picks = 0;
+    int32_t ordered = 0;
+    while (!draft.finished && draft.get_team_on_the_clock() != nullptr)
+    {
+        draft.make_computer_pick();
+        ++picks;
+        // The draft's end lets the players nobody took go.
+        if (draft.finished)
+            break;
+        const std::vector<void*> kept(draft.pool.items, draft.pool.items + draft.pool.count);
+        draft.prune_pool();
+        ASSERT_EQ(std::vector<void*>(draft.pool.items, draft.pool.items + draft.pool.count), kept)
+            << "pick " << picks;
+        if (draft.run_pool_order == nullptr)
+            continue;
+        ++ordered;
+        const PLAYER_COMPARATOR compare = get_player_value_comparator(draft.run_pool_order, false);
+        for (int32_t i = 1; i < draft.pool.count; ++i)
+            ASSERT_LE(compare(draft.pool.items[i - 1], draft.pool.items[i], 0), 0) << "pick " << picks;
+    }
+    draft.run_pool_active = false;
+    EXPECT_EQ(picks, 96);
+    EXPECT_GT(ordered, picks / 2);
+    draft.build_pool();
+    EXPECT_EQ(draft.run_pool_order, nullptr);
+}
+
+TEST_F(DraftRunTest, AnInauguralRunsPoolAfterEachPickIsWhatAFullPruneLeaves)
+{
+    build(DRAFT_SHAPE{.clubs = 8, .affiliates = true, .pool = 160, .seed = 13});
+    expect_run_pool_after_each_pick_as_a_full_prune_leaves(league->expansion_draft, 1);
+}
+
+TEST_F(DraftRunTest, AFirstYearRunsPoolAfterEachPickIsWhatAFullPruneLeaves)
+{
+    build(DRAFT_SHAPE{.clubs = 8, .affiliates = true, .pool = 160, .seed = 17});
+    expect_run_pool_after_each_pick_as_a_full_prune_leaves(league->draft, 0);
 }
 
 // A run keeps its pool between picks; picks made one at a time rebuild it from the

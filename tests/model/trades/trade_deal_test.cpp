@@ -236,6 +236,45 @@ TEST_F(TradeDealTest, CashCheckedOnlyUnderMoneyRules)
     EXPECT_TRUE(trade.can_pay_cash(0));
 }
 
+// A keeper of budgets gives the answers of budgets worked out afresh while nothing
+// changes, and holds what it was told until it is cleared: after money is spent only a
+// cleared keeper answers as a fresh check does.
+TEST_F(TradeDealTest, KeptBudgetsAnswerAsFreshOnesUntilMoneyMovesAndAreClearedThen)
+{
+    league(1)->rules_financials = true;
+    for (PLAYER* hitter : top_hitters)
+    {
+        hitter->contract.is_major = 1;
+        hitter->contract.years = 3;
+        hitter->contract.current_year = 0;
+        hitter->contract.salary0 = 2000000;
+    }
+    top->finances.budget = 900000000;
+    // Top sheds one salary, or two, or takes one of the rival's players for his.
+    TRADE shed = make_trade();
+    shed.player_ids[0][0] = top_hitters[0]->id;
+    TRADE shed_two = shed;
+    shed_two.player_ids[0][1] = top_hitters[1]->id;
+    TRADE swap = shed;
+    swap.player_ids[1][0] = rival_hitters[0]->id;
+    TRADE_BUDGETS_BEFORE kept;
+    for (const TRADE* trade : {&shed, &shed_two, &swap})
+        for (int32_t side = 0; side < 2; ++side)
+            EXPECT_EQ(trade->can_afford(side, &kept), trade->can_afford(side));
+    // Each club's budget was worked out once.
+    EXPECT_EQ(kept.known.size(), 2u);
+
+    // The club spends far beyond its budget: shedding a salary still helps it, but a
+    // keeper that still holds the old budget sees the deal leave it short.
+    top->finances.budget = -900000000;
+    ASSERT_TRUE(shed.can_afford(0));
+    EXPECT_FALSE(shed.can_afford(0, &kept));
+    kept.clear();
+    for (const TRADE* trade : {&shed, &shed_two, &swap})
+        for (int32_t side = 0; side < 2; ++side)
+            EXPECT_EQ(trade->can_afford(side, &kept), trade->can_afford(side));
+}
+
 TEST_F(TradeDealTest, HistoryLinesKeepTheirSeparators)
 {
     TRADE one = make_trade();

@@ -290,6 +290,42 @@ TEST_F(TradeSeasonTest, TheWorkingMemoryChangesNoDealAndNoPick)
     const std::vector<uint8_t> plain = run(false);
     EXPECT_TRUE(remembered == plain);
 }
+// The budgets the search keeps between its deals are those a fresh look gives, at every
+// deal it takes: each deal made moves salaries between two clubs and must let go of what
+// the search knew of their money.
+TEST_F(TradeSeasonTest, TheBudgetsKeptBetweenDealsAreTheClubsBudgetsAtEveryDeal)
+{
+    build_world(2012, false);
+    database->world->ai_trading_frequency = 2;
+    LEAGUE* major = database->get_league(1);
+    major->rules_financials = true;
+    TRADE_SEARCH search;
+    int32_t deals = 0;
+    int32_t budgets_seen = 0;
+    search.on_deal = [&](const TRADE&, const TRADE_SEARCH::ACCEPT_RULES&, bool)
+    {
+        ++deals;
+        for (const auto& [team_id, budget] : search.get_kept_budgets().known)
+        {
+            TEAM* team = database->get_team(team_id);
+            // The fresh look rebuilds the club's player list, which the search reads.
+            const std::vector<void*> list(team->player_list.items,
+                                          team->player_list.items + team->player_list.count);
+            EXPECT_EQ(budget, team->compute_available_budget(nullptr, true))
+                << "club " << team_id << " deal " << deals;
+            team->player_list.clear();
+            for (void* player : list)
+                team->player_list.add(player);
+            ++budgets_seen;
+        }
+    };
+    ASSERT_TRUE(search.prepare(1));
+    for (int32_t round = 0; round < 20; ++round)
+        search.run_round();
+    EXPECT_GT(search.trades_made, 2);
+    EXPECT_GT(budgets_seen, deals);
+}
+
 // Between runs the user may delete a player on the list or change a player's position
 // in any club; a run that follows, and single picks made in between, must list and take
 // the same players as the draft that rebuilds and judges everything on every pick.

@@ -283,6 +283,45 @@ TEST_F(WorldDayChecksTest, AComputerClubReleasesItsExpiredDesignationWithoutStop
     EXPECT_NE(designated->team_id, teams[1]->team_id);
 }
 
+// One walk over the players finds the designations running out in any league that has
+// designations; those of a league without them, or of a removed one, stay as they are
+// and do not hide one that runs out in the league that has them.
+TEST_F(WorldDayChecksTest, OnlyTheLeaguesWithDesignationsSettleThoseRunningOut)
+{
+    auto add_league = [this](int32_t id, int32_t dfa_days, bool deleted)
+    {
+        auto* added = new LEAGUE();
+        added->league_id = id;
+        added->rules_dfa_period_length = dfa_days;
+        added->deleted = deleted;
+        world->leagues.add(added);
+    };
+    add_league(200, 0, false);
+    add_league(300, 10, true);
+    auto designate = [this](TEAM* team, int32_t league_id)
+    {
+        PLAYER* player = roster_player_fixture::add_roster_player(*database, *team, league_id);
+        player->designated_for_assignment = 1;
+        player->days_on_dfa_left = 0;
+        return player;
+    };
+    PLAYER* without_rules = designate(teams[2], 200);
+    PLAYER* removed_league = designate(teams[2], 300);
+    EXPECT_TRUE(world->check_day_can_start());
+    for (const PLAYER* player : {without_rules, removed_league})
+    {
+        EXPECT_EQ(player->designated_for_assignment, 1) << player->league_id;
+        EXPECT_EQ(player->team_id, teams[2]->team_id) << player->league_id;
+    }
+
+    PLAYER* settled = add_expiring_designation(teams[1]);
+    EXPECT_TRUE(world->check_day_can_start());
+    EXPECT_EQ(settled->designated_for_assignment, 0);
+    EXPECT_NE(settled->team_id, teams[1]->team_id);
+    EXPECT_EQ(without_rules->designated_for_assignment, 1);
+    EXPECT_EQ(removed_league->designated_for_assignment, 1);
+}
+
 TEST_F(WorldDayChecksTest, PlayoffRosterTestWaitsForTheRegularSeasonAndSparesOthers)
 {
     make_human(teams[3]);

@@ -307,3 +307,62 @@ TEST_F(PaOutcome, AveragePlayersReproduceTheLeague)
     }
 }
 } // namespace game_pa_outcome_test
+
+namespace game_pa_outcome_test
+{
+// The conversion the plate appearance asked for every time before its answers were kept.
+double reference_average_pitcher_babip(const PLAYER& pitcher, double home_runs_per_at_bat,
+                                       double walks_per_at_bat)
+{
+    PITCHING_RATES line;
+    line.home_runs = 550.0 * home_runs_per_at_bat;
+    line.walks = 550.0 * walks_per_at_bat;
+    PITCHING_RATINGS ratings;
+    PLAYER::pitching_rates_to_ratings(&line, &ratings);
+    PITCHING_RATES rates;
+    pitcher.pitching_ratings_to_rates(&rates, &ratings, 0.0, 550, true);
+    return rates.babip;
+}
+
+// The kept answer equals the conversion for lines asked in any order (the same line
+// again, the modern one in between, a line changed by one part, another pitcher of his
+// own height, knuckleball and ground-ball rating), bit for bit.
+TEST_F(PaOutcome, KeptAveragePitcherBabipEqualsTheConversion)
+{
+    using M = MODERN_LEAGUE_LINE;
+    const double modern_hr = M::hr / static_cast<double>(M::ab);
+    const double modern_bb = M::bb / static_cast<double>(M::ab);
+    PLAYER* other = hitter(1, game_fixture::CENTER_FIELD);
+    other->height = 201;
+    other->pitching_ratings_misc.knuckleball = 60;
+    other->pitching_ratings_misc.fastball = 0;
+    other->pitching_ratings_misc.ground_fly = 20;
+    seed_random_generator(51);
+    double hr = 0.03;
+    double bb = 0.09;
+    for (int32_t i = 0; i < 2000; ++i)
+    {
+        switch (get_random_number(5))
+        {
+        case 1: // a new league line
+            hr = get_random_number(1000) / 10000.0;
+            bb = get_random_number(2000) / 10000.0;
+            break;
+        case 2: // one part of it moves
+            hr += 1e-9;
+            break;
+        case 3:
+            bb = get_random_number(2000) / 10000.0;
+            break;
+        default: // the same line again
+            break;
+        }
+        const PLAYER& asking = get_random_bool() ? *pitcher : *other;
+        const double kept = get_average_pitcher_babip(asking, hr, bb);
+        ASSERT_EQ(kept, reference_average_pitcher_babip(*pitcher, hr, bb)) << i;
+        ASSERT_EQ(get_average_pitcher_babip(asking, modern_hr, modern_bb),
+                  reference_average_pitcher_babip(*other, modern_hr, modern_bb))
+            << i;
+    }
+}
+} // namespace game_pa_outcome_test

@@ -563,6 +563,72 @@ TEST_F(PitchStep, NewcomersAreAnnouncedOnce)
     install_game_event_outlets(before);
 }
 
+// A look before a pitch that found nobody new is not taken for the next one: a runner, a
+// fielder, a pitcher who came in since, and fielders who swapped places, are told (or,
+// the swap, found told already) as on the first look.
+TEST_F(PitchStep, NewcomersAfterQuietLooksAreStillTold)
+{
+    struct RECORDING_OUTLETS final : GAME_EVENT_OUTLETS
+    {
+        std::vector<std::pair<int32_t, int32_t>> told, logged;
+        void narrate(GAME*, int32_t code, const int32_t* details) override
+        {
+            told.emplace_back(code, details[0]);
+        }
+        void write_scoring_log_line(GAME*, int32_t code, const int32_t* details) override
+        {
+            logged.emplace_back(code, details[0]);
+        }
+    } outlets;
+    GAME_EVENT_OUTLETS* before = install_game_event_outlets(&outlets);
+    game->pbp_on = 1;
+    game->scoring_log_on = 1;
+    for (int32_t position = 2; position <= 9; ++position)
+        if (PLAYER* fielder = game->get_fielding_player(position); fielder != nullptr)
+            fielder->game.game_logged_at_position = 1;
+    using TOLD = std::vector<std::pair<int32_t, int32_t>>;
+    auto look = [&](const TOLD& told, const TOLD& logged, const char* when)
+    {
+        outlets.told.clear();
+        outlets.logged.clear();
+        for (int32_t pitch = 0; pitch < 3; ++pitch)
+        {
+            game->handle_pre_pitch_events();
+            game->write_at_bat_header();
+        }
+        EXPECT_EQ(outlets.told, told) << when;
+        EXPECT_EQ(outlets.logged, logged) << when;
+    };
+    look({{GAME_EVENT_INTRODUCTION, 0}, {GAME_EVENT_PLAYER_ENTERS, 0}},
+         {{GAME_EVENT_NEW_PITCHER, 0}, {GAME_EVENT_PLAYER_ENTERS, 0}}, "first look");
+    look({}, {}, "nobody new");
+
+    game->runner_on[0] = hitter(0, game_fixture::BENCH_CATCHER);
+    look({{GAME_EVENT_PLAYER_ENTERS, 1}}, {{GAME_EVENT_PLAYER_ENTERS, 1}}, "a runner");
+
+    TEAM* fielding = game->teams[game->fielding_side];
+    PLAYER* left = fielding->game_position_player[7];
+    PLAYER* center = fielding->game_position_player[8];
+    fielding->game_position_player[7] = center;
+    fielding->game_position_player[8] = left;
+    look({}, {}, "fielders swapped");
+
+    fielding->game_position_player[7] = hitter(1, game_fixture::BENCH_OUTFIELDER);
+    look({{GAME_EVENT_NEW_FIELDER, 7}}, {{GAME_EVENT_NEW_FIELDER, 7}}, "a fielder");
+
+    PLAYER* reliever = FIXTURE_LEAGUE::pitcher(1, game_fixture::CLOSER);
+    fielding->game_position_player[POSITION_PITCHER] = reliever;
+    game->current_pitcher = reliever;
+    look({{GAME_EVENT_NEW_PITCHER, 0}}, {{GAME_EVENT_NEW_PITCHER, 0}}, "a pitcher");
+
+    // The runner is put out and the same bench player comes back on: told already.
+    game->runner_on[0] = nullptr;
+    look({}, {}, "runner out");
+    game->runner_on[0] = hitter(0, game_fixture::BENCH_CATCHER);
+    look({}, {}, "same runner again");
+    install_game_event_outlets(before);
+}
+
 // A whole game makes only the pitches one half-inning needs at once: the rest come back
 // from the pool.
 TEST_F(PitchStep, PitchesComeFromThePool)

@@ -8,9 +8,10 @@
 #include <vector>
 
 #include "model/database/person_name.h"
+#include "sim/engine/hit_location_vocabulary.h"
 #include "sim/playbyplay/game_event_dispatch.h"
 #include "sim/playbyplay/game_pbp.h"
-#include "sim/engine/hit_location_vocabulary.h"
+#include "sim/playbyplay/scoring_log_texts.h"
 #include "tests/sim/engine/game_fixture.h"
 
 namespace game_scoring_log_test
@@ -296,6 +297,20 @@ TEST_F(ScoringLog, CountPrefixAndBallText)
     game->set_count_prefix(text);
     EXPECT_STREQ(text.c_str(), "3-2 Pitch: ");
     game->short_pbp_active = 0;
+
+    // Every count, the odd ones a live screen can leave too, as the number formatting
+    // writes it.
+    for (const bool short_mode : {false, true})
+        for (int32_t balls = -12; balls <= 12; ++balls)
+            for (int32_t strikes = -12; strikes <= 12; ++strikes)
+            {
+                char prefix[COUNT_PREFIX_SIZE];
+                const int32_t length = format_count_prefix(prefix, balls, strikes, short_mode);
+                const std::string expected =
+                    std::to_string(balls) + "-" + std::to_string(strikes) + (short_mode ? " Pitch: " : ": ");
+                EXPECT_EQ(std::string(prefix), expected);
+                EXPECT_EQ(length, static_cast<int32_t>(expected.size()));
+            }
 
     ball(*game, 7, HL_3, 3); // a type no ball has
     text.assign("");

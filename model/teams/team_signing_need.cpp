@@ -1,0 +1,73 @@
+// The need test of the daily signing pass, and the answer for an affiliate that needs no
+// judgement of its players.
+#include "model/teams/team_signing_need.h"
+
+#include <algorithm>
+
+#include "model/players/player.h"
+#include "model/teams/team.h"
+#include "model/teams/team_gm_lists.h"
+#include "model/world/league.h"
+
+namespace team_signing_need
+{
+bool needs_players(const NEED_COUNTS& counts, const int32_t* places)
+{
+    const int32_t half = counts.size / 2;
+    return counts.pitchers < half - 2 || counts.hitters < half - 3 || counts.players < counts.size - 2 ||
+           places[2] == 0 || places[11] < counts.rotation_size - 1 ||
+           (counts.hitters <= 11 && (places[3] == 0 || places[4] == 0 || places[5] == 0 || places[6] == 0 ||
+                                     places[7] == 0 || places[8] == 0)) ||
+           places[7] + places[8] + places[9] <= 2;
+}
+
+// Of what needs_players reads only the places by position depend on the judgements,
+// through the order the count takes the players in: the rotation takes its starters in
+// any order alike, and a position is surely held when more players can play it than
+// the positions before it (two catchers, then one player each) can take of them. An
+// affiliate's count asks the fielding ratings without experience.
+bool surely_in_no_need(const TEAM& team, const std::vector<PLAYER*>& players, int32_t size)
+{
+    const LEAGUE* league = team_gm_lists::find_team_league(team);
+    if (league == nullptr || team.parent_team_id <= 0)
+        return false;
+    int32_t pitchers = 0;
+    int32_t hitters = 0;
+    int32_t starters = 0;
+    // Of the players who can play the first position, how many can play the second.
+    int32_t both[10][10] = {};
+    for (PLAYER* player : players)
+    {
+        if (player->position == POSITION_PITCHER)
+        {
+            ++pitchers;
+            starters += player->is_starter_capable(team.league_id) ? 1 : 0;
+            continue;
+        }
+        ++hitters;
+        const int32_t best = player->get_best_position();
+        bool plays[10] = {};
+        for (int32_t position = 2; position <= 9; ++position)
+            plays[position] = best == position ||
+                              player->get_fielding_rating_at(static_cast<int16_t>(position), false) > 20;
+        for (int32_t a = 2; a <= 9; ++a)
+            if (plays[a])
+                for (int32_t b = 2; b <= 9; ++b)
+                    both[a][b] += plays[b] ? 1 : 0;
+    }
+    const int32_t half = size / 2;
+    const int32_t rotation = std::min(std::max<int32_t>(league->strategy_rotation_size, 0), starters);
+    if (pitchers < half - 2 || hitters < half - 3 || static_cast<int32_t>(players.size()) < size - 2 ||
+        both[2][2] == 0 || rotation < team.pitching_staff.rotation_size - 1)
+        return false;
+    for (int32_t position = hitters <= 11 ? 3 : 7; position <= 9; ++position)
+    {
+        int32_t taken_before = 0;
+        for (int32_t earlier = 2; earlier < position; ++earlier)
+            taken_before += std::min(earlier == 2 ? 2 : 1, both[earlier][position]);
+        if (both[position][position] <= taken_before)
+            return false;
+    }
+    return true;
+}
+} // namespace team_signing_need

@@ -1,0 +1,29 @@
+#pragma once
+// Whether a club's roster needs a signing in the daily signing pass, and the cheap
+// answer for an affiliate that holds whatever its players' judgements are.
+#include <cstdint>
+#include <vector>
+
+class PLAYER;
+class TEAM;
+
+namespace team_signing_need
+{
+struct NEED_COUNTS
+{
+    int32_t pitchers = 0;
+    int32_t hitters = 0;
+    int32_t players = 0;       // the organisation's players and the courted free agents
+    int32_t size = 0;          // the planned roster size
+    int32_t rotation_size = 0; // the club's own rotation
+};
+
+// The need test over the places of a model active roster by position that
+// TEAM::count_roster_places_by_position counted (11 the rotation).
+bool needs_players(const NEED_COUNTS& counts, const int32_t* places);
+
+// True only when needs_players answers no for the affiliate's players (its organisation
+// list) whatever their judged values are, and so whatever order the count of places
+// takes them in; asks nothing of their judgements. False says nothing.
+bool surely_in_no_need(const TEAM& team, const std::vector<PLAYER*>& players, int32_t size);
+} // namespace team_signing_need

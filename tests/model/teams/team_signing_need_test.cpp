@@ -1,0 +1,236 @@
+// The cheap answer of the daily signing pass for an affiliate in no need, against the
+// full need test over the places the count by position gives, over generated rosters
+// with players taken away and judged values drawn at random.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "model/players/player.h"
+#include "model/teams/team.h"
+#include "model/teams/team_signing_need.h"
+#include "tests/model/teams/gm_world.h"
+#include "tests/model/teams/organization_fixture.h"
+#include "util/random_numbers.h"
+
+namespace
+{
+using team_signing_need::needs_players;
+using team_signing_need::surely_in_no_need;
+
+class SigningNeedTest : public organization_fixture::OrganizationTest
+{
+  protected:
+    void SetUp() override
+    {
+        reset_databases();
+        reset_random_generator();
+        seed_random_generator(20080401);
+        database = new DATABASE("league.lg");
+        db = database;
+        gm_world::WORLD_SHAPE shape;
+        shape.organizations = 4;
+        shape.affiliates = 3;
+        shape.affiliate_roster = 0; // no limit, as the minor leagues of a made world
+        shape.free_agents = 20;
+        gm_world::build(database, shape);
+    }
+    void TearDown() override
+    {
+        reset_random_generator();
+        OrganizationTest::TearDown();
+    }
+
+    static int32_t draw(int32_t n) { return get_random_number(n) - 1; } // 0 .. n-1
+
+    // The pass's own marks before it counts: a pitcher who goes a hundred pitches counts
+    // toward the rotation.
+    static void mark_work(PLAYER* player)
+    {
+        const int32_t best = player->get_best_position();
+        player->best_position_work = best == 1 && player->pitching_ratings_misc.endurance >= 100 ? 11 : best;
+    }
+};
+
+TEST_F(SigningNeedTest, SureAnswerNeverMeetsANeedWhateverTheJudgements)
+{
+    int32_t sure = 0;
+    int32_t needy = 0;
+    int32_t cases = 0;
+    for (int32_t t = 1; t <= database->teams.count; ++t)
+    {
+        TEAM* team = database->get_team(t);
+        if (team->parent_team_id == 0)
+            continue;
+        std::vector<PLAYER*> roster;
+        for (int32_t id : team->roster)
+            if (PLAYER* player = id > 0 ? database->get_player(id) : nullptr)
+                roster.push_back(player);
+        for (int32_t trial = 0; trial < 60; ++trial)
+        {
+            // Up to a dozen players gone, in a random order.
+            std::vector<PLAYER*> players = roster;
+            for (size_t i = players.size(); i > 1; --i)
+                std::swap(players[i - 1], players[static_cast<size_t>(draw(static_cast<int32_t>(i)))]);
+            players.resize(players.size() - std::min(players.size(), static_cast<size_t>(draw(13))));
+            team->player_list.clear();
+            int32_t pitchers = 0;
+            for (PLAYER* player : players)
+            {
+                team->player_list.add(player);
+                mark_work(player);
+                player->team_values.overall_value = draw(200);
+                player->team_values.pitching_value = draw(200);
+                player->team_values.offensive_value = draw(200);
+                pitchers += player->position == POSITION_PITCHER ? 1 : 0;
+            }
+            const int32_t size = 20 + draw(8);
+            const bool surely = surely_in_no_need(*team, players, size);
+            // Several judgements of the same players: the sure answer holds for each.
+            for (int32_t judging = 0; judging < 4; ++judging)
+            {
+                for (PLAYER* player : players)
+                {
+                    player->team_values.overall_value = draw(200);
+                    player->team_values.pitching_value = draw(200);
+                    player->team_values.offensive_value = draw(200);
+                }
+                int32_t places[16] = {};
+                team->count_roster_places_by_position(places);
+                const bool need = needs_players({pitchers, static_cast<int32_t>(players.size()) - pitchers,
+                                                 static_cast<int32_t>(players.size()), size,
+                                                 team->pitching_staff.rotation_size},
+                                                places);
+                ++cases;
+                needy += need ? 1 : 0;
+                EXPECT_FALSE(surely && need) << team->team_id << " trial " << trial;
+            }
+            sure += surely ? 1 : 0;
+        }
+    }
+    // Both answers come up: the sure one is no empty promise, and the cases hold needs.
+    EXPECT_GT(sure, 60);
+    EXPECT_GT(needy, cases / 10);
+}
+
+TEST_F(SigningNeedTest, OnlyAnAffiliateIsAnsweredWithoutJudgements)
+{
+    TEAM* affiliate = nullptr;
+    for (int32_t t = 1; t <= database->teams.count && affiliate == nullptr; ++t)
+        if (TEAM* team = database->get_team(t); team->parent_team_id != 0)
+            affiliate = team;
+    ASSERT_NE(affiliate, nullptr);
+    std::vector<PLAYER*> players;
+    for (int32_t id : affiliate->roster)
+        if (PLAYER* player = id > 0 ? database->get_player(id) : nullptr)
+            players.push_back(player);
+    ASSERT_TRUE(surely_in_no_need(*affiliate, players, 25));
+    // The organisation's own count asks the fielding ratings with experience: no answer.
+    TEAM* organization = database->get_team(affiliate->parent_team_id);
+    EXPECT_FALSE(surely_in_no_need(*organization, players, 25));
+    // Too few players for the roster's size.
+    EXPECT_FALSE(surely_in_no_need(*affiliate, players, static_cast<int32_t>(players.size()) + 3));
+    // No catcher.
+    std::vector<PLAYER*> without_catchers;
+    for (PLAYER* player : players)
+        if (player->position == POSITION_PITCHER ||
+            (player->get_best_position() != 2 && player->get_fielding_rating_at(2, false) <= 20))
+            without_catchers.push_back(player);
+    ASSERT_LT(without_catchers.size(), players.size());
+    EXPECT_FALSE(surely_in_no_need(*affiliate, without_catchers, 10));
+}
+
+// The pass of an affiliate in no need: called by its organisation, which judges all its
+// players after it, it leaves their judgements alone; called on its own it judges them.
+TEST_F(SigningNeedTest, AffiliateSkipsJudgingOnlyWhenItsOrganisationJudgesAfter)
+{
+    for (int32_t i = 0; i < db->world->leagues.count; ++i)
+        static_cast<LEAGUE*>(db->world->leagues.items[i])->league_state = 2;
+    TEAM* affiliate = nullptr;
+    for (int32_t t = 1; t <= database->teams.count && affiliate == nullptr; ++t)
+        if (TEAM* team = database->get_team(t); team->parent_team_id != 0)
+            affiliate = team;
+    ASSERT_NE(affiliate, nullptr);
+    LEAGUE* top = database->get_league(1);
+    top->get_eligible_free_agents(nullptr);
+    std::vector<PLAYER*> players;
+    for (int32_t id : affiliate->roster)
+        if (PLAYER* player = id > 0 ? database->get_player(id) : nullptr)
+            players.push_back(player);
+    ASSERT_TRUE(surely_in_no_need(*affiliate, players, 25));
+    auto mark = [&]
+    {
+        for (PLAYER* player : players)
+            player->judged_overall_before_adjustment = -12345;
+    };
+    auto marked = [&]
+    {
+        return std::count_if(players.begin(), players.end(),
+                             [](const PLAYER* p) { return p->judged_overall_before_adjustment == -12345; });
+    };
+    mark();
+    EXPECT_FALSE(affiliate->sign_needed_free_agents(true));
+    EXPECT_EQ(marked(), static_cast<std::ptrdiff_t>(players.size()));
+    EXPECT_FALSE(affiliate->sign_needed_free_agents(false));
+    EXPECT_EQ(marked(), 0);
+    // The organisation's pass judges them all, whichever way its affiliates went.
+    mark();
+    TEAM* organization = database->get_team(affiliate->parent_team_id);
+    organization->sign_needed_free_agents();
+    EXPECT_EQ(marked(), 0);
+}
+// The walk taking the rotation marks off the free agents is left out only for a list
+// handed in as holding none; every pass that judges anyone hands back the list only once
+// its own walk ran, and a pass that goes on to sign hands back none.
+TEST_F(SigningNeedTest, MarksWalkIsLeftOutOnlyForAListHandedInAsUnmarked)
+{
+    for (int32_t i = 0; i < db->world->leagues.count; ++i)
+        static_cast<LEAGUE*>(db->world->leagues.items[i])->league_state = 2;
+    LEAGUE* top = database->get_league(1);
+    top->get_eligible_free_agents(nullptr);
+    ASSERT_GT(top->free_agents.count, 0);
+    PLAYER* marked = static_cast<PLAYER*>(top->free_agents.items[0]);
+    TEAM* affiliate = nullptr;
+    for (int32_t t = 1; t <= database->teams.count && affiliate == nullptr; ++t)
+        if (TEAM* team = database->get_team(t); team->parent_team_id != 0)
+            affiliate = team;
+    ASSERT_NE(affiliate, nullptr);
+
+    // The sure answer: the walk runs unless the list is handed in as unmarked.
+    const PTRARRAY* unmarked = &top->free_agents;
+    marked->best_position_work = 11;
+    EXPECT_FALSE(affiliate->sign_needed_free_agents(true, &unmarked));
+    EXPECT_EQ(marked->best_position_work, 11); // trusted, so left
+    EXPECT_EQ(unmarked, &top->free_agents);
+    unmarked = nullptr;
+    EXPECT_FALSE(affiliate->sign_needed_free_agents(true, &unmarked));
+    EXPECT_EQ(marked->best_position_work, 1);
+    EXPECT_EQ(unmarked, &top->free_agents);
+
+    // A pass that judges walks the list whatever it was handed.
+    marked->best_position_work = 11;
+    unmarked = &top->free_agents;
+    EXPECT_FALSE(affiliate->sign_needed_free_agents(false, &unmarked));
+    EXPECT_EQ(marked->best_position_work, 1);
+    EXPECT_EQ(unmarked, &top->free_agents);
+
+    // A pass in need signs after its walk: it hands back no list. (The lowest affiliate
+    // of a league without a roster limit signs without its organisation reshuffling.)
+    for (int32_t t = 1; t <= database->teams.count; ++t)
+        if (TEAM* team = database->get_team(t); team->parent_team_id == affiliate->parent_team_id &&
+                                                team->team_id != affiliate->team_id &&
+                                                team->is_lowest_affiliate())
+            affiliate = team;
+    ASSERT_TRUE(affiliate->is_lowest_affiliate());
+    std::vector<int32_t> ids;
+    for (int32_t id : affiliate->roster)
+        if (id > 0)
+            ids.push_back(id);
+    for (size_t i = 0; i + 6 < ids.size(); ++i)
+        affiliate->remove_player_from_organization(database->get_player(ids[i]), true, false);
+    top->get_eligible_free_agents(nullptr);
+    unmarked = &top->free_agents;
+    affiliate->sign_needed_free_agents(true, &unmarked);
+    EXPECT_EQ(unmarked, nullptr);
+}
+} // namespace
