@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "model/players/player.h"
+#include "model/players/player_fielding_pair.h"
 #include "util/random_numbers.h"
 
 namespace player_ratings_impl
@@ -93,10 +94,44 @@ constexpr POSITION_DEFENCE position_defence[9] = {
      0.65},
 };
 
-// Shared by the true and the shown form; the shown form tests its floors even where
-// experience would excuse them.
-int16_t compute_defence(const FIELDING_RATINGS& ratings, const uint8_t experience[10],
-                        int16_t position, bool scale_by_experience, bool always_test_floors)
+// The weighted sum of the position's components (positions 1 to 9); false when a floor
+// is not met. The shown form tests its floors even where experience would excuse them.
+bool defence_sum(const FIELDING_RATINGS& ratings, const POSITION_DEFENCE& defence, int32_t exp,
+                 bool always_test_floors, double& sum)
+{
+    if (exp < 100 || always_test_floors)
+    {
+        for (int32_t i = 0; i < defence.component_count; i++)
+        {
+            const DEFENCE_COMPONENT& c = defence.components[i];
+            if (c.floor > 0 && ratings.*c.rating < c.floor)
+                return false;
+        }
+    }
+
+    sum = 0.0;
+    for (int32_t i = 0; i < defence.component_count; i++)
+    {
+        const DEFENCE_COMPONENT& c = defence.components[i];
+        const int32_t r = ratings.*c.rating;
+        const double value = c.floor > 0 ? static_cast<double>((r - c.floor) * 200) / (200 - c.floor) : r;
+        sum += c.weight * value;
+    }
+    return true;
+}
+
+// The rating of the sum, scaled by the factor: at least 1 where he has the experience.
+int16_t defence_rating(double sum, const POSITION_DEFENCE& defence, int32_t exp, double factor)
+{
+    const int16_t rating = static_cast<int16_t>(round_to_long(sum / defence.divisor * factor));
+    if (rating > 0)
+        return rating;
+    return exp >= 100 ? 1 : rating;
+}
+
+// Shared by the true and the shown form.
+int16_t compute_defence(const FIELDING_RATINGS& ratings, const uint8_t experience[10], int16_t position,
+                        bool scale_by_experience, bool always_test_floors)
 {
     // The experience table has entries 0 to 9 only: check before reading it.
     if (position < 0 || position > 9)
@@ -106,30 +141,29 @@ int16_t compute_defence(const FIELDING_RATINGS& ratings, const uint8_t experienc
         return exp >= 100 ? 1 : 0;
 
     const POSITION_DEFENCE& defence = position_defence[position - 1];
-    if (exp < 100 || always_test_floors)
-    {
-        for (int32_t i = 0; i < defence.component_count; i++)
-        {
-            const DEFENCE_COMPONENT& c = defence.components[i];
-            if (c.floor > 0 && ratings.*c.rating < c.floor)
-                return 0;
-        }
-    }
-
     double sum = 0.0;
-    for (int32_t i = 0; i < defence.component_count; i++)
+    if (!defence_sum(ratings, defence, exp, always_test_floors, sum))
+        return 0;
+    return defence_rating(sum, defence, exp, scale_by_experience ? exp / 200.0 : 1.0);
+}
+
+// The true form with and without the scaling, from one sum.
+FIELDING_RATING_PAIR compute_defence_pair(const FIELDING_RATINGS& ratings, const uint8_t experience[10],
+                                          int16_t position)
+{
+    if (position < 0 || position > 9)
+        return {};
+    const int32_t exp = experience[position];
+    if (position == 0)
     {
-        const DEFENCE_COMPONENT& c = defence.components[i];
-        const int32_t r = ratings.*c.rating;
-        const double value =
-            c.floor > 0 ? static_cast<double>((r - c.floor) * 200) / (200 - c.floor) : r;
-        sum += c.weight * value;
+        const int16_t rating = exp >= 100 ? 1 : 0;
+        return {rating, rating};
     }
-    const double factor = scale_by_experience ? exp / 200.0 : 1.0;
-    const int16_t rating = static_cast<int16_t>(round_to_long(sum / defence.divisor * factor));
-    if (rating > 0)
-        return rating;
-    return exp >= 100 ? 1 : rating;
+    const POSITION_DEFENCE& defence = position_defence[position - 1];
+    double sum = 0.0;
+    if (!defence_sum(ratings, defence, exp, false, sum))
+        return {};
+    return {defence_rating(sum, defence, exp, exp / 200.0), defence_rating(sum, defence, exp, 1.0)};
 }
 
 uint8_t clamp_rating(int32_t value, int32_t low, int32_t high)
@@ -211,6 +245,12 @@ int16_t PLAYER::get_shown_fielding_rating_at(int16_t position, bool scale_by_exp
 {
     return player_ratings_impl::compute_defence(shown_fielding_ratings, fielding_experience,
                                                 position, scale_by_experience, true);
+}
+
+FIELDING_RATING_PAIR get_fielding_ratings_at(const PLAYER& player, int16_t position)
+{
+    return player_ratings_impl::compute_defence_pair(player.fielding_ratings, player.fielding_experience,
+                                                     position);
 }
 
 int32_t PLAYER::get_best_position()

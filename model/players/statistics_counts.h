@@ -63,63 +63,81 @@ template <typename TO, typename FROM> inline void add_batting_counts(TO& to, con
     add_count(to.r, from.r);
     add_count(to.rbi, from.rbi);
     add_count(to.bb, from.bb);
-    add_count(to.sb, from.sb);
-    add_count(to.g, from.g);
-    add_count(to.gs, from.gs);
-    add_count(to.d, from.d);
-    add_count(to.t, from.t);
-    add_count(to.hr, from.hr);
-    add_count(to.cs, from.cs);
-    add_count(to.ibb, from.ibb);
-    add_count(to.gdp, from.gdp);
-    add_count(to.sh, from.sh);
-    add_count(to.sf, from.sf);
-    add_count(to.hp, from.hp);
-    add_count(to.ci, from.ci);
+    // A plate appearance seldom holds any of the rest: they are passed over together
+    // when the line carries none of them.
+    if ((from.sb | from.g | from.gs | from.d | from.t | from.hr | from.cs | from.ibb | from.gdp | from.sh |
+         from.sf | from.hp | from.ci) != 0)
+    {
+        add_count(to.sb, from.sb);
+        add_count(to.g, from.g);
+        add_count(to.gs, from.gs);
+        add_count(to.d, from.d);
+        add_count(to.t, from.t);
+        add_count(to.hr, from.hr);
+        add_count(to.cs, from.cs);
+        add_count(to.ibb, from.ibb);
+        add_count(to.gdp, from.gdp);
+        add_count(to.sh, from.sh);
+        add_count(to.sf, from.sf);
+        add_count(to.hp, from.hp);
+        add_count(to.ci, from.ci);
+    }
     to.vorp += from.vorp;
 }
 
 template <typename TO, typename FROM> inline void add_pitching_counts(TO& to, const FROM& from)
 {
-    add_count(to.ab, from.ab);
-    add_count(to.tb, from.tb);
-    add_count(to.ha, from.ha);
-    add_count(to.k, from.k);
-    add_count(to.bf, from.bf);
-    add_count(to.rs, from.rs);
-    add_count(to.bb, from.bb);
-    add_count(to.r, from.r);
-    add_count(to.er, from.er);
-    add_count(to.gb, from.gb);
-    add_count(to.fb, from.fb);
-    add_count(to.pi, from.pi);
-    add_count(to.g, from.g);
-    add_count(to.gs, from.gs);
-    add_count(to.w, from.w);
-    add_count(to.l, from.l);
-    add_count(to.s, from.s);
-    add_count(to.sa, from.sa);
-    add_count(to.da, from.da);
-    add_count(to.sh, from.sh);
-    add_count(to.sf, from.sf);
-    add_count(to.ta, from.ta);
-    add_count(to.hra, from.hra);
-    add_count(to.bk, from.bk);
-    add_count(to.ci, from.ci);
-    add_count(to.iw, from.iw);
-    add_count(to.wp, from.wp);
-    add_count(to.hp, from.hp);
-    add_count(to.gf, from.gf);
-    add_count(to.dp, from.dp);
-    add_count(to.qs, from.qs);
-    add_count(to.svo, from.svo);
-    add_count(to.bs, from.bs);
-    add_count(to.ra, from.ra);
-    add_count(to.cg, from.cg);
-    add_count(to.sho, from.sho);
-    add_count(to.sb, from.sb);
-    add_count(to.cs, from.cs);
-    add_count(to.hld, from.hld);
+    // Most lines added during a game hold an out (a third of an inning and nothing else)
+    // or a batter faced: the counts go in two blocks, each passed over whole when the
+    // line carries none of it.
+    if ((from.ab | from.tb | from.ha | from.k | from.bf | from.rs | from.bb | from.r | from.er | from.gb |
+         from.fb | from.pi) != 0)
+    {
+        add_count(to.ab, from.ab);
+        add_count(to.tb, from.tb);
+        add_count(to.ha, from.ha);
+        add_count(to.k, from.k);
+        add_count(to.bf, from.bf);
+        add_count(to.rs, from.rs);
+        add_count(to.bb, from.bb);
+        add_count(to.r, from.r);
+        add_count(to.er, from.er);
+        add_count(to.gb, from.gb);
+        add_count(to.fb, from.fb);
+        add_count(to.pi, from.pi);
+    }
+    if ((from.g | from.gs | from.w | from.l | from.s | from.sa | from.da | from.sh | from.sf | from.ta |
+         from.hra | from.bk | from.ci | from.iw | from.wp | from.hp | from.gf | from.dp | from.qs | from.svo |
+         from.bs | from.ra | from.cg | from.sho | from.sb | from.cs | from.hld) != 0)
+    {
+        add_count(to.g, from.g);
+        add_count(to.gs, from.gs);
+        add_count(to.w, from.w);
+        add_count(to.l, from.l);
+        add_count(to.s, from.s);
+        add_count(to.sa, from.sa);
+        add_count(to.da, from.da);
+        add_count(to.sh, from.sh);
+        add_count(to.sf, from.sf);
+        add_count(to.ta, from.ta);
+        add_count(to.hra, from.hra);
+        add_count(to.bk, from.bk);
+        add_count(to.ci, from.ci);
+        add_count(to.iw, from.iw);
+        add_count(to.wp, from.wp);
+        add_count(to.hp, from.hp);
+        add_count(to.gf, from.gf);
+        add_count(to.dp, from.dp);
+        add_count(to.qs, from.qs);
+        add_count(to.svo, from.svo);
+        add_count(to.bs, from.bs);
+        add_count(to.ra, from.ra);
+        add_count(to.cg, from.cg);
+        add_count(to.sho, from.sho);
+        add_count(to.sb, from.sb);
+        add_count(to.cs, from.cs);
+        add_count(to.hld, from.hld);
+    }
     add_innings(to.ip, to.ipf, from.ip, from.ipf);
     to.vorp += from.vorp;
 }

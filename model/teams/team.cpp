@@ -1,5 +1,6 @@
 #include "model/teams/team.h"
 
+#include <cstring>
 #include <iterator>
 
 #include "model/teams/team_comparators.h"
@@ -15,6 +16,29 @@
 #include "model/world/world.h"
 #include "util/random_numbers.h"
 #include "util/safe_file_name.h"
+
+bool team_slots_hold(const int32_t* slots, int32_t count, int32_t id)
+{
+    // Four vectors of four slots each, with one test of the sixteen answers.
+    using FOUR = int32_t __attribute__((vector_size(16)));
+    const FOUR wanted = {id, id, id, id};
+    int32_t i = 0;
+    for (; i + 16 <= count; i += 16)
+    {
+        FOUR a, b, c, d;
+        std::memcpy(&a, slots + i, sizeof a);
+        std::memcpy(&b, slots + i + 4, sizeof b);
+        std::memcpy(&c, slots + i + 8, sizeof c);
+        std::memcpy(&d, slots + i + 12, sizeof d);
+        const FOUR hit = ((a == wanted) | (b == wanted)) | ((c == wanted) | (d == wanted));
+        if ((hit[0] | hit[1] | hit[2] | hit[3]) != 0)
+            return true;
+    }
+    for (; i < count; ++i)
+        if (slots[i] == id)
+            return true;
+    return false;
+}
 
 namespace team_impl
 {
@@ -46,10 +70,7 @@ int16_t count_filled(const int32_t* slots)
 
 bool holds(const int32_t* slots, int32_t count, int32_t id)
 {
-    for (int32_t i = 0; i < count; i++)
-        if (slots[i] == id)
-            return true;
-    return false;
+    return team_slots_hold(slots, count, id);
 }
 
 void clear_place(TEAM_DEPTH_PLACE& place)

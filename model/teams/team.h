@@ -247,6 +247,10 @@ const char* get_team_name_buffer();
 // (team_computer_manager.cpp).
 void run_computer_managers(bool respect_settings);
 
+// Whether one of the first `count` slots holds `id`: sixteen slots compared at once, the
+// roster questions ask it for every player of an organisation (team.cpp).
+bool team_slots_hold(const int32_t* slots, int32_t count, int32_t id);
+
 // A player who can field no position from catcher to right field but his best one.
 bool is_single_position_player(const PLAYER* player);
 

@@ -6,6 +6,7 @@
 // Every list here is local: player_list stays the pages' list, refilled where a step
 // below hands work to an operation that reads it.
 #include <algorithm>
+#include <initializer_list>
 #include <vector>
 
 #include "model/database/database.h"
@@ -76,10 +77,12 @@ bool is_world_today_monday()
     return db != nullptr && db->world != nullptr && db->world->date.get_day_of_week() == MONDAY;
 }
 
-bool has_league_event_today(const LEAGUE* league, int32_t type)
+// Whether any of the league's events of these types falls on today, closed ones included.
+bool has_league_event_today(const LEAGUE* league, std::initializer_list<int32_t> types)
 {
     return db != nullptr && db->world != nullptr && league != nullptr &&
-           db->world->has_event_today(type, league->league_id, true);
+           db->world->has_any_event_today(types.begin(), static_cast<int32_t>(types.size()),
+                                          &league->league_id, 1, true);
 }
 
 // The largest active roster the build may aim for: the league's target, 25 when
@@ -133,6 +136,28 @@ bool adjust_and_filter(const TEAM& team, PLAYER* player, const LEAGUE* league, c
         player->historical_id.length() == 0)
         return false;
     return true;
+}
+
+// Whether a player of the organisation has just signed, answered as
+// TEAM::has_just_signed_player answers (the same players looked up) without building
+// its list: for a top club the steps after it build their own list first.
+bool organization_has_just_signed(const TEAM& team)
+{
+    if (db == nullptr)
+        return false;
+    bool signed_now = false;
+    auto look_over = [&signed_now](const int32_t* slots)
+    {
+        for (int32_t i = 0; i < TEAM_ROSTER_SIZE; ++i)
+            if (slots[i] > 0)
+                if (const PLAYER* player = db->get_player(slots[i]))
+                    signed_now = signed_now || player->just_signed != 0;
+    };
+    look_over(team.roster);
+    for (int32_t affiliate_id : team.affiliates)
+        if (const TEAM* affiliate = resolve_team(affiliate_id))
+            look_over(affiliate->roster);
+    return signed_now;
 }
 
 int32_t count_affiliates(const TEAM& team)
@@ -224,7 +249,9 @@ void TEAM::run_computer_manager(bool respect_settings, bool light)
     {
         if (parent_team_id == 0 && league != nullptr && league->feeder_league_id == 0)
             update_disabled_list();
-        if (!light || has_just_signed_player() || is_opening_day_in_organization())
+        const bool just_signed =
+            light && (parent_team_id == 0 ? organization_has_just_signed(*this) : has_just_signed_player());
+        if (!light || just_signed || is_opening_day_in_organization())
             build_active_roster(!respect_settings);
     }
     check_organization_contracts();
@@ -371,10 +398,10 @@ void TEAM::build_active_roster(bool always_assign)
             before.erase(std::find(before.begin(), before.end(), player));
 
     player_list.clear();
-    bool unconditional = always_assign;
-    for (int32_t event : {EVENT_OPENING_DAY, EVENT_ROSTER_EXPANSION, EVENT_INAUGURAL_DRAFT, EVENT_PLAYOFFS_BEGIN,
-                          EVENT_PLAYER_DRAFT})
-        unconditional = unconditional || has_league_event_today(league, event);
+    bool unconditional =
+        always_assign ||
+        has_league_event_today(league, {EVENT_OPENING_DAY, EVENT_ROSTER_EXPANSION, EVENT_INAUGURAL_DRAFT,
+                                        EVENT_PLAYOFFS_BEGIN, EVENT_PLAYER_DRAFT});
     if (db != nullptr && db->world != nullptr && db->world->date.get_day() == 1 && is_organization_in_regular_season())
         unconditional = true;
     PTRARRAY hand_over(200);

@@ -4,6 +4,7 @@
 // and the choice of the next starting pitcher from the rotation.
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <iterator>
 #include <limits>
 #include <vector>
@@ -59,8 +60,68 @@ bool is_human_run(const TEAM* team)
     return parent != nullptr && parent->human_team != 0;
 }
 
-CANDIDATE make_candidate(PLAYER* player)
+// A player's ratings at every position as read for a chart, with the fielding ratings
+// and experience they come from (they depend on nothing else): the four charts of a
+// club read each player's once, and any change of his fielding makes them read anew.
+struct KEPT_RATINGS
 {
+    const PLAYER* player = nullptr;
+    FIELDING_RATINGS fielding;
+    uint8_t experience[10] = {};
+    CANDIDATE candidate;
+};
+
+constexpr size_t MOST_KEPT_RATINGS = 256;
+
+struct KEPT_CLUB_RATINGS
+{
+    const TEAM* team = nullptr; // the club whose players are kept; another starts afresh
+    std::vector<KEPT_RATINGS> players;
+};
+
+KEPT_CLUB_RATINGS& kept_club_ratings()
+{
+    thread_local KEPT_CLUB_RATINGS kept;
+    return kept;
+}
+
+std::vector<KEPT_RATINGS>& kept_ratings()
+{
+    return kept_club_ratings().players;
+}
+
+void keep_ratings_for(const TEAM* team)
+{
+    KEPT_CLUB_RATINGS& kept = kept_club_ratings();
+    if (kept.team != team)
+    {
+        kept.team = team;
+        kept.players.clear();
+    }
+}
+
+bool reads_as_kept(const KEPT_RATINGS& kept, const PLAYER* player)
+{
+    return kept.player == player &&
+           std::memcmp(&kept.fielding, &player->fielding_ratings, sizeof(FIELDING_RATINGS)) == 0 &&
+           std::memcmp(kept.experience, player->fielding_experience, sizeof(kept.experience)) == 0;
+}
+
+// `hint`: where the player's ratings stand when the list is the one read last.
+CANDIDATE make_candidate(PLAYER* player, size_t hint)
+{
+    std::vector<KEPT_RATINGS>& kept = kept_ratings();
+    KEPT_RATINGS* entry = hint < kept.size() && kept[hint].player == player ? &kept[hint] : nullptr;
+    if (entry == nullptr)
+        for (KEPT_RATINGS& k : kept)
+            if (k.player == player)
+            {
+                entry = &k;
+                break;
+            }
+    if (entry != nullptr && reads_as_kept(*entry, player))
+        return entry->candidate;
+
     CANDIDATE c;
     c.player = player;
     for (int16_t p = 0; p <= DH; ++p)
@@ -68,6 +129,16 @@ CANDIDATE make_candidate(PLAYER* player)
         c.rating[p] = player->get_fielding_rating_at(p, true);
         c.raw[p] = player->get_fielding_rating_at(p, false);
     }
+    if (entry == nullptr)
+    {
+        if (kept.size() >= MOST_KEPT_RATINGS)
+            kept.clear();
+        entry = &kept.emplace_back();
+    }
+    entry->player = player;
+    entry->fielding = player->fielding_ratings;
+    std::memcpy(entry->experience, player->fielding_experience, sizeof(entry->experience));
+    entry->candidate = c;
     return c;
 }
 
@@ -515,13 +586,14 @@ void TEAM::build_depth_chart(int32_t chart, bool rebuild_list, bool from_lineup)
     b.last = chart < 2 ? LAST_FIELD : DH;
     b.affiliate = parent_team_id > 0;
     const LEAGUE* league = find_league(league_id);
+    keep_ratings_for(this);
     for (int32_t i = 0; i < player_list.count; ++i)
     {
         PLAYER* p = static_cast<PLAYER*>(player_list.items[i]);
         if (p == nullptr || p->position == POSITION_PITCHER)
             continue;
         prepare_candidate(this, league, p);
-        b.list.push_back(make_candidate(p));
+        b.list.push_back(make_candidate(p, b.list.size()));
     }
     sort_by_chart_value(b, b.affiliate || (league != nullptr && league->feeder_league_id != 0));
 

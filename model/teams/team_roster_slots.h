@@ -12,20 +12,10 @@
 
 namespace team_rosters_impl
 {
-// Eight slots at a time without a branch inside, so the compiler compares them at once:
-// the organisation-wide passes ask this for every player.
+// The organisation-wide passes ask this for every player.
 inline bool holds_id(const int32_t* slots, int32_t id)
 {
-    static_assert(TEAM_ROSTER_SIZE % 8 == 0);
-    for (int32_t i = 0; i < TEAM_ROSTER_SIZE; i += 8)
-    {
-        int32_t hit = 0;
-        for (int32_t j = 0; j < 8; ++j)
-            hit |= slots[i + j] == id ? 1 : 0;
-        if (hit != 0)
-            return true;
-    }
-    return false;
+    return team_slots_hold(slots, TEAM_ROSTER_SIZE, id);
 }
 
 inline void clear_id(int32_t* slots, int32_t id)
@@ -44,8 +34,9 @@ inline int32_t first_free(const int32_t* slots)
     return -1;
 }
 
-// A sorted copy of one roster group, for membership tests over a whole organisation
-// without scanning the 200 slots for every player.
+// A hashed copy of one roster group, for membership tests over a whole organisation
+// without scanning the 200 slots for every player: open addressing over a table of
+// more than twice the slots, 0 marking a free place (an empty slot is never held).
 class GROUP_INDEX
 {
   public:
@@ -62,15 +53,34 @@ class GROUP_INDEX
                 continue;
             for (int32_t k = 0; k < 8; ++k)
                 if (slots[block + k] != 0)
-                    ids[count++] = slots[block + k];
+                    add(slots[block + k]);
         }
-        std::sort(ids, ids + count);
     }
-    bool contains(int32_t id) const { return std::binary_search(ids, ids + count, id); }
+    bool contains(int32_t id) const
+    {
+        if (id == 0)
+            return false;
+        for (uint32_t at = place_of(id);; at = (at + 1) & (PLACES - 1))
+        {
+            if (table[at] == id)
+                return true;
+            if (table[at] == 0)
+                return false;
+        }
+    }
 
   private:
-    int32_t ids[TEAM_ROSTER_SIZE];
-    int32_t count = 0;
+    static constexpr uint32_t PLACES = 512;
+    static_assert(PLACES >= 2 * TEAM_ROSTER_SIZE && (PLACES & (PLACES - 1)) == 0);
+    static uint32_t place_of(int32_t id) { return (static_cast<uint32_t>(id) * 2654435761u) >> 23; }
+    void add(int32_t id)
+    {
+        uint32_t at = place_of(id);
+        while (table[at] != 0 && table[at] != id)
+            at = (at + 1) & (PLACES - 1);
+        table[at] = id;
+    }
+    int32_t table[PLACES] = {};
 };
 
 // A day count from a league rule, kept within the player's byte counters.

@@ -660,13 +660,14 @@ bool TEAM::is_opening_day_in_organization() const
 {
     if (db == nullptr || db->world == nullptr)
         return false;
-    if (db->world->has_event_today(OPENING_DAY_EVENT, league_id, false))
-        return true;
+    int32_t leagues[TEAM_MAX_AFFILIATES + 1] = {league_id};
+    int32_t count = 1;
     for (int32_t affiliate_id : affiliates)
         if (const TEAM* affiliate = resolve_team(affiliate_id))
-            if (db->world->has_event_today(OPENING_DAY_EVENT, affiliate->league_id, false))
-                return true;
-    return false;
+            if (count < TEAM_MAX_AFFILIATES + 1)
+                leagues[count++] = affiliate->league_id;
+    const int32_t type = OPENING_DAY_EVENT;
+    return db->world->has_any_event_today(&type, 1, leagues, count, false);
 }
 
 bool TEAM::has_just_signed_player()

@@ -2,6 +2,7 @@
 // coaches for open jobs, the firing rolls of a losing club, and taking a coach off the
 // staff with the rest of his contract booked.
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -97,6 +98,39 @@ bool has_open_offer_today(const TEAM& club, int32_t job)
     return false;
 }
 
+// The jobs (bit 1 << job) of the offers has_open_offer_today finds, from one walk of the
+// coaches instead of one a job.
+uint32_t get_jobs_offered_today(const TEAM& club)
+{
+    const WORLD* world = get_world();
+    if (world == nullptr)
+        return 0;
+    uint32_t jobs = 0;
+    for (int32_t i = 0; i < db->coaches.count; ++i)
+    {
+        const COACH* coach = static_cast<const COACH*>(db->coaches.items[i]);
+        if (coach == nullptr || coach->contract_offers.count == 0 || coach->deleted != 0 ||
+            coach->retired != 0)
+            continue;
+        for (int32_t k = 0; k < coach->contract_offers.count; ++k)
+        {
+            const auto* offer = static_cast<const COACH_CONTRACT*>(coach->contract_offers.items[k]);
+            if (offer != nullptr && offer->answered == 0 && offer->job >= 0 && offer->job < 32 &&
+                is_offer_from_club(club, *offer) && is_same_day(offer->offer_date, world->date))
+                jobs |= uint32_t{1} << offer->job;
+        }
+    }
+    return jobs;
+}
+
+// A free coach as the computer's list of candidates holds him: with his place in the
+// league's list.
+struct STAFF_CANDIDATE
+{
+    COACH* coach = nullptr;
+    int32_t listed = 0;
+};
+
 // The coach's rating for a job, the key of the computer's list of candidates.
 int32_t get_job_rating(const COACH& coach, int32_t job)
 {
@@ -181,26 +215,49 @@ void make_offer(TEAM& club, COACH& coach, int32_t job)
     offer->offer_value = offer->get_offer_value(coach);
 }
 
+// The free coaches best rated for the job first, by name among equals, in list order
+// among those again (a stable order).
+bool is_better_candidate(const STAFF_CANDIDATE& a, const STAFF_CANDIDATE& b, int32_t job)
+{
+    const int32_t ra = get_job_rating(*a.coach, job);
+    const int32_t rb = get_job_rating(*b.coach, job);
+    if (ra != rb)
+        return ra > rb;
+    const int32_t by_name = compare_coaches_by_name(a.coach, b.coach, 0);
+    if (by_name != 0)
+        return by_name < 0;
+    return a.listed < b.listed;
+}
+
 void offer_job(TEAM& club, LEAGUE& league, int32_t job)
 {
-    std::vector<COACH*> candidates;
+    std::vector<STAFF_CANDIDATE> candidates;
     candidates.reserve(static_cast<size_t>(league.free_agent_coaches.count));
     for (int32_t i = 0; i < league.free_agent_coaches.count; ++i)
         if (auto* coach = static_cast<COACH*>(league.free_agent_coaches.items[i]))
-            candidates.push_back(coach);
-    std::stable_sort(candidates.begin(), candidates.end(), [job](const COACH* a, const COACH* b) {
-        const int32_t ra = get_job_rating(*a, job);
-        const int32_t rb = get_job_rating(*b, job);
-        if (ra != rb)
-            return ra > rb;
-        return compare_coaches_by_name(a, b, 0) < 0;
-    });
-    for (COACH* coach : candidates)
-        if (is_willing_candidate(club, league, *coach, job))
+            candidates.push_back({coach, i});
+    // The first willing candidate takes the offer, and he is mostly among the first
+    // few: the list is put in order only as far as the walk reads, a few more each time.
+    // The order is total (list place last), so each part holds what sorting the whole
+    // list would put there; asking a coach changes no rating or name.
+    const auto better = [job](const STAFF_CANDIDATE& a, const STAFF_CANDIDATE& b)
+    { return is_better_candidate(a, b, job); };
+    size_t ordered = 0;
+    for (size_t i = 0; i < candidates.size(); ++i)
+    {
+        if (i == ordered)
         {
-            make_offer(club, *coach, job);
+            ordered = std::min(candidates.size(), ordered == 0 ? size_t{8} : ordered * 4);
+            const auto from = candidates.begin() + static_cast<std::ptrdiff_t>(i);
+            std::partial_sort(from, candidates.begin() + static_cast<std::ptrdiff_t>(ordered),
+                              candidates.end(), better);
+        }
+        if (is_willing_candidate(club, league, *candidates[i].coach, job))
+        {
+            make_offer(club, *candidates[i].coach, job);
             return;
         }
+    }
 }
 
 bool is_in_playoff_series(const TEAM& club, const LEAGUE& league)
@@ -422,16 +479,29 @@ void TEAM::fill_staff_vacancies()
     LEAGUE* league = find_league(league_id);
     if (league == nullptr)
         return;
+    // The open job test of is_staff_job_open, with the day's offers found by one walk of
+    // the coaches for the club, taken again after each offer the club makes.
+    bool offers_known = false;
+    uint32_t offered_today = 0;
+    static_assert(STAFF_JOB_TEAM_DOCTOR < 32, "a job is a bit of offered_today");
     for (int32_t job = STAFF_JOB_GENERAL_MANAGER; job <= STAFF_JOB_TEAM_DOCTOR; ++job)
     {
         if (job >= STAFF_JOB_SCOUT_1 && job <= STAFF_JOB_SCOUT_5)
             continue;
-        if (!is_staff_job_open(job))
+        if (!has_staff_position(job) || get_staff_id(job) != 0)
+            continue;
+        if (!offers_known)
+        {
+            offered_today = get_jobs_offered_today(*this);
+            offers_known = true;
+        }
+        if ((offered_today >> job) & 1u)
             continue;
         const bool in_season = league->league_state == STATE_SPRING || league->league_state == STATE_REGULAR;
         if (get_random_number(10) != 1 && !(in_season && get_random_number(3) == 1))
             continue;
         offer_job(*this, *league, job);
+        offers_known = false;
     }
 }
 
@@ -440,6 +510,11 @@ void TEAM::make_staff_firing_decisions()
     using namespace team_staff_management_impl;
     const LEAGUE* league = find_league(league_id);
     if (league == nullptr || league->league_state != STATE_REGULAR)
+        return;
+    // Every roll, the human manager's and each of the staff's, wants more than 30 games
+    // and a losing streak of at least three: a club short of either is not judged, and
+    // its game results are not walked.
+    if (record.g <= 30 || record.streak > -3)
         return;
     TEAM_RECORD last;
     compute_record_split(&last, GAME_TYPE_REGULAR, SPLIT_LAST_GAME, 0);

@@ -627,8 +627,14 @@ void TEAM::set_player_running_strategies()
     const LEAGUE* league = find_rules_league(*this);
     if (league == nullptr)
         return;
-    for (PLAYER* p : get_slot_players(active_roster))
+    if (db == nullptr)
+        return;
+    // Straight from the slots: no list is built for a walk that only sets each player.
+    for (int32_t id : active_roster)
     {
+        PLAYER* p = id != 0 ? db->get_player(id) : nullptr;
+        if (p == nullptr)
+            continue;
         const int32_t stealing = p->values.stealing_value;
         if (league->historical_league)
         {

@@ -220,6 +220,22 @@ class WORLD final : public DATA_DEVICE_CLIENT
     LEAGUE_EVENT* add_event(const CALENDAR_DATE& date, int32_t type, int32_t league_id, const char* text);
     LEAGUE_EVENT* find_event(int32_t type, int32_t league_id) const;
     bool has_event_today(int32_t type, int32_t league_id, bool include_closed) const;
+    // Whether has_event_today holds for any of the types with any of the league ids, in
+    // one walk of the events instead of one a pair.
+    bool has_any_event_today(const int32_t* types, int32_t type_count, const int32_t* league_ids,
+                             int32_t league_count, bool include_closed) const;
+    // While kept (the daily managers' walk over the clubs), has_any_event_today walks
+    // only the events that stood on today when it was first asked, each checked as it
+    // stands now (closing or moving one away is seen); an added event, another list or
+    // another date makes it look over them all again. Not stored.
+    void keep_todays_events(bool keep);
+    bool todays_events_kept = false;
+    int64_t event_additions = 0; // add_event's count
+    mutable std::vector<int32_t> todays_event_slots;
+    mutable CALENDAR_DATE todays_events_date;
+    mutable void** todays_events_items = nullptr;
+    mutable int32_t todays_events_count = -1;
+    mutable int64_t todays_events_additions = -1;
     bool has_pending_event(int32_t type, int32_t league_id) const;
     bool has_league_events(int32_t league_id) const;
     void delete_events(int32_t type, int32_t league_id);

@@ -161,6 +161,15 @@ void WORLD::run_daily_computer_managers()
         return;
     // A full run on the first of the month, a light one on the other days.
     const bool light = date.get_day() != 1;
+    // The clubs ask for today's events again and again: only those of today are looked at.
+    struct KEPT_EVENTS
+    {
+        WORLD* world;
+        explicit KEPT_EVENTS(WORLD* w) : world(w) { world->keep_todays_events(true); }
+        ~KEPT_EVENTS() { world->keep_todays_events(false); }
+        KEPT_EVENTS(const KEPT_EVENTS&) = delete;
+        KEPT_EVENTS& operator=(const KEPT_EVENTS&) = delete;
+    } kept_events(this);
     std::vector<TEAM*> work;
     for (int32_t i = 0; i < db->teams.count; ++i)
     {

@@ -75,6 +75,7 @@ LEAGUE_EVENT* WORLD::add_event(const CALENDAR_DATE& when, int32_t type, int32_t 
     event->gender = 0;
     event->needs_human_action = league_event_needs_human_action(type);
 
+    ++event_additions;
     int32_t slot = world_events_impl::find_free_event_slot(events);
     if (slot >= 0)
     {
@@ -142,6 +143,63 @@ bool WORLD::has_event_today(int32_t type, int32_t league_id, bool include_closed
         if (include_closed || (!event->deleted && !event->event_over))
             return true;
     }
+    return false;
+}
+
+void WORLD::keep_todays_events(bool keep)
+{
+    todays_events_kept = keep;
+    todays_event_slots.clear();
+    todays_events_items = nullptr;
+    todays_events_count = -1;
+    todays_events_additions = -1;
+}
+
+bool WORLD::has_any_event_today(const int32_t* types, int32_t type_count, const int32_t* league_ids,
+                                int32_t league_count, bool include_closed) const
+{
+    if (types == nullptr || league_ids == nullptr || type_count <= 0 || league_count <= 0)
+        return false;
+    auto answers = [&](int32_t i)
+    {
+        const LEAGUE_EVENT* event = static_cast<const LEAGUE_EVENT*>(events.items[i]);
+        // Most events are of another day: the day of the month tells first.
+        if (event == nullptr || event->start_date.get_day() != date.get_day() ||
+            !world_events_impl::same_day(event->start_date, date) ||
+            !(include_closed || (!event->deleted && !event->event_over)))
+            return false;
+        if (std::find(types, types + type_count, event->type) == types + type_count)
+            return false;
+        for (int32_t k = 0; k < league_count; ++k)
+            if (world_events_impl::league_matches(league_ids[k], event->league_id))
+                return true;
+        return false;
+    };
+    if (!todays_events_kept)
+    {
+        for (int32_t i = 0; i < events.count; ++i)
+            if (answers(i))
+                return true;
+        return false;
+    }
+    if (todays_events_items != events.items || todays_events_count != events.count ||
+        todays_events_additions != event_additions || !world_events_impl::same_day(todays_events_date, date))
+    {
+        todays_event_slots.clear();
+        for (int32_t i = 0; i < events.count; ++i)
+        {
+            const LEAGUE_EVENT* event = static_cast<const LEAGUE_EVENT*>(events.items[i]);
+            if (event != nullptr && world_events_impl::same_day(event->start_date, date))
+                todays_event_slots.push_back(i);
+        }
+        todays_events_items = events.items;
+        todays_events_count = events.count;
+        todays_events_additions = event_additions;
+        todays_events_date = date;
+    }
+    for (int32_t i : todays_event_slots)
+        if (answers(i))
+            return true;
     return false;
 }
 

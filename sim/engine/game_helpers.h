@@ -4,6 +4,7 @@
 
 #include "model/database/database.h"
 #include "model/players/player.h"
+#include "model/players/player_fielding_pair.h"
 #include "model/teams/team.h"
 
 class GAME;
@@ -43,8 +44,9 @@ inline void take_fielding_ratings(PLAYER* player)
 {
     for (int16_t p = 1; p <= 9; ++p)
     {
-        player->game.game_fielding_rating[p - 1] = player->get_fielding_rating_at(p, true);
-        player->game.game_fielding_rating_unscaled[p - 1] = player->get_fielding_rating_at(p, false);
+        const FIELDING_RATING_PAIR rating = get_fielding_ratings_at(*player, p);
+        player->game.game_fielding_rating[p - 1] = rating.scaled;
+        player->game.game_fielding_rating_unscaled[p - 1] = rating.unscaled;
     }
 }
 

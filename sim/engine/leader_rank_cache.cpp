@@ -15,21 +15,75 @@
 #include <utility>
 #include <vector>
 
+namespace leader_rank_cache_impl
+{
+// Each category's value of a pair of season totals.
+double wins(const BATTING_STATS&, const PITCHING_STATS& p)
+{
+    return static_cast<double>(p.w);
+}
+double saves(const BATTING_STATS&, const PITCHING_STATS& p)
+{
+    return static_cast<double>(p.s);
+}
+double earned_run_average(const BATTING_STATS&, const PITCHING_STATS& p)
+{
+    return p.era;
+}
+double strikeouts(const BATTING_STATS&, const PITCHING_STATS& p)
+{
+    return static_cast<double>(p.k);
+}
+double innings_pitched(const BATTING_STATS&, const PITCHING_STATS& p)
+{
+    return p.ip + 0.33 * p.ipf;
+}
+double batting_average(const BATTING_STATS& b, const PITCHING_STATS&)
+{
+    return b.avg;
+}
+double home_runs(const BATTING_STATS& b, const PITCHING_STATS&)
+{
+    return static_cast<double>(b.hr);
+}
+double runs_batted_in(const BATTING_STATS& b, const PITCHING_STATS&)
+{
+    return static_cast<double>(b.rbi);
+}
+double runs_scored(const BATTING_STATS& b, const PITCHING_STATS&)
+{
+    return static_cast<double>(b.r);
+}
+double stolen_bases(const BATTING_STATS& b, const PITCHING_STATS&)
+{
+    return static_cast<double>(b.sb);
+}
+using TOTALS_VALUE = double (*)(const BATTING_STATS&, const PITCHING_STATS&);
+constexpr TOTALS_VALUE totals_values[LEADER_CATEGORY_COUNT] = {
+    wins,      saves,          earned_run_average, strikeouts,   innings_pitched, batting_average,
+    home_runs, runs_batted_in, runs_scored,        stolen_bases,
+};
+template <int32_t CATEGORY> double working_value(const PLAYER* player)
+{
+    return totals_values[CATEGORY](player->batting_stats, player->pitching_stats);
+}
+} // namespace leader_rank_cache_impl
+
 const LEADER_CATEGORY leader_categories[LEADER_CATEGORY_COUNT] = {
-    {603, false, [](const PLAYER* p) { return static_cast<double>(p->pitching_stats.w); }},
-    {607, false, [](const PLAYER* p) { return static_cast<double>(p->pitching_stats.s); }},
-    {634, true, [](const PLAYER* p) { return p->pitching_stats.era; }},
-    {625, false, [](const PLAYER* p) { return static_cast<double>(p->pitching_stats.k); }},
-    {612, false, [](const PLAYER* p) { return p->pitching_stats.ip + 0.33 * p->pitching_stats.ipf; }},
-    {526, false, [](const PLAYER* p) { return p->batting_stats.avg; }},
-    {511, false, [](const PLAYER* p) { return static_cast<double>(p->batting_stats.hr); }},
-    {514, false, [](const PLAYER* p) { return static_cast<double>(p->batting_stats.rbi); }},
-    {515, false, [](const PLAYER* p) { return static_cast<double>(p->batting_stats.r); }},
-    {512, false, [](const PLAYER* p) { return static_cast<double>(p->batting_stats.sb); }},
+    {603, false, leader_rank_cache_impl::working_value<0>},
+    {607, false, leader_rank_cache_impl::working_value<1>},
+    {634, true, leader_rank_cache_impl::working_value<2>},
+    {625, false, leader_rank_cache_impl::working_value<3>},
+    {612, false, leader_rank_cache_impl::working_value<4>},
+    {526, false, leader_rank_cache_impl::working_value<5>},
+    {511, false, leader_rank_cache_impl::working_value<6>},
+    {514, false, leader_rank_cache_impl::working_value<7>},
+    {515, false, leader_rank_cache_impl::working_value<8>},
+    {512, false, leader_rank_cache_impl::working_value<9>},
 };
 
-bool mark_leader_places(const PTRARRAY& list, const LEADER_CATEGORY& category, void (*mark)(PLAYER*, uint8_t, void*),
-                        void* context)
+bool mark_leader_places(const PTRARRAY& list, const LEADER_CATEGORY& category,
+                        void (*mark)(PLAYER*, uint8_t, void*), void* context)
 {
     int32_t place = 0;
     double previous = 0.0;
@@ -40,7 +94,8 @@ bool mark_leader_places(const PTRARRAY& list, const LEADER_CATEGORY& category, v
             continue;
         player->sort_value = category.value(player);
         // The first listed is first whatever his value (a 0.00 earned run average too).
-        const bool worse = category.lower_is_better ? player->sort_value > previous : player->sort_value < previous;
+        const bool worse =
+            category.lower_is_better ? player->sort_value > previous : player->sort_value < previous;
         if (place == 0 || worse)
             ++place;
         previous = player->sort_value;
@@ -146,56 +201,184 @@ bool better(const LEADER_CATEGORY& category, double a, double b)
 }
 } // namespace leader_rank_cache_impl
 
-void LEADER_RANK_CACHE::total_player(const LEAGUE& league, int32_t sub_league, PLAYER& player,
-                                     SEASON_TOTALS& totals)
+namespace leader_rank_cache_impl
 {
+// The player in the database's slot of the id, as DATABASE::get_player finds him but
+// without reading his record (a day passes over every player of a league's season).
+const PLAYER* player_in_slot(int32_t id)
+{
+    if (id <= 0 || id > db->players.count)
+        return nullptr;
+    return static_cast<const PLAYER*>(db->players.items[id - 1]);
+}
+
+// Adds the player's records of the year and league (any club, the season split) to
+// the totals of the sub-league each record's club played in that year, and all of them
+// to slot 0 when the whole league is asked for, newest first and in the order a year's
+// total of one sub-league takes them.
+template <typename LINE, typename TOTAL>
+void total_by_sub_league(const PTRARRAY& records, const std::vector<TOTAL*>& totals, int32_t league_id,
+                         int32_t year, bool whole_league)
+{
+    for (size_t slot = whole_league ? 0 : 1; slot < totals.size(); ++slot)
+        *totals[slot] = TOTAL{};
+    const int32_t slots = static_cast<int32_t>(totals.size());
+    for (int32_t i = records.count - 1; i >= 0; --i)
+    {
+        const auto* line = static_cast<const LINE*>(records.items[i]);
+        if (line == nullptr)
+            continue;
+        if (year != 0 && line->year < year)
+            break;
+        if (year != 0 && line->year != year)
+            continue;
+        if (league_id != 0 && line->league_id != league_id)
+            continue;
+        if (line->split_id != 1 && line->split_id != 0)
+            continue;
+        if (whole_league)
+            totals[0]->add_basic(line);
+        const TEAM* club = db->get_team(line->team_id);
+        if (club == nullptr)
+            continue;
+        const int32_t slot = club->get_history_sub_league_id(year != 0 ? year : line->year) + 1;
+        if (slot > 0 && slot < slots)
+            totals[static_cast<size_t>(slot)]->add_basic(line);
+    }
+}
+} // namespace leader_rank_cache_impl
+
+void LEADER_RANK_CACHE::total_player(const LEAGUE& league, int32_t sub_league, PLAYER& player,
+                                     KEPT_TOTALS& kept, size_t at)
+{
+    using namespace leader_rank_cache_impl;
     const int32_t year = league.season_year;
     ++players_totalled;
-    totals = SEASON_TOTALS{};
+    SEASON_TOTALS& totals = kept.players[at];
     totals.player = &player;
     totals.made_at = season_line_clock().now();
-    totals.valid = !leader_rank_cache_impl::in_a_game(player);
-    // Without a record of the sub-league this year both totals hold no game, which keeps
-    // him off every list.
-    player.total_batting_stats_for_year(year, league.league_id, 0, 1, sub_league, 0);
-    player.total_pitching_stats_for_year(year, league.league_id, 0, 1, sub_league, 0);
-    totals.batting_games = player.batting_stats.g;
-    totals.plate_appearances = player.batting_stats.pa;
-    totals.pitching_games = player.pitching_stats.g;
-    totals.played = totals.batting_games != 0 || totals.pitching_games != 0;
-    if (!totals.played)
-        return;
-    totals.club_id = player.find_team_in_league(league.league_id, -1);
-    totals.innings = player.pitching_stats.ip;
-    for (int32_t category = 0; category < LEADER_CATEGORY_COUNT; ++category)
-        totals.values[category] = leader_categories[category].value(&player);
+    totals.valid = !in_a_game(player);
+    totals.left = false;
+    player.load_records_if_needed();
+    const size_t slots = static_cast<size_t>(kept.slots);
+    batting_scratch.resize(slots);
+    pitching_scratch.resize(slots);
+    // Totalling a year of the sub-league asked for leaves it as his working totals: it
+    // is totalled there, the others aside.
+    const size_t asked = static_cast<size_t>(sub_league + 1);
+    batting_slots.resize(slots);
+    pitching_slots.resize(slots);
+    for (size_t slot = 0; slot < slots; ++slot)
+    {
+        batting_slots[slot] = slot == asked ? &player.batting_stats : &batting_scratch[slot];
+        pitching_slots[slot] = slot == asked ? &player.pitching_stats : &pitching_scratch[slot];
+    }
+    total_by_sub_league<BASIC_BATTING_STATS>(player.yearly_batting_records, batting_slots, league.league_id,
+                                             year, kept.whole_league);
+    total_by_sub_league<BASIC_PITCHING_STATS>(player.yearly_pitching_records, pitching_slots,
+                                              league.league_id, year, kept.whole_league);
+    bool played = false;
+    for (size_t slot = kept.whole_league ? 0 : 1; slot < slots; ++slot)
+    {
+        SUB_LEAGUE_TOTALS& sub = kept.sub_leagues[at * slots + slot];
+        const BATTING_STATS& batting = *batting_slots[slot];
+        const PITCHING_STATS& pitching = *pitching_slots[slot];
+        sub = SUB_LEAGUE_TOTALS{};
+        sub.batting_games = batting.g;
+        sub.plate_appearances = batting.pa;
+        sub.pitching_games = pitching.g;
+        // Without a record of the sub-league this year both totals hold no game, which
+        // keeps him off every list.
+        sub.played = sub.batting_games != 0 || sub.pitching_games != 0;
+        if (!sub.played)
+            continue;
+        played = true;
+        sub.innings = pitching.ip;
+        for (int32_t category = 0; category < LEADER_CATEGORY_COUNT; ++category)
+            sub.values[category] = totals_values[category](batting, pitching);
+    }
+    totals.club_id = played ? player.find_team_in_league(league.league_id, -1) : 0;
+}
+
+void LEADER_RANK_CACHE::reorder_kept(KEPT_TOTALS& kept, const std::vector<int32_t>& candidates, size_t same)
+{
+    const size_t slots = static_cast<size_t>(kept.slots);
+    std::unordered_map<int32_t, size_t> old_at;
+    for (size_t at = same; at < kept.players.size(); ++at)
+        old_at.emplace(kept.players[at].id, at);
+    std::vector<SEASON_TOTALS> players(kept.players.begin(),
+                                       kept.players.begin() + static_cast<std::ptrdiff_t>(same));
+    std::vector<SUB_LEAGUE_TOTALS> sub_leagues(
+        kept.sub_leagues.begin(), kept.sub_leagues.begin() + static_cast<std::ptrdiff_t>(same * slots));
+    for (size_t at = same; at < candidates.size(); ++at)
+    {
+        const auto found = old_at.find(candidates[at]);
+        if (found == old_at.end())
+        {
+            SEASON_TOTALS fresh;
+            fresh.id = candidates[at];
+            players.push_back(fresh);
+            sub_leagues.resize(sub_leagues.size() + slots);
+            continue;
+        }
+        players.push_back(kept.players[found->second]);
+        const auto from = kept.sub_leagues.begin() + static_cast<std::ptrdiff_t>(found->second * slots);
+        sub_leagues.insert(sub_leagues.end(), from, from + static_cast<std::ptrdiff_t>(slots));
+    }
+    kept.players = std::move(players);
+    kept.sub_leagues = std::move(sub_leagues);
 }
 
 void LEADER_RANK_CACHE::build_places(LEAGUE& league, int32_t sub_league)
 {
     using namespace leader_rank_cache_impl;
     // Every category of the sub-league at once, over the players who played for the
-    // league this season. Each player's season totals are kept from day to day and taken
-    // afresh only once his records have changed, so a day totals the players of the
-    // games since the last day rather than everybody.
+    // league this season. Each player's season totals (of every sub-league) are kept from
+    // day to day and taken afresh only once his records have changed, so a day totals
+    // the players of the games since the last day rather than everybody. A kept player
+    // is read again only when he changed, had left the game when last read, or stands
+    // within the places: one who was deleted or retired since counts nowhere else.
     const int32_t year = league.season_year;
     const std::vector<int32_t>& candidates = season_player_index().get_player_ids(league.league_id, year);
     lists_built += LEADER_CATEGORY_COUNT;
+    ++builds;
     // A past season's totals are asked no more.
     for (auto old = kept_totals.begin(); old != kept_totals.end();)
     {
         const bool past = std::get<0>(old->first) == league.league_id && std::get<1>(old->first) != year;
         old = past ? kept_totals.erase(old) : std::next(old);
     }
-    KEPT_TOTALS& kept = kept_totals[KEY{league.league_id, year, sub_league}];
+    KEPT_TOTALS& kept = kept_totals[KEY{league.league_id, year, 0}];
     const uint64_t print = clubs_print();
     const uint32_t generation = get_stats_records_generation();
-    if (kept.clubs_print != print || kept.records_generation != generation)
+    const int32_t slots = std::max(league.sub_leagues.count, sub_league + 1) + 1;
+    // The whole league (sub-league -1) is totalled only once it has been asked for.
+    const bool whole_league = kept.whole_league || sub_league < 0;
+    if (kept.clubs_print != print || kept.records_generation != generation || kept.slots != slots ||
+        kept.whole_league != whole_league)
     {
         kept.players.clear();
+        kept.sub_leagues.clear();
         kept.clubs_print = print;
         kept.records_generation = generation;
+        kept.slots = slots;
+        kept.whole_league = whole_league;
     }
+    // The index only adds players, unless it started over and found them again in
+    // another order: then the kept players are put in its order.
+    size_t same = 0;
+    while (same < kept.players.size() && same < candidates.size() &&
+           kept.players[same].id == candidates[same])
+        ++same;
+    if (same < kept.players.size())
+        reorder_kept(kept, candidates, same);
+    for (size_t at = kept.players.size(); at < candidates.size(); ++at)
+    {
+        SEASON_TOTALS fresh;
+        fresh.id = candidates[at];
+        kept.players.push_back(fresh);
+    }
+    kept.sub_leagues.resize(kept.players.size() * static_cast<size_t>(slots));
     const SEASON_LINE_CLOCK& clock = season_line_clock();
 
     bool qualified[LEADER_CATEGORY_COUNT];
@@ -215,63 +398,123 @@ void LEADER_RANK_CACHE::build_places(LEAGUE& league, int32_t sub_league)
     std::vector<LISTED>* listed = listed_scratch;
     for (int32_t category = 0; category < LEADER_CATEGORY_COUNT; ++category)
         listed[category].clear();
-    for (const int32_t id : candidates)
+    const size_t slot = static_cast<size_t>(sub_league + 1);
+    for (size_t at = 0; at < kept.players.size(); ++at)
     {
-        // As the league's lists take a season's players: not deleted, not retired.
-        PLAYER* player = db->get_player(id);
-        if (player == nullptr || player->is_deleted() || player->retired)
+        SEASON_TOTALS& totals = kept.players[at];
+        const int32_t id = totals.id;
+        const PLAYER* in_slot = player_in_slot(id);
+        if (in_slot == nullptr)
             continue;
-        SEASON_TOTALS& totals = kept.players[id];
-        if (!totals.valid || totals.player != player || clock.changed_at(id) > totals.made_at)
-            total_player(league, sub_league, *player, totals);
-        if (!totals.played)
+        const bool stale = !totals.valid || totals.player != in_slot || clock.changed_at(id) > totals.made_at;
+        if (stale || totals.left)
+        {
+            // As the league's lists take a season's players: not deleted, not retired.
+            PLAYER* player = db->get_player(id);
+            if (player == nullptr || player->is_deleted() || player->retired)
+            {
+                totals.left = true;
+                continue;
+            }
+            totals.left = false;
+            totals.seen_in_build = builds;
+            if (stale)
+                total_player(league, sub_league, *player, kept, at);
+        }
+        const SUB_LEAGUE_TOTALS& sub = kept.sub_leagues[at * static_cast<size_t>(slots) + slot];
+        if (!sub.played)
             continue;
         int32_t games = -1;
         for (int32_t category = 0; category < LEADER_CATEGORY_COUNT; ++category)
         {
-            if (batting[category] ? totals.batting_games == 0 : totals.pitching_games == 0)
+            if (batting[category] ? sub.batting_games == 0 : sub.pitching_games == 0)
                 continue;
             if (qualified[category])
             {
                 if (games < 0)
                     games = games_for(league, totals.club_id);
-                if (batting[category] ? totals.plate_appearances < round_to_long(3.1 * games)
-                                      : totals.innings < round_to_long(games * 1.0))
+                if (batting[category] ? sub.plate_appearances < round_to_long(3.1 * games)
+                                      : sub.innings < round_to_long(games * 1.0))
                     continue;
             }
-            listed[category].push_back(LISTED{id, totals.values[category]});
+            listed[category].push_back(LISTED{static_cast<int32_t>(at), sub.values[category]});
         }
+    }
+
+    double best[LEADER_CATEGORY_COUNT][LEADER_PLACES];
+    int32_t distinct[LEADER_CATEGORY_COUNT];
+    // The place of the value within the category's best, 0 when outside them.
+    const auto place_of = [&best, &distinct](int32_t category, double value) -> int32_t
+    {
+        const LEADER_CATEGORY& kind = leader_categories[category];
+        // Most of the listed fall below the last place held.
+        const int32_t held = distinct[category];
+        if (held == 0 || better(kind, best[category][held - 1], value))
+            return 0;
+        for (int32_t at = 0; at < held; ++at)
+        {
+            if (better(kind, best[category][at], value))
+                continue;
+            return better(kind, value, best[category][at]) ? 0 : at + 1;
+        }
+        return 0;
+    };
+    for (;;)
+    {
+        for (int32_t category = 0; category < LEADER_CATEGORY_COUNT; ++category)
+        {
+            const LEADER_CATEGORY& kind = leader_categories[category];
+            double* top = best[category];
+            int32_t count = 0;
+            for (const LISTED& entry : listed[category])
+            {
+                if (count == LEADER_PLACES && better(kind, top[LEADER_PLACES - 1], entry.value))
+                    continue; // below the five values held
+                int32_t at = 0;
+                while (at < count && better(kind, top[at], entry.value))
+                    ++at;
+                if (at < count && !better(kind, entry.value, top[at]))
+                    continue; // a value already held
+                if (at >= LEADER_PLACES)
+                    continue;
+                const int32_t last = std::min(count, LEADER_PLACES - 1);
+                for (int32_t k = last; k > at; --k)
+                    top[k] = top[k - 1];
+                top[at] = entry.value;
+                count = std::min(count + 1, LEADER_PLACES);
+            }
+            distinct[category] = count;
+        }
+        // Everyone within the places is read now: a leader deleted or retired since he
+        // was last read leaves the lists, and the places are counted again without him.
+        bool someone_left = false;
+        for (int32_t category = 0; category < LEADER_CATEGORY_COUNT; ++category)
+            for (const LISTED& entry : listed[category])
+            {
+                SEASON_TOTALS& totals = kept.players[static_cast<size_t>(entry.at)];
+                if (totals.seen_in_build == builds || place_of(category, entry.value) == 0)
+                    continue;
+                const PLAYER* player = db->get_player(totals.id);
+                if (player == nullptr || player->is_deleted() || player->retired)
+                {
+                    totals.left = true;
+                    someone_left = true;
+                }
+                else
+                    totals.seen_in_build = builds;
+            }
+        if (!someone_left)
+            break;
+        for (int32_t category = 0; category < LEADER_CATEGORY_COUNT; ++category)
+            std::erase_if(listed[category], [&kept](const LISTED& entry)
+                          { return kept.players[static_cast<size_t>(entry.at)].left; });
     }
     for (int32_t category = 0; category < LEADER_CATEGORY_COUNT; ++category)
     {
-        const LEADER_CATEGORY& kind = leader_categories[category];
-        double best[LEADER_PLACES];
-        int32_t distinct = 0;
-        for (const LISTED& entry : listed[category])
-        {
-            int32_t at = 0;
-            while (at < distinct && better(kind, best[at], entry.value))
-                ++at;
-            if (at < distinct && !better(kind, entry.value, best[at]))
-                continue; // a value already held
-            if (at >= LEADER_PLACES)
-                continue;
-            const int32_t last = std::min(distinct, LEADER_PLACES - 1);
-            for (int32_t k = last; k > at; --k)
-                best[k] = best[k - 1];
-            best[at] = entry.value;
-            distinct = std::min(distinct + 1, LEADER_PLACES);
-        }
         std::unordered_map<int32_t, uint8_t> marks;
         for (const LISTED& entry : listed[category])
-            for (int32_t at = 0; at < distinct; ++at)
-            {
-                if (better(kind, best[at], entry.value))
-                    continue;
-                if (!better(kind, entry.value, best[at]))
-                    marks[entry.id] = static_cast<uint8_t>(at + 1);
-                break;
-            }
+            if (const int32_t place = place_of(category, entry.value); place != 0)
+                marks[kept.players[static_cast<size_t>(entry.at)].id] = static_cast<uint8_t>(place);
         places.emplace(KEY{league.league_id, sub_league, category}, std::move(marks));
     }
 }

@@ -6,13 +6,17 @@
 // day, league and sub-league (all ten categories in one pass over the players who played
 // for the league this season) and kept until the world's date moves on (or another
 // game is opened). Each player's season totals behind the places are kept from day to
-// day too, and taken afresh only once the record clock says his records changed.
+// day too, for every sub-league at once, and taken afresh only once the record clock
+// says his records changed; a day reads the record of a kept player only when he
+// changed, had left the game when last read, or stands within the places.
 #include <cstdint>
 #include <map>
 #include <tuple>
 #include <unordered_map>
 #include <vector>
 
+#include "model/players/batting_stats.h"
+#include "model/players/pitching_stats.h"
 #include "platform/ptrarray.h"
 
 class LEAGUE;
@@ -47,8 +51,8 @@ extern const LEADER_CATEGORY leader_categories[LEADER_CATEGORY_COUNT];
 // values share a place and places count distinct values, so two leaders tied at the top
 // are both first and the next man is second. Each listed player's sort_value is set.
 // True when the walk went past the last place; false when the list ended first.
-bool mark_leader_places(const PTRARRAY& list, const LEADER_CATEGORY& category, void (*mark)(PLAYER*, uint8_t, void*),
-                        void* context);
+bool mark_leader_places(const PTRARRAY& list, const LEADER_CATEGORY& category,
+                        void (*mark)(PLAYER*, uint8_t, void*), void* context);
 
 class LEADER_RANK_CACHE
 {
@@ -73,42 +77,68 @@ class LEADER_RANK_CACHE
 
   private:
     using KEY = std::tuple<int32_t, int32_t, int32_t>; // league id, sub-league, category
-    // What the lists need of one player's season in a league's sub-league, kept from day
-    // to day until his records change.
-    struct SEASON_TOTALS
+    // What the lists need of one player's season in one sub-league of a league (or in
+    // the whole league: slot 0 holds sub-league -1, slot s + 1 sub-league s).
+    struct SUB_LEAGUE_TOTALS
     {
-        const PLAYER* player = nullptr;
-        // The record clock's reading when totalled; kept only while valid.
-        uint64_t made_at = 0;
-        bool valid = false;
-        bool played = false; // a game for the league's sub-league this year
+        bool played = false; // a game for the sub-league this year
         int32_t batting_games = 0;
         int32_t plate_appearances = 0;
         int32_t pitching_games = 0;
         int32_t innings = 0;
-        int32_t club_id = 0; // his club in the league, by his records
         double values[LEADER_CATEGORY_COUNT] = {};
     };
+    // One player of the league's season, kept from day to day until his records change:
+    // his totals of every sub-league, taken in one pass over his records.
+    struct SEASON_TOTALS
+    {
+        int32_t id = 0;
+        const PLAYER* player = nullptr;
+        // The record clock's reading when totalled; kept only while valid.
+        uint64_t made_at = 0;
+        bool valid = false;
+        // Deleted or retired when last looked at (he is looked at again every day).
+        bool left = false;
+        // The build that last found him still in the game (the places' leaders are).
+        uint64_t seen_in_build = 0;
+        int32_t club_id = 0; // his club in the league, by his records
+    };
+    // Everybody of a league's season, in the order of the season's index of players.
     struct KEPT_TOTALS
     {
         uint64_t clubs_print = 0;
         uint32_t records_generation = 0;
-        std::unordered_map<int32_t, SEASON_TOTALS> players;
+        int32_t slots = 0; // sub-league slots of each player
+        bool whole_league = false; // slot 0 totalled too
+        std::vector<SEASON_TOTALS> players;
+        std::vector<SUB_LEAGUE_TOTALS> sub_leagues; // players.size() x slots
     };
     // The places of every category of the league's sub-league.
     void build_places(LEAGUE& league, int32_t sub_league);
-    // The player's totals of the league's sub-league this season, taken afresh.
-    void total_player(const LEAGUE& league, int32_t sub_league, PLAYER& player, SEASON_TOTALS& totals);
+    // Puts the kept players from the first one out of step (same) in the order of the
+    // season's index of players, which started over; players it no longer names go.
+    static void reorder_kept(KEPT_TOTALS& kept, const std::vector<int32_t>& candidates, size_t same);
+    // The player's totals of every sub-league of the league this season, taken afresh;
+    // his working totals are left those of the sub-league asked for.
+    void total_player(const LEAGUE& league, int32_t sub_league, PLAYER& player, KEPT_TOTALS& kept, size_t at);
     std::map<KEY, std::unordered_map<int32_t, uint8_t>> places;
-    // By league id, season year and sub-league.
+    // By league id and season year (the third key is unused).
     std::map<KEY, KEPT_TOTALS> kept_totals;
     // A listed player's value in a category (the lists of one build, reused).
     struct LISTED
     {
-        int32_t id;
+        int32_t at; // in the kept players
         double value;
     };
     std::vector<LISTED> listed_scratch[LEADER_CATEGORY_COUNT];
+    // One player's totals by sub-league slot while he is totalled (reused).
+    std::vector<BATTING_STATS> batting_scratch;
+    std::vector<PITCHING_STATS> pitching_scratch;
+    // Where each slot is totalled: the scratch, or his working totals for the slot asked.
+    std::vector<BATTING_STATS*> batting_slots;
+    std::vector<PITCHING_STATS*> pitching_slots;
+    // Builds since the cache was made: a player read in this build is not read again.
+    uint64_t builds = 0;
     // The record clock's arrivals when the index of the season's players started over.
     uint64_t records_arrived = 0;
     uint64_t database_serial = 0;

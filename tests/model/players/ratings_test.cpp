@@ -4,6 +4,7 @@
 #include <random>
 
 #include "model/players/player.h"
+#include "model/players/player_fielding_pair.h"
 
 namespace ratings_test
 {
@@ -347,5 +348,36 @@ TEST(RatingsDoublePlay, ScalesByExperienceAtGamePosition)
     EXPECT_EQ(p.get_double_play_rating(false), 150);
     p.game.game_position = POSITION_DESIGNATED_HITTER;
     EXPECT_EQ(p.get_double_play_rating(true), 150);
+}
+// A game takes both forms of a player's defence from one pass: over random ratings and
+// experience (about the floors and the 100 that excuses them) and every position,
+// including those outside the table, the pair is what the two single questions answer.
+TEST(RatingsDefence, PairMatchesBothSingleFormsOverRandomPlayers)
+{
+    uint32_t seed = 2024;
+    const auto draw = [&seed](uint32_t range)
+    {
+        seed = seed * 1103515245U + 12345U;
+        return static_cast<uint8_t>((seed >> 8) % range);
+    };
+    const uint8_t experiences[] = {0, 1, 60, 99, 100, 101, 199, 200, 255};
+    for (int32_t round = 0; round < 3000; ++round)
+    {
+        PLAYER p;
+        FIELDING_RATINGS& r = p.fielding_ratings;
+        for (uint8_t* rating :
+             {&r.infield_range, &r.infield_arm, &r.turn_doubleplay, &r.outfield_range, &r.outfield_arm,
+              &r.catcher_arm, &r.catcher_ability, &r.infield_error, &r.outfield_error})
+            *rating = draw(4) == 0 ? static_cast<uint8_t>(draw(20) + 30) : draw(251);
+        for (uint8_t& experience : p.fielding_experience)
+            experience = draw(2) == 0 ? experiences[draw(9)] : draw(256);
+        for (int16_t position = -1; position <= 10; ++position)
+        {
+            const FIELDING_RATING_PAIR pair = get_fielding_ratings_at(p, position);
+            ASSERT_EQ(pair.scaled, p.get_fielding_rating_at(position, true)) << round << " at " << position;
+            ASSERT_EQ(pair.unscaled, p.get_fielding_rating_at(position, false))
+                << round << " at " << position;
+        }
+    }
 }
 } // namespace ratings_test

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstring>
+#include <limits>
+#include <random>
 
 #include "model/players/basic_batting_stats.h"
 #include "model/players/basic_fielding_stats.h"
@@ -8,6 +11,7 @@
 #include "model/players/batting_stats.h"
 #include "model/players/fielding_stats.h"
 #include "model/players/pitching_stats.h"
+#include "model/players/statistics_counts.h"
 #include "model/players/statistics_league_lookup.h"
 
 namespace statistics_arithmetic_test
@@ -349,3 +353,178 @@ TEST_F(StatisticsBestValues, BattingRatesNeedQualifyingPlateAppearances)
     }
 }
 } // namespace statistics_arithmetic_test
+
+namespace statistics_blocks_test
+{
+// The adding every count one by one, as it was before the blocks a line does not carry
+// were passed over whole; the lines added by the blocks must come out the same.
+// clang-format off
+#define BATTING_COUNTS(X)                                                                                \
+    X(ab) X(h) X(k) X(pa) X(pitches_seen) X(r) X(rbi) X(bb) X(sb) X(g) X(gs) X(d) X(t) X(hr) X(cs) X(ibb) \
+        X(gdp) X(sh) X(sf) X(hp) X(ci)
+#define PITCHING_COUNTS(X)                                                                                  \
+    X(ab) X(tb) X(ha) X(k) X(bf) X(rs) X(bb) X(r) X(er) X(gb) X(fb) X(pi) X(g) X(gs) X(w) X(l) X(s) X(sa)   \
+        X(da) X(sh) X(sf) X(ta) X(hra) X(bk) X(ci) X(iw) X(wp) X(hp) X(gf) X(dp) X(qs) X(svo) X(bs) X(ra) \
+            X(cg) X(sho) X(sb) X(cs) X(hld)
+// clang-format on
+
+template <typename TO> void reference_batting_add(TO& to, const BASIC_BATTING_STATS& from)
+{
+#define ADD(f) statistics_counts::add_count(to.f, from.f);
+    BATTING_COUNTS(ADD)
+    to.vorp += from.vorp;
+}
+
+template <typename TO> void reference_pitching_add(TO& to, const BASIC_PITCHING_STATS& from)
+{
+    PITCHING_COUNTS(ADD)
+#undef ADD
+    statistics_counts::add_innings(to.ip, to.ipf, from.ip, from.ipf);
+    to.vorp += from.vorp;
+}
+
+// Most counts 0 (a whole block empty now and then), the others anywhere in their type's
+// range, near its limits included.
+template <typename T> T draw_count(std::mt19937& random, int zero_in_ten)
+{
+    if (static_cast<int>(random() % 10) < zero_in_ten)
+        return 0;
+    constexpr int64_t low = std::numeric_limits<T>::min();
+    constexpr int64_t high = std::numeric_limits<T>::max();
+    switch (random() % 3)
+    {
+    case 0:
+        return static_cast<T>(1 + random() % 3);
+    case 1:
+        return static_cast<T>(high - static_cast<int64_t>(random() % 3));
+    default:
+        return static_cast<T>(low + static_cast<int64_t>(random() % static_cast<uint64_t>(high - low + 1)));
+    }
+}
+
+template <typename S> uint64_t bits(const S& value)
+{
+    uint64_t out = 0;
+    std::memcpy(&out, &value, sizeof out);
+    return out;
+}
+
+TEST(StatisticsArithmetic, AddingByBlocksMatchesAddingEveryCount)
+{
+    std::mt19937 random(51);
+    for (int round = 0; round < 4000; ++round)
+    {
+        SCOPED_TRACE(round);
+        const int zero_in_ten = static_cast<int>(round % 11);
+        BASIC_BATTING_STATS bat;
+        BASIC_PITCHING_STATS pitch;
+        BASIC_BATTING_STATS bat_total;
+        BASIC_PITCHING_STATS pitch_total;
+#define DRAW_BAT(f)                                                                                          \
+    bat.f = draw_count<decltype(bat.f)>(random, zero_in_ten);                                                \
+    bat_total.f = draw_count<decltype(bat_total.f)>(random, zero_in_ten);
+#define DRAW_PITCH(f)                                                                                        \
+    pitch.f = draw_count<decltype(pitch.f)>(random, zero_in_ten);                                            \
+    pitch_total.f = draw_count<decltype(pitch_total.f)>(random, zero_in_ten);
+        BATTING_COUNTS(DRAW_BAT)
+        PITCHING_COUNTS(DRAW_PITCH)
+#undef DRAW_BAT
+#undef DRAW_PITCH
+        // The out of a game: a third of an inning and nothing else.
+        if (round % 5 == 0)
+            pitch = BASIC_PITCHING_STATS();
+        pitch.ip = draw_count<int16_t>(random, zero_in_ten);
+        pitch.ipf = static_cast<uint8_t>(random() % 3);
+        pitch_total.ip = draw_count<int16_t>(random, zero_in_ten);
+        pitch_total.ipf = static_cast<uint8_t>(random() % 3);
+        const double vorps[] = {0.0, -0.0, 1.25, -3.5};
+        bat.vorp = vorps[random() % 4];
+        pitch.vorp = vorps[random() % 4];
+        bat_total.vorp = vorps[random() % 4];
+        pitch_total.vorp = vorps[random() % 4];
+        bat.year = pitch.year = 2009;
+        bat.team_id = pitch.team_id = static_cast<int32_t>(random() % 40);
+
+        // The basic lines, their counts in their own narrow types.
+        BASIC_BATTING_STATS bat_new = bat_total;
+        BASIC_BATTING_STATS bat_old = bat_total;
+        bat_new.add(&bat);
+        reference_batting_add(bat_old, bat);
+        BASIC_PITCHING_STATS pitch_new = pitch_total;
+        BASIC_PITCHING_STATS pitch_old = pitch_total;
+        pitch_new.add(&pitch);
+        reference_pitching_add(pitch_old, pitch);
+#define SAME(f) EXPECT_EQ(new_line.f, old_line.f) << #f;
+        {
+            const auto& new_line = bat_new;
+            const auto& old_line = bat_old;
+            BATTING_COUNTS(SAME)
+            EXPECT_EQ(bits(new_line.vorp), bits(old_line.vorp));
+        }
+        {
+            const auto& new_line = pitch_new;
+            const auto& old_line = pitch_old;
+            PITCHING_COUNTS(SAME)
+            SAME(ip)
+            SAME(ipf)
+            EXPECT_EQ(bits(new_line.vorp), bits(old_line.vorp));
+        }
+
+        // The working totals: counts in 32 bits, rates derived after each line.
+        BATTING_STATS bat_sum;
+        PITCHING_STATS pitch_sum;
+        bat_sum.add_basic(&bat_new);
+        pitch_sum.add_basic(&pitch_new);
+        BATTING_STATS bat_sum_old = bat_sum;
+        PITCHING_STATS pitch_sum_old = pitch_sum;
+        bat_sum.add_basic(&bat);
+        pitch_sum.add_basic(&pitch);
+        // The reference counts, then an empty line with the keys for the rates.
+        reference_batting_add(bat_sum_old, bat);
+        reference_pitching_add(pitch_sum_old, pitch);
+        BASIC_BATTING_STATS bat_keys;
+        bat_keys.year = bat.year;
+        bat_keys.team_id = bat.team_id;
+        BASIC_PITCHING_STATS pitch_keys;
+        pitch_keys.year = pitch.year;
+        pitch_keys.team_id = pitch.team_id;
+        bat_sum_old.add_basic(&bat_keys);
+        pitch_sum_old.add_basic(&pitch_keys);
+        {
+            const auto& new_line = bat_sum;
+            const auto& old_line = bat_sum_old;
+            BATTING_COUNTS(SAME)
+            SAME(s)
+            SAME(tb)
+            SAME(ebh)
+            SAME(team_id)
+            for (double BATTING_STATS::*rate :
+                 {&BATTING_STATS::avg, &BATTING_STATS::obp, &BATTING_STATS::slg, &BATTING_STATS::rc,
+                  &BATTING_STATS::rc27, &BATTING_STATS::iso, &BATTING_STATS::tavg, &BATTING_STATS::ops,
+                  &BATTING_STATS::sbp, &BATTING_STATS::vorp})
+                EXPECT_EQ(bits(new_line.*rate), bits(old_line.*rate));
+        }
+        {
+            const auto& new_line = pitch_sum;
+            const auto& old_line = pitch_sum_old;
+            PITCHING_COUNTS(SAME)
+            SAME(ip)
+            SAME(ipf)
+            SAME(team_id)
+            for (double PITCHING_STATS::*rate :
+                 {&PITCHING_STATS::r9,    &PITCHING_STATS::avg,   &PITCHING_STATS::obp,
+                  &PITCHING_STATS::slg,   &PITCHING_STATS::ops,   &PITCHING_STATS::h9,
+                  &PITCHING_STATS::k9,    &PITCHING_STATS::hr9,   &PITCHING_STATS::bb9,
+                  &PITCHING_STATS::cgp,   &PITCHING_STATS::cera,  &PITCHING_STATS::qsp,
+                  &PITCHING_STATS::winp,  &PITCHING_STATS::rsg,   &PITCHING_STATS::svp,
+                  &PITCHING_STATS::bsvp,  &PITCHING_STATS::era,   &PITCHING_STATS::pig,
+                  &PITCHING_STATS::whip,  &PITCHING_STATS::gbfbp, &PITCHING_STATS::kbb,
+                  &PITCHING_STATS::babip, &PITCHING_STATS::vorp})
+                EXPECT_EQ(bits(new_line.*rate), bits(old_line.*rate));
+        }
+#undef SAME
+    }
+}
+#undef BATTING_COUNTS
+#undef PITCHING_COUNTS
+} // namespace statistics_blocks_test

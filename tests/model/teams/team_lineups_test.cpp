@@ -309,6 +309,117 @@ TEST_F(LineupTest, TheDefenceSearchOfAChartEqualsBruteForce)
     EXPECT_GT(compared, 20);
 }
 
+TEST_F(LineupTest, ChartsReadAPlayersFieldingAfreshOnceItChanges)
+{
+    // The four charts of a club read each player's position ratings once. Two equal
+    // clubs go through the same 40 rounds of changes to random players' fielding
+    // ratings and experience, each followed by a build of the four charts: one club's
+    // builds follow each other directly (the ratings kept from the build before are
+    // read again only where they changed), the other's each come after another club's
+    // chart (every rating read anew). Their charts stay equal, player for player, and
+    // the changes do move them.
+    std::mt19937 generator(64);
+    auto skill = [&generator] { return static_cast<uint8_t>(40 + generator() % 161); };
+    struct SHAPE
+    {
+        int32_t position;
+        int16_t value;
+        uint8_t skill;
+        int32_t spots[3];
+        uint8_t years[3];
+    };
+    std::vector<SHAPE> shapes;
+    for (int32_t k = 0; k < 14; ++k)
+    {
+        SHAPE shape{2 + k % 8, static_cast<int16_t>(300 + generator() % 500), skill(), {}, {}};
+        for (int32_t s = 0; s < 3; ++s)
+        {
+            shape.spots[s] = 2 + static_cast<int32_t>(generator() % 8);
+            shape.years[s] = static_cast<uint8_t>(generator() % 201);
+        }
+        shapes.push_back(shape);
+    }
+    struct CHANGE
+    {
+        size_t player;
+        bool rating;
+        size_t at;
+        uint8_t to;
+    };
+    std::vector<std::vector<CHANGE>> rounds(40);
+    for (std::vector<CHANGE>& changes : rounds)
+        for (int32_t n = 1 + static_cast<int32_t>(generator() % 3); n > 0; --n)
+        {
+            const bool rating = generator() % 2 == 0;
+            const size_t at = rating ? generator() % sizeof(FIELDING_RATINGS) : 2 + generator() % 8;
+            changes.push_back({generator() % shapes.size(), rating, at,
+                               rating ? skill() : static_cast<uint8_t>(generator() % 201)});
+        }
+
+    auto make_club = [&]
+    {
+        fresh_club();
+        std::vector<PLAYER*> players;
+        for (const SHAPE& shape : shapes)
+        {
+            PLAYER* p = fielder(shape.position, {}, shape.value, shape.skill);
+            for (int32_t s = 0; s < 3; ++s)
+                p->fielding_experience[shape.spots[s]] = shape.years[s];
+            players.push_back(p);
+        }
+        return std::make_pair(club, players);
+    };
+    const auto [kept_club, kept_players] = make_club();
+    const auto [fresh, fresh_players] = make_club();
+    fresh_club();
+    TEAM* other = club;
+    fielder(2, {{2, 200}}, 500);
+
+    // Each round's four charts, each player named by his place in his club's list.
+    auto play = [&](TEAM* team, const std::vector<PLAYER*>& players, bool afresh)
+    {
+        std::vector<std::vector<int32_t>> seen;
+        for (const std::vector<CHANGE>& changes : rounds)
+        {
+            for (const CHANGE& c : changes)
+            {
+                PLAYER* p = players[c.player];
+                if (c.rating)
+                    reinterpret_cast<uint8_t*>(&p->fielding_ratings)[c.at] = c.to;
+                else
+                    p->fielding_experience[c.at] = c.to;
+            }
+            if (afresh)
+                other->build_depth_chart(0, true, false);
+            std::vector<int32_t> places;
+            for (int32_t chart = 0; chart < TEAM_CHART_COUNT; ++chart)
+            {
+                team->build_depth_chart(chart, chart == 0, false);
+                for (const TEAM_DEPTH_CHART_ENTRY& entry : team->depth_charts[chart])
+                    for (int32_t id : {entry.starter, entry.utility1.player_id, entry.utility2.player_id,
+                                       entry.defensive_sub.player_id})
+                    {
+                        const auto at = std::find_if(players.begin(), players.end(),
+                                                     [id](const PLAYER* p) { return p->id == id; });
+                        places.push_back(at == players.end() ? -1
+                                                             : static_cast<int32_t>(at - players.begin()));
+                    }
+            }
+            seen.push_back(places);
+        }
+        return seen;
+    };
+    const auto kept_rounds = play(kept_club, kept_players, false);
+    const auto fresh_rounds = play(fresh, fresh_players, true);
+    int32_t moved = 0;
+    for (size_t round = 0; round < rounds.size(); ++round)
+    {
+        EXPECT_EQ(kept_rounds[round], fresh_rounds[round]) << "round " << round;
+        moved += round > 0 && fresh_rounds[round] != fresh_rounds[round - 1] ? 1 : 0;
+    }
+    EXPECT_GT(moved, 10);
+}
+
 TEST_F(LineupTest, ChartsFromTheLineupAndAllLineupsTogether)
 {
     std::vector<PLAYER*> r = regulars();

@@ -1,19 +1,22 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <string>
 #include <vector>
 
-#include "util/pending_alert.h"
 #include "model/people/coach.h"
 #include "model/people/coach_contract.h"
 #include "model/people/coach_occupation.h"
 #include "model/people/human_manager.h"
+#include "model/people/person_comparators.h"
 #include "model/people/scouting_report.h"
 #include "model/people/staff_news_hooks.h"
 #include "model/teams/team_history.h"
 #include "model/world/scheduled_game.h"
 #include "tests/common/recording_hooks.h"
 #include "tests/model/teams/organization_fixture.h"
+#include "util/pending_alert.h"
 #include "util/random_numbers.h"
 
 namespace team_staff_management_test
@@ -179,6 +182,7 @@ TEST_F(TeamStaffManagementTest, FiringTable)
         {"general manager X 20", false, STAFF_JOB_GENERAL_MANAGER, 0.30, -4, 3, 0, losing, .7, 4, 40, 19, 200, true},
         {"general manager .36", false, STAFF_JOB_GENERAL_MANAGER, 0.36, -4, 5, 0, losing, .7, 4, 40, 0, 0, false},
         {"hitting coach, weak hitting", false, STAFF_JOB_HITTING_COACH, 0.40, -3, 3, 0, losing, .6, 4, 40, 14, 200, true},
+        {"hitting coach, streak -2", false, STAFF_JOB_HITTING_COACH, 0.40, -2, 3, 0, losing, .6, 4, 40, 0, 0, false},
         {"hitting coach, hitting fine", false, STAFF_JOB_HITTING_COACH, 0.40, -3, 3, 0, losing, .65, 4, 40, 0, 0, false},
         {"pitching coach, poor pitching", false, STAFF_JOB_PITCHING_COACH, 0.40, -3, 3, 0, losing, .7, 4.5, 40, 14, 200, true},
         {"pitching coach, pitching fine", false, STAFF_JOB_PITCHING_COACH, 0.40, -3, 3, 0, losing, .7, 4.4, 40, 0, 0, false},
@@ -445,6 +449,64 @@ TEST_F(TeamStaffManagementTest, OneOpenOfferPerJobAndDay)
     }
 }
 
+// The day's offers are found once for the club, and again after each offer it makes: an
+// open offer of today for a job passes the job over without a chance drawn.
+TEST_F(TeamStaffManagementTest, AJobOfferedTodayIsPassedOverWithoutADraw)
+{
+    COACH* asked = add_coach("Asked");
+    add_coach("Free");
+    rebuild_free_coaches(1);
+    CALENDAR_DATE yesterday = database->world->date;
+    yesterday.subtract_days(1);
+    struct CASE
+    {
+        const char* what;
+        int32_t offering, hiring;
+        bool today, answered;
+        bool passed_over;
+    };
+    const CASE cases[] = {
+        {"unanswered, today", 0, 0, true, false, true},
+        {"answered", 0, 0, true, true, false},
+        {"yesterday", 0, 0, false, false, false},
+        {"another club's", 1, 1, true, false, false},
+        {"made for the affiliate", 0, 2, true, false, true},
+    };
+    for (const CASE& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        const int32_t ids[] = {top->team_id, rival->team_id, high_a->team_id};
+        asked->free_contract_offers();
+        auto* offer = new COACH_CONTRACT();
+        offer->offering_team_id = ids[c.offering];
+        offer->hiring_team_id = ids[c.hiring];
+        offer->job = STAFF_JOB_PITCHING_COACH;
+        offer->coach_id = asked->id;
+        offer->answered = c.answered ? 1 : 0;
+        offer->offer_date = c.today ? database->world->date : yesterday;
+        asked->contract_offers.add(offer);
+        // Open: the manager's job, then the pitching coach's.
+        for (int32_t job : {1, 3, 5, 6, 12})
+            *top->get_staff_slot(job) = 999;
+        top->manager = 0;
+        top->pitching_coach = 0;
+        // A chance for the manager's job; the next scripted draw is the pitching coach's.
+        reset_random_generator();
+        script_random_draws({raw_for(1, 10), raw_for(5, 10), raw_for(2, 3)});
+        top->fill_staff_vacancies();
+        EXPECT_EQ(count_offers(top->team_id, STAFF_JOB_MANAGER), 1);
+        EXPECT_EQ(count_scripted_random_draws(), c.passed_over ? 2 : 0);
+        // The offer made in the walk is found the next time round: the manager's job is
+        // passed over even though it is open.
+        reset_random_generator();
+        script_random_draws({raw_for(5, 10), raw_for(2, 3)});
+        top->fill_staff_vacancies();
+        EXPECT_EQ(count_scripted_random_draws(), c.passed_over ? 2 : 0);
+        for (int32_t i = 0; i < database->coaches.count; ++i)
+            static_cast<COACH*>(database->coaches.items[i])->free_contract_offers();
+    }
+}
+
 TEST_F(TeamStaffManagementTest, BestRatedWillingCoachGetsTheOffer)
 {
     COACH* weak = add_coach("Weak");
@@ -479,6 +541,72 @@ TEST_F(TeamStaffManagementTest, BestRatedWillingCoachGetsTheOffer)
     EXPECT_EQ(offer->job, STAFF_JOB_PITCHING_COACH);
     EXPECT_EQ(offer->hiring_team_id, top->team_id);
     EXPECT_EQ(offer->salary, strong->get_contract_demand(top->team_id, false).salary);
+}
+
+// The offer goes to the first willing coach of the free list in the order of a stable
+// sort by rating and name, however far down the list he is.
+TEST_F(TeamStaffManagementTest, TheOfferFollowsTheWholeListsOrder)
+{
+    LEAGUE* women = add_league(9, 0, 1);
+    women->gender = 1;
+    std::mt19937 random(67);
+    const char* names[] = {"Ames", "Beck", "Ames", "Cruz", "Dahl"};
+    std::vector<COACH*> made;
+    for (int32_t round = 0; round < 60; ++round)
+    {
+        SCOPED_TRACE(round);
+        for (COACH* coach : made)
+        {
+            coach->free_contract_offers();
+            coach->deleted = 1;
+        }
+        made.clear();
+        const int32_t count = 1 + static_cast<int32_t>(random() % (round % 3 == 0 ? 150 : 30));
+        const uint32_t unwilling_in_ten = round % 4 == 0 ? 10 : (round % 2 == 0 ? 9 : 6);
+        for (int32_t i = 0; i < count; ++i)
+        {
+            COACH* coach = add_coach(names[random() % 5]);
+            coach->pitching_coach_value = static_cast<uint8_t>(random() % 4);
+            if (random() % 10 < unwilling_in_ten)
+                coach->last_league_id = 9;
+            made.push_back(coach);
+        }
+        rebuild_free_coaches(1);
+        std::vector<COACH*> order;
+        for (int32_t i = 0; i < league(1)->free_agent_coaches.count; ++i)
+            order.push_back(static_cast<COACH*>(league(1)->free_agent_coaches.items[i]));
+        std::stable_sort(order.begin(), order.end(),
+                         [](const COACH* a, const COACH* b)
+                         {
+                             if (a->pitching_coach_value != b->pitching_coach_value)
+                                 return a->pitching_coach_value > b->pitching_coach_value;
+                             return compare_coaches_by_name(a, b, 0) < 0;
+                         });
+        const COACH* expected = nullptr;
+        for (const COACH* coach : order)
+            if (coach->last_league_id != 9)
+            {
+                expected = coach;
+                break;
+            }
+        for (int32_t job : {1, 2, 3, 5, 6, 12})
+            *top->get_staff_slot(job) = 999;
+        top->pitching_coach = 0;
+        script_random_draws({raw_for(1, 10)});
+        top->fill_staff_vacancies();
+        const COACH* offered = nullptr;
+        int32_t offers = 0;
+        for (const COACH* coach : made)
+            if (coach->contract_offers.count > 0)
+            {
+                offered = coach;
+                offers += coach->contract_offers.count;
+            }
+        EXPECT_EQ(offers, expected != nullptr ? 1 : 0);
+        EXPECT_EQ(offered, expected);
+    }
+    for (COACH* coach : made)
+        coach->free_contract_offers();
 }
 
 // --- human managers ---

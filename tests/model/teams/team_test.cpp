@@ -1,19 +1,102 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <string>
 #include <vector>
 
-#include "model/people/coach.h"
 #include "model/database/database.h"
-#include "model/teams/draft_list.h"
+#include "model/people/coach.h"
 #include "model/players/player.h"
+#include "model/teams/draft_list.h"
 #include "model/teams/team.h"
 #include "model/teams/team_history.h"
+#include "model/teams/team_roster_slots.h"
 #include "model/world/world.h"
 #include "tests/model/fixtures/database_test_paths.h"
 
 namespace team_test
 {
+TEST(TeamTest, SlotsHoldAnIdAsAPlainScanFindsIt)
+{
+    // Random groups of every length up to the 200 slots, the id asked absent, empty (0),
+    // negative or placed at each slot (block edges and the tail included).
+    std::mt19937 generator(62);
+    int32_t found = 0;
+    for (int32_t round = 0; round < 3000; ++round)
+    {
+        int32_t slots[TEAM_ROSTER_SIZE] = {};
+        const int32_t count = static_cast<int32_t>(generator() % (TEAM_ROSTER_SIZE + 1));
+        for (int32_t& slot : slots)
+            slot = generator() % 3 == 0 ? 0 : 1 + static_cast<int32_t>(generator() % 5000);
+        int32_t id = 1 + static_cast<int32_t>(generator() % 5000);
+        switch (round % 4)
+        {
+        case 0:
+            if (count > 0)
+                slots[generator() % static_cast<uint32_t>(count)] = id;
+            break;
+        case 1:
+            id = 0;
+            break;
+        case 2:
+            id = -id;
+            slots[generator() % TEAM_ROSTER_SIZE] = id;
+            break;
+        default:
+            break;
+        }
+        const bool expected = std::find(slots, slots + count, id) != slots + count;
+        EXPECT_EQ(team_slots_hold(slots, count, id), expected) << "round " << round << " count " << count;
+        found += expected ? 1 : 0;
+    }
+    EXPECT_GT(found, 1000);
+    EXPECT_LT(found, 2500);
+    // The team's own questions ask it of their whole group.
+    TEAM team("A", "A", "A");
+    team.active_roster[TEAM_ROSTER_SIZE - 1] = 77;
+    team.forty_man_roster[16] = 78;
+    team.disabled_list[15] = 79;
+    EXPECT_TRUE(team.is_on_active_roster(77));
+    EXPECT_TRUE(team.is_on_40_man_roster(78));
+    EXPECT_TRUE(team.is_on_disabled_list(79));
+    EXPECT_FALSE(team.is_on_active_roster(78));
+}
+
+TEST(TeamTest, AGroupIndexHoldsExactlyTheGroupsIds)
+{
+    // Random groups from empty to all 200 slots filled, with repeated, negative and
+    // colliding ids (multiples of the table's size): every id asked (held, absent, 0)
+    // is answered as a scan of the slots answers.
+    std::mt19937 generator(6264);
+    int32_t held = 0;
+    for (int32_t round = 0; round < 400; ++round)
+    {
+        int32_t slots[TEAM_ROSTER_SIZE] = {};
+        const uint32_t fill = generator() % 101;
+        for (int32_t& slot : slots)
+            if (generator() % 100 < fill)
+            {
+                const int32_t id = generator() % 4 == 0 ? static_cast<int32_t>(512 * (1 + generator() % 40))
+                                                        : 1 + static_cast<int32_t>(generator() % 3000);
+                slot = generator() % 10 == 0 ? -id : id;
+            }
+        const team_rosters_impl::GROUP_INDEX index(slots);
+        for (int32_t ask = 0; ask < 60; ++ask)
+        {
+            int32_t id = ask % 3 == 0 ? slots[generator() % TEAM_ROSTER_SIZE]
+                                      : static_cast<int32_t>(generator() % 24000) - 2000;
+            if (ask == 1)
+                id = 0;
+            const bool expected =
+                id != 0 && std::find(std::begin(slots), std::end(slots), id) != std::end(slots);
+            EXPECT_EQ(index.contains(id), expected) << "round " << round << " id " << id;
+            held += expected ? 1 : 0;
+        }
+    }
+    EXPECT_GT(held, 3000);
+}
+
 TEST(TeamTest, LogoFileNameIsMadeFileSafe)
 {
     struct CASE

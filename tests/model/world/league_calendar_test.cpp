@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "model/database/database.h"
 #include "model/world/division.h"
@@ -158,6 +160,128 @@ TEST_F(LeagueCalendarWorld, EventTodayIgnoresTimeAndHonoursIncludeFlag)
     EXPECT_TRUE(world.has_event_today(4, 100, true));
     world.date = make_date(11, 5, 2010, 1, 0);
     EXPECT_FALSE(world.has_event_today(4, 100, true));
+}
+
+TEST_F(LeagueCalendarWorld, AnyEventTodayAnswersAsTheSingleQuestionsTogether)
+{
+    // Random calendars of three days, four types and three leagues (0 = every league)
+    // in every state: one walk for a set of types and leagues answers as asking each
+    // pair on its own.
+    std::mt19937 generator(51);
+    int32_t answered_yes = 0;
+    int32_t answered_no = 0;
+    for (int32_t round = 0; round < 200; ++round)
+    {
+        WORLD fresh;
+        fresh.date = world.date;
+        const int32_t count = static_cast<int32_t>(generator() % 12);
+        for (int32_t k = 0; k < count; ++k)
+        {
+            const int32_t day = 9 + static_cast<int32_t>(generator() % 3);
+            LEAGUE_EVENT* event =
+                fresh.add_event(make_date(day, 5, 2010, static_cast<int32_t>(generator() % 24), 0),
+                                1 + static_cast<int32_t>(generator() % 4),
+                                static_cast<int32_t>(generator() % 3) * 100, "Event");
+            event->event_over = generator() % 4 == 0;
+            event->deleted = generator() % 5 == 0;
+        }
+        std::vector<int32_t> types, leagues;
+        for (int32_t t = 1; t <= 4; ++t)
+            if (generator() % 2 == 0)
+                types.push_back(t);
+        for (int32_t l = 0; l <= 3; ++l)
+            if (generator() % 3 == 0)
+                leagues.push_back(l * 100);
+        for (const bool include_closed : {false, true})
+        {
+            bool expected = false;
+            for (int32_t t : types)
+                for (int32_t l : leagues)
+                    expected = expected || fresh.has_event_today(t, l, include_closed);
+            EXPECT_EQ(fresh.has_any_event_today(types.data(), static_cast<int32_t>(types.size()),
+                                                leagues.data(), static_cast<int32_t>(leagues.size()),
+                                                include_closed),
+                      expected)
+                << "round " << round;
+            (expected ? answered_yes : answered_no)++;
+        }
+    }
+    EXPECT_GT(answered_yes, 50);
+    EXPECT_GT(answered_no, 50);
+}
+
+TEST_F(LeagueCalendarWorld, KeptTodaysEventsAnswerAsTheWholeCalendarThroughItsChanges)
+{
+    // With today's events kept, 30 calendars each go through 60 changes (events added on
+    // today or other days into free or deleted slots, closed, deleted, postponed by a
+    // week, month or year, and the date moving on) with the questions asked between: each
+    // answer equals the one of the whole calendar without anything kept.
+    std::mt19937 generator(5164);
+    int32_t answered_yes = 0;
+    int32_t asked = 0;
+    auto random_event = [&generator](WORLD& w)
+    {
+        const int32_t day = 9 + static_cast<int32_t>(generator() % 4);
+        w.add_event(make_date(day, 5, 2010, static_cast<int32_t>(generator() % 24), 0),
+                    1 + static_cast<int32_t>(generator() % 3), static_cast<int32_t>(generator() % 3) * 100,
+                    "Event");
+    };
+    for (int32_t round = 0; round < 30; ++round)
+    {
+        WORLD kept;
+        kept.date = make_date(10, 5, 2010, 12, 0);
+        for (int32_t k = static_cast<int32_t>(generator() % 10); k > 0; --k)
+            random_event(kept);
+        kept.keep_todays_events(true);
+        for (int32_t step = 0; step < 60; ++step)
+        {
+            LEAGUE_EVENT* some =
+                kept.events.count > 0
+                    ? static_cast<LEAGUE_EVENT*>(kept.events.items[generator() % kept.events.count])
+                    : nullptr;
+            switch (generator() % 7)
+            {
+            case 0:
+            case 1:
+                random_event(kept);
+                break;
+            case 2:
+                if (some != nullptr)
+                    some->event_over = !some->event_over;
+                break;
+            case 3:
+                if (some != nullptr)
+                    some->deleted = true;
+                break;
+            case 4:
+                kept.close_or_postpone_events(1 + static_cast<int32_t>(generator() % 3), 0,
+                                              generator() % 2 == 0, static_cast<int32_t>(generator() % 3));
+                break;
+            case 5:
+                if (generator() % 4 == 0)
+                    kept.date.add_days(1);
+                break;
+            default:
+                break;
+            }
+            const int32_t types[] = {1 + static_cast<int32_t>(generator() % 3),
+                                     1 + static_cast<int32_t>(generator() % 3)};
+            const int32_t leagues[] = {static_cast<int32_t>(generator() % 3) * 100};
+            for (const bool include_closed : {false, true})
+            {
+                bool expected = false;
+                for (int32_t t : types)
+                    expected = expected || kept.has_event_today(t, leagues[0], include_closed);
+                EXPECT_EQ(kept.has_any_event_today(types, 2, leagues, 1, include_closed), expected)
+                    << "round " << round << " step " << step;
+                answered_yes += expected ? 1 : 0;
+                ++asked;
+            }
+        }
+        kept.keep_todays_events(false);
+    }
+    EXPECT_GT(answered_yes, asked / 10);
+    EXPECT_LT(answered_yes, asked - asked / 10);
 }
 
 TEST_F(LeagueCalendarWorld, DeleteEventsMatchesLeagueExactly)

@@ -393,8 +393,8 @@ TEST_F(LeaderRankCache, KeptTotalsGiveThePlacesOfFreshListsDayAfterDay)
     EXPECT_EQ(cache.get_place(majors, db->get_team(open->team_id)->sub_league_id, LEADER_HOME_RUNS, open->id),
               1);
 
-    // A quiet day: only the two players who played are totalled again, once for each
-    // sub-league of their league.
+    // A quiet day: only the two players who played are totalled again, each once for
+    // every sub-league of his league.
     next_day(25);
     PLAYER* hitter = open;
     PLAYER* pitcher = nullptr;
@@ -406,7 +406,7 @@ TEST_F(LeaderRankCache, KeptTotalsGiveThePlacesOfFreshListsDayAfterDay)
     play(pitcher);
     const int32_t totalled = cache.players_totalled;
     expect_every_list("a quiet day");
-    EXPECT_EQ(cache.players_totalled - totalled, 3);
+    EXPECT_EQ(cache.players_totalled - totalled, 2);
 
     // The season's turn: last season's lines count no more.
     db->world->date.set_date(5, 4, YEAR + 1);
@@ -420,5 +420,100 @@ TEST_F(LeaderRankCache, KeptTotalsGiveThePlacesOfFreshListsDayAfterDay)
         if (PLAYER* player = players[static_cast<size_t>(i)]; !player->is_deleted())
             play(player);
     expect_every_list("the new season's second day");
+}
+
+// Leaving the game is no change of a player's records: a leader who retires or is
+// deleted on a quiet day leaves the places, and one who comes back returns to them, all
+// from the kept totals. The season's index starting over in another order keeps them
+// too; only the player whose records arrived is totalled again. The whole league's
+// places, first asked for last, are those of its lists as well.
+TEST_F(LeaderRankCache, LeadersWhoLeaveOrComeBackAndAnIndexInAnotherOrder)
+{
+    std::vector<PLAYER*> players;
+    for (int32_t i = 0; i < 60; ++i)
+    {
+        const int32_t club = 1 + draw(6);
+        players.push_back(add_player(club, draw(2) == 0));
+        give_line(players.back(), club);
+    }
+    LEADER_RANK_CACHE& cache = leader_rank_cache();
+    auto expect_every_list = [&](const char* when)
+    {
+        SCOPED_TRACE(when);
+        for (LEAGUE* league : {majors, minors})
+            for (int32_t s = 0; s < league->sub_leagues.count; ++s)
+                expect_places_of_lists(league, s);
+    };
+    auto leader_of = [](LEAGUE* league, int32_t sub_league, int32_t category)
+    {
+        for (const auto& [id, place] : places_of_list(league, sub_league, category))
+            if (place == 1)
+                return db->get_player(id);
+        return static_cast<PLAYER*>(nullptr);
+    };
+    expect_every_list("first day");
+    const int32_t totalled = cache.players_totalled;
+
+    PLAYER* slugger = leader_of(majors, 0, LEADER_HOME_RUNS);
+    PLAYER* ace = leader_of(majors, 1, 0);
+    PLAYER* hitter = leader_of(minors, 0, LEADER_BATTING_AVERAGE);
+    ASSERT_NE(slugger, nullptr);
+    ASSERT_NE(ace, nullptr);
+    ASSERT_NE(hitter, nullptr);
+    db->world->date.set_date(16, 6, YEAR);
+    // Retiring, as the winter's retirements retire a player, tells no record clock.
+    slugger->retired = 1;
+    db->remove_active_player(slugger);
+    db->delete_player(ace);
+    hitter->retired = 1;
+    db->remove_active_player(hitter);
+    expect_every_list("three leaders gone");
+    EXPECT_EQ(cache.get_place(majors, 0, LEADER_HOME_RUNS, slugger->id), 0);
+    EXPECT_EQ(cache.get_place(majors, 1, 0, ace->id), 0);
+    EXPECT_EQ(cache.get_place(minors, 0, LEADER_BATTING_AVERAGE, hitter->id), 0);
+
+    db->world->date.set_date(17, 6, YEAR);
+    slugger->retired = 0;
+    db->rebuild_active_players();
+    expect_every_list("one comes back");
+    EXPECT_EQ(cache.get_place(majors, 0, LEADER_HOME_RUNS, slugger->id), 1);
+    EXPECT_EQ(cache.players_totalled, totalled) << "no records changed";
+
+    // Two players new to the majors are named after those the index found first;
+    // records arriving make it start over in the order of the database.
+    db->world->date.set_date(18, 6, YEAR);
+    auto* game = new SCHEDULED_GAME();
+    game->league_id = MAJORS;
+    game->home_team = 1;
+    game->away_team = 2;
+    game->game_type = 0;
+    db->world->add_scheduled_game(game);
+    for (int32_t i = 0; i < 2; ++i)
+    {
+        PLAYER* newcomer = players[static_cast<size_t>(i)];
+        if (newcomer->league_id == MAJORS)
+            newcomer = add_player(5 + i, false);
+        newcomer->team_id = 1;
+        newcomer->league_id = MAJORS;
+        newcomer->enter_game_as_batter(game, true);
+        BASIC_BATTING_STATS line;
+        line.pa = line.ab = 4;
+        line.h = line.hr = static_cast<int16_t>(2 + i);
+        newcomer->record_game_batting(&line, game);
+        newcomer->clear_game_links();
+    }
+    expect_every_list("the newcomers' day");
+    const int32_t before_start_over = cache.players_totalled;
+    const int32_t passes = season_player_index().passes;
+    season_line_clock().note_records_arrived(players[10]->id);
+    db->world->date.set_date(19, 6, YEAR);
+    expect_every_list("after the index started over");
+    EXPECT_GT(season_player_index().passes, passes);
+    EXPECT_EQ(cache.players_totalled - before_start_over, 1);
+
+    // The whole league's places (no sub-league), then a sub-league's again.
+    expect_places_of_lists(majors, -1);
+    expect_places_of_lists(majors, 0);
+    expect_places_of_lists(minors, -1);
 }
 } // namespace leader_rank_cache_test
