@@ -465,6 +465,9 @@ class PLAYER : public PERSON
     std::vector<int32_t> vs_pitcher_ids;
     void* const* vs_pitcher_ids_slots = nullptr;
     void forget_vs_pitcher_ids();
+    // The daily fresh look at the best position finds the answer again here while his
+    // fielding is unchanged (memory only).
+    BEST_POSITION_MEMO best_position_memo;
 
     // Lists (items owned unless said).
     PTRARRAY yearly_batting_records{32};     // BASIC_BATTING_STATS, year order
@@ -680,6 +683,9 @@ class PLAYER : public PERSON
     // pitching, 1 overall. The statistics part of each kind is computed once and kept
     // (stats_value2, stats_value) until forced or the flag is cleared.
     int32_t blend_value_with_stats(double ratings_value, bool force, int32_t kind);
+    // Both statistics parts worked out afresh (overall, then pitching), his records
+    // totalled once for the two.
+    void refresh_stats_values();
     // 20..80 within the league (0: the primary league); 0 without a league.
     int32_t get_ability_grade(int32_t for_league_id);
     int32_t get_potential_grade(int32_t for_league_id);

@@ -401,12 +401,14 @@ void PLAYER::update_national_popularity()
     if (league == nullptr)
         return;
     const bool as_pitcher = position == POP_POSITION_PITCHER;
-    const int32_t code = as_pitcher ? contract_support::get_pitcher_class(*this, *league) : get_hitter_code(*this, league->season_year);
     if (mlb_service_days == 0 && !has_major_league_games(*this, as_pitcher))
     {
         national_pop = static_cast<uint8_t>(get_draft_popularity(*this));
         return;
     }
+    // Only a player known in the majors is graded against his class (both walks over his
+    // records read and change nothing).
+    const int32_t code = as_pitcher ? contract_support::get_pitcher_class(*this, *league) : get_hitter_code(*this, league->season_year);
     const PLAYER_GRADE grade = value_to_league_grade(values.overall_value, code, league->league_id);
     double p = grade.whole - 1 + grade.fraction / 20.0;
     if (code == POP_CODE_STARTER && hidden_value_1 % 4 != 3)

@@ -1,6 +1,7 @@
 // Ratings into defence, best positions and expected lines, and back.
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 
 #include "model/players/player.h"
 #include "model/players/player_fielding_pair.h"
@@ -193,6 +194,45 @@ int32_t get_priority_index(int32_t position)
             return i;
     return 8;
 }
+// The best position of a fielder whose stored position is set (not a pitcher).
+int32_t work_out_best_position(const PLAYER& player)
+{
+    int32_t rating[11] = {};
+    for (int32_t p = 2; p <= 9; p++)
+        rating[p] = player.get_fielding_rating_at(static_cast<int16_t>(p), true);
+
+    int32_t best = 2;
+    for (int32_t p = 3; p <= 9; p++)
+        if (rating[p] > rating[best])
+            best = p;
+    const int32_t stored = player.position;
+    if (rating[best] <= 0)
+        return stored;
+
+    int32_t first_good = 0;
+    for (int32_t p : position_priority)
+    {
+        if (rating[p] > 50)
+        {
+            first_good = p;
+            break;
+        }
+    }
+    if (first_good == 0)
+        return stored;
+
+    const int32_t stored_rating = stored <= 10 ? rating[stored] : 0;
+    const int32_t score_first = rating[first_good] + 20 * (8 - get_priority_index(first_good));
+    const int32_t score_stored = stored_rating + 20 * (8 - get_priority_index(stored));
+    const int32_t score_best = rating[best] + (best == POSITION_FIRST_BASE
+                                                   ? 0
+                                                   : 20 * (8 - get_priority_index(best)));
+    if (score_first > score_best)
+        return first_good;
+    if (score_best > score_stored)
+        return best;
+    return stored;
+}
 } // namespace player_ratings_impl
 
 int16_t PLAYER::get_fielding_rating_at(int16_t position, bool scale_by_experience) const
@@ -215,59 +255,30 @@ FIELDING_RATING_PAIR get_fielding_ratings_at(const PLAYER& player, int16_t posit
 
 int32_t PLAYER::get_best_position()
 {
-    using player_ratings_impl::get_priority_index;
+    using player_ratings_impl::work_out_best_position;
     if (position == POSITION_PITCHER)
         return POSITION_PITCHER;
     if (cached_main_position >= 1)
         return cached_main_position;
     if (position == POSITION_NONE)
         position = POSITION_FIRST_BASE;
-
-    int32_t rating[11] = {};
-    for (int32_t p = 2; p <= 9; p++)
-        rating[p] = get_fielding_rating_at(static_cast<int16_t>(p), true);
-
-    int32_t best = 2;
-    for (int32_t p = 3; p <= 9; p++)
-        if (rating[p] > rating[best])
-            best = p;
-    const int32_t stored = position;
-    if (rating[best] <= 0)
+    // The answer is a function of the stored position and the true fielding alone, which
+    // mostly stay as they were from one day to the next.
+    uint64_t inputs[3] = {};
+    auto* bytes = reinterpret_cast<uint8_t*>(inputs);
+    static_assert(sizeof(FIELDING_RATINGS) + sizeof(fielding_experience) + sizeof(position) <= sizeof(inputs));
+    std::memcpy(bytes, &fielding_ratings, sizeof(FIELDING_RATINGS));
+    std::memcpy(bytes + sizeof(FIELDING_RATINGS), fielding_experience, sizeof(fielding_experience));
+    bytes[sizeof(FIELDING_RATINGS) + sizeof(fielding_experience)] = position;
+    BEST_POSITION_MEMO& memo = best_position_memo;
+    if (!memo.held || ((memo.inputs[0] ^ inputs[0]) | (memo.inputs[1] ^ inputs[1]) | (memo.inputs[2] ^ inputs[2])) != 0)
     {
-        cached_main_position = stored;
-        return stored;
+        memo.answer = work_out_best_position(*this);
+        std::memcpy(memo.inputs, inputs, sizeof(inputs));
+        memo.held = true;
     }
-
-    int32_t first_good = 0;
-    for (int32_t p : player_ratings_impl::position_priority)
-    {
-        if (rating[p] > 50)
-        {
-            first_good = p;
-            break;
-        }
-    }
-    if (first_good == 0)
-    {
-        cached_main_position = stored;
-        return stored;
-    }
-
-    const int32_t stored_rating = stored <= 10 ? rating[stored] : 0;
-    const int32_t score_first = rating[first_good] + 20 * (8 - get_priority_index(first_good));
-    const int32_t score_stored = stored_rating + 20 * (8 - get_priority_index(stored));
-    const int32_t score_best = rating[best] + (best == POSITION_FIRST_BASE
-                                                   ? 0
-                                                   : 20 * (8 - get_priority_index(best)));
-    int32_t answer;
-    if (score_first > score_best)
-        answer = first_good;
-    else if (score_best > score_stored)
-        answer = best;
-    else
-        answer = stored;
-    cached_main_position = answer;
-    return answer;
+    cached_main_position = memo.answer;
+    return memo.answer;
 }
 
 void PLAYER::batting_ratings_to_rates(BATTING_RATES* rates, BATTING_RATINGS* ratings,

@@ -99,6 +99,15 @@ struct FIELDING_RATINGS
     uint8_t outfield_error = 0;
 };
 
+// The last best position a player's fielding worked out to, with what it was worked out
+// from (memory only): his stored position, his true fielding ratings and experience.
+struct BEST_POSITION_MEMO
+{
+    uint64_t inputs[3] = {};
+    int32_t answer = 0;
+    bool held = false;
+};
+
 struct RUNNING_RATINGS
 {
     uint8_t speed = 0;

@@ -2,6 +2,8 @@
 // pitching and fielding totals from his yearly records, the rookie test, the position
 // played most and the main level of a year, and the projection of this season's totals
 // to the end of the schedule. Nothing here is cached: every call rescans the records.
+#include <algorithm>
+#include <climits>
 #include <cstdint>
 
 #include "model/database/database.h"
@@ -9,6 +11,7 @@
 #include "model/players/basic_fielding_stats.h"
 #include "model/players/basic_pitching_stats.h"
 #include "model/players/player.h"
+#include "model/players/player_level_totals.h"
 #include "model/teams/team.h"
 #include "model/world/league.h"
 #include "util/random_numbers.h"
@@ -164,6 +167,47 @@ void total_player_list(PLAYER* player, const PTRARRAY& list, TOTAL* total, bool 
     total_filtered<LINE>(list, total, backward, filter);
 }
 
+// Every season and level total of one split from a single backward walk. The walk for
+// one year stops at the first line of an earlier year, so a line counts for its year
+// only when no line after it is of an earlier year; each total receives its lines in
+// the order its own walk would add them.
+template <typename LINE, typename TOTAL, typename TOTALS>
+void total_by_level(PLAYER& player, const PTRARRAY& list, int32_t latest_year, int32_t split, TOTALS* out,
+                    void (PLAYER::*single)(int32_t, int32_t, int32_t, int32_t, int32_t, int32_t),
+                    TOTAL PLAYER::*working)
+{
+    const int32_t oldest = latest_year - (LEVEL_TOTAL_SEASONS - 1);
+    if (latest_year >= 0 && oldest <= 0)
+    {
+        // A year 0 asks for every year: the single totals answer that.
+        for (int32_t j = 0; j < LEVEL_TOTAL_SEASONS; ++j)
+            for (int32_t k = 1; k <= LEVEL_TOTAL_LEVELS; ++k)
+            {
+                (player.*single)(latest_year - j, 0, 0, split, -1, k);
+                out->at[j][k] = player.*working;
+            }
+        return;
+    }
+    player.load_records_if_needed();
+    for (auto& season : out->at)
+        for (TOTAL& total : season)
+            total = TOTAL{};
+    int32_t earliest_seen = INT32_MAX;
+    for (int32_t i = list.count - 1; i >= 0; --i)
+    {
+        const auto* line = static_cast<const LINE*>(list.items[i]);
+        if (line == nullptr)
+            continue;
+        const int32_t year = line->year;
+        if (year <= latest_year && year >= oldest && earliest_seen >= year && line->level_id >= 1 &&
+            line->level_id <= LEVEL_TOTAL_LEVELS && (line->split_id == split || line->split_id == 0))
+            out->at[latest_year - year][line->level_id].add_basic(line);
+        earliest_seen = std::min(earliest_seen, year);
+        if (earliest_seen < oldest)
+            break;
+    }
+}
+
 // This season's filter: the league's season year; a team without a league names its
 // club's league.
 LINE_FILTER season_filter(int32_t league, int32_t level, int32_t team, int32_t split, int32_t sub_league)
@@ -296,6 +340,22 @@ void PLAYER::total_pitching_stats_for_year(int32_t year, int32_t league, int32_t
     using namespace player_totals_impl;
     total_player_list<BASIC_PITCHING_STATS>(this, yearly_pitching_records, &pitching_stats, true,
                                             year_filter(year, league, team, split, sub_league, level));
+}
+
+void total_batting_lines_by_level(PLAYER& player, int32_t latest_year, int32_t split,
+                                  BATTING_LEVEL_TOTALS* out)
+{
+    using namespace player_totals_impl;
+    total_by_level<BASIC_BATTING_STATS>(player, player.yearly_batting_records, latest_year, split, out,
+                                        &PLAYER::total_batting_stats_for_year, &PLAYER::batting_stats);
+}
+
+void total_pitching_lines_by_level(PLAYER& player, int32_t latest_year, int32_t split,
+                                   PITCHING_LEVEL_TOTALS* out)
+{
+    using namespace player_totals_impl;
+    total_by_level<BASIC_PITCHING_STATS>(player, player.yearly_pitching_records, latest_year, split, out,
+                                         &PLAYER::total_pitching_stats_for_year, &PLAYER::pitching_stats);
 }
 
 void PLAYER::total_fielding_stats_for_year(int32_t year, int32_t league, int32_t team, int32_t position,

@@ -9,6 +9,7 @@
 #include "model/people/coach.h"
 #include "model/players/basic_pitching_stats.h"
 #include "model/players/player.h"
+#include "model/players/player_level_totals.h"
 #include "model/world/league.h"
 #include "model/world/world.h"
 #include "util/random_numbers.h"
@@ -82,6 +83,23 @@ struct RUNNING
     int32_t attempts = 0;
     int32_t caught = 0;
 };
+// The season and level totals of the last statistics part worked out, and whose they
+// are: the two parts of one refresh read the same records.
+struct KEPT_LEVEL_TOTALS
+{
+    BATTING_LEVEL_TOTALS batting;
+    PITCHING_LEVEL_TOTALS pitching;
+    const PLAYER* owner = nullptr;
+    int32_t latest_year = 0;
+    bool pitcher = false;
+    bool within_refresh = false;
+};
+
+KEPT_LEVEL_TOTALS& kept_level_totals()
+{
+    static thread_local KEPT_LEVEL_TOTALS kept;
+    return kept;
+}
 } // namespace player_values_impl
 
 double get_pitching_line_value(double era)
@@ -176,6 +194,22 @@ int32_t PLAYER::blend_value_with_stats(double ratings_value, bool force, int32_t
         threshold = league != nullptr ? 3 * games : PLATE_APPEARANCES_WITHOUT_LEAGUE;
 
     const int32_t hitter_code = pitcher ? 0 : get_best_position();
+    // Every season and level total at once, on the first that is asked for; the working
+    // total is left as the last one asked for would have left it. Within one refresh of
+    // both parts the second finds the first one's totals.
+    KEPT_LEVEL_TOTALS& kept = kept_level_totals();
+    BATTING_LEVEL_TOTALS& batting_totals = kept.batting;
+    PITCHING_LEVEL_TOTALS& pitching_totals = kept.pitching;
+    bool totalled =
+        kept.within_refresh && kept.owner == this && kept.latest_year == latest_year && kept.pitcher == pitcher;
+    const auto note_totalled = [&]
+    {
+        totalled = true;
+        kept.owner = this;
+        kept.latest_year = latest_year;
+        kept.pitcher = pitcher;
+    };
+    const void* last_total = nullptr;
     int32_t stats_part = 0;
     for (int32_t j = 0; j < SEASONS; ++j)
     {
@@ -194,8 +228,13 @@ int32_t PLAYER::blend_value_with_stats(double ratings_value, bool force, int32_t
             int32_t totals_league;
             if (pitcher)
             {
-                total_pitching_stats_for_year(latest_year - j, 0, 0, SPLIT_REGULAR_SEASON, -1, k);
-                const PITCHING_STATS& p = pitching_stats;
+                if (!totalled)
+                {
+                    total_pitching_lines_by_level(*this, latest_year, SPLIT_REGULAR_SEASON, &pitching_totals);
+                    note_totalled();
+                }
+                last_total = &pitching_totals.at[j][k];
+                const PITCHING_STATS& p = pitching_totals.at[j][k];
                 time = p.ip + p.ipf * 0.3333;
                 if (time <= 0.0)
                     continue;
@@ -206,8 +245,13 @@ int32_t PLAYER::blend_value_with_stats(double ratings_value, bool force, int32_t
             }
             else
             {
-                total_batting_stats_for_year(latest_year - j, 0, 0, SPLIT_REGULAR_SEASON, -1, k);
-                const BATTING_STATS& b = batting_stats;
+                if (!totalled)
+                {
+                    total_batting_lines_by_level(*this, latest_year, SPLIT_REGULAR_SEASON, &batting_totals);
+                    note_totalled();
+                }
+                last_total = &batting_totals.at[j][k];
+                const BATTING_STATS& b = batting_totals.at[j][k];
                 time = b.pa;
                 if (time <= 0.0)
                     continue;
@@ -240,9 +284,28 @@ int32_t PLAYER::blend_value_with_stats(double ratings_value, bool force, int32_t
         }
         stats_part += round_to_long(w[j] * value_sum / 100.0);
     }
+    if (last_total != nullptr)
+    {
+        if (pitcher)
+            pitching_stats = *static_cast<const PITCHING_STATS*>(last_total);
+        else
+            batting_stats = *static_cast<const BATTING_STATS*>(last_total);
+    }
     values.stats_mod = to_int16(w[0] + w[1] + w[2]);
     part = to_int16(stats_part);
     return part + round_to_long(w[3] * ratings_value / 100.0);
+}
+
+void PLAYER::refresh_stats_values()
+{
+    using namespace player_values_impl;
+    KEPT_LEVEL_TOTALS& kept = kept_level_totals();
+    kept.owner = nullptr;
+    kept.within_refresh = true;
+    blend_value_with_stats(0.0, true, KIND_OVERALL);
+    blend_value_with_stats(0.0, true, KIND_PITCHING);
+    kept.within_refresh = false;
+    kept.owner = nullptr;
 }
 
 void PLAYER::calculate_values(const COACH* coach, PLAYER_VALUES* target, bool use_shown, bool count_as_starter)
@@ -598,6 +661,12 @@ void PLAYER::calculate_expectation()
 void PLAYER::update_season_performance()
 {
     using namespace player_values_impl;
+    // A pitcher's batting makes no season performance: no league needs looking up.
+    if (position == POSITION_PITCHER || db == nullptr)
+    {
+        values.season_performance = 0.0;
+        return;
+    }
     const LEAGUE* league = find_league(league_id);
     if (league == nullptr)
         league = db != nullptr ? db->get_primary_league() : nullptr;

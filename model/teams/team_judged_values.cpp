@@ -268,6 +268,50 @@ void prefetch_judgement(const PLAYER* player)
         __builtin_prefetch(reinterpret_cast<const char*>(kept) + line);
 }
 
+void prefetch_judged_player(const PLAYER* player)
+{
+    if (player == nullptr)
+        return;
+    __builtin_prefetch(&player->id);
+    __builtin_prefetch(&player->age);
+    __builtin_prefetch(&player->batting_ratings_overall);
+    __builtin_prefetch(&player->batting_ratings_talent);
+    __builtin_prefetch(&player->pitching_ratings_overall);
+    __builtin_prefetch(&player->fielding_ratings);
+    __builtin_prefetch(&player->position);
+    __builtin_prefetch(&player->values);
+    __builtin_prefetch(&player->stats_value_cached);
+}
+
+void prefetch_judgement_owners(const PLAYER* player)
+{
+    using namespace team_judged_values_impl;
+    const STORE& s = store();
+    if (player == nullptr || player->id < 0 || static_cast<size_t>(player->id) >= s.owners.size())
+        return;
+    __builtin_prefetch(&s.owners[static_cast<size_t>(player->id)]);
+}
+
+void prefetch_judgement_by(const COACH* coach, int32_t coach_id, const PLAYER* player)
+{
+    using namespace team_judged_values_impl;
+    const STORE& s = store();
+    if (player == nullptr || player->id < 0 || static_cast<size_t>(player->id) >= s.owners.size())
+        return;
+    const auto slot = static_cast<size_t>(player->id);
+    const int32_t judge = coach != nullptr ? std::max(coach_id, 0) : 0;
+    const OWNERS& own = s.owners[slot];
+    for (size_t w = 0; w < WAYS; ++w)
+    {
+        if (own.coach_ids[w] != judge)
+            continue;
+        const KEPT* kept = &s.by_player[slot * WAYS + w];
+        for (size_t line = 0; line < sizeof(KEPT); line += 64)
+            __builtin_prefetch(reinterpret_cast<const char*>(kept) + line);
+        return;
+    }
+}
+
 JUDGED_VALUE_COUNTS get_judged_value_counts()
 {
     using namespace team_judged_values_impl;

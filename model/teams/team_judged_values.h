@@ -22,6 +22,15 @@ void judge_player_values(const COACH* coach, int32_t coach_id, PLAYER* player, P
 // a whole organisation call this a few players ahead.
 void prefetch_judgement(const PLAYER* player);
 
+// The same for a walk whose judge is known, in two steps some players apart: first the
+// line that says which coach holds which of his places, then (once that line has come)
+// the very place of this judge.
+void prefetch_judgement_owners(const PLAYER* player);
+// Asks for the parts of the player's own record a judgement reads (a step before the
+// owners, which need his id).
+void prefetch_judged_player(const PLAYER* player);
+void prefetch_judgement_by(const COACH* coach, int32_t coach_id, const PLAYER* player);
+
 // The kept judgements: how many, and how many asks were answered from them.
 struct JUDGED_VALUE_COUNTS
 {

@@ -718,12 +718,30 @@ void TEAM::calculate_player_value(int32_t coach_id, PLAYER* player, bool use_sho
 void TEAM::calculate_player_values(int32_t coach_id, PTRARRAY* list, bool use_shown)
 {
     PTRARRAY& players = list != nullptr ? *list : player_list;
-    constexpr int32_t AHEAD = 4;
+    // A judgement mostly finds its kept answer and waits on memory alone: the player's
+    // record, then which of his places the coach holds (read from his id), then the
+    // place, each asked for a few players before it is read.
+    constexpr int32_t RECORD_AHEAD = 12;
+    constexpr int32_t OWNERS_AHEAD = 8;
+    constexpr int32_t PLACE_AHEAD = 4;
+    const COACH* coach = db != nullptr && coach_id > 0 ? db->get_coach(coach_id) : nullptr;
+    const auto ahead = [&](int32_t i) -> const PLAYER*
+    { return i < players.count ? static_cast<const PLAYER*>(players.items[i]) : nullptr; };
     for (int32_t i = 0; i < players.count; ++i)
     {
-        if (i + AHEAD < players.count)
-            prefetch_judgement(static_cast<const PLAYER*>(players.items[i + AHEAD]));
-        calculate_player_value(coach_id, static_cast<PLAYER*>(players.items[i]), use_shown);
+        if (!use_shown)
+        {
+            prefetch_judged_player(ahead(i + RECORD_AHEAD));
+            prefetch_judgement_owners(ahead(i + OWNERS_AHEAD));
+            prefetch_judgement_by(coach, coach_id, ahead(i + PLACE_AHEAD));
+        }
+        auto* player = static_cast<PLAYER*>(players.items[i]);
+        if (player == nullptr)
+            continue;
+        if (use_shown)
+            player->calculate_values(coach, &player->team_values, true, false);
+        else
+            judge_player_values(coach, coach_id, player, &player->team_values);
     }
 }
 

@@ -1,4 +1,5 @@
 // The world's daily passes over its players and its computer-run clubs.
+#include <algorithm>
 #include <vector>
 
 #include "model/database/database.h"
@@ -15,9 +16,6 @@
 namespace world_daily_routines_impl
 {
 constexpr int32_t SATURDAY = 7;
-// Value kinds of PLAYER::blend_value_with_stats.
-constexpr int32_t BLEND_PITCHING = 0;
-constexpr int32_t BLEND_OVERALL = 1;
 // A series is looked for this far back and its games this far ahead.
 constexpr int32_t SERIES_LOOK_BACK_DAYS = 10;
 constexpr int32_t SERIES_LOOK_AHEAD_DAYS = 11;
@@ -26,6 +24,77 @@ constexpr int16_t SPRING_TRAINING_GAME = 2;
 bool is_mid_or_start_of_month(const CALENDAR_DATE& date)
 {
     return date.get_day() == 1 || date.get_day() == 15;
+}
+
+// The walk over the active players waits on memory more than it computes: each player's
+// day reads parts of his large record, his latest season lines and his kept judgement,
+// each a chain of loads. They are asked for some players ahead, in three steps, so that
+// each step finds what the one before asked for already come.
+constexpr int32_t FAR_AHEAD = 12;
+constexpr int32_t MID_AHEAD = 6;
+constexpr int32_t NEAR_AHEAD = 3;
+// His season lines read back from the newest: this year's and last year's.
+constexpr int32_t LATEST_LINES = 6;
+
+const PLAYER* player_ahead(const DATABASE& database, int32_t index)
+{
+    if (index >= database.active_players.count)
+        return nullptr;
+    return static_cast<const PLAYER*>(database.active_players.items[index]);
+}
+
+const PTRARRAY& season_lines_of(const PLAYER& player)
+{
+    return player.position == POSITION_PITCHER ? player.yearly_pitching_records
+                                               : player.yearly_batting_records;
+}
+
+void prefetch_far(const PLAYER* player)
+{
+    if (player == nullptr)
+        return;
+    // The parts of the record the day reads: age, club and contract; injuries and
+    // fatigue; ratings, values and position; the lists' heads.
+    __builtin_prefetch(&player->date_of_birth);
+    __builtin_prefetch(&player->team_id);
+    __builtin_prefetch(&player->injury_dl_left);
+    __builtin_prefetch(&player->fatigue_pitches);
+    __builtin_prefetch(&player->batting_ratings_overall);
+    __builtin_prefetch(&player->batting_ratings_talent);
+    __builtin_prefetch(&player->pitching_ratings_overall);
+    __builtin_prefetch(&player->fielding_ratings);
+    __builtin_prefetch(&player->position);
+    __builtin_prefetch(&player->values);
+    __builtin_prefetch(&player->free_agent_wait_days);
+    __builtin_prefetch(&player->stats_value_cached);
+    __builtin_prefetch(&player->yearly_batting_records);
+    __builtin_prefetch(&player->yearly_pitching_records);
+    __builtin_prefetch(&player->contract_offers);
+    __builtin_prefetch(&player->cached_main_position);
+    __builtin_prefetch(&player->id);
+}
+
+void prefetch_mid(const PLAYER* player)
+{
+    if (player == nullptr)
+        return;
+    prefetch_judgement_owners(player);
+    const PTRARRAY& lines = season_lines_of(*player);
+    if (lines.count <= 0 || lines.items == nullptr)
+        return;
+    __builtin_prefetch(&lines.items[lines.count - 1]);
+    __builtin_prefetch(&lines.items[std::max(lines.count - LATEST_LINES, 0)]);
+}
+
+void prefetch_near(const PLAYER* player)
+{
+    if (player == nullptr)
+        return;
+    const PTRARRAY& lines = season_lines_of(*player);
+    if (lines.items != nullptr)
+        for (int32_t i = lines.count - 1; i >= 0 && i >= lines.count - LATEST_LINES; --i)
+            __builtin_prefetch(lines.items[i]);
+    prefetch_judgement_by(nullptr, 0, player);
 }
 } // namespace world_daily_routines_impl
 
@@ -53,6 +122,9 @@ void WORLD::update_players_daily()
     // By index, re-reading the count: a daily update may change the list.
     for (int32_t i = 0; i < db->active_players.count; ++i)
     {
+        prefetch_far(player_ahead(*db, i + FAR_AHEAD));
+        prefetch_mid(player_ahead(*db, i + MID_AHEAD));
+        prefetch_near(player_ahead(*db, i + NEAR_AHEAD));
         PLAYER* player = static_cast<PLAYER*>(db->active_players.items[i]);
         if (player == nullptr || player->is_deleted() || player->retired != 0)
             continue;
@@ -67,10 +139,7 @@ void WORLD::update_players_daily()
             player->derive_overall_ratings();
         }
         if (blend)
-        {
-            player->blend_value_with_stats(0.0, true, BLEND_OVERALL);
-            player->blend_value_with_stats(0.0, true, BLEND_PITCHING);
-        }
+            player->refresh_stats_values();
         // Most players' ratings, age and statistics parts are as they were yesterday: the
         // kept judgement without a coach answers for them.
         judge_player_values(nullptr, 0, player, &player->values);

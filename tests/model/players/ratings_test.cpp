@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <random>
 
 #include "model/players/player.h"
 #include "model/players/player_fielding_pair.h"
@@ -115,6 +116,51 @@ TEST(RatingsBestPosition, HigherScoreBeatsPriorityAndCacheHolds)
     EXPECT_EQ(p.get_best_position(), POSITION_SECOND_BASE);
     set_infield(&p, 0, 0, 0, 0);
     EXPECT_EQ(p.get_best_position(), POSITION_SECOND_BASE); // cached for the day
+}
+
+// The answer found again from the memo of the day before is the answer worked out
+// afresh: a player's fielding changes by one rating, one experience entry or his stored
+// position between days (and within a day, when the day's answer holds), over many days.
+TEST(RatingsBestPosition, KeptAnswerFollowsEveryChangeOfFielding)
+{
+    std::mt19937 draw(65);
+    const auto pick = [&](int32_t low, int32_t high) { return std::uniform_int_distribution<int32_t>(low, high)(draw); };
+    PLAYER p;
+    p.position = POSITION_SHORTSTOP;
+    // Steps around the floors and the experience that excuses them, so that every way of
+    // answering (the stored position among them) comes up.
+    const uint8_t rating_steps[] = {0, 30, 60, 100, 150, 200};
+    const uint8_t experience_steps[] = {0, 99, 100, 200};
+    int32_t changed_answers = 0;
+    int32_t previous = 0;
+    for (int32_t day = 0; day < 4000; ++day)
+    {
+        p.cached_main_position = 0; // the daily update
+        const int32_t change = pick(0, 3);
+        auto* ratings = reinterpret_cast<uint8_t*>(&p.fielding_ratings);
+        if (change == 0)
+            ratings[pick(0, static_cast<int32_t>(sizeof(FIELDING_RATINGS)) - 1)] = rating_steps[pick(0, 5)];
+        else if (change == 1)
+            p.fielding_experience[pick(0, 9)] = experience_steps[pick(0, 3)];
+        else if (change == 2)
+            p.position = static_cast<PLAYER_POSITION>(pick(0, 10) == 1 ? POSITION_NONE : pick(2, 10));
+        PLAYER fresh;
+        fresh.position = p.position;
+        fresh.fielding_ratings = p.fielding_ratings;
+        std::copy(std::begin(p.fielding_experience), std::end(p.fielding_experience), fresh.fielding_experience);
+        const int32_t answer = p.get_best_position();
+        ASSERT_EQ(answer, fresh.get_best_position()) << "day " << day;
+        ASSERT_EQ(p.position, fresh.position) << "day " << day;
+        changed_answers += answer != previous ? 1 : 0;
+        previous = answer;
+        // Within the day the day's answer holds, whatever changes.
+        uint8_t& entry = p.fielding_experience[pick(0, 9)];
+        const uint8_t was = entry;
+        entry = experience_steps[pick(0, 3)];
+        ASSERT_EQ(p.get_best_position(), answer) << "day " << day;
+        entry = was;
+    }
+    EXPECT_GT(changed_answers, 200);
 }
 
 TEST(RatingsConversion, BattingExampleLine)

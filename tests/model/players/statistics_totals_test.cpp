@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <random>
 
 #include "model/database/database.h"
 #include "model/players/basic_batting_stats.h"
 #include "model/players/basic_fielding_stats.h"
 #include "model/players/basic_pitching_stats.h"
 #include "model/players/player.h"
+#include "model/players/player_level_totals.h"
 #include "model/teams/team.h"
 #include "model/teams/team_history.h"
 #include "model/world/league.h"
@@ -204,6 +207,156 @@ TEST_F(StatisticsTotals, CareerAndTeamTotalsNoteYearsAndSeasons)
     field(2011, 1, MAJORS, 6, 30);
     player->total_career_batting_stats(MAJORS, 1, 6, 0);
     EXPECT_EQ(player->batting_stats.ab, 50);
+}
+
+template <typename LINE> void sort_by_year(PTRARRAY* list)
+{
+    std::stable_sort(list->items, list->items + list->count,
+                     [](void* a, void* b)
+                     { return static_cast<LINE*>(a)->year < static_cast<LINE*>(b)->year; });
+}
+
+// The one-walk season and level totals against the single totals they stand for, over
+// random record lists: out of year order, of other splits and levels, of years beyond
+// the three asked, and a latest season whose three years reach year 0 (every year).
+TEST_F(StatisticsTotals, LevelTotalsOfOneWalkEqualTheSingleTotals)
+{
+    std::mt19937 draw(51);
+    const auto pick = [&](int32_t low, int32_t high)
+    { return std::uniform_int_distribution<int32_t>(low, high)(draw); };
+    int32_t lines_counted = 0;
+    for (int32_t trial = 0; trial < 400; ++trial)
+    {
+        for (int32_t i = 0; i < player->yearly_batting_records.count; ++i)
+            delete static_cast<BASIC_BATTING_STATS*>(player->yearly_batting_records.items[i]);
+        for (int32_t i = 0; i < player->yearly_pitching_records.count; ++i)
+            delete static_cast<BASIC_PITCHING_STATS*>(player->yearly_pitching_records.items[i]);
+        player->yearly_batting_records.count = 0;
+        player->yearly_pitching_records.count = 0;
+        const int32_t latest = trial % 10 == 9 ? pick(0, 2) : YEAR;
+        const int32_t lines = pick(0, 14);
+        for (int32_t i = 0; i < lines; ++i)
+        {
+            const auto year = static_cast<int16_t>(latest - pick(-1, 4));
+            const auto split = static_cast<uint8_t>(pick(0, 3));
+            const auto level = static_cast<uint8_t>(pick(0, 10));
+            BASIC_BATTING_STATS* b = bat(year, pick(1, 3), pick(0, 1) != 0 ? MAJORS : MINORS,
+                                         static_cast<int16_t>(pick(0, 60)), split, level);
+            b->pa = static_cast<int16_t>(b->ab + pick(0, 8));
+            b->hr = static_cast<int16_t>(pick(0, 3));
+            b->vorp = pick(-300, 300) / 7.0;
+            BASIC_PITCHING_STATS* p = pitch(year, pick(1, 3), pick(0, 1) != 0 ? MAJORS : MINORS,
+                                            static_cast<int16_t>(pick(0, 30)), split, level);
+            p->ipf = static_cast<uint8_t>(pick(0, 2));
+            p->vorp = pick(-300, 300) / 11.0;
+        }
+        // Most lists in year order, as stored; the rest as they came.
+        if (trial % 3 != 0)
+        {
+            sort_by_year<BASIC_BATTING_STATS>(&player->yearly_batting_records);
+            sort_by_year<BASIC_PITCHING_STATS>(&player->yearly_pitching_records);
+        }
+        const int32_t split = pick(1, 2);
+        static BATTING_LEVEL_TOTALS batting;
+        static PITCHING_LEVEL_TOTALS pitching;
+        total_batting_lines_by_level(*player, latest, split, &batting);
+        total_pitching_lines_by_level(*player, latest, split, &pitching);
+        for (int32_t j = 0; j < LEVEL_TOTAL_SEASONS; ++j)
+            for (int32_t k = 1; k <= LEVEL_TOTAL_LEVELS; ++k)
+            {
+                SCOPED_TRACE(testing::Message() << "trial " << trial << " season " << j << " level " << k);
+                player->total_batting_stats_for_year(latest - j, 0, 0, split, -1, k);
+                const BATTING_STATS& b = batting.at[j][k];
+                const BATTING_STATS& want_b = player->batting_stats;
+                EXPECT_EQ(b.year, want_b.year);
+                EXPECT_EQ(b.team_id, want_b.team_id);
+                EXPECT_EQ(b.league_id, want_b.league_id);
+                EXPECT_EQ(b.level_id, want_b.level_id);
+                EXPECT_EQ(b.split_id, want_b.split_id);
+                EXPECT_EQ(b.g, want_b.g);
+                EXPECT_EQ(b.ab, want_b.ab);
+                EXPECT_EQ(b.pa, want_b.pa);
+                EXPECT_EQ(b.hr, want_b.hr);
+                EXPECT_EQ(b.ops, want_b.ops);
+                EXPECT_EQ(b.vorp, want_b.vorp); // the same additions in the same order
+                lines_counted += want_b.g;
+                player->total_pitching_stats_for_year(latest - j, 0, 0, split, -1, k);
+                const PITCHING_STATS& p = pitching.at[j][k];
+                const PITCHING_STATS& want_p = player->pitching_stats;
+                EXPECT_EQ(p.year, want_p.year);
+                EXPECT_EQ(p.team_id, want_p.team_id);
+                EXPECT_EQ(p.league_id, want_p.league_id);
+                EXPECT_EQ(p.g, want_p.g);
+                EXPECT_EQ(p.ip, want_p.ip);
+                EXPECT_EQ(p.ipf, want_p.ipf);
+                EXPECT_EQ(p.era, want_p.era);
+                EXPECT_EQ(p.vorp, want_p.vorp);
+            }
+        if (HasFailure())
+            break;
+    }
+    // The cases reach lines of every kind, not only empty totals.
+    EXPECT_GT(lines_counted, 300);
+}
+
+// Refreshing both statistics parts at once gives what the two forced parts give one
+// after the other: the parts, the weight moved to ratings and the working totals they
+// leave, for hitters and pitchers with random lines of the last seasons.
+TEST_F(StatisticsTotals, RefreshOfBothStatisticsPartsEqualsTheTwoPartsInTurn)
+{
+    std::mt19937 draw(52);
+    const auto pick = [&](int32_t low, int32_t high) { return std::uniform_int_distribution<int32_t>(low, high)(draw); };
+    player->league_id = MAJORS;
+    int32_t nonzero_parts = 0;
+    for (int32_t trial = 0; trial < 60; ++trial)
+    {
+        player->position = static_cast<PLAYER_POSITION>(trial / 2 % 2 == 0 ? POSITION_PITCHER : POSITION_SHORTSTOP);
+        player->pitching_ratings_misc.endurance = static_cast<uint8_t>(pick(0, 1) != 0 ? 150 : 50);
+        for (int32_t i = 0; i < pick(0, 8); ++i)
+        {
+            const auto year = static_cast<int16_t>(YEAR - pick(0, 3));
+            const auto level = static_cast<uint8_t>(pick(1, 9));
+            BASIC_BATTING_STATS* b = bat(year, 1, MAJORS, static_cast<int16_t>(pick(0, 500)), 1, level);
+            b->pa = static_cast<int16_t>(b->ab + pick(0, 60));
+            b->bb = static_cast<int16_t>(b->pa - b->ab);
+            b->hr = static_cast<int16_t>(pick(0, 30));
+            BASIC_PITCHING_STATS* p = pitch(year, 1, MAJORS, static_cast<int16_t>(pick(0, 200)), 1, level);
+            p->er = static_cast<int16_t>(pick(0, 90));
+        }
+        sort_by_year<BASIC_BATTING_STATS>(&player->yearly_batting_records);
+        sort_by_year<BASIC_PITCHING_STATS>(&player->yearly_pitching_records);
+        SCOPED_TRACE(testing::Message() << "trial " << trial);
+
+        player->batting_stats = BATTING_STATS{};
+        player->pitching_stats = PITCHING_STATS{};
+        player->blend_value_with_stats(0.0, true, 1);
+        player->blend_value_with_stats(0.0, true, 0);
+        const PLAYER_VALUES in_turn = player->values;
+        const BATTING_STATS batting = player->batting_stats;
+        const PITCHING_STATS pitching = player->pitching_stats;
+        player->values = PLAYER_VALUES{};
+        player->batting_stats = BATTING_STATS{};
+        player->pitching_stats = PITCHING_STATS{};
+
+        player->refresh_stats_values();
+        EXPECT_EQ(player->values.stats_value, in_turn.stats_value);
+        EXPECT_EQ(player->values.stats_value2, in_turn.stats_value2);
+        EXPECT_EQ(player->values.stats_mod, in_turn.stats_mod);
+        EXPECT_EQ(player->stats_value_cached, 1);
+        EXPECT_EQ(player->stats_value2_cached, 1);
+        EXPECT_EQ(player->batting_stats.pa, batting.pa);
+        EXPECT_EQ(player->batting_stats.year, batting.year);
+        EXPECT_EQ(player->batting_stats.level_id, batting.level_id);
+        EXPECT_EQ(player->batting_stats.ops, batting.ops);
+        EXPECT_EQ(player->pitching_stats.ip, pitching.ip);
+        EXPECT_EQ(player->pitching_stats.year, pitching.year);
+        EXPECT_EQ(player->pitching_stats.level_id, pitching.level_id);
+        EXPECT_EQ(player->pitching_stats.era, pitching.era);
+        nonzero_parts += in_turn.stats_value != 0 ? 1 : 0;
+        if (HasFailure())
+            break;
+    }
+    EXPECT_GT(nonzero_parts, 20);
 }
 
 TEST_F(StatisticsTotals, MinorLeagueTotalsTakeOnlyOverallSplitOfLowerLevels)
