@@ -135,6 +135,51 @@ inline void sort_by_team_value(PTRARRAY& list, int16_t PLAYER_VALUES::*member)
         list.items[i] = keyed[i].second;
 }
 
+// Removes from the list, for each entry of `gone` in turn, the first of its entries
+// still there (none if there is none): what removing them one after another with
+// remove_at does, in one walk. An array with a delete callback is told of each the way
+// remove_at tells it, so it takes them one after another.
+inline void remove_first_entries(PTRARRAY& list, const std::vector<const void*>& gone)
+{
+    if (gone.empty() || list.count == 0)
+        return;
+    if (list.delete_callback != nullptr)
+    {
+        for (const void* p : gone)
+            for (int32_t i = 0; i < list.count; ++i)
+                if (list.items[i] == p)
+                {
+                    list.remove_at(i);
+                    break;
+                }
+        return;
+    }
+    // Each pointer with the number of entries still to remove.
+    std::vector<std::pair<const void*, int32_t>> left;
+    left.reserve(gone.size());
+    std::vector<const void*> sorted = gone;
+    std::sort(sorted.begin(), sorted.end());
+    for (const void* p : sorted)
+        if (!left.empty() && left.back().first == p)
+            ++left.back().second;
+        else
+            left.emplace_back(p, 1);
+    int32_t kept = 0;
+    for (int32_t i = 0; i < list.count; ++i)
+    {
+        void* item = list.items[i];
+        const auto at = std::lower_bound(left.begin(), left.end(), static_cast<const void*>(item),
+                                         [](const auto& entry, const void* p) { return entry.first < p; });
+        if (at != left.end() && at->first == item && at->second > 0)
+        {
+            --at->second;
+            continue;
+        }
+        list.items[kept++] = item;
+    }
+    list.count = kept;
+}
+
 // The entries of [begin, end) that keep accepts, each given as get makes it: the
 // walks over lists that skip entries without copying the list.
 template <typename ENTRY, typename KEEP, typename GET> class FILTERED_RANGE
