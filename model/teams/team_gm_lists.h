@@ -3,6 +3,7 @@
 // best first by one value with equal values by the higher player id first.
 #include <algorithm>
 #include <cstdint>
+#include <initializer_list>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -134,6 +135,63 @@ inline void sort_by_team_value(PTRARRAY& list, int16_t PLAYER_VALUES::*member)
     for (size_t i = 0; i < keyed.size(); ++i)
         list.items[i] = keyed[i].second;
 }
+
+// A list of players put in order again and again by judged values that do not change
+// meanwhile (nor the list's entries): each player's values are read once, and each
+// order is the one sort_by_team_value gives (the keys hold the id, so any sort of them
+// gives it). A value it was not made with, or a list holding a gap, is sorted by
+// sort_by_team_value itself.
+class TEAM_VALUE_ORDERS
+{
+  public:
+    static constexpr size_t MOST = 4;
+    TEAM_VALUE_ORDERS(PTRARRAY& list, std::initializer_list<int16_t PLAYER_VALUES::*> members) : list_(list)
+    {
+        for (int16_t PLAYER_VALUES::*member : members)
+            if (members_.size() < MOST && get_player_value_comparator(member, true) != nullptr)
+                members_.push_back(member);
+        entries_.reserve(static_cast<size_t>(list.count));
+        for (int32_t i = 0; i < list.count; ++i)
+        {
+            const PLAYER* p = static_cast<const PLAYER*>(list.items[i]);
+            if (p == nullptr)
+            {
+                entries_.clear();
+                members_.clear();
+                return;
+            }
+            ENTRY entry{list.items[i], {}};
+            for (size_t m = 0; m < members_.size(); ++m)
+                entry.key[m] = best_first_key(p->team_values.*members_[m], p->id);
+            entries_.push_back(entry);
+        }
+    }
+
+    void sort_by(int16_t PLAYER_VALUES::*member)
+    {
+        const auto found = std::find(members_.begin(), members_.end(), member);
+        if (found == members_.end() || static_cast<int32_t>(entries_.size()) != list_.count)
+        {
+            sort_by_team_value(list_, member);
+            return;
+        }
+        const size_t m = static_cast<size_t>(found - members_.begin());
+        std::sort(entries_.begin(), entries_.end(),
+                  [m](const ENTRY& a, const ENTRY& b) { return a.key[m] > b.key[m]; });
+        for (size_t i = 0; i < entries_.size(); ++i)
+            list_.items[i] = entries_[i].item;
+    }
+
+  private:
+    struct ENTRY
+    {
+        void* item;
+        int64_t key[MOST];
+    };
+    PTRARRAY& list_;
+    std::vector<int16_t PLAYER_VALUES::*> members_;
+    std::vector<ENTRY> entries_;
+};
 
 // Removes from the list, for each entry of `gone` in turn, the first of its entries
 // still there (none if there is none): what removing them one after another with

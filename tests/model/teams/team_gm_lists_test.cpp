@@ -112,3 +112,53 @@ TEST(TeamGmListsTest, RemovingFirstEntriesInOneWalkMatchesRemovingThemOneByOne)
     }
 }
 } // namespace
+
+namespace
+{
+// Orders made from keys read once give what sorting the list afresh gives, in any
+// sequence of sorts, for ties, negative ids and duplicated entries; a value the orders
+// were not made with is sorted the ordinary way.
+TEST(TeamGmListsTest, KeptValueOrdersMatchSortingAfresh)
+{
+    seed_random_generator(31);
+    std::vector<std::unique_ptr<PLAYER>> owned;
+    for (int32_t i = 0; i < 120; ++i)
+    {
+        owned.push_back(std::make_unique<PLAYER>());
+        PLAYER* p = owned.back().get();
+        p->id = i % 7 == 0 ? -i - 1 : 3 * i + 2;
+        PLAYER_VALUES& v = p->team_values;
+        v.overall_value = static_cast<int16_t>(get_random_number(21) - 6);
+        v.pitching_value = static_cast<int16_t>(get_random_number(9));
+        v.offensive_value = static_cast<int16_t>(get_random_number(300) - 150);
+        v.talent_value = static_cast<int16_t>(get_random_number(5));
+        v.career_value = static_cast<int16_t>(get_random_number(50));
+    }
+    int16_t PLAYER_VALUES::*const members[] = {&PLAYER_VALUES::overall_value, &PLAYER_VALUES::pitching_value,
+                                               &PLAYER_VALUES::offensive_value, &PLAYER_VALUES::talent_value,
+                                               &PLAYER_VALUES::career_value};
+    for (int32_t round = 0; round < 60; ++round)
+    {
+        PTRARRAY kept(16);
+        PTRARRAY afresh(16);
+        const int32_t length = get_random_number(80) - 1;
+        for (int32_t i = 0; i < length; ++i)
+        {
+            void* p = owned[static_cast<size_t>(get_random_number(120) - 1)].get();
+            kept.add(p);
+            afresh.add(p);
+        }
+        team_gm_lists::TEAM_VALUE_ORDERS orders(kept, {members[0], members[1], members[2], members[3]});
+        for (int32_t step = 0; step < 12; ++step)
+        {
+            int16_t PLAYER_VALUES::*member = members[get_random_number(5) - 1];
+            orders.sort_by(member);
+            team_gm_lists::sort_by_team_value(afresh, member);
+            ASSERT_EQ(kept.count, afresh.count);
+            for (int32_t i = 0; i < kept.count; ++i)
+                ASSERT_EQ(kept.items[i], afresh.items[i])
+                    << "round " << round << " step " << step << " at " << i;
+        }
+    }
+}
+} // namespace
