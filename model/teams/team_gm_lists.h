@@ -137,10 +137,11 @@ inline void sort_by_team_value(PTRARRAY& list, int16_t PLAYER_VALUES::*member)
 }
 
 // A list of players put in order again and again by judged values that do not change
-// meanwhile (nor the list's entries): each player's values are read once, and each
-// order is the one sort_by_team_value gives (the keys hold the id, so any sort of them
-// gives it). A value it was not made with, or a list holding a gap, is sorted by
-// sort_by_team_value itself.
+// meanwhile (nor the list's entries): each player's values are read once, each order is
+// made once and laid over the list whenever asked for again. Each is the order
+// sort_by_team_value gives (the keys hold the id, so the order of a sort of them does
+// not depend on where it starts). A value it was not made with, or a list holding a
+// gap, is sorted by sort_by_team_value itself.
 class TEAM_VALUE_ORDERS
 {
   public:
@@ -176,10 +177,20 @@ class TEAM_VALUE_ORDERS
             return;
         }
         const size_t m = static_cast<size_t>(found - members_.begin());
-        std::sort(entries_.begin(), entries_.end(),
-                  [m](const ENTRY& a, const ENTRY& b) { return a.key[m] > b.key[m]; });
-        for (size_t i = 0; i < entries_.size(); ++i)
-            list_.items[i] = entries_[i].item;
+        std::vector<void*>& order = orders_[m];
+        if (order.empty())
+        {
+            std::vector<std::pair<int64_t, void*>> keyed;
+            keyed.reserve(entries_.size());
+            for (const ENTRY& entry : entries_)
+                keyed.emplace_back(entry.key[m], entry.item);
+            std::sort(keyed.begin(), keyed.end(),
+                      [](const auto& a, const auto& b) { return a.first > b.first; });
+            order.reserve(keyed.size());
+            for (const auto& [key, item] : keyed)
+                order.push_back(item);
+        }
+        std::copy(order.begin(), order.end(), list_.items);
     }
 
   private:
@@ -191,6 +202,7 @@ class TEAM_VALUE_ORDERS
     PTRARRAY& list_;
     std::vector<int16_t PLAYER_VALUES::*> members_;
     std::vector<ENTRY> entries_;
+    std::vector<void*> orders_[MOST]; // made at the first sort by each value
 };
 
 // Removes from the list, for each entry of `gone` in turn, the first of its entries
