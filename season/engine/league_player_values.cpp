@@ -208,25 +208,41 @@ void measure_scale(LEAGUE& league, const std::vector<PLAYER*>& attached)
 
     if (db == nullptr)
         return;
-    std::vector<PLAYER*> candidates;
+    // Each value is sorted beside its player, so the sort reads no player record.
+    struct CANDIDATE
+    {
+        int32_t value;
+        PLAYER* player;
+    };
+    std::vector<CANDIDATE> candidates;
     candidates.reserve(attached.size());
     for (PLAYER* player : attached)
     {
         judge_player_values(nullptr, 0, player, &player->values);
-        candidates.push_back(player);
+        candidates.push_back({player->values.overall_value, player});
     }
     // Equal values keep the active list's order, so a scale measured twice is the same.
-    std::stable_sort(candidates.begin(), candidates.end(), [](const PLAYER* a, const PLAYER* b) {
-        return a->values.overall_value > b->values.overall_value;
-    });
+    std::stable_sort(candidates.begin(), candidates.end(),
+                     [](const CANDIDATE& a, const CANDIDATE& b) { return a.value > b.value; });
 
+    // The codes a player can be counted under (get_league_value_code) still short of
+    // their quota; once none is, the rest of the list counts for nothing.
+    int32_t open_codes = 0;
+    for (int32_t code = CODE_PITCHERS + 1; code < LEAGUE_POSITION_CODES; ++code)
+        if (code != CODE_HITTERS && sums.quota[code] > 0)
+            ++open_codes;
     const CALENDAR_DATE* today = db->world != nullptr ? &db->world->date : nullptr;
-    for (PLAYER* player : candidates)
+    for (const CANDIDATE& candidate : candidates)
     {
+        if (open_codes == 0)
+            break;
+        PLAYER* player = candidate.player;
         const int32_t code = get_league_value_code(*player, league.league_id);
         if (code <= CODE_PITCHERS || sums.quota[code] <= 0)
             continue;
         count_player(league, sums, *player, code, today);
+        if (sums.quota[code] == 0)
+            --open_codes;
     }
     store_averages(league, sums);
     league.forget_value_samples();

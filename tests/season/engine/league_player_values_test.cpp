@@ -361,8 +361,12 @@ TEST_F(LeagueScaleTest, one_walk_for_every_league_measures_each_as_it_alone_woul
         leagues.push_back(other);
     }
     league->league_state = 2;
-    const uint8_t positions[] = {POSITION_PITCHER, POSITION_CATCHER, POSITION_SHORTSTOP,
-                                 POSITION_CENTER_FIELD, POSITION_DESIGNATED_HITTER};
+    // Every code, pitchers most, so that each league fills its quotas.
+    const uint8_t positions[] = {POSITION_PITCHER,    POSITION_PITCHER,     POSITION_PITCHER,
+                                 POSITION_PITCHER,    POSITION_PITCHER,     POSITION_CATCHER,
+                                 POSITION_FIRST_BASE, POSITION_SECOND_BASE, POSITION_THIRD_BASE,
+                                 POSITION_SHORTSTOP,  POSITION_LEFT_FIELD,  POSITION_CENTER_FIELD,
+                                 POSITION_RIGHT_FIELD, POSITION_DESIGNATED_HITTER};
     const uint8_t roles[] = {ROLE_STARTER, ROLE_RELIEVER, ROLE_CLOSER};
     uint32_t seed = 12345;
     const auto next = [&seed](uint32_t n)
@@ -370,9 +374,9 @@ TEST_F(LeagueScaleTest, one_walk_for_every_league_measures_each_as_it_alone_woul
         seed = seed * 1103515245u + 12345u;
         return (seed >> 16) % n;
     };
-    for (int32_t serial = 1; serial <= 600; ++serial)
+    for (int32_t serial = 1; serial <= 1500; ++serial)
     {
-        const uint8_t position = positions[next(5)];
+        const uint8_t position = positions[next(14)];
         PLAYER* player = add_player(position, position == POSITION_PITCHER ? roles[next(3)] : 0,
                                     static_cast<uint8_t>(next(2) * 100), serial);
         player->league_id = IDS[next(5)];
@@ -442,6 +446,47 @@ TEST_F(LeagueScaleTest, one_walk_for_every_league_measures_each_as_it_alone_woul
     const std::vector<SCALE> expected = alone();
     for (size_t i = 0; i < leagues.size(); ++i)
         ASSERT_FALSE(expected[i].samples.empty()) << "league " << leagues[i]->league_id;
+
+    // The samples, as the first version took them: a walk of the whole active list per
+    // league, a stable sort of the players, then every player read against the quotas.
+    for (size_t l = 0; l < leagues.size(); ++l)
+    {
+        const LEAGUE& measured = *leagues[l];
+        const int32_t id = measured.league_id;
+        std::vector<const PLAYER*> attached;
+        for (int32_t i = 0; i < database->active_players.count; ++i)
+        {
+            const auto* p = static_cast<const PLAYER*>(database->active_players.items[i]);
+            if (!p->retired && !p->is_deleted() &&
+                (p->league_id == id || p->last_league_id == id || p->draft_league_id == id))
+                attached.push_back(p);
+        }
+        std::stable_sort(attached.begin(), attached.end(), [](const PLAYER* a, const PLAYER* b) {
+            return a->values.overall_value > b->values.overall_value;
+        });
+        PTRARRAY teams{32};
+        measured.get_teams(&teams);
+        int32_t quota[LEAGUE_POSITION_CODES];
+        for (int32_t code = 0; code < LEAGUE_POSITION_CODES; ++code)
+            quota[code] = teams.count + teams.count / 3;
+        quota[ROLE_STARTER] = teams.count * measured.strategy_rotation_size + teams.count / 3;
+        quota[ROLE_RELIEVER] = teams.count * 5 + teams.count / 3;
+        std::vector<std::pair<int32_t, int32_t>> samples;
+        for (const PLAYER* p : attached)
+        {
+            const int32_t code = get_league_value_code(*p, id);
+            if (code <= 1 || quota[code] <= 0)
+                continue;
+            --quota[code];
+            samples.emplace_back(code, p->values.overall_value);
+            if (code < 10)
+                samples.emplace_back(10, p->values.overall_value);
+            else
+                samples.emplace_back(1, p->values.pitching_value);
+        }
+        EXPECT_EQ(expected[l].samples, samples) << "league " << id;
+        EXPECT_LT(samples.size(), 2 * attached.size()) << "quotas run out in league " << id;
+    }
     EXPECT_TRUE(of_world(false) == expected);
     EXPECT_TRUE(of_world(true) == expected);
 
