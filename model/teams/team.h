@@ -553,6 +553,9 @@ class TEAM final : public DATA_DEVICE_CLIENT
     // --- one payroll per affordability check (team_finances.cpp) ---
     // compute_available_budget of the organisation for its payroll already worked out.
     int32_t compute_available_budget_for_payroll(int64_t payroll);
+    // What one player of the organisation adds to compute_payroll, and to the payroll
+    // compute_available_budget works out for a list holding him.
+    void get_payroll_shares(const PLAYER* player, int32_t* payroll_share, int32_t* listed_share) const;
 
     // --- finances, fans and history ---
     int32_t get_fan_interest() const;

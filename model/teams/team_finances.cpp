@@ -40,6 +40,21 @@ int32_t minimum_salary_of(const TEAM* team)
     return league != nullptr ? static_cast<int32_t>(league->rules_minimum_salary) : 0;
 }
 
+// A listed player's salary under a major contract, else the minimum while he is active.
+int32_t listed_payroll_share(const TEAM* team, const PLAYER* player, int32_t minimum)
+{
+    if (is_under_major_contract(player))
+        return current_salary(player);
+    return team->is_on_active_roster(player->id) ? minimum : 0;
+}
+
+// compute_payroll's part for a player, from his listed share: a major contract counts
+// only while it runs.
+int32_t payroll_share_of(const PLAYER* player, int32_t listed_share)
+{
+    return is_under_major_contract(player) && player->contract.years <= 0 ? 0 : listed_share;
+}
+
 // Charges a season's amount for the share of the season still to play.
 int32_t prorate(const TEAM* team, int64_t amount)
 {
@@ -113,13 +128,7 @@ int32_t TEAM::compute_payroll(bool with_offers)
         const PLAYER* player = static_cast<const PLAYER*>(player_list.items[i]);
         if (player == nullptr)
             continue;
-        if (is_under_major_contract(player))
-        {
-            if (player->contract.years > 0)
-                total += current_salary(player);
-        }
-        else if (is_on_active_roster(player->id))
-            total += minimum;
+        total += payroll_share_of(player, listed_payroll_share(this, player, minimum));
     }
     if (with_offers)
         total += get_pending_free_agent_offers();
@@ -152,12 +161,8 @@ int32_t TEAM::compute_available_budget(const PTRARRAY* list, bool with_offers)
         for (int32_t i = 0; i < list->count; ++i)
         {
             const PLAYER* player = static_cast<const PLAYER*>(list->items[i]);
-            if (player == nullptr)
-                continue;
-            if (is_under_major_contract(player))
-                payroll += current_salary(player);
-            else if (is_on_active_roster(player->id))
-                payroll += minimum;
+            if (player != nullptr)
+                payroll += listed_payroll_share(this, player, minimum);
         }
         if (with_offers)
             payroll += get_pending_free_agent_offers();
@@ -165,6 +170,15 @@ int32_t TEAM::compute_available_budget(const PTRARRAY* list, bool with_offers)
     else
         payroll = compute_payroll(with_offers);
     return compute_available_budget_for_payroll(payroll);
+}
+
+void TEAM::get_payroll_shares(const PLAYER* player, int32_t* payroll_share, int32_t* listed_share) const
+{
+    *payroll_share = *listed_share = 0;
+    if (player == nullptr)
+        return;
+    *listed_share = listed_payroll_share(this, player, minimum_salary_of(this));
+    *payroll_share = payroll_share_of(player, *listed_share);
 }
 
 int32_t TEAM::compute_available_budget_for_payroll(int64_t payroll)

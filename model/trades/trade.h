@@ -30,7 +30,30 @@ constexpr int32_t TRADE_MAX_COUNT = 1 << 20;
 struct TRADE_BUDGETS_BEFORE
 {
     std::vector<std::pair<int32_t, int32_t>> known; // team id, budget
-    void clear() { known.clear(); }
+    // Each organisation's players as its player list holds them, with what each adds to
+    // the club's payroll and to the payroll of a list, his major-league salary, and the
+    // club's standing offers: the budget before a deal is worked out from these, and the
+    // budget after it from these less the players leaving plus those coming.
+    struct LISTED
+    {
+        int32_t player_id;
+        int32_t payroll_share;
+        int32_t list_share;
+        int32_t major_salary;
+    };
+    struct ORGANIZATION
+    {
+        int32_t team_id = 0;
+        std::vector<void*> players;
+        std::vector<LISTED> listed;
+        int32_t pending_offers = 0;
+    };
+    std::vector<ORGANIZATION> organizations;
+    void clear()
+    {
+        known.clear();
+        organizations.clear();
+    }
 };
 
 class TRADE final : public DATA_DEVICE_CLIENT

@@ -77,7 +77,43 @@ void build_after_list(const TRADE& trade, int32_t side, TEAM* team, PTRARRAY* li
         if (PLAYER* p = id != 0 ? db->get_player(id) : nullptr)
             list->add(p);
 }
-// What the club could spend before the deal, worked out once per keeper of budgets.
+
+int32_t major_salary_of(const PLAYER* p)
+{
+    return p->contract.is_major ? p->contract.get_salary(p->contract.current_year) : 0;
+}
+
+// The club's kept organisation, made on first use; either way the club's player list is
+// left holding the organisation, as a rebuild leaves it.
+const TRADE_BUDGETS_BEFORE::ORGANIZATION& get_organization(TEAM* team, TRADE_BUDGETS_BEFORE* budgets)
+{
+    for (const TRADE_BUDGETS_BEFORE::ORGANIZATION& kept : budgets->organizations)
+        if (kept.team_id == team->team_id)
+        {
+            team->player_list.clear();
+            for (void* p : kept.players)
+                team->player_list.add(p);
+            return kept;
+        }
+    team->build_organization_player_list();
+    TRADE_BUDGETS_BEFORE::ORGANIZATION made;
+    made.team_id = team->team_id;
+    made.players.assign(team->player_list.items, team->player_list.items + team->player_list.count);
+    made.listed.reserve(made.players.size());
+    for (void* item : made.players)
+    {
+        const PLAYER* p = static_cast<const PLAYER*>(item);
+        TRADE_BUDGETS_BEFORE::LISTED entry{p->id, 0, 0, major_salary_of(p)};
+        team->get_payroll_shares(p, &entry.payroll_share, &entry.list_share);
+        made.listed.push_back(entry);
+    }
+    made.pending_offers = team->get_pending_free_agent_offers();
+    budgets->organizations.push_back(std::move(made));
+    return budgets->organizations.back();
+}
+
+// What the club could spend before the deal, worked out once per keeper of budgets from
+// its kept organisation, as compute_payroll adds it up.
 int32_t get_budget_before(TEAM* team, TRADE_BUDGETS_BEFORE* budgets)
 {
     if (budgets == nullptr)
@@ -85,7 +121,13 @@ int32_t get_budget_before(TEAM* team, TRADE_BUDGETS_BEFORE* budgets)
     for (const auto& [team_id, budget] : budgets->known)
         if (team_id == team->team_id)
             return budget;
-    const int32_t budget = team->compute_available_budget(nullptr, true);
+    const TRADE_BUDGETS_BEFORE::ORGANIZATION& kept = get_organization(team, budgets);
+    int64_t payroll = 0;
+    for (const TRADE_BUDGETS_BEFORE::LISTED& entry : kept.listed)
+        payroll += entry.payroll_share;
+    // compute_payroll's own total is a 32-bit sum.
+    const int32_t total = static_cast<int32_t>(payroll + kept.pending_offers);
+    const int32_t budget = team->compute_available_budget_for_payroll(total);
     budgets->known.emplace_back(team->team_id, budget);
     return budget;
 }
@@ -215,25 +257,55 @@ bool TRADE::can_afford(int32_t side, TRADE_BUDGETS_BEFORE* budgets) const
     const LEAGUE* league = league_of(team);
     if (league == nullptr || (league->parent_league_id == 0 && !league->rules_financials))
         return true;
+    // The organisation's payroll after the deal as a list gives it, and its major-league
+    // salaries: from the kept organisation less the players leaving plus those coming,
+    // or from the list itself.
+    int64_t list_payroll = 0;
+    int64_t payroll = 0;
     PTRARRAY after(50);
-    build_after_list(*this, side, team, &after);
+    if (budgets != nullptr)
+    {
+        const TRADE_BUDGETS_BEFORE::ORGANIZATION& kept = get_organization(team, budgets);
+        for (const TRADE_BUDGETS_BEFORE::LISTED& entry : kept.listed)
+            if (!lists_player(entry.player_id))
+            {
+                list_payroll += entry.list_share;
+                payroll += entry.major_salary;
+            }
+        list_payroll += kept.pending_offers;
+    }
+    else
+        build_after_list(*this, side, team, &after);
     if (league->parent_league_id > 0)
         for (int32_t id : player_ids[1 - side])
             if (PLAYER* p = id != 0 ? db->get_player(id) : nullptr;
                 p != nullptr && !p->would_accept_minor_league_contract(team->team_id, false))
                 return false;
-    int64_t payroll = 0;
-    for (int32_t i = 0; i < after.count; ++i)
+    int64_t after_budget;
+    if (budgets != nullptr)
     {
-        const PLAYER* p = static_cast<const PLAYER*>(after.items[i]);
-        if (p->contract.is_major)
-            payroll += p->contract.get_salary(p->contract.current_year);
+        for (int32_t id : player_ids[1 - side])
+            if (const PLAYER* p = id != 0 ? db->get_player(id) : nullptr)
+            {
+                int32_t payroll_share = 0;
+                int32_t list_share = 0;
+                team->get_payroll_shares(p, &payroll_share, &list_share);
+                list_payroll += list_share;
+                payroll += major_salary_of(p);
+            }
+        after_budget = team->compute_available_budget_for_payroll(list_payroll);
+    }
+    else
+    {
+        for (int32_t i = 0; i < after.count; ++i)
+            payroll += major_salary_of(static_cast<const PLAYER*>(after.items[i]));
+        after_budget = team->compute_available_budget(&after, true);
     }
     int64_t net = static_cast<int64_t>(cash[1 - side]) - cash[side];
     if (net != 0 && net + team->finances.cash > league->rules_cash_maximum)
         net = static_cast<int64_t>(league->rules_cash_maximum) - team->finances.cash;
     const int64_t before = get_budget_before(team, budgets);
-    const int64_t after_budget = team->compute_available_budget(&after, true) + net;
+    after_budget += net;
     if (after_budget >= before)
         return true;
     if (after_budget < 0)

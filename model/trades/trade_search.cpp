@@ -59,6 +59,33 @@ bool is_selling_club(const TEAM* team)
 }
 } // namespace trade_search_impl
 
+void sort_players_by_overall_value(PTRARRAY* list)
+{
+    if (list == nullptr || list->count < 2)
+        return;
+    // Each player's value and id read once, in list order, then the keys sorted: the
+    // comparator's order (value, then id, both falling) is total, so any sort gives the
+    // stable sort's result, and the players' records are not read again and again.
+    struct KEYED
+    {
+        int16_t value;
+        int32_t id;
+        void* item;
+    };
+    std::vector<KEYED> keyed;
+    keyed.reserve(static_cast<size_t>(list->count));
+    for (int32_t i = 0; i < list->count; ++i)
+    {
+        const PLAYER* p = static_cast<const PLAYER*>(list->items[i]);
+        keyed.push_back({p->values.overall_value, p->id, list->items[i]});
+    }
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [](const KEYED& a, const KEYED& b)
+                     { return a.value != b.value ? a.value > b.value : a.id > b.id; });
+    for (int32_t i = 0; i < list->count; ++i)
+        list->items[i] = keyed[static_cast<size_t>(i)].item;
+}
+
 bool has_similar_value(const PLAYER* player, const PLAYER* other)
 {
     if (player == nullptr || other == nullptr)
@@ -132,6 +159,10 @@ void TRADE_SEARCH::prepare_team(TEAM* team, TEAM_NEEDS* record)
     team->rate_position_needs(record);
     record->team_id = team->team_id;
     team->build_organization_player_list();
+    // The list the search's first look at the club would build again: kept from here.
+    if (use_working_memory)
+        organization_lists[team->team_id].assign(team->player_list.items,
+                                                 team->player_list.items + team->player_list.count);
     const int32_t judge =
         team->human_team || team->parent_team_id != 0 ? team->manager : team->general_manager;
     team->calculate_player_values(judge, &team->player_list, false);
@@ -201,7 +232,7 @@ void TRADE_SEARCH::load_sorted_organization(TEAM* team)
     {
         load_organization(team);
         // The role lookups' own stable sort, once; they find the list in order from now on.
-        team->player_list.sort(compare_players_by_overall_value, 0);
+        sort_players_by_overall_value(&team->player_list);
         sorted_organization_lists.emplace(
             team->team_id,
             std::vector<void*>(team->player_list.items, team->player_list.items + team->player_list.count));

@@ -118,5 +118,9 @@ class TRADE_SEARCH
     bool is_human_partner(const TEAM* partner) const;
 };
 
+// Orders the players as a stable sort by compare_players_by_overall_value (best first)
+// does, reading each player once.
+void sort_players_by_overall_value(PTRARRAY* list);
+
 // Whether two players' overall values lie within a tenth of the larger.
 bool has_similar_value(const PLAYER* player, const PLAYER* other);

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <map>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -324,6 +325,110 @@ TEST_F(TradeSeasonTest, TheBudgetsKeptBetweenDealsAreTheClubsBudgetsAtEveryDeal)
         search.run_round();
     EXPECT_GT(search.trades_made, 2);
     EXPECT_GT(budgets_seen, deals);
+}
+
+// Random deals of one to three players a side, with cash, over clubs whose budgets and
+// salary cap sit close to their payrolls: a keeper of budgets, which works each deal out
+// from the organisations it keeps, answers as the full check does and leaves each club's
+// player list as the full check leaves it. Between batches a player is released, signed,
+// given a new salary or put on the active roster, and the keeper cleared as the search
+// clears it; a keeper left uncleared would answer from the old organisation.
+TEST_F(TradeSeasonTest, KeptOrganisationsAffordDealsAsTheFullCheck)
+{
+    shape.organizations = 12;
+    build_world(2013, false);
+    LEAGUE* major = database->get_league(1);
+    major->rules_financials = true;
+    std::mt19937 random(2013);
+    std::vector<TEAM*> clubs;
+    for (int32_t t = 1; t <= database->teams.count; ++t)
+        if (TEAM* team = database->get_team(t); team != nullptr && team->parent_team_id == 0)
+            clubs.push_back(team);
+    for (TEAM* team : clubs)
+    {
+        const int32_t payroll = team->compute_payroll(true);
+        team->finances.budget = payroll + static_cast<int32_t>(random() % 4000000) - 2000000;
+        team->finances.cash = static_cast<int32_t>(random() % 3000000);
+    }
+    major->rules_salary_cap = clubs[0]->compute_payroll(true) + 1000000;
+    const auto organization_of = [](TEAM* team)
+    {
+        team->build_organization_player_list();
+        return std::vector<void*>(team->player_list.items, team->player_list.items + team->player_list.count);
+    };
+    const auto list_of = [](const TEAM* team)
+    { return std::vector<void*>(team->player_list.items, team->player_list.items + team->player_list.count); };
+    TRADE_BUDGETS_BEFORE kept;
+    int32_t affordable = 0;
+    int32_t refused = 0;
+    for (int32_t batch = 0; batch < 8; ++batch)
+    {
+        for (int32_t k = 0; k < 40; ++k)
+        {
+            TEAM* sides[2] = {clubs[random() % clubs.size()], clubs[random() % clubs.size()]};
+            if (sides[0] == sides[1])
+                continue;
+            TRADE trade(sides[0]->team_id, sides[1]->team_id);
+            for (int32_t side = 0; side < 2; ++side)
+            {
+                const std::vector<void*> players = organization_of(sides[side]);
+                const int32_t n = 1 + static_cast<int32_t>(random() % 3);
+                for (int32_t i = 0; i < n && !players.empty(); ++i)
+                {
+                    const PLAYER* p = static_cast<const PLAYER*>(players[random() % players.size()]);
+                    if (!trade.lists_player(p->id))
+                        trade.player_ids[side][i] = p->id;
+                }
+                if (random() % 3 == 0)
+                    trade.cash[side] = static_cast<int32_t>(random() % 2000000);
+            }
+            for (int32_t side = 0; side < 2; ++side)
+            {
+                TEAM* team = sides[side];
+                const bool full = trade.can_afford(side);
+                const std::vector<void*> full_list = list_of(team);
+                const bool from_kept = trade.can_afford(side, &kept);
+                ASSERT_EQ(from_kept, full) << "batch " << batch << " deal " << k << " side " << side;
+                ASSERT_EQ(list_of(team), full_list);
+                (full ? affordable : refused) += 1;
+            }
+        }
+        // The day goes on: one club's organisation changes in one of four ways.
+        TEAM* team = clubs[random() % clubs.size()];
+        const std::vector<void*> players = organization_of(team);
+        PLAYER* p = static_cast<PLAYER*>(players[random() % players.size()]);
+        switch (batch % 4)
+        {
+        case 0:
+            team->remove_player_from_organization(p, true, false);
+            break;
+        case 1:
+            for (int32_t i = 0; i < database->players.count; ++i)
+                if (PLAYER* free = static_cast<PLAYER*>(database->players.items[i]);
+                    free->organization_id == 0 && free->free_agent && team->add_player_to_roster(free))
+                {
+                    free->contract.is_major = 1;
+                    free->contract.years = 2;
+                    free->contract.current_year = 0;
+                    free->contract.salary0 = 9000000;
+                    break;
+                }
+            break;
+        case 2:
+            p->contract.is_major = 1;
+            p->contract.years = 1;
+            p->contract.current_year = 0;
+            p->contract.salary0 = 12000000;
+            break;
+        default:
+            p->contract.is_major = 0;
+            team->add_player_to_roster(p);
+            break;
+        }
+        kept.clear();
+    }
+    EXPECT_GT(affordable, 20);
+    EXPECT_GT(refused, 20);
 }
 
 // Between runs the user may delete a player on the list or change a player's position
