@@ -14,6 +14,7 @@
 #include "model/teams/team.h"
 #include "model/teams/team_gm_lists.h"
 #include "model/teams/team_judged_values.h"
+#include "model/teams/team_judging_walk.h"
 #include "model/teams/team_keep_shares.h"
 #include "model/teams/team_moves_text.h"
 #include "model/teams/team_roster_selection.h"
@@ -356,6 +357,7 @@ bool TEAM::sign_needed_free_agents(bool organisation_judges_after, const PTRARRA
     TEAM* parent = affiliate ? resolve_team(parent_team_id) : nullptr;
     const int32_t organization_id = affiliate ? parent_team_id : team_id;
     const int32_t coach = human_team ? manager : general_manager;
+    const COACH* judge = coach > 0 ? db->get_coach(coach) : nullptr;
     const bool lowest = affiliate && is_lowest_affiliate();
 
     POOL pooled;
@@ -399,9 +401,8 @@ bool TEAM::sign_needed_free_agents(bool organisation_judges_after, const PTRARRA
         for (size_t i = 0; i < players.size(); ++i)
         {
             PLAYER* player = players[i];
-            if (i + 4 < players.size())
-                prefetch_judgement(players[i + 4]);
-            calculate_player_value(coach, player, false);
+            team_judging_walk::ask_ahead(judge, coach, players, i);
+            judge_player_values(judge, coach, player, &player->team_values);
             player->best_position_work = work_position(player);
             (player->position == 1 ? pitchers : hitters) += 1;
             player->judged_overall_before_adjustment = player->team_values.overall_value;
@@ -608,9 +609,12 @@ bool TEAM::pursue_offseason_free_agents()
         if (work == 1 && player->is_starter_capable(league_id))
             ++starters;
     };
-    for (PLAYER* player : pool)
+    const COACH* judge = coach > 0 ? db->get_coach(coach) : nullptr;
+    for (size_t i = 0; i < pool.size(); ++i)
     {
-        calculate_player_value(coach, player, false);
+        PLAYER* player = pool[i];
+        team_judging_walk::ask_ahead(judge, coach, pool, i);
+        judge_player_values(judge, coach, player, &player->team_values);
         player->best_position_work = player->get_best_position();
         (player->position == 1 ? pitchers : hitters) += 1;
         count(player);
