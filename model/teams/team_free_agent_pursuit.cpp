@@ -626,23 +626,38 @@ bool TEAM::pursue_offseason_free_agents()
 
     // Courted free agents count as the club's own; injured ones only when they will be
     // back soon after the season opens, veterans not while rebuilding.
+    // The same walk notes every other free agent the club could sign, for a club in need
+    // or with an upgrade in sight: the walk for an upgrade between here and the offers
+    // only reads, so the tests give the same answers here (the list is walked once).
     const int32_t days_to_opening = std::max(0, league->start_date.get_days_since(db->world->date));
     const bool designated_hitter = uses_designated_hitter();
+    const bool minor_league = league->parent_league_id > 0;
+    std::vector<PLAYER*> could_sign;
     for (PLAYER* player : LISTED_FREE_AGENTS(league->free_agents))
     {
-        if (!player->free_agent || pooled.holds(player) || !is_courting(player, team_id) ||
-            !league->is_player_allowed(player->id, team_id, true))
+        if (!player->free_agent || pooled.holds(player))
             continue;
-        const int32_t best = player->get_best_position();
-        if ((best == 10 && !designated_hitter) || player->injury_left > days_to_opening + 9 ||
-            (team_focus == 2 && player->age >= 34))
+        if (is_courting(player, team_id) && league->is_player_allowed(player->id, team_id, true))
+        {
+            const int32_t best = player->get_best_position();
+            if (!((best == 10 && !designated_hitter) || player->injury_left > days_to_opening + 9 ||
+                  (team_focus == 2 && player->age >= 34)))
+            {
+                player->best_position_work = best;
+                player->judged_overall_before_adjustment = player->team_values.overall_value;
+                apply_keep_factor(player, 0.12 + focus_share(team_focus, player));
+                enter_worst(worst, player);
+                count(player);
+                pooled.add(player);
+                continue;
+            }
+        }
+        if (player->injury_left > 29 || !league->is_player_allowed(player->id, team_id, true) ||
+            player->refuses_offers_from(team_id))
             continue;
-        player->best_position_work = best;
-        player->judged_overall_before_adjustment = player->team_values.overall_value;
-        apply_keep_factor(player, 0.12 + focus_share(team_focus, player));
-        enter_worst(worst, player);
-        count(player);
-        pooled.add(player);
+        if (minor_league && !player->would_accept_minor_league_contract(team_id, false))
+            continue;
+        could_sign.push_back(player);
     }
 
     const int32_t size = planned_roster_size(league);
@@ -681,16 +696,13 @@ bool TEAM::pursue_offseason_free_agents()
     if (!need && !upgrade)
         return false;
 
-    for (PLAYER* player : LISTED_FREE_AGENTS(league->free_agents))
-    {
-        if (!player->free_agent || player->injury_left > 29 || pooled.holds(player) ||
-            !league->is_player_allowed(player->id, team_id, true) || player->refuses_offers_from(team_id))
-            continue;
-        if (league->parent_league_id > 0 && !player->would_accept_minor_league_contract(team_id, false))
-            continue;
-        player->team_values = player->values;
-        pooled.add(player);
-    }
+    // A player listed twice is taken once.
+    for (PLAYER* player : could_sign)
+        if (!pooled.holds(player))
+        {
+            player->team_values = player->values;
+            pooled.add(player);
+        }
 
     ROSTER_SELECTION_RULES selection = selection_rules(this, league, league, size);
     selection.role_makes_starter = true;
