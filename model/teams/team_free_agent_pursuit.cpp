@@ -135,7 +135,9 @@ class LISTED_FREE_AGENTS
         {
             if (const PLAYER* player = static_cast<const PLAYER*>(list_.items[i]))
             {
-                __builtin_prefetch(player);
+                // The first tests read whether he is free and his id (the pool's table).
+                __builtin_prefetch(&player->free_agent);
+                __builtin_prefetch(&player->id);
                 __builtin_prefetch(&player->injury_left);
                 __builtin_prefetch(&player->best_position_work);
             }
