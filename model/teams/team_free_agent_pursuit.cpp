@@ -698,13 +698,25 @@ bool TEAM::pursue_offseason_free_agents()
     if (!need && !upgrade)
         return false;
 
-    // A player listed twice is taken once.
-    for (PLAYER* player : could_sign)
+    // A player listed twice is taken once. The walk since left his record: it is asked
+    // for again some players ahead.
+    constexpr size_t AHEAD = 8;
+    for (size_t i = 0; i < could_sign.size(); ++i)
+    {
+        if (i + AHEAD < could_sign.size())
+        {
+            const PLAYER* ahead = could_sign[i + AHEAD];
+            __builtin_prefetch(&ahead->id);
+            __builtin_prefetch(&ahead->values);
+            __builtin_prefetch(&ahead->team_values, 1);
+        }
+        PLAYER* player = could_sign[i];
         if (!pooled.holds(player))
         {
             player->team_values = player->values;
             pooled.add(player);
         }
+    }
 
     ROSTER_SELECTION_RULES selection = selection_rules(this, league, league, size);
     selection.role_makes_starter = true;
