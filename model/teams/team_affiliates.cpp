@@ -2,7 +2,9 @@
 // is rebuilt from scratch, highest level first, with a balanced shape chosen by judged
 // value; the players move with their lines, and whoever is left over is placed where
 // there is room or released.
+#include <algorithm>
 #include <cstdint>
+#include <vector>
 
 #include "model/database/database.h"
 #include "model/players/player.h"
@@ -77,15 +79,29 @@ void bring_to(TEAM* organization, TEAM* affiliate, PLAYER* player)
     player->calculate_expectation();
 }
 
-// One affiliate's new roster, pass by pass.
+// One affiliate's new roster, pass by pass. The candidates are kept with their sort
+// keys, read once (judged values do not change while the roster is built); the players
+// placed leave the pool and the organisation's list together at the end, as the first
+// of their entries there, in one walk each.
 class AFFILIATE_BUILD
 {
   public:
-    AFFILIATE_BUILD(TEAM* affiliate, PTRARRAY& candidates, PTRARRAY& pool, PTRARRAY& players, int32_t size)
-        : affiliate(affiliate), candidates(candidates), pool(pool), players(players), size(size),
+    AFFILIATE_BUILD(TEAM* affiliate, const PTRARRAY& candidates, PTRARRAY& pool, PTRARRAY& players,
+                    int32_t size)
+        : affiliate(affiliate), pool(pool), players(players), size(size),
           league(resolve_league(affiliate->league_id))
     {
         shape = make_roster_shape(league, size, affiliate->uses_designated_hitter(), 1, 2);
+        list.reserve(static_cast<size_t>(candidates.count));
+        for (int32_t i = 0; i < candidates.count; ++i)
+        {
+            PLAYER* p = player_at(candidates, i);
+            const PLAYER_VALUES& v = p->team_values;
+            list.push_back({p,
+                            {team_gm_lists::best_first_key(v.overall_value, p->id),
+                             team_gm_lists::best_first_key(v.pitching_value, p->id),
+                             team_gm_lists::best_first_key(v.offensive_value, p->id)}});
+        }
     }
 
     int32_t placed() const { return count; }
@@ -97,9 +113,13 @@ class AFFILIATE_BUILD
             return;
         affiliate->roster[slot] = player->id;
         ++count;
-        remove_from(candidates, player);
-        remove_from(pool, player);
-        remove_from(players, player);
+        for (auto at = list.begin(); at != list.end(); ++at)
+            if (at->player == player)
+            {
+                list.erase(at);
+                break;
+            }
+        gone.push_back(player);
     }
 
     bool starter_capable(const PLAYER* player) const
@@ -109,12 +129,12 @@ class AFFILIATE_BUILD
 
     void run(bool last)
     {
-        sort_by(&PLAYER_VALUES::overall_value);
+        sort_by(BY_OVERALL);
         // Injured players of the affiliate: the fifth on, and the long-injured, stay.
         int32_t injured = 0;
-        for (int32_t i = 0; i < candidates.count;)
+        for (int32_t i = 0; i < static_cast<int32_t>(list.size());)
         {
-            PLAYER* player = player_at(candidates, i);
+            PLAYER* player = list[static_cast<size_t>(i)].player;
             if (!player->injury_is_injured || player->team_id != affiliate->team_id)
             {
                 ++i;
@@ -134,9 +154,9 @@ class AFFILIATE_BUILD
                 ++at_position[player->best_position_work];
             place(player);
         }
-        for (int32_t i = 0; i < candidates.count && starters < shape.starters;)
+        for (int32_t i = 0; i < static_cast<int32_t>(list.size()) && starters < shape.starters;)
         {
-            PLAYER* player = player_at(candidates, i);
+            PLAYER* player = list[static_cast<size_t>(i)].player;
             if (!starter_capable(player))
             {
                 ++i;
@@ -145,10 +165,10 @@ class AFFILIATE_BUILD
             ++starters;
             place(player);
         }
-        sort_by(&PLAYER_VALUES::pitching_value);
-        for (int32_t i = 0; i < candidates.count && relievers < shape.relievers;)
+        sort_by(BY_PITCHING);
+        for (int32_t i = 0; i < static_cast<int32_t>(list.size()) && relievers < shape.relievers;)
         {
-            PLAYER* player = player_at(candidates, i);
+            PLAYER* player = list[static_cast<size_t>(i)].player;
             if (player->position != 1)
             {
                 ++i;
@@ -157,14 +177,15 @@ class AFFILIATE_BUILD
             ++relievers;
             place(player);
         }
-        sort_by(&PLAYER_VALUES::overall_value);
+        sort_by(BY_OVERALL);
         for (int32_t position = 2; position <= 9; ++position)
-            for (int32_t i = 0; i < candidates.count && at_position[position] < shape.at_position[position] &&
-                                count + 1 < size;)
+            for (int32_t i = 0; i < static_cast<int32_t>(list.size()) &&
+                                at_position[position] < shape.at_position[position] && count + 1 < size;)
             {
-                PLAYER* player = player_at(candidates, i);
-                if (player->position == 1 || !(player->best_position_work == position ||
-                                               player->get_fielding_rating_at(static_cast<int16_t>(position), true) > 20))
+                PLAYER* player = list[static_cast<size_t>(i)].player;
+                if (player->position == 1 ||
+                    !(player->best_position_work == position ||
+                      player->get_fielding_rating_at(static_cast<int16_t>(position), true) > 20))
                 {
                     ++i;
                     continue;
@@ -172,12 +193,13 @@ class AFFILIATE_BUILD
                 ++at_position[position];
                 place(player);
             }
-        sort_by(&PLAYER_VALUES::offensive_value);
+        sort_by(BY_OFFENCE);
         int32_t hitters = 0;
         int32_t outfield_hitters = 0;
-        for (int32_t i = 0; i < candidates.count && hitters < shape.designated_hitters && count + 1 < size;)
+        for (int32_t i = 0;
+             i < static_cast<int32_t>(list.size()) && hitters < shape.designated_hitters && count + 1 < size;)
         {
-            PLAYER* player = player_at(candidates, i);
+            PLAYER* player = list[static_cast<size_t>(i)].player;
             if (player->position == 1)
             {
                 ++i;
@@ -192,12 +214,12 @@ class AFFILIATE_BUILD
             --shape.extra_outfielders;
             ++shape.extra_infielders;
         }
-        sort_by(&PLAYER_VALUES::overall_value);
+        sort_by(BY_OVERALL);
         int32_t infielders = 0;
         int32_t outfielders = 0;
-        for (int32_t i = 0; i < candidates.count && (count < size || size == 0);)
+        for (int32_t i = 0; i < static_cast<int32_t>(list.size()) && (count < size || size == 0);)
         {
-            PLAYER* player = player_at(candidates, i);
+            PLAYER* player = list[static_cast<size_t>(i)].player;
             const int32_t best = player->best_position_work;
             if (player->position != 1 && best >= 3 && best <= 6 && infielders < shape.extra_infielders)
                 ++infielders;
@@ -213,16 +235,37 @@ class AFFILIATE_BUILD
         if (last)
         {
             const int32_t limit = league != nullptr ? league->rules_active_roster_limit : 0;
-            while (candidates.count > 0 && count < limit && first_free(affiliate->roster) >= 0)
-                place(player_at(candidates, 0));
+            while (!list.empty() && count < limit && first_free(affiliate->roster) >= 0)
+                place(list.front().player);
         }
+        team_gm_lists::remove_first_entries(pool, gone);
+        team_gm_lists::remove_first_entries(players, gone);
     }
 
   private:
-    void sort_by(int16_t PLAYER_VALUES::*member) { team_gm_lists::sort_by_team_value(candidates, member); }
+    struct CANDIDATE
+    {
+        PLAYER* player;
+        int64_t key[3]; // best_first_key of the overall, pitching and offensive value
+    };
+    enum : int32_t
+    {
+        BY_OVERALL,
+        BY_PITCHING,
+        BY_OFFENCE
+    };
+
+    // Best first, as sort_by_team_value orders the candidates: the keys hold the id, so
+    // only entries of one player are equal and any sort gives the same order.
+    void sort_by(int32_t order)
+    {
+        std::sort(list.begin(), list.end(),
+                  [order](const CANDIDATE& a, const CANDIDATE& b) { return a.key[order] > b.key[order]; });
+    }
 
     TEAM* affiliate;
-    PTRARRAY& candidates;
+    std::vector<CANDIDATE> list;
+    std::vector<const void*> gone; // placed, in turn
     PTRARRAY& pool;
     PTRARRAY& players;
     int32_t size;
@@ -290,7 +333,8 @@ void TEAM::assign_players_to_affiliates(PTRARRAY* players, bool redistribute_all
 
     PTRARRAY sorted(TEAM_MAX_AFFILIATES);
     get_affiliates_sorted(&sorted);
-    const bool ghost_mode = pool.count < 20 * sorted.count && league != nullptr && league->rules_allow_ghost_players;
+    const bool ghost_mode =
+        pool.count < 20 * sorted.count && league != nullptr && league->rules_allow_ghost_players;
     int32_t previous_size = 25;
     bool leftovers = true;
     for (int32_t a = 0; a < sorted.count; ++a)
@@ -331,9 +375,8 @@ void TEAM::assign_players_to_affiliates(PTRARRAY* players, bool redistribute_all
             previous_size = size;
 
             PTRARRAY candidates(64);
-            auto eligible = [&](PLAYER* player) {
-                return !ghost_mode || player->is_above_league_level(affiliate_league);
-            };
+            auto eligible = [&](PLAYER* player)
+            { return !ghost_mode || player->is_above_league_level(affiliate_league); };
             if (!redistribute_all)
             {
                 int32_t pitchers = 0;

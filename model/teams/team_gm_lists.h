@@ -3,6 +3,7 @@
 // best first by one value with equal values by the higher player id first.
 #include <algorithm>
 #include <cstdint>
+#include <initializer_list>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -133,6 +134,120 @@ inline void sort_by_team_value(PTRARRAY& list, int16_t PLAYER_VALUES::*member)
     std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
     for (size_t i = 0; i < keyed.size(); ++i)
         list.items[i] = keyed[i].second;
+}
+
+// A list of players put in order again and again by judged values that do not change
+// meanwhile (nor the list's entries): each player's values are read once, each order is
+// made once and laid over the list whenever asked for again. Each is the order
+// sort_by_team_value gives (the keys hold the id, so the order of a sort of them does
+// not depend on where it starts). A value it was not made with, or a list holding a
+// gap, is sorted by sort_by_team_value itself.
+class TEAM_VALUE_ORDERS
+{
+  public:
+    static constexpr size_t MOST = 4;
+    TEAM_VALUE_ORDERS(PTRARRAY& list, std::initializer_list<int16_t PLAYER_VALUES::*> members) : list_(list)
+    {
+        for (int16_t PLAYER_VALUES::*member : members)
+            if (members_.size() < MOST && get_player_value_comparator(member, true) != nullptr)
+                members_.push_back(member);
+        entries_.reserve(static_cast<size_t>(list.count));
+        for (int32_t i = 0; i < list.count; ++i)
+        {
+            const PLAYER* p = static_cast<const PLAYER*>(list.items[i]);
+            if (p == nullptr)
+            {
+                entries_.clear();
+                members_.clear();
+                return;
+            }
+            ENTRY entry{list.items[i], {}};
+            for (size_t m = 0; m < members_.size(); ++m)
+                entry.key[m] = best_first_key(p->team_values.*members_[m], p->id);
+            entries_.push_back(entry);
+        }
+    }
+
+    void sort_by(int16_t PLAYER_VALUES::*member)
+    {
+        const auto found = std::find(members_.begin(), members_.end(), member);
+        if (found == members_.end() || static_cast<int32_t>(entries_.size()) != list_.count)
+        {
+            sort_by_team_value(list_, member);
+            return;
+        }
+        const size_t m = static_cast<size_t>(found - members_.begin());
+        std::vector<void*>& order = orders_[m];
+        if (order.empty())
+        {
+            std::vector<std::pair<int64_t, void*>> keyed;
+            keyed.reserve(entries_.size());
+            for (const ENTRY& entry : entries_)
+                keyed.emplace_back(entry.key[m], entry.item);
+            std::sort(keyed.begin(), keyed.end(),
+                      [](const auto& a, const auto& b) { return a.first > b.first; });
+            order.reserve(keyed.size());
+            for (const auto& [key, item] : keyed)
+                order.push_back(item);
+        }
+        std::copy(order.begin(), order.end(), list_.items);
+    }
+
+  private:
+    struct ENTRY
+    {
+        void* item;
+        int64_t key[MOST];
+    };
+    PTRARRAY& list_;
+    std::vector<int16_t PLAYER_VALUES::*> members_;
+    std::vector<ENTRY> entries_;
+    std::vector<void*> orders_[MOST]; // made at the first sort by each value
+};
+
+// Removes from the list, for each entry of `gone` in turn, the first of its entries
+// still there (none if there is none): what removing them one after another with
+// remove_at does, in one walk. An array with a delete callback is told of each the way
+// remove_at tells it, so it takes them one after another.
+inline void remove_first_entries(PTRARRAY& list, const std::vector<const void*>& gone)
+{
+    if (gone.empty() || list.count == 0)
+        return;
+    if (list.delete_callback != nullptr)
+    {
+        for (const void* p : gone)
+            for (int32_t i = 0; i < list.count; ++i)
+                if (list.items[i] == p)
+                {
+                    list.remove_at(i);
+                    break;
+                }
+        return;
+    }
+    // Each pointer with the number of entries still to remove.
+    std::vector<std::pair<const void*, int32_t>> left;
+    left.reserve(gone.size());
+    std::vector<const void*> sorted = gone;
+    std::sort(sorted.begin(), sorted.end());
+    for (const void* p : sorted)
+        if (!left.empty() && left.back().first == p)
+            ++left.back().second;
+        else
+            left.emplace_back(p, 1);
+    int32_t kept = 0;
+    for (int32_t i = 0; i < list.count; ++i)
+    {
+        void* item = list.items[i];
+        const auto at = std::lower_bound(left.begin(), left.end(), static_cast<const void*>(item),
+                                         [](const auto& entry, const void* p) { return entry.first < p; });
+        if (at != left.end() && at->first == item && at->second > 0)
+        {
+            --at->second;
+            continue;
+        }
+        list.items[kept++] = item;
+    }
+    list.count = kept;
 }
 
 // The entries of [begin, end) that keep accepts, each given as get makes it: the

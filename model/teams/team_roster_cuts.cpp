@@ -312,7 +312,9 @@ class FORTY_MAN_BUILD
 {
   public:
     FORTY_MAN_BUILD(TEAM* team, const LEAGUE* league, PTRARRAY& candidates, int32_t size)
-        : team(team), league(league), candidates(candidates)
+        : team(team), league(league), candidates(candidates),
+          orders(candidates, {&PLAYER_VALUES::overall_value, &PLAYER_VALUES::pitching_value,
+                              &PLAYER_VALUES::offensive_value, &PLAYER_VALUES::talent_value})
     {
         count.shape = make_roster_shape(league, size, team->uses_designated_hitter(), 0, 1);
     }
@@ -373,7 +375,7 @@ class FORTY_MAN_BUILD
 
     void first_pass()
     {
-        sort_by(candidates, &PLAYER_VALUES::overall_value);
+        orders.sort_by(&PLAYER_VALUES::overall_value);
         for (int32_t i = 0; i < candidates.count; ++i)
         {
             PLAYER* player = at(candidates, i);
@@ -396,7 +398,7 @@ class FORTY_MAN_BUILD
 
     void shape_passes()
     {
-        sort_by(candidates, &PLAYER_VALUES::pitching_value);
+        orders.sort_by(&PLAYER_VALUES::pitching_value);
         for (int32_t i = 0; i < candidates.count && count.relievers < count.shape.relievers; ++i)
         {
             PLAYER* player = at(candidates, i);
@@ -407,7 +409,7 @@ class FORTY_MAN_BUILD
                 ++count.relievers;
             add(player);
         }
-        sort_by(candidates, &PLAYER_VALUES::overall_value);
+        orders.sort_by(&PLAYER_VALUES::overall_value);
         for (int32_t position = 2; position <= 9; ++position)
             for (int32_t i = 0;
                  i < candidates.count && count.at_position[position] < count.shape.at_position[position]; ++i)
@@ -420,7 +422,7 @@ class FORTY_MAN_BUILD
                     ++count.at_position[position];
                 add(player);
             }
-        sort_by(candidates, &PLAYER_VALUES::offensive_value);
+        orders.sort_by(&PLAYER_VALUES::offensive_value);
         int32_t outfield_hitters = 0;
         for (int32_t i = 0; i < candidates.count && count.designated_hitters < count.shape.designated_hitters; ++i)
         {
@@ -433,7 +435,7 @@ class FORTY_MAN_BUILD
             add(player);
         }
         shift_for_outfield_hitter(count, outfield_hitters);
-        sort_by(candidates, &PLAYER_VALUES::overall_value);
+        orders.sort_by(&PLAYER_VALUES::overall_value);
         for (int32_t i = 0; i < candidates.count; ++i)
         {
             PLAYER* player = at(candidates, i);
@@ -456,7 +458,7 @@ class FORTY_MAN_BUILD
         auto pick = [&](int16_t PLAYER_VALUES::*order, int32_t most, bool may_pass_limit, auto fits) {
             if (total >= limit)
                 return;
-            sort_by(candidates, order);
+            orders.sort_by(order);
             int32_t taken = 0;
             for (int32_t i = 0; i < candidates.count && taken < most && (may_pass_limit || total < limit); ++i)
             {
@@ -505,6 +507,8 @@ class FORTY_MAN_BUILD
     TEAM* team;
     const LEAGUE* league;
     PTRARRAY& candidates;
+    // The judged values stay as they are while the roster is built.
+    team_gm_lists::TEAM_VALUE_ORDERS orders;
     SHAPE_COUNT count;
     int32_t total = 0;
     int32_t foreign_pitchers = 0;

@@ -1,6 +1,7 @@
 #include "season/engine/league_player_values.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "model/database/database.h"
@@ -189,55 +190,124 @@ int32_t get_league_value_code(const PLAYER& player, int32_t league_id)
     return 0;
 }
 
-void LEAGUE::compute_league_values()
+namespace league_player_values_impl
 {
-    using namespace league_player_values_impl;
+// The scale from the league's attached players, in active-list order.
+void measure_scale(LEAGUE& league, const std::vector<PLAYER*>& attached)
+{
     SCALE_SUMS sums;
-    avg_rating_age = 0.0;
+    league.avg_rating_age = 0.0;
     PTRARRAY teams{32};
-    get_teams(&teams);
-    set_quotas(sums, teams.count, strategy_rotation_size);
+    league.get_teams(&teams);
+    set_quotas(sums, teams.count, league.strategy_rotation_size);
 
-    for (int32_t i = 0; i < league_values.count; ++i)
-        delete static_cast<LEAGUE_VALUE*>(league_values.items[i]);
-    league_values.clear();
-    forget_value_samples();
+    for (int32_t i = 0; i < league.league_values.count; ++i)
+        delete static_cast<LEAGUE_VALUE*>(league.league_values.items[i]);
+    league.league_values.clear();
+    league.forget_value_samples();
 
     if (db == nullptr)
         return;
-    std::vector<PLAYER*> candidates;
-    for (int32_t i = 0; i < db->active_players.count; ++i)
+    // Each value is sorted beside its player, so the sort reads no player record.
+    struct CANDIDATE
     {
-        auto* player = static_cast<PLAYER*>(db->active_players.items[i]);
-        if (player == nullptr || !is_attached(*player, league_id))
-            continue;
+        int32_t value;
+        PLAYER* player;
+    };
+    std::vector<CANDIDATE> candidates;
+    candidates.reserve(attached.size());
+    for (PLAYER* player : attached)
+    {
         judge_player_values(nullptr, 0, player, &player->values);
-        candidates.push_back(player);
+        candidates.push_back({player->values.overall_value, player});
     }
     // Equal values keep the active list's order, so a scale measured twice is the same.
-    std::stable_sort(candidates.begin(), candidates.end(), [](const PLAYER* a, const PLAYER* b) {
-        return a->values.overall_value > b->values.overall_value;
-    });
+    std::stable_sort(candidates.begin(), candidates.end(),
+                     [](const CANDIDATE& a, const CANDIDATE& b) { return a.value > b.value; });
 
+    // The codes a player can be counted under (get_league_value_code) still short of
+    // their quota; once none is, the rest of the list counts for nothing.
+    int32_t open_codes = 0;
+    for (int32_t code = CODE_PITCHERS + 1; code < LEAGUE_POSITION_CODES; ++code)
+        if (code != CODE_HITTERS && sums.quota[code] > 0)
+            ++open_codes;
     const CALENDAR_DATE* today = db->world != nullptr ? &db->world->date : nullptr;
-    for (PLAYER* player : candidates)
+    for (const CANDIDATE& candidate : candidates)
     {
-        const int32_t code = get_league_value_code(*player, league_id);
+        if (open_codes == 0)
+            break;
+        PLAYER* player = candidate.player;
+        const int32_t code = get_league_value_code(*player, league.league_id);
         if (code <= CODE_PITCHERS || sums.quota[code] <= 0)
             continue;
-        count_player(*this, sums, *player, code, today);
+        count_player(league, sums, *player, code, today);
+        if (sums.quota[code] == 0)
+            --open_codes;
     }
-    store_averages(*this, sums);
-    forget_value_samples();
+    store_averages(league, sums);
+    league.forget_value_samples();
+}
+} // namespace league_player_values_impl
+
+LEAGUE_VALUE_CANDIDATES::LEAGUE_VALUE_CANDIDATES(const DATABASE& database)
+{
+    for (int32_t i = 0; i < database.active_players.count; ++i)
+    {
+        auto* player = static_cast<PLAYER*>(database.active_players.items[i]);
+        if (player == nullptr || player->retired || player->is_deleted())
+            continue;
+        // Once for each distinct league of the three.
+        const int32_t ids[3] = {player->league_id, player->last_league_id, player->draft_league_id};
+        for (int32_t k = 0; k < 3; ++k)
+            if ((k < 1 || ids[k] != ids[0]) && (k < 2 || ids[k] != ids[1]))
+                by_league[ids[k]].push_back(player);
+    }
+}
+
+const std::vector<PLAYER*>& LEAGUE_VALUE_CANDIDATES::of(int32_t league_id) const
+{
+    static const std::vector<PLAYER*> nobody;
+    const auto found = by_league.find(league_id);
+    return found != by_league.end() ? found->second : nobody;
+}
+
+void compute_league_values(LEAGUE& league, const LEAGUE_VALUE_CANDIDATES& candidates)
+{
+    league_player_values_impl::measure_scale(league, candidates.of(league.league_id));
+}
+
+void LEAGUE::compute_league_values()
+{
+    using namespace league_player_values_impl;
+    std::vector<PLAYER*> attached;
+    if (db != nullptr)
+        for (int32_t i = 0; i < db->active_players.count; ++i)
+        {
+            auto* player = static_cast<PLAYER*>(db->active_players.items[i]);
+            if (player != nullptr && is_attached(*player, league_id))
+                attached.push_back(player);
+        }
+    measure_scale(*this, attached);
 }
 
 void WORLD::compute_league_values()
 {
+    // Measuring a scale changes players' values only, never who is attached where, so
+    // one walk of the active list finds every league's players.
+    std::optional<LEAGUE_VALUE_CANDIDATES> candidates;
     for (int32_t i = 0; i < leagues.count; ++i)
     {
         auto* league = static_cast<LEAGUE*>(leagues.items[i]);
-        if (league != nullptr && !league->deleted)
+        if (league == nullptr || league->deleted)
+            continue;
+        if (db == nullptr)
+        {
             league->compute_league_values();
+            continue;
+        }
+        if (!candidates)
+            candidates.emplace(*db);
+        ::compute_league_values(*league, *candidates);
     }
 }
 

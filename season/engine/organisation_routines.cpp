@@ -5,6 +5,7 @@
 // managers do the work.
 #include "season/engine/organisation_routines.h"
 
+#include <optional>
 #include <string>
 
 #include "model/database/database.h"
@@ -17,6 +18,7 @@
 #include "model/world/world.h"
 #include "platform/ptrarray.h"
 #include "season/engine/era_file_hooks.h"
+#include "season/engine/league_player_values.h"
 #include "season/engine/league_report_hooks.h"
 #include "season/news/manager_career_news.h"
 #include "util/baseball_code_texts.h"
@@ -106,13 +108,23 @@ void WORLD::offer_manager_jobs()
 void WORLD::update_weekly_league_values()
 {
     using namespace organisation_routines_impl;
+    // Neither a scale nor the rankings page moves a player between leagues, so one walk
+    // of the active players finds every league's.
+    std::optional<LEAGUE_VALUE_CANDIDATES> candidates;
     for (int32_t l = 0; l < leagues.count; ++l)
     {
         LEAGUE* league = static_cast<LEAGUE*>(leagues.items[l]);
         if (!is_live(league) ||
             (league->league_state != STATE_SPRING_TRAINING && league->league_state != STATE_REGULAR_SEASON))
             continue;
-        league->compute_league_values();
+        if (db == nullptr)
+            league->compute_league_values();
+        else
+        {
+            if (!candidates)
+                candidates.emplace(*db);
+            ::compute_league_values(*league, *candidates);
+        }
         // The week's ranks are stored, so the page shows next week's movement.
         league_report_hooks().make_league_team_power_rankings_page(league->league_id, true);
     }

@@ -35,7 +35,9 @@
 // game_readiness/game_tired/game_pitch_limit/game_pitches_thrown, warmed_up is
 // game_warmed_up, and matchup_seed and pitch_mix_number are hidden_value_1 and
 // hidden_value_2.
+#include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "model/players/basic_batting_stats.h"
 #include "model/players/basic_fielding_stats.h"
@@ -315,6 +317,22 @@ class GAME final : public DATA_DEVICE_CLIENT
     // kind 0 any bench player, 1 a reliever, 2..10 a player for that position (10 the
     // designated hitter).
     bool is_substitute_available(int32_t side, int32_t kind) const;
+    // What is_substitute_available keeps of a side's roster through the game: its pitchers
+    // outside the rotation and its other players, sorted out again only when the roster's
+    // slots or the rotation differ from those kept (a player's position stays through a
+    // game), and the one of each found ready last (asked first: he usually still is).
+    struct SUBSTITUTE_POOL
+    {
+        const TEAM* team = nullptr;
+        std::vector<void*> roster;
+        int32_t rotation[6] = {};
+        std::vector<const PLAYER*> relievers;
+        std::vector<const PLAYER*> others;
+        std::size_t ready_reliever = 0;
+        std::size_t ready_other = 0;
+    };
+    mutable SUBSTITUTE_POOL substitute_pools[GAME_SIDES];
+    const SUBSTITUTE_POOL& get_substitute_pool(int32_t side) const;
 
     // ==== end of ball in play, pitch location, matchup odds, situation queries ====
 

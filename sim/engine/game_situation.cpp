@@ -2,6 +2,10 @@
 // situations, a pitcher near his limit, the strategy entry for the inning and score,
 // the sides of the coming batters, and whether a substitute is to be had. None of them
 // changes the game.
+#include <algorithm>
+#include <cstring>
+#include <iterator>
+
 #include "model/players/player.h"
 #include "model/teams/team.h"
 #include "model/world/league.h"
@@ -26,6 +30,22 @@ int32_t get_batting_side_of(const PLAYER* player)
 bool is_pitcher(const PLAYER* player)
 {
     return player->position == POSITION_PITCHER;
+}
+
+// Whether one of the list is ready: the one found last time asked first, then the
+// whole list in order; ready becomes the one found.
+template <typename READY>
+bool find_ready(const std::vector<const PLAYER*>& list, size_t& ready, READY is_ready)
+{
+    if (ready < list.size() && is_ready(list[ready]))
+        return true;
+    for (size_t i = 0; i < list.size(); i++)
+        if (is_ready(list[i]))
+        {
+            ready = i;
+            return true;
+        }
+    return false;
 }
 } // namespace game_situation_impl
 
@@ -150,32 +170,55 @@ bool GAME::is_batter_better_than_next(int32_t t) const
     return round_to_long(f * on_deck->values.offensive_value_vsr) < current_batter->values.offensive_value_vsr;
 }
 
+const GAME::SUBSTITUTE_POOL& GAME::get_substitute_pool(int32_t side) const
+{
+    using namespace game_situation_impl;
+    SUBSTITUTE_POOL& pool = substitute_pools[side];
+    const TEAM* team = teams[side];
+    const PTRARRAY& roster = team->player_list;
+    const int32_t* rotation = team->pitching_staff.rotation;
+    const auto n = static_cast<size_t>(roster.count > 0 ? roster.count : 0);
+    // Whether a pitcher starts depends on the rotation alone: it is the staff role looked
+    // up first.
+    if (pool.team == team && pool.roster.size() == n &&
+        (n == 0 || std::memcmp(pool.roster.data(), roster.items, n * sizeof(void*)) == 0) &&
+        std::memcmp(rotation, pool.rotation, sizeof pool.rotation) == 0)
+        return pool;
+    pool.team = team;
+    pool.roster.assign(roster.items, roster.items + n);
+    std::copy(rotation, rotation + std::size(pool.rotation), pool.rotation);
+    pool.relievers.clear();
+    pool.others.clear();
+    pool.ready_reliever = 0;
+    pool.ready_other = 0;
+    for (size_t i = 0; i < n; i++)
+    {
+        const PLAYER* player = static_cast<const PLAYER*>(roster.items[i]);
+        if (player == nullptr)
+            continue;
+        if (!is_pitcher(player))
+            pool.others.push_back(player);
+        else if (team->get_pitching_staff_role(player->id) != TEAM_ROLE_ROTATION)
+            pool.relievers.push_back(player);
+    }
+    return pool;
+}
+
 bool GAME::is_substitute_available(int32_t side, int32_t kind) const
 {
     using namespace game_situation_impl;
     if (side < 0 || side >= GAME_SIDES || teams[side] == nullptr || kind < 0 || kind > 10)
         return false;
-    const TEAM* team = teams[side];
-    const PTRARRAY& roster = team->player_list;
+    get_substitute_pool(side);
+    SUBSTITUTE_POOL& pool = substitute_pools[side];
     if (kind == 1)
     {
-        for (int32_t i = 0; i < roster.count; i++)
-        {
-            const PLAYER* player = static_cast<const PLAYER*>(roster.items[i]);
-            // The staff-role lookup scans the whole staff: asked last, once the cheap
-            // checks have passed.
-            if (player != nullptr && is_pitcher(player) && !player->game.game_tired &&
-                player->is_available_to_play(false) && team->get_pitching_staff_role(player->id) != 1)
-                return true;
-        }
-        return false;
+        const auto fresh = [](const PLAYER* p)
+        { return !p->game.game_tired && p->is_available_to_play(false); };
+        return find_ready(pool.relievers, pool.ready_reliever, fresh);
     }
-    bool any_bench = false;
-    for (int32_t i = 0; i < roster.count && !any_bench; i++)
-    {
-        const PLAYER* player = static_cast<const PLAYER*>(roster.items[i]);
-        any_bench = player != nullptr && !is_pitcher(player) && player->is_available_to_play(false);
-    }
+    const auto ready = [](const PLAYER* p) { return p->is_available_to_play(false); };
+    const bool any_bench = find_ready(pool.others, pool.ready_other, ready);
     if (kind == 0 || !any_bench)
         return any_bench;
     const int32_t inning = get_inning();
@@ -185,10 +228,9 @@ bool GAME::is_substitute_available(int32_t side, int32_t kind) const
     const int32_t lead = get_lead(side);
     const int32_t margin = lead < 0 ? -lead : lead;
     const bool late_and_close = inning >= 9 && margin <= count_runners_on_base() + 2;
-    for (int32_t i = 0; i < roster.count; i++)
+    for (const PLAYER* player : pool.others)
     {
-        const PLAYER* player = static_cast<const PLAYER*>(roster.items[i]);
-        if (player == nullptr || is_pitcher(player) || !player->is_available_to_play(false))
+        if (!player->is_available_to_play(false))
             continue;
         const bool fields_there = kind == POSITION_DESIGNATED_HITTER || player->game.game_fielding_rating[kind - 1] > 0;
         if (!player->game.game_tired && fields_there)

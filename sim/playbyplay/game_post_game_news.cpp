@@ -305,8 +305,10 @@ void keep_batting_records(POST_GAME_STEP& step, PLAYER* player, TEAM* team, TEAM
     }
 
     const int32_t league_id = player->league_id;
-    const int32_t running = player->get_current_streak(league_id);
-    if (line->h == 0 && line->ab > 0 && running >= LONG_HITTING_STREAK)
+    // The streak list is walked only when its answer is needed: its entries are apart from
+    // the player and from each other.
+    const int32_t running = line->h == 0 && line->ab > 0 ? player->get_current_streak(league_id) : 0;
+    if (running >= LONG_HITTING_STREAK)
     {
         step.news.post_hitting_streak_ended_news(player, team, opponent, game);
         team->add_team_news(streak_text(STREAK_ENDED_TEXT, player, opponent, running).c_str(), true);
@@ -317,13 +319,16 @@ void keep_batting_records(POST_GAME_STEP& step, PLAYER* player, TEAM* team, TEAM
                                        0, 0);
         GAME::change_performance_morale(player, ENDED_STREAK_MORALE);
     }
+    // An extended streak tells its new length (0 when one starts); the other kinds' updates
+    // leave the hitting streaks as they are.
+    uint8_t extended = 0;
     if (line->ab > 0)
-        player->update_streak(STREAK_HITTING, league_id, line->h > 0);
+        extended = player->update_streak(STREAK_HITTING, league_id, line->h > 0);
     player->update_streak(STREAK_HOME_RUN, league_id, line->hr > 0);
     player->update_streak(STREAK_RBI, league_id, line->rbi > 0);
     if (line->h > 0)
     {
-        const int32_t length = player->get_current_streak(league_id);
+        const int32_t length = extended != 0 ? extended : player->get_current_streak(league_id);
         if (length >= LONG_HITTING_STREAK)
         {
             if (length % STREAK_NEWS_EVERY == 0 || length > STREAK_NEWS_ALWAYS_ABOVE)

@@ -335,4 +335,176 @@ TEST_F(LeagueScaleTest, the_world_skips_deleted_leagues_and_loading_measures_onl
     EXPECT_EQ(sample_counts()[POSITION_SHORTSTOP], 3) << "a measure anew counts him";
     install_league_player_values(false);
 }
+// The world's walks (the weekly pass and the measure of every league) find each league's
+// players in one walk of the active list; every league must come out as measuring it
+// alone does, over players attached to several leagues at once, retired and deleted.
+TEST_F(LeagueScaleTest, one_walk_for_every_league_measures_each_as_it_alone_would)
+{
+    constexpr int32_t IDS[] = {0, LEAGUE_ID, 8, 9, 99};
+    std::vector<LEAGUE*> leagues{league};
+    for (int32_t id : {0, 8, 9})
+    {
+        auto* other = new LEAGUE();
+        other->league_id = id;
+        other->league_state = 1;
+        auto* sub = new SUB_LEAGUE();
+        auto* division = new DIVISION();
+        sub->divisions.add(division);
+        other->sub_leagues.add(sub);
+        for (int32_t t = 0; t < 3 + id % 4; ++t)
+        {
+            TEAM* team = database->get_team(database->add_team(new TEAM("Club", "CLB", "Clubs"), false));
+            team->league_id = id;
+            division->add_team_id(team->team_id);
+        }
+        database->world->leagues.add(other);
+        leagues.push_back(other);
+    }
+    league->league_state = 2;
+    // Every code, pitchers most, so that each league fills its quotas.
+    const uint8_t positions[] = {POSITION_PITCHER,    POSITION_PITCHER,     POSITION_PITCHER,
+                                 POSITION_PITCHER,    POSITION_PITCHER,     POSITION_CATCHER,
+                                 POSITION_FIRST_BASE, POSITION_SECOND_BASE, POSITION_THIRD_BASE,
+                                 POSITION_SHORTSTOP,  POSITION_LEFT_FIELD,  POSITION_CENTER_FIELD,
+                                 POSITION_RIGHT_FIELD, POSITION_DESIGNATED_HITTER};
+    const uint8_t roles[] = {ROLE_STARTER, ROLE_RELIEVER, ROLE_CLOSER};
+    uint32_t seed = 12345;
+    const auto next = [&seed](uint32_t n)
+    {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 16) % n;
+    };
+    for (int32_t serial = 1; serial <= 1500; ++serial)
+    {
+        const uint8_t position = positions[next(14)];
+        PLAYER* player = add_player(position, position == POSITION_PITCHER ? roles[next(3)] : 0,
+                                    static_cast<uint8_t>(next(2) * 100), serial);
+        player->league_id = IDS[next(5)];
+        player->last_league_id = next(2) == 0 ? player->league_id : IDS[next(5)];
+        player->draft_league_id = IDS[next(5)];
+        if (next(20) == 0)
+            player->retired = 1;
+        else if (next(20) == 0)
+            player->set_deleted(true);
+    }
+
+    struct SCALE
+    {
+        std::vector<std::pair<int32_t, int32_t>> samples;
+        std::vector<int32_t> averages;
+        bool operator==(const SCALE&) const = default;
+    };
+    const auto scale_of = [](const LEAGUE& l)
+    {
+        SCALE scale;
+        for (int32_t i = 0; i < l.league_values.count; ++i)
+        {
+            const auto* v = static_cast<const LEAGUE_VALUE*>(l.league_values.items[i]);
+            scale.samples.emplace_back(v->code, v->value);
+        }
+        for (int32_t code = 0; code < LEAGUE_POSITION_CODES; ++code)
+            scale.averages.insert(scale.averages.end(),
+                                  {l.position_value_avg[code], l.position_value_second[code],
+                                   l.position_value_third[code]});
+        scale.averages.insert(scale.averages.end(),
+                              {l.avg_rating_contact, l.avg_rating_power, l.avg_rating_stuff,
+                               l.avg_rating_fielding2, l.avg_rating_fielding6, l.avg_rating_overall,
+                               static_cast<int32_t>(l.avg_rating_age * 1000)});
+        return scale;
+    };
+    const auto alone = [&]
+    {
+        std::vector<SCALE> scales;
+        for (LEAGUE* l : leagues)
+        {
+            l->compute_league_values();
+            scales.push_back(scale_of(*l));
+        }
+        return scales;
+    };
+    const auto of_world = [&](bool weekly)
+    {
+        for (LEAGUE* l : leagues)
+            l->compute_league_values(); // nothing left over from before
+        for (LEAGUE* l : leagues)
+        {
+            for (int32_t i = 0; i < l->league_values.count; ++i)
+                delete static_cast<LEAGUE_VALUE*>(l->league_values.items[i]);
+            l->league_values.clear();
+            l->avg_rating_contact = -5;
+        }
+        if (weekly)
+            database->world->update_weekly_league_values();
+        else
+            database->world->compute_league_values();
+        std::vector<SCALE> scales;
+        for (LEAGUE* l : leagues)
+            scales.push_back(scale_of(*l));
+        return scales;
+    };
+
+    const std::vector<SCALE> expected = alone();
+    for (size_t i = 0; i < leagues.size(); ++i)
+        ASSERT_FALSE(expected[i].samples.empty()) << "league " << leagues[i]->league_id;
+
+    // The samples, as the first version took them: a walk of the whole active list per
+    // league, a stable sort of the players, then every player read against the quotas.
+    for (size_t l = 0; l < leagues.size(); ++l)
+    {
+        const LEAGUE& measured = *leagues[l];
+        const int32_t id = measured.league_id;
+        std::vector<const PLAYER*> attached;
+        for (int32_t i = 0; i < database->active_players.count; ++i)
+        {
+            const auto* p = static_cast<const PLAYER*>(database->active_players.items[i]);
+            if (!p->retired && !p->is_deleted() &&
+                (p->league_id == id || p->last_league_id == id || p->draft_league_id == id))
+                attached.push_back(p);
+        }
+        std::stable_sort(attached.begin(), attached.end(), [](const PLAYER* a, const PLAYER* b) {
+            return a->values.overall_value > b->values.overall_value;
+        });
+        PTRARRAY teams{32};
+        measured.get_teams(&teams);
+        int32_t quota[LEAGUE_POSITION_CODES];
+        for (int32_t code = 0; code < LEAGUE_POSITION_CODES; ++code)
+            quota[code] = teams.count + teams.count / 3;
+        quota[ROLE_STARTER] = teams.count * measured.strategy_rotation_size + teams.count / 3;
+        quota[ROLE_RELIEVER] = teams.count * 5 + teams.count / 3;
+        std::vector<std::pair<int32_t, int32_t>> samples;
+        for (const PLAYER* p : attached)
+        {
+            const int32_t code = get_league_value_code(*p, id);
+            if (code <= 1 || quota[code] <= 0)
+                continue;
+            --quota[code];
+            samples.emplace_back(code, p->values.overall_value);
+            if (code < 10)
+                samples.emplace_back(10, p->values.overall_value);
+            else
+                samples.emplace_back(1, p->values.pitching_value);
+        }
+        EXPECT_EQ(expected[l].samples, samples) << "league " << id;
+        EXPECT_LT(samples.size(), 2 * attached.size()) << "quotas run out in league " << id;
+    }
+    EXPECT_TRUE(of_world(false) == expected);
+    EXPECT_TRUE(of_world(true) == expected);
+
+    // Nothing is kept from one pass to the next: players moved, retired and deleted
+    // since count as they are now.
+    for (int32_t i = 0; i < database->active_players.count; i += 7)
+    {
+        auto* player = static_cast<PLAYER*>(database->active_players.items[i]);
+        if (i % 3 == 0)
+            player->league_id = player->league_id == 8 ? 9 : 8;
+        else if (i % 3 == 1)
+            player->retired = player->retired != 0 ? 0 : 1;
+        else
+            player->set_deleted(!player->is_deleted());
+    }
+    const std::vector<SCALE> moved = alone();
+    EXPECT_FALSE(moved == expected);
+    EXPECT_TRUE(of_world(true) == moved);
+    EXPECT_TRUE(of_world(false) == moved);
+}
 } // namespace

@@ -2,6 +2,10 @@
 // modifiers, over the fixture league.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+#include <vector>
+
 #include "model/players/basic_batting_stats.h"
 #include "sim/engine/hit_location_vocabulary.h"
 #include "tests/sim/engine/game_fixture.h"
@@ -424,5 +428,172 @@ TEST_F(Condition, BatterMatchupAndCondition)
     game->batter_ratings.strikeouts = 100;
     game->apply_batter_condition();
     EXPECT_EQ(game->batter_ratings.strikeouts, 80); // 1.1 - 0.2 - 0.1
+}
+// The roster walk is_substitute_available made on every call before it kept its sorted
+// roster and the last one found ready; the kept answers must be the same in every state.
+bool scan_roster_for_substitute(const GAME& game, int32_t side, int32_t kind)
+{
+    if (side < 0 || side >= GAME_SIDES || game.teams[side] == nullptr || kind < 0 || kind > 10)
+        return false;
+    const TEAM* team = game.teams[side];
+    const PTRARRAY& roster = team->player_list;
+    const auto pitcher = [](const PLAYER* p) { return p->position == POSITION_PITCHER; };
+    if (kind == 1)
+    {
+        for (int32_t i = 0; i < roster.count; i++)
+        {
+            const PLAYER* player = static_cast<const PLAYER*>(roster.items[i]);
+            if (player != nullptr && pitcher(player) && !player->game.game_tired &&
+                player->is_available_to_play(false) && team->get_pitching_staff_role(player->id) != 1)
+                return true;
+        }
+        return false;
+    }
+    bool any_bench = false;
+    for (int32_t i = 0; i < roster.count && !any_bench; i++)
+    {
+        const PLAYER* player = static_cast<const PLAYER*>(roster.items[i]);
+        any_bench = player != nullptr && !pitcher(player) && player->is_available_to_play(false);
+    }
+    if (kind == 0 || !any_bench)
+        return any_bench;
+    const int32_t inning = game.get_inning();
+    if (kind == POSITION_CATCHER && inning < 9 && game.get_game_type() != GAME_TYPE_EXHIBITION)
+        return false;
+    const int32_t lead = game.get_lead(side);
+    const int32_t margin = lead < 0 ? -lead : lead;
+    const bool late_and_close = inning >= 9 && margin <= game.count_runners_on_base() + 2;
+    for (int32_t i = 0; i < roster.count; i++)
+    {
+        const PLAYER* player = static_cast<const PLAYER*>(roster.items[i]);
+        if (player == nullptr || pitcher(player) || !player->is_available_to_play(false))
+            continue;
+        const bool dh = kind == POSITION_DESIGNATED_HITTER;
+        if (!player->game.game_tired && (dh || player->game.game_fielding_rating[kind - 1] > 0))
+            return true;
+        const bool can_play_there = dh || player->game.game_fielding_rating_unscaled[kind - 1] > 0;
+        const bool kept_rested = player->game.game_tired && player->strategy_no_pinch_if_rested;
+        if (late_and_close && !kept_rested && can_play_there)
+            return true;
+    }
+    return false;
+}
+
+TEST_F(Situation, KeptSubstitutesAnswerAsTheRosterWalkOverRandomGameStates)
+{
+    std::mt19937 draw(51);
+    const auto below = [&draw](int32_t n) { return static_cast<int32_t>(draw() % static_cast<uint32_t>(n)); };
+    // Players off the roster, signed into it or traded for one of it as the game goes on.
+    std::vector<PLAYER*> spares;
+    for (int32_t i = 0; i < 6; i++)
+    {
+        PLAYER* player = new PLAYER();
+        database->add_player(player);
+        player->position = static_cast<uint8_t>(i < 3 ? POSITION_PITCHER : 2 + i);
+        spares.push_back(player);
+    }
+    int32_t seen[11][2] = {};
+    for (int32_t step = 0; step < 4000; step++)
+    {
+        const int32_t side = below(2);
+        TEAM* team = teams[side];
+        PTRARRAY& roster = team->player_list;
+        PLAYER* player = static_cast<PLAYER*>(roster.items[below(roster.count)]);
+        switch (below(12))
+        {
+        case 0:
+            player->game.game_tired = static_cast<uint8_t>(below(2));
+            break;
+        case 1: // entered the game
+            player->game.used_in_current_game = 1;
+            break;
+        case 2:
+            player->injury_is_injured = static_cast<uint8_t>(below(2));
+            player->injury_dtd_injury = static_cast<uint8_t>(below(2));
+            break;
+        case 3:
+            player->dtd_injury_effect = static_cast<int16_t>(below(40));
+            break;
+        case 4: // ejected
+            player->suspended = 1;
+            break;
+        case 5: // a reliever moved into the rotation, or a starter out of it
+            team->pitching_staff.rotation[below(6)] = below(3) == 0 ? 0 : player->id;
+            break;
+        case 6: // one of the roster traded for a spare: the same number of players
+        {
+            if (spares.empty())
+                break;
+            PLAYER* spare = spares[static_cast<size_t>(below(static_cast<int32_t>(spares.size())))];
+            void** end = roster.items + roster.count;
+            if (std::find(roster.items, end, spare) == end)
+            {
+                void** slot = std::find(roster.items, roster.items + roster.count, player);
+                spares.erase(std::find(spares.begin(), spares.end(), spare));
+                spares.push_back(player);
+                *slot = spare;
+            }
+            break;
+        }
+        case 7: // a spare signed, or the last player released
+            if (below(2) == 0 && !spares.empty())
+            {
+                roster.add(spares.back());
+                spares.pop_back();
+            }
+            else if (roster.count > 10)
+            {
+                spares.push_back(static_cast<PLAYER*>(roster.items[roster.count - 1]));
+                roster.count--;
+            }
+            break;
+        case 8:
+            set_situation(side, 1 + below(12), below(11) - 5, below(4));
+            scheduled->game_type = below(4) == 0 ? GAME_TYPE_EXHIBITION : GAME_TYPE_REGULAR_SEASON;
+            break;
+        case 9:
+            player->game.game_fielding_rating[below(9)] = static_cast<int16_t>(below(2) * 60);
+            player->game.game_fielding_rating_unscaled[below(9)] = static_cast<int16_t>(below(2) * 60);
+            player->strategy_no_pinch_if_rested = static_cast<uint8_t>(below(2));
+            break;
+        case 10: // a whole group worn out: the bullpen or the bench
+        {
+            const bool pitchers = below(2) == 0;
+            for (int32_t i = 0; i < roster.count; i++)
+            {
+                PLAYER* each = static_cast<PLAYER*>(roster.items[i]);
+                if ((each->position == POSITION_PITCHER) != pitchers)
+                    continue;
+                const int32_t how = below(3);
+                each->game.game_tired = static_cast<uint8_t>(below(2));
+                each->game.used_in_current_game = static_cast<uint8_t>(how == 0 ? 1 : 0);
+                each->injury_is_injured = static_cast<uint8_t>(how == 1 ? 1 : 0);
+                each->suspended = static_cast<uint8_t>(how == 2 ? 1 : 0);
+            }
+            break;
+        }
+        default: // back in shape: rested, healthy, not yet used
+            player->game.game_tired = 0;
+            player->game.used_in_current_game = 0;
+            player->injury_is_injured = 0;
+            player->dtd_injury_effect = 0;
+            player->suspended = 0;
+            break;
+        }
+        for (int32_t kind = -1; kind <= 11; kind++)
+        {
+            const bool expected = scan_roster_for_substitute(*game, side, kind);
+            ASSERT_EQ(game->is_substitute_available(side, kind), expected)
+                << "step " << step << " kind " << kind;
+            if (kind >= 0 && kind <= 10)
+                seen[kind][expected ? 1 : 0]++;
+        }
+    }
+    // Both answers came up often enough to tell the two apart.
+    for (int32_t kind : {0, 1, 2, 6, 10})
+    {
+        EXPECT_GT(seen[kind][0], 200) << kind;
+        EXPECT_GT(seen[kind][1], 200) << kind;
+    }
 }
 } // namespace game_situation_test

@@ -639,6 +639,56 @@ TEST_F(EndOfGame, HittingStreaks)
     }
 }
 
+// The hitting streak is told apart from another league's and from the other kinds, whose
+// updates in the same game end one streak and drop an older one before it in the list.
+TEST_F(EndOfGame, HittingStreakAmongOtherLeaguesAndKinds)
+{
+    struct CASE
+    {
+        uint8_t before; // 0 none running
+        int16_t h;
+        std::string news;
+    };
+    const CASE cases[] = {{19, 1, "streak_extended"}, {29, 1, "streak_extended"}, {24, 2, "streak_extended"},
+                          {23, 1, ""}, {0, 1, ""}, {20, 0, "streak_ended"}, {5, 0, ""}};
+    for (const CASE& c : cases)
+    {
+        SCOPED_TRACE(std::to_string(c.before) + " " + std::to_string(c.h));
+        fresh();
+        start(GAME_TYPE_REGULAR_SEASON);
+        PLAYER* batter = hitter(1, SHORTSTOP);
+        const auto add = [batter](int32_t league, uint8_t kind, uint8_t length, uint8_t ended)
+        {
+            auto* s = new PLAYER_STREAK();
+            s->league_id = league;
+            s->kind = kind;
+            s->length = length;
+            s->ended = ended;
+            batter->streaks.add(s);
+            return s;
+        };
+        const PLAYER_STREAK* elsewhere = add(2, STREAK_HITTING, 40, 0);
+        add(1, STREAK_HOME_RUN, 1, 1);
+        add(1, STREAK_HOME_RUN, 3, 0); // broken today: the shorter ended one goes
+        if (c.before > 0)
+            give_streak(batter, STREAK_HITTING, c.before);
+        bat(batter, 4, c.h, 0, 0, 0, 0, 0);
+        pitch(starter(1), 9, 0, 33, 6, 2, 5, 2);
+        pitch(starter(0), 8, 0, 36, 10, 3, 4, 3);
+        finish(2, 3, 9, starter(1), starter(0));
+
+        const int32_t after = c.h > 0 ? c.before + 1 : 0;
+        EXPECT_EQ(batter->get_current_streak(1), after);
+        const int32_t told = c.h > 0 ? after : c.before;
+        EXPECT_EQ(news.calls, c.news.empty() ? std::vector<std::string>{}
+                                             : std::vector<std::string>{c.news + " " + id(batter) + " " +
+                                                                        std::to_string(told)});
+        EXPECT_EQ(batter->get_current_streak(2), 40);
+        EXPECT_EQ(elsewhere->length, 40);
+        EXPECT_EQ(batter->streaks.count, 3); // the home-run streak ended, its older one dropped
+    }
+}
+
 TEST_F(EndOfGame, EndedHittingStreak)
 {
     start(GAME_TYPE_REGULAR_SEASON);
