@@ -14,6 +14,7 @@
 #include "model/teams/team.h"
 #include "model/teams/team_gm_lists.h"
 #include "model/teams/team_judged_values.h"
+#include "model/teams/team_judging_walk.h"
 #include "model/teams/team_keep_shares.h"
 #include "model/teams/team_moves_text.h"
 #include "model/teams/team_roster_selection.h"
@@ -134,7 +135,9 @@ class LISTED_FREE_AGENTS
         {
             if (const PLAYER* player = static_cast<const PLAYER*>(list_.items[i]))
             {
-                __builtin_prefetch(player);
+                // The first tests read whether he is free and his id (the pool's table).
+                __builtin_prefetch(&player->free_agent);
+                __builtin_prefetch(&player->id);
                 __builtin_prefetch(&player->injury_left);
                 __builtin_prefetch(&player->best_position_work);
             }
@@ -356,6 +359,7 @@ bool TEAM::sign_needed_free_agents(bool organisation_judges_after, const PTRARRA
     TEAM* parent = affiliate ? resolve_team(parent_team_id) : nullptr;
     const int32_t organization_id = affiliate ? parent_team_id : team_id;
     const int32_t coach = human_team ? manager : general_manager;
+    const COACH* judge = coach > 0 ? db->get_coach(coach) : nullptr;
     const bool lowest = affiliate && is_lowest_affiliate();
 
     POOL pooled;
@@ -399,9 +403,8 @@ bool TEAM::sign_needed_free_agents(bool organisation_judges_after, const PTRARRA
         for (size_t i = 0; i < players.size(); ++i)
         {
             PLAYER* player = players[i];
-            if (i + 4 < players.size())
-                prefetch_judgement(players[i + 4]);
-            calculate_player_value(coach, player, false);
+            team_judging_walk::ask_ahead(judge, coach, players, i);
+            judge_player_values(judge, coach, player, &player->team_values);
             player->best_position_work = work_position(player);
             (player->position == 1 ? pitchers : hitters) += 1;
             player->judged_overall_before_adjustment = player->team_values.overall_value;
@@ -608,9 +611,12 @@ bool TEAM::pursue_offseason_free_agents()
         if (work == 1 && player->is_starter_capable(league_id))
             ++starters;
     };
-    for (PLAYER* player : pool)
+    const COACH* judge = coach > 0 ? db->get_coach(coach) : nullptr;
+    for (size_t i = 0; i < pool.size(); ++i)
     {
-        calculate_player_value(coach, player, false);
+        PLAYER* player = pool[i];
+        team_judging_walk::ask_ahead(judge, coach, pool, i);
+        judge_player_values(judge, coach, player, &player->team_values);
         player->best_position_work = player->get_best_position();
         (player->position == 1 ? pitchers : hitters) += 1;
         count(player);
@@ -622,23 +628,38 @@ bool TEAM::pursue_offseason_free_agents()
 
     // Courted free agents count as the club's own; injured ones only when they will be
     // back soon after the season opens, veterans not while rebuilding.
+    // The same walk notes every other free agent the club could sign, for a club in need
+    // or with an upgrade in sight: the walk for an upgrade between here and the offers
+    // only reads, so the tests give the same answers here (the list is walked once).
     const int32_t days_to_opening = std::max(0, league->start_date.get_days_since(db->world->date));
     const bool designated_hitter = uses_designated_hitter();
+    const bool minor_league = league->parent_league_id > 0;
+    std::vector<PLAYER*> could_sign;
     for (PLAYER* player : LISTED_FREE_AGENTS(league->free_agents))
     {
-        if (!player->free_agent || pooled.holds(player) || !is_courting(player, team_id) ||
-            !league->is_player_allowed(player->id, team_id, true))
+        if (!player->free_agent || pooled.holds(player))
             continue;
-        const int32_t best = player->get_best_position();
-        if ((best == 10 && !designated_hitter) || player->injury_left > days_to_opening + 9 ||
-            (team_focus == 2 && player->age >= 34))
+        if (is_courting(player, team_id) && league->is_player_allowed(player->id, team_id, true))
+        {
+            const int32_t best = player->get_best_position();
+            if (!((best == 10 && !designated_hitter) || player->injury_left > days_to_opening + 9 ||
+                  (team_focus == 2 && player->age >= 34)))
+            {
+                player->best_position_work = best;
+                player->judged_overall_before_adjustment = player->team_values.overall_value;
+                apply_keep_factor(player, 0.12 + focus_share(team_focus, player));
+                enter_worst(worst, player);
+                count(player);
+                pooled.add(player);
+                continue;
+            }
+        }
+        if (player->injury_left > 29 || !league->is_player_allowed(player->id, team_id, true) ||
+            player->refuses_offers_from(team_id))
             continue;
-        player->best_position_work = best;
-        player->judged_overall_before_adjustment = player->team_values.overall_value;
-        apply_keep_factor(player, 0.12 + focus_share(team_focus, player));
-        enter_worst(worst, player);
-        count(player);
-        pooled.add(player);
+        if (minor_league && !player->would_accept_minor_league_contract(team_id, false))
+            continue;
+        could_sign.push_back(player);
     }
 
     const int32_t size = planned_roster_size(league);
@@ -677,15 +698,24 @@ bool TEAM::pursue_offseason_free_agents()
     if (!need && !upgrade)
         return false;
 
-    for (PLAYER* player : LISTED_FREE_AGENTS(league->free_agents))
+    // A player listed twice is taken once. The walk since left his record: it is asked
+    // for again some players ahead.
+    constexpr size_t AHEAD = 8;
+    for (size_t i = 0; i < could_sign.size(); ++i)
     {
-        if (!player->free_agent || player->injury_left > 29 || pooled.holds(player) ||
-            !league->is_player_allowed(player->id, team_id, true) || player->refuses_offers_from(team_id))
-            continue;
-        if (league->parent_league_id > 0 && !player->would_accept_minor_league_contract(team_id, false))
-            continue;
-        player->team_values = player->values;
-        pooled.add(player);
+        if (i + AHEAD < could_sign.size())
+        {
+            const PLAYER* ahead = could_sign[i + AHEAD];
+            __builtin_prefetch(&ahead->id);
+            __builtin_prefetch(&ahead->values);
+            __builtin_prefetch(&ahead->team_values, 1);
+        }
+        PLAYER* player = could_sign[i];
+        if (!pooled.holds(player))
+        {
+            player->team_values = player->values;
+            pooled.add(player);
+        }
     }
 
     ROSTER_SELECTION_RULES selection = selection_rules(this, league, league, size);

@@ -10,6 +10,7 @@
 #include "model/teams/team.h"
 #include "model/teams/team_gm_hooks.h"
 #include "model/teams/team_judged_values.h"
+#include "model/teams/team_judging_walk.h"
 #include "model/teams/team_keep_shares.h"
 #include "model/teams/team_moves_text.h"
 #include "model/teams/team_roster_selection.h"
@@ -123,8 +124,19 @@ bool TEAM::sign_minor_league_prospects()
     // The pool: young free agents at the league's level for their position, then the
     // organisation's players below the active roster.
     std::vector<PLAYER*> pool;
+    // The list may hold every free agent of the game and most fail the first tests: the
+    // walk waits on fetching the players, so the parts those tests read are asked for
+    // some players ahead.
+    constexpr int32_t AHEAD = 8;
     for (int32_t i = 0; i < league->free_agents.count; ++i)
     {
+        if (i + AHEAD < league->free_agents.count)
+            if (const PLAYER* ahead = static_cast<const PLAYER*>(league->free_agents.items[i + AHEAD]))
+            {
+                __builtin_prefetch(&ahead->free_agent);
+                __builtin_prefetch(&ahead->position);
+                __builtin_prefetch(&ahead->values.talent_value);
+            }
         PLAYER* player = static_cast<PLAYER*>(league->free_agents.items[i]);
         if (player == nullptr || !player->free_agent || player->values.talent_value < position_level(league, player) ||
             !league->is_player_allowed(player->id, team_id, true) || player->injury_left > 29 || player->age > 26 ||
@@ -149,12 +161,12 @@ bool TEAM::sign_minor_league_prospects()
                     if (PLAYER* player = db->get_player(id))
                         organization.push_back(player);
     const GROUP_INDEX active(active_roster);
+    const COACH* judge = coach > 0 ? db->get_coach(coach) : nullptr;
     for (size_t i = 0; i < organization.size(); ++i)
     {
         PLAYER* player = organization[i];
-        if (i + 4 < organization.size())
-            prefetch_judgement(organization[i + 4]);
-        calculate_player_value(coach, player, false);
+        team_judging_walk::ask_ahead(judge, coach, organization, i);
+        judge_player_values(judge, coach, player, &player->team_values);
         player->best_position_work = player->get_best_position();
         if (!active.contains(player->id) && player->injury_dl_left == 0)
             pool.push_back(player);

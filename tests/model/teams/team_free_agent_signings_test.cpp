@@ -7,6 +7,7 @@
 
 #include "model/database/person_name.h"
 #include "model/generation/rating_generation.h"
+#include "model/players/contract_offer.h"
 #include "model/teams/team_gm_hooks.h"
 #include "model/world/city.h"
 #include "model/world/nation.h"
@@ -268,5 +269,40 @@ TEST_F(FreeAgentSigningsTest, OffseasonPursuitSignsMajorLeagueTerms)
     EXPECT_EQ(catcher->contract.years, 1);
     // An affiliate never bids.
     EXPECT_FALSE(high_a->pursue_offseason_free_agents());
+}
+
+// A free agent the club courts but may not count as its own (back from injury only well
+// after the opening day, a veteran while rebuilding) is still one it could sign.
+TEST_F(FreeAgentSigningsTest, OffseasonPursuitStillSignsACourtedFreeAgentItCannotCountOn)
+{
+    for (const bool veteran : {false, true})
+    {
+        SCOPED_TRACE(veteran ? "a veteran while rebuilding" : "injured past the opening day");
+        LEAGUE* major = league(1);
+        major->rules_financials = false;
+        major->league_state = 4;
+        major->start_date = database->world->date;
+        PLAYER* catcher = add_free_agent(2);
+        if (veteran)
+        {
+            catcher->age = 35;
+            rival->team_focus = 2;
+        }
+        else
+            catcher->injury_left = 20;
+        CONTRACT_OFFER* offer = catcher->get_or_create_offer(rival->team_id, CONTRACT_OFFER_NEW_CONTRACT);
+        ASSERT_NE(offer, nullptr);
+        offer->submitted = 1;
+        offer->answered = 0;
+        ASSERT_TRUE(catcher->has_pending_offer_from(rival->team_id, CONTRACT_OFFER_NEW_CONTRACT));
+        ASSERT_FALSE(catcher->has_best_offer_from(rival->team_id));
+        major->get_eligible_free_agents(nullptr);
+        for (int32_t id : rival->roster)
+            if (id != 0 && !rival->is_on_active_roster(id))
+                rival->add_to_active_roster(database->get_player(id));
+        EXPECT_TRUE(rival->pursue_offseason_free_agents());
+        EXPECT_EQ(catcher->team_id, rival->team_id);
+        rival->team_focus = 0;
+    }
 }
 } // namespace
