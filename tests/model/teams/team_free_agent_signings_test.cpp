@@ -66,6 +66,14 @@ class FreeAgentSigningsTest : public OrganizationTest
                 team->remove_player_from_organization(database->get_player(id), true, false);
     }
 
+    // Every player of the club's roster on its active roster too.
+    void activate_whole_roster(TEAM* team)
+    {
+        for (int32_t id : team->roster)
+            if (id != 0 && !team->is_on_active_roster(id))
+                team->add_to_active_roster(database->get_player(id));
+    }
+
     std::map<int32_t, int32_t> positions_of(const TEAM* team) const
     {
         std::map<int32_t, int32_t> counts;
@@ -260,9 +268,7 @@ TEST_F(FreeAgentSigningsTest, OffseasonPursuitSignsMajorLeagueTerms)
     major->league_state = 4;
     PLAYER* catcher = add_free_agent(2);
     major->get_eligible_free_agents(nullptr);
-    for (int32_t id : rival->roster)
-        if (id != 0 && !rival->is_on_active_roster(id))
-            rival->add_to_active_roster(database->get_player(id));
+    activate_whole_roster(rival);
     EXPECT_TRUE(rival->pursue_offseason_free_agents());
     EXPECT_EQ(catcher->team_id, rival->team_id);
     EXPECT_EQ(catcher->contract.is_major, 1);
@@ -297,9 +303,7 @@ TEST_F(FreeAgentSigningsTest, OffseasonPursuitStillSignsACourtedFreeAgentItCanno
         ASSERT_TRUE(catcher->has_pending_offer_from(rival->team_id, CONTRACT_OFFER_NEW_CONTRACT));
         ASSERT_FALSE(catcher->has_best_offer_from(rival->team_id));
         major->get_eligible_free_agents(nullptr);
-        for (int32_t id : rival->roster)
-            if (id != 0 && !rival->is_on_active_roster(id))
-                rival->add_to_active_roster(database->get_player(id));
+        activate_whole_roster(rival);
         EXPECT_TRUE(rival->pursue_offseason_free_agents());
         EXPECT_EQ(catcher->team_id, rival->team_id);
         rival->team_focus = 0;
