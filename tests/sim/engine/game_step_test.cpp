@@ -15,13 +15,41 @@ namespace
 {
 using game_fixture::PlateAppearanceFixture;
 
+// What the commentary and the scoring log are told, code and first detail each.
+struct RECORDING_OUTLETS final : GAME_EVENT_OUTLETS
+{
+    std::vector<std::pair<int32_t, int32_t>> told, logged;
+    void narrate(GAME*, int32_t code, const int32_t* details) override
+    {
+        told.emplace_back(code, details[0]);
+    }
+    void write_scoring_log_line(GAME*, int32_t code, const int32_t* details) override
+    {
+        logged.emplace_back(code, details[0]);
+    }
+};
+
 class PitchStep : public PlateAppearanceFixture
 {
   protected:
+    // The fixture's game told and logged into outlets, with every starting fielder known
+    // to the log; gives the outlets installed before.
+    GAME_EVENT_OUTLETS* watch_newcomer_looks(GAME_EVENT_OUTLETS& outlets)
+    {
+        GAME_EVENT_OUTLETS* before = install_game_event_outlets(&outlets);
+        game->pbp_on = 1;
+        game->scoring_log_on = 1;
+        for (int32_t position = 2; position <= 9; ++position)
+            if (PLAYER* fielder = game->get_fielding_player(position); fielder != nullptr)
+                fielder->game.game_logged_at_position = 1;
+        return before;
+    }
+
     // Bases from a mask: 1 first, 2 second, 4 third, filled with bench players.
     void put_runners(int32_t mask)
     {
-        PLAYER* const bench[3] = {hitter(0, game_fixture::BENCH_CATCHER), hitter(0, game_fixture::BENCH_INFIELDER),
+        PLAYER* const bench[3] = {hitter(0, game_fixture::BENCH_CATCHER),
+                                  hitter(0, game_fixture::BENCH_INFIELDER),
                                   hitter(0, game_fixture::BENCH_OUTFIELDER)};
         game_fixture::put_runners(*game, mask, bench);
     }
@@ -46,11 +74,11 @@ TEST_F(PitchStep, SettlingMovesForcedRunnersAndScores)
         int32_t outs;
         int32_t hits;
     } const cases[] = {
-        {PA_WALK, 0b101, 0b111, 0, 0, 0},          {PA_WALK, 0b111, 0b111, 1, 0, 0},
-        {PA_WALK, 0b010, 0b011, 0, 0, 0},          {PA_HIT_BY_PITCH, 0b100, 0b101, 0, 0, 0},
-        {PA_SINGLE, 0b100, 0b001, 1, 0, 1},        {PA_DOUBLE, 0b110, 0b010, 2, 0, 1},
-        {PA_TRIPLE, 0b011, 0b100, 2, 0, 1},        {PA_HOME_RUN, 0b111, 0b000, 4, 0, 1},
-        {PA_STRIKEOUT, 0b111, 0b111, 0, 1, 0},     {PA_GROUND_OUT, 0b001, 0b010, 0, 1, 0},
+        {PA_WALK, 0b101, 0b111, 0, 0, 0},      {PA_WALK, 0b111, 0b111, 1, 0, 0},
+        {PA_WALK, 0b010, 0b011, 0, 0, 0},      {PA_HIT_BY_PITCH, 0b100, 0b101, 0, 0, 0},
+        {PA_SINGLE, 0b100, 0b001, 1, 0, 1},    {PA_DOUBLE, 0b110, 0b010, 2, 0, 1},
+        {PA_TRIPLE, 0b011, 0b100, 2, 0, 1},    {PA_HOME_RUN, 0b111, 0b000, 4, 0, 1},
+        {PA_STRIKEOUT, 0b111, 0b111, 0, 1, 0}, {PA_GROUND_OUT, 0b001, 0b010, 0, 1, 0},
     };
     for (const CASE& c : cases)
     {
@@ -91,10 +119,14 @@ TEST_F(PitchStep, OnlyTheDecidingPitchEndsThePlateAppearance)
         int32_t pitch;
         bool ends;
     } const cases[] = {
-        {PA_WALK, 2, 0, PITCH_BALL, false},           {PA_WALK, 3, 1, PITCH_BALL, true},
-        {PA_WALK, 3, 1, PITCH_FOUL, false},           {PA_STRIKEOUT, 1, 1, PITCH_CALLED_STRIKE, false},
-        {PA_STRIKEOUT, 1, 2, PITCH_SWINGING_STRIKE, true}, {PA_STRIKEOUT, 1, 2, PITCH_FOUL, false},
-        {PA_SINGLE, 0, 2, PITCH_FOUL, false},         {PA_SINGLE, 0, 0, PITCH_IN_PLAY, true},
+        {PA_WALK, 2, 0, PITCH_BALL, false},
+        {PA_WALK, 3, 1, PITCH_BALL, true},
+        {PA_WALK, 3, 1, PITCH_FOUL, false},
+        {PA_STRIKEOUT, 1, 1, PITCH_CALLED_STRIKE, false},
+        {PA_STRIKEOUT, 1, 2, PITCH_SWINGING_STRIKE, true},
+        {PA_STRIKEOUT, 1, 2, PITCH_FOUL, false},
+        {PA_SINGLE, 0, 2, PITCH_FOUL, false},
+        {PA_SINGLE, 0, 0, PITCH_IN_PLAY, true},
     };
     for (const CASE& c : cases)
     {
@@ -128,9 +160,7 @@ TEST_F(PitchStep, RunnersTheBattingDecisionSends)
         {12, 0b101, 0, 0, 0, 0b001}, // hit and run, first and third: only first goes
         {12, 0b100, 0, 0, 0, 0b100}, // third alone: he goes
         {1, 0b101, 3, 2, 2, 0b001},  // full count, two out: the forced runner goes
-        {1, 0b011, 3, 2, 2, 0b011},
-        {1, 0b011, 3, 2, 1, 0b000},
-        {11, 0b110, 0, 0, 0, 0b000}, // nobody forced
+        {1, 0b011, 3, 2, 2, 0b011},  {1, 0b011, 3, 2, 1, 0b000}, {11, 0b110, 0, 0, 0, 0b000}, // nobody forced
     };
     for (const CASE& c : cases)
     {
@@ -169,9 +199,9 @@ TEST_F(PitchStep, GameOverAtTheRightMoment)
         bool over;
         uint8_t inning_after;
     } const cases[] = {
-        {10, 1, 3, 3, 0, PA_HOME_RUN, true, 10}, // walk-off in the tenth ends at once
-        {8, 1, 3, 3, 0, PA_HOME_RUN, false, 8},  // in the eighth it does not
-        {9, 0, 0, 1, 2, PA_STRIKEOUT, true, 9},  // no bottom ninth with the home side ahead
+        {10, 1, 3, 3, 0, PA_HOME_RUN, true, 10},  // walk-off in the tenth ends at once
+        {8, 1, 3, 3, 0, PA_HOME_RUN, false, 8},   // in the eighth it does not
+        {9, 0, 0, 1, 2, PA_STRIKEOUT, true, 9},   // no bottom ninth with the home side ahead
         {9, 1, 2, 2, 2, PA_STRIKEOUT, false, 10}, // a tie goes on
         {10, 1, 3, 2, 2, PA_STRIKEOUT, true, 10}, // the visitors win after the home half
     };
@@ -230,10 +260,10 @@ TEST_F(PitchStep, PickoffThrows)
         int32_t errors;
         int32_t decision_after;
     } const cases[] = {
-        {4, 0b010, 0, {}, false, 0b010, 0, 0, 4},                            // nobody on first: no throw, no draw
-        {4, 0b001, 0, {{2, 2}, {1, 4000}}, true, 0b010, 0, 1, 4},            // throwing error: runner to second
-        {4, 0b001, 0, {{2, 2}, {4000, 4000}, {1, 12000}}, true, 0, 1, 0, 4}, // picked off
-        {4, 0b001, 0, {{2, 2}, {4000, 4000}, {12000, 12000}}, true, 0b001, 0, 0, 4}, // back safely
+        {4, 0b010, 0, {}, false, 0b010, 0, 0, 4},                 // nobody on first: no throw, no draw
+        {4, 0b001, 0, {{2, 2}, {1, 4000}}, true, 0b010, 0, 1, 4}, // throwing error: runner to second
+        {4, 0b001, 0, {{2, 2}, {4000, 4000}, {1, 12000}}, true, 0, 1, 0, 4},          // picked off
+        {4, 0b001, 0, {{2, 2}, {4000, 4000}, {12000, 12000}}, true, 0b001, 0, 0, 4},  // back safely
         {4, 0b001, 1, {{2, 2}, {4000, 4000}, {12000, 12000}}, false, 0b001, 0, 0, 3}, // user: hold, pitch
     };
     for (const CASE& c : cases)
@@ -367,9 +397,10 @@ TEST_F(PitchStep, SeededGamesKeepTheirBooks)
                         ASSERT_NE(game->runner_on[b], game->runner_on[o]);
                     }
         }
-        EXPECT_TRUE(game->game_over) << "inning " << int(scheduled->innings) << " outs " << game->outs << " outcome "
-                                     << game->pa_outcome << " balls " << game->balls << " strikes " << game->strikes
-                                     << " batter " << (game->current_batter != nullptr) << " pitcher "
+        EXPECT_TRUE(game->game_over) << "inning " << int(scheduled->innings) << " outs " << game->outs
+                                     << " outcome " << game->pa_outcome << " balls " << game->balls
+                                     << " strikes " << game->strikes << " batter "
+                                     << (game->current_batter != nullptr) << " pitcher "
                                      << (game->current_pitcher != nullptr);
         EXPECT_GE(scheduled->innings, 9);
         EXPECT_NE(scheduled->runs0, scheduled->runs1);
@@ -385,19 +416,19 @@ TEST_F(PitchStep, ComputerDecisionGates)
         bool decides;     // pitching, positioning and running decisions
         bool substitutes; // substitutions and pitching changes
     } const cases[] = {
-        {0, 0, 0, 0, 0, true, true},   {0, 0, 1, 1, 1, true, true},   // a computer side always
-        {1, 0, 0, 0, 0, false, false}, // the user's side on the live screen
+        {0, 0, 0, 0, 0, true, true},   {0, 0, 1, 1, 1, true, true}, // a computer side always
+        {1, 0, 0, 0, 0, false, false},                              // the user's side on the live screen
         {1, 0, 1, 0, 0, true, false},  // the user let the pitch go without deciding
         {1, 0, 1, 1, 0, false, false}, // the user's committed pitch is played out
         {1, 1, 0, 0, 0, true, true},   // simulating ahead
         {1, 1, 0, 1, 0, false, true},  {1, 1, 1, 0, 0, true, false},
-        {1, 1, 0, 0, 1, true, false},  // the screen keeps the computer off its bench
+        {1, 1, 0, 0, 1, true, false}, // the screen keeps the computer off its bench
     };
     for (const CASE& c : cases)
     {
-        SCOPED_TRACE(testing::Message() << "manual " << int(c.manual) << " auto " << int(c.auto_play) << " decided "
-                                        << int(c.human_decided) << " fixed " << int(c.fixed) << " no subs "
-                                        << int(c.no_auto_subs));
+        SCOPED_TRACE(testing::Message() << "manual " << int(c.manual) << " auto " << int(c.auto_play)
+                                        << " decided " << int(c.human_decided) << " fixed " << int(c.fixed)
+                                        << " no subs " << int(c.no_auto_subs));
         game->manual_pitching[1] = game->manual_substitutions[1] = c.manual;
         game->auto_play = c.auto_play;
         game->human_decided = c.human_decided;
@@ -508,22 +539,9 @@ TEST_F(PitchStep, RunnersLeftOnBaseAndRecentOutcomes)
 // record, to the scoring log; the starting fielders are known to both.
 TEST_F(PitchStep, NewcomersAreAnnouncedOnce)
 {
-    struct RECORDING_OUTLETS final : GAME_EVENT_OUTLETS
-    {
-        std::vector<std::pair<int32_t, int32_t>> told, logged;
-        void narrate(GAME*, int32_t code, const int32_t* details) override { told.emplace_back(code, details[0]); }
-        void write_scoring_log_line(GAME*, int32_t code, const int32_t* details) override
-        {
-            logged.emplace_back(code, details[0]);
-        }
-    } outlets;
-    GAME_EVENT_OUTLETS* before = install_game_event_outlets(&outlets);
-    game->pbp_on = 1;
-    game->scoring_log_on = 1;
-    for (int32_t position = 2; position <= 9; ++position)
-        if (PLAYER* fielder = game->get_fielding_player(position); fielder != nullptr)
-            fielder->game.game_logged_at_position = 1;
-    put_runners(0b010); // a bench player on second, new in the game
+    RECORDING_OUTLETS outlets;
+    GAME_EVENT_OUTLETS* before = watch_newcomer_looks(outlets);
+    put_runners(0b010);                                         // a bench player on second, new in the game
     game->get_fielding_player(6)->game.game_announce_entry = 0; // moved to shortstop
 
     game->handle_pre_pitch_events();
@@ -568,24 +586,8 @@ TEST_F(PitchStep, NewcomersAreAnnouncedOnce)
 // the swap, found told already) as on the first look.
 TEST_F(PitchStep, NewcomersAfterQuietLooksAreStillTold)
 {
-    struct RECORDING_OUTLETS final : GAME_EVENT_OUTLETS
-    {
-        std::vector<std::pair<int32_t, int32_t>> told, logged;
-        void narrate(GAME*, int32_t code, const int32_t* details) override
-        {
-            told.emplace_back(code, details[0]);
-        }
-        void write_scoring_log_line(GAME*, int32_t code, const int32_t* details) override
-        {
-            logged.emplace_back(code, details[0]);
-        }
-    } outlets;
-    GAME_EVENT_OUTLETS* before = install_game_event_outlets(&outlets);
-    game->pbp_on = 1;
-    game->scoring_log_on = 1;
-    for (int32_t position = 2; position <= 9; ++position)
-        if (PLAYER* fielder = game->get_fielding_player(position); fielder != nullptr)
-            fielder->game.game_logged_at_position = 1;
+    RECORDING_OUTLETS outlets;
+    GAME_EVENT_OUTLETS* before = watch_newcomer_looks(outlets);
     using TOLD = std::vector<std::pair<int32_t, int32_t>>;
     auto look = [&](const TOLD& told, const TOLD& logged, const char* when)
     {
