@@ -339,6 +339,25 @@ struct ARC_STEPS
     std::vector<ARC_STEP> points;
     int32_t left = 0, top = 0, right = 0, bottom = 0;
 };
+// The segments of one corner arc of radius r, from the point at ox, oy: one segment
+// between each pair of neighbouring columns, y from the circle rounded down.
+template <typename F>
+void for_each_arc_segment(int32_t r, int32_t k_from, int32_t ox, int32_t oy, int32_t sign, F&& segment)
+{
+    int32_t last_x = 0, last_y = 0;
+    for (int32_t i = 0; i <= r; ++i)
+    {
+        const int32_t k = k_from + i;
+        const int32_t px = ox + i;
+        const int32_t py =
+            oy + sign * (static_cast<int32_t>(std::floor(std::sqrt(static_cast<double>(r * r - k * k)))) - 1);
+        if (i > 0)
+            segment(last_x, last_y, px, py);
+        last_x = px;
+        last_y = py;
+    }
+}
+
 // Radii up to this are kept; larger arcs (rare) are walked each time.
 constexpr int32_t arc_cache_radius = 128;
 
@@ -367,18 +386,9 @@ const ARC_STEPS& get_arc_steps(int32_t r, int32_t k_from, int32_t ox, int32_t oy
             steps.bottom = y;
         first = false;
     };
-    int32_t last_x = 0, last_y = 0;
-    for (int32_t i = 0; i <= r; ++i)
-    {
-        const int32_t k = k_from + i;
-        const int32_t px = ox + i;
-        const int32_t py =
-            oy + sign * (static_cast<int32_t>(std::floor(std::sqrt(static_cast<double>(r * r - k * k)))) - 1);
-        if (i > 0)
-            walk_line(last_x, last_y, px, py, record);
-        last_x = px;
-        last_y = py;
-    }
+    for_each_arc_segment(r, k_from, ox, oy, sign,
+                         [&](int32_t ax, int32_t ay, int32_t bx, int32_t by)
+                         { walk_line(ax, ay, bx, by, record); });
     return steps;
 }
 } // namespace image_draw_impl
@@ -443,19 +453,13 @@ void IMAGE::draw_corner_arc(int16_t x, int16_t y, int16_t radius, int16_t corner
         }
         return;
     }
-    int32_t last_x = 0, last_y = 0;
-    for (int32_t i = 0; i <= r; ++i)
-    {
-        const int32_t k = k_from + i;
-        const int32_t px = x0 + i;
-        const int32_t py =
-            y0 + sign * (static_cast<int32_t>(std::floor(std::sqrt(static_cast<double>(r * r - k * k)))) - 1);
-        if (i > 0)
-            draw_line(static_cast<int16_t>(last_x), static_cast<int16_t>(last_y), static_cast<int16_t>(px),
-                      static_cast<int16_t>(py), colour, 1, true);
-        last_x = px;
-        last_y = py;
-    }
+    image_draw_impl::for_each_arc_segment(r, k_from, x0, y0, sign,
+                                          [&](int32_t ax, int32_t ay, int32_t bx, int32_t by)
+                                          {
+                                              draw_line(static_cast<int16_t>(ax), static_cast<int16_t>(ay),
+                                                        static_cast<int16_t>(bx), static_cast<int16_t>(by),
+                                                        colour, 1, true);
+                                          });
 }
 
 void IMAGE::draw_rounded_frame(int16_t x1, int16_t y1, int16_t x2, int16_t y2, const COLOUR& colour,

@@ -254,20 +254,6 @@ void judge_player_values(const COACH* coach, int32_t coach_id, PLAYER* player, P
     kept->values = *target;
 }
 
-void prefetch_judgement(const PLAYER* player)
-{
-    using namespace team_judged_values_impl;
-    const STORE& s = store();
-    if (player == nullptr || player->id < 0 || static_cast<size_t>(player->id) >= s.owners.size())
-        return;
-    const auto slot = static_cast<size_t>(player->id);
-    __builtin_prefetch(&s.owners[slot]);
-    // The first place is the one his organisation's first judge took.
-    const KEPT* kept = &s.by_player[slot * WAYS];
-    for (size_t line = 0; line < sizeof(KEPT); line += 64)
-        __builtin_prefetch(reinterpret_cast<const char*>(kept) + line);
-}
-
 void prefetch_judged_player(const PLAYER* player)
 {
     if (player == nullptr)

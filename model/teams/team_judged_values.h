@@ -18,11 +18,8 @@ struct PLAYER_VALUES;
 // PLAYER::calculate_values(coach, target, false, false) does.
 void judge_player_values(const COACH* coach, int32_t coach_id, PLAYER* player, PLAYER_VALUES* target);
 
-// Asks the memory for the player's kept judgement ahead of judging him: the walks over
-// a whole organisation call this a few players ahead.
-void prefetch_judgement(const PLAYER* player);
-
-// The same for a walk whose judge is known, in two steps some players apart: first the
+// Asks the memory for the player's kept judgement ahead of judging him, for a walk whose
+// judge is known, in two steps some players apart: first the
 // line that says which coach holds which of his places, then (once that line has come)
 // the very place of this judge.
 void prefetch_judgement_owners(const PLAYER* player);

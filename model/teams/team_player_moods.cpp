@@ -357,20 +357,13 @@ void TEAM::update_player_roles_morale()
     // A player kept off both the active roster and the disabled list sulks every day.
     const team_rosters_impl::GROUP_INDEX active(active_roster);
     const team_rosters_impl::GROUP_INDEX disabled(disabled_list);
-    for (int32_t block = 0; block < TEAM_ROSTER_SIZE; block += 8)
-    {
-        int32_t any = 0;
-        for (int32_t k = 0; k < 8; ++k)
-            any |= roster[block + k];
-        if (any == 0)
-            continue;
-        for (int32_t k = 0; k < 8; ++k)
+    team_rosters_impl::for_each_filled_slot(
+        roster,
+        [&](int32_t id)
         {
-            const int32_t id = roster[block + k];
-            if (id == 0 || active.contains(id) || disabled.contains(id))
-                continue;
+            if (active.contains(id) || disabled.contains(id))
+                return;
             if (PLAYER* p = db->get_player(id))
                 add_to(p->morale_player_role, -round_to_long(disappointment_weight(*p) * 0.5 * 100.0));
-        }
-    }
+        });
 }

@@ -34,6 +34,24 @@ inline int32_t first_free(const int32_t* slots)
     return -1;
 }
 
+// Every id of a roster group's slots, in slot order. Groups fill few of their slots, so
+// a block of empty ones is passed over at once.
+template <typename F> inline void for_each_filled_slot(const int32_t* slots, F&& f)
+{
+    static_assert(TEAM_ROSTER_SIZE % 8 == 0);
+    for (int32_t block = 0; block < TEAM_ROSTER_SIZE; block += 8)
+    {
+        int32_t any = 0;
+        for (int32_t k = 0; k < 8; ++k)
+            any |= slots[block + k];
+        if (any == 0)
+            continue;
+        for (int32_t k = 0; k < 8; ++k)
+            if (slots[block + k] != 0)
+                f(slots[block + k]);
+    }
+}
+
 // A hashed copy of one roster group, for membership tests over a whole organisation
 // without scanning the 200 slots for every player: open addressing over a table of
 // more than twice the slots, 0 marking a free place (an empty slot is never held).
@@ -42,19 +60,7 @@ class GROUP_INDEX
   public:
     explicit GROUP_INDEX(const int32_t* slots)
     {
-        // Groups fill few of their slots: a block of empty ones is passed over at once.
-        static_assert(TEAM_ROSTER_SIZE % 8 == 0);
-        for (int32_t block = 0; block < TEAM_ROSTER_SIZE; block += 8)
-        {
-            int32_t any = 0;
-            for (int32_t k = 0; k < 8; ++k)
-                any |= slots[block + k];
-            if (any == 0)
-                continue;
-            for (int32_t k = 0; k < 8; ++k)
-                if (slots[block + k] != 0)
-                    add(slots[block + k]);
-        }
+        for_each_filled_slot(slots, [this](int32_t id) { add(id); });
     }
     bool contains(int32_t id) const
     {
