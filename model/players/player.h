@@ -22,6 +22,7 @@
 //   - suspension_games and suspension_count are games_suspended and
 //     failed_drug_tests; is_hot and is_cold are hot and cold.
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "model/players/batting_stats.h"
@@ -42,6 +43,7 @@ class SHORT_BATTING_STATS;
 class PLAYER_STREAK;
 class SCHEDULED_GAME;
 class CONTRACT_OFFER;
+struct PLAYER_KEPT_LISTS;
 
 // Newest players data version; the writer always writes it.
 constexpr int32_t PLAYER_DATA_VERSION = 6;
@@ -468,6 +470,11 @@ class PLAYER : public PERSON
     // The daily fresh look at the best position finds the answer again here while his
     // fielding is unchanged (memory only).
     BEST_POSITION_MEMO best_position_memo;
+    // His finished game lines and plate appearances as the last save encoded them
+    // (memory only; model/players/player_kept_lists.h). Code that changes those lists
+    // other than by a game's new lines calls forget_kept_lists().
+    std::unique_ptr<PLAYER_KEPT_LISTS> kept_lists;
+    void forget_kept_lists();
 
     // Lists (items owned unless said).
     PTRARRAY yearly_batting_records{32};     // BASIC_BATTING_STATS, year order
