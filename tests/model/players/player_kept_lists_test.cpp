@@ -145,9 +145,18 @@ TEST_F(PlayerKeptLists, EverySaveWritesWhatAFreshEncodingGives)
             player.last_plate_appearance = add_plate_appearance();
             player.game_plate_appearances.add(player.last_plate_appearance);
             break;
-        case 7:
+        case 7: // a new season's log, as long as the one cleared or longer
+        {
+            const int32_t lines = player.game_batting_lines.count;
             player.clear_game_logs(draw(2) == 0 ? 0 : LEAGUE);
+            for (int32_t k = 0; k <= lines; ++k)
+            {
+                add_batting_line();
+                add_plate_appearance();
+                add_pitching_line();
+            }
             break;
+        }
         case 8:
             player.remap_ids(maps);
             break;
