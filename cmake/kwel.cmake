@@ -42,6 +42,20 @@ function(kwel_link_system_libraries)
   endif()
 endfunction()
 
+# The program and the benchmarks allocate through mimalloc: a year of play makes and frees
+# millions of small records (statistics lines, plate appearances, lists), and glibc's
+# allocator spends about a twentieth of that time in its own bookkeeping. The sanitizer
+# build keeps the C library's allocator, which AddressSanitizer replaces with its own.
+# Linking the shared library ahead of the C library makes every malloc and new of the
+# process, those of the system libraries included, go through it.
+function(kwel_use_program_allocator target)
+  if(KWEL_SANITIZE)
+    return()
+  endif()
+  find_package(mimalloc CONFIG REQUIRED)
+  target_link_libraries(${target} PRIVATE mimalloc)
+endfunction()
+
 # One test program per folder from tests/<folder>/**/*_test.cpp, registered with CTest one
 # test suite at a time (cmake/kwel_test_suites.cmake says why).
 function(kwel_add_folder_tests folder)
