@@ -295,6 +295,9 @@ void DRAFT::stop_run_pool()
     run_pool_active = false;
     run_pick_player = nullptr;
     run_pool_order = nullptr;
+    run_entries.clear();
+    run_orders.clear();
+    run_dropped.clear();
 }
 
 void DRAFT::run_until_human_pick()
