@@ -74,6 +74,16 @@ class DRAFT final : public DATA_DEVICE_CLIENT
     std::vector<DRAFT_RUN_ENTRY> run_entries;
     std::vector<DRAFT_RUN_ORDER> run_orders;
     std::vector<class PLAYER*> run_dropped;
+    // Not stored: within a run, the entry find_pick answers for each round and pick
+    // (entry index + 1; 0 for none) and, for a pick with no entry of its round, the first
+    // entry of that pick: the run's picks add, drop and move no entry, so the index made at
+    // its start holds while the list has the same slots. Empty when the list has picks or
+    // rounds outside the index's bounds; find_pick then walks the list.
+    std::vector<int32_t> run_pick_places;
+    std::vector<int32_t> run_first_of_pick;
+    int32_t run_indexed_rounds = 0;
+    void* const* run_indexed_items = nullptr;
+    int32_t run_indexed_count = 0;
 
     DRAFT() = default;
     ~DRAFT();
@@ -99,6 +109,9 @@ class DRAFT final : public DATA_DEVICE_CLIENT
     // The entry of that round and pick; else the first entry with that pick in any
     // round; else null.
     class DRAFT_PICK* find_pick(int32_t pick, int32_t round) const;
+    // Makes or drops a run's index of the pick order; a change of the order drops it.
+    void index_run_picks();
+    void forget_run_picks();
     class TEAM* get_team_on_the_clock() const;
     int32_t get_team_id_on_the_clock() const;
     bool is_in_pool(int32_t player_id) const;

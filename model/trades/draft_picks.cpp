@@ -287,6 +287,7 @@ void DRAFT::make_computer_pick()
 void DRAFT::start_run_pool()
 {
     build_pool();
+    index_run_picks();
     run_pool_active = true;
 }
 
@@ -298,6 +299,7 @@ void DRAFT::stop_run_pool()
     run_entries.clear();
     run_orders.clear();
     run_dropped.clear();
+    forget_run_picks();
 }
 
 void DRAFT::run_until_human_pick()
