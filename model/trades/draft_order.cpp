@@ -124,8 +124,8 @@ void DRAFT::index_run_picks()
 
 void DRAFT::forget_run_picks()
 {
-    run_pick_places.clear();
-    run_first_of_pick.clear();
+    std::vector<int32_t>().swap(run_pick_places);
+    std::vector<int32_t>().swap(run_first_of_pick);
     run_indexed_rounds = 0;
     run_indexed_items = nullptr;
     run_indexed_count = 0;

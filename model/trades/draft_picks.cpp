@@ -296,9 +296,10 @@ void DRAFT::stop_run_pool()
     run_pool_active = false;
     run_pick_player = nullptr;
     run_pool_order = nullptr;
-    run_entries.clear();
-    run_orders.clear();
-    run_dropped.clear();
+    // The run's lists give their memory back: a league drafts a few times a year.
+    std::vector<DRAFT_RUN_ENTRY>().swap(run_entries);
+    std::vector<DRAFT_RUN_ORDER>().swap(run_orders);
+    std::vector<PLAYER*>().swap(run_dropped);
     forget_run_picks();
 }
 
