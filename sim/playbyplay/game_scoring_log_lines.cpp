@@ -95,22 +95,35 @@ void queue_hit_cue(GAME& game, bool hard)
 // A name enters a line escaped, since it comes from imported and other managers' files
 // and the line is HTML: the same entities as every other escaped text of the program.
 // A control character (a line end would split the log's line) becomes a blank; the byte
-// that opens a character of the internal text form stays.
+// that opens a character of the internal text form stays. The plain stretches between
+// the characters that change go in whole: most names hold none.
+constexpr bool changes_in_line(char c)
+{
+    return c == '&' || c == '<' || c == '>' || c == '"' || c == '\'' ||
+           (static_cast<unsigned char>(c) < 0x20 && c != TEXT_ESCAPE_RUN);
+}
+
 void append_escaped(LINE_TEXT& text, const char* name)
 {
-    for (const char* p = name; *p != '\0'; ++p)
+    const char* run = name;
+    for (const char* p = name;; ++p)
     {
-        switch (*p)
+        const char c = *p;
+        if (c != '\0' && !changes_in_line(c))
+            continue;
+        if (p != run)
+            text.append(run, static_cast<int32_t>(p - run));
+        switch (c)
         {
+        case '\0': return;
         case '&': text.append("&amp;"); break;
         case '<': text.append("&#060;"); break;
         case '>': text.append("&#062;"); break;
         case '"': text.append("&quot;"); break;
         case '\'': text.append("&#039;"); break;
-        default:
-            text.append(static_cast<unsigned char>(*p) < 0x20 && *p != TEXT_ESCAPE_RUN ? ' ' : *p);
-            break;
+        default: text.append(' '); break;
         }
+        run = p + 1;
     }
 }
 
@@ -124,7 +137,7 @@ void append_link(LINE_TEXT& text, const PLAYER* player)
     char* end = head + std::strlen(head);
     end = std::to_chars(end, head + 40, player->id).ptr;
     std::memcpy(end, ".html\">", 8);
-    text.append(head);
+    text.append(head, static_cast<int32_t>(end - head) + 7);
     if (player->first_name != nullptr && player->last_name != nullptr)
     {
         // The initial is the first character, which in the internal text form may be an
@@ -158,13 +171,13 @@ void append_team_name(LINE_TEXT& text, const TEAM* team, bool with_nickname)
 {
     if (team == nullptr)
         return;
-    if (team->name.length() == 0)
+    if (team->name.c_str()[0] == '\0')
     {
         text.append(' ');
         return;
     }
     append_escaped(text, team->name.c_str());
-    if (with_nickname && team->nickname.length() > 0)
+    if (with_nickname && team->nickname.c_str()[0] != '\0')
     {
         text.append(' ');
         append_escaped(text, team->nickname.c_str());

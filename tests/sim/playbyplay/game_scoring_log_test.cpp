@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "model/database/person_name.h"
+#include "platform/text_file.h"
 #include "sim/engine/hit_location_vocabulary.h"
 #include "sim/playbyplay/game_event_dispatch.h"
 #include "sim/playbyplay/game_pbp.h"
@@ -362,6 +363,72 @@ TEST_F(ScoringLog, NamesEnterLinesEscapedAndOnOneLine)
     const std::string link = "<a href=\"../players/player_" + std::to_string(runner->id) + ".html\">";
     EXPECT_EQ(lines(), (std::vector<std::string>{"[%N]\t" + link +
                                                  "\x01,0141\x01. O&#039;Neil &#060;b&#062;&amp;&quot;x&quot; Y</a> to second"}));
+}
+
+// The old escaper, one character at a time: the lines' names must read the same whatever
+// way the plain stretches between the changed characters are copied.
+std::string escape_one_by_one(const std::string& name)
+{
+    std::string out;
+    for (const char c : name)
+    {
+        switch (c)
+        {
+        case '&': out += "&amp;"; break;
+        case '<': out += "&#060;"; break;
+        case '>': out += "&#062;"; break;
+        case '"': out += "&quot;"; break;
+        case '\'': out += "&#039;"; break;
+        default: out += static_cast<unsigned char>(c) < 0x20 && c != TEXT_ESCAPE_RUN ? ' ' : c; break;
+        }
+    }
+    return out;
+}
+
+// Random names of plain letters, entities' characters, control bytes, the escape byte and
+// bytes past 0x7F, at the start, the end, doubled and alone, for players and teams.
+TEST_F(ScoringLog, RandomNamesEnterLinesAsEscapedOneByOne)
+{
+    const char alphabet[] = {'a', 'Z', ' ', '&', '<', '>', '"', '\'', '\n', '\t', '\x1f', TEXT_ESCAPE_RUN,
+                             '\x7f', '\xc3', '\xa9', ';', '#'};
+    uint64_t state = 0x9e3779b97f4a7c15ULL;
+    auto next = [&state](uint32_t bound) {
+        state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+        return static_cast<uint32_t>(state >> 33) % bound;
+    };
+    auto random_name = [&]() {
+        std::string name;
+        const uint32_t length = next(12);
+        for (uint32_t i = 0; i < length; ++i)
+            name += alphabet[next(sizeof alphabet)];
+        return name;
+    };
+    PLAYER* runner = name(hitter(0, FIRST_BASE), hostile_name);
+    const std::string link = "<a href=\"../players/player_" + std::to_string(runner->id) + ".html\">";
+    for (int32_t round = 0; round < 600; ++round)
+    {
+        std::string last = random_name();
+        if (last.empty() || last[0] == TEXT_ESCAPE_RUN)
+            last.insert(0, "x"); // an empty or escaped start is another test's business
+        const std::string team = random_name();
+        const std::string nickname = random_name();
+        hostile_name.text = last.c_str();
+        teams[0]->name = team.c_str();
+        teams[0]->nickname = nickname.c_str();
+        game->runner_on[0] = runner;
+        game->batting_side = 0;
+        game->fielding_side = 1;
+        game->scoring_log.delete_all();
+        game->write_scoring_log_line(GAME_EVENT_RUNNER_ADVANCES, 0, 1, 0, 0, 0);
+        game->write_scoring_log_line(GAME_EVENT_HALF_INNING_STARTS, 0, 0, 0, 0, 0);
+        const std::vector<std::string> logged = lines();
+        ASSERT_EQ(logged.size(), 2U);
+        EXPECT_EQ(logged[0], "[%N]\t" + link + "A. " + escape_one_by_one(last) + "</a> to second") << round;
+        const std::string team_text =
+            team.empty() ? " " : escape_one_by_one(team) + (nickname.empty() ? "" : " " + escape_one_by_one(nickname));
+        EXPECT_EQ(logged[1].rfind("[%T]\tTop of the 1st -  " + team_text + " batting - Pitching for ", 0), 0U)
+            << round << ": " << logged[1];
+    }
 }
 
 // A short-mode line keeps the player's name from his link, unescaped, and is cut to 2048
