@@ -189,9 +189,11 @@ void append_hand(LINE_TEXT& text, int8_t hand)
     text.append(get_hand_string(static_cast<uint8_t>(hand), false));
 }
 
+// "1st", "12th": the digits and the suffix written in place, as long_to_ordinal_string
+// gives them without formatting them through its text buffer.
 void append_ordinal(LINE_TEXT& text, int32_t n)
 {
-    text.append(long_to_ordinal_string(n));
+    text.append_long(n).append(get_ordinal_suffix(n));
 }
 
 void append_base_name(LINE_TEXT& text, int32_t base)

@@ -14,6 +14,7 @@
 #include "sim/playbyplay/game_pbp.h"
 #include "sim/playbyplay/scoring_log_texts.h"
 #include "tests/sim/engine/game_fixture.h"
+#include "util/number_texts.h"
 
 namespace game_scoring_log_test
 {
@@ -428,6 +429,24 @@ TEST_F(ScoringLog, RandomNamesEnterLinesAsEscapedOneByOne)
             team.empty() ? " " : escape_one_by_one(team) + (nickname.empty() ? "" : " " + escape_one_by_one(nickname));
         EXPECT_EQ(logged[1].rfind("[%T]\tTop of the 1st -  " + team_text + " batting - Pitching for ", 0), 0U)
             << round << ": " << logged[1];
+    }
+}
+
+// The half-innings' lines write their ordinals in place as the shared ordinal text gives
+// them, for every inning a game's count holds (the teens, 111th to 113th and 0 too).
+TEST_F(ScoringLog, HalfInningOrdinalsReadAsTheOrdinalText)
+{
+    for (int32_t inning = 0; inning <= 255; ++inning)
+    {
+        scheduled->innings = static_cast<uint8_t>(inning);
+        game->scoring_log.delete_all();
+        game->write_scoring_log_line(GAME_EVENT_HALF_INNING_OVER, 0, 0, 0, 0, 0);
+        game->write_scoring_log_line(GAME_EVENT_HALF_INNING_STARTS, 0, 0, 0, 0, 0);
+        const std::vector<std::string> logged = lines();
+        ASSERT_EQ(logged.size(), 2U);
+        const std::string top = "Top of the " + std::string(long_to_ordinal_string(inning));
+        EXPECT_EQ(logged[0].rfind("[%F]\t" + top + " over -  ", 0), 0U) << logged[0];
+        EXPECT_EQ(logged[1].rfind("[%T]\t" + top + " -  ", 0), 0U) << logged[1];
     }
 }
 
