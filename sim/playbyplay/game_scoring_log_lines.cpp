@@ -186,7 +186,7 @@ void append_team_name(LINE_TEXT& text, const TEAM* team, bool with_nickname)
 
 void append_hand(LINE_TEXT& text, int8_t hand)
 {
-    text.append(get_hand_string(static_cast<uint8_t>(hand), false));
+    text.append(get_hand_text(static_cast<uint8_t>(hand), false));
 }
 
 // "1st", "12th": the digits and the suffix written in place, as long_to_ordinal_string

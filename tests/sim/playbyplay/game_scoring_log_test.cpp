@@ -15,6 +15,7 @@
 #include "sim/playbyplay/scoring_log_texts.h"
 #include "tests/sim/engine/game_fixture.h"
 #include "util/number_texts.h"
+#include "util/vocabulary_texts.h"
 
 namespace game_scoring_log_test
 {
@@ -447,6 +448,26 @@ TEST_F(ScoringLog, HalfInningOrdinalsReadAsTheOrdinalText)
         const std::string top = "Top of the " + std::string(long_to_ordinal_string(inning));
         EXPECT_EQ(logged[0].rfind("[%F]\t" + top + " over -  ", 0), 0U) << logged[0];
         EXPECT_EQ(logged[1].rfind("[%T]\t" + top + " -  ", 0), 0U) << logged[1];
+    }
+}
+
+// The entry lines write the hand as its text reads, for every value a hand byte holds.
+TEST_F(ScoringLog, EntryLinesWriteTheHandText)
+{
+    PLAYER* pitcher = game->current_pitcher;
+    PLAYER* batter = game->current_batter;
+    for (int32_t hand = 0; hand <= 255; ++hand)
+    {
+        pitcher->throws = static_cast<decltype(pitcher->throws)>(hand);
+        batter->bats = static_cast<decltype(batter->bats)>(hand);
+        game->scoring_log.delete_all();
+        game->write_scoring_log_line(GAME_EVENT_NEW_PITCHER, 0, 0, 0, 0, 0);
+        game->write_scoring_log_line(GAME_EVENT_PLAYER_ENTERS, 0, 0, 0, 0, 0);
+        const std::vector<std::string> logged = lines();
+        ASSERT_EQ(logged.size(), 2U);
+        const std::string text = get_hand_string(static_cast<uint8_t>(hand), false).c_str();
+        EXPECT_EQ(logged[0], "[%B]\tPitching: " + text + "HP " + pitcher->get_html_link_string().c_str());
+        EXPECT_EQ(logged[1].rfind("[%B]\tBatting: " + text + "HB ", 0), 0U) << logged[1];
     }
 }
 
