@@ -236,9 +236,20 @@ void write(GAME& game, const LINE_TEXT& text, int32_t kind)
     game.add_scoring_log_line(text.c_str(), text.length(), kind);
 }
 
-// "Called Strike", "Swinging Strike", "Ball" and the count they lead to.
-void write_pitch(GAME& game, const char* what, int32_t add_balls, int32_t add_strikes)
+// "Called Strike", "Swinging Strike", "Ball" and the count they lead to. Most lines of a
+// game are these: in the log's own mode the count and the text go straight into one
+// small buffer that the log copies.
+template <size_t N>
+void write_pitch(GAME& game, const char (&what)[N], int32_t add_balls, int32_t add_strikes)
 {
+    if (!game.short_pbp_active)
+    {
+        char line[COUNT_PREFIX_SIZE + N];
+        const int32_t prefix = format_count_prefix(line, game.balls, game.strikes, false);
+        std::memcpy(line + prefix, what, N - 1);
+        game.add_scoring_log_line(line, prefix + static_cast<int32_t>(N - 1), KIND_PLAY);
+        return;
+    }
     LINE_TEXT& text = start_counted_line(game);
     text.append(what);
     if (game.short_pbp_active)

@@ -471,6 +471,42 @@ TEST_F(ScoringLog, EntryLinesWriteTheHandText)
     }
 }
 
+// The pitch lines of every count, the odd ones a live screen can leave too, in the log's
+// own mode and told in the short one.
+TEST_F(ScoringLog, PitchLinesOfEveryCount)
+{
+    game->auto_play = 0;
+    const struct
+    {
+        int32_t code;
+        const char* what;
+        int32_t add_balls, add_strikes;
+    } pitches[] = {{GAME_EVENT_BALL, "Ball", 1, 0},
+                   {GAME_EVENT_CALLED_STRIKE, "Called Strike", 0, 1},
+                   {GAME_EVENT_SWINGING_STRIKE, "Swinging Strike", 0, 1}};
+    for (int32_t balls = -12; balls <= 12; ++balls)
+        for (int32_t strikes = -12; strikes <= 12; ++strikes)
+            for (const auto& pitch : pitches)
+            {
+                const std::string count = std::to_string(balls) + "-" + std::to_string(strikes);
+                game->balls = balls;
+                game->strikes = strikes;
+                game->scoring_log.delete_all();
+                game->short_pbp_active = 0;
+                game->write_scoring_log_line(pitch.code, 0, 0, 0, 0, 0);
+                EXPECT_EQ(lines(), std::vector<std::string>{"[%N]\t" + count + ": " + pitch.what});
+                game->short_pbp_active = 1;
+                game->clear_pbp_lists();
+                game->write_scoring_log_line(pitch.code, 0, 0, 0, 0, 0);
+                const std::string told = count + " Pitch: " + pitch.what + ", count goes to " +
+                                         std::to_string(balls + pitch.add_balls) + "-" +
+                                         std::to_string(strikes + pitch.add_strikes) + "...";
+                EXPECT_EQ(commentary(), std::vector<std::string>{told});
+                EXPECT_EQ(game->scoring_log.get_line_count(), 1);
+            }
+    game->short_pbp_active = 0;
+}
+
 // A short-mode line keeps the player's name from his link, unescaped, and is cut to 2048
 // characters before its tags go.
 TEST_F(ScoringLog, ShortModeLinesKeepNamesAndAreCut)
