@@ -277,6 +277,23 @@ void log_ball(GAME& game, ARGS)
 
 void log_foul_ball(GAME& game, ARGS)
 {
+    // The usual foul, in the log's own mode, straight into one small buffer as the pitches.
+    if (!game.short_pbp_active && game.hit_location >= 0 && game.hit_location < HIT_LOCATION_CODES)
+    {
+        static constexpr char what[] = "Foul Ball, location: ";
+        const char* where = get_hit_location_text(game.hit_location);
+        const size_t where_length = std::strlen(where);
+        char line[COUNT_PREFIX_SIZE + sizeof what + 32];
+        if (where_length <= 32)
+        {
+            int32_t length = format_count_prefix(line, game.balls, game.strikes, false);
+            std::memcpy(line + length, what, sizeof what - 1);
+            length += static_cast<int32_t>(sizeof what - 1);
+            std::memcpy(line + length, where, where_length);
+            game.add_scoring_log_line(line, length + static_cast<int32_t>(where_length), KIND_PLAY);
+            return;
+        }
+    }
     LINE_TEXT& text = start_counted_line(game);
     text.append("Foul Ball").append(", location: ");
     if (game.hit_location >= 0 && game.hit_location < HIT_LOCATION_CODES)

@@ -507,6 +507,35 @@ TEST_F(ScoringLog, PitchLinesOfEveryCount)
     game->short_pbp_active = 0;
 }
 
+// The foul lines of every location code and a few beyond, over counts, in both modes.
+TEST_F(ScoringLog, FoulLinesOfEveryLocation)
+{
+    game->auto_play = 0;
+    for (int32_t location = -2; location <= HIT_LOCATION_CODES + 1; ++location)
+        for (const auto& [balls, strikes] : {std::pair{0, 0}, std::pair{3, 1}, std::pair{2, 2}, std::pair{11, -3}})
+        {
+            game->hit_location = location;
+            game->balls = balls;
+            game->strikes = strikes;
+            const std::string where = location >= 0 && location < HIT_LOCATION_CODES
+                                          ? std::string(get_hit_location_text(location))
+                                          : "UNKNOWN " + std::to_string(location);
+            const std::string count = std::to_string(balls) + "-" + std::to_string(strikes);
+            game->scoring_log.delete_all();
+            game->short_pbp_active = 0;
+            game->write_scoring_log_line(GAME_EVENT_FOUL, 0, 0, 0, 0, 0);
+            EXPECT_EQ(lines(), std::vector<std::string>{"[%N]\t" + count + ": Foul Ball, location: " + where});
+            game->short_pbp_active = 1;
+            game->clear_pbp_lists();
+            game->write_scoring_log_line(GAME_EVENT_FOUL, 0, 0, 0, 0, 0);
+            const std::string more =
+                strikes < 2 ? ", count goes to " + std::to_string(balls) + "-" + std::to_string(strikes + 1) : "";
+            EXPECT_EQ(commentary(),
+                      std::vector<std::string>{count + " Pitch: Foul Ball, location: " + where + more + "..."});
+        }
+    game->short_pbp_active = 0;
+}
+
 // A short-mode line keeps the player's name from his link, unescaped, and is cut to 2048
 // characters before its tags go.
 TEST_F(ScoringLog, ShortModeLinesKeepNamesAndAreCut)
