@@ -115,13 +115,16 @@ void append_escaped(LINE_TEXT& text, const char* name)
             text.append(run, static_cast<int32_t>(p - run));
         switch (c)
         {
-        case '\0': return;
+        case '\0':
+            return;
         case '&': text.append("&amp;"); break;
         case '<': text.append("&#060;"); break;
         case '>': text.append("&#062;"); break;
         case '"': text.append("&quot;"); break;
         case '\'': text.append("&#039;"); break;
-        default: text.append(' '); break;
+        default:
+            text.append(' ');
+            break;
         }
         run = p + 1;
     }

@@ -667,7 +667,8 @@ struct REFERENCE_LOOK
             if (first_time(game.current_pitcher, &PLAYER_GAME_BLOCK::game_logged_as_pitcher))
                 told.emplace_back(GAME_EVENT_NEW_PITCHER, 0);
             for (int32_t position = 2; position <= 9; ++position)
-                if (first_time(game.get_fielding_player(position), &PLAYER_GAME_BLOCK::game_logged_at_position))
+                if (first_time(game.get_fielding_player(position),
+                               &PLAYER_GAME_BLOCK::game_logged_at_position))
                     told.emplace_back(GAME_EVENT_NEW_FIELDER, position);
             for (int32_t base = 0; base < 3; ++base)
                 if (first_time(game.runner_on[base], &PLAYER_GAME_BLOCK::game_logged_as_batter))
@@ -698,14 +699,16 @@ TEST_F(PitchStep, NewcomerLooksOfChangedPartsTellAsEveryPart)
     {
         uint8_t batter, pitcher, position;
     };
-    auto read_flags = [&everyone]() {
+    auto read_flags = [&everyone]()
+    {
         std::vector<FLAGS> flags;
         for (const PLAYER* p : everyone)
             flags.push_back({p->game.game_logged_as_batter, p->game.game_logged_as_pitcher,
                              p->game.game_logged_at_position});
         return flags;
     };
-    auto put_flags = [&everyone](const std::vector<FLAGS>& flags) {
+    auto put_flags = [&everyone](const std::vector<FLAGS>& flags)
+    {
         for (size_t i = 0; i < everyone.size(); ++i)
         {
             everyone[i]->game.game_logged_as_batter = flags[i].batter;
@@ -713,7 +716,8 @@ TEST_F(PitchStep, NewcomerLooksOfChangedPartsTellAsEveryPart)
             everyone[i]->game.game_logged_at_position = flags[i].position;
         }
     };
-    auto held = [&](const PLAYER* p, const REFERENCE_LOOK& reference) {
+    auto held = [&](const PLAYER* p, const REFERENCE_LOOK& reference)
+    {
         const PLAYER* const* watched = game->scoring_log_newcomers.players;
         return std::find(watched, watched + 12, p) != watched + 12 ||
                std::find(std::begin(reference.players), std::end(reference.players), p) !=
@@ -722,7 +726,8 @@ TEST_F(PitchStep, NewcomerLooksOfChangedPartsTellAsEveryPart)
     };
     REFERENCE_LOOK reference;
     seed_random_generator(91);
-    auto anyone = [&]() { return everyone[static_cast<size_t>(get_random_number(static_cast<int32_t>(everyone.size())) - 1)]; };
+    auto anyone = [&]()
+    { return everyone[static_cast<size_t>(get_random_number(static_cast<int32_t>(everyone.size())) - 1)]; };
     int32_t told_total = 0;
     for (int32_t step = 0; step < 4000; ++step)
     {
@@ -759,7 +764,8 @@ TEST_F(PitchStep, NewcomerLooksOfChangedPartsTellAsEveryPart)
             break;
         case 7: // a player nobody looks at now starts over as new
             if (PLAYER* p = anyone(); !held(p, reference))
-                p->game.game_logged_as_batter = p->game.game_logged_as_pitcher = p->game.game_logged_at_position = 0;
+                p->game.game_logged_as_batter = p->game.game_logged_as_pitcher =
+                    p->game.game_logged_at_position = 0;
             break;
         case 8:
             game->current_batter = anyone();

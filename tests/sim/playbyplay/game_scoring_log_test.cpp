@@ -376,12 +376,24 @@ std::string escape_one_by_one(const std::string& name)
     {
         switch (c)
         {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&#060;"; break;
-        case '>': out += "&#062;"; break;
-        case '"': out += "&quot;"; break;
-        case '\'': out += "&#039;"; break;
-        default: out += static_cast<unsigned char>(c) < 0x20 && c != TEXT_ESCAPE_RUN ? ' ' : c; break;
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&#060;";
+            break;
+        case '>':
+            out += "&#062;";
+            break;
+        case '"':
+            out += "&quot;";
+            break;
+        case '\'':
+            out += "&#039;";
+            break;
+        default:
+            out += static_cast<unsigned char>(c) < 0x20 && c != TEXT_ESCAPE_RUN ? ' ' : c;
+            break;
         }
     }
     return out;
@@ -391,14 +403,17 @@ std::string escape_one_by_one(const std::string& name)
 // bytes past 0x7F, at the start, the end, doubled and alone, for players and teams.
 TEST_F(ScoringLog, RandomNamesEnterLinesAsEscapedOneByOne)
 {
-    const char alphabet[] = {'a', 'Z', ' ', '&', '<', '>', '"', '\'', '\n', '\t', '\x1f', TEXT_ESCAPE_RUN,
-                             '\x7f', '\xc3', '\xa9', ';', '#'};
+    const char alphabet[] = {'a',    'Z',    ' ',    '&',  '<',    '>',
+                             '"',    '\'',   '\n',   '\t', '\x1f', TEXT_ESCAPE_RUN,
+                             '\x7f', '\xc3', '\xa9', ';',  '#'};
     uint64_t state = 0x9e3779b97f4a7c15ULL;
-    auto next = [&state](uint32_t bound) {
+    auto next = [&state](uint32_t bound)
+    {
         state = state * 6364136223846793005ULL + 1442695040888963407ULL;
         return static_cast<uint32_t>(state >> 33) % bound;
     };
-    auto random_name = [&]() {
+    auto random_name = [&]()
+    {
         std::string name;
         const uint32_t length = next(12);
         for (uint32_t i = 0; i < length; ++i)
@@ -427,7 +442,9 @@ TEST_F(ScoringLog, RandomNamesEnterLinesAsEscapedOneByOne)
         ASSERT_EQ(logged.size(), 2U);
         EXPECT_EQ(logged[0], "[%N]\t" + link + "A. " + escape_one_by_one(last) + "</a> to second") << round;
         const std::string team_text =
-            team.empty() ? " " : escape_one_by_one(team) + (nickname.empty() ? "" : " " + escape_one_by_one(nickname));
+            team.empty()
+                ? " "
+                : escape_one_by_one(team) + (nickname.empty() ? "" : " " + escape_one_by_one(nickname));
         EXPECT_EQ(logged[1].rfind("[%T]\tTop of the 1st -  " + team_text + " batting - Pitching for ", 0), 0U)
             << round << ": " << logged[1];
     }
@@ -512,7 +529,8 @@ TEST_F(ScoringLog, FoulLinesOfEveryLocation)
 {
     game->auto_play = 0;
     for (int32_t location = -2; location <= HIT_LOCATION_CODES + 1; ++location)
-        for (const auto& [balls, strikes] : {std::pair{0, 0}, std::pair{3, 1}, std::pair{2, 2}, std::pair{11, -3}})
+        for (const auto& [balls, strikes] :
+             {std::pair{0, 0}, std::pair{3, 1}, std::pair{2, 2}, std::pair{11, -3}})
         {
             game->hit_location = location;
             game->balls = balls;
@@ -524,14 +542,16 @@ TEST_F(ScoringLog, FoulLinesOfEveryLocation)
             game->scoring_log.delete_all();
             game->short_pbp_active = 0;
             game->write_scoring_log_line(GAME_EVENT_FOUL, 0, 0, 0, 0, 0);
-            EXPECT_EQ(lines(), std::vector<std::string>{"[%N]\t" + count + ": Foul Ball, location: " + where});
+            EXPECT_EQ(lines(),
+                      std::vector<std::string>{"[%N]\t" + count + ": Foul Ball, location: " + where});
             game->short_pbp_active = 1;
             game->clear_pbp_lists();
             game->write_scoring_log_line(GAME_EVENT_FOUL, 0, 0, 0, 0, 0);
             const std::string more =
-                strikes < 2 ? ", count goes to " + std::to_string(balls) + "-" + std::to_string(strikes + 1) : "";
-            EXPECT_EQ(commentary(),
-                      std::vector<std::string>{count + " Pitch: Foul Ball, location: " + where + more + "..."});
+                strikes < 2 ? ", count goes to " + std::to_string(balls) + "-" + std::to_string(strikes + 1)
+                            : "";
+            EXPECT_EQ(commentary(), std::vector<std::string>{count + " Pitch: Foul Ball, location: " + where +
+                                                             more + "..."});
         }
     game->short_pbp_active = 0;
 }
