@@ -196,10 +196,10 @@ void GAME::rank_league_leaders()
     for (int32_t sub_league = first; sub_league <= last; ++sub_league)
     {
         const int32_t built = cache.lists_built;
-        for (int32_t category = 0; category < GAME_LEADER_CATEGORIES; ++category)
-            for (const auto& [player_id, place] : cache.get_places(league, sub_league, category))
-                if (PLAYER* player = db->get_player(player_id); player != nullptr)
-                    player->game.game_leader_rank[category] = place;
+        for (const LEADER_MARK& mark : cache.get_marks(league, sub_league))
+            if (mark.category < GAME_LEADER_CATEGORIES)
+                if (PLAYER* player = db->get_player(mark.player_id); player != nullptr)
+                    player->game.game_leader_rank[mark.category] = mark.place;
         if (cache.lists_built != built)
             take_sub_league_totals(sub_league);
     }

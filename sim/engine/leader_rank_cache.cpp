@@ -106,14 +106,11 @@ bool mark_leader_places(const PTRARRAY& list, const LEADER_CATEGORY& category,
     return false;
 }
 
-const std::unordered_map<int32_t, uint8_t>& LEADER_RANK_CACHE::get_places(LEAGUE* league, int32_t sub_league,
-                                                                          int32_t category)
+const LEADER_RANK_CACHE::SUB_LEAGUE_PLACES* LEADER_RANK_CACHE::find_places(LEAGUE* league, int32_t sub_league)
 {
-    static const std::unordered_map<int32_t, uint8_t> none;
     // League state 2 is the regular season; before it there are no leaders to quote.
-    if (league == nullptr || league->league_state < 2 || category < 0 || category >= LEADER_CATEGORY_COUNT ||
-        db == nullptr || db->world == nullptr)
-        return none;
+    if (league == nullptr || league->league_state < 2 || db == nullptr || db->world == nullptr)
+        return nullptr;
     const CALENDAR_DATE& today = db->world->date;
     if (database_serial != db->instance_serial || day != today.get_day() || month != today.get_month() ||
         year != today.get_year())
@@ -135,13 +132,31 @@ const std::unordered_map<int32_t, uint8_t>& LEADER_RANK_CACHE::get_places(LEAGUE
         month = today.get_month();
         year = today.get_year();
     }
-    auto found = places.find(KEY{league->league_id, sub_league, category});
+    const int64_t key = places_key(league->league_id, sub_league);
+    auto found = places.find(key);
     if (found == places.end())
     {
         build_places(*league, sub_league);
-        found = places.find(KEY{league->league_id, sub_league, category});
+        found = places.find(key);
     }
-    return found != places.end() ? found->second : none;
+    return found != places.end() ? &found->second : nullptr;
+}
+
+const std::unordered_map<int32_t, uint8_t>& LEADER_RANK_CACHE::get_places(LEAGUE* league, int32_t sub_league,
+                                                                          int32_t category)
+{
+    static const std::unordered_map<int32_t, uint8_t> none;
+    if (category < 0 || category >= LEADER_CATEGORY_COUNT)
+        return none;
+    const SUB_LEAGUE_PLACES* found = find_places(league, sub_league);
+    return found != nullptr ? found->by_category[category] : none;
+}
+
+const std::vector<LEADER_MARK>& LEADER_RANK_CACHE::get_marks(LEAGUE* league, int32_t sub_league)
+{
+    static const std::vector<LEADER_MARK> none;
+    const SUB_LEAGUE_PLACES* found = find_places(league, sub_league);
+    return found != nullptr ? found->marks : none;
 }
 
 uint8_t LEADER_RANK_CACHE::get_place(LEAGUE* league, int32_t sub_league, int32_t category, int32_t player_id)
@@ -509,13 +524,20 @@ void LEADER_RANK_CACHE::build_places(LEAGUE& league, int32_t sub_league)
             std::erase_if(listed[category], [&kept](const LISTED& entry)
                           { return kept.players[static_cast<size_t>(entry.at)].left; });
     }
+    SUB_LEAGUE_PLACES& made = places[places_key(league.league_id, sub_league)];
+    made.marks.clear();
     for (int32_t category = 0; category < LEADER_CATEGORY_COUNT; ++category)
     {
-        std::unordered_map<int32_t, uint8_t> marks;
+        std::unordered_map<int32_t, uint8_t>& marks = made.by_category[category];
+        marks.clear();
         for (const LISTED& entry : listed[category])
             if (const int32_t place = place_of(category, entry.value); place != 0)
-                marks[kept.players[static_cast<size_t>(entry.at)].id] = static_cast<uint8_t>(place);
-        places.emplace(KEY{league.league_id, sub_league, category}, std::move(marks));
+            {
+                const int32_t id = kept.players[static_cast<size_t>(entry.at)].id;
+                if (marks.emplace(id, static_cast<uint8_t>(place)).second)
+                    made.marks.push_back(
+                        LEADER_MARK{id, static_cast<uint8_t>(category), static_cast<uint8_t>(place)});
+            }
     }
 }
 
