@@ -357,6 +357,11 @@ void LEADER_RANK_CACHE::build_places(LEAGUE& league, int32_t sub_league)
     const std::vector<int32_t>& candidates = season_player_index().get_player_ids(league.league_id, year);
     lists_built += LEADER_CATEGORY_COUNT;
     ++builds;
+    for (const int32_t id : totalled_ids)
+        totalled_bits[static_cast<size_t>(id) / 64] = 0;
+    totalled_ids.clear();
+    last_build_league = league.league_id;
+    last_build_sub_league = sub_league;
     // A past season's totals are asked no more.
     for (auto old = kept_totals.begin(); old != kept_totals.end();)
     {
@@ -434,7 +439,17 @@ void LEADER_RANK_CACHE::build_places(LEAGUE& league, int32_t sub_league)
             totals.left = false;
             totals.seen_in_build = builds;
             if (stale)
+            {
                 total_player(league, sub_league, *player, kept, at);
+                if (id > 0)
+                {
+                    const size_t word = static_cast<size_t>(id) / 64;
+                    if (word >= totalled_bits.size())
+                        totalled_bits.resize(word + 1 + totalled_bits.size() / 2, 0);
+                    totalled_bits[word] |= uint64_t{1} << (static_cast<uint32_t>(id) % 64);
+                    totalled_ids.push_back(id);
+                }
+            }
         }
         const SUB_LEAGUE_TOTALS& sub = kept.sub_leagues[at * static_cast<size_t>(slots) + slot];
         if (!sub.played)
@@ -541,8 +556,21 @@ void LEADER_RANK_CACHE::build_places(LEAGUE& league, int32_t sub_league)
     }
 }
 
+bool LEADER_RANK_CACHE::totalled_in_last_build(int32_t league_id, int32_t sub_league, int32_t player_id) const
+{
+    if (league_id != last_build_league || sub_league != last_build_sub_league || player_id <= 0)
+        return false;
+    const size_t word = static_cast<size_t>(player_id) / 64;
+    return word < totalled_bits.size() &&
+           (totalled_bits[word] >> (static_cast<uint32_t>(player_id) % 64) & 1) != 0;
+}
+
 void LEADER_RANK_CACHE::clear()
 {
+    for (const int32_t id : totalled_ids)
+        totalled_bits[static_cast<size_t>(id) / 64] = 0;
+    totalled_ids.clear();
+    last_build_league = last_build_sub_league = 0;
     places.clear();
     kept_totals.clear();
     database_serial = 0;

@@ -76,6 +76,9 @@ class LEADER_RANK_CACHE
     // Every category's places of the league's sub-league at once, category by category
     // (a game's set-up marks them all); empty when get_place would answer 0 for all.
     const std::vector<LEADER_MARK>& get_marks(LEAGUE* league, int32_t sub_league);
+    // Whether the last places built were the league's sub-league's and totalled the
+    // player afresh for them, leaving his working totals his season of that sub-league.
+    bool totalled_in_last_build(int32_t league_id, int32_t sub_league, int32_t player_id) const;
     // Forgets every list.
     void clear();
     // Leader lists built since the cache was made, ten for each league and sub-league
@@ -164,6 +167,12 @@ class LEADER_RANK_CACHE
     std::vector<PITCHING_STATS*> pitching_slots;
     // Builds since the cache was made: a player read in this build is not read again.
     uint64_t builds = 0;
+    // The league and sub-league of the last build, and the players it totalled afresh
+    // (their ids, and one bit per id).
+    int32_t last_build_league = 0;
+    int32_t last_build_sub_league = 0;
+    std::vector<int32_t> totalled_ids;
+    std::vector<uint64_t> totalled_bits;
     // The record clock's arrivals when the index of the season's players started over.
     uint64_t records_arrived = 0;
     uint64_t database_serial = 0;
