@@ -529,4 +529,131 @@ TEST_F(LeaderRankCache, LeadersWhoLeaveOrComeBackAndAnIndexInAnotherOrder)
     expect_places_of_lists(majors, 0);
     expect_places_of_lists(minors, -1);
 }
+// Each day lists only the players changed since the sub-league's last build and that
+// build's leaders, as long as the players left out cannot reach the places. Over random
+// days of games, trades, leaders who retire, are deleted or come back, and clubs whose
+// games grow (qualified leaders who did not play drop below the minimum) or go down
+// again, the marks are those, in the same order, of a cache that lists everybody, and
+// those of the leader lists.
+TEST_F(LeaderRankCache, ShortBuildsMarkAsTheListsOfEverybody)
+{
+    std::vector<PLAYER*> players;
+    for (int32_t i = 0; i < 120; ++i)
+    {
+        const int32_t club = 1 + draw(6);
+        players.push_back(add_player(club, draw(2) == 0));
+        give_line(players.back(), club);
+    }
+    LEADER_RANK_CACHE& cache = leader_rank_cache();
+    LEADER_RANK_CACHE everybody;
+    everybody.list_everyone = true;
+    auto play = [&](PLAYER* player)
+    {
+        auto* game = new SCHEDULED_GAME();
+        game->league_id = player->league_id;
+        game->home_team = game->away_team = player->team_id;
+        game->game_type = 0;
+        db->world->add_scheduled_game(game);
+        if (player->position == 1)
+        {
+            player->enter_game_as_pitcher(game, true);
+            BASIC_PITCHING_STATS line;
+            line.ip = static_cast<int16_t>(1 + draw(9));
+            line.er = static_cast<int16_t>(draw(6));
+            line.k = static_cast<int16_t>(draw(10));
+            line.w = static_cast<int16_t>(draw(3) == 0 ? 1 : 0);
+            player->record_game_pitching(&line, game, false);
+        }
+        else
+        {
+            player->enter_game_as_batter(game, true);
+            BASIC_BATTING_STATS line;
+            line.pa = 4;
+            line.ab = static_cast<int16_t>(3 + draw(2));
+            line.h = static_cast<int16_t>(draw(4));
+            line.hr = static_cast<int16_t>(draw(3));
+            line.rbi = static_cast<int16_t>(draw(4));
+            line.r = static_cast<int16_t>(draw(3));
+            line.sb = static_cast<int16_t>(draw(2));
+            player->record_game_batting(&line, game);
+        }
+        player->clear_game_links();
+    };
+    auto expect_every_list = [&](int32_t day)
+    {
+        SCOPED_TRACE(::testing::Message() << "day " << day);
+        for (LEAGUE* league : {majors, minors})
+            for (int32_t s = -1; s < league->sub_leagues.count; ++s)
+            {
+                const std::vector<LEADER_MARK>& full = everybody.get_marks(league, s);
+                const std::vector<LEADER_MARK>& marks = cache.get_marks(league, s);
+                ASSERT_EQ(marks.size(), full.size()) << "league " << league->league_id << " sub-league " << s;
+                for (size_t i = 0; i < marks.size(); ++i)
+                    EXPECT_TRUE(marks[i].player_id == full[i].player_id &&
+                                marks[i].category == full[i].category && marks[i].place == full[i].place)
+                        << "league " << league->league_id << " sub-league " << s << " mark " << i;
+                if (s >= 0)
+                    expect_places_of_lists(league, s);
+            }
+    };
+    std::vector<PLAYER*> gone;
+    for (int32_t step = 0; step < 60; ++step)
+    {
+        const int32_t day = 1 + step % 28;
+        db->world->date.set_date(day, 7 + step / 28, YEAR);
+        for (PLAYER* player : players)
+            if (!player->is_deleted() && !player->retired && draw(4) == 0)
+                play(player);
+        for (int32_t club = 1; club <= 6; ++club)
+            db->get_team(club)->record.g += draw(8);
+        switch (draw(8))
+        {
+        case 0: // a leader retires
+            for (const auto& [id, place] : places_of_list(majors, draw(2), draw(LEADER_CATEGORY_COUNT)))
+                if (place <= 2 && !db->get_player(id)->retired)
+                {
+                    PLAYER* leader = db->get_player(id);
+                    leader->retired = 1;
+                    db->remove_active_player(leader);
+                    gone.push_back(leader);
+                    break;
+                }
+            break;
+        case 1: // one who retired comes back
+            if (!gone.empty())
+            {
+                gone.back()->retired = 0;
+                gone.pop_back();
+                db->rebuild_active_players();
+            }
+            break;
+        case 2: // a leader is deleted
+            for (const auto& [id, place] : places_of_list(minors, 0, draw(LEADER_CATEGORY_COUNT)))
+                if (place == 1 && !db->get_player(id)->retired)
+                {
+                    db->delete_player(db->get_player(id));
+                    break;
+                }
+            break;
+        case 3: // traded across the sub-leagues, and plays for his new club
+            if (PLAYER* player = players[static_cast<size_t>(draw(40))];
+                !player->is_deleted() && !player->retired && player->league_id == MAJORS)
+            {
+                player->team_id = player->team_id <= 2 ? 3 : 1;
+                play(player);
+            }
+            break;
+        case 4: // a club's games go down (its record started over)
+            db->get_team(1 + draw(6))->record.g = 20;
+            break;
+        default:
+            break;
+        }
+        expect_every_list(day);
+    }
+    EXPECT_GT(cache.short_builds, 100);
+    EXPECT_GT(cache.short_builds_widened, 0);
+    EXPECT_EQ(everybody.short_builds, 0);
+}
+
 } // namespace leader_rank_cache_test
