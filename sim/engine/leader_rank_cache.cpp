@@ -170,9 +170,11 @@ namespace leader_rank_cache_impl
 {
 // Which league and sub-league each club is in: a player's records count for the
 // sub-league of the club they name, and the last club of the league they name is his
-// club there, so kept totals hold only while no club moves, comes or goes.
-uint64_t clubs_print()
+// club there, so kept totals hold only while no club moves, comes or goes. Each club's
+// games so far go to games, by its slot (-1 for an empty one).
+uint64_t clubs_print(std::vector<int32_t>& games)
 {
+    games.assign(static_cast<size_t>(db->teams.count), -1);
     uint64_t print = 1469598103934665603ULL;
     const auto mix = [&print](int64_t value)
     { print = (print ^ static_cast<uint64_t>(value)) * 1099511628211ULL; };
@@ -182,6 +184,8 @@ uint64_t clubs_print()
         mix(club != nullptr ? club->team_id : -1);
         mix(club != nullptr ? club->sub_league_id : -2);
         mix(club != nullptr ? club->league_id : -3);
+        if (club != nullptr)
+            games[static_cast<size_t>(i)] = club->record.g;
     }
     return print;
 }
@@ -372,7 +376,9 @@ void LEADER_RANK_CACHE::build_places(LEAGUE& league, int32_t sub_league)
         old = past ? kept_totals.erase(old) : std::next(old);
     }
     KEPT_TOTALS& kept = kept_totals[KEY{league.league_id, year, 0}];
-    const uint64_t print = clubs_print();
+    // The clubs' games so far, which the qualifying minimums are measured against.
+    std::vector<int32_t> club_games;
+    const uint64_t print = clubs_print(club_games);
     const uint32_t generation = get_stats_records_generation();
     const int32_t slots = std::max(league.sub_leagues.count, sub_league + 1) + 1;
     // The whole league (sub-league -1) is totalled only once it has been asked for.
@@ -407,12 +413,7 @@ void LEADER_RANK_CACHE::build_places(LEAGUE& league, int32_t sub_league)
     const SEASON_LINE_CLOCK& clock = season_line_clock();
     const size_t slot = static_cast<size_t>(sub_league + 1);
     SLOT_WATCH& watch = kept.watches[slot];
-    // The clubs' games so far, which the qualifying minimums are measured against. The
-    // short build needs them never to have gone down since the slot's last build.
-    std::vector<int32_t> club_games(static_cast<size_t>(db->teams.count), -1);
-    for (int32_t i = 0; i < db->teams.count; ++i)
-        if (const TEAM* club = static_cast<const TEAM*>(db->teams.items[i]))
-            club_games[static_cast<size_t>(i)] = club->record.g;
+    // The short build needs no club's games to have gone down since the slot's last one.
     bool short_build = watch.known && !list_everyone && watch.club_games.size() == club_games.size() &&
                        watch.schedule_games == league.rules_schedule_games_per_team;
     for (size_t i = 0; short_build && i < club_games.size(); ++i)
@@ -468,8 +469,9 @@ void LEADER_RANK_CACHE::build_places(LEAGUE& league, int32_t sub_league)
             continue;
         const bool stale = !totals.valid || totals.player != in_slot || clock.changed_at(id) > totals.made_at;
         // Unchanged since the slot's last build and within no place then: no place now.
+        // One found back since (by another slot's build) was listed nowhere then.
         if (short_build && !stale && !totals.left && totals.totalled_in <= watched_build &&
-            !kept.sub_leagues[at * static_cast<size_t>(slots) + slot].held)
+            totals.back_in <= watched_build && !kept.sub_leagues[at * static_cast<size_t>(slots) + slot].held)
             continue;
         if (stale || totals.left)
         {
@@ -480,6 +482,8 @@ void LEADER_RANK_CACHE::build_places(LEAGUE& league, int32_t sub_league)
                 totals.left = true;
                 continue;
             }
+            if (totals.left)
+                totals.back_in = builds;
             totals.left = false;
             totals.seen_in_build = builds;
             if (stale)

@@ -129,6 +129,7 @@ class LEADER_RANK_CACHE
         uint64_t seen_in_build = 0;
         int32_t club_id = 0;      // his club in the league, by his records
         uint64_t totalled_in = 0; // the build that last totalled him
+        uint64_t back_in = 0;     // the build that last found him back after he had left
     };
     // What the last build of one sub-league slot found: a player unchanged since keeps
     // his values and can only lose his qualification (his club's games only grow), so

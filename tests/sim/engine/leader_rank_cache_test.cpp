@@ -656,4 +656,38 @@ TEST_F(LeaderRankCache, ShortBuildsMarkAsTheListsOfEverybody)
     EXPECT_EQ(everybody.short_builds, 0);
 }
 
+// A leader who comes back is found again by whichever sub-league's places are built
+// first that day (the whole league's, or the other sub-league's), and still returns to
+// the places of his own sub-league, which did not list him while he was gone.
+TEST_F(LeaderRankCache, ALeaderBackIsPlacedWhicheverPlacesFindHimFirst)
+{
+    for (int32_t i = 0; i < 60; ++i)
+    {
+        const int32_t club = 1 + draw(4);
+        give_line(add_player(club, draw(2) == 0), club);
+    }
+    for (const int32_t first : {-1, 1})
+    {
+        SCOPED_TRACE(::testing::Message() << "found first by sub-league " << first);
+        db->world->date.set_date(1, 7, YEAR);
+        PLAYER* slugger = nullptr;
+        for (const auto& [id, place] : places_of_list(majors, 0, LEADER_HOME_RUNS))
+            if (place == 1)
+                slugger = db->get_player(id);
+        ASSERT_NE(slugger, nullptr);
+        expect_places_of_lists(majors, 0);
+        slugger->retired = 1;
+        db->remove_active_player(slugger);
+        db->world->date.set_date(2, 7, YEAR);
+        expect_places_of_lists(majors, 0);
+        EXPECT_EQ(leader_rank_cache().get_place(majors, 0, LEADER_HOME_RUNS, slugger->id), 0);
+        slugger->retired = 0;
+        db->rebuild_active_players();
+        db->world->date.set_date(3, 7, YEAR);
+        leader_rank_cache().get_marks(majors, first);
+        expect_places_of_lists(majors, 0);
+        EXPECT_EQ(leader_rank_cache().get_place(majors, 0, LEADER_HOME_RUNS, slugger->id), 1);
+    }
+}
+
 } // namespace leader_rank_cache_test
