@@ -55,6 +55,9 @@ void reset_player_data_version();
 // retired players read meanwhile). A list that holds pointers to records compares the
 // figure it collected under with this one and collects again when they differ.
 uint32_t get_stats_records_generation();
+// Raised whenever a player's yearly lists are found out of order and sorted (a save
+// puts them in order): a figure kept from a list's slots is worked out again.
+uint32_t get_yearly_records_order_generation();
 
 // Readiness of a player (PLAYER::get_fatigue).
 struct PLAYER_FATIGUE
@@ -468,6 +471,9 @@ class PLAYER : public PERSON
     // The daily fresh look at the best position finds the answer again here while his
     // fielding is unchanged (memory only).
     BEST_POSITION_MEMO best_position_memo;
+    // The players' day finds his season performance again here while nothing it was
+    // worked out from changed (memory only).
+    SEASON_PERFORMANCE_MEMO season_performance_memo;
 
     // Lists (items owned unless said).
     PTRARRAY yearly_batting_records{32};     // BASIC_BATTING_STATS, year order

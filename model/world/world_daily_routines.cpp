@@ -119,6 +119,8 @@ void WORLD::update_players_daily()
     const DEVELOPMENT_SLICE slice = get_daily_development_slice(db->active_players.count, date.get_day_of_week());
     normalize_evaluation_weights();
     const bool blend = is_mid_or_start_of_month(date);
+    // Most hitters' lines are as they were yesterday: their season performance too.
+    const SEASON_PERFORMANCE_DAY season_performance_day;
     // By index, re-reading the count: a daily update may change the list.
     for (int32_t i = 0; i < db->active_players.count; ++i)
     {
