@@ -21,6 +21,7 @@
 //     judged_values is team_values.
 //   - suspension_games and suspension_count are games_suspended and
 //     failed_drug_tests; is_hot and is_cold are hot and cold.
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -867,6 +868,9 @@ class PLAYER : public PERSON
                                                int32_t team, int32_t split);
     void collect_minor_league_pitching_records(PTRARRAY* out, int32_t year, int32_t league, int32_t level,
                                                int32_t team, int32_t split);
+    // Players made with new lie together in blocks of large pages (player_arena.cpp).
+    static void* operator new(std::size_t size);
+    static void operator delete(void* block, std::size_t size) noexcept;
 
   private:
     // The counted lists of the stored record (player_lists.cpp). The lazy form reads a
