@@ -6,6 +6,7 @@
 
 #include <sys/mman.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <new>
 
@@ -16,10 +17,33 @@ RECORD_ARENA::RECORD_ARENA(std::size_t record_bytes)
 {
 }
 
+namespace player_arena_impl
+{
+// A block of the given length (a whole number of large pages) at an address a large
+// page starts, straight from the system: taken through the heap the alignment would
+// cost as much again of memory.
+void* map_block(std::size_t bytes)
+{
+    const std::size_t span = bytes + RECORD_ARENA::BLOCK_BYTES;
+    void* raw = mmap(nullptr, span, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (raw == MAP_FAILED)
+        return nullptr;
+    const auto at = reinterpret_cast<std::uintptr_t>(raw);
+    const std::uintptr_t start = (at + RECORD_ARENA::BLOCK_BYTES - 1) & ~(RECORD_ARENA::BLOCK_BYTES - 1);
+    const std::size_t head = start - at;
+    const std::size_t tail = span - head - bytes;
+    if (head > 0)
+        munmap(raw, head);
+    if (tail > 0)
+        munmap(reinterpret_cast<void*>(start + bytes), tail);
+    return reinterpret_cast<void*>(start);
+}
+} // namespace player_arena_impl
+
 RECORD_ARENA::~RECORD_ARENA()
 {
-    for (void* block : blocks_)
-        std::free(block);
+    for (size_t i = 0; i < blocks_.size(); ++i)
+        munmap(blocks_[i], block_bytes_[i]);
 }
 
 void* RECORD_ARENA::take()
@@ -35,12 +59,13 @@ void* RECORD_ARENA::take()
     {
         const std::size_t bytes = slot_bytes_ > BLOCK_BYTES ? (slot_bytes_ + BLOCK_BYTES - 1) / BLOCK_BYTES * BLOCK_BYTES
                                                             : BLOCK_BYTES;
-        void* block = std::aligned_alloc(BLOCK_BYTES, bytes);
+        void* block = player_arena_impl::map_block(bytes);
         if (block == nullptr)
             throw std::bad_alloc();
         // Only a hint: without large pages the block serves as any other memory.
         madvise(block, bytes, MADV_HUGEPAGE);
         blocks_.push_back(block);
+        block_bytes_.push_back(bytes);
         next_ = static_cast<char*>(block);
         end_ = next_ + bytes;
     }

@@ -31,6 +31,7 @@ class RECORD_ARENA
     std::size_t slot_bytes_;
     std::vector<void*> free_slots_;
     std::vector<void*> blocks_;
+    std::vector<std::size_t> block_bytes_;
     char* next_ = nullptr;
     char* end_ = nullptr;
 };
