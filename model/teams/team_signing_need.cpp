@@ -7,6 +7,7 @@
 #include "model/players/player.h"
 #include "model/teams/team.h"
 #include "model/teams/team_gm_lists.h"
+#include "model/teams/team_keep_shares.h"
 #include "model/world/league.h"
 
 namespace team_signing_need
@@ -69,5 +70,58 @@ bool surely_in_no_need(const TEAM& team, const std::vector<PLAYER*>& players, in
             return false;
     }
     return true;
+}
+
+// The walk drops a free agent whose talent is below the level at once, before any test
+// with a cost. What it reads for that stays put while the pass runs, for a player who
+// stays a free agent: his own values are worked out again only for a club's players
+// (depth charts, lineups, strength), his position and role change only on a club's
+// staff or for a moment in a market valuation that puts them back, and the league's
+// levels only in the weekly value step. A player leaves free agency only by joining a
+// club and comes back only through release_to_free_agency, which is counted: after a
+// return the places are made again. One who was not free when they were made keeps his
+// place (he may come back). A refill or a lost player (a deleted one) moves the places.
+const std::vector<int32_t>* prospect_places(LEAGUE& league)
+{
+    LEAGUE::KEPT_PROSPECT_PLACES& kept = league.kept_prospect_places;
+    if (!kept.pass_open)
+        return nullptr;
+    const PTRARRAY& list = league.free_agents;
+    if (kept.made && kept.list_fills == league.free_agent_list_fills && kept.list_count == list.count &&
+        kept.returns == PERSON::free_agency_returns)
+        return &kept.places;
+    kept.places.clear();
+    constexpr int32_t AHEAD = 8;
+    for (int32_t i = 0; i < list.count; ++i)
+    {
+        if (i + AHEAD < list.count)
+            if (const PLAYER* ahead = static_cast<const PLAYER*>(list.items[i + AHEAD]))
+            {
+                __builtin_prefetch(&ahead->free_agent);
+                __builtin_prefetch(&ahead->position);
+                __builtin_prefetch(&ahead->values.talent_value);
+            }
+        const PLAYER* player = static_cast<const PLAYER*>(list.items[i]);
+        if (player != nullptr &&
+            (!player->free_agent ||
+             player->values.talent_value >= team_keep_shares::position_level(&league, player)))
+            kept.places.push_back(i);
+    }
+    kept.made = true;
+    kept.list_fills = league.free_agent_list_fills;
+    kept.list_count = list.count;
+    kept.returns = PERSON::free_agency_returns;
+    return &kept.places;
+}
+
+SIGNING_PASS::SIGNING_PASS(LEAGUE& league) : league_(league)
+{
+    league_.kept_prospect_places = LEAGUE::KEPT_PROSPECT_PLACES{};
+    league_.kept_prospect_places.pass_open = true;
+}
+
+SIGNING_PASS::~SIGNING_PASS()
+{
+    league_.kept_prospect_places = LEAGUE::KEPT_PROSPECT_PLACES{};
 }
 } // namespace team_signing_need

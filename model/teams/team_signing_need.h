@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+class LEAGUE;
 class PLAYER;
 class TEAM;
 
@@ -26,4 +27,24 @@ bool needs_players(const NEED_COUNTS& counts, const int32_t* places);
 // list) whatever their judged values are, and so whatever order the count of places
 // takes them in; asks nothing of their judgements. False says nothing.
 bool surely_in_no_need(const TEAM& team, const std::vector<PLAYER*>& players, int32_t size);
+
+// While a daily signing pass of the league is open: the places of its free_agents list
+// that a club's walk for minor league prospects may take, in list order, made at the
+// first call and kept until the list is refilled or loses a player or someone returns to
+// free agency. Left out are only the free agents whose talent is below the league's
+// level for their position. Null when no pass is open: the walk takes the whole list.
+const std::vector<int32_t>* prospect_places(LEAGUE& league);
+
+// The league's daily signing pass: the kept places exist only while it lives.
+class SIGNING_PASS
+{
+  public:
+    explicit SIGNING_PASS(LEAGUE& league);
+    ~SIGNING_PASS();
+    SIGNING_PASS(const SIGNING_PASS&) = delete;
+    SIGNING_PASS& operator=(const SIGNING_PASS&) = delete;
+
+  private:
+    LEAGUE& league_;
+};
 } // namespace team_signing_need

@@ -12,6 +12,8 @@ void LEAGUE::get_eligible_free_agents(PTRARRAY* list)
 {
     if (list == nullptr)
         list = &free_agents;
+    if (list == &free_agents)
+        ++free_agent_list_fills;
     list->clear();
     if (db == nullptr)
         return;

@@ -2,6 +2,7 @@
 // over the organisation fixture.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 
@@ -9,6 +10,7 @@
 #include "model/generation/rating_generation.h"
 #include "model/players/contract_offer.h"
 #include "model/teams/team_gm_hooks.h"
+#include "model/teams/team_signing_need.h"
 #include "model/world/city.h"
 #include "model/world/nation.h"
 #include "model/world/playoff_fixture.h"
@@ -308,5 +310,92 @@ TEST_F(FreeAgentSigningsTest, OffseasonPursuitStillSignsACourtedFreeAgentItCanno
         EXPECT_EQ(catcher->team_id, rival->team_id);
         rival->team_focus = 0;
     }
+}
+
+// In a daily signing pass the prospects' walk reads only the kept places of the list:
+// every place whose free agent can pass its first test (free, talent at the level of his
+// position) must be among them whatever happens in the pass: players signed, valued
+// again and released while with a club, deleted, the list refilled. Without an open pass
+// the walk takes the whole list.
+TEST_F(FreeAgentSigningsTest, KeptProspectPlacesHoldEveryTakeablePlaceThroughAPass)
+{
+    using team_signing_need::prospect_places;
+    LEAGUE* major = league(1);
+    for (int16_t& level : major->position_value_avg)
+        level = 100;
+    std::vector<PLAYER*> agents;
+    for (int32_t i = 0; i < 40; ++i)
+    {
+        PLAYER* agent = add_free_agent(1 + i % 9);
+        agent->values.talent_value = static_cast<int16_t>(60 + get_random_number(60));
+        agent->values.overall_value = static_cast<int16_t>(get_random_number(300));
+        agents.push_back(agent);
+    }
+    major->get_eligible_free_agents(nullptr);
+    ASSERT_EQ(major->free_agents.count, 40);
+    EXPECT_EQ(prospect_places(*major), nullptr);
+
+    auto takeable = [major]
+    {
+        std::vector<int32_t> places;
+        for (int32_t i = 0; i < major->free_agents.count; ++i)
+            if (const PLAYER* p = static_cast<const PLAYER*>(major->free_agents.items[i]);
+                p != nullptr && p->free_agent &&
+                p->values.talent_value >= major->position_value_avg[p->position == 1 ? p->role : p->position])
+                places.push_back(i);
+        return places;
+    };
+    int32_t events[4] = {};
+    {
+        const team_signing_need::SIGNING_PASS pass(*major);
+        const std::vector<int32_t>* first = prospect_places(*major);
+        ASSERT_NE(first, nullptr);
+        EXPECT_EQ(*first, takeable()); // nobody signed yet: exactly the takeable ones
+        for (int32_t step = 0; step < 300; ++step)
+        {
+            SCOPED_TRACE(step);
+            PLAYER* agent =
+                agents[static_cast<size_t>(get_random_number(static_cast<int32_t>(agents.size())) - 1)];
+            const int32_t kind = get_random_number(10);
+            if (kind <= 4 && agent->free_agent)
+            {
+                // Signed, then valued and given a role by the club.
+                agent->assign_to_team(top->team_id, 0, top->league_id);
+                agent->values.talent_value = static_cast<int16_t>(60 + get_random_number(60));
+                agent->role = static_cast<uint8_t>(11 + get_random_number(2));
+                ++events[0];
+            }
+            else if (kind <= 8 && !agent->free_agent)
+            {
+                agent->release_to_free_agency();
+                ++events[1];
+            }
+            else if (kind == 9 && major->free_agents.count > 20 && agent->free_agent)
+            {
+                // Deleted: his slot goes to the next new player, and the list loses him.
+                database->delete_player(agent);
+                database->add_player(new PLAYER());
+                agents.erase(std::find(agents.begin(), agents.end(), agent));
+                ++events[2];
+            }
+            else if (kind == 10)
+            {
+                major->get_eligible_free_agents(nullptr);
+                ++events[3];
+            }
+            const std::vector<int32_t>* kept = prospect_places(*major);
+            ASSERT_NE(kept, nullptr);
+            EXPECT_TRUE(std::is_sorted(kept->begin(), kept->end()));
+            for (int32_t place : *kept)
+                EXPECT_LT(place, major->free_agents.count);
+            for (int32_t place : takeable())
+                EXPECT_TRUE(std::binary_search(kept->begin(), kept->end(), place)) << place;
+        }
+    }
+    for (int32_t count : events)
+        EXPECT_GT(count, 3);
+    // The pass is over: nothing is kept.
+    EXPECT_EQ(prospect_places(*major), nullptr);
+    EXPECT_TRUE(major->kept_prospect_places.places.empty());
 }
 } // namespace
