@@ -527,7 +527,8 @@ bool TEAM::sign_needed_free_agents(bool organisation_judges_after, const PTRARRA
             selection.shape.starters = std::max(0, selection.shape.starters - 1);
             selection.shape.relievers = std::max(0, selection.shape.relievers - 2);
         }
-        sort_players_by(pool, [](const PLAYER* p) { return static_cast<int32_t>(p->team_values.overall_value); });
+        // The selection's orders are its own (by value, then id): the pool's order is
+        // left as it is.
         if (own->league_state == STATE_SEASON)
             pool.erase(std::remove_if(pool.begin(), pool.end(), [](const PLAYER* p) { return p->injury_left > 29; }),
                        pool.end());
