@@ -5,6 +5,7 @@
 #include <vector>
 
 class LEAGUE;
+class PTRARRAY;
 class PLAYER;
 class TEAM;
 
@@ -35,7 +36,19 @@ bool surely_in_no_need(const TEAM& team, const std::vector<PLAYER*>& players, in
 // level for their position. Null when no pass is open: the walk takes the whole list.
 const std::vector<int32_t>* prospect_places(LEAGUE& league);
 
-// The league's daily signing pass: the kept places exist only while it lives.
+// The signing pass marks a pitcher who goes a hundred pitches with work 11 (the
+// rotation) while it counts a roster; the free agents of a list it walked get the plain
+// pitcher's 1 back before anyone else reads them. Gives the player the mark, noted for
+// take_off_rotation_marks while a pass is open.
+void give_rotation_mark(PLAYER* player);
+
+// Every player of the list with the rotation mark gets work 1 back. While a daily signing
+// pass of the list's league is open only the players marked since the list was last
+// walked are looked at, once the first call has walked the whole list.
+void take_off_rotation_marks(const PTRARRAY& list);
+
+// The league's daily signing pass: what it keeps exists only while it lives. One pass
+// is open at a time.
 class SIGNING_PASS
 {
   public:
@@ -45,6 +58,18 @@ class SIGNING_PASS
     SIGNING_PASS& operator=(const SIGNING_PASS&) = delete;
 
   private:
+    friend void give_rotation_mark(PLAYER* player);
+    friend void take_off_rotation_marks(const PTRARRAY& list);
+
     LEAGUE& league_;
+    SIGNING_PASS* outer_ = nullptr;
+    // Whether every player of the league's list with the mark is among marked_: true from
+    // a walk of the whole list (entries_ then holds its players, by address) until the
+    // list is refilled or loses a player.
+    bool marks_known_ = false;
+    uint64_t marks_list_fills_ = 0;
+    int32_t marks_list_count_ = 0;
+    std::vector<const PLAYER*> entries_;
+    std::vector<PLAYER*> marked_;
 };
 } // namespace team_signing_need

@@ -398,4 +398,109 @@ TEST_F(FreeAgentSigningsTest, KeptProspectPlacesHoldEveryTakeablePlaceThroughAPa
     EXPECT_EQ(prospect_places(*major), nullptr);
     EXPECT_TRUE(major->kept_prospect_places.places.empty());
 }
+
+// Taking the rotation marks off a list leaves what a walk of the whole list leaves: every
+// player of the list with the mark gets work 1 back, nobody else changes. In a pass only
+// the players marked since the last walk are looked at; the test holds that through
+// random marks on players of the list and others, other working positions written, the
+// list refilled and losing a deleted player, another list, and the games where a stored
+// position or a league of real roles could give the mark without the pass.
+TEST_F(FreeAgentSigningsTest, TakingMarksOffLeavesWhatAWalkOfTheWholeListLeaves)
+{
+    using team_signing_need::give_rotation_mark;
+    using team_signing_need::take_off_rotation_marks;
+    LEAGUE* major = league(1);
+    LEAGUE* other = league(2);
+    std::vector<PLAYER*> agents;
+    for (int32_t i = 0; i < 60; ++i)
+    {
+        PLAYER* agent = add_free_agent(1 + i % 9);
+        agent->values.overall_value = static_cast<int16_t>(get_random_number(300));
+        agents.push_back(agent);
+    }
+    std::vector<PLAYER*> everyone = agents;
+    for (int32_t id : top->roster)
+        if (id != 0)
+            everyone.push_back(database->get_player(id));
+    major->get_eligible_free_agents(nullptr);
+    ASSERT_EQ(major->free_agents.count, 60);
+    int32_t taken_off = 0;
+    int32_t left_on = 0;
+    auto check = [&](const PTRARRAY& list)
+    {
+        std::vector<int32_t> expected;
+        for (PLAYER* player : everyone)
+        {
+            bool listed = false;
+            for (int32_t i = 0; i < list.count; ++i)
+                listed = listed || list.items[i] == player;
+            const int32_t work = player->best_position_work;
+            expected.push_back(listed && work == 11 ? 1 : work);
+            if (work == 11)
+                ++(listed ? taken_off : left_on);
+        }
+        take_off_rotation_marks(list);
+        for (size_t k = 0; k < everyone.size(); ++k)
+            EXPECT_EQ(everyone[k]->best_position_work, expected[k]) << everyone[k]->id;
+    };
+    for (int32_t round = 0; round < 4; ++round)
+    {
+        SCOPED_TRACE(round);
+        // Round 2: a stored position with the rotation's code; round 3: a league of real
+        // roles. Either may mark a player without the pass.
+        PLAYER* odd = agents[5];
+        odd->position = static_cast<uint8_t>(round == 2 ? 11 : 1);
+        league(3)->historical_league = round == 3;
+        league(3)->rules_roles_from_real_stats = round == 3;
+        major->get_eligible_free_agents(nullptr);
+        const team_signing_need::SIGNING_PASS pass(*major);
+        for (int32_t step = 0; step < 200; ++step)
+        {
+            SCOPED_TRACE(step);
+            PLAYER* player =
+                everyone[static_cast<size_t>(get_random_number(static_cast<int32_t>(everyone.size())) - 1)];
+            const int32_t kind = get_random_number(12);
+            if (kind <= 5)
+                give_rotation_mark(player);
+            else if (kind <= 7)
+                player->best_position_work = get_random_number(10);
+            else if (kind == 8 && round >= 2)
+                odd->best_position_work = round == 2 ? odd->position : 11;
+            else if (kind == 9)
+            {
+                major->get_eligible_free_agents(nullptr);
+                for (PLAYER* p : everyone)
+                    if (p->best_position_work == 11 && p->free_agent)
+                        p->best_position_work = 1; // as a refill's best positions leave them
+            }
+            else if (kind == 10 && player->free_agent && player != odd && major->free_agents.count > 40)
+            {
+                // Deleted: his slot goes to the next new player, and the list loses him.
+                database->delete_player(player);
+                database->add_player(new PLAYER());
+                agents.erase(std::find(agents.begin(), agents.end(), player));
+                everyone.erase(std::find(everyone.begin(), everyone.end(), player));
+                continue;
+            }
+            else if (kind == 11 && player->free_agent && player != odd)
+            {
+                // One free agent signs and a player of the club is let go: the refilled
+                // list is as long as before, with another player in it.
+                for (PLAYER* p : everyone)
+                    if (!p->free_agent && p != player)
+                    {
+                        p->release_to_free_agency();
+                        break;
+                    }
+                player->assign_to_team(rival->team_id, 0, rival->league_id);
+                major->get_eligible_free_agents(nullptr);
+            }
+            check(get_random_number(8) == 1 ? other->free_agents : major->free_agents);
+        }
+    }
+    EXPECT_GT(taken_off, 100);
+    EXPECT_GT(left_on, 50);
+    league(3)->historical_league = false;
+    league(3)->rules_roles_from_real_stats = false;
+}
 } // namespace
