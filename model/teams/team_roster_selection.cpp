@@ -173,11 +173,13 @@ class SELECTION
     std::vector<int32_t> ids_;
     std::vector<uint32_t> taken_;
     std::vector<uint32_t> id_of_place_; // each pool place's index among the distinct ids
-    // Each pool place's id and its keys by the three values (value_a, value_b, value_c),
-    // read in one walk of the pool: nothing a pass does changes a value, and a pool that
-    // holds every free agent waits on fetching the players, not on the passes' tests.
+    // Each pool place's id, its keys by the three values (value_a, value_b, value_c) and
+    // whether he is a keeper, read in one walk of the pool: nothing a pass does changes a
+    // value or a keeper, and a pool that holds every free agent waits on fetching the
+    // players, not on the passes' tests. The keeper tests begin with the injury flag.
     std::vector<int32_t> ids_of_place_;
     std::vector<int64_t> keys_[3];
+    std::vector<uint8_t> keepers_;
 
     void read_keys()
     {
@@ -186,13 +188,17 @@ class SELECTION
         ids_of_place_.resize(n);
         for (std::vector<int64_t>& keys : keys_)
             keys.resize(n);
-        auto ask = [this](size_t i)
+        const bool keepers = static_cast<bool>(rules_.is_keeper);
+        keepers_.assign(keepers ? n : 0, 0);
+        auto ask = [this, keepers](size_t i)
         {
             const PLAYER* p = pool_[i];
             __builtin_prefetch(&p->id);
             __builtin_prefetch(&p->team_values);
             if (rules_.by_talent)
                 __builtin_prefetch(&p->values.offensive_value_talent);
+            if (keepers)
+                __builtin_prefetch(&p->injury_is_injured);
         };
         for (size_t i = 0; i < n && i < AHEAD; ++i)
             ask(i);
@@ -206,6 +212,8 @@ class SELECTION
             keys_[0][i] = team_gm_lists::best_first_key(value_a(p), id);
             keys_[1][i] = team_gm_lists::best_first_key(value_b(p), id);
             keys_[2][i] = team_gm_lists::best_first_key(value_c(p), id);
+            if (keepers)
+                keepers_[i] = rules_.is_keeper(p) ? 1 : 0;
         }
     }
 
@@ -392,7 +400,7 @@ class SELECTION
         ++pass_;
         std::vector<std::pair<int64_t, uint32_t>> keyed;
         for (size_t i = 0; i < pool_.size(); ++i)
-            if (rules_.is_keeper(pool_[i]))
+            if (keepers_[i] != 0)
                 keyed.emplace_back(keys_[0][i], static_cast<uint32_t>(i));
         std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
         for (const auto& entry : keyed)
