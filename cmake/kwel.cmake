@@ -3,7 +3,7 @@
 function(kwel_add_folder folder)
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS
        ${CMAKE_SOURCE_DIR}/${folder}/*.cpp ${CMAKE_SOURCE_DIR}/${folder}/*.c)
-  list(FILTER srcs EXCLUDE REGEX "/app/main/main\\.cpp$")
+  list(FILTER srcs EXCLUDE REGEX "/app/main/[^/]*\\.cpp$")
   set(target kwel_${folder})
   if(srcs)
     add_library(${target} STATIC ${srcs})
@@ -40,6 +40,22 @@ function(kwel_link_system_libraries)
       ${X11_LIBRARIES} ${X11_Xext_LIB} ${X11_Xxf86vm_LIB} ${X11_Xpm_LIB}
       ALSA::ALSA PkgConfig::SODIUM Threads::Threads)
   endif()
+endfunction()
+
+# The program and the benchmarks allocate through mimalloc: a year of play makes and frees
+# millions of small records (statistics lines, plate appearances, lists), and glibc's
+# allocator spends about a twentieth of that time in its own bookkeeping. The sanitizer
+# build keeps the C library's allocator, which AddressSanitizer replaces with its own.
+# Linking the shared library ahead of the C library makes every malloc and new of the
+# process, those of the system libraries included, go through it; app/main/program_allocator.cpp
+# holds its settings.
+function(kwel_use_program_allocator target)
+  if(KWEL_SANITIZE)
+    return()
+  endif()
+  find_package(mimalloc CONFIG REQUIRED)
+  target_link_libraries(${target} PRIVATE mimalloc)
+  target_sources(${target} PRIVATE ${CMAKE_SOURCE_DIR}/app/main/program_allocator.cpp)
 endfunction()
 
 # One test program per folder from tests/<folder>/**/*_test.cpp, registered with CTest one

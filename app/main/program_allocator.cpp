@@ -1,0 +1,18 @@
+// Settings of the allocator that the optimised program and the benchmarks link
+// (kwel_use_program_allocator in cmake/kwel.cmake); the sanitizer build does without.
+#include <mimalloc.h>
+
+namespace
+{
+// A simulated day walks tens of thousands of player records of three kilobytes each,
+// scattered over a heap of some two hundred megabytes; on 4 KB pages nearly every record
+// such a walk reaches misses the processor's address cache as well as its data cache.
+// Memory taken from the system in large pages, where the system offers them, keeps those
+// walks a tenth quicker; elsewhere the allocator falls back to ordinary pages unasked.
+// Set while the program starts, before the game's records are made.
+struct PROGRAM_ALLOCATOR_SETTINGS
+{
+    PROGRAM_ALLOCATOR_SETTINGS() { mi_option_set(mi_option_large_os_pages, 1); }
+};
+const PROGRAM_ALLOCATOR_SETTINGS program_allocator_settings;
+} // namespace
