@@ -40,19 +40,8 @@ bool surely_in_no_need(const TEAM& team, const std::vector<PLAYER*>& players, in
     int32_t starters = 0;
     // Of the players who can play the first position, how many can play the second.
     int32_t both[10][10] = {};
-    // Most affiliates are answered here every day: the walk waits on fetching the
-    // players, so the lines its tests read are asked for some players ahead.
-    constexpr size_t AHEAD = 6;
-    for (size_t i = 0; i < players.size(); ++i)
+    for (PLAYER* player : players)
     {
-        if (i + AHEAD < players.size())
-        {
-            const PLAYER* ahead = players[i + AHEAD];
-            __builtin_prefetch(&ahead->position);
-            __builtin_prefetch(&ahead->fielding_ratings);
-            __builtin_prefetch(&ahead->cached_main_position);
-        }
-        PLAYER* player = players[i];
         if (player->position == POSITION_PITCHER)
         {
             ++pitchers;

@@ -10,8 +10,6 @@
 #include "model/players/player_contract.h"
 #include "model/teams/team.h"
 #include "model/teams/team_gm_lists.h"
-#include "model/teams/team_judged_values.h"
-#include "model/teams/team_judging_walk.h"
 #include "model/teams/team_keep_shares.h"
 #include "model/teams/team_news_hooks.h"
 #include "model/teams/team_roster_selection.h"
@@ -458,14 +456,9 @@ void TEAM_ROSTER_TRIAL::prepare()
     incumbents_.clear();
     simulated_.reset();
     forty_record_.reset();
-    // The club's judge looked up once, and each judgement's record, kept places and the
-    // judge's place asked for some players ahead, as the signing passes judge a list.
-    const COACH* judge = coach_ > 0 ? db->get_coach(coach_) : nullptr;
-    for (size_t i = 0; i < players.size(); ++i)
+    for (PLAYER* player : players)
     {
-        PLAYER* player = players[i];
-        team_judging_walk::ask_ahead(judge, coach_, players, i);
-        judge_player_values(judge, coach_, player, &player->team_values);
+        team->calculate_player_value(coach_, player, false);
         organization_ids_.push_back(player->id);
     }
     adjust_incumbents(*team, state_, rules_, forty_man_mode_, players, &incumbents_);

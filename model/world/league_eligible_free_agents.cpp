@@ -20,19 +20,12 @@ void LEAGUE::get_eligible_free_agents(PTRARRAY* list)
     std::vector<PLAYER*> eligible;
     // Retired and deleted players never sign: the active players are enough, and the
     // list's order is the sort's alone (values, then ids), whatever order they come in.
-    // Most active players are with a club: whether he is free is asked first (the tests
-    // only read), and asked some players ahead.
-    constexpr int32_t AHEAD = 8;
-    const PTRARRAY& active = db->active_players;
-    for (int32_t i = 0; i < active.count; ++i)
+    for (int32_t i = 0; i < db->active_players.count; ++i)
     {
-        if (i + AHEAD < active.count)
-            if (const PLAYER* ahead = static_cast<const PLAYER*>(active.items[i + AHEAD]))
-                __builtin_prefetch(&ahead->free_agent);
-        PLAYER* player = static_cast<PLAYER*>(active.items[i]);
-        if (player == nullptr || !player->free_agent || player->is_deleted() || player->retired ||
-            player->temporary_player || player->draft_eligible || player->hidden ||
-            player->free_agent_wait_days != 0 || player->injury_career_ending)
+        PLAYER* player = static_cast<PLAYER*>(db->active_players.items[i]);
+        if (player == nullptr || player->is_deleted() || player->retired || player->temporary_player ||
+            player->draft_eligible || player->hidden || player->free_agent_wait_days != 0 ||
+            !player->free_agent || player->injury_career_ending)
             continue;
         if (!player->may_sign_with_league(league_id) || !is_player_allowed(player->id, 0, false))
             continue;
