@@ -503,4 +503,33 @@ TEST_F(FreeAgentSigningsTest, TakingMarksOffLeavesWhatAWalkOfTheWholeListLeaves)
     league(3)->historical_league = false;
     league(3)->rules_roles_from_real_stats = false;
 }
+
+// The list's order against a sort by the comparison it was made with before (value, then
+// the higher id), over random lists with many equal values, negative ones among them.
+TEST_F(FreeAgentSigningsTest, EligibleListOrderIsTheComparisonSort)
+{
+    LEAGUE* major = league(1);
+    std::vector<PLAYER*> agents;
+    for (int32_t round = 0; round < 20; ++round)
+    {
+        SCOPED_TRACE(round);
+        for (int32_t i = 0; i < 15; ++i)
+            agents.push_back(add_free_agent(1 + get_random_number(9)));
+        for (PLAYER* agent : agents)
+            agent->values.overall_value =
+                static_cast<int16_t>(get_random_number(round % 2 == 0 ? 8 : 2000) - 400);
+        major->get_eligible_free_agents(nullptr);
+        std::vector<PLAYER*> expected = agents;
+        std::sort(expected.begin(), expected.end(),
+                  [](const PLAYER* a, const PLAYER* b)
+                  {
+                      return a->values.overall_value != b->values.overall_value
+                                 ? a->values.overall_value > b->values.overall_value
+                                 : a->id > b->id;
+                  });
+        ASSERT_EQ(major->free_agents.count, static_cast<int32_t>(expected.size()));
+        for (size_t i = 0; i < expected.size(); ++i)
+            EXPECT_EQ(major->free_agents.items[i], expected[i]) << i;
+    }
+}
 } // namespace
