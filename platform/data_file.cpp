@@ -71,7 +71,7 @@ int32_t DATA_FILE::read_stream(void* destination, int32_t length)
     return static_cast<int32_t>(std::fread(destination, 1, static_cast<size_t>(length), file));
 }
 
-int32_t DATA_FILE::write_stream(const void* source, int32_t length)
+int32_t DATA_FILE::write_stream(const void* source, int32_t length, int64_t raw_offset)
 {
     int32_t written;
     if (gzip)
@@ -93,7 +93,28 @@ int32_t DATA_FILE::write_stream(const void* source, int32_t length)
         stream_error = true;
         failed = true;
     }
+    else if (write_watcher != nullptr)
+        write_watcher(write_watcher_context, raw_offset, static_cast<const uint8_t*>(source), length);
     return written;
+}
+
+bool DATA_FILE::set_write_watcher(WRITE_WATCHER watcher, void* context)
+{
+    // Fields written through the window count as written.
+    take_window();
+    const int64_t marker_bytes = has_marker ? 1 : 0;
+    const bool fresh = file && !gzip && mode == DATA_FILE_CREATE && !dirty && fill == 0 && cursor == 0 &&
+                       file_offset == marker_bytes && high_water == marker_bytes;
+    lend_window();
+    if (!fresh)
+        return false;
+    write_watcher = watcher;
+    write_watcher_context = context;
+    // The marker a new file starts with (see open_stream).
+    const uint8_t marker = 0;
+    if (watcher != nullptr && has_marker)
+        watcher(context, 0, &marker, 1);
+    return true;
 }
 
 bool DATA_FILE::seek_stream(int64_t raw_offset)
@@ -134,6 +155,8 @@ bool DATA_FILE::open_stream(FILE* stream, int32_t open_mode, int32_t byte_order,
     file = stream;
     mode = open_mode;
     has_marker = marker;
+    write_watcher = nullptr;
+    write_watcher_context = nullptr;
     last_op_was_write = false;
     stream_error = false;
     cursor = 0;
@@ -159,7 +182,7 @@ bool DATA_FILE::open_stream(FILE* stream, int32_t open_mode, int32_t byte_order,
         switch (open_mode)
         {
         case DATA_FILE_CREATE:
-            ok = write_stream(&byte, 1) == 1;
+            ok = write_stream(&byte, 1, 0) == 1;
             swap = 0;
             file_offset = 1;
             high_water = 1;
@@ -175,7 +198,7 @@ bool DATA_FILE::open_stream(FILE* stream, int32_t open_mode, int32_t byte_order,
             else if (ok)
             {
                 // A new (empty) file gets its marker.
-                ok = seek_stream(0) && write_stream(&byte, 1) == 1;
+                ok = seek_stream(0) && write_stream(&byte, 1, 0) == 1;
                 swap = 0;
                 high_water = 1;
             }
@@ -450,7 +473,7 @@ int32_t DATA_FILE::write_buffered(const void* source, int32_t length)
     }
     // Blocks as large as the buffer go straight to the stream, and on to the system,
     // so that a refusal is seen by this call.
-    int32_t written = write_stream(source, length);
+    int32_t written = write_stream(source, length, file_offset);
     if (written == length && !gzip && std::fflush(file) != 0)
     {
         stream_error = true;
@@ -477,7 +500,7 @@ bool DATA_FILE::flush_buffer()
         if (file_offset < high_water)
             ok = seek_stream(file_offset);
         if (ok)
-            ok = write_stream(buffer, fill) == fill;
+            ok = write_stream(buffer, fill, file_offset) == fill;
         // Hand the bytes to the system now, so a full disk shows up here and not
         // only when the file is closed.
         if (ok && !gzip && std::fflush(file) != 0)
@@ -520,6 +543,8 @@ bool DATA_FILE::close_stream()
     if (std::fclose(file) != 0)
         ok = false;
     file = nullptr;
+    write_watcher = nullptr;
+    write_watcher_context = nullptr;
     if (!ok)
     {
         stream_error = true;

@@ -75,6 +75,14 @@ class DATA_FILE : public DATA_DEVICE
     bool has_byte_order_marker() const { return has_marker; }
     int32_t get_buffer_size() const { return buffer_size; }
 
+    // Told of every block of bytes the file hands to its stream, in order, with the raw
+    // offset it goes to (a save takes each file's checksum from what it writes instead of
+    // reading the file back). Only for a file just created that holds nothing but its
+    // marker yet (the marker is told at once); false for any other file, a gzip file
+    // included (its stream holds other bytes). The watcher must outlive the writes.
+    using WRITE_WATCHER = void (*)(void* context, int64_t raw_offset, const uint8_t* bytes, int32_t length);
+    bool set_write_watcher(WRITE_WATCHER watcher, void* context);
+
   private:
     // The fixed-width fields' window (see DATA_DEVICE): every operation of the file
     // first takes back the position the window reached and lends it anew at its end.
@@ -88,7 +96,8 @@ class DATA_FILE : public DATA_DEVICE
     bool flush_buffer();
     bool close_stream();
     int32_t read_stream(void* destination, int32_t length);
-    int32_t write_stream(const void* source, int32_t length);
+    // raw_offset: where the stream stands, for the write watcher.
+    int32_t write_stream(const void* source, int32_t length, int64_t raw_offset);
     bool seek_stream(int64_t raw_offset);
     int64_t get_logical_size() const;
 
@@ -106,6 +115,8 @@ class DATA_FILE : public DATA_DEVICE
     bool stream_error = false;      // the stream refused a write, seek or close
     bool last_op_was_write = false; // stdio needs a seek between a write and a read
     bool plain = false;             // no class made from this one watches reads and writes
+    WRITE_WATCHER write_watcher = nullptr;
+    void* write_watcher_context = nullptr;
 };
 
 // Does nothing for null. Otherwise flushes, ends the gzip stream, closes the file,

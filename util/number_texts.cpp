@@ -158,6 +158,11 @@ const char* long_to_ordinal_string(int32_t n)
     return number_texts_impl::format_number("%" PRId32 "%s", n, number_texts_impl::ordinal_suffix(n));
 }
 
+const char* get_ordinal_suffix(int32_t n)
+{
+    return number_texts_impl::ordinal_suffix(n);
+}
+
 KWEL_STRING& long_to_temp_string(int32_t n)
 {
     int16_t& counter = number_texts_impl::temp_string_counter;

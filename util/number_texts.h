@@ -78,3 +78,6 @@ char* get_order_string(int32_t n, TEMP_STRING_RING* ring);
 // The English word of n from 0 to 99 ("zero", "forty-five"); above 99 it reports
 // "UTILITY_FUNCTIONS::get_number_string - invalid number" and gives the empty buffer.
 char* get_number_string(uint32_t n, TEMP_STRING_RING* ring);
+// The suffix long_to_ordinal_string puts after n's digits ("st", "nd", "rd", "th"), for
+// a writer that puts the digits in itself.
+const char* get_ordinal_suffix(int32_t n);

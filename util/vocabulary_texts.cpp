@@ -158,10 +158,15 @@ KWEL_STRING get_pitcher_role_string(uint8_t role, bool long_form)
 
 KWEL_STRING get_hand_string(uint8_t hand, bool long_form)
 {
+    return KWEL_STRING(get_hand_text(hand, long_form));
+}
+
+const char* get_hand_text(uint8_t hand, bool long_form)
+{
     if (hand < 1 || hand > 3)
-        return KWEL_STRING("-");
+        return "-";
     const auto& h = vocabulary_texts_impl::hands[hand - 1];
-    return KWEL_STRING(long_form ? h.long_form : h.short_form);
+    return long_form ? h.long_form : h.short_form;
 }
 
 KWEL_STRING get_hitter_type_string(int32_t type)

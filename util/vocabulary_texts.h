@@ -43,3 +43,5 @@ KWEL_STRING get_ordinal_number_string(int32_t number);
 // A number of days in the rough words of scouting and injury reports: "No Days",
 // "1 Day", "One Week", "2-3 Weeks", "12 Months" (lower case without capitalised).
 KWEL_STRING get_duration_string(int32_t days, bool capitalised);
+// get_hand_string's text itself, for a writer that copies it in place.
+const char* get_hand_text(uint8_t hand, bool long_form);

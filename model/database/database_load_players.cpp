@@ -316,6 +316,7 @@ bool DATABASE::load_retired_player(PLAYER* player)
     }
     for (PTRARRAY PLAYER::*list : stored_lists)
         swap_lists(player->*list, scratch.*list);
+    player->forget_kept_lists();
     player->records_loaded = 1;
     if (unchanged)
         entry->fingerprint = fingerprint_player_record(player);

@@ -8,25 +8,26 @@
 #include <utility>
 #include <vector>
 
-#include "model/people/coach.h"
-#include "model/players/contract_offer.h"
 #include "model/database/database.h"
 #include "model/database/database_save_records.h"
 #include "model/database/database_save_set.h"
+#include "model/database/file_checksum.h"
 #include "model/database/injury.h"
-#include "model/people/human_manager.h"
+#include "model/database/person_ethnicity.h"
+#include "model/database/person_name.h"
+#include "model/database/scouting_set.h"
+#include "model/database/weather.h"
 #include "model/mail/mail_message.h"
 #include "model/mail/message_recipient.h"
-#include "model/world/nation.h"
-#include "model/world/park.h"
-#include "model/database/person_ethnicity.h"
+#include "model/people/coach.h"
+#include "model/people/human_manager.h"
 #include "model/people/person_face.h"
-#include "model/database/person_name.h"
+#include "model/players/contract_offer.h"
 #include "model/players/player.h"
-#include "model/database/scouting_set.h"
 #include "model/teams/team.h"
 #include "model/trades/trade.h"
-#include "model/database/weather.h"
+#include "model/world/nation.h"
+#include "model/world/park.h"
 #include "model/world/world.h"
 #include "platform/app_hooks.h"
 #include "platform/data_file.h"
@@ -202,6 +203,30 @@ std::string make_database_temporary_name(const char* name)
     return std::string(name) + ".saving";
 }
 
+// Sums the bytes of one file as they go to it; a write anywhere but at the end so far
+// (a seek back, a gap) leaves the file to be measured by reading it.
+struct DATABASE_SAVE_SET::WRITE_MEASURE
+{
+    FILE_CHECKSUM sum;
+    int64_t size = 0;
+    bool in_order = true;
+    const DATA_FILE* file = nullptr; // the file being written, until it is finished
+    bool finished = false;           // closed with every byte in the file
+    bool superseded = false;         // the name was made again since
+
+    static void note(void* context, int64_t raw_offset, const uint8_t* bytes, int32_t length)
+    {
+        auto* measure = static_cast<WRITE_MEASURE*>(context);
+        if (!measure->in_order || raw_offset != measure->size || length < 0)
+        {
+            measure->in_order = false;
+            return;
+        }
+        measure->sum.add(bytes, static_cast<size_t>(length));
+        measure->size += length;
+    }
+};
+
 DATABASE_SAVE_SET::DATABASE_SAVE_SET(const FOLDER& target) : folder(target)
 {
     // A save this one would otherwise overwrite half-way is finished first: the
@@ -234,6 +259,19 @@ DATA_FILE* DATABASE_SAVE_SET::create(const char* name)
     }
     if (!holds(name))
         names.emplace_back(name);
+    // A file made again for the same name is summed afresh. Earlier measures stay for the
+    // set's life: a file still open goes on telling its own.
+    for (auto& [measured_name, earlier] : write_measures)
+    {
+        if (measured_name == name)
+            earlier->superseded = true;
+        if (earlier->file == file)
+            earlier->file = nullptr;
+    }
+    auto measure = std::make_unique<WRITE_MEASURE>();
+    measure->file = file;
+    if (file->set_write_watcher(&WRITE_MEASURE::note, measure.get()))
+        write_measures.emplace_back(name, std::move(measure));
     // A file abandoned unfinished may have left its address behind.
     std::erase_if(open_files, [file](const auto& entry) { return entry.first == file; });
     open_files.emplace_back(file, temporary);
@@ -252,11 +290,20 @@ bool DATABASE_SAVE_SET::finish(DATA_FILE*& file)
             open_files.erase(open_files.begin() + static_cast<std::ptrdiff_t>(i));
             break;
         }
+    WRITE_MEASURE* measured = nullptr;
+    for (auto& entry : write_measures)
+        if (entry.second->file == file)
+        {
+            measured = entry.second.get();
+            measured->file = nullptr;
+        }
     if (!close_data_file(file))
     {
         failed = true;
         return false;
     }
+    if (measured != nullptr)
+        measured->finished = true;
     if (!temporary.empty())
         start_database_file_writeback(std::string(folder.path_text()) + "/" + temporary);
     return true;
@@ -298,7 +345,11 @@ bool DATABASE_SAVE_SET::commit()
         }
         entries.push_back(path.substr(game.size() + 1) + "/" + file.name);
     }
-    if (!commit_database_files(game, entries, record_written))
+    std::vector<DATABASE_WRITTEN_FILE> written;
+    for (const auto& [name, measure] : write_measures)
+        if (measure->finished && measure->in_order && !measure->superseded)
+            written.push_back({name, measure->size, measure->sum.finish()});
+    if (!commit_database_files(game, entries, record_written, written))
     {
         failed = true;
         return false;

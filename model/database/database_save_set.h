@@ -4,6 +4,7 @@
 // read. Not for other code; it goes through DATABASE.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,6 +14,15 @@
 class DATA_FILE;
 class DATABASE;
 class PLAYER;
+
+// A file of a save as it was written, by its entry name: its size and checksum, taken
+// from the bytes as they went to the file.
+struct DATABASE_WRITTEN_FILE
+{
+    std::string name;
+    int64_t size = 0;
+    uint64_t sum = 0;
+};
 
 // Where a retired player's full record lay in retired.dat when he was last loaded or
 // saved, and a fingerprint of what memory held of him then: a save copies the bytes of
@@ -95,6 +105,11 @@ class DATABASE_SAVE_SET
         std::string name;
     };
     std::vector<FOLDER_FILE> folder_files;
+    // What each file's writes added up to while they went to it, by file name: the
+    // commit takes a file written whole and front to back from here instead of reading
+    // it back.
+    struct WRITE_MEASURE;
+    std::vector<std::pair<std::string, std::unique_ptr<WRITE_MEASURE>>> write_measures;
     bool failed = false;
     std::string problem;
     bool committed = false;
@@ -114,8 +129,9 @@ int64_t get_database_sync_nanoseconds();
 // Syncs every temporary of entries (names relative to the game folder), writes and
 // syncs the commit record, renames, syncs the folders and removes the record.
 // record_written tells whether the save got as far as its record.
+// A file of written has its size and checksum from there instead of read from disk.
 bool commit_database_files(const std::string& game_folder, const std::vector<std::string>& entries,
-                           bool& record_written);
+                           bool& record_written, const std::vector<DATABASE_WRITTEN_FILE>& written = {});
 // Starts writing a finished temporary (path) to the disk without waiting for it, so
 // that the sync of the commit finds less to wait for; the time is counted with the
 // syncs. Never a substitute for that sync.

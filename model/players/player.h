@@ -23,6 +23,7 @@
 //     failed_drug_tests; is_hot and is_cold are hot and cold.
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "model/players/batting_stats.h"
@@ -43,6 +44,7 @@ class SHORT_BATTING_STATS;
 class PLAYER_STREAK;
 class SCHEDULED_GAME;
 class CONTRACT_OFFER;
+struct PLAYER_KEPT_LISTS;
 
 // Newest players data version; the writer always writes it.
 constexpr int32_t PLAYER_DATA_VERSION = 6;
@@ -475,6 +477,11 @@ class PLAYER : public PERSON
     // The players' day finds his season performance again here while nothing it was
     // worked out from changed (memory only).
     SEASON_PERFORMANCE_MEMO season_performance_memo;
+    // His finished game lines and plate appearances as the last save encoded them
+    // (memory only; model/players/player_kept_lists.h). Code that changes those lists
+    // other than by a game's new lines calls forget_kept_lists().
+    std::unique_ptr<PLAYER_KEPT_LISTS> kept_lists;
+    void forget_kept_lists();
 
     // Lists (items owned unless said).
     PTRARRAY yearly_batting_records{32};     // BASIC_BATTING_STATS, year order

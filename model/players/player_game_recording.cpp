@@ -551,6 +551,7 @@ void PLAYER::clear_game_logs(int32_t league_id)
     using namespace player_game_recording_impl;
     const bool all = league_id == 0;
     auto in_league = [all, league_id](int32_t line_league) { return all || line_league == league_id; };
+    forget_kept_lists();
     delete_where<BASIC_BATTING_STATS>(game_batting_lines,
                                       [&](const BASIC_BATTING_STATS* r) { return in_league(r->league_id); });
     delete_where<BASIC_PITCHING_STATS>(game_pitching_lines,

@@ -15,6 +15,8 @@
 #include "model/database/player_award.h"
 #include "model/players/player_event.h"
 #include "model/players/player_left_records.h"
+#include "model/players/player_kept_lists.h"
+#include "model/database/record_buffer_device.h"
 #include "model/database/player_league_leader.h"
 #include "model/players/player_streak.h"
 #include "model/players/short_batting_stats.h"
@@ -166,16 +168,14 @@ void prefetch_record(const void* record)
     }
 }
 
-bool write_list(DATA_DEVICE* device, PLAYER* player, const LIST_IO& io)
+// Writes the records of the list from `first` on.
+bool write_records(DATA_DEVICE* device, const PTRARRAY& list, const LIST_IO& io, int32_t first)
 {
-    PTRARRAY& list = player->*io.list;
-    if (!device->write_long(list.count))
-        return false;
     // A list's records lie wherever the games made them, so each would wait its turn for
     // memory: asking for those a few places ahead lets the waits overlap.
-    for (int32_t i = 0; i < list.count && i < records_ahead; i++)
+    for (int32_t i = first; i < list.count && i < first + records_ahead; i++)
         prefetch_record(list.items[i]);
-    for (int32_t i = 0; i < list.count; i++)
+    for (int32_t i = first; i < list.count; i++)
     {
         if (i + records_ahead < list.count)
             prefetch_record(list.items[i + records_ahead]);
@@ -183,6 +183,111 @@ bool write_list(DATA_DEVICE* device, PLAYER* player, const LIST_IO& io)
             return false;
     }
     return true;
+}
+
+// The place in PLAYER_KEPT_LISTS of a list whose records no game changes once it has let
+// the player go; -1 for the others (season lines, records against pitchers and streaks
+// change in place all season, and the rest are short).
+int32_t kept_slot_of(const LIST_IO& io)
+{
+    if (io.list == &PLAYER::game_batting_lines)
+        return 0;
+    if (io.list == &PLAYER::plate_appearance_records)
+        return 1;
+    if (io.list == &PLAYER::game_pitching_lines)
+        return 2;
+    return -1;
+}
+
+// Whether a game under way still adds to some of his lines or plate appearances: its
+// links name them until the game lets him go, and only fresh records are ever linked.
+bool is_in_a_game(const PLAYER* player)
+{
+    return player->game_batting_line != nullptr || player->game_pitching_line != nullptr ||
+           player->last_plate_appearance != nullptr || player->game_plate_appearances.count > 0;
+}
+
+// Where the records new since the last save are encoded before they join the kept bytes.
+RECORD_BUFFER_DEVICE& get_scratch_device(int32_t swap)
+{
+    thread_local RECORD_BUFFER_DEVICE scratch;
+    scratch.clear();
+    scratch.set_swap(swap);
+    return scratch;
+}
+
+// Mixes the pointers of slots first .. end into hash: the slots lie together, so this
+// reads a few cache lines where the records would be one each.
+uint64_t hash_slots(uint64_t hash, void* const* slots, int32_t first, int32_t end)
+{
+    for (int32_t i = first; i < end; ++i)
+    {
+        hash = (hash ^ static_cast<uint64_t>(reinterpret_cast<uintptr_t>(slots[i]))) * 0x9e3779b97f4a7c15ull;
+        hash ^= hash >> 29;
+    }
+    return hash;
+}
+
+constexpr uint64_t empty_slots_hash = 1469598103934665603ull;
+
+// The list from its kept bytes while its slots still start with the kept records, and
+// the records after them encoded once, then kept too unless a game may still change them.
+bool write_kept_list(DATA_DEVICE* device, PLAYER* player, const LIST_IO& io, PLAYER_KEPT_LIST& kept)
+{
+    const PTRARRAY& list = player->*io.list;
+    const bool valid =
+        kept.swap == device->get_swap() && kept.records <= list.count &&
+        (kept.records == 0 || hash_slots(empty_slots_hash, list.items, 0, kept.records) == kept.slots_hash);
+    if (!valid)
+    {
+        kept.records = 0;
+        std::vector<uint8_t>().swap(kept.bytes);
+        kept.swap = device->get_swap();
+    }
+    if (!device->write_long(list.count))
+        return false;
+    const int32_t first_new = kept.records;
+    if (first_new == 0)
+        kept.slots_hash = empty_slots_hash;
+    if (first_new < list.count && !is_in_a_game(player))
+    {
+        RECORD_BUFFER_DEVICE& scratch = get_scratch_device(kept.swap);
+        if (!write_records(&scratch, list, io, first_new) || scratch.has_failed())
+        {
+            device->mark_failed();
+            return false;
+        }
+        // Exactly as large as the bytes: thousands of players keep their season's log.
+        std::vector<uint8_t> joined;
+        joined.reserve(kept.bytes.size() + static_cast<size_t>(scratch.get_size()));
+        joined.insert(joined.end(), kept.bytes.begin(), kept.bytes.end());
+        joined.insert(joined.end(), scratch.get_data(), scratch.get_data() + scratch.get_size());
+        kept.bytes.swap(joined);
+        kept.slots_hash = hash_slots(kept.slots_hash, list.items, first_new, list.count);
+        kept.records = list.count;
+    }
+    if (!kept.bytes.empty())
+    {
+        const int32_t length = static_cast<int32_t>(kept.bytes.size());
+        if (!device->check_transfer(device->write(kept.bytes.data(), length), length))
+            return false;
+    }
+    return write_records(device, list, io, kept.records);
+}
+
+bool write_list(DATA_DEVICE* device, PLAYER* player, const LIST_IO& io)
+{
+    PTRARRAY& list = player->*io.list;
+    if (const int32_t slot = kept_slot_of(io); slot >= 0 && (list.count > 0 || player->kept_lists))
+    {
+        if (!player->kept_lists)
+            player->kept_lists.reset(new (std::nothrow) PLAYER_KEPT_LISTS());
+        if (player->kept_lists)
+            return write_kept_list(device, player, io, player->kept_lists->lists[slot]);
+    }
+    if (!device->write_long(list.count))
+        return false;
+    return write_records(device, list, io, 0);
 }
 
 bool is_scouting_list(const LIST_IO& io)
@@ -218,6 +323,7 @@ void sort_yearly_records(PLAYER* player)
 bool PLAYER::read_lists(DATA_DEVICE* device, int32_t version, bool lazy)
 {
     using namespace player_lists_impl;
+    forget_kept_lists();
     free_scouting_reports();
     for (const LIST_IO& io : stored_lists)
     {
@@ -261,6 +367,7 @@ bool PLAYER::write_lists(DATA_DEVICE* device, int32_t version)
 void PLAYER::delete_owned_lists()
 {
     using namespace player_lists_impl;
+    forget_kept_lists();
     for (const LIST_IO& io : stored_lists)
         if (!is_scouting_list(io))
             delete_items(&(this->*io.list), io.destroy);
@@ -296,6 +403,7 @@ void PLAYER::leave_stats_records(PLAYER_LEFT_RECORDS& left)
 {
     using namespace player_lists_impl;
     stats_records_generation.fetch_add(1, std::memory_order_relaxed);
+    forget_kept_lists();
     for (const LIST_IO& io : stored_lists)
     {
         if (is_scouting_list(io))
@@ -310,6 +418,11 @@ void PLAYER::leave_stats_records(PLAYER_LEFT_RECORDS& left)
     contract_offers.free_all(); // the database owns the offers
     free_game_pitches();
     records_loaded = 0;
+}
+
+void PLAYER::forget_kept_lists()
+{
+    kept_lists.reset();
 }
 
 void PLAYER::free_scouting_reports()

@@ -55,6 +55,7 @@ void PLAYER::remap_ids(const TEMPLATE_ID_MAPS& maps)
         remap(maps.teams, &record->team_id);
         remap(maps.leagues, &record->league_id);
     });
+    forget_kept_lists();
     for_each_record<BASIC_BATTING_STATS>(game_batting_lines, [&](BASIC_BATTING_STATS* record) {
         remap(maps.teams, &record->team_id);
         remap(maps.leagues, &record->league_id);

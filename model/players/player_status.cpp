@@ -148,6 +148,10 @@ PLAYER_FATIGUE_LOOKUP install_player_fatigue_lookup(PLAYER_FATIGUE_LOOKUP lookup
 
 PLAYER_FATIGUE PLAYER::get_fatigue(bool force_starter_model) const
 {
+    // A position player's readiness owes nothing to his club's league or doctor: they are
+    // looked up for pitchers only.
+    if (position != POSITION_PITCHER)
+        return player_status_impl::get_position_player_fatigue(*this);
     return get_fatigue_in(player_status_impl::fatigue_lookup(this), force_starter_model);
 }
 

@@ -17,6 +17,7 @@ DRAFT::~DRAFT()
 
 void DRAFT::free_picks()
 {
+    forget_run_picks();
     for (int32_t i = 0; i < traded_picks.count; i++)
         delete static_cast<TRADED_PICK*>(traded_picks.items[i]);
     traded_picks.free_all();

@@ -2,7 +2,9 @@
 // The state of one league's player draft: kind, rounds, pick order, the pick on the
 // clock, the pool still to be taken and the picks that changed hands. Every league
 // embeds two: the first-year player draft and the inaugural or expansion draft.
+#include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "platform/data_device_client.h"
 #include "platform/kwel_string.h"
@@ -16,6 +18,24 @@ constexpr int32_t DRAFT_MAX_STORED_PICKS = 1000000;
 constexpr int32_t DRAFT_MAX_STORED_TRADED_PICKS = 100000;
 
 struct PLAYER_VALUES;
+
+// Within a run of picks: a pool player with what a choice tests first, his position code
+// (the role of a pitcher) and whether he pitches.
+struct DRAFT_RUN_ENTRY
+{
+    class PLAYER* player = nullptr;
+    int32_t code = 0;
+    bool pitcher = false;
+};
+
+// Within a run: the pool as it stood in the order of one value, and how many players the
+// run had dropped from the pool by then.
+struct DRAFT_RUN_ORDER
+{
+    int16_t PLAYER_VALUES::*member = nullptr;
+    std::vector<DRAFT_RUN_ENTRY> entries;
+    size_t dropped = 0;
+};
 
 class DRAFT final : public DATA_DEVICE_CLIENT
 {
@@ -45,6 +65,25 @@ class DRAFT final : public DATA_DEVICE_CLIENT
     // to be in order by (a pick changes no true value; dropping players keeps the order).
     class PLAYER* run_pick_player = nullptr;
     int16_t PLAYER_VALUES::*run_pool_order = nullptr;
+    // Not stored: within a run, the pool's entries beside its items in the same order (a
+    // pick changes no position or role, so the choice reads a player's need from here
+    // rather than from his record), and the other value orders the pool has been put in
+    // during the run, which lose the players dropped since when they are put back. Dropped
+    // with the run; a choice falls back on the records whenever the entries do not match
+    // the pool.
+    std::vector<DRAFT_RUN_ENTRY> run_entries;
+    std::vector<DRAFT_RUN_ORDER> run_orders;
+    std::vector<class PLAYER*> run_dropped;
+    // Not stored: within a run, the entry find_pick answers for each round and pick
+    // (entry index + 1; 0 for none) and, for a pick with no entry of its round, the first
+    // entry of that pick: the run's picks add, drop and move no entry, so the index made at
+    // its start holds while the list has the same slots. Empty when the list has picks or
+    // rounds outside the index's bounds; find_pick then walks the list.
+    std::vector<int32_t> run_pick_places;
+    std::vector<int32_t> run_first_of_pick;
+    int32_t run_indexed_rounds = 0;
+    void* const* run_indexed_items = nullptr;
+    int32_t run_indexed_count = 0;
 
     DRAFT() = default;
     ~DRAFT();
@@ -70,6 +109,9 @@ class DRAFT final : public DATA_DEVICE_CLIENT
     // The entry of that round and pick; else the first entry with that pick in any
     // round; else null.
     class DRAFT_PICK* find_pick(int32_t pick, int32_t round) const;
+    // Makes or drops a run's index of the pick order; a change of the order drops it.
+    void index_run_picks();
+    void forget_run_picks();
     class TEAM* get_team_on_the_clock() const;
     int32_t get_team_id_on_the_clock() const;
     bool is_in_pool(int32_t player_id) const;

@@ -106,6 +106,7 @@ void DRAFT::end_draft()
 {
     using namespace draft_end_impl;
     finished = 1;
+    forget_run_picks();
     LEAGUE* league = db != nullptr ? db->get_league(league_id) : nullptr;
     if (league == nullptr || db->world == nullptr)
         return;

@@ -42,6 +42,7 @@ std::vector<TEAM*> taking_teams(const DRAFT& draft, const LEAGUE& league)
 // Deletes the entries and lists every round 1..rounds in the given order.
 void rebuild_entries(DRAFT& draft, const std::vector<TEAM*>& order)
 {
+    draft.forget_run_picks();
     free_draft_pick_list(&draft.picks);
     for (int32_t round = 1; round <= draft.rounds; round++)
         for (size_t i = 0; i < order.size(); i++)
@@ -77,8 +78,76 @@ bool first_year_draft_is_over(const WORLD* world, int32_t league_id)
 }
 } // namespace draft_order_impl
 
+void DRAFT::index_run_picks()
+{
+    forget_run_picks();
+    // Bounds that keep the index small; a list beyond them is walked.
+    constexpr int32_t MAX_INDEXED_PICK = 4096;
+    constexpr int32_t MAX_INDEXED_ROUND = 1024;
+    constexpr size_t MAX_INDEXED_PLACES = 1 << 20;
+    int32_t max_pick = -1;
+    int32_t max_round = -1;
+    for (int32_t i = 0; i < picks.count; i++)
+    {
+        const DRAFT_PICK* entry = static_cast<const DRAFT_PICK*>(picks.items[i]);
+        if (entry == nullptr)
+            continue;
+        if (entry->pick < 0 || entry->pick > MAX_INDEXED_PICK || entry->round < 0 ||
+            entry->round > MAX_INDEXED_ROUND)
+            return;
+        max_pick = std::max(max_pick, entry->pick);
+        max_round = std::max(max_round, entry->round);
+    }
+    const size_t width = static_cast<size_t>(max_pick + 1);
+    const size_t places = width * static_cast<size_t>(max_round + 1);
+    if (places > MAX_INDEXED_PLACES)
+        return;
+    run_pick_places.assign(places, 0);
+    run_first_of_pick.assign(width, 0);
+    for (int32_t i = 0; i < picks.count; i++)
+    {
+        const DRAFT_PICK* entry = static_cast<const DRAFT_PICK*>(picks.items[i]);
+        if (entry == nullptr)
+            continue;
+        int32_t& place =
+            run_pick_places[static_cast<size_t>(entry->round) * width + static_cast<size_t>(entry->pick)];
+        if (place == 0)
+            place = i + 1;
+        int32_t& first = run_first_of_pick[static_cast<size_t>(entry->pick)];
+        if (first == 0)
+            first = i + 1;
+    }
+    run_indexed_rounds = max_round + 1;
+    run_indexed_items = picks.items;
+    run_indexed_count = picks.count;
+}
+
+void DRAFT::forget_run_picks()
+{
+    std::vector<int32_t>().swap(run_pick_places);
+    std::vector<int32_t>().swap(run_first_of_pick);
+    run_indexed_rounds = 0;
+    run_indexed_items = nullptr;
+    run_indexed_count = 0;
+}
+
 DRAFT_PICK* DRAFT::find_pick(int32_t pick, int32_t round) const
 {
+    // Within a run, the index answers what the walk below would.
+    if (run_pool_active && !run_first_of_pick.empty() && run_indexed_items == picks.items &&
+        run_indexed_count == picks.count)
+    {
+        const int32_t width = static_cast<int32_t>(run_first_of_pick.size());
+        if (pick < 0 || pick >= width)
+            return nullptr;
+        int32_t place = round >= 0 && round < run_indexed_rounds
+                            ? run_pick_places[static_cast<size_t>(round) * static_cast<size_t>(width) +
+                                              static_cast<size_t>(pick)]
+                            : 0;
+        if (place == 0)
+            place = run_first_of_pick[static_cast<size_t>(pick)];
+        return place > 0 ? static_cast<DRAFT_PICK*>(picks.items[place - 1]) : nullptr;
+    }
     DRAFT_PICK* fallback = nullptr;
     for (int32_t i = 0; i < picks.count; i++)
     {

@@ -287,6 +287,7 @@ void DRAFT::make_computer_pick()
 void DRAFT::start_run_pool()
 {
     build_pool();
+    index_run_picks();
     run_pool_active = true;
 }
 
@@ -295,6 +296,11 @@ void DRAFT::stop_run_pool()
     run_pool_active = false;
     run_pick_player = nullptr;
     run_pool_order = nullptr;
+    // The run's lists give their memory back: a league drafts a few times a year.
+    std::vector<DRAFT_RUN_ENTRY>().swap(run_entries);
+    std::vector<DRAFT_RUN_ORDER>().swap(run_orders);
+    std::vector<PLAYER*>().swap(run_dropped);
+    forget_run_picks();
 }
 
 void DRAFT::run_until_human_pick()

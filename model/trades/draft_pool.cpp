@@ -1,7 +1,11 @@
 // Who can be drafted, and whom the team on the clock takes: the pool, the value a team
 // prefers in a round, the position it lacks, and the best candidate as the team's judge
 // sees him.
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include "model/database/database.h"
@@ -46,16 +50,6 @@ int32_t position_code(const PLAYER& player)
     return player.position == POSITION_PITCHER ? player.role : player.position;
 }
 
-bool matches_need(int32_t needed, const PLAYER& player)
-{
-    if (needed == 0)
-        return true;
-    const int32_t code = position_code(player);
-    if (needed == 12 || needed == 13)
-        return code == 12 || code == 13;
-    return code == needed;
-}
-
 // A need nobody fills gives way to a wider one; 0 (any position) to none (-1).
 int32_t widen_need(int32_t needed)
 {
@@ -96,14 +90,73 @@ int16_t PLAYER_VALUES::*criterion_value(int32_t criterion, int32_t needed)
     }
 }
 
+DRAFT_RUN_ENTRY entry_of(PLAYER* player)
+{
+    DRAFT_RUN_ENTRY entry;
+    entry.player = player;
+    if (player != nullptr)
+    {
+        entry.code = position_code(*player);
+        entry.pitcher = player->position == POSITION_PITCHER;
+    }
+    return entry;
+}
+
+bool entries_match_pool(const DRAFT& draft)
+{
+    return draft.run_entries.size() == static_cast<size_t>(draft.pool.count);
+}
+
+// Within a run: puts the pool back in an order it had earlier in the run, less the
+// players dropped from the pool since, and keeps the order it leaves for later. False when
+// the pool was never in that order during the run (the current order is kept all the same).
+bool restore_run_order(DRAFT* draft, int16_t PLAYER_VALUES::*member)
+{
+    PTRARRAY& pool = draft->pool;
+    if (draft->run_pool_order != nullptr && entries_match_pool(*draft))
+        draft->run_orders.push_back(
+            DRAFT_RUN_ORDER{draft->run_pool_order, std::move(draft->run_entries), draft->run_dropped.size()});
+    draft->run_entries.clear();
+    for (size_t k = 0; k < draft->run_orders.size(); ++k)
+    {
+        if (draft->run_orders[k].member != member)
+            continue;
+        std::vector<DRAFT_RUN_ENTRY> entries = std::move(draft->run_orders[k].entries);
+        std::vector<PLAYER*> gone(draft->run_dropped.begin() +
+                                      static_cast<std::ptrdiff_t>(draft->run_orders[k].dropped),
+                                  draft->run_dropped.end());
+        draft->run_orders.erase(draft->run_orders.begin() + static_cast<std::ptrdiff_t>(k));
+        std::sort(gone.begin(), gone.end(), std::less<PLAYER*>());
+        if (!gone.empty())
+            entries.erase(std::remove_if(entries.begin(), entries.end(),
+                                         [&gone](const DRAFT_RUN_ENTRY& entry) {
+                                             return std::binary_search(gone.begin(), gone.end(), entry.player,
+                                                                       std::less<PLAYER*>());
+                                         }),
+                          entries.end());
+        if (entries.size() != static_cast<size_t>(pool.count))
+            return false;
+        for (int32_t i = 0; i < pool.count; ++i)
+            pool.items[i] = entries[static_cast<size_t>(i)].player;
+        draft->run_entries = std::move(entries);
+        draft->run_pool_order = member;
+        return true;
+    }
+    return false;
+}
+
 // Every pick sorts the pool again by the same few keys, while between picks it only
 // loses players: a pool still in order is left alone, so a draft pays for a sort only
 // when the key changes. Equal values put the higher id first, so the order never depends
 // on the order the pool had before. Within a run the draft remembers the key the pool
-// is in order by, and skips even the walk that would find it in order.
+// is in order by, and skips even the walk that would find it in order; a run's rounds
+// go back and forth between a few keys, so it also keeps each order it leaves and puts
+// it back when its key returns (the one order of its key, as no pick changes a value).
 void sort_by_true_value(DRAFT* draft, int16_t PLAYER_VALUES::*member)
 {
     if (draft->run_pool_active && draft->run_pool_order == member)
+        return;
+    if (draft->run_pool_active && restore_run_order(draft, member))
         return;
     PTRARRAY* pool = &draft->pool;
     const PLAYER_COMPARATOR compare = get_player_value_comparator(member, false);
@@ -114,6 +167,20 @@ void sort_by_true_value(DRAFT* draft, int16_t PLAYER_VALUES::*member)
             break;
         }
     draft->run_pool_order = draft->run_pool_active ? member : nullptr;
+    draft->run_entries.clear();
+    if (!draft->run_pool_active)
+        return;
+    draft->run_entries.reserve(static_cast<size_t>(pool->count));
+    for (int32_t i = 0; i < pool->count; ++i)
+        draft->run_entries.push_back(entry_of(static_cast<PLAYER*>(pool->items[i])));
+}
+
+// Drops the run's entries and kept orders (the pool changed some other way).
+void forget_run_orders(DRAFT* draft)
+{
+    draft->run_entries.clear();
+    draft->run_orders.clear();
+    draft->run_dropped.clear();
 }
 
 // The pool's membership rules, shared by a full rebuild and the refresh within a run.
@@ -204,27 +271,39 @@ struct SEARCH
     bool whole_list = false; // the suggestion list: no limit on the candidates
 };
 
-bool is_candidate(const SEARCH& s, int32_t needed, PLAYER* player)
+bool code_matches_need(int32_t needed, int32_t code)
+{
+    if (needed == 0)
+        return true;
+    if (needed == 12 || needed == 13)
+        return code == 12 || code == 13;
+    return code == needed;
+}
+
+// The tests besides the kind and the need (the caller has passed those; all are pure,
+// so their order does not matter).
+bool is_candidate(const SEARCH& s, int32_t code, PLAYER* player)
 {
     const TEAM* team = s.judge.team;
     if (!s.league->is_player_allowed(player->id, team->team_id, true))
         return false;
     if (s.draft->type == EXPANSION_DRAFT && !player->is_eligible_in_league(s.league))
         return false;
-    if (!matches_need(needed, *player))
-        return false;
     // A small organisation of a new league takes one player per position first.
     if (s.draft->type != FIRST_YEAR_DRAFT && s.round <= 3 && team->player_list.count <= 10 &&
-        team->count_players_at_position(position_code(*player)) > 0)
+        team->count_players_at_position(code) > 0)
         return false;
     return true;
 }
 
 // Pool players in their sorted order that pass the tests (and the kind filter: 1
 // pitchers only, 2 non-pitchers only), up to the limit (0: all), judged as collected.
+// Within a run the kind and the need are read from the run's entries, so the players
+// who fail them (most of the pool for a position in need) are not read at all.
 void collect(const SEARCH& s, int32_t needed, int32_t kind, int32_t limit, std::vector<PLAYER*>* out)
 {
     PTRARRAY& pool = s.draft->pool;
+    const bool kept = s.draft->run_pool_active && entries_match_pool(*s.draft);
     for (int32_t i = 0; i < pool.count; ++i)
     {
         if (limit > 0 && static_cast<int32_t>(out->size()) >= limit)
@@ -232,9 +311,14 @@ void collect(const SEARCH& s, int32_t needed, int32_t kind, int32_t limit, std::
         PLAYER* player = static_cast<PLAYER*>(pool.items[i]);
         if (player == nullptr)
             continue;
-        if (kind != 0 && (player->position == POSITION_PITCHER) != (kind == 1))
+        DRAFT_RUN_ENTRY entry;
+        if (kept && s.draft->run_entries[static_cast<size_t>(i)].player == player)
+            entry = s.draft->run_entries[static_cast<size_t>(i)];
+        else
+            entry = entry_of(player);
+        if (kind != 0 && entry.pitcher != (kind == 1))
             continue;
-        if (!is_candidate(s, needed, player))
+        if (!code_matches_need(needed, entry.code) || !is_candidate(s, entry.code, player))
             continue;
         judge_candidate(s.judge, player);
         out->push_back(player);
@@ -425,6 +509,7 @@ void DRAFT::build_pool()
     pool.clear();
     run_pick_player = nullptr;
     run_pool_order = nullptr;
+    forget_run_orders(this);
     const LEAGUE* league = league_of(*this);
     if (league == nullptr)
         return;
@@ -443,12 +528,15 @@ void DRAFT::prune_pool()
     if (league == nullptr)
     {
         pool.clear();
+        forget_run_orders(this);
         return;
     }
     int32_t kept = 0;
     for (int32_t i = 0; i < pool.count; ++i)
         if (qualifies(*this, *league, static_cast<const PLAYER*>(pool.items[i])))
             pool.items[kept++] = pool.items[i];
+    if (kept != pool.count)
+        forget_run_orders(this);
     pool.count = kept;
 }
 
@@ -461,6 +549,7 @@ void DRAFT::drop_run_pick_from_pool()
     if (league == nullptr)
     {
         pool.clear();
+        forget_run_orders(this);
         return;
     }
     if (player == nullptr || qualifies(*this, *league, player))
@@ -468,7 +557,15 @@ void DRAFT::drop_run_pick_from_pool()
     for (int32_t i = 0; i < pool.count; ++i)
         if (pool.items[i] == player)
         {
+            const bool entries_kept =
+                entries_match_pool(*this) && run_entries[static_cast<size_t>(i)].player == player;
             pool.remove_at(i);
+            if (entries_kept)
+                run_entries.erase(run_entries.begin() + static_cast<std::ptrdiff_t>(i));
+            else
+                run_entries.clear();
+            // The kept orders lose him when they are put back.
+            run_dropped.push_back(player);
             return;
         }
 }

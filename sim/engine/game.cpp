@@ -196,10 +196,10 @@ void GAME::rank_league_leaders()
     for (int32_t sub_league = first; sub_league <= last; ++sub_league)
     {
         const int32_t built = cache.lists_built;
-        for (int32_t category = 0; category < GAME_LEADER_CATEGORIES; ++category)
-            for (const auto& [player_id, place] : cache.get_places(league, sub_league, category))
-                if (PLAYER* player = db->get_player(player_id); player != nullptr)
-                    player->game.game_leader_rank[category] = place;
+        for (const LEADER_MARK& mark : cache.get_marks(league, sub_league))
+            if (mark.category < GAME_LEADER_CATEGORIES)
+                if (PLAYER* player = db->get_player(mark.player_id); player != nullptr)
+                    player->game.game_leader_rank[mark.category] = mark.place;
         if (cache.lists_built != built)
             take_sub_league_totals(sub_league);
     }
@@ -211,7 +211,9 @@ void GAME::take_sub_league_totals(int32_t sub_league)
     // season of that sub-league as his working totals, and the commentary's tokens read
     // working totals: this game's players are left so still, so that its text stays the
     // same now that the lists keep their totals from day to day.
+    // Those the lists have just totalled afresh for the sub-league are left so already.
     const int32_t year = league->season_year;
+    const LEADER_RANK_CACHE& cache = leader_rank_cache();
     for (TEAM* team : teams)
     {
         if (team == nullptr)
@@ -219,7 +221,9 @@ void GAME::take_sub_league_totals(int32_t sub_league)
         for (int32_t i = 0; i < team->player_list.count; ++i)
         {
             PLAYER* player = game_helpers::active_player(team, i);
-            if (player == nullptr || player->is_deleted() || player->retired ||
+            if (player == nullptr ||
+                cache.totalled_in_last_build(league->league_id, sub_league, player->id) ||
+                player->is_deleted() || player->retired ||
                 !player->has_played_for_league_in_year(league->league_id, year, sub_league))
                 continue;
             player->total_batting_stats_for_year(year, league->league_id, 0, 1, sub_league, 0);

@@ -779,9 +779,9 @@ class GAME final : public DATA_DEVICE_CLIENT
     double injury_factor = 0.55;   // the world's injury frequency as a rate factor
     // The pitcher, the fielders at 2..9 and the runners a look for newcomers last went
     // through, for the commentary's flags and the scoring log's. Entry flags are only
-    // ever set during a game, so while these are the same players each of them has been
-    // told already and the look tells nobody; it is skipped (the batter is still looked
-    // at).
+    // ever set during a game, so while a part (the pitcher, the fielders, the runners)
+    // holds the same players each of them has been told already and the look passes the
+    // part over (the batter is still looked at).
     struct NEWCOMER_WATCH
     {
         PLAYER* players[12] = {};

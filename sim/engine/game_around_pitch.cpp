@@ -246,9 +246,15 @@ bool first_time(PLAYER* player, uint8_t PLAYER_GAME_BLOCK::*flag)
     return true;
 }
 
-// Whether the pitcher, the fielders and the runners are those of the watch's last look;
-// the watch takes them in any case.
-bool same_players_as_last_look(GAME& game, GAME::NEWCOMER_WATCH& watch)
+// The parts of a look: the pitcher, the fielders behind him, the runners.
+constexpr uint32_t LOOK_PITCHER = 1;
+constexpr uint32_t LOOK_FIELDERS = 2;
+constexpr uint32_t LOOK_RUNNERS = 4;
+constexpr uint32_t LOOK_ALL = LOOK_PITCHER | LOOK_FIELDERS | LOOK_RUNNERS;
+
+// Which parts of the look hold other players than the watch's last look (all of them
+// before the first); the watch takes the players in any case.
+uint32_t changed_parts_since_last_look(GAME& game, GAME::NEWCOMER_WATCH& watch)
 {
     PLAYER* players[12];
     players[0] = game.current_pitcher;
@@ -258,33 +264,44 @@ bool same_players_as_last_look(GAME& game, GAME::NEWCOMER_WATCH& watch)
         players[position - 1] = fielding != nullptr ? fielding->game_position_player[position] : nullptr;
     for (int32_t base = 0; base < 3; ++base)
         players[9 + base] = game.runner_on[base];
+    if (!watch.taken)
+    {
+        std::copy(std::begin(players), std::end(players), std::begin(watch.players));
+        watch.taken = 1;
+        return LOOK_ALL;
+    }
     // Compared slot by slot: a library compare of twelve pointers is a call.
-    bool same = watch.taken != 0;
-    for (int32_t i = 0; i < 12 && same; ++i)
-        same = watch.players[i] == players[i];
-    if (same)
-        return true;
-    std::copy(std::begin(players), std::end(players), std::begin(watch.players));
-    watch.taken = 1;
-    return false;
+    uint32_t changed = watch.players[0] != players[0] ? LOOK_PITCHER : 0;
+    for (int32_t i = 1; i < 9; ++i)
+        if (watch.players[i] != players[i])
+            changed |= LOOK_FIELDERS;
+    for (int32_t i = 9; i < 12; ++i)
+        if (watch.players[i] != players[i])
+            changed |= LOOK_RUNNERS;
+    if (changed != 0)
+        std::copy(std::begin(players), std::end(players), std::begin(watch.players));
+    return changed;
 }
 
 // The pitcher, the new fielders, the runners and the batter in the order they are told;
-// tell (code, a1) reports each newcomer.
+// tell (code, a1) reports each newcomer. Entry flags are only ever set during a game, so
+// each player of a part the last look held already has his flag for it set: only the
+// parts that changed are asked (the batter always is). Runners come and go nearly every
+// plate appearance while the fielders stay for innings.
 template <typename TELL>
 void announce_newcomers(GAME& game, const INTRODUCTION_FLAGS& flags, GAME::NEWCOMER_WATCH& watch, TELL tell)
 {
-    if (!same_players_as_last_look(game, watch))
-    {
-        if (first_time(game.current_pitcher, flags.as_pitcher))
-            tell(GAME_EVENT_NEW_PITCHER, 0);
+    const uint32_t changed = changed_parts_since_last_look(game, watch);
+    if ((changed & LOOK_PITCHER) != 0 && first_time(game.current_pitcher, flags.as_pitcher))
+        tell(GAME_EVENT_NEW_PITCHER, 0);
+    if ((changed & LOOK_FIELDERS) != 0)
         for (int32_t position = 2; position <= 9; ++position)
             if (first_time(game.get_fielding_player(position), flags.at_position))
                 tell(GAME_EVENT_NEW_FIELDER, position);
+    if ((changed & LOOK_RUNNERS) != 0)
         for (int32_t base = 0; base < 3; ++base)
             if (first_time(game.runner_on[base], flags.as_batter))
                 tell(GAME_EVENT_PLAYER_ENTERS, base + 1);
-    }
     // The commentary introduces the batter at every plate appearance, the log once.
     if (flags.every_plate_appearance ? game.take_batter_introduction() : first_time(game.current_batter, flags.as_batter))
         tell(GAME_EVENT_PLAYER_ENTERS, 0);

@@ -2,6 +2,7 @@
 // the pitcher's ratings become expected lines per 550 at-bats, the game situation tilts
 // them, and log5 against the league's reference line gives the odds of each class.
 #include <algorithm>
+#include <cstring>
 #include <limits>
 
 #include "model/players/player.h"
@@ -103,6 +104,45 @@ double get_average_pitcher_babip(const PLAYER& pitcher, double home_runs_per_at_
 
 namespace game_pa_outcome_impl
 {
+// One kept conversion: the ratings and the speed it was asked with, and its answer.
+struct KEPT_BATTING_RATES
+{
+    uint64_t ratings = 0;
+    uint8_t speed = 0;
+    uint8_t used = 0;
+    uint8_t babip_after = 0;
+    BATTING_RATES rates;
+};
+constexpr uint32_t KEPT_BATTING_SLOTS = 64;
+thread_local KEPT_BATTING_RATES kept_batting_rates[KEPT_BATTING_SLOTS];
+static_assert(sizeof(BATTING_RATINGS) == sizeof(uint64_t), "the ratings are kept as one word");
+} // namespace game_pa_outcome_impl
+
+void convert_batting_ratings(const PLAYER& batter, BATTING_RATES* rates, BATTING_RATINGS* ratings)
+{
+    using namespace game_pa_outcome_impl;
+    uint64_t key = 0;
+    std::memcpy(&key, ratings, sizeof key);
+    const uint8_t speed = batter.running_ratings.speed;
+    const uint64_t mixed = (key ^ speed) * 0x9e3779b97f4a7c15ULL;
+    static_assert(KEPT_BATTING_SLOTS == 64, "the slot is the top six bits of the mixed key");
+    KEPT_BATTING_RATES& kept = kept_batting_rates[mixed >> 58];
+    if (kept.used && kept.ratings == key && kept.speed == speed)
+    {
+        *rates = kept.rates;
+        ratings->babip = kept.babip_after;
+        return;
+    }
+    batter.batting_ratings_to_rates(rates, ratings, 550, false);
+    kept.ratings = key;
+    kept.speed = speed;
+    kept.used = 1;
+    kept.babip_after = ratings->babip;
+    kept.rates = *rates;
+}
+
+namespace game_pa_outcome_impl
+{
 
 // The situation's tilt of a batter's home runs, strikeouts and walks.
 void tilt_batter_rates(BATTING_RATES& rates, double home_runs, double strikeouts, double walks)
@@ -188,7 +228,7 @@ int32_t GAME::draw_pa_outcome()
     }
     apply_pitcher_condition();
     apply_batter_condition();
-    batter->batting_ratings_to_rates(&batter_rates, &batter_ratings, 550, false);
+    convert_batting_ratings(*batter, &batter_rates, &batter_ratings);
     pitcher->pitching_ratings_to_rates(&pitcher_rates, &pitcher_ratings, league_babip, 550, false);
 
     const bool starter = fielding_side >= 0 && fielding_side < GAME_SIDES && pitchers_used[fielding_side].count > 0 &&

@@ -106,14 +106,11 @@ bool mark_leader_places(const PTRARRAY& list, const LEADER_CATEGORY& category,
     return false;
 }
 
-const std::unordered_map<int32_t, uint8_t>& LEADER_RANK_CACHE::get_places(LEAGUE* league, int32_t sub_league,
-                                                                          int32_t category)
+const LEADER_RANK_CACHE::SUB_LEAGUE_PLACES* LEADER_RANK_CACHE::find_places(LEAGUE* league, int32_t sub_league)
 {
-    static const std::unordered_map<int32_t, uint8_t> none;
     // League state 2 is the regular season; before it there are no leaders to quote.
-    if (league == nullptr || league->league_state < 2 || category < 0 || category >= LEADER_CATEGORY_COUNT ||
-        db == nullptr || db->world == nullptr)
-        return none;
+    if (league == nullptr || league->league_state < 2 || db == nullptr || db->world == nullptr)
+        return nullptr;
     const CALENDAR_DATE& today = db->world->date;
     if (database_serial != db->instance_serial || day != today.get_day() || month != today.get_month() ||
         year != today.get_year())
@@ -135,13 +132,31 @@ const std::unordered_map<int32_t, uint8_t>& LEADER_RANK_CACHE::get_places(LEAGUE
         month = today.get_month();
         year = today.get_year();
     }
-    auto found = places.find(KEY{league->league_id, sub_league, category});
+    const int64_t key = places_key(league->league_id, sub_league);
+    auto found = places.find(key);
     if (found == places.end())
     {
         build_places(*league, sub_league);
-        found = places.find(KEY{league->league_id, sub_league, category});
+        found = places.find(key);
     }
-    return found != places.end() ? found->second : none;
+    return found != places.end() ? &found->second : nullptr;
+}
+
+const std::unordered_map<int32_t, uint8_t>& LEADER_RANK_CACHE::get_places(LEAGUE* league, int32_t sub_league,
+                                                                          int32_t category)
+{
+    static const std::unordered_map<int32_t, uint8_t> none;
+    if (category < 0 || category >= LEADER_CATEGORY_COUNT)
+        return none;
+    const SUB_LEAGUE_PLACES* found = find_places(league, sub_league);
+    return found != nullptr ? found->by_category[category] : none;
+}
+
+const std::vector<LEADER_MARK>& LEADER_RANK_CACHE::get_marks(LEAGUE* league, int32_t sub_league)
+{
+    static const std::vector<LEADER_MARK> none;
+    const SUB_LEAGUE_PLACES* found = find_places(league, sub_league);
+    return found != nullptr ? found->marks : none;
 }
 
 uint8_t LEADER_RANK_CACHE::get_place(LEAGUE* league, int32_t sub_league, int32_t category, int32_t player_id)
@@ -342,6 +357,11 @@ void LEADER_RANK_CACHE::build_places(LEAGUE& league, int32_t sub_league)
     const std::vector<int32_t>& candidates = season_player_index().get_player_ids(league.league_id, year);
     lists_built += LEADER_CATEGORY_COUNT;
     ++builds;
+    for (const int32_t id : totalled_ids)
+        totalled_bits[static_cast<size_t>(id) / 64] = 0;
+    totalled_ids.clear();
+    last_build_league = league.league_id;
+    last_build_sub_league = sub_league;
     // A past season's totals are asked no more.
     for (auto old = kept_totals.begin(); old != kept_totals.end();)
     {
@@ -419,7 +439,17 @@ void LEADER_RANK_CACHE::build_places(LEAGUE& league, int32_t sub_league)
             totals.left = false;
             totals.seen_in_build = builds;
             if (stale)
+            {
                 total_player(league, sub_league, *player, kept, at);
+                if (id > 0)
+                {
+                    const size_t word = static_cast<size_t>(id) / 64;
+                    if (word >= totalled_bits.size())
+                        totalled_bits.resize(word + 1 + totalled_bits.size() / 2, 0);
+                    totalled_bits[word] |= uint64_t{1} << (static_cast<uint32_t>(id) % 64);
+                    totalled_ids.push_back(id);
+                }
+            }
         }
         const SUB_LEAGUE_TOTALS& sub = kept.sub_leagues[at * static_cast<size_t>(slots) + slot];
         if (!sub.played)
@@ -509,18 +539,38 @@ void LEADER_RANK_CACHE::build_places(LEAGUE& league, int32_t sub_league)
             std::erase_if(listed[category], [&kept](const LISTED& entry)
                           { return kept.players[static_cast<size_t>(entry.at)].left; });
     }
+    SUB_LEAGUE_PLACES& made = places[places_key(league.league_id, sub_league)];
+    made.marks.clear();
     for (int32_t category = 0; category < LEADER_CATEGORY_COUNT; ++category)
     {
-        std::unordered_map<int32_t, uint8_t> marks;
+        std::unordered_map<int32_t, uint8_t>& marks = made.by_category[category];
+        marks.clear();
         for (const LISTED& entry : listed[category])
             if (const int32_t place = place_of(category, entry.value); place != 0)
-                marks[kept.players[static_cast<size_t>(entry.at)].id] = static_cast<uint8_t>(place);
-        places.emplace(KEY{league.league_id, sub_league, category}, std::move(marks));
+            {
+                const int32_t id = kept.players[static_cast<size_t>(entry.at)].id;
+                if (marks.emplace(id, static_cast<uint8_t>(place)).second)
+                    made.marks.push_back(
+                        LEADER_MARK{id, static_cast<uint8_t>(category), static_cast<uint8_t>(place)});
+            }
     }
+}
+
+bool LEADER_RANK_CACHE::totalled_in_last_build(int32_t league_id, int32_t sub_league, int32_t player_id) const
+{
+    if (league_id != last_build_league || sub_league != last_build_sub_league || player_id <= 0)
+        return false;
+    const size_t word = static_cast<size_t>(player_id) / 64;
+    return word < totalled_bits.size() &&
+           (totalled_bits[word] >> (static_cast<uint32_t>(player_id) % 64) & 1) != 0;
 }
 
 void LEADER_RANK_CACHE::clear()
 {
+    for (const int32_t id : totalled_ids)
+        totalled_bits[static_cast<size_t>(id) / 64] = 0;
+    totalled_ids.clear();
+    last_build_league = last_build_sub_league = 0;
     places.clear();
     kept_totals.clear();
     database_serial = 0;

@@ -54,6 +54,14 @@ extern const LEADER_CATEGORY leader_categories[LEADER_CATEGORY_COUNT];
 bool mark_leader_places(const PTRARRAY& list, const LEADER_CATEGORY& category,
                         void (*mark)(PLAYER*, uint8_t, void*), void* context);
 
+// One player's place in one category.
+struct LEADER_MARK
+{
+    int32_t player_id;
+    uint8_t category;
+    uint8_t place;
+};
+
 class LEADER_RANK_CACHE
 {
   public:
@@ -65,6 +73,12 @@ class LEADER_RANK_CACHE
     // would answer 0 for everybody.
     const std::unordered_map<int32_t, uint8_t>& get_places(LEAGUE* league, int32_t sub_league,
                                                            int32_t category);
+    // Every category's places of the league's sub-league at once, category by category
+    // (a game's set-up marks them all); empty when get_place would answer 0 for all.
+    const std::vector<LEADER_MARK>& get_marks(LEAGUE* league, int32_t sub_league);
+    // Whether the last places built were the league's sub-league's and totalled the
+    // player afresh for them, leaving his working totals his season of that sub-league.
+    bool totalled_in_last_build(int32_t league_id, int32_t sub_league, int32_t player_id) const;
     // Forgets every list.
     void clear();
     // Leader lists built since the cache was made, ten for each league and sub-league
@@ -108,7 +122,7 @@ class LEADER_RANK_CACHE
     {
         uint64_t clubs_print = 0;
         uint32_t records_generation = 0;
-        int32_t slots = 0; // sub-league slots of each player
+        int32_t slots = 0;         // sub-league slots of each player
         bool whole_league = false; // slot 0 totalled too
         std::vector<SEASON_TOTALS> players;
         std::vector<SUB_LEAGUE_TOTALS> sub_leagues; // players.size() x slots
@@ -121,7 +135,21 @@ class LEADER_RANK_CACHE
     // The player's totals of every sub-league of the league this season, taken afresh;
     // his working totals are left those of the sub-league asked for.
     void total_player(const LEAGUE& league, int32_t sub_league, PLAYER& player, KEPT_TOTALS& kept, size_t at);
-    std::map<KEY, std::unordered_map<int32_t, uint8_t>> places;
+    // The places of every category of a league's sub-league, by player id and as one
+    // list of marks.
+    struct SUB_LEAGUE_PLACES
+    {
+        std::unordered_map<int32_t, uint8_t> by_category[LEADER_CATEGORY_COUNT];
+        std::vector<LEADER_MARK> marks;
+    };
+    // The day's places of the league's sub-league, built when first asked; null before
+    // the league's regular season or without an open game.
+    const SUB_LEAGUE_PLACES* find_places(LEAGUE* league, int32_t sub_league);
+    static int64_t places_key(int32_t league_id, int32_t sub_league)
+    {
+        return static_cast<int64_t>(league_id) << 32 | static_cast<uint32_t>(sub_league);
+    }
+    std::unordered_map<int64_t, SUB_LEAGUE_PLACES> places;
     // By league id and season year (the third key is unused).
     std::map<KEY, KEPT_TOTALS> kept_totals;
     // A listed player's value in a category (the lists of one build, reused).
@@ -139,6 +167,12 @@ class LEADER_RANK_CACHE
     std::vector<PITCHING_STATS*> pitching_slots;
     // Builds since the cache was made: a player read in this build is not read again.
     uint64_t builds = 0;
+    // The league and sub-league of the last build, and the players it totalled afresh
+    // (their ids, and one bit per id).
+    int32_t last_build_league = 0;
+    int32_t last_build_sub_league = 0;
+    std::vector<int32_t> totalled_ids;
+    std::vector<uint64_t> totalled_bits;
     // The record clock's arrivals when the index of the season's players started over.
     uint64_t records_arrived = 0;
     uint64_t database_serial = 0;

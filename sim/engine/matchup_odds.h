@@ -63,3 +63,12 @@ class PLAYER;
 // answer. The last answers are kept with the rates they were asked for
 // (game_pa_outcome.cpp).
 double get_average_pitcher_babip(const PLAYER& pitcher, double home_runs_per_at_bat, double walks_per_at_bat);
+
+struct BATTING_RATES;
+struct BATTING_RATINGS;
+// The batter's expected line per 550 at-bats from his working ratings, as
+// PLAYER::batting_ratings_to_rates gives it (a set without a BABIP rating gets the one its
+// contact implies written into it). It reads only the ratings and his speed, so the
+// answers of the last batters are kept by those and handed out again bit for bit: a
+// batter comes up some four times a game with the same working ratings.
+void convert_batting_ratings(const PLAYER& batter, BATTING_RATES* rates, BATTING_RATINGS* ratings);

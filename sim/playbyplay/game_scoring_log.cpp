@@ -150,7 +150,12 @@ void GAME::SCORING_LOG::add(const char* prefix, int32_t prefix_length, const cha
             capacity = grown;
         }
     }
-    std::memcpy(text + length, prefix, static_cast<size_t>(prefix_length));
+    // Nearly every line leads with its kind's prefix of five: copied as a fixed size, it
+    // is two moves instead of a copy of any length.
+    if (prefix_length == 5)
+        std::memcpy(text + length, prefix, 5);
+    else
+        std::memcpy(text + length, prefix, static_cast<size_t>(prefix_length));
     length += prefix_length;
     std::memcpy(text + length, line, static_cast<size_t>(line_length));
     length += line_length;

@@ -95,22 +95,38 @@ void queue_hit_cue(GAME& game, bool hard)
 // A name enters a line escaped, since it comes from imported and other managers' files
 // and the line is HTML: the same entities as every other escaped text of the program.
 // A control character (a line end would split the log's line) becomes a blank; the byte
-// that opens a character of the internal text form stays.
+// that opens a character of the internal text form stays. The plain stretches between
+// the characters that change go in whole: most names hold none.
+constexpr bool changes_in_line(char c)
+{
+    return c == '&' || c == '<' || c == '>' || c == '"' || c == '\'' ||
+           (static_cast<unsigned char>(c) < 0x20 && c != TEXT_ESCAPE_RUN);
+}
+
 void append_escaped(LINE_TEXT& text, const char* name)
 {
-    for (const char* p = name; *p != '\0'; ++p)
+    const char* run = name;
+    for (const char* p = name;; ++p)
     {
-        switch (*p)
+        const char c = *p;
+        if (c != '\0' && !changes_in_line(c))
+            continue;
+        if (p != run)
+            text.append(run, static_cast<int32_t>(p - run));
+        switch (c)
         {
+        case '\0':
+            return;
         case '&': text.append("&amp;"); break;
         case '<': text.append("&#060;"); break;
         case '>': text.append("&#062;"); break;
         case '"': text.append("&quot;"); break;
         case '\'': text.append("&#039;"); break;
         default:
-            text.append(static_cast<unsigned char>(*p) < 0x20 && *p != TEXT_ESCAPE_RUN ? ' ' : *p);
+            text.append(' ');
             break;
         }
+        run = p + 1;
     }
 }
 
@@ -124,7 +140,7 @@ void append_link(LINE_TEXT& text, const PLAYER* player)
     char* end = head + std::strlen(head);
     end = std::to_chars(end, head + 40, player->id).ptr;
     std::memcpy(end, ".html\">", 8);
-    text.append(head);
+    text.append(head, static_cast<int32_t>(end - head) + 7);
     if (player->first_name != nullptr && player->last_name != nullptr)
     {
         // The initial is the first character, which in the internal text form may be an
@@ -158,13 +174,13 @@ void append_team_name(LINE_TEXT& text, const TEAM* team, bool with_nickname)
 {
     if (team == nullptr)
         return;
-    if (team->name.length() == 0)
+    if (team->name.c_str()[0] == '\0')
     {
         text.append(' ');
         return;
     }
     append_escaped(text, team->name.c_str());
-    if (with_nickname && team->nickname.length() > 0)
+    if (with_nickname && team->nickname.c_str()[0] != '\0')
     {
         text.append(' ');
         append_escaped(text, team->nickname.c_str());
@@ -173,12 +189,14 @@ void append_team_name(LINE_TEXT& text, const TEAM* team, bool with_nickname)
 
 void append_hand(LINE_TEXT& text, int8_t hand)
 {
-    text.append(get_hand_string(static_cast<uint8_t>(hand), false));
+    text.append(get_hand_text(static_cast<uint8_t>(hand), false));
 }
 
+// "1st", "12th": the digits and the suffix written in place, as long_to_ordinal_string
+// gives them without formatting them through its text buffer.
 void append_ordinal(LINE_TEXT& text, int32_t n)
 {
-    text.append(long_to_ordinal_string(n));
+    text.append_long(n).append(get_ordinal_suffix(n));
 }
 
 void append_base_name(LINE_TEXT& text, int32_t base)
@@ -221,9 +239,20 @@ void write(GAME& game, const LINE_TEXT& text, int32_t kind)
     game.add_scoring_log_line(text.c_str(), text.length(), kind);
 }
 
-// "Called Strike", "Swinging Strike", "Ball" and the count they lead to.
-void write_pitch(GAME& game, const char* what, int32_t add_balls, int32_t add_strikes)
+// "Called Strike", "Swinging Strike", "Ball" and the count they lead to. Most lines of a
+// game are these: in the log's own mode the count and the text go straight into one
+// small buffer that the log copies.
+template <size_t N>
+void write_pitch(GAME& game, const char (&what)[N], int32_t add_balls, int32_t add_strikes)
 {
+    if (!game.short_pbp_active)
+    {
+        char line[COUNT_PREFIX_SIZE + N];
+        const int32_t prefix = format_count_prefix(line, game.balls, game.strikes, false);
+        std::memcpy(line + prefix, what, N - 1);
+        game.add_scoring_log_line(line, prefix + static_cast<int32_t>(N - 1), KIND_PLAY);
+        return;
+    }
     LINE_TEXT& text = start_counted_line(game);
     text.append(what);
     if (game.short_pbp_active)
@@ -251,6 +280,23 @@ void log_ball(GAME& game, ARGS)
 
 void log_foul_ball(GAME& game, ARGS)
 {
+    // The usual foul, in the log's own mode, straight into one small buffer as the pitches.
+    if (!game.short_pbp_active && game.hit_location >= 0 && game.hit_location < HIT_LOCATION_CODES)
+    {
+        static constexpr char what[] = "Foul Ball, location: ";
+        const char* where = get_hit_location_text(game.hit_location);
+        const size_t where_length = std::strlen(where);
+        char line[COUNT_PREFIX_SIZE + sizeof what + 32];
+        if (where_length <= 32)
+        {
+            int32_t length = format_count_prefix(line, game.balls, game.strikes, false);
+            std::memcpy(line + length, what, sizeof what - 1);
+            length += static_cast<int32_t>(sizeof what - 1);
+            std::memcpy(line + length, where, where_length);
+            game.add_scoring_log_line(line, length + static_cast<int32_t>(where_length), KIND_PLAY);
+            return;
+        }
+    }
     LINE_TEXT& text = start_counted_line(game);
     text.append("Foul Ball").append(", location: ");
     if (game.hit_location >= 0 && game.hit_location < HIT_LOCATION_CODES)

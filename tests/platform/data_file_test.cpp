@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -514,4 +515,87 @@ TEST_F(DataFileTest, MisuseOfTheOpenModeEndsTheProgram)
             file->write_long(1);
         },
         ::testing::ExitedWithCode(255), "");
+}
+
+namespace
+{
+// What a write watcher was told, laid out by offset; false once a block did not follow
+// the one before it.
+struct WATCHED_BYTES
+{
+    std::vector<uint8_t> bytes;
+    bool in_order = true;
+
+    static void note(void* context, int64_t raw_offset, const uint8_t* data, int32_t length)
+    {
+        auto* watched = static_cast<WATCHED_BYTES*>(context);
+        if (raw_offset != static_cast<int64_t>(watched->bytes.size()))
+            watched->in_order = false;
+        if (watched->bytes.size() < static_cast<size_t>(raw_offset + length))
+            watched->bytes.resize(static_cast<size_t>(raw_offset + length));
+        std::copy(data, data + length, watched->bytes.begin() + raw_offset);
+    }
+};
+} // namespace
+
+// A save sums each file from what the watcher is told: it must be every byte of the
+// file, the marker included, in order, through fields, buffer flushes and blocks that
+// bypass the buffer; a write back over flushed bytes must show as out of order.
+TEST_F(DataFileTest, WriteWatcherIsToldEveryByteTheFileHolds)
+{
+    for (int32_t byte_order : {DATA_FILE_MARKER, 0})
+    {
+        SCOPED_TRACE(byte_order);
+        DATA_FILE* file = open(path("watched.dat"), DATA_FILE_CREATE, byte_order, false, 1024);
+        ASSERT_NE(file, nullptr);
+        WATCHED_BYTES watched;
+        ASSERT_TRUE(file->set_write_watcher(&WATCHED_BYTES::note, &watched));
+        std::vector<uint8_t> block(2500);
+        for (size_t i = 0; i < block.size(); ++i)
+            block[i] = static_cast<uint8_t>(i * 13);
+        for (int32_t i = 0; i < 300; ++i)
+            write_record(file);
+        ASSERT_EQ(file->write(block.data(), 700), 700);
+        ASSERT_EQ(file->write(block.data(), 2500), 2500);
+        write_record(file);
+        file->set_position(file->get_position() - 4, false); // still in the buffer
+        ASSERT_TRUE(file->write_long(7));
+        ASSERT_TRUE(close_data_file(file));
+        EXPECT_TRUE(watched.in_order);
+        EXPECT_EQ(watched.bytes, read_bytes(path("watched.dat")));
+    }
+
+    DATA_FILE* file = open(path("rewritten.dat"), DATA_FILE_CREATE, DATA_FILE_MARKER, false, 1024);
+    ASSERT_NE(file, nullptr);
+    WATCHED_BYTES watched;
+    ASSERT_TRUE(file->set_write_watcher(&WATCHED_BYTES::note, &watched));
+    for (int32_t i = 0; i < 400; ++i)
+        ASSERT_TRUE(file->write_long(static_cast<uint32_t>(i)));
+    file->set_position(0, false); // back over bytes already in the file
+    ASSERT_TRUE(file->write_long(99));
+    ASSERT_TRUE(close_data_file(file));
+    EXPECT_FALSE(watched.in_order);
+}
+
+// A watcher goes only on a file just created: one already written to, one being read
+// and a gzip stream are refused.
+TEST_F(DataFileTest, WriteWatcherIsRefusedWhereItCouldNotSeeEveryByte)
+{
+    WATCHED_BYTES watched;
+    DATA_FILE* written = open(path("started.dat"), DATA_FILE_CREATE, DATA_FILE_MARKER, false, 1024);
+    ASSERT_NE(written, nullptr);
+    ASSERT_TRUE(written->write_long(1));
+    EXPECT_FALSE(written->set_write_watcher(&WATCHED_BYTES::note, &watched));
+    ASSERT_TRUE(close_data_file(written));
+
+    DATA_FILE* reading = open(path("started.dat"), DATA_FILE_READ, DATA_FILE_MARKER);
+    ASSERT_NE(reading, nullptr);
+    EXPECT_FALSE(reading->set_write_watcher(&WATCHED_BYTES::note, &watched));
+    close_data_file(reading);
+
+    DATA_FILE* packed = open(path("packed.dat"), DATA_FILE_CREATE, DATA_FILE_MARKER, true);
+    ASSERT_NE(packed, nullptr);
+    EXPECT_FALSE(packed->set_write_watcher(&WATCHED_BYTES::note, &watched));
+    ASSERT_TRUE(close_data_file(packed));
+    EXPECT_TRUE(watched.bytes.empty());
 }

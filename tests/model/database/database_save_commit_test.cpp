@@ -16,6 +16,7 @@
 
 #include "model/database/database.h"
 #include "model/database/database_save_set.h"
+#include "model/database/file_checksum.h"
 #include "platform/folder.h"
 #include "tests/model/fixtures/database_game_fixture.h"
 
@@ -446,6 +447,42 @@ TEST_F(DatabaseSaveCommitTest, OneMissingTemporaryIsRefusedNamingTheFile)
               0u)
         << hooks.errors[0];
     EXPECT_TRUE(read_folder(copy_name(0)) == before_save);
+}
+
+// The record gives each file the size and checksum the file itself holds, whether the
+// save summed it as it wrote it or read it back.
+TEST_F(DatabaseSaveCommitTest, RecordGivesEveryFileTheSizeAndChecksumItHolds)
+{
+    FILES previous;
+    FILES pending;
+    make_pending_save(previous, pending);
+    const Bytes& record = pending.at(DATABASE_COMMIT_RECORD_NAME);
+    std::vector<std::string> lines;
+    std::string line;
+    for (uint8_t c : record)
+        if (c == '\n')
+            lines.push_back(std::exchange(line, std::string()));
+        else
+            line += static_cast<char>(c);
+    ASSERT_GT(lines.size(), 4u);
+    ASSERT_EQ(lines[0], "kwel save commit 2");
+    int32_t checked = 0;
+    for (size_t i = 2; i + 1 < lines.size(); ++i)
+    {
+        long long size = -1;
+        unsigned long long sum = 0;
+        char name[256] = {};
+        ASSERT_EQ(std::sscanf(lines[i].c_str(), "%lld %llx %255s", &size, &sum, name), 3) << lines[i];
+        // Renamed before the kill, or still under its temporary name.
+        const std::string temporary = std::string(name) + ".saving";
+        const Bytes& bytes = pending.count(temporary) != 0 ? pending.at(temporary) : pending.at(name);
+        FILE_CHECKSUM checksum;
+        checksum.add(bytes.data(), bytes.size());
+        EXPECT_EQ(size, static_cast<long long>(bytes.size())) << name;
+        EXPECT_EQ(sum, checksum.finish()) << name;
+        ++checked;
+    }
+    EXPECT_EQ(checked, static_cast<int32_t>(record_names(record).size()));
 }
 
 // A game saved by the previous version of the program with its save pending (a record

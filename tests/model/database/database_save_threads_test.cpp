@@ -15,6 +15,7 @@
 #include "model/database/player_award.h"
 #include "model/players/basic_fielding_stats.h"
 #include "model/players/basic_pitching_stats.h"
+#include "model/players/short_batting_stats.h"
 #include "platform/byte_buffer_device.h"
 #include "tests/model/fixtures/database_game_fixture.h"
 #include "util/parallel_work.h"
@@ -206,6 +207,85 @@ TEST_F(DatabaseSaveThreadsTest, SaveOpenAndSaveAgainRepeatTheBytes)
         const Files again = saved_files();
         for (const auto& [name, bytes] : first)
             EXPECT_TRUE(again.at(name) == bytes) << name << " round " << round;
+    }
+}
+
+// Lines of a few games for every third active player: a season's game log.
+void add_game_logs(DATABASE& game, int32_t games, int32_t first_game)
+{
+    for (int32_t i = 0; i < game.players.count; ++i)
+    {
+        PLAYER* player = static_cast<PLAYER*>(game.players.items[i]);
+        if (player == nullptr || player->retired || player->id % 3 != 0)
+            continue;
+        for (int32_t g = 0; g < games; ++g)
+        {
+            BASIC_BATTING_STATS* line = new BASIC_BATTING_STATS();
+            line->year = 2008;
+            line->h = static_cast<int16_t>((player->id + g) % 4);
+            line->game_id = first_game + g;
+            player->game_batting_lines.add(line);
+            SHORT_BATTING_STATS* pa = new SHORT_BATTING_STATS();
+            pa->game_id = first_game + g;
+            pa->pitcher_id = 1 + g % 8;
+            pa->result = static_cast<uint8_t>(1 + (player->id + g) % 9);
+            player->plate_appearance_records.add(pa);
+            if (player->id % 2 == 0)
+            {
+                BASIC_PITCHING_STATS* pitching = new BASIC_PITCHING_STATS();
+                pitching->year = 2008;
+                pitching->game_id = first_game + g;
+                pitching->ip = static_cast<int16_t>(g % 7);
+                player->game_pitching_lines.add(pitching);
+            }
+        }
+    }
+}
+
+// Saves in one session write the game logs of finished games from what the last save
+// encoded; the files are the ones the same game writes with nothing kept, on one thread
+// and on several, also after a log was cleared and after the game was opened again.
+TEST_F(DatabaseSaveThreadsTest, GameLogsSavedAgainAreWhatAFreshEncodingSaves)
+{
+    for (int32_t threads : {1, 4})
+    {
+        SCOPED_TRACE(threads);
+        set_parallel_worker_count(threads);
+        rebuild();
+        add_game_logs(*database, 3, 1);
+        ASSERT_TRUE(database->save_database(false));
+        for (int32_t step = 0; step < 4; ++step)
+        {
+            SCOPED_TRACE(step);
+            if (step == 1)
+            {
+                // A new season's log, longer than the one cleared, by the next save.
+                PLAYER* cleared = database->get_player(9 + 3 * 10);
+                cleared->clear_game_logs(0);
+                for (int32_t g = 0; g < 12; ++g)
+                {
+                    BASIC_BATTING_STATS* line = new BASIC_BATTING_STATS();
+                    line->year = 2009;
+                    line->game_id = 100 + g;
+                    cleared->game_batting_lines.add(line);
+                }
+            }
+            if (step == 2)
+            {
+                ASSERT_TRUE(reopen_seeded());
+            }
+            add_game_logs(*database, 2, 10 + 2 * step);
+            ASSERT_TRUE(database->save_database(false));
+            const Files kept = saved_files();
+            for (int32_t i = 0; i < database->players.count; ++i)
+                if (PLAYER* player = static_cast<PLAYER*>(database->players.items[i]))
+                    player->forget_kept_lists();
+            ASSERT_TRUE(database->save_database(false));
+            const Files fresh = saved_files();
+            for (const auto& [name, bytes] : fresh)
+                EXPECT_TRUE(kept.at(name) == bytes) << name;
+        }
+        EXPECT_GT(database->get_player(9 + 3 * 11)->game_batting_lines.count, 8);
     }
 }
 

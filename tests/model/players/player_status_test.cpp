@@ -96,6 +96,48 @@ TEST(PlayerStatusFatigue, LeagueTendencyWidensTheStarterAndLookupIsUsed)
     EXPECT_EQ(p.get_fatigue(false).maximum, 103);
 }
 
+// A position player's readiness is the same whatever his club's league and doctor say,
+// and they are not looked up for him.
+TEST(PlayerStatusFatigue, APositionPlayersReadinessAsksNoLookup)
+{
+    static int32_t lookups = 0;
+    PLAYER_FATIGUE_LOOKUP before = install_player_fatigue_lookup(
+        [](const PLAYER*)
+        {
+            ++lookups;
+            PLAYER_FATIGUE_CONTEXT c;
+            c.has_league = true;
+            c.endurance_tendency = 2;
+            return c;
+        });
+    PLAYER_FATIGUE_CONTEXT other;
+    other.has_league = true;
+    other.endurance_tendency = -2;
+    for (const int32_t points : {0, 150, 210, 400})
+    {
+        PLAYER p;
+        p.position = 6;
+        p.fatigue_points = static_cast<uint16_t>(points);
+        lookups = 0;
+        const PLAYER_FATIGUE fatigue = p.get_fatigue(false);
+        EXPECT_EQ(lookups, 0) << points;
+        for (const PLAYER_FATIGUE_CONTEXT& context : {other, PLAYER_FATIGUE_CONTEXT{}})
+        {
+            const PLAYER_FATIGUE expected = p.get_fatigue_in(context, false);
+            EXPECT_EQ(fatigue.current, expected.current) << points;
+            EXPECT_EQ(fatigue.maximum, expected.maximum) << points;
+            EXPECT_EQ(fatigue.percent, expected.percent) << points;
+            EXPECT_EQ(fatigue.tired, expected.tired) << points;
+        }
+    }
+    PLAYER pitcher;
+    pitcher.position = POSITION_PITCHER;
+    lookups = 0;
+    pitcher.get_fatigue(false);
+    EXPECT_EQ(lookups, 1);
+    install_player_fatigue_lookup(before);
+}
+
 TEST(PlayerStatusAvailability, EachBlockingCondition)
 {
     struct CASE

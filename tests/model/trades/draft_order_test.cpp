@@ -12,6 +12,7 @@
 #include "model/trades/traded_pick.h"
 #include "platform/message.h"
 #include "tests/model/trades/draft_fixture.h"
+#include "util/random_numbers.h"
 
 namespace draft_order_test
 {
@@ -164,6 +165,90 @@ std::vector<uint8_t> stored_bytes(DRAFT& draft, int32_t swap)
     EXPECT_TRUE(draft.put_to_data_device(&message));
     const uint8_t* data = message.get_data();
     return std::vector<uint8_t>(data, data + message.get_size());
+}
+
+// What the walk of the list finds for every pick and round near the list's own, misses
+// and negatives included.
+std::vector<const DRAFT_PICK*> find_every_pick(DRAFT& draft)
+{
+    std::vector<const DRAFT_PICK*> found;
+    for (int32_t round = -1; round <= 9; ++round)
+        for (int32_t pick = -1; pick <= 12; ++pick)
+            found.push_back(draft.find_pick(pick, round));
+    return found;
+}
+
+// A run indexes its pick order once; over random lists (repeated, missing and null
+// entries) the index finds what the walk finds, and a list that gains or loses an entry,
+// is rebuilt or is freed is walked again.
+TEST(DraftRunPickIndexTest, TheIndexFindsWhatTheWalkFindsOverRandomLists)
+{
+    seed_random_generator(41);
+    int32_t indexed = 0;
+    for (int32_t trial = 0; trial < 200; ++trial)
+    {
+        DRAFT draft;
+        const int32_t entries = get_random_number(60) - 1;
+        for (int32_t i = 0; i < entries; ++i)
+        {
+            if (get_random_number(12) == 1)
+            {
+                draft.picks.add(nullptr);
+                continue;
+            }
+            DRAFT_PICK* entry = new DRAFT_PICK;
+            entry->round = get_random_number(8) - 1;
+            entry->pick = get_random_number(11) - 1;
+            entry->team_id = i + 1;
+            draft.picks.add(entry);
+        }
+        const std::vector<const DRAFT_PICK*> walked = find_every_pick(draft);
+        draft.index_run_picks();
+        draft.run_pool_active = true;
+        if (!draft.run_first_of_pick.empty())
+            ++indexed;
+        EXPECT_EQ(find_every_pick(draft), walked) << "trial " << trial;
+        // One more entry at the front: the index no longer matches the list.
+        DRAFT_PICK* front = new DRAFT_PICK;
+        front->round = 2;
+        front->pick = 3;
+        draft.picks.add(front);
+        std::rotate(draft.picks.items, draft.picks.items + draft.picks.count - 1,
+                    draft.picks.items + draft.picks.count);
+        draft.run_pool_active = false;
+        const std::vector<const DRAFT_PICK*> walked_again = find_every_pick(draft);
+        draft.run_pool_active = true;
+        EXPECT_EQ(find_every_pick(draft), walked_again) << "trial " << trial;
+        draft.run_pool_active = false;
+    }
+    EXPECT_GT(indexed, 180);
+    reset_random_generator();
+}
+
+TEST_F(DraftOrderTest, ARebuiltOrFreedOrderDropsTheRunsIndex)
+{
+    build(DRAFT_SHAPE{.clubs = 4});
+    DRAFT& draft = league->draft;
+    draft.rounds = 3;
+    draft.set_up_order();
+    draft.index_run_picks();
+    EXPECT_FALSE(draft.run_first_of_pick.empty());
+    draft.set_up_order();
+    EXPECT_TRUE(draft.run_first_of_pick.empty());
+    draft.index_run_picks();
+    draft.free_picks();
+    EXPECT_TRUE(draft.run_first_of_pick.empty());
+    EXPECT_EQ(draft.run_indexed_items, nullptr);
+    // Picks beyond the index's bounds leave the list to the walk.
+    DRAFT_PICK* far = new DRAFT_PICK;
+    far->round = 1;
+    far->pick = 100000;
+    draft.picks.add(far);
+    draft.index_run_picks();
+    EXPECT_TRUE(draft.run_first_of_pick.empty());
+    draft.run_pool_active = true;
+    EXPECT_EQ(draft.find_pick(100000, 1), far);
+    draft.run_pool_active = false;
 }
 
 TEST(DraftStoredFormTest, ReservedFieldsAndTablesSurviveARoundTrip)

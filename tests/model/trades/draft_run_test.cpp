@@ -320,6 +320,37 @@ TEST_F(DraftRunTest, ADraftListPickDropsTheChainedEntriesOfItsPosition)
     EXPECT_EQ(left, (std::set<int32_t>{ids[0], ids[1], ids[4]}));
 }
 
+// The run's entries name the pool's players in the pool's order with the position code
+// and kind their records give, and every order the run keeps, less the players dropped
+// since it was kept, holds the pool's players in what a fresh sort by its value gives.
+void expect_run_orders_match_the_pool(const DRAFT& draft, int32_t picks)
+{
+    ASSERT_EQ(draft.run_entries.size(), static_cast<size_t>(draft.pool.count)) << "pick " << picks;
+    for (int32_t i = 0; i < draft.pool.count; ++i)
+    {
+        const DRAFT_RUN_ENTRY& entry = draft.run_entries[static_cast<size_t>(i)];
+        const PLAYER* player = static_cast<const PLAYER*>(draft.pool.items[i]);
+        ASSERT_EQ(entry.player, player) << "pick " << picks;
+        EXPECT_EQ(entry.code, player->position == 1 ? player->role : player->position);
+        EXPECT_EQ(entry.pitcher, player->position == 1);
+    }
+    for (const DRAFT_RUN_ORDER& order : draft.run_orders)
+    {
+        EXPECT_NE(order.member, draft.run_pool_order);
+        std::vector<void*> sorted(draft.pool.items, draft.pool.items + draft.pool.count);
+        const PLAYER_COMPARATOR compare = get_player_value_comparator(order.member, false);
+        std::stable_sort(sorted.begin(), sorted.end(),
+                         [compare](void* a, void* b) { return compare(a, b, 0) < 0; });
+        const std::set<const PLAYER*> gone(
+            draft.run_dropped.begin() + static_cast<std::ptrdiff_t>(order.dropped), draft.run_dropped.end());
+        std::vector<void*> kept;
+        for (const DRAFT_RUN_ENTRY& entry : order.entries)
+            if (gone.count(entry.player) == 0)
+                kept.push_back(entry.player);
+        ASSERT_EQ(kept, sorted) << "pick " << picks;
+    }
+}
+
 // Within a run a pick drops only its own player from the pool and keeps the order the
 // pool was last put in: after every pick the pool is what a full prune leaves, in the
 // order of the value the draft remembers.
@@ -334,6 +365,9 @@ void expect_run_pool_after_each_pick_as_a_full_prune_leaves(DRAFT& draft, int32_
     draft.run_pool_active = true;
     int32_t picks = 0;
     int32_t ordered = 0;
+    int32_t restored_orders = 0;
+    int16_t PLAYER_VALUES::*last_order = nullptr;
+    std::vector<int16_t PLAYER_VALUES::*> seen_orders;
     while (!draft.finished && draft.get_team_on_the_clock() != nullptr)
     {
         draft.make_computer_pick();
@@ -348,12 +382,24 @@ void expect_run_pool_after_each_pick_as_a_full_prune_leaves(DRAFT& draft, int32_
         if (draft.run_pool_order == nullptr)
             continue;
         ++ordered;
+        expect_run_orders_match_the_pool(draft, picks);
+        const bool seen =
+            std::find(seen_orders.begin(), seen_orders.end(), draft.run_pool_order) != seen_orders.end();
+        if (draft.run_pool_order != last_order && last_order != nullptr && seen)
+            ++restored_orders;
+        if (!seen)
+            seen_orders.push_back(draft.run_pool_order);
+        last_order = draft.run_pool_order;
         const PLAYER_COMPARATOR compare = get_player_value_comparator(draft.run_pool_order, false);
         for (int32_t i = 1; i < draft.pool.count; ++i)
             ASSERT_LE(compare(draft.pool.items[i - 1], draft.pool.items[i], 0), 0) << "pick " << picks;
     }
     draft.run_pool_active = false;
     EXPECT_EQ(picks, 96);
+    if (type == 1)
+    {
+        EXPECT_GT(restored_orders, 0) << "the rounds return to an order the run kept";
+    }
     EXPECT_GT(ordered, picks / 2);
     draft.build_pool();
     EXPECT_EQ(draft.run_pool_order, nullptr);
@@ -373,15 +419,27 @@ TEST_F(DraftRunTest, AFirstYearRunsPoolAfterEachPickIsWhatAFullPruneLeaves)
 
 // A run keeps its pool between picks; picks made one at a time rebuild it from the
 // database. Both must take the same players.
+struct RUN_SHAPE
+{
+    int32_t type = 0;
+    int32_t clubs = 6;
+    int32_t pool = 40;
+    int32_t rounds = 8;
+    uint32_t seed = 21;
+};
+
 class DRAFT_RUN final : public draft_fixture::DraftTest
 {
   public:
     void TestBody() override {}
-    std::map<int32_t, std::tuple<int32_t, int32_t, int32_t>> run(bool whole_run)
+    // The draft of each drafted player, and the next draw after the draft.
+    int32_t next_draw = 0;
+    std::map<int32_t, std::tuple<int32_t, int32_t, int32_t>> run(bool whole_run, const RUN_SHAPE& shape = {})
     {
-        build(DRAFT_SHAPE{.clubs = 6, .affiliates = true, .pool = 40, .seed = 21});
-        DRAFT& draft = league->draft;
-        draft.rounds = 8;
+        build(DRAFT_SHAPE{.clubs = shape.clubs, .affiliates = true, .pool = shape.pool, .seed = shape.seed});
+        DRAFT& draft = shape.type == 0 ? league->draft : league->expansion_draft;
+        draft.type = shape.type;
+        draft.rounds = static_cast<int16_t>(shape.rounds);
         draft.mode = 1;
         draft.set_up_order();
         if (whole_run)
@@ -397,6 +455,7 @@ class DRAFT_RUN final : public draft_fixture::DraftTest
             if (const PLAYER* player = static_cast<const PLAYER*>(database->players.items[i]);
                 player->draft_team_id)
                 picks[player->id] = {player->draft_round, player->draft_pick, player->draft_team_id};
+        next_draw = get_random_number(1000000);
         TearDown();
         return picks;
     }
@@ -415,6 +474,79 @@ TEST(DraftRunPoolTest, ARunTakesThePlayersThatPickByPickRebuildsTake)
     }
     EXPECT_EQ(whole.size(), 40u);
     EXPECT_EQ(whole, single);
+}
+
+// A run reads the kind and position of its pool players from its own entries and puts
+// back the orders its rounds return to; picks made one at a time read every record and
+// sort afresh. Over drafts of random pools both take the same players at the same picks
+// and leave the generator at the same draw.
+TEST(DraftRunPoolTest, RunsOfRandomPoolsTakeThePlayersThatPickByPickRebuildsTake)
+{
+    for (const RUN_SHAPE& shape : {RUN_SHAPE{.type = 1, .clubs = 6, .pool = 220, .rounds = 30, .seed = 5},
+                                   RUN_SHAPE{.type = 1, .clubs = 4, .pool = 150, .rounds = 28, .seed = 31},
+                                   RUN_SHAPE{.type = 0, .clubs = 6, .pool = 120, .rounds = 12, .seed = 8}})
+    {
+        std::map<int32_t, std::tuple<int32_t, int32_t, int32_t>> whole, single;
+        int32_t whole_draw = 0;
+        int32_t single_draw = 0;
+        {
+            DRAFT_RUN runner;
+            whole = runner.run(true, shape);
+            whole_draw = runner.next_draw;
+        }
+        {
+            DRAFT_RUN runner;
+            single = runner.run(false, shape);
+            single_draw = runner.next_draw;
+        }
+        EXPECT_GT(whole.size(), static_cast<size_t>(shape.clubs * shape.rounds / 2)) << "seed " << shape.seed;
+        EXPECT_EQ(whole, single) << "seed " << shape.seed;
+        EXPECT_EQ(whole_draw, single_draw) << "seed " << shape.seed;
+    }
+}
+
+// The kept orders and entries belong to one run: a prune that drops a player forgets
+// them (the choice reads the records again), and the run's end and a rebuilt pool leave
+// none behind.
+TEST_F(DraftRunTest, ARunsKeptOrdersGoWithAPoolChangedOtherwiseAndWithTheRun)
+{
+    build(DRAFT_SHAPE{.clubs = 6, .affiliates = true, .pool = 120, .seed = 19});
+    DRAFT& draft = league->expansion_draft;
+    draft.type = 1;
+    draft.mode = 1;
+    draft.rounds = 30;
+    draft.set_up_order();
+    draft.build_pool();
+    draft.run_pool_active = true;
+    while (!draft.finished && draft.run_orders.empty())
+        draft.make_computer_pick();
+    ASSERT_FALSE(draft.finished);
+    ASSERT_FALSE(draft.run_entries.empty());
+    // A pool player retires between picks.
+    PLAYER* leaving = static_cast<PLAYER*>(draft.pool.items[draft.pool.count / 2]);
+    leaving->retired = 1;
+    draft.prune_pool();
+    EXPECT_TRUE(draft.run_entries.empty());
+    EXPECT_TRUE(draft.run_orders.empty());
+    for (int32_t i = 0; i < draft.pool.count; ++i)
+        EXPECT_NE(draft.pool.items[i], leaving);
+    // The next picks read the records and keep orders again, without him.
+    const int16_t round = draft.current_round;
+    while (!draft.finished && draft.current_round < round + 3)
+        draft.make_computer_pick();
+    ASSERT_FALSE(draft.finished);
+    EXPECT_EQ(leaving->draft_team_id, 0);
+    if (draft.run_pool_order != nullptr)
+        expect_run_orders_match_the_pool(draft, -1);
+    draft.run_pool_active = false;
+    draft.build_pool();
+    EXPECT_TRUE(draft.run_entries.empty());
+    EXPECT_TRUE(draft.run_orders.empty());
+    // A whole run ends with nothing kept.
+    draft.run_to_end();
+    EXPECT_TRUE(draft.run_entries.empty());
+    EXPECT_TRUE(draft.run_orders.empty());
+    EXPECT_EQ(draft.run_pool_order, nullptr);
 }
 
 // The stored bytes of a draft record.

@@ -2,6 +2,7 @@
 // tilts on the expected lines, and the game-ending hit.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -306,6 +307,7 @@ TEST_F(PaOutcome, AveragePlayersReproduceTheLeague)
         EXPECT_EQ(counts[PA_GROUND_OUT] + counts[PA_AIR_OUT], 0) << c.name;
     }
 }
+
 } // namespace game_pa_outcome_test
 
 namespace game_pa_outcome_test
@@ -363,6 +365,43 @@ TEST_F(PaOutcome, KeptAveragePitcherBabipEqualsTheConversion)
         ASSERT_EQ(get_average_pitcher_babip(asking, modern_hr, modern_bb),
                   reference_average_pitcher_babip(*other, modern_hr, modern_bb))
             << i;
+    }
+}
+
+// The kept batting conversion hands out the fresh conversion's answer bit for bit, and
+// the BABIP rating it writes into a set without one, over random working ratings drawn
+// from a small pool (asked again soon, long after, and crowding each other out of their
+// slots), with the batter's speed changing under the same ratings.
+TEST_F(PaOutcome, KeptBattingConversionEqualsTheFreshOne)
+{
+    seed_random_generator(77);
+    std::vector<BATTING_RATINGS> pool;
+    for (int32_t i = 0; i < 300; ++i)
+    {
+        BATTING_RATINGS r;
+        r.contact = static_cast<uint8_t>(get_random_number(251) - 1);
+        r.gap = static_cast<uint8_t>(get_random_number(251) - 1);
+        r.eye = static_cast<uint8_t>(get_random_number(251) - 1);
+        r.strikeouts = static_cast<uint8_t>(get_random_number(251) - 1);
+        r.hp = static_cast<uint8_t>(get_random_number(20) - 1);
+        r.babip = get_random_number(3) == 1 ? 0 : static_cast<uint8_t>(get_random_number(250));
+        r.power = static_cast<int16_t>(get_random_number(351) - 1);
+        pool.push_back(r);
+    }
+    const uint8_t speeds[] = {20, 89, 90, 140, 230};
+    for (int32_t i = 0; i < 6000; ++i)
+    {
+        const size_t at = static_cast<size_t>(get_random_number(i < 3000 ? 40 : 300) - 1);
+        batter->running_ratings.speed = speeds[get_random_number(5) - 1];
+        BATTING_RATINGS kept_ratings = pool[at];
+        BATTING_RATINGS fresh_ratings = pool[at];
+        BATTING_RATES kept;
+        BATTING_RATES fresh;
+        kept.walks = fresh.walks = -1.0; // the answer sets every part
+        convert_batting_ratings(*batter, &kept, &kept_ratings);
+        batter->batting_ratings_to_rates(&fresh, &fresh_ratings, 550, false);
+        ASSERT_EQ(std::memcmp(&kept, &fresh, sizeof kept), 0) << i;
+        ASSERT_EQ(std::memcmp(&kept_ratings, &fresh_ratings, sizeof kept_ratings), 0) << i;
     }
 }
 } // namespace game_pa_outcome_test

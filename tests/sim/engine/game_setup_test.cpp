@@ -676,4 +676,74 @@ TEST_F(GameLeaderTotalsTest, TheDaysFirstListsLeaveThePlayersWithTheirSubLeagueS
     EXPECT_EQ(slugger->pitching_stats.k, 0);
 }
 
+// The lists total afresh only the players whose records changed and leave those as the
+// game's players' working totals themselves; the rest are totalled by the game's set-up.
+// Either way every player of the game who played for the sub-league holds his season of
+// it, batting and pitching, whatever another reckoning left in his working totals.
+TEST_F(GameLeaderTotalsTest, ThePlayersTheListsTotalAndTheRestHoldTheirSubLeagueSeason)
+{
+    auto play = [this](PLAYER* player, int32_t hits, bool pitches)
+    {
+        if (pitches)
+        {
+            player->enter_game_as_pitcher(scheduled, true);
+            player->game_pitching_record->year = 2011;
+            player->game_pitching_record->k =
+                static_cast<int16_t>(player->game_pitching_record->k + 2 * hits);
+            player->game_pitching_record->ip = static_cast<int16_t>(player->game_pitching_record->ip + 6);
+        }
+        else
+        {
+            player->enter_game_as_batter(scheduled, true);
+            player->game_batting_record->year = 2011;
+            player->game_batting_record->h = static_cast<int16_t>(player->game_batting_record->h + hits);
+            player->game_batting_record->ab = static_cast<int16_t>(player->game_batting_record->ab + 4);
+            player->game_batting_record->pa = static_cast<int16_t>(player->game_batting_record->pa + 4);
+        }
+        player->clear_game_links();
+    };
+    std::vector<PLAYER*> players;
+    for (int32_t side = 0; side < 2; ++side)
+    {
+        for (int32_t i = 0; i < 6; ++i)
+            players.push_back(hitter(side, i));
+        for (int32_t i = 0; i < 3; ++i)
+            players.push_back(pitcher(side, i));
+    }
+    for (size_t i = 0; i < players.size(); ++i)
+        play(players[i], 1 + static_cast<int32_t>(i % 3), players[i]->position == POSITION_PITCHER);
+    make_game();
+
+    CALENDAR_DATE& date = database->world->date;
+    date.set_date(date.get_day() + 1, date.get_month(), date.get_year());
+    // Half of them play again before the next day's lists.
+    for (size_t i = 0; i < players.size(); i += 2)
+        play(players[i], 2, players[i]->position == POSITION_PITCHER);
+    for (PLAYER* player : players)
+    {
+        player->batting_stats.h = 77;
+        player->pitching_stats.k = 77;
+    }
+    const int32_t totalled = leader_rank_cache().players_totalled;
+    make_game();
+    EXPECT_EQ(leader_rank_cache().players_totalled - totalled,
+              static_cast<int32_t>((players.size() + 1) / 2));
+    for (PLAYER* player : players)
+    {
+        const int32_t sub_league = database->get_team_sub_league_index(player->team_id);
+        const BATTING_STATS batting = player->batting_stats;
+        const PITCHING_STATS pitching = player->pitching_stats;
+        player->total_batting_stats_for_year(2011, league->league_id, 0, 1, sub_league, 0);
+        player->total_pitching_stats_for_year(2011, league->league_id, 0, 1, sub_league, 0);
+        EXPECT_EQ(batting.h, player->batting_stats.h) << player->id;
+        EXPECT_EQ(batting.ab, player->batting_stats.ab) << player->id;
+        EXPECT_EQ(batting.g, player->batting_stats.g) << player->id;
+        EXPECT_EQ(batting.avg, player->batting_stats.avg) << player->id;
+        EXPECT_EQ(pitching.k, player->pitching_stats.k) << player->id;
+        EXPECT_EQ(pitching.ip, player->pitching_stats.ip) << player->id;
+        EXPECT_EQ(pitching.g, player->pitching_stats.g) << player->id;
+        EXPECT_EQ(pitching.era, player->pitching_stats.era) << player->id;
+    }
+}
+
 } // namespace game_setup_test

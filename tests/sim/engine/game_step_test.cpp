@@ -2,6 +2,9 @@
 // seeded games for the bookkeeping that must agree after every pitch.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+
 #include "model/players/basic_batting_stats.h"
 #include "model/players/player.h"
 #include "model/teams/team.h"
@@ -628,6 +631,164 @@ TEST_F(PitchStep, NewcomersAfterQuietLooksAreStillTold)
     look({}, {}, "runner out");
     game->runner_on[0] = hitter(0, game_fixture::BENCH_CATCHER);
     look({}, {}, "same runner again");
+    install_game_event_outlets(before);
+}
+
+// The look as it was before it asked only the parts that changed: every part whenever
+// any player differs from the last look's.
+struct REFERENCE_LOOK
+{
+    PLAYER* players[12] = {};
+    bool taken = false;
+
+    static bool first_time(PLAYER* player, uint8_t PLAYER_GAME_BLOCK::*flag)
+    {
+        if (player == nullptr || player->game.*flag)
+            return false;
+        player->game.*flag = 1;
+        return true;
+    }
+
+    // The scoring log's look (its flags; the batter once).
+    std::vector<std::pair<int32_t, int32_t>> look(GAME& game)
+    {
+        std::vector<std::pair<int32_t, int32_t>> told;
+        PLAYER* now[12];
+        now[0] = game.current_pitcher;
+        for (int32_t position = 2; position <= 9; ++position)
+            now[position - 1] = game.get_fielding_player(position);
+        for (int32_t base = 0; base < 3; ++base)
+            now[9 + base] = game.runner_on[base];
+        const bool same = taken && std::equal(std::begin(now), std::end(now), std::begin(players));
+        std::copy(std::begin(now), std::end(now), std::begin(players));
+        taken = true;
+        if (!same)
+        {
+            if (first_time(game.current_pitcher, &PLAYER_GAME_BLOCK::game_logged_as_pitcher))
+                told.emplace_back(GAME_EVENT_NEW_PITCHER, 0);
+            for (int32_t position = 2; position <= 9; ++position)
+                if (first_time(game.get_fielding_player(position),
+                               &PLAYER_GAME_BLOCK::game_logged_at_position))
+                    told.emplace_back(GAME_EVENT_NEW_FIELDER, position);
+            for (int32_t base = 0; base < 3; ++base)
+                if (first_time(game.runner_on[base], &PLAYER_GAME_BLOCK::game_logged_as_batter))
+                    told.emplace_back(GAME_EVENT_PLAYER_ENTERS, base + 1);
+        }
+        if (first_time(game.current_batter, &PLAYER_GAME_BLOCK::game_logged_as_batter))
+            told.emplace_back(GAME_EVENT_PLAYER_ENTERS, 0);
+        return told;
+    }
+};
+
+// Over random game states (runners coming, going and moving up, fielders swapping, bench
+// players and relievers coming in new, the sides changing over, the batter changing), the
+// look that asks only the parts that changed tells the scoring log the same newcomers in
+// the same order as the look that asked every part, and leaves the same flags. A player
+// starts over as new only while no look holds him, as in a game.
+TEST_F(PitchStep, NewcomerLooksOfChangedPartsTellAsEveryPart)
+{
+    RECORDING_OUTLETS outlets;
+    GAME_EVENT_OUTLETS* before = watch_newcomer_looks(outlets);
+    std::vector<PLAYER*> everyone;
+    for (int32_t side = 0; side < 2; ++side)
+    {
+        everyone.insert(everyone.end(), hitters[side].begin(), hitters[side].end());
+        everyone.insert(everyone.end(), pitchers[side].begin(), pitchers[side].end());
+    }
+    struct FLAGS
+    {
+        uint8_t batter, pitcher, position;
+    };
+    auto read_flags = [&everyone]()
+    {
+        std::vector<FLAGS> flags;
+        for (const PLAYER* p : everyone)
+            flags.push_back({p->game.game_logged_as_batter, p->game.game_logged_as_pitcher,
+                             p->game.game_logged_at_position});
+        return flags;
+    };
+    auto put_flags = [&everyone](const std::vector<FLAGS>& flags)
+    {
+        for (size_t i = 0; i < everyone.size(); ++i)
+        {
+            everyone[i]->game.game_logged_as_batter = flags[i].batter;
+            everyone[i]->game.game_logged_as_pitcher = flags[i].pitcher;
+            everyone[i]->game.game_logged_at_position = flags[i].position;
+        }
+    };
+    auto held = [&](const PLAYER* p, const REFERENCE_LOOK& reference)
+    {
+        const PLAYER* const* watched = game->scoring_log_newcomers.players;
+        return std::find(watched, watched + 12, p) != watched + 12 ||
+               std::find(std::begin(reference.players), std::end(reference.players), p) !=
+                   std::end(reference.players) ||
+               p == game->current_batter;
+    };
+    REFERENCE_LOOK reference;
+    seed_random_generator(91);
+    auto anyone = [&]()
+    { return everyone[static_cast<size_t>(get_random_number(static_cast<int32_t>(everyone.size())) - 1)]; };
+    int32_t told_total = 0;
+    for (int32_t step = 0; step < 4000; ++step)
+    {
+        TEAM* fielding = game->teams[game->fielding_side];
+        switch (get_random_number(9))
+        {
+        case 1: // a runner reaches or is put out
+            game->runner_on[get_random_number(3) - 1] = get_random_bool() ? anyone() : nullptr;
+            break;
+        case 2: // the runners move up
+            game->runner_on[2] = game->runner_on[1];
+            game->runner_on[1] = game->runner_on[0];
+            game->runner_on[0] = get_random_bool() ? game->current_batter : nullptr;
+            break;
+        case 3: // two fielders swap places
+            std::swap(fielding->game_position_player[get_random_number(8) + 1],
+                      fielding->game_position_player[get_random_number(8) + 1]);
+            break;
+        case 4: // somebody comes in to field
+            fielding->game_position_player[get_random_number(8) + 1] = anyone();
+            break;
+        case 5: // a new pitcher
+        {
+            PLAYER* reliever = anyone();
+            fielding->game_position_player[POSITION_PITCHER] = reliever;
+            game->current_pitcher = reliever;
+            break;
+        }
+        case 6: // the sides change over
+            std::swap(game->batting_side, game->fielding_side);
+            game->current_pitcher = game->teams[game->fielding_side]->game_position_player[POSITION_PITCHER];
+            for (PLAYER*& runner : game->runner_on)
+                runner = nullptr;
+            break;
+        case 7: // a player nobody looks at now starts over as new
+            if (PLAYER* p = anyone(); !held(p, reference))
+                p->game.game_logged_as_batter = p->game.game_logged_as_pitcher =
+                    p->game.game_logged_at_position = 0;
+            break;
+        case 8:
+            game->current_batter = anyone();
+            break;
+        default: // nothing changes
+            break;
+        }
+        const std::vector<FLAGS> flags_before = read_flags();
+        outlets.logged.clear();
+        game->write_at_bat_header();
+        const std::vector<FLAGS> flags_after = read_flags();
+        put_flags(flags_before);
+        const std::vector<std::pair<int32_t, int32_t>> expected = reference.look(*game);
+        ASSERT_EQ(outlets.logged, expected) << step;
+        const std::vector<FLAGS> reference_flags = read_flags();
+        for (size_t i = 0; i < everyone.size(); ++i)
+            ASSERT_TRUE(flags_after[i].batter == reference_flags[i].batter &&
+                        flags_after[i].pitcher == reference_flags[i].pitcher &&
+                        flags_after[i].position == reference_flags[i].position)
+                << step << " player " << i;
+        told_total += static_cast<int32_t>(expected.size());
+    }
+    EXPECT_GT(told_total, 300); // newcomers of every kind came often
     install_game_event_outlets(before);
 }
 

@@ -170,12 +170,25 @@ class LeaderRankCache : public ::testing::Test
             &places);
         return places;
     }
+    // The places of each category, asked category by category and as the one list of
+    // marks a game's set-up reads, are those of the category's leader list.
     void expect_places_of_lists(LEAGUE* league, int32_t sub_league)
     {
+        PLACES marked[LEADER_CATEGORY_COUNT];
+        for (const LEADER_MARK& mark : leader_rank_cache().get_marks(league, sub_league))
+        {
+            ASSERT_LT(mark.category, LEADER_CATEGORY_COUNT);
+            EXPECT_TRUE(marked[mark.category].emplace(mark.player_id, mark.place).second)
+                << "player " << mark.player_id << " marked twice in category " << int{mark.category};
+        }
         for (int32_t category = 0; category < LEADER_CATEGORY_COUNT; ++category)
-            EXPECT_EQ(leader_rank_cache().get_places(league, sub_league, category),
-                      places_of_list(league, sub_league, category))
+        {
+            const PLACES expected = places_of_list(league, sub_league, category);
+            EXPECT_EQ(leader_rank_cache().get_places(league, sub_league, category), expected)
                 << "league " << league->league_id << " sub-league " << sub_league << " category " << category;
+            EXPECT_EQ(marked[category], expected) << "marks of league " << league->league_id << " sub-league "
+                                                  << sub_league << " category " << category;
+        }
     }
 };
 

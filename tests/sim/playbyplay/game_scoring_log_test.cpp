@@ -8,11 +8,14 @@
 #include <vector>
 
 #include "model/database/person_name.h"
+#include "platform/text_file.h"
 #include "sim/engine/hit_location_vocabulary.h"
 #include "sim/playbyplay/game_event_dispatch.h"
 #include "sim/playbyplay/game_pbp.h"
 #include "sim/playbyplay/scoring_log_texts.h"
 #include "tests/sim/engine/game_fixture.h"
+#include "util/number_texts.h"
+#include "util/vocabulary_texts.h"
 
 namespace game_scoring_log_test
 {
@@ -362,6 +365,195 @@ TEST_F(ScoringLog, NamesEnterLinesEscapedAndOnOneLine)
     const std::string link = "<a href=\"../players/player_" + std::to_string(runner->id) + ".html\">";
     EXPECT_EQ(lines(), (std::vector<std::string>{"[%N]\t" + link +
                                                  "\x01,0141\x01. O&#039;Neil &#060;b&#062;&amp;&quot;x&quot; Y</a> to second"}));
+}
+
+// The old escaper, one character at a time: the lines' names must read the same whatever
+// way the plain stretches between the changed characters are copied.
+std::string escape_one_by_one(const std::string& name)
+{
+    std::string out;
+    for (const char c : name)
+    {
+        switch (c)
+        {
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&#060;";
+            break;
+        case '>':
+            out += "&#062;";
+            break;
+        case '"':
+            out += "&quot;";
+            break;
+        case '\'':
+            out += "&#039;";
+            break;
+        default:
+            out += static_cast<unsigned char>(c) < 0x20 && c != TEXT_ESCAPE_RUN ? ' ' : c;
+            break;
+        }
+    }
+    return out;
+}
+
+// Random names of plain letters, entities' characters, control bytes, the escape byte and
+// bytes past 0x7F, at the start, the end, doubled and alone, for players and teams.
+TEST_F(ScoringLog, RandomNamesEnterLinesAsEscapedOneByOne)
+{
+    const char alphabet[] = {'a',    'Z',    ' ',    '&',  '<',    '>',
+                             '"',    '\'',   '\n',   '\t', '\x1f', TEXT_ESCAPE_RUN,
+                             '\x7f', '\xc3', '\xa9', ';',  '#'};
+    uint64_t state = 0x9e3779b97f4a7c15ULL;
+    auto next = [&state](uint32_t bound)
+    {
+        state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+        return static_cast<uint32_t>(state >> 33) % bound;
+    };
+    auto random_name = [&]()
+    {
+        std::string name;
+        const uint32_t length = next(12);
+        for (uint32_t i = 0; i < length; ++i)
+            name += alphabet[next(sizeof alphabet)];
+        return name;
+    };
+    PLAYER* runner = name(hitter(0, FIRST_BASE), hostile_name);
+    const std::string link = "<a href=\"../players/player_" + std::to_string(runner->id) + ".html\">";
+    for (int32_t round = 0; round < 600; ++round)
+    {
+        std::string last = random_name();
+        if (last.empty() || last[0] == TEXT_ESCAPE_RUN)
+            last.insert(0, "x"); // an empty or escaped start is another test's business
+        const std::string team = random_name();
+        const std::string nickname = random_name();
+        hostile_name.text = last.c_str();
+        teams[0]->name = team.c_str();
+        teams[0]->nickname = nickname.c_str();
+        game->runner_on[0] = runner;
+        game->batting_side = 0;
+        game->fielding_side = 1;
+        game->scoring_log.delete_all();
+        game->write_scoring_log_line(GAME_EVENT_RUNNER_ADVANCES, 0, 1, 0, 0, 0);
+        game->write_scoring_log_line(GAME_EVENT_HALF_INNING_STARTS, 0, 0, 0, 0, 0);
+        const std::vector<std::string> logged = lines();
+        ASSERT_EQ(logged.size(), 2U);
+        EXPECT_EQ(logged[0], "[%N]\t" + link + "A. " + escape_one_by_one(last) + "</a> to second") << round;
+        const std::string team_text =
+            team.empty()
+                ? " "
+                : escape_one_by_one(team) + (nickname.empty() ? "" : " " + escape_one_by_one(nickname));
+        EXPECT_EQ(logged[1].rfind("[%T]\tTop of the 1st -  " + team_text + " batting - Pitching for ", 0), 0U)
+            << round << ": " << logged[1];
+    }
+}
+
+// The half-innings' lines write their ordinals in place as the shared ordinal text gives
+// them, for every inning a game's count holds (the teens, 111th to 113th and 0 too).
+TEST_F(ScoringLog, HalfInningOrdinalsReadAsTheOrdinalText)
+{
+    for (int32_t inning = 0; inning <= 255; ++inning)
+    {
+        scheduled->innings = static_cast<uint8_t>(inning);
+        game->scoring_log.delete_all();
+        game->write_scoring_log_line(GAME_EVENT_HALF_INNING_OVER, 0, 0, 0, 0, 0);
+        game->write_scoring_log_line(GAME_EVENT_HALF_INNING_STARTS, 0, 0, 0, 0, 0);
+        const std::vector<std::string> logged = lines();
+        ASSERT_EQ(logged.size(), 2U);
+        const std::string top = "Top of the " + std::string(long_to_ordinal_string(inning));
+        EXPECT_EQ(logged[0].rfind("[%F]\t" + top + " over -  ", 0), 0U) << logged[0];
+        EXPECT_EQ(logged[1].rfind("[%T]\t" + top + " -  ", 0), 0U) << logged[1];
+    }
+}
+
+// The entry lines write the hand as its text reads, for every value a hand byte holds.
+TEST_F(ScoringLog, EntryLinesWriteTheHandText)
+{
+    PLAYER* pitcher = game->current_pitcher;
+    PLAYER* batter = game->current_batter;
+    for (int32_t hand = 0; hand <= 255; ++hand)
+    {
+        pitcher->throws = static_cast<decltype(pitcher->throws)>(hand);
+        batter->bats = static_cast<decltype(batter->bats)>(hand);
+        game->scoring_log.delete_all();
+        game->write_scoring_log_line(GAME_EVENT_NEW_PITCHER, 0, 0, 0, 0, 0);
+        game->write_scoring_log_line(GAME_EVENT_PLAYER_ENTERS, 0, 0, 0, 0, 0);
+        const std::vector<std::string> logged = lines();
+        ASSERT_EQ(logged.size(), 2U);
+        const std::string text = get_hand_string(static_cast<uint8_t>(hand), false).c_str();
+        EXPECT_EQ(logged[0], "[%B]\tPitching: " + text + "HP " + pitcher->get_html_link_string().c_str());
+        EXPECT_EQ(logged[1].rfind("[%B]\tBatting: " + text + "HB ", 0), 0U) << logged[1];
+    }
+}
+
+// The pitch lines of every count, the odd ones a live screen can leave too, in the log's
+// own mode and told in the short one.
+TEST_F(ScoringLog, PitchLinesOfEveryCount)
+{
+    game->auto_play = 0;
+    const struct
+    {
+        int32_t code;
+        const char* what;
+        int32_t add_balls, add_strikes;
+    } pitches[] = {{GAME_EVENT_BALL, "Ball", 1, 0},
+                   {GAME_EVENT_CALLED_STRIKE, "Called Strike", 0, 1},
+                   {GAME_EVENT_SWINGING_STRIKE, "Swinging Strike", 0, 1}};
+    for (int32_t balls = -12; balls <= 12; ++balls)
+        for (int32_t strikes = -12; strikes <= 12; ++strikes)
+            for (const auto& pitch : pitches)
+            {
+                const std::string count = std::to_string(balls) + "-" + std::to_string(strikes);
+                game->balls = balls;
+                game->strikes = strikes;
+                game->scoring_log.delete_all();
+                game->short_pbp_active = 0;
+                game->write_scoring_log_line(pitch.code, 0, 0, 0, 0, 0);
+                EXPECT_EQ(lines(), std::vector<std::string>{"[%N]\t" + count + ": " + pitch.what});
+                game->short_pbp_active = 1;
+                game->clear_pbp_lists();
+                game->write_scoring_log_line(pitch.code, 0, 0, 0, 0, 0);
+                const std::string told = count + " Pitch: " + pitch.what + ", count goes to " +
+                                         std::to_string(balls + pitch.add_balls) + "-" +
+                                         std::to_string(strikes + pitch.add_strikes) + "...";
+                EXPECT_EQ(commentary(), std::vector<std::string>{told});
+                EXPECT_EQ(game->scoring_log.get_line_count(), 1);
+            }
+    game->short_pbp_active = 0;
+}
+
+// The foul lines of every location code and a few beyond, over counts, in both modes.
+TEST_F(ScoringLog, FoulLinesOfEveryLocation)
+{
+    game->auto_play = 0;
+    for (int32_t location = -2; location <= HIT_LOCATION_CODES + 1; ++location)
+        for (const auto& [balls, strikes] :
+             {std::pair{0, 0}, std::pair{3, 1}, std::pair{2, 2}, std::pair{11, -3}})
+        {
+            game->hit_location = location;
+            game->balls = balls;
+            game->strikes = strikes;
+            const std::string where = location >= 0 && location < HIT_LOCATION_CODES
+                                          ? std::string(get_hit_location_text(location))
+                                          : "UNKNOWN " + std::to_string(location);
+            const std::string count = std::to_string(balls) + "-" + std::to_string(strikes);
+            game->scoring_log.delete_all();
+            game->short_pbp_active = 0;
+            game->write_scoring_log_line(GAME_EVENT_FOUL, 0, 0, 0, 0, 0);
+            EXPECT_EQ(lines(),
+                      std::vector<std::string>{"[%N]\t" + count + ": Foul Ball, location: " + where});
+            game->short_pbp_active = 1;
+            game->clear_pbp_lists();
+            game->write_scoring_log_line(GAME_EVENT_FOUL, 0, 0, 0, 0, 0);
+            const std::string more =
+                strikes < 2 ? ", count goes to " + std::to_string(balls) + "-" + std::to_string(strikes + 1)
+                            : "";
+            EXPECT_EQ(commentary(), std::vector<std::string>{count + " Pitch: Foul Ball, location: " + where +
+                                                             more + "..."});
+        }
+    game->short_pbp_active = 0;
 }
 
 // A short-mode line keeps the player's name from his link, unescaped, and is cut to 2048
