@@ -53,6 +53,7 @@ void BM_full_year(benchmark::State& state)
         TIMED_ROUTINES timed;
         install_day_step_routines(&timed);
         const JUDGED_VALUE_COUNTS judged_before = get_judged_value_counts();
+        const SEASON_PERFORMANCE_COUNTS performances_before = get_season_performance_counts();
         state.ResumeTiming();
 
         const STAMP start = stamp();
@@ -123,6 +124,10 @@ void BM_full_year(benchmark::State& state)
         std::printf("  player judgements: %lld made, %lld reused\n",
                     static_cast<long long>(judged.judged - judged_before.judged),
                     static_cast<long long>(judged.reused - judged_before.reused));
+        const SEASON_PERFORMANCE_COUNTS performances = get_season_performance_counts();
+        std::printf("  season performances: %lld worked out, %lld kept\n",
+                    static_cast<long long>(performances.worked_out - performances_before.worked_out),
+                    static_cast<long long>(performances.reused - performances_before.reused));
         state.counters["judgements_made"] = static_cast<double>(judged.judged - judged_before.judged);
         state.counters["judgements_reused"] = static_cast<double>(judged.reused - judged_before.reused);
         std::printf("  top league's season leaders once more: %.1f ms wall, %.1f ms cpu\n",

@@ -21,6 +21,7 @@
 //     judged_values is team_values.
 //   - suspension_games and suspension_count are games_suspended and
 //     failed_drug_tests; is_hot and is_cold are hot and cold.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -57,6 +58,9 @@ void reset_player_data_version();
 // retired players read meanwhile). A list that holds pointers to records compares the
 // figure it collected under with this one and collects again when they differ.
 uint32_t get_stats_records_generation();
+// Raised whenever a player's yearly lists are found out of order and sorted (a save
+// puts them in order): a figure kept from a list's slots is worked out again.
+uint32_t get_yearly_records_order_generation();
 
 // Readiness of a player (PLAYER::get_fatigue).
 struct PLAYER_FATIGUE
@@ -470,6 +474,9 @@ class PLAYER : public PERSON
     // The daily fresh look at the best position finds the answer again here while his
     // fielding is unchanged (memory only).
     BEST_POSITION_MEMO best_position_memo;
+    // The players' day finds his season performance again here while nothing it was
+    // worked out from changed (memory only).
+    SEASON_PERFORMANCE_MEMO season_performance_memo;
     // His finished game lines and plate appearances as the last save encoded them
     // (memory only; model/players/player_kept_lists.h). Code that changes those lists
     // other than by a game's new lines calls forget_kept_lists().
@@ -868,6 +875,9 @@ class PLAYER : public PERSON
                                                int32_t team, int32_t split);
     void collect_minor_league_pitching_records(PTRARRAY* out, int32_t year, int32_t league, int32_t level,
                                                int32_t team, int32_t split);
+    // Players made with new lie together in blocks of large pages (player_arena.cpp).
+    static void* operator new(std::size_t size);
+    static void operator delete(void* block, std::size_t size) noexcept;
 
   private:
     // The counted lists of the stored record (player_lists.cpp). The lazy form reads a

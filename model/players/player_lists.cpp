@@ -295,6 +295,9 @@ bool is_scouting_list(const LIST_IO& io)
     return io.list == &PLAYER::scouting_reports;
 }
 
+// Saves sort the lists of many players on worker threads.
+std::atomic<uint32_t> yearly_records_order_generation{0};
+
 // The yearly lists are nearly always in order already (each save and load leaves them
 // so): a look along the list costs less than the merge sort and its scratch array. The
 // year comparators are consistent, so a list found in order is what the sort would give.
@@ -303,6 +306,7 @@ void sort_by_year(PTRARRAY& list, PTRARRAY_COMPARATOR comparator)
     for (int32_t i = 1; i < list.count; ++i)
         if (comparator(list.items[i - 1], list.items[i], 1) > 0)
         {
+            yearly_records_order_generation.fetch_add(1, std::memory_order_relaxed);
             list.sort(comparator, 1);
             return;
         }
@@ -374,6 +378,11 @@ namespace player_lists_impl
 // A save drops the lists of many retired players at once on worker threads.
 std::atomic<uint32_t> stats_records_generation{0};
 } // namespace player_lists_impl
+
+uint32_t get_yearly_records_order_generation()
+{
+    return player_lists_impl::yearly_records_order_generation.load(std::memory_order_relaxed);
+}
 
 uint32_t get_stats_records_generation()
 {

@@ -330,15 +330,20 @@ PLAYER_GRADE value_to_league_grade(int32_t value, int32_t code, int32_t league_i
 
 double PLAYER::calculate_season_performance(int32_t year, int32_t level)
 {
+    return work_out_season_performance(*this, year, level, nullptr);
+}
+
+double work_out_season_performance(PLAYER& player, int32_t year, int32_t level, bool* asked_best)
+{
     using namespace player_popularity_impl;
-    if (position == POP_POSITION_PITCHER || db == nullptr)
+    if (player.position == POP_POSITION_PITCHER || db == nullptr)
         return 0.0;
     double score = 0.0;
     double share_sum = 0.0;
     double average_ops = POP_DEFAULT_AVERAGE_OPS;
-    for (int32_t i = yearly_batting_records.count - 1; i >= 0; --i)
+    for (int32_t i = player.yearly_batting_records.count - 1; i >= 0; --i)
     {
-        const auto* record = static_cast<const BASIC_BATTING_STATS*>(yearly_batting_records.items[i]);
+        const auto* record = static_cast<const BASIC_BATTING_STATS*>(player.yearly_batting_records.items[i]);
         if (record == nullptr)
             continue;
         if (record->year < year)
@@ -349,8 +354,11 @@ double PLAYER::calculate_season_performance(int32_t year, int32_t level)
         const LEAGUE* league = db->get_league(record->league_id);
         if (league != nullptr)
         {
-            const int32_t best = get_best_position();
-            const double ops = best >= 0 && best < LEAGUE_POSITION_CODES ? league->position_batting_totals[best].ops : 0.0;
+            if (asked_best != nullptr)
+                *asked_best = true;
+            const int32_t best = player.get_best_position();
+            const double ops =
+                best >= 0 && best < LEAGUE_POSITION_CODES ? league->position_batting_totals[best].ops : 0.0;
             average_ops = ops != 0.0 ? ops : POP_DEFAULT_AVERAGE_OPS;
         }
         if (record->pa <= 0)
@@ -373,7 +381,7 @@ double PLAYER::calculate_season_performance(int32_t year, int32_t level)
         rates.on_base = (rates.hits + rates.walks + rates.hit_by_pitch) / rates.plate_appearances;
         const TEAM* team = db->get_team(record->team_id);
         if (team != nullptr)
-            remove_park_from_batting_rates(&rates, db->get_park(team->park_id));
+            player.remove_park_from_batting_rates(&rates, db->get_park(team->park_id));
         int32_t qualifying = POP_DEFAULT_QUALIFYING_PA;
         if (league != nullptr && league->rules_schedule_games_per_team > 0)
             qualifying = round_to_long(3.1 * league->rules_schedule_games_per_team);

@@ -4,13 +4,18 @@
 // nothing and reads each statistics list once.
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <vector>
 
 #include "model/database/database.h"
 #include "model/people/coach.h"
 #include "model/players/basic_pitching_stats.h"
 #include "model/players/player.h"
 #include "model/players/player_level_totals.h"
+#include "model/players/season_player_index.h"
+#include "model/teams/team.h"
 #include "model/world/league.h"
+#include "model/world/park.h"
 #include "model/world/world.h"
 #include "util/random_numbers.h"
 #include "util/rating_scales.h"
@@ -100,7 +105,127 @@ KEPT_LEVEL_TOTALS& kept_level_totals()
     static thread_local KEPT_LEVEL_TOTALS kept;
     return kept;
 }
+
+// What the players' day keeps its season performances against: the figures of the
+// leagues, clubs and parks they read, as the day's walk began, and their generation.
+struct SEASON_PERFORMANCE_KEEPING
+{
+    std::vector<uint64_t> world_inputs;
+    uint32_t world_generation = 0;
+    uint64_t database_serial = 0;
+    bool held = false;
+    SEASON_PERFORMANCE_COUNTS counts;
+};
+
+SEASON_PERFORMANCE_KEEPING& season_performance_keeping()
+{
+    static SEASON_PERFORMANCE_KEEPING keeping;
+    return keeping;
+}
+
+template <typename T> void put_bits(std::vector<uint64_t>* out, const T& value)
+{
+    static_assert(sizeof(T) <= sizeof(uint64_t));
+    uint64_t bits = 0;
+    std::memcpy(&bits, &value, sizeof(T));
+    out->push_back(bits);
+}
+
+// Everything of the open game that a hitter's season performance reads besides his own
+// record and lines: which league each id finds (the cache first, then the list) with its
+// average OPS by position and its schedule's length, which club and park each id finds,
+// each club's park and each park's factors.
+void read_world_inputs(std::vector<uint64_t>* out)
+{
+    out->clear();
+    put_bits(out, db);
+    if (db == nullptr)
+        return;
+    put_bits(out, db->world);
+    // What each id below the cache's size finds: the cached league, else the first of
+    // the list with that id (a look-up that fills the cache finds the same).
+    const PTRARRAY* list = db->world != nullptr ? &db->world->leagues : nullptr;
+    for (int32_t id = 0; id < DATABASE_LEAGUE_CACHE_SIZE; ++id)
+    {
+        const LEAGUE* found = db->league_cache[id];
+        for (int32_t i = 0; found == nullptr && list != nullptr && i < list->count; ++i)
+        {
+            const auto* league = static_cast<const LEAGUE*>(list->items[i]);
+            if (league != nullptr && league->league_id == id)
+                found = league;
+        }
+        put_bits(out, found);
+    }
+    if (db->world != nullptr)
+    {
+        const PTRARRAY& leagues = db->world->leagues;
+        put_bits(out, leagues.count);
+        for (int32_t i = 0; i < leagues.count; ++i)
+        {
+            const auto* league = static_cast<const LEAGUE*>(leagues.items[i]);
+            put_bits(out, league);
+            if (league == nullptr)
+                continue;
+            put_bits(out, league->league_id);
+            put_bits(out, league->rules_schedule_games_per_team);
+            for (const BATTING_STATS& totals : league->position_batting_totals)
+                put_bits(out, totals.ops);
+        }
+    }
+    put_bits(out, db->teams.count);
+    for (int32_t i = 0; i < db->teams.count; ++i)
+    {
+        const auto* team = static_cast<const TEAM*>(db->teams.items[i]);
+        put_bits(out, team);
+        if (team != nullptr)
+            put_bits(out, team->park_id);
+    }
+    put_bits(out, db->parks.count);
+    for (int32_t i = 0; i < db->parks.count; ++i)
+    {
+        const auto* park = static_cast<const PARK*>(db->parks.items[i]);
+        put_bits(out, park);
+        if (park == nullptr)
+            continue;
+        for (const double factor : {park->avg_l, park->avg_r, park->d, park->t, park->hr_r, park->hr_l})
+            put_bits(out, factor);
+    }
+}
 } // namespace player_values_impl
+
+SEASON_PERFORMANCE_DAY::SEASON_PERFORMANCE_DAY()
+{
+    using namespace player_values_impl;
+    SEASON_PERFORMANCE_KEEPING& keeping = season_performance_keeping();
+    std::vector<uint64_t> now;
+    read_world_inputs(&now);
+    const uint64_t serial = db != nullptr ? db->instance_serial : 0;
+    if (now != keeping.world_inputs || serial != keeping.database_serial)
+    {
+        ++keeping.world_generation;
+        keeping.world_inputs = std::move(now);
+        keeping.database_serial = serial;
+    }
+    keeping.held = db != nullptr;
+}
+
+SEASON_PERFORMANCE_DAY::~SEASON_PERFORMANCE_DAY()
+{
+    player_values_impl::season_performance_keeping().held = false;
+}
+
+SEASON_PERFORMANCE_COUNTS get_season_performance_counts()
+{
+    return player_values_impl::season_performance_keeping().counts;
+}
+
+void reset_kept_season_performances()
+{
+    player_values_impl::SEASON_PERFORMANCE_KEEPING& keeping = player_values_impl::season_performance_keeping();
+    keeping.world_inputs.clear();
+    keeping.database_serial = 0;
+    ++keeping.world_generation;
+}
 
 double get_pitching_line_value(double era)
 {
@@ -675,11 +800,49 @@ void PLAYER::update_season_performance()
     const int32_t year = league != nullptr ? league->season_year
                          : db != nullptr && db->world != nullptr ? db->world->date.get_year()
                                                                  : 0;
-    const double p = (2.0 * calculate_season_performance(year, 0) + calculate_season_performance(year - 1, 0)) / 3.0;
+    // His lines, the season and everything else it reads as they were when it was last
+    // worked out: the same answer. His best position is asked for as the work would.
+    SEASON_PERFORMANCE_KEEPING& keeping = season_performance_keeping();
+    SEASON_PERFORMANCE_MEMO& memo = season_performance_memo;
+    const bool keep = keeping.held;
+    const SEASON_LINE_CLOCK& clock = season_line_clock();
+    const uint32_t order = get_yearly_records_order_generation();
+    if (keep && memo.held && memo.world_generation == keeping.world_generation &&
+        memo.database_serial == keeping.database_serial && memo.order_generation == order &&
+        memo.records == yearly_batting_records.items && memo.record_count == yearly_batting_records.count &&
+        memo.year == year && memo.position == position && memo.bats == bats &&
+        memo.made_at >= clock.changed_at(id) &&
+        (memo.best_position < 0 || get_best_position() == memo.best_position))
+    {
+        ++keeping.counts.reused;
+        values.season_performance = memo.value;
+        return;
+    }
+    const uint8_t position_before = position;
+    bool asked_best = false;
+    const double p = (2.0 * work_out_season_performance(*this, year, 0, &asked_best) +
+                      work_out_season_performance(*this, year - 1, 0, &asked_best)) /
+                     3.0;
     if (p >= -3.0 && p <= 3.0)
         values.season_performance = 0.0;
     else
         values.season_performance = p < 0.0 ? p + 3.0 : p - 3.0;
+    memo.held = keep;
+    if (!keep)
+        return;
+    ++keeping.counts.worked_out;
+    memo.made_at = clock.now();
+    memo.database_serial = keeping.database_serial;
+    memo.records = yearly_batting_records.items;
+    memo.record_count = yearly_batting_records.count;
+    memo.year = year;
+    memo.world_generation = keeping.world_generation;
+    memo.order_generation = order;
+    memo.value = values.season_performance;
+    // Asked again, the answer is the one the work kept.
+    memo.best_position = asked_best ? get_best_position() : -1;
+    memo.position = position_before;
+    memo.bats = bats;
 }
 
 double PLAYER::get_current_season_performance()

@@ -32,3 +32,55 @@ struct PLAYER_VALUES
     int16_t extra_value = 0; // not stored
     double season_performance = 0.0;
 };
+
+class PLAYER;
+
+// A hitter's season performance as the players' day last worked it out, with what it
+// was worked out from: the clock reading of his season lines, the slots and count of his
+// yearly batting list, the season, his stored position and batting side, his best
+// position when the work asked for it, and the generations of the leagues', clubs' and
+// parks' figures and of the lists' order (memory only; a new player starts without one).
+struct SEASON_PERFORMANCE_MEMO
+{
+    uint64_t made_at = 0;
+    uint64_t database_serial = 0;
+    void* const* records = nullptr;
+    int32_t record_count = 0;
+    int32_t year = 0;
+    uint32_t world_generation = 0;
+    uint32_t order_generation = 0;
+    double value = 0.0;
+    int32_t best_position = -1; // -1: the work never asked for it
+    uint8_t position = 0;
+    uint8_t bats = 0;
+    bool held = false;
+};
+
+// The season performance of a year (level 0 any), as PLAYER::calculate_season_performance
+// gives it; asked_best (when given) is set once the work asks for his best position.
+double work_out_season_performance(PLAYER& player, int32_t year, int32_t level, bool* asked_best);
+
+// Held by the players' day while it walks the players: the leagues', clubs' and parks'
+// figures a season performance reads are compared with those of the day before when it
+// starts, and while it is held each hitter's kept season performance is handed out again
+// as long as nothing it was worked out from changed. Without one held every season
+// performance is worked out afresh.
+class SEASON_PERFORMANCE_DAY
+{
+  public:
+    SEASON_PERFORMANCE_DAY();
+    ~SEASON_PERFORMANCE_DAY();
+    SEASON_PERFORMANCE_DAY(const SEASON_PERFORMANCE_DAY&) = delete;
+    SEASON_PERFORMANCE_DAY& operator=(const SEASON_PERFORMANCE_DAY&) = delete;
+};
+
+// How many season performances were handed out again and how many worked out since the
+// program started (the benchmarks, the tests).
+struct SEASON_PERFORMANCE_COUNTS
+{
+    int64_t reused = 0;
+    int64_t worked_out = 0;
+};
+SEASON_PERFORMANCE_COUNTS get_season_performance_counts();
+// Drops every kept season performance (the tests).
+void reset_kept_season_performances();

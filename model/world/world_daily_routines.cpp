@@ -96,6 +96,15 @@ void prefetch_near(const PLAYER* player)
             __builtin_prefetch(lines.items[i]);
     prefetch_judgement_by(nullptr, 0, player);
 }
+
+// A player's slot in the players' list is the one his id names.
+void note_walked(const DATABASE& database, const PLAYER* player, std::vector<const PLAYER*>* walked)
+{
+    const int32_t slot = player->id - 1;
+    if (slot >= 0 && slot < static_cast<int32_t>(walked->size()) && slot < database.players.count &&
+        database.players.items[slot] == player)
+        (*walked)[static_cast<size_t>(slot)] = player;
+}
 } // namespace world_daily_routines_impl
 
 DEVELOPMENT_SLICE get_daily_development_slice(int32_t active_count, int32_t weekday)
@@ -119,6 +128,12 @@ void WORLD::update_players_daily()
     const DEVELOPMENT_SLICE slice = get_daily_development_slice(db->active_players.count, date.get_day_of_week());
     normalize_evaluation_weights();
     const bool blend = is_mid_or_start_of_month(date);
+    // Most hitters' lines are as they were yesterday: their season performance too.
+    const SEASON_PERFORMANCE_DAY season_performance_day;
+    // Each slot of the players' list that holds a player this walk found not retired, by
+    // slot: nothing from here to the sweep below retires a player, so the sweep passes
+    // over him without reading his record again.
+    std::vector<const PLAYER*> walked(static_cast<size_t>(std::max(db->players.count, 0)), nullptr);
     // By index, re-reading the count: a daily update may change the list.
     for (int32_t i = 0; i < db->active_players.count; ++i)
     {
@@ -128,6 +143,7 @@ void WORLD::update_players_daily()
         PLAYER* player = static_cast<PLAYER*>(db->active_players.items[i]);
         if (player == nullptr || player->is_deleted() || player->retired != 0)
             continue;
+        note_walked(*db, player, &walked);
         player->do_daily_update();
         player->update_season_performance();
         if (i >= slice.first && i <= slice.last && player_development_disabled == 0)
@@ -150,6 +166,8 @@ void WORLD::update_players_daily()
     for (int32_t i = 0; i < db->players.count; ++i)
     {
         PLAYER* player = static_cast<PLAYER*>(db->players.items[i]);
+        if (i < static_cast<int32_t>(walked.size()) && walked[static_cast<size_t>(i)] == player)
+            continue;
         if (player != nullptr && player->retired != 0 && player->records_loaded != 0 && player->retired_record_offset > 0)
             player->free_stats_records();
     }

@@ -2,13 +2,18 @@
 
 #include <algorithm>
 #include <cmath>
+#include <random>
+#include <string>
 #include <vector>
 
 #include "model/database/database.h"
 #include "model/database/league_value.h"
 #include "model/players/basic_batting_stats.h"
 #include "model/players/player.h"
+#include "model/players/season_player_index.h"
+#include "model/teams/team.h"
 #include "model/world/league.h"
+#include "model/world/park.h"
 #include "model/world/world.h"
 #include "tests/model/fixtures/database_test_paths.h"
 #include "tests/platform/byte_buffer_device.h"
@@ -433,5 +438,274 @@ TEST(PlayerDataVersions, OlderFormsRoundTripAndLeaveOutNewerFields)
     BYTE_BUFFER_DEVICE device;
     PLAYER p;
     EXPECT_FALSE(p.put_to_data_device_version(&device, PLAYER_DATA_VERSION + 1));
+}
+} // namespace player_values_test
+
+// --- the season performance kept by the players' day -------------------------------------
+
+namespace player_values_test
+{
+constexpr int32_t HITTER_A = 41;
+constexpr int32_t HITTER_B = 42;
+
+// Two hitters alike: one worked out within the players' day, where his season performance
+// is kept, the other outside it, where it is always worked out afresh. Every input changes
+// on some days: his lines (told to the clock as games and the other writers tell it), the
+// leagues' averages and schedules, the parks and the clubs' parks, his fielding (his best
+// position), his batting side, the season, a league leaving, and the lists' order set by
+// a save.
+class KeptSeasonPerformanceTest : public PlayerValuesTest
+{
+  protected:
+    PLAYER kept;
+    PLAYER fresh;
+    std::mt19937 rng{20081};
+
+    int32_t draw(int32_t n) { return static_cast<int32_t>(rng() % static_cast<uint32_t>(n)); }
+
+    void SetUp() override
+    {
+        PlayerValuesTest::SetUp();
+        reset_kept_season_performances();
+        for (int32_t i = 1; i <= 2; ++i)
+        {
+            auto* park = new PARK();
+            park->avg_l = park->avg_r = park->d = park->t = park->hr_l = park->hr_r = 1.0 + 0.05 * i;
+            db->parks.add(park);
+            auto* team = new TEAM();
+            team->team_id = i;
+            team->park_id = i;
+            db->teams.add(team);
+        }
+        kept.id = HITTER_A;
+        fresh.id = HITTER_B;
+        for (PLAYER* p : {&kept, &fresh})
+        {
+            make_hitter(*p, 100);
+            p->league_id = LEAGUE_ID;
+            std::fill(std::begin(p->fielding_experience), std::end(p->fielding_experience), uint8_t{200});
+        }
+        both(
+            [&](PLAYER& p)
+            {
+                add_season(p, YEAR - 1, 480, 0.0)->team_id = 1;
+                add_season(p, YEAR, 300, 0.0)->team_id = 1;
+            });
+        for (int32_t code = 0; code < LEAGUE_POSITION_CODES; ++code)
+            league->position_batting_totals[code].ops = minor->position_batting_totals[code].ops =
+                0.7 + 0.01 * code;
+    }
+
+    void TearDown() override
+    {
+        if (db->world->leagues.count == 1)
+            db->world->leagues.add(minor);
+        PlayerValuesTest::TearDown();
+    }
+
+    template <typename CHANGE> void both(CHANGE change)
+    {
+        change(kept);
+        change(fresh);
+        season_line_clock().note_change(HITTER_A);
+        season_line_clock().note_change(HITTER_B);
+    }
+
+    static BASIC_BATTING_STATS* latest(PLAYER& p)
+    {
+        return static_cast<BASIC_BATTING_STATS*>(
+            p.yearly_batting_records.items[p.yearly_batting_records.count - 1]);
+    }
+
+    // One day: the look at his best position starts over, as his daily update leaves it.
+    void run_day()
+    {
+        kept.cached_main_position = fresh.cached_main_position = 0;
+        {
+            const SEASON_PERFORMANCE_DAY day;
+            kept.update_season_performance();
+        }
+        fresh.update_season_performance();
+    }
+
+    void change_something(int32_t kind)
+    {
+        switch (kind)
+        {
+        case 0: // a game played
+        {
+            const int32_t hits = 1 + draw(2);
+            const int32_t home_runs = draw(2);
+            both([&](PLAYER& p) {
+                BASIC_BATTING_STATS* line = latest(p);
+                line->pa = static_cast<int16_t>(line->pa + 4);
+                line->ab = static_cast<int16_t>(line->ab + 3);
+                line->h = static_cast<int16_t>(line->h + hits);
+                line->hr = static_cast<uint8_t>(line->hr + home_runs);
+            });
+            break;
+        }
+        case 1: // a line with another club or in the minor league
+        {
+            const int32_t team = 1 + draw(2);
+            const int32_t in_league = draw(2) == 0 ? LEAGUE_ID : MINOR_ID;
+            const auto pa = static_cast<int16_t>(20 + draw(200));
+            both(
+                [&](PLAYER& p)
+                {
+                    BASIC_BATTING_STATS* line =
+                        add_season(p, static_cast<int16_t>(league->season_year), pa, 0.0);
+                    line->team_id = team;
+                    line->league_id = in_league;
+                });
+            break;
+        }
+        case 2:
+            for (LEAGUE* l : {league, minor})
+                for (BATTING_STATS& totals : l->position_batting_totals)
+                    totals.ops += 0.001 * (1 + draw(9));
+            break;
+        case 3:
+            league->rules_schedule_games_per_team =
+                static_cast<uint16_t>(league->rules_schedule_games_per_team % 160 + 1 + draw(9));
+            break;
+        case 4:
+            static_cast<PARK*>(db->parks.items[0])->hr_l += 0.01 * (1 + draw(5));
+            static_cast<PARK*>(db->parks.items[1])->d += 0.01 * (1 + draw(5));
+            break;
+        case 5:
+            static_cast<TEAM*>(db->teams.items[0])->park_id =
+                3 - static_cast<TEAM*>(db->teams.items[0])->park_id;
+            break;
+        case 6: // his fielding: an outfielder or an infielder
+        {
+            const bool outfield = kept.fielding_ratings.outfield_range < 100;
+            for (PLAYER* p : {&kept, &fresh})
+            {
+                FIELDING_RATINGS& f = p->fielding_ratings;
+                f.outfield_range = f.outfield_arm = f.outfield_error = outfield ? 220 : 20;
+                f.infield_range = f.infield_arm = f.infield_error = f.turn_doubleplay = outfield ? 20 : 220;
+            }
+            break;
+        }
+        case 7:
+            kept.bats = fresh.bats = kept.bats == 1 ? 2 : 1;
+            break;
+        case 8:
+            league->season_year = minor->season_year = league->season_year + 1;
+            break;
+        case 9: // the minor league leaves the game or comes back
+            if (db->world->leagues.count == 2)
+                db->world->leagues.remove_at(1);
+            else
+                db->world->leagues.add(minor);
+            db->clear_league_cache();
+            break;
+        case 10: // a line of an earlier season comes last, then a save puts it in order
+            both([&](PLAYER& p) { add_season(p, static_cast<int16_t>(league->season_year - 1), 100, 0.0); });
+            run_day();
+            for (PLAYER* p : {&kept, &fresh})
+            {
+                BYTE_BUFFER_DEVICE device;
+                EXPECT_TRUE(p->put_to_data_device(&device));
+            }
+            break;
+        case 11: // a change pinned on no one: ids renumbered
+            latest(kept)->h = static_cast<int16_t>(latest(kept)->h + 5);
+            latest(fresh)->h = latest(kept)->h;
+            season_line_clock().note_records_arrived(0);
+            break;
+        default:
+            break; // a quiet day
+        }
+    }
+};
+
+TEST_F(KeptSeasonPerformanceTest, KeptAnswerIsTheFreshOneThroughEveryChange)
+{
+    const SEASON_PERFORMANCE_COUNTS before = get_season_performance_counts();
+    for (int32_t day = 0; day < 800; ++day)
+    {
+        const int32_t changes = draw(3);
+        std::string what;
+        for (int32_t c = 0; c < changes; ++c)
+        {
+            const int32_t kind = draw(18);
+            what += " " + std::to_string(kind);
+            change_something(kind);
+        }
+        run_day();
+        const std::string day_text = "day " + std::to_string(day) + ", changes" + what;
+        ASSERT_EQ(kept.values.season_performance, fresh.values.season_performance) << day_text;
+        ASSERT_EQ(kept.cached_main_position, fresh.cached_main_position) << day_text;
+        ASSERT_EQ(kept.position, fresh.position) << day_text;
+    }
+    const SEASON_PERFORMANCE_COUNTS after = get_season_performance_counts();
+    EXPECT_GT(after.reused - before.reused, 100);
+    EXPECT_GT(after.worked_out - before.worked_out, 100);
+}
+
+TEST_F(KeptSeasonPerformanceTest, EachInputAloneDropsTheKeptAnswer)
+{
+    for (int32_t kind = 0; kind <= 11; ++kind)
+    {
+        run_day();
+        const SEASON_PERFORMANCE_COUNTS before = get_season_performance_counts();
+        change_something(kind);
+        run_day();
+        const SEASON_PERFORMANCE_COUNTS after = get_season_performance_counts();
+        // The save's case works out the day before its save too.
+        EXPECT_EQ(after.worked_out - before.worked_out, kind == 10 ? 2 : 1) << "change " << kind;
+        EXPECT_EQ(kept.values.season_performance, fresh.values.season_performance) << "change " << kind;
+        run_day();
+        EXPECT_EQ(get_season_performance_counts().reused - after.reused, 1) << "change " << kind;
+    }
+}
+
+TEST_F(KeptSeasonPerformanceTest, NotKeptOutsideTheWalkNorAcrossGamesNorInTheSave)
+{
+    run_day();
+    ASSERT_TRUE(kept.season_performance_memo.held);
+    BYTE_BUFFER_DEVICE with_memo;
+    ASSERT_TRUE(kept.put_to_data_device(&with_memo));
+    BYTE_BUFFER_DEVICE without_memo;
+    ASSERT_TRUE(fresh.put_to_data_device(&without_memo));
+    ASSERT_FALSE(fresh.season_performance_memo.held);
+    // The two differ only in their ids.
+    kept.id = HITTER_B;
+    BYTE_BUFFER_DEVICE renamed;
+    ASSERT_TRUE(kept.put_to_data_device(&renamed));
+    EXPECT_EQ(renamed.bytes, without_memo.bytes);
+    kept.id = HITTER_A;
+
+    // Outside a day's walk nothing is handed out again.
+    const int64_t reused = get_season_performance_counts().reused;
+    latest(kept)->h = static_cast<int16_t>(latest(kept)->h + 30);
+    kept.update_season_performance();
+    EXPECT_EQ(get_season_performance_counts().reused, reused);
+    EXPECT_NE(kept.values.season_performance, fresh.values.season_performance);
+    latest(kept)->h = latest(fresh)->h;
+    season_line_clock().note_change(HITTER_A);
+
+    // Another game opened in its place: worked out afresh.
+    run_day();
+    run_day();
+    const SEASON_PERFORMANCE_COUNTS before = get_season_performance_counts();
+    DATABASE* old = db;
+    db = new DATABASE("other.lg");
+    db->world = old->world;
+    old->world = nullptr;
+    for (PTRARRAY* list : {&old->teams, &old->parks})
+    {
+        PTRARRAY& to = list == &old->teams ? db->teams : db->parks;
+        for (int32_t i = 0; i < list->count; ++i)
+            to.add(list->items[i]);
+        list->count = 0;
+    }
+    delete old;
+    db->clear_league_cache();
+    run_day();
+    EXPECT_EQ(get_season_performance_counts().worked_out - before.worked_out, 1);
+    EXPECT_EQ(kept.values.season_performance, fresh.values.season_performance);
 }
 } // namespace player_values_test

@@ -147,6 +147,31 @@ TEST_F(PlayersDailyTest, ThePassNormalisesTheEvaluationWeightsAndFreesLoadedReti
     EXPECT_EQ(world->evaluation_weights[0], 50);
     EXPECT_EQ(retired->records_loaded, 0);
 }
+
+TEST_F(PlayersDailyTest, TheSweepStillFreesAPlayerTheWalkPassedOverAsRetired)
+{
+    // Two players of the active list: one retired while still on it (the walk passes him
+    // over, the sweep must still free his records), one active with the same marks.
+    WORLD* world = database->world;
+    std::vector<PLAYER*> active;
+    for (int32_t i = 0; i < database->active_players.count && active.size() < 2; ++i)
+        if (auto* player = static_cast<PLAYER*>(database->active_players.items[i]); player->retired == 0)
+            active.push_back(player);
+    ASSERT_EQ(active.size(), 2u);
+    for (PLAYER* player : active)
+    {
+        player->records_loaded = 1;
+        player->retired_record_offset = 40;
+    }
+    active[0]->retired = 1;
+    world->date.set_date(1, 5, 2010);
+
+    world->update_players_daily();
+
+    EXPECT_EQ(active[0]->records_loaded, 0);
+    EXPECT_EQ(active[1]->records_loaded, 1);
+    active[1]->retired_record_offset = 0;
+}
 } // namespace world_daily_routines_test
 
 namespace world_daily_routines_test

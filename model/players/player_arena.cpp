@@ -1,0 +1,128 @@
+// Every daily walk reads the players' records, a few kilobytes each, that would otherwise
+// lie among everything else the program allocates: each record then costs its own
+// translation of addresses besides its reads. Kept together in blocks of large pages,
+// the records of a whole walk need only a few.
+#include "model/players/player_arena.h"
+
+#include <sys/mman.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <new>
+
+#include "model/players/player.h"
+
+RECORD_ARENA::RECORD_ARENA(std::size_t record_bytes)
+    : slot_bytes_((record_bytes + SLOT_ALIGN - 1) / SLOT_ALIGN * SLOT_ALIGN)
+{
+}
+
+namespace player_arena_impl
+{
+// A block of the given length (a whole number of large pages) at an address a large
+// page starts, straight from the system: taken through the heap the alignment would
+// cost as much again of memory.
+void* map_block(std::size_t bytes)
+{
+    const std::size_t span = bytes + RECORD_ARENA::BLOCK_BYTES;
+    void* raw = mmap(nullptr, span, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (raw == MAP_FAILED)
+        return nullptr;
+    const auto at = reinterpret_cast<std::uintptr_t>(raw);
+    const std::uintptr_t start = (at + RECORD_ARENA::BLOCK_BYTES - 1) & ~(RECORD_ARENA::BLOCK_BYTES - 1);
+    const std::size_t head = start - at;
+    const std::size_t tail = span - head - bytes;
+    if (head > 0)
+        munmap(raw, head);
+    if (tail > 0)
+        munmap(reinterpret_cast<void*>(start + bytes), tail);
+    return reinterpret_cast<void*>(start);
+}
+} // namespace player_arena_impl
+
+RECORD_ARENA::~RECORD_ARENA()
+{
+    for (size_t i = 0; i < blocks_.size(); ++i)
+        munmap(blocks_[i], block_bytes_[i]);
+}
+
+void* RECORD_ARENA::take()
+{
+    const std::lock_guard<std::mutex> guard(lock_);
+    if (!free_slots_.empty())
+    {
+        void* slot = free_slots_.back();
+        free_slots_.pop_back();
+        return slot;
+    }
+    if (next_ == nullptr || static_cast<std::size_t>(end_ - next_) < slot_bytes_)
+    {
+        const std::size_t bytes = slot_bytes_ > BLOCK_BYTES ? (slot_bytes_ + BLOCK_BYTES - 1) / BLOCK_BYTES * BLOCK_BYTES
+                                                            : BLOCK_BYTES;
+        void* block = player_arena_impl::map_block(bytes);
+        if (block == nullptr)
+            throw std::bad_alloc();
+        // Only a hint: without large pages the block serves as any other memory.
+        madvise(block, bytes, MADV_HUGEPAGE);
+        blocks_.push_back(block);
+        block_bytes_.push_back(bytes);
+        next_ = static_cast<char*>(block);
+        end_ = next_ + bytes;
+    }
+    void* slot = next_;
+    next_ += slot_bytes_;
+    return slot;
+}
+
+void RECORD_ARENA::give_back(void* slot)
+{
+    if (slot == nullptr)
+        return;
+    const std::lock_guard<std::mutex> guard(lock_);
+    free_slots_.push_back(slot);
+}
+
+std::size_t RECORD_ARENA::blocks() const
+{
+    const std::lock_guard<std::mutex> guard(lock_);
+    return blocks_.size();
+}
+
+namespace player_arena_impl
+{
+// The address sanitizer watches each record's life only when it has the record from
+// the allocator it replaces.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool USE_ARENA = false;
+#else
+constexpr bool USE_ARENA = true;
+#endif
+
+// Never destroyed: players may still be freed while the program ends, and the blocks
+// stay with it.
+RECORD_ARENA& player_arena()
+{
+    static RECORD_ARENA* arena = new RECORD_ARENA(sizeof(PLAYER));
+    return *arena;
+}
+} // namespace player_arena_impl
+
+void* PLAYER::operator new(std::size_t size)
+{
+    using namespace player_arena_impl;
+    // A class made from a player is larger and takes memory as any other.
+    if (!USE_ARENA || size != sizeof(PLAYER))
+        return ::operator new(size);
+    return player_arena().take();
+}
+
+void PLAYER::operator delete(void* block, std::size_t size) noexcept
+{
+    using namespace player_arena_impl;
+    if (block == nullptr)
+        return;
+    if (!USE_ARENA || size != sizeof(PLAYER))
+        ::operator delete(block);
+    else
+        player_arena().give_back(block);
+}

@@ -1,0 +1,37 @@
+#pragma once
+// Fixed-size slots taken from blocks of memory the system may back with large pages:
+// records that walks read one after another lie together, and a walk over thousands of
+// them needs few translations of addresses. A slot given back is handed out again, the
+// last given back first. Safe to use from several threads.
+#include <cstddef>
+#include <mutex>
+#include <vector>
+
+class RECORD_ARENA
+{
+  public:
+    static constexpr std::size_t BLOCK_BYTES = std::size_t{2} << 20;
+    // Each slot starts a cache line of its own.
+    static constexpr std::size_t SLOT_ALIGN = 64;
+
+    explicit RECORD_ARENA(std::size_t record_bytes);
+    // Frees the blocks: every slot must have been given back or be no longer used.
+    ~RECORD_ARENA();
+    RECORD_ARENA(const RECORD_ARENA&) = delete;
+    RECORD_ARENA& operator=(const RECORD_ARENA&) = delete;
+
+    // Throws std::bad_alloc when no block can be had.
+    void* take();
+    void give_back(void* slot);
+    std::size_t slot_bytes() const { return slot_bytes_; }
+    std::size_t blocks() const;
+
+  private:
+    mutable std::mutex lock_;
+    std::size_t slot_bytes_;
+    std::vector<void*> free_slots_;
+    std::vector<void*> blocks_;
+    std::vector<std::size_t> block_bytes_;
+    char* next_ = nullptr;
+    char* end_ = nullptr;
+};
