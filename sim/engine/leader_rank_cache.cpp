@@ -170,11 +170,9 @@ namespace leader_rank_cache_impl
 {
 // Which league and sub-league each club is in: a player's records count for the
 // sub-league of the club they name, and the last club of the league they name is his
-// club there, so kept totals hold only while no club moves, comes or goes. Each club's
-// games so far go to games, by its slot (-1 for an empty one).
-uint64_t clubs_print(std::vector<int32_t>& games)
+// club there, so kept totals hold only while no club moves, comes or goes.
+uint64_t clubs_print()
 {
-    games.assign(static_cast<size_t>(db->teams.count), -1);
     uint64_t print = 1469598103934665603ULL;
     const auto mix = [&print](int64_t value)
     { print = (print ^ static_cast<uint64_t>(value)) * 1099511628211ULL; };
@@ -184,8 +182,6 @@ uint64_t clubs_print(std::vector<int32_t>& games)
         mix(club != nullptr ? club->team_id : -1);
         mix(club != nullptr ? club->sub_league_id : -2);
         mix(club != nullptr ? club->league_id : -3);
-        if (club != nullptr)
-            games[static_cast<size_t>(i)] = club->record.g;
     }
     return print;
 }
@@ -278,7 +274,6 @@ void LEADER_RANK_CACHE::total_player(const LEAGUE& league, int32_t sub_league, P
     totals.made_at = season_line_clock().now();
     totals.valid = !in_a_game(player);
     totals.left = false;
-    totals.totalled_in = builds;
     player.load_records_if_needed();
     const size_t slots = static_cast<size_t>(kept.slots);
     batting_scratch.resize(slots);
@@ -347,8 +342,6 @@ void LEADER_RANK_CACHE::reorder_kept(KEPT_TOTALS& kept, const std::vector<int32_
     }
     kept.players = std::move(players);
     kept.sub_leagues = std::move(sub_leagues);
-    // Each slot's last build named players by their old places.
-    kept.watches.clear();
 }
 
 void LEADER_RANK_CACHE::build_places(LEAGUE& league, int32_t sub_league)
@@ -376,9 +369,7 @@ void LEADER_RANK_CACHE::build_places(LEAGUE& league, int32_t sub_league)
         old = past ? kept_totals.erase(old) : std::next(old);
     }
     KEPT_TOTALS& kept = kept_totals[KEY{league.league_id, year, 0}];
-    // The clubs' games so far, which the qualifying minimums are measured against.
-    std::vector<int32_t> club_games;
-    const uint64_t print = clubs_print(club_games);
+    const uint64_t print = clubs_print();
     const uint32_t generation = get_stats_records_generation();
     const int32_t slots = std::max(league.sub_leagues.count, sub_league + 1) + 1;
     // The whole league (sub-league -1) is totalled only once it has been asked for.
@@ -392,7 +383,6 @@ void LEADER_RANK_CACHE::build_places(LEAGUE& league, int32_t sub_league)
         kept.records_generation = generation;
         kept.slots = slots;
         kept.whole_league = whole_league;
-        kept.watches.clear();
     }
     // The index only adds players, unless it started over and found them again in
     // another order: then the kept players are put in its order.
@@ -409,16 +399,7 @@ void LEADER_RANK_CACHE::build_places(LEAGUE& league, int32_t sub_league)
         kept.players.push_back(fresh);
     }
     kept.sub_leagues.resize(kept.players.size() * static_cast<size_t>(slots));
-    kept.watches.resize(static_cast<size_t>(slots));
     const SEASON_LINE_CLOCK& clock = season_line_clock();
-    const size_t slot = static_cast<size_t>(sub_league + 1);
-    SLOT_WATCH& watch = kept.watches[slot];
-    // The short build needs no club's games to have gone down since the slot's last one.
-    bool short_build = watch.known && !list_everyone && watch.club_games.size() == club_games.size() &&
-                       watch.schedule_games == league.rules_schedule_games_per_team;
-    for (size_t i = 0; short_build && i < club_games.size(); ++i)
-        short_build = club_games[i] >= watch.club_games[i];
-    const uint64_t watched_build = watch.build;
 
     bool qualified[LEADER_CATEGORY_COUNT];
     bool batting[LEADER_CATEGORY_COUNT];
@@ -437,29 +418,7 @@ void LEADER_RANK_CACHE::build_places(LEAGUE& league, int32_t sub_league)
     std::vector<LISTED>* listed = listed_scratch;
     for (int32_t category = 0; category < LEADER_CATEGORY_COUNT; ++category)
         listed[category].clear();
-    // Lists the kept player in every category he counts in today.
-    const auto list = [&](size_t at)
-    {
-        const SEASON_TOTALS& totals = kept.players[at];
-        const SUB_LEAGUE_TOTALS& sub = kept.sub_leagues[at * static_cast<size_t>(slots) + slot];
-        if (!sub.played)
-            return;
-        int32_t games = -1;
-        for (int32_t category = 0; category < LEADER_CATEGORY_COUNT; ++category)
-        {
-            if (batting[category] ? sub.batting_games == 0 : sub.pitching_games == 0)
-                continue;
-            if (qualified[category])
-            {
-                if (games < 0)
-                    games = games_for(league, totals.club_id);
-                if (batting[category] ? sub.plate_appearances < round_to_long(3.1 * games)
-                                      : sub.innings < round_to_long(games * 1.0))
-                    continue;
-            }
-            listed[category].push_back(LISTED{static_cast<int32_t>(at), sub.values[category]});
-        }
-    };
+    const size_t slot = static_cast<size_t>(sub_league + 1);
     for (size_t at = 0; at < kept.players.size(); ++at)
     {
         SEASON_TOTALS& totals = kept.players[at];
@@ -468,11 +427,6 @@ void LEADER_RANK_CACHE::build_places(LEAGUE& league, int32_t sub_league)
         if (in_slot == nullptr)
             continue;
         const bool stale = !totals.valid || totals.player != in_slot || clock.changed_at(id) > totals.made_at;
-        // Unchanged since the slot's last build and within no place then: no place now.
-        // One found back since (by another slot's build) was listed nowhere then.
-        if (short_build && !stale && !totals.left && totals.totalled_in <= watched_build &&
-            totals.back_in <= watched_build && !kept.sub_leagues[at * static_cast<size_t>(slots) + slot].held)
-            continue;
         if (stale || totals.left)
         {
             // As the league's lists take a season's players: not deleted, not retired.
@@ -482,8 +436,6 @@ void LEADER_RANK_CACHE::build_places(LEAGUE& league, int32_t sub_league)
                 totals.left = true;
                 continue;
             }
-            if (totals.left)
-                totals.back_in = builds;
             totals.left = false;
             totals.seen_in_build = builds;
             if (stale)
@@ -499,7 +451,24 @@ void LEADER_RANK_CACHE::build_places(LEAGUE& league, int32_t sub_league)
                 }
             }
         }
-        list(at);
+        const SUB_LEAGUE_TOTALS& sub = kept.sub_leagues[at * static_cast<size_t>(slots) + slot];
+        if (!sub.played)
+            continue;
+        int32_t games = -1;
+        for (int32_t category = 0; category < LEADER_CATEGORY_COUNT; ++category)
+        {
+            if (batting[category] ? sub.batting_games == 0 : sub.pitching_games == 0)
+                continue;
+            if (qualified[category])
+            {
+                if (games < 0)
+                    games = games_for(league, totals.club_id);
+                if (batting[category] ? sub.plate_appearances < round_to_long(3.1 * games)
+                                      : sub.innings < round_to_long(games * 1.0))
+                    continue;
+            }
+            listed[category].push_back(LISTED{static_cast<int32_t>(at), sub.values[category]});
+        }
     }
 
     double best[LEADER_CATEGORY_COUNT][LEADER_PLACES];
@@ -546,26 +515,6 @@ void LEADER_RANK_CACHE::build_places(LEAGUE& league, int32_t sub_league)
             }
             distinct[category] = count;
         }
-        // The short list stands for everybody while each category still reaches five
-        // values at least as good as the last build's fifth: everyone left out is worse.
-        bool reached = true;
-        for (int32_t category = 0; short_build && category < LEADER_CATEGORY_COUNT; ++category)
-            if (watch.distinct[category] == LEADER_PLACES)
-                reached = reached && distinct[category] == LEADER_PLACES &&
-                          !better(leader_categories[category], watch.fifth[category],
-                                  best[category][LEADER_PLACES - 1]);
-        if (short_build && !reached)
-        {
-            // Everyone still in the game is listed after all (the changed were read above).
-            ++short_builds_widened;
-            short_build = false;
-            for (int32_t category = 0; category < LEADER_CATEGORY_COUNT; ++category)
-                listed[category].clear();
-            for (size_t at = 0; at < kept.players.size(); ++at)
-                if (player_in_slot(kept.players[at].id) != nullptr && !kept.players[at].left)
-                    list(at);
-            continue;
-        }
         // Everyone within the places is read now: a leader deleted or retired since he
         // was last read leaves the lists, and the places are counted again without him.
         bool someone_left = false;
@@ -590,13 +539,8 @@ void LEADER_RANK_CACHE::build_places(LEAGUE& league, int32_t sub_league)
             std::erase_if(listed[category], [&kept](const LISTED& entry)
                           { return kept.players[static_cast<size_t>(entry.at)].left; });
     }
-    if (short_build)
-        ++short_builds;
     SUB_LEAGUE_PLACES& made = places[places_key(league.league_id, sub_league)];
     made.marks.clear();
-    for (const size_t at : watch.holders)
-        kept.sub_leagues[at * static_cast<size_t>(slots) + slot].held = false;
-    watch.holders.clear();
     for (int32_t category = 0; category < LEADER_CATEGORY_COUNT; ++category)
     {
         std::unordered_map<int32_t, uint8_t>& marks = made.by_category[category];
@@ -608,21 +552,8 @@ void LEADER_RANK_CACHE::build_places(LEAGUE& league, int32_t sub_league)
                 if (marks.emplace(id, static_cast<uint8_t>(place)).second)
                     made.marks.push_back(
                         LEADER_MARK{id, static_cast<uint8_t>(category), static_cast<uint8_t>(place)});
-                SUB_LEAGUE_TOTALS& sub =
-                    kept.sub_leagues[static_cast<size_t>(entry.at) * static_cast<size_t>(slots) + slot];
-                if (!sub.held)
-                {
-                    sub.held = true;
-                    watch.holders.push_back(static_cast<size_t>(entry.at));
-                }
             }
-        watch.distinct[category] = distinct[category];
-        watch.fifth[category] = distinct[category] > 0 ? best[category][distinct[category] - 1] : 0.0;
     }
-    watch.known = true;
-    watch.build = builds;
-    watch.club_games = std::move(club_games);
-    watch.schedule_games = league.rules_schedule_games_per_team;
 }
 
 bool LEADER_RANK_CACHE::totalled_in_last_build(int32_t league_id, int32_t sub_league, int32_t player_id) const

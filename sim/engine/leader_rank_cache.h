@@ -8,10 +8,7 @@
 // game is opened). Each player's season totals behind the places are kept from day to
 // day too, for every sub-league at once, and taken afresh only once the record clock
 // says his records changed; a day reads the record of a kept player only when he
-// changed, had left the game when last read, or stands within the places. A day's
-// places of a sub-league list only the players totalled or read since its last build and
-// that build's leaders, and everybody only when those no longer reach that build's five
-// values of a category or a club's games went down.
+// changed, had left the game when last read, or stands within the places.
 #include <cstdint>
 #include <map>
 #include <tuple>
@@ -92,13 +89,6 @@ class LEADER_RANK_CACHE
     // rest were kept from an earlier day), for the tests of the kept totals.
     int32_t players_totalled = 0;
 
-    // Builds that listed only the players changed since the sub-league's last build and
-    // that build's leaders, and those that had to list everybody after all (for tests).
-    int32_t short_builds = 0;
-    int32_t short_builds_widened = 0;
-    // Lists everybody on every build (for the tests comparing both ways).
-    bool list_everyone = false;
-
   private:
     using KEY = std::tuple<int32_t, int32_t, int32_t>; // league id, sub-league, category
     // What the lists need of one player's season in one sub-league of a league (or in
@@ -111,8 +101,6 @@ class LEADER_RANK_CACHE
         int32_t pitching_games = 0;
         int32_t innings = 0;
         double values[LEADER_CATEGORY_COUNT] = {};
-        // Within the places of some category at the sub-league's last build.
-        bool held = false;
     };
     // One player of the league's season, kept from day to day until his records change:
     // his totals of every sub-league, taken in one pass over his records.
@@ -127,23 +115,7 @@ class LEADER_RANK_CACHE
         bool left = false;
         // The build that last found him still in the game (the places' leaders are).
         uint64_t seen_in_build = 0;
-        int32_t club_id = 0;      // his club in the league, by his records
-        uint64_t totalled_in = 0; // the build that last totalled him
-        uint64_t back_in = 0;     // the build that last found him back after he had left
-    };
-    // What the last build of one sub-league slot found: a player unchanged since keeps
-    // his values and can only lose his qualification (his club's games only grow), so
-    // one who held no place then cannot hold one now while that build's five values of
-    // each category are still reached by the players listed.
-    struct SLOT_WATCH
-    {
-        bool known = false;
-        uint64_t build = 0;
-        int32_t distinct[LEADER_CATEGORY_COUNT] = {};
-        double fifth[LEADER_CATEGORY_COUNT] = {};
-        std::vector<size_t> holders;     // in the kept players
-        std::vector<int32_t> club_games; // by the database's club slot
-        int32_t schedule_games = 0;
+        int32_t club_id = 0; // his club in the league, by his records
     };
     // Everybody of a league's season, in the order of the season's index of players.
     struct KEPT_TOTALS
@@ -154,7 +126,6 @@ class LEADER_RANK_CACHE
         bool whole_league = false; // slot 0 totalled too
         std::vector<SEASON_TOTALS> players;
         std::vector<SUB_LEAGUE_TOTALS> sub_leagues; // players.size() x slots
-        std::vector<SLOT_WATCH> watches;            // one per slot
     };
     // The places of every category of the league's sub-league.
     void build_places(LEAGUE& league, int32_t sub_league);
