@@ -402,6 +402,7 @@ int16_t PERSON::get_age_on_june_first(int32_t year) const
 
 void PERSON::release_to_free_agency()
 {
+    ++free_agency_returns;
     free_agent = 1;
     last_team_id = team_id;
     team_id = 0;

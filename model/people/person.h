@@ -212,6 +212,9 @@ class PERSON : public DATA_DEVICE_CLIENT
     // Scratch figure the history pages store on coaches and managers just before they
     // sort them (wins, winning percentage and the like); not stored.
     double person_sort_value = 0.0;
+    // Counts the calls of release_to_free_agency, the only way back to free agency while
+    // the days run (a class-wide count, not stored).
+    static inline uint64_t free_agency_returns = 0;
 };
 
 // Hair style of a new face: 0 without styles, 1 with one, else one drawn at random.

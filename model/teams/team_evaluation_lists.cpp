@@ -4,6 +4,8 @@
 // limit. None of them changes player_list.
 #include <algorithm>
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "model/database/database.h"
 #include "model/players/player.h"
@@ -27,6 +29,43 @@ void add_count(int32_t* counts, int32_t index)
     if (index >= 0 && index < COUNT_ENTRIES)
         ++counts[index];
 }
+
+// The players best first by one value (equal values by the higher id first), put in
+// order only as far as the walks read: each walk of the count stops after a few dozen
+// of an organisation's players. The order is total, so each run made from the front (the
+// best of those left, sorted) is the full sort's.
+class BEST_FIRST_ORDER
+{
+  public:
+    template <typename VALUE> BEST_FIRST_ORDER(const PLAYER_LIST& players, VALUE value)
+    {
+        keyed_.reserve(players.size());
+        for (PLAYER* p : players)
+            keyed_.emplace_back(best_first_key(value(p), p->id), p);
+    }
+    // The player at the place, null past the end.
+    PLAYER* at(size_t place)
+    {
+        if (place >= keyed_.size())
+            return nullptr;
+        auto better = [](const auto& a, const auto& b) { return a.first > b.first; };
+        while (ready_ <= place)
+        {
+            const size_t end = std::min(keyed_.size(), ready_ + std::max<size_t>(32, ready_));
+            const auto first = keyed_.begin() + static_cast<std::ptrdiff_t>(ready_);
+            const auto last = keyed_.begin() + static_cast<std::ptrdiff_t>(end);
+            if (last != keyed_.end())
+                std::nth_element(first, last - 1, keyed_.end(), better);
+            std::sort(first, last, better);
+            ready_ = end;
+        }
+        return keyed_[place].second;
+    }
+
+  private:
+    std::vector<std::pair<int64_t, PLAYER*>> keyed_;
+    size_t ready_ = 0;
+};
 } // namespace team_evaluation_lists_impl
 
 using namespace team_evaluation_lists_impl;
@@ -66,12 +105,10 @@ void TEAM::count_roster_places_by_position(int32_t* counts)
         bench_outfield = (planned - 22) / 2 + 1;
     }
 
-    PLAYER_LIST by_overall = get_listed_players(player_list);
-    sort_best_first(&by_overall, [](const PLAYER* p) { return p->team_values.overall_value; });
-    PLAYER_LIST by_pitching = by_overall;
-    sort_best_first(&by_pitching, [](const PLAYER* p) { return p->team_values.pitching_value; });
-    PLAYER_LIST by_offense = by_overall;
-    sort_best_first(&by_offense, [](const PLAYER* p) { return p->team_values.offensive_value; });
+    const PLAYER_LIST listed = get_listed_players(player_list);
+    BEST_FIRST_ORDER by_overall(listed, [](const PLAYER* p) { return p->team_values.overall_value; });
+    BEST_FIRST_ORDER by_pitching(listed, [](const PLAYER* p) { return p->team_values.pitching_value; });
+    BEST_FIRST_ORDER by_offense(listed, [](const PLAYER* p) { return p->team_values.offensive_value; });
 
     std::vector<const PLAYER*> taken_players;
     auto is_taken = [&](const PLAYER* p)
@@ -82,27 +119,39 @@ void TEAM::count_roster_places_by_position(int32_t* counts)
         add_count(counts, index);
     };
 
+    // Each walk ends once its places are filled: the tests after that only read.
     int32_t taken = 0;
-    for (PLAYER* p : by_overall)
-        if (taken < starters && is_pitcher(p) && p->is_starter_capable(league_id))
+    for (size_t i = 0; taken < starters; ++i)
+    {
+        PLAYER* p = by_overall.at(i);
+        if (p == nullptr)
+            break;
+        if (is_pitcher(p) && p->is_starter_capable(league_id))
         {
             take(p, 11);
             ++taken;
         }
+    }
     taken = 0;
-    for (PLAYER* p : by_pitching)
-        if (taken < relievers && is_pitcher(p) && !is_taken(p))
+    for (size_t i = 0; taken < relievers; ++i)
+    {
+        PLAYER* p = by_pitching.at(i);
+        if (p == nullptr)
+            break;
+        if (is_pitcher(p) && !is_taken(p))
         {
             take(p, 12);
             ++taken;
         }
+    }
     const bool with_experience = parent_team_id == 0;
     for (int32_t position = 2; position <= 9; ++position)
     {
         int32_t filled = 0;
-        for (PLAYER* p : by_overall)
+        for (size_t i = 0; filled < need[position]; ++i)
         {
-            if (filled >= need[position])
+            PLAYER* p = by_overall.at(i);
+            if (p == nullptr)
                 break;
             if (!is_pitcher(p) && !is_taken(p) &&
                 (p->best_position_work == position ||
@@ -115,9 +164,10 @@ void TEAM::count_roster_places_by_position(int32_t* counts)
     }
     int32_t designated = 0;
     int32_t designated_outfielders = 0;
-    for (PLAYER* p : by_offense)
+    for (size_t i = 0; designated < need[10]; ++i)
     {
-        if (designated >= need[10])
+        PLAYER* p = by_offense.at(i);
+        if (p == nullptr)
             break;
         if (!is_pitcher(p) && !is_taken(p))
         {
@@ -134,9 +184,10 @@ void TEAM::count_roster_places_by_position(int32_t* counts)
     }
     int32_t infielders = 0;
     int32_t outfielders = 0;
-    for (PLAYER* p : by_overall)
+    for (size_t i = 0;; ++i)
     {
-        if (static_cast<int32_t>(taken_players.size()) >= total)
+        PLAYER* p = by_overall.at(i);
+        if (p == nullptr || static_cast<int32_t>(taken_players.size()) >= total)
             break;
         if (is_pitcher(p) || is_taken(p))
             continue;
@@ -154,9 +205,10 @@ void TEAM::count_roster_places_by_position(int32_t* counts)
         else if (infielders >= bench_infield && outfielders >= bench_outfield)
             break;
     }
-    for (PLAYER* p : by_overall)
+    for (size_t i = 0; static_cast<int32_t>(taken_players.size()) < total; ++i)
     {
-        if (static_cast<int32_t>(taken_players.size()) >= total)
+        PLAYER* p = by_overall.at(i);
+        if (p == nullptr)
             break;
         if (!is_taken(p))
             take(p, is_pitcher(p) ? p->role : p->position);

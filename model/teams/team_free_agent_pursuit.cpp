@@ -256,19 +256,19 @@ MONEY_FACTORS factors_for(int64_t money)
 }
 
 // The free agents' mark of a rotation pitcher (work 11) goes back to a plain pitcher's.
-// The walk reads one field of every player of the list: only its line is asked ahead.
 void reset_rotation_marks(const PTRARRAY& free_agents)
 {
-    constexpr int32_t AHEAD = 8;
-    for (int32_t i = 0; i < free_agents.count; ++i)
-    {
-        if (i + AHEAD < free_agents.count)
-            if (const PLAYER* ahead = static_cast<const PLAYER*>(free_agents.items[i + AHEAD]))
-                __builtin_prefetch(&ahead->best_position_work);
-        if (PLAYER* player = static_cast<PLAYER*>(free_agents.items[i]);
-            player != nullptr && player->best_position_work == 11)
-            player->best_position_work = 1;
-    }
+    team_signing_need::take_off_rotation_marks(free_agents);
+}
+
+// The working position the count of places reads (the rotation's mark included).
+void set_work_position(PLAYER* player)
+{
+    const int32_t work = work_position(player);
+    if (work == 11)
+        team_signing_need::give_rotation_mark(player);
+    else
+        player->best_position_work = work;
 }
 
 int32_t affiliate_roster_size(const LEAGUE* own, const LEAGUE* governing)
@@ -405,7 +405,7 @@ bool TEAM::sign_needed_free_agents(bool organisation_judges_after, const PTRARRA
             PLAYER* player = players[i];
             team_judging_walk::ask_ahead(judge, coach, players, i);
             judge_player_values(judge, coach, player, &player->team_values);
-            player->best_position_work = work_position(player);
+            set_work_position(player);
             (player->position == 1 ? pitchers : hitters) += 1;
             player->judged_overall_before_adjustment = player->team_values.overall_value;
             if (lowest)
@@ -434,7 +434,7 @@ bool TEAM::sign_needed_free_agents(bool organisation_judges_after, const PTRARRA
                     player->injury_left > 0 || pooled.holds(player) || !is_courting(player, team_id) ||
                     !governing->is_player_allowed(player->id, team_id, true))
                     continue;
-                player->best_position_work = work_position(player);
+                set_work_position(player);
                 player->judged_overall_before_adjustment = player->team_values.overall_value;
                 apply_keep_factor(player, 0.10 + focus_share(team_focus, player));
                 enter_worst(worst, player);
@@ -527,7 +527,8 @@ bool TEAM::sign_needed_free_agents(bool organisation_judges_after, const PTRARRA
             selection.shape.starters = std::max(0, selection.shape.starters - 1);
             selection.shape.relievers = std::max(0, selection.shape.relievers - 2);
         }
-        sort_players_by(pool, [](const PLAYER* p) { return static_cast<int32_t>(p->team_values.overall_value); });
+        // The selection's orders are its own (by value, then id): the pool's order is
+        // left as it is.
         if (own->league_state == STATE_SEASON)
             pool.erase(std::remove_if(pool.begin(), pool.end(), [](const PLAYER* p) { return p->injury_left > 29; }),
                        pool.end());

@@ -16,6 +16,7 @@
 #include "model/teams/team_roster_selection.h"
 #include "model/teams/team_roster_shape.h"
 #include "model/teams/team_roster_slots.h"
+#include "model/teams/team_signing_need.h"
 #include "model/world/league.h"
 #include "util/random_numbers.h"
 
@@ -127,20 +128,25 @@ bool TEAM::sign_minor_league_prospects()
     // The list may hold every free agent of the game and most fail the first tests: the
     // walk waits on fetching the players, so the parts those tests read are asked for
     // some players ahead.
-    constexpr int32_t AHEAD = 8;
-    for (int32_t i = 0; i < league->free_agents.count; ++i)
+    // In a daily signing pass the walk takes only the places its first test can pass.
+    constexpr size_t AHEAD = 8;
+    const std::vector<int32_t>* kept = team_signing_need::prospect_places(*league);
+    const size_t places = kept != nullptr ? kept->size() : static_cast<size_t>(league->free_agents.count);
+    auto place = [kept](size_t i) { return kept != nullptr ? (*kept)[i] : static_cast<int32_t>(i); };
+    for (size_t i = 0; i < places; ++i)
     {
-        if (i + AHEAD < league->free_agents.count)
-            if (const PLAYER* ahead = static_cast<const PLAYER*>(league->free_agents.items[i + AHEAD]))
+        if (i + AHEAD < places)
+            if (const PLAYER* ahead = static_cast<const PLAYER*>(league->free_agents.items[place(i + AHEAD)]))
             {
                 __builtin_prefetch(&ahead->free_agent);
                 __builtin_prefetch(&ahead->position);
                 __builtin_prefetch(&ahead->values.talent_value);
             }
-        PLAYER* player = static_cast<PLAYER*>(league->free_agents.items[i]);
-        if (player == nullptr || !player->free_agent || player->values.talent_value < position_level(league, player) ||
-            !league->is_player_allowed(player->id, team_id, true) || player->injury_left > 29 || player->age > 26 ||
-            !player->would_accept_minor_league_contract(team_id, true))
+        PLAYER* player = static_cast<PLAYER*>(league->free_agents.items[place(i)]);
+        if (player == nullptr || !player->free_agent ||
+            player->values.talent_value < position_level(league, player) ||
+            !league->is_player_allowed(player->id, team_id, true) || player->injury_left > 29 ||
+            player->age > 26 || !player->would_accept_minor_league_contract(team_id, true))
             continue;
         player->best_position_work = player->get_best_position();
         player->team_values = player->values;

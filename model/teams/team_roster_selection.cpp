@@ -23,16 +23,17 @@ class SELECTION
         : pool_(pool), rules_(rules)
     {
         state_.open = rules.shape;
+        read_keys();
         // One index per distinct id (a player listed twice is taken once), each pool
         // place's index alongside. Ids in a range not much wider than the pool are
         // looked up in a table by id; others in the sorted ids.
         id_of_place_.resize(pool.size());
         int32_t lowest = 0;
         int32_t highest = 0;
-        for (const PLAYER* p : pool)
+        for (const int32_t id : ids_of_place_)
         {
-            lowest = std::min(lowest, p->id);
-            highest = std::max(highest, p->id);
+            lowest = std::min(lowest, id);
+            highest = std::max(highest, id);
         }
         if (!pool.empty() && lowest >= 0 && static_cast<size_t>(highest) <= 16 * pool.size() + 4096)
         {
@@ -40,7 +41,7 @@ class SELECTION
             uint32_t next = 0;
             for (size_t i = 0; i < pool.size(); ++i)
             {
-                uint32_t& index = index_by_id_[static_cast<size_t>(pool[i]->id)];
+                uint32_t& index = index_by_id_[static_cast<size_t>(ids_of_place_[i])];
                 if (index == NO_INDEX)
                     index = next++;
                 id_of_place_[i] = index;
@@ -51,7 +52,7 @@ class SELECTION
         std::vector<std::pair<int32_t, uint32_t>> by_id;
         by_id.reserve(pool.size());
         for (size_t i = 0; i < pool.size(); ++i)
-            by_id.emplace_back(pool[i]->id, static_cast<uint32_t>(i));
+            by_id.emplace_back(ids_of_place_[i], static_cast<uint32_t>(i));
         std::sort(by_id.begin(), by_id.end());
         for (const auto& [id, place] : by_id)
         {
@@ -172,6 +173,49 @@ class SELECTION
     std::vector<int32_t> ids_;
     std::vector<uint32_t> taken_;
     std::vector<uint32_t> id_of_place_; // each pool place's index among the distinct ids
+    // Each pool place's id, its keys by the three values (value_a, value_b, value_c) and
+    // whether he is a keeper, read in one walk of the pool: nothing a pass does changes a
+    // value or a keeper, and a pool that holds every free agent waits on fetching the
+    // players, not on the passes' tests. The keeper tests begin with the injury flag.
+    std::vector<int32_t> ids_of_place_;
+    std::vector<int64_t> keys_[3];
+    std::vector<uint8_t> keepers_;
+
+    void read_keys()
+    {
+        constexpr size_t AHEAD = 8;
+        const size_t n = pool_.size();
+        ids_of_place_.resize(n);
+        for (std::vector<int64_t>& keys : keys_)
+            keys.resize(n);
+        const bool keepers = static_cast<bool>(rules_.is_keeper);
+        keepers_.assign(keepers ? n : 0, 0);
+        auto ask = [this, keepers](size_t i)
+        {
+            const PLAYER* p = pool_[i];
+            __builtin_prefetch(&p->id);
+            __builtin_prefetch(&p->team_values);
+            if (rules_.by_talent)
+                __builtin_prefetch(&p->values.offensive_value_talent);
+            if (keepers)
+                __builtin_prefetch(&p->injury_is_injured);
+        };
+        for (size_t i = 0; i < n && i < AHEAD; ++i)
+            ask(i);
+        for (size_t i = 0; i < n; ++i)
+        {
+            if (i + AHEAD < n)
+                ask(i + AHEAD);
+            const PLAYER* p = pool_[i];
+            const int32_t id = p->id;
+            ids_of_place_[i] = id;
+            keys_[0][i] = team_gm_lists::best_first_key(value_a(p), id);
+            keys_[1][i] = team_gm_lists::best_first_key(value_b(p), id);
+            keys_[2][i] = team_gm_lists::best_first_key(value_c(p), id);
+            if (keepers)
+                keepers_[i] = rules_.is_keeper(p) ? 1 : 0;
+        }
+    }
 
     int32_t value_a(const PLAYER* p) const
     {
@@ -283,11 +327,10 @@ class SELECTION
         if (!order.made)
         {
             order.made = true;
+            const std::vector<int64_t>& keys = keys_[which];
             order.keyed.reserve(pool_.size());
             for (size_t i = 0; i < pool_.size(); ++i)
-                order.keyed.emplace_back(
-                    team_gm_lists::best_first_key((this->*value)(pool_[i]), pool_[i]->id),
-                    static_cast<uint32_t>(i));
+                order.keyed.emplace_back(keys[i], static_cast<uint32_t>(i));
         }
         return order;
     }
@@ -357,9 +400,8 @@ class SELECTION
         ++pass_;
         std::vector<std::pair<int64_t, uint32_t>> keyed;
         for (size_t i = 0; i < pool_.size(); ++i)
-            if (rules_.is_keeper(pool_[i]))
-                keyed.emplace_back(team_gm_lists::best_first_key(value_a(pool_[i]), pool_[i]->id),
-                                   static_cast<uint32_t>(i));
+            if (keepers_[i] != 0)
+                keyed.emplace_back(keys_[0][i], static_cast<uint32_t>(i));
         std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
         for (const auto& entry : keyed)
         {

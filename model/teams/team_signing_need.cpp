@@ -4,10 +4,14 @@
 
 #include <algorithm>
 
+#include "model/database/database.h"
 #include "model/players/player.h"
 #include "model/teams/team.h"
 #include "model/teams/team_gm_lists.h"
+#include "model/teams/team_keep_shares.h"
 #include "model/world/league.h"
+#include "model/world/world.h"
+#include "platform/ptrarray.h"
 
 namespace team_signing_need
 {
@@ -69,5 +73,147 @@ bool surely_in_no_need(const TEAM& team, const std::vector<PLAYER*>& players, in
             return false;
     }
     return true;
+}
+
+// The walk drops a free agent whose talent is below the level at once, before any test
+// with a cost. What it reads for that stays put while the pass runs, for a player who
+// stays a free agent: his own values are worked out again only for a club's players
+// (depth charts, lineups, strength), his position and role change only on a club's
+// staff or for a moment in a market valuation that puts them back, and the league's
+// levels only in the weekly value step. A player leaves free agency only by joining a
+// club and comes back only through release_to_free_agency, which is counted: after a
+// return the places are made again. One who was not free when they were made keeps his
+// place (he may come back). A refill or a lost player (a deleted one) moves the places.
+const std::vector<int32_t>* prospect_places(LEAGUE& league)
+{
+    LEAGUE::KEPT_PROSPECT_PLACES& kept = league.kept_prospect_places;
+    if (!kept.pass_open)
+        return nullptr;
+    const PTRARRAY& list = league.free_agents;
+    if (kept.made && kept.list_fills == league.free_agent_list_fills && kept.list_count == list.count &&
+        kept.returns == PERSON::free_agency_returns)
+        return &kept.places;
+    kept.places.clear();
+    constexpr int32_t AHEAD = 8;
+    for (int32_t i = 0; i < list.count; ++i)
+    {
+        if (i + AHEAD < list.count)
+            if (const PLAYER* ahead = static_cast<const PLAYER*>(list.items[i + AHEAD]))
+            {
+                __builtin_prefetch(&ahead->free_agent);
+                __builtin_prefetch(&ahead->position);
+                __builtin_prefetch(&ahead->values.talent_value);
+            }
+        const PLAYER* player = static_cast<const PLAYER*>(list.items[i]);
+        if (player != nullptr &&
+            (!player->free_agent ||
+             player->values.talent_value >= team_keep_shares::position_level(&league, player)))
+            kept.places.push_back(i);
+    }
+    kept.made = true;
+    kept.list_fills = league.free_agent_list_fills;
+    kept.list_count = list.count;
+    kept.returns = PERSON::free_agency_returns;
+    return &kept.places;
+}
+
+namespace
+{
+SIGNING_PASS* open_pass = nullptr;
+
+constexpr int32_t ROTATION_MARK = 11;
+
+void walk_whole_list(const PTRARRAY& list)
+{
+    // The walk reads one field of every player of the list: only its line is asked ahead.
+    constexpr int32_t AHEAD = 8;
+    for (int32_t i = 0; i < list.count; ++i)
+    {
+        if (i + AHEAD < list.count)
+            if (const PLAYER* ahead = static_cast<const PLAYER*>(list.items[i + AHEAD]))
+                __builtin_prefetch(&ahead->best_position_work);
+        if (PLAYER* player = static_cast<PLAYER*>(list.items[i]);
+            player != nullptr && player->best_position_work == ROTATION_MARK)
+            player->best_position_work = 1;
+    }
+}
+
+// Whether nobody but give_rotation_mark can put the mark on a player of the list: every
+// other writer of a working position gives a best position (a fielding position or a
+// stored one), a fixed one, the stored one or, in a historical league playing its real
+// roles, the most played one of the records. None of those is ever the rotation's code
+// in a game as it is made and played, but a stored game may hold anything: a list with
+// one such player, or a league of real roles, is walked whole every time.
+bool only_the_pass_marks(const PTRARRAY& list)
+{
+    if (db != nullptr && db->world != nullptr)
+        for (int32_t i = 0; i < db->world->leagues.count; ++i)
+            if (const LEAGUE* league = static_cast<const LEAGUE*>(db->world->leagues.items[i]);
+                league != nullptr && league->historical_league && league->rules_roles_from_real_stats)
+                return false;
+    for (int32_t i = 0; i < list.count; ++i)
+        if (const PLAYER* player = static_cast<const PLAYER*>(list.items[i]);
+            player != nullptr &&
+            (player->position == ROTATION_MARK || player->fixed_position == ROTATION_MARK ||
+             player->cached_main_position == ROTATION_MARK))
+            return false;
+    return true;
+}
+} // namespace
+
+void give_rotation_mark(PLAYER* player)
+{
+    player->best_position_work = ROTATION_MARK;
+    if (open_pass != nullptr && open_pass->marks_known_)
+        open_pass->marked_.push_back(player);
+}
+
+// Right after a walk of the whole list none of its players holds the mark, and the
+// players it holds stay the same until it is refilled or loses one; since then only
+// give_rotation_mark put the mark on anyone, so the players it noted are all that can
+// hold it.
+void take_off_rotation_marks(const PTRARRAY& list)
+{
+    SIGNING_PASS* pass = open_pass;
+    if (pass == nullptr || &list != &pass->league_.free_agents)
+    {
+        walk_whole_list(list);
+        return;
+    }
+    if (pass->marks_known_ && pass->marks_list_fills_ == pass->league_.free_agent_list_fills &&
+        pass->marks_list_count_ == list.count)
+    {
+        for (PLAYER* player : pass->marked_)
+            if (player->best_position_work == ROTATION_MARK &&
+                std::binary_search(pass->entries_.begin(), pass->entries_.end(), player))
+                player->best_position_work = 1;
+        pass->marked_.clear();
+        return;
+    }
+    walk_whole_list(list);
+    pass->marked_.clear();
+    pass->entries_.clear();
+    pass->marks_known_ = only_the_pass_marks(list);
+    if (!pass->marks_known_)
+        return;
+    for (int32_t i = 0; i < list.count; ++i)
+        if (const PLAYER* player = static_cast<const PLAYER*>(list.items[i]))
+            pass->entries_.push_back(player);
+    std::sort(pass->entries_.begin(), pass->entries_.end());
+    pass->marks_list_fills_ = pass->league_.free_agent_list_fills;
+    pass->marks_list_count_ = list.count;
+}
+
+SIGNING_PASS::SIGNING_PASS(LEAGUE& league) : league_(league), outer_(open_pass)
+{
+    league_.kept_prospect_places = LEAGUE::KEPT_PROSPECT_PLACES{};
+    league_.kept_prospect_places.pass_open = true;
+    open_pass = this;
+}
+
+SIGNING_PASS::~SIGNING_PASS()
+{
+    league_.kept_prospect_places = LEAGUE::KEPT_PROSPECT_PLACES{};
+    open_pass = outer_;
 }
 } // namespace team_signing_need

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <vector>
 
+class LEAGUE;
+class PTRARRAY;
 class PLAYER;
 class TEAM;
 
@@ -26,4 +28,48 @@ bool needs_players(const NEED_COUNTS& counts, const int32_t* places);
 // list) whatever their judged values are, and so whatever order the count of places
 // takes them in; asks nothing of their judgements. False says nothing.
 bool surely_in_no_need(const TEAM& team, const std::vector<PLAYER*>& players, int32_t size);
+
+// While a daily signing pass of the league is open: the places of its free_agents list
+// that a club's walk for minor league prospects may take, in list order, made at the
+// first call and kept until the list is refilled or loses a player or someone returns to
+// free agency. Left out are only the free agents whose talent is below the league's
+// level for their position. Null when no pass is open: the walk takes the whole list.
+const std::vector<int32_t>* prospect_places(LEAGUE& league);
+
+// The signing pass marks a pitcher who goes a hundred pitches with work 11 (the
+// rotation) while it counts a roster; the free agents of a list it walked get the plain
+// pitcher's 1 back before anyone else reads them. Gives the player the mark, noted for
+// take_off_rotation_marks while a pass is open.
+void give_rotation_mark(PLAYER* player);
+
+// Every player of the list with the rotation mark gets work 1 back. While a daily signing
+// pass of the list's league is open only the players marked since the list was last
+// walked are looked at, once the first call has walked the whole list.
+void take_off_rotation_marks(const PTRARRAY& list);
+
+// The league's daily signing pass: what it keeps exists only while it lives. One pass
+// is open at a time.
+class SIGNING_PASS
+{
+  public:
+    explicit SIGNING_PASS(LEAGUE& league);
+    ~SIGNING_PASS();
+    SIGNING_PASS(const SIGNING_PASS&) = delete;
+    SIGNING_PASS& operator=(const SIGNING_PASS&) = delete;
+
+  private:
+    friend void give_rotation_mark(PLAYER* player);
+    friend void take_off_rotation_marks(const PTRARRAY& list);
+
+    LEAGUE& league_;
+    SIGNING_PASS* outer_ = nullptr;
+    // Whether every player of the league's list with the mark is among marked_: true from
+    // a walk of the whole list (entries_ then holds its players, by address) until the
+    // list is refilled or loses a player.
+    bool marks_known_ = false;
+    uint64_t marks_list_fills_ = 0;
+    int32_t marks_list_count_ = 0;
+    std::vector<const PLAYER*> entries_;
+    std::vector<PLAYER*> marked_;
+};
 } // namespace team_signing_need

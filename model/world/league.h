@@ -864,6 +864,20 @@ class LEAGUE final : public DATA_DEVICE_CLIENT
     // leagues (prospect_rank, 0 for the rest), writes the top hundred's history lines and
     // posts the news of the list. For a top-level league.
     void rank_prospects();
+
+    // --- kept for one daily signing pass (team_signing_need.cpp); never stored ---
+    // Bumped at every refill of free_agents.
+    uint64_t free_agent_list_fills = 0;
+    struct KEPT_PROSPECT_PLACES
+    {
+        bool pass_open = false;
+        bool made = false;
+        uint64_t list_fills = 0;
+        int32_t list_count = 0;
+        uint64_t returns = 0;
+        std::vector<int32_t> places;
+    };
+    KEPT_PROSPECT_PLACES kept_prospect_places;
 };
 
 // The managers' season histories belong to the people records, whose code installs

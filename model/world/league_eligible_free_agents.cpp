@@ -2,20 +2,27 @@
 // once and every club's computer general manager reads it, so no club walks the whole
 // player list on its own.
 #include <algorithm>
+#include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "model/database/database.h"
 #include "model/players/player.h"
+#include "model/teams/team_gm_lists.h"
 #include "model/world/league.h"
 
 void LEAGUE::get_eligible_free_agents(PTRARRAY* list)
 {
     if (list == nullptr)
         list = &free_agents;
+    if (list == &free_agents)
+        ++free_agent_list_fills;
     list->clear();
     if (db == nullptr)
         return;
-    std::vector<PLAYER*> eligible;
+    // Each player with his order as one number (his value above his id), read while he is
+    // at hand: the sort then reads no player record.
+    std::vector<std::pair<int64_t, PLAYER*>> eligible;
     // Retired and deleted players never sign: the active players are enough, and the
     // list's order is the sort's alone (values, then ids), whatever order they come in.
     for (int32_t i = 0; i < db->active_players.count; ++i)
@@ -28,15 +35,11 @@ void LEAGUE::get_eligible_free_agents(PTRARRAY* list)
         if (!player->may_sign_with_league(league_id) || !is_player_allowed(player->id, 0, false))
             continue;
         player->best_position_work = player->get_best_position();
-        eligible.push_back(player);
+        eligible.emplace_back(team_gm_lists::best_first_key(player->values.overall_value, player->id),
+                              player);
     }
     std::sort(eligible.begin(), eligible.end(),
-              [](const PLAYER* a, const PLAYER* b)
-              {
-                  return a->values.overall_value != b->values.overall_value
-                             ? a->values.overall_value > b->values.overall_value
-                             : a->id > b->id;
-              });
-    for (PLAYER* player : eligible)
+              [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (const auto& [key, player] : eligible)
         list->add(player);
 }

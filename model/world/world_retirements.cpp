@@ -3,8 +3,8 @@
 // of Fame of the leagues whose standards they meet and leave their clubs with a line in
 // the transactions; staff members retire by age and are replaced by new ones; retired
 // players of coaching age are the pool new coaches come from.
+#include <map>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "model/database/database.h"
@@ -253,7 +253,17 @@ void induct(PLAYER& player, LEAGUE& league, int32_t year)
 }
 
 // A retiring player who is not hidden: history, Hall of Fame, his club's lines.
-void retire_player(PLAYER& player, LEAGUE* league, WORLD& world, std::unordered_map<TEAM*, std::string>& texts)
+// The retirement lines of each club, by club id: the clubs' messages go out in the order
+// of their ids, the same in every run (not in the order of where the clubs happen to sit
+// in memory).
+struct CLUB_RETIREMENTS
+{
+    TEAM* team = nullptr;
+    std::string text;
+};
+using RETIREMENT_TEXTS = std::map<int32_t, CLUB_RETIREMENTS>;
+
+void retire_player(PLAYER& player, LEAGUE* league, WORLD& world, RETIREMENT_TEXTS& texts)
 {
     player.add_history_line("Retired from professional baseball.");
     if (player.position == PITCHER && player.pitching_stats.g > 0 &&
@@ -302,7 +312,9 @@ void retire_player(PLAYER& player, LEAGUE* league, WORLD& world, std::unordered_
     const std::string link = player.get_html_link_string().c_str();
     if (TEAM* team = db->get_team(player.team_id))
     {
-        std::string& text = texts[team];
+        CLUB_RETIREMENTS& club = texts[team->team_id];
+        club.team = team;
+        std::string& text = club.text;
         text += abbreviation + " " + player.get_link_markup(true).c_str();
         if (inducted)
             text += " (Hall of Fame Inductee)";
@@ -348,7 +360,7 @@ void WORLD::process_retirements(int32_t league_id)
     LEAGUE* league = league_id != 0 ? db->get_league(league_id) : nullptr;
     const bool history_mode = league != nullptr && league->rules_retire_by_history && league->historical_league &&
                               league->season_year <= LAST_HISTORICAL_SEASON;
-    std::unordered_map<TEAM*, std::string> texts;
+    RETIREMENT_TEXTS texts;
     // A snapshot of ids: retiring players leave the active list and hidden ones are
     // replaced by new players while we walk.
     std::vector<int32_t> ids;
@@ -389,11 +401,12 @@ void WORLD::process_retirements(int32_t league_id)
             retire_player(*player, league, *this, texts);
         db->remove_active_player(player);
     }
-    for (auto& [team, text] : texts)
+    for (auto& [team_id, club] : texts)
     {
+        TEAM* team = club.team;
         const TEAM* parent = db->get_team(team->parent_team_id);
-        if (!text.empty() && (team->human_team || (parent != nullptr && parent->human_team)))
-            league_news_hooks().post_retirements_message(team, text.c_str());
+        if (!club.text.empty() && (team->human_team || (parent != nullptr && parent->human_team)))
+            league_news_hooks().post_retirements_message(team, club.text.c_str());
     }
     run_computer_managers(true);
 }

@@ -6,6 +6,7 @@
 #include "model/players/player.h"
 #include "model/teams/team.h"
 #include "model/teams/team_news_hooks.h"
+#include "model/teams/team_signing_need.h"
 #include "model/world/league.h"
 #include "model/world/world.h"
 #include "platform/ptrarray.h"
@@ -153,6 +154,7 @@ void LEAGUE::run_daily_signings()
     using namespace league_waivers_impl;
     if (feeder_league_id != 0)
         return;
+    const team_signing_need::SIGNING_PASS pass(*this);
     // Only an organisation reads its own league's list; the affiliates of a minor league
     // sign from their parent league's. A league of affiliates alone (every minor league
     // of a structure) has no use for a list of its own, and walking every player of the
@@ -168,7 +170,10 @@ void LEAGUE::run_daily_signings()
     if (has_organisation)
         get_eligible_free_agents(nullptr);
     else
+    {
         free_agents.clear();
+        ++free_agent_list_fills;
+    }
     const bool off_the_field = league_state == STATE_PRESEASON || league_state == STATE_OFFSEASON;
     bool anyone_signed = false;
     for (TEAM* team : teams_in_random_order(*this))

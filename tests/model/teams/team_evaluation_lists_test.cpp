@@ -3,15 +3,151 @@
 // prospects, and the active roster's limit.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <set>
 #include <vector>
 
+#include "model/teams/team_gm_lists.h"
 #include "tests/model/teams/team_gm_fixture.h"
 #include "util/random_numbers.h"
 
 namespace team_evaluation_lists_test
 {
+namespace
+{
+using namespace team_gm_lists;
+
+// The count of places as it was before its walks put their orders in place lazily: three
+// full sorts, every walk to the end of its list.
+void counted_with_full_sorts(TEAM& team, int32_t* counts)
+{
+    LEAGUE* league = find_team_league(team);
+    if (league == nullptr)
+        return;
+    const int32_t total = league->rules_active_roster_limit != 0 ? league->rules_active_roster_limit : 25;
+    int32_t need[14] = {};
+    need[2] = 2;
+    for (int32_t p = 3; p <= 9; ++p)
+        need[p] = 1;
+    const bool dh = league->sub_league_uses_dh(team.sub_league_id);
+    need[10] = dh ? 1 : 0;
+    const int32_t starters = league->strategy_rotation_size;
+    int32_t relievers = (dh ? 11 : 12) - starters;
+    const int32_t relief_use = league->strategy_relievers;
+    const int32_t endurance = league->strategy_pitcher_endurance;
+    int32_t extra = 0;
+    if (relief_use < 2)
+        extra = endurance < 0 ? 2 - relief_use : 3 - relief_use + endurance;
+    if (total <= 23)
+        ++extra;
+    relievers -= extra;
+    const int32_t planned = total + extra;
+    int32_t bench_infield = 0;
+    int32_t bench_outfield = 0;
+    if (planned <= 22)
+        relievers = total + relievers - 22;
+    else
+    {
+        bench_infield = (planned - 22) / 2 + planned % 2;
+        bench_outfield = (planned - 22) / 2 + 1;
+    }
+    PLAYER_LIST by_overall = get_listed_players(team.player_list);
+    sort_best_first(&by_overall, [](const PLAYER* p) { return p->team_values.overall_value; });
+    PLAYER_LIST by_pitching = by_overall;
+    sort_best_first(&by_pitching, [](const PLAYER* p) { return p->team_values.pitching_value; });
+    PLAYER_LIST by_offense = by_overall;
+    sort_best_first(&by_offense, [](const PLAYER* p) { return p->team_values.offensive_value; });
+    std::vector<const PLAYER*> taken_players;
+    auto is_taken = [&](const PLAYER* p)
+    { return std::find(taken_players.begin(), taken_players.end(), p) != taken_players.end(); };
+    auto take = [&](const PLAYER* p, int32_t index)
+    {
+        taken_players.push_back(p);
+        if (index >= 0 && index < 14)
+            ++counts[index];
+    };
+    int32_t taken = 0;
+    for (PLAYER* p : by_overall)
+        if (taken < starters && is_pitcher(p) && p->is_starter_capable(team.league_id))
+        {
+            take(p, 11);
+            ++taken;
+        }
+    taken = 0;
+    for (PLAYER* p : by_pitching)
+        if (taken < relievers && is_pitcher(p) && !is_taken(p))
+        {
+            take(p, 12);
+            ++taken;
+        }
+    for (int32_t position = 2; position <= 9; ++position)
+    {
+        int32_t filled = 0;
+        for (PLAYER* p : by_overall)
+        {
+            if (filled >= need[position])
+                break;
+            if (!is_pitcher(p) && !is_taken(p) &&
+                (p->best_position_work == position ||
+                 p->get_fielding_rating_at(static_cast<int16_t>(position), team.parent_team_id == 0) > 20))
+            {
+                take(p, position);
+                ++filled;
+            }
+        }
+    }
+    int32_t designated = 0;
+    int32_t designated_outfielders = 0;
+    for (PLAYER* p : by_offense)
+    {
+        if (designated >= need[10])
+            break;
+        if (!is_pitcher(p) && !is_taken(p))
+        {
+            take(p, 10);
+            ++designated;
+            if (p->best_position_work >= 7 && p->best_position_work <= 9)
+                ++designated_outfielders;
+        }
+    }
+    if (designated_outfielders == 1 && bench_outfield > 0)
+    {
+        --bench_outfield;
+        ++bench_infield;
+    }
+    int32_t infielders = 0;
+    int32_t outfielders = 0;
+    for (PLAYER* p : by_overall)
+    {
+        if (static_cast<int32_t>(taken_players.size()) >= total)
+            break;
+        if (is_pitcher(p) || is_taken(p))
+            continue;
+        const int32_t best = p->best_position_work;
+        if (best >= 3 && best <= 6 && infielders < bench_infield)
+        {
+            take(p, best);
+            ++infielders;
+        }
+        else if (best >= 7 && best <= 9 && outfielders < bench_outfield)
+        {
+            take(p, best);
+            ++outfielders;
+        }
+        else if (infielders >= bench_infield && outfielders >= bench_outfield)
+            break;
+    }
+    for (PLAYER* p : by_overall)
+    {
+        if (static_cast<int32_t>(taken_players.size()) >= total)
+            break;
+        if (!is_taken(p))
+            take(p, is_pitcher(p) ? p->role : p->position);
+    }
+}
+} // namespace
+
 using team_gm_fixture::TeamGmTest;
 
 class TeamEvaluationListsTest : public TeamGmTest
@@ -161,5 +297,58 @@ TEST_F(TeamEvaluationListsTest, ActiveRosterLimitOfTheRulesLeague)
     EXPECT_TRUE(high_a->is_active_roster_over_limit());
     major->rules_active_roster_limit = 10;
     EXPECT_FALSE(high_a->is_active_roster_over_limit());
+}
+
+// The count with its orders made as far as each walk reads against the full sorts and
+// walks, over random organisations: from a handful of players to more than a roster
+// holds, many equal values, every strategy and roster size, fielders who play other
+// positions, with and without experience counted.
+TEST_F(TeamEvaluationListsTest, CountsAsTheFullSortsOverRandomOrganisations)
+{
+    clear_groups(top);
+    LEAGUE* major = league(1);
+    seed_random_generator(20081120);
+    std::vector<PLAYER*> players;
+    for (int32_t i = 0; i < 200; ++i)
+        players.push_back(
+            i % 2 == 0 ? add_pitcher(top, 10 + get_random_number(4), 20 + get_random_number(100), false)
+                       : add_hitter(top, 2 + get_random_number(8), 20 + get_random_number(100), false));
+    for (int32_t round = 0; round < 150; ++round)
+    {
+        SCOPED_TRACE(round);
+        major->strategy_rotation_size = static_cast<int16_t>(3 + get_random_number(4));
+        major->strategy_relievers = static_cast<int16_t>(get_random_number(3) - 1);
+        major->strategy_pitcher_endurance = static_cast<int16_t>(get_random_number(3) - 2);
+        const int32_t limits[] = {0, 21, 23, 25, 26, 28};
+        major->rules_active_roster_limit = static_cast<int16_t>(limits[get_random_number(6) - 1]);
+        top->parent_team_id = round % 4 == 3 ? high_a->team_id : 0;
+        top->player_list.clear();
+        const int32_t size = round % 10 == 0 ? get_random_number(8) : 10 + get_random_number(180);
+        for (int32_t i = 0; i < size; ++i)
+        {
+            PLAYER* p = players[static_cast<size_t>(i)];
+            const bool pitcher = p->position == POSITION_PITCHER;
+            p->team_values.overall_value = static_cast<int16_t>(get_random_number(40));
+            p->team_values.pitching_value = static_cast<int16_t>(get_random_number(40));
+            p->team_values.offensive_value = static_cast<int16_t>(get_random_number(40));
+            p->best_position_work = pitcher ? 1 : 1 + get_random_number(10);
+            p->pitching_ratings_misc.endurance = static_cast<uint8_t>(get_random_number(3) == 1 ? 100 : 0);
+            p->role = static_cast<uint8_t>(pitcher ? 10 + get_random_number(4) : 0);
+            for (uint8_t* rating :
+                 {&p->fielding_ratings.infield_range, &p->fielding_ratings.infield_arm,
+                  &p->fielding_ratings.outfield_range, &p->fielding_ratings.catcher_ability})
+                *rating = static_cast<uint8_t>(get_random_number(4) == 1 ? get_random_number(200) : 0);
+            p->fielding_experience[static_cast<size_t>(get_random_number(9))] =
+                static_cast<uint8_t>(get_random_number(200));
+            top->player_list.add(p);
+        }
+        int32_t counted[14] = {};
+        int32_t expected[14] = {};
+        top->count_roster_places_by_position(counted);
+        counted_with_full_sorts(*top, expected);
+        for (int32_t k = 0; k < 14; ++k)
+            EXPECT_EQ(counted[k], expected[k]) << k;
+    }
+    top->parent_team_id = 0;
 }
 } // namespace team_evaluation_lists_test

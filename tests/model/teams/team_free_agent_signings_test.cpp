@@ -2,6 +2,7 @@
 // over the organisation fixture.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 
@@ -9,6 +10,7 @@
 #include "model/generation/rating_generation.h"
 #include "model/players/contract_offer.h"
 #include "model/teams/team_gm_hooks.h"
+#include "model/teams/team_signing_need.h"
 #include "model/world/city.h"
 #include "model/world/nation.h"
 #include "model/world/playoff_fixture.h"
@@ -307,6 +309,227 @@ TEST_F(FreeAgentSigningsTest, OffseasonPursuitStillSignsACourtedFreeAgentItCanno
         EXPECT_TRUE(rival->pursue_offseason_free_agents());
         EXPECT_EQ(catcher->team_id, rival->team_id);
         rival->team_focus = 0;
+    }
+}
+
+// In a daily signing pass the prospects' walk reads only the kept places of the list:
+// every place whose free agent can pass its first test (free, talent at the level of his
+// position) must be among them whatever happens in the pass: players signed, valued
+// again and released while with a club, deleted, the list refilled. Without an open pass
+// the walk takes the whole list.
+TEST_F(FreeAgentSigningsTest, KeptProspectPlacesHoldEveryTakeablePlaceThroughAPass)
+{
+    using team_signing_need::prospect_places;
+    LEAGUE* major = league(1);
+    for (int16_t& level : major->position_value_avg)
+        level = 100;
+    std::vector<PLAYER*> agents;
+    for (int32_t i = 0; i < 40; ++i)
+    {
+        PLAYER* agent = add_free_agent(1 + i % 9);
+        agent->values.talent_value = static_cast<int16_t>(60 + get_random_number(60));
+        agent->values.overall_value = static_cast<int16_t>(get_random_number(300));
+        agents.push_back(agent);
+    }
+    major->get_eligible_free_agents(nullptr);
+    ASSERT_EQ(major->free_agents.count, 40);
+    EXPECT_EQ(prospect_places(*major), nullptr);
+
+    auto takeable = [major]
+    {
+        std::vector<int32_t> places;
+        for (int32_t i = 0; i < major->free_agents.count; ++i)
+            if (const PLAYER* p = static_cast<const PLAYER*>(major->free_agents.items[i]);
+                p != nullptr && p->free_agent &&
+                p->values.talent_value >= major->position_value_avg[p->position == 1 ? p->role : p->position])
+                places.push_back(i);
+        return places;
+    };
+    int32_t events[4] = {};
+    {
+        const team_signing_need::SIGNING_PASS pass(*major);
+        const std::vector<int32_t>* first = prospect_places(*major);
+        ASSERT_NE(first, nullptr);
+        EXPECT_EQ(*first, takeable()); // nobody signed yet: exactly the takeable ones
+        for (int32_t step = 0; step < 300; ++step)
+        {
+            SCOPED_TRACE(step);
+            PLAYER* agent =
+                agents[static_cast<size_t>(get_random_number(static_cast<int32_t>(agents.size())) - 1)];
+            const int32_t kind = get_random_number(10);
+            if (kind <= 4 && agent->free_agent)
+            {
+                // Signed, then valued and given a role by the club.
+                agent->assign_to_team(top->team_id, 0, top->league_id);
+                agent->values.talent_value = static_cast<int16_t>(60 + get_random_number(60));
+                agent->role = static_cast<uint8_t>(11 + get_random_number(2));
+                ++events[0];
+            }
+            else if (kind <= 8 && !agent->free_agent)
+            {
+                agent->release_to_free_agency();
+                ++events[1];
+            }
+            else if (kind == 9 && major->free_agents.count > 20 && agent->free_agent)
+            {
+                // Deleted: his slot goes to the next new player, and the list loses him.
+                database->delete_player(agent);
+                database->add_player(new PLAYER());
+                agents.erase(std::find(agents.begin(), agents.end(), agent));
+                ++events[2];
+            }
+            else if (kind == 10)
+            {
+                major->get_eligible_free_agents(nullptr);
+                ++events[3];
+            }
+            const std::vector<int32_t>* kept = prospect_places(*major);
+            ASSERT_NE(kept, nullptr);
+            EXPECT_TRUE(std::is_sorted(kept->begin(), kept->end()));
+            for (int32_t place : *kept)
+                EXPECT_LT(place, major->free_agents.count);
+            for (int32_t place : takeable())
+                EXPECT_TRUE(std::binary_search(kept->begin(), kept->end(), place)) << place;
+        }
+    }
+    for (int32_t count : events)
+        EXPECT_GT(count, 3);
+    // The pass is over: nothing is kept.
+    EXPECT_EQ(prospect_places(*major), nullptr);
+    EXPECT_TRUE(major->kept_prospect_places.places.empty());
+}
+
+// Taking the rotation marks off a list leaves what a walk of the whole list leaves: every
+// player of the list with the mark gets work 1 back, nobody else changes. In a pass only
+// the players marked since the last walk are looked at; the test holds that through
+// random marks on players of the list and others, other working positions written, the
+// list refilled and losing a deleted player, another list, and the games where a stored
+// position or a league of real roles could give the mark without the pass.
+TEST_F(FreeAgentSigningsTest, TakingMarksOffLeavesWhatAWalkOfTheWholeListLeaves)
+{
+    using team_signing_need::give_rotation_mark;
+    using team_signing_need::take_off_rotation_marks;
+    LEAGUE* major = league(1);
+    LEAGUE* other = league(2);
+    std::vector<PLAYER*> agents;
+    for (int32_t i = 0; i < 60; ++i)
+    {
+        PLAYER* agent = add_free_agent(1 + i % 9);
+        agent->values.overall_value = static_cast<int16_t>(get_random_number(300));
+        agents.push_back(agent);
+    }
+    std::vector<PLAYER*> everyone = agents;
+    for (int32_t id : top->roster)
+        if (id != 0)
+            everyone.push_back(database->get_player(id));
+    major->get_eligible_free_agents(nullptr);
+    ASSERT_EQ(major->free_agents.count, 60);
+    int32_t taken_off = 0;
+    int32_t left_on = 0;
+    auto check = [&](const PTRARRAY& list)
+    {
+        std::vector<int32_t> expected;
+        for (PLAYER* player : everyone)
+        {
+            bool listed = false;
+            for (int32_t i = 0; i < list.count; ++i)
+                listed = listed || list.items[i] == player;
+            const int32_t work = player->best_position_work;
+            expected.push_back(listed && work == 11 ? 1 : work);
+            if (work == 11)
+                ++(listed ? taken_off : left_on);
+        }
+        take_off_rotation_marks(list);
+        for (size_t k = 0; k < everyone.size(); ++k)
+            EXPECT_EQ(everyone[k]->best_position_work, expected[k]) << everyone[k]->id;
+    };
+    for (int32_t round = 0; round < 4; ++round)
+    {
+        SCOPED_TRACE(round);
+        // Round 2: a stored position with the rotation's code; round 3: a league of real
+        // roles. Either may mark a player without the pass.
+        PLAYER* odd = agents[5];
+        odd->position = static_cast<uint8_t>(round == 2 ? 11 : 1);
+        league(3)->historical_league = round == 3;
+        league(3)->rules_roles_from_real_stats = round == 3;
+        major->get_eligible_free_agents(nullptr);
+        const team_signing_need::SIGNING_PASS pass(*major);
+        for (int32_t step = 0; step < 200; ++step)
+        {
+            SCOPED_TRACE(step);
+            PLAYER* player =
+                everyone[static_cast<size_t>(get_random_number(static_cast<int32_t>(everyone.size())) - 1)];
+            const int32_t kind = get_random_number(12);
+            if (kind <= 5)
+                give_rotation_mark(player);
+            else if (kind <= 7)
+                player->best_position_work = get_random_number(10);
+            else if (kind == 8 && round >= 2)
+                odd->best_position_work = round == 2 ? odd->position : 11;
+            else if (kind == 9)
+            {
+                major->get_eligible_free_agents(nullptr);
+                for (PLAYER* p : everyone)
+                    if (p->best_position_work == 11 && p->free_agent)
+                        p->best_position_work = 1; // as a refill's best positions leave them
+            }
+            else if (kind == 10 && player->free_agent && player != odd && major->free_agents.count > 40)
+            {
+                // Deleted: his slot goes to the next new player, and the list loses him.
+                database->delete_player(player);
+                database->add_player(new PLAYER());
+                agents.erase(std::find(agents.begin(), agents.end(), player));
+                everyone.erase(std::find(everyone.begin(), everyone.end(), player));
+                continue;
+            }
+            else if (kind == 11 && player->free_agent && player != odd)
+            {
+                // One free agent signs and a player of the club is let go: the refilled
+                // list is as long as before, with another player in it.
+                for (PLAYER* p : everyone)
+                    if (!p->free_agent && p != player)
+                    {
+                        p->release_to_free_agency();
+                        break;
+                    }
+                player->assign_to_team(rival->team_id, 0, rival->league_id);
+                major->get_eligible_free_agents(nullptr);
+            }
+            check(get_random_number(8) == 1 ? other->free_agents : major->free_agents);
+        }
+    }
+    EXPECT_GT(taken_off, 100);
+    EXPECT_GT(left_on, 50);
+    league(3)->historical_league = false;
+    league(3)->rules_roles_from_real_stats = false;
+}
+
+// The list's order against a sort by the comparison it was made with before (value, then
+// the higher id), over random lists with many equal values, negative ones among them.
+TEST_F(FreeAgentSigningsTest, EligibleListOrderIsTheComparisonSort)
+{
+    LEAGUE* major = league(1);
+    std::vector<PLAYER*> agents;
+    for (int32_t round = 0; round < 20; ++round)
+    {
+        SCOPED_TRACE(round);
+        for (int32_t i = 0; i < 15; ++i)
+            agents.push_back(add_free_agent(1 + get_random_number(9)));
+        for (PLAYER* agent : agents)
+            agent->values.overall_value =
+                static_cast<int16_t>(get_random_number(round % 2 == 0 ? 8 : 2000) - 400);
+        major->get_eligible_free_agents(nullptr);
+        std::vector<PLAYER*> expected = agents;
+        std::sort(expected.begin(), expected.end(),
+                  [](const PLAYER* a, const PLAYER* b)
+                  {
+                      return a->values.overall_value != b->values.overall_value
+                                 ? a->values.overall_value > b->values.overall_value
+                                 : a->id > b->id;
+                  });
+        ASSERT_EQ(major->free_agents.count, static_cast<int32_t>(expected.size()));
+        for (size_t i = 0; i < expected.size(); ++i)
+            EXPECT_EQ(major->free_agents.items[i], expected[i]) << i;
     }
 }
 } // namespace

@@ -210,4 +210,149 @@ TEST(TeamRosterSelectionTest, KeptSelectionAnswersAsTheFullSelection)
     EXPECT_GT(taken, 100);
     EXPECT_GT(left_out, 100);
 }
+
+// The seven passes written plainly: each pass sorts the players not taken before it
+// afresh by its value and walks them. No foreigner rules (none are given).
+std::vector<PLAYER*> plain_selection(const std::vector<PLAYER*>& pool, const ROSTER_SELECTION_RULES& r)
+{
+    auto value_a = [&r](const PLAYER* p)
+    { return r.by_talent ? p->team_values.talent_value : p->team_values.overall_value; };
+    auto value_b = [&r](const PLAYER* p)
+    { return r.by_talent ? p->team_values.pitching_value_talent : p->team_values.pitching_value; };
+    auto value_c = [&r](const PLAYER* p)
+    { return r.by_talent ? p->values.offensive_value_talent : p->team_values.offensive_value; };
+    auto is_starter = [&r](const PLAYER* p)
+    { return p->is_starter_capable(r.league_id) || (r.role_makes_starter && p->role == 11); };
+    TEAM_ROSTER_SHAPE open = r.shape;
+    std::vector<PLAYER*> chosen;
+    auto left_by = [&](auto value)
+    {
+        std::vector<PLAYER*> left;
+        for (PLAYER* p : pool)
+            if (std::find(chosen.begin(), chosen.end(), p) == chosen.end())
+                left.push_back(p);
+        std::stable_sort(left.begin(), left.end(),
+                         [&](const PLAYER* x, const PLAYER* y)
+                         { return value(x) != value(y) ? value(x) > value(y) : x->id > y->id; });
+        return left;
+    };
+    if (r.is_keeper)
+        for (PLAYER* p : left_by(value_a))
+        {
+            if (!r.is_keeper(p))
+                continue;
+            int32_t* place = nullptr;
+            const int32_t work = p->best_position_work;
+            if (p->position == 1)
+                place = is_starter(p) ? (open.starters > 0 ? &open.starters : nullptr)
+                                      : (open.relievers > 0 ? &open.relievers : nullptr);
+            else if (work >= 2 && work <= 9 && open.at_position[work] > 0)
+                place = &open.at_position[work];
+            else if (open.designated_hitters > 0)
+                place = &open.designated_hitters;
+            else if (int32_t* bench = work <= 6 ? &open.extra_infielders : &open.extra_outfielders;
+                     *bench > 0)
+                place = bench;
+            if (place == nullptr)
+                continue;
+            if (!(r.keeps_place_free && r.keeps_place_free(p)))
+                --*place;
+            chosen.push_back(p);
+        }
+    for (PLAYER* p : left_by(value_a))
+        if (open.starters > 0 && p->position == 1 && is_starter(p))
+        {
+            --open.starters;
+            chosen.push_back(p);
+        }
+    for (PLAYER* p : left_by(value_b))
+        if (open.relievers > 0 && p->position == 1)
+        {
+            --open.relievers;
+            chosen.push_back(p);
+        }
+    for (int32_t position = 2; position <= 9; ++position)
+        for (PLAYER* p : left_by(value_a))
+            if (open.at_position[position] > 0 && p->position != 1 &&
+                (p->best_position_work == position ||
+                 p->get_fielding_rating_at(static_cast<int16_t>(position), true) > 20))
+            {
+                --open.at_position[position];
+                chosen.push_back(p);
+            }
+    int32_t hitters = 0;
+    int32_t outfielders = 0;
+    for (PLAYER* p : left_by(value_c))
+        if (open.designated_hitters > 0 && p->position != 1)
+        {
+            --open.designated_hitters;
+            ++hitters;
+            outfielders += p->best_position_work >= 7 && p->best_position_work <= 9 ? 1 : 0;
+            chosen.push_back(p);
+        }
+    if (hitters > 0 && outfielders == 1 && open.extra_outfielders > 0)
+    {
+        --open.extra_outfielders;
+        ++open.extra_infielders;
+    }
+    bool first_baseman = false;
+    for (PLAYER* p : left_by(value_a))
+    {
+        const int32_t work = p->best_position_work;
+        if (p->position == 1)
+            continue;
+        if (work >= 3 && work <= 6 && open.extra_infielders > 0 && !(work == 3 && first_baseman))
+        {
+            first_baseman = first_baseman || work == 3;
+            --open.extra_infielders;
+            chosen.push_back(p);
+        }
+        else if (work >= 7 && work <= 9 && open.extra_outfielders > 0)
+        {
+            --open.extra_outfielders;
+            chosen.push_back(p);
+        }
+    }
+    for (PLAYER* p : left_by(value_a))
+        if (static_cast<int32_t>(chosen.size()) < r.size)
+            chosen.push_back(p);
+    return chosen;
+}
+
+// The selection takes the players the plain passes take, in their order: over random
+// pools from a few players to a whole free-agent list, with ties, every order (present
+// values and talents), keepers and rotation roles.
+TEST(TeamRosterSelectionTest, SameRosterAsThePlainPasses)
+{
+    for (uint32_t seed = 1; seed <= 60; ++seed)
+    {
+        SCOPED_TRACE(seed);
+        seed_random_generator(seed);
+        const int32_t size = seed % 10 == 0 ? 1500 : 5 + get_random_number(120);
+        POOL_OF_PLAYERS players;
+        for (int32_t i = 1; i <= size; ++i)
+        {
+            const int32_t position = get_random_number(9);
+            PLAYER* p = players.add(seed % 3 == 0 ? i * 7919 : i, position, get_random_number(40),
+                                    get_random_number(40), get_random_number(40));
+            p->best_position_work = position == 1 ? 1 : 2 + get_random_number(8) % 8;
+            p->team_values.talent_value = static_cast<int16_t>(get_random_number(40));
+            p->team_values.pitching_value_talent = static_cast<int16_t>(get_random_number(40));
+            p->values.offensive_value_talent = static_cast<int16_t>(get_random_number(40));
+            p->injury_is_injured = get_random_number(12) == 1;
+            p->role = static_cast<uint8_t>(get_random_number(4) == 1 ? 11 : 12);
+        }
+        ROSTER_SELECTION_RULES rules = full_shape();
+        rules.by_talent = seed % 2 == 0;
+        rules.role_makes_starter = seed % 5 != 0;
+        if (seed % 7 == 0)
+            rules.is_keeper = nullptr;
+        if (seed % 4 == 1)
+            rules.keeps_place_free = [](const PLAYER* p) { return p->id % 3 == 0; };
+        if (seed % 6 == 0)
+            rules.size = 14;
+        EXPECT_EQ(ids_of(select_simulated_roster(players.pool, rules)),
+                  ids_of(plain_selection(players.pool, rules)));
+    }
+}
 } // namespace

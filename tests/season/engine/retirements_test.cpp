@@ -4,6 +4,7 @@
 // the association's yearly pass that counts service and experience.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -172,6 +173,36 @@ TEST_F(Retirements, AGreatCareerEntersTheHallOfFameOfEveryTopLeagueItPasses)
     EXPECT_EQ(news.leagues, (std::vector<int32_t>{LEAGUE_ID, 200}));
     EXPECT_TRUE(good->retired);
     EXPECT_FALSE(good->hall_of_fame);
+    install_league_news_hooks(before);
+}
+
+class RETIREMENT_MAIL final : public LEAGUE_NEWS_HOOKS
+{
+  public:
+    std::vector<int32_t> teams;
+    void post_retirements_message(TEAM* team, const char*) override { teams.push_back(team->team_id); }
+};
+
+// Each human club hears of its retirements in one message; the messages go out in the
+// order of the clubs' ids whatever order their players retire in, the same in every run
+// (the order of where the clubs sit in memory once decided it).
+TEST_F(Retirements, TheClubsRetirementMessagesGoOutInTheOrderOfTheirIds)
+{
+    RETIREMENT_MAIL mail;
+    LEAGUE_NEWS_HOOKS* before = install_league_news_hooks(&mail);
+    for (TEAM* team : teams)
+        team->human_team = 1;
+    for (const int32_t index : {2, 0, 3, 1, 2})
+    {
+        PLAYER* player = roster_player_fixture::add_roster_player(*database, *teams[index], LEAGUE_ID);
+        player->injury_career_ending = 1;
+    }
+    database->world->process_retirements(LEAGUE_ID);
+    std::vector<int32_t> expected;
+    for (const TEAM* team : teams)
+        expected.push_back(team->team_id);
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(mail.teams, expected);
     install_league_news_hooks(before);
 }
 
