@@ -14,14 +14,13 @@
 
 namespace game_runs_impl
 {
-// The league's batting totals of a position code, with their rates brought up to date.
+// The league's batting totals of a position code; adding the line brings their rates up to
+// date.
 void add_to_position_totals(LEAGUE* league, int32_t position, const BASIC_BATTING_STATS& line)
 {
     if (position < 0 || position >= LEAGUE_POSITION_CODES)
         return;
-    BATTING_STATS& totals = league->position_batting_totals[position];
-    totals.add_basic(&line);
-    totals.calculate_derived();
+    league->position_batting_totals[position].add_basic(&line);
 }
 
 // The position's totals and, for any real position, the totals of every position (code 0)

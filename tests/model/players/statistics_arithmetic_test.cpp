@@ -163,6 +163,52 @@ TEST(StatisticsArithmetic, BatterWithoutOutsKeepsOutBasedRates)
     EXPECT_DOUBLE_EQ(full.tavg, UNTOUCHED);
 }
 
+// The league's running totals take each line with add_basic alone: deriving the rates a
+// second time from the same counts must not move a single bit, whatever the lines (zero
+// denominators, more hits than at-bats, counts taken back).
+TEST(StatisticsArithmetic, RecountAfterAddingChangesNoBit)
+{
+    std::mt19937 random(20081);
+    auto pick = [&random](int low, int high)
+    { return std::uniform_int_distribution<int>(low, high)(random); };
+    for (int sequence = 0; sequence < 200; ++sequence)
+    {
+        BATTING_STATS total;
+        total.rc27 = UNTOUCHED;
+        total.tavg = UNTOUCHED;
+        total.sbp = UNTOUCHED;
+        for (int step = 0; step < 40; ++step)
+        {
+            BASIC_BATTING_STATS line;
+            const int low = pick(0, 9) == 0 ? -2 : 0;
+            line.ab = static_cast<int16_t>(pick(low, 2));
+            line.h = static_cast<int16_t>(pick(low, 2));
+            line.bb = static_cast<int16_t>(pick(low, 1));
+            line.sb = static_cast<int16_t>(pick(low, 1));
+            line.r = static_cast<int16_t>(pick(0, 1));
+            line.d = static_cast<uint8_t>(pick(0, 1));
+            line.t = static_cast<uint8_t>(pick(0, 1));
+            line.hr = static_cast<uint8_t>(pick(0, 1));
+            line.cs = static_cast<uint8_t>(pick(0, 1));
+            line.ibb = static_cast<uint8_t>(pick(0, 1));
+            line.gdp = static_cast<uint8_t>(pick(0, 1));
+            line.sh = static_cast<uint8_t>(pick(0, 1));
+            line.sf = static_cast<uint8_t>(pick(0, 1));
+            line.hp = static_cast<uint8_t>(pick(0, 1));
+            total.add_basic(&line);
+            BATTING_STATS recounted = total;
+            recounted.calculate_derived();
+            for (double BATTING_STATS::*rate :
+                 {&BATTING_STATS::avg, &BATTING_STATS::obp, &BATTING_STATS::slg, &BATTING_STATS::rc,
+                  &BATTING_STATS::rc27, &BATTING_STATS::iso, &BATTING_STATS::tavg, &BATTING_STATS::ops,
+                  &BATTING_STATS::sbp})
+                ASSERT_EQ(std::memcmp(&(total.*rate), &(recounted.*rate), sizeof(double)), 0)
+                    << "sequence " << sequence << " step " << step;
+            ASSERT_EQ(total.tb, recounted.tb);
+        }
+    }
+}
+
 TEST(StatisticsArithmetic, WalksOnlyKeepAtBatRates)
 {
     BATTING_STATS total;
@@ -285,7 +331,7 @@ TEST_F(StatisticsBestValues, PitchersQualifyByInningsForTheirRole)
         bool qualifies;
     };
     const CASE cases[] = {
-        {12, 2, 40, true},    // reliever: 162 / 4
+        {12, 2, 40, true}, // reliever: 162 / 4
         {12, 2, 39, false},
         {30, 30, 161, false}, // starter: the full 162
         {30, 30, 162, true},
