@@ -77,33 +77,13 @@ void TEAM::count_roster_places_by_position(int32_t* counts)
     LEAGUE* league = find_team_league(*this);
     if (league == nullptr)
         return;
-    const int32_t total = league->rules_active_roster_limit != 0 ? league->rules_active_roster_limit : 25;
-    int32_t need[COUNT_ENTRIES] = {};
-    need[2] = 2;
-    for (int32_t p = 3; p <= 9; ++p)
-        need[p] = 1;
-    const bool dh = league->sub_league_uses_dh(sub_league_id);
-    need[10] = dh ? 1 : 0;
-    const int32_t starters = league->strategy_rotation_size;
-    int32_t relievers = (dh ? 11 : 12) - starters;
-    const int32_t relief_use = league->strategy_relievers;
-    const int32_t endurance = league->strategy_pitcher_endurance;
-    int32_t extra = 0;
-    if (relief_use < 2)
-        extra = endurance < 0 ? 2 - relief_use : 3 - relief_use + endurance;
-    if (total <= 23)
-        ++extra;
-    relievers -= extra;
-    const int32_t planned = total + extra;
-    int32_t bench_infield = 0;
-    int32_t bench_outfield = 0;
-    if (planned <= 22)
-        relievers = total + relievers - 22;
-    else
-    {
-        bench_infield = (planned - 22) / 2 + planned % 2;
-        bench_outfield = (planned - 22) / 2 + 1;
-    }
+    MODEL_ROSTER_PLAN plan = plan_model_roster(*league, sub_league_id);
+    const int32_t total = plan.total;
+    const int32_t* need = plan.need;
+    const int32_t starters = plan.starters;
+    const int32_t relievers = plan.relievers;
+    int32_t& bench_infield = plan.bench_infield;
+    int32_t& bench_outfield = plan.bench_outfield;
 
     const PLAYER_LIST listed = get_listed_players(player_list);
     BEST_FIRST_ORDER by_overall(listed, [](const PLAYER* p) { return p->team_values.overall_value; });

@@ -42,6 +42,50 @@ inline LEAGUE* find_team_league(const TEAM& team)
     return db != nullptr ? db->get_league(team.league_id) : nullptr;
 }
 
+// The model roster's plan of places: a catcher pair and one starter at each other field
+// position (a designated hitter where the sub-league uses one), the rotation, the relief
+// corps the league's relief use and endurance ask for, and the bench that fills the rest
+// of the active roster. Index 2..10 of need are field positions and the DH.
+struct MODEL_ROSTER_PLAN
+{
+    int32_t total = 0; // the active roster's limit
+    int32_t need[14] = {};
+    int32_t starters = 0;
+    int32_t relievers = 0;
+    int32_t bench_infield = 0;
+    int32_t bench_outfield = 0;
+};
+
+inline MODEL_ROSTER_PLAN plan_model_roster(const LEAGUE& league, int32_t sub_league_id)
+{
+    MODEL_ROSTER_PLAN plan;
+    plan.total = league.rules_active_roster_limit != 0 ? league.rules_active_roster_limit : 25;
+    plan.need[2] = 2;
+    for (int32_t p = 3; p <= 9; ++p)
+        plan.need[p] = 1;
+    const bool dh = league.sub_league_uses_dh(sub_league_id);
+    plan.need[10] = dh ? 1 : 0;
+    plan.starters = league.strategy_rotation_size;
+    plan.relievers = (dh ? 11 : 12) - plan.starters;
+    const int32_t relief_use = league.strategy_relievers;
+    const int32_t endurance = league.strategy_pitcher_endurance;
+    int32_t extra = 0;
+    if (relief_use < 2)
+        extra = endurance < 0 ? 2 - relief_use : 3 - relief_use + endurance;
+    if (plan.total <= 23)
+        ++extra;
+    plan.relievers -= extra;
+    const int32_t planned = plan.total + extra;
+    if (planned <= 22)
+        plan.relievers = plan.total + plan.relievers - 22;
+    else
+    {
+        plan.bench_infield = (planned - 22) / 2 + planned % 2;
+        plan.bench_outfield = (planned - 22) / 2 + 1;
+    }
+    return plan;
+}
+
 // The league whose rules the team follows: its own, or that league's parent.
 inline LEAGUE* find_rules_league(const TEAM& team)
 {

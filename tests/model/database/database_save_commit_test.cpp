@@ -38,8 +38,8 @@ void kill_after_rename(int32_t renamed)
         std::raise(SIGKILL);
 }
 
-// The names a commit record lists (either version).
-std::vector<std::string> record_names(const Bytes& record)
+// A commit record's lines, each without its line end.
+std::vector<std::string> record_lines(const Bytes& record)
 {
     std::vector<std::string> lines;
     std::string line;
@@ -48,6 +48,13 @@ std::vector<std::string> record_names(const Bytes& record)
             lines.push_back(std::exchange(line, std::string()));
         else
             line += static_cast<char>(c);
+    return lines;
+}
+
+// The names a commit record lists (either version).
+std::vector<std::string> record_names(const Bytes& record)
+{
+    const std::vector<std::string> lines = record_lines(record);
     std::vector<std::string> names;
     const bool measured = !lines.empty() && lines[0] == "kwel save commit 2";
     for (size_t i = 2; i + 1 < lines.size(); ++i)
@@ -457,13 +464,7 @@ TEST_F(DatabaseSaveCommitTest, RecordGivesEveryFileTheSizeAndChecksumItHolds)
     FILES pending;
     make_pending_save(previous, pending);
     const Bytes& record = pending.at(DATABASE_COMMIT_RECORD_NAME);
-    std::vector<std::string> lines;
-    std::string line;
-    for (uint8_t c : record)
-        if (c == '\n')
-            lines.push_back(std::exchange(line, std::string()));
-        else
-            line += static_cast<char>(c);
+    const std::vector<std::string> lines = record_lines(record);
     ASSERT_GT(lines.size(), 4u);
     ASSERT_EQ(lines[0], "kwel save commit 2");
     int32_t checked = 0;
