@@ -8,7 +8,7 @@ namespace
 // scattered over a heap of some two hundred megabytes; on 4 KB pages nearly every record
 // such a walk reaches misses the processor's address cache as well as its data cache.
 // Memory taken from the system in large pages, where the system offers them, keeps those
-// walks a tenth quicker; elsewhere the allocator falls back to ordinary pages unasked.
+// walks some 5-9 % quicker; elsewhere the allocator falls back to ordinary pages unasked.
 // Set while the program starts, before the game's records are made.
 struct PROGRAM_ALLOCATOR_SETTINGS
 {

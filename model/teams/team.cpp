@@ -68,11 +68,6 @@ int16_t count_filled(const int32_t* slots)
     return n;
 }
 
-bool holds(const int32_t* slots, int32_t count, int32_t id)
-{
-    return team_slots_hold(slots, count, id);
-}
-
 void clear_place(TEAM_DEPTH_PLACE& place)
 {
     place.player_id = 0;
@@ -387,24 +382,24 @@ int16_t TEAM::count_roster_players_not_active() const
 {
     int16_t n = 0;
     for (int32_t i = 0; i < TEAM_ROSTER_SIZE; i++)
-        if (roster[i] != 0 && !team_impl::holds(active_roster, TEAM_ROSTER_SIZE, roster[i]))
+        if (roster[i] != 0 && !team_slots_hold(active_roster, TEAM_ROSTER_SIZE, roster[i]))
             n++;
     return n;
 }
 
 bool TEAM::is_on_active_roster(int32_t player_id) const
 {
-    return team_impl::holds(active_roster, TEAM_ROSTER_SIZE, player_id);
+    return team_slots_hold(active_roster, TEAM_ROSTER_SIZE, player_id);
 }
 
 bool TEAM::is_on_40_man_roster(int32_t player_id) const
 {
-    return team_impl::holds(forty_man_roster, TEAM_ROSTER_SIZE, player_id);
+    return team_slots_hold(forty_man_roster, TEAM_ROSTER_SIZE, player_id);
 }
 
 bool TEAM::is_on_disabled_list(int32_t player_id) const
 {
-    return team_impl::holds(disabled_list, TEAM_ROSTER_SIZE, player_id);
+    return team_slots_hold(disabled_list, TEAM_ROSTER_SIZE, player_id);
 }
 
 bool TEAM::add_to_disabled_list(int32_t player_id)
@@ -467,7 +462,7 @@ int32_t TEAM::get_pitching_staff_role(int32_t player_id) const
     {
         int32_t count = 0;
         const int32_t* slots = team_impl::role_slots(pitching_staff, role, &count);
-        if (team_impl::holds(slots, count, player_id))
+        if (team_slots_hold(slots, count, player_id))
             return role;
     }
     return TEAM_ROLE_NONE;

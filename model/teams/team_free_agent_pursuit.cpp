@@ -255,12 +255,6 @@ MONEY_FACTORS factors_for(int64_t money)
     return {1.02, 1.01, 1.0, 1.0};
 }
 
-// The free agents' mark of a rotation pitcher (work 11) goes back to a plain pitcher's.
-void reset_rotation_marks(const PTRARRAY& free_agents)
-{
-    team_signing_need::take_off_rotation_marks(free_agents);
-}
-
 // The working position the count of places reads (the rotation's mark included).
 void set_work_position(PLAYER* player)
 {
@@ -389,7 +383,7 @@ bool TEAM::sign_needed_free_agents(bool organisation_judges_after, const PTRARRA
         {
             // Nothing since the last walk over the list set a mark: it has none to take.
             if (unmarked != &governing->free_agents)
-                reset_rotation_marks(governing->free_agents);
+                team_signing_need::take_off_rotation_marks(governing->free_agents);
             unmarked = &governing->free_agents;
             return result;
         }
@@ -484,7 +478,7 @@ bool TEAM::sign_needed_free_agents(bool organisation_judges_after, const PTRARRA
                 break;
             }
         }
-        reset_rotation_marks(governing->free_agents);
+        team_signing_need::take_off_rotation_marks(governing->free_agents);
         unmarked = &governing->free_agents;
         if (!need && !upgrade)
             return result;

@@ -133,17 +133,7 @@ void WORLD::delete_league_events(int32_t league_id, const int32_t* types, int32_
 
 bool WORLD::has_event_today(int32_t type, int32_t league_id, bool include_closed) const
 {
-    for (int32_t i = 0; i < events.count; ++i)
-    {
-        const LEAGUE_EVENT* event = static_cast<const LEAGUE_EVENT*>(events.items[i]);
-        if (event == nullptr || event->type != type || !world_events_impl::league_matches(league_id, event->league_id))
-            continue;
-        if (!world_events_impl::same_day(event->start_date, date))
-            continue;
-        if (include_closed || (!event->deleted && !event->event_over))
-            return true;
-    }
-    return false;
+    return has_any_event_today(&type, 1, &league_id, 1, include_closed);
 }
 
 void WORLD::keep_todays_events(bool keep)

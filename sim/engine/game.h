@@ -332,7 +332,7 @@ class GAME final : public DATA_DEVICE_CLIENT
         std::size_t ready_other = 0;
     };
     mutable SUBSTITUTE_POOL substitute_pools[GAME_SIDES];
-    const SUBSTITUTE_POOL& get_substitute_pool(int32_t side) const;
+    SUBSTITUTE_POOL& get_substitute_pool(int32_t side) const;
 
     // ==== end of ball in play, pitch location, matchup odds, situation queries ====
 
@@ -899,10 +899,9 @@ class GAME final : public DATA_DEVICE_CLIENT
         SCORING_LOG(const SCORING_LOG&) = delete;
         SCORING_LOG& operator=(const SCORING_LOG&) = delete;
         ~SCORING_LOG();
-        // Appends prefix, text and "\n"; nothing when both are empty (a line that says
-        // nothing is not a line).
-        void add(const char* prefix, const char* text);
-        // The same with the lengths of both known (a writer that built the line has them).
+        // Appends prefix, text and "\n", given with their lengths (the writer that built
+        // the line has them); nothing when both are empty (a line that says nothing is
+        // not a line).
         void add(const char* prefix, int32_t prefix_length, const char* text, int32_t text_length);
         // Empties the log; the buffer stays for the next lines.
         void delete_all();
@@ -920,10 +919,9 @@ class GAME final : public DATA_DEVICE_CLIENT
     // The line of an event code with its details, by the code's writer; codes without
     // one write nothing. In the short mode (short_pbp_active) the line becomes commentary.
     void write_scoring_log_line(int32_t code, int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5);
-    // kind 1 "[%T]" half-inning and game, 2 "[%B]" a player enters, 3 "[%N]" a play,
-    // 4 "[%F]" the half-inning summary, anything else no prefix.
-    void add_scoring_log_line(const char* text, int32_t kind);
-    // The same with the text's length known.
+    // The text of the given length under the prefix of its kind: 1 "[%T]" half-inning
+    // and game, 2 "[%B]" a player enters, 3 "[%N]" a play, 4 "[%F]" the half-inning
+    // summary, anything else no prefix.
     void add_scoring_log_line(const char* text, int32_t length, int32_t kind);
     // "balls-strikes: " (" Pitch: " in the short mode) into text.
     void set_count_prefix(KWEL_STRING& text) const;

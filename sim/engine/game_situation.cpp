@@ -170,7 +170,7 @@ bool GAME::is_batter_better_than_next(int32_t t) const
     return round_to_long(f * on_deck->values.offensive_value_vsr) < current_batter->values.offensive_value_vsr;
 }
 
-const GAME::SUBSTITUTE_POOL& GAME::get_substitute_pool(int32_t side) const
+GAME::SUBSTITUTE_POOL& GAME::get_substitute_pool(int32_t side) const
 {
     using namespace game_situation_impl;
     SUBSTITUTE_POOL& pool = substitute_pools[side];
@@ -209,8 +209,7 @@ bool GAME::is_substitute_available(int32_t side, int32_t kind) const
     using namespace game_situation_impl;
     if (side < 0 || side >= GAME_SIDES || teams[side] == nullptr || kind < 0 || kind > 10)
         return false;
-    get_substitute_pool(side);
-    SUBSTITUTE_POOL& pool = substitute_pools[side];
+    SUBSTITUTE_POOL& pool = get_substitute_pool(side);
     if (kind == 1)
     {
         const auto fresh = [](const PLAYER* p)

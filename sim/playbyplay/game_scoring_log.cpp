@@ -118,11 +118,6 @@ void GAME::SCORING_LOG::delete_all()
         text[0] = '\0';
 }
 
-void GAME::SCORING_LOG::add(const char* prefix, const char* line)
-{
-    add(prefix, static_cast<int32_t>(std::strlen(prefix)), line, static_cast<int32_t>(std::strlen(line)));
-}
-
 void GAME::SCORING_LOG::add(const char* prefix, int32_t prefix_length, const char* line, int32_t line_length)
 {
     using namespace game_scoring_log_impl;
@@ -162,13 +157,6 @@ void GAME::SCORING_LOG::add(const char* prefix, int32_t prefix_length, const cha
     text[length++] = '\n';
     text[length] = '\0';
     ++line_count;
-}
-
-void GAME::add_scoring_log_line(const char* text, int32_t kind)
-{
-    if (text == nullptr)
-        text = "";
-    add_scoring_log_line(text, static_cast<int32_t>(std::strlen(text)), kind);
 }
 
 void GAME::add_scoring_log_line(const char* text, int32_t length, int32_t kind)

@@ -253,13 +253,13 @@ void write_pitch(GAME& game, const char (&what)[N], int32_t add_balls, int32_t a
         game.add_scoring_log_line(line, prefix + static_cast<int32_t>(N - 1), KIND_PLAY);
         return;
     }
+    // The short mode says where the count goes.
     LINE_TEXT& text = start_counted_line(game);
-    text.append(what);
-    if (game.short_pbp_active)
-        text.append(", count goes to ")
-            .append_long(game.balls + add_balls)
-            .append("-")
-            .append_long(game.strikes + add_strikes);
+    text.append(what)
+        .append(", count goes to ")
+        .append_long(game.balls + add_balls)
+        .append("-")
+        .append_long(game.strikes + add_strikes);
     write(game, text, KIND_PLAY);
 }
 

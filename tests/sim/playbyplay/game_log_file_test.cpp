@@ -50,7 +50,7 @@ class GameFiles : public GameFixture
     static void add_lines(GAME& game, const std::vector<std::string>& lines)
     {
         for (const std::string& line : lines)
-            game.scoring_log.add("", line.c_str());
+            game.scoring_log.add("", 0, line.c_str(), static_cast<int32_t>(line.size()));
     }
 
     TEAM* add_other_team(const char* name)

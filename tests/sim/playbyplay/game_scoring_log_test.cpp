@@ -568,7 +568,7 @@ TEST_F(ScoringLog, ShortModeLinesKeepNamesAndAreCut)
 
     const std::string link = runner->get_html_link_string().c_str();
     std::string long_text = link + std::string(2048 - link.size() - 2, 'x') + "<b>cut</b>" + std::string(900, 'y');
-    game->add_scoring_log_line(long_text.c_str(), 3);
+    game->add_scoring_log_line(long_text.c_str(), static_cast<int32_t>(long_text.size()), 3);
 
     EXPECT_TRUE(lines().empty());
     const std::vector<std::string> told = commentary();
