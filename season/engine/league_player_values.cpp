@@ -290,24 +290,28 @@ void LEAGUE::compute_league_values()
     measure_scale(*this, attached);
 }
 
+void LEAGUE_VALUES_ROUND::compute(LEAGUE& league)
+{
+    if (db == nullptr)
+    {
+        league.compute_league_values();
+        return;
+    }
+    if (!candidates)
+        candidates.emplace(*db);
+    ::compute_league_values(league, *candidates);
+}
+
 void WORLD::compute_league_values()
 {
     // Measuring a scale changes players' values only, never who is attached where, so
     // one walk of the active list finds every league's players.
-    std::optional<LEAGUE_VALUE_CANDIDATES> candidates;
+    LEAGUE_VALUES_ROUND round(db);
     for (int32_t i = 0; i < leagues.count; ++i)
     {
         auto* league = static_cast<LEAGUE*>(leagues.items[i]);
-        if (league == nullptr || league->deleted)
-            continue;
-        if (db == nullptr)
-        {
-            league->compute_league_values();
-            continue;
-        }
-        if (!candidates)
-            candidates.emplace(*db);
-        ::compute_league_values(*league, *candidates);
+        if (league != nullptr && !league->deleted)
+            round.compute(*league);
     }
 }
 

@@ -3,6 +3,7 @@
 // (declared with their classes) and the start-up step that lets loading a game measure
 // them.
 #include <cstdint>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -36,3 +37,18 @@ class LEAGUE_VALUE_CANDIDATES
 
 // LEAGUE::compute_league_values with the attached players already found.
 void compute_league_values(LEAGUE& league, const LEAGUE_VALUE_CANDIDATES& candidates);
+
+// The value scales of several leagues in a row: the walk of the active list that finds
+// their players is made once, at the first league measured, and serves the rest; with no
+// database each league measures itself. The same rule as the candidates': no player may
+// change league in between.
+class LEAGUE_VALUES_ROUND
+{
+  public:
+    explicit LEAGUE_VALUES_ROUND(const DATABASE* database) : db(database) {}
+    void compute(LEAGUE& league);
+
+  private:
+    const DATABASE* db;
+    std::optional<LEAGUE_VALUE_CANDIDATES> candidates;
+};

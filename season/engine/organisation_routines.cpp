@@ -5,7 +5,6 @@
 // managers do the work.
 #include "season/engine/organisation_routines.h"
 
-#include <optional>
 #include <string>
 
 #include "model/database/database.h"
@@ -110,21 +109,14 @@ void WORLD::update_weekly_league_values()
     using namespace organisation_routines_impl;
     // Neither a scale nor the rankings page moves a player between leagues, so one walk
     // of the active players finds every league's.
-    std::optional<LEAGUE_VALUE_CANDIDATES> candidates;
+    LEAGUE_VALUES_ROUND round(db);
     for (int32_t l = 0; l < leagues.count; ++l)
     {
         LEAGUE* league = static_cast<LEAGUE*>(leagues.items[l]);
         if (!is_live(league) ||
             (league->league_state != STATE_SPRING_TRAINING && league->league_state != STATE_REGULAR_SEASON))
             continue;
-        if (db == nullptr)
-            league->compute_league_values();
-        else
-        {
-            if (!candidates)
-                candidates.emplace(*db);
-            ::compute_league_values(*league, *candidates);
-        }
+        round.compute(*league);
         // The week's ranks are stored, so the page shows next week's movement.
         league_report_hooks().make_league_team_power_rankings_page(league->league_id, true);
     }
