@@ -99,12 +99,77 @@ void read_inputs(const COACH* coach, const PLAYER& p, INPUTS* inputs)
     assert(writer.size() <= INPUT_BYTES);
 }
 
+// What a judgement works out itself: the rest of its values are the statistics parts and
+// the season performance it read, which the inputs hold.
+struct JUDGED
+{
+    int16_t offensive_value = 0;
+    int16_t offensive_value_talent = 0;
+    int16_t offensive_value_vsl = 0;
+    int16_t offensive_value_vsr = 0;
+    int16_t pitching_value = 0;
+    int16_t pitching_value_talent = 0;
+    int16_t pitching_value_vsl = 0;
+    int16_t pitching_value_vsr = 0;
+    int16_t overall_value = 0;
+    int16_t overall_value_vsl = 0;
+    int16_t overall_value_vsr = 0;
+    int16_t talent_value = 0;
+    int16_t career_value = 0;
+    int16_t leadoff_value_vsl = 0;
+    int16_t leadoff_value_vsr = 0;
+    int16_t running_value = 0;
+    int16_t stealing_value = 0;
+    int16_t ratings_value = 0;
+};
+
+JUDGED keep_judged(const PLAYER_VALUES& v)
+{
+    return JUDGED{v.offensive_value, v.offensive_value_talent, v.offensive_value_vsl, v.offensive_value_vsr,
+                  v.pitching_value,  v.pitching_value_talent,  v.pitching_value_vsl,  v.pitching_value_vsr,
+                  v.overall_value,   v.overall_value_vsl,      v.overall_value_vsr,   v.talent_value,
+                  v.career_value,    v.leadoff_value_vsl,      v.leadoff_value_vsr,   v.running_value,
+                  v.stealing_value,  v.ratings_value};
+}
+
+// The values as the judgement gave them: a fresh record with the player's statistics
+// parts and season performance (equal inputs: the ones it read) and its own figures.
+void hand_out(const JUDGED& j, const PLAYER& p, PLAYER_VALUES* target)
+{
+    PLAYER_VALUES out;
+    out.offensive_value = j.offensive_value;
+    out.offensive_value_talent = j.offensive_value_talent;
+    out.offensive_value_vsl = j.offensive_value_vsl;
+    out.offensive_value_vsr = j.offensive_value_vsr;
+    out.pitching_value = j.pitching_value;
+    out.pitching_value_talent = j.pitching_value_talent;
+    out.pitching_value_vsl = j.pitching_value_vsl;
+    out.pitching_value_vsr = j.pitching_value_vsr;
+    out.overall_value = j.overall_value;
+    out.overall_value_vsl = j.overall_value_vsl;
+    out.overall_value_vsr = j.overall_value_vsr;
+    out.talent_value = j.talent_value;
+    out.career_value = j.career_value;
+    out.leadoff_value_vsl = j.leadoff_value_vsl;
+    out.leadoff_value_vsr = j.leadoff_value_vsr;
+    out.running_value = j.running_value;
+    out.stealing_value = j.stealing_value;
+    out.ratings_value = j.ratings_value;
+    out.stats_value = p.values.stats_value;
+    out.stats_value2 = p.values.stats_value2;
+    out.stats_mod = p.values.stats_mod;
+    out.season_performance = p.values.season_performance;
+    *target = out;
+}
+
+// Two cache lines: the inputs, then the coach and the figures.
 struct alignas(64) KEPT
 {
-    int32_t coach_id = -1; // -1: nothing kept
     INPUTS inputs;
-    PLAYER_VALUES values;
+    int32_t coach_id = -1; // -1: nothing kept
+    JUDGED judged;
 };
+static_assert(sizeof(KEPT) == 128, "a kept judgement fills two cache lines");
 
 // A player's judgements are kept in his own few places, one per coach: a club's
 // coaches judge their organisation every day, so the places used most recently stay.
@@ -131,6 +196,10 @@ struct STORE
 {
     std::vector<OWNERS> owners;
     std::vector<KEPT> by_player; // WAYS places per player id
+    // The judgement without a coach (the players' day, the league values) of every
+    // player asks for it daily: it has a place of its own per player id, found
+    // without the owners' line.
+    std::vector<KEPT> uncoached;
     std::unordered_map<uint64_t, KEPT> others;
     uint32_t clock = 0;
     JUDGED_VALUE_COUNTS counts;
@@ -168,16 +237,32 @@ struct PLACE
     int32_t* owner;
 };
 
+PLACE find_other_place(STORE& s, int32_t coach_id, int32_t player_id)
+{
+    if (KEPT* kept = find_other(s, coach_id, player_id))
+        return PLACE{kept, nullptr};
+    if (s.others.size() >= MOST_OTHERS)
+        s.others.clear();
+    return PLACE{&s.others.emplace(key_of(coach_id, player_id), KEPT{}).first->second, nullptr};
+}
+
+// The map's key of the judgements without a coach: no coach id is below -1.
+constexpr int32_t UNCOACHED_KEY = -2;
+
+PLACE find_uncoached_place(STORE& s, int32_t player_id)
+{
+    if (player_id < 0 || player_id >= MOST_PLACES)
+        return find_other_place(s, UNCOACHED_KEY, player_id);
+    const auto slot = static_cast<size_t>(player_id);
+    if (slot >= s.uncoached.size())
+        s.uncoached.resize(slot + 1 + s.uncoached.size() / 2);
+    return PLACE{&s.uncoached[slot], nullptr};
+}
+
 PLACE find_place(STORE& s, int32_t coach_id, int32_t player_id)
 {
     if (player_id < 0 || player_id >= MOST_PLACES)
-    {
-        if (KEPT* kept = find_other(s, coach_id, player_id))
-            return PLACE{kept, nullptr};
-        if (s.others.size() >= MOST_OTHERS)
-            s.others.clear();
-        return PLACE{&s.others.emplace(key_of(coach_id, player_id), KEPT{}).first->second, nullptr};
-    }
+        return find_other_place(s, coach_id, player_id);
     const auto slot = static_cast<size_t>(player_id);
     if (slot >= s.owners.size())
     {
@@ -234,15 +319,16 @@ void judge_player_values(const COACH* coach, int32_t coach_id, PLAYER* player, P
         player->calculate_values(coach, target, false, false);
         return;
     }
-    const int32_t judge = coach != nullptr ? std::max(coach_id, 0) : 0;
+    const int32_t judge = coach != nullptr ? std::max(coach_id, 0) : UNCOACHED_KEY;
     INPUTS now;
     read_inputs(coach, *player, &now);
-    const PLACE place = find_place(s, judge, player->id);
+    const PLACE place =
+        coach != nullptr ? find_place(s, judge, player->id) : find_uncoached_place(s, player->id);
     KEPT* kept = place.kept;
     if (kept->coach_id == judge && kept->inputs == now)
     {
         ++s.counts.reused;
-        *target = kept->values;
+        hand_out(kept->judged, *player, target);
         return;
     }
     ++s.counts.judged;
@@ -251,7 +337,7 @@ void judge_player_values(const COACH* coach, int32_t coach_id, PLAYER* player, P
     if (place.owner != nullptr)
         *place.owner = judge;
     kept->inputs = now;
-    kept->values = *target;
+    kept->judged = keep_judged(*target);
 }
 
 void prefetch_judged_player(const PLAYER* player)
@@ -269,6 +355,17 @@ void prefetch_judged_player(const PLAYER* player)
     __builtin_prefetch(&player->stats_value_cached);
 }
 
+void prefetch_uncoached_judgement(const PLAYER* player)
+{
+    using namespace team_judged_values_impl;
+    const STORE& s = store();
+    if (player == nullptr || player->id < 0 || static_cast<size_t>(player->id) >= s.uncoached.size())
+        return;
+    const KEPT* kept = &s.uncoached[static_cast<size_t>(player->id)];
+    __builtin_prefetch(kept);
+    __builtin_prefetch(reinterpret_cast<const char*>(kept) + 64);
+}
+
 void prefetch_judgement_owners(const PLAYER* player)
 {
     using namespace team_judged_values_impl;
@@ -282,10 +379,15 @@ void prefetch_judgement_by(const COACH* coach, int32_t coach_id, const PLAYER* p
 {
     using namespace team_judged_values_impl;
     const STORE& s = store();
+    if (coach == nullptr)
+    {
+        prefetch_uncoached_judgement(player);
+        return;
+    }
     if (player == nullptr || player->id < 0 || static_cast<size_t>(player->id) >= s.owners.size())
         return;
     const auto slot = static_cast<size_t>(player->id);
-    const int32_t judge = coach != nullptr ? std::max(coach_id, 0) : 0;
+    const int32_t judge = std::max(coach_id, 0);
     const OWNERS& own = s.owners[slot];
     for (size_t w = 0; w < WAYS; ++w)
     {
@@ -306,6 +408,8 @@ JUDGED_VALUE_COUNTS get_judged_value_counts()
     counts.kept = static_cast<int64_t>(s.others.size());
     for (const KEPT& kept : s.by_player)
         counts.kept += kept.coach_id != -1 ? 1 : 0;
+    for (const KEPT& kept : s.uncoached)
+        counts.kept += kept.coach_id != -1 ? 1 : 0;
     return counts;
 }
 
@@ -315,6 +419,7 @@ void reset_judged_values()
     STORE& s = store();
     s.owners = {};
     s.by_player = {};
+    s.uncoached = {};
     s.others = {};
     s.counts = {};
 }

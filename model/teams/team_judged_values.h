@@ -21,12 +21,16 @@ void judge_player_values(const COACH* coach, int32_t coach_id, PLAYER* player, P
 // Asks the memory for the player's kept judgement ahead of judging him, for a walk whose
 // judge is known, in two steps some players apart: first the
 // line that says which coach holds which of his places, then (once that line has come)
-// the very place of this judge.
+// the very place of this judge (no coach: his place without a coach, which needs no
+// owners' line).
 void prefetch_judgement_owners(const PLAYER* player);
 // Asks for the parts of the player's own record a judgement reads (a step before the
 // owners, which need his id).
 void prefetch_judged_player(const PLAYER* player);
 void prefetch_judgement_by(const COACH* coach, int32_t coach_id, const PLAYER* player);
+// The judgement without a coach has one place per player, found from his id alone: one
+// step suffices.
+void prefetch_uncoached_judgement(const PLAYER* player);
 
 // The kept judgements: how many, and how many asks were answered from them.
 struct JUDGED_VALUE_COUNTS
