@@ -162,12 +162,12 @@ void hand_out(const JUDGED& j, const PLAYER& p, PLAYER_VALUES* target)
     *target = out;
 }
 
-// Two cache lines: the inputs, then the coach and the figures.
+// Two cache lines; the coach first, so that one line tells whose judgement a place holds.
 struct alignas(64) KEPT
 {
-    INPUTS inputs;
     int32_t coach_id = -1; // -1: nothing kept
     JUDGED judged;
+    INPUTS inputs;
 };
 static_assert(sizeof(KEPT) == 128, "a kept judgement fills two cache lines");
 
@@ -200,6 +200,11 @@ struct STORE
     // player asks for it daily: it has a place of its own per player id, found
     // without the owners' line.
     std::vector<KEPT> uncoached;
+    // The judgement of the coach who judged the player last, per player id: his own
+    // club's coach judges him every day, mostly several times before another coach
+    // does, and finds it here without the owners' line. Another coach's ask swaps his
+    // judgement in from the places and the one it replaces out into them.
+    std::vector<KEPT> latest;
     std::unordered_map<uint64_t, KEPT> others;
     uint32_t clock = 0;
     JUDGED_VALUE_COUNTS counts;
@@ -249,14 +254,25 @@ PLACE find_other_place(STORE& s, int32_t coach_id, int32_t player_id)
 // The map's key of the judgements without a coach: no coach id is below -1.
 constexpr int32_t UNCOACHED_KEY = -2;
 
+bool has_own_places(int32_t player_id)
+{
+    return player_id >= 0 && player_id < MOST_PLACES;
+}
+
+// The player's place in a list of one place per player id (grown to hold it).
+KEPT* place_by_id(std::vector<KEPT>* places, int32_t player_id)
+{
+    const auto slot = static_cast<size_t>(player_id);
+    if (slot >= places->size())
+        places->resize(slot + 1 + places->size() / 2);
+    return &(*places)[slot];
+}
+
 PLACE find_uncoached_place(STORE& s, int32_t player_id)
 {
-    if (player_id < 0 || player_id >= MOST_PLACES)
+    if (!has_own_places(player_id))
         return find_other_place(s, UNCOACHED_KEY, player_id);
-    const auto slot = static_cast<size_t>(player_id);
-    if (slot >= s.uncoached.size())
-        s.uncoached.resize(slot + 1 + s.uncoached.size() / 2);
-    return PLACE{&s.uncoached[slot], nullptr};
+    return PLACE{place_by_id(&s.uncoached, player_id), nullptr};
 }
 
 PLACE find_place(STORE& s, int32_t coach_id, int32_t player_id)
@@ -322,22 +338,46 @@ void judge_player_values(const COACH* coach, int32_t coach_id, PLAYER* player, P
     const int32_t judge = coach != nullptr ? std::max(coach_id, 0) : UNCOACHED_KEY;
     INPUTS now;
     read_inputs(coach, *player, &now);
-    const PLACE place =
-        coach != nullptr ? find_place(s, judge, player->id) : find_uncoached_place(s, player->id);
-    KEPT* kept = place.kept;
-    if (kept->coach_id == judge && kept->inputs == now)
+    // Answers from the kept judgement when it is this judge's of these inputs, else
+    // judges afresh and keeps that there.
+    const auto answer = [&](KEPT* kept)
     {
-        ++s.counts.reused;
-        hand_out(kept->judged, *player, target);
+        if (kept->coach_id == judge && kept->inputs == now)
+        {
+            ++s.counts.reused;
+            hand_out(kept->judged, *player, target);
+            return;
+        }
+        ++s.counts.judged;
+        player->calculate_values(coach, target, false, false);
+        kept->coach_id = judge;
+        kept->inputs = now;
+        kept->judged = keep_judged(*target);
+    };
+    if (coach == nullptr)
+    {
+        answer(find_uncoached_place(s, player->id).kept);
         return;
     }
-    ++s.counts.judged;
-    player->calculate_values(coach, target, false, false);
-    kept->coach_id = judge;
-    if (place.owner != nullptr)
-        *place.owner = judge;
-    kept->inputs = now;
-    kept->judged = keep_judged(*target);
+    if (!has_own_places(player->id))
+    {
+        answer(find_place(s, judge, player->id).kept);
+        return;
+    }
+    KEPT* latest = place_by_id(&s.latest, player->id);
+    if (latest->coach_id == judge)
+    {
+        answer(latest);
+        return;
+    }
+    // Another coach judged him last: this coach's place among his places comes forward,
+    // and the other's judgement takes that place.
+    const PLACE place = find_place(s, judge, player->id);
+    const KEPT before = *latest;
+    *latest = *place.kept;
+    answer(latest);
+    *place.kept = before;
+    *place.owner = before.coach_id;
 }
 
 void prefetch_judged_player(const PLAYER* player)
@@ -370,9 +410,16 @@ void prefetch_judgement_owners(const PLAYER* player)
 {
     using namespace team_judged_values_impl;
     const STORE& s = store();
-    if (player == nullptr || player->id < 0 || static_cast<size_t>(player->id) >= s.owners.size())
+    if (player == nullptr || player->id < 0)
         return;
-    __builtin_prefetch(&s.owners[static_cast<size_t>(player->id)]);
+    const auto slot = static_cast<size_t>(player->id);
+    if (slot < s.latest.size())
+    {
+        __builtin_prefetch(&s.latest[slot]);
+        __builtin_prefetch(reinterpret_cast<const char*>(&s.latest[slot]) + 64);
+    }
+    if (slot < s.owners.size())
+        __builtin_prefetch(&s.owners[slot]);
 }
 
 void prefetch_judgement_by(const COACH* coach, int32_t coach_id, const PLAYER* player)
@@ -388,6 +435,9 @@ void prefetch_judgement_by(const COACH* coach, int32_t coach_id, const PLAYER* p
         return;
     const auto slot = static_cast<size_t>(player->id);
     const int32_t judge = std::max(coach_id, 0);
+    // The latest coach's place was asked for with the owners.
+    if (slot < s.latest.size() && s.latest[slot].coach_id == judge)
+        return;
     const OWNERS& own = s.owners[slot];
     for (size_t w = 0; w < WAYS; ++w)
     {
@@ -410,6 +460,8 @@ JUDGED_VALUE_COUNTS get_judged_value_counts()
         counts.kept += kept.coach_id != -1 ? 1 : 0;
     for (const KEPT& kept : s.uncoached)
         counts.kept += kept.coach_id != -1 ? 1 : 0;
+    for (const KEPT& kept : s.latest)
+        counts.kept += kept.coach_id != -1 ? 1 : 0;
     return counts;
 }
 
@@ -420,6 +472,7 @@ void reset_judged_values()
     s.owners = {};
     s.by_player = {};
     s.uncoached = {};
+    s.latest = {};
     s.others = {};
     s.counts = {};
 }

@@ -19,10 +19,10 @@ struct PLAYER_VALUES;
 void judge_player_values(const COACH* coach, int32_t coach_id, PLAYER* player, PLAYER_VALUES* target);
 
 // Asks the memory for the player's kept judgement ahead of judging him, for a walk whose
-// judge is known, in two steps some players apart: first the
-// line that says which coach holds which of his places, then (once that line has come)
-// the very place of this judge (no coach: his place without a coach, which needs no
-// owners' line).
+// judge is known, in two steps some players apart: first the place of the coach who
+// judged him last and the line that says which coach holds which of his other places,
+// then (once those have come) the very place of this judge, unless he is the one who
+// judged last (no coach: his place without a coach, which needs no owners' line).
 void prefetch_judgement_owners(const PLAYER* player);
 // Asks for the parts of the player's own record a judgement reads (a step before the
 // owners, which need his id).
