@@ -5,7 +5,6 @@
 #include "model/database/database.h"
 #include "model/generation/player_development.h"
 #include "model/players/player.h"
-#include "model/players/season_player_index.h"
 #include "model/teams/team.h"
 #include "model/teams/team_gm_hooks.h"
 #include "model/teams/team_judged_values.h"
@@ -52,10 +51,11 @@ const PTRARRAY& season_lines_of(const PLAYER& player)
                                                : player.yearly_batting_records;
 }
 
-// Whether the player at this place of the walk reads his season lines today: every
+// Whether the player at this place of the walk may read his season lines today: every
 // player on a day his statistics parts are refreshed, a developing player (his season
-// performance), a hitter whose kept season performance is older than his lines. A
-// wrong guess costs a wait or a needless fetch, never a different day.
+// performance), any hitter (his season performance, unless the kept one answers; asking
+// which, this far ahead, waits longer than the needless fetch). A wrong guess costs a
+// wait or a needless fetch, never a different day.
 struct LINE_READERS
 {
     DEVELOPMENT_SLICE slice;
@@ -66,10 +66,7 @@ struct LINE_READERS
     {
         if (refreshing || (developing && index >= slice.first && index <= slice.last))
             return true;
-        if (player.position == POSITION_PITCHER)
-            return false;
-        const SEASON_PERFORMANCE_MEMO& memo = player.season_performance_memo;
-        return !memo.held || memo.made_at < season_line_clock().changed_at(player.id);
+        return player.position != POSITION_PITCHER;
     }
 };
 
