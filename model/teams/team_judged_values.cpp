@@ -11,11 +11,13 @@
 
 namespace team_judged_values_impl
 {
-// Everything a judgement reads, byte for byte. Equal bytes mean an equal judgement;
-// unequal padding only costs a fresh one.
+// Everything a judgement works its figures out from, byte for byte. Equal bytes mean
+// equal figures; unequal padding only costs a fresh judgement. The season performance
+// is not among them: a judgement only copies it, and the kept one hands out the
+// player's own (a hitter's changes with nearly every game he plays).
 constexpr size_t COMMON_BYTES = sizeof(PLAYER::position) + sizeof(PLAYER::age) + sizeof(PLAYER::height) +
                                 sizeof(PLAYER::stats_value_cached) + sizeof(PLAYER::stats_value2_cached) +
-                                3 * sizeof(int16_t) + sizeof(double) + 1 + 5 * sizeof(int32_t);
+                                3 * sizeof(int16_t) + 1 + 5 * sizeof(int32_t);
 constexpr size_t PITCHER_BYTES = 4 * sizeof(PITCHING_RATINGS) + sizeof(PITCHING_MISC_RATINGS);
 constexpr size_t HITTER_BYTES =
     sizeof(FIELDING_RATINGS) + sizeof(RUNNING_RATINGS) + 4 * sizeof(BATTING_RATINGS);
@@ -68,7 +70,6 @@ void read_inputs(const COACH* coach, const PLAYER& p, INPUTS* inputs)
     in->put(&p.values.stats_value, sizeof p.values.stats_value);
     in->put(&p.values.stats_value2, sizeof p.values.stats_value2);
     in->put(&p.values.stats_mod, sizeof p.values.stats_mod);
-    in->put(&p.values.season_performance, sizeof p.values.season_performance);
     if (p.position == POSITION_PITCHER)
     {
         in->put(&p.pitching_ratings_overall, sizeof p.pitching_ratings_overall);
@@ -99,8 +100,8 @@ void read_inputs(const COACH* coach, const PLAYER& p, INPUTS* inputs)
     assert(writer.size() <= INPUT_BYTES);
 }
 
-// What a judgement works out itself: the rest of its values are the statistics parts and
-// the season performance it read, which the inputs hold.
+// What a judgement works out itself: the rest of its values are copies of the player's
+// statistics parts and season performance.
 struct JUDGED
 {
     int16_t offensive_value = 0;
@@ -132,8 +133,9 @@ JUDGED keep_judged(const PLAYER_VALUES& v)
                   v.stealing_value,  v.ratings_value};
 }
 
-// The values as the judgement gave them: a fresh record with the player's statistics
-// parts and season performance (equal inputs: the ones it read) and its own figures.
+// The values as the judgement gives them: a fresh record with the player's statistics
+// parts (equal inputs: the ones it read), his season performance as it is now (a
+// judgement copies it unread) and the kept figures.
 void hand_out(const JUDGED& j, const PLAYER& p, PLAYER_VALUES* target)
 {
     PLAYER_VALUES out;

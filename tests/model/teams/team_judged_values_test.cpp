@@ -349,3 +349,25 @@ TEST_F(TeamJudgedValuesTest, TheJudgementWithoutACoachAndTheCoachesAreKeptApart)
     }
 }
 } // namespace
+
+namespace
+{
+// A hitter's season performance moves with nearly every game he plays; a judgement only
+// copies it, so a new one is handed out with the kept figures instead of judging again.
+TEST_F(TeamJudgedValuesTest, ANewSeasonPerformanceIsHandedOutWithoutJudgingAgain)
+{
+    PLAYER* player = add_hitter(top, 6, 120);
+    for (const COACH* judge : {static_cast<const COACH*>(nullptr), static_cast<const COACH*>(coach)})
+    {
+        PLAYER_VALUES values;
+        player->values.season_performance = 1.5;
+        judge_player_values(judge, judge != nullptr ? judge->id : 0, player, &values);
+        player->values.season_performance = -4.25;
+        const JUDGED_VALUE_COUNTS before = get_judged_value_counts();
+        judge_player_values(judge, judge != nullptr ? judge->id : 0, player, &values);
+        EXPECT_EQ(get_judged_value_counts().reused - before.reused, 1);
+        EXPECT_EQ(values.season_performance, -4.25);
+        expect_same(values, judged_directly(judge, player), judge != nullptr ? "a coach" : "no coach");
+    }
+}
+} // namespace
