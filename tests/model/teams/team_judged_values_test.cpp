@@ -371,3 +371,35 @@ TEST_F(TeamJudgedValuesTest, ANewSeasonPerformanceIsHandedOutWithoutJudgingAgain
     }
 }
 } // namespace
+
+namespace
+{
+// Kept judgements are found by player id, but an id that now names another player (ids
+// remapped, another game opened) never hands that player the first one's judgement:
+// what the judgement read is compared, not the id.
+TEST_F(TeamJudgedValuesTest, APlayerUnderAnotherPlayersIdIsJudgedAsHimself)
+{
+    PLAYER* first = add_hitter(top, 6, 130);
+    PLAYER* second = add_hitter(top, 4, 80);
+    PLAYER* pitcher = add_pitcher(top, 11, 120);
+    for (const COACH* judge : {static_cast<const COACH*>(nullptr), static_cast<const COACH*>(coach)})
+    {
+        const int32_t judge_id = judge != nullptr ? judge->id : 0;
+        PLAYER_VALUES values;
+        for (PLAYER* player : {first, second, pitcher})
+            judge_player_values(judge, judge_id, player, &values);
+        const int32_t first_id = first->id;
+        first->id = second->id;
+        second->id = pitcher->id;
+        pitcher->id = first_id;
+        for (PLAYER* player : {first, second, pitcher})
+        {
+            judge_player_values(judge, judge_id, player, &values);
+            expect_same(values, judged_directly(judge, player), "under another id");
+        }
+        pitcher->id = second->id;
+        second->id = first->id;
+        first->id = first_id;
+    }
+}
+} // namespace
