@@ -3,10 +3,11 @@
 // times a day: every club of an organisation walks the whole organisation, every waiver
 // candidate is weighed against the whole roster, every free-agent pass judges the pool
 // again. Judging is a pure function of the player's ratings, age and statistics parts
-// and of the coach's preferences, so the last judgement per coach and player is kept
-// with a copy of everything it read; it is handed out again only while all of that is
-// unchanged (a new rating, a birthday, a statistics refresh or another coach judges
-// afresh), and a player whose statistics part is not yet worked out is always judged
+// and of the coach's preferences (his season performance it only copies), so the last
+// judgement per coach and player is kept with a copy of everything it works its figures
+// out from; it is handed out again (with his season performance of now) only while all
+// of that is unchanged (a new rating, a birthday, a statistics refresh or another coach
+// judges afresh), and a player whose statistics part is not yet worked out is always judged
 // afresh, so the shortcut never skips the work a judgement leaves on the player.
 #include <cstdint>
 
