@@ -630,6 +630,19 @@ class GAME final : public DATA_DEVICE_CLIENT
     void record_hit_statistics(int32_t result);
     // One triple play on both fielding lines of the player at the position.
     void credit_triple_play(int32_t position);
+    // A regular-season line into the league's batting totals of the position code, or its
+    // pitching totals (the caller knows the game counts). A game played to its end in one
+    // go with no other game alongside leaves the rates to settle_league_rates, at its end
+    // (see league_rates_due.h).
+    void add_league_batting(int32_t position, const BASIC_BATTING_STATS& line);
+    void add_league_pitching(const BASIC_PITCHING_STATS& line);
+    // Works out the rates of the totals still waiting for them.
+    void settle_league_rates();
+    // The totals waiting: bit n the batting totals of position code n, LEAGUE_RATES_PITCHING
+    // the pitching totals.
+    uint32_t league_rates_due = 0;
+    uint8_t league_rates_wait = 0; // set while the driver plays the game to its end
+    static constexpr uint32_t LEAGUE_RATES_PITCHING = 1u << 31;
     uint8_t gap_text_said = 0;  // the double's commentary sent the ball to the wall or a gap
     uint8_t ball_is_foul = 0;   // the current pitch went foul
     uint8_t landing_point_stale = 0; // the landing point is recomputed at the end of the pitch

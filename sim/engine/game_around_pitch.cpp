@@ -391,7 +391,7 @@ void GAME::add_pitching_event(uint8_t BASIC_PITCHING_STATS::*counter)
     line.*counter = 1;
     pitcher->record_game_pitching(&line, scheduled_game, batter_bats_left != 0);
     if (get_game_type() == GAME_TYPE_REGULAR_SEASON && league != nullptr)
-        league->league_pitching_totals.add_basic(&line);
+        add_league_pitching(line);
 }
 
 namespace game_around_pitch_impl
