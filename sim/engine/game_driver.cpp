@@ -367,7 +367,7 @@ int32_t time_of_day(const GAME& game)
 void play_to_end(GAME& game)
 {
     // Nobody reads the league's totals before the game ends: their rates wait for it.
-    game.league_rates_wait = 1;
+    game.plays_in_one_go = 1;
     int32_t pitches = 0;
     while (!game.game_over)
     {
@@ -380,7 +380,7 @@ void play_to_end(GAME& game)
         game.step(0);
     }
     game.settle_league_rates();
-    game.league_rates_wait = 0;
+    game.plays_in_one_go = 0;
 }
 } // namespace game_driver_impl
 

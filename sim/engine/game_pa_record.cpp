@@ -89,7 +89,7 @@ void GAME::add_league_batting(int32_t position, const BASIC_BATTING_STATS& line)
 {
     BATTING_STATS& totals = league->position_batting_totals[position];
     const uint32_t bit = 1u << position;
-    if (league_rates_wait && other_games.games.count == 0 && league_rates_due::may_wait(totals, line))
+    if (plays_in_one_go && other_games.games.count == 0 && league_rates_due::may_wait(totals, line))
     {
         totals.add_basic_counts(&line);
         league_rates_due |= bit;
@@ -106,7 +106,7 @@ void GAME::add_league_batting(int32_t position, const BASIC_BATTING_STATS& line)
 void GAME::add_league_pitching(const BASIC_PITCHING_STATS& line)
 {
     PITCHING_STATS& totals = league->league_pitching_totals;
-    if (league_rates_wait && other_games.games.count == 0 && league_rates_due::may_wait(totals, line))
+    if (plays_in_one_go && other_games.games.count == 0 && league_rates_due::may_wait(totals, line))
     {
         totals.add_basic_counts(&line);
         league_rates_due |= LEAGUE_RATES_PITCHING;

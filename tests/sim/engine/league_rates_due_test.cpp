@@ -184,7 +184,7 @@ TEST_F(LeagueRatesDue, WaitingRatesMatchRatesAfterEveryLine)
         league->league_pitching_totals = want_pitching;
         game->league_rates_due = 0;
         // Now and then a game watched or with others alongside: no waiting at all.
-        game->league_rates_wait = random() % 5 != 0 ? 1 : 0;
+        game->plays_in_one_go = random() % 5 != 0 ? 1 : 0;
 
         const int32_t lines = static_cast<int32_t>(random() % 60);
         for (int32_t i = 0; i < lines; ++i)
@@ -194,7 +194,7 @@ TEST_F(LeagueRatesDue, WaitingRatesMatchRatesAfterEveryLine)
                 const int32_t position = POSITIONS[random() % 3];
                 const BASIC_BATTING_STATS line = draw_batting_line(random);
                 const bool waits =
-                    game->league_rates_wait &&
+                    game->plays_in_one_go &&
                     league_rates_due::may_wait(league->position_batting_totals[position], line);
                 (waits ? waited : at_once) += 1;
                 game->add_league_batting(position, line);
@@ -203,8 +203,8 @@ TEST_F(LeagueRatesDue, WaitingRatesMatchRatesAfterEveryLine)
             else
             {
                 const BASIC_PITCHING_STATS line = draw_pitching_line(random);
-                const bool waits = game->league_rates_wait &&
-                                   league_rates_due::may_wait(league->league_pitching_totals, line);
+                const bool waits =
+                    game->plays_in_one_go && league_rates_due::may_wait(league->league_pitching_totals, line);
                 (waits ? waited : at_once) += 1;
                 game->add_league_pitching(line);
                 want_pitching.add_basic(&line);
@@ -213,7 +213,7 @@ TEST_F(LeagueRatesDue, WaitingRatesMatchRatesAfterEveryLine)
             EXPECT_EQ(league->league_pitching_totals.ab, want_pitching.ab);
             EXPECT_EQ(league->position_batting_totals[0].h, want_batting[0].h);
         }
-        if (!game->league_rates_wait)
+        if (!game->plays_in_one_go)
         {
             EXPECT_EQ(game->league_rates_due, 0u);
         }
@@ -258,7 +258,7 @@ TEST(LeagueRatesDueLines, LinesThatCouldTakeARateBackAreAddedAtOnce)
 // game works the rates out before it.
 TEST_F(LeagueRatesDue, GameEndWorksTheRatesOutBeforeReadingThem)
 {
-    game->league_rates_wait = 1;
+    game->plays_in_one_go = 1;
     BASIC_BATTING_STATS hit;
     hit.pa = hit.ab = hit.h = 1;
     BASIC_PITCHING_STATS out;
