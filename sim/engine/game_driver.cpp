@@ -366,7 +366,8 @@ int32_t time_of_day(const GAME& game)
 // end from holding up the day.
 void play_to_end(GAME& game)
 {
-    // Nobody reads the league's totals before the game ends: their rates wait for it.
+    // Nothing outside the game runs before it ends: the league's rates wait for its end,
+    // and its scoring log keeps the names it has built.
     game.plays_in_one_go = 1;
     int32_t pitches = 0;
     while (!game.game_over)
