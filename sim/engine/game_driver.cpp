@@ -366,6 +366,9 @@ int32_t time_of_day(const GAME& game)
 // end from holding up the day.
 void play_to_end(GAME& game)
 {
+    // Nothing outside the game runs before it ends: the league's rates wait for its end,
+    // and its scoring log keeps the names it has built.
+    game.plays_in_one_go = 1;
     int32_t pitches = 0;
     while (!game.game_over)
     {
@@ -377,6 +380,8 @@ void play_to_end(GAME& game)
         }
         game.step(0);
     }
+    game.settle_league_rates();
+    game.plays_in_one_go = 0;
 }
 } // namespace game_driver_impl
 
