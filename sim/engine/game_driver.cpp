@@ -96,9 +96,7 @@ int32_t starting_crowd_level(const GAME& game)
                 else if (pct < 0.45)
                     level = 25;
             }
-            TEAM_RECORD at_home;
-            home->compute_record_split(&at_home, GAME_TYPE_REGULAR_SEASON, 1, 0);
-            if (at_home.w == 0 && at_home.l == 0)
+            if (!game_helpers::has_played_regular_home_game(*home))
                 level += 5; // the home opener
         }
         break;
