@@ -156,6 +156,7 @@ void LEAGUE::fill_staff_vacancies()
     if (db->world->complete_scouting_system == 0 && db->world->complete_coaching_system == 0)
         return;
     get_free_agent_coaches(&free_agent_coaches);
+    const FREE_COACH_SOURCES before = get_free_coach_sources(*db);
     PTRARRAY teams(32);
     get_teams(&teams);
     // Random order, so that no club always has the first pick of the free staff.
@@ -168,7 +169,29 @@ void LEAGUE::fill_staff_vacancies()
         team->fill_staff_vacancies();
     }
     // Those just hired leave the list.
-    get_free_agent_coaches(&free_agent_coaches);
+    update_free_agent_coaches(*this, before);
+}
+
+FREE_COACH_SOURCES get_free_coach_sources(const DATABASE& database)
+{
+    return FREE_COACH_SOURCES{PERSON::free_agency_returns, database.coach_additions, database.coaches.count};
+}
+
+void update_free_agent_coaches(LEAGUE& league, const FREE_COACH_SOURCES& before)
+{
+    if (db == nullptr || get_free_coach_sources(*db) != before)
+    {
+        league.get_free_agent_coaches(&league.free_agent_coaches);
+        return;
+    }
+    // The test of get_free_agent_coaches, asked only of the listed coaches.
+    PTRARRAY& list = league.free_agent_coaches;
+    int32_t kept = 0;
+    for (int32_t i = 0; i < list.count; ++i)
+        if (const COACH* coach = static_cast<const COACH*>(list.items[i]);
+            coach != nullptr && !coach->retired && !coach->deleted && coach->free_agent)
+            list.items[kept++] = list.items[i];
+    list.count = kept;
 }
 
 void LEAGUE::score_human_manager_seasons()
