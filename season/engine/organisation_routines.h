@@ -29,3 +29,8 @@ FREE_COACH_SOURCES get_free_coach_sources(const DATABASE& database);
 // them: while the sources read before the pass are unchanged, the list only loses those
 // hired, retired or deleted since, so it keeps the others in order without the walk.
 void update_free_agent_coaches(LEAGUE& league, const FREE_COACH_SOURCES& before);
+// The day's staff passes of the leagues one after another find the same free coaches:
+// each pass starts from the list the last one left, less those no longer free, while
+// nothing since can have made a coach free, on the same day of the same game. Forgets it
+// (tests; a new game is told apart by itself).
+void reset_kept_free_coaches();
