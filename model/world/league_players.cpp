@@ -36,78 +36,6 @@ bool has_initial(const PLAYER* player, const char* lowered_text)
     const char letter[2] = {lowered_text[0], '\0'};
     return initial[0] != '\0' && compare_ignoring_accents(initial, letter, false) == 0;
 }
-// The weekly popularity pass reads a dozen lines spread over each player's record, then
-// his yearly records, every one waiting for memory in turn. The pass asks for them a few
-// players ahead, in steps: the retired flag first (retired players are passed over, so
-// nothing more of theirs is asked for), then the lines the pass reads, then the slots of
-// his yearly lists, then the records they point at.
-constexpr int32_t FLAG_AHEAD = 12;
-constexpr int32_t LINES_AHEAD = 6;
-constexpr int32_t SLOTS_AHEAD = 3;
-constexpr int32_t RECORDS_AHEAD = 1;
-// The newest yearly records asked for: the season's are at the end, and most players
-// hold only a few.
-constexpr int32_t RECORDS_ASKED = 8;
-
-bool takes_part(const PLAYER* player)
-{
-    return player != nullptr && player->retired == 0;
-}
-
-void prefetch_retired_flag(const PLAYER* player)
-{
-    if (player != nullptr)
-        __builtin_prefetch(&player->retired);
-}
-
-void prefetch_popularity_lines(const PLAYER* player)
-{
-    if (!takes_part(player))
-        return;
-    __builtin_prefetch(&player->deleted);
-    __builtin_prefetch(&player->mlb_service_days);
-    __builtin_prefetch(&player->games_suspended);
-    __builtin_prefetch(&player->values);
-    __builtin_prefetch(&player->national_pop);
-    __builtin_prefetch(&player->popularity_locked);
-    __builtin_prefetch(&player->hidden_value_1);
-    __builtin_prefetch(&player->hidden_value_2);
-    __builtin_prefetch(&player->yearly_batting_records);
-    __builtin_prefetch(&player->yearly_pitching_records);
-    __builtin_prefetch(&player->yearly_fielding_records);
-    __builtin_prefetch(&player->awards);
-}
-
-// The list the pass walks for him: a pitcher's pitching records, anyone else's batting.
-const PTRARRAY& walked_list(const PLAYER* player)
-{
-    return player->position == POSITION_PITCHER ? player->yearly_pitching_records
-                                                : player->yearly_batting_records;
-}
-
-void prefetch_yearly_slots(const PLAYER* player)
-{
-    if (!takes_part(player))
-        return;
-    const PTRARRAY& list = walked_list(player);
-    if (list.count > 0)
-    {
-        __builtin_prefetch(&list.items[0]);
-        __builtin_prefetch(&list.items[list.count - 1]);
-    }
-    if (player->awards.count > 0)
-        __builtin_prefetch(player->awards.items);
-}
-
-void prefetch_yearly_records(const PLAYER* player)
-{
-    if (!takes_part(player))
-        return;
-    const PTRARRAY& list = walked_list(player);
-    const int32_t first = list.count > RECORDS_ASKED ? list.count - RECORDS_ASKED : 0;
-    for (int32_t k = first; k < list.count; ++k)
-        __builtin_prefetch(list.items[k]);
-}
 } // namespace league_players_impl
 
 void LEAGUE::search_players(PTRARRAY* list, bool current_only, char* text) const
@@ -136,19 +64,11 @@ void LEAGUE::search_players(PTRARRAY* list, bool current_only, char* text) const
 
 void LEAGUE::update_all_player_popularity() const
 {
-    using namespace league_players_impl;
     if (db == nullptr)
         return;
-    const PTRARRAY& players = db->players;
-    const auto at = [&players](int32_t i) -> const PLAYER*
-    { return i < players.count ? static_cast<const PLAYER*>(players.items[i]) : nullptr; };
-    for (int32_t i = 0; i < players.count; ++i)
+    for (int32_t i = 0; i < db->players.count; ++i)
     {
-        prefetch_retired_flag(at(i + FLAG_AHEAD));
-        prefetch_popularity_lines(at(i + LINES_AHEAD));
-        prefetch_yearly_slots(at(i + SLOTS_AHEAD));
-        prefetch_yearly_records(at(i + RECORDS_AHEAD));
-        PLAYER* player = static_cast<PLAYER*>(players.items[i]);
+        PLAYER* player = static_cast<PLAYER*>(db->players.items[i]);
         if (player != nullptr && player->retired == 0 && !player->is_deleted())
             player->update_popularity();
     }
