@@ -135,6 +135,7 @@ int32_t DATABASE::add_coach(COACH* coach)
 {
     if (coach == nullptr)
         return 0;
+    ++coach_additions;
     int32_t slot =
         database_objects_impl::find_first_deleted<COACH>(coaches, [](COACH* c) { return c->is_deleted(); });
     if (slot >= 0)
