@@ -421,13 +421,13 @@ bool TEAM::sign_needed_free_agents(bool organisation_judges_after, const PTRARRA
         if (!affiliate)
         {
             // Free agents already being courted count as the club's own.
-            for (PLAYER* player : LISTED_FREE_AGENTS(governing->free_agents))
+            auto count_if_courted = [&](PLAYER* player)
             {
                 // Every test only reads: the cheap ones and the courting first.
                 if (!player->free_agent || player->last_organization_id == organization_id ||
                     player->injury_left > 0 || pooled.holds(player) || !is_courting(player, team_id) ||
                     !governing->is_player_allowed(player->id, team_id, true))
-                    continue;
+                    return;
                 set_work_position(player);
                 player->judged_overall_before_adjustment = player->team_values.overall_value;
                 apply_keep_factor(player, 0.10 + focus_share(team_focus, player));
@@ -435,7 +435,19 @@ bool TEAM::sign_needed_free_agents(bool organisation_judges_after, const PTRARRA
                 if (player->best_position_work >= 0 && player->best_position_work < PLACE_COUNTS)
                     ++places[player->best_position_work];
                 pooled.add(player);
+            };
+            // Only a player holding an offer can be courted: in a signing pass the walk
+            // looks at those alone, in list order.
+            const PTRARRAY& listed = governing->free_agents;
+            if (const std::vector<int32_t>* holders = team_signing_need::offer_holder_places(*governing))
+            {
+                for (const int32_t place : *holders)
+                    if (PLAYER* player = static_cast<PLAYER*>(listed.items[place]))
+                        count_if_courted(player);
             }
+            else
+                for (PLAYER* player : LISTED_FREE_AGENTS(listed))
+                    count_if_courted(player);
         }
 
         const int32_t size =
