@@ -506,13 +506,17 @@ bool TEAM::sign_needed_free_agents(bool organisation_judges_after, const PTRARRA
 
         // The free agents the club could sign.
         const int64_t money = governing->rules_financials ? get_money_available(false) : MONEY_WITHOUT_FINANCES;
+        // An affiliate signs only on minor league terms; its organisation too while its
+        // money runs short.
+        const bool minor_deal_only = affiliate || !(money > finances.budget / 20);
         for (PLAYER* player : LISTED_FREE_AGENTS(governing->free_agents))
         {
+            // The tests only read: the terms before the grudge, which in the season walks
+            // the player's records, and the terms only where they decide.
             if (!player->free_agent || player->injury_left > 30 || pooled.holds(player) ||
-                !own->is_player_allowed(player->id, team_id, true) || player->refuses_offers_from(team_id))
-                continue;
-            const bool minor_deal = player->would_accept_minor_league_contract(organization_id, true);
-            if (affiliate ? !minor_deal : !(money > finances.budget / 20 || minor_deal))
+                !own->is_player_allowed(player->id, team_id, true) ||
+                (minor_deal_only && !player->would_accept_minor_league_contract(organization_id, true)) ||
+                player->refuses_offers_from(team_id))
                 continue;
             player->team_values = player->values;
             if (affiliate &&

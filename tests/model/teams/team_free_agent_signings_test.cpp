@@ -226,6 +226,54 @@ TEST_F(FreeAgentSigningsTest, ANeedySignsOutrightWithoutFinances)
     expect_invariants(false, "needed signings");
 }
 
+// A club in need signs a free agent only on terms it can offer: with money to spare any
+// it could sign, short of money only those who take minor league terms; never one who
+// holds a grudge against it (he turned its offer down for good).
+TEST_F(FreeAgentSigningsTest, ANeedySignsOnlyOnTermsItCanOfferAndNoneWithAGrudge)
+{
+    struct CASE
+    {
+        const char* name;
+        int32_t budget; // the money without finances is 10 million: short from 200 million
+        bool star_signs;
+    } const cases[] = {
+        {"money to spare", 0, true},
+        {"short of money", 400000000, false},
+    };
+    LEAGUE* major = league(1);
+    major->rules_financials = false;
+    for (int16_t& level : major->position_value_avg)
+        level = 100;
+    for (const CASE& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        rival->finances.budget = c.budget;
+        PLAYER* cheap = add_free_agent(2); // takes minor league terms
+        cheap->values.overall_value = 10;
+        PLAYER* star = add_free_agent(6); // too good for them
+        star->values.overall_value = 200;
+        PLAYER* grudge = add_free_agent(8);
+        grudge->values.overall_value = 10;
+        CONTRACT_OFFER* refused = grudge->get_or_create_offer(rival->team_id, CONTRACT_OFFER_NEW_CONTRACT);
+        ASSERT_NE(refused, nullptr);
+        refused->submitted = 1;
+        refused->answered = 1;
+        refused->reply_code = 8;
+        ASSERT_TRUE(grudge->refuses_offers_from(rival->team_id));
+        ASSERT_TRUE(cheap->would_accept_minor_league_contract(rival->team_id, true));
+        ASSERT_FALSE(star->would_accept_minor_league_contract(rival->team_id, true));
+        major->get_eligible_free_agents(nullptr);
+
+        EXPECT_TRUE(rival->sign_needed_free_agents());
+        EXPECT_EQ(cheap->team_id, rival->team_id);
+        EXPECT_EQ(star->team_id == rival->team_id, c.star_signs);
+        EXPECT_TRUE(grudge->free_agent);
+        for (PLAYER* signed_one : {cheap, star})
+            if (signed_one->team_id == rival->team_id)
+                rival->remove_player_from_organization(signed_one, true, false);
+    }
+}
+
 TEST_F(FreeAgentSigningsTest, NeededSigningsKeepToTheSeasonWindow)
 {
     struct CASE
