@@ -117,12 +117,13 @@ void WM_TEXT_WIN::initialise(int16_t x1, int16_t y1, int16_t x2, int16_t y2, int
     scroll_value.set_long(scroll_value.maximum, 1);
     scroll_value.set_value(0);
 
-    // A ring needs room for at least one line.
+    // A ring needs room for at least one line (counted unsigned, so that the optimiser
+    // sees the bound it keeps).
     ring_size = std::max<int16_t>(ring, 1);
-    lines.reset(new (std::nothrow) LINE[static_cast<size_t>(ring_size)]);
+    lines.reset(new (std::nothrow) LINE[static_cast<uint16_t>(ring_size)]);
     if (!lines)
         report_fatal_error(0x90, nullptr);
-    paragraphs.reset(new (std::nothrow) PARAGRAPH[static_cast<size_t>(ring_size)]);
+    paragraphs.reset(new (std::nothrow) PARAGRAPH[static_cast<uint16_t>(ring_size)]);
     if (!paragraphs)
         report_fatal_error(0x91, nullptr);
 
