@@ -646,6 +646,8 @@ bool TEAM::pursue_offseason_free_agents()
     const bool designated_hitter = uses_designated_hitter();
     const bool minor_league = league->parent_league_id > 0;
     std::vector<PLAYER*> could_sign;
+    could_sign.reserve(static_cast<size_t>(league->free_agents.count));
+    pool.reserve(pool.size() + static_cast<size_t>(league->free_agents.count));
     for (PLAYER* player : LISTED_FREE_AGENTS(league->free_agents))
     {
         if (!player->free_agent || pooled.holds(player))
