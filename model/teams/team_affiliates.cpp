@@ -312,11 +312,14 @@ void TEAM::assign_players_to_affiliates(PTRARRAY* players, bool redistribute_all
 
     PTRARRAY pool(64);
     const double step = league != nullptr && league->league_state == LEAGUE_REGULAR_SEASON ? 0.05 : 0.15;
+    // The club's own groups stay as they are while the pool is gathered.
+    const GROUP_INDEX active(active_roster);
+    const GROUP_INDEX disabled(disabled_list);
     for (int32_t i = 0; i < players->count; ++i)
     {
         PLAYER* player = player_at(*players, i);
-        if (player == nullptr || player->team_id == 0 || holds_id(active_roster, player->id) ||
-            holds_id(disabled_list, player->id) ||
+        if (player == nullptr || player->team_id == 0 || active.contains(player->id) ||
+            disabled.contains(player->id) ||
             (player->designated_for_assignment && player->is_on_waivers &&
              (player->claimed_team_id > 0 || player->days_on_waivers_left > 0)))
             continue;

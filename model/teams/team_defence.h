@@ -27,3 +27,8 @@ int32_t weigh_defence_rating(int32_t position, int32_t rating);
 // assignment (a position per player) and answers its sum; -1 and nothing written when
 // no assignment is allowed or the problem is malformed.
 int32_t optimize_defence(const TEAM_DEFENCE_PROBLEM& problem, int32_t* assignment);
+
+// The club charts' kept reads (each player's position ratings, each chart's last
+// defence search) all dropped: the next builds read everything afresh. The kept reads
+// answer exactly what a fresh read would; tests call this to compare the two.
+void forget_kept_depth_chart_reads();

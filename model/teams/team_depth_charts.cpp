@@ -7,11 +7,13 @@
 #include <cstring>
 #include <iterator>
 #include <limits>
+#include <unordered_map>
 #include <vector>
 
 #include "model/database/database.h"
 #include "model/players/player.h"
 #include "model/players/player_comparators.h"
+#include "model/players/player_fielding_pair.h"
 #include "model/teams/team.h"
 #include "model/teams/team_defence.h"
 #include "model/world/league.h"
@@ -37,6 +39,8 @@ struct CANDIDATE
     int16_t raw[11] = {};    // without experience
 };
 
+struct KEPT_CLUB_READS;
+
 struct CHART_BUILD
 {
     TEAM* team = nullptr;
@@ -45,6 +49,7 @@ struct CHART_BUILD
     bool affiliate = false;
     std::vector<CANDIDATE> list;
     PLAYER* starter[11] = {};
+    KEPT_CLUB_READS* kept = nullptr;
 };
 
 LEAGUE* find_league(int32_t id)
@@ -61,8 +66,9 @@ bool is_human_run(const TEAM* team)
 }
 
 // A player's ratings at every position as read for a chart, with the fielding ratings
-// and experience they come from (they depend on nothing else): the four charts of a
-// club read each player's once, and any change of his fielding makes them read anew.
+// and experience they come from (they depend on nothing else): a club's charts read
+// each player's once, from one day to the next, and any change of his fielding makes
+// them read anew.
 struct KEPT_RATINGS
 {
     const PLAYER* player = nullptr;
@@ -73,31 +79,47 @@ struct KEPT_RATINGS
 
 constexpr size_t MOST_KEPT_RATINGS = 256;
 
-struct KEPT_CLUB_RATINGS
+// The last defence search of one chart: the same problem has the same answer.
+struct KEPT_SEARCH
 {
-    const TEAM* team = nullptr; // the club whose players are kept; another starts afresh
-    std::vector<KEPT_RATINGS> players;
+    bool held = false;
+    TEAM_DEFENCE_PROBLEM problem;
+    int32_t total = 0;
+    int32_t assignment[TEAM_DEFENCE_MAX_PLAYERS] = {};
 };
 
-KEPT_CLUB_RATINGS& kept_club_ratings()
+// What one club's chart builds read last. Each entry is checked against everything
+// its answer comes from, so a club or player record taking another's place in memory
+// never meets a wrong answer; a new database (a load, a new game) starts afresh all
+// the same.
+struct KEPT_CLUB_READS
 {
-    thread_local KEPT_CLUB_RATINGS kept;
+    std::vector<KEPT_RATINGS> players;
+    KEPT_SEARCH searches[TEAM_CHART_COUNT];
+};
+
+struct KEPT_READS
+{
+    uint64_t database_serial = 0;
+    std::unordered_map<const TEAM*, KEPT_CLUB_READS> clubs;
+};
+
+KEPT_READS& kept_reads()
+{
+    thread_local KEPT_READS kept;
     return kept;
 }
 
-std::vector<KEPT_RATINGS>& kept_ratings()
+KEPT_CLUB_READS* kept_reads_for(const TEAM* team)
 {
-    return kept_club_ratings().players;
-}
-
-void keep_ratings_for(const TEAM* team)
-{
-    KEPT_CLUB_RATINGS& kept = kept_club_ratings();
-    if (kept.team != team)
+    KEPT_READS& kept = kept_reads();
+    const uint64_t serial = db != nullptr ? db->instance_serial : 0;
+    if (kept.database_serial != serial)
     {
-        kept.team = team;
-        kept.players.clear();
+        kept.clubs.clear();
+        kept.database_serial = serial;
     }
+    return &kept.clubs[team];
 }
 
 bool reads_as_kept(const KEPT_RATINGS& kept, const PLAYER* player)
@@ -108,9 +130,8 @@ bool reads_as_kept(const KEPT_RATINGS& kept, const PLAYER* player)
 }
 
 // `hint`: where the player's ratings stand when the list is the one read last.
-CANDIDATE make_candidate(PLAYER* player, size_t hint)
+CANDIDATE make_candidate(std::vector<KEPT_RATINGS>& kept, PLAYER* player, size_t hint)
 {
-    std::vector<KEPT_RATINGS>& kept = kept_ratings();
     KEPT_RATINGS* entry = hint < kept.size() && kept[hint].player == player ? &kept[hint] : nullptr;
     if (entry == nullptr)
         for (KEPT_RATINGS& k : kept)
@@ -122,12 +143,14 @@ CANDIDATE make_candidate(PLAYER* player, size_t hint)
     if (entry != nullptr && reads_as_kept(*entry, player))
         return entry->candidate;
 
+    // Both forms of a position come from one sum; the designated hitter fields nowhere.
     CANDIDATE c;
     c.player = player;
-    for (int16_t p = 0; p <= DH; ++p)
+    for (int16_t p = 0; p < DH; ++p)
     {
-        c.rating[p] = player->get_fielding_rating_at(p, true);
-        c.raw[p] = player->get_fielding_rating_at(p, false);
+        const FIELDING_RATING_PAIR pair = get_fielding_ratings_at(*player, p);
+        c.rating[p] = pair.scaled;
+        c.raw[p] = pair.unscaled;
     }
     if (entry == nullptr)
     {
@@ -142,12 +165,19 @@ CANDIDATE make_candidate(PLAYER* player, size_t hint)
     return c;
 }
 
-// The cached rating of a listed player; one from elsewhere (a lineup's) is read afresh.
-int16_t rating_at(const CHART_BUILD& b, const PLAYER* player, int32_t position, bool with_experience)
+const CANDIDATE* find_candidate(const CHART_BUILD& b, const PLAYER* player)
 {
     for (const CANDIDATE& c : b.list)
         if (c.player == player)
-            return with_experience ? c.rating[position] : c.raw[position];
+            return &c;
+    return nullptr;
+}
+
+// The cached rating of a listed player; one from elsewhere (a lineup's) is read afresh.
+int16_t rating_at(const CHART_BUILD& b, const PLAYER* player, int32_t position, bool with_experience)
+{
+    if (const CANDIDATE* c = find_candidate(b, player))
+        return with_experience ? c->rating[position] : c->raw[position];
     return player->get_fielding_rating_at(static_cast<int16_t>(position), with_experience);
 }
 
@@ -210,6 +240,16 @@ void prepare_candidate(const TEAM* team, const LEAGUE* league, PLAYER* player)
         player->best_position_work = player->get_best_position();
 }
 
+// Whether he fields no position but his working one above 25: the rated positions as
+// the chart read them.
+bool fields_one_position(const CANDIDATE& c)
+{
+    for (int32_t position = POSITION_CATCHER; position <= LAST_FIELD; ++position)
+        if (position != c.player->best_position_work && c.rating[position] > 25)
+            return false;
+    return true;
+}
+
 bool plays_well_enough(const CANDIDATE& c, int32_t position)
 {
     const PLAYER* p = c.player;
@@ -231,7 +271,7 @@ void choose_starters(CHART_BUILD& b)
         PLAYER* p = b.list[i].player;
         const int32_t work = p->best_position_work;
         if (work >= FIRST_FIELD && work <= b.last && b.starter[work] == nullptr && !is_starter(b, p) &&
-            is_single_position_player(p))
+            fields_one_position(b.list[i]))
             b.starter[work] = p;
     }
     for (int32_t k = 0; k < 8; ++k)
@@ -303,7 +343,15 @@ void choose_designated_hitter(CHART_BUILD& b)
         }
 }
 
-// Spreads the starters at first base .. the last position over those positions.
+bool same_problem(const TEAM_DEFENCE_PROBLEM& a, const TEAM_DEFENCE_PROBLEM& b)
+{
+    return a.count == b.count && a.last_position == b.last_position &&
+           std::memcmp(a.weighted, b.weighted, sizeof(a.weighted)) == 0 &&
+           std::memcmp(a.allowed, b.allowed, sizeof(a.allowed)) == 0;
+}
+
+// Spreads the starters at first base .. the last position over those positions; the
+// club's last search of the chart answers again while its problem is the same.
 void optimize_starters(CHART_BUILD& b)
 {
     TEAM_DEFENCE_PROBLEM problem;
@@ -314,9 +362,12 @@ void optimize_starters(CHART_BUILD& b)
         const int32_t k = problem.count++;
         PLAYER* p = b.starter[from];
         players[k] = p;
+        const CANDIDATE* listed = find_candidate(b, p);
         for (int32_t position = POSITION_FIRST_BASE; position <= b.last; ++position)
         {
-            const int32_t rating = rating_at(b, p, position, true);
+            const int32_t rating = listed != nullptr
+                                       ? listed->rating[position]
+                                       : p->get_fielding_rating_at(static_cast<int16_t>(position), true);
             problem.weighted[k][position] = weigh_defence_rating(position, rating);
             if (p->fixed_position != 0)
                 problem.allowed[k][position] = position == from; // a fixed player stays put
@@ -324,11 +375,17 @@ void optimize_starters(CHART_BUILD& b)
                 problem.allowed[k][position] = position == DH || rating >= 1;
         }
     }
-    int32_t assignment[TEAM_DEFENCE_MAX_PLAYERS] = {};
-    if (optimize_defence(problem, assignment) < 0)
+    KEPT_SEARCH& kept = b.kept->searches[b.chart];
+    if (!kept.held || !same_problem(kept.problem, problem))
+    {
+        kept.problem = problem;
+        kept.total = optimize_defence(problem, kept.assignment);
+        kept.held = true;
+    }
+    if (kept.total < 0)
         return;
     for (int32_t k = 0; k < problem.count; ++k)
-        b.starter[assignment[k]] = players[k];
+        b.starter[kept.assignment[k]] = players[k];
 }
 
 size_t place_in_list(const CHART_BUILD& b, const PLAYER* player)
@@ -408,17 +465,27 @@ int16_t utility_starts(const CHART_BUILD& b, const PLAYER* player, const PLAYER*
 
 void choose_bench(CHART_BUILD& b)
 {
+    // The starters stay put from here on: whether each listed player starts anywhere,
+    // and whether at first base or beyond, is asked once.
+    std::vector<uint8_t> starts_anywhere(b.list.size());
+    std::vector<uint8_t> starts_beyond_catcher(b.list.size());
+    for (size_t i = 0; i < b.list.size(); ++i)
+    {
+        starts_beyond_catcher[i] = is_starter_between(b, b.list[i].player, POSITION_FIRST_BASE, DH) ? 1 : 0;
+        starts_anywhere[i] = starts_beyond_catcher[i] || b.starter[FIRST_FIELD] == b.list[i].player ? 1 : 0;
+    }
     TEAM_DEPTH_CHART_ENTRY* chart = b.team->depth_charts[b.chart];
     for (int32_t position = FIRST_FIELD; position <= b.last; ++position)
     {
         TEAM_DEPTH_CHART_ENTRY& entry = chart[position];
         const PLAYER* s = b.starter[position];
         int32_t taken = 0;
-        for (const CANDIDATE& c : b.list)
+        for (size_t i = 0; i < b.list.size(); ++i)
         {
+            const CANDIDATE& c = b.list[i];
             if (taken == 2)
                 break;
-            if (c.player == s || is_starter_between(b, c.player, POSITION_FIRST_BASE, DH))
+            if (c.player == s || starts_beyond_catcher[i])
                 continue;
             if (c.player->position != position && c.rating[position] <= 0)
                 continue;
@@ -430,8 +497,9 @@ void choose_bench(CHART_BUILD& b)
         if (entry.utility1.player_id == 0)
             for (bool with_experience : {true, false})
             {
-                for (const CANDIDATE& c : b.list)
-                    if (!is_starter(b, c.player) && (with_experience ? c.rating : c.raw)[position] > 0)
+                for (size_t i = 0; i < b.list.size(); ++i)
+                    if (const CANDIDATE& c = b.list[i];
+                        !starts_anywhere[i] && (with_experience ? c.rating : c.raw)[position] > 0)
                     {
                         entry.utility1.player_id = c.player->id;
                         entry.utility1.starts = 1;
@@ -446,9 +514,9 @@ void choose_bench(CHART_BUILD& b)
         if (starter_rating > 99)
             continue;
         const int32_t needed = round_to_long(0.7 * starter_rating);
-        for (const CANDIDATE& c : b.list)
-            if (c.player != s && !is_starter_between(b, c.player, POSITION_FIRST_BASE, DH) &&
-                c.rating[position] > needed)
+        for (size_t i = 0; i < b.list.size(); ++i)
+            if (const CANDIDATE& c = b.list[i];
+                c.player != s && !starts_beyond_catcher[i] && c.rating[position] > needed)
             {
                 entry.defensive_sub.player_id = c.player->id;
                 break;
@@ -482,6 +550,11 @@ void record_positions(CHART_BUILD& b)
     }
 }
 } // namespace team_depth_charts_impl
+
+void forget_kept_depth_chart_reads()
+{
+    team_depth_charts_impl::kept_reads().clubs.clear();
+}
 
 int32_t weigh_defence_rating(int32_t position, int32_t rating)
 {
@@ -586,14 +659,14 @@ void TEAM::build_depth_chart(int32_t chart, bool rebuild_list, bool from_lineup)
     b.last = chart < 2 ? LAST_FIELD : DH;
     b.affiliate = parent_team_id > 0;
     const LEAGUE* league = find_league(league_id);
-    keep_ratings_for(this);
+    b.kept = kept_reads_for(this);
     for (int32_t i = 0; i < player_list.count; ++i)
     {
         PLAYER* p = static_cast<PLAYER*>(player_list.items[i]);
         if (p == nullptr || p->position == POSITION_PITCHER)
             continue;
         prepare_candidate(this, league, p);
-        b.list.push_back(make_candidate(p, b.list.size()));
+        b.list.push_back(make_candidate(b.kept->players, p, b.list.size()));
     }
     sort_by_chart_value(b, b.affiliate || (league != nullptr && league->feeder_league_id != 0));
 

@@ -268,6 +268,45 @@ inline void remove_first_entries(PTRARRAY& list, const std::vector<const void*>&
                 }
         return;
     }
+    // Few players leave at once: each pointer with the number of its entries still to
+    // remove, in a small open-addressed table (empty places hold null), so each entry
+    // of the list is looked up without a search.
+    constexpr size_t PLACES = 128;
+    if (gone.size() <= PLACES / 2 && std::find(gone.begin(), gone.end(), nullptr) == gone.end())
+    {
+        struct PLACE
+        {
+            const void* player;
+            int32_t left;
+        };
+        PLACE table[PLACES] = {};
+        const auto place_of = [](const void* p)
+        { return static_cast<size_t>((reinterpret_cast<uintptr_t>(p) >> 4) * 0x9E3779B97F4A7C15ull >> 57); };
+        for (const void* p : gone)
+        {
+            size_t at = place_of(p);
+            while (table[at].player != nullptr && table[at].player != p)
+                at = (at + 1) & (PLACES - 1);
+            table[at].player = p;
+            ++table[at].left;
+        }
+        int32_t kept = 0;
+        for (int32_t i = 0; i < list.count; ++i)
+        {
+            void* item = list.items[i];
+            size_t at = place_of(item);
+            while (table[at].player != nullptr && table[at].player != item)
+                at = (at + 1) & (PLACES - 1);
+            if (table[at].player != nullptr && table[at].left > 0)
+            {
+                --table[at].left;
+                continue;
+            }
+            list.items[kept++] = item;
+        }
+        list.count = kept;
+        return;
+    }
     // Each pointer with the number of entries still to remove.
     std::vector<std::pair<const void*, int32_t>> left;
     left.reserve(gone.size());

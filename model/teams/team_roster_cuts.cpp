@@ -526,6 +526,10 @@ void TEAM::manage_40_man_roster()
     const int32_t limit = league->rules_secondary_roster_limit;
 
     PTRARRAY candidates(64);
+    // The groups stay as they are until the walk below is done.
+    const GROUP_INDEX forty_man(forty_man_roster);
+    const GROUP_INDEX active(active_roster);
+    const GROUP_INDEX disabled(disabled_list);
     for (int32_t i = 0; i < player_list.count; ++i)
     {
         PLAYER* player = at(player_list, i);
@@ -533,9 +537,9 @@ void TEAM::manage_40_man_roster()
             continue;
         player->best_position_work = player->get_best_position();
         player->judged_overall_before_adjustment = player->team_values.overall_value;
-        player->was_on_secondary = holds_id(forty_man_roster, player->id) ? 1 : 0;
-        player->was_on_active = holds_id(active_roster, player->id) ? 1 : 0;
-        player->is_on_dl = holds_id(disabled_list, player->id) ? 1 : 0;
+        player->was_on_secondary = forty_man.contains(player->id) ? 1 : 0;
+        player->was_on_active = active.contains(player->id) ? 1 : 0;
+        player->is_on_dl = disabled.contains(player->id) ? 1 : 0;
         const TEAM* present = resolve_team(player->team_id);
         double k = player->get_keep_weight(league) + focus_term(this, player) + option_term(player, league);
         if (present != nullptr && present->level >= 4 && present->level <= 6)

@@ -83,7 +83,8 @@ TEST(TeamGmListsTest, RemovingFirstEntriesInOneWalkMatchesRemovingThemOneByOne)
             one_by_one.add(item);
         }
         std::vector<const void*> gone;
-        const int32_t removals = get_random_number(25) - 1;
+        // Mostly a few removals; now and then more than the small table takes.
+        const int32_t removals = get_random_number(round % 4 == 3 ? 90 : 25) - 1;
         for (int32_t i = 0; i < removals; ++i)
             gone.push_back(&pool[get_random_number(40) - 1]);
 

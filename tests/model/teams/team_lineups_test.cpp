@@ -264,6 +264,9 @@ TEST_F(LineupTest, EdgeCasesOfChartsLineupsAndRotation)
 
 TEST_F(LineupTest, TheDefenceSearchOfAChartEqualsBruteForce)
 {
+    // Each club's chart is built again after changes to its players' fielding: a
+    // club's last search answers only a problem equal to its own, so every build's
+    // spread equals brute force over the starters as they are then.
     std::mt19937 generator(7);
     int32_t compared = 0;
     for (int32_t round = 0; round < 40; ++round)
@@ -272,6 +275,7 @@ TEST_F(LineupTest, TheDefenceSearchOfAChartEqualsBruteForce)
         // A catcher and seven fielders of one to three positions each: exactly the
         // starters, so no one from the bench changes the search's result.
         fielder(2, {{2, 200}}, 900);
+        std::vector<PLAYER*> fielders;
         for (int32_t k = 0; k < 7; ++k)
         {
             PLAYER* p = fielder(3 + k, {}, static_cast<int16_t>(800 - k * 10),
@@ -280,44 +284,54 @@ TEST_F(LineupTest, TheDefenceSearchOfAChartEqualsBruteForce)
             for (int32_t s = 0; s < spots; ++s)
                 p->fielding_experience[3 + generator() % 7] = static_cast<uint8_t>(100 + generator() % 101);
             p->fielding_experience[3 + k] = static_cast<uint8_t>(100 + generator() % 101);
+            fielders.push_back(p);
         }
-        club->build_depth_chart(0, true, false);
-        TEAM_DEFENCE_PROBLEM problem;
-        problem.last_position = 9;
-        std::vector<PLAYER*> starters;
-        int32_t chart_sum = 0;
-        for (int32_t p = 3; p <= 9; ++p)
+        for (int32_t build = 0; build < 4; ++build)
         {
-            PLAYER* s = database->get_player(starter(0, p));
-            ASSERT_NE(s, nullptr);
-            chart_sum += weigh_defence_rating(p, s->get_fielding_rating_at(static_cast<int16_t>(p), true));
-            const int32_t k = problem.count++;
-            for (int32_t q = 3; q <= 9; ++q)
+            if (build == 1)
+                fielders[generator() % 7]->fielding_experience[3 + generator() % 7] =
+                    static_cast<uint8_t>(100 + generator() % 101);
+            if (build == 2)
+                fielders[generator() % 7]->fielding_ratings.infield_range =
+                    static_cast<uint8_t>(40 + generator() % 160);
+            club->build_depth_chart(0, true, false);
+            TEAM_DEFENCE_PROBLEM problem;
+            problem.last_position = 9;
+            int32_t chart_sum = 0;
+            for (int32_t p = 3; p <= 9; ++p)
             {
-                const int32_t rating = s->get_fielding_rating_at(static_cast<int16_t>(q), true);
-                problem.weighted[k][q] = weigh_defence_rating(q, rating);
-                problem.allowed[k][q] = rating >= 1;
+                PLAYER* s = database->get_player(starter(0, p));
+                ASSERT_NE(s, nullptr);
+                chart_sum +=
+                    weigh_defence_rating(p, s->get_fielding_rating_at(static_cast<int16_t>(p), true));
+                const int32_t k = problem.count++;
+                for (int32_t q = 3; q <= 9; ++q)
+                {
+                    const int32_t rating = s->get_fielding_rating_at(static_cast<int16_t>(q), true);
+                    problem.weighted[k][q] = weigh_defence_rating(q, rating);
+                    problem.allowed[k][q] = rating >= 1;
+                }
             }
+            std::vector<int32_t> best;
+            const int32_t best_sum = brute_force(problem, &best);
+            if (best_sum < 0)
+                continue; // no assignment lets everyone play a position he can field
+            ++compared;
+            EXPECT_EQ(chart_sum, best_sum) << "round " << round << " build " << build;
         }
-        std::vector<int32_t> best;
-        const int32_t best_sum = brute_force(problem, &best);
-        if (best_sum < 0)
-            continue; // no assignment lets everyone play a position he can field
-        ++compared;
-        EXPECT_EQ(chart_sum, best_sum) << "round " << round;
     }
-    EXPECT_GT(compared, 20);
+    EXPECT_GT(compared, 80);
 }
 
 TEST_F(LineupTest, ChartsReadAPlayersFieldingAfreshOnceItChanges)
 {
-    // The four charts of a club read each player's position ratings once. Two equal
-    // clubs go through the same 40 rounds of changes to random players' fielding
-    // ratings and experience, each followed by a build of the four charts: one club's
-    // builds follow each other directly (the ratings kept from the build before are
-    // read again only where they changed), the other's each come after another club's
-    // chart (every rating read anew). Their charts stay equal, player for player, and
-    // the changes do move them.
+    // A club's charts read each player's position ratings once, from one day to the
+    // next. Two equal clubs go through the same 40 rounds of changes to random players'
+    // fielding ratings, experience and values, each followed by a build of the four
+    // charts: one club keeps what its builds read (another club's chart comes between
+    // its rounds, and its ratings and defence searches are read again only where their
+    // inputs changed), the other's every chart starts with everything kept dropped.
+    // Their charts stay equal, player for player, and the changes do move them.
     std::mt19937 generator(64);
     auto skill = [&generator] { return static_cast<uint8_t>(40 + generator() % 161); };
     struct SHAPE
@@ -342,7 +356,7 @@ TEST_F(LineupTest, ChartsReadAPlayersFieldingAfreshOnceItChanges)
     struct CHANGE
     {
         size_t player;
-        bool rating;
+        int32_t kind; // 0 a fielding rating, 1 experience, 2 his value
         size_t at;
         uint8_t to;
     };
@@ -350,10 +364,10 @@ TEST_F(LineupTest, ChartsReadAPlayersFieldingAfreshOnceItChanges)
     for (std::vector<CHANGE>& changes : rounds)
         for (int32_t n = 1 + static_cast<int32_t>(generator() % 3); n > 0; --n)
         {
-            const bool rating = generator() % 2 == 0;
-            const size_t at = rating ? generator() % sizeof(FIELDING_RATINGS) : 2 + generator() % 8;
-            changes.push_back({generator() % shapes.size(), rating, at,
-                               rating ? skill() : static_cast<uint8_t>(generator() % 201)});
+            const int32_t kind = static_cast<int32_t>(generator() % 3);
+            const size_t at = kind == 0 ? generator() % sizeof(FIELDING_RATINGS) : 2 + generator() % 8;
+            changes.push_back({generator() % shapes.size(), kind, at,
+                               kind == 0 ? skill() : static_cast<uint8_t>(generator() % 201)});
         }
 
     auto make_club = [&]
@@ -384,16 +398,21 @@ TEST_F(LineupTest, ChartsReadAPlayersFieldingAfreshOnceItChanges)
             for (const CHANGE& c : changes)
             {
                 PLAYER* p = players[c.player];
-                if (c.rating)
+                if (c.kind == 0)
                     reinterpret_cast<uint8_t*>(&p->fielding_ratings)[c.at] = c.to;
-                else
+                else if (c.kind == 1)
                     p->fielding_experience[c.at] = c.to;
+                else
+                    p->values.overall_value = p->values.overall_value_vsl = p->values.overall_value_vsr =
+                        p->values.talent_value = static_cast<int16_t>(300 + 2 * c.to);
             }
-            if (afresh)
+            if (!afresh)
                 other->build_depth_chart(0, true, false);
             std::vector<int32_t> places;
             for (int32_t chart = 0; chart < TEAM_CHART_COUNT; ++chart)
             {
+                if (afresh)
+                    forget_kept_depth_chart_reads();
                 team->build_depth_chart(chart, chart == 0, false);
                 for (const TEAM_DEPTH_CHART_ENTRY& entry : team->depth_charts[chart])
                     for (int32_t id : {entry.starter, entry.utility1.player_id, entry.utility2.player_id,
