@@ -249,6 +249,7 @@ int32_t DATABASE::add_contract_offer(CONTRACT_OFFER* offer)
 {
     if (offer == nullptr)
         return 0;
+    ++CONTRACT_OFFER::offers_added;
     int32_t slot = database_objects_impl::find_first_deleted<CONTRACT_OFFER>(
         contract_offers, [](CONTRACT_OFFER* o) { return o->withdrawn != 0; });
     if (slot >= 0)
