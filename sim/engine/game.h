@@ -924,8 +924,21 @@ class GAME final : public DATA_DEVICE_CLIENT
         const char* c_str() const { return text != nullptr ? text : ""; }
         int32_t get_length() const { return length; }
         int32_t get_line_count() const { return line_count; }
+        // A line written straight into the buffer: open_line makes room for room
+        // characters of text after a prefix of five and the line's end, and gives where
+        // the text starts; widen_line keeps the used characters written so far and makes
+        // room for room more, giving the text's new start (the buffer may move); both give
+        // null when out of memory, with the lines before it kept. close_line puts the
+        // prefix (five characters, or none) before the used characters and ends the line.
+        // Until then the line is no part of the log.
+        char* open_line(int32_t room);
+        char* widen_line(int32_t used, int32_t room);
+        void close_line(const char* prefix, int32_t prefix_length, int32_t used);
 
       private:
+        // Room for needed characters in all, from a spare buffer or by growing; false
+        // when out of memory.
+        bool make_room(int32_t needed);
         char* text = nullptr;
         int32_t length = 0;
         int32_t capacity = 0;

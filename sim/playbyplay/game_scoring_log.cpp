@@ -35,8 +35,8 @@ struct ENTITY
     const char* text;
     char character;
 };
-constexpr ENTITY entities[] = {{"&amp;", '&'}, {"&#060;", '<'}, {"&#062;", '>'}, {"&quot;", '"'}, {"&#039;", '\''},
-                               {"&lt;", '<'},  {"&gt;", '>'}};
+constexpr ENTITY entities[] = {{"&amp;", '&'},   {"&#060;", '<'}, {"&#062;", '>'}, {"&quot;", '"'},
+                               {"&#039;", '\''}, {"&lt;", '<'},   {"&gt;", '>'}};
 
 // The commentary form of a log line: the writer's own tags (player links, bold) are
 // dropped, and the names the log carries escaped read as themselves again. A name can
@@ -118,33 +118,66 @@ void GAME::SCORING_LOG::delete_all()
         text[0] = '\0';
 }
 
-void GAME::SCORING_LOG::add(const char* prefix, int32_t prefix_length, const char* line, int32_t line_length)
+bool GAME::SCORING_LOG::make_room(int32_t needed)
 {
     using namespace game_scoring_log_impl;
+    if (text == nullptr && spare_count > 0)
+    {
+        const SPARE_BUFFER spare = spare_buffers[--spare_count];
+        text = spare.text;
+        capacity = spare.capacity;
+    }
+    if (needed <= capacity)
+        return true;
+    int32_t grown = capacity > 0 ? capacity : FIRST_CAPACITY;
+    while (grown < needed)
+        grown *= 2;
+    char* bigger = static_cast<char*>(std::realloc(text, static_cast<size_t>(grown)));
+    if (bigger == nullptr)
+        return false;
+    text = bigger;
+    capacity = grown;
+    return true;
+}
+
+char* GAME::SCORING_LOG::open_line(int32_t room)
+{
+    if (length + 5 + room + 2 > capacity && !make_room(length + 5 + room + 2))
+        return nullptr;
+    return text + length + 5;
+}
+
+char* GAME::SCORING_LOG::widen_line(int32_t used, int32_t room)
+{
+    if (length + 5 + used + room + 2 > capacity && !make_room(length + 5 + used + room + 2))
+        return nullptr;
+    return text + length + 5;
+}
+
+void GAME::SCORING_LOG::close_line(const char* prefix, int32_t prefix_length, int32_t used)
+{
+    // The text stands after a slot of five: a prefix of five fills it, no prefix takes
+    // the text down to the slot's start.
+    if (prefix_length == 5)
+        std::memcpy(text + length, prefix, 5);
+    else if (used == 0)
+        return; // a line that says nothing is not a line
+    else
+        std::memmove(text + length, text + length + 5, static_cast<size_t>(used));
+    length += prefix_length + used;
+    text[length++] = '\n';
+    text[length] = '\0';
+    ++line_count;
+}
+
+void GAME::SCORING_LOG::add(const char* prefix, int32_t prefix_length, const char* line, int32_t line_length)
+{
     if (prefix_length + line_length == 0)
         return;
     const int32_t needed = length + prefix_length + line_length + 2;
-    if (needed > capacity)
-    {
-        if (text == nullptr && spare_count > 0)
-        {
-            const SPARE_BUFFER spare = spare_buffers[--spare_count];
-            text = spare.text;
-            capacity = spare.capacity;
-        }
-        if (needed > capacity)
-        {
-            int32_t grown = capacity > 0 ? capacity : FIRST_CAPACITY;
-            while (grown < needed)
-                grown *= 2;
-            char* bigger = static_cast<char*>(std::realloc(text, static_cast<size_t>(grown)));
-            // Out of memory: the line is lost, the lines before it stay.
-            if (bigger == nullptr)
-                return;
-            text = bigger;
-            capacity = grown;
-        }
-    }
+    // Out of memory: the line is lost, the lines before it stay.
+    if (needed > capacity && !make_room(needed))
+        return;
     // Nearly every line leads with its kind's prefix of five: copied as a fixed size, it
     // is two moves instead of a copy of any length.
     if (prefix_length == 5)
@@ -205,7 +238,8 @@ int32_t format_count_prefix(char* out, int32_t balls, int32_t strikes, bool shor
 
 const char* get_ball_type_opening(int32_t ball_type)
 {
-    constexpr const char* type_texts[BALL_TYPES] = {" (Groundball, ", " (Line Drive, ", " (Flyball, ", " (Popup, "};
+    constexpr const char* type_texts[BALL_TYPES] = {" (Groundball, ", " (Line Drive, ", " (Flyball, ",
+                                                    " (Popup, "};
     return ball_type >= 0 && ball_type < BALL_TYPES ? type_texts[ball_type] : " (";
 }
 

@@ -4,6 +4,7 @@
 // tags, and every name (player or team) is escaped as it enters the line, since names
 // come from imported and other managers' files. The game log page keeps the tags and the
 // short mode drops them. Nothing here draws a random number.
+#include <algorithm>
 #include <charconv>
 #include <cstring>
 #include <initializer_list>
@@ -33,53 +34,135 @@ enum LINE_KIND : int32_t
 
 using ARGS = const int32_t*;
 
-// The one working text of the writers, kept for the whole run: every line of every game
-// is built in it before the store copies it, its length is known at every step and
-// numbers are formatted in place, so once it has grown to the longest line a line costs
-// no allocation. Main thread only.
+// Every kind's prefix is "[%x]" and a tab, written in the slot before the line's text.
+constexpr const char* kind_prefixes[] = {"", "[%T]\t", "[%B]\t", "[%N]\t", "[%F]\t"};
+
+const char* get_kind_prefix(int32_t kind)
+{
+    return kind >= 1 && kind <= 4 ? kind_prefixes[kind] : "";
+}
+
+int32_t get_kind_prefix_length(int32_t kind)
+{
+    return kind >= 1 && kind <= 4 ? 5 : 0;
+}
+
+// The one working text of the writers, kept for the whole run. A line of the log's own
+// mode is built straight into the log's buffer, after the slot its kind's prefix fills
+// when it is written, so it is never copied; a line of the short mode (told as
+// commentary, not kept) and a line the log found no memory for are built in a text of
+// the writer's own, which the log copies. Its length is known at every step and numbers
+// are formatted in place. Main thread only.
 class LINE_TEXT
 {
   public:
-    LINE_TEXT& append(const char* text)
+    // Starts an empty line in the log, or in the writer's own text when log is null.
+    void open(GAME::SCORING_LOG* log)
     {
-        buffer.append(text);
-        return *this;
+        target = log;
+        if (log != nullptr)
+            if (char* at = log->open_line(FIRST_ROOM); at != nullptr)
+            {
+                start = end = at;
+                limit = at + FIRST_ROOM;
+                return;
+            }
+        target = nullptr;
+        if (own.size() < static_cast<size_t>(FIRST_ROOM))
+            own.resize(static_cast<size_t>(FIRST_ROOM));
+        start = end = own.data();
+        limit = start + own.size();
     }
+    LINE_TEXT& append(const char* text) { return append(text, static_cast<int32_t>(std::strlen(text))); }
     LINE_TEXT& append(const KWEL_STRING& text) { return append(text.c_str()); }
     LINE_TEXT& append(const char* text, int32_t length)
     {
-        buffer.append(text, static_cast<size_t>(length));
+        if (limit - end < length)
+            widen(length);
+        std::memcpy(end, text, static_cast<size_t>(length));
+        end += length;
         return *this;
     }
     LINE_TEXT& append(char c)
     {
-        buffer.push_back(c);
+        if (end == limit)
+            widen(1);
+        *end++ = c;
         return *this;
     }
     LINE_TEXT& append_long(int32_t value)
     {
         char digits[16];
-        buffer.append(digits, static_cast<size_t>(std::to_chars(digits, digits + sizeof digits, value).ptr - digits));
-        return *this;
+        return append(
+            digits, static_cast<int32_t>(std::to_chars(digits, digits + sizeof digits, value).ptr - digits));
     }
-    void clear() { buffer.clear(); }
-    const char* c_str() const { return buffer.c_str(); }
-    int32_t length() const { return static_cast<int32_t>(buffer.size()); }
+    // The characters written so far (not ended by a null).
+    const char* data() const { return start; }
+    int32_t length() const { return static_cast<int32_t>(end - start); }
+    // Ends the line under its kind's prefix: closed in the log, or copied into it (or told
+    // as commentary) from the writer's own text.
+    void write(GAME& game, int32_t kind, const char* prefix, int32_t prefix_length)
+    {
+        if (target != nullptr)
+            target->close_line(prefix, prefix_length, length());
+        else
+        {
+            append('\0');
+            game.add_scoring_log_line(start, length() - 1, kind);
+        }
+        target = nullptr;
+        start = end = limit = nullptr;
+    }
 
   private:
-    std::string buffer;
+    static constexpr int32_t FIRST_ROOM = 256;
+
+    // Room for more characters: the log's buffer grows (and may move); when the log has
+    // no memory left the line goes on in the writer's own text, for the log to try again.
+    void widen(int32_t more)
+    {
+        const int32_t used = length();
+        const int32_t room = std::max(2 * (used + more), FIRST_ROOM);
+        if (target != nullptr)
+        {
+            if (char* at = target->widen_line(used, room); at != nullptr)
+            {
+                start = at;
+                end = at + used;
+                limit = end + room;
+                return;
+            }
+            if (own.size() < static_cast<size_t>(used + room))
+                own.resize(static_cast<size_t>(used + room));
+            std::memcpy(own.data(), start, static_cast<size_t>(used));
+            target = nullptr;
+        }
+        else if (own.size() < static_cast<size_t>(used + room))
+            own.resize(static_cast<size_t>(used + room));
+        start = own.data();
+        end = start + used;
+        limit = start + own.size();
+    }
+
+    GAME::SCORING_LOG* target = nullptr;
+    char* start = nullptr;
+    char* end = nullptr;
+    char* limit = nullptr;
+    std::string own;
 };
 
-LINE_TEXT& start_line()
+// The line in the log's own mode goes straight into the log; the short mode's in the
+// writer's own text, since it becomes commentary and is never kept.
+LINE_TEXT& start_line(GAME& game)
 {
     static LINE_TEXT text;
-    text.clear();
+    text.open(game.short_pbp_active ? nullptr : &game.scoring_log);
     return text;
 }
 
-LINE_TEXT& start_counted_line(const GAME& game)
+LINE_TEXT& start_counted_line(GAME& game)
 {
-    LINE_TEXT& text = start_line();
+    LINE_TEXT& text = start_line(game);
     char prefix[COUNT_PREFIX_SIZE];
     return text.append(prefix,
                        format_count_prefix(prefix, game.balls, game.strikes, game.short_pbp_active != 0));
@@ -210,7 +293,7 @@ void append_link(GAME& game, LINE_TEXT& text, const PLAYER* player)
     append_link(text, player);
     kept.players.push_back(player);
     kept.ids.push_back(player->id);
-    kept.links.emplace_back(text.c_str() + before, static_cast<size_t>(text.length() - before));
+    kept.links.emplace_back(text.data() + before, static_cast<size_t>(text.length() - before));
 }
 
 void append_team_name(GAME& game, LINE_TEXT& text, const TEAM* team, bool with_nickname)
@@ -236,7 +319,7 @@ void append_team_name(GAME& game, LINE_TEXT& text, const TEAM* team, bool with_n
     const int32_t before = text.length();
     append_team_name(text, team, with_nickname);
     kept.teams[slot] = team;
-    kept.team_names[slot].assign(text.c_str() + before, static_cast<size_t>(text.length() - before));
+    kept.team_names[slot].assign(text.data() + before, static_cast<size_t>(text.length() - before));
 }
 
 void append_hand(LINE_TEXT& text, int8_t hand)
@@ -286,23 +369,25 @@ void append_bunt_fielders(const GAME& game, LINE_TEXT& text)
         append_fielders(text, {game.fielder, game.second_fielder});
 }
 
-void write(GAME& game, const LINE_TEXT& text, int32_t kind)
+void write(GAME& game, LINE_TEXT& text, int32_t kind)
 {
-    game.add_scoring_log_line(text.c_str(), text.length(), kind);
+    text.write(game, kind, get_kind_prefix(kind), get_kind_prefix_length(kind));
 }
 
 // "Called Strike", "Swinging Strike", "Ball" and the count they lead to. Most lines of a
-// game are these: in the log's own mode the count and the text go straight into one
-// small buffer that the log copies.
+// game are these: in the log's own mode the count and the text go straight into the
+// log's buffer.
 template <size_t N>
 void write_pitch(GAME& game, const char (&what)[N], int32_t add_balls, int32_t add_strikes)
 {
     if (!game.short_pbp_active)
     {
-        char line[COUNT_PREFIX_SIZE + N];
-        const int32_t prefix = format_count_prefix(line, game.balls, game.strikes, false);
-        std::memcpy(line + prefix, what, N - 1);
-        game.add_scoring_log_line(line, prefix + static_cast<int32_t>(N - 1), KIND_PLAY);
+        if (char* line = game.scoring_log.open_line(COUNT_PREFIX_SIZE + N); line != nullptr)
+        {
+            const int32_t prefix = format_count_prefix(line, game.balls, game.strikes, false);
+            std::memcpy(line + prefix, what, N - 1);
+            game.scoring_log.close_line(kind_prefixes[KIND_PLAY], 5, prefix + static_cast<int32_t>(N - 1));
+        }
         return;
     }
     // The short mode says where the count goes.
@@ -332,20 +417,23 @@ void log_ball(GAME& game, ARGS)
 
 void log_foul_ball(GAME& game, ARGS)
 {
-    // The usual foul, in the log's own mode, straight into one small buffer as the pitches.
+    // The usual foul, in the log's own mode, straight into the log's buffer as the pitches.
     if (!game.short_pbp_active && game.hit_location >= 0 && game.hit_location < HIT_LOCATION_CODES)
     {
         static constexpr char what[] = "Foul Ball, location: ";
         const char* where = get_hit_location_text(game.hit_location);
         const size_t where_length = std::strlen(where);
-        char line[COUNT_PREFIX_SIZE + sizeof what + 32];
         if (where_length <= 32)
         {
+            char* line = game.scoring_log.open_line(COUNT_PREFIX_SIZE + sizeof what + 32);
+            if (line == nullptr)
+                return;
             int32_t length = format_count_prefix(line, game.balls, game.strikes, false);
             std::memcpy(line + length, what, sizeof what - 1);
             length += static_cast<int32_t>(sizeof what - 1);
             std::memcpy(line + length, where, where_length);
-            game.add_scoring_log_line(line, length + static_cast<int32_t>(where_length), KIND_PLAY);
+            game.scoring_log.close_line(kind_prefixes[KIND_PLAY], 5,
+                                        length + static_cast<int32_t>(where_length));
             return;
         }
     }
@@ -384,7 +472,7 @@ void write_counted(GAME& game, const char* what)
 
 void write_plain(GAME& game, const char* what, int32_t kind = KIND_PLAY)
 {
-    LINE_TEXT& text = start_line();
+    LINE_TEXT& text = start_line(game);
     text.append(what);
     write(game, text, kind);
 }
@@ -636,7 +724,7 @@ void log_error(GAME& game, ARGS a)
 {
     queue_hit_cue(game, true);
     const int32_t position = a[1];
-    LINE_TEXT& text = start_line();
+    LINE_TEXT& text = start_line(game);
     switch (a[0])
     {
     case 0:
@@ -753,7 +841,7 @@ void log_runner_advance(GAME& game, ARGS a)
     if (base < 2 && (bases < 1 || reached > 3))
         return;
     const PLAYER* runner = game.runner_on[base];
-    LINE_TEXT& text = start_line();
+    LINE_TEXT& text = start_line(game);
     if (reached == 3)
     {
         text.append("<b>");
@@ -848,7 +936,7 @@ void log_stolen_base(GAME& game, ARGS a)
     if (base < 1 || base > 3 || game.runner_on[base - 1] == nullptr)
         return;
     const PLAYER* runner = game.runner_on[base - 1];
-    LINE_TEXT& text = start_line();
+    LINE_TEXT& text = start_line(game);
     if (base < 3)
     {
         append_link(game, text, runner);
@@ -881,7 +969,7 @@ void write_pickoff(GAME& game, int32_t base, int32_t result, bool by_catcher)
     constexpr const char* bases[] = {"First", "Second", "Third"};
     if (base < 0 || base > 2 || game.runner_on[base] == nullptr || (result != 1 && result != 2))
         return;
-    LINE_TEXT& text = start_line();
+    LINE_TEXT& text = start_line(game);
     text.append(by_catcher ? "Pickoff Throw by Catcher to " : "Pickoff Throw to ").append(bases[base]);
     if (result == 1)
         text.append(" - Out!");
@@ -906,7 +994,7 @@ void log_catcher_pickoff(GAME& game, ARGS a)
 void log_new_batter_or_runner(GAME& game, ARGS a)
 {
     const int32_t base = a[0];
-    LINE_TEXT& text = start_line();
+    LINE_TEXT& text = start_line(game);
     if (base >= 1 && base <= 3)
     {
         const PLAYER* runner = game.runner_on[base - 1];
@@ -940,7 +1028,7 @@ void log_new_pitcher(GAME& game, ARGS)
     const PLAYER* pitcher = game.current_pitcher;
     if (!game.scoring_log_on || pitcher == nullptr)
         return;
-    LINE_TEXT& text = start_line();
+    LINE_TEXT& text = start_line(game);
     text.append("Pitching: ");
     append_hand(text, pitcher->throws);
     text.append("HP ");
@@ -954,7 +1042,7 @@ void log_defensive_change(GAME& game, ARGS a)
     const PLAYER* player = position <= 9 ? game.get_fielding_player(position) : nullptr;
     if (player == nullptr)
         return;
-    LINE_TEXT& text = start_line();
+    LINE_TEXT& text = start_line(game);
     text.append("Now ").append(position >= 7 ? "in " : "at ");
     text.append(get_position_string(static_cast<uint8_t>(position), false));
     text.append(": ");
@@ -967,7 +1055,7 @@ void log_defensive_change(GAME& game, ARGS a)
 void log_game_over(GAME& game, ARGS)
 {
     const int32_t winner = game.get_runs(1) > game.get_runs(0) ? 1 : 0;
-    LINE_TEXT& text = start_line();
+    LINE_TEXT& text = start_line(game);
     text.append("Game Over ... ");
     append_team_name(game, text, game.teams[winner], false);
     text.append(" defeats ");
@@ -984,7 +1072,7 @@ void append_half_inning(const GAME& game, LINE_TEXT& text)
 
 void log_half_inning_end(GAME& game, ARGS)
 {
-    LINE_TEXT& text = start_line();
+    LINE_TEXT& text = start_line(game);
     append_half_inning(game, text);
     text.append(" over -  ").append_long(game.half_inning_runs).append(" run(s), ");
     text.append_long(game.half_hits).append(" hit(s), ");
@@ -999,7 +1087,7 @@ void log_half_inning_end(GAME& game, ARGS)
 
 void log_half_inning_start(GAME& game, ARGS)
 {
-    LINE_TEXT& text = start_line();
+    LINE_TEXT& text = start_line(game);
     append_half_inning(game, text);
     text.append(" -  ");
     append_team_name(game, text, game.teams[game.batting_side], true);

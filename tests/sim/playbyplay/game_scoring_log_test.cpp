@@ -2,6 +2,8 @@
 // short mode that tells the lines as commentary, and the lines of whole seeded games.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -696,5 +698,93 @@ TEST_F(ScoringLog, KeptLinkFollowsThePlayersId)
     ASSERT_EQ(logged.size(), 2U);
     EXPECT_NE(logged[0].find("player_" + std::to_string(id) + ".html"), std::string::npos);
     EXPECT_NE(logged[1].find("player_" + std::to_string(id + 1000) + ".html"), std::string::npos);
+}
+// FNV-1a of a whole log, to hold it to the log the same games wrote before.
+uint64_t log_digest(const char* text)
+{
+    uint64_t hash = 14695981039346656037ULL;
+    for (const char* p = text; *p != '\0'; ++p)
+        hash = (hash ^ static_cast<unsigned char>(*p)) * 1099511628211ULL;
+    return hash;
+}
+
+// Seeded whole games whose names are hostile, some long enough that a line outgrows the
+// room it opened with and the log's buffer moves while a line is written in it: each
+// log, with and without the kept names, is byte for byte the log these games wrote when
+// every line was built apart and copied in.
+TEST_F(ScoringLog, LinesWrittenInPlaceLogWhatLinesCopiedInLogged)
+{
+    game.reset();
+    league->rules_active_roster_limit = 26;
+    hostile_name.text = "O'Neil <b>&\x01,0141\x01";
+    first_name.text = "\x01,0141\x01ukasz";
+    PERSON_NAME long_name;
+    long_name.text = (std::string(150, '&') + "<Long> \"Name\"" + std::string(200, 'z')).c_str();
+    for (TEAM* team : teams)
+        for (int32_t i = 0; i < team->player_list.count; ++i)
+            name(static_cast<PLAYER*>(team->player_list.items[i]),
+                 i % 3 == 0 ? hostile_name : (i % 3 == 1 ? long_name : last_name));
+    teams[0]->name = "Away & <Co>";
+    teams[1]->nickname = "\"Home\"";
+    struct LOGGED
+    {
+        uint32_t seed;
+        uint8_t kept;
+        size_t length;
+        uint64_t digest;
+    };
+    // Written by the games before their lines went straight into the log.
+    const LOGGED before[] = {{7, 0, 35887, 0xe4f605ea5a586ba1ULL},  {7, 1, 53967, 0x3281a70a55652652ULL},
+                             {11, 0, 33733, 0xafdd80b5d5dac389ULL}, {11, 1, 34553, 0xae34cd908a0f0274ULL},
+                             {13, 0, 46348, 0x1107f2a1d75109aULL},  {13, 1, 36117, 0x89f8414d2989442dULL}};
+    for (const LOGGED& expected : before)
+    {
+        unplay_scheduled_game();
+        seed_random_generator(expected.seed);
+        auto options_copy = std::make_unique<GAME_OPTIONS>(options);
+        GAME whole(scheduled, options_copy.get());
+        ASSERT_TRUE(whole.prepare_game());
+        whole.start_game();
+        whole.plays_in_one_go = expected.kept;
+        for (int32_t pitches = 0; !whole.game_over && pitches < 20000; ++pitches)
+            whole.step(0);
+        const std::string logged = whole.scoring_log.c_str();
+        EXPECT_EQ(logged.size(), expected.length) << expected.seed;
+        EXPECT_EQ(log_digest(logged.c_str()), expected.digest) << expected.seed;
+        EXPECT_EQ(std::count(logged.begin(), logged.end(), '\n'), whole.scoring_log.get_line_count());
+        whole.plays_in_one_go = 0;
+        whole.finish_game();
+    }
+    EXPECT_TRUE(hooks.errors.empty());
+}
+// A line far longer than the room it opens with, begun as the log's buffer is about to
+// fill up (so the buffer grows and moves under it), ends whole after the lines before it;
+// a line its writer begins and gives up on (a steal of home neither safe nor out) leaves
+// nothing, and the next line follows the last one written.
+TEST_F(ScoringLog, LongLineOutgrowsItsRoomAndTheBuffer)
+{
+    PERSON_NAME long_name;
+    long_name.text = (std::string(400, '<') + "end").c_str();
+    PLAYER* runner = name(hitter(0, FIRST_BASE), long_name);
+    const std::string ball = "[%N]\t0-0: Ball\n";
+    std::string expected;
+    while (game->scoring_log.get_length() < 65536 - 300)
+    {
+        game->write_scoring_log_line(GAME_EVENT_BALL, 0, 0, 0, 0, 0);
+        expected += ball;
+    }
+    game->runner_on[0] = runner;
+    game->write_scoring_log_line(GAME_EVENT_RUNNER_ADVANCES, 0, 1, 0, 0, 0);
+    const std::string link = runner->get_html_link_string().c_str();
+    ASSERT_GT(link.size(), 2000U);
+    expected += "[%N]\t" + link + " to second\n";
+    game->runner_on[2] = runner;
+    game->write_scoring_log_line(GAME_EVENT_STEAL, 3, 2, 0, 0, 0);
+    game->write_scoring_log_line(GAME_EVENT_BALL, 0, 0, 0, 0, 0);
+    expected += ball;
+    EXPECT_EQ(game->scoring_log.c_str(), expected);
+    EXPECT_EQ(game->scoring_log.get_length(), static_cast<int32_t>(expected.size()));
+    EXPECT_EQ(game->scoring_log.get_line_count(),
+              static_cast<int32_t>(std::count(expected.begin(), expected.end(), '\n')));
 }
 } // namespace game_scoring_log_test
