@@ -210,6 +210,8 @@ void DATABASE::free_teams()
 
 void DATABASE::free_coaches()
 {
+    // Lists of coaches kept elsewhere name none of the coaches to come.
+    ++coach_additions;
     database_container_impl::delete_all_items<COACH>(coaches);
     if (world != nullptr)
         for (int32_t i = 0; i < world->leagues.count; ++i)

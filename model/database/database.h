@@ -278,6 +278,10 @@ class DATABASE : public DATA_DEVICE_CLIENT
     int32_t defense_hits_to_outs[5] = {}; // by range class 0..4
     int32_t wind_home_runs = 0;           // fly outs the wind carried out
     int32_t wind_held_balls = 0;          // home runs the wind held in the park
+    // Coaches put into the game by add_coach (into a new slot or a deleted coach's) and
+    // times every coach was freed, so that a list of coaches can tell that one may have
+    // joined, or it may name a coach gone, since it was made. Not stored.
+    uint64_t coach_additions = 0;
 
     // --- data-file header (every data file of a saved game but world.dat) ---
     // Writes the 172-byte header at the file's position (straight after the marker).

@@ -135,6 +135,7 @@ int32_t DATABASE::add_coach(COACH* coach)
 {
     if (coach == nullptr)
         return 0;
+    ++coach_additions;
     int32_t slot =
         database_objects_impl::find_first_deleted<COACH>(coaches, [](COACH* c) { return c->is_deleted(); });
     if (slot >= 0)
@@ -248,6 +249,7 @@ int32_t DATABASE::add_contract_offer(CONTRACT_OFFER* offer)
 {
     if (offer == nullptr)
         return 0;
+    ++CONTRACT_OFFER::offers_added;
     int32_t slot = database_objects_impl::find_first_deleted<CONTRACT_OFFER>(
         contract_offers, [](CONTRACT_OFFER* o) { return o->withdrawn != 0; });
     if (slot >= 0)

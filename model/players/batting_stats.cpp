@@ -111,10 +111,22 @@ BATTING_STATS* BATTING_STATS::add_basic(const BASIC_BATTING_STATS* line)
 {
     if (!line)
         return this;
+    add_basic_counts(line);
+    derive_after_adding();
+    return this;
+}
+
+void BATTING_STATS::add_basic_counts(const BASIC_BATTING_STATS* line)
+{
+    if (!line)
+        return;
     statistics_counts::take_line_keys(*this, *line);
     statistics_counts::add_batting_counts(*this, *line);
+}
+
+void BATTING_STATS::derive_after_adding()
+{
     batting_stats_impl::derive_after_adding(this);
-    return this;
 }
 
 BATTING_STATS* BATTING_STATS::add(const BATTING_STATS* total)

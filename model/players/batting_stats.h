@@ -74,4 +74,11 @@ class BATTING_STATS final : public DATA_DEVICE_CLIENT
     // Raises the fields of `best` to this total's where larger; the rates only for a
     // qualifying line (a league and enough plate appearances).
     void update_best_values(BATTING_STATS* best) const;
+    // The two halves of add_basic: the line's counts (and keys) alone, then s, tb, ebh
+    // and the rates from the counts as they stand. Several lines added by the first and
+    // worked out once by the second come to what adding each by add_basic comes to, as
+    // long as no line takes a count or an at-bat's share back (every rate's condition
+    // then only ever turns true).
+    void add_basic_counts(const BASIC_BATTING_STATS* line);
+    void derive_after_adding();
 };

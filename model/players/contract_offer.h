@@ -77,4 +77,7 @@ class CONTRACT_OFFER final : public PLAYER_CONTRACT
     uint8_t offer_kind = CONTRACT_OFFER_NEW_CONTRACT;
     int32_t offer_id = 0; // 1-based slot in the database's offer array
     uint8_t withdrawn = 0;
+    // Counts the offers DATABASE::add_contract_offer took (a class-wide count, not
+    // stored): an offer joins a player's list only once it was taken.
+    static inline uint64_t offers_added = 0;
 };

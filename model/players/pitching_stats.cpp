@@ -131,10 +131,22 @@ PITCHING_STATS* PITCHING_STATS::add_basic(const BASIC_PITCHING_STATS* line)
 {
     if (!line)
         return this;
+    add_basic_counts(line);
+    derive_after_adding();
+    return this;
+}
+
+void PITCHING_STATS::add_basic_counts(const BASIC_PITCHING_STATS* line)
+{
+    if (!line)
+        return;
     statistics_counts::take_line_keys(*this, *line);
     statistics_counts::add_pitching_counts(*this, *line);
+}
+
+void PITCHING_STATS::derive_after_adding()
+{
     pitching_stats_impl::derive_after_adding(this);
-    return this;
 }
 
 PITCHING_STATS* PITCHING_STATS::add(const PITCHING_STATS* total)

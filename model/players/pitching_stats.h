@@ -102,4 +102,8 @@ class PITCHING_STATS final : public DATA_DEVICE_CLIENT
     // Raises (or for lower-is-better rates lowers) the fields of `best`; the guarded
     // rates only with a league and enough innings.
     void update_best_values(PITCHING_STATS* best) const;
+    // The two halves of add_basic: the line's counts (and keys, innings carried) alone,
+    // then tb and every rate from the counts as they stand (see BATTING_STATS).
+    void add_basic_counts(const BASIC_PITCHING_STATS* line);
+    void derive_after_adding();
 };

@@ -297,7 +297,10 @@ void PLAYER::record_game_batting(const BASIC_BATTING_STATS* line, const SCHEDULE
     if (!line || !scheduled)
         return;
     season_line_clock().note_change(id);
-    RECORD_KEY key = key_for(this, scheduled->league_id);
+    // The season's key is looked up only for a record this game has no link to yet: once
+    // per record and game rather than at every event.
+    RECORD_KEY key{};
+    bool keyed = false;
     auto file_into = [&](BASIC_BATTING_STATS*& link, int32_t split) {
         // The first filing of this game into a record (the link still none) is a game
         // played in it, whether the record was found or made.
@@ -305,6 +308,11 @@ void PLAYER::record_game_batting(const BASIC_BATTING_STATS* line, const SCHEDULE
         bool first_this_game = !link;
         if (!link)
         {
+            if (!keyed)
+            {
+                key = key_for(this, scheduled->league_id);
+                keyed = true;
+            }
             link = find_or_append<BASIC_BATTING_STATS>(*this, yearly_batting_records, key, split, &created);
             if (!link)
                 return;
@@ -339,12 +347,19 @@ void PLAYER::record_game_pitching(const BASIC_PITCHING_STATS* line, const SCHEDU
     if (!line || !scheduled)
         return;
     season_line_clock().note_change(id);
-    RECORD_KEY key = key_for(this, scheduled->league_id);
+    // As for batting: the key only for a record still to be linked.
+    RECORD_KEY key{};
+    bool keyed = false;
     auto file_into = [&](BASIC_PITCHING_STATS*& link, int32_t split) {
         bool created = false;
         bool first_this_game = !link;
         if (!link)
         {
+            if (!keyed)
+            {
+                key = key_for(this, scheduled->league_id);
+                keyed = true;
+            }
             link = find_or_append<BASIC_PITCHING_STATS>(*this, yearly_pitching_records, key, split, &created);
             if (!link)
                 return;

@@ -421,13 +421,13 @@ bool TEAM::sign_needed_free_agents(bool organisation_judges_after, const PTRARRA
         if (!affiliate)
         {
             // Free agents already being courted count as the club's own.
-            for (PLAYER* player : LISTED_FREE_AGENTS(governing->free_agents))
+            auto count_if_courted = [&](PLAYER* player)
             {
                 // Every test only reads: the cheap ones and the courting first.
                 if (!player->free_agent || player->last_organization_id == organization_id ||
                     player->injury_left > 0 || pooled.holds(player) || !is_courting(player, team_id) ||
                     !governing->is_player_allowed(player->id, team_id, true))
-                    continue;
+                    return;
                 set_work_position(player);
                 player->judged_overall_before_adjustment = player->team_values.overall_value;
                 apply_keep_factor(player, 0.10 + focus_share(team_focus, player));
@@ -435,7 +435,19 @@ bool TEAM::sign_needed_free_agents(bool organisation_judges_after, const PTRARRA
                 if (player->best_position_work >= 0 && player->best_position_work < PLACE_COUNTS)
                     ++places[player->best_position_work];
                 pooled.add(player);
+            };
+            // Only a player holding an offer can be courted: in a signing pass the walk
+            // looks at those alone, in list order.
+            const PTRARRAY& listed = governing->free_agents;
+            if (const std::vector<int32_t>* holders = team_signing_need::offer_holder_places(*governing))
+            {
+                for (const int32_t place : *holders)
+                    if (PLAYER* player = static_cast<PLAYER*>(listed.items[place]))
+                        count_if_courted(player);
             }
+            else
+                for (PLAYER* player : LISTED_FREE_AGENTS(listed))
+                    count_if_courted(player);
         }
 
         const int32_t size =
@@ -494,13 +506,17 @@ bool TEAM::sign_needed_free_agents(bool organisation_judges_after, const PTRARRA
 
         // The free agents the club could sign.
         const int64_t money = governing->rules_financials ? get_money_available(false) : MONEY_WITHOUT_FINANCES;
+        // An affiliate signs only on minor league terms; its organisation too while its
+        // money runs short.
+        const bool minor_deal_only = affiliate || !(money > finances.budget / 20);
         for (PLAYER* player : LISTED_FREE_AGENTS(governing->free_agents))
         {
+            // The tests only read: the terms before the grudge, which in the season walks
+            // the player's records, and the terms only where they decide.
             if (!player->free_agent || player->injury_left > 30 || pooled.holds(player) ||
-                !own->is_player_allowed(player->id, team_id, true) || player->refuses_offers_from(team_id))
-                continue;
-            const bool minor_deal = player->would_accept_minor_league_contract(organization_id, true);
-            if (affiliate ? !minor_deal : !(money > finances.budget / 20 || minor_deal))
+                !own->is_player_allowed(player->id, team_id, true) ||
+                (minor_deal_only && !player->would_accept_minor_league_contract(organization_id, true)) ||
+                player->refuses_offers_from(team_id))
                 continue;
             player->team_values = player->values;
             if (affiliate &&
@@ -630,6 +646,8 @@ bool TEAM::pursue_offseason_free_agents()
     const bool designated_hitter = uses_designated_hitter();
     const bool minor_league = league->parent_league_id > 0;
     std::vector<PLAYER*> could_sign;
+    could_sign.reserve(static_cast<size_t>(league->free_agents.count));
+    pool.reserve(pool.size() + static_cast<size_t>(league->free_agents.count));
     for (PLAYER* player : LISTED_FREE_AGENTS(league->free_agents))
     {
         if (!player->free_agent || pooled.holds(player))

@@ -11,11 +11,13 @@
 
 namespace team_judged_values_impl
 {
-// Everything a judgement reads, byte for byte. Equal bytes mean an equal judgement;
-// unequal padding only costs a fresh one.
+// Everything a judgement works its figures out from, byte for byte. Equal bytes mean
+// equal figures; unequal padding only costs a fresh judgement. The season performance
+// is not among them: a judgement only copies it, and the kept one hands out the
+// player's own (a hitter's changes with nearly every game he plays).
 constexpr size_t COMMON_BYTES = sizeof(PLAYER::position) + sizeof(PLAYER::age) + sizeof(PLAYER::height) +
                                 sizeof(PLAYER::stats_value_cached) + sizeof(PLAYER::stats_value2_cached) +
-                                3 * sizeof(int16_t) + sizeof(double) + 1 + 5 * sizeof(int32_t);
+                                3 * sizeof(int16_t) + 1 + 5 * sizeof(int32_t);
 constexpr size_t PITCHER_BYTES = 4 * sizeof(PITCHING_RATINGS) + sizeof(PITCHING_MISC_RATINGS);
 constexpr size_t HITTER_BYTES =
     sizeof(FIELDING_RATINGS) + sizeof(RUNNING_RATINGS) + 4 * sizeof(BATTING_RATINGS);
@@ -68,7 +70,6 @@ void read_inputs(const COACH* coach, const PLAYER& p, INPUTS* inputs)
     in->put(&p.values.stats_value, sizeof p.values.stats_value);
     in->put(&p.values.stats_value2, sizeof p.values.stats_value2);
     in->put(&p.values.stats_mod, sizeof p.values.stats_mod);
-    in->put(&p.values.season_performance, sizeof p.values.season_performance);
     if (p.position == POSITION_PITCHER)
     {
         in->put(&p.pitching_ratings_overall, sizeof p.pitching_ratings_overall);
@@ -99,12 +100,78 @@ void read_inputs(const COACH* coach, const PLAYER& p, INPUTS* inputs)
     assert(writer.size() <= INPUT_BYTES);
 }
 
+// What a judgement works out itself: the rest of its values are copies of the player's
+// statistics parts and season performance.
+struct JUDGED
+{
+    int16_t offensive_value = 0;
+    int16_t offensive_value_talent = 0;
+    int16_t offensive_value_vsl = 0;
+    int16_t offensive_value_vsr = 0;
+    int16_t pitching_value = 0;
+    int16_t pitching_value_talent = 0;
+    int16_t pitching_value_vsl = 0;
+    int16_t pitching_value_vsr = 0;
+    int16_t overall_value = 0;
+    int16_t overall_value_vsl = 0;
+    int16_t overall_value_vsr = 0;
+    int16_t talent_value = 0;
+    int16_t career_value = 0;
+    int16_t leadoff_value_vsl = 0;
+    int16_t leadoff_value_vsr = 0;
+    int16_t running_value = 0;
+    int16_t stealing_value = 0;
+    int16_t ratings_value = 0;
+};
+
+JUDGED keep_judged(const PLAYER_VALUES& v)
+{
+    return JUDGED{v.offensive_value, v.offensive_value_talent, v.offensive_value_vsl, v.offensive_value_vsr,
+                  v.pitching_value,  v.pitching_value_talent,  v.pitching_value_vsl,  v.pitching_value_vsr,
+                  v.overall_value,   v.overall_value_vsl,      v.overall_value_vsr,   v.talent_value,
+                  v.career_value,    v.leadoff_value_vsl,      v.leadoff_value_vsr,   v.running_value,
+                  v.stealing_value,  v.ratings_value};
+}
+
+// The values as the judgement gives them: a fresh record with the player's statistics
+// parts (equal inputs: the ones it read), his season performance as it is now (a
+// judgement copies it unread) and the kept figures.
+void hand_out(const JUDGED& j, const PLAYER& p, PLAYER_VALUES* target)
+{
+    PLAYER_VALUES out;
+    out.offensive_value = j.offensive_value;
+    out.offensive_value_talent = j.offensive_value_talent;
+    out.offensive_value_vsl = j.offensive_value_vsl;
+    out.offensive_value_vsr = j.offensive_value_vsr;
+    out.pitching_value = j.pitching_value;
+    out.pitching_value_talent = j.pitching_value_talent;
+    out.pitching_value_vsl = j.pitching_value_vsl;
+    out.pitching_value_vsr = j.pitching_value_vsr;
+    out.overall_value = j.overall_value;
+    out.overall_value_vsl = j.overall_value_vsl;
+    out.overall_value_vsr = j.overall_value_vsr;
+    out.talent_value = j.talent_value;
+    out.career_value = j.career_value;
+    out.leadoff_value_vsl = j.leadoff_value_vsl;
+    out.leadoff_value_vsr = j.leadoff_value_vsr;
+    out.running_value = j.running_value;
+    out.stealing_value = j.stealing_value;
+    out.ratings_value = j.ratings_value;
+    out.stats_value = p.values.stats_value;
+    out.stats_value2 = p.values.stats_value2;
+    out.stats_mod = p.values.stats_mod;
+    out.season_performance = p.values.season_performance;
+    *target = out;
+}
+
+// Two cache lines; the coach first, so that one line tells whose judgement a place holds.
 struct alignas(64) KEPT
 {
     int32_t coach_id = -1; // -1: nothing kept
+    JUDGED judged;
     INPUTS inputs;
-    PLAYER_VALUES values;
 };
+static_assert(sizeof(KEPT) == 128, "a kept judgement fills two cache lines");
 
 // A player's judgements are kept in his own few places, one per coach: a club's
 // coaches judge their organisation every day, so the places used most recently stay.
@@ -131,6 +198,15 @@ struct STORE
 {
     std::vector<OWNERS> owners;
     std::vector<KEPT> by_player; // WAYS places per player id
+    // The judgement without a coach (the players' day, the league values) of every
+    // player asks for it daily: it has a place of its own per player id, found
+    // without the owners' line.
+    std::vector<KEPT> uncoached;
+    // The judgement of the coach who judged the player last, per player id: his own
+    // club's coach judges him every day, mostly several times before another coach
+    // does, and finds it here without the owners' line. Another coach's ask swaps his
+    // judgement in from the places and the one it replaces out into them.
+    std::vector<KEPT> latest;
     std::unordered_map<uint64_t, KEPT> others;
     uint32_t clock = 0;
     JUDGED_VALUE_COUNTS counts;
@@ -168,16 +244,43 @@ struct PLACE
     int32_t* owner;
 };
 
+PLACE find_other_place(STORE& s, int32_t coach_id, int32_t player_id)
+{
+    if (KEPT* kept = find_other(s, coach_id, player_id))
+        return PLACE{kept, nullptr};
+    if (s.others.size() >= MOST_OTHERS)
+        s.others.clear();
+    return PLACE{&s.others.emplace(key_of(coach_id, player_id), KEPT{}).first->second, nullptr};
+}
+
+// The map's key of the judgements without a coach: no coach id is below -1.
+constexpr int32_t UNCOACHED_KEY = -2;
+
+bool has_own_places(int32_t player_id)
+{
+    return player_id >= 0 && player_id < MOST_PLACES;
+}
+
+// The player's place in a list of one place per player id (grown to hold it).
+KEPT* place_by_id(std::vector<KEPT>* places, int32_t player_id)
+{
+    const auto slot = static_cast<size_t>(player_id);
+    if (slot >= places->size())
+        places->resize(slot + 1 + places->size() / 2);
+    return &(*places)[slot];
+}
+
+PLACE find_uncoached_place(STORE& s, int32_t player_id)
+{
+    if (!has_own_places(player_id))
+        return find_other_place(s, UNCOACHED_KEY, player_id);
+    return PLACE{place_by_id(&s.uncoached, player_id), nullptr};
+}
+
 PLACE find_place(STORE& s, int32_t coach_id, int32_t player_id)
 {
     if (player_id < 0 || player_id >= MOST_PLACES)
-    {
-        if (KEPT* kept = find_other(s, coach_id, player_id))
-            return PLACE{kept, nullptr};
-        if (s.others.size() >= MOST_OTHERS)
-            s.others.clear();
-        return PLACE{&s.others.emplace(key_of(coach_id, player_id), KEPT{}).first->second, nullptr};
-    }
+        return find_other_place(s, coach_id, player_id);
     const auto slot = static_cast<size_t>(player_id);
     if (slot >= s.owners.size())
     {
@@ -234,24 +337,49 @@ void judge_player_values(const COACH* coach, int32_t coach_id, PLAYER* player, P
         player->calculate_values(coach, target, false, false);
         return;
     }
-    const int32_t judge = coach != nullptr ? std::max(coach_id, 0) : 0;
+    const int32_t judge = coach != nullptr ? std::max(coach_id, 0) : UNCOACHED_KEY;
     INPUTS now;
     read_inputs(coach, *player, &now);
-    const PLACE place = find_place(s, judge, player->id);
-    KEPT* kept = place.kept;
-    if (kept->coach_id == judge && kept->inputs == now)
+    // Answers from the kept judgement when it is this judge's of these inputs, else
+    // judges afresh and keeps that there.
+    const auto answer = [&](KEPT* kept)
     {
-        ++s.counts.reused;
-        *target = kept->values;
+        if (kept->coach_id == judge && kept->inputs == now)
+        {
+            ++s.counts.reused;
+            hand_out(kept->judged, *player, target);
+            return;
+        }
+        ++s.counts.judged;
+        player->calculate_values(coach, target, false, false);
+        kept->coach_id = judge;
+        kept->inputs = now;
+        kept->judged = keep_judged(*target);
+    };
+    if (coach == nullptr)
+    {
+        answer(find_uncoached_place(s, player->id).kept);
         return;
     }
-    ++s.counts.judged;
-    player->calculate_values(coach, target, false, false);
-    kept->coach_id = judge;
-    if (place.owner != nullptr)
-        *place.owner = judge;
-    kept->inputs = now;
-    kept->values = *target;
+    if (!has_own_places(player->id))
+    {
+        answer(find_place(s, judge, player->id).kept);
+        return;
+    }
+    KEPT* latest = place_by_id(&s.latest, player->id);
+    if (latest->coach_id == judge)
+    {
+        answer(latest);
+        return;
+    }
+    // Another coach judged him last: this coach's place among his places comes forward,
+    // and the other's judgement takes that place.
+    const PLACE place = find_place(s, judge, player->id);
+    const KEPT before = *latest;
+    *latest = *place.kept;
+    answer(latest);
+    *place.kept = before;
+    *place.owner = before.coach_id;
 }
 
 void prefetch_judged_player(const PLAYER* player)
@@ -269,23 +397,49 @@ void prefetch_judged_player(const PLAYER* player)
     __builtin_prefetch(&player->stats_value_cached);
 }
 
+void prefetch_uncoached_judgement(const PLAYER* player)
+{
+    using namespace team_judged_values_impl;
+    const STORE& s = store();
+    if (player == nullptr || player->id < 0 || static_cast<size_t>(player->id) >= s.uncoached.size())
+        return;
+    const KEPT* kept = &s.uncoached[static_cast<size_t>(player->id)];
+    __builtin_prefetch(kept);
+    __builtin_prefetch(reinterpret_cast<const char*>(kept) + 64);
+}
+
 void prefetch_judgement_owners(const PLAYER* player)
 {
     using namespace team_judged_values_impl;
     const STORE& s = store();
-    if (player == nullptr || player->id < 0 || static_cast<size_t>(player->id) >= s.owners.size())
+    if (player == nullptr || player->id < 0)
         return;
-    __builtin_prefetch(&s.owners[static_cast<size_t>(player->id)]);
+    const auto slot = static_cast<size_t>(player->id);
+    if (slot < s.latest.size())
+    {
+        __builtin_prefetch(&s.latest[slot]);
+        __builtin_prefetch(reinterpret_cast<const char*>(&s.latest[slot]) + 64);
+    }
+    if (slot < s.owners.size())
+        __builtin_prefetch(&s.owners[slot]);
 }
 
 void prefetch_judgement_by(const COACH* coach, int32_t coach_id, const PLAYER* player)
 {
     using namespace team_judged_values_impl;
     const STORE& s = store();
+    if (coach == nullptr)
+    {
+        prefetch_uncoached_judgement(player);
+        return;
+    }
     if (player == nullptr || player->id < 0 || static_cast<size_t>(player->id) >= s.owners.size())
         return;
     const auto slot = static_cast<size_t>(player->id);
-    const int32_t judge = coach != nullptr ? std::max(coach_id, 0) : 0;
+    const int32_t judge = std::max(coach_id, 0);
+    // The latest coach's place was asked for with the owners.
+    if (slot < s.latest.size() && s.latest[slot].coach_id == judge)
+        return;
     const OWNERS& own = s.owners[slot];
     for (size_t w = 0; w < WAYS; ++w)
     {
@@ -306,6 +460,10 @@ JUDGED_VALUE_COUNTS get_judged_value_counts()
     counts.kept = static_cast<int64_t>(s.others.size());
     for (const KEPT& kept : s.by_player)
         counts.kept += kept.coach_id != -1 ? 1 : 0;
+    for (const KEPT& kept : s.uncoached)
+        counts.kept += kept.coach_id != -1 ? 1 : 0;
+    for (const KEPT& kept : s.latest)
+        counts.kept += kept.coach_id != -1 ? 1 : 0;
     return counts;
 }
 
@@ -315,6 +473,8 @@ void reset_judged_values()
     STORE& s = store();
     s.owners = {};
     s.by_player = {};
+    s.uncoached = {};
+    s.latest = {};
     s.others = {};
     s.counts = {};
 }

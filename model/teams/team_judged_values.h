@@ -3,10 +3,11 @@
 // times a day: every club of an organisation walks the whole organisation, every waiver
 // candidate is weighed against the whole roster, every free-agent pass judges the pool
 // again. Judging is a pure function of the player's ratings, age and statistics parts
-// and of the coach's preferences, so the last judgement per coach and player is kept
-// with a copy of everything it read; it is handed out again only while all of that is
-// unchanged (a new rating, a birthday, a statistics refresh or another coach judges
-// afresh), and a player whose statistics part is not yet worked out is always judged
+// and of the coach's preferences (his season performance it only copies), so the last
+// judgement per coach and player is kept with a copy of everything it works its figures
+// out from; it is handed out again (with his season performance of now) only while all
+// of that is unchanged (a new rating, a birthday, a statistics refresh or another coach
+// judges afresh), and a player whose statistics part is not yet worked out is always judged
 // afresh, so the shortcut never skips the work a judgement leaves on the player.
 #include <cstdint>
 
@@ -19,14 +20,18 @@ struct PLAYER_VALUES;
 void judge_player_values(const COACH* coach, int32_t coach_id, PLAYER* player, PLAYER_VALUES* target);
 
 // Asks the memory for the player's kept judgement ahead of judging him, for a walk whose
-// judge is known, in two steps some players apart: first the
-// line that says which coach holds which of his places, then (once that line has come)
-// the very place of this judge.
+// judge is known, in two steps some players apart: first the place of the coach who
+// judged him last and the line that says which coach holds which of his other places,
+// then (once those have come) the very place of this judge, unless he is the one who
+// judged last (no coach: his place without a coach, which needs no owners' line).
 void prefetch_judgement_owners(const PLAYER* player);
 // Asks for the parts of the player's own record a judgement reads (a step before the
 // owners, which need his id).
 void prefetch_judged_player(const PLAYER* player);
 void prefetch_judgement_by(const COACH* coach, int32_t coach_id, const PLAYER* player);
+// The judgement without a coach has one place per player, found from his id alone: one
+// step suffices.
+void prefetch_uncoached_judgement(const PLAYER* player);
 
 // The kept judgements: how many, and how many asks were answered from them.
 struct JUDGED_VALUE_COUNTS

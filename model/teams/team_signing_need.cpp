@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "model/database/database.h"
+#include "model/players/contract_offer.h"
 #include "model/players/player.h"
 #include "model/teams/team.h"
 #include "model/teams/team_gm_lists.h"
@@ -202,6 +203,38 @@ void take_off_rotation_marks(const PTRARRAY& list)
     std::sort(pass->entries_.begin(), pass->entries_.end());
     pass->marks_list_fills_ = pass->league_.free_agent_list_fills;
     pass->marks_list_count_ = list.count;
+}
+
+// A player's offers join his list only right after DATABASE::add_contract_offer took them
+// (or at a load, which no pass outlives), so one whose list was empty when the places
+// were made holds none while that count stands. A signing leaves the list as it is; a
+// refill or a deleted player moves the places.
+const std::vector<int32_t>* offer_holder_places(const LEAGUE& league)
+{
+    SIGNING_PASS* pass = open_pass;
+    if (pass == nullptr || &pass->league_ != &league)
+        return nullptr;
+    const PTRARRAY& list = league.free_agents;
+    if (pass->holders_made_ && pass->holders_list_fills_ == league.free_agent_list_fills &&
+        pass->holders_list_count_ == list.count &&
+        pass->holders_offers_added_ == CONTRACT_OFFER::offers_added)
+        return &pass->holders_;
+    pass->holders_.clear();
+    constexpr int32_t AHEAD = 8;
+    for (int32_t i = 0; i < list.count; ++i)
+    {
+        if (i + AHEAD < list.count)
+            if (const PLAYER* ahead = static_cast<const PLAYER*>(list.items[i + AHEAD]))
+                __builtin_prefetch(&ahead->contract_offers);
+        if (const PLAYER* player = static_cast<const PLAYER*>(list.items[i]);
+            player != nullptr && player->contract_offers.count > 0)
+            pass->holders_.push_back(i);
+    }
+    pass->holders_made_ = true;
+    pass->holders_list_fills_ = league.free_agent_list_fills;
+    pass->holders_list_count_ = list.count;
+    pass->holders_offers_added_ = CONTRACT_OFFER::offers_added;
+    return &pass->holders_;
 }
 
 SIGNING_PASS::SIGNING_PASS(LEAGUE& league) : league_(league), outer_(open_pass)

@@ -47,6 +47,13 @@ void give_rotation_mark(PLAYER* player);
 // walked are looked at, once the first call has walked the whole list.
 void take_off_rotation_marks(const PTRARRAY& list);
 
+// While a daily signing pass of the league is open: the places of its free_agents list
+// whose player held any contract offer when they were made, in list order, kept until the
+// list is refilled or loses a player or an offer is made to anyone. A player who holds no
+// offer is courted by no club, so a walk for the courted players need look at no other
+// place. Null when no pass of this league is open: the walk takes the whole list.
+const std::vector<int32_t>* offer_holder_places(const LEAGUE& league);
+
 // The league's daily signing pass: what it keeps exists only while it lives. One pass
 // is open at a time.
 class SIGNING_PASS
@@ -60,6 +67,7 @@ class SIGNING_PASS
   private:
     friend void give_rotation_mark(PLAYER* player);
     friend void take_off_rotation_marks(const PTRARRAY& list);
+    friend const std::vector<int32_t>* offer_holder_places(const LEAGUE& league);
 
     LEAGUE& league_;
     SIGNING_PASS* outer_ = nullptr;
@@ -71,5 +79,12 @@ class SIGNING_PASS
     int32_t marks_list_count_ = 0;
     std::vector<const PLAYER*> entries_;
     std::vector<PLAYER*> marked_;
+    // The offer holders' places, made for the list as it was at the fill, count and
+    // offer count noted.
+    bool holders_made_ = false;
+    uint64_t holders_list_fills_ = 0;
+    int32_t holders_list_count_ = 0;
+    uint64_t holders_offers_added_ = 0;
+    std::vector<int32_t> holders_;
 };
 } // namespace team_signing_need

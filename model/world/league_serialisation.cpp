@@ -1,6 +1,7 @@
 // The stored league record inside world.dat, described once as field tables: the main
 // table (every data version) and the tail that old-format worlds lack, whose later
 // fields came with later league data versions.
+#include <cstddef>
 #include <memory>
 #include <new>
 
@@ -226,9 +227,25 @@ bool read_custom_series(DATA_DEVICE* device, void* record, int32_t)
     return true;
 }
 
+// A cell is stored as its value and its four bytes, which is how the machine lays it
+// out: in the machine's own order the table is already its stored bytes.
+constexpr bool series_cells_are_stored_bytes =
+    sizeof(CUSTOM_PLAYOFF_SERIES) == 6 && offsetof(CUSTOM_PLAYOFF_SERIES, value) == 0 &&
+    offsetof(CUSTOM_PLAYOFF_SERIES, byte0) == 2 && offsetof(CUSTOM_PLAYOFF_SERIES, byte1) == 3 &&
+    offsetof(CUSTOM_PLAYOFF_SERIES, byte2) == 4 && offsetof(CUSTOM_PLAYOFF_SERIES, byte3) == 5;
+
 bool write_custom_series(DATA_DEVICE* device, const void* record, int32_t)
 {
-    for (const auto& row : as_league(record)->playoffs.custom_playoff_series)
+    const auto& series = as_league(record)->playoffs.custom_playoff_series;
+    // Every league holds the whole table, mostly empty, and writes it with every save:
+    // one transfer instead of five for each of its ten thousand cells.
+    if constexpr (series_cells_are_stored_bytes)
+        if (device->get_swap() == 0)
+        {
+            constexpr int32_t bytes = static_cast<int32_t>(sizeof(series));
+            return device->check_transfer(device->write(&series[0][0][0], bytes), bytes);
+        }
+    for (const auto& row : series)
         for (const auto& column : row)
             for (const CUSTOM_PLAYOFF_SERIES& cell : column)
                 if (!device->write_short(static_cast<uint16_t>(cell.value)) ||

@@ -1,5 +1,7 @@
 #include "model/world/scheduled_game.h"
 
+#include <cstring>
+
 #include "platform/data_device.h"
 #include "util/random_numbers.h"
 
@@ -15,15 +17,23 @@ bool read_team_block(DATA_DEVICE* device, int32_t* starter, uint8_t* runs, uint8
     return ok;
 }
 
+// Bytes need no turning in either byte order: a run of them moves in one copy.
+bool write_bytes(DATA_DEVICE* device, const uint8_t* bytes, int32_t count)
+{
+    if (uint8_t* out = device->claim_write_window(count))
+    {
+        std::memcpy(out, bytes, static_cast<size_t>(count));
+        return true;
+    }
+    return device->check_transfer(device->write(bytes, count), count);
+}
+
 bool write_team_block(DATA_DEVICE* device, int32_t starter, uint8_t runs, uint8_t hits, uint8_t errors,
                       const uint8_t* reserved, const uint8_t* line_score)
 {
-    bool ok = device->write_long(static_cast<uint32_t>(starter)) && device->write_byte(runs) &&
-              device->write_byte(hits) && device->write_byte(errors) && device->write_byte(reserved[0]) &&
-              device->write_byte(reserved[1]);
-    for (int32_t i = 0; ok && i < SCHEDULED_GAME_LINE_SCORE_SIZE; ++i)
-        ok = device->write_byte(line_score[i]);
-    return ok;
+    return device->write_long(static_cast<uint32_t>(starter)) && device->write_byte(runs) &&
+           device->write_byte(hits) && device->write_byte(errors) && device->write_byte(reserved[0]) &&
+           device->write_byte(reserved[1]) && write_bytes(device, line_score, SCHEDULED_GAME_LINE_SCORE_SIZE);
 }
 
 constexpr int32_t trailing_reserved_bytes = 5;
@@ -79,9 +89,8 @@ bool SCHEDULED_GAME::put_to_data_device(DATA_DEVICE* device)
               write_team_block(device, starter0, runs0, hits0, errors0, reserved0, line_score0) &&
               write_team_block(device, starter1, runs1, hits1, errors1, reserved1, line_score1) &&
               recap.put_to_data_device(device) && device->write_byte(has_replay);
-    for (int32_t i = 0; ok && i < trailing_reserved_bytes; ++i)
-        ok = device->write_byte(0);
-    return ok;
+    constexpr uint8_t zeros[trailing_reserved_bytes] = {};
+    return ok && write_bytes(device, zeros, trailing_reserved_bytes);
 }
 
 CALENDAR_DATE SCHEDULED_GAME::get_date() const

@@ -29,7 +29,9 @@ bool is_mid_or_start_of_month(const CALENDAR_DATE& date)
 // The walk over the active players waits on memory more than it computes: each player's
 // day reads parts of his large record, his latest season lines and his kept judgement,
 // each a chain of loads. They are asked for some players ahead, in three steps, so that
-// each step finds what the one before asked for already come.
+// each step finds what the one before asked for already come, and only the parts his day
+// will read: a pitcher's ratings or a hitter's, his season lines only when something
+// reads them today.
 constexpr int32_t FAR_AHEAD = 12;
 constexpr int32_t MID_AHEAD = 6;
 constexpr int32_t NEAR_AHEAD = 3;
@@ -49,52 +51,73 @@ const PTRARRAY& season_lines_of(const PLAYER& player)
                                                : player.yearly_batting_records;
 }
 
+// Whether the player at this place of the walk may read his season lines today: every
+// player on a day his statistics parts are refreshed, a developing player (his season
+// performance), any hitter (his season performance, unless the kept one answers; asking
+// which, this far ahead, waits longer than the needless fetch). A wrong guess costs a
+// wait or a needless fetch, never a different day.
+struct LINE_READERS
+{
+    DEVELOPMENT_SLICE slice;
+    bool developing = false;
+    bool refreshing = false;
+
+    bool reads_lines(const PLAYER& player, int32_t index) const
+    {
+        if (refreshing || (developing && index >= slice.first && index <= slice.last))
+            return true;
+        return player.position != POSITION_PITCHER;
+    }
+};
+
 void prefetch_far(const PLAYER* player)
 {
     if (player == nullptr)
         return;
-    // The parts of the record the day reads: age, club and contract; injuries and
-    // fatigue; ratings, values and position; the lists' heads.
+    // The parts of the record every player's day reads: age, club and contract;
+    // injuries and fatigue; values and position; the judgement's statistics part.
     __builtin_prefetch(&player->date_of_birth);
     __builtin_prefetch(&player->team_id);
     __builtin_prefetch(&player->injury_dl_left);
     __builtin_prefetch(&player->fatigue_pitches);
-    __builtin_prefetch(&player->batting_ratings_overall);
-    __builtin_prefetch(&player->batting_ratings_talent);
-    __builtin_prefetch(&player->pitching_ratings_overall);
-    __builtin_prefetch(&player->fielding_ratings);
     __builtin_prefetch(&player->position);
     __builtin_prefetch(&player->values);
     __builtin_prefetch(&player->free_agent_wait_days);
     __builtin_prefetch(&player->stats_value_cached);
-    __builtin_prefetch(&player->yearly_batting_records);
-    __builtin_prefetch(&player->yearly_pitching_records);
     __builtin_prefetch(&player->contract_offers);
     __builtin_prefetch(&player->cached_main_position);
     __builtin_prefetch(&player->id);
 }
 
-void prefetch_mid(const PLAYER* player)
+void prefetch_mid(const PLAYER* player, int32_t index, const LINE_READERS& readers)
 {
     if (player == nullptr)
         return;
-    prefetch_judgement_owners(player);
-    const PTRARRAY& lines = season_lines_of(*player);
-    if (lines.count <= 0 || lines.items == nullptr)
+    prefetch_uncoached_judgement(player);
+    // His position has come: the ratings his judgement reads, and the lists' heads.
+    if (player->position == POSITION_PITCHER)
+    {
+        __builtin_prefetch(&player->pitching_ratings_overall);
+        if (readers.reads_lines(*player, index))
+            __builtin_prefetch(&player->yearly_pitching_records);
         return;
-    __builtin_prefetch(&lines.items[lines.count - 1]);
-    __builtin_prefetch(&lines.items[std::max(lines.count - LATEST_LINES, 0)]);
+    }
+    __builtin_prefetch(&player->batting_ratings_overall);
+    __builtin_prefetch(&player->batting_ratings_talent);
+    __builtin_prefetch(&player->fielding_ratings);
+    __builtin_prefetch(&player->best_position_memo);
+    __builtin_prefetch(&player->season_performance_memo);
+    __builtin_prefetch(&player->yearly_batting_records);
 }
 
-void prefetch_near(const PLAYER* player)
+void prefetch_near(const PLAYER* player, int32_t index, const LINE_READERS& readers)
 {
-    if (player == nullptr)
+    if (player == nullptr || !readers.reads_lines(*player, index))
         return;
     const PTRARRAY& lines = season_lines_of(*player);
     if (lines.items != nullptr)
         for (int32_t i = lines.count - 1; i >= 0 && i >= lines.count - LATEST_LINES; --i)
             __builtin_prefetch(lines.items[i]);
-    prefetch_judgement_by(nullptr, 0, player);
 }
 
 // A player's slot in the players' list is the one his id names.
@@ -134,12 +157,16 @@ void WORLD::update_players_daily()
     // slot: nothing from here to the sweep below retires a player, so the sweep passes
     // over him without reading his record again.
     std::vector<const PLAYER*> walked(static_cast<size_t>(std::max(db->players.count, 0)), nullptr);
+    LINE_READERS readers;
+    readers.slice = slice;
+    readers.developing = player_development_disabled == 0;
+    readers.refreshing = blend;
     // By index, re-reading the count: a daily update may change the list.
     for (int32_t i = 0; i < db->active_players.count; ++i)
     {
         prefetch_far(player_ahead(*db, i + FAR_AHEAD));
-        prefetch_mid(player_ahead(*db, i + MID_AHEAD));
-        prefetch_near(player_ahead(*db, i + NEAR_AHEAD));
+        prefetch_mid(player_ahead(*db, i + MID_AHEAD), i + MID_AHEAD, readers);
+        prefetch_near(player_ahead(*db, i + NEAR_AHEAD), i + NEAR_AHEAD, readers);
         PLAYER* player = static_cast<PLAYER*>(db->active_players.items[i]);
         if (player == nullptr || player->is_deleted() || player->retired != 0)
             continue;

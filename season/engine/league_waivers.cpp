@@ -58,6 +58,39 @@ template <typename TEST> void collect_organisation_players(const LEAGUE& league,
     }
 }
 
+// Whether the claims step between the wire's two walks can change nothing the second walk
+// reads: nobody on the wire is claimed (a club pulls back only a claimed player, and only
+// a claim moves one), and every club of the league reads this league's wire. Then the
+// second walk would build every organisation list again as the first left it and find
+// the same players on waivers in the same order; of those, the ones whose days ran out
+// drop off.
+bool claims_change_nothing(const LEAGUE& league)
+{
+    for (int32_t i = 0; i < league.waiver_wire.count; ++i)
+        if (const PLAYER* player = static_cast<const PLAYER*>(league.waiver_wire.items[i]);
+            player != nullptr && player->claimed_team_id != 0)
+            return false;
+    PTRARRAY teams(32);
+    league.get_teams(&teams);
+    for (int32_t t = 0; t < teams.count; ++t)
+        if (const TEAM* team = static_cast<const TEAM*>(teams.items[t]);
+            team != nullptr &&
+            (team->league_id != league.league_id || db->get_league(team->league_id) != &league))
+            return false;
+    return true;
+}
+
+// The wire as the second walk would find it when the claims changed nothing.
+void keep_players_with_days_left(PTRARRAY* wire)
+{
+    int32_t kept = 0;
+    for (int32_t i = 0; i < wire->count; ++i)
+        if (const PLAYER* player = static_cast<const PLAYER*>(wire->items[i]);
+            player != nullptr && player->days_on_waivers_left != 0)
+            wire->items[kept++] = wire->items[i];
+    wire->count = kept;
+}
+
 bool has_roster_room(const TEAM& team)
 {
     for (int32_t id : team.roster)
@@ -136,8 +169,14 @@ void LEAGUE::process_waivers()
     process_waiver_trades();
     collect_organisation_players(*this, &waiver_wire,
                                  [](const PLAYER& player) { return player.is_on_waivers != 0; });
+    const bool quiet = claims_change_nothing(*this);
     for (TEAM* team : teams_in_random_order(*this))
         team->withdraw_waived_players();
+    if (quiet)
+    {
+        keep_players_with_days_left(&waiver_wire);
+        return;
+    }
     // A copy: the moves rebuild the organisation lists the wire was read from.
     std::vector<PLAYER*> wire;
     for (int32_t i = 0; i < waiver_wire.count; ++i)

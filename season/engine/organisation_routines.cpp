@@ -6,6 +6,7 @@
 #include "season/engine/organisation_routines.h"
 
 #include <string>
+#include <vector>
 
 #include "model/database/database.h"
 #include "model/mail/mail_message.h"
@@ -40,6 +41,67 @@ bool may_offer_job(const HUMAN_MANAGER& manager)
     return !manager.is_deleted() && !manager.retired && !manager.is_commissioner() && manager.team_id == 0;
 }
 
+// The free coaches the last staff pass left, and when and from what.
+struct KEPT_FREE_COACHES
+{
+    bool held = false;
+    uint64_t database_serial = 0;
+    int32_t day = 0;
+    FREE_COACH_SOURCES sources;
+    void* const* coach_slots = nullptr;
+    std::vector<void*> coaches;
+};
+
+KEPT_FREE_COACHES& kept_free_coaches()
+{
+    static KEPT_FREE_COACHES kept;
+    return kept;
+}
+
+int32_t day_of(const WORLD& world)
+{
+    return world.date.get_year() * 10000 + world.date.get_month() * 100 + world.date.get_day();
+}
+
+// Keeps, in order, the listed coaches who still pass get_free_agent_coaches's test.
+void keep_still_free(PTRARRAY& list)
+{
+    int32_t kept = 0;
+    for (int32_t i = 0; i < list.count; ++i)
+        if (const COACH* coach = static_cast<const COACH*>(list.items[i]);
+            coach != nullptr && !coach->retired && !coach->deleted && coach->free_agent)
+            list.items[kept++] = list.items[i];
+    list.count = kept;
+}
+
+// The league's list as the last pass left it, less those no longer free; false (nothing
+// done) when a coach may have become free since, or the last pass was another day's or
+// another game's.
+bool take_kept_free_coaches(LEAGUE& league)
+{
+    const KEPT_FREE_COACHES& kept = kept_free_coaches();
+    if (!kept.held || kept.database_serial != db->instance_serial || kept.day != day_of(*db->world) ||
+        kept.sources != get_free_coach_sources(*db) || kept.coach_slots != db->coaches.items)
+        return false;
+    PTRARRAY& list = league.free_agent_coaches;
+    list.clear();
+    for (void* coach : kept.coaches)
+        list.add(coach);
+    keep_still_free(list);
+    return true;
+}
+
+void keep_free_coaches(const LEAGUE& league)
+{
+    KEPT_FREE_COACHES& kept = kept_free_coaches();
+    kept.held = true;
+    kept.database_serial = db->instance_serial;
+    kept.day = day_of(*db->world);
+    kept.sources = get_free_coach_sources(*db);
+    kept.coach_slots = db->coaches.items;
+    kept.coaches.assign(league.free_agent_coaches.items,
+                        league.free_agent_coaches.items + league.free_agent_coaches.count);
+}
 } // namespace organisation_routines_impl
 
 void WORLD::update_teams_daily()
@@ -151,11 +213,14 @@ void WORLD::run_monthly_scouting()
 
 void LEAGUE::fill_staff_vacancies()
 {
+    using namespace organisation_routines_impl;
     if (db == nullptr || db->world == nullptr)
         return;
     if (db->world->complete_scouting_system == 0 && db->world->complete_coaching_system == 0)
         return;
-    get_free_agent_coaches(&free_agent_coaches);
+    if (!take_kept_free_coaches(*this))
+        get_free_agent_coaches(&free_agent_coaches);
+    const FREE_COACH_SOURCES before = get_free_coach_sources(*db);
     PTRARRAY teams(32);
     get_teams(&teams);
     // Random order, so that no club always has the first pick of the free staff.
@@ -168,7 +233,28 @@ void LEAGUE::fill_staff_vacancies()
         team->fill_staff_vacancies();
     }
     // Those just hired leave the list.
-    get_free_agent_coaches(&free_agent_coaches);
+    update_free_agent_coaches(*this, before);
+    keep_free_coaches(*this);
+}
+
+FREE_COACH_SOURCES get_free_coach_sources(const DATABASE& database)
+{
+    return FREE_COACH_SOURCES{PERSON::free_agency_returns, database.coach_additions, database.coaches.count};
+}
+
+void update_free_agent_coaches(LEAGUE& league, const FREE_COACH_SOURCES& before)
+{
+    if (db == nullptr || get_free_coach_sources(*db) != before)
+    {
+        league.get_free_agent_coaches(&league.free_agent_coaches);
+        return;
+    }
+    organisation_routines_impl::keep_still_free(league.free_agent_coaches);
+}
+
+void reset_kept_free_coaches()
+{
+    organisation_routines_impl::kept_free_coaches() = organisation_routines_impl::KEPT_FREE_COACHES{};
 }
 
 void LEAGUE::score_human_manager_seasons()

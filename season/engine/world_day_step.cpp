@@ -327,10 +327,13 @@ bool WORLD::simulate_day(bool show_progress)
 void WORLD::play_todays_games(bool show_progress)
 {
     using namespace world_day_step_impl;
+    // Only the progress bar needs the day's count, and counting reads every game of the
+    // schedule once more.
     int32_t open_games = 0;
-    for (int32_t i = 0; i < scheduled_games.count; ++i)
-        if (is_open_today(static_cast<const SCHEDULED_GAME*>(scheduled_games.items[i]), date))
-            ++open_games;
+    if (show_progress)
+        for (int32_t i = 0; i < scheduled_games.count; ++i)
+            if (is_open_today(static_cast<const SCHEDULED_GAME*>(scheduled_games.items[i]), date))
+                ++open_games;
     const int32_t steps = open_games == 0 ? 0 : (open_games < 10 ? 1 : open_games / 10);
     APP_HOOKS& bar = app_hooks();
     if (show_progress)

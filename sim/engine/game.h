@@ -37,6 +37,7 @@
 // hidden_value_2.
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "model/players/basic_batting_stats.h"
@@ -630,6 +631,21 @@ class GAME final : public DATA_DEVICE_CLIENT
     void record_hit_statistics(int32_t result);
     // One triple play on both fielding lines of the player at the position.
     void credit_triple_play(int32_t position);
+    // A regular-season line into the league's batting totals of the position code, or its
+    // pitching totals (the caller knows the game counts). A game played to its end in one
+    // go with no other game alongside leaves the rates to settle_league_rates, at its end
+    // (see league_rates_due.h).
+    void add_league_batting(int32_t position, const BASIC_BATTING_STATS& line);
+    void add_league_pitching(const BASIC_PITCHING_STATS& line);
+    // Works out the rates of the totals still waiting for them.
+    void settle_league_rates();
+    // The totals waiting: bit n the batting totals of position code n, LEAGUE_RATES_PITCHING
+    // the pitching totals.
+    uint32_t league_rates_due = 0;
+    // Set while the driver plays the game to its end in one go: nothing outside the game
+    // reads or changes what it touches before it ends.
+    uint8_t plays_in_one_go = 0;
+    static constexpr uint32_t LEAGUE_RATES_PITCHING = 1u << 31;
     uint8_t gap_text_said = 0;  // the double's commentary sent the ball to the wall or a gap
     uint8_t ball_is_foul = 0;   // the current pitch went foul
     uint8_t landing_point_stale = 0; // the landing point is recomputed at the end of the pitch
@@ -934,6 +950,18 @@ class GAME final : public DATA_DEVICE_CLIENT
     // The box-score page, for the games the world's box-score setting names, all-star
     // games and watched games, through the report code's hook.
     void write_box_score();
+    // The scoring log's texts that stay the same through a game played in one go (nobody
+    // renames a player or a club before it ends), each built the first time a line needs
+    // it: the players' report links and the clubs' escaped names. They go with the game.
+    struct SCORING_LOG_TEXTS
+    {
+        std::vector<const PLAYER*> players; // with the id each link was built for
+        std::vector<int32_t> ids;
+        std::vector<std::string> links;
+        const TEAM* teams[2 * GAME_SIDES] = {}; // a club's name, then with its nickname
+        std::string team_names[2 * GAME_SIDES];
+    };
+    SCORING_LOG_TEXTS scoring_log_texts;
     // ==== end of scoring log, game log and box score ====
     // ==== the recap the box score shows (reports/games/box_score_page.cpp) ====
     KWEL_STRING recap_headline; // the recap's subject

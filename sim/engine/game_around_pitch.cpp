@@ -311,7 +311,10 @@ void announce_newcomers(GAME& game, const INTRODUCTION_FLAGS& flags, GAME::NEWCO
 void GAME::handle_pre_pitch_events()
 {
     using namespace game_around_pitch_impl;
-    if (auto_play && !scoring_log_on && !pbp_on && !human_decision_fixed)
+    // Only the commentary hears the newcomers (the scoring log keeps its own watch), and a
+    // game played out unseen has none unless every line is dumped: nothing to tell, and
+    // the entry flags only the commentary reads need no keeping.
+    if (auto_play && !pbp_on && !human_decision_fixed && (!scoring_log_on || !game_dump_commentary_switch))
         return;
     if (!intro_done)
     {
@@ -391,7 +394,7 @@ void GAME::add_pitching_event(uint8_t BASIC_PITCHING_STATS::*counter)
     line.*counter = 1;
     pitcher->record_game_pitching(&line, scheduled_game, batter_bats_left != 0);
     if (get_game_type() == GAME_TYPE_REGULAR_SEASON && league != nullptr)
-        league->league_pitching_totals.add_basic(&line);
+        add_league_pitching(line);
 }
 
 namespace game_around_pitch_impl

@@ -96,9 +96,7 @@ int32_t starting_crowd_level(const GAME& game)
                 else if (pct < 0.45)
                     level = 25;
             }
-            TEAM_RECORD at_home;
-            home->compute_record_split(&at_home, GAME_TYPE_REGULAR_SEASON, 1, 0);
-            if (at_home.w == 0 && at_home.l == 0)
+            if (!game_helpers::has_played_regular_home_game(*home))
                 level += 5; // the home opener
         }
         break;
@@ -366,6 +364,9 @@ int32_t time_of_day(const GAME& game)
 // end from holding up the day.
 void play_to_end(GAME& game)
 {
+    // Nothing outside the game runs before it ends: the league's rates wait for its end,
+    // and its scoring log keeps the names it has built.
+    game.plays_in_one_go = 1;
     int32_t pitches = 0;
     while (!game.game_over)
     {
@@ -377,6 +378,8 @@ void play_to_end(GAME& game)
         }
         game.step(0);
     }
+    game.settle_league_rates();
+    game.plays_in_one_go = 0;
 }
 } // namespace game_driver_impl
 

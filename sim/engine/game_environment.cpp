@@ -2,6 +2,7 @@
 // crowd with the money it brings, rain that starts, stops and delays the game, the home
 // crowd's mood as the score develops, and the elapsed game time.
 #include <algorithm>
+#include <vector>
 
 #include "model/database/database.h"
 #include "model/players/player.h"
@@ -13,8 +14,32 @@
 #include "model/world/world.h"
 #include "platform/kwel_string.h"
 #include "sim/engine/game.h"
+#include "sim/engine/game_helpers.h"
 #include "util/number_texts.h"
 #include "util/random_numbers.h"
+
+namespace game_helpers
+{
+bool has_played_regular_home_game(const TEAM& team)
+{
+    if (db == nullptr || db->world == nullptr)
+        return false;
+    const PTRARRAY& games = db->world->scheduled_games;
+    const std::vector<int32_t>* own = db->world->schedule_team_index.get_positions(games, team.team_id);
+    const int32_t walked = own != nullptr ? static_cast<int32_t>(own->size()) : games.count;
+    // Oldest first: once the season is under way its first home games lie near the
+    // front, while the newest end of the list holds the games still to come.
+    for (int32_t n = 0; n < walked; ++n)
+    {
+        const int32_t i = own != nullptr ? (*own)[static_cast<size_t>(n)] : n;
+        const SCHEDULED_GAME* game = static_cast<const SCHEDULED_GAME*>(games.items[i]);
+        if (game != nullptr && game->played != 0 && game->deleted == 0 && game->league_id == team.league_id &&
+            game->game_type == GAME_TYPE_REGULAR_SEASON && game->home_team == team.team_id)
+            return true;
+    }
+    return false;
+}
+} // namespace game_helpers
 
 namespace game_environment_impl
 {
@@ -57,9 +82,8 @@ int32_t get_sub_league_index(const LEAGUE& league, const TEAM& team)
 double adjust_regular_season_fill(double fill, const LEAGUE& league, const TEAM& home)
 {
     const int32_t left = league.rules_schedule_games_per_team - home.record.g;
-    TEAM_RECORD at_home;
-    home.compute_record_split(&at_home, GAME_TYPE_REGULAR_SEASON, 1, 0);
-    if (at_home.w == 0 && at_home.l == 0)
+    // The home opener.
+    if (!game_helpers::has_played_regular_home_game(home))
         fill *= 2.0;
     const double gb = home.record.gb;
     if (left < 1 && gb < 1.0)

@@ -64,4 +64,9 @@ inline bool is_human(const TEAM* team)
 // (box scores, scoring logs, replays): 0 all games, 1 games of leagues with a human
 // team, 2 games of human organisations, 3 games of human teams, anything else none.
 bool setting_covers_game(int32_t setting, const GAME& game);
+
+// Whether the club has played a regular-season game of its league at home: the same
+// answer as a home record of at least one game, but it stops at the first such game
+// instead of reading all of the club's games.
+bool has_played_regular_home_game(const TEAM& team);
 } // namespace game_helpers

@@ -4,11 +4,14 @@
 #include <cstdlib>
 
 #include "model/players/basic_fielding_stats.h"
+#include "model/players/batting_stats.h"
+#include "model/players/pitching_stats.h"
 #include "model/players/player.h"
 #include "model/teams/team.h"
 #include "model/world/league.h"
 #include "model/world/scheduled_game.h"
 #include "sim/engine/game.h"
+#include "sim/engine/league_rates_due.h"
 
 namespace game_pa_record_impl
 {
@@ -54,8 +57,8 @@ void GAME::file_batter_line(int32_t result, bool sacrifice)
     // Element 0 totals the whole league; the others hold the batters of one game position.
     const int32_t position = batter->game.game_position;
     if (position > 0 && position < LEAGUE_POSITION_CODES)
-        league->position_batting_totals[position].add_basic(&work_batting);
-    league->position_batting_totals[0].add_basic(&work_batting);
+        add_league_batting(position, work_batting);
+    add_league_batting(0, work_batting);
 }
 
 void GAME::file_pitcher_line()
@@ -64,7 +67,72 @@ void GAME::file_pitcher_line()
         return;
     current_pitcher->record_game_pitching(&out_credit, scheduled_game, batter_bats_left != 0);
     if (get_game_type() == GAME_TYPE_REGULAR_SEASON && league != nullptr)
-        league->league_pitching_totals.add_basic(&out_credit);
+        add_league_pitching(out_credit);
+}
+
+bool league_rates_due::may_wait(const BATTING_STATS&, const BASIC_BATTING_STATS& line)
+{
+    // The narrow counts of a line cannot be below 0.
+    return line.ab >= 0 && line.h >= 0 && line.k >= 0 && line.pa >= 0 && line.pitches_seen >= 0 &&
+           line.r >= 0 && line.rbi >= 0 && line.bb >= 0 && line.sb >= 0 && line.g >= 0 && line.gs >= 0 &&
+           line.h <= line.ab;
+}
+
+bool league_rates_due::may_wait(const PITCHING_STATS& totals, const BASIC_PITCHING_STATS& line)
+{
+    return totals.ab >= 0 && line.ip >= 0 && line.ab >= 0 && line.tb >= 0 && line.ha >= 0 && line.k >= 0 &&
+           line.bf >= 0 && line.rs >= 0 && line.bb >= 0 && line.r >= 0 && line.er >= 0 && line.gb >= 0 &&
+           line.fb >= 0 && line.pi >= 0 && line.k + line.hra <= line.ab;
+}
+
+void GAME::add_league_batting(int32_t position, const BASIC_BATTING_STATS& line)
+{
+    BATTING_STATS& totals = league->position_batting_totals[position];
+    const uint32_t bit = 1u << position;
+    if (plays_in_one_go && other_games.games.count == 0 && league_rates_due::may_wait(totals, line))
+    {
+        totals.add_basic_counts(&line);
+        league_rates_due |= bit;
+        return;
+    }
+    if ((league_rates_due & bit) != 0)
+    {
+        totals.derive_after_adding();
+        league_rates_due &= ~bit;
+    }
+    totals.add_basic(&line);
+}
+
+void GAME::add_league_pitching(const BASIC_PITCHING_STATS& line)
+{
+    PITCHING_STATS& totals = league->league_pitching_totals;
+    if (plays_in_one_go && other_games.games.count == 0 && league_rates_due::may_wait(totals, line))
+    {
+        totals.add_basic_counts(&line);
+        league_rates_due |= LEAGUE_RATES_PITCHING;
+        return;
+    }
+    if ((league_rates_due & LEAGUE_RATES_PITCHING) != 0)
+    {
+        totals.derive_after_adding();
+        league_rates_due &= ~LEAGUE_RATES_PITCHING;
+    }
+    totals.add_basic(&line);
+}
+
+void GAME::settle_league_rates()
+{
+    if (league_rates_due == 0)
+        return;
+    if (league != nullptr)
+    {
+        for (int32_t position = 0; position < LEAGUE_POSITION_CODES; ++position)
+            if ((league_rates_due & (1u << position)) != 0)
+                league->position_batting_totals[position].derive_after_adding();
+        if ((league_rates_due & LEAGUE_RATES_PITCHING) != 0)
+            league->league_pitching_totals.derive_after_adding();
+    }
+    league_rates_due = 0;
 }
 
 void GAME::record_hit_statistics(int32_t result)

@@ -14,23 +14,15 @@
 
 namespace game_runs_impl
 {
-// The league's batting totals of a position code; adding the line brings their rates up to
-// date.
-void add_to_position_totals(LEAGUE* league, int32_t position, const BASIC_BATTING_STATS& line)
-{
-    if (position < 0 || position >= LEAGUE_POSITION_CODES)
-        return;
-    league->position_batting_totals[position].add_basic(&line);
-}
-
-// The position's totals and, for any real position, the totals of every position (code 0)
-// too, so that code 0 stays the sum of the others.
-void add_to_league_batting(LEAGUE* league, const PLAYER* player, const BASIC_BATTING_STATS& line)
+// The league's batting totals of the player's position code and, for any real position,
+// the totals of every position (code 0) too, so that code 0 stays the sum of the others.
+void add_to_league_batting(GAME& game, const PLAYER* player, const BASIC_BATTING_STATS& line)
 {
     const int32_t position = player->game.game_position;
-    add_to_position_totals(league, position, line);
+    if (position >= 0 && position < LEAGUE_POSITION_CODES)
+        game.add_league_batting(position, line);
     if (position != 0)
-        add_to_position_totals(league, 0, line);
+        game.add_league_batting(0, line);
 }
 
 void count_up(uint8_t& counter)
@@ -41,7 +33,7 @@ void count_up(uint8_t& counter)
 
 // One run or one run batted in on the player's lines, his latest plate appearance and,
 // in regular-season games, the league's totals.
-void book_batting(const GAME& game, PLAYER* player, int16_t BASIC_BATTING_STATS::*counter,
+void book_batting(GAME& game, PLAYER* player, int16_t BASIC_BATTING_STATS::*counter,
                   uint8_t SHORT_BATTING_STATS::*situation_counter)
 {
     BASIC_BATTING_STATS line;
@@ -50,7 +42,7 @@ void book_batting(const GAME& game, PLAYER* player, int16_t BASIC_BATTING_STATS:
     if (player->last_plate_appearance != nullptr)
         count_up(player->last_plate_appearance->*situation_counter);
     if (game.league != nullptr && game.get_game_type() == GAME_TYPE_REGULAR_SEASON)
-        add_to_league_batting(game.league, player, line);
+        add_to_league_batting(game, player, line);
 }
 } // namespace game_runs_impl
 
@@ -112,7 +104,7 @@ void GAME::score_runs()
                 count_up(current_pitcher->game.game_inherited_runners_scored);
         }
         if (league_totals != nullptr)
-            league_totals->league_pitching_totals.add_basic(&allowed);
+            add_league_pitching(allowed);
 
         // Run support for a starter still in the game.
         if (supported != nullptr)

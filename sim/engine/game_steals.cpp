@@ -100,8 +100,8 @@ void file_runner_line(GAME& game, PLAYER* runner, bool caught)
         return;
     const int32_t position = runner->game.game_position;
     if (position > 0 && position < LEAGUE_POSITION_CODES)
-        game.league->position_batting_totals[position].add_basic(&line);
-    game.league->position_batting_totals[0].add_basic(&line);
+        game.add_league_batting(position, line);
+    game.add_league_batting(0, line);
 }
 
 void clear_running_flags(GAME& game)

@@ -178,6 +178,8 @@ bool GAME::step(int32_t type)
         result = strikes == 2;
     if (game_over && !post_game_done)
     {
+        // The game's end reads the league's totals.
+        settle_league_rates();
         post_game_done = 1;
         apply_post_game_effects();
         create_post_game_news();

@@ -187,6 +187,58 @@ void append_team_name(LINE_TEXT& text, const TEAM* team, bool with_nickname)
     }
 }
 
+// The same texts, kept for the rest of a game played in one go (GAME::SCORING_LOG_TEXTS):
+// a game writes a player's link some ten times and the clubs' names twice every inning.
+void append_link(GAME& game, LINE_TEXT& text, const PLAYER* player)
+{
+    if (player == nullptr)
+        return;
+    if (!game.plays_in_one_go)
+    {
+        append_link(text, player);
+        return;
+    }
+    GAME::SCORING_LOG_TEXTS& kept = game.scoring_log_texts;
+    const size_t count = kept.players.size();
+    for (size_t i = 0; i < count; ++i)
+        if (kept.players[i] == player && kept.ids[i] == player->id)
+        {
+            text.append(kept.links[i].data(), static_cast<int32_t>(kept.links[i].size()));
+            return;
+        }
+    const int32_t before = text.length();
+    append_link(text, player);
+    kept.players.push_back(player);
+    kept.ids.push_back(player->id);
+    kept.links.emplace_back(text.c_str() + before, static_cast<size_t>(text.length() - before));
+}
+
+void append_team_name(GAME& game, LINE_TEXT& text, const TEAM* team, bool with_nickname)
+{
+    if (team == nullptr)
+        return;
+    if (!game.plays_in_one_go)
+    {
+        append_team_name(text, team, with_nickname);
+        return;
+    }
+    GAME::SCORING_LOG_TEXTS& kept = game.scoring_log_texts;
+    const int32_t first = with_nickname ? GAME_SIDES : 0;
+    int32_t slot = first;
+    for (int32_t i = first; i < first + GAME_SIDES; ++i)
+        if (kept.teams[i] == team)
+        {
+            text.append(kept.team_names[i].data(), static_cast<int32_t>(kept.team_names[i].size()));
+            return;
+        }
+    while (slot < first + GAME_SIDES - 1 && kept.teams[slot] != nullptr)
+        ++slot;
+    const int32_t before = text.length();
+    append_team_name(text, team, with_nickname);
+    kept.teams[slot] = team;
+    kept.team_names[slot].assign(text.c_str() + before, static_cast<size_t>(text.length() - before));
+}
+
 void append_hand(LINE_TEXT& text, int8_t hand)
 {
     text.append(get_hand_text(static_cast<uint8_t>(hand), false));
@@ -705,12 +757,12 @@ void log_runner_advance(GAME& game, ARGS a)
     if (reached == 3)
     {
         text.append("<b>");
-        append_link(text, runner);
+        append_link(game, text, runner);
         text.append(" scores</b>");
     }
     else
     {
-        append_link(text, runner);
+        append_link(game, text, runner);
         text.append(reached == 1 ? " to second" : " to third");
     }
     write(game, text, KIND_PLAY);
@@ -799,7 +851,7 @@ void log_stolen_base(GAME& game, ARGS a)
     LINE_TEXT& text = start_line();
     if (base < 3)
     {
-        append_link(text, runner);
+        append_link(game, text, runner);
         if (caught == 0)
             text.append(base == 1 ? " steals 2nd base" : " steals 3rd base");
         else if (caught == 1)
@@ -815,7 +867,7 @@ void log_stolen_base(GAME& game, ARGS a)
     // into the lines after it.
     const bool squeeze = game.bunt_play != 0;
     text.append(squeeze ? "Squeeze bunt is on, " : "<b>Steal of home, ");
-    append_link(text, runner);
+    append_link(game, text, runner);
     text.append(caught == 0 ? " is safe" : " is out");
     if (!squeeze)
         text.append("</b>");
@@ -863,7 +915,7 @@ void log_new_batter_or_runner(GAME& game, ARGS a)
         text.append("Pinch Runner at ");
         append_ordinal(text, base);
         text.append(": ");
-        append_link(text, runner);
+        append_link(game, text, runner);
     }
     else if (base == 0)
     {
@@ -876,7 +928,7 @@ void log_new_batter_or_runner(GAME& game, ARGS a)
         text.append(pinch_hitting ? "Pinch Hitting: " : "Batting: ");
         append_hand(text, batter->bats);
         text.append("HB ");
-        append_link(text, batter);
+        append_link(game, text, batter);
     }
     else
         return;
@@ -892,7 +944,7 @@ void log_new_pitcher(GAME& game, ARGS)
     text.append("Pitching: ");
     append_hand(text, pitcher->throws);
     text.append("HP ");
-    append_link(text, pitcher);
+    append_link(game, text, pitcher);
     write(game, text, KIND_ENTRY);
 }
 
@@ -906,7 +958,7 @@ void log_defensive_change(GAME& game, ARGS a)
     text.append("Now ").append(position >= 7 ? "in " : "at ");
     text.append(get_position_string(static_cast<uint8_t>(position), false));
     text.append(": ");
-    append_link(text, player);
+    append_link(game, text, player);
     write(game, text, KIND_ENTRY);
 }
 
@@ -917,9 +969,9 @@ void log_game_over(GAME& game, ARGS)
     const int32_t winner = game.get_runs(1) > game.get_runs(0) ? 1 : 0;
     LINE_TEXT& text = start_line();
     text.append("Game Over ... ");
-    append_team_name(text, game.teams[winner], false);
+    append_team_name(game, text, game.teams[winner], false);
     text.append(" defeats ");
-    append_team_name(text, game.teams[1 - winner], false);
+    append_team_name(game, text, game.teams[1 - winner], false);
     text.append(", ").append_long(game.get_runs(winner)).append(" to ").append_long(game.get_runs(1 - winner));
     write(game, text, KIND_STRUCTURE);
 }
@@ -938,9 +990,9 @@ void log_half_inning_end(GAME& game, ARGS)
     text.append_long(game.half_hits).append(" hit(s), ");
     text.append_long(game.half_errors).append(" error(s), ");
     text.append_long(game.half_left_on_base).append(" left on base; ");
-    append_team_name(text, game.teams[0], false);
+    append_team_name(game, text, game.teams[0], false);
     text.append(" ").append_long(game.get_runs(0)).append(" - ");
-    append_team_name(text, game.teams[1], false);
+    append_team_name(game, text, game.teams[1], false);
     text.append(" ").append_long(game.get_runs(1));
     write(game, text, KIND_SUMMARY);
 }
@@ -950,15 +1002,15 @@ void log_half_inning_start(GAME& game, ARGS)
     LINE_TEXT& text = start_line();
     append_half_inning(game, text);
     text.append(" -  ");
-    append_team_name(text, game.teams[game.batting_side], true);
+    append_team_name(game, text, game.teams[game.batting_side], true);
     text.append(" batting - Pitching for ");
-    append_team_name(text, game.teams[game.fielding_side], true);
+    append_team_name(game, text, game.teams[game.fielding_side], true);
     text.append(" : ");
     if (const PLAYER* pitcher = game.current_pitcher; pitcher != nullptr)
     {
         append_hand(text, pitcher->throws);
         text.append("HP ");
-        append_link(text, pitcher);
+        append_link(game, text, pitcher);
     }
     write(game, text, KIND_STRUCTURE);
 }

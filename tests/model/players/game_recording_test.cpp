@@ -302,6 +302,51 @@ TEST_F(GameRecording, PitcherLineCarriesOutsIntoInnings)
     EXPECT_EQ(pitcher.game_pitching_line->ra, 1);
 }
 
+// The season's key is looked up when an event files into a record the game has no link
+// to yet, not at every event; the next game (its links dropped) looks it up again, for the
+// club he plays for then.
+TEST_F(GameRecording, SeasonKeyIsLookedUpOncePerRecordAndGame)
+{
+    static int32_t lookups = 0;
+    lookups = 0;
+    GAME_RECORDING_LOOKUP lookup = fake_lookup();
+    lookup.get_league_season_year = [](int32_t league)
+    {
+        ++lookups;
+        return league == MAJORS || league == TRIPLE_A ? 2011 : 0;
+    };
+    install_game_recording_lookup(lookup);
+    const SCHEDULED_GAME* first = add_game(1, 0);
+    new_game(batter);
+    batter.enter_game_as_batter(first, true);
+    new_game(pitcher);
+    pitcher.enter_game_as_pitcher(first, true);
+    lookups = 0;
+    for (int32_t pa = 0; pa < 5; ++pa)
+    {
+        bat(batter, first, PA_RESULT_SINGLE);
+        BASIC_PITCHING_STATS out;
+        out.ipf = 1;
+        pitcher.record_game_pitching(&out, first, pa % 2 == 0);
+    }
+    // The batter's first event links his overall and split records, the pitcher's first
+    // his overall record and the split against left-handed batters, his second the split
+    // against right-handed ones: three look-ups for ten events.
+    EXPECT_EQ(lookups, 3);
+    ASSERT_NE(batter.find_batting_record(TRIPLE_A, 2, 30, 1), nullptr);
+    EXPECT_EQ(batter.find_batting_record(TRIPLE_A, 2, 30, 1)->h, 5);
+
+    batter.team_id = 31;
+    const SCHEDULED_GAME* second = add_game(2, 0);
+    new_game(batter);
+    batter.enter_game_as_batter(second, true);
+    bat(batter, second, PA_RESULT_SINGLE);
+    bat(batter, second, PA_RESULT_WALK);
+    ASSERT_NE(batter.find_batting_record(TRIPLE_A, 2, 31, 1), nullptr);
+    EXPECT_EQ(batter.find_batting_record(TRIPLE_A, 2, 31, 1)->h, 1);
+    EXPECT_EQ(batter.find_batting_record(TRIPLE_A, 2, 30, 1)->h, 5);
+}
+
 TEST_F(GameRecording, GameTypesChooseTheirRecords)
 {
     // Playoffs: split 21 only, found again by the next playoff game.

@@ -226,6 +226,54 @@ TEST_F(FreeAgentSigningsTest, ANeedySignsOutrightWithoutFinances)
     expect_invariants(false, "needed signings");
 }
 
+// A club in need signs a free agent only on terms it can offer: with money to spare any
+// it could sign, short of money only those who take minor league terms; never one who
+// holds a grudge against it (he turned its offer down for good).
+TEST_F(FreeAgentSigningsTest, ANeedySignsOnlyOnTermsItCanOfferAndNoneWithAGrudge)
+{
+    struct CASE
+    {
+        const char* name;
+        int32_t budget; // the money without finances is 10 million: short from 200 million
+        bool star_signs;
+    } const cases[] = {
+        {"money to spare", 0, true},
+        {"short of money", 400000000, false},
+    };
+    LEAGUE* major = league(1);
+    major->rules_financials = false;
+    for (int16_t& level : major->position_value_avg)
+        level = 100;
+    for (const CASE& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        rival->finances.budget = c.budget;
+        PLAYER* cheap = add_free_agent(2); // takes minor league terms
+        cheap->values.overall_value = 10;
+        PLAYER* star = add_free_agent(6); // too good for them
+        star->values.overall_value = 200;
+        PLAYER* grudge = add_free_agent(8);
+        grudge->values.overall_value = 10;
+        CONTRACT_OFFER* refused = grudge->get_or_create_offer(rival->team_id, CONTRACT_OFFER_NEW_CONTRACT);
+        ASSERT_NE(refused, nullptr);
+        refused->submitted = 1;
+        refused->answered = 1;
+        refused->reply_code = 8;
+        ASSERT_TRUE(grudge->refuses_offers_from(rival->team_id));
+        ASSERT_TRUE(cheap->would_accept_minor_league_contract(rival->team_id, true));
+        ASSERT_FALSE(star->would_accept_minor_league_contract(rival->team_id, true));
+        major->get_eligible_free_agents(nullptr);
+
+        EXPECT_TRUE(rival->sign_needed_free_agents());
+        EXPECT_EQ(cheap->team_id, rival->team_id);
+        EXPECT_EQ(star->team_id == rival->team_id, c.star_signs);
+        EXPECT_TRUE(grudge->free_agent);
+        for (PLAYER* signed_one : {cheap, star})
+            if (signed_one->team_id == rival->team_id)
+                rival->remove_player_from_organization(signed_one, true, false);
+    }
+}
+
 TEST_F(FreeAgentSigningsTest, NeededSigningsKeepToTheSeasonWindow)
 {
     struct CASE
@@ -397,6 +445,121 @@ TEST_F(FreeAgentSigningsTest, KeptProspectPlacesHoldEveryTakeablePlaceThroughAPa
     // The pass is over: nothing is kept.
     EXPECT_EQ(prospect_places(*major), nullptr);
     EXPECT_TRUE(major->kept_prospect_places.places.empty());
+}
+
+// In a daily signing pass a club's walk for the free agents it courts reads only the kept
+// places of offer holders: every place whose free agent holds an offer (and so every one a
+// club of the league courts) must be among them whatever happens in the pass: offers
+// made, submitted and taken back, players signed, released, deleted, the list refilled.
+// Without an open pass of the list's league the walk takes the whole list.
+TEST_F(FreeAgentSigningsTest, KeptOfferHolderPlacesHoldEveryCourtedPlaceThroughAPass)
+{
+    using team_signing_need::offer_holder_places;
+    LEAGUE* major = league(1);
+    std::vector<PLAYER*> agents;
+    for (int32_t i = 0; i < 40; ++i)
+    {
+        PLAYER* agent = add_free_agent(1 + i % 9);
+        agent->values.overall_value = static_cast<int16_t>(get_random_number(300));
+        agents.push_back(agent);
+    }
+    const int32_t clubs[] = {top->team_id, rival->team_id};
+    for (int32_t i = 0; i < 40; i += 7)
+        agents[static_cast<size_t>(i)]->get_or_create_offer(clubs[i % 2], CONTRACT_OFFER_NEW_CONTRACT);
+    major->get_eligible_free_agents(nullptr);
+    ASSERT_EQ(major->free_agents.count, 40);
+    EXPECT_EQ(offer_holder_places(*major), nullptr);
+
+    auto holding = [major]
+    {
+        std::vector<int32_t> places;
+        for (int32_t i = 0; i < major->free_agents.count; ++i)
+            if (const PLAYER* p = static_cast<const PLAYER*>(major->free_agents.items[i]);
+                p != nullptr && p->contract_offers.count > 0)
+                places.push_back(i);
+        return places;
+    };
+    auto courted = [&]
+    {
+        std::vector<int32_t> places;
+        for (int32_t i = 0; i < major->free_agents.count; ++i)
+            if (const PLAYER* p = static_cast<const PLAYER*>(major->free_agents.items[i]); p != nullptr)
+                for (const int32_t club : clubs)
+                    if (p->has_pending_offer_from(club, CONTRACT_OFFER_NEW_CONTRACT) ||
+                        p->has_best_offer_from(club))
+                    {
+                        places.push_back(i);
+                        break;
+                    }
+        return places;
+    };
+    int32_t events[6] = {};
+    {
+        const team_signing_need::SIGNING_PASS pass(*major);
+        EXPECT_EQ(offer_holder_places(*league(2)), nullptr); // another league's list
+        const std::vector<int32_t>* first = offer_holder_places(*major);
+        ASSERT_NE(first, nullptr);
+        EXPECT_EQ(*first, holding());
+        for (int32_t step = 0; step < 400; ++step)
+        {
+            SCOPED_TRACE(step);
+            PLAYER* agent =
+                agents[static_cast<size_t>(get_random_number(static_cast<int32_t>(agents.size())) - 1)];
+            const int32_t club = clubs[get_random_number(2) - 1];
+            const int32_t kind = get_random_number(12);
+            if (kind <= 4)
+            {
+                // An offer made, and mostly submitted: pending, or the best one he holds.
+                CONTRACT_OFFER* offer = agent->get_or_create_offer(club, CONTRACT_OFFER_NEW_CONTRACT);
+                ASSERT_NE(offer, nullptr);
+                if (get_random_number(3) > 1)
+                {
+                    offer->submitted = 1;
+                    if (get_random_number(2) == 1)
+                        agent->best_contract_offer_id = offer->offer_id;
+                }
+                ++events[0];
+            }
+            else if (kind <= 6 && agent->contract_offers.count > 0)
+            {
+                agent->clear_contract_offers();
+                ++events[1];
+            }
+            else if (kind <= 8 && agent->free_agent)
+            {
+                agent->assign_to_team(top->team_id, 0, top->league_id);
+                ++events[2];
+            }
+            else if (kind <= 10 && !agent->free_agent)
+            {
+                agent->release_to_free_agency();
+                ++events[3];
+            }
+            else if (kind == 11 && major->free_agents.count > 20 && agent->free_agent)
+            {
+                database->delete_player(agent);
+                database->add_player(new PLAYER());
+                agents.erase(std::find(agents.begin(), agents.end(), agent));
+                ++events[4];
+            }
+            else if (kind == 12)
+            {
+                major->get_eligible_free_agents(nullptr);
+                ++events[5];
+            }
+            const std::vector<int32_t>* kept = offer_holder_places(*major);
+            ASSERT_NE(kept, nullptr);
+            EXPECT_TRUE(std::is_sorted(kept->begin(), kept->end()));
+            for (const int32_t place : *kept)
+                EXPECT_LT(place, major->free_agents.count);
+            for (const std::vector<int32_t>& must : {holding(), courted()})
+                for (const int32_t place : must)
+                    EXPECT_TRUE(std::binary_search(kept->begin(), kept->end(), place)) << place;
+        }
+    }
+    for (const int32_t count : events)
+        EXPECT_GT(count, 3);
+    EXPECT_EQ(offer_holder_places(*major), nullptr); // the pass is over: nothing is kept
 }
 
 // Taking the rotation marks off a list leaves what a walk of the whole list leaves: every

@@ -229,3 +229,177 @@ TEST_F(TeamJudgedValuesTest, APlayersOwnValuesWithoutACoachComeFromTheKeptJudgem
     }
 }
 } // namespace
+
+namespace
+{
+// Judgements asked in a random order by random judges (no coach, several coaches, one
+// coach object without an id) between random changes of everything a judgement reads,
+// over players with their own places and one whose id is past them: every answer is the
+// one judging directly gives, and enough of them come from the kept judgements for the
+// comparison to mean something.
+TEST_F(TeamJudgedValuesTest, KeptJudgementsMatchFreshOnesThroughRandomChanges)
+{
+    std::vector<PLAYER*> players;
+    for (int32_t i = 0; i < 4; ++i)
+    {
+        players.push_back(add_hitter(top, 2 + i, 90 + 10 * i));
+        players.push_back(add_pitcher(top, i % 2 == 0 ? 11 : 12, 95 + 10 * i));
+    }
+    PLAYER* beyond = add_hitter(top, 8, 115);
+    const int32_t beyond_id = beyond->id;
+    beyond->id = 300000; // past the players' own places: the map keeps his
+    players.push_back(beyond);
+    std::vector<COACH*> coaches{coach};
+    for (int32_t i = 0; i < 5; ++i)
+        coaches.push_back(add_coach());
+    COACH unnumbered;
+    unnumbered.favor_pitching_to_hitting = -2;
+    const std::vector<int32_t> hitting_positions = {2, 3, 4, 5, 6, 7, 8, 9};
+
+    uint32_t state = 12345;
+    auto draw = [&state](int32_t n)
+    {
+        state = state * 1103515245u + 12345u;
+        return static_cast<int32_t>((state >> 8) % static_cast<uint32_t>(n));
+    };
+    const JUDGED_VALUE_COUNTS start = get_judged_value_counts();
+    for (int32_t round = 0; round < 4000; ++round)
+    {
+        PLAYER* p = players[static_cast<size_t>(draw(static_cast<int32_t>(players.size())))];
+        const int32_t action = draw(20);
+        if (action < 12)
+        {
+            // A judgement: without a coach into his own values, or by a coach into the club's copy.
+            const int32_t pick = draw(static_cast<int32_t>(coaches.size()) + 2);
+            const COACH* judge = pick == 0   ? nullptr
+                                 : pick == 1 ? &unnumbered
+                                             : coaches[static_cast<size_t>(pick - 2)];
+            const int32_t judge_id = judge == nullptr || judge == &unnumbered ? 0 : judge->id;
+            const PLAYER_VALUES direct = judged_directly(judge, p);
+            PLAYER_VALUES* target = judge == nullptr && draw(2) == 0 ? &p->values : &p->team_values;
+            target->overall_value = -9; // whatever was there goes
+            judge_player_values(judge, judge_id, p, target);
+            expect_same(*target, direct, "round " + std::to_string(round));
+            continue;
+        }
+        switch (action)
+        {
+        case 12:
+            p->batting_ratings_vsl.power = static_cast<int16_t>(60 + draw(120));
+            break;
+        case 13:
+            p->pitching_ratings_talent.movement = static_cast<uint8_t>(60 + draw(120));
+            break;
+        case 14:
+            p->fielding_ratings.catcher_arm = static_cast<uint8_t>(draw(200));
+            break;
+        case 15:
+            p->age = static_cast<int16_t>(19 + draw(20));
+            break;
+        case 16:
+            p->values.stats_value = static_cast<int16_t>(draw(900));
+            break;
+        case 17:
+            p->values.season_performance = draw(7) - 3.0;
+            break;
+        case 18:
+            if (p->position != POSITION_PITCHER)
+                p->position = static_cast<uint8_t>(hitting_positions[static_cast<size_t>(draw(8))]);
+            break;
+        default:
+            coaches[static_cast<size_t>(draw(static_cast<int32_t>(coaches.size())))]->favor_speed_to_power =
+                draw(9) - 4;
+            break;
+        }
+    }
+    beyond->id = beyond_id;
+    const JUDGED_VALUE_COUNTS end = get_judged_value_counts();
+    EXPECT_GT(end.reused - start.reused, 400);
+    EXPECT_GT(end.judged - start.judged, 1000);
+}
+
+// A player's judgement without a coach and his coaches' judgements are kept apart: each
+// judge finds his own again after the others asked, whichever asked last.
+TEST_F(TeamJudgedValuesTest, TheJudgementWithoutACoachAndTheCoachesAreKeptApart)
+{
+    COACH* other = add_coach();
+    other->favor_pitching_to_hitting = -3;
+    for (PLAYER* player : {add_hitter(top, 6, 120), add_pitcher(top, 11, 110)})
+    {
+        PLAYER_VALUES uncoached;
+        PLAYER_VALUES by_coach;
+        PLAYER_VALUES by_other;
+        judge_player_values(nullptr, 0, player, &uncoached);
+        judge_player_values(coach, coach->id, player, &by_coach);
+        judge_player_values(other, other->id, player, &by_other);
+        ASSERT_NE(uncoached.overall_value, by_coach.overall_value);
+        const JUDGED_VALUE_COUNTS before = get_judged_value_counts();
+        for (int32_t round = 0; round < 3; ++round)
+        {
+            PLAYER_VALUES again;
+            judge_player_values(other, other->id, player, &again);
+            expect_same(again, by_other, "the other coach");
+            judge_player_values(nullptr, 0, player, &again);
+            expect_same(again, uncoached, "without a coach");
+            judge_player_values(coach, coach->id, player, &again);
+            expect_same(again, by_coach, "the club's coach");
+        }
+        EXPECT_EQ(get_judged_value_counts().judged - before.judged, 0);
+        EXPECT_EQ(get_judged_value_counts().reused - before.reused, 9);
+    }
+}
+} // namespace
+
+namespace
+{
+// A hitter's season performance moves with nearly every game he plays; a judgement only
+// copies it, so a new one is handed out with the kept figures instead of judging again.
+TEST_F(TeamJudgedValuesTest, ANewSeasonPerformanceIsHandedOutWithoutJudgingAgain)
+{
+    PLAYER* player = add_hitter(top, 6, 120);
+    for (const COACH* judge : {static_cast<const COACH*>(nullptr), static_cast<const COACH*>(coach)})
+    {
+        PLAYER_VALUES values;
+        player->values.season_performance = 1.5;
+        judge_player_values(judge, judge != nullptr ? judge->id : 0, player, &values);
+        player->values.season_performance = -4.25;
+        const JUDGED_VALUE_COUNTS before = get_judged_value_counts();
+        judge_player_values(judge, judge != nullptr ? judge->id : 0, player, &values);
+        EXPECT_EQ(get_judged_value_counts().reused - before.reused, 1);
+        EXPECT_EQ(values.season_performance, -4.25);
+        expect_same(values, judged_directly(judge, player), judge != nullptr ? "a coach" : "no coach");
+    }
+}
+} // namespace
+
+namespace
+{
+// Kept judgements are found by player id, but an id that now names another player (ids
+// remapped, another game opened) never hands that player the first one's judgement:
+// what the judgement read is compared, not the id.
+TEST_F(TeamJudgedValuesTest, APlayerUnderAnotherPlayersIdIsJudgedAsHimself)
+{
+    PLAYER* first = add_hitter(top, 6, 130);
+    PLAYER* second = add_hitter(top, 4, 80);
+    PLAYER* pitcher = add_pitcher(top, 11, 120);
+    for (const COACH* judge : {static_cast<const COACH*>(nullptr), static_cast<const COACH*>(coach)})
+    {
+        const int32_t judge_id = judge != nullptr ? judge->id : 0;
+        PLAYER_VALUES values;
+        for (PLAYER* player : {first, second, pitcher})
+            judge_player_values(judge, judge_id, player, &values);
+        const int32_t first_id = first->id;
+        first->id = second->id;
+        second->id = pitcher->id;
+        pitcher->id = first_id;
+        for (PLAYER* player : {first, second, pitcher})
+        {
+            judge_player_values(judge, judge_id, player, &values);
+            expect_same(values, judged_directly(judge, player), "under another id");
+        }
+        pitcher->id = second->id;
+        second->id = first->id;
+        first->id = first_id;
+    }
+}
+} // namespace

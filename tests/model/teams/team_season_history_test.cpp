@@ -226,7 +226,9 @@ TEST_F(TeamSeasonHistory, AnAffiliatesManagerIsPromotedWhenHeBeatsTheOwnersHopes
         bool promoted;
     } cases[] = {
         {"above expectation", 0.600, false, 1, false, true},
-        {"below expectation", 0.400, false, 3, false, false},
+        // A level short of the hopes, not two: two short of them risks a dismissal by
+        // the draw, which would leave the club without him as a promotion does.
+        {"below expectation", 0.470, false, 3, false, false},
         {"a champion with the highest hopes", 0.400, true, 5, false, true},
         {"the next club has its own manager", 0.600, false, 1, true, false},
     };

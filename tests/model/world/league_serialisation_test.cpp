@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <random>
 #include <vector>
 
 #include "util/pending_alert.h"
@@ -14,6 +15,11 @@
 #include "model/world/playoff_fixture.h"
 #include "model/world/sub_league.h"
 #include "platform/byte_buffer_device.h"
+
+namespace league_serialisation
+{
+bool write_custom_series(DATA_DEVICE* device, const void* record, int32_t version);
+}
 
 namespace league_serialisation_test
 {
@@ -328,5 +334,55 @@ TEST_F(LeagueSerialisation, MissingHistoricalDatabaseRaisesOneAlert)
     LEAGUE b;
     ASSERT_TRUE(b.get_from_data_device(&second));
     EXPECT_STREQ(get_pending_alert().text.c_str(), "earlier");
+}
+
+// The custom series table as it is stored: cell by cell, the value and then its four
+// bytes, each field in the device's byte order.
+std::vector<uint8_t> series_cell_by_cell(const LEAGUE& league, int32_t swap)
+{
+    BYTE_BUFFER_DEVICE device;
+    device.set_swap(swap);
+    for (const auto& row : league.playoffs.custom_playoff_series)
+        for (const auto& column : row)
+            for (const CUSTOM_PLAYOFF_SERIES& cell : column)
+            {
+                EXPECT_TRUE(device.write_short(static_cast<uint16_t>(cell.value)));
+                EXPECT_TRUE(device.write_byte(cell.byte0) && device.write_byte(cell.byte1) &&
+                            device.write_byte(cell.byte2) && device.write_byte(cell.byte3));
+            }
+    return device.bytes;
+}
+
+TEST_F(LeagueSerialisation, TheCustomSeriesTableIsStoredCellByCellInEitherByteOrder)
+{
+    auto league = std::make_unique<LEAGUE>();
+    std::mt19937 random(51);
+    for (auto& row : league->playoffs.custom_playoff_series)
+        for (auto& column : row)
+            for (CUSTOM_PLAYOFF_SERIES& cell : column)
+            {
+                cell.value = static_cast<int16_t>(random());
+                cell.byte0 = static_cast<uint8_t>(random());
+                cell.byte1 = static_cast<uint8_t>(random());
+                cell.byte2 = static_cast<uint8_t>(random());
+                cell.byte3 = static_cast<uint8_t>(random());
+            }
+    for (int32_t swap : {0, 1})
+    {
+        BYTE_BUFFER_DEVICE device;
+        device.set_swap(swap);
+        ASSERT_TRUE(league_serialisation::write_custom_series(&device, league.get(), LEAGUE_DATA_VERSION));
+        EXPECT_EQ(device.bytes, series_cell_by_cell(*league, swap)) << "swap " << swap;
+        EXPECT_FALSE(device.has_failed());
+
+        // A device that takes fewer bytes than the table fails the write.
+        BYTE_BUFFER_DEVICE short_device;
+        short_device.set_swap(swap);
+        short_device.limit = 1000;
+        EXPECT_FALSE(
+            league_serialisation::write_custom_series(&short_device, league.get(), LEAGUE_DATA_VERSION))
+            << "swap " << swap;
+        EXPECT_TRUE(short_device.has_failed()) << "swap " << swap;
+    }
 }
 } // namespace league_serialisation_test

@@ -8,8 +8,11 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
+
+#include "model/database/record_buffer_device.h"
 
 #include "model/world/city.h"
 #include "model/world/league.h"
@@ -896,6 +899,95 @@ TEST_F(WorldStorageTest, WriteStopsAtTheFirstDeviceFailure)
         device.limit = limit;
         EXPECT_FALSE(world->put_to_data_device(&device)) << limit;
         EXPECT_TRUE(device.has_failed()) << limit;
+    }
+}
+// A scheduled game as it is stored, every field written on its own in the device's byte
+// order (the line scores and the reserved tail byte by byte).
+Bytes game_field_by_field(SCHEDULED_GAME& g, int32_t swap)
+{
+    BYTE_BUFFER_DEVICE d;
+    d.set_swap(swap);
+    auto team = [&d](int32_t starter, uint8_t runs, uint8_t hits, uint8_t errors, const uint8_t* reserved,
+                     const uint8_t* line)
+    {
+        d.write_long(static_cast<uint32_t>(starter));
+        for (uint8_t byte : {runs, hits, errors, reserved[0], reserved[1]})
+            d.write_byte(byte);
+        for (int32_t i = 0; i < SCHEDULED_GAME_LINE_SCORE_SIZE; ++i)
+            d.write_byte(line[i]);
+    };
+    for (int32_t value : {g.game_id, g.attendance, g.league_id, g.away_team, g.home_team})
+        d.write_long(static_cast<uint32_t>(value));
+    d.write_byte(g.day);
+    d.write_byte(g.month);
+    d.write_short(static_cast<uint16_t>(g.year));
+    d.write_short(static_cast<uint16_t>(g.time));
+    for (int32_t value : {g.winning_pitcher, g.losing_pitcher, g.save_pitcher})
+        d.write_long(static_cast<uint32_t>(value));
+    d.write_short(static_cast<uint16_t>(g.game_type));
+    for (uint8_t byte : {g.innings, g.exhibition_flag0, g.exhibition_flag1, g.played, g.dh, g.deleted, g.extra_game})
+        d.write_byte(byte);
+    team(g.starter0, g.runs0, g.hits0, g.errors0, g.reserved0, g.line_score0);
+    team(g.starter1, g.runs1, g.hits1, g.errors1, g.reserved1, g.line_score1);
+    EXPECT_TRUE(g.recap.put_to_data_device(&d));
+    d.write_byte(g.has_replay);
+    for (int32_t i = 0; i < 5; ++i)
+        d.write_byte(0);
+    EXPECT_FALSE(d.has_failed());
+    return d.bytes;
+}
+
+TEST_F(WorldStorageTest, AScheduledGameIsStoredFieldByFieldInEitherByteOrder)
+{
+    std::mt19937 random(41);
+    const auto byte = [&random] { return static_cast<uint8_t>(random()); };
+    for (int32_t round = 0; round < 40; ++round)
+    {
+        SCHEDULED_GAME g;
+        g.game_id = static_cast<int32_t>(random());
+        g.attendance = static_cast<int32_t>(random());
+        g.league_id = static_cast<int32_t>(random());
+        g.away_team = static_cast<int32_t>(random());
+        g.home_team = static_cast<int32_t>(random());
+        g.day = byte();
+        g.month = byte();
+        g.year = static_cast<int16_t>(random());
+        g.time = static_cast<int16_t>(random());
+        g.winning_pitcher = static_cast<int32_t>(random());
+        g.losing_pitcher = static_cast<int32_t>(random());
+        g.save_pitcher = static_cast<int32_t>(random());
+        g.game_type = static_cast<int16_t>(random());
+        for (uint8_t* flag : {&g.innings, &g.exhibition_flag0, &g.exhibition_flag1, &g.played, &g.dh, &g.deleted,
+                              &g.extra_game, &g.runs0, &g.hits0, &g.errors0, &g.runs1, &g.hits1, &g.errors1,
+                              &g.reserved0[0], &g.reserved0[1], &g.reserved1[0], &g.reserved1[1], &g.has_replay})
+            *flag = byte();
+        g.starter0 = static_cast<int32_t>(random());
+        g.starter1 = static_cast<int32_t>(random());
+        for (int32_t i = 0; i < SCHEDULED_GAME_LINE_SCORE_SIZE; ++i)
+        {
+            g.line_score0[i] = byte();
+            g.line_score1[i] = byte();
+        }
+        g.recap = round % 3 == 0 ? "" : "Two runs in the eighth";
+        const int32_t swap = round % 2;
+        BYTE_BUFFER_DEVICE d;
+        d.set_swap(swap);
+        ASSERT_TRUE(g.put_to_data_device(&d));
+        const Bytes expected = game_field_by_field(g, swap);
+        EXPECT_EQ(d.bytes, expected) << "round " << round;
+        // Through a device that lends its buffer as a window, as a data file does.
+        RECORD_BUFFER_DEVICE windowed;
+        windowed.set_swap(swap);
+        ASSERT_TRUE(g.put_to_data_device(&windowed));
+        EXPECT_EQ(Bytes(windowed.get_data(), windowed.get_data() + windowed.get_size()), expected)
+            << "round " << round;
+        // Cut short anywhere, the write fails.
+        const int32_t limit = static_cast<int32_t>(random() % expected.size());
+        BYTE_BUFFER_DEVICE cut;
+        cut.set_swap(swap);
+        cut.limit = limit;
+        EXPECT_FALSE(g.put_to_data_device(&cut)) << "limit " << limit;
+        EXPECT_TRUE(cut.has_failed()) << "limit " << limit;
     }
 }
 } // namespace world_storage_test

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "model/people/human_manager.h"
 #include "model/players/player.h"
@@ -194,5 +196,87 @@ TEST_F(LeagueWaivers, ALeagueOfAffiliatesAloneKeepsNoFreeAgentList)
     for (TEAM* team : teams)
         team->parent_team_id = 0;
     league->free_agents.clear();
+}
+// The wire the day ends with, and every club's list, are what a walk of the clubs after
+// the claims finds: over random wires, with and without claims (the run skips that walk
+// when nobody on the wire is claimed), pulled back players, lapsed and moved claims.
+TEST_F(LeagueWaivers, TheWireAndTheClubsListsEndAsAWalkAfterTheClaimsFindsThem)
+{
+    std::mt19937 random(63);
+    int32_t quiet_runs = 0;
+    int32_t claimed_runs = 0;
+    int32_t moves = 0;
+    for (int32_t round = 0; round < 40; ++round)
+    {
+        SCOPED_TRACE(round);
+        TearDown();
+        paths = database_test_paths::register_database_test_paths();
+        SetUp();
+        if (random() % 3 == 0)
+        {
+            auto* manager = new HUMAN_MANAGER();
+            database->add_human_manager(manager);
+            teams[0]->human_team = 1;
+            teams[0]->human_id = manager->id;
+        }
+        const bool claims = round % 2 == 1;
+        std::vector<std::pair<PLAYER*, int32_t>> organisations;
+        for (int32_t k = 0; k < 24; ++k)
+        {
+            const uint32_t where = random() % 5;
+            TEAM* holder = where == 4 ? affiliate : teams[where];
+            PLAYER* player = roster_player_fixture::add_roster_player(*database, *holder, LEAGUE_ID);
+            player->organization_id = where == 4 ? teams[0]->team_id : holder->team_id;
+            player->position = static_cast<uint8_t>(2 + random() % 8);
+            organisations.emplace_back(player, player->organization_id);
+            if (random() % 3 == 0)
+                continue;
+            player->is_on_waivers = 1;
+            player->days_on_waivers_left = static_cast<uint8_t>(random() % 3);
+            player->irrevocable_waivers = static_cast<uint8_t>(random() % 4 == 0);
+            if (claims && random() % 3 == 0)
+                player->claimed_team_id = teams[(where + 1 + random() % 3) % 4]->team_id;
+        }
+        league->process_waivers();
+        for (const auto& [player, organisation] : organisations)
+            moves += player->organization_id != organisation ? 1 : 0;
+        bool any_claim = false;
+        PTRARRAY clubs(32);
+        league->get_teams(&clubs);
+        std::vector<std::vector<void*>> lists;
+        for (int32_t t = 0; t < clubs.count; ++t)
+        {
+            TEAM* club = static_cast<TEAM*>(clubs.items[t]);
+            lists.emplace_back(club->player_list.items, club->player_list.items + club->player_list.count);
+        }
+        std::vector<void*> expected;
+        for (int32_t t = 0; t < clubs.count; ++t)
+        {
+            TEAM* club = static_cast<TEAM*>(clubs.items[t]);
+            club->build_organization_player_list();
+            EXPECT_EQ(std::vector<void*>(club->player_list.items,
+                                         club->player_list.items + club->player_list.count),
+                      lists[static_cast<size_t>(t)])
+                << club->team_id;
+            for (int32_t i = 0; i < club->player_list.count; ++i)
+                if (const PLAYER* player = static_cast<const PLAYER*>(club->player_list.items[i]);
+                    player->is_on_waivers != 0 && player->days_on_waivers_left != 0)
+                {
+                    expected.push_back(club->player_list.items[i]);
+                    any_claim = any_claim || player->claimed_team_id != 0;
+                }
+        }
+        EXPECT_EQ(std::vector<void*>(league->waiver_wire.items,
+                                     league->waiver_wire.items + league->waiver_wire.count),
+                  expected);
+        (claims ? claimed_runs : quiet_runs) += expected.empty() ? 0 : 1;
+        if (!claims)
+        {
+            EXPECT_FALSE(any_claim);
+        }
+    }
+    EXPECT_GT(quiet_runs, 10);
+    EXPECT_GT(claimed_runs, 10);
+    EXPECT_GT(moves, 0) << "some claims went through";
 }
 } // namespace league_waivers_test

@@ -2,6 +2,7 @@
 // idle managers a job and when, the monthly expectations and the yearly bundle.
 #include <gtest/gtest.h>
 
+#include <random>
 #include <set>
 #include <string>
 #include <utility>
@@ -121,6 +122,142 @@ TEST_F(OrganisationRoutines, TheFreeStaffAreListedOnlyWithTheCompleteScoutingOrC
             << int(c.scouting) << int(c.coaching);
     }
     league->free_agent_coaches.clear();
+}
+
+// After the clubs' staff pass the league lists the free coaches a walk of every coach
+// finds, whether the pass's coaches were only hired, retired or deleted (the list is
+// then kept less them) or one came back to free agency or joined the game (walked again).
+TEST_F(OrganisationRoutines, TheFreeCoachListAfterTheStaffPassIsWhatAWalkOfEveryCoachFinds)
+{
+    std::mt19937 random(77);
+    for (int32_t i = 0; i < 40; ++i)
+        add_coach(static_cast<uint8_t>(random() % 2), static_cast<uint8_t>(random() % 8 == 0),
+                  static_cast<uint8_t>(random() % 8 == 0));
+    const auto coach_at = [this, &random]() -> COACH*
+    {
+        return static_cast<COACH*>(
+            database->coaches.items[random() % static_cast<uint32_t>(database->coaches.count)]);
+    };
+    int32_t kept = 0;
+    int32_t walked = 0;
+    for (int32_t round = 0; round < 300; ++round)
+    {
+        SCOPED_TRACE(round);
+        league->get_free_agent_coaches(&league->free_agent_coaches);
+        const FREE_COACH_SOURCES before = get_free_coach_sources(*database);
+        const int32_t changes = 1 + static_cast<int32_t>(random() % 3);
+        for (int32_t change = 0; change < changes; ++change)
+        {
+            COACH* coach = coach_at();
+            switch (random() % (round % 3 == 0 ? 5 : 3))
+            {
+            case 0: // hired
+                coach->assign_to_team(teams[random() % 4]->team_id, 0, season_league_fixture::LEAGUE_ID);
+                break;
+            case 1:
+                coach->retired = 1;
+                break;
+            case 2:
+                coach->deleted = 1;
+                break;
+            case 3: // fired
+                coach->release_to_free_agency();
+                break;
+            default: // into a new slot or a deleted coach's
+                add_coach(1, 0, 0);
+                break;
+            }
+        }
+        (get_free_coach_sources(*database) == before ? kept : walked) += 1;
+        update_free_agent_coaches(*league, before);
+        PTRARRAY fresh(500);
+        league->get_free_agent_coaches(&fresh);
+        ASSERT_EQ(league->free_agent_coaches.count, fresh.count);
+        for (int32_t i = 0; i < fresh.count; ++i)
+            EXPECT_EQ(league->free_agent_coaches.items[i], fresh.items[i]) << i;
+        // Now and then some come back, so that the list does not run dry.
+        for (int32_t i = 0; i < database->coaches.count; ++i)
+            if (COACH* coach = static_cast<COACH*>(database->coaches.items[i]); random() % 10 == 0)
+            {
+                coach->retired = 0;
+                coach->deleted = 0;
+                coach->free_agent = 1;
+            }
+    }
+    EXPECT_GT(kept, 100);
+    EXPECT_GT(walked, 50);
+    league->free_agent_coaches.clear();
+}
+
+// The leagues' staff passes of a day one after another: each starts from the free coaches
+// the last one left, less those hired, retired or deleted since, and walks every coach
+// when one may have become free, on another day, or after everything was forgotten.
+TEST_F(OrganisationRoutines, EachLeaguesStaffPassStartsFromTheFreeCoachesAWalkFinds)
+{
+    reset_kept_free_coaches();
+    database->world->complete_coaching_system = 1;
+    add_affiliate_league();
+    LEAGUE* minor = database->world->leagues.count > 1
+                        ? static_cast<LEAGUE*>(database->world->leagues.items[1])
+                        : nullptr;
+    ASSERT_NE(minor, nullptr);
+    std::mt19937 random(91);
+    for (int32_t i = 0; i < 30; ++i)
+        add_coach(static_cast<uint8_t>(random() % 2), 0, 0);
+    int32_t changes_made = 0;
+    for (int32_t round = 0; round < 200; ++round)
+    {
+        SCOPED_TRACE(round);
+        LEAGUE* first = round % 2 == 0 ? league : minor;
+        LEAGUE* second = first == league ? minor : league;
+        first->fill_staff_vacancies();
+        // What may happen between two leagues' passes (a day's moves) or overnight.
+        COACH* coach = static_cast<COACH*>(
+            database->coaches.items[random() % static_cast<uint32_t>(database->coaches.count)]);
+        switch (random() % 8)
+        {
+        case 0:
+            coach->assign_to_team(teams[0]->team_id, 0, season_league_fixture::LEAGUE_ID);
+            break;
+        case 1:
+            coach->retired = 1;
+            break;
+        case 2:
+            coach->deleted = 1;
+            break;
+        case 3:
+            coach->release_to_free_agency();
+            break;
+        case 4:
+            add_coach(1, 0, 0);
+            break;
+        case 5:
+            database->world->date.add_days(1);
+            coach->retired = 0;
+            coach->deleted = 0;
+            coach->free_agent = 1; // overnight, unseen by any count
+            break;
+        case 6:
+            reset_kept_free_coaches();
+            coach->free_agent = 1;
+            break;
+        default:
+            --changes_made;
+            break;
+        }
+        ++changes_made;
+        // The pass's clubs hire nobody here: its list is the one it started from.
+        second->fill_staff_vacancies();
+        PTRARRAY fresh(500);
+        second->get_free_agent_coaches(&fresh);
+        ASSERT_EQ(second->free_agent_coaches.count, fresh.count);
+        for (int32_t i = 0; i < fresh.count; ++i)
+            EXPECT_EQ(second->free_agent_coaches.items[i], fresh.items[i]) << i;
+    }
+    EXPECT_GT(changes_made, 100);
+    league->free_agent_coaches.clear();
+    minor->free_agent_coaches.clear();
+    reset_kept_free_coaches();
 }
 
 TEST_F(OrganisationRoutines, AnOnlineLeagueOffersNoJobs)

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "model/world/scheduled_game.h"
 #include "model/world/world.h"
 #include "sim/engine/game.h"
+#include "sim/engine/game_helpers.h"
 #include "tests/sim/engine/game_fixture.h"
 #include "util/random_numbers.h"
 
@@ -432,5 +434,69 @@ TEST_F(EnvironmentTest, StartFillsTheStandsAndWatchedPitchesMoveTheCrowd)
     game->auto_play = 0;
     game->step(0);
     EXPECT_EQ(game->crowd_mood_extra, -15);
+}
+} // namespace
+
+namespace
+{
+// The home-opener question against the club's home record of regular-season games,
+// over random schedules: other leagues and kinds of game, games to come, deleted games,
+// gaps in the list, and clubs with none of their own games in it.
+TEST_F(EnvironmentTest, HomeOpenerAnswersAsTheHomeRecord)
+{
+    PTRARRAY& games = database->world->scheduled_games;
+    const int32_t club_ids[] = {teams[0]->team_id, teams[1]->team_id};
+    // The fixture's own games are put aside and back.
+    std::vector<void*> fixture_games(games.items, games.items + games.count);
+    games.clear();
+    const auto drop_games = [&games]
+    {
+        for (int32_t i = 0; i < games.count; ++i)
+            delete static_cast<SCHEDULED_GAME*>(games.items[i]);
+        games.clear();
+    };
+    std::mt19937 draw(51);
+    int32_t openers = 0;
+    for (int32_t round = 0; round < 300; ++round)
+    {
+        drop_games();
+        const int32_t count = static_cast<int32_t>(draw() % 12);
+        for (int32_t k = 0; k < count; ++k)
+        {
+            if (draw() % 8 == 0)
+            {
+                games.add(nullptr);
+                continue;
+            }
+            auto* one = new SCHEDULED_GAME();
+            one->league_id = draw() % 5 == 0 ? 2 : league->league_id;
+            one->home_team = draw() % 6 == 0 ? 99 : club_ids[draw() % 2];
+            one->away_team = draw() % 6 == 0 ? 98 : club_ids[draw() % 2];
+            one->game_type = static_cast<int16_t>(draw() % 3 == 0   ? GAME_TYPE_SPRING_TRAINING
+                                                  : draw() % 5 == 0 ? GAME_TYPE_PLAYOFF
+                                                                    : GAME_TYPE_REGULAR_SEASON);
+            one->played = static_cast<uint8_t>(draw() % 3 != 0);
+            one->deleted = static_cast<uint8_t>(draw() % 7 == 0);
+            one->runs0 = static_cast<uint8_t>(draw() % 4);
+            one->runs1 = static_cast<uint8_t>(draw() % 4);
+            games.add(one);
+        }
+        database->world->note_schedule_changed();
+        for (const TEAM* club : teams)
+        {
+            TEAM_RECORD at_home;
+            club->compute_record_split(&at_home, GAME_TYPE_REGULAR_SEASON, 1, 0);
+            const bool opener = at_home.w == 0 && at_home.l == 0;
+            openers += opener ? 1 : 0;
+            ASSERT_EQ(game_helpers::has_played_regular_home_game(*club), !opener) << "round " << round;
+        }
+    }
+    drop_games();
+    for (void* kept : fixture_games)
+        games.add(kept);
+    database->world->note_schedule_changed();
+    // Both answers came up often.
+    EXPECT_GT(openers, 100);
+    EXPECT_LT(openers, 500);
 }
 } // namespace

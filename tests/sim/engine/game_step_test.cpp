@@ -584,6 +584,33 @@ TEST_F(PitchStep, NewcomersAreAnnouncedOnce)
     install_game_event_outlets(before);
 }
 
+// A game played out unseen has no commentary to tell newcomers to (unless every line is
+// dumped): the scoring log still names them from its own watch.
+TEST_F(PitchStep, UnseenGameTellsNewcomersOnlyToTheLog)
+{
+    RECORDING_OUTLETS outlets;
+    GAME_EVENT_OUTLETS* before = watch_newcomer_looks(outlets);
+    game->auto_play = 1;
+    game->pbp_on = 0;
+    put_runners(0b001);
+    game->handle_pre_pitch_events();
+    game->write_at_bat_header();
+    EXPECT_TRUE(outlets.told.empty());
+    const std::vector<std::pair<int32_t, int32_t>> logged = {
+        {GAME_EVENT_NEW_PITCHER, 0}, {GAME_EVENT_PLAYER_ENTERS, 1}, {GAME_EVENT_PLAYER_ENTERS, 0}};
+    EXPECT_EQ(outlets.logged, logged);
+
+    // With every line dumped the commentary hears them as in a watched game.
+    const uint8_t dump_before = game_dump_commentary_switch;
+    game_dump_commentary_switch = 1;
+    game->handle_pre_pitch_events();
+    game_dump_commentary_switch = dump_before;
+    const std::vector<std::pair<int32_t, int32_t>> told = {
+        {GAME_EVENT_INTRODUCTION, 0}, {GAME_EVENT_PLAYER_ENTERS, 1}, {GAME_EVENT_PLAYER_ENTERS, 0}};
+    EXPECT_EQ(outlets.told, told);
+    install_game_event_outlets(before);
+}
+
 // A look before a pitch that found nobody new is not taken for the next one: a runner, a
 // fielder, a pitcher who came in since, and fielders who swapped places, are told (or,
 // the swap, found told already) as on the first look.

@@ -624,4 +624,77 @@ TEST_F(ScoringLog, WholeGamesDrawTheSameWithAndWithoutTheLog)
     EXPECT_EQ(runs[0].innings, runs[1].innings);
     EXPECT_TRUE(hooks.errors.empty());
 }
+// Writes every line of the game twice, first building each name afresh, then from the
+// texts a game played in one go keeps, and compares the two.
+struct TWIN_LINES final : GAME_EVENT_OUTLETS
+{
+    int32_t compared = 0;
+    std::vector<std::string> differing;
+    void write_scoring_log_line(GAME* game, int32_t code, const int32_t* details) override
+    {
+        std::string written[2];
+        for (const uint8_t kept : {uint8_t{0}, uint8_t{1}})
+        {
+            const int32_t before = game->scoring_log.get_length();
+            game->plays_in_one_go = kept;
+            GAME_EVENT_OUTLETS::write_scoring_log_line(game, code, details);
+            written[kept] = game->scoring_log.c_str() + before;
+        }
+        ++compared;
+        if (written[0] != written[1])
+            differing.push_back(written[0] + " | " + written[1]);
+    }
+};
+
+// A game played in one go keeps its players' links and its clubs' names once built: over
+// seeded games whose names are hostile, every line reads as the line that builds them
+// each time.
+TEST_F(ScoringLog, KeptNamesWriteTheLinesOfNamesBuiltEachTime)
+{
+    game.reset();
+    league->rules_active_roster_limit = 26;
+    hostile_name.text = "O'Neil <b>&\x01,0141\x01";
+    first_name.text = "\x01,0141\x01ukasz";
+    for (TEAM* team : teams)
+        for (int32_t i = 0; i < team->player_list.count; ++i)
+            name(static_cast<PLAYER*>(team->player_list.items[i]), i % 2 == 0 ? hostile_name : last_name);
+    teams[0]->name = "Away & <Co>";
+    teams[1]->nickname = "\"Home\"";
+    TWIN_LINES twin;
+    GAME_EVENT_OUTLETS* before = install_game_event_outlets(&twin);
+    for (const uint32_t seed : {7u, 11u, 13u})
+    {
+        unplay_scheduled_game();
+        seed_random_generator(seed);
+        auto options_copy = std::make_unique<GAME_OPTIONS>(options);
+        GAME whole(scheduled, options_copy.get());
+        ASSERT_TRUE(whole.prepare_game());
+        whole.start_game();
+        for (int32_t pitches = 0; !whole.game_over && pitches < 20000; ++pitches)
+            whole.step(0);
+        EXPECT_FALSE(whole.scoring_log_texts.links.empty());
+        whole.plays_in_one_go = 0;
+        whole.finish_game();
+    }
+    install_game_event_outlets(before);
+    EXPECT_GT(twin.compared, 300);
+    EXPECT_TRUE(twin.differing.empty()) << twin.differing.size() << ": " << twin.differing.front();
+}
+
+// A kept link is the link of the player it was built for: another id at the same place
+// gets its own.
+TEST_F(ScoringLog, KeptLinkFollowsThePlayersId)
+{
+    game->plays_in_one_go = 1;
+    PLAYER* runner = put_runner(0);
+    game->write_scoring_log_line(GAME_EVENT_RUNNER_ADVANCES, 0, 1, 0, 0, 0);
+    const int32_t id = runner->id;
+    runner->id = id + 1000;
+    game->write_scoring_log_line(GAME_EVENT_RUNNER_ADVANCES, 0, 1, 0, 0, 0);
+    runner->id = id;
+    const std::vector<std::string> logged = lines();
+    ASSERT_EQ(logged.size(), 2U);
+    EXPECT_NE(logged[0].find("player_" + std::to_string(id) + ".html"), std::string::npos);
+    EXPECT_NE(logged[1].find("player_" + std::to_string(id + 1000) + ".html"), std::string::npos);
+}
 } // namespace game_scoring_log_test

@@ -1,0 +1,308 @@
+// The league's totals of a game played to its end in one go take the lines' counts and
+// work their rates out at the game's end: bit for bit what adding every line with its
+// rates gives, whatever the lines (counts taken back, hits without at-bats) and the
+// totals they start from.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <vector>
+
+#include "model/players/basic_batting_stats.h"
+#include "model/players/basic_pitching_stats.h"
+#include "model/players/batting_stats.h"
+#include "model/players/pitching_stats.h"
+#include "model/world/league.h"
+#include "model/world/scheduled_game.h"
+#include "platform/message.h"
+#include "sim/engine/game.h"
+#include "sim/engine/game_driver.h"
+#include "sim/engine/league_rates_due.h"
+#include "tests/sim/engine/game_fixture.h"
+#include "tests/sim/engine/plate_appearance_fixture.h"
+
+namespace league_rates_due_test
+{
+using namespace game_fixture;
+
+// Every stored field of a total, rates included.
+template <typename TOTAL> MESSAGE stored(TOTAL total)
+{
+    MESSAGE out;
+    EXPECT_TRUE(total.put_to_data_device(&out));
+    return out;
+}
+
+template <typename TOTAL> void expect_same(const TOTAL& got, const TOTAL& want)
+{
+    EXPECT_TRUE(stored(got).equals(stored(want)));
+    // The rates are stored as they stand; a few read back as numbers besides.
+    EXPECT_EQ(got.ops, want.ops);
+    EXPECT_EQ(got.obp, want.obp);
+}
+
+// Mostly the lines of a game (one event, one or two counts), now and then a line that
+// takes a count back, a hit or a strikeout without its at-bat, or anything at all.
+BASIC_BATTING_STATS draw_batting_line(std::mt19937& random)
+{
+    BASIC_BATTING_STATS line;
+    line.year = 2011;
+    line.team_id = static_cast<int32_t>(random() % 3);
+    switch (random() % 12)
+    {
+    case 0:
+        line.pa = line.ab = line.h = 1;
+        line.d = static_cast<uint8_t>(random() % 2);
+        break;
+    case 1:
+        line.pa = line.ab = 1;
+        line.k = static_cast<int16_t>(random() % 2);
+        break;
+    case 2:
+        line.pa = line.bb = 1;
+        break;
+    case 3:
+        line.r = 1;
+        break;
+    case 4:
+        line.rbi = 1;
+        break;
+    case 5:
+        line.sb = static_cast<int16_t>(random() % 2);
+        line.cs = static_cast<uint8_t>(1 - line.sb);
+        break;
+    case 6:
+        line.ab = -1; // a bunt's at-bat turned into a sacrifice
+        line.sh = 1;
+        break;
+    case 7:
+        line.h = 1; // a hit without its at-bat
+        break;
+    case 8:
+        line.pa = line.hp = 1;
+        break;
+    case 9:
+        line.pa = line.sf = 1;
+        line.rbi = 1;
+        break;
+    default:
+        line.ab = static_cast<int16_t>(static_cast<int32_t>(random() % 7) - 2);
+        line.h = static_cast<int16_t>(static_cast<int32_t>(random() % 5) - 1);
+        line.bb = static_cast<int16_t>(random() % 3);
+        line.hr = static_cast<uint8_t>(random() % 2);
+        line.gdp = static_cast<uint8_t>(random() % 2);
+        line.vorp = static_cast<double>(random() % 5) - 2.0;
+        break;
+    }
+    return line;
+}
+
+BASIC_PITCHING_STATS draw_pitching_line(std::mt19937& random)
+{
+    BASIC_PITCHING_STATS line;
+    line.year = 2011;
+    line.team_id = static_cast<int32_t>(random() % 3);
+    switch (random() % 10)
+    {
+    case 0:
+        line.ipf = 1; // an out
+        break;
+    case 1:
+        line.bf = line.ab = line.ha = 1;
+        line.hra = static_cast<uint8_t>(random() % 2);
+        break;
+    case 2:
+        line.bf = line.ab = line.k = 1;
+        break;
+    case 3:
+        line.bf = line.bb = 1;
+        break;
+    case 4:
+        line.r = 1;
+        line.er = static_cast<int16_t>(random() % 2);
+        break;
+    case 5:
+        line.ab = -1;
+        line.sh = 1;
+        break;
+    case 6:
+        line.k = 1; // a strikeout without its at-bat
+        break;
+    case 7:
+        line.wp = 1;
+        break;
+    default:
+        line.ab = static_cast<int16_t>(static_cast<int32_t>(random() % 5) - 2);
+        line.k = static_cast<int16_t>(random() % 3);
+        line.ip = static_cast<int16_t>(random() % 2);
+        line.ipf = static_cast<uint8_t>(random() % 3);
+        line.gs = static_cast<uint8_t>(random() % 2);
+        line.s = static_cast<uint8_t>(random() % 2);
+        line.svo = static_cast<uint8_t>(random() % 2);
+        break;
+    }
+    return line;
+}
+
+// Totals as a season leaves them: cleared, a few lines in, or a long way in (now and then
+// with at-bats below 0, as a damaged file could hold).
+template <typename TOTAL, typename LINE, typename DRAW> TOTAL draw_start(std::mt19937& random, DRAW draw_line)
+{
+    TOTAL total;
+    const int32_t lines = std::vector<int32_t>{0, 1, 3, 400}[random() % 4];
+    for (int32_t i = 0; i < lines; ++i)
+    {
+        const LINE line = draw_line(random);
+        total.add_basic(&line);
+    }
+    if (random() % 8 == 0)
+        total.ab = -static_cast<int32_t>(random() % 3);
+    return total;
+}
+
+class LeagueRatesDue : public PlateAppearanceFixture
+{
+};
+
+TEST_F(LeagueRatesDue, WaitingRatesMatchRatesAfterEveryLine)
+{
+    std::mt19937 random(63);
+    constexpr int32_t POSITIONS[] = {0, 3, LEAGUE_POSITION_CODES - 1};
+    int32_t waited = 0;
+    int32_t at_once = 0;
+    for (int32_t round = 0; round < 600; ++round)
+    {
+        SCOPED_TRACE(round);
+        BATTING_STATS want_batting[LEAGUE_POSITION_CODES];
+        for (int32_t position : POSITIONS)
+        {
+            want_batting[position] =
+                draw_start<BATTING_STATS, BASIC_BATTING_STATS>(random, draw_batting_line);
+            league->position_batting_totals[position] = want_batting[position];
+        }
+        PITCHING_STATS want_pitching =
+            draw_start<PITCHING_STATS, BASIC_PITCHING_STATS>(random, draw_pitching_line);
+        league->league_pitching_totals = want_pitching;
+        game->league_rates_due = 0;
+        // Now and then a game watched or with others alongside: no waiting at all.
+        game->plays_in_one_go = random() % 5 != 0 ? 1 : 0;
+
+        const int32_t lines = static_cast<int32_t>(random() % 60);
+        for (int32_t i = 0; i < lines; ++i)
+        {
+            if (random() % 2 == 0)
+            {
+                const int32_t position = POSITIONS[random() % 3];
+                const BASIC_BATTING_STATS line = draw_batting_line(random);
+                const bool waits =
+                    game->plays_in_one_go &&
+                    league_rates_due::may_wait(league->position_batting_totals[position], line);
+                (waits ? waited : at_once) += 1;
+                game->add_league_batting(position, line);
+                want_batting[position].add_basic(&line);
+            }
+            else
+            {
+                const BASIC_PITCHING_STATS line = draw_pitching_line(random);
+                const bool waits =
+                    game->plays_in_one_go && league_rates_due::may_wait(league->league_pitching_totals, line);
+                (waits ? waited : at_once) += 1;
+                game->add_league_pitching(line);
+                want_pitching.add_basic(&line);
+            }
+            // The counts never wait.
+            EXPECT_EQ(league->league_pitching_totals.ab, want_pitching.ab);
+            EXPECT_EQ(league->position_batting_totals[0].h, want_batting[0].h);
+        }
+        if (!game->plays_in_one_go)
+        {
+            EXPECT_EQ(game->league_rates_due, 0u);
+        }
+        game->settle_league_rates();
+        EXPECT_EQ(game->league_rates_due, 0u);
+        for (int32_t position : POSITIONS)
+            expect_same(league->position_batting_totals[position], want_batting[position]);
+        expect_same(league->league_pitching_totals, want_pitching);
+    }
+    // Both ways were taken often.
+    EXPECT_GT(waited, 5000);
+    EXPECT_GT(at_once, 2000);
+}
+
+TEST(LeagueRatesDueLines, LinesThatCouldTakeARateBackAreAddedAtOnce)
+{
+    BATTING_STATS batting;
+    PITCHING_STATS pitching;
+    BASIC_BATTING_STATS hit;
+    hit.pa = hit.ab = hit.h = 1;
+    EXPECT_TRUE(league_rates_due::may_wait(batting, hit));
+    BASIC_BATTING_STATS sacrifice;
+    sacrifice.ab = -1;
+    sacrifice.sh = 1;
+    EXPECT_FALSE(league_rates_due::may_wait(batting, sacrifice));
+    BASIC_BATTING_STATS bare_hit;
+    bare_hit.h = 1;
+    EXPECT_FALSE(league_rates_due::may_wait(batting, bare_hit));
+
+    BASIC_PITCHING_STATS strikeout;
+    strikeout.bf = strikeout.ab = strikeout.k = 1;
+    EXPECT_TRUE(league_rates_due::may_wait(pitching, strikeout));
+    BASIC_PITCHING_STATS bare_strikeout;
+    bare_strikeout.k = 1;
+    EXPECT_FALSE(league_rates_due::may_wait(pitching, bare_strikeout));
+    // At-bats against below 0 could pass through 0, where the at-bat rates stop.
+    pitching.ab = -1;
+    EXPECT_FALSE(league_rates_due::may_wait(pitching, strikeout));
+}
+
+// The game's end reads the totals (the players' season values): the step that ends the
+// game works the rates out before it.
+TEST_F(LeagueRatesDue, GameEndWorksTheRatesOutBeforeReadingThem)
+{
+    game->plays_in_one_go = 1;
+    BASIC_BATTING_STATS hit;
+    hit.pa = hit.ab = hit.h = 1;
+    BASIC_PITCHING_STATS out;
+    out.ipf = 1;
+    out.er = 1;
+    game->add_league_batting(0, hit);
+    game->add_league_pitching(out);
+    ASSERT_NE(game->league_rates_due, 0u);
+    EXPECT_EQ(league->position_batting_totals[0].avg, 0.0); // still waiting
+    game->game_over = 1;
+    game->step(6);
+    EXPECT_EQ(game->league_rates_due, 0u);
+    EXPECT_GT(league->position_batting_totals[0].avg, 0.0);
+    EXPECT_GT(league->league_pitching_totals.era, 0.0);
+}
+
+class LeagueRatesDueGame : public GameFixture
+{
+};
+
+// A whole game played by the driver leaves every total worked out: working the rates out
+// once more from the counts changes no bit, and the game added to them.
+TEST_F(LeagueRatesDueGame, PlayedGameLeavesTheTotalsWorkedOut)
+{
+    for (uint32_t seed = 1; seed <= 3; ++seed)
+    {
+        SCOPED_TRACE(seed);
+        unplay_scheduled_game();
+        const int32_t pa_before = league->position_batting_totals[0].pa;
+        const int32_t bf_before = league->league_pitching_totals.bf;
+        seed_random_generator(seed);
+        play_scheduled_game(scheduled);
+        ASSERT_EQ(scheduled->played, 1);
+        EXPECT_GT(league->position_batting_totals[0].pa, pa_before);
+        EXPECT_GT(league->league_pitching_totals.bf, bf_before);
+        for (const BATTING_STATS& totals : league->position_batting_totals)
+        {
+            BATTING_STATS again = totals;
+            again.derive_after_adding();
+            expect_same(totals, again);
+        }
+        PITCHING_STATS again = league->league_pitching_totals;
+        again.derive_after_adding();
+        expect_same(league->league_pitching_totals, again);
+    }
+}
+} // namespace league_rates_due_test
