@@ -19,6 +19,26 @@ uint8_t to_byte(int32_t value)
 {
     return static_cast<uint8_t>(std::clamp(value, 0, 255));
 }
+
+// Adds a line into league totals, their rates left to wait (bit set in *due) while the
+// line allows it and nothing reads them in between (may_wait), worked out first once a
+// line must be added with them.
+template <class TOTALS, class LINE>
+void add_to_league_totals(TOTALS& totals, const LINE& line, uint32_t bit, bool may_wait, uint32_t* due)
+{
+    if (may_wait && league_rates_due::may_wait(totals, line))
+    {
+        totals.add_basic_counts(&line);
+        *due |= bit;
+        return;
+    }
+    if ((*due & bit) != 0)
+    {
+        totals.derive_after_adding();
+        *due &= ~bit;
+    }
+    totals.add_basic(&line);
+}
 } // namespace game_pa_record_impl
 
 void GAME::make_plate_appearance_record(int32_t result)
@@ -39,7 +59,8 @@ void GAME::make_plate_appearance_record(int32_t result)
     record.inning = to_byte(get_inning());
     record.outs = to_byte(outs);
     // The pinch-hitting split of the season reads this mark.
-    record.pinch_hit = current_batter != nullptr && current_batter->game.game_position == GAME_POSITION_PINCH_HITTER;
+    record.pinch_hit =
+        current_batter != nullptr && current_batter->game.game_position == GAME_POSITION_PINCH_HITTER;
     if (current_batter != nullptr)
         current_batter->add_plate_appearance_record(&record, league_game_logs > 1);
 }
@@ -87,37 +108,16 @@ bool league_rates_due::may_wait(const PITCHING_STATS& totals, const BASIC_PITCHI
 
 void GAME::add_league_batting(int32_t position, const BASIC_BATTING_STATS& line)
 {
-    BATTING_STATS& totals = league->position_batting_totals[position];
-    const uint32_t bit = 1u << position;
-    if (plays_in_one_go && other_games.games.count == 0 && league_rates_due::may_wait(totals, line))
-    {
-        totals.add_basic_counts(&line);
-        league_rates_due |= bit;
-        return;
-    }
-    if ((league_rates_due & bit) != 0)
-    {
-        totals.derive_after_adding();
-        league_rates_due &= ~bit;
-    }
-    totals.add_basic(&line);
+    game_pa_record_impl::add_to_league_totals(league->position_batting_totals[position], line, 1u << position,
+                                              plays_in_one_go && other_games.games.count == 0,
+                                              &league_rates_due);
 }
 
 void GAME::add_league_pitching(const BASIC_PITCHING_STATS& line)
 {
-    PITCHING_STATS& totals = league->league_pitching_totals;
-    if (plays_in_one_go && other_games.games.count == 0 && league_rates_due::may_wait(totals, line))
-    {
-        totals.add_basic_counts(&line);
-        league_rates_due |= LEAGUE_RATES_PITCHING;
-        return;
-    }
-    if ((league_rates_due & LEAGUE_RATES_PITCHING) != 0)
-    {
-        totals.derive_after_adding();
-        league_rates_due &= ~LEAGUE_RATES_PITCHING;
-    }
-    totals.add_basic(&line);
+    game_pa_record_impl::add_to_league_totals(league->league_pitching_totals, line, LEAGUE_RATES_PITCHING,
+                                              plays_in_one_go && other_games.games.count == 0,
+                                              &league_rates_due);
 }
 
 void GAME::settle_league_rates()
