@@ -100,37 +100,31 @@ void read_inputs(const COACH* coach, const PLAYER& p, INPUTS* inputs)
     assert(writer.size() <= INPUT_BYTES);
 }
 
-// What a judgement works out itself: the rest of its values are copies of the player's
-// statistics parts and season performance.
+// What a judgement works out itself, the only figures it keeps: the rest of its values
+// are copies of the player's statistics parts and season performance.
+constexpr int16_t PLAYER_VALUES::*JUDGED_FIGURES[] = {
+    &PLAYER_VALUES::offensive_value,     &PLAYER_VALUES::offensive_value_talent,
+    &PLAYER_VALUES::offensive_value_vsl, &PLAYER_VALUES::offensive_value_vsr,
+    &PLAYER_VALUES::pitching_value,      &PLAYER_VALUES::pitching_value_talent,
+    &PLAYER_VALUES::pitching_value_vsl,  &PLAYER_VALUES::pitching_value_vsr,
+    &PLAYER_VALUES::overall_value,       &PLAYER_VALUES::overall_value_vsl,
+    &PLAYER_VALUES::overall_value_vsr,   &PLAYER_VALUES::talent_value,
+    &PLAYER_VALUES::career_value,        &PLAYER_VALUES::leadoff_value_vsl,
+    &PLAYER_VALUES::leadoff_value_vsr,   &PLAYER_VALUES::running_value,
+    &PLAYER_VALUES::stealing_value,      &PLAYER_VALUES::ratings_value};
+constexpr size_t JUDGED_FIGURE_COUNT = sizeof(JUDGED_FIGURES) / sizeof(JUDGED_FIGURES[0]);
+
 struct JUDGED
 {
-    int16_t offensive_value = 0;
-    int16_t offensive_value_talent = 0;
-    int16_t offensive_value_vsl = 0;
-    int16_t offensive_value_vsr = 0;
-    int16_t pitching_value = 0;
-    int16_t pitching_value_talent = 0;
-    int16_t pitching_value_vsl = 0;
-    int16_t pitching_value_vsr = 0;
-    int16_t overall_value = 0;
-    int16_t overall_value_vsl = 0;
-    int16_t overall_value_vsr = 0;
-    int16_t talent_value = 0;
-    int16_t career_value = 0;
-    int16_t leadoff_value_vsl = 0;
-    int16_t leadoff_value_vsr = 0;
-    int16_t running_value = 0;
-    int16_t stealing_value = 0;
-    int16_t ratings_value = 0;
+    int16_t figures[JUDGED_FIGURE_COUNT] = {};
 };
 
 JUDGED keep_judged(const PLAYER_VALUES& v)
 {
-    return JUDGED{v.offensive_value, v.offensive_value_talent, v.offensive_value_vsl, v.offensive_value_vsr,
-                  v.pitching_value,  v.pitching_value_talent,  v.pitching_value_vsl,  v.pitching_value_vsr,
-                  v.overall_value,   v.overall_value_vsl,      v.overall_value_vsr,   v.talent_value,
-                  v.career_value,    v.leadoff_value_vsl,      v.leadoff_value_vsr,   v.running_value,
-                  v.stealing_value,  v.ratings_value};
+    JUDGED j;
+    for (size_t i = 0; i < JUDGED_FIGURE_COUNT; ++i)
+        j.figures[i] = v.*JUDGED_FIGURES[i];
+    return j;
 }
 
 // The values as the judgement gives them: a fresh record with the player's statistics
@@ -139,24 +133,8 @@ JUDGED keep_judged(const PLAYER_VALUES& v)
 void hand_out(const JUDGED& j, const PLAYER& p, PLAYER_VALUES* target)
 {
     PLAYER_VALUES out;
-    out.offensive_value = j.offensive_value;
-    out.offensive_value_talent = j.offensive_value_talent;
-    out.offensive_value_vsl = j.offensive_value_vsl;
-    out.offensive_value_vsr = j.offensive_value_vsr;
-    out.pitching_value = j.pitching_value;
-    out.pitching_value_talent = j.pitching_value_talent;
-    out.pitching_value_vsl = j.pitching_value_vsl;
-    out.pitching_value_vsr = j.pitching_value_vsr;
-    out.overall_value = j.overall_value;
-    out.overall_value_vsl = j.overall_value_vsl;
-    out.overall_value_vsr = j.overall_value_vsr;
-    out.talent_value = j.talent_value;
-    out.career_value = j.career_value;
-    out.leadoff_value_vsl = j.leadoff_value_vsl;
-    out.leadoff_value_vsr = j.leadoff_value_vsr;
-    out.running_value = j.running_value;
-    out.stealing_value = j.stealing_value;
-    out.ratings_value = j.ratings_value;
+    for (size_t i = 0; i < JUDGED_FIGURE_COUNT; ++i)
+        out.*JUDGED_FIGURES[i] = j.figures[i];
     out.stats_value = p.values.stats_value;
     out.stats_value2 = p.values.stats_value2;
     out.stats_mod = p.values.stats_mod;

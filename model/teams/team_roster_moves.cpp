@@ -652,10 +652,24 @@ void TEAM::record_player_move(PLAYER* player, int32_t from_team_id, int32_t to_t
     TEAM* to = resolve_team(to_team_id);
     if (player == nullptr || from == nullptr || to == nullptr)
         return;
-    const std::string to_text = to_team_text(to) + ".";
-    const std::string from_text = from_team_text(from) + ".";
+    // The move's five lines are made of the same few pieces (the player's position word
+    // and link, each team's level word and link): each piece is made once. An
+    // affiliates' rebuild writes these lines for every player it moves.
+    const std::string tagged_word = roster_move_position_word(player) + " ";
+    const std::string player_part = tagged_word + roster_move_player_link(player);
+    const std::string from_level = roster_move_level_word(from);
+    const std::string to_level = roster_move_level_word(to);
+    const std::string from_part = " from " + from_level + " " + roster_move_team_link(from);
+    const std::string to_text = " to " + to_level + " " + roster_move_team_link(to) + ".";
+    const auto line = [&player_part](const char* opening, const std::string& rest)
+    {
+        std::string text(opening);
+        text.reserve(text.size() + player_part.size() + rest.size());
+        text.append(player_part).append(rest);
+        return text;
+    };
     std::string from_line;
-    std::string to_line = roster_move_line("Received ", player, from_text.c_str());
+    std::string to_line = line("Received ", from_part + ".");
     const char* organization_verb = "Sent ";
     if (from->level < to->level)
     {
@@ -670,40 +684,36 @@ void TEAM::record_player_move(PLAYER* player, int32_t from_team_id, int32_t to_t
             if (player->designated_for_assignment)
                 verb = "Assigned ";
         }
-        from_line = roster_move_line(verb, player, to_text.c_str());
+        from_line = line(verb, to_text);
     }
     else if (from->level > to->level)
     {
         organization_verb = "Promoted ";
-        from_line = roster_move_line("Promoted ", player, to_text.c_str());
+        from_line = line("Promoted ", to_text);
         if (to->parent_team_id == 0)
         {
             const TEAM* present = resolve_team(player->team_id);
             if (present == nullptr)
                 present = from;
-            to_line = roster_move_line(player->was_on_secondary ? "Recalled " : "Purchased the contract of ", player,
-                                       (from_team_text(present) + ".").c_str());
+            to_line = line(player->was_on_secondary ? "Recalled " : "Purchased the contract of ",
+                           (present == from ? from_part : from_team_text(present)) + ".");
         }
     }
     else
-        from_line = roster_move_line("Sent ", player, to_text.c_str());
+        from_line = line("Sent ", to_text);
     from->add_transaction(from_line.c_str(), true, true);
     to->add_transaction(to_line.c_str(), true, true);
 
-    const std::string tagged = roster_move_position_word(player) + " " + player->get_link_markup(true).c_str();
-    const std::string received = "Received " + tagged + " from " + roster_move_level_word(from) + " " +
+    const std::string tagged = tagged_word + player->get_link_markup(true).c_str();
+    const std::string received = "Received " + tagged + " from " + from_level + " " +
                                  from->get_link_markup(false, false).c_str() + ".\n";
     to->players_received_text.append(received.c_str());
-    const std::string lost = "Lost " + tagged + " to " + roster_move_level_word(to) + " " +
-                             to->get_link_markup(false, false).c_str() + ".\n";
+    const std::string lost =
+        "Lost " + tagged + " to " + to_level + " " + to->get_link_markup(false, false).c_str() + ".\n";
     from->players_lost_text.append(lost.c_str());
     if (from->parent_team_id == to->parent_team_id)
         if (TEAM* organization = resolve_team(from->parent_team_id))
-        {
-            const std::string line =
-                roster_move_line(organization_verb, player, (from_team_text(from) + to_text).c_str());
-            organization->add_transaction(line.c_str(), false, false);
-        }
+            organization->add_transaction(line(organization_verb, from_part + to_text).c_str(), false, false);
 }
 
 // ---------------------------------------------------------------------------------------

@@ -27,10 +27,30 @@ void add_resolved(PTRARRAY& list, const int32_t* slots)
 {
     if (db == nullptr)
         return;
+    // The records are mostly cold when a list is built: each look-up waits first on the
+    // database's slot of the id, then on the record itself. The slots are asked for a
+    // few players ahead and the records a few less, so the waits overlap.
+    constexpr int32_t SLOT_AHEAD = 12;
+    constexpr int32_t RECORD_AHEAD = 6;
+    int32_t ids[TEAM_ROSTER_SIZE];
+    int32_t n = 0;
     for (int32_t i = 0; i < TEAM_ROSTER_SIZE; ++i)
         if (slots[i] > 0)
-            if (PLAYER* player = db->get_player(slots[i]))
-                list.add(player);
+            ids[n++] = slots[i];
+    const PTRARRAY& records = db->players;
+    const auto slot_of = [&records](int32_t id) -> void* const*
+    { return id <= records.count ? &records.items[id - 1] : nullptr; };
+    for (int32_t k = 0; k < n; ++k)
+    {
+        if (k + SLOT_AHEAD < n)
+            if (void* const* slot = slot_of(ids[k + SLOT_AHEAD]))
+                __builtin_prefetch(slot);
+        if (k + RECORD_AHEAD < n)
+            if (void* const* slot = slot_of(ids[k + RECORD_AHEAD]); slot != nullptr && *slot != nullptr)
+                __builtin_prefetch(&static_cast<const PLAYER*>(*slot)->retired);
+        if (PLAYER* player = db->get_player(ids[k]))
+            list.add(player);
+    }
 }
 
 int32_t top_league_id_of(const TEAM* team)
@@ -246,8 +266,18 @@ void TEAM::check_organization_contracts()
     const GROUP_INDEX active(active_roster);
     const GROUP_INDEX forty_man(forty_man_roster);
     const GROUP_INDEX disabled(disabled_list);
+    // The list build read one line of each record; the id, the group flags and the
+    // waiver and contract fields read here lie on others, asked for a few players ahead.
+    constexpr int32_t RECORD_AHEAD = 6;
     for (int32_t i = 0; i < player_list.count;)
     {
+        if (i + RECORD_AHEAD < player_list.count)
+            if (const PLAYER* ahead = static_cast<const PLAYER*>(player_list.items[i + RECORD_AHEAD]))
+            {
+                __builtin_prefetch(&ahead->id);
+                __builtin_prefetch(&ahead->is_active, 1);
+                __builtin_prefetch(&ahead->designated_for_assignment, 1);
+            }
         PLAYER* player = static_cast<PLAYER*>(player_list.items[i]);
         if (player == nullptr)
         {

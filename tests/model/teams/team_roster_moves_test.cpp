@@ -4,8 +4,11 @@
 #include <functional>
 #include <string>
 #include <map>
+#include <random>
+#include <vector>
 
 #include "model/players/contract_offer.h"
+#include "model/teams/team_moves_text.h"
 #include "model/teams/team_roster_shape.h"
 #include "model/world/sub_league.h"
 #include "tests/model/teams/organization_fixture.h"
@@ -451,6 +454,127 @@ TEST_F(MoveLinesTest, OptionsAndDesignationChooseTheDemotionVerb)
               "Sent C " + link(player) + " to Triple A " + team_link(other_high->team_id) + "Other</a>.\n");
 }
 
+// The lines of a move as they were written before each piece was made once, kept as the
+// reference the test below compares against.
+void record_player_move_as_before(PLAYER* player, TEAM* from, TEAM* to)
+{
+    auto from_team_text = [](const TEAM* team)
+    { return " from " + roster_move_level_word(team) + " " + roster_move_team_link(team); };
+    auto to_team_text = [](const TEAM* team)
+    { return " to " + roster_move_level_word(team) + " " + roster_move_team_link(team); };
+    const std::string to_text = to_team_text(to) + ".";
+    const std::string from_text = from_team_text(from) + ".";
+    std::string from_line;
+    std::string to_line = roster_move_line("Received ", player, from_text.c_str());
+    const char* organization_verb = "Sent ";
+    if (from->level < to->level)
+    {
+        organization_verb = "Demoted ";
+        const char* verb = "Demoted ";
+        if (from->parent_team_id == 0)
+        {
+            const LEAGUE* league = db->get_league(from->league_id);
+            if (league != nullptr && league->rules_minor_league_options &&
+                (player->options_used != 3 || player->option_used_this_year))
+                verb = "Optioned ";
+            if (player->designated_for_assignment)
+                verb = "Assigned ";
+        }
+        from_line = roster_move_line(verb, player, to_text.c_str());
+    }
+    else if (from->level > to->level)
+    {
+        organization_verb = "Promoted ";
+        from_line = roster_move_line("Promoted ", player, to_text.c_str());
+        if (to->parent_team_id == 0)
+        {
+            const TEAM* present = player->team_id > 0 ? db->get_team(player->team_id) : nullptr;
+            if (present == nullptr)
+                present = from;
+            to_line = roster_move_line(player->was_on_secondary ? "Recalled " : "Purchased the contract of ",
+                                       player, (from_team_text(present) + ".").c_str());
+        }
+    }
+    else
+        from_line = roster_move_line("Sent ", player, to_text.c_str());
+    from->add_transaction(from_line.c_str(), true, true);
+    to->add_transaction(to_line.c_str(), true, true);
+    const std::string tagged =
+        roster_move_position_word(player) + " " + player->get_link_markup(true).c_str();
+    const std::string received = "Received " + tagged + " from " + roster_move_level_word(from) + " " +
+                                 from->get_link_markup(false, false).c_str() + ".\n";
+    to->players_received_text.append(received.c_str());
+    const std::string lost = "Lost " + tagged + " to " + roster_move_level_word(to) + " " +
+                             to->get_link_markup(false, false).c_str() + ".\n";
+    from->players_lost_text.append(lost.c_str());
+    if (from->parent_team_id == to->parent_team_id)
+        if (TEAM* organization = from->parent_team_id > 0 ? db->get_team(from->parent_team_id) : nullptr)
+        {
+            const std::string line =
+                roster_move_line(organization_verb, player, (from_team_text(from) + to_text).c_str());
+            organization->add_transaction(line.c_str(), false, false);
+        }
+}
+
+// Random moves between every pair of levels and organisations, with every state of the
+// player the verbs depend on: each team's texts equal the reference's, byte for byte.
+TEST_F(MoveLinesTest, AMoveWritesTheLinesItWroteBeforeEachPieceWasMadeOnce)
+{
+    TEAM* rival_low = add_team("Rival Low", 3, rival->team_id, 4);
+    rival->affiliates[0] = rival_low->team_id;
+    TEAM* other_high = add_team("Other & <High>", 2, 1, 2);
+    top->nickname = "Tops";
+    low_a->nickname = "Lows";
+    TEAM* teams[] = {top, high_a, low_a, rival, rival_low, other_high};
+    std::mt19937 draw(648);
+    auto texts = [&teams]()
+    {
+        std::vector<std::string> all;
+        for (TEAM* team : teams)
+            for (const KWEL_STRING* text :
+                 {&team->day_transactions_text, &team->day_all_transactions_text,
+                  &team->day_league_all_transactions_text, &team->day_league_transactions_text,
+                  &team->players_received_text, &team->players_lost_text})
+                all.emplace_back(text->c_str());
+        return all;
+    };
+    auto clear = [&teams]()
+    {
+        for (TEAM* team : teams)
+            for (KWEL_STRING* text :
+                 {&team->day_transactions_text, &team->day_all_transactions_text,
+                  &team->day_league_all_transactions_text, &team->day_league_transactions_text,
+                  &team->players_received_text, &team->players_lost_text})
+                text->clear();
+    };
+    int32_t lines_seen = 0;
+    for (int32_t round = 0; round < 400; ++round)
+    {
+        PLAYER* player = database->get_player(1 + static_cast<int32_t>(draw() % 40));
+        player->position = static_cast<uint8_t>(1 + draw() % 9);
+        player->role = static_cast<uint8_t>(11 + draw() % 3);
+        player->options_used = static_cast<int16_t>(draw() % 4);
+        player->option_used_this_year = static_cast<uint8_t>(draw() % 2);
+        player->designated_for_assignment = static_cast<uint8_t>(draw() % 2);
+        player->was_on_secondary = static_cast<uint8_t>(draw() % 2);
+        const uint32_t present = draw() % 8;
+        player->team_id = present < 6 ? teams[present]->team_id : present == 6 ? 0 : 999;
+        league(1)->rules_minor_league_options = draw() % 2 == 0;
+        TEAM* from = teams[draw() % 6];
+        TEAM* to = teams[draw() % 6];
+
+        clear();
+        record_player_move_as_before(player, from, to);
+        const std::vector<std::string> expected = texts();
+        clear();
+        top->record_player_move(player, from->team_id, to->team_id);
+        ASSERT_EQ(texts(), expected) << "round " << round << ": " << from->team_id << " to " << to->team_id;
+        for (const std::string& text : expected)
+            lines_seen += !text.empty();
+    }
+    EXPECT_GT(lines_seen, 2000) << "the moves wrote their lines";
+}
+
 // Each refusal on a fresh organisation: the stored bytes of the teams and the player stay.
 class RefusalTest : public MoveLinesTest, public ::testing::WithParamInterface<int32_t>
 {
@@ -467,7 +591,8 @@ TEST_P(RefusalTest, RefusalsChangeNothing)
     };
     const CASE cases[] = {
         {"disabled list: 40-man roster above its limit",
-         [&] {
+         [&]
+         {
              top->forty_man_roster[3] = 0;
              player->is_on_secondary = 0;
              for (int32_t i = 40; i < 42; ++i)
@@ -475,16 +600,19 @@ TEST_P(RefusalTest, RefusalsChangeNothing)
          },
          [&] { return top->place_on_disabled_list(player, false); }},
         {"disabled list: no stored slot free",
-         [&] {
+         [&]
+         {
              while (top->count_roster() < TEAM_STORED_DISABLED_LIST_SLOTS + 10)
                  add_player(top, false);
              for (int32_t i = 0; i < TEAM_STORED_DISABLED_LIST_SLOTS; ++i)
                  top->disabled_list[i] = top->roster[i + 10];
          },
          [&] { return top->place_on_disabled_list(player, true); }},
-        {"disabled list: another team's player", [] {}, [&] { return rival->place_on_disabled_list(player, true); }},
+        {"disabled list: another team's player", [] {},
+         [&] { return rival->place_on_disabled_list(player, true); }},
         {"40-man roster at its limit",
-         [&] {
+         [&]
+         {
              top->forty_man_roster[3] = 0;
              top->forty_man_roster[45] = top->roster[0];
              top->forty_man_roster[0] = 0;
@@ -494,12 +622,14 @@ TEST_P(RefusalTest, RefusalsChangeNothing)
         {"active roster at its limit", [&] { player = database->get_player(top->roster[30]); },
          [&] { return top->add_to_active_roster(player); }},
         {"demotion to a full roster",
-         [&] {
+         [&]
+         {
              while (low_a->count_roster() < TEAM_ROSTER_SIZE)
                  add_player(low_a, false);
          },
          [&] { return top->demote_player(player, low_a->team_id); }},
-        {"activation of a player off the list", [] {}, [&] { return top->activate_from_disabled_list(player); }},
+        {"activation of a player off the list", [] {},
+         [&] { return top->activate_from_disabled_list(player); }},
     };
     const CASE& c = cases[GetParam()];
     c.arrange();

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <initializer_list>
+#include <random>
 #include <vector>
 
 #include "model/players/contract_offer.h"
@@ -469,6 +471,57 @@ TEST_F(OrganizationTest, ListsAffiliatesAndStaff)
     EXPECT_FALSE(top->has_just_signed_player());
     database->get_player(high_a->roster[0])->just_signed = 1;
     EXPECT_TRUE(top->has_just_signed_player());
+}
+
+// The lists built from the groups' slots against a plain walk of the slots, over random
+// slot patterns: gaps, ids past the players' table, ids whose record is gone, negative
+// ids and groups of few and of many players (shorter and longer than the look-ahead).
+TEST_F(OrganizationTest, GroupListsHoldThePlayersOfTheSlotsInSlotOrder)
+{
+    std::mt19937 draw(51);
+    const int32_t known = database->players.count;
+    // A record gone from the table leaves its slot empty.
+    void* const gone = database->players.items[7];
+    database->players.items[7] = nullptr;
+    auto plain = [this](std::initializer_list<const int32_t*> groups)
+    {
+        std::vector<void*> list;
+        for (const int32_t* slots : groups)
+            for (int32_t i = 0; i < TEAM_ROSTER_SIZE; ++i)
+                if (slots[i] > 0)
+                    if (PLAYER* player = database->get_player(slots[i]))
+                        list.push_back(player);
+        return list;
+    };
+    auto listed = [this]()
+    { return std::vector<void*>(top->player_list.items, top->player_list.items + top->player_list.count); };
+    for (int32_t round = 0; round < 300; ++round)
+    {
+        for (TEAM* team : {top, high_a, low_a})
+        {
+            std::fill(std::begin(team->roster), std::end(team->roster), 0);
+            const int32_t filled = static_cast<int32_t>(draw() % 60);
+            for (int32_t k = 0; k < filled; ++k)
+            {
+                int32_t& slot = team->roster[draw() % TEAM_ROSTER_SIZE];
+                const uint32_t kind = draw() % 20;
+                slot = kind == 0   ? known + 1 + static_cast<int32_t>(draw() % 5)
+                       : kind == 1 ? -static_cast<int32_t>(draw() % 3)
+                                   : 1 + static_cast<int32_t>(draw() % static_cast<uint32_t>(known));
+            }
+        }
+        std::copy(std::begin(top->roster), std::end(top->roster), std::begin(top->active_roster));
+
+        top->build_organization_player_list();
+        ASSERT_EQ(listed(), plain({top->roster, low_a->roster, high_a->roster})) << "round " << round;
+        top->build_affiliates_player_list();
+        ASSERT_EQ(listed(), plain({low_a->roster, high_a->roster})) << "round " << round;
+        top->build_roster_player_list();
+        ASSERT_EQ(listed(), plain({top->roster})) << "round " << round;
+        top->build_active_roster_player_list();
+        ASSERT_EQ(listed(), plain({top->active_roster})) << "round " << round;
+    }
+    database->players.items[7] = gone;
 }
 
 TEST_F(OrganizationTest, ForeignerLimits)
