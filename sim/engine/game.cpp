@@ -122,7 +122,9 @@ GAME::GAME(SCHEDULED_GAME* scheduled, GAME_OPTIONS* game_options)
             player->game = PLAYER_GAME_BLOCK{};
             if (player->position == POSITION_PITCHER)
                 ++pitchers_on_roster[side];
+            // Commentary quotes his season from his working totals.
             player->total_batting_stats_this_season(league_id, 0, 0, 1, -1);
+            player->total_pitching_stats_this_season(league_id, 0, 0, 1, -1);
             ++player->games_on_active_roster;
             player->game.game_season_home_runs =
                 static_cast<uint8_t>(std::clamp(player->batting_stats.hr, 0, 255));
@@ -194,40 +196,8 @@ void GAME::rank_league_leaders()
     // each game would total the season of every player of the league ten times a game.
     LEADER_RANK_CACHE& cache = leader_rank_cache();
     for (int32_t sub_league = first; sub_league <= last; ++sub_league)
-    {
-        const int32_t built = cache.lists_built;
         for (const LEADER_MARK& mark : cache.get_marks(league, sub_league))
             if (mark.category < GAME_LEADER_CATEGORIES)
                 if (PLAYER* player = db->get_player(mark.player_id); player != nullptr)
                     player->game.game_leader_rank[mark.category] = mark.place;
-        if (cache.lists_built != built)
-            take_sub_league_totals(sub_league);
-    }
-}
-
-void GAME::take_sub_league_totals(int32_t sub_league)
-{
-    // The day's first lists of a sub-league once left every player of it with his
-    // season of that sub-league as his working totals, and the commentary's tokens read
-    // working totals: this game's players are left so still, so that its text stays the
-    // same now that the lists keep their totals from day to day.
-    // Those the lists have just totalled afresh for the sub-league are left so already.
-    const int32_t year = league->season_year;
-    const LEADER_RANK_CACHE& cache = leader_rank_cache();
-    for (TEAM* team : teams)
-    {
-        if (team == nullptr)
-            continue;
-        for (int32_t i = 0; i < team->player_list.count; ++i)
-        {
-            PLAYER* player = game_helpers::active_player(team, i);
-            if (player == nullptr ||
-                cache.totalled_in_last_build(league->league_id, sub_league, player->id) ||
-                player->is_deleted() || player->retired ||
-                !player->has_played_for_league_in_year(league->league_id, year, sub_league))
-                continue;
-            player->total_batting_stats_for_year(year, league->league_id, 0, 1, sub_league, 0);
-            player->total_pitching_stats_for_year(year, league->league_id, 0, 1, sub_league, 0);
-        }
-    }
 }

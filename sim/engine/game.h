@@ -173,9 +173,6 @@ class GAME final : public DATA_DEVICE_CLIENT
     // --- construction (game.cpp) ---
     // Ranks the players of the game's sub-leagues in the ten leader categories.
     void rank_league_leaders();
-    // Leaves this game's players of the sub-league with their season of it as working
-    // totals (after the day's first lists of the sub-league).
-    void take_sub_league_totals(int32_t sub_league);
 
     // --- starting pitchers and lineups (game_lineups.cpp) ---
     void choose_rotation_starter(int32_t side);

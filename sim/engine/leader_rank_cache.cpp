@@ -232,11 +232,11 @@ const PLAYER* player_in_slot(int32_t id)
 // to slot 0 when the whole league is asked for, newest first and in the order a year's
 // total of one sub-league takes them.
 template <typename LINE, typename TOTAL>
-void total_by_sub_league(const PTRARRAY& records, const std::vector<TOTAL*>& totals, int32_t league_id,
-                         int32_t year, bool whole_league)
+void total_by_sub_league(const PTRARRAY& records, std::vector<TOTAL>& totals, int32_t league_id, int32_t year,
+                         bool whole_league)
 {
     for (size_t slot = whole_league ? 0 : 1; slot < totals.size(); ++slot)
-        *totals[slot] = TOTAL{};
+        totals[slot] = TOTAL{};
     const int32_t slots = static_cast<int32_t>(totals.size());
     for (int32_t i = records.count - 1; i >= 0; --i)
     {
@@ -252,19 +252,18 @@ void total_by_sub_league(const PTRARRAY& records, const std::vector<TOTAL*>& tot
         if (line->split_id != 1 && line->split_id != 0)
             continue;
         if (whole_league)
-            totals[0]->add_basic(line);
+            totals[0].add_basic(line);
         const TEAM* club = db->get_team(line->team_id);
         if (club == nullptr)
             continue;
         const int32_t slot = club->get_history_sub_league_id(year != 0 ? year : line->year) + 1;
         if (slot > 0 && slot < slots)
-            totals[static_cast<size_t>(slot)]->add_basic(line);
+            totals[static_cast<size_t>(slot)].add_basic(line);
     }
 }
 } // namespace leader_rank_cache_impl
 
-void LEADER_RANK_CACHE::total_player(const LEAGUE& league, int32_t sub_league, PLAYER& player,
-                                     KEPT_TOTALS& kept, size_t at)
+void LEADER_RANK_CACHE::total_player(const LEAGUE& league, PLAYER& player, KEPT_TOTALS& kept, size_t at)
 {
     using namespace leader_rank_cache_impl;
     const int32_t year = league.season_year;
@@ -278,26 +277,17 @@ void LEADER_RANK_CACHE::total_player(const LEAGUE& league, int32_t sub_league, P
     const size_t slots = static_cast<size_t>(kept.slots);
     batting_scratch.resize(slots);
     pitching_scratch.resize(slots);
-    // Totalling a year of the sub-league asked for leaves it as his working totals: it
-    // is totalled there, the others aside.
-    const size_t asked = static_cast<size_t>(sub_league + 1);
-    batting_slots.resize(slots);
-    pitching_slots.resize(slots);
-    for (size_t slot = 0; slot < slots; ++slot)
-    {
-        batting_slots[slot] = slot == asked ? &player.batting_stats : &batting_scratch[slot];
-        pitching_slots[slot] = slot == asked ? &player.pitching_stats : &pitching_scratch[slot];
-    }
-    total_by_sub_league<BASIC_BATTING_STATS>(player.yearly_batting_records, batting_slots, league.league_id,
+    // Totalled aside: his working totals stay what their last reader totalled.
+    total_by_sub_league<BASIC_BATTING_STATS>(player.yearly_batting_records, batting_scratch, league.league_id,
                                              year, kept.whole_league);
-    total_by_sub_league<BASIC_PITCHING_STATS>(player.yearly_pitching_records, pitching_slots,
+    total_by_sub_league<BASIC_PITCHING_STATS>(player.yearly_pitching_records, pitching_scratch,
                                               league.league_id, year, kept.whole_league);
     bool played = false;
     for (size_t slot = kept.whole_league ? 0 : 1; slot < slots; ++slot)
     {
         SUB_LEAGUE_TOTALS& sub = kept.sub_leagues[at * slots + slot];
-        const BATTING_STATS& batting = *batting_slots[slot];
-        const PITCHING_STATS& pitching = *pitching_slots[slot];
+        const BATTING_STATS& batting = batting_scratch[slot];
+        const PITCHING_STATS& pitching = pitching_scratch[slot];
         sub = SUB_LEAGUE_TOTALS{};
         sub.batting_games = batting.g;
         sub.plate_appearances = batting.pa;
@@ -357,11 +347,6 @@ void LEADER_RANK_CACHE::build_places(LEAGUE& league, int32_t sub_league)
     const std::vector<int32_t>& candidates = season_player_index().get_player_ids(league.league_id, year);
     lists_built += LEADER_CATEGORY_COUNT;
     ++builds;
-    for (const int32_t id : totalled_ids)
-        totalled_bits[static_cast<size_t>(id) / 64] = 0;
-    totalled_ids.clear();
-    last_build_league = league.league_id;
-    last_build_sub_league = sub_league;
     // A past season's totals are asked no more.
     for (auto old = kept_totals.begin(); old != kept_totals.end();)
     {
@@ -439,17 +424,7 @@ void LEADER_RANK_CACHE::build_places(LEAGUE& league, int32_t sub_league)
             totals.left = false;
             totals.seen_in_build = builds;
             if (stale)
-            {
-                total_player(league, sub_league, *player, kept, at);
-                if (id > 0)
-                {
-                    const size_t word = static_cast<size_t>(id) / 64;
-                    if (word >= totalled_bits.size())
-                        totalled_bits.resize(word + 1 + totalled_bits.size() / 2, 0);
-                    totalled_bits[word] |= uint64_t{1} << (static_cast<uint32_t>(id) % 64);
-                    totalled_ids.push_back(id);
-                }
-            }
+                total_player(league, *player, kept, at);
         }
         const SUB_LEAGUE_TOTALS& sub = kept.sub_leagues[at * static_cast<size_t>(slots) + slot];
         if (!sub.played)
@@ -556,21 +531,8 @@ void LEADER_RANK_CACHE::build_places(LEAGUE& league, int32_t sub_league)
     }
 }
 
-bool LEADER_RANK_CACHE::totalled_in_last_build(int32_t league_id, int32_t sub_league, int32_t player_id) const
-{
-    if (league_id != last_build_league || sub_league != last_build_sub_league || player_id <= 0)
-        return false;
-    const size_t word = static_cast<size_t>(player_id) / 64;
-    return word < totalled_bits.size() &&
-           (totalled_bits[word] >> (static_cast<uint32_t>(player_id) % 64) & 1) != 0;
-}
-
 void LEADER_RANK_CACHE::clear()
 {
-    for (const int32_t id : totalled_ids)
-        totalled_bits[static_cast<size_t>(id) / 64] = 0;
-    totalled_ids.clear();
-    last_build_league = last_build_sub_league = 0;
     places.clear();
     kept_totals.clear();
     database_serial = 0;

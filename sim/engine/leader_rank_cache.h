@@ -76,9 +76,6 @@ class LEADER_RANK_CACHE
     // Every category's places of the league's sub-league at once, category by category
     // (a game's set-up marks them all); empty when get_place would answer 0 for all.
     const std::vector<LEADER_MARK>& get_marks(LEAGUE* league, int32_t sub_league);
-    // Whether the last places built were the league's sub-league's and totalled the
-    // player afresh for them, leaving his working totals his season of that sub-league.
-    bool totalled_in_last_build(int32_t league_id, int32_t sub_league, int32_t player_id) const;
     // Forgets every list.
     void clear();
     // Leader lists built since the cache was made, ten for each league and sub-league
@@ -132,9 +129,9 @@ class LEADER_RANK_CACHE
     // Puts the kept players from the first one out of step (same) in the order of the
     // season's index of players, which started over; players it no longer names go.
     static void reorder_kept(KEPT_TOTALS& kept, const std::vector<int32_t>& candidates, size_t same);
-    // The player's totals of every sub-league of the league this season, taken afresh;
-    // his working totals are left those of the sub-league asked for.
-    void total_player(const LEAGUE& league, int32_t sub_league, PLAYER& player, KEPT_TOTALS& kept, size_t at);
+    // The player's totals of every sub-league of the league this season, taken afresh
+    // into the cache's own scratch (his working totals are not touched).
+    void total_player(const LEAGUE& league, PLAYER& player, KEPT_TOTALS& kept, size_t at);
     // The places of every category of a league's sub-league, by player id and as one
     // list of marks.
     struct SUB_LEAGUE_PLACES
@@ -162,17 +159,8 @@ class LEADER_RANK_CACHE
     // One player's totals by sub-league slot while he is totalled (reused).
     std::vector<BATTING_STATS> batting_scratch;
     std::vector<PITCHING_STATS> pitching_scratch;
-    // Where each slot is totalled: the scratch, or his working totals for the slot asked.
-    std::vector<BATTING_STATS*> batting_slots;
-    std::vector<PITCHING_STATS*> pitching_slots;
     // Builds since the cache was made: a player read in this build is not read again.
     uint64_t builds = 0;
-    // The league and sub-league of the last build, and the players it totalled afresh
-    // (their ids, and one bit per id).
-    int32_t last_build_league = 0;
-    int32_t last_build_sub_league = 0;
-    std::vector<int32_t> totalled_ids;
-    std::vector<uint64_t> totalled_bits;
     // The record clock's arrivals when the index of the season's players started over.
     uint64_t records_arrived = 0;
     uint64_t database_serial = 0;

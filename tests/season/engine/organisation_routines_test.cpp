@@ -53,6 +53,40 @@ class OrganisationRoutines : public season_league_fixture::SeasonLeagueTest
         return coach;
     }
 
+    // What the staff-pass tests do to a coach between passes, by kind: 0 hired by the
+    // club, 1 retired, 2 deleted, 3 fired back into free agency, 4 a new free coach.
+    void change_coach(COACH* coach, uint32_t kind, const TEAM* club)
+    {
+        switch (kind)
+        {
+        case 0:
+            coach->assign_to_team(club->team_id, 0, season_league_fixture::LEAGUE_ID);
+            break;
+        case 1:
+            coach->retired = 1;
+            break;
+        case 2:
+            coach->deleted = 1;
+            break;
+        case 3:
+            coach->release_to_free_agency();
+            break;
+        default: // into a new slot or a deleted coach's
+            add_coach(1, 0, 0);
+            break;
+        }
+    }
+
+    // The league's free-coach list holds what a walk of every coach finds, in its order.
+    static void expect_walked_list(LEAGUE& league)
+    {
+        PTRARRAY fresh(500);
+        league.get_free_agent_coaches(&fresh);
+        ASSERT_EQ(league.free_agent_coaches.count, fresh.count);
+        for (int32_t i = 0; i < fresh.count; ++i)
+            EXPECT_EQ(league.free_agent_coaches.items[i], fresh.items[i]) << i;
+    }
+
     HUMAN_MANAGER* add_manager(bool star)
     {
         auto* manager = new HUMAN_MANAGER();
@@ -149,32 +183,12 @@ TEST_F(OrganisationRoutines, TheFreeCoachListAfterTheStaffPassIsWhatAWalkOfEvery
         for (int32_t change = 0; change < changes; ++change)
         {
             COACH* coach = coach_at();
-            switch (random() % (round % 3 == 0 ? 5 : 3))
-            {
-            case 0: // hired
-                coach->assign_to_team(teams[random() % 4]->team_id, 0, season_league_fixture::LEAGUE_ID);
-                break;
-            case 1:
-                coach->retired = 1;
-                break;
-            case 2:
-                coach->deleted = 1;
-                break;
-            case 3: // fired
-                coach->release_to_free_agency();
-                break;
-            default: // into a new slot or a deleted coach's
-                add_coach(1, 0, 0);
-                break;
-            }
+            const uint32_t kind = random() % (round % 3 == 0 ? 5 : 3);
+            change_coach(coach, kind, teams[random() % 4]);
         }
         (get_free_coach_sources(*database) == before ? kept : walked) += 1;
         update_free_agent_coaches(*league, before);
-        PTRARRAY fresh(500);
-        league->get_free_agent_coaches(&fresh);
-        ASSERT_EQ(league->free_agent_coaches.count, fresh.count);
-        for (int32_t i = 0; i < fresh.count; ++i)
-            EXPECT_EQ(league->free_agent_coaches.items[i], fresh.items[i]) << i;
+        expect_walked_list(*league);
         // Now and then some come back, so that the list does not run dry.
         for (int32_t i = 0; i < database->coaches.count; ++i)
             if (COACH* coach = static_cast<COACH*>(database->coaches.items[i]); random() % 10 == 0)
@@ -214,22 +228,14 @@ TEST_F(OrganisationRoutines, EachLeaguesStaffPassStartsFromTheFreeCoachesAWalkFi
         // What may happen between two leagues' passes (a day's moves) or overnight.
         COACH* coach = static_cast<COACH*>(
             database->coaches.items[random() % static_cast<uint32_t>(database->coaches.count)]);
-        switch (random() % 8)
+        switch (const uint32_t kind = random() % 8)
         {
         case 0:
-            coach->assign_to_team(teams[0]->team_id, 0, season_league_fixture::LEAGUE_ID);
-            break;
         case 1:
-            coach->retired = 1;
-            break;
         case 2:
-            coach->deleted = 1;
-            break;
         case 3:
-            coach->release_to_free_agency();
-            break;
         case 4:
-            add_coach(1, 0, 0);
+            change_coach(coach, kind, teams[0]);
             break;
         case 5:
             database->world->date.add_days(1);
@@ -248,11 +254,7 @@ TEST_F(OrganisationRoutines, EachLeaguesStaffPassStartsFromTheFreeCoachesAWalkFi
         ++changes_made;
         // The pass's clubs hire nobody here: its list is the one it started from.
         second->fill_staff_vacancies();
-        PTRARRAY fresh(500);
-        second->get_free_agent_coaches(&fresh);
-        ASSERT_EQ(second->free_agent_coaches.count, fresh.count);
-        for (int32_t i = 0; i < fresh.count; ++i)
-            EXPECT_EQ(second->free_agent_coaches.items[i], fresh.items[i]) << i;
+        expect_walked_list(*second);
     }
     EXPECT_GT(changes_made, 100);
     league->free_agent_coaches.clear();

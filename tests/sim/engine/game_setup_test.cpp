@@ -10,7 +10,10 @@
 
 #include "model/database/game_result.h"
 #include "model/players/basic_batting_stats.h"
+#include "model/players/batting_stats.h"
+#include "model/players/pitching_stats.h"
 #include "model/world/world.h"
+#include "sim/engine/game_helpers.h"
 #include "sim/engine/leader_rank_cache.h"
 #include "tests/sim/engine/game_fixture.h"
 
@@ -644,14 +647,50 @@ TEST_F(GameWeatherTest, WindAndClearSkiesAtAnOpenParkAtNight)
     EXPECT_EQ(game->weather, 1);
     EXPECT_EQ(game->temperature, 67 + 6);
 }
-// The day's first lists of a sub-league leave the game's players with their season of
-// the sub-league as working totals, also on a later day when the lists total nobody
-// afresh: whatever another reckoning left in them is gone before the first pitch.
+// A game's set-up leaves each of its active players with his season in the league as
+// working totals, batting and pitching, which the commentary quotes: whatever another
+// reckoning left in them is gone before the first pitch, on the day the places are first
+// built and on a later day when they total nobody afresh.
 class GameLeaderTotalsTest : public GameFixture
 {
+  protected:
+    void expect_seasons_in_the_league()
+    {
+        for (const TEAM* team : teams)
+            for (int32_t i = 0; i < team->player_list.count; ++i)
+            {
+                PLAYER* player = game_helpers::active_player(team, i);
+                ASSERT_NE(player, nullptr);
+                const BATTING_STATS batting = player->batting_stats;
+                const PITCHING_STATS pitching = player->pitching_stats;
+                player->total_batting_stats_this_season(league->league_id, 0, 0, 1, -1);
+                player->total_pitching_stats_this_season(league->league_id, 0, 0, 1, -1);
+                EXPECT_EQ(batting.h, player->batting_stats.h) << player->id;
+                EXPECT_EQ(batting.hr, player->batting_stats.hr) << player->id;
+                EXPECT_EQ(batting.ab, player->batting_stats.ab) << player->id;
+                EXPECT_EQ(batting.g, player->batting_stats.g) << player->id;
+                EXPECT_EQ(batting.avg, player->batting_stats.avg) << player->id;
+                EXPECT_EQ(pitching.k, player->pitching_stats.k) << player->id;
+                EXPECT_EQ(pitching.ip, player->pitching_stats.ip) << player->id;
+                EXPECT_EQ(pitching.g, player->pitching_stats.g) << player->id;
+                EXPECT_EQ(pitching.era, player->pitching_stats.era) << player->id;
+            }
+    }
+    void spoil_working_totals()
+    {
+        for (const TEAM* team : teams)
+            for (int32_t i = 0; i < team->player_list.count; ++i)
+                if (PLAYER* player = game_helpers::active_player(team, i); player != nullptr)
+                {
+                    player->batting_stats.h = player->batting_stats.hr = 77;
+                    player->batting_stats.avg = 7.77;
+                    player->pitching_stats.k = player->pitching_stats.g = 77;
+                    player->pitching_stats.era = 7.77;
+                }
+    }
 };
 
-TEST_F(GameLeaderTotalsTest, TheDaysFirstListsLeaveThePlayersWithTheirSubLeagueSeason)
+TEST_F(GameLeaderTotalsTest, TheDaysPlacesAndThePlayersSeasonInTheLeague)
 {
     PLAYER* slugger = hitter(0, 0);
     slugger->enter_game_as_batter(scheduled, true);
@@ -676,11 +715,10 @@ TEST_F(GameLeaderTotalsTest, TheDaysFirstListsLeaveThePlayersWithTheirSubLeagueS
     EXPECT_EQ(slugger->pitching_stats.k, 0);
 }
 
-// The lists total afresh only the players whose records changed and leave those as the
-// game's players' working totals themselves; the rest are totalled by the game's set-up.
-// Either way every player of the game who played for the sub-league holds his season of
-// it, batting and pitching, whatever another reckoning left in his working totals.
-TEST_F(GameLeaderTotalsTest, ThePlayersTheListsTotalAndTheRestHoldTheirSubLeagueSeason)
+// The places total afresh only the players whose records changed; the set-up gives
+// every active player his season in the league, those who played since the last places,
+// those who did not, and those who never played this season (their totals are empty).
+TEST_F(GameLeaderTotalsTest, EveryActivePlayerHoldsHisSeasonInTheLeague)
 {
     auto play = [this](PLAYER* player, int32_t hits, bool pitches)
     {
@@ -712,38 +750,27 @@ TEST_F(GameLeaderTotalsTest, ThePlayersTheListsTotalAndTheRestHoldTheirSubLeague
     }
     for (size_t i = 0; i < players.size(); ++i)
         play(players[i], 1 + static_cast<int32_t>(i % 3), players[i]->position == POSITION_PITCHER);
+    spoil_working_totals();
     make_game();
+    expect_seasons_in_the_league();
 
     CALENDAR_DATE& date = database->world->date;
     date.set_date(date.get_day() + 1, date.get_month(), date.get_year());
-    // Half of them play again before the next day's lists.
+    // Half of them play again before the next day's places.
     for (size_t i = 0; i < players.size(); i += 2)
         play(players[i], 2, players[i]->position == POSITION_PITCHER);
-    for (PLAYER* player : players)
-    {
-        player->batting_stats.h = 77;
-        player->pitching_stats.k = 77;
-    }
+    spoil_working_totals();
     const int32_t totalled = leader_rank_cache().players_totalled;
     make_game();
     EXPECT_EQ(leader_rank_cache().players_totalled - totalled,
               static_cast<int32_t>((players.size() + 1) / 2));
-    for (PLAYER* player : players)
-    {
-        const int32_t sub_league = database->get_team_sub_league_index(player->team_id);
-        const BATTING_STATS batting = player->batting_stats;
-        const PITCHING_STATS pitching = player->pitching_stats;
-        player->total_batting_stats_for_year(2011, league->league_id, 0, 1, sub_league, 0);
-        player->total_pitching_stats_for_year(2011, league->league_id, 0, 1, sub_league, 0);
-        EXPECT_EQ(batting.h, player->batting_stats.h) << player->id;
-        EXPECT_EQ(batting.ab, player->batting_stats.ab) << player->id;
-        EXPECT_EQ(batting.g, player->batting_stats.g) << player->id;
-        EXPECT_EQ(batting.avg, player->batting_stats.avg) << player->id;
-        EXPECT_EQ(pitching.k, player->pitching_stats.k) << player->id;
-        EXPECT_EQ(pitching.ip, player->pitching_stats.ip) << player->id;
-        EXPECT_EQ(pitching.g, player->pitching_stats.g) << player->id;
-        EXPECT_EQ(pitching.era, player->pitching_stats.era) << player->id;
-    }
+    expect_seasons_in_the_league();
+    // A game later the same day, whose places are kept from the first.
+    spoil_working_totals();
+    const int32_t built = leader_rank_cache().lists_built;
+    make_game();
+    EXPECT_EQ(leader_rank_cache().lists_built, built);
+    expect_seasons_in_the_league();
 }
 
 } // namespace game_setup_test

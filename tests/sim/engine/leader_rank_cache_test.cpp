@@ -193,9 +193,11 @@ class LeaderRankCache : public ::testing::Test
 };
 
 // Many players of both leagues, some traded across the sub-leagues, some between the
-// leagues: the day's places of every category are those of its own leader list.
+// leagues: the day's places of every category are those of its own leader list. The
+// places total aside: nobody's working totals are touched by them.
 TEST_F(LeaderRankCache, PlacesAreThoseOfEachCategorysLeaderList)
 {
+    std::vector<PLAYER*> players;
     for (int32_t i = 0; i < 120; ++i)
     {
         const int32_t club = 1 + draw(6);
@@ -208,8 +210,23 @@ TEST_F(LeaderRankCache, PlacesAreThoseOfEachCategorysLeaderList)
             player->team_id = other;
             give_line(player, other);
         }
+        player->batting_stats.hr = 777;
+        player->batting_stats.avg = 7.77;
+        player->pitching_stats.k = 777;
+        player->pitching_stats.era = 7.77;
+        players.push_back(player);
     }
     LEADER_RANK_CACHE& cache = leader_rank_cache();
+    for (LEAGUE* league : {majors, minors})
+        for (int32_t s = 0; s < league->sub_leagues.count; ++s)
+            EXPECT_FALSE(cache.get_marks(league, s).empty());
+    for (const PLAYER* player : players)
+    {
+        EXPECT_EQ(player->batting_stats.hr, 777) << player->id;
+        EXPECT_EQ(player->batting_stats.avg, 7.77) << player->id;
+        EXPECT_EQ(player->pitching_stats.k, 777) << player->id;
+        EXPECT_EQ(player->pitching_stats.era, 7.77) << player->id;
+    }
     for (LEAGUE* league : {majors, minors})
         for (int32_t s = 0; s < league->sub_leagues.count; ++s)
             expect_places_of_lists(league, s);
