@@ -251,9 +251,6 @@ void run_computer_managers(bool respect_settings);
 // roster questions ask it for every player of an organisation (team.cpp).
 bool team_slots_hold(const int32_t* slots, int32_t count, int32_t id);
 
-// A player who can field no position from catcher to right field but his best one.
-bool is_single_position_player(const PLAYER* player);
-
 // True when one of the array's items is `item`.
 bool ptrarray_contains(const void* item, const PTRARRAY& array);
 // Removes the first occurrence of the item, keeping the order; false when absent.

@@ -852,12 +852,3 @@ bool TEAM::has_aging_core(PTRARRAY* list)
     return old > 2;
 }
 
-bool is_single_position_player(const PLAYER* player)
-{
-    if (player == nullptr)
-        return false;
-    for (int16_t position = 2; position <= 9; ++position)
-        if (position != player->best_position_work && player->get_fielding_rating_at(position, true) > 25)
-            return false;
-    return true;
-}

@@ -81,7 +81,6 @@ class DRAFT final : public DATA_DEVICE_CLIENT
     // rounds outside the index's bounds; find_pick then walks the list.
     std::vector<int32_t> run_pick_places;
     std::vector<int32_t> run_first_of_pick;
-    int32_t run_indexed_rounds = 0;
     void* const* run_indexed_items = nullptr;
     int32_t run_indexed_count = 0;
 

@@ -117,7 +117,6 @@ void DRAFT::index_run_picks()
         if (first == 0)
             first = i + 1;
     }
-    run_indexed_rounds = max_round + 1;
     run_indexed_items = picks.items;
     run_indexed_count = picks.count;
 }
@@ -126,7 +125,6 @@ void DRAFT::forget_run_picks()
 {
     std::vector<int32_t>().swap(run_pick_places);
     std::vector<int32_t>().swap(run_first_of_pick);
-    run_indexed_rounds = 0;
     run_indexed_items = nullptr;
     run_indexed_count = 0;
 }
@@ -140,7 +138,8 @@ DRAFT_PICK* DRAFT::find_pick(int32_t pick, int32_t round) const
         const int32_t width = static_cast<int32_t>(run_first_of_pick.size());
         if (pick < 0 || pick >= width)
             return nullptr;
-        int32_t place = round >= 0 && round < run_indexed_rounds
+        const int32_t rounds = static_cast<int32_t>(run_pick_places.size()) / width;
+        int32_t place = round >= 0 && round < rounds
                             ? run_pick_places[static_cast<size_t>(round) * static_cast<size_t>(width) +
                                               static_cast<size_t>(pick)]
                             : 0;

@@ -16,19 +16,6 @@ namespace game_scoring_log_impl
 // A short-mode line is cut to this many characters before its markup is dropped.
 constexpr int32_t SHORT_LINE_LIMIT = 2048;
 
-constexpr const char* kind_prefixes[] = {"", "[%T]\t", "[%B]\t", "[%N]\t", "[%F]\t"};
-
-const char* get_kind_prefix(int32_t kind)
-{
-    return kind >= 1 && kind <= 4 ? kind_prefixes[kind] : "";
-}
-
-int32_t get_kind_prefix_length(int32_t kind)
-{
-    // Every prefix but the empty one is "[%x]" and a tab.
-    return kind >= 1 && kind <= 4 ? 5 : 0;
-}
-
 // The entities the HTML escaper writes, back to their characters.
 struct ENTITY
 {
@@ -142,9 +129,7 @@ bool GAME::SCORING_LOG::make_room(int32_t needed)
 
 char* GAME::SCORING_LOG::open_line(int32_t room)
 {
-    if (length + 5 + room + 2 > capacity && !make_room(length + 5 + room + 2))
-        return nullptr;
-    return text + length + 5;
+    return widen_line(0, room);
 }
 
 char* GAME::SCORING_LOG::widen_line(int32_t used, int32_t room)

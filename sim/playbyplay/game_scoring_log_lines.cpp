@@ -34,19 +34,6 @@ enum LINE_KIND : int32_t
 
 using ARGS = const int32_t*;
 
-// Every kind's prefix is "[%x]" and a tab, written in the slot before the line's text.
-constexpr const char* kind_prefixes[] = {"", "[%T]\t", "[%B]\t", "[%N]\t", "[%F]\t"};
-
-const char* get_kind_prefix(int32_t kind)
-{
-    return kind >= 1 && kind <= 4 ? kind_prefixes[kind] : "";
-}
-
-int32_t get_kind_prefix_length(int32_t kind)
-{
-    return kind >= 1 && kind <= 4 ? 5 : 0;
-}
-
 // The one working text of the writers, kept for the whole run. A line of the log's own
 // mode is built straight into the log's buffer, after the slot its kind's prefix fills
 // when it is written, so it is never copied; a line of the short mode (told as
@@ -386,7 +373,8 @@ void write_pitch(GAME& game, const char (&what)[N], int32_t add_balls, int32_t a
         {
             const int32_t prefix = format_count_prefix(line, game.balls, game.strikes, false);
             std::memcpy(line + prefix, what, N - 1);
-            game.scoring_log.close_line(kind_prefixes[KIND_PLAY], 5, prefix + static_cast<int32_t>(N - 1));
+            game.scoring_log.close_line(get_kind_prefix(KIND_PLAY), get_kind_prefix_length(KIND_PLAY),
+                                        prefix + static_cast<int32_t>(N - 1));
         }
         return;
     }
@@ -432,7 +420,7 @@ void log_foul_ball(GAME& game, ARGS)
             std::memcpy(line + length, what, sizeof what - 1);
             length += static_cast<int32_t>(sizeof what - 1);
             std::memcpy(line + length, where, where_length);
-            game.scoring_log.close_line(kind_prefixes[KIND_PLAY], 5,
+            game.scoring_log.close_line(get_kind_prefix(KIND_PLAY), get_kind_prefix_length(KIND_PLAY),
                                         length + static_cast<int32_t>(where_length));
             return;
         }

@@ -14,3 +14,16 @@ int32_t format_count_prefix(char* out, int32_t balls, int32_t strikes, bool shor
 // " (Groundball, ", " (Line Drive, ", " (Flyball, ", " (Popup, " by ball type; " (" for
 // any other type.
 const char* get_ball_type_opening(int32_t ball_type);
+
+// The "[%x]" and tab that lead a line of the kind (1 a pitch, 2 an entry, 3 a play, 4 a
+// half-inning's end); empty for any other kind.
+inline const char* get_kind_prefix(int32_t kind)
+{
+    constexpr const char* prefixes[] = {"", "[%T]\t", "[%B]\t", "[%N]\t", "[%F]\t"};
+    return kind >= 1 && kind <= 4 ? prefixes[kind] : "";
+}
+
+inline int32_t get_kind_prefix_length(int32_t kind)
+{
+    return kind >= 1 && kind <= 4 ? 5 : 0;
+}
