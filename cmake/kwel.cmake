@@ -1,6 +1,8 @@
 # One static library per top-level folder, built from every .cpp below it
 # (tests live under tests/ and are never part of a library).
 function(kwel_add_folder folder)
+  # The folders in order, for what walks all libraries (the training run).
+  set_property(GLOBAL APPEND PROPERTY KWEL_FOLDERS ${folder})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS
        ${CMAKE_SOURCE_DIR}/${folder}/*.cpp ${CMAKE_SOURCE_DIR}/${folder}/*.c)
   list(FILTER srcs EXCLUDE REGEX "/app/main/[^/]*\\.cpp$")

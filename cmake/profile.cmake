@@ -40,13 +40,13 @@ function(kwel_add_training_run)
   endif()
   set(stamp ${kwel_pgo_counts}/trained.stamp)
   set(tree ${CMAKE_BINARY_DIR}/training)
-  file(GLOB_RECURSE inputs CONFIGURE_DEPENDS
-       ${CMAKE_SOURCE_DIR}/platform/*.[ch]* ${CMAKE_SOURCE_DIR}/code/*.[ch]* ${CMAKE_SOURCE_DIR}/util/*.[ch]*
-       ${CMAKE_SOURCE_DIR}/gui/*.[ch]* ${CMAKE_SOURCE_DIR}/model/*.[ch]* ${CMAKE_SOURCE_DIR}/text/*.[ch]*
-       ${CMAKE_SOURCE_DIR}/sim/*.[ch]* ${CMAKE_SOURCE_DIR}/season/*.[ch]* ${CMAKE_SOURCE_DIR}/data_io/*.[ch]*
-       ${CMAKE_SOURCE_DIR}/reports/*.[ch]* ${CMAKE_SOURCE_DIR}/html/*.[ch]* ${CMAKE_SOURCE_DIR}/net/*.[ch]*
-       ${CMAKE_SOURCE_DIR}/app/*.[ch]* ${CMAKE_SOURCE_DIR}/dialogs/*.[ch]* ${CMAKE_SOURCE_DIR}/pages/*.[ch]*
-       ${CMAKE_SOURCE_DIR}/scripts/*.[ch]* ${CMAKE_SOURCE_DIR}/data/database/* ${CMAKE_SOURCE_DIR}/data/schedules/*)
+  get_property(folders GLOBAL PROPERTY KWEL_FOLDERS)
+  set(patterns ${CMAKE_SOURCE_DIR}/scripts/*.[ch]* ${CMAKE_SOURCE_DIR}/data/database/*
+               ${CMAKE_SOURCE_DIR}/data/schedules/*)
+  foreach(folder IN LISTS folders)
+    list(APPEND patterns ${CMAKE_SOURCE_DIR}/${folder}/*.[ch]*)
+  endforeach()
+  file(GLOB_RECURSE inputs CONFIGURE_DEPENDS ${patterns})
   add_custom_command(
     OUTPUT ${stamp}
     COMMAND ${CMAKE_COMMAND} -DSOURCE=${CMAKE_SOURCE_DIR} -DTREE=${tree} -DCOUNTS=${kwel_pgo_counts}
@@ -58,7 +58,7 @@ function(kwel_add_training_run)
     COMMENT "Training run of the optimised build (instrumented libraries, a year of play; see training.log)"
     VERBATIM USES_TERMINAL)
   add_custom_target(kwel_training_run DEPENDS ${stamp})
-  foreach(folder platform code util gui model text sim season data_io reports html net app dialogs pages)
+  foreach(folder IN LISTS folders)
     get_target_property(kind kwel_${folder} TYPE)
     if(kind STREQUAL "STATIC_LIBRARY")
       add_dependencies(kwel_${folder} kwel_training_run)
