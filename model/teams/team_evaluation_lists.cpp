@@ -32,39 +32,21 @@ void add_count(int32_t* counts, int32_t index)
 
 // The players best first by one value (equal values by the higher id first), put in
 // order only as far as the walks read: each walk of the count stops after a few dozen
-// of an organisation's players. The order is total, so each run made from the front (the
-// best of those left, sorted) is the full sort's.
+// of an organisation's players.
 class BEST_FIRST_ORDER
 {
   public:
     template <typename VALUE> BEST_FIRST_ORDER(const PLAYER_LIST& players, VALUE value)
     {
-        keyed_.reserve(players.size());
+        runs_.keyed.reserve(players.size());
         for (PLAYER* p : players)
-            keyed_.emplace_back(best_first_key(value(p), p->id), p);
+            runs_.keyed.emplace_back(best_first_key(value(p), p->id), p);
     }
     // The player at the place, null past the end.
-    PLAYER* at(size_t place)
-    {
-        if (place >= keyed_.size())
-            return nullptr;
-        auto better = [](const auto& a, const auto& b) { return a.first > b.first; };
-        while (ready_ <= place)
-        {
-            const size_t end = std::min(keyed_.size(), ready_ + std::max<size_t>(32, ready_));
-            const auto first = keyed_.begin() + static_cast<std::ptrdiff_t>(ready_);
-            const auto last = keyed_.begin() + static_cast<std::ptrdiff_t>(end);
-            if (last != keyed_.end())
-                std::nth_element(first, last - 1, keyed_.end(), better);
-            std::sort(first, last, better);
-            ready_ = end;
-        }
-        return keyed_[place].second;
-    }
+    PLAYER* at(size_t place) { return runs_.reach(place) ? runs_.keyed[place].second : nullptr; }
 
   private:
-    std::vector<std::pair<int64_t, PLAYER*>> keyed_;
-    size_t ready_ = 0;
+    team_gm_lists::BEST_FIRST_RUNS<PLAYER*> runs_;
 };
 } // namespace team_evaluation_lists_impl
 

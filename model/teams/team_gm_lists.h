@@ -122,6 +122,37 @@ inline int64_t best_first_key(int32_t value, int32_t id)
     return static_cast<int64_t>(value) * 4294967296LL + (static_cast<uint32_t>(id) ^ 0x80000000u);
 }
 
+// Items best first by their distinct keys (higher first), put in order only as far as
+// readers reach: each run made from the front (the best of those left, sorted) is the
+// full sort's, since no two keys are equal. Runs grow with what is ready, so a reader
+// that goes to the end pays about one sort.
+template <typename ITEM> struct BEST_FIRST_RUNS
+{
+    std::vector<std::pair<int64_t, ITEM>> keyed;
+    size_t ready = 0; // keyed[0, ready) is in its final order
+
+    // Whether there is a place `at`; true makes keyed[at] final.
+    bool reach(size_t at)
+    {
+        if (at < ready)
+            return true;
+        if (at >= keyed.size())
+            return false;
+        auto better = [](const auto& a, const auto& b) { return a.first > b.first; };
+        while (ready <= at)
+        {
+            const size_t end = std::min(keyed.size(), ready + std::max<size_t>(32, ready));
+            const auto first = keyed.begin() + static_cast<std::ptrdiff_t>(ready);
+            const auto last = keyed.begin() + static_cast<std::ptrdiff_t>(end);
+            if (last != keyed.end())
+                std::nth_element(first, last - 1, keyed.end(), better);
+            std::sort(first, last, better);
+            ready = end;
+        }
+        return true;
+    }
+};
+
 // Descending by key(player), equal keys by the higher id first; integer keys through
 // best_first_key.
 template <typename KEY> void sort_best_first(PLAYER_LIST* list, KEY key)

@@ -235,32 +235,9 @@ class SELECTION
     // players taken before a pass gives what sorting the rest would. Most passes stop
     // after a few dozen players of a pool that may hold every free agent: the order is
     // made in growing runs from the front, each run the best of those left, sorted.
-    struct ORDER
+    struct ORDER : team_gm_lists::BEST_FIRST_RUNS<uint32_t> // key, pool place
     {
-        std::vector<std::pair<int64_t, uint32_t>> keyed; // key, pool place
-        size_t ready = 0;                                // keyed[0, ready) is in its final order
         bool made = false;
-
-        // Whether the order has a place `at`; true makes keyed[at] final.
-        bool reach(size_t at)
-        {
-            if (at < ready)
-                return true;
-            if (at >= keyed.size())
-                return false;
-            auto better = [](const auto& a, const auto& b) { return a.first > b.first; };
-            while (ready <= at)
-            {
-                const size_t end = std::min(keyed.size(), ready + std::max<size_t>(32, ready));
-                const auto first = keyed.begin() + static_cast<std::ptrdiff_t>(ready);
-                const auto last = keyed.begin() + static_cast<std::ptrdiff_t>(end);
-                if (last != keyed.end())
-                    std::nth_element(first, last - 1, keyed.end(), better);
-                std::sort(first, last, better);
-                ready = end;
-            }
-            return true;
-        }
     };
     ORDER by_value_[3];
     uint32_t pass_ = 0;
