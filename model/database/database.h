@@ -282,6 +282,10 @@ class DATABASE : public DATA_DEVICE_CLIENT
     // times every coach was freed, so that a list of coaches can tell that one may have
     // joined, or it may name a coach gone, since it was made. Not stored.
     uint64_t coach_additions = 0;
+    // Players put into the game by add_player (into a new slot or a deleted player's), so
+    // that what is kept by player id can tell that an id may name another player. Not
+    // stored.
+    uint64_t player_additions = 0;
 
     // --- data-file header (every data file of a saved game but world.dat) ---
     // Writes the 172-byte header at the file's position (straight after the marker).

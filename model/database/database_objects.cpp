@@ -97,6 +97,7 @@ int32_t DATABASE::add_player(PLAYER* player)
 {
     if (player == nullptr)
         return 0;
+    ++player_additions;
     if (!player->retired)
         active_players.add(player);
     // Search from the end, but never above the highest slot that may hold a deleted

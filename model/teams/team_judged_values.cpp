@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "model/database/database.h"
 #include "model/people/coach.h"
 #include "model/players/player.h"
 
@@ -142,11 +143,16 @@ void hand_out(const JUDGED& j, const PLAYER& p, PLAYER_VALUES* target)
     *target = out;
 }
 
-// Two cache lines; the coach first, so that one line tells whose judgement a place holds.
+// Two cache lines; the coach first, so that one line tells whose judgement a place holds,
+// what it judged, and whether it was checked within the steady window open now.
 struct alignas(64) KEPT
 {
     int32_t coach_id = -1; // -1: nothing kept
     JUDGED judged;
+    // The steady window in which the inputs were last found equal to the player's (0:
+    // none), and his position then.
+    uint32_t checked_in = 0;
+    uint8_t position = 0;
     INPUTS inputs;
 };
 static_assert(sizeof(KEPT) == 128, "a kept judgement fills two cache lines");
@@ -188,12 +194,40 @@ struct STORE
     std::unordered_map<uint64_t, KEPT> others;
     uint32_t clock = 0;
     JUDGED_VALUE_COUNTS counts;
+    // The steady window open now (0: none), the last one opened, how deep they are
+    // nested, and the game and its counts of players and coaches joined when the window
+    // began: a change of them begins another.
+    uint32_t steady = 0;
+    uint32_t last_steady = 0;
+    int32_t steady_depth = 0;
+    const DATABASE* steady_database = nullptr;
+    uint64_t players_joined = 0;
+    uint64_t coaches_joined = 0;
 };
 
 STORE& store()
 {
     static STORE s;
     return s;
+}
+
+void begin_steady_window(STORE& s)
+{
+    s.steady = ++s.last_steady;
+    if (s.steady == 0)
+        s.steady = ++s.last_steady;
+    s.steady_database = db;
+    s.players_joined = db != nullptr ? db->player_additions : 0;
+    s.coaches_joined = db != nullptr ? db->coach_additions : 0;
+}
+
+// A player or coach who joined may hold an id something is kept for: the window starts
+// over, so every kept judgement is checked once more.
+void notice_joined(STORE& s)
+{
+    if (db != s.steady_database || (db != nullptr && (db->player_additions != s.players_joined ||
+                                                      db->coach_additions != s.coaches_joined)))
+        begin_steady_window(s);
 }
 
 uint64_t key_of(int32_t coach_id, int32_t player_id)
@@ -316,12 +350,29 @@ void judge_player_values(const COACH* coach, int32_t coach_id, PLAYER* player, P
         return;
     }
     const int32_t judge = coach != nullptr ? std::max(coach_id, 0) : UNCOACHED_KEY;
-    INPUTS now;
-    read_inputs(coach, *player, &now);
+    if (s.steady != 0)
+        notice_joined(s);
     // Answers from the kept judgement when it is this judge's of these inputs, else
-    // judges afresh and keeps that there.
+    // judges afresh and keeps that there. Within a steady window, inputs found equal
+    // once stay equal: they are not read again.
     const auto answer = [&](KEPT* kept)
     {
+        if (s.steady != 0 && kept->checked_in == s.steady && kept->coach_id == judge &&
+            kept->position == player->position)
+        {
+#ifndef NDEBUG
+            INPUTS check;
+            read_inputs(coach, *player, &check);
+            assert(check == kept->inputs && "a steady window's routine wrote a judgement's input");
+#endif
+            ++s.counts.reused;
+            ++s.counts.unchecked;
+            hand_out(kept->judged, *player, target);
+            return;
+        }
+        INPUTS now;
+        read_inputs(coach, *player, &now);
+        kept->checked_in = s.steady;
         if (kept->coach_id == judge && kept->inputs == now)
         {
             ++s.counts.reused;
@@ -331,6 +382,7 @@ void judge_player_values(const COACH* coach, int32_t coach_id, PLAYER* player, P
         ++s.counts.judged;
         player->calculate_values(coach, target, false, false);
         kept->coach_id = judge;
+        kept->position = player->position;
         kept->inputs = now;
         kept->judged = keep_judged(*target);
     };
@@ -455,4 +507,23 @@ void reset_judged_values()
     s.latest = {};
     s.others = {};
     s.counts = {};
+    // An open window's checks were of judgements just forgotten.
+    if (s.steady != 0)
+        begin_steady_window(s);
+}
+
+STEADY_JUDGEMENT_INPUTS::STEADY_JUDGEMENT_INPUTS()
+{
+    using namespace team_judged_values_impl;
+    STORE& s = store();
+    if (s.steady_depth++ == 0)
+        begin_steady_window(s);
+}
+
+STEADY_JUDGEMENT_INPUTS::~STEADY_JUDGEMENT_INPUTS()
+{
+    using namespace team_judged_values_impl;
+    STORE& s = store();
+    if (--s.steady_depth == 0)
+        s.steady = 0;
 }

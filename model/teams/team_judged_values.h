@@ -39,7 +39,25 @@ struct JUDGED_VALUE_COUNTS
     int64_t kept = 0;
     int64_t reused = 0;
     int64_t judged = 0;
+    // Of the reused, those handed out without reading the inputs again (see below).
+    int64_t unchecked = 0;
 };
 JUDGED_VALUE_COUNTS get_judged_value_counts();
 // Forgets every kept judgement (a new game, the tests).
 void reset_judged_values();
+
+// While one is open, a kept judgement already checked against its inputs since it opened
+// is handed out again without reading them (his position aside): the routine that opens
+// it promises that nothing it runs writes a player's ratings, age, height or statistics
+// parts, nor a coach's preferences. Players and coaches joining the game (an id may then
+// name another) and a new position are noticed. The day's computer managers open one after
+// the players' day has written what it writes; every other judgement checks its inputs.
+// Debug builds check them on every hand-out all the same.
+class STEADY_JUDGEMENT_INPUTS
+{
+  public:
+    STEADY_JUDGEMENT_INPUTS();
+    ~STEADY_JUDGEMENT_INPUTS();
+    STEADY_JUDGEMENT_INPUTS(const STEADY_JUDGEMENT_INPUTS&) = delete;
+    STEADY_JUDGEMENT_INPUTS& operator=(const STEADY_JUDGEMENT_INPUTS&) = delete;
+};

@@ -215,6 +215,9 @@ void WORLD::run_daily_computer_managers()
         KEPT_EVENTS(const KEPT_EVENTS&) = delete;
         KEPT_EVENTS& operator=(const KEPT_EVENTS&) = delete;
     } kept_events(this);
+    // The players' day has written the ratings, ages and statistics parts of today; the
+    // clubs judge their players again and again, and nothing they do writes those.
+    const STEADY_JUDGEMENT_INPUTS steady_judgements;
     std::vector<TEAM*> work;
     for (int32_t i = 0; i < db->teams.count; ++i)
     {

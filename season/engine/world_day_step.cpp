@@ -1,12 +1,14 @@
 #include "season/engine/world_day_step.h"
 
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "model/database/database.h"
 #include "model/people/coach.h"
 #include "model/people/human_manager.h"
 #include "model/teams/team.h"
+#include "model/teams/team_judged_values.h"
 #include "model/world/league.h"
 #include "model/world/scheduled_game.h"
 #include "model/world/world.h"
@@ -283,6 +285,11 @@ bool WORLD::simulate_day(bool show_progress)
                 routines.update_manager_age(*manager);
     }
     routines.offer_manager_jobs(*this);
+    // The players' day has written today's ratings, ages and statistics parts; from here
+    // to the trades nothing writes what a judgement of a player reads (players and
+    // coaches joining and a new position are noticed), so a judgement checked once
+    // today is not checked again.
+    std::optional<STEADY_JUDGEMENT_INPUTS> steady_judgements(std::in_place);
     routines.run_daily_computer_managers(*this);
     if (weekday == MONDAY)
         routines.update_all_player_popularity(*this);
@@ -311,6 +318,7 @@ bool WORLD::simulate_day(bool show_progress)
         if (league != nullptr && !league->deleted && league->next_draft_type != 1)
             routines.process_computer_trades(*league);
     }
+    steady_judgements.reset();
 
     routines.update_report_site();
 

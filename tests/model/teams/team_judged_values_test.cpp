@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -401,5 +402,213 @@ TEST_F(TeamJudgedValuesTest, APlayerUnderAnotherPlayersIdIsJudgedAsHimself)
         second->id = first->id;
         first->id = first_id;
     }
+}
+} // namespace
+
+namespace
+{
+// Within a steady window a judgement found equal to its inputs once is handed out again
+// without reading them; what may still happen in one (a new position, a player or a
+// coach joining the game, another coach asking) is noticed, and each answer is the one
+// judging directly gives.
+TEST_F(TeamJudgedValuesTest, ASteadyWindowHandsOutCheckedJudgementsAndNoticesWhatMayHappenInIt)
+{
+    COACH* other = add_coach();
+    other->favor_defense_to_offense = -3;
+    struct CASE
+    {
+        const char* name;
+        bool pitcher;
+        std::function<void(PLAYER*)> happen;
+        bool other_judges = false;
+    };
+    const std::vector<CASE> cases = {
+        {"a new position", false, [](PLAYER* p) { p->position = p->position == 4 ? 6 : 4; }},
+        {"a pitcher made a hitter", true, [](PLAYER* p) { p->position = 3; }},
+        {"a player joins", false, [this](PLAYER*) { add_hitter(top, 5, 90); }},
+        {"a coach joins", true, [this](PLAYER*) { add_coach(); }},
+        {"another coach asks", false, [](PLAYER*) {}, true},
+    };
+    for (const CASE& c : cases)
+    {
+        PLAYER* player = c.pitcher ? add_pitcher(top, 11, 105) : add_hitter(top, 6, 105);
+        const STEADY_JUDGEMENT_INPUTS steady;
+        top->calculate_player_value(coach->id, player, false);
+        JUDGED_VALUE_COUNTS before = get_judged_value_counts();
+        top->calculate_player_value(coach->id, player, false);
+        EXPECT_EQ(get_judged_value_counts().unchecked - before.unchecked, 1) << c.name;
+        expect_same(player->team_values, judged_directly(coach, player), c.name);
+
+        c.happen(player);
+        const COACH* judge = c.other_judges ? other : coach;
+        before = get_judged_value_counts();
+        top->calculate_player_value(judge->id, player, false);
+        EXPECT_EQ(get_judged_value_counts().unchecked - before.unchecked, 0) << c.name;
+        expect_same(player->team_values, judged_directly(judge, player), c.name);
+        // Checked again, it is handed out unchecked from then on.
+        before = get_judged_value_counts();
+        top->calculate_player_value(judge->id, player, false);
+        EXPECT_EQ(get_judged_value_counts().unchecked - before.unchecked, 1) << c.name;
+        expect_same(player->team_values, judged_directly(judge, player), c.name);
+    }
+}
+
+// What a window's routines may not write is written between windows (the players' day,
+// the games, the events, the pages): a judgement checked in one window is checked again
+// in the next and outside any, so every change shows.
+TEST_F(TeamJudgedValuesTest, AChangeBetweenSteadyWindowsIsNoticed)
+{
+    struct CASE
+    {
+        const char* name;
+        bool pitcher;
+        std::function<void(PLAYER*)> change;
+    };
+    const std::vector<CASE> cases = {
+        {"contact", false, [](PLAYER* p) { p->batting_ratings_overall.contact += 25; }},
+        {"birthday", false, [](PLAYER* p) { p->age += 2; }},
+        {"statistics part", false, [](PLAYER* p) { p->values.stats_value += 90; }},
+        {"stuff", true, [](PLAYER* p) { p->pitching_ratings_overall.stuff += 25; }},
+        {"coach's preference", true, [this](PLAYER*) { coach->favor_pitching_to_hitting = -4; }},
+    };
+    for (const bool next_window : {true, false})
+        for (const CASE& c : cases)
+        {
+            coach->favor_pitching_to_hitting = 3;
+            PLAYER* player = c.pitcher ? add_pitcher(top, 11, 100) : add_hitter(top, 6, 100);
+            {
+                const STEADY_JUDGEMENT_INPUTS steady;
+                top->calculate_player_value(coach->id, player, false);
+                top->calculate_player_value(coach->id, player, false);
+                judge_player_values(nullptr, 0, player, &player->values);
+                judge_player_values(nullptr, 0, player, &player->values);
+            }
+            c.change(player);
+            std::optional<STEADY_JUDGEMENT_INPUTS> steady;
+            if (next_window)
+                steady.emplace();
+            const JUDGED_VALUE_COUNTS before = get_judged_value_counts();
+            top->calculate_player_value(coach->id, player, false);
+            PLAYER_VALUES uncoached;
+            judge_player_values(nullptr, 0, player, &uncoached);
+            const JUDGED_VALUE_COUNTS after = get_judged_value_counts();
+            const std::string where = std::string(c.name) + (next_window ? ", next window" : ", no window");
+            EXPECT_EQ(after.unchecked - before.unchecked, 0) << where;
+            EXPECT_GE(after.judged - before.judged, 1) << where;
+            expect_same(player->team_values, judged_directly(coach, player), where);
+            expect_same(uncoached, judged_directly(nullptr, player), where);
+        }
+}
+
+// A player deleted within a window gives his id to the next player joining: that one is
+// judged as himself, whatever was kept under the id.
+TEST_F(TeamJudgedValuesTest, APlayerTakingADeletedPlayersIdInASteadyWindowIsJudgedAsHimself)
+{
+    for (const COACH* judge : {static_cast<const COACH*>(nullptr), static_cast<const COACH*>(coach)})
+    {
+        const int32_t judge_id = judge != nullptr ? judge->id : 0;
+        const STEADY_JUDGEMENT_INPUTS steady;
+        PLAYER* gone = add_hitter(top, 6, 130);
+        PLAYER_VALUES values;
+        judge_player_values(judge, judge_id, gone, &values);
+        judge_player_values(judge, judge_id, gone, &values);
+        const PLAYER_VALUES gone_values = values;
+        const int32_t id = gone->id;
+        database->delete_player(gone);
+        PLAYER* joined = add_hitter(top, 6, 70); // the record of the one gone is freed
+        ASSERT_EQ(joined->id, id);
+        joined->calculate_values(nullptr, nullptr, false, false);
+        judge_player_values(judge, judge_id, joined, &values);
+        EXPECT_NE(values.overall_value, gone_values.overall_value);
+        expect_same(values, judged_directly(judge, joined), judge != nullptr ? "a coach" : "no coach");
+    }
+}
+
+// Judgements by random judges in and out of steady windows opened and closed at random,
+// with the changes a window may hold (positions, players and coaches joining) made
+// anywhere and the others only between windows: every answer is the direct one, and
+// enough of them are handed out unchecked for the comparison to mean something.
+TEST_F(TeamJudgedValuesTest, SteadyWindowsMatchFreshJudgementsThroughRandomChanges)
+{
+    std::vector<PLAYER*> players;
+    for (int32_t i = 0; i < 4; ++i)
+    {
+        players.push_back(add_hitter(top, 2 + i, 90 + 10 * i));
+        players.push_back(add_pitcher(top, 11, 95 + 10 * i));
+    }
+    std::vector<COACH*> coaches{coach};
+    for (int32_t i = 0; i < 3; ++i)
+        coaches.push_back(add_coach());
+    uint32_t state = 777;
+    auto draw = [&state](int32_t n)
+    {
+        state = state * 1103515245u + 12345u;
+        return static_cast<int32_t>((state >> 8) % static_cast<uint32_t>(n));
+    };
+    std::optional<STEADY_JUDGEMENT_INPUTS> steady;
+    const JUDGED_VALUE_COUNTS start = get_judged_value_counts();
+    for (int32_t round = 0; round < 4000; ++round)
+    {
+        PLAYER* p = players[static_cast<size_t>(draw(static_cast<int32_t>(players.size())))];
+        // Windows last some fifty asks, mostly by the players' usual judges.
+        const int32_t action = draw(100);
+        if (action < 85)
+        {
+            const int32_t pick = draw(4);
+            const COACH* judge = pick == 0   ? nullptr
+                                 : pick == 1 ? coach
+                                 : pick == 2 ? coaches[1]
+                                             : coaches[static_cast<size_t>(draw(static_cast<int32_t>(coaches.size())))];
+            const PLAYER_VALUES direct = judged_directly(judge, p);
+            PLAYER_VALUES values;
+            judge_player_values(judge, judge != nullptr ? judge->id : 0, p, &values);
+            expect_same(values, direct, "round " + std::to_string(round));
+            continue;
+        }
+        switch (action)
+        {
+        case 85:
+        case 86:
+            if (steady)
+                steady.reset();
+            else
+                steady.emplace();
+            break;
+        case 87:
+            // As the depth charts do: the new position, then his values at it.
+            p->position = p->position == 1 ? static_cast<uint8_t>(2 + draw(8))
+                                           : static_cast<uint8_t>(draw(3) == 0 ? 1 : 2 + draw(8));
+            p->calculate_values(nullptr, nullptr, false, false);
+            break;
+        case 88:
+            if (draw(2) == 0)
+                players.push_back(add_hitter(top, 2 + draw(8), 80 + draw(40)));
+            else
+                coaches.push_back(add_coach());
+            break;
+        default:
+            // The rest only while no window is open, as the day's routines promise.
+            if (steady)
+                break;
+            if (action < 91)
+                p->batting_ratings_vsr.contact = static_cast<uint8_t>(60 + draw(120));
+            else if (action < 93)
+                p->pitching_ratings_overall.control = static_cast<uint8_t>(60 + draw(120));
+            else if (action < 95)
+                p->age = static_cast<int16_t>(19 + draw(20));
+            else if (action < 97)
+                p->values.stats_value2 = static_cast<int16_t>(draw(900));
+            else if (action < 99)
+                p->fielding_ratings.outfield_range = static_cast<uint8_t>(draw(200));
+            else
+                coaches[static_cast<size_t>(draw(static_cast<int32_t>(coaches.size())))]
+                    ->favor_veterans_to_prospects = draw(9) - 4;
+            break;
+        }
+    }
+    steady.reset();
+    const JUDGED_VALUE_COUNTS end = get_judged_value_counts();
+    EXPECT_GT(end.unchecked - start.unchecked, 300);
+    EXPECT_GT(end.judged - start.judged, 300);
 }
 } // namespace

@@ -9,7 +9,9 @@
 #include "model/database/database.h"
 #include "model/people/coach.h"
 #include "model/people/human_manager.h"
+#include "model/players/player.h"
 #include "model/teams/team.h"
+#include "model/teams/team_judged_values.h"
 #include "model/world/league.h"
 #include "model/world/scheduled_game.h"
 #include "model/world/world.h"
@@ -369,5 +371,98 @@ TEST_F(WorldDayStep, TheDatesGamesOfARemovedLeagueAreDroppedWithOneStepPerTenGam
         }
     }
     install_app_hooks(before);
+}
+} // namespace
+
+namespace
+{
+// Judges one player twice at every routine of the day and writes down the routines in
+// which the second judgement was handed out without reading his ratings again.
+class STEADY_PROBE final : public DAY_STEP_ROUTINES
+{
+  public:
+    std::vector<std::string> steady;
+    std::vector<std::string> all;
+    PLAYER player;
+
+    STEADY_PROBE()
+    {
+        player.id = 7;
+        player.position = 6;
+        player.age = 27;
+        player.stats_value_cached = 1;
+        player.batting_ratings_overall = player.batting_ratings_vsl = player.batting_ratings_vsr =
+            player.batting_ratings_talent = {110, 100, 100, 100, 5, 120, 100};
+    }
+    void probe(const std::string& routine)
+    {
+        all.push_back(routine);
+        PLAYER_VALUES values;
+        judge_player_values(nullptr, 0, &player, &values);
+        const int64_t before = get_judged_value_counts().unchecked;
+        judge_player_values(nullptr, 0, &player, &values);
+        if (get_judged_value_counts().unchecked != before)
+            steady.push_back(routine);
+    }
+    void play_todays_games(WORLD&, bool) override { probe("games"); }
+    bool check_day_can_start(WORLD&) override
+    {
+        probe("check");
+        return true;
+    }
+    void prepare_todays_events(WORLD&) override { probe("prepare"); }
+    void write_last_date_simulated() override { probe("log"); }
+    void create_season_almanac(int32_t) override { probe("almanac"); }
+    void update_report_site() override { probe("report site"); }
+    void scout_all_players(WORLD&) override { probe("scout all players"); }
+    void run_automatic_dumps(bool, int32_t, int32_t) override { probe("dumps"); }
+    void process_todays_events(WORLD&) override { probe("events"); }
+    void update_teams_daily(WORLD&) override { probe("teams"); }
+    void update_season_states(WORLD&) override { probe("season states"); }
+    void update_fan_interest(LEAGUE&) override { probe("fans"); }
+    void update_players_daily(WORLD&) override { probe("players"); }
+    void update_coach_daily(COACH&) override { probe("coach"); }
+    void update_manager_age(HUMAN_MANAGER&) override { probe("manager"); }
+    void offer_manager_jobs(WORLD&) override { probe("job offers"); }
+    void run_daily_computer_managers(WORLD&) override { probe("computer managers"); }
+    void update_all_player_popularity(WORLD&) override { probe("popularity"); }
+    void update_weekly_league_values(WORLD&) override { probe("league values"); }
+    void run_monthly_scouting(WORLD&) override { probe("monthly scouting"); }
+    void clear_trade_marks() override { probe("trade marks"); }
+    void process_waivers(LEAGUE&) override { probe("waivers"); }
+    void run_daily_signings(LEAGUE&) override { probe("signings"); }
+    void fill_staff_vacancies(LEAGUE&) override { probe("staff"); }
+    void process_computer_trades(LEAGUE&) override { probe("trades"); }
+    void save_game() override { probe("save"); }
+    void poll() override { probe("poll"); }
+};
+
+// The routines between the players' day and the trades hold what a judgement reads
+// steady and are spared reading it again; the players' day, the games, the events, the
+// coaches' day and everything after the trades (the pages and the user come next) are
+// not.
+TEST_F(WorldDayStep, OnlyTheRoutinesFromTheComputerManagersToTheTradesJudgeWithSteadyInputs)
+{
+    reset_judged_values();
+    STEADY_PROBE probe;
+    install_day_step_routines(&probe);
+    // A Monday, a Tuesday and the first of an even month, each saved.
+    for (const CALENDAR_DATE& date : {date_of(14, 3, 2010), date_of(15, 3, 2010), date_of(31, 3, 2010)})
+    {
+        db->world->date = date;
+        db->world->auto_save = 4;
+        ASSERT_TRUE(db->world->simulate_day(false));
+    }
+    std::vector<std::string> expected;
+    for (const std::string& routine : probe.all)
+        if (routine == "computer managers" || routine == "popularity" || routine == "league values" ||
+            routine == "monthly scouting" || routine == "trade marks" || routine == "waivers" ||
+            routine == "signings" || routine == "staff" || routine == "trades")
+            expected.push_back(routine);
+    EXPECT_EQ(probe.steady, expected);
+    for (const char* routine :
+         {"popularity", "league values", "monthly scouting", "save", "players", "games"})
+        EXPECT_NE(std::find(probe.all.begin(), probe.all.end(), routine), probe.all.end()) << routine;
+    reset_judged_values();
 }
 } // namespace
