@@ -50,9 +50,10 @@ void reset_judged_values();
 // is handed out again without reading them (his position aside): the routine that opens
 // it promises that nothing it runs writes a player's ratings, age, height or statistics
 // parts, nor a coach's preferences. Players and coaches joining the game (an id may then
-// name another) and a new position are noticed. The day's computer managers open one after
-// the players' day has written what it writes; every other judgement checks its inputs.
-// Debug builds check them on every hand-out all the same.
+// name another) and a new position are noticed. The day step holds one open from the
+// computer managers to the trades, after the players' day has written what it writes;
+// every other judgement checks its inputs. Debug builds check them on every hand-out all
+// the same.
 class STEADY_JUDGEMENT_INPUTS
 {
   public:
