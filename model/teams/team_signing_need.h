@@ -29,6 +29,12 @@ bool needs_players(const NEED_COUNTS& counts, const int32_t* places);
 // takes them in; asks nothing of their judgements. False says nothing.
 bool surely_in_no_need(const TEAM& team, const std::vector<PLAYER*>& players, int32_t size);
 
+// True only when needs_players answers no for an organisation (the count over all its
+// players, with the courted free agents) whatever the judged values of its players are,
+// read from part of its players alone; asks nothing of their judgements. False says
+// nothing.
+bool organisation_surely_in_no_need(const TEAM& team, const std::vector<PLAYER*>& part, int32_t size);
+
 // While a daily signing pass of the league is open: the places of its free_agents list
 // that a club's walk for minor league prospects may take, in list order, made at the
 // first call and kept until the list is refilled or loses a player or someone returns to
