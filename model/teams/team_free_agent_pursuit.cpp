@@ -406,10 +406,14 @@ bool TEAM::sign_needed_free_agents(bool organisation_judges_after, const PTRARRA
         };
         // An organisation whose active roster alone surely fills the count's places needs
         // no count, and only its active players' judgements decide whether a free agent
-        // is an upgrade: the others are judged only once the club goes on to sign (their
-        // judged values are read by nobody else before being worked out again).
+        // is an upgrade: the others are looked at only once the club goes on to sign
+        // (their working positions and judged values are read by nobody else before
+        // being worked out again). One still on the list of free agents (signed today)
+        // has his working position at once: the walk for an upgrade reads it.
         std::vector<PLAYER*> later;
+        std::vector<bool> later_placed;
         bool surely_no_need = false;
+        const std::vector<const PLAYER*>* listed = nullptr;
         if (!affiliate)
         {
             std::vector<PLAYER*> on_active;
@@ -419,7 +423,11 @@ bool TEAM::sign_needed_free_agents(bool organisation_judges_after, const PTRARRA
             surely_no_need = team_signing_need::organisation_surely_in_no_need(
                 *this, on_active, planned_roster_size(governing));
             if (surely_no_need)
+            {
                 later.reserve(players.size() - on_active.size());
+                later_placed.reserve(players.size() - on_active.size());
+                listed = team_signing_need::listed_players(*governing);
+            }
         }
         for (size_t i = 0; i < players.size(); ++i)
         {
@@ -427,9 +435,12 @@ bool TEAM::sign_needed_free_agents(bool organisation_judges_after, const PTRARRA
             const bool on_active = active.contains(player->id);
             if (surely_no_need && !on_active)
             {
-                set_work_position(player);
-                (player->position == 1 ? pitchers : hitters) += 1;
+                const bool on_list =
+                    listed == nullptr || std::binary_search(listed->begin(), listed->end(), player);
+                if (on_list)
+                    set_work_position(player);
                 later.push_back(player);
+                later_placed.push_back(on_list);
                 pooled.add(player);
                 continue;
             }
@@ -528,12 +539,17 @@ bool TEAM::sign_needed_free_agents(bool organisation_judges_after, const PTRARRA
         if (!need && !upgrade)
             return result;
         unmarked = nullptr;
-        for (size_t i = 0; i < later.size(); ++i)
+        if (!later.empty())
         {
-            PLAYER* player = later[i];
-            team_judging_walk::ask_ahead(judge, coach, later, i);
-            judge_player_values(judge, coach, player, &player->team_values);
-            judge_with_keep_factor(player);
+            for (size_t i = 0; i < later.size(); ++i)
+            {
+                PLAYER* player = later[i];
+                team_judging_walk::ask_ahead(judge, coach, later, i);
+                judge_player_values(judge, coach, player, &player->team_values);
+                if (!later_placed[i])
+                    set_work_position(player);
+                judge_with_keep_factor(player);
+            }
         }
 
         // An affiliate in need lets its organisation reshuffle first, once.

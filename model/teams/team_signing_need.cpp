@@ -258,6 +258,28 @@ const std::vector<int32_t>* offer_holder_places(const LEAGUE& league)
     return &pass->holders_;
 }
 
+// The list holds the same players, whoever of them signed since, until it is refilled
+// or loses one.
+const std::vector<const PLAYER*>* listed_players(const LEAGUE& league)
+{
+    SIGNING_PASS* pass = open_pass;
+    if (pass == nullptr || &pass->league_ != &league)
+        return nullptr;
+    const PTRARRAY& list = league.free_agents;
+    if (pass->listed_made_ && pass->listed_list_fills_ == league.free_agent_list_fills &&
+        pass->listed_list_count_ == list.count)
+        return &pass->listed_;
+    pass->listed_.clear();
+    for (int32_t i = 0; i < list.count; ++i)
+        if (const PLAYER* player = static_cast<const PLAYER*>(list.items[i]))
+            pass->listed_.push_back(player);
+    std::sort(pass->listed_.begin(), pass->listed_.end());
+    pass->listed_made_ = true;
+    pass->listed_list_fills_ = league.free_agent_list_fills;
+    pass->listed_list_count_ = list.count;
+    return &pass->listed_;
+}
+
 SIGNING_PASS::SIGNING_PASS(LEAGUE& league) : league_(league), outer_(open_pass)
 {
     league_.kept_prospect_places = LEAGUE::KEPT_PROSPECT_PLACES{};

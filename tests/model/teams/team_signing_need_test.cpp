@@ -416,4 +416,130 @@ TEST_F(SigningNeedTest, OrganisationInNoNeedJudgesTheRestOnlyWhenItGoesOn)
         EXPECT_EQ(others[i]->judged_overall_before_adjustment == -12345, false) << i;
     }
 }
+
+// In a daily signing pass the organisation in no need leaves the working positions of
+// its players off the active roster alone too, but for one still on the list of free
+// agents (signed today): the walk for an upgrade reads his. Going on, it gives everyone
+// his working position.
+TEST_F(SigningNeedTest, OrganisationInNoNeedPlacesOnlyThoseStillListedInAPass)
+{
+    TEAM* organisation = first_organisation();
+    ASSERT_NE(organisation, nullptr);
+    LEAGUE* top = database->get_league(organisation->league_id);
+    for (int32_t i = 0; i < db->world->leagues.count; ++i)
+        static_cast<LEAGUE*>(db->world->leagues.items[i])->league_state = 0;
+    top->league_state = 2;
+    const std::vector<PLAYER*> active = active_players(organisation);
+    ASSERT_TRUE(organisation_surely_in_no_need(*organisation, active, 25));
+    const team_signing_need::SIGNING_PASS pass(*top);
+    top->get_eligible_free_agents(nullptr);
+
+    // An outfielder off the list signs with an affiliate and stays listed, alone.
+    PLAYER* signed_today = nullptr;
+    for (int32_t i = 0; i < top->free_agents.count && signed_today == nullptr; ++i)
+        if (PLAYER* player = static_cast<PLAYER*>(top->free_agents.items[i]);
+            player->position != POSITION_PITCHER && player->get_best_position() >= 7)
+            signed_today = player;
+    ASSERT_NE(signed_today, nullptr);
+    TEAM* affiliate = database->get_team(organisation->affiliates[0]);
+    ASSERT_TRUE(affiliate->sign_free_agent(signed_today, nullptr, 0, false, false, false));
+    top->free_agents.clear();
+    top->free_agents.add(signed_today);
+
+    const std::vector<PLAYER*> players = organisation_players(organisation);
+    ASSERT_NE(std::find(players.begin(), players.end(), signed_today), players.end());
+    std::vector<PLAYER*> others;
+    for (PLAYER* player : players)
+        if (!organisation->is_on_active_roster(player->id) && player != signed_today)
+            others.push_back(player);
+    auto mark = [&]
+    {
+        for (PLAYER* player : players)
+        {
+            player->best_position_work = -7;
+            player->judged_overall_before_adjustment = -12345;
+        }
+    };
+    auto unplaced = [](const std::vector<PLAYER*>& list)
+    {
+        return std::count_if(list.begin(), list.end(),
+                             [](const PLAYER* p) { return p->best_position_work == -7; });
+    };
+    mark();
+    EXPECT_FALSE(organisation->sign_needed_free_agents());
+    EXPECT_EQ(unplaced(others), static_cast<std::ptrdiff_t>(others.size()));
+    EXPECT_EQ(unplaced(active), 0);
+    EXPECT_EQ(signed_today->best_position_work, signed_today->get_best_position());
+    EXPECT_EQ(signed_today->judged_overall_before_adjustment, -12345);
+
+    // A tempting free agent: everyone placed and judged.
+    top->get_eligible_free_agents(nullptr);
+    ASSERT_GT(top->free_agents.count, 0);
+    static_cast<PLAYER*>(top->free_agents.items[0])->best_position_work = 13;
+    mark();
+    organisation->sign_needed_free_agents();
+    EXPECT_EQ(unplaced(players), 0);
+    for (PLAYER* player : players)
+        EXPECT_NE(player->judged_overall_before_adjustment, -12345) << player->id;
+}
+
+// The list's players kept in a pass are the list's, after every kind of change: a refill
+// (to other players at the same count too), a player lost from the list, a signing and a
+// release (the list stays as it is until refilled).
+TEST_F(SigningNeedTest, ListedPlayersKeptInAPassAreTheListsThroughRandomChanges)
+{
+    for (int32_t i = 0; i < db->world->leagues.count; ++i)
+        static_cast<LEAGUE*>(db->world->leagues.items[i])->league_state = 2;
+    TEAM* organisation = first_organisation();
+    ASSERT_NE(organisation, nullptr);
+    LEAGUE* top = database->get_league(organisation->league_id);
+    LEAGUE* other = nullptr;
+    for (int32_t i = 0; i < db->world->leagues.count && other == nullptr; ++i)
+        if (LEAGUE* league = static_cast<LEAGUE*>(db->world->leagues.items[i]); league != top)
+            other = league;
+    ASSERT_NE(other, nullptr);
+    top->get_eligible_free_agents(nullptr);
+    EXPECT_EQ(team_signing_need::listed_players(*top), nullptr);
+    auto sorted_list = [top]
+    {
+        std::vector<const PLAYER*> players;
+        for (int32_t i = 0; i < top->free_agents.count; ++i)
+            if (const PLAYER* player = static_cast<const PLAYER*>(top->free_agents.items[i]))
+                players.push_back(player);
+        std::sort(players.begin(), players.end());
+        return players;
+    };
+    const team_signing_need::SIGNING_PASS pass(*top);
+    EXPECT_EQ(team_signing_need::listed_players(*other), nullptr);
+    const std::vector<int32_t> own_roster(std::begin(organisation->roster), std::end(organisation->roster));
+    int32_t events[4] = {};
+    for (int32_t step = 0; step < 200; ++step)
+    {
+        SCOPED_TRACE(step);
+        const int32_t kind = draw(4);
+        if (kind == 0)
+            top->get_eligible_free_agents(nullptr);
+        else if (kind == 1 && top->free_agents.count > 0)
+            top->free_agents.remove_at(draw(top->free_agents.count));
+        else if (kind == 2 && top->free_agents.count > 0)
+        {
+            PLAYER* player = static_cast<PLAYER*>(top->free_agents.items[draw(top->free_agents.count)]);
+            if (player->free_agent)
+                organisation->sign_free_agent(player, nullptr, 0, false, false, false);
+        }
+        else if (kind == 3)
+        {
+            const int32_t id = own_roster[static_cast<size_t>(draw(static_cast<int32_t>(own_roster.size())))];
+            if (PLAYER* player = id > 0 ? database->get_player(id) : nullptr;
+                player != nullptr && !player->free_agent)
+                player->release_to_free_agency();
+        }
+        ++events[kind];
+        const std::vector<const PLAYER*>* kept = team_signing_need::listed_players(*top);
+        ASSERT_NE(kept, nullptr);
+        EXPECT_EQ(*kept, sorted_list());
+    }
+    for (int32_t kind = 0; kind < 4; ++kind)
+        EXPECT_GT(events[kind], 20) << kind;
+}
 } // namespace
