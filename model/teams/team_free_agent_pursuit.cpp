@@ -272,10 +272,11 @@ int32_t affiliate_roster_size(const LEAGUE* own, const LEAGUE* governing)
     return planned_roster_size(governing);
 }
 
-// Whether the organisation's own pass, once its affiliates are done, reaches the
-// judgement of every player of the organisation: the tests that come before it in
-// sign_needed_free_agents, asked before the affiliates run. None of what they read
-// changes while the affiliates sign.
+// Whether the organisation's own pass, once its affiliates are done, reaches its
+// judgements: it judges every player of the organisation before it reads any of their
+// judged values (those off its active roster only once it goes on to sign). The tests
+// that come before it in sign_needed_free_agents, asked before the affiliates run. None
+// of what they read changes while the affiliates sign.
 bool judges_whole_organization_in_pass(const TEAM* team)
 {
     if (team->parent_team_id > 0 || !team->is_computer_controlled(3))
@@ -375,9 +376,9 @@ bool TEAM::sign_needed_free_agents(bool organisation_judges_after, const PTRARRA
             build_roster_player_list();
         std::vector<PLAYER*> players = listed_players(player_list);
         // An affiliate whose roster is surely in no need is done without judging anyone:
-        // its organisation judges every one of its players again before anything reads
-        // them, and nothing below but the walk resetting the rotation's mark would touch
-        // the game.
+        // its organisation's pass judges every one of its players again before it reads
+        // them (nothing else reads them before they are judged again), and nothing below
+        // but the walk resetting the rotation's mark would touch the game.
         if (affiliate && organisation_judges_after && evaluation == 0 &&
             team_signing_need::surely_in_no_need(*this, players, affiliate_roster_size(own, governing)))
         {
@@ -394,20 +395,61 @@ bool TEAM::sign_needed_free_agents(bool organisation_judges_after, const PTRARRA
         int32_t hitters = 0;
         const double base = affiliate || !farm.empty() ? 0.15 : 0.03;
         const GROUP_INDEX active(active_roster);
-        for (size_t i = 0; i < players.size(); ++i)
+        auto judge_with_keep_factor = [&](PLAYER* player)
         {
-            PLAYER* player = players[i];
-            team_judging_walk::ask_ahead(judge, coach, players, i);
-            judge_player_values(judge, coach, player, &player->team_values);
-            set_work_position(player);
-            (player->position == 1 ? pitchers : hitters) += 1;
             player->judged_overall_before_adjustment = player->team_values.overall_value;
             if (lowest)
                 apply_potential_judgement(player, world_year());
             else
                 apply_keep_factor(player, base + (is_out_of_options(player, governing) ? 0.02 : 0.0) +
                                               focus_share(team_focus, player) + player->get_keep_weight(governing));
-            if (active.contains(player->id))
+        };
+        // An organisation whose active roster alone surely fills the count's places needs
+        // no count, and only its active players' judgements decide whether a free agent
+        // is an upgrade: the others are looked at only once the club goes on to sign
+        // (their working positions and judged values are read by nobody else before
+        // being worked out again). One still on the list of free agents (signed today)
+        // has his working position at once: the walk for an upgrade reads it.
+        std::vector<PLAYER*> later;
+        std::vector<bool> later_placed;
+        bool surely_no_need = false;
+        const std::vector<const PLAYER*>* listed = nullptr;
+        if (!affiliate)
+        {
+            std::vector<PLAYER*> on_active;
+            for (PLAYER* player : players)
+                if (active.contains(player->id))
+                    on_active.push_back(player);
+            surely_no_need = team_signing_need::organisation_surely_in_no_need(
+                *this, on_active, planned_roster_size(governing));
+            if (surely_no_need)
+            {
+                later.reserve(players.size() - on_active.size());
+                later_placed.reserve(players.size() - on_active.size());
+                listed = team_signing_need::listed_players(*governing);
+            }
+        }
+        for (size_t i = 0; i < players.size(); ++i)
+        {
+            PLAYER* player = players[i];
+            const bool on_active = active.contains(player->id);
+            if (surely_no_need && !on_active)
+            {
+                const bool on_list =
+                    listed == nullptr || std::binary_search(listed->begin(), listed->end(), player);
+                if (on_list)
+                    set_work_position(player);
+                later.push_back(player);
+                later_placed.push_back(on_list);
+                pooled.add(player);
+                continue;
+            }
+            team_judging_walk::ask_ahead(judge, coach, players, i);
+            judge_player_values(judge, coach, player, &player->team_values);
+            set_work_position(player);
+            (player->position == 1 ? pitchers : hitters) += 1;
+            judge_with_keep_factor(player);
+            if (on_active)
                 enter_worst(worst, player);
             pooled.add(player);
         }
@@ -416,7 +458,8 @@ bool TEAM::sign_needed_free_agents(bool organisation_judges_after, const PTRARRA
             static_cast<int32_t>(pool.size()) >= static_cast<int32_t>(own->rules_active_roster_limit))
             return result;
         int32_t places[PLACE_COUNTS] = {};
-        count_roster_places_by_position(places);
+        if (!surely_no_need)
+            count_roster_places_by_position(places);
 
         if (!affiliate)
         {
@@ -453,9 +496,10 @@ bool TEAM::sign_needed_free_agents(bool organisation_judges_after, const PTRARRA
         const int32_t size =
             affiliate ? affiliate_roster_size(own, governing) : planned_roster_size(governing);
 
-        const bool need = team_signing_need::needs_players(
-            {pitchers, hitters, static_cast<int32_t>(pool.size()), size, pitching_staff.rotation_size},
-            places);
+        const bool need = !surely_no_need && team_signing_need::needs_players(
+                                                 {pitchers, hitters, static_cast<int32_t>(pool.size()), size,
+                                                  pitching_staff.rotation_size},
+                                                 places);
 
         bool upgrade = false;
         if (!affiliate && !need)
@@ -495,6 +539,18 @@ bool TEAM::sign_needed_free_agents(bool organisation_judges_after, const PTRARRA
         if (!need && !upgrade)
             return result;
         unmarked = nullptr;
+        if (!later.empty())
+        {
+            for (size_t i = 0; i < later.size(); ++i)
+            {
+                PLAYER* player = later[i];
+                team_judging_walk::ask_ahead(judge, coach, later, i);
+                judge_player_values(judge, coach, player, &player->team_values);
+                if (!later_placed[i])
+                    set_work_position(player);
+                judge_with_keep_factor(player);
+            }
+        }
 
         // An affiliate in need lets its organisation reshuffle first, once.
         if (affiliate && need && evaluation == 0 && parent != nullptr && parent->is_computer_controlled(6) &&

@@ -31,11 +31,15 @@ bool needs_players(const NEED_COUNTS& counts, const int32_t* places)
 // any order alike, and a position is surely held when more players can play it than
 // the positions before it (two catchers, then one player each) can take of them. An
 // affiliate's count asks the fielding ratings without experience.
-bool surely_in_no_need(const TEAM& team, const std::vector<PLAYER*>& players, int32_t size)
+namespace
 {
-    const LEAGUE* league = team_gm_lists::find_team_league(team);
-    if (league == nullptr || team.parent_team_id <= 0)
-        return false;
+// The sure answer over the players, the fielding ratings read as the team's count reads
+// them (an organisation's with experience). It holds for a count over more players than
+// these too: a position the part surely fills keeps one of the part's players who can
+// play it whatever the others take before it, and the others only add to the numbers.
+bool surely_held(const TEAM& team, const LEAGUE& league, const std::vector<PLAYER*>& players, int32_t size,
+                 bool with_experience)
+{
     int32_t pitchers = 0;
     int32_t hitters = 0;
     int32_t starters = 0;
@@ -53,15 +57,15 @@ bool surely_in_no_need(const TEAM& team, const std::vector<PLAYER*>& players, in
         const int32_t best = player->get_best_position();
         bool plays[10] = {};
         for (int32_t position = 2; position <= 9; ++position)
-            plays[position] = best == position ||
-                              player->get_fielding_rating_at(static_cast<int16_t>(position), false) > 20;
+            plays[position] = best == position || player->get_fielding_rating_at(
+                                                      static_cast<int16_t>(position), with_experience) > 20;
         for (int32_t a = 2; a <= 9; ++a)
             if (plays[a])
                 for (int32_t b = 2; b <= 9; ++b)
                     both[a][b] += plays[b] ? 1 : 0;
     }
     const int32_t half = size / 2;
-    const int32_t rotation = std::min(std::max<int32_t>(league->strategy_rotation_size, 0), starters);
+    const int32_t rotation = std::min(std::max<int32_t>(league.strategy_rotation_size, 0), starters);
     if (pitchers < half - 2 || hitters < half - 3 || static_cast<int32_t>(players.size()) < size - 2 ||
         both[2][2] == 0 || rotation < team.pitching_staff.rotation_size - 1)
         return false;
@@ -74,6 +78,23 @@ bool surely_in_no_need(const TEAM& team, const std::vector<PLAYER*>& players, in
             return false;
     }
     return true;
+}
+} // namespace
+
+bool surely_in_no_need(const TEAM& team, const std::vector<PLAYER*>& players, int32_t size)
+{
+    const LEAGUE* league = team_gm_lists::find_team_league(team);
+    if (league == nullptr || team.parent_team_id <= 0)
+        return false;
+    return surely_held(team, *league, players, size, false);
+}
+
+bool organisation_surely_in_no_need(const TEAM& team, const std::vector<PLAYER*>& part, int32_t size)
+{
+    const LEAGUE* league = team_gm_lists::find_team_league(team);
+    if (league == nullptr || team.parent_team_id != 0)
+        return false;
+    return surely_held(team, *league, part, size, true);
 }
 
 // The walk drops a free agent whose talent is below the level at once, before any test
@@ -235,6 +256,28 @@ const std::vector<int32_t>* offer_holder_places(const LEAGUE& league)
     pass->holders_list_count_ = list.count;
     pass->holders_offers_added_ = CONTRACT_OFFER::offers_added;
     return &pass->holders_;
+}
+
+// The list holds the same players, whoever of them signed since, until it is refilled
+// or loses one.
+const std::vector<const PLAYER*>* listed_players(const LEAGUE& league)
+{
+    SIGNING_PASS* pass = open_pass;
+    if (pass == nullptr || &pass->league_ != &league)
+        return nullptr;
+    const PTRARRAY& list = league.free_agents;
+    if (pass->listed_made_ && pass->listed_list_fills_ == league.free_agent_list_fills &&
+        pass->listed_list_count_ == list.count)
+        return &pass->listed_;
+    pass->listed_.clear();
+    for (int32_t i = 0; i < list.count; ++i)
+        if (const PLAYER* player = static_cast<const PLAYER*>(list.items[i]))
+            pass->listed_.push_back(player);
+    std::sort(pass->listed_.begin(), pass->listed_.end());
+    pass->listed_made_ = true;
+    pass->listed_list_fills_ = league.free_agent_list_fills;
+    pass->listed_list_count_ = list.count;
+    return &pass->listed_;
 }
 
 SIGNING_PASS::SIGNING_PASS(LEAGUE& league) : league_(league), outer_(open_pass)

@@ -29,6 +29,12 @@ bool needs_players(const NEED_COUNTS& counts, const int32_t* places);
 // takes them in; asks nothing of their judgements. False says nothing.
 bool surely_in_no_need(const TEAM& team, const std::vector<PLAYER*>& players, int32_t size);
 
+// True only when needs_players answers no for an organisation (the count over all its
+// players, with the courted free agents) whatever the judged values of its players are,
+// read from part of its players alone; asks nothing of their judgements. False says
+// nothing.
+bool organisation_surely_in_no_need(const TEAM& team, const std::vector<PLAYER*>& part, int32_t size);
+
 // While a daily signing pass of the league is open: the places of its free_agents list
 // that a club's walk for minor league prospects may take, in list order, made at the
 // first call and kept until the list is refilled or loses a player or someone returns to
@@ -54,6 +60,11 @@ void take_off_rotation_marks(const PTRARRAY& list);
 // place. Null when no pass of this league is open: the walk takes the whole list.
 const std::vector<int32_t>* offer_holder_places(const LEAGUE& league);
 
+// While a daily signing pass of the league is open: the players of its free_agents list
+// (those signed since its fill included), by address in ascending order, kept until the
+// list is refilled or loses a player. Null when no pass of this league is open.
+const std::vector<const PLAYER*>* listed_players(const LEAGUE& league);
+
 // The league's daily signing pass: what it keeps exists only while it lives. One pass
 // is open at a time.
 class SIGNING_PASS
@@ -68,6 +79,7 @@ class SIGNING_PASS
     friend void give_rotation_mark(PLAYER* player);
     friend void take_off_rotation_marks(const PTRARRAY& list);
     friend const std::vector<int32_t>* offer_holder_places(const LEAGUE& league);
+    friend const std::vector<const PLAYER*>* listed_players(const LEAGUE& league);
 
     LEAGUE& league_;
     SIGNING_PASS* outer_ = nullptr;
@@ -86,5 +98,10 @@ class SIGNING_PASS
     int32_t holders_list_count_ = 0;
     uint64_t holders_offers_added_ = 0;
     std::vector<int32_t> holders_;
+    // The list's players by address, made for the list as it was at the fill.
+    bool listed_made_ = false;
+    uint64_t listed_list_fills_ = 0;
+    int32_t listed_list_count_ = 0;
+    std::vector<const PLAYER*> listed_;
 };
 } // namespace team_signing_need

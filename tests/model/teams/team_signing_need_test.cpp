@@ -16,6 +16,7 @@
 namespace
 {
 using team_signing_need::needs_players;
+using team_signing_need::organisation_surely_in_no_need;
 using team_signing_need::surely_in_no_need;
 
 class SigningNeedTest : public organization_fixture::OrganizationTest
@@ -42,6 +43,50 @@ class SigningNeedTest : public organization_fixture::OrganizationTest
     }
 
     static int32_t draw(int32_t n) { return get_random_number(n) - 1; } // 0 .. n-1
+
+    template <typename LIST> static void shuffle(LIST& list)
+    {
+        for (size_t i = list.size(); i > 1; --i)
+            std::swap(list[i - 1], list[static_cast<size_t>(draw(static_cast<int32_t>(i)))]);
+    }
+
+    static void judge_at_random(const std::vector<PLAYER*>& players)
+    {
+        for (PLAYER* player : players)
+        {
+            player->team_values.overall_value = static_cast<int16_t>(draw(200));
+            player->team_values.pitching_value = static_cast<int16_t>(draw(200));
+            player->team_values.offensive_value = static_cast<int16_t>(draw(200));
+        }
+    }
+
+    // The organisation's players, its list as its own pass builds it.
+    static std::vector<PLAYER*> organisation_players(TEAM* organisation)
+    {
+        organisation->build_organization_player_list();
+        std::vector<PLAYER*> players;
+        for (int32_t i = 0; i < organisation->player_list.count; ++i)
+            if (PLAYER* player = static_cast<PLAYER*>(organisation->player_list.items[i]))
+                players.push_back(player);
+        return players;
+    }
+
+    static std::vector<PLAYER*> active_players(const TEAM* team)
+    {
+        std::vector<PLAYER*> players;
+        for (int32_t id : team->active_roster)
+            if (PLAYER* player = id > 0 ? db->get_player(id) : nullptr)
+                players.push_back(player);
+        return players;
+    }
+
+    static TEAM* first_organisation()
+    {
+        for (int32_t t = 1; t <= db->teams.count; ++t)
+            if (TEAM* team = db->get_team(t); team->parent_team_id == 0)
+                return team;
+        return nullptr;
+    }
 
     // The pass's own marks before it counts: a pitcher who goes a hundred pitches counts
     // toward the rotation.
@@ -232,5 +277,269 @@ TEST_F(SigningNeedTest, MarksWalkIsLeftOutOnlyForAListHandedInAsUnmarked)
     unmarked = &top->free_agents;
     affiliate->sign_needed_free_agents(true, &unmarked);
     EXPECT_EQ(unmarked, nullptr);
+}
+
+// An organisation's sure answer reads only part of its players (its active roster): it
+// holds for the count over any list holding that part, whatever the judgements.
+TEST_F(SigningNeedTest, OrganisationsSureAnswerFromPartOfItsPlayersNeverMeetsANeed)
+{
+    int32_t sure = 0;
+    int32_t needy = 0;
+    int32_t cases = 0;
+    for (int32_t t = 1; t <= database->teams.count; ++t)
+    {
+        TEAM* team = database->get_team(t);
+        if (team->parent_team_id != 0)
+            continue;
+        const std::vector<PLAYER*> organisation = organisation_players(team);
+        for (int32_t trial = 0; trial < 80; ++trial)
+        {
+            // A list of a dozen players up to the whole organisation, and a part of it.
+            std::vector<PLAYER*> players = organisation;
+            shuffle(players);
+            players.resize(std::min(players.size(), static_cast<size_t>(12 + draw(40))));
+            std::vector<PLAYER*> part = players;
+            shuffle(part);
+            if (draw(2) == 0)
+                part.resize(part.size() - std::min(part.size(), static_cast<size_t>(draw(20))));
+            team->player_list.clear();
+            int32_t pitchers = 0;
+            for (PLAYER* player : players)
+            {
+                team->player_list.add(player);
+                mark_work(player);
+                pitchers += player->position == POSITION_PITCHER ? 1 : 0;
+            }
+            // Experience at the positions drawn afresh for some: the organisation's count
+            // reads the fielding ratings scaled by it.
+            for (PLAYER* player : players)
+                if (player->position != POSITION_PITCHER && draw(2) == 0)
+                    for (int32_t position = 2; position <= 9; ++position)
+                        player->fielding_experience[position] =
+                            static_cast<uint8_t>(draw(3) == 0 ? draw(201) : draw(20));
+            const int32_t size = 20 + draw(8);
+            const bool surely = organisation_surely_in_no_need(*team, part, size);
+            for (int32_t judging = 0; judging < 4; ++judging)
+            {
+                judge_at_random(players);
+                int32_t places[16] = {};
+                team->count_roster_places_by_position(places);
+                const bool need = needs_players({pitchers, static_cast<int32_t>(players.size()) - pitchers,
+                                                 static_cast<int32_t>(players.size()), size,
+                                                 team->pitching_staff.rotation_size},
+                                                places);
+                ++cases;
+                needy += need ? 1 : 0;
+                EXPECT_FALSE(surely && need) << team->team_id << " trial " << trial;
+            }
+            sure += surely ? 1 : 0;
+        }
+    }
+    EXPECT_GT(sure, 40);
+    EXPECT_GT(needy, cases / 10);
+
+    // An affiliate is answered by its own test, never by the organisation's.
+    for (int32_t t = 1; t <= database->teams.count; ++t)
+        if (TEAM* team = database->get_team(t); team->parent_team_id != 0)
+        {
+            EXPECT_FALSE(organisation_surely_in_no_need(*team, active_players(team), 10));
+            break;
+        }
+}
+
+// An organisation surely in no need judges its active players alone while it finds no
+// upgrade; once it goes on to sign, every other player is judged as a pass without the
+// sure answer judges him.
+TEST_F(SigningNeedTest, OrganisationInNoNeedJudgesTheRestOnlyWhenItGoesOn)
+{
+    TEAM* organisation = first_organisation();
+    ASSERT_NE(organisation, nullptr);
+    LEAGUE* top = database->get_league(organisation->league_id);
+    // The minor leagues in spring training: the affiliates' own passes judge nobody.
+    for (int32_t i = 0; i < db->world->leagues.count; ++i)
+        static_cast<LEAGUE*>(db->world->leagues.items[i])->league_state = 0;
+    top->league_state = 2;
+    const std::vector<PLAYER*> active = active_players(organisation);
+    ASSERT_TRUE(organisation_surely_in_no_need(*organisation, active, 25));
+    const std::vector<PLAYER*> players = organisation_players(organisation);
+    std::vector<PLAYER*> others;
+    for (PLAYER* player : players)
+        if (!organisation->is_on_active_roster(player->id))
+            others.push_back(player);
+    ASSERT_GT(others.size(), active.size());
+    auto mark = [&](const std::vector<PLAYER*>& list)
+    {
+        for (PLAYER* player : list)
+        {
+            player->judged_overall_before_adjustment = -12345;
+            player->team_values.overall_value = -12345;
+        }
+    };
+    auto marked = [](const std::vector<PLAYER*>& list)
+    {
+        return std::count_if(list.begin(), list.end(),
+                             [](const PLAYER* p) { return p->judged_overall_before_adjustment == -12345; });
+    };
+
+    // No free agent to look at: no upgrade, and only the active players are judged.
+    top->free_agents.clear();
+    mark(players);
+    EXPECT_FALSE(organisation->sign_needed_free_agents());
+    EXPECT_EQ(marked(active), 0);
+    EXPECT_EQ(marked(others), static_cast<std::ptrdiff_t>(others.size()));
+
+    // A free agent at a place nobody on the active roster works counts as an upgrade: the
+    // pass goes on and judges everyone.
+    top->get_eligible_free_agents(nullptr);
+    ASSERT_GT(top->free_agents.count, 0);
+    PLAYER* tempting = static_cast<PLAYER*>(top->free_agents.items[0]);
+    tempting->best_position_work = 13;
+    mark(players);
+    organisation->sign_needed_free_agents();
+    EXPECT_EQ(marked(players), 0);
+    std::vector<PLAYER_VALUES> judged;
+    for (PLAYER* player : others)
+        judged.push_back(player->team_values);
+
+    // The same players judged by a pass without the sure answer (a rotation its active
+    // roster cannot fill): the same values.
+    organisation->pitching_staff.rotation_size = 12;
+    ASSERT_FALSE(organisation_surely_in_no_need(*organisation, active, 25));
+    mark(others);
+    top->get_eligible_free_agents(nullptr);
+    organisation->sign_needed_free_agents();
+    for (size_t i = 0; i < others.size(); ++i)
+    {
+        EXPECT_EQ(others[i]->team_values.overall_value, judged[i].overall_value) << i;
+        EXPECT_EQ(others[i]->team_values.pitching_value, judged[i].pitching_value) << i;
+        EXPECT_EQ(others[i]->team_values.offensive_value, judged[i].offensive_value) << i;
+        EXPECT_EQ(others[i]->judged_overall_before_adjustment == -12345, false) << i;
+    }
+}
+
+// In a daily signing pass the organisation in no need leaves the working positions of
+// its players off the active roster alone too, but for one still on the list of free
+// agents (signed today): the walk for an upgrade reads his. Going on, it gives everyone
+// his working position.
+TEST_F(SigningNeedTest, OrganisationInNoNeedPlacesOnlyThoseStillListedInAPass)
+{
+    TEAM* organisation = first_organisation();
+    ASSERT_NE(organisation, nullptr);
+    LEAGUE* top = database->get_league(organisation->league_id);
+    for (int32_t i = 0; i < db->world->leagues.count; ++i)
+        static_cast<LEAGUE*>(db->world->leagues.items[i])->league_state = 0;
+    top->league_state = 2;
+    const std::vector<PLAYER*> active = active_players(organisation);
+    ASSERT_TRUE(organisation_surely_in_no_need(*organisation, active, 25));
+    const team_signing_need::SIGNING_PASS pass(*top);
+    top->get_eligible_free_agents(nullptr);
+
+    // An outfielder off the list signs with an affiliate and stays listed, alone.
+    PLAYER* signed_today = nullptr;
+    for (int32_t i = 0; i < top->free_agents.count && signed_today == nullptr; ++i)
+        if (PLAYER* player = static_cast<PLAYER*>(top->free_agents.items[i]);
+            player->position != POSITION_PITCHER && player->get_best_position() >= 7)
+            signed_today = player;
+    ASSERT_NE(signed_today, nullptr);
+    TEAM* affiliate = database->get_team(organisation->affiliates[0]);
+    ASSERT_TRUE(affiliate->sign_free_agent(signed_today, nullptr, 0, false, false, false));
+    top->free_agents.clear();
+    top->free_agents.add(signed_today);
+
+    const std::vector<PLAYER*> players = organisation_players(organisation);
+    ASSERT_NE(std::find(players.begin(), players.end(), signed_today), players.end());
+    std::vector<PLAYER*> others;
+    for (PLAYER* player : players)
+        if (!organisation->is_on_active_roster(player->id) && player != signed_today)
+            others.push_back(player);
+    auto mark = [&]
+    {
+        for (PLAYER* player : players)
+        {
+            player->best_position_work = -7;
+            player->judged_overall_before_adjustment = -12345;
+        }
+    };
+    auto unplaced = [](const std::vector<PLAYER*>& list)
+    {
+        return std::count_if(list.begin(), list.end(),
+                             [](const PLAYER* p) { return p->best_position_work == -7; });
+    };
+    mark();
+    EXPECT_FALSE(organisation->sign_needed_free_agents());
+    EXPECT_EQ(unplaced(others), static_cast<std::ptrdiff_t>(others.size()));
+    EXPECT_EQ(unplaced(active), 0);
+    EXPECT_EQ(signed_today->best_position_work, signed_today->get_best_position());
+    EXPECT_EQ(signed_today->judged_overall_before_adjustment, -12345);
+
+    // A tempting free agent: everyone placed and judged.
+    top->get_eligible_free_agents(nullptr);
+    ASSERT_GT(top->free_agents.count, 0);
+    static_cast<PLAYER*>(top->free_agents.items[0])->best_position_work = 13;
+    mark();
+    organisation->sign_needed_free_agents();
+    EXPECT_EQ(unplaced(players), 0);
+    for (PLAYER* player : players)
+        EXPECT_NE(player->judged_overall_before_adjustment, -12345) << player->id;
+}
+
+// The list's players kept in a pass are the list's, after every kind of change: a refill
+// (to other players at the same count too), a player lost from the list, a signing and a
+// release (the list stays as it is until refilled).
+TEST_F(SigningNeedTest, ListedPlayersKeptInAPassAreTheListsThroughRandomChanges)
+{
+    for (int32_t i = 0; i < db->world->leagues.count; ++i)
+        static_cast<LEAGUE*>(db->world->leagues.items[i])->league_state = 2;
+    TEAM* organisation = first_organisation();
+    ASSERT_NE(organisation, nullptr);
+    LEAGUE* top = database->get_league(organisation->league_id);
+    LEAGUE* other = nullptr;
+    for (int32_t i = 0; i < db->world->leagues.count && other == nullptr; ++i)
+        if (LEAGUE* league = static_cast<LEAGUE*>(db->world->leagues.items[i]); league != top)
+            other = league;
+    ASSERT_NE(other, nullptr);
+    top->get_eligible_free_agents(nullptr);
+    EXPECT_EQ(team_signing_need::listed_players(*top), nullptr);
+    auto sorted_list = [top]
+    {
+        std::vector<const PLAYER*> players;
+        for (int32_t i = 0; i < top->free_agents.count; ++i)
+            if (const PLAYER* player = static_cast<const PLAYER*>(top->free_agents.items[i]))
+                players.push_back(player);
+        std::sort(players.begin(), players.end());
+        return players;
+    };
+    const team_signing_need::SIGNING_PASS pass(*top);
+    EXPECT_EQ(team_signing_need::listed_players(*other), nullptr);
+    const std::vector<int32_t> own_roster(std::begin(organisation->roster), std::end(organisation->roster));
+    int32_t events[4] = {};
+    for (int32_t step = 0; step < 200; ++step)
+    {
+        SCOPED_TRACE(step);
+        const int32_t kind = draw(4);
+        if (kind == 0)
+            top->get_eligible_free_agents(nullptr);
+        else if (kind == 1 && top->free_agents.count > 0)
+            top->free_agents.remove_at(draw(top->free_agents.count));
+        else if (kind == 2 && top->free_agents.count > 0)
+        {
+            PLAYER* player = static_cast<PLAYER*>(top->free_agents.items[draw(top->free_agents.count)]);
+            if (player->free_agent)
+                organisation->sign_free_agent(player, nullptr, 0, false, false, false);
+        }
+        else if (kind == 3)
+        {
+            const int32_t id = own_roster[static_cast<size_t>(draw(static_cast<int32_t>(own_roster.size())))];
+            if (PLAYER* player = id > 0 ? database->get_player(id) : nullptr;
+                player != nullptr && !player->free_agent)
+                player->release_to_free_agency();
+        }
+        ++events[kind];
+        const std::vector<const PLAYER*>* kept = team_signing_need::listed_players(*top);
+        ASSERT_NE(kept, nullptr);
+        EXPECT_EQ(*kept, sorted_list());
+    }
+    for (int32_t kind = 0; kind < 4; ++kind)
+        EXPECT_GT(events[kind], 20) << kind;
 }
 } // namespace
