@@ -96,6 +96,19 @@ struct PLAYER_FATIGUE_CONTEXT
 using PLAYER_FATIGUE_LOOKUP = PLAYER_FATIGUE_CONTEXT (*)(const class PLAYER* player);
 PLAYER_FATIGUE_LOOKUP install_player_fatigue_lookup(PLAYER_FATIGUE_LOOKUP lookup);
 
+// Where his yearly lines of a league's season were when a game's set-up last looked
+// (model/players/season_lines.h keeps it; memory only).
+struct PLAYER_KEPT_SEASON_LINES
+{
+    uint64_t made_at = 0;
+    uint32_t epoch = 0; // 0: nothing kept
+    int32_t league = 0;
+    int16_t year = 0;
+    int16_t list_count[2] = {};
+    int8_t count[2] = {-1, -1};
+    const void* lines[2][2] = {};
+};
+
 // The player's state in the game being played. The game engine owns its meaning;
 // it is zeroed at construction and at the end of every game.
 class PLAYER;
@@ -401,6 +414,7 @@ class PLAYER : public PERSON
     // opened: every game built counts its active players. Not stored.
     int32_t games_on_active_roster = 0;
     PTRARRAY game_plate_appearances{10}; // borrowed SHORT_BATTING_STATS
+    PLAYER_KEPT_SEASON_LINES kept_season_lines;
 
     // Strategy.
     uint8_t strategy_override_team = 0;

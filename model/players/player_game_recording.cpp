@@ -109,7 +109,11 @@ RECORD* find_or_append(const PLAYER& owner, PTRARRAY& list, const RECORD_KEY& ke
     record = append_record<RECORD>(list, key, split);
     *created = record != nullptr;
     if (record)
+    {
         season_player_index().note_record(owner, key.league_id, key.year);
+        // A record joined his list: its layout changed, not only its counts.
+        season_line_clock().note_change(owner.id);
+    }
     return record;
 }
 
@@ -186,7 +190,7 @@ void PLAYER::enter_game_as_batter(const SCHEDULED_GAME* scheduled, bool started)
     using namespace player_game_recording_impl;
     if (!scheduled)
         return;
-    season_line_clock().note_change(id);
+    season_line_clock().note_counts_added(id);
     RECORD_KEY key = key_for(this, scheduled->league_id);
     if (scheduled->game_type == GAME_TYPE_REGULAR || scheduled->game_type == GAME_TYPE_PLAYOFF)
     {
@@ -218,7 +222,7 @@ void PLAYER::enter_game_as_pitcher(const SCHEDULED_GAME* scheduled, bool started
     using namespace player_game_recording_impl;
     if (!scheduled)
         return;
-    season_line_clock().note_change(id);
+    season_line_clock().note_counts_added(id);
     // The repertoire holds pitch codes as pointer-sized words, not allocated items.
     game_pitches.free_all();
     for (int32_t code : repertoire_order)
@@ -296,7 +300,7 @@ void PLAYER::record_game_batting(const BASIC_BATTING_STATS* line, const SCHEDULE
     using namespace player_game_recording_impl;
     if (!line || !scheduled)
         return;
-    season_line_clock().note_change(id);
+    season_line_clock().note_counts_added(id);
     // The season's key is looked up only for a record this game has no link to yet: once
     // per record and game rather than at every event.
     RECORD_KEY key{};
@@ -346,7 +350,7 @@ void PLAYER::record_game_pitching(const BASIC_PITCHING_STATS* line, const SCHEDU
     using namespace player_game_recording_impl;
     if (!line || !scheduled)
         return;
-    season_line_clock().note_change(id);
+    season_line_clock().note_counts_added(id);
     // As for batting: the key only for a record still to be linked.
     RECORD_KEY key{};
     bool keyed = false;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <vector>
 
 #include "model/database/database.h"
 #include "model/players/basic_batting_stats.h"
@@ -12,6 +13,8 @@
 #include "model/players/basic_pitching_stats.h"
 #include "model/players/player.h"
 #include "model/players/player_level_totals.h"
+#include "model/players/season_lines.h"
+#include "model/players/season_player_index.h"
 #include "model/teams/team.h"
 #include "model/world/league.h"
 #include "util/random_numbers.h"
@@ -592,4 +595,144 @@ void PLAYER::project_pitching_stats_to_season_end(int32_t league_id_asked)
         *count = scaled(*count, factor);
     p.vorp *= factor;
     p.calculate_derived();
+}
+
+namespace season_lines_impl
+{
+static_assert(KEPT_SEASON_LINES_MOST == 2, "the player's kept lines hold two of each side");
+
+// Kept lines hold for one open game and while no list was freed or sorted (both move
+// records without telling the clock): each of those starts another epoch.
+struct EPOCH
+{
+    uint32_t number = 1;
+    uint64_t database_serial = 0;
+    uint32_t records_generation = 0;
+    uint32_t order_generation = 0;
+};
+
+EPOCH& stored_epoch()
+{
+    static EPOCH epoch;
+    return epoch;
+}
+
+uint32_t current_epoch()
+{
+    EPOCH& epoch = stored_epoch();
+    const uint64_t serial = db != nullptr ? db->instance_serial : 0;
+    const uint32_t records = get_stats_records_generation();
+    const uint32_t order = get_yearly_records_order_generation();
+    if (epoch.database_serial != serial || epoch.records_generation != records ||
+        epoch.order_generation != order)
+    {
+        epoch.number = epoch.number == UINT32_MAX ? 1 : epoch.number + 1;
+        epoch.database_serial = serial;
+        epoch.records_generation = records;
+        epoch.order_generation = order;
+    }
+    return epoch.number;
+}
+
+// The lines of the season a backward walk of one list adds (of the year and league,
+// split 0 or the season split, up to the first line of an earlier year) into the side
+// (0 batting, 1 pitching).
+template <typename LINE> void walk(PLAYER_KEPT_SEASON_LINES& kept, int32_t side, const PTRARRAY& list)
+{
+    kept.count[side] = -1;
+    if (list.count > INT16_MAX)
+        return;
+    // Kept also when the lines are too many to keep: that side alone is walked then.
+    kept.list_count[side] = static_cast<int16_t>(list.count);
+    int8_t count = 0;
+    for (int32_t i = list.count - 1; i >= 0; --i)
+    {
+        const auto* line = static_cast<const LINE*>(list.items[i]);
+        if (line == nullptr)
+            continue;
+        if (line->year < kept.year)
+            break;
+        if (line->year != kept.year || line->league_id != kept.league || (line->split_id != 1 && line->split_id != 0))
+            continue;
+        if (count == KEPT_SEASON_LINES_MOST)
+            return;
+        kept.lines[side][count++] = line;
+    }
+    kept.count[side] = count;
+}
+
+// The player's kept lines of the season, both sides walked afresh when his lists'
+// layout changed since, or when they were kept for another season or epoch.
+const PLAYER_KEPT_SEASON_LINES* season_lines(PLAYER& player, int32_t league_id, int32_t year)
+{
+    player.load_records_if_needed();
+    if (year == player_totals_impl::ANY_YEAR || year < INT16_MIN || year > INT16_MAX || db == nullptr)
+        return nullptr;
+    const uint32_t epoch = current_epoch();
+    PLAYER_KEPT_SEASON_LINES& kept = player.kept_season_lines;
+    const SEASON_LINE_CLOCK& clock = season_line_clock();
+    if (kept.epoch == epoch && kept.league == league_id && kept.year == year &&
+        kept.list_count[0] == player.yearly_batting_records.count &&
+        kept.list_count[1] == player.yearly_pitching_records.count && clock.layout_changed_at(player.id) <= kept.made_at)
+    {
+        ++kept_season_lines_counts().kept;
+        return &kept;
+    }
+    ++kept_season_lines_counts().walked;
+    kept.epoch = epoch;
+    kept.league = league_id;
+    kept.year = static_cast<int16_t>(year);
+    walk<BASIC_BATTING_STATS>(kept, 0, player.yearly_batting_records);
+    walk<BASIC_PITCHING_STATS>(kept, 1, player.yearly_pitching_records);
+    kept.made_at = clock.now();
+    return &kept;
+}
+
+template <typename LINE, typename TOTAL>
+bool total_kept(PLAYER& player, const PTRARRAY& list, int32_t league_id, int32_t side, TOTAL* total)
+{
+    if (league_id <= 0 || db == nullptr)
+        return false;
+    // Nothing to add (a hitter's pitching): the walk would only clear the total.
+    if (list.count == 0 && player.records_loaded != 0)
+    {
+        *total = TOTAL{};
+        return true;
+    }
+    const PLAYER_KEPT_SEASON_LINES* kept = season_lines(player, league_id, db->get_league_season_year(league_id));
+    if (kept == nullptr || kept->count[side] < 0)
+        return false;
+    *total = TOTAL{};
+    for (int32_t k = 0; k < kept->count[side]; ++k)
+        total->add_basic(static_cast<const LINE*>(kept->lines[side][k]));
+    return true;
+}
+} // namespace season_lines_impl
+
+void total_batting_season_in_league(PLAYER& player, int32_t league_id)
+{
+    using namespace season_lines_impl;
+    if (!total_kept<BASIC_BATTING_STATS>(player, player.yearly_batting_records, league_id, 0,
+                                         &player.batting_stats))
+        player.total_batting_stats_this_season(league_id, 0, 0, 1, -1);
+}
+
+void total_pitching_season_in_league(PLAYER& player, int32_t league_id)
+{
+    using namespace season_lines_impl;
+    if (!total_kept<BASIC_PITCHING_STATS>(player, player.yearly_pitching_records, league_id, 1,
+                                          &player.pitching_stats))
+        player.total_pitching_stats_this_season(league_id, 0, 0, 1, -1);
+}
+
+KEPT_SEASON_LINES_COUNTS& kept_season_lines_counts()
+{
+    static KEPT_SEASON_LINES_COUNTS counts;
+    return counts;
+}
+
+void forget_kept_season_lines()
+{
+    // Every player's kept lines belong to the epoch that ends here.
+    season_lines_impl::stored_epoch().database_serial = ~uint64_t{0};
 }

@@ -101,18 +101,42 @@ void SEASON_PLAYER_INDEX::pass_over_players(int32_t year)
     }
 }
 
-void SEASON_LINE_CLOCK::note_change(int32_t player_id)
+void SEASON_LINE_CLOCK::mark(std::vector<uint64_t>& ids, std::unordered_map<int32_t, uint64_t>& below,
+                             int32_t player_id, uint64_t when)
 {
-    ++clock;
     if (player_id < 0)
     {
-        others[player_id] = clock;
+        below[player_id] = when;
         return;
     }
     const size_t at = static_cast<size_t>(player_id);
-    if (at >= by_id.size())
-        by_id.resize(at + 1 + by_id.size() / 2, 0);
-    by_id[at] = clock;
+    if (at >= ids.size())
+        ids.resize(at + 1 + ids.size() / 2, 0);
+    ids[at] = when;
+}
+
+uint64_t SEASON_LINE_CLOCK::read(const std::vector<uint64_t>& ids,
+                                 const std::unordered_map<int32_t, uint64_t>& below, int32_t player_id)
+{
+    if (player_id < 0)
+    {
+        const auto found = below.find(player_id);
+        return found != below.end() ? found->second : 0;
+    }
+    return static_cast<size_t>(player_id) < ids.size() ? ids[static_cast<size_t>(player_id)] : 0;
+}
+
+void SEASON_LINE_CLOCK::note_change(int32_t player_id)
+{
+    ++clock;
+    mark(by_id, others, player_id, clock);
+    mark(layout_by_id, layout_others, player_id, clock);
+}
+
+void SEASON_LINE_CLOCK::note_counts_added(int32_t player_id)
+{
+    ++clock;
+    mark(by_id, others, player_id, clock);
 }
 
 void SEASON_LINE_CLOCK::note_everything_changed()
@@ -131,14 +155,13 @@ void SEASON_LINE_CLOCK::note_records_arrived(int32_t player_id)
 
 uint64_t SEASON_LINE_CLOCK::changed_at(int32_t player_id) const
 {
-    uint64_t own = 0;
-    if (player_id < 0)
-    {
-        const auto found = others.find(player_id);
-        own = found != others.end() ? found->second : 0;
-    }
-    else if (static_cast<size_t>(player_id) < by_id.size())
-        own = by_id[static_cast<size_t>(player_id)];
+    const uint64_t own = read(by_id, others, player_id);
+    return own > everybody ? own : everybody;
+}
+
+uint64_t SEASON_LINE_CLOCK::layout_changed_at(int32_t player_id) const
+{
+    const uint64_t own = read(layout_by_id, layout_others, player_id);
     return own > everybody ? own : everybody;
 }
 

@@ -79,6 +79,12 @@ class SEASON_LINE_CLOCK
     // When the player's records last changed (the latest of his own changes and the
     // last change of everybody); 0 when the clock saw none.
     uint64_t changed_at(int32_t player_id) const;
+    // Game recording added counts into records the player already held: no record came
+    // or went and none moved, so his lists keep their layout (a change all the same).
+    void note_counts_added(int32_t player_id);
+    // When records of the player last came, went or moved (or everybody's might have):
+    // every change but the counts game recording adds.
+    uint64_t layout_changed_at(int32_t player_id) const;
 
   private:
     std::vector<uint64_t> by_id;
@@ -86,6 +92,13 @@ class SEASON_LINE_CLOCK
     uint64_t everybody = 0;
     uint64_t clock = 0;
     uint64_t arrived = 0;
+    std::vector<uint64_t> layout_by_id;
+    std::unordered_map<int32_t, uint64_t> layout_others; // ids below 0
+    // Marks the player changed now in by_id/others, or in the layout's own pair.
+    static void mark(std::vector<uint64_t>& ids, std::unordered_map<int32_t, uint64_t>& below,
+                     int32_t player_id, uint64_t when);
+    static uint64_t read(const std::vector<uint64_t>& ids, const std::unordered_map<int32_t, uint64_t>& below,
+                         int32_t player_id);
 };
 
 // The program's index (main thread only).

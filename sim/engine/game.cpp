@@ -6,6 +6,7 @@
 
 #include "model/database/database.h"
 #include "model/players/player.h"
+#include "model/players/season_lines.h"
 #include "model/teams/team.h"
 #include "model/world/league.h"
 #include "model/world/park.h"
@@ -123,8 +124,8 @@ GAME::GAME(SCHEDULED_GAME* scheduled, GAME_OPTIONS* game_options)
             if (player->position == POSITION_PITCHER)
                 ++pitchers_on_roster[side];
             // Commentary quotes his season from his working totals.
-            player->total_batting_stats_this_season(league_id, 0, 0, 1, -1);
-            player->total_pitching_stats_this_season(league_id, 0, 0, 1, -1);
+            total_batting_season_in_league(*player, league_id);
+            total_pitching_season_in_league(*player, league_id);
             ++player->games_on_active_roster;
             player->game.game_season_home_runs =
                 static_cast<uint8_t>(std::clamp(player->batting_stats.hr, 0, 255));

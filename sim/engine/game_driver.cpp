@@ -13,6 +13,7 @@
 #include "model/world/world.h"
 #include "platform/app_hooks.h"
 #include "sim/engine/game.h"
+#include "sim/engine/leader_rank_cache.h"
 #include "sim/playbyplay/game_event_dispatch.h"
 #include "sim/engine/game_helpers.h"
 #include "util/random_numbers.h"
@@ -321,8 +322,12 @@ void GAME::finish_game()
         for (int32_t i = 0; i < team->player_list.count; ++i)
             if (PLAYER* player = game_helpers::active_player(team, i); player != nullptr)
             {
+                // Whoever played has his season totals for the leader places taken now.
+                const bool played = player->game_batting_line != nullptr || player->game_pitching_line != nullptr;
                 player->clear_game_links();
                 player->game = PLAYER_GAME_BLOCK{};
+                if (played && league != nullptr)
+                    leader_rank_cache().take_after_game(*league, *player);
             }
         // A game off for every suspended player; exhibitions do not count.
         const int16_t type = get_game_type();

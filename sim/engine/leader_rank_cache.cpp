@@ -364,6 +364,7 @@ void LEADER_RANK_CACHE::build_places(LEAGUE& league, int32_t sub_league)
     {
         kept.players.clear();
         kept.sub_leagues.clear();
+        kept.at_by_id.clear();
         kept.clubs_print = print;
         kept.records_generation = generation;
         kept.slots = slots;
@@ -377,6 +378,7 @@ void LEADER_RANK_CACHE::build_places(LEAGUE& league, int32_t sub_league)
         ++same;
     if (same < kept.players.size())
         reorder_kept(kept, candidates, same);
+    const size_t placed_from = same;
     for (size_t at = kept.players.size(); at < candidates.size(); ++at)
     {
         SEASON_TOTALS fresh;
@@ -384,6 +386,15 @@ void LEADER_RANK_CACHE::build_places(LEAGUE& league, int32_t sub_league)
         kept.players.push_back(fresh);
     }
     kept.sub_leagues.resize(kept.players.size() * static_cast<size_t>(slots));
+    for (size_t at = placed_from; at < kept.players.size(); ++at)
+    {
+        const int32_t id = kept.players[at].id;
+        if (id <= 0)
+            continue;
+        if (static_cast<size_t>(id) >= kept.at_by_id.size())
+            kept.at_by_id.resize(static_cast<size_t>(id) + 1 + kept.at_by_id.size() / 4, 0);
+        kept.at_by_id[static_cast<size_t>(id)] = static_cast<uint32_t>(at + 1);
+    }
     const SEASON_LINE_CLOCK& clock = season_line_clock();
 
     bool qualified[LEADER_CATEGORY_COUNT];
@@ -529,6 +540,32 @@ void LEADER_RANK_CACHE::build_places(LEAGUE& league, int32_t sub_league)
                         LEADER_MARK{id, static_cast<uint8_t>(category), static_cast<uint8_t>(place)});
             }
     }
+}
+
+void LEADER_RANK_CACHE::take_after_game(const LEAGUE& league, PLAYER& player)
+{
+    using namespace leader_rank_cache_impl;
+    if (league.league_state < 2 || db == nullptr || database_serial != db->instance_serial || player.id <= 0)
+        return;
+    const auto found = kept_totals.find(KEY{league.league_id, league.season_year, 0});
+    if (found == kept_totals.end())
+        return;
+    KEPT_TOTALS& kept = found->second;
+    // Totals the next places would drop unread are not worth taking.
+    if (kept.records_generation != get_stats_records_generation())
+        return;
+    const size_t id = static_cast<size_t>(player.id);
+    const size_t at = id < kept.at_by_id.size() ? kept.at_by_id[id] : 0;
+    if (at == 0 || at > kept.players.size())
+        return;
+    SEASON_TOTALS& totals = kept.players[at - 1];
+    if (totals.id != player.id)
+        return;
+    const bool current = totals.valid && totals.player == &player &&
+                         season_line_clock().changed_at(player.id) <= totals.made_at;
+    if (current || player.is_deleted() || player.retired || in_a_game(player))
+        return;
+    total_player(league, player, kept, at - 1);
 }
 
 void LEADER_RANK_CACHE::clear()

@@ -78,6 +78,10 @@ class LEADER_RANK_CACHE
     const std::vector<LEADER_MARK>& get_marks(LEAGUE* league, int32_t sub_league);
     // Forgets every list.
     void clear();
+    // The player's game for the league has ended: his kept season totals are taken
+    // afresh now, while the lines the game wrote are at hand, instead of at the next
+    // day's places. Only a player the kept totals already hold, out of every game.
+    void take_after_game(const LEAGUE& league, PLAYER& player);
     // Leader lists built since the cache was made, ten for each league and sub-league
     // (for the tests of its reuse).
     int32_t lists_built = 0;
@@ -123,6 +127,8 @@ class LEADER_RANK_CACHE
         bool whole_league = false; // slot 0 totalled too
         std::vector<SEASON_TOTALS> players;
         std::vector<SUB_LEAGUE_TOTALS> sub_leagues; // players.size() x slots
+        // Each held player's place in players, plus 1, by id (0: not held).
+        std::vector<uint32_t> at_by_id;
     };
     // The places of every category of the league's sub-league.
     void build_places(LEAGUE& league, int32_t sub_league);

@@ -3,7 +3,9 @@
 // checks what construction and the lineup code made of it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -713,6 +715,54 @@ TEST_F(GameLeaderTotalsTest, TheDaysPlacesAndThePlayersSeasonInTheLeague)
     EXPECT_EQ(slugger->game.game_leader_rank[6], 1);
     EXPECT_EQ(slugger->batting_stats.hr, 12);
     EXPECT_EQ(slugger->pitching_stats.k, 0);
+}
+
+// A game's end takes afresh the kept totals of whoever played in it: the next day's
+// places total nobody again and are those of places totalled afresh.
+TEST_F(GameLeaderTotalsTest, AGamesEndTakesItsPlayersTotalsForTheNextPlaces)
+{
+    PLAYER* slugger = hitter(0, 0);
+    slugger->enter_game_as_batter(scheduled, true);
+    ASSERT_NE(slugger->game_batting_record, nullptr);
+    slugger->game_batting_record->year = 2011;
+    slugger->game_batting_record->hr = 1;
+    slugger->game_batting_record->pa = 100;
+    slugger->game_batting_record->ab = 90;
+    slugger->clear_game_links();
+    PLAYER* rival = hitter(1, 0);
+    rival->enter_game_as_batter(scheduled, true);
+    rival->game_batting_record->year = 2011;
+    rival->game_batting_record->hr = 12;
+    rival->game_batting_record->pa = 100;
+    rival->game_batting_record->ab = 90;
+    rival->clear_game_links();
+
+    std::unique_ptr<GAME> game = make_game();
+    EXPECT_EQ(slugger->game.game_leader_rank[6], 2);
+    // He hits 20 in the game; its end takes his totals (and only his: nobody else played).
+    slugger->enter_game_as_batter(scheduled, true);
+    BASIC_BATTING_STATS homers;
+    homers.pa = homers.ab = homers.h = 20;
+    homers.hr = 20;
+    slugger->record_game_batting(&homers, scheduled);
+    const int32_t before = leader_rank_cache().players_totalled;
+    game->finish_game();
+    EXPECT_EQ(leader_rank_cache().players_totalled, before + 1);
+
+    CALENDAR_DATE& date = database->world->date;
+    date.set_date(date.get_day() + 1, date.get_month(), date.get_year());
+    const int32_t totalled = leader_rank_cache().players_totalled;
+    game = make_game();
+    EXPECT_EQ(leader_rank_cache().players_totalled, totalled) << "totalled when his game ended";
+    uint8_t kept[2][GAME_LEADER_CATEGORIES];
+    std::copy(std::begin(slugger->game.game_leader_rank), std::end(slugger->game.game_leader_rank), kept[0]);
+    std::copy(std::begin(rival->game.game_leader_rank), std::end(rival->game.game_leader_rank), kept[1]);
+    // The places of a cache that totals everybody afresh.
+    game.reset();
+    reset_leader_rank_cache();
+    game = make_game();
+    EXPECT_TRUE(std::equal(std::begin(kept[0]), std::end(kept[0]), std::begin(slugger->game.game_leader_rank)));
+    EXPECT_TRUE(std::equal(std::begin(kept[1]), std::end(kept[1]), std::begin(rival->game.game_leader_rank)));
 }
 
 // The places total afresh only the players whose records changed; the set-up gives

@@ -190,6 +190,164 @@ class LeaderRankCache : public ::testing::Test
                                                   << sub_league << " category " << category;
         }
     }
+    // Whether a game's end takes its players' totals (as finish_game does).
+    bool taken_after_game = false;
+    // Lines recorded as games record them, day after day: trades across the sub-leagues,
+    // a call-up from the minors, a deleted leader, a club moved to the other sub-league, a
+    // game still open when the day's places are taken, and the season's turn. Each day
+    // the kept totals give the places of the leader lists totalled afresh, and a day
+    // totals again only the players whose records changed.
+    void play_days_and_expect_fresh_lists()
+    {
+        std::vector<PLAYER*> players;
+        for (int32_t i = 0; i < 90; ++i)
+        {
+            const int32_t club = 1 + draw(6);
+            players.push_back(add_player(club, draw(2) == 0));
+            give_line(players.back(), club);
+        }
+        LEADER_RANK_CACHE& cache = leader_rank_cache();
+        auto game_of = [](PLAYER* player)
+        {
+            auto* game = new SCHEDULED_GAME();
+            game->league_id = player->league_id;
+            game->home_team = player->team_id;
+            game->away_team = player->team_id;
+            game->game_type = 0;
+            db->world->add_scheduled_game(game);
+            return game;
+        };
+        // Enters the game and files one line; the game stays open until closed.
+        auto enter = [&](PLAYER* player, SCHEDULED_GAME* game)
+        {
+            if (player->position == 1)
+            {
+                player->enter_game_as_pitcher(game, true);
+                BASIC_PITCHING_STATS line;
+                line.ip = static_cast<int16_t>(1 + draw(8));
+                line.er = static_cast<int16_t>(draw(5));
+                line.k = static_cast<int16_t>(draw(10));
+                player->record_game_pitching(&line, game, false);
+                // A decision, written through the game's link as the engine writes it.
+                if (draw(3) == 0 && player->game_pitching_record != nullptr)
+                    ++player->game_pitching_record->w;
+                return;
+            }
+            player->enter_game_as_batter(game, true);
+            BASIC_BATTING_STATS line;
+            line.pa = 4;
+            line.ab = static_cast<int16_t>(3 + draw(2));
+            line.h = static_cast<int16_t>(draw(3));
+            line.hr = static_cast<int16_t>(draw(3));
+            line.rbi = static_cast<int16_t>(draw(4));
+            line.r = static_cast<int16_t>(draw(3));
+            line.sb = static_cast<int16_t>(draw(2));
+            player->record_game_batting(&line, game);
+        };
+        auto play = [&](PLAYER* player)
+        {
+            enter(player, game_of(player));
+            player->clear_game_links();
+            // As the end of a game takes his totals afresh.
+            if (taken_after_game)
+                cache.take_after_game(*db->get_league(player->league_id), *player);
+        };
+        auto expect_every_list = [&](const char* when)
+        {
+            SCOPED_TRACE(when);
+            for (LEAGUE* league : {majors, minors})
+                for (int32_t s = 0; s < league->sub_leagues.count; ++s)
+                    expect_places_of_lists(league, s);
+        };
+        auto next_day = [&](int32_t day) { db->world->date.set_date(day, 6, YEAR); };
+
+        expect_every_list("first day");
+        for (int32_t day = 16; day <= 22; ++day)
+        {
+            next_day(day);
+            for (PLAYER* player : players)
+                if (!player->is_deleted() && draw(3) == 0)
+                    play(player);
+            switch (day)
+            {
+            case 17: // traded across the sub-leagues, and plays for his new club
+                players[0]->team_id = players[0]->team_id <= 2 ? 3 : 1;
+                players[0]->league_id = MAJORS;
+                play(players[0]);
+                break;
+            case 18: // called up from the minors
+                for (PLAYER* player : players)
+                    if (player->league_id == MINORS)
+                    {
+                        player->team_id = 2;
+                        player->league_id = MAJORS;
+                        play(player);
+                        break;
+                    }
+                break;
+            case 19: // the home-run leader of the first sub-league is deleted
+                for (const auto& [id, place] : places_of_list(majors, 0, LEADER_HOME_RUNS))
+                    if (place == 1)
+                    {
+                        db->delete_player(db->get_player(id));
+                        break;
+                    }
+                break;
+            case 20: // a club moves to the other sub-league
+                db->get_team(4)->sub_league_id = 0;
+                break;
+            default:
+                break;
+            }
+            expect_every_list("after the day's games");
+        }
+
+        // The places are taken while a game is open; the game writes on through its links.
+        next_day(23);
+        PLAYER* open = nullptr;
+        for (PLAYER* player : players)
+            if (!player->is_deleted() && player->position != 1 && player->league_id == MAJORS)
+                open = player;
+        ASSERT_NE(open, nullptr);
+        enter(open, game_of(open));
+        expect_every_list("a game open");
+        open->game_batting_record->hr = static_cast<int16_t>(open->game_batting_record->hr + 40);
+        open->game_batting_record->pa = static_cast<int16_t>(open->game_batting_record->pa + 400);
+        open->clear_game_links();
+        next_day(24);
+        expect_every_list("the day after the open game");
+        EXPECT_EQ(
+            cache.get_place(majors, db->get_team(open->team_id)->sub_league_id, LEADER_HOME_RUNS, open->id),
+            1);
+
+        // A quiet day: only the two players who played are totalled again, each once for
+        // every sub-league of his league.
+        next_day(25);
+        PLAYER* hitter = open;
+        PLAYER* pitcher = nullptr;
+        for (PLAYER* player : players)
+            if (!player->is_deleted() && player->position == 1 && player->league_id == MINORS)
+                pitcher = player;
+        ASSERT_NE(pitcher, nullptr);
+        play(hitter);
+        play(pitcher);
+        const int32_t totalled = cache.players_totalled;
+        expect_every_list("a quiet day");
+        EXPECT_EQ(cache.players_totalled - totalled, taken_after_game ? 0 : 2);
+
+        // The season's turn: last season's lines count no more.
+        db->world->date.set_date(5, 4, YEAR + 1);
+        majors->season_year = minors->season_year = YEAR + 1;
+        for (int32_t i = 0; i < 30; ++i)
+            if (PLAYER* player = players[static_cast<size_t>(i)]; !player->is_deleted())
+                play(player);
+        expect_every_list("the new season");
+        db->world->date.set_date(6, 4, YEAR + 1);
+        for (int32_t i = 20; i < 50; ++i)
+            if (PLAYER* player = players[static_cast<size_t>(i)]; !player->is_deleted())
+                play(player);
+        expect_every_list("the new season's second day");
+    }
 };
 
 // Many players of both leagues, some traded across the sub-leagues, some between the
@@ -299,157 +457,18 @@ TEST_F(LeaderRankCache, ANewDayANewSeasonAndAnotherGameStartOver)
     EXPECT_EQ(cache.get_place(majors, 0, LEADER_HOME_RUNS, first->id), 1);
     EXPECT_EQ(cache.get_place(majors, 0, LEADER_HOME_RUNS, second->id), 2);
 }
-// Lines recorded as games record them, day after day: trades across the sub-leagues, a
-// call-up from the minors, a deleted leader, a club moved to the other sub-league, a
-// game still open when the day's places are taken, and the season's turn. Each day the
-// kept totals give the places of the leader lists totalled afresh, and a day totals
-// again only the players whose records changed.
+// Days of games as game recording files them (see play_days_and_expect_fresh_lists).
 TEST_F(LeaderRankCache, KeptTotalsGiveThePlacesOfFreshListsDayAfterDay)
 {
-    std::vector<PLAYER*> players;
-    for (int32_t i = 0; i < 90; ++i)
-    {
-        const int32_t club = 1 + draw(6);
-        players.push_back(add_player(club, draw(2) == 0));
-        give_line(players.back(), club);
-    }
-    LEADER_RANK_CACHE& cache = leader_rank_cache();
-    auto game_of = [](PLAYER* player)
-    {
-        auto* game = new SCHEDULED_GAME();
-        game->league_id = player->league_id;
-        game->home_team = player->team_id;
-        game->away_team = player->team_id;
-        game->game_type = 0;
-        db->world->add_scheduled_game(game);
-        return game;
-    };
-    // Enters the game and files one line; the game stays open until closed.
-    auto enter = [&](PLAYER* player, SCHEDULED_GAME* game)
-    {
-        if (player->position == 1)
-        {
-            player->enter_game_as_pitcher(game, true);
-            BASIC_PITCHING_STATS line;
-            line.ip = static_cast<int16_t>(1 + draw(8));
-            line.er = static_cast<int16_t>(draw(5));
-            line.k = static_cast<int16_t>(draw(10));
-            player->record_game_pitching(&line, game, false);
-            // A decision, written through the game's link as the engine writes it.
-            if (draw(3) == 0 && player->game_pitching_record != nullptr)
-                ++player->game_pitching_record->w;
-            return;
-        }
-        player->enter_game_as_batter(game, true);
-        BASIC_BATTING_STATS line;
-        line.pa = 4;
-        line.ab = static_cast<int16_t>(3 + draw(2));
-        line.h = static_cast<int16_t>(draw(3));
-        line.hr = static_cast<int16_t>(draw(3));
-        line.rbi = static_cast<int16_t>(draw(4));
-        line.r = static_cast<int16_t>(draw(3));
-        line.sb = static_cast<int16_t>(draw(2));
-        player->record_game_batting(&line, game);
-    };
-    auto play = [&](PLAYER* player)
-    {
-        enter(player, game_of(player));
-        player->clear_game_links();
-    };
-    auto expect_every_list = [&](const char* when)
-    {
-        SCOPED_TRACE(when);
-        for (LEAGUE* league : {majors, minors})
-            for (int32_t s = 0; s < league->sub_leagues.count; ++s)
-                expect_places_of_lists(league, s);
-    };
-    auto next_day = [&](int32_t day) { db->world->date.set_date(day, 6, YEAR); };
+    play_days_and_expect_fresh_lists();
+}
 
-    expect_every_list("first day");
-    for (int32_t day = 16; day <= 22; ++day)
-    {
-        next_day(day);
-        for (PLAYER* player : players)
-            if (!player->is_deleted() && draw(3) == 0)
-                play(player);
-        switch (day)
-        {
-        case 17: // traded across the sub-leagues, and plays for his new club
-            players[0]->team_id = players[0]->team_id <= 2 ? 3 : 1;
-            players[0]->league_id = MAJORS;
-            play(players[0]);
-            break;
-        case 18: // called up from the minors
-            for (PLAYER* player : players)
-                if (player->league_id == MINORS)
-                {
-                    player->team_id = 2;
-                    player->league_id = MAJORS;
-                    play(player);
-                    break;
-                }
-            break;
-        case 19: // the home-run leader of the first sub-league is deleted
-            for (const auto& [id, place] : places_of_list(majors, 0, LEADER_HOME_RUNS))
-                if (place == 1)
-                {
-                    db->delete_player(db->get_player(id));
-                    break;
-                }
-            break;
-        case 20: // a club moves to the other sub-league
-            db->get_team(4)->sub_league_id = 0;
-            break;
-        default:
-            break;
-        }
-        expect_every_list("after the day's games");
-    }
-
-    // The places are taken while a game is open; the game writes on through its links.
-    next_day(23);
-    PLAYER* open = nullptr;
-    for (PLAYER* player : players)
-        if (!player->is_deleted() && player->position != 1 && player->league_id == MAJORS)
-            open = player;
-    ASSERT_NE(open, nullptr);
-    enter(open, game_of(open));
-    expect_every_list("a game open");
-    open->game_batting_record->hr = static_cast<int16_t>(open->game_batting_record->hr + 40);
-    open->game_batting_record->pa = static_cast<int16_t>(open->game_batting_record->pa + 400);
-    open->clear_game_links();
-    next_day(24);
-    expect_every_list("the day after the open game");
-    EXPECT_EQ(cache.get_place(majors, db->get_team(open->team_id)->sub_league_id, LEADER_HOME_RUNS, open->id),
-              1);
-
-    // A quiet day: only the two players who played are totalled again, each once for
-    // every sub-league of his league.
-    next_day(25);
-    PLAYER* hitter = open;
-    PLAYER* pitcher = nullptr;
-    for (PLAYER* player : players)
-        if (!player->is_deleted() && player->position == 1 && player->league_id == MINORS)
-            pitcher = player;
-    ASSERT_NE(pitcher, nullptr);
-    play(hitter);
-    play(pitcher);
-    const int32_t totalled = cache.players_totalled;
-    expect_every_list("a quiet day");
-    EXPECT_EQ(cache.players_totalled - totalled, 2);
-
-    // The season's turn: last season's lines count no more.
-    db->world->date.set_date(5, 4, YEAR + 1);
-    majors->season_year = minors->season_year = YEAR + 1;
-    for (int32_t i = 0; i < 30; ++i)
-        if (PLAYER* player = players[static_cast<size_t>(i)]; !player->is_deleted())
-            play(player);
-    expect_every_list("the new season");
-    db->world->date.set_date(6, 4, YEAR + 1);
-    for (int32_t i = 20; i < 50; ++i)
-        if (PLAYER* player = players[static_cast<size_t>(i)]; !player->is_deleted())
-            play(player);
-    expect_every_list("the new season's second day");
+// The same days with each player's totals taken at the end of each of his games: the
+// places are still those of fresh lists, and the day's places total nobody who played.
+TEST_F(LeaderRankCache, TotalsTakenAfterEachGameGiveThePlacesOfFreshLists)
+{
+    taken_after_game = true;
+    play_days_and_expect_fresh_lists();
 }
 
 // Leaving the game is no change of a player's records: a leader who retires or is

@@ -1,0 +1,347 @@
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cstdint>
+#include <initializer_list>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "model/database/database.h"
+#include "model/players/basic_batting_stats.h"
+#include "model/players/basic_pitching_stats.h"
+#include "model/players/game_recording_lookup.h"
+#include "model/players/player.h"
+#include "model/players/season_lines.h"
+#include "model/players/season_player_index.h"
+#include "model/world/scheduled_game.h"
+#include "model/world/world.h"
+#include "tests/model/fixtures/database_test_paths.h"
+
+namespace season_lines_test
+{
+constexpr int32_t MAJORS = 1;
+constexpr int32_t MINORS = 2;
+int32_t season = 2011;
+
+// The open game with players but no leagues: the season year is the world's, which game
+// recording is told through its seam as well.
+class SeasonLines : public ::testing::Test
+{
+  protected:
+    database_test_paths::DATABASE_TEST_PATHS paths = database_test_paths::register_database_test_paths();
+    DATABASE* saved = db;
+    SCHEDULED_GAME games[2][2]; // league, regular season or playoff
+
+    void SetUp() override
+    {
+        season = 2011;
+        open_database("lines.lg");
+        GAME_RECORDING_LOOKUP lookup;
+        lookup.get_league_season_year = [](int32_t) { return season; };
+        lookup.get_league_level = [](int32_t league) { return league == MAJORS ? 1 : 2; };
+        lookup.league_exists = [](int32_t) { return true; };
+        lookup.get_stats_detail = [](int32_t) { return 1; };
+        lookup.get_opposing_pitcher_throws = [](const PLAYER* batter) { return 1 + batter->id % 2; };
+        install_game_recording_lookup(lookup);
+        for (int32_t league = 0; league < 2; ++league)
+            for (int32_t kind = 0; kind < 2; ++kind)
+            {
+                SCHEDULED_GAME& game = games[league][kind];
+                game.game_id = 1 + league * 2 + kind;
+                game.league_id = league == 0 ? MAJORS : MINORS;
+                game.game_type = static_cast<int16_t>(kind == 0 ? 0 : 3); // regular season, playoff
+                game.home_team = 1;
+                game.away_team = 2;
+            }
+    }
+    void TearDown() override
+    {
+        close_database();
+        reset_game_recording_lookup();
+        reset_season_player_index();
+        forget_kept_season_lines();
+        db = saved;
+        database_test_paths::remove_database_test_paths();
+    }
+    void open_database(const char* name)
+    {
+        db = new DATABASE(name);
+        db->world = new WORLD();
+        set_season(season);
+    }
+    static void close_database()
+    {
+        for (int32_t i = 0; i < db->players.count; ++i)
+            if (auto* player = static_cast<PLAYER*>(db->players.items[i]))
+                player->clear_game_links();
+        delete db;
+    }
+    static void set_season(int32_t year)
+    {
+        season = year;
+        db->world->date.set_date_and_time(15, 6, year, 12, 0, 0);
+    }
+    static PLAYER* add_player(int32_t position)
+    {
+        auto* player = new PLAYER();
+        player->team_id = 1;
+        player->position = static_cast<uint8_t>(position);
+        db->add_player(player);
+        return player;
+    }
+    // A line of the season joined by other means than a game, as an import or an editor
+    // adds one (and tells the clock, as every writer of the lists must).
+    static void add_line(PLAYER* player, int32_t year, int32_t league, int32_t split, bool pitching)
+    {
+        if (pitching)
+        {
+            auto* line = new BASIC_PITCHING_STATS();
+            line->year = static_cast<int16_t>(year);
+            line->league_id = league;
+            line->team_id = player->team_id;
+            line->split_id = static_cast<uint8_t>(split);
+            line->ip = 7;
+            line->er = 3;
+            line->vorp = 0.7;
+            player->yearly_pitching_records.add(line);
+        }
+        else
+        {
+            auto* line = new BASIC_BATTING_STATS();
+            line->year = static_cast<int16_t>(year);
+            line->league_id = league;
+            line->team_id = player->team_id;
+            line->split_id = static_cast<uint8_t>(split);
+            line->ab = 4;
+            line->h = 2;
+            line->vorp = 0.3;
+            player->yearly_batting_records.add(line);
+        }
+        season_line_clock().note_change(player->id);
+    }
+};
+
+// The figures a total leaves, rates and keys too, as text to compare bit for bit.
+std::string batting_figures(const BATTING_STATS& b)
+{
+    std::string out;
+    for (int32_t value : std::initializer_list<int32_t>{
+             b.year, b.team_id, b.game_id, b.league_id, b.level_id, b.split_id, b.pa,  b.ab, b.h,
+             b.k,    b.d,       b.t,       b.hr,        b.sb,       b.cs,       b.rbi, b.r,  b.bb,
+             b.ibb,  b.hp,      b.sh,      b.sf,        b.ci,       b.gdp,      b.g,   b.gs, b.pitches_seen,
+             b.tb,   b.s,       b.ebh})
+        out += std::to_string(value) + ",";
+    for (double value : {b.avg, b.obp, b.slg, b.rc, b.rc27, b.iso, b.tavg, b.ops, b.sbp, b.vorp})
+        out += std::to_string(std::bit_cast<uint64_t>(value)) + ",";
+    return out;
+}
+
+std::string pitching_figures(const PITCHING_STATS& p)
+{
+    std::string out;
+    for (int32_t value : std::initializer_list<int32_t>{
+             p.year, p.team_id, p.game_id, p.league_id, p.level_id, p.split_id, p.ip, p.ipf,
+             p.ab,   p.bf,      p.ha,      p.k,         p.bb,       p.r,        p.er, p.g,
+             p.gs,   p.w,       p.l,       p.s,         p.hra,      p.svo,      p.bs, p.hld})
+        out += std::to_string(value) + ",";
+    for (double value : {p.era, p.whip, p.avg, p.k9, p.cera, p.babip, p.kbb, p.vorp})
+        out += std::to_string(std::bit_cast<uint64_t>(value)) + ",";
+    return out;
+}
+
+// The kept lines' totals against a walk of the lists, for a league or both.
+void expect_totals_of_a_walk(PLAYER* player, int32_t round, int32_t only_league = 0)
+{
+    for (int32_t league : {MAJORS, MINORS})
+    {
+        if (only_league != 0 && league != only_league)
+            continue;
+        total_batting_season_in_league(*player, league);
+        total_pitching_season_in_league(*player, league);
+        const std::string batting = batting_figures(player->batting_stats);
+        const std::string pitching = pitching_figures(player->pitching_stats);
+        player->total_batting_stats_this_season(league, 0, 0, 1, -1);
+        player->total_pitching_stats_this_season(league, 0, 0, 1, -1);
+        ASSERT_EQ(batting, batting_figures(player->batting_stats))
+            << "round " << round << " league " << league;
+        ASSERT_EQ(pitching, pitching_figures(player->pitching_stats))
+            << "round " << round << " league " << league;
+    }
+}
+
+// Games of both leagues and both kinds, trades, lines added and cleared away, a new
+// season: the totals from the kept lines are the walk's every time, and most are kept.
+TEST_F(SeasonLines, TotalsFromKeptLinesAreTheWalksOverRandomSeasons)
+{
+    std::mt19937 random(20081);
+    std::vector<PLAYER*> players;
+    for (int32_t i = 0; i < 6; ++i)
+        players.push_back(add_player(i % 2 == 0 ? 1 : 6));
+    const KEPT_SEASON_LINES_COUNTS before = kept_season_lines_counts();
+    for (int32_t round = 0; round < 3000; ++round)
+    {
+        PLAYER* player = players[random() % players.size()];
+        const SCHEDULED_GAME& game = games[random() % 5 == 0 ? 1 : 0][random() % 6 == 0 ? 1 : 0];
+        switch (random() % 16)
+        {
+        case 0:
+        case 1:
+            player->clear_game_links();
+            player->enter_game_as_batter(&game, random() % 2 == 0);
+            break;
+        case 2:
+            player->clear_game_links();
+            player->enter_game_as_pitcher(&game, random() % 2 == 0);
+            break;
+        case 3:
+        case 4:
+        case 5:
+        case 6:
+        {
+            BASIC_BATTING_STATS line;
+            line.ab = static_cast<int16_t>(random() % 2);
+            line.h = static_cast<int16_t>(random() % 2);
+            line.hr = static_cast<uint8_t>(random() % 5 == 0);
+            line.bb = static_cast<int16_t>(random() % 4 == 0);
+            line.pa = 1;
+            line.vorp = (static_cast<double>(random() % 1000) - 400.0) / 997.0;
+            player->record_game_batting(&line, &game);
+            break;
+        }
+        case 7:
+        case 8:
+        case 9:
+        {
+            BASIC_PITCHING_STATS line;
+            line.ipf = static_cast<uint8_t>(random() % 2);
+            line.ha = static_cast<int16_t>(random() % 3 == 0);
+            line.er = static_cast<int16_t>(random() % 5 == 0);
+            line.k = static_cast<int16_t>(random() % 3 == 0);
+            line.bf = 1;
+            line.vorp = (static_cast<double>(random() % 1000) - 500.0) / 991.0;
+            player->record_game_pitching(&line, &game, random() % 2 == 0);
+            break;
+        }
+        case 10:
+            // Traded or sent down: his next game is filed under another club.
+            player->clear_game_links();
+            player->team_id = 1 + static_cast<int32_t>(random() % 4);
+            break;
+        case 11:
+            add_line(player, season - static_cast<int32_t>(random() % 2), random() % 2 == 0 ? MAJORS : MINORS,
+                     static_cast<int32_t>(random() % 3), random() % 2 == 0);
+            break;
+        case 12:
+            if (random() % 8 == 0)
+            {
+                player->clear_game_links();
+                player->clear_league_statistics(random() % 2 == 0 ? MAJORS : MINORS);
+            }
+            break;
+        case 13:
+            if (random() % 40 == 0)
+            {
+                for (PLAYER* each : players)
+                    each->clear_game_links();
+                set_season(season + 1);
+            }
+            break;
+        default:
+            break;
+        }
+        // As a set-up asks: each player of his own league, now and then of the other.
+        const size_t asked = random() % players.size();
+        const int32_t league = (asked % 3 == 2) != (random() % 10 == 0) ? MINORS : MAJORS;
+        expect_totals_of_a_walk(players[asked], round, league);
+    }
+    // Most questions were answered from kept lines (the test would prove nothing else).
+    const KEPT_SEASON_LINES_COUNTS& after = kept_season_lines_counts();
+    EXPECT_GT(after.kept - before.kept, 3 * (after.walked - before.walked));
+}
+
+// A line whose keys change in place without the clock being told is not seen: only the
+// clock (or a new game) tells the kept lines to go. Each way of telling is needed and
+// enough; counts game recording adds keep the lines.
+TEST_F(SeasonLines, EachChangeOfTheListsDropsTheKeptLines)
+{
+    struct CASE
+    {
+        const char* name;
+        void (*tell)(PLAYER* player);
+    };
+    const CASE cases[] = {
+        {"a change of his lines", [](PLAYER* player) { season_line_clock().note_change(player->id); }},
+        {"his records read", [](PLAYER* player) { season_line_clock().note_records_arrived(player->id); }},
+        {"ids remapped", [](PLAYER*) { season_line_clock().note_records_arrived(0); }},
+        {"everybody changed", [](PLAYER*) { season_line_clock().note_everything_changed(); }},
+    };
+    for (const CASE& each : cases)
+    {
+        SCOPED_TRACE(each.name);
+        PLAYER* player = add_player(6);
+        add_line(player, season, MAJORS, 1, false);
+        add_line(player, season, MAJORS, 2, false);
+        total_batting_season_in_league(*player, MAJORS);
+        EXPECT_EQ(player->batting_stats.ab, 4);
+
+        // Counts only: still kept, and read afresh from the line.
+        auto* line = static_cast<BASIC_BATTING_STATS*>(player->yearly_batting_records.items[0]);
+        line->ab = 9;
+        season_line_clock().note_counts_added(player->id);
+        const int64_t walked = kept_season_lines_counts().walked;
+        total_batting_season_in_league(*player, MAJORS);
+        EXPECT_EQ(player->batting_stats.ab, 9);
+        EXPECT_EQ(kept_season_lines_counts().walked, walked);
+
+        // The season line moves to the other league unannounced: the kept lines still
+        // name it. Told, they are found again.
+        line->league_id = MINORS;
+        total_batting_season_in_league(*player, MAJORS);
+        EXPECT_EQ(player->batting_stats.ab, 9);
+        each.tell(player);
+        total_batting_season_in_league(*player, MAJORS);
+        EXPECT_EQ(player->batting_stats.ab, 0);
+        total_batting_season_in_league(*player, MINORS);
+        EXPECT_EQ(player->batting_stats.ab, 9);
+    }
+}
+
+// Another open game holds other players under the same ids; the lines kept for the
+// first are not handed to the second.
+TEST_F(SeasonLines, AnotherGameKeepsNothingOfTheFirst)
+{
+    PLAYER* first = add_player(6);
+    add_line(first, season, MAJORS, 1, false);
+    total_batting_season_in_league(*first, MAJORS);
+    const int32_t id = first->id;
+    close_database();
+    open_database("other.lg");
+    PLAYER* second = add_player(6);
+    ASSERT_EQ(second->id, id);
+    auto* line = new BASIC_BATTING_STATS();
+    line->year = static_cast<int16_t>(season);
+    line->league_id = MAJORS;
+    line->split_id = 1;
+    line->ab = 5;
+    second->yearly_batting_records.add(line);
+    total_batting_season_in_league(*second, MAJORS);
+    EXPECT_EQ(second->batting_stats.ab, 5);
+}
+
+// A season of more lines than are kept is walked, with the walk's answer.
+TEST_F(SeasonLines, MoreLinesThanAreKeptAreWalked)
+{
+    PLAYER* player = add_player(1);
+    for (int32_t k = 0; k <= KEPT_SEASON_LINES_MOST; ++k)
+        add_line(player, season, MAJORS, k % 2, true);
+    const int64_t walked = kept_season_lines_counts().walked;
+    total_pitching_season_in_league(*player, MAJORS);
+    total_pitching_season_in_league(*player, MAJORS);
+    // The lines are looked for once; the totals walk the list each time.
+    EXPECT_EQ(kept_season_lines_counts().walked, walked + 1);
+    expect_totals_of_a_walk(player, 0);
+    total_pitching_season_in_league(*player, MAJORS);
+    EXPECT_EQ(player->pitching_stats.ip, 7 * (KEPT_SEASON_LINES_MOST + 1));
+}
+} // namespace season_lines_test
