@@ -8,6 +8,7 @@
 #include "model/players/game_recording_lookup.h"
 #include "model/players/individual_batting_stats.h"
 #include "model/players/player.h"
+#include "model/players/player_kept_lists.h"
 #include "model/players/season_player_index.h"
 #include "model/database/player_award.h"
 #include "model/database/player_league_leader.h"
@@ -129,6 +130,38 @@ bool list_holds(const PTRARRAY& list, const void* item)
         if (list.items[i] == item)
             return true;
     return false;
+}
+
+uint64_t league_bit(int32_t league_id)
+{
+    return uint64_t{1} << (static_cast<uint32_t>(league_id) & 63u);
+}
+
+// The league bits of the list's records from the given one on.
+template <typename RECORD> uint64_t league_bits_of(const PTRARRAY& list, int32_t from)
+{
+    uint64_t bits = 0;
+    for (int32_t i = from; i < list.count; i++)
+        bits |= league_bit(static_cast<const RECORD*>(list.items[i])->league_id);
+    return bits;
+}
+
+// The kept leagues of the game lines made to stand for the lists as they are: the lines
+// added at the end since are added in; lists that are not the kept ones extended are
+// walked afresh.
+void bring_up_to_date(PLAYER_GAME_LINE_LEAGUES& kept, const PTRARRAY& batting, const PTRARRAY& pitching)
+{
+    const bool extended = kept.batting >= 0 && kept.pitching >= 0 && kept.batting <= batting.count &&
+                          kept.pitching <= pitching.count && kept.batting_slots == batting.items &&
+                          kept.pitching_slots == pitching.items;
+    if (!extended)
+        kept = PLAYER_GAME_LINE_LEAGUES{0, 0, nullptr, nullptr, 0};
+    kept.bits |= league_bits_of<BASIC_BATTING_STATS>(batting, kept.batting) |
+                 league_bits_of<BASIC_PITCHING_STATS>(pitching, kept.pitching);
+    kept.batting = batting.count;
+    kept.pitching = pitching.count;
+    kept.batting_slots = batting.items;
+    kept.pitching_slots = pitching.items;
 }
 
 // Deletes the items of `list` that `keep` says go, and closes the gaps.
@@ -570,22 +603,76 @@ void PLAYER::clear_game_logs(int32_t league_id)
     using namespace player_game_recording_impl;
     const bool all = league_id == 0;
     auto in_league = [all, league_id](int32_t line_league) { return all || line_league == league_id; };
-    forget_kept_lists();
-    delete_where<BASIC_BATTING_STATS>(game_batting_lines,
-                                      [&](const BASIC_BATTING_STATS* r) { return in_league(r->league_id); });
-    delete_where<BASIC_PITCHING_STATS>(game_pitching_lines,
-                                       [&](const BASIC_PITCHING_STATS* r) { return in_league(r->league_id); });
-    delete_where<SHORT_BATTING_STATS>(plate_appearance_records, [&](const SHORT_BATTING_STATS* r) {
-        if (all)
-            return true;
-        const SCHEDULED_GAME* scheduled = game_recording::get_scheduled_game(r->game_id);
-        return !scheduled || scheduled->league_id == league_id;
-    });
+    // A league's new season asks every player of the world; most hold no line of it, and
+    // the lines lie all over memory: the leagues they belong to are kept, and brought up
+    // to date by the lines added since. Empty lists need nothing kept to be passed over.
+    const bool any_lines = game_batting_lines.count > 0 || game_pitching_lines.count > 0;
+    bool lines_may_go = any_lines;
+    if (!all && any_lines && !kept_lists)
+        kept_lists.reset(new (std::nothrow) PLAYER_KEPT_LISTS());
+    if (!all && any_lines && kept_lists)
+    {
+        PLAYER_GAME_LINE_LEAGUES& leagues = kept_lists->line_leagues;
+        bring_up_to_date(leagues, game_batting_lines, game_pitching_lines);
+        lines_may_go = (leagues.bits & league_bit(league_id)) != 0;
+    }
+    const int32_t before =
+        game_batting_lines.count + game_pitching_lines.count + plate_appearance_records.count;
+    uint64_t kept_bits = 0;
+    if (lines_may_go)
+    {
+        delete_where<BASIC_BATTING_STATS>(game_batting_lines,
+                                          [&](const BASIC_BATTING_STATS* r)
+                                          {
+                                              if (in_league(r->league_id))
+                                                  return true;
+                                              kept_bits |= league_bit(r->league_id);
+                                              return false;
+                                          });
+        delete_where<BASIC_PITCHING_STATS>(game_pitching_lines,
+                                           [&](const BASIC_PITCHING_STATS* r)
+                                           {
+                                               if (in_league(r->league_id))
+                                                   return true;
+                                               kept_bits |= league_bit(r->league_id);
+                                               return false;
+                                           });
+    }
+    delete_where<SHORT_BATTING_STATS>(plate_appearance_records,
+                                      [&](const SHORT_BATTING_STATS* r)
+                                      {
+                                          if (all)
+                                              return true;
+                                          const SCHEDULED_GAME* scheduled =
+                                              game_recording::get_scheduled_game(r->game_id);
+                                          return !scheduled || scheduled->league_id == league_id;
+                                      });
     if (all)
     {
         delete_where<INDIVIDUAL_BATTING_STATS>(batter_vs_pitcher_records,
                                                [](const INDIVIDUAL_BATTING_STATS*) { return true; });
         forget_vs_pitcher_ids();
+    }
+    // The kept bytes stand while nothing left the lists; the leagues of the lines left are
+    // those the walk kept (or, not walked, those kept before).
+    if (game_batting_lines.count + game_pitching_lines.count + plate_appearance_records.count != before)
+    {
+        const PLAYER_GAME_LINE_LEAGUES leagues =
+            kept_lists ? kept_lists->line_leagues : PLAYER_GAME_LINE_LEAGUES{};
+        forget_kept_lists();
+        if (!all && leagues.batting >= 0 && game_batting_lines.count + game_pitching_lines.count > 0)
+        {
+            kept_lists.reset(new (std::nothrow) PLAYER_KEPT_LISTS());
+            if (kept_lists)
+            {
+                PLAYER_GAME_LINE_LEAGUES& now = kept_lists->line_leagues;
+                now.bits = lines_may_go ? kept_bits : leagues.bits;
+                now.batting = game_batting_lines.count;
+                now.pitching = game_pitching_lines.count;
+                now.batting_slots = game_batting_lines.items;
+                now.pitching_slots = game_pitching_lines.items;
+            }
+        }
     }
 
     // Trim this season's detailed yearly records as the world settings say.

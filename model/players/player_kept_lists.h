@@ -21,8 +21,23 @@ struct PLAYER_KEPT_LIST
     int32_t swap = 0;           // the byte order they were encoded in
 };
 
+// Which leagues a player's first game lines belong to (bit league id % 64 of each), so
+// that a league's new season passes over the lines of the players who hold some of its
+// own only. It stands for the first `batting` and `pitching` records of the two lists,
+// at those slots: a game's new lines only add to the end, and every other change of
+// the lists forgets it with the kept bytes.
+struct PLAYER_GAME_LINE_LEAGUES
+{
+    int32_t batting = -1;
+    int32_t pitching = -1;
+    void* const* batting_slots = nullptr;
+    void* const* pitching_slots = nullptr;
+    uint64_t bits = 0;
+};
+
 struct PLAYER_KEPT_LISTS
 {
     // game_batting_lines, plate_appearance_records, game_pitching_lines
     PLAYER_KEPT_LIST lists[3];
+    PLAYER_GAME_LINE_LEAGUES line_leagues;
 };

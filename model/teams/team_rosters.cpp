@@ -254,18 +254,24 @@ void TEAM::fix_uniform_number(PLAYER* player)
 // ---------------------------------------------------------------------------------------
 // Daily bookkeeping
 
-void TEAM::check_organization_contracts()
+namespace team_rosters_impl
 {
-    if (parent_team_id != 0)
+// The contract check's walk over the organisation: `then` is told of each player it keeps
+// (a stray free agent leaves the list), right after his own check, so the daily status
+// update rides on the same walk instead of building the indexes and walking again.
+template <typename THEN> void check_contracts(TEAM& team, THEN then)
+{
+    if (team.parent_team_id != 0)
         return;
-    build_organization_player_list();
-    LEAGUE* league = resolve_league(league_id);
-    LEAGUE* top = top_league_of(this);
+    team.build_organization_player_list();
+    LEAGUE* league = resolve_league(team.league_id);
+    LEAGUE* top = top_league_of(&team);
     // A stray free agent taken off the groups below leaves the list at once, so the
     // indexes built here stay right for every player still asked about.
-    const GROUP_INDEX active(active_roster);
-    const GROUP_INDEX forty_man(forty_man_roster);
-    const GROUP_INDEX disabled(disabled_list);
+    const GROUP_INDEX active(team.active_roster);
+    const GROUP_INDEX forty_man(team.forty_man_roster);
+    const GROUP_INDEX disabled(team.disabled_list);
+    PTRARRAY& player_list = team.player_list;
     // The list build read one line of each record; the id, the group flags and the
     // waiver and contract fields read here lie on others, asked for a few players ahead.
     constexpr int32_t RECORD_AHEAD = 6;
@@ -287,8 +293,8 @@ void TEAM::check_organization_contracts()
         if (player->free_agent)
         {
             // A stray free agent leaves every team of the organisation, not only this one.
-            remove_player_from_rosters(player, true, true);
-            for (int32_t affiliate_id : affiliates)
+            team.remove_player_from_rosters(player, true, true);
+            for (int32_t affiliate_id : team.affiliates)
                 if (TEAM* affiliate = resolve_team(affiliate_id))
                     affiliate->remove_player_from_rosters(player, true, true);
             player->release_to_free_agency();
@@ -312,7 +318,7 @@ void TEAM::check_organization_contracts()
             {
                 contract.clear();
                 contract.is_major = 1;
-                contract.contract_team_id = team_id;
+                contract.contract_team_id = team.team_id;
                 contract.season_year = top != nullptr ? top->season_year : league->season_year;
                 contract.salary0 = static_cast<int32_t>(top != nullptr ? top->rules_minimum_salary
                                                                        : league->rules_minimum_salary);
@@ -323,10 +329,17 @@ void TEAM::check_organization_contracts()
         player->is_on_dl = disabled.contains(player->id) ? 1 : 0;
         player->was_on_dl = 0;
         if (player->designated_for_assignment &&
-            (player->team_id != team_id || active.contains(player->id) || disabled.contains(player->id)))
+            (player->team_id != team.team_id || active.contains(player->id) || disabled.contains(player->id)))
             player->designated_for_assignment = 0;
+        then(player);
         ++i;
     }
+}
+} // namespace team_rosters_impl
+
+void TEAM::check_organization_contracts()
+{
+    team_rosters_impl::check_contracts(*this, [](PLAYER*) {});
 }
 
 void TEAM::update_roster_status_daily()
@@ -337,73 +350,69 @@ void TEAM::update_roster_status_daily()
     const int32_t d = league != nullptr ? league->rules_min_service_days : 0;
     const bool in_season = league != nullptr && league->league_state == REGULAR_SEASON;
     const bool professional = league != nullptr && league->feeder_league_id == 0;
-    check_organization_contracts();
-    const GROUP_INDEX active(active_roster);
-    const GROUP_INDEX forty_man(forty_man_roster);
-    const GROUP_INDEX disabled(disabled_list);
-    for (int32_t i = 0; i < player_list.count; ++i)
-    {
-        PLAYER* player = static_cast<PLAYER*>(player_list.items[i]);
-        if (player == nullptr)
-            continue;
-        player->is_active = active.contains(player->id) ? 1 : 0;
-        player->is_on_secondary = forty_man.contains(player->id) ? 1 : 0;
-        player->is_on_dl = disabled.contains(player->id) ? 1 : 0;
-        if (in_season)
+    // The check has just set the player's group flags from the organisation's groups as
+    // they stand after the strays left, which is what the count below reads; nothing of
+    // one player's count touches another's check.
+    team_rosters_impl::check_contracts(
+        *this,
+        [&](PLAYER* player)
         {
-            if (player->is_active)
+            if (in_season)
             {
-                player->mlb_service_days_this_year++;
-                if (player->must_be_active && player->mlb_service_days_this_year > 89)
-                    player->must_be_active = 0;
-                if (player->mlb_service_days_this_year <= d)
-                    player->mlb_service_days++;
-            }
-            if (player->is_on_secondary)
-            {
-                player->secondary_service_days_this_year++;
-                if (player->secondary_service_days_this_year <= d)
-                    player->secondary_service_days++;
-            }
-            if (player->is_on_dl)
-            {
-                player->mlb_service_days_this_year++;
-                if (player->mlb_service_days_this_year <= d)
-                    player->mlb_service_days++;
-                player->dl_days_this_year++;
-                if (player->is_on_dl60)
+                if (player->is_active)
+                {
+                    player->mlb_service_days_this_year++;
+                    if (player->must_be_active && player->mlb_service_days_this_year > 89)
+                        player->must_be_active = 0;
+                    if (player->mlb_service_days_this_year <= d)
+                        player->mlb_service_days++;
+                }
+                if (player->is_on_secondary)
                 {
                     player->secondary_service_days_this_year++;
                     if (player->secondary_service_days_this_year <= d)
                         player->secondary_service_days++;
                 }
+                if (player->is_on_dl)
+                {
+                    player->mlb_service_days_this_year++;
+                    if (player->mlb_service_days_this_year <= d)
+                        player->mlb_service_days++;
+                    player->dl_days_this_year++;
+                    if (player->is_on_dl60)
+                    {
+                        player->secondary_service_days_this_year++;
+                        if (player->secondary_service_days_this_year <= d)
+                            player->secondary_service_days++;
+                    }
+                }
+                if (d != 0)
+                {
+                    player->mlb_service_years = static_cast<uint8_t>(player->mlb_service_days / d);
+                    player->secondary_service_years =
+                        static_cast<uint8_t>(player->secondary_service_days / d);
+                }
+                if (player->is_on_secondary && player->team_id != team_id && !player->option_used_this_year &&
+                    player->options_used <= 2)
+                {
+                    player->option_used_this_year = 1;
+                    player->options_used++;
+                }
+                if (professional)
+                {
+                    player->pro_service_days++;
+                    player->pro_service_days_this_year++;
+                }
             }
-            if (d != 0)
+            if (player->is_on_waivers)
             {
-                player->mlb_service_years = static_cast<uint8_t>(player->mlb_service_days / d);
-                player->secondary_service_years = static_cast<uint8_t>(player->secondary_service_days / d);
+                if (player->days_on_waivers_left > 0)
+                    player->days_on_waivers_left--;
+                player->days_on_waivers++;
             }
-            if (player->is_on_secondary && player->team_id != team_id && !player->option_used_this_year &&
-                player->options_used <= 2)
-            {
-                player->option_used_this_year = 1;
-                player->options_used++;
-            }
-            if (professional)
-            {
-                player->pro_service_days++;
-                player->pro_service_days_this_year++;
-            }
-        }
-        if (player->is_on_waivers)
-        {
-            if (player->days_on_waivers_left > 0)
-                player->days_on_waivers_left--;
-            player->days_on_waivers++;
-        }
-        if (player->designated_for_assignment && player->days_on_dfa_left > 0)
-            player->days_on_dfa_left--;
-    }
+            if (player->designated_for_assignment && player->days_on_dfa_left > 0)
+                player->days_on_dfa_left--;
+        });
 }
 
 bool TEAM::claim_player_off_waivers(PLAYER* player)
@@ -439,7 +448,8 @@ bool TEAM::claim_player_off_waivers(PLAYER* player)
             return false;
         if (record.pct > claimer->record.pct)
             return false;
-        if (record.pct == claimer->record.pct && compute_last_season_pct() >= claimer->compute_last_season_pct())
+        if (record.pct == claimer->record.pct &&
+            compute_last_season_pct() >= claimer->compute_last_season_pct())
             return false;
     }
     if (!player->is_on_waivers)
@@ -456,7 +466,8 @@ int64_t TEAM::compute_last_season_pct()
 {
     double pct = record.pct;
     if (team_histories.count > 0)
-        if (const TEAM_HISTORY* last = static_cast<const TEAM_HISTORY*>(team_histories.items[team_histories.count - 1]))
+        if (const TEAM_HISTORY* last =
+                static_cast<const TEAM_HISTORY*>(team_histories.items[team_histories.count - 1]))
             pct = last->record.pct;
     last_season_pct = round_to_long(pct * 1000.0);
     return last_season_pct;
@@ -560,8 +571,8 @@ void TEAM::get_staff_members(PTRARRAY* list, const DATABASE* database) const
     const DATABASE* source = database != nullptr ? database : db;
     if (list == nullptr || source == nullptr)
         return;
-    const int32_t ids[] = {head_scout,   manager, general_manager, pitching_coach, hitting_coach, bench_coach,
-                           doctor,       scouts0, scouts1,         scouts2,        scouts3,       scouts4};
+    const int32_t ids[] = {head_scout, manager, general_manager, pitching_coach, hitting_coach, bench_coach,
+                           doctor,     scouts0, scouts1,         scouts2,        scouts3,       scouts4};
     for (int32_t id : ids)
         if (id > 0)
             if (COACH* coach = source->get_coach(id))
@@ -655,7 +666,8 @@ int16_t TEAM::count_foreign_hitters_on_active_roster() const
     return n;
 }
 
-bool TEAM::can_add_foreigner(const PLAYER* player, const LEAGUE* league, int32_t pitchers, int32_t hitters) const
+bool TEAM::can_add_foreigner(const PLAYER* player, const LEAGUE* league, int32_t pitchers,
+                             int32_t hitters) const
 {
     if (player == nullptr || league == nullptr || !player->is_foreigner_for(league->league_id, team_id))
         return true;
@@ -673,7 +685,8 @@ bool TEAM::can_add_foreigner(const PLAYER* player, const LEAGUE* league, int32_t
 
 bool TEAM::is_organization_in_regular_season() const
 {
-    auto in_season = [](const TEAM* team) {
+    auto in_season = [](const TEAM* team)
+    {
         const LEAGUE* league = resolve_league(team->league_id);
         return league != nullptr && league->league_state == REGULAR_SEASON;
     };
@@ -847,8 +860,8 @@ bool TEAM::has_aging_core(PTRARRAY* list)
         return false;
     int32_t old = 0;
     for (int32_t i = 0; i < list->count && i < 6; ++i)
-        if (const PLAYER* player = static_cast<const PLAYER*>(list->items[i]); player != nullptr && player->age > 33)
+        if (const PLAYER* player = static_cast<const PLAYER*>(list->items[i]);
+            player != nullptr && player->age > 33)
             ++old;
     return old > 2;
 }
-
