@@ -532,6 +532,8 @@ class PLAYER : public PERSON
     void record_game_batting(const BASIC_BATTING_STATS* line, const SCHEDULED_GAME* game);
     void record_game_pitching(const BASIC_PITCHING_STATS* line, const SCHEDULED_GAME* game,
                               bool batter_bats_left);
+    // The same for an out: a third of an inning and nothing else.
+    void record_game_out(const SCHEDULED_GAME* game, bool batter_bats_left);
     // A copy of the plate appearance, kept in the player's records when `keep` is set and
     // always in this game's list; the engine remembers it as last_plate_appearance.
     SHORT_BATTING_STATS* add_plate_appearance(const SHORT_BATTING_STATS* plate_appearance,

@@ -10,6 +10,7 @@
 #include "model/players/player.h"
 #include "model/players/player_kept_lists.h"
 #include "model/players/season_player_index.h"
+#include "model/players/statistics_counts.h"
 #include "model/database/player_award.h"
 #include "model/database/player_league_leader.h"
 #include "model/players/player_streak.h"
@@ -377,13 +378,14 @@ void PLAYER::record_game_batting(const BASIC_BATTING_STATS* line, const SCHEDULE
         game_batting_line->add(line);
 }
 
-void PLAYER::record_game_pitching(const BASIC_PITCHING_STATS* line, const SCHEDULED_GAME* scheduled,
-                                  bool batter_bats_left)
+namespace player_game_recording_impl
 {
-    using namespace player_game_recording_impl;
-    if (!line || !scheduled)
-        return;
-    season_line_clock().note_counts_added(id);
+// Files one pitching event into the season records the game's type keeps and the game
+// line; add_to adds the event into each of them.
+template <typename ADD>
+void file_pitching(PLAYER& player, const SCHEDULED_GAME* scheduled, bool batter_bats_left, ADD add_to)
+{
+    season_line_clock().note_counts_added(player.id);
     // As for batting: the key only for a record still to be linked.
     RECORD_KEY key{};
     bool keyed = false;
@@ -394,32 +396,57 @@ void PLAYER::record_game_pitching(const BASIC_PITCHING_STATS* line, const SCHEDU
         {
             if (!keyed)
             {
-                key = key_for(this, scheduled->league_id);
+                key = key_for(&player, scheduled->league_id);
                 keyed = true;
             }
-            link = find_or_append<BASIC_PITCHING_STATS>(*this, yearly_pitching_records, key, split, &created);
+            link = find_or_append<BASIC_PITCHING_STATS>(player, player.yearly_pitching_records, key, split, &created);
             if (!link)
                 return;
         }
-        link->add(line);
+        add_to(*link);
         if (first_this_game)
         {
             count_one(link->g);
-            count_one(game.in_starting_lineup ? link->gs : link->ra);
+            count_one(player.game.in_starting_lineup ? link->gs : link->ra);
         }
     };
     if (scheduled->game_type == GAME_TYPE_REGULAR)
     {
-        file_into(game_pitching_record, SPLIT_OVERALL);
+        file_into(player.game_pitching_record, SPLIT_OVERALL);
         if (batter_bats_left)
-            file_into(game_pitching_vs_left_record, SPLIT_VS_LEFT);
+            file_into(player.game_pitching_vs_left_record, SPLIT_VS_LEFT);
         else
-            file_into(game_pitching_vs_right_record, SPLIT_VS_RIGHT);
+            file_into(player.game_pitching_vs_right_record, SPLIT_VS_RIGHT);
     }
     else if (scheduled->game_type == GAME_TYPE_PLAYOFF)
-        file_into(game_pitching_record, SPLIT_PLAYOFFS);
-    if (game_pitching_line)
-        game_pitching_line->add(line);
+        file_into(player.game_pitching_record, SPLIT_PLAYOFFS);
+    if (player.game_pitching_line)
+        add_to(*player.game_pitching_line);
+}
+} // namespace player_game_recording_impl
+
+void PLAYER::record_game_pitching(const BASIC_PITCHING_STATS* line, const SCHEDULED_GAME* scheduled,
+                                  bool batter_bats_left)
+{
+    using namespace player_game_recording_impl;
+    if (!line || !scheduled)
+        return;
+    file_pitching(*this, scheduled, batter_bats_left, [line](BASIC_PITCHING_STATS& to) { to.add(line); });
+}
+
+void PLAYER::record_game_out(const SCHEDULED_GAME* scheduled, bool batter_bats_left)
+{
+    using namespace player_game_recording_impl;
+    if (!scheduled)
+        return;
+    // What adding a line of one third of an inning and nothing else does: the thirds, and
+    // its VORP of +0 (which turns a -0 into +0).
+    file_pitching(*this, scheduled, batter_bats_left,
+                  [](BASIC_PITCHING_STATS& to)
+                  {
+                      statistics_counts::add_innings(to.ip, to.ipf, 0, 1);
+                      to.vorp += 0.0;
+                  });
 }
 
 SHORT_BATTING_STATS* PLAYER::add_plate_appearance(const SHORT_BATTING_STATS* plate_appearance,

@@ -256,30 +256,31 @@ constexpr uint32_t LOOK_ALL = LOOK_PITCHER | LOOK_FIELDERS | LOOK_RUNNERS;
 // before the first); the watch takes the players in any case.
 uint32_t changed_parts_since_last_look(GAME& game, GAME::NEWCOMER_WATCH& watch)
 {
-    PLAYER* players[12];
-    players[0] = game.current_pitcher;
     const TEAM* fielding = game.fielding_side >= 0 && game.fielding_side < GAME_SIDES ? game.teams[game.fielding_side]
                                                                                         : nullptr;
-    for (int32_t position = 2; position <= 9; ++position)
-        players[position - 1] = fielding != nullptr ? fielding->game_position_player[position] : nullptr;
-    for (int32_t base = 0; base < 3; ++base)
-        players[9 + base] = game.runner_on[base];
-    if (!watch.taken)
+    PLAYER* const* fielders = fielding != nullptr ? fielding->game_position_player + 2 : nullptr;
+    const auto fielder = [fielders](int32_t i) { return fielders != nullptr ? fielders[i] : nullptr; };
+    // Compared slot by slot against where the players stand (a library compare of twelve
+    // pointers is a call); the watch takes them only when a part changed.
+    uint32_t changed = LOOK_ALL;
+    if (watch.taken)
     {
-        std::copy(std::begin(players), std::end(players), std::begin(watch.players));
-        watch.taken = 1;
-        return LOOK_ALL;
+        changed = watch.players[0] != game.current_pitcher ? LOOK_PITCHER : 0;
+        for (int32_t i = 0; i < 8; ++i)
+            if (watch.players[1 + i] != fielder(i))
+                changed |= LOOK_FIELDERS;
+        for (int32_t base = 0; base < 3; ++base)
+            if (watch.players[9 + base] != game.runner_on[base])
+                changed |= LOOK_RUNNERS;
+        if (changed == 0)
+            return 0;
     }
-    // Compared slot by slot: a library compare of twelve pointers is a call.
-    uint32_t changed = watch.players[0] != players[0] ? LOOK_PITCHER : 0;
-    for (int32_t i = 1; i < 9; ++i)
-        if (watch.players[i] != players[i])
-            changed |= LOOK_FIELDERS;
-    for (int32_t i = 9; i < 12; ++i)
-        if (watch.players[i] != players[i])
-            changed |= LOOK_RUNNERS;
-    if (changed != 0)
-        std::copy(std::begin(players), std::end(players), std::begin(watch.players));
+    watch.players[0] = game.current_pitcher;
+    for (int32_t i = 0; i < 8; ++i)
+        watch.players[1 + i] = fielder(i);
+    for (int32_t base = 0; base < 3; ++base)
+        watch.players[9 + base] = game.runner_on[base];
+    watch.taken = 1;
     return changed;
 }
 

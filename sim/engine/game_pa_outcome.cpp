@@ -143,6 +143,62 @@ void convert_batting_ratings(const PLAYER& batter, BATTING_RATES* rates, BATTING
 
 namespace game_pa_outcome_impl
 {
+// One kept pitching conversion: what it was asked with, and its answer. The conversion
+// sets the ERA only when its line has innings; otherwise the caller's stays.
+struct KEPT_PITCHING_RATES
+{
+    uint64_t ratings = 0; // the six working ratings, the ground-fly rating, the knuckleball flag
+    uint64_t babip = 0;   // the bits of the league BABIP
+    int16_t height = 0;
+    uint8_t used = 0;
+    uint8_t sets_era = 0;
+    PITCHING_RATES rates;
+};
+constexpr uint32_t KEPT_PITCHING_SLOTS = 64;
+thread_local KEPT_PITCHING_RATES kept_pitching_rates[KEPT_PITCHING_SLOTS];
+static_assert(sizeof(PITCHING_RATINGS) == 6, "the ratings fill six bytes of the key");
+} // namespace game_pa_outcome_impl
+
+void convert_pitching_ratings(const PLAYER& pitcher, PITCHING_RATES* rates, const PITCHING_RATINGS* ratings,
+                              double base_babip)
+{
+    using namespace game_pa_outcome_impl;
+    const PITCHING_MISC_RATINGS& misc = pitcher.pitching_ratings_misc;
+    uint64_t key = 0;
+    std::memcpy(&key, ratings, sizeof *ratings);
+    const bool knuckleballer = misc.knuckleball > 0 && misc.fastball == 0;
+    key |= static_cast<uint64_t>(misc.ground_fly) << 48 | static_cast<uint64_t>(knuckleballer) << 56;
+    uint64_t babip = 0;
+    std::memcpy(&babip, &base_babip, sizeof babip);
+    const int16_t height = pitcher.height;
+    const uint64_t mixed =
+        (key ^ (babip * 0xff51afd7ed558ccdULL) ^ static_cast<uint16_t>(height)) * 0x9e3779b97f4a7c15ULL;
+    static_assert(KEPT_PITCHING_SLOTS == 64, "the slot is the top six bits of the mixed key");
+    KEPT_PITCHING_RATES& kept = kept_pitching_rates[mixed >> 58];
+    if (kept.used && kept.ratings == key && kept.babip == babip && kept.height == height)
+    {
+        const double era = rates->era;
+        const double unused1 = rates->unused1;
+        const double unused2 = rates->unused2;
+        *rates = kept.rates;
+        if (!kept.sets_era)
+            rates->era = era;
+        rates->unused1 = unused1;
+        rates->unused2 = unused2;
+        return;
+    }
+    // The conversion's own test of whether its line has an ERA.
+    const int32_t innings = pitcher.pitching_ratings_to_rates(rates, ratings, base_babip, 550, false);
+    kept.sets_era = innings > 0 && rates->batters_faced > 0.0 ? 1 : 0;
+    kept.ratings = key;
+    kept.babip = babip;
+    kept.height = height;
+    kept.used = 1;
+    kept.rates = *rates;
+}
+
+namespace game_pa_outcome_impl
+{
 
 // The situation's tilt of a batter's home runs, strikeouts and walks.
 void tilt_batter_rates(BATTING_RATES& rates, double home_runs, double strikeouts, double walks)
@@ -229,7 +285,7 @@ int32_t GAME::draw_pa_outcome()
     apply_pitcher_condition();
     apply_batter_condition();
     convert_batting_ratings(*batter, &batter_rates, &batter_ratings);
-    pitcher->pitching_ratings_to_rates(&pitcher_rates, &pitcher_ratings, league_babip, 550, false);
+    convert_pitching_ratings(*pitcher, &pitcher_rates, &pitcher_ratings, league_babip);
 
     const bool starter = fielding_side >= 0 && fielding_side < GAME_SIDES && pitchers_used[fielding_side].count > 0 &&
                          pitchers_used[fielding_side].items[0] == pitcher;

@@ -3,6 +3,8 @@
 // override it, and it gets a place in the zone (only when somebody sees it), a kind
 // from the pitcher's repertoire and a speed.
 #include <algorithm>
+#include <cstddef>
+#include <cstring>
 
 #include "util/engine.h"
 #include "model/players/player.h"
@@ -10,6 +12,7 @@
 #include "sim/engine/game.h"
 #include "sim/engine/game_decisions.h"
 #include "sim/playbyplay/game_event_dispatch.h"
+#include "sim/engine/pitch_kinds.h"
 #include "sim/engine/pitch_result_tables.h"
 #include "util/random_numbers.h"
 
@@ -18,16 +21,9 @@ namespace game_pitch_impl
 constexpr int32_t BATTING_DECISION_FIRST_STEAL = BATTING_STEAL_SECOND; // 6..10: the steals, the batter takes
 constexpr int32_t BATTING_DECISION_LAST_STEAL = 10;
 
-constexpr int32_t PITCH_KINDS = 12;
+using pitch_kinds::PITCH_KINDS;
+using pitch_kinds::PITCH_LIST;
 constexpr int32_t KIND_FASTBALL = 1;
-
-// The kinds a pitcher throws, primary first: a knuckleballer's knuckleball, else his
-// fastball. Kept on the stack: a pitch allocates nothing for it.
-struct PITCH_LIST
-{
-    int32_t kinds[PITCH_KINDS];
-    int32_t count = 0;
-};
 
 PITCH_LIST build_pitch_list(const PITCHING_MISC_RATINGS& m)
 {
@@ -44,6 +40,19 @@ PITCH_LIST build_pitch_list(const PITCHING_MISC_RATINGS& m)
             list.kinds[list.count++] = entry.kind;
     return list;
 }
+
+// The twelve pitch ratings stand together, fastball to knuckle curve.
+constexpr std::size_t PITCH_RATINGS = 12;
+static_assert(offsetof(PITCHING_MISC_RATINGS, knucklecurve) - offsetof(PITCHING_MISC_RATINGS, fastball) + 1 ==
+              PITCH_RATINGS);
+
+struct KEPT_PITCH_LIST
+{
+    unsigned char ratings[PITCH_RATINGS] = {};
+    bool made = false;
+    PITCH_LIST list;
+};
+thread_local KEPT_PITCH_LIST kept_pitch_list;
 
 // The breaking and off-speed pitches a pitcher mixes in as his second choice.
 constexpr bool is_group_a_kind(int32_t kind)
@@ -77,6 +86,18 @@ bool is_pitchers_count(int32_t balls, int32_t strikes)
     return strikes == 2 && balls < 3;
 }
 } // namespace game_pitch_impl
+
+const pitch_kinds::PITCH_LIST& pitch_kinds::get_pitch_list(const PITCHING_MISC_RATINGS& ratings)
+{
+    using namespace game_pitch_impl;
+    KEPT_PITCH_LIST& kept = kept_pitch_list;
+    if (kept.made && std::memcmp(kept.ratings, &ratings.fastball, PITCH_RATINGS) == 0)
+        return kept.list;
+    std::memcpy(kept.ratings, &ratings.fastball, PITCH_RATINGS);
+    kept.list = build_pitch_list(ratings);
+    kept.made = true;
+    return kept.list;
+}
 
 void GAME::throw_pitch()
 {
@@ -213,7 +234,7 @@ void GAME::throw_pitch()
     }
 
     // Step 6: kind of pitch.
-    const PITCH_LIST list = build_pitch_list(pitcher->pitching_ratings_misc);
+    const PITCH_LIST& list = pitch_kinds::get_pitch_list(pitcher->pitching_ratings_misc);
     const PTRARRAY& used = pitchers_used[fielding_side == 0 ? 0 : 1];
     const bool starter_only = used.count <= 1;
     if (list.count == 0 || pitching_decision == PITCHING_PITCH_OUT)

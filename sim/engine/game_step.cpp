@@ -423,14 +423,10 @@ void GAME::play_outcome()
 void GAME::record_out()
 {
     ++outs;
+    // The out counts in the season's records as in the game's line: the records hold the
+    // innings the season totals, ERAs and history read.
     if (current_pitcher != nullptr && current_pitcher->game_pitching_line != nullptr)
-    {
-        // The out counts in the season's records as in the game's line: the records hold
-        // the innings the season totals, ERAs and history read.
-        BASIC_PITCHING_STATS out;
-        out.ipf = 1;
-        current_pitcher->record_game_pitching(&out, scheduled_game, batter_bats_left != 0);
-    }
+        current_pitcher->record_game_out(scheduled_game, batter_bats_left != 0);
 }
 
 void GAME::end_half_inning()

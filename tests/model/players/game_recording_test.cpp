@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <map>
+#include <random>
 #include <set>
 #include <vector>
 
@@ -745,3 +747,113 @@ TEST_F(GameRecording, StreakQueries)
     EXPECT_EQ(batter.best_streak_running, 1);
 }
 } // namespace game_recording_test
+
+namespace game_recording_out_test
+{
+using game_recording_test::GameRecording;
+
+// An out filed as one equals the line of one third of an inning filed as a line, in
+// every record of every game type: twin pitchers take the same random events, one
+// filing each out as an out, the other as such a line, over innings near their limit,
+// thirds carried, new links in later games, both splits, and a -0 VORP turned to +0.
+class GameRecordingOut : public GameRecording
+{
+};
+
+TEST_F(GameRecordingOut, AnOutEqualsALineOfOneThird)
+{
+    std::mt19937 random(64);
+    PLAYER twin;
+    twin.team_id = pitcher.team_id;
+    twin.league_id = pitcher.league_id;
+    twin.position = 1;
+    // Regular season games (twice as often), exhibitions, spring training and playoffs.
+    const int32_t types[] = {0, 0, 1, 2, 3};
+    int32_t game_id = 1;
+    int32_t outs = 0;
+    for (int32_t game_number = 0; game_number < 40; ++game_number)
+    {
+        const SCHEDULED_GAME* game = add_game(game_id++, types[random() % 5]);
+        for (PLAYER* p : {&pitcher, &twin})
+        {
+            new_game(*p);
+            p->game.game_position = 1;
+            p->game.in_starting_lineup = static_cast<uint8_t>(game_number % 3 == 0);
+            p->enter_game_as_pitcher(game, game_number % 3 == 0);
+        }
+        if (game_number == 5)
+            for (PLAYER* p : {&pitcher, &twin})
+            {
+                // Innings at their limit and a VORP of -0 in the records so far.
+                for (int32_t i = 0; i < p->yearly_pitching_records.count; ++i)
+                {
+                    auto* record = static_cast<BASIC_PITCHING_STATS*>(p->yearly_pitching_records.items[i]);
+                    record->ip = 32766;
+                    record->vorp = -0.0;
+                }
+                p->game_pitching_line->vorp = -0.0;
+            }
+        if (game_number == 5)
+        {
+            // The out turns each -0 it is added into to +0, as the line does.
+            BASIC_PITCHING_STATS out;
+            out.ipf = 1;
+            pitcher.record_game_pitching(&out, game, true);
+            twin.record_game_out(game, true);
+            for (int32_t i = 0; i < pitcher.yearly_pitching_records.count; ++i)
+                EXPECT_EQ(
+                    std::signbit(static_cast<const BASIC_PITCHING_STATS*>(pitcher.yearly_pitching_records.items[i])->vorp),
+                    std::signbit(static_cast<const BASIC_PITCHING_STATS*>(twin.yearly_pitching_records.items[i])->vorp))
+                    << i;
+            EXPECT_FALSE(std::signbit(twin.game_pitching_line->vorp));
+        }
+        for (int32_t event = 0; event < 60; ++event)
+        {
+            const bool left = random() % 2 == 0;
+            if (random() % 3 != 0)
+            {
+                BASIC_PITCHING_STATS out;
+                out.ipf = 1;
+                pitcher.record_game_pitching(&out, game, left);
+                twin.record_game_out(game, left);
+                ++outs;
+            }
+            else
+            {
+                BASIC_PITCHING_STATS line;
+                line.bf = 1;
+                line.ab = static_cast<int16_t>(random() % 2);
+                line.ha = line.ab;
+                line.ipf = static_cast<uint8_t>(random() % 2);
+                line.vorp = random() % 4 == 0 ? 0.5 : 0.0;
+                pitcher.record_game_pitching(&line, game, left);
+                twin.record_game_pitching(&line, game, left);
+            }
+        }
+        ASSERT_EQ(pitcher.yearly_pitching_records.count, twin.yearly_pitching_records.count);
+        for (int32_t i = 0; i < pitcher.yearly_pitching_records.count; ++i)
+        {
+            const auto* a = static_cast<const BASIC_PITCHING_STATS*>(pitcher.yearly_pitching_records.items[i]);
+            const auto* b = static_cast<const BASIC_PITCHING_STATS*>(twin.yearly_pitching_records.items[i]);
+            SCOPED_TRACE(testing::Message() << "game " << game_number << " record " << i);
+            EXPECT_EQ(a->split_id, b->split_id);
+            EXPECT_EQ(a->ip, b->ip);
+            EXPECT_EQ(a->ipf, b->ipf);
+            EXPECT_EQ(a->bf, b->bf);
+            EXPECT_EQ(a->ha, b->ha);
+            EXPECT_EQ(a->g, b->g);
+            EXPECT_EQ(a->gs, b->gs);
+            EXPECT_EQ(a->ra, b->ra);
+            EXPECT_EQ(std::signbit(a->vorp), std::signbit(b->vorp));
+            EXPECT_EQ(a->vorp, b->vorp);
+        }
+        ASSERT_NE(pitcher.game_pitching_line, nullptr);
+        ASSERT_NE(twin.game_pitching_line, nullptr);
+        EXPECT_EQ(pitcher.game_pitching_line->ip, twin.game_pitching_line->ip);
+        EXPECT_EQ(pitcher.game_pitching_line->ipf, twin.game_pitching_line->ipf);
+        EXPECT_EQ(std::signbit(pitcher.game_pitching_line->vorp), std::signbit(twin.game_pitching_line->vorp));
+    }
+    twin.clear_game_links();
+    EXPECT_GT(outs, 1000);
+}
+} // namespace game_recording_out_test

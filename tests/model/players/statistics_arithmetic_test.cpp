@@ -103,8 +103,7 @@ TEST(StatisticsArithmetic, WorkedExamples)
         {"carried ipf", static_cast<double>(carried.ipf), 1, 0},
         {"one out era uses .333", one_out.era, 9.0 / 0.333, 1e-9},
         {"one out range uses thirds", one_out_field.range, 27.0, 0},
-        {"component era", component.cera,
-         (0.89 * (1.255 * 9 + 4) + 0.475 * 3) * 13.0 / 40.0 - 0.56, 1e-9},
+        {"component era", component.cera, (0.89 * (1.255 * 9 + 4) + 0.475 * 3) * 13.0 / 40.0 - 0.56, 1e-9},
         {"whip", component.whip, 13.0 / 9.0, 1e-12},
         {"tb allowed from hits", static_cast<double>(component.tb), 13, 0},
     };
@@ -570,6 +569,54 @@ TEST(StatisticsArithmetic, AddingByBlocksMatchesAddingEveryCount)
         }
 #undef SAME
     }
+}
+
+#define SAME_COUNT(g) EXPECT_EQ(a.g, b.g) << #g;
+void expect_same_batting(const BATTING_STATS& a, const BATTING_STATS& b)
+{
+    BATTING_COUNTS(SAME_COUNT)
+}
+void expect_same_pitching(const PITCHING_STATS& a, const PITCHING_STATS& b)
+{
+    PITCHING_COUNTS(SAME_COUNT)
+    SAME_COUNT(ip)
+    SAME_COUNT(ipf)
+}
+#undef SAME_COUNT
+
+// A line carrying a single count, each count in turn: a count left out of the test of
+// the block it is added with would be lost.
+TEST(StatisticsArithmetic, EveryCountAloneArrives)
+{
+#define ALONE(LINE, SUM, REFERENCE, COUNTS, f)                                                               \
+    {                                                                                                        \
+        LINE line;                                                                                           \
+        line.year = 2009;                                                                                    \
+        line.team_id = -1;                                                                                   \
+        line.vorp = -2.5;                                                                                    \
+        line.f = 1;                                                                                          \
+        LINE total;                                                                                          \
+        total.add(&line);                                                                                    \
+        EXPECT_EQ(total.f, 1) << #f;                                                                         \
+        /* The working totals derive some counts: against the count by count adding. */                      \
+        SUM sum;                                                                                             \
+        sum.add_basic(&line);                                                                                \
+        SUM expected;                                                                                        \
+        REFERENCE(expected, line);                                                                           \
+        LINE keys;                                                                                           \
+        keys.year = line.year;                                                                               \
+        keys.team_id = line.team_id;                                                                         \
+        expected.add_basic(&keys);                                                                           \
+        COUNTS(sum, expected);                                                                               \
+    }
+#define ALONE_BAT(f) ALONE(BASIC_BATTING_STATS, BATTING_STATS, reference_batting_add, expect_same_batting, f)
+#define ALONE_PITCH(f)                                                                                       \
+    ALONE(BASIC_PITCHING_STATS, PITCHING_STATS, reference_pitching_add, expect_same_pitching, f)
+    BATTING_COUNTS(ALONE_BAT)
+    PITCHING_COUNTS(ALONE_PITCH)
+#undef ALONE_BAT
+#undef ALONE_PITCH
+#undef ALONE
 }
 #undef BATTING_COUNTS
 #undef PITCHING_COUNTS

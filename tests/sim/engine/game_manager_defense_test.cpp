@@ -274,6 +274,32 @@ TEST_F(Defense, ManageDefenseRepairsTheLineup)
     expect_defense_complete(1, 9);
 }
 
+// Each way a batter can stand without a position (none yet, a pinch hitter's or runner's,
+// a number past the designated hitter's), on its own in an otherwise placed lineup, is
+// put right.
+class DefenseUnplaced : public Defense, public ::testing::WithParamInterface<uint8_t>
+{
+};
+
+TEST_P(DefenseUnplaced, ManageDefenseRepairsTheBatter)
+{
+    PLAYER* outfielder = hitter(1, BENCH_OUTFIELDER);
+    insert_player_lineup(game.get(), 1, outfielder, LF_SPOT, GAME_POSITION_PINCH_HITTER);
+    teams[1]->game_lineup[LF_SPOT].position = GetParam();
+    rate(outfielder, 7, 40);
+    game->half_inning_start = 0;
+    script_then_sentinel({});
+    game->manage_defense();
+    EXPECT_TRUE(only_sentinel_left());
+    EXPECT_EQ(lineup_position(1, LF_SPOT), 7);
+    EXPECT_EQ(teams[1]->game_position_player[7], outfielder);
+    expect_defense_complete(1, 9);
+}
+
+INSTANTIATE_TEST_SUITE_P(Positions, DefenseUnplaced,
+                         ::testing::Values(uint8_t{0}, GAME_POSITION_PINCH_HITTER, GAME_POSITION_PINCH_RUNNER,
+                                           uint8_t{200}));
+
 TEST_F(Defense, Positioning)
 {
     struct CASE

@@ -404,4 +404,52 @@ TEST_F(PaOutcome, KeptBattingConversionEqualsTheFreshOne)
         ASSERT_EQ(std::memcmp(&kept_ratings, &fresh_ratings, sizeof kept_ratings), 0) << i;
     }
 }
+// The kept pitching conversion hands out the fresh conversion's answer bit for bit over
+// random working ratings from a small pool, with the league BABIP, the pitcher's height,
+// ground-fly rating and knuckleball changing under the same ratings; a line without
+// innings (a BABIP far past any league's) leaves the caller's ERA and the unused parts
+// as they were, as the fresh conversion does.
+TEST_F(PaOutcome, KeptPitchingConversionEqualsTheFreshOne)
+{
+    seed_random_generator(78);
+    std::vector<PITCHING_RATINGS> pool;
+    for (int32_t i = 0; i < 300; ++i)
+    {
+        PITCHING_RATINGS r;
+        r.stuff = static_cast<uint8_t>(get_random_number(251) - 1);
+        r.control = static_cast<uint8_t>(get_random_number(251) - 1);
+        r.movement = static_cast<uint8_t>(get_random_number(251) - 1);
+        r.balk = static_cast<uint8_t>(get_random_number(10) - 1);
+        r.hp = static_cast<uint8_t>(get_random_number(20) - 1);
+        r.wild_pitch = static_cast<uint8_t>(get_random_number(20) - 1);
+        pool.push_back(r);
+    }
+    const double babips[] = {0.29, 0.3, 0.305, 3.0};
+    const int16_t heights[] = {170, 183, 201};
+    int32_t without_era = 0;
+    for (int32_t i = 0; i < 6000; ++i)
+    {
+        const size_t at = static_cast<size_t>(get_random_number(i < 3000 ? 40 : 300) - 1);
+        const double babip = babips[get_random_number(4) - 1];
+        if (get_random_number(4) == 1)
+        {
+            pitcher->height = heights[get_random_number(3) - 1];
+            pitcher->pitching_ratings_misc.ground_fly = static_cast<uint8_t>(get_random_number(3) * 20);
+            pitcher->pitching_ratings_misc.knuckleball =
+                static_cast<uint8_t>(get_random_number(2) == 1 ? 0 : 80);
+            pitcher->pitching_ratings_misc.fastball =
+                static_cast<uint8_t>(get_random_number(2) == 1 ? 0 : 90);
+        }
+        PITCHING_RATES kept;
+        PITCHING_RATES fresh;
+        kept.era = fresh.era = -1.0 * i;
+        kept.unused1 = fresh.unused1 = 2.0 * i;
+        kept.unused2 = fresh.unused2 = 3.0 * i;
+        convert_pitching_ratings(*pitcher, &kept, &pool[at], babip);
+        const int32_t innings = pitcher->pitching_ratings_to_rates(&fresh, &pool[at], babip, 550, false);
+        ASSERT_EQ(std::memcmp(&kept, &fresh, sizeof kept), 0) << i;
+        without_era += innings > 0 ? 0 : 1;
+    }
+    EXPECT_GT(without_era, 100);
+}
 } // namespace game_pa_outcome_test

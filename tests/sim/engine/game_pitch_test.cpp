@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <random>
 #include <utility>
 #include <vector>
 
+#include "sim/engine/pitch_kinds.h"
 #include "sim/engine/pitch_result_tables.h"
 #include "tests/sim/engine/plate_appearance_fixture.h"
 
@@ -246,3 +248,80 @@ TEST_F(Pitches, SequencesEndInTheOutcome)
     EXPECT_EQ(endless, 0);
 }
 } // namespace game_pitch_test
+
+namespace pitch_list_test
+{
+// The list as every pitch made it before the last one was kept: the reference.
+std::vector<int32_t> reference_list(const PITCHING_MISC_RATINGS& m)
+{
+    const std::pair<uint8_t, int32_t> order[] = {{m.knuckleball, 9}, {m.fastball, 1},  {m.changeup, 6},
+                                                 {m.curveball, 3},   {m.slider, 2},    {m.splitter, 8},
+                                                 {m.sinker, 7},      {m.screwball, 4}, {m.circlechange, 11},
+                                                 {m.forkball, 5},    {m.cutter, 10},   {m.knucklecurve, 12}};
+    std::vector<int32_t> kinds;
+    for (const auto& [rating, kind] : order)
+        if (rating != 0)
+            kinds.push_back(kind);
+    return kinds;
+}
+
+// Pitchers of few and many pitches, now the same one again, now another, now one rating
+// of the last changed (to 0 and back, or another value), against the reference.
+TEST(PitchList, KeptListFollowsEveryRating)
+{
+    std::mt19937 random(63);
+    uint8_t PITCHING_MISC_RATINGS::*const ratings[] = {
+        &PITCHING_MISC_RATINGS::fastball,     &PITCHING_MISC_RATINGS::slider,
+        &PITCHING_MISC_RATINGS::curveball,    &PITCHING_MISC_RATINGS::screwball,
+        &PITCHING_MISC_RATINGS::forkball,     &PITCHING_MISC_RATINGS::changeup,
+        &PITCHING_MISC_RATINGS::sinker,       &PITCHING_MISC_RATINGS::splitter,
+        &PITCHING_MISC_RATINGS::knuckleball,  &PITCHING_MISC_RATINGS::cutter,
+        &PITCHING_MISC_RATINGS::circlechange, &PITCHING_MISC_RATINGS::knucklecurve};
+    const auto draw_pitcher = [&]()
+    {
+        PITCHING_MISC_RATINGS m;
+        m.velocity = static_cast<uint8_t>(random() % 21);
+        m.endurance = static_cast<uint8_t>(random() % 200);
+        const uint32_t share = random() % 5;
+        for (auto rating : ratings)
+            m.*rating = random() % 5 < share ? static_cast<uint8_t>(1 + random() % 250) : 0;
+        return m;
+    };
+    PITCHING_MISC_RATINGS pitchers[2] = {draw_pitcher(), draw_pitcher()};
+    int32_t changed_lists = 0;
+    std::vector<int32_t> last;
+    for (int round = 0; round < 4000; ++round)
+    {
+        SCOPED_TRACE(round);
+        PITCHING_MISC_RATINGS& m = pitchers[random() % 2];
+        switch (random() % 6)
+        {
+        case 0:
+            m = draw_pitcher();
+            break;
+        case 1:
+            m.*ratings[random() % 12] =
+                m.*ratings[random() % 12] != 0 ? 0 : static_cast<uint8_t>(1 + random() % 250);
+            break;
+        case 2:
+            // Values that leave the list as it is: the velocity, the endurance, a rating
+            // held moved to another value.
+            m.velocity = static_cast<uint8_t>(random() % 21);
+            m.endurance = static_cast<uint8_t>(random() % 200);
+            for (auto rating : ratings)
+                if (m.*rating != 0)
+                    m.*rating = static_cast<uint8_t>(1 + random() % 250);
+            break;
+        default:
+            break;
+        }
+        const pitch_kinds::PITCH_LIST& list = pitch_kinds::get_pitch_list(m);
+        const std::vector<int32_t> kinds(list.kinds, list.kinds + list.count);
+        ASSERT_EQ(kinds, reference_list(m));
+        changed_lists += kinds != last ? 1 : 0;
+        last = kinds;
+    }
+    // The rounds ask for other lists often, not just the kept one.
+    EXPECT_GT(changed_lists, 1000);
+}
+} // namespace pitch_list_test

@@ -1,0 +1,23 @@
+#pragma once
+// The kinds of pitch a pitcher throws, by his pitch ratings.
+#include <cstdint>
+
+struct PITCHING_MISC_RATINGS;
+
+namespace pitch_kinds
+{
+constexpr int32_t PITCH_KINDS = 12;
+
+// The kinds a pitcher throws, primary first: a knuckleballer's knuckleball, else his
+// fastball. A fixed array: a pitch allocates nothing for it.
+struct PITCH_LIST
+{
+    int32_t kinds[PITCH_KINDS];
+    int32_t count = 0;
+};
+
+// The list of the ratings' kinds. The last list is kept with the twelve ratings it was
+// made from (a pitcher throws a whole half-inning in a row) and made again only for
+// other ratings; the answer holds until the next call.
+const PITCH_LIST& get_pitch_list(const PITCHING_MISC_RATINGS& ratings);
+} // namespace pitch_kinds
