@@ -1,5 +1,6 @@
 // The world's daily passes over its players and its computer-run clubs.
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "model/database/database.h"
@@ -216,6 +217,9 @@ void WORLD::run_daily_computer_managers()
         KEPT_EVENTS& operator=(const KEPT_EVENTS&) = delete;
     } kept_events(this);
     std::vector<TEAM*> work;
+    // An affiliate its parent's pass has just run quietly is not run again on its own
+    // turn; the claims below change rosters, so the sweep ends before them.
+    std::optional<MANAGER_SWEEP> sweep(std::in_place);
     for (int32_t i = 0; i < db->teams.count; ++i)
     {
         TEAM* team = static_cast<TEAM*>(db->teams.items[i]);
@@ -233,6 +237,7 @@ void WORLD::run_daily_computer_managers()
         team->day_league_all_transactions_text.clear();
         team->day_league_transactions_text.clear();
     }
+    sweep.reset();
     // Waiver claims and surplus releases in random order, so no club always claims first.
     while (!work.empty())
     {

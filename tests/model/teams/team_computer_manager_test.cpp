@@ -4,10 +4,13 @@
 // designations and minimum contracts.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <iterator>
+#include <optional>
 #include <set>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "model/people/human_manager.h"
 #include "model/players/player_contract.h"
@@ -434,4 +437,143 @@ TEST_F(ComputerManagerTest, CityTextCarriesTheRegionWithoutABlank)
     top->city_id = 99;
     EXPECT_STREQ(top->get_city_text().c_str(), "Unknown");
 }
+} // namespace
+
+namespace
+{
+// An affiliate whose pass ran quietly inside its parent's pass is spared its own turn
+// later in the same sweep, and only then: any change of its slots, another setting, a
+// rebuilt chart, a sweep begun or run in between gives it its pass again. Where it is
+// spared, a pass run after all finds nothing to change.
+enum class QUIET_CHANGE
+{
+    NONE,
+    NONE_LIGHT_TURN,
+    PLAYER_JOINS,
+    PLAYER_RELEASED,
+    ACTIVE_SLOTS_SWAPPED,
+    ROTATION_RESIZED,
+    OTHER_SETTING,
+    NEW_SWEEP,
+    SWEEP_RUN_IN_BETWEEN,
+    CHARTS_REBUILT,
+    NO_SWEEP,
+};
+
+struct QUIET_CASE
+{
+    const char* label;
+    QUIET_CHANGE change;
+    bool spared;
+};
+
+const QUIET_CASE quiet_cases[] = {
+    {"nothing changed", QUIET_CHANGE::NONE, true},
+    {"nothing changed, a light turn", QUIET_CHANGE::NONE_LIGHT_TURN, true},
+    {"a player joins its roster", QUIET_CHANGE::PLAYER_JOINS, false},
+    {"a player released", QUIET_CHANGE::PLAYER_RELEASED, false},
+    {"two active slots swapped", QUIET_CHANGE::ACTIVE_SLOTS_SWAPPED, false},
+    {"the rotation resized", QUIET_CHANGE::ROTATION_RESIZED, false},
+    {"its turn without respecting the settings", QUIET_CHANGE::OTHER_SETTING, false},
+    {"a new sweep", QUIET_CHANGE::NEW_SWEEP, false},
+    {"a sweep run in between", QUIET_CHANGE::SWEEP_RUN_IN_BETWEEN, false},
+    {"its parent's pass rebuilt its charts", QUIET_CHANGE::CHARTS_REBUILT, false},
+    {"no sweep open", QUIET_CHANGE::NO_SWEEP, false},
+};
+
+class ComputerManagerQuietAffiliate : public ComputerManagerTest,
+                                      public ::testing::WithParamInterface<QUIET_CASE>
+{
+  protected:
+    // The affiliate's record and its players' records.
+    std::vector<std::vector<uint8_t>> affiliate_bytes() const
+    {
+        std::vector<std::vector<uint8_t>> bytes{bytes_of(high_a)};
+        for (int32_t id : high_a->roster)
+            if (PLAYER* p = id != 0 ? database->get_player(id) : nullptr)
+                bytes.push_back(bytes_of(p));
+        return bytes;
+    }
+};
+
+TEST_P(ComputerManagerQuietAffiliate, IsSparedOnlyWhileNothingItReadsChanged)
+{
+    const QUIET_CASE& c = GetParam();
+    empty_organization();
+    set_affiliates(1);
+    stock_top();
+    for (int32_t i = 0; i < 6; ++i)
+    {
+        add_hitter(high_a, 2 + i, 50 + i, false);
+        add_pitcher(high_a, i < 3 ? 11 : 12, 45 + i, false);
+    }
+    league(2)->league_state = 2;
+    // Two runs outside a sweep settle the organisation: the second moves nobody.
+    top->run_computer_manager(true, true);
+    top->run_computer_manager(true, true);
+    ASSERT_GT(high_a->pitching_staff.rotation_size, 0);
+    if (c.change == QUIET_CHANGE::CHARTS_REBUILT)
+        database->world->date.set_date_and_time(14, 6, 2010, 12, 0, 0); // a Monday in season
+    PLAYER* joined = nullptr;
+    const int64_t spared_before = MANAGER_SWEEP::spared_passes();
+    {
+        std::optional<MANAGER_SWEEP> sweep;
+        if (c.change != QUIET_CHANGE::NO_SWEEP)
+            sweep.emplace();
+        top->run_computer_manager(true, true);
+        switch (c.change)
+        {
+        case QUIET_CHANGE::PLAYER_JOINS:
+            joined = add_hitter(high_a, 9, 60, false);
+            break;
+        case QUIET_CHANGE::PLAYER_RELEASED:
+            high_a->release_player(database->get_player(high_a->active_roster[0]), false);
+            break;
+        case QUIET_CHANGE::ACTIVE_SLOTS_SWAPPED:
+            std::swap(high_a->active_roster[0], high_a->active_roster[1]);
+            break;
+        case QUIET_CHANGE::ROTATION_RESIZED:
+            high_a->pitching_staff.rotation_size = 4;
+            break;
+        case QUIET_CHANGE::NEW_SWEEP:
+            sweep.reset();
+            sweep.emplace();
+            break;
+        case QUIET_CHANGE::SWEEP_RUN_IN_BETWEEN:
+            rival->run_computer_manager(true, false);
+            {
+                const MANAGER_SWEEP inner;
+            }
+            break;
+        default:
+            break;
+        }
+        const std::vector<std::vector<uint8_t>> before = affiliate_bytes();
+        high_a->run_computer_manager(c.change != QUIET_CHANGE::OTHER_SETTING,
+                                     c.change == QUIET_CHANGE::NONE_LIGHT_TURN);
+        EXPECT_EQ(MANAGER_SWEEP::spared_passes() - spared_before, c.spared ? 1 : 0) << c.label;
+        if (c.spared)
+        {
+            // The pass it was spared changes nothing.
+            sweep.reset();
+            high_a->run_computer_manager(true, c.change == QUIET_CHANGE::NONE_LIGHT_TURN);
+            EXPECT_TRUE(affiliate_bytes() == before) << c.label;
+        }
+    }
+    if (joined != nullptr)
+    {
+        EXPECT_TRUE(high_a->is_on_active_roster(joined->id)) << c.label;
+    }
+    expect_invariants(false, c.label);
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, ComputerManagerQuietAffiliate, ::testing::ValuesIn(quiet_cases),
+                         [](const ::testing::TestParamInfo<QUIET_CASE>& info)
+                         {
+                             std::string name;
+                             for (const char* p = info.param.label; *p != 0; ++p)
+                                 if (std::isalnum(static_cast<unsigned char>(*p)))
+                                     name += *p;
+                             return name;
+                         });
 } // namespace
