@@ -377,6 +377,9 @@ class TEAM final : public DATA_DEVICE_CLIENT
     void update_roster_status_daily();
     // This team claims the waived player; true when the claim stands.
     bool claim_player_off_waivers(PLAYER* player);
+    // check_organization_contracts over player_list as it stands, when it lists the
+    // organisation's players as build_organization_player_list would list them.
+    void check_listed_organization_contracts();
 
     // player_list builders: each empties the list and adds the resolved players.
     void build_roster_player_list();

@@ -160,6 +160,16 @@ bool organization_has_just_signed(const TEAM& team)
     return signed_now;
 }
 
+// The same answer from a list that holds the organisation's players.
+bool lists_just_signed(const PTRARRAY& list)
+{
+    for (int32_t i = 0; i < list.count; ++i)
+        if (const auto* player = static_cast<const PLAYER*>(list.items[i]);
+            player != nullptr && player->just_signed)
+            return true;
+    return false;
+}
+
 int32_t count_affiliates(const TEAM& team)
 {
     int32_t count = 0;
@@ -316,24 +326,43 @@ void TEAM::run_computer_manager(bool respect_settings, bool light)
         if (TEAM* affiliate = id > 0 ? resolve_team(id) : nullptr)
             std::copy(std::begin(affiliate->active_roster), std::end(affiliate->active_roster),
                       affiliate->last_active_roster);
+    // A top club's steps below ask the list of its organisation made here while it still
+    // holds the organisation's players, instead of walking the rosters again.
+    bool listed_organization = false;
     if (parent_team_id == 0)
     {
         std::copy(std::begin(active_roster), std::end(active_roster), last_active_roster);
         build_organization_player_list();
         calculate_player_values(judging_coach(*this), &player_list, false);
+        listed_organization = true;
     }
     const LEAGUE* league = resolve_league(league_id);
 
     if (!respect_settings || is_computer_controlled(0))
     {
         if (parent_team_id == 0 && league != nullptr && league->feeder_league_id == 0)
+        {
+            // Its moves to and from the list keep everyone on his roster; only a release
+            // takes a player out of the organisation (and off the list).
+            const int32_t listed = player_list.count;
             update_disabled_list();
-        const bool just_signed =
-            light && (parent_team_id == 0 ? organization_has_just_signed(*this) : has_just_signed_player());
+            listed_organization = listed_organization && player_list.count == listed;
+        }
+        bool just_signed = false;
+        if (light)
+            just_signed = parent_team_id != 0   ? has_just_signed_player()
+                          : listed_organization ? lists_just_signed(player_list)
+                                                : organization_has_just_signed(*this);
         if (!light || just_signed || is_opening_day_in_organization())
+        {
             build_active_roster(!respect_settings);
+            listed_organization = false;
+        }
     }
-    check_organization_contracts();
+    if (listed_organization)
+        check_listed_organization_contracts();
+    else
+        check_organization_contracts();
     ensure_minimum_contracts();
 
     bool rebuild;

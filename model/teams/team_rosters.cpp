@@ -259,6 +259,13 @@ void TEAM::check_organization_contracts()
     if (parent_team_id != 0)
         return;
     build_organization_player_list();
+    check_listed_organization_contracts();
+}
+
+void TEAM::check_listed_organization_contracts()
+{
+    if (parent_team_id != 0)
+        return;
     LEAGUE* league = resolve_league(league_id);
     LEAGUE* top = top_league_of(this);
     // A stray free agent taken off the groups below leaves the list at once, so the
