@@ -247,6 +247,27 @@ const char* get_team_name_buffer();
 // (team_computer_manager.cpp).
 void run_computer_managers(bool respect_settings);
 
+// A sweep of the computer managers over every club (the daily run, the run after a
+// draft or the retirements). While one is open, an affiliate whose pass ran inside its
+// parent's pass earlier in the sweep and left its charts alone is not run again on its
+// own turn while its slots are as that pass left them: nothing between the two passes
+// touches its players, so the second would read the same and write the same
+// (team_computer_manager.cpp). A sweep opened inside another ends the outer one's
+// spared passes.
+class MANAGER_SWEEP
+{
+  public:
+    MANAGER_SWEEP();
+    ~MANAGER_SWEEP();
+    MANAGER_SWEEP(const MANAGER_SWEEP&) = delete;
+    MANAGER_SWEEP& operator=(const MANAGER_SWEEP&) = delete;
+    // The passes all sweeps have spared so far.
+    static int64_t spared_passes();
+
+  private:
+    uint64_t outer;
+};
+
 // Whether one of the first `count` slots holds `id`: sixteen slots compared at once, the
 // roster questions ask it for every player of an organisation (team.cpp).
 bool team_slots_hold(const int32_t* slots, int32_t count, int32_t id);
@@ -356,6 +377,9 @@ class TEAM final : public DATA_DEVICE_CLIENT
     void update_roster_status_daily();
     // This team claims the waived player; true when the claim stands.
     bool claim_player_off_waivers(PLAYER* player);
+    // check_organization_contracts over player_list as it stands, when it lists the
+    // organisation's players as build_organization_player_list would list them.
+    void check_listed_organization_contracts();
 
     // player_list builders: each empties the list and adds the resolved players.
     void build_roster_player_list();
@@ -973,4 +997,10 @@ class TEAM final : public DATA_DEVICE_CLIENT
     // starting pitcher's id. Not stored.
     PLAYER* game_position_player[11] = {};
     int32_t game_starting_pitcher_id = 0;
+    // The managers' sweep in which this affiliate's last pass ran inside its parent's
+    // pass without rebuilding its charts, with that pass's setting and a sum of the
+    // slots it read; not stored (see MANAGER_SWEEP).
+    uint64_t quiet_pass_sweep = 0;
+    uint64_t quiet_pass_slots = 0;
+    uint8_t quiet_pass_respect = 0;
 };

@@ -160,6 +160,16 @@ bool organization_has_just_signed(const TEAM& team)
     return signed_now;
 }
 
+// The same answer from a list that holds the organisation's players.
+bool lists_just_signed(const PTRARRAY& list)
+{
+    for (int32_t i = 0; i < list.count; ++i)
+        if (const auto* player = static_cast<const PLAYER*>(list.items[i]);
+            player != nullptr && player->just_signed)
+            return true;
+    return false;
+}
+
 int32_t count_affiliates(const TEAM& team)
 {
     int32_t count = 0;
@@ -198,6 +208,53 @@ bool dispose_of_leaving_player(TEAM& team, PLAYER* player, const LEAGUE* rules)
     return true;
 }
 
+// The open sweep's number (0 when none is open), the last number handed out, the
+// passes spared and how deep the passes now running are nested.
+uint64_t open_sweep = 0;
+uint64_t sweeps_begun = 0;
+int64_t passes_spared = 0;
+int32_t pass_depth = 0;
+
+// A sum of the slots an affiliate's quiet pass reads (its roster, its active roster and
+// the one its parent's pass copied, its rotation), each slot weighted by its place so
+// that a player moved between slots changes it too. Plain sums, so it is cheap next to
+// the pass it spares.
+uint64_t quiet_pass_slots(const TEAM& team)
+{
+    uint64_t sum = 0;
+    uint64_t weight = 1;
+    const auto add = [&sum, &weight](const int32_t* slots, int32_t count)
+    {
+        for (int32_t i = 0; i < count; ++i, weight += 2)
+            sum += static_cast<uint64_t>(static_cast<uint32_t>(slots[i])) * weight;
+    };
+    add(team.roster, TEAM_ROSTER_SIZE);
+    add(team.active_roster, TEAM_ROSTER_SIZE);
+    add(team.last_active_roster, TEAM_ROSTER_SIZE);
+    add(team.pitching_staff.rotation, 6);
+    return sum ^ (uint64_t{team.pitching_staff.rotation_size} << 56) ^
+           (uint64_t{team.pitching_staff.rotation_mode} << 48);
+}
+
+bool has_no_affiliates(const TEAM& team)
+{
+    return std::all_of(std::begin(team.affiliates), std::end(team.affiliates),
+                       [](int32_t id) { return id <= 0; });
+}
+
+// Whether this pass may be spared: an affiliate's own turn in the sweep in which its
+// parent's pass already ran it quietly with the same setting, its slots untouched since.
+// The pass would run the same steps as that one did (or fewer: a light pass rebuilds
+// the roster only for a signing) on the same inputs: the same rebuild decision, no
+// rebuild, the same running strategies and the same next starter, and no draw.
+bool may_spare_pass(const TEAM& team, bool respect_settings)
+{
+    return open_sweep != 0 && pass_depth == 0 && team.parent_team_id != 0 &&
+           team.quiet_pass_sweep == open_sweep &&
+           team.quiet_pass_respect == static_cast<uint8_t>(respect_settings) &&
+           team.quiet_pass_slots == quiet_pass_slots(team);
+}
+
 bool rosters_differ(const TEAM& team)
 {
     // Mostly nothing moved, slot for slot.
@@ -214,10 +271,29 @@ bool rosters_differ(const TEAM& team)
 }
 } // namespace team_computer_manager_impl
 
+MANAGER_SWEEP::MANAGER_SWEEP() : outer(team_computer_manager_impl::open_sweep)
+{
+    team_computer_manager_impl::open_sweep = ++team_computer_manager_impl::sweeps_begun;
+}
+
+MANAGER_SWEEP::~MANAGER_SWEEP()
+{
+    using namespace team_computer_manager_impl;
+    // An outer sweep goes on under a new number: what this one ran may have changed
+    // the clubs its earlier passes left quiet.
+    open_sweep = outer != 0 ? ++sweeps_begun : 0;
+}
+
+int64_t MANAGER_SWEEP::spared_passes()
+{
+    return team_computer_manager_impl::passes_spared;
+}
+
 void run_computer_managers(bool respect_settings)
 {
     if (db == nullptr)
         return;
+    const MANAGER_SWEEP sweep;
     const int32_t count = db->teams.count;
     for (int32_t id = 1; id <= count; ++id)
     {
@@ -233,28 +309,60 @@ void TEAM::run_computer_manager(bool respect_settings, bool light)
     using namespace team_computer_manager_impl;
     if ((prevent_any_moves && !computer_gm_forced) || deleted)
         return;
+    if (may_spare_pass(*this, respect_settings))
+    {
+        ++passes_spared;
+        return;
+    }
+    quiet_pass_sweep = 0;
+    struct NESTED
+    {
+        NESTED() { ++pass_depth; }
+        ~NESTED() { --pass_depth; }
+        NESTED(const NESTED&) = delete;
+        NESTED& operator=(const NESTED&) = delete;
+    } nested;
     for (int32_t id : affiliates)
         if (TEAM* affiliate = id > 0 ? resolve_team(id) : nullptr)
             std::copy(std::begin(affiliate->active_roster), std::end(affiliate->active_roster),
                       affiliate->last_active_roster);
+    // A top club's steps below ask the list of its organisation made here while it still
+    // holds the organisation's players, instead of walking the rosters again.
+    bool listed_organization = false;
     if (parent_team_id == 0)
     {
         std::copy(std::begin(active_roster), std::end(active_roster), last_active_roster);
         build_organization_player_list();
         calculate_player_values(judging_coach(*this), &player_list, false);
+        listed_organization = true;
     }
     const LEAGUE* league = resolve_league(league_id);
 
     if (!respect_settings || is_computer_controlled(0))
     {
         if (parent_team_id == 0 && league != nullptr && league->feeder_league_id == 0)
+        {
+            // Its moves to and from the list keep everyone on his roster; only a release
+            // takes a player out of the organisation (and off the list).
+            const int32_t listed = player_list.count;
             update_disabled_list();
-        const bool just_signed =
-            light && (parent_team_id == 0 ? organization_has_just_signed(*this) : has_just_signed_player());
+            listed_organization = listed_organization && player_list.count == listed;
+        }
+        bool just_signed = false;
+        if (light)
+            just_signed = parent_team_id != 0   ? has_just_signed_player()
+                          : listed_organization ? lists_just_signed(player_list)
+                                                : organization_has_just_signed(*this);
         if (!light || just_signed || is_opening_day_in_organization())
+        {
             build_active_roster(!respect_settings);
+            listed_organization = false;
+        }
     }
-    check_organization_contracts();
+    if (listed_organization)
+        check_listed_organization_contracts();
+    else
+        check_organization_contracts();
     ensure_minimum_contracts();
 
     bool rebuild;
@@ -272,7 +380,8 @@ void TEAM::run_computer_manager(bool respect_settings, bool light)
         const TEAM* parent = parent_team_id != 0 ? resolve_team(parent_team_id) : nullptr;
         rebuild = is_computer_controlled(1) && parent != nullptr && parent->human_team;
     }
-    if (rebuild && (!respect_settings || is_computer_controlled(1)))
+    const bool rebuilds = rebuild && (!respect_settings || is_computer_controlled(1));
+    if (rebuilds)
     {
         build_active_roster_player_list();
         for (int32_t chart = 0; chart < TEAM_CHART_COUNT; ++chart)
@@ -298,6 +407,15 @@ void TEAM::run_computer_manager(bool respect_settings, bool light)
             if (affiliate->human_team &&
                 (affiliate->players_lost_text.length() != 0 || affiliate->players_received_text.length() != 0))
                 team_gm_hooks().post_player_transaction_news(affiliate);
+    // Inside its parent's pass (light never is) and without a rebuild of its charts,
+    // this pass leaves what its own turn later in the sweep would leave.
+    if (open_sweep != 0 && pass_depth > 1 && parent_team_id != 0 && !light && !rebuilds &&
+        has_no_affiliates(*this))
+    {
+        quiet_pass_sweep = open_sweep;
+        quiet_pass_respect = static_cast<uint8_t>(respect_settings);
+        quiet_pass_slots = team_computer_manager_impl::quiet_pass_slots(*this);
+    }
 }
 
 void TEAM::build_active_roster(bool always_assign)

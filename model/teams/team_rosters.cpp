@@ -256,14 +256,14 @@ void TEAM::fix_uniform_number(PLAYER* player)
 
 namespace team_rosters_impl
 {
-// The contract check's walk over the organisation: `then` is told of each player it keeps
-// (a stray free agent leaves the list), right after his own check, so the daily status
-// update rides on the same walk instead of building the indexes and walking again.
-template <typename THEN> void check_contracts(TEAM& team, THEN then)
+// The contract check's walk over the organisation's list as it was last built: `then` is
+// told of each player it keeps (a stray free agent leaves the list), right after his own
+// check, so the daily status update rides on the same walk instead of building the
+// indexes and walking again.
+template <typename THEN> void check_listed_contracts(TEAM& team, THEN then)
 {
     if (team.parent_team_id != 0)
         return;
-    team.build_organization_player_list();
     LEAGUE* league = resolve_league(team.league_id);
     LEAGUE* top = top_league_of(&team);
     // A stray free agent taken off the groups below leaves the list at once, so the
@@ -339,7 +339,15 @@ template <typename THEN> void check_contracts(TEAM& team, THEN then)
 
 void TEAM::check_organization_contracts()
 {
-    team_rosters_impl::check_contracts(*this, [](PLAYER*) {});
+    if (parent_team_id != 0)
+        return;
+    build_organization_player_list();
+    check_listed_organization_contracts();
+}
+
+void TEAM::check_listed_organization_contracts()
+{
+    team_rosters_impl::check_listed_contracts(*this, [](PLAYER*) {});
 }
 
 void TEAM::update_roster_status_daily()
@@ -353,7 +361,8 @@ void TEAM::update_roster_status_daily()
     // The check has just set the player's group flags from the organisation's groups as
     // they stand after the strays left, which is what the count below reads; nothing of
     // one player's count touches another's check.
-    team_rosters_impl::check_contracts(
+    build_organization_player_list();
+    team_rosters_impl::check_listed_contracts(
         *this,
         [&](PLAYER* player)
         {

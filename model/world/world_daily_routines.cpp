@@ -1,5 +1,6 @@
 // The world's daily passes over its players and its computer-run clubs.
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "model/database/database.h"
@@ -219,6 +220,9 @@ void WORLD::run_daily_computer_managers()
     // clubs judge their players again and again, and nothing they do writes those.
     const STEADY_JUDGEMENT_INPUTS steady_judgements;
     std::vector<TEAM*> work;
+    // An affiliate its parent's pass has just run quietly is not run again on its own
+    // turn; the claims below change rosters, so the sweep ends before them.
+    std::optional<MANAGER_SWEEP> sweep(std::in_place);
     for (int32_t i = 0; i < db->teams.count; ++i)
     {
         TEAM* team = static_cast<TEAM*>(db->teams.items[i]);
@@ -236,6 +240,7 @@ void WORLD::run_daily_computer_managers()
         team->day_league_all_transactions_text.clear();
         team->day_league_transactions_text.clear();
     }
+    sweep.reset();
     // Waiver claims and surplus releases in random order, so no club always claims first.
     while (!work.empty())
     {

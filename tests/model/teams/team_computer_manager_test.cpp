@@ -4,10 +4,14 @@
 // designations and minimum contracts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <iterator>
+#include <optional>
 #include <set>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "model/people/human_manager.h"
 #include "model/players/player_contract.h"
@@ -434,4 +438,279 @@ TEST_F(ComputerManagerTest, CityTextCarriesTheRegionWithoutABlank)
     top->city_id = 99;
     EXPECT_STREQ(top->get_city_text().c_str(), "Unknown");
 }
+} // namespace
+
+namespace
+{
+// An affiliate whose pass ran quietly inside its parent's pass is spared its own turn
+// later in the same sweep, and only then: any change of its slots, another setting, a
+// rebuilt chart, a sweep begun or run in between gives it its pass again. Where it is
+// spared, a pass run after all finds nothing to change.
+enum class QUIET_CHANGE
+{
+    NONE,
+    NONE_LIGHT_TURN,
+    PLAYER_JOINS,
+    PLAYER_RELEASED,
+    ACTIVE_SLOTS_SWAPPED,
+    ROTATION_RESIZED,
+    OTHER_SETTING,
+    NEW_SWEEP,
+    SWEEP_RUN_IN_BETWEEN,
+    CHARTS_REBUILT,
+    NO_SWEEP,
+};
+
+struct QUIET_CASE
+{
+    const char* label;
+    QUIET_CHANGE change;
+    bool spared;
+};
+
+const QUIET_CASE quiet_cases[] = {
+    {"nothing changed", QUIET_CHANGE::NONE, true},
+    {"nothing changed, a light turn", QUIET_CHANGE::NONE_LIGHT_TURN, true},
+    {"a player joins its roster", QUIET_CHANGE::PLAYER_JOINS, false},
+    {"a player released", QUIET_CHANGE::PLAYER_RELEASED, false},
+    {"two active slots swapped", QUIET_CHANGE::ACTIVE_SLOTS_SWAPPED, false},
+    {"the rotation resized", QUIET_CHANGE::ROTATION_RESIZED, false},
+    {"its turn without respecting the settings", QUIET_CHANGE::OTHER_SETTING, false},
+    {"a new sweep", QUIET_CHANGE::NEW_SWEEP, false},
+    {"a sweep run in between", QUIET_CHANGE::SWEEP_RUN_IN_BETWEEN, false},
+    {"its parent's pass rebuilt its charts", QUIET_CHANGE::CHARTS_REBUILT, false},
+    {"no sweep open", QUIET_CHANGE::NO_SWEEP, false},
+};
+
+void PrintTo(const QUIET_CASE& c, std::ostream* out)
+{
+    *out << c.label;
+}
+
+class ComputerManagerQuietAffiliate : public ComputerManagerTest,
+                                      public ::testing::WithParamInterface<QUIET_CASE>
+{
+  protected:
+    // The affiliate's record and its players' records.
+    std::vector<std::vector<uint8_t>> affiliate_bytes() const
+    {
+        std::vector<std::vector<uint8_t>> bytes{bytes_of(high_a)};
+        for (int32_t id : high_a->roster)
+            if (PLAYER* p = id != 0 ? database->get_player(id) : nullptr)
+                bytes.push_back(bytes_of(p));
+        return bytes;
+    }
+};
+
+TEST_P(ComputerManagerQuietAffiliate, IsSparedOnlyWhileNothingItReadsChanged)
+{
+    const QUIET_CASE& c = GetParam();
+    empty_organization();
+    set_affiliates(1);
+    stock_top();
+    for (int32_t i = 0; i < 6; ++i)
+    {
+        add_hitter(high_a, 2 + i, 50 + i, false);
+        add_pitcher(high_a, i < 3 ? 11 : 12, 45 + i, false);
+    }
+    league(2)->league_state = 2;
+    // Two runs outside a sweep settle the organisation: the second moves nobody.
+    top->run_computer_manager(true, true);
+    top->run_computer_manager(true, true);
+    ASSERT_GT(high_a->pitching_staff.rotation_size, 0);
+    if (c.change == QUIET_CHANGE::CHARTS_REBUILT)
+        database->world->date.set_date_and_time(14, 6, 2010, 12, 0, 0); // a Monday in season
+    PLAYER* joined = nullptr;
+    const int64_t spared_before = MANAGER_SWEEP::spared_passes();
+    {
+        std::optional<MANAGER_SWEEP> sweep;
+        if (c.change != QUIET_CHANGE::NO_SWEEP)
+            sweep.emplace();
+        top->run_computer_manager(true, true);
+        switch (c.change)
+        {
+        case QUIET_CHANGE::PLAYER_JOINS:
+            joined = add_hitter(high_a, 9, 60, false);
+            break;
+        case QUIET_CHANGE::PLAYER_RELEASED:
+            high_a->release_player(database->get_player(high_a->active_roster[0]), false);
+            break;
+        case QUIET_CHANGE::ACTIVE_SLOTS_SWAPPED:
+            std::swap(high_a->active_roster[0], high_a->active_roster[1]);
+            break;
+        case QUIET_CHANGE::ROTATION_RESIZED:
+            high_a->pitching_staff.rotation_size = 4;
+            break;
+        case QUIET_CHANGE::NEW_SWEEP:
+            sweep.reset();
+            sweep.emplace();
+            break;
+        case QUIET_CHANGE::SWEEP_RUN_IN_BETWEEN:
+            rival->run_computer_manager(true, false);
+            {
+                const MANAGER_SWEEP inner;
+            }
+            break;
+        default:
+            break;
+        }
+        const std::vector<std::vector<uint8_t>> before = affiliate_bytes();
+        high_a->run_computer_manager(c.change != QUIET_CHANGE::OTHER_SETTING,
+                                     c.change == QUIET_CHANGE::NONE_LIGHT_TURN);
+        EXPECT_EQ(MANAGER_SWEEP::spared_passes() - spared_before, c.spared ? 1 : 0) << c.label;
+        if (c.spared)
+        {
+            // The pass it was spared changes nothing.
+            sweep.reset();
+            high_a->run_computer_manager(true, c.change == QUIET_CHANGE::NONE_LIGHT_TURN);
+            EXPECT_TRUE(affiliate_bytes() == before) << c.label;
+        }
+    }
+    if (joined != nullptr)
+    {
+        EXPECT_TRUE(high_a->is_on_active_roster(joined->id)) << c.label;
+    }
+    expect_invariants(false, c.label);
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, ComputerManagerQuietAffiliate, ::testing::ValuesIn(quiet_cases),
+                         [](const ::testing::TestParamInfo<QUIET_CASE>& info)
+                         {
+                             std::string name;
+                             for (const char* p = info.param.label; *p != 0; ++p)
+                                 if (std::isalnum(static_cast<unsigned char>(*p)))
+                                     name += *p;
+                             return name;
+                         });
+} // namespace
+
+namespace
+{
+// A light pass of a top club asks the list of its organisation made at the start of the
+// pass whether anyone has just signed and walks it for the contract check, and lists
+// the organisation again where a step has changed who belongs to it: the day's moves
+// on and off the disabled list (a healed player's return counts as a signing), a
+// career-ending injury's release, an affiliate's new signing and a stray free agent
+// are each handled as by the walks of the rosters.
+enum class LIGHT_DAY
+{
+    QUIET,
+    STRAY_FREE_AGENT,
+    HEALED_ON_THE_LIST,
+    AFFILIATE_SIGNING,
+    CAREER_ENDING_INJURY,
+};
+
+struct LIGHT_CASE
+{
+    const char* label;
+    LIGHT_DAY day;
+    bool rebuilds; // the active roster is built again
+};
+
+const LIGHT_CASE light_cases[] = {
+    {"a quiet day", LIGHT_DAY::QUIET, false},
+    {"a stray free agent on the affiliate", LIGHT_DAY::STRAY_FREE_AGENT, false},
+    {"a healed player on the disabled list", LIGHT_DAY::HEALED_ON_THE_LIST, true},
+    {"the affiliate signed a player", LIGHT_DAY::AFFILIATE_SIGNING, true},
+    {"a career-ending injury", LIGHT_DAY::CAREER_ENDING_INJURY, false},
+};
+
+void PrintTo(const LIGHT_CASE& c, std::ostream* out)
+{
+    *out << c.label;
+}
+
+class ComputerManagerLightPass : public ComputerManagerTest, public ::testing::WithParamInterface<LIGHT_CASE>
+{
+  protected:
+    static bool on_roster(const TEAM* team, int32_t id)
+    {
+        return std::find(std::begin(team->roster), std::end(team->roster), id) != std::end(team->roster);
+    }
+};
+
+TEST_P(ComputerManagerLightPass, AsksTheOrganisationsListWhileItStands)
+{
+    const LIGHT_CASE& c = GetParam();
+    empty_organization();
+    set_affiliates(1);
+    stock_top();
+    for (int32_t i = 0; i < 6; ++i)
+        add_hitter(high_a, 2 + i, 50 + i, false);
+    top->run_computer_manager(true, false);
+    top->run_computer_manager(true, true);
+    ASSERT_FALSE(HasFailure());
+    PLAYER* subject = nullptr;
+    switch (c.day)
+    {
+    case LIGHT_DAY::STRAY_FREE_AGENT:
+        subject = database->get_player(high_a->roster[0]);
+        subject->free_agent = 1;
+        break;
+    case LIGHT_DAY::HEALED_ON_THE_LIST:
+        subject = database->get_player(top->active_roster[0]);
+        ASSERT_TRUE(top->place_on_disabled_list(subject, false));
+        subject->injury_dl_left = 0;
+        break;
+    case LIGHT_DAY::AFFILIATE_SIGNING:
+        subject = add_hitter(high_a, 9, 40, false);
+        subject->just_signed = 1;
+        break;
+    case LIGHT_DAY::CAREER_ENDING_INJURY:
+        subject = database->get_player(top->active_roster[0]);
+        subject->injury_is_injured = 1;
+        subject->injury_career_ending = 1;
+        subject->injury_left = 300;
+        break;
+    default:
+        break;
+    }
+    // Marks the build: it sets every player's flag of the active roster he was on.
+    PLAYER* marker = nullptr;
+    for (int32_t id : top->roster)
+        if (id != 0 && (subject == nullptr || id != subject->id) && marker == nullptr)
+            marker = database->get_player(id);
+    ASSERT_NE(marker, nullptr);
+    marker->was_on_active = 7;
+    top->run_computer_manager(true, true);
+    EXPECT_EQ(marker->was_on_active != 7, c.rebuilds) << c.label;
+    switch (c.day)
+    {
+    case LIGHT_DAY::STRAY_FREE_AGENT:
+        EXPECT_FALSE(on_roster(high_a, subject->id)) << c.label;
+        EXPECT_TRUE(subject->free_agent) << c.label;
+        break;
+    case LIGHT_DAY::HEALED_ON_THE_LIST:
+        EXPECT_FALSE(top->is_on_disabled_list(subject->id)) << c.label;
+        EXPECT_TRUE(top->is_on_active_roster(subject->id)) << c.label;
+        break;
+    case LIGHT_DAY::AFFILIATE_SIGNING:
+        EXPECT_EQ(subject->just_signed, 0) << c.label;
+        break;
+    case LIGHT_DAY::CAREER_ENDING_INJURY:
+        EXPECT_FALSE(on_roster(top, subject->id)) << c.label;
+        break;
+    default:
+        break;
+    }
+    // The contract check saw every player of the organisation: the active flags follow
+    // the active rosters.
+    for (int32_t id : top->roster)
+        if (const PLAYER* p = id != 0 ? database->get_player(id) : nullptr)
+        {
+            EXPECT_EQ(p->is_active != 0, top->is_on_active_roster(id)) << c.label << " id " << id;
+        }
+    expect_invariants(false, c.label);
+}
+
+INSTANTIATE_TEST_SUITE_P(Days, ComputerManagerLightPass, ::testing::ValuesIn(light_cases),
+                         [](const ::testing::TestParamInfo<LIGHT_CASE>& info)
+                         {
+                             std::string name;
+                             for (const char* p = info.param.label; *p != 0; ++p)
+                                 if (std::isalnum(static_cast<unsigned char>(*p)))
+                                     name += *p;
+                             return name;
+                         });
 } // namespace

@@ -12,6 +12,7 @@
 #include "model/people/human_manager.h"
 #include "model/players/contract_offer.h"
 #include "model/players/player_event.h"
+#include "model/teams/team_gm_hooks.h"
 #include "model/teams/team_roster_trial.h"
 #include "tests/model/teams/gm_world.h"
 #include "tests/model/teams/organization_fixture.h"
@@ -243,6 +244,85 @@ TEST_F(GmMonthTest, AMonthKeepsEveryOrganisationWholeAndRepeatsFromItsSeed)
     const std::vector<uint8_t> second = stored_bytes();
     ASSERT_EQ(first.size(), second.size());
     EXPECT_TRUE(first == second) << "the same seed saved different bytes";
+}
+
+// The daily managers' run as it was before its sweep spared any pass: every club's pass
+// and mood review in slot order, then the claims and surplus releases in random order.
+void run_daily_managers_without_sweep(WORLD* world)
+{
+    const bool light = world->date.get_day() != 1;
+    world->keep_todays_events(true);
+    std::vector<TEAM*> work;
+    for (int32_t i = 0; i < db->teams.count; ++i)
+    {
+        TEAM* team = static_cast<TEAM*>(db->teams.items[i]);
+        if (team == nullptr)
+            continue;
+        if (team->deleted == 0 && team->allstar_team == 0)
+        {
+            team_gm_hooks().run_computer_manager(team, true, light);
+            team->update_player_roles_morale();
+            work.push_back(team);
+        }
+        team->day_transactions_text.clear();
+        team->day_all_transactions_text.clear();
+        team->day_league_all_transactions_text.clear();
+        team->day_league_transactions_text.clear();
+    }
+    while (!work.empty())
+    {
+        const int32_t index = get_random_number(static_cast<int32_t>(work.size())) - 1;
+        TEAM* team = work[static_cast<size_t>(index)];
+        const bool claimed = team->claim_players_off_waivers();
+        const bool released = team->manage_roster_changes();
+        if (claimed || released)
+            team_gm_hooks().run_computer_manager(team, true, false);
+        work.erase(work.begin() + index);
+    }
+    world->keep_todays_events(false);
+}
+
+// The daily managers' run spares the affiliates their parents' passes have just run
+// quietly: twelve days over Opening Day and the first of the month, under the morale
+// system, end every day in the same stored bytes, lines and next draw as the same days
+// run the way they were run before.
+TEST_F(GmMonthTest, TheDailyRunSparesQuietAffiliatesAndEndsEachDayAsBefore)
+{
+    std::vector<uint64_t> days[2];
+    for (int32_t spare = 1; spare >= 0; --spare)
+    {
+        build_world(20100320);
+        database->world->morale_system = 1;
+        const int64_t spared_before = MANAGER_SWEEP::spared_passes();
+        for (int32_t day = 1; day <= 12; ++day)
+        {
+            WORLD* world = database->world;
+            world->date.add_days(1);
+            for (int32_t i = 0; i < world->leagues.count; ++i)
+                if (LEAGUE* league = static_cast<LEAGUE*>(world->leagues.items[i]);
+                    league->league_state == 1 && !world->date.is_before(league->start_date))
+                    league->league_state = 2;
+            for (int32_t i = 0; i < database->players.count; ++i)
+                if (auto* player = static_cast<PLAYER*>(database->players.items[i]);
+                    player != nullptr && !player->retired && !player->deleted)
+                    player->do_daily_update();
+            for (int32_t t = 1; t <= database->teams.count; ++t)
+                if (TEAM* team = database->get_team(t); gm_world::is_run(team) && team->parent_team_id == 0)
+                    team->release_expired_designations();
+            if (spare != 0)
+                world->run_daily_computer_managers();
+            else
+                run_daily_managers_without_sweep(world);
+            gm_world::sign_free_agents(database);
+            days[spare].push_back(fingerprint() ^ static_cast<uint64_t>(get_random_number(1 << 30)));
+        }
+        const int64_t spared = MANAGER_SWEEP::spared_passes() - spared_before;
+        if (spare != 0)
+            EXPECT_GT(spared, 12 * shape.organizations);
+        else
+            EXPECT_EQ(spared, 0);
+    }
+    EXPECT_EQ(days[1], days[0]);
 }
 
 // Five offseason days, when the clubs also bid for free agents: the same moves as ever.
