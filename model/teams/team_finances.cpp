@@ -15,6 +15,8 @@
 namespace team_finances_impl
 {
 constexpr uint8_t OFFSEASON = 4;
+// How many places ahead the payroll walk asks for a player's contract.
+constexpr int32_t PAYROLL_ASKED_AHEAD = 4;
 
 int32_t coach_salary(int32_t id)
 {
@@ -125,6 +127,15 @@ int32_t TEAM::compute_payroll(bool with_offers)
     int32_t total = 0;
     for (int32_t i = 0; i < player_list.count; ++i)
     {
+        // The walk is bound by the players' contracts, which lie apart: the contract of a
+        // player a few places on is asked for while this one is added.
+        if (i + PAYROLL_ASKED_AHEAD < player_list.count)
+            if (const PLAYER* ahead = static_cast<const PLAYER*>(player_list.items[i + PAYROLL_ASKED_AHEAD]))
+            {
+                __builtin_prefetch(&ahead->contract.is_major);
+                __builtin_prefetch(&ahead->contract.current_year);
+                __builtin_prefetch(&ahead->id);
+            }
         const PLAYER* player = static_cast<const PLAYER*>(player_list.items[i]);
         if (player == nullptr)
             continue;

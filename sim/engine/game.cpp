@@ -36,6 +36,49 @@ double pitch_limit_temperature_factor(int32_t temperature)
     return 0.95;
 }
 
+// The set-up reads and writes a score of places of each active player's record, far
+// apart from each other and from the next player's: those of a player a few places on
+// are asked for while one is set up, and the season lines kept on the next one.
+constexpr int32_t RECORDS_AHEAD = 3;
+
+void ask_for_set_up_record(const PTRARRAY& players, int32_t at)
+{
+    if (at >= players.count)
+        return;
+    const PLAYER* player = static_cast<const PLAYER*>(players.items[at]);
+    if (player == nullptr)
+        return;
+    for (const void* place :
+         {static_cast<const void*>(&player->id), static_cast<const void*>(&player->fatigue_pitches),
+          static_cast<const void*>(&player->pitching_ratings_misc),
+          static_cast<const void*>(&player->fielding_experience), static_cast<const void*>(&player->position),
+          static_cast<const void*>(&player->game), static_cast<const void*>(&player->games_on_active_roster),
+          static_cast<const void*>(&player->kept_season_lines),
+          static_cast<const void*>(&player->yearly_batting_records),
+          static_cast<const void*>(&player->yearly_pitching_records),
+          static_cast<const void*>(&player->game_batting_record),
+          static_cast<const void*>(&player->game_batting_line),
+          static_cast<const void*>(&player->game_fielding_line)})
+        __builtin_prefetch(place);
+    // His working totals are written over.
+    const char* totals = reinterpret_cast<const char*>(&player->batting_stats);
+    const char* totals_end = reinterpret_cast<const char*>(&player->pitching_stats + 1);
+    for (const char* line = totals; line < totals_end; line += 64)
+        __builtin_prefetch(line, 1);
+}
+
+void ask_for_kept_season_lines(const PTRARRAY& players, int32_t at)
+{
+    if (at >= players.count)
+        return;
+    const PLAYER* player = static_cast<const PLAYER*>(players.items[at]);
+    if (player == nullptr)
+        return;
+    const PLAYER_KEPT_SEASON_LINES& kept = player->kept_season_lines;
+    for (int32_t side = 0; side < 2; ++side)
+        for (int32_t k = 0; k < kept.count[side] && k < 2; ++k)
+            __builtin_prefetch(kept.lines[side][k]);
+}
 } // namespace game_impl
 
 GAME::GAME(SCHEDULED_GAME* scheduled, GAME_OPTIONS* game_options)
@@ -113,8 +156,12 @@ GAME::GAME(SCHEDULED_GAME* scheduled, GAME_OPTIONS* game_options)
         else
             team->build_active_roster_player_list();
 
+        for (int32_t at = 0; at < RECORDS_AHEAD; ++at)
+            ask_for_set_up_record(team->player_list, at);
         for (int32_t i = 0; i < team->player_list.count; ++i)
         {
+            ask_for_set_up_record(team->player_list, i + RECORDS_AHEAD);
+            ask_for_kept_season_lines(team->player_list, i + 1);
             PLAYER* player = game_helpers::active_player(team, i);
             if (player == nullptr)
                 continue;
