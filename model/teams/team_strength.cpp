@@ -11,6 +11,7 @@
 #include "model/players/player.h"
 #include "model/teams/team.h"
 #include "model/teams/team_gm_lists.h"
+#include "model/teams/team_judged_values.h"
 #include "model/teams/team_needs.h"
 #include "model/world/league.h"
 #include "model/world/world.h"
@@ -197,11 +198,16 @@ template <typename KEY> ENTRY_ORDER make_order(std::vector<STRENGTH_ENTRY>& entr
     return order;
 }
 
+int32_t get_judging_coach_id(const TEAM& team)
+{
+    return team.human_team != 0 ? team.manager : team.general_manager;
+}
+
 const COACH* get_judging_coach(const TEAM& team)
 {
     if (db == nullptr)
         return nullptr;
-    const int32_t coach_id = team.human_team != 0 ? team.manager : team.general_manager;
+    const int32_t coach_id = get_judging_coach_id(team);
     return coach_id > 0 ? db->get_coach(coach_id) : nullptr;
 }
 
@@ -220,6 +226,7 @@ int32_t TEAM::compute_team_strength(PTRARRAY* list, int32_t kind)
         return 0;
     const PTRARRAY& players = list != nullptr ? *list : player_list;
     const COACH* judge = get_judging_coach(*this);
+    const int32_t judge_id = get_judging_coach_id(*this);
 
     std::vector<STRENGTH_ENTRY> entries;
     for (int32_t i = 0; i < players.count; ++i)
@@ -227,7 +234,9 @@ int32_t TEAM::compute_team_strength(PTRARRAY* list, int32_t kind)
         PLAYER* p = static_cast<PLAYER*>(players.items[i]);
         if (p == nullptr)
             continue;
-        p->calculate_values(judge, &p->team_values, false, false);
+        // The club's own players were mostly judged by the same coach a moment before:
+        // the kept judgement answers.
+        judge_player_values(judge, judge_id, p, &p->team_values);
         PLAYER_VALUES& judged = p->team_values;
         p->was_on_active = slot_holds_id(active_roster, p->id) ? 1 : 0;
         p->best_position_work = p->get_best_position();
