@@ -342,8 +342,28 @@ void adjust_incumbents(const TEAM& team, uint8_t state, const LEAGUE* rules, boo
 {
     const GROUP_INDEX active(team.active_roster);
     const GROUP_INDEX forty_man(team.forty_man_roster);
-    for (PLAYER* player : players)
+    // The adjustment reads parts of each record the judgements did not (its service,
+    // contract, draft and position parts): those are asked for a few players ahead.
+    constexpr size_t AHEAD = 4;
+    const auto ask_ahead = [&](size_t i)
     {
+        if (i >= players.size())
+            return;
+        const PLAYER* p = players[i];
+        __builtin_prefetch(&p->must_be_active);
+        __builtin_prefetch(&p->contract);
+        __builtin_prefetch(&p->contract.current_year);
+        __builtin_prefetch(&p->contract_extension);
+        __builtin_prefetch(&p->draft_year);
+        __builtin_prefetch(&p->best_position_work);
+        __builtin_prefetch(&p->cached_main_position);
+    };
+    for (size_t i = 0; i < AHEAD; ++i)
+        ask_ahead(i);
+    for (size_t i = 0; i < players.size(); ++i)
+    {
+        ask_ahead(i + AHEAD);
+        PLAYER* player = players[i];
         player->was_on_active = active.contains(player->id) ? 1 : 0;
         player->was_on_secondary = forty_man.contains(player->id) ? 1 : 0;
         store_working_fields(player);
