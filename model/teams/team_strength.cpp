@@ -410,8 +410,10 @@ void TEAM::rate_position_needs(TEAM_NEEDS* needs)
     *needs = TEAM_NEEDS{};
     LEAGUE* league = find_team_league(*this);
     PLAYER_LIST players = get_slot_players(active_roster);
+    // The players' own values: mostly as the players' day left them, so the kept
+    // judgement without a coach answers.
     for (PLAYER* p : players)
-        p->calculate_values(nullptr, nullptr, false, false);
+        judge_player_values(nullptr, 0, p, &p->values);
 
     int32_t slots[TEAM_NEEDS_ENTRIES] = {};
     int64_t sums[TEAM_NEEDS_ENTRIES] = {};
@@ -493,8 +495,10 @@ void TEAM::rate_position_needs(TEAM_NEEDS* needs)
 int32_t TEAM::compute_roster_strength()
 {
     PLAYER_LIST players = get_slot_players(active_roster);
+    // The players' own values: mostly as the players' day left them, so the kept
+    // judgement without a coach answers.
     for (PLAYER* p : players)
-        p->calculate_values(nullptr, nullptr, false, false);
+        judge_player_values(nullptr, 0, p, &p->values);
     int32_t quota[TEAM_NEEDS_ENTRIES] = {};
     for (int32_t k = 1; k <= 10; ++k)
         quota[k] = 1;

@@ -123,6 +123,67 @@ TEST_F(TeamStrengthTest, NeedsRateAnUncoveredPositionAndSurviveOddRotationSizes)
     EXPECT_EQ(needs.ratings[11], -3); // 5/6 of the level
 }
 
+// The needs and the roster's strength take each player's own values from the judgement
+// kept without a coach: a change since the last rating must be seen, and every value
+// and rating must be what judging each player afresh gives.
+TEST_F(TeamStrengthTest, NeedsSeeRatingsChangedSinceTheLastRating)
+{
+    build_needs_roster();
+    fill_levels_from_players(league(1));
+    reset_judged_values();
+    std::vector<PLAYER*> roster = fielders;
+    roster.insert(roster.end(), starters.begin(), starters.end());
+    roster.insert(roster.end(), relievers.begin(), relievers.end());
+    for (PLAYER* p : roster)
+    {
+        // Statistics parts worked out: the kept judgement may answer.
+        p->stats_value_cached = 1;
+        p->stats_value2_cached = 1;
+    }
+    struct CHANGE
+    {
+        const char* name;
+        std::function<void()> apply;
+    };
+    const CHANGE changes[] = {
+        {"nothing", [] {}},
+        {"shortstop's contact", [this] { fielders[4]->batting_ratings_overall.contact += 60; }},
+        {"starter's stuff", [this] { starters[0]->pitching_ratings_overall.stuff += 60; }},
+        {"closer's stuff", [this] { relievers[5]->pitching_ratings_overall.stuff -= 60; }},
+        {"catcher's age", [this] { fielders[0]->age += 9; }},
+    };
+    TEAM_NEEDS kept;
+    top->rate_position_needs(&kept);
+    for (const CHANGE& change : changes)
+    {
+        change.apply();
+        top->rate_position_needs(&kept);
+        for (PLAYER* p : roster)
+        {
+            // The old way: each player's own values worked out directly.
+            PLAYER_VALUES direct;
+            p->calculate_values(nullptr, &direct, false, false);
+            EXPECT_EQ(p->values.overall_value, direct.overall_value) << change.name << " " << p->id;
+            EXPECT_EQ(p->values.pitching_value, direct.pitching_value) << change.name << " " << p->id;
+            EXPECT_EQ(p->values.offensive_value, direct.offensive_value) << change.name << " " << p->id;
+            EXPECT_EQ(p->values.talent_value, direct.talent_value) << change.name << " " << p->id;
+        }
+        const int32_t kept_strength = top->compute_roster_strength();
+        // Nothing kept: the needs and the strength from fresh judgements.
+        reset_judged_values();
+        TEAM_NEEDS fresh;
+        top->rate_position_needs(&fresh);
+        for (int32_t k = 0; k < TEAM_NEEDS_ENTRIES; ++k)
+            EXPECT_EQ(kept.ratings[k], fresh.ratings[k]) << change.name << " " << k;
+        reset_judged_values();
+        EXPECT_EQ(kept_strength, top->compute_roster_strength()) << change.name;
+    }
+    // The changes moved the values the needs are rated from.
+    EXPECT_NE(fielders[4]->values.overall_value, fielders[3]->values.overall_value);
+    EXPECT_NE(starters[0]->values.pitching_value, starters[1]->values.pitching_value);
+    reset_judged_values();
+}
+
 TEST_F(TeamStrengthTest, StrengthOfEmptyInjuredAndBlockedLists)
 {
     PTRARRAY list;
