@@ -10,6 +10,7 @@
 #include "model/players/player_contract.h"
 #include "model/teams/team.h"
 #include "model/teams/team_gm_lists.h"
+#include "model/teams/team_judged_values.h"
 #include "model/teams/team_keep_shares.h"
 #include "model/teams/team_news_hooks.h"
 #include "model/teams/team_roster_selection.h"
@@ -476,10 +477,22 @@ void TEAM_ROSTER_TRIAL::prepare()
     incumbents_.clear();
     simulated_.reset();
     forty_record_.reset();
-    for (PLAYER* player : players)
+    // Each judgement mostly finds its kept answer and waits on memory alone: the
+    // player's record, the line of who holds his places, then the place, each asked for
+    // a few players before it is read (as TEAM::calculate_player_values does).
+    constexpr size_t RECORD_AHEAD = 12;
+    constexpr size_t OWNERS_AHEAD = 8;
+    constexpr size_t PLACE_AHEAD = 4;
+    const COACH* judge = coach_ > 0 ? db->get_coach(coach_) : nullptr;
+    const auto ahead = [&](size_t i) -> const PLAYER* { return i < players.size() ? players[i] : nullptr; };
+    organization_ids_.reserve(players.size());
+    for (size_t i = 0; i < players.size(); ++i)
     {
-        team->calculate_player_value(coach_, player, false);
-        organization_ids_.push_back(player->id);
+        prefetch_judged_player(ahead(i + RECORD_AHEAD));
+        prefetch_judgement_owners(ahead(i + OWNERS_AHEAD));
+        prefetch_judgement_by(judge, coach_, ahead(i + PLACE_AHEAD));
+        team->calculate_player_value(coach_, players[i], false);
+        organization_ids_.push_back(players[i]->id);
     }
     adjust_incumbents(*team, state_, rules_, forty_man_mode_, players, &incumbents_);
     add_claims(*team, league_, include_claims_, &incumbents_);
