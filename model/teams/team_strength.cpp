@@ -211,6 +211,21 @@ const COACH* get_judging_coach(const TEAM& team)
     return coach_id > 0 ? db->get_coach(coach_id) : nullptr;
 }
 
+// The players' own values: mostly as the players' day left them, so the kept judgement
+// without a coach answers; the records and places are asked for a few players ahead.
+void judge_own_values(const PLAYER_LIST& players)
+{
+    constexpr size_t RECORD_AHEAD = 8;
+    constexpr size_t PLACE_AHEAD = 4;
+    const auto ahead = [&](size_t i) -> const PLAYER* { return i < players.size() ? players[i] : nullptr; };
+    for (size_t i = 0; i < players.size(); ++i)
+    {
+        prefetch_judged_player(ahead(i + RECORD_AHEAD));
+        prefetch_uncoached_judgement(ahead(i + PLACE_AHEAD));
+        judge_player_values(nullptr, 0, players[i], &players[i]->values);
+    }
+}
+
 bool slot_holds_id(const int32_t* slots, int32_t id)
 {
     return std::find(slots, slots + TEAM_ROSTER_SIZE, id) != slots + TEAM_ROSTER_SIZE;
@@ -410,10 +425,7 @@ void TEAM::rate_position_needs(TEAM_NEEDS* needs)
     *needs = TEAM_NEEDS{};
     LEAGUE* league = find_team_league(*this);
     PLAYER_LIST players = get_slot_players(active_roster);
-    // The players' own values: mostly as the players' day left them, so the kept
-    // judgement without a coach answers.
-    for (PLAYER* p : players)
-        judge_player_values(nullptr, 0, p, &p->values);
+    judge_own_values(players);
 
     int32_t slots[TEAM_NEEDS_ENTRIES] = {};
     int64_t sums[TEAM_NEEDS_ENTRIES] = {};
@@ -495,10 +507,7 @@ void TEAM::rate_position_needs(TEAM_NEEDS* needs)
 int32_t TEAM::compute_roster_strength()
 {
     PLAYER_LIST players = get_slot_players(active_roster);
-    // The players' own values: mostly as the players' day left them, so the kept
-    // judgement without a coach answers.
-    for (PLAYER* p : players)
-        judge_player_values(nullptr, 0, p, &p->values);
+    judge_own_values(players);
     int32_t quota[TEAM_NEEDS_ENTRIES] = {};
     for (int32_t k = 1; k <= 10; ++k)
         quota[k] = 1;
