@@ -11,6 +11,7 @@
 #include "model/players/player.h"
 #include "model/teams/team.h"
 #include "model/teams/team_gm_lists.h"
+#include "model/teams/team_judged_values.h"
 #include "model/teams/team_needs.h"
 #include "model/world/league.h"
 #include "model/world/world.h"
@@ -197,12 +198,32 @@ template <typename KEY> ENTRY_ORDER make_order(std::vector<STRENGTH_ENTRY>& entr
     return order;
 }
 
+int32_t get_judging_coach_id(const TEAM& team)
+{
+    return team.human_team != 0 ? team.manager : team.general_manager;
+}
+
 const COACH* get_judging_coach(const TEAM& team)
 {
     if (db == nullptr)
         return nullptr;
-    const int32_t coach_id = team.human_team != 0 ? team.manager : team.general_manager;
+    const int32_t coach_id = get_judging_coach_id(team);
     return coach_id > 0 ? db->get_coach(coach_id) : nullptr;
+}
+
+// The players' own values: mostly as the players' day left them, so the kept judgement
+// without a coach answers; the records and places are asked for a few players ahead.
+void judge_own_values(const PLAYER_LIST& players)
+{
+    constexpr size_t RECORD_AHEAD = 8;
+    constexpr size_t PLACE_AHEAD = 4;
+    const auto ahead = [&](size_t i) -> const PLAYER* { return i < players.size() ? players[i] : nullptr; };
+    for (size_t i = 0; i < players.size(); ++i)
+    {
+        prefetch_judged_player(ahead(i + RECORD_AHEAD));
+        prefetch_uncoached_judgement(ahead(i + PLACE_AHEAD));
+        judge_player_values(nullptr, 0, players[i], &players[i]->values);
+    }
 }
 
 bool slot_holds_id(const int32_t* slots, int32_t id)
@@ -220,6 +241,7 @@ int32_t TEAM::compute_team_strength(PTRARRAY* list, int32_t kind)
         return 0;
     const PTRARRAY& players = list != nullptr ? *list : player_list;
     const COACH* judge = get_judging_coach(*this);
+    const int32_t judge_id = get_judging_coach_id(*this);
 
     std::vector<STRENGTH_ENTRY> entries;
     for (int32_t i = 0; i < players.count; ++i)
@@ -227,7 +249,9 @@ int32_t TEAM::compute_team_strength(PTRARRAY* list, int32_t kind)
         PLAYER* p = static_cast<PLAYER*>(players.items[i]);
         if (p == nullptr)
             continue;
-        p->calculate_values(judge, &p->team_values, false, false);
+        // The club's own players were mostly judged by the same coach a moment before:
+        // the kept judgement answers.
+        judge_player_values(judge, judge_id, p, &p->team_values);
         PLAYER_VALUES& judged = p->team_values;
         p->was_on_active = slot_holds_id(active_roster, p->id) ? 1 : 0;
         p->best_position_work = p->get_best_position();
@@ -401,8 +425,7 @@ void TEAM::rate_position_needs(TEAM_NEEDS* needs)
     *needs = TEAM_NEEDS{};
     LEAGUE* league = find_team_league(*this);
     PLAYER_LIST players = get_slot_players(active_roster);
-    for (PLAYER* p : players)
-        p->calculate_values(nullptr, nullptr, false, false);
+    judge_own_values(players);
 
     int32_t slots[TEAM_NEEDS_ENTRIES] = {};
     int64_t sums[TEAM_NEEDS_ENTRIES] = {};
@@ -484,8 +507,7 @@ void TEAM::rate_position_needs(TEAM_NEEDS* needs)
 int32_t TEAM::compute_roster_strength()
 {
     PLAYER_LIST players = get_slot_players(active_roster);
-    for (PLAYER* p : players)
-        p->calculate_values(nullptr, nullptr, false, false);
+    judge_own_values(players);
     int32_t quota[TEAM_NEEDS_ENTRIES] = {};
     for (int32_t k = 1; k <= 10; ++k)
         quota[k] = 1;

@@ -10,6 +10,7 @@
 #include "model/players/player_contract.h"
 #include "model/teams/team.h"
 #include "model/teams/team_gm_lists.h"
+#include "model/teams/team_judged_values.h"
 #include "model/teams/team_keep_shares.h"
 #include "model/teams/team_news_hooks.h"
 #include "model/teams/team_roster_selection.h"
@@ -342,8 +343,28 @@ void adjust_incumbents(const TEAM& team, uint8_t state, const LEAGUE* rules, boo
 {
     const GROUP_INDEX active(team.active_roster);
     const GROUP_INDEX forty_man(team.forty_man_roster);
-    for (PLAYER* player : players)
+    // The adjustment reads parts of each record the judgements did not (its service,
+    // contract, draft and position parts): those are asked for a few players ahead.
+    constexpr size_t AHEAD = 4;
+    const auto ask_ahead = [&](size_t i)
     {
+        if (i >= players.size())
+            return;
+        const PLAYER* p = players[i];
+        __builtin_prefetch(&p->must_be_active);
+        __builtin_prefetch(&p->contract);
+        __builtin_prefetch(&p->contract.current_year);
+        __builtin_prefetch(&p->contract_extension);
+        __builtin_prefetch(&p->draft_year);
+        __builtin_prefetch(&p->best_position_work);
+        __builtin_prefetch(&p->cached_main_position);
+    };
+    for (size_t i = 0; i < AHEAD; ++i)
+        ask_ahead(i);
+    for (size_t i = 0; i < players.size(); ++i)
+    {
+        ask_ahead(i + AHEAD);
+        PLAYER* player = players[i];
         player->was_on_active = active.contains(player->id) ? 1 : 0;
         player->was_on_secondary = forty_man.contains(player->id) ? 1 : 0;
         store_working_fields(player);
@@ -456,10 +477,22 @@ void TEAM_ROSTER_TRIAL::prepare()
     incumbents_.clear();
     simulated_.reset();
     forty_record_.reset();
-    for (PLAYER* player : players)
+    // Each judgement mostly finds its kept answer and waits on memory alone: the
+    // player's record, the line of who holds his places, then the place, each asked for
+    // a few players before it is read (as TEAM::calculate_player_values does).
+    constexpr size_t RECORD_AHEAD = 12;
+    constexpr size_t OWNERS_AHEAD = 8;
+    constexpr size_t PLACE_AHEAD = 4;
+    const COACH* judge = coach_ > 0 ? db->get_coach(coach_) : nullptr;
+    const auto ahead = [&](size_t i) -> const PLAYER* { return i < players.size() ? players[i] : nullptr; };
+    organization_ids_.reserve(players.size());
+    for (size_t i = 0; i < players.size(); ++i)
     {
-        team->calculate_player_value(coach_, player, false);
-        organization_ids_.push_back(player->id);
+        prefetch_judged_player(ahead(i + RECORD_AHEAD));
+        prefetch_judgement_owners(ahead(i + OWNERS_AHEAD));
+        prefetch_judgement_by(judge, coach_, ahead(i + PLACE_AHEAD));
+        team->calculate_player_value(coach_, players[i], false);
+        organization_ids_.push_back(players[i]->id);
     }
     adjust_incumbents(*team, state_, rules_, forty_man_mode_, players, &incumbents_);
     add_claims(*team, league_, include_claims_, &incumbents_);

@@ -5,8 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
+#include "model/people/coach.h"
+#include "model/teams/team_judged_values.h"
 #include "model/teams/team_needs.h"
 #include "model/world/scheduled_game.h"
 #include "tests/model/teams/team_gm_fixture.h"
@@ -120,6 +123,67 @@ TEST_F(TeamStrengthTest, NeedsRateAnUncoveredPositionAndSurviveOddRotationSizes)
     EXPECT_EQ(needs.ratings[11], -3); // 5/6 of the level
 }
 
+// The needs and the roster's strength take each player's own values from the judgement
+// kept without a coach: a change since the last rating must be seen, and every value
+// and rating must be what judging each player afresh gives.
+TEST_F(TeamStrengthTest, NeedsSeeRatingsChangedSinceTheLastRating)
+{
+    build_needs_roster();
+    fill_levels_from_players(league(1));
+    reset_judged_values();
+    std::vector<PLAYER*> roster = fielders;
+    roster.insert(roster.end(), starters.begin(), starters.end());
+    roster.insert(roster.end(), relievers.begin(), relievers.end());
+    for (PLAYER* p : roster)
+    {
+        // Statistics parts worked out: the kept judgement may answer.
+        p->stats_value_cached = 1;
+        p->stats_value2_cached = 1;
+    }
+    struct CHANGE
+    {
+        const char* name;
+        std::function<void()> apply;
+    };
+    const CHANGE changes[] = {
+        {"nothing", [] {}},
+        {"shortstop's contact", [this] { fielders[4]->batting_ratings_overall.contact += 60; }},
+        {"starter's stuff", [this] { starters[0]->pitching_ratings_overall.stuff += 60; }},
+        {"closer's stuff", [this] { relievers[5]->pitching_ratings_overall.stuff -= 60; }},
+        {"catcher's age", [this] { fielders[0]->age += 9; }},
+    };
+    TEAM_NEEDS kept;
+    top->rate_position_needs(&kept);
+    for (const CHANGE& change : changes)
+    {
+        change.apply();
+        top->rate_position_needs(&kept);
+        for (PLAYER* p : roster)
+        {
+            // The old way: each player's own values worked out directly.
+            PLAYER_VALUES direct;
+            p->calculate_values(nullptr, &direct, false, false);
+            EXPECT_EQ(p->values.overall_value, direct.overall_value) << change.name << " " << p->id;
+            EXPECT_EQ(p->values.pitching_value, direct.pitching_value) << change.name << " " << p->id;
+            EXPECT_EQ(p->values.offensive_value, direct.offensive_value) << change.name << " " << p->id;
+            EXPECT_EQ(p->values.talent_value, direct.talent_value) << change.name << " " << p->id;
+        }
+        const int32_t kept_strength = top->compute_roster_strength();
+        // Nothing kept: the needs and the strength from fresh judgements.
+        reset_judged_values();
+        TEAM_NEEDS fresh;
+        top->rate_position_needs(&fresh);
+        for (int32_t k = 0; k < TEAM_NEEDS_ENTRIES; ++k)
+            EXPECT_EQ(kept.ratings[k], fresh.ratings[k]) << change.name << " " << k;
+        reset_judged_values();
+        EXPECT_EQ(kept_strength, top->compute_roster_strength()) << change.name;
+    }
+    // The changes moved the values the needs are rated from.
+    EXPECT_NE(fielders[4]->values.overall_value, fielders[3]->values.overall_value);
+    EXPECT_NE(starters[0]->values.pitching_value, starters[1]->values.pitching_value);
+    reset_judged_values();
+}
+
 TEST_F(TeamStrengthTest, StrengthOfEmptyInjuredAndBlockedLists)
 {
     PTRARRAY list;
@@ -146,6 +210,98 @@ TEST_F(TeamStrengthTest, StrengthOfEmptyInjuredAndBlockedLists)
 
 // 40 equal first basemen: one regular, one designated hitter when the sub-league uses
 // one, four bench infielders, and the fill up to 27 places; the rest count nothing.
+// The strength takes the club's judgements from those kept: whatever changed since the
+// last one (a rating, an age, the general manager or his preferences) is seen, and each
+// strength and judged value equals the one worked out with nothing kept.
+TEST_F(TeamStrengthTest, StrengthSeesWhatChangedSinceTheLastJudgement)
+{
+    build_needs_roster();
+    reset_judged_values();
+    const auto add_coach = [this](int8_t speed, int8_t pitching)
+    {
+        auto* added = new COACH();
+        database->add_coach(added);
+        added->favor_speed_to_power = speed;
+        added->favor_pitching_to_hitting = pitching;
+        added->favor_veterans_to_prospects = -2;
+        return added;
+    };
+    COACH* first = add_coach(2, 3);
+    COACH* second = add_coach(-3, -2);
+    top->general_manager = first->id;
+    PTRARRAY list;
+    for (std::vector<PLAYER*>* group : {&fielders, &starters, &relievers})
+        for (PLAYER* p : *group)
+        {
+            // Statistics parts worked out: a kept judgement may answer.
+            p->stats_value_cached = 1;
+            p->stats_value2_cached = 1;
+            list.add(p);
+        }
+    struct CHANGE
+    {
+        const char* name;
+        std::function<void()> apply;
+    };
+    const CHANGE changes[] = {
+        {"nothing", [] {}},
+        {"shortstop's contact", [this] { fielders[4]->batting_ratings_overall.contact += 60; }},
+        {"starter's stuff", [this] { starters[0]->pitching_ratings_overall.stuff += 60; }},
+        {"catcher's age", [this] { fielders[0]->age += 9; }},
+        {"another general manager", [this, second] { top->general_manager = second->id; }},
+        {"his preferences", [second] { second->favor_pitching_to_hitting = 3; }},
+        {"no general manager", [this] { top->general_manager = 0; }},
+    };
+    for (int32_t kind = 0; kind <= 2; ++kind)
+        top->compute_team_strength(&list, kind);
+    for (const CHANGE& change : changes)
+    {
+        change.apply();
+        for (int32_t kind = 0; kind <= 2; ++kind)
+        {
+            const int32_t kept = top->compute_team_strength(&list, kind);
+            std::vector<PLAYER_VALUES> kept_values;
+            for (int32_t i = 0; i < list.count; ++i)
+                kept_values.push_back(static_cast<PLAYER*>(list.items[i])->team_values);
+            if (kind == 0)
+            {
+                // Each player's value before the keep adjustment is his general
+                // manager's judgement, worked out directly.
+                const COACH* gm =
+                    top->general_manager > 0 ? database->get_coach(top->general_manager) : nullptr;
+                for (int32_t i = 0; i < list.count; ++i)
+                {
+                    PLAYER* p = static_cast<PLAYER*>(list.items[i]);
+                    PLAYER_VALUES direct;
+                    p->calculate_values(gm, &direct, false, false);
+                    EXPECT_EQ(p->judged_overall_before_adjustment,
+                              p->position == 1 ? direct.pitching_value : direct.overall_value)
+                        << change.name << " " << i;
+                }
+            }
+            // Nothing kept: every player judged afresh, as the strength always did.
+            reset_judged_values();
+            EXPECT_EQ(kept, top->compute_team_strength(&list, kind)) << change.name << " kind " << kind;
+            for (int32_t i = 0; i < list.count; ++i)
+            {
+                const PLAYER_VALUES& fresh = static_cast<PLAYER*>(list.items[i])->team_values;
+                const PLAYER_VALUES& was = kept_values[static_cast<size_t>(i)];
+                EXPECT_EQ(was.overall_value, fresh.overall_value)
+                    << change.name << " kind " << kind << " " << i;
+                EXPECT_EQ(was.pitching_value, fresh.pitching_value)
+                    << change.name << " kind " << kind << " " << i;
+                EXPECT_EQ(was.offensive_value, fresh.offensive_value)
+                    << change.name << " kind " << kind << " " << i;
+                EXPECT_EQ(was.talent_value, fresh.talent_value)
+                    << change.name << " kind " << kind << " " << i;
+                EXPECT_EQ(was.career_value, fresh.career_value)
+                    << change.name << " kind " << kind << " " << i;
+            }
+        }
+    }
+    reset_judged_values();
+}
+
 TEST_F(TeamStrengthTest, StrengthCountsTheQuotaPlacesOnly)
 {
     clear_groups(top);
