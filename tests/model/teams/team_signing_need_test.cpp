@@ -88,6 +88,16 @@ class SigningNeedTest : public organization_fixture::OrganizationTest
         return nullptr;
     }
 
+    // The full answer: the club's count of places over its player list, then the need.
+    static bool counts_a_need(TEAM& team, const std::vector<PLAYER*>& players, int32_t pitchers, int32_t size)
+    {
+        int32_t places[16] = {};
+        team.count_roster_places_by_position(places);
+        const int32_t listed = static_cast<int32_t>(players.size());
+        return needs_players({pitchers, listed - pitchers, listed, size, team.pitching_staff.rotation_size},
+                             places);
+    }
+
     // The pass's own marks before it counts: a pitcher who goes a hundred pitches counts
     // toward the rotation.
     static void mark_work(PLAYER* player)
@@ -134,18 +144,8 @@ TEST_F(SigningNeedTest, SureAnswerNeverMeetsANeedWhateverTheJudgements)
             // Several judgements of the same players: the sure answer holds for each.
             for (int32_t judging = 0; judging < 4; ++judging)
             {
-                for (PLAYER* player : players)
-                {
-                    player->team_values.overall_value = draw(200);
-                    player->team_values.pitching_value = draw(200);
-                    player->team_values.offensive_value = draw(200);
-                }
-                int32_t places[16] = {};
-                team->count_roster_places_by_position(places);
-                const bool need = needs_players({pitchers, static_cast<int32_t>(players.size()) - pitchers,
-                                                 static_cast<int32_t>(players.size()), size,
-                                                 team->pitching_staff.rotation_size},
-                                                places);
+                judge_at_random(players);
+                const bool need = counts_a_need(*team, players, pitchers, size);
                 ++cases;
                 needy += need ? 1 : 0;
                 EXPECT_FALSE(surely && need) << team->team_id << " trial " << trial;
@@ -322,12 +322,7 @@ TEST_F(SigningNeedTest, OrganisationsSureAnswerFromPartOfItsPlayersNeverMeetsANe
             for (int32_t judging = 0; judging < 4; ++judging)
             {
                 judge_at_random(players);
-                int32_t places[16] = {};
-                team->count_roster_places_by_position(places);
-                const bool need = needs_players({pitchers, static_cast<int32_t>(players.size()) - pitchers,
-                                                 static_cast<int32_t>(players.size()), size,
-                                                 team->pitching_staff.rotation_size},
-                                                places);
+                const bool need = counts_a_need(*team, players, pitchers, size);
                 ++cases;
                 needy += need ? 1 : 0;
                 EXPECT_FALSE(surely && need) << team->team_id << " trial " << trial;
