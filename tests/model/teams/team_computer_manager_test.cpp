@@ -25,6 +25,16 @@ namespace
 {
 using team_gm_fixture::TeamGmTest;
 
+// A case's label as a test name: its letters and digits.
+std::string case_name(const char* label)
+{
+    std::string name;
+    for (const char* p = label; *p != 0; ++p)
+        if (std::isalnum(static_cast<unsigned char>(*p)))
+            name += *p;
+    return name;
+}
+
 struct QUOTA_CASE
 {
     const char* label;
@@ -575,13 +585,7 @@ TEST_P(ComputerManagerQuietAffiliate, IsSparedOnlyWhileNothingItReadsChanged)
 
 INSTANTIATE_TEST_SUITE_P(Changes, ComputerManagerQuietAffiliate, ::testing::ValuesIn(quiet_cases),
                          [](const ::testing::TestParamInfo<QUIET_CASE>& info)
-                         {
-                             std::string name;
-                             for (const char* p = info.param.label; *p != 0; ++p)
-                                 if (std::isalnum(static_cast<unsigned char>(*p)))
-                                     name += *p;
-                             return name;
-                         });
+                         { return case_name(info.param.label); });
 } // namespace
 
 namespace
@@ -706,11 +710,5 @@ TEST_P(ComputerManagerLightPass, AsksTheOrganisationsListWhileItStands)
 
 INSTANTIATE_TEST_SUITE_P(Days, ComputerManagerLightPass, ::testing::ValuesIn(light_cases),
                          [](const ::testing::TestParamInfo<LIGHT_CASE>& info)
-                         {
-                             std::string name;
-                             for (const char* p = info.param.label; *p != 0; ++p)
-                                 if (std::isalnum(static_cast<unsigned char>(*p)))
-                                     name += *p;
-                             return name;
-                         });
+                         { return case_name(info.param.label); });
 } // namespace
