@@ -236,12 +236,6 @@ uint64_t quiet_pass_slots(const TEAM& team)
            (uint64_t{team.pitching_staff.rotation_mode} << 48);
 }
 
-bool has_no_affiliates(const TEAM& team)
-{
-    return std::all_of(std::begin(team.affiliates), std::end(team.affiliates),
-                       [](int32_t id) { return id <= 0; });
-}
-
 // Whether this pass may be spared: an affiliate's own turn in the sweep in which its
 // parent's pass already ran it quietly with the same setting, its slots untouched since.
 // The pass would run the same steps as that one did (or fewer: a light pass rebuilds
@@ -410,7 +404,7 @@ void TEAM::run_computer_manager(bool respect_settings, bool light)
     // Inside its parent's pass (light never is) and without a rebuild of its charts,
     // this pass leaves what its own turn later in the sweep would leave.
     if (open_sweep != 0 && pass_depth > 1 && parent_team_id != 0 && !light && !rebuilds &&
-        has_no_affiliates(*this))
+        count_affiliates(*this) == 0)
     {
         quiet_pass_sweep = open_sweep;
         quiet_pass_respect = static_cast<uint8_t>(respect_settings);

@@ -216,9 +216,6 @@ void WORLD::run_daily_computer_managers()
         KEPT_EVENTS(const KEPT_EVENTS&) = delete;
         KEPT_EVENTS& operator=(const KEPT_EVENTS&) = delete;
     } kept_events(this);
-    // The players' day has written the ratings, ages and statistics parts of today; the
-    // clubs judge their players again and again, and nothing they do writes those.
-    const STEADY_JUDGEMENT_INPUTS steady_judgements;
     std::vector<TEAM*> work;
     // An affiliate its parent's pass has just run quietly is not run again on its own
     // turn; the claims below change rosters, so the sweep ends before them.
