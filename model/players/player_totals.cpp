@@ -188,13 +188,17 @@ void total_by_level(PLAYER& player, const PTRARRAY& list, int32_t latest_year, i
             {
                 (player.*single)(latest_year - j, 0, 0, split, -1, k);
                 out->at[j][k] = player.*working;
+                out->filled |= level_total_bit(j, k);
             }
         return;
     }
     player.load_records_if_needed();
-    for (auto& season : out->at)
-        for (TOTAL& total : season)
-            total = TOTAL{};
+    // Only the totals the last call filled hold anything: the rest are empty already.
+    for (int32_t j = 0; j < LEVEL_TOTAL_SEASONS && out->filled != 0; ++j)
+        for (int32_t k = 1; k <= LEVEL_TOTAL_LEVELS; ++k)
+            if ((out->filled & level_total_bit(j, k)) != 0)
+                out->at[j][k] = TOTAL{};
+    out->filled = 0;
     int32_t earliest_seen = INT32_MAX;
     for (int32_t i = list.count - 1; i >= 0; --i)
     {
@@ -204,7 +208,10 @@ void total_by_level(PLAYER& player, const PTRARRAY& list, int32_t latest_year, i
         const int32_t year = line->year;
         if (year <= latest_year && year >= oldest && earliest_seen >= year && line->level_id >= 1 &&
             line->level_id <= LEVEL_TOTAL_LEVELS && (line->split_id == split || line->split_id == 0))
+        {
             out->at[latest_year - year][line->level_id].add_basic(line);
+            out->filled |= level_total_bit(latest_year - year, line->level_id);
+        }
         earliest_seen = std::min(earliest_seen, year);
         if (earliest_seen < oldest)
             break;

@@ -279,6 +279,12 @@ TEST_F(StatisticsTotals, LevelTotalsOfOneWalkEqualTheSingleTotals)
                 EXPECT_EQ(b.hr, want_b.hr);
                 EXPECT_EQ(b.ops, want_b.ops);
                 EXPECT_EQ(b.vorp, want_b.vorp); // the same additions in the same order
+                // A total left out of the filled ones is empty: readers pass over it.
+                const uint32_t bit = level_total_bit(j, k);
+                if ((batting.filled & bit) == 0)
+                {
+                    EXPECT_EQ(want_b.pa, 0);
+                }
                 lines_counted += want_b.g;
                 player->total_pitching_stats_for_year(latest - j, 0, 0, split, -1, k);
                 const PITCHING_STATS& p = pitching.at[j][k];
@@ -291,6 +297,10 @@ TEST_F(StatisticsTotals, LevelTotalsOfOneWalkEqualTheSingleTotals)
                 EXPECT_EQ(p.ipf, want_p.ipf);
                 EXPECT_EQ(p.era, want_p.era);
                 EXPECT_EQ(p.vorp, want_p.vorp);
+                if ((pitching.filled & bit) == 0)
+                {
+                    EXPECT_EQ(want_p.ip * 3 + want_p.ipf, 0);
+                }
             }
         if (HasFailure())
             break;
