@@ -7,6 +7,7 @@
 #include "model/database/database.h"
 #include "model/people/coach.h"
 #include "model/players/player.h"
+#include "model/players/player_values.h"
 #include "model/teams/team.h"
 #include "model/world/league.h"
 #include "model/world/world.h"
@@ -120,7 +121,7 @@ void PLAYER::develop()
         year = c.league->season_year;
     else if (db != nullptr && db->world != nullptr)
         year = db->world->date.get_year();
-    c.season_performance = round_to_long(calculate_season_performance(year, 0));
+    c.season_performance = round_to_long(get_season_performance_of_year(*this, year));
     c.growth_end_age = get_growth_end_age();
     if (c.growth_end_age <= 23)
         ++c.growth_end_age;

@@ -3,6 +3,7 @@
 // Every computer decision about a player starts here, so the calculation allocates
 // nothing and reads each statistics list once.
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -115,6 +116,9 @@ struct SEASON_PERFORMANCE_KEEPING
     uint64_t database_serial = 0;
     bool held = false;
     SEASON_PERFORMANCE_COUNTS counts;
+    // The primary league as the day's walk began: a player without a league reads its
+    // season, and nothing in the walk changes which league it is.
+    LEAGUE* primary = nullptr;
 };
 
 SEASON_PERFORMANCE_KEEPING& season_performance_keeping()
@@ -207,6 +211,7 @@ SEASON_PERFORMANCE_DAY::SEASON_PERFORMANCE_DAY()
         keeping.database_serial = serial;
     }
     keeping.held = db != nullptr;
+    keeping.primary = db != nullptr ? db->get_primary_league() : nullptr;
 }
 
 SEASON_PERFORMANCE_DAY::~SEASON_PERFORMANCE_DAY()
@@ -359,6 +364,9 @@ int32_t PLAYER::blend_value_with_stats(double ratings_value, bool force, int32_t
                     note_totalled();
                 }
                 last_total = &pitching_totals.at[j][k];
+                // An empty total has no innings.
+                if ((pitching_totals.filled & level_total_bit(j, k)) == 0)
+                    continue;
                 const PITCHING_STATS& p = pitching_totals.at[j][k];
                 time = p.ip + p.ipf * 0.3333;
                 if (time <= 0.0)
@@ -376,6 +384,9 @@ int32_t PLAYER::blend_value_with_stats(double ratings_value, bool force, int32_t
                     note_totalled();
                 }
                 last_total = &batting_totals.at[j][k];
+                // An empty total has no plate appearances.
+                if ((batting_totals.filled & level_total_bit(j, k)) == 0)
+                    continue;
                 const BATTING_STATS& b = batting_totals.at[j][k];
                 time = b.pa;
                 if (time <= 0.0)
@@ -783,6 +794,39 @@ void PLAYER::calculate_expectation()
         expectation = BENCH;
 }
 
+namespace player_values_impl
+{
+// Whether the player's kept season performance was worked out from everything as it is
+// now: his lines by the line clock, the slots and count of his yearly list, the season
+// of year (when given), his position, batting side and best position (asked for as the
+// work would), and the leagues', clubs' and parks' figures of the day held.
+bool kept_season_performance_holds(PLAYER& player, const int32_t* year)
+{
+    const SEASON_PERFORMANCE_KEEPING& keeping = season_performance_keeping();
+    const SEASON_PERFORMANCE_MEMO& memo = player.season_performance_memo;
+    return keeping.held && memo.held && memo.world_generation == keeping.world_generation &&
+           memo.database_serial == keeping.database_serial &&
+           memo.order_generation == get_yearly_records_order_generation() &&
+           memo.records == player.yearly_batting_records.items &&
+           memo.record_count == player.yearly_batting_records.count &&
+           (year == nullptr || memo.year == *year) && memo.position == player.position &&
+           memo.bats == player.bats && memo.made_at >= season_line_clock().changed_at(player.id) &&
+           (memo.best_position < 0 || player.get_best_position() == memo.best_position);
+}
+} // namespace player_values_impl
+
+double get_season_performance_of_year(PLAYER& player, int32_t year)
+{
+    using namespace player_values_impl;
+    if (player.position != POSITION_PITCHER && db != nullptr)
+    {
+        const SEASON_PERFORMANCE_MEMO& memo = player.season_performance_memo;
+        if ((year == memo.year || year == memo.year - 1) && kept_season_performance_holds(player, nullptr))
+            return year == memo.year ? memo.this_year : memo.last_year;
+    }
+    return work_out_season_performance(player, year, 0, nullptr);
+}
+
 void PLAYER::update_season_performance()
 {
     using namespace player_values_impl;
@@ -792,9 +836,13 @@ void PLAYER::update_season_performance()
         values.season_performance = 0.0;
         return;
     }
+    SEASON_PERFORMANCE_KEEPING& keeping = season_performance_keeping();
     const LEAGUE* league = find_league(league_id);
     if (league == nullptr)
-        league = db != nullptr ? db->get_primary_league() : nullptr;
+    {
+        assert(!keeping.held || keeping.primary == db->get_primary_league());
+        league = keeping.held ? keeping.primary : db->get_primary_league();
+    }
     if (league != nullptr)
         league = find_top_league(league->league_id);
     const int32_t year = league != nullptr ? league->season_year
@@ -802,17 +850,11 @@ void PLAYER::update_season_performance()
                                                                  : 0;
     // His lines, the season and everything else it reads as they were when it was last
     // worked out: the same answer. His best position is asked for as the work would.
-    SEASON_PERFORMANCE_KEEPING& keeping = season_performance_keeping();
     SEASON_PERFORMANCE_MEMO& memo = season_performance_memo;
     const bool keep = keeping.held;
     const SEASON_LINE_CLOCK& clock = season_line_clock();
     const uint32_t order = get_yearly_records_order_generation();
-    if (keep && memo.held && memo.world_generation == keeping.world_generation &&
-        memo.database_serial == keeping.database_serial && memo.order_generation == order &&
-        memo.records == yearly_batting_records.items && memo.record_count == yearly_batting_records.count &&
-        memo.year == year && memo.position == position && memo.bats == bats &&
-        memo.made_at >= clock.changed_at(id) &&
-        (memo.best_position < 0 || get_best_position() == memo.best_position))
+    if (kept_season_performance_holds(*this, &year))
     {
         ++keeping.counts.reused;
         values.season_performance = memo.value;
@@ -820,9 +862,9 @@ void PLAYER::update_season_performance()
     }
     const uint8_t position_before = position;
     bool asked_best = false;
-    const double p = (2.0 * work_out_season_performance(*this, year, 0, &asked_best) +
-                      work_out_season_performance(*this, year - 1, 0, &asked_best)) /
-                     3.0;
+    const double this_year = work_out_season_performance(*this, year, 0, &asked_best);
+    const double last_year = work_out_season_performance(*this, year - 1, 0, &asked_best);
+    const double p = (2.0 * this_year + last_year) / 3.0;
     if (p >= -3.0 && p <= 3.0)
         values.season_performance = 0.0;
     else
@@ -839,6 +881,8 @@ void PLAYER::update_season_performance()
     memo.world_generation = keeping.world_generation;
     memo.order_generation = order;
     memo.value = values.season_performance;
+    memo.this_year = this_year;
+    memo.last_year = last_year;
     // Asked again, the answer is the one the work kept.
     memo.best_position = asked_best ? get_best_position() : -1;
     memo.position = position_before;

@@ -54,11 +54,18 @@ struct SEASON_PERFORMANCE_MEMO
     uint8_t position = 0;
     uint8_t bats = 0;
     bool held = false;
+    // The season's and the season before's own performances it was made of.
+    double this_year = 0.0;
+    double last_year = 0.0;
 };
 
 // The season performance of a year (level 0 any), as PLAYER::calculate_season_performance
 // gives it; asked_best (when given) is set once the work asks for his best position.
 double work_out_season_performance(PLAYER& player, int32_t year, int32_t level, bool* asked_best);
+
+// The season performance of a year (any level), from his kept one while it holds and the
+// year is the one it was kept for or the one before, else worked out.
+double get_season_performance_of_year(PLAYER& player, int32_t year);
 
 // Held by the players' day while it walks the players: the leagues', clubs' and parks'
 // figures a season performance reads are compared with those of the day before when it

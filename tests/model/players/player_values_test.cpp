@@ -615,6 +615,14 @@ class KeptSeasonPerformanceTest : public PlayerValuesTest
             latest(fresh)->h = latest(kept)->h;
             season_line_clock().note_records_arrived(0);
             break;
+        case 12: // he leaves his league or joins again; the primary league changes
+            kept.league_id = fresh.league_id = kept.league_id == 0 ? LEAGUE_ID : 0;
+            minor->league_level = minor->league_level == 1 ? 2 : 1;
+            minor->parent_league_id = minor->league_level == 1 ? 0 : LEAGUE_ID;
+            minor->avg_rating_overall = 10;
+            minor->season_year = league->season_year + (minor->league_level == 1 ? 1 : 0);
+            db->clear_league_cache();
+            break;
         default:
             break; // a quiet day
         }
@@ -637,6 +645,18 @@ TEST_F(KeptSeasonPerformanceTest, KeptAnswerIsTheFreshOneThroughEveryChange)
         run_day();
         const std::string day_text = "day " + std::to_string(day) + ", changes" + what;
         ASSERT_EQ(kept.values.season_performance, fresh.values.season_performance) << day_text;
+        // A year's own performance, as development asks for it within the walk: from the
+        // kept parts for this season and the one before, worked out for any other.
+        {
+            const SEASON_PERFORMANCE_DAY walk;
+            for (const int32_t back : {0, 1, 2, -1})
+            {
+                const int32_t year = league->season_year - back;
+                ASSERT_EQ(get_season_performance_of_year(kept, year),
+                          work_out_season_performance(fresh, year, 0, nullptr))
+                    << day_text << ", " << back << " seasons back";
+            }
+        }
         ASSERT_EQ(kept.cached_main_position, fresh.cached_main_position) << day_text;
         ASSERT_EQ(kept.position, fresh.position) << day_text;
     }
@@ -659,6 +679,47 @@ TEST_F(KeptSeasonPerformanceTest, EachInputAloneDropsTheKeptAnswer)
         EXPECT_EQ(kept.values.season_performance, fresh.values.season_performance) << "change " << kind;
         run_day();
         EXPECT_EQ(get_season_performance_counts().reused - after.reused, 1) << "change " << kind;
+    }
+}
+
+// A year's own performance is handed out from the kept parts while they hold, and each
+// input alone makes it worked out again (marked parts show which answered).
+TEST_F(KeptSeasonPerformanceTest, YearsPerformanceFromTheKeptPartsUntilAnInputChanges)
+{
+    constexpr double MARK = 1234.5;
+    for (int32_t kind = 0; kind <= 11; ++kind)
+    {
+        run_day();
+        kept.season_performance_memo.this_year = MARK;
+        kept.season_performance_memo.last_year = -MARK;
+        const int32_t year = league->season_year;
+        {
+            const SEASON_PERFORMANCE_DAY walk;
+            EXPECT_EQ(get_season_performance_of_year(kept, year), MARK) << "change " << kind;
+            EXPECT_EQ(get_season_performance_of_year(kept, year - 1), -MARK) << "change " << kind;
+            EXPECT_EQ(get_season_performance_of_year(kept, year - 2),
+                      work_out_season_performance(fresh, year - 2, 0, nullptr))
+                << "change " << kind;
+        }
+        // Outside the walk nothing kept answers.
+        EXPECT_EQ(get_season_performance_of_year(kept, year),
+                  work_out_season_performance(fresh, year, 0, nullptr));
+        change_something(kind);
+        kept.cached_main_position = fresh.cached_main_position = 0;
+        const SEASON_PERFORMANCE_DAY walk;
+        for (const int32_t back : {0, 1})
+        {
+            const double now = get_season_performance_of_year(kept, league->season_year - back);
+            // A new season leaves the old one's part as it was.
+            if (kind == 8 && back == 1)
+            {
+                EXPECT_EQ(now, MARK);
+                continue;
+            }
+            EXPECT_NE(std::abs(now), MARK) << "change " << kind;
+            EXPECT_EQ(now, work_out_season_performance(fresh, league->season_year - back, 0, nullptr))
+                << "change " << kind;
+        }
     }
 }
 
