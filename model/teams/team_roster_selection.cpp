@@ -1,7 +1,6 @@
 #include "model/teams/team_roster_selection.h"
 
 #include <algorithm>
-#include <climits>
 #include <cstdint>
 #include <functional>
 #include <optional>
