@@ -1,6 +1,8 @@
 #include "model/teams/team_roster_selection.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -16,14 +18,81 @@ void sort_players_by(std::vector<PLAYER*>& players, const std::function<int32_t(
 
 namespace team_roster_selection_impl
 {
+int32_t value_a(const ROSTER_SELECTION_RULES& rules, const PLAYER* p)
+{
+    return rules.by_talent ? p->team_values.talent_value : p->team_values.overall_value;
+}
+int32_t value_b(const ROSTER_SELECTION_RULES& rules, const PLAYER* p)
+{
+    return rules.by_talent ? p->team_values.pitching_value_talent : p->team_values.pitching_value;
+}
+int32_t value_c(const ROSTER_SELECTION_RULES& rules, const PLAYER* p)
+{
+    return rules.by_talent ? p->values.offensive_value_talent : p->team_values.offensive_value;
+}
+
+// Each pool place's id, its keys by the three values (value_a, value_b, value_c) and
+// whether he is a keeper, read in one walk of the pool: nothing a pass does changes a
+// value or a keeper, and a pool that holds every free agent waits on fetching the
+// players, not on the passes' tests. The keeper tests begin with the injury flag.
+struct POOL_KEYS
+{
+    std::vector<int32_t> ids;
+    std::vector<int64_t> keys[3];
+    std::vector<uint8_t> keepers;
+};
+
+POOL_KEYS read_pool_keys(const std::vector<PLAYER*>& pool, const ROSTER_SELECTION_RULES& rules)
+{
+    constexpr size_t AHEAD = 8;
+    const size_t n = pool.size();
+    POOL_KEYS read;
+    read.ids.resize(n);
+    for (std::vector<int64_t>& keys : read.keys)
+        keys.resize(n);
+    const bool keepers = static_cast<bool>(rules.is_keeper);
+    read.keepers.assign(keepers ? n : 0, 0);
+    auto ask = [&pool, &rules, keepers](size_t i)
+    {
+        const PLAYER* p = pool[i];
+        __builtin_prefetch(&p->id);
+        __builtin_prefetch(&p->team_values);
+        if (rules.by_talent)
+            __builtin_prefetch(&p->values.offensive_value_talent);
+        if (keepers)
+            __builtin_prefetch(&p->injury_is_injured);
+    };
+    for (size_t i = 0; i < n && i < AHEAD; ++i)
+        ask(i);
+    for (size_t i = 0; i < n; ++i)
+    {
+        if (i + AHEAD < n)
+            ask(i + AHEAD);
+        const PLAYER* p = pool[i];
+        const int32_t id = p->id;
+        read.ids[i] = id;
+        read.keys[0][i] = team_gm_lists::best_first_key(value_a(rules, p), id);
+        read.keys[1][i] = team_gm_lists::best_first_key(value_b(rules, p), id);
+        read.keys[2][i] = team_gm_lists::best_first_key(value_c(rules, p), id);
+        if (keepers)
+            read.keepers[i] = rules.is_keeper(p) ? 1 : 0;
+    }
+    return read;
+}
+
 class SELECTION
 {
   public:
     SELECTION(const std::vector<PLAYER*>& pool, const ROSTER_SELECTION_RULES& rules)
-        : pool_(pool), rules_(rules)
+        : SELECTION(pool, rules, read_pool_keys(pool, rules))
     {
+    }
+    SELECTION(const std::vector<PLAYER*>& pool, const ROSTER_SELECTION_RULES& rules, POOL_KEYS&& keys)
+        : pool_(pool), rules_(rules), ids_of_place_(std::move(keys.ids)), keepers_(std::move(keys.keepers))
+    {
+        for (size_t which = 0; which < 3; ++which)
+            keys_[which] = std::move(keys.keys[which]);
         state_.open = rules.shape;
-        read_keys();
         // One index per distinct id (a player listed twice is taken once), each pool
         // place's index alongside. Ids in a range not much wider than the pool are
         // looked up in a table by id; others in the sorted ids.
@@ -129,6 +198,19 @@ class SELECTION
     };
     void record_into(TRACE* trace) { trace_ = trace; }
 
+    // After the run: whether every pass ended before reaching any key at or below
+    // `highest` of its order, so that players with such keys, none of them a keeper,
+    // would have changed nothing had they been in the pool.
+    bool stopped_above(const int64_t (&highest)[3]) const
+    {
+        if (ran_out_)
+            return false;
+        for (size_t which = 0; which < 3; ++which)
+            if (lowest_stop_[which] <= highest[which])
+                return false;
+        return true;
+    }
+
     // Whether the run over the pool and `extra` besides would take `extra`; the run
     // without him was recorded. Until it takes him, his presence changes nothing: a pass
     // looks at him in his place in its order with the state the recorded run had there,
@@ -173,61 +255,20 @@ class SELECTION
     std::vector<int32_t> ids_;
     std::vector<uint32_t> taken_;
     std::vector<uint32_t> id_of_place_; // each pool place's index among the distinct ids
-    // Each pool place's id, its keys by the three values (value_a, value_b, value_c) and
-    // whether he is a keeper, read in one walk of the pool: nothing a pass does changes a
-    // value or a keeper, and a pool that holds every free agent waits on fetching the
-    // players, not on the passes' tests. The keeper tests begin with the injury flag.
+    // Each pool place's id, keys and keeper mark (see POOL_KEYS).
     std::vector<int32_t> ids_of_place_;
     std::vector<int64_t> keys_[3];
     std::vector<uint8_t> keepers_;
+    // Per order the lowest key a pass of it stopped at; whether a pass ran out of players.
+    int64_t lowest_stop_[3] = {INT64_MAX, INT64_MAX, INT64_MAX};
+    bool ran_out_ = false;
 
-    void read_keys()
+    int32_t value_a(const PLAYER* p) const { return team_roster_selection_impl::value_a(rules_, p); }
+    int32_t value_b(const PLAYER* p) const { return team_roster_selection_impl::value_b(rules_, p); }
+    int32_t value_c(const PLAYER* p) const { return team_roster_selection_impl::value_c(rules_, p); }
+    static size_t order_of(int32_t (SELECTION::*value)(const PLAYER*) const)
     {
-        constexpr size_t AHEAD = 8;
-        const size_t n = pool_.size();
-        ids_of_place_.resize(n);
-        for (std::vector<int64_t>& keys : keys_)
-            keys.resize(n);
-        const bool keepers = static_cast<bool>(rules_.is_keeper);
-        keepers_.assign(keepers ? n : 0, 0);
-        auto ask = [this, keepers](size_t i)
-        {
-            const PLAYER* p = pool_[i];
-            __builtin_prefetch(&p->id);
-            __builtin_prefetch(&p->team_values);
-            if (rules_.by_talent)
-                __builtin_prefetch(&p->values.offensive_value_talent);
-            if (keepers)
-                __builtin_prefetch(&p->injury_is_injured);
-        };
-        for (size_t i = 0; i < n && i < AHEAD; ++i)
-            ask(i);
-        for (size_t i = 0; i < n; ++i)
-        {
-            if (i + AHEAD < n)
-                ask(i + AHEAD);
-            const PLAYER* p = pool_[i];
-            const int32_t id = p->id;
-            ids_of_place_[i] = id;
-            keys_[0][i] = team_gm_lists::best_first_key(value_a(p), id);
-            keys_[1][i] = team_gm_lists::best_first_key(value_b(p), id);
-            keys_[2][i] = team_gm_lists::best_first_key(value_c(p), id);
-            if (keepers)
-                keepers_[i] = rules_.is_keeper(p) ? 1 : 0;
-        }
-    }
-
-    int32_t value_a(const PLAYER* p) const
-    {
-        return rules_.by_talent ? p->team_values.talent_value : p->team_values.overall_value;
-    }
-    int32_t value_b(const PLAYER* p) const
-    {
-        return rules_.by_talent ? p->team_values.pitching_value_talent : p->team_values.pitching_value;
-    }
-    int32_t value_c(const PLAYER* p) const
-    {
-        return rules_.by_talent ? p->values.offensive_value_talent : p->team_values.offensive_value;
+        return value == &SELECTION::value_a ? 0 : value == &SELECTION::value_b ? 1 : 2;
     }
 
     // The pool best first by one of the values. Nothing a pass does changes a value, and
@@ -299,7 +340,7 @@ class SELECTION
 
     ORDER& sorted_by(int32_t (SELECTION::*value)(const PLAYER*) const)
     {
-        const size_t which = value == &SELECTION::value_a ? 0 : value == &SELECTION::value_b ? 1 : 2;
+        const size_t which = order_of(value);
         ORDER& order = by_value_[which];
         if (!order.made)
         {
@@ -498,6 +539,8 @@ class SELECTION
             if (verdict == STOP)
             {
                 record.stopped = true;
+                int64_t& lowest = lowest_stop_[order_of(value)];
+                lowest = std::min(lowest, team_gm_lists::best_first_key((this->*value)(p), p->id));
                 break;
             }
             if (verdict == TAKE)
@@ -507,6 +550,7 @@ class SELECTION
                     trace_->states.push_back(state_);
             }
         }
+        ran_out_ = ran_out_ || !record.stopped;
         if (trace_ == nullptr)
             return;
         record.end_step = trace_->steps.size();
@@ -516,11 +560,113 @@ class SELECTION
 };
 } // namespace team_roster_selection_impl
 
+namespace team_roster_selection_impl
+{
+SIMULATED_ROSTER_COUNTS counts;
+
+// The places of a pool among the best `reach` by any of the three keys, and the keepers,
+// with the highest key by each order of those left out.
+struct NARROWED
+{
+    std::vector<PLAYER*> pool;
+    POOL_KEYS keys;
+    int64_t highest_left_out[3] = {INT64_MIN, INT64_MIN, INT64_MIN};
+};
+
+// The lowest of the `reach` best keys (all distinct but for a player listed twice), kept
+// as the top of a small heap of the best seen: most keys are turned away by one test.
+int64_t lowest_of_best(const std::vector<int64_t>& keys, size_t reach, std::vector<int64_t>& heap)
+{
+    heap.clear();
+    for (const int64_t key : keys)
+    {
+        if (heap.size() < reach)
+        {
+            heap.push_back(key);
+            std::push_heap(heap.begin(), heap.end(), std::greater<int64_t>());
+        }
+        else if (key > heap.front())
+        {
+            std::pop_heap(heap.begin(), heap.end(), std::greater<int64_t>());
+            heap.back() = key;
+            std::push_heap(heap.begin(), heap.end(), std::greater<int64_t>());
+        }
+    }
+    return heap.front();
+}
+
+// By overall value the passes reach furthest (rotation, fielders, bench and fill walk
+// it); by pitching and offensive value only the bullpen and the designated hitters.
+NARROWED narrow(const std::vector<PLAYER*>& pool, const POOL_KEYS& keys, size_t reach)
+{
+    const size_t n = pool.size();
+    std::vector<int64_t> heap;
+    heap.reserve(reach);
+    const int64_t lowest_in[3] = {lowest_of_best(keys.keys[0], reach, heap),
+                                  lowest_of_best(keys.keys[1], reach / 2, heap),
+                                  lowest_of_best(keys.keys[2], reach / 2, heap)};
+    NARROWED narrowed;
+    const bool keepers = !keys.keepers.empty();
+    const size_t room = 2 * reach + 32;
+    narrowed.pool.reserve(room);
+    narrowed.keys.ids.reserve(room);
+    for (std::vector<int64_t>& kept : narrowed.keys.keys)
+        kept.reserve(room);
+    for (size_t i = 0; i < n; ++i)
+    {
+        const int64_t a = keys.keys[0][i];
+        const int64_t b = keys.keys[1][i];
+        const int64_t c = keys.keys[2][i];
+        if (a >= lowest_in[0] || b >= lowest_in[1] || c >= lowest_in[2] || (keepers && keys.keepers[i] != 0))
+        {
+            narrowed.pool.push_back(pool[i]);
+            narrowed.keys.ids.push_back(keys.ids[i]);
+            narrowed.keys.keys[0].push_back(a);
+            narrowed.keys.keys[1].push_back(b);
+            narrowed.keys.keys[2].push_back(c);
+            if (keepers)
+                narrowed.keys.keepers.push_back(keys.keepers[i]);
+            continue;
+        }
+        narrowed.highest_left_out[0] = std::max(narrowed.highest_left_out[0], a);
+        narrowed.highest_left_out[1] = std::max(narrowed.highest_left_out[1], b);
+        narrowed.highest_left_out[2] = std::max(narrowed.highest_left_out[2], c);
+    }
+    return narrowed;
+}
+} // namespace team_roster_selection_impl
+
+// A pool as large as a whole free-agent list is mostly players no pass reaches: every
+// pass ends after a few dozen players of its order. The selection is run first over the
+// best of each order (and the keepers); where each of its passes ended before the best
+// key left out of its order, the players left out would never have been looked at, and
+// that selection is the whole pool's. Otherwise over a wider part, then the whole pool.
 std::vector<PLAYER*> select_simulated_roster(const std::vector<PLAYER*>& pool,
                                              const ROSTER_SELECTION_RULES& rules)
 {
-    team_roster_selection_impl::SELECTION selection(pool, rules);
+    using namespace team_roster_selection_impl;
+    constexpr size_t FIRST_REACH = 48;
+    constexpr size_t WIDER = 4;
+    POOL_KEYS keys = read_pool_keys(pool, rules);
+    for (size_t reach = FIRST_REACH; WIDER * reach <= pool.size(); reach *= WIDER)
+    {
+        NARROWED narrowed = narrow(pool, keys, reach);
+        SELECTION selection(narrowed.pool, rules, std::move(narrowed.keys));
+        std::vector<PLAYER*> chosen = selection.run();
+        if (selection.stopped_above(narrowed.highest_left_out))
+        {
+            ++counts.narrowed;
+            return chosen;
+        }
+    }
+    ++counts.whole;
+    SELECTION selection(pool, rules, std::move(keys));
     return selection.run();
+}
+
+SIMULATED_ROSTER_COUNTS simulated_roster_counts()
+{
+    return team_roster_selection_impl::counts;
 }
 
 struct SIMULATED_ROSTER_TRIAL::RECORD

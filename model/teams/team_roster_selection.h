@@ -39,6 +39,15 @@ struct ROSTER_SELECTION_RULES
 std::vector<PLAYER*> select_simulated_roster(const std::vector<PLAYER*>& pool,
                                              const ROSTER_SELECTION_RULES& rules);
 
+// How many selections were made over the best part of a large pool alone (its other
+// players provably out of every pass's reach) and how many over the whole pool.
+struct SIMULATED_ROSTER_COUNTS
+{
+    int64_t narrowed = 0;
+    int64_t whole = 0;
+};
+SIMULATED_ROSTER_COUNTS simulated_roster_counts();
+
 // The selection of a pool, kept to ask of one more player after another whether the
 // selection of the pool and him would take him, without running it again. The pool and
 // the rules must stay as they are while it is asked.

@@ -25,12 +25,20 @@ void LEAGUE::get_eligible_free_agents(PTRARRAY* list)
     std::vector<std::pair<int64_t, PLAYER*>> eligible;
     // Retired and deleted players never sign: the active players are enough, and the
     // list's order is the sort's alone (values, then ids), whatever order they come in.
-    for (int32_t i = 0; i < db->active_players.count; ++i)
+    // Most players are under contract: whether he is free is asked first, from the part
+    // of the record it shares with the retired flag, so that the other parts of a player
+    // under contract are never fetched (the tests only read, so their order is free).
+    constexpr int32_t AHEAD = 16;
+    const int32_t count = db->active_players.count;
+    for (int32_t i = 0; i < count; ++i)
     {
+        if (i + AHEAD < count)
+            if (const PLAYER* ahead = static_cast<const PLAYER*>(db->active_players.items[i + AHEAD]))
+                __builtin_prefetch(&ahead->free_agent);
         PLAYER* player = static_cast<PLAYER*>(db->active_players.items[i]);
-        if (player == nullptr || player->is_deleted() || player->retired || player->temporary_player ||
-            player->draft_eligible || player->hidden || player->free_agent_wait_days != 0 ||
-            !player->free_agent || player->injury_career_ending)
+        if (player == nullptr || !player->free_agent || player->retired || player->is_deleted() ||
+            player->temporary_player || player->draft_eligible || player->hidden ||
+            player->free_agent_wait_days != 0 || player->injury_career_ending)
             continue;
         if (!player->may_sign_with_league(league_id) || !is_player_allowed(player->id, 0, false))
             continue;

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "model/database/person_name.h"
 #include "model/generation/rating_generation.h"
@@ -169,6 +171,45 @@ TEST_F(FreeAgentSigningsTest, EligibleFreeAgentsAreOrderedByValueThenId)
     EXPECT_EQ(ids, (std::vector<int32_t>{high->id, tie->id, low->id}));
     EXPECT_EQ(high->best_position_work, high->get_best_position());
 }
+// Each bar alone keeps the best free agent off the list; without it he leads it.
+TEST_F(FreeAgentSigningsTest, EachBarAloneKeepsAFreeAgentOffTheList)
+{
+    const std::vector<std::pair<const char*, void (*)(PLAYER*)>> bars = {
+        {"none", [](PLAYER*) {}},
+        {"under contract", [](PLAYER* p) { p->free_agent = 0; }},
+        {"retired", [](PLAYER* p) { p->retired = 1; }},
+        {"deleted", [](PLAYER* p) { p->deleted = 1; }},
+        {"temporary", [](PLAYER* p) { p->temporary_player = 1; }},
+        {"draft eligible", [](PLAYER* p) { p->draft_eligible = 1; }},
+        {"hidden", [](PLAYER* p) { p->hidden = 1; }},
+        {"waiting", [](PLAYER* p) { p->free_agent_wait_days = 1; }},
+        {"career ended", [](PLAYER* p) { p->injury_career_ending = 1; }},
+    };
+    PLAYER* other = add_free_agent(6);
+    other->values.overall_value = 100;
+    PLAYER* best = add_free_agent(4);
+    LEAGUE* major = league(1);
+    for (const auto& [name, bar] : bars)
+    {
+        SCOPED_TRACE(name);
+        best->values.overall_value = 900;
+        bar(best);
+        major->get_eligible_free_agents(nullptr);
+        ASSERT_GE(major->free_agents.count, 1);
+        const bool barred = std::string(name) != "none";
+        EXPECT_EQ(major->free_agents.items[0] == best, !barred);
+        EXPECT_EQ(major->free_agents.count, barred ? 1 : 2);
+        best->free_agent = 1;
+        best->retired = 0;
+        best->deleted = 0;
+        best->temporary_player = 0;
+        best->draft_eligible = 0;
+        best->hidden = 0;
+        best->free_agent_wait_days = 0;
+        best->injury_career_ending = 0;
+    }
+}
+
 TEST_F(FreeAgentSigningsTest, ProspectsSignMinorLeagueDealsOnlyWhenYoungAndGoodEnough)
 {
     LEAGUE* major = league(1);

@@ -355,4 +355,62 @@ TEST(TeamRosterSelectionTest, SameRosterAsThePlainPasses)
                   ids_of(plain_selection(players.pool, rules)));
     }
 }
+
+// Pools as large as a whole free-agent list: the club's own players valued above most of
+// the free agents, who come in hundreds to a few thousand with many ties. The selection,
+// made over the best part of a pool wherever that provably gives the same, takes the
+// players the plain passes take, in their order. Pools whose passes must reach far down
+// (pitchers or catchers scarce, keepers far down, a roster larger than the best part)
+// are selected whole, and both ways are taken.
+TEST(TeamRosterSelectionTest, LargePoolsGiveThePlainPassesRosterFromTheirBestPart)
+{
+    const SIMULATED_ROSTER_COUNTS before = simulated_roster_counts();
+    for (uint32_t seed = 1; seed <= 60; ++seed)
+    {
+        SCOPED_TRACE(seed);
+        seed_random_generator(seed * 7 + 3);
+        POOL_OF_PLAYERS players;
+        const int32_t own = 20 + get_random_number(10);
+        const int32_t free = 250 + get_random_number(1100);
+        const int32_t scarce = static_cast<int32_t>(seed % 5); // 1 pitchers, 2 catchers
+        for (int32_t i = 1; i <= own + free; ++i)
+        {
+            const bool incumbent = i <= own;
+            int32_t position = get_random_number(2) == 1 ? 1 : 2 + get_random_number(8) % 8;
+            if ((scarce == 1 && position == 1) || (scarce == 2 && position == 2))
+                position = get_random_number(40) == 1 ? position : 3 + get_random_number(7);
+            const int32_t base = incumbent ? 20 : 0;
+            const int32_t id = seed % 3 == 0 ? i * 7919 : i;
+            PLAYER* p = players.add(id, position, base + get_random_number(30), base + get_random_number(30),
+                                    base + get_random_number(30));
+            p->best_position_work = position == 1 ? 1 : 2 + get_random_number(8) % 8;
+            if (scarce == 2 && p->best_position_work == 2 && position != 2)
+                p->best_position_work = 3;
+            p->team_values.talent_value = static_cast<int16_t>(base + get_random_number(30));
+            p->team_values.pitching_value_talent = static_cast<int16_t>(base + get_random_number(30));
+            p->values.offensive_value_talent = static_cast<int16_t>(base + get_random_number(30));
+            p->injury_is_injured = get_random_number(incumbent ? 8 : 300) == 1;
+            p->role = static_cast<uint8_t>(get_random_number(4) == 1 ? 11 : 12);
+        }
+        // The club's own players first, the free agents after, as the pursuit lists them.
+        ROSTER_SELECTION_RULES rules = full_shape();
+        rules.by_talent = seed % 4 == 0;
+        rules.role_makes_starter = seed % 3 != 0;
+        if (seed % 7 == 0)
+            rules.is_keeper = nullptr;
+        if (seed % 6 == 1)
+            rules.keeps_place_free = [](const PLAYER* p) { return p->id % 3 == 0; };
+        if (seed % 9 == 0)
+            rules.size = 14;
+        if (seed % 2 == 0)
+            rules.shape.designated_hitters = 0;
+        if (seed % 11 == 0)
+            rules.size = 90; // more places than the best part holds
+        EXPECT_EQ(ids_of(select_simulated_roster(players.pool, rules)),
+                  ids_of(plain_selection(players.pool, rules)));
+    }
+    const SIMULATED_ROSTER_COUNTS after = simulated_roster_counts();
+    EXPECT_GT(after.narrowed - before.narrowed, 25);
+    EXPECT_GT(after.whole - before.whole, 4);
+}
 } // namespace
