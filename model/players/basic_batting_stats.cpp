@@ -1,5 +1,7 @@
 #include "model/players/basic_batting_stats.h"
 
+#include <cstddef>
+
 #include "model/database/record_table.h"
 #include "model/players/statistics_counts.h"
 
@@ -39,10 +41,28 @@ bool BASIC_BATTING_STATS::put_to_data_device(DATA_DEVICE* device)
     return write_record_fields(device, this, basic_batting_stats_impl::fields, 0);
 }
 
+namespace basic_batting_stats_impl
+{
+// The counts stand in two runs, at-bats to games started in 16 bits and doubles to
+// catcher's interference in 8.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+constexpr std::size_t SHORT_COUNTS = 11;
+constexpr std::size_t BYTE_COUNTS = 10;
+static_assert(offsetof(BASIC_BATTING_STATS, gs) - offsetof(BASIC_BATTING_STATS, ab) ==
+              (SHORT_COUNTS - 1) * sizeof(int16_t));
+static_assert(offsetof(BASIC_BATTING_STATS, ci) - offsetof(BASIC_BATTING_STATS, d) == BYTE_COUNTS - 1);
+#pragma GCC diagnostic pop
+} // namespace basic_batting_stats_impl
+
 BASIC_BATTING_STATS* BASIC_BATTING_STATS::add(const BASIC_BATTING_STATS* line)
 {
+    using namespace basic_batting_stats_impl;
     if (!line)
         return this;
-    statistics_counts::add_batting_counts(*this, *line);
+    // Each run in one saturating add (a line filed during a game holds a count or two).
+    statistics_counts::add_count_run<int16_t, SHORT_COUNTS>(*this, *line, ab);
+    statistics_counts::add_count_run<uint8_t, BYTE_COUNTS>(*this, *line, d);
+    vorp += line->vorp;
     return this;
 }

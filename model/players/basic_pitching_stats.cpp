@@ -1,5 +1,7 @@
 #include "model/players/basic_pitching_stats.h"
 
+#include <cstddef>
+
 #include "model/database/record_table.h"
 #include "model/players/statistics_counts.h"
 
@@ -37,10 +39,28 @@ bool BASIC_PITCHING_STATS::put_to_data_device(DATA_DEVICE* device)
     return write_record_fields(device, this, basic_pitching_stats_impl::fields, 0);
 }
 
+namespace basic_pitching_stats_impl
+{
+// The counts stand in two runs, at-bats to pitches in 16 bits and games to holds in 8.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+constexpr std::size_t SHORT_COUNTS = 12;
+constexpr std::size_t BYTE_COUNTS = 27;
+static_assert(offsetof(P, pi) - offsetof(P, ab) == (SHORT_COUNTS - 1) * sizeof(int16_t));
+static_assert(offsetof(P, hld) - offsetof(P, g) == BYTE_COUNTS - 1);
+#pragma GCC diagnostic pop
+} // namespace basic_pitching_stats_impl
+
 BASIC_PITCHING_STATS* BASIC_PITCHING_STATS::add(const BASIC_PITCHING_STATS* line)
 {
+    using namespace basic_pitching_stats_impl;
     if (!line)
         return this;
-    statistics_counts::add_pitching_counts(*this, *line);
+    // Each run in one saturating add (a line filed during a game holds a count or two);
+    // the innings carry their thirds.
+    statistics_counts::add_count_run<int16_t, SHORT_COUNTS>(*this, *line, ab);
+    statistics_counts::add_count_run<uint8_t, BYTE_COUNTS>(*this, *line, g);
+    statistics_counts::add_innings(ip, ipf, line->ip, line->ipf);
+    vorp += line->vorp;
     return this;
 }

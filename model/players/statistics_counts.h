@@ -2,9 +2,14 @@
 // Adding into the narrow counts of the stored statistics lines. A season can outgrow a
 // byte (a reliever's 8-bit games, a career against one pitcher), and a wrapped count
 // would turn 256 games into 0; the counts stop at their type's limits instead.
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <type_traits>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace statistics_counts
 {
@@ -157,5 +162,54 @@ template <typename TO, typename FROM> inline void add_fielding_counts(TO& to, co
     add_count(to.rto, from.rto);
     add_count(to.er, from.er);
     add_innings(to.ip, to.ipf, from.ip, from.ipf);
+}
+
+// Adds a run of N counts of one type standing side by side in a line into the same run
+// of another line of the same kind, each stopping at its type's limits: what add_count
+// does count by count, for 16-bit signed and 8-bit unsigned counts, as saturating adds
+// of whole words of the run (read and written in place, so no count beside the run is
+// touched). A count of 0 leaves its total as it is, so a run is added whole, empty or
+// not. The run starts at the first count's byte within the line.
+template <typename T, std::size_t N, typename LINE>
+inline void add_count_run(LINE& to, const LINE& from, const T& first_count)
+{
+    static_assert(std::is_same_v<T, int16_t> || std::is_same_v<T, uint8_t>);
+    constexpr std::size_t bytes = N * sizeof(T);
+    auto* out = reinterpret_cast<unsigned char*>(&to);
+    const auto* in = reinterpret_cast<const unsigned char*>(&from);
+    const std::size_t start =
+        static_cast<std::size_t>(reinterpret_cast<const unsigned char*>(&first_count) - out);
+    std::size_t done = 0;
+#if defined(__SSE2__)
+    const auto add = [](__m128i x, __m128i y)
+    {
+        if constexpr (std::is_same_v<T, int16_t>)
+            return _mm_adds_epi16(x, y);
+        else
+            return _mm_adds_epu8(x, y);
+    };
+    for (; done + 16 <= bytes; done += 16)
+    {
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out + start + done));
+        const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + start + done));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + start + done), add(x, y));
+    }
+    if (done + 8 <= bytes)
+    {
+        const __m128i x = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(out + start + done));
+        const __m128i y = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(in + start + done));
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(out + start + done), add(x, y));
+        done += 8;
+    }
+#endif
+    for (; done < bytes; done += sizeof(T))
+    {
+        T total;
+        T count;
+        std::memcpy(&total, out + start + done, sizeof(T));
+        std::memcpy(&count, in + start + done, sizeof(T));
+        add_count(total, count);
+        std::memcpy(out + start + done, &total, sizeof(T));
+    }
 }
 } // namespace statistics_counts

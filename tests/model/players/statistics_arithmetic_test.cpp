@@ -489,6 +489,14 @@ TEST(StatisticsArithmetic, AddingByBlocksMatchesAddingEveryCount)
         pitch_total.vorp = vorps[random() % 4];
         bat.year = pitch.year = 2009;
         bat.team_id = pitch.team_id = static_cast<int32_t>(random() % 40);
+        // The totals' own keys, which adding leaves alone.
+        bat_total.year = pitch_total.year = 2011;
+        bat_total.team_id = pitch_total.team_id = 77;
+        bat_total.game_id = pitch_total.game_id = -9;
+        bat_total.league_id = pitch_total.league_id = 4;
+        bat_total.level_id = pitch_total.level_id = 255;
+        bat_total.split_id = pitch_total.split_id = 254;
+        bat_total.position = 253;
 
         // The basic lines, their counts in their own narrow types.
         BASIC_BATTING_STATS bat_new = bat_total;
@@ -505,6 +513,14 @@ TEST(StatisticsArithmetic, AddingByBlocksMatchesAddingEveryCount)
             const auto& old_line = bat_old;
             BATTING_COUNTS(SAME)
             EXPECT_EQ(bits(new_line.vorp), bits(old_line.vorp));
+            // The keys beside the counts stay as they were.
+            SAME(year)
+            SAME(team_id)
+            SAME(game_id)
+            SAME(league_id)
+            SAME(level_id)
+            SAME(split_id)
+            SAME(position)
         }
         {
             const auto& new_line = pitch_new;
@@ -513,6 +529,12 @@ TEST(StatisticsArithmetic, AddingByBlocksMatchesAddingEveryCount)
             SAME(ip)
             SAME(ipf)
             EXPECT_EQ(bits(new_line.vorp), bits(old_line.vorp));
+            SAME(year)
+            SAME(team_id)
+            SAME(game_id)
+            SAME(league_id)
+            SAME(level_id)
+            SAME(split_id)
         }
 
         // The working totals: counts in 32 bits, rates derived after each line.
