@@ -4,6 +4,7 @@
 // needed; last year, two years ago and the career come from the yearly records. Every
 // total works on a temporary list of pointers into the player's own lists, which is
 // filtered in place and never owns a record.
+#include <cassert>
 #include <cstdint>
 #include <vector>
 
@@ -277,6 +278,32 @@ template <typename LINE> void filter_game_lines(PTRARRAY* lines, int32_t code, i
             });
 }
 
+// A player's game lines are appended as his games are played, so they run in date
+// order: walked from the end, the first line of a game before a period's first day
+// ends the period's lines. Debug builds read the rest and stop on any line of the
+// period found there.
+template <typename LINE, typename MATCHES>
+void check_none_before(const PTRARRAY& lines, int32_t stop, int32_t league, int32_t level, MATCHES matches)
+{
+#ifndef NDEBUG
+    for (int32_t i = stop; i >= 0; --i)
+    {
+        const auto* line = static_cast<const LINE*>(lines.items[i]);
+        if (line == nullptr || (league != 0 && line->league_id != league) ||
+            (level != 0 && line->level_id != level))
+            continue;
+        const SCHEDULED_GAME* game = game_recording::get_scheduled_game(line->game_id);
+        assert((game == nullptr || !matches(*game)) && "a player's game lines out of date order");
+    }
+#else
+    (void)lines;
+    (void)stop;
+    (void)league;
+    (void)level;
+    (void)matches;
+#endif
+}
+
 // Last week's game lines of a league and level, for any club: the run filter_game_lines
 // takes from the lines that pass the league test, newest first. Walked from the end of
 // the list, so the season's older lines are never read.
@@ -287,20 +314,64 @@ void total_last_week_lines(const PTRARRAY& lines, int32_t league, int32_t level,
     const int32_t week = now.get_week_of_year();
     if (week == 0)
         return;
+    const auto last_week = [&now, week](const SCHEDULED_GAME& game)
+    { return week_of_game(game, now) + 1 == week; };
     std::vector<const LINE*> collected;
     for (int32_t i = lines.count - 1; i >= 0; --i)
     {
         const auto* line = static_cast<const LINE*>(lines.items[i]);
-        if (line == nullptr || (league != 0 && line->league_id != league) || (level != 0 && line->level_id != level))
+        if (line == nullptr)
             continue;
         const SCHEDULED_GAME* game = game_recording::get_scheduled_game(line->game_id);
-        if (game != nullptr && week_of_game(*game, now) + 1 == week)
+        // In week 1 last week is week 0, which a 29 February moved into a common year
+        // also gives (no valid date): such a week is read to the start.
+        if (collected.empty() && game != nullptr && week > 1 &&
+            (game->year < now.get_year() ||
+             (game->year == now.get_year() && week_of_game(*game, now) + 1 < week)))
+        {
+            check_none_before<LINE>(lines, i, league, level, last_week);
+            break;
+        }
+        if ((league != 0 && line->league_id != league) || (level != 0 && line->level_id != level))
+            continue;
+        if (game != nullptr && last_week(*game))
             collected.push_back(line);
         else if (!collected.empty())
             break;
     }
     for (const LINE* line : collected)
         total->add_basic(line);
+}
+
+// One month's regular-season lines of a league and level, for any club, in list order:
+// the month of the code (6 to 17) in its latest year up to today.
+template <typename LINE, typename TOTAL>
+void total_month_lines(const PTRARRAY& lines, int32_t code, int32_t league, int32_t level, TOTAL* total)
+{
+    const CALENDAR_DATE now = today();
+    const int32_t month = code - 5;
+    const int32_t year = month <= now.get_month() ? now.get_year() : now.get_year() - 1;
+    const auto of_month = [code, month](const SCHEDULED_GAME& game)
+    { return passes_game_type(game, code, 0) && game.month == month; };
+    std::vector<const LINE*> collected;
+    for (int32_t i = lines.count - 1; i >= 0; --i)
+    {
+        const auto* line = static_cast<const LINE*>(lines.items[i]);
+        if (line == nullptr)
+            continue;
+        const SCHEDULED_GAME* game = game_recording::get_scheduled_game(line->game_id);
+        if (game != nullptr && (game->year < year || (game->year == year && game->month < month)))
+        {
+            check_none_before<LINE>(lines, i, league, level, of_month);
+            break;
+        }
+        if ((league != 0 && line->league_id != league) || (level != 0 && line->level_id != level))
+            continue;
+        if (game != nullptr && of_month(*game))
+            collected.push_back(line);
+    }
+    for (auto it = collected.rbegin(); it != collected.rend(); ++it)
+        total->add_basic(*it);
 }
 
 bool passes_league(const SCHEDULED_GAME& game, int32_t league, int32_t level)
@@ -475,6 +546,11 @@ void PLAYER::total_batting_stats_for_period(int32_t code, int32_t league, int32_
         total_last_week_lines<BASIC_BATTING_STATS>(game_batting_lines, league, level, &batting_stats);
         return;
     }
+    if (code >= 6 && code <= 17 && team <= 0 && second <= 1)
+    {
+        total_month_lines<BASIC_BATTING_STATS>(game_batting_lines, code, league, level, &batting_stats);
+        return;
+    }
     PTRARRAY list(64);
     const bool by_plate_appearance =
         code > LAST_GAME_CODE || code == VERSUS_LEFT_CODE || code == VERSUS_RIGHT_CODE || second > 1;
@@ -530,6 +606,11 @@ void PLAYER::total_pitching_stats_for_period(int32_t code, int32_t league, int32
     if (code == LAST_WEEK_CODE && team <= 0 && second <= 1)
     {
         total_last_week_lines<BASIC_PITCHING_STATS>(game_pitching_lines, league, level, &pitching_stats);
+        return;
+    }
+    if (code >= 6 && code <= 17 && team <= 0 && second <= 1)
+    {
+        total_month_lines<BASIC_PITCHING_STATS>(game_pitching_lines, code, league, level, &pitching_stats);
         return;
     }
     // A pitcher's splits by batter side and situation come from the batters' records

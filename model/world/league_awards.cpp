@@ -3,14 +3,17 @@
 // totals. Ties go to the later player of the database's list, so the order of the
 // candidates is kept exactly.
 #include <algorithm>
+#include <cassert>
 #include <cstdint>
 #include <functional>
+#include <unordered_map>
 #include <vector>
 
 #include "model/database/database.h"
 #include "model/players/player.h"
 #include "model/teams/team.h"
 #include "model/world/league.h"
+#include "model/world/league_award_candidates.h"
 #include "model/world/league_news_hooks.h"
 #include "model/world/playoff_fixture.h"
 #include "model/world/world.h"
@@ -86,20 +89,81 @@ TEAM* team_of(int32_t team_id)
     return team_id > 0 && db != nullptr ? db->get_team(team_id) : nullptr;
 }
 
+// The players of every league in the database's order, made for an open run of awards
+// (AWARD_CANDIDATE_LISTS) and held for the database and list length it was made of.
+struct LEAGUE_LISTS
+{
+    int32_t runs_open = 0;
+    bool made = false;
+    uint64_t database_serial = 0;
+    int32_t players_count = 0;
+    std::unordered_map<int32_t, std::vector<PLAYER*>> by_league;
+    int32_t listings = 0;
+};
+
+LEAGUE_LISTS& league_lists()
+{
+    static LEAGUE_LISTS lists;
+    return lists;
+}
+
+// The players now in the league, in the database's order: from the open run's lists,
+// listing every league's players when it has none yet; null outside a run.
+const std::vector<PLAYER*>* players_of_league(int32_t league_id)
+{
+    LEAGUE_LISTS& lists = league_lists();
+    if (lists.runs_open == 0)
+        return nullptr;
+    if (!lists.made || lists.database_serial != db->instance_serial ||
+        lists.players_count != db->players.count)
+    {
+        lists.by_league.clear();
+        for (int32_t i = 0; i < db->players.count; ++i)
+            if (PLAYER* player = static_cast<PLAYER*>(db->players.items[i]); player != nullptr)
+                lists.by_league[player->league_id].push_back(player);
+        lists.made = true;
+        lists.database_serial = db->instance_serial;
+        lists.players_count = db->players.count;
+        ++lists.listings;
+    }
+    static const std::vector<PLAYER*> none;
+    const auto found = lists.by_league.find(league_id);
+    return found != lists.by_league.end() ? &found->second : &none;
+}
+
 // The players of the database's list that may win: not deleted, not retired, eligible.
 // An award of the players now in one league names it (0: none), so that the walk over
-// every player reads no more of the others than their league.
+// every player reads no more of the others than their league, or, in a run of awards,
+// only the league's own players.
 std::vector<PLAYER*> gather_candidates(const ELIGIBLE& eligible, int32_t only_league_id = 0)
 {
     std::vector<PLAYER*> candidates;
     if (db == nullptr)
         return candidates;
+    const auto may_win = [&eligible](PLAYER& player)
+    { return !player.is_deleted() && player.retired == 0 && eligible(player); };
+    if (const std::vector<PLAYER*>* listed =
+            only_league_id != 0 ? players_of_league(only_league_id) : nullptr)
+    {
+#ifndef NDEBUG
+        std::vector<PLAYER*> in_league;
+        for (int32_t i = 0; i < db->players.count; ++i)
+            if (PLAYER* player = static_cast<PLAYER*>(db->players.items[i]);
+                player != nullptr && player->league_id == only_league_id)
+                in_league.push_back(player);
+        assert(in_league == *listed && "a player moved during a run of awards");
+#endif
+        for (PLAYER* player : *listed)
+            if (may_win(*player))
+                candidates.push_back(player);
+        return candidates;
+    }
     for (int32_t i = 0; i < db->players.count; ++i)
     {
         PLAYER* player = static_cast<PLAYER*>(db->players.items[i]);
         if (player == nullptr || (only_league_id != 0 && player->league_id != only_league_id))
             continue;
-        if (!player->is_deleted() && player->retired == 0 && eligible(*player))
+        if (may_win(*player))
             candidates.push_back(player);
     }
     return candidates;
@@ -334,4 +398,35 @@ void LEAGUE::select_rookie_of_the_month()
             return (b.rbi / 2 + 2 * b.h + b.hr) * b.ops;
         },
         false, id);
+}
+
+AWARD_CANDIDATE_LISTS::AWARD_CANDIDATE_LISTS()
+{
+    league_awards_impl::LEAGUE_LISTS& lists = league_awards_impl::league_lists();
+    opened = lists.runs_open == 0;
+    if (opened)
+    {
+        lists.runs_open = 1;
+        forget();
+    }
+}
+
+AWARD_CANDIDATE_LISTS::~AWARD_CANDIDATE_LISTS()
+{
+    if (!opened)
+        return;
+    forget();
+    league_awards_impl::league_lists().runs_open = 0;
+}
+
+void AWARD_CANDIDATE_LISTS::forget()
+{
+    league_awards_impl::LEAGUE_LISTS& lists = league_awards_impl::league_lists();
+    lists.made = false;
+    lists.by_league.clear();
+}
+
+int32_t AWARD_CANDIDATE_LISTS::listings()
+{
+    return league_awards_impl::league_lists().listings;
 }

@@ -4,6 +4,7 @@
 #include "model/players/player.h"
 #include "model/teams/team.h"
 #include "model/world/league.h"
+#include "model/world/league_award_candidates.h"
 #include "model/world/league_event.h"
 #include "model/world/league_news_hooks.h"
 #include "model/world/world.h"
@@ -229,6 +230,9 @@ void WORLD::process_todays_events()
     using namespace world_day_events_impl;
     if (db == nullptr)
         return;
+    // The day's week and month awards share one list of each league's players; every
+    // other event may move players, so the lists are forgotten before it.
+    AWARD_CANDIDATE_LISTS award_candidates;
     // By index, re-reading the count: a new calendar may take deleted slots or append.
     for (int32_t i = 0; i < events.count; ++i)
     {
@@ -238,6 +242,9 @@ void WORLD::process_todays_events()
             continue;
         // Read first: a new calendar may put another event into this one's slot.
         const int32_t type = event->type;
+        if (type != LEAGUE_EVENT_PLAYER_OF_THE_WEEK && type != LEAGUE_EVENT_BATTER_OF_THE_MONTH &&
+            type != LEAGUE_EVENT_PITCHER_OF_THE_MONTH && type != LEAGUE_EVENT_ROOKIE_OF_THE_MONTH)
+            AWARD_CANDIDATE_LISTS::forget();
         process_event(*this, *event, *league);
         // The playoffs' start posts its own when the day's pass starts them.
         if (type <= LAST_EVENT_WITH_MAIL && type != LEAGUE_EVENT_PLAYOFFS_BEGIN)

@@ -389,11 +389,9 @@ TEST_F(PeriodTotals, LastWeekFromTheEndAddsTheLinesTheWholeListFilterTakes)
         int32_t game_id = first_new_game;
         for (int32_t i = 0; i < count; ++i)
         {
-            // Mostly in date order, now and then a game nobody knows or one out of turn.
+            // In date order, as games append their lines, now and then a game nobody knows.
             game_id += static_cast<int32_t>(random() % 3);
-            const int32_t pick = random() % 9 == 0   ? 9999
-                                 : random() % 7 == 0 ? first_new_game + static_cast<int32_t>(random() % 30)
-                                                     : std::min(game_id, first_new_game + 29);
+            const int32_t pick = random() % 9 == 0 ? 9999 : std::min(game_id, first_new_game + 29);
             auto* line = new BASIC_BATTING_STATS();
             auto* pitching = new BASIC_PITCHING_STATS();
             line->game_id = pitching->game_id = pick;
@@ -446,5 +444,146 @@ TEST_F(PeriodTotals, LastWeekFromTheEndAddsTheLinesTheWholeListFilterTakes)
         }
     }
     EXPECT_GT(non_empty, 300);
+}
+
+// Last week and a past month are read from the end of the lines and stop at the first
+// game before the period: the sums, and the keys of the last line added, must be those
+// of the whole-list filters. Random seasons of date-ordered lines from February to
+// December over two leagues, two levels, every game type and games nobody knows, asked
+// on days of the season and after its end, for every month code.
+TEST_F(PeriodTotals, PeriodsReadFromTheEndEqualTheWholeListFilters)
+{
+    std::mt19937 random(11);
+    const int32_t first_new_game = db->world->scheduled_games.count + 1;
+    CALENDAR_DATE day;
+    day.set_date(20, 2, WORLD_YEAR);
+    while (day.get_year() == WORLD_YEAR)
+    {
+        auto* game = new SCHEDULED_GAME();
+        game->game_id = db->world->scheduled_games.count + 1;
+        game->league_id = LEAGUE_ID;
+        game->game_type = static_cast<int16_t>(random() % 5 == 0 ? 2 + random() % 3 : 0);
+        game->day = static_cast<uint8_t>(day.get_day());
+        game->month = static_cast<uint8_t>(day.get_month());
+        game->year = WORLD_YEAR;
+        game->home_team = 1;
+        game->away_team = 2;
+        db->world->scheduled_games.add(game);
+        day.add_days(1);
+    }
+    const int32_t last_game = db->world->scheduled_games.count;
+    struct TODAY
+    {
+        int8_t day, month;
+        int16_t year;
+    };
+    static constexpr TODAY todays[] = {{20, 6, WORLD_YEAR},   {1, 7, WORLD_YEAR},  {2, 9, WORLD_YEAR},
+                                       {8, 4, WORLD_YEAR},    {1, 11, WORLD_YEAR}, {1, 1, WORLD_YEAR + 1},
+                                       {9, 1, WORLD_YEAR + 1}};
+    int32_t week_sums = 0, month_sums = 0;
+    for (int32_t trial = 0; trial < 200; ++trial)
+    {
+        const TODAY& today = todays[trial % 7];
+        db->world->date.set_date(today.day, today.month, today.year);
+        const CALENDAR_DATE now = db->world->date;
+        PLAYER* player = add_player(1, 1);
+        const int32_t count = static_cast<int32_t>(random() % 120);
+        int32_t game_id = first_new_game;
+        for (int32_t i = 0; i < count; ++i)
+        {
+            game_id += static_cast<int32_t>(random() % 5);
+            if (game_id > last_game)
+                break;
+            const SCHEDULED_GAME* played = db->get_scheduled_game(game_id);
+            if ((played->year * 13 + played->month) * 32 + played->day >
+                (now.get_year() * 13 + now.get_month()) * 32 + now.get_day())
+                break;
+            auto* line = new BASIC_BATTING_STATS();
+            auto* pitching = new BASIC_PITCHING_STATS();
+            line->game_id = pitching->game_id = random() % 11 == 0 ? 9999 : game_id;
+            line->league_id = pitching->league_id = random() % 3 == 0 ? 200 : LEAGUE_ID;
+            line->level_id = pitching->level_id = static_cast<int16_t>(random() % 4 == 0 ? 2 : 1);
+            line->team_id = pitching->team_id = i + 1;
+            line->g = pitching->g = 1;
+            line->ab = static_cast<int16_t>(i + 1);
+            line->h = static_cast<int16_t>((i * i) % 17);
+            pitching->ip = static_cast<int16_t>(3 * i + 1);
+            player->game_batting_lines.add(line);
+            player->game_pitching_lines.add(pitching);
+        }
+        const int32_t week = now.get_week_of_year();
+        const auto week_of_game = [&now](const SCHEDULED_GAME& game)
+        {
+            CALENDAR_DATE date;
+            date.set_date(static_cast<int8_t>(game.day), static_cast<int8_t>(game.month), now.get_year());
+            return date.get_week_of_year();
+        };
+        for (const auto& [league, level] : {std::pair{0, 0}, std::pair{LEAGUE_ID, 0}, std::pair{200, 0},
+                                            std::pair{LEAGUE_ID, 1}, std::pair{0, 2}})
+        {
+            std::vector<int32_t> kept;
+            for (int32_t i = 0; i < player->game_batting_lines.count; ++i)
+            {
+                const auto* line =
+                    static_cast<const BASIC_BATTING_STATS*>(player->game_batting_lines.items[i]);
+                if ((league == 0 || line->league_id == league) && (level == 0 || line->level_id == level))
+                    kept.push_back(i);
+            }
+            const auto expect = [&](int32_t code, const std::vector<int32_t>& taken)
+            {
+                int32_t ab = 0, h = 0, ip = 0;
+                for (int32_t i : taken)
+                {
+                    ab += static_cast<const BASIC_BATTING_STATS*>(player->game_batting_lines.items[i])->ab;
+                    h += static_cast<const BASIC_BATTING_STATS*>(player->game_batting_lines.items[i])->h;
+                    ip += static_cast<const BASIC_PITCHING_STATS*>(player->game_pitching_lines.items[i])->ip;
+                }
+                const int32_t team = taken.empty() ? 0 : 1 + taken.back();
+                player->total_batting_stats_for_period(code, league, level, 0, 0);
+                EXPECT_EQ(player->batting_stats.g, static_cast<int32_t>(taken.size()))
+                    << trial << " " << code;
+                EXPECT_EQ(player->batting_stats.ab, ab) << trial << " " << code;
+                EXPECT_EQ(player->batting_stats.h, h) << trial << " " << code;
+                EXPECT_EQ(player->batting_stats.team_id, team) << trial << " " << code;
+                player->total_pitching_stats_for_period(code, league, level, 0, 0);
+                EXPECT_EQ(player->pitching_stats.g, static_cast<int32_t>(taken.size()))
+                    << trial << " " << code;
+                EXPECT_EQ(player->pitching_stats.ip, ip) << trial << " " << code;
+                EXPECT_EQ(player->pitching_stats.team_id, team) << trial << " " << code;
+            };
+            // Last week: the newest run of last week's lines, added newest first.
+            std::vector<int32_t> run;
+            for (size_t k = kept.size(); k-- > 0 && week != 0;)
+            {
+                const SCHEDULED_GAME* game = db->get_scheduled_game(
+                    static_cast<const BASIC_BATTING_STATS*>(player->game_batting_lines.items[kept[k]])
+                        ->game_id);
+                if (game != nullptr && week_of_game(*game) + 1 == week)
+                    run.push_back(kept[k]);
+                else if (!run.empty())
+                    break;
+            }
+            week_sums += run.empty() ? 0 : 1;
+            expect(5, run);
+            // A month: every regular-season line of it, in list order.
+            for (int32_t code = 6; code <= 17; ++code)
+            {
+                std::vector<int32_t> month;
+                for (int32_t i : kept)
+                {
+                    const SCHEDULED_GAME* game = db->get_scheduled_game(
+                        static_cast<const BASIC_BATTING_STATS*>(player->game_batting_lines.items[i])
+                            ->game_id);
+                    if (game != nullptr && (game->game_type == 0 || game->game_type > 4) &&
+                        game->month == code - 5)
+                        month.push_back(i);
+                }
+                month_sums += month.empty() ? 0 : 1;
+                expect(code, month);
+            }
+        }
+    }
+    EXPECT_GT(week_sums, 150);
+    EXPECT_GT(month_sums, 2000);
 }
 } // namespace period_totals_test

@@ -17,6 +17,7 @@
 #include "model/teams/team.h"
 #include "model/world/division.h"
 #include "model/world/league.h"
+#include "model/world/league_award_candidates.h"
 #include "model/world/league_news_hooks.h"
 #include "model/world/playoff_fixture.h"
 #include "model/world/scheduled_game.h"
@@ -334,6 +335,51 @@ TEST_F(LeagueAwards, PlayerOfTheWeekNeedsSixAtBatsAndAStarter)
         EXPECT_EQ(news.count(0), c.wins ? 1 : 0);
         EXPECT_FALSE(league->awards_given);
     }
+}
+
+// In a run of awards the league's players are listed once; the run's award must still
+// see a player who joined the league once the lists were forgotten (as the day's events
+// do before any other event), a player added to the database, and one deleted since.
+TEST_F(LeagueAwards, ARunOfAwardsListsTheLeagueOnceAndSeesItsChanges)
+{
+    CALENDAR_DATE last_week = db->world->date;
+    last_week.subtract_days(7);
+    PLAYER* first = add_player(0, false);
+    add_game_batting(first, last_week, 8, 2, 0, 1);
+    PLAYER* elsewhere = add_player(2, false);
+    elsewhere->league_id = LEAGUE_ID + 1;
+    add_game_batting(elsewhere, last_week, 8, 4, 1, 3);
+    const int32_t listings = AWARD_CANDIDATE_LISTS::listings();
+    {
+        AWARD_CANDIDATE_LISTS run;
+        league->select_player_of_the_week();
+        league->select_batter_of_the_month();
+        EXPECT_EQ(AWARD_CANDIDATE_LISTS::listings(), listings + 1);
+        EXPECT_EQ(awards_of(first, 0), 1);
+
+        elsewhere->league_id = LEAGUE_ID;
+        AWARD_CANDIDATE_LISTS::forget();
+        league->select_player_of_the_week();
+        EXPECT_EQ(AWARD_CANDIDATE_LISTS::listings(), listings + 2);
+        EXPECT_EQ(awards_of(elsewhere, 0), 1);
+
+        PLAYER* added = add_player(2, false);
+        add_game_batting(added, last_week, 8, 8, 4, 8);
+        league->select_player_of_the_week();
+        EXPECT_EQ(AWARD_CANDIDATE_LISTS::listings(), listings + 3);
+        EXPECT_EQ(awards_of(added, 0), 1);
+
+        added->deleted = 1;
+        league->select_player_of_the_week();
+        EXPECT_EQ(AWARD_CANDIDATE_LISTS::listings(), listings + 3);
+        EXPECT_EQ(awards_of(added, 0), 1);
+        EXPECT_EQ(awards_of(elsewhere, 0), 2);
+    }
+    // Outside a run every award reads the players' leagues again.
+    elsewhere->league_id = LEAGUE_ID + 1;
+    league->select_player_of_the_week();
+    EXPECT_EQ(AWARD_CANDIDATE_LISTS::listings(), listings + 3);
+    EXPECT_EQ(awards_of(first, 0), 2);
 }
 
 TEST_F(LeagueAwards, MonthAwardsOfJanuaryCoverDecember)

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "model/database/game_result.h"
+#include "model/world/league_award_candidates.h"
 #include "model/world/league_news_hooks.h"
 #include "tests/season/engine/roster_player_fixture.h"
 #include "tests/season/engine/season_league_fixture.h"
@@ -265,5 +266,23 @@ TEST_F(WorldDayEventsTest, TheCalendarsEventsUpToNineteenPostTheLeaguesMailButTh
     world->process_todays_events();
     EXPECT_EQ(mails.types, std::vector<int32_t>{LEAGUE_EVENT_WINTER_MEETINGS_START});
     install_league_news_hooks(before);
+}
+
+// The day's awards share their lists of the league's players only while nothing else
+// runs between them: any other event forgets them, and the day leaves none behind.
+TEST_F(WorldDayEventsTest, AwardsBetweenOtherEventsListTheLeagueAfresh)
+{
+    add_event_today(LEAGUE_EVENT_PLAYER_OF_THE_WEEK);
+    add_event_today(LEAGUE_EVENT_BATTER_OF_THE_MONTH);
+    add_event_today(LEAGUE_EVENT_PITCHER_OF_THE_MONTH);
+    add_event_today(LEAGUE_EVENT_WINTER_MEETINGS_START);
+    add_event_today(LEAGUE_EVENT_ROOKIE_OF_THE_MONTH);
+    const int32_t listings = AWARD_CANDIDATE_LISTS::listings();
+    world->process_todays_events();
+    EXPECT_EQ(AWARD_CANDIDATE_LISTS::listings(), listings + 2);
+    LEAGUE* league = database->get_league(LEAGUE_ID);
+    ASSERT_NE(league, nullptr);
+    league->select_player_of_the_week();
+    EXPECT_EQ(AWARD_CANDIDATE_LISTS::listings(), listings + 2);
 }
 } // namespace world_day_events_test
