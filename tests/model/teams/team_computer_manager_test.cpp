@@ -464,6 +464,10 @@ enum class QUIET_CHANGE
     PLAYER_RELEASED,
     ACTIVE_SLOTS_SWAPPED,
     ROTATION_RESIZED,
+    ROTATION_SLOT_CHANGED,
+    ROTATION_MODE_CHANGED,
+    PARENTS_COPY_CHANGED,
+    LAST_ROSTER_SLOT_CHANGED,
     OTHER_SETTING,
     NEW_SWEEP,
     SWEEP_RUN_IN_BETWEEN,
@@ -485,6 +489,10 @@ const QUIET_CASE quiet_cases[] = {
     {"a player released", QUIET_CHANGE::PLAYER_RELEASED, false},
     {"two active slots swapped", QUIET_CHANGE::ACTIVE_SLOTS_SWAPPED, false},
     {"the rotation resized", QUIET_CHANGE::ROTATION_RESIZED, false},
+    {"a starter of the rotation swapped out", QUIET_CHANGE::ROTATION_SLOT_CHANGED, false},
+    {"the rotation's mode changed", QUIET_CHANGE::ROTATION_MODE_CHANGED, false},
+    {"its parent's copy of its active roster changed", QUIET_CHANGE::PARENTS_COPY_CHANGED, false},
+    {"a player put in its roster's last slot", QUIET_CHANGE::LAST_ROSTER_SLOT_CHANGED, false},
     {"its turn without respecting the settings", QUIET_CHANGE::OTHER_SETTING, false},
     {"a new sweep", QUIET_CHANGE::NEW_SWEEP, false},
     {"a sweep run in between", QUIET_CHANGE::SWEEP_RUN_IN_BETWEEN, false},
@@ -550,6 +558,18 @@ TEST_P(ComputerManagerQuietAffiliate, IsSparedOnlyWhileNothingItReadsChanged)
             break;
         case QUIET_CHANGE::ROTATION_RESIZED:
             high_a->pitching_staff.rotation_size = 4;
+            break;
+        case QUIET_CHANGE::ROTATION_SLOT_CHANGED:
+            std::swap(high_a->pitching_staff.rotation[0], high_a->pitching_staff.rotation[5]);
+            break;
+        case QUIET_CHANGE::ROTATION_MODE_CHANGED:
+            high_a->pitching_staff.rotation_mode ^= 1;
+            break;
+        case QUIET_CHANGE::PARENTS_COPY_CHANGED:
+            std::swap(high_a->last_active_roster[0], high_a->last_active_roster[TEAM_ROSTER_SIZE - 1]);
+            break;
+        case QUIET_CHANGE::LAST_ROSTER_SLOT_CHANGED:
+            std::swap(high_a->roster[0], high_a->roster[TEAM_ROSTER_SIZE - 1]);
             break;
         case QUIET_CHANGE::NEW_SWEEP:
             sweep.reset();
