@@ -11,7 +11,7 @@ namespace
 // walks some 5-9 % quicker; elsewhere the allocator falls back to ordinary pages unasked.
 // The first segments are committed whole as well, and memory once committed is kept:
 // handing a freed stretch back splits its large page, and what is allocated there later
-// comes back in small pages. A year of play then runs some 4 % quicker again, for about
+// comes back in small pages. A year of play then runs some 2-4 % quicker again, for about
 // 20 MB more at its peak (some 250 MB for a world of 214 clubs).
 // Set while the program starts, before the game's records are made.
 struct PROGRAM_ALLOCATOR_SETTINGS
