@@ -648,22 +648,16 @@ void PLAYER::clear_game_logs(int32_t league_id)
     uint64_t kept_bits = 0;
     if (lines_may_go)
     {
-        delete_where<BASIC_BATTING_STATS>(game_batting_lines,
-                                          [&](const BASIC_BATTING_STATS* r)
-                                          {
-                                              if (in_league(r->league_id))
-                                                  return true;
-                                              kept_bits |= league_bit(r->league_id);
-                                              return false;
-                                          });
-        delete_where<BASIC_PITCHING_STATS>(game_pitching_lines,
-                                           [&](const BASIC_PITCHING_STATS* r)
-                                           {
-                                               if (in_league(r->league_id))
-                                                   return true;
-                                               kept_bits |= league_bit(r->league_id);
-                                               return false;
-                                           });
+        // A line of the league goes; the leagues of those kept are noted.
+        const auto goes = [&](const auto* r)
+        {
+            if (in_league(r->league_id))
+                return true;
+            kept_bits |= league_bit(r->league_id);
+            return false;
+        };
+        delete_where<BASIC_BATTING_STATS>(game_batting_lines, goes);
+        delete_where<BASIC_PITCHING_STATS>(game_pitching_lines, goes);
     }
     delete_where<SHORT_BATTING_STATS>(plate_appearance_records,
                                       [&](const SHORT_BATTING_STATS* r)
