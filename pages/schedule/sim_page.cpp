@@ -281,8 +281,6 @@ WM_RESULT_CODE SIM_PAGE::monitor()
     WORLD* w = spi::world();
     if (w == nullptr)
         return hand_over();
-    // The loop must not wait for input while the run goes on.
-    request_next_frame(0);
     take_key_queue();
     const int32_t key = peek_last_key();
     if (key == spi::KEY_ESCAPE)
@@ -317,6 +315,9 @@ WM_RESULT_CODE SIM_PAGE::monitor()
         if (finished)
             return hand_over();
     }
+    // Work remains: the loop must not wait for input before the next frame. A run that
+    // has ended has handed over above, so nothing asks for frames once it is done.
+    request_next_frame(0);
     take_key_queue();
     if ((peek_last_key() == spi::KEY_F1 || help_requested) && top_level_list.empty())
     {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "gui/app/date_selector.h"
+#include "gui/core/wm_dirty_rectangles.h"
 #include "gui/headless_gui.h"
 #include "gui/skin/gui_skin.h"
 #include "gui/widgets/wm_list_box.h"
@@ -117,6 +118,33 @@ TEST_F(DateSelectorTest, YearsRunEitherWayAndEmptyChoicesComeFirst)
     EXPECT_EQ(12, selector->year_list->row_count);
     selector->day_list->select_index(0, true);
     EXPECT_EQ(0, selector->day_list->selected_value);
+}
+
+TEST_F(DateSelectorTest, ListsPlacedAgainAtTheirSizeStayAtRestAndANewSizeRefitsTheCaption)
+{
+    // Each draw of the grid places the lists in their cells again, at the size they
+    // have: a list that took that for a new size redrew its caption on every frame.
+    make(date_of(14, 9, 2010), 2008, 2012);
+    for (WM_LIST_BOX* list : {selector->day_list, selector->month_list, selector->year_list})
+        list->monitor();
+    for (int frame = 0; frame < 3; ++frame)
+        for (WM_LIST_BOX* list : {selector->day_list, selector->month_list, selector->year_list})
+        {
+            dirty_rectangle_count = 0;
+            list->resize(list->width, list->height, true);
+            EXPECT_EQ(0, list->monitor());
+            EXPECT_EQ(0, dirty_rectangle_count) << "frame " << frame << ": " << list->get_text();
+        }
+    // A list made narrower cuts its caption to the new room on its next frame.
+    WM_LIST_BOX* months = selector->month_list;
+    const std::string before = months->get_text();
+    ASSERT_GT(before.size(), 3u);
+    EXPECT_EQ(0u, std::string("September").find(before)) << before;
+    months->resize(static_cast<int16_t>(months->width / 3), months->height, true);
+    months->monitor();
+    const std::string cut = months->get_text();
+    EXPECT_LT(cut.size(), before.size());
+    EXPECT_EQ(0u, before.find(cut)) << cut;
 }
 
 TEST(DateSelectorTexts, OrdinalsAndCalendarOperations)
