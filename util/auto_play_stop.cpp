@@ -1,5 +1,7 @@
 #include "util/auto_play_stop.h"
 
+#include "util/pending_alert.h"
+
 namespace auto_play_stop_state
 {
 AUTO_PLAY_STOP_REQUEST& instance()
@@ -33,4 +35,24 @@ void reset_auto_play_stop_request()
     request.text.clear();
     request.reason = 0;
     request.player_id = 0;
+}
+
+bool hand_auto_play_stop_to_alert()
+{
+    AUTO_PLAY_STOP_REQUEST& request = auto_play_stop_state::instance();
+    if (!request.pending)
+        return false;
+    PENDING_ALERT& alert = get_pending_alert();
+    if (alert.pending)
+    {
+        if (request.text.length() > 0)
+        {
+            alert.text.append("\n\n");
+            alert.text.append(request.text.c_str());
+        }
+    }
+    else if (request.text.length() > 0)
+        raise_pending_notice(request.text.c_str(), NOTICE_PAGE_NONE, 0, request.reason);
+    reset_auto_play_stop_request();
+    return true;
 }

@@ -23,3 +23,8 @@ AUTO_PLAY_STOP_REQUEST& get_auto_play_stop_request();
 bool raise_auto_play_stop_request(const char* text, int32_t reason, int32_t player_id);
 // Clears the request (once the loop has stopped and shown it; tests call it too).
 void reset_auto_play_stop_request();
+// Hands a pending request's text to the pending alert, which the page shown next puts
+// in its box, and clears the request: a request nobody takes would stop every later run
+// on its first game. A notice already waiting keeps its place and the text joins it, so
+// both are shown once, in one box. False when no request was pending.
+bool hand_auto_play_stop_to_alert();

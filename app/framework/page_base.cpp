@@ -19,6 +19,7 @@
 #include "platform/app_hooks.h"
 #include "platform/fatal_error.h"
 #include "platform/translation.h"
+#include "util/auto_play_stop.h"
 #include "util/page_link.h"
 #include "util/pending_alert.h"
 
@@ -385,6 +386,8 @@ WM_RESULT_CODE PAGE_BASE::monitor()
         pending_action.question = false;
         pending_action.question_text = "";
     }
+    // What stopped the last run of days is shown here, once, with the day's notices.
+    hand_auto_play_stop_to_alert();
     PENDING_ALERT& alert = get_pending_alert();
     if (alert.pending)
     {

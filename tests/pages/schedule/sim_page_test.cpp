@@ -13,6 +13,9 @@
 #include "model/world/playoff_fixture.h"
 #include "pages/schedule/schedule_page_commands.h"
 #include "platform/platform_clock.h"
+#include "platform/platform_poll.h"
+#include "platform/image.h"
+#include "platform/window.h"
 #include "tests/pages/schedule/schedule_pages_fixture.h"
 
 namespace
@@ -163,6 +166,110 @@ TEST_F(SimPageTest, AGameThatCannotBePlayedDoesNotStallTheRunAndANoticeEndsItAft
     EXPECT_EQ(WM_RESULT_SHOW_AREAS, page->monitor());
     EXPECT_EQ(1, played_today());
     EXPECT_TRUE(same_day(day, world()->date));
+}
+
+namespace boxes
+{
+struct SHOWN
+{
+    std::string title, text;
+};
+inline std::vector<SHOWN> shown;
+WM_SCREEN_OBJECT* record(const char* title, const char* text, const PAGE_BASE_SERVICES::BOX_BUTTON*, int32_t)
+{
+    shown.push_back({title != nullptr ? title : "", text != nullptr ? text : ""});
+    static WM_SCREEN_OBJECT sentinel(false);
+    return &sentinel;
+}
+} // namespace boxes
+
+TEST_F(SimPageTest, WhatStopsARunIsShownOnceByTheNextPageAndTheNextRunReachesItsTarget)
+{
+    // The manager's club plays every day of the run; the day's games raise what his
+    // settings stop for (an injury of his own player) during the first day.
+    database->get_team(1)->appoint_human_manager(human);
+    reset_pending_alert();
+    boxes::shown.clear();
+    page_base_services().make_box = boxes::record;
+    bool raised = false;
+    day_step.hook = [&]
+    {
+        if (!raised)
+            raised = raise_auto_play_stop_request("Al Jones (Club) suffered an injury.", AUTO_PLAY_STOP_INJURY, 7);
+    };
+    const CALENDAR_DATE start_day = world()->date; // Thursday 1 April
+    run(start(AUTO_PLAY_TO_MONDAY, 0, start_day));
+    EXPECT_EQ(1, world()->date.get_days_since(start_day)) << "the run stops after the day that raised it";
+    EXPECT_EQ(SCHEDULE_PAGE_ID, pending_page_id());
+    auto* schedule = show_content<LEAGUE_SCHEDULE_PAGE>();
+    ASSERT_NE(schedule, nullptr);
+    for (int i = 0; i < 3; ++i)
+        schedule->monitor();
+    ASSERT_EQ(1u, boxes::shown.size()) << "shown once";
+    EXPECT_EQ("Attention!", boxes::shown[0].title);
+    EXPECT_EQ("Al Jones (Club) suffered an injury.", boxes::shown[0].text);
+    EXPECT_FALSE(get_auto_play_stop_request().pending);
+    EXPECT_FALSE(is_pending_alert());
+
+    // Nothing stands in the way of the next run: it goes to the Monday.
+    run(start(AUTO_PLAY_TO_MONDAY, 0, world()->date));
+    EXPECT_TRUE(same_day(make_date(5, 4, 2010), world()->date))
+        << world()->date.get_day() << "." << int(world()->date.get_month());
+    EXPECT_GT(database->get_team(1)->record.g, 1) << "the club played its games";
+    page_base_services().make_box = nullptr;
+}
+
+TEST_F(SimPageTest, AStopRequestJoinsANoticeAlreadyWaitingInOneBox)
+{
+    boxes::shown.clear();
+    page_base_services().make_box = boxes::record;
+    raise_pending_alert("You have received a personal message!", 0);
+    raise_auto_play_stop_request("Al Jones (Club) suffered an injury.", AUTO_PLAY_STOP_INJURY, 7);
+    new LEAGUE_SCHEDULE_PAGE();
+    auto* schedule = show_content<LEAGUE_SCHEDULE_PAGE>();
+    ASSERT_NE(schedule, nullptr);
+    schedule->monitor();
+    schedule->monitor();
+    ASSERT_EQ(1u, boxes::shown.size());
+    EXPECT_EQ("You have received a personal message!\n\nAl Jones (Club) suffered an injury.", boxes::shown[0].text);
+    EXPECT_FALSE(get_auto_play_stop_request().pending);
+    page_base_services().make_box = nullptr;
+}
+
+TEST_F(SimPageTest, OnceARunFromTheSchedulePageEndsIdleFramesAskForNothingAndDrawNothing)
+{
+    new LEAGUE_SCHEDULE_PAGE();
+    ASSERT_NE(show_content<LEAGUE_SCHEDULE_PAGE>(), nullptr);
+    enable_shell_menus(false);
+    new SIM_PAGE(SIM_MODE_TO_DATE, 0, make_date(3, 4, 2010));
+    manager->show_area(AREA_CONTENT);
+    int32_t frames = 0;
+    while (content_page_id() != SCHEDULE_PAGE_ID && frames < 5000)
+    {
+        frame();
+        ++frames;
+    }
+    ASSERT_EQ(SCHEDULE_PAGE_ID, content_page_id()) << "the run did not hand over";
+    EXPECT_TRUE(same_day(make_date(3, 4, 2010), world()->date));
+    // The frames that show the page and rebuild the menus; then the loop may rest.
+    IMAGE* screen = get_screen_image(0);
+    for (int i = 0; i < 10; ++i)
+    {
+        reset_platform_poll_state();
+        screen->clear_changed_rect();
+        frame();
+    }
+    int32_t asking = 0, drawing = 0;
+    for (int i = 0; i < 50; ++i)
+    {
+        reset_platform_poll_state();
+        screen->clear_changed_rect();
+        frame();
+        asking += get_requested_frame_wait() >= 0;
+        drawing += !screen->is_changed_rect_empty();
+    }
+    EXPECT_EQ(0, asking) << "frames asked for by an idle page";
+    EXPECT_EQ(0, drawing) << "frames that drew on an idle page";
 }
 
 TEST_F(SimPageTest, StopAutoPlayAndEscapeHandOverWithTheMenusOn)
