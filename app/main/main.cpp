@@ -3,14 +3,12 @@
 #include "app/framework/app_framework.h"
 #include "pages/shell/shell_pages.h"
 #include "platform/program_entry.h"
+#include "util/product_version.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
-#ifndef VORN_VERSION
-#define VORN_VERSION "unknown"
-#endif
 
 namespace main_impl
 {
@@ -45,7 +43,7 @@ int answer_information_switches(int argc, char** argv)
         }
         if (std::strcmp(argv[i], "--version") == 0)
         {
-            std::printf("Vorn Baseball %s\n", VORN_VERSION);
+            std::printf("Vorn Baseball %s\n", PRODUCT_VERSION_TEXT);
             return std::fflush(stdout) == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
         }
     }

@@ -112,6 +112,8 @@ bool LOAD_QUICKSTART_DIALOG::setup()
     WM_MANAGER* box = get_container();
     if (box == nullptr)
         return true;
+    // The field goes with its grid; what it held is in game_name.
+    name_field = nullptr;
     for (WM_GRID** grid : {&list_grid, &entry_grid})
         if (*grid != nullptr)
         {
@@ -151,8 +153,14 @@ bool LOAD_QUICKSTART_DIALOG::setup()
     auto* edit = new WM_TEXT_EDIT(0, 0, static_cast<int16_t>(W / 2 - 8), lqdi::NAME_LENGTH, game_name.c_str(),
                                   skin->get_style_set("DIALOG_TEXT_EDIT"), handle_callback,
                                   reinterpret_cast<intptr_t>(this), NAME_COMMAND);
+    // Every keystroke reaches the dialog: a name typed without Return is the name.
+    edit->notify_changes = true;
+    name_field = edit;
     if (entry_grid->set_cell(1, 1, edit) == nullptr)
+    {
         delete edit;
+        name_field = nullptr;
+    }
     entry_grid->set_columns(1, &one);
     entry_grid->new_cell_label(0, 2, " ", skin->get_style_set("GRID_ENTRY_LEFT"));
     entry_grid->new_cell_label(0, 3, translate("Description of the selected Quick-Start Game"), title_style);

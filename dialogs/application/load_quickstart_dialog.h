@@ -5,7 +5,9 @@
 // its human managers away and lets the user set up his own in ADD_MANAGER_DIALOG; once
 // that is confirmed the program leaves the start screen for the manager's home page.
 //
-// The typed name passes the one check of typed names. The copy and its opening are
+// The name field tells the dialog of every change, so the name CREATE GAME takes is the
+// one the field shows, typed with or without Return, and it survives the rebuild a
+// selection makes. The typed name passes the one check of typed names. The copy and its opening are
 // checked before the open game is given up: the open game is saved first (a failed
 // save stops everything), and a copy that fails or does not open is removed again
 // while the open game stays open as it was.
@@ -23,6 +25,7 @@ class ADD_MANAGER_DIALOG;
 class GUI_SKIN;
 class WM_BUTTON;
 class WM_GRID;
+class WM_TEXT_EDIT;
 
 class LOAD_QUICKSTART_DIALOG : public DIALOG_BASE
 {
@@ -51,6 +54,7 @@ class LOAD_QUICKSTART_DIALOG : public DIALOG_BASE
     const KWEL_STRING& get_description() const { return description; }
     const KWEL_STRING& get_typed_name() const { return game_name; }
     WM_BUTTON* get_create_button() const { return create_button; }
+    WM_TEXT_EDIT* get_name_field() const { return name_field; }
     WM_GRID* get_list_grid() const { return list_grid; }
     ADD_MANAGER_DIALOG* get_managers_dialog() const { return managers_dialog; }
     bool is_game_created() const { return game_created; }
@@ -74,5 +78,6 @@ class LOAD_QUICKSTART_DIALOG : public DIALOG_BASE
     WM_GRID* entry_grid = nullptr;
     WM_BUTTON* create_button = nullptr;
     WM_BUTTON* cancel_button = nullptr;
+    WM_TEXT_EDIT* name_field = nullptr;
     ADD_MANAGER_DIALOG* managers_dialog = nullptr;
 };

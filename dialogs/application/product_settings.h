@@ -1,13 +1,14 @@
 #pragma once
 // The product's name, version and web addresses: one place for the title bar, the start
-// screen's version label, the About box, the update check and the link buttons.
+// screen's version label, the About box, the update check and the link buttons. The
+// version numbers themselves live in util/product_version.h, where the lower layers and
+// the build read them too.
 #include <cstdint>
+
+#include "util/product_version.h"
 
 constexpr const char* PRODUCT_TITLE = "Vorn Baseball 9";
 constexpr const char* PRODUCT_SHORT_NAME = "VORN";
-constexpr int32_t PRODUCT_VERSION_MAJOR = 9;
-constexpr int32_t PRODUCT_VERSION_MINOR = 2;
-constexpr int32_t PRODUCT_VERSION_BUILD = 13;
 constexpr const char* PRODUCT_PLATFORM = "Linux";
 // The suffix of the start screen's version label.
 constexpr const char* PRODUCT_MAKER_SUFFIX = " - Vorn Baseball developers";

@@ -255,7 +255,7 @@ void MANAGER_HOME_PAGE::build_information_center(WM_SCRIPT* box, TEAM* team, LEA
         {"Fielding Stats", HOME_TEAM_REPORT, 33}, {"Team Leaders", HOME_TEAM_REPORT, 50},
         {"News Log", HOME_TEAM_REPORT, 43},       {"Transaction Log", HOME_TEAM_REPORT, 41},
         {"Injury Report", HOME_TEAM_REPORT, 44},  {"Player Development Report", HOME_TEAM_REPORT, 37}};
-    static constexpr FIXED_LINK league_links[8] = {{"Standings", HOME_LEAGUE_REPORT, 101},
+    static constexpr FIXED_LINK league_links[8] = {{"Standings", HOME_STANDINGS, 0},
                                                    {"League Leaders", HOME_LEAGUE_LEADERS, 0},
                                                    {"News Stories", HOME_NEWS_STORIES, 0},
                                                    {"News Log", HOME_LEAGUE_REPORT, 105},

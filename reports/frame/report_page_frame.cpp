@@ -26,6 +26,7 @@
 #include "util/log_file.h"
 #include "util/number_texts.h"
 #include "util/open_game.h"
+#include "util/product_version.h"
 #include "util/rating_scales.h"
 
 namespace report_page_frame_impl
@@ -36,7 +37,6 @@ constexpr int32_t TEMPLATE_PAGE_BOTTOM_LINE = 3;
 constexpr int32_t TEMPLATE_LEAGUE_TITLE_BAR = 28;
 constexpr int32_t TEMPLATE_LEAGUE_TITLE_BAR_LOGO = 29;
 constexpr int8_t DATE_FORM_WEEKDAY_LONG = 8;
-constexpr const char* PROGRAM_VERSION = "9.2.13";
 } // namespace report_page_frame_impl
 
 void add_head_bits(TEMPLATES_ENGINE* engine)
@@ -60,7 +60,7 @@ KWEL_STRING get_report_version_line()
                               static_cast<int8_t>(local.tm_min), static_cast<int8_t>(local.tm_sec));
     KWEL_STRING line = get_date_string(now, DATE_FORM_WEEKDAY_LONG);
     line.append(" - VORN ");
-    line.append(PROGRAM_VERSION);
+    line.append(PRODUCT_VERSION_TEXT);
     return line;
 }
 

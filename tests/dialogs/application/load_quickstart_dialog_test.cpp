@@ -57,6 +57,19 @@ class LoadQuickstartDialogTest : public ApplicationDialogTest
         edit.text = name.c_str();
         command(LOAD_QUICKSTART_DIALOG::NAME_COMMAND, &edit);
     }
+    // Types into the dialog's own name field as a user does, key by key without Return,
+    // over the whole text the field selects when it takes the focus.
+    void type_into_field(const char* text)
+    {
+        WM_TEXT_EDIT* field = dialog->get_name_field();
+        ASSERT_NE(nullptr, field);
+        field->set_focus();
+        for (const char* c = text; *c != '\0'; ++c)
+        {
+            push_typed_char(static_cast<uint8_t>(*c));
+            field->monitor();
+        }
+    }
     void select_small()
     {
         for (int32_t i = 0; i < dialog->get_game_count(); ++i)
@@ -197,5 +210,31 @@ TEST_F(LoadQuickstartDialogTest, TheNewGameOpensForItsManagersSetUpAndOKAppoints
     EXPECT_TRUE(is_password_hash(manager->password.c_str()));
     EXPECT_EQ(manager, db->current_manager);
     EXPECT_EQ(4, dialog->monitor()) << "the dialog leaves for the home page";
+}
+// The name typed into the field is the new game's name, with no Return pressed and
+// across the selection's rebuild, so a second quick-start under another name is a second
+// game and not a clash with the first.
+TEST_F(LoadQuickstartDialogTest, TheNameTypedInTheFieldNamesTheGameAndASecondQuickStartWorks)
+{
+    for (const char* name : {"First League", "Second League"})
+    {
+        SCOPED_TRACE(name);
+        open_dialog();
+        type_into_field(name);
+        EXPECT_FALSE(dialog->get_create_button()->enabled) << "no game selected yet";
+        select_small();
+        ASSERT_NE(nullptr, dialog->get_name_field());
+        EXPECT_STREQ(name, dialog->get_name_field()->text.c_str()) << "the rebuilt field keeps the typed name";
+        EXPECT_TRUE(dialog->get_create_button()->enabled);
+        command(LOAD_QUICKSTART_DIALOG::CREATE_COMMAND);
+        EXPECT_EQ("", last_box_text());
+        ASSERT_NE(nullptr, dialog->get_managers_dialog());
+        EXPECT_EQ(std::string(name) + ".lg", db->game_name.c_str());
+        EXPECT_TRUE(fs::exists(saved_games + "/" + name + ".lg/world.dat"));
+        EXPECT_FALSE(fs::exists(saved_games + "/New Game.lg"));
+        database = db;
+        EXPECT_EQ(4, command(LOAD_QUICKSTART_DIALOG::MANAGERS_OK_COMMAND, dialog->get_managers_dialog()));
+        dialog->monitor();
+    }
 }
 } // namespace

@@ -14,6 +14,7 @@
 #include "model/mail/mail_message.h"
 #include "model/mail/message_recipient.h"
 #include "model/world/league_event.h"
+#include "pages/league/league_standings_page.h"
 #include "pages/list_panels/message_list_panel.h"
 #include "pages/manager/manager_home_commands.h"
 #include "pages/manager/manager_news_page.h"
@@ -422,6 +423,19 @@ TEST_F(ManagerHomeTest, CommandsOpenTheirPages)
     page = show_home(1);
     EXPECT_EQ(page->handle_page(nullptr, HOME_ROSTER, 0), WM_RESULT_NOTHING);
     EXPECT_TRUE(opened.empty());
+}
+
+// The information centre's links open the pages their captions name.
+TEST_F(ManagerHomeTest, TheInformationCentresStandingsLinkOpensTheStandings)
+{
+    MANAGER_HOME_PAGE* page = show_home(1);
+    WM_BUTTON* standings = find_button(manager->get_area_container(AREA_CONTENT), "Standings");
+    ASSERT_NE(standings, nullptr);
+    opened.clear();
+    EXPECT_EQ(page->handle_page(standings, standings->user_data_1, standings->user_data_2),
+              WM_RESULT_SHOW_AREAS);
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].page_id, LEAGUE_STANDINGS_PAGE::PAGE_ID);
 }
 
 TEST_F(ManagerHomeTest, AutoPlayTodayPlaysOneDayAndOnlyWhereAllowed)
