@@ -451,6 +451,9 @@ void ADD_MANAGER_DIALOG::add_manager(bool update_defaults)
         if (manager->date_of_birth.get_year() != 0)
             manager->date_of_birth.set_year(
                 static_cast<int16_t>(manager->date_of_birth.get_year() + world->start_year - 2008));
+        else
+            // No date picked yet: a manager of forty, not one born in the season he starts.
+            manager->date_of_birth.set_date(1, 1, static_cast<int16_t>(world->start_year - 40));
         manager->PERSON::update_age(world->date);
     }
     manager->nation_id = database->find_nation(new_manager_defaults.nation_id) != nullptr

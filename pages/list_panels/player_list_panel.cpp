@@ -18,6 +18,7 @@
 #include "model/world/league.h"
 #include "model/world/world.h"
 #include "pages/list_columns/list_column_catalogue.h"
+#include "pages/list_panels/scout_selection.h"
 #include "platform/app_hooks.h"
 #include "platform/fatal_error.h"
 #include "platform/translation.h"
@@ -145,6 +146,7 @@ void PLAYER_LIST_PANEL::reset_list_state()
     listed_players.free_all();
     list_scout_id = -1;
     page_scout_id = -1;
+    reset_scout_selection();
     list_stats_level = 0;
     list_stats_league = 0;
     list_stats_split = 1;
@@ -211,6 +213,7 @@ PLAYER_LIST_PANEL::PLAYER_LIST_PANEL(int16_t left, int16_t top, int16_t right, i
                                              translate("Assigning Scouting Reports"), last_progress_total,
                                              false);
         }
+        follow_user_scout();
         const int32_t grading_league = get_grading_league_id();
         for (int32_t i = 0; i < n; ++i)
         {

@@ -22,6 +22,7 @@
 #include "model/teams/team.h"
 #include "model/world/league.h"
 #include "model/world/world.h"
+#include "pages/list_panels/scout_selection.h"
 #include "pages/list_panels/star_panel.h"
 #include "pages/team/team_page_settings.h"
 #include "platform/app_hooks.h"
@@ -532,6 +533,7 @@ bool SMALL_PLAYER_LIST_PANEL::create_objects()
         return true;
     // On the seven-day lineups the names go into a day and come from no group.
     const int32_t drag_group = team_page_settings().shown_tab == SEVEN_DAY_TAB ? 0 : group;
+    follow_user_scout();
     const int32_t ratings_source = team_page_settings().ratings_source;
     for (int32_t i = 0; i < players.count; ++i)
         apply_scouting_report(static_cast<PLAYER*>(players.items[i])->id, ratings_source);

@@ -41,6 +41,7 @@
 #include "platform/image.h"
 #include "platform/keyboard_handler.h"
 #include "platform/translation.h"
+#include "pages/list_panels/scout_selection.h"
 #include "util/baseball_code_texts.h"
 #include "util/page_link.h"
 #include "util/vocabulary_texts.h"
@@ -794,6 +795,8 @@ bool TEAM_PAGE::set_team_title()
 
 void TEAM_PAGE::create_page()
 {
+    // The ratings menus' captions and the lists below read the scout chosen for the user.
+    follow_user_scout();
     panel_frame = nullptr;
     player_list_panel = nullptr;
     action_menu = bottom_menu = listed_players_menu = affiliates_menu = nullptr;

@@ -1,5 +1,7 @@
 #include "pages/team/team_page_settings.h"
 
+#include "pages/list_panels/scout_selection.h"
+
 namespace
 {
 TEAM_PAGE_SETTINGS settings;
@@ -13,6 +15,7 @@ TEAM_PAGE_SETTINGS& team_page_settings()
 void reset_team_page_settings()
 {
     settings = TEAM_PAGE_SETTINGS();
+    reset_scout_selection();
 }
 
 void clear_daily_page_settings()

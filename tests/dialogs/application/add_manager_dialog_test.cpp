@@ -108,6 +108,46 @@ TEST_F(AddManagerDialogTest, TheSetUpFormOfAGameWithoutManagersProposesOneFromTh
     EXPECT_FALSE(dialog->get_delete_button()->enabled);
 }
 
+TEST_F(AddManagerDialogTest, ANewManagerWithoutAPickedBirthDateIsFortyInTheStartYear)
+{
+    struct CASE
+    {
+        int32_t start_year;
+        int8_t picked_day, picked_month;
+        int16_t picked_year;
+        int8_t day, month;
+        int16_t year;
+    };
+    // A picked date keeps its day and month and moves with the start year as before.
+    const CASE cases[] = {
+        {2008, 0, 0, 0, 1, 1, 1968},
+        {1975, 0, 0, 0, 1, 1, 1935},
+        {2026, 0, 0, 0, 1, 1, 1986},
+        {1975, 15, 3, 1977, 15, 3, 1944},
+    };
+    for (const CASE& c : cases)
+    {
+        db->free_human_managers();
+        reset_new_manager_defaults();
+        if (c.picked_year != 0)
+            new_manager_defaults.date_of_birth.set_date(c.picked_day, c.picked_month, c.picked_year);
+        db->world->start_year = c.start_year;
+        db->world->date.set_date(1, 1, static_cast<int16_t>(c.start_year));
+        open_dialog(true);
+        const HUMAN_MANAGER* made = dialog->get_selected_manager();
+        ASSERT_NE(nullptr, made);
+        EXPECT_EQ(c.day, made->date_of_birth.get_day()) << c.start_year;
+        EXPECT_EQ(c.month, made->date_of_birth.get_month()) << c.start_year;
+        EXPECT_EQ(c.year, made->date_of_birth.get_year()) << c.start_year;
+        if (c.picked_year == 0)
+        {
+            EXPECT_EQ(40, made->age) << c.start_year;
+        }
+        close_all();
+        dialog = nullptr;
+    }
+}
+
 TEST_F(AddManagerDialogTest, AnAddedManagerTakesADeletedSlotAndItsId)
 {
     open_dialog(false);
