@@ -5,8 +5,9 @@
 // a file inside the site's folder. Addresses of other sites are passed over; "javascript:"
 // addresses and anything leaving the folder fail.
 //
-// Usage: site_link_check <site folder>. Prints each broken link with its page and exits 1
-// when there is one.
+// Usage: site_link_check <site folder>. Prints the first broken links with their pages,
+// then the files named but missing, the most named first, and exits 1 when there is one.
+// The last line is the count of pages, links and broken links.
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
@@ -180,6 +181,22 @@ class CHECKER
 
     int32_t failures = 0;
     int32_t checked = 0;
+    // Each file named but not there, with the number of links naming it.
+    std::map<std::string, int32_t> missing;
+
+    // The missing files, the most named first: how many, and the first few of them.
+    void print_missing() const
+    {
+        if (missing.empty())
+            return;
+        std::vector<std::pair<int32_t, std::string>> named;
+        for (const auto& [name, links] : missing)
+            named.emplace_back(-links, name);
+        std::sort(named.begin(), named.end());
+        std::printf("%d files named but missing; the most named:\n", static_cast<int>(named.size()));
+        for (size_t i = 0; i < named.size() && i < 10; ++i)
+            std::printf("  %s (%d links)\n", named[i].second.c_str(), static_cast<int>(-named[i].first));
+    }
 
   private:
     void fail(const fs::path& page, const std::string& what, const std::string& address, const char* why)
@@ -238,7 +255,10 @@ class CHECKER
             if (inside.compare(0, root.string().size(), root.string()) != 0)
                 return fail(page, what, raw, "leaves the site");
             if (!fs::is_regular_file(target))
+            {
+                ++missing[fs::relative(target, root).string()];
                 return fail(page, what, raw, "names no file");
+            }
         }
         if (!anchor.empty() && target.extension() == ".html" && anchors_of(target).count(anchor) == 0)
             fail(page, what, raw, "names no anchor of its page");
@@ -323,6 +343,7 @@ int main(int argc, char** argv)
         else if (extension == ".css")
             checker.check_style_sheet(fs::weakly_canonical(entry.path()));
     }
+    checker.print_missing();
     std::printf("%d pages, %d links checked, %d broken\n", static_cast<int>(pages),
                 static_cast<int>(checker.checked), static_cast<int>(checker.failures));
     return checker.failures == 0 && pages > 0 ? 0 : 1;

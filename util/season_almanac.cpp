@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/app_hooks.h"
+#include "platform/desktop.h"
 #include "platform/folder.h"
 #include "platform/kwel_string.h"
 #include "platform/text_file.h"
@@ -34,20 +35,36 @@ struct ALMANAC_CODE
 {
     char code;
     OPEN_GAME_FOLDER source;
-    const char* target; // sub-folder of the almanac folder; null: the folder itself
-    bool copy;          // copied (kept in the report site) rather than moved
+    const char* source_sub; // sub-folder of the source folder; null: the folder itself
+    const char* target;     // sub-folder of the almanac folder; null: the folder itself
+    // Copied rather than moved: what the live folder's next pages share, and the box
+    // scores, which are written once when their game ends and cannot be made again.
+    bool copy;
 };
 constexpr ALMANAC_CODE CODES[] = {
-    {'a', OPEN_GAME_FOLDER_HTML, nullptr, true},
-    {'b', OPEN_GAME_FOLDER_HTML_LEAGUES, "leagues", false},
-    {'c', OPEN_GAME_FOLDER_HTML_TEAMS, "teams", false},
-    {'d', OPEN_GAME_FOLDER_HTML_PLAYERS, "players", false},
-    {'e', OPEN_GAME_FOLDER_HTML_BOX_SCORES, "box_scores", true},
-    {'f', OPEN_GAME_FOLDER_HTML_GAME_LOGS, "game_logs", false},
-    {'g', OPEN_GAME_FOLDER_HTML_COACHES, "coaches", false},
-    {'h', OPEN_GAME_FOLDER_HTML_HISTORY, "history", false},
-    {'i', OPEN_GAME_FOLDER_HTML_IMAGES, "images", true},
+    {'a', OPEN_GAME_FOLDER_HTML, nullptr, nullptr, false},
+    {'b', OPEN_GAME_FOLDER_HTML_LEAGUES, nullptr, "leagues", false},
+    {'c', OPEN_GAME_FOLDER_HTML_TEAMS, nullptr, "teams", false},
+    {'d', OPEN_GAME_FOLDER_HTML_PLAYERS, nullptr, "players", false},
+    {'e', OPEN_GAME_FOLDER_HTML_BOX_SCORES, nullptr, "box_scores", true},
+    {'f', OPEN_GAME_FOLDER_HTML_GAME_LOGS, nullptr, "game_logs", false},
+    {'g', OPEN_GAME_FOLDER_HTML_COACHES, nullptr, "coaches", false},
+    {'h', OPEN_GAME_FOLDER_HTML_HISTORY, nullptr, "history", false},
+    {'i', OPEN_GAME_FOLDER_HTML_IMAGES, nullptr, "images", true},
+    {'j', OPEN_GAME_FOLDER_HTML, "scripts", "scripts", true},
 };
+// Files of the site's own folder that every page of the live folder refers to.
+constexpr const char* SHARED_SITE_FILES[] = {"styles.css"};
+
+bool is_shared_site_file(char code, const std::string& name)
+{
+    if (code != 'a')
+        return false;
+    for (const char* shared : SHARED_SITE_FILES)
+        if (name == shared)
+            return true;
+    return false;
+}
 
 std::string almanac_folder_name(int32_t year)
 {
@@ -108,19 +125,45 @@ REPORT_SET_HOOKS* install_report_set_hooks(REPORT_SET_HOOKS* hooks)
     return before;
 }
 
-void create_season_almanac(int32_t year)
+bool create_season_almanac(int32_t year)
 {
+    using namespace season_almanac_impl;
     REPORT_SET_HOOKS& sets = report_set_hooks();
+    bool filed = false;
     if (sets.load_report_set(SEASON_ALMANAC_REPORT_SET))
     {
         bool created = sets.create_reports("Generating Almanac reports... (Hit ESC to cancel)");
         sets.free_report_set();
         if (created)
-            move_files_to_almanac(year);
+            filed = move_files_to_almanac(year);
     }
     else
         sets.free_report_set();
     open_game().load_almanac_list();
+    if (!filed)
+        return false;
+    FOLDER almanac;
+    if (open_almanac_folder(almanac, year, false) && does_file_exist("index.html", almanac))
+    {
+        const std::string text = "The almanac of " + std::to_string(year) + " was written to\n" +
+                                 get_almanac_home_page(year) + "\n\nOpen it in your web browser now?";
+        // Only a folder of the program's own, handed to the desktop's opener as one word.
+        if (app_msgbox("Almanac", text.c_str(), MSGBOX_YES_NO) == MSGBOX_ANSWER_YES)
+            open_document(&almanac, "index.html");
+    }
+    return true;
+}
+
+std::string get_almanac_home_page(int32_t year)
+{
+    using namespace season_almanac_impl;
+    const FOLDER* game = get_open_game_folder(OPEN_GAME_FOLDER_GAME);
+    if (game == nullptr)
+        return std::string();
+    FOLDER almanac(*game);
+    if (!almanac.enter("news", false) || !almanac.enter(almanac_folder_name(year).c_str(), false))
+        return std::string(game->get_path()) + "/news/" + almanac_folder_name(year) + "/index.html";
+    return std::string(almanac.get_path("index.html"));
 }
 
 bool move_files_to_almanac(int32_t year)
@@ -154,28 +197,36 @@ bool move_files_to_almanac(int32_t year)
     const FOLDER* images = get_open_game_folder(OPEN_GAME_FOLDER_HTML_IMAGES);
     prepare_almanac_folder(images, year, false);
 
+    // A live folder kept whole after every day keeps its pages; otherwise the pages go,
+    // so that no home page is left there pointing at pages that left with the almanac.
+    const bool keep_live = report_set_hooks().keeps_live_site();
     int32_t handled = 0;
     for (const ALMANAC_CODE& code : CODES)
     {
         FOLDER target(almanac);
         if (code.target != nullptr && !target.enter(code.target, true))
             continue;
-        const FOLDER* source = get_open_game_folder(code.source);
-        if (source == nullptr)
+        const FOLDER* named = get_open_game_folder(code.source);
+        if (named == nullptr)
+            continue;
+        FOLDER source(*named);
+        if (code.source_sub != nullptr && !source.enter(code.source_sub, false))
             continue;
         for (const auto& [letter, name] : files)
         {
             if (letter != code.code)
                 continue;
             // A file that cannot be filed is passed over; the others still go.
-            if (code.copy)
-                source->copy_file(name.c_str(), target, name.c_str());
+            if (code.copy || keep_live || is_shared_site_file(letter, name))
+                source.copy_file(name.c_str(), target, name.c_str());
             else
-                source->rename_file(name.c_str(), target, name.c_str());
+                source.rename_file(name.c_str(), target, name.c_str());
             if (++handled % 10 == 0)
                 app_hooks().step_progress_bar();
         }
     }
+    const std::string home = get_almanac_home_page(year);
+    app_hooks().set_progress_bar_message(("The almanac is in " + home).c_str());
     app_hooks().close_progress_bar();
     return true;
 }

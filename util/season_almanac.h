@@ -5,6 +5,7 @@
 // Report sets belong to a higher layer; it installs REPORT_SET_HOOKS at start-up (tests
 // install a fake). Until then no report set can be run and nothing is filed.
 #include <cstdint>
+#include <string>
 
 class FOLDER;
 
@@ -26,6 +27,9 @@ class REPORT_SET_HOOKS
     // After a simulated day: rewrites the pages of the online league's set whose
     // sources changed, when the user keeps the site current daily. Nothing by default.
     virtual void update_site_after_day() {}
+    // Whether the live folder (news/html) is kept whole after every day: then filing an
+    // almanac copies its pages instead of moving them out of it.
+    virtual bool keeps_live_site() { return false; }
 };
 
 // The installed hooks (never null: a default that loads no set).
@@ -34,10 +38,18 @@ REPORT_SET_HOOKS& report_set_hooks();
 REPORT_SET_HOOKS* install_report_set_hooks(REPORT_SET_HOOKS* hooks);
 
 // Generates and files the almanac of the year, then refreshes the game's almanac list.
-void create_season_almanac(int32_t year);
+// When it was filed, the progress box's last line names the folder and the user is asked
+// whether to open its home page in the desktop browser (a batch run asks nobody). True
+// when the almanac was filed.
+bool create_season_almanac(int32_t year);
 // Files the generated reports listed in the set's file list; true on success or when
-// there is nothing to file.
+// there is nothing to file. The pages leave the live folder (news/html), which keeps
+// only what the next day's pages share (style sheet, scripts, pictures) and the box
+// scores, unless the report set hooks keep the live site whole.
 bool move_files_to_almanac(int32_t year);
+// The almanac's home page: <game folder>/news/almanac_<year>/index.html; empty without
+// an open game.
+std::string get_almanac_home_page(int32_t year);
 // Creates news/almanac_<year>/<the source folder's own name> and installs the report
 // images in it with the title "Almanac <year>" on the menu images.
 bool prepare_almanac_folder(const FOLDER* source, int32_t year, bool overwrite);

@@ -35,10 +35,15 @@ class REPORT_SET_SERVICE final : public REPORT_SET_HOOKS
 
     void free_report_set() override { set.reset(); }
 
-    void update_site_after_day() override
+    bool keeps_live_site() override
     {
         KWEL_STRING keep;
-        if (!app_config_hooks().read_app_config_string(DAILY_UPDATE_KEY, keep) || !keep.equals("1"))
+        return app_config_hooks().read_app_config_string(DAILY_UPDATE_KEY, keep) && keep.equals("1");
+    }
+
+    void update_site_after_day() override
+    {
+        if (!keeps_live_site())
             return;
         REPORTS_SET online;
         KWEL_STRING title;

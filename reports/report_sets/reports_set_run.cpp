@@ -1,6 +1,7 @@
 // The report run: every page a loaded report set selects, one after another, each
 // listed in the set's upload file list with the code letter of its folder.
 #include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <set>
 #include <string>
@@ -16,6 +17,7 @@
 #include "model/world/world.h"
 #include "platform/app_hooks.h"
 #include "platform/calendar_date.h"
+#include "platform/file_stream.h"
 #include "platform/folder.h"
 #include "platform/folder_scan.h"
 #include "platform/ptrarray.h"
@@ -31,6 +33,7 @@
 #include "text/template_cache.h"
 #include "text/text_settings.h"
 #include "util/file_operations.h"
+#include "util/folder_utilities.h"
 #include "util/open_game.h"
 #include "util/settings_profile.h"
 #include "util/txt_file_cache.h"
@@ -50,6 +53,7 @@ constexpr char CODE_BOX_SCORES = 'e';
 constexpr char CODE_GAME_LOGS = 'f';
 constexpr char CODE_COACHES = 'g';
 constexpr char CODE_IMAGES = 'i';
+constexpr char CODE_SCRIPTS = 'j';
 
 // The team statistics splits of the complete report level.
 constexpr int32_t BATTING_SPLIT_GROUPS = 2, BATTING_SPLITS = 63;
@@ -83,6 +87,41 @@ constexpr TEXT_PAGE TEAM_TEXT_PAGES[] = {
     {REPORT_TXT_TEAM_TRANSACTIONS, 9}, {REPORT_TXT_TEAM_ALL_TRANSACTION, 10}, {REPORT_TXT_TEAM_NEWS, 11},
     {REPORT_TXT_TEAM_INJURIES, 12},    {REPORT_TXT_TEAM_DEVELOPMENT, 13},
 };
+
+// Whether the player has a line of the league's season: the games whose box scores
+// and logs link his page.
+bool played_this_season(PLAYER& player, const LEAGUE& league)
+{
+    return player.has_played_for_league_in_year(league.league_id, league.season_year, -1) ||
+           player.played_in_spring_training(league.league_id);
+}
+
+// The style sheet and the sort script every page names, from the installed templates
+// into the site's folder when they are missing there (a game folder made before they
+// were installed, or emptied by hand).
+void install_site_files()
+{
+    const FOLDER* site = get_open_game_folder(OPEN_GAME_FOLDER_HTML);
+    FOLDER templates;
+    if (site == nullptr || !templates.set_from_path("$MYCUSTDATA") || !templates.enter("templates", false))
+        return;
+    if (!does_file_exist("styles.css", *site) && does_file_exist("styles.css", templates))
+        templates.copy_file("styles.css", *site, "styles.css");
+    FOLDER scripts(templates);
+    FOLDER site_scripts(*site);
+    if (scripts.enter("scripts", false) && site_scripts.enter("scripts", true))
+        copy_sorttable_js(scripts, site_scripts, false);
+}
+
+bool site_has_script()
+{
+    const FOLDER* site = get_open_game_folder(OPEN_GAME_FOLDER_HTML);
+    FOLDER scripts;
+    if (site == nullptr)
+        return false;
+    scripts = *site;
+    return scripts.enter("scripts", false) && does_file_exist(SORTTABLE_SCRIPT_FILE, scripts);
+}
 
 bool list_holds(const PTRARRAY& list, const void* item)
 {
@@ -132,6 +171,7 @@ class REPORT_RUN
     }
 
     void league_group();
+    void collect_box_score_players();
     void team_group();
     void player_group();
     void person_group(const PTRARRAY& people, const char* building, const char* progress, int32_t key);
@@ -148,6 +188,9 @@ class REPORT_RUN
     PTRARRAY players{1000};
     PTRARRAY coaches{100};
     PTRARRAY managers{10};
+    // The players the box scores of the run name: their pages are written whoever they
+    // are now (retired since, or no longer in any league of the set).
+    std::set<int32_t> box_score_players;
 
   private:
     void league_pages(const REPORTS_SET_LEAGUE& entry);
@@ -278,6 +321,72 @@ void REPORT_RUN::league_group()
     }
 }
 
+// Whether the game is inside the days back from the date (every game when they are 0);
+// games of the first day itself count.
+bool is_in_days_back(const SCHEDULED_GAME& game, int16_t days_back, const CALENDAR_DATE& since)
+{
+    if (days_back == 0)
+        return true;
+    CALENDAR_DATE played;
+    played.set_date_and_time(static_cast<int8_t>(game.day), static_cast<int8_t>(game.month), game.year, 0, 0, 0);
+    return !since.is_day_after(played);
+}
+
+// A game whose box score and log the run lists. A played game stays, even when the
+// schedule dropped it later (the last game of a series decided early): its players'
+// pages name it.
+bool is_listed_game(const SCHEDULED_GAME* game, int32_t league_id)
+{
+    return game != nullptr && game->played && game->league_id == league_id;
+}
+
+// The player ids of "players/player_<id>.html" links of a stored page.
+void read_player_links(const FOLDER& folder, const char* name, std::set<int32_t>& ids)
+{
+    FILE* in = folder.open_file(name, "rb");
+    if (in == nullptr)
+        return;
+    std::string text;
+    char buffer[16384];
+    for (size_t got; (got = std::fread(buffer, 1, sizeof buffer, in)) > 0;)
+        text.append(buffer, got);
+    close_file_stream(in);
+    static constexpr const char PATTERN[] = "players/player_";
+    for (size_t at = text.find(PATTERN); at != std::string::npos; at = text.find(PATTERN, at + 1))
+    {
+        size_t digit = at + sizeof PATTERN - 1;
+        int64_t id = 0;
+        while (digit < text.size() && text[digit] >= '0' && text[digit] <= '9' && id <= INT32_MAX)
+            id = id * 10 + (text[digit++] - '0');
+        if (digit > at + sizeof PATTERN - 1 && id > 0 && id <= INT32_MAX && text.compare(digit, 5, ".html") == 0)
+            ids.insert(static_cast<int32_t>(id));
+    }
+}
+
+void REPORT_RUN::collect_box_score_players()
+{
+    const FOLDER* box_scores = get_open_game_folder(OPEN_GAME_FOLDER_HTML_BOX_SCORES);
+    if (changes != nullptr || box_scores == nullptr || db->world == nullptr ||
+        set.get_profile()->get_value(REPORT_BOX_SCORE_FILE) == 0 ||
+        set.get_profile()->get_value(REPORT_PLAYER_REPORT) == 0)
+        return;
+    const CALENDAR_DATE since = set.get_since_date();
+    const PTRARRAY& games = db->world->scheduled_games;
+    for (int32_t e = 0; e < set.get_league_count() && set.check_escape(); ++e)
+    {
+        const REPORTS_SET_LEAGUE* entry = set.get_league_entry(e);
+        if (!entry->has_flag(REPORTS_SET_FLAG_BOX_SCORES))
+            continue;
+        for (int32_t i = 0; i < games.count; ++i)
+        {
+            const auto* game = static_cast<const SCHEDULED_GAME*>(games.items[i]);
+            if (!is_listed_game(game, entry->league->league_id) || !is_in_days_back(*game, set.get_days_back(), since))
+                continue;
+            read_player_links(*box_scores, get_box_score_file_name(game->game_id).c_str(), box_score_players);
+        }
+    }
+}
+
 void REPORT_RUN::team_pages(const TEAM& team)
 {
     const int32_t id = team.team_id;
@@ -289,12 +398,18 @@ void REPORT_RUN::team_pages(const TEAM& team)
     }
     else if (set.online_league_level == 0)
     {
+        // While a family's page is only its stand-in, the splits no page links to are
+        // not written: the overall split, which the team's page links, stands for them.
+        const bool batting_splits = get_report_maker(REPORT_TEAM_BATTING_STATS_REPORT) != nullptr;
+        const bool pitching_splits = get_report_maker(REPORT_TEAM_PITCHING_STATS_REPORT) != nullptr;
         for (int32_t a = 0; a < BATTING_SPLIT_GROUPS; ++a)
             for (int32_t b = 1; b <= BATTING_SPLITS; ++b)
-                page(REPORT_TEAM_BATTING_STATS_REPORT, CODE_TEAMS, args_of(id, a, b));
+                if (batting_splits || (a == 0 && b == 1))
+                    page(REPORT_TEAM_BATTING_STATS_REPORT, CODE_TEAMS, args_of(id, a, b));
         for (int32_t a = 0; a < PITCHING_SPLIT_GROUPS; ++a)
             for (int32_t b = 1; b <= PITCHING_SPLITS; ++b)
-                page(REPORT_TEAM_PITCHING_STATS_REPORT, CODE_TEAMS, args_of(id, a, b));
+                if (pitching_splits || (a == 0 && b == 1))
+                    page(REPORT_TEAM_PITCHING_STATS_REPORT, CODE_TEAMS, args_of(id, a, b));
     }
     page(REPORT_TEAM_FIELDING_STATS_REPORT, CODE_TEAMS, args_of(id));
     page(REPORT_TEAM_RATINGS_REPORT, CODE_TEAMS, args_of(id, -1));
@@ -370,8 +485,12 @@ void REPORT_RUN::player_group()
                                        (player->draft_eligible && player->draft_league_id == league_id) ||
                                        player->has_played_in_league(league_id) ||
                                        player->played_in_spring_training(league_id);
-                if (in_league && (with_retired || !player->retired) &&
-                    (changes == nullptr || changes->players.count(player->id) != 0))
+                // A player who retired after playing this season is named by the box
+                // scores and game logs of his games, so his page is written whatever
+                // the set says of the retired.
+                const bool shown = !player->retired || with_retired ||
+                                   (in_league && played_this_season(*player, *entry->league));
+                if (in_league && shown && (changes == nullptr || changes->players.count(player->id) != 0))
                     add_once(players, static_cast<PERSON*>(player));
             }
             PTRARRAY free_agents(100);
@@ -384,6 +503,12 @@ void REPORT_RUN::player_group()
                     add_once(players, static_cast<PERSON*>(player));
             }
         }
+    for (const int32_t id : box_score_players)
+    {
+        PLAYER* player = db->get_player(id);
+        if (player != nullptr && !player->is_deleted())
+            add_once(players, static_cast<PERSON*>(player));
+    }
     person_pages(players, "Player Report ", REPORT_PLAYER_REPORT, CODE_PLAYERS);
 }
 
@@ -451,23 +576,15 @@ void REPORT_RUN::game_group()
         for (int32_t i = 0; i < games.count; ++i)
         {
             const auto* game = static_cast<const SCHEDULED_GAME*>(games.items[i]);
-            if (game == nullptr || game->deleted || !game->played ||
-                game->league_id != entry->league->league_id)
+            if (!is_listed_game(game, entry->league->league_id))
                 continue;
             // An update writes the logs of the games played since; box scores are only
             // listed, and only a full run lists.
             if (changes != nullptr && std::find(changes->games.begin(), changes->games.end(),
                                                 game->game_id) == changes->games.end())
                 continue;
-            if (set.get_days_back() != 0)
-            {
-                CALENDAR_DATE played;
-                played.set_date_and_time(static_cast<int8_t>(game->day), static_cast<int8_t>(game->month),
-                                         game->year, 0, 0, 0);
-                // Games of the first day itself count.
-                if (since.is_day_after(played))
-                    continue;
-            }
+            if (!is_in_days_back(*game, set.get_days_back(), since))
+                continue;
             if (box && box_scores != nullptr)
             {
                 const KWEL_STRING name = get_box_score_file_name(game->game_id);
@@ -595,14 +712,18 @@ bool REPORTS_SET::run_reports(KWEL_STRING& title, TEXT_FILE* list, const REPORT_
                                   false);
     app_hooks().step_progress_bar();
     REPORT_RUN run(*this, list, changes);
+    install_site_files();
     run.page(REPORT_RVX_HOME_PAGE, CODE_SITE, REPORT_MAKER_ARGS());
     run.list_line(CODE_SITE, "styles.css");
+    if (site_has_script())
+        run.list_line(CODE_SCRIPTS, SORTTABLE_SCRIPT_FILE);
     app_hooks().step_progress_bar();
     if (check_escape() && leagues.count > 0)
         run.league_group();
     app_hooks().step_progress_bar();
     run.team_group();
     app_hooks().step_progress_bar();
+    run.collect_box_score_players();
     run.player_group();
     app_hooks().step_progress_bar();
     run.person_group(db->coaches, "Building List of Coaches", "Coach Reports ", REPORT_COACH_REPORT);

@@ -37,6 +37,7 @@ class FAKE_REPORT_SETS : public REPORT_SET_HOOKS
     std::string file_list;
     bool loads = true;
     bool succeeds = true;
+    bool keeps_live = false;
     std::string loaded_name;
     std::string progress_title;
     int frees = 0;
@@ -56,6 +57,7 @@ class FAKE_REPORT_SETS : public REPORT_SET_HOOKS
         return succeeds;
     }
     void free_report_set() override { ++frees; }
+    bool keeps_live_site() override { return keeps_live; }
 
   private:
     REPORT_SET_HOOKS* previous_ = nullptr;
@@ -65,7 +67,9 @@ class PROGRESS_HOOKS : public RECORDING_HOOKS
 {
   public:
     int32_t shown_steps = -1;
+    std::string last_message;
     void show_progress_bar(const char*, const char*, int32_t steps, bool) override { shown_steps = steps; }
+    void set_progress_bar_message(const char* text) override { last_message = text; }
 };
 
 TEST(SeasonAlmanac, FilesTheReportsOfTheYear)
@@ -74,12 +78,16 @@ TEST(SeasonAlmanac, FilesTheReportsOfTheYear)
     FAKE_OPEN_GAME game("almanac");
     FAKE_REPORT_SETS sets(game);
     sets.file_list = "a\tindex.html\n"
+                     "a\tstyles.css\n"
+                     "j\tsorttable.js\n"
                      "d\tplayer_12.html\n"
                      "e\tbox_1.html\n"
                      "x\tstray.html\n" // no such code
                      "d\n"             // too short
                      "dXplayer_13.html\n";
     write_file(game.path("news/html/index.html"), "index");
+    write_file(game.path("news/html/styles.css"), "css");
+    write_file(game.path("news/html/scripts/sorttable.js"), "js");
     write_file(game.path("news/html/players/player_12.html"), "p12");
     write_file(game.path("news/html/players/player_13.html"), "p13");
     write_file(game.path("news/html/box_scores/box_1.html"), "box");
@@ -91,12 +99,16 @@ TEST(SeasonAlmanac, FilesTheReportsOfTheYear)
     EXPECT_EQ(sets.progress_title, "Generating Almanac reports... (Hit ESC to cancel)");
     EXPECT_EQ(sets.frees, 1);
     std::string almanac = game.path("news/almanac_2007");
-    // Copied: stays in the report site as well.
-    EXPECT_EQ(read_file(almanac + "/index.html"), "index");
-    EXPECT_TRUE(fs::exists(game.path("news/html/index.html")));
+    // Copied: what the live folder's later pages share, and the box scores.
+    EXPECT_EQ(read_file(almanac + "/styles.css"), "css");
+    EXPECT_TRUE(fs::exists(game.path("news/html/styles.css")));
+    EXPECT_EQ(read_file(almanac + "/scripts/sorttable.js"), "js");
+    EXPECT_TRUE(fs::exists(game.path("news/html/scripts/sorttable.js")));
     EXPECT_EQ(read_file(almanac + "/box_scores/box_1.html"), "box");
     EXPECT_TRUE(fs::exists(game.path("news/html/box_scores/box_1.html")));
-    // Moved.
+    // Moved: no home page is left in the live folder pointing at pages that left.
+    EXPECT_EQ(read_file(almanac + "/index.html"), "index");
+    EXPECT_FALSE(fs::exists(game.path("news/html/index.html")));
     EXPECT_EQ(read_file(almanac + "/players/player_12.html"), "p12");
     EXPECT_FALSE(fs::exists(game.path("news/html/players/player_12.html")));
     // Ignored lines.
@@ -163,5 +175,44 @@ TEST(SeasonAlmanac, ProgressStepsFollowTheLineCount)
     EXPECT_TRUE(move_files_to_almanac(2010));
     EXPECT_EQ(hooks.shown_steps, 9);
     EXPECT_EQ(hooks.progress_steps, 9);
+}
+// A live folder kept whole after every day keeps every page the almanac took a copy of.
+TEST(SeasonAlmanac, AKeptLiveSiteKeepsItsPages)
+{
+    RECORDING_HOOKS hooks;
+    FAKE_OPEN_GAME game("almanac");
+    FAKE_REPORT_SETS sets(game);
+    sets.keeps_live = true;
+    sets.file_list = "a\tindex.html\nd\tplayer_12.html\n";
+    write_file(game.path("news/html/index.html"), "index");
+    write_file(game.path("news/html/players/player_12.html"), "p12");
+    EXPECT_TRUE(create_season_almanac(2007));
+    EXPECT_EQ(read_file(game.path("news/almanac_2007/index.html")), "index");
+    EXPECT_EQ(read_file(game.path("news/almanac_2007/players/player_12.html")), "p12");
+    EXPECT_TRUE(fs::exists(game.path("news/html/index.html")));
+    EXPECT_TRUE(fs::exists(game.path("news/html/players/player_12.html")));
+}
+
+// After the filing the user is told where the almanac is and asked whether to open it;
+// a run that filed nothing says nothing.
+TEST(SeasonAlmanac, TheUserIsToldWhereTheAlmanacIs)
+{
+    PROGRESS_HOOKS hooks;
+    FAKE_OPEN_GAME game("almanac");
+    FAKE_REPORT_SETS sets(game);
+    sets.file_list = "a\tindex.html\n";
+    write_file(game.path("news/html/index.html"), "index");
+    hooks.answers = {MSGBOX_ANSWER_NO};
+    EXPECT_TRUE(create_season_almanac(2007));
+    ASSERT_EQ(hooks.messages.size(), 1u);
+    const std::string home = fs::weakly_canonical(game.path("news/almanac_2007/index.html")).string();
+    EXPECT_EQ(get_almanac_home_page(2007), home);
+    EXPECT_EQ(hooks.last_message, "The almanac is in " + home);
+    EXPECT_EQ(hooks.messages[0],
+              "Almanac|The almanac of 2007 was written to\n" + home + "\n\nOpen it in your web browser now?");
+
+    sets.succeeds = false;
+    EXPECT_FALSE(create_season_almanac(2008));
+    EXPECT_EQ(hooks.messages.size(), 1u);
 }
 } // namespace season_almanac_test

@@ -8,10 +8,13 @@
 #include <filesystem>
 #include <string>
 
+#include "model/world/world.h"
+#include "reports/report_sets/report_set_service.h"
 #include "reports/report_sets/report_setting_ids.h"
 #include "reports/report_sets/reports_set.h"
 #include "reports/report_sets/reports_set_league.h"
 #include "tests/reports/report_sets/simulated_league.h"
+#include "util/season_almanac.h"
 #include "util/settings_profile.h"
 
 namespace report_site_check_test
@@ -46,5 +49,30 @@ TEST_F(ReportSiteCheck, DISABLED_WritesTheWholeSite)
     std::filesystem::copy_file(std::string(get_open_game_folder(OPEN_GAME_FOLDER_IMPORT_EXPORT)->get_path()) +
                                    "/reports_set_online_league_files.txt",
                                target / "files.txt");
+}
+
+// A season of the same league played through the day step to the year's end, the game
+// archiving its reports annually as the user sets it: the almanac the day step files on
+// 31 December, and the live folder as the season left it.
+TEST_F(ReportSiteCheck, DISABLED_WritesTheAlmanacOfAPlayedSeason)
+{
+    const char* out = std::getenv("KWEL_SITE_OUT");
+    ASSERT_NE(out, nullptr) << "KWEL_SITE_OUT names the folder the site goes into";
+    ASSERT_NO_FATAL_FAILURE(make_league_on_opening_day(4));
+    install_report_set_service(true);
+    REPORTS_SET::reset(REPORTS_SET_SEASON_ALMANAC, 1);
+    db->world->archive_reports_annually = 1;
+    const int32_t year = db->world->date.get_year();
+    for (int32_t day = 0; day < 400 && db->world->date.get_year() == year; ++day)
+        ASSERT_TRUE(db->world->simulate_day(false)) << last_error();
+    EXPECT_TRUE(hooks.errors.empty()) << hooks.errors.front();
+
+    const std::filesystem::path target = std::filesystem::path(out) / "season";
+    std::filesystem::remove_all(target);
+    std::filesystem::create_directories(target);
+    const std::string news = std::string(get_open_game_folder(OPEN_GAME_FOLDER_GAME)->get_path()) + "/news";
+    std::filesystem::copy(news + "/almanac_" + std::to_string(year), target / "almanac",
+                          std::filesystem::copy_options::recursive);
+    std::filesystem::copy(news + "/html", target / "live", std::filesystem::copy_options::recursive);
 }
 } // namespace report_site_check_test

@@ -57,6 +57,9 @@ class ReportsSetRunTest : public report_page_fixture::ReportPageTest
         ReportPageTest::SetUp();
         reset_report_makers();
         install_built_report_makers();
+        // The installed sort script, which the game's folder tree did not copy: the run
+        // puts it into the site.
+        kwel_test::write_file(paths.custom + "/templates/scripts/sorttable.js", "sort");
         ASSERT_TRUE(set.load(REPORTS_SET_ONLINE_LEAGUE));
     }
     void TearDown() override
@@ -91,11 +94,11 @@ class ReportsSetRunTest : public report_page_fixture::ReportPageTest
     }
 };
 
-TEST_F(ReportsSetRunTest, EveryKeyOffListsTheStyleSheetAlone)
+TEST_F(ReportsSetRunTest, EveryKeyOffListsTheStyleSheetAndTheScriptAlone)
 {
     all_keys(0);
     set.copy_images = 0;
-    EXPECT_EQ(run(), (std::vector<std::string>{"a\tstyles.css"}));
+    EXPECT_EQ(run(), (std::vector<std::string>{"a\tstyles.css", "j\tsorttable.js"}));
 }
 
 TEST_F(ReportsSetRunTest, ASetWithoutLeaguesWritesTheHomePageAndListsTheImages)
@@ -129,6 +132,42 @@ TEST_F(ReportsSetRunTest, ASetWithoutLeaguesWritesTheHomePageAndListsTheImages)
     EXPECT_EQ(home.find("leagues/league_"), std::string::npos);
 }
 
+// Every page names the style sheet and the sort script: a run puts the installed ones
+// into the site when they are missing there, and keeps a copy the user edited.
+TEST_F(ReportsSetRunTest, TheRunInstallsTheSiteFilesItsPagesName)
+{
+    all_keys(0);
+    set.copy_images = 0;
+    std::filesystem::remove(folder_path(OPEN_GAME_FOLDER_HTML) + "/styles.css");
+    run();
+    EXPECT_EQ(read_page(OPEN_GAME_FOLDER_HTML, "scripts/sorttable.js"), "sort");
+    EXPECT_EQ(read_page(OPEN_GAME_FOLDER_HTML, "styles.css"),
+              kwel_test::read_file(paths.custom + "/templates/styles.css"));
+    kwel_test::write_file(folder_path(OPEN_GAME_FOLDER_HTML) + "/scripts/sorttable.js", "mine");
+    run();
+    EXPECT_EQ(read_page(OPEN_GAME_FOLDER_HTML, "scripts/sorttable.js"), "mine");
+}
+
+// The team's statistics splits beyond the overall one, which its page links, are only
+// written once their family has its maker: no stand-in nobody links is written.
+TEST_F(ReportsSetRunTest, TeamSplitsWaitForTheirMaker)
+{
+    only_keys({REPORT_TEAM_BATTING_STATS_REPORT});
+    set.copy_images = 0;
+    set.online_league_level = 0;
+    const std::string team = "c\tteam_" + std::to_string(teams[0]->team_id);
+    auto lines = run();
+    EXPECT_TRUE(holds(lines, team + "_batting_stats_0_1.html"));
+    EXPECT_FALSE(holds(lines, team + "_batting_stats_0_2.html"));
+    EXPECT_FALSE(holds(lines, team + "_batting_stats_1_1.html"));
+    install_report_maker(REPORT_TEAM_BATTING_STATS_REPORT,
+                         [](const REPORT_MAKER_ARGS& args)
+                         { return make_report_stand_in_page(REPORT_TEAM_BATTING_STATS_REPORT, args); });
+    lines = run();
+    EXPECT_TRUE(holds(lines, team + "_batting_stats_0_2.html"));
+    EXPECT_TRUE(holds(lines, team + "_batting_stats_1_63.html"));
+}
+
 // Conditions of the league pages: waivers, affiliates, a parent league.
 TEST_F(ReportsSetRunTest, LeaguePagesFollowTheLeaguesRules)
 {
@@ -142,7 +181,7 @@ TEST_F(ReportsSetRunTest, LeaguePagesFollowTheLeaguesRules)
     league->rules_waiver_period_length = 0;
     league->parent_league_id = 7;
     lines = run();
-    EXPECT_EQ(lines, (std::vector<std::string>{"a\tstyles.css"}));
+    EXPECT_EQ(lines, (std::vector<std::string>{"a\tstyles.css", "j\tsorttable.js"}));
 }
 
 TEST_F(ReportsSetRunTest, DailyScoresRunFromNewYearToTheLastGamesYearEnd)
@@ -154,12 +193,12 @@ TEST_F(ReportsSetRunTest, DailyScoresRunFromNewYearToTheLastGamesYearEnd)
     next_year->month = 1;
     database->world->scheduled_games.add(next_year);
     auto lines = run();
-    ASSERT_EQ(lines.size(), 1u + 1u + 366u + 365u);
-    EXPECT_EQ(lines[1], "b\tleague_1_scores.html");
-    EXPECT_EQ(lines[2], "b\tleague_1_scores_2011_01_01.html");
+    ASSERT_EQ(lines.size(), 2u + 1u + 366u + 365u);
+    EXPECT_EQ(lines[2], "b\tleague_1_scores.html");
+    EXPECT_EQ(lines[3], "b\tleague_1_scores_2011_01_01.html");
     EXPECT_EQ(lines.back(), "b\tleague_1_scores_2012_12_31.html");
     entry().flags[REPORTS_SET_FLAG_SCORES] = 0;
-    EXPECT_EQ(run().size(), 2u);
+    EXPECT_EQ(run().size(), 3u);
 }
 
 // Box scores are listed only when their file exists; game logs only from a log text.
@@ -183,11 +222,12 @@ TEST_F(ReportsSetRunTest, PlayedGamesByTheirFilesAndDaysBack)
 
     set.set_days_back(0);
     auto lines = run();
-    EXPECT_EQ(lines, (std::vector<std::string>{"a\tstyles.css", "f\tlog_1.html", "e\tgame_box_2.html",
-                                               "e\tgame_box_3.html"}));
+    EXPECT_EQ(lines, (std::vector<std::string>{"a\tstyles.css", "j\tsorttable.js", "f\tlog_1.html",
+                                               "e\tgame_box_2.html", "e\tgame_box_3.html"}));
     set.set_days_back(7);
     lines = run();
-    EXPECT_EQ(lines, (std::vector<std::string>{"a\tstyles.css", "f\tlog_1.html", "e\tgame_box_3.html"}));
+    EXPECT_EQ(lines, (std::vector<std::string>{"a\tstyles.css", "j\tsorttable.js", "f\tlog_1.html",
+                                               "e\tgame_box_3.html"}));
 }
 
 // A player of two chosen leagues gets one page; key 0 must be exactly 1 for retired ones.
@@ -220,6 +260,50 @@ TEST_F(ReportsSetRunTest, PlayersAreListedOnceAndRetiredOnlyOnRequest)
     EXPECT_TRUE(holds(run(), retired_line));
 }
 
+// A player a stored box score of the run names gets his page, retired since or in no
+// league of the set any more; a player deleted from the world gets none.
+TEST_F(ReportsSetRunTest, EveryPlayerABoxScoreNamesGetsHisPage)
+{
+    only_keys({REPORT_BOX_SCORE_FILE, REPORT_PLAYER_REPORT});
+    set.copy_images = 0;
+    set.set_days_back(0);
+    scheduled->played = 1;
+    PLAYER* retired = hitter(0, 1);
+    retired->retired = 1;
+    retired->league_id = 0;
+    PLAYER* deleted = hitter(0, 2);
+    deleted->set_deleted(true);
+    const std::string retired_line = "d\tplayer_" + std::to_string(retired->id) + ".html";
+    const std::string deleted_line = "d\tplayer_" + std::to_string(deleted->id) + ".html";
+    EXPECT_FALSE(holds(run(), retired_line));
+
+    kwel_test::write_file(folder_path(OPEN_GAME_FOLDER_HTML_BOX_SCORES) + "/game_box_1.html",
+                          "<a href=\"../players/player_" + std::to_string(retired->id) + ".html\">R</a>" +
+                              "<a href=\"../players/player_" + std::to_string(deleted->id) + ".html\">D</a>" +
+                              "<a href=\"../players/player_99999999999.html\">far</a>");
+    const auto lines = run();
+    EXPECT_TRUE(holds(lines, "e\tgame_box_1.html"));
+    EXPECT_TRUE(holds(lines, retired_line));
+    EXPECT_FALSE(holds(lines, deleted_line));
+    EXPECT_TRUE(std::filesystem::exists(folder_path(OPEN_GAME_FOLDER_HTML_PLAYERS) + "/player_" +
+                                        std::to_string(retired->id) + ".html"));
+}
+
+// A game the schedule dropped after it was played (the last game of a series decided
+// early) is still one its players' pages name: its box score is listed.
+TEST_F(ReportsSetRunTest, APlayedGameDroppedLaterKeepsItsBoxScore)
+{
+    only_keys({REPORT_BOX_SCORE_FILE});
+    set.copy_images = 0;
+    set.set_days_back(0);
+    scheduled->played = 1;
+    scheduled->deleted = 1;
+    write_in(OPEN_GAME_FOLDER_HTML_BOX_SCORES, "game_box_1.html");
+    EXPECT_TRUE(holds(run(), "e\tgame_box_1.html"));
+    scheduled->played = 0;
+    EXPECT_FALSE(holds(run(), "e\tgame_box_1.html"));
+}
+
 REPORTS_SET* escape_set = nullptr;
 
 // A team page whose writing takes long enough for the next look to see the ESC
@@ -238,8 +322,8 @@ TEST_F(ReportsSetRunTest, EscapeInTheTeamGroupEndsTheRun)
     set_milliseconds_clock(1000);
     install_report_maker(REPORT_TEAM_REPORT, slow_team_page);
     const auto lines = run(false);
-    ASSERT_EQ(lines.size(), 2u);
-    EXPECT_EQ(lines[1], "c\tteam_" + std::to_string(teams[0]->team_id) + ".html");
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[2], "c\tteam_" + std::to_string(teams[0]->team_id) + ".html");
 }
 
 // The whole site of the fixture world with every key on, as the upload list names it.
@@ -298,7 +382,7 @@ TEST_F(ReportsSetRunTest, TheAlmanacFilesEveryListedPage)
     const std::string almanac = folder_path(OPEN_GAME_FOLDER_GAME) + "/news/almanac_2011";
     const std::map<char, std::string> folders = {{'a', ""},         {'b', "/leagues"},    {'c', "/teams"},
                                                  {'d', "/players"}, {'e', "/box_scores"}, {'f', "/game_logs"},
-                                                 {'g', "/coaches"}, {'i', "/images"}};
+                                                 {'g', "/coaches"}, {'i', "/images"},    {'j', "/scripts"}};
     int32_t filed = 0;
     for (const std::string& line : lines)
     {
