@@ -5,6 +5,7 @@
 
 #include "app/framework/app_dialog_hooks.h"
 #include "app/framework/app_globals.h"
+#include "app/framework/current_draft_league.h"
 #include "app/framework/local_user.h"
 #include "app/framework/page_link_lists.h"
 #include "app/framework/page_registry.h"
@@ -61,6 +62,8 @@ class APP_PERSISTENCE_HOOKS final : public DATABASE_PERSISTENCE_HOOKS
         reset_leader_rank_cache();
         // Style sheets are read from the open game's folders: another game reads its own.
         free_html_style_cache();
+        // A draft league of the game shown before names nothing in this one.
+        reset_current_draft_league();
         // The game opened last, its own starting page and its remembered pages.
         local_user.last_game_name = database->game_name.c_str();
         page_link_lists.home_link.page_id = 0;

@@ -510,7 +510,11 @@ DROP_OUTCOME drop_on_draft_page(DROP_PAGE& page, const DROP_EVENT& e)
         if (!e.to.is(DROP_PROTECTED_TABLE) || team == nullptr || !may_control(team))
             return {};
         TEAM* organization = team->parent_team_id != 0 ? db->get_team(team->parent_team_id) : team;
-        if (organization == nullptr)
+        // Only an existing club of the page's league protects, and only until it has
+        // handed its list in.
+        const LEAGUE* shown = page.get_drop_league();
+        if (organization == nullptr || shown == nullptr || organization->league_id != shown->league_id ||
+            organization->expansion_team != 0 || organization->protection_list_submitted != 0)
             return {};
         const LEAGUE* league = db->get_league(organization->league_id);
         const int32_t limit = league != nullptr ? league->rules_protected_players : 0;

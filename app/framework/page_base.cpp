@@ -70,9 +70,9 @@ struct ATTENTION_PAGE
     int32_t count;
 };
 constexpr ATTENTION_PAGE attention_pages[] = {
-    {28, {1, 0}, 2}, // the draft: list selector 1, tab 0
+    {28, {1, 0}, 2}, // the draft: tab 1, no selected player
     {19, {1, 2}, 2}, // league history: user id 1, tab 2
-    {35, {1, 0}, 2}, // the rule 5 draft
+    {35, {1, 0}, 2}, // the rule 5 draft: tab 1, no selected player
     {6, {0, 0}, 0},  // the manager's inbox
     {5, {-1, 1}, 2}, // the manager's home page
 };
@@ -409,10 +409,14 @@ WM_RESULT_CODE PAGE_BASE::monitor()
         for (const pbi::ATTENTION_PAGE& p : pbi::attention_pages)
             if (p.page_id == target)
             {
+                // The draft pages show the league the notice names, so it travels with the
+                // values (the openers make it the current draft league).
+                int32_t values[3] = {p.values[0], p.values[1], alert.object_id};
+                const int32_t count = (target == 28 || target == 35) && alert.object_id > 0 ? 3 : p.count;
                 alert.page_id = 0;
                 alert.object_id = 0;
-                return open_page_with_values(p.page_id, p.values, p.count) ? WM_RESULT_SHOW_AREAS
-                                                                           : WM_RESULT_NOTHING;
+                return open_page_with_values(p.page_id, values, count) ? WM_RESULT_SHOW_AREAS
+                                                                       : WM_RESULT_NOTHING;
             }
     }
     return monitor_page();

@@ -2,10 +2,12 @@
 // (Back, Forward, the recent pages, the bookmarks, the starting page) and the openers of
 // the menus and the bottom bar, whose values are the page's own (the home and standings
 // pages take none they use; the transactions page its tab, trade and shopped player; the
-// statistics page its tab and whether the main menu opened it).
+// statistics page its tab and whether the main menu opened it; the draft page its tab,
+// its selected player and the league whose draft it shows).
 #include "app/framework/app_globals.h"
 #include "app/framework/page_registry.h"
 #include "gui/core/wm_page_manager.h"
+#include "pages/league/draft_page.h"
 #include "pages/league/league_home_page.h"
 #include "pages/league/league_page_frame.h"
 #include "pages/league/league_standings_page.h"
@@ -24,6 +26,19 @@ namespace lpii = league_pages_install_impl;
 
 void register_league_pages()
 {
+    register_page_maker(DRAFT_PAGE::PAGE_ID,
+                        [](PAGE_LINK& link)
+                        {
+                            new DRAFT_PAGE(&link);
+                            return true;
+                        });
+    register_page_opener(DRAFT_PAGE::PAGE_ID,
+                         [](const int32_t* values, int32_t count)
+                         {
+                             open_draft_page(values, count);
+                             return true;
+                         });
+    register_draft_page_services();
     register_page_maker(LEAGUE_HOME_PAGE::PAGE_ID,
                         [](PAGE_LINK& link)
                         {

@@ -682,6 +682,7 @@ TEST_F(DragAndDropTest, DraftProtectionAndRuleFivePicks)
     draft_page.tab = 4;
     WM_SCREEN_OBJECT table{false}, pick_box{false};
     draft_page.places[&table] = place(DROP_PROTECTED_TABLE, 0, 0);
+    draft_page.league = league(1);
     league(1)->rules_protected_players = 1;
     const DROP_SCENE draft_scene{&draft_page, DROP_PAGE_ID_DRAFT, nullptr};
     PLAYER* first = database->get_player(id_of(top, 4));
@@ -695,6 +696,28 @@ TEST_F(DragAndDropTest, DraftProtectionAndRuleFivePicks)
     league(1)->rules_protected_players = 5;
     dispatch_drop(draft_scene, &dragged, &table, 0, 0, theirs->id, 0);
     EXPECT_EQ(0, theirs->draft_protected);
+    // A submitted list, an expansion club and a club of another league protect nothing.
+    first->draft_protected = 0;
+    struct REFUSAL
+    {
+        const char* why;
+        void (*set)(TEAM*, LEAGUE*);
+    };
+    const REFUSAL refusals[] = {
+        {"submitted", [](TEAM* t, LEAGUE*) { t->protection_list_submitted = 1; }},
+        {"expansion club", [](TEAM* t, LEAGUE*) { t->expansion_team = 1; }},
+        {"another league", [](TEAM* t, LEAGUE* l) { t->league_id = l->league_id + 1; }},
+    };
+    for (const REFUSAL& r : refusals)
+    {
+        const int32_t league_before = top->league_id;
+        r.set(top, league(1));
+        EXPECT_FALSE(dispatch_drop(draft_scene, &dragged, &table, 0, 0, first->id, 0).rebuild) << r.why;
+        EXPECT_EQ(0, first->draft_protected) << r.why;
+        top->protection_list_submitted = 0;
+        top->expansion_team = 0;
+        top->league_id = league_before;
+    }
 
     // Rule 5: a pick box drop while the user's club is on the clock.
     RULE5_DRAFT rule5;
