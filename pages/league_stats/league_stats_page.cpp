@@ -3,6 +3,7 @@
 #include <string>
 
 #include "gui/app/panel_frame.h"
+#include "gui/core/wm_page_manager.h"
 #include "gui/skin/gui_skin.h"
 #include "gui/widgets/wm_manager.h"
 #include "gui/widgets/wm_menu.h"
@@ -13,6 +14,7 @@
 #include "platform/fatal_error.h"
 #include "platform/image.h"
 #include "platform/translation.h"
+#include "util/page_link.h"
 
 LEAGUE_STATS_VIEW_SETTINGS LEAGUE_STATS_PAGE::settings;
 

@@ -25,6 +25,7 @@
 #include "pages/list_panels/star_panel.h"
 #include "pages/team/team_page_settings.h"
 #include "platform/app_hooks.h"
+#include "platform/fatal_error.h"
 #include "platform/translation.h"
 #include "util/baseball_code_texts.h"
 #include "util/number_texts.h"
