@@ -6,8 +6,17 @@
 // its selected player and the league whose draft it shows).
 #include "app/framework/app_globals.h"
 #include "app/framework/page_registry.h"
+#include "dialogs/application/shell_commands.h"
+#include "gui/core/wm_page_base.h"
 #include "gui/core/wm_page_manager.h"
 #include "pages/league/draft_page.h"
+#include "model/database/database.h"
+#include "model/people/human_manager.h"
+#include "model/teams/team.h"
+#include "model/world/world.h"
+#include "pages/league/trade_candidates.h"
+#include "pages/list_panels/player_action_base.h"
+#include "pages/team/team_page_settings.h"
 #include "pages/league/league_home_page.h"
 #include "pages/league/league_page_frame.h"
 #include "pages/league/league_standings_page.h"
@@ -19,6 +28,32 @@ namespace league_pages_install_impl
 int32_t value_at(const int32_t* values, int32_t count, int32_t index, int32_t fallback)
 {
     return values != nullptr && index < count ? values[index] : fallback;
+}
+
+// The trade the transactions page's trade screen shows, for the player action menus.
+TRADE* shown_trade()
+{
+    auto* page = dynamic_cast<LEAGUE_TRANSACTIONS_PAGE*>(WM_PAGE_BASE::get_current_page());
+    return page != nullptr && page->tab_item_id == 8 ? page->get_acting_trade() : nullptr;
+}
+
+void (*next_starting_page)() = nullptr;
+
+// A game opened: the trade and shop screens forget the last game's choices, and the
+// ratings they show come from the manager's scouting director when the world scouts.
+void open_starting_page()
+{
+    reset_transactions_selections();
+    reset_trade_candidate_cache();
+    if (next_starting_page != nullptr)
+        next_starting_page();
+    int32_t source = -1;
+    if (db != nullptr && db->world != nullptr && db->world->complete_scouting_system != 0 &&
+        db->current_manager != nullptr)
+        if (const TEAM* own = db->get_team(db->current_manager->team_id))
+            if (own->get_head_scout_id() > 0 && db->get_coach(own->get_head_scout_id()) != nullptr)
+                source = own->get_head_scout_id();
+    team_page_settings().ratings_source = source;
 }
 } // namespace league_pages_install_impl
 
@@ -39,6 +74,13 @@ void register_league_pages()
                              return true;
                          });
     register_draft_page_services();
+    player_action_screens().shown_trade = lpii::shown_trade;
+    SHELL_SERVICES& shell = shell_services();
+    if (shell.open_starting_page != lpii::open_starting_page)
+    {
+        lpii::next_starting_page = shell.open_starting_page;
+        shell.open_starting_page = lpii::open_starting_page;
+    }
     register_page_maker(LEAGUE_HOME_PAGE::PAGE_ID,
                         [](PAGE_LINK& link)
                         {

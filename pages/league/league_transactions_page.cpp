@@ -156,6 +156,7 @@ LEAGUE_TRANSACTIONS_PAGE::LEAGUE_TRANSACTIONS_PAGE(int32_t tab, int32_t trade, i
     PLAYER_LIST_PANEL::set_stats_split(0);
     if (const LEAGUE* league = get_current_league())
         PLAYER_LIST_PANEL::set_stats_level(league->league_level);
+    trade_team_list_league = get_manager_league_id();
 }
 
 LEAGUE_TRANSACTIONS_PAGE::LEAGUE_TRANSACTIONS_PAGE(PAGE_LINK* link) : PAGE_BASE(PAGE_ID)
@@ -326,51 +327,6 @@ WM_RESULT_CODE LEAGUE_TRANSACTIONS_PAGE::monitor()
     return PAGE_BASE::monitor();
 }
 
-WM_RESULT_CODE LEAGUE_TRANSACTIONS_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t command_word,
-                                                     intptr_t value)
-{
-    if (object != nullptr && object == panel_frame)
-    {
-        const int32_t tab = panel_frame->selected_id;
-        if (new LEAGUE_TRANSACTIONS_PAGE(tab, 0, 0) == nullptr)
-            fatal_error("%s",
-                        "LEAGUE_TRANSACTIONS_PAGE::handle_page - unable to create LEAGUE_TRANSACTIONS page");
-        current_transactions_tab = tab;
-        return WM_RESULT_SHOW_AREAS;
-    }
-    const int32_t command = static_cast<int32_t>(command_word);
-    if (tab_item_id == 16)
-    {
-        if (command == -1009)
-        {
-            selected_message_id = static_cast<int32_t>(value);
-            if (message_list_panel != nullptr)
-                message_list_panel->selected_message_id = selected_message_id;
-            show_selected_message();
-            return WM_RESULT_NOTHING;
-        }
-        if (command >= COMMAND_FOLDER_FIRST && command <= COMMAND_FOLDER_LAST)
-        {
-            message_folder = command;
-            selected_message_id = 0;
-            return ltpi::rebuild(manager, area);
-        }
-    }
-    if (command == COMMAND_INCLUDE_RETIRED)
-    {
-        include_retired_players = retired_box != nullptr && retired_box->checked ? 1 : 0;
-        return ltpi::rebuild(manager, area);
-    }
-    // The commissioner's create, import and delete actions come with their dialogs; a
-    // command from anybody else changes nothing.
-    return WM_RESULT_NOTHING;
-}
-
-WM_RESULT_CODE LEAGUE_TRANSACTIONS_PAGE::handle_callback(WM_SCREEN_OBJECT*, intptr_t, intptr_t)
-{
-    return WM_RESULT_NOTHING;
-}
-
 bool LEAGUE_TRANSACTIONS_PAGE::write_to_page_link(PAGE_LINK* link)
 {
     write_league_link_long(link, "LEAGUE_TRANSACTIONS_PAGE", "write_to_page_link", "user id", league_id);
@@ -407,7 +363,7 @@ void LEAGUE_TRANSACTIONS_PAGE::add_bottom_button(const char* caption, int32_t co
     panel_frame->add_bottom_object(button);
 }
 
-void LEAGUE_TRANSACTIONS_PAGE::create_page()
+void LEAGUE_TRANSACTIONS_PAGE::clear_widget_references()
 {
     panel_frame = nullptr;
     list_panel = nullptr;
@@ -417,6 +373,23 @@ void LEAGUE_TRANSACTIONS_PAGE::create_page()
     offers_grid = nullptr;
     retired_box = nullptr;
     current_trade = nullptr;
+    current_trade_id = 0;
+    for (int32_t side = 0; side < 2; ++side)
+    {
+        roster_panels[side] = nullptr;
+        side_backgrounds[side] = nullptr;
+        cash_entries[side] = nullptr;
+    }
+    shop_drop_label = nullptr;
+    submit_button = nullptr;
+    force_button = nullptr;
+    complete_button = nullptr;
+    summary_text.clear();
+}
+
+void LEAGUE_TRANSACTIONS_PAGE::create_page()
+{
+    clear_widget_references();
     league_id = get_current_league_id();
     current_transactions_tab = tab_item_id;
     LEAGUE* league = get_current_league();
@@ -492,6 +465,9 @@ void LEAGUE_TRANSACTIONS_PAGE::create_tab_content(LEAGUE* league, bool commissio
             add_list_panel(shown_draft->pool, PLAYER_LIST_LEAGUE);
         }
         break;
+    case 8:
+        create_trade_tab();
+        break;
     case 7:
         player_list.free_all();
         league->get_waiver_wire_players(&player_list);
@@ -554,7 +530,7 @@ void LEAGUE_TRANSACTIONS_PAGE::create_tab_content(LEAGUE* league, bool commissio
         create_log_tab(5);
         break;
     default:
-        // 2, 5, 6, 8, 9, 12 and 15 are built by the offer, draft-list, draft-order, trade
+        // 2, 5, 6, 9, 12 and 15 are built by the offer, draft-list, draft-order, trade
         // and shop screens.
         break;
     }

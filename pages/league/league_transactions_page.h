@@ -6,11 +6,13 @@
 // league offers depends on its draft pool and its waiver wire (four tab lists, built
 // once). A tab change builds a new page; everything else rebuilds this one.
 //
-// Tabs whose builders belong to the trade, offer and draft-list screens show an empty
-// centre until those screens exist.
+// The trade screen (tab 8) takes players dropped on either of its side columns; its
+// commands act only on the open trade between the manager's club and the second club,
+// and each is checked again when it acts.
 #include <cstdint>
 #include <string>
 
+#include "app/framework/drag_and_drop.h"
 #include "app/framework/page_base.h"
 #include "platform/ptrarray.h"
 
@@ -23,8 +25,12 @@ class PAGE_LINK;
 class PANEL_FRAME;
 class PLAYER_LIST_PANEL;
 class RULE5_DRAFT;
+class SMALL_PLAYER_LIST_PANEL;
 class TRADE;
+class WM_BUTTON;
 class WM_CHECK_BOX;
+class WM_SCRIPT;
+class WM_TEXT_EDIT;
 class WM_GRID;
 struct PANEL_FRAME_TAB;
 class WM_STYLE_SET;
@@ -32,19 +38,74 @@ class WM_STYLE_SET;
 // The tab item id of the transactions page last built or opened (5 draft lists, 8 the
 // trade screen, 9 shop a player); the drag-and-drop rules and the action menus read it.
 extern int32_t current_transactions_tab;
+// The league whose clubs the trade screen's team list offers: the manager's league
+// after every page built by an opener, another when the user picks one.
+extern int32_t trade_team_list_league;
+// The league of the current human manager's club (0 without one).
+int32_t get_manager_league_id();
+// Forgets the program-wide selections of the transactions page (a game opens, tests).
+void reset_transactions_selections();
 
-class LEAGUE_TRANSACTIONS_PAGE : public PAGE_BASE
+// Empties both sides of the deal: players, picks and cash; the clubs and flags stay.
+void clear_trade_offer(TRADE* trade);
+
+class LEAGUE_TRANSACTIONS_PAGE : public PAGE_BASE, public DROP_PAGE
 {
   public:
     static constexpr int32_t PAGE_ID = 18;
     // Commands of the page's own controls.
     enum : int32_t
     {
+        COMMAND_REMOVE_FROM_TRADE = 10,
+        COMMAND_LEAGUE_LIST = 11,
+        COMMAND_TEAM_LIST = 12,
+        COMMAND_FORCE_TRADE = 13,
+        COMMAND_COMPLETE_TRADE = 14,
+        COMMAND_SUBMIT_OFFER = 15,
+        COMMAND_CASH_SIDE_0 = 16,
+        COMMAND_CASH_SIDE_1 = 17,
         COMMAND_CREATE_PLAYER = 18,
         COMMAND_CREATE_STAFF = 19,
+        COMMAND_MAKE_IT_WORK = 20,
+        COMMAND_NEVER_MIND = 21,
+        COMMAND_ADD_CANDIDATE = 22,
+        COMMAND_CLEAR_OFFER = 23,
         COMMAND_INCLUDE_RETIRED = 24,
+        COMMAND_DRAFT_LIST_OR = 25,
+        COMMAND_ROUND = 100,
+        COMMAND_CLEAR_LIST = 101,
+        COMMAND_CLEAR_ALL_LISTS = 102,
+        COMMAND_SUGGEST_ROUND = 103,
+        COMMAND_SUGGEST_ALL_ROUNDS = 104,
+        COMMAND_CONSOLIDATE_LIST = 105,
+        COMMAND_CONSOLIDATE_ALL_LISTS = 106,
+        COMMAND_COPY_LIST = 107,
+        COMMAND_PASTE_LIST = 108,
+        COMMAND_PASTE_ALL_ROUNDS = 109,
+        COMMAND_HIDE_UNAVAILABLE = 110,
+        COMMAND_SCOUT_LEAGUE = 120,
+        COMMAND_QUICK_SCOUT_LEAGUE = 121,
+        COMMAND_SCOUT_DRAFT_POOL = 122,
+        COMMAND_CHOOSE_SCOUT = 123,
+        COMMAND_TRADE_FOR_OFFER = 124,
+        COMMAND_TEAM_REPORT = 125,
+        COMMAND_DELETE_TRADE = 126,
+        COMMAND_WITHDRAW_PLAYER_OFFER = 127,
+        COMMAND_WITHDRAWN_PLAYER_OFFER = 128,
+        COMMAND_WITHDRAW_STAFF_OFFER = 129,
+        COMMAND_WITHDRAWN_STAFF_OFFER = 130,
+        COMMAND_IMPORT_OPTIONS_CANCEL = 140,
+        COMMAND_FILE_CANCEL = 141,
+        COMMAND_FILE_CONFIRM = 142,
+        COMMAND_FILE_HELP = 143,
         COMMAND_IMPORT_HISTORICAL = 144,
+        COMMAND_IMPORT_PLAYER = 145,
         COMMAND_DELETE_FREE_AGENTS = 146,
+        COMMAND_DELETED_FREE_AGENTS = 147,
+        COMMAND_PICK_SIDE_0 = 200,
+        COMMAND_PICK_SIDE_1 = 400,
+        COMMAND_SEND_SCOUT = 3000000,
+        COMMAND_QUICK_SCOUT = 4000000,
         // The News tab's folder menu (the message list's) sends the folder code (10 to 15).
         COMMAND_FOLDER_FIRST = 10,
         COMMAND_FOLDER_LAST = 15,
@@ -63,6 +124,24 @@ class LEAGUE_TRANSACTIONS_PAGE : public PAGE_BASE
     void show_selected_message();
 
     static const WM_STYLE_SET& get_grade_style(int32_t grade);
+
+    // The trade screen (league_trade_tab.cpp).
+    void create_trade_tab();
+    // The trade the screen's commands may act on now: the open trade the last build
+    // showed, still between the manager's club and the second club, and the user
+    // allowed to change it (online only the commissioner). Null otherwise.
+    TRADE* get_acting_trade() const;
+    // Whether the user may use the trade and shop screens at all.
+    static bool may_use_trade_screens();
+
+    // --- DROP_PAGE ---
+    int32_t get_drop_tab() const override { return tab_item_id; }
+    DROP_PLACE find_drop_place(const WM_SCREEN_OBJECT* object) const override;
+    TEAM* get_drop_team() override;
+    TRADE* get_drop_trade() override;
+    void clear_trade_summary() override;
+    int32_t get_selected_player() const override { return shopped_player; }
+    void set_selected_player(int32_t player_id) override { shopped_player = player_id; }
 
     // The tab list the league gets: with the draft pool, with the waiver wire (a
     // waiver period and no parent league); and its entries.
@@ -107,12 +186,26 @@ class LEAGUE_TRANSACTIONS_PAGE : public PAGE_BASE
     WM_GRID* offers_grid = nullptr;
     WM_CHECK_BOX* retired_box = nullptr;
     TRADE* current_trade = nullptr;
+    int32_t current_trade_id = 0; // the id of current_trade, looked up again by the commands
+    SMALL_PLAYER_LIST_PANEL* roster_panels[2] = {};
+    WM_SCRIPT* side_backgrounds[2] = {};
+    WM_SCRIPT* shop_drop_label = nullptr;
+    WM_BUTTON* submit_button = nullptr;
+    WM_BUTTON* force_button = nullptr;
+    WM_BUTTON* complete_button = nullptr;
+    WM_TEXT_EDIT* cash_entries[2] = {};
+    std::string summary_text; // the trade summary of the last build, as it was shown
     PTRARRAY player_list{10};
     PTRARRAY coach_list{10};
     PTRARRAY message_list{10};
 
   private:
+    friend struct LEAGUE_TRANSACTIONS_COMMANDS;
     void set_defaults();
+    void clear_widget_references();
+    void create_trade_side(int32_t side, int32_t x1, int32_t x2, int32_t rows_height);
+    void create_trade_middle(int32_t x1, int32_t x2, int32_t height);
+    void create_trade_candidates(WM_SCRIPT* box, int32_t width, int32_t height);
     void add_list_panel(const PTRARRAY& players, uint8_t list_type);
     void add_bottom_button(const char* caption, int32_t command, bool to_callback);
     void create_tab_content(LEAGUE* league, bool commissioner);

@@ -8,6 +8,7 @@
 #include "app/framework/app_globals.h"
 #include "app/framework/local_user.h"
 #include "app/framework/page_registry.h"
+#include "gui/core/wm_script.h"
 #include "gui/app/date_selector.h"
 #include "gui/app/panel_frame.h"
 #include "gui/core/wm_page_manager.h"

@@ -1,0 +1,819 @@
+// The transactions page's trade screen and commands, headless: what each command
+// changes, which ones are refused for a user who may not give them (with the stored
+// trades, players and coaches byte for byte as before), the summary column's texts and
+// buttons, the side columns, the cash entries and the candidate search.
+#include "tests/pages/league/league_page_fixture.h"
+
+#include <algorithm>
+#include <functional>
+
+#include "gui/core/wm_text_edit.h"
+#include "gui/widgets/wm_button.h"
+#include "gui/widgets/wm_grid.h"
+#include "gui/widgets/wm_list_box.h"
+#include "model/people/coach.h"
+#include "model/people/human_manager.h"
+#include "model/people/scouting_tasks.h"
+#include "model/players/contract_offer.h"
+#include "model/players/player.h"
+#include "model/teams/draft_list.h"
+#include "model/trades/draft.h"
+#include "model/trades/trade.h"
+#include "pages/league/league_transactions_page.h"
+#include "pages/league/trade_candidates.h"
+#include "pages/league/trade_summary.h"
+#include "pages/list_panels/player_action_base.h"
+#include "pages/list_panels/small_player_list_panel.h"
+#include "pages/team/team_page_settings.h"
+#include "platform/message.h"
+#include "tests/model/teams/gm_world.h"
+
+namespace
+{
+using league_page_fixture::LeaguePageTest;
+using P = LEAGUE_TRANSACTIONS_PAGE;
+
+class TradeScreen : public LeaguePageTest
+{
+  protected:
+    HUMAN_MANAGER* manager_person = nullptr;
+
+    void SetUp() override
+    {
+        LeaguePageTest::SetUp();
+        reset_transactions_selections();
+        reset_trade_candidate_cache();
+        reset_team_page_settings();
+        league->name = "Fixture League";
+        league->abbr = "FXL";
+        league->rules_trading = true;
+        league->rules_financials = true;
+        database->world->complete_scouting_system = 0;
+        for (TEAM* team : teams)
+        {
+            team->finances.cash = 2000000;
+            for (int32_t id : team->roster)
+                if (PLAYER* p = id > 0 ? database->get_player(id) : nullptr)
+                {
+                    p->organization_id = team->team_id;
+                    p->experience = 5; // not a player drafted this year
+                    p->pro_service_years = 5;
+                    if (p->position == 1)
+                        p->values.overall_value = p->values.pitching_value;
+                }
+        }
+        // The league's value levels, so the clubs judge deals by their players.
+        gm_world::fill_value_levels(database, league);
+        become_manager(false);
+    }
+    void TearDown() override
+    {
+        if (database != nullptr)
+            database->current_manager = nullptr;
+        delete manager_person;
+        reset_transactions_selections();
+        reset_trade_candidate_cache();
+        reset_team_page_settings();
+        LeaguePageTest::TearDown();
+    }
+    void become_manager(bool commissioner)
+    {
+        delete manager_person;
+        manager_person = new HUMAN_MANAGER();
+        manager_person->set_commissioner_mode(commissioner);
+        // Leaving commissioner mode takes over the club that names him: set after.
+        manager_person->team_id = teams[0]->team_id;
+        database->current_manager = manager_person;
+    }
+    // The trade screen with the second club chosen (the team list's choice).
+    P* open_trade_screen()
+    {
+        new P(8, 0, 0);
+        auto* page = static_cast<P*>(show());
+        choose_team(page, teams[1]->team_id);
+        return rebuilt(page);
+    }
+    P* rebuilt(P* page)
+    {
+        (void)page;
+        frame();
+        manager->set_current_area(AREA_CONTENT);
+        return static_cast<P*>(WM_PAGE_BASE::get_current_page());
+    }
+    static void choose_team(P* page, int32_t team_id)
+    {
+        WM_LIST_BOX list(0, 0, 0, 0, 0, 0, nullptr, -1, get_gui_skin().get_style_set("DIALOG_LIST_BOX_BUTTON"),
+                         get_gui_skin().get_style_set("DIALOG_LIST_BOX_POPUP"), 0, nullptr, nullptr, nullptr, nullptr,
+                         nullptr, 0, 0, nullptr);
+        list.add_item("team", team_id);
+        list.select_value(team_id, true);
+        P::handle_callback(&list, reinterpret_cast<intptr_t>(page), P::COMMAND_TEAM_LIST);
+    }
+    static WM_RESULT_CODE enter_cash(P* page, int32_t side, const char* text)
+    {
+        WM_TEXT_EDIT* entry = page->cash_entries[side];
+        if (entry == nullptr)
+            return -100;
+        entry->set_text(text);
+        return P::handle_callback(entry, reinterpret_cast<intptr_t>(page), P::COMMAND_CASH_SIDE_0 + side);
+    }
+    // Whether a label of the object's tree or of a grid cell in it shows the text.
+    static bool shows_cell(WM_SCREEN_OBJECT* object, const std::string& text)
+    {
+        std::vector<WM_SCREEN_OBJECT*> all;
+        collect(object, all);
+        for (size_t i = 0; i < all.size(); ++i)
+            if (auto* grid = dynamic_cast<WM_GRID*>(all[i]))
+                for (int32_t r = 0; grid->get_row(r) != nullptr; ++r)
+                    for (int16_t c = 0; c < 8; ++c)
+                        if (WM_SCREEN_OBJECT* cell = grid->get_cell(c, r))
+                            collect(cell, all);
+        for (WM_SCREEN_OBJECT* o : all)
+            if (label_text(o) == text)
+                return true;
+        return false;
+    }
+
+    // Every stored record the commands may touch, as bytes.
+    std::string snapshot()
+    {
+        std::string out;
+        auto put = [&](DATA_DEVICE_CLIENT* record)
+        {
+            MESSAGE m;
+            record->put_to_data_device(&m);
+            out.append(reinterpret_cast<const char*>(m.get_data()), static_cast<size_t>(m.get_size()));
+            out += '|';
+        };
+        for (int32_t i = 0; i < database->trades.count; ++i)
+            if (auto* t = static_cast<TRADE*>(database->trades.items[i]))
+                put(t);
+        for (int32_t i = 0; i < database->players.count; ++i)
+            if (auto* p = static_cast<PLAYER*>(database->players.items[i]))
+                put(p);
+        for (int32_t i = 0; i < database->coaches.count; ++i)
+            if (auto* c = static_cast<COACH*>(database->coaches.items[i]))
+                put(c);
+        for (int32_t i = 0; i < database->contract_offers.count; ++i)
+            if (auto* o = static_cast<CONTRACT_OFFER*>(database->contract_offers.items[i]))
+                put(o);
+        for (TEAM* team : teams)
+            for (int32_t i = 0; i < team->draft_lists.count; ++i)
+                put(static_cast<DRAFT_LIST*>(team->draft_lists.items[i]));
+        return out;
+    }
+    COACH* add_scout(TEAM* team)
+    {
+        auto* coach = new COACH();
+        database->add_coach(coach);
+        coach->set_first_name_entry(database->add_first_name("Sam"));
+        coach->set_last_name_entry(database->add_last_name("Spotter"));
+        coach->team_id = team->team_id;
+        coach->organization_id = team->team_id;
+        team->set_staff_job(coach->id, STAFF_JOB_SCOUT_1);
+        return coach;
+    }
+};
+
+TEST_F(TradeScreen, TheTeamListOpensTheOpenTradeOfThePairAndADropAddsThePlayerToHisSide)
+{
+    P* page = open_trade_screen();
+    ASSERT_NE(page->current_trade, nullptr);
+    TRADE* trade = page->current_trade;
+    EXPECT_EQ(trade->team_ids[0], teams[0]->team_id);
+    EXPECT_EQ(trade->team_ids[1], teams[1]->team_id);
+    EXPECT_EQ(get_shown_action_trade(), trade);
+    ASSERT_NE(page->side_backgrounds[0], nullptr);
+    ASSERT_NE(page->side_backgrounds[1], nullptr);
+    ASSERT_NE(page->roster_panels[1], nullptr);
+    // Both backgrounds take players of either club: each goes to his own side.
+    const DROP_PLACE on_left = page->find_drop_place(page->side_backgrounds[0]);
+    EXPECT_TRUE(on_left.is(DROP_OFFER_BOX));
+    DROP_EVENT e;
+    e.value = hitter(1, 0)->id;
+    e.to = on_left;
+    const DROP_OUTCOME out = drop_rules::drop_on_transactions_page(*page, e);
+    EXPECT_TRUE(out.rebuild);
+    EXPECT_EQ(trade->player_ids[1][0], hitter(1, 0)->id);
+    manager->request_rebuild(AREA_CONTENT);
+    page = rebuilt(page);
+    EXPECT_EQ(page->current_trade, trade);
+    EXPECT_EQ(trade->player_ids[1][0], hitter(1, 0)->id);
+    // The manager's side gives nothing yet.
+    EXPECT_EQ(page->summary_text.rfind("Away does not offer anything! Invalid trade.", 0), 0u)
+        << "TEXT " << page->summary_text.substr(0, 200);
+    EXPECT_TRUE(shows_cell(page->panel_frame, "1"));
+}
+
+TEST_F(TradeScreen, TheCommandTable)
+{
+    struct CASE
+    {
+        const char* name;
+        std::function<void(P*, TRADE*)> prepare;
+        int32_t command, value;
+        WM_RESULT_CODE result;
+        std::function<void(P*, TRADE*)> check;
+    };
+    PLAYER* a = hitter(0, 0);
+    PLAYER* b = hitter(1, 0);
+    const CASE cases[] = {
+        {"remove clears the player from the deal", [&](P*, TRADE* t) { t->add_player(a->id); t->add_player(b->id); },
+         P::COMMAND_REMOVE_FROM_TRADE, a->id, 4,
+         [&](P* p, TRADE* t)
+         {
+             EXPECT_FALSE(t->lists_player(a->id));
+             EXPECT_TRUE(t->lists_player(b->id));
+             EXPECT_EQ(p->candidate_mode, 0);
+         }},
+        {"clear offer empties both sides",
+         [&](P*, TRADE* t)
+         {
+             t->add_player(a->id);
+             t->add_player(b->id);
+             t->cash[1] = 5;
+             t->draft_pick_rounds[0][0] = 1;
+         },
+         P::COMMAND_CLEAR_OFFER, 0, 0,
+         [&](P*, TRADE* t)
+         {
+             EXPECT_TRUE(is_trade_empty(*t));
+             EXPECT_EQ(t->team_ids[1], teams[1]->team_id);
+         }},
+        {"make it work turns the candidates on", [&](P*, TRADE* t) { t->add_player(b->id); }, P::COMMAND_MAKE_IT_WORK,
+         0, 0, [&](P* p, TRADE*) { EXPECT_EQ(p->candidate_mode, 1); }},
+        {"never mind turns them off", [&](P* p, TRADE*) { p->candidate_mode = 1; }, P::COMMAND_NEVER_MIND, 0, 0,
+         [&](P* p, TRADE*) { EXPECT_EQ(p->candidate_mode, 0); }},
+        {"add puts an own player into side 0", [&](P* p, TRADE*) { p->candidate_mode = 1; }, P::COMMAND_ADD_CANDIDATE,
+         a->id, 0,
+         [&](P* p, TRADE* t)
+         {
+             EXPECT_EQ(t->player_ids[0][0], a->id);
+             EXPECT_EQ(p->candidate_mode, 0);
+         }},
+        {"add refuses a player of the other club", nullptr, P::COMMAND_ADD_CANDIDATE, b->id, 0,
+         [&](P*, TRADE* t) { EXPECT_FALSE(t->lists_player(b->id)); }},
+        {"the scout menu takes the scouting body", nullptr, P::COMMAND_CHOOSE_SCOUT, -1, 0,
+         [&](P*, TRADE*) { EXPECT_EQ(team_page_settings().ratings_source, -1); }},
+        {"an unknown command changes nothing", [&](P*, TRADE* t) { t->add_player(a->id); }, 9999, 5, 0,
+         [&](P*, TRADE* t) { EXPECT_EQ(t->player_ids[0][0], a->id); }},
+    };
+    for (const CASE& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        P* page = open_trade_screen();
+        TRADE* trade = page->current_trade;
+        ASSERT_NE(trade, nullptr);
+        clear_trade_offer(trade);
+        if (c.prepare)
+            c.prepare(page, trade);
+        EXPECT_EQ(page->handle_page(nullptr, c.command, c.value), c.result);
+        c.check(page, trade);
+    }
+}
+
+TEST_F(TradeScreen, SubmittingFlagsTheDealAndTheNextBuildStartsAnEmptyOne)
+{
+    P* page = open_trade_screen();
+    TRADE* trade = page->current_trade;
+    // Side 0 gives a little more than it gets: the other club would think about it.
+    trade->add_player(hitter(0, 1)->id);
+    trade->add_player(hitter(1, 12)->id);
+    const TRADE_SITUATION s = assess_trade(*trade, false);
+    ASSERT_TRUE(would_enable_submit(*trade, s)) << "the fixture deal is judged " << s.verdict_other;
+    EXPECT_EQ(page->handle_page(nullptr, P::COMMAND_SUBMIT_OFFER, 0), 4);
+    EXPECT_EQ(trade->submitted, 1);
+    EXPECT_EQ(page->trade_id, 0);
+    page = rebuilt(page);
+    ASSERT_NE(page->current_trade, nullptr);
+    EXPECT_NE(page->current_trade, trade);
+    EXPECT_TRUE(is_trade_empty(*page->current_trade));
+}
+
+TEST_F(TradeScreen, RefusedCommandsLeaveTheStoredRecordsByteIdentical)
+{
+    PLAYER* star = hitter(1, 0);
+    COACH* foreign_scout = add_scout(teams[1]);
+    struct CASE
+    {
+        const char* name;
+        std::function<void(P*)> situation;
+        int32_t command, value;
+        bool via_callback;
+    };
+    const CASE cases[] = {
+        {"force without commissioner mode", nullptr, P::COMMAND_FORCE_TRADE, 0, false},
+        {"complete a deal the other club turns down", nullptr, P::COMMAND_COMPLETE_TRADE, 0, false},
+        {"submit a deal outside the rule", nullptr, P::COMMAND_SUBMIT_OFFER, 0, false},
+        {"complete after the deal became invalid",
+         [&](P* page)
+         {
+             // The star went to another club since the screen was built.
+             page->current_trade->player_ids[1][0] = star->id;
+             star->organization_id = 0;
+         },
+         P::COMMAND_COMPLETE_TRADE, 0, false},
+        {"a link's trade id of another pair",
+         [&](P* page)
+         {
+             auto* other = new TRADE(teams[1]->team_id, teams[0]->team_id);
+             database->add_trade(other);
+             other->add_player(hitter(1, 3)->id);
+             page->current_trade_id = other->id;
+         },
+         P::COMMAND_CLEAR_OFFER, 0, false},
+        {"online without commissioner mode",
+         [&](P*) { database->world->online_league_mode = 1; }, P::COMMAND_REMOVE_FROM_TRADE, star->id, false},
+        {"online cash", [&](P*) { database->world->online_league_mode = 1; }, P::COMMAND_CASH_SIDE_0, 0, true},
+        {"delete a trade of two other clubs",
+         [&](P* page)
+         {
+             auto* other = new TRADE(teams[1]->team_id, teams[1]->team_id);
+             database->add_trade(other);
+             page->current_trade_id = 0;
+         },
+         P::COMMAND_DELETE_TRADE, -1, false},
+        {"delete online by a manager",
+         [&](P*) { database->world->online_league_mode = 1; }, P::COMMAND_DELETE_TRADE, -2, false},
+        {"create staff", nullptr, P::COMMAND_CREATE_STAFF, 2, false},
+        {"delete free agents", nullptr, P::COMMAND_DELETED_FREE_AGENTS, 0, false},
+        {"scout of another organisation", nullptr, P::COMMAND_SEND_SCOUT + foreign_scout->id, 0, false},
+        {"quick scout of another organisation", nullptr, P::COMMAND_QUICK_SCOUT + foreign_scout->id, 0, false},
+        {"scouting answer for a foreign scout", [&](P* page) { page->scout_coach_id = foreign_scout->id; },
+         P::COMMAND_SCOUT_LEAGUE, 0, false},
+    };
+    for (const CASE& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        database->world->online_league_mode = 0;
+        star->organization_id = teams[1]->team_id;
+        P* page = open_trade_screen();
+        TRADE* trade = page->current_trade;
+        ASSERT_NE(trade, nullptr);
+        clear_trade_offer(trade);
+        // The manager asks for the other club's untouchable star for nothing much.
+        star->trade_status = 1;
+        trade->add_player(star->id);
+        trade->cash[0] = 1;
+        int32_t value = c.value;
+        if (c.situation)
+            c.situation(page);
+        if (value == -1)
+            value = static_cast<TRADE*>(database->trades.items[database->trades.count - 1])->id;
+        if (value == -2)
+            value = trade->id;
+        if (c.command == P::COMMAND_COMPLETE_TRADE || c.command == P::COMMAND_SUBMIT_OFFER)
+        {
+            const TRADE_SITUATION s = assess_trade(*trade, false);
+            EXPECT_FALSE(c.command == P::COMMAND_COMPLETE_TRADE ? would_enable_complete(*trade, s)
+                                                                : would_enable_submit(*trade, s))
+                << "allowed " << s.allowed << " verdict " << s.verdict_other;
+        }
+        const std::string before = snapshot();
+        const int32_t coaches = database->coaches.count;
+        if (c.via_callback)
+        {
+            WM_TEXT_EDIT entry(0, 0, 100, 20, "$100", get_gui_skin().get_style_set("DIALOG_TEXT_EDIT"), nullptr, 0, 0);
+            P::handle_callback(&entry, reinterpret_cast<intptr_t>(page), c.command);
+        }
+        else
+            page->handle_page(nullptr, c.command, value);
+        const std::string after = snapshot();
+        size_t at = 0;
+        while (at < before.size() && at < after.size() && before[at] == after[at])
+            ++at;
+        EXPECT_TRUE(after == before) << "first difference at byte " << at << " of " << before.size();
+        EXPECT_EQ(database->coaches.count, coaches);
+        for (int32_t i = 0; i < database->trades.count; ++i)
+            if (auto* t = static_cast<TRADE*>(database->trades.items[i]))
+                t->deleted = 1; // the next case starts with a new deal
+    }
+}
+
+TEST_F(TradeScreen, CashIsReadBackExactlyAsItIsShownRefusedBelowZeroAndHeldToTheClubsCash)
+{
+    for (double factor : {1.0, 1.5})
+    {
+        SCOPED_TRACE(factor);
+        database->world->financial_coefficient = factor;
+        P* page = open_trade_screen();
+        TRADE* trade = page->current_trade;
+        ASSERT_NE(trade, nullptr);
+        clear_trade_offer(trade);
+        trade->add_player(hitter(1, 0)->id);
+        page = rebuilt(page);
+        ASSERT_NE(page->cash_entries[0], nullptr);
+        EXPECT_EQ(enter_cash(page, 0, "$1,500,000"), 0);
+        const int32_t stored = trade->cash[0];
+        EXPECT_EQ(std::string(database->format_money(stored, true).c_str()), "$1,500,000");
+        for (int32_t again = 0; again < 5; ++again)
+        {
+            page = rebuilt(page);
+            ASSERT_NE(page->cash_entries[0], nullptr);
+            EXPECT_EQ(std::string(page->cash_entries[0]->text.c_str()), "$1,500,000");
+            enter_cash(page, 0, page->cash_entries[0]->text.c_str());
+            EXPECT_EQ(trade->cash[0], stored);
+        }
+        hooks.errors.clear();
+        enter_cash(page, 0, "-5");
+        EXPECT_EQ(trade->cash[0], stored);
+        EXPECT_FALSE(hooks.errors.empty());
+        page = rebuilt(page);
+        enter_cash(page, 0, "$99,000,000");
+        EXPECT_EQ(trade->cash[0], teams[0]->finances.cash);
+        clear_trade_offer(trade);
+        for (int32_t i = 0; i < database->trades.count; ++i)
+            static_cast<TRADE*>(database->trades.items[i])->deleted = 1;
+    }
+}
+
+TEST_F(TradeScreen, TheGuardsShowOneMessageInPlaceOfTheScreen)
+{
+    struct CASE
+    {
+        const char* name;
+        std::function<void()> situation;
+        const char* message; // null: the screen is built
+    };
+    const CASE cases[] = {
+        {"online manager", [&] { database->world->online_league_mode = 1; }, "You are not the commish!"},
+        {"online commissioner",
+         [&]
+         {
+             database->world->online_league_mode = 1;
+             become_manager(true);
+         },
+         nullptr},
+        {"no team", [&] { manager_person->team_id = 0; },
+         "You do not manage a team or your league does not allow trading!"},
+        {"no trading", [&] { league->rules_trading = false; },
+         "You do not manage a team or your league does not allow trading!"},
+        {"deadline passed", [&] { league->trading_deadline = true; league->rules_waiver_period_length = 0; },
+         "The trading deadline has passed!"},
+        {"deadline passed with waivers", [&] { league->trading_deadline = true; league->rules_waiver_period_length = 7; },
+         nullptr},
+    };
+    for (const CASE& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        database->world->online_league_mode = 0;
+        league->rules_trading = true;
+        league->trading_deadline = false;
+        become_manager(false);
+        c.situation();
+        new P(8, 0, 0);
+        auto* page = static_cast<P*>(show());
+        if (c.message != nullptr)
+        {
+            EXPECT_TRUE(shows_cell(page->panel_frame, c.message));
+            EXPECT_EQ(page->side_backgrounds[0], nullptr);
+        }
+        else
+            EXPECT_NE(page->side_backgrounds[0], nullptr);
+    }
+}
+
+TEST_F(TradeScreen, ADepartedPlayerLeavesTheStoredDealAndRowsKeepTheirSlotNumbers)
+{
+    P* page = open_trade_screen();
+    TRADE* trade = page->current_trade;
+    for (int32_t k = 0; k < 3; ++k)
+        trade->add_player(hitter(1, k)->id);
+    hitter(1, 1)->organization_id = 0; // released meanwhile
+    page->handle_page(nullptr, P::COMMAND_REMOVE_FROM_TRADE, hitter(1, 0)->id);
+    page = rebuilt(page);
+    EXPECT_EQ(trade->player_ids[1][0], 0);
+    EXPECT_EQ(trade->player_ids[1][1], 0);
+    EXPECT_EQ(trade->player_ids[1][2], hitter(1, 2)->id);
+    EXPECT_TRUE(shows_cell(page->panel_frame, "3"));
+    EXPECT_FALSE(shows_cell(page->panel_frame, "1"));
+}
+
+// ---------------------------------------------------------------------------------------
+// The summary column
+
+class TradeSummary : public TradeScreen
+{
+  protected:
+    TRADE deal;
+    void SetUp() override
+    {
+        TradeScreen::SetUp();
+        deal = TRADE(teams[0]->team_id, teams[1]->team_id);
+        teams[1]->name = "&";
+        teams[1]->nickname = "%s %n";
+        teams[0]->name = "Away";
+        teams[0]->nickname = "Robins";
+    }
+    static TRADE_SITUATION allowed(int32_t other, int32_t own)
+    {
+        TRADE_SITUATION s;
+        s.allowed = true;
+        s.verdict_other = other;
+        s.verdict_own = own;
+        return s;
+    }
+};
+
+TEST_F(TradeSummary, VerdictsAcrossTheSeasonDecideTheReactionAndTheButtons)
+{
+    deal.add_player(hitter(1, 0)->id);
+    deal.add_player(hitter(0, 0)->id);
+    struct CASE
+    {
+        int32_t verdict;
+        const char* reaction; // the start of the quoted answer
+        bool complete, submit, make_work;
+    };
+    // Normal days, then winter meetings and a deadline 7 days away alike; 10 days away
+    // is a normal day.
+    const CASE normal[] = {
+        {5, "That is a great offer.", true, false, false},
+        {3, "That is a fair offer", true, false, false},
+        {1, "That is a rather fair offer", true, false, false},
+        {0, "OK, I have to think about this.", false, true, true},
+        {-1, "OK, I have to think about this.", false, true, true},
+        {-2, "That's not a fair deal", false, true, true},
+        {-3, "That's not a good deal for us.", false, false, true},
+        {-5, "You are kidding, right?", false, false, true},
+        {-6, "I am sorry, but I will not accept trades that include vastly", false, false, true},
+        {-8, "I am sorry, but I will not accept trades that include players who", false, false, true},
+        {-9, "I am sorry, a player you offer", false, false, true},
+    };
+    const CASE late[] = {
+        {5, "That is a great offer.", true, false, false},
+        {0, "This is barely fair, so let's trade now before I reconsider.", true, false, true},
+        {-1, "I cannot agree to this trade, but it's close to being alright.", false, false, true},
+        {-2, "That's not a fair deal", false, true, true},
+        {-3, "That's not a good deal for us.", false, false, true},
+    };
+    struct WHEN
+    {
+        const char* name;
+        bool winter;
+        int32_t days;
+        const CASE* cases;
+        size_t count;
+    };
+    const WHEN whens[] = {{"normal", false, -1, normal, std::size(normal)},
+                          {"deadline 10 days away", false, 10, normal, std::size(normal)},
+                          {"winter meetings", true, -1, late, std::size(late)},
+                          {"deadline 7 days away", false, 7, late, std::size(late)}};
+    for (const WHEN& when : whens)
+        for (size_t i = 0; i < when.count; ++i)
+        {
+            const CASE& c = when.cases[i];
+            SCOPED_TRACE(std::string(when.name) + " " + std::to_string(c.verdict));
+            TRADE_SITUATION s = allowed(c.verdict, 0);
+            s.winter_meetings = when.winter;
+            s.days_to_deadline = when.days;
+            const TRADE_DECISIONS d = make_trade_summary(&deal, s);
+            EXPECT_NE(d.text.find(std::string(": \"") + c.reaction), std::string::npos) << d.text;
+            EXPECT_EQ(d.complete_enabled, c.complete);
+            EXPECT_EQ(d.cash_read_only, c.complete);
+            EXPECT_EQ(d.submit_enabled, c.submit);
+            EXPECT_EQ(d.make_work_enabled, c.make_work);
+            EXPECT_FALSE(d.force_enabled);
+            EXPECT_TRUE(d.show_make_work);
+        }
+}
+
+TEST_F(TradeSummary, InvalidDealsAreExplainedInOrder)
+{
+    deal.add_player(hitter(1, 0)->id);
+    PLAYER* blocker = hitter(1, 0);
+    blocker->set_first_name_entry(database->add_first_name("Bo"));
+    blocker->set_last_name_entry(database->add_last_name("Block"));
+    struct CASE
+    {
+        const char* name;
+        std::function<void(TRADE_SITUATION&)> reason;
+        std::string text;
+        bool make_work;
+    };
+    const std::string link = blocker->get_link_markup(false).c_str();
+    const CASE cases[] = {
+        {"no-trade clause", [&](TRADE_SITUATION& s) { s.no_trade_blocker = blocker->id; s.recently_drafted = blocker->id; },
+         link + " exercises his no-trade clause and blocks this trade!", false},
+        {"recently drafted", [&](TRADE_SITUATION& s) { s.recently_drafted = blocker->id; s.pays_cash[1] = false; },
+         link + " cannot be traded since he was drafted less than a year ago!", false},
+        {"own side gives nothing", [&](TRADE_SITUATION& s) { s.pays_cash[1] = false; },
+         "Away does not offer anything! Invalid trade.", false},
+        {"injured", [&](TRADE_SITUATION&) {}, "Invalid trade! Injured players cannot be traded.", true},
+    };
+    for (const CASE& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        TRADE_SITUATION s;
+        s.commissioner = true;
+        c.reason(s);
+        TRADE t = deal;
+        if (std::string(c.name) == "injured")
+            t.add_player(hitter(0, 0)->id);
+        const TRADE_DECISIONS d = make_trade_summary(&t, s);
+        EXPECT_EQ(d.text.rfind(c.text, 0), 0u) << d.text;
+        EXPECT_EQ(d.make_work_enabled, c.make_work);
+        EXPECT_TRUE(d.force_enabled); // the commissioner may force even an invalid deal
+        EXPECT_FALSE(d.complete_enabled);
+        EXPECT_FALSE(d.submit_enabled);
+    }
+    TRADE t = deal;
+    t.add_player(hitter(0, 0)->id);
+    TRADE_SITUATION s;
+    s.pays_cash[0] = false;
+    EXPECT_EQ(make_trade_summary(&t, s).text.rfind("Away does not have enough cash.", 0), 0u);
+    s.pays_cash[0] = true;
+    s.affords[1] = false;
+    EXPECT_EQ(make_trade_summary(&t, s).text.rfind("& cannot afford the contracts of the offered players.", 0), 0u);
+}
+
+TEST_F(TradeSummary, AnEmptyDealOffersOnlyClearOfferEvenToTheCommissioner)
+{
+    TRADE_SITUATION s;
+    s.commissioner = true;
+    const TRADE_DECISIONS d = make_trade_summary(&deal, s);
+    EXPECT_EQ(d.text.rfind("Please select players! Use drag & drop or the right-click menu...\n\nVSA reports", 0), 0u)
+        << d.text;
+    EXPECT_FALSE(d.force_enabled || d.complete_enabled || d.submit_enabled || d.show_make_work);
+    EXPECT_EQ(make_trade_summary(nullptr, s).text, "Please select a second team!\n \n \n \n ");
+}
+
+TEST_F(TradeSummary, TheGoldenTextShowsEveryNameLiterally)
+{
+    PLAYER* sent = hitter(0, 4); // a shortstop
+    PLAYER* got = hitter(1, 1);  // a first baseman
+    PLAYER* second = pitcher(1, 0);
+    sent->set_first_name_entry(database->add_first_name("<script>"));
+    sent->set_last_name_entry(database->add_last_name("&"));
+    got->set_first_name_entry(database->add_first_name("%s"));
+    got->set_last_name_entry(database->add_last_name("%n"));
+    second->set_first_name_entry(database->add_first_name(":player#1"));
+    second->set_last_name_entry(database->add_last_name("Arm"));
+    second->trade_status = 1;
+    deal.add_player(sent->id);
+    deal.add_player(got->id);
+    deal.add_player(second->id);
+    deal.cash[1] = 500000;
+    deal.draft_pick_rounds[0][0] = 2;
+    TRADE_SITUATION s = allowed(-7, 1);
+    s.financials = true;
+    s.budget_before = 3000000;
+    s.budget_after = 2500000;
+    s.needs[0].ratings[2] = -2;
+    s.needs[0].ratings[12] = -1;
+    const std::string text = make_trade_summary(&deal, s).text;
+    const std::string got_link = got->get_link_markup(true).c_str();
+    const std::string arm_link = second->get_link_markup(true).c_str();
+    const std::string sent_link = sent->get_link_markup(true).c_str();
+    const std::string away = teams[0]->get_link_markup(true, false).c_str();
+    const std::string other = teams[1]->get_link_markup(true, false).c_str();
+    const std::string expected =
+        "The initial reaction of &: \"I am sorry, but unless you put an awesome offer on the table I will not trade " +
+        arm_link +
+        "!\"\n\nYour manager says: \"That seems like a good deal to me. Hopefully the other side agrees. Our projected "
+        "budget room would drop by $500,000 to a total of $2,500,000.\"\n\nThe " +
+        away + " would send 27-year old shortstop " + sent_link + " and a 2nd round draft pick to the " + other +
+        ", getting 27-year old first baseman " + got_link + ", 27-year old starting pitcher " + arm_link +
+        " and $500,000 in cash in return.\n\nVSA reports that the " + away +
+        " have a weakness  at the catcher position and a slight weakness  in their bullpen. Meanwhile, the " + other +
+        " have no real weaknesses.\n \n \n \n ";
+    EXPECT_EQ(text, expected);
+    // The names reach the text as the link markup escapes them, never as markup.
+    EXPECT_EQ(text.find("<<script>"), std::string::npos);
+}
+
+TEST_F(TradeSummary, BudgetSentencesAndSidePieces)
+{
+    deal.add_player(hitter(1, 0)->id);
+    deal.add_player(hitter(0, 0)->id);
+    TRADE_SITUATION s = allowed(0, 0);
+    s.financials = true;
+    s.budget_before = s.budget_after = 1000000;
+    EXPECT_NE(make_trade_summary(&deal, s).text.find("Our projected budget room of $1,000,000 is not touched by this deal."),
+              std::string::npos);
+    s.budget_after = 1250000;
+    EXPECT_NE(make_trade_summary(&deal, s).text.find("would improve by $250,000 to a total of $1,250,000."),
+              std::string::npos);
+    s.financials = false;
+    EXPECT_EQ(make_trade_summary(&deal, s).text.find("budget room"), std::string::npos);
+
+    TRADE pick(teams[0]->team_id, teams[1]->team_id);
+    pick.draft_pick_rounds[1][3] = 1;
+    EXPECT_EQ(describe_trade_side(pick, 1), "a 1st round draft pick");
+    EXPECT_EQ(describe_trade_side(pick, 0), "nothing");
+    std::string money = "a, $1,500,000";
+    join_last_with_and(money, true);
+    EXPECT_EQ(money, "a and $1,500,000");
+    TEAM_NEEDS none;
+    EXPECT_EQ(describe_team_weaknesses(none), "no real weaknesses.");
+}
+
+// ---------------------------------------------------------------------------------------
+// The candidate search
+
+TEST_F(TradeScreen, CandidatesComeCheapestFirstAreCachedAndNeverChangeTheStoredDeal)
+{
+    P* page = open_trade_screen();
+    TRADE* trade = page->current_trade;
+    trade->add_player(hitter(1, 12)->id);
+    int16_t value = 50;
+    for (int32_t id : teams[0]->roster)
+        if (PLAYER* p = id > 0 ? database->get_player(id) : nullptr)
+            p->values.career_value = value++ % 7; // ties, broken by id
+    MESSAGE before;
+    trade->put_to_data_device(&before);
+    const std::vector<int32_t> first = find_trade_candidates(*trade, -1, false);
+    const int64_t judged = count_candidate_evaluations();
+    EXPECT_LE(first.size(), 20u);
+    for (size_t i = 1; i < first.size(); ++i)
+    {
+        const PLAYER* a = database->get_player(first[i - 1]);
+        const PLAYER* b = database->get_player(first[i]);
+        EXPECT_TRUE(a->values.career_value < b->values.career_value ||
+                    (a->values.career_value == b->values.career_value && a->id < b->id));
+    }
+    for (int32_t id : first)
+        EXPECT_FALSE(trade->lists_player(id));
+    MESSAGE after;
+    trade->put_to_data_device(&after);
+    EXPECT_TRUE(before.equals(after));
+    EXPECT_EQ(find_trade_candidates(*trade, -1, false), first);
+    EXPECT_EQ(count_candidate_evaluations(), judged);
+    // Another scout, another day or another deal: searched again.
+    find_trade_candidates(*trade, 0, false);
+    const int64_t after_scout = count_candidate_evaluations();
+    EXPECT_GT(after_scout, judged);
+    trade->add_player(hitter(1, 11)->id);
+    find_trade_candidates(*trade, 0, false);
+    EXPECT_GT(count_candidate_evaluations(), after_scout);
+    const int64_t after_deal = count_candidate_evaluations();
+    database->world->date.set_date_and_time(16, 6, 2011, 12, 0, 0);
+    find_trade_candidates(*trade, 0, false);
+    EXPECT_GT(count_candidate_evaluations(), after_deal);
+}
+
+// ---------------------------------------------------------------------------------------
+// Draft lists and the scouting questions
+
+TEST_F(TradeScreen, DraftListCommandsOnTheManagersTeam)
+{
+    new P(1, 0, 0);
+    auto* page = static_cast<P*>(show());
+    TEAM* own = teams[0];
+    auto put = [&](int32_t round, int32_t rank, int32_t player)
+    {
+        auto* e = new DRAFT_LIST();
+        e->list_key = round;
+        e->rank = rank;
+        e->player_id = player;
+        own->draft_lists.add(e);
+    };
+    put(1, 1, 11);
+    put(1, 2, 12);
+    put(2, 1, 21);
+    // Paste with nothing copied empties the round.
+    page->selected_round = 2;
+    page->handle_page(nullptr, P::COMMAND_PASTE_LIST, 0);
+    EXPECT_EQ(own->find_draft_list(2, 1), nullptr);
+    // Copy round 1, paste to all rounds: round 1 keeps its own list.
+    league->draft.rounds = 3;
+    page->selected_round = 1;
+    page->handle_page(nullptr, P::COMMAND_COPY_LIST, 0);
+    page->handle_page(nullptr, P::COMMAND_PASTE_ALL_ROUNDS, 0);
+    int32_t round_one = 0;
+    for (int32_t i = 0; i < own->draft_lists.count; ++i)
+        if (static_cast<DRAFT_LIST*>(own->draft_lists.items[i])->list_key == 1)
+            ++round_one;
+    EXPECT_EQ(round_one, 2);
+    ASSERT_NE(own->find_draft_list(3, 2), nullptr);
+    EXPECT_EQ(own->find_draft_list(3, 2)->player_id, 12);
+    page->selected_round = 3;
+    page->handle_page(nullptr, P::COMMAND_CLEAR_LIST, 0);
+    EXPECT_EQ(own->find_draft_list(3, 1), nullptr);
+    EXPECT_NE(own->find_draft_list(2, 1), nullptr);
+    page->handle_page(nullptr, P::COMMAND_CLEAR_ALL_LISTS, 0);
+    EXPECT_EQ(own->draft_lists.count, 0);
+}
+
+TEST_F(TradeScreen, ScoutingQuestionsAskFirstAndAnswerAlreadyForALeagueBeingScouted)
+{
+    COACH* scout = add_scout(teams[0]);
+    ASSERT_EQ(*teams[0]->get_staff_slot(STAFF_JOB_SCOUT_1), scout->id);
+    scout->current_task = COACH_TASK();
+    new P(1, 0, 0);
+    auto* page = static_cast<P*>(show());
+    page->handle_page(nullptr, P::COMMAND_SEND_SCOUT + scout->id, 0);
+    EXPECT_EQ(page->scout_coach_id, scout->id);
+    EXPECT_EQ(scout->current_task.type, 0); // only asked
+    EXPECT_EQ(page->handle_page(nullptr, P::COMMAND_SCOUT_LEAGUE, 0), 4);
+    EXPECT_EQ(scout->current_task.type, SCOUTING_TASK_LEAGUE);
+    EXPECT_EQ(scout->current_task.data, 1);
+    // Already on the league: a quick-scout command answers "already" and changes nothing.
+    scout->current_task.busy = 1;
+    scout->current_task.days_left = 0;
+    const COACH_TASK before = scout->current_task;
+    page->handle_page(nullptr, P::COMMAND_QUICK_SCOUT + scout->id, 0);
+    EXPECT_EQ(scout->current_task.type, before.type);
+    EXPECT_EQ(scout->current_task.days_left, before.days_left);
+}
+} // namespace

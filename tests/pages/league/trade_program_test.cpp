@@ -1,0 +1,514 @@
+// The real program (the build's bin/vorn with its shipped skin) on a private X server,
+// with a small game whose manager runs a club: the League menu's "Trade" opens the trade
+// screen; the league list and the team list are chosen by clicks; one player of each
+// roster is dragged onto the columns with the button held; "Submit Offer" then shows
+// its enabled look (read back against the same deal drawn headless); "Submit Offer",
+// the box's OK, then the Game menu's "Save Game" and "Quit" ("Yes") leave trades.dat
+// holding the submitted deal of exactly those two players. Every point and every
+// expected pixel comes from the same pages built headless; every wait polls the
+// window's pixels with a time-out.
+#include <gtest/gtest.h>
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/framework/app_framework.h"
+#include "app/framework/local_user.h"
+#include "app/framework/page_link_lists.h"
+#include "app/skin/shipped_skin.h"
+#include "code/config_file.h"
+#include "common/test_files.h"
+#include "gui/app/message_box.h"
+#include "gui/app/panel_frame.h"
+#include "gui/skin/gui_skin.h"
+#include "gui/widgets/wm_floating_menu.h"
+#include "gui/widgets/wm_grid.h"
+#include "gui/widgets/wm_list_box.h"
+#include "gui/widgets/wm_menu.h"
+#include "model/trades/trade.h"
+#include "pages/league/league_transactions_page.h"
+#include "pages/league/trade_summary.h"
+#include "pages/list_panels/small_player_list_panel.h"
+#include "pages/schedule/schedule_page_commands.h"
+#include "pages/shell/main_menu_commands.h"
+#include "pages/shell/main_menu_model.h"
+#include "platform/image_cache.h"
+#include "platform/window.h"
+#include "tests/app/program_process.h"
+#include "tests/pages/schedule/schedule_pages_fixture.h"
+#include "tests/platform/x_test_support.h"
+#include "util/page_link.h"
+
+namespace
+{
+namespace fs = std::filesystem;
+using namespace schedule_pages_fixture;
+using P = LEAGUE_TRANSACTIONS_PAGE;
+constexpr const char* PROGRAM = "bin/vorn";
+constexpr const char* WINDOW_TITLE = "Vorn Baseball 9";
+constexpr int WIDTH = 1024;
+constexpr int HEIGHT = 728;
+
+struct POINT
+{
+    int x = 0, y = 0;
+};
+struct RECT
+{
+    int x = 0, y = 0, width = 0, height = 0;
+};
+
+template <typename CONDITION> bool wait_for(int ms, CONDITION condition)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    while (std::chrono::steady_clock::now() < deadline)
+    {
+        if (condition())
+            return true;
+        usleep(50000);
+    }
+    return condition();
+}
+
+std::vector<unsigned long> grab_rect(Display* display, Window window, const RECT& r)
+{
+    std::vector<unsigned long> pixels;
+    XImage* image = XGetImage(display, window, r.x, r.y, static_cast<unsigned>(r.width),
+                              static_cast<unsigned>(r.height), AllPlanes, ZPixmap);
+    if (image == nullptr)
+        return pixels;
+    for (int yy = 0; yy < r.height; ++yy)
+        for (int x = 0; x < r.width; ++x)
+            pixels.push_back(XGetPixel(image, x, yy) & 0xFFFFFF);
+    XDestroyImage(image);
+    return pixels;
+}
+std::vector<unsigned long> headless_rect(const RECT& r)
+{
+    std::vector<unsigned long> pixels;
+    IMAGE* screen = get_screen_image(0);
+    for (int yy = 0; yy < r.height; ++yy)
+        for (int x = 0; x < r.width; ++x)
+            pixels.push_back(
+                screen->get_pixel(static_cast<int16_t>(r.x + x), static_cast<int16_t>(r.y + yy)) & 0xFFFFFFu);
+    return pixels;
+}
+RECT rect_of(const WM_SCREEN_OBJECT* o)
+{
+    return {o->x, o->y, o->width, o->height};
+}
+POINT centre_of(const WM_SCREEN_OBJECT* o)
+{
+    return {o->x + o->width / 2, o->y + o->height / 2};
+}
+
+void send_click(Display* peer, Window window, POINT p)
+{
+    kwel_test::send_motion(peer, window, p.x, p.y);
+    usleep(250000);
+    kwel_test::send_x_button_event(peer, window, ButtonPress, 1, p.x, p.y);
+    XFlush(peer);
+    usleep(200000);
+    kwel_test::send_x_button_event(peer, window, ButtonRelease, 1, p.x, p.y);
+    XFlush(peer);
+    usleep(400000);
+}
+
+// A drag with the left button held: pressed on the source, moved there in steps,
+// released over the target.
+void send_drag(Display* peer, Window window, POINT from, POINT to)
+{
+    kwel_test::send_motion(peer, window, from.x, from.y);
+    usleep(250000);
+    kwel_test::send_x_button_event(peer, window, ButtonPress, 1, from.x, from.y);
+    XFlush(peer);
+    usleep(250000);
+    for (int step = 1; step <= 10; ++step)
+    {
+        kwel_test::send_motion(peer, window, from.x + (to.x - from.x) * step / 10,
+                               from.y + (to.y - from.y) * step / 10);
+        usleep(60000);
+    }
+    usleep(250000);
+    kwel_test::send_x_button_event(peer, window, ButtonRelease, 1, to.x, to.y);
+    XFlush(peer);
+    usleep(500000);
+}
+
+// Every object under `object`, grid cells included.
+void collect(WM_SCREEN_OBJECT* object, std::vector<WM_SCREEN_OBJECT*>& out)
+{
+    if (object == nullptr)
+        return;
+    out.push_back(object);
+    for (WM_SCREEN_OBJECT* child : object->children)
+        collect(child, out);
+    if (auto* grid = dynamic_cast<WM_GRID*>(object))
+        for (int32_t r = 0; grid->get_row(r) != nullptr; ++r)
+            for (int16_t c = 0; c < 12; ++c)
+                collect(grid->get_cell(c, r), out);
+}
+
+class TradeProgram : public SchedulePagesTest
+{
+  protected:
+    void SetUp() override
+    {
+        if (access(PROGRAM, X_OK) != 0)
+            GTEST_SKIP() << PROGRAM << " is not built";
+        display_name = kwel_test::display_for_depth(24);
+        if (display_name.empty())
+            GTEST_SKIP() << "no X server (Xvfb missing?)";
+        XSetErrorHandler(kwel_test::ignore_x_errors);
+        home = kwel_test::make_temp_folder("tradehome");
+        saved_games = home + "/.Vornworks/VORN Baseball 9/config/saved_games";
+        fs::create_directories(saved_games);
+        SchedulePagesTest::SetUp();
+        human->notify_personal_message = 0;
+        human->notify_trade_proposal = 0;
+        ASSERT_TRUE(database->save_database(false)) << (hooks.errors.empty() ? "" : hooks.errors.back());
+        // Its starting page is its schedule page.
+        PAGE_LINK schedule;
+        schedule.page_id = SCHEDULE_PAGE_ID;
+        schedule.write_long(1);
+        schedule.write_byte(0);
+        schedule.set_title_string("Test League Schedule");
+        page_link_lists.home_link.copy_from(schedule);
+        APP_FRAMEWORK::save_bookmark_page_links();
+        LOCAL_USER profile;
+        profile.last_game_name = "schedule.lg";
+        profile.show_start_dialog = 0;
+        profile.current_league_id = 1;
+        const std::string app_data = home + "/.Vornworks/VORN Baseball 9/data";
+        fs::create_directories(app_data + "/config");
+        ASSERT_TRUE(save_local_user_to(database_test_paths::folder_at_path(app_data), profile));
+        compute_points();
+    }
+    void TearDown() override
+    {
+        if (IsSkipped())
+            return;
+        quit_requested = 0;
+        manager->close_all_dialogs(true);
+        reset_gui_skin();
+        get_image_cache().free_all();
+        remove_path_variable("$APPDATA");
+        reset_transactions_selections();
+        SchedulePagesTest::TearDown();
+    }
+
+    POINT menu_line(int32_t menu_index, int32_t command)
+    {
+        WM_MENU* menu = upper_area_page->menus[menu_index];
+        POINT found;
+        if (menu == nullptr)
+            return found;
+        menu->open_at_once();
+        for (int32_t row = 0; row < 60; ++row)
+            if (WM_BUTTON* line = menu->popup_menu->get_item(row); line != nullptr && line->user_data_1 == command)
+                found = {line->x + 20, line->y + line->height / 2};
+        menu->close_at_once();
+        return found;
+    }
+    WM_LIST_BOX* find_list(P* page, int32_t command)
+    {
+        std::vector<WM_SCREEN_OBJECT*> all;
+        collect(page->panel_frame, all);
+        for (WM_SCREEN_OBJECT* o : all)
+            if (auto* list = dynamic_cast<WM_LIST_BOX*>(o); list != nullptr && list->change_user_data_2 == command)
+                return list;
+        return nullptr;
+    }
+    // The line of an opened list that carries the value.
+    POINT list_line(WM_LIST_BOX* list, int32_t value)
+    {
+        POINT found;
+        list->open_at_once();
+        manager->draw_dirty_rectangles();
+        for (int32_t row = 0; row < 60; ++row)
+            if (WM_BUTTON* line = list->popup_menu->get_item(row); line != nullptr && line->user_data_2 == value)
+                found = centre_of(line);
+        list->close_at_once();
+        return found;
+    }
+    // The name buttons of a roster panel that lie inside it (the program makes them
+    // draggable).
+    std::vector<WM_BUTTON*> names_in(SMALL_PLAYER_LIST_PANEL* panel)
+    {
+        std::vector<WM_BUTTON*> names;
+        std::vector<WM_SCREEN_OBJECT*> all;
+        collect(panel, all);
+        for (WM_SCREEN_OBJECT* o : all)
+            if (auto* b = dynamic_cast<WM_BUTTON*>(o); b != nullptr && b->user_data_1 == -1005 && b->visible &&
+                                                         b->y > panel->y + 30 && b->y + b->height < panel->y + panel->height - 30)
+                names.push_back(b);
+        return names;
+    }
+    P* rebuilt()
+    {
+        manager->request_rebuild(AREA_CONTENT);
+        frame();
+        manager->set_current_area(AREA_CONTENT);
+        manager->draw_dirty_rectangles();
+        return static_cast<P*>(WM_PAGE_BASE::get_current_page());
+    }
+
+    void compute_points()
+    {
+        const std::string app_data = kwel_test::make_temp_folder("skin");
+        kwel_test::install_shipped_skin(app_data);
+        CONFIG_FILE settings;
+        static_cast<FOLDER&>(settings) = kwel_test::folder_at(app_data);
+        settings.init("app", true);
+        ASSERT_TRUE(get_gui_skin().load(kwel_test::SHIPPED_SKIN, &settings, false, nullptr, nullptr));
+        manager.reset();
+        ASSERT_TRUE(open_headless_screen(WIDTH, HEIGHT));
+        manager = std::make_unique<WM_PAGE_MANAGER>(5, -1);
+        app_page_manager = manager.get();
+        APP_FRAMEWORK::layout_screen_areas();
+        new UPPER_AREA_PAGE();
+        new LOWER_AREA_PAGE();
+        manager->show_area(AREA_TOP);
+        manager->show_area(AREA_BOTTOM_BAR);
+        ASSERT_NE(upper_area_page, nullptr);
+        trade_line = menu_line(MENU_LEAGUE, MAIN_MENU_TRADE);
+        league_menu = centre_of(upper_area_page->menus[MENU_LEAGUE]);
+        game_menu = centre_of(upper_area_page->menus[MENU_GAME]);
+        save_line = menu_line(MENU_GAME, MAIN_MENU_SAVE_GAME);
+        quit_line = menu_line(MENU_GAME, MAIN_MENU_QUIT);
+        ASSERT_GT(trade_line.y, 0);
+        ASSERT_GT(save_line.y, 0);
+
+        new P(8, 0, 0);
+        auto* page = show_content<P>();
+        ASSERT_NE(page, nullptr);
+        WM_LIST_BOX* leagues = find_list(page, P::COMMAND_LEAGUE_LIST);
+        WM_LIST_BOX* teams = find_list(page, P::COMMAND_TEAM_LIST);
+        ASSERT_NE(leagues, nullptr);
+        ASSERT_NE(teams, nullptr);
+        league_box = centre_of(leagues);
+        team_box = centre_of(teams);
+        league_item = list_line(leagues, 1);
+        other_team = 2;
+        team_item = list_line(teams, other_team);
+        ASSERT_GT(league_item.y, 0);
+        ASSERT_GT(team_item.y, 0);
+
+        // The second club chosen: the rosters, and the pair of players whose deal the
+        // other club would think about (the "Submit Offer" rule).
+        page->second_team_id = other_team;
+        page = rebuilt();
+        ASSERT_NE(page->current_trade, nullptr);
+        ASSERT_NE(page->roster_panels[0], nullptr);
+        ASSERT_NE(page->roster_panels[1], nullptr);
+        submit_rect = rect_of(page->submit_button);
+        disabled_submit = headless_rect(submit_rect);
+        drop_left = {page->side_backgrounds[0]->x + page->side_backgrounds[0]->width / 2,
+                     page->side_backgrounds[0]->y + page->side_backgrounds[0]->height - 30};
+        drop_right = {page->side_backgrounds[1]->x + page->side_backgrounds[1]->width / 2,
+                      page->side_backgrounds[1]->y + page->side_backgrounds[1]->height - 30};
+        const std::vector<WM_BUTTON*> own = names_in(page->roster_panels[0]);
+        const std::vector<WM_BUTTON*> theirs = names_in(page->roster_panels[1]);
+        ASSERT_FALSE(own.empty());
+        ASSERT_FALSE(theirs.empty());
+        for (WM_BUTTON* a : own)
+        {
+            for (WM_BUTTON* b : theirs)
+            {
+                TRADE probe(page->current_trade->team_ids[0], page->current_trade->team_ids[1]);
+                if (!probe.add_player(static_cast<int32_t>(a->user_data_2)) ||
+                    !probe.add_player(static_cast<int32_t>(b->user_data_2)))
+                    continue;
+                if (would_enable_submit(probe, assess_trade(probe, false)))
+                {
+                    own_player = static_cast<int32_t>(a->user_data_2);
+                    their_player = static_cast<int32_t>(b->user_data_2);
+                    own_name = centre_of(a);
+                    their_name = centre_of(b);
+                    break;
+                }
+            }
+            if (own_player != 0)
+                break;
+        }
+        ASSERT_NE(own_player, 0) << "no pair of listed players makes a deal to submit";
+        page->current_trade->add_player(own_player);
+        page->current_trade->add_player(their_player);
+        page = rebuilt();
+        ASSERT_TRUE(page->submit_button->enabled);
+        enabled_submit = headless_rect(submit_rect);
+        ASSERT_NE(enabled_submit, disabled_submit) << "the enabled button looks like the disabled one";
+        submit_point = centre_of(page->submit_button);
+        // The box that answers "Submit Offer" and its OK.
+        ASSERT_EQ(page->handle_page(page->submit_button, P::COMMAND_SUBMIT_OFFER, 0), WM_RESULT_CLOSE_TOP_LEVEL);
+        MESSAGE_BOX* box = nullptr;
+        for (WM_SCREEN_OBJECT* o : top_level_list)
+            if (auto* b = dynamic_cast<MESSAGE_BOX*>(o); b != nullptr && b->visible)
+                box = b;
+        ASSERT_NE(box, nullptr);
+        for (int i = 0, still = 0, last_x = -1, last_y = -1; i < 2000 && still < 20; ++i)
+        {
+            frame();
+            still = box->x == last_x && box->y == last_y ? still + 1 : 0;
+            last_x = box->x;
+            last_y = box->y;
+        }
+        for (int32_t i = 0; i < box->record_count; ++i)
+            if (box->records[i].button != nullptr)
+                ok_point = centre_of(box->records[i].button);
+        ASSERT_GT(ok_point.y, 0);
+        manager->close_all_dialogs(true);
+        // Quit's question.
+        quit_requested = 1;
+        page->monitor();
+        MESSAGE_BOX* question = nullptr;
+        for (WM_SCREEN_OBJECT* o : top_level_list)
+            if (auto* b = dynamic_cast<MESSAGE_BOX*>(o); b != nullptr && b->visible)
+                question = b;
+        ASSERT_NE(question, nullptr);
+        for (int i = 0, still = 0, last_x = -1, last_y = -1; i < 2000 && still < 20; ++i)
+        {
+            frame();
+            still = question->x == last_x && question->y == last_y ? still + 1 : 0;
+            last_x = question->x;
+            last_y = question->y;
+        }
+        for (int32_t i = 0; i < question->record_count; ++i)
+            if (question->records[i].kind == DIALOG_BUTTON_POSITIVE && question->records[i].button != nullptr)
+                yes = centre_of(question->records[i].button);
+        ASSERT_GT(yes.y, 0);
+        manager->close_all_dialogs(true);
+        quit_requested = 0;
+    }
+
+    pid_t start()
+    {
+        log = home + "/stderr.txt";
+        program_process::PROGRAM_START s;
+        s.program = fs::canonical(PROGRAM).string();
+        s.argument = "continue_current_league";
+        s.home = home;
+        s.display = display_name;
+        s.log = log;
+        s.append_log = true;
+        s.noninteractive = true;
+        return program_process::start_program(s);
+    }
+    Window wait_for_window(Display* peer)
+    {
+        Window window = 0;
+        kwel_test::wait_until(
+            60000, [&] { return (window = program_process::find_window_named(peer, WINDOW_TITLE)) != 0; },
+            [] { usleep(50000); });
+        return window;
+    }
+    // Waits until the rectangle has not changed for `quiet` polls in a row.
+    bool wait_for_quiet(Display* peer, Window window, const RECT& r, int quiet, int ms)
+    {
+        std::vector<unsigned long> last = grab_rect(peer, window, r);
+        int stable = 0;
+        return wait_for(ms,
+                        [&]
+                        {
+                            usleep(150000);
+                            std::vector<unsigned long> now = grab_rect(peer, window, r);
+                            stable = now == last && !now.empty() ? stable + 1 : 0;
+                            last = std::move(now);
+                            return stable >= quiet;
+                        });
+    }
+
+    std::string display_name, home, log;
+    POINT trade_line, league_menu, game_menu, save_line, quit_line, yes, league_box, team_box, league_item, team_item,
+        own_name, their_name, drop_left, drop_right, submit_point, ok_point;
+    RECT submit_rect;
+    std::vector<unsigned long> disabled_submit, enabled_submit;
+    int32_t other_team = 0, own_player = 0, their_player = 0;
+};
+
+TEST_F(TradeProgram, ADealBuiltByDragsIsSubmittedAndSaved)
+{
+    const pid_t pid = start();
+    ASSERT_GT(pid, 0);
+    Display* peer = XOpenDisplay(display_name.c_str());
+    ASSERT_NE(peer, nullptr);
+    const Window window = wait_for_window(peer);
+    ASSERT_NE(0u, window);
+    const RECT screen{0, 0, WIDTH, HEIGHT};
+    ASSERT_TRUE(wait_for_quiet(peer, window, screen, 10, 60000)) << "the first page did not settle";
+    // League menu, "Trade": the trade screen, its "Submit Offer" disabled.
+    send_click(peer, window, league_menu);
+    usleep(600000);
+    send_click(peer, window, trade_line);
+    ASSERT_TRUE(wait_for(30000, [&] { return grab_rect(peer, window, submit_rect) == disabled_submit; }))
+        << "the trade screen did not open\n"
+        << kwel_test::read_file(log);
+    // The league (read back as the manager's own) and the second club from the lists.
+    send_click(peer, window, league_box);
+    usleep(600000);
+    send_click(peer, window, league_item);
+    ASSERT_TRUE(wait_for_quiet(peer, window, screen, 6, 30000));
+    send_click(peer, window, team_box);
+    usleep(600000);
+    send_click(peer, window, team_item);
+    ASSERT_TRUE(wait_for_quiet(peer, window, screen, 6, 30000));
+    // One player of each roster dragged onto the columns: the reaction turns "Submit
+    // Offer" on.
+    send_drag(peer, window, own_name, drop_left);
+    ASSERT_TRUE(wait_for_quiet(peer, window, screen, 6, 30000));
+    send_drag(peer, window, their_name, drop_right);
+    EXPECT_TRUE(wait_for(30000, [&] { return grab_rect(peer, window, submit_rect) == enabled_submit; }))
+        << "\"Submit Offer\" did not show its enabled look\n"
+        << kwel_test::read_file(log);
+    send_click(peer, window, submit_point);
+    ASSERT_TRUE(wait_for_quiet(peer, window, screen, 6, 30000));
+    send_click(peer, window, ok_point);
+    ASSERT_TRUE(wait_for_quiet(peer, window, screen, 6, 30000));
+    // Save, then quit.
+    send_click(peer, window, game_menu);
+    usleep(600000);
+    send_click(peer, window, save_line);
+    ASSERT_TRUE(wait_for_quiet(peer, window, screen, 10, 60000));
+    send_click(peer, window, game_menu);
+    usleep(600000);
+    send_click(peer, window, quit_line);
+    ASSERT_TRUE(wait_for_quiet(peer, window, screen, 6, 30000));
+    send_click(peer, window, yes);
+    int status = program_process::wait_for_exit(pid, 60000);
+    if (status == -1)
+    {
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+    }
+    XCloseDisplay(peer);
+    const std::string output = kwel_test::read_file(log);
+    ASSERT_NE(status, -1) << "the program did not quit\n" << output;
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output;
+    EXPECT_EQ(output.find("Sanitizer"), std::string::npos) << output;
+    EXPECT_EQ(output.find("runtime error"), std::string::npos) << output;
+
+    // The saved game holds the submitted deal of those two players.
+    reset_databases();
+    database = new DATABASE("schedule.lg");
+    db = database;
+    ASSERT_TRUE(database->open_database()) << (hooks.errors.empty() ? "" : hooks.errors.back());
+    const TRADE* submitted = nullptr;
+    for (int32_t i = 0; i < database->trades.count; ++i)
+        if (auto* t = static_cast<const TRADE*>(database->trades.items[i]); t != nullptr && t->submitted && !t->deleted)
+            submitted = t;
+    ASSERT_NE(submitted, nullptr) << output;
+    EXPECT_EQ(submitted->team_ids[0], 1);
+    EXPECT_EQ(submitted->team_ids[1], other_team);
+    EXPECT_EQ(submitted->player_ids[0][0], own_player);
+    EXPECT_EQ(submitted->player_ids[1][0], their_player);
+}
+} // namespace
