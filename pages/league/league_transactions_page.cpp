@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/framework/app_framework.h"
+#include "util/page_link.h"
 #include "app/framework/local_user.h"
 #include "gui/app/panel_frame.h"
 #include "gui/app/table.h"

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "app/framework/app_globals.h"
 #include "app/framework/page_base.h"
 #include "app/framework/page_registry.h"
 #include "gui/core/wm_page_manager.h"
