@@ -115,6 +115,19 @@ std::vector<PLAYER*> number_group(const TEAM* team)
     return players;
 }
 
+// The number a player whose number n is worn moves to: the first free one of n + 1 to
+// 99, then of 1 to 99; 0 when every one is taken. `worn` is non-zero for a number worn.
+template <typename WORN> int32_t first_free_number(const WORN (&worn)[256], int32_t n)
+{
+    for (int32_t candidate = n + 1; candidate <= 99; ++candidate)
+        if (candidate > 0 && !worn[candidate])
+            return candidate;
+    for (int32_t candidate = 1; candidate <= 99; ++candidate)
+        if (!worn[candidate])
+            return candidate;
+    return 0;
+}
+
 int32_t compare_affiliate_level(const void* a, const void* b, int32_t)
 {
     const TEAM* x = static_cast<const TEAM*>(a);
@@ -254,23 +267,22 @@ bool TEAM::is_uniform_number_free(int32_t number, const PLAYER* player) const
 
 void TEAM::fix_uniform_number(PLAYER* player)
 {
+    using namespace team_rosters_impl;
     if (player == nullptr)
         return;
     const int32_t n = player->uniform_number;
-    if (!number_is_worn(this, n, player) || n > 99)
+    if (n > 99)
         return;
-    for (int32_t candidate = n + 1; candidate <= 99; ++candidate)
-        if (candidate > 0 && !number_is_worn(this, candidate, player))
-        {
-            player->uniform_number = static_cast<uint8_t>(candidate);
-            return;
-        }
-    for (int32_t candidate = 1; candidate <= 99; ++candidate)
-        if (!number_is_worn(this, candidate, player))
-        {
-            player->uniform_number = static_cast<uint8_t>(candidate);
-            return;
-        }
+    // The numbers the others wear, read once rather than once per candidate.
+    bool worn[256] = {};
+    for (const PLAYER* other : number_group(this))
+        if (other != player && other->id != player->id)
+            worn[other->uniform_number] = true;
+    if (!worn[n])
+        return;
+    const int32_t candidate = first_free_number(worn, n);
+    if (candidate != 0)
+        player->uniform_number = static_cast<uint8_t>(candidate);
 }
 
 void TEAM::fix_uniform_numbers()
@@ -293,14 +305,7 @@ void TEAM::fix_uniform_numbers()
             kept[n] = true;
             continue;
         }
-        // The order the single fix tries: up from the number to 99, then from 1.
-        int32_t free_number = 0;
-        for (int32_t candidate = n + 1; candidate <= 99 && free_number == 0; ++candidate)
-            if (worn[candidate] == 0)
-                free_number = candidate;
-        for (int32_t candidate = 1; candidate <= 99 && free_number == 0; ++candidate)
-            if (worn[candidate] == 0)
-                free_number = candidate;
+        const int32_t free_number = first_free_number(worn, n);
         if (free_number == 0)
             continue; // every number worn: he keeps his
         --worn[n];
