@@ -366,10 +366,16 @@ class TEAM final : public DATA_DEVICE_CLIENT
     bool add_player_to_roster(PLAYER* player);
     // Removes and deletes the single-game players of player_list.
     void remove_temporary_players();
-    // Gives the player a number no other active player of the team wears, when his own
-    // is taken: the next free one up to 99, then from 1. Above 99 or none free: kept.
+    // Gives the player a number no other player the team holds (roster, active roster,
+    // disabled list) wears, when his own is taken: the next free one up to 99, then
+    // from 1. Above 99 or none free: kept.
     void fix_uniform_number(PLAYER* player);
     bool is_uniform_number_free(int32_t number, const PLAYER* player) const;
+    // The same for the whole team after a rebuild of its groups: of the players who
+    // wear one number, the first keeps it (active players first, then the rest of the
+    // roster, then the disabled list, each in slot order) and each other gets a free one
+    // in the single fix's order.
+    void fix_uniform_numbers();
     // Top team only: sends stray free agents away, sets is_active and the contracts of
     // active players, the 40-man and disabled flags and designations.
     void check_organization_contracts();

@@ -414,8 +414,17 @@ void TEAM::assign_players_to_affiliates(PTRARRAY* players, bool redistribute_all
                 player->designated_for_assignment = 0;
             }
     }
+    // Every affiliate's roster is new: its numbers are settled once it is whole.
+    const auto settle_numbers = [&sorted]
+    {
+        for (int32_t a = 0; a < sorted.count; ++a)
+            static_cast<TEAM*>(sorted.items[a])->fix_uniform_numbers();
+    };
     if (!leftovers)
+    {
+        settle_numbers();
         return;
+    }
 
     for (int32_t i = 0; i < pool.count; ++i)
     {
@@ -449,4 +458,5 @@ void TEAM::assign_players_to_affiliates(PTRARRAY* players, bool redistribute_all
         player->hidden = 0;
         room->fix_uniform_number(player);
     }
+    settle_numbers();
 }

@@ -438,6 +438,9 @@ void TEAM::build_active_roster(bool always_assign)
             if (roster[i] != 0 && ++count == limit && capped)
                 break;
         }
+        // The organisation hands its affiliates whole new rosters: numbers are settled
+        // once all of them are there.
+        fix_uniform_numbers();
         return;
     }
 
@@ -494,6 +497,7 @@ void TEAM::build_active_roster(bool always_assign)
         if (!player->was_on_active && !player->was_on_dl)
             add_to_active_roster(player);
     }
+    fix_uniform_numbers();
 
     PLAYER_LIST leaving;
     for (PLAYER* player : before)

@@ -2,6 +2,8 @@
 // the daily flags and service time, the working player lists, waiver claims and the
 // small questions the roster code asks about a team.
 #include <cstdint>
+#include <unordered_set>
+#include <vector>
 
 #include "model/database/database.h"
 #include "model/people/coach.h"
@@ -75,22 +77,55 @@ void reset_waiver_state(PLAYER* player)
     player->irrevocable_waivers = 0;
 }
 
-// The players whose numbers a player's number is compared with: every active player
-// of the team but himself.
+// The players whose numbers a player's number is compared with: every player the team
+// holds (its roster, its active roster and its disabled list) but himself. A player on
+// the disabled list or in reserve keeps his number: a call-up given it would share it
+// with him on his return.
 bool number_is_worn(const TEAM* team, int32_t number, const PLAYER* player)
 {
     if (db == nullptr)
         return false;
-    for (int32_t i = 0; i < TEAM_ROSTER_SIZE; ++i)
-    {
-        const int32_t id = team->active_roster[i];
-        if (id <= 0 || (player != nullptr && id == player->id))
-            continue;
-        const PLAYER* other = db->get_player(id);
-        if (other != nullptr && other->uniform_number == number)
-            return true;
-    }
+    for (const int32_t* group : {team->roster, team->active_roster, team->disabled_list})
+        for (int32_t i = 0; i < TEAM_ROSTER_SIZE; ++i)
+        {
+            const int32_t id = group[i];
+            if (id <= 0 || (player != nullptr && id == player->id))
+                continue;
+            const PLAYER* other = db->get_player(id);
+            if (other != nullptr && other->uniform_number == number)
+                return true;
+        }
     return false;
+}
+
+// The players of a team's number group (active roster, then the rest of its roster,
+// then its disabled list), each once: the players on the field keep their numbers first.
+std::vector<PLAYER*> number_group(const TEAM* team)
+{
+    std::vector<PLAYER*> players;
+    if (db == nullptr)
+        return players;
+    std::unordered_set<int32_t> seen;
+    seen.reserve(2 * TEAM_ROSTER_SIZE);
+    for (const int32_t* group : {team->active_roster, team->roster, team->disabled_list})
+        for (int32_t i = 0; i < TEAM_ROSTER_SIZE; ++i)
+            if (group[i] > 0 && seen.insert(group[i]).second)
+                if (PLAYER* player = db->get_player(group[i]))
+                    players.push_back(player);
+    return players;
+}
+
+// The number a player whose number n is worn moves to: the first free one of n + 1 to
+// 99, then of 1 to 99; 0 when every one is taken. `worn` is non-zero for a number worn.
+template <typename WORN> int32_t first_free_number(const WORN (&worn)[256], int32_t n)
+{
+    for (int32_t candidate = n + 1; candidate <= 99; ++candidate)
+        if (candidate > 0 && !worn[candidate])
+            return candidate;
+    for (int32_t candidate = 1; candidate <= 99; ++candidate)
+        if (!worn[candidate])
+            return candidate;
+    return 0;
 }
 
 int32_t compare_affiliate_level(const void* a, const void* b, int32_t)
@@ -232,23 +267,52 @@ bool TEAM::is_uniform_number_free(int32_t number, const PLAYER* player) const
 
 void TEAM::fix_uniform_number(PLAYER* player)
 {
+    using namespace team_rosters_impl;
     if (player == nullptr)
         return;
     const int32_t n = player->uniform_number;
-    if (!number_is_worn(this, n, player) || n > 99)
+    if (n > 99)
         return;
-    for (int32_t candidate = n + 1; candidate <= 99; ++candidate)
-        if (candidate > 0 && !number_is_worn(this, candidate, player))
+    // The numbers the others wear, read once rather than once per candidate.
+    bool worn[256] = {};
+    for (const PLAYER* other : number_group(this))
+        if (other != player && other->id != player->id)
+            worn[other->uniform_number] = true;
+    if (!worn[n])
+        return;
+    const int32_t candidate = first_free_number(worn, n);
+    if (candidate != 0)
+        player->uniform_number = static_cast<uint8_t>(candidate);
+}
+
+void TEAM::fix_uniform_numbers()
+{
+    using namespace team_rosters_impl;
+    if (allstar_team)
+        return;
+    const std::vector<PLAYER*> players = number_group(this);
+    // How many of the group wear each number, and which numbers an earlier player of
+    // the group has kept: the first wearer keeps a number, a later one moves.
+    int32_t worn[256] = {};
+    bool kept[256] = {};
+    for (const PLAYER* player : players)
+        ++worn[player->uniform_number];
+    for (PLAYER* player : players)
+    {
+        const int32_t n = player->uniform_number;
+        if (!kept[n] || n > 99)
         {
-            player->uniform_number = static_cast<uint8_t>(candidate);
-            return;
+            kept[n] = true;
+            continue;
         }
-    for (int32_t candidate = 1; candidate <= 99; ++candidate)
-        if (!number_is_worn(this, candidate, player))
-        {
-            player->uniform_number = static_cast<uint8_t>(candidate);
-            return;
-        }
+        const int32_t free_number = first_free_number(worn, n);
+        if (free_number == 0)
+            continue; // every number worn: he keeps his
+        --worn[n];
+        ++worn[free_number];
+        kept[free_number] = true;
+        player->uniform_number = static_cast<uint8_t>(free_number);
+    }
 }
 
 // ---------------------------------------------------------------------------------------
@@ -354,6 +418,12 @@ void TEAM::update_roster_status_daily()
 {
     if (parent_team_id != 0)
         return;
+    // Whatever the day's moves did, and whatever a game saved before brought along, no
+    // two players of a club wear one number.
+    fix_uniform_numbers();
+    for (int32_t id : affiliates)
+        if (TEAM* affiliate = id > 0 ? resolve_team(id) : nullptr)
+            affiliate->fix_uniform_numbers();
     const LEAGUE* league = resolve_league(league_id);
     const int32_t d = league != nullptr ? league->rules_min_service_days : 0;
     const bool in_season = league != nullptr && league->league_state == REGULAR_SEASON;

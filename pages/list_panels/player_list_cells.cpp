@@ -219,6 +219,9 @@ WM_SCREEN_OBJECT* make_styled_player_cell(PLAYER* player, int16_t column_id, con
             return label(style, "-", false);
         const int32_t grade = id == 29 ? player->list_ability_grade : player->list_potential_grade;
         const int32_t mode = world != nullptr ? world->overall_rating_display : 0;
+        // None is known of a player the scout never saw.
+        if (grade == PLAYER_LIST_NO_GRADE && mode != 2)
+            return label(style, "-", false);
         if (mode == 1)
             return label(PLAYER_LIST_PANEL::get_grade_cell_style(grade, highlighted), std::to_string(grade),
                          false);

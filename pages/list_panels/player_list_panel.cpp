@@ -132,11 +132,12 @@ const char* remembered_view_name(int32_t slot)
 // Scouted ratings, status, hot or cold run and grades of one listed player.
 void prepare_player(PLAYER* player, int32_t grading_league)
 {
-    apply_scouting_report(player->id, PLAYER_LIST_PANEL::list_scout_id);
+    const bool known = apply_scouting_report(player->id, PLAYER_LIST_PANEL::list_scout_id) != 0;
     player->update_list_status();
     player->compute_recent_stats(player->league_id);
-    player->list_ability_grade = player->get_ability_grade(grading_league);
-    player->list_potential_grade = player->get_potential_grade(grading_league);
+    // A player the scout has no report on has no grade, not the grade of no ratings.
+    player->list_ability_grade = known ? player->get_ability_grade(grading_league) : PLAYER_LIST_NO_GRADE;
+    player->list_potential_grade = known ? player->get_potential_grade(grading_league) : PLAYER_LIST_NO_GRADE;
 }
 } // namespace player_list_panel_impl
 

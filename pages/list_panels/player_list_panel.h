@@ -27,6 +27,10 @@ class WM_MENU;
 class WM_STYLE_SET;
 class DATA_DEVICE;
 
+// The grade a list stores on a player the scout whose reports it shows has no report on:
+// his cells read "-" instead of the grade of ratings nobody saw.
+constexpr int32_t PLAYER_LIST_NO_GRADE = -1;
+
 // The kinds of player list (the keys and Default view each sets up).
 enum PLAYER_LIST_TYPE : uint8_t
 {

@@ -28,6 +28,7 @@
 #include "platform/translation.h"
 #include "util/baseball_code_texts.h"
 #include "util/rating_scales.h"
+#include "util/utility_functions.h"
 #include "util/vocabulary_texts.h"
 
 namespace player_list_rows_impl
@@ -203,16 +204,16 @@ bool general_text(PLAYER* p, int32_t id, std::string* text)
                            : p->age);
         return true;
     case 8:
-        *text = number(p->city_of_birth_id);
+        *text = text_of(p->get_birth_city_text(true));
         return true;
     case 9:
         *text = db != nullptr ? text_of(db->get_nation_name(p->nation_id)) : "";
         return true;
     case 10:
-        *text = number(p->height);
+        *text = UTILITY_FUNCTIONS::get_player_height_string(static_cast<uint8_t>(p->height), nullptr, height_unit);
         return true;
     case 11:
-        *text = number(p->weight);
+        *text = UTILITY_FUNCTIONS::get_player_weight_string(p->weight, nullptr, weight_unit);
         return true;
     case 12:
     case 14:

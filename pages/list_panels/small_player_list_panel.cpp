@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "app/framework/app_framework.h"
 #include "app/framework/vorn_style_sets.h"
@@ -536,8 +537,11 @@ bool SMALL_PLAYER_LIST_PANEL::create_objects()
     const int32_t drag_group = team_page_settings().shown_tab == SEVEN_DAY_TAB ? 0 : group;
     follow_user_scout();
     const int32_t ratings_source = team_page_settings().ratings_source;
+    // The players the scout has no report on: no grade is known of them.
+    std::vector<const PLAYER*> unscouted;
     for (int32_t i = 0; i < players.count; ++i)
-        apply_scouting_report(static_cast<PLAYER*>(players.items[i])->id, ratings_source);
+        if (apply_scouting_report(static_cast<PLAYER*>(players.items[i])->id, ratings_source) == 0)
+            unscouted.push_back(static_cast<const PLAYER*>(players.items[i]));
     const int16_t row_height =
         vorn_layout.PROFILE_PANEL_ROW_HEIGHT > 0 ? vorn_layout.PROFILE_PANEL_ROW_HEIGHT : 20;
     const int16_t visible_rows = static_cast<int16_t>((H - 52) / row_height);
@@ -630,7 +634,7 @@ bool SMALL_PLAYER_LIST_PANEL::create_objects()
         for (int32_t k = 0; k < 2; ++k)
         {
             const bool potential = k == 1;
-            if (dashes)
+            if (dashes || (grade_mode != 2 && std::find(unscouted.begin(), unscouted.end(), p) != unscouted.end()))
             {
                 grid->new_cell_label(c++, row, "-", skin.get_style_set("GRID_ENTRY"));
                 continue;

@@ -101,9 +101,10 @@ std::vector<LABEL_VALUE> build_personal_detail_rows(const PLAYER& player, const 
     add("Last Name", player.get_last_name());
     add("Nickname", player.get_nick_name());
     add("Uniform Number", std::to_string(static_cast<unsigned>(player.uniform_number)));
+    // Both in the units the user chose, never a height in feet beside a weight in kilos.
     add("Height",
-        UTILITY_FUNCTIONS::get_player_height_string(static_cast<uint8_t>(player.height), nullptr, 0));
-    add("Weight", UTILITY_FUNCTIONS::get_player_weight_string(player.weight, nullptr, 0));
+        UTILITY_FUNCTIONS::get_player_height_string(static_cast<uint8_t>(player.height), nullptr, height_unit));
+    add("Weight", UTILITY_FUNCTIONS::get_player_weight_string(player.weight, nullptr, weight_unit));
     std::string birth;
     if (db != nullptr && db->world != nullptr)
     {

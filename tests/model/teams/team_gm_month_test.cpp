@@ -1,11 +1,12 @@
 // A month of the computer general manager over a world of generated organisations, one of
 // them run by a human who keeps some aspects to himself: after every day the
 // organisations stay whole, the active rosters keep to their targets, the rotations name
-// valid slots and the human's own groups, lineups and staff stay as he left them; the
-// same seed gives the same stored bytes.
+// valid slots, no two players of a club wear one number and the human's own groups,
+// lineups and staff stay as he left them; the same seed gives the same stored bytes.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -25,7 +26,7 @@ constexpr int32_t HUMAN_ORGANIZATION = 7; // 0-based
 // 20100320. The computer manager keeps caches of values, pools and payrolls; they must
 // never change a decision, so this only changes with a deliberate change of behaviour
 // (and is then set anew).
-constexpr uint64_t MONTH_FINGERPRINT = 12171746314729916238ull;
+constexpr uint64_t MONTH_FINGERPRINT = 4298795011182759945ull;
 // Every player's moods, morale events, trading status and retirement after three weeks
 // of the daily roster review under the morale system over the same world, the moods
 // spread so that some complain, demand trades and retire. The review keeps nothing
@@ -33,7 +34,7 @@ constexpr uint64_t MONTH_FINGERPRINT = 12171746314729916238ull;
 // deliberate change of behaviour.
 constexpr uint64_t MOODS_FINGERPRINT = 6203572278877719547ull;
 // The same for five offseason days of the world from the same seed.
-constexpr uint64_t OFFSEASON_FINGERPRINT = 4608436474357893545ull;
+constexpr uint64_t OFFSEASON_FINGERPRINT = 8909760090657779688ull;
 
 uint64_t fnv1a(const uint8_t* data, size_t size, uint64_t hash = 14695981039346656037ull)
 {
@@ -181,6 +182,16 @@ class GmMonthTest : public organization_fixture::OrganizationTest
                     EXPECT_GE(team->count_active_roster(), std::min(target, 20)) << where << ": team " << t;
                 }
             }
+
+            // No two players a club holds wear one number, whatever moved them there.
+            std::map<int32_t, int32_t> wearer;
+            for (int32_t id : team->roster)
+                if (const PLAYER* player = id > 0 ? database->get_player(id) : nullptr)
+                {
+                    const auto [at, fresh] = wearer.emplace(player->uniform_number, id);
+                    EXPECT_TRUE(fresh) << where << ": team " << t << " number " << int(player->uniform_number)
+                                       << " worn by " << at->second << " and " << id;
+                }
 
             const TEAM_PITCHING_STAFF& staff = team->pitching_staff;
             EXPECT_LE(staff.rotation_size, 6) << where << ": team " << t;

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cstring>
 #include <initializer_list>
+#include <map>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "model/players/contract_offer.h"
@@ -183,6 +185,98 @@ TEST_F(OrganizationTest, UniformNumbersAvoidEveryActivePlayersNumber)
     player->uniform_number = 50;
     top->fix_uniform_number(player);
     EXPECT_EQ(player->uniform_number, 50);
+}
+
+// Every player the team holds, by number: a number worn twice names both wearers.
+std::string shared_numbers(const TEAM* team)
+{
+    std::map<int32_t, int32_t> wearer;
+    std::string shared;
+    for (int32_t id : team->roster)
+        if (const PLAYER* player = id > 0 ? db->get_player(id) : nullptr)
+            if (const auto [at, fresh] = wearer.emplace(player->uniform_number, id); !fresh)
+                shared += " #" + std::to_string(player->uniform_number) + ": " + std::to_string(at->second) + " and " +
+                          std::to_string(id);
+    return shared;
+}
+
+TEST_F(OrganizationTest, EveryMoveOntoATeamLeavesItsNumbersUnique)
+{
+    CONTRACT_OFFER offer;
+    offer.is_major = 1;
+    offer.years = 1;
+    offer.salary0 = 500000;
+    ASSERT_EQ(shared_numbers(top), "");
+    ASSERT_EQ(shared_numbers(high_a), "");
+
+    // A player on the disabled list keeps his number: the call-up made for him takes
+    // another, and both wear their own once he is back.
+    PLAYER* hurt = database->get_player(top->active_roster[2]);
+    const uint8_t hurt_number = hurt->uniform_number;
+    ASSERT_TRUE(top->place_on_disabled_list(hurt, false));
+    PLAYER* call_up = database->get_player(high_a->active_roster[0]);
+    call_up->uniform_number = hurt_number;
+    ASSERT_TRUE(top->add_to_active_roster(call_up));
+    EXPECT_NE(call_up->uniform_number, hurt_number);
+    ASSERT_TRUE(top->activate_from_disabled_list(hurt));
+    EXPECT_EQ(hurt->uniform_number, hurt_number);
+    EXPECT_EQ(shared_numbers(top), "") << "after a call-up for a player on the disabled list";
+
+    // A reserve player's number is his too: a signing does not take it.
+    PLAYER* reserve = database->get_player(top->roster[30]);
+    ASSERT_EQ(count_id(top->active_roster, reserve->id), 0);
+    PLAYER* signing = add_free_agent(4);
+    signing->uniform_number = reserve->uniform_number;
+    ASSERT_TRUE(top->sign_free_agent(signing, &offer, 0, true, true, false));
+    EXPECT_EQ(shared_numbers(top), "") << "after a signing";
+
+    // A demotion onto an affiliate whose player wears his number.
+    PLAYER* demoted = database->get_player(top->active_roster[5]);
+    demoted->uniform_number = database->get_player(high_a->active_roster[3])->uniform_number;
+    ASSERT_TRUE(top->demote_player(demoted, high_a->team_id));
+    EXPECT_EQ(shared_numbers(high_a), "") << "after a demotion";
+
+    // An affiliate's roster built again: of two players wearing one number the first in
+    // slot order keeps it.
+    PLAYER* first = database->get_player(high_a->roster[1]);
+    PLAYER* second = database->get_player(high_a->roster[4]);
+    second->uniform_number = first->uniform_number;
+    const uint8_t kept = first->uniform_number;
+    high_a->build_active_roster(false);
+    EXPECT_EQ(first->uniform_number, kept);
+    EXPECT_NE(second->uniform_number, kept);
+    EXPECT_EQ(shared_numbers(high_a), "") << "after the affiliate's roster was built";
+
+    // A saved game brought shared numbers along: the next day's bookkeeping settles them.
+    for (int32_t i = 0; i < 6; ++i)
+        database->get_player(low_a->roster[i])->uniform_number = 14;
+    database->get_player(top->roster[0])->uniform_number = database->get_player(top->roster[1])->uniform_number;
+    top->update_roster_status_daily();
+    EXPECT_EQ(shared_numbers(top), "") << "after the day's bookkeeping";
+    EXPECT_EQ(shared_numbers(low_a), "") << "after the day's bookkeeping";
+    EXPECT_EQ(database->get_player(low_a->roster[0])->uniform_number, 14);
+    EXPECT_EQ(database->get_player(low_a->roster[1])->uniform_number, 15);
+}
+
+TEST_F(OrganizationTest, SettlingATeamsNumbersKeepsANumberWhenEveryOtherIsWorn)
+{
+    // 99 numbers on the roster and one player more: he keeps the number he shares.
+    for (int32_t n = 1; n <= 99; ++n)
+    {
+        PLAYER* player = n <= 40 ? database->get_player(top->roster[n - 1]) : add_player(top, false);
+        player->uniform_number = static_cast<uint8_t>(n);
+    }
+    ASSERT_EQ(top->count_roster(), 99);
+    PLAYER* extra = add_player(top, false);
+    extra->uniform_number = 50;
+    top->fix_uniform_numbers();
+    EXPECT_EQ(extra->uniform_number, 50);
+    EXPECT_EQ(database->get_player(top->roster[49])->uniform_number, 50);
+    // One number freed: the later wearer takes it.
+    database->get_player(top->roster[9])->uniform_number = 120;
+    top->fix_uniform_numbers();
+    EXPECT_EQ(extra->uniform_number, 10);
+    EXPECT_EQ(database->get_player(top->roster[9])->uniform_number, 120) << "above 99 stays";
 }
 
 TEST_F(OrganizationTest, DailyServiceTimeOptionsAndWaiverCounters)

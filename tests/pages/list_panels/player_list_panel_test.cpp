@@ -24,6 +24,7 @@
 #include "platform/folder.h"
 #include "tests/common/test_support.h"
 #include "tests/model/fixtures/database_test_paths.h"
+#include "util/utility_functions.h"
 
 namespace player_list_panel_test
 {
@@ -313,3 +314,40 @@ TEST_F(PlayerListPanel, HostileNamesAreShownAsTheyAre)
         << panel->lower_title;
 }
 } // namespace player_list_panel_test
+
+namespace player_list_panel_test
+{
+TEST_F(PlayerListPanel, HeightAndWeightColumnsReadInTheChosenUnits)
+{
+    add_players(1);
+    auto* p = static_cast<PLAYER*>(players.items[0]);
+    p->height = 185;
+    p->weight = 210;
+    const int32_t height_before = height_unit, weight_before = weight_unit;
+    struct CASE
+    {
+        int32_t height_unit, weight_unit;
+        const char* height;
+        const char* weight;
+    };
+    const CASE cases[] = {
+        {HEIGHT_UNIT_FEET, WEIGHT_UNIT_POUNDS, "6' 0\"", "210 lbs"},
+        {HEIGHT_UNIT_CENTIMETRES, WEIGHT_UNIT_KILOGRAMS, "185 cm", "95 kg"},
+    };
+    for (const CASE& c : cases)
+    {
+        height_unit = c.height_unit;
+        weight_unit = c.weight_unit;
+        auto panel = make(PLAYER_LIST_TEAM);
+        const int16_t height = display_position(panel->table, 10);
+        const int16_t weight = display_position(panel->table, 11);
+        ASSERT_GE(height, 0);
+        ASSERT_GE(weight, 0);
+        EXPECT_EQ(cell_text(panel->table, height, 0), c.height);
+        EXPECT_EQ(cell_text(panel->table, weight, 0), c.weight);
+    }
+    height_unit = height_before;
+    weight_unit = weight_before;
+}
+} // namespace player_list_panel_test
+

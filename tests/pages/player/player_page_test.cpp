@@ -64,6 +64,7 @@
 #include "util/open_game.h"
 #include "util/page_link.h"
 #include "util/rating_scales.h"
+#include "util/utility_functions.h"
 
 namespace player_page_test
 {
@@ -1308,3 +1309,38 @@ TEST_F(PlayerPageTest, TheHeaderLinksTheTeamAndTheNation)
     EXPECT_EQ(rows[13].command, 0);
 }
 } // namespace player_page_test
+
+namespace player_page_test
+{
+TEST_F(PlayerPageTest, HeightAndWeightAreShownInTheUnitsTheSettingsChoose)
+{
+    struct CASE
+    {
+        int32_t height_unit, weight_unit;
+        const char* height;
+        const char* weight;
+    };
+    const CASE cases[] = {
+        {HEIGHT_UNIT_FEET, WEIGHT_UNIT_POUNDS, "6' 2\"", "200 lbs"},
+        {HEIGHT_UNIT_CENTIMETRES, WEIGHT_UNIT_KILOGRAMS, "188 cm", "90 kg"},
+        {HEIGHT_UNIT_METRES, WEIGHT_UNIT_STONES, "1.88 m", "14 st 4 lbs"},
+    };
+    const int32_t height_before = height_unit, weight_before = weight_unit;
+    hitter->height = 188;
+    hitter->weight = 200;
+    for (const CASE& c : cases)
+    {
+        height_unit = c.height_unit;
+        weight_unit = c.weight_unit;
+        const std::vector<LABEL_VALUE> rows = build_personal_detail_rows(*hitter, "Unknown");
+        ASSERT_GE(rows.size(), 6u);
+        EXPECT_EQ(rows[4].label, "Height");
+        EXPECT_EQ(rows[4].value, c.height);
+        EXPECT_EQ(rows[5].label, "Weight");
+        EXPECT_EQ(rows[5].value, c.weight);
+    }
+    height_unit = height_before;
+    weight_unit = weight_before;
+}
+} // namespace player_page_test
+

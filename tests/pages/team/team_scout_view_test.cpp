@@ -3,8 +3,10 @@
 // made in the ratings menu stays until the user's club or director changes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
+#include "gui/app/panel_frame.h"
 #include "gui/core/wm_script.h"
 #include "gui/skin/gui_skin.h"
 #include "gui/widgets/wm_grid.h"
@@ -125,6 +127,32 @@ TEST_F(TeamScoutViewTest, TheLeagueWideViewHidesGradesAndAChosenViewStaysWhileTh
             make_scouting_report(id, successor, false);
     ASSERT_NE(show(rival, 1), nullptr);
     EXPECT_EQ(PLAYER_LIST_PANEL::list_scout_id, successor);
+}
+
+TEST_F(TeamScoutViewTest, APlayerTheDirectorNeverSawHasNoGrade)
+{
+    PLAYER* newcomer = add_player(top, true); // joined after the director's last round
+    PLAYER* known = player_of(top, 0);
+    follow_user_scout();
+    PTRARRAY players(4);
+    players.add(newcomer);
+    players.add(known);
+    PANEL_FRAME frame(&get_gui_skin(), 0, 0, 319, 239, "Players", nullptr, 0, -1, 0, 0, nullptr, nullptr, 0, 0);
+    {
+        PLAYER_LIST_PANEL list(0, 0, 319, 219, PLAYER_LIST_TEAM, &players, 0, &frame, 0, 0);
+        EXPECT_EQ(newcomer->list_ability_grade, PLAYER_LIST_NO_GRADE);
+        EXPECT_NE(known->list_ability_grade, PLAYER_LIST_NO_GRADE);
+        EXPECT_EQ(list_cells(newcomer), std::make_pair(std::string("-"), std::string("-")));
+        EXPECT_EQ(list_cells(known).first, std::to_string(known->list_ability_grade));
+    }
+    // In the small roster list he is the one row without grades.
+    SMALL_LIST_STATE cell;
+    SMALL_PLAYER_LIST_PANEL panel(0, 0, 599, 399, top, team_page_settings().ratings_source, &cell, nullptr, 0, 0);
+    ASSERT_NE(panel.grid, nullptr);
+    int32_t without = 0;
+    for (int32_t row = 1; row <= panel.players.count; ++row)
+        without += text_of(panel.grid->get_cell(6, row)) == "-" ? 1 : 0;
+    EXPECT_EQ(without, 1);
 }
 
 TEST_F(TeamScoutViewTest, OnlyTheSettingsHideTheGrades)
