@@ -16,9 +16,31 @@
 
 namespace platform_poll_impl
 {
+int16_t platform_button_of(unsigned int x_button);
+
 int32_t idle_wait_ms = 50;
 bool skip_idle_wait = false;
 int32_t requested_wait_ms = -1;
+// The last step handed input to the interface: the frame after it acts on it (a command
+// sets what the next frame's pages answer, a question opens, a page is built), so the
+// step after it does not rest either.
+bool input_last_step = false;
+// Set while the application runs a frame: steps taken then are a long operation's.
+bool inside_frame = false;
+
+// Buttons pressed or released by events of the running step (bit button - 1). A frame
+// reads the buttons as they stand, so a second change of one of them in the same step
+// would hide the first from every widget (a short click, the two clicks of a double
+// click): that change and every event after it wait for the next step.
+int32_t changed_this_step = 0;
+
+// The button an event presses or releases (0 for any other event, and for the wheel).
+int16_t button_changed_by(const XEvent& event)
+{
+    if (event.type != ButtonPress && event.type != ButtonRelease)
+        return 0;
+    return platform_button_of(event.xbutton.button);
+}
 
 // Rests until the X connection has something to read or the idle wait is over. A
 // signal also ends the rest early.
@@ -79,23 +101,49 @@ void platform_poll()
     {
         XEvent event;
         bool had_events = false;
-        while (XCheckIfEvent(display, &event, accept_any_event, nullptr))
+        bool had_input = false;
+        bool held_back = false;
+        pp::changed_this_step = 0;
+        // Takes in the queued events up to a second change of a button in this step;
+        // that one goes back to the queue's head for the next step.
+        auto take_events = [&]
         {
-            handle_x_event(&event);
-            had_events = true;
-        }
+            while (!held_back && XCheckIfEvent(display, &event, accept_any_event, nullptr))
+            {
+                if (const int16_t button = pp::button_changed_by(event); button != 0)
+                {
+                    const int32_t bit = 1 << (button - 1);
+                    if ((pp::changed_this_step & bit) != 0)
+                    {
+                        XPutBackEvent(display, &event);
+                        held_back = true;
+                        break;
+                    }
+                    pp::changed_this_step |= bit;
+                }
+                had_input = handle_x_event(&event) || had_input;
+                had_events = true;
+            }
+        };
+        take_events();
         int32_t wait = pp::idle_wait_ms;
-        if (pp::requested_wait_ms >= 0 && pp::requested_wait_ms < wait)
-            wait = pp::requested_wait_ms;
-        pp::requested_wait_ms = -1;
-        // Input that arrived goes to the next frame at once; only an idle step rests,
-        // and what ends the rest is taken in before the frame runs.
-        if (wait != 0 && !pp::skip_idle_wait && !had_events)
+        // The frames asked for are the main loop's: a step inside a frame leaves them
+        // for the step after the frame, and rests no longer than its own idle wait.
+        if (!pp::inside_frame)
+        {
+            if (pp::requested_wait_ms >= 0 && pp::requested_wait_ms < wait)
+                wait = pp::requested_wait_ms;
+            pp::requested_wait_ms = -1;
+        }
+        // Input that arrived goes to the next frame at once, and so does the frame after
+        // one that had input; only an idle step rests, and what ends the rest is taken in
+        // before the frame runs.
+        if (wait != 0 && !pp::skip_idle_wait && !had_events && !held_back && !pp::input_last_step)
         {
             pp::wait_on_connection(display, wait);
-            while (XCheckIfEvent(display, &event, accept_any_event, nullptr))
-                handle_x_event(&event);
+            take_events();
         }
+        pp::input_last_step = had_input || held_back;
         read_key_state_map();
         pp::skip_idle_wait = false;
     }
@@ -143,7 +191,7 @@ bool handle_x_event(XEvent* event)
         set_mouse_position(static_cast<int16_t>(b.x), static_cast<int16_t>(b.y));
         if (int16_t button = pp::platform_button_of(b.button); button != 0)
             set_mouse_button_state(button, false);
-        return false;
+        return true;
     }
     case MotionNotify:
     {
@@ -222,6 +270,10 @@ void request_next_frame(int32_t within_milliseconds)
 
 int32_t get_requested_frame_wait() { return pp::requested_wait_ms; }
 
+void set_inside_frame(bool inside) { pp::inside_frame = inside; }
+
+bool is_inside_frame() { return pp::inside_frame; }
+
 void set_skip_idle_wait() { pp::skip_idle_wait = true; }
 
 bool get_skip_idle_wait() { return pp::skip_idle_wait; }
@@ -233,4 +285,7 @@ void reset_platform_poll_state()
     pp::requested_wait_ms = -1;
     pp::idle_wait_ms = 50;
     pp::skip_idle_wait = false;
+    pp::input_last_step = false;
+    pp::changed_this_step = 0;
+    pp::inside_frame = false;
 }

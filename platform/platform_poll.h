@@ -10,12 +10,15 @@ typedef struct _XDisplay Display;
 
 // One platform step: delivers queued platform events, moves pending X events into
 // the input state, rests on the X connection for the idle wait (or the frame a widget
-// asked for) when no event came and nothing was just shown, takes in whatever ended
-// the rest, reads the key-state map and services the sound channels.
+// asked for) when no event came, nothing was just shown and the step before had no
+// input, takes in whatever ended the rest, reads the key-state map and services the
+// sound channels. A second press or release of a button in the same step stays queued
+// (with what came after it) for the next step, so that a frame sees every press and
+// every release, however short.
 void platform_poll();
 
-// Translates one X event into the input state; true for key presses, button presses,
-// pointer motion and exposure.
+// Translates one X event into the input state; true for key presses, button presses
+// and releases, pointer motion and exposure.
 bool handle_x_event(XEvent* event);
 // The predicate for the X library's conditional event check: takes every event.
 int accept_any_event(Display* display, XEvent* event, char* argument);
@@ -33,11 +36,17 @@ void request_next_frame(int32_t within_milliseconds);
 // The least request since the last step (-1 none).
 int32_t get_requested_frame_wait();
 
+// The application runs a frame: steps taken until it ends belong to the frame's long
+// operations (a modal box, a save, the day's simulation). They neither use nor forget
+// the frame requests, which are for the main loop's own step after the frame.
+void set_inside_frame(bool inside);
+bool is_inside_frame();
+
 // Set by whatever just produced visible activity (a presentation, a pointer change,
 // network traffic): the next step does not rest, and clears the flag.
 void set_skip_idle_wait();
 bool get_skip_idle_wait();
 void clear_skip_idle_wait();
 
-// Tests: idle wait 50, flag clear, no frame requested.
+// Tests: idle wait 50, flags clear, no frame requested, outside a frame.
 void reset_platform_poll_state();

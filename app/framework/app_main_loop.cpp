@@ -79,8 +79,10 @@ bool APP_FRAMEWORK::main_loop_step()
     // platform in their own loops and must not rest long there; only the main loop's
     // own step between two frames waits for input, up to the heartbeat.
     set_idle_wait(aml::operation_wait_ms);
+    set_inside_frame(true);
     // The web server is a later service; nothing waits to be served yet.
     const bool running = !app_remote_quit && run_gui_frame();
+    set_inside_frame(false);
     set_idle_wait(aml::heartbeat_ms);
     return running;
 }

@@ -4,6 +4,7 @@
 #include "gui/core/wm_page_manager.h"
 #include "platform/image.h"
 #include "platform/input_state.h"
+#include "platform/platform_poll.h"
 #include "platform/window.h"
 
 struct WM_FOCUS_WALK
@@ -292,6 +293,12 @@ WM_RESULT_CODE WM_PAGE_MANAGER::run_frame(bool present)
     }
 
     set_current_area(result_area);
+    // A frame that acted (a command ran, a page was built or shown, a box was opened or
+    // closed) leaves work to the next one: the pages' monitors see what it set, the new
+    // widgets take in where the pointer is. That frame runs at once instead of after the
+    // main loop's rest.
+    if (r != 0 || rebuilt)
+        request_next_frame(0);
     switch (r)
     {
     case WM_RESULT_CLOSE_DIALOGS:

@@ -7,7 +7,11 @@
 #include "platform/platform_poll.h"
 #include "platform/window.h"
 
-WM_TRANSITION default_dialog_transition = {0x047C, 300, 1000, 192};
+// A dialog stands in its place from the frame after whatever opened it and is gone in
+// the frame after it closes: a slide would keep the user from its buttons, or from what
+// it covers, for its whole length. Only dragging fades it.
+constexpr WM_TRANSITION builtin_dialog_transition = {tf_fade_down | tf_fade_up, 300, 1000, 192};
+WM_TRANSITION default_dialog_transition = builtin_dialog_transition;
 WM_TRANSITION default_floating_menu_transition = {0x000F, 200, 200, 224};
 WM_TRANSITION default_drop_down_transition = {0x0060, 100, 200, 224};
 WM_TRANSITION default_list_box_transition = {0x0060, 100, 200, 224};
@@ -15,7 +19,7 @@ bool (*focused_cell_check)(WM_SCREEN_OBJECT* menu) = nullptr;
 
 void reset_default_transitions()
 {
-    default_dialog_transition = {0x047C, 300, 1000, 192};
+    default_dialog_transition = builtin_dialog_transition;
     default_floating_menu_transition = {0x000F, 200, 200, 224};
     default_drop_down_transition = {0x0060, 100, 200, 224};
     default_list_box_transition = {0x0060, 100, 200, 224};

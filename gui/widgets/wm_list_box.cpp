@@ -189,10 +189,10 @@ WM_RESULT_CODE WM_LIST_BOX::monitor()
 
 void WM_LIST_BOX::resize(int16_t new_width, int16_t new_height, bool resize_children)
 {
-    // A grid places its cells again each time it is drawn: a caption refitted (and so
-    // redrawn) for a size that did not change would draw the grid again, frame after frame.
-    if (new_width == width && new_height == height)
-        return;
+    // A grid places its cells again on every paint; a caption fitted anew would repaint
+    // the box, and the grid with it, frame after frame.
+    const int16_t old_width = width, old_height = height;
     WM_MENU::resize(new_width, new_height, resize_children);
-    refit_caption = true;
+    if (width != old_width || height != old_height)
+        refit_caption = true;
 }

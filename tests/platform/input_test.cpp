@@ -400,6 +400,46 @@ TEST_P(InputOnDisplay, ButtonsAreNumberedLeftRightMiddle)
     EXPECT_EQ(13, get_mouse_x());
 }
 
+// Presses and releases that reach the program in one batch (a tap shorter than a frame,
+// both halves of a double click) come to the interface one change per step: every frame
+// sees the button go down and come up again.
+TEST_P(InputOnDisplay, EachStepTakesOneChangeOfAButton)
+{
+    struct CASE
+    {
+        const char* name;
+        std::vector<std::pair<int, unsigned>> events; // type, X button
+        std::vector<int32_t> buttons_after_each_step;
+    };
+    const CASE cases[] = {
+        {"a short click", {{ButtonPress, 1}, {ButtonRelease, 1}}, {0b001, 0b000, 0b000}},
+        {"a double click",
+         {{ButtonPress, 1}, {ButtonRelease, 1}, {ButtonPress, 1}, {ButtonRelease, 1}},
+         {0b001, 0b000, 0b001, 0b000, 0b000}},
+        // Two buttons change in one step; the second release of the left waits.
+        {"left and right",
+         {{ButtonPress, 1}, {ButtonPress, 3}, {ButtonRelease, 1}, {ButtonRelease, 3}},
+         {0b011, 0b000, 0b000}},
+        // The wheel's notches are no button state: all of them count in one step.
+        {"wheel notches", {{ButtonPress, 4}, {ButtonRelease, 4}, {ButtonPress, 4}}, {0b000}},
+    };
+    for (const CASE& c : cases)
+    {
+        reset_mouse_wheel();
+        for (const auto& [type, button] : c.events)
+            kwel_test::send_x_button_event(peer_, window_, type, button, 30, 40);
+        XSync(peer_, False);
+        XSync(get_x_display(), False);
+        for (size_t step = 0; step < c.buttons_after_each_step.size(); ++step)
+        {
+            platform_poll();
+            EXPECT_EQ(c.buttons_after_each_step[step], get_mouse_buttons()) << c.name << ", step " << step;
+        }
+        EXPECT_EQ(30, get_mouse_x()) << c.name;
+    }
+    EXPECT_EQ(2, get_mouse_wheel());
+}
+
 TEST_P(InputOnDisplay, WheelNotchesCount)
 {
     send_button(ButtonPress, 4, 5, 5);

@@ -350,6 +350,38 @@ TEST_F(MainLoopIdle, APresentationMakesTheNextStepSkipItsRest)
     EXPECT_GE(timed_step_ms(), 295.0);  // nothing happened since: rests again
 }
 
+// The frame after input acts on it (a command chosen, a question to open): the step
+// after the one that took the input in does not rest either; the one after that does.
+TEST_F(MainLoopIdle, TheStepAfterInputSkipsItsRest)
+{
+    Display* peer = XOpenDisplay(nullptr);
+    ASSERT_NE(nullptr, peer);
+    kwel_test::send_x_button_event(peer, get_x_window(), ButtonPress, 1, 5, 5);
+    XSync(peer, False);
+    XSync(get_x_display(), False);
+    set_idle_wait(300);
+    EXPECT_LT(timed_step_ms(), 150.0);  // takes the press in
+    EXPECT_LT(timed_step_ms(), 150.0);  // the frame after the press's frame
+    EXPECT_GE(timed_step_ms(), 295.0);  // nothing since
+    XCloseDisplay(peer);
+}
+
+// A long operation's steps inside a frame (a modal box's loop, the day's simulation)
+// neither use nor forget a frame asked for in that frame: the main loop's own step after
+// the frame does not rest, and the operation's steps rest their own idle wait.
+TEST_F(MainLoopIdle, StepsInsideAFrameLeaveItsFrameRequests)
+{
+    set_idle_wait(300);
+    set_inside_frame(true);
+    request_next_frame(0);
+    EXPECT_GE(timed_step_ms(), 295.0);
+    EXPECT_EQ(0, get_requested_frame_wait());
+    set_inside_frame(false);
+    EXPECT_LT(timed_step_ms(), 150.0);
+    EXPECT_EQ(-1, get_requested_frame_wait());
+    EXPECT_GE(timed_step_ms(), 295.0);
+}
+
 TEST_F(MainLoopIdle, AnXEventEndsTheRest)
 {
     set_idle_wait(3000);

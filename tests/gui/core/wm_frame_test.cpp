@@ -1,6 +1,7 @@
 #include "gui/headless_gui.h"
 
 #include "gui/core/wm_page_base.h"
+#include "platform/platform_poll.h"
 
 #include <string>
 
@@ -113,6 +114,35 @@ TEST_F(Frame, ResultCodes)
         EXPECT_EQ(static_cast<int>(top_level_list.size()), c.dialogs_left) << c.code;
         manager->get_area_container(0)->remove_all_objects(true, false);
     }
+}
+
+// A frame that acted asks for the next one at once, so that what it set (a request a
+// page's monitor answers, a page built, the widgets under the pointer) is taken up
+// without waiting for input or the main loop's rest; a frame with nothing to do asks
+// for none.
+TEST_F(Frame, AFrameThatActedAsksForTheNextAtOnce)
+{
+    struct CASE
+    {
+        WM_RESULT_CODE monitor_result;
+        int32_t requested;
+    } cases[] = {{0, -1}, {WM_RESULT_HANDLED, 0}, {WM_RESULT_RECREATE_ALL_PAGES, 0}, {WM_RESULT_SHOW_AREAS, 0}};
+    show_two_pages();
+    for (const CASE& c : cases)
+    {
+        reset_platform_poll_state();
+        page2->monitor_result = c.monitor_result;
+        frame();
+        EXPECT_EQ(get_requested_frame_wait(), c.requested) << c.monitor_result;
+    }
+    // A rebuild asked for between frames.
+    reset_platform_poll_state();
+    manager->request_rebuild(1);
+    frame();
+    EXPECT_EQ(get_requested_frame_wait(), 0);
+    reset_platform_poll_state();
+    frame();
+    EXPECT_EQ(get_requested_frame_wait(), -1);
 }
 
 TEST_F(Frame, ProcessResultOneGoesOnAndTwoStopsEverything)

@@ -47,12 +47,14 @@ TEST_F(Dialog, MinusOneCentresOnScreenZero)
     } cases[] = {{400, 200, 200, 200}, {401, 201, 199, 199}, {800, 600, 0, 0}};
     for (const CASE& c : cases)
     {
-        // The default transition slides in from the top; get_x and get_y give the rest
-        // position.
+        // The default transition does not slide: the dialog stands at its rest
+        // position from the start, which get_x and get_y give.
         WM_DIALOG d(-1, -1, c.w, c.h, nullptr, nullptr, nullptr, nullptr, nullptr);
         EXPECT_EQ(d.get_x(), c.x);
         EXPECT_EQ(d.get_y(), c.y);
-        EXPECT_EQ(d.y, -c.h);
+        EXPECT_EQ(d.x, c.x);
+        EXPECT_EQ(d.y, c.y);
+        EXPECT_TRUE(d.at_slide_end());
     }
 }
 

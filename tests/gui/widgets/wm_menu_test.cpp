@@ -203,6 +203,32 @@ TEST_F(Menu, OpeningPressDoesNotChooseAndAReleaseOnAnItemDoes)
     EXPECT_FALSE(d->pressed);
 }
 
+// A click is a press and a release where they land: the pointer need not have rested
+// over the menu or the item in a frame before (a pointer warped there, a tablet, a
+// remote view), and each half needs only one frame.
+TEST_F(Menu, ClicksWithNoFrameOverTheirPlaceBeforeOpenAndChoose)
+{
+    CALLS calls;
+    WM_MENU* d = drop_down(20, 20, WM_MENU_BELOW);
+    WM_BUTTON* first = d->popup_menu->add_item("Open", count_call, reinterpret_cast<intptr_t>(&calls), 1, false);
+    pointer(300, 200);
+    frame();
+    auto tap = [&](int16_t px, int16_t py)
+    {
+        pointer(px, py);
+        left(true);
+        frame();
+        left(false);
+        frame();
+    };
+    tap(30, 25);
+    ASSERT_TRUE(d->popup_menu->visible);
+    tap(static_cast<int16_t>(first->x + 3), static_cast<int16_t>(first->y + 3));
+    frame();
+    EXPECT_EQ(calls.count, 1);
+    EXPECT_FALSE(d->popup_menu->visible);
+}
+
 TEST_F(Menu, PlacementFlipsToTheSideThatFitsAndKeepsIt)
 {
     popup_bounds.top = 0;
@@ -380,6 +406,29 @@ TEST_F(ListBox, LongCaptionIsCutToTheBox)
     b->resize(3000, 20, false);
     frame();
     EXPECT_STREQ(b->get_text(), texts[0]);
+}
+
+// A grid places its cells on every paint, a list box among them too: placed at its own
+// size it keeps its caption and paints nothing, or the grid would paint it again in every
+// frame and the window would never rest.
+TEST_F(ListBox, PlacedAtItsOwnSizeItPaintsNothing)
+{
+    const char* texts[] = {"Low", "Medium", "High"};
+    CALLS calls;
+    WM_LIST_BOX* b = box(3, texts, 1, &calls);
+    pointer(300, 200);
+    frame();
+    frame();
+    IMAGE* screen = get_screen_image(0);
+    screen->clear_changed_rect();
+    b->resize(b->width, b->height, false);
+    frame();
+    frame();
+    EXPECT_TRUE(screen->is_changed_rect_empty());
+    b->resize(static_cast<int16_t>(b->width + 20), b->height, false);
+    frame();
+    EXPECT_FALSE(screen->is_changed_rect_empty());
+    EXPECT_STREQ(b->get_text(), "Medium");
 }
 
 // ---- A menu item that closes the chain and replaces the page -------------------------------
