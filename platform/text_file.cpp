@@ -432,7 +432,9 @@ int32_t TEXT_FILE::get_raw_byte()
         std::memmove(pushed_bytes, pushed_bytes + 1, static_cast<size_t>(pushed_count));
         return b;
     }
-    int c = std::getc(file);
+    // A text file belongs to one reader: the stream's lock on every byte is pure cost
+    // (a report run reads hundreds of megabytes of game logs this way).
+    int c = getc_unlocked(file);
     return c == EOF ? -1 : c;
 }
 

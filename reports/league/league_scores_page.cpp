@@ -118,6 +118,74 @@ const std::vector<HOME_RUN_ENTRY>* get_home_runs_of_game(int32_t game_id)
     return found == index.by_game.end() ? nullptr : &found->second;
 }
 
+// The schedule by league and day while a run holds it: the games that are not deleted,
+// in the schedule's order, and each league's last year.
+struct SCHEDULE_DAY_INDEX
+{
+    bool held = false;
+    bool built = false;
+    std::unordered_map<int64_t, std::vector<SCHEDULED_GAME*>> games;
+    std::unordered_map<int32_t, int32_t> last_year;
+};
+
+SCHEDULE_DAY_INDEX& schedule_day_index()
+{
+    static SCHEDULE_DAY_INDEX index;
+    return index;
+}
+
+int64_t day_key(int32_t league_id, int32_t year, int32_t month, int32_t day)
+{
+    return (static_cast<int64_t>(league_id) << 32) | static_cast<uint32_t>(year * 10000 + month * 100 + day);
+}
+
+// The held index, built on its first use; null when no run holds it.
+const SCHEDULE_DAY_INDEX* held_schedule_index()
+{
+    SCHEDULE_DAY_INDEX& index = schedule_day_index();
+    if (!index.held || db == nullptr || db->world == nullptr)
+        return nullptr;
+    if (!index.built)
+    {
+        const PTRARRAY& games = db->world->scheduled_games;
+        for (int32_t i = 0; i < games.count; ++i)
+        {
+            auto* game = static_cast<SCHEDULED_GAME*>(games.items[i]);
+            if (game == nullptr || game->deleted)
+                continue;
+            index.games[day_key(game->league_id, game->year, game->month, game->day)].push_back(game);
+            int32_t& last = index.last_year[game->league_id];
+            last = std::max<int32_t>(last, game->year);
+        }
+        index.built = true;
+    }
+    return &index;
+}
+
+// The league's games of the day that are not deleted, in the schedule's order.
+void list_games_on_date(PTRARRAY* list, int32_t league_id, const CALENDAR_DATE& date)
+{
+    const SCHEDULE_DAY_INDEX* index = held_schedule_index();
+    if (index == nullptr)
+        return db->world->get_games_on_date(list, league_id, date);
+    list->clear();
+    const auto found =
+        index->games.find(day_key(league_id, date.get_year(), date.get_month(), date.get_day()));
+    if (found != index->games.end())
+        for (SCHEDULED_GAME* game : found->second)
+            list->add(game);
+}
+
+int32_t count_games_of_day(int32_t league_id, const CALENDAR_DATE& date)
+{
+    const SCHEDULE_DAY_INDEX* index = held_schedule_index();
+    if (index == nullptr)
+        return db->world->count_games_on_date(league_id, date);
+    const auto found =
+        index->games.find(day_key(league_id, date.get_year(), date.get_month(), date.get_day()));
+    return found == index->games.end() ? 0 : static_cast<int32_t>(found->second.size());
+}
+
 // Whether the line's game is of the league and on or before the date.
 bool counts_up_to(int32_t game_id, int32_t league_id, const CALENDAR_DATE& date)
 {
@@ -360,7 +428,7 @@ DAY_GROUPS collect_games(int32_t league_id, const CALENDAR_DATE& date, const cha
 {
     DAY_GROUPS groups;
     PTRARRAY list(32);
-    db->world->get_games_on_date(&list, league_id, date);
+    list_games_on_date(&list, league_id, date);
     for (int32_t i = 0; i < list.count; ++i)
     {
         SCHEDULED_GAME* game = static_cast<SCHEDULED_GAME*>(list.items[i]);
@@ -491,8 +559,7 @@ void set_strip(TEMPLATES_ENGINE* page, const LEAGUE* league, const CALENDAR_DATE
             cells[1]->set_value("MONTH", two_digits(day.get_month()).c_str());
             cells[1]->set_value("DAY", two_digits(day.get_day()).c_str());
         }
-        cells[2]->set_value("GAMES_VALUE",
-                            long_to_string(db->world->count_games_on_date(league->league_id, day)));
+        cells[2]->set_value("GAMES_VALUE", long_to_string(count_games_of_day(league->league_id, day)));
         append_report_filled(weekdays, cells[0]);
         append_report_filled(dates, cells[1]);
         append_report_filled(counts, cells[2]);
@@ -665,12 +732,21 @@ bool get_daily_scores_years(int32_t league_id, int32_t* first_year, int32_t* las
     const LEAGUE* league = db ? db->get_league(league_id) : nullptr;
     if (league == nullptr || league->season_year <= 0 || db->world == nullptr)
         return false;
+    using namespace league_scores_page_impl;
     int32_t last = 0;
-    const PTRARRAY& games = db->world->scheduled_games;
-    for (int32_t i = 0; i < games.count; ++i)
-        if (const auto* game = static_cast<const SCHEDULED_GAME*>(games.items[i]);
-            game != nullptr && !game->deleted && game->league_id == league_id && game->year > last)
-            last = game->year;
+    if (const SCHEDULE_DAY_INDEX* index = held_schedule_index())
+    {
+        const auto found = index->last_year.find(league_id);
+        last = found == index->last_year.end() ? 0 : found->second;
+    }
+    else
+    {
+        const PTRARRAY& games = db->world->scheduled_games;
+        for (int32_t i = 0; i < games.count; ++i)
+            if (const auto* game = static_cast<const SCHEDULED_GAME*>(games.items[i]);
+                game != nullptr && !game->deleted && game->league_id == league_id && game->year > last)
+                last = game->year;
+    }
     if (last == 0)
         return false;
     *first_year = league->season_year;
@@ -681,6 +757,12 @@ bool get_daily_scores_years(int32_t league_id, int32_t* first_year, int32_t* las
 void reset_scores_home_run_index()
 {
     league_scores_page_impl::home_run_index() = league_scores_page_impl::HOME_RUN_INDEX{};
+}
+
+void hold_scores_schedule_index(bool hold)
+{
+    league_scores_page_impl::schedule_day_index() = league_scores_page_impl::SCHEDULE_DAY_INDEX{};
+    league_scores_page_impl::schedule_day_index().held = hold;
 }
 
 KWEL_STRING make_league_scores_page(int32_t league_id, int32_t year, int32_t month, int32_t day)

@@ -22,3 +22,7 @@ void get_todays_games_table(int32_t league_id, KWEL_STRING& out);
 bool get_daily_scores_years(int32_t league_id, int32_t* first_year, int32_t* last_year);
 // Forgets the index of the played games' home runs (a new game, tests).
 void reset_scores_home_run_index();
+// A report run writes a scores page for every day of every league while the schedule
+// stands still: held, one walk over the schedule finds the games of every league and
+// day for all of them. Released (and outside a run), each page walks the schedule.
+void hold_scores_schedule_index(bool hold);

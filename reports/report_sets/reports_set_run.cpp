@@ -24,6 +24,7 @@
 #include "platform/text_file.h"
 #include "reports/frame/report_page_frame.h"
 #include "reports/games/box_score_page.h"
+#include "reports/league/league_scores_page.h"
 #include "reports/news/txt_news_pages.h"
 #include "reports/report_sets/report_makers.h"
 #include "reports/report_sets/report_setting_ids.h"
@@ -328,7 +329,8 @@ bool is_in_days_back(const SCHEDULED_GAME& game, int16_t days_back, const CALEND
     if (days_back == 0)
         return true;
     CALENDAR_DATE played;
-    played.set_date_and_time(static_cast<int8_t>(game.day), static_cast<int8_t>(game.month), game.year, 0, 0, 0);
+    played.set_date_and_time(static_cast<int8_t>(game.day), static_cast<int8_t>(game.month), game.year, 0, 0,
+                             0);
     return !since.is_day_after(played);
 }
 
@@ -358,7 +360,8 @@ void read_player_links(const FOLDER& folder, const char* name, std::set<int32_t>
         int64_t id = 0;
         while (digit < text.size() && text[digit] >= '0' && text[digit] <= '9' && id <= INT32_MAX)
             id = id * 10 + (text[digit++] - '0');
-        if (digit > at + sizeof PATTERN - 1 && id > 0 && id <= INT32_MAX && text.compare(digit, 5, ".html") == 0)
+        if (digit > at + sizeof PATTERN - 1 && id > 0 && id <= INT32_MAX &&
+            text.compare(digit, 5, ".html") == 0)
             ids.insert(static_cast<int32_t>(id));
     }
 }
@@ -380,7 +383,8 @@ void REPORT_RUN::collect_box_score_players()
         for (int32_t i = 0; i < games.count; ++i)
         {
             const auto* game = static_cast<const SCHEDULED_GAME*>(games.items[i]);
-            if (!is_listed_game(game, entry->league->league_id) || !is_in_days_back(*game, set.get_days_back(), since))
+            if (!is_listed_game(game, entry->league->league_id) ||
+                !is_in_days_back(*game, set.get_days_back(), since))
                 continue;
             read_player_links(*box_scores, get_box_score_file_name(game->game_id).c_str(), box_score_players);
         }
@@ -713,6 +717,8 @@ bool REPORTS_SET::run_reports(KWEL_STRING& title, TEXT_FILE* list, const REPORT_
     app_hooks().step_progress_bar();
     REPORT_RUN run(*this, list, changes);
     install_site_files();
+    // Nothing of the run changes the schedule.
+    hold_scores_schedule_index(true);
     run.page(REPORT_RVX_HOME_PAGE, CODE_SITE, REPORT_MAKER_ARGS());
     run.list_line(CODE_SITE, "styles.css");
     if (site_has_script())
@@ -739,6 +745,7 @@ bool REPORTS_SET::run_reports(KWEL_STRING& title, TEXT_FILE* list, const REPORT_
     app_hooks().step_progress_bar();
     run.image_group();
 
+    hold_scores_schedule_index(false);
     run.teams.clear();
     run.allstar_teams.clear();
     run.players.clear();

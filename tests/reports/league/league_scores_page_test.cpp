@@ -309,3 +309,46 @@ TEST_F(LeagueScoresPageTest, APlayedDayWithHostileNames)
     EXPECT_STREQ(out.c_str(), "");
 }
 } // namespace league_scores_page_test
+
+namespace league_scores_page_test
+{
+// A run holds the schedule's index of leagues and days: its pages are the pages written
+// without it, the deleted games left out, another league's games not counted, and the
+// years the lists offer the same.
+TEST_F(LeagueScoresPageTest, PagesOfAHeldScheduleEqualThePagesWithoutIt)
+{
+    add_played_game(10, 5, 2011, {1, 0}, {0, 2});
+    add_played_game(10, 5, 2011, {0, 0}, {3, 0});
+    add_played_game(12, 5, 2011, {2}, {1})->deleted = 1;
+    add_played_game(13, 5, 2011, {2}, {1})->league_id = 2;
+    add_played_game(2, 3, 2012, {0}, {1});
+    const auto name_of = [](int32_t day) {
+        return std::string("league_1_scores_2011_05_") + (day < 10 ? "0" : "") + std::to_string(day) +
+               ".html";
+    };
+    std::vector<std::string> free_pages;
+    int32_t first = 0, last = 0;
+    ASSERT_TRUE(get_daily_scores_years(1, &first, &last));
+    for (int32_t day : {9, 10, 12, 13})
+        free_pages.push_back(page_of(2011, 5, day, name_of(day).c_str()));
+    hold_scores_schedule_index(true);
+    int32_t held_first = 0, held_last = 0;
+    EXPECT_TRUE(get_daily_scores_years(1, &held_first, &held_last));
+    std::vector<std::string> held_pages;
+    for (int32_t day : {9, 10, 12, 13})
+        held_pages.push_back(page_of(2011, 5, day, name_of(day).c_str()));
+    hold_scores_schedule_index(false);
+    EXPECT_EQ(held_first, first);
+    EXPECT_EQ(held_last, last);
+    EXPECT_EQ(last, 2012);
+    ASSERT_EQ(held_pages.size(), free_pages.size());
+    for (size_t i = 0; i < free_pages.size(); ++i)
+        EXPECT_EQ(held_pages[i], free_pages[i]) << i;
+    // The day of two games shows both; the deleted game's day and the other league's none.
+    EXPECT_EQ(count_of(free_pages[1], "../teams/team_" + std::to_string(teams[0]->team_id) + ".html\">"),
+              count_of(free_pages[1], "../teams/team_" + std::to_string(teams[1]->team_id) + ".html\">"));
+    EXPECT_EQ(team_line(free_pages[2], teams[0]), "");
+    EXPECT_EQ(team_line(free_pages[3], teams[0]), "");
+    EXPECT_NE(team_line(free_pages[1], teams[0]), "");
+}
+} // namespace league_scores_page_test

@@ -160,8 +160,7 @@ TEST_F(ReportsSetRunTest, TeamSplitsWaitForTheirMaker)
     EXPECT_TRUE(holds(lines, team + "_batting_stats_0_1.html"));
     EXPECT_FALSE(holds(lines, team + "_batting_stats_0_2.html"));
     EXPECT_FALSE(holds(lines, team + "_batting_stats_1_1.html"));
-    install_report_maker(REPORT_TEAM_BATTING_STATS_REPORT,
-                         [](const REPORT_MAKER_ARGS& args)
+    install_report_maker(REPORT_TEAM_BATTING_STATS_REPORT, [](const REPORT_MAKER_ARGS& args)
                          { return make_report_stand_in_page(REPORT_TEAM_BATTING_STATS_REPORT, args); });
     lines = run();
     EXPECT_TRUE(holds(lines, team + "_batting_stats_0_2.html"));
@@ -382,7 +381,7 @@ TEST_F(ReportsSetRunTest, TheAlmanacFilesEveryListedPage)
     const std::string almanac = folder_path(OPEN_GAME_FOLDER_GAME) + "/news/almanac_2011";
     const std::map<char, std::string> folders = {{'a', ""},         {'b', "/leagues"},    {'c', "/teams"},
                                                  {'d', "/players"}, {'e', "/box_scores"}, {'f', "/game_logs"},
-                                                 {'g', "/coaches"}, {'i', "/images"},    {'j', "/scripts"}};
+                                                 {'g', "/coaches"}, {'i', "/images"},     {'j', "/scripts"}};
     int32_t filed = 0;
     for (const std::string& line : lines)
     {
