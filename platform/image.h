@@ -17,6 +17,7 @@
 // Coordinates and sizes are signed 16-bit. Colours are passed by address and never
 // changed by the drawing operations.
 #include <cstdint>
+#include <string>
 
 #include "platform/data_device_client.h"
 #include "platform/include/colour.h"
@@ -263,6 +264,11 @@ class IMAGE : public DATA_DEVICE_CLIENT
     // null or invisible for none.
     int16_t get_text_width(int8_t font, int16_t x_size, int16_t y_size, const char* text, int16_t count = -1,
                            bool hex = false);
+    // The one rule for a text wider than its room: the text itself when it fits, else
+    // its start cut at a word boundary (when that keeps at least half of what fits) or
+    // at a character boundary, with the blanks before the cut dropped and "..." after
+    // it. A room too small even for "..." gets an empty text.
+    std::string fit_text(int8_t font, int16_t x_size, int16_t y_size, const char* text, int32_t room);
     void draw_glyphs(int16_t x, int16_t y, const COLOUR& colour, const COLOUR* background,
                      const COLOUR* underline, double lightness_change, int8_t font, int16_t x_size,
                      int16_t y_size, const char* text, int16_t count = -1, bool hex = false);

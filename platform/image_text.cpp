@@ -15,6 +15,7 @@
 
 #include "platform/font.h"
 #include "platform/image.h"
+#include "platform/text_clip_log.h"
 
 namespace image_text_impl
 {
@@ -148,6 +149,14 @@ int32_t baseline_offset(int8_t font, int16_t y_size)
 
 int16_t clamp16(int32_t v) { return static_cast<int16_t>(std::clamp<int32_t>(v, -32768, 32767)); }
 
+// Set while the offset copy of a shadowed, embossed or bevelled text is drawn: the
+// clipped-text log judges the text itself, not its few pixels of shadow.
+bool effect_pass = false;
+
+// Ink cut by less than this many pixels is a glyph's overhang at a box edge, not a cut
+// a reader would notice.
+constexpr int32_t CUT_TOLERANCE = 1;
+
 char format_buffer[5120];
 char character_buffer[2];
 } // namespace image_text_impl
@@ -181,6 +190,69 @@ int16_t IMAGE::get_text_width(int8_t font, int16_t x_size, int16_t y_size, const
     return clamp16(width);
 }
 
+std::string IMAGE::fit_text(int8_t font, int16_t x_size, int16_t y_size, const char* text, int32_t room)
+{
+    using namespace image_text_impl;
+    if (text == nullptr)
+        return std::string();
+    if (font == -1)
+        font = default_font_id;
+    if (x_size == -1)
+        x_size = default_glyph_width;
+    if (y_size == -1)
+        y_size = default_glyph_height;
+    if (!is_usable_font(font, x_size, y_size) || measure_rest(text, 0, false, font, x_size, y_size) <= room)
+        return std::string(text);
+    const int32_t room_left = room - measure_rest("...", 0, false, font, x_size, y_size);
+    // A box too narrow for the dots holds no text at all (an arrow or a picture button).
+    if (room_left < 0)
+        return std::string();
+    // Walk the characters while they fit, noting where each word ended.
+    int32_t width = 0;
+    int32_t pos = 0;
+    bool hex = false;
+    int32_t fits_end = 0;    // bytes of the longest start that fits
+    bool fits_hex = false;   // hex mode at that point
+    int32_t word_end = -1;   // bytes up to the last blank's start that fits
+    bool word_hex = false;
+    int32_t last_end = 0;
+    bool last_blank = false;
+    TEXT_CHAR c;
+    while (next_text_char(text, pos, hex, &c))
+    {
+        const bool blank = c.code == ' ' || c.code == '\t';
+        if (blank && !last_blank && last_end > 0)
+        {
+            word_end = last_end;
+            word_hex = c.hex;
+        }
+        width += glyph_advance(font, c.code, x_size, y_size);
+        if (width > room_left)
+            break;
+        if (!blank)
+        {
+            fits_end = c.end;
+            fits_hex = c.hex;
+        }
+        last_end = c.end;
+        last_blank = blank;
+    }
+    int32_t cut = fits_end;
+    bool cut_hex = fits_hex;
+    // A word boundary wins where it keeps at least half of what fits.
+    if (word_end > 0 && word_end * 2 >= fits_end)
+    {
+        cut = word_end;
+        cut_hex = word_hex;
+    }
+    std::string out(text, static_cast<size_t>(cut));
+    // A cut inside a hex run closes the run, so the dots are read as plain text.
+    if (cut_hex)
+        out += '\1';
+    out += "...";
+    return out;
+}
+
 void IMAGE::draw_glyphs(int16_t x, int16_t y, const COLOUR& colour, const COLOUR* background, const COLOUR* underline,
                         double lightness_change, int8_t font, int16_t x_size, int16_t y_size, const char* text,
                         int16_t count, bool hex)
@@ -200,10 +272,46 @@ void IMAGE::draw_glyphs(int16_t x, int16_t y, const COLOUR& colour, const COLOUR
     int32_t left = count;
     TEXT_CHAR c;
     GLYPH_RECORD temporary;
+    const bool logging = is_text_clip_logging() && !effect_pass;
+    bool shown = false;
+    uint8_t cut = 0;
+    int32_t ink_left = INT32_MAX;
+    int32_t ink_right = INT32_MIN;
+    int32_t text_end = 0;
     while (next_text_char(text, pos, hex, &c))
     {
+        text_end = c.end;
         const GLYPH_RECORD* g = fetch_glyph(font, c.code, x_size, y_size, &temporary);
         const int32_t advance = g ? g->advance : 0;
+        if (logging && g && g->bitmap && g->bitmap_width > 0 && g->bitmap_rows > 0)
+        {
+            const int32_t gx = pen_x + g->left_bearing;
+            const int32_t gy = y + y_size + base - 1 - g->top_bearing;
+            const int32_t gr = gx + g->bitmap_width - 1;
+            const int32_t gb = gy + g->bitmap_rows - 1;
+            const int32_t right_edge = std::min<int32_t>(clip_right, width - 1);
+            const int32_t bottom_edge = std::min<int32_t>(clip_bottom, height - 1);
+            ink_left = std::min(ink_left, gx);
+            ink_right = std::max(ink_right, gr);
+            const bool rows_in = gb >= clip_top && gy <= bottom_edge;
+            const bool columns_in = gr >= clip_left && gx <= right_edge;
+            if (rows_in && columns_in)
+                shown = true;
+            if (rows_in)
+            {
+                if (gx < clip_left - CUT_TOLERANCE)
+                    cut |= TEXT_CUT_LEFT;
+                if (gr > right_edge + CUT_TOLERANCE)
+                    cut |= TEXT_CUT_RIGHT;
+            }
+            if (columns_in)
+            {
+                if (gy < clip_top - CUT_TOLERANCE && gb >= clip_top)
+                    cut |= TEXT_CUT_TOP;
+                if (gb > bottom_edge + CUT_TOLERANCE && gy <= bottom_edge)
+                    cut |= TEXT_CUT_BOTTOM;
+            }
+        }
         if (get_alpha(bg) != 0)
             fill_rect(clamp16(pen_x), y, clamp16(pen_x + advance), clamp16(y + y_size), bg, true);
         if (get_alpha(ul) != 0 && advance > 0)
@@ -256,9 +364,31 @@ void IMAGE::draw_glyphs(int16_t x, int16_t y, const COLOUR& colour, const COLOUR
         if (left != -1 && --left == 0)
             break;
         if (pen_x >= width)
+        {
+            // What is left of the text lies past the image's right edge.
+            if (logging && text[pos] != 0)
+                cut |= TEXT_CUT_RIGHT;
             break;
+        }
     }
     free_glyph_bitmap(&temporary);
+    if (logging && cut != 0)
+        cut = drop_paint_region_sides(cut, clip_left, clip_top, clip_right, clip_bottom, width, height);
+    if (logging && shown && cut != 0)
+    {
+        CLIPPED_TEXT entry;
+        entry.text = hex ? std::string("(hex text)") : std::string(text, static_cast<size_t>(text_end));
+        entry.x = x;
+        entry.y = y;
+        entry.ink_left = clamp16(ink_left);
+        entry.ink_right = clamp16(ink_right);
+        entry.clip_left = clip_left;
+        entry.clip_top = clip_top;
+        entry.clip_right = clip_right;
+        entry.clip_bottom = clip_bottom;
+        entry.sides = cut;
+        note_clipped_text(entry);
+    }
 }
 
 void IMAGE::draw_text_with_effects(int16_t x, int16_t y, const COLOUR& colour, const COLOUR* background,
@@ -272,8 +402,10 @@ void IMAGE::draw_text_with_effects(int16_t x, int16_t y, const COLOUR& colour, c
     if (flags & TEXT_FLAG_SHADOW)
     {
         const COLOUR shadow = make_colour(fx.shadow_alpha, 0, 0, 0);
+        effect_pass = true;
         draw_glyphs(clamp16(x + fx.shadow_offset_x), clamp16(y + fx.shadow_offset_y), shadow, background, underline,
                     0.0, font, x_size, y_size, text, count, hex);
+        effect_pass = false;
         draw_glyphs(x, y, colour, nullptr, nullptr, 0.0, font, x_size, y_size, text, count, hex);
     }
     else if (flags & TEXT_FLAG_EMBOSS)
@@ -283,21 +415,27 @@ void IMAGE::draw_text_with_effects(int16_t x, int16_t y, const COLOUR& colour, c
         if (l <= 0.5)
         {
             const COLOUR light = make_colour(fx.emboss_alpha, 255, 255, 255);
+            effect_pass = true;
             draw_glyphs(clamp16(x + fx.emboss_offset_x), clamp16(y + fx.emboss_offset_y), light, nullptr, nullptr, 0.0,
                         font, x_size, y_size, text, count, hex);
+            effect_pass = false;
         }
         else
         {
             const COLOUR dark = make_colour(fx.emboss_alpha, 0, 0, 0);
+            effect_pass = true;
             draw_glyphs(clamp16(x - fx.emboss_offset_x), clamp16(y - fx.emboss_offset_y), dark, nullptr, nullptr, 0.0,
                         font, x_size, y_size, text, count, hex);
+            effect_pass = false;
         }
         draw_glyphs(x, y, colour, nullptr, underline, 0.0, font, x_size, y_size, text, count, hex);
     }
     else if (flags & TEXT_FLAG_BEVEL)
     {
+        effect_pass = true;
         draw_glyphs(clamp16(x + fx.bevel_offset_x), clamp16(y + fx.bevel_offset_y), colour, nullptr, nullptr,
                     fx.bevel_highlight, font, x_size, y_size, text, count, hex);
+        effect_pass = false;
         draw_glyphs(x, y, colour, nullptr, underline, fx.bevel_shade, font, x_size, y_size, text, count, hex);
     }
     else

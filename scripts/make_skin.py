@@ -30,7 +30,7 @@ DATA = os.environ.get("KWEL_SKIN_DATA") or os.path.join(ROOT, "data")
 SKIN = os.path.join(DATA, "skins", "vorn modern")
 # Raise when anything below changes: a raised version makes every installation
 # compile the skin once more instead of trusting its skin.bin.
-SKIN_VERSION = 8
+SKIN_VERSION = 9
 
 
 # ---------------------------------------------------------------------------
@@ -314,20 +314,153 @@ def tab_box(size, top, bottom, edge, radius=5):
 
 
 ICON_SIZE = 32
-START_ICON_SIZE = 100
+START_ICON_SIZE = 68
 
 
-def icon(letter, colour, size, lit=False, pressed=False):
+def arc_points(cx, cy, r, a0, a1, steps=24):
+    """Points along a circle from angle a0 to a1 (degrees, 0 at the top, clockwise)."""
+    out = []
+    for i in range(steps + 1):
+        a = math.radians(a0 + (a1 - a0) * i / steps)
+        out.append((cx + r * math.sin(a), cy - r * math.cos(a)))
+    return out
+
+
+def polyline(c, points, width, colour):
+    for (ax, ay), (bx, by) in zip(points, points[1:]):
+        c.line(ax, ay, bx, by, width, colour)
+
+
+def pictogram(c, kind, cx, cy, s, ink, base):
+    """Draws what a button does, in ink on its disc of colour base, inside cx, cy +- s."""
+    def p(x, y):
+        return (cx + x * s, cy + y * s)
+
+    def poly(points, colour=ink):
+        c.polygon([p(x, y) for x, y in points], colour)
+
+    def bar(x0, y0, x1, y1, colour=ink):
+        poly([(x0, y0), (x1, y0), (x1, y1), (x0, y1)], colour)
+
+    def stroke(points, width, colour=ink):
+        polyline(c, [p(x, y) for x, y in points], width * s, colour)
+
+    if kind == "home":
+        poly([(-0.9, 0.0), (0.0, -0.85), (0.9, 0.0)])
+        bar(-0.6, -0.05, 0.6, 0.8)
+        bar(-0.18, 0.3, 0.18, 0.8, base)
+    elif kind == "mail":
+        bar(-0.85, -0.55, 0.85, 0.6)
+        stroke([(-0.8, -0.5), (0.0, 0.12), (0.8, -0.5)], 0.16, base)
+    elif kind == "search":
+        c.ring(cx - 0.15 * s, cy - 0.15 * s, 0.5 * s, 0.2 * s, ink)
+        stroke([(0.22, 0.22), (0.75, 0.75)], 0.28)
+    elif kind == "setup":
+        for k in range(8):
+            a = math.radians(k * 45)
+            dx, dy = math.sin(a), -math.cos(a)
+            ex, ey = math.cos(a), math.sin(a)
+            poly([(dx * 0.5 - ex * 0.17, dy * 0.5 - ey * 0.17), (dx * 0.5 + ex * 0.17, dy * 0.5 + ey * 0.17),
+                  (dx * 0.88 + ex * 0.13, dy * 0.88 + ey * 0.13), (dx * 0.88 - ex * 0.13, dy * 0.88 - ey * 0.13)])
+        c.disc(cx, cy, 0.6 * s, ink)
+        c.disc(cx, cy, 0.25 * s, base)
+    elif kind == "news":
+        bar(-0.75, -0.75, 0.75, 0.75)
+        bar(-0.55, -0.55, 0.55, -0.3, base)
+        for y in (-0.1, 0.15, 0.4):
+            bar(-0.55, y, 0.55, y + 0.1, base)
+    elif kind == "stats":
+        bar(-0.8, 0.7, 0.8, 0.82)
+        bar(-0.65, 0.1, -0.3, 0.7)
+        bar(-0.15, -0.3, 0.2, 0.7)
+        bar(0.35, -0.75, 0.7, 0.7)
+    elif kind == "schedule":
+        bar(-0.8, -0.6, 0.8, 0.8)
+        bar(-0.65, -0.2, 0.65, 0.65, base)
+        for row in range(2):
+            for col in range(3):
+                x0 = -0.55 + col * 0.42
+                y0 = -0.1 + row * 0.38
+                bar(x0, y0, x0 + 0.26, y0 + 0.24)
+        bar(-0.5, -0.85, -0.35, -0.45)
+        bar(0.35, -0.85, 0.5, -0.45)
+    elif kind == "transactions":
+        stroke([(-0.75, -0.3), (0.45, -0.3)], 0.2)
+        poly([(0.3, -0.62), (0.85, -0.3), (0.3, 0.02)])
+        stroke([(0.75, 0.35), (-0.45, 0.35)], 0.2)
+        poly([(-0.3, 0.03), (-0.85, 0.35), (-0.3, 0.67)])
+    elif kind == "pitching":
+        c.disc(cx, cy, 0.8 * s, ink)
+        polyline(c, arc_points(cx - 1.25 * s, cy, 0.95 * s, 50, 130), 0.12 * s, base)
+        polyline(c, arc_points(cx + 1.25 * s, cy, 0.95 * s, 230, 310), 0.12 * s, base)
+    elif kind == "lineups":
+        for y in (-0.55, 0.0, 0.55):
+            c.disc(cx - 0.6 * s, cy + y * s, 0.14 * s, ink)
+            bar(-0.3, y - 0.1, 0.8, y + 0.1)
+    elif kind == "front_office":
+        stroke([(-0.3, -0.35), (-0.3, -0.65), (0.3, -0.65), (0.3, -0.35)], 0.14)
+        bar(-0.85, -0.4, 0.85, 0.7)
+        bar(-0.85, 0.05, 0.85, 0.15, base)
+    elif kind == "continue":
+        poly([(-0.45, -0.75), (0.75, 0.0), (-0.45, 0.75)])
+    elif kind == "load":
+        poly([(-0.85, -0.6), (-0.3, -0.6), (-0.15, -0.4), (0.85, -0.4), (0.85, 0.7), (-0.85, 0.7)])
+        bar(-0.85, -0.22, 0.85, -0.1, base)
+    elif kind == "new":
+        bar(-0.16, -0.75, 0.16, 0.75)
+        bar(-0.75, -0.16, 0.75, 0.16)
+    elif kind == "quick":
+        poly([(0.15, -0.9), (-0.55, 0.12), (-0.05, 0.12), (-0.2, 0.9), (0.55, -0.15), (0.05, -0.15)])
+    elif kind == "credits":
+        points = []
+        for k in range(10):
+            r = 0.85 if k % 2 == 0 else 0.36
+            a = math.radians(k * 36)
+            points.append((r * math.sin(a), -r * math.cos(a) + 0.05))
+        poly(points)
+    elif kind == "community":
+        c.disc(cx - 0.35 * s, cy - 0.3 * s, 0.3 * s, ink)
+        c.disc(cx + 0.4 * s, cy - 0.22 * s, 0.26 * s, ink)
+        poly([(x * 0.55 - 0.35, 0.75 - abs(math.sin(math.radians(a))) * 0.55)
+              for x, a in [(math.cos(math.radians(t)), t) for t in range(0, 181, 15)]])
+        poly([(x * 0.45 + 0.38, 0.75 - abs(math.sin(math.radians(a))) * 0.45)
+              for x, a in [(math.cos(math.radians(t)), t) for t in range(0, 181, 15)]])
+    elif kind == "exit":
+        polyline(c, arc_points(cx, cy + 0.05 * s, 0.62 * s, 40, 320), 0.2 * s, ink)
+        stroke([(0.0, -0.85), (0.0, -0.05)], 0.2)
+    else:
+        raise ValueError("no pictogram " + kind)
+
+
+def icon(kind, colour, size, lit=False, pressed=False):
+    """A round button: the disc of its colour and, in white, the picture of what it does."""
     c = Canvas(size, size)
     r = size / 2 - 2
     base = mix(colour, (255, 255, 255), 0.25) if lit else colour
-    c.disc(size / 2, size / 2 + (1 if pressed else 0), r, base)
-    c.ring(size / 2, size / 2 + (1 if pressed else 0), r, max(1.0, size / 40), (255, 255, 255, 160))
-    cell = max(2, size // 14)
-    w = text_width(letter, cell)
-    draw_text(c, letter, int(size / 2 - w / 2), int(size / 2 - 3.5 * cell) + (1 if pressed else 0), cell,
-              (255, 255, 255))
+    cy = size / 2 + (1 if pressed else 0)
+    c.disc(size / 2, cy, r, base)
+    c.ring(size / 2, cy, r, max(1.0, size / 40), (255, 255, 255, 160))
+    pictogram(c, kind, size / 2, cy, r * 0.58, (255, 255, 255), base)
     return c
+
+
+def exit_pill(colour, width, height, lit=False, pressed=False):
+    """The start screen's exit button: a pill with its picture at the left end; the
+    caption stands in the rest (the style's left gap keeps it clear of the picture)."""
+    c = Canvas(width, height)
+    base = mix(colour, (255, 255, 255), 0.25) if lit else colour
+    r = height / 2 - 1
+    dy = 1 if pressed else 0
+    c.rect(int(r), 1 + dy, int(width - r), height - 1 + dy, base)
+    c.disc(r + 1, height / 2 + dy, r, base)
+    c.disc(width - r - 1, height / 2 + dy, r, base)
+    pictogram(c, "exit", r + 2, height / 2 + dy, r * 0.62, (255, 255, 255), base)
+    return c
+
+
+EXIT_PILL_SIZE = (131, 35)
+# The caption starts right of the pill's picture.
+EXIT_CAPTION_GAP = 36
 
 
 def check_box(checked, lit):
@@ -404,29 +537,29 @@ TAB_LOOKS = {
     },
 }
 # The icons of the bottom bar's buttons and of the start screen's rows: style-set
-# word -> (picture name, letter, colour).
+# word -> (picture name, picture of what the button does, colour).
 BOOKMARK_ICONS = {
-    "HOME": ("bm_home", "O", (52, 110, 190)),
-    "MAIL": ("bm_mail", "N", (190, 120, 40)),
-    "SEARCH": ("bm_search", "S", (90, 90, 110)),
-    "SETUP": ("bm_setup", "O", (110, 110, 120)),
-    "NEWS": ("bm_news", "N", (170, 60, 60)),
-    "STATS": ("bm_stats", "S", (60, 140, 90)),
-    "SCHEDULE": ("bm_schedule", "L", (70, 100, 160)),
-    "TRANSACTIONS": ("bm_transactions", "R", (140, 80, 150)),
-    "PITCHING": ("bm_pitching", "B", (40, 130, 150)),
-    "LINEUPS": ("bm_lineups", "L", (150, 110, 50)),
-    "FRONT_OFFICE": ("bm_front_office", "A", (80, 80, 140)),
+    "HOME": ("bm_home", "home", (52, 110, 190)),
+    "MAIL": ("bm_mail", "mail", (190, 120, 40)),
+    "SEARCH": ("bm_search", "search", (90, 90, 110)),
+    "SETUP": ("bm_setup", "setup", (110, 110, 120)),
+    "NEWS": ("bm_news", "news", (170, 60, 60)),
+    "STATS": ("bm_stats", "stats", (60, 140, 90)),
+    "SCHEDULE": ("bm_schedule", "schedule", (70, 100, 160)),
+    "TRANSACTIONS": ("bm_transactions", "transactions", (140, 80, 150)),
+    "PITCHING": ("bm_pitching", "pitching", (40, 130, 150)),
+    "LINEUPS": ("bm_lineups", "lineups", (150, 110, 50)),
+    "FRONT_OFFICE": ("bm_front_office", "front_office", (80, 80, 140)),
 }
 START_ICONS = {
-    "CONTINUE_GAME_BUTTON": ("ss_continue", "B", (46, 130, 70)),
-    "LOAD_GAME_BUTTON": ("ss_load", "L", (52, 100, 180)),
-    "NEW_GAME_BUTTON": ("ss_new", "N", (200, 140, 40)),
-    "QUICK_START_BUTTON": ("ss_quick", "S", (170, 70, 60)),
-    "SETUP_BUTTON": ("ss_setup", "O", (100, 104, 120)),
-    "CREDITS_BUTTON": ("ss_credits", "A", (120, 80, 150)),
-    "COMMUNITY_BUTTON": ("ss_community", "V", (40, 130, 150)),
-    "EXIT_BUTTON": ("ss_exit", "E", (150, 40, 50)),
+    "CONTINUE_GAME_BUTTON": ("ss_continue", "continue", (46, 130, 70)),
+    "LOAD_GAME_BUTTON": ("ss_load", "load", (52, 100, 180)),
+    "NEW_GAME_BUTTON": ("ss_new", "new", (200, 140, 40)),
+    "QUICK_START_BUTTON": ("ss_quick", "quick", (170, 70, 60)),
+    "SETUP_BUTTON": ("ss_setup", "setup", (100, 104, 120)),
+    "CREDITS_BUTTON": ("ss_credits", "credits", (120, 80, 150)),
+    "COMMUNITY_BUTTON": ("ss_community", "community", (40, 130, 150)),
+    "EXIT_BUTTON": ("ss_exit", "exit", (150, 40, 50)),
 }
 
 
@@ -448,14 +581,20 @@ def write_pictures(images):
         for state, (top, bottom, edge) in states.items():
             for piece, canvas in nine_parts(tab_box(12, top, bottom, edge), 5).items():
                 save(canvas, "%s_%s_%s.png" % (look, state, piece))
-    for name, letter, colour in BOOKMARK_ICONS.values():
-        save(icon(letter, colour, ICON_SIZE), name + "_up.png")
-        save(icon(letter, colour, ICON_SIZE, lit=True), name + "_over.png")
-        save(icon(letter, colour, ICON_SIZE, pressed=True), name + "_down.png")
-    for name, letter, colour in START_ICONS.values():
-        save(icon(letter, colour, START_ICON_SIZE), name + "_up.png")
-        save(icon(letter, colour, START_ICON_SIZE, lit=True), name + "_over.png")
-        save(icon(letter, colour, START_ICON_SIZE, pressed=True), name + "_down.png")
+    for name, kind, colour in BOOKMARK_ICONS.values():
+        save(icon(kind, colour, ICON_SIZE), name + "_up.png")
+        save(icon(kind, colour, ICON_SIZE, lit=True), name + "_over.png")
+        save(icon(kind, colour, ICON_SIZE, pressed=True), name + "_down.png")
+    for name, kind, colour in START_ICONS.values():
+        if kind == "exit":
+            w, h = EXIT_PILL_SIZE
+            save(exit_pill(colour, w, h), name + "_up.png")
+            save(exit_pill(colour, w, h, lit=True), name + "_over.png")
+            save(exit_pill(colour, w, h, pressed=True), name + "_down.png")
+            continue
+        save(icon(kind, colour, START_ICON_SIZE), name + "_up.png")
+        save(icon(kind, colour, START_ICON_SIZE, lit=True), name + "_over.png")
+        save(icon(kind, colour, START_ICON_SIZE, pressed=True), name + "_down.png")
     for state, checked, lit in (("up", False, False), ("over", False, True), ("active_up", True, False),
                                 ("active_over", True, True)):
         save(check_box(checked, lit), "check_%s.png" % state)
@@ -794,6 +933,9 @@ def style_of(name):
     if name.startswith("BOOKMARK_BAR_BUTTON_"):
         picture = BOOKMARK_ICONS[name[len("BOOKMARK_BAR_BUTTON_"):]][0]
         return "icon", {"image_filename": picture}
+    if name == "EXIT_BUTTON":
+        return "icon", {"image_filename": START_ICONS[name][0], "fg_colour": argb(WHITE),
+                        "border_left_gap": EXIT_CAPTION_GAP, "ssf_left_justify_text": 1}
     if name in START_ICONS:
         return "icon", {"image_filename": START_ICONS[name][0]}
     if name == "STARTSCREEN_BUTTON":

@@ -531,6 +531,9 @@ void PANEL_FRAME::lay_out_title_objects()
     for (int32_t i = 0; i < title_objects.count; ++i)
     {
         auto* object = static_cast<WM_SCREEN_OBJECT*>(title_objects.items[i]);
+        // A menu's arrow beside its caption, never over it.
+        if (auto* button = dynamic_cast<WM_BUTTON*>(object))
+            button->widen_for_side_icon();
         const int32_t ox = right - object->width;
         const int32_t oy = title->y + title->border_top_gap + (inner_height - object->height) / 2;
         object->move_to(pfi::to16(ox), pfi::to16(oy));
@@ -572,6 +575,8 @@ void PANEL_FRAME::lay_out_bottom_objects()
     for (int32_t i = 0; i < bottom_objects.count; ++i)
     {
         auto* object = static_cast<WM_SCREEN_OBJECT*>(bottom_objects.items[i]);
+        if (auto* button = dynamic_cast<WM_BUTTON*>(object))
+            button->widen_for_side_icon();
         objects_width += object->width + (i > 0 ? spacing : 0);
         // The holder grows to the left; its objects move with it, so they are placed
         // after it.

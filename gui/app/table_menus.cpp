@@ -78,7 +78,10 @@ WM_MENU* TABLE::make_menu(const char* caption, bool icons)
                              skin->get_style_set("PANEL_MENU_POPUP"), &item, &alternate, &separator, &up,
                              &down, nullptr, nullptr);
     if (const IMAGE* arrow = skin->get_image("MENU_ARROW_DOWN"))
+    {
         menu->icon.copy_from(*arrow);
+        menu->widen_for_side_icon();
+    }
     return menu;
 }
 

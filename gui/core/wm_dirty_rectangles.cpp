@@ -5,6 +5,7 @@
 #include "gui/core/wm_page_manager.h"
 #include "gui/core/wm_screen_object.h"
 #include "platform/image.h"
+#include "platform/text_clip_log.h"
 #include "platform/window.h"
 
 WM_DIRTY_RECTANGLE dirty_rectangles[WM_DIRTY_RECTANGLE_CAPACITY];
@@ -265,6 +266,7 @@ void paint_now(const WM_DIRTY_RECTANGLE& rect, WM_SCREEN_OBJECT* object, bool pa
     current_dirty_index = 0;
     const WM_SAVED_CLIP saved(target);
     target->set_clip(rect.left, rect.top, rect.right, rect.bottom);
+    set_text_clip_paint_region(rect.left, rect.top, rect.right, rect.bottom);
     const int16_t screen = static_cast<int16_t>(get_screen_index(rect.left, rect.top));
     IMAGE& background = manager->backgrounds[screen];
     if (background.has_pixels())
@@ -276,6 +278,7 @@ void paint_now(const WM_DIRTY_RECTANGLE& rect, WM_SCREEN_OBJECT* object, bool pa
     if (paint_lone_object && object != nullptr && object->area_id == -1)
         object->draw();
     saved.restore();
+    set_text_clip_paint_region(-1, -1, -1, -1);
     dirty_rectangles[0] = saved_entry;
     current_dirty_index = saved_index;
 }

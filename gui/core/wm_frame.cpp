@@ -5,6 +5,7 @@
 #include "platform/image.h"
 #include "platform/input_state.h"
 #include "platform/platform_poll.h"
+#include "platform/text_clip_log.h"
 #include "platform/window.h"
 
 struct WM_FOCUS_WALK
@@ -171,6 +172,7 @@ void WM_PAGE_MANAGER::draw_dirty_rectangles()
         if (e.top == -1 || e.left == -1 || e.right == -1 || e.bottom == -1)
             continue;
         target->set_clip(e.left, e.top, e.right, e.bottom);
+        set_text_clip_paint_region(e.left, e.top, e.right, e.bottom);
         for (int16_t s = 0; s < WM_SCREEN_COUNT; ++s)
         {
             if (get_screen_width(s) == 0)
@@ -186,6 +188,7 @@ void WM_PAGE_MANAGER::draw_dirty_rectangles()
             areas[0].container.draw_top_level_objects();
         target->reset_clip();
     }
+    set_text_clip_paint_region(-1, -1, -1, -1);
     current_dirty_index = -1;
     for (int16_t i = 0; i < dirty_rectangle_count; ++i)
         dirty_rectangles[i] = WM_DIRTY_RECTANGLE{};

@@ -299,6 +299,15 @@ void WM_SCRIPT::render()
     const char* t = shown.value.text;
     int16_t tx = 0, ty = 0, tw = 0, th = 0;
     place_text(t, true, &tx, &ty, &tw, &th);
+    // A one-line text wider than the label is cut by the toolkit's rule and placed again.
+    std::string fitted;
+    const int32_t room = width - border_left_gap - border_right_gap;
+    if (!(label_flags & WM_LABEL_WRAP) && tw > room && icon.get_width() == 0)
+    {
+        fitted = target->fit_text(static_cast<int8_t>(font_id), font_x_sz, font_y_sz, t, room);
+        t = fitted.c_str();
+        place_text(t, false, &tx, &ty, &tw, &th);
+    }
 
     target->intersect_clip(static_cast<int16_t>(x + border_left_gap), static_cast<int16_t>(y + border_top_gap),
                            static_cast<int16_t>(x + width - border_right_gap - 1),

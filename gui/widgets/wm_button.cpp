@@ -274,24 +274,7 @@ void WM_BUTTON::set_fitted_text(const char* text)
     const int16_t fx = font_x_sz == -1 ? screen->get_default_glyph_width() : font_x_sz;
     const int16_t fy = font_y_sz == -1 ? screen->get_default_glyph_height() : font_y_sz;
     const int32_t room = static_cast<int16_t>(get_width() - border_right_gap - border_left_gap);
-    const std::string full = text;
-    if (screen->get_text_width(font, fx, fy, full.c_str()) <= room)
-    {
-        set_text(full.c_str(), false);
-        return;
-    }
-    // The longest prefix that fits; widths grow with the prefix, so halving the
-    // range finds the same cut as dropping one character at a time.
-    size_t fits = 0, fails = full.size();
-    while (fails - fits > 1)
-    {
-        const size_t mid = (fits + fails) / 2;
-        if (screen->get_text_width(font, fx, fy, full.substr(0, mid).c_str()) <= room)
-            fits = mid;
-        else
-            fails = mid;
-    }
-    set_text(full.substr(0, fits).c_str(), false);
+    set_text(screen->fit_text(font, fx, fy, text, room).c_str(), false);
 }
 
 void WM_BUTTON::remove_hint_label()

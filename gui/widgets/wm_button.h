@@ -136,6 +136,12 @@ class WM_BUTTON : public WM_SCREEN_OBJECT
     // Rendering helpers (wm_button_render.cpp). The caption's left edge before the
     // pressed shift; the shift (0 or 1) a press moves caption and icon by.
     int16_t get_corner_radius() const;
+    // The width at the right end an icon without a placement takes beside a caption
+    // (an arrow of a menu button), 0 where the icon is placed or there is no caption.
+    int16_t get_icon_side_room() const;
+    // Grows the button so that its one-line caption and such an icon both fit; true
+    // when it grew. Owners that lay buttons out call it before placing them.
+    bool widen_for_side_icon();
     int32_t get_caption_x();
     int16_t get_caption_shift() const;
 

@@ -1,6 +1,9 @@
 // WM_BUTTON::render: one push button drawn into the target image, from its state frame
 // sets when it has them, else as a fill with a bevelled border; then the icon, the
 // caption, the arrows and, while it is dragged, its image at the pointer.
+#include <algorithm>
+#include <string>
+
 #include "gui/core/shaded_box.h"
 #include "gui/widgets/wm_button.h"
 #include "platform/image.h"
@@ -34,6 +37,31 @@ int16_t WM_BUTTON::get_corner_radius() const
     const int16_t k = IMAGE::get_frame_corner_size(x, y, static_cast<int16_t>(x + width - 1),
                                                    static_cast<int16_t>(y + height - 1));
     return k > 39 ? 20 : static_cast<int16_t>(k / 2);
+}
+
+int16_t WM_BUTTON::get_icon_side_room() const
+{
+    constexpr uint32_t placed = WM_BUTTON_ICON_LEFT | WM_BUTTON_ICON_RIGHT | WM_BUTTON_ICON_TOP |
+                                WM_BUTTON_ICON_BOTTOM | WM_BUTTON_ICON_ATTACHED;
+    if (icon.get_width() <= 0 || caption.empty() || (button_flags & placed) != 0)
+        return 0;
+    return static_cast<int16_t>(std::max<int32_t>(border_right_gap, icon.get_width() + border_left_gap));
+}
+
+bool WM_BUTTON::widen_for_side_icon()
+{
+    const int16_t side = get_icon_side_room();
+    if (side <= 0 || (button_flags & WM_BUTTON_WRAP))
+        return false;
+    IMAGE* screen = get_target_image();
+    if (screen == nullptr)
+        return false;
+    const int32_t needed =
+        border_left_gap + screen->get_text_width(font_id, font_x_sz, font_y_sz, caption.c_str()) + side + 1;
+    if (width >= needed)
+        return false;
+    resize(static_cast<int16_t>(std::min<int32_t>(needed, 32767)), height, false);
+    return true;
 }
 
 int32_t WM_BUTTON::get_caption_x()
@@ -195,6 +223,8 @@ void WM_BUTTON::render_icon(IMAGE* screen, int32_t& tx, int32_t& ty, int32_t W, 
             bx2 = x + L;
         else if (button_flags & WM_BUTTON_ICON_RIGHT)
             bx1 = x + width - R - 1;
+        else if (get_icon_side_room() > 0)
+            bx1 = x + width - get_icon_side_room();
         else
             clip_x = false;
         if (button_flags & WM_BUTTON_ICON_TOP)
@@ -295,8 +325,24 @@ void WM_BUTTON::render()
             cx2 = x + width - sx - iw / 2 - R - 1;
         }
     }
+    // An icon placed nowhere in particular keeps to the right end, clear of the caption.
+    if (get_icon_side_room() > 0)
+        cx2 = std::min<int32_t>(cx2, x + width - get_icon_side_room() - 1);
     screen->intersect_clip(static_cast<int16_t>(cx1), static_cast<int16_t>(y + T), static_cast<int16_t>(cx2),
                            static_cast<int16_t>(y + height - B - 1));
+    // A one-line caption that would leave its room is placed in it again, cut by the
+    // toolkit's rule when it is wider.
+    std::string fitted;
+    const char* shown = caption.c_str();
+    if (!caption.empty() && !(button_flags & WM_BUTTON_WRAP) && (tx < cx1 || tx + W - 1 > cx2))
+    {
+        const int32_t room = cx2 - cx1 + 1;
+        fitted = screen->fit_text(font_id, font_x_sz, font_y_sz, caption.c_str(), room);
+        shown = fitted.c_str();
+        const int32_t w = screen->get_text_width(font_id, font_x_sz, font_y_sz, shown);
+        const uint32_t side = button_flags & (WM_BUTTON_LEFT | WM_BUTTON_RIGHT);
+        tx = side == WM_BUTTON_LEFT ? cx1 : side == WM_BUTTON_RIGHT ? cx2 - w + 1 : cx1 + (room - w) / 2;
+    }
     if (!caption.empty())
     {
         if (button_flags & WM_BUTTON_WRAP)
@@ -307,7 +353,7 @@ void WM_BUTTON::render()
         else
             screen->draw_text_with_effects(static_cast<int16_t>(tx + shift), static_cast<int16_t>(ty + shift), text,
                                            &COLOUR_INVISIBLE, &underline_colour, font_id, font_x_sz, font_y_sz,
-                                           caption.c_str(), text_flags);
+                                           shown, text_flags);
     }
     button_clip.restore();
 

@@ -10,11 +10,11 @@
 namespace list_column_catalogue_impl
 {
 constexpr LIST_COLUMN_SPEC player_columns[PLAYER_COLUMN_COUNT] = {
-    {25, 0, -32, -32, "Status Information", "Inf", "Status Information"},
-    {26, 0, -32, -32, "Morale", "Mor", "Player Morale"},
-    {16, 0, -28, -28, "Position", "POS", "Position"},
+    {25, 0, -30, -30, "Status Information", "Inf", "Status Information"},
+    {26, 0, -30, -30, "Morale", "Mor", "Player Morale"},
+    {16, 0, -40, -40, "Position", "POS", "Position"},
     {17, 0, -28, -28, "Role", "RL", "Role"},
-    {31, 0, -28, -28, "Uniform Number", "#", "Uniform Number"},
+    {31, 0, -24, -24, "Uniform Number", "#", "Uniform Number"},
     {4, 0, -150, -150, "Name", "", ""},
     {5, 0, -110, -110, "Name (Short)", "Name", ""},
     {1, 0, 4, 4, "First Name", "", ""},

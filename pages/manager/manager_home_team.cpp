@@ -67,11 +67,22 @@ void put_row(WM_GRID* grid, int32_t row, const std::string& caption, const std::
     grid->new_cell_label(1, row, value.c_str(), skin.get_style_set("VERDANA_BLACK_SMALL_RIGHT"));
 }
 
+// A row as tall as the rows' fonts need: a grid given less room scrolls instead of
+// drawing its rows into each other.
+int16_t least_row_height()
+{
+    GUI_SKIN& skin = get_gui_skin();
+    const int16_t font = std::max(skin.get_style_set("VERDANA_BLACK_BOLD_SMALL").font_y_sz,
+                                  skin.get_style_set("VERDANA_BLACK_SMALL_RIGHT").font_y_sz);
+    return static_cast<int16_t>(std::max<int>(font, 8) + 4);
+}
+
 WM_GRID* make_grid(int16_t x1, int16_t y1, int16_t x2, int16_t y2, int32_t rows)
 {
     GUI_SKIN& skin = get_gui_skin();
     const int16_t widths[2] = {1, 1};
-    const int16_t row_height = static_cast<int16_t>(std::max(1, (y2 - y1 + 1) / std::max(1, rows)));
+    const int16_t row_height =
+        static_cast<int16_t>(std::max<int>(least_row_height(), (y2 - y1 + 1) / std::max(1, rows)));
     return new WM_GRID(x1, y1, x2, y2, row_height, 2, widths, skin.get_style_set("GRID_BLANK"),
                        skin.get_style_set("TABLE_SCROLLBAR"), nullptr, 0, 0);
 }
@@ -117,7 +128,10 @@ void MANAGER_HOME_PAGE::build_your_team(WM_SCRIPT* box, TEAM* team, LEAGUE* leag
                                         team->team_id);
 
     const bool wild_cards = league != nullptr && league->playoffs.num_wild_cards != 0;
-    WM_GRID* record = mhti::make_grid(82, 40, static_cast<int16_t>(w - 1), 100, wild_cards ? 5 : 4);
+    const int32_t record_rows = wild_cards ? 5 : 4;
+    const int16_t record_bottom =
+        static_cast<int16_t>(std::max<int>(100, 40 + record_rows * mhti::least_row_height() - 1));
+    WM_GRID* record = mhti::make_grid(82, 40, static_cast<int16_t>(w - 1), record_bottom, record_rows);
     // The record and the division place as the day's simulation left them.
     const TEAM_RECORD& r = team->record;
     int32_t row = 0;
@@ -144,7 +158,9 @@ void MANAGER_HOME_PAGE::build_your_team(WM_SCRIPT* box, TEAM* team, LEAGUE* leag
     record->update_visible_rows();
     box->add_object(record, true);
 
-    WM_GRID* stats = mhti::make_grid(4, 104, static_cast<int16_t>(w - 1), static_cast<int16_t>(t - 1), 8);
+    const int16_t stats_top = static_cast<int16_t>(record_bottom + 4);
+    WM_GRID* stats = mhti::make_grid(4, stats_top, static_cast<int16_t>(w - 1),
+                                     static_cast<int16_t>(std::max<int>(stats_top, t - 1)), 8);
     team->compute_record_split(&split, 0, 21, 0);
     mhti::put_row(stats, 0, translate("Record Last 10 Games"), mhti::format_record(split));
     if (league != nullptr)
@@ -287,7 +303,8 @@ void MANAGER_HOME_PAGE::build_information_center(WM_SCRIPT* box, TEAM* team, LEA
                 mhb::add_link(box, 4, static_cast<int16_t>(y + 14), "Team History", HOME_TEAM_HISTORY, 0);
         }
     }
-    const int16_t x = static_cast<int16_t>(box->width / 2 + 4);
+    // The league's reports have the longer names: their column takes the larger part.
+    const int16_t x = static_cast<int16_t>(box->width * 9 / 20 + 4);
     mhb::add_label(box, x, 24, "League Reports");
     for (int32_t i = 0; i < 8; ++i)
         mhb::add_link(box, x, static_cast<int16_t>(40 + 14 * i), league_links[i].caption,

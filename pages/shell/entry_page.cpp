@@ -176,7 +176,9 @@ void ENTRY_PAGE::create(WM_PAGE_MANAGER*)
         const int16_t top = static_cast<int16_t>(16 + 76 * k);
         const std::string caption =
             k == 0 ? make_continue_caption(game_name) : std::string(translate(row.caption));
-        row_icons[k] = new WM_BUTTON(16, top, 116, static_cast<int16_t>(116 + 76 * k),
+        // The row's picture stands beside its caption, one row high, clear of its
+        // neighbours above and below.
+        row_icons[k] = new WM_BUTTON(24, static_cast<int16_t>(top + 18), 91, static_cast<int16_t>(top + 85),
                                      skin.get_style_set(row.icon_style), "", nullptr, epi::entry_callback,
                                      row.command, 0, WM_CLICK_RELEASE);
         background->add_object(row_icons[k], true);

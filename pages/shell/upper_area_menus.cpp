@@ -453,6 +453,17 @@ void UPPER_AREA_PAGE::build_menu_bar(int16_t w)
                 manager_menu->join_menu_group(menus[id]);
 }
 
+namespace upper_area_menus_impl
+{
+// A status line of the title frame: left-aligned in its box from x to right.
+WM_SCRIPT* status_line(int16_t x, int16_t y, int16_t right, const WM_STYLE_SET& style, const char* text)
+{
+    auto* label = new WM_SCRIPT(x, y, right, -1, style, text);
+    label->label_flags |= WM_LABEL_LEFT;
+    return label;
+}
+} // namespace upper_area_menus_impl
+
 void UPPER_AREA_PAGE::build_status_lines(int16_t w, int16_t H)
 {
     const MAIN_MENU_STATE& s = menu_state;
@@ -475,23 +486,26 @@ void UPPER_AREA_PAGE::build_status_lines(int16_t w, int16_t H)
     std::string date = uam::weekday_names[(world->date.get_day_of_week() + 6) % 7];
     date += ", ";
     date += world->date.get_text(2, world->date, true, nullptr);
-    title_frame->add_object(new WM_SCRIPT(date_x, date_y, -1, -1, thin, date.c_str()), true);
+    // The status lines end at the screen's edge and the badge's lines at the date's
+    // column: a longer text is cut there by the labels' own rule, never by the frame.
+    const int16_t date_right = static_cast<int16_t>(w - 4);
+    title_frame->add_object(uam::status_line(date_x, date_y, date_right, thin, date.c_str()), true);
     if (const LEAGUE* league = db->get_league(local_user.current_league_id))
     {
         const std::string selected = std::string("Selected League: ") + league->name.c_str();
-        title_frame->add_object(new WM_SCRIPT(static_cast<int16_t>(date_x + 8),
-                                              static_cast<int16_t>(date_y + 14), -1, -1, thin,
-                                              selected.c_str()),
+        title_frame->add_object(uam::status_line(static_cast<int16_t>(date_x + 8), static_cast<int16_t>(date_y + 14),
+                                            date_right, thin, selected.c_str()),
                                 true);
         const char* state = league->league_state < 5 ? uam::league_state_names[league->league_state] : "";
-        title_frame->add_object(new WM_SCRIPT(static_cast<int16_t>(date_x + 16),
-                                              static_cast<int16_t>(date_y + 28), -1, -1, thin, state),
+        title_frame->add_object(uam::status_line(static_cast<int16_t>(date_x + 16), static_cast<int16_t>(date_y + 28),
+                                            date_right, thin, state),
                                 true);
     }
     HUMAN_MANAGER* manager = db->current_manager;
     if (manager != nullptr)
     {
         const int16_t M = static_cast<int16_t>(w - selector_width - 161);
+        const int16_t badge_right = static_cast<int16_t>(date_x - 6);
         TEAM* team = db->get_team(manager->team_id);
         if (!manager->is_commissioner() && team != nullptr)
         {
@@ -526,15 +540,15 @@ void UPPER_AREA_PAGE::build_status_lines(int16_t w, int16_t H)
             else
                 std::snprintf(behind, sizeof behind, "%.1f", r.gb);
             std::snprintf(line, sizeof line, "%d-%d, %.3f, %s GB", r.w, r.l, r.pct, behind);
-            title_frame->add_object(new WM_SCRIPT(static_cast<int16_t>(M + 24),
-                                                  static_cast<int16_t>(date_y + 14), -1, -1, thin, line),
+            title_frame->add_object(uam::status_line(static_cast<int16_t>(M + 24), static_cast<int16_t>(date_y + 14),
+                                                badge_right, thin, line),
                                     true);
         }
         std::string folder = db->game_name.c_str();
         if (folder.size() >= 3)
             folder.resize(folder.size() - 3);
-        title_frame->add_object(new WM_SCRIPT(static_cast<int16_t>(M + 32), static_cast<int16_t>(date_y + 28),
-                                              -1, -1, thin, folder.c_str()),
+        title_frame->add_object(uam::status_line(static_cast<int16_t>(M + 32), static_cast<int16_t>(date_y + 28),
+                                            badge_right, thin, folder.c_str()),
                                 true);
     }
     menu_bar->add_object(selector, true);

@@ -399,7 +399,11 @@ TEST_F(ListBox, LongCaptionIsCutToTheBox)
     WM_LIST_BOX* b = box(1, texts, 0, &calls);
     const std::string caption = b->get_text();
     EXPECT_LT(caption.size(), std::string(texts[0]).size());
-    EXPECT_EQ(std::string(texts[0]).rfind(caption, 0), 0u);
+    // The start of the text with the ellipsis after it.
+    ASSERT_GT(caption.size(), 3u);
+    EXPECT_EQ(caption.substr(caption.size() - 3), "...");
+    const std::string start = caption.substr(0, caption.size() - 3);
+    EXPECT_EQ(std::string(texts[0]).rfind(start, 0), 0u);
     IMAGE* screen = get_screen_image(0);
     EXPECT_LE(screen->get_text_width(b->font_id, b->font_x_sz, b->font_y_sz, caption.c_str()),
               b->width - b->border_left_gap - b->border_right_gap);

@@ -16,11 +16,11 @@ namespace list_column_catalogue_test
 // abbreviation|description in catalogue order. A renumbered, reused or dropped id, or
 // a changed text, width or category, fails here.
 const char* const player_catalogue[] = {
-    "25|0|-32|Status Information|Inf|Status Information",
-    "26|0|-32|Morale|Mor|Player Morale",
-    "16|0|-28|Position|POS|Position",
+    "25|0|-30|Status Information|Inf|Status Information",
+    "26|0|-30|Morale|Mor|Player Morale",
+    "16|0|-40|Position|POS|Position",
     "17|0|-28|Role|RL|Role",
-    "31|0|-28|Uniform Number|#|Uniform Number",
+    "31|0|-24|Uniform Number|#|Uniform Number",
     "4|0|-150|Name||",
     "5|0|-110|Name (Short)|Name|",
     "1|0|4|First Name||",

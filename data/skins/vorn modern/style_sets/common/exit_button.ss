@@ -8,7 +8,7 @@ image_path
 shading_type
 	0
 fg_colour
-	#FF000000
+	#FFFFFFFF
 bg_colour
 	#00000000
 fading_colour
@@ -32,7 +32,7 @@ font_y_sz
 font_name
 	verabd
 border_left_gap
-	0
+	36
 border_right_gap
 	0
 border_top_gap
@@ -59,6 +59,8 @@ grid_scrollbar_width
 	15
 grid_two_tone_value
 	20
+ssf_left_justify_text
+	1
 ssef_auto_depress
 	1
 ssef_dont_mask_click

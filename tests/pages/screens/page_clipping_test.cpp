@@ -1,0 +1,235 @@
+// The pages a new user meets first, painted by the whole application on a headless
+// screen with the shipped skin at the two window sizes of 1024 x 768 and 1280 x 1024
+// screens: the start screen, and in the shipped major-league game with a manager on a
+// club (the computer's inaugural draft made), his home page, his club's roster, a
+// pitcher's ratings and the league's schedule and home pages. Each page is
+// written as a PNG into test_work/page_screens for a reader to look at, and every text
+// the toolkit had to cut at the edge of its box while painting it is a failure.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/framework/app_framework.h"
+#include "app/framework/app_globals.h"
+#include "app/framework/local_user.h"
+#include "app/framework/page_registry.h"
+#include "dialogs/application/shell_commands.h"
+#include "gui/core/wm_dirty_rectangles.h"
+#include "gui/core/wm_page_manager.h"
+#include "model/database/database.h"
+#include "model/people/human_manager.h"
+#include "model/players/player.h"
+#include "model/teams/team.h"
+#include "model/world/league.h"
+#include "model/world/world.h"
+#include "pages/shell/entry_page_games.h"
+#include "pages/shell/shell_pages.h"
+#include "platform/data_file.h"
+#include "platform/folder.h"
+#include "platform/image.h"
+#include "platform/text_clip_log.h"
+#include "text/template_cache.h"
+#include "util/pending_alert.h"
+#include "platform/platform_poll.h"
+#include "app/framework/app_test_install.h"
+#include "app/skin/shipped_skin.h"
+#include "tests/common/recording_hooks.h"
+
+namespace
+{
+namespace fs = std::filesystem;
+
+constexpr int32_t TEAM_PAGE_ID = 3;
+constexpr int32_t PLAYER_PAGE_ID = 4;
+constexpr int32_t MANAGER_HOME_ID = 5;
+constexpr int32_t LEAGUE_HOME_ID = 13;
+constexpr int32_t SCHEDULE_ID = 16;
+constexpr int32_t TAB_ROSTER = 4;
+constexpr int32_t PLAYER_TAB_RATINGS = 4;
+
+struct WINDOW_SIZE
+{
+    const char* index;
+    const char* name;
+};
+
+std::string describe(const std::vector<CLIPPED_TEXT>& cut)
+{
+    std::string out;
+    for (const CLIPPED_TEXT& c : cut)
+    {
+        out += "  \"" + c.text + "\" at " + std::to_string(c.x) + "," + std::to_string(c.y) + " ink " +
+               std::to_string(c.ink_left) + ".." + std::to_string(c.ink_right) + " clip " +
+               std::to_string(c.clip_left) + "," + std::to_string(c.clip_top) + " - " +
+               std::to_string(c.clip_right) + "," + std::to_string(c.clip_bottom) + " sides " +
+               std::to_string(c.sides) + "\n";
+    }
+    return out;
+}
+
+class PageClipping : public app_test::APP_INSTALL, public ::testing::WithParamInterface<WINDOW_SIZE>
+{
+  protected:
+    void SetUp() override
+    {
+        APP_INSTALL::SetUp();
+        fs::remove_all(data + "/skins/vorn modern");
+        kwel_test::install_shipped_skin(data, "vorn modern");
+        write_config("app", std::string("WINDOW_SIZE\n\t") + GetParam().index + "\n");
+        install_shell();
+        ASSERT_TRUE(start()) << problem.c_str();
+        boxes_ = std::make_unique<RECORDING_HOOKS>();
+        set_idle_wait(0);
+        local_user.show_start_dialog = 0;
+        APP_FRAMEWORK::logo_displaying();
+        APP_FRAMEWORK::create_starting_pages();
+        app_page_manager->show_area(app_page_manager->current_area_index);
+        shots = fs::absolute("test_work/page_screens").string();
+        fs::create_directories(shots);
+    }
+    void TearDown() override
+    {
+        reset_text_clip_log();
+        clear_templates();
+        reset_shell();
+        reset_databases();
+        boxes_.reset();
+        APP_INSTALL::TearDown();
+    }
+    void frames(int n)
+    {
+        for (int i = 0; i < n; ++i)
+            APP_FRAMEWORK::run_gui_frame();
+    }
+    // The whole screen painted again with the log on: what the page cut.
+    std::vector<CLIPPED_TEXT> paint(const char* page)
+    {
+        frames(4);
+        take_clipped_texts();
+        set_text_clip_logging(true);
+        IMAGE* screen = get_screen_image(0);
+        add_dirty_rectangle(0, 0, static_cast<int16_t>(screen->get_width() - 1),
+                            static_cast<int16_t>(screen->get_height() - 1));
+        frames(1);
+        set_text_clip_logging(false);
+        FOLDER folder = kwel_test::folder_at(shots);
+        const std::string name = std::string(page) + "_" + GetParam().name + ".png";
+        if (DATA_FILE* file = folder.open_data_file(name.c_str(), 1, 0))
+        {
+            screen->save_png(file);
+            close_data_file(file);
+        }
+        return take_clipped_texts();
+    }
+    void expect_whole(const char* page)
+    {
+        const std::vector<CLIPPED_TEXT> cut = paint(page);
+        EXPECT_TRUE(cut.empty()) << page << " at " << GetParam().name << " cuts:\n" << describe(cut);
+    }
+    // The shipped major-league game with a manager on the first major-league club.
+    void open_major_league_game()
+    {
+        const fs::path shipped = fs::absolute("data/quickstart_games");
+        ASSERT_TRUE(fs::exists(shipped / "Majors.quick" / "world.dat")) << "the build made no Majors.quick";
+        std::string why;
+        ASSERT_TRUE(copy_and_open_game(kwel_test::folder_at(shipped.string()), "Majors.quick", "Screens", false,
+                                       &why))
+            << why;
+        LEAGUE* league = static_cast<LEAGUE*>(db->world->leagues.items[0]);
+        TEAM* club = nullptr;
+        for (int32_t i = 0; i < db->teams.count && club == nullptr; ++i)
+        {
+            auto* t = static_cast<TEAM*>(db->teams.items[i]);
+            if (t->league_id == league->league_id && t->level == 1)
+                club = t;
+        }
+        ASSERT_NE(club, nullptr);
+        // The computer's inaugural draft fills the clubs on the game's first day.
+        for (int day = 0; day < 90; ++day)
+        {
+            int n = 0;
+            for (int32_t i = 0; i < db->players.count; ++i)
+                n += static_cast<PLAYER*>(db->players.items[i])->team_id == club->team_id ? 1 : 0;
+            if (n > 0) break;
+            ASSERT_TRUE(db->world->simulate_day(false));
+        }
+        auto* manager = new HUMAN_MANAGER();
+        manager->set_first_name("Ada", db);
+        manager->set_last_name("Manager", db);
+        db->add_human_manager(manager);
+        manager->team_id = club->team_id;
+        club->appoint_human_manager(manager);
+        db->current_manager = manager;
+        local_user.current_league_id = league->league_id;
+        team_id = club->team_id;
+        // The pitcher of the club with the most pitches, where the longest names show.
+        int best = -1;
+        for (int32_t i = 0; i < db->players.count; ++i)
+        {
+            auto* p = static_cast<PLAYER*>(db->players.items[i]);
+            if (p == nullptr || p->team_id != club->team_id)
+                continue;
+            const int32_t id = p->id;
+            const PITCHING_MISC_RATINGS& m = p->pitching_ratings_misc;
+            const uint8_t pitches[] = {m.fastball, m.slider,   m.curveball,   m.screwball,
+                                       m.forkball, m.changeup, m.sinker,      m.splitter,
+                                       m.knuckleball, m.cutter, m.circlechange, m.knucklecurve};
+            int n = 0;
+            for (uint8_t r : pitches)
+                n += r > 0 ? 1 : 0;
+            n += (m.circlechange > 0 || m.knucklecurve > 0) ? 12 : 0;
+            if (n > best)
+            {
+                best = n;
+                player_id = id;
+            }
+        }
+        ASSERT_GT(player_id, 0) << club->name.c_str() << " has no players";
+        // As the manager set-up of a new game ends: the game's areas, every area built
+        // again for the open game.
+        shell_services().switch_to_game_areas();
+        for (int16_t area = 0; area < app_page_manager->area_count; ++area)
+            app_page_manager->request_rebuild(area);
+        frames(3);
+    }
+    void open(int32_t page, std::vector<int32_t> values)
+    {
+        // The draft's notices wait in the mail; the page, not a notice over it, is judged.
+        reset_pending_alert();
+        app_page_manager->close_all_dialogs(true);
+        ASSERT_TRUE(open_page_with_values(page, values.data(), static_cast<int32_t>(values.size())));
+        app_page_manager->show_area(AREA_CONTENT);
+        frames(3);
+    }
+
+    std::unique_ptr<RECORDING_HOOKS> boxes_;
+    std::string shots;
+    int32_t team_id = 0;
+    int32_t player_id = 0;
+};
+
+TEST_P(PageClipping, EveryTextOfTheFirstPagesFitsItsBox)
+{
+    expect_whole("start_screen");
+    open_major_league_game();
+    if (HasFatalFailure())
+        return;
+    open(MANAGER_HOME_ID, {-1, 1});
+    expect_whole("manager_home");
+    open(TEAM_PAGE_ID, {team_id, TAB_ROSTER});
+    expect_whole("team_roster");
+    open(PLAYER_PAGE_ID, {player_id, PLAYER_TAB_RATINGS});
+    expect_whole("player_ratings");
+    open(SCHEDULE_ID, {});
+    expect_whole("schedule");
+    open(LEAGUE_HOME_ID, {});
+    expect_whole("league_home");
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowSizes, PageClipping,
+                         ::testing::Values(WINDOW_SIZE{"12", "1024x768"}, WINDOW_SIZE{"1", "1280x1024"}),
+                         [](const ::testing::TestParamInfo<WINDOW_SIZE>& info)
+                         { return std::string(info.param.index[1] == 0 ? "Screen1280" : "Screen1024"); });
+} // namespace
