@@ -26,6 +26,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iostream>
 #include <string>
 #include <vector>
 
@@ -550,14 +551,20 @@ class ClubSeasonProgram : public kwel_test::HEADLESS_GUI
     }
     bool finish_run(Display* peer, Window window)
     {
+        const auto started = std::chrono::steady_clock::now();
         wait_for(10000, [&] { return simulating(peer, window); });
         int apart = 0;
-        return wait_for(240000,
-                        [&]
-                        {
-                            apart = simulating(peer, window) ? 0 : apart + 1;
-                            return apart >= 15;
-                        });
+        const bool ended = wait_for(240000,
+                                    [&]
+                                    {
+                                        apart = simulating(peer, window) ? 0 : apart + 1;
+                                        return apart >= 15;
+                                    });
+        // The seconds of the run, less the polls that saw it had ended.
+        std::cout << "run of days: "
+                  << std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count() - 1.5
+                  << " s\n";
+        return ended;
     }
     // Opens the Game menu: clicked until its "Save Game" line shows as drawn here (a
     // click on a menu left open closes it).
@@ -706,6 +713,8 @@ TEST_F(ClubSeasonProgram, AutoPlayWithAClubReachesEachTargetAndTheGameComesBackW
     sleep(10);
     const double idle_cpu = cpu_seconds(pid) - cpu_before;
     EXPECT_LT(idle_cpu, 0.1) << "CPU seconds over ten idle seconds";
+    RecordProperty("idle_cpu_seconds_in_ten", std::to_string(idle_cpu));
+    std::cout << "ten idle seconds cost " << idle_cpu << " CPU seconds\n";
     const std::vector<RGB> date_shown = grab(peer, window, date_rect);
     quit(peer, window);
     XCloseDisplay(peer);
