@@ -22,6 +22,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -411,12 +412,19 @@ class ClubSeasonProgram : public kwel_test::HEADLESS_GUI
             if (WM_BUTTON* line = play->popup_menu->get_item(row))
             {
                 if (line->user_data_1 == AUTO_PLAY_TO_MONDAY)
+                {
                     week_line = line_point(line);
+                    // Its left end, which the width of the menu's longest line leaves alone.
+                    week_rect = rect_of(line);
+                    week_rect.width = std::min(week_rect.width, 80);
+                }
                 if (line->user_data_1 == AUTO_PLAY_TO_MONTH)
                     month_line = line_point(line);
                 if (line->user_data_1 == -1025)
                     date_line = line_point(line);
             }
+        manager->draw_dirty_rectangles();
+        week_pixels = headless_rect(week_rect);
         play->close_at_once();
         ASSERT_GT(week_line.y, 0);
         ASSERT_GT(month_line.y, 0);
@@ -434,7 +442,10 @@ class ClubSeasonProgram : public kwel_test::HEADLESS_GUI
                 if (line->user_data_1 == MAIN_MENU_QUIT)
                     quit_line = line_point(line);
                 if (line->user_data_1 == MAIN_MENU_SAVE_GAME)
+                {
                     save_rect = rect_of(line);
+                    save_rect.width = std::min(save_rect.width, 80);
+                }
                 if (auto* sub = dynamic_cast<WM_MENU*>(line);
                     sub != nullptr && sub->get_text() == std::string("Open Almanac"))
                 {
@@ -544,10 +555,22 @@ class ClubSeasonProgram : public kwel_test::HEADLESS_GUI
     // back; answers whether it ended within the time.
     bool run_from_play_menu(Display* peer, Window window, POINT line)
     {
-        click_at(peer, window, play_menu);
-        usleep(500000);
+        if (!open_play_menu(peer, window))
+            return false;
         click_at(peer, window, line);
         return finish_run(peer, window);
+    }
+    // Opens the play menu: clicked until its "Auto-Play until next Week" line shows as
+    // drawn here.
+    bool open_play_menu(Display* peer, Window window)
+    {
+        for (int attempt = 0; attempt < 3; ++attempt)
+        {
+            click_at(peer, window, play_menu);
+            if (wait_for(4000, [&] { return grab(peer, window, week_rect) == week_pixels; }))
+                return true;
+        }
+        return false;
     }
     bool finish_run(Display* peer, Window window)
     {
@@ -645,8 +668,8 @@ class ClubSeasonProgram : public kwel_test::HEADLESS_GUI
     TEAM* club = nullptr;
     POINT play_menu, week_line, month_line, date_line, game_menu, save_line, quit_line, almanac_line,
         generate_line, day_list, auto_play_button;
-    RECT stop_rect, date_rect, save_rect;
-    std::vector<RGB> stop_pixels, save_pixels;
+    RECT stop_rect, date_rect, save_rect, week_rect;
+    std::vector<RGB> stop_pixels, save_pixels, week_pixels;
 };
 
 bool same_day(const CALENDAR_DATE& a, int day, int month, int year)
@@ -689,8 +712,7 @@ TEST_F(ClubSeasonProgram, AutoPlayWithAClubReachesEachTargetAndTheGameComesBackW
 
     // A date: the dialog opens on today; seven turns of the wheel on its day list pick
     // the 8th of August.
-    click_at(peer, window, play_menu);
-    usleep(500000);
+    ASSERT_TRUE(open_play_menu(peer, window)) << "the play menu did not open";
     click_at(peer, window, date_line);
     ASSERT_TRUE(
         wait_for_rest(peer, window, {auto_play_button.x - 40, auto_play_button.y - 8, 80, 16}, 6, 20000));
