@@ -11,7 +11,9 @@
 // page and its pages. Events go to the window with XSendEvent, pixels come back with
 // XGetImage at points the same layout code gives in a headless build, each step waiting
 // for its pixels or files with a time-out. Pictures of the main steps are written beside
-// the test's other files for a person to look at.
+// the test's other files for a person to look at. The same game, headless, with a manager
+// whose settings stop a run at every injury of his players: a month takes one run more
+// than it has stops, each shown once.
 #include <gtest/gtest.h>
 
 #include <X11/Xlib.h>
@@ -235,17 +237,12 @@ struct SAVED_STATE
     int32_t league_games = 0;
 };
 
-class ClubSeasonProgram : public kwel_test::HEADLESS_GUI
+// The game made headless, saved in a fresh HOME's saved games, and open here.
+class ClubGameTest : public kwel_test::HEADLESS_GUI
 {
   protected:
     void SetUp() override
     {
-        if (access(PROGRAM, X_OK) != 0)
-            GTEST_SKIP() << PROGRAM << " is not built";
-        display_name = kwel_test::display_for_depth(24);
-        if (display_name.empty())
-            GTEST_SKIP() << "no X server (Xvfb missing?)";
-        XSetErrorHandler(kwel_test::ignore_x_errors);
         home = kwel_test::make_temp_folder("clubseasonhome");
         saved_games = home + "/.Vornworks/VORN Baseball 9/config/saved_games";
         fs::create_directories(saved_games);
@@ -276,16 +273,9 @@ class ClubSeasonProgram : public kwel_test::HEADLESS_GUI
         manager->show_area(AREA_TOP);
         manager->show_area(AREA_BOTTOM_BAR);
         make_game();
-        if (HasFatalFailure())
-            return;
-        compute_points();
-        setenv("KWEL_RANDOM_SEED", "2008", 1);
     }
     void TearDown() override
     {
-        if (IsSkipped())
-            return;
-        unsetenv("KWEL_RANDOM_SEED");
         manager->close_all_dialogs(true);
         manager.reset();
         app_page_manager = nullptr;
@@ -348,11 +338,14 @@ class ClubSeasonProgram : public kwel_test::HEADLESS_GUI
         ASSERT_NE(club, nullptr);
         club->appoint_human_manager(manager_record);
         db->current_manager = manager_record;
-        // Nothing the settings could stop a run for: no injury stops, no notices.
-        manager_record->stop_on_injury = 0;
-        manager_record->stop_on_day_to_day_injury = 0;
-        manager_record->notify_personal_message = 0;
-        manager_record->notify_trade_proposal = 0;
+        if (quiet_settings)
+        {
+            // Nothing the settings could stop a run for: no injury stops, no notices.
+            manager_record->stop_on_injury = 0;
+            manager_record->stop_on_day_to_day_injury = 0;
+            manager_record->notify_personal_message = 0;
+            manager_record->notify_trade_proposal = 0;
+        }
         club_id = club->team_id;
         // Away until the Monday, so that the computer makes his club's picks of June's
         // draft, the one day on the way that waits for a person.
@@ -379,6 +372,41 @@ class ClubSeasonProgram : public kwel_test::HEADLESS_GUI
         fs::create_directories(app_data + "/config");
         ASSERT_TRUE(save_local_user_to(database_test_paths::folder_at_path(app_data), profile));
         local_user.current_league_id = league_id;
+    }
+
+    database_test_paths::DATABASE_TEST_PATHS paths = database_test_paths::register_database_test_paths();
+    RECORDING_HOOKS hooks;
+    APP_HOOKS* hooks_before = nullptr;
+    std::string home, saved_games, pictures;
+    int32_t league_id = 0, club_id = 0, club_games_at_start = 0;
+    TEAM* club = nullptr;
+    // The manager's settings stop no run (else a new manager's own).
+    bool quiet_settings = true;
+};
+
+class ClubSeasonProgram : public ClubGameTest
+{
+  protected:
+    void SetUp() override
+    {
+        if (access(PROGRAM, X_OK) != 0)
+            GTEST_SKIP() << PROGRAM << " is not built";
+        display_name = kwel_test::display_for_depth(24);
+        if (display_name.empty())
+            GTEST_SKIP() << "no X server (Xvfb missing?)";
+        XSetErrorHandler(kwel_test::ignore_x_errors);
+        ClubGameTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        compute_points();
+        setenv("KWEL_RANDOM_SEED", "2008", 1);
+    }
+    void TearDown() override
+    {
+        if (IsSkipped())
+            return;
+        unsetenv("KWEL_RANDOM_SEED");
+        ClubGameTest::TearDown();
     }
 
     // The points of the play and Game menus' lines, the auto-play dialog's day list and
@@ -660,17 +688,88 @@ class ClubSeasonProgram : public kwel_test::HEADLESS_GUI
     }
     int quits = 0;
 
-    database_test_paths::DATABASE_TEST_PATHS paths = database_test_paths::register_database_test_paths();
-    RECORDING_HOOKS hooks;
-    APP_HOOKS* hooks_before = nullptr;
-    std::string display_name, home, saved_games, pictures, log;
-    int32_t league_id = 0, club_id = 0, club_games_at_start = 0;
-    TEAM* club = nullptr;
+    std::string display_name, log;
     POINT play_menu, week_line, month_line, date_line, game_menu, save_line, quit_line, almanac_line,
         generate_line, day_list, auto_play_button;
     RECT stop_rect, date_rect, save_rect, week_rect;
     std::vector<RGB> stop_pixels, save_pixels, week_pixels;
 };
+
+namespace boxes
+{
+std::vector<std::string> shown;
+WM_SCREEN_OBJECT* record(const char*, const char* text, const PAGE_BASE_SERVICES::BOX_BUTTON*, int32_t)
+{
+    shown.emplace_back(text != nullptr ? text : "");
+    static WM_SCREEN_OBJECT sentinel(false);
+    return &sentinel;
+}
+} // namespace boxes
+
+// The same game with a manager who asks to be stopped at every injury of his players
+// and told of every personal message, run headless through the simulation page and the
+// page it hands back to.
+class ClubGameWithOwnSettings : public ClubGameTest
+{
+  protected:
+    void SetUp() override
+    {
+        quiet_settings = false;
+        ClubGameTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        HUMAN_MANAGER* ann = db->current_manager;
+        ann->stop_on_injury = 1;
+        ann->injury_limit = 0;
+        ann->stop_on_day_to_day_injury = 1;
+        ann->day_to_day_limit = 0;
+        // The world's "Injury Frequency" at its highest.
+        db->world->injury_frequency = 2;
+        boxes::shown.clear();
+        page_base_services().make_box = boxes::record;
+    }
+    void TearDown() override
+    {
+        page_base_services().make_box = nullptr;
+        ClubGameTest::TearDown();
+    }
+};
+
+TEST_F(ClubGameWithOwnSettings, AMonthTakesOneRunMoreThanTheStopsHisSettingsName)
+{
+    // Each stop (an injury to one of his players, a personal message) shows its box once on the page the run
+    // hands back to, and the same command asked again goes on from there to the first of August.
+    CALENDAR_DATE first_of_august;
+    first_of_august.set_date(1, 8, 2008);
+    int32_t runs = 0;
+    while (db->world->date.is_before(first_of_august) && runs < 30)
+    {
+        ++runs;
+        enable_shell_menus(false);
+        new SIM_PAGE(AUTO_PLAY_TO_MONTH, 0, db->world->date);
+        manager->show_area(AREA_CONTENT);
+        auto* sim = dynamic_cast<SIM_PAGE*>(WM_PAGE_BASE::get_current_page());
+        ASSERT_NE(sim, nullptr);
+        int32_t frames = 0;
+        while (sim->monitor() != WM_RESULT_SHOW_AREAS && ++frames < 20000)
+        {
+        }
+        manager->show_area(AREA_CONTENT);
+        auto* next = dynamic_cast<PAGE_BASE*>(WM_PAGE_BASE::get_current_page());
+        ASSERT_NE(next, nullptr);
+        next->monitor();
+        next->monitor();
+    }
+    std::cout << runs << " runs, " << boxes::shown.size() << " boxes\n";
+    EXPECT_EQ(1, db->world->date.get_day());
+    EXPECT_EQ(8, db->world->date.get_month());
+    EXPECT_EQ(static_cast<size_t>(runs - 1), boxes::shown.size()) << "one box for each run that stopped";
+    EXPECT_GE(boxes::shown.size(), 1u) << "his settings stopped no run of the month";
+    EXPECT_LE(runs, 10) << "a stop that is never taken stops every later run";
+    EXPECT_GT(club->record.g, club_games_at_start + 12);
+    EXPECT_FALSE(get_auto_play_stop_request().pending);
+    EXPECT_FALSE(is_pending_alert());
+}
 
 bool same_day(const CALENDAR_DATE& a, int day, int month, int year)
 {
