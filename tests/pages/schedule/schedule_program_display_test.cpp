@@ -3,8 +3,8 @@
 // menu's "... until next Week" chosen by clicks at the points the same layout code puts
 // them in a headless build of that page; the simulation page's title matches the headless
 // rendering of "SIMULATING... " and the day, the run ends on the next Monday with the
-// schedule page back, and the game closed by the termination signal holds the world of
-// that day. A run to the next month stops at Escape, another at a click on "Stop
+// schedule page back, which then rests (ten idle seconds cost under a tenth of a CPU
+// second), and the game closed by the termination signal holds the world of that day. A run to the next month stops at Escape, another at a click on "Stop
 // Auto-Play", after which the Game menu's "Save Game" and "Quit" (answered "Yes") end the
 // program with the world of that day saved. "smi" and Return in the search box show the
 // search page with the headless page's first row. Every wait polls the window's pixels
@@ -21,6 +21,8 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -79,6 +81,24 @@ std::vector<unsigned long> grab_band(Display* display, Window window, int y, int
             pixels.push_back(XGetPixel(image, x, yy) & 0xFFFFFF);
     XDestroyImage(image);
     return pixels;
+}
+
+// CPU seconds (user and system) the process has used so far.
+double cpu_seconds(pid_t pid)
+{
+    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const size_t close = text.rfind(')');
+    if (close == std::string::npos)
+        return -1;
+    std::istringstream fields(text.substr(close + 2));
+    std::string field;
+    // utime and stime follow the state and ten other fields.
+    double ticks = 0;
+    for (int i = 0; i < 13 && fields >> field; ++i)
+        if (i >= 11)
+            ticks += std::stod(field);
+    return ticks / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
 // Polls the condition every 50 ms until it holds or the time-out (wall clock) has passed.
@@ -525,6 +545,11 @@ TEST_F(ScheduleProgram, AutoPlayToNextWeekRunsOnTheSimulationPageAndEndsOnMonday
         last = now;
     }
     usleep(1000000);
+    // The schedule page the run handed back to rests: over ten idle seconds the program
+    // uses under 1% of a core.
+    const double cpu_before = cpu_seconds(pid);
+    sleep(10);
+    EXPECT_LT(cpu_seconds(pid) - cpu_before, 0.1) << "CPU seconds over ten idle seconds";
     XCloseDisplay(peer);
     stop(pid);
     const CALENDAR_DATE end = saved_date();
