@@ -272,8 +272,6 @@ int32_t get_requested_frame_wait() { return pp::requested_wait_ms; }
 
 void set_inside_frame(bool inside) { pp::inside_frame = inside; }
 
-bool is_inside_frame() { return pp::inside_frame; }
-
 void set_skip_idle_wait() { pp::skip_idle_wait = true; }
 
 bool get_skip_idle_wait() { return pp::skip_idle_wait; }

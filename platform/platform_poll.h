@@ -40,7 +40,6 @@ int32_t get_requested_frame_wait();
 // operations (a modal box, a save, the day's simulation). They neither use nor forget
 // the frame requests, which are for the main loop's own step after the frame.
 void set_inside_frame(bool inside);
-bool is_inside_frame();
 
 // Set by whatever just produced visible activity (a presentation, a pointer change,
 // network traffic): the next step does not rest, and clears the flag.

@@ -270,21 +270,28 @@ class FinishTodayProgram : public SchedulePagesTest
         ASSERT_NE(0u, window);
         ASSERT_TRUE(wait_for_quiet(1000, 60000)) << "the first page did not settle\n" << kwel_test::read_file(log);
     }
-    // Waits until the whole window has not changed for `quiet_ms`; false at the time-out.
+    // Waits until the whole window has not changed for `quiet_ms` and the program has
+    // spent next to no processor time in that span, i.e. it rests in its loop instead of
+    // building a page that is still to show (where a click would go to a long
+    // operation's steps); false at the time-out.
     bool wait_for_quiet(int quiet_ms, int ms)
     {
         const RECT all{0, 0, WIDTH, HEIGHT};
         std::vector<unsigned long> last = grab_rect(peer, window, all);
         auto since = clock_type::now();
+        double cpu_since = process_cpu_seconds(pid);
         return wait_for(ms,
                         [&]
                         {
                             usleep(50000);
                             std::vector<unsigned long> now = grab_rect(peer, window, all);
-                            if (now != last || now.empty())
+                            const double cpu = process_cpu_seconds(pid);
+                            // Two clock ticks: the rest's own wake-ups and the pixels read back.
+                            if (now != last || now.empty() || cpu - cpu_since > 0.025)
                             {
                                 last = std::move(now);
                                 since = clock_type::now();
+                                cpu_since = cpu;
                                 return false;
                             }
                             return clock_type::now() - since >= std::chrono::milliseconds(quiet_ms);
