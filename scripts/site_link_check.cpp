@@ -17,6 +17,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -250,11 +251,23 @@ class CHECKER
         fs::path target = page;
         if (!address.empty())
         {
-            target = fs::weakly_canonical(page.parent_path() / percent_decode(address));
-            const std::string inside = target.string();
-            if (inside.compare(0, root.string().size(), root.string()) != 0)
+            // Pages of one folder name the same few thousand files again and again: each
+            // address of a folder is resolved once.
+            const std::string key = page.parent_path().string() + '\n' + address;
+            auto known = resolved.find(key);
+            if (known == resolved.end())
+            {
+                RESOLVED found;
+                found.target = fs::weakly_canonical(page.parent_path() / percent_decode(address));
+                const std::string inside = found.target.string();
+                found.inside = inside.compare(0, root.string().size(), root.string()) == 0;
+                found.is_file = found.inside && fs::is_regular_file(found.target);
+                known = resolved.emplace(key, std::move(found)).first;
+            }
+            target = known->second.target;
+            if (!known->second.inside)
                 return fail(page, what, raw, "leaves the site");
-            if (!fs::is_regular_file(target))
+            if (!known->second.is_file)
             {
                 ++missing[fs::relative(target, root).string()];
                 return fail(page, what, raw, "names no file");
@@ -316,8 +329,16 @@ class CHECKER
         return address;
     }
 
+    struct RESOLVED
+    {
+        fs::path target;
+        bool inside = false;
+        bool is_file = false;
+    };
+
     fs::path root;
     std::map<std::string, std::set<std::string>> anchors;
+    std::unordered_map<std::string, RESOLVED> resolved;
 };
 } // namespace
 

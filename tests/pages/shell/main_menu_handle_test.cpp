@@ -19,11 +19,17 @@
 #include "gui/core/wm_text_edit.h"
 #include "gui/widgets/wm_grid.h"
 #include "gui/widgets/wm_manager.h"
+#include "model/database/database.h"
 #include "pages/schedule/schedule_page_commands.h"
 #include "pages/shell/global_find_page.h"
 #include "pages/shell/main_menu_commands.h"
 #include "platform/kwel_string.h"
+#include "reports/report_sets/report_set_service.h"
+#include "reports/report_sets/report_setting_ids.h"
+#include "reports/report_sets/reports_set.h"
 #include "tests/pages/schedule/schedule_pages_fixture.h"
+#include "util/open_game.h"
+#include "util/settings_profile.h"
 
 namespace
 {
@@ -406,5 +412,35 @@ TEST_F(MainMenuTest, AnAlmanacOpensOnlyWithItsIndexPage)
     EXPECT_EQ(0u, opener.arguments().rfind("https://", 0));
     EXPECT_EQ(WM_RESULT_NOTHING, menu(MAIN_MENU_ALMANAC_FIRST + 5));
     EXPECT_EQ("UPPER_AREA_PAGE::handle - unable to open almanac", hooks.errors.back());
+}
+// Generate almanac now, confirmed: the almanac is filed, the user is told where its home
+// page is, and his Yes hands that page to the desktop's opener as one argument.
+TEST_F(MainMenuTest, GenerateAlmanacNowSaysWhereTheAlmanacIsAndOpensIt)
+{
+    FAKE_OPENER opener;
+    ASSERT_TRUE(database->save_database(false));
+    // The open game's folders and the report sets, as start-up installs them.
+    install_database_open_game_hooks();
+    install_report_set_service(true);
+    {
+        REPORTS_SET set;
+        ASSERT_TRUE(set.load(REPORTS_SET_SEASON_ALMANAC));
+        for (int32_t id = 0; id < REPORT_SETTING_COUNT; ++id)
+            set.get_profile()->set_value(id, id == REPORT_RVX_HOME_PAGE ? 1 : 0);
+        set.copy_images = 0;
+        ASSERT_TRUE(set.save());
+    }
+    hooks.messages.clear();
+    hooks.answers = {MSGBOX_ANSWER_YES};
+    EXPECT_EQ(WM_RESULT_CLOSE_TOP_LEVEL, menu(MAIN_MENU_CONFIRM_ALMANAC));
+    install_report_set_service(false);
+    install_open_game_hooks(nullptr);
+    const std::string home =
+        std::filesystem::weakly_canonical(saved_games + "/schedule.lg/news/almanac_2010/index.html");
+    ASSERT_TRUE(std::filesystem::exists(home)) << (hooks.errors.empty() ? "" : hooks.errors.back());
+    ASSERT_EQ(1u, hooks.messages.size());
+    EXPECT_EQ("Almanac|The almanac of 2010 was written to\n" + home + "\n\nOpen it in your web browser now?",
+              hooks.messages[0]);
+    EXPECT_EQ(home + "\n", opener.arguments());
 }
 } // namespace
