@@ -404,7 +404,7 @@ void HTML_ELEMENT_NODE::stretch_width(int32_t minimum)
             else if (n->width < w && n->colspan <= 1 && n->table && n->table->is_column_fixed(n->column_index))
             {
                 n->width = html_px(w);
-                n->table->fix_column(n->column_index, n->width);
+                n->table->widen_fixed_column(n->column_index, n->width);
             }
             if (n->table)
                 n->table->set_min_column_width(n->column_index, n->width, n->colspan);
