@@ -433,6 +433,23 @@ int32_t HTML_ELEMENT_NODE::get_cell_width()
 
 void HTML_ELEMENT_NODE::place_row_cells(HTML_TABLE* cells_table)
 {
+    if (parent != nullptr && parent->stacked_columns)
+    {
+        int32_t running_y = 0;
+        for (int32_t i = 0; i < children.count; ++i)
+        {
+            HTML_ELEMENT_NODE* cell = get_child(i);
+            if (cell->element_type != HTML_TD)
+                continue;
+            cell->width = cells_table->get_column_width(0);
+            cell->content_height = cell->height;
+            cell->x = 0;
+            cell->y = static_cast<int16_t>(std::min(running_y, HTML_MAX_PIXELS));
+            running_y += cell->height;
+        }
+        height = static_cast<int16_t>(std::min(running_y, HTML_MAX_PIXELS));
+        return;
+    }
     int32_t running_x = 0;
     for (int32_t i = 0; i < children.count; ++i)
     {

@@ -145,6 +145,8 @@ class HTML_ELEMENT_NODE
     int16_t content_height = 0;
     int16_t max_width = -1;
     int16_t percent_width = -1;
+    // Set by the table's layout: its rows' cells stand one under another.
+    bool stacked_columns = false;
     int16_t sort_group = 0;
     float sort_value = 0.0f;
     // The clicked column's cell as text, for the sorts of texts, dates, money, heights
@@ -171,6 +173,11 @@ class HTML_ELEMENT_NODE
     int32_t layout_image();
     int32_t layout_select();
     void create_background_tiles(WM_SCREEN_OBJECT* content);
+    // A side-by-side columns table (class "columns") too narrow for its columns: its
+    // cells are laid out one under another in the table's one column.
+    bool needs_stacked_columns() const;
+    // A cell's room for its content: its share of its table where it has one.
+    void limit_to_share_of_table();
     int32_t layout_table();
     int32_t layout_row();
     int32_t layout_cell();

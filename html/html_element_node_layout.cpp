@@ -13,6 +13,7 @@
 #include "platform/image.h"
 
 #include <algorithm>
+#include <cstring>
 
 int32_t HTML_ELEMENT_NODE::measure_font(bool set_line_height)
 {
@@ -320,6 +321,28 @@ void HTML_ELEMENT_NODE::enter(HTML_TABLE* in_table, int32_t row, int32_t column,
         cursor_y = html_px(get_padding_top());
 }
 
+void HTML_ELEMENT_NODE::limit_to_share_of_table()
+{
+    const HTML_ELEMENT_NODE* row = parent;
+    const HTML_ELEMENT_NODE* table_node = row != nullptr ? row->parent : nullptr;
+    if (width_fixed || table_node == nullptr || table_node->max_width <= 0)
+        return;
+    const int32_t cells = row->children.count;
+    // A cell given a share of its table ("70%"), or one of the side-by-side columns of
+    // a columns table, lays its content out within that share, so content sized to the
+    // whole ("100%") does not push its neighbours out of the view.
+    int32_t percent = percent_width >= 1 && percent_width < 100 ? percent_width : 0;
+    if (percent == 0 && cells > 1 && !table_node->stacked_columns && table_node->class_attribute.length() > 0 &&
+        std::strstr(table_node->class_attribute.c_str(), "columns") != nullptr)
+        percent = 100 / cells;
+    if (percent == 0)
+        return;
+    const int32_t spacing = table_node->style != nullptr ? std::max<int32_t>(table_node->style->cell_spacing, 0) : 0;
+    const int32_t room = table_node->max_width - spacing * (cells + 1);
+    const int32_t share = std::max<int32_t>(1, percent * room / 100);
+    max_width = html_px(max_width > 0 ? std::min<int32_t>(max_width, share) : share);
+}
+
 int32_t HTML_ELEMENT_NODE::layout(HTML_TABLE* in_table, int32_t row, int32_t column)
 {
     if (HTML_ELEMENT_NODE* p = parent)
@@ -348,6 +371,7 @@ int32_t HTML_ELEMENT_NODE::layout(HTML_TABLE* in_table, int32_t row, int32_t col
     case HTML_TABLE_ELEMENT: enter(in_table, row, column, true); return layout_table();
     case HTML_TR: enter(in_table, row, column, false); return layout_row();
     case HTML_TD: table = in_table, row_index = static_cast<int16_t>(row), column_index = static_cast<int16_t>(column);
+        limit_to_share_of_table();
         return layout_cell();
     case HTML_A: enter(in_table, row, column, true); return layout_text_run(2);
     case HTML_SPAN:
@@ -375,6 +399,13 @@ void HTML_ELEMENT_NODE::stretch_width(int32_t minimum)
         {
             if (n->width < w && !n->width_fixed)
                 n->width = html_px(w);
+            // A cell's given width is its least: a picture wider than it widens its column
+            // rather than lying over the next cell.
+            else if (n->width < w && n->colspan <= 1 && n->table && n->table->is_column_fixed(n->column_index))
+            {
+                n->width = html_px(w);
+                n->table->widen_fixed_column(n->column_index, n->width);
+            }
             if (n->table)
                 n->table->set_min_column_width(n->column_index, n->width, n->colspan);
             return;

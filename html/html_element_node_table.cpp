@@ -7,10 +7,43 @@
 #include "html/html_table.h"
 
 #include <algorithm>
+#include <cstring>
+#include <vector>
+
+namespace html_element_node_table_impl
+{
+// A table of side-by-side columns (the report pages' "columns" class: a box score's two
+// teams) whose share per column is narrower than this stacks its cells one under another,
+// so the second column never runs off the right edge of the view.
+constexpr int32_t COLUMNS_LEAST_SHARE = 540;
+
+bool has_class_word(const char* classes, const char* word)
+{
+    const size_t n = std::strlen(word);
+    for (const char* at = classes; (at = std::strstr(at, word)) != nullptr; at += n)
+        if ((at == classes || at[-1] == ' ') && (at[n] == 0 || at[n] == ' '))
+            return true;
+    return false;
+}
+} // namespace html_element_node_table_impl
+
+bool HTML_ELEMENT_NODE::needs_stacked_columns() const
+{
+    using namespace html_element_node_table_impl;
+    if (!has_class_word(class_attribute.c_str(), "columns"))
+        return false;
+    int32_t most_cells = 0;
+    for (int32_t i = 0; i < children.count; ++i)
+        if (get_child(i)->element_type == HTML_TR)
+            most_cells = std::max<int32_t>(most_cells, get_child(i)->children.count);
+    const int32_t room = max_width > 0 ? max_width : html_layout_width;
+    return most_cells >= 2 && room / most_cells < COLUMNS_LEAST_SHARE;
+}
 
 int32_t HTML_ELEMENT_NODE::layout_table()
 {
     HTML_ELEMENT_NODE* p = parent;
+    stacked_columns = needs_stacked_columns();
     if (style)
     {
         if (style->cell_padding < 0)
@@ -73,14 +106,8 @@ int32_t HTML_ELEMENT_NODE::layout_table()
         }
     }
     int32_t t = own_table->get_total_width();
-    int32_t h = 0;
-    for (int32_t i = 0; i < children.count; ++i)
-    {
-        if (get_child(i)->element_type == HTML_TR)
-            h += get_child(i)->height;
-    }
     stretch_width(t);
-    stretch_height(h);
+    // The rows are placed first: a row of stacked columns is as tall as its cells together.
     int32_t running_y = 0;
     for (int32_t i = 0; i < children.count; ++i)
     {
@@ -95,6 +122,7 @@ int32_t HTML_ELEMENT_NODE::layout_table()
         if (running_y >= HTML_MAX_PIXELS)
             html_layout_overflow = true;
     }
+    stretch_height(running_y);
     if (p)
     {
         if (p->line_height < height)
@@ -127,8 +155,10 @@ int32_t HTML_ELEMENT_NODE::layout_row()
         HTML_ELEMENT_NODE* cell = get_child(i);
         if (cell->element_type != HTML_TD || !table)
             continue;
-        table->set_current_column(i);
-        cell->layout(table, row_index, i);
+        // Stacked columns all stand in the table's one column, one under another.
+        const int32_t column = t != nullptr && t->stacked_columns ? 0 : i;
+        table->set_current_column(column);
+        cell->layout(table, row_index, column);
     }
     if (t)
         t->break_line();

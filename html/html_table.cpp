@@ -111,6 +111,14 @@ void HTML_TABLE::fix_column(int32_t column, int32_t width)
     fixed_widths[column] = clamp_pixels(width);
 }
 
+void HTML_TABLE::widen_fixed_column(int32_t column, int32_t width)
+{
+    if (!is_valid(column) || !fixed[column])
+        return;
+    fixed_widths[column] = std::max(fixed_widths[column], clamp_pixels(width));
+    widths[column] = std::max(widths[column], clamp_pixels(width));
+}
+
 bool HTML_TABLE::is_column_fixed(int32_t column) const { return is_valid(column) && fixed[column] != 0; }
 
 int16_t HTML_TABLE::get_fixed_width(int32_t column) const { return is_valid(column) ? fixed_widths[column] : 0; }

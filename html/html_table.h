@@ -30,6 +30,8 @@ class HTML_TABLE
     int16_t get_raw_column_width(int32_t column) const { return widths[column]; }
     int32_t get_total_width() const;
     int32_t get_span_width(int32_t first, int32_t span);
+    // A fixed column whose content needs more than its given width takes that width.
+    void widen_fixed_column(int32_t column, int32_t width);
     void fix_column(int32_t column, int32_t width);
     bool is_column_fixed(int32_t column) const;
     int16_t get_fixed_width(int32_t column) const;

@@ -35,6 +35,9 @@
 
 namespace upper_area_menus_impl
 {
+// The right end of the top area: the league selector, and left of it the manager's badge.
+constexpr int16_t STATUS_SELECTOR_WIDTH = 196;
+constexpr int16_t STATUS_BADGE_WIDTH = 161;
 constexpr const char* weekday_names[7] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
                                           "Thursday", "Friday", "Saturday"};
 constexpr const char* league_state_names[5] = {"Preseason", "Spring Training", "Regular Season", "Playoffs",
@@ -310,6 +313,17 @@ void UPPER_AREA_PAGE::create(WM_PAGE_MANAGER* page_manager_in)
         uam::fatal_unless(title_sub, "title sub script");
         title_sub->draw_background = false;
         title_main->add_object(title_sub, true);
+        // The titles keep between the picture at the left and the manager's badge at the
+        // right (where a manager is on), so neither is ever drawn over a title's end.
+        const int16_t title_left = 84;
+        const int16_t title_right =
+            db->current_manager != nullptr ? static_cast<int16_t>(w - uam::STATUS_SELECTOR_WIDTH - uam::STATUS_BADGE_WIDTH - 6)
+                                           : static_cast<int16_t>(w - title_left);
+        for (WM_SCRIPT* title : {title_centre, title_main, title_sub})
+        {
+            title->border_left_gap = title_left;
+            title->border_right_gap = static_cast<int16_t>(std::max<int>(title_left, w - title_right));
+        }
         if (!set_title_script_strings())
         {
             error_msgbox("UPPER_AREA_PAGE::create - unable to set title script strings");
@@ -467,7 +481,7 @@ WM_SCRIPT* status_line(int16_t x, int16_t y, int16_t right, const WM_STYLE_SET& 
 void UPPER_AREA_PAGE::build_status_lines(int16_t w, int16_t H)
 {
     const MAIN_MENU_STATE& s = menu_state;
-    constexpr int16_t selector_width = 196;
+    constexpr int16_t selector_width = uam::STATUS_SELECTOR_WIDTH;
     const MENU_MODEL selector_model = build_main_menu(MENU_LEAGUE_SELECTOR, s);
     WM_MENU* selector =
         make_menu(static_cast<int16_t>(w - selector_width), H, selector_model, true, "MENU_BAR_MENU_BUTTON");
@@ -504,13 +518,13 @@ void UPPER_AREA_PAGE::build_status_lines(int16_t w, int16_t H)
     HUMAN_MANAGER* manager = db->current_manager;
     if (manager != nullptr)
     {
-        const int16_t M = static_cast<int16_t>(w - selector_width - 161);
+        const int16_t M = static_cast<int16_t>(w - selector_width - uam::STATUS_BADGE_WIDTH);
         const int16_t badge_right = static_cast<int16_t>(date_x - 6);
         TEAM* team = db->get_team(manager->team_id);
         if (!manager->is_commissioner() && team != nullptr)
         {
             team_button = new WM_BUTTON(
-                M, 0, static_cast<int16_t>(M + 161), static_cast<int16_t>(H - 1),
+                M, 0, static_cast<int16_t>(M + uam::STATUS_BADGE_WIDTH), static_cast<int16_t>(H - 1),
                 get_gui_skin().get_style_set("DEFAULT_BLACK_BUTTON"), team->get_name(true).c_str(), nullptr,
                 APP_FRAMEWORK::global_handle_callback, -1004, team->team_id, WM_CLICK_RELEASE);
             menu_bar->add_object(team_button, true);
@@ -520,7 +534,7 @@ void UPPER_AREA_PAGE::build_status_lines(int16_t w, int16_t H)
             const MENU_MODEL act_as = build_main_menu(MENU_ACT_AS, s);
             WM_MENU* menu = make_menu(M, H, act_as, true, "MENU_BAR_MENU_BUTTON");
             uam::fatal_unless(menu, "user status menu");
-            menu->resize(161, H, false);
+            menu->resize(uam::STATUS_BADGE_WIDTH, H, false);
             menus[MENU_ACT_AS] = menu;
             menu_bar->add_object(menu, true);
         }

@@ -2,11 +2,13 @@
 // screen with the shipped skin at the two window sizes of 1024 x 768 and 1280 x 1024
 // screens: the start screen, and in the shipped major-league game with a manager on a
 // club (the computer's inaugural draft made), his home page, his club's roster, a
-// pitcher's ratings and the league's schedule and home pages. Each page is
+// pitcher's ratings, the league's schedule and home pages and the box score of a game
+// played through the real day step. Each page is
 // written as a PNG into test_work/page_screens for a reader to look at, and every text
 // the toolkit had to cut at the edge of its box while painting it is a failure.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -18,12 +20,16 @@
 #include "dialogs/application/shell_commands.h"
 #include "gui/core/wm_dirty_rectangles.h"
 #include "gui/core/wm_page_manager.h"
+#include "gui/widgets/wm_grid.h"
+#include "html/browser_panel.h"
 #include "model/database/database.h"
 #include "model/people/human_manager.h"
 #include "model/players/player.h"
 #include "model/teams/team.h"
 #include "model/world/league.h"
 #include "model/world/world.h"
+#include "model/world/scheduled_game.h"
+#include "pages/shell/browser_page.h"
 #include "pages/shell/entry_page_games.h"
 #include "pages/shell/shell_pages.h"
 #include "platform/data_file.h"
@@ -69,6 +75,27 @@ std::string describe(const std::vector<CLIPPED_TEXT>& cut)
     return out;
 }
 
+// A scrolled view cuts the rows that run on past its top or bottom edge; they show whole
+// once scrolled to, so those cuts of the browser's view are no box's.
+std::vector<CLIPPED_TEXT> without_scroll_edges(std::vector<CLIPPED_TEXT> cut)
+{
+    const BROWSER_PANEL* panel = BROWSER_PANEL::live_panel;
+    const WM_GRID* view = panel != nullptr ? panel->get_grid() : nullptr;
+    if (view == nullptr)
+        return cut;
+    const int top = view->y, bottom = view->y + view->height - 1;
+    std::vector<CLIPPED_TEXT> out;
+    for (const CLIPPED_TEXT& c : cut)
+    {
+        const bool vertical_only = (c.sides & (TEXT_CUT_LEFT | TEXT_CUT_RIGHT)) == 0;
+        const bool at_edge = std::abs(c.clip_top - top) <= 4 || std::abs(c.clip_bottom - bottom) <= 4;
+        const bool inside = c.clip_left >= view->x && c.clip_right < view->x + view->width;
+        if (!(vertical_only && at_edge && inside))
+            out.push_back(c);
+    }
+    return out;
+}
+
 class PageClipping : public app_test::APP_INSTALL, public ::testing::WithParamInterface<WINDOW_SIZE>
 {
   protected:
@@ -77,6 +104,10 @@ class PageClipping : public app_test::APP_INSTALL, public ::testing::WithParamIn
         APP_INSTALL::SetUp();
         fs::remove_all(data + "/skins/vorn modern");
         kwel_test::install_shipped_skin(data, "vorn modern");
+        // The report templates and the text engine's files, as installed.
+        for (const char* folder : {"templates", "text"})
+            if (!fs::exists(data + "/" + folder))
+                fs::create_directory_symlink(kwel_test::source_folder() + "/data/" + folder, data + "/" + folder);
         write_config("app", std::string("WINDOW_SIZE\n\t") + GetParam().index + "\n");
         install_shell();
         ASSERT_TRUE(start()) << problem.c_str();
@@ -121,7 +152,7 @@ class PageClipping : public app_test::APP_INSTALL, public ::testing::WithParamIn
             screen->save_png(file);
             close_data_file(file);
         }
-        return take_clipped_texts();
+        return without_scroll_edges(take_clipped_texts());
     }
     void expect_whole(const char* page)
     {
@@ -155,6 +186,30 @@ class PageClipping : public app_test::APP_INSTALL, public ::testing::WithParamIn
             if (n > 0) break;
             ASSERT_TRUE(db->world->simulate_day(false));
         }
+        // An exhibition of two other clubs of the league on the day, played through the
+        // real day step: its box score is the one the test shows.
+        TEAM* other[2] = {nullptr, nullptr};
+        for (int32_t i = 0, n = 0; i < db->teams.count && n < 2; ++i)
+        {
+            auto* t = static_cast<TEAM*>(db->teams.items[i]);
+            if (t != club && t->league_id == league->league_id && t->level == 1)
+                other[n++] = t;
+        }
+        ASSERT_NE(other[1], nullptr);
+        auto* exhibition = new SCHEDULED_GAME();
+        exhibition->league_id = league->league_id;
+        exhibition->away_team = other[0]->team_id;
+        exhibition->home_team = other[1]->team_id;
+        exhibition->day = static_cast<uint8_t>(db->world->date.get_day());
+        exhibition->month = static_cast<uint8_t>(db->world->date.get_month());
+        exhibition->year = db->world->date.get_year();
+        exhibition->time = 1905;
+        exhibition->game_type = 1;
+        exhibition->innings = 9;
+        db->world->add_scheduled_game(exhibition);
+        ASSERT_TRUE(db->world->simulate_day(false));
+        ASSERT_EQ(1, exhibition->played) << "the exhibition was not played";
+        box_score_game = exhibition->game_id;
         auto* manager = new HUMAN_MANAGER();
         manager->set_first_name("Ada", db);
         manager->set_last_name("Manager", db);
@@ -208,6 +263,7 @@ class PageClipping : public app_test::APP_INSTALL, public ::testing::WithParamIn
     std::string shots;
     int32_t team_id = 0;
     int32_t player_id = 0;
+    int32_t box_score_game = 0;
 };
 
 TEST_P(PageClipping, EveryTextOfTheFirstPagesFitsItsBox)
@@ -226,6 +282,16 @@ TEST_P(PageClipping, EveryTextOfTheFirstPagesFitsItsBox)
     expect_whole("schedule");
     open(LEAGUE_HOME_ID, {});
     expect_whole("league_home");
+    // The box score as the schedule's "Box" opens it.
+    reset_pending_alert();
+    app_page_manager->close_all_dialogs(true);
+    ASSERT_NE(db->html_box_scores_folder, nullptr);
+    const std::string box = "game_box_" + std::to_string(box_score_game) + ".html";
+    ASSERT_TRUE(fs::exists(std::string(db->html_box_scores_folder->get_path()) + "/" + box)) << box;
+    ASSERT_TRUE(open_browser_page(*db->html_box_scores_folder, box.c_str())) << box;
+    app_page_manager->show_area(AREA_CONTENT);
+    frames(3);
+    expect_whole("box_score");
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowSizes, PageClipping,

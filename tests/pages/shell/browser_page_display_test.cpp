@@ -526,16 +526,25 @@ TEST_F(BrowserPageOnDisplay, BoxScoreScrollsFollowsAPlayerLinkAndComesBackWhereI
     EXPECT_EQ(panel->get_scroll_position(), 40);
     // What the screen shows at the head's new place moved with it.
     EXPECT_GT(count_colour(ab->x, ab->y, ab->width, ab->height, 0xFFFFFF), 3);
+    // Player 1's link, scrolled to where a narrow view stacks the teams one under the
+    // other: his page is written from the open game and shown.
+    HTML_LINK* link = find_link(body(), "players/player_1.html");
+    ASSERT_NE(link, nullptr);
+    for (int step = 0; step < 40 && link->y + link->height >= grid->y + grid->height; ++step)
+    {
+        press(5, wheel_x, wheel_y);
+        frames(2);
+    }
+    const int32_t left_at = panel->get_scroll_position();
+    const std::vector<int> rows_left = head_rows_on_screen();
     // The browser and its grid are built anew for every page: keep their places.
-    const int scrolled_ab_y = ab->y + ab->height / 2;
+    // A row of the page in view: the head's, or the link's where the head scrolled away.
+    const int scrolled_ab_y =
+        ab->y >= grid->y ? ab->y + ab->height / 2 : link->y + link->height / 2;
     const int grid_x = grid->x, grid_y = grid->y, grid_height = grid->height;
     std::vector<uint32_t> strip_before;
     for (int x = grid_x + 10; x < grid_x + 400; x += 7)
         strip_before.push_back(pixel(x, scrolled_ab_y));
-
-    // Player 1's link: his page is written from the open game and shown.
-    HTML_LINK* link = find_link(body(), "players/player_1.html");
-    ASSERT_NE(link, nullptr);
     ASSERT_GE(link->y, grid_y);
     ASSERT_LT(link->y + link->height, grid_y + grid_height) << "the link is in view";
     const int link_x = link->x + link->width / 2, link_y = link->y + link->height / 2;
@@ -560,8 +569,8 @@ TEST_F(BrowserPageOnDisplay, BoxScoreScrollsFollowsAPlayerLinkAndComesBackWhereI
     press(1, back->x + back->width / 2, back->y + back->height / 2);
     ASSERT_TRUE(wait_for_file("game_box_1.html"));
     frames(4);
-    EXPECT_EQ(current_panel()->get_scroll_position(), 40);
-    EXPECT_EQ(head_rows_on_screen(), rows_after);
+    EXPECT_EQ(current_panel()->get_scroll_position(), left_at);
+    EXPECT_EQ(head_rows_on_screen(), rows_left);
     std::vector<uint32_t> strip_back;
     for (int x = grid_x + 10; x < grid_x + 400; x += 7)
         strip_back.push_back(pixel(x, scrolled_ab_y));
