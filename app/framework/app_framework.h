@@ -61,7 +61,7 @@ class APP_FRAMEWORK
 
     // ---- Splash --------------------------------------------------------------------
     // The splash frame hook: on its first call loads the skin (the configured one, then
-    // any other), starts the text engines and clears the crash flag.
+    // any other), starts the text engines and clears the start-up crash flag.
     static void logo_displaying();
     // The splash's end callback: lays the areas out, builds the three fixed pages the
     // registry holds (placeholders naming them until they exist) and shows the start
@@ -107,6 +107,13 @@ class APP_FRAMEWORK
     // Unchanged only when value is the very text the global holds.
     static void set_field_delimiter(const KWEL_STRING& value);
     static void set_full_screen(uint8_t flag);
+    // WINDOW_SIZE, FULL_SCREEN and CURRENT_SKIN back to their defaults in "app" (0, 0,
+    // "vorn modern"), used from the next start on; false when the file refused a key.
+    static bool reset_graphics_settings();
+    // The crash flags of "app": start-up sets both, the splash step clears
+    // crashed_on_startup once its work is done, and every orderly end (Quit, Exit Game,
+    // the window's close, a termination signal) clears both through shutdown.
+    static void clear_crash_flags();
     // The key's text in "app", or null when missing; one shared 256-byte buffer.
     static const char* read_app_config_string(const char* key);
     static bool write_app_config_string(const char* key, const char* value);
