@@ -17,6 +17,7 @@
 #include "platform/include/colour.h"
 
 class CONFIG_FILE;
+class DATABASE;
 class IMAGE;
 class WM_SCREEN_OBJECT;
 class WM_SCRIPT;
@@ -117,6 +118,12 @@ class APP_FRAMEWORK
     // The key's text in "app", or null when missing; one shared 256-byte buffer.
     static const char* read_app_config_string(const char* key);
     static bool write_app_config_string(const char* key, const char* value);
+    // The game a new one has just replaced as the open game (db is the new one): the
+    // content area's pages and their history point into the old game, so a page of the
+    // new game (the database information) takes the area and the old pages are let go
+    // while the old game still exists; the old game is closed and deleted after them, at
+    // the end of the frame when one is under way, and the page lists read again.
+    static void close_replaced_game(DATABASE* previous);
     // Writes a new "app" or "engine" file with its defaults, byte for byte.
     static bool create_app_config_file(const FOLDER& folder);
     static bool create_engine_config_file(const FOLDER& folder);
