@@ -17,6 +17,7 @@
 #include "platform/include/colour.h"
 
 class CONFIG_FILE;
+class DATABASE;
 class IMAGE;
 class WM_SCREEN_OBJECT;
 class WM_SCRIPT;
@@ -61,7 +62,7 @@ class APP_FRAMEWORK
 
     // ---- Splash --------------------------------------------------------------------
     // The splash frame hook: on its first call loads the skin (the configured one, then
-    // any other), starts the text engines and clears the crash flag.
+    // any other), starts the text engines and clears the start-up crash flag.
     static void logo_displaying();
     // The splash's end callback: lays the areas out, builds the three fixed pages the
     // registry holds (placeholders naming them until they exist) and shows the start
@@ -107,9 +108,22 @@ class APP_FRAMEWORK
     // Unchanged only when value is the very text the global holds.
     static void set_field_delimiter(const KWEL_STRING& value);
     static void set_full_screen(uint8_t flag);
+    // WINDOW_SIZE, FULL_SCREEN and CURRENT_SKIN back to their defaults in "app" (0, 0,
+    // "vorn modern"), used from the next start on; false when the file refused a key.
+    static bool reset_graphics_settings();
+    // The crash flags of "app": start-up sets both, the splash step clears
+    // crashed_on_startup once its work is done, and every orderly end (Quit, Exit Game,
+    // the window's close, a termination signal) clears both through shutdown.
+    static void clear_crash_flags();
     // The key's text in "app", or null when missing; one shared 256-byte buffer.
     static const char* read_app_config_string(const char* key);
     static bool write_app_config_string(const char* key, const char* value);
+    // The game a new one has just replaced as the open game (db is the new one): the
+    // content area's pages and their history point into the old game, so a page of the
+    // new game (the database information) takes the area and the old pages are let go
+    // while the old game still exists; the old game is closed and deleted after them, at
+    // the end of the frame when one is under way, and the page lists read again.
+    static void close_replaced_game(DATABASE* previous);
     // Writes a new "app" or "engine" file with its defaults, byte for byte.
     static bool create_app_config_file(const FOLDER& folder);
     static bool create_engine_config_file(const FOLDER& folder);

@@ -26,6 +26,7 @@ int32_t data_file_update_result = 0;
 int32_t table_sub_sort_key = 50;
 
 volatile sig_atomic_t quit_requested = 0;
+int32_t previous_run_end = PREVIOUS_RUN_ENDED_IN_ORDER;
 
 APP_SETTINGS app_settings;
 
@@ -117,6 +118,7 @@ void reset_app_globals()
     table_sub_sort_key = 50;
     menu_mode = 0;
     quit_requested = 0;
+    previous_run_end = PREVIOUS_RUN_ENDED_IN_ORDER;
     app_settings = APP_SETTINGS{};
     app_window_opener = app_globals_impl::open_platform_window;
     app_install_folder = nullptr;

@@ -36,6 +36,21 @@ extern int32_t table_sub_sort_key;
 // Set by the quit handler (the window's close request); the start screen acts on it.
 extern volatile sig_atomic_t quit_requested;
 
+// How the previous run of the program ended, as start-up found the two flags of "app"
+// that only an orderly end clears: crashed_on_startup (its start-up did not finish) and
+// program_running (it did not shut down in order). The start screen asks once, in the
+// skin's dialog, whether to set the graphics settings back to their defaults.
+enum PREVIOUS_RUN_END : int32_t
+{
+    PREVIOUS_RUN_ENDED_IN_ORDER = 0,
+    PREVIOUS_RUN_DIED_STARTING = 1,
+    PREVIOUS_RUN_DIED_RUNNING = 2,
+    // Two starts in a row died before their start-up finished, so no question could be
+    // asked: this start set the graphics settings back itself and says so.
+    PREVIOUS_RUN_GRAPHICS_RESET = 3,
+};
+extern int32_t previous_run_end;
+
 // The settings the splash step reads from "app" (see read_application_settings).
 struct APP_SETTINGS
 {

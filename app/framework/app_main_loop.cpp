@@ -142,6 +142,8 @@ void APP_FRAMEWORK::shutdown()
     reset_gui_skin();
     get_image_cache().free_all();
     install_application_services(false);
+    // Last, so that only a run that got this far counts as ended in order.
+    clear_crash_flags();
     aml::note_step("done");
 }
 

@@ -292,6 +292,25 @@ void APP_FRAMEWORK::set_full_screen(uint8_t flag)
         error_msgbox("APP_FRAMEWORK::set_full_screen - unable to write full screen to app config file");
 }
 
+bool APP_FRAMEWORK::reset_graphics_settings()
+{
+    CONFIG_FILE& app = get_app_config();
+    bool ok = app.set_number(app, "WINDOW_SIZE", 0, false);
+    ok = app.set_number(app, "FULL_SCREEN", 0, false) && ok;
+    ok = app.set_value(app, "CURRENT_SKIN", "vorn modern") && ok;
+    return ok;
+}
+
+void APP_FRAMEWORK::clear_crash_flags()
+{
+    CONFIG_FILE& app = get_app_config();
+    // Only where start-up found its settings: a shutdown before that has no file to mend.
+    if (!app.exists(app))
+        return;
+    app.set_number(app, "crashed_on_startup", 0, false);
+    app.set_number(app, "program_running", 0, false);
+}
+
 void APP_FRAMEWORK::read_application_settings()
 {
     APP_SETTINGS& s = app_settings;

@@ -32,10 +32,9 @@
 
 namespace app_startup_impl
 {
-constexpr const char* crash_warning =
-    "VORN found that the crashed_on_startup flag is set. Obviously the game crashed when you started it last time. "
-    "To make sure that it starts this time, VORN will reset the graphics settings to default values. You can set "
-    "them back later in the Game Preferences dialog.";
+// The start-up flag counts starts in a row that died before their splash step was done:
+// at this many nobody could have been asked, and start-up resets the graphics itself.
+constexpr int32_t starts_died_before_reset = 2;
 
 struct SWITCH_ROW
 {
@@ -310,18 +309,35 @@ bool APP_FRAMEWORK::try_startup(const KWEL_STRING& command_line, KWEL_STRING& pr
         return asu::fail(problem, "Unable to create the config file /config/engine in your application data "
                                   "folder! Please reinstall Vorn Baseball.");
 
-    // 9. Crash guard: the key stays 1 exactly when a start died before its splash step
-    // finished.
+    // 9. Crash guard. Both flags are set now and only an orderly end clears them
+    // (crashed_on_startup also the splash step, once its work is done), so a flag found
+    // set means the previous run died. Nothing is reset unasked: the start screen asks,
+    // in the skin's own dialog, whether the graphics settings go back to their defaults.
+    // Only when starts keep dying before that question can appear are they reset here.
     CONFIG_FILE& app = get_app_config();
-    int32_t crashed = 0;
-    if (app.get_number(app, "crashed_on_startup", &crashed, false) && crashed == 1)
+    int32_t died_starting = 0;
+    int32_t died_running = 0;
+    if (!app.get_number(app, "crashed_on_startup", &died_starting, false) || died_starting < 0)
+        died_starting = 0;
+    if (!app.get_number(app, "program_running", &died_running, false))
+        died_running = 0;
+    int32_t starting_flag = 1;
+    if (died_starting >= asu::starts_died_before_reset)
     {
-        show_system_message_box("Error", asu::crash_warning);
-        app.set_number(app, "WINDOW_SIZE", 0, false);
-        app.set_number(app, "FULL_SCREEN", 0, false);
-        app.set_value(app, "CURRENT_SKIN", "vorn modern");
+        APP_FRAMEWORK::reset_graphics_settings();
+        previous_run_end = PREVIOUS_RUN_GRAPHICS_RESET;
     }
-    app.set_number(app, "crashed_on_startup", 1, false);
+    else if (died_starting > 0)
+    {
+        previous_run_end = PREVIOUS_RUN_DIED_STARTING;
+        starting_flag = died_starting + 1;
+    }
+    else
+        previous_run_end = died_running == 1 ? PREVIOUS_RUN_DIED_RUNNING : PREVIOUS_RUN_ENDED_IN_ORDER;
+    if (previous_run_end != PREVIOUS_RUN_ENDED_IN_ORDER)
+        add_to_log_file("startup", "The previous run of the program did not end in order");
+    app.set_number(app, "crashed_on_startup", starting_flag, false);
+    app.set_number(app, "program_running", 1, false);
 
     // 10. Trace mode.
     int32_t trace = 0;

@@ -5,12 +5,14 @@
 #include <algorithm>
 
 #include "app/framework/app_framework.h"
+#include "app/framework/app_globals.h"
 #include "app/framework/hyper_text.h"
 #include "app/framework/page_registry.h"
 #include "dialogs/application/add_manager_dialog.h"
 #include "dialogs/application/dialog_boxes.h"
 #include "dialogs/application/shell_commands.h"
 #include "gui/app/dialog_lookup.h"
+#include "gui/core/wm_page_manager.h"
 #include "gui/core/wm_script.h"
 #include "gui/core/wm_text_edit.h"
 #include "gui/skin/gui_skin.h"
@@ -217,6 +219,10 @@ WM_RESULT_CODE LOAD_QUICKSTART_DIALOG::monitor()
             shell_services().switch_to_game_areas();
         const int32_t view = 1;
         open_page_with_values(lqdi::MANAGER_HOME_PAGE_ID, &view, 1);
+        // The home page takes the place of whatever the area showed, also of a page of
+        // the new game that stood in for the old game's pages.
+        if (app_page_manager != nullptr)
+            app_page_manager->show_area(AREA_CONTENT);
         request_rebuild_of_every_area();
         return 4;
     }
@@ -361,14 +367,8 @@ void LOAD_QUICKSTART_DIALOG::create_game()
         show_error("The quick-start game could not be opened.", 0);
         return;
     }
-    if (previous != nullptr)
-    {
-        previous->close_database();
-        delete previous;
-        // Closing the old game freed the page lists the new one had just read.
-        APP_FRAMEWORK::load_recent_page_links();
-        APP_FRAMEWORK::load_bookmark_page_links();
-    }
+    // Its pages go first, then the game itself.
+    APP_FRAMEWORK::close_replaced_game(previous);
     // The quick-start game's managers go; their clubs are the computer's until the new
     // manager is appointed.
     for (int32_t i = 0; i < created->human_managers.count; ++i)

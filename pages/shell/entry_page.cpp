@@ -71,6 +71,8 @@ WM_RESULT_CODE entry_callback(WM_SCREEN_OBJECT* object, intptr_t command, intptr
 
 WM_RESULT_CODE box_callback(WM_SCREEN_OBJECT* object, intptr_t command, intptr_t)
 {
+    if (const auto* button = dynamic_cast<const WM_BUTTON*>(object))
+        add_to_log_file("start_screen", (std::string("answer: ") + button->get_text()).c_str());
     return entry_callback(object, command, 0);
 }
 
@@ -210,6 +212,40 @@ void ENTRY_PAGE::create(WM_PAGE_MANAGER*)
         true);
 }
 
+bool ENTRY_PAGE::report_previous_run_end()
+{
+    const int32_t end = previous_run_end;
+    if (end == PREVIOUS_RUN_ENDED_IN_ORDER)
+        return false;
+    // Asked once per run, whatever the answer.
+    previous_run_end = PREVIOUS_RUN_ENDED_IN_ORDER;
+    const char* title = translate("VORN did not end properly");
+    if (end == PREVIOUS_RUN_GRAPHICS_RESET)
+    {
+        const char* captions[] = {translate("OK")};
+        const int32_t commands[] = {START_CLOSE_BOX};
+        const uint8_t kinds[] = {DIALOG_BUTTON_POSITIVE};
+        return open_box(title,
+                        translate("VORN could not finish starting twice in a row, so this start set the "
+                                  "graphics settings (window size, full screen and skin) back to their "
+                                  "defaults. You can change them again in the Game Preferences dialog."),
+                        1, captions, commands, kinds);
+    }
+    std::string text = translate(end == PREVIOUS_RUN_DIED_STARTING
+                                     ? "The last start of VORN did not finish: it may have crashed while "
+                                       "starting."
+                                     : "VORN did not end properly the last time it ran: it may have crashed.");
+    text += "\n\n";
+    text += translate("If the graphics settings were the cause, going back to their defaults helps. Reset the "
+                      "window size, full screen and skin to their defaults? They are used from the next start "
+                      "on, and you can change them again in the Game Preferences dialog.");
+    const char* captions[] = {translate("Yes"), translate("No")};
+    const int32_t commands[] = {START_RESET_GRAPHICS, START_CLOSE};
+    // Return answers Yes, Escape No.
+    const uint8_t kinds[] = {DIALOG_BUTTON_POSITIVE, DIALOG_BUTTON_CANCEL};
+    return open_box(title, text.c_str(), 2, captions, commands, kinds);
+}
+
 bool ENTRY_PAGE::open_box(const char* title, const char* text, int32_t count, const char* const captions[],
                           const int32_t commands[], const uint8_t kinds[])
 {
@@ -225,6 +261,8 @@ bool ENTRY_PAGE::open_box(const char* title, const char* text, int32_t count, co
     if (box == nullptr)
         fatal_error("%s", "ENTRY_PAGE::monitor - unable to create message box");
     last_box_title = title;
+    // Support reads in the trace which questions the start screen put to the user.
+    add_to_log_file("start_screen", (std::string("box: ") + title).c_str());
     if (manager != nullptr)
         if (WM_MANAGER* area = manager->get_area_container(AREA_START_SCREEN))
             area->add_top_level_object(box, false);
@@ -248,6 +286,9 @@ WM_RESULT_CODE ENTRY_PAGE::monitor()
                 area->add_top_level_object(dialog, false);
         return WM_RESULT_NOTHING;
     }
+    // Over the welcome dialog, so that the question is the first thing the user meets.
+    if (report_previous_run_end())
+        return WM_RESULT_NOTHING;
     if (db == nullptr)
         return WM_RESULT_NOTHING;
     take_key_queue();
@@ -267,12 +308,20 @@ WM_RESULT_CODE ENTRY_PAGE::monitor()
         last_box_title = "HELP";
         return WM_RESULT_NOTHING;
     }
+    // Escape on the start screen is the way out a desktop program offers: the same
+    // question as "Exit Game" and the window's close button, never an unasked end.
+    if (peek_last_key() == PC_KEY_ESCAPE && !dialog_open)
+    {
+        get_last_key();
+        quit_requested = 1;
+    }
     if (quit_requested)
     {
         quit_requested = 0;
         const char* captions[] = {translate("Help"), translate("Yes"), translate("No")};
         const int32_t commands[] = {20000005, START_QUIT_YES, START_CLOSE};
-        const uint8_t kinds[] = {DIALOG_BUTTON_HELP, DIALOG_BUTTON_POSITIVE, DIALOG_BUTTON_NEGATIVE};
+        // Return answers Yes and Escape No, so Escape then Escape leaves the start screen as it was.
+        const uint8_t kinds[] = {DIALOG_BUTTON_HELP, DIALOG_BUTTON_POSITIVE, DIALOG_BUTTON_CANCEL};
         open_box(translate("Quit Program"), translate("Are you sure you want to quit the program?"), 3,
                  captions, commands, kinds);
         return WM_RESULT_NOTHING;
@@ -431,6 +480,10 @@ WM_RESULT_CODE ENTRY_PAGE::handle(WM_SCREEN_OBJECT* object, intptr_t command_wor
     case START_EXIT:
         quit_requested = 1;
         return WM_RESULT_NOTHING;
+    case START_RESET_GRAPHICS:
+        if (!APP_FRAMEWORK::reset_graphics_settings())
+            error_msgbox("ENTRY_PAGE::handle - unable to write the graphics settings to the app config file");
+        return WM_RESULT_CLOSE_TOP_LEVEL;
     case START_QUIT_YES:
         APP_FRAMEWORK::save_recent_page_links();
         APP_FRAMEWORK::save_bookmark_page_links();

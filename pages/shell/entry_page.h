@@ -2,8 +2,9 @@
 // ENTRY_PAGE: the start screen, alone in screen area 4 while no game is played: the ways
 // into a game, the preferences and the exit down the left side, the version label, and
 // one report per frame of what happened during start-up (the write check of the data
-// folder, the welcome dialog, the quit question, the command line's continue switch,
-// the debug banner, the data files archive request, the patch and archive results).
+// folder, the previous run's end when it was no orderly one, the welcome dialog, the
+// quit question, the command line's continue switch, the debug banner, the data files
+// archive request, the patch and archive results).
 //
 // Page id 0: never in the page history. Its commands are ENTRY_PAGE::handle; a
 // command registered in the shell command table (the start screen's table) runs its
@@ -37,6 +38,7 @@ enum START_SCREEN_COMMAND : int32_t
     START_ARCHIVE_PATCH_LIST = 30,
     START_CLOSE_BOX = 31,
     START_ARCHIVE_COMPLETE_LIST = 32,
+    START_RESET_GRAPHICS = 33,
     START_QUIT_YES = -6,
     START_CLOSE_ERROR = -10,
     START_LOAD_SELECTED_GAME = -11,
@@ -76,6 +78,8 @@ class ENTRY_PAGE : public WM_PAGE_BASE
     WM_BUTTON* exit_button = nullptr;
 
   private:
+    // The question after a run that did not end in order; true when a box was opened.
+    bool report_previous_run_end();
     bool open_box(const char* title, const char* text, int32_t count, const char* const captions[],
                   const int32_t commands[], const uint8_t kinds[]);
 };

@@ -272,14 +272,8 @@ bool copy_and_open_game(const FOLDER& source_parent, const char* source_name, co
         db = previous;
         return give_up("The copied game could not be opened; the open game stays.");
     }
-    if (previous != nullptr)
-    {
-        previous->close_database();
-        previous->game_loaded = 0;
-        delete previous;
-        APP_FRAMEWORK::load_recent_page_links();
-        APP_FRAMEWORK::load_bookmark_page_links();
-    }
+    // Its pages go first, then the game itself.
+    APP_FRAMEWORK::close_replaced_game(previous);
     return true;
 }
 

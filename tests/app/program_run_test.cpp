@@ -34,6 +34,8 @@ constexpr const char* PROGRAM = "bin/vorn"; // the tests run in the build folder
 constexpr const char* WINDOW_TITLE = "Vorn Baseball 9";
 
 constexpr long SPLASH_RGB = 0xC80000; // the "vorn" picture of the installation
+constexpr const char* CRASH_BOX = "VORN did not end properly";
+constexpr const char* QUIT_BOX = "Quit Program";
 
 using kwel_test::ignore_x_errors;
 
@@ -166,6 +168,58 @@ class ProgramRun : public ::testing::Test
         EXPECT_EQ(output.find("runtime error"), std::string::npos) << output;
     }
 
+    // Settings written before the first start, and a profile that no longer asks for the
+    // welcome dialog, so that a question of the start screen is alone on it.
+    void write_settings(const std::string& app)
+    {
+        kwel_test::write_file(home + "/.Vornworks/VORN Baseball 9/data/config/app", app);
+        LOCAL_USER profile;
+        profile.show_start_dialog = 0;
+        FOLDER app_data;
+        ASSERT_TRUE(app_data.set_from_absolute_path((home + "/.Vornworks/VORN Baseball 9/data").c_str()));
+        ASSERT_TRUE(save_local_user_to(app_data, profile));
+    }
+
+    // The run's trace: in trace mode the start screen logs each box it opens and each
+    // answer given there.
+    std::string trace() const { return kwel_test::read_file(root + "/data/vorn.log"); }
+    int count_lines(const std::string& text) const
+    {
+        const std::string line = "start_screen\t" + text + "\n";
+        const std::string all = trace();
+        int count = 0;
+        for (size_t at = all.find(line); at != std::string::npos; at = all.find(line, at + 1))
+            ++count;
+        return count;
+    }
+    bool wait_for_line(const std::string& text, int count)
+    {
+        return kwel_test::wait_until(10000, [&] { return count_lines(text) >= count; }, [] {});
+    }
+    // Running, with the trace mode's debug banner (the last report of a start, after any
+    // question about the previous run) answered.
+    Window wait_until_traced_start_screen(Display* peer)
+    {
+        const Window window = wait_until_running(peer);
+        EXPECT_TRUE(wait_for_line("box: Debug Info", 1)) << trace();
+        send_key(peer, window, XK_Return);
+        EXPECT_TRUE(wait_for_line("answer: OK", 1)) << trace();
+        return window;
+    }
+
+    void close_window(Display* peer, Window window)
+    {
+        XEvent event{};
+        event.xclient.type = ClientMessage;
+        event.xclient.window = window;
+        event.xclient.message_type = XInternAtom(peer, "WM_PROTOCOLS", False);
+        event.xclient.format = 32;
+        event.xclient.data.l[0] = static_cast<long>(XInternAtom(peer, "WM_DELETE_WINDOW", False));
+        event.xclient.data.l[1] = CurrentTime;
+        XSendEvent(peer, window, False, NoEventMask, &event);
+        XFlush(peer);
+    }
+
     std::string display_name, root, home, log;
     std::vector<long> seen;
 };
@@ -217,67 +271,162 @@ TEST_F(ProgramRun, StartsToTheStartScreenAndATermSignalRunsTheShutdown)
     EXPECT_EQ(bytes, kwel_test::read_file(skin_bin));
 }
 
-TEST_F(ProgramRun, TheWindowsCloseRequestEndsItAndAStartKilledInTheSplashWarnsOnce)
+// A start that died before its splash step finished is asked about once, in the skin's
+// dialog, and nothing is reset unasked: Escape answers No and the settings stay. The
+// window's close button then asks the quit question, Return answers Yes, and the orderly
+// end leaves nothing to report at the next start.
+TEST_F(ProgramRun, AStartKilledInTheSplashIsAskedAboutOnceAndTheCloseRequestEndsIt)
 {
-    // A start that died before its splash step finished leaves the crash flag.
-    kwel_test::write_file(home + "/.Vornworks/VORN Baseball 9/data/config/app",
-                          "crashed_on_startup\n\t1\nWINDOW_SIZE\n\t6\nCURRENT_SKIN\n\tother\n");
-    // A profile that no longer asks for the welcome dialog: the quit question is alone.
-    LOCAL_USER profile;
-    profile.show_start_dialog = 0;
-    FOLDER app_data;
-    ASSERT_TRUE(app_data.set_from_absolute_path((home + "/.Vornworks/VORN Baseball 9/data").c_str()));
-    ASSERT_TRUE(save_local_user_to(app_data, profile));
-    const pid_t pid = start("vorn");
+    write_settings("crashed_on_startup\n\t1\nWINDOW_SIZE\n\t3\nCURRENT_SKIN\n\tother\n");
+    const pid_t pid = start("tracemode");
     ASSERT_GT(pid, 0);
     Display* peer = XOpenDisplay(display_name.c_str());
     ASSERT_NE(peer, nullptr);
-    const Window window = wait_until_running(peer);
+    const Window window = wait_until_traced_start_screen(peer);
     ASSERT_NE(0u, window);
-    XEvent event{};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = window;
-    event.xclient.message_type = XInternAtom(peer, "WM_PROTOCOLS", False);
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = static_cast<long>(XInternAtom(peer, "WM_DELETE_WINDOW", False));
-    event.xclient.data.l[1] = CurrentTime;
-    XSendEvent(peer, window, False, NoEventMask, &event);
-    XFlush(peer);
-    // The close button asks the quit question; Return answers Yes.
-    usleep(1000000);
+    EXPECT_EQ(1, count_lines(std::string("box: ") + CRASH_BOX)) << trace();
+    send_key(peer, window, XK_Escape);
+    EXPECT_TRUE(wait_for_line("answer: No", 1)) << trace();
+    close_window(peer, window);
+    EXPECT_TRUE(wait_for_line(std::string("box: ") + QUIT_BOX, 1)) << trace();
     send_key(peer, window, XK_Return);
     XCloseDisplay(peer);
     expect_clean_exit(pid);
-    const std::string output = kwel_test::read_file(log);
-    const std::string warning = "VORN found that the crashed_on_startup flag is set.";
-    EXPECT_NE(std::string::npos, output.find(warning)) << output;
-    EXPECT_EQ(output.find(warning), output.rfind(warning));
-    const std::string app = app_file();
-    EXPECT_NE(std::string::npos, app.find("WINDOW_SIZE\n\t0\n")) << app;
-    EXPECT_NE(std::string::npos, app.find("CURRENT_SKIN\n\tvorn modern\n")) << app;
+    EXPECT_EQ(1, count_lines(std::string("box: ") + CRASH_BOX)) << trace();
+    std::string app = app_file();
+    EXPECT_NE(std::string::npos, app.find("WINDOW_SIZE\n\t3\n")) << app;
+    EXPECT_NE(std::string::npos, app.find("crashed_on_startup\n\t0\n")) << app;
+    EXPECT_NE(std::string::npos, app.find("program_running\n\t0\n")) << app;
+    // The platform's bare box with the old warning is gone.
+    EXPECT_EQ(std::string::npos, kwel_test::read_file(log).find("crashed_on_startup flag is set"));
+
+    // Nothing to ask after that orderly end.
+    const pid_t again = start("tracemode");
+    ASSERT_GT(again, 0);
+    Display* second = XOpenDisplay(display_name.c_str());
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(0u, wait_until_traced_start_screen(second));
+    EXPECT_EQ(0, count_lines(std::string("box: ") + CRASH_BOX)) << trace();
+    XCloseDisplay(second);
+    kill(again, SIGTERM);
+    expect_clean_exit(again);
 }
-// The start screen takes no Escape as an answer to anything: the program runs on until
-// a termination signal ends it through the whole shutdown.
-TEST_F(ProgramRun, EscapeOnTheStartScreenLeavesItRunning)
+
+// Every orderly way out clears the crash flags, so the next start asks nothing; only a
+// killed run is asked about, and Yes sets the graphics settings back to their defaults.
+TEST_F(ProgramRun, EveryOrderlyEndLeavesNothingToReportAndOnlyAKilledRunIsAskedAbout)
 {
-    const pid_t pid = start("vorn");
+    write_settings("CURRENT_SKIN\n\tvorn modern\nWINDOW_SIZE\n\t3\n");
+    enum END
+    {
+        EXIT_GAME,
+        ESCAPE_KEY,
+        TERM_SIGNAL,
+        INTERRUPT_SIGNAL,
+        KILLED,
+    };
+    const struct
+    {
+        const char* what;
+        END end;
+    } ends[] = {
+        {"Exit Game, Yes", EXIT_GAME}, {"Escape, Yes", ESCAPE_KEY}, {"SIGTERM", TERM_SIGNAL},
+        {"SIGINT", INTERRUPT_SIGNAL},  {"SIGKILL", KILLED},
+    };
+    for (const auto& c : ends)
+    {
+        SCOPED_TRACE(c.what);
+        const pid_t pid = start("tracemode");
+        ASSERT_GT(pid, 0);
+        Display* peer = XOpenDisplay(display_name.c_str());
+        ASSERT_NE(peer, nullptr);
+        const Window window = wait_until_traced_start_screen(peer);
+        ASSERT_NE(0u, window);
+        EXPECT_EQ(0, count_lines(std::string("box: ") + CRASH_BOX)) << "asked after an orderly end\n" << trace();
+        EXPECT_NE(std::string::npos, app_file().find("program_running\n\t1\n"));
+        XWindowAttributes attributes{};
+        XGetWindowAttributes(peer, window, &attributes);
+        switch (c.end)
+        {
+        case EXIT_GAME:
+            kwel_test::send_program_click(peer, window, attributes.width - 66, attributes.height - 17, 200000,
+                                          150000, 100000);
+            break;
+        case ESCAPE_KEY:
+            send_key(peer, window, XK_Escape);
+            break;
+        case TERM_SIGNAL:
+            kill(pid, SIGTERM);
+            break;
+        case INTERRUPT_SIGNAL:
+            kill(pid, SIGINT);
+            break;
+        case KILLED:
+            kill(pid, SIGKILL);
+            break;
+        }
+        if (c.end == EXIT_GAME || c.end == ESCAPE_KEY)
+        {
+            EXPECT_TRUE(wait_for_line(std::string("box: ") + QUIT_BOX, 1)) << trace();
+            EXPECT_EQ(-1, wait_for_exit(pid, 200)) << "ended without asking";
+            send_key(peer, window, XK_Return);
+        }
+        XCloseDisplay(peer);
+        if (c.end == KILLED)
+        {
+            waitpid(pid, nullptr, 0);
+            EXPECT_NE(std::string::npos, app_file().find("program_running\n\t1\n"));
+            continue;
+        }
+        expect_clean_exit(pid);
+        const std::string app = app_file();
+        EXPECT_NE(std::string::npos, app.find("crashed_on_startup\n\t0\n")) << app;
+        EXPECT_NE(std::string::npos, app.find("program_running\n\t0\n")) << app;
+        EXPECT_NE(std::string::npos, app.find("WINDOW_SIZE\n\t3\n")) << app;
+    }
+
+    // After the kill: the question in the skin's dialog, nothing reset before the
+    // answer, and Yes resets the graphics settings.
+    const pid_t pid = start("tracemode");
     ASSERT_GT(pid, 0);
     Display* peer = XOpenDisplay(display_name.c_str());
     ASSERT_NE(peer, nullptr);
-    const Window window = wait_until_running(peer);
-    ASSERT_NE(0u, window);
-    XEvent key{};
-    key.xkey.type = KeyPress;
-    key.xkey.display = peer;
-    key.xkey.window = window;
-    key.xkey.root = DefaultRootWindow(peer);
-    key.xkey.same_screen = True;
-    key.xkey.keycode = XKeysymToKeycode(peer, XK_Escape);
-    XSendEvent(peer, window, False, KeyPressMask, &key);
-    XFlush(peer);
+    const Window window = wait_until_traced_start_screen(peer);
+    EXPECT_EQ(1, count_lines(std::string("box: ") + CRASH_BOX)) << trace();
+    EXPECT_NE(std::string::npos, app_file().find("WINDOW_SIZE\n\t3\n")) << "reset before asking";
+    send_key(peer, window, XK_Return);
+    EXPECT_TRUE(wait_for_line("answer: Yes", 1)) << trace();
     XCloseDisplay(peer);
-    EXPECT_EQ(-1, wait_for_exit(pid, 1500));
     kill(pid, SIGTERM);
+    expect_clean_exit(pid);
+    const std::string app = app_file();
+    EXPECT_NE(std::string::npos, app.find("WINDOW_SIZE\n\t0\n")) << app;
+    EXPECT_NE(std::string::npos, app.find("CURRENT_SKIN\n\tvorn modern\n")) << app;
+    EXPECT_NE(std::string::npos, app.find("FULL_SCREEN\n\t0\n")) << app;
+}
+
+// Escape on the start screen asks the quit question, as "Exit Game" and the window's
+// close button do; Escape again answers No and the program runs on (a third Escape asks
+// anew), Return answers Yes and it ends through the whole shutdown.
+TEST_F(ProgramRun, EscapeOnTheStartScreenAsksWhetherToQuit)
+{
+    write_settings("CURRENT_SKIN\n\tvorn modern\n");
+    const pid_t pid = start("tracemode");
+    ASSERT_GT(pid, 0);
+    Display* peer = XOpenDisplay(display_name.c_str());
+    ASSERT_NE(peer, nullptr);
+    const Window window = wait_until_traced_start_screen(peer);
+    ASSERT_NE(0u, window);
+    const std::string quit_box = std::string("box: ") + QUIT_BOX;
+    send_key(peer, window, XK_Escape);
+    EXPECT_TRUE(wait_for_line(quit_box, 1)) << trace();
+    send_key(peer, window, XK_Escape);
+    EXPECT_TRUE(wait_for_line("answer: No", 1)) << trace();
+    EXPECT_EQ(-1, wait_for_exit(pid, 300)) << "No ended the program";
+    send_key(peer, window, XK_Escape);
+    EXPECT_TRUE(wait_for_line(quit_box, 2)) << trace();
+    send_key(peer, window, XK_Return);
+    XCloseDisplay(peer);
     expect_clean_exit(pid);
 }
 } // namespace

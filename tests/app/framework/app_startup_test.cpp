@@ -65,8 +65,8 @@ TEST_F(APP_INSTALL, FreshStartWritesAppAndEngineByteForByte)
         "sqldump_csv_delimiter\n\t,\nsqldump_drop_table\n\t1\nsqldump_include_field_names_in_inserts\n\t0\n"
         "trace_mode\n\t0\nftp_timeout_milliseconds\n\t15000\nhttp_timeout_milliseconds\n\t5000\n"
         "help_dialog_mode\n\t0\nonline_mode\n\t2\n";
-    // Start-up has added its crash flag behind the defaults.
-    EXPECT_EQ(expected_app + "crashed_on_startup\n\t1\n", app_file());
+    // Start-up has added its crash flags behind the defaults.
+    EXPECT_EQ(expected_app + "crashed_on_startup\n\t1\nprogram_running\n\t1\n", app_file());
     const std::string engine = kwel_test::read_file(config_path() + "/engine");
     EXPECT_EQ(0u, engine.find("#\tGame Engine configuration file\n#\tEditing is simple: "));
     EXPECT_NE(std::string::npos, engine.find("under GAME_DOUBLE_PLAY_FREQUENCY\n#\t"));
@@ -110,18 +110,54 @@ TEST_F(APP_INSTALL, UnknownCurrentSkinFallsBackToAnotherAndRecordsIt)
     EXPECT_EQ(100, get_engine_factors().GAME_PICKOFF_SUCCESS);
 }
 
-TEST_F(APP_INSTALL, CrashedStartWarnsOnceAndResetsTheGraphicsSettings)
+// The crash flags found at start-up say how the previous run ended. Nothing is reset
+// unasked (the start screen asks), unless starts keep dying before the question could
+// appear; no bare platform box is shown either way.
+TEST_F(APP_INSTALL, TheCrashFlagsTellHowThePreviousRunEndedAndResetOnlyAfterRepeatedDeaths)
 {
-    write_config("app", "crashed_on_startup\n\t1\nWINDOW_SIZE\n\t6\nFULL_SCREEN\n\t1\nCURRENT_SKIN\n\tother\n");
-    ASSERT_TRUE(start()) << problem.c_str();
-    ASSERT_EQ(1u, app_test::boxes.size());
-    EXPECT_EQ(0u, app_test::boxes[0].find("Error: VORN found that the crashed_on_startup flag is set."));
-    const std::string app = app_file();
-    EXPECT_NE(std::string::npos, app.find("WINDOW_SIZE\n\t0\n"));
-    EXPECT_NE(std::string::npos, app.find("FULL_SCREEN\n\t0\n"));
-    EXPECT_NE(std::string::npos, app.find("CURRENT_SKIN\n\tvorn modern\n"));
-    EXPECT_NE(std::string::npos, app.find("crashed_on_startup\n\t1\n"));
-    EXPECT_EQ(1024, app_test::opened.at(0).width);
+    struct CASE
+    {
+        const char* what;
+        const char* flags;
+        int32_t end;
+        bool reset;
+        const char* starting_flag;
+    };
+    const CASE cases[] = {
+        {"an orderly end", "crashed_on_startup\n\t0\nprogram_running\n\t0\n", PREVIOUS_RUN_ENDED_IN_ORDER,
+         false, "1"},
+        {"no flags yet", "", PREVIOUS_RUN_ENDED_IN_ORDER, false, "1"},
+        {"died while running", "crashed_on_startup\n\t0\nprogram_running\n\t1\n", PREVIOUS_RUN_DIED_RUNNING,
+         false, "1"},
+        {"died starting", "crashed_on_startup\n\t1\nprogram_running\n\t1\n", PREVIOUS_RUN_DIED_STARTING, false,
+         "2"},
+        {"died starting twice in a row", "crashed_on_startup\n\t2\nprogram_running\n\t1\n",
+         PREVIOUS_RUN_GRAPHICS_RESET, true, "1"},
+    };
+    for (const CASE& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        write_config("app", std::string("WINDOW_SIZE\n\t6\nFULL_SCREEN\n\t1\nCURRENT_SKIN\n\tother\n") + c.flags);
+        ASSERT_TRUE(start()) << problem.c_str();
+        EXPECT_EQ(c.end, previous_run_end);
+        EXPECT_TRUE(app_test::boxes.empty()) << (app_test::boxes.empty() ? "" : app_test::boxes.front());
+        const std::string app = app_file();
+        EXPECT_NE(std::string::npos, app.find(c.reset ? "WINDOW_SIZE\n\t0\n" : "WINDOW_SIZE\n\t6\n")) << app;
+        EXPECT_NE(std::string::npos, app.find(c.reset ? "FULL_SCREEN\n\t0\n" : "FULL_SCREEN\n\t1\n")) << app;
+        EXPECT_NE(std::string::npos, app.find(c.reset ? "CURRENT_SKIN\n\tvorn modern\n" : "CURRENT_SKIN\n\tother\n"))
+            << app;
+        EXPECT_NE(std::string::npos, app.find(std::string("crashed_on_startup\n\t") + c.starting_flag + "\n"))
+            << app;
+        EXPECT_NE(std::string::npos, app.find("program_running\n\t1\n")) << app;
+        // Full screen (no width of its own) unless it was reset.
+        EXPECT_EQ(c.reset ? 1024 : -1, app_test::opened.at(0).width);
+        // An orderly end clears both flags.
+        APP_FRAMEWORK::clear_crash_flags();
+        EXPECT_NE(std::string::npos, app_file().find("crashed_on_startup\n\t0\n"));
+        EXPECT_NE(std::string::npos, app_file().find("program_running\n\t0\n"));
+    }
 }
 
 TEST_F(APP_INSTALL, WindowSizeIndexes)

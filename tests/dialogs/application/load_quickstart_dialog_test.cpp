@@ -12,6 +12,10 @@
 #include "common/typed_name_cases.h"
 #include "dialogs/application/add_manager_dialog.h"
 #include "dialogs/application/application_dialog_fixture.h"
+#include "app/framework/app_globals.h"
+#include "app/framework/page_registry.h"
+#include "gui/core/wm_page_manager.h"
+#include "model/teams/team.h"
 #include "gui/core/wm_text_edit.h"
 #include "util/password_hash.h"
 
@@ -236,5 +240,78 @@ TEST_F(LoadQuickstartDialogTest, TheNameTypedInTheFieldNamesTheGameAndASecondQui
         EXPECT_EQ(4, command(LOAD_QUICKSTART_DIALOG::MANAGERS_OK_COMMAND, dialog->get_managers_dialog()));
         dialog->monitor();
     }
+}
+// A page of the open game that reads its club whenever it is built, left or released, as
+// the team page does; and the pages the dialog opens, recorded by id.
+namespace old_game_page
+{
+TEAM* club = nullptr;
+std::vector<std::string> events;
+std::vector<int32_t> opened;
+void read_club(const char* what) { events.push_back(std::string(what) + " " + club->name.c_str()); }
+void create(WM_PAGE_MANAGER*) { read_club("built"); }
+void update_history() { read_club("left"); }
+void release(void**) { read_club("released"); }
+WM_RESULT_CODE monitor() { return 0; }
+void create_other(WM_PAGE_MANAGER*) {}
+void release_other(void**) {}
+template <int32_t ID> bool open(const int32_t*, int32_t)
+{
+    opened.push_back(ID);
+    app_page_manager->set_page(AREA_CONTENT, create_other, release_other, &opened, monitor, true, ID, nullptr);
+    return true;
+}
+} // namespace old_game_page
+
+// A quick-start over an open game lets the game's pages go, the one on screen and the
+// ones in its history, while the game still exists, and shows a page of the new game in
+// their place: no page of the closed game is built or read again (the fault showed the
+// old club's freed name as garbage in the title).
+TEST_F(LoadQuickstartDialogTest, AQuickStartOverAnOpenGameLetsItsPagesGoBeforeTheGameCloses)
+{
+    namespace ogp = old_game_page;
+    ogp::events.clear();
+    ogp::opened.clear();
+    reset_page_registry();
+    register_page_opener(1, ogp::open<1>);
+    register_page_opener(5, ogp::open<5>);
+    auto* pages = new WM_PAGE_MANAGER(5, -1);
+    app_page_manager = pages;
+    ogp::club = db->get_team(1);
+    ASSERT_NE(nullptr, ogp::club);
+    for (int32_t page_id : {3, 4})
+    {
+        pages->set_page(AREA_CONTENT, ogp::create, ogp::release, &ogp::club, ogp::monitor, true, page_id,
+                        ogp::update_history);
+        pages->show_area(AREA_CONTENT);
+    }
+    ogp::events.clear();
+    const std::string club_name = ogp::club->name.c_str();
+
+    open_dialog();
+    select_small();
+    type_name("Fresh");
+    command(LOAD_QUICKSTART_DIALOG::CREATE_COMMAND);
+    ASSERT_NE(nullptr, dialog->get_managers_dialog());
+    database = db;
+    // Both old pages went, each read while its game was still there, and a page of the
+    // new game stands in the area.
+    EXPECT_EQ(std::vector<std::string>({"left " + club_name, "released " + club_name, "released " + club_name}),
+              ogp::events);
+    EXPECT_EQ(std::vector<int32_t>({1}), ogp::opened);
+    EXPECT_EQ(1, pages->get_area(AREA_CONTENT)->current().page_id);
+    EXPECT_FALSE(pages->has_older_page(AREA_CONTENT));
+
+    // The manager set up, the home page takes the area and a frame builds nothing old.
+    EXPECT_EQ(4, command(LOAD_QUICKSTART_DIALOG::MANAGERS_OK_COMMAND, dialog->get_managers_dialog()));
+    dialog->monitor();
+    EXPECT_EQ(std::vector<int32_t>({1, 5}), ogp::opened);
+    EXPECT_EQ(5, pages->get_area(AREA_CONTENT)->current().page_id);
+    pages->run_frame(false);
+    EXPECT_EQ(3u, ogp::events.size());
+    close_all();
+    delete pages;
+    app_page_manager = nullptr;
+    reset_page_registry();
 }
 } // namespace

@@ -563,6 +563,36 @@ TEST_F(ShellTest, ACreditsTabBuildsANewPageAndF1AsksForItsHelp)
     EXPECT_EQ(2, credits_page_help_request[1]);
 }
 
+// Escape on the start screen asks the quit question, as "Exit Game" does; under an open
+// dialog the key is the dialog's and no question is stacked on it.
+TEST_F(ShellTest, EscapeOnTheStartScreenAsksWhetherToQuit)
+{
+    write_check_services.probe = [](const FOLDER&) { return true; };
+    local_user.show_start_dialog = 0;
+    // Nothing else to report: no installed update, no archive request.
+    data_file_update_result = -2;
+    auto* page = new ENTRY_PAGE();
+    manager->show_area(AREA_START_SCREEN);
+    EXPECT_EQ(WM_RESULT_NOTHING, page->monitor()) << "the write check comes first";
+    for (const bool under_dialog : {false, true})
+    {
+        SCOPED_TRACE(under_dialog ? "under a dialog" : "on the start screen");
+        manager->close_all_dialogs(true);
+        for (WM_SCREEN_OBJECT* o : std::vector<WM_SCREEN_OBJECT*>(top_level_list))
+            delete o;
+        if (under_dialog)
+            manager->get_area_container(AREA_START_SCREEN)
+                ->add_top_level_object(new MESSAGE_BOX(&get_gui_skin(), "Open", "A dialog"), false);
+        page->last_box_title.clear();
+        set_last_key(PC_KEY_ESCAPE);
+        EXPECT_EQ(WM_RESULT_NOTHING, page->monitor()) << "asked, never ended unasked";
+        EXPECT_EQ(under_dialog ? "" : "Quit Program", page->last_box_title);
+        EXPECT_EQ(under_dialog ? PC_KEY_ESCAPE : 0, peek_last_key());
+        set_last_key(0);
+        EXPECT_EQ(0, quit_requested);
+    }
+}
+
 TEST_F(ShellTest, ACommandRegisteredInTheTableRunsInPlaceOfTheOwnCase)
 {
     static int ran = 0;

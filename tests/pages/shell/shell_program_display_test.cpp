@@ -435,6 +435,10 @@ TEST_F(ShellProgramWithGame, ContinueShowsTheGameAndSaveGameAndQuitWork)
     XCloseDisplay(peer);
     expect_exit_status_0(pid);
     (void)world_written;
+    // The menu's Quit is an orderly end: the next start has no crash to report.
+    const std::string app = kwel_test::read_file(user_folder() + "/data/config/app");
+    EXPECT_NE(std::string::npos, app.find("crashed_on_startup\n\t0\n")) << app;
+    EXPECT_NE(std::string::npos, app.find("program_running\n\t0\n")) << app;
 }
 TEST_F(ShellProgramWithGame, ATerminationSignalEndsItWithoutAQuestion)
 {
