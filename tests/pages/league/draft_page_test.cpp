@@ -89,20 +89,6 @@ class DraftPageTest : public LeaguePageTest
         new DRAFT_PAGE(tab, player);
         return static_cast<DRAFT_PAGE*>(show());
     }
-    // Whether a label in a grid cell under the object shows the text.
-    static bool grid_shows(WM_SCREEN_OBJECT* object, const std::string& text)
-    {
-        std::vector<WM_SCREEN_OBJECT*> all;
-        collect(object, all);
-        for (WM_SCREEN_OBJECT* o : all)
-            if (auto* grid = dynamic_cast<WM_GRID*>(o))
-                for (int32_t row = 0; grid->get_row(row) != nullptr; ++row)
-                    for (int16_t column = 0; column < 8; ++column)
-                        if (WM_SCREEN_OBJECT* cell = grid->get_cell(column, row))
-                            if (label_text(cell) == text || shows_label(cell, text))
-                                return true;
-        return false;
-    }
     // What a refused command must leave alone: the league record and every player's club.
     std::string digest()
     {

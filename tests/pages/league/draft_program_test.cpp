@@ -35,6 +35,7 @@
 #include "app/skin/shipped_skin.h"
 #include "code/config_file.h"
 #include "common/test_files.h"
+#include "gui/core/wm_script.h"
 #include "gui/skin/gui_skin.h"
 #include "model/database/database.h"
 #include "model/people/human_manager.h"
@@ -141,43 +142,43 @@ bool wait_for(int ms, const std::function<bool()>& condition)
 }
 
 
-// Whether the text, drawn in the style over each row's ground, stands somewhere in the
-// region pixel for pixel.
+// Whether the text, drawn by a label of the style over each row's ground, stands
+// somewhere in the region pixel for pixel (fewest_differing: the nearest miss).
 int fewest_differing = 0;
+IMAGE best_drawn;
+int best_left = 0, best_top = 0;
 bool text_stands_in(const WM_STYLE_SET& style, const std::string& text, const std::vector<RGB>& region,
                     int region_w, int region_h, const std::vector<RGB>& ground)
 {
     fewest_differing = 1 << 30;
-    IMAGE probe;
-    probe.set_size(1, 1);
-    const int text_w = probe.get_text_width(static_cast<int8_t>(style.font_id), style.font_x_sz, style.font_y_sz,
-                                            text.c_str());
-    const int text_h = style.font_y_sz + 4;
-    if (text_w <= 0 || text_h > region_h || ground.size() < static_cast<size_t>(region_h))
+    WM_SCRIPT line(0, 0, -1, -1, style, text.c_str());
+    const int w = line.width, h = line.height;
+    if (w <= 0 || h <= 0 || h > region_h || ground.size() < static_cast<size_t>(region_h))
         return false;
-    for (int top = 0; top + text_h <= region_h; ++top)
+    for (int top = 0; top + h <= region_h; ++top)
     {
         IMAGE drawn;
-        drawn.set_size(static_cast<int16_t>(text_w + 2), static_cast<int16_t>(text_h));
-        for (int y = 0; y < text_h; ++y)
+        drawn.set_size(static_cast<int16_t>(w), static_cast<int16_t>(h));
+        for (int y = 0; y < h; ++y)
         {
             const RGB& g = ground[static_cast<size_t>(top + y)];
             COLOUR* row = drawn.get_row(static_cast<int16_t>(y));
-            for (int x = 0; x < drawn.get_width(); ++x)
+            for (int x = 0; x < w; ++x)
                 row[x] = make_colour(255, static_cast<uint32_t>(g.r), static_cast<uint32_t>(g.g),
                                      static_cast<uint32_t>(g.b));
         }
-        drawn.draw_text_with_effects(0, 0, style.fg_colour, &COLOUR_INVISIBLE, nullptr,
-                                     static_cast<int8_t>(style.font_id), style.font_x_sz, style.font_y_sz,
-                                     text.c_str());
-        for (int left = 0; left + drawn.get_width() <= region_w; ++left)
+        IMAGE* target = get_target_image();
+        set_target_image(&drawn);
+        line.render();
+        set_target_image(target);
+        for (int left = 0; left + w <= region_w; ++left)
         {
             int ink = 0, differing = 0;
-            for (int y = 0; y < drawn.get_height(); ++y)
+            for (int y = 0; y < h; ++y)
             {
                 const COLOUR* row = drawn.get_row(static_cast<int16_t>(y));
                 const RGB& g = ground[static_cast<size_t>(top + y)];
-                for (int x = 0; x < drawn.get_width(); ++x)
+                for (int x = 0; x < w; ++x)
                 {
                     const RGB want{static_cast<int>(get_red(row[x])), static_cast<int>(get_green(row[x])),
                                    static_cast<int>(get_blue(row[x]))};
@@ -187,8 +188,13 @@ bool text_stands_in(const WM_STYLE_SET& style, const std::string& text, const st
             }
             if (ink > 40 && differing == 0)
                 return true;
-            if (ink > 40)
-                fewest_differing = std::min(fewest_differing, differing);
+            if (ink > 40 && differing < fewest_differing)
+            {
+                fewest_differing = differing;
+                best_drawn.copy_from(drawn);
+                best_left = left;
+                best_top = top;
+            }
         }
     }
     return false;
@@ -486,7 +492,25 @@ TEST_F(DraftProgram, AManagerWithAClubDraftsHisTeamAndPlaysOn)
     load_vorn_style_sets(get_gui_skin());
     EXPECT_TRUE(text_stands_in(get_gui_skin().get_style_set("VERDANA_BLUE_BOLD"), pick_text, last_pick_shown, info_w,
                                info_h, row_ground))
-        << pick_text << " (fewest differing " << fewest_differing << ")";
+        << pick_text << " (fewest differing " << fewest_differing << " at " << best_left << "," << best_top << ")";
+    {
+        // The nearest miss beside the window's pixels, for a person to compare.
+        IMAGE both;
+        both.set_size(static_cast<int16_t>(info_w), static_cast<int16_t>(2 * info_h));
+        for (int y = 0; y < info_h; ++y)
+            for (int x = 0; x < info_w; ++x)
+            {
+                const RGB& c = last_pick_shown[static_cast<size_t>(y) * info_w + x];
+                both.get_row(static_cast<int16_t>(y))[x] =
+                    make_colour(255, static_cast<uint32_t>(c.r), static_cast<uint32_t>(c.g), static_cast<uint32_t>(c.b));
+            }
+        for (int y = 0; y < best_drawn.get_height(); ++y)
+            for (int x = 0; x < best_drawn.get_width() && best_left + x < info_w; ++x)
+                both.get_row(static_cast<int16_t>(info_h + best_top + y))[best_left + x] =
+                    best_drawn.get_row(static_cast<int16_t>(y))[x];
+        FOLDER target = database_test_paths::folder_at_path(pictures);
+        both.save_png_file(&target, "last_pick_read_back.png");
+    }
     reset_vorn_style_sets();
     reset_gui_skin();
     remove_path_variable("$APPDATA");
