@@ -9,6 +9,7 @@
 #include "gui/core/wm_page_manager.h"
 #include "pages/league/draft_page.h"
 #include "pages/league/league_home_page.h"
+#include "pages/league/league_news_page.h"
 #include "pages/league/league_page_frame.h"
 #include "pages/league/league_standings_page.h"
 #include "pages/league/league_transactions_page.h"
@@ -39,6 +40,18 @@ void register_league_pages()
                              return true;
                          });
     register_draft_page_services();
+    register_page_maker(LEAGUE_NEWS_PAGE::PAGE_ID,
+                        [](PAGE_LINK& link)
+                        {
+                            new LEAGUE_NEWS_PAGE(&link);
+                            return true;
+                        });
+    register_page_opener(LEAGUE_NEWS_PAGE::PAGE_ID,
+                         [](const int32_t* values, int32_t count)
+                         {
+                             open_league_news_page(values, count);
+                             return true;
+                         });
     register_page_maker(LEAGUE_HOME_PAGE::PAGE_ID,
                         [](PAGE_LINK& link)
                         {

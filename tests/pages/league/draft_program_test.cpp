@@ -36,6 +36,7 @@
 #include "code/config_file.h"
 #include "common/test_files.h"
 #include "gui/core/wm_script.h"
+#include "gui/widgets/wm_button.h"
 #include "gui/skin/gui_skin.h"
 #include "model/database/database.h"
 #include "model/people/human_manager.h"
@@ -142,16 +143,18 @@ bool wait_for(int ms, const std::function<bool()>& condition)
 }
 
 
-// Whether the text, drawn by a label of the style over each row's ground, stands
+// Whether the text, drawn by a button of the style over each row's ground, stands
 // somewhere in the region pixel for pixel (fewest_differing: the nearest miss).
 int fewest_differing = 0;
 IMAGE best_drawn;
+std::string differing_rows;
 int best_left = 0, best_top = 0;
 bool text_stands_in(const WM_STYLE_SET& style, const std::string& text, const std::vector<RGB>& region,
                     int region_w, int region_h, const std::vector<RGB>& ground)
 {
     fewest_differing = 1 << 30;
-    WM_SCRIPT line(0, 0, -1, -1, style, text.c_str());
+    // Drawn as the card draws it: a button of the style.
+    WM_BUTTON line(0, 0, -1, -1, style, text.c_str(), nullptr, nullptr, 0, 0, WM_CLICK_RELEASE);
     const int w = line.width, h = line.height;
     if (w <= 0 || h <= 0 || h > region_h || ground.size() < static_cast<size_t>(region_h))
         return false;
@@ -190,6 +193,19 @@ bool text_stands_in(const WM_STYLE_SET& style, const std::string& text, const st
                 return true;
             if (ink > 40 && differing < fewest_differing)
             {
+                differing_rows.clear();
+                for (int y = 0; y < h; ++y)
+                {
+                    int n = 0;
+                    const COLOUR* row = drawn.get_row(static_cast<int16_t>(y));
+                    for (int x = 0; x < w; ++x)
+                    {
+                        const RGB want{static_cast<int>(get_red(row[x])), static_cast<int>(get_green(row[x])),
+                                       static_cast<int>(get_blue(row[x]))};
+                        n += !(want == region[static_cast<size_t>(top + y) * region_w + left + x]);
+                    }
+                    differing_rows += std::to_string(n) + " ";
+                }
                 fewest_differing = differing;
                 best_drawn.copy_from(drawn);
                 best_left = left;
@@ -492,7 +508,7 @@ TEST_F(DraftProgram, AManagerWithAClubDraftsHisTeamAndPlaysOn)
     load_vorn_style_sets(get_gui_skin());
     EXPECT_TRUE(text_stands_in(get_gui_skin().get_style_set("VERDANA_BLUE_BOLD"), pick_text, last_pick_shown, info_w,
                                info_h, row_ground))
-        << pick_text << " (fewest differing " << fewest_differing << " at " << best_left << "," << best_top << ")";
+        << pick_text << " (fewest differing " << fewest_differing << " at " << best_left << "," << best_top << ", by row " << differing_rows << ")";
     {
         // The nearest miss beside the window's pixels, for a person to compare.
         IMAGE both;
