@@ -7,6 +7,7 @@
 #include "app/framework/app_globals.h"
 #include "app/framework/page_registry.h"
 #include "gui/core/wm_page_manager.h"
+#include "pages/league/draft_lists_tab.h"
 #include "pages/league/draft_page.h"
 #include "pages/league/league_home_page.h"
 #include "pages/league/league_news_page.h"
@@ -40,6 +41,7 @@ void register_league_pages()
                              return true;
                          });
     register_draft_page_services();
+    register_draft_lists_tab_services();
     register_page_maker(LEAGUE_NEWS_PAGE::PAGE_ID,
                         [](PAGE_LINK& link)
                         {
