@@ -608,12 +608,24 @@ DROP_OUTCOME drop_on_transactions_page(DROP_PAGE& page, const DROP_EVENT& e)
 DROP_OUTCOME drop_on_rule5_page(DROP_PAGE& page, const DROP_EVENT& e)
 {
     DROP_OUTCOME out;
+    // Where it landed and whether a draft is on come first: a drop anywhere else on the
+    // page asks nothing of the model.
+    if (!e.to.is(DROP_PICK_BOX))
+        return out;
     RULE5_DRAFT* draft = page.get_drop_rule5_draft();
     TEAM* on_the_clock = draft != nullptr && draft->finished == 0 ? draft->get_team_on_the_clock() : nullptr;
-    if (on_the_clock == nullptr || !may_control(on_the_clock) || !e.to.is(DROP_PICK_BOX))
+    if (on_the_clock == nullptr || !may_control(on_the_clock))
         return out;
+    // A player of the picking organisation (any of its clubs) is its own already.
     const PLAYER* player = find_player(e.value);
-    if (player != nullptr && player->team_id != on_the_clock->team_id)
+    const int32_t picking = on_the_clock->parent_team_id != 0 ? on_the_clock->parent_team_id : on_the_clock->team_id;
+    const TEAM* his = player != nullptr ? db->get_team(player->team_id) : nullptr;
+    const int32_t his_organisation =
+        player == nullptr ? 0
+        : player->organization_id != 0 ? player->organization_id
+        : his != nullptr             ? (his->parent_team_id != 0 ? his->parent_team_id : his->team_id)
+                                     : 0;
+    if (player != nullptr && his_organisation != picking)
         page.set_selected_player(e.value);
     else
         out.message("Error!", "The player is already part of your organization!");

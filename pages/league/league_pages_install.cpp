@@ -9,6 +9,7 @@
 #include "dialogs/application/shell_commands.h"
 #include "gui/core/wm_page_base.h"
 #include "gui/core/wm_page_manager.h"
+#include "pages/league/draft_lists_tab.h"
 #include "pages/league/draft_page.h"
 #include "model/database/database.h"
 #include "model/people/human_manager.h"
@@ -18,6 +19,7 @@
 #include "pages/list_panels/player_action_base.h"
 #include "pages/team/team_page_settings.h"
 #include "pages/league/league_home_page.h"
+#include "pages/league/league_news_page.h"
 #include "pages/league/league_page_frame.h"
 #include "pages/league/league_standings_page.h"
 #include "pages/league/league_transactions_page.h"
@@ -81,6 +83,19 @@ void register_league_pages()
         lpii::next_starting_page = shell.open_starting_page;
         shell.open_starting_page = lpii::open_starting_page;
     }
+    register_draft_lists_tab_services();
+    register_page_maker(LEAGUE_NEWS_PAGE::PAGE_ID,
+                        [](PAGE_LINK& link)
+                        {
+                            new LEAGUE_NEWS_PAGE(&link);
+                            return true;
+                        });
+    register_page_opener(LEAGUE_NEWS_PAGE::PAGE_ID,
+                         [](const int32_t* values, int32_t count)
+                         {
+                             open_league_news_page(values, count);
+                             return true;
+                         });
     register_page_maker(LEAGUE_HOME_PAGE::PAGE_ID,
                         [](PAGE_LINK& link)
                         {

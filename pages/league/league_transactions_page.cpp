@@ -39,6 +39,7 @@
 #include "reports/news/txt_news_pages.h"
 #include "util/baseball_code_texts.h"
 #include "util/open_game.h"
+#include "util/page_link.h"
 
 int32_t current_transactions_tab = 1;
 
@@ -521,6 +522,9 @@ void LEAGUE_TRANSACTIONS_PAGE::create_tab_content(LEAGUE* league, bool commissio
         }
         break;
     }
+    case 5:
+        create_draft_lists_tab(league);
+        break;
     case 16:
         create_news_tab();
         break;
@@ -531,8 +535,7 @@ void LEAGUE_TRANSACTIONS_PAGE::create_tab_content(LEAGUE* league, bool commissio
         create_log_tab(5);
         break;
     default:
-        // 2, 5, 6, 9, 12 and 15 are built by the offer, draft-list, draft-order, trade
-        // and shop screens.
+        // 2, 6, 9, 12 and 15 are built by the offer, draft-order and shop screens.
         break;
     }
 }

@@ -210,5 +210,7 @@ class LEAGUE_TRANSACTIONS_PAGE : public PAGE_BASE, public DROP_PAGE
     void add_bottom_button(const char* caption, int32_t command, bool to_callback);
     void create_tab_content(LEAGUE* league, bool commissioner);
     void create_news_tab();
+    // Tab 5, the draft lists (league_transactions_draft_lists.cpp).
+    void create_draft_lists_tab(LEAGUE* league);
     bool create_log_tab(int32_t kind);
 };

@@ -735,7 +735,9 @@ TEST_F(DragAndDropTest, DraftProtectionAndRuleFivePicks)
     EXPECT_TRUE(dispatch_drop(scene, &dragged, &pick_box, 0, 0, theirs->id, 0).rebuild);
     EXPECT_EQ(theirs->id, page.selected);
     EXPECT_TRUE(page.messages.empty());
-    for (int32_t own : {first->id, 999999})
+    // Its own players, an affiliate's included (organisations, not clubs, are compared),
+    // and a player who does not exist.
+    for (int32_t own : {first->id, second->id, 999999})
     {
         page.messages.clear();
         EXPECT_TRUE(dispatch_drop(scene, &dragged, &pick_box, 0, 0, own, 0).rebuild);

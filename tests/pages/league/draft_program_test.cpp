@@ -35,6 +35,8 @@
 #include "app/skin/shipped_skin.h"
 #include "code/config_file.h"
 #include "common/test_files.h"
+#include "gui/core/wm_script.h"
+#include "gui/widgets/wm_button.h"
 #include "gui/skin/gui_skin.h"
 #include "model/database/database.h"
 #include "model/people/human_manager.h"
@@ -49,6 +51,7 @@
 #include "tests/common/test_support.h"
 #include "tests/model/fixtures/database_test_paths.h"
 #include "tests/platform/x_test_support.h"
+#include "util/vocabulary_texts.h"
 
 namespace
 {
@@ -139,6 +142,80 @@ bool wait_for(int ms, const std::function<bool()>& condition)
     return condition();
 }
 
+
+// Whether the text, drawn by a button of the style over each row's ground, stands
+// somewhere in the region pixel for pixel (fewest_differing: the nearest miss).
+int fewest_differing = 0;
+IMAGE best_drawn;
+std::string differing_rows;
+int best_left = 0, best_top = 0;
+bool text_stands_in(const WM_STYLE_SET& style, const std::string& text, const std::vector<RGB>& region,
+                    int region_w, int region_h, const std::vector<RGB>& ground)
+{
+    fewest_differing = 1 << 30;
+    // Drawn as the card draws it: a button of the style.
+    WM_BUTTON line(0, 0, -1, -1, style, text.c_str(), nullptr, nullptr, 0, 0, WM_CLICK_RELEASE);
+    const int w = line.width, h = line.height;
+    if (w <= 0 || h <= 0 || h > region_h || ground.size() < static_cast<size_t>(region_h))
+        return false;
+    for (int top = 0; top + h <= region_h; ++top)
+    {
+        IMAGE drawn;
+        drawn.set_size(static_cast<int16_t>(w), static_cast<int16_t>(h));
+        for (int y = 0; y < h; ++y)
+        {
+            const RGB& g = ground[static_cast<size_t>(top + y)];
+            COLOUR* row = drawn.get_row(static_cast<int16_t>(y));
+            for (int x = 0; x < w; ++x)
+                row[x] = make_colour(255, static_cast<uint32_t>(g.r), static_cast<uint32_t>(g.g),
+                                     static_cast<uint32_t>(g.b));
+        }
+        IMAGE* target = get_target_image();
+        set_target_image(&drawn);
+        line.render();
+        set_target_image(target);
+        for (int left = 0; left + w <= region_w; ++left)
+        {
+            int ink = 0, differing = 0;
+            for (int y = 0; y < h; ++y)
+            {
+                const COLOUR* row = drawn.get_row(static_cast<int16_t>(y));
+                const RGB& g = ground[static_cast<size_t>(top + y)];
+                for (int x = 0; x < w; ++x)
+                {
+                    const RGB want{static_cast<int>(get_red(row[x])), static_cast<int>(get_green(row[x])),
+                                   static_cast<int>(get_blue(row[x]))};
+                    ink += !(want == g);
+                    differing += !(want == region[static_cast<size_t>(top + y) * region_w + left + x]);
+                }
+            }
+            if (ink > 40 && differing == 0)
+                return true;
+            if (ink > 40 && differing < fewest_differing)
+            {
+                differing_rows.clear();
+                for (int y = 0; y < h; ++y)
+                {
+                    int n = 0;
+                    const COLOUR* row = drawn.get_row(static_cast<int16_t>(y));
+                    for (int x = 0; x < w; ++x)
+                    {
+                        const RGB want{static_cast<int>(get_red(row[x])), static_cast<int>(get_green(row[x])),
+                                       static_cast<int>(get_blue(row[x]))};
+                        n += !(want == region[static_cast<size_t>(top + y) * region_w + left + x]);
+                    }
+                    differing_rows += std::to_string(n) + " ";
+                }
+                fewest_differing = differing;
+                best_drawn.copy_from(drawn);
+                best_left = left;
+                best_top = top;
+            }
+        }
+    }
+    return false;
+}
+
 class DraftProgram : public ::testing::Test
 {
   protected:
@@ -180,6 +257,19 @@ TEST_F(DraftProgram, AManagerWithAClubDraftsHisTeamAndPlaysOn)
 {
     const pid_t pid = start();
     ASSERT_GT(pid, 0);
+    // A step that fails ends the program with the test.
+    struct ENDER
+    {
+        pid_t pid;
+        ~ENDER()
+        {
+            if (waitpid(pid, nullptr, WNOHANG) == 0)
+            {
+                kill(pid, SIGKILL);
+                waitpid(pid, nullptr, 0);
+            }
+        }
+    } ender{pid};
     Display* peer = XOpenDisplay(display_name.c_str());
     ASSERT_NE(peer, nullptr);
     Window window = 0;
@@ -243,7 +333,9 @@ TEST_F(DraftProgram, AManagerWithAClubDraftsHisTeamAndPlaysOn)
     auto notice_shown = [&]
     {
         const RGB title = pixel_at(peer, window, 500, 281);
-        return title.b > title.r + 40 && title.r < 80 && pixel_at(peer, window, 500, 400).r > 220;
+        const RGB body = pixel_at(peer, window, 500, 400);
+        // The auto-play dialog has a title like it over a bluish body; a notice's is white.
+        return title.b > title.r + 40 && title.r < 80 && body.r > 220 && body.b - body.r < 8;
     };
     const bool noticed = wait_for(90000, notice_shown);
     save_picture(peer, window, pictures, "5a_after_start.png");
@@ -268,13 +360,175 @@ TEST_F(DraftProgram, AManagerWithAClubDraftsHisTeamAndPlaysOn)
     click(peer, window, 178, 635);
     usleep(3000000);
     save_picture(peer, window, pictures, "11_drafted.png");
+    // The Draft Info column as it stood after his pick, to read "Last Pick" from.
+    const int info_x = 684, info_y = 505, info_w = 320, info_h = 40;
+    const std::vector<RGB> last_pick_shown = grab(peer, window, info_x, info_y, info_w, info_h);
+    const std::vector<RGB> row_ground = grab(peer, window, info_x + 6, info_y, 1, info_h);
     click(peer, window, 858, 669);
     usleep(1500000);
     click(peer, window, 869, 607);
-    usleep(2000000);
+    ASSERT_TRUE(wait_for(10000, notice_shown));
     save_picture(peer, window, pictures, "12_question.png");
+    click(peer, window, 698, 445);
+    // The draft runs to its end behind its progress box; the draft log follows, and then
+    // the question whether the computer sets his club up.
+    auto log_shown = [&]
+    {
+        const RGB band = pixel_at(peer, window, 100, 155);
+        return band.b > band.r + 40 && band.r < 60;
+    };
+    ASSERT_TRUE(wait_for(120000, [&] { return log_shown() && notice_shown(); })) << kwel_test::read_file(log);
+    usleep(500000);
+    save_picture(peer, window, pictures, "13_end_question.png");
+    const std::vector<RGB> title_before = grab(peer, window, 300, 25, 420, 45);
+    click(peer, window, 698, 445);
+    ASSERT_TRUE(wait_for(60000, [&] { return !notice_shown() && grab(peer, window, 300, 25, 420, 45) != title_before; }))
+        << kwel_test::read_file(log);
+    usleep(2000000);
+    save_picture(peer, window, pictures, "14_home.png");
+    const std::vector<RGB> home_title = grab(peer, window, 300, 25, 420, 45);
+
+    // "Auto-Play until Date X", seven days on: no draft notice stops it.
+    auto after = [&](int x, int y, int w, int h, const std::function<void()>& action)
+    {
+        const std::vector<RGB> before = grab(peer, window, x, y, w, h);
+        action();
+        std::vector<RGB> last;
+        return wait_for(15000,
+                        [&]
+                        {
+                            std::vector<RGB> now = grab(peer, window, x, y, w, h);
+                            const bool still = now == last && now != before;
+                            last = std::move(now);
+                            return still;
+                        });
+    };
+    constexpr int MENU_TOP = 28, MENU_ROW = 13;
+    const int dialog_left = (WIDTH - 540) / 2, dialog_top = (HEIGHT - 170) / 2;
+    const int list_top = dialog_top + 24;
+    const std::vector<RGB> date_before = grab(peer, window, 840, 30, 120, 12);
+    EXPECT_TRUE(after(140, MENU_TOP, 60, 5 * MENU_ROW, [&] { click(peer, window, 133, 10); }));
+    EXPECT_TRUE(after(dialog_left, dialog_top + 140, 540, 28,
+                      [&] { click(peer, window, 160, MENU_TOP + 4 * MENU_ROW + MENU_ROW / 2); }));
+    EXPECT_TRUE(after(dialog_left + 200, list_top + 6 * MENU_ROW, 120, 2 * MENU_ROW,
+                      [&] { click(peer, window, dialog_left + 263, dialog_top + 59); }));
+    EXPECT_TRUE(after(dialog_left + 200, list_top + 6 * MENU_ROW, 120, 2 * MENU_ROW,
+                      [&] { click(peer, window, dialog_left + 258, list_top + 7 * MENU_ROW + MENU_ROW / 2); }));
+    save_picture(peer, window, pictures, "15_auto_play.png");
+    click(peer, window, dialog_left + 348, dialog_top + 145);
+    EXPECT_TRUE(wait_for(180000,
+                         [&]
+                         {
+                             if (notice_shown())
+                                 return true;
+                             const std::vector<RGB> a = grab(peer, window, 840, 30, 120, 12);
+                             if (a == date_before || grab(peer, window, 300, 25, 420, 45) != home_title)
+                                 return false;
+                             usleep(1500000);
+                             return a == grab(peer, window, 840, 30, 120, 12) &&
+                                    grab(peer, window, 300, 25, 420, 45) == home_title;
+                         }));
+    save_picture(peer, window, pictures, "16_after_auto_play.png");
+    EXPECT_FALSE(notice_shown()) << "a notice stopped the days after the draft";
+
+    // Save Game, Quit.
+    const std::string world_file = saved_games() + "/draft league.lg/world.dat";
+    const auto world_saved = fs::last_write_time(world_file);
+    EXPECT_TRUE(after(60, MENU_TOP, 60, 120, [&] { click(peer, window, 70, 10); }));
+    click(peer, window, 90, 153);
+    EXPECT_TRUE(wait_for(30000, [&] { return fs::last_write_time(world_file) != world_saved; }));
+    EXPECT_TRUE(after(60, MENU_TOP, 60, 120, [&] { click(peer, window, 70, 10); }));
+    EXPECT_TRUE(after(WIDTH / 2 - 100, HEIGHT / 2 - 20, 200, 40, [&] { click(peer, window, 90, 338); }));
+    press_key(peer, window, XK_Return);
     XCloseDisplay(peer);
-    kill(pid, SIGKILL);
-    waitpid(pid, nullptr, 0);
+    {
+        const int status = program_process::wait_for_exit(pid, 60000);
+        if (status == -1)
+        {
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+        }
+        const std::string output = kwel_test::read_file(log);
+        fs::copy_file(log, pictures + "/program_log.txt", fs::copy_options::overwrite_existing);
+        EXPECT_TRUE(status != -1 && WIFEXITED(status) && WEXITSTATUS(status) == 0) << output;
+        EXPECT_EQ(output.find("Sanitizer"), std::string::npos) << output;
+    }
+
+    // The saved game, loaded: his club and his hand-made pick.
+    database_test_paths::DATABASE_TEST_PATHS paths = database_test_paths::register_database_test_paths();
+    fs::copy(kwel_test::source_folder() + "/data/database", paths.custom + "/database", fs::copy_options::recursive);
+    set_path_variable("$SAVEDGAMES", database_test_paths::folder_at_path(saved_games()));
+    std::string pick_text;
+    {
+        DATABASE game("draft league.lg");
+        ASSERT_TRUE(game.open_database());
+        ASSERT_GE(game.human_managers.count, 1);
+        const auto* manager = static_cast<const HUMAN_MANAGER*>(game.human_managers.items[0]);
+        TEAM* club = game.get_team(manager->team_id);
+        ASSERT_NE(club, nullptr);
+        EXPECT_STREQ("Boston Rattlers", club->get_name(true).c_str());
+        const LEAGUE* league = game.get_league(club->league_id);
+        ASSERT_NE(league, nullptr);
+        EXPECT_EQ(0, league->next_draft_type);
+        EXPECT_NE(0, league->expansion_draft.finished);
+        // A legal active roster, a full lineup and a rotation.
+        const int16_t active = club->count_active_roster();
+        EXPECT_GT(active, 0);
+        EXPECT_LE(active, static_cast<int16_t>(league->rules_active_roster_limit));
+        for (int32_t spot = 0; spot < TEAM_LINEUP_SPOTS; ++spot)
+            EXPECT_NE(0, club->lineups[2][spot].player_id) << "lineup (with the DH) spot " << spot;
+        EXPECT_GT(club->pitching_staff.rotation_size, 0);
+        EXPECT_NE(0, club->pitching_staff.rotation[0]);
+        // His own pick: the tenth of the first round, in his organisation.
+        const PLAYER* his = nullptr;
+        for (int32_t i = 0; i < game.active_players.count && his == nullptr; ++i)
+        {
+            const auto* p = static_cast<const PLAYER*>(game.active_players.items[i]);
+            if (p != nullptr && p->draft_round == 1 && p->draft_team_id == club->team_id)
+                his = p;
+        }
+        ASSERT_NE(his, nullptr);
+        EXPECT_EQ(club->team_id, his->organization_id);
+        pick_text = std::string(get_position_string(his->position, false).c_str()) + " " +
+                    his->get_full_name(true).c_str();
+        game.game_loaded = 0;
+    }
+    remove_path_variable("$SAVEDGAMES");
+    database_test_paths::remove_database_test_paths();
+
+    // "Last Pick" named him: his position and name, drawn here in the card's value style,
+    // stand in the Draft Info column as it was grabbed after the pick.
+    init_font_system();
+    const std::string app_data = kwel_test::make_temp_folder("draftskin");
+    kwel_test::install_shipped_skin(app_data);
+    CONFIG_FILE settings;
+    static_cast<FOLDER&>(settings) = kwel_test::folder_at(app_data);
+    settings.init("app", true);
+    ASSERT_TRUE(get_gui_skin().load(kwel_test::SHIPPED_SKIN, &settings, false, nullptr, nullptr));
+    load_vorn_style_sets(get_gui_skin());
+    EXPECT_TRUE(text_stands_in(get_gui_skin().get_style_set("VERDANA_BLUE_BOLD"), pick_text, last_pick_shown, info_w,
+                               info_h, row_ground))
+        << pick_text << " (fewest differing " << fewest_differing << " at " << best_left << "," << best_top << ", by row " << differing_rows << ")";
+    {
+        // The nearest miss beside the window's pixels, for a person to compare.
+        IMAGE both;
+        both.set_size(static_cast<int16_t>(info_w), static_cast<int16_t>(2 * info_h));
+        for (int y = 0; y < info_h; ++y)
+            for (int x = 0; x < info_w; ++x)
+            {
+                const RGB& c = last_pick_shown[static_cast<size_t>(y) * info_w + x];
+                both.get_row(static_cast<int16_t>(y))[x] =
+                    make_colour(255, static_cast<uint32_t>(c.r), static_cast<uint32_t>(c.g), static_cast<uint32_t>(c.b));
+            }
+        for (int y = 0; y < best_drawn.get_height(); ++y)
+            for (int x = 0; x < best_drawn.get_width() && best_left + x < info_w; ++x)
+                both.get_row(static_cast<int16_t>(info_h + best_top + y))[best_left + x] =
+                    best_drawn.get_row(static_cast<int16_t>(y))[x];
+        FOLDER target = database_test_paths::folder_at_path(pictures);
+        both.save_png_file(&target, "last_pick_read_back.png");
+    }
+    reset_vorn_style_sets();
+    reset_gui_skin();
+    remove_path_variable("$APPDATA");
 }
 } // namespace

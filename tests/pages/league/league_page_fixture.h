@@ -18,6 +18,7 @@
 #include "gui/core/wm_script.h"
 #include "gui/headless_gui.h"
 #include "gui/skin/gui_skin.h"
+#include "gui/widgets/wm_grid.h"
 #include "html/browser.h"
 #include "html/browser_history.h"
 #include "model/database/database.h"
@@ -237,6 +238,20 @@ class LeaguePageTest : public kwel_test::HEADLESS_GUI, public game_fixture::FIXT
     {
         auto* label = dynamic_cast<WM_SCRIPT*>(object);
         return label != nullptr && label->text.value.text != nullptr ? label->text.value.text : "<none>";
+    }
+    // Whether a label in a grid cell under the object shows the text.
+    static bool grid_shows(WM_SCREEN_OBJECT* object, const std::string& text)
+    {
+        std::vector<WM_SCREEN_OBJECT*> all;
+        collect(object, all);
+        for (WM_SCREEN_OBJECT* o : all)
+            if (auto* grid = dynamic_cast<WM_GRID*>(o))
+                for (int32_t row = 0; grid->get_row(row) != nullptr; ++row)
+                    for (int16_t column = 0; column < 8; ++column)
+                        if (WM_SCREEN_OBJECT* cell = grid->get_cell(column, row))
+                            if (label_text(cell) == text || shows_label(cell, text))
+                                return true;
+        return false;
     }
 };
 } // namespace league_page_fixture

@@ -318,7 +318,8 @@ TEST_F(ShellTest, TheNewsCountShowsUnreadMessagesAndTheBookmarkKeysOpenOnRelease
     for (int i = 0; i < 3; ++i)
     {
         PAGE_LINK link;
-        link.page_id = static_cast<PAGE_ID>(13 + i);
+        // The second names a page not built yet, so its placeholder shows which link opened.
+        link.page_id = static_cast<PAGE_ID>(i == 1 ? 19 : 13 + i);
         link.write_long(static_cast<uint32_t>(i));
         link.set_title_string(("Mark " + std::to_string(i)).c_str());
         APP_FRAMEWORK::add_bookmark_page_link(link);
@@ -333,7 +334,7 @@ TEST_F(ShellTest, TheNewsCountShowsUnreadMessagesAndTheBookmarkKeysOpenOnRelease
     EXPECT_EQ(WM_RESULT_NOTHING, bar->monitor());
     set_key_held(69, false);
     EXPECT_EQ(WM_RESULT_SHOW_AREAS, bar->monitor());
-    EXPECT_EQ(14, get_placeholder_link()->page_id);
+    EXPECT_EQ(19, get_placeholder_link()->page_id);
     EXPECT_EQ(WM_RESULT_NOTHING, bar->monitor());
 
     // Backspace on the new game page does nothing; Backspace while typing neither.
@@ -630,7 +631,8 @@ TEST_F(ShellTest, ARecentOrBookmarksLineThatEmptiesItsOwnMenuRunsClean)
     for (int i = 0; i < 3; ++i)
     {
         PAGE_LINK link;
-        link.page_id = static_cast<PAGE_ID>(13 + i);
+        // The second names a page not built yet, so its placeholder shows which link opened.
+        link.page_id = static_cast<PAGE_ID>(i == 1 ? 19 : 13 + i);
         link.set_title_string(("Page " + std::to_string(i)).c_str());
         APP_FRAMEWORK::add_recent_page_link(link);
         APP_FRAMEWORK::add_bookmark_page_link(link);

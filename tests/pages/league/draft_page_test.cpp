@@ -1,0 +1,416 @@
+// The draft page through its handlers on the headless screen: a league of seven clubs
+// with an inaugural draft today and a pool of free players. The link, the tabs and
+// titles by the kind of draft pending, picks by hand with every refusal leaving the
+// league as it was, the rounds entry, the order repeated for the later rounds, and the
+// end-of-draft question with its answer, which sets up the asking manager's club alone.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "app/framework/current_draft_league.h"
+#include "app/framework/drag_and_drop.h"
+#include "gui/core/wm_text_edit.h"
+#include "gui/widgets/wm_grid.h"
+#include "model/people/human_manager.h"
+#include "model/players/player.h"
+#include "model/trades/draft.h"
+#include "model/trades/draft_pick.h"
+#include "model/world/league_event.h"
+#include "model/world/world.h"
+#include "pages/league/draft_page.h"
+#include "pages/league/draft_page_commands.h"
+#include "platform/message.h"
+#include "tests/pages/league/league_page_fixture.h"
+
+namespace
+{
+using league_page_fixture::LeaguePageTest;
+namespace cmd = draft_page_commands;
+
+class DraftPageTest : public LeaguePageTest
+{
+  public:
+    HUMAN_MANAGER* user = nullptr;
+    std::vector<TEAM*> clubs;
+    std::vector<PLAYER*> free_players;
+    int32_t boxes = 0;
+    std::string last_box;
+
+    void SetUp() override
+    {
+        LeaguePageTest::SetUp();
+        clubs = {teams[0], teams[1]};
+        for (const char* name : {"Cedar", "Dover", "Elm", "Fargo", "Gale"})
+            clubs.push_back(add_club(name, 0, 0));
+        SUB_LEAGUE* sub = add_sub_league("Only");
+        add_division(sub, "East", {clubs[0], clubs[1], clubs[2], clubs[3]});
+        add_division(sub, "West", {clubs[4], clubs[5], clubs[6]});
+        for (int32_t i = 0; i < 30; ++i)
+        {
+            PLAYER* p = new PLAYER();
+            database->add_player(p);
+            p->set_first_name("Free", database);
+            p->set_last_name(("Agent" + std::to_string(i)).c_str(), database);
+            p->position = static_cast<uint8_t>(1 + i % 9);
+            p->role = p->position == 1 ? 11 : 0;
+            p->age = 22;
+            p->draft_eligible = 1;
+            free_players.push_back(p);
+        }
+        user = new HUMAN_MANAGER();
+        user->team_id = clubs[0]->team_id;
+        clubs[0]->human_team = 1;
+        database->current_manager = user;
+        league->next_draft_type = 1;
+        DRAFT& d = league->expansion_draft;
+        d.type = 1;
+        d.league_id = 1;
+        d.rounds = 3;
+        d.set_up_order();
+        database->world->add_event(database->world->date, LEAGUE_EVENT_INAUGURAL_DRAFT, 1, "Inaugural Draft");
+        set_current_draft_league_id(1);
+        page_base_services().make_box = nullptr;
+        boxes = 0;
+    }
+    void TearDown() override
+    {
+        database->current_manager = nullptr;
+        delete user;
+        reset_current_draft_league();
+        LeaguePageTest::TearDown();
+    }
+
+    DRAFT& draft() { return league->expansion_draft; }
+    void put_on_the_clock(TEAM* team) { draft().find_pick(draft().current_pick, draft().current_round)->team_id = team->team_id; }
+    DRAFT_PAGE* open(int32_t tab, int32_t player = 0)
+    {
+        new DRAFT_PAGE(tab, player);
+        return static_cast<DRAFT_PAGE*>(show());
+    }
+    // What a refused command must leave alone: the league record and every player's club.
+    std::string digest()
+    {
+        MESSAGE bytes;
+        league->put_to_data_device(&bytes);
+        std::string out(reinterpret_cast<const char*>(bytes.get_data()), static_cast<size_t>(bytes.get_size()));
+        for (PLAYER* p : free_players)
+            out += "|" + std::to_string(p->team_id) + "," + std::to_string(p->organization_id);
+        for (TEAM* t : clubs)
+            out += "|" + std::to_string(t->protection_list_submitted);
+        return out;
+    }
+};
+
+TEST_F(DraftPageTest, TheLinkHoldsFiveValuesInEitherOrderAndNamesTheLeagueOnlyAfterFour)
+{
+    for (bool swap : {false, true})
+    {
+        SCOPED_TRACE(swap ? "swapped" : "plain");
+        DRAFT_PAGE* page = open(DRAFT_PAGE::TAB_BOARD, free_players[3]->id);
+        page->selected_team_id = clubs[2]->team_id;
+        page->roster_display_mode = 2;
+        PAGE_LINK link;
+        link.set_swap(swap ? 1 : 0);
+        ASSERT_TRUE(page->write_to_page_link(&link));
+        ASSERT_EQ(link.get_size(), 20);
+        const auto* bytes = static_cast<const uint8_t*>(link.get_data());
+        EXPECT_EQ(swap ? bytes[3] : bytes[0], 1);
+        set_current_draft_league_id(0);
+        link.set_position(0, false);
+        // A page registers itself: the page manager owns it.
+        DRAFT_PAGE& read = *new DRAFT_PAGE(&link);
+        EXPECT_EQ(read.league_id, 1);
+        EXPECT_EQ(read.selected_player_id, free_players[3]->id);
+        EXPECT_EQ(read.tab_item_id, DRAFT_PAGE::TAB_BOARD);
+        EXPECT_EQ(read.selected_team_id, clubs[2]->team_id);
+        EXPECT_EQ(read.roster_display_mode, 2);
+        EXPECT_EQ(get_current_draft_league_id(), 1);
+    }
+    // Cut after each of the first four values: the reading stops, the draft league stays.
+    struct CUT
+    {
+        int32_t values;
+        const char* error;
+    };
+    const CUT cuts[] = {{0, "DRAFT_PAGE::DRAFT_PAGE - unable to read user id from page link"},
+                        {1, "DRAFT_PAGE::DRAFT_PAGE - unable to read user id from page link"},
+                        {2, "DRAFT_PAGE::DRAFT_PAGE - unable to read tab item id from page link"},
+                        {3, "DRAFT_PAGE::DRAFT_PAGE - unable to read tab item id from page link"},
+                        {4, nullptr}};
+    for (const CUT& c : cuts)
+    {
+        SCOPED_TRACE(c.values);
+        hooks.errors.clear();
+        PAGE_LINK link;
+        const int32_t values[4] = {7, 55, 2, 3};
+        for (int32_t i = 0; i < c.values; ++i)
+            link.write_long(static_cast<uint32_t>(values[i]));
+        link.set_position(0, false);
+        set_current_draft_league_id(1);
+        // A page registers itself: the page manager owns it.
+        DRAFT_PAGE& read = *new DRAFT_PAGE(&link);
+        if (c.error == nullptr)
+        {
+            EXPECT_TRUE(hooks.errors.empty());
+            EXPECT_EQ(get_current_draft_league_id(), 7);
+            EXPECT_EQ(read.roster_display_mode, 1) << "the mode is read without a check";
+        }
+        else
+        {
+            ASSERT_EQ(hooks.errors.size(), 1u);
+            EXPECT_EQ(hooks.errors[0], c.error);
+            EXPECT_EQ(get_current_draft_league_id(), 1);
+        }
+    }
+}
+
+TEST_F(DraftPageTest, TabsAndTitleFollowTheKindOfDraftPending)
+{
+    struct CASE
+    {
+        int32_t next_draft_type;
+        int32_t tabs;
+        int32_t first_tab;
+        const char* title;
+    };
+    const CASE cases[] = {{0, 3, 1, "Fixture League Draft"},
+                          {1, 3, 1, "Fixture League Draft"},
+                          {2, 4, 4, "Fixture League Expansion Draft"}};
+    for (const CASE& c : cases)
+    {
+        SCOPED_TRACE(c.next_draft_type);
+        league->next_draft_type = c.next_draft_type;
+        DRAFT_PAGE* page = open(DRAFT_PAGE::TAB_RULES);
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(page->get_main_title(), c.title);
+        EXPECT_EQ(page->get_sub_title(), "Draft Order & Rules");
+        EXPECT_EQ(page->panel_frame->tab_buttons.count, c.tabs);
+        int32_t count = 0;
+        const PANEL_FRAME_TAB* tabs = DRAFT_PAGE::get_tab_list(c.next_draft_type == 2, &count);
+        EXPECT_EQ(tabs[0].id, c.first_tab);
+        EXPECT_STREQ(tabs[1].caption, c.next_draft_type == 2 ? "Draft Order & Rules" : "Continue Draft ");
+    }
+    // Outside its day the expansion board says so; the inaugural draft's board has none.
+    league->next_draft_type = 2;
+    for (int32_t i = 0; i < database->world->events.count; ++i)
+        static_cast<LEAGUE_EVENT*>(database->world->events.items[i])->event_over = 1;
+    DRAFT_PAGE* board = open(DRAFT_PAGE::TAB_BOARD);
+    EXPECT_TRUE(grid_shows(board->panel_frame, "The draft does not take place today!"));
+    EXPECT_EQ(board->selected_player_box, nullptr);
+}
+
+TEST_F(DraftPageTest, APlayerDroppedOnTheCardIsDraftedByHand)
+{
+    put_on_the_clock(clubs[0]);
+    DRAFT_PAGE* page = open(DRAFT_PAGE::TAB_BOARD);
+    ASSERT_NE(page->selected_player_box, nullptr);
+    EXPECT_TRUE(shows_label(page->panel_frame, "DRAG & DROP A PLAYER HERE"));
+    PLAYER* chosen = free_players[5];
+    WM_SCREEN_OBJECT dragged{false};
+    const DROP_SCENE scene{page, DRAFT_PAGE::PAGE_ID, nullptr};
+    EXPECT_TRUE(dispatch_drop(scene, &dragged, page->selected_player_box, 5, 5, chosen->id, 0).rebuild);
+    EXPECT_EQ(page->selected_player_id, chosen->id);
+    page->handle_page(nullptr, cmd::DRAFT_SELECTED_PLAYER, 0);
+    EXPECT_EQ(page->selected_player_id, 0);
+    EXPECT_EQ(chosen->organization_id, clubs[0]->team_id);
+    EXPECT_EQ(draft().last_drafted_player_id, chosen->id);
+    frame();
+    EXPECT_TRUE(grid_shows(page->panel_frame, "Last Pick"));
+    EXPECT_TRUE(shows_label(page->panel_frame, "Not your turn!"));
+}
+
+TEST_F(DraftPageTest, APickThisUserMayNotMakeChangesNothing)
+{
+    struct CASE
+    {
+        const char* why;
+        void (*set_up)(DraftPageTest&);
+        bool selection_in_pool;
+        bool may_ask_director;
+    };
+    const CASE cases[] = {
+        {"finished", [](DraftPageTest& t) { t.draft().finished = 1; }, true, false},
+        {"another club on the clock", [](DraftPageTest& t) { t.put_on_the_clock(t.clubs[3]); }, true, false},
+        {"a selection from a link, no longer in the pool", [](DraftPageTest&) {}, false, true},
+        {"online without commissioner mode", [](DraftPageTest& t) { t.database->world->online_league_mode = 1; },
+         true, false},
+    };
+    for (const CASE& c : cases)
+    {
+        SCOPED_TRACE(c.why);
+        put_on_the_clock(clubs[0]);
+        draft().finished = 0;
+        database->world->online_league_mode = 0;
+        c.set_up(*this);
+        PLAYER* chosen = free_players[7];
+        if (!c.selection_in_pool)
+        {
+            chosen->draft_eligible = 0;
+            chosen->organization_id = clubs[4]->team_id;
+        }
+        DRAFT_PAGE* page = open(DRAFT_PAGE::TAB_BOARD, chosen->id);
+        const std::string before = digest();
+        page->handle_page(nullptr, cmd::DRAFT_SELECTED_PLAYER, 0);
+        EXPECT_EQ(digest(), before);
+        EXPECT_EQ(page->selected_player_id, chosen->id);
+        if (!c.may_ask_director)
+        {
+            page->handle_page(nullptr, cmd::ASK_SCOUTING_DIRECTOR, 0);
+            EXPECT_EQ(page->selected_player_id, chosen->id);
+        }
+        chosen->draft_eligible = 1;
+        chosen->organization_id = 0;
+    }
+    // Online, the engine's runs are the commissioner's too.
+    put_on_the_clock(clubs[3]);
+    database->world->online_league_mode = 1;
+    DRAFT_PAGE* page = open(DRAFT_PAGE::TAB_BOARD);
+    const std::string before = digest();
+    page->handle_page(nullptr, cmd::RUN_UNTIL_HUMAN_PICK, 0);
+    page->handle_page(nullptr, cmd::RUN_ROUND, 0);
+    page->handle_page(nullptr, cmd::RUN_TO_END, 0);
+    WM_SCREEN_OBJECT button{false};
+    DRAFT_PAGE::handle_callback(&button, reinterpret_cast<intptr_t>(page), cmd::COMPUTER_PICK);
+    EXPECT_EQ(digest(), before);
+}
+
+TEST_F(DraftPageTest, TheRoundsEntryTakesSixToNineHundredNinetyNineFromTheCommissioner)
+{
+    user->set_commissioner_mode(true);
+    DRAFT_PAGE* page = open(DRAFT_PAGE::TAB_RULES);
+    WM_TEXT_EDIT entry(0, 0, 40, 4, "", get_gui_skin().get_style_set("DIALOG_TEXT_EDIT"), nullptr, 0, 0);
+    struct CASE
+    {
+        const char* text;
+        int16_t rounds;
+    };
+    const CASE cases[] = {{"5", 3}, {"6", 6}, {"1000", 6}, {"999", 999}, {"12x", 999}, {"", 999}};
+    for (const CASE& c : cases)
+    {
+        SCOPED_TRACE(c.text);
+        entry.text = c.text;
+        DRAFT_PAGE::handle_callback(&entry, reinterpret_cast<intptr_t>(page), cmd::SET_ROUNDS);
+        EXPECT_EQ(draft().rounds, c.rounds);
+    }
+    // Not the commissioner: nothing.
+    user->set_commissioner_mode(false);
+    entry.text = "8";
+    DRAFT_PAGE::handle_callback(&entry, reinterpret_cast<intptr_t>(page), cmd::SET_ROUNDS);
+    EXPECT_EQ(draft().rounds, 999);
+    // A callback without its widget or page is reported.
+    hooks.errors.clear();
+    DRAFT_PAGE::handle_callback(nullptr, reinterpret_cast<intptr_t>(page), cmd::SET_ROUNDS);
+    ASSERT_EQ(hooks.errors.size(), 1u);
+    EXPECT_EQ(hooks.errors[0], "DRAFT_PAGE::handle_callback - invalid object");
+}
+
+TEST_F(DraftPageTest, TheCurrentOrderGivesATradedLaterPickBackToItsNumbersOwner)
+{
+    user->set_commissioner_mode(true);
+    DRAFT_PICK* traded = draft().find_pick(3, 2);
+    ASSERT_NE(traded, nullptr);
+    const int32_t owner = draft().find_pick(3, 1)->team_id;
+    traded->team_id = owner == clubs[6]->team_id ? clubs[5]->team_id : clubs[6]->team_id;
+    DRAFT_PAGE* page = open(DRAFT_PAGE::TAB_RULES);
+    page->handle_page(nullptr, cmd::REPEAT_CURRENT_ORDER, 0);
+    EXPECT_EQ(traded->team_id, owner);
+    for (int32_t pick = 1; pick <= 7; ++pick)
+        EXPECT_EQ(draft().find_pick(pick, 3)->team_id, draft().find_pick(pick, 1)->team_id) << pick;
+    // Without commissioner mode the order stays.
+    user->set_commissioner_mode(false);
+    traded->team_id = clubs[0]->team_id == owner ? clubs[1]->team_id : clubs[0]->team_id;
+    const int32_t kept = traded->team_id;
+    page->handle_page(nullptr, cmd::REPEAT_CURRENT_ORDER, 0);
+    EXPECT_EQ(traded->team_id, kept);
+}
+
+TEST_F(DraftPageTest, TheEndOfTheDraftAsksOncePerPageAndSetsUpTheAskingClubAlone)
+{
+    // A second human club, whose record must not change.
+    auto* other = new HUMAN_MANAGER();
+    other->team_id = clubs[1]->team_id;
+    clubs[1]->human_team = 1;
+    database->human_managers.add(other);
+    DRAFT_PAGE* page = open(DRAFT_PAGE::TAB_BOARD);
+    page->handle_page(nullptr, cmd::RUN_TO_END, 0);
+    EXPECT_NE(draft().finished, 0);
+    page = static_cast<DRAFT_PAGE*>(show());
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->tab_item_id, DRAFT_PAGE::TAB_LOG);
+    EXPECT_FALSE(page->question_asked);
+    page->monitor();
+    EXPECT_TRUE(page->question_asked);
+    MESSAGE other_before;
+    clubs[1]->put_to_data_device(&other_before);
+    const std::string other_bytes(reinterpret_cast<const char*>(other_before.get_data()),
+                                  static_cast<size_t>(other_before.get_size()));
+    page->handle_page(nullptr, cmd::SET_UP_TEAM, 0);
+    MESSAGE other_after;
+    clubs[1]->put_to_data_device(&other_after);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(other_after.get_data()),
+                          static_cast<size_t>(other_after.get_size())),
+              other_bytes);
+    EXPECT_GT(clubs[0]->count_active_roster(), 0);
+    EXPECT_NE(clubs[0]->pitching_staff.rotation[0], 0);
+    EXPECT_EQ(show()->page_id, 5);
+
+    // A manager without a club, and a first-year player draft, are never asked.
+    user->team_id = 0;
+    DRAFT_PAGE* again = open(DRAFT_PAGE::TAB_LOG);
+    again->monitor();
+    EXPECT_FALSE(again->question_asked);
+    for (int32_t i = 0; i < database->human_managers.count; ++i)
+        if (database->human_managers.items[i] == other)
+            database->human_managers.remove_at(i);
+    delete other;
+}
+} // namespace
+
+namespace
+{
+TEST_F(DraftPageTest, ProtectionCommandsActOnlyOnAnOpenListTheManagerControls)
+{
+    league->next_draft_type = 2;
+    league->rules_protected_players = 25;
+    PLAYER* own = hitter(0, 0);
+    PLAYER* theirs = hitter(1, 0);
+    own->draft_protected = 1;
+    theirs->draft_protected = 1;
+    DRAFT_PAGE* page = open(DRAFT_PAGE::TAB_PROTECTION);
+    ASSERT_EQ(page->selected_team_id, clubs[0]->team_id);
+    ASSERT_NE(page->protected_players_box, nullptr);
+    // Another club's list: nothing the manager does reaches it.
+    page->selected_team_id = clubs[1]->team_id;
+    const std::string before = digest();
+    page->handle_page(nullptr, cmd::UNPROTECT, theirs->id);
+    page->handle_page(nullptr, cmd::COMPILE_PROTECTION, 0);
+    page->handle_page(nullptr, cmd::SUBMIT_PROTECTION, 0);
+    EXPECT_EQ(digest(), before);
+    EXPECT_EQ(theirs->draft_protected, 1);
+    // His own: unprotect, compile, submit; then the list is closed.
+    page->selected_team_id = clubs[0]->team_id;
+    page->handle_page(nullptr, cmd::UNPROTECT, own->id);
+    EXPECT_EQ(own->draft_protected, 0);
+    page->handle_page(nullptr, cmd::COMPILE_PROTECTION, 0);
+    EXPECT_GT(clubs[0]->count_protected_players(), 0);
+    page->handle_page(nullptr, cmd::SUBMIT_PROTECTION, 0);
+    EXPECT_EQ(clubs[0]->protection_list_submitted, 1);
+    const int32_t protected_now = clubs[0]->count_protected_players();
+    PLAYER* kept = nullptr;
+    clubs[0]->build_organization_player_list();
+    for (int32_t i = 0; i < clubs[0]->player_list.count && kept == nullptr; ++i)
+        if (static_cast<PLAYER*>(clubs[0]->player_list.items[i])->draft_protected != 0)
+            kept = static_cast<PLAYER*>(clubs[0]->player_list.items[i]);
+    ASSERT_NE(kept, nullptr);
+    page->handle_page(nullptr, cmd::UNPROTECT, kept->id);
+    page->handle_page(nullptr, cmd::COMPILE_PROTECTION, 0);
+    EXPECT_EQ(kept->draft_protected, 1);
+    EXPECT_EQ(clubs[0]->count_protected_players(), protected_now);
+    // A submitted list shows no bottom buttons, also for the commissioner.
+    user->set_commissioner_mode(true);
+    DRAFT_PAGE* shown = open(DRAFT_PAGE::TAB_PROTECTION);
+    EXPECT_EQ(shown->panel_frame->bottom_objects.count, 0);
+}
+} // namespace
