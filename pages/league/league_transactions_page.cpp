@@ -465,8 +465,20 @@ void LEAGUE_TRANSACTIONS_PAGE::create_tab_content(LEAGUE* league, bool commissio
             add_list_panel(shown_draft->pool, PLAYER_LIST_LEAGUE);
         }
         break;
+    case 2:
+        create_player_offers_table();
+        break;
+    case 6:
+        create_draft_order_table();
+        break;
     case 8:
         create_trade_tab();
+        break;
+    case 12:
+        create_trade_offers_table();
+        break;
+    case 15:
+        create_staff_offers_table();
         break;
     case 7:
         player_list.free_all();
@@ -530,7 +542,7 @@ void LEAGUE_TRANSACTIONS_PAGE::create_tab_content(LEAGUE* league, bool commissio
         create_log_tab(5);
         break;
     default:
-        // 2, 5, 6, 9, 12 and 15 are built by the offer, draft-list, draft-order, trade
+        // 5 and 9 are built by the offer, draft-list, draft-order, trade
         // and shop screens.
         break;
     }

@@ -127,6 +127,11 @@ class LEAGUE_TRANSACTIONS_PAGE : public PAGE_BASE, public DROP_PAGE
 
     // The trade screen (league_trade_tab.cpp).
     void create_trade_tab();
+    // The tables (league_trade_tables.cpp).
+    void create_trade_offers_table();
+    void create_player_offers_table();
+    void create_staff_offers_table();
+    void create_draft_order_table();
     // The trade the screen's commands may act on now: the open trade the last build
     // showed, still between the manager's club and the second club, and the user
     // allowed to change it (online only the commissioner). Null otherwise.
