@@ -508,8 +508,14 @@ DROP_PLACE LEAGUE_TRANSACTIONS_PAGE::find_drop_place(const WM_SCREEN_OBJECT* obj
             }
         }
     }
-    if (tab_item_id == 9 && object == shop_drop_label && object != nullptr)
-        place.kind = DROP_SHOP_BOX;
+    if (tab_item_id == 9 && shop_drop_label != nullptr)
+    {
+        const WM_SCRIPT* box = shop_drop_label;
+        const int32_t cx = object->x + object->width / 2;
+        const int32_t cy = object->y + object->height / 2;
+        if (object == box || (cx >= box->x && cx < box->x + box->width && cy >= box->y && cy < box->y + box->height))
+            place.kind = DROP_SHOP_BOX;
+    }
     return place;
 }
 

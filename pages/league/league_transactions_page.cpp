@@ -320,6 +320,7 @@ void LEAGUE_TRANSACTIONS_PAGE::build_all_players_list(const LEAGUE* league, bool
 
 WM_RESULT_CODE LEAGUE_TRANSACTIONS_PAGE::monitor()
 {
+    store_shop_requests();
     if (serve_league_page_help(PAGE_ID, tab_item_id))
         return WM_RESULT_NOTHING;
     if (offers_grid != nullptr)
@@ -389,6 +390,7 @@ void LEAGUE_TRANSACTIONS_PAGE::clear_widget_references()
 
 void LEAGUE_TRANSACTIONS_PAGE::create_page()
 {
+    store_shop_requests();
     clear_widget_references();
     league_id = get_current_league_id();
     current_transactions_tab = tab_item_id;
@@ -474,6 +476,9 @@ void LEAGUE_TRANSACTIONS_PAGE::create_tab_content(LEAGUE* league, bool commissio
     case 8:
         create_trade_tab();
         break;
+    case 9:
+        create_shop_a_player_tab();
+        break;
     case 12:
         create_trade_offers_table();
         break;
@@ -542,8 +547,7 @@ void LEAGUE_TRANSACTIONS_PAGE::create_tab_content(LEAGUE* league, bool commissio
         create_log_tab(5);
         break;
     default:
-        // 5 and 9 are built by the offer, draft-list, draft-order, trade
-        // and shop screens.
+        // 5 is built by the draft-list screen.
         break;
     }
 }

@@ -132,6 +132,8 @@ class LEAGUE_TRANSACTIONS_PAGE : public PAGE_BASE, public DROP_PAGE
     void create_player_offers_table();
     void create_staff_offers_table();
     void create_draft_order_table();
+    // The shop (league_shop_tab.cpp).
+    void create_shop_a_player_tab();
     // The trade the screen's commands may act on now: the open trade the last build
     // showed, still between the manager's club and the second club, and the user
     // allowed to change it (online only the commissioner). Null otherwise.
@@ -146,7 +148,10 @@ class LEAGUE_TRANSACTIONS_PAGE : public PAGE_BASE, public DROP_PAGE
     TRADE* get_drop_trade() override;
     void clear_trade_summary() override;
     int32_t get_selected_player() const override { return shopped_player; }
-    void set_selected_player(int32_t player_id) override { shopped_player = player_id; }
+    void set_selected_player(int32_t player_id) override;
+    int32_t* get_shop_requests_left() override;
+    // The count the drop rule lowered, back into the manager's record.
+    void store_shop_requests();
 
     // The tab list the league gets: with the draft pool, with the waiver wire (a
     // waiver period and no parent league); and its entries.
@@ -200,6 +205,8 @@ class LEAGUE_TRANSACTIONS_PAGE : public PAGE_BASE, public DROP_PAGE
     WM_BUTTON* complete_button = nullptr;
     WM_TEXT_EDIT* cash_entries[2] = {};
     std::string summary_text; // the trade summary of the last build, as it was shown
+    int32_t shop_requests_view = 0;
+    bool shop_requests_pending = false;
     PTRARRAY player_list{10};
     PTRARRAY coach_list{10};
     PTRARRAY message_list{10};

@@ -817,3 +817,29 @@ TEST_F(TradeScreen, ScoutingQuestionsAskFirstAndAnswerAlreadyForALeagueBeingScou
     EXPECT_EQ(scout->current_task.days_left, before.days_left);
 }
 } // namespace
+
+namespace
+{
+// A command that builds a new page returns at once: the old page, deleted when the new
+// one is shown, is never touched again (the sanitizer build reads freed memory loudly).
+TEST_F(TradeScreen, ATabClickAndTradeBuildANewPageFromInsideTheOldOne)
+{
+    P* page = open_trade_screen();
+    page->panel_frame->selected_id = 12;
+    EXPECT_EQ(page->handle_page(page->panel_frame, 0, 0), WM_RESULT_SHOW_AREAS);
+    auto* pending = static_cast<P*>(show());
+    ASSERT_NE(pending, page);
+    EXPECT_EQ(pending->tab_item_id, 12);
+    EXPECT_EQ(pending->trade_id, 0);
+    EXPECT_EQ(trade_team_list_league, teams[0]->league_id);
+    frame();
+    new P(9, 0, hitter(0, 0)->id);
+    auto* shop = static_cast<P*>(show());
+    EXPECT_EQ(shop->handle_page(nullptr, P::COMMAND_TRADE_FOR_OFFER, hitter(1, 0)->id), WM_RESULT_SHOW_AREAS);
+    auto* screen = static_cast<P*>(show());
+    frame();
+    ASSERT_NE(screen->current_trade, nullptr);
+    EXPECT_TRUE(screen->current_trade->lists_player(hitter(0, 0)->id));
+    EXPECT_TRUE(screen->current_trade->lists_player(hitter(1, 0)->id));
+}
+} // namespace
