@@ -26,6 +26,7 @@
 #include "model/world/league_event.h"
 #include "model/world/world.h"
 #include "pages/league/league_page_frame.h"
+#include "pages/league/send_scout_menu.h"
 #include "pages/list_panels/message_list_panel.h"
 #include "pages/list_panels/message_panel.h"
 #include "pages/list_panels/player_list_panel.h"
@@ -425,6 +426,12 @@ void LEAGUE_TRANSACTIONS_PAGE::create_page()
         add_bottom_button("Import Historical Player", COMMAND_IMPORT_HISTORICAL, true);
     }
     create_tab_content(league, commissioner);
+    // The scouting assignments of the list tabs, for a manager whose organisation has scouts.
+    if (tab_item_id == 1 || tab_item_id == 3 || tab_item_id == 4 || tab_item_id == 7 || tab_item_id == 13)
+        if (const HUMAN_MANAGER* user = db != nullptr ? db->current_manager : nullptr)
+            if (WM_MENU* scouts = make_send_scout_menu(db->get_team(user->team_id), page_handle_callback,
+                                                       COMMAND_SEND_SCOUT, COMMAND_QUICK_SCOUT))
+                panel_frame->add_bottom_object(scouts);
     if (tab_item_id == 17 || tab_item_id == 18)
         return; // the log tabs set their own title
     const std::string name = league->name.c_str();

@@ -9,7 +9,10 @@
 
 #include "gui/core/wm_text_edit.h"
 #include "gui/widgets/wm_button.h"
+#include "gui/widgets/wm_check_box.h"
 #include "gui/widgets/wm_grid.h"
+#include "gui/widgets/wm_floating_menu.h"
+#include "gui/widgets/wm_menu.h"
 #include "gui/widgets/wm_list_box.h"
 #include "model/people/coach.h"
 #include "model/people/human_manager.h"
@@ -841,5 +844,117 @@ TEST_F(TradeScreen, ATabClickAndTradeBuildANewPageFromInsideTheOldOne)
     ASSERT_NE(screen->current_trade, nullptr);
     EXPECT_TRUE(screen->current_trade->lists_player(hitter(0, 0)->id));
     EXPECT_TRUE(screen->current_trade->lists_player(hitter(1, 0)->id));
+}
+} // namespace
+
+namespace
+{
+TEST_F(TradeScreen, TheListTabsOfferEveryScoutOfTheOrganisationBySendScout)
+{
+    // Without scouts: no menu.
+    new P(1, 0, 0);
+    auto* page = static_cast<P*>(show());
+    auto find_menu = [&](P* p) -> WM_MENU*
+    {
+        std::vector<WM_SCREEN_OBJECT*> all;
+        collect(p->panel_frame, all);
+        for (WM_SCREEN_OBJECT* o : all)
+            if (auto* m = dynamic_cast<WM_MENU*>(o); m != nullptr && std::string(m->get_text()) == "Send Scout")
+                return m;
+        return nullptr;
+    };
+    EXPECT_EQ(find_menu(page), nullptr);
+    COACH* scout = add_scout(teams[0]);
+    for (int32_t tab : {1, 3, 13})
+    {
+        new P(tab, 0, 0);
+        page = static_cast<P*>(show());
+        WM_MENU* menu = find_menu(page);
+        ASSERT_NE(menu, nullptr) << tab;
+        std::vector<int32_t> commands;
+        menu->open_at_once();
+        for (int32_t row = 0; row < 10; ++row)
+            if (WM_BUTTON* line = menu->popup_menu->get_item(row))
+                commands.push_back(static_cast<int32_t>(line->user_data_1));
+        menu->close_at_once();
+        EXPECT_EQ(commands, (std::vector<int32_t>{P::COMMAND_SEND_SCOUT + scout->id, P::COMMAND_QUICK_SCOUT + scout->id}));
+    }
+    new P(11, 0, 0);
+    EXPECT_EQ(find_menu(static_cast<P*>(show())), nullptr);
+}
+
+TEST_F(TradeScreen, DeletingAllFreeAgentsTakesExactlyTheFreeAgentsTabsList)
+{
+    become_manager(true);
+    std::vector<PLAYER*> agents;
+    for (int16_t value : {100, 200})
+    {
+        PLAYER* p = new PLAYER();
+        database->add_player(p);
+        p->free_agent = 1;
+        p->last_league_id = 1;
+        p->is_active = 1;
+        p->values.overall_value = value;
+        agents.push_back(p);
+    }
+    PLAYER* elsewhere = new PLAYER();
+    database->add_player(elsewhere);
+    elsewhere->free_agent = 1;
+    elsewhere->last_league_id = 9;
+    elsewhere->is_active = 1;
+    database->rebuild_active_players();
+    new P(1, 0, 0);
+    auto* page = static_cast<P*>(show());
+    const std::vector<void*> listed(page->player_list.items, page->player_list.items + page->player_list.count);
+    EXPECT_EQ(page->handle_page(nullptr, P::COMMAND_DELETE_FREE_AGENTS, 0), 0);
+    for (PLAYER* p : agents)
+        EXPECT_FALSE(p->is_deleted()) << "only asked";
+    EXPECT_EQ(page->handle_page(nullptr, P::COMMAND_DELETED_FREE_AGENTS, 0), 4);
+    int32_t deleted = 0;
+    for (int32_t i = 0; i < database->players.count; ++i)
+        if (auto* p = static_cast<PLAYER*>(database->players.items[i]); p != nullptr && p->is_deleted())
+        {
+            ++deleted;
+            EXPECT_NE(std::find(listed.begin(), listed.end(), p), listed.end());
+        }
+    EXPECT_EQ(deleted, static_cast<int32_t>(listed.size()));
+    EXPECT_GE(deleted, 2);
+    EXPECT_FALSE(hitter(0, 0)->is_deleted());
+}
+
+TEST_F(TradeScreen, TheDraftListBoxesSetTheRoundTheOrFlagAndTheHideChoice)
+{
+    new P(1, 0, 0);
+    auto* page = static_cast<P*>(show());
+    auto* entry = new DRAFT_LIST();
+    entry->list_key = 2;
+    entry->rank = 3;
+    entry->player_id = 7;
+    teams[0]->draft_lists.add(entry);
+    WM_LIST_BOX box(0, 0, 0, 0, 0, 0, nullptr, -1, get_gui_skin().get_style_set("DIALOG_LIST_BOX_BUTTON"),
+                    get_gui_skin().get_style_set("DIALOG_LIST_BOX_POPUP"), 0, nullptr, nullptr, nullptr, nullptr, nullptr,
+                    0, 0, nullptr);
+    box.add_item("1", 1);
+    box.add_item("4", 4);
+    box.select_value(1, true);
+    EXPECT_EQ(page->handle_page(&box, P::COMMAND_DRAFT_LIST_OR, 2 * 10000 + 3), 0);
+    EXPECT_EQ(entry->flag, 1);
+    box.select_value(4, true);
+    page->handle_page(&box, P::COMMAND_ROUND, 0);
+    EXPECT_EQ(page->selected_round, 4);
+    page->handle_page(&box, P::COMMAND_DRAFT_LIST_OR, 2 * 10000 + 3);
+    EXPECT_EQ(entry->flag, 0);
+    WM_CHECK_BOX hide(0, 0, get_gui_skin().get_style_set("GAME_CHECK_BOX"), "Hide", nullptr, 0, 0);
+    hide.set_checked(false);
+    page->handle_page(&hide, P::COMMAND_HIDE_UNAVAILABLE, 0);
+    EXPECT_EQ(page->hide_unavailable, 0);
+    // An entry of another club's list is never touched.
+    auto* theirs = new DRAFT_LIST();
+    theirs->list_key = 1;
+    theirs->rank = 1;
+    teams[1]->draft_lists.add(theirs);
+    box.select_value(1, true);
+    page->handle_page(&box, P::COMMAND_DRAFT_LIST_OR, 1 * 10000 + 1);
+    EXPECT_EQ(theirs->flag, 0);
 }
 } // namespace
