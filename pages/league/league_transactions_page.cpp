@@ -355,7 +355,7 @@ void LEAGUE_TRANSACTIONS_PAGE::add_list_panel(const PTRARRAY& players, uint8_t l
     panel_frame->add_object(list_panel, true);
 }
 
-void LEAGUE_TRANSACTIONS_PAGE::add_bottom_button(const char* caption, int32_t command, bool to_callback)
+WM_BUTTON* LEAGUE_TRANSACTIONS_PAGE::add_bottom_button(const char* caption, int32_t command, bool to_callback)
 {
     auto* button =
         new WM_BUTTON(0, 0, -1, -1, get_gui_skin().get_style_set("PANEL_ACTION_BUTTON"), translate(caption),
@@ -363,6 +363,7 @@ void LEAGUE_TRANSACTIONS_PAGE::add_bottom_button(const char* caption, int32_t co
                       to_callback ? reinterpret_cast<intptr_t>(this) : command, to_callback ? command : 0,
                       WM_CLICK_RELEASE);
     panel_frame->add_bottom_object(button);
+    return button;
 }
 
 void LEAGUE_TRANSACTIONS_PAGE::clear_widget_references()
@@ -422,8 +423,11 @@ void LEAGUE_TRANSACTIONS_PAGE::create_page()
     const bool commissioner = ltpi::is_commissioner();
     if (commissioner && (tab_item_id == 1 || tab_item_id == 4 || tab_item_id == 13))
     {
-        add_bottom_button("Create Fictional Player", COMMAND_CREATE_PLAYER, false);
-        add_bottom_button("Import Historical Player", COMMAND_IMPORT_HISTORICAL, true);
+        const PAGE_BASE_SERVICES& services = page_base_services();
+        add_bottom_button("Create Fictional Player", COMMAND_CREATE_PLAYER, false)
+            ->set_enabled(services.open_create_player_dialog != nullptr);
+        add_bottom_button("Import Historical Player", COMMAND_IMPORT_HISTORICAL, true)
+            ->set_enabled(services.import_historical_players != nullptr);
     }
     create_tab_content(league, commissioner);
     // The scouting assignments of the list tabs, for a manager whose organisation has scouts.

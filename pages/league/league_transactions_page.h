@@ -219,7 +219,7 @@ class LEAGUE_TRANSACTIONS_PAGE : public PAGE_BASE, public DROP_PAGE
     void create_trade_middle(int32_t x1, int32_t x2, int32_t height);
     void create_trade_candidates(WM_SCRIPT* box, int32_t width, int32_t height);
     void add_list_panel(const PTRARRAY& players, uint8_t list_type);
-    void add_bottom_button(const char* caption, int32_t command, bool to_callback);
+    WM_BUTTON* add_bottom_button(const char* caption, int32_t command, bool to_callback);
     void create_tab_content(LEAGUE* league, bool commissioner);
     void create_news_tab();
     bool create_log_tab(int32_t kind);

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "dialogs/application/select_file_dialog.h"
 #include "gui/core/wm_text_edit.h"
 #include "gui/widgets/wm_button.h"
 #include "gui/widgets/wm_check_box.h"
@@ -956,5 +957,62 @@ TEST_F(TradeScreen, TheDraftListBoxesSetTheRoundTheOrFlagAndTheHideChoice)
     box.select_value(1, true);
     page->handle_page(&box, P::COMMAND_DRAFT_LIST_OR, 1 * 10000 + 1);
     EXPECT_EQ(theirs->flag, 0);
+}
+} // namespace
+
+namespace
+{
+bool fake_import(const FOLDER&)
+{
+    return true;
+}
+
+TEST_F(TradeScreen, TheCommissionersCreateAndImportButtonsWaitForTheirServices)
+{
+    become_manager(true);
+    auto buttons = [&](P* page)
+    {
+        std::vector<WM_SCREEN_OBJECT*> all;
+        collect(page->panel_frame, all);
+        std::vector<WM_BUTTON*> out;
+        for (WM_SCREEN_OBJECT* o : all)
+            if (auto* b = dynamic_cast<WM_BUTTON*>(o);
+                b != nullptr && (std::string(b->get_text()) == "Create Fictional Player" ||
+                                 std::string(b->get_text()) == "Import Historical Player"))
+                out.push_back(b);
+        return out;
+    };
+    new P(1, 0, 0);
+    auto* page = static_cast<P*>(show());
+    std::vector<WM_BUTTON*> found = buttons(page);
+    ASSERT_EQ(found.size(), 2u);
+    EXPECT_FALSE(found[0]->enabled);
+    EXPECT_FALSE(found[1]->enabled);
+    auto choosers = []
+    {
+        size_t n = 0;
+        for (WM_SCREEN_OBJECT* o : top_level_list)
+            n += dynamic_cast<SELECT_FILE_DIALOG*>(o) != nullptr && o->visible;
+        return n;
+    };
+    const size_t open_before = choosers();
+    P::handle_callback(found[1], reinterpret_cast<intptr_t>(page), P::COMMAND_IMPORT_HISTORICAL);
+    EXPECT_EQ(choosers(), open_before) << "no chooser without the import service";
+    page_base_services().import_historical_players = fake_import;
+    set_path_variable("$MYBASE", database_test_paths::folder_at_path(saved_games));
+    new P(1, 0, 0);
+    page = static_cast<P*>(show());
+    found = buttons(page);
+    ASSERT_EQ(found.size(), 2u);
+    EXPECT_TRUE(found[1]->enabled);
+    P::handle_callback(found[1], reinterpret_cast<intptr_t>(page), P::COMMAND_IMPORT_HISTORICAL);
+    EXPECT_EQ(choosers(), open_before + 1) << "the file chooser opens";
+    // Not the commissioner: nothing more opens.
+    become_manager(false);
+    P::handle_callback(found[1], reinterpret_cast<intptr_t>(page), P::COMMAND_IMPORT_HISTORICAL);
+    EXPECT_EQ(choosers(), open_before + 1);
+    manager->close_all_dialogs(true);
+    page_base_services().import_historical_players = nullptr;
+    remove_path_variable("$MYBASE");
 }
 } // namespace
