@@ -169,22 +169,11 @@ bool same_position(const PLAYER* a, const PLAYER* b)
 
 void fill_round_from_suggestions(TEAM* team, DRAFT* draft, int32_t round)
 {
-    team->clear_draft_list(round);
-    if (draft == nullptr)
-        return;
     PTRARRAY suggested(50);
-    draft->list_suggested_players(draft->list_team_needs(round), draft->get_value_criterion(round), round, &suggested);
-    for (int32_t k = 0; k < suggested.count; ++k)
-    {
-        const auto* p = static_cast<const PLAYER*>(suggested.items[k]);
-        const auto* next = k + 1 < suggested.count ? static_cast<const PLAYER*>(suggested.items[k + 1]) : nullptr;
-        auto* entry = new DRAFT_LIST();
-        entry->player_id = p->id;
-        entry->list_key = round;
-        entry->rank = k + 1;
-        entry->flag = next != nullptr && same_position(p, next) ? 1 : 0;
-        team->draft_lists.add(entry);
-    }
+    if (draft != nullptr)
+        draft->list_suggested_players(draft->list_team_needs(round), draft->get_value_criterion(round), round,
+                                      &suggested);
+    LEAGUE_TRANSACTIONS_PAGE::fill_draft_list_round(team, round, suggested);
 }
 
 int32_t count_list_rounds(LEAGUE_TRANSACTIONS_PAGE* page)
@@ -290,6 +279,25 @@ void reset_transactions_selections()
     trade_team_list_league = 0;
     ltci::revoke_target = 0;
     current_transactions_tab = 1;
+}
+
+void LEAGUE_TRANSACTIONS_PAGE::fill_draft_list_round(TEAM* team, int32_t round, const PTRARRAY& players)
+{
+    if (team == nullptr)
+        return;
+    team->clear_draft_list(round);
+    for (int32_t k = 0; k < players.count; ++k)
+    {
+        const auto* p = static_cast<const PLAYER*>(players.items[k]);
+        const auto* next = k + 1 < players.count ? static_cast<const PLAYER*>(players.items[k + 1]) : nullptr;
+        auto* entry = new DRAFT_LIST();
+        entry->player_id = p->id;
+        entry->list_key = round;
+        entry->rank = k + 1;
+        // "Or": the next player plays the same position (pitchers by their role).
+        entry->flag = next != nullptr && ltci::same_position(p, next) ? 1 : 0;
+        team->draft_lists.add(entry);
+    }
 }
 
 void clear_trade_offer(TRADE* trade)

@@ -26,6 +26,7 @@ class PANEL_FRAME;
 class PLAYER_LIST_PANEL;
 class RULE5_DRAFT;
 class SMALL_PLAYER_LIST_PANEL;
+class TEAM;
 class TRADE;
 class WM_BUTTON;
 class WM_CHECK_BOX;
@@ -125,6 +126,9 @@ class LEAGUE_TRANSACTIONS_PAGE : public PAGE_BASE, public DROP_PAGE
 
     static const WM_STYLE_SET& get_grade_style(int32_t grade);
 
+    // A round of the team's draft lists made anew from the players in order: slots 1..n,
+    // each marked "Or" when the next player plays the same position.
+    static void fill_draft_list_round(TEAM* team, int32_t round, const PTRARRAY& players);
     // The trade screen (league_trade_tab.cpp).
     void create_trade_tab();
     // The tables (league_trade_tables.cpp).

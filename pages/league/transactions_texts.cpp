@@ -69,7 +69,13 @@ std::string format_money_64(int64_t amount)
     std::string digits = std::to_string(shown < 0 ? -shown : shown);
     for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3)
         digits.insert(static_cast<size_t>(i), ",");
-    return std::string("$") + (shown < 0 ? "-" : "") + digits;
+    std::string text;
+    text.reserve(digits.size() + 2);
+    text.push_back('$');
+    if (shown < 0)
+        text.push_back('-');
+    text.append(digits);
+    return text;
 }
 
 int64_t get_average_salary(int64_t total, int32_t years)

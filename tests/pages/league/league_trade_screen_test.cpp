@@ -1016,3 +1016,39 @@ TEST_F(TradeScreen, TheCommissionersCreateAndImportButtonsWaitForTheirServices)
     remove_path_variable("$MYBASE");
 }
 } // namespace
+
+namespace
+{
+TEST_F(TradeScreen, FillingARoundMarksOrOnlyBetweenPlayersOfOnePosition)
+{
+    PLAYER* short_1 = hitter(0, 4); // shortstop
+    PLAYER* short_2 = hitter(0, 10); // shortstop
+    PLAYER* centre = hitter(0, 6);  // centre field
+    ASSERT_EQ(short_1->position, 6);
+    ASSERT_EQ(short_2->position, 6);
+    ASSERT_EQ(centre->position, 8);
+    PTRARRAY players(5);
+    players.add(short_1);
+    players.add(short_2);
+    players.add(centre);
+    P::fill_draft_list_round(teams[0], 3, players);
+    ASSERT_NE(teams[0]->find_draft_list(3, 1), nullptr);
+    EXPECT_EQ(teams[0]->find_draft_list(3, 1)->player_id, short_1->id);
+    EXPECT_EQ(teams[0]->find_draft_list(3, 1)->flag, 1);
+    EXPECT_EQ(teams[0]->find_draft_list(3, 2)->flag, 0);
+    EXPECT_EQ(teams[0]->find_draft_list(3, 3)->player_id, centre->id);
+    EXPECT_EQ(teams[0]->find_draft_list(3, 3)->flag, 0);
+    // A starter and a reliever are not the same position.
+    PTRARRAY arms(2);
+    arms.add(pitcher(0, 0)); // starter
+    arms.add(pitcher(0, 6)); // reliever
+    P::fill_draft_list_round(teams[0], 3, arms);
+    EXPECT_EQ(teams[0]->find_draft_list(3, 1)->flag, 0);
+    EXPECT_EQ(teams[0]->find_draft_list(3, 3), nullptr) << "the round is made anew";
+    arms.items[1] = pitcher(0, 1); // another starter
+    P::fill_draft_list_round(teams[0], 3, arms);
+    EXPECT_EQ(teams[0]->find_draft_list(3, 1)->flag, 1);
+    players.free_all();
+    arms.free_all();
+}
+} // namespace
