@@ -286,7 +286,9 @@ void LEAGUE_TRANSACTIONS_PAGE::create_draft_order_table()
                              team->logo_image.get_height(), BLIT_MODE_COPY);
         }
         grid->set_cell(column, row, logo);
-        grid->new_cell_button(static_cast<int16_t>(column + 1), row, ("  " + std::string(team->get_name(true).c_str())).c_str(),
+        std::string caption = "  ";
+        caption += team->get_name(true).c_str();
+        grid->new_cell_button(static_cast<int16_t>(column + 1), row, caption.c_str(),
                               lttb::style(team->human_team ? "VERDANA_BLUE_BIG_BUTTON" : "VERDANA_BLACK_BIG_BUTTON"),
                               APP_FRAMEWORK::global_handle_callback, -1004, team->team_id, WM_CLICK_RELEASE);
     };
@@ -304,7 +306,10 @@ void LEAGUE_TRANSACTIONS_PAGE::create_draft_order_table()
             const TEAM* left = find(k, r);
             if (left == nullptr)
                 continue;
-            grid->new_cell_label(0, row, (" " + std::to_string(k) + ")").c_str(), lttb::style("VERDANA_BLACK_BIG_BUTTON"));
+            std::string number = " ";
+            number += std::to_string(k);
+            number += ")";
+            grid->new_cell_label(0, row, number.c_str(), lttb::style("VERDANA_BLACK_BIG_BUTTON"));
             team_cells(1, row, left);
             // The right half stays empty where the pick or its team is missing.
             if (const TEAM* right = k + half <= teams.count ? find(k + half, r) : nullptr)

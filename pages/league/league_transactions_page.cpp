@@ -384,6 +384,7 @@ void LEAGUE_TRANSACTIONS_PAGE::clear_widget_references()
         cash_entries[side] = nullptr;
     }
     shop_drop_label = nullptr;
+    pick_rows_shown = false;
     submit_button = nullptr;
     force_button = nullptr;
     complete_button = nullptr;

@@ -11,6 +11,7 @@
 // and each is checked again when it acts.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "app/framework/drag_and_drop.h"
 #include "app/framework/page_base.h"
@@ -46,6 +47,11 @@ extern int32_t trade_team_list_league;
 int32_t get_manager_league_id();
 // Forgets the program-wide selections of the transactions page (a game opens, tests).
 void reset_transactions_selections();
+
+// The rounds a pick list of the trade screen offers for slot `slot` of a side whose five
+// pick slots are `slots`: every round the club owns more picks of than the slots hold,
+// and the slot's own round.
+std::vector<int32_t> list_offered_pick_rounds(const DRAFT& draft, int32_t team_id, const int32_t* slots, int32_t slot);
 
 // Empties both sides of the deal: players, picks and cash; the clubs and flags stay.
 void clear_trade_offer(TRADE* trade);
@@ -208,6 +214,7 @@ class LEAGUE_TRANSACTIONS_PAGE : public PAGE_BASE, public DROP_PAGE
     WM_BUTTON* force_button = nullptr;
     WM_BUTTON* complete_button = nullptr;
     WM_TEXT_EDIT* cash_entries[2] = {};
+    bool pick_rows_shown = false;
     std::string summary_text; // the trade summary of the last build, as it was shown
     int32_t shop_requests_view = 0;
     bool shop_requests_pending = false;

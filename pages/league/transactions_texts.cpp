@@ -66,15 +66,19 @@ std::string format_money_64(int64_t amount)
 {
     const double factor = db != nullptr ? db->get_financial_coefficient() : 1.0;
     const long long shown = std::llround(static_cast<double>(amount) * factor);
-    std::string digits = std::to_string(shown < 0 ? -shown : shown);
-    for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3)
-        digits.insert(static_cast<size_t>(i), ",");
+    const std::string digits = std::to_string(shown < 0 ? -shown : shown);
     std::string text;
-    text.reserve(digits.size() + 2);
+    text.reserve(digits.size() + digits.size() / 3 + 2);
     text.push_back('$');
     if (shown < 0)
         text.push_back('-');
-    text.append(digits);
+    for (size_t i = 0; i < digits.size(); ++i)
+    {
+        // A separator before every group of three from the right.
+        if (i > 0 && (digits.size() - i) % 3 == 0)
+            text.push_back(',');
+        text.push_back(digits[i]);
+    }
     return text;
 }
 

@@ -23,6 +23,8 @@
 #include "model/teams/draft_list.h"
 #include "model/trades/draft.h"
 #include "model/trades/trade.h"
+#include "model/trades/traded_pick.h"
+#include "model/world/league_event.h"
 #include "pages/league/league_transactions_page.h"
 #include "pages/league/trade_candidates.h"
 #include "pages/league/trade_summary.h"
@@ -1050,5 +1052,133 @@ TEST_F(TradeScreen, FillingARoundMarksOrOnlyBetweenPlayersOfOnePosition)
     EXPECT_EQ(teams[0]->find_draft_list(3, 1)->flag, 1);
     players.free_all();
     arms.free_all();
+}
+} // namespace
+
+namespace
+{
+// The items (value, text) of the page's list box sending the command.
+std::vector<std::pair<int32_t, std::string>> list_items(P* page, int32_t command)
+{
+    std::vector<WM_SCREEN_OBJECT*> all;
+    std::function<void(WM_SCREEN_OBJECT*)> walk = [&](WM_SCREEN_OBJECT* o)
+    {
+        if (o == nullptr)
+            return;
+        all.push_back(o);
+        for (WM_SCREEN_OBJECT* c : o->children)
+            walk(c);
+        if (auto* grid = dynamic_cast<WM_GRID*>(o))
+            for (int32_t r = 0; grid->get_row(r) != nullptr; ++r)
+                for (int16_t k = 0; k < 8; ++k)
+                    walk(grid->get_cell(k, r));
+    };
+    walk(page->panel_frame);
+    std::vector<std::pair<int32_t, std::string>> items;
+    for (WM_SCREEN_OBJECT* o : all)
+        if (auto* list = dynamic_cast<WM_LIST_BOX*>(o); list != nullptr && list->change_user_data_2 == command)
+        {
+            list->open_at_once();
+            for (int32_t row = 0; row < 100; ++row)
+                if (WM_BUTTON* line = list->popup_menu->get_item(row))
+                    items.emplace_back(static_cast<int32_t>(line->user_data_2), line->get_text());
+            list->close_at_once();
+        }
+    return items;
+}
+
+TEST_F(TradeScreen, TheTeamListLeavesOutTheOwnClubAndAffiliatesAndSortsEqualNamesById)
+{
+    TEAM* twin_a = add_club("Twins", 1, 1);
+    TEAM* twin_b = add_club("Twins", 1, 1);
+    TEAM* farm = add_club("Farm", 1, 1);
+    farm->parent_team_id = teams[1]->team_id;
+    add_division(add_sub_league("Sub"), "Division", {teams[0], teams[1], twin_a, twin_b, farm});
+    new P(8, 0, 0);
+    auto* page = static_cast<P*>(show());
+    const auto items = list_items(page, P::COMMAND_TEAM_LIST);
+    std::vector<int32_t> values;
+    for (const auto& item : items)
+        values.push_back(item.first);
+    EXPECT_EQ(values, (std::vector<int32_t>{0, teams[1]->team_id, twin_a->team_id, twin_b->team_id}));
+    EXPECT_EQ(items[0].second, "No Team Selected");
+}
+
+TEST_F(TradeScreen, TheLeagueListFollowsTheTradingRules)
+{
+    auto add_league = [&](int32_t id, bool trading, bool across, bool deadline, int16_t waivers)
+    {
+        auto* l = new LEAGUE();
+        l->league_id = id;
+        l->name = ("League " + std::to_string(id)).c_str();
+        l->league_level = 1;
+        l->rules_trading = trading;
+        l->rules_trades_other_leagues = across;
+        l->trading_deadline = deadline;
+        l->rules_waiver_period_length = waivers;
+        database->world->leagues.add(l);
+    };
+    add_league(2, true, true, false, 0);  // listed
+    add_league(3, false, true, false, 0); // no trading
+    add_league(4, true, false, false, 0); // no trades with other leagues
+    add_league(5, true, true, true, 0);   // past its deadline, no waivers
+    add_league(6, true, true, true, 7);   // past its deadline with waivers
+    league->rules_trades_other_leagues = false; // the own league is listed all the same
+    new P(8, 0, 0);
+    auto* page = static_cast<P*>(show());
+    std::vector<int32_t> values;
+    for (const auto& item : list_items(page, P::COMMAND_LEAGUE_LIST))
+        values.push_back(item.first);
+    EXPECT_EQ(values, (std::vector<int32_t>{0, 1, 2, 6}));
+}
+
+TEST_F(TradeScreen, PickListsOfferOwnedRoundsAndVanishOnTheDraftDay)
+{
+    league->rules_draft_pick_trading = true;
+    league->rules_amateur_draft = true;
+    league->draft.rounds = 3;
+    league->draft.league_id = league->league_id;
+    // The second club gave its 2nd-round pick to the manager's club.
+    auto* traded = new TRADED_PICK();
+    traded->from_team_id = teams[1]->team_id;
+    traded->to_team_id = teams[0]->team_id;
+    traded->round = 2;
+    traded->unprotected = 1;
+    league->draft.traded_picks.add(traded);
+    P* page = open_trade_screen();
+    TRADE* trade = page->current_trade;
+    ASSERT_NE(trade, nullptr);
+    EXPECT_TRUE(page->pick_rows_shown);
+    const DRAFT& draft = league->draft;
+    int32_t slots[5] = {};
+    EXPECT_EQ(list_offered_pick_rounds(draft, teams[1]->team_id, slots, 0), (std::vector<int32_t>{1, 3}));
+    EXPECT_EQ(list_offered_pick_rounds(draft, teams[0]->team_id, slots, 0), (std::vector<int32_t>{1, 2, 3}));
+    // Two 2nd-rounders owned: one offered in slot 0, slot 1 still offers the other.
+    slots[0] = 2;
+    EXPECT_EQ(list_offered_pick_rounds(draft, teams[0]->team_id, slots, 0), (std::vector<int32_t>{1, 2, 3}));
+    EXPECT_EQ(list_offered_pick_rounds(draft, teams[0]->team_id, slots, 1), (std::vector<int32_t>{1, 2, 3}));
+    slots[1] = 2;
+    EXPECT_EQ(list_offered_pick_rounds(draft, teams[0]->team_id, slots, 2), (std::vector<int32_t>{1, 3}));
+    EXPECT_EQ(list_offered_pick_rounds(draft, teams[0]->team_id, slots, 1), (std::vector<int32_t>{1, 2, 3}))
+        << "the slot's own round stays";
+    // The draft day: no pick rows; the next day they are back.
+    auto* event = new LEAGUE_EVENT();
+    event->type = LEAGUE_EVENT_FIRST_YEAR_PLAYER_DRAFT;
+    event->league_id = league->league_id;
+    event->start_date = database->world->date;
+    database->world->events.add(event);
+    manager->request_rebuild(AREA_CONTENT);
+    page = rebuilt(page);
+    EXPECT_FALSE(page->pick_rows_shown);
+    database->world->date.add_days(1);
+    manager->request_rebuild(AREA_CONTENT);
+    page = rebuilt(page);
+    EXPECT_TRUE(page->pick_rows_shown);
+    // Cash rows need financials in both leagues.
+    EXPECT_NE(page->cash_entries[0], nullptr);
+    league->rules_financials = false;
+    manager->request_rebuild(AREA_CONTENT);
+    page = rebuilt(page);
+    EXPECT_EQ(page->cash_entries[0], nullptr);
 }
 } // namespace
