@@ -75,6 +75,11 @@ struct PAGE_BASE_SERVICES
     void (*open_player_action_menu)(int32_t player_id, int32_t page_id) = nullptr;
     void (*open_coach_action_menu)(int32_t coach_id) = nullptr;
     void (*open_sim_dialog)() = nullptr;
+    // The commissioner's "Create Fictional Player(s)" dialog over the page, and the import
+    // of the historical players found in a database folder (true when it succeeded);
+    // their buttons stay disabled while none is installed.
+    void (*open_create_player_dialog)() = nullptr;
+    bool (*import_historical_players)(const class FOLDER& folder) = nullptr;
     bool (*open_browser_page)(WM_SCREEN_OBJECT* link) = nullptr;
     bool (*get_shown_report)(std::string* folder_path, std::string* file_name) = nullptr;
     WM_SCREEN_OBJECT* (*make_box)(const char* title, const char* text, const BOX_BUTTON* buttons,

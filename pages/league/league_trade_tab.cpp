@@ -107,6 +107,22 @@ std::string pick_text(int32_t round)
 
 namespace ltti = league_trade_tab_impl;
 
+std::vector<int32_t> list_offered_pick_rounds(const DRAFT& draft, int32_t team_id, const int32_t* slots, int32_t slot)
+{
+    std::vector<int32_t> rounds;
+    for (int32_t r = 1; r <= draft.rounds; ++r)
+    {
+        int32_t held = 0;
+        for (int32_t k = 0; k < TRADE_PICKS_PER_SIDE; ++k)
+            if (slots[k] == r)
+                ++held;
+        // A round the club still has a pick of, or the slot's own.
+        if (draft.count_picks_owned(team_id, r) > held || slots[slot] == r)
+            rounds.push_back(r);
+    }
+    return rounds;
+}
+
 void LEAGUE_TRANSACTIONS_PAGE::create_trade_tab()
 {
     current_trade = nullptr;
@@ -365,20 +381,14 @@ void LEAGUE_TRANSACTIONS_PAGE::create_trade_side(int32_t side, int32_t x1, int32
             own_league->rules_amateur_draft && !draft_day && team != nullptr)
         {
             grid->new_cell_label(0, row++, translate("Add Draft Picks"), title);
+            pick_rows_shown = true;
             const DRAFT& draft = own_league->draft;
             for (int32_t i = 0; i < TRADE_PICKS_PER_SIDE; ++i)
             {
                 WM_LIST_BOX* picks = ltti::make_list(this, COMMAND_PICK_SIDE_0 * (side + 1) + i);
                 picks->add_item(translate("No Pick Selected"), 0);
-                for (int32_t r = 1; r <= draft.rounds; ++r)
-                {
-                    int32_t held = 0;
-                    for (int32_t round : trade->draft_pick_rounds[side])
-                        if (round == r)
-                            ++held;
-                    if (draft.count_picks_owned(team->team_id, r) > held || trade->draft_pick_rounds[side][i] == r)
-                        picks->add_item(ltti::pick_text(r).c_str(), r);
-                }
+                for (int32_t r : list_offered_pick_rounds(draft, team->team_id, trade->draft_pick_rounds[side], i))
+                    picks->add_item(ltti::pick_text(r).c_str(), r);
                 picks->select_value(trade->draft_pick_rounds[side][i], true);
                 grid->set_cell(0, row++, picks);
             }
@@ -508,8 +518,14 @@ DROP_PLACE LEAGUE_TRANSACTIONS_PAGE::find_drop_place(const WM_SCREEN_OBJECT* obj
             }
         }
     }
-    if (tab_item_id == 9 && object == shop_drop_label && object != nullptr)
-        place.kind = DROP_SHOP_BOX;
+    if (tab_item_id == 9 && shop_drop_label != nullptr)
+    {
+        const WM_SCRIPT* box = shop_drop_label;
+        const int32_t cx = object->x + object->width / 2;
+        const int32_t cy = object->y + object->height / 2;
+        if (object == box || (cx >= box->x && cx < box->x + box->width && cy >= box->y && cy < box->y + box->height))
+            place.kind = DROP_SHOP_BOX;
+    }
     return place;
 }
 

@@ -9,10 +9,14 @@
 #include <string>
 
 #include "app/framework/app_framework.h"
+#include "app/framework/app_globals.h"
 #include "app/framework/page_registry.h"
+#include "dialogs/application/select_file_dialog.h"
+#include "gui/app/dialog_lookup.h"
 #include "gui/app/panel_frame.h"
 #include "gui/core/wm_page_manager.h"
 #include "gui/core/wm_text_edit.h"
+#include "gui/skin/gui_skin.h"
 #include "gui/widgets/wm_check_box.h"
 #include "gui/widgets/wm_list_box.h"
 #include "model/database/database.h"
@@ -33,7 +37,9 @@
 #include "pages/league/trade_summary.h"
 #include "pages/list_panels/message_list_panel.h"
 #include "pages/team/team_page_settings.h"
+#include "platform/app_hooks.h"
 #include "platform/fatal_error.h"
+#include "platform/folder.h"
 #include "platform/translation.h"
 
 int32_t trade_team_list_league = 0;
@@ -164,22 +170,11 @@ bool same_position(const PLAYER* a, const PLAYER* b)
 
 void fill_round_from_suggestions(TEAM* team, DRAFT* draft, int32_t round)
 {
-    team->clear_draft_list(round);
-    if (draft == nullptr)
-        return;
     PTRARRAY suggested(50);
-    draft->list_suggested_players(draft->list_team_needs(round), draft->get_value_criterion(round), round, &suggested);
-    for (int32_t k = 0; k < suggested.count; ++k)
-    {
-        const auto* p = static_cast<const PLAYER*>(suggested.items[k]);
-        const auto* next = k + 1 < suggested.count ? static_cast<const PLAYER*>(suggested.items[k + 1]) : nullptr;
-        auto* entry = new DRAFT_LIST();
-        entry->player_id = p->id;
-        entry->list_key = round;
-        entry->rank = k + 1;
-        entry->flag = next != nullptr && same_position(p, next) ? 1 : 0;
-        team->draft_lists.add(entry);
-    }
+    if (draft != nullptr)
+        draft->list_suggested_players(draft->list_team_needs(round), draft->get_value_criterion(round), round,
+                                      &suggested);
+    LEAGUE_TRANSACTIONS_PAGE::fill_draft_list_round(team, round, suggested);
 }
 
 int32_t count_list_rounds(LEAGUE_TRANSACTIONS_PAGE* page)
@@ -285,6 +280,25 @@ void reset_transactions_selections()
     trade_team_list_league = 0;
     ltci::revoke_target = 0;
     current_transactions_tab = 1;
+}
+
+void LEAGUE_TRANSACTIONS_PAGE::fill_draft_list_round(TEAM* team, int32_t round, const PTRARRAY& players)
+{
+    if (team == nullptr)
+        return;
+    team->clear_draft_list(round);
+    for (int32_t k = 0; k < players.count; ++k)
+    {
+        const auto* p = static_cast<const PLAYER*>(players.items[k]);
+        const auto* next = k + 1 < players.count ? static_cast<const PLAYER*>(players.items[k + 1]) : nullptr;
+        auto* entry = new DRAFT_LIST();
+        entry->player_id = p->id;
+        entry->list_key = round;
+        entry->rank = k + 1;
+        // "Or": the next player plays the same position (pitchers by their role).
+        entry->flag = next != nullptr && ltci::same_position(p, next) ? 1 : 0;
+        team->draft_lists.add(entry);
+    }
 }
 
 void clear_trade_offer(TRADE* trade)
@@ -603,8 +617,8 @@ WM_RESULT_CODE LEAGUE_TRANSACTIONS_PAGE::handle_page(WM_SCREEN_OBJECT* object, i
         ltci::revoke_target = 0;
         return ltci::rebuild(this, WM_RESULT_CLOSE_TOP_LEVEL);
     case COMMAND_CREATE_PLAYER:
-        // The player creation dialog comes with its own opener; until one is
-        // registered the button stays disabled.
+        if (ltci::is_commissioner() && page_base_services().open_create_player_dialog != nullptr)
+            page_base_services().open_create_player_dialog();
         return WM_RESULT_NOTHING;
     case COMMAND_CREATE_STAFF:
     {
@@ -715,16 +729,49 @@ WM_RESULT_CODE LEAGUE_TRANSACTIONS_PAGE::handle_callback(WM_SCREEN_OBJECT* objec
         page->candidate_mode = 0;
         return ltci::rebuild(page);
     }
+    const PAGE_BASE_SERVICES& services = page_base_services();
     switch (command)
     {
     case COMMAND_IMPORT_HISTORICAL:
-    case COMMAND_FILE_CONFIRM:
-    case COMMAND_IMPORT_PLAYER:
-        // The historical import service is installed by its own subsystem; without it
-        // the commissioner's button has nothing to open.
+    {
+        if (!ltci::is_commissioner() || services.import_historical_players == nullptr)
+            return WM_RESULT_NOTHING;
+        init_standard_folders();
+        const DIALOG_BUTTON_SPEC buttons[3] = {
+            {"Help", page_word, COMMAND_FILE_HELP, DIALOG_BUTTON_HELP, handle_callback, 0, 0},
+            {"Confirm", page_word, COMMAND_FILE_CONFIRM, DIALOG_BUTTON_POSITIVE, handle_callback, 0, 0},
+            {"Cancel", page_word, COMMAND_FILE_CANCEL, DIALOG_BUTTON_CANCEL, handle_callback, 0, 0}};
+        const FOLDER start("$MYBASE");
+        auto* chooser = new SELECT_FILE_DIALOG(
+            &get_gui_skin(), translate("Select MASTER.CSV or HISTORICAL_DATABASE.ODB file from database folder..."), start,
+            "master.csv", SELECT_FILE_RESTORE_LAST_FOLDER, nullptr, &get_recent_paths_config(), "DATABASE", buttons, 3,
+            standard_folders, standard_folder_count);
+        if (chooser == nullptr)
+            fatal_error("%s", "LEAGUE_TRANSACTIONS_PAGE::handle_callback - unable to create select file dialog");
+        page->add_dialog(chooser, 0);
         return WM_RESULT_NOTHING;
+    }
     case COMMAND_FILE_HELP:
+        if (services.open_help != nullptr)
+            services.open_help(1026, 0, 0);
         return WM_RESULT_NOTHING;
+    case COMMAND_FILE_CONFIRM:
+    {
+        auto* chooser = dynamic_cast<SELECT_FILE_DIALOG*>(find_dialog_of_button(object));
+        if (chooser == nullptr || !ltci::is_commissioner() || services.import_historical_players == nullptr)
+            return WM_RESULT_CLOSE_TOP_LEVEL;
+        chooser->store_selected_path();
+        const FOLDER folder(chooser->current_folder);
+        if (services.import_historical_players(folder))
+            page->message_box_ok_help(translate("Information"),
+                                      translate("The historical player import succeeded! The imported player is now "
+                                                "a free agent."),
+                                      0);
+        else
+            page->message_box_ok_help(translate("Error!"), translate("The historical player import failed!"), 30000016);
+        ltci::rebuild(page);
+        return WM_RESULT_CLOSE_TOP_LEVEL;
+    }
     case COMMAND_FILE_CANCEL:
     case COMMAND_IMPORT_OPTIONS_CANCEL:
         return WM_RESULT_CLOSE_TOP_LEVEL;

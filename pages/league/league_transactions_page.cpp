@@ -27,6 +27,7 @@
 #include "model/world/league_event.h"
 #include "model/world/world.h"
 #include "pages/league/league_page_frame.h"
+#include "pages/league/send_scout_menu.h"
 #include "pages/list_panels/message_list_panel.h"
 #include "pages/list_panels/message_panel.h"
 #include "pages/list_panels/player_list_panel.h"
@@ -322,6 +323,7 @@ void LEAGUE_TRANSACTIONS_PAGE::build_all_players_list(const LEAGUE* league, bool
 
 WM_RESULT_CODE LEAGUE_TRANSACTIONS_PAGE::monitor()
 {
+    store_shop_requests();
     if (serve_league_page_help(PAGE_ID, tab_item_id))
         return WM_RESULT_NOTHING;
     if (offers_grid != nullptr)
@@ -355,7 +357,7 @@ void LEAGUE_TRANSACTIONS_PAGE::add_list_panel(const PTRARRAY& players, uint8_t l
     panel_frame->add_object(list_panel, true);
 }
 
-void LEAGUE_TRANSACTIONS_PAGE::add_bottom_button(const char* caption, int32_t command, bool to_callback)
+WM_BUTTON* LEAGUE_TRANSACTIONS_PAGE::add_bottom_button(const char* caption, int32_t command, bool to_callback)
 {
     auto* button =
         new WM_BUTTON(0, 0, -1, -1, get_gui_skin().get_style_set("PANEL_ACTION_BUTTON"), translate(caption),
@@ -363,6 +365,7 @@ void LEAGUE_TRANSACTIONS_PAGE::add_bottom_button(const char* caption, int32_t co
                       to_callback ? reinterpret_cast<intptr_t>(this) : command, to_callback ? command : 0,
                       WM_CLICK_RELEASE);
     panel_frame->add_bottom_object(button);
+    return button;
 }
 
 void LEAGUE_TRANSACTIONS_PAGE::clear_widget_references()
@@ -383,6 +386,7 @@ void LEAGUE_TRANSACTIONS_PAGE::clear_widget_references()
         cash_entries[side] = nullptr;
     }
     shop_drop_label = nullptr;
+    pick_rows_shown = false;
     submit_button = nullptr;
     force_button = nullptr;
     complete_button = nullptr;
@@ -391,6 +395,7 @@ void LEAGUE_TRANSACTIONS_PAGE::clear_widget_references()
 
 void LEAGUE_TRANSACTIONS_PAGE::create_page()
 {
+    store_shop_requests();
     clear_widget_references();
     league_id = get_current_league_id();
     current_transactions_tab = tab_item_id;
@@ -421,10 +426,19 @@ void LEAGUE_TRANSACTIONS_PAGE::create_page()
     const bool commissioner = ltpi::is_commissioner();
     if (commissioner && (tab_item_id == 1 || tab_item_id == 4 || tab_item_id == 13))
     {
-        add_bottom_button("Create Fictional Player", COMMAND_CREATE_PLAYER, false);
-        add_bottom_button("Import Historical Player", COMMAND_IMPORT_HISTORICAL, true);
+        const PAGE_BASE_SERVICES& services = page_base_services();
+        add_bottom_button("Create Fictional Player", COMMAND_CREATE_PLAYER, false)
+            ->set_enabled(services.open_create_player_dialog != nullptr);
+        add_bottom_button("Import Historical Player", COMMAND_IMPORT_HISTORICAL, true)
+            ->set_enabled(services.import_historical_players != nullptr);
     }
     create_tab_content(league, commissioner);
+    // The scouting assignments of the list tabs, for a manager whose organisation has scouts.
+    if (tab_item_id == 1 || tab_item_id == 3 || tab_item_id == 4 || tab_item_id == 7 || tab_item_id == 13)
+        if (const HUMAN_MANAGER* user = db != nullptr ? db->current_manager : nullptr)
+            if (WM_MENU* scouts = make_send_scout_menu(db->get_team(user->team_id), page_handle_callback,
+                                                       COMMAND_SEND_SCOUT, COMMAND_QUICK_SCOUT))
+                panel_frame->add_bottom_object(scouts);
     if (tab_item_id == 17 || tab_item_id == 18)
         return; // the log tabs set their own title
     const std::string name = league->name.c_str();
@@ -467,8 +481,23 @@ void LEAGUE_TRANSACTIONS_PAGE::create_tab_content(LEAGUE* league, bool commissio
             add_list_panel(shown_draft->pool, PLAYER_LIST_LEAGUE);
         }
         break;
+    case 2:
+        create_player_offers_table();
+        break;
+    case 6:
+        create_draft_order_table();
+        break;
     case 8:
         create_trade_tab();
+        break;
+    case 9:
+        create_shop_a_player_tab();
+        break;
+    case 12:
+        create_trade_offers_table();
+        break;
+    case 15:
+        create_staff_offers_table();
         break;
     case 7:
         player_list.free_all();
@@ -535,7 +564,6 @@ void LEAGUE_TRANSACTIONS_PAGE::create_tab_content(LEAGUE* league, bool commissio
         create_log_tab(5);
         break;
     default:
-        // 2, 6, 9, 12 and 15 are built by the offer, draft-order and shop screens.
         break;
     }
 }

@@ -11,6 +11,7 @@
 // and each is checked again when it acts.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "app/framework/drag_and_drop.h"
 #include "app/framework/page_base.h"
@@ -26,6 +27,7 @@ class PANEL_FRAME;
 class PLAYER_LIST_PANEL;
 class RULE5_DRAFT;
 class SMALL_PLAYER_LIST_PANEL;
+class TEAM;
 class TRADE;
 class WM_BUTTON;
 class WM_CHECK_BOX;
@@ -45,6 +47,11 @@ extern int32_t trade_team_list_league;
 int32_t get_manager_league_id();
 // Forgets the program-wide selections of the transactions page (a game opens, tests).
 void reset_transactions_selections();
+
+// The rounds a pick list of the trade screen offers for slot `slot` of a side whose five
+// pick slots are `slots`: every round the club owns more picks of than the slots hold,
+// and the slot's own round.
+std::vector<int32_t> list_offered_pick_rounds(const DRAFT& draft, int32_t team_id, const int32_t* slots, int32_t slot);
 
 // Empties both sides of the deal: players, picks and cash; the clubs and flags stay.
 void clear_trade_offer(TRADE* trade);
@@ -125,8 +132,18 @@ class LEAGUE_TRANSACTIONS_PAGE : public PAGE_BASE, public DROP_PAGE
 
     static const WM_STYLE_SET& get_grade_style(int32_t grade);
 
+    // A round of the team's draft lists made anew from the players in order: slots 1..n,
+    // each marked "Or" when the next player plays the same position.
+    static void fill_draft_list_round(TEAM* team, int32_t round, const PTRARRAY& players);
     // The trade screen (league_trade_tab.cpp).
     void create_trade_tab();
+    // The tables (league_trade_tables.cpp).
+    void create_trade_offers_table();
+    void create_player_offers_table();
+    void create_staff_offers_table();
+    void create_draft_order_table();
+    // The shop (league_shop_tab.cpp).
+    void create_shop_a_player_tab();
     // The trade the screen's commands may act on now: the open trade the last build
     // showed, still between the manager's club and the second club, and the user
     // allowed to change it (online only the commissioner). Null otherwise.
@@ -141,7 +158,10 @@ class LEAGUE_TRANSACTIONS_PAGE : public PAGE_BASE, public DROP_PAGE
     TRADE* get_drop_trade() override;
     void clear_trade_summary() override;
     int32_t get_selected_player() const override { return shopped_player; }
-    void set_selected_player(int32_t player_id) override { shopped_player = player_id; }
+    void set_selected_player(int32_t player_id) override;
+    int32_t* get_shop_requests_left() override;
+    // The count the drop rule lowered, back into the manager's record.
+    void store_shop_requests();
 
     // The tab list the league gets: with the draft pool, with the waiver wire (a
     // waiver period and no parent league); and its entries.
@@ -194,7 +214,10 @@ class LEAGUE_TRANSACTIONS_PAGE : public PAGE_BASE, public DROP_PAGE
     WM_BUTTON* force_button = nullptr;
     WM_BUTTON* complete_button = nullptr;
     WM_TEXT_EDIT* cash_entries[2] = {};
+    bool pick_rows_shown = false;
     std::string summary_text; // the trade summary of the last build, as it was shown
+    int32_t shop_requests_view = 0;
+    bool shop_requests_pending = false;
     PTRARRAY player_list{10};
     PTRARRAY coach_list{10};
     PTRARRAY message_list{10};
@@ -207,7 +230,7 @@ class LEAGUE_TRANSACTIONS_PAGE : public PAGE_BASE, public DROP_PAGE
     void create_trade_middle(int32_t x1, int32_t x2, int32_t height);
     void create_trade_candidates(WM_SCRIPT* box, int32_t width, int32_t height);
     void add_list_panel(const PTRARRAY& players, uint8_t list_type);
-    void add_bottom_button(const char* caption, int32_t command, bool to_callback);
+    WM_BUTTON* add_bottom_button(const char* caption, int32_t command, bool to_callback);
     void create_tab_content(LEAGUE* league, bool commissioner);
     void create_news_tab();
     // Tab 5, the draft lists (league_transactions_draft_lists.cpp).

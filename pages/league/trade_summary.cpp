@@ -426,7 +426,8 @@ TRADE_DECISIONS make_trade_summary(const TRADE* trade, const TRADE_SITUATION& s)
                                    tsi::money(static_cast<int32_t>(shown > INT32_MAX ? INT32_MAX : shown)));
                 tsi::replace_first(budget, "%nb", tsi::money(s.budget_after));
             }
-            text += " " + budget;
+            text += ' ';
+            text += budget;
         }
         text += "\"\n\n";
         text += std::string(translate("The ")) + tsi::team_link(trade->team_ids[0]) + translate(" would send ") +

@@ -369,6 +369,8 @@ WM_RESULT_CODE PLAYER_ACTION_BASE::handle_callback(WM_SCREEN_OBJECT*, intptr_t b
             if (user->shop_around_left > 0)
                 --user->shop_around_left;
             settings.shopped_player_id = base->player_id;
+            settings.shop_offers_fielded = false;
+            settings.shop_offers.clear();
         }
         const int32_t values[3] = {SHOP_A_PLAYER_TAB, 0, base->player_id};
         open_page_with_values(TRANSACTIONS_PAGE, values, 3);

@@ -21,4 +21,6 @@ void reset_team_page_settings()
 void clear_daily_page_settings()
 {
     settings.shopped_player_id = 0;
+    settings.shop_offers_fielded = false;
+    settings.shop_offers.clear();
 }

@@ -3,6 +3,7 @@
 // and the player actions read the tab the team page shows. Not saved with the game;
 // reset when a game opens and by tests.
 #include <cstdint>
+#include <vector>
 
 #include "pages/list_panels/small_player_list_panel.h"
 
@@ -27,9 +28,13 @@ struct TEAM_PAGE_SETTINGS
     SMALL_LIST_STATE trade_status_cells[4] = {};
     // The seven-day lineups tab's list of the active roster.
     SMALL_LIST_STATE seven_day_cell = {};
-    // The player whose shop-around offers were gathered last (0 none): shopping him
-    // again the same day costs no second shop-around. Forgotten at every new day.
+    // The one shop-around of the program, for the action menu and the transactions
+    // page alike: the player last shopped (0 none) and, once fielded, the players other
+    // clubs offered for him. Shopping the same player again costs nothing and shows the
+    // same offers. Forgotten at every new day and when a game opens.
     int32_t shopped_player_id = 0;
+    bool shop_offers_fielded = false;
+    std::vector<int32_t> shop_offers;
 };
 
 TEAM_PAGE_SETTINGS& team_page_settings();

@@ -7,9 +7,13 @@
 #include <algorithm>
 #include <functional>
 
+#include "dialogs/application/select_file_dialog.h"
 #include "gui/core/wm_text_edit.h"
 #include "gui/widgets/wm_button.h"
+#include "gui/widgets/wm_check_box.h"
 #include "gui/widgets/wm_grid.h"
+#include "gui/widgets/wm_floating_menu.h"
+#include "gui/widgets/wm_menu.h"
 #include "gui/widgets/wm_list_box.h"
 #include "model/people/coach.h"
 #include "model/people/human_manager.h"
@@ -19,6 +23,8 @@
 #include "model/teams/draft_list.h"
 #include "model/trades/draft.h"
 #include "model/trades/trade.h"
+#include "model/trades/traded_pick.h"
+#include "model/world/league_event.h"
 #include "pages/league/league_transactions_page.h"
 #include "pages/league/trade_candidates.h"
 #include "pages/league/trade_summary.h"
@@ -815,5 +821,364 @@ TEST_F(TradeScreen, ScoutingQuestionsAskFirstAndAnswerAlreadyForALeagueBeingScou
     page->handle_page(nullptr, P::COMMAND_QUICK_SCOUT + scout->id, 0);
     EXPECT_EQ(scout->current_task.type, before.type);
     EXPECT_EQ(scout->current_task.days_left, before.days_left);
+}
+} // namespace
+
+namespace
+{
+// A command that builds a new page returns at once: the old page, deleted when the new
+// one is shown, is never touched again (the sanitizer build reads freed memory loudly).
+TEST_F(TradeScreen, ATabClickAndTradeBuildANewPageFromInsideTheOldOne)
+{
+    P* page = open_trade_screen();
+    page->panel_frame->selected_id = 12;
+    EXPECT_EQ(page->handle_page(page->panel_frame, 0, 0), WM_RESULT_SHOW_AREAS);
+    auto* pending = static_cast<P*>(show());
+    ASSERT_NE(pending, page);
+    EXPECT_EQ(pending->tab_item_id, 12);
+    EXPECT_EQ(pending->trade_id, 0);
+    EXPECT_EQ(trade_team_list_league, teams[0]->league_id);
+    frame();
+    new P(9, 0, hitter(0, 0)->id);
+    auto* shop = static_cast<P*>(show());
+    EXPECT_EQ(shop->handle_page(nullptr, P::COMMAND_TRADE_FOR_OFFER, hitter(1, 0)->id), WM_RESULT_SHOW_AREAS);
+    auto* screen = static_cast<P*>(show());
+    frame();
+    ASSERT_NE(screen->current_trade, nullptr);
+    EXPECT_TRUE(screen->current_trade->lists_player(hitter(0, 0)->id));
+    EXPECT_TRUE(screen->current_trade->lists_player(hitter(1, 0)->id));
+}
+} // namespace
+
+namespace
+{
+TEST_F(TradeScreen, TheListTabsOfferEveryScoutOfTheOrganisationBySendScout)
+{
+    // Without scouts: no menu.
+    new P(1, 0, 0);
+    auto* page = static_cast<P*>(show());
+    auto find_menu = [&](P* p) -> WM_MENU*
+    {
+        std::vector<WM_SCREEN_OBJECT*> all;
+        collect(p->panel_frame, all);
+        for (WM_SCREEN_OBJECT* o : all)
+            if (auto* m = dynamic_cast<WM_MENU*>(o); m != nullptr && std::string(m->get_text()) == "Send Scout")
+                return m;
+        return nullptr;
+    };
+    EXPECT_EQ(find_menu(page), nullptr);
+    COACH* scout = add_scout(teams[0]);
+    for (int32_t tab : {1, 3, 13})
+    {
+        new P(tab, 0, 0);
+        page = static_cast<P*>(show());
+        WM_MENU* menu = find_menu(page);
+        ASSERT_NE(menu, nullptr) << tab;
+        std::vector<int32_t> commands;
+        menu->open_at_once();
+        for (int32_t row = 0; row < 10; ++row)
+            if (WM_BUTTON* line = menu->popup_menu->get_item(row))
+                commands.push_back(static_cast<int32_t>(line->user_data_1));
+        menu->close_at_once();
+        EXPECT_EQ(commands, (std::vector<int32_t>{P::COMMAND_SEND_SCOUT + scout->id, P::COMMAND_QUICK_SCOUT + scout->id}));
+    }
+    new P(11, 0, 0);
+    EXPECT_EQ(find_menu(static_cast<P*>(show())), nullptr);
+}
+
+TEST_F(TradeScreen, DeletingAllFreeAgentsTakesExactlyTheFreeAgentsTabsList)
+{
+    become_manager(true);
+    std::vector<PLAYER*> agents;
+    for (int16_t value : {100, 200})
+    {
+        PLAYER* p = new PLAYER();
+        database->add_player(p);
+        p->free_agent = 1;
+        p->last_league_id = 1;
+        p->is_active = 1;
+        p->values.overall_value = value;
+        agents.push_back(p);
+    }
+    PLAYER* elsewhere = new PLAYER();
+    database->add_player(elsewhere);
+    elsewhere->free_agent = 1;
+    elsewhere->last_league_id = 9;
+    elsewhere->is_active = 1;
+    database->rebuild_active_players();
+    new P(1, 0, 0);
+    auto* page = static_cast<P*>(show());
+    const std::vector<void*> listed(page->player_list.items, page->player_list.items + page->player_list.count);
+    EXPECT_EQ(page->handle_page(nullptr, P::COMMAND_DELETE_FREE_AGENTS, 0), 0);
+    for (PLAYER* p : agents)
+        EXPECT_FALSE(p->is_deleted()) << "only asked";
+    EXPECT_EQ(page->handle_page(nullptr, P::COMMAND_DELETED_FREE_AGENTS, 0), 4);
+    int32_t deleted = 0;
+    for (int32_t i = 0; i < database->players.count; ++i)
+        if (auto* p = static_cast<PLAYER*>(database->players.items[i]); p != nullptr && p->is_deleted())
+        {
+            ++deleted;
+            EXPECT_NE(std::find(listed.begin(), listed.end(), p), listed.end());
+        }
+    EXPECT_EQ(deleted, static_cast<int32_t>(listed.size()));
+    EXPECT_GE(deleted, 2);
+    EXPECT_FALSE(hitter(0, 0)->is_deleted());
+}
+
+TEST_F(TradeScreen, TheDraftListBoxesSetTheRoundTheOrFlagAndTheHideChoice)
+{
+    new P(1, 0, 0);
+    auto* page = static_cast<P*>(show());
+    auto* entry = new DRAFT_LIST();
+    entry->list_key = 2;
+    entry->rank = 3;
+    entry->player_id = 7;
+    teams[0]->draft_lists.add(entry);
+    WM_LIST_BOX box(0, 0, 0, 0, 0, 0, nullptr, -1, get_gui_skin().get_style_set("DIALOG_LIST_BOX_BUTTON"),
+                    get_gui_skin().get_style_set("DIALOG_LIST_BOX_POPUP"), 0, nullptr, nullptr, nullptr, nullptr, nullptr,
+                    0, 0, nullptr);
+    box.add_item("1", 1);
+    box.add_item("4", 4);
+    box.select_value(1, true);
+    EXPECT_EQ(page->handle_page(&box, P::COMMAND_DRAFT_LIST_OR, 2 * 10000 + 3), 0);
+    EXPECT_EQ(entry->flag, 1);
+    box.select_value(4, true);
+    page->handle_page(&box, P::COMMAND_ROUND, 0);
+    EXPECT_EQ(page->selected_round, 4);
+    page->handle_page(&box, P::COMMAND_DRAFT_LIST_OR, 2 * 10000 + 3);
+    EXPECT_EQ(entry->flag, 0);
+    WM_CHECK_BOX hide(0, 0, get_gui_skin().get_style_set("GAME_CHECK_BOX"), "Hide", nullptr, 0, 0);
+    hide.set_checked(false);
+    page->handle_page(&hide, P::COMMAND_HIDE_UNAVAILABLE, 0);
+    EXPECT_EQ(page->hide_unavailable, 0);
+    // An entry of another club's list is never touched.
+    auto* theirs = new DRAFT_LIST();
+    theirs->list_key = 1;
+    theirs->rank = 1;
+    teams[1]->draft_lists.add(theirs);
+    box.select_value(1, true);
+    page->handle_page(&box, P::COMMAND_DRAFT_LIST_OR, 1 * 10000 + 1);
+    EXPECT_EQ(theirs->flag, 0);
+}
+} // namespace
+
+namespace
+{
+bool fake_import(const FOLDER&)
+{
+    return true;
+}
+
+TEST_F(TradeScreen, TheCommissionersCreateAndImportButtonsWaitForTheirServices)
+{
+    become_manager(true);
+    auto buttons = [&](P* page)
+    {
+        std::vector<WM_SCREEN_OBJECT*> all;
+        collect(page->panel_frame, all);
+        std::vector<WM_BUTTON*> out;
+        for (WM_SCREEN_OBJECT* o : all)
+            if (auto* b = dynamic_cast<WM_BUTTON*>(o);
+                b != nullptr && (std::string(b->get_text()) == "Create Fictional Player" ||
+                                 std::string(b->get_text()) == "Import Historical Player"))
+                out.push_back(b);
+        return out;
+    };
+    new P(1, 0, 0);
+    auto* page = static_cast<P*>(show());
+    std::vector<WM_BUTTON*> found = buttons(page);
+    ASSERT_EQ(found.size(), 2u);
+    EXPECT_FALSE(found[0]->enabled);
+    EXPECT_FALSE(found[1]->enabled);
+    auto choosers = []
+    {
+        size_t n = 0;
+        for (WM_SCREEN_OBJECT* o : top_level_list)
+            n += dynamic_cast<SELECT_FILE_DIALOG*>(o) != nullptr && o->visible;
+        return n;
+    };
+    const size_t open_before = choosers();
+    P::handle_callback(found[1], reinterpret_cast<intptr_t>(page), P::COMMAND_IMPORT_HISTORICAL);
+    EXPECT_EQ(choosers(), open_before) << "no chooser without the import service";
+    page_base_services().import_historical_players = fake_import;
+    set_path_variable("$MYBASE", database_test_paths::folder_at_path(saved_games));
+    new P(1, 0, 0);
+    page = static_cast<P*>(show());
+    found = buttons(page);
+    ASSERT_EQ(found.size(), 2u);
+    EXPECT_TRUE(found[1]->enabled);
+    P::handle_callback(found[1], reinterpret_cast<intptr_t>(page), P::COMMAND_IMPORT_HISTORICAL);
+    EXPECT_EQ(choosers(), open_before + 1) << "the file chooser opens";
+    // Not the commissioner: nothing more opens.
+    become_manager(false);
+    P::handle_callback(found[1], reinterpret_cast<intptr_t>(page), P::COMMAND_IMPORT_HISTORICAL);
+    EXPECT_EQ(choosers(), open_before + 1);
+    manager->close_all_dialogs(true);
+    page_base_services().import_historical_players = nullptr;
+    remove_path_variable("$MYBASE");
+}
+} // namespace
+
+namespace
+{
+TEST_F(TradeScreen, FillingARoundMarksOrOnlyBetweenPlayersOfOnePosition)
+{
+    PLAYER* short_1 = hitter(0, 4); // shortstop
+    PLAYER* short_2 = hitter(0, 10); // shortstop
+    PLAYER* centre = hitter(0, 6);  // centre field
+    ASSERT_EQ(short_1->position, 6);
+    ASSERT_EQ(short_2->position, 6);
+    ASSERT_EQ(centre->position, 8);
+    PTRARRAY players(5);
+    players.add(short_1);
+    players.add(short_2);
+    players.add(centre);
+    P::fill_draft_list_round(teams[0], 3, players);
+    ASSERT_NE(teams[0]->find_draft_list(3, 1), nullptr);
+    EXPECT_EQ(teams[0]->find_draft_list(3, 1)->player_id, short_1->id);
+    EXPECT_EQ(teams[0]->find_draft_list(3, 1)->flag, 1);
+    EXPECT_EQ(teams[0]->find_draft_list(3, 2)->flag, 0);
+    EXPECT_EQ(teams[0]->find_draft_list(3, 3)->player_id, centre->id);
+    EXPECT_EQ(teams[0]->find_draft_list(3, 3)->flag, 0);
+    // A starter and a reliever are not the same position.
+    PTRARRAY arms(2);
+    arms.add(pitcher(0, 0)); // starter
+    arms.add(pitcher(0, 6)); // reliever
+    P::fill_draft_list_round(teams[0], 3, arms);
+    EXPECT_EQ(teams[0]->find_draft_list(3, 1)->flag, 0);
+    EXPECT_EQ(teams[0]->find_draft_list(3, 3), nullptr) << "the round is made anew";
+    arms.items[1] = pitcher(0, 1); // another starter
+    P::fill_draft_list_round(teams[0], 3, arms);
+    EXPECT_EQ(teams[0]->find_draft_list(3, 1)->flag, 1);
+    players.free_all();
+    arms.free_all();
+}
+} // namespace
+
+namespace
+{
+// The items (value, text) of the page's list box sending the command.
+std::vector<std::pair<int32_t, std::string>> list_items(P* page, int32_t command)
+{
+    std::vector<WM_SCREEN_OBJECT*> all;
+    std::function<void(WM_SCREEN_OBJECT*)> walk = [&](WM_SCREEN_OBJECT* o)
+    {
+        if (o == nullptr)
+            return;
+        all.push_back(o);
+        for (WM_SCREEN_OBJECT* c : o->children)
+            walk(c);
+        if (auto* grid = dynamic_cast<WM_GRID*>(o))
+            for (int32_t r = 0; grid->get_row(r) != nullptr; ++r)
+                for (int16_t k = 0; k < 8; ++k)
+                    walk(grid->get_cell(k, r));
+    };
+    walk(page->panel_frame);
+    std::vector<std::pair<int32_t, std::string>> items;
+    for (WM_SCREEN_OBJECT* o : all)
+        if (auto* list = dynamic_cast<WM_LIST_BOX*>(o); list != nullptr && list->change_user_data_2 == command)
+        {
+            list->open_at_once();
+            for (int32_t row = 0; row < 100; ++row)
+                if (WM_BUTTON* line = list->popup_menu->get_item(row))
+                    items.emplace_back(static_cast<int32_t>(line->user_data_2), line->get_text());
+            list->close_at_once();
+        }
+    return items;
+}
+
+TEST_F(TradeScreen, TheTeamListLeavesOutTheOwnClubAndAffiliatesAndSortsEqualNamesById)
+{
+    TEAM* twin_a = add_club("Twins", 1, 1);
+    TEAM* twin_b = add_club("Twins", 1, 1);
+    TEAM* farm = add_club("Farm", 1, 1);
+    farm->parent_team_id = teams[1]->team_id;
+    add_division(add_sub_league("Sub"), "Division", {teams[0], teams[1], twin_a, twin_b, farm});
+    new P(8, 0, 0);
+    auto* page = static_cast<P*>(show());
+    const auto items = list_items(page, P::COMMAND_TEAM_LIST);
+    std::vector<int32_t> values;
+    for (const auto& item : items)
+        values.push_back(item.first);
+    EXPECT_EQ(values, (std::vector<int32_t>{0, teams[1]->team_id, twin_a->team_id, twin_b->team_id}));
+    EXPECT_EQ(items[0].second, "No Team Selected");
+}
+
+TEST_F(TradeScreen, TheLeagueListFollowsTheTradingRules)
+{
+    auto add_league = [&](int32_t id, bool trading, bool across, bool deadline, int16_t waivers)
+    {
+        auto* l = new LEAGUE();
+        l->league_id = id;
+        l->name = ("League " + std::to_string(id)).c_str();
+        l->league_level = 1;
+        l->rules_trading = trading;
+        l->rules_trades_other_leagues = across;
+        l->trading_deadline = deadline;
+        l->rules_waiver_period_length = waivers;
+        database->world->leagues.add(l);
+    };
+    add_league(2, true, true, false, 0);  // listed
+    add_league(3, false, true, false, 0); // no trading
+    add_league(4, true, false, false, 0); // no trades with other leagues
+    add_league(5, true, true, true, 0);   // past its deadline, no waivers
+    add_league(6, true, true, true, 7);   // past its deadline with waivers
+    league->rules_trades_other_leagues = false; // the own league is listed all the same
+    new P(8, 0, 0);
+    auto* page = static_cast<P*>(show());
+    std::vector<int32_t> values;
+    for (const auto& item : list_items(page, P::COMMAND_LEAGUE_LIST))
+        values.push_back(item.first);
+    EXPECT_EQ(values, (std::vector<int32_t>{0, 1, 2, 6}));
+}
+
+TEST_F(TradeScreen, PickListsOfferOwnedRoundsAndVanishOnTheDraftDay)
+{
+    league->rules_draft_pick_trading = true;
+    league->rules_amateur_draft = true;
+    league->draft.rounds = 3;
+    league->draft.league_id = league->league_id;
+    // The second club gave its 2nd-round pick to the manager's club.
+    auto* traded = new TRADED_PICK();
+    traded->from_team_id = teams[1]->team_id;
+    traded->to_team_id = teams[0]->team_id;
+    traded->round = 2;
+    traded->unprotected = 1;
+    league->draft.traded_picks.add(traded);
+    P* page = open_trade_screen();
+    TRADE* trade = page->current_trade;
+    ASSERT_NE(trade, nullptr);
+    EXPECT_TRUE(page->pick_rows_shown);
+    const DRAFT& draft = league->draft;
+    int32_t slots[5] = {};
+    EXPECT_EQ(list_offered_pick_rounds(draft, teams[1]->team_id, slots, 0), (std::vector<int32_t>{1, 3}));
+    EXPECT_EQ(list_offered_pick_rounds(draft, teams[0]->team_id, slots, 0), (std::vector<int32_t>{1, 2, 3}));
+    // Two 2nd-rounders owned: one offered in slot 0, slot 1 still offers the other.
+    slots[0] = 2;
+    EXPECT_EQ(list_offered_pick_rounds(draft, teams[0]->team_id, slots, 0), (std::vector<int32_t>{1, 2, 3}));
+    EXPECT_EQ(list_offered_pick_rounds(draft, teams[0]->team_id, slots, 1), (std::vector<int32_t>{1, 2, 3}));
+    slots[1] = 2;
+    EXPECT_EQ(list_offered_pick_rounds(draft, teams[0]->team_id, slots, 2), (std::vector<int32_t>{1, 3}));
+    EXPECT_EQ(list_offered_pick_rounds(draft, teams[0]->team_id, slots, 1), (std::vector<int32_t>{1, 2, 3}))
+        << "the slot's own round stays";
+    // The draft day: no pick rows; the next day they are back.
+    auto* event = new LEAGUE_EVENT();
+    event->type = LEAGUE_EVENT_FIRST_YEAR_PLAYER_DRAFT;
+    event->league_id = league->league_id;
+    event->start_date = database->world->date;
+    database->world->events.add(event);
+    manager->request_rebuild(AREA_CONTENT);
+    page = rebuilt(page);
+    EXPECT_FALSE(page->pick_rows_shown);
+    database->world->date.add_days(1);
+    manager->request_rebuild(AREA_CONTENT);
+    page = rebuilt(page);
+    EXPECT_TRUE(page->pick_rows_shown);
+    // Cash rows need financials in both leagues.
+    EXPECT_NE(page->cash_entries[0], nullptr);
+    league->rules_financials = false;
+    manager->request_rebuild(AREA_CONTENT);
+    page = rebuilt(page);
+    EXPECT_EQ(page->cash_entries[0], nullptr);
 }
 } // namespace

@@ -37,6 +37,8 @@
 #include "model/trades/trade.h"
 #include "pages/league/league_transactions_page.h"
 #include "pages/league/trade_summary.h"
+#include "pages/league/transactions_texts.h"
+#include "gui/core/wm_script.h"
 #include "pages/list_panels/small_player_list_panel.h"
 #include "pages/schedule/schedule_page_commands.h"
 #include "pages/shell/main_menu_commands.h"
@@ -510,5 +512,22 @@ TEST_F(TradeProgram, ADealBuiltByDragsIsSubmittedAndSaved)
     EXPECT_EQ(submitted->team_ids[1], other_team);
     EXPECT_EQ(submitted->player_ids[0][0], own_player);
     EXPECT_EQ(submitted->player_ids[1][0], their_player);
+    // The reloaded game's "Pending Trades" lists it with both sides' offers.
+    new P(12, 0, 0);
+    auto* pending = show_content<P>();
+    ASSERT_NE(pending, nullptr);
+    std::vector<WM_SCREEN_OBJECT*> all;
+    collect(pending->panel_frame, all);
+    const std::string gives = describe_pending_trade_side(*submitted, 0);
+    const std::string gets = describe_pending_trade_side(*submitted, 1);
+    ASSERT_FALSE(gives.empty());
+    bool found_gives = false, found_gets = false;
+    for (WM_SCREEN_OBJECT* o : all)
+        if (auto* label = dynamic_cast<WM_SCRIPT*>(o); label != nullptr && label->text.value.text != nullptr)
+        {
+            found_gives = found_gives || gives == label->text.value.text;
+            found_gets = found_gets || gets == label->text.value.text;
+        }
+    EXPECT_TRUE(found_gives && found_gets) << gives << " / " << gets;
 }
 } // namespace
