@@ -136,13 +136,20 @@ TEST_F(DateSelectorTest, ListsPlacedAgainAtTheirSizeStayAtRestAndANewSizeRefitsT
             EXPECT_EQ(0, dirty_rectangle_count) << "frame " << frame << ": " << list->get_text();
         }
     // A list made narrower cuts its caption to the new room on its next frame.
+    // A caption that does not fit ends in "...", after the part of the month it keeps.
+    const auto kept = [](std::string text)
+    {
+        if (text.size() >= 3 && text.compare(text.size() - 3, 3, "...") == 0)
+            text.resize(text.size() - 3);
+        return text;
+    };
     WM_LIST_BOX* months = selector->month_list;
-    const std::string before = months->get_text();
+    const std::string before = kept(months->get_text());
     ASSERT_GT(before.size(), 3u);
     EXPECT_EQ(0u, std::string("September").find(before)) << before;
     months->resize(static_cast<int16_t>(months->width / 3), months->height, true);
     months->monitor();
-    const std::string cut = months->get_text();
+    const std::string cut = kept(months->get_text());
     EXPECT_LT(cut.size(), before.size());
     EXPECT_EQ(0u, before.find(cut)) << cut;
 }
