@@ -210,6 +210,14 @@ class PageClipping : public app_test::APP_INSTALL, public ::testing::WithParamIn
         ASSERT_TRUE(db->world->simulate_day(false));
         ASSERT_EQ(1, exhibition->played) << "the exhibition was not played";
         box_score_game = exhibition->game_id;
+        // The same clubs again today, yet to be played: the schedule page's game box.
+        auto* upcoming = new SCHEDULED_GAME(*exhibition);
+        upcoming->game_id = 0;
+        upcoming->played = 0;
+        upcoming->day = static_cast<uint8_t>(db->world->date.get_day());
+        upcoming->month = static_cast<uint8_t>(db->world->date.get_month());
+        upcoming->year = db->world->date.get_year();
+        db->world->add_scheduled_game(upcoming);
         auto* manager = new HUMAN_MANAGER();
         manager->set_first_name("Ada", db);
         manager->set_last_name("Manager", db);
