@@ -325,14 +325,15 @@ void HTML_ELEMENT_NODE::limit_to_share_of_table()
 {
     const HTML_ELEMENT_NODE* row = parent;
     const HTML_ELEMENT_NODE* table_node = row != nullptr ? row->parent : nullptr;
-    if (width_fixed || table_node == nullptr || table_node->max_width <= 0)
+    // Stacked parts each take the whole width.
+    if (width_fixed || table_node == nullptr || table_node->max_width <= 0 || table_node->stacked_columns)
         return;
     const int32_t cells = row->children.count;
     // A cell given a share of its table ("70%"), or one of the side-by-side columns of
     // a columns table, lays its content out within that share, so content sized to the
     // whole ("100%") does not push its neighbours out of the view.
     int32_t percent = percent_width >= 1 && percent_width < 100 ? percent_width : 0;
-    if (percent == 0 && cells > 1 && !table_node->stacked_columns && table_node->class_attribute.length() > 0 &&
+    if (percent == 0 && cells > 1 && table_node->class_attribute.length() > 0 &&
         std::strstr(table_node->class_attribute.c_str(), "columns") != nullptr)
         percent = 100 / cells;
     if (percent == 0)

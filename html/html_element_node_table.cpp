@@ -12,10 +12,15 @@
 
 namespace html_element_node_table_impl
 {
-// A table of side-by-side columns (the report pages' "columns" class: a box score's two
-// teams) whose share per column is narrower than this stacks its cells one under another,
-// so the second column never runs off the right edge of the view.
-constexpr int32_t COLUMNS_LEAST_SHARE = 540;
+// Tables of side-by-side parts on the report pages, by class, and the least room their
+// parts need beside each other: a box score's two teams ("columns"), a home page's news
+// and its side boxes ("home"). In a narrower view the parts stack one under another,
+// so the later ones never run off the right edge of the view.
+constexpr struct
+{
+    const char* word;
+    int32_t least_room;
+} side_by_side_tables[] = {{"columns", 1080}, {"home", 1100}};
 
 bool has_class_word(const char* classes, const char* word)
 {
@@ -30,14 +35,18 @@ bool has_class_word(const char* classes, const char* word)
 bool HTML_ELEMENT_NODE::needs_stacked_columns() const
 {
     using namespace html_element_node_table_impl;
-    if (!has_class_word(class_attribute.c_str(), "columns"))
+    int32_t least_room = 0;
+    for (const auto& kind : side_by_side_tables)
+        if (has_class_word(class_attribute.c_str(), kind.word))
+            least_room = kind.least_room;
+    if (least_room == 0)
         return false;
     int32_t most_cells = 0;
     for (int32_t i = 0; i < children.count; ++i)
         if (get_child(i)->element_type == HTML_TR)
             most_cells = std::max<int32_t>(most_cells, get_child(i)->children.count);
     const int32_t room = max_width > 0 ? max_width : html_layout_width;
-    return most_cells >= 2 && room / most_cells < COLUMNS_LEAST_SHARE;
+    return most_cells >= 2 && room < least_room;
 }
 
 int32_t HTML_ELEMENT_NODE::layout_table()

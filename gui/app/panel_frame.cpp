@@ -527,7 +527,9 @@ void PANEL_FRAME::lay_out_title_objects()
 {
     const int16_t spacing = pfi::style(skin, style_prefix, pfi::TITLE).x_spacing;
     const int32_t inner_height = title->height - title->border_top_gap - title->border_bottom_gap;
-    int32_t right = title->x + title->width - title->border_right_gap;
+    if (title_right_gap < 0)
+        title_right_gap = title->border_right_gap;
+    int32_t right = title->x + title->width - title_right_gap;
     for (int32_t i = 0; i < title_objects.count; ++i)
     {
         auto* object = static_cast<WM_SCREEN_OBJECT*>(title_objects.items[i]);
@@ -540,6 +542,11 @@ void PANEL_FRAME::lay_out_title_objects()
         object->redraw();
         right = ox - spacing;
     }
+    // The title's text keeps to the part of the bar the objects leave, so they never
+    // stand over it (a longer title is cut there by the label's own rule).
+    title->border_right_gap =
+        pfi::to16(std::max<int32_t>(title_right_gap, title->x + title->width - right + spacing));
+    title->redraw();
 }
 
 void PANEL_FRAME::add_bottom_object(WM_SCREEN_OBJECT* object)
@@ -609,6 +616,11 @@ void PANEL_FRAME::clear_title_objects()
     for (int32_t i = 0; i < title_objects.count; ++i)
         title->remove_object(static_cast<WM_SCREEN_OBJECT*>(title_objects.items[i]), true, false);
     title_objects.clear();
+    if (title != nullptr && title_right_gap >= 0)
+    {
+        title->border_right_gap = title_right_gap;
+        title->redraw();
+    }
 }
 
 void PANEL_FRAME::clear_bottom_objects()

@@ -122,6 +122,9 @@ class PANEL_FRAME : public WM_SCREEN_OBJECT
     PTRARRAY title_objects{10};
     PTRARRAY bottom_objects{10};
     PTRARRAY tab_buttons{10};
+    // The title label's own right gap, before the title objects widened it (-1: not
+    // yet laid out).
+    int16_t title_right_gap = -1;
 
   private:
     void build(const char* title_text);

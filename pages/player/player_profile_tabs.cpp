@@ -1,5 +1,6 @@
 // The profile tab (statistics summary and the three rating panels) and the ratings tab.
 #include <algorithm>
+#include <cctype>
 #include <string>
 
 #include "gui/app/panel_frame.h"
@@ -67,7 +68,11 @@ WM_GRID* make_rows_grid(int16_t x1, int16_t y1, int16_t x2, int16_t y2, const ch
         }
         else
         {
-            line.columns = {3, 1};
+            // A value in words (a pitch's name, a hitter type) takes half the row; a
+            // number a quarter.
+            const bool words = std::any_of(row.value.begin(), row.value.end(),
+                                           [](char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; });
+            line.columns = words ? std::vector<int16_t>{1, 1} : std::vector<int16_t>{3, 1};
             line.cells.push_back({row.label, "PANEL_PROFILE_LABEL"});
             line.cells.push_back({row.value, PLAYER_PAGE::get_grade_style_name(row.flags)});
         }

@@ -252,7 +252,8 @@ void UPPER_AREA_PAGE::fill_menu(WM_MENU* menu, const std::vector<MENU_ENTRY_MODE
                                               &uam::style(item_style));
             if (sub == nullptr)
                 continue;
-            sub->icon.copy_from(*get_gui_skin().get_image("MENU_ARROW_RIGHT_BLACK"));
+            // The line's own right arrow says it opens a list; a second arrow picture
+            // would stand beside it.
             fill_menu(sub, e.children, status_styles);
             sub->set_enabled(e.enabled);
             continue;
@@ -272,10 +273,11 @@ WM_MENU* UPPER_AREA_PAGE::make_menu(int16_t x, int16_t height, const MENU_MODEL&
     const char* alternate =
         status_styles ? "USER_STATUS_MENU_ITEM_ALTERNATE" : "MENU_BAR_MENU_ITEM_ALTERNATE";
     const char* separator = status_styles ? "USER_STATUS_MENU_SEPARATOR" : "MENU_BAR_MENU_SEPARATOR";
+    // A sub-menu's list (the almanac's) is a list like the menu's own, with its background.
     auto* menu =
         new WM_MENU(x, 0, -1, static_cast<int16_t>(height - 1), model.caption.c_str(), WM_MENU_BELOW,
                     uam::style(button_style), uam::style(popup), &uam::style(item), &uam::style(alternate),
-                    &uam::style(separator), nullptr, nullptr, nullptr, &uam::style(item));
+                    &uam::style(separator), nullptr, nullptr, nullptr, &uam::style(popup));
     fill_menu(menu, model.entries, status_styles);
     menu->set_enabled(model.enabled);
     return menu;

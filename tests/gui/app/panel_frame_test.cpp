@@ -295,10 +295,15 @@ TEST_F(PanelFrame, TitleObjectsLineUpFromTheRightAndBottomObjectsNeedTheHolder)
     frame->add_title_object(first);
     frame->add_title_object(nullptr);
     frame->add_title_object(second);
-    const int right = frame->title->x + frame->title->width - frame->title->border_right_gap;
+    const int right = frame->title->x + frame->title->width - frame->title_right_gap;
     EXPECT_EQ(right - 30, first->x) << "the first added stays rightmost";
     EXPECT_EQ(first->x - 2 - 20, second->x);
     EXPECT_EQ(2, frame->title_objects.count);
+    // The title's text keeps left of the leftmost object, and gets its room back when
+    // the objects go.
+    EXPECT_LT(frame->title->x + frame->title->width - frame->title->border_right_gap, second->x);
+    frame->clear_title_objects();
+    EXPECT_EQ(frame->title->border_right_gap, frame->title_right_gap);
 
     auto* ignored = new WM_SCRIPT(0, 0, 19, 9, get_gui_skin().get_style_set("BLANK"), "");
     frame->add_bottom_object(ignored);

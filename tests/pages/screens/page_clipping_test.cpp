@@ -2,7 +2,7 @@
 // screen with the shipped skin at the two window sizes of 1024 x 768 and 1280 x 1024
 // screens: the start screen, and in the shipped major-league game with a manager on a
 // club (the computer's inaugural draft made), his home page, his club's roster, a
-// pitcher's ratings, the league's schedule and home pages and the box score of a game
+// pitcher's profile and ratings, the league's schedule and home pages and the box score of a game
 // played through the real day step. Each page is
 // written as a PNG into test_work/page_screens for a reader to look at, and every text
 // the toolkit had to cut at the edge of its box while painting it is a failure.
@@ -38,6 +38,7 @@
 #include "platform/text_clip_log.h"
 #include "text/template_cache.h"
 #include "util/pending_alert.h"
+#include "util/random_numbers.h"
 #include "platform/platform_poll.h"
 #include "app/framework/app_test_install.h"
 #include "app/skin/shipped_skin.h"
@@ -53,6 +54,7 @@ constexpr int32_t MANAGER_HOME_ID = 5;
 constexpr int32_t LEAGUE_HOME_ID = 13;
 constexpr int32_t SCHEDULE_ID = 16;
 constexpr int32_t TAB_ROSTER = 4;
+constexpr int32_t PLAYER_TAB_PROFILE = 1;
 constexpr int32_t PLAYER_TAB_RATINGS = 4;
 
 struct WINDOW_SIZE
@@ -117,12 +119,15 @@ class PageClipping : public app_test::APP_INSTALL, public ::testing::WithParamIn
         APP_FRAMEWORK::logo_displaying();
         APP_FRAMEWORK::create_starting_pages();
         app_page_manager->show_area(app_page_manager->current_area_index);
+        // The same draft and game on every run.
+        seed_random_generator(1);
         shots = fs::absolute("test_work/page_screens").string();
         fs::create_directories(shots);
     }
     void TearDown() override
     {
         reset_text_clip_log();
+        reset_random_generator();
         clear_templates();
         reset_shell();
         reset_databases();
@@ -210,6 +215,14 @@ class PageClipping : public app_test::APP_INSTALL, public ::testing::WithParamIn
         ASSERT_TRUE(db->world->simulate_day(false));
         ASSERT_EQ(1, exhibition->played) << "the exhibition was not played";
         box_score_game = exhibition->game_id;
+        // The same clubs again today, yet to be played: the schedule page's game box.
+        auto* upcoming = new SCHEDULED_GAME(*exhibition);
+        upcoming->game_id = 0;
+        upcoming->played = 0;
+        upcoming->day = static_cast<uint8_t>(db->world->date.get_day());
+        upcoming->month = static_cast<uint8_t>(db->world->date.get_month());
+        upcoming->year = db->world->date.get_year();
+        db->world->add_scheduled_game(upcoming);
         auto* manager = new HUMAN_MANAGER();
         manager->set_first_name("Ada", db);
         manager->set_last_name("Manager", db);
@@ -276,6 +289,8 @@ TEST_P(PageClipping, EveryTextOfTheFirstPagesFitsItsBox)
     expect_whole("manager_home");
     open(TEAM_PAGE_ID, {team_id, TAB_ROSTER});
     expect_whole("team_roster");
+    open(PLAYER_PAGE_ID, {player_id, PLAYER_TAB_PROFILE});
+    expect_whole("player_profile");
     open(PLAYER_PAGE_ID, {player_id, PLAYER_TAB_RATINGS});
     expect_whole("player_ratings");
     open(SCHEDULE_ID, {});
