@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "dialogs/application/select_file_dialog.h"
+#include "dialogs/application/shell_commands.h"
 #include "gui/core/wm_text_edit.h"
 #include "gui/widgets/wm_button.h"
 #include "gui/widgets/wm_check_box.h"
@@ -1238,5 +1239,27 @@ TEST_F(TradeScreen, CandidateRatingCellsFollowTheDisplayAndTheScout)
         EXPECT_FALSE(page->submit_button->enabled);
         EXPECT_FALSE(page->complete_button->enabled);
     }
+}
+} // namespace
+
+namespace
+{
+TEST_F(TradeScreen, AGameOpensWithTheScoutingDirectorsRatingsWhenTheWorldScouts)
+{
+    auto* director = new COACH();
+    database->add_coach(director);
+    director->team_id = teams[0]->team_id;
+    teams[0]->set_staff_job(director->id, STAFF_JOB_SCOUTING_DIRECTOR);
+    ASSERT_EQ(teams[0]->get_head_scout_id(), director->id);
+    trade_team_list_league = 5;
+    void (*open)() = shell_services().open_starting_page;
+    ASSERT_NE(open, nullptr);
+    database->world->complete_scouting_system = 1;
+    open();
+    EXPECT_EQ(team_page_settings().ratings_source, director->id);
+    EXPECT_EQ(trade_team_list_league, 0) << "the last game's choices are forgotten";
+    database->world->complete_scouting_system = 0;
+    open();
+    EXPECT_EQ(team_page_settings().ratings_source, -1);
 }
 } // namespace
