@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "dialogs/application/select_file_dialog.h"
+#include "dialogs/application/shell_commands.h"
 #include "gui/core/wm_text_edit.h"
 #include "gui/widgets/wm_button.h"
 #include "gui/widgets/wm_check_box.h"
@@ -1180,5 +1181,85 @@ TEST_F(TradeScreen, PickListsOfferOwnedRoundsAndVanishOnTheDraftDay)
     manager->request_rebuild(AREA_CONTENT);
     page = rebuilt(page);
     EXPECT_EQ(page->cash_entries[0], nullptr);
+}
+} // namespace
+
+namespace
+{
+// The candidate rows' rating cells by the rating display and the chosen scout.
+TEST_F(TradeScreen, CandidateRatingCellsFollowTheDisplayAndTheScout)
+{
+    P* page = open_trade_screen();
+    TRADE* trade = page->current_trade;
+    trade->add_player(hitter(1, 12)->id);
+    ASSERT_FALSE(find_trade_candidates(*trade, -1, false).empty()) << "the fixture deal has candidates";
+    struct CASE
+    {
+        const char* name;
+        uint8_t display, scouting;
+        int32_t scout;
+        int16_t add_column;
+        const char* overall; // the first row's "Overall" cell, "" when none
+    };
+    const CASE cases[] = {
+        {"VSA with scouting on", 1, 1, -1, 6, "-"},
+        {"numbers without scouting", 1, 0, -1, 6, nullptr},
+        {"none displayed", 2, 0, -1, 4, ""},
+    };
+    for (const CASE& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        database->world->overall_rating_display = c.display;
+        database->world->complete_scouting_system = c.scouting;
+        team_page_settings().ratings_source = c.scout;
+        page->candidate_mode = 1;
+        manager->request_rebuild(AREA_CONTENT);
+        page = rebuilt(page);
+        WM_GRID* grid = nullptr;
+        std::vector<WM_SCREEN_OBJECT*> all;
+        collect(page->panel_frame, all);
+        for (WM_SCREEN_OBJECT* o : all)
+            if (auto* g = dynamic_cast<WM_GRID*>(o); g != nullptr && g->get_row(2) != nullptr && g->get_cell(1, 1) != nullptr &&
+                                                      label_text(g->get_cell(1, 1)) == "Pos")
+                grid = g;
+        ASSERT_NE(grid, nullptr);
+        auto* add = dynamic_cast<WM_BUTTON*>(grid->get_cell(c.add_column, 2));
+        ASSERT_NE(add, nullptr);
+        EXPECT_EQ(add->user_data_1, P::COMMAND_ADD_CANDIDATE);
+        WM_SCREEN_OBJECT* overall = grid->get_cell(4, 2);
+        if (c.overall == nullptr)
+        {
+            ASSERT_NE(overall, nullptr);
+            EXPECT_NE(label_text(overall), "-"); // a grade number
+        }
+        else if (std::string(c.overall).empty())
+            EXPECT_EQ(overall, static_cast<WM_SCREEN_OBJECT*>(add));
+        else
+            EXPECT_EQ(label_text(overall), c.overall);
+        EXPECT_FALSE(page->submit_button->enabled);
+        EXPECT_FALSE(page->complete_button->enabled);
+    }
+}
+} // namespace
+
+namespace
+{
+TEST_F(TradeScreen, AGameOpensWithTheScoutingDirectorsRatingsWhenTheWorldScouts)
+{
+    auto* director = new COACH();
+    database->add_coach(director);
+    director->team_id = teams[0]->team_id;
+    teams[0]->set_staff_job(director->id, STAFF_JOB_SCOUTING_DIRECTOR);
+    ASSERT_EQ(teams[0]->get_head_scout_id(), director->id);
+    trade_team_list_league = 5;
+    void (*open)() = shell_services().open_starting_page;
+    ASSERT_NE(open, nullptr);
+    database->world->complete_scouting_system = 1;
+    open();
+    EXPECT_EQ(team_page_settings().ratings_source, director->id);
+    EXPECT_EQ(trade_team_list_league, 0) << "the last game's choices are forgotten";
+    database->world->complete_scouting_system = 0;
+    open();
+    EXPECT_EQ(team_page_settings().ratings_source, -1);
 }
 } // namespace

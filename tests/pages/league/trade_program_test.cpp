@@ -185,6 +185,21 @@ class TradeProgram : public SchedulePagesTest
         schedule.write_byte(0);
         schedule.set_title_string("Test League Schedule");
         page_link_lists.home_link.copy_from(schedule);
+        if (shop_mode)
+        {
+            // The shop tab itself is the starting page.
+            PAGE_LINK shop;
+            shop.page_id = P::PAGE_ID;
+            const int32_t fields[7] = {1, 9, 0, 1, 1, 1, 0};
+            for (int32_t v : fields)
+                shop.write_long(static_cast<uint32_t>(v));
+            shop.write_byte(0);
+            for (int32_t v : {0, -1, 1})
+                shop.write_long(static_cast<uint32_t>(v));
+            shop.write_byte(0);
+            shop.set_title_string("Test League Shop a Player");
+            page_link_lists.home_link.copy_from(shop);
+        }
         APP_FRAMEWORK::save_bookmark_page_links();
         LOCAL_USER profile;
         profile.last_game_name = "schedule.lg";
@@ -193,7 +208,10 @@ class TradeProgram : public SchedulePagesTest
         const std::string app_data = home + "/.Vornworks/VORN Baseball 9/data";
         fs::create_directories(app_data + "/config");
         ASSERT_TRUE(save_local_user_to(database_test_paths::folder_at_path(app_data), profile));
-        compute_points();
+        if (shop_mode)
+            compute_shop_points();
+        else
+            compute_points();
     }
     void TearDown() override
     {
@@ -392,6 +410,47 @@ class TradeProgram : public SchedulePagesTest
         quit_requested = 0;
     }
 
+    // The shop tab headless: the roster's first name, the drop box, and the offers grid's
+    // first row once the same player's offers are fielded.
+    void compute_shop_points()
+    {
+        const std::string app_data = kwel_test::make_temp_folder("skin");
+        kwel_test::install_shipped_skin(app_data);
+        CONFIG_FILE settings;
+        static_cast<FOLDER&>(settings) = kwel_test::folder_at(app_data);
+        settings.init("app", true);
+        ASSERT_TRUE(get_gui_skin().load(kwel_test::SHIPPED_SKIN, &settings, false, nullptr, nullptr));
+        manager.reset();
+        ASSERT_TRUE(open_headless_screen(WIDTH, HEIGHT));
+        manager = std::make_unique<WM_PAGE_MANAGER>(5, -1);
+        app_page_manager = manager.get();
+        APP_FRAMEWORK::layout_screen_areas();
+        new UPPER_AREA_PAGE();
+        new LOWER_AREA_PAGE();
+        manager->show_area(AREA_TOP);
+        manager->show_area(AREA_BOTTOM_BAR);
+        new P(9, 0, 0);
+        auto* page = show_content<P>();
+        ASSERT_NE(page, nullptr);
+        ASSERT_NE(page->shop_drop_label, nullptr);
+        ASSERT_NE(page->roster_panels[0], nullptr);
+        drop_box = centre_of(page->shop_drop_label);
+        const std::vector<WM_BUTTON*> own = names_in(page->roster_panels[0]);
+        ASSERT_FALSE(own.empty());
+        own_player = static_cast<int32_t>(own[0]->user_data_2);
+        own_name = centre_of(own[0]);
+        // As the drop does it: the player chosen, one of the day's shops spent.
+        page->set_selected_player(own_player);
+        --human->shop_around_left;
+        page = rebuilt();
+        ASSERT_NE(page->offers_grid, nullptr);
+        int16_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        ASSERT_TRUE(page->offers_grid->get_cell_area(0, 0, &x1, &y1, &x2, &y2));
+        first_row = {page->offers_grid->x, y1, page->offers_grid->width, y2 - y1 + 1};
+        first_row_pixels = headless_rect(first_row);
+        drop_box_rect = rect_of(page->shop_drop_label);
+    }
+
     pid_t start()
     {
         log = home + "/stderr.txt";
@@ -429,6 +488,10 @@ class TradeProgram : public SchedulePagesTest
                         });
     }
 
+    bool shop_mode = false;
+    POINT drop_box;
+    RECT first_row, drop_box_rect;
+    std::vector<unsigned long> first_row_pixels;
     std::string display_name, home, log;
     POINT trade_line, league_menu, game_menu, save_line, quit_line, yes, league_box, team_box, league_item, team_item,
         own_name, their_name, drop_left, drop_right, submit_point, ok_point;
@@ -529,5 +592,48 @@ TEST_F(TradeProgram, ADealBuiltByDragsIsSubmittedAndSaved)
             found_gets = found_gets || gets == label->text.value.text;
         }
     EXPECT_TRUE(found_gives && found_gets) << gives << " / " << gets;
+}
+
+class ShopProgram : public TradeProgram
+{
+  protected:
+    void SetUp() override
+    {
+        shop_mode = true;
+        TradeProgram::SetUp();
+    }
+};
+
+TEST_F(ShopProgram, APlayerDroppedOnSelectedPlayerGetsTheOffersOfTheOtherClubs)
+{
+    const pid_t pid = start();
+    ASSERT_GT(pid, 0);
+    Display* peer = XOpenDisplay(display_name.c_str());
+    ASSERT_NE(peer, nullptr);
+    const Window window = wait_for_window(peer);
+    ASSERT_NE(0u, window);
+    const RECT screen{0, 0, WIDTH, HEIGHT};
+    ASSERT_TRUE(wait_for_quiet(peer, window, screen, 10, 60000)) << "the shop tab did not settle";
+    const std::vector<unsigned long> empty_box = grab_rect(peer, window, drop_box_rect);
+    send_drag(peer, window, own_name, drop_box);
+    // The box shows the player (his picture is drawn by the program's own face code), and
+    // the offers grid's first row is the headless one.
+    EXPECT_TRUE(wait_for(60000, [&] { return grab_rect(peer, window, drop_box_rect) != empty_box; }))
+        << "the drop left the box as it was\n"
+        << kwel_test::read_file(log);
+    EXPECT_TRUE(wait_for(60000, [&] { return grab_rect(peer, window, first_row) == first_row_pixels; }))
+        << "the offers grid's first row differs from the headless one\n"
+        << kwel_test::read_file(log);
+    XCloseDisplay(peer);
+    kill(pid, SIGTERM);
+    int status = program_process::wait_for_exit(pid, 60000);
+    if (status == -1)
+    {
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+    }
+    const std::string output = kwel_test::read_file(log);
+    EXPECT_EQ(output.find("Sanitizer"), std::string::npos) << output;
+    EXPECT_EQ(output.find("runtime error"), std::string::npos) << output;
 }
 } // namespace
