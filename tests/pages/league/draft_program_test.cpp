@@ -150,11 +150,13 @@ IMAGE best_drawn;
 std::string differing_rows;
 int best_left = 0, best_top = 0;
 bool text_stands_in(const WM_STYLE_SET& style, const std::string& text, const std::vector<RGB>& region,
-                    int region_w, int region_h, const std::vector<RGB>& ground)
+                    int region_w, int region_h, const std::vector<RGB>& ground, bool as_button = true)
 {
     fewest_differing = 1 << 30;
-    // Drawn as the card draws it: a button of the style.
-    WM_BUTTON line(0, 0, -1, -1, style, text.c_str(), nullptr, nullptr, 0, 0, WM_CLICK_RELEASE);
+    // Drawn as the window draws it: a button of the style (a name on the card), or a label.
+    WM_BUTTON button(0, 0, -1, -1, style, text.c_str(), nullptr, nullptr, 0, 0, WM_CLICK_RELEASE);
+    WM_SCRIPT label(0, 0, -1, -1, style, text.c_str());
+    WM_SCREEN_OBJECT& line = as_button ? static_cast<WM_SCREEN_OBJECT&>(button) : label;
     const int w = line.width, h = line.height;
     if (w <= 0 || h <= 0 || h > region_h || ground.size() < static_cast<size_t>(region_h))
         return false;
@@ -332,10 +334,15 @@ TEST_F(DraftProgram, AManagerWithAClubDraftsHisTeamAndPlaysOn)
     // The day check stops on the inaugural draft: its notice.
     auto notice_shown = [&]
     {
+        // A box's dark title, and the border of its OK button at the bottom right (the
+        // auto-play dialog, whose title stands there too, ends above it).
         const RGB title = pixel_at(peer, window, 500, 281);
-        const RGB body = pixel_at(peer, window, 500, 400);
-        // The auto-play dialog has a title like it over a bluish body; a notice's is white.
-        return title.b > title.r + 40 && title.r < 80 && body.r > 220 && body.b - body.r < 8;
+        if (!(title.b > title.r + 40 && title.r < 80))
+            return false;
+        for (const RGB& c : grab(peer, window, 678, 437, 40, 16))
+            if (c.r < 100)
+                return true;
+        return false;
     };
     const bool noticed = wait_for(90000, notice_shown);
     save_picture(peer, window, pictures, "5a_after_start.png");
@@ -345,6 +352,10 @@ TEST_F(DraftProgram, AManagerWithAClubDraftsHisTeamAndPlaysOn)
     click(peer, window, 698, 445);
     usleep(3000000);
     save_picture(peer, window, pictures, "6_draft_page.png");
+    // The title's lower line, read back below once the skin is loaded here.
+    const int sub_x = 330, sub_y = 50, sub_w = 360, sub_h = 24;
+    const std::vector<RGB> sub_title_shown = grab(peer, window, sub_x, sub_y, sub_w, sub_h);
+    const std::vector<RGB> sub_ground = grab(peer, window, sub_x, sub_y, 1, sub_h);
     click(peer, window, 958, 669);
     usleep(4000000);
     save_picture(peer, window, pictures, "7_board.png");
@@ -361,7 +372,7 @@ TEST_F(DraftProgram, AManagerWithAClubDraftsHisTeamAndPlaysOn)
     usleep(3000000);
     save_picture(peer, window, pictures, "11_drafted.png");
     // The Draft Info column as it stood after his pick, to read "Last Pick" from.
-    const int info_x = 684, info_y = 505, info_w = 320, info_h = 40;
+    const int info_x = 684, info_y = 512, info_w = 320, info_h = 48;
     const std::vector<RGB> last_pick_shown = grab(peer, window, info_x, info_y, info_w, info_h);
     const std::vector<RGB> row_ground = grab(peer, window, info_x + 6, info_y, 1, info_h);
     click(peer, window, 858, 669);
@@ -527,6 +538,9 @@ TEST_F(DraftProgram, AManagerWithAClubDraftsHisTeamAndPlaysOn)
         FOLDER target = database_test_paths::folder_at_path(pictures);
         both.save_png_file(&target, "last_pick_read_back.png");
     }
+    EXPECT_TRUE(text_stands_in(get_gui_skin().get_style_set("TITLE_BAR_SUB"), "Draft Order & Rules", sub_title_shown,
+                               sub_w, sub_h, sub_ground, false))
+        << "the draft page's title (fewest differing " << fewest_differing << ", by row " << differing_rows << ")";
     reset_vorn_style_sets();
     reset_gui_skin();
     remove_path_variable("$APPDATA");
