@@ -143,75 +143,88 @@ bool wait_for(int ms, const std::function<bool()>& condition)
 }
 
 
-// Whether the text, drawn by a button of the style over each row's ground, stands
-// somewhere in the region pixel for pixel (fewest_differing: the nearest miss).
+// Whether the text, drawn by a button of the style (a name on the card) or a label (with
+// the colour given), stands somewhere in the region pixel for pixel: the box around its
+// ink, over each row's ground, equals the window's pixels there (fewest_differing and
+// differing_rows: the nearest miss).
 int fewest_differing = 0;
-IMAGE best_drawn;
 std::string differing_rows;
-int best_left = 0, best_top = 0;
 bool text_stands_in(const WM_STYLE_SET& style, const std::string& text, const std::vector<RGB>& region,
-                    int region_w, int region_h, const std::vector<RGB>& ground, bool as_button = true)
+                    int region_w, int region_h, const std::vector<RGB>& ground, bool as_button = true,
+                    const COLOUR* colour = nullptr)
 {
     fewest_differing = 1 << 30;
-    // Drawn as the window draws it: a button of the style (a name on the card), or a label.
+    differing_rows.clear();
     WM_BUTTON button(0, 0, -1, -1, style, text.c_str(), nullptr, nullptr, 0, 0, WM_CLICK_RELEASE);
     WM_SCRIPT label(0, 0, -1, -1, style, text.c_str());
+    if (colour != nullptr)
+        label.text_colour = *colour;
     WM_SCREEN_OBJECT& line = as_button ? static_cast<WM_SCREEN_OBJECT&>(button) : label;
     const int w = line.width, h = line.height;
-    if (w <= 0 || h <= 0 || h > region_h || ground.size() < static_cast<size_t>(region_h))
+    if (w <= 0 || h <= 0 || ground.size() < static_cast<size_t>(region_h))
         return false;
-    for (int top = 0; top + h <= region_h; ++top)
+    // The ink's box, found on a ground of one colour that no text uses.
+    IMAGE probe;
+    probe.set_size(static_cast<int16_t>(w), static_cast<int16_t>(h));
+    const COLOUR marker = make_colour(255, 1, 2, 3);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            probe.get_row(static_cast<int16_t>(y))[x] = marker;
+    IMAGE* target = get_target_image();
+    set_target_image(&probe);
+    line.render();
+    set_target_image(target);
+    int x0 = w, x1 = -1, y0 = h, y1 = -1;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (probe.get_row(static_cast<int16_t>(y))[x] != marker)
+            {
+                x0 = std::min(x0, x), x1 = std::max(x1, x);
+                y0 = std::min(y0, y), y1 = std::max(y1, y);
+            }
+    if (x1 < 0)
+        return false;
+    const int bw = x1 - x0 + 1, bh = y1 - y0 + 1;
+    for (int top = 0; top + bh <= region_h; ++top)
     {
+        // The line drawn over the rows of the window it would stand on.
         IMAGE drawn;
         drawn.set_size(static_cast<int16_t>(w), static_cast<int16_t>(h));
         for (int y = 0; y < h; ++y)
         {
-            const RGB& g = ground[static_cast<size_t>(top + y)];
-            COLOUR* row = drawn.get_row(static_cast<int16_t>(y));
+            const int at = std::min(region_h - 1, std::max(0, top + y - y0));
+            const RGB& g = ground[static_cast<size_t>(at)];
             for (int x = 0; x < w; ++x)
-                row[x] = make_colour(255, static_cast<uint32_t>(g.r), static_cast<uint32_t>(g.g),
-                                     static_cast<uint32_t>(g.b));
+                drawn.get_row(static_cast<int16_t>(y))[x] = make_colour(255, static_cast<uint32_t>(g.r),
+                                                                        static_cast<uint32_t>(g.g),
+                                                                        static_cast<uint32_t>(g.b));
         }
-        IMAGE* target = get_target_image();
         set_target_image(&drawn);
         line.render();
         set_target_image(target);
-        for (int left = 0; left + w <= region_w; ++left)
+        for (int left = 0; left + bw <= region_w; ++left)
         {
-            int ink = 0, differing = 0;
-            for (int y = 0; y < h; ++y)
+            int differing = 0;
+            std::string rows;
+            for (int y = 0; y < bh; ++y)
             {
-                const COLOUR* row = drawn.get_row(static_cast<int16_t>(y));
-                const RGB& g = ground[static_cast<size_t>(top + y)];
-                for (int x = 0; x < w; ++x)
+                int n = 0;
+                const COLOUR* row = drawn.get_row(static_cast<int16_t>(y0 + y));
+                for (int x = 0; x < bw; ++x)
                 {
-                    const RGB want{static_cast<int>(get_red(row[x])), static_cast<int>(get_green(row[x])),
-                                   static_cast<int>(get_blue(row[x]))};
-                    ink += !(want == g);
-                    differing += !(want == region[static_cast<size_t>(top + y) * region_w + left + x]);
+                    const RGB want{static_cast<int>(get_red(row[x0 + x])), static_cast<int>(get_green(row[x0 + x])),
+                                   static_cast<int>(get_blue(row[x0 + x]))};
+                    n += !(want == region[static_cast<size_t>(top + y) * region_w + left + x]);
                 }
+                differing += n;
+                rows += std::to_string(n) + " ";
             }
-            if (ink > 40 && differing == 0)
+            if (differing == 0)
                 return true;
-            if (ink > 40 && differing < fewest_differing)
+            if (differing < fewest_differing)
             {
-                differing_rows.clear();
-                for (int y = 0; y < h; ++y)
-                {
-                    int n = 0;
-                    const COLOUR* row = drawn.get_row(static_cast<int16_t>(y));
-                    for (int x = 0; x < w; ++x)
-                    {
-                        const RGB want{static_cast<int>(get_red(row[x])), static_cast<int>(get_green(row[x])),
-                                       static_cast<int>(get_blue(row[x]))};
-                        n += !(want == region[static_cast<size_t>(top + y) * region_w + left + x]);
-                    }
-                    differing_rows += std::to_string(n) + " ";
-                }
                 fewest_differing = differing;
-                best_drawn.copy_from(drawn);
-                best_left = left;
-                best_top = top;
+                differing_rows = rows;
             }
         }
     }
@@ -353,7 +366,7 @@ TEST_F(DraftProgram, AManagerWithAClubDraftsHisTeamAndPlaysOn)
     usleep(3000000);
     save_picture(peer, window, pictures, "6_draft_page.png");
     // The title's lower line, read back below once the skin is loaded here.
-    const int sub_x = 330, sub_y = 50, sub_w = 360, sub_h = 24;
+    const int sub_x = 330, sub_y = 48, sub_w = 360, sub_h = 28;
     const std::vector<RGB> sub_title_shown = grab(peer, window, sub_x, sub_y, sub_w, sub_h);
     const std::vector<RGB> sub_ground = grab(peer, window, sub_x, sub_y, 1, sub_h);
     click(peer, window, 958, 669);
@@ -519,27 +532,10 @@ TEST_F(DraftProgram, AManagerWithAClubDraftsHisTeamAndPlaysOn)
     load_vorn_style_sets(get_gui_skin());
     EXPECT_TRUE(text_stands_in(get_gui_skin().get_style_set("VERDANA_BLUE_BOLD"), pick_text, last_pick_shown, info_w,
                                info_h, row_ground))
-        << pick_text << " (fewest differing " << fewest_differing << " at " << best_left << "," << best_top << ", by row " << differing_rows << ")";
-    {
-        // The nearest miss beside the window's pixels, for a person to compare.
-        IMAGE both;
-        both.set_size(static_cast<int16_t>(info_w), static_cast<int16_t>(2 * info_h));
-        for (int y = 0; y < info_h; ++y)
-            for (int x = 0; x < info_w; ++x)
-            {
-                const RGB& c = last_pick_shown[static_cast<size_t>(y) * info_w + x];
-                both.get_row(static_cast<int16_t>(y))[x] =
-                    make_colour(255, static_cast<uint32_t>(c.r), static_cast<uint32_t>(c.g), static_cast<uint32_t>(c.b));
-            }
-        for (int y = 0; y < best_drawn.get_height(); ++y)
-            for (int x = 0; x < best_drawn.get_width() && best_left + x < info_w; ++x)
-                both.get_row(static_cast<int16_t>(info_h + best_top + y))[best_left + x] =
-                    best_drawn.get_row(static_cast<int16_t>(y))[x];
-        FOLDER target = database_test_paths::folder_at_path(pictures);
-        both.save_png_file(&target, "last_pick_read_back.png");
-    }
+        << pick_text << " (fewest differing " << fewest_differing << ", by row " << differing_rows << ")";
+    const COLOUR title_colour = get_gui_skin().get_colour("DEFAULT_TITLE_TEXT_COLOUR");
     EXPECT_TRUE(text_stands_in(get_gui_skin().get_style_set("TITLE_BAR_SUB"), "Draft Order & Rules", sub_title_shown,
-                               sub_w, sub_h, sub_ground, false))
+                               sub_w, sub_h, sub_ground, false, &title_colour))
         << "the draft page's title (fewest differing " << fewest_differing << ", by row " << differing_rows << ")";
     reset_vorn_style_sets();
     reset_gui_skin();
