@@ -35,6 +35,7 @@
 #include "app/skin/shipped_skin.h"
 #include "code/config_file.h"
 #include "common/test_files.h"
+#include "gui/app/text_box_base.h"
 #include "gui/core/wm_script.h"
 #include "gui/widgets/wm_button.h"
 #include "gui/skin/gui_skin.h"
@@ -43,6 +44,7 @@
 #include "model/players/player.h"
 #include "model/teams/team.h"
 #include "model/world/league.h"
+#include "model/world/league_event.h"
 #include "model/world/world.h"
 #include "platform/folder.h"
 #include "platform/font.h"
@@ -231,6 +233,16 @@ bool text_stands_in(const WM_STYLE_SET& style, const std::string& text, const st
     return false;
 }
 
+// Draws the object and everything under it, as a frame of the window does.
+void render_tree(WM_SCREEN_OBJECT* object)
+{
+    if (object == nullptr || !object->visible)
+        return;
+    object->render();
+    for (WM_SCREEN_OBJECT* child : object->children)
+        render_tree(child);
+}
+
 class DraftProgram : public ::testing::Test
 {
   protected:
@@ -362,6 +374,8 @@ TEST_F(DraftProgram, AManagerWithAClubDraftsHisTeamAndPlaysOn)
     ASSERT_TRUE(noticed) << kwel_test::read_file(log);
     usleep(1000000);
     save_picture(peer, window, pictures, "5_notice.png");
+    const int notice_x = 296, notice_y = 294, notice_w = 430, notice_h = 96;
+    const std::vector<RGB> notice_shown_pixels = grab(peer, window, notice_x, notice_y, notice_w, notice_h);
     click(peer, window, 698, 445);
     usleep(3000000);
     save_picture(peer, window, pictures, "6_draft_page.png");
@@ -482,7 +496,7 @@ TEST_F(DraftProgram, AManagerWithAClubDraftsHisTeamAndPlaysOn)
     database_test_paths::DATABASE_TEST_PATHS paths = database_test_paths::register_database_test_paths();
     fs::copy(kwel_test::source_folder() + "/data/database", paths.custom + "/database", fs::copy_options::recursive);
     set_path_variable("$SAVEDGAMES", database_test_paths::folder_at_path(saved_games()));
-    std::string pick_text;
+    std::string pick_text, event_name;
     {
         DATABASE game("draft league.lg");
         ASSERT_TRUE(game.open_database());
@@ -513,6 +527,10 @@ TEST_F(DraftProgram, AManagerWithAClubDraftsHisTeamAndPlaysOn)
         }
         ASSERT_NE(his, nullptr);
         EXPECT_EQ(club->team_id, his->organization_id);
+        for (int32_t i = 0; i < game.world->events.count; ++i)
+            if (const auto* e = static_cast<const LEAGUE_EVENT*>(game.world->events.items[i]);
+                e != nullptr && e->type == LEAGUE_EVENT_INAUGURAL_DRAFT && e->league_id == league->league_id)
+                event_name = e->name.c_str();
         pick_text = std::string(get_position_string(his->position, false).c_str()) + " " +
                     his->get_full_name(true).c_str();
         game.game_loaded = 0;
@@ -533,6 +551,30 @@ TEST_F(DraftProgram, AManagerWithAClubDraftsHisTeamAndPlaysOn)
     EXPECT_TRUE(text_stands_in(get_gui_skin().get_style_set("VERDANA_BLUE_BOLD"), pick_text, last_pick_shown, info_w,
                                info_h, row_ground))
         << pick_text << " (fewest differing " << fewest_differing << ", by row " << differing_rows << ")";
+    // The notice named the draft: each word of the event's name, drawn here in the message
+    // text's word style over the box's ground, stands in the box the window showed.
+    {
+        ASSERT_FALSE(event_name.empty());
+        const WM_STYLE_SET& word_style = get_gui_skin().get_style_set("TEXT_BOX_WORD", "DIALOG_MESSAGE");
+        const std::vector<RGB> notice_ground(static_cast<size_t>(notice_h), notice_shown_pixels[0]);
+        std::string word;
+        for (size_t k = 0; k <= event_name.size(); ++k)
+        {
+            if (k < event_name.size() && event_name[k] != ' ')
+            {
+                word += event_name[k];
+                continue;
+            }
+            if (!word.empty())
+            {
+                EXPECT_TRUE(text_stands_in(word_style, word, notice_shown_pixels, notice_w, notice_h, notice_ground,
+                                           false))
+                    << "the notice does not name " << event_name << ": " << word << " (fewest differing "
+                    << fewest_differing << ")";
+            }
+            word.clear();
+        }
+    }
     const COLOUR title_colour = get_gui_skin().get_colour("DEFAULT_TITLE_TEXT_COLOUR");
     EXPECT_TRUE(text_stands_in(get_gui_skin().get_style_set("TITLE_BAR_SUB"), "Draft Order & Rules", sub_title_shown,
                                sub_w, sub_h, sub_ground, false, &title_colour))
