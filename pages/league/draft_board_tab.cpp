@@ -70,7 +70,7 @@ DETAILS make_details(PANEL_FRAME* frame, int16_t x, int16_t y, int16_t w, int16_
     frame->add_object(d.box, true);
     d.box->add_object(new WM_SCRIPT(8, 4, -1, -1, skin.get_style_set("DEFAULT"), translate(title)), true);
     const int16_t widths[2] = {label_share, value_share};
-    const int16_t row = static_cast<int16_t>(draft_page_widgets::get_row_height() - 4);
+    const int16_t row = static_cast<int16_t>(draft_page_widgets::get_row_height() - 2);
     d.grid = new WM_GRID(8, 24, static_cast<int16_t>(w - 9), static_cast<int16_t>(h - 5), row, 2, widths,
                          skin.get_style_set("GRID_BLANK"), skin.get_style_set("TABLE_SCROLLBAR"), nullptr, 0, 0);
     d.box->add_object(d.grid, true);

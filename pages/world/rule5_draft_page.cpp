@@ -102,7 +102,7 @@ WM_GRID* details(PANEL_FRAME* frame, int16_t x, int16_t y, int16_t w, int16_t h,
     box->add_object(new WM_SCRIPT(8, 4, -1, -1, skin.get_style_set("DEFAULT"), translate(title)), true);
     const int16_t widths[2] = {a, b};
     auto* grid = new WM_GRID(8, 24, static_cast<int16_t>(w - 9), static_cast<int16_t>(h - 5),
-                             static_cast<int16_t>(row_height() - 4), 2, widths, skin.get_style_set("GRID_BLANK"),
+                             static_cast<int16_t>(row_height() - 2), 2, widths, skin.get_style_set("GRID_BLANK"),
                              skin.get_style_set("TABLE_SCROLLBAR"), nullptr, 0, 0);
     box->add_object(grid, true);
     return grid;

@@ -12,7 +12,10 @@
 #include "app/framework/current_draft_league.h"
 #include "app/framework/drag_and_drop.h"
 #include "gui/core/wm_text_edit.h"
+#include "gui/widgets/wm_button.h"
 #include "gui/widgets/wm_grid.h"
+#include "gui/widgets/wm_list_box.h"
+#include "gui/widgets/wm_floating_menu.h"
 #include "model/people/human_manager.h"
 #include "model/players/player.h"
 #include "model/trades/draft.h"
@@ -83,6 +86,8 @@ class DraftPageTest : public LeaguePageTest
     }
 
     DRAFT& draft() { return league->expansion_draft; }
+    static void collect_all(WM_SCREEN_OBJECT* o, std::vector<WM_SCREEN_OBJECT*>& out) { collect(o, out); }
+    static std::string text_of(WM_SCREEN_OBJECT* o) { return label_text(o); }
     void put_on_the_clock(TEAM* team) { draft().find_pick(draft().current_pick, draft().current_round)->team_id = team->team_id; }
     DRAFT_PAGE* open(int32_t tab, int32_t player = 0)
     {
@@ -412,5 +417,54 @@ TEST_F(DraftPageTest, ProtectionCommandsActOnlyOnAnOpenListTheManagerControls)
     user->set_commissioner_mode(true);
     DRAFT_PAGE* shown = open(DRAFT_PAGE::TAB_PROTECTION);
     EXPECT_EQ(shown->panel_frame->bottom_objects.count, 0);
+}
+} // namespace
+
+namespace
+{
+// The WM_GRID of the page's frame whose first cell reads the text.
+WM_GRID* find_grid_titled(WM_SCREEN_OBJECT* frame, const std::string& title)
+{
+    std::vector<WM_SCREEN_OBJECT*> all;
+    DraftPageTest::collect_all(frame, all);
+    for (WM_SCREEN_OBJECT* o : all)
+        if (auto* grid = dynamic_cast<WM_GRID*>(o))
+            if (DraftPageTest::text_of(grid->get_cell(0, 0)) == title)
+                return grid;
+    return nullptr;
+}
+
+TEST_F(DraftPageTest, SevenClubsTakeFourOrderRowsAndTheDraftIsNamedOnEachTab)
+{
+    DRAFT_PAGE* page = open(DRAFT_PAGE::TAB_RULES);
+    WM_GRID* order = find_grid_titled(page->panel_frame, "Draft Order in Round 1");
+    ASSERT_NE(order, nullptr);
+    EXPECT_NE(order->get_row(4), nullptr);
+    EXPECT_EQ(order->get_row(5), nullptr);
+    EXPECT_EQ(label_text(order->get_cell(0, 4)), "4) ");
+    EXPECT_EQ(order->get_cell(3, 4), nullptr) << "the fourth row's right half stays empty";
+    EXPECT_EQ(label_text(order->get_cell(3, 3)), "7) ");
+    EXPECT_TRUE(grid_shows(page->panel_frame, "Inaugural Draft"));
+    DRAFT_PAGE* board = open(DRAFT_PAGE::TAB_BOARD);
+    EXPECT_TRUE(grid_shows(board->panel_frame, "Fantasy Draft"));
+    EXPECT_FALSE(grid_shows(board->panel_frame, "Inaugural Draft"));
+    // The commissioner changes each pick's club in a list sorted by name, then by id.
+    user->set_commissioner_mode(true);
+    clubs[6]->name = "Cedar";
+    clubs[6]->nickname = "Cedar";
+    page = open(DRAFT_PAGE::TAB_RULES);
+    order = find_grid_titled(page->panel_frame, "Draft Order in Round 1");
+    ASSERT_NE(order, nullptr);
+    auto* box = dynamic_cast<WM_LIST_BOX*>(order->get_cell(1, 1));
+    ASSERT_NE(box, nullptr);
+    std::vector<std::pair<std::string, int32_t>> rows;
+    for (int32_t row = 0; row < box->row_count; ++row)
+        if (WM_BUTTON* b = box->popup_menu->get_item(row))
+            rows.emplace_back(b->get_text(), static_cast<int32_t>(b->user_data_2));
+    ASSERT_EQ(rows.size(), 7u);
+    for (size_t i = 1; i < rows.size(); ++i)
+        EXPECT_TRUE(rows[i - 1].first < rows[i].first ||
+                    (rows[i - 1].first == rows[i].first && rows[i - 1].second < rows[i].second))
+            << rows[i - 1].first << " before " << rows[i].first;
 }
 } // namespace

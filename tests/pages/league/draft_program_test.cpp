@@ -35,6 +35,7 @@
 #include "app/skin/shipped_skin.h"
 #include "code/config_file.h"
 #include "common/test_files.h"
+#include "gui/app/text_box_base.h"
 #include "gui/core/wm_script.h"
 #include "gui/widgets/wm_button.h"
 #include "gui/skin/gui_skin.h"
@@ -43,6 +44,7 @@
 #include "model/players/player.h"
 #include "model/teams/team.h"
 #include "model/world/league.h"
+#include "model/world/league_event.h"
 #include "model/world/world.h"
 #include "platform/folder.h"
 #include "platform/font.h"
@@ -143,77 +145,102 @@ bool wait_for(int ms, const std::function<bool()>& condition)
 }
 
 
-// Whether the text, drawn by a button of the style over each row's ground, stands
-// somewhere in the region pixel for pixel (fewest_differing: the nearest miss).
+// Whether the text, drawn by a button of the style (a name on the card) or a label (with
+// the colour given), stands somewhere in the region pixel for pixel: the box around its
+// ink, over each row's ground, equals the window's pixels there (fewest_differing and
+// differing_rows: the nearest miss).
 int fewest_differing = 0;
-IMAGE best_drawn;
 std::string differing_rows;
-int best_left = 0, best_top = 0;
 bool text_stands_in(const WM_STYLE_SET& style, const std::string& text, const std::vector<RGB>& region,
-                    int region_w, int region_h, const std::vector<RGB>& ground)
+                    int region_w, int region_h, const std::vector<RGB>& ground, bool as_button = true,
+                    const COLOUR* colour = nullptr)
 {
     fewest_differing = 1 << 30;
-    // Drawn as the card draws it: a button of the style.
-    WM_BUTTON line(0, 0, -1, -1, style, text.c_str(), nullptr, nullptr, 0, 0, WM_CLICK_RELEASE);
+    differing_rows.clear();
+    WM_BUTTON button(0, 0, -1, -1, style, text.c_str(), nullptr, nullptr, 0, 0, WM_CLICK_RELEASE);
+    WM_SCRIPT label(0, 0, -1, -1, style, text.c_str());
+    if (colour != nullptr)
+        label.text_colour = *colour;
+    WM_SCREEN_OBJECT& line = as_button ? static_cast<WM_SCREEN_OBJECT&>(button) : label;
     const int w = line.width, h = line.height;
-    if (w <= 0 || h <= 0 || h > region_h || ground.size() < static_cast<size_t>(region_h))
+    if (w <= 0 || h <= 0 || ground.size() < static_cast<size_t>(region_h))
         return false;
-    for (int top = 0; top + h <= region_h; ++top)
+    // The ink's box, found on a ground of one colour that no text uses.
+    IMAGE probe;
+    probe.set_size(static_cast<int16_t>(w), static_cast<int16_t>(h));
+    const COLOUR marker = make_colour(255, 1, 2, 3);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            probe.get_row(static_cast<int16_t>(y))[x] = marker;
+    IMAGE* target = get_target_image();
+    set_target_image(&probe);
+    line.render();
+    set_target_image(target);
+    int x0 = w, x1 = -1, y0 = h, y1 = -1;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (probe.get_row(static_cast<int16_t>(y))[x] != marker)
+            {
+                x0 = std::min(x0, x), x1 = std::max(x1, x);
+                y0 = std::min(y0, y), y1 = std::max(y1, y);
+            }
+    if (x1 < 0)
+        return false;
+    const int bw = x1 - x0 + 1, bh = y1 - y0 + 1;
+    for (int top = 0; top + bh <= region_h; ++top)
     {
+        // The line drawn over the rows of the window it would stand on.
         IMAGE drawn;
         drawn.set_size(static_cast<int16_t>(w), static_cast<int16_t>(h));
         for (int y = 0; y < h; ++y)
         {
-            const RGB& g = ground[static_cast<size_t>(top + y)];
-            COLOUR* row = drawn.get_row(static_cast<int16_t>(y));
+            const int at = std::min(region_h - 1, std::max(0, top + y - y0));
+            const RGB& g = ground[static_cast<size_t>(at)];
             for (int x = 0; x < w; ++x)
-                row[x] = make_colour(255, static_cast<uint32_t>(g.r), static_cast<uint32_t>(g.g),
-                                     static_cast<uint32_t>(g.b));
+                drawn.get_row(static_cast<int16_t>(y))[x] = make_colour(255, static_cast<uint32_t>(g.r),
+                                                                        static_cast<uint32_t>(g.g),
+                                                                        static_cast<uint32_t>(g.b));
         }
-        IMAGE* target = get_target_image();
         set_target_image(&drawn);
         line.render();
         set_target_image(target);
-        for (int left = 0; left + w <= region_w; ++left)
+        for (int left = 0; left + bw <= region_w; ++left)
         {
-            int ink = 0, differing = 0;
-            for (int y = 0; y < h; ++y)
+            int differing = 0;
+            std::string rows;
+            for (int y = 0; y < bh; ++y)
             {
-                const COLOUR* row = drawn.get_row(static_cast<int16_t>(y));
-                const RGB& g = ground[static_cast<size_t>(top + y)];
-                for (int x = 0; x < w; ++x)
+                int n = 0;
+                const COLOUR* row = drawn.get_row(static_cast<int16_t>(y0 + y));
+                for (int x = 0; x < bw; ++x)
                 {
-                    const RGB want{static_cast<int>(get_red(row[x])), static_cast<int>(get_green(row[x])),
-                                   static_cast<int>(get_blue(row[x]))};
-                    ink += !(want == g);
-                    differing += !(want == region[static_cast<size_t>(top + y) * region_w + left + x]);
+                    const RGB want{static_cast<int>(get_red(row[x0 + x])), static_cast<int>(get_green(row[x0 + x])),
+                                   static_cast<int>(get_blue(row[x0 + x]))};
+                    n += !(want == region[static_cast<size_t>(top + y) * region_w + left + x]);
                 }
+                differing += n;
+                rows += std::to_string(n) + " ";
             }
-            if (ink > 40 && differing == 0)
+            if (differing == 0)
                 return true;
-            if (ink > 40 && differing < fewest_differing)
+            if (differing < fewest_differing)
             {
-                differing_rows.clear();
-                for (int y = 0; y < h; ++y)
-                {
-                    int n = 0;
-                    const COLOUR* row = drawn.get_row(static_cast<int16_t>(y));
-                    for (int x = 0; x < w; ++x)
-                    {
-                        const RGB want{static_cast<int>(get_red(row[x])), static_cast<int>(get_green(row[x])),
-                                       static_cast<int>(get_blue(row[x]))};
-                        n += !(want == region[static_cast<size_t>(top + y) * region_w + left + x]);
-                    }
-                    differing_rows += std::to_string(n) + " ";
-                }
                 fewest_differing = differing;
-                best_drawn.copy_from(drawn);
-                best_left = left;
-                best_top = top;
+                differing_rows = rows;
             }
         }
     }
     return false;
+}
+
+// Draws the object and everything under it, as a frame of the window does.
+void render_tree(WM_SCREEN_OBJECT* object)
+{
+    if (object == nullptr || !object->visible)
+        return;
+    object->render();
+    for (WM_SCREEN_OBJECT* child : object->children)
+        render_tree(child);
 }
 
 class DraftProgram : public ::testing::Test
@@ -332,19 +359,30 @@ TEST_F(DraftProgram, AManagerWithAClubDraftsHisTeamAndPlaysOn)
     // The day check stops on the inaugural draft: its notice.
     auto notice_shown = [&]
     {
+        // A box's dark title, and the border of its OK button at the bottom right (the
+        // auto-play dialog, whose title stands there too, ends above it).
         const RGB title = pixel_at(peer, window, 500, 281);
-        const RGB body = pixel_at(peer, window, 500, 400);
-        // The auto-play dialog has a title like it over a bluish body; a notice's is white.
-        return title.b > title.r + 40 && title.r < 80 && body.r > 220 && body.b - body.r < 8;
+        if (!(title.b > title.r + 40 && title.r < 80))
+            return false;
+        for (const RGB& c : grab(peer, window, 678, 437, 40, 16))
+            if (c.r < 100)
+                return true;
+        return false;
     };
     const bool noticed = wait_for(90000, notice_shown);
     save_picture(peer, window, pictures, "5a_after_start.png");
     ASSERT_TRUE(noticed) << kwel_test::read_file(log);
     usleep(1000000);
     save_picture(peer, window, pictures, "5_notice.png");
+    const int notice_x = 296, notice_y = 294, notice_w = 430, notice_h = 96;
+    const std::vector<RGB> notice_shown_pixels = grab(peer, window, notice_x, notice_y, notice_w, notice_h);
     click(peer, window, 698, 445);
     usleep(3000000);
     save_picture(peer, window, pictures, "6_draft_page.png");
+    // The title's lower line, read back below once the skin is loaded here.
+    const int sub_x = 330, sub_y = 48, sub_w = 360, sub_h = 28;
+    const std::vector<RGB> sub_title_shown = grab(peer, window, sub_x, sub_y, sub_w, sub_h);
+    const std::vector<RGB> sub_ground = grab(peer, window, sub_x, sub_y, 1, sub_h);
     click(peer, window, 958, 669);
     usleep(4000000);
     save_picture(peer, window, pictures, "7_board.png");
@@ -361,7 +399,7 @@ TEST_F(DraftProgram, AManagerWithAClubDraftsHisTeamAndPlaysOn)
     usleep(3000000);
     save_picture(peer, window, pictures, "11_drafted.png");
     // The Draft Info column as it stood after his pick, to read "Last Pick" from.
-    const int info_x = 684, info_y = 505, info_w = 320, info_h = 40;
+    const int info_x = 684, info_y = 512, info_w = 320, info_h = 48;
     const std::vector<RGB> last_pick_shown = grab(peer, window, info_x, info_y, info_w, info_h);
     const std::vector<RGB> row_ground = grab(peer, window, info_x + 6, info_y, 1, info_h);
     click(peer, window, 858, 669);
@@ -458,7 +496,7 @@ TEST_F(DraftProgram, AManagerWithAClubDraftsHisTeamAndPlaysOn)
     database_test_paths::DATABASE_TEST_PATHS paths = database_test_paths::register_database_test_paths();
     fs::copy(kwel_test::source_folder() + "/data/database", paths.custom + "/database", fs::copy_options::recursive);
     set_path_variable("$SAVEDGAMES", database_test_paths::folder_at_path(saved_games()));
-    std::string pick_text;
+    std::string pick_text, event_name;
     {
         DATABASE game("draft league.lg");
         ASSERT_TRUE(game.open_database());
@@ -489,6 +527,10 @@ TEST_F(DraftProgram, AManagerWithAClubDraftsHisTeamAndPlaysOn)
         }
         ASSERT_NE(his, nullptr);
         EXPECT_EQ(club->team_id, his->organization_id);
+        for (int32_t i = 0; i < game.world->events.count; ++i)
+            if (const auto* e = static_cast<const LEAGUE_EVENT*>(game.world->events.items[i]);
+                e != nullptr && e->type == LEAGUE_EVENT_INAUGURAL_DRAFT && e->league_id == league->league_id)
+                event_name = e->name.c_str();
         pick_text = std::string(get_position_string(his->position, false).c_str()) + " " +
                     his->get_full_name(true).c_str();
         game.game_loaded = 0;
@@ -508,25 +550,35 @@ TEST_F(DraftProgram, AManagerWithAClubDraftsHisTeamAndPlaysOn)
     load_vorn_style_sets(get_gui_skin());
     EXPECT_TRUE(text_stands_in(get_gui_skin().get_style_set("VERDANA_BLUE_BOLD"), pick_text, last_pick_shown, info_w,
                                info_h, row_ground))
-        << pick_text << " (fewest differing " << fewest_differing << " at " << best_left << "," << best_top << ", by row " << differing_rows << ")";
+        << pick_text << " (fewest differing " << fewest_differing << ", by row " << differing_rows << ")";
+    // The notice named the draft: each word of the event's name, drawn here in the message
+    // text's word style over the box's ground, stands in the box the window showed.
     {
-        // The nearest miss beside the window's pixels, for a person to compare.
-        IMAGE both;
-        both.set_size(static_cast<int16_t>(info_w), static_cast<int16_t>(2 * info_h));
-        for (int y = 0; y < info_h; ++y)
-            for (int x = 0; x < info_w; ++x)
+        ASSERT_FALSE(event_name.empty());
+        const WM_STYLE_SET& word_style = get_gui_skin().get_style_set("TEXT_BOX_WORD", "DIALOG_MESSAGE");
+        const std::vector<RGB> notice_ground(static_cast<size_t>(notice_h), notice_shown_pixels[0]);
+        std::string word;
+        for (size_t k = 0; k <= event_name.size(); ++k)
+        {
+            if (k < event_name.size() && event_name[k] != ' ')
             {
-                const RGB& c = last_pick_shown[static_cast<size_t>(y) * info_w + x];
-                both.get_row(static_cast<int16_t>(y))[x] =
-                    make_colour(255, static_cast<uint32_t>(c.r), static_cast<uint32_t>(c.g), static_cast<uint32_t>(c.b));
+                word += event_name[k];
+                continue;
             }
-        for (int y = 0; y < best_drawn.get_height(); ++y)
-            for (int x = 0; x < best_drawn.get_width() && best_left + x < info_w; ++x)
-                both.get_row(static_cast<int16_t>(info_h + best_top + y))[best_left + x] =
-                    best_drawn.get_row(static_cast<int16_t>(y))[x];
-        FOLDER target = database_test_paths::folder_at_path(pictures);
-        both.save_png_file(&target, "last_pick_read_back.png");
+            if (!word.empty())
+            {
+                EXPECT_TRUE(text_stands_in(word_style, word, notice_shown_pixels, notice_w, notice_h, notice_ground,
+                                           false))
+                    << "the notice does not name " << event_name << ": " << word << " (fewest differing "
+                    << fewest_differing << ")";
+            }
+            word.clear();
+        }
     }
+    const COLOUR title_colour = get_gui_skin().get_colour("DEFAULT_TITLE_TEXT_COLOUR");
+    EXPECT_TRUE(text_stands_in(get_gui_skin().get_style_set("TITLE_BAR_SUB"), "Draft Order & Rules", sub_title_shown,
+                               sub_w, sub_h, sub_ground, false, &title_colour))
+        << "the draft page's title (fewest differing " << fewest_differing << ", by row " << differing_rows << ")";
     reset_vorn_style_sets();
     reset_gui_skin();
     remove_path_variable("$APPDATA");
