@@ -380,7 +380,7 @@ TEST_F(DraftProgram, AManagerWithAClubDraftsHisTeamAndPlaysOn)
     usleep(3000000);
     save_picture(peer, window, pictures, "6_draft_page.png");
     // The title's lower line, read back below once the skin is loaded here.
-    const int sub_x = 330, sub_y = 48, sub_w = 360, sub_h = 28;
+    const int sub_x = 150, sub_y = 48, sub_w = 520, sub_h = 28;
     const std::vector<RGB> sub_title_shown = grab(peer, window, sub_x, sub_y, sub_w, sub_h);
     const std::vector<RGB> sub_ground = grab(peer, window, sub_x, sub_y, 1, sub_h);
     click(peer, window, 958, 669);
