@@ -53,7 +53,7 @@ TEST_F(ReportSiteCheck, DISABLED_WritesTheWholeSite)
 
 // A season of the same league played through the day step to the year's end, the game
 // archiving its reports annually as the user sets it: the almanac the day step files on
-// 31 December, and the live folder as the season left it.
+// 31 December, the game's pages folder, and the live folder if the season left one.
 TEST_F(ReportSiteCheck, DISABLED_WritesTheAlmanacOfAPlayedSeason)
 {
     const char* out = std::getenv("KWEL_SITE_OUT");
@@ -73,6 +73,13 @@ TEST_F(ReportSiteCheck, DISABLED_WritesTheAlmanacOfAPlayedSeason)
     const std::string news = std::string(get_open_game_folder(OPEN_GAME_FOLDER_GAME)->get_path()) + "/news";
     std::filesystem::copy(news + "/almanac_" + std::to_string(year), target / "almanac",
                           std::filesystem::copy_options::recursive);
-    std::filesystem::copy(news + "/html", target / "live", std::filesystem::copy_options::recursive);
+    // The site is not kept whole daily in this game: news/html, where a user would open
+    // it, is not there at all; the game's own pages are, box scores first.
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(news + "/html")));
+    EXPECT_FALSE(std::filesystem::is_empty(news + "/pages/box_scores"));
+    if (std::filesystem::exists(news + "/html"))
+        std::filesystem::copy(std::filesystem::canonical(news + "/html"), target / "live",
+                              std::filesystem::copy_options::recursive);
+    std::filesystem::copy(news + "/pages", target / "pages", std::filesystem::copy_options::recursive);
 }
 } // namespace report_site_check_test
