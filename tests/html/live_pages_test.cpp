@@ -76,6 +76,18 @@ TEST_F(LivePagesTest, AGameSavedWithItsPagesInTheLiveFolderStillShowsItsBoxScore
     EXPECT_FALSE(fs::exists(fs::symlink_status(news_path("html"))));
 }
 
+TEST_F(LivePagesTest, APageTheBrowserAsksForTakesDownASiteNoLongerKeptDaily)
+{
+    ASSERT_NO_FATAL_FAILURE(make_league_on_opening_day(2));
+    ASSERT_NO_FATAL_FAILURE(play_days(1));
+    // The site was kept whole daily until the user turned the setting off.
+    fs::create_directory_symlink("pages", news_path("html"));
+    FOLDER folder;
+    ASSERT_FALSE(shown_page("../box_scores/" + first_box_score(), &folder).empty());
+    EXPECT_FALSE(fs::exists(fs::symlink_status(news_path("html"))));
+    EXPECT_TRUE(fs::is_directory(news_path("pages/box_scores")));
+}
+
 TEST_F(LivePagesTest, AFolderOfTheUsersNamedHtmlBesideThePagesFolderIsLeftAlone)
 {
     ASSERT_NO_FATAL_FAILURE(make_league_on_opening_day(2));
