@@ -5,7 +5,8 @@
 // program's games do. Then "Generate almanac now": the almanac set at its complete
 // standard (every key, every league switch), written and filed under
 // news/almanac_<year>. Reports the almanac's seconds, files and megabytes, the live
-// folder (news/html) and the whole game folder before and after it, and the year's own
+// folder (news/html, there only while it is kept whole), the game's own pages
+// (news/pages) and the whole game folder before and after it, and the year's own
 // seconds for scale. Optimised, one core. KWEL_BENCH_DAYS stops the year after that many
 // days (a quicker look at a part of the season).
 #include <benchmark/benchmark.h>
@@ -106,6 +107,7 @@ void BM_AlmanacAfterAYear(benchmark::State& state)
         state.counters["year_s"] = std::chrono::duration<double>(clock_type::now() - year_start).count();
         const fs::path game = get_open_game_folder(OPEN_GAME_FOLDER_GAME)->get_path();
         count(state, "live_before", measure(game / "news" / "html"));
+        count(state, "pages_before", measure(game / "news" / "pages"));
         count(state, "game_before", measure(game));
         REPORTS_SET::reset(REPORTS_SET_SEASON_ALMANAC, 1);
         state.ResumeTiming();
@@ -122,6 +124,7 @@ void BM_AlmanacAfterAYear(benchmark::State& state)
             state.SkipWithError("the almanac was not filed");
         count(state, "almanac", measure(game / "news" / ("almanac_" + std::to_string(year))));
         count(state, "live_after", measure(game / "news" / "html"));
+        count(state, "pages_after", measure(game / "news" / "pages"));
         count(state, "game_after", measure(game));
         std::printf("almanac in %s\n", get_almanac_home_page(year).c_str());
         install_report_set_service(false);

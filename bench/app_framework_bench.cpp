@@ -94,7 +94,7 @@ std::string make_game_folder()
         const std::string bytes(file_size, 'x');
         for (int f = 0; f < folder_count; ++f)
         {
-            const std::string folder = game + "/news/html/box_scores/part_" + std::to_string(f / 10) +
+            const std::string folder = game + "/news/pages/box_scores/part_" + std::to_string(f / 10) +
                                        "/set_" + std::to_string(f % 10);
             fs::create_directories(folder);
             for (int i = 0; i < files_per_folder; ++i)

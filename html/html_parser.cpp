@@ -160,7 +160,7 @@ bool HTML_PARSER::parse(const FOLDER& document_folder, const KWEL_STRING& file_n
             report_error(error);
             return false;
         }
-        // The page is written to news/html/temp of the open game.
+        // The page is written to news/pages/temp of the open game.
         const FOLDER* html_folder = open_game().get_folder(OPEN_GAME_FOLDER_HTML);
         std::error_code failed;
         std::string temp_path = html_folder ? html_folder->get_path("temp") : std::string();

@@ -2,8 +2,10 @@
 
 #include "platform/folder.h"
 #include "reports/news/txt_news_pages.h"
+#include "reports/report_sets/live_site_folder.h"
 #include "reports/report_sets/report_setting_ids.h"
 #include "util/list_texts.h"
+#include "util/season_almanac.h"
 #include "util/txt_file_cache.h"
 
 #include <climits>
@@ -326,6 +328,10 @@ REPORT_LINK_TARGET resolve_report_link(const char* link)
 
 KWEL_STRING make_report_link_page(const REPORT_LINK_TARGET& target, FOLDER* folder)
 {
+    // The page is written among the game's pages: a site no longer kept current must
+    // not show it through news/html with links to pages nobody writes.
+    if (!report_set_hooks().keeps_live_site())
+        withdraw_live_site();
     KWEL_STRING name;
     switch (target.kind)
     {

@@ -17,15 +17,15 @@ enum OPEN_GAME_FOLDER : int32_t
     OPEN_GAME_FOLDER_TXT_LEAGUES,     // news/txt/leagues  (league history files)
     OPEN_GAME_FOLDER_TXT_TEAMS,       // news/txt/teams    (team history files)
     OPEN_GAME_FOLDER_TXT_PLAYERS,     // news/txt/players  (player history files)
-    OPEN_GAME_FOLDER_HTML,            // news/html
-    OPEN_GAME_FOLDER_HTML_LEAGUES,    // news/html/leagues
-    OPEN_GAME_FOLDER_HTML_TEAMS,      // news/html/teams
-    OPEN_GAME_FOLDER_HTML_PLAYERS,    // news/html/players
-    OPEN_GAME_FOLDER_HTML_BOX_SCORES, // news/html/box_scores
-    OPEN_GAME_FOLDER_HTML_GAME_LOGS,  // news/html/game_logs
-    OPEN_GAME_FOLDER_HTML_COACHES,    // news/html/coaches
-    OPEN_GAME_FOLDER_HTML_HISTORY,    // news/html/history
-    OPEN_GAME_FOLDER_HTML_IMAGES,     // news/html/images
+    OPEN_GAME_FOLDER_HTML,            // news/pages
+    OPEN_GAME_FOLDER_HTML_LEAGUES,    // news/pages/leagues
+    OPEN_GAME_FOLDER_HTML_TEAMS,      // news/pages/teams
+    OPEN_GAME_FOLDER_HTML_PLAYERS,    // news/pages/players
+    OPEN_GAME_FOLDER_HTML_BOX_SCORES, // news/pages/box_scores
+    OPEN_GAME_FOLDER_HTML_GAME_LOGS,  // news/pages/game_logs
+    OPEN_GAME_FOLDER_HTML_COACHES,    // news/pages/coaches
+    OPEN_GAME_FOLDER_HTML_HISTORY,    // news/pages/history
+    OPEN_GAME_FOLDER_HTML_IMAGES,     // news/pages/images
     OPEN_GAME_FOLDER_IMPORT_EXPORT,   // import_export
     OPEN_GAME_FOLDER_BALLCAPS,        // ballcaps
     OPEN_GAME_FOLDER_JERSEYS,         // jerseys

@@ -35,8 +35,8 @@ constexpr uint32_t created_folder_mode = 0700;
 // The report folders the game writes again whenever it needs them: a backup leaves
 // them out (paths relative to the game folder).
 constexpr const char* skipped_folders[] = {
-    "news/html/players", "news/html/leagues", "news/html/teams",   "news/html/coaches",
-    "news/html/reports", "news/html/temp",    "news/html/history",
+    "news/pages/players", "news/pages/leagues", "news/pages/teams",   "news/pages/coaches",
+    "news/pages/reports", "news/pages/temp",    "news/pages/history",
 };
 
 BACKUP_POLL_HOOK poll_hook = poll_during_backup;

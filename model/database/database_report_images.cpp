@@ -1,6 +1,6 @@
 // The files the game's report site expects besides its generated pages: the style sheet
 // and template pictures, the photos of real players and the default player photo, all
-// copied from the user's data folders into news/html and news/html/images; and the made
+// copied from the user's data folders into news/pages and news/pages/images; and the made
 // pictures of a new game's players. A copy that fails is passed over: the reports then
 // show the fallback picture.
 #include <cctype>

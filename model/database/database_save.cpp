@@ -3,6 +3,7 @@
 // flushed and closed whole are they renamed into place. Until then the game in memory
 // is not changed by the save either (what the save learns is applied after the renames).
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <utility>
@@ -63,18 +64,18 @@ struct SUB_FOLDER
 };
 constexpr SUB_FOLDER sub_folders[] = {
     {&DATABASE::news_folder, "news"},
-    {&DATABASE::html_folder, "news/html"},
-    {&DATABASE::html_players_folder, "news/html/players"},
-    {&DATABASE::html_teams_folder, "news/html/teams"},
-    {&DATABASE::html_coaches_folder, "news/html/coaches"},
-    {&DATABASE::html_leagues_folder, "news/html/leagues"},
-    {&DATABASE::html_box_scores_folder, "news/html/box_scores"},
-    {&DATABASE::html_game_logs_folder, "news/html/game_logs"},
-    {&DATABASE::html_reports_folder, "news/html/reports"},
-    {&DATABASE::html_temp_folder, "news/html/temp"},
-    {&DATABASE::html_history_folder, "news/html/history"},
-    {&DATABASE::html_images_folder, "news/html/images"},
-    {&DATABASE::html_scripts_folder, "news/html/scripts"},
+    {&DATABASE::html_folder, "news/pages"},
+    {&DATABASE::html_players_folder, "news/pages/players"},
+    {&DATABASE::html_teams_folder, "news/pages/teams"},
+    {&DATABASE::html_coaches_folder, "news/pages/coaches"},
+    {&DATABASE::html_leagues_folder, "news/pages/leagues"},
+    {&DATABASE::html_box_scores_folder, "news/pages/box_scores"},
+    {&DATABASE::html_game_logs_folder, "news/pages/game_logs"},
+    {&DATABASE::html_reports_folder, "news/pages/reports"},
+    {&DATABASE::html_temp_folder, "news/pages/temp"},
+    {&DATABASE::html_history_folder, "news/pages/history"},
+    {&DATABASE::html_images_folder, "news/pages/images"},
+    {&DATABASE::html_scripts_folder, "news/pages/scripts"},
     {&DATABASE::txt_leagues_folder, "news/txt/leagues"},
     {&DATABASE::txt_teams_folder, "news/txt/teams"},
     {&DATABASE::txt_players_folder, "news/txt/players"},
@@ -86,6 +87,24 @@ constexpr SUB_FOLDER sub_folders[] = {
     {&DATABASE::jerseys_folder, "jerseys"},
     {&DATABASE::settings_folder, "settings"},
 };
+
+// A game saved before its pages had their own folder kept them in news/html, the folder
+// a user opens in a browser, where box scores linked to pages nobody wrote. They move
+// once, whole, by one rename, so its box scores still show; news/html is from then on
+// only ever a whole site.
+void move_pages_of_older_game(const FOLDER& game)
+{
+    namespace fs = std::filesystem;
+    std::error_code failed;
+    const fs::path news = fs::path(game.get_path()) / "news";
+    const fs::file_status old_pages = fs::symlink_status(news / "html", failed);
+    if (!fs::is_directory(old_pages) || fs::exists(fs::symlink_status(news / "pages", failed)))
+        return;
+    fs::rename(news / "html", news / "pages", failed);
+    if (failed)
+        error_msgbox(("DATABASE::create_folder_tree - could not move news/html to news/pages: " +
+                      failed.message()).c_str());
+}
 
 // Enters each "/"-separated component, creating what is missing.
 bool enter_path(FOLDER& folder, const char* path)
@@ -446,6 +465,8 @@ bool DATABASE::create_folder_tree()
     delete game_folder;
     game_folder = new FOLDER();
     bool have_game = game_folder->set_from_path("$SAVEDGAMES", true) && game_folder->enter(game_name.c_str(), true);
+    if (have_game)
+        move_pages_of_older_game(*game_folder);
     for (const SUB_FOLDER& sub : sub_folders)
     {
         FOLDER*& slot = this->*sub.member;

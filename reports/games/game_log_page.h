@@ -1,6 +1,6 @@
 #pragma once
 // The game log page: log_<id>.txt, the scoring log a game wrote into news/txt/leagues,
-// turned into log_<id>.html in news/html/game_logs, streamed block by block.
+// turned into log_<id>.html in news/pages/game_logs, streamed block by block.
 #include <cstdint>
 
 #include "platform/kwel_string.h"

@@ -29,7 +29,7 @@ KWEL_STRING make_league_page_file_name(int32_t league_id, const char* suffix);
 std::string get_games_behind_text(double gb);
 
 // A league page in the making: the page template with its head bits and the target
-// file open in news/html/leagues. Empty (no page, no file) when the league, the
+// file open in news/pages/leagues. Empty (no page, no file) when the league, the
 // folder, the template or the file is missing.
 struct LEAGUE_PAGE
 {

@@ -1,5 +1,5 @@
 #pragma once
-// The player report page of the report site: "player_<id>.html" in news/html/players,
+// The player report page of the report site: "player_<id>.html" in news/pages/players,
 // with the personal block, scouted ratings, the last ten games, this season by league
 // and split, the career tables, career fielding, the player's history and his
 // leader-board appearances. Main thread only.

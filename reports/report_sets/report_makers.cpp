@@ -33,15 +33,15 @@ namespace report_makers_impl
 enum KEY_FAMILY : uint8_t
 {
     FAMILY_NONE = 0,    // not a page of its own (a switch, the listed box scores, history)
-    FAMILY_SITE,        // news/html
-    FAMILY_LEAGUE,      // news/html/leagues, a league id
-    FAMILY_TEAM,        // news/html/teams, a team id
-    FAMILY_PLAYER,      // news/html/players, a player id
-    FAMILY_COACH,       // news/html/coaches, a coach id
-    FAMILY_MANAGER,     // news/html/coaches, a human manager id
-    FAMILY_GAME_LOG,    // news/html/game_logs, a game id
-    FAMILY_LEAGUE_TEXT, // news/html/leagues, a league's history text file
-    FAMILY_TEAM_TEXT,   // news/html/teams, a team's history text file
+    FAMILY_SITE,        // news/pages
+    FAMILY_LEAGUE,      // news/pages/leagues, a league id
+    FAMILY_TEAM,        // news/pages/teams, a team id
+    FAMILY_PLAYER,      // news/pages/players, a player id
+    FAMILY_COACH,       // news/pages/coaches, a coach id
+    FAMILY_MANAGER,     // news/pages/coaches, a human manager id
+    FAMILY_GAME_LOG,    // news/pages/game_logs, a game id
+    FAMILY_LEAGUE_TEXT, // news/pages/leagues, a league's history text file
+    FAMILY_TEAM_TEXT,   // news/pages/teams, a team's history text file
 };
 
 KEY_FAMILY family_of(int32_t key)

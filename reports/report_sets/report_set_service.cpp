@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/kwel_string.h"
+#include "reports/report_sets/live_site_folder.h"
 #include "reports/report_sets/report_makers.h"
 #include "reports/report_sets/reports_set.h"
 #include "util/app_config_hooks.h"
@@ -44,11 +45,17 @@ class REPORT_SET_SERVICE final : public REPORT_SET_HOOKS
     void update_site_after_day() override
     {
         if (!keeps_live_site())
+        {
+            withdraw_live_site();
             return;
+        }
         REPORTS_SET online;
         KWEL_STRING title;
-        if (online.load(REPORTS_SET_ONLINE_LEAGUE))
-            online.update_reports(title);
+        // news/html is shown only while every page it holds names pages that are there.
+        if (online.load(REPORTS_SET_ONLINE_LEAGUE) && online.update_reports(title))
+            publish_live_site();
+        else
+            withdraw_live_site();
     }
 
   private:

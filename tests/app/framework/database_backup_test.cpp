@@ -96,9 +96,9 @@ class BackupTest : public DatabaseGameTest
         poll_messages.clear();
         write_dated(game_path("players.dat"), std::string(1000, 'p'), old_time);
         write_dated(game_path("settings/league.cfg"), "settings", newest_time);
-        write_dated(game_path("news/html/players/player_1.html"), "<html>", old_time);
-        write_dated(game_path("news/html/box_scores/box_1.html"), "<box>", old_time + 5);
-        write_dated(game_path("news/html/images/logo.png"), "png", old_time);
+        write_dated(game_path("news/pages/players/player_1.html"), "<html>", old_time);
+        write_dated(game_path("news/pages/box_scores/box_1.html"), "<box>", old_time + 5);
+        write_dated(game_path("news/pages/images/logo.png"), "png", old_time);
     }
 
     void TearDown() override
@@ -130,12 +130,12 @@ TEST_F(BackupTest, FullBackupLeavesOutReportFoldersWithOwnerOnlyModesAndRecordsT
     EXPECT_EQ(-1, boxes.seconds.back());
 
     EXPECT_EQ(std::string(1000, 'p'), kwel_test::read_file(backup_path("players.dat")));
-    EXPECT_EQ("<box>", kwel_test::read_file(backup_path("news/html/box_scores/box_1.html")));
-    EXPECT_EQ("png", kwel_test::read_file(backup_path("news/html/images/logo.png")));
-    EXPECT_FALSE(fs::exists(backup_path("news/html/players")));
+    EXPECT_EQ("<box>", kwel_test::read_file(backup_path("news/pages/box_scores/box_1.html")));
+    EXPECT_EQ("png", kwel_test::read_file(backup_path("news/pages/images/logo.png")));
+    EXPECT_FALSE(fs::exists(backup_path("news/pages/players")));
     EXPECT_EQ(0600u, mode_of(backup_path("players.dat")));
     EXPECT_EQ(0600u, mode_of(backup_path("settings/league.cfg")));
-    for (const char* folder : {"", "news", "news/html/box_scores", "settings"})
+    for (const char* folder : {"", "news", "news/pages/box_scores", "settings"})
         EXPECT_EQ(0700u, mode_of(backup_path(folder))) << folder;
     EXPECT_EQ(0700u, mode_of(user_data + "/backups"));
     EXPECT_EQ(newest_time, db->world->last_backup_time);
@@ -166,7 +166,7 @@ TEST_F(BackupTest, UpdateRightAfterCopiesNothingThenOnlyNewerOrMissingFiles)
     // the backup lost.
     write_dated(game_path("players.dat"), std::string(1000, 'q'), newest_time + 10);
     write_dated(game_path("messages/old_note.txt"), "note", old_time);
-    fs::remove(backup_path("news/html/images/logo.png"));
+    fs::remove(backup_path("news/pages/images/logo.png"));
     ASSERT_TRUE(make_backup_of_database(false, 5));
     EXPECT_NE(std::string::npos, boxes.details.back().find("Number of changed or new files: 3\n"))
         << boxes.details.back();
@@ -268,7 +268,7 @@ class RestoreTest : public BackupTest
     {
         write_dated(backup + "/players.dat", "restored players", old_time);
         write_dated(backup + "/settings/league.cfg", "restored settings", old_time);
-        write_dated(backup + "/news/html/box_scores/box_9.html", "<box 9>", old_time);
+        write_dated(backup + "/news/pages/box_scores/box_9.html", "<box 9>", old_time);
     }
 };
 
@@ -285,10 +285,10 @@ TEST_F(RestoreTest, EveryBackupFileReplacesTheGamesAndTheOthersStay)
 
     EXPECT_EQ("restored players", kwel_test::read_file(game_path("players.dat")));
     EXPECT_EQ("restored settings", kwel_test::read_file(game_path("settings/league.cfg")));
-    EXPECT_EQ("<box 9>", kwel_test::read_file(game_path("news/html/box_scores/box_9.html")));
+    EXPECT_EQ("<box 9>", kwel_test::read_file(game_path("news/pages/box_scores/box_9.html")));
     // What the backup lacks stays as it was.
-    EXPECT_EQ("<html>", kwel_test::read_file(game_path("news/html/players/player_1.html")));
-    EXPECT_EQ("<box>", kwel_test::read_file(game_path("news/html/box_scores/box_1.html")));
+    EXPECT_EQ("<html>", kwel_test::read_file(game_path("news/pages/players/player_1.html")));
+    EXPECT_EQ("<box>", kwel_test::read_file(game_path("news/pages/box_scores/box_1.html")));
     EXPECT_EQ(0600u, mode_of(game_path("players.dat")));
     EXPECT_EQ(0700u, mode_of(game_path("")));
     EXPECT_FALSE(fs::exists(fs::symlink_status(game_path("planted_link"))));

@@ -14,6 +14,7 @@
 #include "reports/report_sets/reports_set.h"
 #include "reports/report_sets/reports_set_league.h"
 #include "tests/reports/report_sets/simulated_league.h"
+#include "util/app_config_hooks.h"
 #include "util/season_almanac.h"
 #include "util/settings_profile.h"
 
@@ -53,7 +54,7 @@ TEST_F(ReportSiteCheck, DISABLED_WritesTheWholeSite)
 
 // A season of the same league played through the day step to the year's end, the game
 // archiving its reports annually as the user sets it: the almanac the day step files on
-// 31 December, and the live folder as the season left it.
+// 31 December, the game's pages folder, and the live folder if the season left one.
 TEST_F(ReportSiteCheck, DISABLED_WritesTheAlmanacOfAPlayedSeason)
 {
     const char* out = std::getenv("KWEL_SITE_OUT");
@@ -73,6 +74,33 @@ TEST_F(ReportSiteCheck, DISABLED_WritesTheAlmanacOfAPlayedSeason)
     const std::string news = std::string(get_open_game_folder(OPEN_GAME_FOLDER_GAME)->get_path()) + "/news";
     std::filesystem::copy(news + "/almanac_" + std::to_string(year), target / "almanac",
                           std::filesystem::copy_options::recursive);
-    std::filesystem::copy(news + "/html", target / "live", std::filesystem::copy_options::recursive);
+    // The site is not kept whole daily in this game: news/html, where a user would open
+    // it, is not there at all; the game's own pages are, box scores first.
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(news + "/html")));
+    EXPECT_FALSE(std::filesystem::is_empty(news + "/pages/box_scores"));
+    if (std::filesystem::exists(news + "/html"))
+        std::filesystem::copy(std::filesystem::canonical(news + "/html"), target / "live",
+                              std::filesystem::copy_options::recursive);
+    std::filesystem::copy(news + "/pages", target / "pages", std::filesystem::copy_options::recursive);
+}
+// The same league kept current after every day, as the app setting
+// report_site_daily_update asks: news/html, where the user opens the site, after a
+// fortnight of play.
+TEST_F(ReportSiteCheck, DISABLED_WritesTheLiveSiteKeptDaily)
+{
+    const char* out = std::getenv("KWEL_SITE_OUT");
+    ASSERT_NE(out, nullptr) << "KWEL_SITE_OUT names the folder the site goes into";
+    ASSERT_NO_FATAL_FAILURE(make_league_on_opening_day(2));
+    app_config_hooks().write_app_config_string("report_site_daily_update", "1");
+    install_report_set_service(true);
+    ASSERT_NO_FATAL_FAILURE(play_days(14));
+    EXPECT_TRUE(hooks.errors.empty()) << hooks.errors.front();
+
+    const std::string live = std::string(get_open_game_folder(OPEN_GAME_FOLDER_GAME)->get_path()) + "/news/html";
+    ASSERT_TRUE(std::filesystem::is_directory(live));
+    const std::filesystem::path target = std::filesystem::path(out) / "daily";
+    std::filesystem::remove_all(target);
+    std::filesystem::create_directories(target);
+    std::filesystem::copy(std::filesystem::canonical(live), target / "live", std::filesystem::copy_options::recursive);
 }
 } // namespace report_site_check_test

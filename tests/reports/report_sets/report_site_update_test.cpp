@@ -5,7 +5,9 @@
 #include <cctype>
 #include <filesystem>
 #include <map>
+#include <regex>
 #include <string>
+#include <vector>
 
 #include "reports/report_sets/reports_set.h"
 #include "tests/common/test_files.h"
@@ -70,6 +72,37 @@ std::map<std::string, std::string> read_site()
     return pages;
 }
 
+// The links of the folder's pages, resolved as a browser reads them, that name no file.
+std::vector<std::string> broken_links(const std::string& root)
+{
+    std::vector<std::string> broken;
+    const std::regex address("(?:href|src)=\"([^\"#?]*)[^\"]*\"");
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root))
+    {
+        if (!entry.is_regular_file() || entry.path().extension() != ".html")
+            continue;
+        const std::string page = kwel_test::read_file(entry.path().string());
+        for (std::sregex_iterator at(page.begin(), page.end(), address), end; at != end; ++at)
+        {
+            std::string target = (*at)[1].str();
+            if (target.empty() || target.find(':') != std::string::npos)
+                continue;
+            // A name with a space or a sign in it is written percent-encoded.
+            for (size_t percent = target.find('%'); percent != std::string::npos && percent + 2 < target.size();
+                 percent = target.find('%', percent + 1))
+                target.replace(percent, 3, 1, static_cast<char>(std::stoi(target.substr(percent + 1, 2), nullptr, 16)));
+            if (!std::filesystem::exists(entry.path().parent_path() / target))
+                broken.push_back(entry.path().string().substr(root.size()) + " -> " + target);
+        }
+    }
+    return broken;
+}
+
+std::string live_folder()
+{
+    return std::string(get_open_game_folder(OPEN_GAME_FOLDER_GAME)->get_path()) + "/news/html";
+}
+
 using ReportSiteUpdateTest = simulated_league::SimulatedLeagueTest;
 
 TEST_F(ReportSiteUpdateTest, AMonthOfDailyUpdatesEqualsOneFullRun)
@@ -88,6 +121,12 @@ TEST_F(ReportSiteUpdateTest, AMonthOfDailyUpdatesEqualsOneFullRun)
                              "/reports_set_online_league_files.txt";
     ASSERT_TRUE(std::filesystem::exists(list));
     const auto listed_at = std::filesystem::last_write_time(list);
+
+    // The site is whole after every day, and news/html, where the user opens it, is it.
+    ASSERT_TRUE(std::filesystem::is_symlink(live_folder()));
+    ASSERT_TRUE(std::filesystem::equivalent(live_folder(), get_open_game_folder(OPEN_GAME_FOLDER_HTML)->get_path()));
+    const std::vector<std::string> broken = broken_links(live_folder() + "/");
+    EXPECT_TRUE(broken.empty()) << broken.size() << " broken links, such as " << broken.front();
 
     const std::map<std::string, std::string> updated = read_site();
     KWEL_STRING title;
@@ -117,5 +156,12 @@ TEST_F(ReportSiteUpdateTest, AMonthOfDailyUpdatesEqualsOneFullRun)
                 break;
         }
     }
+
+    // Kept no longer: the next day leaves news/html out, the game's pages stay.
+    app_config_hooks().write_app_config_string("report_site_daily_update", "0");
+    ASSERT_NO_FATAL_FAILURE(play_days(1));
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(live_folder())));
+    EXPECT_TRUE(std::filesystem::exists(std::string(get_open_game_folder(OPEN_GAME_FOLDER_HTML)->get_path()) +
+                                        "/index.html"));
 }
 } // namespace report_site_update_test
