@@ -28,6 +28,7 @@
 #include "util/date_texts.h"
 #include "util/file_operations.h"
 #include "util/number_texts.h"
+#include "util/open_game.h"
 #include "util/tagged_text.h"
 #include "util/vocabulary_texts.h"
 
@@ -454,6 +455,29 @@ DAY_GROUPS collect_games(int32_t league_id, const CALENDAR_DATE& date, const cha
     return groups;
 }
 
+// The links under a played game: its box score and its game log, each only where the
+// file it is made from was kept (the world keeps box scores of the games its setting
+// names), so the site never links a page it does not hold.
+std::string make_game_links(TEMPLATES_ENGINE* links, int32_t game_id)
+{
+    const FOLDER* boxes = get_open_game_folder(OPEN_GAME_FOLDER_HTML_BOX_SCORES);
+    const FOLDER* logs = get_open_game_folder(OPEN_GAME_FOLDER_TXT_LEAGUES);
+    const std::string id = std::to_string(game_id);
+    const bool box = boxes != nullptr && does_file_exist(("game_box_" + id + ".html").c_str(), *boxes);
+    const bool log = logs != nullptr && does_file_exist(("log_" + id + ".txt").c_str(), *logs);
+    if (box && log)
+    {
+        links->clear_values();
+        links->set_value("GAME_ID", long_to_string(game_id));
+        return links->get_work_buffer();
+    }
+    if (box)
+        return "<a href=\"../box_scores/game_box_" + id + ".html\">Box Score</a>";
+    if (log)
+        return "<a href=\"../game_logs/log_" + id + ".html\">Game Log</a>";
+    return "";
+}
+
 void append_day_games(KWEL_STRING& content, const LEAGUE* league, const CALENDAR_DATE& date)
 {
     TEMPLATES_ENGINE* header = take("league_scores_page_sub_league_header.tpl");
@@ -498,11 +522,7 @@ void append_day_games(KWEL_STRING& content, const LEAGUE* league, const CALENDAR
                     fill_scheduled_game(table, game, league, looked_up);
                 line->set_value(("GAME_" + c).c_str(), table->get_work_buffer());
                 if (game->played && links)
-                {
-                    links->clear_values();
-                    links->set_value("GAME_ID", long_to_string(game->game_id));
-                    line->set_value(("LINKS_" + c).c_str(), links->get_work_buffer());
-                }
+                    line->set_value(("LINKS_" + c).c_str(), make_game_links(links, game->game_id).c_str());
             }
             if (column == 2)
             {

@@ -13,12 +13,14 @@
 #include "model/world/scheduled_game.h"
 #include "platform/ptrarray.h"
 #include "reports/frame/report_page_frame.h"
+#include "reports/games/box_score_page.h"
 #include "reports/league/league_report_parts.h"
 #include "text/template_cache.h"
 #include "text/templates_engine.h"
 #include "util/date_texts.h"
 #include "util/file_operations.h"
 #include "util/number_texts.h"
+#include "util/open_game.h"
 #include "util/random_numbers.h"
 
 namespace league_top_game_performances_page_impl
@@ -98,7 +100,12 @@ void set_common(TEMPLATES_ENGINE* line, size_t rank, const PLAYER* player, const
                                                                DATE_FORM_NUMERIC)
                                         .c_str());
     line->set_value("Score", short_to_string(score));
-    line->set_value("Game_ID", long_to_string(game->game_id));
+    // The box score is linked only where it was kept: the world keeps box scores of the
+    // games its setting names.
+    const FOLDER* boxes = get_open_game_folder(OPEN_GAME_FOLDER_HTML_BOX_SCORES);
+    const KWEL_STRING box = get_box_score_file_name(game->game_id);
+    if (boxes != nullptr && does_file_exist(box.c_str(), *boxes))
+        line->set_value("Box_Link", (std::string("<a href=\"../box_scores/") + box.c_str() + "\">Box</a>").c_str());
 }
 } // namespace league_top_game_performances_page_impl
 

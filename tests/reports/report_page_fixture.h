@@ -7,9 +7,13 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "model/database/database.h"
+#include "model/world/scheduled_game.h"
+#include "model/world/world.h"
+#include "platform/ptrarray.h"
 #include "platform/platform_clock.h"
 #include "tests/common/test_files.h"
 #include "tests/sim/engine/game_fixture.h"
@@ -108,6 +112,29 @@ class ReportPageTest : public game_fixture::GameFixture
     std::string read_page(OPEN_GAME_FOLDER which, const std::string& name) const
     {
         return kwel_test::read_file(folder_path(which) + "/" + name);
+    }
+    // Gives every played game a kept box score and game log, as a world that keeps them
+    // all has: pages link those only where they were kept. An id of `except` keeps none.
+    void keep_box_scores_and_logs(int32_t except = -1) const
+    {
+        const std::string boxes = folder_path(OPEN_GAME_FOLDER_HTML_BOX_SCORES);
+        const std::string logs = folder_path(OPEN_GAME_FOLDER_TXT_LEAGUES);
+        std::filesystem::create_directories(boxes);
+        std::filesystem::create_directories(logs);
+        const PTRARRAY& games = database->world->scheduled_games;
+        for (int32_t i = 0; i < games.count; ++i)
+        {
+            const auto* game = static_cast<const SCHEDULED_GAME*>(games.items[i]);
+            if (game == nullptr || !game->played || game->game_id == except)
+                continue;
+            const std::string id = std::to_string(game->game_id);
+            const std::string box = boxes + "/game_box_" + id + ".html";
+            const std::string log = logs + "/log_" + id + ".txt";
+            if (!std::filesystem::exists(box))
+                std::ofstream(box) << "box";
+            if (!std::filesystem::exists(log))
+                std::ofstream(log) << "log";
+        }
     }
 };
 } // namespace report_page_fixture

@@ -92,8 +92,8 @@ add(g, 'league_available_coaches_line.tpl', 'Pos Coach_ID Coach_Name Age Experie
 g = 'top game performances page'
 add(g, 'league_top_game_performances.tpl', FRAME + ['LINES_BATTERS', 'LINES_PITCHERS'])
 common = 'Rank Player_ID Player_Name Team_ID Team_Name Opponent_ID Opponent_Name Date'.split()
-add(g, 'league_top_game_performances_batters_line.tpl', common + 'AB R H RBI HR BB Score Game_ID CLASS'.split())
-add(g, 'league_top_game_performances_pitchers_line.tpl', common + 'IP HA R ER BB K Score Game_ID CLASS'.split())
+add(g, 'league_top_game_performances_batters_line.tpl', common + 'AB R H RBI HR BB Score Game_ID Box_Link CLASS'.split())
+add(g, 'league_top_game_performances_pitchers_line.tpl', common + 'IP HA R ER BB K Score Game_ID Box_Link CLASS'.split())
 g = 'top minor league systems page'
 add(g, 'league_top_minor_league_systems.tpl', 'HEAD_BITS LEAGUE_FG_COLOR LEAGUE_BG_COLOR DATE LEAGUE_NAME TITLE SYSTEMS STANDINGS PAGE_HEADER_WIDE PAGE_FOOTER PAGE_BOTTOM_LINE'.split())
 add(g, 'league_top_minor_league_systems_line.tpl', 'Rank Team_ID Team_Name Points Top5Prospects CLASS'.split())

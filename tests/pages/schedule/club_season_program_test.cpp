@@ -26,6 +26,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -211,12 +213,16 @@ double cpu_seconds(pid_t pid)
     return (std::stod(fields[11]) + std::stod(fields[12])) / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
-// The report site written by the program: its index page and the pages beside it. The
-// full check of the site (every link, each page through html5lib) takes the same folder.
+// The report site written by the program, checked as a browser sees it by the project's
+// site check (every link names a file of the site, every page parses in html5lib, pages
+// open in headless Chromium): its index page, its pages, and the check's verdict with
+// its last lines for the failure message.
 struct SITE_SUMMARY
 {
     bool has_index = false;
     int pages = 0;
+    int check_status = -1;
+    std::string check_output;
 };
 SITE_SUMMARY check_report_site(const fs::path& folder)
 {
@@ -226,6 +232,25 @@ SITE_SUMMARY check_report_site(const fs::path& folder)
         return summary;
     for (const auto& entry : fs::recursive_directory_iterator(folder))
         summary.pages += entry.is_regular_file() && entry.path().extension() == ".html";
+    const char* source = std::getenv("KWEL_SOURCE_DIR");
+    if (source == nullptr || !fs::exists("site_link_check"))
+    {
+        summary.check_output = "no site check: KWEL_SOURCE_DIR unset or site_link_check not built";
+        return summary;
+    }
+    const fs::path out = folder.parent_path() / "site_check";
+    const std::string command = "'" + (fs::path(source) / "scripts" / "site_check").string() +
+                                "' --folder ./site_link_check '" + folder.string() + "' '" + out.string() + "' 2>&1";
+    if (FILE* pipe = popen(command.c_str(), "r"))
+    {
+        char line[4096];
+        while (fgets(line, sizeof line, pipe) != nullptr)
+            summary.check_output += line;
+        const int status = pclose(pipe);
+        summary.check_status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    if (summary.check_output.size() > 6000)
+        summary.check_output.erase(0, summary.check_output.size() - 6000);
     return summary;
 }
 
@@ -881,6 +906,7 @@ TEST_F(ClubSeasonProgram, AutoPlayWithAClubReachesEachTargetAndTheGameComesBackW
     const SITE_SUMMARY summary = check_report_site(site);
     EXPECT_TRUE(summary.has_index);
     EXPECT_GT(summary.pages, 20) << "the almanac's pages";
+    EXPECT_EQ(0, summary.check_status) << summary.check_output;
     quit(peer, second);
     XCloseDisplay(peer);
     expect_clean_exit(again);

@@ -46,8 +46,10 @@ class LeagueScoresPageTest : public league_pages_fixture::LeaguePagesTest
         game->game_id = database->world->scheduled_games.count;
         return game;
     }
-    std::string page_of(int32_t year, int32_t month, int32_t day, const char* name)
+    std::string page_of(int32_t year, int32_t month, int32_t day, const char* name, bool keep_files = true)
     {
+        if (keep_files)
+            keep_box_scores_and_logs();
         EXPECT_STREQ(make_league_scores_page(1, year, month, day).c_str(), name);
         return league_page(name);
     }
@@ -166,6 +168,29 @@ TEST_F(LeagueScoresPageTest, InningsPastTheRecordedOnesShowADash)
     EXPECT_EQ(team_line(page, teams[0]), cells(expected));
     EXPECT_NE(page.find("<td>33</td>"), std::string::npos);
     EXPECT_NE(page.find("<td>45</td><td>R</td>"), std::string::npos);
+}
+
+// A played game links its box score and its game log only where each was kept: a world
+// keeps box scores of the games its setting names, and a site never links a missing page.
+TEST_F(LeagueScoresPageTest, APlayedGameLinksOnlyTheFilesThatWereKept)
+{
+    const SCHEDULED_GAME* both = add_played_game(15, 6, 2011, {1}, {0});
+    const SCHEDULED_GAME* none = add_played_game(15, 6, 2011, {2}, {3});
+    const SCHEDULED_GAME* box_only = add_played_game(15, 6, 2011, {4}, {5});
+    keep_box_scores_and_logs(none->game_id);
+    std::filesystem::remove(folder_path(OPEN_GAME_FOLDER_TXT_LEAGUES) + "/log_" + std::to_string(box_only->game_id) +
+                            ".txt");
+    const std::string page = page_of(0, 0, 0, "league_1_scores.html", false);
+    const auto box_link = [](const SCHEDULED_GAME* g)
+    { return "<a href=\"../box_scores/game_box_" + std::to_string(g->game_id) + ".html\">Box Score</a>"; };
+    const auto log_link = [](const SCHEDULED_GAME* g)
+    { return "<a href=\"../game_logs/log_" + std::to_string(g->game_id) + ".html\">Game Log</a>"; };
+    EXPECT_NE(page.find(box_link(both) + log_link(both)), std::string::npos) << page;
+    EXPECT_EQ(page.find("game_box_" + std::to_string(none->game_id) + "."), std::string::npos);
+    EXPECT_EQ(page.find("log_" + std::to_string(none->game_id) + "."), std::string::npos);
+    EXPECT_NE(page.find(box_link(box_only)), std::string::npos);
+    EXPECT_EQ(page.find("log_" + std::to_string(box_only->game_id) + "."), std::string::npos);
+    expect_clean_page(page);
 }
 
 // Two games a line; an odd number leaves the second column of the last line empty, and

@@ -70,6 +70,7 @@ class LeagueTopGamePerformancesPageTest : public league_pages_fixture::LeaguePag
     }
     std::string write_page()
     {
+        keep_box_scores_and_logs();
         EXPECT_STREQ(make_league_top_game_performances_page(1).c_str(),
                      "league_1_top_game_performances.html");
         return league_page("league_1_top_game_performances.html");

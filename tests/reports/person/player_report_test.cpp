@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "model/database/player_league_leader.h"
@@ -223,9 +224,17 @@ TEST_F(PlayerReportTest, TheLastTenOfTwentyFiveGamesNewestFirstAndATieIsALoss)
         line->team_id = player->team_id;
         line->ab = day; // tells the games apart
         player->game_batting_lines.add(line);
+        // Only the odd days' box scores were kept: the others' results are no links.
+        if (day % 2 == 1)
+        {
+            const std::string boxes = folder_path(OPEN_GAME_FOLDER_HTML_BOX_SCORES);
+            std::filesystem::create_directories(boxes);
+            std::ofstream(boxes + "/game_box_" + std::to_string(game->game_id) + ".html") << "box";
+        }
     }
     const std::string log = between(write_page(player), "Recent Games", "</table>");
-    EXPECT_EQ(count(log, "box_scores/game_box_"), 10) << log;
+    EXPECT_EQ(count(log, "box_scores/game_box_"), 5) << log;
+    EXPECT_NE(log.find("<td>Win, 3-1</td>"), std::string::npos) << log;
     const size_t newest = log.find("05-25-2011");
     ASSERT_NE(newest, std::string::npos) << log;
     EXPECT_LT(newest, log.find("05-24-2011"));
