@@ -317,6 +317,26 @@ std::vector<int32_t> LEAGUE_TRANSACTIONS_PAGE::list_draft_list_keys(const TEAM& 
     return keys;
 }
 
+void LEAGUE_TRANSACTIONS_PAGE::consolidate_all_draft_lists(TEAM* team)
+{
+    if (team == nullptr)
+        return;
+    std::vector<DRAFT_LIST*> entries;
+    entries.reserve(static_cast<size_t>(team->draft_lists.count));
+    for (int32_t i = 0; i < team->draft_lists.count; ++i)
+        if (auto* entry = static_cast<DRAFT_LIST*>(team->draft_lists.items[i]);
+            entry != nullptr && entry->rank >= 1 && entry->rank <= DRAFT_LIST_SLOTS)
+            entries.push_back(entry);
+    std::sort(entries.begin(), entries.end(), [](const DRAFT_LIST* a, const DRAFT_LIST* b)
+              { return a->list_key != b->list_key ? a->list_key < b->list_key : a->rank < b->rank; });
+    int32_t rank = 0;
+    for (size_t i = 0; i < entries.size(); ++i)
+    {
+        rank = i > 0 && entries[i - 1]->list_key == entries[i]->list_key ? rank + 1 : 1;
+        entries[i]->rank = rank;
+    }
+}
+
 void clear_trade_offer(TRADE* trade)
 {
     if (trade == nullptr)
@@ -449,8 +469,7 @@ WM_RESULT_CODE LEAGUE_TRANSACTIONS_PAGE::handle_page(WM_SCREEN_OBJECT* object, i
             own->renumber_draft_list(selected_round);
             break;
         case COMMAND_CONSOLIDATE_ALL_LISTS:
-            for (int32_t key : list_draft_list_keys(*own))
-                own->renumber_draft_list(key);
+            consolidate_all_draft_lists(own);
             break;
         case COMMAND_COPY_LIST:
             copied_round = selected_round;

@@ -139,6 +139,10 @@ class LEAGUE_TRANSACTIONS_PAGE : public PAGE_BASE, public DROP_PAGE
     static void fill_draft_list_round(TEAM* team, int32_t round, const PTRARRAY& players);
     // Every list key the team holds entries under, ascending.
     static std::vector<int32_t> list_draft_list_keys(const TEAM& team);
+    // Closes the gaps of every list at once: the entries ranked 1 to 1000 of each list
+    // take ranks 1, 2, ... in their order; other ranks stay. One sort of the entries
+    // instead of a search per slot and list.
+    static void consolidate_all_draft_lists(TEAM* team);
     // The trade screen (league_trade_tab.cpp).
     void create_trade_tab();
     // The tables (league_trade_tables.cpp).

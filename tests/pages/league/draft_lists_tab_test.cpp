@@ -254,5 +254,35 @@ TEST_F(DraftListsTabTest, SuggestionsFillAtMostTheSlotsShownAndAllListsMeansEver
         EXPECT_EQ((std::vector<int32_t>{at(1, 1), at(1, 2), at(999, 1), at(999, 2)}), c.left);
         EXPECT_EQ(at(600, 1), c.left[0]);
     }
+
+    // All lists at once close their gaps as each list's own consolidation does, ranks
+    // past the 1000 slots left where they are.
+    const int32_t ids[] = {hitter(0, 0)->id, hitter(0, 1)->id, hitter(0, 2)->id, hitter(1, 0)->id, hitter(1, 1)->id};
+    const int32_t placed[][3] = {{1, 3, 0}, {1, 9, 1}, {1, 1000, 2}, {1, 1004, 3}, {2, 7, 0}, {2, 2, 4},
+                                 {999, 500, 1}, {999, 999, 2}, {999, 1, 3}};
+    auto fill = [&]
+    {
+        teams[0]->delete_draft_lists();
+        for (const auto& p : placed)
+            list(ids[p[2]], p[0], p[1], false);
+    };
+    auto ranks = [&]
+    {
+        std::vector<int32_t> out;
+        for (const auto& p : placed)
+            for (int32_t i = 0; i < teams[0]->draft_lists.count; ++i)
+                if (const auto* e = static_cast<const DRAFT_LIST*>(teams[0]->draft_lists.items[i]);
+                    e->list_key == p[0] && e->player_id == ids[p[2]])
+                    out.push_back(e->rank);
+        return out;
+    };
+    fill();
+    for (int32_t key : {1, 2, 999})
+        teams[0]->renumber_draft_list(key);
+    const std::vector<int32_t> one_by_one = ranks();
+    EXPECT_EQ(one_by_one, (std::vector<int32_t>{1, 2, 3, 1004, 2, 1, 2, 3, 1}));
+    fill();
+    LEAGUE_TRANSACTIONS_PAGE::consolidate_all_draft_lists(teams[0]);
+    EXPECT_EQ(ranks(), one_by_one);
 }
 } // namespace
