@@ -26,6 +26,38 @@ void copy_part(char (&target)[256], const std::string& text, size_t from, size_t
     target[length] = '\0';
 }
 
+// The tag the program composes starting at the "<" at position open: its ":", "#" and
+// ">" positions, or false when the text there is no such tag.
+bool find_composed_tag(const std::string& work, size_t open, size_t* colon, size_t* hash, size_t* close)
+{
+    static const char* const kinds[] = {":player#", ":team#", ":coach#", ":manager#", ":help#"};
+    const size_t end = work.find('>', open + 1);
+    if (end == std::string::npos)
+        return false;
+    const size_t next_open = work.find('<', open + 1);
+    if (next_open != std::string::npos && next_open < end)
+        return false;
+    for (const char* kind : kinds)
+    {
+        const size_t at = work.find(kind, open + 1);
+        if (at == std::string::npos || at >= end)
+            continue;
+        const size_t digits = at + std::strlen(kind);
+        if (digits >= end)
+            continue;
+        bool all_digits = true;
+        for (size_t i = digits; i < end && all_digits; ++i)
+            all_digits = work[i] >= '0' && work[i] <= '9';
+        if (!all_digits)
+            continue;
+        *colon = at;
+        *hash = digits - 1;
+        *close = end;
+        return true;
+    }
+    return false;
+}
+
 bool joins_link(char c)
 {
     return c == '.' || c == ',' || c == ';' || c == '\'';
@@ -94,13 +126,19 @@ void TAGGED_TEXT::set_text(const char* new_text)
             finish(p);
             break;
         }
-        if (c == '<' && p >= name_end)
+        size_t colon = std::string::npos, hash = std::string::npos, close = std::string::npos;
+        const bool starts_tag =
+            c == '<' && p >= name_end && (!composed_tags_only || tti::find_composed_tag(work, p, &colon, &hash, &close));
+        if (starts_tag)
         {
             link = new TAGGED_LINK();
             links.add(link);
-            const size_t colon = work.find(':', p + 1);
-            const size_t hash = colon == std::string::npos ? std::string::npos : work.find('#', colon + 1);
-            const size_t close = hash == std::string::npos ? std::string::npos : work.find('>', hash + 1);
+            if (!composed_tags_only)
+            {
+                colon = work.find(':', p + 1);
+                hash = colon == std::string::npos ? std::string::npos : work.find('#', colon + 1);
+                close = hash == std::string::npos ? std::string::npos : work.find('>', hash + 1);
+            }
             if (close == std::string::npos)
             {
                 // An incomplete tag ends the text here.

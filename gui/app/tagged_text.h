@@ -44,6 +44,12 @@ class TAGGED_TEXT
     int32_t get_link_count() const { return links.count; }
     const TAGGED_LINK* get_link(int32_t index) const { return static_cast<const TAGGED_LINK*>(links.items[index]); }
 
+    // For texts people type or exchange (messages, articles): only the tags the program
+    // composes ("<" NAME without "<" or ">", ":player#", ":team#", ":coach#", ":manager#"
+    // or ":help#", digits, ">") are links; any other "<" is a plain character, so markup
+    // in such a text shows as typed and nothing after it is lost. Set before set_text.
+    bool composed_tags_only = false;
+
   protected:
     // The text as given, tags included.
     char* text = nullptr;

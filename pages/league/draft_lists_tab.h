@@ -7,6 +7,8 @@
 // Main thread only.
 #include <cstdint>
 
+#include "app/framework/drag_and_drop.h"
+
 class TEAM;
 class WM_SCREEN_OBJECT;
 
@@ -16,6 +18,11 @@ constexpr int32_t DRAFT_LIST_RULE5_ROUNDS = 10;
 // The slot the object stands for on the shown tab (0: none); filled tells a filled
 // slot's button from an empty slot's label.
 int32_t find_draft_list_slot(const WM_SCREEN_OBJECT* object, bool* filled);
+// The drop place the object stands for on the shown tab: a slot is DROP_DRAFT_POSITION
+// with the slot as its row, column 0 for an empty slot (a move puts the player there)
+// and 1 for a filled one (a move swaps the two players); anything else is no place, so
+// an entry dragged there leaves its list.
+DROP_PLACE find_draft_list_drop_place(const WM_SCREEN_OBJECT* object);
 // Forgets every slot object (each build, and when the page goes).
 void clear_draft_list_slots();
 // How many rows of four slots the round's list takes: ten, and two more after each

@@ -28,6 +28,7 @@
 #include "model/world/league.h"
 #include "model/world/league_event.h"
 #include "model/world/world.h"
+#include "pages/league/draft_lists_tab.h"
 #include "pages/league/league_transactions_page.h"
 #include "pages/league/trade_summary.h"
 #include "pages/list_panels/small_player_list_panel.h"
@@ -518,6 +519,8 @@ DROP_PLACE LEAGUE_TRANSACTIONS_PAGE::find_drop_place(const WM_SCREEN_OBJECT* obj
             }
         }
     }
+    if (tab_item_id == 5)
+        return find_draft_list_drop_place(object);
     if (tab_item_id == 9 && shop_drop_label != nullptr)
     {
         const WM_SCRIPT* box = shop_drop_label;
@@ -531,6 +534,9 @@ DROP_PLACE LEAGUE_TRANSACTIONS_PAGE::find_drop_place(const WM_SCREEN_OBJECT* obj
 
 TEAM* LEAGUE_TRANSACTIONS_PAGE::get_drop_team()
 {
+    // The lists take drops only while the tab shows them (not behind one of its guards).
+    if (tab_item_id == 5 && get_draft_list_tab_rounds() == 0)
+        return nullptr;
     return ltti::manager_team();
 }
 

@@ -6,7 +6,9 @@
 // the deal as it stands now would enable them, the commissioner's actions only in
 // commissioner mode and the scouting commands only for a scout of the manager's
 // organisation. A refused command changes nothing.
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "app/framework/app_framework.h"
 #include "app/framework/app_globals.h"
@@ -33,6 +35,7 @@
 #include "model/trades/trade.h"
 #include "model/world/league.h"
 #include "model/world/world.h"
+#include "pages/league/draft_lists_tab.h"
 #include "pages/league/league_transactions_page.h"
 #include "pages/league/trade_summary.h"
 #include "pages/list_panels/message_list_panel.h"
@@ -287,10 +290,11 @@ void LEAGUE_TRANSACTIONS_PAGE::fill_draft_list_round(TEAM* team, int32_t round, 
     if (team == nullptr)
         return;
     team->clear_draft_list(round);
-    for (int32_t k = 0; k < players.count; ++k)
+    const int32_t count = std::min<int32_t>(players.count, DRAFT_LIST_SLOTS);
+    for (int32_t k = 0; k < count; ++k)
     {
         const auto* p = static_cast<const PLAYER*>(players.items[k]);
-        const auto* next = k + 1 < players.count ? static_cast<const PLAYER*>(players.items[k + 1]) : nullptr;
+        const auto* next = k + 1 < count ? static_cast<const PLAYER*>(players.items[k + 1]) : nullptr;
         auto* entry = new DRAFT_LIST();
         entry->player_id = p->id;
         entry->list_key = round;
@@ -298,6 +302,38 @@ void LEAGUE_TRANSACTIONS_PAGE::fill_draft_list_round(TEAM* team, int32_t round, 
         // "Or": the next player plays the same position (pitchers by their role).
         entry->flag = next != nullptr && ltci::same_position(p, next) ? 1 : 0;
         team->draft_lists.add(entry);
+    }
+}
+
+std::vector<int32_t> LEAGUE_TRANSACTIONS_PAGE::list_draft_list_keys(const TEAM& team)
+{
+    std::vector<int32_t> keys;
+    keys.reserve(16);
+    for (int32_t i = 0; i < team.draft_lists.count; ++i)
+        if (const auto* entry = static_cast<const DRAFT_LIST*>(team.draft_lists.items[i]))
+            keys.push_back(entry->list_key);
+    std::sort(keys.begin(), keys.end());
+    keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+    return keys;
+}
+
+void LEAGUE_TRANSACTIONS_PAGE::consolidate_all_draft_lists(TEAM* team)
+{
+    if (team == nullptr)
+        return;
+    std::vector<DRAFT_LIST*> entries;
+    entries.reserve(static_cast<size_t>(team->draft_lists.count));
+    for (int32_t i = 0; i < team->draft_lists.count; ++i)
+        if (auto* entry = static_cast<DRAFT_LIST*>(team->draft_lists.items[i]);
+            entry != nullptr && entry->rank >= 1 && entry->rank <= DRAFT_LIST_SLOTS)
+            entries.push_back(entry);
+    std::sort(entries.begin(), entries.end(), [](const DRAFT_LIST* a, const DRAFT_LIST* b)
+              { return a->list_key != b->list_key ? a->list_key < b->list_key : a->rank < b->rank; });
+    int32_t rank = 0;
+    for (size_t i = 0; i < entries.size(); ++i)
+    {
+        rank = i > 0 && entries[i - 1]->list_key == entries[i]->list_key ? rank + 1 : 1;
+        entries[i]->rank = rank;
     }
 }
 
@@ -418,8 +454,9 @@ WM_RESULT_CODE LEAGUE_TRANSACTIONS_PAGE::handle_page(WM_SCREEN_OBJECT* object, i
             own->clear_draft_list(selected_round);
             break;
         case COMMAND_CLEAR_ALL_LISTS:
-            for (int32_t r = 1; r <= 499; ++r)
-                own->clear_draft_list(r);
+            // Every round that holds entries, however far past the draft's rounds.
+            for (int32_t key : list_draft_list_keys(*own))
+                own->clear_draft_list(key);
             break;
         case COMMAND_SUGGEST_ROUND:
             ltci::fill_round_from_suggestions(own, ltci::list_draft(this), selected_round);
@@ -432,8 +469,7 @@ WM_RESULT_CODE LEAGUE_TRANSACTIONS_PAGE::handle_page(WM_SCREEN_OBJECT* object, i
             own->renumber_draft_list(selected_round);
             break;
         case COMMAND_CONSOLIDATE_ALL_LISTS:
-            for (int32_t r = 1; r <= 499; ++r)
-                own->renumber_draft_list(r);
+            consolidate_all_draft_lists(own);
             break;
         case COMMAND_COPY_LIST:
             copied_round = selected_round;

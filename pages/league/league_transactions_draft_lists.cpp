@@ -101,6 +101,20 @@ int32_t find_draft_list_slot(const WM_SCREEN_OBJECT* object, bool* filled)
     return 0;
 }
 
+DROP_PLACE find_draft_list_drop_place(const WM_SCREEN_OBJECT* object)
+{
+    DROP_PLACE place;
+    bool filled = false;
+    const int32_t slot = find_draft_list_slot(object, &filled);
+    if (slot < 1 || slot > DRAFT_LIST_SLOTS)
+        return place;
+    place.kind = DROP_DRAFT_POSITION;
+    place.named = filled;
+    place.row = slot;
+    place.column = filled ? 1 : 0;
+    return place;
+}
+
 void clear_draft_list_slots()
 {
     for (int32_t s = 0; s <= DRAFT_LIST_SLOTS; ++s)

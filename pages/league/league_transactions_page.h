@@ -134,7 +134,15 @@ class LEAGUE_TRANSACTIONS_PAGE : public PAGE_BASE, public DROP_PAGE
 
     // A round of the team's draft lists made anew from the players in order: slots 1..n,
     // each marked "Or" when the next player plays the same position.
+    // Puts the players (best first) into the round's list, at most the 1000 slots the tab
+    // shows; the rest are left off.
     static void fill_draft_list_round(TEAM* team, int32_t round, const PTRARRAY& players);
+    // Every list key the team holds entries under, ascending.
+    static std::vector<int32_t> list_draft_list_keys(const TEAM& team);
+    // Closes the gaps of every list at once: the entries ranked 1 to 1000 of each list
+    // take ranks 1, 2, ... in their order; other ranks stay. One sort of the entries
+    // instead of a search per slot and list.
+    static void consolidate_all_draft_lists(TEAM* team);
     // The trade screen (league_trade_tab.cpp).
     void create_trade_tab();
     // The tables (league_trade_tables.cpp).
@@ -156,6 +164,8 @@ class LEAGUE_TRANSACTIONS_PAGE : public PAGE_BASE, public DROP_PAGE
     DROP_PLACE find_drop_place(const WM_SCREEN_OBJECT* object) const override;
     TEAM* get_drop_team() override;
     TRADE* get_drop_trade() override;
+    // Tab 5: the list key of the round shown.
+    int32_t get_draft_list_kind() const override { return tab_item_id == 5 ? selected_round : 0; }
     void clear_trade_summary() override;
     int32_t get_selected_player() const override { return shopped_player; }
     void set_selected_player(int32_t player_id) override;

@@ -129,6 +129,8 @@ bool MESSAGE_PANEL::create_objects()
     std::string body = message->body.c_str();
     resolve_message_line_breaks(&body);
     message->body = body.c_str();
+    // A message is what its writer typed: only the program's own name tags become links.
+    body_text->composed_tags_only = true;
     body_text->set_text(body.c_str());
     const int32_t room = H - body_top;
     if (body_text->get_text_height() > room)

@@ -61,6 +61,33 @@ TEST(TaggedText, Examples)
     }
 }
 
+// A typed text: markup and stray "<" are plain characters, nothing after them is lost,
+// and the program's own tags still link.
+TEST(TaggedText, ComposedTagsOnlyLeaveOtherMarkupAsTyped)
+{
+    struct CASE
+    {
+        const char* text;
+        std::vector<std::string> words;
+    };
+    const CASE cases[] = {
+        {"a < b", {"a", " ", "<", " ", "b"}},
+        {"<script>x</script>", {"<script>x</script>"}},
+        {"<a href=\"javascript:x\"> <T:team#2>", {"<a", " ", "href=\"javascript:x\">", " ", "T=team:2"}},
+        {"<b>:player#3>", {"<b>:player#3>"}},
+        {"<N:player#3x> <N:other#3>", {"<N:player#3x>", " ", "<N:other#3>"}},
+        {"<<Joe:player#7> ran", {"<Joe=player:7", " ", "ran"}},
+        {"<A B:coach#12>, <M:manager#4> <H:help#9>", {"A B,=coach:12", " ", "M=manager:4", " ", "H=help:9"}},
+    };
+    for (const CASE& c : cases)
+    {
+        TAGGED_TEXT tagged;
+        tagged.composed_tags_only = true;
+        tagged.set_text(c.text);
+        EXPECT_EQ(c.words, words_of(tagged)) << c.text;
+    }
+}
+
 TEST(TaggedText, LongRunsAndPartsAreCutAt255)
 {
     TAGGED_TEXT tagged;

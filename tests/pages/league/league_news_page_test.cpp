@@ -3,6 +3,7 @@
 // report it shows, and the article editor's states and commands.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -16,7 +17,15 @@
 #include "model/world/world.h"
 #include "pages/league/league_news_page.h"
 #include "pages/list_panels/message_list_panel.h"
+#include "pages/list_panels/message_panel.h"
+#include "app/framework/hyper_text.h"
+#include "platform/folder.h"
+#include "reports/frame/report_page_frame.h"
+#include "reports/league/league_home_page.h"
+#include "reports/team/team_report_page.h"
+#include "tests/common/test_support.h"
 #include "tests/pages/league/league_page_fixture.h"
+#include "util/open_game.h"
 
 namespace
 {
@@ -277,5 +286,58 @@ TEST_F(LeagueNewsPageTest, OnlineTheCommissionerAloneSendsToOwnersAndChangesStor
     MAIL_MESSAGE* sent = database->get_message(page->message_id);
     ASSERT_NE(sent, nullptr);
     EXPECT_EQ(sent->human_manager_id, -1);
+}
+// An article is whatever its writer typed (or an exchanged file held): markup, a forged
+// link and a template placeholder in it are text to the panel and to every page of the
+// report site that shows it; only the program's own team tag becomes a link.
+TEST_F(LeagueNewsPageTest, AnArticlesMarkupIsTextInThePanelAndOnTheSitesPages)
+{
+    const std::string hostile = "<script>alert(1)</script> [%TITLE] <a href=\"javascript:x\">";
+    const std::string team_tag = "<Hostile Club:team#" + std::to_string(teams[1]->team_id) + ">";
+    MAIL_MESSAGE* article = post("", 0, 8);
+    article->subject = hostile.c_str();
+    article->body = (hostile + " by " + team_tag).c_str();
+    article->add_team_link(teams[1]->team_id);
+
+    LEAGUE_NEWS_PAGE* page = open(LEAGUE_NEWS_PAGE::TAB_READ);
+    ASSERT_EQ(page->message_id, article->message_id);
+    ASSERT_NE(page->message_panel, nullptr);
+    auto* panel = static_cast<MESSAGE_PANEL*>(page->message_panel);
+    EXPECT_TRUE(grid_shows(panel->header_grid, hostile.c_str())) << "the subject row";
+    ASSERT_NE(panel->body_text, nullptr);
+    std::string words;
+    int32_t linked = 0;
+    for (int32_t i = 0; i < panel->body_text->get_word_count(); ++i)
+    {
+        const TAGGED_WORD* word = panel->body_text->get_word(i);
+        if (word->link != nullptr)
+            ++linked;
+        words += word->text;
+    }
+    EXPECT_NE(words.find(hostile), std::string::npos) << words;
+    EXPECT_EQ(linked, 1) << words;
+
+    // The league's home page and the home page of the club it names show it.
+    make_league_home_page(1);
+    make_team_report(teams[1]->team_id);
+    FOLDER leagues, clubs;
+    ASSERT_TRUE(get_report_folder(OPEN_GAME_FOLDER_HTML_LEAGUES, &leagues));
+    ASSERT_TRUE(get_report_folder(OPEN_GAME_FOLDER_HTML_TEAMS, &clubs));
+    const std::string pages[] = {leagues.get_path("league_1_home.html"),
+                                 clubs.get_path(("team_" + std::to_string(teams[1]->team_id) + ".html").c_str())};
+    std::string command = "/usr/bin/python3 '" + kwel_test::source_folder() +
+                          "/tests/pages/league/news_article_html_check.py'";
+    for (const std::string& p : pages)
+        command += " '" + p + "'";
+    FILE* pipe = popen((command + " 2>&1").c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string out;
+    char buffer[4096];
+    for (size_t got; (got = fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+        out.append(buffer, got);
+    EXPECT_EQ(pclose(pipe), 0) << out;
+    if (out.rfind("SKIP", 0) == 0)
+        GTEST_SKIP() << "python3-html5lib is not installed";
+    EXPECT_EQ(out, "OK\n");
 }
 } // namespace
