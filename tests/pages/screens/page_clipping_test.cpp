@@ -22,11 +22,16 @@
 #include "dialogs/application/shell_commands.h"
 #include "gui/core/wm_dirty_rectangles.h"
 #include "gui/core/wm_page_manager.h"
+#include "gui/core/wm_script.h"
+#include "gui/skin/gui_skin.h"
+#include "gui/widgets/wm_button.h"
 #include "gui/widgets/wm_floating_menu.h"
 #include "gui/widgets/wm_grid.h"
 #include "gui/widgets/wm_menu.h"
 #include "html/browser_panel.h"
 #include "model/database/database.h"
+#include "model/mail/mail_message.h"
+#include "model/mail/message_recipient.h"
 #include "model/people/human_manager.h"
 #include "model/players/player.h"
 #include "model/teams/team.h"
@@ -35,6 +40,7 @@
 #include "model/world/scheduled_game.h"
 #include "pages/shell/browser_page.h"
 #include "pages/shell/entry_page_games.h"
+#include "pages/shell/lower_area_page.h"
 #include "pages/shell/main_menu_model.h"
 #include "pages/shell/shell_pages.h"
 #include "pages/shell/upper_area_page.h"
@@ -428,6 +434,55 @@ TEST_P(PageClipping, TheAlmanacListOfTheGameMenuHasTheMenusBackground)
     EXPECT_EQ(1u, menu_shades.count(most_common(in_list))) << "the list's background is not the menu's";
     EXPECT_GT(in_shades, pixels / 2) << "the list is not on the menu's shades";
     EXPECT_LT(count_of(page_under), pixels / 20) << "the page shows through the list";
+}
+
+// The bottom bar's count of unread messages shows its digits whole on its badge, from
+// two digits to three, over the manager's home page that lists them.
+TEST_P(PageClipping, TheUnreadCountShowsWholeOnItsBadge)
+{
+    open_major_league_game();
+    if (HasFatalFailure())
+        return;
+    for (const int32_t unread : {12, 123})
+    {
+        SCOPED_TRACE(unread);
+        while (count_unread_news() < unread)
+        {
+            auto* message = new MAIL_MESSAGE();
+            message->subject = "A letter";
+            const int32_t id = db->add_message(message);
+            auto* recipient = new MESSAGE_RECIPIENT();
+            recipient->message_id = id;
+            recipient->manager_id = db->current_manager->id;
+            db->add_message_recipient(recipient);
+        }
+        open(MANAGER_HOME_ID, {-1, 1});
+        ASSERT_NE(lower_area_page, nullptr);
+        lower_area_page->refresh_news_button();
+        ASSERT_NE(lower_area_page->news_count, nullptr);
+        ASSERT_TRUE(lower_area_page->news_count->visible);
+        EXPECT_STREQ(std::to_string(unread).c_str(), lower_area_page->news_count->text.value.text);
+        expect_whole(("unread_" + std::to_string(unread)).c_str());
+        // Nothing of the bar stands on the badge: no other button beside it, and its top
+        // line all in its own colour, the last digit's column too.
+        const WM_SCRIPT& badge = *lower_area_page->news_count;
+        for (const WM_BUTTON* other : lower_area_page->buttons)
+        {
+            if (other == nullptr || other == lower_area_page->get_button(LOWER_NEWS) || !other->visible)
+                continue;
+            EXPECT_TRUE(badge.x + badge.width <= other->x || other->x + other->width <= badge.x)
+                << "the badge at " << badge.x << ".." << badge.x + badge.width - 1 << " runs onto a button at "
+                << other->x << ".." << other->x + other->width - 1;
+        }
+        const IMAGE& screen = *get_screen_image(0);
+        const COLOUR* line = screen.get_row(static_cast<int16_t>(badge.y + 1));
+        const COLOUR colour = line[badge.x + 1] | 0xFF000000u;
+        EXPECT_EQ(get_gui_skin().get_style_set("INFO_BAR_NEWS_COUNT").bg_colour | 0xFF000000u, colour);
+        int other_colour = 0;
+        for (int x = badge.x + 1; x < badge.x + badge.width - 1; ++x)
+            other_colour += (line[x] | 0xFF000000u) != colour ? 1 : 0;
+        EXPECT_EQ(0, other_colour) << "something is drawn over the badge";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowSizes, PageClipping,
