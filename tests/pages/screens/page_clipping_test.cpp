@@ -67,7 +67,11 @@ constexpr int32_t LEAGUE_HOME_ID = 13;
 constexpr int32_t SCHEDULE_ID = 16;
 constexpr int32_t TAB_ROSTER = 4;
 constexpr int32_t PLAYER_TAB_PROFILE = 1;
+constexpr int32_t PLAYER_TAB_CONTRACT = 2;
 constexpr int32_t PLAYER_TAB_RATINGS = 4;
+constexpr int32_t PLAYER_TAB_BATTING = 5;
+constexpr int32_t PLAYER_TAB_PITCHING = 10;
+constexpr int32_t PLAYER_TAB_FIELDING = 15;
 
 struct WINDOW_SIZE
 {
@@ -142,6 +146,20 @@ COLOUR most_common(const std::map<COLOUR, int>& colours)
 RECT inside_of(const WM_SCREEN_OBJECT& o)
 {
     return {o.x + 3, o.y + 3, o.width - 6, o.height - 6};
+}
+
+// The first button under root (root included) with the caption.
+const WM_BUTTON* find_button(const WM_SCREEN_OBJECT* root, const char* caption)
+{
+    if (root == nullptr)
+        return nullptr;
+    if (const auto* b = dynamic_cast<const WM_BUTTON*>(root); b != nullptr && b->visible &&
+                                                              std::string(b->get_text()) == caption)
+        return b;
+    for (const WM_SCREEN_OBJECT* child : root->get_children())
+        if (const WM_BUTTON* found = find_button(child, caption))
+            return found;
+    return nullptr;
 }
 
 class PageClipping : public app_test::APP_INSTALL, public ::testing::WithParamInterface<WINDOW_SIZE>
@@ -482,6 +500,39 @@ TEST_P(PageClipping, TheUnreadCountShowsWholeOnItsBadge)
         for (int x = badge.x + 1; x < badge.x + badge.width - 1; ++x)
             other_colour += (line[x] | 0xFF000000u) != colour ? 1 : 0;
         EXPECT_EQ(0, other_colour) << "something is drawn over the badge";
+    }
+}
+
+// A player's other tabs stand a table beside the personal details with his picture: every
+// text whole, and the switch to his morale on the health box's dark title bar in a colour
+// that reads there.
+TEST_P(PageClipping, ThePlayersTabsBesideHisPictureShowTheirTextsWhole)
+{
+    open_major_league_game();
+    if (HasFatalFailure())
+        return;
+    ASSERT_NE(db->world->morale_system, 0) << "the shipped game plays with morale";
+    for (const int32_t tab : {PLAYER_TAB_CONTRACT, PLAYER_TAB_BATTING, PLAYER_TAB_PITCHING, PLAYER_TAB_FIELDING})
+    {
+        SCOPED_TRACE(tab);
+        open(PLAYER_PAGE_ID, {player_id, tab});
+        expect_whole(("player_tab_" + std::to_string(tab)).c_str());
+        const WM_BUTTON* morale = find_button(app_page_manager->get_area_container(AREA_CONTENT), "Show Morale");
+        ASSERT_NE(morale, nullptr);
+        // Its letters on the bar: light pixels in the lines where the bar is dark at the
+        // button's left end (the rows under the bar are light themselves).
+        const IMAGE& screen = *get_screen_image(0);
+        const auto brightness = [](COLOUR c) { return get_red(c) + get_green(c) + get_blue(c); };
+        int light = 0;
+        for (int y = morale->y; y < morale->y + morale->height; ++y)
+        {
+            const COLOUR* line = screen.get_row(static_cast<int16_t>(y));
+            if (brightness(line[morale->x]) > 3 * 100)
+                continue;
+            for (int x = morale->x; x < morale->x + morale->width; ++x)
+                light += brightness(line[x]) > 3 * 180 ? 1 : 0;
+        }
+        EXPECT_GT(light, 20) << "\"Show Morale\" cannot be read on its title bar";
     }
 }
 
