@@ -324,10 +324,12 @@ WM_RESULT_CODE PAGE_BASE::monitor()
     if (quit_requested)
     {
         quit_requested = 0;
+        // As on the start screen: Return answers Yes and Escape No, so a stray Escape
+        // never leaves the user stuck in front of the question.
         const PAGE_BASE_SERVICES::BOX_BUTTON buttons[] = {
             {translate("Help"), 20000005, DIALOG_BUTTON_HELP},
             {translate("Yes"), pbi::ANSWER_QUIT_PROGRAM, DIALOG_BUTTON_POSITIVE},
-            {translate("No"), pbi::ANSWER_CANCEL, DIALOG_BUTTON_NEGATIVE},
+            {translate("No"), pbi::ANSWER_CANCEL, DIALOG_BUTTON_CANCEL},
         };
         question_box =
             open_box(translate("Quit Program"), translate("Are you sure you want to quit the program?"), buttons, 3);

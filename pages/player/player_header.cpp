@@ -30,6 +30,10 @@
 
 namespace player_header_impl
 {
+// The morale and status switch stands on a panel's dark title bar: in the title's own
+// white it reads there, where the blue of links on light rows could not be told from it.
+constexpr const char* TITLE_BAR_BUTTON_STYLE = "VERDANA_WHITE_BOLD_SMALL";
+
 struct MOOD_ROW
 {
     int32_t from;
@@ -254,7 +258,7 @@ void PLAYER_PAGE::create_player_header()
                           true);
         frame->add_object(new WM_BUTTON(static_cast<int16_t>(content_width - 100), static_cast<int16_t>(y),
                                         static_cast<int16_t>(content_width - 2), static_cast<int16_t>(y + 20),
-                                        skin.get_style_set("VERDANA_BLUE_BOLD_SMALL_BUTTON"),
+                                        skin.get_style_set(phi::TITLE_BAR_BUTTON_STYLE),
                                         translate("Show Status"), nullptr, page_handle_callback,
                                         PLAYER_COMMAND_TOGGLE_MORALE, 0, WM_CLICK_RELEASE),
                           true);
@@ -277,7 +281,7 @@ void PLAYER_PAGE::create_player_header()
     if (morale_on)
         frame->add_object(new WM_BUTTON(static_cast<int16_t>(content_width - 100), static_cast<int16_t>(y),
                                         static_cast<int16_t>(content_width - 2), static_cast<int16_t>(y + 20),
-                                        skin.get_style_set("VERDANA_BLUE_BOLD_SMALL_BUTTON"),
+                                        skin.get_style_set(phi::TITLE_BAR_BUTTON_STYLE),
                                         translate("Show Morale"), nullptr, page_handle_callback,
                                         PLAYER_COMMAND_TOGGLE_MORALE, 0, WM_CLICK_RELEASE),
                           true);

@@ -32,6 +32,8 @@ constexpr int32_t KEY_F2 = 68;
 constexpr int32_t NEW_GAME_PAGE_ID = 22;
 constexpr int32_t SCHEDULE_PAGE_ID = 16;
 constexpr int32_t FOLDER_CODE_INBOX = 10;
+// Where the unread count's badge starts on the news button when it fits there.
+constexpr int16_t BADGE_OFFSET = 14;
 
 struct BAR_BUTTON
 {
@@ -194,7 +196,7 @@ void LOWER_AREA_PAGE::create(WM_PAGE_MANAGER*)
         last_button_x = x;
         if (b.command == LOWER_NEWS)
         {
-            news_count = new WM_SCRIPT(static_cast<int16_t>(x + 14), 2, -1, -1,
+            news_count = new WM_SCRIPT(static_cast<int16_t>(x + lapi::BADGE_OFFSET), 2, -1, -1,
                                        skin.get_style_set("INFO_BAR_NEWS_COUNT"), "");
             if (news_count == nullptr)
                 fatal_error("%s", "LOWER_AREA_PAGE::create - unable to create news count script");
@@ -244,7 +246,22 @@ void LOWER_AREA_PAGE::refresh_news_button()
     style.get_text_size(text, &text_width, &text_height);
     int16_t gaps[2] = {0, 0};
     style.get_horizontal_gap(gaps);
-    news_count->resize(static_cast<int16_t>(text_width + gaps[0] + gaps[1]), news_count->height, false);
+    const int16_t badge_width = static_cast<int16_t>(text_width + gaps[0] + gaps[1]);
+    news_count->resize(badge_width, news_count->height, false);
+    // The badge sits at the top right of the news button and grows to the left, inside the
+    // button: grown to the right, a count of two or three digits ran onto the next button,
+    // which drew over its last digit.
+    int16_t right = static_cast<int16_t>(news->x + news->width);
+    // The bar's buttons may touch: the next one's left edge ends the room too.
+    for (const WM_BUTTON* b : buttons)
+        if (b != nullptr && b != news && b->x > news->x && b->x < right)
+            right = b->x;
+    int16_t left = static_cast<int16_t>(news->x + lapi::BADGE_OFFSET);
+    if (left + badge_width > right)
+        left = static_cast<int16_t>(right - badge_width);
+    if (left < news->x)
+        left = news->x;
+    news_count->move_to(left, news_count->y);
     news_count->visible = true;
     news_count->refresh();
 }

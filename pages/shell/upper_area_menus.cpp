@@ -248,8 +248,12 @@ void UPPER_AREA_PAGE::fill_menu(WM_MENU* menu, const std::vector<MENU_ENTRY_MODE
             if (popup == nullptr)
                 continue;
             const char* item_style = status_styles ? "USER_STATUS_MENU_ITEM" : "MENU_BAR_MENU_ITEM";
+            const char* alternate_style =
+                status_styles ? "USER_STATUS_MENU_ITEM_ALTERNATE" : "MENU_BAR_MENU_ITEM_ALTERNATE";
+            // The sub-menu's lines alternate as the menu's own do: the lists' background is
+            // close to the pages' own, and lines of one shade would seem to float on the page.
             WM_MENU* sub = popup->add_submenu(e.text.c_str(), e.separator, true, &uam::style(item_style),
-                                              &uam::style(item_style));
+                                              &uam::style(alternate_style));
             if (sub == nullptr)
                 continue;
             // The line's own right arrow says it opens a list; a second arrow picture

@@ -14,6 +14,7 @@
 #include "app/framework/page_link_lists.h"
 #include "app/framework/page_registry.h"
 #include "common/recording_hooks.h"
+#include "gui/app/message_box.h"
 #include "gui/app/panel_frame.h"
 #include "gui/core/wm_script.h"
 #include "gui/headless_gui.h"
@@ -340,6 +341,7 @@ class RECORDING_PAGE final : public PAGE_BASE
         ++built;
         set_title("League", "Home", "League Home");
     }
+    WM_SCREEN_OBJECT* get_question_box() const { return question_box; }
     int32_t value;
     int32_t built = 0;
     std::vector<int32_t> page_commands;
@@ -448,6 +450,34 @@ TEST_F(PageBaseTest, QuitComesFirstThenTheNoticeAndThenItsPage)
     EXPECT_EQ((std::vector<int32_t>{4, 77, 1, 0}), calls.opened.back());
     page->message_box_ok_help("Title", "Text", 0);
     EXPECT_EQ(20000004, calls.box_commands.back().at(0));
+}
+
+// The in-game quit question answers the keys as the start screen's does: Escape is No
+// and only closes the box, Return is Yes and ends the program.
+TEST_F(PageBaseTest, TheQuitQuestionTakesEscapeAsNoAndReturnAsYes)
+{
+    // The program's own message box, not the recording one.
+    page_base_services().make_box = nullptr;
+    RECORDING_PAGE* page = show_page(1);
+    struct CASE
+    {
+        int32_t key;
+        WM_RESULT_CODE result;
+    };
+    for (const CASE c : {CASE{PC_KEY_ESCAPE, WM_RESULT_CLOSE_TOP_LEVEL}, CASE{PC_KEY_RETURN, WM_RESULT_QUIT}})
+    {
+        SCOPED_TRACE(c.key);
+        quit_requested = 1;
+        EXPECT_EQ(WM_RESULT_NOTHING, page->monitor());
+        auto* box = dynamic_cast<MESSAGE_BOX*>(page->get_question_box());
+        ASSERT_NE(nullptr, box);
+        ASSERT_TRUE(box->is_in_top_level_list()) << "the question is shown over the page";
+        set_last_key(c.key);
+        EXPECT_EQ(c.result, box->monitor());
+        EXPECT_EQ(0, peek_last_key()) << "the box took the key";
+        EXPECT_TRUE(page->page_commands.empty()) << "the answer is the page base's own";
+        manager->close_all_dialogs(true);
+    }
 }
 
 TEST_F(PageBaseTest, HelpIdsOpenHelpAndTheAnswersDoTheirWork)

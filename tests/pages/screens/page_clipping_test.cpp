@@ -10,6 +10,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -20,9 +22,16 @@
 #include "dialogs/application/shell_commands.h"
 #include "gui/core/wm_dirty_rectangles.h"
 #include "gui/core/wm_page_manager.h"
+#include "gui/core/wm_script.h"
+#include "gui/skin/gui_skin.h"
+#include "gui/widgets/wm_button.h"
+#include "gui/widgets/wm_floating_menu.h"
 #include "gui/widgets/wm_grid.h"
+#include "gui/widgets/wm_menu.h"
 #include "html/browser_panel.h"
 #include "model/database/database.h"
+#include "model/mail/mail_message.h"
+#include "model/mail/message_recipient.h"
 #include "model/people/human_manager.h"
 #include "model/players/player.h"
 #include "model/teams/team.h"
@@ -31,7 +40,10 @@
 #include "model/world/scheduled_game.h"
 #include "pages/shell/browser_page.h"
 #include "pages/shell/entry_page_games.h"
+#include "pages/shell/lower_area_page.h"
+#include "pages/shell/main_menu_model.h"
 #include "pages/shell/shell_pages.h"
+#include "pages/shell/upper_area_page.h"
 #include "platform/data_file.h"
 #include "platform/folder.h"
 #include "platform/image.h"
@@ -55,7 +67,11 @@ constexpr int32_t LEAGUE_HOME_ID = 13;
 constexpr int32_t SCHEDULE_ID = 16;
 constexpr int32_t TAB_ROSTER = 4;
 constexpr int32_t PLAYER_TAB_PROFILE = 1;
+constexpr int32_t PLAYER_TAB_CONTRACT = 2;
 constexpr int32_t PLAYER_TAB_RATINGS = 4;
+constexpr int32_t PLAYER_TAB_BATTING = 5;
+constexpr int32_t PLAYER_TAB_PITCHING = 10;
+constexpr int32_t PLAYER_TAB_FIELDING = 15;
 
 struct WINDOW_SIZE
 {
@@ -96,6 +112,54 @@ std::vector<CLIPPED_TEXT> without_scroll_edges(std::vector<CLIPPED_TEXT> cut)
             out.push_back(c);
     }
     return out;
+}
+
+struct RECT
+{
+    int x, y, width, height;
+};
+
+// The colours of a rectangle of the screen, with how many pixels show each.
+std::map<COLOUR, int> colours_in(const IMAGE& screen, const RECT& r)
+{
+    std::map<COLOUR, int> out;
+    for (int y = r.y; y < r.y + r.height; ++y)
+        for (int x = r.x; x < r.x + r.width; ++x)
+            ++out[screen.get_row(static_cast<int16_t>(y))[x] | 0xFF000000u];
+    return out;
+}
+
+COLOUR most_common(const std::map<COLOUR, int>& colours)
+{
+    COLOUR best = 0;
+    int count = -1;
+    for (const auto& [colour, n] : colours)
+        if (n > count)
+        {
+            best = colour;
+            count = n;
+        }
+    return best;
+}
+
+// A pop-up's inside, less the edge its border draws.
+RECT inside_of(const WM_SCREEN_OBJECT& o)
+{
+    return {o.x + 3, o.y + 3, o.width - 6, o.height - 6};
+}
+
+// The first button under root (root included) with the caption.
+const WM_BUTTON* find_button(const WM_SCREEN_OBJECT* root, const char* caption)
+{
+    if (root == nullptr)
+        return nullptr;
+    if (const auto* b = dynamic_cast<const WM_BUTTON*>(root); b != nullptr && b->visible &&
+                                                              std::string(b->get_text()) == caption)
+        return b;
+    for (const WM_SCREEN_OBJECT* child : root->get_children())
+        if (const WM_BUTTON* found = find_button(child, caption))
+            return found;
+    return nullptr;
 }
 
 class PageClipping : public app_test::APP_INSTALL, public ::testing::WithParamInterface<WINDOW_SIZE>
@@ -307,6 +371,169 @@ TEST_P(PageClipping, EveryTextOfTheFirstPagesFitsItsBox)
     app_page_manager->show_area(AREA_CONTENT);
     frames(3);
     expect_whole("box_score");
+}
+
+// The Game menu's "Open Almanac" list is a list like the menu's own: painted on the same
+// background, never on the page under it, and in the same alternating shades of lines,
+// without which its lines, on a background close to the page's, seem to float on it.
+TEST_P(PageClipping, TheAlmanacListOfTheGameMenuHasTheMenusBackground)
+{
+    open_major_league_game();
+    if (HasFatalFailure())
+        return;
+    open(MANAGER_HOME_ID, {-1, 1});
+    frames(2);
+    ASSERT_NE(upper_area_page, nullptr);
+    WM_MENU* game = upper_area_page->menus[MENU_GAME];
+    ASSERT_NE(game, nullptr);
+    game->open_at_once();
+    WM_MENU* almanac = nullptr;
+    for (int32_t row = 0; row < 60 && almanac == nullptr; ++row)
+        if (auto* line = dynamic_cast<WM_MENU*>(game->popup_menu->get_item(row));
+            line != nullptr && line->get_text() == std::string("Open Almanac"))
+            almanac = line;
+    ASSERT_NE(almanac, nullptr) << "no \"Open Almanac\" in the Game menu";
+    almanac->open_at_once();
+    ASSERT_NE(almanac->popup_menu, nullptr);
+    ASSERT_TRUE(almanac->popup_menu->visible);
+    const RECT list = inside_of(*almanac->popup_menu);
+    const RECT menu = inside_of(*game->popup_menu);
+    ASSERT_GT(list.width, 20);
+    ASSERT_GT(list.height, 10);
+
+    take_clipped_texts();
+    set_text_clip_logging(true);
+    IMAGE* screen = get_screen_image(0);
+    add_dirty_rectangle(0, 0, static_cast<int16_t>(screen->get_width() - 1),
+                        static_cast<int16_t>(screen->get_height() - 1));
+    app_page_manager->draw_dirty_rectangles();
+    set_text_clip_logging(false);
+    const std::vector<CLIPPED_TEXT> cut = take_clipped_texts();
+    EXPECT_TRUE(cut.empty()) << "the open menus cut:\n" << describe(cut);
+    FOLDER folder = kwel_test::folder_at(shots);
+    const std::string name = std::string("almanac_menu_") + GetParam().name + ".png";
+    if (DATA_FILE* file = folder.open_data_file(name.c_str(), 1, 0))
+    {
+        screen->save_png(file);
+        close_data_file(file);
+    }
+    const std::map<COLOUR, int> in_list = colours_in(*screen, list);
+    const COLOUR menu_background = most_common(colours_in(*screen, menu));
+    // The shades of the lines: each command line's own most common colour (a line's text
+    // is thin beside its background), the highlighted sub-menu line left out.
+    const auto line_shades = [&](WM_FLOATING_MENU* popup)
+    {
+        std::set<COLOUR> shades;
+        for (int32_t row = 0; row < 60; ++row)
+            if (WM_BUTTON* line = popup->get_item(row);
+                line != nullptr && line->visible && dynamic_cast<WM_MENU*>(line) == nullptr)
+                shades.insert(most_common(colours_in(*screen, {line->x, line->y, line->width, line->height})));
+        return shades;
+    };
+    const std::set<COLOUR> menu_shades = line_shades(game->popup_menu);
+    const std::set<COLOUR> list_shades = line_shades(almanac->popup_menu);
+    EXPECT_EQ(2u, menu_shades.size()) << "the Game menu's lines alternate";
+    EXPECT_EQ(menu_shades, list_shades) << "the almanac list's lines are not shaded as the menu's";
+
+    // The page alone under the same rectangle.
+    almanac->close_at_once();
+    game->close_at_once();
+    add_dirty_rectangle(0, 0, static_cast<int16_t>(screen->get_width() - 1),
+                        static_cast<int16_t>(screen->get_height() - 1));
+    app_page_manager->draw_dirty_rectangles();
+    const COLOUR page_under = most_common(colours_in(*screen, list));
+    ASSERT_NE(page_under, menu_background) << "the page under the list looks like the menu: nothing to tell apart";
+
+    const int pixels = list.width * list.height;
+    const auto count_of = [&](COLOUR c) { return in_list.count(c) != 0 ? in_list.at(c) : 0; };
+    int in_shades = 0;
+    for (COLOUR c : menu_shades)
+        in_shades += count_of(c);
+    EXPECT_EQ(1u, menu_shades.count(most_common(in_list))) << "the list's background is not the menu's";
+    EXPECT_GT(in_shades, pixels / 2) << "the list is not on the menu's shades";
+    EXPECT_LT(count_of(page_under), pixels / 20) << "the page shows through the list";
+}
+
+// The bottom bar's count of unread messages shows its digits whole on its badge, from
+// two digits to three, over the manager's home page that lists them.
+TEST_P(PageClipping, TheUnreadCountShowsWholeOnItsBadge)
+{
+    open_major_league_game();
+    if (HasFatalFailure())
+        return;
+    for (const int32_t unread : {12, 123})
+    {
+        SCOPED_TRACE(unread);
+        while (count_unread_news() < unread)
+        {
+            auto* message = new MAIL_MESSAGE();
+            message->subject = "A letter";
+            const int32_t id = db->add_message(message);
+            auto* recipient = new MESSAGE_RECIPIENT();
+            recipient->message_id = id;
+            recipient->manager_id = db->current_manager->id;
+            db->add_message_recipient(recipient);
+        }
+        open(MANAGER_HOME_ID, {-1, 1});
+        ASSERT_NE(lower_area_page, nullptr);
+        lower_area_page->refresh_news_button();
+        ASSERT_NE(lower_area_page->news_count, nullptr);
+        ASSERT_TRUE(lower_area_page->news_count->visible);
+        EXPECT_STREQ(std::to_string(unread).c_str(), lower_area_page->news_count->text.value.text);
+        expect_whole(("unread_" + std::to_string(unread)).c_str());
+        // Nothing of the bar stands on the badge: no other button beside it, and its top
+        // line all in its own colour, the last digit's column too.
+        const WM_SCRIPT& badge = *lower_area_page->news_count;
+        for (const WM_BUTTON* other : lower_area_page->buttons)
+        {
+            if (other == nullptr || other == lower_area_page->get_button(LOWER_NEWS) || !other->visible)
+                continue;
+            EXPECT_TRUE(badge.x + badge.width <= other->x || other->x + other->width <= badge.x)
+                << "the badge at " << badge.x << ".." << badge.x + badge.width - 1 << " runs onto a button at "
+                << other->x << ".." << other->x + other->width - 1;
+        }
+        const IMAGE& screen = *get_screen_image(0);
+        const COLOUR* line = screen.get_row(static_cast<int16_t>(badge.y + 1));
+        const COLOUR colour = line[badge.x + 1] | 0xFF000000u;
+        EXPECT_EQ(get_gui_skin().get_style_set("INFO_BAR_NEWS_COUNT").bg_colour | 0xFF000000u, colour);
+        int other_colour = 0;
+        for (int x = badge.x + 1; x < badge.x + badge.width - 1; ++x)
+            other_colour += (line[x] | 0xFF000000u) != colour ? 1 : 0;
+        EXPECT_EQ(0, other_colour) << "something is drawn over the badge";
+    }
+}
+
+// A player's other tabs stand a table beside the personal details with his picture: every
+// text whole, and the switch to his morale on the health box's dark title bar in a colour
+// that reads there.
+TEST_P(PageClipping, ThePlayersTabsBesideHisPictureShowTheirTextsWhole)
+{
+    open_major_league_game();
+    if (HasFatalFailure())
+        return;
+    ASSERT_NE(db->world->morale_system, 0) << "the shipped game plays with morale";
+    for (const int32_t tab : {PLAYER_TAB_CONTRACT, PLAYER_TAB_BATTING, PLAYER_TAB_PITCHING, PLAYER_TAB_FIELDING})
+    {
+        SCOPED_TRACE(tab);
+        open(PLAYER_PAGE_ID, {player_id, tab});
+        expect_whole(("player_tab_" + std::to_string(tab)).c_str());
+        const WM_BUTTON* morale = find_button(app_page_manager->get_area_container(AREA_CONTENT), "Show Morale");
+        ASSERT_NE(morale, nullptr);
+        // Its letters on the bar: light pixels in the lines where the bar is dark at the
+        // button's left end (the rows under the bar are light themselves).
+        const IMAGE& screen = *get_screen_image(0);
+        const auto brightness = [](COLOUR c) { return get_red(c) + get_green(c) + get_blue(c); };
+        int light = 0;
+        for (int y = morale->y; y < morale->y + morale->height; ++y)
+        {
+            const COLOUR* line = screen.get_row(static_cast<int16_t>(y));
+            if (brightness(line[morale->x]) > 3 * 100)
+                continue;
+            for (int x = morale->x; x < morale->x + morale->width; ++x)
+                light += brightness(line[x]) > 3 * 180 ? 1 : 0;
+        }
+        EXPECT_GT(light, 20) << "\"Show Morale\" cannot be read on its title bar";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowSizes, PageClipping,
