@@ -1,7 +1,8 @@
 // The transactions page's trade screens and tables, optimised, one core, on a headless
 // 1280 x 1024 screen with the shipped skin, over the world of trade_day_bench (30 clubs
 // of five affiliates each, every club computer-run but the manager's, the day before the
-// trading deadline).
+// trading deadline), its affiliates' rosters widened so that an organisation holds 250
+// players.
 //   BM_TradeScreen: the trade screen with a 10-player deal (5 a side) built and painted
 //     (target under 16 ms); the evaluations_per_build counter gives the deals judged.
 //   BM_CandidateSearch/0: "Make this work now!" on its first build, searching a whole
@@ -67,6 +68,8 @@ struct WORLD_FIXTURE
         seed_random_generator(2011);
         gm_world::WORLD_SHAPE shape;
         shape.year = 2011;
+        // Organisations of 250 players: the major club's 25 and five affiliates of 45.
+        shape.affiliate_roster = 45;
         gm_world::build(game, shape);
         LEAGUE* league = game->get_league(1);
         gm_world::add_one_division_per_sub_league(game, league);

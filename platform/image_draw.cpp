@@ -855,16 +855,19 @@ void IMAGE::darken_rect(int16_t x1_, int16_t y1_, int16_t x2_, int16_t y2_, int1
     if (!clip_and_mark_area(x1, y1, x2, y2))
         return;
     const uint32_t keep = static_cast<uint32_t>(100 - p);
+    // One channel's darkened value for each of its 256 values, worked out once: the
+    // grids' two-tone bands darken half a page at every frame.
+    uint8_t darkened[256];
+    for (uint32_t v = 0; v < 256; ++v)
+        darkened[v] = static_cast<uint8_t>(std::min<uint32_t>(255u, keep * v / 100u));
     for (int32_t y = y1; y <= y2; ++y)
     {
         COLOUR* row = get_row(static_cast<int16_t>(y));
         for (int32_t x = x1; x <= x2; ++x)
         {
             const COLOUR c = row[x];
-            const uint32_t r = std::min<uint32_t>(255u, keep * ((c >> 16) & 0xFFu) / 100u);
-            const uint32_t g = std::min<uint32_t>(255u, keep * ((c >> 8) & 0xFFu) / 100u);
-            const uint32_t b = std::min<uint32_t>(255u, keep * (c & 0xFFu) / 100u);
-            row[x] = (c & 0xFF000000u) | (r << 16) | (g << 8) | b;
+            row[x] = (c & 0xFF000000u) | (static_cast<uint32_t>(darkened[(c >> 16) & 0xFFu]) << 16) |
+                     (static_cast<uint32_t>(darkened[(c >> 8) & 0xFFu]) << 8) | darkened[c & 0xFFu];
         }
     }
     set_last_status(STATUS_NO_ERROR, nullptr);

@@ -2,7 +2,11 @@
 // player and staff offers (tabs 2 and 15) and the draft order (tab 6). Each is built
 // anew from the game at every build; none of them writes to the game.
 #include <algorithm>
+#include <functional>
+#include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/framework/app_framework.h"
 #include "gui/app/panel_frame.h"
@@ -45,13 +49,51 @@ int16_t row_height(const char* grid_style)
     return fallback > 0 ? fallback : 20;
 }
 
-WM_GRID* make_table(PANEL_FRAME* frame, int16_t columns, const int16_t* widths)
+// A table of many rows whose cell widgets are made only when their row first comes into
+// view. The rows themselves (heights, column sets) exist from the start, so the scroll
+// range and the bands are those of the whole table; a league's 2,000 trades or a
+// 40-round draft would otherwise build thousands of widgets nobody scrolls to.
+class LAZY_ROWS_GRID : public WM_GRID
+{
+  public:
+    using WM_GRID::WM_GRID;
+    // Rows made so far (the header and the other rows built whole stay marked).
+    std::vector<bool> filled;
+    std::function<void(WM_GRID*, int32_t)> fill_row;
+
+    void fill_visible_rows()
+    {
+        if (!fill_row)
+            return;
+        filled.resize(static_cast<size_t>(row_count), false);
+        for (int32_t r = std::max(0, first_visible_row); r <= last_visible_row && r < row_count; ++r)
+            if (!filled[static_cast<size_t>(r)])
+            {
+                filled[static_cast<size_t>(r)] = true;
+                fill_row(this, r);
+            }
+    }
+    // After the scroll bar and the wheel have moved the view, before the frame draws.
+    WM_RESULT_CODE process(bool top_level) override
+    {
+        const WM_RESULT_CODE result = WM_GRID::process(top_level);
+        if (result == 0)
+            fill_visible_rows();
+        return result;
+    }
+};
+
+WM_GRID* make_table(PANEL_FRAME* frame, int16_t columns, const int16_t* widths, bool lazy = false)
 {
     WM_MANAGER* centre = frame->get_content();
     const int16_t R = row_height("GRID_BLUE_LINES_FILL_LINES");
-    auto* grid = new WM_GRID(0, 0, static_cast<int16_t>(centre->width - 1), static_cast<int16_t>(centre->height - 1),
+    auto* grid = (lazy ? new LAZY_ROWS_GRID(
+                             0, 0, static_cast<int16_t>(centre->width - 1), static_cast<int16_t>(centre->height - 1),
                              columns, widths, static_cast<int16_t>(std::max(1, centre->height / R)),
-                             style("GRID_BLUE_LINES_FILL_LINES"), style("TABLE_SCROLLBAR"), nullptr, 0, 0);
+                             style("GRID_BLUE_LINES_FILL_LINES"), style("TABLE_SCROLLBAR"), nullptr, 0, 0)
+                       : new WM_GRID(0, 0, static_cast<int16_t>(centre->width - 1), static_cast<int16_t>(centre->height - 1),
+                             columns, widths, static_cast<int16_t>(std::max(1, centre->height / R)),
+                             style("GRID_BLUE_LINES_FILL_LINES"), style("TABLE_SCROLLBAR"), nullptr, 0, 0));
     grid->row_limit = -1;
     return grid;
 }
@@ -97,37 +139,55 @@ void LEAGUE_TRANSACTIONS_PAGE::create_trade_offers_table()
 {
     static const int16_t widths[5] = {1, 3, 1, 3, 1};
     static const int16_t one[1] = {1};
-    WM_GRID* grid = lttb::make_table(panel_frame, 5, widths);
+    auto* grid = static_cast<lttb::LAZY_ROWS_GRID*>(lttb::make_table(panel_frame, 5, widths, true));
     grid->new_cell_label(0, 0, translate("Team #1"), lttb::style("GRID_TITLE_LEFT"));
     grid->new_cell_label(1, 0, translate("Offers"), lttb::style("GRID_TITLE_LEFT"));
     grid->new_cell_label(2, 0, translate("Team #2"), lttb::style("GRID_TITLE"));
     grid->new_cell_label(3, 0, translate("Offers"), lttb::style("GRID_TITLE"));
     grid->new_cell_label(4, 0, "", lttb::style("GRID_TITLE"));
     const bool may_delete = lttb::is_commissioner() || !lttb::is_online();
-    int32_t row = 1;
+    // The listed trades by their place in the game's list and their id: a row made
+    // later finds its trade again, or stays empty when it has gone meanwhile.
+    std::vector<std::pair<int32_t, int32_t>> listed;
     for (int32_t i = 0; db != nullptr && i < db->trades.count; ++i)
     {
         const auto* trade = static_cast<const TRADE*>(db->trades.items[i]);
-        if (trade == nullptr || !is_pending_trade(*trade))
-            continue;
-        for (int32_t side = 0; side < 2; ++side)
-        {
-            lttb::name_button(grid, static_cast<int16_t>(2 * side), row,
-                              db->get_team_name(trade->team_ids[side], false).c_str(), -1004, 0,
-                              trade->team_ids[side]);
-            grid->new_cell_label(static_cast<int16_t>(2 * side + 1), row,
-                                 describe_pending_trade_side(*trade, side).c_str(), lttb::style("GRID_ENTRY"));
-        }
-        if (may_delete)
-            grid->new_cell_button(4, row, translate("Delete"), lttb::style("PANEL_BUTTON_SMALL"), page_handle_callback,
-                                  COMMAND_DELETE_TRADE, trade->id, WM_CLICK_RELEASE);
-        ++row;
+        if (trade != nullptr && is_pending_trade(*trade))
+            listed.emplace_back(i, trade->id);
     }
-    if (row == 1)
+    if (listed.empty())
     {
         grid->set_columns(1, one);
         grid->new_cell_label(0, 1, translate("No trades found!"), lttb::style("GRID_ENTRY"));
+        panel_frame->add_object(grid, true);
+        return;
     }
+    grid->set_cell(0, static_cast<int32_t>(listed.size()), nullptr);
+    grid->filled.assign(listed.size() + 1, false);
+    grid->filled[0] = true;
+    grid->fill_row = [listed = std::move(listed), may_delete](WM_GRID* g, int32_t row)
+    {
+        if (db == nullptr || row < 1 || row > static_cast<int32_t>(listed.size()))
+            return;
+        const auto [index, id] = listed[static_cast<size_t>(row - 1)];
+        const auto* trade = index < db->trades.count ? static_cast<const TRADE*>(db->trades.items[index]) : nullptr;
+        if (trade == nullptr || trade->id != id)
+            trade = db->get_trade(id);
+        if (trade == nullptr)
+            return;
+        for (int32_t side = 0; side < 2; ++side)
+        {
+            lttb::name_button(g, static_cast<int16_t>(2 * side), row,
+                              db->get_team_name(trade->team_ids[side], false).c_str(), -1004, 0,
+                              trade->team_ids[side]);
+            g->new_cell_label(static_cast<int16_t>(2 * side + 1), row,
+                              describe_pending_trade_side(*trade, side).c_str(), lttb::style("GRID_ENTRY"));
+        }
+        if (may_delete)
+            g->new_cell_button(4, row, translate("Delete"), lttb::style("PANEL_BUTTON_SMALL"), page_handle_callback,
+                               COMMAND_DELETE_TRADE, trade->id, WM_CLICK_RELEASE);
+    };
+    grid->fill_visible_rows();
     panel_frame->add_object(grid, true);
 }
 
@@ -253,72 +313,110 @@ void LEAGUE_TRANSACTIONS_PAGE::create_draft_order_table()
     static const int16_t one[1] = {1};
     const int16_t six[6] = {static_cast<int16_t>(-2 * R), static_cast<int16_t>(-2 * R), 1,
                             static_cast<int16_t>(-2 * R), static_cast<int16_t>(-2 * R), 1};
-    auto* grid = new WM_GRID(0, 0, static_cast<int16_t>(centre->width - 1), static_cast<int16_t>(centre->height - 1),
-                             R, 1, one, lttb::style("GRID_WHITE_FILL_LINES"), lttb::style("TABLE_SCROLLBAR"), nullptr, 0,
-                             0);
-    grid->row_limit = -1;
     int32_t rounds = 0;
     const std::vector<SHOWN_PICK> order = compute_shown_draft_order(league, &rounds);
     PTRARRAY teams(32);
     league->get_teams(&teams);
     const int32_t half = (teams.count + 1) / 2;
-    auto find = [&](int32_t pick, int32_t round) -> const TEAM*
+    // A pick's club: the pick of that number in the round, else the first pick of that
+    // number in any round.
+    std::map<std::pair<int32_t, int32_t>, int32_t> exact;
+    std::map<int32_t, int32_t> any;
+    for (const SHOWN_PICK& p : order)
     {
-        const SHOWN_PICK* any = nullptr;
-        for (const SHOWN_PICK& p : order)
-            if (p.pick == pick)
-            {
-                if (p.round == round)
-                    return db->get_team(p.team_id);
-                if (any == nullptr)
-                    any = &p;
-            }
-        return any != nullptr ? db->get_team(any->team_id) : nullptr;
-    };
-    auto team_cells = [&](int16_t column, int32_t row, const TEAM* team)
+        exact.emplace(std::make_pair(p.pick, p.round), p.team_id);
+        any.emplace(p.pick, p.team_id);
+    }
+    auto find = [&](int32_t pick, int32_t round) -> int32_t
     {
-        auto* logo = new WM_IMAGE(0, 0, team->logo_image.get_width(), team->logo_image.get_height(), true, nullptr, 0,
-                                  0, 0);
-        if (team->logo_image.has_pixels())
-        {
-            logo->image.set_size(team->logo_image.get_width(), team->logo_image.get_height());
-            logo->image.blit(&team->logo_image, 0, 0, 0, 0, team->logo_image.get_width(),
-                             team->logo_image.get_height(), BLIT_MODE_COPY);
-        }
-        grid->set_cell(column, row, logo);
-        std::string caption = "  ";
-        caption += team->get_name(true).c_str();
-        grid->new_cell_button(static_cast<int16_t>(column + 1), row, caption.c_str(),
-                              lttb::style(team->human_team ? "VERDANA_BLUE_BIG_BUTTON" : "VERDANA_BLACK_BIG_BUTTON"),
-                              APP_FRAMEWORK::global_handle_callback, -1004, team->team_id, WM_CLICK_RELEASE);
+        if (auto e = exact.find({pick, round}); e != exact.end())
+            return e->second;
+        auto a = any.find(pick);
+        return a != any.end() ? a->second : 0;
     };
-    int32_t row = 0;
+    // What each row shows: a round's title (pick 0) or a pick and the one half a round on.
+    struct DRAFT_ROW
+    {
+        int32_t round = 0, pick = 0, left = 0, right = 0;
+    };
+    std::vector<DRAFT_ROW> shown;
     for (int32_t r = 1; r <= rounds; ++r)
     {
-        grid->set_columns(1, one);
-        grid->set_row_height(R);
-        grid->new_cell_label(0, row++, (std::string(translate("Draft Order in Round ")) + std::to_string(r)).c_str(),
-                             lttb::style("GRID_TITLE_LEFT"));
-        grid->set_columns(6, six);
-        grid->set_row_height(static_cast<int16_t>(2 * R));
+        shown.push_back({r, 0, 0, 0});
         for (int32_t k = 1; k <= half; ++k)
         {
-            const TEAM* left = find(k, r);
-            if (left == nullptr)
+            const int32_t left = find(k, r);
+            if (left == 0 || db->get_team(left) == nullptr)
                 continue;
-            std::string number = " ";
-            number += std::to_string(k);
-            number += ")";
-            grid->new_cell_label(0, row, number.c_str(), lttb::style("VERDANA_BLACK_BIG_BUTTON"));
-            team_cells(1, row, left);
-            // The right half stays empty where the pick or its team is missing.
-            if (const TEAM* right = k + half <= teams.count ? find(k + half, r) : nullptr)
-            {
-                grid->new_cell_label(3, row, std::to_string(k + half).c_str(), lttb::style("VERDANA_BLACK_BIG_BUTTON"));
-                team_cells(4, row, right);
-            }
-            ++row;
+            const int32_t right = k + half <= teams.count ? find(k + half, r) : 0;
+            shown.push_back({r, k, left, right});
         }
     }
-    panel_frame->add_object(grid, true);
+    auto* lazy = new lttb::LAZY_ROWS_GRID(0, 0, static_cast<int16_t>(centre->width - 1),
+                                          static_cast<int16_t>(centre->height - 1), R, 1, one,
+                                          lttb::style("GRID_WHITE_FILL_LINES"), lttb::style("TABLE_SCROLLBAR"),
+                                          nullptr, 0, 0);
+    lazy->row_limit = -1;
+    // Every row made empty with its own columns and height; the cells come as it shows.
+    for (size_t i = 0; i < shown.size(); ++i)
+    {
+        if (shown[i].pick == 0)
+        {
+            lazy->set_columns(1, one);
+            lazy->set_row_height(R);
+        }
+        else
+        {
+            lazy->set_columns(6, six);
+            lazy->set_row_height(static_cast<int16_t>(2 * R));
+        }
+        lazy->set_cell(0, static_cast<int32_t>(i), nullptr);
+    }
+    lazy->filled.assign(shown.size(), false);
+    lazy->fill_row = [shown = std::move(shown), half](WM_GRID* g, int32_t row)
+    {
+        if (db == nullptr || row < 0 || row >= static_cast<int32_t>(shown.size()))
+            return;
+        const DRAFT_ROW& d = shown[static_cast<size_t>(row)];
+        if (d.pick == 0)
+        {
+            g->new_cell_label(0, row,
+                              (std::string(translate("Draft Order in Round ")) + std::to_string(d.round)).c_str(),
+                              lttb::style("GRID_TITLE_LEFT"));
+            return;
+        }
+        auto team_cells = [&](int16_t column, const TEAM* team)
+        {
+            auto* logo = new WM_IMAGE(0, 0, team->logo_image.get_width(), team->logo_image.get_height(), true,
+                                      nullptr, 0, 0, 0);
+            if (team->logo_image.has_pixels())
+            {
+                logo->image.set_size(team->logo_image.get_width(), team->logo_image.get_height());
+                logo->image.blit(&team->logo_image, 0, 0, 0, 0, team->logo_image.get_width(),
+                                 team->logo_image.get_height(), BLIT_MODE_COPY);
+            }
+            g->set_cell(column, row, logo);
+            std::string caption = "  ";
+            caption += team->get_name(true).c_str();
+            g->new_cell_button(static_cast<int16_t>(column + 1), row, caption.c_str(),
+                               lttb::style(team->human_team ? "VERDANA_BLUE_BIG_BUTTON" : "VERDANA_BLACK_BIG_BUTTON"),
+                               APP_FRAMEWORK::global_handle_callback, -1004, team->team_id, WM_CLICK_RELEASE);
+        };
+        const TEAM* left = db->get_team(d.left);
+        if (left == nullptr)
+            return;
+        std::string number = " ";
+        number += std::to_string(d.pick);
+        number += ")";
+        g->new_cell_label(0, row, number.c_str(), lttb::style("VERDANA_BLACK_BIG_BUTTON"));
+        team_cells(1, left);
+        // The right half stays empty where the pick or its team is missing.
+        if (const TEAM* right = d.right != 0 ? db->get_team(d.right) : nullptr)
+        {
+            g->new_cell_label(3, row, std::to_string(d.pick + half).c_str(), lttb::style("VERDANA_BLACK_BIG_BUTTON"));
+            team_cells(4, right);
+        }
+    };
+    lazy->fill_visible_rows();
+    panel_frame->add_object(lazy, true);
 }

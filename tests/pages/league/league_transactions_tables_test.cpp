@@ -56,7 +56,8 @@ class TransactionsTables : public LeaguePageTest
         new P(tab, 0, 0);
         return static_cast<P*>(show());
     }
-    // The texts of the grid's labels and buttons, row by row, cells joined by "|".
+    // The texts of the grid's labels and buttons, row by row, cells joined by "|"; each
+    // row scrolled into view first, as the user reaches it.
     static std::vector<std::string> rows_of(P* page)
     {
         std::vector<std::string> rows;
@@ -64,6 +65,8 @@ class TransactionsTables : public LeaguePageTest
             if (auto* grid = dynamic_cast<WM_GRID*>(o))
                 for (int32_t r = 0; grid->get_row(r) != nullptr; ++r)
                 {
+                    grid->show_row(r);
+                    grid->process(false);
                     std::string line;
                     for (int16_t c = 0; c < 8; ++c)
                     {
@@ -166,6 +169,47 @@ TEST_F(TransactionsTables, APendingSideReadsItemByItemAndEveryLeaguesTradesAreLi
     P* page = open(12);
     EXPECT_EQ(page->handle_page(nullptr, P::COMMAND_DELETE_TRADE, other->id), 0);
     EXPECT_EQ(other->deleted, 1);
+}
+
+// A long list makes a row's widgets only when the row comes into view, yet scrolls over
+// every trade; a row reached after the trades are gone stays empty.
+TEST_F(TransactionsTables, ALongPendingListMakesItsRowsAsTheyComeIntoView)
+{
+    PLAYER* smith = named(pitcher(0, 0), "John", "Smith");
+    std::vector<TRADE*> made;
+    for (int32_t i = 0; i < 300; ++i)
+    {
+        auto* t = new TRADE(teams[0]->team_id, teams[1]->team_id);
+        t->submitted = 1;
+        t->cash[1] = 1000 * (i + 1);
+        if (i == 299)
+            t->player_ids[0][0] = smith->id;
+        database->add_trade(t);
+        made.push_back(t);
+    }
+    P* page = open(12);
+    WM_GRID* grid = nullptr;
+    for (WM_SCREEN_OBJECT* o : page->panel_frame->get_content()->children)
+        if (auto* g = dynamic_cast<WM_GRID*>(o))
+            grid = g;
+    ASSERT_NE(grid, nullptr);
+    ASSERT_EQ(grid->row_count, 301);
+    EXPECT_TRUE(grid->is_scrolling());
+    EXPECT_NE(grid->get_cell(1, 1), nullptr);
+    EXPECT_EQ(grid->get_cell(1, 300), nullptr) << "a row out of view was made at once";
+    const std::vector<std::string> rows = rows_of(page);
+    ASSERT_EQ(rows.size(), 301u);
+    EXPECT_EQ(rows[1], std::string(database->get_team_name(teams[0]->team_id, false).c_str()) + "||" +
+                           database->get_team_name(teams[1]->team_id, false).c_str() + "|$1,000|Delete|");
+    EXPECT_EQ(rows[300].find(describe_pending_trade_side(*made[299], 0) + "|"), rows[300].find("|") + 1) << rows[300];
+    EXPECT_NE(rows[300].find("|$300,000|Delete|"), std::string::npos) << rows[300];
+
+    // Rebuilt, then every trade freed before the user scrolls: the rows reached show nothing.
+    page = open(12);
+    database->free_trades();
+    std::vector<std::string> after = rows_of(page);
+    ASSERT_EQ(after.size(), 301u);
+    EXPECT_EQ(after[300], "");
 }
 
 TEST_F(TransactionsTables, PlayerOfferReactionsMoneyAndDates)

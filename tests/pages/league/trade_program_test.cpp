@@ -4,8 +4,9 @@
 // roster is dragged onto the columns with the button held; "Submit Offer" then shows
 // its enabled look (read back against the same deal drawn headless); "Submit Offer",
 // the box's OK, then the Game menu's "Save Game" and "Quit" ("Yes") leave trades.dat
-// holding the submitted deal of exactly those two players. Every point and every
-// expected pixel comes from the same pages built headless; every wait polls the
+// holding the submitted deal of exactly those two players. Started again on "Pending
+// Trades", the window shows the deal's row as the tab draws it headless. Every point and
+// every expected pixel comes from the same pages built headless; every wait polls the
 // window's pixels with a time-out.
 #include <gtest/gtest.h>
 
@@ -34,6 +35,7 @@
 #include "gui/widgets/wm_grid.h"
 #include "gui/widgets/wm_list_box.h"
 #include "gui/widgets/wm_menu.h"
+#include "model/teams/team.h"
 #include "model/trades/trade.h"
 #include "pages/league/league_transactions_page.h"
 #include "pages/league/trade_summary.h"
@@ -177,6 +179,13 @@ class TradeProgram : public SchedulePagesTest
         SchedulePagesTest::SetUp();
         human->notify_personal_message = 0;
         human->notify_trade_proposal = 0;
+        // His club is run by him, as a manager appointed in the program leaves it: the
+        // other club's answer is a letter to him.
+        if (TEAM* club = database->get_team(human->team_id))
+        {
+            club->human_team = 1;
+            club->human_id = human->id;
+        }
         ASSERT_TRUE(database->save_database(false)) << (hooks.errors.empty() ? "" : hooks.errors.back());
         // Its starting page is its schedule page.
         PAGE_LINK schedule;
@@ -592,6 +601,51 @@ TEST_F(TradeProgram, ADealBuiltByDragsIsSubmittedAndSaved)
             found_gets = found_gets || gets == label->text.value.text;
         }
     EXPECT_TRUE(found_gives && found_gets) << gives << " / " << gets;
+
+    // The deal's row as the tab draws it, and the tab as the starting page of the next run.
+    WM_GRID* grid = nullptr;
+    for (WM_SCREEN_OBJECT* o : pending->panel_frame->get_content()->children)
+        if (auto* g = dynamic_cast<WM_GRID*>(o))
+            grid = g;
+    ASSERT_NE(grid, nullptr);
+    manager->draw_dirty_rectangles();
+    int16_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    ASSERT_TRUE(grid->get_cell_area(1, 1, &x1, &y1, &x2, &y2));
+    const RECT pending_row{grid->x, y1, grid->width, y2 - y1 + 1};
+    const std::vector<unsigned long> pending_pixels = headless_rect(pending_row);
+    PAGE_LINK tab;
+    tab.page_id = P::PAGE_ID;
+    for (int32_t v : {1, 12, 0, 1, 1, 1, 0})
+        tab.write_long(static_cast<uint32_t>(v));
+    tab.write_byte(0);
+    for (int32_t v : {0, -1, 1})
+        tab.write_long(static_cast<uint32_t>(v));
+    tab.write_byte(0);
+    tab.set_title_string("Test League Pending Trades");
+    page_link_lists.home_link.copy_from(tab);
+    APP_FRAMEWORK::save_bookmark_page_links();
+
+    // Started again: "Pending Trades" shows the deal.
+    const pid_t again = start();
+    ASSERT_GT(again, 0);
+    peer = XOpenDisplay(display_name.c_str());
+    ASSERT_NE(peer, nullptr);
+    const Window second = wait_for_window(peer);
+    ASSERT_NE(0u, second);
+    EXPECT_TRUE(wait_for(60000, [&] { return grab_rect(peer, second, pending_row) == pending_pixels; }))
+        << "the restarted window's \"Pending Trades\" does not show the deal's row\n"
+        << kwel_test::read_file(log);
+    XCloseDisplay(peer);
+    kill(again, SIGTERM);
+    status = program_process::wait_for_exit(again, 60000);
+    if (status == -1)
+    {
+        kill(again, SIGKILL);
+        waitpid(again, nullptr, 0);
+    }
+    const std::string second_output = kwel_test::read_file(log);
+    EXPECT_EQ(second_output.find("Sanitizer"), std::string::npos) << second_output;
+    EXPECT_EQ(second_output.find("runtime error"), std::string::npos) << second_output;
 }
 
 class ShopProgram : public TradeProgram
