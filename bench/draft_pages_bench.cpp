@@ -16,7 +16,7 @@
 //   BM_DraftListsTab: the transactions page's draft-lists tab of the manager's club,
 //     whose lists hold 1,000 entries in each of 499 rounds, the first round's shown
 //     (under 16 ms); /1 the same tab with the lists hidden, for the split; /2 the last
-//     round's list shown.
+//     round's list shown; /3 the first round's with a draft of 50 rounds.
 //   BM_ConsolidateAllLists: "Consolidate all lists" over those 499,000 entries, whose
 //     ranks are scattered across the slots again before each run (under 50 ms).
 //   BM_Rule5Board: the Rule 5 draft's board on its day with 2,000 eligible players
@@ -348,6 +348,10 @@ void BM_DraftListsTab(benchmark::State& state)
     const int32_t entries = w.own->draft_lists.count;
     if (empty)
         w.own->draft_lists.count = 0;
+    // /3 the first round's list again with a draft of 50 rounds, whose round box holds 50
+    // rounds instead of 499.
+    if (state.range(0) == 3)
+        w.league->draft.rounds = DRAFT_ROUNDS;
     for (auto _ : state)
     {
         auto* page = new LEAGUE_TRANSACTIONS_PAGE(5, 0, 0);
@@ -356,10 +360,11 @@ void BM_DraftListsTab(benchmark::State& state)
     }
     state.counters["entries"] = w.own->draft_lists.count;
     state.counters["rows_shown"] = count_draft_list_rows(*w.own, round);
+    state.counters["draft_rounds"] = w.league->draft.rounds;
     w.own->draft_lists.count = entries;
     leave_lists(w);
 }
-BENCHMARK(BM_DraftListsTab)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DraftListsTab)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
 
 void BM_ConsolidateAllLists(benchmark::State& state)
 {
