@@ -9,7 +9,9 @@
 //     board is rebuilt and painted (under 16 ms); engine_ms is the draft engine's share
 //     (the pick itself), apart from the page's.
 //   BM_CompleteDraft: "Complete Draft" from the board after those picks, every
-//     remaining pick made by the computer, and the log tab it opens painted.
+//     remaining pick made by the computer, and the log tab it opens painted; picks
+//     counts the prospects it handed to a club (a pick passes when no prospect fits the
+//     club's needs).
 //   BM_NewsPage: the news page over 50,000 messages, 1,000 of them the league's and the
 //     rest news of the five affiliate leagues (under 50 ms); BM_NewsMessageShown: a
 //     message picked in its list and shown (under 8 ms).
@@ -26,6 +28,7 @@
 #include <chrono>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/framework/app_globals.h"
 #include "app/framework/current_draft_league.h"
@@ -85,6 +88,7 @@ struct WORLD_FIXTURE
     HUMAN_MANAGER* user = nullptr;
     TEAM* own = nullptr;
     int32_t pool_players = 0;
+    std::vector<const PLAYER*> prospects;
 
     WORLD_FIXTURE()
     {
@@ -113,6 +117,7 @@ struct WORLD_FIXTURE
             p->draft_eligible = 1;
             p->age = static_cast<uint8_t>(18 + i % 5);
             p->release_to_free_agency();
+            prospects.push_back(p);
         }
         game->rebuild_active_players();
         PTRARRAY clubs(32);
@@ -157,6 +162,14 @@ struct WORLD_FIXTURE
         return WM_PAGE_BASE::get_current_page();
     }
     DRAFT& draft() { return league->expansion_draft; }
+    // How many of the generated prospects an organisation holds.
+    int32_t count_drafted() const
+    {
+        int32_t n = 0;
+        for (const PLAYER* p : prospects)
+            n += p->organization_id > 0 ? 1 : 0;
+        return n;
+    }
 };
 
 WORLD_FIXTURE& world()
@@ -217,16 +230,15 @@ void BM_CompleteDraft(benchmark::State& state)
         state.PauseTiming();
         new DRAFT_PAGE(DRAFT_PAGE::TAB_BOARD, 0);
         auto* page = static_cast<DRAFT_PAGE*>(w.show());
-        const int32_t round_before = w.draft().current_round;
-        const int32_t pick_before = w.draft().current_pick;
+        const int32_t drafted_before = w.count_drafted();
         state.ResumeTiming();
         const auto start = std::chrono::steady_clock::now();
         page->handle_page(nullptr, draft_page_commands::RUN_TO_END, 0);
         state.counters["engine_ms"] = milliseconds_since(start);
         w.show();
         state.PauseTiming();
-        state.counters["picks"] =
-            (w.draft().current_round - round_before) * 30.0 + (w.draft().current_pick - pick_before);
+        state.counters["picks"] = w.count_drafted() - drafted_before;
+        state.counters["drafted_in_all"] = w.count_drafted();
         state.counters["finished"] = w.draft().finished;
         state.ResumeTiming();
     }
