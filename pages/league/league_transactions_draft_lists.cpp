@@ -3,6 +3,7 @@
 // unavailable players and the "Action" menu. The commands it sends are the page's.
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "app/framework/app_framework.h"
 #include "gui/app/panel_frame.h"
@@ -122,13 +123,33 @@ void clear_draft_list_slots()
     ltdli::shown_rounds = 0;
 }
 
+namespace league_transactions_draft_lists_impl
+{
+// The rows for a list whose highest rank is top (0: empty).
+int32_t count_rows_to_rank(int32_t top)
+{
+    int32_t allowed = MIN_ROWS;
+    for (int32_t i = MIN_ROWS; i <= allowed && allowed < MAX_ROWS; i += 2)
+        if (top >= 4 * i)
+            allowed = i + 2;
+    return allowed < MAX_ROWS ? allowed : MAX_ROWS;
+}
+
+// The highest rank on the round's list (0: none), in one pass over the club's entries.
+int32_t find_top_rank(const TEAM& team, int32_t round)
+{
+    int32_t top = 0;
+    for (int32_t i = 0; i < team.draft_lists.count; ++i)
+        if (const auto* entry = static_cast<const DRAFT_LIST*>(team.draft_lists.items[i]);
+            entry != nullptr && entry->list_key == round)
+            top = std::max(top, entry->rank);
+    return top;
+}
+} // namespace league_transactions_draft_lists_impl
+
 int32_t count_draft_list_rows(const TEAM& team, int32_t round)
 {
-    int32_t allowed = ltdli::MIN_ROWS;
-    for (int32_t i = ltdli::MIN_ROWS; i <= allowed && allowed < ltdli::MAX_ROWS; i += 2)
-        if (team.draft_list_reaches_rank(round, 4 * i))
-            allowed = i + 2;
-    return allowed < ltdli::MAX_ROWS ? allowed : ltdli::MAX_ROWS;
+    return ltdli::count_rows_to_rank(ltdli::find_top_rank(team, round));
 }
 
 bool is_draft_list_slot_chained(const TEAM& team, int32_t round, int32_t slot)
@@ -222,30 +243,46 @@ void LEAGUE_TRANSACTIONS_PAGE::create_draft_lists_tab(LEAGUE* league)
     grid->new_cell_label(0, 0, title.c_str(), skin.get_style_set("GRID_TITLE_LEFT"));
     const int16_t columns[12] = {-25, 1, -60, -25, 1, -60, -25, 1, -60, -25, 1, -60};
     grid->set_columns(12, columns);
-    const int32_t rows = count_draft_list_rows(*team, round);
+    // The round's entries by slot, found in one pass: a club keeps up to 999 lists of up
+    // to 1,000 entries, and a search of them all for every slot took seconds. The first
+    // entry stored for a slot is the one shown, as find_draft_list answers.
+    std::vector<DRAFT_LIST*> by_slot(static_cast<size_t>(DRAFT_LIST_SLOTS) + 1, nullptr);
+    int32_t top = 0;
+    for (int32_t i = 0; i < team->draft_lists.count; ++i)
+        if (auto* entry = static_cast<DRAFT_LIST*>(team->draft_lists.items[i]); entry != nullptr && entry->list_key == round)
+        {
+            top = std::max(top, entry->rank);
+            if (entry->rank >= 1 && entry->rank <= DRAFT_LIST_SLOTS && by_slot[static_cast<size_t>(entry->rank)] == nullptr)
+                by_slot[static_cast<size_t>(entry->rank)] = entry;
+        }
+    const int32_t rows = count_rows_to_rank(top);
+    // The flag of the nearest filled slot before the one being drawn (an Or chain).
+    bool flag_before = false;
     for (int32_t i = 1; i <= rows; ++i)
         for (int32_t g = 0; g < 4; ++g)
         {
             const int32_t s = 4 * i - 3 + g;
             const int16_t c = static_cast<int16_t>(3 * g);
             grid->new_cell_label(c, i, std::to_string(s).c_str(), skin.get_style_set("GRID_ENTRY_LEFT"));
-            DRAFT_LIST* entry = team->find_draft_list(round, s);
+            DRAFT_LIST* entry = by_slot[static_cast<size_t>(s)];
             PLAYER* player = entry != nullptr ? db->get_player(entry->player_id) : nullptr;
             if (entry != nullptr && player == nullptr)
             {
                 // A player gone from the game leaves his place free.
                 team->remove_draft_list_rank(round, s);
+                by_slot[static_cast<size_t>(s)] = nullptr;
                 entry = nullptr;
             }
             if (entry != nullptr)
             {
+                const bool chained = entry->flag != 0 || flag_before;
+                flag_before = entry->flag != 0;
                 player->list_placed = 1;
                 const std::string text = std::string(get_position_string(player->position, false).c_str()) + " " +
                                          player->get_full_name(false).c_str();
                 WM_BUTTON* button = grid->new_cell_button(
                     static_cast<int16_t>(c + 1), i, text.c_str(),
-                    skin.get_style_set(is_draft_list_slot_chained(*team, round, s) ? "GRID_ENTRY_BUTTON_CYAN"
-                                                                                   : "GRID_ENTRY_BUTTON_RED"),
+                    skin.get_style_set(chained ? "GRID_ENTRY_BUTTON_CYAN" : "GRID_ENTRY_BUTTON_RED"),
                     APP_FRAMEWORK::global_handle_callback, -1005, player->id, WM_CLICK_RELEASE);
                 if (button != nullptr)
                 {

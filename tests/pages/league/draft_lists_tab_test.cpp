@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/framework/drag_and_drop.h"
+#include "gui/widgets/wm_button.h"
 #include "model/people/human_manager.h"
 #include "model/players/player.h"
 #include "model/teams/draft_list.h"
@@ -154,6 +155,34 @@ TEST_F(DraftListsTabTest, SlotsFollowTheHighestEntryAndOrLinksChainTheButtons)
                     }
     EXPECT_EQ(found, 48);
     EXPECT_EQ(get_draft_list_tab_rounds(), 7);
+}
+
+TEST_F(DraftListsTabTest, EachSlotShowsTheFirstEntryStoredForItWhateverOrderTheListsWereStoredIn)
+{
+    const int32_t a = hitter(1, 0)->id, b = hitter(1, 1)->id, c = hitter(1, 2)->id;
+    // Other rounds' entries first, the shown round's out of rank order, and a second
+    // entry for slot 2 stored after the first.
+    list(a, 7, 3, false);
+    list(b, 1, 40, false);
+    list(c, 5, 2, false);
+    list(a, 1, 2, false);
+    auto* second = new DRAFT_LIST();
+    second->player_id = c;
+    second->list_key = 1;
+    second->rank = 2;
+    teams[0]->draft_lists.add(second);
+    LEAGUE_TRANSACTIONS_PAGE* page = open();
+    for (int32_t s = 1; s <= 48; ++s)
+    {
+        SCOPED_TRACE(s);
+        bool filled = false;
+        ASSERT_EQ(find_draft_list_slot(slot_object(page, s), &filled), s);
+        EXPECT_EQ(filled, s == 2 || s == 40);
+    }
+    auto* shown = dynamic_cast<WM_BUTTON*>(slot_object(page, 2));
+    ASSERT_NE(shown, nullptr);
+    EXPECT_NE(std::string(shown->get_text()).find(hitter(1, 0)->get_full_name(false).c_str()), std::string::npos);
+    EXPECT_EQ(find_draft_list_slot(slot_object(page, 49), nullptr), 0) << "12 rows for an entry at 40";
 }
 
 TEST_F(DraftListsTabTest, OnTheRuleFiveDaysTheListsAreTenAndAGonePlayerLeavesHisSlot)
