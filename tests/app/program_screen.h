@@ -1,22 +1,40 @@
 #pragma once
 // Pixels of the program's window set beside those of the headless screen, where the same
-// layout code draws the page the test expects, and the window kept as a picture for a
-// person to look at when a test fails.
+// layout code in the shipped skin draws the page the test expects, and the window kept as
+// a picture for a person to look at when a test fails.
 #include <X11/Xlib.h>
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "code/config_file.h"
+#include "common/test_files.h"
+#include "common/test_support.h"
+#include "gui/skin/gui_skin.h"
 #include "platform/folder.h"
 #include "platform/image.h"
 #include "platform/include/colour.h"
 #include "platform/window.h"
+#include "tests/app/skin/shipped_skin.h"
 #include "tests/model/fixtures/database_test_paths.h"
 #include "tests/platform/x_test_support.h"
 
 namespace program_screen
 {
+// The program's shipped skin installed into a fresh folder named after `folder_prefix`
+// and loaded, so that pages built here are drawn as the program draws them; false when
+// the skin did not load.
+inline bool load_shipped_skin(const char* folder_prefix)
+{
+    const std::string app_data = kwel_test::make_temp_folder(folder_prefix);
+    kwel_test::install_shipped_skin(app_data);
+    CONFIG_FILE settings;
+    static_cast<FOLDER&>(settings) = kwel_test::folder_at(app_data);
+    settings.init("app", true);
+    return get_gui_skin().load(kwel_test::SHIPPED_SKIN, &settings, false, nullptr, nullptr);
+}
+
 // A rectangle of the headless screen as packed 0xRRGGBB pixels, row by row.
 inline std::vector<unsigned long> headless_packed(int x, int y, int w, int h)
 {

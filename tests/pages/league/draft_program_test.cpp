@@ -507,12 +507,7 @@ TEST_F(DraftProgram, AManagerWithAClubDraftsHisTeamAndPlaysOn)
     // "Last Pick" named him: his position and name, drawn here in the card's value style,
     // stand in the Draft Info column as it was grabbed after the pick.
     init_font_system();
-    const std::string app_data = kwel_test::make_temp_folder("draftskin");
-    kwel_test::install_shipped_skin(app_data);
-    CONFIG_FILE settings;
-    static_cast<FOLDER&>(settings) = kwel_test::folder_at(app_data);
-    settings.init("app", true);
-    ASSERT_TRUE(get_gui_skin().load(kwel_test::SHIPPED_SKIN, &settings, false, nullptr, nullptr));
+    ASSERT_TRUE(program_screen::load_shipped_skin("draftskin"));
     load_vorn_style_sets(get_gui_skin());
     EXPECT_TRUE(text_stands_in(get_gui_skin().get_style_set("VERDANA_BLUE_BOLD"), pick_text, last_pick_shown, info_w,
                                info_h, row_ground))

@@ -398,12 +398,7 @@ TEST_F(NewGameProgram, ANewCustomGameIsStartedAutoPlayedAWeekSavedAndQuit)
 
     // The skin's styles, to draw here what the program should show.
     init_font_system();
-    const std::string app_data = kwel_test::make_temp_folder("newgameskin");
-    kwel_test::install_shipped_skin(app_data);
-    CONFIG_FILE settings;
-    static_cast<FOLDER&>(settings) = kwel_test::folder_at(app_data);
-    settings.init("app", true);
-    ASSERT_TRUE(get_gui_skin().load(kwel_test::SHIPPED_SKIN, &settings, false, nullptr, nullptr));
+    ASSERT_TRUE(program_screen::load_shipped_skin("newgameskin"));
     load_vorn_style_sets(get_gui_skin());
 
     // Restarted with the same HOME, the game opens from the load dialog at its saved date.

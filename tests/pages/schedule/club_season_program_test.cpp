@@ -383,12 +383,7 @@ class ClubSeasonProgram : public ClubGameTest
     // the shipped skin on a window of the program's size.
     void compute_points()
     {
-        const std::string app_data = kwel_test::make_temp_folder("clubseasonskin");
-        kwel_test::install_shipped_skin(app_data);
-        CONFIG_FILE settings;
-        static_cast<FOLDER&>(settings) = kwel_test::folder_at(app_data);
-        settings.init("app", true);
-        ASSERT_TRUE(get_gui_skin().load(kwel_test::SHIPPED_SKIN, &settings, false, nullptr, nullptr));
+        ASSERT_TRUE(program_screen::load_shipped_skin("clubseasonskin"));
         manager->close_all_dialogs(true);
         manager.reset();
         ASSERT_TRUE(open_headless_screen(WIDTH, HEIGHT));

@@ -182,12 +182,7 @@ class ScheduleProgram : public SchedulePagesTest
     // schedule page built headless by the same code.
     void compute_points()
     {
-        const std::string app_data = kwel_test::make_temp_folder("skin");
-        kwel_test::install_shipped_skin(app_data);
-        CONFIG_FILE settings;
-        static_cast<FOLDER&>(settings) = kwel_test::folder_at(app_data);
-        settings.init("app", true);
-        ASSERT_TRUE(get_gui_skin().load(kwel_test::SHIPPED_SKIN, &settings, false, nullptr, nullptr));
+        ASSERT_TRUE(program_screen::load_shipped_skin("skin"));
         manager.reset();
         ASSERT_TRUE(open_headless_screen(WIDTH, HEIGHT));
         manager = std::make_unique<WM_PAGE_MANAGER>(5, -1);
