@@ -8,8 +8,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <vector>
 
 namespace program_process
 {
@@ -45,6 +51,71 @@ inline pid_t start_program(const PROGRAM_START& start)
     _exit(127);
 }
 
+// The program run as the window tests run it: by its full path, its output added to the
+// log, and its messages written there instead of shown in a box that nobody answers.
+inline pid_t start_logged_program(const std::string& program, const char* argument, const std::string& home,
+                                  const std::string& display, const std::string& log)
+{
+    PROGRAM_START s;
+    s.program = std::filesystem::canonical(program).string();
+    s.argument = argument;
+    s.home = home;
+    s.display = display;
+    s.log = log;
+    s.append_log = true;
+    s.noninteractive = true;
+    return start_program(s);
+}
+
+// Polls the condition every `poll_us` microseconds until it holds or `ms` milliseconds of
+// wall-clock time have passed: the program runs in its own process, so the test's own
+// passes say nothing of its progress.
+template <typename CONDITION> bool wait_within(int ms, useconds_t poll_us, CONDITION condition)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    while (std::chrono::steady_clock::now() < deadline)
+    {
+        if (condition())
+            return true;
+        usleep(poll_us);
+    }
+    return condition();
+}
+
+// CPU seconds (user and system) the process has used so far; -1 when they cannot be read.
+inline double cpu_seconds(pid_t pid)
+{
+    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // The command's name may hold spaces and parentheses; the fields follow its last ')'.
+    const size_t close = text.rfind(')');
+    if (close == std::string::npos || close + 2 > text.size())
+        return -1;
+    // From the state (field 3) on: utime is field 14, stime field 15.
+    unsigned long utime = 0, stime = 0;
+    if (std::sscanf(text.c_str() + close + 2, "%*c %*d %*d %*d %*d %*d %*u %*u %*u %*u %*u %lu %lu", &utime,
+                    &stime) != 2)
+        return -1;
+    return static_cast<double>(utime + stime) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+// A rectangle of the window as packed 0xRRGGBB pixels, row by row (empty when it could not
+// be read).
+inline std::vector<unsigned long> grab_packed(Display* display, Window window, int x, int y, int w, int h)
+{
+    std::vector<unsigned long> pixels;
+    XImage* image = XGetImage(display, window, x, y, static_cast<unsigned>(w), static_cast<unsigned>(h),
+                              AllPlanes, ZPixmap);
+    if (image == nullptr)
+        return pixels;
+    pixels.reserve(static_cast<size_t>(w) * static_cast<size_t>(h));
+    for (int yy = 0; yy < h; ++yy)
+        for (int xx = 0; xx < w; ++xx)
+            pixels.push_back(XGetPixel(image, xx, yy) & 0xFFFFFF);
+    XDestroyImage(image);
+    return pixels;
+}
+
 // A top-level window with this title, or 0.
 inline Window find_window_named(Display* display, const char* title)
 {
@@ -67,6 +138,15 @@ inline Window find_window_named(Display* display, const char* title)
     if (children != nullptr)
         XFree(children);
     return found;
+}
+
+// The window with this title once it shows within `ms` milliseconds, polled every 50 ms;
+// else 0.
+inline Window wait_for_window_named(Display* display, const char* title, int ms)
+{
+    Window window = 0;
+    wait_within(ms, 50000, [&] { return (window = find_window_named(display, title)) != 0; });
+    return window;
 }
 
 // The child's exit status once it ended within the time, else -1.

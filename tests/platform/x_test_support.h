@@ -7,6 +7,7 @@
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/keysym.h>
 
 #include <fcntl.h>
 #include <poll.h>
@@ -277,6 +278,13 @@ inline std::vector<X_RGB> grab_window_rgb(Display* display, Window window, int x
     return pixels;
 }
 
+// One pixel of the window; -1 in every channel when it could not be read.
+inline X_RGB grab_window_pixel(Display* display, Window window, int x, int y)
+{
+    const std::vector<X_RGB> one = grab_window_rgb(display, window, x, y, 1, 1);
+    return one.empty() ? X_RGB{} : one[0];
+}
+
 // Moves the pointer to (x, y) in the window as the user's mouse would, flushed at once.
 inline void send_motion(Display* peer, Window window, int x, int y)
 {
@@ -328,6 +336,15 @@ inline void send_program_key(Display* peer, Window window, KeySym symbol, unsign
     XSendEvent(peer, window, False, KeyReleaseMask, &key);
     XFlush(peer);
     usleep(after);
+}
+
+// Types the text into another process's window, one key per character (a space as the
+// space key), each held and followed by the pauses (microseconds) given.
+inline void send_program_text(Display* peer, Window window, const char* text, useconds_t held,
+                              useconds_t after)
+{
+    for (const char* p = text; *p != 0; ++p)
+        send_program_key(peer, window, *p == ' ' ? XK_space : static_cast<KeySym>(*p), 0, held, after);
 }
 
 // Waits up to `ms` milliseconds for a condition, calling `step` between checks.

@@ -37,8 +37,8 @@
 #include "common/test_files.h"
 #include "gui/app/text_box_base.h"
 #include "gui/core/wm_script.h"
-#include "gui/widgets/wm_button.h"
 #include "gui/skin/gui_skin.h"
+#include "gui/widgets/wm_button.h"
 #include "model/database/database.h"
 #include "model/people/human_manager.h"
 #include "model/players/player.h"
@@ -50,6 +50,7 @@
 #include "platform/font.h"
 #include "platform/image.h"
 #include "tests/app/program_process.h"
+#include "tests/app/program_screen.h"
 #include "tests/common/test_support.h"
 #include "tests/model/fixtures/database_test_paths.h"
 #include "tests/platform/x_test_support.h"
@@ -72,29 +73,12 @@ std::vector<RGB> grab(Display* display, Window window, int x, int y, int w, int 
 
 RGB pixel_at(Display* display, Window window, int x, int y)
 {
-    const std::vector<RGB> one = grab(display, window, x, y, 1, 1);
-    return one.empty() ? RGB{} : one[0];
+    return kwel_test::grab_window_pixel(display, window, x, y);
 }
 
 void save_picture(Display* display, Window window, const std::string& folder, const char* name)
 {
-    const std::vector<RGB> pixels = grab(display, window, 0, 0, WIDTH, HEIGHT);
-    if (pixels.empty())
-        return;
-    IMAGE image;
-    image.set_size(WIDTH, HEIGHT);
-    for (int y = 0; y < HEIGHT; ++y)
-    {
-        COLOUR* row = image.get_row(static_cast<int16_t>(y));
-        for (int x = 0; x < WIDTH; ++x)
-        {
-            const RGB& c = pixels[static_cast<size_t>(y) * WIDTH + x];
-            row[x] = make_colour(255, static_cast<uint32_t>(c.r), static_cast<uint32_t>(c.g),
-                                 static_cast<uint32_t>(c.b));
-        }
-    }
-    FOLDER target = database_test_paths::folder_at_path(folder);
-    image.save_png_file(&target, name);
+    program_screen::save_window_png(display, window, WIDTH, HEIGHT, folder, name);
 }
 
 void click(Display* peer, Window window, int x, int y)
@@ -128,22 +112,13 @@ void press_key(Display* peer, Window window, KeySym symbol, unsigned state = 0)
 
 void type_text(Display* peer, Window window, const char* text)
 {
-    for (const char* p = text; *p != 0; ++p)
-        press_key(peer, window, *p == ' ' ? XK_space : static_cast<KeySym>(*p));
+    kwel_test::send_program_text(peer, window, text, 60000, 60000);
 }
 
 bool wait_for(int ms, const std::function<bool()>& condition)
 {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-    while (std::chrono::steady_clock::now() < deadline)
-    {
-        if (condition())
-            return true;
-        usleep(100000);
-    }
-    return condition();
+    return program_process::wait_within(ms, 100000, condition);
 }
-
 
 // Whether the text, drawn by a button of the style (a name on the card) or a label (with
 // the colour given), stands somewhere in the region pixel for pixel: the box around its
@@ -264,15 +239,7 @@ class DraftProgram : public ::testing::Test
     pid_t start()
     {
         log = home + "/stderr.txt";
-        program_process::PROGRAM_START s;
-        s.program = fs::canonical(PROGRAM).string();
-        s.argument = "vorn";
-        s.home = home;
-        s.display = display_name;
-        s.log = log;
-        s.append_log = true;
-        s.noninteractive = true;
-        return program_process::start_program(s);
+        return program_process::start_logged_program(PROGRAM, "vorn", home, display_name, log);
     }
 
     std::string saved_games() const { return home + "/.Vornworks/VORN Baseball 9/config/saved_games"; }
@@ -299,8 +266,7 @@ TEST_F(DraftProgram, AManagerWithAClubDraftsHisTeamAndPlaysOn)
     } ender{pid};
     Display* peer = XOpenDisplay(display_name.c_str());
     ASSERT_NE(peer, nullptr);
-    Window window = 0;
-    wait_for(60000, [&] { return (window = program_process::find_window_named(peer, WINDOW_TITLE)) != 0; });
+    const Window window = program_process::wait_for_window_named(peer, WINDOW_TITLE, 60000);
     ASSERT_NE(0u, window);
     const int client_bottom = (HEIGHT - 520) / 2 + 520 - 8;
     ASSERT_TRUE(wait_for(60000,
@@ -541,12 +507,7 @@ TEST_F(DraftProgram, AManagerWithAClubDraftsHisTeamAndPlaysOn)
     // "Last Pick" named him: his position and name, drawn here in the card's value style,
     // stand in the Draft Info column as it was grabbed after the pick.
     init_font_system();
-    const std::string app_data = kwel_test::make_temp_folder("draftskin");
-    kwel_test::install_shipped_skin(app_data);
-    CONFIG_FILE settings;
-    static_cast<FOLDER&>(settings) = kwel_test::folder_at(app_data);
-    settings.init("app", true);
-    ASSERT_TRUE(get_gui_skin().load(kwel_test::SHIPPED_SKIN, &settings, false, nullptr, nullptr));
+    ASSERT_TRUE(program_screen::load_shipped_skin("draftskin"));
     load_vorn_style_sets(get_gui_skin());
     EXPECT_TRUE(text_stands_in(get_gui_skin().get_style_set("VERDANA_BLUE_BOLD"), pick_text, last_pick_shown, info_w,
                                info_h, row_ground))

@@ -74,14 +74,7 @@ void write_ppm(const std::vector<RGB>& pixels, const std::string& path)
 // Checks the condition about every 300 ms until it holds or the seconds have passed.
 template <typename CONDITION> bool wait_for(int seconds, CONDITION condition)
 {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-    while (std::chrono::steady_clock::now() < end)
-    {
-        if (condition())
-            return true;
-        usleep(300000);
-    }
-    return condition();
+    return program_process::wait_within(seconds * 1000, 300000, condition);
 }
 
 bool same(const RGB& a, const RGB& b)
@@ -391,15 +384,7 @@ class ManagerHomeProgram : public ::testing::Test
     pid_t start(const char* argument)
     {
         log = home + "/stderr.txt";
-        program_process::PROGRAM_START s;
-        s.program = fs::canonical(PROGRAM).string();
-        s.argument = argument;
-        s.home = home;
-        s.display = display_name;
-        s.log = log;
-        s.append_log = true;
-        s.noninteractive = true;
-        return program_process::start_program(s);
+        return program_process::start_logged_program(PROGRAM, argument, home, display_name, log);
     }
     // Ends the program as a window manager's close would (it saves the game on its way
     // out) and tells whether it ended cleanly.
@@ -443,10 +428,7 @@ TEST_F(ManagerHomeProgram, ContinueOpensTheHomePageWhoseLinksWork)
     ASSERT_GT(pid, 0);
     Display* peer = XOpenDisplay(display_name.c_str());
     ASSERT_NE(peer, nullptr);
-    Window window = 0;
-    kwel_test::wait_until(
-        60000, [&] { return (window = program_process::find_window_named(peer, WINDOW_TITLE)) != 0; },
-        [] { usleep(50000); });
+    const Window window = program_process::wait_for_window_named(peer, WINDOW_TITLE, 60000);
     ASSERT_NE(0u, window);
     HOME_LAYOUT layout;
     std::vector<RGB> pixels;
@@ -531,10 +513,7 @@ TEST_F(ManagerHomeProgramWithTrade, CompleteTradeAndDeleteMessageAreThereWhenThe
     ASSERT_GT(pid, 0);
     Display* peer = XOpenDisplay(display_name.c_str());
     ASSERT_NE(peer, nullptr);
-    Window window = 0;
-    kwel_test::wait_until(
-        60000, [&] { return (window = program_process::find_window_named(peer, WINDOW_TITLE)) != 0; },
-        [] { usleep(50000); });
+    const Window window = program_process::wait_for_window_named(peer, WINDOW_TITLE, 60000);
     ASSERT_NE(0u, window);
     HOME_LAYOUT layout;
     std::vector<RGB> pixels;

@@ -41,6 +41,7 @@
 #include "platform/font.h"
 #include "platform/image.h"
 #include "tests/app/program_process.h"
+#include "tests/app/program_screen.h"
 #include "tests/common/test_support.h"
 #include "tests/model/fixtures/database_test_paths.h"
 #include "tests/platform/x_test_support.h"
@@ -67,8 +68,7 @@ std::vector<RGB> grab(Display* display, Window window, int x, int y, int w, int 
 
 RGB pixel_at(Display* display, Window window, int x, int y)
 {
-    const std::vector<RGB> one = grab(display, window, x, y, 1, 1);
-    return one.empty() ? RGB{} : one[0];
+    return kwel_test::grab_window_pixel(display, window, x, y);
 }
 
 // Fills a picture of the given width with one row per ground colour.
@@ -120,23 +120,7 @@ RGB rgb_of(COLOUR colour)
 // The window as a PNG file for inspection.
 void save_picture(Display* display, Window window, const std::string& folder, const char* name)
 {
-    const std::vector<RGB> pixels = grab(display, window, 0, 0, WIDTH, HEIGHT);
-    if (pixels.empty())
-        return;
-    IMAGE image;
-    image.set_size(WIDTH, HEIGHT);
-    for (int y = 0; y < HEIGHT; ++y)
-    {
-        COLOUR* row = image.get_row(static_cast<int16_t>(y));
-        for (int x = 0; x < WIDTH; ++x)
-        {
-            const RGB& c = pixels[static_cast<size_t>(y) * WIDTH + x];
-            row[x] = make_colour(255, static_cast<uint32_t>(c.r), static_cast<uint32_t>(c.g),
-                                 static_cast<uint32_t>(c.b));
-        }
-    }
-    FOLDER target = database_test_paths::folder_at_path(folder);
-    image.save_png_file(&target, name);
+    program_screen::save_window_png(display, window, WIDTH, HEIGHT, folder, name);
 }
 
 void click(Display* peer, Window window, int x, int y)
@@ -151,22 +135,14 @@ void press_key(Display* peer, Window window, KeySym symbol, unsigned state = 0)
 
 [[maybe_unused]] void type_text(Display* peer, Window window, const char* text)
 {
-    for (const char* p = text; *p != 0; ++p)
-        press_key(peer, window, *p == ' ' ? XK_space : static_cast<KeySym>(*p));
+    kwel_test::send_program_text(peer, window, text, 60000, 60000);
 }
 
 // Waits up to `ms` milliseconds of wall-clock time, checking every 100 ms: the program
 // runs in its own process, so the test's own passes say nothing of its progress.
 bool wait_for(int ms, const std::function<bool()>& condition)
 {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-    while (std::chrono::steady_clock::now() < deadline)
-    {
-        if (condition())
-            return true;
-        usleep(100000);
-    }
-    return condition();
+    return program_process::wait_within(ms, 100000, condition);
 }
 
 // The notice box of the first days ("Attention!"), when one comes within the time, is
@@ -206,23 +182,12 @@ class NewGameProgram : public ::testing::Test
     pid_t start()
     {
         log = home + "/stderr.txt";
-        program_process::PROGRAM_START s;
-        s.program = fs::canonical(PROGRAM).string();
-        s.argument = "vorn";
-        s.home = home;
-        s.display = display_name;
-        s.log = log;
-        s.append_log = true;
-        s.noninteractive = true;
-        return program_process::start_program(s);
+        return program_process::start_logged_program(PROGRAM, "vorn", home, display_name, log);
     }
 
     Window wait_for_window(Display* peer)
     {
-        Window window = 0;
-        wait_for(60000,
-                 [&] { return (window = program_process::find_window_named(peer, WINDOW_TITLE)) != 0; });
-        return window;
+        return program_process::wait_for_window_named(peer, WINDOW_TITLE, 60000);
     }
 
     int wait_for_exit(pid_t pid)
@@ -433,12 +398,7 @@ TEST_F(NewGameProgram, ANewCustomGameIsStartedAutoPlayedAWeekSavedAndQuit)
 
     // The skin's styles, to draw here what the program should show.
     init_font_system();
-    const std::string app_data = kwel_test::make_temp_folder("newgameskin");
-    kwel_test::install_shipped_skin(app_data);
-    CONFIG_FILE settings;
-    static_cast<FOLDER&>(settings) = kwel_test::folder_at(app_data);
-    settings.init("app", true);
-    ASSERT_TRUE(get_gui_skin().load(kwel_test::SHIPPED_SKIN, &settings, false, nullptr, nullptr));
+    ASSERT_TRUE(program_screen::load_shipped_skin("newgameskin"));
     load_vorn_style_sets(get_gui_skin());
 
     // Restarted with the same HOME, the game opens from the load dialog at its saved date.

@@ -77,6 +77,7 @@
 #include "season/engine/draft_season_hooks.h"
 #include "sim/engine/game_recording_answers.h"
 #include "tests/app/program_process.h"
+#include "tests/app/program_screen.h"
 #include "tests/common/recording_hooks.h"
 #include "tests/common/test_support.h"
 #include "tests/model/fixtures/database_test_paths.h"
@@ -124,30 +125,13 @@ std::vector<RGB> grab(Display* display, Window window, const RECT& r)
 }
 std::vector<RGB> headless_rect(const RECT& r)
 {
-    std::vector<RGB> pixels;
-    IMAGE* screen = get_screen_image(0);
-    for (int yy = 0; yy < r.height; ++yy)
-        for (int x = 0; x < r.width; ++x)
-        {
-            const COLOUR c = screen->get_pixel(static_cast<int16_t>(r.x + x), static_cast<int16_t>(r.y + yy));
-            pixels.push_back(RGB{static_cast<int>(get_red(c)), static_cast<int>(get_green(c)),
-                                 static_cast<int>(get_blue(c))});
-        }
-    return pixels;
+    return program_screen::headless_rgb(r.x, r.y, r.width, r.height);
 }
 
-// Waits up to `ms` milliseconds of wall-clock time, checking every 100 ms: the program
-// runs in its own process, so the test's own passes say nothing of its progress.
+// Waits up to `ms` milliseconds of wall-clock time, checking every 100 ms.
 bool wait_for(int ms, const std::function<bool()>& condition)
 {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-    while (std::chrono::steady_clock::now() < deadline)
-    {
-        if (condition())
-            return true;
-        usleep(100000);
-    }
-    return condition();
+    return program_process::wait_within(ms, 100000, condition);
 }
 
 void click_at(Display* peer, Window window, POINT p)
@@ -170,47 +154,7 @@ void wheel_down(Display* peer, Window window, POINT p)
 // The window as a PNG file for a person to look at.
 void save_picture(Display* display, Window window, const std::string& folder, const char* name)
 {
-    const std::vector<RGB> pixels = grab(display, window, {0, 0, WIDTH, HEIGHT});
-    if (pixels.empty())
-        return;
-    IMAGE image;
-    image.set_size(WIDTH, HEIGHT);
-    for (int y = 0; y < HEIGHT; ++y)
-    {
-        COLOUR* row = image.get_row(static_cast<int16_t>(y));
-        for (int x = 0; x < WIDTH; ++x)
-        {
-            const RGB& c = pixels[static_cast<size_t>(y) * WIDTH + x];
-            row[x] = make_colour(255, static_cast<uint32_t>(c.r), static_cast<uint32_t>(c.g),
-                                 static_cast<uint32_t>(c.b));
-        }
-    }
-    FOLDER target = database_test_paths::folder_at_path(folder);
-    image.save_png_file(&target, name);
-}
-
-// CPU seconds (user and system) the process has used so far.
-double cpu_seconds(pid_t pid)
-{
-    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const size_t close = text.rfind(')');
-    if (close == std::string::npos)
-        return -1;
-    std::vector<std::string> fields;
-    std::string field;
-    for (size_t i = close + 2; i <= text.size(); ++i)
-        if (i == text.size() || text[i] == ' ')
-        {
-            fields.push_back(field);
-            field.clear();
-        }
-        else
-            field += text[i];
-    // utime and stime are the 14th and 15th fields, the 12th and 13th after the state.
-    if (fields.size() < 13)
-        return -1;
-    return (std::stod(fields[11]) + std::stod(fields[12])) / static_cast<double>(sysconf(_SC_CLK_TCK));
+    program_screen::save_window_png(display, window, WIDTH, HEIGHT, folder, name);
 }
 
 // The report site written by the program, checked as a browser sees it by the project's
@@ -439,12 +383,7 @@ class ClubSeasonProgram : public ClubGameTest
     // the shipped skin on a window of the program's size.
     void compute_points()
     {
-        const std::string app_data = kwel_test::make_temp_folder("clubseasonskin");
-        kwel_test::install_shipped_skin(app_data);
-        CONFIG_FILE settings;
-        static_cast<FOLDER&>(settings) = kwel_test::folder_at(app_data);
-        settings.init("app", true);
-        ASSERT_TRUE(get_gui_skin().load(kwel_test::SHIPPED_SKIN, &settings, false, nullptr, nullptr));
+        ASSERT_TRUE(program_screen::load_shipped_skin("clubseasonskin"));
         manager->close_all_dialogs(true);
         manager.reset();
         ASSERT_TRUE(open_headless_screen(WIDTH, HEIGHT));
@@ -555,22 +494,11 @@ class ClubSeasonProgram : public ClubGameTest
     pid_t start(const char* argument)
     {
         log = home + "/stderr.txt";
-        program_process::PROGRAM_START s;
-        s.program = fs::canonical(PROGRAM).string();
-        s.argument = argument;
-        s.home = home;
-        s.display = display_name;
-        s.log = log;
-        s.append_log = true;
-        s.noninteractive = true;
-        return program_process::start_program(s);
+        return program_process::start_logged_program(PROGRAM, argument, home, display_name, log);
     }
     Window wait_for_window(Display* peer)
     {
-        Window window = 0;
-        wait_for(60000,
-                 [&] { return (window = program_process::find_window_named(peer, WINDOW_TITLE)) != 0; });
-        return window;
+        return program_process::wait_for_window_named(peer, WINDOW_TITLE, 60000);
     }
     // Waits until the rectangle has not changed for `quiet` polls of 150 ms in a row.
     bool wait_for_rest(Display* peer, Window window, const RECT& r, int quiet, int ms)
@@ -592,12 +520,12 @@ class ClubSeasonProgram : public ClubGameTest
     static bool wait_for_idle(pid_t pid, int ms)
     {
         int quiet = 0;
-        double last = cpu_seconds(pid);
+        double last = program_process::cpu_seconds(pid);
         return wait_for(ms,
                         [&]
                         {
                             usleep(900000);
-                            const double now = cpu_seconds(pid);
+                            const double now = program_process::cpu_seconds(pid);
                             quiet = now - last < 0.05 ? quiet + 1 : 0;
                             last = now;
                             return quiet >= 3;
@@ -855,9 +783,9 @@ TEST_F(ClubSeasonProgram, AutoPlayWithAClubReachesEachTargetAndTheGameComesBackW
     EXPECT_GT(dated.club_games, month.club_games + 3);
 
     // At rest on the page the run handed back to, the program sleeps.
-    const double cpu_before = cpu_seconds(pid);
+    const double cpu_before = program_process::cpu_seconds(pid);
     sleep(10);
-    const double idle_cpu = cpu_seconds(pid) - cpu_before;
+    const double idle_cpu = program_process::cpu_seconds(pid) - cpu_before;
     EXPECT_LT(idle_cpu, 0.1) << "CPU seconds over ten idle seconds";
     RecordProperty("idle_cpu_seconds_in_ten", std::to_string(idle_cpu));
     std::cout << "ten idle seconds cost " << idle_cpu << " CPU seconds\n";

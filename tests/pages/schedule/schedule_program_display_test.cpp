@@ -47,6 +47,7 @@
 #include "platform/image_cache.h"
 #include "platform/window.h"
 #include "tests/app/program_process.h"
+#include "tests/app/program_screen.h"
 #include "tests/pages/schedule/schedule_pages_fixture.h"
 #include "tests/platform/x_test_support.h"
 #include "util/page_link.h"
@@ -71,47 +72,13 @@ struct POINT
 // A band of the window as packed pixels (empty when it could not be read).
 std::vector<unsigned long> grab_band(Display* display, Window window, int y, int height)
 {
-    std::vector<unsigned long> pixels;
-    XImage* image =
-        XGetImage(display, window, 0, y, WIDTH, static_cast<unsigned>(height), AllPlanes, ZPixmap);
-    if (image == nullptr)
-        return pixels;
-    for (int yy = 0; yy < height; ++yy)
-        for (int x = 0; x < WIDTH; ++x)
-            pixels.push_back(XGetPixel(image, x, yy) & 0xFFFFFF);
-    XDestroyImage(image);
-    return pixels;
-}
-
-// CPU seconds (user and system) the process has used so far.
-double cpu_seconds(pid_t pid)
-{
-    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const size_t close = text.rfind(')');
-    if (close == std::string::npos)
-        return -1;
-    std::istringstream fields(text.substr(close + 2));
-    std::string field;
-    // utime and stime follow the state and ten other fields.
-    double ticks = 0;
-    for (int i = 0; i < 13 && fields >> field; ++i)
-        if (i >= 11)
-            ticks += std::stod(field);
-    return ticks / static_cast<double>(sysconf(_SC_CLK_TCK));
+    return program_process::grab_packed(display, window, 0, y, WIDTH, height);
 }
 
 // Polls the condition every 50 ms until it holds or the time-out (wall clock) has passed.
 template <typename CONDITION> bool wait_for(int ms, CONDITION condition)
 {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-    while (std::chrono::steady_clock::now() < deadline)
-    {
-        if (condition())
-            return true;
-        usleep(50000);
-    }
-    return condition();
+    return program_process::wait_within(ms, 50000, condition);
 }
 
 struct RECT
@@ -122,26 +89,11 @@ struct RECT
 // A rectangle of the window, or of the headless screen, as packed 0xRRGGBB pixels.
 std::vector<unsigned long> grab_rect(Display* display, Window window, const RECT& r)
 {
-    std::vector<unsigned long> pixels;
-    XImage* image = XGetImage(display, window, r.x, r.y, static_cast<unsigned>(r.width),
-                              static_cast<unsigned>(r.height), AllPlanes, ZPixmap);
-    if (image == nullptr)
-        return pixels;
-    for (int yy = 0; yy < r.height; ++yy)
-        for (int x = 0; x < r.width; ++x)
-            pixels.push_back(XGetPixel(image, x, yy) & 0xFFFFFF);
-    XDestroyImage(image);
-    return pixels;
+    return program_process::grab_packed(display, window, r.x, r.y, r.width, r.height);
 }
 std::vector<unsigned long> headless_rect(const RECT& r)
 {
-    std::vector<unsigned long> pixels;
-    IMAGE* screen = get_screen_image(0);
-    for (int yy = 0; yy < r.height; ++yy)
-        for (int x = 0; x < r.width; ++x)
-            pixels.push_back(
-                screen->get_pixel(static_cast<int16_t>(r.x + x), static_cast<int16_t>(r.y + yy)) & 0xFFFFFFu);
-    return pixels;
+    return program_screen::headless_packed(r.x, r.y, r.width, r.height);
 }
 RECT rect_of(const WM_SCREEN_OBJECT* o)
 {
@@ -154,31 +106,12 @@ POINT centre_of(const WM_SCREEN_OBJECT* o)
 
 void send_click(Display* peer, Window window, POINT p)
 {
-    send_motion(peer, window, p.x, p.y);
-    usleep(250000);
-    kwel_test::send_x_button_event(peer, window, ButtonPress, 1, p.x, p.y);
-    XFlush(peer);
-    usleep(200000);
-    kwel_test::send_x_button_event(peer, window, ButtonRelease, 1, p.x, p.y);
-    XFlush(peer);
-    usleep(400000);
+    kwel_test::send_program_click(peer, window, p.x, p.y, 250000, 200000, 400000);
 }
 
 void press_key(Display* peer, Window window, KeySym symbol)
 {
-    XEvent key{};
-    key.xkey.type = KeyPress;
-    key.xkey.display = peer;
-    key.xkey.window = window;
-    key.xkey.root = DefaultRootWindow(peer);
-    key.xkey.same_screen = True;
-    key.xkey.keycode = XKeysymToKeycode(peer, symbol);
-    XSendEvent(peer, window, False, KeyPressMask, &key);
-    XFlush(peer);
-    usleep(100000);
-    key.xkey.type = KeyRelease;
-    XSendEvent(peer, window, False, KeyReleaseMask, &key);
-    XFlush(peer);
+    kwel_test::send_program_key(peer, window, symbol, 0, 100000, 0);
 }
 
 class ScheduleProgram : public SchedulePagesTest
@@ -249,12 +182,7 @@ class ScheduleProgram : public SchedulePagesTest
     // schedule page built headless by the same code.
     void compute_points()
     {
-        const std::string app_data = kwel_test::make_temp_folder("skin");
-        kwel_test::install_shipped_skin(app_data);
-        CONFIG_FILE settings;
-        static_cast<FOLDER&>(settings) = kwel_test::folder_at(app_data);
-        settings.init("app", true);
-        ASSERT_TRUE(get_gui_skin().load(kwel_test::SHIPPED_SKIN, &settings, false, nullptr, nullptr));
+        ASSERT_TRUE(program_screen::load_shipped_skin("skin"));
         manager.reset();
         ASSERT_TRUE(open_headless_screen(WIDTH, HEIGHT));
         manager = std::make_unique<WM_PAGE_MANAGER>(5, -1);
@@ -451,23 +379,12 @@ class ScheduleProgram : public SchedulePagesTest
     pid_t start()
     {
         log = home + "/stderr.txt";
-        program_process::PROGRAM_START s;
-        s.program = fs::canonical(PROGRAM).string();
-        s.argument = "continue_current_league";
-        s.home = home;
-        s.display = display_name;
-        s.log = log;
-        s.append_log = true;
-        s.noninteractive = true;
-        return program_process::start_program(s);
+        return program_process::start_logged_program(PROGRAM, "continue_current_league", home, display_name,
+                                                     log);
     }
     Window wait_for_window(Display* peer)
     {
-        Window window = 0;
-        kwel_test::wait_until(
-            60000, [&] { return (window = program_process::find_window_named(peer, WINDOW_TITLE)) != 0; },
-            [] { usleep(50000); });
-        return window;
+        return program_process::wait_for_window_named(peer, WINDOW_TITLE, 60000);
     }
     void stop(pid_t pid)
     {
@@ -547,9 +464,9 @@ TEST_F(ScheduleProgram, AutoPlayToNextWeekRunsOnTheSimulationPageAndEndsOnMonday
     usleep(1000000);
     // The schedule page the run handed back to rests: over ten idle seconds the program
     // uses under 1% of a core.
-    const double cpu_before = cpu_seconds(pid);
+    const double cpu_before = program_process::cpu_seconds(pid);
     sleep(10);
-    EXPECT_LT(cpu_seconds(pid) - cpu_before, 0.1) << "CPU seconds over ten idle seconds";
+    EXPECT_LT(program_process::cpu_seconds(pid) - cpu_before, 0.1) << "CPU seconds over ten idle seconds";
     XCloseDisplay(peer);
     stop(pid);
     const CALENDAR_DATE end = saved_date();

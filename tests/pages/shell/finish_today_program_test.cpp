@@ -36,6 +36,7 @@
 #include "platform/image_cache.h"
 #include "platform/window.h"
 #include "tests/app/program_process.h"
+#include "tests/app/program_screen.h"
 #include "tests/pages/schedule/schedule_pages_fixture.h"
 #include "tests/platform/x_test_support.h"
 #include "util/page_link.h"
@@ -64,57 +65,17 @@ POINT centre_of(const WM_SCREEN_OBJECT* o) { return {o->x + o->width / 2, o->y +
 
 std::vector<unsigned long> grab_rect(Display* display, Window window, const RECT& r)
 {
-    std::vector<unsigned long> pixels;
-    XImage* image = XGetImage(display, window, r.x, r.y, static_cast<unsigned>(r.width),
-                              static_cast<unsigned>(r.height), AllPlanes, ZPixmap);
-    if (image == nullptr)
-        return pixels;
-    for (int yy = 0; yy < r.height; ++yy)
-        for (int x = 0; x < r.width; ++x)
-            pixels.push_back(XGetPixel(image, x, yy) & 0xFFFFFF);
-    XDestroyImage(image);
-    return pixels;
+    return program_process::grab_packed(display, window, r.x, r.y, r.width, r.height);
 }
 std::vector<unsigned long> headless_rect(const RECT& r)
 {
-    std::vector<unsigned long> pixels;
-    IMAGE* screen = get_screen_image(0);
-    for (int yy = 0; yy < r.height; ++yy)
-        for (int x = 0; x < r.width; ++x)
-            pixels.push_back(
-                screen->get_pixel(static_cast<int16_t>(r.x + x), static_cast<int16_t>(r.y + yy)) & 0xFFFFFFu);
-    return pixels;
+    return program_screen::headless_packed(r.x, r.y, r.width, r.height);
 }
 
 // Polls every 2 ms until the condition holds or the time (wall clock) has passed.
 template <typename CONDITION> bool wait_for(int ms, CONDITION condition)
 {
-    const auto deadline = clock_type::now() + std::chrono::milliseconds(ms);
-    while (clock_type::now() < deadline)
-    {
-        if (condition())
-            return true;
-        usleep(2000);
-    }
-    return condition();
-}
-
-// Processor seconds the process has used (user and system), from /proc.
-double process_cpu_seconds(pid_t pid)
-{
-    char path[64];
-    std::snprintf(path, sizeof path, "/proc/%d/stat", static_cast<int>(pid));
-    const std::string stat = kwel_test::read_file(path);
-    const size_t end = stat.rfind(')');
-    if (end == std::string::npos)
-        return -1.0;
-    // Fields after the command's closing parenthesis, from the state (field 3) on:
-    // utime is field 14, stime field 15.
-    unsigned long utime = 0, stime = 0;
-    if (std::sscanf(stat.c_str() + end + 2, "%*c %*d %*d %*d %*d %*d %*u %*u %*u %*u %*u %lu %lu", &utime,
-                    &stime) != 2)
-        return -1.0;
-    return static_cast<double>(utime + stime) / static_cast<double>(sysconf(_SC_CLK_TCK));
+    return program_process::wait_within(ms, 2000, condition);
 }
 
 class FinishTodayProgram : public SchedulePagesTest
@@ -179,12 +140,7 @@ class FinishTodayProgram : public SchedulePagesTest
     // of the program's size: the same pages built headless.
     void compute_points()
     {
-        const std::string app_data = kwel_test::make_temp_folder("skin");
-        kwel_test::install_shipped_skin(app_data);
-        CONFIG_FILE settings;
-        static_cast<FOLDER&>(settings) = kwel_test::folder_at(app_data);
-        settings.init("app", true);
-        ASSERT_TRUE(get_gui_skin().load(kwel_test::SHIPPED_SKIN, &settings, false, nullptr, nullptr));
+        ASSERT_TRUE(program_screen::load_shipped_skin("skin"));
         manager.reset();
         ASSERT_TRUE(open_headless_screen(WIDTH, HEIGHT));
         manager = std::make_unique<WM_PAGE_MANAGER>(5, -1);
@@ -252,21 +208,12 @@ class FinishTodayProgram : public SchedulePagesTest
     void start_and_settle()
     {
         log = home + "/stderr.txt";
-        program_process::PROGRAM_START s;
-        s.program = fs::canonical(PROGRAM).string();
-        s.argument = "continue_current_league";
-        s.home = home;
-        s.display = display_name;
-        s.log = log;
-        s.append_log = true;
-        s.noninteractive = true;
-        pid = program_process::start_program(s);
+        pid = program_process::start_logged_program(PROGRAM, "continue_current_league", home, display_name,
+                                                    log);
         ASSERT_GT(pid, 0);
         peer = XOpenDisplay(display_name.c_str());
         ASSERT_NE(peer, nullptr);
-        kwel_test::wait_until(
-            60000, [&] { return (window = program_process::find_window_named(peer, WINDOW_TITLE)) != 0; },
-            [] { usleep(50000); });
+        window = program_process::wait_for_window_named(peer, WINDOW_TITLE, 60000);
         ASSERT_NE(0u, window);
         ASSERT_TRUE(wait_for_quiet(1000, 60000)) << "the first page did not settle\n" << kwel_test::read_file(log);
     }
@@ -279,13 +226,13 @@ class FinishTodayProgram : public SchedulePagesTest
         const RECT all{0, 0, WIDTH, HEIGHT};
         std::vector<unsigned long> last = grab_rect(peer, window, all);
         auto since = clock_type::now();
-        double cpu_since = process_cpu_seconds(pid);
+        double cpu_since = program_process::cpu_seconds(pid);
         return wait_for(ms,
                         [&]
                         {
                             usleep(50000);
                             std::vector<unsigned long> now = grab_rect(peer, window, all);
-                            const double cpu = process_cpu_seconds(pid);
+                            const double cpu = program_process::cpu_seconds(pid);
                             // Two clock ticks: the rest's own wake-ups and the pixels read back.
                             if (now != last || now.empty() || cpu - cpu_since > 0.025)
                             {
@@ -355,16 +302,17 @@ TEST_F(FinishTodayProgram, ADayTakesItsProcessorTimeAndLittleMore)
         // The pointer rests on the button, as a user's does between two days.
         kwel_test::send_motion(peer, window, finish.x, finish.y);
         ASSERT_TRUE(wait_for_quiet(300, 20000));
-        const double idle_from = process_cpu_seconds(pid);
+        const double idle_from = program_process::cpu_seconds(pid);
         usleep(1000000);
-        EXPECT_LT(process_cpu_seconds(pid) - idle_from, 0.1) << "the resting window spends processor time";
+        EXPECT_LT(program_process::cpu_seconds(pid) - idle_from, 0.1)
+            << "the resting window spends processor time";
         const std::vector<unsigned long> date_before = grab_rect(peer, window, date_line);
         // Pressed, then let go once the press had a frame: the day starts at the release.
         kwel_test::send_x_button_event(peer, window, ButtonPress, 1, finish.x, finish.y);
         XFlush(peer);
         usleep(200000);
         std::vector<unsigned long> last = areas();
-        const double cpu_before = process_cpu_seconds(pid);
+        const double cpu_before = program_process::cpu_seconds(pid);
         const auto released = clock_type::now();
         kwel_test::send_x_button_event(peer, window, ButtonRelease, 1, finish.x, finish.y);
         XFlush(peer);
@@ -386,7 +334,7 @@ TEST_F(FinishTodayProgram, ADayTakesItsProcessorTimeAndLittleMore)
             usleep(10000);
         }
         const double settled = std::chrono::duration<double>(last_change - released).count();
-        const double cpu = process_cpu_seconds(pid) - cpu_before;
+        const double cpu = program_process::cpu_seconds(pid) - cpu_before;
         std::printf("day %d: settled %.3f s after the release, %.3f s of processor time\n", day, settled, cpu);
         // It once settled 1.3 s after the release for 0.1 s of work, in a turn of the
         // main loop's one-second rest; what is left here is the frames on a loaded

@@ -44,8 +44,7 @@ using RGB = kwel_test::X_RGB;
 
 RGB pixel_at(Display* display, Window window, int x, int y)
 {
-    const std::vector<RGB> one = kwel_test::grab_window_rgb(display, window, x, y, 1, 1);
-    return one.empty() ? RGB{} : one[0];
+    return kwel_test::grab_window_pixel(display, window, x, y);
 }
 
 bool same(const RGB& a, const RGB& b)
@@ -98,25 +97,13 @@ class ShellProgram : public ::testing::Test
     pid_t start(const char* argument)
     {
         log = home + "/stderr.txt";
-        program_process::PROGRAM_START s;
-        s.program = fs::canonical(PROGRAM).string();
-        s.argument = argument;
-        s.home = home;
-        s.display = display_name;
-        s.log = log;
-        s.append_log = true;
-        s.noninteractive = true;
-        return program_process::start_program(s);
+        return program_process::start_logged_program(PROGRAM, argument, home, display_name, log);
     }
 
     // The window, once the start screen's version label's corner shows (the splash has gone).
     Window wait_for_window(Display* peer)
     {
-        Window window = 0;
-        kwel_test::wait_until(
-            60000, [&] { return (window = program_process::find_window_named(peer, WINDOW_TITLE)) != 0; },
-            [] { usleep(50000); });
-        return window;
+        return program_process::wait_for_window_named(peer, WINDOW_TITLE, 60000);
     }
 
     void expect_exit_status_0(pid_t pid)
