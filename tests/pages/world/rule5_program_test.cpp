@@ -450,7 +450,11 @@ TEST_F(Rule5Program, AManagerDraftsAnEligiblePlayerByHandAndTheDayPlaysOn)
     const RECT screen{0, 0, WIDTH, HEIGHT};
     const std::vector<unsigned long> date_before = grab_rect(peer, window, date_line);
     // "Finish Today" stops on the draft: its notice, whose OK opens the Rule 5 page.
+    const std::vector<unsigned long> schedule_shown = grab_rect(peer, window, screen);
     send_click(peer, window, finish);
+    ASSERT_TRUE(wait_for(60000, [&] { return grab_rect(peer, window, screen) != schedule_shown; }))
+        << "Finish Today showed nothing\n"
+        << kwel_test::read_file(log);
     ASSERT_TRUE(quiet(screen, 8, 60000));
     save_picture(peer, window, "1_notice.ppm");
     kwel_test::send_program_key(peer, window, XK_Return, 0, 60000, 60000);
