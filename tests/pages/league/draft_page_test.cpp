@@ -24,6 +24,7 @@
 #include "model/world/world.h"
 #include "pages/league/draft_page.h"
 #include "pages/league/draft_page_commands.h"
+#include "pages/list_panels/player_list_panel.h"
 #include "platform/message.h"
 #include "tests/pages/league/league_page_fixture.h"
 
@@ -466,5 +467,217 @@ TEST_F(DraftPageTest, SevenClubsTakeFourOrderRowsAndTheDraftIsNamedOnEachTab)
         EXPECT_TRUE(rows[i - 1].first < rows[i].first ||
                     (rows[i - 1].first == rows[i].first && rows[i - 1].second < rows[i].second))
             << rows[i - 1].first << " before " << rows[i].first;
+}
+} // namespace
+
+namespace
+{
+// The button text of a grid cell, or "<none>".
+std::string button_text(WM_SCREEN_OBJECT* cell)
+{
+    auto* button = dynamic_cast<WM_BUTTON*>(cell);
+    return button != nullptr ? std::string(button->get_text()) : "<none>";
+}
+// Whether any button under the object reads the text.
+bool shows_button(WM_SCREEN_OBJECT* object, const std::string& text)
+{
+    std::vector<WM_SCREEN_OBJECT*> all;
+    DraftPageTest::collect_all(object, all);
+    for (WM_SCREEN_OBJECT* o : all)
+        if (button_text(o) == text)
+            return true;
+    return false;
+}
+// The grid of a details box whose row reads the label in its first column.
+WM_GRID* find_grid_with_row(WM_SCREEN_OBJECT* frame, int32_t row, const std::string& label)
+{
+    std::vector<WM_SCREEN_OBJECT*> all;
+    DraftPageTest::collect_all(frame, all);
+    for (WM_SCREEN_OBJECT* o : all)
+        if (auto* grid = dynamic_cast<WM_GRID*>(o))
+            if (grid->get_row(row) != nullptr && DraftPageTest::text_of(grid->get_cell(0, row)) == label)
+                return grid;
+    return nullptr;
+}
+
+TEST_F(DraftPageTest, TheBoardRulesAndProtectionTabsShowTheirEdgeCases)
+{
+    struct CASE
+    {
+        const char* what;
+        void (*check)(DraftPageTest&);
+    };
+    const CASE cases[] = {
+        {"ratings shown as none put Unprotect under Overall",
+         [](DraftPageTest& t)
+         {
+             t.league->next_draft_type = 2;
+             t.league->rules_protected_players = 25;
+             t.hitter(0, 0)->draft_protected = 1;
+             t.database->world->overall_rating_display = 2;
+             DRAFT_PAGE* page = t.open(DRAFT_PAGE::TAB_PROTECTION);
+             WM_GRID* grid = find_grid_titled(page->panel_frame, "Player");
+             ASSERT_NE(grid, nullptr);
+             EXPECT_EQ(label_text(grid->get_cell(4, 0)), "Overall");
+             EXPECT_EQ(button_text(grid->get_cell(4, 1)), "Unprotect");
+             EXPECT_EQ(grid->get_cell(6, 1), nullptr);
+         }},
+        {"the league-wide scout with scouting on shows dashes",
+         [](DraftPageTest& t)
+         {
+             t.league->next_draft_type = 2;
+             t.league->rules_protected_players = 25;
+             t.hitter(0, 0)->draft_protected = 1;
+             t.database->world->overall_rating_display = 1;
+             t.database->world->complete_scouting_system = 1;
+             PLAYER_LIST_PANEL::page_scout_id = -1;
+             DRAFT_PAGE* page = t.open(DRAFT_PAGE::TAB_PROTECTION);
+             WM_GRID* grid = find_grid_titled(page->panel_frame, "Player");
+             ASSERT_NE(grid, nullptr);
+             EXPECT_EQ(label_text(grid->get_cell(4, 1)), "-");
+             EXPECT_EQ(label_text(grid->get_cell(5, 1)), "-");
+             EXPECT_EQ(button_text(grid->get_cell(6, 1)), "Unprotect");
+         }},
+        {"a full list refuses a further drop and counts 25 of 25",
+         [](DraftPageTest& t)
+         {
+             t.league->next_draft_type = 2;
+             t.league->rules_protected_players = 25;
+             t.clubs[0]->build_organization_player_list();
+             std::vector<PLAYER*> players;
+             for (int32_t i = 0; i < t.clubs[0]->player_list.count; ++i)
+                 players.push_back(static_cast<PLAYER*>(t.clubs[0]->player_list.items[i]));
+             ASSERT_GE(players.size(), 26u);
+             for (size_t i = 0; i < 25; ++i)
+                 players[i]->draft_protected = 1;
+             DRAFT_PAGE* page = t.open(DRAFT_PAGE::TAB_PROTECTION);
+             ASSERT_NE(page->protected_players_box, nullptr);
+             WM_SCREEN_OBJECT dragged{false};
+             const DROP_SCENE scene{page, DRAFT_PAGE::PAGE_ID, nullptr};
+             EXPECT_FALSE(
+                 dispatch_drop(scene, &dragged, page->protected_players_box, 5, 5, players[25]->id, 0).rebuild);
+             EXPECT_EQ(players[25]->draft_protected, 0);
+             EXPECT_EQ(t.clubs[0]->count_protected_players(), 25);
+             EXPECT_TRUE(grid_shows(page->panel_frame, "25 players protected. Maximum is 25!"));
+         }},
+        {"a submitted list keeps its players without Unprotect or bottom buttons",
+         [](DraftPageTest& t)
+         {
+             t.league->next_draft_type = 2;
+             t.league->rules_protected_players = 25;
+             PLAYER* kept = t.hitter(0, 0);
+             kept->draft_protected = 1;
+             t.clubs[0]->protection_list_submitted = 1;
+             DRAFT_PAGE* page = t.open(DRAFT_PAGE::TAB_PROTECTION);
+             WM_GRID* grid = find_grid_titled(page->panel_frame, "Player");
+             ASSERT_NE(grid, nullptr);
+             EXPECT_EQ(button_text(grid->get_cell(0, 1)), kept->get_full_name(false).c_str());
+             EXPECT_FALSE(shows_button(page->panel_frame, "Unprotect"));
+             EXPECT_EQ(page->panel_frame->bottom_objects.count, 0);
+             EXPECT_TRUE(grid_shows(page->panel_frame, "1 players protected. Maximum is 25!"));
+         }},
+        {"no club selected: an empty grid, no roster and no bottom buttons",
+         [](DraftPageTest& t)
+         {
+             t.league->next_draft_type = 2;
+             t.league->rules_protected_players = 25;
+             t.hitter(0, 0)->draft_protected = 1;
+             t.user->team_id = 0;
+             DRAFT_PAGE* page = t.open(DRAFT_PAGE::TAB_PROTECTION);
+             EXPECT_EQ(page->selected_team_id, 0);
+             EXPECT_EQ(page->roster_panel, nullptr);
+             EXPECT_EQ(page->panel_frame->bottom_objects.count, 0);
+             EXPECT_TRUE(shows_label(page->panel_frame, " Protected Players (Drag & Drop Players below to protect)"));
+             EXPECT_FALSE(grid_shows(page->panel_frame, "Player"));
+             EXPECT_FALSE(shows_button(page->panel_frame, "Unprotect"));
+         }},
+        {"two expansion clubs take one order row",
+         [](DraftPageTest& t)
+         {
+             t.league->next_draft_type = 2;
+             t.clubs[5]->expansion_team = 1;
+             t.clubs[6]->expansion_team = 1;
+             t.draft().type = 2;
+             t.draft().set_up_order();
+             DRAFT_PAGE* page = t.open(DRAFT_PAGE::TAB_RULES);
+             WM_GRID* order = find_grid_titled(page->panel_frame, "Draft Order in Round 1");
+             ASSERT_NE(order, nullptr);
+             EXPECT_EQ(label_text(order->get_cell(0, 1)), "1) ");
+             EXPECT_EQ(label_text(order->get_cell(3, 1)), "2) ");
+             EXPECT_EQ(order->get_row(2), nullptr);
+         }},
+        {"Team Info counts a starter under Starting Pitcher",
+         [](DraftPageTest& t)
+         {
+             t.put_on_the_clock(t.clubs[0]);
+             DRAFT_PAGE* page = t.open(DRAFT_PAGE::TAB_BOARD);
+             WM_GRID* info = find_grid_with_row(page->panel_frame, 1, "Total Players");
+             ASSERT_NE(info, nullptr);
+             // The fixture club has five starters among its thirteen pitchers.
+             ASSERT_NE(info->get_row(11), nullptr);
+             EXPECT_EQ(label_text(info->get_cell(0, 11)), "Starting Pitcher");
+             EXPECT_EQ(label_text(info->get_cell(1, 11)), "5 (5)");
+             EXPECT_FALSE(grid_shows(info, "Pitcher"));
+         }},
+        {"the card of an inaugural pick has nine rows and no Out of",
+         [](DraftPageTest& t)
+         {
+             t.put_on_the_clock(t.clubs[0]);
+             DRAFT_PAGE* page = t.open(DRAFT_PAGE::TAB_BOARD, t.free_players[2]->id);
+             WM_GRID* card = find_grid_with_row(page->panel_frame, 8, "Position");
+             ASSERT_NE(card, nullptr);
+             EXPECT_EQ(card->get_row(9), nullptr);
+             EXPECT_FALSE(grid_shows(page->panel_frame, "Out of"));
+         }},
+        {"the card of a first-year pick says where he comes out of",
+         [](DraftPageTest& t)
+         {
+             t.league->next_draft_type = 0;
+             DRAFT& d = t.league->draft;
+             d.type = 0;
+             d.league_id = 1;
+             d.rounds = 3;
+             d.set_up_order();
+             d.find_pick(d.current_pick, d.current_round)->team_id = t.clubs[0]->team_id;
+             t.free_players[2]->college = 1;
+             t.free_players[3]->college = 0;
+             const struct
+             {
+                 PLAYER* player;
+                 const char* out_of;
+             } rows[] = {{t.free_players[2], "College"}, {t.free_players[3], "Highschool"}};
+             for (const auto& row : rows)
+             {
+                 DRAFT_PAGE* page = t.open(DRAFT_PAGE::TAB_BOARD, row.player->id);
+                 WM_GRID* card = find_grid_with_row(page->panel_frame, 9, "Out of");
+                 ASSERT_NE(card, nullptr) << row.out_of;
+                 EXPECT_EQ(label_text(card->get_cell(1, 9)), row.out_of);
+             }
+         }},
+    };
+    // Each case starts from the fixture's inaugural draft again.
+    const int32_t scout = PLAYER_LIST_PANEL::page_scout_id;
+    const uint8_t display = database->world->overall_rating_display;
+    const uint8_t scouting = database->world->complete_scouting_system;
+    for (const CASE& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        c.check(*this);
+        PLAYER_LIST_PANEL::page_scout_id = scout;
+        database->world->overall_rating_display = display;
+        database->world->complete_scouting_system = scouting;
+        league->next_draft_type = 1;
+        user->team_id = clubs[0]->team_id;
+        for (TEAM* club : clubs)
+        {
+            club->protection_list_submitted = 0;
+            club->expansion_team = 0;
+            club->build_organization_player_list();
+            for (int32_t i = 0; i < club->player_list.count; ++i)
+                static_cast<PLAYER*>(club->player_list.items[i])->draft_protected = 0;
+        }
+        draft().type = 1;
+        draft().set_up_order();
+    }
 }
 } // namespace
