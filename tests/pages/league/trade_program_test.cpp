@@ -5,7 +5,10 @@
 // its enabled look (read back against the same deal drawn headless); "Submit Offer",
 // the box's OK, then the Game menu's "Save Game" and "Quit" ("Yes") leave trades.dat
 // holding the submitted deal of exactly those two players. Started again on "Pending
-// Trades", the window shows the deal's row as the tab draws it headless. Every point and
+// Trades", the window shows the deal's row as the tab draws it headless; the play menu's
+// "Auto-Play until next Week" then runs the days until the other club has answered, and
+// "Save Game" and "Quit" leave the deal answered and the other club's letter about it
+// in the manager's mail. Every point and
 // every expected pixel comes from the same pages built headless; every wait polls the
 // window's pixels with a time-out.
 #include <gtest/gtest.h>
@@ -42,7 +45,10 @@
 #include "pages/league/transactions_texts.h"
 #include "gui/core/wm_script.h"
 #include "pages/list_panels/small_player_list_panel.h"
+#include "model/mail/mail_message.h"
 #include "pages/schedule/schedule_page_commands.h"
+#include "pages/schedule/sim_page.h"
+#include "pages/shell/shell_pages.h"
 #include "pages/shell/main_menu_commands.h"
 #include "pages/shell/main_menu_model.h"
 #include "platform/image_cache.h"
@@ -177,8 +183,12 @@ class TradeProgram : public SchedulePagesTest
         saved_games = home + "/.Vornworks/VORN Baseball 9/config/saved_games";
         fs::create_directories(saved_games);
         SchedulePagesTest::SetUp();
+        // Nothing his settings could stop a run of days for (an injury to one of his
+        // players would stop it at a chance game and hold the menus behind its box).
         human->notify_personal_message = 0;
         human->notify_trade_proposal = 0;
+        human->stop_on_injury = 0;
+        human->stop_on_day_to_day_injury = 0;
         // His club is run by him, as a manager appointed in the program leaves it: the
         // other club's answer is a letter to him.
         if (TEAM* club = database->get_team(human->team_id))
@@ -316,6 +326,33 @@ class TradeProgram : public SchedulePagesTest
         quit_line = menu_line(MENU_GAME, MAIN_MENU_QUIT);
         ASSERT_GT(trade_line.y, 0);
         ASSERT_GT(save_line.y, 0);
+        // The play menu's "Auto-Play until next Week", its left end as drawn open (the
+        // width of the menu's longest line leaves that alone).
+        WM_MENU* play = upper_area_page->menus[MENU_PLAY];
+        ASSERT_NE(play, nullptr);
+        play_menu = centre_of(play);
+        play->open_at_once();
+        for (int32_t row = 0; row < 40; ++row)
+            if (WM_BUTTON* line = play->popup_menu->get_item(row); line != nullptr && line->user_data_1 == AUTO_PLAY_TO_MONDAY)
+            {
+                week_line = {line->x + 20, line->y + line->height / 2};
+                week_rect = rect_of(line);
+                week_rect.width = std::min(week_rect.width, 80);
+            }
+        manager->draw_dirty_rectangles();
+        week_pixels = headless_rect(week_rect);
+        play->close_at_once();
+        ASSERT_GT(week_line.y, 0);
+        // The simulation page's "Stop Auto-Play" as it is drawn while a run goes on.
+        enable_shell_menus(false);
+        new SIM_PAGE(AUTO_PLAY_TO_MONDAY, 0, database->world->date);
+        manager->show_area(AREA_CONTENT);
+        auto* sim = dynamic_cast<SIM_PAGE*>(WM_PAGE_BASE::get_current_page());
+        ASSERT_NE(sim, nullptr);
+        manager->draw_dirty_rectangles();
+        stop_rect = rect_of(sim->stop_button);
+        stop_pixels = headless_rect(stop_rect);
+        enable_shell_menus(true);
 
         new P(8, 0, 0);
         auto* page = show_content<P>();
@@ -497,15 +534,46 @@ class TradeProgram : public SchedulePagesTest
                         });
     }
 
+    // Opens the play menu: clicked until its "Auto-Play until next Week" line shows as
+    // drawn headless (a click on a menu left open closes it).
+    bool open_play_menu(Display* peer, Window window)
+    {
+        for (int attempt = 0; attempt < 3; ++attempt)
+        {
+            send_click(peer, window, play_menu);
+            if (wait_for(4000, [&] { return grab_rect(peer, window, week_rect) == week_pixels; }))
+                return true;
+        }
+        return false;
+    }
+    // "Auto-Play until next Week": the simulation page shows, then hands back; whether
+    // the run ended within the time.
+    bool auto_play_week(Display* peer, Window window)
+    {
+        if (!open_play_menu(peer, window))
+            return false;
+        send_click(peer, window, week_line);
+        const auto simulating = [&] { return grab_rect(peer, window, stop_rect) == stop_pixels; };
+        if (!wait_for(20000, simulating))
+            return false;
+        int apart = 0;
+        return wait_for(240000,
+                        [&]
+                        {
+                            apart = simulating() ? 0 : apart + 1;
+                            return apart >= 15;
+                        });
+    }
+
     bool shop_mode = false;
     POINT drop_box;
     RECT first_row, drop_box_rect;
     std::vector<unsigned long> first_row_pixels;
     std::string display_name, home, log;
     POINT trade_line, league_menu, game_menu, save_line, quit_line, yes, league_box, team_box, league_item, team_item,
-        own_name, their_name, drop_left, drop_right, submit_point, ok_point;
-    RECT submit_rect;
-    std::vector<unsigned long> disabled_submit, enabled_submit;
+        own_name, their_name, drop_left, drop_right, submit_point, ok_point, play_menu, week_line;
+    RECT submit_rect, week_rect, stop_rect;
+    std::vector<unsigned long> disabled_submit, enabled_submit, week_pixels, stop_pixels;
     int32_t other_team = 0, own_player = 0, their_player = 0;
 };
 
@@ -571,6 +639,7 @@ TEST_F(TradeProgram, ADealBuiltByDragsIsSubmittedAndSaved)
     EXPECT_EQ(output.find("runtime error"), std::string::npos) << output;
 
     // The saved game holds the submitted deal of those two players.
+    const int32_t human_id = human->id;
     reset_databases();
     database = new DATABASE("schedule.lg");
     db = database;
@@ -584,6 +653,8 @@ TEST_F(TradeProgram, ADealBuiltByDragsIsSubmittedAndSaved)
     EXPECT_EQ(submitted->team_ids[1], other_team);
     EXPECT_EQ(submitted->player_ids[0][0], own_player);
     EXPECT_EQ(submitted->player_ids[1][0], their_player);
+    EXPECT_EQ(submitted->answered, 0);
+    const int32_t deal_id = submitted->id;
     // The reloaded game's "Pending Trades" lists it with both sides' offers.
     new P(12, 0, 0);
     auto* pending = show_content<P>();
@@ -635,17 +706,61 @@ TEST_F(TradeProgram, ADealBuiltByDragsIsSubmittedAndSaved)
     EXPECT_TRUE(wait_for(60000, [&] { return grab_rect(peer, second, pending_row) == pending_pixels; }))
         << "the restarted window's \"Pending Trades\" does not show the deal's row\n"
         << kwel_test::read_file(log);
-    XCloseDisplay(peer);
-    kill(again, SIGTERM);
+    // A week of days: the other club answers a deal of one player each on its second
+    // day. Then save and quit.
+    ASSERT_TRUE(wait_for_quiet(peer, second, screen, 6, 30000));
+    EXPECT_TRUE(auto_play_week(peer, second)) << "the week's auto-play did not run to its end\n"
+                                              << kwel_test::read_file(log);
+    EXPECT_TRUE(wait_for_quiet(peer, second, screen, 6, 30000));
+    send_click(peer, second, game_menu);
+    usleep(600000);
+    send_click(peer, second, save_line);
+    EXPECT_TRUE(wait_for_quiet(peer, second, screen, 10, 60000));
+    send_click(peer, second, game_menu);
+    usleep(600000);
+    send_click(peer, second, quit_line);
+    EXPECT_TRUE(wait_for_quiet(peer, second, screen, 6, 30000));
+    send_click(peer, second, yes);
     status = program_process::wait_for_exit(again, 60000);
     if (status == -1)
     {
         kill(again, SIGKILL);
         waitpid(again, nullptr, 0);
     }
+    XCloseDisplay(peer);
     const std::string second_output = kwel_test::read_file(log);
+    ASSERT_NE(status, -1) << "the program did not quit after the week\n" << second_output;
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << second_output;
     EXPECT_EQ(second_output.find("Sanitizer"), std::string::npos) << second_output;
     EXPECT_EQ(second_output.find("runtime error"), std::string::npos) << second_output;
+
+    // The game saved after the week: the deal answered, the other club's letter about it
+    // in the manager's mail.
+    manager->close_all_dialogs(true);
+    reset_databases();
+    database = new DATABASE("schedule.lg");
+    db = database;
+    ASSERT_TRUE(database->open_database()) << (hooks.errors.empty() ? "" : hooks.errors.back());
+    submitted = nullptr;
+    for (int32_t i = 0; i < database->trades.count; ++i)
+        if (auto* t = static_cast<const TRADE*>(database->trades.items[i]); t != nullptr && t->id == deal_id)
+            submitted = t;
+    ASSERT_NE(submitted, nullptr) << second_output;
+    EXPECT_FALSE(submitted->deleted);
+    EXPECT_EQ(submitted->answered, 1) << "the other club has not answered the offer";
+    // The other club's letter about that deal, in the manager's mail.
+    const MAIL_MESSAGE* letter = nullptr;
+    for (int32_t i = 0; i < database->messages.count; ++i)
+        if (auto* m = static_cast<const MAIL_MESSAGE*>(database->messages.items[i]);
+            m != nullptr && !m->deleted && m->distribution == MAIL_DISTRIBUTION_PERSONAL &&
+            m->action_id == submitted->id && m->sender_type == SENDER_TYPE_TEAM)
+            letter = m;
+    ASSERT_NE(letter, nullptr) << "no letter about the deal in the saved game";
+    EXPECT_EQ(letter->owner_id, other_team);
+    EXPECT_EQ(letter->human_manager_id, human_id);
+    EXPECT_EQ(letter->category, NEWS_CATEGORY_TRANSACTIONS);
+    EXPECT_EQ(std::string(letter->subject.c_str()).rfind("Reaction to Trade Proposal from ", 0), 0u)
+        << letter->subject.c_str();
 }
 
 class ShopProgram : public TradeProgram
