@@ -22,6 +22,7 @@
 #include "model/players/player.h"
 #include "model/teams/team.h"
 #include "model/trades/trade.h"
+#include "model/trades/trade_strength_memory.h"
 #include "model/world/league.h"
 #include "model/world/world.h"
 #include "pages/league/league_transactions_page.h"
@@ -66,6 +67,22 @@ bool may_trade_across(const LEAGUE* league)
 {
     return league != nullptr && !league->deleted && league->rules_trading && league->rules_trades_other_leagues;
 }
+
+// Keeps the strengths each organisation could field before any deal while one fielding
+// runs: nothing trades during it, so every candidate deal of a club starts from the same
+// three ratings, and only the "after" side needs rating per deal.
+class FIELDING_STRENGTH_MEMORY
+{
+  public:
+    FIELDING_STRENGTH_MEMORY() : before(install_trade_strength_memory(&memory)) {}
+    ~FIELDING_STRENGTH_MEMORY() { install_trade_strength_memory(before); }
+    FIELDING_STRENGTH_MEMORY(const FIELDING_STRENGTH_MEMORY&) = delete;
+    FIELDING_STRENGTH_MEMORY& operator=(const FIELDING_STRENGTH_MEMORY&) = delete;
+
+  private:
+    TRADE_STRENGTH_MEMORY memory;
+    TRADE_STRENGTH_MEMORY* before;
+};
 
 void add_picture(WM_SCREEN_OBJECT* parent, int16_t x, int16_t y, PLAYER* p)
 {
@@ -133,6 +150,7 @@ std::vector<int32_t> field_shop_offers(int32_t player_id, const TEAM* own, bool 
     if (with_progress)
         APP_FRAMEWORK::show_progress_bar("Please wait...", "Fielding Offers...", static_cast<int32_t>(candidates.size()),
                                          false);
+    const lsti::FIELDING_STRENGTH_MEMORY strengths_before_any_deal;
     for (TEAM* candidate : candidates)
     {
         TRADE trade(own->team_id, candidate->team_id);

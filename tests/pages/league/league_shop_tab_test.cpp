@@ -3,9 +3,12 @@
 // offers forgotten by a new day, and "Trade" opening the trade screen on the exchange.
 #include "tests/pages/league/league_page_fixture.h"
 
+#include <cmath>
+
 #include "model/people/human_manager.h"
 #include "model/players/player.h"
 #include "model/trades/trade.h"
+#include "model/trades/trade_strength_memory.h"
 #include "pages/league/league_transactions_page.h"
 #include "pages/league/shop_offers.h"
 #include "pages/team/team_page_settings.h"
@@ -137,6 +140,65 @@ TEST_F(ShopTab, TheValueWindowAndTheOffersPerOrganisation)
     for (size_t i = 1; i < offers.size(); ++i)
         EXPECT_GT(database->get_player(offers[i - 1])->values.career_value,
                   database->get_player(offers[i])->values.career_value);
+}
+
+// The offers by the plain rule: every deal judged from scratch, each club's strength
+// before the deal rated again for every candidate.
+std::vector<int32_t> field_by_plain_rule(const PLAYER& shopped, const TEAM* own)
+{
+    std::vector<int32_t> out;
+    const int32_t v = get_shop_value(shopped);
+    for (TEAM* candidate : list_shop_candidates(own))
+    {
+        int32_t made = 0;
+        for (PLAYER* p : list_organization_by_career(candidate))
+        {
+            const int32_t u = get_shop_value(*p);
+            if (u <= std::llround(v * 0.8) || u >= std::llround(v * 1.3))
+                continue;
+            TRADE t(own->team_id, candidate->team_id);
+            if (!t.add_player(shopped.id) || !t.add_player(p->id) || !t.check_allowed(false))
+                continue;
+            if (t.evaluate(0) < -1 || t.evaluate(1) <= 0)
+                continue;
+            out.push_back(p->id);
+            if (++made >= 5)
+                break;
+        }
+    }
+    return out;
+}
+
+TEST_F(ShopTab, FieldingGivesThePlainRulesOffersAndLeavesAnOuterStrengthMemoryAlone)
+{
+    PLAYER* shopped = hitter(0, 0);
+    shopped->age = 30;
+    set_value(shopped, 60);
+    // Every other club spread over the window and both sides of it, careers mixed so
+    // that the order of judging is not the order of the roster.
+    for (int32_t k = 0; k < 13; ++k)
+    {
+        PLAYER* p = hitter(1, k);
+        p->age = 30;
+        set_value(p, static_cast<int16_t>(40 + (k * 7 + 5) % 50));
+        p->values.talent_value = 0;
+        p->values.career_value = static_cast<int16_t>((k * 11 + 3) % 17);
+    }
+    const std::vector<int32_t> plain = field_by_plain_rule(*shopped, teams[0]);
+    ASSERT_FALSE(plain.empty());
+
+    // A memory someone else installed holds strengths of another moment: the fielding
+    // must neither read them nor leave its own behind.
+    TRADE_STRENGTH_MEMORY outer;
+    for (TEAM* team : teams)
+        outer.store(team->team_id, {100000, 100000, 100000});
+    TRADE_STRENGTH_MEMORY* before = install_trade_strength_memory(&outer);
+    const std::vector<int32_t> fielded = field_shop_offers(shopped->id, teams[0], false);
+    EXPECT_EQ(installed_trade_strength_memory(), &outer);
+    install_trade_strength_memory(before);
+    EXPECT_EQ(fielded, plain);
+    EXPECT_EQ(field_shop_offers(shopped->id, teams[0], false), plain);
+    EXPECT_EQ(installed_trade_strength_memory(), before);
 }
 
 TEST_F(ShopTab, OrganisationsOfAnotherLeagueAnswerOnlyWhenBothLeaguesTradeAcross)
