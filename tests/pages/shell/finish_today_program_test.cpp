@@ -94,10 +94,13 @@ class FinishTodayProgram : public SchedulePagesTest
         fs::create_directories(saved_games);
         SchedulePagesTest::SetUp();
         // Into the regular season with the manager of a club who asked for no notices:
-        // his club plays, and nothing of the day asks for him.
+        // his club plays, and nothing of the day asks for him (an injury to one of his
+        // players would otherwise stop the day behind its box).
         simulate_until(make_date(2, 4, 2010));
         human->notify_personal_message = 0;
         human->notify_trade_proposal = 0;
+        human->stop_on_injury = 0;
+        human->stop_on_day_to_day_injury = 0;
         ASSERT_TRUE(database->save_database(false)) << (hooks.errors.empty() ? "" : hooks.errors.back());
         PAGE_LINK schedule;
         schedule.page_id = SCHEDULE_PAGE;
