@@ -21,6 +21,7 @@
 #include "text/templates_engine.h"
 #include "util/baseball_code_texts.h"
 #include "util/number_texts.h"
+#include "util/file_operations.h"
 #include "util/open_game.h"
 #include "util/tagged_text.h"
 
@@ -383,6 +384,12 @@ KWEL_STRING get_box_score_file_name(int32_t game_id)
     char name[48];
     std::snprintf(name, sizeof name, "game_box_%d.html", static_cast<int>(game_id));
     return KWEL_STRING(name);
+}
+
+bool is_box_score_kept(int32_t game_id)
+{
+    const FOLDER* folder = get_open_game_folder(OPEN_GAME_FOLDER_HTML_BOX_SCORES);
+    return folder != nullptr && does_file_exist(get_box_score_file_name(game_id).c_str(), *folder);
 }
 
 void make_box_score_file(const char* file_name, const FOLDER& folder, GAME* game)

@@ -16,3 +16,6 @@ void make_box_score_file(const char* file_name, const FOLDER& folder, GAME* game
 bool write_box_score_page(GAME* game);
 // "game_box_<id>.html".
 KWEL_STRING get_box_score_file_name(int32_t game_id);
+// Whether the game's box score was kept: the world keeps those of the games its setting
+// names, and pages link a box score only where one was kept.
+bool is_box_score_kept(int32_t game_id);

@@ -21,6 +21,7 @@
 #include "platform/ptrarray.h"
 #include "platform/translation.h"
 #include "reports/frame/report_page_frame.h"
+#include "reports/games/box_score_page.h"
 #include "reports/league/league_report_parts.h"
 #include "text/template_cache.h"
 #include "text/templates_engine.h"
@@ -460,10 +461,9 @@ DAY_GROUPS collect_games(int32_t league_id, const CALENDAR_DATE& date, const cha
 // names), so the site never links a page it does not hold.
 std::string make_game_links(TEMPLATES_ENGINE* links, int32_t game_id)
 {
-    const FOLDER* boxes = get_open_game_folder(OPEN_GAME_FOLDER_HTML_BOX_SCORES);
     const FOLDER* logs = get_open_game_folder(OPEN_GAME_FOLDER_TXT_LEAGUES);
     const std::string id = std::to_string(game_id);
-    const bool box = boxes != nullptr && does_file_exist(("game_box_" + id + ".html").c_str(), *boxes);
+    const bool box = is_box_score_kept(game_id);
     const bool log = logs != nullptr && does_file_exist(("log_" + id + ".txt").c_str(), *logs);
     if (box && log)
     {

@@ -102,10 +102,10 @@ void set_common(TEMPLATES_ENGINE* line, size_t rank, const PLAYER* player, const
     line->set_value("Score", short_to_string(score));
     // The box score is linked only where it was kept: the world keeps box scores of the
     // games its setting names.
-    const FOLDER* boxes = get_open_game_folder(OPEN_GAME_FOLDER_HTML_BOX_SCORES);
-    const KWEL_STRING box = get_box_score_file_name(game->game_id);
-    if (boxes != nullptr && does_file_exist(box.c_str(), *boxes))
-        line->set_value("Box_Link", (std::string("<a href=\"../box_scores/") + box.c_str() + "\">Box</a>").c_str());
+    if (is_box_score_kept(game->game_id))
+        line->set_value("Box_Link", (std::string("<a href=\"../box_scores/") +
+                                     get_box_score_file_name(game->game_id).c_str() + "\">Box</a>")
+                                        .c_str());
 }
 } // namespace league_top_game_performances_page_impl
 

@@ -17,9 +17,7 @@
 #include "text/templates_engine.h"
 #include "util/baseball_code_texts.h"
 #include "util/date_texts.h"
-#include "util/file_operations.h"
 #include "util/number_texts.h"
-#include "util/open_game.h"
 #include "util/rating_scales.h"
 #include "util/vocabulary_texts.h"
 
@@ -186,10 +184,9 @@ bool set_game_columns(TEMPLATES_ENGINE* row, int32_t game_id, int32_t team_id)
     result += ", " + std::to_string(own_runs) + "-" + std::to_string(other_runs);
     // The result links the game's box score only where one was written: the world keeps
     // box scores of the games its setting names, and a site never links a missing page.
-    const FOLDER* box_scores = get_open_game_folder(OPEN_GAME_FOLDER_HTML_BOX_SCORES);
-    const KWEL_STRING box_score = get_box_score_file_name(game_id);
-    if (box_scores != nullptr && does_file_exist(box_score.c_str(), *box_scores))
-        result = std::string("<a href=\"../box_scores/") + box_score.c_str() + "\">" + result + "</a>";
+    if (is_box_score_kept(game_id))
+        result = std::string("<a href=\"../box_scores/") + get_box_score_file_name(game_id).c_str() + "\">" + result +
+                 "</a>";
     row->set_value("Result", result.c_str());
     row->set_value("Comment", "");
     return true;
