@@ -178,7 +178,8 @@ WM_BUTTON* WM_FLOATING_MENU::add_item(const char* text, WM_CALLBACK cb, intptr_t
     button->focusable = false;
     if (!place_line(button, true))
         return nullptr;
-    fit_to_items();
+    if (!defer_fit)
+        fit_to_items();
     return button;
 }
 

@@ -64,6 +64,9 @@ class WM_FLOATING_MENU : public WM_DIALOG
 
     WM_GRID* grid = nullptr;
     int16_t line_count = 0;
+    // A list box fills its menu item by item and fits it once, when it is placed or
+    // opened: fitting after every item walks every line each time.
+    bool defer_fit = false;
     int16_t alternation_count = 0;
     int16_t first_visible_row = 0;
     int16_t last_visible_row = 0;

@@ -43,6 +43,8 @@ void WM_LIST_BOX::set_items(int16_t count, const char* const* texts, int16_t ini
     row_count = 0;
     refit_caption = wheel_armed = false;
     selected_index = reported_index = -1;
+    if (popup_menu != nullptr)
+        popup_menu->defer_fit = true;
     for (int16_t i = 0; texts != nullptr && i < count; ++i)
     {
         if (popup_menu == nullptr ||
@@ -70,7 +72,9 @@ WM_BUTTON* WM_LIST_BOX::add_item(const char* text, int32_t value)
     if (text == nullptr || popup_menu == nullptr)
         return nullptr;
     WM_BUTTON* row = popup_menu->add_item(text, row_callback, reinterpret_cast<intptr_t>(this), value, false);
-    place_floating_menu();
+    // A closed list is placed when it opens; only an open one must follow its rows now.
+    if (popup_menu->visible && popup_menu->is_in_top_level_list())
+        place_floating_menu();
     if (row == nullptr)
         return nullptr;
     if (selected_index == row_count)

@@ -29,6 +29,7 @@
 #include "app/framework/local_user.h"
 #include "app/framework/page_link_lists.h"
 #include "app/skin/shipped_skin.h"
+#include "tests/app/program_screen.h"
 #include "code/config_file.h"
 #include "common/test_files.h"
 #include "gui/app/message_box.h"
@@ -551,11 +552,23 @@ class TradeProgram : public SchedulePagesTest
     bool auto_play_week(Display* peer, Window window)
     {
         if (!open_play_menu(peer, window))
+        {
+            ADD_FAILURE() << "the play menu did not open";
+            program_screen::save_window_png(peer, window, WIDTH, HEIGHT, "/tmp/tradediag", "play_menu.png");
             return false;
+        }
+        // A short run can be over before a poll sees its page: a new date in the title
+        // area says it ran as well.
+        const RECT date_rect{WIDTH - 190, 28, 180, 16};
+        const std::vector<unsigned long> date_before = grab_rect(peer, window, date_rect);
         send_click(peer, window, week_line);
         const auto simulating = [&] { return grab_rect(peer, window, stop_rect) == stop_pixels; };
-        if (!wait_for(20000, simulating))
+        if (!wait_for(20000, [&] { return simulating() || grab_rect(peer, window, date_rect) != date_before; }))
+        {
+            ADD_FAILURE() << "the simulation page did not show";
+            program_screen::save_window_png(peer, window, WIDTH, HEIGHT, "/tmp/tradediag", "simulation.png");
             return false;
+        }
         int apart = 0;
         return wait_for(240000,
                         [&]
