@@ -24,6 +24,9 @@
 #include "model/world/world.h"
 #include "pages/league/draft_page.h"
 #include "pages/league/draft_page_commands.h"
+#include "pages/league/league_transactions_page.h"
+#include "model/teams/draft_list.h"
+#include "model/teams/team.h"
 #include "pages/list_panels/player_list_panel.h"
 #include "platform/message.h"
 #include "tests/pages/league/league_page_fixture.h"
@@ -679,5 +682,64 @@ TEST_F(DraftPageTest, TheBoardRulesAndProtectionTabsShowTheirEdgeCases)
         draft().type = 1;
         draft().set_up_order();
     }
+}
+} // namespace
+
+namespace
+{
+// A round's list as the club holds it: player ids by rank.
+std::vector<int32_t> listed(const TEAM* team, int32_t round)
+{
+    std::vector<std::pair<int32_t, int32_t>> ranked;
+    for (int32_t i = 0; i < team->draft_lists.count; ++i)
+        if (const auto* e = static_cast<const DRAFT_LIST*>(team->draft_lists.items[i]); e->list_key == round)
+            ranked.emplace_back(e->rank, e->player_id);
+    std::sort(ranked.begin(), ranked.end());
+    std::vector<int32_t> ids;
+    for (const auto& [rank, id] : ranked)
+        ids.push_back(id);
+    return ids;
+}
+
+TEST_F(DraftPageTest, AskingForEveryRoundListsTheDraftsSuggestionsAndTheClubsPicksFollowThem)
+{
+    league->start_fantasy_draft = 1;
+    league->show_draft_pool = true;
+    database->world->online_league_mode = 1;
+    put_on_the_clock(clubs[0]);
+    new LEAGUE_TRANSACTIONS_PAGE(5, 0, 0);
+    auto* page = static_cast<LEAGUE_TRANSACTIONS_PAGE*>(show());
+    ASSERT_EQ(page->shown_draft, &draft());
+    page->handle_page(nullptr, LEAGUE_TRANSACTIONS_PAGE::COMMAND_SUGGEST_ALL_ROUNDS, 0);
+
+    draft().build_pool();
+    std::vector<int32_t> pool;
+    for (int32_t i = 0; i < draft().pool.count; ++i)
+        pool.push_back(static_cast<PLAYER*>(draft().pool.items[i])->id);
+    for (int32_t round = 1; round <= draft().rounds; ++round)
+    {
+        SCOPED_TRACE(round);
+        std::vector<int32_t> ids = listed(clubs[0], round);
+        // Every pool player once, ranks without gaps: the whole suggestion list.
+        EXPECT_EQ(ids.size(), pool.size());
+        std::sort(ids.begin(), ids.end());
+        std::vector<int32_t> sorted_pool = pool;
+        std::sort(sorted_pool.begin(), sorted_pool.end());
+        EXPECT_EQ(ids, sorted_pool);
+    }
+    EXPECT_TRUE(listed(clubs[0], draft().rounds + 1).empty());
+    EXPECT_TRUE(listed(clubs[1], 1).empty()) << "only the asking club's lists are filled";
+
+    // The club's pick goes to its first listed player still free: another club takes
+    // that one first.
+    const std::vector<int32_t> first_round = listed(clubs[0], 1);
+    ASSERT_GE(first_round.size(), 2u);
+    PLAYER* taken = database->get_player(first_round[0]);
+    put_on_the_clock(clubs[1]);
+    draft().assign_player(taken);
+    EXPECT_EQ(taken->organization_id, clubs[1]->team_id);
+    put_on_the_clock(clubs[0]);
+    draft().make_computer_pick();
+    EXPECT_EQ(database->get_player(first_round[1])->organization_id, clubs[0]->team_id);
 }
 } // namespace

@@ -144,7 +144,7 @@ TEST_F(ShopTab, TheValueWindowAndTheOffersPerOrganisation)
 
 // The offers by the plain rule: every deal judged from scratch, each club's strength
 // before the deal rated again for every candidate.
-std::vector<int32_t> field_by_plain_rule(const PLAYER& shopped, const TEAM* own)
+std::vector<int32_t> field_by_plain_rule(const PLAYER& shopped, const TEAM* own, int32_t cap = 5)
 {
     std::vector<int32_t> out;
     const int32_t v = get_shop_value(shopped);
@@ -162,7 +162,7 @@ std::vector<int32_t> field_by_plain_rule(const PLAYER& shopped, const TEAM* own)
             if (t.evaluate(0) < -1 || t.evaluate(1) <= 0)
                 continue;
             out.push_back(p->id);
-            if (++made >= 5)
+            if (++made >= cap)
                 break;
         }
     }
@@ -199,6 +199,42 @@ TEST_F(ShopTab, FieldingGivesThePlainRulesOffersAndLeavesAnOuterStrengthMemoryAl
     EXPECT_EQ(fielded, plain);
     EXPECT_EQ(field_shop_offers(shopped->id, teams[0], false), plain);
     EXPECT_EQ(installed_trade_strength_memory(), before);
+}
+
+TEST_F(ShopTab, AnOrganisationMakesAtMostFiveOffersTheFirstFiveByCareer)
+{
+    // The good young catcher of the first test, whom a club with a weak bench needs...
+    PLAYER* shopped = hitter(0, 0);
+    shopped->age = 25;
+    set_value(shopped, 40, 150);
+    set_value(hitter(0, 9), 150);
+    shopped->values.talent_value = 60;
+    // ...and a club whose every regular is worth him from the top of the window.
+    for (int32_t k = 0; k < 9; ++k)
+    {
+        PLAYER* p = hitter(1, k);
+        p->age = 30;
+        set_value(p, static_cast<int16_t>(77 - k / 6));
+        p->values.talent_value = 0;
+        p->values.career_value = static_cast<int16_t>(20 + (k * 5) % 9);
+    }
+    for (int32_t k = 9; k < 13; ++k)
+    {
+        set_value(hitter(1, k), 10);
+        hitter(1, k)->values.career_value = 1;
+    }
+    const auto from_club = [&](const std::vector<int32_t>& ids)
+    {
+        std::vector<int32_t> out;
+        for (int32_t id : ids)
+            if (database->get_player(id)->organization_id == teams[1]->team_id)
+                out.push_back(id);
+        return out;
+    };
+    const std::vector<int32_t> every = from_club(field_by_plain_rule(*shopped, teams[0], 1000));
+    ASSERT_GT(every.size(), 5u) << "the club must have more than five players who would do";
+    const std::vector<int32_t> offers = from_club(field_shop_offers(shopped->id, teams[0], false));
+    EXPECT_EQ(offers, std::vector<int32_t>(every.begin(), every.begin() + 5));
 }
 
 TEST_F(ShopTab, OrganisationsOfAnotherLeagueAnswerOnlyWhenBothLeaguesTradeAcross)
