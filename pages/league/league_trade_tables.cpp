@@ -27,6 +27,7 @@
 #include "model/trades/trade.h"
 #include "model/world/league.h"
 #include "model/world/world.h"
+#include "pages/league/lazy_rows_grid.h"
 #include "pages/league/league_transactions_page.h"
 #include "pages/league/transactions_texts.h"
 #include "platform/translation.h"
@@ -48,40 +49,6 @@ int16_t row_height(const char* grid_style)
     const int16_t fallback = get_grid_row_height(style(grid_style), nullptr);
     return fallback > 0 ? fallback : 20;
 }
-
-// A table of many rows whose cell widgets are made only when their row first comes into
-// view. The rows themselves (heights, column sets) exist from the start, so the scroll
-// range and the bands are those of the whole table; a league's 2,000 trades or a
-// 40-round draft would otherwise build thousands of widgets nobody scrolls to.
-class LAZY_ROWS_GRID : public WM_GRID
-{
-  public:
-    using WM_GRID::WM_GRID;
-    // Rows made so far (the header and the other rows built whole stay marked).
-    std::vector<bool> filled;
-    std::function<void(WM_GRID*, int32_t)> fill_row;
-
-    void fill_visible_rows()
-    {
-        if (!fill_row)
-            return;
-        filled.resize(static_cast<size_t>(row_count), false);
-        for (int32_t r = std::max(0, first_visible_row); r <= last_visible_row && r < row_count; ++r)
-            if (!filled[static_cast<size_t>(r)])
-            {
-                filled[static_cast<size_t>(r)] = true;
-                fill_row(this, r);
-            }
-    }
-    // After the scroll bar and the wheel have moved the view, before the frame draws.
-    WM_RESULT_CODE process(bool top_level) override
-    {
-        const WM_RESULT_CODE result = WM_GRID::process(top_level);
-        if (result == 0)
-            fill_visible_rows();
-        return result;
-    }
-};
 
 WM_GRID* make_table(PANEL_FRAME* frame, int16_t columns, const int16_t* widths, bool lazy = false)
 {
@@ -139,7 +106,7 @@ void LEAGUE_TRANSACTIONS_PAGE::create_trade_offers_table()
 {
     static const int16_t widths[5] = {1, 3, 1, 3, 1};
     static const int16_t one[1] = {1};
-    auto* grid = static_cast<lttb::LAZY_ROWS_GRID*>(lttb::make_table(panel_frame, 5, widths, true));
+    auto* grid = static_cast<LAZY_ROWS_GRID*>(lttb::make_table(panel_frame, 5, widths, true));
     grid->new_cell_label(0, 0, translate("Team #1"), lttb::style("GRID_TITLE_LEFT"));
     grid->new_cell_label(1, 0, translate("Offers"), lttb::style("GRID_TITLE_LEFT"));
     grid->new_cell_label(2, 0, translate("Team #2"), lttb::style("GRID_TITLE"));
@@ -352,7 +319,7 @@ void LEAGUE_TRANSACTIONS_PAGE::create_draft_order_table()
             shown.push_back({r, k, left, right});
         }
     }
-    auto* lazy = new lttb::LAZY_ROWS_GRID(0, 0, static_cast<int16_t>(centre->width - 1),
+    auto* lazy = new LAZY_ROWS_GRID(0, 0, static_cast<int16_t>(centre->width - 1),
                                           static_cast<int16_t>(centre->height - 1), R, 1, one,
                                           lttb::style("GRID_WHITE_FILL_LINES"), lttb::style("TABLE_SCROLLBAR"),
                                           nullptr, 0, 0);

@@ -28,6 +28,7 @@
 #include "model/world/league_event.h"
 #include "model/world/world.h"
 #include "pages/league/draft_lists_tab.h"
+#include "pages/league/lazy_rows_grid.h"
 #include "pages/league/league_transactions_page.h"
 #include "pages/list_panels/player_action_base.h"
 #include "pages/list_panels/player_list_panel.h"
@@ -232,8 +233,9 @@ void LEAGUE_TRANSACTIONS_PAGE::create_draft_lists_tab(LEAGUE* league)
                                            1, R - grid_style.border_top_gap - grid_style.border_bottom_gap))
                                      : 0;
     const int16_t one[1] = {1};
-    auto* grid = new WM_GRID(0, static_cast<int16_t>(H / 2), static_cast<int16_t>(W - 1), static_cast<int16_t>(H - 1),
-                             row_height, 1, one, grid_style, skin.get_style_set("TABLE_SCROLLBAR"), nullptr, 0, 0);
+    auto* grid = new LAZY_ROWS_GRID(0, static_cast<int16_t>(H / 2), static_cast<int16_t>(W - 1),
+                                    static_cast<int16_t>(H - 1), row_height, 1, one, grid_style,
+                                    skin.get_style_set("TABLE_SCROLLBAR"), nullptr, 0, 0);
     const int32_t round = selected_round;
     const char* kind = rule5                        ? " Rule 5 Draft List"
                        : league->start_fantasy_draft ? " Inaugural Draft List"
@@ -256,33 +258,60 @@ void LEAGUE_TRANSACTIONS_PAGE::create_draft_lists_tab(LEAGUE* league)
                 by_slot[static_cast<size_t>(entry->rank)] = entry;
         }
     const int32_t rows = count_rows_to_rank(top);
-    // The flag of the nearest filled slot before the one being drawn (an Or chain).
+    // What each shown slot holds, worked out for all of them first: an Or chain runs on
+    // from the nearest filled slot before, a player gone from the game leaves his place
+    // free, and the pool above marks the players already listed.
+    struct SLOT
+    {
+        int32_t player_id = 0;
+        bool chained = false;
+        bool or_flag = false;
+    };
+    std::vector<SLOT> slots(static_cast<size_t>(4 * rows) + 1);
     bool flag_before = false;
-    for (int32_t i = 1; i <= rows; ++i)
-        for (int32_t g = 0; g < 4; ++g)
+    for (int32_t s = 1; s <= 4 * rows; ++s)
+    {
+        DRAFT_LIST* entry = by_slot[static_cast<size_t>(s)];
+        PLAYER* player = entry != nullptr ? db->get_player(entry->player_id) : nullptr;
+        if (entry != nullptr && player == nullptr)
         {
-            const int32_t s = 4 * i - 3 + g;
-            const int16_t c = static_cast<int16_t>(3 * g);
-            grid->new_cell_label(c, i, std::to_string(s).c_str(), skin.get_style_set("GRID_ENTRY_LEFT"));
-            DRAFT_LIST* entry = by_slot[static_cast<size_t>(s)];
-            PLAYER* player = entry != nullptr ? db->get_player(entry->player_id) : nullptr;
-            if (entry != nullptr && player == nullptr)
+            team->remove_draft_list_rank(round, s);
+            continue;
+        }
+        if (entry == nullptr)
+            continue;
+        SLOT& slot = slots[static_cast<size_t>(s)];
+        slot.player_id = player->id;
+        slot.chained = entry->flag != 0 || flag_before;
+        slot.or_flag = entry->flag != 0;
+        flag_before = entry->flag != 0;
+        player->list_placed = 1;
+    }
+    // The slot rows get their widgets as they come into view: a full list is 250 rows of
+    // four slots, each with its own "And"/"Or" box.
+    for (int32_t i = 1; i <= rows; ++i)
+        grid->set_cell(0, i, nullptr);
+    grid->filled.assign(static_cast<size_t>(rows) + 1, false);
+    grid->filled[0] = true;
+    grid->fill_row = [slots = std::move(slots), round, R](WM_GRID* g, int32_t i)
+    {
+        GUI_SKIN& skin = get_gui_skin();
+        for (int32_t column_group = 0; column_group < 4; ++column_group)
+        {
+            const int32_t s = 4 * i - 3 + column_group;
+            if (s < 1 || s >= static_cast<int32_t>(slots.size()))
+                return;
+            const SLOT& slot = slots[static_cast<size_t>(s)];
+            const int16_t c = static_cast<int16_t>(3 * column_group);
+            g->new_cell_label(c, i, std::to_string(s).c_str(), skin.get_style_set("GRID_ENTRY_LEFT"));
+            PLAYER* player = slot.player_id != 0 && db != nullptr ? db->get_player(slot.player_id) : nullptr;
+            if (player != nullptr)
             {
-                // A player gone from the game leaves his place free.
-                team->remove_draft_list_rank(round, s);
-                by_slot[static_cast<size_t>(s)] = nullptr;
-                entry = nullptr;
-            }
-            if (entry != nullptr)
-            {
-                const bool chained = entry->flag != 0 || flag_before;
-                flag_before = entry->flag != 0;
-                player->list_placed = 1;
                 const std::string text = std::string(get_position_string(player->position, false).c_str()) + " " +
                                          player->get_full_name(false).c_str();
-                WM_BUTTON* button = grid->new_cell_button(
+                WM_BUTTON* button = g->new_cell_button(
                     static_cast<int16_t>(c + 1), i, text.c_str(),
-                    skin.get_style_set(chained ? "GRID_ENTRY_BUTTON_CYAN" : "GRID_ENTRY_BUTTON_RED"),
+                    skin.get_style_set(slot.chained ? "GRID_ENTRY_BUTTON_CYAN" : "GRID_ENTRY_BUTTON_RED"),
                     APP_FRAMEWORK::global_handle_callback, -1005, player->id, WM_CLICK_RELEASE);
                 if (button != nullptr)
                 {
@@ -294,17 +323,20 @@ void LEAGUE_TRANSACTIONS_PAGE::create_draft_lists_tab(LEAGUE* league)
                 filled_slots[s] = button;
             }
             else
-                empty_slots[s] = grid->new_cell_label(static_cast<int16_t>(c + 1), i, "", skin.get_style_set("GRID_ENTRY"));
+                empty_slots[s] = g->new_cell_label(static_cast<int16_t>(c + 1), i, "", skin.get_style_set("GRID_ENTRY"));
+            // The box names its entry by round and slot, as the command reads it.
             WM_LIST_BOX* link = make_list_box(0, 0, 0, static_cast<int16_t>(R - 3), COMMAND_OR_FLAG,
-                                              reinterpret_cast<intptr_t>(entry));
+                                              static_cast<intptr_t>(round) * 10000 + s);
             link->add_item(translate("And"), 0);
             link->add_item(translate("Or"), 1);
-            link->select_value(entry != nullptr && entry->flag != 0 ? 1 : 0, true);
-            if (entry == nullptr)
+            link->select_value(slot.or_flag ? 1 : 0, true);
+            if (player == nullptr)
                 link->set_enabled(false);
-            grid->set_cell(static_cast<int16_t>(c + 2), i, link);
+            g->set_cell(static_cast<int16_t>(c + 2), i, link);
         }
+    };
     grid->update_visible_rows();
+    grid->fill_visible_rows();
     panel_frame->add_object(grid, true);
 
     const int32_t rounds = rule5 ? DRAFT_LIST_RULE5_ROUNDS : shown_draft->rounds;

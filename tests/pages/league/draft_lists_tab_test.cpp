@@ -9,6 +9,7 @@
 
 #include "app/framework/drag_and_drop.h"
 #include "gui/widgets/wm_button.h"
+#include "gui/widgets/wm_list_box.h"
 #include "model/people/human_manager.h"
 #include "model/players/player.h"
 #include "model/teams/draft_list.h"
@@ -16,6 +17,7 @@
 #include "model/world/world.h"
 #include "pages/league/draft_lists_tab.h"
 #include "pages/league/league_transactions_page.h"
+#include "pages/league/lazy_rows_grid.h"
 #include "tests/pages/league/league_page_fixture.h"
 
 namespace
@@ -49,11 +51,25 @@ class DraftListsTabTest : public LeaguePageTest
         new LEAGUE_TRANSACTIONS_PAGE(5, 0, 0);
         return static_cast<LEAGUE_TRANSACTIONS_PAGE*>(show());
     }
+    // The slot rows are made as they come into view: scrolled through as a user would,
+    // every row of the list gets its widgets.
+    static void scroll_through(const std::vector<WM_SCREEN_OBJECT*>& all)
+    {
+        for (WM_SCREEN_OBJECT* o : all)
+            if (auto* grid = dynamic_cast<LAZY_ROWS_GRID*>(o))
+                for (int32_t row = 0; row < grid->row_count; ++row)
+                {
+                    grid->show_row(row);
+                    grid->update_visible_rows();
+                    grid->fill_visible_rows();
+                }
+    }
     // The screen object of a slot on the shown tab (null when it is not drawn).
     WM_SCREEN_OBJECT* slot_object(LEAGUE_TRANSACTIONS_PAGE* page, int32_t slot)
     {
         std::vector<WM_SCREEN_OBJECT*> all;
         collect(page->panel_frame, all);
+        scroll_through(all);
         for (WM_SCREEN_OBJECT* o : all)
             if (auto* grid = dynamic_cast<WM_GRID*>(o))
                 for (int32_t row = 0; grid->get_row(row) != nullptr; ++row)
@@ -143,6 +159,7 @@ TEST_F(DraftListsTabTest, SlotsFollowTheHighestEntryAndOrLinksChainTheButtons)
     // Every slot of the 12 rows stands for its number; slot 49 is not drawn.
     std::vector<WM_SCREEN_OBJECT*> all;
     collect(page->panel_frame, all);
+    scroll_through(all);
     for (WM_SCREEN_OBJECT* o : all)
         if (auto* grid = dynamic_cast<WM_GRID*>(o))
             for (int32_t row = 0; grid->get_row(row) != nullptr; ++row)
@@ -313,5 +330,27 @@ TEST_F(DraftListsTabTest, SuggestionsFillAtMostTheSlotsShownAndAllListsMeansEver
     fill();
     LEAGUE_TRANSACTIONS_PAGE::consolidate_all_draft_lists(teams[0]);
     EXPECT_EQ(ranks(), one_by_one);
+}
+} // namespace
+
+namespace
+{
+TEST_F(DraftListsTabTest, ChoosingOrInASlotsBoxChainsThatEntry)
+{
+    list(hitter(1, 0)->id, 1, 1, false);
+    list(hitter(1, 1)->id, 1, 2, false);
+    LEAGUE_TRANSACTIONS_PAGE* page = open();
+    std::vector<WM_SCREEN_OBJECT*> all;
+    collect(page->panel_frame, all);
+    WM_LIST_BOX* box = nullptr;
+    for (WM_SCREEN_OBJECT* o : all)
+        if (auto* grid = dynamic_cast<LAZY_ROWS_GRID*>(o))
+            box = dynamic_cast<WM_LIST_BOX*>(grid->get_cell(2, 1));
+    ASSERT_NE(box, nullptr) << "slot 1's \"And\"/\"Or\" box";
+    ASSERT_TRUE(box->enabled);
+    box->select_index(1, false);
+    box->monitor();
+    EXPECT_EQ(teams[0]->find_draft_list(1, 1)->flag, 1);
+    EXPECT_EQ(teams[0]->find_draft_list(1, 2)->flag, 0);
 }
 } // namespace
