@@ -30,7 +30,7 @@ DATA = os.environ.get("KWEL_SKIN_DATA") or os.path.join(ROOT, "data")
 SKIN = os.path.join(DATA, "skins", "vorn modern")
 # Raise when anything below changes: a raised version makes every installation
 # compile the skin once more instead of trusting its skin.bin.
-SKIN_VERSION = 9
+SKIN_VERSION = 10
 
 
 # ---------------------------------------------------------------------------
@@ -1040,7 +1040,8 @@ def style_of(name):
             if "_" + word in name:
                 changes["fg_colour"] = argb(colour)
         if "LIGHT" in name:
-            changes["fg_colour"] = argb(WHITE)
+            # Greyed, for rows that are past: white vanished on the light row bands.
+            changes["fg_colour"] = argb((118, 126, 138))
         if "SMALL" in name:
             changes.update({"font_x_sz": 10, "font_y_sz": 10})
         if "LEFT" in name:

@@ -3,6 +3,8 @@
 // report it shows, and the article editor's states and commands.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -24,6 +26,10 @@
 #include "reports/league/league_home_page.h"
 #include "reports/team/team_report_page.h"
 #include "tests/common/test_support.h"
+#include "app/framework/vorn_style_sets.h"
+#include "gui/core/wm_script.h"
+#include "gui/skin/gui_skin.h"
+#include "tests/app/program_screen.h"
 #include "tests/pages/league/league_page_fixture.h"
 #include "util/open_game.h"
 
@@ -167,16 +173,38 @@ TEST_F(LeagueNewsPageTest, EventsBeforeNowAreLightAndMinorAwardsWaitForTheSwitch
     world->add_event(later, 13, 1, "Season ends");
     world->add_event(before, 12, 1, "Season begins");
     world->add_event(later, 27, 1, "Player of the Week");
+    // The looks as the program's own skin gives them.
+    ASSERT_TRUE(program_screen::load_shipped_skin("newsskin"));
+    load_vorn_style_sets(get_gui_skin());
     LEAGUE_NEWS_PAGE* page = open(LEAGUE_NEWS_PAGE::TAB_EVENTS);
     EXPECT_TRUE(grid_shows(page->panel_frame, "Season begins"));
     EXPECT_TRUE(grid_shows(page->panel_frame, "Season ends"));
     EXPECT_FALSE(grid_shows(page->panel_frame, "Player of the Week"));
+    // Both cells of a past event's row in the light entry style, a coming one's in the
+    // plain one, and the skin tells the two apart.
+    const COLOUR light = get_gui_skin().get_style_set("GRID_ENTRY_LEFT_LIGHT").fg_colour;
+    const COLOUR plain = get_gui_skin().get_style_set("GRID_ENTRY_LEFT").fg_colour;
+    ASSERT_NE(light, plain);
+    std::vector<WM_SCREEN_OBJECT*> all;
+    collect(page->panel_frame, all);
+    std::map<std::string, std::vector<COLOUR>> row_colours;
+    for (WM_SCREEN_OBJECT* o : all)
+        if (auto* grid = dynamic_cast<WM_GRID*>(o))
+            for (int32_t r = 1; grid->get_row(r) != nullptr; ++r)
+                if (auto* name = dynamic_cast<WM_SCRIPT*>(grid->get_cell(1, r)))
+                    for (int16_t c : {0, 1})
+                        if (auto* cell = dynamic_cast<WM_SCRIPT*>(grid->get_cell(c, r)))
+                            row_colours[label_text(name)].push_back(cell->text_colour);
+    EXPECT_EQ(row_colours["Season begins"], (std::vector<COLOUR>{light, light}));
+    EXPECT_EQ(row_colours["Season ends"], (std::vector<COLOUR>{plain, plain}));
     ASSERT_NE(page->minor_awards_box, nullptr);
     page->minor_awards_box->set_checked(true);
     LEAGUE_NEWS_PAGE::handle_callback(page->minor_awards_box, reinterpret_cast<intptr_t>(page), 1);
     frame();
     EXPECT_TRUE(LEAGUE_NEWS_PAGE::list_minor_awards);
     EXPECT_TRUE(grid_shows(page->panel_frame, "Player of the Week"));
+    manager->close_all_dialogs(true);
+    reset_gui_skin();
 }
 
 TEST_F(LeagueNewsPageTest, TheReportMenuFollowsTheLeagueAndEveryReportShowsAPage)

@@ -8,7 +8,7 @@ image_path
 shading_type
 	0
 fg_colour
-	#FFFFFFFF
+	#FF767E8A
 bg_colour
 	#00000000
 fading_colour
