@@ -49,6 +49,7 @@
 #include "platform/image_cache.h"
 #include "platform/ptrarray.h"
 #include "platform/window.h"
+#include "tests/app/program_driver.h"
 #include "tests/app/program_process.h"
 #include "tests/pages/schedule/schedule_pages_fixture.h"
 #include "tests/platform/x_test_support.h"
@@ -58,90 +59,13 @@ namespace
 {
 namespace fs = std::filesystem;
 using namespace schedule_pages_fixture;
+using namespace program_driver;
 constexpr const char* PROGRAM = "bin/vorn";
 constexpr const char* WINDOW_TITLE = "Vorn Baseball 9";
 constexpr int WIDTH = 1024;
 constexpr int HEIGHT = 728;
 constexpr int32_t SCHEDULE_PAGE = 16;
 
-struct POINT
-{
-    int x = 0, y = 0;
-};
-struct RECT
-{
-    int x = 0, y = 0, width = 0, height = 0;
-};
-POINT centre_of(const WM_SCREEN_OBJECT* o) { return {o->x + o->width / 2, o->y + o->height / 2}; }
-
-std::vector<unsigned long> grab_rect(Display* display, Window window, const RECT& r)
-{
-    std::vector<unsigned long> pixels;
-    XImage* image = XGetImage(display, window, r.x, r.y, static_cast<unsigned>(r.width),
-                              static_cast<unsigned>(r.height), AllPlanes, ZPixmap);
-    if (image == nullptr)
-        return pixels;
-    for (int yy = 0; yy < r.height; ++yy)
-        for (int x = 0; x < r.width; ++x)
-            pixels.push_back(XGetPixel(image, x, yy) & 0xFFFFFF);
-    XDestroyImage(image);
-    return pixels;
-}
-std::vector<unsigned long> headless_rect(const RECT& r)
-{
-    std::vector<unsigned long> pixels;
-    IMAGE* screen = get_screen_image(0);
-    for (int yy = 0; yy < r.height; ++yy)
-        for (int x = 0; x < r.width; ++x)
-            pixels.push_back(
-                screen->get_pixel(static_cast<int16_t>(r.x + x), static_cast<int16_t>(r.y + yy)) & 0xFFFFFFu);
-    return pixels;
-}
-
-template <typename CONDITION> bool wait_for(int ms, CONDITION condition)
-{
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-    while (std::chrono::steady_clock::now() < deadline)
-    {
-        if (condition())
-            return true;
-        usleep(50000);
-    }
-    return condition();
-}
-
-void send_click(Display* peer, Window window, POINT p)
-{
-    kwel_test::send_motion(peer, window, p.x, p.y);
-    usleep(250000);
-    kwel_test::send_x_button_event(peer, window, ButtonPress, 1, p.x, p.y);
-    XFlush(peer);
-    usleep(200000);
-    kwel_test::send_x_button_event(peer, window, ButtonRelease, 1, p.x, p.y);
-    XFlush(peer);
-    usleep(400000);
-}
-
-// A drag with the left button held: pressed on the source, moved there in steps,
-// released over the target.
-void send_drag(Display* peer, Window window, POINT from, POINT to)
-{
-    kwel_test::send_motion(peer, window, from.x, from.y);
-    usleep(250000);
-    kwel_test::send_x_button_event(peer, window, ButtonPress, 1, from.x, from.y);
-    XFlush(peer);
-    usleep(250000);
-    for (int step = 1; step <= 10; ++step)
-    {
-        kwel_test::send_motion(peer, window, from.x + (to.x - from.x) * step / 10,
-                               from.y + (to.y - from.y) * step / 10);
-        usleep(60000);
-    }
-    usleep(250000);
-    kwel_test::send_x_button_event(peer, window, ButtonRelease, 1, to.x, to.y);
-    XFlush(peer);
-    usleep(500000);
-}
 
 // The window as a picture beside the test's other files, for a person to look at.
 void save_picture(Display* peer, Window window, const char* name)
@@ -164,19 +88,6 @@ void save_picture(Display* peer, Window window, const char* name)
     std::fclose(out);
 }
 
-// Every object under `object`, grid cells included.
-void collect(WM_SCREEN_OBJECT* object, std::vector<WM_SCREEN_OBJECT*>& out)
-{
-    if (object == nullptr)
-        return;
-    out.push_back(object);
-    for (WM_SCREEN_OBJECT* child : object->children)
-        collect(child, out);
-    if (auto* grid = dynamic_cast<WM_GRID*>(object))
-        for (int32_t r = 0; grid->get_row(r) != nullptr; ++r)
-            for (int16_t c = 0; c < 12; ++c)
-                collect(grid->get_cell(c, r), out);
-}
 std::string text_of(WM_SCREEN_OBJECT* o)
 {
     if (auto* button = dynamic_cast<WM_BUTTON*>(o))
