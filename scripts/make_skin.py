@@ -30,7 +30,7 @@ DATA = os.environ.get("KWEL_SKIN_DATA") or os.path.join(ROOT, "data")
 SKIN = os.path.join(DATA, "skins", "vorn modern")
 # Raise when anything below changes: a raised version makes every installation
 # compile the skin once more instead of trusting its skin.bin.
-SKIN_VERSION = 10
+SKIN_VERSION = 11
 
 
 # ---------------------------------------------------------------------------
@@ -604,6 +604,8 @@ def write_pictures(images):
     save(arrow(9, 5, "down", (255, 255, 255)), "menu_arrow_down.png", "MENU_ARROW_DOWN")
     save(arrow(9, 5, "up", (255, 255, 255)), "menu_arrow_up.png", "MENU_ARROW_UP")
     save(arrow(5, 9, "right", (0, 0, 0)), "menu_arrow_right_black.png", "MENU_ARROW_RIGHT_BLACK")
+    # The menu bar's play menu has no caption: a play sign says what it holds.
+    save(arrow(8, 11, "right", (255, 255, 255)), "menu_play.png", "MENU_PLAY")
     save(magnifier(), "global_find.png", "GLOBAL_FIND")
     background = Canvas(256, 192)
     background.vertical_gradient(0, 0, 256, 192, (222, 228, 238), (184, 196, 214))

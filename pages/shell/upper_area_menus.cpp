@@ -419,6 +419,8 @@ void UPPER_AREA_PAGE::build_menu_bar(int16_t w)
         WM_MENU* play = make_menu(fake.x_spacing, H, model, false, "CONTINUE_BUTTON_SMALL");
         uam::fatal_unless(play, "play menu");
         play->resize(27, H, false);
+        if (const IMAGE* sign = get_gui_skin().get_image("MENU_PLAY"))
+            play->icon.copy_from(*sign);
         holder->add_object(play, true);
         menus[MENU_PLAY] = play;
         x = static_cast<int16_t>(x + play_width + gap);
