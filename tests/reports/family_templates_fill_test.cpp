@@ -133,7 +133,14 @@ TEST_F(FamilyTemplatesFill, EveryPageOfTheFamiliesReadsStrictlyWithHostileValues
     const std::set<std::string> family(names.begin(), names.end());
     for (const std::string& name : names)
     {
+        // the engine cuts at most TEMPLATE_MAX_PLACEHOLDERS places of a template
+        TEMPLATES_ENGINE engine;
+        EXPECT_TRUE(engine.load_template_file(name.c_str(), TEMPLATE_KIND_REPORT)) << name;
+    }
+    for (const std::string& name : names)
+    {
         const std::string text = read_text(kwel_test::source_folder() + "/data/templates/" + name);
+        hostile = 0; // every page starts the hostile texts anew, so each gets all five
         if (text.find("<!DOCTYPE") != std::string::npos && text.find("</html>") != std::string::npos)
             check(name, filled(name));
     }
@@ -144,6 +151,7 @@ TEST_F(FamilyTemplatesFill, EveryPageOfTheFamiliesReadsStrictlyWithHostileValues
             read_text(kwel_test::source_folder() + "/data/templates/" + sequence.front()).find("<!DOCTYPE") == std::string::npos)
             continue;
         std::string page;
+        hostile = 0;
         for (const std::string& piece : sequence)
             page += filled(piece);
         check(sequence.front(), page);

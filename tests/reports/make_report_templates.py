@@ -926,7 +926,7 @@ def card(ph, extra):
           '<tr><td class="boxtitle" colspan="2" bgcolor="[%TEAM_BG_COLOR]" style="color:[%TEAM_FG_COLOR]"><img src="[%TEAM_LOGO]" alt="" width="30" height="30"> '
           '<a href="../teams/team_[%Team_ID].html">[%TEAM_NAME_NICK]</a></td></tr>\n'
           '<tr><td width="1" valign="top"><img src="[%PICTURE_FILE_NAME]" alt="" width="90" height="135"></td>\n<td class="l" valign="top">'
-          '<span class="b">[%NAME_NICK]</span><br>[%SHORT_NAME]<br>[%FIRST_NAME] [%LAST_NAME] <i>[%NICK_NAME]</i><br><span class="subtitle">[%TITLE]</span><br>[%NAME], [%TEAM_NAME]' + extra + '</td></tr>\n</table>\n')
+          '<span class="b">[%NAME_NICK]</span><br><span class="subtitle">[%TITLE]</span>' + extra + '</td></tr>\n</table>\n')
     return s + '[%PAGE_BOTTOM_LINE]\n</body>\n</html>\n'
 w('card_coach.tpl', card(PH['card_coach.tpl'], ''))
 w('card_manager.tpl', card(PH['card_manager.tpl'], ''))
