@@ -524,9 +524,13 @@ TEST(TemplatesDialectTest, EveryNumberedRunOfTheTableKeepsToTheRule)
         {
             const std::string path = templates_folder() + "/" + name;
             ASSERT_TRUE(std::filesystem::exists(path)) << name;
+            const std::vector<std::string> breaches = lint_numbered_run(read_text(path), run);
             if (waiting.count(name) != 0)
+            {
+                EXPECT_FALSE(breaches.empty()) << name << " keeps to the rule now: it waits no longer";
                 continue;
-            for (const std::string& breach : lint_numbered_run(read_text(path), run))
+            }
+            for (const std::string& breach : breaches)
                 ADD_FAILURE() << name << ": " << breach;
         }
 }
