@@ -1,6 +1,7 @@
 // The site's report templates: every shipped template loaded, cut and compressed into the
-// template cache (the first page of a report run pays this), and one filled page of the
-// biggest page template from the cache.
+// template cache (the first page of a report run pays this), and the biggest blocks filled
+// from the cache: the player's personal block, the batting statistics line and the team
+// financial block.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -41,14 +42,15 @@ void BM_LoadEveryShippedTemplateIntoTheCache(benchmark::State& state)
 }
 BENCHMARK(BM_LoadEveryShippedTemplateIntoTheCache)->Unit(benchmark::kMillisecond);
 
-void BM_FillThePlayerPersonalBlockFromTheCache(benchmark::State& state)
+// One block from the cache, every placeholder set with escaping, as a maker fills a row.
+void fill_block_from_the_cache(benchmark::State& state, const char* name)
 {
     shipped_names();
     clear_templates();
-    TEMPLATES_ENGINE* engine = get_template("player_report_personal.tpl", true, TEMPLATE_KIND_REPORT);
+    TEMPLATES_ENGINE* engine = get_template(name, true, TEMPLATE_KIND_REPORT);
     if (engine == nullptr)
     {
-        state.SkipWithError("player_report_personal.tpl is not shipped");
+        state.SkipWithError((std::string(name) + " is not shipped").c_str());
         return;
     }
     for (auto _ : state)
@@ -59,7 +61,27 @@ void BM_FillThePlayerPersonalBlockFromTheCache(benchmark::State& state)
         engine->rebuild_work_buffer();
         benchmark::DoNotOptimize(engine->get_work_buffer());
     }
+    state.counters["placeholders"] = engine->get_placeholder_count();
     clear_templates();
 }
+
+void BM_FillThePlayerPersonalBlockFromTheCache(benchmark::State& state)
+{
+    fill_block_from_the_cache(state, "player_report_personal.tpl");
+}
 BENCHMARK(BM_FillThePlayerPersonalBlockFromTheCache)->Unit(benchmark::kMicrosecond);
+
+// The widest row of the statistics pages: eighteen columns.
+void BM_FillTheBattingStatisticsLineFromTheCache(benchmark::State& state)
+{
+    fill_block_from_the_cache(state, "team_batting_stats_report_basic_line.tpl");
+}
+BENCHMARK(BM_FillTheBattingStatisticsLineFromTheCache)->Unit(benchmark::kMicrosecond);
+
+// The biggest block of the financial pages, once per team of a league.
+void BM_FillTheTeamFinancialBlockFromTheCache(benchmark::State& state)
+{
+    fill_block_from_the_cache(state, "team_financial_report_content.tpl");
+}
+BENCHMARK(BM_FillTheTeamFinancialBlockFromTheCache)->Unit(benchmark::kMicrosecond);
 } // namespace report_templates_bench

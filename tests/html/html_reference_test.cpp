@@ -267,10 +267,19 @@ std::string fill_template(const std::string& name, const std::map<std::string, s
             out += fill_template("head_bits.tpl", rows, depth + 1);
         else if (row == rows.end() && std::regex_search(out, std::regex(R"((</tr>|<table[^>]*>)\s*$)")))
             out += "<tr><td>probe &amp; row</td></tr>"; // a row placeholder without a listed row template
+        else if (row != rows.end() && depth < 2 && row->second.find('+') != std::string::npos)
+        {
+            // "a.tpl+b.tpl": the pieces of one block, each once
+            std::istringstream pieces(row->second);
+            for (std::string piece; std::getline(pieces, piece, '+');)
+                out += fill_template(piece, rows, depth + 1);
+        }
         else if (row != rows.end() && depth < 2)
             out += fill_template(row->second, rows, depth + 1) + fill_template(row->second, rows, depth + 1);
-        else if (key.size() > 6 && key.compare(key.size() - 6, 6, "_COLOR") == 0)
+        else if (key.size() > 5 && (key.compare(key.size() - 5, 5, "COLOR") == 0 || key.compare(key.size() - 5, 5, "Color") == 0))
             out += "#15203E";
+        else if (key.size() > 8 && key.compare(key.size() - 8, 8, "_OPTIONS") == 0)
+            out += "<option value=\"0\">probe</option><option value=\"1\" selected=\"1\">probe</option>";
         else if (key.find("URL") != std::string::npos)
             out += "'probe.html'";
         else

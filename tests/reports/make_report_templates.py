@@ -2,7 +2,7 @@
 # Writes the report templates of the site makers in the site's one dialect.
 import os, re, sys
 sys.path.insert(0, os.path.dirname(__file__))
-from report_templates_table import T
+from report_templates_table import T, FIELDING_AT
 OUT = sys.argv[1]
 PH = {n: ph for _, n, ph in T}
 FILES = {}
@@ -561,6 +561,385 @@ for k in ['batting', 'pitching']:
     SEQ.append([f'linescores_{k}_header.tpl', f'linescores_{k}_line.tpl'] + ([f'linescores_{k}_totals.tpl'] if k == 'batting' else []) + [f'linescores_{k}_footer.tpl'])
 SEQ.append(['league_standings_report_sub_league_header.tpl', 'league_standings_report_division_header.tpl', 'league_standings_report_division_line.tpl', 'league_standings_report_division_footer.tpl', 'league_standings_report_sub_league_footer.tpl'])
 SEQ.append(['player_report_page_start.tpl', 'player_report_personal.tpl', 'player_report_batting_ratings.tpl', 'player_report_batting_stats1.tpl', 'player_report_batting_stats2_header.tpl', 'player_report_batting_stats_end.tpl', 'player_report_page_end.tpl'])
+# ---- league and team families, person pages and cards ------------------------------------
+SEQ2 = []   # their balanced sequences and rows, written as one block of the families file
+ROWS2 = []
+ROW_TR = {'LINE': '<tr class="line[%LINE]">', 'CLASS': '<tr class="[%CLASS]">', 'G': '<tr class="[%LINE]">', None: '<tr>'}
+def col(ph, label=None, kind='hsn', cls=''):
+    c = f' class="{cls}"' if cls else ''
+    return (label or ph, kind, f'<td{c}>{p(ph)}</td>')
+def link_col(name, href, label='Player'):
+    return (label, 'hsc', f'<td class="l"><a href="{href}">{p(name)}</a></td>')
+def text_col(ph, label=None):
+    return col(ph, label, 'hsc', 'l')
+def cols_start(cols, title=None, cls='data sortable'):
+    s = f'<table class="{cls}" width="100%" cellspacing="0" cellpadding="2">\n'
+    if title: s += f'<tr><td class="h2" colspan="{len(cols)}">{title}</td></tr>\n'
+    return s + cols_head(cols)
+def cols_head(cols): return '<tr class="hd">' + ''.join(f'<td class="{k}">{l}</td>' for l, k, _ in cols) + '</tr>\n'
+def cols_row(cols, kind): return ROW_TR[kind] + ''.join(c for _, _, c in cols) + '</tr>\n'
+def team_page(ph, body, script=''):
+    top = page_top(ph)
+    if script: top = top.replace('</head>', script + '</head>')
+    return top + '<h1>[%TITLE]</h1>\n' + body + page_bottom(ph)
+PLAYER_LINK = '../players/[%PLAYER_URL]'
+POS_KIND = {'Pos': 'hsp', 'PLAYER_POSITION': 'hsp'}
+
+# players list and team roster
+def player_row_cols():
+    return [link_col('PLAYER_NAME', PLAYER_LINK), col('Pos', 'Pos', 'hsp'), col('Team', 'Team', 'hsc', 'l'), col('Age'), col('DOB', 'Born', 'hsd'),
+            text_col('POB', 'Birthplace'), col('Nationality', 'Nat', 'hsc'), col('Bats', 'Bats', 'hsc'), col('Throws', 'Throws', 'hsc'),
+            col('Height', 'Height', 'hsf'), col('Weight', 'Weight'), col('Salary', 'Salary', 'hsu')]
+ph = PH['league_players_page.tpl']
+w('league_players_page.tpl', team_page(ph, '<table class="menu" width="100%"><tr><td>[%LETTERS]</td></tr></table>\n' + block('CONTENT') +
+  '<table class="menu" width="100%"><tr><td>[%LETTERS2]</td></tr></table>\n'))
+w('player_sub_menu_link.tpl', '<a href="../leagues/league_[%League_ID]_players_[%Letter_Lower].html">[%Letter]</a>')
+w('player_sub_menu_delim.tpl', ' | ')
+pc = player_row_cols()
+w('player_list_data_header.tpl', cols_start(pc, 'Players, Letter [%LETTER]'))
+w('player_list_data_line.tpl', cols_row(pc, 'LINE'))
+w('player_list_data_footer.tpl', '</table>\n')
+SEQ2.append(['player_list_data_header.tpl', 'player_list_data_line.tpl', 'player_list_data_line.tpl', 'player_list_data_footer.tpl'])
+ROWS2.append(('league_players_page.tpl', 'LETTERS', 'player_sub_menu_link.tpl'))
+ROWS2.append(('league_players_page.tpl', 'LETTERS2', 'player_sub_menu_link.tpl'))
+ROWS2.append(('league_players_page.tpl', 'CONTENT', 'player_list_data_header.tpl+player_list_data_line.tpl+player_list_data_line.tpl+player_list_data_footer.tpl'))
+ph = PH['team_roster_page.tpl']
+w('team_roster_page.tpl', team_page(ph, '[%Active_Roster]\n[%40_Men_Roster]\n[%Disabled_List]\n'))
+rc = [col('Uniform Number', '#')] + player_row_cols()
+# Each group heading brings its own heads, so that a click sorts the players of that group.
+w('team_roster_page_data_block_header.tpl', f'<table class="data sortable" width="100%" cellspacing="0" cellpadding="2">\n<tr><td class="h2" colspan="{len(rc)}">[%TITLE]</td></tr>\n')
+w('team_roster_page_data_header.tpl', f'<tr class="hsi"><td class="l b" colspan="{len(rc)}">[%TITLE]</td></tr>\n' + cols_head(rc))
+w('team_roster_page_data_line.tpl', cols_row(rc, 'LINE'))
+w('team_roster_page_data_footer.tpl', '</table>\n')
+ROWS2.append(('team_roster_page.tpl', 'Active_Roster', 'team_roster_page_data_block_header.tpl+team_roster_page_data_header.tpl+team_roster_page_data_line.tpl+team_roster_page_data_line.tpl+team_roster_page_data_footer.tpl'))
+SEQ2.append(['team_roster_page_data_block_header.tpl', 'team_roster_page_data_header.tpl', 'team_roster_page_data_line.tpl', 'team_roster_page_data_line.tpl',
+             'team_roster_page_data_header.tpl', 'team_roster_page_data_line.tpl', 'team_roster_page_data_footer.tpl'])
+
+# team statistics pages: the set and split lists move to the chosen page of the family
+STATS_SCRIPT = '''<script>
+function kwel_stats_target(select, url)
+{
+    return url.replace("TOKEN", select.options[select.selectedIndex].value);
+}
+function kwel_stats_jump(select, url)
+{
+    window.location.href = kwel_stats_target(select, url);
+}
+</script>
+'''
+STATS_PICK = ('<table class="data sortable" width="100%" cellspacing="0" cellpadding="2">\n<tr><td class="l" colspan="[%COLSPAN]">'
+              'Set: <select name="set" onchange="kwel_stats_jump(this, [%SETURL])">[%SET_OPTIONS]</select> '
+              'Split: <select name="split" onchange="kwel_stats_jump(this, [%SPLITURL])">[%SPLIT_OPTIONS]</select></td></tr>\n')
+def stat_cols(names):
+    out = [link_col('PLAYER_NAME', PLAYER_LINK)]
+    for n in names:
+        if n == 'PLAYER_POSITION': out.append(col(n, 'Pos', 'hsp'))
+        else: out.append(col(n, {'SBP': 'SB%', 'QSP': 'QS%', 'CGP': 'CG%', 'SVP': 'SV%', 'WINP': 'W%', 'GBFBP': 'GB%', 'PIG': 'P/G', 'KBB': 'K/BB',
+                                 'R9': 'R/9', 'H9': 'H/9', 'BB9': 'BB/9', 'K9': 'K/9', 'CSP': 'CS%', 'CERA': 'CERA', 'HBP': 'HP'}.get(n, n)))
+    return out
+STAT_SETS = {
+    'batting': {'basic': 'PLAYER_POSITION G AB R H 2B 3B HR RBI BB K SB CS AVG OBP SLG OPS',
+                'expanded': 'PLAYER_POSITION G TPA GS TB XBH SF SH HBP IBB GDP SBP TAVG ISO RC27 VORP'},
+    'pitching': {'basic': 'PLAYER_POSITION G GS W L S ERA IP HA R ER HR BB K WHIP OAVG',
+                 'expanded': 'PLAYER_POSITION QS QSP CG CGP SHO GF HLD SVO BS SVP WINP GBFBP PIG K9',
+                 'expanded2': 'PLAYER_POSITION BF RA WP BK HBP IBB GDP KBB R9 H9 BB9 ERC BABIP WS VORP',
+                 'opponent': 'PLAYER_POSITION AB H 2B 3B HR TB BB K SB CS SF AVG OBP SLG OPS'}}
+for fam, sets in STAT_SETS.items():
+    b = f'team_{fam}_stats_report'
+    w(b + '_page.tpl', team_page(PH[b + '_page.tpl'], '[%STATS_TABLE]\n', STATS_SCRIPT))
+    w(b + '_data_header.tpl', STATS_PICK)
+    w(b + '_footer.tpl', '</table>\n')
+    for v, names in sets.items():
+        sc = stat_cols(names.split())
+        w(f'{b}_{v}_header.tpl', cols_head(sc))
+        w(f'{b}_{v}_line.tpl', cols_row(sc, 'LINE'))
+        SEQ2.append([b + '_data_header.tpl', f'{b}_{v}_header.tpl', f'{b}_{v}_line.tpl', f'{b}_{v}_line.tpl', b + '_footer.tpl'])
+    v0 = next(iter(sets))
+    ROWS2.append((b + '_page.tpl', 'STATS_TABLE', '+'.join([b + '_data_header.tpl', f'{b}_{v0}_header.tpl', f'{b}_{v0}_line.tpl', f'{b}_{v0}_line.tpl', b + '_footer.tpl'])))
+b = 'team_fielding_stats_report'
+w(b + '_page.tpl', team_page(PH[b + '_page.tpl'], ''.join(f'<a name="{x}"></a>\n[%Fielding_{x}]\n' for x in FIELDING_AT)))
+w(b + '_data_header.tpl', '<table class="data sortable" width="100%" cellspacing="0" cellpadding="2">\n<tr><td class="h2" colspan="[%COLSPAN]">[%TITLE]</td></tr>\n')
+f1 = stat_cols('G GS PO A DP TC E PCT IP RANGE'.split())
+f2 = stat_cols('G GS PO A DP TC E PCT IP RANGE SBA CS CSP PB CERA'.split())
+w(b + '_type1_header.tpl', cols_head(f1))
+w(b + '_type1_line.tpl', cols_row(f1, 'LINE'))
+w(b + '_type2_header.tpl', cols_head(f2))
+w(b + '_type2_line.tpl', cols_row(f2, 'LINE'))
+w(b + '_footer.tpl', '</table>\n')
+for x, t in [('Pitcher', 'type1'), ('Catcher', 'type2')]:
+    ROWS2.append((b + '_page.tpl', 'Fielding_' + x, '+'.join([b + '_data_header.tpl', f'{b}_{t}_header.tpl', f'{b}_{t}_line.tpl', f'{b}_{t}_line.tpl', b + '_footer.tpl'])))
+for t in ['type1', 'type2']:
+    SEQ2.append([b + '_data_header.tpl', f'{b}_{t}_header.tpl', f'{b}_{t}_line.tpl', f'{b}_{t}_line.tpl', b + '_footer.tpl'])
+w('team_stats_report_page.tpl', team_page(PH['team_stats_report_page.tpl'], block('CONTENT')))
+w('team_stats_leaders_table_start.tpl', '<table class="leaders" width="100%" cellspacing="4">\n<tr><td class="h2" colspan="4">[%Title]</td></tr>\n')
+w('team_stats_leaders_line.tpl', '<tr><td width="25%" valign="top">[%Box1]</td><td width="25%" valign="top">[%Box2]</td><td width="25%" valign="top">[%Box3]</td><td width="25%" valign="top">[%Box4]</td></tr>\n')
+w('team_stats_leaders_table_end.tpl', '</table>\n')
+box = '<table class="box" width="100%" cellspacing="0" cellpadding="2">\n<tr><td class="boxtitle" colspan="3">[%Title]</td></tr>\n'
+for k in range(1, 6):
+    box += f'<tr class="[%CLASS{k}]"><td class="l"><a class="[%LINKCLASS{k}]" href="../players/player_[%Player_ID{k}].html">[%Player_Name{k}]</a></td><td class="l">[%Team_Name{k}]</td><td>[%Value{k}]</td></tr>\n'
+w('team_stats_leaders_box.tpl', box + '</table>\n')
+SEQ2.append(['team_stats_leaders_table_start.tpl', 'team_stats_leaders_line.tpl', 'team_stats_leaders_table_end.tpl'])
+ROWS2.append(('team_stats_leaders_line.tpl', 'Box1', 'team_stats_leaders_box.tpl'))
+ROWS2.append(('team_stats_report_page.tpl', 'CONTENT', 'team_stats_leaders_table_start.tpl+team_stats_leaders_line.tpl+team_stats_leaders_table_end.tpl'))
+
+# scouted ratings pages
+RLABEL = {'Strikeouts': 'Avoid K', 'Contact vsL': 'Con vL', 'Power vsL': 'Pow vL', 'Eye vsL': 'Eye vL', 'Contact vsR': 'Con vR', 'Power vsR': 'Pow vR',
+          'Eye vsR': 'Eye vR', 'Stuff vsL': 'Stu vL', 'Control vsL': 'Con vL', 'Movement vsL': 'Mov vL', 'Stuff vsR': 'Stu vR', 'Control vsR': 'Con vR',
+          'Movement vsR': 'Mov vR', 'Endurance': 'Stamina', 'Team': 'Org'}
+def rating_cols(row):
+    out = []
+    for n in row:
+        if n in ('LINE', 'PLAYER_URL'): continue
+        if n == 'PLAYER_NAME': out.append(link_col(n, PLAYER_LINK))
+        elif n in ('Pos', 'Role'): out.append(col(n, n, 'hsp'))
+        elif n in ('Velocity', 'Team'): out.append(col(n, RLABEL.get(n, n), 'hsc'))
+        else: out.append(col(n, RLABEL.get(n, n)))
+    return out
+TITLES = {'batters': 'Batters', 'pitchers': 'Pitchers', 'fielding_ratings': 'Fielding Ratings', 'fielding_position_ratings': 'Fielding Ratings by Position'}
+def rating_family(b, tables, page_body, header_extra=None):
+    for t in tables:
+        rc_ = rating_cols(PH[f'{b}_{t}_line.tpl'])
+        extra = header_extra(len(rc_)) if header_extra else ''
+        w(f'{b}_{t}_header.tpl', f'<table class="data sortable" width="100%" cellspacing="0" cellpadding="2">\n<tr><td class="h2" colspan="{len(rc_)}">{TITLES[t]}</td></tr>\n' + extra + cols_head(rc_))
+        w(f'{b}_{t}_line.tpl', cols_row(rc_, 'LINE'))
+        SEQ2.append([f'{b}_{t}_header.tpl', f'{b}_{t}_line.tpl', f'{b}_{t}_line.tpl', b + '_data_footer.tpl'])
+    w(b + '_data_footer.tpl', '</table>\n')
+    w(b + '_page.tpl', team_page(PH[b + '_page.tpl'], page_body))
+rating_family('team_ratings_report', ['batters', 'pitchers', 'fielding_ratings', 'fielding_position_ratings'], '[%BATTERS]\n[%PITCHERS]\n[%FIELDING_RATINGS]\n[%FIELDING_POSITION_RATINGS]\n')
+rating_family('team_potential_ratings_report', ['batters', 'pitchers'], '[%BATTERS]\n[%PITCHERS]\n')
+rating_family('league_rookie_draft_pool_report', ['batters', 'pitchers'], '[%BATTERS]\n[%PITCHERS]\n')
+FA_PAGES = ['Batters', 'Pitchers', 'Fielding Ratings', 'Fielding Ratings by Position']
+def fa_links(n):
+    links_ = ' | '.join(f'<a href="../leagues/league_[%LEAGUE_ID]_[%FILE_NAME]_{i}.html">{t}</a>' for i, t in enumerate(FA_PAGES))
+    return f'<tr><td class="l" colspan="{n}">{links_} <span class="b">[%MinorLeagueFAInfo]</span></td></tr>\n'
+rating_family('league_free_agents_report', ['batters', 'pitchers', 'fielding_ratings', 'fielding_position_ratings'], block('CONTENT'), fa_links)
+for b in ['team_ratings_report', 'team_potential_ratings_report', 'league_rookie_draft_pool_report']:
+    for x in ['BATTERS', 'PITCHERS', 'FIELDING_RATINGS']:
+        if x in PH[b + '_page.tpl']:
+            t = b + '_' + x.lower()
+            ROWS2.append((b + '_page.tpl', x, f'{t}_header.tpl+{t}_line.tpl+{t}_line.tpl+{b}_data_footer.tpl'))
+ROWS2.append(('league_free_agents_report_page.tpl', 'CONTENT', 'league_free_agents_report_batters_header.tpl+league_free_agents_report_batters_line.tpl+league_free_agents_report_data_footer.tpl'))
+
+# prospect pages
+def prospect_cols(row):
+    out = []
+    for n in row:
+        if n in ('Player_ID', 'Team_ID', 'CLASS'): continue
+        if n == 'Player_Name': out.append(link_col(n, '../players/player_[%Player_ID].html'))
+        elif n == 'Team_Name': out.append(link_col(n, '../teams/team_[%Team_ID].html', 'Team'))
+        elif n in ('Pos', 'Role'): out.append(col(n, n, 'hsp'))
+        elif n in ('Level', 'Suggestion', 'Rec'): out.append(col(n, {'EyeDiscipline': 'Eye'}.get(n, n), 'hsc'))
+        else: out.append(col(n, {'Rank': '#', 'EyeDiscipline': 'Eye'}.get(n, n)))
+    return out
+def prospect_tables(b, page, ph_names=('LINES_BATTERS', 'LINES_PITCHERS')):
+    s = ''
+    for kind, rows_ph in zip(['batters', 'pitchers'], ph_names):
+        pc_ = prospect_cols(PH[f'{b}_{kind}_line.tpl'])
+        s += cols_start(pc_, kind.capitalize()) + f'[%{rows_ph}]\n</table>\n'
+        w(f'{b}_{kind}_line.tpl', cols_row(pc_, 'CLASS'))
+        ROWS2.append((page, rows_ph, f'{b}_{kind}_line.tpl'))
+    return s
+w('team_top_prospects.tpl', team_page(PH['team_top_prospects.tpl'], prospect_tables('team_top_prospects', 'team_top_prospects.tpl')))
+w('league_top_100_prospects.tpl', team_page(PH['league_top_100_prospects.tpl'], prospect_tables('league_top_100_prospects', 'league_top_100_prospects.tpl')))
+b = 'team_minor_league_system_report'
+ph = PH[b + '_start.tpl']
+w(b + '_start.tpl', page_top(ph) + '<h1>[%TITLE]</h1>\n<a href="../teams/team_[%TEAM_ID]_top_prospects.html">Top Prospects</a> | <a href="../leagues/league_[%LEAGUE_ID]_top_prospects.html">League Top Prospects</a>\n')
+bc, pc2 = prospect_cols(PH[b + '_batters_line.tpl']), prospect_cols(PH[b + '_pitchers_line.tpl'])
+w(b + '_team_start.tpl', '<table class="block" width="100%" cellspacing="0" cellpadding="2">\n'
+  '<tr><td class="boxtitle" bgcolor="[%TEAM_BG_COLOR]" style="color:[%TEAM_FG_COLOR]"><img src="[%TEAM_LOGO]" alt="" width="20" height="20"> '
+  '<a href="../teams/team_[%TEAM_ID].html">[%TEAM_NAME]</a> ([%LEVEL], <a href="../leagues/league_[%LEAGUE_ID]_home.html">[%LEAGUE]</a>) [%RECORD]</td></tr>\n<tr><td>\n'
+  + cols_start(bc, 'Batters') + '[%LINES_BATTERS]\n</table>\n')
+w(b + '_team_middle.tpl', cols_start(pc2, 'Pitchers') + '[%LINES_PITCHERS]\n</table>\n')
+w(b + '_team_end.tpl', '</td></tr>\n</table>\n')
+w(b + '_end.tpl', page_bottom(PH[b + '_end.tpl']))
+w(b + '_batters_line.tpl', cols_row(bc, 'CLASS'))
+w(b + '_pitchers_line.tpl', cols_row(pc2, 'CLASS'))
+SEQ2.append([b + '_start.tpl', b + '_team_start.tpl', b + '_team_middle.tpl', b + '_team_end.tpl', b + '_team_start.tpl', b + '_team_middle.tpl', b + '_team_end.tpl', b + '_end.tpl'])
+ROWS2.append((b + '_team_start.tpl', 'LINES_BATTERS', b + '_batters_line.tpl'))
+ROWS2.append((b + '_team_middle.tpl', 'LINES_PITCHERS', b + '_pitchers_line.tpl'))
+
+# financial and salary reports
+def money_rows(items, when):
+    s = ''
+    for label, name, kind in items:
+        n = name + when
+        style = f' style="color:[%{n}Color]"' if kind == 'colour' else ''
+        s += f'<tr><td class="l">{label}</td><td{style}>[%{n}]</td></tr>\n'
+    return s
+SEASON = [('Attendance', 'Attendance', ''), ('Attendance per game', 'AttendancePerGame', ''), ('Gate revenue', 'GateRevenue', ''),
+          ('Playoff revenue', 'PlayoffRevenue', ''), ('Media revenue', 'MediaRevenue', ''), ('Merchandising', 'MerchandisingRevenue', ''),
+          ('Revenue sharing', 'RevenueSharing', ''), ('Cash', 'CASH', 'colour'), ('Player expenses', 'PlayerExpenses', ''),
+          ('Staff expenses', 'StaffExpenses', ''), ('Balance', 'BALANCE', 'colour')]
+fin = ('<table class="box" width="100%" cellspacing="0" cellpadding="2">\n'
+       '<tr><td class="boxtitle" colspan="2" bgcolor="[%TEAM_BG_COLOR]" style="color:[%TEAM_FG_COLOR]"><img src="[%TEAM_LOGO]" alt="" width="40" height="40"> '
+       '<a href="../teams/team_[%TEAM_ID].html">[%TEAM_NAME]</a> - [%TITLE] - [%DATE]</td></tr>\n'
+       '<tr><td width="50%" valign="top">\n<table class="data" width="100%" cellspacing="0" cellpadding="2">\n'
+       '<tr><td class="l">Focus</td><td>[%Focus]</td></tr>\n<tr><td class="l">Staff payroll</td><td>[%StaffPayroll]</td></tr>\n'
+       '<tr><td class="l">Player payroll</td><td>[%PlayerPayroll]</td></tr>\n<tr><td class="l">Current budget</td><td>[%CurrentBudget]</td></tr>\n'
+       '<tr><td class="l">Projected balance</td><td style="color:[%ProjectedBalanceColor]">[%ProjectedBalance]</td></tr>\n'
+       '<tr><td class="l">Average salary</td><td>[%AveragePlayerSalary]</td></tr>\n<tr><td class="l">League average salary</td><td>[%LeagueAverageSalary]</td></tr>\n'
+       '</table>\n</td><td width="50%" valign="top">\n<table class="data" width="100%" cellspacing="0" cellpadding="2">\n<tr class="hd"><td class="l" colspan="2">Highest paid players</td></tr>\n')
+for k in range(1, 6):
+    fin += f'<tr><td class="l"><a href="../players/player_[%HighestPaidPlayerID{k}].html">[%HighestPaidPlayerName{k}]</a></td><td>[%HighestPaidPlayerSalary{k}]</td></tr>\n'
+fin += ('</table>\n</td></tr>\n<tr><td valign="top">\n<table class="data" width="100%" cellspacing="0" cellpadding="2">\n<tr class="hd"><td class="l" colspan="2">This season</td></tr>\n'
+        + money_rows(SEASON, 'Curr') + '</table>\n</td><td valign="top">\n<table class="data" width="100%" cellspacing="0" cellpadding="2">\n<tr class="hd"><td class="l" colspan="2">Last season</td></tr>\n'
+        + money_rows(SEASON, 'LastSeason') + '</table>\n</td></tr>\n</table>\n')
+w('team_financial_report_content.tpl', fin)
+ph = PH['team_financial_report_page.tpl']
+w('team_financial_report_page.tpl', doc_open(ph) + '[%PAGE_HEADER_WIDE]\n<h1>[%TITLE]</h1>\n' + block('CONTENT') + page_bottom(ph))
+ROWS2.append(('team_financial_report_page.tpl', 'CONTENT', 'team_financial_report_content.tpl'))
+ph = PH['league_financial_report_start.tpl']
+w('league_financial_report_start.tpl', page_top(ph) + '<h1>[%TITLE]</h1>\n<table class="block" width="100%" cellspacing="4">\n'
+  '<tr><td width="33%" valign="top">[%BOX1]</td><td width="33%" valign="top">[%BOX2]</td><td width="33%" valign="top">[%BOX3]</td></tr>\n'
+  '<tr><td valign="top">[%BOX4]</td><td valign="top">[%BOX5]</td><td valign="top">[%BOX6]</td></tr>\n</table>\n[%PLAYERS]\n')
+# The value column sorts by the kind the maker names: hsn for counts, hsu for money.
+w('league_financial_report_box_start.tpl', '<table class="box sortable" width="100%" cellspacing="0" cellpadding="2">\n<tr><td class="boxtitle" colspan="3">[%TITLE]</td></tr>\n'
+  '<tr class="hd"><td class="hsn">#</td><td class="hsc">Team</td><td class="hs[%SORTCODE]">Value</td></tr>\n')
+w('league_financial_report_box_line.tpl', '<tr class="[%CLASS]"><td>[%RANK]</td><td class="l"><a href="../teams/team_[%TEAM_ID].html">[%TEAM_NAME]</a></td><td>[%VALUE]</td></tr>\n')
+w('league_financial_report_box_end.tpl', '</table>\n')
+w('league_financial_report_players_start.tpl', '<table class="data sortable" width="100%" cellspacing="0" cellpadding="2">\n<tr><td class="h2" colspan="4">Highest Paid Players</td></tr>\n'
+  '<tr class="hd"><td class="hsn">#</td><td class="hsc">Player</td><td class="hsc">Team</td><td class="hsu">Salary</td></tr>\n')
+w('league_financial_report_players_line.tpl', '<tr class="[%CLASS]"><td>[%RANK]</td><td class="l"><a href="../players/player_[%PLAYER_ID].html">[%PLAYER_NAME]</a></td>'
+  '<td class="l"><a href="../teams/team_[%TEAM_ID].html">[%TEAM_NAME]</a></td><td>[%VALUE]</td></tr>\n')
+w('league_financial_report_players_end.tpl', '</table>\n')
+w('league_financial_report_team.tpl', block('CONTENT'))
+w('league_financial_report_end.tpl', page_bottom(PH['league_financial_report_end.tpl']))
+SEQ2.append(['league_financial_report_start.tpl', 'league_financial_report_team.tpl', 'league_financial_report_team.tpl', 'league_financial_report_end.tpl'])
+SEQ2.append(['league_financial_report_box_start.tpl', 'league_financial_report_box_line.tpl', 'league_financial_report_box_line.tpl', 'league_financial_report_box_end.tpl'])
+SEQ2.append(['league_financial_report_players_start.tpl', 'league_financial_report_players_line.tpl', 'league_financial_report_players_line.tpl', 'league_financial_report_players_end.tpl'])
+ROWS2.append(('league_financial_report_team.tpl', 'CONTENT', 'team_financial_report_content.tpl'))
+for k in range(1, 7):
+    ROWS2.append(('league_financial_report_start.tpl', f'BOX{k}', 'league_financial_report_box_start.tpl+league_financial_report_box_line.tpl+league_financial_report_box_line.tpl+league_financial_report_box_end.tpl'))
+ROWS2.append(('league_financial_report_start.tpl', 'PLAYERS', 'league_financial_report_players_start.tpl+league_financial_report_players_line.tpl+league_financial_report_players_end.tpl'))
+ph = PH['team_player_salary_page.tpl']
+sal = [link_col('Player_Name', '../players/player_[%Player_ID].html')] + [(f'[%Year{i}]', 'hsu', f'<td>[%Year{i}]</td>') for i in range(10)]
+w('team_player_salary_page.tpl', team_page(ph, '<table class="data sortable" width="100%" cellspacing="0" cellpadding="2">\n' + cols_head(sal) + '[%CONTENT]\n</table>\n'))
+w('team_player_salary_line.tpl', cols_row(sal, 'CLASS'))
+ROWS2.append(('team_player_salary_page.tpl', 'CONTENT', 'team_player_salary_line.tpl'))
+
+# team schedule pages
+ph = PH['team_scheduler_page.tpl']
+w('team_scheduler_page.tpl', team_page(ph, '<table class="menu" width="100%"><tr><td>[%LINKS]</td></tr></table>\n'
+  '<table class="calendar" width="100%" cellspacing="0" cellpadding="2">\n<tr class="hd">' + ''.join(f'<td width="14%">{d}</td>' for d in ['Sun', 'Mon', 'Tue', 'Wed', 'Thu', 'Fri', 'Sat']) + '</tr>\n'
+  + ''.join(f'[%LINE_{i}]\n' for i in range(1, 7)) + '</table>\n'))
+w('team_scheduler_page_line.tpl', '<tr>' + ''.join(f'[%DAY_{k}]' for k in range(1, 8)) + '</tr>\n')
+w('team_scheduler_page_link_current.tpl', '<span class="b">[%MONTH_STRING]</span>')
+w('team_scheduler_page_link_other.tpl', '<a href="../teams/team_[%TEAM_ID]_schedule_[%MONTH].html">[%MONTH_STRING]</a>')
+w('team_scheduler_page_link_delimiter.tpl', ' | ')
+opp = '[%VS_AT] <a href="../teams/team_[%TEAM_ID].html">[%TEAM_ABBR]</a><br><img src="[%TEAM_LOGO]" alt="" width="30" height="30">'
+w('team_scheduler_page_day_table_empty.tpl', '<td class="empty"></td>')
+w('team_scheduler_page_day_table_off.tpl', '<td class="off" valign="top"><span class="day">[%DAY]</span><br>Off</td>')
+w('team_scheduler_page_day_table_home.tpl', f'<td class="home" valign="top"><span class="day">[%DAY]</span><br>{opp}<br>[%TIME]</td>')
+w('team_scheduler_page_day_table_away.tpl', f'<td class="away" valign="top"><span class="day">[%DAY]</span><br>{opp}<br>[%TIME]</td>')
+box_link = '<a href="../box_scores/game_box_[%GAME_ID].html">[%RESULT]</a>'
+w('team_scheduler_page_day_table_won.tpl', f'<td class="won" valign="top"><span class="day">[%DAY]</span><br>{opp}<br>[%TIME]<br>{box_link}</td>')
+w('team_scheduler_page_day_table_lost.tpl', f'<td class="lost" valign="top"><span class="day">[%DAY]</span><br>{opp}<br>[%TIME]<br>{box_link}</td>')
+asg = '<a href="../teams/team_[%TEAM_ID1].html">[%TEAM_ABBR1]</a> @ <a href="../teams/team_[%TEAM_ID2].html">[%TEAM_ABBR2]</a><br>[%TIME]'
+w('team_scheduler_page_day_table_asg.tpl', f'<td class="asg" valign="top"><span class="day">[%DAY]</span><br>All-Star Game<br>{asg}</td>')
+w('team_scheduler_page_day_table_asg_played.tpl', f'<td class="asg" valign="top"><span class="day">[%DAY]</span><br>All-Star Game<br>{asg}<br>{box_link}</td>')
+ROWS2.append(('team_scheduler_page.tpl', 'LINKS', 'team_scheduler_page_link_other.tpl'))
+SEQ2.append(['team_scheduler_page_link_current.tpl', 'team_scheduler_page_link_delimiter.tpl', 'team_scheduler_page_link_other.tpl'])
+SEQ2.append(['team_scheduler_page_day_table_empty.tpl', 'team_scheduler_page_day_table_off.tpl', 'team_scheduler_page_day_table_home.tpl', 'team_scheduler_page_day_table_away.tpl',
+             'team_scheduler_page_day_table_won.tpl', 'team_scheduler_page_day_table_lost.tpl', 'team_scheduler_page_day_table_asg.tpl'])
+SEQ2.append(['team_scheduler_page_day_table_asg_played.tpl'])
+for i in range(1, 7): ROWS2.append(('team_scheduler_page.tpl', f'LINE_{i}', 'team_scheduler_page_line.tpl'))
+for k, cell in zip(range(1, 8), ['empty', 'off', 'home', 'away', 'won', 'lost', 'asg_played']):
+    ROWS2.append(('team_scheduler_page_line.tpl', f'DAY_{k}', f'team_scheduler_page_day_table_{cell}.tpl'))
+
+# positional strength and personnel
+ph = PH['team_positional_strength_overview_page.tpl']
+w('team_positional_strength_overview_page.tpl', team_page(ph, block('CONTENT')))
+psc = [col('Position', 'Position', 'hsc', 'l'), link_col('PLAYER_NAME', PLAYER_LINK, 'Best Player'), col('TeamRanking', 'Team Rank', 'hsc'),
+       link_col('TOP_PROSPECT_NAME', '../players/[%TOP_PROSPECT_URL]', 'Top Prospect'), col('OrganizationalRanking', 'Organization Rank', 'hsc'), col('OverallRanking', 'Overall Rank', 'hsc')]
+w('team_positional_strength_overview_header.tpl', cols_start(psc, 'Positional Strength'))
+w('team_positional_strength_overview_line.tpl', cols_row(psc, 'G'))
+w('team_positional_strength_overview_data_footer.tpl', '</table>\n')
+SEQ2.append(['team_positional_strength_overview_header.tpl', 'team_positional_strength_overview_line.tpl', 'team_positional_strength_overview_line.tpl', 'team_positional_strength_overview_data_footer.tpl'])
+ph = PH['team_personnel_page.tpl']
+pers = lambda idp, name, folder: [link_col(name, f'../coaches/{folder}_[%{idp}].html', 'Name'), col('Occupation', 'Occupation', 'hsc', 'l'), col('Age'), col('Exp'), col('Salary', 'Salary', 'hsu'), col('YearsLeft', 'Years Left')]
+pcols = pers('Coach_ID', 'Coach_Name', 'coach')
+w('team_personnel_page.tpl', team_page(ph, '<table class="data sortable" width="100%" cellspacing="0" cellpadding="2">\n' + cols_head(pcols) + '[%CONTENT]\n</table>\n'))
+w('team_personnel_line.tpl', cols_row(pcols, 'CLASS'))
+w('team_personnel_line_hm.tpl', cols_row(pers('HM_ID', 'HM_Name', 'human_manager'), 'CLASS'))
+ROWS2.append(('team_personnel_page.tpl', 'CONTENT', 'team_personnel_line_hm.tpl+team_personnel_line.tpl+team_personnel_line.tpl'))
+
+# news article and schedule evaluation
+ph = PH['league_news_article_page.tpl']
+w('league_news_article_page.tpl', page_top(ph) + '<table class="article" width="100%" cellspacing="0" cellpadding="4">\n'
+  '<tr><td width="1" valign="top"><img src="[%IMAGE]" alt="" width="90" height="135"></td>\n<td class="l" valign="top"><span class="date">[%DATE]</span>\n<h1>[%TITLE]</h1>\n<p>[%ARTICLE]</p>\n'
+  '<a href="../leagues/league_[%LEAGUE_ID]_news.html">[%LEAGUE_NAME] News</a></td></tr>\n</table>\n' + page_bottom(ph))
+b = 'league_schedule_evaluation'
+ph = PH[b + '_page_header.tpl']
+w(b + '_page_header.tpl', page_top(ph) + '<h1>[%TITLE]</h1>\n')
+w(b + '_page_footer.tpl', page_bottom(PH[b + '_page_footer.tpl']))
+gl = PH[b + '_games_team_line.tpl']
+gcols = [link_col('Team_Name', '../teams/team_[%Team_ID].html', 'Team'), col('SUB_LEAGUE', 'SL')] + [col(x, x.replace('_', ' ').title().replace('Allstar', 'All-Star')) for x in gl if x[-2:] in ('_H', '_A', '_T')]
+w(b + '_games_team_header.tpl', cols_start(gcols, 'Games per Team'))
+w(b + '_games_team_line.tpl', cols_row(gcols, 'CLASS'))
+w(b + '_games_team_footer.tpl', '</table>\n')
+DAYS = ['Sun', 'Mon', 'Tue', 'Wed', 'Thu', 'Fri', 'Sat']
+wk = [(f'{d} {s[0]}', 'hsn', f'<td>[%{s}{k}]</td>') for k, d in zip(range(1, 8), DAYS) for s in ['Away', 'Home', 'Total']] + [('Away', 'hsn', '<td>[%AwayTotal]</td>'), ('Home', 'hsn', '<td>[%HomeTotal]</td>'), ('Total', 'hsn', '<td>[%Total]</td>')]
+dcols = [text_col('SubLeague', 'Sub-League'), text_col('Division', 'Division'), text_col('Team', 'Opponent')] + wk
+w(b + '_data.tpl', '<table class="block" width="100%"><tr><td>[%CONTENT]</td></tr></table>\n')
+w(b + '_data_header.tpl', cols_start(dcols, '[%TITLE]'))
+w(b + '_data_line.tpl', cols_row(dcols, None))
+w(b + '_data_total.tpl', '<tr class="hsx"><td class="l" colspan="3">Total</td>' + ''.join(c for _, _, c in wk) + '</tr>\n')
+w(b + '_data_footer.tpl', '</table>\n')
+SEQ2.append([b + '_page_header.tpl', b + '_games_team_header.tpl', b + '_games_team_line.tpl', b + '_games_team_line.tpl', b + '_games_team_footer.tpl', b + '_data.tpl', b + '_page_footer.tpl'])
+SEQ2.append([b + '_data_header.tpl', b + '_data_line.tpl', b + '_data_line.tpl', b + '_data_total.tpl', b + '_data_footer.tpl'])
+ROWS2.append((b + '_data.tpl', 'CONTENT', '+'.join([b + '_data_header.tpl', b + '_data_line.tpl', b + '_data_line.tpl', b + '_data_total.tpl', b + '_data_footer.tpl'])))
+
+# coach and manager pages
+def person_team_box():
+    return ('<tr><td class="boxtitle" colspan="2"><a href="../teams/team_[%TEAM_ID].html">[%TEAM_NAME]</a> '
+            '(<a href="../leagues/league_[%LEAGUE_ID]_home.html">[%LEAGUENAME]</a>)</td></tr>\n')
+def facts(rows_):
+    return ''.join(f'<tr class="{"g" if i % 2 == 0 else ""}"><td class="l b">{l}</td><td class="l">[%{x}]</td></tr>\n' for i, (l, x) in enumerate(rows_))
+HISTORY = [col('Year'), link_col('League_Name', '../leagues/league_[%League_ID]_home.html', 'League'), link_col('Team_Name', '../teams/team_[%Team_ID].html', 'Team'),
+           col('G'), col('W'), col('L'), col('WPct', 'PCT'), col('Finish', 'Finish'), col('PostSeasonWins', 'Postseason', 'hsc', 'l')]
+w('coach_report_managing_history.tpl', cols_row(HISTORY, None))
+def person_page(ph, photo, rows_):
+    s = (doc_open(ph, '[%COACH_NAME] - [%TITLE]') + '[%PAGE_HEADER_WIDE]\n<h1>[%TITLE]</h1>\n<span class="subtitle">[%SUBTITLE]</span>\n'
+         '<table class="personal" width="100%" cellspacing="0" cellpadding="2">\n' + person_team_box() +
+         f'<tr><td width="1" valign="top"><img src="[%{photo}]" alt="" width="90" height="135"><br><img src="[%TEAMLOGO]" alt="" width="50" height="50"></td>\n'
+         '<td valign="top"><table class="data" width="100%" cellspacing="0" cellpadding="1">\n'
+         '<tr><td class="l b">Name</td><td class="l"><a href="../coaches/' + ('coach' if photo == 'COACHPHOTO' else 'human_manager') + '_[%COACH_ID].html">[%FirstName] [%LastName]</a></td></tr>\n'
+         + facts(rows_) + '</table></td></tr>\n</table>\n')
+    s += cols_start(HISTORY, 'Managing History') + '[%ManagingHistory]\n</table>\n'
+    return s + page_bottom(ph)
+w('coach_report_page.tpl', person_page(PH['coach_report_page.tpl'], 'COACHPHOTO', [
+    ('Nickname', 'Nickname'), ('Team', 'TEAMNAME'), ('Nickname of team', 'TEAMNICK'), ('Occupation', 'NormalOccupation'), ('Age', 'Age'), ('Born', 'DOB'), ('Born in', 'BornIn'),
+    ('Nationality', 'Nationality'), ('Height', 'Height'), ('Weight', 'Weight'), ('Salary', 'Salary'), ('Contract', 'DurationLeft'),
+    ('Handle rookies', 'HandleRookies'), ('Handle veterans', 'HandleVeterans'), ('Handle players', 'HandlePlayers'), ('Teach hitting', 'TeachHitting'),
+    ('Teach pitching', 'TeachPitching'), ('Teach fielding', 'TeachFielding'), ('Scout major leagues', 'ScoutMajor'), ('Scout minor leagues', 'ScoutMinor'),
+    ('Scout international', 'ScoutInternational'), ('Scout amateurs', 'ScoutAmateur'), ('Scouting preference', 'ScoutPreference'), ('Heal arms', 'HealArms'),
+    ('Heal legs', 'HealLegs'), ('Heal back', 'HealBack'), ('Heal other', 'HealOther'), ('Fatigue recovery', 'FatigueRecovery')]))
+w('human_manager_report_page.tpl', person_page(PH['human_manager_report_page.tpl'], 'MANAGERPHOTO', [
+    ('Nickname', 'Nickname'), ('Team', 'TEAMNAME'), ('Nickname of team', 'TEAMNICK'), ('Age', 'Age'), ('Nationality', 'Nationality')]))
+ROWS2.append(('coach_report_page.tpl', 'ManagingHistory', 'coach_report_managing_history.tpl'))
+ROWS2.append(('human_manager_report_page.tpl', 'ManagingHistory', 'coach_report_managing_history.tpl'))
+
+# cards: news/html/temp, one folder below the site like every sub-folder page
+def card(ph, extra):
+    s = doc_open(ph, '[%NAME] - [%TITLE]')
+    s += ('<table class="card" width="100%" cellspacing="0" cellpadding="4">\n'
+          '<tr><td class="boxtitle" colspan="2" bgcolor="[%TEAM_BG_COLOR]" style="color:[%TEAM_FG_COLOR]"><img src="[%TEAM_LOGO]" alt="" width="30" height="30"> '
+          '<a href="../teams/team_[%Team_ID].html">[%TEAM_NAME_NICK]</a></td></tr>\n'
+          '<tr><td width="1" valign="top"><img src="[%PICTURE_FILE_NAME]" alt="" width="90" height="135"></td>\n<td class="l" valign="top">'
+          '<span class="b">[%NAME_NICK]</span><br><span class="subtitle">[%TITLE]</span>' + extra + '</td></tr>\n</table>\n')
+    return s + '[%PAGE_BOTTOM_LINE]\n</body>\n</html>\n'
+w('card_coach.tpl', card(PH['card_coach.tpl'], ''))
+w('card_manager.tpl', card(PH['card_manager.tpl'], ''))
+w('card_player.tpl', card(PH['card_player.tpl'], '<br>Age [%AGE], born [%BORN]').replace('</table>\n[%PAGE_BOTTOM_LINE]',
+  '</table>\n[%CAREER_STATS_HEADER]\n[%CAREER_STATS_LINES]\n[%CAREER_STATS_FOOTER]\n[%PAGE_BOTTOM_LINE]'))
+CARD_SET = {'hitter': 'G AB R H HR RBI AVG OBP SLG SB', 'pitcher': 'G W L SV IP H HR BB K ERA'}
+for k, cs in CARD_SET.items():
+    cs = cs.split()
+    w(f'card_{k}_stats_header.tpl', '<table class="data sortable" width="100%" cellspacing="0" cellpadding="2">\n<tr class="hd"><td class="hsn">Year</td>' + ''.join(f'<td class="hsn">[%{c}_Title]</td>' for c in cs) + '</tr>\n')
+    w(f'card_{k}_stats_line.tpl', '<tr><td>[%YEAR]</td>' + ''.join(f'<td>[%{c}]</td>' for c in cs) + '</tr>\n')
+    w(f'card_{k}_stats_footer.tpl', '<tr class="hsx"><td>Total</td>' + ''.join(f'<td>[%{c}_Total]</td>' for c in cs) + '</tr>\n</table>\n')
+    SEQ2.append([f'card_{k}_stats_header.tpl', f'card_{k}_stats_line.tpl', f'card_{k}_stats_line.tpl', f'card_{k}_stats_footer.tpl'])
+# ---- end of the league and team families -------------------------------------------------
 missing = [n for n in PH if n not in FILES]
 assert not missing, missing
 for n, t in FILES.items():
@@ -568,7 +947,11 @@ for n, t in FILES.items():
         assert x in PH[n], (n, x)
     open(os.path.join(OUT, 'templates', n), 'w').write(t)
 with open(os.path.join(OUT, 'families.txt'), 'w') as f:
-    f.write('# Pieces that a maker writes one after another, and placeholders that hold rows of a table.\n')
+    f.write('# Pieces that a maker writes one after another, and placeholders that hold rows of a table\n')
+    f.write('# (a row written "a.tpl+b.tpl" is those pieces one after another, each once).\n')
     for s_ in SEQ: f.write('seq: ' + ' '.join(s_) + '\n')
     for a, b_, c in ROWS: f.write(f'rows: {a} {b_} {c}\n')
+    f.write('# league and team families, person pages and cards\n')
+    for s_ in SEQ2: f.write('seq: ' + ' '.join(s_) + '\n')
+    for a, b_, c in ROWS2: f.write(f'rows: {a} {b_} {c}\n')
 print(len(FILES), 'written')

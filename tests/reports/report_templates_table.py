@@ -209,15 +209,180 @@ for n in ['data_header', 'row_start', 'row_end', 'data_footer']:
 for n in ['headline', 'empty', 'home', 'away', 'offday']:
     add(g, f'league_schedule_grid_data_cell_{n}.tpl', ['VALUE'])
 add(g, 'league_schedule_grid_footer.tpl', ['PAGE_FOOTER', 'PAGE_BOTTOM_LINE'])
+# ---- league and team families, person pages and cards ------------------------------------
+TEAM_HEAD = 'HEAD_BITS TITLE TEAM_NAME TEAM_BG_COLOR TEAM_FG_COLOR DATE TEAM_LOGO TEAM_ID'.split()
+CLOSE = ['PAGE_HEADER_WIDE', 'PAGE_FOOTER', 'PAGE_BOTTOM_LINE']
+PLAYER_ROW = 'LINE PLAYER_URL PLAYER_NAME Pos Team Age DOB POB Nationality Bats Throws Height Weight Salary'.split()
+g = 'players list and team roster'
+add(g, 'league_players_page.tpl', 'HEAD_BITS TITLE LEAGUE_TITLE_BAR LETTERS LETTERS2 CONTENT'.split() + CLOSE)
+add(g, 'player_sub_menu_link.tpl', ['League_ID', 'Letter', 'Letter_Lower'])
+add(g, 'player_sub_menu_delim.tpl', [])
+add(g, 'player_list_data_header.tpl', ['LETTER'])
+add(g, 'player_list_data_line.tpl', PLAYER_ROW)
+add(g, 'player_list_data_footer.tpl', [])
+add(g, 'team_roster_page.tpl', TEAM_HEAD + ['Active_Roster', '40_Men_Roster', 'Disabled_List'] + CLOSE)
+add(g, 'team_roster_page_data_block_header.tpl', ['TITLE'])
+add(g, 'team_roster_page_data_header.tpl', ['TITLE'])
+add(g, 'team_roster_page_data_line.tpl', PLAYER_ROW + ['Uniform Number'])
+add(g, 'team_roster_page_data_footer.tpl', [])
+g = 'team statistics pages'
+STATS_PAGE = TEAM_HEAD + ['STATS_TABLE'] + CLOSE
+STATS_HEADER = 'COLSPAN SETURL SPLITURL SET_OPTIONS SPLIT_OPTIONS'.split()
+BATTING_ROW = 'LINE PLAYER_URL PLAYER_NAME PLAYER_POSITION G AB R H 2B 3B HR RBI TB BB K SB CS GS SF SH HBP IBB GDP TPA NP XBH SBP TAVG ISO RC RC27 WS VORP AVG OBP SLG OPS'.split()
+PITCHING_ROW = ('LINE PLAYER_URL PLAYER_NAME PLAYER_POSITION W L S ERA IP R ER WHIP BABIP QS QSP CG CGP SHO RA GF HLD SVO BS SVP WINP WP BK GBFBP PIG KBB R9 H9 BB9 K9 ERC '
+                'G AB H HA 2B 3B HR TB BB K SB CS GS SF SH HBP IBB GDP BF WS VORP OAVG AVG OBP SLG OPS').split()
+add(g, 'team_batting_stats_report_page.tpl', STATS_PAGE)
+add(g, 'team_batting_stats_report_data_header.tpl', STATS_HEADER)
+for v in ['basic', 'expanded']:
+    add(g, f'team_batting_stats_report_{v}_header.tpl', [])
+    add(g, f'team_batting_stats_report_{v}_line.tpl', BATTING_ROW)
+add(g, 'team_batting_stats_report_footer.tpl', [])
+add(g, 'team_pitching_stats_report_page.tpl', STATS_PAGE)
+add(g, 'team_pitching_stats_report_data_header.tpl', STATS_HEADER)
+for v in ['basic', 'expanded', 'expanded2', 'opponent']:
+    add(g, f'team_pitching_stats_report_{v}_header.tpl', [])
+    add(g, f'team_pitching_stats_report_{v}_line.tpl', PITCHING_ROW)
+add(g, 'team_pitching_stats_report_footer.tpl', [])
+FIELDING_AT = 'Pitcher Catcher First_Base Second_Base Third_Base Shortstop Leftfield Centerfield Rightfield'.split()
+FIELDING_ROW = 'LINE PLAYER_URL PLAYER_NAME G GS PO A DP TC E SBA CS CSP PCT IP RANGE CERA'.split()
+add(g, 'team_fielding_stats_report_page.tpl', TEAM_HEAD + ['Fielding_' + x for x in FIELDING_AT] + CLOSE)
+add(g, 'team_fielding_stats_report_data_header.tpl', ['TITLE', 'COLSPAN'])
+add(g, 'team_fielding_stats_report_type1_header.tpl', [])
+add(g, 'team_fielding_stats_report_type1_line.tpl', FIELDING_ROW)
+add(g, 'team_fielding_stats_report_type2_header.tpl', [])
+add(g, 'team_fielding_stats_report_type2_line.tpl', FIELDING_ROW + ['PB'])
+add(g, 'team_fielding_stats_report_footer.tpl', [])
+add(g, 'team_stats_report_page.tpl', TEAM_HEAD + ['CONTENT'] + CLOSE)
+add(g, 'team_stats_leaders_table_start.tpl', ['Title'])
+add(g, 'team_stats_leaders_table_end.tpl', [])
+add(g, 'team_stats_leaders_line.tpl', rng('Box', 1, 4))
+add(g, 'team_stats_leaders_box.tpl', ['Title'] + sum([rng(p, 1, 5) for p in ['Player_ID', 'Player_Name', 'Team_Name', 'Value', 'CLASS', 'LINKCLASS']], []))
+g = 'scouted ratings pages'
+ROWHEAD = ['LINE', 'PLAYER_URL', 'PLAYER_NAME']
+BATTERS_NOW = ROWHEAD + 'Age Pos Contact Gap Power Eye Strikeouts Speed Stealing'.split() + ['Contact vsL', 'Power vsL', 'Eye vsL', 'Contact vsR', 'Power vsR', 'Eye vsR']
+PITCHERS_NOW = ROWHEAD + 'Age Role Stuff Control Movement'.split() + ['Stuff vsL', 'Control vsL', 'Movement vsL', 'Stuff vsR', 'Control vsR', 'Movement vsR', 'Velocity', 'Endurance']
+FIELDING_NOW = ROWHEAD + ['Pos', 'C Ability', 'C Arm', 'INF Range', 'INF Arm', 'INF Error', 'Turn DP', 'OF Range', 'OF Arm', 'OF Error']
+FIELDING_POS = ROWHEAD + 'P C 1B 2B 3B SS LF CF RF'.split()
+BATTERS_POT = ROWHEAD + 'Age Pos Contact Gap Power Eye Strikeouts Speed Stealing'.split()
+PITCHERS_POT = ROWHEAD + 'Age Role Stuff Control Movement Velocity Endurance'.split()
+add(g, 'team_ratings_report_page.tpl', TEAM_HEAD + ['BATTERS', 'PITCHERS', 'FIELDING_RATINGS', 'FIELDING_POSITION_RATINGS'] + CLOSE)
+for t, row in [('batters', BATTERS_NOW), ('pitchers', PITCHERS_NOW), ('fielding_ratings', FIELDING_NOW), ('fielding_position_ratings', FIELDING_POS)]:
+    add(g, f'team_ratings_report_{t}_header.tpl', [])
+    add(g, f'team_ratings_report_{t}_line.tpl', row)
+add(g, 'team_ratings_report_data_footer.tpl', [])
+add(g, 'team_potential_ratings_report_page.tpl', TEAM_HEAD + ['BATTERS', 'PITCHERS'] + CLOSE)
+for t, row in [('batters', BATTERS_POT), ('pitchers', PITCHERS_POT)]:
+    add(g, f'team_potential_ratings_report_{t}_header.tpl', [])
+    add(g, f'team_potential_ratings_report_{t}_line.tpl', row)
+add(g, 'team_potential_ratings_report_data_footer.tpl', [])
+add(g, 'league_rookie_draft_pool_report_page.tpl', 'HEAD_BITS TITLE LEAGUE_TITLE_BAR LEAGUE_NAME LEAGUE_ID BATTERS PITCHERS'.split() + CLOSE)
+for t, row in [('batters', BATTERS_POT), ('pitchers', PITCHERS_POT)]:
+    add(g, f'league_rookie_draft_pool_report_{t}_header.tpl', [])
+    add(g, f'league_rookie_draft_pool_report_{t}_line.tpl', row)
+add(g, 'league_rookie_draft_pool_report_data_footer.tpl', [])
+# The upcoming family adds the organisation's abbreviation as Team.
+add(g, 'league_free_agents_report_page.tpl', 'HEAD_BITS LEAGUE_NAME LEAGUE_ID TITLE LEAGUE_TITLE_BAR CONTENT'.split() + CLOSE)
+for t, row, at in [('batters', BATTERS_NOW, 'Age'), ('pitchers', PITCHERS_NOW, 'Age'), ('fielding_ratings', FIELDING_NOW, 'PLAYER_NAME'), ('fielding_position_ratings', FIELDING_POS, 'PLAYER_NAME')]:
+    add(g, f'league_free_agents_report_{t}_header.tpl', ['MinorLeagueFAInfo', 'LEAGUE_ID', 'FILE_NAME'])
+    k = row.index(at) + 1
+    add(g, f'league_free_agents_report_{t}_line.tpl', row[:k] + ['Team'] + row[k:])
+add(g, 'league_free_agents_report_data_footer.tpl', [])
+g = 'prospect pages'
+PROSPECT_B = 'Rank Player_ID Player_Name Team_ID Team_Name Age Pos Contact Power EyeDiscipline Speed Defense Level AVG HR RBI CLASS'.split()
+PROSPECT_P = 'Rank Player_ID Player_Name Team_ID Team_Name Age Role Stuff Control Movement Level Rec ERA IP HA BB K CLASS'.split()
+add(g, 'team_top_prospects.tpl', 'HEAD_BITS TITLE TEAM_NAME TEAM_ID LEAGUE_ID TEAM_BG_COLOR TEAM_FG_COLOR DATE TEAM_LOGO LINES_BATTERS LINES_PITCHERS'.split() + CLOSE)
+add(g, 'team_top_prospects_batters_line.tpl', PROSPECT_B)
+add(g, 'team_top_prospects_pitchers_line.tpl', PROSPECT_P)
+add(g, 'league_top_100_prospects.tpl', 'HEAD_BITS LEAGUE_FG_COLOR LEAGUE_BG_COLOR DATE LEAGUE_NAME TITLE LINES_BATTERS LINES_PITCHERS'.split() + CLOSE)
+add(g, 'league_top_100_prospects_batters_line.tpl', PROSPECT_B)
+add(g, 'league_top_100_prospects_pitchers_line.tpl', PROSPECT_P)
+add(g, 'team_minor_league_system_report_start.tpl', 'HEAD_BITS TITLE TEAM_NAME TEAM_ID LEAGUE_ID TEAM_BG_COLOR TEAM_FG_COLOR DATE TEAM_LOGO PAGE_HEADER_WIDE'.split())
+add(g, 'team_minor_league_system_report_team_start.tpl', 'TEAM_NAME TEAM_ID LEAGUE_ID TEAM_BG_COLOR TEAM_FG_COLOR TEAM_LOGO RECORD LEAGUE LEVEL LINES_BATTERS'.split())
+add(g, 'team_minor_league_system_report_team_middle.tpl', ['LINES_PITCHERS'])
+add(g, 'team_minor_league_system_report_team_end.tpl', [])
+add(g, 'team_minor_league_system_report_end.tpl', ['PAGE_FOOTER', 'PAGE_BOTTOM_LINE'])
+add(g, 'team_minor_league_system_report_batters_line.tpl', 'Player_ID Player_Name Team_ID Team_Name Age Pos Contact Power EyeDiscipline Speed Defense AVG HR RBI Suggestion CLASS'.split())
+add(g, 'team_minor_league_system_report_pitchers_line.tpl', 'Player_ID Player_Name Team_ID Team_Name Age Role Stuff Control Movement Rec ERA IP HA BB K Suggestion CLASS'.split())
+g = 'financial and salary reports'
+add(g, 'team_financial_report_page.tpl', ['HEAD_BITS', 'TITLE', 'CONTENT'] + CLOSE)
+FIN = []
+for when in ['Curr', 'LastSeason']:
+    FIN += [x + when for x in 'Attendance AttendancePerGame GateRevenue PlayoffRevenue MediaRevenue MerchandisingRevenue RevenueSharing CASH'.split()]
+    FIN += ['CASH' + when + 'Color', 'PlayerExpenses' + when, 'StaffExpenses' + when, 'BALANCE' + when, 'BALANCE' + when + 'Color']
+add(g, 'team_financial_report_content.tpl', 'TEAM_NAME TITLE TEAM_BG_COLOR TEAM_FG_COLOR DATE TEAM_LOGO TEAM_ID Focus StaffPayroll PlayerPayroll CurrentBudget ProjectedBalance ProjectedBalanceColor AveragePlayerSalary LeagueAverageSalary'.split()
+    + sum([rng(p, 1, 5) for p in ['HighestPaidPlayerID', 'HighestPaidPlayerName', 'HighestPaidPlayerSalary']], []) + FIN)
+add(g, 'league_financial_report_start.tpl', 'HEAD_BITS TITLE LEAGUE_NAME PAGE_HEADER_WIDE LEAGUE_TITLE_BAR'.split() + rng('BOX', 1, 6) + ['PLAYERS'])
+add(g, 'league_financial_report_box_start.tpl', ['TITLE', 'SORTCODE'])
+add(g, 'league_financial_report_box_line.tpl', ['RANK', 'TEAM_ID', 'TEAM_NAME', 'VALUE', 'CLASS'])
+add(g, 'league_financial_report_box_end.tpl', [])
+add(g, 'league_financial_report_players_start.tpl', [])
+add(g, 'league_financial_report_players_line.tpl', ['RANK', 'PLAYER_ID', 'PLAYER_NAME', 'TEAM_ID', 'TEAM_NAME', 'VALUE', 'CLASS'])
+add(g, 'league_financial_report_players_end.tpl', [])
+add(g, 'league_financial_report_team.tpl', ['CONTENT'])
+add(g, 'league_financial_report_end.tpl', ['PAGE_FOOTER', 'PAGE_BOTTOM_LINE'])
+add(g, 'team_player_salary_page.tpl', TEAM_HEAD + rng('Year', 0, 9) + ['CONTENT'] + CLOSE)
+add(g, 'team_player_salary_line.tpl', ['Player_ID', 'Player_Name'] + rng('Year', 0, 9) + ['CLASS'])
+g = 'team schedule, positional strength and personnel pages'
+add(g, 'team_scheduler_page.tpl', TEAM_HEAD + ['LINKS'] + rng('LINE_', 1, 6) + CLOSE)
+add(g, 'team_scheduler_page_line.tpl', rng('DAY_', 1, 7))
+add(g, 'team_scheduler_page_link_current.tpl', ['TEAM_ID', 'MONTH', 'MONTH_STRING'])
+add(g, 'team_scheduler_page_link_other.tpl', ['TEAM_ID', 'MONTH', 'MONTH_STRING'])
+add(g, 'team_scheduler_page_link_delimiter.tpl', [])
+add(g, 'team_scheduler_page_day_table_empty.tpl', [])
+add(g, 'team_scheduler_page_day_table_off.tpl', ['DAY'])
+GAME_CELL = 'DAY TEAM_ID TEAM_ABBR TIME VS_AT TEAM_LOGO'.split()
+add(g, 'team_scheduler_page_day_table_home.tpl', GAME_CELL)
+add(g, 'team_scheduler_page_day_table_away.tpl', GAME_CELL)
+add(g, 'team_scheduler_page_day_table_won.tpl', GAME_CELL + ['RESULT', 'GAME_ID'])
+add(g, 'team_scheduler_page_day_table_lost.tpl', GAME_CELL + ['RESULT', 'GAME_ID'])
+add(g, 'team_scheduler_page_day_table_asg.tpl', 'DAY TEAM_ID1 TEAM_ABBR1 TEAM_ID2 TEAM_ABBR2 TIME'.split())
+add(g, 'team_scheduler_page_day_table_asg_played.tpl', 'DAY TEAM_ID1 TEAM_ABBR1 TEAM_ID2 TEAM_ABBR2 TIME RESULT GAME_ID'.split())
+add(g, 'team_positional_strength_overview_page.tpl', TEAM_HEAD + ['CONTENT'] + CLOSE)
+add(g, 'team_positional_strength_overview_header.tpl', [])
+add(g, 'team_positional_strength_overview_line.tpl', 'LINE Position PLAYER_URL PLAYER_NAME TeamRanking TOP_PROSPECT_URL TOP_PROSPECT_NAME OrganizationalRanking OverallRanking'.split())
+add(g, 'team_positional_strength_overview_data_footer.tpl', [])
+add(g, 'team_personnel_page.tpl', TEAM_HEAD + ['CONTENT'] + CLOSE)
+add(g, 'team_personnel_line.tpl', 'Coach_ID Coach_Name Occupation Age Exp Salary YearsLeft CLASS'.split())
+add(g, 'team_personnel_line_hm.tpl', 'HM_ID HM_Name Occupation Age Exp Salary YearsLeft CLASS'.split())
+g = 'news article and schedule evaluation pages'
+add(g, 'league_news_article_page.tpl', 'HEAD_BITS LEAGUE_TITLE_BAR TITLE LEAGUE_NAME LEAGUE_ID IMAGE DATE ARTICLE'.split() + CLOSE)
+add(g, 'league_schedule_evaluation_page_header.tpl', 'HEAD_BITS PAGE_HEADER_WIDE TITLE LEAGUE_NAME LEAGUE_TITLE_BAR'.split())
+add(g, 'league_schedule_evaluation_games_team_header.tpl', [])
+add(g, 'league_schedule_evaluation_games_team_line.tpl', ['Team_ID', 'Team_Name', 'SUB_LEAGUE'] + [f'{t}_{s}' for t in 'SPRING EXHIBITION REGULAR ALLSTAR PLAYOFFS TOTAL'.split() for s in 'HAT'] + ['CLASS'])
+add(g, 'league_schedule_evaluation_games_team_footer.tpl', [])
+add(g, 'league_schedule_evaluation_data.tpl', ['CONTENT'])
+add(g, 'league_schedule_evaluation_data_header.tpl', ['TITLE'])
+WEEK = [f'{s}{k}' for k in range(1, 8) for s in ['Away', 'Home', 'Total']] + ['AwayTotal', 'HomeTotal', 'Total']
+add(g, 'league_schedule_evaluation_data_line.tpl', ['SubLeague', 'Division', 'Team'] + WEEK)
+add(g, 'league_schedule_evaluation_data_total.tpl', WEEK)
+add(g, 'league_schedule_evaluation_data_footer.tpl', [])
+add(g, 'league_schedule_evaluation_page_footer.tpl', ['PAGE_FOOTER', 'PAGE_BOTTOM_LINE'])
+g = 'coach and manager pages and cards'
+PERSON_TEAM = 'TEAM_ID TEAMNAME TEAM_NAME TEAMNICK LEAGUE_ID LEAGUENAME TEAMLOGO'.split()
+add(g, 'coach_report_page.tpl', 'HEAD_BITS TITLE SUBTITLE COACH_NAME COACH_ID PAGE_HEADER_WIDE'.split() + PERSON_TEAM + 'COACHPHOTO FirstName LastName Nickname HandleRookies HandleVeterans HandlePlayers TeachHitting TeachPitching TeachFielding Age DOB BornIn Nationality Height Weight NormalOccupation Salary DurationLeft ScoutMajor ScoutMinor ScoutInternational ScoutAmateur ScoutPreference HealArms HealLegs HealBack HealOther FatigueRecovery ManagingHistory PAGE_FOOTER PAGE_BOTTOM_LINE'.split())
+add(g, 'coach_report_managing_history.tpl', 'Year League_ID League_Name Team_ID Team_Name G W L WPct Finish PostSeasonWins'.split())
+# The manager is a real user of an online league: his page shows his age, never his birth date.
+add(g, 'human_manager_report_page.tpl', 'HEAD_BITS TITLE SUBTITLE COACH_NAME COACH_ID PAGE_HEADER_WIDE'.split() + PERSON_TEAM + 'MANAGERPHOTO FirstName LastName Nickname Age Nationality ManagingHistory PAGE_FOOTER PAGE_BOTTOM_LINE'.split())
+CARD = 'HEAD_BITS TITLE PICTURE_FILE_NAME NAME NAME_NICK SHORT_NAME FIRST_NAME LAST_NAME NICK_NAME TEAM_BG_COLOR TEAM_FG_COLOR Team_ID TEAM_NAME_NICK TEAM_NAME TEAM_LOGO PAGE_BOTTOM_LINE'.split()
+add(g, 'card_coach.tpl', CARD)
+add(g, 'card_manager.tpl', CARD)
+add(g, 'card_player.tpl', CARD + ['AGE', 'BORN', 'CAREER_STATS_HEADER', 'CAREER_STATS_LINES', 'CAREER_STATS_FOOTER'])
+CARD_COLS = 'G AB R H HR RBI AVG OBP SLG SB W L SV IP BB K ERA'.split()
+for k in ['hitter', 'pitcher']:
+    add(g, f'card_{k}_stats_header.tpl', [c + '_Title' for c in CARD_COLS])
+    add(g, f'card_{k}_stats_line.tpl', ['YEAR'] + CARD_COLS)
+    add(g, f'card_{k}_stats_footer.tpl', [c + '_Total' for c in CARD_COLS])
+# ---- end of the league and team families -------------------------------------------------
 names = [n for _, n, _ in T]
 assert len(names) == len(set(names)), [n for n in names if names.count(n) > 1]
 if __name__ == '__main__':
     import sys
     out = ['# Every report template the site makers ask for, one a line: the file name, a colon and the',
-           '# placeholders its maker sets (blank-separated). Lines starting with "#" name the group.']
+           '# placeholders its maker sets (blank-separated; a name that holds a blank stands in double quotes).',
+           '# Lines starting with "#" name the group.']
     last = None
     for grp, n, ph in T:
         if grp != last: out.append('# ' + grp); last = grp
-        out.append(n + ':' + ''.join(' ' + p for p in ph))
+        out.append(n + ':' + ''.join(' ' + (f'"{p}"' if ' ' in p else p) for p in ph))
     open(sys.argv[1], 'w').write('\n'.join(out) + '\n')
     print(len(T), 'templates')

@@ -2,7 +2,10 @@
 """In headless Chromium (no network): the site's sort script sorts a fixture table by each
 kind of sortable heading, ascending then descending, with the hsx and hsi rows in place; the
 scores page's date script builds the dated page names from its selects and turns a day past
-the chosen month's end into its last day; Chromium's log holds no "Uncaught" line."""
+the chosen month's end into its last day; the team statistics pages' set and split lists open
+the page of the chosen set or split, their own options selected; every statistics, roster,
+ratings, financial and schedule table sorts by each of its heads both ways with its totals
+row in place; Chromium's log holds no "Uncaught" line."""
 import os
 import re
 import shutil
@@ -111,6 +114,142 @@ document.getElementById("log").textContent = gone.join(" ");
 </body>'''
 
 
+# ---- the team statistics pages: set and split lists ---------------------------------------
+SET_NAMES = ['Basic', 'Expanded', 'Expanded 2', 'Opponent']
+
+
+def option_list(names, first, selected):
+    # as the makers write them: the page's own number carries selected="1"
+    return ''.join(f'<option value="{n}"' + (' selected="1"' if n == selected else '') + f'>{t}</option>'
+                   for n, t in enumerate(names, first))
+
+
+def stats_page(family, team, set_, split, sets, splits):
+    b = f'team_{family}_stats_report'
+    header = fill(read(b + '_data_header.tpl'), {
+        'COLSPAN': '17', 'SETURL': f"'../teams/team_{team}_{family}_stats_TOKEN_{split}.html'",
+        'SPLITURL': f"'../teams/team_{team}_{family}_stats_{set_}_TOKEN.html'",
+        'SET_OPTIONS': option_list(SET_NAMES[:sets], 0, set_), 'SPLIT_OPTIONS': option_list([f'Split {n}' for n in range(1, splits + 1)], 1, split)})
+    table = header + read(b + '_basic_header.tpl') + read(b + '_footer.tpl')
+    return fill(read(b + '_page.tpl'), {'HEAD_BITS': '<meta charset="utf-8">', 'TITLE': 'Stats', 'TEAM_NAME': 'Team', 'STATS_TABLE': table})
+
+
+STATS_PROBE = """<pre id="log"></pre>
+<script>
+var gone = [];
+kwel_stats_jump = function (select, url) { gone.push(kwel_stats_target(select, url)); };
+var select = document.getElementsByName("%s")[0];
+gone.push(select.options[select.selectedIndex].value);
+select.value = "%s";
+select.dispatchEvent(new Event("change"));
+document.getElementById("log").textContent = gone.join(" ");
+</script>
+</body>"""
+# Each case: the family, its sets and splits, the select changed, the new value, the page a browser goes to.
+STATS_CASES = [('batting', 2, 63, 'set', '1', '../teams/team_5_batting_stats_1_1.html'),
+               ('batting', 2, 63, 'split', '40', '../teams/team_5_batting_stats_0_40.html')]
+STATS_CASES += [('pitching', 4, 30, 'set', str(s), f'../teams/team_5_pitching_stats_{s}_1.html') for s in (1, 2, 3)]
+STATS_CASES += [('pitching', 4, 30, 'split', '25', '../teams/team_5_pitching_stats_0_25.html')]
+
+# ---- sorting every table of the families ---------------------------------------------------
+# Three rows whose values sort alike in every column; written out of order, read back after
+# each click on a head.
+SAMPLES = {'hsn': ['2', '10', '31'], 'hsc': ['Adams', 'Baker', 'Clark'], 'hsd': ['01-15-2006', '03-02-2006', '11-30-2006'],
+           'hsu': ['$900', '$12,000', '$1,500,000'], 'hsf': ['5\'9"', '6\'0"', '6\'4"'], 'hsp': ['C', '1B', 'SS']}
+
+
+def sample_line(line, kinds, k):
+    cells = re.findall(r'<td[^>]*>.*?</td>', line)
+    out, at = '', 0
+    for c, cell in enumerate(cells):
+        start = line.index(cell, at)
+        out += line[at:start]
+        at = start + len(cell)
+        text_names = re.findall(r'\[%([^\]\[]+)\]', re.sub(r'<[^>]*>', '', cell))
+        value = SAMPLES[kinds[c]][k] if c < len(kinds) else ''
+        def one(m, seen=[]):
+            if m.group(1) in text_names and m.group(1) not in seen:
+                seen.append(m.group(1))
+                return value if len(seen) == 1 else ''
+            return 'x'
+        seen = []
+        out += re.sub(r'\[%([^\]\[]+)\]', lambda m: one(m, seen), cell)
+    return re.sub(r'\[%[^\]\[]+\]', 'g', out + line[at:])
+
+
+def sort_table(before, line, after):
+    """before: the text up to the rows (its last hd row names the kinds); after: the rest."""
+    head = re.findall(r'<tr class="hd">.*?</tr>', before)[-1]
+    kinds = re.findall(r'<td class="(hs[a-z])"', head)
+    rows = ''.join(sample_line(line, kinds, k) for k in (1, 2, 0))
+    blank = lambda text: re.sub(r'\[%[^\]\[]+\]', 'x', text)
+    return blank(before) + rows + blank(after), kinds
+
+
+SORT_PROBE = """<pre id="log"></pre>
+<script>
+var table = document.getElementById("probe").getElementsByTagName("table")[0];
+var rows = table.rows, head = null, log = [];
+for (var i = 0; i !== rows.length; i++) if (rows[i].className === "hd") head = i;
+function column(c) {
+    var out = [];
+    for (var i = head + 1; i !== head + 4; i++) out.push(rows[i].cells[c].textContent.replace(/^\\s+|\\s+$/g, ""));
+    return out.join("|") + (rows.length > head + 4 ? " then " + rows[head + 4].className : "");
+}
+var cells = rows[head].cells;
+for (var c = 0; c !== cells.length; c++) {
+    cells[c].dispatchEvent(new MouseEvent("click", {bubbles: true}));
+    log.push(column(c));
+    cells[c].dispatchEvent(new MouseEvent("click", {bubbles: true}));
+    log.push(column(c));
+}
+document.getElementById("log").textContent = log.join("\\n");
+</script>
+</body>
+</html>
+"""
+
+
+def pieces(*names):
+    return ''.join(read(n) for n in names)
+
+
+def in_page(page, placeholder):
+    # the table around a rows placeholder of a page
+    text = read(page)
+    at = text.index(f'[%{placeholder}]')
+    start = text.rindex('<table', 0, at)
+    return text[start:at], text[at + len(placeholder) + 3:text.index('</table>', at) + 8]
+
+
+SORT_TABLES = [('player_list_data', pieces('player_list_data_header.tpl'), 'player_list_data_line.tpl', pieces('player_list_data_footer.tpl')),
+               ('roster', pieces('team_roster_page_data_block_header.tpl', 'team_roster_page_data_header.tpl'), 'team_roster_page_data_line.tpl', pieces('team_roster_page_data_footer.tpl'))]
+for fam, sets in [('batting', ['basic', 'expanded']), ('pitching', ['basic', 'expanded', 'expanded2', 'opponent'])]:
+    b = f'team_{fam}_stats_report'
+    for v in sets:
+        SORT_TABLES.append((f'{fam} {v}', fill(read(b + '_data_header.tpl'), {'SETURL': "'a_TOKEN.html'", 'SPLITURL': "'a_TOKEN.html'", 'COLSPAN': '17'}) + read(f'{b}_{v}_header.tpl'),
+                            f'{b}_{v}_line.tpl', read(b + '_footer.tpl')))
+for t in ['type1', 'type2']:
+    b = 'team_fielding_stats_report'
+    SORT_TABLES.append((f'fielding {t}', pieces(b + '_data_header.tpl', f'{b}_{t}_header.tpl'), f'{b}_{t}_line.tpl', read(b + '_footer.tpl')))
+for b, tables in [('team_ratings_report', ['batters', 'pitchers', 'fielding_ratings', 'fielding_position_ratings']), ('team_potential_ratings_report', ['batters', 'pitchers']),
+                  ('league_rookie_draft_pool_report', ['batters', 'pitchers']), ('league_free_agents_report', ['batters', 'pitchers', 'fielding_ratings', 'fielding_position_ratings'])]:
+    for t in tables:
+        SORT_TABLES.append((f'{b} {t}', read(f'{b}_{t}_header.tpl'), f'{b}_{t}_line.tpl', read(b + '_data_footer.tpl')))
+SORT_TABLES.append(('financial box', read('league_financial_report_box_start.tpl').replace('[%SORTCODE]', 'u'), 'league_financial_report_box_line.tpl', read('league_financial_report_box_end.tpl')))
+SORT_TABLES.append(('financial players', read('league_financial_report_players_start.tpl'), 'league_financial_report_players_line.tpl', read('league_financial_report_players_end.tpl')))
+for page, ph, line in [('team_player_salary_page.tpl', 'CONTENT', 'team_player_salary_line.tpl'), ('team_personnel_page.tpl', 'CONTENT', 'team_personnel_line.tpl'),
+                       ('team_top_prospects.tpl', 'LINES_BATTERS', 'team_top_prospects_batters_line.tpl'), ('league_top_100_prospects.tpl', 'LINES_PITCHERS', 'league_top_100_prospects_pitchers_line.tpl')]:
+    SORT_TABLES.append((page, *in_page(page, ph)[:1], line, in_page(page, ph)[1]))
+SORT_TABLES.append(('schedule evaluation', read('league_schedule_evaluation_data_header.tpl'), 'league_schedule_evaluation_data_line.tpl', pieces('league_schedule_evaluation_data_total.tpl', 'league_schedule_evaluation_data_footer.tpl')))
+SORT_TABLES.append(('career card', read('card_hitter_stats_header.tpl'), 'card_hitter_stats_line.tpl', read('card_hitter_stats_footer.tpl')))
+
+
+def expected_sort(kinds, totals):
+    tail = ' then hsx' if totals else ''
+    return '\n'.join(f'{"|".join(SAMPLES[k][i] for i in order)}{tail}' for k in kinds for order in ((0, 1, 2), (2, 1, 0)))
+
+
 def dump(folder, page):
     result = subprocess.run(
         [CHROMIUM, '--headless', '--no-sandbox', '--disable-gpu', '--no-first-run', '--disable-extensions',
@@ -147,6 +286,29 @@ with tempfile.TemporaryDirectory() as folder:
             failures.append(f'scores page of {year}-{month}-{day}, {select} {value}: went to "{log_text(dom)}", not "{expected}"')
         if 'Uncaught' in log:
             failures.append('scores page: ' + next(l for l in log.splitlines() if 'Uncaught' in l))
+
+    for n, (family, sets, splits, select, value, expected) in enumerate(STATS_CASES):
+        page = stats_page(family, 5, 0, 1, sets, splits).replace('</body>', STATS_PROBE % (select, value), 1)
+        with open(os.path.join(folder, f'stats_{n}.html'), 'w') as f:
+            f.write(page)
+        dom, log = dump(folder, f'stats_{n}.html')
+        own = '0' if select == 'set' else '1'
+        if log_text(dom) != f'{own} {expected}':
+            failures.append(f'{family} page, {select} {value}: got "{log_text(dom)}", not the own option {own} and "{expected}"')
+        if 'Uncaught' in log:
+            failures.append(f'{family} page: ' + next(l for l in log.splitlines() if 'Uncaught' in l))
+    for n, (what, before, line, after) in enumerate(SORT_TABLES):
+        table, kinds = sort_table(before, read(line), after)
+        page = ('<!DOCTYPE html>\n<html>\n<head>\n<meta charset="utf-8">\n<title>sort</title>\n<script src="scripts/sorttable.js"></script>\n</head>\n<body>\n'
+                '<table id="probe"><tr><td>' + table + '</td></tr></table>\n' + SORT_PROBE)
+        with open(os.path.join(folder, f'table_{n}.html'), 'w') as f:
+            f.write(page)
+        dom, log = dump(folder, f'table_{n}.html')
+        expected = expected_sort(kinds, 'class="hsx"' in after)
+        if not kinds or log_text(dom) != expected:
+            failures.append(f'sorting the {what} table ({line}): got\n  ' + log_text(dom).replace('\n', '\n  ') + '\nexpected\n  ' + expected.replace('\n', '\n  '))
+        if 'Uncaught' in log:
+            failures.append(f'{what} table: ' + next(l for l in log.splitlines() if 'Uncaught' in l))
 
 for f in failures:
     print('FAIL', f)

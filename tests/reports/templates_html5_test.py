@@ -46,18 +46,28 @@ ROWS[('scoreboard.tpl', 'NAME_VISITOR_TEAM')] = 'scoreboard_column_team_name_vis
 ROWS[('scoreboard.tpl', 'NAME_HOME_TEAM')] = 'scoreboard_column_team_name_home.tpl'
 
 
+# The statistics pages' addresses with their single quotes, as the makers set them.
+STATS_URLS = {'SETURL': "'../teams/team_5_batting_stats_TOKEN_1.html'", 'SPLITURL': "'../teams/team_5_batting_stats_0_TOKEN.html'"}
+
+
 def hostile_value(template, name, n=[0]):
     if name == 'HEAD_BITS':
         return fill(read('head_bits.tpl'), lambda _: '')
     if (template, name) in ROWS:
         row = ROWS[(template, name)]
+        if '+' in row:
+            return ''.join(filled(piece) for piece in row.split('+'))
         return filled(row) + filled(row)
     if name in ('DAYURL', 'MONTHURL', 'YEARURL'):
         # the program's own file names, quotes included, as the scores page sets them
         return {'DAYURL': "'../leagues/league_1_scores_2006_04_TOKEN.html'",
                 'MONTHURL': "'../leagues/league_1_scores_2006_TOKEN_09.html'",
                 'YEARURL': "'../leagues/league_1_scores_TOKEN_04_09.html'"}[name]
-    if name.endswith('_COLOR'):
+    if name in STATS_URLS:
+        return STATS_URLS[name]
+    if name in ('SET_OPTIONS', 'SPLIT_OPTIONS'):
+        return '<option value="0">Basic</option><option value="1" selected="1">Expanded</option>'
+    if name.upper().endswith('COLOR'):
         return '#15203E'
     n[0] += 1
     return HOSTILE[n[0] % len(HOSTILE)]
@@ -146,7 +156,7 @@ for seq in SEQUENCES:
     for e in html5_errors(doc) + in_game_errors(doc):
         failures.append(f'{" + ".join(seq)}: {e}')
 for (template, _), row in ROWS.items():
-    covered.update([template, row])
+    covered.update([template] + row.split('+'))
 shipped = sorted(n for n in os.listdir(TEMPLATES) if n.endswith('.tpl'))
 for name in shipped:
     if name in covered:
@@ -170,9 +180,15 @@ PAGES = [r'\.\./players/player_7\.html', r'\.\./coaches/coach_7\.html',
          r'\.\./teams/team_7(_roster_page|_schedule_\d+|_stats|_transactions_4_2006|_all_transactions_4_2006|_news)?\.html',
          r'(\.\./leagues/)?league_7_(home|standings|scores|stats|teams|injuries_report|news|news_7|transactions_4_2006|'
          r'all_transactions_4_2006|transactions_0_0|draft_log_0|draft_log_4|scores_2006_04_09)\.html',
+         r'\.\./teams/team_7_(batting|pitching)_stats_\d+_\d+\.html',
+         r'\.\./teams/team_7_(fielding_stats|ratings_report|potential_ratings_report|top_prospects|minor_league_system|financial_report|'
+         r'player_salary_report|positional_strength_overview|personnel)\.html',
+         r'\.\./leagues/league_7_(players|players_[a-z]|top_prospects|financial_report|rookie_draft_pool_report|schedule_evaluation|'
+         r'(upcoming_)?free_agents_report_[0-3])\.html',
+         r'\.\./coaches/human_manager_7\.html',
          r'\.\./box_scores/game_box_7\.html', r'\.\./game_logs/log_7\.html', r'#top', r'\.\./styles\.css',
          r'\.\./scripts/sorttable\.js']
-SAMPLE = {'Month': '4', 'Year': '2006', 'YEAR': '2006', 'MONTH': '04', 'DAY': '09'}
+SAMPLE = {'Month': '4', 'Year': '2006', 'YEAR': '2006', 'MONTH': '04', 'DAY': '09', 'Letter_Lower': 'q', 'FILE_NAME': 'upcoming_free_agents_report'}
 # Placeholders that hold a whole address or file name the maker builds.
 WHOLE = re.compile(r'^(\.\./(players|teams|images)/)?\[%[A-Za-z0-9_]+\]$|^images/\[%LEAGUE_LOGO\]$')
 for name in shipped:
@@ -187,6 +203,12 @@ for name in shipped:
             continue
         if not any(re.fullmatch(p, resolved) for p in PAGES):
             failures.append(f'{name}: {attr} "{target}" names no page the site writes')
+    # the statistics pages' lists: the chosen number in place of TOKEN names a page of the family
+    for target in re.findall(r'onchange="kwel_stats_jump\(this, \[%(SETURL|SPLITURL)\]\)"', text):
+        for family in ('batting', 'pitching'):
+            page = STATS_URLS[target].strip("'").replace('batting', family).replace('team_5', 'team_7').replace('TOKEN', '3')
+            if not any(re.fullmatch(p, page) for p in PAGES):
+                failures.append(f'{name}: {target} gives "{page}", no page the site writes')
     if name == 'league_history_page.tpl' and '../history/' in text:
         failures.append('league_history_page.tpl links into the history section')
 

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <iomanip>
 #include <sstream>
 #include <map>
 #include <set>
@@ -235,7 +236,8 @@ std::map<std::string, std::vector<std::string>> site_templates()
         const size_t colon = line.find(':');
         std::istringstream names(line.substr(colon + 1));
         std::vector<std::string>& placeholders = table[line.substr(0, colon)];
-        for (std::string name; names >> name;)
+        // a name that holds a blank ("Uniform Number") stands in double quotes
+        for (std::string name; names >> std::quoted(name);)
             placeholders.push_back(name);
     }
     return table;
@@ -347,12 +349,19 @@ std::vector<BREACH> lint_dialect(const std::string& text)
                 for (size_t p = value.find("[%"); p != std::string::npos && only_colours; p = value.find("[%", p + 2))
                 {
                     const size_t q = value.find(']', p);
-                    only_colours = q != std::string::npos && q >= p + 8 && value.compare(q - 6, 6, "_COLOR") == 0;
+                    only_colours = q != std::string::npos && q >= p + 7 && lower(value.substr(q - 5, 5)) == "color";
                 }
-                const bool program_urls = handler && (value.find("[%DAYURL]") != std::string::npos ||
-                                                      value.find("[%MONTHURL]") != std::string::npos ||
-                                                      value.find("[%YEARURL]") != std::string::npos) &&
-                                          value.find("[%", value.find("URL]")) == std::string::npos;
+                // The only values a handler may hold: the program's own file names, one a handler.
+                static const std::set<std::string> file_names = {"[%DAYURL]", "[%MONTHURL]", "[%YEARURL]", "[%SETURL]",
+                                                                 "[%SPLITURL]"};
+                bool program_urls = handler;
+                int32_t held = 0;
+                for (size_t p = value.find("[%"); p != std::string::npos && program_urls; p = value.find("[%", p + 2), ++held)
+                {
+                    const size_t q = value.find(']', p);
+                    program_urls = q != std::string::npos && file_names.count(value.substr(p, q + 1 - p)) != 0;
+                }
+                program_urls = program_urls && held == 1;
                 if ((handler && !program_urls) || (attribute == "style" && !only_colours))
                     breaches.push_back({line, "placeholder inside the " + attribute + " attribute"});
             }
@@ -403,6 +412,129 @@ std::vector<std::string> shipped_template_names()
     return names;
 }
 
+// Numbered runs that a maker fills from 1 upwards without gaps, whatever the slots stand
+// for: each value carries its own label ("Catcher 10 (Arm: 9)"), so a table row that holds
+// one of them holds no text of its own, which would stand beside the wrong value. Runs whose
+// number means a fixed thing (the position ratings' P, C, 1B ..., the week's DAY_1 .. DAY_7,
+// the financial report's BOX1 .. BOX6) are no runs of this table.
+struct NUMBERED_RUN
+{
+    const char* prefix;
+    int32_t last;
+    std::vector<std::string> templates;
+};
+
+const std::vector<NUMBERED_RUN>& numbered_runs()
+{
+    static const std::vector<NUMBERED_RUN> runs = {
+        {"FR_", 9, {"player_report_batting_ratings.tpl"}},
+        {"Box", 4, {"league_leaders_line.tpl", "team_stats_leaders_line.tpl"}},
+        {"Box", 5, {"player_report_pitching_lba_line.tpl"}},
+        {"BOX", 3, {"league_team_vs_team_line.tpl"}},
+        {"HighestPaidPlayerName", 5, {"team_financial_report_content.tpl"}},
+        {"LINE_", 6, {"team_scheduler_page.tpl"}},
+    };
+    return runs;
+}
+
+// The text of a piece without its tags, placeholders and blanks.
+std::string bare_text(const std::string& piece)
+{
+    std::string out;
+    for (size_t i = 0; i < piece.size();)
+    {
+        if (piece[i] == '<')
+            i = std::min(piece.size(), piece.find('>', i) + 1);
+        else if (piece.compare(i, 2, "[%") == 0)
+            i = std::min(piece.size(), piece.find(']', i) + 1);
+        else if (piece.compare(i, 6, "&#160;") == 0 || piece.compare(i, 6, "&nbsp;") == 0)
+            i += 6;
+        else
+        {
+            if (!std::isspace(static_cast<unsigned char>(piece[i])))
+                out += piece[i];
+            ++i;
+        }
+    }
+    return out;
+}
+
+std::vector<std::string> lint_numbered_run(const std::string& text, const NUMBERED_RUN& run)
+{
+    std::vector<std::string> breaches;
+    std::vector<std::string> names;
+    for (int32_t n = 1; n <= run.last; ++n)
+    {
+        names.push_back("[%" + std::string(run.prefix) + std::to_string(n) + "]");
+        if (text.find(names.back()) == std::string::npos)
+            breaches.push_back("the run " + std::string(run.prefix) + " lacks " + names.back());
+    }
+    // innermost rows: the last row start before each row end
+    for (size_t end = text.find("</tr>"); end != std::string::npos; end = text.find("</tr>", end + 5))
+    {
+        const size_t start = text.rfind("<tr", end);
+        if (start == std::string::npos)
+            continue;
+        const std::string row = text.substr(start, end - start);
+        if (row.find("</tr>") != std::string::npos)
+            continue; // a row around a nested table: its inner rows are checked themselves
+        const bool holds = std::any_of(names.begin(), names.end(),
+                                       [&](const std::string& name) { return row.find(name) != std::string::npos; });
+        if (holds && !bare_text(row).empty())
+            breaches.push_back("a row of the run " + std::string(run.prefix) + " holds the text \"" + bare_text(row) + "\"");
+    }
+    return breaches;
+}
+
+TEST(TemplatesDialectTest, NumberedRunRowsHoldNoTextOfTheirOwn)
+{
+    const NUMBERED_RUN run = {"FR_", 2, {}};
+    struct CASE
+    {
+        const char* text;
+        const char* breach; // "" when the run keeps to the rule
+    };
+    const CASE cases[] = {
+        {"<tr><td>[%FR_1]</td></tr>\n<tr><td class=\"l\">[%FR_2]</td></tr>", ""},
+        {"<tr class=\"hd\"><td>Fielding</td></tr>\n<tr><td>[%FR_1]</td><td>[%FR_2]</td></tr>", ""},
+        {"<tr><td>[%FR_1]</td></tr>\n<tr><td class=\"b\">C</td><td>[%FR_2]</td></tr>", "a row of the run FR_ holds the text \"C\""},
+        {"<table><tr><td><table><tr><td>[%FR_1] [%FR_2]</td></tr></table></td><td>x</td></tr></table>", ""},
+        {"<tr><td>[%FR_1]</td></tr>", "the run FR_ lacks [%FR_2]"},
+    };
+    for (const CASE& c : cases)
+    {
+        const std::vector<std::string> breaches = lint_numbered_run(c.text, run);
+        if (c.breach[0] == 0)
+            EXPECT_TRUE(breaches.empty()) << c.text << ": " << (breaches.empty() ? "" : breaches[0]);
+        else
+        {
+            ASSERT_FALSE(breaches.empty()) << c.text;
+            EXPECT_EQ(breaches[0], c.breach) << c.text;
+        }
+    }
+}
+
+TEST(TemplatesDialectTest, EveryNumberedRunOfTheTableKeepsToTheRule)
+{
+    // The batting ratings block still writes position labels beside bare ratings; it
+    // changes together with its maker, which then gives the labelled values.
+    const std::set<std::string> waiting = {"player_report_batting_ratings.tpl"};
+    for (const NUMBERED_RUN& run : numbered_runs())
+        for (const std::string& name : run.templates)
+        {
+            const std::string path = templates_folder() + "/" + name;
+            ASSERT_TRUE(std::filesystem::exists(path)) << name;
+            const std::vector<std::string> breaches = lint_numbered_run(read_text(path), run);
+            if (waiting.count(name) != 0)
+            {
+                EXPECT_FALSE(breaches.empty()) << name << " keeps to the rule now: it waits no longer";
+                continue;
+            }
+            for (const std::string& breach : breaches)
+                ADD_FAILURE() << name << ": " << breach;
+        }
+}
+
 TEST(TemplatesDialectTest, LintNamesFileLineAndRuleOfEachBreach)
 {
     struct CASE
@@ -424,6 +556,11 @@ TEST(TemplatesDialectTest, LintNamesFileLineAndRuleOfEachBreach)
         {"<table><tr><td>x</tr></table>", "end tag tr closes td", 1},
         {"<select onchange=\"go([%TEAM_NAME])\"></select>", "placeholder inside the onchange attribute", 1},
         {"<select onchange=\"go(this, [%DAYURL])\"></select>", "", 0},
+        {"<select onchange=\"go(this, [%SPLITURL])\"></select>", "", 0},
+        {"<select onchange=\"go(this, [%SETURL], [%TEAM_NAME])\"></select>", "placeholder inside the onchange attribute", 1},
+        {"<select onchange=\"go(this, [%SETURL], [%SPLITURL])\"></select>", "placeholder inside the onchange attribute", 1},
+        {"<a onclick=\"go([%LETTERURL])\">x</a>", "placeholder inside the onclick attribute", 1},
+        {"<td style=\"color:[%CASHCurrColor]\">x</td>", "", 0},
         {"<td style=\"width:[%W]\">x</td>", "placeholder inside the style attribute", 1},
         {"<td style=\"color:[%TEAM_FG_COLOR]\">x</td>", "", 0},
         {"<script>\nvar a = \"[%X]\";\n</script>", "placeholder inside script or style", 1},

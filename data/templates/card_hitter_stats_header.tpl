@@ -1,0 +1,2 @@
+<table class="data sortable" width="100%" cellspacing="0" cellpadding="2">
+<tr class="hd"><td class="hsn">Year</td><td class="hsn">[%G_Title]</td><td class="hsn">[%AB_Title]</td><td class="hsn">[%R_Title]</td><td class="hsn">[%H_Title]</td><td class="hsn">[%HR_Title]</td><td class="hsn">[%RBI_Title]</td><td class="hsn">[%AVG_Title]</td><td class="hsn">[%OBP_Title]</td><td class="hsn">[%SLG_Title]</td><td class="hsn">[%SB_Title]</td></tr>

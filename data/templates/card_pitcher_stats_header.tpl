@@ -1,0 +1,2 @@
+<table class="data sortable" width="100%" cellspacing="0" cellpadding="2">
+<tr class="hd"><td class="hsn">Year</td><td class="hsn">[%G_Title]</td><td class="hsn">[%W_Title]</td><td class="hsn">[%L_Title]</td><td class="hsn">[%SV_Title]</td><td class="hsn">[%IP_Title]</td><td class="hsn">[%H_Title]</td><td class="hsn">[%HR_Title]</td><td class="hsn">[%BB_Title]</td><td class="hsn">[%K_Title]</td><td class="hsn">[%ERA_Title]</td></tr>

@@ -1,0 +1,1 @@
+<table class="block" width="100%"><tr><td>[%CONTENT]</td></tr></table>

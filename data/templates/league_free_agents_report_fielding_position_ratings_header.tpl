@@ -1,0 +1,4 @@
+<table class="data sortable" width="100%" cellspacing="0" cellpadding="2">
+<tr><td class="h2" colspan="11">Fielding Ratings by Position</td></tr>
+<tr><td class="l" colspan="11"><a href="../leagues/league_[%LEAGUE_ID]_[%FILE_NAME]_0.html">Batters</a> | <a href="../leagues/league_[%LEAGUE_ID]_[%FILE_NAME]_1.html">Pitchers</a> | <a href="../leagues/league_[%LEAGUE_ID]_[%FILE_NAME]_2.html">Fielding Ratings</a> | <a href="../leagues/league_[%LEAGUE_ID]_[%FILE_NAME]_3.html">Fielding Ratings by Position</a> <span class="b">[%MinorLeagueFAInfo]</span></td></tr>
+<tr class="hd"><td class="hsc">Player</td><td class="hsc">Org</td><td class="hsn">P</td><td class="hsn">C</td><td class="hsn">1B</td><td class="hsn">2B</td><td class="hsn">3B</td><td class="hsn">SS</td><td class="hsn">LF</td><td class="hsn">CF</td><td class="hsn">RF</td></tr>

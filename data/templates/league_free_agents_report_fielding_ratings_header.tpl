@@ -1,0 +1,4 @@
+<table class="data sortable" width="100%" cellspacing="0" cellpadding="2">
+<tr><td class="h2" colspan="12">Fielding Ratings</td></tr>
+<tr><td class="l" colspan="12"><a href="../leagues/league_[%LEAGUE_ID]_[%FILE_NAME]_0.html">Batters</a> | <a href="../leagues/league_[%LEAGUE_ID]_[%FILE_NAME]_1.html">Pitchers</a> | <a href="../leagues/league_[%LEAGUE_ID]_[%FILE_NAME]_2.html">Fielding Ratings</a> | <a href="../leagues/league_[%LEAGUE_ID]_[%FILE_NAME]_3.html">Fielding Ratings by Position</a> <span class="b">[%MinorLeagueFAInfo]</span></td></tr>
+<tr class="hd"><td class="hsc">Player</td><td class="hsc">Org</td><td class="hsp">Pos</td><td class="hsn">C Ability</td><td class="hsn">C Arm</td><td class="hsn">INF Range</td><td class="hsn">INF Arm</td><td class="hsn">INF Error</td><td class="hsn">Turn DP</td><td class="hsn">OF Range</td><td class="hsn">OF Arm</td><td class="hsn">OF Error</td></tr>

@@ -1,0 +1,4 @@
+<table class="data sortable" width="100%" cellspacing="0" cellpadding="2">
+<tr><td class="h2" colspan="15">Pitchers</td></tr>
+<tr><td class="l" colspan="15"><a href="../leagues/league_[%LEAGUE_ID]_[%FILE_NAME]_0.html">Batters</a> | <a href="../leagues/league_[%LEAGUE_ID]_[%FILE_NAME]_1.html">Pitchers</a> | <a href="../leagues/league_[%LEAGUE_ID]_[%FILE_NAME]_2.html">Fielding Ratings</a> | <a href="../leagues/league_[%LEAGUE_ID]_[%FILE_NAME]_3.html">Fielding Ratings by Position</a> <span class="b">[%MinorLeagueFAInfo]</span></td></tr>
+<tr class="hd"><td class="hsc">Player</td><td class="hsn">Age</td><td class="hsc">Org</td><td class="hsp">Role</td><td class="hsn">Stuff</td><td class="hsn">Control</td><td class="hsn">Movement</td><td class="hsn">Stu vL</td><td class="hsn">Con vL</td><td class="hsn">Mov vL</td><td class="hsn">Stu vR</td><td class="hsn">Con vR</td><td class="hsn">Mov vR</td><td class="hsc">Velocity</td><td class="hsn">Stamina</td></tr>

@@ -1,0 +1,18 @@
+<!DOCTYPE html>
+<html>
+<head>
+[%HEAD_BITS]
+<title>[%TITLE]</title>
+</head>
+<body>
+<a name="top"></a>
+[%LEAGUE_TITLE_BAR]
+[%PAGE_HEADER_WIDE]
+<h1>[%TITLE]</h1>
+<table class="menu" width="100%"><tr><td>[%LETTERS]</td></tr></table>
+<table class="block" width="100%"><tr><td>[%CONTENT]</td></tr></table>
+<table class="menu" width="100%"><tr><td>[%LETTERS2]</td></tr></table>
+[%PAGE_FOOTER]
+[%PAGE_BOTTOM_LINE]
+</body>
+</html>

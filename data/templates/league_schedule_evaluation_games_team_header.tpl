@@ -1,0 +1,3 @@
+<table class="data sortable" width="100%" cellspacing="0" cellpadding="2">
+<tr><td class="h2" colspan="20">Games per Team</td></tr>
+<tr class="hd"><td class="hsc">Team</td><td class="hsn">SL</td><td class="hsn">Spring H</td><td class="hsn">Spring A</td><td class="hsn">Spring T</td><td class="hsn">Exhibition H</td><td class="hsn">Exhibition A</td><td class="hsn">Exhibition T</td><td class="hsn">Regular H</td><td class="hsn">Regular A</td><td class="hsn">Regular T</td><td class="hsn">All-Star H</td><td class="hsn">All-Star A</td><td class="hsn">All-Star T</td><td class="hsn">Playoffs H</td><td class="hsn">Playoffs A</td><td class="hsn">Playoffs T</td><td class="hsn">Total H</td><td class="hsn">Total A</td><td class="hsn">Total T</td></tr>

@@ -1,0 +1,1 @@
+<tr class="line[%LINE]"><td class="l"><a href="../players/[%PLAYER_URL]">[%PLAYER_NAME]</a></td><td>[%PLAYER_POSITION]</td><td>[%G]</td><td>[%AB]</td><td>[%R]</td><td>[%H]</td><td>[%2B]</td><td>[%3B]</td><td>[%HR]</td><td>[%RBI]</td><td>[%BB]</td><td>[%K]</td><td>[%SB]</td><td>[%CS]</td><td>[%AVG]</td><td>[%OBP]</td><td>[%SLG]</td><td>[%OPS]</td></tr>

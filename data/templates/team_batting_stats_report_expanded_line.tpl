@@ -1,0 +1,1 @@
+<tr class="line[%LINE]"><td class="l"><a href="../players/[%PLAYER_URL]">[%PLAYER_NAME]</a></td><td>[%PLAYER_POSITION]</td><td>[%G]</td><td>[%TPA]</td><td>[%GS]</td><td>[%TB]</td><td>[%XBH]</td><td>[%SF]</td><td>[%SH]</td><td>[%HBP]</td><td>[%IBB]</td><td>[%GDP]</td><td>[%SBP]</td><td>[%TAVG]</td><td>[%ISO]</td><td>[%RC27]</td><td>[%VORP]</td></tr>

@@ -1,0 +1,1 @@
+<tr class="line[%LINE]"><td class="l"><a href="../players/[%PLAYER_URL]">[%PLAYER_NAME]</a></td><td>[%G]</td><td>[%GS]</td><td>[%PO]</td><td>[%A]</td><td>[%DP]</td><td>[%TC]</td><td>[%E]</td><td>[%PCT]</td><td>[%IP]</td><td>[%RANGE]</td><td>[%SBA]</td><td>[%CS]</td><td>[%CSP]</td><td>[%PB]</td><td>[%CERA]</td></tr>

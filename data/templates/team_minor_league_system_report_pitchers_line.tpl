@@ -1,0 +1,1 @@
+<tr class="[%CLASS]"><td class="l"><a href="../players/player_[%Player_ID].html">[%Player_Name]</a></td><td class="l"><a href="../teams/team_[%Team_ID].html">[%Team_Name]</a></td><td>[%Age]</td><td>[%Role]</td><td>[%Stuff]</td><td>[%Control]</td><td>[%Movement]</td><td>[%Rec]</td><td>[%ERA]</td><td>[%IP]</td><td>[%HA]</td><td>[%BB]</td><td>[%K]</td><td>[%Suggestion]</td></tr>

@@ -1,0 +1,1 @@
+<tr class="line[%LINE]"><td class="l"><a href="../players/[%PLAYER_URL]">[%PLAYER_NAME]</a></td><td>[%PLAYER_POSITION]</td><td>[%G]</td><td>[%GS]</td><td>[%W]</td><td>[%L]</td><td>[%S]</td><td>[%ERA]</td><td>[%IP]</td><td>[%HA]</td><td>[%R]</td><td>[%ER]</td><td>[%HR]</td><td>[%BB]</td><td>[%K]</td><td>[%WHIP]</td><td>[%OAVG]</td></tr>

@@ -1,0 +1,1 @@
+<tr class="line[%LINE]"><td class="l"><a href="../players/[%PLAYER_URL]">[%PLAYER_NAME]</a></td><td>[%PLAYER_POSITION]</td><td>[%BF]</td><td>[%RA]</td><td>[%WP]</td><td>[%BK]</td><td>[%HBP]</td><td>[%IBB]</td><td>[%GDP]</td><td>[%KBB]</td><td>[%R9]</td><td>[%H9]</td><td>[%BB9]</td><td>[%ERC]</td><td>[%BABIP]</td><td>[%WS]</td><td>[%VORP]</td></tr>

@@ -1,0 +1,1 @@
+<tr class="line[%LINE]"><td class="l"><a href="../players/[%PLAYER_URL]">[%PLAYER_NAME]</a></td><td>[%PLAYER_POSITION]</td><td>[%QS]</td><td>[%QSP]</td><td>[%CG]</td><td>[%CGP]</td><td>[%SHO]</td><td>[%GF]</td><td>[%HLD]</td><td>[%SVO]</td><td>[%BS]</td><td>[%SVP]</td><td>[%WINP]</td><td>[%GBFBP]</td><td>[%PIG]</td><td>[%K9]</td></tr>

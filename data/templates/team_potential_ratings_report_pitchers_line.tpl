@@ -1,0 +1,1 @@
+<tr class="line[%LINE]"><td class="l"><a href="../players/[%PLAYER_URL]">[%PLAYER_NAME]</a></td><td>[%Age]</td><td>[%Role]</td><td>[%Stuff]</td><td>[%Control]</td><td>[%Movement]</td><td>[%Velocity]</td><td>[%Endurance]</td></tr>

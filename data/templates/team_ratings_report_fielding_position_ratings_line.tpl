@@ -1,0 +1,1 @@
+<tr class="line[%LINE]"><td class="l"><a href="../players/[%PLAYER_URL]">[%PLAYER_NAME]</a></td><td>[%P]</td><td>[%C]</td><td>[%1B]</td><td>[%2B]</td><td>[%3B]</td><td>[%SS]</td><td>[%LF]</td><td>[%CF]</td><td>[%RF]</td></tr>

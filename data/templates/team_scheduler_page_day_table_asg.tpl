@@ -1,0 +1,1 @@
+<td class="asg" valign="top"><span class="day">[%DAY]</span><br>All-Star Game<br><a href="../teams/team_[%TEAM_ID1].html">[%TEAM_ABBR1]</a> @ <a href="../teams/team_[%TEAM_ID2].html">[%TEAM_ABBR2]</a><br>[%TIME]</td>

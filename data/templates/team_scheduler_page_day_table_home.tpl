@@ -1,0 +1,1 @@
+<td class="home" valign="top"><span class="day">[%DAY]</span><br>[%VS_AT] <a href="../teams/team_[%TEAM_ID].html">[%TEAM_ABBR]</a><br><img src="[%TEAM_LOGO]" alt="" width="30" height="30"><br>[%TIME]</td>

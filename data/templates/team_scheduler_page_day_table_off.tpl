@@ -1,0 +1,1 @@
+<td class="off" valign="top"><span class="day">[%DAY]</span><br>Off</td>

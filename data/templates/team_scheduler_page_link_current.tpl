@@ -1,0 +1,1 @@
+<span class="b">[%MONTH_STRING]</span>
