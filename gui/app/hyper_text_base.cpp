@@ -1,5 +1,7 @@
 #include "gui/app/hyper_text_base.h"
 
+#include <algorithm>
+
 #include "gui/core/wm_script.h"
 #include "gui/core/wm_style_set.h"
 #include "gui/skin/gui_skin.h"
@@ -98,6 +100,12 @@ void HYPER_TEXT_BASE::layout()
             continue;
         }
         WM_SCREEN_OBJECT* object = nullptr;
+        // Words and blanks are objects of their own, each drawn inside its style's side
+        // gaps: the gaps overlap, so the text reads with the font's own spacing instead
+        // of three blanks' worth between words.
+        const WM_STYLE_SET& word_style = word->link != nullptr ? button_style : script_style;
+        const int32_t gap_left = std::max<int16_t>(0, word_style.border_left_gap);
+        const int32_t gap_right = std::max<int16_t>(0, word_style.border_right_gap);
         if (word->link != nullptr)
         {
             auto* button = new WM_BUTTON(0, 0, -1, -1, button_style, word->text, nullptr, nullptr, 0, 0,
@@ -107,7 +115,8 @@ void HYPER_TEXT_BASE::layout()
         }
         else
             object = new WM_SCRIPT(0, 0, -1, -1, script_style, word->text);
-        if (wrapped && px + object->width > line_limit)
+        const int32_t advance = std::max<int32_t>(1, object->width - gap_left - gap_right);
+        if (wrapped && px + advance > line_limit)
         {
             px = L;
             py += line_height;
@@ -120,9 +129,9 @@ void HYPER_TEXT_BASE::layout()
             line_start = false;
             continue;
         }
-        object->move_to(static_cast<int16_t>(px), static_cast<int16_t>(py));
+        object->move_to(static_cast<int16_t>(px - gap_left), static_cast<int16_t>(py));
         background->add_object(object, true);
-        px += object->width;
+        px += advance;
         line_start = false;
     }
     text_height = py + line_height + B;

@@ -57,7 +57,7 @@ class HyperTextBase : public kwel_test::HEADLESS_GUI
         reset_gui_skin();
         background = kwel_test::add_skin_style("HYPER_TEXT_BACKGROUND", L, R, T, B);
         background->style_flags |= ssf_wrap_text;
-        kwel_test::add_skin_style("HYPER_TEXT_SCRIPT");
+        script = kwel_test::add_skin_style("HYPER_TEXT_SCRIPT");
         kwel_test::add_skin_style("HYPER_TEXT_BUTTON");
         WM_SCRIPT space(0, 0, -1, -1, get_gui_skin().get_style_set("HYPER_TEXT_SCRIPT"), " ");
         line = space.height;
@@ -97,6 +97,7 @@ class HyperTextBase : public kwel_test::HEADLESS_GUI
     }
 
     WM_STYLE_SET* background = nullptr;
+    WM_STYLE_SET* script = nullptr;
     RECORDING_TEXT* text = nullptr;
     int line = 0;
     int space_width = 0;
@@ -204,5 +205,30 @@ TEST_F(HyperTextBase, OnlyANewSizeLaysTheWordsOutAgain)
     text->resize(static_cast<int16_t>(2 * L + R + wa), text->height, true);
     EXPECT_EQ((std::vector<PLACED>{{"aaaa", L, T, false}, {"aaaa", L, T + line, false}}), placed());
     EXPECT_EQ(2 * L + R + wa, text->get_background()->width);
+}
+} // namespace hyper_text_base_test
+
+namespace hyper_text_base_test
+{
+// Word styles with side gaps: each word and blank is drawn inside its own gaps, which
+// overlap, so the glyphs follow each other as the font spaces them and the line's
+// room is spent on text alone.
+TEST_F(HyperTextBase, WordsOfAStyleWithSideGapsStandAsTheFontSpacesThem)
+{
+    constexpr int G = 2;
+    script->border_left_gap = script->border_right_gap = G;
+    const int wa = width_of("a") - 2 * G, wb = width_of("bb") - 2 * G, ws = width_of(" ") - 2 * G;
+    ASSERT_GT(wa, 0);
+    make(300, 100, "a bb");
+    EXPECT_EQ((std::vector<PLACED>{{"a", L - G, T, false}, {" ", L + wa - G, T, false},
+                                   {"bb", L + wa + ws - G, T, false}}),
+              placed());
+    // The line test counts the glyphs' room alone (and takes both gaps off the width
+    // while x starts at L, as above): room for exactly the three pieces holds them, one
+    // pixel less wraps.
+    make(L + R + wa + ws + wb + L, 100, "a bb");
+    EXPECT_EQ(placed().back().y, T);
+    make(L + R + wa + ws + wb + L - 1, 100, "a bb");
+    EXPECT_EQ(placed().back().y, T + line);
 }
 } // namespace hyper_text_base_test
