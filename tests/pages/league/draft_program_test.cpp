@@ -470,7 +470,9 @@ TEST_F(DraftProgram, AManagerWithAClubDraftsHisTeamAndPlaysOn)
         const auto* manager = static_cast<const HUMAN_MANAGER*>(game.human_managers.items[0]);
         TEAM* club = game.get_team(manager->team_id);
         ASSERT_NE(club, nullptr);
-        EXPECT_STREQ("Boston Rattlers", club->get_name(true).c_str());
+        // The club of the team list; its nickname is drawn after start-up has shuffled
+        // the text file's categories, so it follows the file's size, not the seed alone.
+        EXPECT_STREQ("Boston", club->get_name(false).c_str());
         const LEAGUE* league = game.get_league(club->league_id);
         ASSERT_NE(league, nullptr);
         EXPECT_EQ(0, league->next_draft_type);
