@@ -50,8 +50,7 @@ constexpr TEXT_CATEGORY_USE GAME_TEXT_CATEGORIES[] = {
     {PITCH_TEXT_CUTTER, "pitch description", {text_slot::GAME}, text_slot::ONE_LINE},
     {PITCH_TEXT_CIRCLE_CHANGE, "pitch description", {text_slot::GAME}, text_slot::ONE_LINE},
     {PITCH_TEXT_KNUCKLE_CURVE, "pitch description", {text_slot::GAME}, text_slot::ONE_LINE},
-    // The commentary issue brings their further texts; one is enough until then.
-    {INTRODUCTION_TEXT_STEPPING_IN, "batter introduction", {text_slot::GAME}, 0, 1},
-    {INTRODUCTION_TEXT_ABOUT_BATTER, "batter introduction", {text_slot::GAME, text_slot::PERSON, text_slot::LEAGUE}, 0, 1},
+    {INTRODUCTION_TEXT_STEPPING_IN, "batter introduction", {text_slot::GAME}},
+    {INTRODUCTION_TEXT_ABOUT_BATTER, "batter introduction", {text_slot::GAME, text_slot::PERSON, text_slot::LEAGUE}},
 };
 // clang-format on

@@ -271,6 +271,28 @@ TEST_F(ProgramRun, StartsToTheStartScreenAndATermSignalRunsTheShutdown)
     EXPECT_EQ(bytes, kwel_test::read_file(skin_bin));
 }
 
+// The text file the program ships, read the way start-up reads it: it loads, and the
+// text engine's reader complains of nothing in it.
+TEST_F(ProgramRun, TheShippedTextFileLoadsAtStartWithoutAnError)
+{
+    fs::create_directories(root + "/data/text");
+    fs::copy_file(kwel_test::source_folder() + "/data/text/english.xml", root + "/data/text/english.xml");
+    const pid_t pid = start("tracemode");
+    ASSERT_GT(pid, 0);
+    Display* peer = XOpenDisplay(display_name.c_str());
+    ASSERT_NE(peer, nullptr);
+    EXPECT_NE(0u, wait_until_running(peer));
+    XCloseDisplay(peer);
+    kill(pid, SIGTERM);
+    expect_clean_exit(pid);
+    const std::string logged = trace();
+    EXPECT_NE(std::string::npos, logged.find("startup\ttext file loaded")) << logged;
+    for (const char* complaint : {"error_msgbox\tTEXT_", "error_msgbox\tXML parsing error"})
+        EXPECT_EQ(std::string::npos, logged.find(complaint)) << logged;
+    const std::string output = kwel_test::read_file(log);
+    EXPECT_EQ(std::string::npos, output.find("TEXT_")) << output;
+}
+
 // A start that died before its splash step finished is asked about once, in the skin's
 // dialog, and nothing is reset unasked: Escape answers No and the settings stay. The
 // window's close button then asks the quit question, Return answers Yes, and the orderly

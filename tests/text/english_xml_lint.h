@@ -14,6 +14,7 @@
 #include "model/people/scouting_report_text_categories.h"
 #include "season/news/news_text_categories.h"
 #include "sim/engine/game_text_categories.h"
+#include "sim/playbyplay/narrator_text_categories.h"
 #include "text/text_category.h"
 #include "text/text_context.h"
 #include "text/text_engine.h"
@@ -38,6 +39,7 @@ inline const READER_TABLE READER_TABLES[] = {
     {"news", NEWS_TEXT_CATEGORIES, std::size(NEWS_TEXT_CATEGORIES)},
     {"scouting report", SCOUTING_TEXT_CATEGORIES, std::size(SCOUTING_TEXT_CATEGORIES)},
     {"game", GAME_TEXT_CATEGORIES, std::size(GAME_TEXT_CATEGORIES)},
+    {"play-by-play", NARRATOR_TEXT_CATEGORIES, std::size(NARRATOR_TEXT_CATEGORIES)},
 };
 
 inline std::string shipped_text_file()
@@ -80,8 +82,9 @@ inline std::vector<std::string> get_tokens(const std::string& text)
 
 // The text forced out of its category about the context, whatever its conditions and
 // usage say, then checked: every token known and filled, every group closed, nothing
-// left of the markup, something to read. Failures name the category and the text.
-inline void produce_and_check(TEXT_CATEGORY& category, TEXT_OBJECT& text, const TEXT_CONTEXT& context,
+// left of the markup, something to read. Failures name the category and the text; the
+// produced text is the answer.
+inline std::string produce_and_check(TEXT_CATEGORY& category, TEXT_OBJECT& text, const TEXT_CONTEXT& context,
                               const char* pass, uint8_t flags)
 {
     const std::string where =
@@ -119,6 +122,7 @@ inline void produce_and_check(TEXT_CATEGORY& category, TEXT_OBJECT& text, const 
         produced.find("(nl)") != std::string::npos || produced.find('\n') != std::string::npos;
     EXPECT_FALSE((flags & text_slot::ONE_LINE) != 0 && broken)
         << where << ": a line break in a one-line text";
+    return produced;
 }
 
 // Every text of every category of the table whose slots the kinds fill, first with all

@@ -217,13 +217,27 @@ TEST_F(EnglishXmlLint, FileLoadsCleanAndHoldsExactlyTheReadersCategories)
         }
     }
 
+    // A category belongs to one table; inside the play-by-play table each narrator that
+    // asks for it has its row, so there a category may recur, but once per narrator.
     std::set<int32_t> named;
     for (const READER_TABLE& table : READER_TABLES)
+    {
+        std::set<int32_t> in_table;
+        std::set<std::pair<int32_t, std::string>> rows;
         for (size_t e = 0; e < table.count; ++e)
         {
             const TEXT_CATEGORY_USE& use = table.entries[e];
-            EXPECT_TRUE(named.insert(use.id).second)
+            EXPECT_TRUE(rows.insert({use.id, use.reader}).second)
+                << table.name << " (" << use.reader << "): category " << use.id << " named twice";
+            const bool first_in_table = in_table.insert(use.id).second;
+            const bool rows_per_reader = table.entries == NARRATOR_TEXT_CATEGORIES;
+            EXPECT_TRUE(first_in_table || rows_per_reader)
                 << table.name << ": category " << use.id << " named twice";
+            if (first_in_table)
+            {
+                EXPECT_TRUE(named.insert(use.id).second)
+                    << table.name << ": category " << use.id << " is another table's too";
+            }
             EXPECT_EQ(in_file[use.id], 1) << table.name << " (" << use.reader << "): category " << use.id;
             const TEXT_CATEGORY* category = g_text_engine->find_category(use.id);
             if (category == nullptr)
@@ -231,7 +245,8 @@ TEST_F(EnglishXmlLint, FileLoadsCleanAndHoldsExactlyTheReadersCategories)
             EXPECT_GE(category->texts.count, use.fewest_texts) << "category " << use.id;
             EXPECT_LE(category->texts.count, 3) << "category " << use.id;
         }
-    EXPECT_EQ(named.size(), 347u); // 345 with their texts, two introductions waiting for theirs
+    }
+    EXPECT_EQ(named.size(), 560u);
     for (const auto& [id, count] : in_file)
         EXPECT_TRUE(named.count(id) == 1)
             << "category " << id << " is in the file, but no reader asks for it";
