@@ -410,6 +410,22 @@ class ScheduleProgram : public SchedulePagesTest
         EXPECT_TRUE(database->open_database()) << (hooks.errors.empty() ? "" : hooks.errors.back());
         return database->world != nullptr ? database->world->date : CALENDAR_DATE();
     }
+    // The play menu opened and one of its lines clicked: the line is clicked only once the
+    // menu stands drawn over its place (on a loaded machine the menu can take longer than
+    // a fixed pause, and a click on the page beneath starts nothing).
+    void choose_play_line(Display* peer, Window window, POINT line)
+    {
+        const RECT place{line.x - 10, line.y - 2, 20, 4};
+        const std::vector<unsigned long> beneath = grab_rect(peer, window, place);
+        for (int attempt = 0; attempt < 3; ++attempt)
+        {
+            send_click(peer, window, button);
+            if (wait_for(5000, [&] { return grab_rect(peer, window, place) != beneath; }))
+                break;
+        }
+        usleep(300000);
+        send_click(peer, window, line);
+    }
     // Waits until the top area's band has changed from the one given; answers it.
     bool wait_for_band_change(Display* peer, Window window, const std::vector<unsigned long>& from, int ms)
     {
@@ -442,9 +458,7 @@ TEST_F(ScheduleProgram, AutoPlayToNextWeekRunsOnTheSimulationPageAndEndsOnMonday
     ASSERT_TRUE(wait_for_quiet_band(peer, window, 10, 60000)) << "the schedule page did not settle";
     std::vector<unsigned long> before = grab_band(peer, window, title_top, title_height);
     ASSERT_FALSE(before.empty());
-    send_click(peer, window, button);
-    usleep(600000);
-    send_click(peer, window, week);
+    choose_play_line(peer, window, week);
     // The title band changes while the days run; the simulation page's title reads
     // "SIMULATING... " and a day of the run. (A week's run, a day after another with no
     // rest between, can end before a loaded machine samples its title once, let alone
@@ -510,9 +524,7 @@ TEST_F(ScheduleProgram, EscapeEndsARunToTheNextMonthWithinADay)
     const Window window = wait_for_window(peer);
     ASSERT_NE(0u, window);
     ASSERT_TRUE(wait_for_quiet_band(peer, window, 10, 60000)) << "the schedule page did not settle";
-    send_click(peer, window, button);
-    usleep(600000);
-    send_click(peer, window, month);
+    choose_play_line(peer, window, month);
     // Escape while the title shows a day of the run: the run ends within a day or two of
     // it (the days run back to back, and the key takes a frame to arrive).
     int escaped_on = -1;
@@ -545,9 +557,7 @@ TEST_F(ScheduleProgram, StopAutoPlayEndsARunAndTheGameMenuSavesAndQuits)
     ASSERT_NE(0u, window);
     ASSERT_TRUE(wait_for_quiet_band(peer, window, 10, 60000)) << "the schedule page did not settle";
     const std::vector<unsigned long> before = grab_band(peer, window, title_top, title_height);
-    send_click(peer, window, button);
-    usleep(600000);
-    send_click(peer, window, month);
+    choose_play_line(peer, window, month);
     ASSERT_TRUE(wait_for(60000, [&] { return shows_simulating(peer, window); })) << kwel_test::read_file(log);
     // "Stop Auto-Play" clicked in the window: the run hands over and the title stops
     // reading "SIMULATING... ".
