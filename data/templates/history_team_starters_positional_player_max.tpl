@@ -1,1 +1,1 @@
-<b><a href="../players/player_[%Player_ID].html">[%Player_Name]</a></b>
+&#160;
