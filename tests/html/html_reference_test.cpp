@@ -416,10 +416,7 @@ TEST_F(HtmlReference, WholePageTemplatesMatchTheReferenceReader)
     fs::path templates = fs::path(kwel_test::source_folder()) / "data" / "templates";
     for (const auto& entry : fs::directory_iterator(templates))
     {
-        // a page head whose foot is a piece of its own is read with its family below
-        const std::string text = read_file(entry.path());
-        if (entry.path().extension() != ".tpl" || text.find("<html") == std::string::npos ||
-            text.find("</html>") == std::string::npos)
+        if (entry.path().extension() != ".tpl" || read_file(entry.path()).find("<html") == std::string::npos)
             continue;
         fs::path page = root / "pages" / (entry.path().stem().string() + ".html");
         std::ofstream(page, std::ios::binary) << fill_template(entry.path().filename().string(), rows);
