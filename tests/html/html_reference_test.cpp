@@ -15,10 +15,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <regex>
 #include <sstream>
 #include <vector>
@@ -246,10 +248,21 @@ std::string read_file(const fs::path& path)
     return s.str();
 }
 
+// Whether the text so far ends with a row or a table's start tag (only its tail is read: the
+// pages of long registers are large).
+bool ends_a_row_or_table_start(const std::string& text)
+{
+    static const std::regex tail(R"((</tr>|<table[^>]*>)\s*$)");
+    const size_t from = text.size() > 512 ? text.size() - 512 : 0;
+    return std::regex_search(text.begin() + static_cast<std::ptrdiff_t>(from), text.end(), tail);
+}
+
+// Row placeholders of the families file: "template placeholder" and the templates that fill it.
+using ROW_TEMPLATES = std::map<std::string, std::vector<std::string>>;
+
 // Every placeholder of a whole-page template filled as a maker fills it, with probe
-// values; row placeholders hold two rows of their row template.
-std::string fill_template(const std::string& name, const std::map<std::string, std::string>& rows,
-                          int depth = 0)
+// values; row placeholders hold two rows of their row template, or their listed pieces once each.
+std::string fill_template(const std::string& name, const ROW_TEMPLATES& rows, int depth = 0)
 {
     fs::path folder = fs::path(kwel_test::source_folder()) / "data" / "templates";
     std::string text = read_file(folder / name);
@@ -265,17 +278,11 @@ std::string fill_template(const std::string& name, const std::map<std::string, s
         auto row = rows.find(name + " " + key);
         if (key == "HEAD_BITS" && depth < 2)
             out += fill_template("head_bits.tpl", rows, depth + 1);
-        else if (row == rows.end() && std::regex_search(out, std::regex(R"((</tr>|<table[^>]*>)\s*$)")))
+        else if (row == rows.end() && ends_a_row_or_table_start(out))
             out += "<tr><td>probe &amp; row</td></tr>"; // a row placeholder without a listed row template
-        else if (row != rows.end() && depth < 2 && row->second.find('+') != std::string::npos)
-        {
-            // "a.tpl+b.tpl": the pieces of one block, each once
-            std::istringstream pieces(row->second);
-            for (std::string piece; std::getline(pieces, piece, '+');)
-                out += fill_template(piece, rows, depth + 1);
-        }
         else if (row != rows.end() && depth < 2)
-            out += fill_template(row->second, rows, depth + 1) + fill_template(row->second, rows, depth + 1);
+            for (size_t n = 0; n < (row->second.size() == 1 ? 2u : row->second.size()); ++n)
+                out += fill_template(row->second[row->second.size() == 1 ? 0 : n], rows, depth + 1);
         else if (key.size() > 5 && (key.compare(key.size() - 5, 5, "COLOR") == 0 || key.compare(key.size() - 5, 5, "Color") == 0))
             out += "#15203E";
         else if (key.size() > 8 && key.compare(key.size() - 8, 8, "_OPTIONS") == 0)
@@ -375,20 +382,43 @@ TEST_F(HtmlReference, WritersGoldenPagesMatchTheReferenceReader)
     compare_all();
 }
 
-TEST_F(HtmlReference, WholePageTemplatesMatchTheReferenceReader)
+// The families file: its row placeholders, and its sequences of pieces that make a page.
+struct FAMILIES
 {
-    fs::path root = site_folder();
-    std::map<std::string, std::string> rows;
-    std::ifstream families(fs::path(kwel_test::source_folder()) / "tests" / "reports" /
-                           "report_template_families.txt");
+    ROW_TEMPLATES rows;
+    std::vector<std::vector<std::string>> sequences;
+};
+
+FAMILIES read_families()
+{
+    FAMILIES families;
+    std::ifstream file(fs::path(kwel_test::source_folder()) / "tests" / "reports" / "report_template_families.txt");
     std::string line;
-    while (std::getline(families, line))
+    while (std::getline(file, line))
     {
         std::istringstream words(line);
         std::string kind, tpl, key, row;
-        if (words >> kind >> tpl >> key >> row && kind == "rows:")
-            rows[tpl + " " + key] = row;
+        if (!(words >> kind))
+            continue;
+        if (kind == "rows:" && words >> tpl >> key)
+            // Several templates, listed or joined by "+", are the pieces of one block.
+            for (std::vector<std::string>& pieces = families.rows[tpl + " " + key]; words >> row;)
+            {
+                std::istringstream joined(row);
+                for (std::string piece; std::getline(joined, piece, '+');)
+                    pieces.push_back(piece);
+            }
+        else if (kind == "seq:")
+            for (std::vector<std::string>& pieces = families.sequences.emplace_back(); words >> row;)
+                pieces.push_back(row);
     }
+    return families;
+}
+
+TEST_F(HtmlReference, WholePageTemplatesMatchTheReferenceReader)
+{
+    fs::path root = site_folder();
+    const ROW_TEMPLATES rows = read_families().rows;
     int pages = 0;
     fs::path templates = fs::path(kwel_test::source_folder()) / "data" / "templates";
     for (const auto& entry : fs::directory_iterator(templates))
@@ -401,5 +431,39 @@ TEST_F(HtmlReference, WholePageTemplatesMatchTheReferenceReader)
         ++pages;
     }
     EXPECT_GE(pages, 30);
+    compare_all();
+}
+
+// Every history page as its generators put it together (page head, menus, tables with their
+// rows and repeated headlines, foot) opens without one parse deviation and lays out as the
+// reference reader reads it; the leaderboard, sub-league year and team register pages among them.
+TEST_F(HtmlReference, HistoryPagesMatchTheReferenceReader)
+{
+    fs::path root = site_folder();
+    const FAMILIES families = read_families();
+    std::set<std::string> written;
+    int pages = 0;
+    for (const std::vector<std::string>& pieces : families.sequences)
+    {
+        if (pieces.empty() || pieces[0] != "history_page_header.tpl")
+            continue;
+        // A run of one line template is cut to three lines; the team batting register keeps
+        // its 30 lines, its repeated headline and its 31st line, as the in-game browser reads them.
+        const bool whole = std::count(pieces.begin(), pieces.end(), "history_team_batting_reg_p_line.tpl") != 0;
+        std::string text;
+        for (size_t n = 0; n < pieces.size(); ++n)
+            if (whole || n < 3 || pieces[n] != pieces[n - 1] || pieces[n] != pieces[n - 2] || pieces[n] != pieces[n - 3])
+                text += fill_template(pieces[n], families.rows);
+        for (const std::string& piece : pieces)
+            written.insert(piece);
+        fs::path page = root / "pages" / ("history_" + std::to_string(++pages) + ".html");
+        std::ofstream(page, std::ios::binary) << text;
+        check_page(page);
+    }
+    EXPECT_GE(pages, 30);
+    for (const char* piece : {"history_leaderboard_table_line.tpl", "history_sl_standings_line.tpl",
+                              "history_sl_leaders_line.tpl", "history_team_batting_reg_p_headline_add.tpl",
+                              "history_batting_reg_headline_add.tpl", "history_team_yr_batting_stats_line.tpl"})
+        EXPECT_EQ(written.count(piece), 1u) << piece << " is on no history page";
     compare_all();
 }

@@ -38,12 +38,17 @@ with open(os.path.join(SOURCE, 'tests', 'reports', 'report_template_families.txt
         if line.startswith('seq:'):
             SEQUENCES.append(parts[1:])
         elif line.startswith('rows:'):
-            ROWS[(parts[1], parts[2])] = parts[3]
-# Issue 24's box score pieces, written by hand: the writer fills each scoreboard team link
+            # one row template stands for two rows; several (listed, or joined by "+") are
+            # written once each, in order
+            pieces = parts[3:]
+            if len(pieces) == 1 and '+' in pieces[0]:
+                pieces = pieces[0].split('+')
+            ROWS[(parts[1], parts[2])] = pieces if len(pieces) > 1 else pieces * 2
+# The box score pieces, written by hand: the writer fills each scoreboard team link
 # with a team-name cell.
 SEQUENCES.append(['scoreboard.tpl'])
-ROWS[('scoreboard.tpl', 'NAME_VISITOR_TEAM')] = 'scoreboard_column_team_name_visitor.tpl'
-ROWS[('scoreboard.tpl', 'NAME_HOME_TEAM')] = 'scoreboard_column_team_name_home.tpl'
+ROWS[('scoreboard.tpl', 'NAME_VISITOR_TEAM')] = ['scoreboard_column_team_name_visitor.tpl'] * 2
+ROWS[('scoreboard.tpl', 'NAME_HOME_TEAM')] = ['scoreboard_column_team_name_home.tpl'] * 2
 
 
 # The statistics pages' addresses with their single quotes, as the makers set them.
@@ -54,10 +59,7 @@ def hostile_value(template, name, n=[0]):
     if name == 'HEAD_BITS':
         return fill(read('head_bits.tpl'), lambda _: '')
     if (template, name) in ROWS:
-        row = ROWS[(template, name)]
-        if '+' in row:
-            return ''.join(filled(piece) for piece in row.split('+'))
-        return filled(row) + filled(row)
+        return ''.join(filled(row) for row in ROWS[(template, name)])
     if name in ('DAYURL', 'MONTHURL', 'YEARURL'):
         # the program's own file names, quotes included, as the scores page sets them
         return {'DAYURL': "'../leagues/league_1_scores_2006_04_TOKEN.html'",
@@ -148,15 +150,26 @@ def in_game_errors(document):
     return errors
 
 
+def named(seq):
+    # a run of one piece is named once with its count (a register's 30 lines)
+    out = []
+    for n in seq:
+        if out and out[-1][0] == n:
+            out[-1][1] += 1
+        else:
+            out.append([n, 1])
+    return ' + '.join(n if k == 1 else f'{n} x{k}' for n, k in out)
+
+
 failures = []
 covered = set()
 for seq in SEQUENCES:
     covered.update(seq)
     doc = wrap(''.join(filled(n) for n in seq))
     for e in html5_errors(doc) + in_game_errors(doc):
-        failures.append(f'{" + ".join(seq)}: {e}')
-for (template, _), row in ROWS.items():
-    covered.update([template] + row.split('+'))
+        failures.append(f'{named(seq)}: {e}')
+for (template, _), rows in ROWS.items():
+    covered.update([template] + rows)
 shipped = sorted(n for n in os.listdir(TEMPLATES) if n.endswith('.tpl'))
 for name in shipped:
     if name in covered:
@@ -188,7 +201,39 @@ PAGES = [r'\.\./players/player_7\.html', r'\.\./coaches/coach_7\.html',
          r'\.\./coaches/human_manager_7\.html',
          r'\.\./box_scores/game_box_7\.html', r'\.\./game_logs/log_7\.html', r'#top', r'\.\./styles\.css',
          r'\.\./scripts/sorttable\.js']
-SAMPLE = {'Month': '4', 'Year': '2006', 'YEAR': '2006', 'MONTH': '04', 'DAY': '09', 'Letter_Lower': 'q', 'FILE_NAME': 'upcoming_free_agents_report'}
+# The history section (news/html/history): its pages link each other by bare names or
+# "../history/", with the league, sub-league, group, statistic, accomplishment, team and year
+# numbers in their names and the letter pages under the small letter.
+HISTORY_PAGE = (r'(\.\./history/)?(index|league_7_(index|\d+_\d+_leaderboards|leaderboard_(season|career)_\d+_\d+|awards|'
+             r'accomplishments_\d+|hall_of_fame_inductees|all_players_index|players_by_letter_[a-z]|'
+             r'players_(batting|pitching)_reg_by_letter_[a-z]|all_teams_index|all_managers_(index|leaders)|'
+             r'transactions_0_\d+|injuries_\d+)|sl_(stats|batters|pitchers|fielders|posleaders|rookies|draft)_7_\d+_\d+|'
+             r'sl_division_7_\d+_\d+_\d+|sl_(award_winners|golden_glove_award_winners|custom_award_winners)_7_\d+|'
+             r'team_7_(index|draft_history|starters_positional|starters_pitchers|batting_register|pitching_register|'
+             r'batting_leaders|pitching_leaders|transactions_0_\d+|injuries_\d+)|team_year_7_\d+)\.html')
+SAMPLE = {'Month': '4', 'Year': '2006', 'YEAR': '2006', 'MONTH': '04', 'DAY': '09', 'Letter': 'a', 'Letter_Lower': 'a',
+          'FILE_NAME': 'upcoming_free_agents_report'}
+# Placeholders that name one of several pages: every value their generator sets must resolve.
+LETTER_REPORTS = ['players_by_letter', 'players_batting_reg_by_letter', 'players_pitching_reg_by_letter']
+TEAM_REPORTS = ['index', 'draft_history', 'starters_positional', 'starters_pitchers', 'batting_register', 'pitching_register',
+                'batting_leaders', 'pitching_leaders']
+CHOICES = {('history_player_sub_menu_link.tpl', 'Report'): LETTER_REPORTS,
+           ('history_players_by_letter_sub_menu2_link.tpl', 'Report'): LETTER_REPORTS,
+           ('history_teams_sub_menu_link.tpl', 'Report'): TEAM_REPORTS,
+           ('history_teams_sub_menu2_link.tpl', 'Report'): TEAM_REPORTS + ['transactions_0_2006', 'injuries_2006'],
+           ('history_leaderboard_table_start.tpl', 'SEASONLOWER'): ['season', 'career']}
+
+
+def resolutions(name, target):
+    out = ['']
+    at = 0
+    for m in PLACEHOLDER.finditer(target):
+        values = CHOICES.get((name, m.group(1)), [SAMPLE.get(m.group(1), '7')])
+        out = [o + target[at:m.start()] + v for o in out for v in values]
+        at = m.end()
+    return [o + target[at:] for o in out]
+
+
 # Placeholders that hold a whole address or file name the maker builds.
 WHOLE = re.compile(r'^(\.\./(players|teams|images)/)?\[%[A-Za-z0-9_]+\]$|^images/\[%LEAGUE_LOGO\]$')
 for name in shipped:
@@ -196,13 +241,14 @@ for name in shipped:
     for attr, target in re.findall(r'\b(href|src)="([^"]*)"', text):
         if WHOLE.match(target):
             continue
-        resolved = fill(target, lambda ph: SAMPLE.get(ph, '7'))
-        if name == 'rvx_home_page.tpl' or name.startswith('rvx_') or name == 'page_header_rvx.tpl':
-            resolved = '../' + resolved  # index.html sits one folder up
-        if resolved.startswith('../images/') and resolved[len('../images/'):] in IMAGES:
-            continue
-        if not any(re.fullmatch(p, resolved) for p in PAGES):
-            failures.append(f'{name}: {attr} "{target}" names no page the site writes')
+        for resolved in resolutions(name, target):
+            if name == 'rvx_home_page.tpl' or name.startswith('rvx_') or name == 'page_header_rvx.tpl':
+                resolved = '../' + resolved  # index.html sits one folder up
+            if resolved.startswith('../images/') and resolved[len('../images/'):] in IMAGES:
+                continue
+            history = re.fullmatch(HISTORY_PAGE, resolved) and (name.startswith('history_') or resolved.startswith('../history/'))
+            if not history and not any(re.fullmatch(p, resolved) for p in PAGES):
+                failures.append(f'{name}: {attr} "{target}" names no page the site writes ({resolved})')
     # the statistics pages' lists: the chosen number in place of TOKEN names a page of the family
     for target in re.findall(r'onchange="kwel_stats_jump\(this, \[%(SETURL|SPLITURL)\]\)"', text):
         for family in ('batting', 'pitching'):

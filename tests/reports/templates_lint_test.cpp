@@ -661,4 +661,17 @@ TEST(TemplatesDialectTest, SiteFilesShipSmallAndDecode)
     check_picture(pictures, kwel_test::source_folder() + "/data/pictures", "default_player_photo.jpg");
     EXPECT_LT(total, 150u * 1024u);
 }
+
+// The history pages' own classes (minor leaguers, shaded chart cells, link hovers) ship in the
+// one style sheet, and the stand-in body of a history page not yet written carries the
+// site's stand-in marker with its type.
+TEST(TemplatesDialectTest, HistoryClassesAndStandInShip)
+{
+    const std::string css = read_text(templates_folder() + "/styles.css");
+    for (const char* name : {"td.m", "a.m", "td.s", "td.g", "a.bold:hover", "a.a1:hover", ".stand-in"})
+        EXPECT_NE(css.find(name), std::string::npos) << "styles.css lacks " << name;
+    const std::string stand_in = read_text(templates_folder() + "/history_report_not_available.tpl");
+    EXPECT_NE(stand_in.find("class=\"stand-in\" title=\"[%TYPE]\""), std::string::npos) << stand_in;
+    EXPECT_NE(stand_in.find("[%TITLE]"), std::string::npos) << stand_in;
+}
 } // namespace templates_lint_test

@@ -1,0 +1,1 @@
+<tr class="[%CLASS]"><td class="l"><a href="../coaches/coach_[%Manager_ID].html">[%Manager_Name]</a></td><td>[%Years]</td><td>[%FromTo]</td><td>[%G]</td><td>[%W]</td><td>[%L]</td><td>[%WPct]</td><td>[%BestFinish]</td><td>[%WorstFinish]</td><td>[%PlayoffApp]</td><td>[%Championships]</td></tr>

@@ -1,0 +1,1 @@
+<tr class="hd"><td class="hsc">Manager</td><td class="hsn">Seasons</td><td class="hsc">Years</td><td class="hsn">G</td><td class="hsn">W</td><td class="hsn">L</td><td class="hsn">Win%</td><td class="hsn">Best</td><td class="hsn">Worst</td><td class="hsn">Playoffs</td><td class="hsn">Titles</td></tr>

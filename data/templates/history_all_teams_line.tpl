@@ -1,0 +1,1 @@
+<tr class="[%CLASS]"><td width="1" bgcolor="[%TEAM_BG_COLOR]"><img src="[%TEAM_LOGO]" alt="" width="25" height="25"></td><td class="l"><a href="team_[%Team_ID]_index.html">[%Team_Name]</a><br><span class="date">[%OtherNames]</span></td><td>[%Years]</td><td>[%Record]</td><td>[%WinPct]</td><td>[%Playoffs]</td><td>[%Champion]</td></tr>

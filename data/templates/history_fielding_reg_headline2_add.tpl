@@ -1,0 +1,1 @@
+<tr class="hd"><td class="hsc">Player</td><td class="hsc">Team</td><td class="hsc">Starter</td><td class="hsn">Inn</td><td class="hsn">GS</td><td class="hsn">G</td><td class="hsn">PO</td><td class="hsn">A</td><td class="hsn">E</td><td class="hsn">DP</td><td class="hsn">[%FieldingPct]</td><td class="hsn">[%RangeFactor]</td></tr>

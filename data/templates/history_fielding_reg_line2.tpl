@@ -1,0 +1,1 @@
+<tr class="[%CLASS]"><td class="l"><a href="../players/player_[%Player_ID].html">[%Player_Name]</a></td><td class="l"><a href="team_year_[%Team_ID]_[%Year].html">[%Team_Name]</a></td><td>[%Starter]</td><td>[%Inn]</td><td>[%GS]</td><td>[%G]</td><td>[%PO]</td><td>[%A]</td><td>[%E]</td><td>[%DP]</td><td>[%FieldingPct]</td><td>[%RangeFactor]</td></tr>

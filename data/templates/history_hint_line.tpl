@@ -1,0 +1,1 @@
+<p class="hint">[%HINT]</p>

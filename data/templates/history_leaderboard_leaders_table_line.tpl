@@ -1,0 +1,1 @@
+<tr class="[%CLASS]"><td class="l">[%STAT] <a href="league_[%LEAGUE_ID]_leaderboard_season_[%TYPE]_[%STAT_ID].html">Season</a> <a href="league_[%LEAGUE_ID]_leaderboard_career_[%TYPE]_[%STAT_ID].html">Career</a></td><td class="l">[%PLAYER_NAME1]</td><td>[%YEAR]</td><td>[%VALUE1]</td><td class="l">[%PLAYER_NAME2]</td><td>[%VALUE2]</td></tr>

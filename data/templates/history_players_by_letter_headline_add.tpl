@@ -1,0 +1,1 @@
+<tr class="hd"><td class="hsc">Player</td><td class="hsc">Years</td><td class="hsn">AVG</td><td class="hsn">HR</td><td class="hsn">RBI</td><td class="hsn">W</td><td class="hsn">L</td><td class="hsn">SV</td><td class="hsn">ERA</td><td class="hsn">K</td></tr>

@@ -1,0 +1,2 @@
+<table class="box" width="100%" cellspacing="0" cellpadding="2">
+<tr><td class="boxtitle" colspan="3">[%Category]</td></tr>

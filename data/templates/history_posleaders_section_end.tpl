@@ -1,0 +1,1 @@
+<tr><td colspan="4"></td></tr>

@@ -1,0 +1,2 @@
+<table class="leaders" width="100%" cellspacing="4">
+<tr><td class="h2" colspan="4">[%Title]</td></tr>

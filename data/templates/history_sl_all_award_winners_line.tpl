@@ -1,0 +1,1 @@
+<tr class="[%CLASS]"><td><a href="sl_stats_[%LEAGUE_ID]_[%SUB_LEAGUE_ID]_[%YEAR].html">[%YEAR]</a></td><td>[%SUB_LEAGUE_ABBR]</td><td class="l [%COLOR1]"><b>[%PLAYER_NAME1]</b> [%TEAM_NAME1]<br>[%TEXT1]</td><td class="l [%COLOR2]"><b>[%PLAYER_NAME2]</b> [%TEAM_NAME2]<br>[%TEXT2]</td><td class="l"><b>[%PLAYER_NAME3]</b> [%TEAM_NAME3]<br>[%TEXT3]</td></tr>

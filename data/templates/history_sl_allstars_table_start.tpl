@@ -1,0 +1,2 @@
+<table class="data" width="100%" cellspacing="0" cellpadding="2">
+<tr><td class="h2" colspan="3">All-Star Team</td></tr>

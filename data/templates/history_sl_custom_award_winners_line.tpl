@@ -1,0 +1,1 @@
+<tr class="[%CLASS]"><td><a href="sl_stats_[%LEAGUE_ID]_[%SUB_LEAGUE_ID]_[%YEAR].html">[%YEAR]</a></td><td>[%SUB_LEAGUE_ABBR]</td><td class="l [%COLOR1]"><b>[%PLAYER_NAME1]</b> [%TEAM_NAME1]<br>[%TEXT1]</td></tr>

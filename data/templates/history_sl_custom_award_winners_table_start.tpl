@@ -1,0 +1,2 @@
+<table class="data sortable" width="100%" cellspacing="0" cellpadding="2">
+<tr class="hd"><td class="hsn">Year</td><td class="hsc">League</td><td>[%CustomPlayer]</td></tr>

@@ -1,0 +1,2 @@
+<tr class="hsx"><td class="l" colspan="20">[%Count]</td></tr>
+</table>

@@ -1,0 +1,1 @@
+<tr class="[%CLASS]"><td class="l"><a href="team_year_[%Team_ID]_[%Year].html">[%Team_Name]</a></td><td>[%ExpW]</td><td>[%ExpL]</td><td>[%Diff]</td><td>[%AS]</td><td>[%aAS]</td><td>[%BAW]</td><td>[%PAW]</td><td>[%RAW]</td><td>[%FAW]</td><td>[%Attendance]</td><td>[%Payroll]</td><td>[%Balance]</td></tr>

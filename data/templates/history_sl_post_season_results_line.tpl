@@ -1,0 +1,1 @@
+<tr class="[%CLASS]"><td class="l">[%Text1]</td><td class="l">[%Text2]</td></tr>

@@ -1,0 +1,1 @@
+<tr class="[%CLASS]"><td><a href="team_year_[%Team_ID]_[%Year].html">[%Year]</a></td><td>[%W]</td><td>[%L]</td><td>[%WPct]</td><td>[%Finish]</td><td>[%GB]</td><td>[%ExpRecord]</td><td>[%Diff]</td><td>[%Avg]</td><td>[%ERA]</td><td>[%BABIP]</td><td>[%Playoffs]</td><td>[%Champion]</td><td>[%Attendance]</td><td>[%Payroll]</td><td>[%Balance]</td></tr>

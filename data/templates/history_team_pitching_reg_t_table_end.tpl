@@ -1,0 +1,3 @@
+<tr class="hsx"><td class="l">Total</td><td>[%TotalRG]</td><td>[%TotalR]</td><td>[%TotalG]</td><td>[%TotalCG]</td><td>[%TotalSHO]</td><td>[%TotalSV]</td><td>[%TotalERA]</td><td>[%TotalIP]</td><td>[%TotalH]</td><td>[%TotalHR]</td><td>[%TotalBB]</td><td>[%TotalSO]</td><td>[%TotalWHIP]</td><td>[%TotalOAVG]</td><td>[%TotalBABIP]</td></tr>
+<tr class="hsx"><td class="l">Average</td><td></td><td>[%AvgR]</td><td>[%AvgG]</td><td>[%AvgCG]</td><td>[%AvgSHO]</td><td>[%AvgSV]</td><td></td><td>[%AvgIP]</td><td>[%AvgH]</td><td>[%AvgHR]</td><td>[%AvgBB]</td><td>[%AvgSO]</td><td></td><td></td><td></td></tr>
+</table>

@@ -1,0 +1,1 @@
+<tr class="[%CLASS]"><td class="[%BOLD]"><a class="[%LINKCLASS]" href="team_year_[%Team_ID]_[%Year].html">[%Year]</a></td><td class="[%BOLD]">[%Text]</td><td class="l">[%SP1]</td><td class="l">[%SP2]</td><td class="l">[%SP3]</td><td class="l">[%SP4]</td><td class="l">[%SP5]</td><td class="l">[%C]</td><td class="l">[%BP1]</td><td class="l">[%BP2]</td><td class="l">[%BP3]</td></tr>

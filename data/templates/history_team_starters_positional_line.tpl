@@ -1,0 +1,1 @@
+<tr class="[%CLASS]"><td><a href="team_year_[%Team_ID]_[%Year].html">[%Year]</a></td><td>[%Text]</td><td class="l [%CLASS0]">[%P0]</td><td class="l [%CLASS1]">[%P1]</td><td class="l [%CLASS2]">[%P2]</td><td class="l [%CLASS3]">[%P3]</td><td class="l [%CLASS4]">[%P4]</td><td class="l [%CLASS5]">[%P5]</td><td class="l [%CLASS6]">[%P6]</td><td class="l [%CLASS7]">[%P7]</td></tr>

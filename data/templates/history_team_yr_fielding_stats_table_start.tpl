@@ -1,0 +1,2 @@
+<table class="data sortable" width="100%" cellspacing="0" cellpadding="2">
+<tr><td class="h2" colspan="11">[%POSITION]</td></tr>

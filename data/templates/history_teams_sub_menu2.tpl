@@ -1,0 +1,1 @@
+<table class="menu submenu" width="100%"><tr><td>[%Link1] | [%Link2] | Charts: [%Link3] [%Link4] | Registers: [%Link5] [%Link6] | Leaders: [%Link7] [%Link8] | Logs: [%Link9] [%Link10]</td></tr></table>

@@ -1,0 +1,1 @@
+<a href="team_[%Team_ID]_[%Report].html">[%Team_Name]</a>

@@ -1,0 +1,2 @@
+<h1>[%TITLE]</h1>
+<h2>[%SUBTITLE]</h2>
