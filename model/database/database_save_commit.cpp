@@ -449,11 +449,22 @@ bool check_entries(const GAME_FOLDERS& folders, const std::vector<COMMIT_ENTRY>&
 {
     for (const COMMIT_ENTRY& entry : entries)
     {
-        if (!entry.measured)
-            continue;
         std::string name;
         const int folder = folders.folder_of(entry.name, name);
         const std::string temporary = make_database_temporary_name(name.c_str());
+        if (!entry.measured)
+        {
+            // A record of names alone cannot tell a temporary renamed already from one
+            // lost: it is finished only while every temporary it names is there.
+            if (!entry_exists(folder, temporary))
+            {
+                problem = "the last save of the game cannot be finished: " +
+                          make_database_temporary_name(entry.name.c_str()) + " is missing (the commit record " +
+                          DATABASE_COMMIT_RECORD_NAME + " and the other temporaries are kept)";
+                return false;
+            }
+            continue;
+        }
         FILE_MEASURE measure;
         if (entry_exists(folder, temporary))
         {
