@@ -368,7 +368,7 @@ bool DATABASE_SAVE_SET::commit()
     for (const auto& [name, measure] : write_measures)
         if (measure->finished && measure->in_order && !measure->superseded)
             written.push_back({name, measure->size, measure->sum.finish()});
-    if (!commit_database_files(game, entries, record_written, written))
+    if (!commit_database_files(game, entries, record_written, written, kept))
     {
         failed = true;
         return false;
