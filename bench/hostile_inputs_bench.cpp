@@ -1,8 +1,7 @@
 // Files from outside at their worst: a message text of 1 MB of "<" (and 10,000 lines of
-// 100 "<") shown as HTML, and a generated schedule of 200,000 games (10 MB) imported into
-// a league of 20 clubs. Targets: under 50 ms for the message, under 2 s for the schedule.
-// The schedule is imported afresh each iteration into a world that already holds the
-// previous import, so the importer also replaces 200,000 unplayed games.
+// 100 "<") shown as HTML, and a generated schedule of 200,000 games (10 MB) offered to
+// a league of 6 clubs of 30 games a team, which must refuse it. Targets: under 50 ms for
+// the message, under 2 s for the schedule's refusal.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -23,8 +22,11 @@
 namespace hostile_inputs_bench
 {
 constexpr int32_t league_id = 100;
-constexpr int32_t clubs = 20;
-constexpr int32_t days = 20000;
+constexpr int32_t clubs = 6;
+constexpr int32_t games_per_team = 30;
+constexpr int32_t file_games = 200000;
+// The file's games lie on the days of a season, many a day.
+constexpr int32_t season_days = 180;
 
 void BM_BodyHtmlOfOpenAngles(benchmark::State& state)
 {
@@ -57,7 +59,7 @@ DATABASE* make_league()
     league->name = "Bench League";
     league->league_level = 2;
     league->allstar_game = false;
-    league->rules_schedule_games_per_team = days;
+    league->rules_schedule_games_per_team = games_per_team;
     league->rules_schedule_balanced = true;
     league->rules_schedule_inter_league = false;
     league->start_date.set_date_and_time(5, 4, 2010, 0, 0, 0);
@@ -81,18 +83,18 @@ void write_schedule(const std::string& path, const LEAGUE& league)
 {
     std::string text = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<SCHEDULE type=\"" +
                        std::string(league.get_schedule_file_code(-1).c_str()) +
-                       "\" inter_league=\"0\" balanced_games=\"1\" games_per_team=\"" + std::to_string(days) +
-                       "\">\n<GAMES>\n";
-    for (int32_t day = 1; day <= days; ++day)
+                       "\" inter_league=\"0\" balanced_games=\"1\" games_per_team=\"" +
+                       std::to_string(games_per_team) + "\">\n<GAMES>\n";
+    for (int32_t round = 0; round < file_games / (clubs / 2); ++round)
         for (int32_t pair = 0; pair < clubs / 2; ++pair)
-            text += "<GAME day=\"" + std::to_string(day) + "\" time=\"1905\" away=\"" +
-                    std::to_string(1 + (pair * 2 + day) % clubs) + "\" home=\"" +
-                    std::to_string(1 + (pair * 2 + 1 + day) % clubs) + "\" />\n";
+            text += "<GAME day=\"" + std::to_string(1 + round % season_days) + "\" time=\"1905\" away=\"" +
+                    std::to_string(1 + (pair * 2 + round) % clubs) + "\" home=\"" +
+                    std::to_string(1 + (pair * 2 + 1 + round) % clubs) + "\" />\n";
     text += "</GAMES>\n</SCHEDULE>\n";
     std::ofstream(path, std::ios::binary) << text;
 }
 
-void BM_ScheduleImport200000Games(benchmark::State& state)
+void BM_ScheduleOf200000GamesRefused(benchmark::State& state)
 {
     DATABASE* game = make_league();
     const std::string root = bench_game_root("hostile_inputs_bench");
@@ -102,12 +104,12 @@ void BM_ScheduleImport200000Games(benchmark::State& state)
     for (auto _ : state)
     {
         SCHEDULE_IMPORTER importer(league_id, -1, folder, "large.lsdl");
-        if (!importer.import())
-            state.SkipWithError(importer.get_error_text().c_str());
+        if (importer.import())
+            state.SkipWithError("a schedule that does not fit the league was imported");
     }
     state.counters["games"] = game->world->scheduled_games.count;
     delete game;
     db = nullptr;
 }
-BENCHMARK(BM_ScheduleImport200000Games)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ScheduleOf200000GamesRefused)->Unit(benchmark::kMillisecond)->Iterations(3);
 } // namespace hostile_inputs_bench

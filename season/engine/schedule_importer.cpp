@@ -102,7 +102,9 @@ bool SCHEDULE_IMPORTER::import()
                   "sub league.");
         return false;
     }
-    const std::string problem = check_games(league->count_teams(sub_league));
+    std::string problem = check_games(league->count_teams(sub_league));
+    if (problem.empty())
+        problem = check_league_fit(league);
     if (!problem.empty())
     {
         add_error("Error importing schedule file '" + file_name + "' - " + problem);
@@ -221,6 +223,40 @@ std::string SCHEDULE_IMPORTER::check_games(int32_t team_count) const
         if (game.day < 1)
             return "Game day must not be less than 1";
     }
+    return std::string();
+}
+
+std::string SCHEDULE_IMPORTER::check_league_fit(const LEAGUE* league) const
+{
+    using namespace schedule_importer_impl;
+    // Counted per team of the league (the team numbers are checked already): the bound
+    // is the league's own size, whatever the file claims.
+    const int32_t per_team = league->rules_schedule_games_per_team;
+    std::vector<int32_t> played(teams.size() + 1, 0);
+    for (const SCHEDULE_FILE_GAME& game : games)
+    {
+        if (game.type == ALL_STAR_GAME)
+            continue;
+        for (const int16_t team : {game.away, game.home})
+            if (team >= 1 && static_cast<size_t>(team) < played.size() && ++played[static_cast<size_t>(team)] > per_team)
+                return "Team " + std::to_string(team) + " plays more than the " + std::to_string(per_team) +
+                       " games per team of the league";
+    }
+    // Day 1 is the season's opening day; the season ends with its year. The opening is
+    // the file's own when the league takes it, else the league's.
+    CALENDAR_DATE start = league->start_date;
+    if (league->rules_schedule_auto_adjust_dates && header.start_day > 0 && header.start_month > 0 &&
+        start.get_year() > 0)
+        start.set_date(static_cast<int8_t>(header.start_day), static_cast<int8_t>(header.start_month),
+                       start.get_year());
+    if (start.get_year() <= 0)
+        return std::string();
+    CALENDAR_DATE last;
+    last.set_date(31, 12, start.get_year());
+    const int32_t last_day = last.get_day_of_year() - start.get_day_of_year() + 1;
+    if (header.max_day > last_day)
+        return "Game day " + std::to_string(header.max_day) + " lies after the end of the season (day " +
+               std::to_string(last_day) + ", 31 December)";
     return std::string();
 }
 
