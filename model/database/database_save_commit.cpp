@@ -395,7 +395,7 @@ bool read_whole_file(int folder, const char* name, std::string& text)
     return ok;
 }
 
-bool write_synced_file(int folder, const char* name, const std::string& text)
+bool write_file(int folder, const char* name, const std::string& text, bool synced = true)
 {
     ::unlinkat(folder, name, 0);
     int fd = ::openat(folder, name, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
@@ -410,11 +410,17 @@ bool write_synced_file(int folder, const char* name, const std::string& text)
         if (ok)
             done += static_cast<size_t>(put);
     }
-    ok = sync_fd(fd) && ok;
+    if (synced)
+        ok = sync_fd(fd) && ok;
     ok = ::close(fd) == 0 && ok;
     if (!ok)
         ::unlinkat(folder, name, 0);
     return ok;
+}
+
+bool write_synced_file(int folder, const char* name, const std::string& text)
+{
+    return write_file(folder, name, text, true);
 }
 
 bool is_temporary_name(const std::string& name)
@@ -515,8 +521,8 @@ std::vector<COMMIT_ENTRY> read_sums_list(int game)
 // The checksum list of the save being committed: every file it wrote, and the files it
 // keeps as they are (their checksums from the last list, or measured where that list
 // has none: a save of an earlier version), and what else the last list named that is
-// still there. Written and synced under its temporary name; its own entry goes last into
-// entries, so that the commit renames it with the rest.
+// still there. Written under its temporary name (synced with the save's other files);
+// its own entry goes last into entries, so that the commit renames it with the rest.
 bool write_sums_list(const GAME_FOLDERS& folders, std::vector<COMMIT_ENTRY>& entries,
                      const std::vector<std::string>& kept)
 {
@@ -561,7 +567,7 @@ bool write_sums_list(const GAME_FOLDERS& folders, std::vector<COMMIT_ENTRY>& ent
     }
     const std::string text = make_record(sums, sums_head);
     const std::string temporary = make_database_temporary_name(DATABASE_SUMS_LIST_NAME);
-    if (!write_synced_file(folders.game, temporary.c_str(), text))
+    if (!write_file(folders.game, temporary.c_str(), text, false))
         return false;
     FILE_CHECKSUM sum;
     sum.add(reinterpret_cast<const unsigned char*>(text.data()), text.size());
@@ -644,9 +650,12 @@ bool commit_database_files(const std::string& game_folder, const std::vector<std
         entry.sum = measure.sum;
         entries.push_back(entry);
     }
-    if (!sync_all(names.size(), [&](size_t i) { return open_temporary(names[i]); }))
-        return false;
+    // The checksum list is synced with the files it names, not after them.
     if (!write_sums_list(folders, entries, kept))
+        return false;
+    if (!sync_all(names.size() + 1, [&](size_t i) {
+            return i < names.size() ? open_temporary(names[i]) : open_temporary(DATABASE_SUMS_LIST_NAME);
+        }))
         return false;
     if (!write_synced_file(folders.game, DATABASE_COMMIT_RECORD_NAME, make_record(entries)) ||
         !sync_fd(folders.game))
