@@ -2,13 +2,24 @@
 // 100 "<") shown as HTML, and a generated schedule of 200,000 games (10 MB) offered to
 // a league of 6 clubs of 30 games a team, which must refuse it. Targets: under 50 ms for
 // the message, under 2 s for the schedule's refusal.
+// And a saved game of the major-league structure (made as Start Game makes it) with one
+// file damaged: a player id of 0x40000000 or a record count of 2^31 - 1 in players.dat
+// of a save without checksums (an earlier version's), and, in a save with them, bytes
+// of retired.dat flipped or players.dat cut to half. Each open must be refused within
+// 1 s.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "bench/bench_game_root.h"
+#include "bench/bench_major_world.h"
+#include "model/database/database_save_set.h"
 #include "model/database/database.h"
 #include "model/mail/mail_message.h"
 #include "model/teams/team.h"
@@ -112,4 +123,74 @@ void BM_ScheduleOf200000GamesRefused(benchmark::State& state)
     db = nullptr;
 }
 BENCHMARK(BM_ScheduleOf200000GamesRefused)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The saved major-league game, made once: the folder of its save.
+const std::string& saved_major_game()
+{
+    static std::string folder;
+    if (folder.empty())
+    {
+        std::string saved;
+        std::string error;
+        if (!bench_new_world::make_major_league_world("kwel_hostile_inputs_bench", &saved, &error) ||
+            !db->save_database(false))
+            return folder;
+        folder = db->game_folder->path_text();
+    }
+    return folder;
+}
+
+std::vector<char> read_all(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::vector<char>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void write_all(const std::string& path, const std::vector<char>& bytes)
+{
+    std::ofstream(path, std::ios::binary | std::ios::trunc).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+void BM_OpenOfDamagedGameRefused(benchmark::State& state)
+{
+    namespace fs = std::filesystem;
+    const std::string& game = saved_major_game();
+    if (game.empty())
+    {
+        state.SkipWithError("the major-league game was not made");
+        return;
+    }
+    const std::string other = fs::path(game).parent_path().string() + "/damaged.lg";
+    const int64_t which = state.range(0);
+    const char* labels[] = {"player id 0x40000000", "record count 2^31 - 1", "retired.dat bytes flipped",
+                            "players.dat cut to half"};
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        fs::remove_all(other);
+        fs::copy(game, other, fs::copy_options::recursive);
+        const char* name = which == 2 ? "retired.dat" : "players.dat";
+        std::vector<char> bytes = read_all(other + "/" + name);
+        // Raw offsets: the record count in the header, the first field of the first record.
+        const int32_t value = which == 0 ? 0x40000000 : 0x7fffffff;
+        if (which <= 1 && bytes.size() > 177)
+        {
+            std::memcpy(bytes.data() + (which == 0 ? 173 : 115), &value, sizeof(value));
+            fs::remove(other + "/" + DATABASE_SUMS_LIST_NAME);
+        }
+        else if (which == 2)
+            for (size_t i = bytes.size() / 2; i < bytes.size() / 2 + 3 && i < bytes.size(); ++i)
+                bytes[i] = static_cast<char>(bytes[i] ^ 0x5A);
+        else
+            bytes.resize(bytes.size() / 2);
+        write_all(other + "/" + name, bytes);
+        state.ResumeTiming();
+        DATABASE damaged("damaged.lg");
+        if (damaged.open_database())
+            state.SkipWithError("the damaged game was opened");
+        damaged.game_loaded = 0;
+    }
+    state.SetLabel(labels[which]);
+}
+BENCHMARK(BM_OpenOfDamagedGameRefused)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->Iterations(3);
 } // namespace hostile_inputs_bench
