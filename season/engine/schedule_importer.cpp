@@ -226,6 +226,9 @@ std::string SCHEDULE_IMPORTER::check_games(int32_t team_count) const
     return std::string();
 }
 
+// Days from a season's opening day to its last possible day.
+constexpr int32_t longest_season_days = 366;
+
 std::string SCHEDULE_IMPORTER::check_league_fit(const LEAGUE* league) const
 {
     using namespace schedule_importer_impl;
@@ -242,21 +245,11 @@ std::string SCHEDULE_IMPORTER::check_league_fit(const LEAGUE* league) const
                 return "Team " + std::to_string(team) + " plays more than the " + std::to_string(per_team) +
                        " games per team of the league";
     }
-    // Day 1 is the season's opening day; the season ends with its year. The opening is
-    // the file's own when the league takes it, else the league's.
-    CALENDAR_DATE start = league->start_date;
-    if (league->rules_schedule_auto_adjust_dates && header.start_day > 0 && header.start_month > 0 &&
-        start.get_year() > 0)
-        start.set_date(static_cast<int8_t>(header.start_day), static_cast<int8_t>(header.start_month),
-                       start.get_year());
-    if (start.get_year() <= 0)
-        return std::string();
-    CALENDAR_DATE last;
-    last.set_date(31, 12, start.get_year());
-    const int32_t last_day = last.get_day_of_year() - start.get_day_of_year() + 1;
-    if (header.max_day > last_day)
-        return "Game day " + std::to_string(header.max_day) + " lies after the end of the season (day " +
-               std::to_string(last_day) + ", 31 December)";
+    // Day 1 is the season's opening day, and a season lasts a year at most (a winter
+    // league's runs into the next year, so the year's end is no bound).
+    if (header.max_day > longest_season_days)
+        return "Game day " + std::to_string(header.max_day) + " lies outside the season (a season lasts at most " +
+               std::to_string(longest_season_days) + " days from its opening day)";
     return std::string();
 }
 

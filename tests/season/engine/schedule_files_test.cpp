@@ -112,13 +112,13 @@ TEST_F(ScheduleFiles, EachProblemGivesItsMessageAndChangesNothing)
         {"day0.lsdl", schedule_text(HEADER, game("day=\"0\" away=\"1\" home=\"2\"")), LEAGUE_ID,
          "Error importing schedule file 'day0.lsdl' - Game day must not be less than 1"},
         // Games that do not fit the league, whatever the header claims: a team with more
-        // games than the league plays, and a day past the season's year (5 April opens).
+        // games than the league plays, and a day more than a year after the opening.
         {"crowded.lsdl", schedule_text(HEADER, crowded), LEAGUE_ID,
          "Error importing schedule file 'crowded.lsdl' - Team 3 plays more than the 6 games per team of the league"},
-        {"after_season.lsdl", schedule_text(HEADER, good + game("day=\"272\" away=\"1\" home=\"2\"")),
+        {"after_season.lsdl", schedule_text(HEADER, good + game("day=\"367\" away=\"1\" home=\"2\"")),
          LEAGUE_ID,
-         "Error importing schedule file 'after_season.lsdl' - Game day 272 lies after the end of the season (day "
-         "271, 31 December)"},
+         "Error importing schedule file 'after_season.lsdl' - Game day 367 lies outside the season (a season lasts "
+         "at most 366 days from its opening day)"},
     };
     const auto before = game_keys();
     for (const auto& c : cases)
