@@ -565,6 +565,9 @@ bool write_sums_list(const GAME_FOLDERS& folders, std::vector<COMMIT_ENTRY>& ent
         if (!listed(entry.name) && is_summed_entry(entry.name) && entry_exists(folders.folder_of(entry.name, file), file))
             sums.push_back(entry);
     }
+    // In name order: the same files give the same list, whichever of them this save
+    // wrote and which it kept.
+    std::sort(sums.begin(), sums.end(), [](const COMMIT_ENTRY& a, const COMMIT_ENTRY& b) { return a.name < b.name; });
     const std::string text = make_record(sums, sums_head);
     const std::string temporary = make_database_temporary_name(DATABASE_SUMS_LIST_NAME);
     if (!write_file(folders.game, temporary.c_str(), text, false))
