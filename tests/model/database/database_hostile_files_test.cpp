@@ -166,6 +166,18 @@ TEST_F(DatabaseHostileFilesTest, DamageInsideAnySavedFileIsNoticedByTheOpen)
         expect_refused(name, Bytes(bytes.begin(), bytes.begin() + static_cast<ptrdiff_t>(bytes.size() / 2)),
                        "cut to half");
     }
+    // The list itself damaged: refused by its own checksum, naming it.
+    std::filesystem::remove_all(other_game);
+    std::filesystem::copy(game_path(), other_game, std::filesystem::copy_options::recursive);
+    Bytes list = read_bytes(other_game + "/" + DATABASE_SUMS_LIST_NAME);
+    ASSERT_GT(list.size(), 40u);
+    list[30] = static_cast<uint8_t>(list[30] ^ 1);
+    write_bytes(other_game + "/" + DATABASE_SUMS_LIST_NAME, list);
+    hooks.errors.clear();
+    EXPECT_FALSE(open_other_game());
+    ASSERT_EQ(hooks.errors.size(), 1u);
+    EXPECT_EQ(hooks.errors[0], "DATABASE::open_database - the checksum list save.sums of the game is damaged");
+
     EXPECT_EQ(database->players.count, players);
     ASSERT_TRUE(database->save_database(false));
     for (const auto& [name, bytes] : read_game_files())
