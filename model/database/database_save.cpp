@@ -712,6 +712,9 @@ bool DATABASE::save_messages()
             stored_text_changed = 0;
             texts_written.emplace_back(i, message);
         }
+        else if (message != nullptr)
+            // Its text file stays as it is: the checksum list goes on naming it.
+            scope.set->keep(("messages/" + record.get_text_file_name()).c_str());
         ok = record.put_record(file, stored_text_changed) && !file->has_failed();
     }
     ok = ok && file->write_long(static_cast<uint32_t>(recipient_count));

@@ -26,6 +26,8 @@
 #include <system_error>
 #include <thread>
 #include <unistd.h>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "model/database/database_save_set.h"
@@ -526,28 +528,30 @@ std::vector<COMMIT_ENTRY> read_sums_list(int game)
 bool write_sums_list(const GAME_FOLDERS& folders, std::vector<COMMIT_ENTRY>& entries,
                      const std::vector<std::string>& kept)
 {
+    // A game keeps thousands of message texts: names are looked up by hash.
     std::vector<COMMIT_ENTRY> sums;
+    std::unordered_set<std::string> listed;
     for (const COMMIT_ENTRY& entry : entries)
-        if (is_summed_entry(entry.name))
+        if (is_summed_entry(entry.name) && listed.insert(entry.name).second)
             sums.push_back(entry);
-    auto listed = [&sums](const std::string& name) {
-        return std::any_of(sums.begin(), sums.end(), [&name](const COMMIT_ENTRY& entry) { return entry.name == name; });
-    };
     const std::vector<COMMIT_ENTRY> last = read_sums_list(folders.game);
+    std::unordered_map<std::string, const COMMIT_ENTRY*> last_by_name;
+    for (const COMMIT_ENTRY& entry : last)
+        last_by_name.emplace(entry.name, &entry);
     for (const std::string& name : kept)
     {
-        if (listed(name) || !is_summed_entry(name) || !is_entry_name(name))
+        if (listed.count(name) != 0 || !is_summed_entry(name) || !is_entry_name(name))
             continue;
-        const auto found = std::find_if(last.begin(), last.end(), [&name](const COMMIT_ENTRY& entry) { return entry.name == name; });
+        const auto found = last_by_name.find(name);
         std::string file;
         const int folder = folders.folder_of(name, file);
         COMMIT_ENTRY entry;
         entry.name = name;
         entry.measured = true;
-        if (found != last.end())
+        if (found != last_by_name.end())
         {
-            entry.size = found->size;
-            entry.sum = found->sum;
+            entry.size = found->second->size;
+            entry.sum = found->second->sum;
         }
         else
         {
@@ -557,13 +561,18 @@ bool write_sums_list(const GAME_FOLDERS& folders, std::vector<COMMIT_ENTRY>& ent
             entry.size = measure.size;
             entry.sum = measure.sum;
         }
+        listed.insert(name);
         sums.push_back(entry);
     }
     for (const COMMIT_ENTRY& entry : last)
     {
         std::string file;
-        if (!listed(entry.name) && is_summed_entry(entry.name) && entry_exists(folders.folder_of(entry.name, file), file))
+        if (listed.count(entry.name) == 0 && is_summed_entry(entry.name) &&
+            entry_exists(folders.folder_of(entry.name, file), file))
+        {
+            listed.insert(entry.name);
             sums.push_back(entry);
+        }
     }
     // In name order: the same files give the same list, whichever of them this save
     // wrote and which it kept.

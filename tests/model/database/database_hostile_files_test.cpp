@@ -188,6 +188,7 @@ TEST_F(DatabaseHostileFilesTest, DamageInsideAnySavedFileIsNoticedByTheOpen)
 // save lists every file, those it keeps as they are (retired.dat) too.
 TEST_F(DatabaseHostileFilesTest, SaveWithoutChecksumsOpensAndGetsThemOnItsNextSave)
 {
+    add_trades_and_messages(*database);
     ASSERT_TRUE(database->save_database(false));
     forget_checksums();
     ASSERT_TRUE(reopen());
@@ -198,6 +199,14 @@ TEST_F(DatabaseHostileFilesTest, SaveWithoutChecksumsOpensAndGetsThemOnItsNextSa
         {
             EXPECT_EQ(listed.count(name), 1u) << name;
         }
+    // The message texts this save left as they were are named too.
+    int32_t texts = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(game_path("messages")))
+    {
+        EXPECT_EQ(listed.count("messages/" + entry.path().filename().string()), 1u) << entry.path();
+        ++texts;
+    }
+    EXPECT_GT(texts, 0);
     ASSERT_TRUE(reopen());
     // What the list names is checked: retired.dat, left as it was by the save, too.
     Bytes retired = read_bytes(game_path("retired.dat"));
