@@ -81,10 +81,27 @@ bool read_whole_line(TEXT_FILE* file, std::string& line)
     }
 }
 
-// A line that only separates entries: empty, blank, or a comment.
+// A line that only separates entries: empty, blank, or a comment. Leading blanks are
+// skipped before the "#" as before a key, so an indented comment stays a comment when
+// the file is written back (comment lines are copied as they are).
 bool is_skipped_line(const std::string& line)
 {
-    return line.empty() || line[0] == '#' || *skip_blanks(line.c_str()) == '\0';
+    const char* first = skip_blanks(line.c_str());
+    return *first == '\0' || *first == '#';
+}
+
+// The copy a file that did not read whole keeps before it is written anew: whatever
+// the reader could not take stays there for the user.
+std::string make_unreadable_name(const char* file_name)
+{
+    return std::string(file_name) + ".unreadable";
+}
+
+// Whether the last read_entry stopped because the file ended between a key and its
+// value: the file was cut or damaged there.
+bool ended_inside_entry()
+{
+    return get_last_status_code() == STATUS_CONFIG_UNEXPECTED_END;
 }
 
 bool has_line_end(const char* text)
@@ -177,6 +194,7 @@ bool CONFIG_FILE::load_all(const FOLDER& folder, bool report_missing)
 {
     using namespace config_file_impl;
     cache.free_all();
+    read_whole = true;
     TEXT_FILE file;
     if (!file.open(folder, file_name, 0, false))
     {
@@ -188,6 +206,7 @@ bool CONFIG_FILE::load_all(const FOLDER& folder, bool report_missing)
         return false;
     }
     CONFIG_ENTRY read;
+    reset_last_status();
     while (read_entry(&file, nullptr, &read))
     {
         CONFIG_ENTRY* entry = new (std::nothrow) CONFIG_ENTRY(read);
@@ -201,6 +220,8 @@ bool CONFIG_FILE::load_all(const FOLDER& folder, bool report_missing)
         }
         entry->order = static_cast<int16_t>(cache.count - 1);
     }
+    read_whole = !ended_inside_entry();
+    reset_last_status();
     file.close();
     cache.sort(compare_entry_keys, 0);
     return true;
@@ -228,12 +249,17 @@ bool CONFIG_FILE::save_all(const FOLDER& folder)
     for (const CONFIG_ENTRY* entry : in_file_order)
         ok = write_entry(file, entry->key, entry->value) && ok;
     ok = close_text_file(file) && ok;
+    // The file as read did not end whole: its bytes step aside before the entries
+    // that could be read replace it.
+    if (ok && !read_whole && file_presence(folder, file_name) > 0)
+        ok = folder.rename_file(file_name, folder, make_unreadable_name(file_name).c_str());
     if (!ok || !folder.rename_file(new_name, folder, file_name))
     {
         folder.delete_file(new_name);
         report_status(STATUS_FILE_WRITE_FAILED, file_name, __LINE__);
         return false;
     }
+    read_whole = true;
     return true;
 }
 
@@ -351,16 +377,17 @@ bool CONFIG_FILE::set_value(const FOLDER& folder, const char* key, const char* v
     reset_last_status();
     // A key that would not read back as this key (blank, a comment, or one holding a
     // line end), or a value holding a line end, would change the entries after it.
-    if (key == nullptr || *skip_blanks(key) == '\0' || key[0] == '#' || has_line_end(key) ||
+    if (key == nullptr || *skip_blanks(key) == '\0' || *skip_blanks(key) == '#' || has_line_end(key) ||
         has_line_end(value))
     {
         report_status(STATUS_CONFIG_INVALID_ID, nullptr, __LINE__);
         return false;
     }
-    // Stored as they will read back: cut to the limits of the file.
+    // Stored as they will read back: without the leading blanks the reader skips, cut
+    // to the limits of the file.
     CONFIG_ENTRY cut;
-    copy_field(cut.key, key, CONFIG_KEY_LIMIT);
-    copy_field(cut.value, value ? value : "", CONFIG_VALUE_LIMIT);
+    copy_field(cut.key, skip_blanks(key), CONFIG_KEY_LIMIT);
+    copy_field(cut.value, skip_blanks(value ? value : ""), CONFIG_VALUE_LIMIT);
     return cached ? set_value_cached(folder, cut.key, cut.value)
                   : set_value_uncached(folder, cut.key, cut.value);
 }
@@ -442,6 +469,7 @@ bool CONFIG_FILE::set_value_uncached(const FOLDER& folder, const char* key, cons
     TEXT_FILE* in = had_old ? folder.open_text_file(old_name, 0, false) : nullptr;
     if (had_old && in == nullptr)
         ok = false;
+    bool old_whole = true;
     if (in != nullptr)
     {
         CONFIG_ENTRY entry;
@@ -451,6 +479,8 @@ bool CONFIG_FILE::set_value_uncached(const FOLDER& folder, const char* key, cons
             ok = write_entry(out, entry.key, match ? value : entry.value) && ok;
             written = written || match;
         }
+        old_whole = !ended_inside_entry();
+        reset_last_status();
         close_text_file(in);
     }
     if (!written)
@@ -467,7 +497,8 @@ bool CONFIG_FILE::set_value_uncached(const FOLDER& folder, const char* key, cons
         report_status(STATUS_FILE_WRITE_FAILED, file_name, __LINE__);
         return false;
     }
-    if (had_old)
+    // An old file that did not read whole is kept aside instead of being dropped.
+    if (had_old && (old_whole || !folder.rename_file(old_name, folder, make_unreadable_name(file_name).c_str())))
         folder.delete_file(old_name);
     return true;
 }

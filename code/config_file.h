@@ -1,8 +1,10 @@
 #pragma once
 // Settings files: plain text of keys and values, one key line followed by one value
 // line (written as "key\n\tvalue\n"), with "#" comment lines and empty lines. Leading
-// blanks and tabs of both lines are skipped; keys hold at most 79 characters and
-// values 255 (longer ones are cut). Keys are compared exactly.
+// blanks and tabs of both lines are skipped, before a comment's "#" too; keys hold at
+// most 79 characters and values 255 (longer ones are cut). Keys are compared exactly.
+// A file that ends between a key and its value did not read whole: the first rewrite
+// keeps its bytes aside as "<name>.unreadable".
 //
 // A CONFIG_FILE is the folder that holds the file plus the file's name. It either reads
 // the file on every request (comments kept when it writes) or keeps every entry in
@@ -98,5 +100,9 @@ class CONFIG_FILE : public FOLDER
 
     char file_name[256] = {};
     PTRARRAY cache;
+    // The cache came from a file that read whole (or from no file): false when it
+    // ended between a key and its value, and the next save_all keeps its bytes aside
+    // as "<name>.unreadable".
+    bool read_whole = true;
     bool cached = false;
 };

@@ -11,6 +11,14 @@ namespace text_file_impl
 constexpr uint16_t BYTE_ORDER_MARK = 0xFEFF;
 constexpr uint16_t SWAPPED_BYTE_ORDER_MARK = 0xFFFE;
 
+// Characters the internal form carries in an escape run: those above U+00FF, and the
+// two bytes it uses itself (the terminator and the run marker), so that a NUL or a
+// 0x01 read from a file stays plain data instead of cutting or opening a run.
+bool is_escaped_char(int32_t c)
+{
+    return c > 0xFF || c == 0 || c == static_cast<unsigned char>(TEXT_ESCAPE_RUN);
+}
+
 int hex_value(unsigned char c)
 {
     if (c >= '0' && c <= '9')
@@ -135,7 +143,7 @@ int32_t get_internal_char_size(int32_t character, bool in_run)
 {
     if (character > 0xFFFF)
         return in_run ? 10 : 11;
-    if (character > 0xFF)
+    if (text_file_impl::is_escaped_char(character))
         return in_run ? 5 : 6;
     return in_run ? 2 : 1;
 }
@@ -150,7 +158,7 @@ void append_internal_char(std::string& out, int32_t character, bool& in_run)
         append_internal_char(out, 0xDC00 + ((character - 0x10000) & 0x3FF), in_run);
         return;
     }
-    if (character > 0xFF)
+    if (text_file_impl::is_escaped_char(character))
     {
         if (!in_run)
         {
@@ -553,7 +561,7 @@ bool TEXT_FILE::read_line(char* buffer)
             buffer[i] = '\0';
             return true;
         }
-        if (c > 0xFF)
+        if (text_file_impl::is_escaped_char(c))
         {
             if (!in_run)
             {

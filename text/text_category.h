@@ -95,8 +95,14 @@ class TEXT_CATEGORY
 // Texts from data (names of persons, teams, leagues, parks, injuries) never open a
 // token: every "[%" in them becomes "[ %".
 void neutralise_token_openers(KWEL_STRING& text);
-// The result becomes a text read from data, neutralised as above.
+// The result becomes a text read from data, neutralised as above. For link markup the
+// program made itself (its names escaped already).
 void assign_data_text(KWEL_STRING& result, const char* text);
+// The result becomes a name read from data (a person's, a team's, a park's): neutralised
+// as above, and with "<", ">" and ":" written as the tagged text of news, mail and
+// reports writes them (get_link_markup_escaped_string), so that a name never forms a
+// tag or markup where the text becomes HTML and reads as itself there.
+void assign_name_text(KWEL_STRING& result, const char* text);
 // The person as a player, or null when the person is a coach or manager.
 const PLAYER* get_player_of(const PERSON* person);
 

@@ -9,6 +9,7 @@
 #include "text/text_category.h"
 #include "text/text_game_hooks.h"
 #include "util/random_numbers.h"
+#include "util/tagged_text.h"
 
 namespace text_tokens_impl
 {
@@ -45,6 +46,12 @@ void neutralise_token_openers(KWEL_STRING& text)
 void assign_data_text(KWEL_STRING& result, const char* text)
 {
     result.assign(text ? text : "");
+    neutralise_token_openers(result);
+}
+
+void assign_name_text(KWEL_STRING& result, const char* text)
+{
+    result = get_link_markup_escaped_string(KWEL_STRING(text ? text : ""));
     neutralise_token_openers(result);
 }
 

@@ -94,7 +94,7 @@ void TEXT_CATEGORY::expand_other_token(const char* token, KWEL_STRING& result)
                                   : is(token, "pitcheraward") ? league->pitcher_award_name
                                   : is(token, "rookieaward")  ? league->rookie_award_name
                                                               : league->defense_award_name;
-        assign_data_text(result, name.c_str());
+        assign_name_text(result, name.c_str());
         return;
     }
     if (is(token, "ballpark"))
@@ -106,7 +106,7 @@ void TEXT_CATEGORY::expand_other_token(const char* token, KWEL_STRING& result)
             return;
         }
         if (const PARK* park = db ? db->get_park(team->park_id) : nullptr)
-            assign_data_text(result, park->name.c_str());
+            assign_name_text(result, park->name.c_str());
         return;
     }
     if (const int32_t n = get_string_number(token))
@@ -121,7 +121,7 @@ void TEXT_CATEGORY::expand_other_token(const char* token, KWEL_STRING& result)
         if (!league)
             result.assign(" ");
         else
-            assign_data_text(result, (is(token, "leagueabbr") || is(token, "league abbr") ? league->abbr : league->name)
+            assign_name_text(result, (is(token, "leagueabbr") || is(token, "league abbr") ? league->abbr : league->name)
                                          .c_str());
         return;
     }
@@ -137,7 +137,7 @@ void TEXT_CATEGORY::expand_other_token(const char* token, KWEL_STRING& result)
             return;
         const int32_t rounds = league->playoffs.max_round;
         if (rounds >= 1 && rounds <= PLAYOFF_ROUNDS)
-            assign_data_text(result, league->playoffs.round_names[rounds - 1].c_str());
+            assign_name_text(result, league->playoffs.round_names[rounds - 1].c_str());
         return;
     }
     if (is(token, "leaguenation"))
@@ -148,7 +148,7 @@ void TEXT_CATEGORY::expand_other_token(const char* token, KWEL_STRING& result)
             return;
         }
         if (const NATION* nation = db ? db->find_nation(league->nation_id) : nullptr)
-            assign_data_text(result, nation->name.c_str());
+            assign_name_text(result, nation->name.c_str());
         return;
     }
     if (is_subleague_token(token))
@@ -166,7 +166,7 @@ void TEXT_CATEGORY::expand_other_token(const char* token, KWEL_STRING& result)
             text.assign(abbreviation ? league->abbr.c_str() : league->name.c_str());
         if (text.length() == 0 && sub_league->divisions.count > 0 && sub_league->divisions.items[0])
             text.assign(static_cast<const DIVISION*>(sub_league->divisions.items[0])->name.c_str());
-        assign_data_text(result, text.c_str());
+        assign_name_text(result, text.c_str());
         return;
     }
     if (std::strncmp(token, "contract ", 9) == 0)

@@ -234,7 +234,7 @@ void TEXT_CATEGORY::expand_person_token(const char* token, KWEL_STRING& result)
         if (!rest && bare)
         {
             if (person)
-                assign_data_text(result, draw_person_name(person).c_str());
+                assign_name_text(result, draw_person_name(person).c_str());
             return;
         }
         const char* form = rest ? rest : "";
@@ -262,7 +262,7 @@ void TEXT_CATEGORY::expand_person_token(const char* token, KWEL_STRING& result)
             name.append(", ");
             name.append(person->get_first_name());
         }
-        assign_data_text(result, name.c_str());
+        assign_name_text(result, name.c_str());
         return;
     }
     if (word.equals("personage") && bare && !rest)
@@ -316,7 +316,10 @@ void TEXT_CATEGORY::expand_team_token(const char* token, KWEL_STRING& result)
             }
             return;
         }
-        assign_data_text(result, (link ? team->get_link_markup(true, false) : team->get_name(true)).c_str());
+        if (link)
+            assign_data_text(result, team->get_link_markup(true, false).c_str());
+        else
+            assign_name_text(result, team->get_name(true).c_str());
         if (with_position)
         {
             result.append(get_possessive_suffix(team));
@@ -378,17 +381,17 @@ void TEXT_CATEGORY::expand_team_token(const char* token, KWEL_STRING& result)
     else if (is(name, "teamlink abbr"))
         assign_data_text(result, team->get_abbr_link_markup().c_str());
     else if (is(name, "teamname"))
-        assign_data_text(result, team->name.c_str());
+        assign_name_text(result, team->name.c_str());
     else if (is(name, "teamname nick") || is(name, "teamname nickname"))
-        assign_data_text(result, team->get_name(true).c_str());
+        assign_name_text(result, team->get_name(true).c_str());
     else if (is(name, "teamnickname"))
-        assign_data_text(result, (team->nickname.length() > 0 ? team->nickname : team->name).c_str());
+        assign_name_text(result, (team->nickname.length() > 0 ? team->nickname : team->name).c_str());
     else if (is(name, "team record num"))
         result = get_record_text(team);
     else if (is(name, "team record pct"))
         result = get_double_string(team->record.pct, 3);
     else if (is(name, "team division"))
-        assign_data_text(result, get_division_text(team).c_str());
+        assign_name_text(result, get_division_text(team).c_str());
     else if (is(name, "team division position"))
         result = get_place_text(team);
     else

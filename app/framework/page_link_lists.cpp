@@ -22,6 +22,8 @@ void reset_page_link_lists()
     page_link_lists.bookmarks.clear();
     page_link_lists.back_or_forward = false;
     page_link_lists.keep_list_state = false;
+    page_link_lists.recent_unreadable = false;
+    page_link_lists.bookmarks_unreadable = false;
 }
 
 namespace page_link_lists_impl
@@ -49,9 +51,23 @@ bool game_link_folder(FOLDER* out, bool create, bool need_loaded)
 }
 
 // Writes through a temporary name renamed into place, or, inside a save, under the
-// save's own temporary name so the save commits it with the game's other files.
-bool write_linked_file(const FOLDER& folder, const char* name, bool (*writer)(const FOLDER&, const char*))
+// save's own temporary name so the save commits it with the game's other files. A file
+// that did not read whole is moved aside first, as the tables do with their views.
+bool write_linked_file(const FOLDER& folder, const char* name, bool (*writer)(const FOLDER&, const char*),
+                       bool& unreadable)
 {
+    if (unreadable)
+    {
+        const std::string aside = std::string(name) + ".unreadable";
+        if (!folder.rename_file(name, folder, aside.c_str()))
+        {
+            error_msgbox(("APP_FRAMEWORK::write_linked_file - could not keep the unreadable " + std::string(name) +
+                          " aside; it is not written over")
+                             .c_str());
+            return false;
+        }
+        unreadable = false;
+    }
     if (DATABASE_SAVE_SET* set = db != nullptr ? get_database_save_set(db) : nullptr)
     {
         const std::string temporary = set->add_folder_file(folder, name);
@@ -288,18 +304,22 @@ bool read_link_list(DATA_FILE* file, std::vector<PAGE_LINK>& list, const char* m
 
 void read_recent_page_links(const FOLDER& folder)
 {
+    page_link_lists.recent_unreadable = false;
     DATA_FILE* file = folder.open_data_file(pll::RECENT_FILE, DATA_FILE_READ, DATA_FILE_MARKER);
     if (file == nullptr)
         return;
-    pll::read_link_list(file, page_link_lists.recent, "load_recent_page_links", "recent");
+    page_link_lists.recent_unreadable =
+        !pll::read_link_list(file, page_link_lists.recent, "load_recent_page_links", "recent");
     close_data_file(file);
 }
 
 void read_bookmark_page_links(const FOLDER& folder)
 {
+    page_link_lists.bookmarks_unreadable = false;
     DATA_FILE* file = folder.open_data_file(pll::BOOKMARK_FILE, DATA_FILE_READ, DATA_FILE_MARKER);
     if (file == nullptr)
         return;
+    bool whole = false;
     if (pll::read_link_list(file, page_link_lists.bookmarks, "load_bookmark_page_links", "bookmark"))
     {
         PAGE_LINK home;
@@ -312,9 +332,13 @@ void read_bookmark_page_links(const FOLDER& folder)
             if (!first.get_from_data_device(file))
                 error_msgbox("APP_FRAMEWORK::load_bookmark_page_links - unable to read default page link from file");
             else
+            {
                 page_link_lists.default_link = first;
+                whole = true;
+            }
         }
     }
+    page_link_lists.bookmarks_unreadable = !whole;
     close_data_file(file);
 }
 
@@ -322,7 +346,7 @@ void APP_FRAMEWORK::save_recent_page_links()
 {
     FOLDER folder;
     if (pll::game_link_folder(&folder, true, true))
-        pll::write_linked_file(folder, pll::RECENT_FILE, write_recent_page_links);
+        pll::write_linked_file(folder, pll::RECENT_FILE, write_recent_page_links, page_link_lists.recent_unreadable);
 }
 
 void APP_FRAMEWORK::save_bookmark_page_links()
@@ -335,7 +359,7 @@ void APP_FRAMEWORK::save_bookmark_page_links()
         error_msgbox("APP_FRAMEWORK::save_bookmark_page_links - unable to move down into page links directory");
         return;
     }
-    pll::write_linked_file(folder, pll::BOOKMARK_FILE, write_bookmark_page_links);
+    pll::write_linked_file(folder, pll::BOOKMARK_FILE, write_bookmark_page_links, page_link_lists.bookmarks_unreadable);
 }
 
 void APP_FRAMEWORK::load_recent_page_links()

@@ -28,6 +28,11 @@ struct PAGE_LINK_LISTS
     bool back_or_forward = false;
     // Page builders keep their lists' current views (set by Back and Next).
     bool keep_list_state = false;
+    // The game's file of each list did not read whole when it was read: it may still
+    // mean something to the user, so the next write moves it aside as
+    // "<name>.unreadable" instead of writing over it.
+    bool recent_unreadable = false;
+    bool bookmarks_unreadable = false;
 };
 
 extern PAGE_LINK_LISTS page_link_lists;
@@ -39,7 +44,7 @@ void reset_page_link_lists();
 bool write_recent_page_links(const FOLDER& folder, const char* file_name);
 bool write_bookmark_page_links(const FOLDER& folder, const char* file_name);
 // Replace the lists with what the file holds; a missing file keeps them. A damaged
-// file keeps the links read before the damage and reports it.
+// file keeps the links read before the damage, reports it, and is marked unreadable.
 void read_recent_page_links(const FOLDER& folder);
 void read_bookmark_page_links(const FOLDER& folder);
 

@@ -1,11 +1,13 @@
 // BACKUP_ENGINE: reading and writing a game's backup settings files.
 #include "model/database/backup_engine.h"
 
+#include <cinttypes>
 #include <cstdio>
 #include <cstring>
 #include <string>
 
 #include "platform/app_hooks.h"
+#include "platform/calendar_date.h"
 #include "platform/folder_scan.h"
 #include "platform/text_file.h"
 #include "util/file_operations.h"
@@ -32,6 +34,10 @@ bool read_whole_line(TEXT_FILE& file, char* buffer)
     file.line_limit = BACKUP_ENGINE_LINE_LIMIT;
     return file.read_line(buffer) && file.line_was_complete();
 }
+
+// The years a backup's times and world dates can lie in.
+constexpr int32_t first_year = 1800;
+constexpr int32_t last_year = 2999;
 
 bool read_number(const char* text, int32_t digits, int32_t& out)
 {
@@ -70,6 +76,16 @@ bool write_lines_through_temporary(const FOLDER& folder, const char* name, const
     return ok;
 }
 
+void report_bad_date_line(int32_t number, const char* line)
+{
+    char text[BACKUP_ENGINE_LINE_LIMIT + 160];
+    std::snprintf(text, sizeof text,
+                  "BACKUP_ENGINE::load_settings - line %" PRId32
+                  " of the backup settings file holds no valid date (%s); it is not used",
+                  number, line);
+    error_msgbox(text);
+}
+
 KWEL_STRING format_time(const CALENDAR_DATE& date)
 {
     char text[64];
@@ -93,26 +109,40 @@ bool read_backup_date_text(const char* text, CALENDAR_DATE& date)
     if (text == nullptr)
         return false;
     const size_t length = std::strlen(text);
-    if ((length == 10 || length == 19) && text[4] == '-' && text[7] == '-')
+    if (length != 10 && length != 19)
+        return false;
+    // Year first ("2026-12-18") as this program writes it, or day first ("18-12-2026")
+    // as older files hold it; the time part is the same in both.
+    const bool year_first = text[4] == '-' && text[7] == '-';
+    const bool day_first = text[2] == '-' && text[5] == '-';
+    int32_t year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
+    if (year_first)
     {
-        int32_t year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
         if (!read_number(text, 4, year) || !read_number(text + 5, 2, month) || !read_number(text + 8, 2, day))
             return false;
-        if (length == 19 &&
-            (text[10] != ' ' || text[13] != ':' || text[16] != ':' || !read_number(text + 11, 2, hour) ||
-             !read_number(text + 14, 2, minute) || !read_number(text + 17, 2, second)))
-            return false;
-        // The zero date of a backup that recorded none.
-        if (year == 0 && month == 0 && day == 0 && hour == 0 && minute == 0 && second == 0)
-            return true;
-        if (month < 1 || month > 12 || day < 1 || day > 31 || hour > 23 || minute > 59 || second > 59)
-            return false;
-        date.set_date_and_time(static_cast<int8_t>(day), static_cast<int8_t>(month),
-                               static_cast<int16_t>(year), static_cast<int8_t>(hour),
-                               static_cast<int8_t>(minute), static_cast<int8_t>(second));
-        return true;
     }
-    return date.set_from_text(KWEL_STRING(text));
+    else if (day_first)
+    {
+        if (!read_number(text, 2, day) || !read_number(text + 3, 2, month) || !read_number(text + 6, 4, year))
+            return false;
+    }
+    else
+        return false;
+    if (length == 19 &&
+        (text[10] != ' ' || text[13] != ':' || text[16] != ':' || !read_number(text + 11, 2, hour) ||
+         !read_number(text + 14, 2, minute) || !read_number(text + 17, 2, second)))
+        return false;
+    // The zero date of a backup that recorded none.
+    if (year_first && year == 0 && month == 0 && day == 0 && hour == 0 && minute == 0 && second == 0)
+        return true;
+    // Checked by value, so that only a date the writer can give back is taken.
+    if (year < backup_engine_impl::first_year || year > backup_engine_impl::last_year || month < 1 ||
+        month > 12 || day < 1 || day > get_days_in_month(month, year) || hour > 23 || minute > 59 ||
+        second > 59)
+        return false;
+    date.set_date_and_time(static_cast<int8_t>(day), static_cast<int8_t>(month), static_cast<int16_t>(year),
+                           static_cast<int8_t>(hour), static_cast<int8_t>(minute), static_cast<int8_t>(second));
+    return true;
 }
 
 BACKUP_ENGINE::BACKUP_ENGINE(const KWEL_STRING& game_name)
@@ -205,9 +235,18 @@ bool BACKUP_ENGINE::load_settings()
             line[0] != '\0')
         {
             backup_title = line;
-            if (read_whole_line(*file, line) && line[0] != '\0' && read_backup_date_text(line, backup_time) &&
-                read_whole_line(*file, line) && line[0] != '\0' && read_backup_date_text(line, backup_date))
+            char time_line[BACKUP_ENGINE_LINE_LIMIT];
+            if (read_whole_line(*file, time_line) && time_line[0] != '\0' && read_whole_line(*file, line) &&
+                line[0] != '\0')
+            {
+                // A date that does not hold is refused alone: the title and the other
+                // date stay as read.
                 settings_valid = 1;
+                if (!read_backup_date_text(time_line, backup_time))
+                    report_bad_date_line(3, time_line);
+                if (!read_backup_date_text(line, backup_date))
+                    report_bad_date_line(4, line);
+            }
         }
         close_text_file(file);
     }

@@ -238,8 +238,11 @@ bool DATABASE::open_database()
     bar.show_progress_bar("Please wait, loading database...", "Initializing", 18, false);
     create_folder_tree();
     // A save that was killed is finished or swept away before anything is read.
+    // Then every file is checked against the checksums the save gave it: a file damaged
+    // on disk since is refused before its data is used (and written back).
     std::string problem = "could not finish the last save of the game";
-    if (game_folder == nullptr || !finish_database_commit(game_folder->path_text(), &problem))
+    if (game_folder == nullptr || !finish_database_commit(game_folder->path_text(), &problem) ||
+        !check_database_sums(game_folder->path_text(), &problem))
     {
         bar.close_progress_bar();
         error_msgbox(("DATABASE::open_database - " + problem).c_str());

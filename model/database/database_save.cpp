@@ -368,7 +368,7 @@ bool DATABASE_SAVE_SET::commit()
     for (const auto& [name, measure] : write_measures)
         if (measure->finished && measure->in_order && !measure->superseded)
             written.push_back({name, measure->size, measure->sum.finish()});
-    if (!commit_database_files(game, entries, record_written, written))
+    if (!commit_database_files(game, entries, record_written, written, kept))
     {
         failed = true;
         return false;
@@ -712,6 +712,9 @@ bool DATABASE::save_messages()
             stored_text_changed = 0;
             texts_written.emplace_back(i, message);
         }
+        else if (message != nullptr)
+            // Its text file stays as it is: the checksum list goes on naming it.
+            scope.set->keep(("messages/" + record.get_text_file_name()).c_str());
         ok = record.put_record(file, stored_text_changed) && !file->has_failed();
     }
     ok = ok && file->write_long(static_cast<uint32_t>(recipient_count));

@@ -26,6 +26,8 @@
 #include <system_error>
 #include <thread>
 #include <unistd.h>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "model/database/database_save_set.h"
@@ -40,6 +42,9 @@ namespace database_save_commit_impl
 // renamed already.
 constexpr const char* record_head = "kwel save commit 2";
 constexpr const char* record_head_names_only = "kwel save commit 1";
+// The first line of the list of checksums a save leaves in the game folder (the same
+// lines as a record of version 2).
+constexpr const char* sums_head = "kwel save sums 1";
 // More entries than any save writes: a larger count is a damaged record.
 constexpr int64_t max_entries = 1 << 22;
 // The one sub-folder of a game whose files a save replaces together with the others.
@@ -98,6 +103,8 @@ bool sync_fd(int fd)
 
 // Threads that sync a commit's files at once, the caller included.
 constexpr int32_t sync_threads = 8;
+// Threads that check the files of a game against its checksum list, the caller included.
+constexpr size_t check_threads = 4;
 
 // Syncs every file open_file opens, several at a time: a sync waits for the disk, not the
 // processor, and syncs in flight together are written (and journalled) together where
@@ -276,9 +283,9 @@ bool is_entry_name(const std::string& entry)
            name.find('\0') == std::string::npos;
 }
 
-std::string make_record(const std::vector<COMMIT_ENTRY>& entries)
+std::string make_record(const std::vector<COMMIT_ENTRY>& entries, const char* head = record_head)
 {
-    std::string text = std::string(record_head) + "\n" + std::to_string(entries.size()) + "\n";
+    std::string text = std::string(head) + "\n" + std::to_string(entries.size()) + "\n";
     for (const COMMIT_ENTRY& entry : entries)
     {
         char measure[48];
@@ -322,7 +329,7 @@ bool parse_measured_line(const std::string& line, COMMIT_ENTRY& entry)
 }
 
 // The entries of a whole record; false for a torn or foreign one.
-bool parse_record(const std::string& text, std::vector<COMMIT_ENTRY>& entries)
+bool parse_record(const std::string& text, std::vector<COMMIT_ENTRY>& entries, bool sums_list = false)
 {
     entries.clear();
     const size_t end = text.rfind("end ");
@@ -342,9 +349,10 @@ bool parse_record(const std::string& text, std::vector<COMMIT_ENTRY>& entries)
         lines.push_back(text.substr(start, newline - start));
         start = newline + 1;
     }
-    if (lines.size() < 2 || (lines[0] != record_head && lines[0] != record_head_names_only))
+    if (lines.size() < 2 || (sums_list ? lines[0] != sums_head
+                                       : lines[0] != record_head && lines[0] != record_head_names_only))
         return false;
-    const bool measured = lines[0] == record_head;
+    const bool measured = lines[0] != record_head_names_only;
     char* rest = nullptr;
     const long long count = std::strtoll(lines[1].c_str(), &rest, 10);
     if (rest == lines[1].c_str() || *rest != 0 || count < 0 || count > max_entries ||
@@ -389,7 +397,7 @@ bool read_whole_file(int folder, const char* name, std::string& text)
     return ok;
 }
 
-bool write_synced_file(int folder, const char* name, const std::string& text)
+bool write_file(int folder, const char* name, const std::string& text, bool synced = true)
 {
     ::unlinkat(folder, name, 0);
     int fd = ::openat(folder, name, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
@@ -404,11 +412,17 @@ bool write_synced_file(int folder, const char* name, const std::string& text)
         if (ok)
             done += static_cast<size_t>(put);
     }
-    ok = sync_fd(fd) && ok;
+    if (synced)
+        ok = sync_fd(fd) && ok;
     ok = ::close(fd) == 0 && ok;
     if (!ok)
         ::unlinkat(folder, name, 0);
     return ok;
+}
+
+bool write_synced_file(int folder, const char* name, const std::string& text)
+{
+    return write_file(folder, name, text, true);
 }
 
 bool is_temporary_name(const std::string& name)
@@ -449,11 +463,22 @@ bool check_entries(const GAME_FOLDERS& folders, const std::vector<COMMIT_ENTRY>&
 {
     for (const COMMIT_ENTRY& entry : entries)
     {
-        if (!entry.measured)
-            continue;
         std::string name;
         const int folder = folders.folder_of(entry.name, name);
         const std::string temporary = make_database_temporary_name(name.c_str());
+        if (!entry.measured)
+        {
+            // A record of names alone cannot tell a temporary renamed already from one
+            // lost: it is finished only while every temporary it names is there.
+            if (!entry_exists(folder, temporary))
+            {
+                problem = "the last save of the game cannot be finished: " +
+                          make_database_temporary_name(entry.name.c_str()) + " is missing (the commit record " +
+                          DATABASE_COMMIT_RECORD_NAME + " and the other temporaries are kept)";
+                return false;
+            }
+            continue;
+        }
         FILE_MEASURE measure;
         if (entry_exists(folder, temporary))
         {
@@ -476,6 +501,97 @@ bool check_entries(const GAME_FOLDERS& folders, const std::vector<COMMIT_ENTRY>&
     return true;
 }
 
+// Whether an entry is one the checksum list covers: the game's page links are written
+// outside saves too (when the program quits), so their files are not the save's alone.
+bool is_summed_entry(const std::string& name)
+{
+    return name.compare(0, std::strlen(page_links_folder) + 1, std::string(page_links_folder) + "/") != 0;
+}
+
+// The checksum list the last save left in the game folder; empty when there is none
+// or it does not read (a save of an earlier version, or a damaged list).
+std::vector<COMMIT_ENTRY> read_sums_list(int game)
+{
+    std::string text;
+    std::vector<COMMIT_ENTRY> entries;
+    if (!entry_exists(game, DATABASE_SUMS_LIST_NAME) || !read_whole_file(game, DATABASE_SUMS_LIST_NAME, text) ||
+        !parse_record(text, entries, true))
+        entries.clear();
+    return entries;
+}
+
+// The checksum list of the save being committed: every file it wrote, and the files it
+// keeps as they are (their checksums from the last list, or measured where that list
+// has none: a save of an earlier version), and what else the last list named that is
+// still there. Written under its temporary name (synced with the save's other files);
+// its own entry goes last into entries, so that the commit renames it with the rest.
+bool write_sums_list(const GAME_FOLDERS& folders, std::vector<COMMIT_ENTRY>& entries,
+                     const std::vector<std::string>& kept)
+{
+    // A game keeps thousands of message texts: names are looked up by hash.
+    std::vector<COMMIT_ENTRY> sums;
+    std::unordered_set<std::string> listed;
+    for (const COMMIT_ENTRY& entry : entries)
+        if (is_summed_entry(entry.name) && listed.insert(entry.name).second)
+            sums.push_back(entry);
+    const std::vector<COMMIT_ENTRY> last = read_sums_list(folders.game);
+    std::unordered_map<std::string, const COMMIT_ENTRY*> last_by_name;
+    for (const COMMIT_ENTRY& entry : last)
+        last_by_name.emplace(entry.name, &entry);
+    for (const std::string& name : kept)
+    {
+        if (listed.count(name) != 0 || !is_summed_entry(name) || !is_entry_name(name))
+            continue;
+        const auto found = last_by_name.find(name);
+        std::string file;
+        const int folder = folders.folder_of(name, file);
+        COMMIT_ENTRY entry;
+        entry.name = name;
+        entry.measured = true;
+        if (found != last_by_name.end())
+        {
+            entry.size = found->second->size;
+            entry.sum = found->second->sum;
+        }
+        else
+        {
+            FILE_MEASURE measure;
+            if (!measure_entry(folder, file, measure))
+                continue;
+            entry.size = measure.size;
+            entry.sum = measure.sum;
+        }
+        listed.insert(name);
+        sums.push_back(entry);
+    }
+    for (const COMMIT_ENTRY& entry : last)
+    {
+        std::string file;
+        if (listed.count(entry.name) == 0 && is_summed_entry(entry.name) &&
+            entry_exists(folders.folder_of(entry.name, file), file))
+        {
+            listed.insert(entry.name);
+            sums.push_back(entry);
+        }
+    }
+    // In name order: the same files give the same list, whichever of them this save
+    // wrote and which it kept.
+    std::sort(sums.begin(), sums.end(), [](const COMMIT_ENTRY& a, const COMMIT_ENTRY& b) { return a.name < b.name; });
+    const std::string text = make_record(sums, sums_head);
+    const std::string temporary = make_database_temporary_name(DATABASE_SUMS_LIST_NAME);
+    if (!write_file(folders.game, temporary.c_str(), text, false))
+        return false;
+    FILE_CHECKSUM sum;
+    sum.add(reinterpret_cast<const unsigned char*>(text.data()), text.size());
+    COMMIT_ENTRY own;
+    own.name = DATABASE_SUMS_LIST_NAME;
+    own.measured = true;
+    own.size = static_cast<int64_t>(text.size());
+    own.sum = sum.finish();
+    entries.push_back(own);
+    return true;
+}
+
 std::string folder_problem(const char* what, const std::string& game_folder)
 {
     return std::string(what) + " in " + game_folder;
@@ -495,7 +611,8 @@ int64_t get_database_sync_nanoseconds()
 }
 
 bool commit_database_files(const std::string& game_folder, const std::vector<std::string>& names,
-                           bool& record_written, const std::vector<DATABASE_WRITTEN_FILE>& written)
+                           bool& record_written, const std::vector<DATABASE_WRITTEN_FILE>& written,
+                           const std::vector<std::string>& kept)
 {
     using namespace database_save_commit_impl;
     record_written = false;
@@ -545,7 +662,12 @@ bool commit_database_files(const std::string& game_folder, const std::vector<std
         entry.sum = measure.sum;
         entries.push_back(entry);
     }
-    if (!sync_all(names.size(), [&](size_t i) { return open_temporary(names[i]); }))
+    // The checksum list is synced with the files it names, not after them.
+    if (!write_sums_list(folders, entries, kept))
+        return false;
+    if (!sync_all(names.size() + 1, [&](size_t i) {
+            return i < names.size() ? open_temporary(names[i]) : open_temporary(DATABASE_SUMS_LIST_NAME);
+        }))
         return false;
     if (!write_synced_file(folders.game, DATABASE_COMMIT_RECORD_NAME, make_record(entries)) ||
         !sync_fd(folders.game))
@@ -662,5 +784,70 @@ bool finish_database_commit(const std::string& game_folder, std::string* problem
         }
         sync_fd(folders.game);
     }
+    return true;
+}
+
+bool check_database_sums(const std::string& game_folder, std::string* problem)
+{
+    using namespace database_save_commit_impl;
+    std::string why;
+    GAME_FOLDERS folders;
+    if (!folders.open(game_folder, why))
+    {
+        if (problem != nullptr)
+            *problem = why;
+        return false;
+    }
+    if (!entry_exists(folders.game, DATABASE_SUMS_LIST_NAME))
+        return true; // a save of an earlier version: nothing to check against
+    std::string text;
+    std::vector<COMMIT_ENTRY> entries;
+    if (!read_whole_file(folders.game, DATABASE_SUMS_LIST_NAME, text) || !parse_record(text, entries, true))
+    {
+        if (problem != nullptr)
+            *problem = std::string("the checksum list ") + DATABASE_SUMS_LIST_NAME + " of the game is damaged";
+        return false;
+    }
+    // The files are read on several threads at once: the open waits for the largest
+    // (the players' files) rather than for the sum of them all.
+    std::atomic<size_t> next{0};
+    std::vector<uint8_t> damaged(entries.size(), 0);
+    auto work = [&]()
+    {
+        for (size_t i = next.fetch_add(1); i < entries.size(); i = next.fetch_add(1))
+        {
+            std::string name;
+            const int folder = folders.folder_of(entries[i].name, name);
+            // A file the game has dropped since is no damage of what is there.
+            if (!is_summed_entry(entries[i].name) || !entry_exists(folder, name))
+                continue;
+            FILE_MEASURE measure;
+            if (!measure_entry(folder, name, measure) || measure.size != entries[i].size ||
+                measure.sum != entries[i].sum)
+                damaged[i] = 1;
+        }
+    };
+    std::vector<std::thread> helpers;
+    for (size_t k = 1; k < std::min<size_t>(entries.size(), check_threads); ++k)
+    {
+        try
+        {
+            helpers.emplace_back(work);
+        }
+        catch (const std::system_error&)
+        {
+            break; // fewer helpers: the caller reads the rest
+        }
+    }
+    work();
+    for (std::thread& helper : helpers)
+        helper.join();
+    for (size_t i = 0; i < entries.size(); ++i)
+        if (damaged[i])
+        {
+            if (problem != nullptr)
+                *problem = entries[i].name + " is damaged: it no longer holds what the last save wrote";
+            return false;
+        }
     return true;
 }

@@ -393,6 +393,7 @@ bool DATABASE::save_players()
     {
         // Nothing in retired.dat changes; only the full records read meanwhile are
         // dropped again once the save is in place.
+        scope.set->keep("retired.dat");
         scope.set->after_commit.push_back([this, retired_plan, active]() {
             for (PLAYER* player : active)
                 player->retired_record_offset = 0;

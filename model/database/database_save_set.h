@@ -85,6 +85,9 @@ class DATABASE_SAVE_SET
     const FOLDER& get_folder() const { return folder; }
     // Whether name is among the files of this set.
     bool holds(const char* name) const;
+    // The save keeps the game's file name as it is (not written anew): the checksum list
+    // the commit leaves goes on naming it.
+    void keep(const char* name) { kept.emplace_back(name); }
     // Takes a file in another folder of the game (a message text file) into the set:
     // removes what lies under its temporary name there and answers that name, which
     // the caller writes; commit() renames it into place with the others.
@@ -96,6 +99,7 @@ class DATABASE_SAVE_SET
   private:
     FOLDER folder;
     std::vector<std::string> names;
+    std::vector<std::string> kept;
     // The file each open temporary was created for, so that finish() can start its
     // write to the disk while the rest of the save goes on.
     std::vector<std::pair<const DATA_FILE*, std::string>> open_files;
@@ -120,6 +124,10 @@ class DATABASE_SAVE_SET
 
 // The commit record of a save in progress, in the game folder.
 constexpr const char* DATABASE_COMMIT_RECORD_NAME = "save.commit";
+// The size and checksum of every file of the game as its last save left it, in the game
+// folder: the open checks the files against it before anything is read, so damage on
+// disk since the save is noticed. A game saved by an earlier version has none.
+constexpr const char* DATABASE_SUMS_LIST_NAME = "save.sums";
 // Called after each rename of a commit with the number of files renamed so far (tests
 // stop a save there); returns the hook it replaces.
 using DATABASE_COMMIT_RENAME_HOOK = void (*)(int32_t renamed);
@@ -130,8 +138,15 @@ int64_t get_database_sync_nanoseconds();
 // syncs the commit record, renames, syncs the folders and removes the record.
 // record_written tells whether the save got as far as its record.
 // A file of written has its size and checksum from there instead of read from disk.
+// The commit also writes the game's checksum list (DATABASE_SUMS_LIST_NAME) with the
+// entries and the kept files (left as they are by this save).
 bool commit_database_files(const std::string& game_folder, const std::vector<std::string>& entries,
-                           bool& record_written, const std::vector<DATABASE_WRITTEN_FILE>& written = {});
+                           bool& record_written, const std::vector<DATABASE_WRITTEN_FILE>& written = {},
+                           const std::vector<std::string>& kept = {});
+// Checks every file the game's checksum list names against its size and checksum.
+// True without a list (a save of an earlier version); false, with the problem naming the
+// first damaged file (or the list itself), when one does not match.
+bool check_database_sums(const std::string& game_folder, std::string* problem = nullptr);
 // Starts writing a finished temporary (path) to the disk without waiting for it, so
 // that the sync of the commit finds less to wait for; the time is counted with the
 // syncs. Never a substitute for that sync.

@@ -101,29 +101,55 @@ void SEASON_PLAYER_INDEX::pass_over_players(int32_t year)
     }
 }
 
-void SEASON_LINE_CLOCK::mark(std::vector<uint64_t>& ids, std::unordered_map<int32_t, uint64_t>& below,
+void SEASON_LINE_CLOCK::mark(std::vector<uint64_t>& ids, std::unordered_map<int32_t, uint64_t>& sparse,
                              int32_t player_id, uint64_t when)
 {
     if (player_id < 0)
     {
-        below[player_id] = when;
+        sparse[player_id] = when;
         return;
     }
     const size_t at = static_cast<size_t>(player_id);
-    if (at >= ids.size())
-        ids.resize(at + 1 + ids.size() / 2, 0);
+    if (at < ids.size())
+    {
+        ids[at] = when;
+        return;
+    }
+    // Ids are read from files before the load checks them: the vector grows only a
+    // step beyond the ids it already holds, so a damaged id far out lands in the map
+    // instead of sizing gigabytes.
+    constexpr size_t dense_step = 1 << 16;
+    if (at >= ids.size() * 2 + dense_step)
+    {
+        sparse[player_id] = when;
+        return;
+    }
+    const size_t old_size = ids.size();
+    ids.resize(at + 1 + ids.size() / 2, 0);
+    // Ids kept aside that the vector now covers move into it, so read finds each id
+    // in one place only.
+    if (!sparse.empty())
+        for (auto it = sparse.begin(); it != sparse.end();)
+        {
+            const int32_t id = it->first;
+            if (id >= 0 && static_cast<size_t>(id) >= old_size && static_cast<size_t>(id) < ids.size())
+            {
+                ids[static_cast<size_t>(id)] = it->second;
+                it = sparse.erase(it);
+            }
+            else
+                ++it;
+        }
     ids[at] = when;
 }
 
 uint64_t SEASON_LINE_CLOCK::read(const std::vector<uint64_t>& ids,
-                                 const std::unordered_map<int32_t, uint64_t>& below, int32_t player_id)
+                                 const std::unordered_map<int32_t, uint64_t>& sparse, int32_t player_id)
 {
-    if (player_id < 0)
-    {
-        const auto found = below.find(player_id);
-        return found != below.end() ? found->second : 0;
-    }
-    return static_cast<size_t>(player_id) < ids.size() ? ids[static_cast<size_t>(player_id)] : 0;
+    if (player_id >= 0 && static_cast<size_t>(player_id) < ids.size())
+        return ids[static_cast<size_t>(player_id)];
+    const auto found = sparse.find(player_id);
+    return found != sparse.end() ? found->second : 0;
 }
 
 void SEASON_LINE_CLOCK::note_change(int32_t player_id)

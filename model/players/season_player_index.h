@@ -88,16 +88,16 @@ class SEASON_LINE_CLOCK
 
   private:
     std::vector<uint64_t> by_id;
-    std::unordered_map<int32_t, uint64_t> others; // ids below 0
+    std::unordered_map<int32_t, uint64_t> others; // ids below 0 or far beyond by_id
     uint64_t everybody = 0;
     uint64_t clock = 0;
     uint64_t arrived = 0;
     std::vector<uint64_t> layout_by_id;
-    std::unordered_map<int32_t, uint64_t> layout_others; // ids below 0
+    std::unordered_map<int32_t, uint64_t> layout_others; // as others
     // Marks the player changed now in by_id/others, or in the layout's own pair.
-    static void mark(std::vector<uint64_t>& ids, std::unordered_map<int32_t, uint64_t>& below,
+    static void mark(std::vector<uint64_t>& ids, std::unordered_map<int32_t, uint64_t>& sparse,
                      int32_t player_id, uint64_t when);
-    static uint64_t read(const std::vector<uint64_t>& ids, const std::unordered_map<int32_t, uint64_t>& below,
+    static uint64_t read(const std::vector<uint64_t>& ids, const std::unordered_map<int32_t, uint64_t>& sparse,
                          int32_t player_id);
 };
 

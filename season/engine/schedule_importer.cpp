@@ -102,7 +102,9 @@ bool SCHEDULE_IMPORTER::import()
                   "sub league.");
         return false;
     }
-    const std::string problem = check_games(league->count_teams(sub_league));
+    std::string problem = check_games(league->count_teams(sub_league));
+    if (problem.empty())
+        problem = check_league_fit(league);
     if (!problem.empty())
     {
         add_error("Error importing schedule file '" + file_name + "' - " + problem);
@@ -221,6 +223,33 @@ std::string SCHEDULE_IMPORTER::check_games(int32_t team_count) const
         if (game.day < 1)
             return "Game day must not be less than 1";
     }
+    return std::string();
+}
+
+// Days from a season's opening day to its last possible day.
+constexpr int32_t longest_season_days = 366;
+
+std::string SCHEDULE_IMPORTER::check_league_fit(const LEAGUE* league) const
+{
+    using namespace schedule_importer_impl;
+    // Counted per team of the league (the team numbers are checked already): the bound
+    // is the league's own size, whatever the file claims.
+    const int32_t per_team = league->rules_schedule_games_per_team;
+    std::vector<int32_t> played(teams.size() + 1, 0);
+    for (const SCHEDULE_FILE_GAME& game : games)
+    {
+        if (game.type == ALL_STAR_GAME)
+            continue;
+        for (const int16_t team : {game.away, game.home})
+            if (team >= 1 && static_cast<size_t>(team) < played.size() && ++played[static_cast<size_t>(team)] > per_team)
+                return "Team " + std::to_string(team) + " plays more than the " + std::to_string(per_team) +
+                       " games per team of the league";
+    }
+    // Day 1 is the season's opening day, and a season lasts a year at most (a winter
+    // league's runs into the next year, so the year's end is no bound).
+    if (header.max_day > longest_season_days)
+        return "Game day " + std::to_string(header.max_day) + " lies outside the season (a season lasts at most " +
+               std::to_string(longest_season_days) + " days from its opening day)";
     return std::string();
 }
 

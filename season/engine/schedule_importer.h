@@ -46,6 +46,10 @@ class SCHEDULE_IMPORTER
     bool check_header(LEAGUE* league);
     // The first game that fails a check, as its message; empty when all pass.
     std::string check_games(int32_t team_count) const;
+    // Whether the games fit the league: no team plays more games than the league's
+    // games per team, and no game lies more than a year after the opening day. Empty
+    // when they do, else the problem.
+    std::string check_league_fit(const LEAGUE* league) const;
     // Whether the world has room for the file's games; games_past_limit counts the
     // games the parser did not keep.
     bool has_room(int64_t games_past_limit) const;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -261,3 +262,104 @@ TEST_F(ConfigFile, ConfigFileCachedSaveKeepsTheOldFileWhenTheNewOneCannotBeWritt
     EXPECT_EQ(get(), "A\n\t1\n");
 }
 } // namespace config_file_test
+
+namespace config_file_round_trip_test
+{
+using Entries = std::vector<std::pair<std::string, std::string>>;
+
+void collect_entry(const char* key, const char* value, intptr_t user_data)
+{
+    reinterpret_cast<Entries*>(user_data)->emplace_back(key, value);
+}
+
+struct ConfigFileRoundTrip : config_file_test::ConfigFile
+{
+    Entries read_entries()
+    {
+        Entries entries;
+        config.for_each_entry(config, collect_entry, reinterpret_cast<intptr_t>(&entries));
+        std::sort(entries.begin(), entries.end());
+        return entries;
+    }
+};
+
+// Hostile settings files: what reads from one must read the same after the program
+// writes the file back, and no odd line may move the entries after it.
+TEST_F(ConfigFileRoundTrip, HostileFilesReadTheSameAfterTheyAreWrittenBack)
+{
+    const std::string long_key(80, 'k');
+    const std::string longer_value(256, 'v');
+    struct CASE
+    {
+        const char* name;
+        std::string content;
+        Entries expected; // besides the entry the test writes
+    };
+    const CASE cases[] = {
+        {"0x01 as a key", "A\n\t1\n\x01\n\tx\nWINDOW_SIZE\n\t2\nFULL_SCREEN\n\t0\n",
+         {{"A", "1"}, {"WINDOW_SIZE", "2"}, {"FULL_SCREEN", "0"}, {"\x01,0001", "x"}}},
+        {"0x01 inside a value", "A\n\ta\x01z\nB\n\t2\n", {{"A", "a\x01,0001\x01z"}, {"B", "2"}}},
+        {"NUL in a key and a value", std::string("K\0Y\n\tv\0w\nB\n\t2\n", 14),
+         {{"K\x01,0000\x01Y", "v\x01,0000\x01w"}, {"B", "2"}}},
+        {"indented comment", "path_user_data\n\t/u\n  # a note\npath_backups\n\t/b\n",
+         {{"path_user_data", "/u"}, {"path_backups", "/b"}}},
+        {"CR LF", "A\r\n\t1\r\nB\r\n\t2\r\n", {{"A", "1"}, {"B", "2"}}},
+        {"long key and value", long_key + "\n\t" + longer_value + "\nB\n\t2\n",
+         {{long_key.substr(0, 79), longer_value.substr(0, 255)}, {"B", "2"}}},
+        {"no final line end", "A\n\t1\nB\n\t2", {{"A", "1"}, {"B", "2"}}},
+        {"key without value at the end", "A\n\t1\nB\n\t2\nC\n", {{"A", "1"}, {"B", "2"}}},
+    };
+    for (const CASE& c : cases)
+        for (bool cached : {false, true})
+        {
+            const std::string label = std::string(c.name) + (cached ? " cached" : " uncached");
+            std::filesystem::remove(path + "/settings.unreadable");
+            put(c.content);
+            config.init(nullptr, cached);
+            Entries expected = c.expected;
+            std::sort(expected.begin(), expected.end());
+            EXPECT_EQ(read_entries(), expected) << label;
+
+            ASSERT_TRUE(config.set_value(config, "WRITTEN", "1")) << label;
+            expected.emplace_back("WRITTEN", "1");
+            std::sort(expected.begin(), expected.end());
+            config.init(nullptr, cached);
+            EXPECT_EQ(read_entries(), expected) << label;
+            config.init(nullptr, !cached);
+            EXPECT_EQ(read_entries(), expected) << label;
+        }
+}
+
+// A file cut between a key and its value keeps its bytes aside before it is rewritten.
+TEST_F(ConfigFileRoundTrip, FileThatDoesNotReadWholeIsKeptAsideOnTheFirstRewrite)
+{
+    const std::string cut = "A\n\t1\nB\n";
+    for (bool cached : {false, true})
+    {
+        std::filesystem::remove(path + "/settings.unreadable");
+        put(cut);
+        config.init(nullptr, cached);
+        ASSERT_TRUE(config.set_value(config, "A", "2"));
+        EXPECT_EQ(get("settings.unreadable"), cut) << cached;
+        EXPECT_EQ(value_of("A"), "2") << cached;
+        // A file that reads whole is rewritten in place, with no copy.
+        std::filesystem::remove(path + "/settings.unreadable");
+        ASSERT_TRUE(config.set_value(config, "A", "3"));
+        EXPECT_FALSE(std::filesystem::exists(path + "/settings.unreadable")) << cached;
+    }
+}
+
+// An indented key is the key without its blanks, in both directions.
+TEST_F(ConfigFileRoundTrip, IndentedKeysAndCommentsMeanTheSameWrittenAndRead)
+{
+    for (bool cached : {false, true})
+    {
+        put("  # note\nA\n\t1\n");
+        config.init(nullptr, cached);
+        EXPECT_FALSE(config.set_value(config, "  # note", "x")) << cached;
+        ASSERT_TRUE(config.set_value(config, "  B", "2")) << cached;
+        config.init(nullptr, cached);
+        EXPECT_EQ(read_entries(), (Entries{{"A", "1"}, {"B", "2"}})) << cached;
+    }
+}
+} // namespace config_file_round_trip_test

@@ -198,6 +198,26 @@ TEST_F(TextFile, TextFileRoundTripsInternalTextInBothEncodings)
     }
 }
 
+// The bytes the internal form uses itself (NUL ends it, 0x01 opens a run) are plain
+// characters in a file: they read as escapes, never cut a line or open a run, and are
+// written back as the bytes they were.
+TEST_F(TextFile, TextFileReadsNulAndRunMarkerAsPlainCharacters)
+{
+    const bytes content("a\x01" "b\0c\n\x01\n", 8);
+    put("raw.txt", content);
+    const std::vector<std::string> lines = read_lines("raw.txt");
+    ASSERT_EQ(lines, (std::vector<std::string>{"a\x01,0001\x01" "b\x01,0000\x01" "c", "\x01,0001"}));
+    TEXT_FILE* file = folder.open_text_file("back.txt", 1, false);
+    ASSERT_NE(file, nullptr);
+    for (const std::string& line : lines)
+    {
+        EXPECT_TRUE(file->write_text(line.c_str()));
+        EXPECT_TRUE(file->write_text("\n"));
+    }
+    EXPECT_TRUE(close_text_file(file));
+    EXPECT_EQ(get("back.txt"), content);
+}
+
 TEST_F(TextFile, TextFileAppendKeepsTheEncodingOfTheFile)
 {
     // An empty file asked for UTF-16 gets the mark.

@@ -9,6 +9,8 @@
 #include "common/recording_hooks.h"
 #include "common/test_files.h"
 #include "common/test_support.h"
+#include "model/database/database.h"
+#include "tests/model/fixtures/database_test_paths.h"
 #include "platform/data_file.h"
 #include "platform/folder.h"
 
@@ -113,5 +115,60 @@ TEST_F(PageLinkListsTest, FilesRoundTripAndDamagedFilesKeepWhatTheyHold)
         EXPECT_EQ(c.links, page_link_lists.recent.size()) << c.count << " cut " << c.cut;
         EXPECT_FALSE(hooks.errors.empty()) << "the damage is reported";
     }
+}
+// A game's link file that did not read whole is moved aside whole before the next
+// write, never written over with the shorter list; a file that read whole is not.
+TEST_F(PageLinkListsTest, LinkFileThatDidNotReadWholeIsKeptAsideByTheNextWrite)
+{
+    const database_test_paths::DATABASE_TEST_PATHS paths = database_test_paths::register_database_test_paths();
+    const std::string root = kwel_test::make_temp_folder("links_game");
+    std::filesystem::create_directories(root + "/page_links");
+    db = new DATABASE("links game");
+    db->game_folder = new FOLDER(kwel_test::folder_at(root));
+    db->game_loaded = 1;
+    for (int32_t i = 1; i <= 5; ++i)
+    {
+        APP_FRAMEWORK::add_recent_page_link(link_of(4, i, "recent"));
+        APP_FRAMEWORK::add_bookmark_page_link(link_of(27, i, "bookmark"));
+    }
+    APP_FRAMEWORK::set_current_page_link(link_of(13, 100, "home"));
+    APP_FRAMEWORK::save_recent_page_links();
+    APP_FRAMEWORK::save_bookmark_page_links();
+    struct CASE
+    {
+        const char* file;
+        void (*load)();
+        void (*save)();
+    };
+    const CASE cases[] = {
+        {"recent_page_links", APP_FRAMEWORK::load_recent_page_links, APP_FRAMEWORK::save_recent_page_links},
+        {"bookmark_page_links", APP_FRAMEWORK::load_bookmark_page_links, APP_FRAMEWORK::save_bookmark_page_links},
+    };
+    for (const CASE& c : cases)
+    {
+        const std::string path = root + "/page_links/" + c.file;
+        const std::string whole = kwel_test::read_file(path);
+        // Whole: read and written again in place, nothing kept aside.
+        c.load();
+        c.save();
+        EXPECT_FALSE(std::filesystem::exists(path + ".unreadable")) << c.file;
+        EXPECT_EQ(kwel_test::read_file(path), whole) << c.file;
+        // Cut inside the third link.
+        const std::string cut = whole.substr(0, whole.size() / 2);
+        kwel_test::write_file(path, cut);
+        hooks.errors.clear();
+        c.load();
+        EXPECT_FALSE(hooks.errors.empty()) << c.file;
+        c.save();
+        EXPECT_EQ(kwel_test::read_file(path + ".unreadable"), cut) << c.file;
+        EXPECT_FALSE(kwel_test::read_file(path).empty()) << c.file;
+        // What is written now reads whole.
+        hooks.errors.clear();
+        c.load();
+        EXPECT_TRUE(hooks.errors.empty()) << c.file;
+    }
+    db->game_loaded = 0;
+    delete db;
+    db = nullptr;
 }
 } // namespace

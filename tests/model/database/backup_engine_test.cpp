@@ -196,6 +196,13 @@ TEST_F(BackupEngineTest, DateTextsOfBothForms)
         {"0000-00-00 00:00:00", true, 0, 0, 0},  {"18-12-2026", true, 18, 12, 2026},
         {"2026-13-18", false, 0, 0, 0},          {"2026-12-1x", false, 0, 0, 0},
         {"2026-12-18 24:00:00", false, 0, 0, 0}, {"", false, 0, 0, 0},
+        // By value: day by month and leap year, month, a sane year, time fields.
+        {"99-99-9999", false, 0, 0, 0},          {"9999-00-00", false, 0, 0, 0},
+        {"2026-02-29", false, 0, 0, 0},          {"2024-02-29", true, 29, 2, 2024},
+        {"31-04-2026", false, 0, 0, 0},          {"30-04-2026", true, 30, 4, 2026},
+        {"1500-06-01", false, 0, 0, 0},          {"2026-12-18 12:60:00", false, 0, 0, 0},
+        {"2026-12-18 12:00:60", false, 0, 0, 0}, {"00-00-0000", false, 0, 0, 0},
+        {"2026/12/18", false, 0, 0, 0},
     };
     for (const CASE& c : cases)
     {
@@ -205,5 +212,32 @@ TEST_F(BackupEngineTest, DateTextsOfBothForms)
         EXPECT_EQ(c.month, date.get_month()) << c.text;
         EXPECT_EQ(c.year, date.get_year()) << c.text;
     }
+}
+// A date line that does not hold is refused with its line named; the title and the
+// other date stay, and the next save writes a file that reads back without a word.
+TEST_F(BackupEngineTest, BadDateLineIsRefusedAloneAndTheRestKept)
+{
+    const std::string sub = backups + "/set";
+    BACKUP_ENGINE names(KWEL_STRING(game.c_str()));
+    kwel_test::write_file(game + ".lg/" + names.location_file_name.c_str(), sub + "\n");
+    kwel_test::write_file(sub + "/" + names.data_file_name.c_str(),
+                          "x.lg\nTitle kept\n99-99-9999\n2026-04-05\n");
+    BACKUP_ENGINE engine(KWEL_STRING(game.c_str()));
+    EXPECT_TRUE(engine.settings_valid);
+    EXPECT_STREQ("Title kept", engine.backup_title.c_str());
+    EXPECT_EQ(5, engine.backup_date.get_day());
+    EXPECT_EQ(4, engine.backup_date.get_month());
+    EXPECT_FALSE(engine.backup_time.is_set());
+    ASSERT_EQ(1u, hooks.errors.size());
+    EXPECT_EQ("BACKUP_ENGINE::load_settings - line 3 of the backup settings file holds no valid date "
+              "(99-99-9999); it is not used",
+              hooks.errors[0]);
+
+    engine.save_backup_folder(backups.c_str());
+    hooks.errors.clear();
+    BACKUP_ENGINE again(KWEL_STRING(game.c_str()));
+    EXPECT_TRUE(hooks.errors.empty());
+    EXPECT_STREQ("Title kept", again.backup_title.c_str());
+    EXPECT_EQ(2026, again.backup_date.get_year());
 }
 } // namespace

@@ -38,6 +38,8 @@ class DatabaseFailedOpenTest : public database_game_fixture::DatabaseGameTest
     {
         std::filesystem::remove_all(other_game);
         std::filesystem::copy(game_path(), other_game, std::filesystem::copy_options::recursive);
+        // As an earlier version saved it: the readers meet the damage themselves.
+        std::filesystem::remove(other_game + "/" + DATABASE_SUMS_LIST_NAME);
         write_bytes(other_game + "/" + name, bytes);
     }
 

@@ -75,6 +75,9 @@ class DatabaseFuzzTest : public database_game_fixture::DatabaseGameTest
         {
             std::filesystem::remove_all(other_game);
             std::filesystem::copy(game_path(), other_game, std::filesystem::copy_options::recursive);
+            // The readers are fuzzed, as a save of an earlier version (without the
+            // checksum list that would refuse every changed file) meets them.
+            std::filesystem::remove(other_game + "/" + DATABASE_SUMS_LIST_NAME);
         }
         write_bytes(other_game + "/" + name, bytes);
         hooks.errors.clear();

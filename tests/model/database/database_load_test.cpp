@@ -84,6 +84,7 @@ TEST_F(DatabaseLoadTest, FailedReadLeavesTheSummaryAndIsNotRetried)
 TEST_F(DatabaseLoadTest, DamagedFileFailsTheLoadAndIsNeverSavedOver)
 {
     ASSERT_TRUE(database->save_database(false));
+    forget_checksums();
     const struct
     {
         const char* file;
@@ -131,6 +132,7 @@ TEST_F(DatabaseLoadTest, DamagedFileFailsTheLoadAndIsNeverSavedOver)
 TEST_F(DatabaseLoadTest, MessagesFileWithAnotherFilesHeaderFailsTheLoad)
 {
     ASSERT_TRUE(database->save_database(false));
+    forget_checksums();
     write_bytes(game_path("messages.dat"), read_bytes(game_path("names.dat")));
     EXPECT_FALSE(reopen());
     EXPECT_EQ(hooks.errors.back(), "DATABASE::load_database - could not load messages file");
@@ -375,6 +377,7 @@ TEST_F(DatabaseLoadTest, DamagedTradesOrMessagesFailTheLoad)
 {
     add_trades_and_messages(*database);
     ASSERT_TRUE(database->save_database(false));
+    forget_checksums();
     const std::map<std::string, Bytes> whole = read_game_files();
     const size_t records = 173; // after the marker and the header
     const size_t recipient_count = records + 3 * MAIL_MESSAGE_STORED_SIZE;

@@ -487,21 +487,60 @@ TEST_F(DatabaseSaveCommitTest, RecordGivesEveryFileTheSizeAndChecksumItHolds)
 }
 
 // A game saved by the previous version of the program with its save pending (a record
-// of names only) still rolls forward to the new save.
-TEST_F(DatabaseSaveCommitTest, RecordOfThePreviousVersionStillRollsForward)
+// of names only): the record rolls forward to the new save while every temporary it
+// names is there. With any of them missing the record cannot tell a file renamed
+// already from one lost, so the open refuses naming the file and deletes nothing.
+TEST_F(DatabaseSaveCommitTest, RecordOfThePreviousVersionRollsForwardOnlyWithEveryTemporary)
 {
     FILES previous;
     FILES pending;
     make_pending_save(previous, pending);
     const std::vector<std::string> names = record_names(pending.at(DATABASE_COMMIT_RECORD_NAME));
-    FILES next = pending;
+    // The pending save with every temporary still there: the one renamed goes back.
+    FILES whole = pending;
+    whole[DATABASE_COMMIT_RECORD_NAME] = names_only_record(names);
+    for (const std::string& name : names)
+        if (whole.count(name + ".saving") == 0)
+        {
+            whole[name + ".saving"] = whole.at(name);
+            if (previous.count(name) == 1)
+                whole[name] = previous.at(name);
+            else
+                whole.erase(name);
+        }
+    FILES next = whole;
     next.erase(DATABASE_COMMIT_RECORD_NAME);
     for (const std::string& name : names)
-        if (next.count(name + ".saving") == 1)
-            next[name] = next.extract(name + ".saving").mapped();
-    FILES old_record = pending;
-    old_record[DATABASE_COMMIT_RECORD_NAME] = names_only_record(names);
-    restore_folder(old_record, copy_name(0));
+        next[name] = next.extract(name + ".saving").mapped();
+
+    struct CASE
+    {
+        std::string what;
+        std::vector<std::string> missing;
+    };
+    std::vector<CASE> cases;
+    for (const std::string& name : names)
+        cases.push_back({"only " + name + " missing", {name}});
+    CASE every_second{"every second missing", {}};
+    for (size_t i = 0; i < names.size(); i += 2)
+        every_second.missing.push_back(names[i]);
+    cases.push_back(every_second);
+    cases.push_back({"all missing", names});
+    ASSERT_GE(names.size(), 18u);
+    for (const CASE& c : cases)
+    {
+        FILES damaged = whole;
+        for (const std::string& name : c.missing)
+            damaged.erase(name + ".saving");
+        restore_folder(damaged, copy_name(0));
+        std::vector<std::string> errors;
+        EXPECT_FALSE(open_beside(copy_name(0), errors)) << c.what;
+        ASSERT_EQ(errors.size(), 1u) << c.what;
+        EXPECT_NE(errors[0].find(c.missing[0] + ".saving is missing"), std::string::npos) << errors[0];
+        EXPECT_TRUE(read_folder(copy_name(0)) == damaged) << c.what << ": the folder was changed";
+    }
+
+    restore_folder(whole, copy_name(0));
     expect_previous_or_new(1, previous, next, {"record of names only"});
     EXPECT_TRUE(same_save(read_folder(copy_name(0)), next));
     EXPECT_FALSE(same_save(previous, next));

@@ -167,3 +167,27 @@ TEST_F(SeasonPlayerIndex, AnotherGameStartsOver)
     EXPECT_EQ(index.get_player_ids(MAJORS, YEAR), std::vector<int32_t>{newcomer->id});
 }
 } // namespace season_player_index_test
+
+namespace season_line_clock_test
+{
+// Ids come from files before the load checks them: one far out must not size the
+// clock's table from it, and every id keeps its own time however the table grows.
+TEST(SeasonLineClock, FarIdsKeepTheirTimesWithoutSizingTheTable)
+{
+    SEASON_LINE_CLOCK clock;
+    const int32_t far = 0x40000000;
+    clock.note_change(far);
+    const uint64_t far_time = clock.changed_at(far);
+    EXPECT_GT(far_time, 0u);
+    clock.note_change(100000); // beyond the first step: kept aside too
+    const uint64_t kept_time = clock.changed_at(100000);
+    for (int32_t id = 1; id <= 200000; id += 1000)
+        clock.note_counts_added(id); // the table grows over 100000
+    EXPECT_EQ(clock.changed_at(far), far_time);
+    EXPECT_EQ(clock.layout_changed_at(100000), kept_time);
+    EXPECT_EQ(clock.changed_at(0x7fffffff), 0u);
+    EXPECT_EQ(clock.changed_at(-1), 0u);
+    clock.note_change(-1);
+    EXPECT_GT(clock.changed_at(-1), clock.changed_at(far));
+}
+} // namespace season_line_clock_test

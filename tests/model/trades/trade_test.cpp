@@ -665,6 +665,7 @@ TEST_F(TradeStorageTest, DamagedTradesFileFailsTheLoadAndLosesNothing)
     using namespace database_game_fixture;
     add_trades();
     ASSERT_TRUE(database->save_database(false));
+    forget_checksums();
     const Bytes whole = read_bytes(game_path("trades.dat"));
     const int64_t most = static_cast<int64_t>(TRADE_MAX_COUNT) + 1;
     const struct

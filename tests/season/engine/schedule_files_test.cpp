@@ -63,6 +63,9 @@ TEST_F(ScheduleFiles, EachProblemGivesItsMessageAndChangesNothing)
     build({{4}}, 6);
     add_game(team_id(0, 0, 0), team_id(0, 0, 1), date_of(10, 4, 2010));
     const std::string good = game("day=\"1\" time=\"1905\" away=\"1\" home=\"2\"");
+    std::string crowded;
+    for (int32_t day = 1; day <= 7; ++day)
+        crowded += game("day=\"" + std::to_string(day) + "\" away=\"3\" home=\"" + std::to_string(1 + day % 2) + "\"");
     const struct
     {
         const char* file;
@@ -108,6 +111,14 @@ TEST_F(ScheduleFiles, EachProblemGivesItsMessageAndChangesNothing)
          "Error importing schedule file 'type_high.lsdl' - Game type must not be greater than 4"},
         {"day0.lsdl", schedule_text(HEADER, game("day=\"0\" away=\"1\" home=\"2\"")), LEAGUE_ID,
          "Error importing schedule file 'day0.lsdl' - Game day must not be less than 1"},
+        // Games that do not fit the league, whatever the header claims: a team with more
+        // games than the league plays, and a day more than a year after the opening.
+        {"crowded.lsdl", schedule_text(HEADER, crowded), LEAGUE_ID,
+         "Error importing schedule file 'crowded.lsdl' - Team 3 plays more than the 6 games per team of the league"},
+        {"after_season.lsdl", schedule_text(HEADER, good + game("day=\"367\" away=\"1\" home=\"2\"")),
+         LEAGUE_ID,
+         "Error importing schedule file 'after_season.lsdl' - Game day 367 lies outside the season (a season lasts "
+         "at most 366 days from its opening day)"},
     };
     const auto before = game_keys();
     for (const auto& c : cases)
@@ -254,19 +265,24 @@ TEST_F(ScheduleFiles, BrokenXmlKeepsTheGamesReadBeforeTheError)
 // still taken first, smallest first, as one game at a time would take them.
 TEST_F(ScheduleFiles, LargeScheduleImportsInLinearTime)
 {
+    // 200,000 games that fit the league: 20 clubs of 20,000 games a team, 80 rounds a
+    // day over 250 days of the season.
     constexpr int32_t teams = 20;
-    constexpr int32_t days = 20000;
+    constexpr int32_t season_days = 250;
+    constexpr int32_t rounds = 80;
+    constexpr int32_t days = season_days * rounds;
     build({{teams}}, days);
     SCHEDULED_GAME* first = add_game(team_id(0, 0, 0), team_id(0, 0, 1), date_of(10, 4, 2010), 0, true);
     add_game(team_id(0, 0, 2), team_id(0, 0, 3), date_of(11, 4, 2010))->deleted = 1;
     add_game(team_id(0, 0, 2), team_id(0, 0, 3), date_of(12, 4, 2010), 0, true);
     std::string games_text;
     games_text.reserve(static_cast<size_t>(days) * teams / 2 * 48);
-    for (int32_t day = 1; day <= days; ++day)
+    for (int32_t round = 1; round <= days; ++round)
         for (int32_t pair = 0; pair < teams / 2; ++pair)
         {
-            const int32_t away = 1 + (pair * 2 + day) % teams;
-            const int32_t home = 1 + (pair * 2 + 1 + day) % teams;
+            const int32_t day = 1 + (round - 1) / rounds;
+            const int32_t away = 1 + (pair * 2 + round) % teams;
+            const int32_t home = 1 + (pair * 2 + 1 + round) % teams;
             games_text += "<GAME day=\"" + std::to_string(day) + "\" time=\"1905\" away=\"" + std::to_string(away) +
                           "\" home=\"" + std::to_string(home) + "\" />\n";
         }
