@@ -223,7 +223,7 @@ bool HISTORICAL_FILES::fail(const std::string& text)
     return false;
 }
 
-bool HISTORICAL_FILES::read_rows(HISTORICAL_SOURCE source, const std::function<bool(const HISTORICAL_ROW&)>& keep,
+bool HISTORICAL_FILES::read_rows(HISTORICAL_SOURCE source, const std::function<bool(const HISTORICAL_RECORD&)>& keep,
                                  std::vector<HISTORICAL_ROW>* rows)
 {
     error.clear();
@@ -281,7 +281,7 @@ bool HISTORICAL_FILES::read_rows(HISTORICAL_SOURCE source, const std::function<b
 }
 
 bool HISTORICAL_FILES::read_file(HISTORICAL_SOURCE source, const std::string& name,
-                                 const std::function<bool(const HISTORICAL_ROW&)>& keep,
+                                 const std::function<bool(const HISTORICAL_RECORD&)>& keep,
                                  std::vector<HISTORICAL_ROW>* rows)
 {
     const hfi::SOURCE_INFO& s = hfi::info(source);

@@ -40,7 +40,18 @@ constexpr int32_t HISTORICAL_LINE_LIMIT = 2048;
 // field; each field keeps at most HISTORICAL_LINE_LIMIT - 1 bytes.
 std::vector<std::string> split_historical_line(const std::string& line);
 
-class HISTORICAL_FILES
+// Whatever holds the folder's records (its CSV files or its packed file), as the import
+// reads them: every row of a source, in the positional layout.
+class HISTORICAL_RECORD_READER
+{
+  public:
+    virtual ~HISTORICAL_RECORD_READER() = default;
+    virtual bool read_rows(HISTORICAL_SOURCE source, const std::function<bool(const HISTORICAL_RECORD&)>& keep,
+                           std::vector<HISTORICAL_ROW>* rows) = 0;
+    virtual const std::string& get_error() const = 0;
+};
+
+class HISTORICAL_FILES final : public HISTORICAL_RECORD_READER
 {
   public:
     // The folder by its absolute path.
@@ -59,14 +70,14 @@ class HISTORICAL_FILES
     // last character of each id. FieldingOFsplit's rows are not read here: reading
     // FieldingOF adds, for each player, year and stint it lacks, one row of the split
     // file's left, centre and right field games.
-    bool read_rows(HISTORICAL_SOURCE source, const std::function<bool(const HISTORICAL_ROW&)>& keep,
-                   std::vector<HISTORICAL_ROW>* rows);
-    const std::string& get_error() const { return error; }
+    bool read_rows(HISTORICAL_SOURCE source, const std::function<bool(const HISTORICAL_RECORD&)>& keep,
+                   std::vector<HISTORICAL_ROW>* rows) override;
+    const std::string& get_error() const override { return error; }
     const std::string& get_folder() const { return folder; }
 
   private:
     bool read_file(HISTORICAL_SOURCE source, const std::string& name,
-                   const std::function<bool(const HISTORICAL_ROW&)>& keep, std::vector<HISTORICAL_ROW>* rows);
+                   const std::function<bool(const HISTORICAL_RECORD&)>& keep, std::vector<HISTORICAL_ROW>* rows);
     bool fail(const std::string& text);
 
     std::string folder;

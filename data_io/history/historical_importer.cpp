@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "data_io/history/historical_columns.h"
+#include "data_io/history/historical_database_file.h"
 #include "data_io/history/historical_files.h"
 #include "model/database/database.h"
 #include "model/database/person_name.h"
@@ -380,14 +381,26 @@ bool HISTORICAL_IMPORTER::load_league_files()
     const HISTORICAL_IMPORT_OPTIONS& o = database->historical_import_options;
     const int32_t y = year;
     const bool h = o.complete_history != 0;
-    HISTORICAL_FILES files(o.source_folder.get_path());
+    // A folder with a packed file is read from it; otherwise from its CSV files.
+    const std::string folder = o.source_folder.get_path();
+    HISTORICAL_FILES csv(folder);
+    HISTORICAL_DATABASE_FILE packed;
+    HISTORICAL_RECORD_READER* reader = &csv;
     show_progress("Loading Database", 0);
+    if (HISTORICAL_DATABASE_FILE::exists_in(folder))
+    {
+        if (!packed.load(folder))
+            return fail(packed.get_error());
+        reader = &packed;
+        used_packed_file = true;
+    }
+    HISTORICAL_RECORD_READER& files = *reader;
 
     // The season's clubs: its American and National League rows; a season before
     // those leagues existed takes all its rows into the National League.
     std::vector<HISTORICAL_ROW> season;
     if (!files.read_rows(
-            HISTORICAL_TEAMS, [y](const HISTORICAL_ROW& r) { return r.field_year(TEAMS_COL::YEAR) == y; }, &season))
+            HISTORICAL_TEAMS, [y](const HISTORICAL_RECORD& r) { return r.field_year(TEAMS_COL::YEAR) == y; }, &season))
         return fail(files.get_error());
     team_rows.clear();
     for (HISTORICAL_ROW& row : season)
@@ -410,14 +423,14 @@ bool HISTORICAL_IMPORTER::load_league_files()
 
     auto wide = [y, h](int32_t row_year) { return row_year <= y + 25 && (h || row_year >= y - 25); };
     auto past = [y, h](int32_t row_year) { return row_year <= y && (h || row_year >= y - 25); };
-    auto player_rule = [this, y, h](const HISTORICAL_ROW& r, int32_t year_field, int32_t id_field)
+    auto player_rule = [this, y, h](const HISTORICAL_RECORD& r, int32_t year_field, int32_t id_field)
     {
         const int32_t row_year = r.field_year(year_field);
         if (row_year == y || (h && row_year < y))
             player_ids.insert(std::string(r.field(id_field)));
     };
     auto read = [&](HISTORICAL_SOURCE source, HISTORICAL_RECORD_SET& set,
-                    const std::function<bool(const HISTORICAL_ROW&)>& keep, int32_t id_field)
+                    const std::function<bool(const HISTORICAL_RECORD&)>& keep, int32_t id_field)
     {
         set.rows.clear();
         if (!files.read_rows(source, keep, &set.rows))
@@ -428,7 +441,7 @@ bool HISTORICAL_IMPORTER::load_league_files()
     };
     auto line_keep = [&](int32_t year_field, int32_t id_field)
     {
-        return [&, year_field, id_field](const HISTORICAL_ROW& r)
+        return [&, year_field, id_field](const HISTORICAL_RECORD& r)
         {
             if (!wide(r.field_year(year_field)))
                 return false;
@@ -438,7 +451,7 @@ bool HISTORICAL_IMPORTER::load_league_files()
     };
     auto fielding_keep = [&](int32_t year_field, int32_t id_field)
     {
-        return [&, year_field, id_field](const HISTORICAL_ROW& r)
+        return [&, year_field, id_field](const HISTORICAL_RECORD& r)
         {
             const int32_t row_year = r.field_year(year_field);
             return wide(row_year) && ((h && row_year <= y) || player_ids.count(std::string(r.field(id_field))) != 0);
@@ -446,7 +459,7 @@ bool HISTORICAL_IMPORTER::load_league_files()
     };
     auto honour_keep = [&](int32_t year_field, int32_t id_field)
     {
-        return [&, year_field, id_field](const HISTORICAL_ROW& r)
+        return [&, year_field, id_field](const HISTORICAL_RECORD& r)
         { return past(r.field_year(year_field)) && (h || player_ids.count(std::string(r.field(id_field))) != 0); };
     };
 
@@ -469,7 +482,7 @@ bool HISTORICAL_IMPORTER::load_league_files()
     if (use_neutralized_stats)
     {
         auto plain = [&](int32_t year_field)
-        { return [&, year_field](const HISTORICAL_ROW& r) { return wide(r.field_year(year_field)); }; };
+        { return [&, year_field](const HISTORICAL_RECORD& r) { return wide(r.field_year(year_field)); }; };
         if (!read(HISTORICAL_BATTING2, neutral_batting, plain(BATTING_COL::YEAR), BATTING_COL::PLAYER_ID) ||
             !read(HISTORICAL_PITCHING2, neutral_pitching, plain(PITCHING_COL::YEAR), PITCHING_COL::PLAYER_ID) ||
             !read(HISTORICAL_FIELDING2, neutral_fielding, fielding_keep(FIELDING_COL::YEAR, FIELDING_COL::PLAYER_ID),
@@ -483,7 +496,7 @@ bool HISTORICAL_IMPORTER::load_league_files()
         !read(HISTORICAL_AWARDS, awards, honour_keep(AWARD_COL::YEAR, AWARD_COL::PLAYER_ID), AWARD_COL::PLAYER_ID) ||
         !read(
             HISTORICAL_HALL_OF_FAME, hall_of_fame,
-            [y](const HISTORICAL_ROW& r)
+            [y](const HISTORICAL_RECORD& r)
             {
                 return r.field_year(HALL_OF_FAME_COL::YEAR) <= y && r.field_equals(HALL_OF_FAME_COL::INDUCTED, "Y") &&
                        r.field_equals(HALL_OF_FAME_COL::CATEGORY, "Player");
@@ -493,7 +506,7 @@ bool HISTORICAL_IMPORTER::load_league_files()
     master_rows.clear();
     if (!files.read_rows(
             HISTORICAL_MASTER,
-            [this](const HISTORICAL_ROW& r) { return player_ids.count(std::string(r.field(MASTER_COL::PLAYER_ID))) != 0; },
+            [this](const HISTORICAL_RECORD& r) { return player_ids.count(std::string(r.field(MASTER_COL::PLAYER_ID))) != 0; },
             &master_rows))
         return fail(files.get_error());
     close_progress();
@@ -703,4 +716,19 @@ bool HISTORICAL_IMPORTER::create_league_structure()
         world->coach_pictures_for = 0;
     }
     return true;
+}
+
+int32_t run_historical_import(int32_t kind, DATABASE* database, std::string* error)
+{
+    if (kind != HISTORICAL_IMPORT_LEAGUE)
+    {
+        if (error != nullptr)
+            *error = "run_historical_import - this kind of import is not part of the program yet";
+        return 0;
+    }
+    HISTORICAL_IMPORTER importer(database);
+    const bool ok = importer.import_league();
+    if (error != nullptr)
+        *error = importer.get_error();
+    return ok ? importer.get_league_id() : 0;
 }

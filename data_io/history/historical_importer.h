@@ -25,6 +25,14 @@ class LEAGUE;
 class PLAYER;
 class TEAM;
 
+// The kinds of historical import (run_historical_import).
+constexpr int32_t HISTORICAL_IMPORT_LEAGUE = 0;
+
+// Runs one import of the kind on the database, from the packed file of its historical
+// folder when there is one, else from the folder's CSV files: the league import answers
+// the new league's id, 0 (with *error) when it failed.
+int32_t run_historical_import(int32_t kind, DATABASE* database, std::string* error);
+
 // Limits of the texts an import takes from the files; longer texts are cut.
 constexpr size_t HISTORICAL_NAME_LIMIT = 40;
 constexpr size_t HISTORICAL_TEAM_TEXT_LIMIT = 40;
@@ -89,6 +97,8 @@ class HISTORICAL_IMPORTER
     // The league's fielding totals by position 0 to 10, summed by import_players.
     FIELDING_STATS league_fielding[11];
     bool designated_hitter = false;
+    // Set when the records came from the folder's packed file.
+    bool used_packed_file = false;
     bool use_neutralized_stats = false;
 
     // The season's club rows ("AL" and "NL"; every row of a season without them).

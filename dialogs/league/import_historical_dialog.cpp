@@ -63,7 +63,7 @@ void IMPORT_HISTORICAL_DIALOG::load_team_list()
     HISTORICAL_FILES files(settings->historical_import_options.source_folder.get_path());
     std::vector<HISTORICAL_ROW> rows;
     if (!files.read_rows(
-            HISTORICAL_TEAMS, [year](const HISTORICAL_ROW& r) { return r.field_year(TEAMS_COL::YEAR) == year; },
+            HISTORICAL_TEAMS, [year](const HISTORICAL_RECORD& r) { return r.field_year(TEAMS_COL::YEAR) == year; },
             &rows))
         return;
     for (const HISTORICAL_ROW& row : rows)

@@ -435,11 +435,12 @@ bool GAME_CREATE_NEW_GAME_PAGE::import_historical_league()
 {
     if (db_new == nullptr || db_new->world == nullptr)
         return false;
-    HISTORICAL_IMPORTER importer(db_new);
-    const bool ok = importer.import_league();
+    std::string error;
+    const int32_t league_id = run_historical_import(HISTORICAL_IMPORT_LEAGUE, db_new, &error);
+    const bool ok = league_id != 0;
     if (ok)
     {
-        selected_league_id = importer.get_league_id();
+        selected_league_id = league_id;
         const HISTORICAL_IMPORT_OPTIONS& o = db_new->historical_import_options;
         const int32_t year = o.start_year + (o.keep_season_statistics != 0 ? 1 : 0);
         // The world starts in the imported season; the other leagues' dates follow.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "data_io/creation/blank_game.h"
+#include "data_io/history/historical_database_file.h"
 #include "data_io/history/historical_files.h"
 #include "data_io/history/historical_importer.h"
 #include "model/database/database.h"
@@ -393,6 +395,142 @@ TEST_F(HistoricalImport, SplitsOutfieldRowsAndPicksThePrimaryPosition)
     EXPECT_EQ(line(x, 0)->ipf, 2);
     // Only designated-hitter games: he stays the designated hitter.
     EXPECT_EQ(x->position, 10);
+}
+
+// The league as text: structure, rules, clubs with parks, players with identity, lines,
+// position and fielding ratings, in id order.
+std::string dump_league(DATABASE* database, int32_t league_id)
+{
+    std::ostringstream out;
+    LEAGUE* l = database->get_league(league_id);
+    if (l == nullptr)
+        return "no league";
+    out << l->name.c_str() << '|' << l->rules_schedule_games_per_team << '|' << l->playoffs.play_off_mode << '|'
+        << l->playoffs.best_of[0] << '|' << l->strategy_rotation_size << '|' << l->historical_year << '\n';
+    for (int32_t s = 0; s < l->sub_leagues.count; ++s)
+    {
+        auto* sub = static_cast<SUB_LEAGUE*>(l->sub_leagues.items[s]);
+        out << sub->name.c_str() << '|' << sub->designated_hitter;
+        for (int32_t d = 0; d < sub->divisions.count; ++d)
+        {
+            auto* division = static_cast<DIVISION*>(sub->divisions.items[d]);
+            out << '|' << division->division_id << ':' << division->name.c_str() << ':' << division->teams.count;
+        }
+        out << '\n';
+    }
+    for (int32_t i = 0; i < database->teams.count; ++i)
+        if (auto* t = static_cast<TEAM*>(database->teams.items[i]); t != nullptr && t->league_id == league_id)
+        {
+            const PARK* park = database->get_park(t->park_id);
+            out << t->team_id << '|' << t->name.c_str() << '|' << t->nickname.c_str() << '|' << t->abbr.c_str() << '|'
+                << t->reserved_texts[0].c_str() << '|' << t->sub_league_id << '|' << t->nation_id << '|'
+                << t->city_id << '|' << (park != nullptr ? park->name.c_str() : "") << '|'
+                << (park != nullptr ? park->avg : 0.0) << '\n';
+        }
+    std::vector<PLAYER*> players;
+    for (int32_t i = 0; i < database->players.count; ++i)
+        if (auto* p = static_cast<PLAYER*>(database->players.items[i]); p != nullptr && !p->is_deleted())
+            players.push_back(p);
+    std::sort(players.begin(), players.end(), [](PLAYER* a, PLAYER* b)
+              { return std::string(a->historical_id.c_str()) < b->historical_id.c_str(); });
+    for (PLAYER* p : players)
+    {
+        out << p->historical_id.c_str() << '|' << p->get_first_name() << '|' << p->get_last_name() << '|'
+            << p->get_nick_name() << '|' << static_cast<int>(p->date_of_birth.get_day()) << '/'
+            << static_cast<int>(p->date_of_birth.get_month()) << '/' << p->date_of_birth.get_year() << '|'
+            << p->height << '|' << p->weight << '|' << int(p->bats) << int(p->throws) << '|' << p->nation_id << '|'
+            << p->team_id << '|' << int(p->retired) << '|' << int(p->position) << '|' << int(p->role) << '|';
+        const FIELDING_RATINGS& f = p->fielding_ratings;
+        for (int v : {f.infield_range, f.infield_arm, f.turn_doubleplay, f.outfield_range, f.outfield_arm,
+                      f.catcher_arm, f.catcher_ability, f.infield_error, f.outfield_error})
+            out << v << ',';
+        for (uint8_t e : p->fielding_experience)
+            out << int(e) << ',';
+        for (int32_t i = 0; i < p->real_batting_records.count; ++i)
+        {
+            auto* b = static_cast<BASIC_BATTING_STATS*>(p->real_batting_records.items[i]);
+            out << "|B" << b->year << ',' << b->team_id << ',' << b->g << ',' << b->ab << ',' << b->h << ',' << int(b->hr)
+                << ',' << b->k << ',' << b->pa;
+        }
+        for (int32_t i = 0; i < p->real_pitching_records.count; ++i)
+        {
+            auto* q = static_cast<BASIC_PITCHING_STATS*>(p->real_pitching_records.items[i]);
+            out << "|P" << q->year << ',' << q->team_id << ',' << int(q->g) << ',' << q->ip << ',' << int(q->ipf)
+                << ',' << q->bf << ',' << q->ab << ',' << q->er;
+        }
+        for (int32_t i = 0; i < p->real_fielding_records.count; ++i)
+        {
+            auto* q = static_cast<BASIC_FIELDING_STATS*>(p->real_fielding_records.items[i]);
+            out << "|F" << q->year << ',' << q->position << ',' << q->g << ',' << q->ip << ',' << q->ipf << ',' << q->po
+                << ',' << q->a << ',' << q->e;
+        }
+        out << '\n';
+    }
+    return out.str();
+}
+
+TEST_F(HistoricalImport, TheSameSeasonFromEveryLayoutGivesTheSameLeague)
+{
+    // The CSV files with headers; the packed file made from them alone; the headerless
+    // positional layout written from the rows.
+    const std::string packed = kwel_test::make_temp_folder("packed");
+    const std::string positional = kwel_test::make_temp_folder("positional");
+    for (const fs::directory_entry& e : fs::directory_iterator(sample_folder()))
+        fs::copy_file(e.path(), packed + "/" + e.path().filename().string());
+    std::string problem;
+    ASSERT_TRUE(convert_db(packed, &problem, nullptr)) << problem;
+    HISTORICAL_FILES files(sample_folder());
+    struct FILE_OF
+    {
+        HISTORICAL_SOURCE source;
+        const char* name;
+    };
+    const FILE_OF sources[] = {{HISTORICAL_MASTER, "master.csv"},         {HISTORICAL_BATTING, "batting.csv"},
+                               {HISTORICAL_PITCHING, "pitching.csv"},     {HISTORICAL_FIELDING, "fielding.csv"},
+                               {HISTORICAL_FIELDING_OF, "fieldingof.csv"}, {HISTORICAL_ALLSTAR, "allstar.csv"},
+                               {HISTORICAL_AWARDS, "awardsplayers.csv"},  {HISTORICAL_TEAMS, "teams.csv"}};
+    for (const FILE_OF& f : sources)
+    {
+        std::vector<HISTORICAL_ROW> rows;
+        ASSERT_TRUE(files.read_rows(f.source, nullptr, &rows));
+        std::string text;
+        int32_t number = 0;
+        for (HISTORICAL_ROW& row : rows)
+        {
+            // The old master file numbers its rows in its first column.
+            if (f.source == HISTORICAL_MASTER)
+                row.fields[0] = std::to_string(++number);
+            for (size_t i = 0; i < row.fields.size(); ++i)
+                text += (i > 0 ? "," : "") + row.fields[i];
+            text += "\n";
+        }
+        kwel_test::write_file(positional + "/" + f.name, text);
+    }
+    // The old layout's Hall of Fame ids carry a last letter the reader drops.
+    kwel_test::write_file(positional + "/halloffame.csv", "");
+    for (const fs::directory_entry& e : fs::directory_iterator(packed))
+        if (e.path().extension() == ".csv")
+            fs::remove(e.path());
+
+    for (const int complete : {0, 1})
+    {
+        std::vector<std::string> dumps;
+        for (const std::string& from : {sample_folder(), packed, positional})
+        {
+            reset_random_generator();
+            reset_databases();
+            create_blank_game();
+            db_new->historical_import_options.complete_history = static_cast<uint8_t>(complete);
+            HISTORICAL_IMPORTER* importer = nullptr;
+            ASSERT_TRUE(import(from, 1998, &importer)) << from << " " << error;
+            EXPECT_EQ(importer->used_packed_file, from == packed);
+            delete importer;
+            dumps.push_back(dump_league(db_new, league_id));
+        }
+        EXPECT_GT(dumps[0].size(), 10000u);
+        EXPECT_EQ(dumps[0], dumps[1]) << "the packed file, complete history " << complete;
+        EXPECT_EQ(dumps[0], dumps[2]) << "the positional layout, complete history " << complete;
+    }
 }
 
 TEST(HistoricalNames, SplitsClubNamesIntoCityAndNickname)
