@@ -710,12 +710,42 @@ bool HISTORICAL_IMPORTER::create_league_structure()
     if ((y >= 1919 && y <= 1921) || y == 1903)
         league->playoffs.best_of[0] = 9;
     league->import_historical_totals();
+    apply_season_totals(league);
     if (database == db_new)
     {
         world->player_pictures_for = 0;
         world->coach_pictures_for = 0;
     }
     return true;
+}
+
+void HISTORICAL_IMPORTER::apply_season_totals(LEAGUE* league) const
+{
+    // The season's own batting, from its clubs' rows, is the league's reference line;
+    // a season whose rows lack hit batsmen keeps the era line's share of them.
+    int64_t sums[8] = {};
+    const int32_t columns[8] = {TEAMS_COL::AB, TEAMS_COL::H,  TEAMS_COL::D,  TEAMS_COL::T,
+                                TEAMS_COL::HR, TEAMS_COL::BB, TEAMS_COL::HP, TEAMS_COL::K};
+    bool hit_batsmen = true;
+    for (const HISTORICAL_ROW& row : team_rows)
+    {
+        for (int32_t i = 0; i < 8; ++i)
+            sums[i] += std::max<int32_t>(0, row.field_long(columns[i]));
+        hit_batsmen = hit_batsmen && !row.field(TEAMS_COL::HP).empty();
+    }
+    if (sums[0] <= 0 || sums[0] > 10000000)
+        return;
+    if (!hit_batsmen && league->league_totals_ab > 0)
+        sums[6] = round_to_long(static_cast<double>(league->league_totals_hp) * sums[0] / league->league_totals_ab);
+    int32_t* targets[8] = {&league->league_totals_ab, &league->league_totals_h,  &league->league_totals_d,
+                           &league->league_totals_t,  &league->league_totals_hr, &league->league_totals_bb,
+                           &league->league_totals_hp, &league->league_totals_k};
+    for (int32_t i = 0; i < 8; ++i)
+        *targets[i] = static_cast<int32_t>(sums[i]);
+    league->league_totals_pa = league->league_totals_ab + league->league_totals_bb + league->league_totals_hp;
+    const double in_play = static_cast<double>(sums[0]) - sums[7] - sums[4];
+    if (in_play > 0)
+        league->league_totals_babip = (static_cast<double>(sums[1]) - sums[4]) / in_play;
 }
 
 int32_t run_historical_import(int32_t kind, DATABASE* database, std::string* error)

@@ -115,6 +115,8 @@ class HISTORICAL_IMPORTER
     int32_t team_of_code(std::string_view code) const;
     void show_progress(const char* message, int32_t steps);
     void close_progress();
+    // The league's reference totals from the season's club rows.
+    void apply_season_totals(LEAGUE* league) const;
 
     DATABASE* database;
     int32_t year = 0;

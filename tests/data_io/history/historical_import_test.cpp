@@ -249,8 +249,22 @@ TEST_F(HistoricalImport, BuildsTheStructureOfEachEra)
         }
         EXPECT_EQ(l->playoffs.play_off_mode, c.mode) << c.year;
     }
+    // The season's reference line is its clubs' own batting.
+    ASSERT_TRUE(import(sample_folder(), 1927)) << error;
+    int64_t sums[8] = {};
+    const int32_t columns[8] = {15, 16, 17, 18, 19, 20, 24, 21};
+    for (const auto& row : read_csv(sample_folder() + "/Teams.csv"))
+        if (row[0] == "1927")
+            for (int32_t i = 0; i < 8; ++i)
+                sums[i] += std::stol(row[static_cast<size_t>(columns[i])]);
+    LEAGUE* l = league();
+    const int32_t totals[8] = {l->league_totals_ab, l->league_totals_h,  l->league_totals_d,  l->league_totals_t,
+                               l->league_totals_hr, l->league_totals_bb, l->league_totals_hp, l->league_totals_k};
+    for (int32_t i = 0; i < 8; ++i)
+        EXPECT_EQ(totals[i], sums[i]) << "column " << columns[i];
+    EXPECT_EQ(l->league_totals_pa, totals[0] + totals[5] + totals[6]);
     // Each import takes the next free league id.
-    EXPECT_EQ(league_id, 102);
+    EXPECT_EQ(league_id, 103);
 }
 
 TEST_F(HistoricalImport, AFailedImportLeavesTheDatabaseAsItWas)
