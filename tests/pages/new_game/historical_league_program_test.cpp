@@ -289,4 +289,40 @@ TEST_F(HistoricalLeagueProgram, TheSampleSeasonBecomesTheGamesMajorLeague)
     remove_path_variable("$SAVEDGAMES");
     database_test_paths::remove_database_test_paths();
 }
+TEST_F(HistoricalLeagueProgram, AFolderWithoutClubsShowsTheFailure)
+{
+    const pid_t pid = start();
+    ASSERT_GT(pid, 0);
+    Display* peer = XOpenDisplay(display_name.c_str());
+    ASSERT_NE(peer, nullptr);
+    const Window window = program_process::wait_for_window_named(peer, WINDOW_TITLE, 60000);
+    ASSERT_NE(0u, window);
+    ASSERT_TRUE(open_new_game_page(peer, window)) << kwel_test::read_file(log);
+    const std::vector<RGB> empty_list = grab(peer, window, 20, 472, 370, 30);
+    EXPECT_TRUE(after(peer, window, 0, 0, WIDTH, HEIGHT, [&] { click(peer, window, LEFT_PANEL_X, HISTORICAL_BUTTON_Y); }))
+        << "no chooser";
+    // "Up": the program's data folder, which holds no Teams.csv.
+    EXPECT_TRUE(after(peer, window, 240, 125, 540, 20, [&] { click(peer, window, 256, 105); })) << "Up did nothing";
+    picture(peer, window, "f1_data_folder.png");
+    // A file of it chosen, Confirm, then "Import League" with the options as they are.
+    EXPECT_TRUE(after(peer, window, 240, 552, 540, 20, [&] { click(peer, window, 279, 562); })) << "no file chosen";
+    EXPECT_TRUE(after(peer, window, OPTIONS_LEFT, OPTIONS_TOP, 640, 480, [&] { click(peer, window, 743, 645); }))
+        << "no options dialog";
+    EXPECT_TRUE(after(peer, window, 0, 0, WIDTH, HEIGHT,
+                      [&] { click(peer, window, OPTIONS_LEFT + 571, OPTIONS_TOP + 461); }))
+        << "nothing after Import League";
+    picture(peer, window, "f2_failure.png");
+    // The error box over the page (its dark title bar, its light body), closed with its
+    // OK; no league listed.
+    const RGB title = pixel_at(peer, window, 500, 281);
+    EXPECT_TRUE(title.b > title.r + 40 && title.r < 80 && pixel_at(peer, window, 500, 350).r > 220)
+        << "no error box";
+    EXPECT_TRUE(after(peer, window, 0, 0, WIDTH, HEIGHT, [&] { click(peer, window, 698, 445); }))
+        << "the box did not close";
+    picture(peer, window, "f3_after_failure.png");
+    EXPECT_EQ(grab(peer, window, 20, 472, 370, 30), empty_list) << "a league was listed";
+    XCloseDisplay(peer);
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+}
 } // namespace
