@@ -267,6 +267,74 @@ TEST_F(HistoricalImport, BuildsTheStructureOfEachEra)
     EXPECT_EQ(league_id, 103);
 }
 
+TEST_F(HistoricalImport, SetsTheRulesOfTheSeason)
+{
+    struct CASE
+    {
+        int32_t year;
+        const char* leagues[2];
+        int32_t games;
+        bool inaugural;
+        int32_t protected_players;
+        int32_t first_round;
+        bool dh;
+    };
+    const CASE cases[] = {
+        {1871, {"NA", "NA"}, 30, true, 12, 0, false},  {1900, {"NL", "NL"}, 140, true, 12, 0, false},
+        {1901, {"AL", "NL"}, 140, false, 25, 0, false}, {1903, {"AL", "NL"}, 140, false, 25, 9, false},
+        {1919, {"AL", "NL"}, 140, false, 25, 9, false}, {1921, {"AL", "NL"}, 154, false, 25, 9, false},
+        {1975, {"AL", "NL"}, 162, false, 25, 5, true},
+    };
+    int32_t expected_id = 100;
+    for (const CASE& c : cases)
+    {
+        const std::string y = std::to_string(c.year);
+        std::string teams;
+        for (int i = 0; i < 2; ++i)
+            teams += y + "," + c.leagues[i] + ",T" + std::to_string(i) + ",F" + std::to_string(i) +
+                     ",,1,100,50,50,50,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,Boston Red Stockings,Park,1000,100\n";
+        write_folder({{"Teams.csv", teams}, {"Batting.csv", "p01," + y + ",1,T0,AL,1,1\n"},
+                      {"People.csv", "p01,1850,1,1,USA,,A,B,,,,R,R,\n"}});
+        ASSERT_TRUE(import(folder, c.year)) << c.year << " " << error;
+        LEAGUE* l = league();
+        EXPECT_EQ(l->league_id, expected_id++) << c.year;
+        EXPECT_EQ(l->rules_schedule_games_per_team, c.games) << c.year;
+        EXPECT_EQ(l->start_fantasy_draft, c.inaugural) << c.year;
+        EXPECT_EQ(l->rules_protected_players, c.protected_players) << c.year;
+        if (c.first_round != 0)
+        {
+            EXPECT_EQ(l->playoffs.best_of[0], c.first_round) << c.year;
+        }
+        EXPECT_EQ(static_cast<SUB_LEAGUE*>(l->sub_leagues.items[0])->designated_hitter, c.dh) << c.year;
+        const std::vector<TEAM*> clubs = teams_of(league_id);
+        ASSERT_EQ(clubs.size(), 2u) << c.year;
+        if (c.year == 1871)
+        {
+            // Before the two leagues, every club plays in the National.
+            EXPECT_EQ(clubs[0]->sub_league_id, 1);
+            EXPECT_EQ(static_cast<SUB_LEAGUE*>(l->sub_leagues.items[0])->divisions.count, 0);
+        }
+        EXPECT_STREQ(clubs[0]->name.c_str(), "Boston");
+        EXPECT_STREQ(clubs[0]->nickname.c_str(), "Red Stockings");
+        EXPECT_STREQ(db_new->get_park(clubs[0]->park_id)->name.c_str(), "Park");
+    }
+}
+
+TEST_F(HistoricalImport, TakesTheNextFreeLeagueIdWithoutAnUpperStop)
+{
+    write_folder({{"Teams.csv", TEAM_1998}, {"Batting.csv", "p01,1998,1,NYA,AL,1,1\n"},
+                  {"People.csv", "p01,1970,1,1,USA,,A,B,,,,R,R,\n"}});
+    for (int32_t id = 100; id <= 1000; ++id)
+    {
+        auto* taken = new LEAGUE;
+        taken->league_id = id;
+        db_new->world->leagues.add(taken);
+    }
+    db_new->clear_league_cache();
+    ASSERT_TRUE(import(folder, 1998)) << error;
+    EXPECT_EQ(league_id, 1001);
+}
+
 TEST_F(HistoricalImport, AFailedImportLeavesTheDatabaseAsItWas)
 {
     const int32_t teams = db_new->teams.count, parks = db_new->parks.count, players = db_new->players.count;
