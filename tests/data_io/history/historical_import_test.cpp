@@ -615,6 +615,61 @@ TEST_F(HistoricalImport, TheSameSeasonFromEveryLayoutGivesTheSameLeague)
     }
 }
 
+TEST_F(HistoricalImport, RatesFieldingAgainstTheLeaguesFielding)
+{
+    db_new->historical_import_options.start_year = 1998;
+    HISTORICAL_IMPORTER importer(db_new);
+    // League range factors: 2.0 for pitchers, 4.0 at short, 2.5 in left field.
+    importer.league_fielding[1].range = 2.0;
+    importer.league_fielding[6].range = 4.0;
+    importer.league_fielding[7].range = 2.5;
+    importer.league_fielding[8].range = 2.5;
+    auto line = [](int16_t position, int16_t g, int16_t ip, int16_t a, int16_t po, int16_t tc)
+    {
+        auto* l = new BASIC_FIELDING_STATS;
+        l->year = 1998;
+        l->position = position;
+        l->g = g;
+        l->ip = ip;
+        l->a = a;
+        l->po = po;
+        l->tc = tc;
+        return l;
+    };
+    struct CASE
+    {
+        const char* name;
+        uint8_t position;
+        std::vector<BASIC_FIELDING_STATS*> lines;
+        uint8_t FIELDING_RATINGS::*rating;
+        int32_t expected;
+    };
+    std::vector<CASE> cases;
+    // A pitcher far above the league: 149 innings hold him at 9, 150 do not.
+    cases.push_back({"149 innings", 1, {line(1, 30, 149, 44, 0, 44)}, &FIELDING_RATINGS::infield_range, 64});
+    cases.push_back({"150 innings", 1, {line(1, 30, 150, 44, 0, 44)}, &FIELDING_RATINGS::infield_range, 76});
+    // A shortstop far above the league: 19 games hold him at 6, 20 do not.
+    cases.push_back({"19 games", 6, {line(6, 19, 150, 60, 40, 100)}, &FIELDING_RATINGS::infield_range, 130});
+    cases.push_back({"20 games", 6, {line(6, 20, 150, 60, 40, 100)}, &FIELDING_RATINGS::infield_range, 180});
+    // A left fielder at the league's range: 3 more with games in centre field.
+    cases.push_back({"left field", 7, {line(7, 100, 900, 0, 250, 250)}, &FIELDING_RATINGS::outfield_range, 75});
+    cases.push_back({"left and centre", 7, {line(7, 100, 900, 0, 250, 250), line(8, 10, 72, 0, 0, 0)},
+                     &FIELDING_RATINGS::outfield_range, 96});
+    // 101 outfield chances with 2 assists over 150 games: arm round(63.4) + 40.
+    cases.push_back({"arm", 8, {line(8, 150, 1200, 2, 99, 101)}, &FIELDING_RATINGS::outfield_arm, 103});
+    for (CASE& c : cases)
+    {
+        PLAYER player;
+        player.position = c.position;
+        for (BASIC_FIELDING_STATS* l : c.lines)
+            player.yearly_fielding_records.add(l);
+        importer.rate_player_fielding(&player);
+        EXPECT_EQ(player.fielding_ratings.*c.rating, c.expected) << c.name;
+        EXPECT_EQ(player.fielding_experience[c.position], 200) << c.name;
+        EXPECT_EQ(player.yearly_fielding_records.count, 0) << c.name << ": the season's lines leave the shown ones";
+    }
+}
+
 TEST(HistoricalNames, SplitsClubNamesIntoCityAndNickname)
 {
     struct CASE
