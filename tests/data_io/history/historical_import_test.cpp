@@ -30,6 +30,7 @@
 #include "tests/common/test_files.h"
 #include "tests/common/test_support.h"
 #include "tests/model/fixtures/database_test_paths.h"
+#include "util/log_file.h"
 #include "util/random_numbers.h"
 
 namespace historical_import_test
@@ -668,6 +669,34 @@ TEST_F(HistoricalImport, RatesFieldingAgainstTheLeaguesFielding)
         EXPECT_EQ(player.fielding_experience[c.position], 200) << c.name;
         EXPECT_EQ(player.yearly_fielding_records.count, 0) << c.name << ": the season's lines leave the shown ones";
     }
+}
+
+TEST_F(HistoricalImport, ASeasonOutsideTheShippedEraLinesTakesTheNearest)
+{
+    // The shipped era_stats.txt runs from 1975 to 2019.
+    reset_log_file();
+    trace_mode = true;
+    struct CASE
+    {
+        int16_t year;
+        int32_t at_bats;
+        const char* logged;
+    };
+    const CASE cases[] = {{1950, 133138, "era_stats.txt has no line of 1950: the line of 1975 serves"},
+                          {2030, 0, "era_stats.txt has no line of 2030: the line of 2019 serves"}};
+    std::map<int32_t, int32_t> shipped;
+    for (const auto& row : read_csv(kwel_test::source_folder() + "/data/database/era_stats.txt"))
+        shipped[std::stoi(row[0])] = std::stoi(row[1]);
+    for (const CASE& c : cases)
+    {
+        LEAGUE league;
+        league.historical_year = c.year;
+        league.import_historical_totals();
+        EXPECT_EQ(league.league_totals_ab, c.at_bats != 0 ? c.at_bats : shipped[2019]) << c.year;
+        EXPECT_NE(kwel_test::read_file(paths.custom + "/vorn.log").find(c.logged), std::string::npos) << c.year;
+    }
+    trace_mode = false;
+    reset_log_file();
 }
 
 TEST(HistoricalNames, SplitsClubNamesIntoCityAndNickname)
